@@ -1,0 +1,126 @@
+# Build helpers shared by every folder.
+#
+#   kolvex_add_library(<name> DIR <dir> [EXCLUDE <subdir>...] [PUBLIC <targets>...] [PRIVATE <targets>...])
+#       One static library kolvex_<name> (alias Kolvex::<name>) from every source below <dir>,
+#       except the listed sub-folders (which hold libraries of their own).
+#   kolvex_add_test(<name> DIR <dir> [WIDGETS] [LINK <targets>...] [EXCLUDE <subdir>...])
+#       One GoogleTest executable test_<name> from every *_test.cpp below <dir>, registered with CTest.
+#   kolvex_add_benchmark(<name> SOURCES <files>... LINK <targets>...)
+#   kolvex_add_fuzzer(<name> SOURCES <files>... LINK <targets>... CORPUS <dir> [SECONDS <n>])
+
+if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(KOLVEX_CCACHE ccache)
+  if(KOLVEX_CCACHE)
+    set(CMAKE_C_COMPILER_LAUNCHER "${KOLVEX_CCACHE}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${KOLVEX_CCACHE}")
+  endif()
+endif()
+
+set(KOLVEX_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND KOLVEX_WARNINGS -Wno-unused-private-field)
+endif()
+
+set(KOLVEX_SANITIZER_FLAGS "")
+if(KOLVEX_SANITIZE)
+  set(KOLVEX_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  if(KOLVEX_FUZZ)
+    list(APPEND KOLVEX_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
+  endif()
+  add_compile_options(${KOLVEX_SANITIZER_FLAGS})
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Headers every target precompiles.
+set(KOLVEX_PCH_HEADERS
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QVariant>
+  <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QObject> <QtCore/QDateTime>
+  <vector> <memory> <functional> <algorithm> <cstdint>)
+
+function(_kolvex_common target)
+  target_compile_options(${target} PRIVATE ${KOLVEX_WARNINGS})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
+  target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  if(KOLVEX_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${KOLVEX_PCH_HEADERS})
+endfunction()
+
+function(_kolvex_collect out dir)
+  cmake_parse_arguments(C "" "" "EXCLUDE;PATTERNS" ${ARGN})
+  set(files "")
+  foreach(p IN LISTS C_PATTERNS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/${p}")
+    list(APPEND files ${found})
+  endforeach()
+  foreach(ex IN LISTS C_EXCLUDE)
+    list(FILTER files EXCLUDE REGEX "^${dir}/${ex}/")
+  endforeach()
+  list(SORT files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(kolvex_add_library name)
+  cmake_parse_arguments(L "" "DIR" "EXCLUDE;PUBLIC;PRIVATE" ${ARGN})
+  get_filename_component(dir "${L_DIR}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
+  _kolvex_collect(sources "${dir}" PATTERNS *.cpp *.h *.qrc EXCLUDE ${L_EXCLUDE})
+  add_library(kolvex_${name} STATIC ${sources})
+  add_library(Kolvex::${name} ALIAS kolvex_${name})
+  _kolvex_common(kolvex_${name})
+  target_link_libraries(kolvex_${name} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
+endfunction()
+
+function(kolvex_add_test name)
+  cmake_parse_arguments(T "WIDGETS" "DIR" "LINK;EXCLUDE" ${ARGN})
+  get_filename_component(dir "${T_DIR}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
+  _kolvex_collect(sources "${dir}" PATTERNS *_test.cpp *_fixture.cpp *_fixture.h EXCLUDE ${T_EXCLUDE})
+  add_executable(test_${name} ${sources})
+  _kolvex_common(test_${name})
+  if(T_WIDGETS)
+    target_link_libraries(test_${name} PRIVATE kolvex_testmain_widgets)
+  else()
+    target_link_libraries(test_${name} PRIVATE kolvex_testmain)
+  endif()
+  target_link_libraries(test_${name} PRIVATE ${T_LINK})
+  add_test(NAME ${name} COMMAND test_${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1;KOLVEX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    LABELS unit)
+endfunction()
+
+function(kolvex_add_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LINK" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(bench_${name} ${B_SOURCES})
+  _kolvex_common(bench_${name})
+  target_link_libraries(bench_${name} PRIVATE ${B_LINK} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# A fuzz target defines LLVMFuzzerTestOneInput. Built with libFuzzer when KOLVEX_FUZZ is on
+# (clang), it runs for a few seconds from a copy of its corpus; otherwise it replays the corpus.
+function(kolvex_add_fuzzer name)
+  cmake_parse_arguments(F "" "CORPUS;SECONDS" "SOURCES;LINK" ${ARGN})
+  if(NOT F_SECONDS)
+    set(F_SECONDS ${KOLVEX_FUZZ_SECONDS})
+  endif()
+  get_filename_component(corpus "${F_CORPUS}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
+  add_executable(fuzz_${name} ${F_SOURCES})
+  _kolvex_common(fuzz_${name})
+  set_target_properties(fuzz_${name} PROPERTIES UNITY_BUILD OFF)
+  target_link_libraries(fuzz_${name} PRIVATE ${F_LINK})
+  set(env "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
+  if(KOLVEX_FUZZ)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    set(work "${CMAKE_BINARY_DIR}/fuzz-work/${name}")
+    add_test(NAME fuzz_${name}
+      COMMAND ${CMAKE_COMMAND} -E env ${env}
+              sh -c "rm -rf '${work}' && mkdir -p '${work}' && cp -r '${corpus}/.' '${work}/' && exec '$<TARGET_FILE:fuzz_${name}>' -max_total_time=${F_SECONDS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 '${work}'")
+  else()
+    target_link_libraries(fuzz_${name} PRIVATE kolvex_fuzz_replay)
+    add_test(NAME fuzz_${name} COMMAND fuzz_${name} "${corpus}")
+    set_tests_properties(fuzz_${name} PROPERTIES ENVIRONMENT "${env}")
+  endif()
+  set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
+endfunction()

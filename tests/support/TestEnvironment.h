@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtCore/QString>
+
+// Process-wide test set-up done before the application object exists: a private settings
+// folder (XDG_CONFIG_HOME, XDG_CACHE_HOME, HOME's config), the English locale and the
+// offscreen platform.
+void PrepareTestEnvironment();
+// Folder of committed test data (tests/data), from KOLVEX_TEST_DATA or the source tree.
+QString TestDataPath(const QString& relative = {});
+// The temporary root created for this test process.
+QString TestTempRoot();
