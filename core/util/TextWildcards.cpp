@@ -7,7 +7,12 @@ namespace {
 
 QChar folded(QChar c, bool caseSensitive)
 {
-    return caseSensitive ? c : c.toUpper();
+    if (caseSensitive)
+        return c;
+    const char16_t u = c.unicode();
+    if (u < 0x80) // ASCII needs no table lookup
+        return u >= u'a' && u <= u'z' ? QChar(char16_t(u - (u'a' - u'A'))) : c;
+    return c.toUpper();
 }
 
 } // namespace
