@@ -68,8 +68,9 @@ TEST(KolvexConstants, EveryPredicateAcceptsItsCodesInAnyCaseAndNothingElse)
             EXPECT_FALSE(c.predicate(u' ' + code)) << "no trimming " << code.toStdString();
         }
         for (const QString& other : allCodes) {
-            if (!c.codes.contains(other))
+            if (!c.codes.contains(other)) {
                 EXPECT_FALSE(c.predicate(other)) << other.toStdString();
+            }
         }
         EXPECT_FALSE(c.predicate(QString()));
     }

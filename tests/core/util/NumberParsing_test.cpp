@@ -55,10 +55,11 @@ TEST(NumberParsing, IntegerConversionFollowsThePlatformRules)
         SCOPED_TRACE(text.toStdString());
         qint32 value = 12345;
         EXPECT_EQ(TryTextToInt32(text, value), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value);
-        else
+        } else {
             EXPECT_EQ(value, 12345) << "a failed conversion leaves the value alone";
+        }
     }
 }
 
@@ -87,8 +88,9 @@ void checkFloatCases(QChar separator, std::initializer_list<FloatCase> cases)
         SCOPED_TRACE(text.toStdString());
         double value = -1234.5;
         EXPECT_EQ(TryTextToFloat(text, separator, value), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_DOUBLE_EQ(value, c.value);
+        }
     }
 }
 

@@ -113,9 +113,10 @@ TEST(TextWildcards, AgreesWithTheRecursiveRuleOnAllShortInputs)
             for (size_t i = 0; i < texts.size(); ++i) {
                 const QString& text = texts[i];
                 const bool expected = referenceMatch(caseSensitive ? text : upperTexts[i], referencePattern, u'*', u'?');
-                if (MatchWildcard(text, pattern, u'*', caseSensitive, u'?') != expected && ++mismatches <= 10)
+                if (MatchWildcard(text, pattern, u'*', caseSensitive, u'?') != expected && ++mismatches <= 10) {
                     ADD_FAILURE() << "text '" << text.toStdString() << "' pattern '" << pattern.toStdString()
                                   << "' caseSensitive " << caseSensitive << " expected " << expected;
+                }
             }
         }
     }
