@@ -1,5 +1,7 @@
 #include "core/util/TextWildcards.h"
 
+#include "tests/core/util/WildcardReference_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,37 +12,6 @@ namespace {
 QString U(const char16_t* text)
 {
     return QString::fromUtf16(text);
-}
-
-// The matching rule as a direct recursive transcription: exponential, for comparison only.
-// Removing the first character is taking the view after it.
-bool referenceMatch(QStringView text, QStringView pattern, QChar many, QChar one)
-{
-    while (!text.isEmpty() && !pattern.isEmpty()) {
-        if (pattern.front() == many) {
-            pattern = pattern.mid(1);
-            while (!text.isEmpty()) {
-                if (referenceMatch(text, pattern, many, one))
-                    return true;
-                text = text.mid(1);
-            }
-        } else if (pattern.front() == one || pattern.front() == text.front()) {
-            pattern = pattern.mid(1);
-            text = text.mid(1);
-        } else {
-            return false;
-        }
-    }
-    return (text.isEmpty() && pattern.isEmpty()) || (text.isEmpty() && pattern == QString(many));
-}
-
-// Unless the match is case-sensitive, text and pattern are upper-cased first.
-QString upperEachChar(const QString& text)
-{
-    QString result = text;
-    for (QChar& c : result)
-        c = c.toUpper();
-    return result;
 }
 
 TEST(TextWildcards, Rules)
@@ -105,14 +76,14 @@ TEST(TextWildcards, AgreesWithTheRecursiveRuleOnAllShortInputs)
     build(QString(), patternAlphabet, 5, patterns);
     std::vector<QString> upperTexts;
     for (const QString& text : texts)
-        upperTexts.push_back(upperEachChar(text));
+        upperTexts.push_back(ReferenceUpperEachChar(text));
     int mismatches = 0;
     for (const bool caseSensitive : {false, true}) {
         for (const QString& pattern : patterns) {
-            const QString referencePattern = caseSensitive ? pattern : upperEachChar(pattern);
+            const QString referencePattern = caseSensitive ? pattern : ReferenceUpperEachChar(pattern);
             for (size_t i = 0; i < texts.size(); ++i) {
                 const QString& text = texts[i];
-                const bool expected = referenceMatch(caseSensitive ? text : upperTexts[i], referencePattern, u'*', u'?');
+                const bool expected = ReferenceWildcardMatch(caseSensitive ? text : upperTexts[i], referencePattern, u'*', u'?');
                 if (MatchWildcard(text, pattern, u'*', caseSensitive, u'?') != expected && ++mismatches <= 10) {
                     ADD_FAILURE() << "text '" << text.toStdString() << "' pattern '" << pattern.toStdString()
                                   << "' caseSensitive " << caseSensitive << " expected " << expected;
