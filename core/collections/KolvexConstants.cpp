@@ -7,14 +7,12 @@
 namespace KolvexConstants_impl {
 namespace {
 
-using Codes = std::initializer_list<QLatin1StringView>;
-
-bool isOneOfCodes(const QString& code, Codes codes)
+bool isOneOfCodes(const QString& code, std::initializer_list<const char*> codes)
 {
     if (code.isEmpty())
         return false;
-    for (const QLatin1StringView c : codes) {
-        if (code.compare(c, Qt::CaseInsensitive) == 0)
+    for (const char* c : codes) {
+        if (code.compare(QLatin1StringView(c), Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -55,93 +53,89 @@ TKolvexConstantValues initialValues()
 
 bool IsBorLogTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("K1BORLOG")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"K1BORLOG"});
 }
 
 bool IsBorLogTypeCode2(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("K1BORLOG")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"K1BORLOG"});
 }
 
 bool IsHorizonTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("KABHORIZ"), QLatin1StringView("ASFKERN")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"KABHORIZ", "ASFKERN"});
 }
 
 bool IsLabOrderTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("LABORDER"), QLatin1StringView("BSALOKAT")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"LABORDER", "BSALOKAT"});
 }
 
 bool IsSEP3LayerTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("PMVSCHS3"), QLatin1StringView("S3SCHDAT")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"PMVSCHS3", "S3SCHDAT"});
 }
 
 bool HasLayerDescriptionTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("ABDBSEP3"), QLatin1StringView("KABLOKAT"), QLatin1StringView("WRUISAG"),
-                               QLatin1StringView("ABDBVOSK"), QLatin1StringView("AWTHXVN"), QLatin1StringView("K1BORLOG"),
-                               QLatin1StringView("PMVNHA"), QLatin1StringView("PRADSTV2")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"ABDBSEP3", "KABLOKAT", "WRUISAG", "ABDBVOSK", "AWTHXVN",
+                                                     "K1BORLOG", "PMVNHA", "PRADSTV2"});
 }
 
 bool IsLayerQueryTypeCode(const QString& code, const QString& tableCode)
 {
-    if (KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("ABDBSEP3"), QLatin1StringView("KABLOKAT"), QLatin1StringView("WRUISAG"),
-                            QLatin1StringView("ABDBVOSK"), QLatin1StringView("AWTHXVN"), QLatin1StringView("PRADSTV2")}))
+    using KolvexConstants_impl::isOneOfCodes;
+    if (isOneOfCodes(code, {"ABDBSEP3", "KABLOKAT", "WRUISAG", "ABDBVOSK", "AWTHXVN", "PRADSTV2"}))
         return true;
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("PMVNHA")}) && KolvexConstants_impl::isOneOfCodes(tableCode, {QLatin1StringView("PMVSCHS3")});
+    return isOneOfCodes(code, {"PMVNHA"}) && isOneOfCodes(tableCode, {"PMVSCHS3"});
 }
 
 bool IsSepOrKaTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("ABDBSEP3"), QLatin1StringView("KABLOKAT")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"ABDBSEP3", "KABLOKAT"});
 }
 
 bool IsLayerDataTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("S3SCHDAT"), QLatin1StringView("KABHORIZ")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"S3SCHDAT", "KABHORIZ"});
 }
 
 bool IsFumiTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("FUMISCHV"), QLatin1StringView("FUMIHYDI"), QLatin1StringView("FUMIINGI")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"FUMISCHV", "FUMIHYDI", "FUMIINGI"});
 }
 
 bool IsKaLocationTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("KABLOKAT")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"KABLOKAT"});
 }
 
 bool IsBoreholeLogTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("K1BORLOG"), QLatin1StringView("K2BORLOG"), QLatin1StringView("FEBORLOG"),
-                               QLatin1StringView("MEBORLOG"), QLatin1StringView("R1BORLOG"), QLatin1StringView("Z1BORLOG"),
-                               QLatin1StringView("UXBORSND")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"K1BORLOG", "K2BORLOG", "FEBORLOG", "MEBORLOG", "R1BORLOG",
+                                                     "Z1BORLOG", "UXBORSND"});
 }
 
 bool IsStandardLayerTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("SSGKRZV1"), QLatin1StringView("SSGSTDV1"), QLatin1StringView("SSGBENV1"),
-                               QLatin1StringView("SSGD4022"), QLatin1StringView("SSGALTLA"), QLatin1StringView("SSGALTLB"),
-                               QLatin1StringView("SSGROHST"), QLatin1StringView("SSGHYDRB"), QLatin1StringView("WWKBRUNN"),
-                               QLatin1StringView("HLDD4022"), QLatin1StringView("ABDBSEP3")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"SSGKRZV1", "SSGSTDV1", "SSGBENV1", "SSGD4022", "SSGALTLA",
+                                                     "SSGALTLB", "SSGROHST", "SSGHYDRB", "WWKBRUNN", "HLDD4022",
+                                                     "ABDBSEP3"});
 }
 
 bool IsLayerClassTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("K1SRCLAS"), QLatin1StringView("K3SRCLAS"), QLatin1StringView("MESRCLAS"),
-                               QLatin1StringView("R1SRCLAS")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"K1SRCLAS", "K3SRCLAS", "MESRCLAS", "R1SRCLAS"});
 }
 
 bool IsRegionalGeologyTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("MEDROGEO"), QLatin1StringView("PMVNHA")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"MEDROGEO", "PMVNHA"});
 }
 
 bool IsSep3StandardTypeCode(const QString& code)
 {
-    return KolvexConstants_impl::isOneOfCodes(code, {QLatin1StringView("ABDBSEP3"), QLatin1StringView("PRADSTV2")});
+    return KolvexConstants_impl::isOneOfCodes(code, {"ABDBSEP3", "PRADSTV2"});
 }
 
 // ---- Constant tables ----
@@ -255,8 +249,11 @@ QString DefaultFixedFontName()
 const std::array<QString, 5>& DefaultDateMasks()
 {
     static const std::array<QString, 5> masks = {
-        QStringLiteral("DD/MM/YYYY"),       QStringLiteral("DD.MM.YYYY"), QStringLiteral("00/00/0000;1; "),
-        QStringLiteral("00/00/0000 00:00;1; "), QStringLiteral("00:00;1; "),
+        QStringLiteral("DD/MM/YYYY"),
+        QStringLiteral("DD.MM.YYYY"),
+        QStringLiteral("00/00/0000;1; "),
+        QStringLiteral("00/00/0000 00:00;1; "),
+        QStringLiteral("00:00;1; "),
     };
     return masks;
 }

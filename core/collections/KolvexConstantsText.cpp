@@ -33,6 +33,14 @@ bool isQuote(QChar c)
     return c == u'"' || c == u'\'';
 }
 
+// Index of the first occurrence; an empty part is never found.
+qsizetype find(const QString& text, const QString& part, bool caseSensitive)
+{
+    if (part.isEmpty())
+        return -1;
+    return text.indexOf(part, 0, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}
+
 } // namespace
 } // namespace KolvexConstantsText_impl
 
@@ -272,13 +280,13 @@ QString CopyAfterChar(const QString& text, QChar c, bool trim)
 
 QString TextBeforeSubstring(const QString& text, const QString& part, bool caseSensitive)
 {
-    const qsizetype p = part.isEmpty() ? -1 : text.indexOf(part, 0, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const qsizetype p = KolvexConstantsText_impl::find(text, part, caseSensitive);
     return p < 0 ? QString() : TrimRightText(text.left(p));
 }
 
 QString TextAfterSubstring(const QString& text, const QString& part, bool caseSensitive)
 {
-    const qsizetype p = part.isEmpty() ? -1 : text.indexOf(part, 0, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const qsizetype p = KolvexConstantsText_impl::find(text, part, caseSensitive);
     return p < 0 ? text : text.mid(p + part.size());
 }
 

@@ -135,7 +135,7 @@ QString MakeIdentifier30(const QString& text)
         return result;
     // A trailing "_" followed by digits stays whole; the text before it is cut.
     qsizetype digitsStart = result.size();
-    while (digitsStart > 0 && result.at(digitsStart - 1).unicode() >= u'0' && result.at(digitsStart - 1).unicode() <= u'9')
+    while (digitsStart > 0 && result.at(digitsStart - 1) >= u'0' && result.at(digitsStart - 1) <= u'9')
         --digitsStart;
     const qsizetype underscore = digitsStart - 1;
     const bool hasNumberSuffix = digitsStart < result.size() && underscore >= 0 && result.at(underscore) == u'_';
