@@ -1,0 +1,192 @@
+#include "core/util/NumberParsing.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QLocale>
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace NumberParsing_impl {
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
+// strtod in the "C" numeric locale, whatever the process locale is.
+double strtodC(const char* text, char** end)
+{
+    static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(text, end, cLocale);
+}
+
+} // namespace
+} // namespace NumberParsing_impl
+
+EConvertError::EConvertError(QString message)
+    : FMessage(std::move(message))
+    , FWhat(FMessage.toStdString())
+{
+}
+
+void RaiseInvalidInteger(const QString& text)
+{
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value.").arg(text));
+}
+
+void RaiseInvalidFloat(const QString& text)
+{
+    throw EConvertError(QStringLiteral("'%1' is not a valid floating-point value.").arg(text));
+}
+
+QChar LocaleDecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.at(0);
+}
+
+bool TryTextToInt32(const QString& text, qint32& value)
+{
+    using namespace NumberParsing_impl;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text.at(i) == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    if (i >= n)
+        return false;
+    quint64 magnitude = 0;
+    if (text.at(i) == u'$') {
+        ++i;
+        if (i >= n)
+            return false;
+        for (; i < n; ++i) {
+            const int digit = hexValue(text.at(i));
+            if (digit < 0)
+                return false;
+            magnitude = magnitude * 16 + static_cast<quint64>(digit);
+            if (magnitude > 0xFFFFFFFFull)
+                return false;
+        }
+        const auto bits = static_cast<quint32>(magnitude);
+        const auto signedValue = static_cast<qint32>(bits);
+        // Negating the lowest value leaves it unchanged in 32 bits, as the platform does.
+        value = negative ? static_cast<qint32>(0u - bits) : signedValue;
+        return true;
+    }
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (!isDigit(c))
+            return false;
+        magnitude = magnitude * 10 + static_cast<quint64>(c.unicode() - u'0');
+        if (magnitude > 2147483648ull)
+            return false;
+    }
+    if (!negative && magnitude > 2147483647ull)
+        return false;
+    value = negative ? static_cast<qint32>(-static_cast<qint64>(magnitude)) : static_cast<qint32>(magnitude);
+    return true;
+}
+
+qint32 TextToInt32(const QString& text)
+{
+    qint32 value = 0;
+    if (!TryTextToInt32(text, value))
+        RaiseInvalidInteger(text);
+    return value;
+}
+
+bool TryTextToFloat(const QString& text, QChar decimalSeparator, double& value)
+{
+    using namespace NumberParsing_impl;
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    // Check the grammar and copy the number as ASCII with '.' as separator.
+    QByteArray ascii;
+    ascii.reserve(end - begin);
+    qsizetype i = begin;
+    if (i < end && (text.at(i) == u'+' || text.at(i) == u'-'))
+        ascii.append(static_cast<char>(text.at(i++).unicode()));
+    int mantissaDigits = 0;
+    bool separatorSeen = false;
+    for (; i < end; ++i) {
+        const QChar c = text.at(i);
+        if (isDigit(c)) {
+            ascii.append(static_cast<char>(c.unicode()));
+            ++mantissaDigits;
+        } else if (c == decimalSeparator && !separatorSeen) {
+            ascii.append('.');
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < end && (text.at(i) == u'E' || text.at(i) == u'e')) {
+        ascii.append('e');
+        ++i;
+        if (i < end && (text.at(i) == u'+' || text.at(i) == u'-'))
+            ascii.append(static_cast<char>(text.at(i++).unicode()));
+        int exponentDigits = 0;
+        for (; i < end && isDigit(text.at(i)); ++i) {
+            ascii.append(static_cast<char>(text.at(i).unicode()));
+            ++exponentDigits;
+        }
+        if (exponentDigits == 0)
+            return false;
+    }
+    if (i != end)
+        return false;
+    char* parsedEnd = nullptr;
+    errno = 0;
+    const double result = strtodC(ascii.constData(), &parsedEnd);
+    if (parsedEnd != ascii.constData() + ascii.size())
+        return false;
+    if (std::isinf(result) || std::isnan(result))
+        return false;
+    value = result;
+    return true;
+}
+
+bool TryTextToFloat(const QString& text, double& value)
+{
+    return TryTextToFloat(text, LocaleDecimalSeparator(), value);
+}
+
+double TextToFloat(const QString& text, QChar decimalSeparator)
+{
+    double value = 0;
+    if (!TryTextToFloat(text, decimalSeparator, value))
+        RaiseInvalidFloat(text);
+    return value;
+}
+
+double TextToFloat(const QString& text)
+{
+    return TextToFloat(text, LocaleDecimalSeparator());
+}

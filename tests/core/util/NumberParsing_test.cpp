@@ -1,0 +1,160 @@
+#include "core/util/NumberParsing.h"
+
+#include "tests/core/util/TextTest_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace NumberParsing_test {
+namespace {
+
+struct IntCase {
+    const char16_t* text;
+    bool ok;
+    qint32 value;
+};
+
+TEST(NumberParsing, IntegerConversionFollowsThePlatformRules)
+{
+    const IntCase cases[] = {
+        {u"0", true, 0},
+        {u"42", true, 42},
+        {u"   42", true, 42},
+        {u"+7", true, 7},
+        {u"-7", true, -7},
+        {u"007", true, 7},
+        {u"2147483647", true, 2147483647},
+        {u"-2147483648", true, std::numeric_limits<qint32>::min()},
+        {u"2147483648", false, 0},
+        {u"-2147483649", false, 0},
+        {u"99999999999999999999", false, 0},
+        {u"$1F", true, 31},
+        {u"$ff", true, 255},
+        {u"-$10", true, -16},
+        {u"$7FFFFFFF", true, 2147483647},
+        {u"$FFFFFFFF", true, -1},
+        {u"$80000000", true, std::numeric_limits<qint32>::min()},
+        {u"$100000000", false, 0},
+        {u"$", false, 0},
+        {u"$G", false, 0},
+        {u"", false, 0},
+        {u"   ", false, 0},
+        {u"+", false, 0},
+        {u"-", false, 0},
+        {u"42 ", false, 0},
+        {u"4 2", false, 0},
+        {u"- 5", false, 0},
+        {u"\t5", false, 0},
+        {u"1.0", false, 0},
+        {u"0x10", false, 0},
+        {u"12a", false, 0},
+    };
+    for (const IntCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        qint32 value = 12345;
+        EXPECT_EQ(TryTextToInt32(text, value), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(value, c.value);
+        } else {
+            EXPECT_EQ(value, 12345) << "a failed conversion leaves the value alone";
+        }
+    }
+}
+
+TEST(NumberParsing, TextToInt32RaisesTheConversionError)
+{
+    EXPECT_EQ(TextToInt32(QStringLiteral(" -12")), -12);
+    try {
+        TextToInt32(QStringLiteral("abc"));
+        FAIL() << "no error raised";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("'abc' is not a valid integer value."));
+        EXPECT_STREQ(e.what(), "'abc' is not a valid integer value.");
+    }
+}
+
+struct FloatCase {
+    const char16_t* text;
+    bool ok;
+    double value;
+};
+
+void checkFloatCases(QChar separator, std::initializer_list<FloatCase> cases)
+{
+    for (const FloatCase& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        double value = -1234.5;
+        EXPECT_EQ(TryTextToFloat(text, separator, value), c.ok);
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(value, c.value);
+        }
+    }
+}
+
+TEST(NumberParsing, FloatConversionWithAGivenSeparator)
+{
+    checkFloatCases(u'.', {
+        {u"2.5", true, 2.5},
+        {u"  -2.5  ", true, -2.5},
+        {u"+.5", true, 0.5},
+        {u"5.", true, 5.0},
+        {u"1e3", true, 1000.0},
+        {u"1.5E-2", true, 0.015},
+        {u"1E+2", true, 100.0},
+        {u"1e-400", true, 0.0},
+        {u"1e400", false, 0},
+        {u".", false, 0},
+        {u"", false, 0},
+        {u"-", false, 0},
+        {u"1e", false, 0},
+        {u"1e+", false, 0},
+        {u"1.2.3", false, 0},
+        {u"1,5", false, 0},
+        {u"1 000", false, 0},
+        {u"INF", false, 0},
+        {u"nan", false, 0},
+        {u"0x1p3", false, 0},
+        {u"\t1", false, 0},
+    });
+    checkFloatCases(u',', {
+        {u"2,5", true, 2.5},
+        {u"2.5", false, 0},
+        {u"-1,25e1", true, -12.5},
+    });
+}
+
+TEST(NumberParsing, LocaleConversionUsesTheDefaultLocaleSeparator)
+{
+    double value = 0;
+    {
+        ScopedDefaultLocale locale(ScopedDefaultLocale::English());
+        EXPECT_EQ(LocaleDecimalSeparator(), QChar(u'.'));
+        EXPECT_TRUE(TryTextToFloat(QStringLiteral("3.25"), value));
+        EXPECT_DOUBLE_EQ(value, 3.25);
+        EXPECT_FALSE(TryTextToFloat(QStringLiteral("3,25"), value));
+    }
+    {
+        ScopedDefaultLocale locale(ScopedDefaultLocale::German());
+        EXPECT_EQ(LocaleDecimalSeparator(), QChar(u','));
+        EXPECT_TRUE(TryTextToFloat(QStringLiteral("3,25"), value));
+        EXPECT_DOUBLE_EQ(value, 3.25);
+        EXPECT_FALSE(TryTextToFloat(QStringLiteral("3.25"), value));
+        EXPECT_DOUBLE_EQ(TextToFloat(QStringLiteral("-0,5")), -0.5);
+    }
+}
+
+TEST(NumberParsing, TextToFloatRaisesTheConversionError)
+{
+    try {
+        TextToFloat(QStringLiteral("x1"), u'.');
+        FAIL() << "no error raised";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("'x1' is not a valid floating-point value."));
+    }
+}
+
+} // namespace
+} // namespace NumberParsing_test
