@@ -297,9 +297,11 @@ qint16 GetStreamTypeID(const QString& className)
 
 TSWriter::TSWriter(QIODevice* stream, qsizetype bufferSize)
     : FStream(stream)
-    , FCapacity(bufferSize > 0 ? bufferSize : 1)
+    , FCapacity(std::max(bufferSize, MinimumBufferSize))
 {
     FBuffer.reset(new char[static_cast<size_t>(FCapacity)]);
+    FCur = FBuffer.get();
+    FEnd = FCur + FCapacity;
 }
 
 TSWriter::~TSWriter()
@@ -313,12 +315,11 @@ TSWriter::~TSWriter()
 
 void TSWriter::Flush()
 {
-    if (FCount == 0)
+    const qsizetype count = FCur - FBuffer.get();
+    if (count == 0)
         return;
-    const qint64 written = FStream->write(FBuffer.get(), FCount);
-    const qsizetype count = FCount;
-    FCount = 0;
-    if (written != count)
+    FCur = FBuffer.get();
+    if (FStream->write(FBuffer.get(), count) != count)
         throw EStreamWriteError();
 }
 
@@ -331,7 +332,7 @@ void TSWriter::WriteSlow(const void* data, qsizetype size)
         return;
     }
     std::memcpy(FBuffer.get(), data, static_cast<size_t>(size));
-    FCount = size;
+    FCur = FBuffer.get() + size;
 }
 
 void TSWriter::WriteReal(double value)
@@ -444,19 +445,19 @@ TSReader::TSReader(QIODevice* stream, qsizetype bufferSize)
 
 TSReader::~TSReader()
 {
-    const qsizetype unread = FCount - FPos;
+    const qsizetype unread = FEnd - FCur;
     if (unread > 0)
         FStream->seek(FStream->pos() - unread);
 }
 
 qint64 TSReader::Position() const
 {
-    return FStream->pos() - (FCount - FPos);
+    return FStream->pos() - (FEnd - FCur);
 }
 
 qint64 TSReader::Remaining() const
 {
-    return (FCount - FPos) + std::max<qint64>(0, FStream->size() - FStream->pos());
+    return (FEnd - FCur) + std::max<qint64>(0, FStream->size() - FStream->pos());
 }
 
 void TSReader::CheckRemaining(qint64 size) const
@@ -468,19 +469,20 @@ void TSReader::CheckRemaining(qint64 size) const
 bool TSReader::Fill()
 {
     const qint64 got = FStream->read(FBuffer.get(), FCapacity);
-    FPos = 0;
-    FCount = got > 0 ? static_cast<qsizetype>(got) : 0;
-    return FCount > 0;
+    FCur = FBuffer.get();
+    FEnd = FCur + (got > 0 ? static_cast<qsizetype>(got) : 0);
+    return FEnd > FCur;
 }
 
 void TSReader::ReadSlow(void* data, qsizetype size)
 {
     char* out = static_cast<char*>(data);
-    qsizetype available = FCount - FPos;
-    std::memcpy(out, FBuffer.get() + FPos, static_cast<size_t>(available));
+    qsizetype available = FEnd - FCur;
+    if (available > 0)
+        std::memcpy(out, FCur, static_cast<size_t>(available));
     out += available;
     size -= available;
-    FPos = FCount = 0;
+    FCur = FEnd = FBuffer.get();
     if (size >= FCapacity) {
         const qint64 got = FStream->read(out, size);
         if (got != size)
@@ -490,9 +492,9 @@ void TSReader::ReadSlow(void* data, qsizetype size)
     while (size > 0) {
         if (!Fill())
             throw EStreamReadError();
-        available = std::min(size, FCount);
-        std::memcpy(out, FBuffer.get(), static_cast<size_t>(available));
-        FPos = available;
+        available = std::min<qsizetype>(size, FEnd - FCur);
+        std::memcpy(out, FCur, static_cast<size_t>(available));
+        FCur += available;
         out += available;
         size -= available;
     }
@@ -500,7 +502,8 @@ void TSReader::ReadSlow(void* data, qsizetype size)
 
 QByteArray TSReader::ReadBytes(qint64 count)
 {
-    CheckRemaining(count);
+    if (count > FEnd - FCur)
+        CheckRemaining(count);
     QByteArray bytes(static_cast<qsizetype>(count), Qt::Uninitialized);
     Read(bytes.data(), bytes.size());
     return bytes;
@@ -519,7 +522,8 @@ QString TSReader::ReadUtf16(qint32 byteCount)
         return QString();
     if (byteCount % 2 != 0)
         throw EStreamReadError();
-    CheckRemaining(byteCount);
+    if (byteCount > FEnd - FCur)
+        CheckRemaining(byteCount);
     QString text(byteCount / 2, Qt::Uninitialized);
     Read(text.data(), byteCount);
     return text;

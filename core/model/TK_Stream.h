@@ -150,6 +150,7 @@ qint16 GetStreamTypeID(const QString& className);
 class TSWriter {
 public:
     static constexpr qsizetype DefaultBufferSize = 4096;
+    static constexpr qsizetype MinimumBufferSize = 16;  // smaller requests get this size
 
     explicit TSWriter(QIODevice* stream, qsizetype bufferSize = DefaultBufferSize);
     ~TSWriter();
@@ -162,9 +163,9 @@ public:
 
     void Write(const void* data, qsizetype size)
     {
-        if (size <= FCapacity - FCount) {
-            std::memcpy(FBuffer.get() + FCount, data, static_cast<size_t>(size));
-            FCount += size;
+        if (size <= FEnd - FCur) {
+            std::memcpy(FCur, data, static_cast<size_t>(size));
+            FCur += size;
         } else {
             WriteSlow(data, size);
         }
@@ -213,7 +214,15 @@ private:
     void WriteFixed(T value)
     {
         static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the stored form is little-endian");
-        Write(&value, sizeof(T));
+        // Stored through a typed (unaligned) member rather than as bytes, so that the compiler
+        // knows the store cannot change the cursor and keeps it in a register.
+        struct __attribute__((packed)) Unaligned {
+            T v;
+        };
+        if (FEnd - FCur < qsizetype(sizeof(T))) [[unlikely]]
+            Flush();  // the buffer holds at least MinimumBufferSize bytes
+        reinterpret_cast<Unaligned*>(FCur)->v = value;
+        FCur += sizeof(T);
     }
     void WriteSlow(const void* data, qsizetype size);
     void WriteShortText(const QString& text, int width);
@@ -222,7 +231,8 @@ private:
     QIODevice* FStream;  // not owned
     std::unique_ptr<char[]> FBuffer;
     qsizetype FCapacity;
-    qsizetype FCount = 0;
+    char* FCur = nullptr;  // next free byte of the buffer
+    char* FEnd = nullptr;  // end of the buffer
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -249,9 +259,9 @@ public:
 
     void Read(void* data, qsizetype size)
     {
-        if (size <= FCount - FPos) {
-            std::memcpy(data, FBuffer.get() + FPos, static_cast<size_t>(size));
-            FPos += size;
+        if (size <= FEnd - FCur) {
+            std::memcpy(data, FCur, static_cast<size_t>(size));
+            FCur += size;
         } else {
             ReadSlow(data, size);
         }
@@ -305,8 +315,20 @@ private:
     template <class T>
     T ReadFixed()
     {
+        struct __attribute__((packed)) Unaligned {
+            T v;
+        };
+        if (FEnd - FCur < qsizetype(sizeof(T))) [[unlikely]]
+            return ReadFixedSlow<T>();
+        const T value = reinterpret_cast<const Unaligned*>(FCur)->v;
+        FCur += sizeof(T);
+        return value;
+    }
+    template <class T>
+    [[gnu::noinline]] T ReadFixedSlow()
+    {
         T value;
-        Read(&value, sizeof(T));
+        ReadSlow(&value, sizeof(T));
         return value;
     }
     void ReadSlow(void* data, qsizetype size);
@@ -321,6 +343,6 @@ private:
     QIODevice* FStream;  // not owned
     std::unique_ptr<char[]> FBuffer;
     qsizetype FCapacity;
-    qsizetype FCount = 0;  // valid bytes in the buffer
-    qsizetype FPos = 0;    // next byte in the buffer
+    const char* FCur = nullptr;  // next unread byte of the buffer
+    const char* FEnd = nullptr;  // end of the valid bytes
 };
