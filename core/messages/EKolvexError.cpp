@@ -4,6 +4,7 @@
 
 #include <memory>
 
+namespace EKolvexError_impl {
 namespace {
 
 constexpr quint16 kForeignErrorId = 2000;
@@ -15,6 +16,7 @@ std::unique_ptr<QStringList>& errorLog()
 }
 
 } // namespace
+} // namespace EKolvexError_impl
 
 EKolvexError::EKolvexError(quint16 id, const QString& text, qint32 helpId)
     : FKDError(id)
@@ -113,7 +115,7 @@ EKolvexError WrapException(const std::exception& caught)
 {
     if (const auto* k = dynamic_cast<const EKolvexError*>(&caught))
         return EKolvexError::CreateE(*k);
-    return EKolvexError(kForeignErrorId, FormatMessagePattern(QStringLiteral("%s."), {ExceptionMessage(caught)}), -1);
+    return EKolvexError(EKolvexError_impl::kForeignErrorId, FormatMessagePattern(QStringLiteral("%s."), {ExceptionMessage(caught)}), -1);
 }
 
 void ReraiseWrapped(const std::exception& caught, int mode, const QString& text, const QVariantList& args,
@@ -181,7 +183,7 @@ QString GetErrorTextOneLine(const std::exception& e)
 
 void InitErrorLog()
 {
-    auto& log = errorLog();
+    auto& log = EKolvexError_impl::errorLog();
     if (log)
         log->clear();
     else
@@ -190,7 +192,7 @@ void InitErrorLog()
 
 void LogErrorLines(const std::exception& e)
 {
-    auto& log = errorLog();
+    auto& log = EKolvexError_impl::errorLog();
     if (!log)
         return;
     GetErrorLinesReversed(e, *log);
@@ -199,16 +201,16 @@ void LogErrorLines(const std::exception& e)
 
 void FreeErrorGlobals()
 {
-    errorLog().reset();
+    EKolvexError_impl::errorLog().reset();
 }
 
 bool ErrorLogActive()
 {
-    return errorLog() != nullptr;
+    return EKolvexError_impl::errorLog() != nullptr;
 }
 
 QStringList ErrorLogLines()
 {
-    const auto& log = errorLog();
+    const auto& log = EKolvexError_impl::errorLog();
     return log ? *log : QStringList();
 }

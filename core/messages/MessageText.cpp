@@ -4,6 +4,7 @@
 
 #include <QtCore/QHash>
 
+namespace MessageText_impl {
 namespace {
 
 struct MessageHooks {
@@ -55,25 +56,26 @@ QString minimalFormat(const QString& pattern, const QVariantList& args)
 }
 
 } // namespace
+} // namespace MessageText_impl
 
 void SetMessageTextGetter(TKMessageTextGetter getter)
 {
-    hooks().getter = std::move(getter);
+    MessageText_impl::hooks().getter = std::move(getter);
 }
 
 void RegisterFallbackMessageText(quint16 id, const QString& text)
 {
-    hooks().fallback.insert(id, text);
+    MessageText_impl::hooks().fallback.insert(id, text);
 }
 
 void ClearFallbackMessageTexts()
 {
-    hooks().fallback.clear();
+    MessageText_impl::hooks().fallback.clear();
 }
 
 QString MessageText(quint16 id)
 {
-    auto& h = hooks();
+    auto& h = MessageText_impl::hooks();
     if (h.getter)
         return h.getter(id);
     return h.fallback.value(id);
@@ -81,13 +83,13 @@ QString MessageText(quint16 id)
 
 void SetMessageFormatter(TKMessageFormatter formatter)
 {
-    hooks().formatter = std::move(formatter);
+    MessageText_impl::hooks().formatter = std::move(formatter);
 }
 
 QString FormatMessagePattern(const QString& pattern, const QVariantList& args)
 {
-    auto& h = hooks();
+    auto& h = MessageText_impl::hooks();
     if (h.formatter)
         return h.formatter(pattern, args);
-    return minimalFormat(pattern, args);
+    return MessageText_impl::minimalFormat(pattern, args);
 }
