@@ -906,8 +906,9 @@ TEST_F(KolvexTest, PropertyComparisonsGoByIdent)
         TStringList list;
         EXPECT_TRUE(l->Compare_ClassPropertiesDifferent(r.get(), list));
         EXPECT_EQ(list.Count(), row.idents.size());
-        for (qsizetype i = 0; i < list.Count() && i < row.idents.size(); ++i)
+        for (qsizetype i = 0; i < list.Count() && i < row.idents.size(); ++i) {
             EXPECT_EQ(list[i], row.idents.at(i));
+        }
         EXPECT_FALSE(l->Compare_PropertiesIdenticalWith(r.get()));
         EXPECT_FALSE(r->Compare_PropertiesIdenticalWith(l.get()));
     }

@@ -170,8 +170,9 @@ TEST_F(PropertyTest, VariantWritesConvertAndCutToTheFieldWidth)
         property->SetVariantValue(row.input);
         const QVariant value = property->VariantValue();
         EXPECT_TRUE(VarSameValue(value, row.expected)) << value.toString().toStdString();
-        if (row.expected.metaType() != QMetaType::fromType<QString>())
+        if (row.expected.metaType() != QMetaType::fromType<QString>()) {
             EXPECT_EQ(VarToInt64(value), VarToInt64(row.expected));
+        }
     }
     TKOwned<TK_PropertyByte> byte = TK_Property::Create<TK_PropertyByte>(1);
     byte->SetVariantValue(300);
