@@ -3,7 +3,10 @@
 #include <QtCore/QLatin1StringView>
 #include <QtCore/QString>
 
+#include <cstddef>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 
 // Class references.
@@ -30,6 +33,12 @@
 // `obj->ClassType()` the reference of an object's class. Abstract classes get a descriptor
 // that allocates nothing (`CanAllocate()` is false). Constructors may be protected: the
 // descriptor's allocator is a friend through the macro.
+//
+// Families: a class reference restricted to one family (model classes, property classes ...) is
+// a `TKClassRef<Base>`, the same descriptor pointer with the promise that it is null or refers
+// to Base or a descendant. Creation by class reference goes through the family's own creation
+// functions (for model classes: `TK_Kolvex::Create(cls)` and its siblings), which allocate
+// through the descriptor and then run the family's second phase on the finished object.
 //
 // Release: objects with a class reference are freed with `Free()`, which runs the virtual
 // clean-up `BeforeDestruction()` on the complete object and then deletes it (a destructor
@@ -153,6 +162,55 @@ inline TKClass ClassOf() noexcept
 {
     return &T::StaticClass();
 }
+
+// A class reference of one family: null, or a descriptor of Base or of a descendant. It converts
+// to a plain TKClass and from one; converting a descriptor of another family raises
+// std::invalid_argument (a programming error: a property class passed where a model class
+// belongs fails at once). Equality is descriptor identity, as for TKClass.
+template <class Base>
+class TKClassRef {
+public:
+    constexpr TKClassRef() noexcept = default;
+    constexpr TKClassRef(std::nullptr_t) noexcept {}  // NOLINT(google-explicit-constructor)
+    TKClassRef(TKClass cls)                             // NOLINT(google-explicit-constructor)
+        : FClass(cls)
+    {
+        if (cls && !cls->InheritsFrom(&Base::StaticClass()))
+            throw std::invalid_argument(std::string("class ") + cls->ClassNameLatin1() + " is not derived from "
+                                        + Base::StaticClass().ClassNameLatin1());
+    }
+
+    // The reference of T, checked when compiling.
+    template <class T>
+    static TKClassRef Of() noexcept
+    {
+        static_assert(std::is_base_of_v<Base, T>, "the class is not of this family");
+        TKClassRef ref;
+        ref.FClass = &T::StaticClass();
+        return ref;
+    }
+    // The descriptor as a reference of this family; null when it is not of the family.
+    static TKClassRef Find(TKClass cls) noexcept
+    {
+        TKClassRef ref;
+        if (cls && cls->InheritsFrom(&Base::StaticClass()))
+            ref.FClass = cls;
+        return ref;
+    }
+
+    TKClass Descriptor() const noexcept { return FClass; }
+    operator TKClass() const noexcept { return FClass; }  // NOLINT(google-explicit-constructor)
+    TKClass operator->() const noexcept { return FClass; }
+
+    // A bare instance (constructed, nothing else run); null for none and for abstract classes.
+    Base* AllocateInstance() const
+    {
+        return FClass ? static_cast<Base*>(FClass->AllocateInstance()) : nullptr;
+    }
+
+private:
+    TKClass FClass = nullptr;
+};
 
 inline void FreeObject(TKBaseObject* object)
 {

@@ -1,0 +1,667 @@
+#pragma once
+
+#include "core/model/TK_ClassDescriptor.h"
+#include "core/model/TK_KolvexCompare.h"
+#include "core/model/TK_Object.h"
+#include "core/model/TK_Property.h"
+
+#include <QtCore/QFlags>
+#include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+#include <type_traits>
+
+class QIODevice;
+class QPainter;
+class TColl;
+class TKolvexStream;
+class TStringList;
+class TK_Kolvex;
+class TK_KolvexLoaded;
+
+// Types of the presentation, clipboard, XML, path and table layers. Core only passes them on.
+class TKE_CustomTreeViewHandler;   // the tree-view handler interface (implemented by the ui layer)
+class TKClass_KolvexTree;          // the generic run-time tree
+class TKClass_KolvexObjectPathItem;
+class TKClass_IDList;
+class TKClass_Record;
+class TKXMLNode;                   // a node of a generic XML document being written
+struct TTK_ClipboardInfo;
+enum TClipInsertOption : quint8;
+
+// Opaque handles of presentation objects that model code only keeps and passes on: a node of a
+// tree view (made and read by the tree-view handler) and an item of a list view.
+struct TKTreeNodeOpaque;
+using TKTreeNodeHandle = TKTreeNodeOpaque*;
+struct TKListItemOpaque;
+using TKListItemHandle = TKListItemOpaque*;
+
+// A class reference of the model family.
+using TK_KolvexClass = TKClassRef<TK_Kolvex>;
+
+// ---------------------------------------------------------------------------------------------
+// The schema form every model class follows.
+//
+//     class TKClass_Sample : public TK_Kolvex {
+//         TK_DECLARE_CLASS(TKClass_Sample, TK_Kolvex)
+//     public:
+//         // Idents of the schema: named constants of the class, never reused for another type.
+//         static constexpr quint8 PropName = 1;
+//         static constexpr quint8 PropDepth = 2;
+//         static constexpr quint8 ObjParams = 3;
+//
+//         // A published property: read accessor with the published name, write accessor
+//         // "Set" + name, over the typed getter and setter of its ident.
+//         QString Name() const { return GetPVString(PropName); }
+//         void SetName(const QString& value) { SetPVString(PropName, value); }
+//         double Depth() const { return GetPVReal(PropDepth); }
+//         void SetDepth(double value) { SetPVReal(PropDepth, value); }
+//         // A published sub-object: the typed child, not owned by the caller.
+//         TKClass_SampleParams* Params() const { return GetObjectAs<TKClass_SampleParams>(ObjParams); }
+//
+//         QString UserClassName() const override { return Name(); }
+//
+//     protected:
+//         TKClass_Sample() = default;   // protected, no arguments, members initialised in-class
+//
+//         void InitProperties() override
+//         {
+//             TK_Kolvex::InitProperties();   // the parent's schema first
+//             if (InitProperty(ClassOf<TK_PropertyString>(), PropName))
+//                 SetPVString(PropName, QStringLiteral("Sample"));   // default only when new
+//             if (InitProperty(ClassOf<TK_PropertyReal>(), PropDepth))
+//                 SetPVReal(PropDepth, 1.5);
+//             InitKolvexClass(ClassOf<TKClass_SampleParams>(), ObjParams);
+//         }
+//         // Runtime (non-stored) members: set in InitRuntimeFields, released in
+//         // FreeRuntimeFields (own objects first, then the parent's). Owned runtime objects are
+//         // TKOwned<T>; a pointer that does not own says so in a comment.
+//     };
+//
+// Objects are made only through the creation forms (TK_Kolvex::CreateRoot<TKClass_Sample>(),
+// CreateRoot(cls), CreateClassByID(id) ...) and released with Free(): constructors and
+// destructors never do anything virtual. A schema never sets a default when InitProperty
+// returns false: the value was taken over from the loaded data.
+// ---------------------------------------------------------------------------------------------
+
+// Options of the collection editor for a collection (bits in 16-bit sets).
+enum TCollectionFrameOption : quint16 {
+    tcfb_allbuttons = 1 << 0,
+    tcfb_onlymovedeletebuttons = 1 << 1,
+    tcfb_hidebuttons = 1 << 2,
+    tcfb_hideworkbutton = 1 << 3,
+    tcfb_selectnewclass = 1 << 4,
+    tcfb_addnewclassinstance = 1 << 5,
+    tcfb_SpecialButtonSet = 1 << 6,
+    tcfb_DisableMultiSelect = 1 << 7,
+    tcfb_DisableDeleteFirstItem = 1 << 8,
+    tcfb_HideNameInput = 1 << 9,
+    tcfb_AddNewClassesUserDialog = 1 << 10,
+};
+Q_DECLARE_FLAGS(TCollectionFrameOptions, TCollectionFrameOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TCollectionFrameOptions)
+
+enum TCollectionFrameButton : quint16 {
+    tcfbtn_Add = 1 << 0,
+    tcfbtn_Insert = 1 << 1,
+    tcfbtn_Duplicate = 1 << 2,
+    tcfbtn_Delete = 1 << 3,
+    tcfbtn_Up = 1 << 4,
+    tcfbtn_Down = 1 << 5,
+    tcfbtn_Work = 1 << 6,
+    tcfbtn_Import = 1 << 7,
+    tcfbtn_Export = 1 << 8,
+    tcfbtn_ImportCol = 1 << 9,
+    tcfbtn_ExportCol = 1 << 10,
+};
+Q_DECLARE_FLAGS(TCollectionFrameButtons, TCollectionFrameButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TCollectionFrameButtons)
+
+// What a collection tells the collection editor (GetCollectionClassInfo).
+struct TCollectionOptions {
+    TCollectionFrameOptions CollectionFrameOption;
+    TCollectionFrameButtons CollectionFrameButton;
+    TK_KolvexClass CollectionClass;   // the item class; none when the object is no collection
+    TK_PropertyClass PropertyClass;   // the item class of a property collection
+    quint16 PropsMsg = 0;
+    quint16 HintRes = 0;
+    quint16 MinItemCount = 0;
+    quint16 MaxItemCount = 0;         // 0: no limit
+    bool NeedFullRefresh = false;
+    quint8 CheckUniqueProperty = 0;   // ident of a property unique among the items; 0: none
+    bool OrderImportant = true;
+};
+
+enum TTK_ClassPreviewOption {
+    tkcpro_EditPreview = 1 << 0,
+    tkcpro_Graphic = 1 << 1,
+};
+Q_DECLARE_FLAGS(TTK_ClassPreviewOptions, TTK_ClassPreviewOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TTK_ClassPreviewOptions)
+
+enum TTK_ValidLayerType { rt_standard, rt_sep3, rt_ka4 };
+
+// The result and options of ClassIsValid.
+struct TTK_ValidInfo {
+    bool IsValid = true;
+    bool InvalidEmpty = false;
+    TK_Kolvex* InvalidClass = nullptr;   // not owned
+    QString ErrorMessage;
+    qint32 ErrorStart = 0;
+    qint32 ErrorLength = 0;
+    bool ErrorEmptyClass = false;
+    qint32 ErrorNumber = 0;   // a message id
+    qint32 ErrorNumber2 = 0;
+    QChar ErrorChar;
+    qint32 ErrorNode = 0;
+    TKBaseObject* ErrorRelNode = nullptr;   // not owned
+    QString ErrorExtInfo;
+    QString FieldDictionary;
+    QString DictionaryClass;
+    qint32 FieldIndex = -1;
+    QString FieldLongName;
+    qint32 MaxFieldLen = 0;
+    qint32 MaskPageIdx = 0;
+    qint32 MaskEntryIdx = 0;
+    qint32 GridCol = 0;
+    qint32 GridRow = 0;
+    bool IsWarning = false;
+    bool WithShowMessage = true;
+    bool CheckReadOnlyFields = false;
+    bool CheckDateControlText = true;
+    bool LayerSEPCombat = false;
+    qint32 LayerSepDefWB = 2;
+    bool LayerSubLayer = false;
+    TTK_ValidLayerType LayerValidType = rt_standard;
+    double LayerTop = 0.0;
+    double LayerBottom = 0.0;
+    QString LayerFieldData;
+
+    // Back to the initial values; IsWarning stays as it is.
+    void Clear();
+    // The invalid object's nearest ancestor, itself included, that is shown in a tree view; none
+    // without an invalid object.
+    TK_Kolvex* FindVisibleInvalidClass() const;
+    // The text of message ErrorNumber; 1855 formatted with ErrorChar, 8894 with MaxFieldLen.
+    QString ValidMessageByErrorNumber() const;
+};
+
+// Iterates over a child list: starts before the first child.
+class TK_KolvexEnumerator {
+public:
+    explicit TK_KolvexEnumerator(const TK_Kolvex& list)
+        : FList(&list)
+    {
+    }
+    // Advances while a next child exists; whether it did.
+    bool MoveNext();
+    TK_Object* Current() const;
+
+private:
+    const TK_Kolvex* FList;   // not owned
+    qsizetype FIndex = -1;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The root model class: a property bag and a container in one. Its children (typed properties
+// and model objects, each under a one-byte ident) are owned by it and released with it.
+class TK_Kolvex : public TK_Object {
+    TK_DECLARE_CLASS(TK_Kolvex, TK_Object)
+public:
+    // --- Creation. Each form allocates through the class reference and runs the second phase
+    // on the finished object; when a schema raises, the half-built object is freed and the error
+    // passes on. Raises std::invalid_argument for none or an abstract class.
+
+    // Ident 0, no loaded data, runtime reset, InitProperties, InitRuntimeFields,
+    // AfterInitProperties.
+    static TKOwned<TK_Kolvex> Create(TK_KolvexClass cls);
+    // Create, then InitHelpClassID. Free-standing objects are made this way.
+    static TKOwned<TK_Kolvex> CreateRoot(TK_KolvexClass cls);
+    // The parent is set before anything else (the schema sees it), then as CreateRoot. The
+    // result is not yet among the parent's children.
+    static TKOwned<TK_Kolvex> CreateChild(TK_KolvexClass cls, TK_Kolvex* parent);
+    // Ident 0, no loaded data, the parent set, runtime reset only: no schema.
+    static TKOwned<TK_Kolvex> CreateShell(TK_KolvexClass cls, TK_Kolvex* parent);
+    // Attaches the loaded data, runtime reset, sets the parent, runs InitProperties,
+    // InitRuntimeFields, AfterInitProperties and InitHelpClassID, and detaches the loaded data
+    // again on every path. The loaded data stays the caller's.
+    static TKOwned<TK_Kolvex> CreateLoaded(TK_KolvexClass cls, TK_KolvexLoaded* loaded, TK_Kolvex* parent);
+
+    // The same forms for a class known when compiling.
+    template <class T>
+    static TKOwned<T> Create() { return Typed<T>(Create(TK_KolvexClass::Of<T>())); }
+    template <class T>
+    static TKOwned<T> CreateRoot() { return Typed<T>(CreateRoot(TK_KolvexClass::Of<T>())); }
+    template <class T>
+    static TKOwned<T> CreateChild(TK_Kolvex* parent) { return Typed<T>(CreateChild(TK_KolvexClass::Of<T>(), parent)); }
+    template <class T>
+    static TKOwned<T> CreateShell(TK_Kolvex* parent) { return Typed<T>(CreateShell(TK_KolvexClass::Of<T>(), parent)); }
+
+    // A new object of this class, made without its schema, with its runtime fields
+    // initialised, then a complete copy of this object (AssignClass). Its parent is this
+    // object's parent, but it is not among the parent's children. The caller owns it.
+    TKOwned<TK_Kolvex> CreateCopy() const;
+
+    // --- Fields (the Part's order). FItems, FHelpClassID, FTreeViewHandler, FTreeNodeUI and
+    // FKolvexCompare are below.
+
+    // The loaded tree; attached only while a schema runs during a load. Not owned.
+    TK_KolvexLoaded* LoadedKolvex = nullptr;
+    // Order number among the parent's items (collection items 1, 2, 3 ...; sub-objects 0).
+    qint32 SortID = 0;
+    // State image index of the tree node; -1 when none.
+    qint32 StateIndex = -1;
+    // The owning model object; none for a root. Not owned.
+    TK_Kolvex* ParentKolvex = nullptr;
+    // The list-view item that shows the object, or none. Not owned.
+    TKListItemHandle ListItem = nullptr;
+
+    qint32 HelpClassID() const { return FHelpClassID; }
+    TKE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
+    void SetTreeViewUI_Handler(TKE_CustomTreeViewHandler* handler) { FTreeViewHandler = handler; }
+    TKTreeNodeHandle TreeNodeUI() const { return FTreeNodeUI; }
+    void SetTreeNodeUI(TKTreeNodeHandle node) { FTreeNodeUI = node; }
+    // Connected to a tree view: both the handler and the node are set.
+    bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
+    TK_KolvexCompare* Compare_CompareInfo() const { return FKolvexCompare; }
+    bool Compare_HasCompareInfo() const { return FKolvexCompare != nullptr; }
+
+    // --- Virtual operations of TK_Object.
+
+    // Writes the object as an object record of the class stream. (Filled by the class stream.)
+    void StoreItem(TSWriter& writer) override;
+    // Nothing: loaded trees read records.
+    void LoadItem(TSReader& reader) override;
+    // "C_" followed by the class name without "TKClass_".
+    QString GetXMLTagName() const override;
+
+    // --- Schema and life cycle.
+
+protected:
+    // The schema: declares properties and sub-objects. Overrides call the parent's first.
+    virtual void InitProperties();
+    // Sets non-stored fields to their initial values.
+    virtual void InitRuntimeFields();
+    // Releases the runtime objects the class owns; overrides release theirs, then call the
+    // parent's. Runs once, when the object is released, also for a half-built object.
+    virtual void FreeRuntimeFields();
+
+public:
+    // Completes defaults that depend on other properties.
+    virtual void AfterInitProperties();
+
+protected:
+    // Copies runtime state during AssignClass.
+    virtual void AssignRuntime(const TK_Kolvex* source);
+    // Sets FHelpClassID.
+    virtual void InitHelpClassID();
+
+public:
+    // Before writing (for example takes out an empty child for the time of writing), and after
+    // writing, also when writing failed.
+    virtual void BeforeTKStore();
+    virtual void AfterTKStore();
+
+    // --- Published properties.
+
+    // The user-visible name of the object; the write is ignored here.
+    virtual QString UserClassName() const;
+    virtual void SetUserClassName(const QString& value);
+    // Message id announcing a change of the object; 0 here.
+    virtual quint16 ClassChangeMsg() const;
+    // The file the object was loaded from or saved to; empty and ignored here.
+    virtual QString ClassFileName() const;
+    virtual void SetClassFileName(const QString& value);
+    // Tree image index; -1 here.
+    virtual qint32 ClassImageIndex() const;
+    virtual bool NodeHasChildren() const;
+    // The name that must be unique among collection items; empty and ignored here.
+    virtual QString UniqueCollectionItemName() const;
+    virtual void SetUniqueCollectionItemName(const QString& value);
+    // UserClassName here.
+    virtual QString FrameMainCaption() const;
+    virtual QString FrameMainHint() const;
+    // UserClassName here.
+    virtual QString CollectionItemListBoxText() const;
+    virtual QString RTFText() const;
+    virtual void SetRTFText(const QString& value);
+    virtual QString ObjectPathCollectionItemIdentifier() const;
+    virtual bool ObjectPathCaseSensitiveIdentifier() const;
+    // True lets the comparison view offer difference details whatever the compare state.
+    virtual bool Compare_ForceDifferenceDetails() const;
+
+    // --- Conversion, class stream, import and export.
+
+    // Converts an object of the previous major version into this one; nothing here.
+    virtual void ConvertFromObject(TKBaseObject* source);
+    // Loads the object from the stream's position. (Filled by the class stream.)
+    virtual void LoadKolvexClassFromStream(QIODevice* stream);
+    // Loads the object from a file. (Filled by the class stream.)
+    virtual void LoadKolvexClassFromFile(const QString& fileName, bool checkHeader);
+    // Hooks of classes that import or export their items as separate files. ImportKolvexClass
+    // gives a new object owned by the caller, or none.
+    virtual TKOwned<TK_Kolvex> ImportKolvexClass();
+    virtual bool ExportKolvexClass();
+    virtual void BeforeExportKolvexClass();
+    virtual void AfterExportKolvexClass();
+    virtual QString GetDocumentType() const;
+    // Writes the class's own generic XML under the parent node and returns the node it
+    // created; nothing here (returns none).
+    virtual TKXMLNode* TKStoreXML(TKXMLNode* parentNode);
+
+    // --- Clipboard. (Filled by the clipboard transfer.)
+    virtual void CopyToClipboard();
+    virtual void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info);
+    virtual void ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option);
+
+    // --- Collections.
+
+    // SortID as a signed 32-bit variant.
+    virtual QVariant GetSortValue() const;
+    // Imports a whole collection; false here.
+    virtual bool ImportCollectionClass();
+    // Clears CollectionFrameOption, CollectionClass, PropsMsg, HintRes, MinItemCount and
+    // MaxItemCount; the other fields stay as the caller set them.
+    virtual void GetCollectionClassInfo(TCollectionOptions& options) const;
+    // The child object with ident 2, or none.
+    virtual TK_Kolvex* NamedCollectionItems() const;
+    virtual void CollectionItemToRecord(TKClass_Record* destinationRecord);
+    virtual void CollectionItemFromRecord(TKClass_Record* sourceRecord);
+    // The item's comparison key; false (no key) here.
+    virtual bool CollectionCompareItemID(QString& id) const;
+    virtual bool BeforeUserAddCollectionItem();
+    virtual void AfterAddCollectionItem();
+    virtual void AfterUserAddCollectionItem();
+    virtual void AfterUserDuplicateCollectionItem();
+    virtual bool BeforeUserDeleteCollectionItem(TK_Kolvex* item);
+    virtual void AfterUserDeleteCollectionItem();
+    // The class's own dialog for new items at the screen point; false (nothing changed) here.
+    virtual bool DoUserDlgNewCollectionItems(const QPoint& leftTop);
+
+    // --- Tree and list presentation.
+
+    virtual void TreeViewUI_AddChildsOnExpand();
+    // (Filled by the tree presentation: the next three.)
+    virtual void TreeViewUI_RefreshChildNodes(bool withExpand);
+    virtual void TreeViewUI_RefreshNodeName();
+    virtual void TreeViewUI_CreateChildNodes();
+    virtual void TreeViewUI_ToggleNodeState(TK_Kolvex* nodeClass, qint32 index);
+    // The object to select after a tree is built; none here.
+    virtual TK_Kolvex* TreeViewUI_DefaultClass();
+    virtual void TreeViewUI_HandleOnDblClick();
+    // Sets allowExpansion to true here.
+    virtual void TreeViewUI_HandleExpandingEvent(bool& allowExpansion);
+    // Appends the listed children to the plain container without giving it ownership. (Filled
+    // by the list presentation.)
+    virtual void ListViewUI_AddClasses(TColl* listViewClasses);
+    virtual void ListViewUI_AddClassesByIDs(TColl* listViewClasses, TKClass_IDList* idList);
+    // New items go first; false (appended) here.
+    virtual bool ListViewUI_AddFirst() const;
+    // Puts a sample object of each class the user may add into the plain container (which frees
+    // them) and returns the caption of that choice; here nothing and the text of 1084 "New".
+    virtual QString ListViewUI_SelectNewClass(TColl* newClasses);
+    virtual qint32 GetStateIndex() const;
+
+    // --- Editors.
+
+    // HelpClassID here.
+    virtual qint32 GetHelpClassID(TK_Kolvex* referenceObject) const;
+    // The key of the frame registry: the object's own class here.
+    virtual TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const;
+    virtual void BeforeConnectFrame();
+    // Expands the object's tree node, not recursively. (Filled by the tree presentation.)
+    virtual void AfterInitEditor();
+    virtual void BeforeLeaveNode();
+    // The object itself here.
+    virtual TK_Kolvex* GetFrameInfoHandler();
+    virtual QString TabList_GetInfoHint(qint32 propId) const;
+    virtual void TabList_AddListItems(TK_Kolvex* propKolvex, qint32 propId, TStringList& list);
+    // Fills the tree with the parameters a macro in the property may insert; false and an
+    // empty hint here.
+    virtual bool BuildParameterTree(TK_Kolvex* propKolvex, qint32 propId, TKClass_KolvexTree* tree, QString& infoHint);
+    virtual bool ParameterTreeWithCAS() const;
+
+    // --- Validation and drawing.
+
+    virtual bool ClassIsValid(TTK_ValidInfo& validInfo);
+    virtual bool CheckClassWarning();
+    virtual bool HasClassEditPreview() const;
+    virtual void DrawClassEditPreview(QPainter* drawDC, const QRect& destinationRectangle,
+                                      TTK_ClassPreviewOptions classPreviewOptions);
+    virtual void PrepareDrawKolvexClass(TKBaseObject* extendedPrepareOptions);
+    virtual bool DrawKolvexClass(QPainter* drawDC, qint32 pixelsPerInch, const QRect& destinationRectangle,
+                                 const QRect& clipRectangle, TKBaseObject* extendedDrawOptions);
+    // Title of the object data editor when the object is edited there; empty here.
+    virtual QString ClassBaseEditTitle() const;
+
+    // --- Object paths.
+
+    // The child addressed by one path step, or none. (Filled by the object paths.)
+    virtual TK_Kolvex* ObjectPathFindItem(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem);
+    // What the last step yields: the object itself here.
+    virtual TK_Kolvex* ObjectPathLastItem(TKClass_KolvexObjectPathItem* pathItem);
+    // Inserts a new child described by the step. (Filled by the object paths: the base refuses.)
+    virtual void ObjectPathInsertObject(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem,
+                                        const QVariant& objectData);
+
+    // --- Child list. Indices are 0-based; an index outside the list raises the list-index
+    // error (EListError). Inserting a model object makes this object its parent.
+
+    qsizetype Count() const { return FItems.size(); }
+    TK_Object* At(qsizetype index) const;
+    qsizetype IndexOf(const TK_Object* child) const;
+    // Appends; this object owns the child from then on.
+    void Insert(TK_Object* child);
+    void AtInsert(qsizetype index, TK_Object* child);
+    // Remove from the list without releasing; the caller owns the child afterwards.
+    void AtDelete(qsizetype index);
+    void Delete(TK_Object* child);   // nothing when absent
+    void DeleteAll();
+    // Remove and release.
+    void AtFree(qsizetype index);
+    void FreeI(TK_Object* child);     // nothing when the child is not in the list
+    void FreeItem(TK_Object* child);  // nothing for none; removed when listed, released in any case
+    void FreeAll();
+    void Clear() { FreeAll(); }
+    // The parent releases this object; nothing without parent. The object is gone afterwards.
+    void FreeMySelf();
+    void Exchange(qsizetype index1, qsizetype index2);
+    void MoveItem(qsizetype fromIndex, qsizetype toIndex);
+    // Moves the children at the positions listed in moveList (TInt32Obj values, in that order)
+    // as one block in front of the child at destIndex (to the end when destIndex is past the
+    // last child); movedIndex receives the new position of the first moved child. False when
+    // nothing moved: no positions, no children, destIndex negative or itself listed.
+    bool ExchangeList(qsizetype destIndex, const TColl& moveList, qsizetype& movedIndex);
+
+    // The first child (property or object) with the ident, or none.
+    TK_Object* GetObject(quint8 ident) const;
+    template <class T>
+    T* GetObjectAs(quint8 ident) const { return ObjectAs<T>(GetObject(ident)); }
+    // Releases the first child with the ident.
+    void FreeObject(quint8 ident);
+    // FreeObject(ident); the new object gets this parent and the ident, is appended, and its
+    // InitHelpClassID runs. This object owns it from then on.
+    void SetObject(quint8 ident, TK_Kolvex* newObject);
+    // SetObject with a new instance of the class made by Create.
+    void ResetKolvexClass(TK_KolvexClass cls, quint8 ident);
+    // FreeAll, then InitProperties, AfterInitProperties, InitHelpClassID; the runtime fields
+    // stay.
+    void ResetProperties();
+
+    TK_KolvexEnumerator GetEnumerator() const { return TK_KolvexEnumerator(*this); }
+    // Range-for over the children.
+    QList<TK_Object*>::const_iterator begin() const { return FItems.cbegin(); }
+    QList<TK_Object*>::const_iterator end() const { return FItems.cend(); }
+
+    // --- Property access by ident. A lookup of an ident no child has gives an unassigned
+    // variant, and setters change nothing; neither raises.
+
+    QVariant GetPropertyValueVariant(quint8 ident) const;
+    // As GetPropertyValueVariant, but the unsigned byte 0 when no property has the ident; every
+    // typed getter reads through it.
+    QVariant GetPropertyValueOrZero(quint8 ident) const;
+    // A boolean variant is first turned into the unsigned byte 1 or 0.
+    void SetPropertyValue(quint8 ident, const QVariant& value);
+
+    QString GetPVString(quint8 ident) const;
+    quint8 GetPVByte(quint8 ident) const;
+    bool GetPVBoolean(quint8 ident) const;
+    quint16 GetPVWord16(quint8 ident) const;
+    quint32 GetPVWord32(quint8 ident) const;
+    qint16 GetPVInt16(quint8 ident) const;
+    qint32 GetPVInt32(quint8 ident) const;
+    double GetPVReal(quint8 ident) const;
+    double GetPVTDateTime(quint8 ident) const;
+    double GetPVTTime(quint8 ident) const;
+    QVariant GetPropertyValueEnum(quint8 ident) const;
+    void SetPVString(quint8 ident, const QString& value);
+    void SetPVByte(quint8 ident, quint8 value);
+    void SetPVBoolean(quint8 ident, bool value);
+    void SetPVWord16(quint8 ident, quint16 value);
+    void SetPVWord32(quint8 ident, quint32 value);
+    void SetPVInt16(quint8 ident, qint16 value);
+    void SetPVInt32(quint8 ident, qint32 value);
+    void SetPVReal(quint8 ident, double value);
+    void SetPVTDateTime(quint8 ident, double value);
+    void SetPVTTime(quint8 ident, double value);
+    void SetPropertyValueEnum(quint8 ident, const QVariant& ordinal);
+
+    // A string property's Value becomes its FAnsiValue decoded with code page 1251.
+    void PropertyValue2Cyrillic(quint8 ident);
+    // The stream held by the stream property, or none. Not owned by the caller.
+    TKolvexStream* GetStreamProperty(quint8 ident) const;
+    // The property owns the given stream from then on; the stream it held before is NOT
+    // released (a class takes its data out in BeforeTKStore and puts it back in AfterTKStore).
+    void SetStreamProperty(quint8 ident, TKolvexStream* stream);
+    // Empties the held stream, or gives the property a new empty stream.
+    void PrepareStreamProperty(quint8 ident);
+
+    // --- Copying and comparing.
+
+    // Makes this object a deep copy of the source; nothing for none. It keeps its own ident,
+    // sort id, parent and tree connection.
+    void AssignClass(const TK_Kolvex* source);
+    // Copies values position by position into children of the same layout; creates and removes
+    // nothing (a child of another kind or class at a position is left as it is).
+    void AssignProperties(const TK_Kolvex* source);
+    // Keeps an owned optional object in step with a source: no source releases the
+    // destination; an existing destination becomes a copy of the source (AssignClass);
+    // otherwise the destination is a new copy (CreateCopy) whose parent is this object.
+    template <class T>
+    void CheckAssignRuntimeClass(const T* source, TKOwned<T>& destination)
+    {
+        static_assert(std::is_base_of_v<TK_Kolvex, T>, "runtime classes are model classes");
+        if (!source) {
+            destination.reset();
+        } else if (destination) {
+            destination->AssignClass(source);
+        } else {
+            TKOwned<TK_Kolvex> copy = source->CreateCopy();
+            copy->ParentKolvex = this;
+            destination.reset(static_cast<T*>(copy.release()));
+        }
+    }
+
+    // Same children in both directions: at every index both properties with equal values, or
+    // both model objects of exactly the same class that are identical in turn. False for none.
+    bool Compare_ClassIdenticalWith(const TK_Kolvex* other) const;
+    // Every property of each has a property of the same ident and class with an equal value in
+    // the other; sub-objects are not compared.
+    bool Compare_PropertiesIdenticalWith(const TK_Kolvex* other) const;
+    // Appends the ident (decimal) of every property that the other lacks, holds in another
+    // class or with another value, then the same from the other's side (an ident can appear
+    // twice); whether the list is non-empty afterwards.
+    bool Compare_ClassPropertiesDifferent(const TK_Kolvex* other, TStringList& list) const;
+    // Attaches and links comparison results of both trees. (Filled by the class comparison.)
+    void Compare_LinkCompareResults(TK_Kolvex* other, TClassCompareState state);
+
+protected:
+    TK_Kolvex() = default;
+    ~TK_Kolvex() override;
+    // Releases the children, then the comparison data, then the runtime fields.
+    void BeforeDestruction() override;
+
+    // --- Schema operations (called from InitProperties).
+
+    // Appends the property: a copy of the loaded child with the ident when that is exactly of
+    // the class (result false), else a new property with its initial value (result true, and
+    // the schema sets the default).
+    bool InitProperty(TK_PropertyClass cls, quint8 ident);
+    // Appends a sub-object of the class: made from the loaded object record with the ident
+    // (CreateLoaded; its recorded class is not compared; result false), else by CreateChild
+    // (result true). It gets the ident, and the sort id unless that is -1.
+    bool InitKolvexClass(TK_KolvexClass cls, quint8 ident, qint32 sortId = -1);
+    // Appends a sub-object whose class is not fixed: of the registered class whose id the
+    // loaded object record with the ident records, else a plain TK_Kolvex. Returns it.
+    TK_Kolvex* InitVariantKolvexClass(quint8 ident);
+    // Loaded data is attached and has a child with the ident.
+    bool LoaderHasClass(quint8 ident) const;
+
+    QList<TK_Object*> FItems;   // owned
+    qint32 FHelpClassID = -1;
+    TKE_CustomTreeViewHandler* FTreeViewHandler = nullptr;   // not owned
+    TKTreeNodeHandle FTreeNodeUI = nullptr;                  // not owned
+    TK_KolvexCompare* FKolvexCompare = nullptr;              // owned
+
+private:
+    template <class T>
+    static TKOwned<T> Typed(TKOwned<TK_Kolvex> object)
+    {
+        static_assert(std::is_base_of_v<TK_Kolvex, T>, "model classes derive from TK_Kolvex");
+        return TKOwned<T>(static_cast<T*>(object.release()));
+    }
+    static TKOwned<TK_Kolvex> Allocate(TK_KolvexClass cls);
+    // The runtime reset every creation form starts with.
+    void ResetRuntimeFields();
+    // Appends a child the list owns from then on (the owner keeps it when appending fails).
+    template <class T>
+    void AppendOwned(TKOwned<T>& child)
+    {
+        FItems.append(child.get());
+        if (auto* object = dynamic_cast<TK_Kolvex*>(static_cast<TK_Object*>(child.get())))
+            object->ParentKolvex = this;
+        (void)child.release();
+    }
+    TK_Property* PropertyOf(quint8 ident) const;
+    void CheckIndex(qsizetype index) const;
+    // AssignClass steps 1 to 3.
+    void AssignTree(const TK_Kolvex& source);
+    bool Contains(const TK_Kolvex* object) const;
+    static bool IdenticalOneWay(const TK_Kolvex& x, const TK_Kolvex* y);
+    static bool PropertiesEqualOneWay(const TK_Kolvex& x, const TK_Kolvex* y);
+    static void ListDifferentProperties(const TK_Kolvex& x, const TK_Kolvex* y, TStringList& list);
+};
+
+// Attaches loaded data to an object for its own lifetime and restores what was attached before
+// on every exit, failures included. Every loader uses it.
+class TKLoadedKolvexAttachment {
+public:
+    TKLoadedKolvexAttachment(TK_Kolvex& object, TK_KolvexLoaded* loaded)
+        : FObject(object)
+        , FPrevious(object.LoadedKolvex)
+    {
+        object.LoadedKolvex = loaded;
+    }
+    ~TKLoadedKolvexAttachment() { FObject.LoadedKolvex = FPrevious; }
+    TKLoadedKolvexAttachment(const TKLoadedKolvexAttachment&) = delete;
+    TKLoadedKolvexAttachment& operator=(const TKLoadedKolvexAttachment&) = delete;
+
+private:
+    TK_Kolvex& FObject;
+    TK_KolvexLoaded* FPrevious;
+};
+
+// The neutral tree a class stream is read into: loaded properties and loaded objects. (Its
+// reader comes with the class stream.)
+class TK_KolvexLoaded : public TK_Kolvex {
+    TK_DECLARE_CLASS(TK_KolvexLoaded, TK_Kolvex)
+public:
+    // The class id read from the record.
+    quint16 LoadedKolvexClassID = 0;
+
+protected:
+    TK_KolvexLoaded() = default;
+};
