@@ -39,8 +39,11 @@ void readScientific(const char* begin, const char* end, DecimalDigits& out)
         --out.count;
 }
 
+void roundAt(DecimalDigits& digits, int keep);
+
 // The digits of a finite value rounded to precision significant digits (0: shortest that
-// reads back), trailing zeros removed.
+// reads back), trailing zeros removed. As the platform does, the value is first written with
+// 18 significant digits and that digit string is rounded, halves away from zero.
 DecimalDigits digitsOf(double value, int precision)
 {
     DecimalDigits digits;
@@ -51,8 +54,10 @@ DecimalDigits digitsOf(double value, int precision)
     char buffer[64];
     const auto result = precision <= 0 ? std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific)
                                        : std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
-                                                       precision - 1);
+                                                       kMaxPrecision - 1);
     readScientific(buffer, result.ptr, digits);
+    if (precision > 0)
+        roundAt(digits, precision);
     return digits;
 }
 
