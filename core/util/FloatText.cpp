@@ -16,7 +16,8 @@ constexpr int kMaxDecimals = 18;
 // The decimal digits of |value|: value = 0.d[0]d[1]... * 10^(exp10 + 1), that is d[0] stands
 // for 10^exp10. count 0 means zero.
 struct DecimalDigits {
-    std::array<char, 48> d{};
+    // Only the first count digits are ever read, so the buffer is not cleared.
+    std::array<char, 48> d;
     int count = 0;
     int exp10 = 0;
     bool negative = false;
@@ -25,18 +26,25 @@ struct DecimalDigits {
 // Parses to_chars' scientific output "d[.ddd]e[+-]xx".
 void readScientific(const char* begin, const char* end, DecimalDigits& out)
 {
-    out.count = 0;
+    int count = 0;
     const char* p = begin;
     for (; p < end && *p != 'e'; ++p) {
-        if (*p != '.' && out.count < static_cast<int>(out.d.size()))
-            out.d[static_cast<size_t>(out.count++)] = *p;
+        if (*p != '.' && count < static_cast<int>(out.d.size()))
+            out.d[static_cast<size_t>(count++)] = *p;
     }
     int exponent = 0;
-    if (p < end)
-        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent);
-    out.exp10 = exponent;
-    while (out.count > 0 && out.d[static_cast<size_t>(out.count - 1)] == '0')
-        --out.count;
+    bool negative = false;
+    if (p < end) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-'))
+            negative = *p++ == '-';
+        for (; p < end; ++p)
+            exponent = exponent * 10 + (*p - '0');
+    }
+    out.exp10 = negative ? -exponent : exponent;
+    while (count > 0 && out.d[static_cast<size_t>(count - 1)] == '0')
+        --count;
+    out.count = count;
 }
 
 void roundAt(DecimalDigits& digits, int keep);
@@ -126,7 +134,8 @@ private:
         FOverflow.append(QChar(c));
     }
 
-    std::array<char16_t, 64> FFixed{};
+    // Only the first FSize characters are ever read, so the buffer is not cleared.
+    std::array<char16_t, 64> FFixed;
     qsizetype FSize = 0;
     QString FOverflow;
 };
