@@ -29,13 +29,7 @@ QStringList toList(std::initializer_list<const char16_t*> texts)
 
 TKolvexConstantValues initialValues()
 {
-    const auto& masks = DefaultDateMasks();
     TKolvexConstantValues values;
-    values.DateOrderFormat = masks[0];
-    values.DMYDateFormat = masks[1];
-    values.DateEditMask = masks[2];
-    values.DateTimeEditMask = masks[3];
-    values.TimeEditMask = masks[4];
     values.RussianGrammarEndings = {QString::fromUtf16(u"\u044B\u0439"), QString::fromUtf16(u"\u044B\u0439"),
                                     QString::fromUtf16(u"\u0430\u044F"), QString::fromUtf16(u"\u043E\u0435"),
                                     QString::fromUtf16(u"\u044B\u0435")};

@@ -73,18 +73,15 @@ QString KolvexRegistryKey();
 // Font of fixed-pitch text views.
 QString DefaultFixedFontName();
 // The date masks as the module defines them: the default date display format "DD/MM/YYYY",
-// the storage format "DD.MM.YYYY", and the edit masks of date, date-time and time inputs.
+// the storage format "DD.MM.YYYY", and the edit masks of date, date-time and time inputs. They
+// are the initial values of the program-wide date settings (core/util/DateSettings.h), which
+// hold the values in use.
 const std::array<QString, 5>& DefaultDateMasks();
 
 // ---- Values overwritten at run time ----
 // One process-wide instance, starting with the values of the tables above; tests reset it.
 // The grammar endings are indexed by grammar type: unknown, masculine, feminine, neuter, plural.
 struct TKolvexConstantValues {
-    QString DateOrderFormat;
-    QString DMYDateFormat;
-    QString DateEditMask;
-    QString DateTimeEditMask;
-    QString TimeEditMask;
     std::array<QString, 5> RussianGrammarEndings;
     // The Russian ending that the endings above replace.
     QString RussianReplacedEnding;

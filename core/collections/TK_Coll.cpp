@@ -1,6 +1,7 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "core/collections/TK_Coll.h"
 
+#include "core/util/FloatText.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 
@@ -609,8 +610,7 @@ int TSortedRealRecords::Compare(TSortKey key1, TSortKey key2) const
 {
     const double a = *static_cast<const double*>(key1);
     const double b = *static_cast<const double*>(key2);
-    const double tolerance = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
-    if (std::fabs(a - b) <= tolerance)
+    if (SameRealValue(a, b))
         return 0;
     return a < b ? -1 : 1;
 }

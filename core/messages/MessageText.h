@@ -16,10 +16,7 @@ void RegisterFallbackMessageText(quint16 id, const QString& text);
 void ClearFallbackMessageTexts();
 QString MessageText(quint16 id);
 
-// The hook through which message patterns are formatted with their arguments. The format
-// helper installs itself at start; until then a minimal formatter handles %s, %d and %%.
-// A pattern that does not fit its arguments raises EKolvexError.
-using TKMessageFormatter = std::function<QString(const QString& pattern, const QVariantList& args)>;
-
-void SetMessageFormatter(TKMessageFormatter formatter);
+// A message pattern formatted with its arguments by the format helper (FormatText in
+// core/util/TextFormat.h) under the process-wide format settings. A pattern that does not fit
+// its arguments raises EKolvexError.
 QString FormatMessagePattern(const QString& pattern, const QVariantList& args);

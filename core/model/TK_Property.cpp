@@ -1,6 +1,10 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "core/model/TK_Property.h"
 
+#include "core/util/DateTimeText.h"
+#include "core/util/FloatText.h"
+#include "core/util/FormatSettings.h"
+#include "core/util/NumberUtils.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"
 #include "core/util/NumberParsing.h"
@@ -92,27 +96,6 @@ bool parseReal(const QString& text, double& value)
 {
     throw EConvertError(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
                             .arg(QString::fromLatin1(v.metaType().name()), QString::fromLatin1(target)));
-}
-
-bool sameReal(double a, double b)
-{
-    if (a == b)
-        return true;
-    const double tolerance = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
-    return std::fabs(a - b) <= tolerance;
-}
-
-// The day number as a date-time (the fraction is the time of day also for dates before 1899).
-QDateTime dateTimeOfDayNumber(double value)
-{
-    const double days = std::trunc(value);
-    const double fraction = std::fabs(value - days);
-    if (std::fabs(days) > 3.0e6)
-        return {};
-    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
-    qint64 msecs = static_cast<qint64>(std::llround(fraction * 86400000.0));
-    msecs = std::min<qint64>(msecs, 86400000 - 1);
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(msecs)));
 }
 
 // Fixed-width value classes: the stored value and how the variant is built.
@@ -347,7 +330,7 @@ bool VarSameValue(const QVariant& a, const QVariant& b)
             }
             return ka == Kind::Unsigned ? a.toULongLong() == b.toULongLong() : VarToInt64(a) == VarToInt64(b);
         }
-        return sameReal(VarToDouble(a), VarToDouble(b));
+        return SameRealValue(VarToDouble(a), VarToDouble(b));
     }
     if ((ka == Kind::Text && isNumeric(kb)) || (kb == Kind::Text && isNumeric(ka)))
         return VarToText(a) == VarToText(b);
@@ -356,16 +339,16 @@ bool VarSameValue(const QVariant& a, const QVariant& b)
 
 QString PlatformRealOrDateText(const QVariant& realOrDate)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     if (IsDateVariant(realOrDate)) {
+        // The platform's date-time text: short date, and the long time unless it is midnight.
         const double value = realOrDate.value<TKVariantDate>().Value;
-        const QDateTime dateTime = TK_Property_impl::dateTimeOfDayNumber(value);
-        if (dateTime.isValid())
-            return locale.toString(dateTime, QLocale::ShortFormat);
-        return locale.toString(value, 'g', 15);
+        const TFormatSettings& settings = FormatSettings();
+        QString pattern = settings.ShortDateFormat;
+        if (TimePartOf(value) != 0)
+            pattern += u' ' + settings.LongTimeFormat;
+        return FormatDateTimeText(pattern, value, settings);
     }
-    return locale.toString(VarToDouble(realOrDate), 'g', 15);
+    return FloatToStrLocal(VarToDouble(realOrDate));
 }
 
 // ---------------------------------------------------------------------------------------------

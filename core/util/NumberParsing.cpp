@@ -1,13 +1,16 @@
 #include "core/util/NumberParsing.h"
 
-#include <QtCore/QByteArray>
-#include <QtCore/QLocale>
+#include "core/util/FormatSettings.h"
 
-#include <cerrno>
+#include <QtCore/QByteArray>
+
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <string>
+#include <system_error>
 
 namespace NumberParsing_impl {
 namespace {
@@ -57,8 +60,7 @@ void RaiseInvalidFloat(const QString& text)
 
 QChar LocaleDecimalSeparator()
 {
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? QChar(u'.') : point.at(0);
+    return FormatSettings().DecimalSeparator;
 }
 
 bool TryTextToInt32(const QString& text, qint32& value)
@@ -116,7 +118,7 @@ qint32 TextToInt32(const QString& text)
     return value;
 }
 
-bool TryTextToFloat(const QString& text, QChar decimalSeparator, double& value)
+bool TryTextToFloat(QStringView text, QChar decimalSeparator, double& value)
 {
     using namespace NumberParsing_impl;
     qsizetype begin = 0;
@@ -125,21 +127,32 @@ bool TryTextToFloat(const QString& text, QChar decimalSeparator, double& value)
         ++begin;
     while (end > begin && text.at(end - 1) == u' ')
         --end;
-    // Check the grammar and copy the number as ASCII with '.' as separator.
-    QByteArray ascii;
-    ascii.reserve(end - begin);
+    // Check the grammar and copy the number as ASCII with '.' as separator (no leading '+',
+    // which from_chars does not take). Usual lengths stay in the stack buffer.
+    char fixed[64];
+    std::string heap;
+    const qsizetype capacity = end - begin + 1;
+    char* ascii = fixed;
+    if (capacity > static_cast<qsizetype>(sizeof fixed)) {
+        heap.resize(static_cast<size_t>(capacity));
+        ascii = heap.data();
+    }
+    qsizetype length = 0;
     qsizetype i = begin;
-    if (i < end && (text.at(i) == u'+' || text.at(i) == u'-'))
-        ascii.append(static_cast<char>(text.at(i++).unicode()));
+    if (i < end && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        if (text.at(i) == u'-')
+            ascii[length++] = '-';
+        ++i;
+    }
     int mantissaDigits = 0;
     bool separatorSeen = false;
     for (; i < end; ++i) {
         const QChar c = text.at(i);
         if (isDigit(c)) {
-            ascii.append(static_cast<char>(c.unicode()));
+            ascii[length++] = static_cast<char>(c.unicode());
             ++mantissaDigits;
         } else if (c == decimalSeparator && !separatorSeen) {
-            ascii.append('.');
+            ascii[length++] = '.';
             separatorSeen = true;
         } else {
             break;
@@ -148,13 +161,13 @@ bool TryTextToFloat(const QString& text, QChar decimalSeparator, double& value)
     if (mantissaDigits == 0)
         return false;
     if (i < end && (text.at(i) == u'E' || text.at(i) == u'e')) {
-        ascii.append('e');
+        ascii[length++] = 'e';
         ++i;
         if (i < end && (text.at(i) == u'+' || text.at(i) == u'-'))
-            ascii.append(static_cast<char>(text.at(i++).unicode()));
+            ascii[length++] = static_cast<char>(text.at(i++).unicode());
         int exponentDigits = 0;
         for (; i < end && isDigit(text.at(i)); ++i) {
-            ascii.append(static_cast<char>(text.at(i).unicode()));
+            ascii[length++] = static_cast<char>(text.at(i).unicode());
             ++exponentDigits;
         }
         if (exponentDigits == 0)
@@ -162,11 +175,18 @@ bool TryTextToFloat(const QString& text, QChar decimalSeparator, double& value)
     }
     if (i != end)
         return false;
-    char* parsedEnd = nullptr;
-    errno = 0;
-    const double result = strtodC(ascii.constData(), &parsedEnd);
-    if (parsedEnd != ascii.constData() + ascii.size())
+    double result = 0;
+    const auto parsed = std::from_chars(ascii, ascii + length, result);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Overflow fails; underflow gives 0 or a denormal number, as strtod decides.
+        ascii[length] = '\0';
+        char* parsedEnd = nullptr;
+        result = strtodC(ascii, &parsedEnd);
+        if (parsedEnd != ascii + length)
+            return false;
+    } else if (parsed.ec != std::errc() || parsed.ptr != ascii + length) {
         return false;
+    }
     if (std::isinf(result) || std::isnan(result))
         return false;
     value = result;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QChar>
 #include <QtCore/QString>
+#include <QtCore/QStringView>
 
 #include <exception>
 #include <string>
@@ -34,15 +35,16 @@ private:
     std::string FWhat;
 };
 
-// The locale decimal separator that locale-dependent conversions use: the one of the default
-// QLocale. Every locale-dependent conversion reads it through this function only.
+// The locale decimal separator that locale-dependent conversions use: the one of the
+// process-wide format settings (FormatSettings.h). Every locale-dependent conversion reads it
+// through this function only.
 QChar LocaleDecimalSeparator();
 
 bool TryTextToInt32(const QString& text, qint32& value);
 // Raises EConvertError ("'x' is not a valid integer value.") when the text is no integer.
 qint32 TextToInt32(const QString& text);
 
-bool TryTextToFloat(const QString& text, QChar decimalSeparator, double& value);
+bool TryTextToFloat(QStringView text, QChar decimalSeparator, double& value);
 // With the locale decimal separator.
 bool TryTextToFloat(const QString& text, double& value);
 // Raise EConvertError ("'x' is not a valid floating-point value.") when the text is no number.

@@ -162,11 +162,6 @@ TEST(KolvexConstants, RunTimeValuesStartAsDefinedAndReset)
 {
     ResetKolvexConstantValues();
     TKolvexConstantValues& values = KolvexConstantValues();
-    EXPECT_EQ(values.DateOrderFormat, U(u"DD/MM/YYYY"));
-    EXPECT_EQ(values.DMYDateFormat, U(u"DD.MM.YYYY"));
-    EXPECT_EQ(values.DateEditMask, U(u"00/00/0000;1; "));
-    EXPECT_EQ(values.DateTimeEditMask, U(u"00/00/0000 00:00;1; "));
-    EXPECT_EQ(values.TimeEditMask, U(u"00:00;1; "));
     EXPECT_EQ(values.RussianGrammarEndings,
               (std::array<QString, 5>{U(u"\u044B\u0439"), U(u"\u044B\u0439"), U(u"\u0430\u044F"), U(u"\u043E\u0435"),
                                       U(u"\u044B\u0435")}));
@@ -181,12 +176,10 @@ TEST(KolvexConstants, RunTimeValuesStartAsDefinedAndReset)
     EXPECT_EQ(values.RightInfo.RightIParam, 0);
     EXPECT_TRUE(values.RightInfo.RightDParam.isEmpty());
 
-    values.DateOrderFormat = U(u"MM/DD/YYYY");
     values.RussianGrammarEndings[2] = U(u"x");
     values.RightInfo = {7, U(u"right")};
     EXPECT_EQ(KolvexConstantValues().RightInfo.RightIParam, 7) << "one process-wide instance";
     ResetKolvexConstantValues();
-    EXPECT_EQ(KolvexConstantValues().DateOrderFormat, U(u"DD/MM/YYYY"));
     EXPECT_EQ(KolvexConstantValues().RussianGrammarEndings[2], U(u"\u0430\u044F"));
     EXPECT_EQ(KolvexConstantValues().RightInfo.RightIParam, 0);
     EXPECT_TRUE(KolvexConstantValues().RightInfo.RightDParam.isEmpty());

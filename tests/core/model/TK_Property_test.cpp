@@ -3,6 +3,7 @@
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/NumberParsing.h"
 #include "tests/core/model/TK_Stream_fixture.h"
+#include "tests/core/util/TextTest_fixture.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
@@ -364,20 +365,21 @@ TEST_F(PropertyTest, RealAndDateTextsFollowTheLocale)
     EXPECT_EQ(VarToText(2.5), QStringLiteral("2.5"));
     EXPECT_EQ(VarToText(1234567.25), QStringLiteral("1234567.25"));
     EXPECT_EQ(VarToText(0.1 + 0.2), QStringLiteral("0.3"));
-    // Day 2.5 is 1 January 1900, noon.
-    const QString expected = QLocale().toString(QDateTime(QDate(1900, 1, 1), QTime(12, 0)), QLocale::ShortFormat);
-    EXPECT_EQ(VarToText(DateVariant(2.5)), expected);
-    EXPECT_EQ(PlatformRealOrDateText(DateVariant(2.5)), expected);
+    // Day 2.5 is 1 January 1900, noon: the short date and the long time of the settings.
+    {
+        ScopedFormatSettings english(EnglishFormatSettings());
+        EXPECT_EQ(VarToText(DateVariant(2.5)), QStringLiteral("1/1/1900 12:00:00 PM"));
+        EXPECT_EQ(PlatformRealOrDateText(DateVariant(2.0)), QStringLiteral("1/1/1900"));
+    }
 
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ScopedDefaultLocale german(ScopedDefaultLocale::German());
     EXPECT_EQ(VarToText(1234567.25), QStringLiteral("1234567,25"));
+    EXPECT_EQ(VarToText(DateVariant(2.5)), QStringLiteral("01.01.1900 12:00:00"));
     TKOwned<TK_Property> real = TK_Property::Create(ClassOf<TK_PropertyReal>(), 1);
     real->SetVariantValue(QStringLiteral("2,5"));
     EXPECT_EQ(VarToDouble(real->VariantValue()), 2.5);
     real->SetVariantValue(QStringLiteral("3.25"));  // "." is read as well
     EXPECT_EQ(VarToDouble(real->VariantValue()), 3.25);
-    QLocale::setDefault(previous);
 }
 
 } // namespace

@@ -146,6 +146,26 @@ TEST(NumberParsing, LocaleConversionUsesTheDefaultLocaleSeparator)
     }
 }
 
+TEST(NumberParsing, LongTextsAndViews)
+{
+    // Longer than the stack buffer of the reader.
+    const QString digits = QString(120, u'1') + QStringLiteral(".5e-100");
+    const QString wrong = QString(200, u'1') + u'x';
+    const QString padded = QString(300, u' ') + QStringLiteral("2.5");
+    double value = 0;
+    ASSERT_TRUE(TryTextToFloat(digits, u'.', value));
+    EXPECT_NEAR(value, 1.111111111111111e19, 1e5);
+    EXPECT_FALSE(TryTextToFloat(wrong, u'.', value));
+    EXPECT_TRUE(TryTextToFloat(padded, u'.', value));
+    EXPECT_DOUBLE_EQ(value, 2.5);
+    // A view into a larger text reads only its own characters.
+    const QString text = QStringLiteral("12.5|7");
+    ASSERT_TRUE(TryTextToFloat(QStringView(text).left(4), u'.', value));
+    EXPECT_DOUBLE_EQ(value, 12.5);
+    EXPECT_TRUE(TryTextToFloat(QStringLiteral("4.9e-324"), u'.', value)) << "the smallest denormal";
+    EXPECT_GT(value, 0);
+}
+
 TEST(NumberParsing, TextToFloatRaisesTheConversionError)
 {
     try {

@@ -1,0 +1,127 @@
+// Number texts against the standard conversions over the same values: StrToRealDef0 against
+// std::from_chars, FloatToStrFixedDot with 2 decimals against std::to_chars (fixed, 2). Each
+// run converts 1,000,000 values. The routines must stay within 4 times their baseline; they
+// build no locale object per call and change no global state.
+
+#include "core/util/NumberUtils.h"
+
+#include <QtCore/QString>
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr size_t kCount = 1000000;
+
+const std::vector<double>& values()
+{
+    static const std::vector<double> v = [] {
+        std::mt19937_64 random(20240605);
+        std::uniform_real_distribution<double> magnitude(-3.0, 6.0);
+        std::uniform_int_distribution<int> sign(0, 1);
+        std::vector<double> result;
+        result.reserve(kCount);
+        for (size_t i = 0; i < kCount; ++i) {
+            const double x = std::pow(10.0, magnitude(random));
+            result.push_back(sign(random) ? -x : x);
+        }
+        return result;
+    }();
+    return v;
+}
+
+// The values as texts with 1 to 6 decimals, as the system stores them.
+const std::vector<std::string>& asciiTexts()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> result;
+        result.reserve(kCount);
+        char buffer[64];
+        size_t i = 0;
+        for (const double x : values()) {
+            const auto r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed,
+                                         static_cast<int>(1 + i++ % 6));
+            result.emplace_back(buffer, r.ptr);
+        }
+        return result;
+    }();
+    return texts;
+}
+
+const std::vector<QString>& texts()
+{
+    static const std::vector<QString> result = [] {
+        std::vector<QString> t;
+        t.reserve(kCount);
+        for (const auto& s : asciiTexts())
+            t.push_back(QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())));
+        return t;
+    }();
+    return result;
+}
+
+void StrToRealDef0Texts(benchmark::State& state)
+{
+    const auto& input = texts();
+    for (auto _ : state) {
+        double sum = 0;
+        for (const QString& text : input)
+            sum += StrToRealDef0(text);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(StrToRealDef0Texts)->Unit(benchmark::kMillisecond);
+
+void FromCharsBaseline(benchmark::State& state)
+{
+    const auto& input = asciiTexts();
+    for (auto _ : state) {
+        double sum = 0;
+        for (const std::string& text : input) {
+            double value = 0;
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            sum += value;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(FromCharsBaseline)->Unit(benchmark::kMillisecond);
+
+void FloatToStrFixedDotValues(benchmark::State& state)
+{
+    const auto& input = values();
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (const double x : input)
+            length += FloatToStrFixedDot(x, 2).size();
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(FloatToStrFixedDotValues)->Unit(benchmark::kMillisecond);
+
+void ToCharsBaseline(benchmark::State& state)
+{
+    const auto& input = values();
+    char buffer[64];
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (const double x : input) {
+            const auto r = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
+            length += r.ptr - buffer;
+        }
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(ToCharsBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace

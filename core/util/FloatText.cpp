@@ -1,0 +1,334 @@
+#include "core/util/FloatText.h"
+
+#include "core/util/FormatSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace FloatText_impl {
+namespace {
+
+constexpr int kMaxPrecision = 18;
+constexpr int kMaxDecimals = 18;
+
+// The decimal digits of |value|: value = 0.d[0]d[1]... * 10^(exp10 + 1), that is d[0] stands
+// for 10^exp10. count 0 means zero.
+struct DecimalDigits {
+    // Only the first count digits are ever read, so the buffer is not cleared.
+    std::array<char, 48> d;
+    int count = 0;
+    int exp10 = 0;
+    bool negative = false;
+};
+
+// Parses to_chars' scientific output "d[.ddd]e[+-]xx".
+void readScientific(const char* begin, const char* end, DecimalDigits& out)
+{
+    int count = 0;
+    const char* p = begin;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p != '.' && count < static_cast<int>(out.d.size()))
+            out.d[static_cast<size_t>(count++)] = *p;
+    }
+    int exponent = 0;
+    bool negative = false;
+    if (p < end) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-'))
+            negative = *p++ == '-';
+        for (; p < end; ++p)
+            exponent = exponent * 10 + (*p - '0');
+    }
+    out.exp10 = negative ? -exponent : exponent;
+    while (count > 0 && out.d[static_cast<size_t>(count - 1)] == '0')
+        --count;
+    out.count = count;
+}
+
+void roundAt(DecimalDigits& digits, int keep);
+
+// The digits of a finite value rounded to precision significant digits (0: shortest that
+// reads back), trailing zeros removed. As the platform does, the value is first written with
+// 18 significant digits and that digit string is rounded, halves away from zero.
+DecimalDigits digitsOf(double value, int precision)
+{
+    DecimalDigits digits;
+    digits.negative = std::signbit(value);
+    const double a = std::fabs(value);
+    if (a == 0)
+        return digits;
+    char buffer[64];
+    const auto result = precision <= 0 ? std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific)
+                                       : std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific,
+                                                       kMaxPrecision - 1);
+    readScientific(buffer, result.ptr, digits);
+    if (precision > 0)
+        roundAt(digits, precision);
+    return digits;
+}
+
+// Keeps the first keep digits, rounding the rest halves away from zero.
+void roundAt(DecimalDigits& digits, int keep)
+{
+    if (keep >= digits.count)
+        return;
+    if (keep < 0) {
+        digits.count = 0;
+        return;
+    }
+    const bool up = digits.d[static_cast<size_t>(keep)] >= '5';
+    digits.count = keep;
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && digits.d[static_cast<size_t>(i)] == '9')
+            --i;
+        if (i < 0) {
+            digits.d[0] = '1';
+            digits.count = 1;
+            ++digits.exp10;
+        } else {
+            ++digits.d[static_cast<size_t>(i)];
+            digits.count = i + 1;
+        }
+    }
+    while (digits.count > 0 && digits.d[static_cast<size_t>(digits.count - 1)] == '0')
+        --digits.count;
+}
+
+char digitAt(const DecimalDigits& digits, int index)
+{
+    return index >= 0 && index < digits.count ? digits.d[static_cast<size_t>(index)] : '0';
+}
+
+// A small UTF-16 builder on the stack for the usual lengths.
+class TextBuffer {
+public:
+    void append(char16_t c)
+    {
+        if (FSize < static_cast<qsizetype>(FFixed.size()))
+            FFixed[static_cast<size_t>(FSize)] = c;
+        else
+            spill(c);
+        ++FSize;
+    }
+    void append(QChar c) { append(c.unicode()); }
+    void appendAscii(const char* text)
+    {
+        for (; *text; ++text)
+            append(static_cast<char16_t>(*text));
+    }
+    QString toString() const
+    {
+        if (FSize <= static_cast<qsizetype>(FFixed.size()))
+            return QString(reinterpret_cast<const QChar*>(FFixed.data()), FSize);
+        return FOverflow;
+    }
+
+private:
+    void spill(char16_t c)
+    {
+        if (FOverflow.isEmpty())
+            FOverflow = QString(reinterpret_cast<const QChar*>(FFixed.data()), static_cast<qsizetype>(FFixed.size()));
+        FOverflow.append(QChar(c));
+    }
+
+    // Only the first FSize characters are ever read, so the buffer is not cleared.
+    std::array<char16_t, 64> FFixed;
+    qsizetype FSize = 0;
+    QString FOverflow;
+};
+
+QString nonFinite(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+void appendExponent(TextBuffer& out, int exponent, bool withPlus, int minDigits)
+{
+    out.append(u'E');
+    if (exponent < 0)
+        out.append(u'-');
+    else if (withPlus)
+        out.append(u'+');
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, exponent < 0 ? -exponent : exponent);
+    const int length = static_cast<int>(result.ptr - buffer);
+    for (int i = length; i < minDigits; ++i)
+        out.append(u'0');
+    for (int i = 0; i < length; ++i)
+        out.append(static_cast<char16_t>(buffer[i]));
+}
+
+// The fixed form of digits already rounded at the decimals.
+QString renderFixed(const DecimalDigits& digits, int decimals, QChar separator, QChar thousands)
+{
+    TextBuffer out;
+    if (digits.negative && digits.count > 0)
+        out.append(u'-');
+    if (digits.count == 0 || digits.exp10 < 0) {
+        out.append(u'0');
+    } else {
+        for (int i = 0; i <= digits.exp10; ++i) {
+            if (i > 0 && !thousands.isNull() && (digits.exp10 - i + 1) % 3 == 0)
+                out.append(thousands);
+            out.append(static_cast<char16_t>(digitAt(digits, i)));
+        }
+    }
+    if (decimals > 0) {
+        out.append(separator);
+        for (int k = 1; k <= decimals; ++k)
+            out.append(static_cast<char16_t>(digitAt(digits, digits.exp10 + k)));
+    }
+    return out.toString();
+}
+
+// Rounded to precision digits and then at the decimals; false when the integer digits exceed
+// the precision.
+bool fixedDigits(double value, int decimals, int precision, DecimalDigits& digits)
+{
+    digits = digitsOf(value, std::clamp(precision, 1, kMaxPrecision));
+    if (digits.count > 0 && digits.exp10 + 1 > precision)
+        return false;
+    roundAt(digits, digits.exp10 + 1 + decimals);
+    return true;
+}
+
+QString fixedOrNumber(double value, int decimals, QChar separator, QChar thousands, int precision)
+{
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    DecimalDigits digits;
+    if (!fixedDigits(value, decimals, precision, digits))
+        return FloatToTextGeneral(value, 15, 0, separator);
+    return renderFixed(digits, decimals, separator, thousands);
+}
+
+} // namespace
+} // namespace FloatText_impl
+
+QString FloatToTextGeneral(double value, int precision, int minExponentDigits, QChar decimalSeparator)
+{
+    using namespace FloatText_impl;
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    precision = std::clamp(precision, 1, kMaxPrecision);
+    const DecimalDigits digits = digitsOf(value, precision);
+    if (digits.count == 0)
+        return QStringLiteral("0");
+    TextBuffer out;
+    if (digits.negative)
+        out.append(u'-');
+    if (digits.exp10 + 1 > precision || digits.exp10 < -4) {
+        out.append(static_cast<char16_t>(digits.d[0]));
+        if (digits.count > 1) {
+            out.append(decimalSeparator);
+            for (int i = 1; i < digits.count; ++i)
+                out.append(static_cast<char16_t>(digits.d[static_cast<size_t>(i)]));
+        }
+        appendExponent(out, digits.exp10, false, minExponentDigits);
+        return out.toString();
+    }
+    if (digits.exp10 >= 0) {
+        for (int i = 0; i <= digits.exp10; ++i)
+            out.append(static_cast<char16_t>(digitAt(digits, i)));
+        if (digits.count > digits.exp10 + 1) {
+            out.append(decimalSeparator);
+            for (int i = digits.exp10 + 1; i < digits.count; ++i)
+                out.append(static_cast<char16_t>(digits.d[static_cast<size_t>(i)]));
+        }
+    } else {
+        out.append(u'0');
+        out.append(decimalSeparator);
+        for (int i = digits.exp10 + 1; i < 0; ++i)
+            out.append(u'0');
+        for (int i = 0; i < digits.count; ++i)
+            out.append(static_cast<char16_t>(digits.d[static_cast<size_t>(i)]));
+    }
+    return out.toString();
+}
+
+QString FloatToTextFixed(double value, int decimals, QChar decimalSeparator, int precision)
+{
+    return FloatText_impl::fixedOrNumber(value, decimals, decimalSeparator, QChar(), precision);
+}
+
+QString FloatToTextNumber(double value, int decimals, QChar decimalSeparator, QChar thousandSeparator, int precision)
+{
+    return FloatText_impl::fixedOrNumber(value, decimals, decimalSeparator, thousandSeparator, precision);
+}
+
+QString FloatToTextExponent(double value, int precision, int minExponentDigits, QChar decimalSeparator)
+{
+    using namespace FloatText_impl;
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    precision = std::clamp(precision, 1, kMaxPrecision);
+    const DecimalDigits digits = digitsOf(value, precision);
+    TextBuffer out;
+    if (digits.negative && digits.count > 0)
+        out.append(u'-');
+    out.append(static_cast<char16_t>(digitAt(digits, 0)));
+    if (precision > 1) {
+        out.append(decimalSeparator);
+        for (int i = 1; i < precision; ++i)
+            out.append(static_cast<char16_t>(digitAt(digits, i)));
+    }
+    appendExponent(out, digits.count == 0 ? 0 : digits.exp10, true, minExponentDigits);
+    return out.toString();
+}
+
+QString FloatToTextCurrency(double value, int decimals, const TFormatSettings& settings, int precision)
+{
+    using namespace FloatText_impl;
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    DecimalDigits digits;
+    if (!fixedDigits(value, decimals, precision, digits))
+        return FloatToTextGeneral(value, 15, 0, settings.DecimalSeparator);
+    const bool negative = digits.negative && digits.count > 0;
+    digits.negative = false;
+    const QString number = renderFixed(digits, decimals, settings.DecimalSeparator, settings.ThousandSeparator);
+    return negative ? NegativeCurrencyText(settings.NegCurrFormat, settings.CurrencyString, number)
+                    : PositiveCurrencyText(settings.CurrencyFormat, settings.CurrencyString, number);
+}
+
+QString FloatToTextExpanded(double value, int maxDecimals, QChar decimalSeparator)
+{
+    using namespace FloatText_impl;
+    if (!std::isfinite(value))
+        return nonFinite(value);
+    maxDecimals = std::clamp(maxDecimals, 0, kMaxDecimals);
+    DecimalDigits digits = digitsOf(value, 0);
+    if (digits.count > 0 && digits.exp10 + 1 > kMaxPrecision)
+        return FloatToTextGeneral(value, 15, 0, decimalSeparator);
+    roundAt(digits, digits.exp10 + 1 + maxDecimals);
+    const int decimals = digits.count == 0 ? 0 : std::max(0, digits.count - digits.exp10 - 1);
+    return renderFixed(digits, decimals, decimalSeparator, QChar());
+}
+
+bool SameRealValue(double a, double b)
+{
+    const double smaller = std::min(std::fabs(a), std::fabs(b));
+    return std::fabs(a - b) <= std::max(1e-12, 1e-12 * smaller);
+}
+
+double RoundToDecimals(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return value;
+    decimals = std::clamp(decimals, -308, 308);
+    const double scale = std::pow(10.0, std::abs(decimals));
+    if (decimals >= 0) {
+        const double scaled = value * scale;
+        if (!std::isfinite(scaled))
+            return value;
+        return std::nearbyint(scaled) / scale;
+    }
+    return std::nearbyint(value / scale) * scale;
+}
