@@ -183,7 +183,8 @@ void TKolvexMainWindowStub::HandleKolvexMessage(quint16 ident, qintptr first, qi
             form->Free();
         break;
     case kmc_StartMethod:
-        ShowKolvexMethod(method, -1, nullptr, {}, SelectedNode, ewpt_Ignore, QPoint());
+        if (FHandler.Registration(method))
+            ShowKolvexMethod(method, -1, nullptr, {}, SelectedNode, ewpt_Ignore, QPoint());
         break;
     case kmc_ObjDataChanged:
         FMethods.HandleObjDataChange(method);

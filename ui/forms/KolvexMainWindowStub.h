@@ -28,7 +28,7 @@ class TMethodPlaceHolder;
 //     QCoreApplication::processEvents();     // posted commands arrive
 //     stub.Commands();                       // every command received, in order
 //
-// Commands: 1 frees the method, 2 starts the method (with SelectedNode), 4 passes the data
+// Commands: 1 frees the method, 2 starts the method (with SelectedNode) when it is registered, 4 passes the data
 // change to the other methods, 42 toggles the help window, 48 tries to close the method;
 // 3, 47 and 49 are only recorded.
 class TKolvexMainWindowStub : public QMainWindow, public IKolvexMainWindow, public IKolvexMessageReceiver {
