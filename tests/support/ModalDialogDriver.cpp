@@ -103,6 +103,23 @@ bool TModalDialogDriver::ClickButton(QWidget* dialog, const QString& caption)
     return true;
 }
 
+void TModalDialogDriver::MarkHandled(QWidget* dialog)
+{
+    FHandled.append(dialog);
+    dialog->installEventFilter(this);
+}
+
+bool TModalDialogDriver::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide) {
+        FHandled.removeIf([watched](const QPointer<QWidget>& w) { return !w || w == watched; });
+        if (FUnexpectedDialog == watched)
+            FUnexpectedDialog = nullptr;
+        watched->removeEventFilter(this);
+    }
+    return false;
+}
+
 void TModalDialogDriver::Poll()
 {
     QWidget* dialog = QApplication::activeModalWidget();
@@ -119,8 +136,9 @@ void TModalDialogDriver::Poll()
             FUnexpectedDialog = dialog;
             FUnexpectedSince = now;
             FUnexpected.append(Describe(dialog));
+            dialog->installEventFilter(this);
         } else if (now - FUnexpectedSince > FTimeoutMs) {
-            FHandled.append(dialog);
+            MarkHandled(dialog);
             if (auto* d = qobject_cast<QDialog*>(dialog))
                 d->reject();
             else
@@ -128,7 +146,7 @@ void TModalDialogDriver::Poll()
         }
         return;
     }
-    FHandled.append(dialog);
+    MarkHandled(dialog);
     const TModalDialogRecord record = Describe(dialog);
     FRecords.append(record);
     const TAction action = FActions.takeFirst();

@@ -29,7 +29,8 @@ struct TModalDialogRecord {
 // dialog that opens, then calls the code that shows them. While the modal loop runs the driver
 // finds the active modal widget, records it and runs the queued action (usually a click on a
 // button by its caption). A dialog that opens with nothing queued is recorded as unexpected
-// and rejected after the timeout, so a test never hangs.
+// and rejected after the timeout, so a test never hangs. A dialog counts as a new one each time
+// it is shown again.
 //
 //     TModalDialogDriver driver;
 //     driver.ExpectClick(QStringLiteral("&No"));
@@ -64,8 +65,12 @@ public:
     // A left click in the middle of the button.
     static bool ClickButton(QWidget* dialog, const QString& caption);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Poll();
+    void MarkHandled(QWidget* dialog);
 
     QTimer FTimer;
     int FTimeoutMs;

@@ -29,11 +29,24 @@ TKolvexPanel* FindPanelIn(const QObject* owner, const QString& name)
     return nullptr;
 }
 
-// The frames of the property-frame framework all derive from TBasicKolvexFrame.
+// The frames of the property-frame framework all derive from TBasicKolvexFrame (in any
+// namespace).
+bool IsFrame(const QWidget* widget)
+{
+    static const QByteArray name("TBasicKolvexFrame");
+    static const QByteArray qualified("::TBasicKolvexFrame");
+    for (const QMetaObject* meta = widget->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArray className(meta->className());
+        if (className == name || className.endsWith(qualified))
+            return true;
+    }
+    return false;
+}
+
 QWidget* EnclosingFrame(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
-        if (w->inherits("TBasicKolvexFrame"))
+        if (IsFrame(w))
             return w;
         if (w->isWindow())
             break;
@@ -187,6 +200,11 @@ void TKolvexSubForm::SetModalResult(TModalResult result)
         FModalResult = result;
 }
 
+void TKolvexSubForm::reject()
+{
+    done(mrCancel);
+}
+
 void TKolvexSubForm::done(int result)
 {
     if (!CloseQuery())
@@ -219,10 +237,7 @@ void TKolvexSubForm::changeEvent(QEvent* event)
 
 void TKolvexSubForm::closeEvent(QCloseEvent* event)
 {
-    if (!CloseQuery()) {
-        event->ignore();
-        return;
-    }
+    // The dialog's close handling goes through reject() and done(), which ask CloseQuery.
     QDialog::closeEvent(event);
 }
 

@@ -33,7 +33,7 @@ public:
     static T* Create(A&&... args)
     {
         T* form = new T(std::forward<A>(args)...);
-        form->AfterConstruction();
+        static_cast<TKolvexSubForm*>(form)->AfterConstruction();
         return form;
     }
     void Free();
@@ -99,6 +99,8 @@ protected:
 
 public:
     void done(int result) override;
+    // Escape and the window's close button end a modal loop with mrCancel.
+    void reject() override;
 
 private:
     void RunBeforeDestruction();
