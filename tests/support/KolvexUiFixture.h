@@ -9,8 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 class TKolvexMainWindowStub;
+
+// Readable texts in the failure messages of the UI tests.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // A help system that records what it was asked.
 class TRecordingHelpService : public IKolvexHelpService {
