@@ -4,6 +4,8 @@
 #include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QList>
+#include <QtCore/QRect>
+#include <QtGui/QColor>
 #include <QtCore/QStringList>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,22 @@ class TKolvexMainWindowStub;
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QPoint& p, std::ostream* os)
+{
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}
+inline void PrintTo(const QSize& s, std::ostream* os)
+{
+    *os << s.width() << 'x' << s.height();
+}
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << '(' << r.x() << ", " << r.y() << ' ' << r.width() << 'x' << r.height() << ')';
+}
+inline void PrintTo(const QColor& c, std::ostream* os)
+{
+    *os << c.name().toStdString();
 }
 
 // A help system that records what it was asked.

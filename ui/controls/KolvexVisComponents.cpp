@@ -355,8 +355,10 @@ void TKolvexLabel::CaptionCEnd(quint16 ACaption, int& MaxRightEnd)
 void TKolvexLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        event->accept();
         Q_EMIT Clicked();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
