@@ -1184,7 +1184,7 @@ void TKolvexTreeView::ToggleNodeState(TKolvexTreeNode* Node)
         TraverseUp(Node, checking);
     if (FAutoTraverse & ktto_TraverseDown)
         TraverseDown(Node, checking);
-    Q_EMIT NodeStateToggled(Node);
+    Q_EMIT OnToggleNodeState(Node);
 }
 
 void TKolvexTreeView::TraverseDown(TKolvexTreeNode* node, bool checking)

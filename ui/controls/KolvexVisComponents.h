@@ -421,7 +421,7 @@ public:
     QRect StateIconRect(const TKolvexTreeNode* Node) const;
 
 Q_SIGNALS:
-    void NodeStateToggled(TKolvexTreeNode* node);
+    void OnToggleNodeState(TKolvexTreeNode* node);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

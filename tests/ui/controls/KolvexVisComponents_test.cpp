@@ -115,7 +115,7 @@ TEST_F(VisComponentsTest, ClickingStateIconsPropagatesCheckStates)
         tree.Tree.AllowUncheckDisabled = row.allowUncheckDisabled;
         tree.Tree.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree.Tree));
-        QSignalSpy toggled(&tree.Tree, &TKolvexTreeView::NodeStateToggled);
+        QSignalSpy toggled(&tree.Tree, &TKolvexTreeView::OnToggleNodeState);
         const QRect icon = tree.Tree.StateIconRect(tree.Nodes[row.clicked]);
         ASSERT_TRUE(icon.isValid()) << row.label;
         QTest::mouseClick(tree.Tree.viewport(), Qt::LeftButton, Qt::NoModifier, icon.center());
