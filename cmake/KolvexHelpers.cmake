@@ -3,8 +3,9 @@
 #   kolvex_add_library(<name> DIR <dir> [EXCLUDE <subdir>...] [PUBLIC <targets>...] [PRIVATE <targets>...])
 #       One static library kolvex_<name> (alias Kolvex::<name>) from every source below <dir>,
 #       except the listed sub-folders (which hold libraries of their own).
-#   kolvex_add_test(<name> DIR <dir> [WIDGETS] [LINK <targets>...] [EXCLUDE <subdir>...])
+#   kolvex_add_test(<name> DIR <dir> [WIDGETS] [MAIN <library>] [LINK <targets>...] [EXCLUDE <subdir>...])
 #       One GoogleTest executable test_<name> from every *_test.cpp below <dir>, registered with CTest.
+#       MAIN names the library with the test main (default: the plain or the widgets main).
 #   kolvex_add_benchmark(<name> SOURCES <files>... LINK <targets>...)
 #   kolvex_add_fuzzer(<name> SOURCES <files>... LINK <targets>... CORPUS <dir> [SECONDS <n>])
 
@@ -73,12 +74,14 @@ function(kolvex_add_library name)
 endfunction()
 
 function(kolvex_add_test name)
-  cmake_parse_arguments(T "WIDGETS" "DIR" "LINK;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(T "WIDGETS" "DIR;MAIN" "LINK;EXCLUDE" ${ARGN})
   get_filename_component(dir "${T_DIR}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
   _kolvex_collect(sources "${dir}" PATTERNS *_test.cpp *_fixture.cpp *_fixture.h EXCLUDE ${T_EXCLUDE})
   add_executable(test_${name} ${sources})
   _kolvex_common(test_${name})
-  if(T_WIDGETS)
+  if(T_MAIN)
+    target_link_libraries(test_${name} PRIVATE ${T_MAIN})
+  elseif(T_WIDGETS)
     target_link_libraries(test_${name} PRIVATE kolvex_testmain_widgets)
   else()
     target_link_libraries(test_${name} PRIVATE kolvex_testmain)

@@ -1,0 +1,154 @@
+#include "tests/support/ModalDialogDriver.h"
+
+#include <QtCore/QDateTime>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <gtest/gtest.h>
+
+TModalDialogDriver::TModalDialogDriver(int timeoutMs)
+    : FTimeoutMs(timeoutMs)
+{
+    FTimer.setInterval(10);
+    connect(&FTimer, &QTimer::timeout, this, &TModalDialogDriver::Poll);
+    FTimer.start();
+}
+
+TModalDialogDriver::~TModalDialogDriver()
+{
+    FTimer.stop();
+}
+
+void TModalDialogDriver::Expect(TAction action)
+{
+    FActions.append(std::move(action));
+}
+
+void TModalDialogDriver::ExpectClick(const QString& buttonCaption)
+{
+    Expect([buttonCaption](QWidget* dialog, const TModalDialogRecord& record) {
+        if (!ClickButton(dialog, buttonCaption)) {
+            ADD_FAILURE() << "No button \"" << buttonCaption.toStdString() << "\" in the dialog \""
+                          << record.Title.toStdString() << "\" (" << record.Buttons.join(u'|').toStdString() << ")";
+            if (auto* d = qobject_cast<QDialog*>(dialog))
+                d->reject();
+        }
+    });
+}
+
+void TModalDialogDriver::ExpectKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    Expect([key, modifiers](QWidget* dialog, const TModalDialogRecord&) {
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    });
+}
+
+void TModalDialogDriver::ExpectOnly()
+{
+    Expect([](QWidget*, const TModalDialogRecord&) {});
+}
+
+TModalDialogRecord TModalDialogDriver::Describe(QWidget* dialog)
+{
+    TModalDialogRecord record;
+    record.ClassName = QString::fromLatin1(dialog->metaObject()->className());
+    record.ObjectName = dialog->objectName();
+    record.Title = dialog->windowTitle();
+    record.Geometry = dialog->frameGeometry();
+    record.Icon = QStringLiteral("none");
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        record.Text = box->text();
+        switch (box->icon()) {
+        case QMessageBox::Warning: record.Icon = QStringLiteral("warning"); break;
+        case QMessageBox::Critical: record.Icon = QStringLiteral("error"); break;
+        case QMessageBox::Information: record.Icon = QStringLiteral("information"); break;
+        case QMessageBox::Question: record.Icon = QStringLiteral("question"); break;
+        default: break;
+        }
+    }
+    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (!button->isVisible())
+            continue;
+        record.Buttons.append(button->text());
+        if (button->isDefault())
+            record.DefaultButton = button->text();
+    }
+    if (auto* focused = qobject_cast<QAbstractButton*>(dialog->focusWidget()))
+        record.FocusButton = focused->text();
+    return record;
+}
+
+QAbstractButton* TModalDialogDriver::FindButton(QWidget* dialog, const QString& caption)
+{
+    const QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        if (button->isVisible() && button->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+bool TModalDialogDriver::ClickButton(QWidget* dialog, const QString& caption)
+{
+    QAbstractButton* button = FindButton(dialog, caption);
+    if (!button)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    return true;
+}
+
+void TModalDialogDriver::MarkHandled(QWidget* dialog)
+{
+    FHandled.append(dialog);
+    dialog->installEventFilter(this);
+}
+
+bool TModalDialogDriver::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide) {
+        FHandled.removeIf([watched](const QPointer<QWidget>& w) { return !w || w == watched; });
+        if (FUnexpectedDialog == watched)
+            FUnexpectedDialog = nullptr;
+        watched->removeEventFilter(this);
+    }
+    return false;
+}
+
+void TModalDialogDriver::Poll()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible())
+        return;
+    for (const QPointer<QWidget>& handled : FHandled) {
+        if (handled == dialog)
+            return;
+    }
+    if (FActions.isEmpty()) {
+        // Nothing queued: record it once and reject it after the timeout.
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (FUnexpectedDialog != dialog) {
+            FUnexpectedDialog = dialog;
+            FUnexpectedSince = now;
+            FUnexpected.append(Describe(dialog));
+            dialog->installEventFilter(this);
+        } else if (now - FUnexpectedSince > FTimeoutMs) {
+            MarkHandled(dialog);
+            if (auto* d = qobject_cast<QDialog*>(dialog))
+                d->reject();
+            else
+                dialog->close();
+        }
+        return;
+    }
+    MarkHandled(dialog);
+    const TModalDialogRecord record = Describe(dialog);
+    FRecords.append(record);
+    const TAction action = FActions.takeFirst();
+    action(dialog, record);
+}

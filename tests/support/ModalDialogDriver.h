@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QRect>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// What the driver saw of a modal dialog when it found it.
+struct TModalDialogRecord {
+    QString ClassName;       // the meta-object class name ("TKolvexMessageBox" is a QMessageBox)
+    QString ObjectName;
+    QString Title;
+    QString Text;            // the text of a message box; empty for other dialogs
+    QStringList Buttons;     // captions of the push buttons, in creation order
+    QString DefaultButton;   // caption of the default push button; empty when none
+    QString FocusButton;     // caption of the button that has the focus; empty when none
+    QRect Geometry;          // the outer geometry on the screen
+    QString Icon;            // "warning", "error", "information", "question" or "none"
+};
+
+// Drives modal dialogs from a timer, as a user would: a test queues what to do with each
+// dialog that opens, then calls the code that shows them. While the modal loop runs the driver
+// finds the active modal widget, records it and runs the queued action (usually a click on a
+// button by its caption). A dialog that opens with nothing queued is recorded as unexpected
+// and rejected after the timeout, so a test never hangs. A dialog counts as a new one each time
+// it is shown again.
+//
+//     TModalDialogDriver driver;
+//     driver.ExpectClick(QStringLiteral("&No"));
+//     EXPECT_EQ(MsgBoxAsk(...), mrNo);
+//     ASSERT_EQ(driver.Records().size(), 1);
+//     EXPECT_EQ(driver.Records()[0].DefaultButton, QStringLiteral("Cancel"));
+//
+// Captions are compared as shown, with their "&".
+class TModalDialogDriver : public QObject {
+public:
+    using TAction = std::function<void(QWidget* dialog, const TModalDialogRecord& record)>;
+
+    explicit TModalDialogDriver(int timeoutMs = 5000);
+    ~TModalDialogDriver() override;
+
+    // Queues the action for the next modal dialog.
+    void Expect(TAction action);
+    // Clicks the push button with the caption (fails the test when there is none).
+    void ExpectClick(const QString& buttonCaption);
+    // Presses the key on the focused widget of the dialog.
+    void ExpectKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Records the dialog and leaves it open: the test's own code closes it.
+    void ExpectOnly();
+
+    const QList<TModalDialogRecord>& Records() const { return FRecords; }
+    // Dialogs that opened with nothing queued.
+    const QList<TModalDialogRecord>& Unexpected() const { return FUnexpected; }
+    int PendingActions() const { return int(FActions.size()); }
+
+    static TModalDialogRecord Describe(QWidget* dialog);
+    static QAbstractButton* FindButton(QWidget* dialog, const QString& caption);
+    // A left click in the middle of the button.
+    static bool ClickButton(QWidget* dialog, const QString& caption);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Poll();
+    void MarkHandled(QWidget* dialog);
+
+    QTimer FTimer;
+    int FTimeoutMs;
+    QList<TAction> FActions;
+    QList<TModalDialogRecord> FRecords;
+    QList<TModalDialogRecord> FUnexpected;
+    QList<QPointer<QWidget>> FHandled;
+    QPointer<QWidget> FUnexpectedDialog;
+    qint64 FUnexpectedSince = 0;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ui/forms/KolvexFormTypes.h"
+
+#include <QtCore/QFlags>
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+// The message dialog through which every question and notice of the system goes.
+//
+// The dialog kinds keep their numbers: callers in other subsystems pass them as such.
+enum TMsgDlgType : quint8 {
+    mtWarning = 0,
+    mtError = 1,
+    mtInformation = 2,
+    mtConfirmation = 3,
+    mtCustom = 4,
+};
+
+// The button kinds, in kind order.
+enum TMsgDlgBtn : quint8 {
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose,
+    mbCount
+};
+
+// A set of button kinds.
+class TMsgDlgButtons {
+public:
+    constexpr TMsgDlgButtons() = default;
+    constexpr TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons)
+    {
+        for (TMsgDlgBtn b : buttons)
+            FBits |= quint16(1u << b);
+    }
+    constexpr bool Contains(TMsgDlgBtn button) const { return FBits & (1u << button); }
+    constexpr TMsgDlgButtons& Include(TMsgDlgBtn button)
+    {
+        FBits |= quint16(1u << button);
+        return *this;
+    }
+    constexpr bool IsEmpty() const { return FBits == 0; }
+    constexpr bool operator==(const TMsgDlgButtons& other) const = default;
+
+private:
+    quint16 FBits = 0;
+};
+
+// The modal result of a button kind (mrNone for Help, which shows the help and stays open).
+TModalResult MsgDlgButtonResult(TMsgDlgBtn button);
+// The caption of a button kind in the current user language (empty for Close: Qt's own).
+QString MsgDlgButtonCaption(TMsgDlgBtn button);
+
+// The core operation: wraps the text at 60 characters, shows the dialog with the buttons at the
+// point (X = -1: the dialog centre point; a coordinate of -1 otherwise: centred on the main
+// form) and returns the modal result. DefaultButtonNo is the 1-based ordinal of the default
+// button among the shown kinds in kind order; 0 keeps Qt's default. Under SilentMode nothing is
+// shown and the result is the negative answer: Cancel when shown, else No, else the default
+// button's result.
+TModalResult MsgBoxShow(const QString& Msg, const QString& Caption, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
+                        quint8 DefaultButtonNo, qint32 HelpCtx, qint32 X, qint32 Y, TEW_PosType PosType);
+
+// The default button given as a kind: its ordinal among the shown kinds; 1 when it is not shown.
+quint8 MsgDlgDefaultButtonNo(TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton);
+TModalResult MsgBoxButtons(const QString& Msg, const QString& Caption, TMsgDlgButtons Buttons,
+                           TMsgDlgBtn DefaultButton, TMsgDlgType DlgType, qint32 X, qint32 Y, TEW_PosType PosType);
+
+TModalResult MsgBoxOK(const QString& Msg, const QString& Caption, TMsgDlgType DlgType);
+void MsgBoxResOK(quint16 MsgId, quint16 CaptionId, TMsgDlgType DlgType);
+void MsgBoxFmtResOK(quint16 MsgId, const QVariantList& Args, quint16 CaptionId, TMsgDlgType DlgType);
+void MsgBoxFmtOK(const QString& Format, const QVariantList& Args, const QString& Caption, TMsgDlgType DlgType);
+TModalResult MsgBoxPosOK(const QString& Msg, const QString& Caption, TMsgDlgType DlgType, const QPoint& Pos);
+void MsgBoxResPosOK(quint16 MsgId, quint16 CaptionId, TMsgDlgType DlgType, const QPoint& Pos);
+TModalResult MsgBoxAsk(const QString& Msg, const QString& Caption, TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
+                       TMsgDlgType DlgType);
+TModalResult MsgBoxResAsk(quint16 MsgId, quint16 CaptionId, TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
+                          TMsgDlgType DlgType);
+TModalResult MsgBoxFmtResAsk(quint16 MsgId, const QVariantList& Args, quint16 CaptionId, TMsgDlgButtons Buttons,
+                             TMsgDlgBtn DefaultButton, TMsgDlgType DlgType);
+TModalResult MsgBoxAskPos(const QString& Msg, const QString& Caption, TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
+                          const QPoint& Pos, TMsgDlgType DlgType, TEW_PosType PosType);
+TModalResult MsgBoxResAskPos(quint16 MsgId, quint16 CaptionId, TMsgDlgButtons Buttons, TMsgDlgBtn DefaultButton,
+                             const QPoint& Pos, TMsgDlgType DlgType, TEW_PosType PosType);
+TModalResult MsgBoxFmtResAskPos(quint16 MsgId, const QVariantList& Args, quint16 CaptionId, TMsgDlgButtons Buttons,
+                                TMsgDlgBtn DefaultButton, const QPoint& Pos, TMsgDlgType DlgType, TEW_PosType PosType);

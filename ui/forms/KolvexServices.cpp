@@ -1,0 +1,63 @@
+#include "ui/forms/KolvexServices.h"
+
+#include "ui/forms/KolvexMessageChannel.h"
+#include "ui/forms/UiContext.h"
+
+#include <QtWidgets/QWidget>
+
+IKolvexMainWindow* KolvexMainWindow()
+{
+    return UiContext::Exists() ? UiContext::Get().MainWindow() : nullptr;
+}
+
+QWidget* MainForm()
+{
+    IKolvexMainWindow* mainWindow = KolvexMainWindow();
+    return mainWindow ? mainWindow->MainForm() : nullptr;
+}
+
+std::optional<QRect> MainFormGeometry()
+{
+    const QWidget* form = MainForm();
+    if (!form)
+        return std::nullopt;
+    return form->frameGeometry();
+}
+
+void PostMainWindowCommand(int command, qintptr argument)
+{
+    IKolvexMainWindow* mainWindow = KolvexMainWindow();
+    if (!mainWindow)
+        return;
+    PostKolvexMessage(mainWindow->CommandReceiver(), KolvexMK3Message(), command, argument);
+}
+
+void ShowHelpTopic(qint32 topic)
+{
+    if (!UiContext::Exists())
+        return;
+    if (IKolvexHelpService* help = UiContext::Get().HelpService())
+        help->ShowHelpTopic(topic);
+}
+
+void ToggleHelpWindow()
+{
+    if (!UiContext::Exists())
+        return;
+    if (IKolvexHelpService* help = UiContext::Get().HelpService())
+        help->ToggleHelpWindow();
+}
+
+quint16 LongHelpShortCut()
+{
+    return UiContext::Exists() ? UiContext::Get().LongHelpShortCut() : quint16(112);
+}
+
+void DefineErrorDlgPos(const QPoint& center)
+{
+    if (!UiContext::Exists())
+        return;
+    const auto& hook = UiContext::Get().ErrorDlgPosHook();
+    if (hook)
+        hook(center);
+}

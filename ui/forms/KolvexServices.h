@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ui/forms/KolvexFormTypes.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
+#include <QtCore/QtGlobal>
+
+#include <functional>
+#include <optional>
+
+class QObject;
+class QWidget;
+class TKolvexMethodForm;
+struct TKolvexTransitionEffect;
+
+// What the user-interface framework needs of the main window, the object manager and the
+// method handler. The main window implements it and installs itself in the UiContext
+// (UiContext::SetMainWindow); until the object manager exists, TKolvexMainWindowStub does.
+//
+// Commands reach the main window only through the posted channel (PostMainWindowCommand);
+// its receiver handles the "Kolvex-MK3" message with the command in the first and the
+// argument in the second parameter:
+//   1 close the method with the identifier      2 start the method with the identifier
+//   3 show the method list                      4 object data changed by the method
+//   42 toggle the help window                   47 refresh the list of active methods
+//   48 try to close the method                  49 highlight the method
+using TK3OnCreateProc = std::function<void(TKolvexMethodForm* TheChild)>;
+
+class IKolvexMainWindow {
+public:
+    virtual ~IKolvexMainWindow() = default;
+
+    // The application's main form; null when there is none.
+    virtual QWidget* MainForm() const = 0;
+    // The object the "Kolvex-MK3" commands are posted to (an IKolvexMessageReceiver).
+    virtual QObject* CommandReceiver() const = 0;
+
+    // Form container: the parent of non-modal method forms; shows one form at a time with a
+    // transition effect, filling the container or centred in it, without destroying the form
+    // shown before; the current form; the empty placeholder.
+    virtual QWidget* FormContainer() const = 0;
+    virtual void ShowInFormContainer(QWidget* form, const TKolvexTransitionEffect* effect, bool fill) = 0;
+    virtual QWidget* ContainerCurrentForm() const = 0;
+    virtual void ShowPlaceHolder(const TKolvexTransitionEffect* effect) = 0;
+
+    // The identifier of the last active method (BringMeToFront records it).
+    virtual TMethodIdent LastActiveMethod() const = 0;
+    virtual void SetLastActiveMethod(TMethodIdent ident) = 0;
+
+    // Method handler: starts a method with the protocol of the base forms. Returns the running
+    // non-modal form, or null (modal methods, functions, refused or failed starts).
+    virtual TKolvexMethodForm* ShowKolvexMethod(TMethodIdent methodIdent, qint32 globalIndex,
+                                                TKBaseObject* methodParams, const TK3OnCreateProc& onCreate,
+                                                TK_Kolvex* komClass, TEW_PosType posType, const QPoint& pos) = 0;
+    // List of running methods: the running form with that identifier, or null.
+    virtual TKolvexMethodForm* FindMethodForm(TMethodIdent ident) const = 0;
+    // Node change of the object manager, dispatched to every running method. False when a
+    // method refused or the change failed.
+    virtual bool ChangeNode(TK_Kolvex* node, bool freeNodeObjects) = 0;
+
+    // The default method of an object-manager node (TKOM_Elementar.DefaultMethod); CWT_Unknown
+    // for none and for objects that are no object-manager nodes.
+    virtual TMethodIdent NodeDefaultMethod(TKBaseObject* node) const = 0;
+};
+
+// What the user-interface framework needs of the help system.
+class IKolvexHelpService {
+public:
+    virtual ~IKolvexHelpService() = default;
+    // Opens the help window on the topic; 56 is the root (the last viewed topic).
+    virtual void ShowHelpTopic(qint32 topic) = 0;
+    // Hides the help window when it is visible, else opens it on the root topic.
+    virtual void ToggleHelpWindow() = 0;
+};
+
+constexpr qint32 KolvexRootHelpTopic = 56;
+
+// Main-window commands posted by the framework.
+enum TKolvexMainCommand : int {
+    kmc_CloseMethod = 1,
+    kmc_StartMethod = 2,
+    kmc_ShowMethodList = 3,
+    kmc_ObjDataChanged = 4,
+    kmc_ToggleHelp = 42,
+    kmc_RefreshActiveMethods = 47,
+    kmc_TryCloseMethod = 48,
+    kmc_HighlightMethod = 49,
+};
+
+// Shortcuts to the installed services; each does nothing (or answers "none") when the service
+// or the UiContext is absent.
+IKolvexMainWindow* KolvexMainWindow();
+QWidget* MainForm();
+// The outer geometry of the main form on the screen; none when there is no main form.
+std::optional<QRect> MainFormGeometry();
+// Posts "Kolvex-MK3" with the command and argument to the main window.
+void PostMainWindowCommand(int command, qintptr argument);
+void ShowHelpTopic(qint32 topic);
+void ToggleHelpWindow();
+// The key that, with Ctrl, opens the long help of a data field (virtual-key code, F1 = 112).
+quint16 LongHelpShortCut();
+// Tells the error dialog, when it exists, the point to centre itself on.
+void DefineErrorDlgPos(const QPoint& center);

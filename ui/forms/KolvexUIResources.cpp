@@ -1,0 +1,355 @@
+#include "ui/forms/KolvexUIResources.h"
+
+#include "core/messages/MessageText.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexServices.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTextStream>
+#include <QtGui/QAction>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
+#include <QtGui/QKeySequence>
+#include <QtGui/QScreen>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+
+namespace KolvexUIResources_impl {
+namespace {
+
+const QString ResourceRoot = QStringLiteral(":/kolvex/ui/");
+
+UiContext* ContextOrNull()
+{
+    return UiContext::Exists() ? &UiContext::Get() : nullptr;
+}
+
+// Rounds halves to the even neighbour.
+int RoundHalfEven(double value)
+{
+    const double lower = std::floor(value);
+    const double fraction = value - lower;
+    if (fraction > 0.5)
+        return int(lower) + 1;
+    if (fraction < 0.5)
+        return int(lower);
+    const int l = int(lower);
+    return (l % 2 == 0) ? l : l + 1;
+}
+
+QHash<QString, QPoint> ReadHotSpots()
+{
+    QHash<QString, QPoint> result;
+    QFile file(ResourceRoot + QStringLiteral("cursors/hotspots.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return result;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
+        if (parts.size() == 3)
+            result.insert(parts[0], QPoint(parts[1].toInt(), parts[2].toInt()));
+    }
+    return result;
+}
+
+std::unique_ptr<TKolvexImageList> ListFrom(int width, int height, bool masked, const QStringList& resources)
+{
+    auto list = std::make_unique<TKolvexImageList>(width, height, masked);
+    for (const QString& name : resources)
+        list->AddResource(ResourceRoot + QStringLiteral("images/") + name + QStringLiteral(".png"));
+    return list;
+}
+
+// Windows virtual-key codes that have a key of their own.
+Qt::Key VirtualKeyToQtKey(quint16 vk)
+{
+    if (vk >= 0x70 && vk <= 0x87)
+        return Qt::Key(Qt::Key_F1 + (vk - 0x70));
+    if ((vk >= 0x30 && vk <= 0x39) || (vk >= 0x41 && vk <= 0x5A))
+        return Qt::Key(vk);
+    switch (vk) {
+    case 0x08: return Qt::Key_Backspace;
+    case 0x09: return Qt::Key_Tab;
+    case 0x0D: return Qt::Key_Return;
+    case 0x13: return Qt::Key_Pause;
+    case 0x1B: return Qt::Key_Escape;
+    case 0x20: return Qt::Key_Space;
+    case 0x21: return Qt::Key_PageUp;
+    case 0x22: return Qt::Key_PageDown;
+    case 0x23: return Qt::Key_End;
+    case 0x24: return Qt::Key_Home;
+    case 0x25: return Qt::Key_Left;
+    case 0x26: return Qt::Key_Up;
+    case 0x27: return Qt::Key_Right;
+    case 0x28: return Qt::Key_Down;
+    case 0x2D: return Qt::Key_Insert;
+    case 0x2E: return Qt::Key_Delete;
+    case 0x6A: return Qt::Key_Asterisk;
+    case 0x6B: return Qt::Key_Plus;
+    case 0x6D: return Qt::Key_Minus;
+    case 0x6F: return Qt::Key_Slash;
+    default: return Qt::Key_unknown;
+    }
+}
+
+} // namespace
+} // namespace KolvexUIResources_impl
+
+void LoadProgramCursors()
+{
+    using namespace KolvexUIResources_impl;
+    UiContext& context = UiContext::Get();
+    const QHash<QString, QPoint> hotSpots = ReadHotSpots();
+    for (int n = 1; n <= KolvexCursorCount; ++n) {
+        const QString name = QStringLiteral("CUR_%1").arg(n);
+        const QPixmap picture(ResourceRoot + QStringLiteral("cursors/") + name + QStringLiteral(".png"));
+        if (picture.isNull())
+            continue;
+        const QPoint hot = hotSpots.value(name, QPoint(0, 0));
+        context.SetCursor(KolvexCursorBase + n, QCursor(picture, hot.x(), hot.y()));
+    }
+}
+
+bool BeginBusyCursor()
+{
+    UiContext& context = UiContext::Get();
+    if (context.ScreenCursor() == crKolvexBusy)
+        return false;
+    context.SetScreenCursor(crKolvexBusy);
+    return true;
+}
+
+void EndBusyCursor(bool changed)
+{
+    if (changed && UiContext::Exists())
+        UiContext::Get().SetScreenCursor(0);
+}
+
+double DPIFactor()
+{
+    const UiContext* context = KolvexUIResources_impl::ContextOrNull();
+    return context ? context->DPIFactor() : 1.0;
+}
+
+void ScaleRectByDPI(QRect& rect)
+{
+    using KolvexUIResources_impl::RoundHalfEven;
+    const double factor = DPIFactor();
+    if (factor == 1.0)
+        return;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    rect.getCoords(&left, &top, &right, &bottom);
+    rect.setCoords(RoundHalfEven(left * factor), RoundHalfEven(top * factor), RoundHalfEven(right * factor),
+                   RoundHalfEven(bottom * factor));
+}
+
+void SetDPIFactorFromWidget(const QWidget* widget)
+{
+    const QScreen* screen = widget ? widget->screen() : nullptr;
+    if (!screen)
+        return;
+    UiContext::Get().SetDPIFactor(screen->logicalDotsPerInch() / 96.0);
+}
+
+void CreateTransitionEffects()
+{
+    UiContext& context = UiContext::Get();
+    auto make = [&context](TKolvexTransition kind, TKolvexTransitionKind how, TKolvexTransitionDirection direction,
+                           int duration, bool slideOut, int smoothBand) {
+        auto effect = std::make_unique<TKolvexTransitionEffect>();
+        effect->Kind = how;
+        effect->Direction = direction;
+        effect->Duration = duration;
+        effect->SlideOut = slideOut;
+        effect->SmoothBand = smoothBand;
+        context.SetEffect(kind, std::move(effect));
+    };
+    make(kte_ManagerShow, ktk_Slide, ktd_Right, 500, false, 0);
+    make(kte_ManagerHide, ktk_Slide, ktd_Left, 500, true, 0);
+    make(kte_MethodShow, ktk_Blend, ktd_None, 300, false, 0);
+    make(kte_ModalShow, ktk_Blend, ktd_None, 400, false, 0);
+    make(kte_ModalHide, ktk_Blend, ktd_None, 400, false, 0);
+    make(kte_MethodClose, ktk_Wipe, ktd_In, 300, false, 0);
+    make(kte_MethodSwitch, ktk_Wipe, ktd_Left, 200, false, 10);
+}
+
+void FreeTransitionEffects()
+{
+    if (!UiContext::Exists())
+        return;
+    for (int kind = 0; kind < kte_Count; ++kind)
+        UiContext::Get().SetEffect(TKolvexTransition(kind), nullptr);
+}
+
+const TKolvexTransitionEffect* TransitionEffect(TKolvexTransition kind)
+{
+    const UiContext* context = KolvexUIResources_impl::ContextOrNull();
+    return context ? context->Effect(kind) : nullptr;
+}
+
+void LoadGlobalImageLists()
+{
+    using KolvexUIResources_impl::ListFrom;
+    UiContext& context = UiContext::Get();
+    const QStringList methods{QStringLiteral("METHODIMAGES01"), QStringLiteral("METHODIMAGES02")};
+    const QStringList properties{QStringLiteral("PROPIMAGES01"), QStringLiteral("PROPIMAGES02")};
+    const QStringList glyphs{QStringLiteral("GLYPHIMAGES01"), QStringLiteral("GLYPHIMAGES02"),
+                             QStringLiteral("GLYPHIMAGES03")};
+    context.SetImageList(kil_ModuleImages, ListFrom(64, 64, false, {QStringLiteral("MODULESENABLEDIMAGES01")}));
+    context.SetImageList(kil_ModuleDisabledImages,
+                         ListFrom(64, 64, false, {QStringLiteral("MODULESDISABLEDIMAGES01")}));
+    context.SetImageList(kil_MethodImages, ListFrom(48, 48, false, methods));
+    context.SetImageList(kil_MethodImagesMasked, ListFrom(48, 48, true, methods));
+    context.SetImageList(kil_PropertyImages, ListFrom(16, 16, false, properties));
+    context.SetImageList(kil_PropertyImagesMasked, ListFrom(16, 16, true, properties));
+    context.SetImageList(kil_GlyphImages, ListFrom(36, 18, false, glyphs));
+
+    // The glyphs cut in halves: the even cells are the enabled glyphs, the odd cells the
+    // disabled ones.
+    const auto halves = ListFrom(18, 18, true, glyphs);
+    auto enabled = std::make_unique<TKolvexImageList>(18, 18, true);
+    auto disabled = std::make_unique<TKolvexImageList>(18, 18, true);
+    for (int i = 0; i < halves->Count(); ++i)
+        (i % 2 == 0 ? enabled : disabled)->AddImage(halves->Image(i));
+    context.SetImageList(kil_GlyphImagesEnabled, std::move(enabled));
+    context.SetImageList(kil_GlyphImagesDisabled, std::move(disabled));
+
+    context.SetImageList(kil_StateImages, ListFrom(16, 16, false, {QStringLiteral("STATEIMAGES")}));
+    context.SetImageList(kil_StateImagesMasked, ListFrom(16, 16, true, {QStringLiteral("STATEIMAGES")}));
+    context.SetImageList(kil_SmallGlyphImages, ListFrom(16, 16, false, {QStringLiteral("GLYPHIMAGES2")}));
+    context.SetImageList(kil_GlyphImages18,
+                         ListFrom(18, 18, false, {QStringLiteral("GLYPHIMAGES01"), QStringLiteral("GLYPHIMAGES02")}));
+    context.SetImageList(kil_Images32, ListFrom(32, 32, false, {QStringLiteral("IMAGES32")}));
+}
+
+void FreeGlobalImageLists()
+{
+    if (!UiContext::Exists())
+        return;
+    for (int kind = 0; kind < kil_Count; ++kind)
+        UiContext::Get().SetImageList(TKolvexImageListKind(kind), nullptr);
+}
+
+TKolvexImageList* GlobalImageList(TKolvexImageListKind kind)
+{
+    const UiContext* context = KolvexUIResources_impl::ContextOrNull();
+    return context ? context->ImageList(kind) : nullptr;
+}
+
+QPixmap ProgramBitmap(const QString& name)
+{
+    return QPixmap(KolvexUIResources_impl::ResourceRoot + QStringLiteral("bitmaps/") + name + QStringLiteral(".png"));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TMethodPlaceHolder::TMethodPlaceHolder(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MethodPlaceHolder"));
+    setWindowFlag(Qt::FramelessWindowHint, true);
+    setAcceptDrops(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    FMethodStatusBar = new QStatusBar(this);
+    FMethodStatusBar->setObjectName(QStringLiteral("MethodStatusBar"));
+    layout->addWidget(FMethodStatusBar);
+}
+
+TMethodIdent TMethodPlaceHolder::DraggedDefaultMethod(const QObject* source) const
+{
+    const auto* tree = qobject_cast<const TKolvexTreeView*>(source);
+    IKolvexMainWindow* mainWindow = KolvexMainWindow();
+    if (!tree || !mainWindow)
+        return CWT_Unknown;
+    const TKolvexTreeNode* node = tree->Selected();
+    if (!node || !node->Object())
+        return CWT_Unknown;
+    return mainWindow->NodeDefaultMethod(node->Object());
+}
+
+bool TMethodPlaceHolder::CanAcceptDragFrom(const QObject* source) const
+{
+    return DraggedDefaultMethod(source) != CWT_Unknown;
+}
+
+bool TMethodPlaceHolder::DropFrom(const QObject* source)
+{
+    const TMethodIdent method = DraggedDefaultMethod(source);
+    if (method == CWT_Unknown)
+        return false;
+    PostMainWindowCommand(kmc_StartMethod, method);
+    return true;
+}
+
+void TMethodPlaceHolder::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (CanAcceptDragFrom(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TMethodPlaceHolder::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (CanAcceptDragFrom(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TMethodPlaceHolder::dropEvent(QDropEvent* event)
+{
+    if (DropFrom(event->source()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void SetMenuItemCaption(QAction* menuItem, const QString& text)
+{
+    if (!menuItem || text.isEmpty())
+        return;
+    const qsizetype split = text.indexOf(QStringLiteral("|s"));
+    if (split >= 0) {
+        menuItem->setText(text.left(split));
+        menuItem->setShortcut(QKeySequence::fromString(text.mid(split + 2), QKeySequence::PortableText));
+    } else {
+        menuItem->setText(text);
+        menuItem->setShortcut(QKeySequence());
+    }
+}
+
+void SetMenuItemCaptionRes(QAction* menuItem, quint16 messageId)
+{
+    SetMenuItemCaption(menuItem, MessageText(messageId));
+}
+
+QString VirtualKeyName(quint16 virtualKey)
+{
+    const Qt::Key key = KolvexUIResources_impl::VirtualKeyToQtKey(virtualKey);
+    if (key == Qt::Key_unknown)
+        return {};
+    return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
+QString GetNotInListHint(bool withLongHelpKey)
+{
+    QString result = MessageText(1636);
+    if (!withLongHelpKey)
+        return result + u'.';
+    QString second = MessageText(2788);
+    const QString keyName = VirtualKeyName(LongHelpShortCut());
+    const qsizetype f1 = second.indexOf(QStringLiteral("F1"));
+    if (f1 >= 0 && !keyName.isEmpty())
+        second.replace(f1, 2, keyName);
+    return result + u' ' + second;
+}
