@@ -96,9 +96,10 @@ qint32 BearingDegrees(double X1, double Y1, double X2, double Y2);
 void RotatePoint(double& XOut, double& YOut, double X, double Y, double OffsetX, double OffsetY, double Angle);
 
 // ---- Axis division ----
-// A step that divides Lower..Upper into at most N intervals, rounded at its leading significant
-// digit; Digit is that digit's power of ten. Step 1 and Digit 1 stay when Lower > Upper, N < 1
-// or the range is not finite; equal bounds give Step 0.
+// A step with which N intervals from Lower reach Upper, rounded at the leading significant digit
+// of Range / N and then taken as the difference of the rounded grid values; Digit is the power
+// of ten of the final step's leading digit. Step 1 and Digit 1 stay when Lower > Upper, N < 1 or
+// the range is not finite; equal bounds give Step 0.
 void NiceAxisStep(qint32 N, double& Step, qint32& Digit, double Lower, double Upper);
 
 // ---- Complex numbers ----
