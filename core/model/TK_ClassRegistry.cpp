@@ -112,10 +112,21 @@ void TK_ClassRegistry::AddKolvexClassEntry(TK_ClassRegistryEntry* entry)
     TK_ClassRegistryEntry* inserted = owned.release();
     try {
         FRegistryByGUID->Insert(inserted);
+        FGUIDByClass.insert(inserted->KolvexClass.Descriptor(), inserted->KolvexClassGUID);
     } catch (...) {
+        FRegistryByGUID->Delete(inserted);
         FRegistryByName->FreeI(inserted);
         throw;
     }
+}
+
+bool TK_ClassRegistry::FindKolvexClassGUID(TKClass cls, quint16& id) const
+{
+    const auto it = FGUIDByClass.constFind(cls);
+    if (it == FGUIDByClass.cend())
+        return false;
+    id = *it;
+    return true;
 }
 
 TK_ClassRegistryEntry* TK_ClassRegistry::FindEntry(quint16 id) const
