@@ -220,28 +220,48 @@ void TK_Kolvex::LoadClassCollection(TK_KolvexClass itemClass)
     if (!LoadedKolvex)
         return;
     const bool anyClass = itemClass.Descriptor() == ClassOf<TK_Kolvex>();
+    const bool release = LoadedKolvex->TakeOverMoves;
+    // The loaded children are taken out for the scan and the ones not made into items put back
+    // afterwards, also on failure. A tree the load reads for itself releases each record made
+    // into an item at once, so that its memory serves the next item.
+    struct Restore {
+        QList<TK_Object*>& target;
+        QList<TK_Object*> pending;
+        QList<TK_Object*> kept;
+        qsizetype next = 0;
+        ~Restore()
+        {
+            kept.append(pending.mid(next));
+            target = std::move(kept);
+        }
+    } scan{LoadedKolvex->FItems, std::exchange(LoadedKolvex->FItems, {}), {}};
     // Items of one collection are nearly always of one class: remember the last lookup.
     quint16 lastId = 0;
     TK_KolvexClass lastClass;
     bool haveLast = false;
     qint32 made = 0;
-    // Index loop: a schema below may not touch this list, but the loaded one stays as it is.
-    const QList<TK_Object*>& loadedItems = LoadedKolvex->FItems;
-    for (qsizetype i = 0; i < loadedItems.size(); ++i) {
-        auto* loaded = ObjectAs<TK_KolvexLoaded>(loadedItems.at(i));
-        if (!loaded)
-            continue;
-        if (!haveLast || loaded->LoadedKolvexClassID != lastId) {
+    while (scan.next < scan.pending.size()) {
+        TK_Object* child = scan.pending.at(scan.next);
+        auto* loaded = ObjectAs<TK_KolvexLoaded>(child);
+        if (loaded && (!haveLast || loaded->LoadedKolvexClassID != lastId)) {
             lastId = loaded->LoadedKolvexClassID;
             lastClass = GetKolvexClass(lastId);
             haveLast = true;
         }
-        if (!lastClass || (!anyClass && lastClass.Descriptor() != itemClass.Descriptor()))
+        if (!loaded || !lastClass || (!anyClass && lastClass.Descriptor() != itemClass.Descriptor())) {
+            scan.kept.append(child);
+            ++scan.next;
             continue;
+        }
         TKOwned<TK_Kolvex> item = CreateLoaded(lastClass, loaded, this);
         item->Ident = 0;
         item->SortID = ++made;
         AppendOwned(item);
+        ++scan.next;
+        if (release)
+            ::FreeObject(loaded);
+        else
+            scan.kept.append(child);
     }
 }
 
