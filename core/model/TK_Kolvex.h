@@ -793,9 +793,9 @@ protected:
     TK_Kolvex* InitVariantKolvexClass(quint8 ident);
     // Loaded data is attached and has a child with the ident.
     bool LoaderHasClass(quint8 ident) const;
-    // Items from the loaded data: an instance (CreateLoaded) of every loaded object record whose
-    // recorded class id is registered to exactly the item class (to any class for TK_Kolvex),
-    // with ident 0 and SortID 1, 2, 3 ...; loaded records of other classes are dropped.
+    // Items from the loaded data: an instance (CreateLoaded) of every loaded object record with
+    // ident 0 whose recorded class id is registered to exactly the item class (to any class
+    // for TK_Kolvex), with SortID 1, 2, 3 ...; loaded records of other classes are dropped.
     void LoadClassCollection(TK_KolvexClass itemClass);
     // Items from the loaded data: every loaded property exactly of the class, with its ident.
     void LoadPropertyCollection(TK_PropertyClass propertyClass);

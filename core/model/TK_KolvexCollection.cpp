@@ -243,12 +243,15 @@ void TK_Kolvex::LoadClassCollection(TK_KolvexClass itemClass)
     while (scan.next < scan.pending.size()) {
         TK_Object* child = scan.pending.at(scan.next);
         auto* loaded = ObjectAs<TK_KolvexLoaded>(child);
-        if (loaded && (!haveLast || loaded->LoadedKolvexClassID != lastId)) {
+        if (loaded && loaded->Ident == 0 && (!haveLast || loaded->LoadedKolvexClassID != lastId)) {
             lastId = loaded->LoadedKolvexClassID;
             lastClass = GetKolvexClass(lastId);
             haveLast = true;
         }
-        if (!loaded || !lastClass || (!anyClass && lastClass.Descriptor() != itemClass.Descriptor())) {
+        // Items carry ident 0; a record under another ident is a sub-object of the schema and
+        // never an item as well.
+        if (!loaded || loaded->Ident != 0 || !lastClass
+            || (!anyClass && lastClass.Descriptor() != itemClass.Descriptor())) {
             scan.kept.append(child);
             ++scan.next;
             continue;
