@@ -13,6 +13,7 @@
 
 #include <QtCore/QBuffer>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -68,6 +69,16 @@ QByteArray saved(TK_Kolvex& object)
     return bytes;
 }
 
+int depthOf(const TK_Kolvex& object)
+{
+    int deepest = 0;
+    for (TK_Object* child : object) {
+        if (auto* kolvex = dynamic_cast<TK_Kolvex*>(child))
+            deepest = std::max(deepest, depthOf(*kolvex));
+    }
+    return deepest + 1;
+}
+
 void exercise(TK_Kolvex& object)
 {
     object.SetSortIDsByOrder();
@@ -91,7 +102,10 @@ void loadIntoSchema(const QByteArray& content, quint8 mode)
         return;
     }
     exercise(*object);
-    // What was loaded is stored and read back unchanged.
+    // What was loaded is stored and read back unchanged, unless the defaults of the schema
+    // nest it deeper than a stream may be.
+    if (depthOf(*object) > KolvexStreamMaxNesting)
+        return;
     const QByteArray first = saved(*object);
     TKOwned<TK_Kolvex> again = TK_Kolvex::CreateRoot<TKClass_FuzzSchema>();
     TKolvexStream stream(first);
