@@ -67,6 +67,9 @@ public:
     // the same name may still be: GetKolvexClassGUID decides then). A hash lookup for the
     // writers of class streams, which ask once per object.
     bool FindKolvexClassGUID(TKClass cls, quint16& id) const;
+    // Changes with every registration, and differs between registries: a cache of lookups is
+    // valid while the generation it was filled under is the registry's.
+    quint64 Generation() const { return FGeneration; }
     // A new root object (CreateRoot) of the registered class; raises 3208 with the id as
     // unsigned decimal text when the id is not registered.
     TKOwned<TK_Kolvex> CreateClassByID(quint16 id) const;
@@ -89,6 +92,7 @@ private:
     TKOwned<TK_ClassRegistryByName> FRegistryByName;
     TKOwned<TK_ClassRegistryByGUID> FRegistryByGUID;
     QHash<TKClass, quint16> FGUIDByClass;
+    quint64 FGeneration = 0;
 };
 
 // The process-wide registry. InitKolvexClassRegistry is the class-registry part of the object

@@ -78,9 +78,23 @@ private:
 // under its class name (3208 "Class %s not found." when there is none).
 quint16 classIdOf(const TK_Kolvex& object)
 {
+    // Siblings are mostly of one class: the last answer is kept for the registry generation it
+    // was found under.
+    struct LastLookup {
+        quint64 generation = 0;
+        TKClass cls = nullptr;
+        quint16 id = 0;
+    };
+    thread_local LastLookup last;
+    const TK_ClassRegistry* registry = KolvexClassRegistry();
+    const TKClass cls = object.ClassType();
+    if (registry && last.cls == cls && last.generation == registry->Generation())
+        return last.id;
     quint16 id = 0;
-    if (const TK_ClassRegistry* registry = KolvexClassRegistry(); registry && registry->FindKolvexClassGUID(object.ClassType(), id))
+    if (registry && registry->FindKolvexClassGUID(cls, id)) {
+        last = {registry->Generation(), cls, id};
         return id;
+    }
     return GetKolvexClassGUID(object.ClassName());
 }
 

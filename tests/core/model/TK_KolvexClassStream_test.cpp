@@ -308,6 +308,20 @@ TEST_F(ClassStreamTest, EmptyObjectWritesEightBytes)
     EXPECT_EQ(Saved(*object), Hex("01002c0100000000"));
 }
 
+TEST_F(ClassStreamTest, ClassIdsFollowTheCurrentRegistry)
+{
+    TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot<TKClass_CSEmpty>();
+    EXPECT_EQ(Saved(*object), Hex("01002c0100000000"));
+    // A new registry with another id for the class, then one without the class.
+    InitKolvexClassRegistry();
+    RegisterModelClass<TKClass_CSEmpty>(301);
+    EXPECT_EQ(Saved(*object), Hex("01002d0100000000"));
+    InitKolvexClassRegistry();
+    EXPECT_EQ(CaughtError([&] { Saved(*object); }).KDError(), 3208);
+    RegisterModelClass<TKClass_CSEmpty>(302);
+    EXPECT_EQ(Saved(*object), Hex("01002e0100000000"));
+}
+
 TEST_F(ClassStreamTest, EveryTypeCodeWritesItsLayoutAndReadsBack)
 {
     struct Row {
