@@ -286,7 +286,6 @@ void TKAction::Start(const QString& FormCaption, qint32 MaxValue, TKDActionOptio
         FSetCursor = BeginBusyCursor();
     try {
         show();
-        raise();
         ProcessMessages();
     } catch (...) {
         // The window shows progress only; the operation goes on without it.
