@@ -31,29 +31,45 @@
 namespace KVEdit_impl {
 namespace {
 
-// The control that is taking the focus back after an invalid entry, from its focus-out
-// handler until the queued call has given it the focus. Meanwhile the focus passes other
-// controls on its way back; they run neither their enter nor their leave handling.
-QPointer<QWidget> ReturnTarget;
-bool Returning = false;
+// While a control runs its leave check, and from then on until a control that takes the focus
+// back after an invalid entry has it again, the focus passes other controls (the warning box,
+// the control that the user went to); they run neither their enter nor their leave handling.
+QPointer<QWidget> GuardTarget;
+bool GuardActive = false;
 
-bool FocusReturning()
+void EndFocusGuard()
 {
-    return Returning;
+    GuardActive = false;
+    GuardTarget = nullptr;
 }
 
-bool IsReturnTarget(const QWidget* widget)
+bool IsGuardTarget(const QWidget* widget)
 {
-    return Returning && ReturnTarget == widget;
+    return GuardActive && GuardTarget == widget;
 }
 
-bool TakeFocusBack(QWidget* control)
+// The leave check of a validated control: true when the entry was invalid and the control
+// takes the focus back (the exit event must not fire). The box is shown here, in the focus-out
+// handler; the focus comes back with a queued call, so nothing fights the focus change that is
+// going on.
+bool FocusTakenBack(QWidget* control, const std::function<bool()>& isValid)
 {
+    GuardActive = true;
+    GuardTarget = control;
+    struct TEndUnlessKept {
+        bool Keep = false;
+        ~TEndUnlessKept()
+        {
+            if (!Keep)
+                EndFocusGuard();
+        }
+    } end;
+    if (isValid())
+        return false;
     if (!control->isEnabled() || !control->isVisible() || !(control->focusPolicy() & Qt::TabFocus)
         || control->hasFocus())
         return false;
-    ReturnTarget = control;
-    Returning = true;
+    end.Keep = true;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [target = QPointer<QWidget>(control)] {
@@ -61,24 +77,43 @@ bool TakeFocusBack(QWidget* control)
                 target->activateWindow();
                 target->setFocus(Qt::OtherFocusReason);
             }
-            Returning = false;
-            ReturnTarget = nullptr;
+            EndFocusGuard();
         },
         Qt::QueuedConnection);
     return true;
 }
 
-// Focus changes that are no entering or leaving of the control: another window became active,
-// a pop-up or a menu opened. Neither counts while the control's window is being hidden.
-bool IsLeaveOrEnter(const QWidget* control, const QFocusEvent* event)
+// Whether a focus change enters the control: not while the focus guard runs, not for a pop-up
+// or menu, and for the activation of the window only when the control was not entered before
+// (the first control of a window that opens).
+bool IsEntering(const QWidget* control, const QFocusEvent* event, bool entered)
 {
+    if (GuardActive || !control->window()->isVisible())
+        return false;
+    switch (event->reason()) {
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    case Qt::ActiveWindowFocusReason:
+        return !entered;
+    default:
+        return true;
+    }
+}
+
+// Whether a focus change leaves the control: not while the focus guard runs, not when another
+// window becomes active or a pop-up opens, and not while the control's window is hidden.
+bool IsLeaving(const QWidget* control, const QFocusEvent* event)
+{
+    if (GuardActive || !control->window()->isVisible())
+        return false;
     switch (event->reason()) {
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
     case Qt::MenuBarFocusReason:
         return false;
     default:
-        return control->window()->isVisible();
+        return true;
     }
 }
 
@@ -425,11 +460,6 @@ void TKolvexCustomEdit::Change()
         OnChange(this);
 }
 
-bool TKolvexCustomEdit::TakeFocusBack()
-{
-    return KVEdit_impl::TakeFocusBack(this);
-}
-
 void TKolvexCustomEdit::Beep()
 {
     QApplication::beep();
@@ -496,25 +526,24 @@ void TKolvexCustomEdit::focusInEvent(QFocusEvent* event)
 {
     using namespace KVEdit_impl;
     QLineEdit::focusInEvent(event);
-    if (!IsLeaveOrEnter(this, event))
-        return;
-    if (FocusReturning() && !IsReturnTarget(this))
+    const bool target = IsGuardTarget(this);
+    if (!target && !IsEntering(this, event, FEntered))
         return;
     if (FAutoSelect && event->reason() != Qt::MouseFocusReason)
         selectAll();
     else if (!FAutoSelect && hasSelectedText())
         deselect();
-    if (IsReturnTarget(this))
-        return;   // it never left
-    DoEnter();
+    FEntered = true;
+    if (!target)   // a control that takes the focus back never left
+        DoEnter();
 }
 
 void TKolvexCustomEdit::focusOutEvent(QFocusEvent* event)
 {
-    using namespace KVEdit_impl;
     QLineEdit::focusOutEvent(event);
-    if (!IsLeaveOrEnter(this, event) || FocusReturning())
+    if (!KVEdit_impl::IsLeaving(this, event))
         return;
+    FEntered = false;
     DoExit();
 }
 
@@ -937,11 +966,6 @@ void TKolvexCBDropDown::DoExit()
         OnExit(this);
 }
 
-bool TKolvexCBDropDown::TakeFocusBack()
-{
-    return KVEdit_impl::TakeFocusBack(this);
-}
-
 bool TKolvexCBDropDown::event(QEvent* event)
 {
     if (FWantTabKey && KVEdit_impl::WantsTab(event)) {
@@ -978,17 +1002,20 @@ void TKolvexCBDropDown::focusInEvent(QFocusEvent* event)
 {
     using namespace KVEdit_impl;
     QComboBox::focusInEvent(event);
-    if (!IsLeaveOrEnter(this, event) || (FocusReturning() && !IsReturnTarget(this)) || IsReturnTarget(this))
+    const bool target = IsGuardTarget(this);
+    if (!target && !IsEntering(this, event, FEntered))
         return;
-    DoEnter();
+    FEntered = true;
+    if (!target)
+        DoEnter();
 }
 
 void TKolvexCBDropDown::focusOutEvent(QFocusEvent* event)
 {
-    using namespace KVEdit_impl;
     QComboBox::focusOutEvent(event);
-    if (!IsLeaveOrEnter(this, event) || FocusReturning())
+    if (!KVEdit_impl::IsLeaving(this, event))
         return;
+    FEntered = false;
     DoExit();
 }
 
@@ -1074,7 +1101,7 @@ void TRequEdit::InsertText(const QString& AText, int CursorOffset)
 
 void TRequEdit::DoExit()
 {
-    if (!IsValid() && TakeFocusBack())
+    if (KVEdit_impl::FocusTakenBack(this, [this] { return IsValid(); }))
         return;
     TKolvexEdit::DoExit();
 }
@@ -1378,7 +1405,7 @@ void TKolvexLookupCombo::KeyPress(QChar& Key)
 
 void TKolvexLookupCombo::DoExit()
 {
-    if (!IsValid() && TakeFocusBack())
+    if (KVEdit_impl::FocusTakenBack(this, [this] { return IsValid(); }))
         return;
     TKolvexCBDropDown::DoExit();
 }
@@ -1541,7 +1568,7 @@ void TPictureEdit::KeyPress(QChar& Key)
 
 void TPictureEdit::DoExit()
 {
-    if (!IsValid() && TakeFocusBack())
+    if (KVEdit_impl::FocusTakenBack(this, [this] { return IsValid(); }))
         return;
     TKolvexCustomEdit::DoExit();
 }

@@ -25,11 +25,12 @@
 // character to a null QChar) consumes it. Enter that a control consumes still reaches the
 // dialog, so that its default button works.
 //
-// The leave check runs when the focus leaves for another control of the same window (Tab, a
-// mouse click, a shortcut or a call); switching windows or opening a pop-up is no leaving.
-// The warning box is shown in the focus-out handler and the control takes the focus back with
-// a queued call; until then no other control of the program runs its own enter or leave
-// handling.
+// Entering and leaving: a control is entered when it gets the focus from another control of its
+// window, or as the first control of a window that opens; it is left when the focus goes to
+// another control of the same window (Tab, a mouse click, a shortcut or a call). Switching
+// windows or opening a pop-up is neither. The leave check runs in the focus-out handler: the
+// warning box is shown there and the control takes the focus back with a queued call; from the
+// check until then no other control of the program runs its own enter or leave handling.
 
 using TKKeyEvent = std::function<void(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift)>;
 using TKKeyPressEvent = std::function<void(QObject* Sender, QChar& Key)>;
@@ -177,9 +178,6 @@ protected:
     // Whether the control takes Tab itself, so that its owner sees it in KeyDown.
     bool WantTabKey() const { return FWantTabKey; }
     void SetWantTabKey(bool want) { FWantTabKey = want; }
-    // Takes the focus back after an invalid entry when the control can take it, is a tab stop
-    // and does not hold it; false when it cannot.
-    bool TakeFocusBack();
     static void Beep();
 
     bool event(QEvent* event) override;
@@ -194,6 +192,7 @@ private:
     TEditCharCase FCharCase = ecNormal;
     QChar FPasswordChar;
     bool FWantTabKey = false;
+    bool FEntered = false;
 };
 
 // The plain edit: Enter and Tab typed into it are swallowed once its key-press event has run.
@@ -344,7 +343,6 @@ protected:
     virtual void DoExit();
     bool WantTabKey() const { return FWantTabKey; }
     void SetWantTabKey(bool want) { FWantTabKey = want; }
-    bool TakeFocusBack();
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -353,6 +351,7 @@ protected:
 
 private:
     bool FWantTabKey = false;
+    bool FEntered = false;
 };
 
 // A pure drop-down list.
