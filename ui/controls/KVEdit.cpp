@@ -181,6 +181,13 @@ void TTimerSpeedButton::SetTimeBtnState(TTimeBtnStates state)
     update();
 }
 
+void TTimerSpeedButton::StopRepeat()
+{
+    setDown(false);
+    setAutoRepeat(false);
+    setAutoRepeat(FTimeBtnState.testFlag(tbAllowTimer));
+}
+
 void TTimerSpeedButton::SetGlyph(const QPixmap& glyph)
 {
     FGlyph = glyph;
@@ -293,8 +300,14 @@ void TSpinButton::BtnPressed(TTimerSpeedButton* button)
 void TSpinButton::BtnClick(TTimerSpeedButton* button)
 {
     const TKNotifyEvent& handler = button == FUpButton ? OnUpClick : OnDownClick;
-    if (handler)
+    if (!handler)
+        return;
+    try {
         handler(this);
+    } catch (...) {
+        button->StopRepeat();
+        throw;
+    }
 }
 
 void TSpinButton::keyPressEvent(QKeyEvent* event)

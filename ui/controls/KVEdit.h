@@ -65,6 +65,8 @@ public:
     void SetGlyph(const QPixmap& glyph);
     int NumGlyphs() const { return FNumGlyphs; }
     void SetNumGlyphs(int count);
+    // Ends the repeating of a held button (after its click failed).
+    void StopRepeat();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "tests/ui/controls/KVEdit_fixture.h"
+#include "ui/forms/KolvexUIResources.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -49,7 +50,7 @@ TEST_F(KVEditKeysTest, LeavingAnInvalidEntryShowsOneBoxAndKeepsTheFocus)
     struct Row {
         const char* label;
         std::function<QWidget*(TEnterExit&)> make;
-        const char* message;
+        QString message;
     };
     const Row rows[] = {
         {"required edit",
@@ -59,7 +60,7 @@ TEST_F(KVEditKeysTest, LeavingAnInvalidEntryShowsOneBoxAndKeepsTheFocus)
              events.Watch(edit);
              return edit;
          },
-         "An entry is required here."},
+         L("An entry is required here.")},
         {"range edit",
          [this](TEnterExit& events) -> QWidget* {
              auto* edit = Add<TRangeEdit>();
@@ -69,7 +70,7 @@ TEST_F(KVEditKeysTest, LeavingAnInvalidEntryShowsOneBoxAndKeepsTheFocus)
              events.Watch(edit);
              return edit;
          },
-         "This value lies outside the range from 1  to 10."},
+         L("This value lies outside the range from 1  to 10.")},
         {"masked date",
          [this](TEnterExit& events) -> QWidget* {
              auto* edit = Add<TKolvexPictureEdit>();
@@ -79,7 +80,7 @@ TEST_F(KVEditKeysTest, LeavingAnInvalidEntryShowsOneBoxAndKeepsTheFocus)
              events.Watch(edit);
              return edit;
          },
-         "The date 31/02/2014 is invalid!"},
+         L("The date 31/02/2014 is invalid!")},
         {"lookup combo",
          [this](TEnterExit& events) -> QWidget* {
              auto* combo = Add<TKolvexLookupCombo>();
@@ -89,7 +90,7 @@ TEST_F(KVEditKeysTest, LeavingAnInvalidEntryShowsOneBoxAndKeepsTheFocus)
              events.Watch(combo);
              return combo;
          },
-         nullptr},
+         GetNotInListHint(true)},
     };
     for (const Row& row : rows) {
         Form = std::make_unique<QWidget>();
@@ -108,8 +109,7 @@ TEST_F(KVEditKeysTest, LeavingAnInvalidEntryShowsOneBoxAndKeepsTheFocus)
         ProcessEvents();
         ASSERT_EQ(driver.Records().size(), 1) << row.label;
         EXPECT_EQ(driver.Records()[0].Title, L("Input control")) << row.label;
-        if (row.message)
-            EXPECT_EQ(driver.Records()[0].Text, L(row.message)) << row.label;
+        EXPECT_EQ(QString(driver.Records()[0].Text).remove(u'\n'), row.message) << row.label;   // wrapped at blanks
         EXPECT_TRUE(driver.Unexpected().isEmpty()) << row.label;
         EXPECT_TRUE(control->hasFocus()) << row.label;
         EXPECT_EQ(events.Exits, 0) << row.label;

@@ -1,5 +1,7 @@
 #include "ui/forms/KAction.h"
 
+#include "ui/controls/KVEdit.h"
+
 #include "core/messages/MessageText.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -20,6 +22,14 @@
 #include <stdexcept>
 
 namespace KAction_test {
+
+// Stands for the frames of the property-frame framework.
+class TBasicKolvexFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBasicKolvexFrame(QWidget* parent) : QWidget(parent) {}
+};
+
 namespace {
 
 void RegisterActionTexts()
@@ -249,6 +259,40 @@ TEST_F(KActionTest, TheStartFormIsDisabledWhileTheActionRunsAndFocusedAfterwards
     EXPECT_TRUE(dialog->isEnabled());
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     dialog->Free();
+}
+
+TEST_F(KActionTest, TheFocusGoesBackToTheControlOfAFrameWithoutSelectingItsText)
+{
+    auto* frame = new TBasicKolvexFrame(MainWindow());
+    frame->setGeometry(10, 40, 300, 60);
+    auto* inFrame = new TKolvexEdit(frame);
+    inFrame->setGeometry(5, 5, 200, 24);
+    auto* outside = new TKolvexEdit(MainWindow());
+    outside->setGeometry(10, 120, 200, 24);
+    frame->show();
+    outside->show();
+    inFrame->setFocus();
+    ProcessEvents();
+    ASSERT_TRUE(inFrame->hasFocus());
+    ASSERT_TRUE(inFrame->AutoSelect());
+
+    Action->Start(L("Work"), 1, {});
+    EXPECT_EQ(Action->LastActiveControl(), inFrame);
+    outside->setFocus();   // the disabled start form keeps its focus where it was
+    Action->Stop();
+    ProcessEvents();
+    EXPECT_TRUE(inFrame->hasFocus());
+    EXPECT_FALSE(inFrame->AutoSelect());
+
+    // A control outside every frame is not remembered.
+    MainWindow()->activateWindow();
+    outside->setFocus();
+    ProcessEvents();
+    ASSERT_TRUE(outside->hasFocus());
+    Action->Start(L("Work"), 1, {});
+    EXPECT_EQ(Action->LastActiveControl(), nullptr);
+    Action->Stop();
+    EXPECT_TRUE(outside->AutoSelect());
 }
 
 TEST_F(KActionTest, TheCancelButtonSetsActionCancelledAndTheWidthFollowsIt)
@@ -491,3 +535,5 @@ TEST_F(KActionTest, CodeWithoutWidgetsReachesTheWindowThroughTheInteraction)
 
 } // namespace
 } // namespace KAction_test
+
+#include "KAction_test.moc"
