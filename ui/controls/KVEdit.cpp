@@ -599,6 +599,12 @@ TKolvexSpin::TKolvexSpin(QWidget* parent)
     UpdateMinimumHeight();
 }
 
+void TKolvexSpin::SetEditorEnabled(bool enabled)
+{
+    FEditorEnabled = enabled;
+    setAcceptDrops(enabled);
+}
+
 void TKolvexSpin::SetDecimal(quint8 decimals)
 {
     FDecimal = decimals;

@@ -225,9 +225,9 @@ public:
     double Increment() const { return FIncrement; }
     void SetIncrement(double value) { FIncrement = value; }
     TSpinButton* Button() const { return FButton; }
-    // When false, nothing can be typed or pasted; the buttons still step.
+    // When false, nothing can be typed, pasted or dropped; the buttons still step.
     bool EditorEnabled() const { return FEditorEnabled; }
-    void SetEditorEnabled(bool enabled) { FEditorEnabled = enabled; }
+    void SetEditorEnabled(bool enabled);
     quint8 Decimal() const { return FDecimal; }
     void SetDecimal(quint8 decimals);
     TKolvexSpinValueType ValueType() const { return FValueType; }

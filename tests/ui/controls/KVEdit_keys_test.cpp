@@ -368,6 +368,28 @@ TEST_F(KVEditKeysTest, SpinArrowsAndButtonsStepByTheIncrement)
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(KVEditKeysTest, ASpinEditWithoutEditorTakesNoPasteButStillSteps)
+{
+    auto* spin = Add<TKolvexSpinEdit>();
+    spin->SetEditorEnabled(false);
+    EXPECT_FALSE(spin->acceptDrops());
+    Activate();
+    FocusOn(spin);
+    QGuiApplication::clipboard()->setText(L("77"));
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(spin, L("5"));
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    EXPECT_EQ(spin->text(), L("0"));
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(spin->text(), L("1"));
+
+    spin->SetEditorEnabled(true);
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(spin->text(), L("77"));
+}
+
 TEST_F(KVEditKeysTest, LeavingASpinEditPutsTheValueIntoItsRange)
 {
     auto* spin = Add<TKolvexSpin>();
