@@ -477,6 +477,11 @@ QPoint GetDialogCenterPoint()
     return screen ? CentreOf(screen->geometry()) : QPoint(0, 0);
 }
 
+QWidget* EnclosingKolvexFrame(QWidget* widget)
+{
+    return KolvexBaseForms_impl::EnclosingFrame(widget);
+}
+
 QRect DesktopRectAt(const QPoint& point)
 {
     QScreen* screen = QGuiApplication::screenAt(point);

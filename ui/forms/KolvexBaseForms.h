@@ -257,6 +257,8 @@ TKolvexMethodForm* GetActiveMethodForm();
 QWidget* GetDialogParentForm();
 // The point dialogs are centred on (see the source).
 QPoint GetDialogCenterPoint();
+// The property frame (TBasicKolvexFrame) that holds the widget within its window; null when none.
+QWidget* EnclosingKolvexFrame(QWidget* widget);
 // The available geometry of the screen that holds the point (the primary screen when none).
 QRect DesktopRectAt(const QPoint& point);
 // The place of a window of the size at the point, kept on the desktop and above the main

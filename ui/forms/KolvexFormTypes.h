@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/messages/KolvexDialogTypes.h"
+
 #include <QtCore/QtGlobal>
 
 // The vocabulary the base forms share with the method handler of the main window: method
-// identifiers, show types, position-save types, placement types and modal results.
+// identifiers, show types, position-save types and placement types; the modal results come
+// from core/messages.
 
 // Method identifiers (8 bits; the value is the method's number in every command and list).
 // Only the identifiers the user-interface framework itself asks for are named here; the
@@ -37,22 +40,6 @@ enum TEW_PosType : quint8 {
     ewpt_Ignore = 0,
     ewpt_TopLeft = 1,
     ewpt_Center = 2,
-};
-
-// Modal results of the program's dialogs. Callers compare with the names only.
-enum TModalResult : int {
-    mrNone = 0,
-    mrOk = 1,
-    mrCancel = 2,
-    mrAbort = 3,
-    mrRetry = 4,
-    mrIgnore = 5,
-    mrYes = 6,
-    mrNo = 7,
-    mrAll = 8,
-    mrNoToAll = 9,
-    mrYesToAll = 10,
-    mrClose = 11,
 };
 
 // Model classes the forms carry by pointer only; they are declared by the object model and

@@ -17,23 +17,22 @@ namespace {
 
 struct TButtonKind {
     QMessageBox::StandardButton Standard;
-    TModalResult Result;
     quint16 CaptionId;   // 0: Qt's own caption
 };
 
 const std::array<TButtonKind, mbCount> ButtonKinds{{
-    {QMessageBox::Yes, mrYes, 1729},
-    {QMessageBox::No, mrNo, 1730},
-    {QMessageBox::Ok, mrOk, 1651},
-    {QMessageBox::Cancel, mrCancel, 1652},
-    {QMessageBox::Abort, mrAbort, 3006},
-    {QMessageBox::Retry, mrRetry, 3007},
-    {QMessageBox::Ignore, mrIgnore, 3008},
-    {QMessageBox::NoButton, mrAll, 1733},     // no standard button: a push button of our own
-    {QMessageBox::NoToAll, mrNoToAll, 3009},
-    {QMessageBox::YesToAll, mrYesToAll, 3010},
-    {QMessageBox::Help, mrNone, 2684},
-    {QMessageBox::Close, mrClose, 0},
+    {QMessageBox::Yes, 1729},
+    {QMessageBox::No, 1730},
+    {QMessageBox::Ok, 1651},
+    {QMessageBox::Cancel, 1652},
+    {QMessageBox::Abort, 3006},
+    {QMessageBox::Retry, 3007},
+    {QMessageBox::Ignore, 3008},
+    {QMessageBox::NoButton, 1733},     // no standard button: a push button of our own
+    {QMessageBox::NoToAll, 3009},
+    {QMessageBox::YesToAll, 3010},
+    {QMessageBox::Help, 2684},
+    {QMessageBox::Close, 0},
 }};
 
 QMessageBox::Icon IconOf(TMsgDlgType type)
@@ -73,7 +72,7 @@ TModalResult SilentResult(TMsgDlgButtons buttons, quint8 defaultButtonNo)
         else
             kind = NthShownKind(buttons, 1);
     }
-    return kind == mbCount ? mrNone : ButtonKinds[kind].Result;
+    return kind == mbCount ? mrNone : MsgDlgButtonResult(kind);
 }
 
 // The platform's message box, placed when it is shown (only then its size is final).
@@ -122,11 +121,6 @@ private:
 
 } // namespace
 } // namespace KolvexMsgBox_impl
-
-TModalResult MsgDlgButtonResult(TMsgDlgBtn button)
-{
-    return button < mbCount ? KolvexMsgBox_impl::ButtonKinds[button].Result : mrNone;
-}
 
 QString MsgDlgButtonCaption(TMsgDlgBtn button)
 {
@@ -201,7 +195,7 @@ TModalResult MsgBoxShow(const QString& Msg, const QString& Caption, TMsgDlgType 
     QAbstractButton* clicked = box.clickedButton();
     for (int k = 0; k < mbCount; ++k) {
         if (clicked && buttons[k] == clicked)
-            return ButtonKinds[k].Result;
+            return MsgDlgButtonResult(TMsgDlgBtn(k));
     }
     return mrCancel;
 }

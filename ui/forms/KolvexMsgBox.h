@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/messages/KolvexDialogTypes.h"
 #include "ui/forms/KolvexFormTypes.h"
 
 #include <QtCore/QFlags>
@@ -7,58 +8,9 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
-// The message dialog through which every question and notice of the system goes.
-//
-// The dialog kinds keep their numbers: callers in other subsystems pass them as such.
-enum TMsgDlgType : quint8 {
-    mtWarning = 0,
-    mtError = 1,
-    mtInformation = 2,
-    mtConfirmation = 3,
-    mtCustom = 4,
-};
+// The message dialog through which every question and notice of the system goes. The dialog
+// kinds, button kinds and modal results are the shared vocabulary of core/messages.
 
-// The button kinds, in kind order.
-enum TMsgDlgBtn : quint8 {
-    mbYes,
-    mbNo,
-    mbOK,
-    mbCancel,
-    mbAbort,
-    mbRetry,
-    mbIgnore,
-    mbAll,
-    mbNoToAll,
-    mbYesToAll,
-    mbHelp,
-    mbClose,
-    mbCount
-};
-
-// A set of button kinds.
-class TMsgDlgButtons {
-public:
-    constexpr TMsgDlgButtons() = default;
-    constexpr TMsgDlgButtons(std::initializer_list<TMsgDlgBtn> buttons)
-    {
-        for (TMsgDlgBtn b : buttons)
-            FBits |= quint16(1u << b);
-    }
-    constexpr bool Contains(TMsgDlgBtn button) const { return FBits & (1u << button); }
-    constexpr TMsgDlgButtons& Include(TMsgDlgBtn button)
-    {
-        FBits |= quint16(1u << button);
-        return *this;
-    }
-    constexpr bool IsEmpty() const { return FBits == 0; }
-    constexpr bool operator==(const TMsgDlgButtons& other) const = default;
-
-private:
-    quint16 FBits = 0;
-};
-
-// The modal result of a button kind (mrNone for Help, which shows the help and stays open).
-TModalResult MsgDlgButtonResult(TMsgDlgBtn button);
 // The caption of a button kind in the current user language (empty for Close: Qt's own).
 QString MsgDlgButtonCaption(TMsgDlgBtn button);
 

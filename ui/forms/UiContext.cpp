@@ -1,5 +1,6 @@
 #include "ui/forms/UiContext.h"
 
+#include "ui/forms/KAction.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexUIResources.h"
 
@@ -93,12 +94,18 @@ void UiContext::Init()
         TheContext->FKeyPreview = std::make_unique<TKeyPreviewFilter>();
         QCoreApplication::instance()->installEventFilter(TheContext->FKeyPreview.get());
     }
+    TheContext->FInteraction = CreateUiInteraction();
+    TheContext->FPreviousInteraction = InstallKolvexInteraction(TheContext->FInteraction.get());
 }
 
 void UiContext::Free()
 {
     using namespace UiContext_impl;
     UiContext* context = TheContext;
+    if (!context)
+        return;
+    InstallKolvexInteraction(context->FPreviousInteraction);
+    context->FAction.reset();
     TheContext = nullptr;
     delete context;
 }
@@ -140,6 +147,11 @@ void UiContext::SetScreenCursor(int id)
     else
         QGuiApplication::changeOverrideCursor(Cursor(id));
     FScreenCursor = id;
+}
+
+void UiContext::SetAction(std::unique_ptr<TKAction> action)
+{
+    FAction = std::move(action);
 }
 
 void UiContext::SetImageList(TKolvexImageListKind kind, std::unique_ptr<TKolvexImageList> list)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/KolvexInteraction.h"
 #include "ui/forms/KolvexFormTypes.h"
 #include "ui/forms/KolvexImageList.h"
 
@@ -16,6 +17,7 @@
 class QObject;
 class IKolvexMainWindow;
 class IKolvexHelpService;
+class TKAction;
 class TMethodPlaceHolder;
 
 // Kinds and settings of the transition effects of the form container. The container may
@@ -64,11 +66,14 @@ enum TKolvexImageListKind : quint8 {
 
 // The process-wide state of the user interface: display scaling factor, program cursors,
 // image lists, transition effects, the method placeholder, the silent mode, the registered
-// message names and the installed services of the neighbouring subsystems.
+// message names, the installed services of the neighbouring subsystems, and the action window
+// with its flags.
 //
 // One object, created with Init and released with Free (the main window does both; the UI
 // test fixture does both around every test), reached through Get. Services are installed by
-// the subsystems that own them and are never owned by the context.
+// the subsystems that own them and are never owned by the context. While the context exists,
+// its interaction (the action window, the message dialog and the busy cursor) is the one that
+// code without widgets reaches through KolvexInteraction() (core/util/KolvexInteraction.h).
 class UiContext {
 public:
     static void Init();
@@ -130,6 +135,13 @@ public:
     void SetLongHelpShortCutGetter(TLongHelpShortCutGetter getter) { FLongHelpShortCut = std::move(getter); }
     quint16 LongHelpShortCut() const;
 
+    // The flags of the action window and the input controls: ActionCancelled, ActionRunning,
+    // ActionSuppressed, ActionWindowEnabled and SuppressRequiredCheck.
+    TKActionFlags& ActionFlags() { return FActionFlags; }
+    // The action window KAction; null until CreateKAction and after FreeKAction.
+    TKAction* Action() const { return FAction.get(); }
+    void SetAction(std::unique_ptr<TKAction> action);
+
     // The user switched the language: every base form refreshes its texts (SetControlResources,
     // then SetControlText). The message tables call this after changing the user language.
     void LanguageChanged();
@@ -151,4 +163,8 @@ private:
     TErrorDlgPosHook FErrorDlgPosHook;
     TLongHelpShortCutGetter FLongHelpShortCut;
     std::unique_ptr<QObject> FKeyPreview;
+    TKActionFlags FActionFlags;
+    std::unique_ptr<TKAction> FAction;
+    std::unique_ptr<IKolvexInteraction> FInteraction;
+    IKolvexInteraction* FPreviousInteraction = nullptr;
 };
