@@ -37,7 +37,7 @@ SecretMap readSecrets(const QString& fileName)
         throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {fileName});
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (const QByteArray& line : lines) {
-        const qsizetype separator = line.indexOf('=');
+        const qsizetype separator = line.indexOf(' ');
         if (separator <= 0)
             continue;
         const auto name = QByteArray::fromBase64Encoding(line.left(separator), QByteArray::AbortOnBase64DecodingErrors);
@@ -59,7 +59,7 @@ void writeSecrets(const QString& fileName, const SecretMap& secrets)
     }
     QByteArray bytes;
     for (auto it = secrets.cbegin(); it != secrets.cend(); ++it)
-        bytes += it.key().toUtf8().toBase64() + '=' + it.value().toUtf8().toBase64() + '\n';
+        bytes += it.key().toUtf8().toBase64() + ' ' + it.value().toUtf8().toBase64() + '\n';
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly)
         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)

@@ -34,7 +34,7 @@ public:
 };
 
 // The file backend: one file of mode 0600 (its folder 0700 when created), one line per secret,
-// "<setting name in Base64>=<secret as UTF-8 in Base64>" (Base64 keeps every character as it
+// "<setting name in Base64> <secret as UTF-8 in Base64>" (Base64 keeps every character as it
 // is; it hides nothing). Every change rewrites the file through a temporary file of mode 0600;
 // a failure raises EKolvexError 1709 and keeps the previous file.
 class TKolvexFileSecretStore : public IKolvexSecretStore {
