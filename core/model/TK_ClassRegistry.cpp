@@ -19,6 +19,13 @@ TKOwned<TK_ClassRegistry>& registry()
     return instance;
 }
 
+// Generations are unique over all registries of the run.
+quint64 nextGeneration()
+{
+    static quint64 generation = 0;
+    return ++generation;
+}
+
 } // namespace
 } // namespace TK_ClassRegistry_impl
 
@@ -73,6 +80,7 @@ void TK_ClassRegistryByGUID::FreeItem(TKBaseObject*)
 TK_ClassRegistry::TK_ClassRegistry()
     : FRegistryByName(new TK_ClassRegistryByName)
     , FRegistryByGUID(new TK_ClassRegistryByGUID)
+    , FGeneration(TK_ClassRegistry_impl::nextGeneration())
 {
 }
 
@@ -112,10 +120,22 @@ void TK_ClassRegistry::AddKolvexClassEntry(TK_ClassRegistryEntry* entry)
     TK_ClassRegistryEntry* inserted = owned.release();
     try {
         FRegistryByGUID->Insert(inserted);
+        FGUIDByClass.insert(inserted->KolvexClass.Descriptor(), inserted->KolvexClassGUID);
+        FGeneration = TK_ClassRegistry_impl::nextGeneration();
     } catch (...) {
+        FRegistryByGUID->Delete(inserted);
         FRegistryByName->FreeI(inserted);
         throw;
     }
+}
+
+bool TK_ClassRegistry::FindKolvexClassGUID(TKClass cls, quint16& id) const
+{
+    const auto it = FGUIDByClass.constFind(cls);
+    if (it == FGUIDByClass.cend())
+        return false;
+    id = *it;
+    return true;
 }
 
 TK_ClassRegistryEntry* TK_ClassRegistry::FindEntry(quint16 id) const

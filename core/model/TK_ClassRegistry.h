@@ -3,6 +3,7 @@
 #include "core/collections/TK_Coll.h"
 #include "core/model/TK_Kolvex.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
 // The class registry: the one table that maps the 16-bit class ids and the class names of the
@@ -62,6 +63,13 @@ public:
     // The id of the class name (any letter case); raises 3208 "Class %s not found." with the
     // name when it is not registered.
     quint16 GetKolvexClassGUID(const QString& className) const;
+    // The id under which exactly this class is registered; false when it is not (a class of
+    // the same name may still be: GetKolvexClassGUID decides then). A hash lookup for the
+    // writers of class streams, which ask once per object.
+    bool FindKolvexClassGUID(TKClass cls, quint16& id) const;
+    // Changes with every registration, and differs between registries: a cache of lookups is
+    // valid while the generation it was filled under is the registry's.
+    quint64 Generation() const { return FGeneration; }
     // A new root object (CreateRoot) of the registered class; raises 3208 with the id as
     // unsigned decimal text when the id is not registered.
     TKOwned<TK_Kolvex> CreateClassByID(quint16 id) const;
@@ -83,6 +91,8 @@ private:
 
     TKOwned<TK_ClassRegistryByName> FRegistryByName;
     TKOwned<TK_ClassRegistryByGUID> FRegistryByGUID;
+    QHash<TKClass, quint16> FGUIDByClass;
+    quint64 FGeneration = 0;
 };
 
 // The process-wide registry. InitKolvexClassRegistry is the class-registry part of the object

@@ -146,6 +146,8 @@ TKOwned<TK_Kolvex> TK_Kolvex::CreateLoaded(TK_KolvexClass cls, TK_KolvexLoaded* 
         TKLoadedKolvexAttachment attachment(*object, loaded);
         object->ResetRuntimeFields();
         object->ParentKolvex = parent;
+        if (loaded)
+            object->FItems.reserve(loaded->Count());
         object->InitProperties();
         object->InitRuntimeFields();
         object->AfterInitProperties();
@@ -172,11 +174,6 @@ void TK_Kolvex::BeforeDestruction()
 
 // ---------------------------------------------------------------------------------------------
 // Virtual operations with the root class's behaviour
-
-void TK_Kolvex::StoreItem(TSWriter&)
-{
-    // The object record of the class stream comes with the class stream.
-}
 
 void TK_Kolvex::LoadItem(TSReader&)
 {
@@ -215,14 +212,6 @@ bool TK_Kolvex::ObjectPathCaseSensitiveIdentifier() const { return false; }
 bool TK_Kolvex::Compare_ForceDifferenceDetails() const { return false; }
 
 void TK_Kolvex::ConvertFromObject(TKBaseObject*) {}
-void TK_Kolvex::LoadKolvexClassFromStream(QIODevice*)
-{
-    // Comes with the class stream.
-}
-void TK_Kolvex::LoadKolvexClassFromFile(const QString&, bool)
-{
-    // Comes with the class stream.
-}
 TKOwned<TK_Kolvex> TK_Kolvex::ImportKolvexClass() { return nullptr; }
 bool TK_Kolvex::ExportKolvexClass() { return false; }
 void TK_Kolvex::BeforeExportKolvexClass() {}
@@ -501,10 +490,23 @@ void TK_Kolvex::ResetProperties()
 bool TK_Kolvex::InitProperty(TK_PropertyClass cls, quint8 ident)
 {
     if (LoadedKolvex) {
-        auto* loaded = ObjectAs<TK_Property>(LoadedKolvex->GetObject(ident));
-        if (loaded && loaded->ClassType() == cls.Descriptor()) {
-            TKOwned<TK_Property> copy = TK_Property::CreateFrom(*loaded);
-            AppendOwned(copy);
+        QList<TK_Object*>& loadedItems = LoadedKolvex->FItems;
+        for (qsizetype i = 0; i < loadedItems.size(); ++i) {
+            TK_Object* candidate = loadedItems.at(i);
+            if (candidate->Ident != ident)
+                continue;
+            if (candidate->ClassType() != cls.Descriptor())
+                break;  // the first child with the ident is of another class
+            // Exactly of a property class, so a property.
+            auto* loaded = static_cast<TK_Property*>(candidate);
+            if (LoadedKolvex->TakeOverMoves) {
+                FItems.reserve(FItems.size() + 1);
+                loadedItems.removeAt(i);
+                FItems.append(loaded);
+            } else {
+                TKOwned<TK_Property> copy = TK_Property::CreateFrom(*loaded);
+                AppendOwned(copy);
+            }
             return false;
         }
     }

@@ -12,11 +12,13 @@
 #include <QtCore/QString>
 #include <QtCore/QVariant>
 
+#include <functional>
 #include <type_traits>
 
 class QIODevice;
 class QPainter;
 class TColl;
+class TSortedColl;
 class TKolvexStream;
 class TStringList;
 class TK_Kolvex;
@@ -143,6 +145,12 @@ Q_DECLARE_FLAGS(TTK_ClassPreviewOptions, TTK_ClassPreviewOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TTK_ClassPreviewOptions)
 
 enum TTK_ValidLayerType { rt_standard, rt_sep3, rt_ka4 };
+
+// How a text lookup compares: exactly, or without regard to the case of ASCII letters.
+enum TStringSearchType { stst_CaseSensitive, stst_IgnoreCase };
+
+// The callback of ProcessClass.
+using TK_KolvexClassProc = std::function<void(TK_Kolvex* AKolvexClass)>;
 
 // The result and options of ClassIsValid.
 struct TTK_ValidInfo {
@@ -578,6 +586,192 @@ public:
     // Attaches and links comparison results of both trees. (Filled by the class comparison.)
     void Compare_LinkCompareResults(TK_Kolvex* other, TClassCompareState state);
 
+    // --- Binary class stream (TK_KolvexClassStream.cpp). The byte layout is that of
+    // TK_KolvexClassStream.h.
+
+    // Writes the identified header (when the object implements IKolvexStream with a non-empty
+    // identifier) and the root record at the stream's position.
+    void SaveKolvexClassToStream(QIODevice* stream);
+    // Writes the stream to a temporary file beside the target and renames it over the target
+    // when complete; a failure leaves an existing target as it was.
+    void SaveKolvexClassToFile(const QString& fileName);
+    // Reads a stream whose header is checked by number: a stream class id other than 0 must
+    // be the first u16, the identifier text is skipped and both version bytes must be at least
+    // the minimum ones; then an object record whose body the object's own LoadItem reads (a
+    // TK_KolvexLoaded reads the whole tree). Any mismatch raises 1631.
+    void LoadAbstractKolvexClassFromStream(QIODevice* stream, quint16 streamClassId, quint8 minMajorVersion,
+                                           quint8 minMinorVersion);
+    // As LoadKolvexClassFromFile, without the identifier check, through
+    // LoadAbstractKolvexClassFromStream.
+    void LoadAbstractKolvexClassFromFile(const QString& fileName, quint16 streamClassId, quint8 minMajorVersion,
+                                         quint8 minMinorVersion);
+
+    // --- Collection items (TK_KolvexCollection.cpp). Items are the children; model-object
+    // items are numbered by SortID 1, 2, 3 ... "Ignoring case" in the name and string-value
+    // lookups compares ASCII letters only; the uniqueness helpers ignore case fully.
+
+    // The fields of a fresh GetCollectionClassInfo.
+    TK_KolvexClass CollectionClassType() const;
+    bool CollectionOrderImportant() const;
+    TK_PropertyClass CollectionPropertyClass() const;
+    // UserClassName of a shell of the item class (runtime fields initialised); empty without
+    // an item class.
+    QString CollectionClassUserClassName() const;
+
+    // InitKolvexClass(cls, 0, Count() + 1), then the new item's AfterAddCollectionItem.
+    TK_Kolvex* AddClassToCollection(TK_KolvexClass cls);
+    // A new item of the source's class, made a copy of the source (AssignClass).
+    TK_Kolvex* AddClassCopyToCollection(const TK_Kolvex* source);
+    // As the Add forms, then the item is moved to the index (0 to Count(); other indices raise
+    // the list-index error before anything is added) and all items are renumbered.
+    TK_Kolvex* InsertClassToCollection(qsizetype index, TK_KolvexClass cls);
+    TK_Kolvex* InsertClassCopyToCollection(qsizetype index, const TK_Kolvex* source);
+    // ImportKolvexClass: the imported object, owned by the caller, or none.
+    TKOwned<TK_Kolvex> AddImportClassToCollection();
+    // Appends copies of all items of the other collection, in order.
+    void AddCollectionClassItems(const TK_Kolvex* other);
+    // Appends copies of the other's items whose value of the property no item here has yet.
+    void AddCollectionClassItemsNoDuplicateByProperty(const TK_Kolvex* other, quint8 ident);
+    // Called on an item: its parent releases it and renumbers its items. The object is gone
+    // afterwards; nothing without parent.
+    void RemoveFromCollection();
+    // Releases the item (nothing when it is not a child) and renumbers.
+    void FreeCollectionItem(TK_Kolvex* item);
+    // Releases all own children, then takes over all children of the source in order; the
+    // source is left empty.
+    void MoveCollectionItems(TK_Kolvex* source);
+    // Moves one child of the source to the end of this collection; nothing when it is not the
+    // source's child (or the index lies outside its list). No renumbering.
+    void MoveCollectionItemFrom(TK_Kolvex* source, TK_Object* item);
+    void MoveCollectionItemFrom(TK_Kolvex* source, qsizetype index);
+    // Every child object gets its 1-based position in the whole child list as SortID.
+    void SetSortIDsByOrder();
+    // Children that are instances of the class or of a descendant.
+    qsizetype CountChildClasses(TK_KolvexClass cls) const;
+
+    // The child object at the index; none outside the list (or for a property there).
+    TK_Kolvex* CollectionItemClass(qsizetype index) const;
+    TK_Kolvex* GetLastCollectionItem() const;
+    QString CollectionItemName(qsizetype index) const;
+    // The index in the parent's list; -1 without parent.
+    qsizetype CollectionIndex() const;
+    bool IsLastCollectionItem() const;
+    // The parent's next child after this object, or none.
+    TK_Kolvex* NextElement() const;
+    // UserClassName of every child object, the child as the entry's object.
+    void GetCollectionItemNames(TStringList& list) const;
+    // An entry per child object, only those whose option bit is set when checkIdent >= 0; the
+    // text UserClassName, or UserClassNameWithDesc(descIdent) when descIdent >= 0.
+    void GetCollectionItemNamesAndObjects(TStringList& list, qint32 descIdent, qint32 checkIdent,
+                                          qint32 checkBit) const;
+    // The text of the property of every child object, with the child as object when asked.
+    void GetCollectionPropertyNames(quint8 ident, TStringList& list, bool withObjects) const;
+    // "<UserClassName> [<value as unsigned decimal>]" for every child object.
+    void GetCollectionItemIDList(quint8 ident, TStringList& list) const;
+    qsizetype CollectionItemCountByName(const QString& name, bool ignoreCase) const;
+    qsizetype CollectionItemIndexByName(const QString& name, bool ignoreCase) const;
+    TK_Kolvex* CollectionClassItemByName(const QString& name, bool ignoreCase) const;
+
+    // Called on an item: whether another child of its parent has the same text in the
+    // property; the text is returned. False without parent.
+    bool CollectionItemNameDuplicate(quint8 ident, bool ignoreCase, QString& duplicateName) const;
+    bool CollectionItemNameDuplicate(quint8 ident, bool ignoreCase) const;
+    // Whether two items share the text of the property; the text of the first item (in list
+    // order) whose text occurred before.
+    bool CollectionItemsHasDuplicateName(quint8 ident, bool ignoreCase, QString& duplicateName) const;
+    // Renames items whose UniqueCollectionItemName an earlier item used (ignoring case) to
+    // "<name> (n)" with the smallest n = 1, 2 ... not used yet.
+    void NeedUniqueCollectionItemNames();
+    // The smallest positive value (unsigned 32-bit) no item has in the property.
+    quint32 NeedUniqueCollectionItemID(quint8 ident) const;
+    // The largest value (unsigned 16-bit) of the property among the items plus 1; 1 without
+    // items.
+    qint32 NeedNextFreeCollectionItemID(quint8 ident) const;
+    // Every entry of the comma-separated text (trimmed, empty ones dropped; a non-integer
+    // counts as -1) is the value of the property of some item.
+    bool CheckCollectionItemIDs(quint8 ident, const QString& ids) const;
+    // A line "<UserClassName>: <text>" CR LF for each item whose text in the property an earlier
+    // item used (ignoring case).
+    QString CheckUniqueStringProperty(quint8 ident) const;
+
+    // By value (value equality of variants; a missing property is the byte 0).
+    qsizetype CollectionClassItemIndexByValue(quint8 ident, const QVariant& value) const;
+    TK_Kolvex* CollectionClassItemByValue(quint8 ident, const QVariant& value) const;
+    QString CollectionClassItemUserClassnameByValue(quint8 ident, const QVariant& value) const;
+    // Releases every matching item; no renumbering.
+    void RemoveCollectionClassItemByValue(quint8 ident, const QVariant& value);
+    // The plain collection is emptied (not released) and refers to the matching items.
+    void CollectionGetCollectionByValue(quint8 ident, const QVariant& value, TColl& result) const;
+    // The target's children are released; it receives copies of the matching items.
+    void CollectionGetCollectionByValue(quint8 ident, const QVariant& value, TK_Kolvex& result) const;
+    qsizetype CollectionClassItemIndexByStringValue(quint8 ident, const QString& text, TStringSearchType searchType) const;
+    TK_Kolvex* CollectionClassItemByStringValue(quint8 ident, const QString& text, TStringSearchType searchType) const;
+    // The first child that is an instance of the class or of a descendant.
+    TK_Kolvex* CollectionClassItemByClassType(TK_KolvexClass cls) const;
+
+    // Reorder the children (all must be model objects; std::invalid_argument otherwise, with
+    // nothing changed) by GetSortValue or by the value of a property, and number them by their
+    // ascending rank. Equal values: after the Up forms in the reverse of their previous order,
+    // after the Down forms in their previous order. Values that cannot be compared raise
+    // "TK_OBJ: Variant Sort VarType undefined" with the order unchanged.
+    void SortUp(bool ignoreCase);
+    void SortDown(bool ignoreCase);
+    void SortUpByValue(quint8 ident, bool ignoreCase);
+    void SortDownByValue(quint8 ident, bool ignoreCase);
+    // Binary search over children sorted ascending by GetSortValue: true with the index of the
+    // child hit, else false with the index where the key would be inserted.
+    bool Search(const QVariant& key, bool ignoreCase, qsizetype& index) const;
+
+    // --- Navigation (TK_KolvexNavigation.cpp). Class ids are looked up in the class registry;
+    // an id not registered finds nothing.
+
+    // Of the registered class with the id or of a descendant.
+    bool IsClassType(quint16 kolvexClassGUID) const;
+    // This object when it is of the class; else the last match below it (a match's own
+    // children are not searched); none when none.
+    TK_Kolvex* FindClass(TK_KolvexClass cls) const;
+    TK_Kolvex* FindClass(quint16 kolvexClassGUID) const;
+    // The first direct child object of the class (or a descendant).
+    TK_Kolvex* FindChildClass(TK_KolvexClass cls) const;
+    TK_Kolvex* FindChildClass(quint16 kolvexClassGUID) const;
+    // A child of the class whose UserClassName equals the name ignoring case; with recurse the
+    // children's children are scanned too, before the next child. A later match replaces an
+    // earlier one.
+    TK_Kolvex* FindChildClassByUserClassName(TK_KolvexClass cls, const QString& name, bool recurse) const;
+    // Follows the sub-object idents from this object; this object for an empty path, none as
+    // soon as a step is missing (or no model object).
+    TK_Kolvex* FindChildClassPath(const QList<quint8>& path) const;
+    // The callback for this object when it is of the class, then for every descendant of the
+    // class, depth-first in child order.
+    void ProcessClass(TK_KolvexClass cls, const TK_KolvexClassProc& classProc);
+    // The nearest ancestor of the class (this object not included).
+    TK_Kolvex* GetParentClass(TK_KolvexClass cls) const;
+    TK_Kolvex* GetParentClass(quint16 kolvexClassGUID) const;
+    bool HasAsParent(TK_KolvexClass cls) const;
+    bool HasAsParent(quint16 kolvexClassGUID) const;
+    bool HasClassAsParent(const TK_Kolvex* parent) const;
+    // This object when it is of the class, else GetParentClass.
+    TK_Kolvex* GetParentClassSelf(TK_KolvexClass cls) const;
+    // FindClass on each ancestor, nearest first; the first result.
+    TK_Kolvex* FindParentClassChild(TK_KolvexClass cls) const;
+    TK_Kolvex* FindParentClassChild(quint16 kolvexClassGUID) const;
+    // The nearest ancestor of class id 110; else GetFrameInfoHandler of the nearest ancestor of
+    // class id 221; else none.
+    TK_Kolvex* GetParentGraphicElementar() const;
+    // Appends all children to the destination (objects get it as parent) and empties this
+    // object without releasing anything.
+    void MoveStructureTo(TK_Kolvex* destination);
+    // Bit 0 to 31 of the integer value of the property; other bits are never set.
+    bool GetItemOption(quint8 propId, qint32 option) const;
+    void SetItemOption(quint8 propId, qint32 option, bool value);
+    // UserClassName + " [" + the property's text (a text as it is, other values as a decimal
+    // integer, a missing property 0) + "]".
+    QString UserClassNameWithDesc(quint8 descIdent) const;
+    // Clears the info, then checks this object (and with recursive its descendants,
+    // depth-first) until one is invalid. InvalidClass is the first invalid object, or after
+    // success the last object checked.
+    bool CheckClassValid(TTK_ValidInfo& validInfo, bool recursive);
+
 protected:
     TK_Kolvex() = default;
     ~TK_Kolvex() override;
@@ -599,6 +793,12 @@ protected:
     TK_Kolvex* InitVariantKolvexClass(quint8 ident);
     // Loaded data is attached and has a child with the ident.
     bool LoaderHasClass(quint8 ident) const;
+    // Items from the loaded data: an instance (CreateLoaded) of every loaded object record with
+    // ident 0 whose recorded class id is registered to exactly the item class (to any class
+    // for TK_Kolvex), with SortID 1, 2, 3 ...; loaded records of other classes are dropped.
+    void LoadClassCollection(TK_KolvexClass itemClass);
+    // Items from the loaded data: every loaded property exactly of the class, with its ident.
+    void LoadPropertyCollection(TK_PropertyClass propertyClass);
 
     QList<TK_Object*> FItems;   // owned
     qint32 FHelpClassID = -1;
@@ -629,6 +829,9 @@ private:
     void CheckIndex(qsizetype index) const;
     // AssignClass steps 1 to 3.
     void AssignTree(const TK_Kolvex& source);
+    // Puts the children in the order of the sorted collection (ascending, or descending) and
+    // numbers them by their ascending rank.
+    void ReorderBySortedColl(TSortedColl& sorted, bool descending);
     bool Contains(const TK_Kolvex* object) const;
     static bool IdenticalOneWay(const TK_Kolvex& x, const TK_Kolvex* y);
     static bool PropertiesEqualOneWay(const TK_Kolvex& x, const TK_Kolvex* y);
@@ -654,14 +857,29 @@ private:
     TK_KolvexLoaded* FPrevious;
 };
 
-// The neutral tree a class stream is read into: loaded properties and loaded objects. (Its
-// reader comes with the class stream.)
+// STORED FORMAT: the reader of every class stream. A change needs a round-trip test.
+//
+// The neutral tree a class stream is read into: loaded properties (instances of the property
+// classes) and loaded objects (further TK_KolvexLoaded), in stream order.
 class TK_KolvexLoaded : public TK_Kolvex {
     TK_DECLARE_CLASS(TK_KolvexLoaded, TK_Kolvex)
 public:
     // The class id read from the record.
     quint16 LoadedKolvexClassID = 0;
+    // Set on the trees a class-stream load reads for itself and releases afterwards: the
+    // takeover then moves loaded properties into the new object instead of copying them, so
+    // the tree loses them. Trees built or kept by callers leave it off and stay intact.
+    bool TakeOverMoves = false;
+
+    // Reads an object record after its type code (the tree's children are replaced): ident,
+    // class id, child count (negative: none), then the child records. Raises 1631 for an
+    // unknown type code, a child count that cannot fit in the bytes left and records nested
+    // deeper than KolvexStreamMaxNesting; truncated data raises EStreamReadError.
+    void LoadItem(TSReader& reader) override;
 
 protected:
     TK_KolvexLoaded() = default;
+
+private:
+    void ReadRecord(TSReader& reader, int depth);
 };

@@ -1,0 +1,2 @@
+# Object model and persistence.
+kolvex_add_test(core DIR tests/core LINK Kolvex::core)

@@ -1,0 +1,9 @@
+# User-interface framework (the coordinates library has a suite of its own).
+kolvex_add_test(ui DIR tests/ui EXCLUDE forms/coordinates WIDGETS MAIN kolvex_testmain_ui LINK Kolvex::ui kolvex_testsupport_ui)
+# Qt Widgets runs no clean-ups while an exception unwinds through its mouse handling, so the
+# exception-hook tests whose exception leaves a widget's event handler leak Qt's copies of the
+# event. They run on their own without leak detection; the rest of the suite keeps it.
+set_property(TEST ui APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-*UnwindingThroughQt*")
+add_test(NAME ui_unwinding COMMAND test_ui --gtest_brief=1 --gtest_filter=*UnwindingThroughQt*)
+set_tests_properties(ui_unwinding PROPERTIES LABELS unit
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;KOLVEX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
