@@ -1,6 +1,8 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "config/ClassIDRegistry.h"
 
+#include "core/messages/TK_SolutionDesign.h"
+#include "core/messages/TK_StringResources.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 
@@ -11,4 +13,10 @@ void RegisterStreamClasses()
 
     // Object model.
     RegisterModelClass<TKClass_IDList>(207);
+    RegisterModelClass<TKClass_SolutionData>(376);
+    RegisterModelClass<TKClass_SolutionDesign>(377);
+    RegisterModelClass<TKClass_SolutionResources>(378);
+    RegisterModelClass<TKClass_StringResourceEntry>(440);
+    RegisterModelClass<TKClass_StringResources>(441);
+    RegisterModelClass<TKClass_SolutionMethods>(752);
 }

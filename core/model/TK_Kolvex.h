@@ -605,6 +605,15 @@ public:
     // LoadAbstractKolvexClassFromStream.
     void LoadAbstractKolvexClassFromFile(const QString& fileName, quint16 streamClassId, quint8 minMajorVersion,
                                          quint8 minMinorVersion);
+    // The class stream as a binary value of the per-user settings (WriteSystemRegistryStream,
+    // core/collections/KolvexRegistry.h) under the active key + registry path + section.
+    // (TK_KolvexRegistryStream.cpp)
+    void SaveKolvexClassToStreamRegistry(const QString& registryPath, const QString& section,
+                                         const QString& valueName);
+    // Loads the object from that value (LoadKolvexClassFromStream from its first byte); false,
+    // with the object unchanged, when the value is missing or empty.
+    bool LoadKolvexClassFromStreamRegistry(const QString& registryPath, const QString& section,
+                                           const QString& valueName);
 
     // --- Collection items (TK_KolvexCollection.cpp). Items are the children; model-object
     // items are numbered by SortID 1, 2, 3 ... "Ignoring case" in the name and string-value

@@ -74,6 +74,11 @@ QString LoadTextFile(const QString& fileName)
     return TextFiles_impl::decode(TextFiles_impl::readAll(fileName));
 }
 
+QString DecodeTextFileBytes(const QByteArray& bytes)
+{
+    return TextFiles_impl::decode(bytes);
+}
+
 QString LoadTextFileUTF8(const QString& fileName)
 {
     return TextFiles_impl::decode(TextFiles_impl::readAll(fileName));

@@ -14,6 +14,8 @@
 // complete, so a failure leaves the previous file as it was; it raises EKolvexError 1709.
 // SaveTextFile writes the system code page, SaveTextFileUTF8 UTF-8 without byte-order mark.
 QString LoadTextFile(const QString& fileName);
+// The same rule for bytes already read (the content of a file).
+QString DecodeTextFileBytes(const QByteArray& bytes);
 QString LoadTextFileUTF8(const QString& fileName);
 void SaveTextFile(const QString& fileName, const QString& text);
 void SaveTextFileUTF8(const QString& fileName, const QString& text);
