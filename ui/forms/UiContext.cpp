@@ -1,5 +1,6 @@
 #include "ui/forms/UiContext.h"
 
+#include "core/messages/TK_StringResources.h"
 #include "ui/forms/KAction.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexUIResources.h"
@@ -96,6 +97,11 @@ void UiContext::Init()
     }
     TheContext->FInteraction = CreateUiInteraction();
     TheContext->FPreviousInteraction = InstallKolvexInteraction(TheContext->FInteraction.get());
+    // Open windows take their texts again when the user language changes.
+    SetLanguageChangedHandler([] {
+        if (UiContext::Exists())
+            UiContext::Get().LanguageChanged();
+    });
 }
 
 void UiContext::Free()
@@ -104,6 +110,7 @@ void UiContext::Free()
     UiContext* context = TheContext;
     if (!context)
         return;
+    SetLanguageChangedHandler({});
     InstallKolvexInteraction(context->FPreviousInteraction);
     context->FAction.reset();
     TheContext = nullptr;

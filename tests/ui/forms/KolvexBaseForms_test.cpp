@@ -1,5 +1,6 @@
 #include "ui/forms/KolvexBaseForms.h"
 
+#include "core/messages/TK_StringResources.h"
 #include "core/messages/MessageText.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -280,6 +281,13 @@ TEST_F(BaseFormsTest, LanguageChangeRefreshesEveryForm)
     window->Calls.clear();
     window->RefreshStatusBarText();
     EXPECT_EQ(window->Calls, QStringList{QStringLiteral("SetControlText")});
+
+    // Choosing another user language refreshes the open forms through the message tables' hook.
+    window->Calls.clear();
+    const quint8 previous = UserLanguageIndex();
+    SetUserLanguageIndex(previous == 0 ? 1 : 0);
+    EXPECT_EQ(window->Calls, (QStringList{QStringLiteral("SetControlResources"), QStringLiteral("SetControlText")}));
+    SetUserLanguageIndex(previous);
     window->Free();
 }
 
