@@ -2,7 +2,9 @@
 #include "config/ClassIDRegistry.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexApplication.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_KolvexObjectPath.h"
 
 void RegisterStreamClasses()
 {
@@ -11,4 +13,8 @@ void RegisterStreamClasses()
 
     // Object model.
     RegisterModelClass<TKClass_IDList>(207);
+    RegisterModelClass<TKClass_KolvexObjectPathItem>(1061);
+    RegisterModelClass<TKClass_KolvexObjectPathItems>(1062);
+    RegisterModelClass<TKClass_KolvexObjectPath>(1063);
+    RegisterModelClass<TKClass_KolvexApplication>(1065);
 }
