@@ -12,19 +12,22 @@
 #include "core/util/NumberUtils.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QHash>
 #include <QtCore/QIODevice>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 
+#include <libxml/dict.h>
 #include <libxml/tree.h>
 
+#include <bitset>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <deque>
 #include <new>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace TK_KolvexClassXML_impl {
 namespace {
@@ -81,7 +84,60 @@ private:
     bool FOpen = true;
 };
 
-void setAttribute(xmlNode* element, const char* name, const QByteArray& value)
+// The shortest round-trip text of a finite, non-zero value (see ClassXMLRealText) into the
+// buffer, which holds at least kRealTextSize characters; returns the length.
+constexpr int kRealTextSize = 48;
+
+int realText(double value, char* out)
+{
+    // The shortest digits that read back as the value: "d.ddde[+-]xx".
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+    const size_t e = text.find('e');
+    char digits[20];
+    size_t digitCount = 0;
+    digits[digitCount++] = text[0];
+    for (size_t i = 2; i < e; ++i)
+        digits[digitCount++] = text[i];
+    std::string_view exponentText = text.substr(e + 1);
+    if (!exponentText.empty() && exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    char* p = out;
+    if (value < 0)
+        *p++ = '-';
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e-18 || magnitude >= 1e21) {
+        *p++ = digits[0];
+        if (digitCount > 1) {
+            *p++ = '.';
+            for (size_t i = 1; i < digitCount; ++i)
+                *p++ = digits[i];
+        }
+        *p++ = 'E';
+        p = std::to_chars(p, out + kRealTextSize, exponent).ptr;
+    } else if (exponent >= 0) {
+        const auto integerDigits = static_cast<size_t>(exponent) + 1;
+        for (size_t i = 0; i < std::max(digitCount, integerDigits); ++i) {
+            if (i == integerDigits)
+                *p++ = '.';
+            *p++ = i < digitCount ? digits[i] : '0';
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -exponent - 1; ++i)
+            *p++ = '0';
+        for (size_t i = 0; i < digitCount; ++i)
+            *p++ = digits[i];
+    }
+    return static_cast<int>(p - out);
+}
+
+void setAttribute(xmlNode* element, const char* name, const char* value)
 {
     // xmlSetProp takes the value as plain text (escaped when saved) and replaces an attribute
     // of the same name, so the element never carries a name twice.
@@ -89,12 +145,29 @@ void setAttribute(xmlNode* element, const char* name, const QByteArray& value)
         throw std::bad_alloc();
 }
 
-xmlNode* addElement(xmlNode* parent, const QByteArray& name)
+void setAttribute(xmlNode* element, const char* name, const QByteArray& value)
+{
+    setAttribute(element, name, value.constData());
+}
+
+xmlNode* addElement(xmlNode* parent, const char* name)
 {
     xmlNode* element = xmlNewChild(parent, nullptr, xmlText(name), nullptr);
     if (!element)
         throw std::bad_alloc();
     return element;
+}
+
+// Whether the children are in ascending order of their idents already.
+bool sortedByIdent(const TK_Kolvex& object)
+{
+    quint8 previous = 0;
+    for (const TK_Object* child : object) {
+        if (child->Ident < previous)
+            return false;
+        previous = child->Ident;
+    }
+    return true;
 }
 
 // Writes object elements into one document.
@@ -110,66 +183,112 @@ public:
         if (object.ClassType() == ClassOf<TK_Kolvex>())
             return;
         StoreBracket bracket(object);
-        xmlNode* element = addElement(parent, ElementName(object.ClassType()));
-        if (object.Ident != 0)
-            setAttribute(element, "ID", QByteArray::number(object.Ident));
+        xmlNode* element = addElement(parent, ElementName(object.ClassType()).constData());
+        if (object.Ident != 0) {
+            char id[4];
+            *std::to_chars(id, id + 3, unsigned(object.Ident)).ptr = 0;
+            setAttribute(element, "ID", id);
+        }
         if (FOptions.testFlag(tkxmlco_AddObjectPathInfo)) {
             const QString identifier = object.ObjectPathCollectionItemIdentifier();
             if (!identifier.isEmpty())
                 setAttribute(element, "KolvexObjectIdentifier", identifier.toUtf8());
             if (object.ObjectPathCaseSensitiveIdentifier())
-                setAttribute(element, "CaseSensitiveIdentifier", QByteArrayLiteral("1"));
+                setAttribute(element, "CaseSensitiveIdentifier", "1");
         }
         if (const TK_PropertyClass propertyClass = object.CollectionPropertyClass()) {
             setAttribute(element, "PropertyClass", PropertyClassCode(propertyClass));
             for (TK_Object* child : object) {
                 if (const auto* property = dynamic_cast<const TK_Property*>(child))
-                    setAttribute(addElement(element, QByteArrayLiteral("Item")), "Value",
-                                 ClassXMLValueText(*property).toUtf8());
+                    WriteValue(addElement(element, "Item"), "Value", *property, false);
             }
         } else if (object.Count() > 0) {
-            if (object.At(0)->Ident == 0) {
+            std::bitset<256> written;
+            if (object.At(0)->Ident == 0 || sortedByIdent(object)) {
                 for (TK_Object* child : object)
-                    WriteChild(*child, element);
+                    WriteChild(*child, element, written);
             } else {
                 TKOwned<TK_ObjectSortByFIdent> sorted(new TK_ObjectSortByFIdent);
                 for (TK_Object* child : object)
                     sorted->Insert(child);
                 for (qsizetype i = 0; i < sorted->Count(); ++i)
-                    WriteChild(*sorted->Item(i), element);
+                    WriteChild(*sorted->Item(i), element, written);
             }
         }
         bracket.Finish();
     }
 
 private:
-    void WriteChild(TK_Object& child, xmlNode* element)
+    void WriteChild(TK_Object& child, xmlNode* element, std::bitset<256>& written)
     {
         if (auto* property = dynamic_cast<TK_Property*>(&child)) {
             char name[16];
+            char* p = name;
+            *p++ = 'P';
+            if (property->Ident < 10)
+                *p++ = '0';
+            p = std::to_chars(p, name + 4, unsigned(property->Ident)).ptr;
             const QByteArray& code = PropertyCode(*property);
-            std::snprintf(name, sizeof name, "P%02u%s", unsigned(property->Ident), code.constData());
-            setAttribute(element, name, ClassXMLValueText(*property).toUtf8());
+            for (qsizetype i = 0; i < code.size() && i < 2; ++i)
+                *p++ = code[i];
+            *p = 0;
+            // Only a second property of the same ident can repeat a name.
+            WriteValue(element, name, *property, written.test(property->Ident));
+            written.set(property->Ident);
         } else if (auto* object = dynamic_cast<TK_Kolvex*>(&child)) {
             WriteObject(*object, element);
         }
     }
 
+    // The value text as attribute; numbers are written without a detour through QString.
+    static void WriteValue(xmlNode* element, const char* name, const TK_Property& property, bool mayRepeat)
+    {
+        char number[kRealTextSize + 1];
+        const char* value = number;
+        QByteArray text;
+        const TKClass cls = property.ClassType();
+        if (cls == ClassOf<TK_PropertyInt32>()) {
+            *std::to_chars(number, number + kRealTextSize, static_cast<const TK_PropertyInt32&>(property).Value).ptr = 0;
+        } else if (cls == ClassOf<TK_PropertyReal>() && std::isfinite(static_cast<const TK_PropertyReal&>(property).Value)
+                   && static_cast<const TK_PropertyReal&>(property).Value != 0) {
+            number[realText(static_cast<const TK_PropertyReal&>(property).Value, number)] = 0;
+        } else if (cls == ClassOf<TK_PropertyByte>()) {
+            *std::to_chars(number, number + kRealTextSize, unsigned(static_cast<const TK_PropertyByte&>(property).Value)).ptr = 0;
+        } else if (cls == ClassOf<TK_PropertyWord32>()) {
+            *std::to_chars(number, number + kRealTextSize, static_cast<const TK_PropertyWord32&>(property).Value).ptr = 0;
+        } else {
+            text = ClassXMLValueText(property).toUtf8();
+            value = text.constData();
+        }
+        if (mayRepeat) {
+            setAttribute(element, name, value);
+        } else if (!xmlNewProp(element, xmlText(name), xmlText(value))) {
+            throw std::bad_alloc();
+        }
+    }
+
     const QByteArray& ElementName(TKClass cls)
     {
+        if (cls == FLastClass)
+            return *FLastName;
         auto it = FElementNames.find(cls);
         if (it == FElementNames.end())
-            it = FElementNames.insert(cls, ClassXMLElementName(cls).toUtf8());
-        return *it;
+            it = FElementNames.emplace(cls, ClassXMLElementName(cls).toUtf8()).first;
+        FLastClass = cls;
+        FLastName = &it->second;
+        return it->second;
     }
 
     // The type code of a property, at most two letters (the reader takes two).
     const QByteArray& PropertyCode(const TK_Property& property)
     {
-        auto it = FCodes.find(property.ClassType());
-        if (it == FCodes.end())
-            it = FCodes.insert(property.ClassType(), property.ClassXMLIdent().toLatin1().left(2));
-        return *it;
+        const TKClass cls = property.ClassType();
+        for (const auto& [known, code] : FCodes) {
+            if (known == cls)
+                return code;
+        }
+        FCodes.emplace_back(cls, property.ClassXMLIdent().toLatin1().left(2));
+        return FCodes.back().second;
     }
 
     QByteArray PropertyClassCode(TK_PropertyClass cls)
@@ -179,8 +298,11 @@ private:
     }
 
     TTK_ClassXMLOptions FOptions;
-    QHash<TKClass, QByteArray> FElementNames;
-    QHash<TKClass, QByteArray> FCodes;
+    // Node-based: references stay valid while entries are added.
+    std::unordered_map<TKClass, QByteArray> FElementNames;
+    TKClass FLastClass = nullptr;
+    const QByteArray* FLastName = nullptr;
+    std::deque<std::pair<TKClass, QByteArray>> FCodes;
 };
 
 QByteArray classXMLBytes(TK_Kolvex& object, TTK_ClassXMLOptions options)
@@ -188,11 +310,15 @@ QByteArray classXMLBytes(TK_Kolvex& object, TTK_ClassXMLOptions options)
     TKXmlDocument document(xmlNewDoc(xmlText("1.0")));
     if (!document)
         throw std::bad_alloc();
+    // Element and attribute names are shared through the dictionary instead of copied per node.
+    document->dict = xmlDictCreate();
+    if (!document->dict)
+        throw std::bad_alloc();
     xmlNode* root = xmlNewDocNode(document.get(), nullptr, xmlText("KolvexClass"), nullptr);
     if (!root)
         throw std::bad_alloc();
     xmlDocSetRootElement(document.get(), root);
-    setAttribute(root, "Version", QByteArrayLiteral("1.0"));
+    setAttribute(root, "Version", "1.0");
     Writer(options).WriteObject(object, root);
     return SaveXmlDocumentBytes(document.get());
 }
@@ -425,48 +551,8 @@ QString ClassXMLRealText(double value)
         return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0)
         return QStringLiteral("0");
-    // The shortest digits that read back as the value: "d.ddde[+-]xx".
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-    const size_t e = text.find('e');
-    std::string digits(1, text[0]);
-    if (e > 2)
-        digits.append(text.substr(2, e - 2));
-    std::string_view exponentText = text.substr(e + 1);
-    if (!exponentText.empty() && exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    int exponent = 0;
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-
-    std::string out;
-    if (value < 0)
-        out += '-';
-    const double magnitude = std::fabs(value);
-    if (magnitude < 1e-18 || magnitude >= 1e21) {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += '.';
-            out.append(digits, 1);
-        }
-        out += 'E';
-        out += std::to_string(exponent);
-    } else if (exponent >= 0) {
-        const auto integerDigits = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= integerDigits) {
-            out += digits;
-            out.append(integerDigits - digits.size(), '0');
-        } else {
-            out.append(digits, 0, integerDigits);
-            out += '.';
-            out.append(digits, integerDigits);
-        }
-    } else {
-        out += "0.";
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out += digits;
-    }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+    char text[TK_KolvexClassXML_impl::kRealTextSize];
+    return QString::fromLatin1(text, TK_KolvexClassXML_impl::realText(value, text));
 }
 
 QString ClassXMLValueText(const TK_Property& property)
