@@ -486,7 +486,7 @@ public:
     // folder, logs its name and returns it.
     QString DebugXML();
 #endif
-    // Parse the document through the hardened XML reader and load the object from the first
+    // Parses the document through the hardened XML reader and load the object from the first
     // element of its class. A document the reader refuses raises its error; a document without
     // such an element raises 1631. The object is unchanged when reading the document fails.
     void LoadFromClassXMLStream(QIODevice* stream);

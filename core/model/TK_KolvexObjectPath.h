@@ -81,8 +81,6 @@ public:
     // supported by the parent class '%s'." with the shortened parent class name.
     void SetStateInvalidInsertObject(const QString& parentClassName);
 
-    QString UserClassName() const override { return KolvexClassName(); }
-
 protected:
     TKClass_KolvexObjectPathItem() = default;
     void InitProperties() override;
