@@ -4,7 +4,9 @@
 #include "core/messages/TK_SolutionDesign.h"
 #include "core/messages/TK_StringResources.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexApplication.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_KolvexObjectPath.h"
 
 void RegisterStreamClasses()
 {
@@ -19,4 +21,8 @@ void RegisterStreamClasses()
     RegisterModelClass<TKClass_StringResourceEntry>(440);
     RegisterModelClass<TKClass_StringResources>(441);
     RegisterModelClass<TKClass_SolutionMethods>(752);
+    RegisterModelClass<TKClass_KolvexObjectPathItem>(1061);
+    RegisterModelClass<TKClass_KolvexObjectPathItems>(1062);
+    RegisterModelClass<TKClass_KolvexObjectPath>(1063);
+    RegisterModelClass<TKClass_KolvexApplication>(1065);
 }

@@ -310,16 +310,8 @@ void TK_Kolvex::PrepareDrawKolvexClass(TKBaseObject*) {}
 bool TK_Kolvex::DrawKolvexClass(QPainter*, qint32, const QRect&, const QRect&, TKBaseObject*) { return false; }
 QString TK_Kolvex::ClassBaseEditTitle() const { return {}; }
 
-TK_Kolvex* TK_Kolvex::ObjectPathFindItem(quint16, TKClass_KolvexObjectPathItem*)
-{
-    // Comes with the object paths.
-    return nullptr;
-}
 TK_Kolvex* TK_Kolvex::ObjectPathLastItem(TKClass_KolvexObjectPathItem*) { return this; }
-void TK_Kolvex::ObjectPathInsertObject(quint16, TKClass_KolvexObjectPathItem*, const QVariant&)
-{
-    // Comes with the object paths.
-}
+// ObjectPathFindItem and ObjectPathInsertObject: TK_KolvexObjectPath.cpp.
 
 // ---------------------------------------------------------------------------------------------
 // Child list

@@ -27,6 +27,7 @@ class TK_KolvexLoaded;
 // Types of the presentation, clipboard, XML, path and table layers. Core only passes them on.
 class TKE_CustomTreeViewHandler;   // the tree-view handler interface (implemented by the ui layer)
 class TKClass_KolvexTree;          // the generic run-time tree
+class TKClass_KolvexObjectPath;
 class TKClass_KolvexObjectPathItem;
 class TKClass_IDList;
 class TKClass_Record;
@@ -143,6 +144,14 @@ enum TTK_ClassPreviewOption {
 };
 Q_DECLARE_FLAGS(TTK_ClassPreviewOptions, TTK_ClassPreviewOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TTK_ClassPreviewOptions)
+
+// Options of class XML: the object-path option adds the identifiers by which the objects are
+// found as collection items.
+enum TTK_ClassXMLOption {
+    tkxmlco_AddObjectPathInfo = 1 << 0,
+};
+Q_DECLARE_FLAGS(TTK_ClassXMLOptions, TTK_ClassXMLOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TTK_ClassXMLOptions)
 
 enum TTK_ValidLayerType { rt_standard, rt_sep3, rt_ka4 };
 
@@ -447,13 +456,56 @@ public:
 
     // --- Object paths.
 
-    // The child addressed by one path step, or none. (Filled by the object paths.)
+    // The child addressed by one path step, or none; the step records its state. Here: in a
+    // collection whose item class has the id, the first item whose
+    // ObjectPathCollectionItemIdentifier equals the step's identifier; elsewhere the first child
+    // of the class with the id or of a descendant. (TK_KolvexObjectPath.cpp)
     virtual TK_Kolvex* ObjectPathFindItem(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem);
     // What the last step yields: the object itself here.
     virtual TK_Kolvex* ObjectPathLastItem(TKClass_KolvexObjectPathItem* pathItem);
-    // Inserts a new child described by the step. (Filled by the object paths: the base refuses.)
+    // Inserts a new child described by the step. Here it refuses: the step gets
+    // cpts_InvalidInsertObject. (TK_KolvexObjectPath.cpp)
     virtual void ObjectPathInsertObject(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem,
                                         const QVariant& objectData);
+
+    // Resolves the path from this object, starting with the step at the index; the addressed
+    // object, or none (the failed step records its state). The result is owned by the tree it
+    // lies in or by a step's KolvexClassInstance, never by the caller. (TK_KolvexObjectPath.cpp)
+    TK_Kolvex* ObjectPathResolve(TKClass_KolvexObjectPath* path, qsizetype itemIndex);
+
+    // --- Class XML (TK_KolvexClassXML.cpp). The document layout is that of
+    // TK_KolvexClassXML.h. Saving calls BeforeTKStore and AfterTKStore of every object written.
+
+    void SaveToClassXMLStream(QIODevice* stream, TTK_ClassXMLOptions options = {});
+    // Writes a temporary file beside the target and renames it over the target when complete; a
+    // failure leaves an existing target as it was.
+    void SaveToClassXMLFile(const QString& fileName, TTK_ClassXMLOptions options = {});
+    QString SaveToClassXMLString(TTK_ClassXMLOptions options = {});
+#ifndef NDEBUG
+    // Debug builds only: writes the object without options to a new file in the user's cache
+    // folder, logs its name and returns it.
+    QString DebugXML();
+#endif
+    // Parses the document through the hardened XML reader and load the object from the first
+    // element of its class. A document the reader refuses raises its error; a document without
+    // such an element raises 1631. The object is unchanged when reading the document fails.
+    void LoadFromClassXMLStream(QIODevice* stream);
+    void LoadFromClassXMLFile(const QString& fileName);
+    void LoadFromClassXMLString(const QString& text);
+    // The bytes of a byte-array variant (the form of automation clients); another variant
+    // gives no bytes.
+    void LoadFromClassXMLVariant(const QVariant& byteArray);
+
+    // Generic XML: a document whose content TKStoreXML writes under the document node.
+    // The file is written through a temporary file as above.
+    void SaveToXMLFile(const QString& fileName);
+    void SaveToXMLStream(QIODevice* stream);
+    // The text with the declaration <?xml version="1.0"?>.
+    QString SaveToXMLString();
+    // The text with the declaration <?xml version="1.0" encoding="<encodingName>"?>.
+    QString SaveToXMLString(const QString& encodingName);
+    // TKStoreXML of every child object under the parent node.
+    void TKStoreXMLCollection(TKXMLNode* parentNode);
 
     // --- Child list. Indices are 0-based; an index outside the list raises the list-index
     // error (EListError). Inserting a model object makes this object its parent.

@@ -40,19 +40,16 @@ bool declaresEntities(const xmlDoc* document)
     return false;
 }
 
-} // namespace
-} // namespace KolvexXml_impl
-
-TKXmlDocument ParseXmlSafely(const QByteArray& bytes, const QString& sourceName, qint64 maxSize)
+TKXmlDocument parse(const QByteArray& bytes, const QString& sourceName, qint64 maxSize, const char* encoding,
+                    int extraOptions)
 {
-    using namespace KolvexXml_impl;
     if (bytes.size() > maxSize || bytes.size() > INT_MAX)
         raiseXml(QStringLiteral("The XML document is larger than %1 bytes.").arg(maxSize), sourceName);
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!context)
         raiseXml(QStringLiteral("The XML parser could not be created."), sourceName);
     TKXmlDocument document(xmlCtxtReadMemory(context.get(), bytes.constData(), static_cast<int>(bytes.size()),
-                                             nullptr, nullptr, kParseOptions));
+                                             nullptr, encoding, kParseOptions | extraOptions));
     if (!document || !context->wellFormed) {
         const xmlError* error = xmlCtxtGetLastError(context.get());
         QString message = error && error->message ? QString::fromUtf8(error->message).trimmed()
@@ -64,6 +61,23 @@ TKXmlDocument ParseXmlSafely(const QByteArray& bytes, const QString& sourceName,
     if (declaresEntities(document.get()))
         raiseXml(QStringLiteral("XML documents that declare entities are not accepted."), sourceName);
     return document;
+}
+
+} // namespace
+} // namespace KolvexXml_impl
+
+TKXmlDocument ParseXmlSafely(const QByteArray& bytes, const QString& sourceName, qint64 maxSize)
+{
+    return KolvexXml_impl::parse(bytes, sourceName, maxSize, nullptr, 0);
+}
+
+TKXmlDocument ParseXmlTextSafely(const QString& text, const QString& sourceName, qint64 maxSize)
+{
+    // The UTF-8 form has at least as many bytes as the text has UTF-16 units: a text above the
+    // cap is refused before it is converted.
+    if (text.size() > maxSize)
+        KolvexXml_impl::raiseXml(QStringLiteral("The XML document is larger than %1 bytes.").arg(maxSize), sourceName);
+    return KolvexXml_impl::parse(text.toUtf8(), sourceName, maxSize, "UTF-8", XML_PARSE_IGNORE_ENC);
 }
 
 TKXmlDocument ParseXmlFileSafely(const QString& fileName, qint64 maxSize)

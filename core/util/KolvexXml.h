@@ -25,6 +25,11 @@ constexpr qint64 KolvexXmlMaxInputSize = qint64(256) * 1024 * 1024;
 TKXmlDocument ParseXmlSafely(const QByteArray& bytes, const QString& sourceName = {},
                              qint64 maxSize = KolvexXmlMaxInputSize);
 
+// Parses XML held as text: its UTF-8 form, whatever encoding its declaration names (the text is
+// decoded already). Raises as ParseXmlSafely.
+TKXmlDocument ParseXmlTextSafely(const QString& text, const QString& sourceName = {},
+                                 qint64 maxSize = KolvexXmlMaxInputSize);
+
 // Reads and parses a file; a file that cannot be read raises EKolvexError 1686
 // "Unable to open file %s." with the file name.
 TKXmlDocument ParseXmlFileSafely(const QString& fileName, qint64 maxSize = KolvexXmlMaxInputSize);

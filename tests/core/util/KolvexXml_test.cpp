@@ -77,5 +77,20 @@ TEST(KolvexXml, SizeCapAndUnreadableFile)
     ClearFallbackMessageTexts();
 }
 
+TEST(KolvexXml, TextsAreReadAsTheyStandWhateverTheirDeclarationSays)
+{
+    for (const char* declaration : {"", "<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+                                    "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"}) {
+        SCOPED_TRACE(declaration);
+        const TKXmlDocument document =
+            ParseXmlTextSafely(QString::fromLatin1(declaration) + QStringLiteral("<r v=\"\u00e4\u20ac\"/>"));
+        xmlChar* value = xmlGetProp(xmlDocGetRootElement(document.get()), reinterpret_cast<const xmlChar*>("v"));
+        EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(value)), QStringLiteral("\u00e4\u20ac"));
+        xmlFree(value);
+    }
+    EXPECT_THROW(ParseXmlTextSafely(QStringLiteral("<!DOCTYPE r [<!ENTITY a \"x\">]><r>&a;</r>")), EKolvexError);
+    EXPECT_THROW(ParseXmlTextSafely(QStringLiteral("<r/>"), {}, 3), EKolvexError);
+}
+
 } // namespace
 } // namespace KolvexXml_test
