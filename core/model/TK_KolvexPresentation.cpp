@@ -109,8 +109,9 @@ void TK_Kolvex::TreeViewUI_CreateChildNodes()
         if (child->SortID != 0)
             listed.append(child);
     }
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const TK_Kolvex* a, const TK_Kolvex* b) { return a->SortID < b->SortID; });
+    const auto bySortID = [](const TK_Kolvex* a, const TK_Kolvex* b) { return a->SortID < b->SortID; };
+    if (!std::is_sorted(listed.cbegin(), listed.cend(), bySortID))
+        std::stable_sort(listed.begin(), listed.end(), bySortID);
     for (TK_Kolvex* child : std::as_const(listed))
         TreeViewUI_AddChildClass(child);
 }

@@ -66,9 +66,30 @@ bool isInside(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)
 // ---------------------------------------------------------------------------------------------
 // TKE_ComCtrlTreeViewHandler
 
+TKE_ComCtrlTreeViewHandler::~TKE_ComCtrlTreeViewHandler()
+{
+    qDeleteAll(FPending);
+}
+
 void TKE_ComCtrlTreeViewHandler::SetTreeView(TKolvexTreeView* treeView)
 {
+    AttachPending();
     SetUITreeView(treeView);
+}
+
+void TKE_ComCtrlTreeViewHandler::AttachPending()
+{
+    if (FPending.isEmpty())
+        return;
+    QList<QTreeWidgetItem*> items;
+    items.reserve(FPending.size());
+    for (TKolvexTreeNode* node : std::as_const(FPending))
+        items.append(node);
+    FPending.clear();
+    if (TKolvexTreeView* tree = TreeView())
+        tree->addTopLevelItems(items);
+    else
+        qDeleteAll(items);
 }
 
 TKolvexTreeView* TKE_ComCtrlTreeViewHandler::TreeView() const
@@ -78,12 +99,15 @@ TKolvexTreeView* TKE_ComCtrlTreeViewHandler::TreeView() const
 
 void TKE_ComCtrlTreeViewHandler::BeginUpdate()
 {
+    ++FUpdateCount;
     if (TKolvexTreeView* tree = TreeView())
         tree->BeginNodesUpdate();
 }
 
 void TKE_ComCtrlTreeViewHandler::EndUpdate()
 {
+    if (FUpdateCount > 0 && --FUpdateCount == 0)
+        AttachPending();
     if (TKolvexTreeView* tree = TreeView())
         tree->EndNodesUpdate();
 }
@@ -105,6 +129,8 @@ TKTreeNodeHandle TKE_ComCtrlTreeViewHandler::Add(TK_Kolvex* kolvexClass, TKTreeN
         node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     if (TKolvexTreeNode* parent = TKE_TreeViewHandlers_impl::treeNode(parentNode))
         parent->addChild(node);
+    else if (FUpdateCount > 0)
+        FPending.append(node);
     else
         tree->addTopLevelItem(node);
     return node->Handle();
@@ -112,29 +138,34 @@ TKTreeNodeHandle TKE_ComCtrlTreeViewHandler::Add(TK_Kolvex* kolvexClass, TKTreeN
 
 void TKE_ComCtrlTreeViewHandler::Delete(TKTreeNodeHandle node)
 {
+    AttachPending();
     delete TKE_TreeViewHandlers_impl::treeNode(node);
 }
 
 void TKE_ComCtrlTreeViewHandler::DeleteChildren(TKTreeNodeHandle node)
 {
+    AttachPending();
     if (TKolvexTreeNode* item = TKE_TreeViewHandlers_impl::treeNode(node))
         TKE_TreeViewHandlers_impl::deleteChildren(item);
 }
 
 void TKE_ComCtrlTreeViewHandler::Expand(TKTreeNodeHandle node, bool recurse)
 {
+    AttachPending();
     if (TKolvexTreeNode* item = TKE_TreeViewHandlers_impl::treeNode(node))
         TKE_TreeViewHandlers_impl::setExpanded(item, true, recurse);
 }
 
 void TKE_ComCtrlTreeViewHandler::Collapse(TKTreeNodeHandle node, bool recurse)
 {
+    AttachPending();
     if (TKolvexTreeNode* item = TKE_TreeViewHandlers_impl::treeNode(node))
         TKE_TreeViewHandlers_impl::setExpanded(item, false, recurse);
 }
 
 void TKE_ComCtrlTreeViewHandler::Select(TKTreeNodeHandle node, bool value)
 {
+    AttachPending();
     TKolvexTreeView* tree = TreeView();
     TKolvexTreeNode* item = TKE_TreeViewHandlers_impl::treeNode(node);
     if (!tree || !item)
@@ -151,12 +182,14 @@ void TKE_ComCtrlTreeViewHandler::Select(TKTreeNodeHandle node, bool value)
 
 bool TKE_ComCtrlTreeViewHandler::IsSelected(TKTreeNodeHandle node)
 {
+    AttachPending();
     const TKolvexTreeNode* item = TKE_TreeViewHandlers_impl::treeNode(node);
     return item && item->isSelected();
 }
 
 bool TKE_ComCtrlTreeViewHandler::IsExpanded(TKTreeNodeHandle node)
 {
+    AttachPending();
     const TKolvexTreeNode* item = TKE_TreeViewHandlers_impl::treeNode(node);
     return item && item->isExpanded();
 }
@@ -189,6 +222,7 @@ void TKE_ComCtrlTreeViewHandler::SetHasChildren(TKTreeNodeHandle node, bool valu
 
 void TKE_ComCtrlTreeViewHandler::AsTopItem(TKTreeNodeHandle node)
 {
+    AttachPending();
     TKolvexTreeView* tree = TreeView();
     TKolvexTreeNode* item = TKE_TreeViewHandlers_impl::treeNode(node);
     if (tree && item)
@@ -197,6 +231,7 @@ void TKE_ComCtrlTreeViewHandler::AsTopItem(TKTreeNodeHandle node)
 
 TK_Kolvex* TKE_ComCtrlTreeViewHandler::FindVisibleDefaultClass()
 {
+    AttachPending();
     TKolvexTreeView* tree = TreeView();
     const TKolvexTreeNode* first = tree ? tree->TopNode(0) : nullptr;
     TK_Kolvex* object = first ? ObjectAs<TK_Kolvex>(first->Object()) : nullptr;
@@ -205,6 +240,7 @@ TK_Kolvex* TKE_ComCtrlTreeViewHandler::FindVisibleDefaultClass()
 
 void TKE_ComCtrlTreeViewHandler::GetStateIndexes()
 {
+    AttachPending();
     TKolvexTreeView* tree = TreeView();
     if (!tree)
         return;
@@ -217,6 +253,7 @@ void TKE_ComCtrlTreeViewHandler::GetStateIndexes()
 
 TK_Kolvex* TKE_ComCtrlTreeViewHandler::SelectedObjectClass(TK_KolvexClass objectClass)
 {
+    AttachPending();
     TKolvexTreeView* tree = TreeView();
     return tree ? ObjectAs<TK_Kolvex>(tree->SelectedObjectClass(objectClass.Descriptor())) : nullptr;
 }
@@ -224,6 +261,7 @@ TK_Kolvex* TKE_ComCtrlTreeViewHandler::SelectedObjectClass(TK_KolvexClass object
 void TKE_ComCtrlTreeViewHandler::MoveTo(TKTreeNodeHandle source, TKTreeNodeHandle destination,
                                         TKolvexNodeAttachMode mode)
 {
+    AttachPending();
     using namespace TKE_TreeViewHandlers_impl;
     TKolvexTreeView* tree = TreeView();
     TKolvexTreeNode* moved = treeNode(source);
@@ -279,6 +317,7 @@ void TKE_ComCtrlTreeViewHandler::MoveTo(TKTreeNodeHandle source, TKTreeNodeHandl
 
 QPoint TKE_ComCtrlTreeViewHandler::ScreenPosition(TKTreeNodeHandle node)
 {
+    AttachPending();
     TKolvexTreeView* tree = TreeView();
     TKolvexTreeNode* item = TKE_TreeViewHandlers_impl::treeNode(node);
     return tree && item ? tree->NodeMethodPosition(item) : QPoint();

@@ -2,6 +2,9 @@
 
 #include "core/model/TKE_CustomTreeViewHandler.h"
 
+#include <QtCore/QList>
+
+class TKolvexTreeNode;
 class TKolvexTreeView;
 class TKolvexCxTreeList;
 
@@ -11,9 +14,15 @@ class TKolvexCxTreeList;
 // cleared. Node data is the model object the node shows; the handlers never free objects.
 
 // On the program's tree view (TKolvexTreeView).
+//
+// Inside an update bracket new top-level nodes are built off the view and join it in one step,
+// when the bracket closes or before any other operation needs the view; the order of the nodes
+// is the order of the calls.
 class TKE_ComCtrlTreeViewHandler : public TKE_CustomTreeViewHandler {
 public:
     TKE_ComCtrlTreeViewHandler() = default;
+    // Frees top-level nodes that never joined a view.
+    ~TKE_ComCtrlTreeViewHandler() override;
 
     void SetTreeView(TKolvexTreeView* treeView);
     TKolvexTreeView* TreeView() const;
@@ -49,6 +58,13 @@ public:
     void MoveTo(TKTreeNodeHandle source, TKTreeNodeHandle destination, TKolvexNodeAttachMode mode) override;
     // The bottom-right corner of the node's text in screen coordinates.
     QPoint ScreenPosition(TKTreeNodeHandle node) override;
+
+private:
+    // Puts the pending top-level nodes into the view.
+    void AttachPending();
+
+    int FUpdateCount = 0;
+    QList<TKolvexTreeNode*> FPending;   // owned until they join the view
 };
 
 // On the tree list (TKolvexCxTreeList): text of column 0, image only, no state images, no

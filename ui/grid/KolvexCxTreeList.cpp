@@ -309,15 +309,7 @@ void TKolvexCxTreeList::EndUpdate()
 TKolvexCxTreeListNode* TKolvexCxTreeList::AddNode(TKolvexCxTreeListNode* parent)
 {
     auto* node = new TKolvexCxTreeListNode();
-    if (parent) {
-        parent->addChild(node);
-    } else {
-        if (FCheckGroup) {
-            node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
-            node->setCheckState(0, Qt::Unchecked);
-        }
-        addTopLevelItem(node);
-    }
+    Attach(node, parent);
     return node;
 }
 
@@ -375,11 +367,18 @@ void TKolvexCxTreeList::BuildFromKolvexTree(const TKClass_KolvexTree* KolvexTree
     clear();
     if (!KolvexTree || !KolvexTree->Items())
         return;
+    // Each subtree is built before it joins the list, and all join in one step.
     const TKClass_KolvexTreeNodes* nodes = KolvexTree->Items();
+    QList<QTreeWidgetItem*> tops;
+    tops.reserve(nodes->Count());
     for (qsizetype i = 0; i < nodes->Count(); ++i) {
-        if (const TKClass_KolvexTreeNode* node = nodes->Node(i))
-            AddKolvexTreeNodeClass(node, nullptr, KolvexTreeBuildOptions);
+        if (const TKClass_KolvexTreeNode* node = nodes->Node(i)) {
+            TKolvexCxTreeListNode* top = MakeSubtree(node, KolvexTreeBuildOptions);
+            PrepareTopNode(top);
+            tops.append(top);
+        }
     }
+    addTopLevelItems(tops);
 }
 
 TKolvexCxTreeListNode* TKolvexCxTreeList::AddKolvexTreeNodeClass(const TKClass_KolvexTreeNode* KolvexTreeNode,
@@ -388,23 +387,9 @@ TKolvexCxTreeListNode* TKolvexCxTreeList::AddKolvexTreeNodeClass(const TKClass_K
 {
     if (!KolvexTreeNode)
         return nullptr;
-    TKolvexCxTreeListNode* first = AddKolvexTreeNode(KolvexTreeNode, ParentNode, KolvexTreeBuildOptions);
-    // The subtree in pre-order without recursion: pending tree nodes with their list parent.
-    std::vector<std::pair<const TKClass_KolvexTreeNode*, TKolvexCxTreeListNode*>> pending;
-    const auto pushChildren = [&pending](const TKClass_KolvexTreeNode* node, TKolvexCxTreeListNode* listNode) {
-        const TKClass_KolvexTreeNodes* children = node->Items();
-        for (qsizetype i = children ? children->Count() - 1 : -1; i >= 0; --i) {
-            if (const TKClass_KolvexTreeNode* child = children->Node(i))
-                pending.emplace_back(child, listNode);
-        }
-    };
-    pushChildren(KolvexTreeNode, first);
-    while (!pending.empty()) {
-        const auto [node, parent] = pending.back();
-        pending.pop_back();
-        pushChildren(node, AddKolvexTreeNode(node, parent, KolvexTreeBuildOptions));
-    }
-    return first;
+    TKolvexCxTreeListNode* node = MakeSubtree(KolvexTreeNode, KolvexTreeBuildOptions);
+    Attach(node, ParentNode);
+    return node;
 }
 
 TKolvexCxTreeListNode* TKolvexCxTreeList::AddKolvexTreeNode(const TKClass_KolvexTreeNode* KolvexTreeNode,
@@ -413,6 +398,14 @@ TKolvexCxTreeListNode* TKolvexCxTreeList::AddKolvexTreeNode(const TKClass_Kolvex
 {
     if (!KolvexTreeNode)
         return nullptr;
+    TKolvexCxTreeListNode* node = MakeNode(KolvexTreeNode, KolvexTreeBuildOptions);
+    Attach(node, ParentNode);
+    return node;
+}
+
+TKolvexCxTreeListNode* TKolvexCxTreeList::MakeNode(const TKClass_KolvexTreeNode* KolvexTreeNode,
+                                                   TKolvexTreeBuildOptions KolvexTreeBuildOptions) const
+{
     auto* node = new TKolvexCxTreeListNode();
     const QString text = KolvexTreeNode->Text();
     if (!KolvexTreeBuildOptions.testFlag(ktbo_NameDescriptor)) {
@@ -430,17 +423,49 @@ TKolvexCxTreeListNode* TKolvexCxTreeList::AddKolvexTreeNode(const TKClass_Kolvex
     }
     node->SetImageIndex(KolvexTreeNode->ClassImageIndex());
     node->SetData(KolvexTreeNode->Data());
-    // The fields are set before the node joins the list, so that it is laid out once.
-    if (ParentNode) {
-        ParentNode->addChild(node);
-    } else {
-        if (FCheckGroup) {
-            node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
-            node->setCheckState(0, Qt::Unchecked);
+    return node;
+}
+
+TKolvexCxTreeListNode* TKolvexCxTreeList::MakeSubtree(const TKClass_KolvexTreeNode* KolvexTreeNode,
+                                                      TKolvexTreeBuildOptions KolvexTreeBuildOptions) const
+{
+    TKolvexCxTreeListNode* first = MakeNode(KolvexTreeNode, KolvexTreeBuildOptions);
+    // Pre-order without recursion: pending tree nodes with the list node to hang them under.
+    std::vector<std::pair<const TKClass_KolvexTreeNode*, TKolvexCxTreeListNode*>> pending;
+    const auto pushChildren = [&pending](const TKClass_KolvexTreeNode* node, TKolvexCxTreeListNode* listNode) {
+        const TKClass_KolvexTreeNodes* children = node->Items();
+        for (qsizetype i = children ? children->Count() - 1 : -1; i >= 0; --i) {
+            if (const TKClass_KolvexTreeNode* child = children->Node(i))
+                pending.emplace_back(child, listNode);
         }
+    };
+    pushChildren(KolvexTreeNode, first);
+    while (!pending.empty()) {
+        const auto [node, parent] = pending.back();
+        pending.pop_back();
+        TKolvexCxTreeListNode* listNode = MakeNode(node, KolvexTreeBuildOptions);
+        parent->addChild(listNode);
+        pushChildren(node, listNode);
+    }
+    return first;
+}
+
+void TKolvexCxTreeList::PrepareTopNode(TKolvexCxTreeListNode* node) const
+{
+    if (FCheckGroup) {
+        node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
+        node->setCheckState(0, Qt::Unchecked);
+    }
+}
+
+void TKolvexCxTreeList::Attach(TKolvexCxTreeListNode* node, TKolvexCxTreeListNode* parent)
+{
+    if (parent) {
+        parent->addChild(node);
+    } else {
+        PrepareTopNode(node);
         addTopLevelItem(node);
     }
-    return node;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -171,6 +171,14 @@ public:
 private:
     int AppendColumn(const QString& caption, int width);
     TKolvexCxTreeListNode* AddNode(TKolvexCxTreeListNode* parent);
+    // A node filled from the tree node, not yet in the list; with its subtree.
+    TKolvexCxTreeListNode* MakeNode(const TKClass_KolvexTreeNode* KolvexTreeNode,
+                                    TKolvexTreeBuildOptions KolvexTreeBuildOptions) const;
+    TKolvexCxTreeListNode* MakeSubtree(const TKClass_KolvexTreeNode* KolvexTreeNode,
+                                       TKolvexTreeBuildOptions KolvexTreeBuildOptions) const;
+    // A top-level node joins the check group.
+    void PrepareTopNode(TKolvexCxTreeListNode* node) const;
+    void Attach(TKolvexCxTreeListNode* node, TKolvexCxTreeListNode* parent);
     bool HideChildlessParents();
 
     TKolvexImageList* FImages = nullptr;   // not owned

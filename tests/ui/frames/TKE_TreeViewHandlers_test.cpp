@@ -326,6 +326,46 @@ TEST_F(ComCtrlHandlerTest, AsTopItemScrollsAndScreenPositionIsBelowTheText)
     EXPECT_EQ(loose->TreeViewUI_ScreenPosition(), QPoint(0, 0));
 }
 
+TEST_F(ComCtrlHandlerTest, TopLevelNodesOfABracketJoinTheViewInOrder)
+{
+    Tree->AddChild(nullptr, QStringLiteral("Existing"));
+    TKOwned<HNode> second = TK_Kolvex::CreateRoot<HNode>();
+    second->Name = QStringLiteral("Second");
+    Item(second.get(), QStringLiteral("S1"));
+    second->SetTreeViewUI_Handler(&Handler);
+    Root->SetTreeViewUI_Handler(&Handler);
+
+    Handler.BeginUpdate();
+    second->TreeViewUI_AddRootClassNode();
+    second->TreeViewUI_CreateChildNodes();
+    Root->TreeViewUI_AddRootClassNode();
+    EXPECT_EQ(Tree->topLevelItemCount(), 1);   // still off the view
+    EXPECT_FALSE(Tree->updatesEnabled());
+    // An operation that needs the view brings them in first.
+    second->TreeViewUI_ExpandNode(false);
+    EXPECT_EQ(Shape(Tree->invisibleRootItem()), QStringLiteral("Existing Second(S1) Root"));
+    EXPECT_TRUE(NodeOf(second.get())->isExpanded());
+    TKOwned<HNode> third = TK_Kolvex::CreateRoot<HNode>();
+    third->Name = QStringLiteral("Third");
+    third->SetTreeViewUI_Handler(&Handler);
+    third->TreeViewUI_AddRootClassNode();
+    Handler.EndUpdate();
+    EXPECT_EQ(Shape(Tree->invisibleRootItem()), QStringLiteral("Existing Second(S1) Root Third"));
+    EXPECT_TRUE(Tree->updatesEnabled());
+    Tree->clear();
+
+    // A handler released inside a bracket frees the nodes that never joined the view.
+    auto handler = std::make_unique<TKE_ComCtrlTreeViewHandler>();
+    handler->SetTreeView(Tree.get());
+    third->TreeViewUI_ClearConnection();
+    third->SetTreeViewUI_Handler(handler.get());
+    handler->BeginUpdate();
+    third->TreeViewUI_AddRootClassNode();
+    handler.reset();
+    EXPECT_EQ(Tree->topLevelItemCount(), 0);
+    Tree->EndNodesUpdate();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The tree list's handler
 
