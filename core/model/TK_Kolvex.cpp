@@ -258,26 +258,10 @@ void TK_Kolvex::AfterUserDeleteCollectionItem() {}
 bool TK_Kolvex::DoUserDlgNewCollectionItems(const QPoint&) { return false; }
 
 void TK_Kolvex::TreeViewUI_AddChildsOnExpand() {}
-void TK_Kolvex::TreeViewUI_RefreshChildNodes(bool)
-{
-    // Comes with the tree presentation.
-}
-void TK_Kolvex::TreeViewUI_RefreshNodeName()
-{
-    // Comes with the tree presentation.
-}
-void TK_Kolvex::TreeViewUI_CreateChildNodes()
-{
-    // Comes with the tree presentation.
-}
 void TK_Kolvex::TreeViewUI_ToggleNodeState(TK_Kolvex*, qint32) {}
 TK_Kolvex* TK_Kolvex::TreeViewUI_DefaultClass() { return nullptr; }
 void TK_Kolvex::TreeViewUI_HandleOnDblClick() {}
 void TK_Kolvex::TreeViewUI_HandleExpandingEvent(bool& allowExpansion) { allowExpansion = true; }
-void TK_Kolvex::ListViewUI_AddClasses(TColl*)
-{
-    // Comes with the list presentation.
-}
 void TK_Kolvex::ListViewUI_AddClassesByIDs(TColl*, TKClass_IDList*) {}
 bool TK_Kolvex::ListViewUI_AddFirst() const { return false; }
 QString TK_Kolvex::ListViewUI_SelectNewClass(TColl*) { return MessageText(TK_Kolvex_impl::kMsgNew); }
@@ -286,10 +270,6 @@ qint32 TK_Kolvex::GetStateIndex() const { return StateIndex; }
 qint32 TK_Kolvex::GetHelpClassID(TK_Kolvex*) const { return FHelpClassID; }
 TK_KolvexClass TK_Kolvex::GetFrameClass(TK_Kolvex*) const { return ClassType(); }
 void TK_Kolvex::BeforeConnectFrame() {}
-void TK_Kolvex::AfterInitEditor()
-{
-    // Expanding the node comes with the tree presentation.
-}
 void TK_Kolvex::BeforeLeaveNode() {}
 TK_Kolvex* TK_Kolvex::GetFrameInfoHandler() { return this; }
 QString TK_Kolvex::TabList_GetInfoHint(qint32) const { return {}; }

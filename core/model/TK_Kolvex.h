@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collections/KolvexConstants.h"
 #include "core/model/TK_ClassDescriptor.h"
 #include "core/model/TK_KolvexCompare.h"
 #include "core/model/TK_Object.h"
@@ -26,6 +27,8 @@ class TK_KolvexLoaded;
 
 // Types of the presentation, clipboard, XML, path and table layers. Core only passes them on.
 class TKE_CustomTreeViewHandler;   // the tree-view handler interface (implemented by the ui layer)
+class TKE_CustomListView;          // the list view the collection editor fills (ui layer)
+class TK_KolvexSortByID;
 class TKClass_KolvexTree;          // the generic run-time tree
 class TKClass_KolvexObjectPath;
 class TKClass_KolvexObjectPathItem;
@@ -157,6 +160,13 @@ enum TTK_ValidLayerType { rt_standard, rt_sep3, rt_ka4 };
 
 // How a text lookup compares: exactly, or without regard to the case of ASCII letters.
 enum TStringSearchType { stst_CaseSensitive, stst_IgnoreCase };
+
+// Options of the tab lists (TabList_BuildList).
+enum TSelectTableOption : quint8 {
+    tselt_ByName = 0x1,   // the current entry is found by its caption, not by its tag
+};
+Q_DECLARE_FLAGS(TSelectTableOptions, TSelectTableOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSelectTableOptions)
 
 // The callback of ProcessClass.
 using TK_KolvexClassProc = std::function<void(TK_Kolvex* AKolvexClass)>;
@@ -401,9 +411,13 @@ public:
     // --- Tree and list presentation.
 
     virtual void TreeViewUI_AddChildsOnExpand();
-    // (Filled by the tree presentation: the next three.)
+    // When connected: deletes the child nodes and builds them again, then expands the node
+    // (not recursively) with withExpand.
     virtual void TreeViewUI_RefreshChildNodes(bool withExpand);
+    // When connected: the node caption becomes UserClassName.
     virtual void TreeViewUI_RefreshNodeName();
+    // A node (TreeViewUI_AddChildClass) for every child object with a non-zero SortID, in
+    // ascending SortID and in child order among equal ones; children with SortID 0 get none.
     virtual void TreeViewUI_CreateChildNodes();
     virtual void TreeViewUI_ToggleNodeState(TK_Kolvex* nodeClass, qint32 index);
     // The object to select after a tree is built; none here.
@@ -411,8 +425,8 @@ public:
     virtual void TreeViewUI_HandleOnDblClick();
     // Sets allowExpansion to true here.
     virtual void TreeViewUI_HandleExpandingEvent(bool& allowExpansion);
-    // Appends the listed children to the plain container without giving it ownership. (Filled
-    // by the list presentation.)
+    // Appends the children with a non-zero SortID, in child order, to the plain container
+    // without giving it ownership.
     virtual void ListViewUI_AddClasses(TColl* listViewClasses);
     virtual void ListViewUI_AddClassesByIDs(TColl* listViewClasses, TKClass_IDList* idList);
     // New items go first; false (appended) here.
@@ -422,6 +436,133 @@ public:
     virtual QString ListViewUI_SelectNewClass(TColl* newClasses);
     virtual qint32 GetStateIndex() const;
 
+    // --- Tree-view presentation (TK_KolvexPresentation.cpp). The object shows itself through
+    // its handler and remembers its node; every operation on the object's own node does nothing
+    // (or gives false, none or the point (0, 0)) while the object is not connected. Update
+    // brackets close on every path, also when a hook or the control raises.
+
+    // The text, or the text of the message when the text is empty.
+    static QString TextOrMessage(const QString& text, quint16 messageId);
+    // Builds the object's node at top level and its children's nodes (the caller has set the
+    // handler); the object to select, TreeViewUI_FindVisibleDefaultClass.
+    TK_Kolvex* TreeViewUI_AddRootClassTree();
+    // Only the object's own node at top level.
+    void TreeViewUI_AddRootClassNode();
+    // When connected: the child gets the handler and a node under the object's node, then
+    // builds its own child nodes (TreeViewUI_AddChildClass) or not (TreeViewUI_AddChildNode).
+    void TreeViewUI_AddChildClass(TK_Kolvex* childClass);
+    void TreeViewUI_AddChildNode(TK_Kolvex* childClass);
+    // Gives the child the handler. When the node to hang it under exists (viewParent's node,
+    // else the object's own), appends the child to the children (this object owns it from then
+    // on) and makes its node there. Returns the child in every case; a child that was not
+    // appended stays the caller's.
+    TK_Kolvex* TreeViewUI_InsertChildNode(TK_Kolvex* childClass, TK_Kolvex* viewParent);
+    // Deletes the child's node when the child is connected, then releases the child when it is
+    // one of the children.
+    void TreeViewUI_RemoveChildNode(TK_Kolvex* childClass);
+    // When connected deletes the child nodes and shows the expand button; in every case
+    // releases all children.
+    void TreeViewUI_RemoveChildNodes();
+    // Deletes the child nodes only; the objects stay (and lose their connection with their
+    // nodes).
+    void TreeViewUI_DeleteChildNodes();
+    // When connected deletes the own node, then TreeViewUI_ClearConnection.
+    void TreeViewUI_RemoveClass();
+    // Handler and node are cleared on this object and every descendant object.
+    void TreeViewUI_ClearConnection();
+    void TreeViewUI_SelectNode();
+    bool TreeViewUI_NodeIsSelected();
+    // Deselects and selects again, so that the selection events run.
+    void TreeViewUI_ReSelectNode();
+    void TreeViewUI_AsTopItem();
+    void TreeViewUI_ExpandNode(bool recurse);
+    bool TreeViewUI_NodeIsExpanded();
+    void TreeViewUI_CollapseNode(bool recurse);
+    void TreeViewUI_SetStateIndex(qint32 idx);
+    void TreeViewUI_SetHasChildren(bool value);
+    // The handler's update bracket and state copy; they need the handler only.
+    void TreeViewUI_BeginUpdate();
+    void TreeViewUI_EndUpdate();
+    void TreeViewUI_GetStateIndexes();
+    // Moves the own node relative to the destination object's node.
+    void TreeViewUI_MoveTo(TK_Kolvex* destination, TKolvexNodeAttachMode mode);
+    // The node image becomes ClassImageIndex.
+    void TreeViewUI_RefreshImage();
+    // TreeViewUI_RefreshNodeName on the object and every descendant object.
+    void TreeViewUI_RefreshNodeNames();
+    // When connected: the nearest ancestor of the registered class with the id refreshes its
+    // child nodes with expanding.
+    void TreeViewUI_RebuildParentClass(quint16 kolvexClassGUID);
+    // The object itself or its nearest connected ancestor; none if none.
+    TK_Kolvex* TreeViewUI_FindVisibleClass();
+    TK_Kolvex* TreeViewUI_FindVisibleDefaultClass();
+    TK_Kolvex* TreeViewUI_SelectedObjectClass(TK_KolvexClass objectClass);
+    QPoint TreeViewUI_ScreenPosition();
+    // Every child object with a non-zero SortID, in child order, into the sorted collection (a
+    // second child with a SortID held already is left out; nothing is owned).
+    void GetSortedKolvexClasses(TK_KolvexSortByID& classEntries) const;
+    // StateIndex of the child objects (not deeper).
+    void SetStateIndexes(qint32 value);
+    qint32 CountStateIndexes(qint32 value) const;
+
+    // --- List-view presentation (TK_KolvexPresentation.cpp). The object is the collection; its
+    // children are the items listed, list positions taken as child positions. List items carry
+    // the model object (or a listed property) as data.
+
+    // Appends an item captioned UserClassName with the object and ClassImageIndex; remembered
+    // in ListItem.
+    TKListItemHandle ListViewUI_AddListItem(TKE_CustomListView* lv);
+    // The list of ListViewUI_AddClasses (objects by UserClassName, properties by their value).
+    void ListViewUI_Build(TKE_CustomListView* lv);
+    // Every child object with the text of property propId (0 without it) as first sub-item and,
+    // when secPropId >= 0, that of secPropId as second; with a search text only children whose
+    // first text contains it, ignoring case.
+    void ListViewUI_BuildDesc(TKE_CustomListView* lv, quint8 propId, qint32 secPropId, const QString& search);
+    // A new item of the class (a copy of the source when given) at insertIndex (-1: first when
+    // ListViewUI_AddFirst, else last) with its list item, selected alone; the hooks run. An
+    // insert index outside -1..Count() raises the list-index error before anything is added.
+    TK_Kolvex* ListViewUI_AddItem(TKE_CustomListView* lv, TK_KolvexClass kolvexClass, qint32 insertIndex,
+                                  const TK_Kolvex* sourceInstance);
+    // A copy of the first selected item's object as a new item of the class; none when nothing
+    // (or no model object) is selected.
+    TK_Kolvex* ListViewUI_DuplicateItem(TKE_CustomListView* lv, TK_KolvexClass kolvexClass, bool selectDuplicatedItem);
+    // Moves the selected items as one block in front of the item at destIdx (behind the last
+    // for an index past it), rebuilds the list and selects the moved items; false when nothing
+    // moved (nothing selected, or destIdx itself selected).
+    bool ListViewUI_MoveItems(TKE_CustomListView* lv, qint32 destIdx);
+    // Moves the selected items onto the item at the client point (behind it for the last one).
+    bool ListViewUI_DragItems(TKE_CustomListView* lv, qint32 x, qint32 y);
+    bool ListViewUI_UpItems(TKE_CustomListView* lv);
+    bool ListViewUI_DownItems(TKE_CustomListView* lv);
+    // Deletes the selected items the collection's BeforeUserDeleteCollectionItem allows, with
+    // their objects; whether anything was deleted.
+    bool ListViewUI_DeleteItems(TKE_CustomListView* lv);
+    // ExportKolvexClass of every selected item between the collection's Before- and
+    // AfterExportKolvexClass (the latter also on failure).
+    void ListViewUI_ExportItems(TKE_CustomListView* lv);
+    // AfterUserAddCollectionItem on the object and, depth-first, every descendant object.
+    void AfterNewUserCollectionItem();
+
+    // --- Tab lists: one entry per text, the image index as unsigned 16-bit decimal, a tab,
+    // then the caption ("3\tSand").
+    static void TabList_AddListItem(TStringList& list, const QString& caption, qint32 imageIndex);
+    // The caption after the first tab and the number before it; an entry without a tab is all
+    // caption, and it or a prefix that is no number gives the image -1.
+    static void TabList_GetListItem(const QString& entry, QString& caption, qint32& imageIndex);
+    // Fills the list (a temporary one for none) through TabList_AddListItems and returns the
+    // index of the current entry: 0 for an empty data source; with tselt_ByName the first entry
+    // captioned dataSource, else -1; otherwise the first entry whose last bracketed part is
+    // dataSource, else a new entry "[dataSource]" with the default image. fullDataSourceName
+    // is that entry's whole text, empty when the index addresses none.
+    qint32 TabList_BuildList(TK_Kolvex* propKolvex, qint32 propId, qint32 defaultImageIndex,
+                             TSelectTableOptions selectTableOptions, TStringList* list, const QString& dataSource,
+                             QString& fullDataSourceName);
+    // TabList_BuildList into a temporary list, then one list item per entry appended to the
+    // list view (which is not cleared first); the index of TabList_BuildList.
+    qint32 TabList_BuildListView(TK_Kolvex* propKolvex, qint32 propId, qint32 defaultImageIndex,
+                                 TSelectTableOptions selectTableOptions, TKE_CustomListView* lv,
+                                 const QString& dataSource);
+
     // --- Editors.
 
     // HelpClassID here.
@@ -429,7 +570,7 @@ public:
     // The key of the frame registry: the object's own class here.
     virtual TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const;
     virtual void BeforeConnectFrame();
-    // Expands the object's tree node, not recursively. (Filled by the tree presentation.)
+    // Expands the object's tree node, not recursively.
     virtual void AfterInitEditor();
     virtual void BeforeLeaveNode();
     // The object itself here.

@@ -948,6 +948,37 @@ void TKolvexTreeView::SetStateImages(TKolvexImageList* images)
     scheduleDelayedItemsLayout();
 }
 
+void TKolvexTreeView::BeginNodesUpdate()
+{
+    if (FNodesUpdate++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TKolvexTreeView::EndNodesUpdate()
+{
+    if (FNodesUpdate > 0 && --FNodesUpdate == 0)
+        setUpdatesEnabled(true);
+}
+
+TKTreeNodeHandle TKolvexTreeView::AddViewNode(TKTreeNodeHandle parent, const QString& caption, qint32 imageIndex,
+                                              qint32, qint32 stateIndex, TKBaseObject* object, void* data)
+{
+    // The selected image is the image itself: the view draws the selection over it.
+    auto* node = new TKolvexTreeNode();
+    node->SetText(caption);
+    node->SetImageIndex(imageIndex);
+    node->SetStateIndex(stateIndex);
+    if (object)
+        node->SetObject(object);
+    else
+        node->SetData(data);
+    if (TKolvexTreeNode* parentNode = TKolvexTreeNode::FromHandle(parent))
+        parentNode->addChild(node);
+    else
+        addTopLevelItem(node);
+    return node->Handle();
+}
+
 TKolvexTreeNode* TKolvexTreeView::AddChild(TKolvexTreeNode* parent, const QString& text)
 {
     auto* node = new TKolvexTreeNode();
@@ -1365,6 +1396,113 @@ TKolvexListItem* TKolvexListView::AddItem(const QString& caption)
         item->setCheckState(0, Qt::Unchecked);
     addTopLevelItem(item);
     return item;
+}
+
+TKListItemHandle TKolvexListView::ItemHandle(int index) const
+{
+    TKolvexListItem* item = Item(index);
+    return item ? item->Handle() : nullptr;
+}
+
+int TKolvexListView::ItemHandleIndex(TKListItemHandle item) const
+{
+    return item ? IndexOf(TKolvexListItem::FromHandle(item)) : -1;
+}
+
+TKListItemHandle TKolvexListView::InsertItemHandle(int index)
+{
+    auto* item = new TKolvexListItem();
+    if (FCheckboxes)
+        item->setCheckState(0, Qt::Unchecked);
+    if (index < 0 || index > Count())
+        index = Count();
+    insertTopLevelItem(index, item);
+    return item->Handle();
+}
+
+void TKolvexListView::DeleteItemHandle(TKListItemHandle item)
+{
+    delete TKolvexListItem::FromHandle(item);
+}
+
+TKListItemHandle TKolvexListView::ItemHandleAt(const QPoint& clientPoint) const
+{
+    QTreeWidgetItem* item = itemAt(clientPoint);
+    return item && item->type() == TKolvexListItem::ItemType ? static_cast<TKolvexListItem*>(item)->Handle()
+                                                             : nullptr;
+}
+
+void TKolvexListView::BeginItemsUpdate()
+{
+    if (FItemsUpdate++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void TKolvexListView::EndItemsUpdate()
+{
+    if (FItemsUpdate > 0 && --FItemsUpdate == 0)
+        setUpdatesEnabled(true);
+}
+
+void TKolvexListView::ScrollItemToTop(TKListItemHandle item)
+{
+    if (item)
+        scrollToItem(TKolvexListItem::FromHandle(item), QAbstractItemView::PositionAtTop);
+}
+
+QString TKolvexListView::ItemCaption(TKListItemHandle item) const
+{
+    return TKolvexListItem::FromHandle(item)->Caption();
+}
+
+void TKolvexListView::SetItemCaption(TKListItemHandle item, const QString& caption)
+{
+    TKolvexListItem::FromHandle(item)->SetCaption(caption);
+}
+
+TKBaseObject* TKolvexListView::ItemData(TKListItemHandle item) const
+{
+    return TKolvexListItem::FromHandle(item)->Object();
+}
+
+void TKolvexListView::SetItemData(TKListItemHandle item, TKBaseObject* data)
+{
+    TKolvexListItem::FromHandle(item)->SetObject(data);
+}
+
+qint32 TKolvexListView::ItemImageIndex(TKListItemHandle item) const
+{
+    return TKolvexListItem::FromHandle(item)->ImageIndex();
+}
+
+void TKolvexListView::SetItemImageIndex(TKListItemHandle item, qint32 imageIndex)
+{
+    TKolvexListItem::FromHandle(item)->SetImageIndex(imageIndex);
+}
+
+bool TKolvexListView::ItemSelected(TKListItemHandle item) const
+{
+    return TKolvexListItem::FromHandle(item)->isSelected();
+}
+
+void TKolvexListView::SetItemSelected(TKListItemHandle item, bool selected)
+{
+    TKolvexListItem::FromHandle(item)->setSelected(selected);
+}
+
+int TKolvexListView::ItemSubItemCount(TKListItemHandle item) const
+{
+    return TKolvexListItem::FromHandle(item)->SubItemCount();
+}
+
+QString TKolvexListView::ItemSubItem(TKListItemHandle item, int index) const
+{
+    return TKolvexListItem::FromHandle(item)->SubItem(index);
+}
+
+void TKolvexListView::AddItemSubItem(TKListItemHandle item, const QString& text)
+{
+    TKolvexListItem::FromHandle(item)->AddSubItem(text);
 }
 
 void TKolvexListView::SelectItem(TKolvexListItem* item, bool scroll)

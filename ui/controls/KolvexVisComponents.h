@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/TKE_CustomViews.h"
 #include "core/model/TK_ClassDescriptor.h"
 
 #include <QtCore/QFlags>
@@ -342,6 +343,10 @@ public:
     static constexpr int NodeType = QTreeWidgetItem::UserType + 161;
     TKolvexTreeNode();
 
+    // The node as the opaque handle of the model's tree views and handlers, and back.
+    TKTreeNodeHandle Handle() { return reinterpret_cast<TKTreeNodeHandle>(this); }
+    static TKolvexTreeNode* FromHandle(TKTreeNodeHandle handle) { return reinterpret_cast<TKolvexTreeNode*>(handle); }
+
     QString Text() const { return text(0); }
     void SetText(const QString& text) { setText(0, text); }
     void* Data() const { return FData; }
@@ -369,10 +374,18 @@ private:
     int FStateIndex = kns_None;
 };
 
-class TKolvexTreeView : public QTreeWidget {
+class TKolvexTreeView : public QTreeWidget, public TKE_CustomTreeView {
     Q_OBJECT
 public:
     explicit TKolvexTreeView(QWidget* parent = nullptr);
+
+    // The model's tree view (ItemsToTreeView): nested update brackets suspend painting, and
+    // nodes carry the given state index whether or not state images are set.
+    void BeginNodesUpdate() override;
+    void EndNodesUpdate() override;
+    void ClearNodes() override { clear(); }
+    TKTreeNodeHandle AddViewNode(TKTreeNodeHandle parent, const QString& caption, qint32 imageIndex,
+                                 qint32 selectedIndex, qint32 stateIndex, TKBaseObject* object, void* data) override;
 
     // Image lists (not owned): node images and the check-state pictures.
     TKolvexImageList* Images() const { return FImages; }
@@ -434,6 +447,7 @@ private:
     TKolvexImageList* FImages = nullptr;
     TKolvexImageList* FStateImages = nullptr;
     TKolvexTraverseTreeOptions FAutoTraverse = ktto_TraverseDown;
+    int FNodesUpdate = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -445,6 +459,10 @@ class TKolvexListItem : public QTreeWidgetItem {
 public:
     static constexpr int ItemType = QTreeWidgetItem::UserType + 162;
     TKolvexListItem();
+
+    // The item as the opaque handle of the model's list views, and back.
+    TKListItemHandle Handle() { return reinterpret_cast<TKListItemHandle>(this); }
+    static TKolvexListItem* FromHandle(TKListItemHandle handle) { return reinterpret_cast<TKolvexListItem*>(handle); }
 
     QString Caption() const { return text(0); }
     void SetCaption(const QString& caption) { setText(0, caption); }
@@ -470,10 +488,34 @@ private:
     int FSubItemCount = 0;
 };
 
-class TKolvexListView : public QTreeWidget {
+class TKolvexListView : public QTreeWidget, public TKE_CustomListView {
     Q_OBJECT
 public:
     explicit TKolvexListView(QWidget* parent = nullptr);
+
+    // The model's list view (the ListViewUI_ operations); handles are the list's items. Nested
+    // update brackets suspend painting; item data is the item's object.
+    int ItemsCount() const override { return Count(); }
+    TKListItemHandle ItemHandle(int index) const override;
+    int ItemHandleIndex(TKListItemHandle item) const override;
+    TKListItemHandle InsertItemHandle(int index) override;
+    void DeleteItemHandle(TKListItemHandle item) override;
+    void ClearItems() override { clear(); }
+    TKListItemHandle ItemHandleAt(const QPoint& clientPoint) const override;
+    void BeginItemsUpdate() override;
+    void EndItemsUpdate() override;
+    void ScrollItemToTop(TKListItemHandle item) override;
+    QString ItemCaption(TKListItemHandle item) const override;
+    void SetItemCaption(TKListItemHandle item, const QString& caption) override;
+    TKBaseObject* ItemData(TKListItemHandle item) const override;
+    void SetItemData(TKListItemHandle item, TKBaseObject* data) override;
+    qint32 ItemImageIndex(TKListItemHandle item) const override;
+    void SetItemImageIndex(TKListItemHandle item, qint32 imageIndex) override;
+    bool ItemSelected(TKListItemHandle item) const override;
+    void SetItemSelected(TKListItemHandle item, bool selected) override;
+    int ItemSubItemCount(TKListItemHandle item) const override;
+    QString ItemSubItem(TKListItemHandle item, int index) const override;
+    void AddItemSubItem(TKListItemHandle item, const QString& text) override;
 
     int ColumnToSort = 0;
 
@@ -494,7 +536,7 @@ public:
     TKolvexListItem* GetFirstSelected() const;
     int GetFirstSelectedIndex() const;
     int GetLastSelectedIndex() const;
-    int GetFirstUnSelectedIndex() const;
+    int GetFirstUnSelectedIndex() const override;
     void UnSelectAll();
 
     TKolvexListItem* FindItemByCaption(const QString& ACaption, bool IgnoreCase) const;
@@ -529,6 +571,7 @@ private:
     TKolvexImageList* FImages = nullptr;
     bool FCheckboxes = false;
     bool FCompareByNameID = false;
+    int FItemsUpdate = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
