@@ -1,0 +1,3 @@
+#include "core/model/TKE_CustomTreeViewHandler.h"
+
+TKE_CustomTreeViewHandler::~TKE_CustomTreeViewHandler() = default;
