@@ -386,6 +386,7 @@ void TKolvex_FormelTree::InitFunctions(CalcFuncType calcFunc)
     if (FFunctionList)
         FFunctionList->Clear();
     FFunctions.clear();
+    FFunctionsChanged = true;
     FCalcFunction = calcFunc;
 }
 
@@ -403,6 +404,7 @@ bool TKolvex_FormelTree::AddFunction(const QString& Name, const QString& Types)
     }
     FFunctionList->Add(Name + u' ' + Types);
     FFunctions.push_back({Name, Types});
+    FFunctionsChanged = true;
     return true;
 }
 
@@ -429,20 +431,25 @@ void TKolvex_FormelTree::SetExpression(const QString& value)
 void TKolvex_FormelTree::PrepareCandidates()
 {
     using namespace TKolvex_FormelTree_impl;
+    if (!FFunctionsChanged && FPreparedOpNames == OpName)
+        return;
+    FFunctionsChanged = false;
+    FPreparedOpNames = OpName;
     FCandidates.clear();
-    FNumberByName.clear();
     FPreparedFunctions = FFunctions;
     for (int slot = 1; slot <= OperatorCount; ++slot) {
-        if (OpName[slot].isEmpty())
-            continue;
-        FCandidates.push_back({OpName[slot], slot, kOperatorPriority[slot], slot == opOr || slot == opAnd || slot == opNot});
-        FNumberByName.insert(OpName[slot], slot);
+        if (!OpName[slot].isEmpty())
+            FCandidates.push_back(
+                {OpName[slot], slot, kOperatorPriority[slot], slot == opOr || slot == opAnd || slot == opNot});
     }
-    for (std::size_t i = 0; i < FPreparedFunctions.size(); ++i) {
-        const int number = OperatorCount + static_cast<int>(i) + 1;
-        FCandidates.push_back({FPreparedFunctions[i].name, number, kFunctionPriority, true});
-        if (!FNumberByName.contains(FPreparedFunctions[i].name))
-            FNumberByName.insert(FPreparedFunctions[i].name, number);
+    for (std::size_t i = 0; i < FPreparedFunctions.size(); ++i)
+        FCandidates.push_back(
+            {FPreparedFunctions[i].name, OperatorCount + static_cast<int>(i) + 1, kFunctionPriority, true});
+    for (std::vector<int>& bucket : FCandidatesByFirstChar)
+        bucket.clear();
+    for (std::size_t i = 0; i < FCandidates.size(); ++i) {
+        const char16_t first = FCandidates[i].name.front().unicode();
+        FCandidatesByFirstChar[first < 128 ? first : 0].push_back(static_cast<int>(i));
     }
 }
 
@@ -673,7 +680,15 @@ TKolvex_FormelTree::SplitPoint TKolvex_FormelTree::FindSplitOperator(const QStri
 
 int TKolvex_FormelTree::NodeNumber(const QString& caption) const
 {
-    return FNumberByName.value(caption, 0);
+    // Operators come before functions, and earlier functions before later ones of the name.
+    if (caption.isEmpty())
+        return 0;
+    const char16_t first = caption.front().unicode();
+    for (const int index : FCandidatesByFirstChar[first < 128 ? first : 0]) {
+        if (FCandidates[static_cast<std::size_t>(index)].name == caption)
+            return FCandidates[static_cast<std::size_t>(index)].number;
+    }
+    return 0;
 }
 
 FormulaType TKolvex_FormelTree::CheckNodeType(const TKClass_KolvexTreeNode* node)

@@ -3,7 +3,6 @@
 #include "core/collections/TStringList.h"
 #include "core/model/TK_KolvexTree.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
@@ -149,10 +148,13 @@ private:
     std::vector<FunctionInfo> FFunctions;   // FFunctionList parsed, in the same order
     CalcFuncType FCalcFunction = nullptr;
 
-    // Prepared from OpName and the functions when a formula is set.
+    // Prepared from OpName and the functions when a formula is set and either has changed.
+    bool FFunctionsChanged = true;
+    std::array<QString, OperatorCount + 1> FPreparedOpNames;
     std::vector<Candidate> FCandidates;
     std::vector<FunctionInfo> FPreparedFunctions;
-    QHash<QString, int> FNumberByName;
+    // Indices into FCandidates by the first character of the name (ASCII; 0 for others).
+    std::array<std::vector<int>, 128> FCandidatesByFirstChar;
 };
 
 // The free functions make a tree of their own and free it again.

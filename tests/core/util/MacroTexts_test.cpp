@@ -148,6 +148,8 @@ TEST(MacroTexts, ExtractDollarMacrosByFlags)
         {true, true, false, {QStringLiteral("$X.Y(1)$"), QStringLiteral("$%Z$")}},
         // Parsed: the percent flag gives "%" + name.
         {false, false, true, {QStringLiteral("Y(1)"), QStringLiteral("%Z")}},
+        {false, true, true, {QStringLiteral("$Y(1)$"), QStringLiteral("$%Z$")}},
+        {true, false, true, {QStringLiteral("X.Y(1)"), QStringLiteral("%Z")}},
         {true, true, true, {QStringLiteral("$X.Y(1)$"), QStringLiteral("$%Z$")}},
     };
     for (const Row& row : rows) {

@@ -83,10 +83,11 @@ TEST_F(FormelTreeTest, TableThroughTheWrappers)
         const bool numericSuccess = row.buildError == 0 && row.calcError == 0;
         double value = -1;
         EXPECT_EQ(CalculateFormula(U(row.formula), value), numericSuccess) << label;
-        if (numericSuccess && row.type == NumType)
+        if (numericSuccess && row.type == NumType) {
             EXPECT_NEAR(value, row.number, 1e-12 * std::max(1.0, std::fabs(row.number))) << label;
-        else if (!numericSuccess)
+        } else if (!numericSuccess) {
             EXPECT_EQ(value, 0.0) << label;
+        }
 
         QString message = QStringLiteral("stale");
         value = -1;
@@ -365,8 +366,9 @@ TEST_F(FormelTreeTest, ValueTextsAndTheStandardRoutine)
     for (const ReadRow& row : reads) {
         double value = -99;
         EXPECT_EQ(ReadFormulaValueText(U(row.text), value), row.ok) << U(row.text).toStdString();
-        if (row.ok)
+        if (row.ok) {
             EXPECT_EQ(value, row.value) << U(row.text).toStdString();
+        }
     }
     double value = 0;
     EXPECT_TRUE(ReadFormulaValueText(FormulaValueText(-HUGE_VAL), value));
@@ -493,6 +495,11 @@ TEST_F(FormelTreeTest, CalcMacros)
         EXPECT_EQ(result, QStringLiteral("1,5"));
         FormatCalcMacroValue(QStringLiteral("%CALC[1,5*1]"), false, 0, result);
         EXPECT_EQ(result, QStringLiteral("1.5"));
+        // Formulas read "." whatever the locale.
+        double value = 0;
+        EXPECT_TRUE(CalculateFormula(QStringLiteral("1.5*2"), value));
+        EXPECT_EQ(value, 3.0);
+        EXPECT_FALSE(CalculateFormula(QStringLiteral("1,5*2"), value));
     }
 }
 
