@@ -67,6 +67,8 @@ void RegisterUiEnglishTexts();
 //     TEST_F(MyFormTest, ...) { MainWindow()->...; MsgBoxShow(...); ... }
 class TKolvexUiTest : public ::testing::Test {
 protected:
+    TKolvexUiTest();
+    ~TKolvexUiTest() override;
     void SetUp() override;
     void TearDown() override;
 
