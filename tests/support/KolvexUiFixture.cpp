@@ -38,6 +38,10 @@ void RegisterUiEnglishTexts()
         RegisterFallbackMessageText(t.Id, QString::fromUtf8(t.English));
 }
 
+TKolvexUiTest::TKolvexUiTest() = default;
+
+TKolvexUiTest::~TKolvexUiTest() = default;
+
 void TKolvexUiTest::SetUp()
 {
     RegisterUiEnglishTexts();

@@ -382,8 +382,10 @@ QString ErrorReportText(const QStringList& Lines)
 
 QString KolvexSupportMailAddress()
 {
-    return ReadRegistryString(QStringLiteral("System"), QStringLiteral("Support"), QStringLiteral("MailAddress"),
-                              QStringLiteral(KOLVEX_SUPPORT_MAIL_ADDRESS));
+    const QString configured = ReadRegistryString(QStringLiteral("System"), QStringLiteral("Support"),
+                                                  QStringLiteral("MailAddress"), QString())
+                                   .trimmed();
+    return configured.isEmpty() ? QStringLiteral(KOLVEX_SUPPORT_MAIL_ADDRESS) : configured;
 }
 
 QString KolvexSupportMailSubject()

@@ -106,8 +106,8 @@ void FreeKolvexErrorDlg();
 // The lines of a report as a text file: each line with its line feeds as CR LF, followed by CR
 // LF.
 QString ErrorReportText(const QStringList& Lines);
-// The address the support mails go to: the per-user setting "System\Support" "MailAddress",
-// else the address the build was configured with.
+// The address the support mails go to: the per-user setting "System\Support" "MailAddress"
+// when it is not blank, else the address the build was configured with.
 QString KolvexSupportMailAddress();
 // "Build number: <build id> from: <build time>" (message 5632).
 QString KolvexSupportMailSubject();

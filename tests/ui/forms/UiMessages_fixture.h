@@ -2,6 +2,7 @@
 
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
+#include "ui/forms/KolvexMainWindowStub.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
