@@ -1,6 +1,6 @@
 // Packing 200 files of 1 MiB with ZipFileList and unpacking them with UnzipFileToFolder (with
 // its entry checks and staged files), each against direct libzip code doing the same work in
-// the same run: every entry deflated at the default level, every file written in full.
+// the same run: every entry deflated at zlib's default level, every file written in full.
 #include "core/collections/TStringList.h"
 #include "ui/forms/files/KolvexZipUtils.h"
 
@@ -79,7 +79,7 @@ void DirectPack(const TStringList& files, const QString& base, const QString& zi
         const zip_int64_t index = source ? zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0)
             std::abort();
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
     }
     if (zip_close(archive) != 0)
         std::abort();

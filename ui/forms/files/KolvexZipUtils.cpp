@@ -27,6 +27,8 @@ namespace {
 
 constexpr qint64 ReadBlockSize = 256 * 1024;
 constexpr int ShortNameLength = 40;
+// zlib's default level; libzip's own default (0) is the slowest, best compression.
+constexpr zip_uint32_t DeflateLevel = 6;
 
 [[noreturn]] void RaiseEntryRefused(const QString& entryName)
 {
@@ -499,7 +501,7 @@ void ZipStreamToFile(TKolvexStream& Stream, const QString& EntryName)
         zip_discard(archive);
         throw EKolvexError::CreateRes(2916);
     }
-    zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+    zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, impl::DeflateLevel);
     zip_file_set_mtime(archive, zip_uint64_t(index), time(nullptr), 0);
     if (zip_close(archive) != 0) {
         zip_discard(archive);
@@ -568,7 +570,7 @@ bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QStr
             zip_source_free(source);
             fail(1709, ZipFileName);
         }
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, impl::DeflateLevel);
     }
     if (zip_close(archive) != 0) {
         const QString failed = state.FailedFile;

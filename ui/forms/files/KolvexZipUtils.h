@@ -7,7 +7,8 @@ class TKolvexStream;
 class TStringList;
 
 // ZIP archives: packing files and folders for exchange packages and mail, unpacking downloads
-// and stored archives. Every packed entry is deflated (method 8). Entry names use "/".
+// and stored archives. Every packed entry is deflated (method 8, zlib's default level). Entry
+// names use "/".
 //
 // Packing writes a temporary file beside the archive that replaces it only when complete: a
 // failed or cancelled pack keeps the previous archive. Unpacking checks every entry before it
