@@ -279,11 +279,22 @@ private:
     bool FCommitted = false;
 };
 
+// The process's file-mode mask, read without changing it (setting it to learn it would open a
+// window in which other threads create files with a wrong mode). Unknown: the usual 022.
 mode_t CurrentUmask()
 {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mode_t(mask & 0777);
+        }
+    }
+    return 022;
 }
 
 // Checks every entry of the archive before anything is written.

@@ -12,6 +12,8 @@
 
 #include <zip.h>
 
+#include <sys/stat.h>
+
 namespace KolvexZipUtils_test {
 namespace {
 
@@ -102,6 +104,19 @@ TEST_F(ZipTest, UnzipReplacesExistingFiles)
     ASSERT_TRUE(UnzipFileToFolder(zip, Path(QStringLiteral("t")), 0));
     EXPECT_EQ(Read(Path(QStringLiteral("t/x.txt"))), QByteArray("new"));
     EXPECT_EQ(Tree(Path(QStringLiteral("t"))), QStringList{QStringLiteral("x.txt")});
+}
+
+TEST_F(ZipTest, ExtractedFilesGetTheModeOfTheFileModeMask)
+{
+    const QString zip = Path(QStringLiteral("mode.zip"));
+    MakeArchive(zip, {{QStringLiteral("a/x.txt"), "x"}});
+    const mode_t previous = umask(027);
+    const bool unpacked = UnzipFileToFolder(zip, Path(QStringLiteral("t")), 0);
+    umask(previous);
+    ASSERT_TRUE(unpacked);
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(Path(QStringLiteral("t/a/x.txt"))).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, mode_t(0640)) << "not the staged file's 0600";
 }
 
 TEST_F(ZipTest, StreamFirstEntryAndStreamPacking)
