@@ -142,6 +142,20 @@ QList<TKDOConnectionPair> TKDOConnectionParts::FurtherPairs() const
     return further;
 }
 
+QString TKDOConnectionParts::ServerDatabase() const
+{
+    const QString catalog = Value(QStringLiteral("INITIAL CATALOG"));
+    return catalog.isEmpty() ? Value(QStringLiteral("LOCATION")) : catalog;
+}
+
+QString TKDOConnectionParts::ServerPort() const
+{
+    const QString port = Value(QStringLiteral("PORT"));
+    if (!port.isEmpty())
+        return port;
+    return KDO_ConnectionStringValue(Value(QStringLiteral("EXTENDED PROPERTIES")), QStringLiteral("PORT"));
+}
+
 TKDOConnectionParts KDO_ParseConnectionString(const QString& ConnectionString)
 {
     TKDOConnectionParts parts;
