@@ -68,5 +68,28 @@ TEST_F(ConnectionTestTest, ARefusedServerConnectionGivesTheDriversReason)
     EXPECT_FALSE(error.contains(u"pw"));
 }
 
+// An ODBC catalog that knows one driver, so that the data source names are looked at.
+class TOneOdbcDriver : public IKDODriverCatalog {
+public:
+    QStringList QtDrivers() const override { return {QStringLiteral("QODBC")}; }
+    QStringList OdbcDrivers() const override { return {QStringLiteral("FreeTDS")}; }
+};
+
+TEST_F(ConnectionTestTest, ADataSourceNameThatWouldAddAttributesIsRefused)
+{
+    TOneOdbcDriver catalog;
+    InstallKDODriverCatalog(&catalog);
+    const char* names[] = {"Geo;DRIVER={FreeTDS};SERVER=elsewhere", "DRIVER=x", "Geo{x}", "c:\\geo.dsn", "Geo.DSN", ""};
+    for (const char* name : names) {
+        TKDOConnectionParts parts;
+        parts.SetValue(QStringLiteral("Provider"), QStringLiteral("MSDASQL.1"));
+        parts.SetValue(QStringLiteral("Data Source"), QString::fromLatin1(name));
+        QString error;
+        EXPECT_FALSE(KDO_TestConnection(KDO_BuildConnectionString(parts), QString(), error)) << name;
+        EXPECT_EQ(error, u"Unknown data source: " + QString::fromLatin1(name)) << name;
+    }
+    EXPECT_TRUE(QSqlDatabase::connectionNames().isEmpty());
+}
+
 } // namespace
 } // namespace KDO_ConnectionTest_test
