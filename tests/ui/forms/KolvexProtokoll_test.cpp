@@ -1,5 +1,6 @@
 #include "ui/forms/KolvexProtokoll.h"
 
+#include "core/messages/EKolvexError.h"
 #include "core/collections/TStringList.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "tests/ui/forms/UiMessages_fixture.h"
