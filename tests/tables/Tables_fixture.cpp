@@ -5,6 +5,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableStructures.h"
 
 void RegisterTablesTestClasses()
@@ -15,6 +16,7 @@ void RegisterTablesTestClasses()
     RegisterModelClass<TKClass_TableDescription>(329);
     RegisterModelClass<TKClass_TableStructure>(330);
     RegisterModelClass<TKClass_TableStructures>(820);
+    RegisterModelClass<TKClass_SystemStructures>(953);
 }
 
 void TablesFixture::RegisterClasses()
