@@ -23,3 +23,40 @@ void TablesFixture::RegisterClasses()
 {
     RegisterTablesTestClasses();
 }
+
+QString FakeDictionary::TRANSLATE_Content(const QString& codeText, qint32 languageNumber, qint32 sepWordClass,
+                                          bool sepCompatible, TTranslateOptions options, TTranslateTextKind textKind)
+{
+    ++Calls;
+    LastCode = codeText;
+    LastLanguage = languageNumber;
+    LastWordClass = sepWordClass;
+    LastSEPCompatible = sepCompatible;
+    LastOptions = options;
+    LastKind = textKind;
+    return Answer.isEmpty() ? codeText : Answer;
+}
+
+FakeDictionaryRegistration::FakeDictionaryRegistration()
+    : FPrevious(InstallKolvexDictionaryRegistration(this))
+{
+}
+
+FakeDictionaryRegistration::~FakeDictionaryRegistration()
+{
+    InstallKolvexDictionaryRegistration(FPrevious);
+    qDeleteAll(FDictionaries);
+}
+
+IKolvexDictionary* FakeDictionaryRegistration::GetDictionaryByDescriptor(const QString& descriptor)
+{
+    return FDictionaries.value(descriptor.toCaseFolded(), nullptr);
+}
+
+FakeDictionary& FakeDictionaryRegistration::Add(const QString& descriptor)
+{
+    FakeDictionary*& slot = FDictionaries[descriptor.toCaseFolded()];
+    if (!slot)
+        slot = new FakeDictionary();
+    return *slot;
+}
