@@ -279,5 +279,37 @@ TEST_F(FieldDefsTest, ReservedWordsAndDictionaries)
     EXPECT_TRUE(Fields->HasDictionaryDesc(QStringLiteral("boden")));
 }
 
+TEST_F(FieldDefsTest, FieldNameFormatsFilterNumbersAndDictionaries)
+{
+    Fields->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 6, 2, QStringLiteral("Depth"));
+    Fields->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 8, 0, QStringLiteral("Soil"))
+        ->SetField_Dic(QStringLiteral("BODEN"));
+    TKClass_FieldDef* level = Fields->AddField(QStringLiteral("LEVEL"), QStringLiteral("N"), 8, 2,
+                                               QStringLiteral("Level [m]"));
+    level->SetUnitConversion(true);
+    struct Row {
+        TFieldListFormat Format;
+        const char* Expected;
+    };
+    const Row rows[] = {
+        {eflf_short, "DEPTH,SOIL,LEVEL"},
+        {eflf_shortNumber, "DEPTH,LEVEL"},
+        {eflf_long, "Depth,Soil,Level"},
+        {eflf_longNumber, "Depth,Level"},
+        {eflf_longshortDict, "\"Soil [SOIL]\""},
+        {eflf_longshortNumber, "\"Depth [DEPTH]\",\"Level [LEVEL]\""},
+    };
+    for (const Row& row : rows) {
+        TStringList list;
+        Fields->GetFieldNames(list, row.Format);
+        EXPECT_EQ(list.CommaText(), QString::fromLatin1(row.Expected)) << int(row.Format);
+    }
+    TStringList part;
+    Fields->GetFieldNames(part, eflf_short, 1);
+    EXPECT_EQ(part.CommaText(), QStringLiteral("SOIL,LEVEL"));
+    EXPECT_EQ(Fields->FindFieldLongDynUnits(QStringLiteral("Level [ft]")), level);
+    EXPECT_EQ(Fields->FindFieldLongDynUnits(QStringLiteral("Depth [ft]")), nullptr);
+}
+
 } // namespace
 } // namespace TK_FieldDefs_test
