@@ -311,5 +311,68 @@ TEST_F(FieldDefsTest, FieldNameFormatsFilterNumbersAndDictionaries)
     EXPECT_EQ(Fields->FindFieldLongDynUnits(QStringLiteral("Depth [ft]")), nullptr);
 }
 
+TEST_F(FieldDefsTest, EditingOperations)
+{
+    for (const char* name : {"A.X", "B", "C", "INVZEND"})
+        Fields->AddField(QString::fromLatin1(name), QStringLiteral("N"), 4, 0);
+    Fields->GetFieldDef(1)->SetField_Type(QStringLiteral("D"));
+    Fields->GetFieldDef(2)->SetField_Prp(QStringLiteral("key=1"));
+    EXPECT_EQ(Fields->FindAnyFieldIndex(QStringLiteral("x")), 0);
+    EXPECT_EQ(Fields->SAMPLES_GetBestZEndField(true), 3);
+
+    TStringList selected;
+    selected.Add(QStringLiteral("b"));
+    auto rest = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
+    rest->AddField(QStringLiteral("OLD"), QStringLiteral("C"), 4, 0);
+    Fields->Split(selected, rest.get());
+    TStringList names;
+    rest->GetDescriptorList(names);
+    EXPECT_EQ(names.CommaText(), QStringLiteral("A.X,C,INVZEND"));
+    EXPECT_FALSE(Fields->HasSameFields(rest.get()));
+
+    Fields->SetDateFieldDefToString();
+    EXPECT_EQ(Fields->GetFieldDef(1)->Field_Type(), QStringLiteral("C"));
+    EXPECT_EQ(Fields->GetFieldDef(1)->Field_Len(), 4);
+
+    Fields->RenameDotFieldNames();
+    EXPECT_EQ(Fields->GetFieldName(0), QStringLiteral("A:X"));
+    EXPECT_EQ(Fields->FindTableFieldIndex(QStringLiteral("X")), 0);
+    Fields->DATTYP_AddDescriptor(QStringLiteral("WAS"));
+    EXPECT_EQ(Fields->GetFieldName(1), QStringLiteral("WAS:B"));
+    Fields->DATTYP_CutDescriptor(QStringLiteral("was"));
+    EXPECT_EQ(Fields->GetFieldName(1), QStringLiteral("B"));
+    EXPECT_EQ(Fields->GetFieldName(0), QStringLiteral("A:X"));
+
+    Fields->DeleteByMissingProperty(QStringLiteral("key"));
+    names.Clear();
+    Fields->GetDescriptorList(names);
+    EXPECT_EQ(names.CommaText(), QStringLiteral("C"));
+
+    TImportCols columns;
+    TStringList lines;
+    lines.Add(QStringLiteral("LONGNAME=c"));
+    lines.Add(QStringLiteral("=C"));
+    lines.Add(QStringLiteral("NAME=NOSUCH"));
+    lines.Add(QStringLiteral("C"));
+    columns.Setup(lines, Fields.get());
+    ASSERT_EQ(columns.size(), 1);
+    EXPECT_EQ(columns.HasLONGNAME(), 0);
+}
+
+TEST_F(FieldDefsTest, StringFieldsAndProjectListExtension)
+{
+    Fields->AddStringFields();
+    ASSERT_EQ(Fields->Count(), 255);
+    EXPECT_EQ(Fields->GetFieldName(254), QStringLiteral("FLD255"));
+    EXPECT_EQ(Fields->GetFieldDef(254)->Field_Len(), 254);
+    EXPECT_EQ(Fields->GetFieldDef(254)->Field_Cnt(), 0);
+    Fields->FreeAll();
+    EXPECT_FALSE(Fields->HasExtendPrMgr_QuarnE());
+    Fields->ExtendPrMgr_QuarnE();
+    EXPECT_TRUE(Fields->HasExtendPrMgr_QuarnE());
+    EXPECT_EQ(Fields->GetFieldDef(3)->Field_Cnt(), 12);
+    EXPECT_EQ(Fields->GetFieldDef(1)->Field_Len(), 80);
+}
+
 } // namespace
 } // namespace TK_FieldDefs_test
