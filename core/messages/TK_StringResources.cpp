@@ -9,6 +9,8 @@
 #include "core/model/TK_KolvexStream.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QList>
+#include <QtCore/QPair>
 
 #include <limits>
 
@@ -20,6 +22,9 @@ constexpr quint16 kMsgUnableToOpen = 1686;   // "Unable to open file %s."
 struct LanguageState {
     quint8 Index = 0;
     TLanguageChangedHandler Handler;
+    // The further handlers with their keys, in the order they were added.
+    QList<QPair<qint32, TLanguageChangedHandler>> Handlers;
+    qint32 NextKey = 1;
 };
 
 LanguageState& language()
@@ -51,6 +56,10 @@ void SetUserLanguageIndex(quint8 index)
     if (state.Index == index)
         return;
     state.Index = index;
+    // A copy: a handler may add or remove handlers.
+    const auto handlers = state.Handlers;
+    for (const auto& entry : handlers)
+        entry.second();
     if (state.Handler)
         state.Handler();
 }
@@ -58,6 +67,21 @@ void SetUserLanguageIndex(quint8 index)
 void SetLanguageChangedHandler(TLanguageChangedHandler handler)
 {
     TK_StringResources_impl::language().Handler = std::move(handler);
+}
+
+qint32 AddLanguageChangedHandler(TLanguageChangedHandler handler)
+{
+    auto& state = TK_StringResources_impl::language();
+    const qint32 key = state.NextKey++;
+    if (handler)
+        state.Handlers.append({key, std::move(handler)});
+    return key;
+}
+
+void RemoveLanguageChangedHandler(qint32 key)
+{
+    auto& handlers = TK_StringResources_impl::language().Handlers;
+    handlers.removeIf([key](const auto& entry) { return entry.first == key; });
 }
 
 quint16 PrimaryLanguageID(const QLocale& locale)

@@ -21,6 +21,10 @@ void SetUserLanguageIndex(quint8 index);
 // layer installs UiContext::LanguageChanged; core does not know the windows). None by default.
 using TLanguageChangedHandler = std::function<void()>;
 void SetLanguageChangedHandler(TLanguageChangedHandler handler);
+// Further handlers of model objects that hold message texts (the built-in table structures).
+// They run before the handler above, in the order they were added; the key removes one again.
+qint32 AddLanguageChangedHandler(TLanguageChangedHandler handler);
+void RemoveLanguageChangedHandler(qint32 key);
 // The Windows primary language id of a locale: German 7, English 9, Spanish 10, French 12,
 // Italian 16, Dutch 19, Russian 25, Turkish 31; 0 for any other language.
 quint16 PrimaryLanguageID(const QLocale& locale);

@@ -77,25 +77,34 @@ const std::vector<UnitConversion>& conversions()
 const char* const kUnitNames[] = {"m",   "ft",  "cm",    "in",  "mm", "kPa", "ksf",  "Nmm/deg", "in*lb/deg", "m3",
                                   "in3", "kN/m3", "pcf", "ml",  "ft3", "g/cm", "g/in", "cm3",     "Mg/m3",     "MPa"};
 
-// The known spelling of a unit name with an optional "@spec"; decimals taken from the spec.
-QString findUnit(const QString& part, const char* fallback, int& decimals)
+constexpr int kUnitCount = int(sizeof(kUnitNames) / sizeof(kUnitNames[0]));
+
+// The index of a unit name with an optional "@spec" in the unit table, the fallback when it is
+// none of them; digits and decimals taken from the spec when there is one.
+int findUnitIndex(const QString& part, int fallback, int& digits, int& decimals)
 {
     QString name = part;
     const qsizetype at = name.indexOf(u'@');
     if (at >= 0) {
-        int digits = 0;
         double factor = 1;
         int options = 0;
         ParseNumberFormatSpec(name.mid(at + 1), digits, decimals, factor, options);
         name.truncate(at);
     }
-    for (const char* known : kUnitNames) {
-        const QLatin1StringView k(known);
+    for (int index = 0; index < kUnitCount; ++index) {
+        const QLatin1StringView k(kUnitNames[index]);
         if (name.compare(k, Qt::CaseInsensitive) == 0 ||
             (name.endsWith(u'.') && QStringView(name).chopped(1).compare(k, Qt::CaseInsensitive) == 0))
-            return k.toString();
+            return index;
     }
-    return QLatin1StringView(fallback).toString();
+    return fallback;
+}
+
+// The known spelling of a unit name with an optional "@spec"; decimals taken from the spec.
+QString findUnit(const QString& part, int fallback, int& decimals)
+{
+    int digits = 0;
+    return QLatin1StringView(kUnitNames[findUnitIndex(part, fallback, digits, decimals)]).toString();
 }
 
 } // namespace
@@ -239,8 +248,25 @@ void ParseUnitPairSpec(const QString& spec, QString& firstUnit, QString& secondU
     const qsizetype underscore = spec.indexOf(u'_');
     const QString first = underscore < 0 ? spec : spec.left(underscore);
     const QString second = underscore < 0 ? QString() : spec.mid(underscore + 1);
-    firstUnit = ValueFormats_impl::findUnit(first, "m", firstDecimals);
-    secondUnit = ValueFormats_impl::findUnit(second, "ft", secondDecimals);
+    firstUnit = ValueFormats_impl::findUnit(first, 0, firstDecimals);
+    secondUnit = ValueFormats_impl::findUnit(second, 1, secondDecimals);
+}
+
+void ParseUnitPairSpec(const QString& spec, int& firstUnit, int& secondUnit, int& firstDigits, int& firstDecimals,
+                       int& secondDigits, int& secondDecimals)
+{
+    const qsizetype underscore = spec.indexOf(u'_');
+    const QString first = underscore < 0 ? spec : spec.left(underscore);
+    const QString second = underscore < 0 ? QString() : spec.mid(underscore + 1);
+    firstUnit = ValueFormats_impl::findUnitIndex(first, 0, firstDigits, firstDecimals);
+    secondUnit = ValueFormats_impl::findUnitIndex(second, 1, secondDigits, secondDecimals);
+}
+
+QString UnitNameByIndex(int index)
+{
+    if (index < 0 || index >= ValueFormats_impl::kUnitCount)
+        return {};
+    return QLatin1StringView(ValueFormats_impl::kUnitNames[index]).toString();
 }
 
 bool ConvertUnitValue(double& value, const QString& spec, int firstDecimals, int secondDecimals, int direction)

@@ -62,6 +62,14 @@ QString FormatSignedNumberText(const QString& text, int decimals, bool plusSign)
 // not found stands for "m", a second one for "ft".
 void ParseUnitPairSpec(const QString& spec, QString& firstUnit, QString& secondUnit, int& firstDecimals,
                        int& secondDecimals);
+// The same with the positions of the units in the list of known names above (the unit table:
+// "m" is 0, "ft" 1), a first name not found giving 0 and a second one 1. A name with "@" and a
+// format spec takes both the digits and the decimals of the spec (0 for what it leaves out);
+// without "@" the digits and decimals given stay.
+void ParseUnitPairSpec(const QString& spec, int& firstUnit, int& secondUnit, int& firstDigits, int& firstDecimals,
+                       int& secondDigits, int& secondDecimals);
+// The name of a unit by its position in the unit table; empty outside it.
+QString UnitNameByIndex(int index);
 // Direction 1 converts a value in the first unit (metric) into the second (imperial), any
 // other direction but 0 back; the result is rounded (halves to even) to the decimals of the
 // target unit. Pairs outside the conversion table are only rounded. Returns false and leaves

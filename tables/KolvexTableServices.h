@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QtCore/QFlags>
+#include <QtCore/QString>
+
+class TK_Kolvex;
+
+// What the tables need of subsystems built above them: the dictionaries, the special settings of
+// the configuration, the measurement data model and the text metrics of a grid. Each is a small
+// interface that its subsystem implements and installs; until then the table layer answers as
+// if the service had nothing to offer (no dictionary loaded, setting off, data type writable).
+// An installed service is not owned: whoever installs it uninstalls it before freeing it.
+
+// ---- Dictionaries and codes ----
+// The one dictionary interface of the code base. Later users add the operations they need here.
+
+enum TTranslateOption : quint8 {
+    tlo_OnlyKlarTexte = 0x1,   // long texts only
+    tlo_AppendBlanks = 0x2,
+};
+Q_DECLARE_FLAGS(TTranslateOptions, TTranslateOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TTranslateOptions)
+
+// The kind of text a coded text is translated into.
+enum class TTranslateTextKind : quint8 { DIN, SEP, Klartext, UserDef };
+
+// A loaded dictionary.
+class IKolvexDictionary {
+public:
+    // The coded text translated into the requested kind of text.
+    virtual QString TRANSLATE_Content(const QString& codeText, qint32 languageNumber, qint32 sepWordClass,
+                                      bool sepCompatible, TTranslateOptions options,
+                                      TTranslateTextKind textKind) = 0;
+    // The break percentage for sign drawing.
+    virtual qint32 PARAMS_GetBreakProzent() = 0;
+    // The dictionary recodes codes during input (option bit 7 of its description).
+    virtual bool UseRecode() = 0;
+
+protected:
+    ~IKolvexDictionary() = default;
+};
+
+// The program's dictionary registration.
+class IKolvexDictionaryRegistration {
+public:
+    // The loaded dictionary with that descriptor (ignoring case), none when it is not loaded.
+    virtual IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) = 0;
+
+protected:
+    ~IKolvexDictionaryRegistration() = default;
+};
+
+// The installed registration, none before the dictionaries install theirs.
+IKolvexDictionaryRegistration* KolvexDictionaryRegistration();
+// Installs the registration (none uninstalls) and returns the one installed before.
+IKolvexDictionaryRegistration* InstallKolvexDictionaryRegistration(IKolvexDictionaryRegistration* registration);
+// The loaded dictionary of the descriptor through the installed registration; none without a
+// registration, for an empty descriptor or when it is not loaded.
+IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor);
+
+// ---- Special settings of the configuration ----
+
+class IKolvexSpecialSettings {
+public:
+    // The special setting LaborSolution: laboratory fields take part in parameter comparisons.
+    virtual bool LaborSolution() const = 0;
+
+protected:
+    ~IKolvexSpecialSettings() = default;
+};
+
+IKolvexSpecialSettings* InstallKolvexSpecialSettings(IKolvexSpecialSettings* settings);
+// The installed setting; false without settings.
+bool SpecialSettingLaborSolution();
+
+// ---- Measurement data model ----
+
+// The ids the class-id table gives the measurement classes that enclose field definitions.
+constexpr quint16 MeasurementParameterGroupClassID = 576;
+constexpr quint16 MeasurementDataTypeClassID = 578;
+
+class IKolvexMeasurementModel {
+public:
+    // The read-only option of a measurement data type (an object of the class registered as
+    // MeasurementDataTypeClassID).
+    virtual bool DataTypeReadOnly(const TK_Kolvex* dataType) const = 0;
+
+protected:
+    ~IKolvexMeasurementModel() = default;
+};
+
+IKolvexMeasurementModel* InstallKolvexMeasurementModel(IKolvexMeasurementModel* model);
+// The installed answer for the data type; false without a data type or without a model.
+bool MeasurementDataTypeReadOnly(const TK_Kolvex* dataType);
+
+// ---- Grid metrics ----
+
+// The text measurement of a grid, implemented by the user interface over its font and style,
+// so that column widths are computed without a window.
+class IKolvexGridMetrics {
+public:
+    // The width of the text in pixels in the grid's font.
+    virtual int TextWidth(const QString& text) const = 0;
+    // The width of a vertical scroll bar in pixels.
+    virtual int VerticalScrollBarWidth() const = 0;
+
+protected:
+    ~IKolvexGridMetrics() = default;
+};
