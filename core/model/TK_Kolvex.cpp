@@ -740,7 +740,4 @@ bool TK_Kolvex::Compare_ClassPropertiesDifferent(const TK_Kolvex* other, TString
     return list.Count() > 0;
 }
 
-void TK_Kolvex::Compare_LinkCompareResults(TK_Kolvex*, TClassCompareState)
-{
-    // Comes with the class comparison.
-}
+// Compare_LinkCompareResults and the class comparison: TK_KolvexComparison.cpp.
