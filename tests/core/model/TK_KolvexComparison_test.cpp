@@ -216,8 +216,9 @@ void CheckLinks(TK_Kolvex& results, TK_Kolvex& partnerResults, const TK_Kolvex* 
         ASSERT_NE(data->FCompareResultClass, nullptr) << node.ClassName().toStdString();
         EXPECT_TRUE(Inside(data->FCompareResultClass, &partnerResults));
         EXPECT_EQ(data->FCompareResultClass->Compare_CompareInfo()->FCompareResultClass, &node);
-        if (data->FCompareClass)
+        if (data->FCompareClass) {
             EXPECT_TRUE(Inside(data->FCompareClass, otherTree)) << node.ClassName().toStdString();
+        }
         EXPECT_FALSE(Inside(data->FCompareClass, ownTree));
     });
 }
