@@ -11,7 +11,9 @@ bool needsQuotes(const QString& value)
 {
     if (value.isEmpty())
         return false;
-    if (value.front().isSpace() || value.back().isSpace())
+    // Blanks and control characters at either end would be trimmed away when read.
+    const auto trimmable = [](QChar c) { return c.unicode() <= 32 || c.isSpace(); };
+    if (trimmable(value.front()) || trimmable(value.back()))
         return true;
     for (const QChar c : value) {
         if (c == u';' || c == u'=' || c == u'"' || c == u'\'')

@@ -14,6 +14,21 @@ namespace {
 
 constexpr quint16 kMsgProviderMissing = 8193;
 constexpr quint16 kMsgFileMissing = 3692;
+constexpr quint16 kMsgUnknownDataSource = 3730;
+
+// A data source name that the ODBC driver manager accepts. Names hold none of "[]{}(),;?*=!@\";
+// the driver of Qt pastes the name behind "DSN=", and takes a name with "DRIVER=", "SERVER=" or
+// ".dsn" as a connection text or a file of its own, so such names are refused.
+bool validDataSourceName(const QString& name)
+{
+    if (name.isEmpty() || name.contains(u".dsn", Qt::CaseInsensitive))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 32 || QStringView(u"[]{}(),;?*=!@\\").contains(c))
+            return false;
+    }
+    return true;
+}
 
 // An ODBC attribute value in braces, a closing brace doubled.
 QString odbcValue(const QString& value)
@@ -47,7 +62,12 @@ bool open(QSqlDatabase& db, const TKDOConnectionParts& parts, const TKDOProvider
         db.setDatabaseName(u"DRIVER=" + odbcValue(driver.OdbcDriver) + u";DBQ=" +
                            odbcValue(TrimText(parts.DataSource())));
     } else {
-        db.setDatabaseName(TrimText(parts.DataSource()));  // the data source name
+        const QString dataSource = TrimText(parts.DataSource());
+        if (!validDataSourceName(dataSource)) {
+            errorText = GetResMessage(kMsgUnknownDataSource) + u": " + dataSource;
+            return false;
+        }
+        db.setDatabaseName(dataSource);
     }
     if (!user.isEmpty())
         db.setUserName(user);

@@ -37,6 +37,10 @@ constexpr quint16 kMsgConnection = 7666;
 const QString kSQLiteProvider = QStringLiteral("OLESQLite.SQLiteSource.1");
 const QString kPostgresProvider = QStringLiteral("PGNP.1");
 const QString kODBCProvider = QStringLiteral("MSDASQL.1");
+// The names of new pairs, as connection strings usually write them.
+const QString kProvider = QStringLiteral("Provider");
+const QString kDataSource = QStringLiteral("Data Source");
+const QString kUserID = QStringLiteral("User ID");
 
 int kindOfProvider(const QString& provider)
 {
@@ -216,27 +220,27 @@ QString TKDOConnectionEditDlg::ConnectionString() const
     };
     switch (kind) {
     case kindSQLite:
-        parts.SetValue(TKDOConnectionParts::ProviderName, kSQLiteProvider);
-        parts.SetValue(TKDOConnectionParts::DataSourceName, TrimText(FDatabase->text()));
+        parts.SetValue(kProvider, kSQLiteProvider);
+        parts.SetValue(kDataSource, TrimText(FDatabase->text()));
         break;
     case kindPostgreSQL:
         if (kind != FOriginalKind)
-            parts.SetValue(TKDOConnectionParts::ProviderName, kPostgresProvider);
-        parts.SetValue(TKDOConnectionParts::DataSourceName, TrimText(FDataSource->text()));
+            parts.SetValue(kProvider, kPostgresProvider);
+        parts.SetValue(kDataSource, TrimText(FDataSource->text()));
         parts.Remove(QStringLiteral("LOCATION"));
         setOrRemove(QStringLiteral("Initial Catalog"), TrimText(FDatabase->text()));
         setOrRemove(QStringLiteral("Port"), TrimText(FPort->text()));
         break;
     case kindODBC:
         if (kind != FOriginalKind)
-            parts.SetValue(TKDOConnectionParts::ProviderName, kODBCProvider);
-        parts.SetValue(TKDOConnectionParts::DataSourceName, TrimText(FDataSource->text()));
+            parts.SetValue(kProvider, kODBCProvider);
+        parts.SetValue(kDataSource, TrimText(FDataSource->text()));
         break;
     case kindOther:
-        parts.SetValue(TKDOConnectionParts::DataSourceName, TrimText(FDatabase->text()));
+        parts.SetValue(kDataSource, TrimText(FDatabase->text()));
         break;
     }
-    setOrRemove(TKDOConnectionParts::UserIDName, TrimRightText(FUserName->text()));
+    setOrRemove(kUserID, TrimRightText(FUserName->text()));
     return KDO_BuildConnectionString(parts);
 }
 
