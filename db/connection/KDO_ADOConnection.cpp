@@ -25,6 +25,9 @@ constexpr quint16 kMsgFileMissing = 3692;
 // An ODBC attribute value in braces, a closing brace doubled.
 QString odbcValue(const QString& value)
 {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.:/\\\\ -]*$"));
+    if (plain.match(value).hasMatch() && !value.startsWith(u' ') && !value.endsWith(u' '))
+        return value;
     QString escaped = value;
     escaped.replace(u'}', QStringLiteral("}}"));
     return u'{' + escaped + u'}';
@@ -46,7 +49,7 @@ QString odbcConnectString(const TKDOConnectionParts& parts, const QString& odbcD
         text += u";SERVER=" + odbcValue(server);
     const QString port = TrimText(parts.ServerPort());
     if (!port.isEmpty())
-        text += u";PORT=" + odbcValue(port);
+        text += u";PORT=" + QString::number(port.toInt());
     QString database = TrimText(parts.Value(QStringLiteral("DATABASE")));
     if (database.isEmpty())
         database = TrimText(parts.ServerDatabase());
@@ -227,7 +230,7 @@ TKDOADOError TKDO_ADOConnection::MapError(const QSqlError& Error) const
         if (text.contains(u"relation") && text.contains(u"does not exist"))
             result.Number = KDO_ADOErrTableMissing;
         else if (text.contains(u"syntax error") ||
-                 (text.contains(u"column") && text.contains(u"does not exist")))
+                 ((text.contains(u"column") || text.contains(u"type")) && text.contains(u"does not exist")))
             result.Number = KDO_ADOErrSyntax;
         else if (text.contains(u"can have at most"))
             result.Number = KDO_ADOErrUnspecified;

@@ -506,23 +506,27 @@ void TKDODatabase::ReadRows(QSqlQuery& Query, TKDO_DF_ReadCommand& Command, cons
     }
 }
 
-QString TKDODatabase::BindValues(QSqlQuery& Query, const TKDO_DF_TabDef& TabDef, const QList<qint32>& Columns,
-                                 const TKDO_DF_DataRecord& Record)
+void TKDODatabase::BindValues(QSqlQuery& Query, const TKDO_DF_TabDef& TabDef, const QList<qint32>& Columns,
+                              const TKDO_DF_DataRecord& Record, QString& List)
 {
     const bool sqlite = FADOCon && FADOCon->IsSQLite();
-    QString list;
+    QString& list = List;
+    list.clear();
+    // The whole list first, so that a failure names every value of the row.
     for (qsizetype p = 0; p < Columns.size(); ++p) {
         if (p > 0)
             list += u',' + kCRLF;
+        const QString value = Record.GetStringValue(Columns.at(p));
+        list += value.isEmpty() ? u"NULL"_s : value;
+    }
+    for (qsizetype p = 0; p < Columns.size(); ++p) {
         const qint32 column = Columns.at(p);
         const QString value = Record.GetStringValue(column);
         const TKDO_DF_FldEntry* entry = column >= 0 && column < TabDef.Count() ? TabDef.Field(column) : nullptr;
         if (value.isEmpty()) {
-            list += u"NULL"_s;
             Query.bindValue(static_cast<int>(p), QVariant());
             continue;
         }
-        list += value;
         if (!entry) {
             Query.bindValue(static_cast<int>(p), value);
             continue;
@@ -577,7 +581,6 @@ QString TKDODatabase::BindValues(QSqlQuery& Query, const TKDO_DF_TabDef& TabDef,
         }
         Query.bindValue(static_cast<int>(p), bound);
     }
-    return list;
 }
 
 void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
@@ -620,7 +623,7 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
                 RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
             }
             for (qsizetype n = 0; n < params->Count(); ++n) {
-                valueList = BindValues(query, *ReadCommand.TabDef, paramCmd.ParamColumns, *params->Record(n));
+                BindValues(query, *ReadCommand.TabDef, paramCmd.ParamColumns, *params->Record(n), valueList);
                 if (traceActive())
                     traceSQL(u"REC"_s + QString::number(n + 1).rightJustified(4, u'0') + u':' + valueList);
                 if (!query.exec()) {
@@ -1062,7 +1065,7 @@ void TKDODatabase::KDO_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& ExecuteComma
                 const bool trace = traceActive();
                 for (qsizetype n = 0; n < qMax<qsizetype>(rows, 1); ++n) {
                     if (rows > 0) {
-                        valueList = BindValues(query, *command.TabDef, paramCmd.ParamColumns, *command.DataRecords->Record(n));
+                        BindValues(query, *command.TabDef, paramCmd.ParamColumns, *command.DataRecords->Record(n), valueList);
                         if (trace)
                             traceSQL(valueList);
                     }

@@ -185,8 +185,9 @@ private:
     void CheckStructure(const QSqlQuery& Query, TKDO_DF_TabDef& TabDef, const QString& TabName,
                         TCheckTableOptions Options);
     void ReadRows(QSqlQuery& Query, TKDO_DF_ReadCommand& Command, const QString& TabName);
-    QString BindValues(QSqlQuery& Query, const TKDO_DF_TabDef& TabDef, const QList<qint32>& Columns,
-                       const TKDO_DF_DataRecord& Record);
+    // Binds one parameter row; List receives the value list, also when binding fails.
+    void BindValues(QSqlQuery& Query, const TKDO_DF_TabDef& TabDef, const QList<qint32>& Columns,
+                    const TKDO_DF_DataRecord& Record, QString& List);
     void RunDDLCommand(TKDO_DF_DDLCommand& Command, const TStringList* AList);
     void RebuildSQLiteTable(const QString& TabName, const QString& FieldName, const QString& FieldType);
 
