@@ -140,7 +140,8 @@ void TKDODatabase::OpenADODatabase(const QString& Descriptor, const QString& Kol
             FDatabaseDefs->FStatusFlag |= 1 << kdoStatus_ReadOnly;
     } catch (const std::exception& e) {
         FADOCon.reset();
-        ReraiseWithMessage(e, 2, kMsgNotOpened, {FDatabaseName});
+        const auto* own = dynamic_cast<const EKolvexError*>(&e);
+        ReraiseWithMessage(e, 2, kMsgNotOpened, {FDatabaseName}, own ? own->ErrorHelpClassID() : -1);
     }
     FIsOpen = true;
 }
