@@ -30,7 +30,8 @@ kolvex_pg_start() {
   trap 'exit 130' INT TERM
   if [ "$(id -u)" -eq 0 ]; then chown postgres: "$kolvex_pg_dir"; fi
   chmod 700 "$kolvex_pg_dir"
-  password=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+  # 24 characters: within what the login dialog takes.
+  password=$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')
   printf '%s\n' "$password" >"$kolvex_pg_dir/pw"
   if [ "$(id -u)" -eq 0 ]; then chown postgres: "$kolvex_pg_dir/pw"; fi
   kolvex_pg_as_owner "$kolvex_pg_bin/initdb" -D "$kolvex_pg_dir/data" -U kolvex_admin -E UTF8 \
