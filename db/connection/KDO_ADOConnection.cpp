@@ -611,3 +611,112 @@ QString KDO_FloatText(double Value)
 {
     return KDO_NeutralNumberText(QString::number(Value, 'g', 15));
 }
+
+// ---------------------------------------------------------------------------------------------
+
+TKDOSQLiteStatement::TKDOSQLiteStatement(TKDO_ADOConnection& Connection)
+    : FConnection(Connection)
+{
+    const QVariant handle = Connection.Database().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        FDB = *static_cast<sqlite3* const*>(handle.constData());
+}
+
+TKDOSQLiteStatement::~TKDOSQLiteStatement()
+{
+    if (FStmt)
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(FStmt));
+}
+
+void TKDOSQLiteStatement::SetError()
+{
+    sqlite3* db = static_cast<sqlite3*>(FDB);
+    const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : u"no SQLite connection"_s;
+    FConnection.SetError(QSqlError(QString(), text, QSqlError::StatementError,
+                                   QString::number(db ? sqlite3_extended_errcode(db) : 0)));
+}
+
+bool TKDOSQLiteStatement::Prepare(const QString& SQL)
+{
+    if (FStmt) {
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(FStmt));
+        FStmt = nullptr;
+    }
+    if (!FDB) {
+        SetError();
+        return false;
+    }
+    const QByteArray text = SQL.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(static_cast<sqlite3*>(FDB), text.constData(), static_cast<int>(text.size()), &stmt, nullptr) !=
+        SQLITE_OK) {
+        SetError();
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    FStmt = stmt;
+    FBuffers.assign(static_cast<size_t>(sqlite3_bind_parameter_count(stmt)), std::string());
+    return true;
+}
+
+bool TKDOSQLiteStatement::Execute()
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    if (!stmt)
+        return true;  // an empty text
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(stmt);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        SetError();
+    sqlite3_reset(stmt);  // every parameter is bound again for the next row
+    return ok;
+}
+
+void TKDOSQLiteStatement::BindNull(int Index)
+{
+    sqlite3_bind_null(static_cast<sqlite3_stmt*>(FStmt), Index + 1);
+}
+
+void TKDOSQLiteStatement::BindText(int Index, const QString& Value)
+{
+    // ASCII texts are copied into a buffer per parameter that lives until the next row.
+    const qsizetype size = Value.size();
+    const char16_t* data = reinterpret_cast<const char16_t*>(Value.utf16());
+    bool ascii = Index >= 0 && static_cast<size_t>(Index) < FBuffers.size();
+    for (qsizetype i = 0; ascii && i < size; ++i)
+        ascii = data[i] < 0x80;
+    if (ascii) {
+        std::string& buffer = FBuffers[static_cast<size_t>(Index)];
+        buffer.resize(static_cast<size_t>(size));
+        for (qsizetype i = 0; i < size; ++i)
+            buffer[static_cast<size_t>(i)] = static_cast<char>(data[i]);
+        sqlite3_bind_text(static_cast<sqlite3_stmt*>(FStmt), Index + 1, buffer.data(), static_cast<int>(size), SQLITE_STATIC);
+        return;
+    }
+    sqlite3_bind_text16(static_cast<sqlite3_stmt*>(FStmt), Index + 1, data, static_cast<int>(size * sizeof(char16_t)),
+                        SQLITE_TRANSIENT);
+}
+
+void TKDOSQLiteStatement::BindInteger(int Index, qint64 Value)
+{
+    sqlite3_bind_int64(static_cast<sqlite3_stmt*>(FStmt), Index + 1, Value);
+}
+
+void TKDOSQLiteStatement::BindDouble(int Index, double Value)
+{
+    sqlite3_bind_double(static_cast<sqlite3_stmt*>(FStmt), Index + 1, Value);
+}
+
+void TKDOSQLiteStatement::BindVariant(int Index, const QVariant& Value)
+{
+    if (Value.isNull())
+        BindNull(Index);
+    else if (Value.metaType().id() == QMetaType::QByteArray) {
+        const QByteArray bytes = Value.toByteArray();
+        sqlite3_bind_blob(static_cast<sqlite3_stmt*>(FStmt), Index + 1, bytes.constData(), static_cast<int>(bytes.size()),
+                          SQLITE_TRANSIENT);
+    } else
+        BindText(Index, Value.toString());
+}

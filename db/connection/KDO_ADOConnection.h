@@ -6,6 +6,9 @@
 #include <QtCore/QString>
 #include <QtSql/QSqlDatabase>
 
+#include <string>
+#include <vector>
+
 class QSqlError;
 class QSqlQuery;
 
@@ -124,6 +127,45 @@ private:
     int FSavepointCounter = 0;
     QList<TKDOADOError> FErrors;
     TKDOExtendedProperties FExtendedProperties;
+};
+
+// Where bound values go: a Qt query or a native SQLite statement.
+class IKDOValueBinder {
+public:
+    virtual ~IKDOValueBinder() = default;
+    virtual void BindNull(int Index) = 0;
+    virtual void BindText(int Index, const QString& Value) = 0;
+    virtual void BindInteger(int Index, qint64 Value) = 0;
+    virtual void BindDouble(int Index, double Value) = 0;
+    virtual void BindVariant(int Index, const QVariant& Value) = 0;
+};
+
+// A prepared statement on the native handle of an SQLite connection: the fast path of execute
+// commands, which run one statement per parameter row.
+class TKDOSQLiteStatement : public IKDOValueBinder {
+public:
+    explicit TKDOSQLiteStatement(TKDO_ADOConnection& Connection);
+    ~TKDOSQLiteStatement() override;
+    TKDOSQLiteStatement(const TKDOSQLiteStatement&) = delete;
+    TKDOSQLiteStatement& operator=(const TKDOSQLiteStatement&) = delete;
+
+    // False (the connection's errors set) when the text does not prepare.
+    bool Prepare(const QString& SQL);
+    // Runs the statement to its end and resets it for the next row; false with the errors set.
+    bool Execute();
+
+    void BindNull(int Index) override;
+    void BindText(int Index, const QString& Value) override;
+    void BindInteger(int Index, qint64 Value) override;
+    void BindDouble(int Index, double Value) override;
+    void BindVariant(int Index, const QVariant& Value) override;
+
+private:
+    void SetError();
+    TKDO_ADOConnection& FConnection;
+    std::vector<std::string> FBuffers;  // UTF-8 texts bound until the next row
+    void* FDB = nullptr;    // sqlite3*
+    void* FStmt = nullptr;  // sqlite3_stmt*
 };
 
 // Result column types in the data-set numbering of the column lists (1 string, 2 small

@@ -16,6 +16,7 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <charconv>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -158,6 +159,45 @@ bool parseNeutralDateTime(const QString& text, QDateTime& result)
     return false;
 }
 
+// Plain decimal integers and numbers without going through the locale machinery; false for
+// any other text (the callers then try the general conversion).
+bool fastInteger(const QString& text, qint64& result)
+{
+    const qsizetype size = text.size();
+    if (size == 0 || size > 18)
+        return false;
+    const QChar* data = text.constData();
+    qsizetype i = data[0] == u'-' ? 1 : 0;
+    if (i == size)
+        return false;
+    qint64 value = 0;
+    for (; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c - u'0');
+    }
+    result = data[0] == u'-' ? -value : value;
+    return true;
+}
+
+bool fastDouble(const QString& text, double& result)
+{
+    const qsizetype size = text.size();
+    if (size == 0 || size > 60)
+        return false;
+    char buffer[64];
+    const QChar* data = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = data[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E'))
+            return false;
+        buffer[i] = static_cast<char>(c);
+    }
+    const auto [end, error] = std::from_chars(buffer, buffer + size, result);
+    return error == std::errc() && end == buffer + size;
+}
+
 bool isZeroDate(const QDate& d)
 {
     return d == QDate(1899, 12, 30);
@@ -189,6 +229,20 @@ bool readDateTime(const QVariant& v, QDateTime& result)
         return true;
     return parseNeutralDateTime(t, result);
 }
+
+// Bound values into a Qt query.
+class QueryBinder : public IKDOValueBinder {
+public:
+    explicit QueryBinder(QSqlQuery& query) : FQuery(query) {}
+    void BindNull(int index) override { FQuery.bindValue(index, QVariant()); }
+    void BindText(int index, const QString& value) override { FQuery.bindValue(index, value); }
+    void BindInteger(int index, qint64 value) override { FQuery.bindValue(index, static_cast<qlonglong>(value)); }
+    void BindDouble(int index, double value) override { FQuery.bindValue(index, value); }
+    void BindVariant(int index, const QVariant& value) override { FQuery.bindValue(index, value); }
+
+private:
+    QSqlQuery& FQuery;
+};
 
 } // namespace
 } // namespace KDO_CommandSetExecution_impl
@@ -506,43 +560,63 @@ void TKDODatabase::ReadRows(QSqlQuery& Query, TKDO_DF_ReadCommand& Command, cons
     }
 }
 
-void TKDODatabase::BindValues(QSqlQuery& Query, const TKDO_DF_TabDef& TabDef, const QList<qint32>& Columns,
-                              const TKDO_DF_DataRecord& Record, QString& List)
+QString TKDODatabase::ValueList(const QList<qint32>& Columns, const TKDO_DF_DataRecord& Record)
 {
-    const bool sqlite = FADOCon && FADOCon->IsSQLite();
-    QString& list = List;
-    list.clear();
-    // The whole list first, so that a failure names every value of the row.
+    QString list;
     for (qsizetype p = 0; p < Columns.size(); ++p) {
         if (p > 0)
             list += u',' + kCRLF;
         const QString value = Record.GetStringValue(Columns.at(p));
         list += value.isEmpty() ? u"NULL"_s : value;
     }
-    for (qsizetype p = 0; p < Columns.size(); ++p) {
-        const qint32 column = Columns.at(p);
-        const QString value = Record.GetStringValue(column);
+    return list;
+}
+
+std::vector<TKDOParamType> TKDODatabase::ParamTypes(const TKDO_DF_TabDef& TabDef, const QList<qint32>& Columns)
+{
+    std::vector<TKDOParamType> types;
+    types.reserve(static_cast<size_t>(Columns.size()));
+    for (const qint32 column : Columns) {
         const TKDO_DF_FldEntry* entry = column >= 0 && column < TabDef.Count() ? TabDef.Field(column) : nullptr;
-        if (value.isEmpty()) {
-            Query.bindValue(static_cast<int>(p), QVariant());
+        types.push_back({entry, entry ? (entry->FldBDETyp != 0 ? entry->FldBDETyp : typeOfLetter(*entry)) : quint8(1)});
+    }
+    return types;
+}
+
+void TKDODatabase::BindValues(IKDOValueBinder& Binder, const std::vector<TKDOParamType>& Types,
+                              const QList<qint32>& Columns, const TKDO_DF_DataRecord& Record)
+{
+    const bool sqlite = FADOCon && FADOCon->IsSQLite();
+    for (qsizetype p = 0; p < Columns.size(); ++p) {
+        const int index = static_cast<int>(p);
+        const qint32 column = Columns.at(p);
+        // Rows are mostly filled in parameter order: look at the same position first.
+        const TKDO_DF_ColEntry* cell = p < Record.Count() && Record.Entry(p)->Idx == column ? Record.Entry(p) : nullptr;
+        if (!cell && column >= 0) {
+            const qsizetype position = Record.GetIdxOfIdx(column);
+            cell = position >= 0 ? Record.Entry(position) : nullptr;
+        }
+        if (!cell || cell->HDat.isEmpty()) {
+            Binder.BindNull(index);
             continue;
         }
+        const QString& value = cell->HDat;
+        const TKDO_DF_FldEntry* entry = Types[static_cast<size_t>(p)].Entry;
         if (!entry) {
-            Query.bindValue(static_cast<int>(p), value);
+            Binder.BindText(index, value);
             continue;
         }
-        const quint8 type = entry->FldBDETyp != 0 ? entry->FldBDETyp : typeOfLetter(*entry);
-        QVariant bound;
+        const quint8 type = Types[static_cast<size_t>(p)].Type;
         if (KDO_IsStringType(type)) {
             if (!(entry->FldType == u'M' && entry->FldUnits1 == 0) && entry->FldUnits1 > 0 &&
                 value.size() > entry->FldUnits1)
                 throw EKolvexError::CreateStrFmt(
                     0, u"The value %s is longer than the %d characters of the column %s."_s,
                     {value, static_cast<int>(entry->FldUnits1), entry->FldName});
-            bound = value;
+            Binder.BindText(index, value);
         } else if (KDO_IsIntegerType(type) || type == 5) {
-            bool ok = false;
-            qlonglong n = value.trimmed().toLongLong(&ok);
+            qint64 n = 0;
+            bool ok = fastInteger(value, n);
             if (!ok) {
                 const double d = value.trimmed().toDouble(&ok);
                 ok = ok && d == static_cast<double>(static_cast<qlonglong>(d));
@@ -550,36 +624,37 @@ void TKDODatabase::BindValues(QSqlQuery& Query, const TKDO_DF_TabDef& TabDef, co
             }
             if (!ok)
                 raiseConversion(value, entry->FldName);
-            bound = n;
+            Binder.BindInteger(index, n);
         } else if (type == 8 || type == 37) {
-            const QString exact = KDO_NeutralNumberText(value);
-            if (exact.isEmpty() && value.trimmed().toDouble() != 0)
-                raiseConversion(value, entry->FldName);
             bool ok = false;
             value.trimmed().toDouble(&ok);
             if (!ok)
                 raiseConversion(value, entry->FldName);
-            bound = exact.isEmpty() ? u"0"_s : exact;
+            const QString exact = KDO_NeutralNumberText(value);
+            Binder.BindText(index, exact.isEmpty() ? u"0"_s : exact);
         } else if (KDO_IsFloatType(type)) {
-            bool ok = false;
-            const double d = value.trimmed().toDouble(&ok);
+            double d = 0;
+            bool ok = fastDouble(value, d);
+            if (!ok)
+                d = value.trimmed().toDouble(&ok);
             if (!ok)
                 raiseConversion(value, entry->FldName);
-            bound = d;
+            Binder.BindDouble(index, d);
         } else if (KDO_IsDateType(type)) {
             QDateTime dt;
             if (!parseNeutralDateTime(value, dt))
                 raiseConversion(value, entry->FldName);
-            if (!isZeroDate(dt.date()) || dt.time() != QTime(0, 0)) {
-                if (sqlite)
-                    bound = type == 9    ? dt.date().toString(u"yyyy-MM-dd"_s)
-                            : type == 10 ? dt.time().toString(u"HH:mm:ss"_s)
-                                         : dt.toString(u"yyyy-MM-dd HH:mm:ss"_s);
-                else
-                    bound = type == 9 ? QVariant(dt.date()) : type == 10 ? QVariant(dt.time()) : QVariant(dt);
-            }
+            if (isZeroDate(dt.date()) && dt.time() == QTime(0, 0))
+                Binder.BindNull(index);
+            else if (sqlite)
+                Binder.BindText(index, type == 9    ? dt.date().toString(u"yyyy-MM-dd"_s)
+                                       : type == 10 ? dt.time().toString(u"HH:mm:ss"_s)
+                                                    : dt.toString(u"yyyy-MM-dd HH:mm:ss"_s));
+            else
+                Binder.BindVariant(index, type == 9 ? QVariant(dt.date()) : type == 10 ? QVariant(dt.time()) : QVariant(dt));
+        } else {
+            Binder.BindNull(index);
         }
-        Query.bindValue(static_cast<int>(p), bound);
     }
 }
 
@@ -623,7 +698,10 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
                 RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
             }
             for (qsizetype n = 0; n < params->Count(); ++n) {
-                BindValues(query, *ReadCommand.TabDef, paramCmd.ParamColumns, *params->Record(n), valueList);
+                valueList = ValueList(paramCmd.ParamColumns, *params->Record(n));
+                QueryBinder binder(query);
+                BindValues(binder, ParamTypes(*ReadCommand.TabDef, paramCmd.ParamColumns), paramCmd.ParamColumns,
+                           *params->Record(n));
                 if (traceActive())
                     traceSQL(u"REC"_s + QString::number(n + 1).rightJustified(4, u'0') + u':' + valueList);
                 if (!query.exec()) {
@@ -1050,33 +1128,46 @@ void TKDODatabase::KDO_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& ExecuteComma
     try {
         QSqlQuery query(con.Database());
         con.InitQuery(query);
+        QueryBinder queryBinder(query);
+        std::unique_ptr<TKDOSQLiteStatement> native;
+        if (con.IsSQLite())
+            native = std::make_unique<TKDOSQLiteStatement>(con);
+        IKDOValueBinder& binder = native ? static_cast<IKDOValueBinder&>(*native) : queryBinder;
         for (qsizetype i = 0; i < ExecuteCommandSet.Count(); ++i) {
             TKDO_DF_ExecuteCommand& command = *ExecuteCommandSet.Command(i);
             const TKDO_ParamCommand paramCmd = command.SQLCmd->GenerateParamCmd();
             traceCommand(u"EXECUTE"_s, paramCmd.CommandText);
-            QString valueList = u"-"_s;
+            const qsizetype rows = command.DataRecords->Count();
+            qsizetype n = 0;
             try {
                 con.ClearErrors();
-                if (!query.prepare(paramCmd.CommandText)) {
-                    con.SetError(query.lastError());
-                    RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
-                }
-                const qsizetype rows = command.DataRecords->Count();
-                const bool trace = traceActive();
-                for (qsizetype n = 0; n < qMax<qsizetype>(rows, 1); ++n) {
-                    if (rows > 0) {
-                        BindValues(query, *command.TabDef, paramCmd.ParamColumns, *command.DataRecords->Record(n), valueList);
-                        if (trace)
-                            traceSQL(valueList);
-                    }
-                    if (!query.exec()) {
+                const bool prepared = native ? native->Prepare(paramCmd.CommandText) : query.prepare(paramCmd.CommandText);
+                if (!prepared) {
+                    if (!native)
                         con.SetError(query.lastError());
-                        RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
+                    RaiseADOErrors(EKolvexError::CreateStr(paramCmd.CommandText));
+                }
+                const bool trace = traceActive();
+                const std::vector<TKDOParamType> types = ParamTypes(*command.TabDef, paramCmd.ParamColumns);
+                for (n = 0; n < qMax<qsizetype>(rows, 1); ++n) {
+                    if (rows > 0) {
+                        const TKDO_DF_DataRecord& record = *command.DataRecords->Record(n);
+                        BindValues(binder, types, paramCmd.ParamColumns, record);
+                        if (trace)
+                            traceSQL(ValueList(paramCmd.ParamColumns, record));
+                    }
+                    const bool executed = native ? native->Execute() : query.exec();
+                    if (!executed) {
+                        if (!native)
+                            con.SetError(query.lastError());
+                        RaiseADOErrors(EKolvexError::CreateStr(paramCmd.CommandText));
                     }
                 }
                 query.finish();
             } catch (const std::exception& e) {
                 traceFailure(e);
+                const QString valueList = rows > 0 && n < rows ? ValueList(paramCmd.ParamColumns, *command.DataRecords->Record(n))
+                                                               : u"-"_s;
                 reraiseLine(e, commandFailedLine(paramCmd.CommandText, valueList));
             }
             traceOK();

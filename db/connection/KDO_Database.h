@@ -10,12 +10,19 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QSqlQuery;
 class TKolvexStream;
 class TStringList;
 
 using TKDO_DataBaseTypes = QFlags<TKDO_DataBaseType>;
+
+// The column entry of a bound parameter and its data-set type.
+struct TKDOParamType {
+    const TKDO_DF_FldEntry* Entry = nullptr;
+    quint8 Type = 0;
+};
 
 // The DISTINCT choice of the SELECT builders of the table layer.
 enum TKDO_Distinct : quint8 { kod_distinct, kod_nodistinct };
@@ -185,9 +192,12 @@ private:
     void CheckStructure(const QSqlQuery& Query, TKDO_DF_TabDef& TabDef, const QString& TabName,
                         TCheckTableOptions Options);
     void ReadRows(QSqlQuery& Query, TKDO_DF_ReadCommand& Command, const QString& TabName);
-    // Binds one parameter row; List receives the value list, also when binding fails.
-    void BindValues(QSqlQuery& Query, const TKDO_DF_TabDef& TabDef, const QList<qint32>& Columns,
-                    const TKDO_DF_DataRecord& Record, QString& List);
+    // The column entry and data-set type of each parameter, once per command.
+    static std::vector<TKDOParamType> ParamTypes(const TKDO_DF_TabDef& TabDef, const QList<qint32>& Columns);
+    void BindValues(IKDOValueBinder& Binder, const std::vector<TKDOParamType>& Types, const QList<qint32>& Columns,
+                    const TKDO_DF_DataRecord& Record);
+    // The values of a parameter row as the trace and the error texts show them.
+    static QString ValueList(const QList<qint32>& Columns, const TKDO_DF_DataRecord& Record);
     void RunDDLCommand(TKDO_DF_DDLCommand& Command, const TStringList* AList);
     void RebuildSQLiteTable(const QString& TabName, const QString& FieldName, const QString& FieldType);
 
