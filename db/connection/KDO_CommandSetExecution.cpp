@@ -1124,10 +1124,11 @@ void TKDODatabase::KDO_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& ExecuteComma
             reraiseLine(e, commandFailedLine(text, u"-"_s));
         }
     }
+    // The query outlives the rollback: PostgreSQL frees its prepared statement only then.
+    QSqlQuery query(con.Database());
+    con.InitQuery(query);
     con.BeginTransaction(true);
     try {
-        QSqlQuery query(con.Database());
-        con.InitQuery(query);
         QueryBinder queryBinder(query);
         std::unique_ptr<TKDOSQLiteStatement> native;
         if (con.IsSQLite())
