@@ -143,9 +143,11 @@ TEST_P(CommandSetTest, ExistsTestAndErrorMapping)
             ADD_FAILURE() << sql.toStdString();
         } catch (const EKolvexError& e) {
             EXPECT_TRUE(e.HasADOError(QString::fromLatin1(c.number))) << sql.toStdString() << "\n" << joined(e).toStdString();
-            for (const char* other : {"80040E14", "80040E37", "80004005"})
-                if (qstrcmp(other, c.number) != 0)
+            for (const char* other : {"80040E14", "80040E37", "80004005"}) {
+                if (qstrcmp(other, c.number) != 0) {
                     EXPECT_FALSE(e.HasADOError(QString::fromLatin1(other))) << sql.toStdString();
+                }
+            }
             EXPECT_TRUE(joined(e).contains(QStringLiteral("PARAMETER\r\n-")));
         }
     }
@@ -199,8 +201,9 @@ TEST_P(CommandSetTest, ValuesRoundTripPerTypeLetter)
     EXPECT_EQ(cmd->DataRecords->Record(0)->GetStringValue(0), QStringLiteral("0.0000001"));
     EXPECT_EQ(cmd->DataRecords->Record(1)->GetStringValue(0), QStringLiteral("0.1"));
     EXPECT_EQ(cmd->DataRecords->Record(2)->GetStringValue(0), QStringLiteral("150000000000000000000"));
-    if (GetParam() != KDOTestBackend::SQLite)  // exact decimals keep every digit
+    if (GetParam() != KDOTestBackend::SQLite) {  // exact decimals keep every digit
         EXPECT_EQ(cmd->DataRecords->Record(1)->GetStringValue(1), QStringLiteral("12345678901234.123456"));
+    }
     EXPECT_EQ(cmd->DataRecords->Record(0)->GetStringValue(1), QStringLiteral("0.5"));
     EXPECT_EQ(cmd->DataRecords->Record(2)->GetStringValue(1), QStringLiteral("100"));
 }
