@@ -10,11 +10,13 @@
 #include "db/connection/KDO_Database.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
+#include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
 #include "ui/forms/KolvexMainWindowStub.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
+#include "ui/forms/files/KolvexSystemInfo.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -46,6 +48,7 @@ void StartModel()
     LoadStringResources();
     TKClass_StringResources::SetUserLanguageFromRegistry();
     RegisterModelClipboardFormats();
+    InstallRecordUserNameSource(&GetWindowsUserName);
 }
 
 void StartUserInterface()
