@@ -115,3 +115,32 @@ enum TSVO_TransOpt : quint16 {
 };
 Q_DECLARE_FLAGS(TSVO_TransOpts, TSVO_TransOpt)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TSVO_TransOpts)
+
+// Interpretation options for measured values (bit n = member n).
+enum TSVO_InterpretationType : quint16 {
+    tsvo_DoUnitConvert = 1 << 0,
+    tsvo_DoInterpret = 1 << 1,
+    tsvo_Make8899ToNull = 1 << 2,
+    tsvo_KeepNWG = 1 << 3,
+    tsvo_AddEmptyMesDS = 1 << 4,
+    tsvo_ReplaceDecimalDelimiter = 1 << 5,
+    tsvo_ReformatDecimals = 1 << 6,
+    tsvo_AppendExtMesData = 1 << 7,
+    tsvo_MakeLayerSelection = 1 << 8,
+    tsvo_NWGToNull = 1 << 9,
+    tsvo_SampleGroundDescriptionAtTop = 1 << 10,
+    tsvo_TranslateSpecialStyleSheets = 1 << 11,
+};
+Q_DECLARE_FLAGS(TSVO_InterpretationTypes, TSVO_InterpretationType)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSVO_InterpretationTypes)
+
+// Options of loading measurements (bit n = member n).
+enum TMESLoadOption : quint8 {
+    mlopt_LoadExtMesVal = 1 << 0,
+    mlopt_LoadSMPIds = 1 << 1,
+    mlopt_InterpreteNumeric = 1 << 2,
+    mlopt_InterpreteText = 1 << 3,
+    mlopt_SortByDepth = 1 << 4,
+};
+Q_DECLARE_FLAGS(TMESLoadOptions, TMESLoadOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TMESLoadOptions)

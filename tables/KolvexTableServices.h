@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QFlags>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 class TK_Kolvex;
@@ -35,6 +36,19 @@ public:
     virtual qint32 PARAMS_GetBreakProzent() = 0;
     // The dictionary recodes codes during input (option bit 7 of its description).
     virtual bool UseRecode() = 0;
+    // The code types the dictionary gives the code; none here.
+    virtual QList<qint32> GetCodeTypes(const QString& code)
+    {
+        Q_UNUSED(code);
+        return {};
+    }
+    // The coded text with its input codes recoded; unchanged here.
+    virtual QString RecodeInputCodes(const QString& codeText, bool sepCompatible, qint32 sepWordClass)
+    {
+        Q_UNUSED(sepCompatible);
+        Q_UNUSED(sepWordClass);
+        return codeText;
+    }
 
 protected:
     ~IKolvexDictionary() = default;

@@ -1,0 +1,150 @@
+#pragma once
+
+// STORED FORMAT: tables are stored in project objects (structure, records, class data). A change
+// needs a round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_TableData.h"
+#include "tables/TK_TableStructure.h"
+
+#include <QtCore/QFlags>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+
+class TKClass_FieldDefs;
+class TKClass_IDList;
+class TStringList;
+struct TTK_ValidInfo;
+
+enum TFieldContentListOption : quint8 {
+    fclop_Trim = 1 << 0,
+    fclop_IgnoreEmpty = 1 << 1,
+};
+Q_DECLARE_FLAGS(TFieldContentListOptions, TFieldContentListOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFieldContentListOptions)
+
+class TKClass_Table;
+using TTable_GetExtendedValidationInfo =
+    std::function<void(TKClass_Table* table, TKClass_Record* record, TTK_ValidInfo& validInfo)>;
+
+// The built-in system structures by descriptor. The system structures install their lookup at
+// start; without one no descriptor has a system structure.
+using TKSystemStructureSource = const TKClass_TableStructure* (*)(const QString& descriptor);
+void InstallSystemStructureSource(TKSystemStructureSource source);
+const TKClass_TableStructure* FindSystemStructure(const QString& descriptor);
+
+// The in-memory table: structure, record list and class data.
+class TKClass_Table : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_Table, TK_Kolvex)
+public:
+    static constexpr quint8 ObjTableStructure = 1;
+    static constexpr quint8 ObjTableData = 2;
+    static constexpr quint8 ObjTableClassData = 3;
+
+    TTable_GetExtendedValidationInfo FOnGetExtendedValidationInfo;
+
+    // A new root table whose structure is a copy of the system structure with that descriptor
+    // (empty without one).
+    static TKOwned<TKClass_Table> CreateFromSystemStructure(const QString& descriptor);
+
+    TKClass_TableStructure* GetTableStructure() const { return GetObjectAs<TKClass_TableStructure>(ObjTableStructure); }
+    TKClass_TableData* GetTableData() const { return GetObjectAs<TKClass_TableData>(ObjTableData); }
+    TK_Kolvex* GetTableClassData() const { return GetObjectAs<TK_Kolvex>(ObjTableClassData); }
+    void SetTableClassData(TK_Kolvex* value) { SetObject(ObjTableClassData, value); }
+    bool GetEmptyTableClassData() const;
+    TKClass_FieldDefs* GetFieldDefs() const;
+    QString GetDescriptor() const;
+    QString GetDisplayName() const;
+    quint16 GetTableType() const;
+    bool IsDepthNumbered() const;
+
+    // --- Records.
+    qsizetype GetRecordCount() const;
+    TKClass_Record* GetRecord(qsizetype index) const;
+    TKClass_Record* FindRecord(qsizetype index) const;
+    TKClass_Record* AppendRecord();
+    TKClass_Record* AppendObjectRecord(bool useDefaults);
+    TKClass_Record* InsertObjectRecord(qsizetype insertIndex, bool useDefaults);
+    TKOwned<TKClass_Record> CreateObjectRecord(bool useDefaults, qint32 layerID);
+    bool ObjectRecordNeeded(qsizetype recordIndex, bool doInsert, bool useDefaults);
+    void DeleteRecord(qsizetype index);
+    void DeleteLastEmptyRecords();
+    bool RecordEmpty(const TKClass_Record* record) const;
+    bool RecordEmpty(qsizetype recordIndex) const;
+    bool SetDefaultValues(TKClass_Record* destinationRecord) const;
+    QString GetRecordFieldData(qsizetype recordIndex, qint32 fieldIndex) const;
+    void ChangeRecordFieldData(qsizetype recordIndex, qint32 fieldIndex, const QString& newValue);
+
+    // --- Finders.
+    qsizetype GetTypeDependedRecordCount(qint32 layerID) const;
+    TKClass_Record* FindTypeDependedRecord(qsizetype index) const;
+    TKClass_Record* FindRecord(qsizetype index, qint32 layerID, qint32 counterField, qint32 layerIDField) const;
+    TKClass_Record* FindMainRecord(qint32 layerID, qint32 layerIDField, qsizetype& index, qint32 layerCntField) const;
+    bool FindLayerRecord(qsizetype recordIndex, qint32 layerIDField, qsizetype& subIndex, qsizetype& mainDS,
+                         qint32& layerID, qint32 layerCntField) const;
+    TKClass_Record* FindPreviousMainRecord(qint32 layerID, qint32 layerIDField, qsizetype& index,
+                                           qint32 layerCntField) const;
+    TKClass_Record* FindRecordByINVID(const QString& searchINVID, qsizetype& index) const;
+    TKClass_Record* FindRecordByINVID(const QString& searchINVID) const;
+    TKClass_Record* FindRecordByRecordID(qint32 recordID) const;
+    TKClass_Record* FindRecordByString(const QString& searchValue, const QString& fieldName) const;
+    qsizetype DetailRecordCount(qint32 detailKeyIndex, const QString& masterKey) const;
+    TKClass_Record* FindDetailRecord(qsizetype recordIndex, qint32 detailKeyIndex, const QString& masterKey) const;
+    qsizetype GetDetailRecordIndex(const TKClass_Record* detailRecord, qint32 detailKeyIndex,
+                                   const QString& masterKey) const;
+
+    // --- Field contents.
+    void FieldValuesToStrings(qint32 fieldIndex, TStringList& list, TFieldContentListOptions options) const;
+    QString FieldValuesToString(qint32 fieldIndex, QChar delimiter) const;
+    qsizetype GetFieldValueCount(qint32 fieldIndex) const;
+    bool HasFieldValue(qint32 fieldIndex, const QString& value) const;
+    void GetFieldsWithContent(TStringList& fieldList, qint32 parameterStart) const;
+    void GetUsedFieldsValue(TStringList& fieldList, const QString& value, qint32 parameterStart) const;
+    QString GetFieldContentByFieldContent(const QString& resultField, const QString& field, double content) const;
+    qsizetype GetFieldContentList(const QString& fieldName, TStringList& list, qsizetype startRow, qsizetype endRow,
+                                  TFieldContentListOptionsTD options) const;
+    qsizetype GetMaxFieldContentLength(const QString& fieldName) const;
+    void AddValuesToAllRecords(const TKClass_Record* source, qint32 sourceCount, qint32 offset, bool copyExtensions);
+
+    // --- Sorting.
+    void SortByField(qint32 fieldIndex, char16_t fieldType);
+    void SortByField(qint32 fieldNr1, qint32 fieldNr2, bool downSort);
+
+    // --- Structure transfers.
+    bool AppendTable(const TKClass_Table* table, bool doStructureCheck);
+    void AppendTableByStructure(const TKClass_Table* sourceTable);
+    void MapToStructure(const TKClass_FieldDefs* destinationFieldDefs);
+    void ChangeINVID(const QString& newProjectID, qint32 newObjectID);
+    void RemoveRecordsNotInINVIDList(const TStringList* invidList, const QString& locationINVID);
+
+    // --- Update state and editing support.
+    void STATE_ResetUpdateFlags(bool hasASBVersions, bool dataSeqHasBlobs);
+    void STATE_SetFullUpdateFlags();
+    bool STATE_CalculateUpdated();
+    void EDIT_PrepareGridFields(TKClass_IDList* gridFields, qint32& fixedCols) const;
+    bool EDIT_CanEditField(qint32 fieldIndex) const;
+    void Edit_AfterRecordDuplicate(TKClass_Record* editRecord) const;
+    void Edit_BeforeInsertRecord(const TKClass_Record* currentRecord);
+
+    // --- Model collections.
+    void CollectionClassToTable(const TK_Kolvex* collection, const QList<quint8>& properties);
+    void CollectionTableToClass(TK_Kolvex* collection, const QList<quint8>& properties) const;
+
+    // --- Root-class overrides.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override;
+    QString ObjectPathCollectionItemIdentifier() const override;
+    void ConvertFromObject(TKBaseObject* source) override;
+
+protected:
+    TKClass_Table() = default;
+    void InitProperties() override;
+
+private:
+    qint32 FieldIndexOf(const QString& fieldName) const;
+    TKClass_Record* PrepareObjectRecord(TKClass_Record* record, bool useDefaults, qint32 recordID) const;
+    void ReplaceRecordOrder(const QList<TKClass_Record*>& order);
+};
