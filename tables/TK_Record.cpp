@@ -1328,7 +1328,7 @@ bool TKClass_Record::MES_SetValueCondition(const TKClass_IDList* fieldIds, qint3
             continue;
         double number = 0.0;
         if (code >= 2 && code != 5 && RecImpl::ReadNumber(FMEMValues.ValueViewAt(position), number)
-            && std::round(number) == -77 && number == -77)
+            && number == -77)
             continue;
         TMEMClass_MesValueExtension* extension = FMEMValues.ExtensionNeed(position);
         if (extension->MesCond().compare(codeText, Qt::CaseInsensitive) != 0) {

@@ -6,6 +6,7 @@
 #include "db/commands/KDO_CommandObjects.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/KolvexTableServices.h"
 #include "tests/tables/Records_fixture.h"
 
 #include <QtCore/QBuffer>
@@ -566,6 +567,51 @@ TEST_F(RecordTest, CopyTakesOverValuesAndRuntimeMembers)
     EXPECT_EQ(record->RecordState(), trst_update);
     record->GetValueExtWrite(2)->SetMesLabNr(QStringLiteral("changed"));
     EXPECT_EQ(Record->GetValueExtRead(2)->MesLabNr(), QStringLiteral("L-1"));
+}
+
+class DictionaryDouble : public IKolvexDictionary, public IKolvexDictionaryRegistration {
+public:
+    bool Recode = true;
+    QString TRANSLATE_Content(const QString& codeText, qint32, qint32, bool, TTranslateOptions,
+                              TTranslateTextKind) override
+    {
+        return codeText;
+    }
+    qint32 PARAMS_GetBreakProzent() override { return 60; }
+    bool UseRecode() override { return Recode; }
+    QList<qint32> GetCodeTypes(const QString& code) override
+    {
+        return code == QLatin1String("G") ? QList<qint32>{1, 4} : QList<qint32>{};
+    }
+    QString RecodeInputCodes(const QString& codeText, bool, qint32) override { return codeText.toUpper(); }
+    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
+    {
+        return descriptor == QLatin1String("SOIL") ? this : nullptr;
+    }
+};
+
+TEST_F(RecordTest, DictionaryCodeTypesAndRecoding)
+{
+    DictionaryDouble dictionary;
+    IKolvexDictionaryRegistration* previous = InstallKolvexDictionaryRegistration(&dictionary);
+    Table->GetFieldDefs()->GetFieldDef(1)->SetField_Dic(QStringLiteral("SOIL"));
+    Table->GetFieldDefs()->GetFieldDef(1)->SetField_Dic(QStringLiteral("SOIL"));
+    Table->GetFieldDefs()->GetFieldDef(5)->SetField_Dic(QStringLiteral("SOIL"));
+    Record->SetValue(1, QStringLiteral("G"));
+    EXPECT_TRUE(Record->GetValueHasCodeType(QStringLiteral("NAME"), 4));
+    EXPECT_FALSE(Record->GetValueHasCodeType(QStringLiteral("NAME"), 2));
+    EXPECT_FALSE(Record->GetValueHasCodeType(QStringLiteral("DEPTH"), 4));
+    // Fields from index 2 on are recoded.
+    Record->SetValue(1, QStringLiteral("s,u"));
+    Record->SetValue(5, QStringLiteral("s,u"));
+    Record->RecodeInputCodes(Table->GetTableStructure());
+    EXPECT_EQ(Record->GetValue(1), QStringLiteral("s,u"));
+    EXPECT_EQ(Record->GetValue(5), QStringLiteral("S,U"));
+    dictionary.Recode = false;
+    Record->SetValue(5, QStringLiteral("t"));
+    Record->RecodeInputCodes(Table->GetTableStructure());
+    EXPECT_EQ(Record->GetValue(5), QStringLiteral("t"));
+    InstallKolvexDictionaryRegistration(previous);
 }
 
 }  // namespace

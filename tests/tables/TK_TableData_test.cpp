@@ -194,7 +194,8 @@ TEST_F(TableDataTest, RealContentListAndLayerCounters)
 
 TEST_F(TableDataTest, DataRecordTransfers)
 {
-    TKDO_DF_DataRecords rows;
+    TKOwned<TKDO_DF_DataRecords> rowsOwner(new TKDO_DF_DataRecords());
+    TKDO_DF_DataRecords& rows = *rowsOwner;
     for (int i = 0; i < 3; ++i) {
         auto* row = rows.Add(new TKDO_DF_DataRecord(10 + i));
         row->SetValue(0, QStringLiteral("k%1").arg(i));
@@ -208,7 +209,8 @@ TEST_F(TableDataTest, DataRecordTransfers)
     EXPECT_EQ(Data->Record(3)->GetValue(3), QStringLiteral("v0"));
     EXPECT_TRUE(Data->Record(3)->GetValueEmpty(0));
 
-    TKDO_DF_DataRecords out;
+    TKOwned<TKDO_DF_DataRecords> outOwner(new TKDO_DF_DataRecords());
+    TKDO_DF_DataRecords& out = *outOwner;
     Data->AssignDataToKDO(out);
     ASSERT_EQ(out.Count(), 6);
     EXPECT_EQ(out.Record(1)->RecID, 0);
@@ -241,7 +243,8 @@ protected:
 
 TEST_F(MeasurementTransferTest, SampleDataRowsFillTheirSampleRecords)
 {
-    TKDO_DF_DataRecords rows;
+    TKOwned<TKDO_DF_DataRecords> rowsOwner(new TKDO_DF_DataRecords());
+    TKDO_DF_DataRecords& rows = *rowsOwner;
     auto* row = rows.Add(new TKDO_DF_DataRecord(0));
     row->SetValue(2, QStringLiteral("200"));
     row->SetValue(5, QStringLiteral("skipped"));
@@ -276,7 +279,8 @@ TEST_F(MeasurementTransferTest, LongDataRowsWithExtensions)
         row->SetValue(4, QString::fromLatin1(limit));
         row->SetValue(5, QString::fromLatin1(method));
     };
-    TKDO_DF_DataRecords rows;
+    TKOwned<TKDO_DF_DataRecords> rowsOwner(new TKDO_DF_DataRecords());
+    TKDO_DF_DataRecords& rows = *rowsOwner;
     addRow(rows, "100", "ABC00012XYZ", "1.5", "<", "0");   // parameter 12 -> field 7
     addRow(rows, "100", "ABC00013XYZ", "2.5", "", "0");    // parameter 13 -> field 8: empty extension dropped
     addRow(rows, "100", "ABC00099XYZ", "9", "<", "1");     // unknown parameter
@@ -300,7 +304,8 @@ TEST_F(MeasurementTransferTest, LongDataRowsWithExtensions)
 
 TEST_F(MeasurementTransferTest, CancelStopsTheTransfers)
 {
-    TKDO_DF_DataRecords rows;
+    TKOwned<TKDO_DF_DataRecords> rowsOwner(new TKDO_DF_DataRecords());
+    TKDO_DF_DataRecords& rows = *rowsOwner;
     auto* row = rows.Add(new TKDO_DF_DataRecord(0));
     row->SetValue(2, QStringLiteral("100"));
     row->SetValue(6, QStringLiteral("six"));

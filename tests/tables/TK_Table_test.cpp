@@ -185,16 +185,11 @@ TEST_F(TableTest, SortingKeepsTheInsertionRule)
 
 TEST_F(TableTest, DefaultValues)
 {
-    TKOwned<TKClass_Table> locreg = MakeTable({"INVID:C", "RECNR:N", "OWNER:C"}, 1, QStringLiteral("LOCREG"));
-    static const TKClass_TableStructure* locregStructure = nullptr;
-    locregStructure = locreg->GetTableStructure();
-    InstallSystemStructureSource([](const QString& descriptor) -> const TKClass_TableStructure* {
-        return descriptor == QLatin1String("LOCREG") ? locregStructure : nullptr;
-    });
+    CreateSystemStructures();
     InstallRecordUserNameSource([] { return QStringLiteral("anna "); });
 
     TKOwned<TKClass_Table> table =
-        MakeTable({"INVID:C", "RECNR:N", "DATE:D", "LOCKED:C", "KEEP:C", "OWNER:C", "PLAIN:C", "BLANK:C"});
+        MakeTable({"INVID:C", "RECNR:N", "DATE:D", "LOCKED:C", "KEEP:C", "LOCTYPE:C", "PLAIN:C", "BLANK:C"});
     TKClass_FieldDefs* defs = table->GetFieldDefs();
     defs->GetFieldDef(0)->SetField_Def(QStringLiteral("never"));
     defs->GetFieldDef(1)->SetField_Def(QStringLiteral("never"));
@@ -219,7 +214,6 @@ TEST_F(TableTest, DefaultValues)
 
     defs->GetFieldDef(5)->SetField_Def(QString());
     EXPECT_FALSE(table->SetDefaultValues(table->AppendRecord()));
-    InstallSystemStructureSource(nullptr);
 }
 
 TEST_F(TableTest, InvidOperations)
@@ -496,8 +490,14 @@ TEST_F(TableTest, TablesListAndChildren)
     secondRaw->SetTableClassData(TK_Kolvex::CreateRoot<TKClass_IDList>().release());
     EXPECT_FALSE(secondRaw->GetEmptyTableClassData());
 
-    TKOwned<TKClass_Table> unknown = TKClass_Table::CreateFromSystemStructure(QStringLiteral("LOCREG"));
-    EXPECT_EQ(unknown->GetFieldDefs()->Count(), 0);
+    TKOwned<TKClass_Table> none = TKClass_Table::CreateFromSystemStructure(QStringLiteral("LOCREG"));
+    EXPECT_EQ(none->GetFieldDefs()->Count(), 0);
+    CreateSystemStructures();
+    TKOwned<TKClass_Table> locreg = TKClass_Table::CreateFromSystemStructure(QStringLiteral("LOCREG"));
+    EXPECT_EQ(locreg->GetFieldDefs()->FindFieldIndex(QStringLiteral("LOCTYPE")), 2);
+    EXPECT_NE(locreg->GetTableStructure(), GetSystemStructure(QStringLiteral("LOCREG")));
+    TKOwned<TKClass_Table> missing = TKClass_Table::CreateFromSystemStructure(QStringLiteral("NOSUCH"));
+    EXPECT_EQ(missing->GetFieldDefs()->Count(), 0);
 }
 
 }  // namespace
