@@ -162,10 +162,6 @@ void TKDO_ADOConnection::Open()
             FDriver = TKDOConnectionDriver::None;
             throw EKolvexError::CreateStr(reason);
         }
-        if (FDriver == TKDOConnectionDriver::SQLite) {
-            QSqlQuery pragma(db);
-            pragma.exec(u"PRAGMA foreign_keys=OFF"_s);
-        }
     }
     FConnected = true;
     FDepth = 0;
