@@ -1,6 +1,7 @@
 #include "tests/db/bas/KDO_BASE_fixture.h"
 
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableData.h"
 #include "tests/tables/Records_fixture.h"
 
@@ -28,7 +29,7 @@ void BasFixture::TearDown()
     FBas = nullptr;
     DatabaseFixture::TearDown();
     InstallRecordUserNameSource(nullptr);
-    InstallSystemStructureSource(nullptr);
+    FreeSystemStructures();
 }
 
 TKOwned<TKClass_Table> BasFixture::MakeTable(const QStringList& fieldSpecs)
@@ -72,6 +73,6 @@ void BasTextFixture::RegisterClasses()
 void BasTextFixture::TearDown()
 {
     InstallRecordUserNameSource(nullptr);
-    InstallSystemStructureSource(nullptr);
+    FreeSystemStructures();
     MessagesFixture::TearDown();
 }
