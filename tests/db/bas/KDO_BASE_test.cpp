@@ -118,13 +118,11 @@ TEST_P(BasTest, RoundTripOfEveryLetterThroughInsertAndRead)
                      QStringLiteral("29.02.2000"), QStringLiteral("31.12.1999 23:59:59"), QStringLiteral("short")});
     Bas().InsertTableData(name, *source, true);
     EXPECT_EQ(Count(name), 3);
-    // The statement, line by line.
-    EXPECT_TRUE(TraceText().contains(QStringLiteral("INSERT INTO %1  ( ID, NAME, VAL, DAY, STAMP, NOTE, DATA)  VALUES "
-                                                    "( :P0, :P1, :P2, :P3, :P4, :P5, :P6)")
-                                         .arg(name)) ||
-                TraceText().contains(QStringLiteral("INSERT INTO %1  (\r\nID,").arg(name)) ||
-                TraceText().contains(name + QStringLiteral("  (")))
-        << TraceText().toStdString();
+    // The statement, line by line (the trace shows each line break as a blank).
+    const QString trace = TraceText();
+    EXPECT_TRUE(trace.contains(QStringLiteral("INSERT INTO %1  (  ID,  NAME,  VAL,  DAY,  STAMP,  NOTE,  DATA)").arg(name)))
+        << trace.toStdString();
+    EXPECT_TRUE(trace.contains(QStringLiteral("VALUES (  ?,  ?,  ?,  ?,  ?,  ?,  ?)"))) << trace.toStdString();
 
     const QList<QStringList> expected = Rows(*source);
     // Into a table with the same fields.
@@ -154,6 +152,9 @@ TEST_P(BasTest, RoundTripOfEveryLetterThroughInsertAndRead)
     // Without the field list the values go in table order.
     const QString copy = CreateEveryLetter(QStringLiteral("RT2"));
     Bas().InsertTableData(copy, *source, false);
+    EXPECT_TRUE(TraceText().contains(QStringLiteral("INSERT INTO %1 ").arg(copy) + QStringLiteral("   VALUES (")) ||
+                TraceText().contains(QStringLiteral("INSERT INTO %1 \n").arg(copy)))
+        << TraceText().toStdString();
     TKOwned<TKClass_Table> back = MakeTable(kEveryLetter);
     Bas().ReadFullTableContent(copy, *back, {});
     EXPECT_EQ(Rows(*back), expected);
