@@ -379,6 +379,29 @@ TEST_F(TableTest, FieldContentQueries)
     EXPECT_EQ(table->GetRecordCount(), 3);
 }
 
+TEST_F(TableTest, EditingHooksAfterDuplicateAndBeforeInsert)
+{
+    TKOwned<TKClass_Table> samples = MakeTable({"RECNR:N", "INVID:C", "SMPID:N"}, 9);
+    TKClass_Record* copy = AddRow(*samples, {"1", "PRJ0010001SMP001", "5"});
+    samples->Edit_AfterRecordDuplicate(copy);
+    EXPECT_TRUE(copy->GetValueEmpty(1));
+    EXPECT_EQ(copy->GetValue(2), QStringLiteral("5"));
+    TKOwned<TKClass_Table> analyses = MakeTable({"RECNR:N", "INVID:C", "SMPID:N"}, 17);
+    copy = AddRow(*analyses, {"1", "PRJ0010001SMP001", "5"});
+    analyses->Edit_AfterRecordDuplicate(copy);
+    EXPECT_FALSE(copy->GetValueEmpty(1));
+    EXPECT_TRUE(copy->GetValueEmpty(2));
+
+    TKOwned<TKClass_Table> cores = MakeTable({"INVID:C", "RECNR:N", "DEPTH:N", "DESCR:C"}, 2, QStringLiteral("asfkern"));
+    TKClass_Record* current = AddRow(*cores, {"", "1", "4.6", ""});
+    cores->Edit_BeforeInsertRecord(current);
+    EXPECT_EQ(cores->GetFieldDefs()->GetFieldDef(2)->Field_Def(), QStringLiteral("6"));
+    EXPECT_EQ(cores->GetFieldDefs()->GetFieldDef(3)->Field_Def(), QStringLiteral("KLF"));
+    TKClass_Record* next = cores->AppendObjectRecord(true);
+    EXPECT_EQ(next->GetValue(2), QStringLiteral("6"));
+    EXPECT_EQ(next->GetValue(3), QStringLiteral("KLF"));
+}
+
 // A collection item with one property of every kind.
 class CollectionItem : public TK_Kolvex {
     TK_DECLARE_CLASS(CollectionItem, TK_Kolvex)
