@@ -55,6 +55,10 @@ QString odbcConnectString(const TKDOConnectionParts& parts, const QString& odbcD
         database = TrimText(parts.ServerDatabase());
     if (!database.isEmpty())
         text += u";DATABASE=" + odbcValue(database);
+    // The PostgreSQL driver must not roll back the whole transaction on a failed statement:
+    // the savepoints of the command sets recover from it.
+    if (odbcDriver.contains(u"PostgreSQL", Qt::CaseInsensitive) || odbcDriver.contains(u"psqlodbc", Qt::CaseInsensitive))
+        text += u";Protocol=7.4-0";
     return text;
 }
 

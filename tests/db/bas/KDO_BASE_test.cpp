@@ -1,0 +1,453 @@
+#include "db/bas/KDO_BASE.h"
+
+#include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
+#include "db/connection/KDO_SQLTrace.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+#include "tables/TK_TableStructure.h"
+#include "tests/db/bas/KDO_BASE_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace KDO_BASE_test {
+namespace {
+
+// One field of every type letter that reads back as text, and a blob column.
+const QStringList kEveryLetter = {QStringLiteral("ID:N:10:0"), QStringLiteral("NAME:C:40"),
+                                  QStringLiteral("VAL:N:15:6"), QStringLiteral("DAY:D:8"),
+                                  QStringLiteral("STAMP:S:8"), QStringLiteral("NOTE:M:0"),
+                                  QStringLiteral("DATA:B:0")};
+
+QString longMemo()
+{
+    QString text;
+    for (int i = 0; i < 400; ++i)
+        text += QStringLiteral("line %1 of a long memo with 'quotes', \"marks\" and umlauts \u00e4\u00f6\u00fc\n").arg(i);
+    return text;
+}
+
+class BasTest : public BasFixture {
+protected:
+    // A table of the every-letter fields created through the table layer.
+    QString CreateEveryLetter(const QString& base, TKOwned<TKClass_Table>* model = nullptr)
+    {
+        const QString name = Table(base);
+        TKOwned<TKClass_Table> table = MakeTable(kEveryLetter);
+        Bas().CreateTableInDB(*table->GetFieldDefs(), name);
+        if (model)
+            *model = std::move(table);
+        return name;
+    }
+
+    // A table with ID (N10) and GRP (C10) holding the rows.
+    QString CreateIdTable(const QString& base, const QList<QStringList>& rows)
+    {
+        const QString name = Table(base);
+        TKOwned<TKClass_Table> table = MakeTable({QStringLiteral("ID:N:10:0"), QStringLiteral("GRP:C:10")});
+        Bas().CreateTableInDB(*table->GetFieldDefs(), name);
+        for (const QStringList& row : rows)
+            AddRow(*table, row);
+        if (!rows.isEmpty())
+            Bas().InsertTableData(name, *table, true);
+        return name;
+    }
+};
+
+TEST_P(BasTest, TablesAreCreatedCheckedAndDropped)
+{
+    TKOwned<TKClass_Table> model;
+    const QString name = CreateEveryLetter(QStringLiteral("DDL"), &model);
+    EXPECT_TRUE(Bas().TableInDBExists(name));
+    // The field definitions take over the physical types.
+    EXPECT_EQ(model->GetFieldDefs()->GetFieldDef(1)->PhysicalDataType, 1);
+    EXPECT_EQ(model->GetFieldDefs()->GetFieldDef(6)->PhysicalIndex, 6);
+
+    Bas().DropTableInDB(name);
+    EXPECT_FALSE(Bas().TableInDBExists(name));
+    EXPECT_THROW(Bas().DropTableInDB(name), EKolvexError);
+
+    // Created by the check when missing, then checked again.
+    TKOwned<TKClass_Table> again = MakeTable(kEveryLetter);
+    Bas().CheckTableInDB(name, tddl_CheckOrCreate, *again->GetFieldDefs(), {});
+    EXPECT_TRUE(Bas().TableInDBExists(name));
+    Bas().CheckTableInDB(name, tddl_Check, *again->GetFieldDefs(), {});
+    EXPECT_THROW(Bas().CheckTableInDB(Table(QStringLiteral("NONE")), tddl_Check, *again->GetFieldDefs(), {}),
+                 EKolvexError);
+
+    // Only added, not run.
+    TKDO_DF_DDLCommandSet set;
+    TKDO_DF_DDLCommand* command = Bas().AddDDLCommand(set, tddl_Delete, name, *again->GetFieldDefs());
+    EXPECT_EQ(set.Count(), 1);
+    EXPECT_EQ(command->TableName, Bas().KDO_GetPrjTabName(name));
+    EXPECT_EQ(command->TabDef->Count(), 7);
+    EXPECT_TRUE(Bas().TableInDBExists(name));
+}
+
+TEST_P(BasTest, CheckExpandsByExtraColumnsAndMatchesReorderedOnesByName)
+{
+    const QString name = Table(QStringLiteral("CHK"));
+    ASSERT_TRUE(Exec(QStringLiteral("CREATE TABLE %1 (A VARCHAR(10), B INTEGER, C VARCHAR(30), D VARCHAR(5))").arg(name)));
+    TKOwned<TKClass_Table> table = MakeTable({QStringLiteral("C:C:30"), QStringLiteral("A:C:10")});
+    Bas().CheckTableInDB(name, tddl_Check, *table->GetFieldDefs(),
+                         TCheckTableOptions(ctopt_ExpandStructure) | ctopt_AllowAlternateOrder);
+    const TKClass_FieldDefs& defs = *table->GetFieldDefs();
+    ASSERT_EQ(defs.Count(), 4);
+    EXPECT_EQ(defs.GetFieldDef(0)->PhysicalIndex, 2);
+    EXPECT_EQ(defs.GetFieldDef(1)->PhysicalIndex, 0);
+    QStringList extra{defs.GetFieldDef(2)->Field_Name().toUpper(), defs.GetFieldDef(3)->Field_Name().toUpper()};
+    extra.sort();
+    EXPECT_EQ(extra, QStringList({QStringLiteral("B"), QStringLiteral("D")}));
+
+    // Without the alternate order the same list does not fit the table.
+    TKOwned<TKClass_Table> strict = MakeTable({QStringLiteral("C:C:30"), QStringLiteral("A:C:10")});
+    EXPECT_THROW(Bas().CheckTableInDB(name, tddl_Check, *strict->GetFieldDefs(), {}), EKolvexError);
+}
+
+TEST_P(BasTest, RoundTripOfEveryLetterThroughInsertAndRead)
+{
+    TKOwned<TKClass_Table> source;
+    const QString name = CreateEveryLetter(QStringLiteral("RT"), &source);
+    const QString memo = longMemo();
+    AddRow(*source, {QStringLiteral("1"), QStringLiteral("O'Hara"), QStringLiteral("1.5"), QStringLiteral("05.03.2021"),
+                     QStringLiteral("05.03.2021 13:45:10"), memo});
+    AddRow(*source, {QStringLiteral("2"), QString(), QStringLiteral("-0.000125"), QString(), QString(), QString()});
+    AddRow(*source, {QStringLiteral("3"), QStringLiteral("\u00c4rger; DROP TABLE x"), QStringLiteral("123456789.5"),
+                     QStringLiteral("29.02.2000"), QStringLiteral("31.12.1999 23:59:59"), QStringLiteral("short")});
+    Bas().InsertTableData(name, *source, true);
+    EXPECT_EQ(Count(name), 3);
+    // The statement, line by line (the trace shows each line break as a blank).
+    const QString trace = TraceText();
+    EXPECT_TRUE(trace.contains(QStringLiteral("INSERT INTO %1  (  ID,  NAME,  VAL,  DAY,  STAMP,  NOTE,  DATA)").arg(name)))
+        << trace.toStdString();
+    EXPECT_TRUE(trace.contains(QStringLiteral("VALUES (  ?,  ?,  ?,  ?,  ?,  ?,  ?)"))) << trace.toStdString();
+
+    const QList<QStringList> expected = Rows(*source);
+    // Into a table with the same fields.
+    TKOwned<TKClass_Table> same = MakeTable(kEveryLetter);
+    EXPECT_EQ(Bas().ReadFullTableContent(name, *same, {}), 3);
+    EXPECT_EQ(Rows(*same), expected);
+
+    // Into an empty model, which takes the columns of the result.
+    TKOwned<TKClass_Table> empty = MakeTable({});
+    EXPECT_EQ(Bas().ReadFullTableContent(name, *empty, rtcoo_ExpandStructure), 3);
+    ASSERT_EQ(empty->GetFieldDefs()->Count(), 7);
+    EXPECT_EQ(empty->GetFieldDefs()->GetFieldDef(1)->Field_Name().toUpper(), QStringLiteral("NAME"));
+    QList<QStringList> expanded = Rows(*empty);
+    ASSERT_EQ(expanded.size(), 3);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(expanded[r].at(1), expected[r].at(1)) << r;
+        EXPECT_EQ(expanded[r].at(5), expected[r].at(5)) << r;
+    }
+
+    // Counting leaves the records alone; appending adds to them.
+    EXPECT_EQ(Bas().ReadFullTableContent(name, *same, rtcoo_CountRecordsOnly), 3);
+    EXPECT_EQ(same->GetRecordCount(), 3);
+    EXPECT_EQ(Bas().ReadFullTableContent(name, *same, rtcoo_AppendData), 3);
+    ASSERT_EQ(same->GetRecordCount(), 6);
+    EXPECT_EQ(Rows(*same).mid(3), expected);
+
+    // Without the field list the values go in table order.
+    const QString copy = CreateEveryLetter(QStringLiteral("RT2"));
+    Bas().InsertTableData(copy, *source, false);
+    EXPECT_TRUE(TraceText().contains(QStringLiteral("INSERT INTO %1 ").arg(copy) + QStringLiteral("   VALUES (")) ||
+                TraceText().contains(QStringLiteral("INSERT INTO %1 \n").arg(copy)))
+        << TraceText().toStdString();
+    TKOwned<TKClass_Table> back = MakeTable(kEveryLetter);
+    Bas().ReadFullTableContent(copy, *back, {});
+    EXPECT_EQ(Rows(*back), expected);
+}
+
+TEST_P(BasTest, RecordActionsInsertUpdateAndDelete)
+{
+    TKOwned<TKClass_Table> model;
+    const QString name = CreateEveryLetter(QStringLiteral("RA"), &model);
+    const TKClass_FieldDefs& defs = *model->GetFieldDefs();
+    TKClass_Record* record = AddRow(*model, {QStringLiteral("7"), QStringLiteral("first"), QStringLiteral("2.5"),
+                                             QStringLiteral("01.02.2003"), QString(), longMemo()});
+    Bas().IDCMD_RecordActionExecute(tecmd_insert, record, name, QStringLiteral("ID"), defs, -1, false);
+    EXPECT_EQ(Count(name), 1);
+
+    record->SetValue(1, QStringLiteral("changed"));
+    record->SetValue(5, QString());
+    Bas().IDCMD_RecordActionExecute(tecmd_update, record, name, QStringLiteral("id"), defs, -1, true);
+    TKOwned<TKClass_Table> back = MakeTable(kEveryLetter);
+    ASSERT_EQ(Bas().ReadFullTableContent(name, *back, {}), 1);
+    EXPECT_EQ(Rows(*back).first(), Rows(*model).first());
+
+    Bas().IDCMD_RecordActionExecute(tecmd_delete, record, name, QStringLiteral("ID"), defs, -1, false);
+    EXPECT_EQ(Count(name), 0);
+}
+
+TEST_P(BasTest, FreeIdFromTheMaximumOrAboveTheLastId)
+{
+    const QString name = CreateIdTable(QStringLiteral("FID"), {});
+    qint32 lastID = 0;
+    EXPECT_EQ(Bas().GetFreeID(name, QStringLiteral("ID"), QString(), lastID), 1);
+    EXPECT_EQ(lastID, 1);
+
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO %1 (ID, GRP) VALUES (41, 'a'), (3, 'b')").arg(name)));
+    EXPECT_EQ(Bas().GetFreeID(name, QStringLiteral("ID")), 42);
+    lastID = 100;
+    EXPECT_EQ(Bas().GetFreeID(name, QStringLiteral("ID"), QStringLiteral("GRP = 'b'"), lastID), 4);
+    EXPECT_EQ(lastID, 4);
+}
+
+TEST_P(BasTest, FreeIdFallsBackWhenTheMaximumFailsAlsoInsideATransaction)
+{
+    const QString name = CreateIdTable(QStringLiteral("FFB"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                               {QStringLiteral("5"), QStringLiteral("a")}});
+    // The condition only completes with the fallback's own term: the MAX query fails on it.
+    const QString clausel = QStringLiteral("true BETWEEN true");
+    TKDO_ADOConnection& con = *Bas().ADOConnection();
+    con.BeginTransaction(true);
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO %1 (ID, GRP) VALUES (8, 'b')").arg(name)));
+    qint32 lastID = 10;
+    EXPECT_EQ(Bas().GetFreeID(name, QStringLiteral("ID"), clausel, lastID), 11);
+    EXPECT_EQ(lastID, 11);
+    EXPECT_TRUE(TraceText().contains(QStringLiteral("(ID > 10)"))) << TraceText().toStdString();
+    // A row above the last id is found by the fallback.
+    lastID = 6;
+    EXPECT_EQ(Bas().GetFreeID(name, QStringLiteral("ID"), clausel, lastID), 9);
+    // The transaction is still usable.
+    EXPECT_TRUE(Exec(QStringLiteral("INSERT INTO %1 (ID, GRP) VALUES (12, 'c')").arg(name)));
+    con.Commit();
+    EXPECT_EQ(Count(name), 4);
+}
+
+TEST_P(BasTest, ReadTableContentRunsAParameterQueryPerRecord)
+{
+    const QString name = CreateIdTable(QStringLiteral("PQ"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                              {QStringLiteral("2"), QStringLiteral("b")},
+                                                              {QStringLiteral("3"), QStringLiteral("a")},
+                                                              {QStringLiteral("4"), QStringLiteral("c")}});
+    TKOwned<TKClass_Table> dest = MakeTable({QStringLiteral("GRP:C:10"), QStringLiteral("ID:N:10:0")});
+    AddRow(*dest, {QStringLiteral("a")});
+    AddRow(*dest, {QStringLiteral("b")});
+    const TKDO_DF_SQLCmd sql(QStringLiteral("SELECT GRP, ID FROM %1 WHERE GRP = :P0 ORDER BY ID").arg(name));
+    EXPECT_EQ(Bas().ReadTableContent(sql, *dest, {}), 3);
+    EXPECT_EQ(Rows(*dest), QList<QStringList>({{QStringLiteral("a"), QStringLiteral("1")},
+                                               {QStringLiteral("a"), QStringLiteral("3")},
+                                               {QStringLiteral("b"), QStringLiteral("2")}}));
+
+    // Without parameter marks the query runs once and its rows replace the records.
+    const TKDO_DF_SQLCmd plain(QStringLiteral("SELECT GRP, ID FROM %1 ORDER BY ID").arg(name));
+    EXPECT_EQ(Bas().ReadTableContent(plain, *dest, {}), 4);
+    EXPECT_EQ(dest->GetRecordCount(), 4);
+
+    // Appending never uses the records as parameters.
+    EXPECT_EQ(Bas().ReadTableContent(plain, *dest, rtcoo_AppendData), 4);
+    EXPECT_EQ(dest->GetRecordCount(), 8);
+}
+
+TEST_P(BasTest, ValuesCountsAndStructures)
+{
+    const QString name = CreateIdTable(QStringLiteral("VAL"), {{QStringLiteral("3"), QStringLiteral("b")},
+                                                               {QStringLiteral("1"), QStringLiteral("a")},
+                                                               {QStringLiteral("2"), QStringLiteral("b")}});
+    TStringList values;
+    values.Add(QStringLiteral("old"));
+    EXPECT_EQ(Bas().ReadFieldValues(name, QStringLiteral("ID"), QString(), false, &values), 3);
+    EXPECT_EQ(values.Text(), QStringLiteral("1\r\n2\r\n3\r\n"));
+    EXPECT_EQ(Bas().ReadFieldValues(name, QStringLiteral("GRP"), QString(), true, nullptr), 2);
+    EXPECT_EQ(Bas().ReadFieldValues(name + QStringLiteral(".GRP"), true, &values), 2);
+    EXPECT_EQ(values.Text(), QStringLiteral("a\r\nb\r\n"));
+
+    QString value = QStringLiteral("unchanged");
+    EXPECT_EQ(Bas().GetFieldValue(name, QStringLiteral("ID"), QStringLiteral("GRP = 'b'"), value), 2);
+    EXPECT_EQ(value, QStringLiteral("2"));
+    EXPECT_EQ(Bas().GetFieldValue(name, QStringLiteral("ID"), QStringLiteral("GRP = 'x'"), value), 0);
+    EXPECT_EQ(value, QStringLiteral("2"));
+
+    EXPECT_EQ(Bas().GetRecordCount(name, QStringLiteral("GRP"), QString(), kod_nodistinct), 3);
+    EXPECT_EQ(Bas().GetRecordCount(name, QStringLiteral("ID"), QStringLiteral("GRP = 'b'"), kod_nodistinct), 2);
+    // The distinct count qualifies the name with the one-table-set prefix.
+    Bas().DatabaseDefs().FOneTableSetPrefix = name.left(name.indexOf(u'_'));
+    EXPECT_EQ(Bas().GetDistinctRecordCount(QStringLiteral("VAL"), QStringLiteral("GRP"), QString()), 2);
+    EXPECT_EQ(Bas().GetDistinctRecordCount(QStringLiteral("VAL"), QStringLiteral("GRP"), QStringLiteral("ID < 3")), 2);
+    EXPECT_EQ(Bas().GetDistinctRecordCount(QStringLiteral("VAL"), QStringLiteral("GRP"), QStringLiteral("ID > 1")), 1);
+    Bas().DatabaseDefs().FOneTableSetPrefix.clear();
+
+    // The columns and no rows.
+    TKOwned<TKClass_Table> dest = MakeTable({});
+    AddRow(*dest, {});
+    Bas().PrepareDataTableStructure(name, *dest);
+    EXPECT_EQ(dest->GetFieldDefs()->Count(), 2);
+    EXPECT_EQ(dest->GetRecordCount(), 0);
+    TKOwned<TKClass_Table> holder = MakeTable({});
+    Bas().CreateTabStructureFromTable(name, *holder->GetTableStructure());
+    EXPECT_EQ(holder->GetFieldDefs()->Count(), 2);
+    EXPECT_EQ(holder->GetFieldDefs()->GetFieldDef(1)->Field_Name().toUpper(), QStringLiteral("GRP"));
+
+    // Unstructured reads take the result's columns.
+    TKOwned<TKClass_Table> loose = MakeTable({});
+    EXPECT_EQ(Bas().ReadUnstructuredTableData(name, QStringLiteral("GRP, ID"), QStringLiteral("ID > 1"),
+                                              QStringLiteral("ID"), false, *loose, false),
+              2);
+    EXPECT_EQ(Rows(*loose), QList<QStringList>({{QStringLiteral("b"), QStringLiteral("2")},
+                                                {QStringLiteral("b"), QStringLiteral("3")}}));
+    EXPECT_EQ(Bas().ReadUnstructuredTableData(QStringLiteral("SELECT GRP, ID FROM %1").arg(name), *loose, true), 3);
+    EXPECT_EQ(loose->GetRecordCount(), 5);
+}
+
+TEST_P(BasTest, WritesAndDeletes)
+{
+    const QString name = CreateIdTable(QStringLiteral("WR"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                              {QStringLiteral("2"), QStringLiteral("b")},
+                                                              {QStringLiteral("3"), QStringLiteral("c")}});
+    TKOwned<TKClass_Table> changes = MakeTable({QStringLiteral("ID:N:10:0"), QStringLiteral("GRP:C:10")});
+    AddRow(*changes, {QStringLiteral("1"), QStringLiteral("x")});
+    AddRow(*changes, {QStringLiteral("3"), QStringLiteral("y")});
+    Bas().UpdateTableData(QStringLiteral("UPDATE %1 SET GRP = :P1 WHERE ID = :P0").arg(name), *changes);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT GRP FROM %1 WHERE ID = 3").arg(name)), QStringLiteral("y"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT GRP FROM %1 WHERE ID = 2").arg(name)), QStringLiteral("b"));
+
+    Bas().DeleteTableData(name, QStringLiteral("ID = 1"));
+    EXPECT_EQ(Count(name), 2);
+    TKDO_DF_ExecuteCommandSet set;
+    Bas().DeleteTableData4ECS(name, QStringLiteral("ID = 2"), set);
+    EXPECT_EQ(Count(name), 2);
+    Bas().KDO_ExecuteCommandSet(set);
+    EXPECT_EQ(Count(name), 1);
+    Bas().ExecuteSQL(QStringLiteral("INSERT INTO %1 (ID, GRP) VALUES (9, 'z')").arg(name));
+    EXPECT_EQ(Count(name), 2);
+    Bas().DeleteTableData(name, QString());
+    EXPECT_EQ(Count(name), 0);
+}
+
+TEST_P(BasTest, AlterTableAddModifyAndDropFields)
+{
+    const QString name = CreateIdTable(QStringLiteral("ALT"), {{QStringLiteral("1"), QStringLiteral("a")}});
+    TKOwned<TKClass_Table> fields = MakeTable({QStringLiteral("ID:N:10:0"), QStringLiteral("GRP:C:10"),
+                                               QStringLiteral("EXTRA:C:12"), QStringLiteral("MORE:N:8:2")});
+    KDO_TraceStart();
+    EXPECT_THROW(Bas().AlterTableAddField(name, *fields->GetFieldDefs(), QStringLiteral("NOPE")), EKolvexError);
+    EXPECT_FALSE(TraceText().contains(QStringLiteral("ALTERTABLE"))) << TraceText().toStdString();
+    Bas().AlterTableAddField(name, *fields->GetFieldDefs(), QStringLiteral("extra"));
+    Bas().AlterTableAddField(name, *fields->GetFieldDefs(), QStringLiteral("MORE"));
+    ASSERT_TRUE(Exec(QStringLiteral("UPDATE %1 SET EXTRA = 'abcdefghijkl', MORE = 1.25").arg(name)));
+
+    TKClass_FieldDef* extra = fields->GetFieldDefs()->GetFieldDef(2);
+    extra->SetField_Len(30);
+    Bas().AlterTableModifyField(name, *extra);
+    TKOwned<TKClass_Table> check = MakeTable({QStringLiteral("ID:N:10:0"), QStringLiteral("GRP:C:10"),
+                                              QStringLiteral("EXTRA:C:1"), QStringLiteral("MORE:N:8:2")});
+    Bas().CheckTableInDB(name, tddl_Check, *check->GetFieldDefs(), {});
+    EXPECT_EQ(check->GetFieldDefs()->GetFieldDef(2)->Field_Len(), 30);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT EXTRA FROM %1").arg(name)), QStringLiteral("abcdefghijkl"));
+
+    Bas().AlterTableDropField(name, QStringLiteral("more"));
+    TKOwned<TKClass_Table> after = MakeTable({});
+    Bas().PrepareDataTableStructure(name, *after);
+    EXPECT_EQ(after->GetFieldDefs()->Count(), 3);
+
+    TKOwned<TKClass_Table> drop = MakeTable({QStringLiteral("GRP:C:10"), QStringLiteral("EXTRA:C:30")});
+    Bas().AlterTableDropFields(name, *drop->GetFieldDefs());
+    TKOwned<TKClass_Table> last = MakeTable({});
+    Bas().PrepareDataTableStructure(name, *last);
+    ASSERT_EQ(last->GetFieldDefs()->Count(), 1);
+    EXPECT_EQ(last->GetFieldDefs()->GetFieldDef(0)->Field_Name().toUpper(), QStringLiteral("ID"));
+    EXPECT_EQ(Count(name), 1);
+}
+
+TEST_P(BasTest, TestTableReportsSyntaxErrorsAndRefusesTooManyColumns)
+{
+    const QString name = Table(QStringLiteral("TT"));
+    FTables.append(name + u'_');
+    TKOwned<TKClass_Table> good = MakeTable({QStringLiteral("A:C:10"), QStringLiteral("B:N:8:2")});
+    EXPECT_TRUE(Bas().CreateTestTableInDB(*good->GetFieldDefs(), name, false));
+    EXPECT_FALSE(Bas().TableInDBExists(name + u'_'));
+
+    for (const char* bad : {"BAD NAME", "SELECT"}) {
+        TKOwned<TKClass_Table> invalid = MakeTable({QStringLiteral("A:C:10"), QString::fromLatin1(bad) + ":C:10"});
+        if (QString::fromLatin1(bad) == u"SELECT" && GetParam() == KDOTestBackend::SQLite)
+            continue;  // SQLite takes a keyword as a column name
+        try {
+            Bas().CreateTestTableInDB(*invalid->GetFieldDefs(), name, false);
+            ADD_FAILURE() << "no error for " << bad;
+        } catch (const EKolvexError& e) {
+            EXPECT_TRUE(e.HasADOError(QStringLiteral("80040E14"))) << e.Errors().join(u'\n').toStdString();
+            EXPECT_EQ(e.Errors().last(), QStringLiteral("Syntax error creating the table. Common reasons are invaild "
+                                                        "column names or invalid field types (see Help)."));
+            EXPECT_EQ(e.ErrorHelpClassID(), 5918);
+        }
+    }
+
+    QStringList specs;
+    for (int i = 0; i < 2001; ++i)
+        specs.append(QStringLiteral("F%1:N:8:0").arg(i));
+    TKOwned<TKClass_Table> wide = MakeTable(specs);
+    EXPECT_FALSE(Bas().CreateTestTableInDB(*wide->GetFieldDefs(), name, false));
+    try {
+        Bas().CreateTestTableInDB(*wide->GetFieldDefs(), name, true);
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& e) {
+        EXPECT_TRUE(e.HasADOError(QStringLiteral("80004005"))) << e.Errors().join(u'\n').toStdString();
+    }
+    EXPECT_FALSE(Bas().TableInDBExists(name + u'_'));
+}
+
+TEST_P(BasTest, TableNamesAreAppendedAndSheetNamesCut)
+{
+    const QString name = CreateIdTable(QStringLiteral("TN"), {});
+    const QString sheet = Table(QStringLiteral("Sheet 1$"));
+    ASSERT_TRUE(Exec(QStringLiteral("CREATE TABLE \"'%1'\" (A INTEGER)").arg(sheet)));
+    FTables.append(QStringLiteral("\"'%1'\"").arg(sheet));
+    TStringList list;
+    list.Add(QStringLiteral("kept"));
+    Bas().GetTableNames(list, true);
+    EXPECT_EQ(list.Strings(0), QStringLiteral("kept"));
+    QStringList names;
+    for (qsizetype i = 0; i < list.Count(); ++i)
+        names.append(list.Strings(i).toUpper());
+    EXPECT_TRUE(names.contains(name.toUpper())) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(sheet.left(sheet.indexOf(u'$')).trimmed().toUpper())) << names.join(u',').toStdString();
+
+    TStringList plain;
+    Bas().GetTableNames(plain, false);
+    bool quoted = false;
+    for (qsizetype i = 0; i < plain.Count(); ++i)
+        quoted = quoted || plain.Strings(i) == u'\'' + sheet + u'\'';
+    EXPECT_TRUE(quoted);
+    TStringList excel;
+    excel.Add(QStringLiteral("kept"));
+    Bas().GetExcelTableNames(excel);
+    EXPECT_EQ(excel.Count(), list.Count());
+}
+
+TEST_P(BasTest, UserSqlReadsButNeverWrites)
+{
+    const QString name = CreateIdTable(QStringLiteral("USR"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                               {QStringLiteral("2"), QStringLiteral("b")}});
+    TStringList values;
+    EXPECT_EQ(Bas().GetValueListUserSQL(QStringLiteral("SELECT GRP FROM %1 ORDER BY ID").arg(name), values), 2);
+    EXPECT_EQ(values.Text(), QStringLiteral("a\r\nb\r\n"));
+    EXPECT_EQ(Bas().GetFieldValueUserSQL(QStringLiteral("SELECT GRP FROM %1 WHERE ID = 2").arg(name)),
+              QStringLiteral("b"));
+    EXPECT_EQ(Bas().GetFieldValueUserSQL(QStringLiteral("SELECT GRP FROM %1 WHERE ID = 9").arg(name)), QString());
+
+    EXPECT_THROW(Bas().GetValueListUserSQL(QStringLiteral("UPDATE %1 SET GRP = 'x'").arg(name), values), EKolvexError);
+    EXPECT_THROW(Bas().GetFieldValueUserSQL(QStringLiteral("DELETE FROM %1").arg(name)), EKolvexError);
+    EXPECT_EQ(Count(name), 2);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GRP = 'x'").arg(name)), QStringLiteral("0"));
+
+    // Inside an open transaction too, and the connection writes again afterwards.
+    TKDO_ADOConnection& con = *Bas().ADOConnection();
+    con.BeginTransaction(true);
+    EXPECT_THROW(Bas().GetValueListUserSQL(QStringLiteral("UPDATE %1 SET GRP = 'x'").arg(name), values), EKolvexError);
+    Bas().ExecuteSQL(QStringLiteral("INSERT INTO %1 (ID, GRP) VALUES (3, 'c')").arg(name));
+    con.Commit();
+    EXPECT_EQ(Count(name), 3);
+    Bas().ExecuteSQL(QStringLiteral("UPDATE %1 SET GRP = 'y' WHERE ID = 1").arg(name));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT GRP FROM %1 WHERE ID = 1").arg(name)), QStringLiteral("y"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BasTest,
+                         ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
+                                           KDOTestBackend::PostgreSQLOdbc),
+                         KDOTestBackendName);
+
+} // namespace
+} // namespace KDO_BASE_test
