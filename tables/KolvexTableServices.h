@@ -3,6 +3,7 @@
 #include <QtCore/QFlags>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class TK_Kolvex;
 
@@ -48,6 +49,17 @@ public:
         Q_UNUSED(sepCompatible);
         Q_UNUSED(sepWordClass);
         return codeText;
+    }
+
+    // The dictionary has a code tree; none here.
+    virtual bool HasCodeTree() { return false; }
+    // The codes of the tree node with that code and of every node below it; false when the code
+    // is no node of the tree.
+    virtual bool GetCodeTreeCodes(const QString& code, QStringList& codes)
+    {
+        Q_UNUSED(code);
+        Q_UNUSED(codes);
+        return false;
     }
 
 protected:

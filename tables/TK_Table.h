@@ -133,6 +133,12 @@ public:
     void CollectionClassToTable(const TK_Kolvex* collection, const QList<quint8>& properties);
     void CollectionTableToClass(TK_Kolvex* collection, const QList<quint8>& properties) const;
 
+    // --- Selections (TK_Table_Selection.cpp).
+    void MakeSelection(const QString& ASelection, QChar MultiJoker, QChar SingleJoker);
+    void TryMakeSelection(const QString& ASelection, QChar MultiJoker, QChar SingleJoker);
+    // ADstTable's record list borrows the records that satisfy the condition.
+    void GetSelection(const QString& ASelection, TKClass_Table* ADstTable, QChar SingleJoker, QChar MultiJoker) const;
+
     // --- Root-class overrides.
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override;
