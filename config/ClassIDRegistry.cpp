@@ -1,28 +1,58 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "config/ClassIDRegistry.h"
 
-#include "core/messages/TK_SolutionDesign.h"
-#include "core/messages/TK_StringResources.h"
+#include "core/model/CoreModelClasses.h"
 #include "core/model/TK_ClassRegistry.h"
-#include "core/model/TK_KolvexApplication.h"
-#include "core/model/TK_KolvexCollection.h"
-#include "core/model/TK_KolvexObjectPath.h"
+#include "tables/TablesModelClasses.h"
+
+#include <QtCore/QHash>
+
+namespace ClassIDRegistry_impl {
+namespace {
+
+constexpr TKolvexClassIDRow kClassIDs[] = {
+#include "config/ClassIDs.inc"
+};
+
+// Names are compared ignoring case; folding gives one key per spelling.
+QString nameKey(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+} // namespace
+} // namespace ClassIDRegistry_impl
+
+std::span<const TKolvexClassIDRow> KolvexClassIDTable()
+{
+    return ClassIDRegistry_impl::kClassIDs;
+}
+
+quint16 KolvexClassIDOf(const QString& className)
+{
+    for (const TKolvexClassIDRow& row : ClassIDRegistry_impl::kClassIDs) {
+        if (className.compare(QString::fromUtf16(row.ClassName), Qt::CaseInsensitive) == 0)
+            return row.ID;
+    }
+    return 0;
+}
+
+QList<TK_KolvexClass> KolvexModelClasses()
+{
+    QList<TK_KolvexClass> classes = CoreModelClasses();
+    classes += TablesModelClasses();
+    return classes;
+}
 
 void RegisterStreamClasses()
 {
-    // The class-id table. Each subsystem enters its persistent classes here as they are built;
-    // no class is registered anywhere else.
-
-    // Object model.
-    RegisterModelClass<TKClass_IDList>(207);
-    RegisterModelClass<TKClass_SolutionData>(376);
-    RegisterModelClass<TKClass_SolutionDesign>(377);
-    RegisterModelClass<TKClass_SolutionResources>(378);
-    RegisterModelClass<TKClass_StringResourceEntry>(440);
-    RegisterModelClass<TKClass_StringResources>(441);
-    RegisterModelClass<TKClass_SolutionMethods>(752);
-    RegisterModelClass<TKClass_KolvexObjectPathItem>(1061);
-    RegisterModelClass<TKClass_KolvexObjectPathItems>(1062);
-    RegisterModelClass<TKClass_KolvexObjectPath>(1063);
-    RegisterModelClass<TKClass_KolvexApplication>(1065);
+    using namespace ClassIDRegistry_impl;
+    QHash<QString, TK_KolvexClass> byName;
+    for (const TK_KolvexClass& cls : KolvexModelClasses())
+        byName.insert(nameKey(cls->ClassName()), cls);
+    for (const TKolvexClassIDRow& row : kClassIDs) {
+        const auto found = byName.constFind(nameKey(QString::fromUtf16(row.ClassName)));
+        if (found != byName.cend())
+            RegisterModelClass(found.value(), row.ID);
+    }
 }

@@ -4,12 +4,14 @@
 // chooses the text mode (and the header form of the second load). Success, EKolvexError and the
 // stream read error are the only allowed outcomes; a successful load must save and load again
 // to the same bytes.
+#include "config/ClassIDRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "tables/TablesModelClasses.h"
 
 #include <QtCore/QBuffer>
 
@@ -145,6 +147,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterModelClass<TKClass_IDList>(207);
     RegisterModelClass<TK_KolvexClassStream_fuzz::TKClass_FuzzSchema>(700);
     RegisterModelClass<TK_KolvexClassStream_fuzz::TKClass_FuzzItem>(701);
+    // The classes of the table layer under their stored ids, so that the variant child can hold
+    // field definitions, field lists and structures.
+    for (const TK_KolvexClass& cls : TablesModelClasses())
+        RegisterModelClass(cls, KolvexClassIDOf(cls->ClassName()));
     return 0;
 }
 

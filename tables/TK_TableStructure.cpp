@@ -47,6 +47,18 @@ QString dictionaryText(IKolvexDictionary* dictionary, const QString& text, const
     return dictionary->TRANSLATE_Content(text, languageNumber, sepWordClass, sepCompatible, options, kind);
 }
 
+// The characters of a format that are removed from a translated text: round brackets, plus,
+// comma, minus, colon and semicolon.
+QString punctuationOf(const QString& format)
+{
+    QString chars;
+    for (const QChar c : format) {
+        if (QStringView(u"()+,-:;").contains(c))
+            chars += c;
+    }
+    return chars;
+}
+
 } // namespace
 } // namespace TK_TableStructure_impl
 
@@ -396,7 +408,7 @@ QString TKClass_TableStructure::FormatFieldData(const QString& fieldName, const 
             result = dictionaryText(GetFieldDictionary(index), fieldData, format, languageNumber, GetSEPDefWB(index),
                                     IsSEPCombat(index));
             if (!format.isEmpty())
-                result = RemoveCharSet(result, format);
+                result = RemoveCharSet(result, punctuationOf(format));
         } else if (reformat) {
             result = ApplyValueFormat(fieldData, format, absoluteDatum);
         }

@@ -1,0 +1,25 @@
+#include "core/model/CoreModelClasses.h"
+
+#include "core/messages/TK_SolutionDesign.h"
+#include "core/messages/TK_StringResources.h"
+#include "core/model/TK_KolvexApplication.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_KolvexObjectPath.h"
+
+const QList<TK_KolvexClass>& CoreModelClasses()
+{
+    static const QList<TK_KolvexClass> classes = {
+        TK_KolvexClass::Of<TKClass_IDList>(),
+        TK_KolvexClass::Of<TKClass_SolutionData>(),
+        TK_KolvexClass::Of<TKClass_SolutionDesign>(),
+        TK_KolvexClass::Of<TKClass_SolutionResources>(),
+        TK_KolvexClass::Of<TKClass_StringResourceEntry>(),
+        TK_KolvexClass::Of<TKClass_StringResources>(),
+        TK_KolvexClass::Of<TKClass_SolutionMethods>(),
+        TK_KolvexClass::Of<TKClass_KolvexObjectPathItem>(),
+        TK_KolvexClass::Of<TKClass_KolvexObjectPathItems>(),
+        TK_KolvexClass::Of<TKClass_KolvexObjectPath>(),
+        TK_KolvexClass::Of<TKClass_KolvexApplication>(),
+    };
+    return classes;
+}
