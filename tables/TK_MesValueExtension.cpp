@@ -108,7 +108,7 @@ void TMEMClass_MesValueExtension::SetExtensionDate(quint8 n, double date)
 
 void TMEMClass_MesValueExtension::SetExtensionDateTime(quint8 n, double dateTime)
 {
-    SetExtensionValue(n, DateTimeToStrDMYHMS(dateTime));
+    SetExtensionValue(n, DateTimeStorageText(dateTime));
 }
 
 bool TMEMClass_MesValueExtension::HasData() const

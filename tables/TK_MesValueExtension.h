@@ -13,6 +13,9 @@
 
 class TKClass_TableStructure;
 
+// The storage form of time stamps: dd.mm.yyyy hh:nn:ss.
+QString DateTimeStorageText(double dateTime);
+
 // How a long-data column of an extension value is read.
 enum TMesValueExtensionReadType : quint8 { mvert_float, mvert_integer, mvert_string, mvert_date, mvert_datetime };
 

@@ -114,6 +114,11 @@ double RoundHalfAwayFromZero(double value, qint32 decimals)
     return std::round(scaled) / factor;
 }
 
+QString DateTimeStorageText(double dateTime)
+{
+    return DateTimeToStrDMYHMS(dateTime).left(19);
+}
+
 QString RecordGeneralFloatText(double value)
 {
     return FloatToTextGeneral(value, 12, 0, u'.');
@@ -829,7 +834,7 @@ void TKClass_Record::SetValueTime(qint32 fieldIndex, double time)
 
 void TKClass_Record::SetValueTimeStamp(qint32 fieldIndex, double timeStamp)
 {
-    SetValue(fieldIndex, DateTimeToStrDMYHMS(timeStamp));
+    SetValue(fieldIndex, DateTimeStorageText(timeStamp));
 }
 
 // =============================================================================================
@@ -1323,7 +1328,7 @@ bool TKClass_Record::MES_SetValueCondition(const TKClass_IDList* fieldIds, qint3
             continue;
         double number = 0.0;
         if (code >= 2 && code != 5 && RecImpl::ReadNumber(FMEMValues.ValueViewAt(position), number)
-            && std::round(number) == -77 && number == -77)
+            && number == -77)
             continue;
         TMEMClass_MesValueExtension* extension = FMEMValues.ExtensionNeed(position);
         if (extension->MesCond().compare(codeText, Qt::CaseInsensitive) != 0) {

@@ -314,7 +314,8 @@ bool TKClass_Table::RecordEmpty(const TKClass_Record* record) const
     const qint32 bottomDepth = depthNumbered ? GetTableStructure()->GetDepthToFldNr() : 0;
     const bool pra2svst = GetDescriptor().compare(QLatin1String("PRA2SVST"), Qt::CaseInsensitive) == 0;
     for (qint32 i = skip; i < defs->Count(); ++i) {
-        if (depthNumbered && i < bottomDepth)
+        // The bottom depth itself is no content either.
+        if (depthNumbered && i <= bottomDepth)
             continue;
         if (pra2svst && (i == 7 || i == 8))
             continue;

@@ -443,7 +443,7 @@ qint32 TKClass_TableData::RecordIDs_GetFreeRecordID() const
     for (const qint32 id : ids) {
         if (id > candidate + 1)
             break;
-        candidate = std::max(candidate, id);
+        candidate = id;
     }
     return candidate + 1;
 }
