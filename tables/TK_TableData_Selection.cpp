@@ -7,6 +7,7 @@
 #include "tables/TK_Record.h"
 
 #include <exception>
+#include <vector>
 #include <stdexcept>
 
 namespace TK_TableData_Selection_impl {
@@ -54,29 +55,41 @@ void TKClass_TableData::MakeSelection(const TKClass_FieldDefs* fieldDefs, const 
         }
         return;
     }
+    // Records are judged in order and the list is rebuilt once at the end (also after a cancel or
+    // an error): the rejected ones are freed, the rest keep their order.
     QString parsed;
     int_OpParams operands;
     const qsizetype count = Count();
+    std::vector<bool> rejected(static_cast<std::size_t>(count), false);
+    auto removeRejected = [&] {
+        QList<TKClass_Record*> records;
+        records.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            records.append(Record(i));
+        DeleteAll();
+        for (qsizetype i = 0; i < count; ++i) {
+            if (rejected[static_cast<std::size_t>(i)])
+                records[i]->Free();
+            else
+                Insert(records[i]);
+        }
+    };
     qsizetype position = 0;
-    qsizetype number = 0;
     try {
         ParseCondition(fieldDefs, 0, condition, parsed, operands);
-        while (position < Count()) {
+        for (; position < count; ++position) {
             interaction.SetActionTxtInc(FormatMessagePattern(
-                MessageText(3293), {QVariant::fromValue(number), QVariant::fromValue(count)}));
+                MessageText(3293), {QVariant::fromValue(position), QVariant::fromValue(count)}));
             if (interaction.ActionCancelled())
                 break;
             bool valueMissing = false;
-            if (EvaluateParsedCondition(parsed, operands, Record(position), singleJoker, multiJoker, valueMissing,
-                                        false, false, static_cast<QString*>(nullptr), QString()))
-                ++position;
-            else
-                AtFree(position);
-            ++number;
+            if (!EvaluateParsedCondition(parsed, operands, Record(position), singleJoker, multiJoker, valueMissing,
+                                         false, false, static_cast<QString*>(nullptr), QString()))
+                rejected[static_cast<std::size_t>(position)] = true;
         }
     } catch (const std::exception&) {
         QString reduced;
-        if (position < Count()) {
+        if (position < count) {
             try {
                 bool valueMissing = false;
                 EvaluateParsedCondition(parsed, operands, Record(position), singleJoker, multiJoker, valueMissing,
@@ -84,9 +97,11 @@ void TKClass_TableData::MakeSelection(const TKClass_FieldDefs* fieldDefs, const 
             } catch (const std::exception&) {
             }
         }
+        removeRejected();
         action.Stop();
         throw EKolvexError::CreateStr(SelectionErrorText(condition, reduced));
     }
+    removeRejected();
 }
 
 void TKClass_TableData::BorrowRecord(TKClass_Record* record)
