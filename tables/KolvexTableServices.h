@@ -51,6 +51,8 @@ public:
         return codeText;
     }
 
+    // The default long texts of the dictionary's codes; none here.
+    virtual QStringList GetDefaultLongs() { return {}; }
     // The dictionary has a code tree; none here.
     virtual bool HasCodeTree() { return false; }
     // The codes of the tree node with that code and of every node below it; false when the code
@@ -71,6 +73,8 @@ class IKolvexDictionaryRegistration {
 public:
     // The loaded dictionary with that descriptor (ignoring case), none when it is not loaded.
     virtual IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) = 0;
+    // The dictionary is registered and may be used (it need not be loaded); here: it is loaded.
+    virtual bool CanUseDictionary(const QString& descriptor) { return GetDictionaryByDescriptor(descriptor); }
 
 protected:
     ~IKolvexDictionaryRegistration() = default;
@@ -83,6 +87,8 @@ IKolvexDictionaryRegistration* InstallKolvexDictionaryRegistration(IKolvexDictio
 // The loaded dictionary of the descriptor through the installed registration; none without a
 // registration, for an empty descriptor or when it is not loaded.
 IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor);
+// CanUseDictionary of the installed registration; false without one or for an empty descriptor.
+bool CanUseDictionary(const QString& descriptor);
 
 // ---- Special settings of the configuration ----
 
