@@ -8,6 +8,8 @@
 #include "core/util/TextUtils.h"
 #include "core/util/ValueFormats.h"
 
+#include <QtCore/QLocale>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -217,7 +219,9 @@ double numberOf(QStringView text)
 
 QString booleanText(bool value)
 {
-    return FormulaValueText(value ? 1.0 : 0.0);
+    static const QString trueText = FormulaValueText(1.0);
+    static const QString falseText = FormulaValueText(0.0);
+    return value ? trueText : falseText;
 }
 
 QString reversedText(const QString& text)
@@ -876,7 +880,10 @@ void TKolvex_FormelTree::SetOperandTypes(std::vector<FormulaType> types)
 
 void TKolvex_FormelTree::SetOperandNumber(int index, double value)
 {
-    FOperandValues.at(static_cast<std::size_t>(index)) = FormulaValueText(value);
+    // Any text ReadFormulaValueText reads back exactly will do; the shortest round-trip form is
+    // cheaper than the value-text form.
+    FOperandValues.at(static_cast<std::size_t>(index)) =
+        std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : FormulaValueText(value);
 }
 
 void TKolvex_FormelTree::SetOperandString(int index, const QString& value)
@@ -886,7 +893,7 @@ void TKolvex_FormelTree::SetOperandString(int index, const QString& value)
 
 void TKolvex_FormelTree::SetOperandBool(int index, bool value)
 {
-    FOperandValues.at(static_cast<std::size_t>(index)) = FormulaValueText(value ? 1.0 : 0.0);
+    FOperandValues.at(static_cast<std::size_t>(index)) = TKolvex_FormelTree_impl::booleanText(value);
 }
 
 void TKolvex_FormelTree::SetOperandMissing(int index)
