@@ -139,6 +139,16 @@ public:
     // ADstTable's record list borrows the records that satisfy the condition.
     void GetSelection(const QString& ASelection, TKClass_Table* ADstTable, QChar SingleJoker, QChar MultiJoker) const;
 
+    // --- Validation and recalculation of edits (TK_Table_Validation.cpp).
+    void Edit_ValidateFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo, QString& EditContent);
+    void Edit_ValidateStaticFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo);
+    void EDIT_ValidateRecordContent(TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
+                                    TTK_ValidInfo& ValidInfo);
+    bool Edit_ValidDuplicateDepths(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo,
+                                   const QString& CurrentDepth) const;
+    void Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 FieldIndex, QString& CalculationMessage,
+                                  TKClass_IDList* CalculatedFields);
+
     // --- Root-class overrides.
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override;
