@@ -51,6 +51,20 @@ public:
         return codeText;
     }
 
+    // The default long text of a code; false when the code is not found.
+    virtual bool GetDefaultLongText(const QString& code, QString& longText)
+    {
+        Q_UNUSED(code);
+        Q_UNUSED(longText);
+        return false;
+    }
+    // The code whose default long text is the text; false when none is.
+    virtual bool FindCodeByLongText(const QString& longText, QString& code)
+    {
+        Q_UNUSED(longText);
+        Q_UNUSED(code);
+        return false;
+    }
     // The default long texts of the dictionary's codes; none here.
     virtual QStringList GetDefaultLongs() { return {}; }
     // The dictionary has a code tree; none here.

@@ -146,6 +146,9 @@ public:
                                     TTK_ValidInfo& ValidInfo);
     bool Edit_ValidDuplicateDepths(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo,
                                    const QString& CurrentDepth) const;
+    QString Edit_ContentToControl(const TKClass_Record* EditRecord, qint32 FieldIndex) const;
+    bool Edit_ContentFromControl(TKClass_Record* EditRecord, qint32 FieldIndex, TKClass_IDList* UpdateFields,
+                                 double Value, const QString& EditContent);
     void Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 FieldIndex, QString& CalculationMessage,
                                   TKClass_IDList* CalculatedFields);
 

@@ -17,6 +17,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <cmath>
+#include <exception>
 
 namespace TK_Table_Validation_impl {
 namespace {
@@ -370,4 +371,162 @@ void TKClass_Table::Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 
             storeCalculated(EditRecord, zEnd, QString::number(end, 'f', 2), CalculatedFields);
         }
     }
+}
+
+namespace TK_Table_Validation_impl {
+namespace {
+
+const TKClass_FieldValidate* preparedOptions(TKClass_FieldDef* field)
+{
+    if (!field->ValidateOptions())
+        field->PrepareValidationOptions(field->CurrentInputUnitSystem);
+    return dynamic_cast<const TKClass_FieldValidate*>(field->ValidateOptions());
+}
+
+int decimalsOf(const QString& dotted)
+{
+    const qsizetype point = dotted.indexOf(u'.');
+    return point < 0 ? 0 : int(dotted.size() - point - 1);
+}
+
+} // namespace
+} // namespace TK_Table_Validation_impl
+
+QString TKClass_Table::Edit_ContentToControl(const TKClass_Record* EditRecord, qint32 FieldIndex) const
+{
+    using namespace TK_Table_Validation_impl;
+    const TKClass_FieldDefs* fields = GetFieldDefs();
+    if (!EditRecord || !fields || FieldIndex < 0 || FieldIndex >= fields->Count())
+        return {};
+    QString text = EditRecord->GetValue(FieldIndex);
+    if (text.isEmpty())
+        return text;
+    TKClass_FieldDef* field = fields->GetFieldDef(FieldIndex);
+    const TKClass_FieldValidate* options = preparedOptions(field);
+    if (options && options->ValidateJoinedMemoInput())
+        return EditRecord->GetValueJoinedByFieldNameToControl(field->Field_Name());
+    const TVAL_InpFldType inputType = field->DictionaryInputType();
+    if (IKolvexDictionary* dictionary = inputType != TV_NoDict ? field->DICT_GetDictionary() : nullptr) {
+        const TKClass_TableStructure* structure = GetTableStructure();
+        if (inputType == TVQK_Multi) {
+            text = dictionary->TRANSLATE_Content(text, 0, structure ? structure->GetSEPDefWB(FieldIndex) : 2,
+                                                 structure && structure->IsSEPCombat(FieldIndex), tlo_AppendBlanks,
+                                                 TTranslateTextKind::Klartext);
+        } else if (inputType == TVQK_Single || inputType == TVQK_SingleNorm || inputType == TVKK_NoEditC) {
+            QString longText;
+            if (dictionary->GetDefaultLongText(text, longText))
+                text = longText;
+        }
+    }
+    switch (field->Field_TypeC().unicode()) {
+    case u'D': return LocalizeDMYDate(text);
+    case u'S': return DMYHMToLocalText(text, true);
+    case u'N': {
+        const TVAL_VType type = options ? options->ValidateType() : VNoV;
+        double value = 0;
+        const bool number = readAnyNumber(text, value);
+        if (number && type == VRealV) {
+            const int maxDec = options->ValidateFloatMaxDec();
+            if (options->ValidateFloatExponent())
+                text = QString::number(value, 'E', maxDec);
+            else if (decimalsOf(text) <= maxDec)
+                text = QString::number(value, 'f', maxDec);
+        } else if (number && type == VRangeV && !text.contains(u'.')) {
+            text = QString::number(value, 'f', 0);
+        }
+        text.replace(u'.', LocaleDecimalSeparator());
+        return text;
+    }
+    default: return text;
+    }
+}
+
+bool TKClass_Table::Edit_ContentFromControl(TKClass_Record* EditRecord, qint32 FieldIndex,
+                                            TKClass_IDList* UpdateFields, double Value, const QString& EditContent)
+{
+    using namespace TK_Table_Validation_impl;
+    const TKClass_FieldDefs* fields = GetFieldDefs();
+    if (!EditRecord || !fields || FieldIndex < 0 || FieldIndex >= fields->Count())
+        return false;
+    TKClass_FieldDef* field = fields->GetFieldDef(FieldIndex);
+    const TKClass_FieldValidate* options = preparedOptions(field);
+    const TVAL_InpFldType inputType = field->DictionaryInputType();
+    if (!options || options->ValidateFieldIsReadOnly() || inputType == TVQK_Multi)
+        return false;
+    bool changed = false;
+    const TVAL_VType type = options->ValidateType();
+    if (Value > 0 && (type == VPxDate || type == VPxDateTime || type == VPxTime)) {
+        if (type == VPxDate && EditRecord->GetValueDate(FieldIndex) != Value) {
+            EditRecord->SetValueDate(FieldIndex, Value);
+            changed = true;
+        } else if (type == VPxDateTime && EditRecord->GetValueTimeStamp(FieldIndex) != Value) {
+            EditRecord->SetValueTimeStamp(FieldIndex, Value);
+            changed = true;
+        } else if (type == VPxTime && EditRecord->GetValueTime(FieldIndex) != Value) {
+            EditRecord->SetValueTime(FieldIndex, Value);
+            changed = true;
+        }
+    } else {
+        QString text = EditContent;
+        while (!text.isEmpty() && text.back().isSpace())
+            text.chop(1);
+        if (options->ValidateJoinedMemoInput()) {
+            changed = EditRecord->SetValueJoinedByFieldNameFromControl(field->Field_Name(), text, UpdateFields);
+        } else {
+            const QString stored = EditRecord->GetValue(FieldIndex);
+            bool differs = false;
+            if (inputType == TVQK_Single || inputType == TVQK_SingleNorm || inputType == TVKK_NoEditC) {
+                QString code;
+                if (IKolvexDictionary* dictionary = field->DICT_GetDictionary();
+                    dictionary && dictionary->FindCodeByLongText(text, code))
+                    text = code;
+            }
+            switch (field->Field_TypeC().unicode()) {
+            case u'D': {
+                text = LocalDateToDMY(text);
+                if (StrDMYToDate(text) == 0.0)
+                    text.clear();
+                differs = text != stored;
+                break;
+            }
+            case u'N': {
+                text.replace(LocaleDecimalSeparator(), u'.');
+                double a = 0;
+                double b = 0;
+                if (text.isEmpty() || stored.isEmpty())
+                    differs = text.isEmpty() != stored.isEmpty();
+                else if (readAnyNumber(text, a) && readAnyNumber(stored, b))
+                    differs = a != b;
+                else
+                    differs = text != stored;
+                break;
+            }
+            case u'S': {
+                const QString date = LocalDateToDMY(text.left(10));
+                text = StrDMYToDate(date) == 0.0 ? QString() : QString(date + u' ' + text.mid(11, 5)).trimmed();
+                double a = 0;
+                double b = 0;
+                try {
+                    a = StrDMYToDateTime(text);
+                    b = StrDMYToDateTime(stored);
+                    differs = a != b;
+                } catch (const std::exception&) {
+                    differs = text != stored;
+                }
+                break;
+            }
+            default: differs = text != stored; break;
+            }
+            if (differs) {
+                EditRecord->SetValue(FieldIndex, text);
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        EditRecord->SetRecordState(trst_update);
+        if (UpdateFields)
+            UpdateFields->AddNotExistingID(quint32(FieldIndex));
+    }
+    return changed;
 }

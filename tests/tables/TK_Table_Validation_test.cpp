@@ -6,6 +6,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldValidate.h"
 #include "tables/TK_Record.h"
 #include "tests/tables/Records_fixture.h"
@@ -180,6 +181,84 @@ TEST_F(TableValidationTest, IntervalRules)
     EXPECT_EQ(record->GetValue(4), QStringLiteral("2.25"));
     EXPECT_EQ(record->GetValue(5), QStringLiteral("75"));
     EXPECT_EQ(record->RecordState(), trst_update);
+}
+
+class CodeDictionary : public IKolvexDictionary, public IKolvexDictionaryRegistration {
+public:
+    QString TRANSLATE_Content(const QString& codeText, qint32, qint32, bool, TTranslateOptions,
+                              TTranslateTextKind) override
+    {
+        return codeText;
+    }
+    qint32 PARAMS_GetBreakProzent() override { return 0; }
+    bool UseRecode() override { return false; }
+    bool GetDefaultLongText(const QString& code, QString& longText) override
+    {
+        if (code != QLatin1String("G"))
+            return false;
+        longText = QStringLiteral("Gravel");
+        return true;
+    }
+    bool FindCodeByLongText(const QString& longText, QString& code) override
+    {
+        if (longText != QLatin1String("Gravel"))
+            return false;
+        code = QStringLiteral("G");
+        return true;
+    }
+    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
+    {
+        return descriptor == QLatin1String("SOIL") ? this : nullptr;
+    }
+};
+
+TEST_F(TableValidationTest, ContentToAndFromControlByTypeLetter)
+{
+    CodeDictionary dictionary;
+    IKolvexDictionaryRegistration* previous = InstallKolvexDictionaryRegistration(&dictionary);
+    UseDecimalSeparator(u',');
+    TKOwned<TKClass_Table> table = MakeTable({"NAME:C:10", "RATE:N:8:2", "COUNT:N:6", "WHEN:D:10", "STAMP:S:16", "SOIL:C:10"});
+    TKClass_FieldDefs* fields = table->GetFieldDefs();
+    fields->GetFieldDef(5)->SetField_Dic(QStringLiteral("SOIL"));
+    fields->GetFieldDef(5)->SetDictionaryInputType(TVQK_Single);
+    TKClass_Record* record = AddRow(*table, {"abc", "1.5", "007", "05.01.2024", "05.01.2024 10:30", "G"});
+    const QString shownDate = table->Edit_ContentToControl(record, 3);
+    const QString shownStamp = table->Edit_ContentToControl(record, 4);
+    const struct {
+        qint32 field;
+        QString shown;
+    } shown[] = {
+        {0, QStringLiteral("abc")}, {1, QStringLiteral("1,50")}, {2, QStringLiteral("7")},
+        {5, QStringLiteral("Gravel")},
+    };
+    for (const auto& c : shown)
+        EXPECT_EQ(table->Edit_ContentToControl(record, c.field), c.shown) << c.field;
+    EXPECT_TRUE(shownDate.contains(QStringLiteral("2024"))) << shownDate.toStdString();
+    EXPECT_TRUE(shownStamp.contains(QStringLiteral("10:30"))) << shownStamp.toStdString();
+
+    // Showing and taking back the shown text changes nothing.
+    TKOwned<TKClass_IDList> updated = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    for (qint32 field = 0; field < fields->Count(); ++field)
+        EXPECT_FALSE(table->Edit_ContentFromControl(record, field, updated.get(), 0,
+                                                    table->Edit_ContentToControl(record, field)))
+            << field;
+    EXPECT_EQ(updated->Count(), 0);
+    EXPECT_EQ(record->GetValue(5), QStringLiteral("G"));
+
+    EXPECT_TRUE(table->Edit_ContentFromControl(record, 1, updated.get(), 0, QStringLiteral("2,25  ")));
+    EXPECT_EQ(record->GetValue(1), QStringLiteral("2.25"));
+    EXPECT_FALSE(table->Edit_ContentFromControl(record, 1, updated.get(), 0, QStringLiteral("2,250")));
+    EXPECT_TRUE(table->Edit_ContentFromControl(record, 0, updated.get(), 0, QStringLiteral("abd")));
+    EXPECT_TRUE(table->Edit_ContentFromControl(record, 3, updated.get(), 0, QStringLiteral("not a date")));
+    EXPECT_EQ(record->GetValue(3), QString());
+    EXPECT_TRUE(table->Edit_ContentFromControl(record, 3, updated.get(), 45296.0, QString()));
+    EXPECT_EQ(record->GetValueDate(3), 45296.0);
+    EXPECT_EQ(updated->Count(), 3);
+    EXPECT_EQ(record->RecordState(), trst_update);
+    fields->GetFieldDef(0)->SetIsReadOnly(true);
+    fields->GetFieldDef(0)->PrepareValidationOptions(tuc_metric);
+    EXPECT_FALSE(table->Edit_ContentFromControl(record, 0, updated.get(), 0, QStringLiteral("xyz")));
+    InstallKolvexDictionaryRegistration(previous);
 }
 
 } // namespace
