@@ -100,7 +100,7 @@ TEST_F(ClassIDRegistryTest, EveryListedClassHasARowAndGetsItsId)
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TK_Kolvex")), 1) << "the root class keeps its id";
     EXPECT_EQ(GetKolvexClass(327).Descriptor(), TK_KolvexClass::Of<TKClass_FieldDef>().Descriptor());
     EXPECT_EQ(GetKolvexClass(953).Descriptor(), TK_KolvexClass::Of<TKClass_SystemStructures>().Descriptor());
-    EXPECT_FALSE(GetKolvexClass(335)) << "a row whose class this build lacks stays reserved";
+    EXPECT_FALSE(GetKolvexClass(598)) << "a row whose class this build lacks stays reserved";
 }
 
 TEST_F(ClassIDRegistryTest, TakenIdRaisesAndKeepsTheFirstRegistration)
