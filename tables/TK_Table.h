@@ -140,6 +140,9 @@ public:
                                     TTK_ValidInfo& ValidInfo);
     bool Edit_ValidDuplicateDepths(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo,
                                    const QString& CurrentDepth) const;
+    // Validates the fields of the records the measurement import takes, except IgnoreFields, and
+    // enters the failures into the records' import information.
+    void EDIT_ValidateImportData(const TKClass_IDList* IgnoreFields);
     QString Edit_ContentToControl(const TKClass_Record* EditRecord, qint32 FieldIndex) const;
     bool Edit_ContentFromControl(TKClass_Record* EditRecord, qint32 FieldIndex, TKClass_IDList* UpdateFields,
                                  double Value, const QString& EditContent);

@@ -530,3 +530,31 @@ bool TKClass_Table::Edit_ContentFromControl(TKClass_Record* EditRecord, qint32 F
     }
     return changed;
 }
+
+void TKClass_Table::EDIT_ValidateImportData(const TKClass_IDList* IgnoreFields)
+{
+    TKClass_FieldDefs* fields = GetFieldDefs();
+    if (!fields)
+        return;
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        fields->GetFieldDef(i)->PrepareValidationOptions(tuc_original);
+    TTK_ValidInfo info;
+    for (qsizetype r = 0; r < GetRecordCount(); ++r) {
+        TKClass_Record* record = GetRecord(r);
+        IKMesImportRecordInfo* importInfo = record->ImportRecordInfo();
+        if (!importInfo || (importInfo->ImportRecordState() != kmirs_NewImport &&
+                            importInfo->ImportRecordState() != kmirs_UpdateImport))
+            continue;
+        for (qint32 field = 0; field < fields->Count(); ++field) {
+            if (IgnoreFields && IgnoreFields->HasID(quint32(field)))
+                continue;
+            info.Clear();
+            info.CheckReadOnlyFields = true;
+            info.FieldIndex = field;
+            Edit_ValidateStaticFieldContent(record, info);
+            if (!info.IsValid)
+                importInfo->AddValidInfo(field, info.InvalidEmpty ? kmivs_IsInValidEmpty : kmivs_IsInValid,
+                                         info.ErrorMessage);
+        }
+    }
+}

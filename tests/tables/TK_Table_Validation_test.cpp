@@ -263,3 +263,54 @@ TEST_F(TableValidationTest, ContentToAndFromControlByTypeLetter)
 
 } // namespace
 } // namespace TK_Table_Validation_test
+
+namespace TK_Table_Validation_test {
+namespace {
+
+class ImportInfo : public TK_Kolvex, public IKMesImportRecordInfo {
+    TK_DECLARE_CLASS(ImportInfo, TK_Kolvex)
+public:
+    TKMesImportRecordState State = kmirs_NewImport;
+    QList<std::pair<qint32, TKMesImportValueState>> Entries;
+    TKMesImportRecordState ImportRecordState() const override { return State; }
+    TKMesImportValueState ImportValueState(qint32) const override { return kmivs_IsValid; }
+    void AddValidInfo(qint32 fieldIndex, TKMesImportValueState state, const QString& errorMessage) override
+    {
+        EXPECT_FALSE(errorMessage.isEmpty());
+        Entries.append({fieldIndex, state});
+    }
+
+protected:
+    ImportInfo() = default;
+};
+
+TEST_F(TableValidationTest, ImportValidationFillsTheRecordInformation)
+{
+    TKOwned<TKClass_Table> table = MakeTable({"SMPID:N:6", "DEPTH:N:6:2", "NAME:C:3"});
+    table->GetFieldDefs()->GetFieldDef(1)->SetIsRequired(true);
+    table->GetFieldDefs()->GetFieldDef(2)->SetIsReadOnly(true);
+    ImportInfo* infos[3] = {};
+    const QStringList rows[] = {{"1.5", "", "abcd"}, {"2", "1.25", "ab"}, {"x", "", "abcdef"}};
+    for (int i = 0; i < 3; ++i) {
+        TKClass_Record* record = AddRow(*table, rows[i]);
+        TKOwned<ImportInfo> info = TK_Kolvex::CreateRoot<ImportInfo>();
+        infos[i] = info.get();
+        record->SetRecordClassData(info.release());
+    }
+    infos[2]->State = kmirs_NewIgnore;
+    TKOwned<TKClass_IDList> ignore = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    table->EDIT_ValidateImportData(ignore.get());
+    using Entry = std::pair<qint32, TKMesImportValueState>;
+    EXPECT_EQ(infos[0]->Entries,
+              (QList<Entry>{{0, kmivs_IsInValid}, {1, kmivs_IsInValidEmpty}, {2, kmivs_IsInValid}}));
+    EXPECT_TRUE(infos[1]->Entries.isEmpty());
+    EXPECT_TRUE(infos[2]->Entries.isEmpty());
+    infos[0]->Entries.clear();
+    ignore->AddID(0);
+    ignore->AddID(2);
+    table->EDIT_ValidateImportData(ignore.get());
+    EXPECT_EQ(infos[0]->Entries, (QList<Entry>{{1, kmivs_IsInValidEmpty}}));
+}
+
+} // namespace
+} // namespace TK_Table_Validation_test
