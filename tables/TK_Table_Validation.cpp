@@ -13,6 +13,7 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_Table_Rules.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -311,6 +312,7 @@ void TKClass_Table::EDIT_ValidateRecordContent(TKClass_Record* ValidateRecord, c
             return;
         }
     }
+    TK_TableRules_CheckRecord(*this, ValidateRecord, Fields, ValidInfo);
 }
 
 namespace TK_Table_Validation_impl {
@@ -338,6 +340,7 @@ void TKClass_Table::Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 
 {
     using namespace TK_Table_Validation_impl;
     CalculationMessage.clear();
+    TK_TableRules_Recalculate(*this, EditRecord, FieldIndex, CalculationMessage, CalculatedFields);
     const TKClass_FieldDefs* fields = GetFieldDefs();
     if (!EditRecord || !fields || FieldIndex < 0 || FieldIndex >= fields->Count() || GetTableType() != 9)
         return;
