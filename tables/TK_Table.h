@@ -4,6 +4,7 @@
 // needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/util/SummaryStatistics.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+class TKClass_FieldDef;
 class TKClass_FieldDefs;
 class TKClass_IDList;
 class TStringList;
@@ -132,6 +134,26 @@ public:
     void TryMakeSelection(const QString& ASelection, QChar MultiJoker, QChar SingleJoker);
     // ADstTable's record list borrows the records that satisfy the condition.
     void GetSelection(const QString& ASelection, TKClass_Table* ADstTable, QChar SingleJoker, QChar MultiJoker) const;
+
+    // --- Statistics (TK_Table_Statistics.cpp).
+    void CalculateFieldStatistic(qint32 FieldIndex, bool AllowNegativeValue,
+                                 TSummaryStatisticResults& StatisticResults) const;
+    void CalculateParameterStatistic(qint32 FieldIndex, qint32 StatisticFieldIndex, double& GlobalTimeXMax,
+                                     double& GlobalTimeXMin, TSummaryStatisticResults& StatisticResults) const;
+    qint32 CalculateRangeStatistic(qint32 TimeXFieldIndex, qint32 StatisticFieldIndex, bool OnlyInRange,
+                                   TSummaryStatisticResults& StatisticResults) const;
+    // The percentile of the valid values; one value gives that value, none 0.
+    double CalculatePercentil(qint32 FieldIndex, double Percent) const;
+    void CalculateStatisticMacro(const TKClass_FieldDef* FieldDef, qint32 FieldIndex, QString& Result,
+                                 const QString& OptionalFormat, const QString& StatisticName) const;
+    void CalculateTimeStatistic(TStatisticMethods StatisticMethods, quint8 TimeRange, bool TimeRangePos,
+                                int StartMonth, TKClass_Table* ResultTable, qint32 DateField, qint32 ValueField,
+                                qint32 ResultFieldMean, qint32 ResultFieldSum, qint32 ResultFieldMin,
+                                qint32 ResultFieldMinDate, qint32 ResultFieldMax, qint32 ResultFieldMaxDate) const;
+    void Normiere(qint32 FieldIndex, double& AUsedScale, double& AMinVal);
+    void Normiere(qint32 FieldIndex);
+    void SelectByMesFrequency(qint32 FieldIndex, bool GreaterEqual, double StartValue, bool LessEqual,
+                              double StopValue);
 
     // --- Validation and recalculation of edits (TK_Table_Validation.cpp).
     void Edit_ValidateFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo, QString& EditContent);
