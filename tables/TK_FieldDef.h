@@ -271,6 +271,14 @@ public:
     bool CheckBasicPropertiesSilent() const;
     // The name is a reserved word or a system field name (ignoring case).
     bool HasReservedName() const;
+    // Value, name and length checks and the validation settings (TK_FieldDef_Checks.cpp).
+    // True when the value text fits the field; else false with the message in errText.
+    bool CheckValue(const QString& value, QString& errText) const;
+    bool IsValidFieldName() const;
+    bool IsValidFieldLength(quint8 length, quint8 decimals) const;
+    void SetValidFieldLength(quint8 length, quint8 decimals);
+    // Builds ValidateOptions (a TKClass_FieldValidate) for the unit system.
+    void PrepareValidationOptions(TUnitType inputUnitSystem);
 
     // --- Root class operations.
     // The long name; inside a measurement parameter group followed by " [" name "]".

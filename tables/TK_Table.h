@@ -4,6 +4,7 @@
 // needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/util/SummaryStatistics.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+class TKClass_FieldDef;
 class TKClass_FieldDefs;
 class TKClass_IDList;
 class TStringList;
@@ -126,6 +128,48 @@ public:
     // --- Model collections.
     void CollectionClassToTable(const TK_Kolvex* collection, const QList<quint8>& properties);
     void CollectionTableToClass(TK_Kolvex* collection, const QList<quint8>& properties) const;
+
+    // --- Selections (TK_Table_Selection.cpp).
+    void MakeSelection(const QString& ASelection, QChar MultiJoker, QChar SingleJoker);
+    void TryMakeSelection(const QString& ASelection, QChar MultiJoker, QChar SingleJoker);
+    // ADstTable's record list borrows the records that satisfy the condition.
+    void GetSelection(const QString& ASelection, TKClass_Table* ADstTable, QChar SingleJoker, QChar MultiJoker) const;
+
+    // --- Statistics (TK_Table_Statistics.cpp).
+    void CalculateFieldStatistic(qint32 FieldIndex, bool AllowNegativeValue,
+                                 TSummaryStatisticResults& StatisticResults) const;
+    void CalculateParameterStatistic(qint32 FieldIndex, qint32 StatisticFieldIndex, double& GlobalTimeXMax,
+                                     double& GlobalTimeXMin, TSummaryStatisticResults& StatisticResults) const;
+    qint32 CalculateRangeStatistic(qint32 TimeXFieldIndex, qint32 StatisticFieldIndex, bool OnlyInRange,
+                                   TSummaryStatisticResults& StatisticResults) const;
+    // The percentile of the valid values; one value gives that value, none 0.
+    double CalculatePercentil(qint32 FieldIndex, double Percent) const;
+    void CalculateStatisticMacro(const TKClass_FieldDef* FieldDef, qint32 FieldIndex, QString& Result,
+                                 const QString& OptionalFormat, const QString& StatisticName) const;
+    void CalculateTimeStatistic(TStatisticMethods StatisticMethods, quint8 TimeRange, bool TimeRangePos,
+                                int StartMonth, TKClass_Table* ResultTable, qint32 DateField, qint32 ValueField,
+                                qint32 ResultFieldMean, qint32 ResultFieldSum, qint32 ResultFieldMin,
+                                qint32 ResultFieldMinDate, qint32 ResultFieldMax, qint32 ResultFieldMaxDate) const;
+    void Normiere(qint32 FieldIndex, double& AUsedScale, double& AMinVal);
+    void Normiere(qint32 FieldIndex);
+    void SelectByMesFrequency(qint32 FieldIndex, bool GreaterEqual, double StartValue, bool LessEqual,
+                              double StopValue);
+
+    // --- Validation and recalculation of edits (TK_Table_Validation.cpp).
+    void Edit_ValidateFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo, QString& EditContent);
+    void Edit_ValidateStaticFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo);
+    void EDIT_ValidateRecordContent(TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
+                                    TTK_ValidInfo& ValidInfo);
+    bool Edit_ValidDuplicateDepths(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo,
+                                   const QString& CurrentDepth) const;
+    // Validates the fields of the records the measurement import takes, except IgnoreFields, and
+    // enters the failures into the records' import information.
+    void EDIT_ValidateImportData(const TKClass_IDList* IgnoreFields);
+    QString Edit_ContentToControl(const TKClass_Record* EditRecord, qint32 FieldIndex) const;
+    bool Edit_ContentFromControl(TKClass_Record* EditRecord, qint32 FieldIndex, TKClass_IDList* UpdateFields,
+                                 double Value, const QString& EditContent);
+    void Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 FieldIndex, QString& CalculationMessage,
+                                  TKClass_IDList* CalculatedFields);
 
     // --- Root-class overrides.
     QString UserClassName() const override;

@@ -111,7 +111,10 @@ void TKClass_TableData::DeleteRecord(qsizetype position)
 
 void TKClass_TableData::ClearRecords()
 {
-    FreeAll();
+    if (FBorrowsRecords)
+        ReleaseRecords();
+    else
+        FreeAll();
 }
 
 void TKClass_TableData::AppendRecords(const TKClass_TableData* source)

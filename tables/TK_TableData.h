@@ -80,6 +80,17 @@ public:
     void DeleteRecordsByFieldValue(qint32 fieldIndex, const QString& text);
     void RemoveRecordsByContent(const TKClass_TableData* other, qint32 fieldIndex, qint32 otherFieldIndex);
     void UnselectRecordsByContent(const TKClass_TableData* other, qint32 fieldIndex, qint32 otherFieldIndex);
+    // Deletes every record that does not satisfy the selection condition (TK_TableData_Selection.cpp).
+    void MakeSelection(const TKClass_FieldDefs* fieldDefs, const QString& condition, QChar singleJoker,
+                       QChar multiJoker);
+    // The position a "%FIRST+n" or "%LAST-n" condition names.
+    qsizetype CalculateFirstLastRecordIndex(const QString& condition) const;
+    // Borrowed records stay owned by their own list: a list that borrows drops them unfreed when
+    // it is emptied or freed, and the records keep their parent.
+    bool BorrowsRecords() const { return FBorrowsRecords; }
+    void BorrowRecord(TKClass_Record* record);
+    // Empties the list without freeing the records and ends the borrowing.
+    void ReleaseRecords();
 
     // --- Lists.
     qsizetype GetFieldContentList(qint32 fieldIndex, TStringList& list, qsizetype endRow, qsizetype startRow,
@@ -123,8 +134,10 @@ protected:
     void InitProperties() override;
     void InitRuntimeFields() override;
     void AssignRuntime(const TK_Kolvex* source) override;
+    void BeforeDestruction() override;
 
 private:
+    bool FBorrowsRecords = false;
     TKOwned<TKClass_Record> NewRecord();
     std::vector<qint32> FRecordIDs;
 };

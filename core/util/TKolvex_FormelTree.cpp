@@ -8,6 +8,8 @@
 #include "core/util/TextUtils.h"
 #include "core/util/ValueFormats.h"
 
+#include <QtCore/QLocale>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -64,6 +66,24 @@ const QString& userErrorText()
 {
     static const QString text = QStringLiteral("benutzerdefinierter Fehler");
     return text;
+}
+
+const QString& missingOperandText()
+{
+    static const QString text = QStringLiteral("fehlender Wert");
+    return text;
+}
+
+constexpr char16_t kOperandMark = 0xE000;
+
+// The operand number of an operand leaf, -1 for any other caption.
+int operandIndexOf(const QString& caption)
+{
+    if (caption.size() < 2 || caption.front() != QChar(kOperandMark))
+        return -1;
+    bool ok = false;
+    const int index = QStringView(caption).mid(1).toInt(&ok);
+    return ok && index >= 0 ? index : -1;
 }
 
 bool isLetter(QChar c)
@@ -199,7 +219,9 @@ double numberOf(QStringView text)
 
 QString booleanText(bool value)
 {
-    return FormulaValueText(value ? 1.0 : 0.0);
+    static const QString trueText = FormulaValueText(1.0);
+    static const QString falseText = FormulaValueText(0.0);
+    return value ? trueText : falseText;
 }
 
 QString reversedText(const QString& text)
@@ -701,8 +723,14 @@ FormulaType TKolvex_FormelTree::CheckNodeType(const TKClass_KolvexTreeNode* node
     const qsizetype count = items ? items->Count() : 0;
     const int number = NodeNumber(caption);
 
-    // A leaf: a quoted string or a number literal.
+    // A leaf: a quoted string, a number literal or a bound operand.
     if (number == 0 || (count == 0 && number <= OperatorCount)) {
+        if (const int operand = operandIndexOf(caption); operand >= 0) {
+            if (static_cast<std::size_t>(operand) < FOperandTypes.size())
+                return FOperandTypes[static_cast<std::size_t>(operand)];
+            SetBuildError(5);
+            return NumType;
+        }
         if (isStringLiteral(caption))
             return StringType;
         double value = 0;
@@ -770,8 +798,17 @@ QString TKolvex_FormelTree::CalculateNode(const TKClass_KolvexTreeNode* node)
     const TKClass_KolvexTreeNodes* items = node->Items();
     const qsizetype count = items ? items->Count() : 0;
     const int number = NodeNumber(caption);
-    if (number == 0 || (count == 0 && number <= OperatorCount))
-        return caption;
+    if (number == 0 || (count == 0 && number <= OperatorCount)) {
+        const int operand = operandIndexOf(caption);
+        if (operand < 0)
+            return caption;
+        const QString& value = FOperandValues[static_cast<std::size_t>(operand)];
+        if (value.isNull()) {
+            FCalcError = 9;
+            FCalcErrorText = missingOperandText();
+        }
+        return value;
+    }
 
     if (number > OperatorCount) {
         const FunctionInfo& info = FPreparedFunctions[static_cast<std::size_t>(number - OperatorCount - 1)];
@@ -830,6 +867,40 @@ QString TKolvex_FormelTree::CalculateNode(const TKClass_KolvexTreeNode* node)
     }
 }
 
+QString TKolvex_FormelTree::OperandToken(int index)
+{
+    return QChar(TKolvex_FormelTree_impl::kOperandMark) + QString::number(index);
+}
+
+void TKolvex_FormelTree::SetOperandTypes(std::vector<FormulaType> types)
+{
+    FOperandTypes = std::move(types);
+    FOperandValues.assign(FOperandTypes.size(), QString());
+}
+
+void TKolvex_FormelTree::SetOperandNumber(int index, double value)
+{
+    // Any text ReadFormulaValueText reads back exactly will do; the shortest round-trip form is
+    // cheaper than the value-text form.
+    FOperandValues.at(static_cast<std::size_t>(index)) =
+        std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : FormulaValueText(value);
+}
+
+void TKolvex_FormelTree::SetOperandString(int index, const QString& value)
+{
+    FOperandValues.at(static_cast<std::size_t>(index)) = u'\'' + value + u'\'';
+}
+
+void TKolvex_FormelTree::SetOperandBool(int index, bool value)
+{
+    FOperandValues.at(static_cast<std::size_t>(index)) = TKolvex_FormelTree_impl::booleanText(value);
+}
+
+void TKolvex_FormelTree::SetOperandMissing(int index)
+{
+    FOperandValues.at(static_cast<std::size_t>(index)) = QString();
+}
+
 void TKolvex_FormelTree::Calculate()
 {
     if (FBuildError != 0 || FExpression.isEmpty())
@@ -837,6 +908,8 @@ void TKolvex_FormelTree::Calculate()
     const TKClass_KolvexTreeNode* root = RootNode();
     if (!root)
         return;
+    FCalcError = 0;
+    FCalcErrorText = TKolvex_FormelTree_impl::noCalcErrorText();
     const QString text = CalculateNode(root);
     const double value = TKolvex_FormelTree_impl::numberOf(text);
     switch (FExpressionType) {

@@ -92,6 +92,17 @@ public:
     const TStringList* FunctionList() const { return FFunctionList.get(); }
     CalcFuncType CalcFunction() const { return FCalcFunction; }
 
+    // Operand leaves: OperandToken(n) in a formula stands for operand n (from 0). The operand
+    // types are declared before SetExpression; the values are bound before each Calculate and
+    // never become formula text. An operand without a value (or one declared missing) is
+    // calculation error 9.
+    static QString OperandToken(int index);
+    void SetOperandTypes(std::vector<FormulaType> types);
+    void SetOperandNumber(int index, double value);
+    void SetOperandString(int index, const QString& value);
+    void SetOperandBool(int index, bool value);
+    void SetOperandMissing(int index);
+
     // Fills OpName with the operator texts; overrides change the texts only, the priority and
     // the meaning stay with the slot.
     virtual void SetOpNames();
@@ -147,6 +158,8 @@ private:
     std::unique_ptr<TStringList> FFunctionList;
     std::vector<FunctionInfo> FFunctions;   // FFunctionList parsed, in the same order
     CalcFuncType FCalcFunction = nullptr;
+    std::vector<FormulaType> FOperandTypes;
+    std::vector<QString> FOperandValues;   // value texts; null while missing
 
     // Prepared from OpName and the functions when a formula is set and either has changed.
     bool FFunctionsChanged = true;
