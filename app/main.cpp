@@ -1,4 +1,5 @@
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_KolvexClipboard.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -8,6 +9,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kolvex"));
     QApplication::setOrganizationName(QStringLiteral("Kolvex-System"));
+    // The main window takes this over once it exists.
+    RegisterModelClipboardFormats();
 
     // The main window comes with the object manager; until then the program only shows that
     // its foundation starts.

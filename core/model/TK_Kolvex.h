@@ -379,10 +379,30 @@ public:
     // created; nothing here (returns none).
     virtual TKXMLNode* TKStoreXML(TKXMLNode* parentNode);
 
-    // --- Clipboard. (Filled by the clipboard transfer.)
+    // --- Clipboard (TK_KolvexClipboard.cpp; the types and the paste side are in
+    // TK_KolvexClipboard.h).
+
+    // Replaces the clipboard content by the object's record under ModelClipboardFormat; nothing
+    // reaches the clipboard when it cannot take the data.
     virtual void CopyToClipboard();
+    // The operations an editor may offer for this object with an object of the class on the
+    // clipboard (none: the clipboard holds no model object), from the collection options of the
+    // object and of its parent. The record is filled anew.
     virtual void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info);
+    // Applies a pasted object (the caller keeps it): tclpo_PasteClass and tclpo_ReplaceItems make
+    // this object a copy of it (the former then announces it with AfterNewUserCollectionItem);
+    // tclpo_AddItems, when BeforeUserAddCollectionItem agrees, adds new items of the item class
+    // as copies of the pasted collection's items or of the pasted item, each announced. Other
+    // options change nothing.
     virtual void ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option);
+    // The common rules for class overrides. Basic: copy, paste for an object of this class, the
+    // paste message as ClassChangeMsg, and the element operations of an item of a parent shown
+    // in a tree view (no item limit checked). Collection: copy, replace and add items for a
+    // collection of this class, add items for an item of the given class, add new element when
+    // this object is a collection; the items message and name as given.
+    void CheckBasicClipboardInfo(TK_KolvexClass clipboardClass, quint16 pasteMsg, TTK_ClipboardInfo& info) const;
+    void CheckCollectionClipboardInfo(TK_KolvexClass clipboardClass, TK_KolvexClass itemClass,
+                                      const QString& itemClassName, quint16 itemsMsg, TTK_ClipboardInfo& info) const;
 
     // --- Collections.
 
