@@ -217,7 +217,8 @@ TEST_F(PropertyFrameTest, CheckDuplicateNameRefusesASiblingsNameInAnyCaseAndRest
     frame->EDName->setFocus();
     frame->EDName->selectAll();
     QTest::keyClicks(frame->EDName, QStringLiteral("SAND"));
-    QTest::keyClick(frame->EDName, Qt::Key_Return);
+    // Leaving the edit checks the name.
+    Tree->setFocus();
     ASSERT_EQ(driver.Records().size(), 1);
     EXPECT_EQ(driver.Records()[0].Text, QStringLiteral("The name 'SAND' is already in use."));
     EXPECT_EQ(driver.Records()[0].Title, QStringLiteral("Input control"));
@@ -330,9 +331,13 @@ TEST_F(PropertyFrameTest, LayoutHelpersWorkOnTheFramePanel)
     auto* first = new QWidget(frame->FramePanel());
     auto* deep = new TKolvexPanel(new TKolvexGroupBox(first));
     deep->setObjectName(QStringLiteral("PNDeep"));
-    auto* later = new TKolvexPanel(frame->FramePanel());
+    auto* later = new TKolvexPanel(new QWidget(frame->FramePanel()));
     later->setObjectName(QStringLiteral("PNDeep"));
     EXPECT_EQ(frame->FindPanel(QStringLiteral("PNDeep")), deep);
+    // A panel of the name at a higher level wins over deeper ones.
+    auto* upper = new TKolvexPanel(frame->FramePanel());
+    upper->setObjectName(QStringLiteral("PNDeep"));
+    EXPECT_EQ(frame->FindPanel(QStringLiteral("PNDeep")), upper);
     EXPECT_EQ(frame->FindPanel(QStringLiteral("PNMissing")), nullptr);
     EXPECT_EQ(frame->BottomEnd(), frame->y() + frame->height());
 }
