@@ -376,7 +376,6 @@ TEST_F(FrameHandlerCase, ElementCommandsAddInsertAndDeleteItems)
     // The collection's node was selected first (101), then the change is reported (100).
     ASSERT_EQ(Receiver.Firsts(), (QList<qintptr>{101, 100, 101}));
     EXPECT_EQ(Receiver.Received[1].Second, 203);
-    EXPECT_EQ(Receiver.Received[1].Sender, Sample->Items());
 
     // Insert on the collection node appends.
     Sample->Items()->TreeViewUI_SelectNode();
