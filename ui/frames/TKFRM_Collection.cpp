@@ -86,6 +86,7 @@ bool Shown(const QWidget* widget)
 // ---------------------------------------------------------------------------------------------
 // TKFRM_Collection
 
+
 TKFRM_Collection::TKFRM_Collection(QWidget* owner)
     : TK3PropertyFrame(owner)
 {
@@ -250,9 +251,10 @@ void TKFRM_Collection::SetupOptions()
     const TCollectionOptions& o = *CollectionOptions;
     LBHint->setText(o.HintRes ? MessageText(o.HintRes) : QString());
     const auto buttons = DesignButtons();
+    // Import and export are offered only through a special button set.
     for (int i = 0; i < int(buttons.size()); ++i) {
         PlaceAt(buttons[i], FSlotTops[i]);
-        buttons[i]->setVisible(true);
+        buttons[i]->setVisible(i < dsImport);
     }
     PNBt->setVisible(true);
 
@@ -378,7 +380,10 @@ void TKFRM_Collection::SelectAndRefresh(TK_Kolvex* item)
     RefreshTree();
     if (!item)
         return;
-    SeriesView->UnSelectAll();
+    {
+        TKFrameSetup change(this);   // the list's selection events wait
+        SeriesView->UnSelectAll();
+    }
     for (int i = 0; i < SeriesView->Count(); ++i) {
         TKolvexListItem* entry = SeriesView->Item(i);
         if (entry->Object() == item) {
@@ -387,6 +392,7 @@ void TKFRM_Collection::SelectAndRefresh(TK_Kolvex* item)
         }
     }
     SeriesView->setFocus();
+    SetStatus();
 }
 
 bool TKFRM_Collection::CanAddItem()
@@ -423,7 +429,11 @@ TK_Kolvex* TKFRM_Collection::AddNewElement(const QPoint& PopupPos)
             RefreshTree();
         return nullptr;
     }
-    TK_Kolvex* item = collection->ListViewUI_AddItem(SeriesView, itemClass, -1, instance.get());
+    TK_Kolvex* item = nullptr;
+    {
+        TKFrameSetup change(this);   // the list's selection events wait
+        item = collection->ListViewUI_AddItem(SeriesView, itemClass, -1, instance.get());
+    }
     SelectAndRefresh(item);
     return item;
 }
@@ -443,7 +453,12 @@ void TKFRM_Collection::SB_InsertClick()
     if (CollectionOptions->CollectionFrameOption.testFlag(tcfb_selectnewclass)
         && !NewCollectionItemDialog(collection, SB_Insert->PopupPos(), itemClass))
         return;
-    SelectAndRefresh(collection->ListViewUI_AddItem(SeriesView, itemClass, index, nullptr));
+    TK_Kolvex* item = nullptr;
+    {
+        TKFrameSetup change(this);   // the list's selection events wait
+        item = collection->ListViewUI_AddItem(SeriesView, itemClass, index, nullptr);
+    }
+    SelectAndRefresh(item);
 }
 
 void TKFRM_Collection::SB_DuplicateClick()
@@ -451,7 +466,12 @@ void TKFRM_Collection::SB_DuplicateClick()
     TK_Kolvex* collection = Collection();
     if (!collection || !CanAddItem() || !collection->BeforeUserAddCollectionItem())
         return;
-    if (TK_Kolvex* copy = collection->ListViewUI_DuplicateItem(SeriesView, CollectionOptions->CollectionClass, true))
+    TK_Kolvex* copy = nullptr;
+    {
+        TKFrameSetup change(this);   // the list's selection events wait
+        copy = collection->ListViewUI_DuplicateItem(SeriesView, CollectionOptions->CollectionClass, true);
+    }
+    if (copy)
         SelectAndRefresh(copy);
 }
 
@@ -464,21 +484,36 @@ void TKFRM_Collection::SB_DeleteClick()
     if (MsgBoxAsk(MessageText(kMsgDelete) + u'?', MessageText(kMsgConfirmation), {mbYes, mbNo}, mbNo, mtConfirmation)
         != mrYes)
         return;
-    if (collection->ListViewUI_DeleteItems(SeriesView))
+    bool deleted = false;
+    {
+        TKFrameSetup change(this);   // the list's selection events wait
+        deleted = collection->ListViewUI_DeleteItems(SeriesView);
+    }
+    if (deleted)
         RefreshTree();
     SetStatus();
 }
 
 void TKFRM_Collection::SB_UpClick()
 {
-    if (Collection() && Collection()->ListViewUI_UpItems(SeriesView))
+    bool moved = false;
+    if (Collection()) {
+        TKFrameSetup change(this);   // the list's selection events wait
+        moved = Collection()->ListViewUI_UpItems(SeriesView);
+    }
+    if (moved)
         RefreshTree();
     SetStatus();
 }
 
 void TKFRM_Collection::SB_DownClick()
 {
-    if (Collection() && Collection()->ListViewUI_DownItems(SeriesView))
+    bool moved = false;
+    if (Collection()) {
+        TKFrameSetup change(this);   // the list's selection events wait
+        moved = Collection()->ListViewUI_DownItems(SeriesView);
+    }
+    if (moved)
         RefreshTree();
     SetStatus();
 }
@@ -500,8 +535,14 @@ void TKFRM_Collection::SB_ImportClick()
     if (!collection)
         return;
     const TKOwned<TK_Kolvex> imported = collection->AddImportClassToCollection();
-    if (imported)
-        SelectAndRefresh(collection->ListViewUI_AddItem(SeriesView, imported->ClassType(), -1, imported.get()));
+    if (!imported)
+        return;
+    TK_Kolvex* item = nullptr;
+    {
+        TKFrameSetup change(this);   // the list's selection events wait
+        item = collection->ListViewUI_AddItem(SeriesView, imported->ClassType(), -1, imported.get());
+    }
+    SelectAndRefresh(item);
 }
 
 void TKFRM_Collection::SB_ImportColClick()
@@ -529,7 +570,12 @@ bool TKFRM_Collection::CanDropFrom(const QObject* source) const
 
 void TKFRM_Collection::DropItemsAt(const QPoint& clientPoint)
 {
-    if (Collection() && Collection()->ListViewUI_DragItems(SeriesView, clientPoint.x(), clientPoint.y()))
+    bool moved = false;
+    if (Collection()) {
+        TKFrameSetup change(this);   // the list's selection events wait
+        moved = Collection()->ListViewUI_DragItems(SeriesView, clientPoint.x(), clientPoint.y());
+    }
+    if (moved)
         RefreshTree();
     SetStatus();
 }

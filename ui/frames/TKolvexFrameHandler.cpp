@@ -23,6 +23,8 @@ constexpr quint16 kMsgEditAsDialogHint = 3059;
 constexpr int kPanelMargin = 6;
 constexpr int kFrameTop = 26;
 constexpr int kPanelBottom = 9;
+const char* const kDesignWidth = "kolvexDesignWidth";
+const char* const kClientPanel = "kolvexClientPanel";
 const QString kPropFrame = QStringLiteral("PropFrame");
 const QString kExecAsDialogButton = QStringLiteral("PropExecAsDialogBt");
 
@@ -339,8 +341,7 @@ void TKolvexFrameHandler::MakePropertyFrame(QWidget* AParent, TK_Kolvex* ForKolv
     if (TK3PropertyFrameClass frameClass = registry->FindClass(ForKolvexClass, ReferenzType)) {
         if (TKolvexCaptionPanel* panel = AddPropertyFrame(AParent, ForKolvexClass, frameClass)) {
             SumHeight = panel->height();
-            if (TK3PropertyFrame* frame = TKolvexFrameHandler_impl::PanelFrame(panel))
-                MaxDesignWidth = frame->DesignWidth();
+            MaxDesignWidth = panel->property(TKolvexFrameHandler_impl::kDesignWidth).toInt();
         }
         ArrangePanels();
         return;
@@ -356,8 +357,7 @@ void TKolvexFrameHandler::MakePropertyFrame(QWidget* AParent, TK_Kolvex* ForKolv
             continue;
         if (TKolvexCaptionPanel* panel = AddPropertyFrame(AParent, child, frameClass)) {
             SumHeight += panel->height();
-            if (TK3PropertyFrame* frame = TKolvexFrameHandler_impl::PanelFrame(panel))
-                MaxDesignWidth = qMax(MaxDesignWidth, frame->DesignWidth());
+            MaxDesignWidth = qMax(MaxDesignWidth, panel->property(TKolvexFrameHandler_impl::kDesignWidth).toInt());
         }
     }
     ArrangePanels();
@@ -385,6 +385,7 @@ TKolvexCaptionPanel* TKolvexFrameHandler::AddPropertyFrame(QWidget* AParent, TK_
     TK3PropertyFrame* frame = FrameClass->Create(panel);
     if (!frame)
         return panel;
+    panel->setProperty(kDesignWidth, frame->DesignWidth());
     frame->setObjectName(kPropFrame);
     frame->move(kPanelMargin, kFrameTop);
     frame->resize(panelWidth - 2 * kPanelMargin, frame->height());
@@ -407,7 +408,7 @@ TKolvexCaptionPanel* TKolvexFrameHandler::AddPropertyFrame(QWidget* AParent, TK_
         frame->SetFrameEditMode(false);
     frame->SetupEdits();
     if (frame->AlignClient()) {
-        panel->setProperty("kolvexClientPanel", true);
+        panel->setProperty(kClientPanel, true);
         frame->SetClientMargins(QMargins(kPanelMargin, kFrameTop, kPanelMargin, kPanelMargin));
         frame->ClientAlignFramePanel();
     }
@@ -427,7 +428,7 @@ void TKolvexFrameHandler::ArrangePanels()
     bool client = false;
     for (qsizetype i = FActivePropertyFrames.size() - 1; i >= 0; --i) {
         TKolvexCaptionPanel* panel = FActivePropertyFrames.at(i);
-        if (panel->property("kolvexClientPanel").toBool()) {
+        if (panel->property(TKolvexFrameHandler_impl::kClientPanel).toBool()) {
             client = true;
             panel->setGeometry(0, top, width, qMax(viewHeight - top, panel->height()));
             top += panel->height();
@@ -463,7 +464,7 @@ void TKolvexFrameHandler::AdjustScrollBoxHeight(TKolvexCaptionPanel* CaptionPane
 void TKolvexFrameHandler::AdjustPropsBox()
 {
     for (TKolvexCaptionPanel* panel : FActivePropertyFrames) {
-        if (panel->property("kolvexClientPanel").toBool())
+        if (panel->property(TKolvexFrameHandler_impl::kClientPanel).toBool())
             continue;
         if (TK3PropertyFrame* frame = TKolvexFrameHandler_impl::PanelFrame(panel))
             frame->SetNewWidth(panel->width() - 2 * TKolvexFrameHandler_impl::kPanelMargin);

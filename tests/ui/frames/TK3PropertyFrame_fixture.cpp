@@ -2,7 +2,10 @@
 
 #include "core/collections/TK_Coll.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_Property.h"
+#include "core/model/TK_Stream.h"
 
 #include <QtTest/QTest>
 
@@ -40,6 +43,12 @@ bool TKClass_FrameSampleItem::ClassIsValid(TTK_ValidInfo& validInfo)
     validInfo.InvalidClass = this;
     validInfo.ErrorMessage = QStringLiteral("The item needs a name.");
     return false;
+}
+
+void TKClass_FrameSampleItems::InitProperties()
+{
+    TK_Kolvex::InitProperties();
+    LoadClassCollection(TK_KolvexClass::Of<TKClass_FrameSampleItem>());
 }
 
 void TKClass_FrameSampleItems::InitRuntimeFields()
@@ -252,6 +261,14 @@ void FrameSampleTest::SetUp()
 {
     TKolvexUiTest::SetUp();
     RegisterFrameSampleTexts();
+    InitStreamClassRegistry();
+    InitKolvexClassRegistry();
+    RegisterModelClass<TKClass_FrameSample>(9201);
+    RegisterModelClass<TKClass_FrameSampleParams>(9202);
+    RegisterModelClass<TKClass_FrameSampleItems>(9203);
+    RegisterModelClass<TKClass_FrameSampleItem>(9204);
+    RegisterModelClipboardFormats();
+    ClipboardScope = std::make_unique<TKClipboardBackendScope>(&Clipboard);
     InitFrameClassRegistry();
     RegisterFrames();
     Sample = TK_Kolvex::CreateRoot<TKClass_FrameSample>();
@@ -265,6 +282,9 @@ void FrameSampleTest::TearDown()
 {
     Sample.reset();
     FreeFrameClassRegistry();
+    ClipboardScope.reset();
+    FreeKolvexClassRegistry();
+    FreeStreamClassRegistry();
     TKolvexUiTest::TearDown();
 }
 
@@ -303,6 +323,7 @@ void FrameHandlerTest::SetUp()
 
 void FrameHandlerTest::TearDown()
 {
+    Receiver.Handler = nullptr;
     Handler->SetPropertyObject(nullptr);
     Handler->DoneTreeViewLink();
     Handler.reset();

@@ -5,6 +5,7 @@
 // theirs, and the fixtures that put them into a frame handler with a tree view and a property
 // box in a window.
 
+#include "core/model/TK_StreamClipboard.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KVEdit.h"
@@ -62,6 +63,7 @@ public:
 
 protected:
     TKClass_FrameSampleItems() = default;
+    void InitProperties() override;
     void InitRuntimeFields() override;
     void AssignRuntime(const TK_Kolvex* source) override;
 };
@@ -173,6 +175,9 @@ protected:
     virtual void RegisterFrames();
 
     TKOwned<TKClass_FrameSample> Sample;
+    // The clipboard of the test; the model classes are registered under ids 9201 to 9204.
+    TKMemoryClipboard Clipboard;
+    std::unique_ptr<TKClipboardBackendScope> ClipboardScope;
 };
 
 // A window with a tree view and a property box linked to a frame handler whose owner is a
