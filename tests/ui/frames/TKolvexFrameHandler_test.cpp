@@ -5,6 +5,8 @@
 #include "ui/forms/KolvexUIResources.h"
 
 #include <QtGui/QAction>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -494,17 +496,23 @@ TEST_F(FrameDialogTest, OkGivesTheObjectTheEditedCopy)
 TEST_F(FrameDialogTest, CheckValidKeepsTheDialogOpenUntilTheCopyIsValid)
 {
     TModalDialogDriver driver;
-    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
-        auto* frame = dialog->findChild<TKFRM_FrameSample*>(QStringLiteral("DlgFrame"));
-        frame->SECount->SetIntValue(-3);
-        TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK"));
-        // The dialog stays after its message box; the typed value too.
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(frame->SECount->IntValue(), -3);
-        frame->SECount->SetIntValue(3);
-        TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK"));
+    QPointer<QWidget> frameDialog;
+    driver.Expect([&frameDialog](QWidget* dialog, const TModalDialogRecord&) {
+        frameDialog = dialog;
+        dialog->findChild<TKFRM_FrameSample*>(QStringLiteral("DlgFrame"))->SECount->SetIntValue(-3);
+        QTimer::singleShot(0, dialog, [dialog] { TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK")); });
     });
-    driver.ExpectClick(QStringLiteral("OK"));   // the frame's error message
+    // The frame's error message; afterwards the dialog is still open with the typed value.
+    driver.Expect([&frameDialog](QWidget* box, const TModalDialogRecord&) {
+        TModalDialogDriver::ClickButton(box, QStringLiteral("OK"));
+        QTimer::singleShot(0, frameDialog, [&frameDialog] {
+            EXPECT_TRUE(frameDialog->isVisible());
+            auto* frame = frameDialog->findChild<TKFRM_FrameSample*>(QStringLiteral("DlgFrame"));
+            EXPECT_EQ(frame->SECount->IntValue(), -3);
+            frame->SECount->SetIntValue(3);
+            TModalDialogDriver::ClickButton(frameDialog, QStringLiteral("OK"));
+        });
+    });
     EXPECT_TRUE(EditPropertyFrameDialog(Sample.get(), QPoint(100, 100), 360, pdeop_CheckValid, QString()));
     EXPECT_EQ(Sample->SampleCount(), 3);
     ASSERT_EQ(driver.Records().size(), 2);
