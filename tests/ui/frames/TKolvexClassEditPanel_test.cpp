@@ -142,8 +142,9 @@ TEST_F(PropertiesDialogTest, OptionsDecideButtonsCaptionsAndHelpPlace)
         EXPECT_EQ(helpX == okX, c.HelpAtOK);
         EXPECT_EQ(topPanel, c.TopPanel);
         EXPECT_EQ(label, u"Properties:");
-        if (c.Buttons.first() == ok)
+        if (c.Buttons.first() == ok) {
             EXPECT_EQ(record.DefaultButton, ok);
+        }
     }
 }
 
