@@ -1844,3 +1844,20 @@ void TKolvexImage::SetImageFromImageList(const TKolvexImageList* AImageList, int
 {
     setPixmap(AImageList ? AImageList->Pixmap(AIndex) : QPixmap());
 }
+
+TKolvexPanel* FindKolvexPanel(const QObject* owner, const QString& name)
+{
+    const QObjectList& children = owner->children();
+    for (QObject* child : children) {
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) {
+            if (auto* panel = qobject_cast<TKolvexPanel*>(child))
+                return panel;
+            break;
+        }
+    }
+    for (QObject* child : children) {
+        if (TKolvexPanel* panel = FindKolvexPanel(child, name))
+            return panel;
+    }
+    return nullptr;
+}

@@ -150,6 +150,10 @@ private:
     QString FCaption;
 };
 
+// The TKolvexPanel of that name (ignoring case) among the objects owner owns, depth-first:
+// a direct child of that name that is no panel ends the search at its level; null when none.
+TKolvexPanel* FindKolvexPanel(const QObject* owner, const QString& name);
+
 // A panel that draws nothing: its parent shows through.
 class TKolvexTransparentPanel : public QWidget {
     Q_OBJECT

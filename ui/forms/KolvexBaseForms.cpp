@@ -12,23 +12,6 @@
 namespace KolvexBaseForms_impl {
 namespace {
 
-TKolvexPanel* FindPanelIn(const QObject* owner, const QString& name)
-{
-    const QObjectList& children = owner->children();
-    for (QObject* child : children) {
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) {
-            if (auto* panel = qobject_cast<TKolvexPanel*>(child))
-                return panel;
-            break;
-        }
-    }
-    for (QObject* child : children) {
-        if (TKolvexPanel* panel = FindPanelIn(child, name))
-            return panel;
-    }
-    return nullptr;
-}
-
 // The frames of the property-frame framework all derive from TBasicKolvexFrame (in any
 // namespace).
 bool IsFrame(const QWidget* widget)
@@ -156,7 +139,7 @@ void TKolvexSubForm::ShowNearFullScreen()
 
 TKolvexPanel* TKolvexSubForm::FindPanel(const QString& PanelName) const
 {
-    return KolvexBaseForms_impl::FindPanelIn(this, PanelName);
+    return FindKolvexPanel(this, PanelName);
 }
 
 void TKolvexSubForm::RefreshStatusBarText()

@@ -150,23 +150,6 @@ bool SetRedFont(QObject* object)
     return true;
 }
 
-TKolvexPanel* FindPanelIn(const QObject* owner, const QString& name)
-{
-    const QObjectList children = owner->children();
-    for (QObject* child : children) {
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) {
-            if (auto* panel = qobject_cast<TKolvexPanel*>(child))
-                return panel;
-            break;
-        }
-    }
-    for (QObject* child : children) {
-        if (TKolvexPanel* panel = FindPanelIn(child, name))
-            return panel;
-    }
-    return nullptr;
-}
-
 // Runs the action when the scope ends, also when it is left by an exception.
 template <class F>
 class TScopeExit {
@@ -497,7 +480,7 @@ TKolvexPanel* TK3PropertyFrame::FindFramePanel() const
 
 TKolvexPanel* TK3PropertyFrame::FindPanel(const QString& PanelName) const
 {
-    return TK3PropertyFrame_impl::FindPanelIn(this, PanelName);
+    return FindKolvexPanel(this, PanelName);
 }
 
 void TK3PropertyFrame::SetDisplayRect()

@@ -1,6 +1,7 @@
 #include "ui/forms/KolvexMethodHandler.h"
 
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassDescriptor.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
