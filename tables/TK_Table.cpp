@@ -11,6 +11,7 @@
 #include "core/util/TKolvex_FormelTree.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableDescription.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@
 
 namespace TK_Table_impl {
 namespace {
-
-TKSystemStructureSource gSystemStructureSource = nullptr;
 
 bool IsMainRecord(const TKClass_Record* record, qint32 counterField)
 {
@@ -113,16 +112,6 @@ QString NowFormulaText(const QString& defaultText)
 
 namespace TabImpl = TK_Table_impl;
 
-void InstallSystemStructureSource(TKSystemStructureSource source)
-{
-    TabImpl::gSystemStructureSource = source;
-}
-
-const TKClass_TableStructure* FindSystemStructure(const QString& descriptor)
-{
-    return TabImpl::gSystemStructureSource ? TabImpl::gSystemStructureSource(descriptor) : nullptr;
-}
-
 // =============================================================================================
 // Schema and children
 
@@ -137,7 +126,7 @@ void TKClass_Table::InitProperties()
 TKOwned<TKClass_Table> TKClass_Table::CreateFromSystemStructure(const QString& descriptor)
 {
     TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-    if (const TKClass_TableStructure* structure = FindSystemStructure(descriptor))
+    if (const TKClass_TableStructure* structure = GetSystemStructure(descriptor))
         table->GetTableStructure()->AssignClass(structure);
     return table;
 }
@@ -335,7 +324,7 @@ bool TKClass_Table::SetDefaultValues(TKClass_Record* destinationRecord) const
     const TKClass_FieldDefs* defs = GetFieldDefs();
     if (!destinationRecord || !defs)
         return false;
-    const TKClass_TableStructure* locreg = FindSystemStructure(QStringLiteral("LOCREG"));
+    const TKClass_TableStructure* locreg = GetSystemStructure(QStringLiteral("LOCREG"));
     const TKClass_FieldDefs* locregDefs = locreg ? locreg->FieldDefs() : nullptr;
     bool result = false;
     for (qint32 i = 2; i < defs->Count(); ++i) {

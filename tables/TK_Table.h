@@ -30,12 +30,6 @@ class TKClass_Table;
 using TTable_GetExtendedValidationInfo =
     std::function<void(TKClass_Table* table, TKClass_Record* record, TTK_ValidInfo& validInfo)>;
 
-// The built-in system structures by descriptor. The system structures install their lookup at
-// start; without one no descriptor has a system structure.
-using TKSystemStructureSource = const TKClass_TableStructure* (*)(const QString& descriptor);
-void InstallSystemStructureSource(TKSystemStructureSource source);
-const TKClass_TableStructure* FindSystemStructure(const QString& descriptor);
-
 // The in-memory table: structure, record list and class data.
 class TKClass_Table : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_Table, TK_Kolvex)

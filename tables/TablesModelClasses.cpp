@@ -2,10 +2,15 @@
 
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_MesValueExtension.h"
+#include "tables/TK_Record.h"
 #include "tables/TK_SystemStructures.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "tables/TK_Tables.h"
 
 const QList<TK_KolvexClass>& TablesModelClasses()
 {
@@ -16,6 +21,13 @@ const QList<TK_KolvexClass>& TablesModelClasses()
         TK_KolvexClass::Of<TKClass_TableStructure>(),
         TK_KolvexClass::Of<TKClass_TableStructures>(),
         TK_KolvexClass::Of<TKClass_SystemStructures>(),
+        TK_KolvexClass::Of<TKClass_RecordValue>(),
+        TK_KolvexClass::Of<TKClass_RecordValues>(),
+        TK_KolvexClass::Of<TKClass_Record>(),
+        TK_KolvexClass::Of<TKClass_TableData>(),
+        TK_KolvexClass::Of<TKClass_Table>(),
+        TK_KolvexClass::Of<TKClass_Tables>(),
+        TK_KolvexClass::Of<TKClass_MesValueExtension>(),
     };
     return classes;
 }

@@ -4,6 +4,7 @@
 # The suite is built once with clang (when present) under AddressSanitizer, LeakSanitizer and
 # UBSan, with the fuzz targets as libFuzzer binaries; without clang it uses the default
 # compiler and the fuzz targets replay their corpus. Build folder: build-test (KOLVEX_TEST_BUILD).
+# A temporary PostgreSQL server serves the database tests (tools/pg-test-server.sh).
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/tools/setup.sh"
@@ -18,5 +19,8 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DKOLVEX_SANITIZE=ON "$@"
 cmake --build "$build" -j "$jobs"
+# The database tests run against a PostgreSQL server of their own, stopped on exit.
+. "$here/tools/pg-test-server.sh"
+kolvex_pg_start
 cd "$build"
 ctest --output-on-failure -j "$jobs"

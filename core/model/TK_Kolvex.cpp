@@ -219,18 +219,7 @@ void TK_Kolvex::AfterExportKolvexClass() {}
 QString TK_Kolvex::GetDocumentType() const { return {}; }
 TKXMLNode* TK_Kolvex::TKStoreXML(TKXMLNode*) { return nullptr; }
 
-void TK_Kolvex::CopyToClipboard()
-{
-    // Comes with the clipboard transfer.
-}
-void TK_Kolvex::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo&)
-{
-    // Comes with the clipboard transfer.
-}
-void TK_Kolvex::ExecutePasteFromClipboard(TK_Kolvex*, TClipInsertOption)
-{
-    // Comes with the clipboard transfer.
-}
+// CopyToClipboard, GetClipboardInfo and ExecutePasteFromClipboard: TK_KolvexClipboard.cpp.
 
 QVariant TK_Kolvex::GetSortValue() const { return QVariant::fromValue<qint32>(SortID); }
 bool TK_Kolvex::ImportCollectionClass() { return false; }
@@ -751,7 +740,4 @@ bool TK_Kolvex::Compare_ClassPropertiesDifferent(const TK_Kolvex* other, TString
     return list.Count() > 0;
 }
 
-void TK_Kolvex::Compare_LinkCompareResults(TK_Kolvex*, TClassCompareState)
-{
-    // Comes with the class comparison.
-}
+// Compare_LinkCompareResults and the class comparison: TK_KolvexComparison.cpp.

@@ -379,10 +379,30 @@ public:
     // created; nothing here (returns none).
     virtual TKXMLNode* TKStoreXML(TKXMLNode* parentNode);
 
-    // --- Clipboard. (Filled by the clipboard transfer.)
+    // --- Clipboard (TK_KolvexClipboard.cpp; the types and the paste side are in
+    // TK_KolvexClipboard.h).
+
+    // Replaces the clipboard content by the object's record under ModelClipboardFormat; nothing
+    // reaches the clipboard when it cannot take the data.
     virtual void CopyToClipboard();
+    // The operations an editor may offer for this object with an object of the class on the
+    // clipboard (none: the clipboard holds no model object), from the collection options of the
+    // object and of its parent. The record is filled anew.
     virtual void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info);
+    // Applies a pasted object (the caller keeps it): tclpo_PasteClass and tclpo_ReplaceItems make
+    // this object a copy of it (the former then announces it with AfterNewUserCollectionItem);
+    // tclpo_AddItems, when BeforeUserAddCollectionItem agrees, adds new items of the item class
+    // as copies of the pasted collection's items or of the pasted item, each announced. Other
+    // options change nothing.
     virtual void ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option);
+    // The common rules for class overrides. Basic: copy, paste for an object of this class, the
+    // paste message as ClassChangeMsg, and the element operations of an item of a parent shown
+    // in a tree view (no item limit checked). Collection: copy, replace and add items for a
+    // collection of this class, add items for an item of the given class, add new element when
+    // this object is a collection; the items message and name as given.
+    void CheckBasicClipboardInfo(TK_KolvexClass clipboardClass, quint16 pasteMsg, TTK_ClipboardInfo& info) const;
+    void CheckCollectionClipboardInfo(TK_KolvexClass clipboardClass, TK_KolvexClass itemClass,
+                                      const QString& itemClassName, quint16 itemsMsg, TTK_ClipboardInfo& info) const;
 
     // --- Collections.
 
@@ -776,8 +796,51 @@ public:
     // class or with another value, then the same from the other's side (an ident can appear
     // twice); whether the list is non-empty afterwards.
     bool Compare_ClassPropertiesDifferent(const TK_Kolvex* other, TStringList& list) const;
-    // Attaches and links comparison results of both trees. (Filled by the class comparison.)
+    // Attaches comparison data to both objects where missing, gives this object's data the
+    // state, makes each the other's partner result node, and does the same for the model-object
+    // children at equal indices in both.
     void Compare_LinkCompareResults(TK_Kolvex* other, TClassCompareState state);
+
+    // --- Class comparison (TK_KolvexComparison.cpp). The comparison builds two result trees
+    // that mirror this object (left) and the other (right); result nodes link to the compared
+    // objects, which must outlive the results.
+
+    // Compares this object (left) with the other (right) into the two result containers
+    // (TKClass_KolvexCompareResult); the compared trees are left unchanged, without comparison
+    // data. Afterwards the first child of the left result mirrors this object and, when the two
+    // were paired (same ident, exactly the same class), the first child of the right result
+    // mirrors the other.
+    void Compare_CompareClasses(TK_Kolvex* other, TK_Kolvex* leftResult, TK_Kolvex* rightResult);
+    // The state of the comparison data; ccmpst_Unknown without.
+    TClassCompareState Compare_GetCompareState() const;
+    // Attaches empty comparison data unless some is attached; returns it.
+    TK_KolvexCompare* Compare_KolvexCompareNeeded();
+    // Frees the comparison data of this object and of every descendant object.
+    void Compare_KolvexCompareClear();
+    // The nearest ancestor in the state; none at the first ancestor without comparison data.
+    TK_Kolvex* Compare_FindParentClass(TClassCompareState state) const;
+    // Whether the comparison view offers difference details: always with
+    // Compare_HasDifferenceDetails or Compare_ForceDifferenceDetails; else a collection only in
+    // ccmpst_DifferentItemsOrder, any other object unless in ccmpst_SameClassChildsDifferent.
+    bool Compare_CanShowDifferenceDetails() const;
+    // A class declares that details can always be shown; none here.
+    virtual bool Compare_HasDifferenceDetails() const;
+    // Called on a left result node with its partner in the right result tree: the left-hand
+    // compared object becomes a copy of the right-hand one (AssignClass), the two are compared
+    // again and both nodes take over the new results. Nothing unless both nodes link to a
+    // compared object.
+    void Compare_AssignCompareRightClass(TK_Kolvex* right);
+    // Called on a left result node with its partner: takes the right-hand version over into the
+    // left-hand tree according to the node's state (a changed object is copied, an item only on
+    // the right is added to the left-hand collection, an item only on the left is removed from
+    // it together with the partner node; the caller then removes this node). Other states, and
+    // missing links, change nothing.
+    void Compare_SynchronizeRightClass(TK_Kolvex* right);
+    // Called on a collection item: the first item of the source collection without comparison
+    // data that matches it, or none. Items with a CollectionCompareItemID match by that key
+    // (case-sensitive), itemsEqual telling whether they are also identical (one way); other
+    // items match by identity (one way), itemsEqual true.
+    TK_Kolvex* FindCollectionCompareItem(const TK_Kolvex* sourceCollection, bool& itemsEqual) const;
 
     // --- Binary class stream (TK_KolvexClassStream.cpp). The byte layout is that of
     // TK_KolvexClassStream.h.
@@ -1036,6 +1099,8 @@ private:
     void ReorderBySortedColl(TSortedColl& sorted, bool descending);
     bool Contains(const TK_Kolvex* object) const;
     static bool IdenticalOneWay(const TK_Kolvex& x, const TK_Kolvex* y);
+    // The walk of the class comparison (TK_KolvexComparison.cpp).
+    friend struct TK_KolvexComparisonWalk;
     static bool PropertiesEqualOneWay(const TK_Kolvex& x, const TK_Kolvex* y);
     static void ListDifferentProperties(const TK_Kolvex& x, const TK_Kolvex* y, TStringList& list);
 };

@@ -3,6 +3,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexClipboard.h"
 #include "core/util/NumberParsing.h"
 #include "core/util/TextLists.h"
 
@@ -940,8 +941,9 @@ void TKClass_IDList::GetCollectionClassInfo(TCollectionOptions& options) const
     options.PropertyClass = ClassOf<TK_PropertyWord32>();
 }
 
-void TKClass_IDList::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo&)
+void TKClass_IDList::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo& info)
 {
+    info = TTK_ClipboardInfo();
 }
 
 void TKClass_IDList::ListViewUI_AddClasses(TColl* listViewClasses)

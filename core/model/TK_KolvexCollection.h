@@ -118,7 +118,7 @@ public:
 
     // PropertyClass is TK_PropertyWord32.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
-    // Offers no clipboard operation: the record stays as the caller initialised it.
+    // Offers no clipboard operation, not even copy: the record is emptied.
     void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
     // Hands the request (ListViewUI_AddClassesByIDs with this list) to the nearest ancestor of
     // class id 213, or else of class id 214; nothing without one.

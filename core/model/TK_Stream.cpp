@@ -229,6 +229,35 @@ double Real48ToDouble(const unsigned char bytes[6])
 
 double RoundStoredReal(double value)
 {
+    // Fast path: scale to the kept digits and round in binary. The scaled value carries an error
+    // of a few units in its last place (below 1e-4 of a unit at 11 digits), and the 18-digit text
+    // the rounding is defined on differs from the value by less than 1e-6 of a unit, so away from
+    // halves and powers of ten both give the same integer. Integer over exact power of ten is the
+    // correctly rounded quotient, as the text parse would give. Everything else takes the text path.
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e-8 && magnitude < 1e11) {
+        static constexpr double kLower[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,
+                                            1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9, 1e10};
+        int e10 = -8;
+        while (e10 < 10 && magnitude >= kLower[e10 + 9])
+            ++e10;
+        {
+            const double lower = kLower[e10 + 8];
+            const double ratio = magnitude / lower;
+            if (ratio > 1.0 + 1e-13 && ratio < 10.0 - 1e-12) {
+                const int decimals = std::min(8, 10 - e10);
+                const double scaled = magnitude * kPow10[decimals];
+                const double whole = std::floor(scaled);
+                const double fraction = scaled - whole;
+                if (std::fabs(fraction - 0.5) > 1e-4) {
+                    const double rounded = fraction > 0.5 ? whole + 1.0 : whole;
+                    const double result = rounded / kPow10[decimals];
+                    return value < 0 ? -result : result;
+                }
+            }
+        }
+    }
     return TK_Stream_impl::roundDecimal(value, 11, 8);
 }
 

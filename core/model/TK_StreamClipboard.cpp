@@ -7,6 +7,8 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 
+#include <utility>
+
 namespace TK_StreamClipboard_impl {
 namespace {
 
@@ -25,9 +27,39 @@ TKClipboardOpen*& currentOpen()
     return open;
 }
 
-QClipboard* clipboard()
+// The application's clipboard; none without a QGuiApplication.
+class SystemClipboard final : public TKClipboardBackend {
+public:
+    const QMimeData* MimeData() const override
+    {
+        QClipboard* board = clipboard();
+        return board ? board->mimeData() : nullptr;
+    }
+    void SetMimeData(QMimeData* data) override
+    {
+        if (QClipboard* board = clipboard())
+            board->setMimeData(data);  // the clipboard takes ownership
+        else
+            delete data;
+    }
+
+private:
+    static QClipboard* clipboard()
+    {
+        return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+    }
+};
+
+SystemClipboard& systemClipboard()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+    static SystemClipboard backend;
+    return backend;
+}
+
+TKClipboardBackend*& installedBackend()
+{
+    static TKClipboardBackend* backend = nullptr;
+    return backend;
 }
 
 } // namespace
@@ -67,11 +99,32 @@ QString ClipboardFormatMimeType(quint16 format)
 bool ClipboardHasFormat(quint16 format)
 {
     const QString mime = ClipboardFormatMimeType(format);
-    QClipboard* board = TK_StreamClipboard_impl::clipboard();
-    if (mime.isEmpty() || !board)
+    if (mime.isEmpty())
         return false;
-    const QMimeData* data = board->mimeData();
+    const QMimeData* data = ClipboardBackend()->MimeData();
     return data && data->hasFormat(mime);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TKMemoryClipboard::TKMemoryClipboard() = default;
+TKMemoryClipboard::~TKMemoryClipboard() = default;
+
+void TKMemoryClipboard::SetMimeData(QMimeData* data)
+{
+    FData.reset(data);
+    ++FReplacements;
+}
+
+TKClipboardBackend* ClipboardBackend()
+{
+    TKClipboardBackend* backend = TK_StreamClipboard_impl::installedBackend();
+    return backend ? backend : &TK_StreamClipboard_impl::systemClipboard();
+}
+
+TKClipboardBackend* SetClipboardBackend(TKClipboardBackend* backend)
+{
+    return std::exchange(TK_StreamClipboard_impl::installedBackend(), backend);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -96,9 +149,8 @@ void TKClipboardOpen::Close()
         TK_StreamClipboard_impl::currentOpen() = FPrevious;
     QMimeData* data = FData;
     FData = nullptr;
-    QClipboard* board = TK_StreamClipboard_impl::clipboard();
-    if (board && !data->formats().isEmpty())
-        board->setMimeData(data);  // the clipboard takes ownership
+    if (!data->formats().isEmpty())
+        ClipboardBackend()->SetMimeData(data);
     else
         delete data;
 }
@@ -116,12 +168,10 @@ void TKolvexStream::CopyToClipboardFormat(quint16 format, bool singleCopy) const
     if (mime.isEmpty() || size() == 0)
         return;
     if (singleCopy) {
-        QClipboard* board = TK_StreamClipboard_impl::clipboard();
-        if (!board)
-            return;
+        // One QMimeData set once: the content is replaced in a single step.
         auto* data = new QMimeData;
         data->setData(mime, this->data());
-        board->setMimeData(data);
+        ClipboardBackend()->SetMimeData(data);
         return;
     }
     if (TKClipboardOpen* open = TKClipboardOpen::Current(); open && open->Data())
@@ -130,9 +180,11 @@ void TKolvexStream::CopyToClipboardFormat(quint16 format, bool singleCopy) const
 
 void TKolvexStream::PasteFromClipboardFormat(quint16 format)
 {
-    if (!ClipboardHasFormat(format))
+    const QString mime = ClipboardFormatMimeType(format);
+    const QMimeData* data = mime.isEmpty() ? nullptr : ClipboardBackend()->MimeData();
+    if (!data || !data->hasFormat(mime))
         return;
-    const QByteArray content = TK_StreamClipboard_impl::clipboard()->mimeData()->data(ClipboardFormatMimeType(format));
+    const QByteArray content = data->data(mime);
     Clear();
     buffer() = content;
     seek(0);

@@ -3,7 +3,6 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexStream.h"
-#include "core/util/CodePages.h"
 #include "core/util/DateUtils.h"
 #include "core/util/NumberParsing.h"
 #include "core/util/NumberUtils.h"
@@ -331,8 +330,8 @@ quint8 TKDO_DF_FldEntry::PhysicalFldUnits2() const
 void TKDO_DF_FldEntry::Store(TSWriter& writer)
 {
     writer.WriteString(FldName);
-    const QByteArray letter = EncodeSystemCodePage(QString(FldType));
-    writer.WriteAnsiChar(letter.isEmpty() ? '\0' : letter.at(0));
+    // The letter byte as it stands (type letters are ASCII), so that any stored byte comes back.
+    writer.WriteAnsiChar(FldType.unicode() <= 0xFF ? char(FldType.unicode()) : '?');
     writer.WriteByte(FldUnits1);
     writer.WriteByte(FldUnits2);
     writer.WriteWord32(FldOpt);
@@ -342,9 +341,7 @@ void TKDO_DF_FldEntry::Store(TSWriter& writer)
 void TKDO_DF_FldEntry::Load(TSReader& reader)
 {
     FldName = reader.ReadString();
-    const char letter = reader.ReadAnsiChar();
-    const QString decoded = DecodeSystemCodePage(QByteArray(1, letter));
-    FldType = decoded.isEmpty() ? QChar() : decoded.at(0);
+    FldType = QChar::fromLatin1(reader.ReadAnsiChar());
     FldUnits1 = reader.ReadByte();
     FldUnits2 = reader.ReadByte();
     FldOpt = reader.ReadWord32();

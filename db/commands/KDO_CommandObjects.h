@@ -165,7 +165,7 @@ public:
 
     QString FldName;
     // "B" binary, "C" text of length FldUnits1, "D" date, "M" memo, "N" number with FldUnits1
-    // digits and FldUnits2 decimals, "S" time stamp. Stored as one byte of the system code page.
+    // digits and FldUnits2 decimals, "S" time stamp. Stored as one byte.
     QChar FldType;
     quint8 FldUnits1 = 0;
     quint8 FldUnits2 = 0;

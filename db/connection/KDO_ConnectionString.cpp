@@ -11,7 +11,9 @@ bool needsQuotes(const QString& value)
 {
     if (value.isEmpty())
         return false;
-    if (value.front().isSpace() || value.back().isSpace())
+    // Blanks and control characters at either end would be trimmed away when read.
+    const auto trimmable = [](QChar c) { return c.unicode() <= 32 || c.isSpace(); };
+    if (trimmable(value.front()) || trimmable(value.back()))
         return true;
     for (const QChar c : value) {
         if (c == u';' || c == u'=' || c == u'"' || c == u'\'')
@@ -140,6 +142,20 @@ QList<TKDOConnectionPair> TKDOConnectionParts::FurtherPairs() const
             further.append(pair);
     }
     return further;
+}
+
+QString TKDOConnectionParts::ServerDatabase() const
+{
+    const QString catalog = Value(QStringLiteral("INITIAL CATALOG"));
+    return catalog.isEmpty() ? Value(QStringLiteral("LOCATION")) : catalog;
+}
+
+QString TKDOConnectionParts::ServerPort() const
+{
+    const QString port = Value(QStringLiteral("PORT"));
+    if (!port.isEmpty())
+        return port;
+    return KDO_ConnectionStringValue(Value(QStringLiteral("EXTENDED PROPERTIES")), QStringLiteral("PORT"));
 }
 
 TKDOConnectionParts KDO_ParseConnectionString(const QString& ConnectionString)

@@ -51,6 +51,11 @@ public:
     QString Password() const { return Value(PasswordName); }
     // The pairs other than provider, data source, user id and password, in order.
     QList<TKDOConnectionPair> FurtherPairs() const;
+
+    // Server connections: the database on the server ("INITIAL CATALOG", else "LOCATION") and
+    // the port ("PORT" of the string or of its extended properties); empty when not given.
+    QString ServerDatabase() const;
+    QString ServerPort() const;
 };
 
 TKDOConnectionParts KDO_ParseConnectionString(const QString& ConnectionString);

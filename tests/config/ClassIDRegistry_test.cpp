@@ -6,6 +6,8 @@
 #include "core/messages/TK_StringResources.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_KolvexCompareResult.h"
+#include "core/model/TK_KolvexStringList.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableStructure.h"
@@ -35,6 +37,10 @@ TEST_F(ClassIDRegistryTest, MessageAndSolutionClassesHaveTheirIds)
         {440, TK_KolvexClass::Of<TKClass_StringResourceEntry>()},
         {441, TK_KolvexClass::Of<TKClass_StringResources>()},
         {752, TK_KolvexClass::Of<TKClass_SolutionMethods>()},
+        {236, TK_KolvexClass::Of<TKClass_StringList>()},
+        {883, TK_KolvexClass::Of<TKClass_KolvexCollection>()},
+        {927, TK_KolvexClass::Of<TKClass_String>()},
+        {1169, TK_KolvexClass::Of<TKClass_KolvexCompareResult>()},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GetKolvexClass(c.Id).Descriptor(), c.Class.Descriptor()) << c.Id;
@@ -100,7 +106,7 @@ TEST_F(ClassIDRegistryTest, EveryListedClassHasARowAndGetsItsId)
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TK_Kolvex")), 1) << "the root class keeps its id";
     EXPECT_EQ(GetKolvexClass(327).Descriptor(), TK_KolvexClass::Of<TKClass_FieldDef>().Descriptor());
     EXPECT_EQ(GetKolvexClass(953).Descriptor(), TK_KolvexClass::Of<TKClass_SystemStructures>().Descriptor());
-    EXPECT_FALSE(GetKolvexClass(335)) << "a row whose class this build lacks stays reserved";
+    EXPECT_FALSE(GetKolvexClass(598)) << "a row whose class this build lacks stays reserved";
 }
 
 TEST_F(ClassIDRegistryTest, TakenIdRaisesAndKeepsTheFirstRegistration)

@@ -67,6 +67,7 @@ void RegisterUiEnglishTexts();
 //     TEST_F(MyFormTest, ...) { MainWindow()->...; MsgBoxShow(...); ... }
 class TKolvexUiTest : public ::testing::Test {
 protected:
+    // Defined where the main-window stub is complete, so that suites need not include it.
     TKolvexUiTest();
     ~TKolvexUiTest() override;
     void SetUp() override;

@@ -5,6 +5,7 @@
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_MesValueExtension.h"
+#include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_Tables.h"
 
@@ -16,8 +17,8 @@ void RegisterRecordTestClasses()
     RegisterModelClass<TKClass_Record>(333);
     RegisterModelClass<TKClass_TableData>(334);
     RegisterModelClass<TKClass_MesValueExtension>(846);
-    RegisterModelClass<TKClass_Table>(30001);
-    RegisterModelClass<TKClass_Tables>(30002);
+    RegisterModelClass<TKClass_Table>(335);
+    RegisterModelClass<TKClass_Tables>(342);
 }
 
 void RecordsFixture::RegisterClasses()
@@ -33,7 +34,7 @@ void RecordsFixture::SetUp()
 void RecordsFixture::TearDown()
 {
     InstallRecordUserNameSource(nullptr);
-    InstallSystemStructureSource(nullptr);
+    FreeSystemStructures();
     MessagesFixture::TearDown();
 }
 

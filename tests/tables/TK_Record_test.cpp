@@ -178,6 +178,19 @@ TEST_F(RecordTest, DatesTimesAndTimeStamps)
     EXPECT_EQ(Record->GetValueDate(3), 0.0);
 }
 
+TEST_F(RecordTest, DisplayForms)
+{
+    Record->SetValue(2, QStringLiteral("1500.25"));
+    EXPECT_EQ(Record->GetValueRealDisplayFormat(2, nullptr), QStringLiteral("1500.25"));
+    TKClass_FieldDef* def = Table->GetFieldDefs()->GetFieldDef(2);
+    EXPECT_EQ(Record->GetValueRealDisplayFormat(2, def), QStringLiteral("1500.25"));
+    def->SetEditExponent(true);
+    EXPECT_EQ(Record->GetValueRealDisplayFormat(2, def), QStringLiteral("1.50025E+3"));
+    EXPECT_EQ(Record->GetValueRealDisplay(2), QStringLiteral("1500.25"));
+    Record->SetValue(3, QStringLiteral("01/02/2024"));
+    EXPECT_EQ(Record->GetValueDateDisplay(3), QStringLiteral("01/02/2024"));
+}
+
 TEST_F(RecordTest, JoinedFieldsSpreadOverTheGroup)
 {
     Record->SetValue(6, QStringLiteral("old"));

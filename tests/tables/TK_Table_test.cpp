@@ -185,16 +185,11 @@ TEST_F(TableTest, SortingKeepsTheInsertionRule)
 
 TEST_F(TableTest, DefaultValues)
 {
-    TKOwned<TKClass_Table> locreg = MakeTable({"INVID:C", "RECNR:N", "OWNER:C"}, 1, QStringLiteral("LOCREG"));
-    static const TKClass_TableStructure* locregStructure = nullptr;
-    locregStructure = locreg->GetTableStructure();
-    InstallSystemStructureSource([](const QString& descriptor) -> const TKClass_TableStructure* {
-        return descriptor == QLatin1String("LOCREG") ? locregStructure : nullptr;
-    });
+    CreateSystemStructures();
     InstallRecordUserNameSource([] { return QStringLiteral("anna "); });
 
     TKOwned<TKClass_Table> table =
-        MakeTable({"INVID:C", "RECNR:N", "DATE:D", "LOCKED:C", "KEEP:C", "OWNER:C", "PLAIN:C", "BLANK:C"});
+        MakeTable({"INVID:C", "RECNR:N", "DATE:D", "LOCKED:C", "KEEP:C", "LOCTYPE:C", "PLAIN:C", "BLANK:C"});
     TKClass_FieldDefs* defs = table->GetFieldDefs();
     defs->GetFieldDef(0)->SetField_Def(QStringLiteral("never"));
     defs->GetFieldDef(1)->SetField_Def(QStringLiteral("never"));
@@ -219,7 +214,6 @@ TEST_F(TableTest, DefaultValues)
 
     defs->GetFieldDef(5)->SetField_Def(QString());
     EXPECT_FALSE(table->SetDefaultValues(table->AppendRecord()));
-    InstallSystemStructureSource(nullptr);
 }
 
 TEST_F(TableTest, InvidOperations)
@@ -385,6 +379,29 @@ TEST_F(TableTest, FieldContentQueries)
     EXPECT_EQ(table->GetRecordCount(), 3);
 }
 
+TEST_F(TableTest, EditingHooksAfterDuplicateAndBeforeInsert)
+{
+    TKOwned<TKClass_Table> samples = MakeTable({"RECNR:N", "INVID:C", "SMPID:N"}, 9);
+    TKClass_Record* copy = AddRow(*samples, {"1", "PRJ0010001SMP001", "5"});
+    samples->Edit_AfterRecordDuplicate(copy);
+    EXPECT_TRUE(copy->GetValueEmpty(1));
+    EXPECT_EQ(copy->GetValue(2), QStringLiteral("5"));
+    TKOwned<TKClass_Table> analyses = MakeTable({"RECNR:N", "INVID:C", "SMPID:N"}, 17);
+    copy = AddRow(*analyses, {"1", "PRJ0010001SMP001", "5"});
+    analyses->Edit_AfterRecordDuplicate(copy);
+    EXPECT_FALSE(copy->GetValueEmpty(1));
+    EXPECT_TRUE(copy->GetValueEmpty(2));
+
+    TKOwned<TKClass_Table> cores = MakeTable({"INVID:C", "RECNR:N", "DEPTH:N", "DESCR:C"}, 2, QStringLiteral("asfkern"));
+    TKClass_Record* current = AddRow(*cores, {"", "1", "4.6", ""});
+    cores->Edit_BeforeInsertRecord(current);
+    EXPECT_EQ(cores->GetFieldDefs()->GetFieldDef(2)->Field_Def(), QStringLiteral("6"));
+    EXPECT_EQ(cores->GetFieldDefs()->GetFieldDef(3)->Field_Def(), QStringLiteral("KLF"));
+    TKClass_Record* next = cores->AppendObjectRecord(true);
+    EXPECT_EQ(next->GetValue(2), QStringLiteral("6"));
+    EXPECT_EQ(next->GetValue(3), QStringLiteral("KLF"));
+}
+
 // A collection item with one property of every kind.
 class CollectionItem : public TK_Kolvex {
     TK_DECLARE_CLASS(CollectionItem, TK_Kolvex)
@@ -496,8 +513,14 @@ TEST_F(TableTest, TablesListAndChildren)
     secondRaw->SetTableClassData(TK_Kolvex::CreateRoot<TKClass_IDList>().release());
     EXPECT_FALSE(secondRaw->GetEmptyTableClassData());
 
-    TKOwned<TKClass_Table> unknown = TKClass_Table::CreateFromSystemStructure(QStringLiteral("LOCREG"));
-    EXPECT_EQ(unknown->GetFieldDefs()->Count(), 0);
+    TKOwned<TKClass_Table> none = TKClass_Table::CreateFromSystemStructure(QStringLiteral("LOCREG"));
+    EXPECT_EQ(none->GetFieldDefs()->Count(), 0);
+    CreateSystemStructures();
+    TKOwned<TKClass_Table> locreg = TKClass_Table::CreateFromSystemStructure(QStringLiteral("LOCREG"));
+    EXPECT_EQ(locreg->GetFieldDefs()->FindFieldIndex(QStringLiteral("LOCTYPE")), 2);
+    EXPECT_NE(locreg->GetTableStructure(), GetSystemStructure(QStringLiteral("LOCREG")));
+    TKOwned<TKClass_Table> missing = TKClass_Table::CreateFromSystemStructure(QStringLiteral("NOSUCH"));
+    EXPECT_EQ(missing->GetFieldDefs()->Count(), 0);
 }
 
 }  // namespace

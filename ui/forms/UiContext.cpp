@@ -3,7 +3,9 @@
 #include "core/messages/TK_StringResources.h"
 #include "ui/forms/KAction.h"
 #include "ui/forms/KolvexBaseForms.h"
+#include "ui/forms/KolvexErrorDlg.h"
 #include "ui/forms/KolvexUIResources.h"
+#include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -91,6 +93,8 @@ void UiContext::Init()
         return;
     InitKolvexUiResources();
     TheContext = new UiContext();
+    // The files made for the time of the run are deleted when the context is freed.
+    InitTempFileList();
     if (QCoreApplication::instance()) {
         TheContext->FKeyPreview = std::make_unique<TKeyPreviewFilter>();
         QCoreApplication::instance()->installEventFilter(TheContext->FKeyPreview.get());
@@ -111,10 +115,14 @@ void UiContext::Free()
     if (!context)
         return;
     SetLanguageChangedHandler({});
+    // The error dialog goes first: it puts the earlier exception handler back.
+    context->FErrorDlg.reset();
+    context->FErrorDlgPosHook = {};
     InstallKolvexInteraction(context->FPreviousInteraction);
     context->FAction.reset();
     TheContext = nullptr;
     delete context;
+    DeleteTempFiles();
 }
 
 bool UiContext::Exists()
@@ -159,6 +167,11 @@ void UiContext::SetScreenCursor(int id)
 void UiContext::SetAction(std::unique_ptr<TKAction> action)
 {
     FAction = std::move(action);
+}
+
+void UiContext::SetErrorDlg(std::unique_ptr<TKolvexErrorDlg> dialog)
+{
+    FErrorDlg = std::move(dialog);
 }
 
 void UiContext::SetImageList(TKolvexImageListKind kind, std::unique_ptr<TKolvexImageList> list)

@@ -18,6 +18,7 @@ class QObject;
 class IKolvexMainWindow;
 class IKolvexHelpService;
 class TKAction;
+class TKolvexErrorDlg;
 class TMethodPlaceHolder;
 
 // Kinds and settings of the transition effects of the form container. The container may
@@ -67,7 +68,7 @@ enum TKolvexImageListKind : quint8 {
 // The process-wide state of the user interface: display scaling factor, program cursors,
 // image lists, transition effects, the method placeholder, the silent mode, the registered
 // message names, the installed services of the neighbouring subsystems, and the action window
-// with its flags.
+// with its flags, the error dialog and the temporary-file list.
 //
 // One object, created with Init and released with Free (the main window does both; the UI
 // test fixture does both around every test), reached through Get. Services are installed by
@@ -142,6 +143,11 @@ public:
     TKAction* Action() const { return FAction.get(); }
     void SetAction(std::unique_ptr<TKAction> action);
 
+    // The error dialog KolvexErrorDlg; null until CreateKolvexErrorDlg and after
+    // FreeKolvexErrorDlg (ui/forms/KolvexErrorDlg.h). Free releases it first.
+    TKolvexErrorDlg* ErrorDlg() const { return FErrorDlg.get(); }
+    void SetErrorDlg(std::unique_ptr<TKolvexErrorDlg> dialog);
+
     // The user switched the language: every base form refreshes its texts (SetControlResources,
     // then SetControlText). The message tables call this after changing the user language.
     void LanguageChanged();
@@ -165,6 +171,7 @@ private:
     std::unique_ptr<QObject> FKeyPreview;
     TKActionFlags FActionFlags;
     std::unique_ptr<TKAction> FAction;
+    std::unique_ptr<TKolvexErrorDlg> FErrorDlg;
     std::unique_ptr<IKolvexInteraction> FInteraction;
     IKolvexInteraction* FPreviousInteraction = nullptr;
 };

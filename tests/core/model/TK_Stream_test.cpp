@@ -5,6 +5,12 @@
 #include "tests/core/model/TK_Stream_fixture.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
+#include <random>
+#include <string>
+#include <vector>
 #include <limits>
 
 namespace TK_Stream_test {
@@ -230,6 +236,67 @@ TEST_F(StreamEncodings, ReadRealRoundsToElevenDigitsAndEightDecimals)
         ASSERT_EQ(bytes.size(), 6);
         ReadFrom(bytes, [&](TSReader& r) { EXPECT_EQ(r.ReadReal(), c.read) << "written " << c.written; });
     }
+}
+
+// The rounding as defined: the value's 18 significant digits, rounded half away from zero to at
+// most 11 significant digits and 8 decimals, parsed back. Written independently of the reader.
+static double RoundStoredRealByText(double value)
+{
+    if (value == 0.0)
+        return 0.0;
+    char text[64];
+    std::snprintf(text, sizeof(text), "%.17e", std::fabs(value));
+    std::string digits;
+    const char* p = text;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    const int exponent = std::atoi(p + 1);
+    const int keep = std::min(11, exponent + 9);
+    if (keep < 0)
+        return 0.0;
+    std::string kept = digits.substr(0, static_cast<size_t>(keep));
+    long long whole = kept.empty() ? 0 : std::stoll(kept);
+    if (digits[static_cast<size_t>(keep)] >= '5')
+        ++whole;
+    char number[64];
+    std::snprintf(number, sizeof(number), "%llde%d", whole, exponent - keep + 1);
+    const double result = std::strtod(number, nullptr);
+    return value < 0 ? -result : result;
+}
+
+TEST_F(StreamEncodings, StoredRealRoundingMatchesTheTextRuleEverywhere)
+{
+    // Random 48-bit reals over the whole range the rounding touches, and values placed on and
+    // next to the halves of the last kept digit and next to powers of ten.
+    std::mt19937_64 random(20261215);
+    std::vector<double> values;
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-12, 13);
+    for (int i = 0; i < 200000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random)) * (i % 2 ? -1.0 : 1.0);
+        unsigned char bytes[6];
+        DoubleToReal48(v, bytes);
+        values.push_back(Real48ToDouble(bytes));
+    }
+    std::uniform_int_distribution<long long> whole(1, 99999999999LL);
+    for (int i = 0; i < 20000; ++i) {
+        const int decimals = 1 + i % 12;
+        const double tie = (static_cast<double>(whole(random)) + 0.5) / std::pow(10.0, decimals);
+        values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+    }
+    for (int e = -10; e <= 12; ++e) {
+        const double power = std::pow(10.0, e);
+        values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300),
+                                     power * (1.0 - 4e-12), power * (1.0 + 4e-12)});
+    }
+    int mismatches = 0;
+    for (const double v : values) {
+        const double expected = RoundStoredRealByText(v);
+        if (RoundStoredReal(v) != expected && ++mismatches <= 10)
+            ADD_FAILURE() << std::setprecision(17) << v << " gives " << RoundStoredReal(v) << ", expected " << expected;
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 // --- Text modes -------------------------------------------------------------------------------

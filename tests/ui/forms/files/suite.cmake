@@ -6,3 +6,6 @@ target_compile_options(kolvex_test_args_helper PRIVATE ${KOLVEX_WARNINGS})
 add_dependencies(test_ui_files kolvex_test_args_helper)
 target_compile_definitions(test_ui_files PRIVATE
   KOLVEX_ARGS_HELPER="$<TARGET_FILE:kolvex_test_args_helper>")
+# The archive tests build their fixtures (hostile archives among them) with libzip directly.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+target_link_libraries(test_ui_files PRIVATE PkgConfig::LIBZIP)

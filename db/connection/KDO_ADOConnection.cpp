@@ -1,0 +1,718 @@
+#include "db/connection/KDO_ADOConnection.h"
+
+#include "core/messages/EKolvexError.h"
+#include "core/util/TextUtils.h"
+#include "db/connection/KDO_ConnectionString.h"
+#include "db/connection/KDO_Providers.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtSql/QSqlDriver>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlField>
+#include <QtSql/QSqlQuery>
+#include <QtSql/QSqlRecord>
+#include <QtSql/QSqlResult>
+
+#include <sqlite3.h>
+
+namespace KDO_ADOConnection_impl {
+namespace {
+
+constexpr quint16 kMsgProviderMissing = 8193;
+constexpr quint16 kMsgFileMissing = 3692;
+
+// An ODBC attribute value in braces, a closing brace doubled.
+QString odbcValue(const QString& value)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_.:/\\\\ -]*$"));
+    if (plain.match(value).hasMatch() && !value.startsWith(u' ') && !value.endsWith(u' '))
+        return value;
+    QString escaped = value;
+    escaped.replace(u'}', QStringLiteral("}}"));
+    return u'{' + escaped + u'}';
+}
+
+// The DSN-less ODBC string of a connection: the driver, the server, the port and the database
+// from the parts; without a driver the data source is the name of a configured source.
+QString odbcConnectString(const TKDOConnectionParts& parts, const QString& odbcDriver, bool access)
+{
+    if (access)
+        return u"DRIVER=" + odbcValue(odbcDriver) + u";DBQ=" + odbcValue(TrimText(parts.DataSource()));
+    if (odbcDriver.isEmpty() || !parts.HasName(QStringLiteral("DRIVER")))
+        return u"DSN=" + odbcValue(TrimText(parts.DataSource()));
+    QString text = u"DRIVER=" + odbcValue(odbcDriver);
+    QString server = TrimText(parts.Value(QStringLiteral("SERVER")));
+    if (server.isEmpty())
+        server = TrimText(parts.DataSource());
+    if (!server.isEmpty())
+        text += u";SERVER=" + odbcValue(server);
+    const QString port = TrimText(parts.ServerPort());
+    if (!port.isEmpty())
+        text += u";PORT=" + QString::number(port.toInt());
+    QString database = TrimText(parts.Value(QStringLiteral("DATABASE")));
+    if (database.isEmpty())
+        database = TrimText(parts.ServerDatabase());
+    if (!database.isEmpty())
+        text += u";DATABASE=" + odbcValue(database);
+    return text;
+}
+
+bool sqlStateIn(const QString& state, std::initializer_list<const char*> states)
+{
+    for (const char* s : states)
+        if (state.compare(QLatin1StringView(s), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString sqlStateOf(const QSqlError& error)
+{
+    static const QRegularExpression fiveChars(QStringLiteral("^[0-9A-Z]{5}$"));
+    const QString code = error.nativeErrorCode().trimmed();
+    if (fiveChars.match(code).hasMatch())
+        return code;
+    static const QRegularExpression inText(QStringLiteral("\\b(42P01|42S02|42601|42703|42704|42000|42S22|54011)\\b"));
+    const QRegularExpressionMatch m = inText.match(error.databaseText() + u' ' + error.driverText());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+} // namespace KDO_ADOConnection_impl
+
+using namespace Qt::StringLiterals;
+
+TKDO_ADOConnection::TKDO_ADOConnection()
+{
+    static int counter = 0;
+    FName = u"KDO_ADOConnection_"_s + QString::number(++counter);
+}
+
+TKDO_ADOConnection::~TKDO_ADOConnection()
+{
+    Close();
+}
+
+void TKDO_ADOConnection::SetConnection(const QString& ConnectionString, const QString& UserName, const QString& Password)
+{
+    FConnectionString = KDO_ConnectionStringWithoutPassword(ConnectionString);
+    FUserName = UserName;
+    FPassword = Password;
+}
+
+QSqlDatabase TKDO_ADOConnection::Database() const
+{
+    return QSqlDatabase::database(FName, false);
+}
+
+void TKDO_ADOConnection::Open()
+{
+    using namespace KDO_ADOConnection_impl;
+    if (FConnected)
+        return;
+    const TKDOConnectionParts parts = KDO_ParseConnectionString(FConnectionString);
+    const TKDOProviderDriver driver = KDO_ProviderDriver(parts.Provider(), FConnectionString);
+    if (driver.QtDriver.isEmpty())
+        throw EKolvexError::CreateResFmt(kMsgProviderMissing, {parts.Provider()});
+    FOdbcDriver = driver.OdbcDriver;
+    FReadOnly = driver.ReadOnly;
+    const QString user = TrimRightText(FUserName);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(driver.QtDriver, FName);
+        if (driver.QtDriver == u"QSQLITE") {
+            FDriver = TKDOConnectionDriver::SQLite;
+            const QString file = TrimText(parts.DataSource());
+            if (!CreateDatabaseFile && !QFileInfo(file).isFile()) {
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(FName);
+                throw EKolvexError::CreateResFmt(kMsgFileMissing, {file});
+            }
+            db.setDatabaseName(file);
+            if (FReadOnly || ShareDenyWrite)
+                db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        } else if (driver.QtDriver == u"QPSQL") {
+            FDriver = TKDOConnectionDriver::PostgreSQL;
+            db.setHostName(TrimText(parts.DataSource()));
+            bool ok = false;
+            const int port = TrimText(parts.ServerPort()).toInt(&ok);
+            if (ok && port > 0 && port <= 65535)
+                db.setPort(port);
+            db.setDatabaseName(TrimText(parts.ServerDatabase()));
+        } else {
+            const bool access = !parts.Provider().startsWith(u"MSDASQL", Qt::CaseInsensitive);
+            if (access) {
+                FDriver = TKDOConnectionDriver::OdbcAccess;
+                FReadOnly = true;
+            } else if (FOdbcDriver.contains(u"PostgreSQL", Qt::CaseInsensitive) ||
+                       FOdbcDriver.contains(u"psqlodbc", Qt::CaseInsensitive)) {
+                FDriver = TKDOConnectionDriver::OdbcPostgreSQL;
+            } else {
+                FDriver = TKDOConnectionDriver::Odbc;
+            }
+            db.setDatabaseName(odbcConnectString(parts, FOdbcDriver, access));
+        }
+        if (!user.isEmpty())
+            db.setUserName(user);
+        if (!FPassword.trimmed().isEmpty())
+            db.setPassword(TrimRightText(FPassword));
+        if (!db.open()) {
+            const QString reason = db.lastError().text().trimmed();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(FName);
+            FDriver = TKDOConnectionDriver::None;
+            throw EKolvexError::CreateStr(reason);
+        }
+    }
+    FConnected = true;
+    FDepth = 0;
+    FGuardDepth = 0;
+    FExtendedProperties.DetectDatabaseType(*this);
+}
+
+void TKDO_ADOConnection::Close()
+{
+    if (!FConnected)
+        return;
+    FExtendedProperties.ClearAll();
+    Disconnect();
+}
+
+void TKDO_ADOConnection::Disconnect()
+{
+    if (FDepth > 0) {
+        QSqlDatabase db = Database();
+        db.rollback();
+    }
+    {
+        QSqlDatabase db = Database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(FName);
+    FConnected = false;
+    FDepth = 0;
+    FGuardDepth = 0;
+    FDriver = TKDOConnectionDriver::None;
+}
+
+TKDOADOError TKDO_ADOConnection::MapError(const QSqlError& Error) const
+{
+    using namespace KDO_ADOConnection_impl;
+    TKDOADOError result;
+    result.Description = Error.databaseText().trimmed();
+    if (result.Description.isEmpty())
+        result.Description = Error.text().trimmed();
+    result.Number = KDO_ADOErrOther;
+    const QString text = result.Description.toLower();
+    if (FDriver == TKDOConnectionDriver::SQLite) {
+        if (text.contains(u"no such table"))
+            result.Number = KDO_ADOErrTableMissing;
+        else if (text.contains(u"too many columns"))
+            result.Number = KDO_ADOErrUnspecified;
+        else if (text.contains(u"syntax error") || text.contains(u"no such column") ||
+                 text.contains(u"has no column named") || text.contains(u"unrecognized token") ||
+                 text.contains(u"incomplete input"))
+            result.Number = KDO_ADOErrSyntax;
+        return result;
+    }
+    const QString state = sqlStateOf(Error);
+    if (sqlStateIn(state, {"42P01", "42S02"}))
+        result.Number = KDO_ADOErrTableMissing;
+    else if (sqlStateIn(state, {"42601", "42703", "42704", "42000", "42S22"}))
+        result.Number = KDO_ADOErrSyntax;
+    else if (sqlStateIn(state, {"54011"}))
+        result.Number = KDO_ADOErrUnspecified;
+    else if (state.isEmpty()) {
+        // Drivers that report no state: their texts.
+        if (text.contains(u"relation") && text.contains(u"does not exist"))
+            result.Number = KDO_ADOErrTableMissing;
+        else if (text.contains(u"syntax error") ||
+                 ((text.contains(u"column") || text.contains(u"type")) && text.contains(u"does not exist")))
+            result.Number = KDO_ADOErrSyntax;
+        else if (text.contains(u"can have at most"))
+            result.Number = KDO_ADOErrUnspecified;
+    }
+    return result;
+}
+
+TKDOADOError TKDO_ADOConnection::SetError(const QSqlError& Error)
+{
+    const TKDOADOError error = MapError(Error);
+    FErrors = {error};
+    return error;
+}
+
+void TKDO_ADOConnection::InitQuery(QSqlQuery& Query) const
+{
+    Query.setForwardOnly(true);
+    Query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+}
+
+bool TKDO_ADOConnection::RawExecute(const QString& SQL)
+{
+    QSqlQuery query(Database());
+    InitQuery(query);
+    if (query.exec(SQL))
+        return true;
+    SetError(query.lastError());
+    return false;
+}
+
+bool TKDO_ADOConnection::Execute(const QString& SQL)
+{
+    FErrors.clear();
+    return RawExecute(SQL);
+}
+
+void TKDO_ADOConnection::BeginTransaction(bool Write)
+{
+    if (IsAccess())
+        return;
+    bool ok = true;
+    QSqlDatabase db = Database();
+    if (FDepth == 0) {
+        if (IsSQLite())
+            ok = RawExecute(Write ? u"BEGIN IMMEDIATE"_s : u"BEGIN"_s);
+        else if (!db.transaction()) {
+            SetError(db.lastError());
+            ok = false;
+        }
+    } else {
+        ok = RawExecute(u"SAVEPOINT KDO_SET"_s + QString::number(FDepth));
+    }
+    if (!ok) {
+        QStringList lines;
+        for (const TKDOADOError& e : std::as_const(FErrors))
+            lines.append(QString::number(e.Number, 16).toUpper() + u": " + e.Description);
+        throw EKolvexError::CreateList(lines);
+    }
+    ++FDepth;
+}
+
+void TKDO_ADOConnection::Commit()
+{
+    if (IsAccess() || FDepth == 0)
+        return;
+    --FDepth;
+    bool ok = true;
+    if (FDepth > 0) {
+        ok = RawExecute(u"RELEASE SAVEPOINT KDO_SET"_s + QString::number(FDepth));
+    } else if (IsSQLite()) {
+        ok = RawExecute(u"COMMIT"_s);
+        if (!ok)
+            RawExecute(u"ROLLBACK"_s);
+    } else {
+        QSqlDatabase db = Database();
+        if (!db.commit()) {
+            SetError(db.lastError());
+            db.rollback();
+            ok = false;
+        }
+    }
+    if (!ok) {
+        QStringList lines;
+        for (const TKDOADOError& e : std::as_const(FErrors))
+            lines.append(QString::number(e.Number, 16).toUpper() + u": " + e.Description);
+        throw EKolvexError::CreateList(lines);
+    }
+}
+
+void TKDO_ADOConnection::Rollback()
+{
+    if (IsAccess() || FDepth == 0)
+        return;
+    const QList<TKDOADOError> errors = FErrors;
+    --FDepth;
+    if (FDepth > 0) {
+        const QString name = u"KDO_SET"_s + QString::number(FDepth);
+        RawExecute(u"ROLLBACK TO SAVEPOINT "_s + name);
+        RawExecute(u"RELEASE SAVEPOINT "_s + name);
+    } else if (IsSQLite()) {
+        RawExecute(u"ROLLBACK"_s);
+    } else {
+        QSqlDatabase db = Database();
+        db.rollback();
+    }
+    FErrors = errors;
+}
+
+void TKDO_ADOConnection::GuardBegin()
+{
+    if (!IsPostgreSQL() || FDepth == 0)
+        return;
+    const QList<TKDOADOError> errors = FErrors;
+    RawExecute(u"SAVEPOINT KDO_GUARD"_s + QString::number(FGuardDepth));
+    ++FGuardDepth;
+    FErrors = errors;
+}
+
+void TKDO_ADOConnection::GuardEnd(bool Failed)
+{
+    if (!IsPostgreSQL() || FDepth == 0 || FGuardDepth == 0)
+        return;
+    --FGuardDepth;
+    const QList<TKDOADOError> errors = FErrors;
+    const QString name = u"KDO_GUARD"_s + QString::number(FGuardDepth);
+    if (Failed)
+        RawExecute(u"ROLLBACK TO SAVEPOINT "_s + name);
+    RawExecute(u"RELEASE SAVEPOINT "_s + name);
+    FErrors = errors;
+}
+
+QStringList TKDO_ADOConnection::TableNames() const
+{
+    return Database().tables(QSql::Tables);
+}
+
+QString TKDO_ADOConnection::DriverName() const
+{
+    return Database().driverName();
+}
+
+bool TKDO_ADOConnection::OpenQuery(const QString& SQL, TKDOQueryResult& Result)
+{
+    Result = TKDOQueryResult();
+    QSqlQuery query(Database());
+    InitQuery(query);
+    if (!query.exec(SQL))
+        return false;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        Result.Columns.append(record.fieldName(i));
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < record.count(); ++i)
+            row.append(query.value(i).toString());
+        Result.Rows.append(row);
+    }
+    return true;
+}
+
+bool TKDO_ADOConnection::ConnectionProperty(const QString& Name, QString& Value)
+{
+    Q_UNUSED(Name);
+    Value.clear();
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool KDO_IsStringType(quint8 T)
+{
+    return T == 1 || T == 16 || T == 18 || T == 23 || T == 24 || T == 38 || T == 39;
+}
+
+bool KDO_IsIntegerType(quint8 T)
+{
+    return T == 2 || T == 3 || T == 4 || T == 14 || T == 25 || T == 42 || T == 43;
+}
+
+bool KDO_IsFloatType(quint8 T)
+{
+    return T == 6 || T == 7 || T == 8 || T == 37;
+}
+
+bool KDO_IsDateType(quint8 T)
+{
+    return T == 9 || T == 10 || T == 11;
+}
+
+bool KDO_IsBlobType(quint8 T)
+{
+    return T == 12 || T == 13 || T == 15 || T == 17 || T == 21;
+}
+
+TKDOColumnType KDO_SQLiteDeclaredType(const QString& DeclaredType)
+{
+    static const QRegularExpression sizePattern(QStringLiteral("\\(\\s*(\\d+)"));
+    const QString t = DeclaredType.trimmed().toUpper();
+    TKDOColumnType result;
+    if (t.isEmpty())
+        return result;
+    const QRegularExpressionMatch size = sizePattern.match(t);
+    if (t.startsWith(u"DATETIME") || t.startsWith(u"TIMESTAMP"))
+        result.BDEType = 11;
+    else if (t.startsWith(u"DATE"))
+        result.BDEType = 9;
+    else if (t.startsWith(u"TIME"))
+        result.BDEType = 10;
+    else if (t.startsWith(u"SMALLINT") || t.startsWith(u"TINYINT"))
+        result.BDEType = 2;
+    else if (t.startsWith(u"BIGINT"))
+        result.BDEType = 25;
+    else if (t.contains(u"INT"))
+        result.BDEType = 3;
+    else if (t.startsWith(u"BOOL"))
+        result.BDEType = 5;
+    else if (t.contains(u"CHAR") && size.hasMatch()) {
+        result.BDEType = 1;
+        result.Size = size.captured(1).toInt();
+    } else if (t.contains(u"CHAR") || t.contains(u"TEXT") || t.contains(u"CLOB") || t.contains(u"MEMO"))
+        result.BDEType = 16;
+    else if (t.contains(u"BLOB") || t.contains(u"IMAGE") || t.contains(u"BINARY") || t.contains(u"BYTEA"))
+        result.BDEType = 15;
+    else if (t.startsWith(u"REAL") || t.startsWith(u"FLOA") || t.startsWith(u"DOUB"))
+        result.BDEType = 6;
+    else if (t.startsWith(u"NUMERIC") || t.startsWith(u"DECIMAL") || t.startsWith(u"MONEY") ||
+             t.startsWith(u"CURRENCY"))
+        result.BDEType = 37;
+    return result;
+}
+
+namespace KDO_ADOConnection_impl {
+namespace {
+
+// PostgreSQL type oids.
+TKDOColumnType postgresType(const QSqlField& field)
+{
+    TKDOColumnType result;
+    switch (field.typeID()) {
+    case 16: result.BDEType = 5; break;                                   // bool
+    case 17: result.BDEType = 15; break;                                  // bytea
+    case 18: case 1042: case 1043:                                        // char, bpchar, varchar
+        result.BDEType = 1;
+        result.Size = field.length() > 0 ? field.length() : 0;
+        if (result.Size == 0)
+            result.BDEType = 16;
+        break;
+    case 19: result.BDEType = 1; result.Size = 63; break;                 // name
+    case 25: result.BDEType = 16; break;                                  // text
+    case 20: result.BDEType = 25; break;                                  // int8
+    case 21: result.BDEType = 2; break;                                   // int2
+    case 23: case 26: result.BDEType = 3; break;                          // int4, oid
+    case 700: case 701: result.BDEType = 6; break;                        // float4, float8
+    case 790: case 1700: result.BDEType = 37; break;                      // money, numeric
+    case 1082: result.BDEType = 9; break;                                 // date
+    case 1083: case 1266: result.BDEType = 10; break;                     // time
+    case 1114: case 1184: result.BDEType = 11; break;                     // timestamp
+    case 2950: result.BDEType = 35; break;                                // uuid
+    default: result.BDEType = 1; result.Size = 0; break;
+    }
+    return result;
+}
+
+// ODBC SQL types.
+TKDOColumnType odbcType(const QSqlField& field)
+{
+    TKDOColumnType result;
+    const int len = field.length() > 0 ? field.length() : 0;
+    switch (field.typeID()) {
+    case 1: case 12: case -8: case -9:                                    // char, varchar, wchar, wvarchar
+        result.BDEType = 1;
+        result.Size = len;
+        if (len <= 0 || len > 8000)
+            result.BDEType = 16;
+        break;
+    case -1: case -10: result.BDEType = 16; break;                        // long varchar
+    case -7: result.BDEType = 5; break;                                   // bit
+    case -6: case 5: result.BDEType = 2; break;                           // tinyint, smallint
+    case 4: result.BDEType = 3; break;                                    // integer
+    case -5: result.BDEType = 25; break;                                  // bigint
+    case 6: case 7: case 8: result.BDEType = 6; break;                    // float, real, double
+    case 2: case 3: result.BDEType = 37; break;                           // numeric, decimal
+    case 9: case 91: result.BDEType = 9; break;                           // date
+    case 10: case 92: result.BDEType = 10; break;                         // time
+    case 11: case 93: result.BDEType = 11; break;                         // timestamp
+    case -2: case -3: case -4: result.BDEType = 15; break;                // binary types
+    case -11: result.BDEType = 35; break;                                 // guid
+    default: result.BDEType = 1; break;
+    }
+    return result;
+}
+
+TKDOColumnType metaTypeOf(const QSqlField& field)
+{
+    TKDOColumnType result;
+    switch (field.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: result.BDEType = 3; break;
+    case QMetaType::LongLong: case QMetaType::ULongLong: result.BDEType = 25; break;
+    case QMetaType::Double: result.BDEType = 6; break;
+    case QMetaType::Bool: result.BDEType = 5; break;
+    case QMetaType::QDate: result.BDEType = 9; break;
+    case QMetaType::QTime: result.BDEType = 10; break;
+    case QMetaType::QDateTime: result.BDEType = 11; break;
+    case QMetaType::QByteArray: result.BDEType = 15; break;
+    default: result.BDEType = 1; result.Size = field.length() > 0 ? field.length() : 0; break;
+    }
+    return result;
+}
+
+} // namespace
+} // namespace KDO_ADOConnection_impl
+
+TKDOColumnType KDO_ResultColumnType(const TKDO_ADOConnection& Connection, const QSqlQuery& Query, int Column)
+{
+    using namespace KDO_ADOConnection_impl;
+    const QSqlField field = Query.record().field(Column);
+    switch (Connection.Driver()) {
+    case TKDOConnectionDriver::SQLite: {
+        const QVariant handle = Query.result() ? Query.result()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0) {
+            sqlite3_stmt* stmt = *static_cast<sqlite3_stmt* const*>(handle.constData());
+            if (stmt) {
+                const char* declared = sqlite3_column_decltype(stmt, Column);
+                if (declared) {
+                    const TKDOColumnType t = KDO_SQLiteDeclaredType(QString::fromUtf8(declared));
+                    if (t.BDEType != 0)
+                        return t;
+                }
+            }
+        }
+        return metaTypeOf(field);
+    }
+    case TKDOConnectionDriver::PostgreSQL:
+        return postgresType(field);
+    case TKDOConnectionDriver::OdbcPostgreSQL:
+    case TKDOConnectionDriver::OdbcAccess:
+    case TKDOConnectionDriver::Odbc:
+        return odbcType(field);
+    case TKDOConnectionDriver::None:
+        break;
+    }
+    return metaTypeOf(field);
+}
+
+QString KDO_NeutralNumberText(const QString& Text)
+{
+    QString t = Text.trimmed();
+    t.replace(u',', u'.');
+    static const QRegularExpression number(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?(?:[eE]([+-]?\\d+))?$"));
+    const QRegularExpressionMatch m = number.match(t);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return QString();
+    const QString sign = m.captured(1) == u"-" ? u"-"_s : QString();
+    QString intPart = m.captured(2);
+    QString fracPart = m.captured(3);
+    const int exponent = m.captured(4).isEmpty() ? 0 : m.captured(4).toInt();
+    QString digits = intPart + fracPart;
+    qsizetype point = intPart.size() + exponent;
+    if (point < 0) {
+        digits = QString(-point, u'0') + digits;
+        point = 0;
+    } else if (point > digits.size()) {
+        digits += QString(point - digits.size(), u'0');
+    }
+    intPart = digits.left(point);
+    fracPart = digits.mid(point);
+    while (intPart.size() > 1 && intPart.startsWith(u'0'))
+        intPart.remove(0, 1);
+    if (intPart.isEmpty())
+        intPart = u"0"_s;
+    while (fracPart.endsWith(u'0'))
+        fracPart.chop(1);
+    const QString result = fracPart.isEmpty() ? intPart : intPart + u'.' + fracPart;
+    return (result == u"0" ? QString() : sign) + result;
+}
+
+QString KDO_FloatText(double Value)
+{
+    return KDO_NeutralNumberText(QString::number(Value, 'g', 15));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TKDOSQLiteStatement::TKDOSQLiteStatement(TKDO_ADOConnection& Connection)
+    : FConnection(Connection)
+{
+    const QVariant handle = Connection.Database().driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        FDB = *static_cast<sqlite3* const*>(handle.constData());
+}
+
+TKDOSQLiteStatement::~TKDOSQLiteStatement()
+{
+    if (FStmt)
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(FStmt));
+}
+
+void TKDOSQLiteStatement::SetError()
+{
+    sqlite3* db = static_cast<sqlite3*>(FDB);
+    const QString text = db ? QString::fromUtf8(sqlite3_errmsg(db)) : u"no SQLite connection"_s;
+    FConnection.SetError(QSqlError(QString(), text, QSqlError::StatementError,
+                                   QString::number(db ? sqlite3_extended_errcode(db) : 0)));
+}
+
+bool TKDOSQLiteStatement::Prepare(const QString& SQL)
+{
+    if (FStmt) {
+        sqlite3_finalize(static_cast<sqlite3_stmt*>(FStmt));
+        FStmt = nullptr;
+    }
+    if (!FDB) {
+        SetError();
+        return false;
+    }
+    const QByteArray text = SQL.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(static_cast<sqlite3*>(FDB), text.constData(), static_cast<int>(text.size()), &stmt, nullptr) !=
+        SQLITE_OK) {
+        SetError();
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    FStmt = stmt;
+    FBuffers.assign(static_cast<size_t>(sqlite3_bind_parameter_count(stmt)), std::string());
+    return true;
+}
+
+bool TKDOSQLiteStatement::Execute()
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    if (!stmt)
+        return true;  // an empty text
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(stmt);
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        SetError();
+    sqlite3_reset(stmt);  // every parameter is bound again for the next row
+    return ok;
+}
+
+void TKDOSQLiteStatement::BindNull(int Index)
+{
+    sqlite3_bind_null(static_cast<sqlite3_stmt*>(FStmt), Index + 1);
+}
+
+void TKDOSQLiteStatement::BindText(int Index, const QString& Value)
+{
+    // ASCII texts are copied into a buffer per parameter that lives until the next row.
+    const qsizetype size = Value.size();
+    const char16_t* data = reinterpret_cast<const char16_t*>(Value.utf16());
+    bool ascii = Index >= 0 && static_cast<size_t>(Index) < FBuffers.size();
+    for (qsizetype i = 0; ascii && i < size; ++i)
+        ascii = data[i] < 0x80;
+    if (ascii) {
+        std::string& buffer = FBuffers[static_cast<size_t>(Index)];
+        buffer.resize(static_cast<size_t>(size));
+        for (qsizetype i = 0; i < size; ++i)
+            buffer[static_cast<size_t>(i)] = static_cast<char>(data[i]);
+        sqlite3_bind_text(static_cast<sqlite3_stmt*>(FStmt), Index + 1, buffer.data(), static_cast<int>(size), SQLITE_STATIC);
+        return;
+    }
+    sqlite3_bind_text16(static_cast<sqlite3_stmt*>(FStmt), Index + 1, data, static_cast<int>(size * sizeof(char16_t)),
+                        SQLITE_TRANSIENT);
+}
+
+void TKDOSQLiteStatement::BindInteger(int Index, qint64 Value)
+{
+    sqlite3_bind_int64(static_cast<sqlite3_stmt*>(FStmt), Index + 1, Value);
+}
+
+void TKDOSQLiteStatement::BindDouble(int Index, double Value)
+{
+    sqlite3_bind_double(static_cast<sqlite3_stmt*>(FStmt), Index + 1, Value);
+}
+
+void TKDOSQLiteStatement::BindVariant(int Index, const QVariant& Value)
+{
+    if (Value.isNull())
+        BindNull(Index);
+    else if (Value.metaType().id() == QMetaType::QByteArray) {
+        const QByteArray bytes = Value.toByteArray();
+        sqlite3_bind_blob(static_cast<sqlite3_stmt*>(FStmt), Index + 1, bytes.constData(), static_cast<int>(bytes.size()),
+                          SQLITE_TRANSIENT);
+    } else
+        BindText(Index, Value.toString());
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+class TKolvexStream;
+class TStringList;
+
+// ZIP archives: packing files and folders for exchange packages and mail, unpacking downloads
+// and stored archives. Every packed entry is deflated (method 8, zlib's default level). Entry
+// names use "/".
+//
+// Packing writes a temporary file beside the archive that replaces it only when complete: a
+// failed or cancelled pack keeps the previous archive. Unpacking checks every entry before it
+// writes anything and refuses the whole archive (EKolvexError 1631 with a detail line naming
+// the entry) for an empty or absolute name, a drive letter, a ".." segment, a symbolic-link
+// entry, or a path that would leave the target folder (also through links already in it).
+// The entries are written to temporary files that take their names only when every entry was
+// extracted, so a failure or a cancel leaves the target folder as it was.
+
+// Archive flags (8-bit set).
+enum TKolvexZipFlag : quint8 {
+    // The action window with message 5468, maximum = entries + 1, the entry name as text.
+    kzf_ShowProgress = 0x1,
+    // The cancel button; a set ActionCancelled stops before the next entry.
+    kzf_AllowCancel = 0x2,
+    // Unpacking only: every file lands directly in the target folder, without its path.
+    kzf_NoPaths = 0x4,
+};
+
+// The caps of unpacking: the entry count and the bytes actually written per call. Exceeding
+// one raises 1631 and leaves nothing behind.
+struct TKolvexUnzipLimits {
+    qint64 MaxEntries = 65535;
+    qint64 MaxBytes = qint64(4) * 1024 * 1024 * 1024;
+};
+
+// The stream holds an archive; it is replaced by the content of the first entry (position 0).
+// An archive without entries, or bytes that are no archive, raise 2916 and leave the stream
+// unchanged.
+void ZipStreamFirstEntry(TKolvexStream& Stream);
+// The stream's whole content is packed as one entry into a new archive, which replaces it.
+void ZipStreamToFile(TKolvexStream& Stream, const QString& EntryName);
+
+// Packs the files in list order. The entry name is the file's path below BaseFolder (compared
+// with regard to case); each file is read from its listed path. A file outside BaseFolder
+// raises 1044 naming it, an unreadable file 1044, an archive that cannot be written 1709; the
+// previous archive stays then. Result false when the user cancelled (the previous archive
+// stays), else true.
+bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags);
+bool ZipOneFile(const QString& FileName, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags);
+// Packs every file of the folders and all their sub-folders, then the extra files (when
+// given). Nothing for empty Folders (result false).
+bool ZipFoldersToFile(const TStringList& Folders, const TStringList* ExtraFiles, const QString& BaseFolder,
+                      const QString& ZipFileName, quint8 Flags);
+bool ZipOneFolder(const QString& Folder, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags);
+
+// Extracts every entry in archive order into the target folder (created when missing). An
+// archive that cannot be opened raises 1044 (file) or 2916 (stream); a corrupt entry or a cap
+// 1631; a file that cannot be written 1709. Result false when the user cancelled.
+bool UnzipFileToFolder(const QString& ZipFileName, const QString& TargetFolder, quint8 Flags,
+                       const TKolvexUnzipLimits& Limits = {});
+bool UnzipStreamToFolder(const TKolvexStream& Stream, const QString& TargetFolder, quint8 Flags,
+                         const TKolvexUnzipLimits& Limits = {});
