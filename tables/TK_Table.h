@@ -16,6 +16,7 @@
 
 class TKClass_FieldDefs;
 class TKClass_IDList;
+class IKMesImportDataSourceLDM;
 class TStringList;
 struct TTK_ValidInfo;
 
@@ -132,6 +133,16 @@ public:
     void TryMakeSelection(const QString& ASelection, QChar MultiJoker, QChar SingleJoker);
     // ADstTable's record list borrows the records that satisfy the condition.
     void GetSelection(const QString& ASelection, TKClass_Table* ADstTable, QChar SingleJoker, QChar MultiJoker) const;
+
+    // --- Delimited text (one record per line). Values holding the delimiter, a double quote or
+    // a line break are written in double quotes (inner quotes doubled) and read back as one value.
+    void ReadFromASCII(const TStringList& ASCIIData, QChar Delimiter, bool HasHeader);
+    void ReadFromASCII(const QString& FileName, QChar Delimiter, bool HasHeader);
+    void CreateASCII(TStringList& Destination, QChar Delimiter, bool IncludeFieldNames) const;
+    void SaveToSimpleCSV(const QString& AFileName, bool WithHeader) const;
+    void SaveMaximaMatrix(const QString& AFileName) const;
+    bool TransformLDMTable(const TKClass_Table* SourceTable, const IKMesImportDataSourceLDM& Options);
+    bool TransformOctowareTable(const QString& FileName);
 
     // --- Root-class overrides.
     QString UserClassName() const override;

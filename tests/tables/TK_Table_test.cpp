@@ -7,6 +7,7 @@
 #include "core/util/DateTimeText.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_Tables.h"
 #include "tests/tables/Records_fixture.h"
