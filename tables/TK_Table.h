@@ -144,6 +144,26 @@ public:
     bool TransformLDMTable(const TKClass_Table* SourceTable, const IKMesImportDataSourceLDM& Options);
     bool TransformOctowareTable(const QString& FileName);
 
+    // --- Measurement tables: samples with INVID, SMPID, SMPNAME, SMPDATE and SMPTIME, then one
+    // field per parameter. Missing fields read as empty texts.
+    void FindMultipleMesRecords(TStringList& AList, TStringList& ANameList, bool UseSmpName) const;
+    // Copies of the records named by the SMPIDs of an entry of FindMultipleMesRecords, appended
+    // to Records (which owns them).
+    void GetMultipleMesRecords(const QString& ListEntry, TK_Kolvex* Records) const;
+    TKClass_Record* FindNearestMesRecord(qint32 ASpan, double ADate) const;
+    qint32 FindMesRecordsByDate(const QString& ATime, TKClass_Record* RecordBefore, const QString& INVID,
+                                TKClass_Record* RecordAfter, double ADate) const;
+    void SetMesUnderLimitForExport();
+    void PrepareDataForCalulation(const TKClass_Table* SourceTable, const TStringList* INVIDList,
+                                  const TStringList& Selectors, const QString& LocationINVID);
+    void PrepareDataForCalulation(const TKClass_Table* SourceTable, const TStringList& Selectors);
+    void MakeInterpretationAndUnitConvert(TSVO_InterpretationTypes WhatToDo, qint32 ConversionType);
+    void MakeMesLoadInterpretationAndUnitConvert(TMESLoadOptions WhatToDo, qint32 ConversionType);
+    void UnitConvert(TUnitType UnitType, qint32 ConversionType);
+    void ReCalculateOffsets(qint32 ZBegField, bool DoSort, bool ImperialUnit);
+    void RecodeInputCodes();
+    void CalculateSimpleParamFormel(const QString& Formel, qint32 FieldIndex);
+
     // --- Root-class overrides.
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override;
