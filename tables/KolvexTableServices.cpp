@@ -55,6 +55,12 @@ bool SpecialSettingLaborSolution()
     return settings && settings->LaborSolution();
 }
 
+bool SpecialFunctionFNetworkFESK()
+{
+    const IKolvexSpecialSettings* settings = KolvexTableServices_impl::installed().Settings;
+    return settings && settings->FNetworkFESK();
+}
+
 IKolvexMeasurementModel* InstallKolvexMeasurementModel(IKolvexMeasurementModel* model)
 {
     return KolvexTableServices_impl::exchange(KolvexTableServices_impl::installed().Measurements, model);

@@ -51,6 +51,20 @@ public:
         return codeText;
     }
 
+    // The default long text of a code; false when the code is not found.
+    virtual bool GetDefaultLongText(const QString& code, QString& longText)
+    {
+        Q_UNUSED(code);
+        Q_UNUSED(longText);
+        return false;
+    }
+    // The code whose default long text is the text; false when none is.
+    virtual bool FindCodeByLongText(const QString& longText, QString& code)
+    {
+        Q_UNUSED(longText);
+        Q_UNUSED(code);
+        return false;
+    }
     // The default long texts of the dictionary's codes; none here.
     virtual QStringList GetDefaultLongs() { return {}; }
     // The dictionary has a code tree; none here.
@@ -73,6 +87,16 @@ class IKolvexDictionaryRegistration {
 public:
     // The loaded dictionary with that descriptor (ignoring case), none when it is not loaded.
     virtual IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) = 0;
+    // The code of the 2 km grid cell of the dictionary that holds the point; false when none
+    // does or the dictionary is not registered.
+    virtual bool FESK_GetDGK5(const QString& descriptor, double x, double y, QString& code)
+    {
+        Q_UNUSED(descriptor);
+        Q_UNUSED(x);
+        Q_UNUSED(y);
+        Q_UNUSED(code);
+        return false;
+    }
     // The dictionary is registered and may be used (it need not be loaded); here: it is loaded.
     virtual bool CanUseDictionary(const QString& descriptor) { return GetDictionaryByDescriptor(descriptor); }
 
@@ -96,6 +120,8 @@ class IKolvexSpecialSettings {
 public:
     // The special setting LaborSolution: laboratory fields take part in parameter comparisons.
     virtual bool LaborSolution() const = 0;
+    // The special function FNetworkFESK; off here.
+    virtual bool FNetworkFESK() const { return false; }
 
 protected:
     ~IKolvexSpecialSettings() = default;
@@ -104,6 +130,16 @@ protected:
 IKolvexSpecialSettings* InstallKolvexSpecialSettings(IKolvexSpecialSettings* settings);
 // The installed setting; false without settings.
 bool SpecialSettingLaborSolution();
+
+// The special function FNetworkFESK of the installed settings; false without settings.
+bool SpecialFunctionFNetworkFESK();
+
+// ---- Map sheets ----
+// The TK25 map-sheet text of a Gauss-Krueger point, empty outside the sheets' range. The
+// coordinate subsystem installs its computation; without one every text is empty.
+using TKolvexTK25SheetText = QString (*)(double x, double y);
+TKolvexTK25SheetText InstallKolvexTK25SheetText(TKolvexTK25SheetText function);
+QString KolvexTK25SheetText(double x, double y);
 
 // ---- Measurement data model ----
 

@@ -49,6 +49,8 @@ public:
     virtual TKMesImportRecordState ImportRecordState() const = 0;
     // The state of the value of the field index.
     virtual TKMesImportValueState ImportValueState(qint32 fieldIndex) const = 0;
+    // Enters a field that failed the import validation into the value list.
+    virtual void AddValidInfo(qint32 fieldIndex, TKMesImportValueState state, const QString& errorMessage) = 0;
 
 protected:
     ~IKMesImportRecordInfo() = default;

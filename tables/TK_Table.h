@@ -4,6 +4,7 @@
 // needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/util/SummaryStatistics.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+class TKClass_FieldDef;
 class TKClass_FieldDefs;
 class TKClass_IDList;
 class IKMesImportDataSourceLDM;
@@ -134,8 +136,9 @@ public:
     // ADstTable's record list borrows the records that satisfy the condition.
     void GetSelection(const QString& ASelection, TKClass_Table* ADstTable, QChar SingleJoker, QChar MultiJoker) const;
 
-    // --- Delimited text (one record per line). Values holding the delimiter, a double quote or
-    // a line break are written in double quotes (inner quotes doubled) and read back as one value.
+    // --- Delimited text (TK_Table_Transfer.cpp), one record per line. Values holding the
+    // delimiter, a double quote or a line break are written in double quotes (inner quotes
+    // doubled) and read back as one value.
     void ReadFromASCII(const TStringList& ASCIIData, QChar Delimiter, bool HasHeader);
     void ReadFromASCII(const QString& FileName, QChar Delimiter, bool HasHeader);
     void CreateASCII(TStringList& Destination, QChar Delimiter, bool IncludeFieldNames) const;
@@ -144,8 +147,8 @@ public:
     bool TransformLDMTable(const TKClass_Table* SourceTable, const IKMesImportDataSourceLDM& Options);
     bool TransformOctowareTable(const QString& FileName);
 
-    // --- Measurement tables: samples with INVID, SMPID, SMPNAME, SMPDATE and SMPTIME, then one
-    // field per parameter. Missing fields read as empty texts.
+    // --- Measurement tables (TK_Table_Measurement.cpp): samples with INVID, SMPID, SMPNAME,
+    // SMPDATE and SMPTIME, then one field per parameter. Missing fields read as empty texts.
     void FindMultipleMesRecords(TStringList& AList, TStringList& ANameList, bool UseSmpName) const;
     // Copies of the records named by the SMPIDs of an entry of FindMultipleMesRecords, appended
     // to Records (which owns them).
@@ -163,6 +166,42 @@ public:
     void ReCalculateOffsets(qint32 ZBegField, bool DoSort, bool ImperialUnit);
     void RecodeInputCodes();
     void CalculateSimpleParamFormel(const QString& Formel, qint32 FieldIndex);
+
+    // --- Statistics (TK_Table_Statistics.cpp).
+    void CalculateFieldStatistic(qint32 FieldIndex, bool AllowNegativeValue,
+                                 TSummaryStatisticResults& StatisticResults) const;
+    void CalculateParameterStatistic(qint32 FieldIndex, qint32 StatisticFieldIndex, double& GlobalTimeXMax,
+                                     double& GlobalTimeXMin, TSummaryStatisticResults& StatisticResults) const;
+    qint32 CalculateRangeStatistic(qint32 TimeXFieldIndex, qint32 StatisticFieldIndex, bool OnlyInRange,
+                                   TSummaryStatisticResults& StatisticResults) const;
+    // The percentile of the valid values; one value gives that value, none 0.
+    double CalculatePercentil(qint32 FieldIndex, double Percent) const;
+    void CalculateStatisticMacro(const TKClass_FieldDef* FieldDef, qint32 FieldIndex, QString& Result,
+                                 const QString& OptionalFormat, const QString& StatisticName) const;
+    void CalculateTimeStatistic(TStatisticMethods StatisticMethods, quint8 TimeRange, bool TimeRangePos,
+                                int StartMonth, TKClass_Table* ResultTable, qint32 DateField, qint32 ValueField,
+                                qint32 ResultFieldMean, qint32 ResultFieldSum, qint32 ResultFieldMin,
+                                qint32 ResultFieldMinDate, qint32 ResultFieldMax, qint32 ResultFieldMaxDate) const;
+    void Normiere(qint32 FieldIndex, double& AUsedScale, double& AMinVal);
+    void Normiere(qint32 FieldIndex);
+    void SelectByMesFrequency(qint32 FieldIndex, bool GreaterEqual, double StartValue, bool LessEqual,
+                              double StopValue);
+
+    // --- Validation and recalculation of edits (TK_Table_Validation.cpp).
+    void Edit_ValidateFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo, QString& EditContent);
+    void Edit_ValidateStaticFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo);
+    void EDIT_ValidateRecordContent(TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
+                                    TTK_ValidInfo& ValidInfo);
+    bool Edit_ValidDuplicateDepths(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo,
+                                   const QString& CurrentDepth) const;
+    // Validates the fields of the records the measurement import takes, except IgnoreFields, and
+    // enters the failures into the records' import information.
+    void EDIT_ValidateImportData(const TKClass_IDList* IgnoreFields);
+    QString Edit_ContentToControl(const TKClass_Record* EditRecord, qint32 FieldIndex) const;
+    bool Edit_ContentFromControl(TKClass_Record* EditRecord, qint32 FieldIndex, TKClass_IDList* UpdateFields,
+                                 double Value, const QString& EditContent);
+    void Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 FieldIndex, QString& CalculationMessage,
+                                  TKClass_IDList* CalculatedFields);
 
     // --- Root-class overrides.
     QString UserClassName() const override;

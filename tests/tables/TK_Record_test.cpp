@@ -477,6 +477,7 @@ public:
     {
         return fieldIndex == 2 ? kmivs_IsInValid : (fieldIndex == 3 ? kmivs_IsInValidEmpty : kmivs_IsValid);
     }
+    void AddValidInfo(qint32, TKMesImportValueState, const QString&) override {}
 
 protected:
     ImportInfoDouble() = default;

@@ -1,0 +1,388 @@
+#include "tables/TK_Table.h"
+
+#include "core/collections/TK_Coll.h"
+#include "core/util/DateTimeText.h"
+#include "core/util/DateUtils.h"
+#include "core/util/ValueFormats.h"
+#include "db/commands/KDO_DateTimeTexts.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_TableData.h"
+
+#include <cmath>
+
+namespace TK_Table_Statistics_impl {
+namespace {
+
+bool sameValue(double a, double b)
+{
+    return std::fabs(a - b) <= std::max(1e-12, 1e-12 * std::min(std::fabs(a), std::fabs(b)));
+}
+
+QString fixed8(double value)
+{
+    return QString::number(value, 'f', 8);
+}
+
+// The start of the interval of the date-time for the time ranges 0 to 5; 0 for other ranges.
+double intervalKey(double dateTime, quint8 range, bool pos, int startMonth)
+{
+    TDateTimeParts p;
+    if (!TryDecodeDateTime(dateTime, p))
+        return 0;
+    double date = 0;
+    double time = 0;
+    auto at = [&](int y, int m, int d, int h, int n, int s) {
+        TryEncodeDate(y, m, d, date);
+        TryEncodeTime(h, n, s, 0, time);
+        return CombineDateAndTime(date, time);
+    };
+    switch (range) {
+    case 0: return at(p.Year, p.Month, p.Day, p.Hour, p.Minute, pos ? 30 : 0);
+    case 1: return at(p.Year, p.Month, p.Day, p.Hour, pos ? 30 : 0, 0);
+    case 2: return at(p.Year, p.Month, p.Day, pos ? 12 : 0, 0, 0);
+    case 3: return at(p.Year, p.Month, pos ? 15 : 1, 0, 0, 0);
+    case 4:
+        if (startMonth != 0) {
+            int year = 0;
+            int month = 0;
+            MonthOfWaterYear(startMonth, dateTime, year, month);
+            return at(year, 1, 1, 0, 0, 0);
+        }
+        return at(p.Year, pos ? 7 : 1, 1, 0, 0, 0);
+    case 5:
+        if (startMonth != 0) {
+            int year = 0;
+            int month = 0;
+            MonthOfWaterYear(startMonth, dateTime, year, month);
+            return at(year, month > 6 ? 7 : 1, 1, 0, 0, 0);
+        }
+        if (p.Month > 6)
+            return at(p.Year, pos ? 10 : 7, 1, 0, 0, 0);
+        return at(p.Year, pos ? 4 : 1, 1, 0, 0, 0);
+    default: return 0;
+    }
+}
+
+} // namespace
+} // namespace TK_Table_Statistics_impl
+
+void TKClass_Table::CalculateFieldStatistic(qint32 FieldIndex, bool AllowNegativeValue,
+                                            TSummaryStatisticResults& StatisticResults) const
+{
+    double minimum = 1e27;
+    double maximum = -1e27;
+    TKD_ValueArray values;
+    values.reserve(GetRecordCount());
+    for (qsizetype i = 0; i < GetRecordCount(); ++i) {
+        const TKClass_Record* record = GetRecord(i);
+        bool ok = false;
+        double value = record->GetValueReal(FieldIndex, ok);
+        if (!ok)
+            continue;
+        if (!AllowNegativeValue && value < 0) {
+            if (TKClass_Record::MES_IsSymbolValue(value))
+                continue;
+            value = std::fabs(value);
+        }
+        const QString dateText = record->GetValue(4);
+        if (!dateText.isEmpty()) {
+            double date = StrDMYToDate(dateText);
+            const QString timeText = record->GetValue(5);
+            date = KDO_AddTimeText(timeText, date);
+            if (date < StatisticResults.FirstValueDate) {
+                StatisticResults.FirstValueDate = date;
+                StatisticResults.FirstValue = value;
+            }
+            if (date > StatisticResults.LastValueDate) {
+                StatisticResults.LastValueDate = date;
+                StatisticResults.LastValue = value;
+            }
+            if (value < minimum) {
+                minimum = value;
+                StatisticResults.MinValueDate = date;
+            }
+            if (value > maximum) {
+                maximum = value;
+                StatisticResults.MaxValueDate = date;
+            }
+        }
+        values.append(value);
+    }
+    CalcSummaryStatistics(values, StatisticResults);
+}
+
+void TKClass_Table::CalculateParameterStatistic(qint32 FieldIndex, qint32 StatisticFieldIndex, double& GlobalTimeXMax,
+                                                double& GlobalTimeXMin, TSummaryStatisticResults& StatisticResults) const
+{
+    StatisticResults.ResetValues();
+    const qsizetype count = GetRecordCount();
+    if (count == 0)
+        return;
+    StatisticResults.SerieMinX = GetRecord(0)->GetValueReal(FieldIndex);
+    StatisticResults.SerieMaxX = GetRecord(count - 1)->GetValueReal(FieldIndex);
+    GlobalTimeXMin = std::min(GlobalTimeXMin, StatisticResults.SerieMinX);
+    GlobalTimeXMax = std::max(GlobalTimeXMax, StatisticResults.SerieMaxX);
+    TKD_ValueArray values;
+    values.reserve(count);
+    StatisticResults.WeightedAvarageX.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        values.append(GetRecord(i)->GetValueReal(StatisticFieldIndex));
+        StatisticResults.WeightedAvarageX.append(GetRecord(i)->GetValueReal(FieldIndex));
+    }
+    CalcSummaryStatistics(values, StatisticResults);
+}
+
+qint32 TKClass_Table::CalculateRangeStatistic(qint32 TimeXFieldIndex, qint32 StatisticFieldIndex, bool OnlyInRange,
+                                              TSummaryStatisticResults& StatisticResults) const
+{
+    StatisticResults.ResetValues();
+    TKD_ValueArray values;
+    for (qsizetype i = 0; i < GetRecordCount(); ++i) {
+        const double x = GetRecord(i)->GetValueReal(TimeXFieldIndex);
+        if (OnlyInRange && (x < 0 || x > 1))
+            continue;
+        values.append(GetRecord(i)->GetValueReal(StatisticFieldIndex));
+        StatisticResults.WeightedAvarageX.append(x);
+    }
+    if (values.isEmpty())
+        return 0;
+    CalcSummaryStatistics(values, StatisticResults);
+    return qint32(values.size());
+}
+
+double TKClass_Table::CalculatePercentil(qint32 FieldIndex, double Percent) const
+{
+    TSortedRealColl sorted(true);
+    for (qsizetype i = 0; i < GetRecordCount(); ++i) {
+        bool ok = false;
+        const double value = GetRecord(i)->GetValueReal(FieldIndex, ok);
+        if (ok)
+            sorted.Insert(new TRealObj(value));
+    }
+    const double result = sorted.Count() == 0 ? 0.0
+                          : sorted.Count() == 1 ? sorted.Item(0)->Wert
+                                                : sorted.Percentile(Percent);
+    sorted.FreeAll();
+    return result;
+}
+
+void TKClass_Table::CalculateStatisticMacro(const TKClass_FieldDef* FieldDef, qint32 FieldIndex, QString& Result,
+                                            const QString& OptionalFormat, const QString& StatisticName) const
+{
+    Result.clear();
+    if (!FieldDef)
+        return;
+    const QString name = StatisticName.toUpper();
+    auto valueText = [&](double value, const QString& format) {
+        const QString text = FieldDef->GetRealFormatEString(value);
+        return format.isEmpty() ? text : ApplyValueFormat(text, format, value);
+    };
+    auto dateText = [&](double date) {
+        return OptionalFormat.isEmpty() ? KDO_DateToText(date) : FormatDMYDateDefault(DateToStrDMY(date), OptionalFormat);
+    };
+    const qsizetype count = GetRecordCount();
+    if (name.startsWith(QLatin1String("PERCENTIL"))) {
+        bool ok = false;
+        const int percent = OptionalFormat.trimmed().toInt(&ok);
+        // One valid value gives that value, none an empty text.
+        bool anyValue = false;
+        for (qsizetype i = 0; i < count && !anyValue; ++i)
+            GetRecord(i)->GetValueReal(FieldIndex, anyValue);
+        if (count > 0 && ok && percent > 0 && percent < 100 && anyValue)
+            Result = valueText(CalculatePercentil(FieldIndex, percent), OptionalFormat);
+        return;
+    }
+    const QChar letter = FieldDef->Field_TypeC();
+    if (letter == u'N') {
+        TSummaryStatisticResults results;
+        CalculateFieldStatistic(FieldIndex, FieldDef->MesParamNegativeAllowed(), results);
+        if (results.Res_Count == 0) {
+            if (name == u"COUNT")
+                Result = QStringLiteral("0");
+            return;
+        }
+        if (name == u"COUNT")
+            Result = QString::number(results.Res_Count);
+        else if (name == u"FIRSTDATE")
+            Result = dateText(results.FirstValueDate);
+        else if (name == u"LASTDATE")
+            Result = dateText(results.LastValueDate);
+        else if (name == u"MINDATE")
+            Result = dateText(results.MinValueDate);
+        else if (name == u"MAXDATE")
+            Result = dateText(results.MaxValueDate);
+        else {
+            static const struct {
+                const char* name;
+                double TSummaryStatisticResults::*value;
+            } kValues[] = {
+                {"LAST", &TSummaryStatisticResults::LastValue},
+                {"FIRST", &TSummaryStatisticResults::FirstValue},
+                {"MIN", &TSummaryStatisticResults::Res_Min},
+                {"MAX", &TSummaryStatisticResults::Res_Max},
+                {"MEAN", &TSummaryStatisticResults::Res_Mean},
+                {"SUM", &TSummaryStatisticResults::Res_Sum},
+                {"STDDEV", &TSummaryStatisticResults::Res_StdDev},
+                {"VARIANCE", &TSummaryStatisticResults::Res_Variance},
+                {"VARIANCECOEFF", &TSummaryStatisticResults::Res_VarianceCoefficient},
+            };
+            for (const auto& entry : kValues) {
+                if (name == QLatin1String(entry.name))
+                    Result = valueText(results.*entry.value, OptionalFormat);
+            }
+        }
+        return;
+    }
+    if (count == 0)
+        return;
+    if (letter == u'D') {
+        if (name == u"FIRST")
+            Result = dateText(GetRecord(0)->GetValueDate(FieldIndex));
+        else if (name == u"LAST")
+            Result = dateText(GetRecord(count - 1)->GetValueDate(FieldIndex));
+    } else if (letter == u'C') {
+        if (name == u"FIRST")
+            Result = GetRecord(0)->GetValue(FieldIndex);
+        else if (name == u"LAST")
+            Result = GetRecord(count - 1)->GetValue(FieldIndex);
+    }
+}
+
+void TKClass_Table::CalculateTimeStatistic(TStatisticMethods StatisticMethods, quint8 TimeRange, bool TimeRangePos,
+                                           int StartMonth, TKClass_Table* ResultTable, qint32 DateField,
+                                           qint32 ValueField, qint32 ResultFieldMean, qint32 ResultFieldSum,
+                                           qint32 ResultFieldMin, qint32 ResultFieldMinDate, qint32 ResultFieldMax,
+                                           qint32 ResultFieldMaxDate) const
+{
+    using namespace TK_Table_Statistics_impl;
+    if (GetRecordCount() == 0 || !ResultTable || TimeRange > 8)
+        return;
+    QList<const TKClass_Record*> group;
+    double groupKey = 0;
+    auto writeOut = [&] {
+        if (group.isEmpty())
+            return;
+        TKClass_Record* out = ResultTable->AppendRecord();
+        out->AssignClass(group.front());
+        out->SetValue(DateField, fixed8(groupKey));
+        TKD_ValueArray values;
+        for (const TKClass_Record* record : group)
+            values.append(record->GetValueReal(ValueField));
+        if (StatisticMethods & tsm_Mean) {
+            double sum = 0;
+            for (const double v : values)
+                sum += v;
+            out->SetValue(ResultFieldMean, fixed8(sum / double(values.size())));
+        }
+        if (StatisticMethods & tsm_Sum) {
+            double sum = 0;
+            for (const double v : values)
+                sum += v;
+            out->SetValue(ResultFieldSum, fixed8(sum));
+        }
+        auto extreme = [&](bool isMin, qint32 valueField, qint32 dateField) {
+            qint32 index = -1;
+            const double value = isMin ? ArrayMinIndex(values, index) : ArrayMaxIndex(values, index);
+            out->SetValue(valueField, fixed8(value));
+            if (dateField == -1)
+                return;
+            qint32 equal = 0;
+            for (const double v : values)
+                equal += sameValue(v, value) ? 1 : 0;
+            out->SetValue(dateField, equal >= 2 ? QString::number(equal) + QStringLiteral(" x")
+                                                : group.at(index)->GetValue(DateField));
+        };
+        if (StatisticMethods & tsm_Min)
+            extreme(true, ResultFieldMin, ResultFieldMinDate);
+        if (StatisticMethods & tsm_Max)
+            extreme(false, ResultFieldMax, ResultFieldMaxDate);
+        group.clear();
+    };
+    if (TimeRange <= 5) {
+        double previous = 0;
+        for (qsizetype i = 0; i < GetRecordCount(); ++i) {
+            const TKClass_Record* record = GetRecord(i);
+            const double key = intervalKey(record->GetValueReal(DateField), TimeRange, TimeRangePos, StartMonth);
+            if (key > previous) {
+                writeOut();
+                previous = key;
+                groupKey = key;
+            }
+            group.append(record);
+        }
+        writeOut();
+        return;
+    }
+    for (qsizetype i = 0; i < GetRecordCount(); ++i) {
+        const TKClass_Record* record = GetRecord(i);
+        TDateTimeParts parts;
+        const double dateTime = record->GetValueReal(DateField);
+        TryDecodeDateTime(dateTime, parts);
+        bool take = TimeRange == 8;
+        if (TimeRange == 6)
+            take = parts.Month == StartMonth;
+        else if (TimeRange == 7) {
+            int year = 0;
+            int month = 0;
+            MonthOfWaterYear(StartMonth == 0 ? 1 : StartMonth, dateTime, year, month);
+            take = month < 7;
+        }
+        if (take)
+            group.append(record);
+    }
+    groupKey = 0;
+    writeOut();
+}
+
+void TKClass_Table::Normiere(qint32 FieldIndex, double& AUsedScale, double& AMinVal)
+{
+    using namespace TK_Table_Statistics_impl;
+    if (GetRecordCount() < 2)
+        return;
+    TSummaryStatisticResults results;
+    CalculateFieldStatistic(FieldIndex, true, results);
+    AUsedScale = results.Res_Max - results.Res_Min;
+    AMinVal = results.Res_Min;
+    if (sameValue(results.Res_Max, results.Res_Min))
+        return;
+    for (qsizetype i = 0; i < GetRecordCount(); ++i) {
+        TKClass_Record* record = GetRecord(i);
+        const double value = record->GetValueReal(FieldIndex);
+        record->SetValue(FieldIndex, QString::number((value - AMinVal) / AUsedScale, 'g', 12));
+    }
+}
+
+void TKClass_Table::Normiere(qint32 FieldIndex)
+{
+    double scale = 0;
+    double minimum = 0;
+    Normiere(FieldIndex, scale, minimum);
+}
+
+void TKClass_Table::SelectByMesFrequency(qint32 FieldIndex, bool GreaterEqual, double StartValue, bool LessEqual,
+                                         double StopValue)
+{
+    auto inRange = [&](double gap) {
+        return (GreaterEqual ? gap >= StartValue : gap > StartValue) && (LessEqual ? gap <= StopValue : gap < StopValue);
+    };
+    bool open = false;
+    qsizetype i = 0;
+    while (i < GetRecordCount()) {
+        TKClass_Record* record = GetRecord(i);
+        const bool hasNext = i + 1 < GetRecordCount();
+        if (hasNext && inRange(GetRecord(i + 1)->GetValueReal(FieldIndex) - record->GetValueReal(FieldIndex))) {
+            open = true;
+            ++i;
+            continue;
+        }
+        if (open) {
+            record->SetValue(4, QStringLiteral("1"));
+            ++i;
+        } else {
+            DeleteRecord(i);
+        }
+        open = false;
+    }
+}

@@ -1,0 +1,138 @@
+#include "tables/TK_Table.h"
+
+#include "core/util/DateTimeText.h"
+#include "core/util/ValueFormats.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tests/tables/Records_fixture.h"
+
+namespace TK_Table_Statistics_test {
+namespace {
+
+class TableStatisticsTest : public RecordsFixture {
+protected:
+    // Fields: 0 ID, 1 VALUE (N), 2 NAME, 3 SPARE, 4 SMPDATE, 5 SMPTIME.
+    TKOwned<TKClass_Table> Values(const QStringList& values)
+    {
+        TKOwned<TKClass_Table> table =
+            MakeTable({"ID:C", "VALUE:N:10:2", "NAME:C", "SPARE:C", "SMPDATE:D:10", "SMPTIME:C:5"});
+        for (const QString& value : values)
+            AddRow(*table, {"", value, QStringLiteral("n") + value});
+        return table;
+    }
+    QString Macro(const TKClass_Table& table, const char* name, const char* format = "")
+    {
+        QString result;
+        table.CalculateStatisticMacro(table.GetFieldDefs()->GetFieldDef(1), 1, result, QString::fromLatin1(format),
+                                      QString::fromLatin1(name));
+        return result;
+    }
+};
+
+TEST_F(TableStatisticsTest, MacrosWithoutAndWithValues)
+{
+    TKOwned<TKClass_Table> empty = Values({"", "x"});
+    EXPECT_EQ(Macro(*empty, "COUNT"), QStringLiteral("0"));
+    EXPECT_EQ(Macro(*empty, "mean"), QString());
+    EXPECT_EQ(Macro(*empty, "PERCENTIL", "50"), QString());
+
+    TKOwned<TKClass_Table> one = Values({"4"});
+    const QString four = one->GetFieldDefs()->GetFieldDef(1)->GetRealFormatEString(4);
+    const QString zero = one->GetFieldDefs()->GetFieldDef(1)->GetRealFormatEString(0);
+    // The percentage is applied as the value format too.
+    EXPECT_EQ(Macro(*one, "PERCENTIL", "50"), ApplyValueFormat(four, QStringLiteral("50"), 4));
+    EXPECT_FALSE(Macro(*one, "PERCENTIL", "50").isEmpty());
+    for (const char* format : {"0", "100", "x"})
+        EXPECT_EQ(Macro(*one, "PERCENTIL", format), QString()) << format;
+    EXPECT_EQ(Macro(*one, "STDDEV"), zero);
+    EXPECT_EQ(Macro(*one, "VARIANCE"), zero);
+    EXPECT_EQ(Macro(*one, "NOSUCH"), QString());
+
+    // Without negative values -3 counts as 3 and -99 is skipped.
+    TKOwned<TKClass_Table> negative = Values({"-3", "-99", "5"});
+    EXPECT_EQ(Macro(*negative, "COUNT"), QStringLiteral("2"));
+    EXPECT_EQ(Macro(*negative, "MIN"), negative->GetFieldDefs()->GetFieldDef(1)->GetRealFormatEString(3));
+    negative->GetFieldDefs()->GetFieldDef(1)->SetOptionBit(TKClass_FieldDef::OptMesParamNegativeAllowed, true);
+    EXPECT_EQ(Macro(*negative, "COUNT"), QStringLiteral("3"));
+    EXPECT_EQ(Macro(*negative, "MIN"), negative->GetFieldDefs()->GetFieldDef(1)->GetRealFormatEString(-99));
+
+    // First and last by sample date; text fields give first and last texts.
+    TKOwned<TKClass_Table> dated = Values({"1", "2", "3"});
+    dated->GetRecord(0)->SetValue(4, QStringLiteral("03.01.2024"));
+    dated->GetRecord(1)->SetValue(4, QStringLiteral("01.01.2024"));
+    dated->GetRecord(2)->SetValue(4, QStringLiteral("02.01.2024"));
+    EXPECT_EQ(Macro(*dated, "FIRST"), dated->GetFieldDefs()->GetFieldDef(1)->GetRealFormatEString(2));
+    EXPECT_EQ(Macro(*dated, "LAST"), dated->GetFieldDefs()->GetFieldDef(1)->GetRealFormatEString(1));
+    QString text;
+    dated->CalculateStatisticMacro(dated->GetFieldDefs()->GetFieldDef(2), 2, text, QString(), QStringLiteral("LAST"));
+    EXPECT_EQ(text, QStringLiteral("n3"));
+    EXPECT_DOUBLE_EQ(dated->CalculatePercentil(1, 50), 2);
+    EXPECT_DOUBLE_EQ(empty->CalculatePercentil(1, 50), 0);
+}
+
+TEST_F(TableStatisticsTest, TimeStatisticByDay)
+{
+    TKOwned<TKClass_Table> table = MakeTable({"DT:N:20:8", "V:N:10:2", "MEAN:N", "SUM:N", "MIN:N", "MINDATE:C", "MAX:N",
+                                              "MAXDATE:C"});
+    double day = 0;
+    ASSERT_TRUE(TryEncodeDate(2024, 1, 5, day));
+    for (const auto& [hours, value] : {std::pair{1, "5"}, {5, "7"}, {9, "5"}, {30, "4"}})
+        AddRow(*table, {QString::number(day + hours / 24.0, 'f', 8), QString::fromLatin1(value)});
+    TKOwned<TKClass_Table> result = MakeTable({"DT:N:20:8", "V:N:10:2", "MEAN:N", "SUM:N", "MIN:N", "MINDATE:C",
+                                               "MAX:N", "MAXDATE:C"});
+    table->CalculateTimeStatistic(TStatisticMethods(tsm_Min | tsm_Max | tsm_Mean | tsm_Sum), 2, false, 0, result.get(),
+                                  0, 1, 2, 3, 4, 5, 6, 7);
+    ASSERT_EQ(result->GetRecordCount(), 2);
+    const TKClass_Record* first = result->GetRecord(0);
+    EXPECT_EQ(first->GetValue(0), QString::number(day, 'f', 8));
+    EXPECT_EQ(first->GetValue(4), QStringLiteral("5.00000000"));
+    EXPECT_EQ(first->GetValue(5), QStringLiteral("2 x"));
+    EXPECT_EQ(first->GetValue(6), QStringLiteral("7.00000000"));
+    EXPECT_EQ(first->GetValue(7), table->GetRecord(1)->GetValue(0));
+    EXPECT_EQ(first->GetValue(3), QStringLiteral("17.00000000"));
+    EXPECT_EQ(result->GetRecord(1)->GetValue(0), QString::number(day + 1, 'f', 8));
+
+    // With TimeRangePos the day key is noon; range 8 takes all records in one group.
+    TKOwned<TKClass_Table> noon = MakeTable({"DT:N:20:8", "V:N:10:2", "MEAN:N"});
+    table->CalculateTimeStatistic(TStatisticMethods(tsm_Mean), 2, true, 0, noon.get(), 0, 1, 2, -1, -1, -1, -1, -1);
+    EXPECT_EQ(noon->GetRecord(0)->GetValue(0), QString::number(day + 0.5, 'f', 8));
+    TKOwned<TKClass_Table> all = MakeTable({"DT:N:20:8", "V:N:10:2", "MEAN:N"});
+    table->CalculateTimeStatistic(TStatisticMethods(tsm_Mean), 8, false, 0, all.get(), 0, 1, 2, -1, -1, -1, -1, -1);
+    ASSERT_EQ(all->GetRecordCount(), 1);
+    EXPECT_EQ(all->GetRecord(0)->GetValue(2), QStringLiteral("5.25000000"));
+}
+
+TEST_F(TableStatisticsTest, NormiereAndMeasuringFrequency)
+{
+    TKOwned<TKClass_Table> table = Values({"2", "4", "6"});
+    double scale = -1;
+    double minimum = -1;
+    table->Normiere(1, scale, minimum);
+    EXPECT_DOUBLE_EQ(scale, 4);
+    EXPECT_DOUBLE_EQ(minimum, 2);
+    EXPECT_EQ(table->GetRecord(1)->GetValue(1), QStringLiteral("0.5"));
+    TKOwned<TKClass_Table> flat = Values({"3", "3"});
+    flat->Normiere(1, scale, minimum);
+    EXPECT_DOUBLE_EQ(scale, 0);
+    EXPECT_EQ(flat->GetRecord(0)->GetValue(1), QStringLiteral("3"));
+    TKOwned<TKClass_Table> single = Values({"3"});
+    scale = -1;
+    single->Normiere(1, scale, minimum);
+    EXPECT_DOUBLE_EQ(scale, -1);
+
+    TKOwned<TKClass_Table> runs = Values({"1", "2", "3", "10", "11"});
+    runs->SelectByMesFrequency(1, true, 1, true, 1);
+    ASSERT_EQ(runs->GetRecordCount(), 5);
+    EXPECT_EQ(runs->GetRecord(2)->GetValue(4), QStringLiteral("1"));
+    EXPECT_EQ(runs->GetRecord(4)->GetValue(4), QStringLiteral("1"));
+    EXPECT_EQ(runs->GetRecord(0)->GetValue(4), QString());
+    TKOwned<TKClass_Table> gap = Values({"1", "5", "6"});
+    gap->SelectByMesFrequency(1, true, 1, true, 1);
+    ASSERT_EQ(gap->GetRecordCount(), 2);
+    EXPECT_EQ(gap->GetRecord(0)->GetValue(1), QStringLiteral("5"));
+    EXPECT_EQ(gap->GetRecord(1)->GetValue(4), QStringLiteral("1"));
+}
+
+} // namespace
+} // namespace TK_Table_Statistics_test
