@@ -177,9 +177,13 @@ void fillTreeCodes(int_OpParam& op, const TKClass_FieldDefs* fieldDefs, const QS
 bool translateClause(QString& condition, const QString& keyword, Tint_OpParamType type, int& counter,
                      const TKClass_FieldDefs* fieldDefs, qint32 cellTypeOpt, int_OpParams& operands)
 {
-    const QString upper = condition.toUpper();
+    // Upper-cased one code unit at a time, so that positions stay those of the condition.
+    QString upper = condition;
+    for (QChar& c : upper)
+        c = c.toUpper();
     const qsizetype at = findKeyword(upper, keyword);
-    if (at < 0)
+    // A negative start would search from the end: a keyword at the start has no reference.
+    if (at <= 0)
         return false;
     const qsizetype close = upper.lastIndexOf(u'$', at - 1);
     if (close <= 0)
@@ -232,8 +236,10 @@ bool translateClause(QString& condition, const QString& keyword, Tint_OpParamTyp
         op->OpCodeList->AddStrings(entries);
     }
     const QString clause = condition.mid(open, end - open);
+    const QString before = condition;
     condition.replace(clause, op->OpName, Qt::CaseInsensitive);
-    return true;
+    // Every round must remove the clause it found; otherwise the search would not end.
+    return condition != before;
 }
 
 // ---- Evaluation ----

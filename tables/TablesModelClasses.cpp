@@ -2,6 +2,7 @@
 
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_FieldValidate.h"
 #include "tables/TK_MesValueExtension.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_SystemStructures.h"
@@ -28,6 +29,7 @@ const QList<TK_KolvexClass>& TablesModelClasses()
         TK_KolvexClass::Of<TKClass_Table>(),
         TK_KolvexClass::Of<TKClass_Tables>(),
         TK_KolvexClass::Of<TKClass_MesValueExtension>(),
+        TK_KolvexClass::Of<TKClass_FieldValidate>(),
     };
     return classes;
 }

@@ -138,6 +138,11 @@ TEST_F(SelectionsTest, RecordConditionsByClauseNotAndValueShape)
         // A field whose name holds a keyword does not hide a later clause.
         {"$PHASE$ = 'x' and $CODE$ HAS ('G')", {{"PHASE", "x"}, {"CODE", "G"}}, true},
         {"$PHASE$ LIKE 'x' and $CODE$ =NULL", {{"PHASE", "x"}, {"CODE", "<unset>"}}, true},
+        // A keyword without a reference before it stays in the text: the condition fails.
+        {"HAS 'G, S' and $CODE$ <>NULL", {{"CODE", "G"}}, false},
+        {"$CODE$ <>NULL and LIKE 'x'", {{"CODE", "G"}}, false},
+        // Upper-casing that changes the length leaves the positions intact.
+        {"$NAME$ = '\xc3\x9f' or $CODE$ HAS ('G')", {{"NAME", "x"}, {"CODE", "G"}}, true},
         // "%CALC" macros: constant and reading fields.
         {"$DEPTH$ > %CALC[2*2]", {{"DEPTH", "4.5"}}, true},
         {"%CALC[$DEPTH$*2@0.0] = 9", {{"DEPTH", "4.5"}}, true},

@@ -4,6 +4,7 @@
 #include "core/util/DateUtils.h"
 #include "core/util/FormatSettings.h"
 #include "tables/KolvexTableServices.h"
+#include "tables/TablesModelClasses.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_FieldValidate.h"
 #include "tables/TK_TableDescription.h"
@@ -297,6 +298,7 @@ TEST_F(FieldChecksTest, PrepareValidationOptionsByTable)
 
 TEST(FieldValidateTest, Defaults)
 {
+    EXPECT_TRUE(TablesModelClasses().contains(TK_KolvexClass::Of<TKClass_FieldValidate>()));
     TKOwned<TKClass_FieldValidate> options = TK_Kolvex::CreateRoot<TKClass_FieldValidate>();
     EXPECT_EQ(options->ValidateType(), VNoV);
     EXPECT_EQ(options->ValidateRangeMin(), 0);

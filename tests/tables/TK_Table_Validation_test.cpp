@@ -97,8 +97,9 @@ TEST_F(TableValidationTest, NumberRulesByValidationType)
     for (const auto& c : cases) {
         const TTK_ValidInfo info = Validate(*table, record, c.field, QString::fromLatin1(c.text));
         EXPECT_EQ(info.IsValid, c.valid) << c.field << " " << c.text;
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_TRUE(info.ErrorMessage.endsWith(c.finding)) << info.ErrorMessage.toStdString();
+        }
     }
     auto* count = dynamic_cast<TKClass_FieldValidate*>(fields->GetFieldDef(0)->ValidateOptions());
     count->SetValidateRangeMin(1);
