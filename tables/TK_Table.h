@@ -18,6 +18,7 @@
 class TKClass_FieldDef;
 class TKClass_FieldDefs;
 class TKClass_IDList;
+class IKMesImportDataSourceLDM;
 class TStringList;
 struct TTK_ValidInfo;
 
@@ -134,6 +135,37 @@ public:
     void TryMakeSelection(const QString& ASelection, QChar MultiJoker, QChar SingleJoker);
     // ADstTable's record list borrows the records that satisfy the condition.
     void GetSelection(const QString& ASelection, TKClass_Table* ADstTable, QChar SingleJoker, QChar MultiJoker) const;
+
+    // --- Delimited text (TK_Table_Transfer.cpp), one record per line. Values holding the
+    // delimiter, a double quote or a line break are written in double quotes (inner quotes
+    // doubled) and read back as one value.
+    void ReadFromASCII(const TStringList& ASCIIData, QChar Delimiter, bool HasHeader);
+    void ReadFromASCII(const QString& FileName, QChar Delimiter, bool HasHeader);
+    void CreateASCII(TStringList& Destination, QChar Delimiter, bool IncludeFieldNames) const;
+    void SaveToSimpleCSV(const QString& AFileName, bool WithHeader) const;
+    void SaveMaximaMatrix(const QString& AFileName) const;
+    bool TransformLDMTable(const TKClass_Table* SourceTable, const IKMesImportDataSourceLDM& Options);
+    bool TransformOctowareTable(const QString& FileName);
+
+    // --- Measurement tables (TK_Table_Measurement.cpp): samples with INVID, SMPID, SMPNAME,
+    // SMPDATE and SMPTIME, then one field per parameter. Missing fields read as empty texts.
+    void FindMultipleMesRecords(TStringList& AList, TStringList& ANameList, bool UseSmpName) const;
+    // Copies of the records named by the SMPIDs of an entry of FindMultipleMesRecords, appended
+    // to Records (which owns them).
+    void GetMultipleMesRecords(const QString& ListEntry, TK_Kolvex* Records) const;
+    TKClass_Record* FindNearestMesRecord(qint32 ASpan, double ADate) const;
+    qint32 FindMesRecordsByDate(const QString& ATime, TKClass_Record* RecordBefore, const QString& INVID,
+                                TKClass_Record* RecordAfter, double ADate) const;
+    void SetMesUnderLimitForExport();
+    void PrepareDataForCalulation(const TKClass_Table* SourceTable, const TStringList* INVIDList,
+                                  const TStringList& Selectors, const QString& LocationINVID);
+    void PrepareDataForCalulation(const TKClass_Table* SourceTable, const TStringList& Selectors);
+    void MakeInterpretationAndUnitConvert(TSVO_InterpretationTypes WhatToDo, qint32 ConversionType);
+    void MakeMesLoadInterpretationAndUnitConvert(TMESLoadOptions WhatToDo, qint32 ConversionType);
+    void UnitConvert(TUnitType UnitType, qint32 ConversionType);
+    void ReCalculateOffsets(qint32 ZBegField, bool DoSort, bool ImperialUnit);
+    void RecodeInputCodes();
+    void CalculateSimpleParamFormel(const QString& Formel, qint32 FieldIndex);
 
     // --- Statistics (TK_Table_Statistics.cpp).
     void CalculateFieldStatistic(qint32 FieldIndex, bool AllowNegativeValue,
