@@ -1,5 +1,6 @@
 #include "ui/forms/KolvexMethodHandler.h"
 
+#include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexUIResources.h"
@@ -156,6 +157,44 @@ public:
     ~TRefreshOnExit() { PostMainWindowCommand(kmc_RefreshActiveMethods, 0); }
 };
 
+// Stored places of modal method windows: "ChildWindows\" of the active settings key, one
+// section per method class, values Left and Top (and Width and Height for MPS_All).
+const QString kChildWindowsKey = QStringLiteral("ChildWindows\\");
+
+// The stored size for MPS_All, the stored position (as top-left) when one is stored, else the
+// given point and position type.
+void RestoreStoredPlace(TKolvexMethodForm& form, const QString& section, const QPoint& pos, TEW_PosType posType)
+{
+    if (form.MPositionType == MPS_None) {
+        form.MoveToPosition(pos, posType);
+        return;
+    }
+    if (form.MPositionType == MPS_All) {
+        const qint32 width = ReadSystemRegistryInteger(kChildWindowsKey, section, QStringLiteral("Width"), -1);
+        const qint32 height = ReadSystemRegistryInteger(kChildWindowsKey, section, QStringLiteral("Height"), -1);
+        if (width > 0 && height > 0)
+            form.resize(width, height);
+    }
+    const qint32 left = ReadSystemRegistryInteger(kChildWindowsKey, section, QStringLiteral("Left"), -1);
+    const qint32 top = ReadSystemRegistryInteger(kChildWindowsKey, section, QStringLiteral("Top"), -1);
+    if (left >= 0 && top >= 0)
+        form.MoveToPosition(QPoint(left, top), ewpt_TopLeft);
+    else
+        form.MoveToPosition(pos, posType);
+}
+
+void StorePlace(const TKolvexMethodForm& form, const QString& section)
+{
+    if (form.MPositionType == MPS_None)
+        return;
+    WriteSystemRegistryInteger(kChildWindowsKey, section, QStringLiteral("Left"), form.x());
+    WriteSystemRegistryInteger(kChildWindowsKey, section, QStringLiteral("Top"), form.y());
+    if (form.MPositionType == MPS_All) {
+        WriteSystemRegistryInteger(kChildWindowsKey, section, QStringLiteral("Width"), form.width());
+        WriteSystemRegistryInteger(kChildWindowsKey, section, QStringLiteral("Height"), form.height());
+    }
+}
+
 } // namespace
 } // namespace KolvexMethodHandler_impl
 
@@ -243,7 +282,11 @@ TKolvexMethodForm* TKolvexMethodHandler::ShowKolvexMethod(TMethodIdent methodIde
     bool gotPastTreeViewChange = false;
     bool treeFocus = false;
     if (registration->ShowType == CWS_Modal) {
-        form->MoveToPosition(pos, posType);
+        // The class name without its namespace names the window's section.
+        const QString className = QString::fromLatin1(registration->MethodClass->ClassName);
+        const qsizetype scope = className.lastIndexOf(QLatin1String("::"));
+        const QString section = scope < 0 ? className : className.mid(scope + 2);
+        KolvexMethodHandler_impl::RestoreStoredPlace(*form, section, pos, posType);
         DefineErrorDlgPos(form->GetCenterPos());
         if (form->TreeViewChange(komClass)) {
             gotPastTreeViewChange = true;
@@ -255,7 +298,9 @@ TKolvexMethodForm* TKolvexMethodHandler::ShowKolvexMethod(TMethodIdent methodIde
                 form->ExecuteModalOK(treeFocus);
             } else {
                 form->AddModalTransition();
-                if (form->ShowModal() == mrOk)
+                const TModalResult result = form->ShowModal();
+                KolvexMethodHandler_impl::StorePlace(*form, section);
+                if (result == mrOk)
                     form->ExecuteModalOK(treeFocus);
             }
         }

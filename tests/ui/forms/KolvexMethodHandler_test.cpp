@@ -1,5 +1,6 @@
 #include "ui/forms/KolvexMethodHandler.h"
 
+#include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassDescriptor.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -104,6 +105,7 @@ constexpr auto NoModalObj = TMethodIdent(11);
 constexpr auto Modal = TMethodIdent(12);
 constexpr auto Function = TMethodIdent(13);
 constexpr auto Other = TMethodIdent(14);
+constexpr auto ModalPlaced = TMethodIdent(15);
 
 class MethodFormTest : public TKolvexUiTest {
 protected:
@@ -118,6 +120,7 @@ protected:
         handler.RegisterMethod(Modal, {MethodClassOf<TTestMethodForm>(), CWS_Modal, MPS_None});
         handler.RegisterMethod(Function, {MethodClassOf<TTestMethodForm>(), CWS_Function, MPS_None});
         handler.RegisterMethod(Other, {MethodClassOf<TTestMethodForm>(), CWS_NoModal, MPS_None});
+        handler.RegisterMethod(ModalPlaced, {MethodClassOf<TTestMethodForm>(), CWS_Modal, MPS_All});
         ProcessEvents();
         Main->ClearCommands();
     }
@@ -370,6 +373,35 @@ TEST_F(MethodFormTest, ModalMethodRunsItsLoopAndPostsTheMethodList)
         EXPECT_EQ(Main->FindMethodForm(Modal), nullptr) << row.label;
         EXPECT_EQ(Commands().contains(3), row.expectCommand3) << row.label;
     }
+}
+
+TEST_F(MethodFormTest, AModalMethodOpensAtItsStoredPlaceAndStoresWhereItWasLeft)
+{
+    const QString key = QStringLiteral("ChildWindows\\");
+    const QString section = QStringLiteral("TTestMethodForm");
+    WriteSystemRegistryInteger(key, section, QStringLiteral("Left"), 140);
+    WriteSystemRegistryInteger(key, section, QStringLiteral("Top"), 100);
+    WriteSystemRegistryInteger(key, section, QStringLiteral("Width"), 345);
+    WriteSystemRegistryInteger(key, section, QStringLiteral("Height"), 234);
+    QPoint shownAt;
+    QSize shownSize;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* modal, const TModalDialogRecord&) {
+        shownAt = modal->pos();
+        shownSize = modal->size();
+        modal->move(60, 50);
+        modal->resize(300, 200);
+        static_cast<TKolvexMethodForm*>(modal)->SetModalResult(mrCancel);
+    });
+    // The given point is overridden by the stored one.
+    Main->ShowKolvexMethod(ModalPlaced, 7, nullptr, {}, Node(0), ewpt_TopLeft, QPoint(10, 10));
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(shownAt, QPoint(140, 100));
+    EXPECT_EQ(shownSize, QSize(345, 234));
+    EXPECT_EQ(ReadSystemRegistryInteger(key, section, QStringLiteral("Left"), -1), 60);
+    EXPECT_EQ(ReadSystemRegistryInteger(key, section, QStringLiteral("Top"), -1), 50);
+    EXPECT_EQ(ReadSystemRegistryInteger(key, section, QStringLiteral("Width"), -1), 300);
+    EXPECT_EQ(ReadSystemRegistryInteger(key, section, QStringLiteral("Height"), -1), 200);
 }
 
 TEST_F(MethodFormTest, ModalMethodThatNeedsNoWindowOrRefusesTheNode)
