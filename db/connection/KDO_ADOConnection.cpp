@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace KDO_ADOConnection_impl {
 namespace {
 
@@ -826,9 +828,17 @@ QString TKDOSQLiteStatement::TextValue(int Column) const
     auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
     const auto* text = sqlite3_column_text(stmt, Column);
     const int size = sqlite3_column_bytes(stmt, Column);
-    bool ascii = true;
-    for (int i = 0; ascii && i < size; ++i)
-        ascii = text[i] < 0x80;
+    // ASCII is checked eight bytes at a time.
+    quint64 high = 0;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        memcpy(&word, text + i, 8);
+        high |= word;
+    }
+    for (; i < size; ++i)
+        high |= text[i];
+    const bool ascii = (high & 0x8080808080808080ull) == 0;
     if (ascii)
         return QString::fromLatin1(reinterpret_cast<const char*>(text), size);
     // Other texts through SQLite's own UTF-16 conversion, as the Qt driver reads them.

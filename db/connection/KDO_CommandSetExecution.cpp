@@ -748,9 +748,12 @@ void KDO_CommandSetExecution_impl::readNativeRows(TKDOSQLiteStatement& stmt, TKD
                 if (text.isEmpty())
                     continue;
                 // A new row holds each column once: no search for an entry to replace.
-                if (c <= std::numeric_limits<qint16>::max())
-                    record->Data->Insert(new TKDO_DF_ColEntry(static_cast<qint16>(c), text));
-                else
+                if (c <= std::numeric_limits<qint16>::max()) {
+                    auto* entry = new TKDO_DF_ColEntry();
+                    entry->Idx = static_cast<qint16>(c);
+                    entry->HDat = std::move(text);
+                    record->Data->Insert(entry);
+                } else
                     record->SetValue(c, text);
             }
             if (blobColumn >= 0) {
