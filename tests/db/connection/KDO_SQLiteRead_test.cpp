@@ -83,7 +83,7 @@ protected:
             "'plain', 12.5, 7, '2024-02-29', '2024-02-29 23:59:58', 'memo', X'00FF10', 0.1, 9007199254740993, 3, 1, "
             "'odd', 5",
             "NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
-            "'', '', -0, '1899-12-30', '1899-12-30 00:00:00', '', X'', -0.0, -9223372036854775808, -32768, 0, '', ''",
+            "'', '', -0, '1899-12-30', '1899-12-30 00:00:00', '', X'', -0.0, -9223372036854775808, -32768, 0, 1e20, ''",
             "'Größe ≥ 3 µm', 123456789012345678901234567890, 2147483648, '1000-01-01', '2024-12-31', 'ä\r\nb', "
             "X'41', 1e300, 1, 2, 3, X'C3A4', 2.5",
             "'  padded  ', -0.000012345, 42, '2024-01-05T10:11:12', '2024-03-31 02:30:00', ' ', NULL, "
@@ -138,6 +138,7 @@ TEST_P(SQLiteReadTest, NativeReadGivesTheDriversTextsAndTypes)
     EXPECT_EQ(value(2, 2), QStringLiteral("0"));            // -0 as integer
     EXPECT_EQ(value(2, 3), QString());                      // the zero date
     EXPECT_EQ(value(2, 4), QString());
+    EXPECT_EQ(value(2, 11), QStringLiteral("100000000000000000000"));  // a float in a text column
     EXPECT_EQ(value(3, 0), QStringLiteral("Größe ≥ 3 µm"));
     EXPECT_EQ(value(3, 1), QStringLiteral("123456789012346000000000000000"));
     EXPECT_EQ(value(3, 3), QStringLiteral("01.01.1000"));
