@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace KDO_ADOConnection_impl {
 namespace {
 
@@ -624,8 +626,15 @@ TKDOSQLiteStatement::TKDOSQLiteStatement(TKDO_ADOConnection& Connection)
 
 TKDOSQLiteStatement::~TKDOSQLiteStatement()
 {
+    Finalize();
+}
+
+void TKDOSQLiteStatement::Finalize()
+{
     if (FStmt)
         sqlite3_finalize(static_cast<sqlite3_stmt*>(FStmt));
+    FStmt = nullptr;
+    FHasRow = false;
 }
 
 void TKDOSQLiteStatement::SetError()
@@ -719,4 +728,138 @@ void TKDOSQLiteStatement::BindVariant(int Index, const QVariant& Value)
                           SQLITE_TRANSIENT);
     } else
         BindText(Index, Value.toString());
+}
+
+bool TKDOSQLiteStatement::Open(const QString& SQL)
+{
+    Finalize();
+    FFailed = false;
+    if (!FDB)
+        return false;
+    const QByteArray text = SQL.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(static_cast<sqlite3*>(FDB), text.constData(), static_cast<int>(text.size()), &stmt, &tail) !=
+            SQLITE_OK ||
+        !stmt) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    // More than one statement is refused by the Qt driver; leave that text to it.
+    for (const char* end = text.constData() + text.size(); tail && tail < end; ++tail) {
+        if (!QChar::isSpace(static_cast<uchar>(*tail))) {
+            sqlite3_finalize(stmt);
+            return false;
+        }
+    }
+    FStmt = stmt;
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        Finalize();
+        return false;
+    }
+    FHasRow = rc == SQLITE_ROW;
+    return true;
+}
+
+bool TKDOSQLiteStatement::Next()
+{
+    if (!FStmt || FFailed)
+        return false;
+    const int rc = sqlite3_step(static_cast<sqlite3_stmt*>(FStmt));
+    FHasRow = rc == SQLITE_ROW;
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        FFailed = true;
+        SetError();
+    }
+    return FHasRow;
+}
+
+int TKDOSQLiteStatement::ColumnCount() const
+{
+    return FStmt ? sqlite3_column_count(static_cast<sqlite3_stmt*>(FStmt)) : 0;
+}
+
+QString TKDOSQLiteStatement::ColumnName(int Column) const
+{
+    QString name = QString::fromUtf8(sqlite3_column_name(static_cast<sqlite3_stmt*>(FStmt), Column));
+    name.remove(u'"');
+    return name;
+}
+
+TKDOColumnType TKDOSQLiteStatement::ColumnType(int Column) const
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    TKDOColumnType result;
+    const char* declared = sqlite3_column_decltype(stmt, Column);
+    if (declared && *declared) {
+        result = KDO_SQLiteDeclaredType(QString::fromUtf8(declared));
+        if (result.BDEType == 0)
+            result.BDEType = 1;  // any other declared type reads as text
+        return result;
+    }
+    // No declared type (an expression): the Qt driver takes the first row's storage class.
+    switch (FHasRow ? sqlite3_column_type(stmt, Column) : -1) {
+    case SQLITE_INTEGER: result.BDEType = 3; break;
+    case SQLITE_FLOAT: result.BDEType = 6; break;
+    case SQLITE_BLOB: result.BDEType = 15; break;
+    default: result.BDEType = 1; break;
+    }
+    return result;
+}
+
+int TKDOSQLiteStatement::ValueType(int Column) const
+{
+    return sqlite3_column_type(static_cast<sqlite3_stmt*>(FStmt), Column);
+}
+
+qint64 TKDOSQLiteStatement::IntegerValue(int Column) const
+{
+    return sqlite3_column_int64(static_cast<sqlite3_stmt*>(FStmt), Column);
+}
+
+double TKDOSQLiteStatement::DoubleValue(int Column) const
+{
+    return sqlite3_column_double(static_cast<sqlite3_stmt*>(FStmt), Column);
+}
+
+QString TKDOSQLiteStatement::TextValue(int Column) const
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    const auto* text = sqlite3_column_text(stmt, Column);
+    const int size = sqlite3_column_bytes(stmt, Column);
+    // ASCII is checked eight bytes at a time.
+    quint64 high = 0;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        memcpy(&word, text + i, 8);
+        high |= word;
+    }
+    for (; i < size; ++i)
+        high |= text[i];
+    const bool ascii = (high & 0x8080808080808080ull) == 0;
+    if (ascii)
+        return QString::fromLatin1(reinterpret_cast<const char*>(text), size);
+    // Other texts through SQLite's own UTF-16 conversion, as the Qt driver reads them.
+    const void* wide = sqlite3_column_text16(stmt, Column);
+    return QString(static_cast<const QChar*>(wide), sqlite3_column_bytes16(stmt, Column) / qsizetype(sizeof(QChar)));
+}
+
+QByteArray TKDOSQLiteStatement::BlobValue(int Column) const
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    const void* data = sqlite3_column_blob(stmt, Column);
+    return QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(stmt, Column));
+}
+
+QVariant TKDOSQLiteStatement::Value(int Column) const
+{
+    switch (ValueType(Column)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(IntegerValue(Column)));
+    case SQLITE_FLOAT: return QVariant(DoubleValue(Column));
+    case SQLITE_BLOB: return QVariant(BlobValue(Column));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    default: return QVariant(TextValue(Column));
+    }
 }

@@ -2,8 +2,10 @@
 
 #include "db/connection/KDO_ExtendedProperties.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 #include <QtSql/QSqlDatabase>
 
 #include <string>
@@ -129,6 +131,14 @@ private:
     TKDOExtendedProperties FExtendedProperties;
 };
 
+// Result column types in the data-set numbering of the column lists (1 string, 2 small
+// integer, 3 integer, 6 float, 9 date, 11 date-time, 15 blob, 16 memo, 25 large integer, 37
+// exact decimal ...), with the column size (text length, else 0), from the driver's own type
+// information.
+struct TKDOColumnType {
+    quint8 BDEType = 0;
+    qint32 Size = 0;
+};
 // Where bound values go: a Qt query or a native SQLite statement.
 class IKDOValueBinder {
 public:
@@ -154,6 +164,28 @@ public:
     // Runs the statement to its end and resets it for the next row; false with the errors set.
     bool Execute();
 
+    // Reading. Open prepares a single query and steps to its first row; false when the text
+    // does not prepare, holds more than one statement or the first step fails (the errors are
+    // then left to the caller, which may run the text another way). Next steps to the next row;
+    // false at the end or on an error (Failed, with the connection's errors set).
+    bool Open(const QString& SQL);
+    bool HasRow() const { return FHasRow; }
+    bool Next();
+    bool Failed() const { return FFailed; }
+    int ColumnCount() const;
+    // The column name as the Qt driver gives it (without double quotes).
+    QString ColumnName(int Column) const;
+    // The column type from the declared type, else from the first row's value (call before Next).
+    TKDOColumnType ColumnType(int Column) const;
+    // The storage class of the value in the current row (SQLITE_INTEGER ... SQLITE_NULL).
+    int ValueType(int Column) const;
+    qint64 IntegerValue(int Column) const;
+    double DoubleValue(int Column) const;
+    QString TextValue(int Column) const;
+    QByteArray BlobValue(int Column) const;
+    // The value as the Qt driver reads it (exact numbers as text are not involved on SQLite).
+    QVariant Value(int Column) const;
+
     void BindNull(int Index) override;
     void BindText(int Index, const QString& Value) override;
     void BindInteger(int Index, qint64 Value) override;
@@ -162,20 +194,15 @@ public:
 
 private:
     void SetError();
+    void Finalize();
     TKDO_ADOConnection& FConnection;
+    bool FHasRow = false;
+    bool FFailed = false;
     std::vector<std::string> FBuffers;  // UTF-8 texts bound until the next row
     void* FDB = nullptr;    // sqlite3*
     void* FStmt = nullptr;  // sqlite3_stmt*
 };
 
-// Result column types in the data-set numbering of the column lists (1 string, 2 small
-// integer, 3 integer, 6 float, 9 date, 11 date-time, 15 blob, 16 memo, 25 large integer, 37
-// exact decimal ...), with the column size (text length, else 0), from the driver's own type
-// information.
-struct TKDOColumnType {
-    quint8 BDEType = 0;
-    qint32 Size = 0;
-};
 TKDOColumnType KDO_ResultColumnType(const TKDO_ADOConnection& Connection, const QSqlQuery& Query, int Column);
 // The data-set type of a declared SQLite column type ("VARCHAR(40)" gives 1 with size 40).
 TKDOColumnType KDO_SQLiteDeclaredType(const QString& DeclaredType);

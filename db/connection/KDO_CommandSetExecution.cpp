@@ -16,7 +16,10 @@
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
+#include <sqlite3.h>
+
 #include <charconv>
+#include <limits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -245,6 +248,16 @@ private:
 };
 
 } // namespace
+
+// The names and types of a result's columns.
+struct ResultColumns {
+    QStringList Names;
+    std::vector<TKDOColumnType> Types;
+};
+void checkResultStructure(const ResultColumns& result, TKDO_DF_TabDef& TabDef, TCheckTableOptions Options);
+ResultColumns nativeColumns(const TKDOSQLiteStatement& stmt);
+void readNativeRows(TKDOSQLiteStatement& stmt, TKDO_DF_ReadCommand& Command, const QString& TabName);
+
 } // namespace KDO_CommandSetExecution_impl
 
 using namespace KDO_CommandSetExecution_impl;
@@ -369,10 +382,19 @@ void TKDODatabase::CheckStructure(const QSqlQuery& Query, TKDO_DF_TabDef& TabDef
 {
     Q_UNUSED(TabName);
     const QSqlRecord record = Query.record();
-    const int columns = record.count();
-    std::vector<TKDOColumnType> types(static_cast<size_t>(columns));
-    for (int i = 0; i < columns; ++i)
-        types[static_cast<size_t>(i)] = KDO_ResultColumnType(Connection(), Query, i);
+    ResultColumns result;
+    for (int i = 0; i < record.count(); ++i) {
+        result.Names.append(record.fieldName(i));
+        result.Types.push_back(KDO_ResultColumnType(Connection(), Query, i));
+    }
+    checkResultStructure(result, TabDef, Options);
+}
+
+void KDO_CommandSetExecution_impl::checkResultStructure(const ResultColumns& result, TKDO_DF_TabDef& TabDef,
+                                                        TCheckTableOptions Options)
+{
+    const int columns = static_cast<int>(result.Names.size());
+    const std::vector<TKDOColumnType>& types = result.Types;
     const bool alternate = Options.testFlag(ctopt_AllowAlternateOrder);
     if (columns < TabDef.Count())
         throw EKolvexError::CreateResFmt(kMsgTooFewColumns, {columns, static_cast<int>(TabDef.Count())});
@@ -381,15 +403,15 @@ void TKDODatabase::CheckStructure(const QSqlQuery& Query, TKDO_DF_TabDef& TabDef
         int pos = -1;
         if (alternate) {
             for (int c = 0; c < columns && pos < 0; ++c)
-                if (record.fieldName(c).trimmed().compare(entry.FldName, Qt::CaseInsensitive) == 0)
+                if (result.Names.at(c).trimmed().compare(entry.FldName, Qt::CaseInsensitive) == 0)
                     pos = c;
             if (pos < 0)
                 throw EKolvexError::CreateResFmt(kMsgColumnNotFound, {static_cast<int>(i + 1), entry.FldName, u"-"_s});
         } else {
             pos = static_cast<int>(i);
-            if (record.fieldName(pos).trimmed().compare(entry.FldName, Qt::CaseInsensitive) != 0)
+            if (result.Names.at(pos).trimmed().compare(entry.FldName, Qt::CaseInsensitive) != 0)
                 throw EKolvexError::CreateResFmt(kMsgColumnNotFound,
-                                                 {static_cast<int>(i + 1), entry.FldName, record.fieldName(pos)});
+                                                 {static_cast<int>(i + 1), entry.FldName, result.Names.at(pos)});
         }
         const TKDOColumnType type = types[static_cast<size_t>(pos)];
         switch (entry.FldType.unicode()) {
@@ -424,7 +446,7 @@ void TKDODatabase::CheckStructure(const QSqlQuery& Query, TKDO_DF_TabDef& TabDef
     if (Options.testFlag(ctopt_ExpandStructure) && TabDef.Count() < columns) {
         const int start = alternate ? 0 : static_cast<int>(TabDef.Count());
         for (int c = start; c < columns; ++c) {
-            const QString name = record.fieldName(c).trimmed();
+            const QString name = result.Names.at(c).trimmed();
             if (alternate && TabDef.FindField(name))
                 continue;
             const TKDOColumnType type = types[static_cast<size_t>(c)];
@@ -557,6 +579,197 @@ void TKDODatabase::ReadRows(QSqlQuery& Query, TKDO_DF_ReadCommand& Command, cons
             throw;
         }
         records.Add(row);
+    }
+}
+
+namespace KDO_CommandSetExecution_impl {
+namespace {
+
+int digitsAt(const QChar* data, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = data[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "yyyy-mm-dd" or "yyyy-mm-dd hh:nn:ss" of a valid day and time from year 1000 on, turned into
+// the neutral text of a date (Letter 'D') or time stamp ('S'); empty for the zero date. False
+// for every other text, which then takes the general conversion.
+bool fastDateText(const QString& value, char16_t letter, QString& text)
+{
+    const qsizetype size = value.size();
+    if (size != 10 && size != 19)
+        return false;
+    const QChar* d = value.constData();
+    if (d[4] != u'-' || d[7] != u'-')
+        return false;
+    const int year = digitsAt(d, 0, 4);
+    const int month = digitsAt(d, 5, 2);
+    const int day = digitsAt(d, 8, 2);
+    if (year < 1000 || !QDate::isValid(year, month, day))
+        return false;
+    if (size == 19) {
+        if (d[10] != u' ' || d[13] != u':' || d[16] != u':')
+            return false;
+        const int hour = digitsAt(d, 11, 2);
+        const int minute = digitsAt(d, 14, 2);
+        const int second = digitsAt(d, 17, 2);
+        if (!QTime::isValid(hour, minute, second))
+            return false;
+    }
+    text.clear();
+    if (year == 1899 && month == 12 && day == 30)
+        return true;
+    text.reserve(letter == u'D' ? 10 : 19);
+    text.append(d + 8, 2).append(u'.').append(d + 5, 2).append(u'.').append(d, 4);
+    if (letter != u'D') {
+        if (size == 19)
+            text.append(d + 10, 9);
+        else
+            text.append(u" 00:00:00");
+    }
+    return true;
+}
+
+// A number column's text value (SQLite keeps numbers that are no number as text).
+QString numberText(const QString& raw, bool& ok)
+{
+    QString text = KDO_NeutralNumberText(raw);
+    ok = !text.isEmpty() || raw.trimmed().isEmpty() || !KDO_NeutralNumberText(raw + u'1').isEmpty();
+    if (text.isEmpty() && ok && !raw.trimmed().isEmpty())
+        text = u"0"_s;
+    return text;
+}
+
+} // namespace
+} // namespace KDO_CommandSetExecution_impl
+
+ResultColumns KDO_CommandSetExecution_impl::nativeColumns(const TKDOSQLiteStatement& stmt)
+{
+    ResultColumns result;
+    const int columns = stmt.ColumnCount();
+    result.Types.reserve(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+        result.Names.append(stmt.ColumnName(c));
+        result.Types.push_back(stmt.ColumnType(c));
+    }
+    return result;
+}
+
+// The rows of a native SQLite statement standing on its first row, converted the way ReadRows
+// converts the Qt driver's values.
+void KDO_CommandSetExecution_impl::readNativeRows(TKDOSQLiteStatement& stmt, TKDO_DF_ReadCommand& Command,
+                                                  const QString& TabName)
+{
+    const int columns = stmt.ColumnCount();
+    const TKDO_DF_TabDef& tabDef = *Command.TabDef;
+    const bool alternate = Command.AllowAlternateOrder;
+    const int readColumns = Command.ReadColumns < 0 ? static_cast<int>(tabDef.Count()) : Command.ReadColumns;
+    int blobColumn = -1;
+    TK_Kolvex* blobColl = Command.FBlobObjectColl;
+    if (blobColl) {
+        for (int c = 0; c < columns && blobColumn < 0; ++c)
+            if (stmt.ColumnName(c).contains(u"EGISCLSDAT", Qt::CaseInsensitive))
+                blobColumn = c;
+    }
+    struct Source {
+        int Column;
+        char16_t Letter;
+    };
+    std::vector<Source> sources;
+    sources.reserve(static_cast<size_t>(qMax(readColumns, 0)));
+    for (int c = 0; c < readColumns; ++c) {
+        const TKDO_DF_FldEntry* entry = c < tabDef.Count() ? tabDef.Field(c) : nullptr;
+        const int src = alternate && entry ? entry->PhysIndex : c;
+        sources.push_back({src, entry ? entry->FldType.unicode() : u'C'});
+    }
+    qint32 rowNumber = 0;
+    TKDO_DF_DataRecords& records = *Command.DataRecords;
+    for (bool row = stmt.HasRow(); row; row = stmt.Next()) {
+        ++rowNumber;
+        qint32 recId = rowNumber;
+        if (Command.RecIDField >= 0)
+            recId = Command.RecIDField < columns ? stmt.Value(Command.RecIDField).toInt() : 0;
+        auto* record = new TKDO_DF_DataRecord(recId);
+        try {
+            for (int c = 0; c < readColumns; ++c) {
+                const Source& s = sources[static_cast<size_t>(c)];
+                if (s.Column < 0 || s.Column >= columns || s.Letter == u'B')
+                    continue;
+                const int type = stmt.ValueType(s.Column);
+                if (type == SQLITE_NULL)
+                    continue;
+                QString text;
+                bool ok = true;
+                switch (s.Letter) {
+                case u'D':
+                case u'S': {
+                    if (type == SQLITE_TEXT) {
+                        QString value = stmt.TextValue(s.Column);
+                        if (fastDateText(value, s.Letter, text))
+                            break;
+                    }
+                    QDateTime dt;
+                    ok = readDateTime(stmt.Value(s.Column), dt);
+                    if (ok && !isZeroDate(dt.date()))
+                        text = dt.toString(s.Letter == u'D' ? u"dd.MM.yyyy"_s : u"dd.MM.yyyy HH:mm:ss"_s);
+                    break;
+                }
+                case u'N':
+                    if (type == SQLITE_INTEGER)
+                        text = QString::number(stmt.IntegerValue(s.Column));
+                    else if (type == SQLITE_FLOAT)
+                        text = KDO_FloatText(stmt.DoubleValue(s.Column));
+                    else
+                        text = numberText(type == SQLITE_TEXT ? stmt.TextValue(s.Column)
+                                                              : QString::fromUtf8(stmt.BlobValue(s.Column)),
+                                          ok);
+                    break;
+                default:
+                    if (type == SQLITE_TEXT)
+                        text = stmt.TextValue(s.Column);
+                    else if (type == SQLITE_INTEGER)
+                        text = QString::number(stmt.IntegerValue(s.Column));
+                    else if (type == SQLITE_FLOAT)
+                        text = KDO_FloatText(stmt.DoubleValue(s.Column));
+                    else
+                        text = QString::fromUtf8(stmt.BlobValue(s.Column));
+                    break;
+                }
+                if (!ok)
+                    throw EKolvexError::CreateStrFmt(
+                        0, u"The value of the column %s in row %d of the table %s cannot be read."_s,
+                        {stmt.ColumnName(s.Column), rowNumber, TabName.isEmpty() ? u"-"_s : TabName});
+                if (text.isEmpty())
+                    continue;
+                // A new row holds each column once: no search for an entry to replace.
+                if (c <= std::numeric_limits<qint16>::max()) {
+                    auto* entry = new TKDO_DF_ColEntry();
+                    entry->Idx = static_cast<qint16>(c);
+                    entry->HDat = std::move(text);
+                    record->Data->Insert(entry);
+                } else
+                    record->SetValue(c, text);
+            }
+            if (blobColumn >= 0) {
+                const QByteArray bytes = stmt.Value(blobColumn).toByteArray();
+                TKOwned<TK_Kolvex> object = CreateClassByID(static_cast<quint16>(kBlobClassID));
+                if (!bytes.isEmpty()) {
+                    TKolvexStream stream(bytes);
+                    object->LoadKolvexClassFromStream(&stream);
+                }
+                blobColl->Insert(object.release());
+            }
+        } catch (...) {
+            record->Free();
+            throw;
+        }
+        records.Add(record);
     }
 }
 
@@ -732,6 +945,32 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
     }
     traceCommand(u"QUERY"_s, sqlCmd.SQLCmd);
     try {
+        if (con.IsSQLite()) {
+            // Read on the native statement; a text it does not take runs through the driver,
+            // which then gives its own error.
+            con.ClearErrors();
+            TKDOSQLiteStatement native(con);
+            if (native.Open(sqlCmd.SQLCmd)) {
+                if (ReadCommand.ExtendTabDef &&
+                    (ReadCommand.AllowAlternateOrder || ReadCommand.TabDef->Count() < native.ColumnCount())) {
+                    TCheckTableOptions options = ctopt_ExpandStructure;
+                    if (ReadCommand.AllowAlternateOrder)
+                        options |= ctopt_AllowAlternateOrder;
+                    try {
+                        checkResultStructure(nativeColumns(native), *ReadCommand.TabDef, options);
+                    } catch (const std::exception& e) {
+                        ReraiseWithMessage(e, 2, kMsgStructure, {QString()});
+                    }
+                    if (ReadCommand.ReadColumns == -1)
+                        ReadCommand.ReadColumns = static_cast<qint32>(ReadCommand.TabDef->Count());
+                }
+                readNativeRows(native, ReadCommand, QString());
+                if (native.Failed())
+                    RaiseADOErrors(EKolvexError::CreateStr(sqlCmd.SQLCmd));
+                traceOK();
+                return;
+            }
+        }
         QSqlQuery query(con.Database());
         OpenQuery(query, sqlCmd.SQLCmd);
         if (ReadCommand.ExtendTabDef &&
