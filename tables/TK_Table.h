@@ -186,6 +186,9 @@ public:
     void Normiere(qint32 FieldIndex);
     void SelectByMesFrequency(qint32 FieldIndex, bool GreaterEqual, double StartValue, bool LessEqual,
                               double StopValue);
+    // Merges the layer tables (field 1 top, 2 bottom, 3 value) into this table: 1 top, 2 bottom and
+    // 3 + i the value of source table i. The source tables are consumed.
+    void CalculateSummaryLayerTable(const QList<TKClass_Table*>& Source, bool CheckHoles);
 
     // --- Validation and recalculation of edits (TK_Table_Validation.cpp).
     void Edit_ValidateFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo, QString& EditContent);

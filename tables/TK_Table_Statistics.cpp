@@ -386,3 +386,139 @@ void TKClass_Table::SelectByMesFrequency(qint32 FieldIndex, bool GreaterEqual, d
         open = false;
     }
 }
+
+namespace TK_Table_Statistics_impl {
+namespace {
+
+constexpr double NoLayerDepth = 1000000;
+
+QString depthText(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+TKClass_Record* firstLayer(const TKClass_Table* table)
+{
+    return table && table->GetRecordCount() > 0 ? table->GetRecord(0) : nullptr;
+}
+
+// Fills gaps between neighbouring layers and removes overlaps.
+void closeHoles(TKClass_Table* table)
+{
+    qsizetype i = 0;
+    while (i + 1 < table->GetRecordCount()) {
+        TKClass_Record* upper = table->GetRecord(i);
+        const TKClass_Record* lower = table->GetRecord(i + 1);
+        const double bottom = upper->GetValueReal(2);
+        const double nextTop = lower->GetValueReal(1);
+        if (bottom < nextTop) {
+            TKClass_Record* filler = table->GetTableData()->InsertRecord(i + 1);
+            filler->SetValue(1, depthText(bottom));
+            filler->SetValue(2, depthText(nextTop));
+            i += 2;
+        } else if (bottom > nextTop) {
+            if (nextTop > upper->GetValueReal(1)) {
+                upper->SetValue(2, depthText(nextTop));
+                ++i;
+            } else {
+                // The earlier layer lies within the next one; its predecessor meets the next one now.
+                table->DeleteRecord(i);
+                if (i > 0)
+                    --i;
+            }
+        } else {
+            ++i;
+        }
+    }
+}
+
+} // namespace
+} // namespace TK_Table_Statistics_impl
+
+void TKClass_Table::CalculateSummaryLayerTable(const QList<TKClass_Table*>& Source, bool CheckHoles)
+{
+    using namespace TK_Table_Statistics_impl;
+    bool hasTop = false;
+    double commonTop = 0;
+    for (const TKClass_Table* table : Source) {
+        const TKClass_Record* first = firstLayer(table);
+        if (!first)
+            continue;
+        const double top = first->GetValueReal(1);
+        if (top < NoLayerDepth && (!hasTop || top < commonTop)) {
+            commonTop = top;
+            hasTop = true;
+        }
+    }
+    if (!hasTop)
+        return;
+    for (TKClass_Table* table : Source) {
+        const TKClass_Record* first = firstLayer(table);
+        if (!first)
+            continue;
+        const double top = first->GetValueReal(1);
+        if (top > commonTop) {
+            TKClass_Record* lead = table->GetTableData()->InsertRecord(0);
+            lead->SetValue(1, depthText(commonTop));
+            lead->SetValue(2, depthText(top));
+        }
+    }
+    if (CheckHoles) {
+        for (TKClass_Table* table : Source) {
+            if (table && table->GetRecordCount() >= 2)
+                closeHoles(table);
+        }
+    }
+    const qint32 sourceCount = qint32(Source.size());
+    TKClass_Record* previous = nullptr;
+    for (;;) {
+        qint32 k = -1;
+        double bottom = 0;
+        for (qint32 i = 0; i < sourceCount; ++i) {
+            const TKClass_Record* first = firstLayer(Source.at(i));
+            if (!first)
+                continue;
+            const double value = first->GetValueReal(2);
+            if (value < NoLayerDepth && (k < 0 || value < bottom)) {
+                k = i;
+                bottom = value;
+            }
+        }
+        // Also ends when the remaining layers have no usable bottom, which would never be consumed.
+        if (k < 0)
+            break;
+        const TKClass_Record* supplier = firstLayer(Source.at(k));
+        const double top = supplier->GetValueReal(1);
+        TKClass_Record* summary = AppendRecord();
+        summary->SetValue(1, supplier->GetValue(1));
+        summary->SetValue(2, supplier->GetValue(2));
+        summary->SetValue(3 + k, supplier->GetValue(3));
+        for (qint32 i = 0; i < sourceCount; ++i) {
+            TKClass_Record* other = firstLayer(Source.at(i));
+            if (i == k || !other)
+                continue;
+            const double otherTop = other->GetValueReal(1);
+            const double otherBottom = other->GetValueReal(2);
+            if (std::max(top, otherTop) >= std::min(bottom, otherBottom))
+                continue;
+            summary->SetValue(3 + i, other->GetValue(3));
+            if (otherBottom == bottom)
+                Source.at(i)->DeleteRecord(0);
+            else
+                other->SetValue(1, depthText(bottom));
+        }
+        Source.at(k)->DeleteRecord(0);
+        if (previous) {
+            bool same = true;
+            for (qint32 i = 0; i < sourceCount && same; ++i)
+                same = previous->GetValue(3 + i) == summary->GetValue(3 + i);
+            if (same) {
+                previous->SetValue(2, summary->GetValue(2));
+                DeleteRecord(GetRecordCount() - 1);
+                continue;
+            }
+        }
+        previous = summary;
+    }
+    SortByField(2, u'N');
+}

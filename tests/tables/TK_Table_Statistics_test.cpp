@@ -134,5 +134,131 @@ TEST_F(TableStatisticsTest, NormiereAndMeasuringFrequency)
     EXPECT_EQ(gap->GetRecord(1)->GetValue(4), QStringLiteral("1"));
 }
 
+class SummaryLayerTest : public RecordsFixture {
+protected:
+    // Layers as "top-bottom=value".
+    static TKOwned<TKClass_Table> Layers(const QStringList& layers)
+    {
+        TKOwned<TKClass_Table> table = MakeTable({"ID:C", "TOP:N:10:2", "BOT:N:10:2", "VAL:C"});
+        for (const QString& layer : layers) {
+            const QStringList valueSplit = layer.split(QLatin1Char('='));
+            const QStringList depths = valueSplit.at(0).split(QLatin1Char('-'));
+            AddRow(*table, {"", depths.at(0), depths.at(1), valueSplit.value(1)});
+        }
+        return table;
+    }
+    // The records as "top-bottom:v1|v2|..." over the given number of sources.
+    static QStringList Rows(const TKClass_Table& table, qint32 sources, qint32 valueStart = 3)
+    {
+        QStringList rows;
+        for (qsizetype i = 0; i < table.GetRecordCount(); ++i) {
+            const TKClass_Record* record = table.GetRecord(i);
+            QStringList values;
+            for (qint32 s = 0; s < sources; ++s)
+                values.append(record->GetValue(valueStart + s));
+            rows.append(record->GetValue(1) + QLatin1Char('-') + record->GetValue(2) + QLatin1Char(':') +
+                        values.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+    static TKOwned<TKClass_Table> Summary()
+    {
+        return MakeTable({"ID:C", "TOP:N:10:2", "BOT:N:10:2", "V1:C", "V2:C", "V3:C"});
+    }
+};
+
+TEST_F(SummaryLayerTest, MergesEqualNeighboursAndConsumesSources)
+{
+    TKOwned<TKClass_Table> a = Layers({"0-2=v", "2-5=v"});
+    TKOwned<TKClass_Table> b = Layers({"0-5=w"});
+    TKOwned<TKClass_Table> summary = Summary();
+    summary->CalculateSummaryLayerTable({a.get(), b.get()}, false);
+    EXPECT_EQ(Rows(*summary, 2), QStringList({"0-5:v|w"}));
+    EXPECT_EQ(a->GetRecordCount(), 0);
+    EXPECT_EQ(b->GetRecordCount(), 0);
+
+    // Layers cut by another table's boundary keep their value on both sides; three sources.
+    TKOwned<TKClass_Table> c = Layers({"0-1=x", "1-4=y"});
+    TKOwned<TKClass_Table> d = Layers({"0-3=p"});
+    TKOwned<TKClass_Table> e = Layers({"0-2=q", "2-4=r"});
+    TKOwned<TKClass_Table> three = Summary();
+    three->CalculateSummaryLayerTable({c.get(), d.get(), e.get()}, false);
+    EXPECT_EQ(Rows(*three, 3), QStringList({"0-1:x|p|q", "1.00-2:y|p|q", "2.00-3:y|p|r", "3.00-4:y||r"}));
+}
+
+TEST_F(SummaryLayerTest, CommonTopFillsTheShallowEndOfLaterTables)
+{
+    TKOwned<TKClass_Table> a = Layers({"1-3=a"});
+    TKOwned<TKClass_Table> b = Layers({"0.5-3=b"});
+    TKOwned<TKClass_Table> c = Layers({"2000000-2000001=z"});
+    TKOwned<TKClass_Table> summary = Summary();
+    summary->CalculateSummaryLayerTable({a.get(), b.get(), c.get()}, false);
+    // The top of 2000000 is never the common top; its layer has no usable bottom and stays.
+    EXPECT_EQ(Rows(*summary, 2), QStringList({"0.50-1.00:|b", "1-3:a|b"}));
+    ASSERT_EQ(c->GetRecordCount(), 2);
+    EXPECT_EQ(c->GetRecord(0)->GetValue(3), QString());
+    EXPECT_EQ(c->GetRecord(1)->GetValue(1), QStringLiteral("2000000"));
+    EXPECT_EQ(c->GetRecord(1)->GetValue(3), QStringLiteral("z"));
+
+    // Without a usable top nothing changes.
+    TKOwned<TKClass_Table> deep = Layers({"1000000-1000002=z"});
+    TKOwned<TKClass_Table> empty = Layers({});
+    TKOwned<TKClass_Table> none = Summary();
+    none->CalculateSummaryLayerTable({empty.get(), deep.get()}, true);
+    EXPECT_EQ(none->GetRecordCount(), 0);
+    EXPECT_EQ(Rows(*deep, 1), QStringList({"1000000-1000002:z"}));
+    none->CalculateSummaryLayerTable({}, true);
+    EXPECT_EQ(none->GetRecordCount(), 0);
+}
+
+TEST_F(SummaryLayerTest, HolesAreFilledOnlyWhenChecked)
+{
+    TKOwned<TKClass_Table> a = Layers({"0-1=a", "2-3=a"});
+    TKOwned<TKClass_Table> b = Layers({"0-3=b"});
+    TKOwned<TKClass_Table> summary = Summary();
+    summary->CalculateSummaryLayerTable({a.get(), b.get()}, true);
+    EXPECT_EQ(Rows(*summary, 2), QStringList({"0-1:a|b", "1.00-2.00:|b", "2-3:a|b"}));
+
+    // Unchecked, the hole's range is taken over by the next layer of the table.
+    TKOwned<TKClass_Table> a2 = Layers({"0-1=a", "2-3=a"});
+    TKOwned<TKClass_Table> b2 = Layers({"0-3=b"});
+    TKOwned<TKClass_Table> unchecked = Summary();
+    unchecked->CalculateSummaryLayerTable({a2.get(), b2.get()}, false);
+    EXPECT_EQ(Rows(*unchecked, 2), QStringList({"0-3:a|b"}));
+}
+
+TEST_F(SummaryLayerTest, OverlapsAreCutOrRemoved)
+{
+    struct Case {
+        QStringList layers;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        // The earlier bottom is cut to the next top.
+        {{"0-2=a", "1.5-3=c"}, {"0-1.50:a", "1.5-3:c"}},
+        // An earlier layer starting at the next top is removed.
+        {{"0-1=a", "1-2=d", "1-3=c"}, {"0-1:a", "1-3:c"}},
+        // After a removal the layer before meets the next one and is cut in its turn.
+        {{"0-3=a", "2-2.5=d", "1-4=c"}, {"0-1.00:a", "1-4:c"}},
+        // A layer inside its predecessor's range: the predecessor is cut, nothing is lost below.
+        {{"0-5=a", "2-3=b", "3-6=c"}, {"0-2.00:a", "2-3:b", "3-6:c"}},
+    };
+    for (const Case& c : cases) {
+        TKOwned<TKClass_Table> layers = Layers(c.layers);
+        TKOwned<TKClass_Table> summary = Summary();
+        summary->CalculateSummaryLayerTable({layers.get()}, true);
+        EXPECT_EQ(Rows(*summary, 1), c.expected) << c.layers.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(SummaryLayerTest, ResultIsSortedByBottomAfterExistingRecords)
+{
+    TKOwned<TKClass_Table> summary = Summary();
+    AddRow(*summary, {"", "8", "9", "old"});
+    TKOwned<TKClass_Table> a = Layers({"0-1=a", "1-2=b"});
+    summary->CalculateSummaryLayerTable({a.get()}, false);
+    EXPECT_EQ(Rows(*summary, 1), QStringList({"0-1:a", "1-2:b", "8-9:old"}));
+}
+
 } // namespace
 } // namespace TK_Table_Statistics_test
