@@ -3,12 +3,14 @@
 #include "core/collections/TK_Coll.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/DateUtils.h"
+#include "core/util/GeometryUtils.h"
 #include "core/util/ValueFormats.h"
 #include "db/commands/KDO_DateTimeTexts.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_TableData.h"
+#include "tables/TWO_System.h"
 
 #include <cmath>
 
@@ -521,4 +523,75 @@ void TKClass_Table::CalculateSummaryLayerTable(const QList<TKClass_Table*>& Sour
         previous = summary;
     }
     SortByField(2, u'N');
+}
+
+void TKClass_Table::CalculateCurvePoints(const TWO_System& World, TKClass_Table* CurvePoints, bool DrawToChartEnd,
+                                         bool DrawStair) const
+{
+    using namespace TK_Table_Statistics_impl;
+    if (!CurvePoints)
+        return;
+    const qint32 y0 = World.ConWY(0);
+    TKClass_Record* last = nullptr;
+    auto append = [&](const QString& deviceY, qint32 deviceX, qint32 pen) {
+        last = CurvePoints->AppendRecord();
+        last->SetValue(0, deviceY);
+        last->SetValue(1, QString::number(deviceX));
+        last->SetValue(4, QString::number(pen));
+    };
+    auto write = [&](double x, double y, qint32 pen) {
+        const qint32 deviceX = World.ConWX(x);
+        if (DrawStair && last) {
+            // The curve runs horizontally to the new x before it rises or falls; at the right
+            // edge it ends with that step.
+            append(last->GetValue(0), deviceX, pen);
+            if (sameValue(x, 1))
+                return;
+            if (pen == 2)
+                pen = 0;
+        }
+        append(QString::number(2 * y0 - World.ConWY(y)), deviceX, pen);
+    };
+    auto crossing = [&](const TKClass_Record* previous, double x, double y, double edge) {
+        double cx = 0;
+        double cy = 0;
+        if (SegmentIntersection(cx, cy, previous->GetValueReal(0), previous->GetValueReal(1), x, y, edge, -100, edge,
+                                100))
+            write(cx, cy, previous->GetValueInt(4));
+    };
+    bool endedAtEdge = false;
+    const TKClass_Record* previous = nullptr;
+    for (qsizetype i = 0; i < GetRecordCount() && !endedAtEdge; ++i) {
+        const TKClass_Record* record = GetRecord(i);
+        const double x = record->GetValueReal(0);
+        const double y = record->GetValueReal(1);
+        const qint32 pen = record->GetValueInt(4);
+        if (sameValue(x, 0)) {
+            write(x, y, pen);
+        } else if (sameValue(x, 1)) {
+            if (previous && previous->GetValueReal(0) < 0)
+                crossing(previous, x, y, 0);
+            write(x, y, pen);
+            endedAtEdge = true;
+        } else if (x < 0) {
+            // Left of the chart: only a later crossing of the left edge shows.
+        } else if (x < 1) {
+            if (!last && previous)
+                crossing(previous, x, y, 0);
+            write(x, y, pen);
+        } else {
+            if (previous) {
+                if (previous->GetValueReal(0) < 0)
+                    crossing(previous, x, y, 0);
+                crossing(previous, x, y, 1);
+            }
+            endedAtEdge = true;
+        }
+        previous = record;
+    }
+    if (DrawToChartEnd && !endedAtEdge && last) {
+        TKClass_Record* end = CurvePoints->AppendRecord();
+        end->SetValue(0, last->GetValue(0));
+        end->SetValue(1, QString::number(World.ConWX(1)));
+    }
 }

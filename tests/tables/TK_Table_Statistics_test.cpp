@@ -5,7 +5,10 @@
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
+#include "tables/TWO_System.h"
 #include "tests/tables/Records_fixture.h"
+
+#include <cmath>
 
 namespace TK_Table_Statistics_test {
 namespace {
@@ -258,6 +261,81 @@ TEST_F(SummaryLayerTest, ResultIsSortedByBottomAfterExistingRecords)
     TKOwned<TKClass_Table> a = Layers({"0-1=a", "1-2=b"});
     summary->CalculateSummaryLayerTable({a.get()}, false);
     EXPECT_EQ(Rows(*summary, 1), QStringList({"0-1:a", "1-2:b", "8-9:old"}));
+}
+
+// x: 0 -> 10, 1 -> 110; y: 0 -> 500, one world unit 10 device units.
+class LinearWorld : public TWO_System {
+public:
+    qint32 ConWX(double X) const override { return qint32(std::lround(X / 0.01)) + 10; }
+    qint32 ConWY(double Y) const override { return qint32(std::lround(Y / 0.1)) + 500; }
+};
+
+class CurvePointsTest : public RecordsFixture {
+protected:
+    struct Point {
+        double x;
+        double y;
+        qint32 pen;
+    };
+    // The device points as "y,x,pen".
+    static QStringList Curve(const QList<Point>& points, bool drawToChartEnd, bool drawStair)
+    {
+        TKOwned<TKClass_Table> source = MakeTable({"X:N:20:15", "Y:N", "F2:C", "F3:C", "PEN:N"});
+        for (const Point& p : points)
+            AddRow(*source, {QString::number(p.x, 'f', 15), QString::number(p.y), "", "", QString::number(p.pen)});
+        TKOwned<TKClass_Table> device = MakeTable({"DY:N", "DX:N", "F2:C", "F3:C", "PEN:N"});
+        const LinearWorld world;
+        source->CalculateCurvePoints(world, device.get(), drawToChartEnd, drawStair);
+        QStringList rows;
+        for (qsizetype i = 0; i < device->GetRecordCount(); ++i) {
+            const TKClass_Record* r = device->GetRecord(i);
+            rows.append(r->GetValue(0) + QLatin1Char(',') + r->GetValue(1) + QLatin1Char(',') + r->GetValue(4));
+        }
+        return rows;
+    }
+};
+
+TEST_F(CurvePointsTest, ClipsToTheChartEdges)
+{
+    struct Case {
+        const char* name;
+        QList<Point> points;
+        bool toChartEnd;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"left and right crossing, then stop", {{-0.5, 0, 2}, {0.5, 10, 2}, {1.5, 0, 2}, {0.6, 0, 2}}, true,
+         {"450,10,2", "400,60,2", "450,110,2"}},
+        {"inside only, to the chart end", {{0, 0, 2}, {0.5, 10, 2}}, true, {"500,10,2", "400,60,2", "400,110,"}},
+        {"inside only", {{0, 0, 2}, {0.5, 10, 2}}, false, {"500,10,2", "400,60,2"}},
+        {"right edge ends the walk", {{0.2, 0, 2}, {1, 10, 2}, {0.5, 0, 2}}, true, {"500,30,2", "400,110,2"}},
+        {"right edge after a point left of the chart", {{-1, 0, 3}, {1, 20, 2}}, true, {"400,10,3", "300,110,2"}},
+        {"both crossings of one segment", {{-1, 0, 2}, {2, 30, 4}}, true, {"400,10,2", "300,110,2"}},
+        {"crossing beyond the span", {{-1, 0, 2}, {0.5, 500, 2}}, false, {"-4500,60,2"}},
+        {"later points need no crossing", {{-1, 0, 2}, {0.5, 10, 2}, {0.7, 0, 2}}, false,
+         {"433,10,2", "400,60,2", "500,80,2"}},
+        {"everything left of the chart", {{-2, 0, 2}, {-1, 5, 2}}, true, {}},
+        {"starting right of the chart", {{1.5, 0, 2}, {0.5, 0, 2}}, true, {}},
+        {"empty curve", {}, true, {}},
+        {"nearly 0 counts as 0", {{-1e-13, 0, 2}}, false, {"500,10,2"}},
+        {"nearly 1 counts as 1", {{0, 0, 3}, {1 + 1e-13, 10, 2}}, true, {"500,10,3", "400,110,2"}},
+        {"beyond 1 is a crossing", {{0, 0, 3}, {1 + 1e-9, 10, 2}}, true, {"500,10,3", "400,110,3"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Curve(c.points, c.toChartEnd, false), c.expected) << c.name;
+}
+
+TEST_F(CurvePointsTest, StairsRunHorizontallyFirst)
+{
+    // Pen 2: the step draws, the point itself moves; at the right edge the curve ends with the step.
+    EXPECT_EQ(Curve({{0, 0, 2}, {0.5, 10, 2}, {1, 5, 2}}, true, true),
+              QStringList({"500,10,2", "500,60,2", "400,60,0", "400,110,2"}));
+    EXPECT_EQ(Curve({{0, 0, 1}, {0.5, 10, 1}}, false, true), QStringList({"500,10,1", "500,60,1", "400,60,1"}));
+    EXPECT_EQ(Curve({{0, 0, 2}, {0.5, 10, 2}}, true, true),
+              QStringList({"500,10,2", "500,60,2", "400,60,0", "400,110,"}));
+    // The crossing is the first point written, so it gets no step; the right crossing does.
+    EXPECT_EQ(Curve({{-0.5, 0, 2}, {0.5, 10, 2}, {1.5, 0, 2}}, false, true),
+              QStringList({"450,10,2", "450,60,2", "400,60,0", "400,110,2"}));
 }
 
 } // namespace
