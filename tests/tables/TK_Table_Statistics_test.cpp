@@ -106,6 +106,78 @@ TEST_F(TableStatisticsTest, TimeStatisticByDay)
     EXPECT_EQ(all->GetRecord(0)->GetValue(2), QStringLiteral("5.25000000"));
 }
 
+TEST_F(TableStatisticsTest, TimeRangeKeys)
+{
+    auto at = [](int y, int m, int d, int h = 0, int n = 0, int sec = 0) {
+        double date = 0;
+        double time = 0;
+        EXPECT_TRUE(TryEncodeDate(y, m, d, date));
+        EXPECT_TRUE(TryEncodeTime(h, n, sec, 0, time));
+        return CombineDateAndTime(date, time);
+    };
+    const double march = at(2024, 3, 20, 14, 37, 45);
+    const double june = at(2024, 6, 20, 14, 37, 45);
+    const double september = at(2024, 9, 20, 14, 37, 45);
+    struct Case {
+        quint8 range;
+        bool pos;
+        int startMonth;
+        double dateTime;
+        double key;
+    };
+    const Case cases[] = {
+        {0, false, 0, march, at(2024, 3, 20, 14, 37, 0)},  {0, true, 0, march, at(2024, 3, 20, 14, 37, 30)},
+        {1, false, 0, march, at(2024, 3, 20, 14, 0, 0)},   {1, true, 0, march, at(2024, 3, 20, 14, 30, 0)},
+        {2, false, 0, march, at(2024, 3, 20)},             {2, true, 0, march, at(2024, 3, 20, 12)},
+        {3, false, 0, march, at(2024, 3, 1)},              {3, true, 0, march, at(2024, 3, 15)},
+        {4, false, 0, march, at(2024, 1, 1)},              {4, true, 0, march, at(2024, 7, 1)},
+        {4, false, 11, march, at(2023, 1, 1)},             {4, true, 11, march, at(2023, 1, 1)},
+        {4, false, 3, march, at(2024, 1, 1)},              {5, false, 0, march, at(2024, 1, 1)},
+        {5, true, 0, march, at(2024, 4, 1)},               {5, false, 0, september, at(2024, 7, 1)},
+        {5, true, 0, september, at(2024, 10, 1)},          {5, false, 11, march, at(2023, 1, 1)},
+        {5, true, 11, june, at(2023, 7, 1)},               {5, false, 7, september, at(2024, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        TKOwned<TKClass_Table> table = MakeTable({"DT:N:20:8", "V:N:10:2", "MEAN:N"});
+        AddRow(*table, {QString::number(c.dateTime, 'f', 8), "4"});
+        TKOwned<TKClass_Table> result = MakeTable({"DT:N:20:8", "V:N:10:2", "MEAN:N"});
+        table->CalculateTimeStatistic(TStatisticMethods(tsm_Mean), c.range, c.pos, c.startMonth, result.get(), 0, 1,
+                                      2, -1, -1, -1, -1, -1);
+        ASSERT_EQ(result->GetRecordCount(), 1) << int(c.range) << ' ' << c.pos << ' ' << c.startMonth;
+        EXPECT_EQ(result->GetRecord(0)->GetValue(0), QString::number(c.key, 'f', 8))
+            << int(c.range) << ' ' << c.pos << ' ' << c.startMonth;
+        EXPECT_EQ(result->GetRecord(0)->GetValue(2), QStringLiteral("4.00000000"));
+    }
+
+    // One group of the whole table: by month, by the first half of the counted year, all records.
+    TKOwned<TKClass_Table> table = MakeTable({"DT:N:20:8", "V:N:10:2", "MEAN:N"});
+    AddRow(*table, {QString::number(at(2024, 1, 10), 'f', 8), "1"});
+    AddRow(*table, {QString::number(march, 'f', 8), "2"});
+    AddRow(*table, {QString::number(september, 'f', 8), "3"});
+    struct Group {
+        quint8 range;
+        int startMonth;
+        const char* mean; // nullptr: no group written
+    };
+    const Group groups[] = {
+        {6, 3, "2.00000000"}, {6, 5, nullptr},          {7, 11, "1.50000000"},
+        {7, 0, "1.50000000"}, {7, 7, "3.00000000"},     {8, 0, "2.00000000"},
+        {9, 0, nullptr},
+    };
+    for (const Group& g : groups) {
+        TKOwned<TKClass_Table> result = MakeTable({"DT:N:20:8", "V:N:10:2", "MEAN:N"});
+        table->CalculateTimeStatistic(TStatisticMethods(tsm_Mean), g.range, false, g.startMonth, result.get(), 0, 1, 2,
+                                      -1, -1, -1, -1, -1);
+        if (!g.mean) {
+            EXPECT_EQ(result->GetRecordCount(), 0) << int(g.range) << ' ' << g.startMonth;
+            continue;
+        }
+        ASSERT_EQ(result->GetRecordCount(), 1) << int(g.range) << ' ' << g.startMonth;
+        EXPECT_EQ(result->GetRecord(0)->GetValue(0), QStringLiteral("0.00000000"));
+        EXPECT_EQ(result->GetRecord(0)->GetValue(2), QString::fromLatin1(g.mean)) << int(g.range) << ' ' << g.startMonth;
+    }
+}
+
 TEST_F(TableStatisticsTest, NormiereAndMeasuringFrequency)
 {
     TKOwned<TKClass_Table> table = Values({"2", "4", "6"});
