@@ -20,6 +20,7 @@ class TKClass_FieldDefs;
 class TKClass_IDList;
 class IKMesImportDataSourceLDM;
 class TStringList;
+class TWO_System;
 struct TTK_ValidInfo;
 
 enum TFieldContentListOption : quint8 {
@@ -186,6 +187,13 @@ public:
     void Normiere(qint32 FieldIndex);
     void SelectByMesFrequency(qint32 FieldIndex, bool GreaterEqual, double StartValue, bool LessEqual,
                               double StopValue);
+    // Clips the curve (field 0 x normalised to the chart width, 1 world y, 4 pen) to the chart and
+    // appends its device points (0 device y mirrored about world y 0, 1 device x, 4 pen) to CurvePoints.
+    void CalculateCurvePoints(const TWO_System& World, TKClass_Table* CurvePoints, bool DrawToChartEnd,
+                              bool DrawStair) const;
+    // Merges the layer tables (field 1 top, 2 bottom, 3 value) into this table: 1 top, 2 bottom and
+    // 3 + i the value of source table i. The source tables are consumed.
+    void CalculateSummaryLayerTable(const QList<TKClass_Table*>& Source, bool CheckHoles);
 
     // --- Validation and recalculation of edits (TK_Table_Validation.cpp).
     void Edit_ValidateFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo, QString& EditContent);

@@ -3,12 +3,14 @@
 #include "core/collections/TK_Coll.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/DateUtils.h"
+#include "core/util/GeometryUtils.h"
 #include "core/util/ValueFormats.h"
 #include "db/commands/KDO_DateTimeTexts.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_TableData.h"
+#include "tables/TWO_System.h"
 
 #include <cmath>
 
@@ -384,5 +386,212 @@ void TKClass_Table::SelectByMesFrequency(qint32 FieldIndex, bool GreaterEqual, d
             DeleteRecord(i);
         }
         open = false;
+    }
+}
+
+namespace TK_Table_Statistics_impl {
+namespace {
+
+constexpr double NoLayerDepth = 1000000;
+
+QString depthText(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+TKClass_Record* firstLayer(const TKClass_Table* table)
+{
+    return table && table->GetRecordCount() > 0 ? table->GetRecord(0) : nullptr;
+}
+
+// Fills gaps between neighbouring layers and removes overlaps.
+void closeHoles(TKClass_Table* table)
+{
+    qsizetype i = 0;
+    while (i + 1 < table->GetRecordCount()) {
+        TKClass_Record* upper = table->GetRecord(i);
+        const TKClass_Record* lower = table->GetRecord(i + 1);
+        const double bottom = upper->GetValueReal(2);
+        const double nextTop = lower->GetValueReal(1);
+        if (bottom < nextTop) {
+            TKClass_Record* filler = table->GetTableData()->InsertRecord(i + 1);
+            filler->SetValue(1, depthText(bottom));
+            filler->SetValue(2, depthText(nextTop));
+            i += 2;
+        } else if (bottom > nextTop) {
+            if (nextTop > upper->GetValueReal(1)) {
+                upper->SetValue(2, depthText(nextTop));
+                ++i;
+            } else {
+                // The earlier layer lies within the next one; its predecessor meets the next one now.
+                table->DeleteRecord(i);
+                if (i > 0)
+                    --i;
+            }
+        } else {
+            ++i;
+        }
+    }
+}
+
+} // namespace
+} // namespace TK_Table_Statistics_impl
+
+void TKClass_Table::CalculateSummaryLayerTable(const QList<TKClass_Table*>& Source, bool CheckHoles)
+{
+    using namespace TK_Table_Statistics_impl;
+    bool hasTop = false;
+    double commonTop = 0;
+    for (const TKClass_Table* table : Source) {
+        const TKClass_Record* first = firstLayer(table);
+        if (!first)
+            continue;
+        const double top = first->GetValueReal(1);
+        if (top < NoLayerDepth && (!hasTop || top < commonTop)) {
+            commonTop = top;
+            hasTop = true;
+        }
+    }
+    if (!hasTop)
+        return;
+    for (TKClass_Table* table : Source) {
+        const TKClass_Record* first = firstLayer(table);
+        if (!first)
+            continue;
+        const double top = first->GetValueReal(1);
+        if (top > commonTop) {
+            TKClass_Record* lead = table->GetTableData()->InsertRecord(0);
+            lead->SetValue(1, depthText(commonTop));
+            lead->SetValue(2, depthText(top));
+        }
+    }
+    if (CheckHoles) {
+        for (TKClass_Table* table : Source) {
+            if (table && table->GetRecordCount() >= 2)
+                closeHoles(table);
+        }
+    }
+    const qint32 sourceCount = qint32(Source.size());
+    TKClass_Record* previous = nullptr;
+    for (;;) {
+        qint32 k = -1;
+        double bottom = 0;
+        for (qint32 i = 0; i < sourceCount; ++i) {
+            const TKClass_Record* first = firstLayer(Source.at(i));
+            if (!first)
+                continue;
+            const double value = first->GetValueReal(2);
+            if (value < NoLayerDepth && (k < 0 || value < bottom)) {
+                k = i;
+                bottom = value;
+            }
+        }
+        // Also ends when the remaining layers have no usable bottom, which would never be consumed.
+        if (k < 0)
+            break;
+        const TKClass_Record* supplier = firstLayer(Source.at(k));
+        const double top = supplier->GetValueReal(1);
+        TKClass_Record* summary = AppendRecord();
+        summary->SetValue(1, supplier->GetValue(1));
+        summary->SetValue(2, supplier->GetValue(2));
+        summary->SetValue(3 + k, supplier->GetValue(3));
+        for (qint32 i = 0; i < sourceCount; ++i) {
+            TKClass_Record* other = firstLayer(Source.at(i));
+            if (i == k || !other)
+                continue;
+            const double otherTop = other->GetValueReal(1);
+            const double otherBottom = other->GetValueReal(2);
+            if (std::max(top, otherTop) >= std::min(bottom, otherBottom))
+                continue;
+            summary->SetValue(3 + i, other->GetValue(3));
+            if (otherBottom == bottom)
+                Source.at(i)->DeleteRecord(0);
+            else
+                other->SetValue(1, depthText(bottom));
+        }
+        Source.at(k)->DeleteRecord(0);
+        if (previous) {
+            bool same = true;
+            for (qint32 i = 0; i < sourceCount && same; ++i)
+                same = previous->GetValue(3 + i) == summary->GetValue(3 + i);
+            if (same) {
+                previous->SetValue(2, summary->GetValue(2));
+                DeleteRecord(GetRecordCount() - 1);
+                continue;
+            }
+        }
+        previous = summary;
+    }
+    SortByField(2, u'N');
+}
+
+void TKClass_Table::CalculateCurvePoints(const TWO_System& World, TKClass_Table* CurvePoints, bool DrawToChartEnd,
+                                         bool DrawStair) const
+{
+    using namespace TK_Table_Statistics_impl;
+    if (!CurvePoints)
+        return;
+    const qint32 y0 = World.ConWY(0);
+    TKClass_Record* last = nullptr;
+    auto append = [&](const QString& deviceY, qint32 deviceX, qint32 pen) {
+        last = CurvePoints->AppendRecord();
+        last->SetValue(0, deviceY);
+        last->SetValue(1, QString::number(deviceX));
+        last->SetValue(4, QString::number(pen));
+    };
+    auto write = [&](double x, double y, qint32 pen) {
+        const qint32 deviceX = World.ConWX(x);
+        if (DrawStair && last) {
+            // The curve runs horizontally to the new x before it rises or falls; at the right
+            // edge it ends with that step.
+            append(last->GetValue(0), deviceX, pen);
+            if (sameValue(x, 1))
+                return;
+            if (pen == 2)
+                pen = 0;
+        }
+        append(QString::number(2 * y0 - World.ConWY(y)), deviceX, pen);
+    };
+    auto crossing = [&](const TKClass_Record* previous, double x, double y, double edge) {
+        double cx = 0;
+        double cy = 0;
+        if (SegmentIntersection(cx, cy, previous->GetValueReal(0), previous->GetValueReal(1), x, y, edge, -100, edge,
+                                100))
+            write(cx, cy, previous->GetValueInt(4));
+    };
+    bool endedAtEdge = false;
+    const TKClass_Record* previous = nullptr;
+    for (qsizetype i = 0; i < GetRecordCount() && !endedAtEdge; ++i) {
+        const TKClass_Record* record = GetRecord(i);
+        const double x = record->GetValueReal(0);
+        const double y = record->GetValueReal(1);
+        const qint32 pen = record->GetValueInt(4);
+        if (sameValue(x, 0)) {
+            write(x, y, pen);
+        } else if (sameValue(x, 1)) {
+            if (previous && previous->GetValueReal(0) < 0)
+                crossing(previous, x, y, 0);
+            write(x, y, pen);
+            endedAtEdge = true;
+        } else if (x < 0) {
+            // Left of the chart: only a later crossing of the left edge shows.
+        } else if (x < 1) {
+            if (!last && previous)
+                crossing(previous, x, y, 0);
+            write(x, y, pen);
+        } else {
+            if (previous) {
+                if (previous->GetValueReal(0) < 0)
+                    crossing(previous, x, y, 0);
+                crossing(previous, x, y, 1);
+            }
+            endedAtEdge = true;
+        }
+        previous = record;
+    }
+    if (DrawToChartEnd && !endedAtEdge && last) {
+        TKClass_Record* end = CurvePoints->AppendRecord();
+        end->SetValue(0, last->GetValue(0));
+        end->SetValue(1, QString::number(World.ConWX(1)));
     }
 }
