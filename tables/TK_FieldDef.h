@@ -84,7 +84,7 @@ public:
     void SetField_Dic(const QString& value) { SetPVString(PropField_Dic, value); }
     QString Field_Grp() const { return GetPVString(PropField_Grp); }
     void SetField_Grp(const QString& value) { SetPVString(PropField_Grp, value); }
-    // With unit conversion a metric and an imperial unit spec joined by "_".
+    // With unit conversion a metric and an imperial unit name joined by "_".
     QString Field_Unit() const { return GetPVString(PropField_Unit); }
     void SetField_Unit(const QString& value) { SetPVString(PropField_Unit, value); }
     // A number format for numbers, a display length for texts and memos.

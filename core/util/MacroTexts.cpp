@@ -120,37 +120,37 @@ bool ParseMacroSpec(const QString& macroText, QString& name, QString& leadPart, 
     percent = false;
     if (macroText.size() < 3)
         return false;
-    QString spec = macroText.mid(1, macroText.size() - 2);
-    if (!spec.contains(QLatin1String(">DS:"))) {
-        if (spec.startsWith(QLatin1String("%COND"), Qt::CaseInsensitive)) {
-            const qsizetype close = spec.indexOf(u']');
+    QString body = macroText.mid(1, macroText.size() - 2);
+    if (!body.contains(QLatin1String(">DS:"))) {
+        if (body.startsWith(QLatin1String("%COND"), Qt::CaseInsensitive)) {
+            const qsizetype close = body.indexOf(u']');
             if (close >= 0) {
-                condition = ExtractBracketed(spec.left(close + 1), u'[', u']').replace(u'#', u'$');
-                spec.remove(0, close + 1);
+                condition = ExtractBracketed(body.left(close + 1), u'[', u']').replace(u'#', u'$');
+                body.remove(0, close + 1);
             }
         }
-        if (spec.startsWith(u'[')) {
-            const qsizetype close = spec.indexOf(u']');
+        if (body.startsWith(u'[')) {
+            const qsizetype close = body.indexOf(u']');
             if (close >= 0) {
-                leadPart = spec.mid(1, close - 1);
-                spec.remove(0, close + 1);
+                leadPart = body.mid(1, close - 1);
+                body.remove(0, close + 1);
             }
         }
-        if (spec.size() >= 2 && spec.endsWith(u']')) {
-            const qsizetype open = spec.lastIndexOf(u'[', spec.size() - 2);
+        if (body.size() >= 2 && body.endsWith(u']')) {
+            const qsizetype open = body.lastIndexOf(u'[', body.size() - 2);
             if (open >= 0) {
-                trailPart = spec.mid(open + 1, spec.size() - open - 2);
-                spec.truncate(open);
+                trailPart = body.mid(open + 1, body.size() - open - 2);
+                body.truncate(open);
             }
         }
     }
-    SplitFormatSuffix(spec, format);
-    spec = TrimText(spec);
-    if (spec.startsWith(u'%')) {
+    SplitFormatSuffix(body, format);
+    body = TrimText(body);
+    if (body.startsWith(u'%')) {
         percent = true;
-        spec.remove(0, 1);
+        body.remove(0, 1);
     }
-    name = TrimText(spec);
+    name = TrimText(body);
     return !name.isEmpty();
 }
 

@@ -8,7 +8,7 @@
 // Macro texts and query texts.
 //
 // A macro is the text from one "$" to the next "$", both included; the text between them is its
-// specification:
+// body:
 //
 //     [%COND[condition]] [[lead]] [%]name [@format] [[trail]]
 //
@@ -19,7 +19,7 @@
 // - a format: everything after the first "@" of what remains;
 // - a percent flag: the remaining name, trimmed, begins with "%" (which is removed);
 // - the name: what remains, trimmed.
-// A specification that holds ">DS:" has no condition, lead or trail part.
+// A body that holds ">DS:" has no condition, lead or trail part.
 //
 // Dotted names (owner.field) name the field after the first "."; a name holding "%LCVALUE" is
 // never split. A name whose first ":" stands at position 4 has a three-letter prefix.
@@ -35,7 +35,7 @@
 bool IsMacroText(const QString& text);
 // "$" + name + "$".
 QString InDollarSigns(const QString& name);
-// Reads the specification between the first and the last character of the macro text. False
+// Reads the body between the first and the last character of the macro text. False
 // for a text of fewer than 3 characters; else true when the name is not empty. Parts that are
 // absent come back empty.
 bool ParseMacroSpec(const QString& macroText, QString& name, QString& leadPart, QString& trailPart,

@@ -79,8 +79,8 @@ const char* const kUnitNames[] = {"m",   "ft",  "cm",    "in",  "mm", "kPa", "ks
 
 constexpr int kUnitCount = int(sizeof(kUnitNames) / sizeof(kUnitNames[0]));
 
-// The index of a unit name with an optional "@spec" in the unit table, the fallback when it is
-// none of them; digits and decimals taken from the spec when there is one.
+// The index of a unit name with an optional "@format" in the unit table, the fallback when it is
+// none of them; digits and decimals taken from the format when there is one.
 int findUnitIndex(const QString& part, int fallback, int& digits, int& decimals)
 {
     QString name = part;

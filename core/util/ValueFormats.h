@@ -16,7 +16,7 @@ enum TNumberFormatOption : int {
     nfo_Degrees = 16,      // degrees, minutes and seconds ("grd" anywhere)
 };
 
-// Reads a spec such as "+2.1", "3.2*1000", "2.1A", "Dgrd.2": the part after the last "*" is
+// Reads a number format such as "+2.1", "3.2*1000", "2.1A", "Dgrd.2": the part after the last "*" is
 // the factor (StrToRealDef0; 1 without "*"); a trailing "A" or "a" sets nfo_FromReference;
 // when the rest holds a ".", the parts before and after it are the integer digits and the
 // decimals (StrToIntDef0; else both 0); a leading "+", "D"/"d" or "P"/"p" and "grd" anywhere
@@ -58,13 +58,13 @@ QString FormatSignedNumberText(const QString& text, int decimals, bool plusSign)
 //
 // Splits "first_second" at the first "_" and finds both names among the known ones (without
 // regard to case; a trailing "." is ignored), giving their known spelling. A name may carry
-// "@" and a format spec whose decimals replace the decimals given for that unit. A first name
+// "@" and a number format whose decimals replace the decimals given for that unit. A first name
 // not found stands for "m", a second one for "ft".
 void ParseUnitPairSpec(const QString& spec, QString& firstUnit, QString& secondUnit, int& firstDecimals,
                        int& secondDecimals);
 // The same with the positions of the units in the list of known names above (the unit table:
 // "m" is 0, "ft" 1), a first name not found giving 0 and a second one 1. A name with "@" and a
-// format spec takes both the digits and the decimals of the spec (0 for what it leaves out);
+// number format takes both the digits and the decimals of that format (0 for what it leaves out);
 // without "@" the digits and decimals given stay.
 void ParseUnitPairSpec(const QString& spec, int& firstUnit, int& secondUnit, int& firstDigits, int& firstDecimals,
                        int& secondDigits, int& secondDecimals);

@@ -5,7 +5,7 @@
 
 #include <QtCore/QStringList>
 
-// The table layer's classes registered, and a table built from field specs "NAME:TYPE:LEN:DEC".
+// The table layer's classes registered, and a table built from field descriptions "NAME:TYPE:LEN:DEC".
 class RecordsFixture : public MessagesFixture {
 protected:
     void RegisterClasses() override;

@@ -118,7 +118,7 @@ TEST(ValueFormats, SpecsAndFormatsApplied)
     EXPECT_EQ(ApplyValueFormat(U(u"12.500"), QString(), 0), U(u"12.500"));
     EXPECT_EQ(ApplyValueFormat(U(u"12.500"), U(u"CUTDEC"), 0), U(u"12,5"));
     EXPECT_EQ(ApplyValueFormat(U(u"12.46"), U(u"+2.1"), 0), U(u"+12,5"));
-    EXPECT_EQ(ApplyValueFormat(U(u"12.46"), U(u"2.1A"), 0), U(u"12.46")) << "only spec characters apply a spec";
+    EXPECT_EQ(ApplyValueFormat(U(u"12.46"), U(u"2.1A"), 0), U(u"12.46")) << "only format characters apply a format";
 
     EXPECT_EQ(FormatSignedNumberText(U(u"<0,5"), 2, false), U(u"<0.50")) << "always the dot form";
     EXPECT_EQ(FormatSignedNumberText(U(u"<0,5"), 2, true), U(u"+<0.50"));
@@ -176,7 +176,7 @@ TEST(ValueFormats, UnitConversionBothDirections)
     EXPECT_TRUE(ConvertUnitValue(value, U(u"ft_m"), 2, 1, 1)) << "pairs outside the table are only rounded";
     EXPECT_DOUBLE_EQ(value, 2.3);
     value = 1;
-    EXPECT_TRUE(ConvertUnitValue(value, U(u"m_ft@.4"), 0, 2, 1)) << "the decimals of the spec after \"@\"";
+    EXPECT_TRUE(ConvertUnitValue(value, U(u"m_ft@.4"), 0, 2, 1)) << "the decimals of the format after \"@\"";
     EXPECT_DOUBLE_EQ(value, 3.2808);
     value = 1;
     EXPECT_TRUE(ConvertUnitValue(value, U(u"xx_yy"), 0, 1, 1)) << "unknown names stand for m and ft";
@@ -193,7 +193,7 @@ TEST(ValueFormats, UnitConversionBothDirections)
     EXPECT_EQ(first, U(u"kPa"));
     EXPECT_EQ(second, U(u"ksf"));
     EXPECT_EQ(firstDecimals, 3);
-    EXPECT_EQ(secondDecimals, 0) << "a spec without \".\" gives 0 decimals";
+    EXPECT_EQ(secondDecimals, 0) << "a format without \".\" gives 0 decimals";
     ParseUnitPairSpec(U(u"mm"), first, second, firstDecimals, secondDecimals);
     EXPECT_EQ(first, U(u"mm"));
     EXPECT_EQ(second, U(u"ft"));
