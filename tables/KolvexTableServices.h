@@ -5,7 +5,10 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "tables/K3_TC.h"
+
 class TK_Kolvex;
+struct TTK_ValidInfo;
 
 // What the tables need of subsystems built above them: the dictionaries, the special settings of
 // the configuration, the measurement data model and the text metrics of a grid. Each is a small
@@ -67,6 +70,44 @@ public:
     }
     // The default long texts of the dictionary's codes; none here.
     virtual QStringList GetDefaultLongs() { return {}; }
+    // The code exists; with class data, within that class (emptyClass tells that the class
+    // holds no code). False here.
+    virtual bool SEARCH_CODEExistExt(const QString& code, const QString& classData, bool& emptyClass)
+    {
+        Q_UNUSED(code);
+        Q_UNUSED(classData);
+        emptyClass = false;
+        return false;
+    }
+    // The code carries the well-design point option; false here.
+    virtual bool SEARCH_CODEIsWellDesignPoint(const QString& code)
+    {
+        Q_UNUSED(code);
+        return false;
+    }
+    // The code carries the measuring-point option; false here.
+    virtual bool SEARCH_CODEIsMeasurementPointCode(const QString& code)
+    {
+        Q_UNUSED(code);
+        return false;
+    }
+    // The code whose default norm text equals the text; false when none does.
+    virtual bool SEARCH_SearchCodeByDefaultNormText(const QString& text, QString& code)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(code);
+        return false;
+    }
+    // The lowest code type (1 to 20) of a test-type code, -1 when it has none.
+    virtual qint32 TYPES_GetSampleTypeNumber(const QString& code)
+    {
+        qint32 lowest = -1;
+        for (const qint32 type : GetCodeTypes(code)) {
+            if (type >= 1 && type <= 20 && (lowest < 0 || type < lowest))
+                lowest = type;
+        }
+        return lowest;
+    }
     // The dictionary has a code tree; none here.
     virtual bool HasCodeTree() { return false; }
     // The codes of the tree node with that code and of every node below it; false when the code
@@ -96,6 +137,17 @@ public:
         Q_UNUSED(y);
         Q_UNUSED(code);
         return false;
+    }
+    // Whether the coded text is valid for the field that validInfo describes (FieldDictionary,
+    // FieldLongName, MaxFieldLen, LayerSEPCombat, LayerSepDefWB, DictionaryClass) under the input
+    // type; when it is not, ErrorMessage is set to the reason. The dictionaries implement the
+    // check; until they do, every text is accepted.
+    virtual bool ValidateDictionary(TVAL_InpFldType inputType, const QString& text, TTK_ValidInfo& validInfo)
+    {
+        Q_UNUSED(inputType);
+        Q_UNUSED(text);
+        Q_UNUSED(validInfo);
+        return true;
     }
     // The dictionary is registered and may be used (it need not be loaded); here: it is loaded.
     virtual bool CanUseDictionary(const QString& descriptor) { return GetDictionaryByDescriptor(descriptor); }

@@ -18,6 +18,7 @@
 class TKClass_FieldDef;
 class TKClass_FieldDefs;
 class TKClass_IDList;
+class TSortedInt16Coll;
 class IKMesImportDataSourceLDM;
 class TStringList;
 class TWO_System;
@@ -210,6 +211,20 @@ public:
                                  double Value, const QString& EditContent);
     void Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 FieldIndex, QString& CalculationMessage,
                                   TKClass_IDList* CalculatedFields);
+
+    // --- First-generation sample tables K1SAMPLE and K2SAMPLE (TK_Table_K1Samples.cpp).
+    bool Edit_FieldIsK1TestType(const TKClass_FieldDef* FieldDef) const;
+    bool Edit_FieldIsK1TestID(const TKClass_FieldDef* FieldDef) const;
+    bool Edit_FieldIsK1PENETR(const TKClass_FieldDef* FieldDef) const;
+    bool Edit_FieldIsK1INVPEN(const TKClass_FieldDef* FieldDef) const;
+    // Inserts the INVNAME numbers of the records whose test type has the code type TypeNr into
+    // IDs; false when a number occurs twice.
+    bool Edit_GetK1TestIDs(qint32 TypeNr, TSortedInt16Coll& IDs) const;
+    // The next free test id of the test type's sample type group, empty when none can be given.
+    QString Edit_GetK1TestID(const QString& TestType) const;
+    // False (with message 2805) when another record of the record's sample type group holds the
+    // test id.
+    bool Edit_ValidK1TestID(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo, const QString& TestID) const;
 
     // --- Root-class overrides.
     QString UserClassName() const override;

@@ -13,10 +13,12 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_Table_EditChecks.h"
 #include "tables/TK_Table_Rules.h"
 
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -101,7 +103,7 @@ namespace TK_Table_Validation_impl {
 namespace {
 
 void validateField(TKClass_Table& table, TKClass_Record* record, TTK_ValidInfo& info, const QString& text,
-                   bool isStatic)
+                   bool isStatic, QString* corrected)
 {
     info.IsValid = true;
     TKClass_FieldDefs* fields = table.GetFieldDefs();
@@ -177,10 +179,8 @@ void validateField(TKClass_Table& table, TKClass_Record* record, TTK_ValidInfo& 
     };
     const TVAL_InpFldType inputType = field->DictionaryInputType();
     if (inputType != TV_NoDict) {
-        if ((inputType == TVKK_NoEditC && !isStatic) || inputType == TVKK_NoEditK) {
-            if (!options->ValidateDictionaryMissing() && !inLookupItems())
-                addFinding(info, message(1636));
-        }
+        if (!options->ValidateDictionaryMissing())
+            TK_TableDict_ValidateField(table, *field, *options, info, text, isStatic, corrected);
         return;
     }
     switch (type) {
@@ -224,6 +224,8 @@ void validateField(TKClass_Table& table, TKClass_Record* record, TTK_ValidInfo& 
     }
     default: break;
     }
+    if (table.Edit_FieldIsK1TestID(field) && !table.Edit_ValidK1TestID(record, info, text))
+        return;
     const TKClass_TableStructure* structure = table.GetTableStructure();
     if (structure && table.GetTableType() == 2 && structure->GetDepthToFldNr() == info.FieldIndex)
         table.Edit_ValidDuplicateDepths(record, info, text);
@@ -237,13 +239,13 @@ void TKClass_Table::Edit_ValidateFieldContent(TKClass_Record* ValidateRecord, TT
 {
     const QString text = EditContent;
     EditContent.clear();
-    TK_Table_Validation_impl::validateField(*this, ValidateRecord, ValidInfo, text, false);
+    TK_Table_Validation_impl::validateField(*this, ValidateRecord, ValidInfo, text, false, &EditContent);
 }
 
 void TKClass_Table::Edit_ValidateStaticFieldContent(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo)
 {
     const QString text = ValidateRecord ? ValidateRecord->GetValue(ValidInfo.FieldIndex) : QString();
-    TK_Table_Validation_impl::validateField(*this, ValidateRecord, ValidInfo, text, true);
+    TK_Table_Validation_impl::validateField(*this, ValidateRecord, ValidInfo, text, true, nullptr);
 }
 
 bool TKClass_Table::Edit_ValidDuplicateDepths(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo,
@@ -291,7 +293,7 @@ void TKClass_Table::EDIT_ValidateRecordContent(TKClass_Record* ValidateRecord, c
         const char* to;
     } kDepthPairs[] = {
         {9, "INVZBEG", "INVZEND"}, {4, "BLBEG", "BLEND"}, {15, "SPBEG", "SPEND"},
-        {5, "VFBEG", "VFEND"},     {7, "ELBEG", "ELEND"}, {6, "ELBEG", "ELEND"},
+        {5, "VFBEG", "VFEND"},     {7, "ELBEG", "ELEND"},
     };
     const TKClass_FieldDefs* fields = GetFieldDefs();
     for (const auto& pair : kDepthPairs) {
@@ -312,6 +314,8 @@ void TKClass_Table::EDIT_ValidateRecordContent(TKClass_Record* ValidateRecord, c
             return;
         }
     }
+    if (!TK_TableWell_CheckRecord(*this, ValidateRecord, Fields, ValidInfo))
+        return;
     TK_TableRules_CheckRecord(*this, ValidateRecord, Fields, ValidInfo);
 }
 
@@ -341,6 +345,7 @@ void TKClass_Table::Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 
     using namespace TK_Table_Validation_impl;
     CalculationMessage.clear();
     TK_TableRules_Recalculate(*this, EditRecord, FieldIndex, CalculationMessage, CalculatedFields);
+    TK_TableDict_CodeTextRule(*this, EditRecord, FieldIndex, CalculatedFields);
     const TKClass_FieldDefs* fields = GetFieldDefs();
     if (!EditRecord || !fields || FieldIndex < 0 || FieldIndex >= fields->Count() || GetTableType() != 9)
         return;
@@ -374,6 +379,7 @@ void TKClass_Table::Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 
             storeCalculated(EditRecord, zEnd, QString::number(end, 'f', 2), CalculatedFields);
         }
     }
+    TK_TableK1_Recalculate(*this, EditRecord, FieldIndex, CalculatedFields);
 }
 
 namespace TK_Table_Validation_impl {
@@ -436,6 +442,12 @@ QString TKClass_Table::Edit_ContentToControl(const TKClass_Record* EditRecord, q
                 text = QString::number(value, 'f', maxDec);
         } else if (number && type == VRangeV && !text.contains(u'.')) {
             text = QString::number(value, 'f', 0);
+        }
+        if (number && GetTableType() == 39 && !field->Field_Fmt().isEmpty()) {
+            qint32 vor = 0;
+            qint32 nach = 0;
+            field->GetDisplayUnits(vor, nach);
+            text = QString::number(value, 'f', std::clamp(nach, 0, 15));
         }
         text.replace(u'.', LocaleDecimalSeparator());
         return text;
