@@ -158,8 +158,10 @@ void TK_TableDict_CodeTextRule(const TKClass_Table& table, TKClass_Record* recor
         QString text;
         const TVAL_InpFldType inputType = codeField->DictionaryInputType();
         if (inputType == TVKK_NoEditK || inputType == TVKK_EditK) {
-            const qsizetype tab = code.indexOf(u'\t');
-            text = rightTrimmed(tab >= 0 ? code.left(tab) : code.left(code.lastIndexOf(u'[')));
+            qsizetype end = code.indexOf(u'\t');
+            if (end < 0)
+                end = code.lastIndexOf(u'[');
+            text = rightTrimmed(end < 0 ? code : code.left(end));
         } else if (IKolvexDictionary* dictionary = codeField->DICT_GetDictionary()) {
             dictionary->GetDefaultLongText(code, text);
         }

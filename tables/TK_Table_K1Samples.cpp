@@ -139,10 +139,10 @@ QString TKClass_Table::Edit_GetK1TestID(const QString& TestType) const
     const qint32 typeNr = sample.dictionary->TYPES_GetSampleTypeNumber(TestType);
     if (typeNr < 0)
         return {};
-    TSortedInt16Coll ids(false);
-    if (!Edit_GetK1TestIDs(typeNr, ids))
+    TKOwned<TSortedInt16Coll> ids(new TSortedInt16Coll(false));
+    if (!Edit_GetK1TestIDs(typeNr, *ids))
         return {};
-    return QString::number(ids.GetNextFreeInt());
+    return QString::number(ids->GetNextFreeInt());
 }
 
 bool TKClass_Table::Edit_ValidK1TestID(TKClass_Record* ValidateRecord, TTK_ValidInfo& ValidInfo,
