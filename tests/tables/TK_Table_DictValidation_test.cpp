@@ -237,6 +237,43 @@ TEST_F(TableDictValidationTest, LongTextOfACodeRoundTripsThroughTheEditor)
     EXPECT_TRUE(info.IsValid);
 }
 
+class DictImportInfo : public TK_Kolvex, public IKMesImportRecordInfo {
+    TK_DECLARE_CLASS(DictImportInfo, TK_Kolvex)
+public:
+    QList<std::pair<qint32, QString>> Entries;
+    TKMesImportRecordState ImportRecordState() const override { return kmirs_NewImport; }
+    TKMesImportValueState ImportValueState(qint32) const override { return kmivs_IsValid; }
+    void AddValidInfo(qint32 fieldIndex, TKMesImportValueState state, const QString& errorMessage) override
+    {
+        EXPECT_EQ(state, kmivs_IsInValid);
+        Entries.append({fieldIndex, errorMessage});
+    }
+
+protected:
+    DictImportInfo() = default;
+};
+
+TEST_F(TableDictValidationTest, ImportChecksStoredCodesOfEveryInputType)
+{
+    // Several codes are read-only in the editor, yet imported texts are checked.
+    TKOwned<TKClass_Table> table = MakeTable({"ONE:C:12", "MANY:C:30", "PICK:C:12"}, 1);
+    UseDictionary(*table, 0, TVQK_Single);
+    UseDictionary(*table, 1, TVQK_Multi);
+    UseDictionary(*table, 2, TVKK_NoEditC);
+    TKClass_Record* record = AddRow(*table, {"G", "G, Q", "Q"});
+    TKOwned<DictImportInfo> owned = TK_Kolvex::CreateRoot<DictImportInfo>();
+    DictImportInfo* info = owned.get();
+    record->SetRecordClassData(owned.release());
+    table->EDIT_ValidateImportData(nullptr);
+    ASSERT_EQ(info->Entries.size(), 2);
+    EXPECT_EQ(info->Entries[0].first, 1);
+    EXPECT_EQ(info->Entries[0].second, Heading(QStringLiteral("MANY"), QStringLiteral("G, Q")) +
+                                           QStringLiteral("Unknown code Q"));
+    EXPECT_EQ(info->Entries[1].first, 2);
+    EXPECT_TRUE(info->Entries[1].second.endsWith(FormatMessagePattern(MessageText(1641), {QStringLiteral("SOIL")})));
+    EXPECT_EQ(Dictionary.LastInputType, TVQC_Multi);
+}
+
 // ---- Code-text rule ----
 
 TEST_F(TableDictValidationTest, CodeTextRuleFillsTheTypeText)
