@@ -105,14 +105,14 @@ bool TModalDialogDriver::ClickButton(QWidget* dialog, const QString& caption)
 
 void TModalDialogDriver::MarkHandled(QWidget* dialog)
 {
-    FHandled.append(dialog);
+    FHandled.append(THandled{dialog, QDateTime::currentMSecsSinceEpoch(), false});
     dialog->installEventFilter(this);
 }
 
 bool TModalDialogDriver::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Hide) {
-        FHandled.removeIf([watched](const QPointer<QWidget>& w) { return !w || w == watched; });
+        FHandled.removeIf([watched](const THandled& h) { return !h.Dialog || h.Dialog == watched; });
         if (FUnexpectedDialog == watched)
             FUnexpectedDialog = nullptr;
         watched->removeEventFilter(this);
@@ -125,9 +125,21 @@ void TModalDialogDriver::Poll()
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog || !dialog->isVisible())
         return;
-    for (const QPointer<QWidget>& handled : FHandled) {
-        if (handled == dialog)
-            return;
+    for (THandled& handled : FHandled) {
+        if (handled.Dialog != dialog)
+            continue;
+        // An action that left its dialog open would hang the modal loop: close it after the
+        // timeout and fail the test.
+        if (!handled.Rejected && QDateTime::currentMSecsSinceEpoch() - handled.Since > 4 * qint64(FTimeoutMs)) {
+            handled.Rejected = true;
+            ADD_FAILURE() << "The dialog \"" << dialog->windowTitle().toStdString()
+                          << "\" stayed open after its queued action; rejected after the timeout";
+            if (auto* d = qobject_cast<QDialog*>(dialog))
+                d->reject();
+            else
+                dialog->close();
+        }
+        return;
     }
     if (FActions.isEmpty()) {
         // Nothing queued: record it once and reject it after the timeout.

@@ -29,8 +29,9 @@ struct TModalDialogRecord {
 // dialog that opens, then calls the code that shows them. While the modal loop runs the driver
 // finds the active modal widget, records it and runs the queued action (usually a click on a
 // button by its caption). A dialog that opens with nothing queued is recorded as unexpected
-// and rejected after the timeout, so a test never hangs. A dialog counts as a new one each time
-// it is shown again.
+// and rejected after the timeout, so a test never hangs; so is a dialog that an action left
+// open (a click or an accept the dialog ignored) four timeouts long, which also fails the test.
+// A dialog counts as a new one each time it is shown again.
 //
 //     TModalDialogDriver driver;
 //     driver.ExpectClick(QStringLiteral("&No"));
@@ -77,7 +78,12 @@ private:
     QList<TAction> FActions;
     QList<TModalDialogRecord> FRecords;
     QList<TModalDialogRecord> FUnexpected;
-    QList<QPointer<QWidget>> FHandled;
+    struct THandled {
+        QPointer<QWidget> Dialog;
+        qint64 Since = 0;
+        bool Rejected = false;
+    };
+    QList<THandled> FHandled;
     QPointer<QWidget> FUnexpectedDialog;
     qint64 FUnexpectedSince = 0;
 };
