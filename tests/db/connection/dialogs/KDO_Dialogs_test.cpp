@@ -275,7 +275,11 @@ TEST_F(DialogsTest, ChooseUDLFileStartsBesideTheCurrentFileAndKeepsItWhenNothing
         ASSERT_NE(files, nullptr);
         startFolder = files->directory().absolutePath();
         filters = files->nameFilters();
-        files->selectFile(chosen);
+        // selectFile leaves the name edit alone once it has the focus, which depends on when
+        // the window is activated: type the path as a user would.
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(chosen);
         QMetaObject::invokeMethod(files, "accept");
     });
     EXPECT_EQ(KDO_ChooseUDLFile(nullptr, current), chosen);
