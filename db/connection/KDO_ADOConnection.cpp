@@ -823,12 +823,12 @@ double TKDOSQLiteStatement::DoubleValue(int Column) const
     return sqlite3_column_double(static_cast<sqlite3_stmt*>(FStmt), Column);
 }
 
-QString TKDOSQLiteStatement::TextValue(int Column) const
+namespace KDO_ADOConnection_impl {
+namespace {
+
+// ASCII is checked eight bytes at a time.
+bool isAsciiText(const unsigned char* text, int size)
 {
-    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
-    const auto* text = sqlite3_column_text(stmt, Column);
-    const int size = sqlite3_column_bytes(stmt, Column);
-    // ASCII is checked eight bytes at a time.
     quint64 high = 0;
     int i = 0;
     for (; i + 8 <= size; i += 8) {
@@ -838,12 +838,39 @@ QString TKDOSQLiteStatement::TextValue(int Column) const
     }
     for (; i < size; ++i)
         high |= text[i];
-    const bool ascii = (high & 0x8080808080808080ull) == 0;
-    if (ascii)
+    return (high & 0x8080808080808080ull) == 0;
+}
+
+} // namespace
+} // namespace KDO_ADOConnection_impl
+
+QString TKDOSQLiteStatement::TextValue(int Column) const
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    const auto* text = sqlite3_column_text(stmt, Column);
+    const int size = sqlite3_column_bytes(stmt, Column);
+    if (KDO_ADOConnection_impl::isAsciiText(text, size))
         return QString::fromLatin1(reinterpret_cast<const char*>(text), size);
     // Other texts through SQLite's own UTF-16 conversion, as the Qt driver reads them.
     const void* wide = sqlite3_column_text16(stmt, Column);
     return QString(static_cast<const QChar*>(wide), sqlite3_column_bytes16(stmt, Column) / qsizetype(sizeof(QChar)));
+}
+
+QStringView TKDOSQLiteStatement::TextView(int Column, std::u16string& Scratch) const
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    const auto* text = sqlite3_column_text(stmt, Column);
+    const int size = sqlite3_column_bytes(stmt, Column);
+    if (KDO_ADOConnection_impl::isAsciiText(text, size)) {
+        Scratch.resize(static_cast<size_t>(size));
+        for (int k = 0; k < size; ++k)
+            Scratch[static_cast<size_t>(k)] = static_cast<char16_t>(text[k]);
+        return QStringView(Scratch.data(), size);
+    }
+    // Other texts through SQLite's own UTF-16 conversion, as the Qt driver reads them.
+    const void* wide = sqlite3_column_text16(stmt, Column);
+    return QStringView(static_cast<const char16_t*>(wide),
+                       sqlite3_column_bytes16(stmt, Column) / qsizetype(sizeof(char16_t)));
 }
 
 QByteArray TKDOSQLiteStatement::BlobValue(int Column) const

@@ -182,6 +182,9 @@ public:
     qint64 IntegerValue(int Column) const;
     double DoubleValue(int Column) const;
     QString TextValue(int Column) const;
+    // The text as TextValue reads it, without a copy where it can: valid until the next call
+    // on the statement; Scratch may receive the characters.
+    QStringView TextView(int Column, std::u16string& Scratch) const;
     QByteArray BlobValue(int Column) const;
     // The value as the Qt driver reads it (exact numbers as text are not involved on SQLite).
     QVariant Value(int Column) const;
