@@ -296,6 +296,7 @@ public:
     // The text is valid only during the call.
     virtual void AddView(qint32 Column, QStringView Text) = 0;
     virtual void AddText(qint32 Column, QString&& Text) { AddView(Column, Text); }
+    virtual void AddLatin1(qint32 Column, QLatin1StringView Text) { AddText(Column, QString(Text)); }
     virtual void EndRow() = 0;
     virtual void CancelRow() = 0;
 

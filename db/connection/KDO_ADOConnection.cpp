@@ -856,18 +856,29 @@ QString TKDOSQLiteStatement::TextValue(int Column) const
     return QString(static_cast<const QChar*>(wide), sqlite3_column_bytes16(stmt, Column) / qsizetype(sizeof(QChar)));
 }
 
-QStringView TKDOSQLiteStatement::TextView(int Column, std::u16string& Scratch) const
+bool TKDOSQLiteStatement::AsciiText(int Column, QLatin1StringView& Text) const
 {
     auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
     const auto* text = sqlite3_column_text(stmt, Column);
     const int size = sqlite3_column_bytes(stmt, Column);
-    if (KDO_ADOConnection_impl::isAsciiText(text, size)) {
-        Scratch.resize(static_cast<size_t>(size));
-        for (int k = 0; k < size; ++k)
-            Scratch[static_cast<size_t>(k)] = static_cast<char16_t>(text[k]);
-        return QStringView(Scratch.data(), size);
+    if (!KDO_ADOConnection_impl::isAsciiText(text, size))
+        return false;
+    Text = QLatin1StringView(reinterpret_cast<const char*>(text), size);
+    return true;
+}
+
+QStringView TKDOSQLiteStatement::TextView(int Column, std::u16string& Scratch) const
+{
+    QLatin1StringView ascii;
+    if (AsciiText(Column, ascii)) {
+        Scratch.resize(static_cast<size_t>(ascii.size()));
+        const char* from = ascii.data();
+        for (qsizetype k = 0; k < ascii.size(); ++k)
+            Scratch[static_cast<size_t>(k)] = static_cast<char16_t>(static_cast<unsigned char>(from[k]));
+        return QStringView(Scratch.data(), ascii.size());
     }
     // Other texts through SQLite's own UTF-16 conversion, as the Qt driver reads them.
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
     const void* wide = sqlite3_column_text16(stmt, Column);
     return QStringView(static_cast<const char16_t*>(wide),
                        sqlite3_column_bytes16(stmt, Column) / qsizetype(sizeof(char16_t)));

@@ -185,6 +185,8 @@ public:
     // The text as TextValue reads it, without a copy where it can: valid until the next call
     // on the statement; Scratch may receive the characters.
     QStringView TextView(int Column, std::u16string& Scratch) const;
+    // True with the bytes (valid until the next call on the statement) when the text is ASCII.
+    bool AsciiText(int Column, QLatin1StringView& Text) const;
     QByteArray BlobValue(int Column) const;
     // The value as the Qt driver reads it (exact numbers as text are not involved on SQLite).
     QVariant Value(int Column) const;

@@ -549,10 +549,12 @@ bool dateTimeText(const QVariant& v, char16_t letter, QString& text)
 
 // The current row's value of a column as the neutral text of a type letter. Text receives a
 // converted text; otherwise View points at the source's own text, valid until the next call.
-// Both stay empty for NULL. False when the value is no value of the letter.
+// or Latin1 at its ASCII bytes. All stay empty for NULL. False when the value is no value of
+// the letter.
 struct ReadValue {
     QString Text;
     QStringView View;
+    QLatin1StringView Latin1;
 };
 
 // The rows of a result, from the Qt driver or from a native SQLite statement.
@@ -670,7 +672,8 @@ public:
             break;
         default:
             if (type == SQLITE_TEXT) {
-                Result.View = FStmt.TextView(Column, FScratch);
+                if (!FStmt.AsciiText(Column, Result.Latin1))
+                    Result.View = FStmt.TextView(Column, FScratch);
                 return true;
             }
             if (type == SQLITE_INTEGER)
@@ -819,6 +822,7 @@ void readRows(RowSource& source, TKDO_DF_ReadCommand& Command, const QString& Ta
                 continue;
             value.Text.clear();
             value.View = QStringView();
+            value.Latin1 = QLatin1StringView();
             if (!source.ReadText(s.Column, s.Letter, value))
                 throw EKolvexError::CreateStrFmt(
                     0, u"The value of the column %s in row %d of the table %s cannot be read."_s,
@@ -827,6 +831,8 @@ void readRows(RowSource& source, TKDO_DF_ReadCommand& Command, const QString& Ta
                 sink.AddText(c, std::move(value.Text));
             else if (!value.View.isEmpty())
                 sink.AddView(c, value.View);
+            else if (!value.Latin1.isEmpty())
+                sink.AddLatin1(c, value.Latin1);
         }
         if (blobColumn >= 0) {
             // An empty blob keeps its row, with an empty object, so rows and objects stay aligned.
@@ -966,10 +972,13 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
         traceCommand(u"GETTABLENAMES"_s);
         try {
             const QStringList names = con.TableNames();
+            DataRecordSink records(*ReadCommand.DataRecords);
+            IKDORowSink& sink = ReadCommand.RowSink ? *ReadCommand.RowSink : records;
             for (const QString& name : names) {
-                auto* row = new TKDO_DF_DataRecord(0);
-                row->SetValue(0, name);
-                ReadCommand.DataRecords->Add(row);
+                sink.BeginRow(0);
+                if (!name.isEmpty())
+                    sink.AddView(0, name);
+                sink.EndRow();
             }
         } catch (const std::exception& e) {
             traceFailure(e);
