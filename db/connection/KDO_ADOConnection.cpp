@@ -657,11 +657,26 @@ bool TKDOSQLiteStatement::Prepare(const QString& SQL)
     }
     const QByteArray text = SQL.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(static_cast<sqlite3*>(FDB), text.constData(), static_cast<int>(text.size()), &stmt, nullptr) !=
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(static_cast<sqlite3*>(FDB), text.constData(), static_cast<int>(text.size()), &stmt, &tail) !=
         SQLITE_OK) {
         SetError();
         sqlite3_finalize(stmt);
         return false;
+    }
+    // Only the first statement of a text would run: a text with a further statement is
+    // refused (blanks and comments after the first one are no statement).
+    if (tail && tail < text.constData() + text.size()) {
+        sqlite3_stmt* next = nullptr;
+        const int rc = sqlite3_prepare_v2(static_cast<sqlite3*>(FDB), tail,
+                                          static_cast<int>(text.constData() + text.size() - tail), &next, nullptr);
+        sqlite3_finalize(next);
+        if (rc != SQLITE_OK || next) {
+            sqlite3_finalize(stmt);
+            FConnection.SetError(QSqlError(QString(), KDO_MultipleStatementsText(), QSqlError::StatementError,
+                                           QString::number(SQLITE_MISUSE)));
+            return false;
+        }
     }
     FStmt = stmt;
     FBuffers.assign(static_cast<size_t>(sqlite3_bind_parameter_count(stmt)), std::string());
@@ -843,6 +858,11 @@ bool isAsciiText(const unsigned char* text, int size)
 
 } // namespace
 } // namespace KDO_ADOConnection_impl
+
+QString KDO_MultipleStatementsText()
+{
+    return u"The SQL text holds more than one statement; only one statement can be run at a time."_s;
+}
 
 QString TKDOSQLiteStatement::TextValue(int Column) const
 {

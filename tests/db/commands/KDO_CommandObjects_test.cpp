@@ -570,6 +570,10 @@ TEST_F(CommandObjectsTest, ParameterParserSkipsQuotesCastsAndOtherColons)
         {"  SELECT :P99999999999  ", "SELECT ?", {-1}},
         {"SELECT 'open :P1", "SELECT 'open :P1", {}},
         {"INSERT INTO T VALUES ('a\r\nb', :P0)\r\n", "INSERT INTO T VALUES ('a\r\nb', ?)", {0}},
+        // Line comments are dropped up to their line break instead of swallowing the next lines.
+        {"DELETE FROM T -- old rows :P1\r\nWHERE A = :P0", "DELETE FROM T   WHERE A = ?", {0}},
+        {"SELECT '--', \"a--b\" -- x\nFROM T--", "SELECT '--', \"a--b\"  FROM T", {}},
+        {"SELECT 1 - -2, 3-1", "SELECT 1 - -2, 3-1", {}},
         {"", "", {}},
     };
     for (const Row& row : rows) {
