@@ -4,6 +4,21 @@
 
 #include <QtCore/QString>
 
+#include <cstddef>
+
+// Model objects and properties come from size-class free lists (TK_Object.cpp); builds under
+// AddressSanitizer keep the global allocator so that every object stays checked.
+#if defined(__SANITIZE_ADDRESS__)
+#define KOLVEX_OBJECT_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOLVEX_OBJECT_POOL 0
+#endif
+#endif
+#ifndef KOLVEX_OBJECT_POOL
+#define KOLVEX_OBJECT_POOL 1
+#endif
+
 class TSReader;
 class TSWriter;
 
@@ -22,6 +37,11 @@ public:
     // The element name of generic XML: here the class name; properties give "P_" and model
     // objects "C_" followed by their short class name.
     virtual QString GetXMLTagName() const;
+
+#if KOLVEX_OBJECT_POOL
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+#endif
 
 protected:
     TK_Object() = default;

@@ -430,6 +430,17 @@ TKDO_ParamCommand KDO_ParseParamSQL(const QString& sql, QString* lineText)
             i = copyQuoted(sql, i, out, lineText);
             continue;
         }
+        if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
+            // A line comment ends at the line break, which becomes a blank: the comment is
+            // blanked, so that it does not swallow the lines after it.
+            while (i < n && sql.at(i) != u'\r' && sql.at(i) != u'\n') {
+                out.append(u' ');
+                if (lineText)
+                    lineText->append(u' ');
+                ++i;
+            }
+            continue;
+        }
         if (c == u'\r' || c == u'\n') {
             out.append(u' ');
             if (lineText)

@@ -287,6 +287,23 @@ public:
 };
 
 // A query with its expected columns and, after execution, its result rows.
+// Receives the result rows of a read command in place of its data records (RowSink). The rows
+// come in order; each column of a row at most once, only non-empty texts in the neutral forms.
+// A row whose reading fails is cancelled and the failure raised.
+class IKDORowSink {
+public:
+    virtual void BeginRow(qint32 RecID) = 0;
+    // The text is valid only during the call.
+    virtual void AddView(qint32 Column, QStringView Text) = 0;
+    virtual void AddText(qint32 Column, QString&& Text) { AddView(Column, Text); }
+    virtual void AddLatin1(qint32 Column, QLatin1StringView Text) { AddText(Column, QString(Text)); }
+    virtual void EndRow() = 0;
+    virtual void CancelRow() = 0;
+
+protected:
+    ~IKDORowSink() = default;
+};
+
 class TKDO_DF_ReadCommand : public TSObject {
     TK_DECLARE_CLASS(TKDO_DF_ReadCommand, TSObject)
 public:
@@ -307,6 +324,8 @@ public:
     bool ExtendTabDef = false;
     TK_Kolvex* FBlobObjectColl = nullptr;  // not owned: receives the objects of a blob column
     bool AllowAlternateOrder = false;
+    // Not owned, not written: receives the result rows instead of DataRecords when set.
+    IKDORowSink* RowSink = nullptr;
 };
 
 // The common part of the three command sets: the commands in a plain collection.

@@ -657,11 +657,26 @@ bool TKDOSQLiteStatement::Prepare(const QString& SQL)
     }
     const QByteArray text = SQL.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(static_cast<sqlite3*>(FDB), text.constData(), static_cast<int>(text.size()), &stmt, nullptr) !=
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(static_cast<sqlite3*>(FDB), text.constData(), static_cast<int>(text.size()), &stmt, &tail) !=
         SQLITE_OK) {
         SetError();
         sqlite3_finalize(stmt);
         return false;
+    }
+    // Only the first statement of a text would run: a text with a further statement is
+    // refused (blanks and comments after the first one are no statement).
+    if (tail && tail < text.constData() + text.size()) {
+        sqlite3_stmt* next = nullptr;
+        const int rc = sqlite3_prepare_v2(static_cast<sqlite3*>(FDB), tail,
+                                          static_cast<int>(text.constData() + text.size() - tail), &next, nullptr);
+        sqlite3_finalize(next);
+        if (rc != SQLITE_OK || next) {
+            sqlite3_finalize(stmt);
+            FConnection.SetError(QSqlError(QString(), KDO_MultipleStatementsText(), QSqlError::StatementError,
+                                           QString::number(SQLITE_MISUSE)));
+            return false;
+        }
     }
     FStmt = stmt;
     FBuffers.assign(static_cast<size_t>(sqlite3_bind_parameter_count(stmt)), std::string());
@@ -823,12 +838,12 @@ double TKDOSQLiteStatement::DoubleValue(int Column) const
     return sqlite3_column_double(static_cast<sqlite3_stmt*>(FStmt), Column);
 }
 
-QString TKDOSQLiteStatement::TextValue(int Column) const
+namespace KDO_ADOConnection_impl {
+namespace {
+
+// ASCII is checked eight bytes at a time.
+bool isAsciiText(const unsigned char* text, int size)
 {
-    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
-    const auto* text = sqlite3_column_text(stmt, Column);
-    const int size = sqlite3_column_bytes(stmt, Column);
-    // ASCII is checked eight bytes at a time.
     quint64 high = 0;
     int i = 0;
     for (; i + 8 <= size; i += 8) {
@@ -838,12 +853,55 @@ QString TKDOSQLiteStatement::TextValue(int Column) const
     }
     for (; i < size; ++i)
         high |= text[i];
-    const bool ascii = (high & 0x8080808080808080ull) == 0;
-    if (ascii)
+    return (high & 0x8080808080808080ull) == 0;
+}
+
+} // namespace
+} // namespace KDO_ADOConnection_impl
+
+QString KDO_MultipleStatementsText()
+{
+    return u"The SQL text holds more than one statement; only one statement can be run at a time."_s;
+}
+
+QString TKDOSQLiteStatement::TextValue(int Column) const
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    const auto* text = sqlite3_column_text(stmt, Column);
+    const int size = sqlite3_column_bytes(stmt, Column);
+    if (KDO_ADOConnection_impl::isAsciiText(text, size))
         return QString::fromLatin1(reinterpret_cast<const char*>(text), size);
     // Other texts through SQLite's own UTF-16 conversion, as the Qt driver reads them.
     const void* wide = sqlite3_column_text16(stmt, Column);
     return QString(static_cast<const QChar*>(wide), sqlite3_column_bytes16(stmt, Column) / qsizetype(sizeof(QChar)));
+}
+
+bool TKDOSQLiteStatement::AsciiText(int Column, QLatin1StringView& Text) const
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    const auto* text = sqlite3_column_text(stmt, Column);
+    const int size = sqlite3_column_bytes(stmt, Column);
+    if (!KDO_ADOConnection_impl::isAsciiText(text, size))
+        return false;
+    Text = QLatin1StringView(reinterpret_cast<const char*>(text), size);
+    return true;
+}
+
+QStringView TKDOSQLiteStatement::TextView(int Column, std::u16string& Scratch) const
+{
+    QLatin1StringView ascii;
+    if (AsciiText(Column, ascii)) {
+        Scratch.resize(static_cast<size_t>(ascii.size()));
+        const char* from = ascii.data();
+        for (qsizetype k = 0; k < ascii.size(); ++k)
+            Scratch[static_cast<size_t>(k)] = static_cast<char16_t>(static_cast<unsigned char>(from[k]));
+        return QStringView(Scratch.data(), ascii.size());
+    }
+    // Other texts through SQLite's own UTF-16 conversion, as the Qt driver reads them.
+    auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
+    const void* wide = sqlite3_column_text16(stmt, Column);
+    return QStringView(static_cast<const char16_t*>(wide),
+                       sqlite3_column_bytes16(stmt, Column) / qsizetype(sizeof(char16_t)));
 }
 
 QByteArray TKDOSQLiteStatement::BlobValue(int Column) const

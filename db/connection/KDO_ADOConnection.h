@@ -159,7 +159,8 @@ public:
     TKDOSQLiteStatement(const TKDOSQLiteStatement&) = delete;
     TKDOSQLiteStatement& operator=(const TKDOSQLiteStatement&) = delete;
 
-    // False (the connection's errors set) when the text does not prepare.
+    // False (the connection's errors set) when the text does not prepare or holds more than one
+    // statement.
     bool Prepare(const QString& SQL);
     // Runs the statement to its end and resets it for the next row; false with the errors set.
     bool Execute();
@@ -182,6 +183,11 @@ public:
     qint64 IntegerValue(int Column) const;
     double DoubleValue(int Column) const;
     QString TextValue(int Column) const;
+    // The text as TextValue reads it, without a copy where it can: valid until the next call
+    // on the statement; Scratch may receive the characters.
+    QStringView TextView(int Column, std::u16string& Scratch) const;
+    // True with the bytes (valid until the next call on the statement) when the text is ASCII.
+    bool AsciiText(int Column, QLatin1StringView& Text) const;
     QByteArray BlobValue(int Column) const;
     // The value as the Qt driver reads it (exact numbers as text are not involved on SQLite).
     QVariant Value(int Column) const;
@@ -202,6 +208,9 @@ private:
     void* FDB = nullptr;    // sqlite3*
     void* FStmt = nullptr;  // sqlite3_stmt*
 };
+
+// The error text of an SQLite text that holds more than one statement.
+QString KDO_MultipleStatementsText();
 
 TKDOColumnType KDO_ResultColumnType(const TKDO_ADOConnection& Connection, const QSqlQuery& Query, int Column);
 // The data-set type of a declared SQLite column type ("VARCHAR(40)" gives 1 with size 40).

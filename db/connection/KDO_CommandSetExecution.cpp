@@ -473,115 +473,6 @@ void KDO_CommandSetExecution_impl::checkResultStructure(const ResultColumns& res
     }
 }
 
-void TKDODatabase::ReadRows(QSqlQuery& Query, TKDO_DF_ReadCommand& Command, const QString& TabName)
-{
-    const QSqlRecord record = Query.record();
-    const int columns = record.count();
-    const TKDO_DF_TabDef& tabDef = *Command.TabDef;
-    const bool alternate = Command.AllowAlternateOrder;
-    const int readColumns = Command.ReadColumns < 0 ? static_cast<int>(tabDef.Count()) : Command.ReadColumns;
-    int blobColumn = -1;
-    TK_Kolvex* blobColl = Command.FBlobObjectColl;
-    if (blobColl) {
-        for (int c = 0; c < columns && blobColumn < 0; ++c)
-            if (record.fieldName(c).contains(u"EGISCLSDAT", Qt::CaseInsensitive))
-                blobColumn = c;
-    }
-    // Per column: the source column, the type letter and whether the driver gives exact text.
-    struct Source {
-        int Column;
-        char16_t Letter;
-    };
-    std::vector<Source> sources;
-    sources.reserve(static_cast<size_t>(qMax(readColumns, 0)));
-    for (int c = 0; c < readColumns; ++c) {
-        const TKDO_DF_FldEntry* entry = c < tabDef.Count() ? tabDef.Field(c) : nullptr;
-        const int src = alternate && entry ? entry->PhysIndex : c;
-        sources.push_back({src, entry ? entry->FldType.unicode() : u'C'});
-    }
-    qint32 rowNumber = 0;
-    TKDO_DF_DataRecords& records = *Command.DataRecords;
-    while (Query.next()) {
-        ++rowNumber;
-        qint32 recId = rowNumber;
-        if (Command.RecIDField >= 0)
-            recId = Command.RecIDField < columns ? Query.value(Command.RecIDField).toInt() : 0;
-        auto* row = new TKDO_DF_DataRecord(recId);
-        try {
-            for (int c = 0; c < readColumns; ++c) {
-                const Source& s = sources[static_cast<size_t>(c)];
-                if (s.Column < 0 || s.Column >= columns || s.Letter == u'B')
-                    continue;
-                const QVariant v = Query.value(s.Column);
-                if (v.isNull())
-                    continue;
-                QString text;
-                bool ok = true;
-                switch (s.Letter) {
-                case u'D':
-                case u'S': {
-                    QDateTime dt;
-                    ok = readDateTime(v, dt);
-                    if (ok && !isZeroDate(dt.date()))
-                        text = dt.toString(s.Letter == u'D' ? u"dd.MM.yyyy"_s : u"dd.MM.yyyy HH:mm:ss"_s);
-                    break;
-                }
-                case u'N':
-                    switch (v.metaType().id()) {
-                    case QMetaType::Double:
-                        text = KDO_FloatText(v.toDouble());
-                        break;
-                    case QMetaType::Int:
-                    case QMetaType::LongLong:
-                    case QMetaType::UInt:
-                    case QMetaType::ULongLong:
-                        text = v.toString();
-                        break;
-                    case QMetaType::Bool:
-                        text = v.toBool() ? u"1"_s : u"0"_s;
-                        break;
-                    default: {
-                        const QString raw = v.toString();
-                        text = KDO_NeutralNumberText(raw);
-                        ok = !text.isEmpty() || raw.trimmed().isEmpty() || !KDO_NeutralNumberText(raw + u'1').isEmpty();
-                        if (text.isEmpty() && ok && !raw.trimmed().isEmpty())
-                            text = u"0"_s;
-                        break;
-                    }
-                    }
-                    break;
-                default:
-                    if (v.metaType().id() == QMetaType::Double)
-                        text = KDO_FloatText(v.toDouble());
-                    else
-                        text = v.toString();
-                    break;
-                }
-                if (!ok)
-                    throw EKolvexError::CreateStrFmt(
-                        0, u"The value of the column %s in row %d of the table %s cannot be read."_s,
-                        {record.fieldName(s.Column), rowNumber, TabName.isEmpty() ? u"-"_s : TabName});
-                if (!text.isEmpty())
-                    row->SetValue(c, text);
-            }
-            if (blobColumn >= 0) {
-                // An empty blob keeps its row, with an empty object, so rows and objects stay aligned.
-                const QByteArray bytes = Query.value(blobColumn).toByteArray();
-                TKOwned<TK_Kolvex> object = CreateClassByID(static_cast<quint16>(kBlobClassID));
-                if (!bytes.isEmpty()) {
-                    TKolvexStream stream(bytes);
-                    object->LoadKolvexClassFromStream(&stream);
-                }
-                blobColl->Insert(object.release());
-            }
-        } catch (...) {
-            row->Free();
-            throw;
-        }
-        records.Add(row);
-    }
-}
-
 namespace KDO_CommandSetExecution_impl {
 namespace {
 
@@ -600,12 +491,12 @@ int digitsAt(const QChar* data, qsizetype from, qsizetype count)
 // "yyyy-mm-dd" or "yyyy-mm-dd hh:nn:ss" of a valid day and time from year 1000 on, turned into
 // the neutral text of a date (Letter 'D') or time stamp ('S'); empty for the zero date. False
 // for every other text, which then takes the general conversion.
-bool fastDateText(const QString& value, char16_t letter, QString& text)
+bool fastDateText(QStringView value, char16_t letter, QString& text)
 {
     const qsizetype size = value.size();
     if (size != 10 && size != 19)
         return false;
-    const QChar* d = value.constData();
+    const QChar* d = value.data();
     if (d[4] != u'-' || d[7] != u'-')
         return false;
     const int year = digitsAt(d, 0, 4);
@@ -646,6 +537,230 @@ QString numberText(const QString& raw, bool& ok)
     return text;
 }
 
+// A date or time stamp from the driver's value in the neutral text; false when it is none.
+bool dateTimeText(const QVariant& v, char16_t letter, QString& text)
+{
+    QDateTime dt;
+    const bool ok = readDateTime(v, dt);
+    if (ok && !isZeroDate(dt.date()))
+        text = dt.toString(letter == u'D' ? u"dd.MM.yyyy"_s : u"dd.MM.yyyy HH:mm:ss"_s);
+    return ok;
+}
+
+// The current row's value of a column as the neutral text of a type letter. Text receives a
+// converted text; otherwise View points at the source's own text, valid until the next call.
+// or Latin1 at its ASCII bytes. All stay empty for NULL. False when the value is no value of
+// the letter.
+struct ReadValue {
+    QString Text;
+    QStringView View;
+    QLatin1StringView Latin1;
+};
+
+// The rows of a result, from the Qt driver or from a native SQLite statement.
+class RowSource {
+public:
+    virtual int ColumnCount() const = 0;
+    virtual QString ColumnName(int Column) const = 0;
+    // Steps to the next row (the first call to the first); false at the end.
+    virtual bool NextRow() = 0;
+    virtual QVariant Value(int Column) const = 0;
+    virtual bool ReadText(int Column, char16_t Letter, ReadValue& Result) = 0;
+
+protected:
+    ~RowSource() = default;
+};
+
+class QueryRowSource final : public RowSource {
+public:
+    explicit QueryRowSource(QSqlQuery& query)
+        : FQuery(query)
+        , FRecord(query.record())
+    {
+    }
+    int ColumnCount() const override { return FRecord.count(); }
+    QString ColumnName(int Column) const override { return FRecord.fieldName(Column); }
+    bool NextRow() override { return FQuery.next(); }
+    QVariant Value(int Column) const override { return FQuery.value(Column); }
+    bool ReadText(int Column, char16_t Letter, ReadValue& Result) override
+    {
+        const QVariant v = FQuery.value(Column);
+        if (v.isNull())
+            return true;
+        QString& text = Result.Text;
+        bool ok = true;
+        switch (Letter) {
+        case u'D':
+        case u'S':
+            ok = dateTimeText(v, Letter, text);
+            break;
+        case u'N':
+            switch (v.metaType().id()) {
+            case QMetaType::Double:
+                text = KDO_FloatText(v.toDouble());
+                break;
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+                text = v.toString();
+                break;
+            case QMetaType::Bool:
+                text = v.toBool() ? u"1"_s : u"0"_s;
+                break;
+            default:
+                text = numberText(v.toString(), ok);
+                break;
+            }
+            break;
+        default:
+            if (v.metaType().id() == QMetaType::Double)
+                text = KDO_FloatText(v.toDouble());
+            else
+                text = v.toString();
+            break;
+        }
+        Result.View = text;
+        return ok;
+    }
+
+private:
+    QSqlQuery& FQuery;
+    const QSqlRecord FRecord;
+};
+
+// A native statement standing on its first row.
+class NativeRowSource final : public RowSource {
+public:
+    explicit NativeRowSource(TKDOSQLiteStatement& stmt)
+        : FStmt(stmt)
+    {
+    }
+    int ColumnCount() const override { return FStmt.ColumnCount(); }
+    QString ColumnName(int Column) const override { return FStmt.ColumnName(Column); }
+    bool NextRow() override
+    {
+        if (FFirst) {
+            FFirst = false;
+            return FStmt.HasRow();
+        }
+        return FStmt.Next();
+    }
+    QVariant Value(int Column) const override { return FStmt.Value(Column); }
+    bool ReadText(int Column, char16_t Letter, ReadValue& Result) override
+    {
+        const int type = FStmt.ValueType(Column);
+        if (type == SQLITE_NULL)
+            return true;
+        QString& text = Result.Text;
+        bool ok = true;
+        switch (Letter) {
+        case u'D':
+        case u'S':
+            if (type == SQLITE_TEXT && fastDateText(FStmt.TextView(Column, FScratch), Letter, text))
+                break;
+            ok = dateTimeText(FStmt.Value(Column), Letter, text);
+            break;
+        case u'N':
+            if (type == SQLITE_INTEGER)
+                text = QString::number(FStmt.IntegerValue(Column));
+            else if (type == SQLITE_FLOAT)
+                text = KDO_FloatText(FStmt.DoubleValue(Column));
+            else
+                text = numberText(type == SQLITE_TEXT ? FStmt.TextValue(Column) : QString::fromUtf8(FStmt.BlobValue(Column)),
+                                  ok);
+            break;
+        default:
+            if (type == SQLITE_TEXT) {
+                if (!FStmt.AsciiText(Column, Result.Latin1))
+                    Result.View = FStmt.TextView(Column, FScratch);
+                return true;
+            }
+            if (type == SQLITE_INTEGER)
+                text = QString::number(FStmt.IntegerValue(Column));
+            else if (type == SQLITE_FLOAT)
+                text = KDO_FloatText(FStmt.DoubleValue(Column));
+            else
+                text = QString::fromUtf8(FStmt.BlobValue(Column));
+            break;
+        }
+        Result.View = text;
+        return ok;
+    }
+
+private:
+    TKDOSQLiteStatement& FStmt;
+    std::u16string FScratch;
+    bool FFirst = true;
+};
+
+// The command's data records as the receiver of the rows.
+class DataRecordSink final : public IKDORowSink {
+public:
+    explicit DataRecordSink(TKDO_DF_DataRecords& records)
+        : FRecords(records)
+    {
+    }
+    ~DataRecordSink() { CancelRow(); }
+    DataRecordSink(const DataRecordSink&) = delete;
+    DataRecordSink& operator=(const DataRecordSink&) = delete;
+
+    void BeginRow(qint32 RecID) override
+    {
+        CancelRow();
+        FRow = new TKDO_DF_DataRecord(RecID);
+    }
+    void AddView(qint32 Column, QStringView Text) override { AddText(Column, Text.toString()); }
+    void AddText(qint32 Column, QString&& Text) override
+    {
+        // A new row holds each column once: no search for an entry to replace.
+        if (Column >= 0 && Column <= std::numeric_limits<qint16>::max()) {
+            auto* entry = new TKDO_DF_ColEntry();
+            entry->Idx = static_cast<qint16>(Column);
+            entry->HDat = std::move(Text);
+            FRow->Data->Insert(entry);
+        } else {
+            FRow->SetValue(Column, Text);
+        }
+    }
+    void EndRow() override
+    {
+        FRecords.Add(FRow);
+        FRow = nullptr;
+    }
+    void CancelRow() override
+    {
+        if (FRow)
+            FRow->Free();
+        FRow = nullptr;
+    }
+
+private:
+    TKDO_DF_DataRecords& FRecords;
+    TKDO_DF_DataRecord* FRow = nullptr;
+};
+
+// Ends the row in hand when a conversion raises.
+class RowGuard {
+public:
+    explicit RowGuard(IKDORowSink& sink)
+        : FSink(sink)
+    {
+    }
+    ~RowGuard()
+    {
+        if (!FDone)
+            FSink.CancelRow();
+    }
+    RowGuard(const RowGuard&) = delete;
+    RowGuard& operator=(const RowGuard&) = delete;
+    void Done() { FDone = true; }
+
+private:
+    IKDORowSink& FSink;
+    bool FDone = false;
+};
+
 } // namespace
 } // namespace KDO_CommandSetExecution_impl
 
@@ -661,12 +776,13 @@ ResultColumns KDO_CommandSetExecution_impl::nativeColumns(const TKDOSQLiteStatem
     return result;
 }
 
-// The rows of a native SQLite statement standing on its first row, converted the way ReadRows
-// converts the Qt driver's values.
-void KDO_CommandSetExecution_impl::readNativeRows(TKDOSQLiteStatement& stmt, TKDO_DF_ReadCommand& Command,
-                                                  const QString& TabName)
+namespace KDO_CommandSetExecution_impl {
+namespace {
+
+// The rows of a result into the command's rows (its row sink, else its data records).
+void readRows(RowSource& source, TKDO_DF_ReadCommand& Command, const QString& TabName)
 {
-    const int columns = stmt.ColumnCount();
+    const int columns = source.ColumnCount();
     const TKDO_DF_TabDef& tabDef = *Command.TabDef;
     const bool alternate = Command.AllowAlternateOrder;
     const int readColumns = Command.ReadColumns < 0 ? static_cast<int>(tabDef.Count()) : Command.ReadColumns;
@@ -674,9 +790,10 @@ void KDO_CommandSetExecution_impl::readNativeRows(TKDOSQLiteStatement& stmt, TKD
     TK_Kolvex* blobColl = Command.FBlobObjectColl;
     if (blobColl) {
         for (int c = 0; c < columns && blobColumn < 0; ++c)
-            if (stmt.ColumnName(c).contains(u"EGISCLSDAT", Qt::CaseInsensitive))
+            if (source.ColumnName(c).contains(u"EGISCLSDAT", Qt::CaseInsensitive))
                 blobColumn = c;
     }
+    // Per column: the source column and the type letter.
     struct Source {
         int Column;
         char16_t Letter;
@@ -688,89 +805,64 @@ void KDO_CommandSetExecution_impl::readNativeRows(TKDOSQLiteStatement& stmt, TKD
         const int src = alternate && entry ? entry->PhysIndex : c;
         sources.push_back({src, entry ? entry->FldType.unicode() : u'C'});
     }
+    DataRecordSink records(*Command.DataRecords);
+    IKDORowSink& sink = Command.RowSink ? *Command.RowSink : records;
     qint32 rowNumber = 0;
-    TKDO_DF_DataRecords& records = *Command.DataRecords;
-    for (bool row = stmt.HasRow(); row; row = stmt.Next()) {
+    ReadValue value;
+    while (source.NextRow()) {
         ++rowNumber;
         qint32 recId = rowNumber;
         if (Command.RecIDField >= 0)
-            recId = Command.RecIDField < columns ? stmt.Value(Command.RecIDField).toInt() : 0;
-        auto* record = new TKDO_DF_DataRecord(recId);
-        try {
-            for (int c = 0; c < readColumns; ++c) {
-                const Source& s = sources[static_cast<size_t>(c)];
-                if (s.Column < 0 || s.Column >= columns || s.Letter == u'B')
-                    continue;
-                const int type = stmt.ValueType(s.Column);
-                if (type == SQLITE_NULL)
-                    continue;
-                QString text;
-                bool ok = true;
-                switch (s.Letter) {
-                case u'D':
-                case u'S': {
-                    if (type == SQLITE_TEXT) {
-                        QString value = stmt.TextValue(s.Column);
-                        if (fastDateText(value, s.Letter, text))
-                            break;
-                    }
-                    QDateTime dt;
-                    ok = readDateTime(stmt.Value(s.Column), dt);
-                    if (ok && !isZeroDate(dt.date()))
-                        text = dt.toString(s.Letter == u'D' ? u"dd.MM.yyyy"_s : u"dd.MM.yyyy HH:mm:ss"_s);
-                    break;
-                }
-                case u'N':
-                    if (type == SQLITE_INTEGER)
-                        text = QString::number(stmt.IntegerValue(s.Column));
-                    else if (type == SQLITE_FLOAT)
-                        text = KDO_FloatText(stmt.DoubleValue(s.Column));
-                    else
-                        text = numberText(type == SQLITE_TEXT ? stmt.TextValue(s.Column)
-                                                              : QString::fromUtf8(stmt.BlobValue(s.Column)),
-                                          ok);
-                    break;
-                default:
-                    if (type == SQLITE_TEXT)
-                        text = stmt.TextValue(s.Column);
-                    else if (type == SQLITE_INTEGER)
-                        text = QString::number(stmt.IntegerValue(s.Column));
-                    else if (type == SQLITE_FLOAT)
-                        text = KDO_FloatText(stmt.DoubleValue(s.Column));
-                    else
-                        text = QString::fromUtf8(stmt.BlobValue(s.Column));
-                    break;
-                }
-                if (!ok)
-                    throw EKolvexError::CreateStrFmt(
-                        0, u"The value of the column %s in row %d of the table %s cannot be read."_s,
-                        {stmt.ColumnName(s.Column), rowNumber, TabName.isEmpty() ? u"-"_s : TabName});
-                if (text.isEmpty())
-                    continue;
-                // A new row holds each column once: no search for an entry to replace.
-                if (c <= std::numeric_limits<qint16>::max()) {
-                    auto* entry = new TKDO_DF_ColEntry();
-                    entry->Idx = static_cast<qint16>(c);
-                    entry->HDat = std::move(text);
-                    record->Data->Insert(entry);
-                } else
-                    record->SetValue(c, text);
-            }
-            if (blobColumn >= 0) {
-                const QByteArray bytes = stmt.Value(blobColumn).toByteArray();
-                TKOwned<TK_Kolvex> object = CreateClassByID(static_cast<quint16>(kBlobClassID));
-                if (!bytes.isEmpty()) {
-                    TKolvexStream stream(bytes);
-                    object->LoadKolvexClassFromStream(&stream);
-                }
-                blobColl->Insert(object.release());
-            }
-        } catch (...) {
-            record->Free();
-            throw;
+            recId = Command.RecIDField < columns ? source.Value(Command.RecIDField).toInt() : 0;
+        sink.BeginRow(recId);
+        RowGuard guard(sink);
+        for (int c = 0; c < readColumns; ++c) {
+            const Source& s = sources[static_cast<size_t>(c)];
+            if (s.Column < 0 || s.Column >= columns || s.Letter == u'B')
+                continue;
+            value.Text.clear();
+            value.View = QStringView();
+            value.Latin1 = QLatin1StringView();
+            if (!source.ReadText(s.Column, s.Letter, value))
+                throw EKolvexError::CreateStrFmt(
+                    0, u"The value of the column %s in row %d of the table %s cannot be read."_s,
+                    {source.ColumnName(s.Column), rowNumber, TabName.isEmpty() ? u"-"_s : TabName});
+            if (!value.Text.isEmpty())
+                sink.AddText(c, std::move(value.Text));
+            else if (!value.View.isEmpty())
+                sink.AddView(c, value.View);
+            else if (!value.Latin1.isEmpty())
+                sink.AddLatin1(c, value.Latin1);
         }
-        records.Add(record);
+        if (blobColumn >= 0) {
+            // An empty blob keeps its row, with an empty object, so rows and objects stay aligned.
+            const QByteArray bytes = source.Value(blobColumn).toByteArray();
+            TKOwned<TK_Kolvex> object = CreateClassByID(static_cast<quint16>(kBlobClassID));
+            if (!bytes.isEmpty()) {
+                TKolvexStream stream(bytes);
+                object->LoadKolvexClassFromStream(&stream);
+            }
+            blobColl->Insert(object.release());
+        }
+        guard.Done();
+        sink.EndRow();
     }
+}
+
+} // namespace
+} // namespace KDO_CommandSetExecution_impl
+
+void TKDODatabase::ReadRows(QSqlQuery& Query, TKDO_DF_ReadCommand& Command, const QString& TabName)
+{
+    QueryRowSource source(Query);
+    readRows(source, Command, TabName);
+}
+
+void KDO_CommandSetExecution_impl::readNativeRows(TKDOSQLiteStatement& stmt, TKDO_DF_ReadCommand& Command,
+                                                  const QString& TabName)
+{
+    NativeRowSource source(stmt);
+    readRows(source, Command, TabName);
 }
 
 QString TKDODatabase::ValueList(const QList<qint32>& Columns, const TKDO_DF_DataRecord& Record)
@@ -880,10 +972,13 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
         traceCommand(u"GETTABLENAMES"_s);
         try {
             const QStringList names = con.TableNames();
+            DataRecordSink records(*ReadCommand.DataRecords);
+            IKDORowSink& sink = ReadCommand.RowSink ? *ReadCommand.RowSink : records;
             for (const QString& name : names) {
-                auto* row = new TKDO_DF_DataRecord(0);
-                row->SetValue(0, name);
-                ReadCommand.DataRecords->Add(row);
+                sink.BeginRow(0);
+                if (!name.isEmpty())
+                    sink.AddView(0, name);
+                sink.EndRow();
             }
         } catch (const std::exception& e) {
             traceFailure(e);

@@ -242,6 +242,29 @@ TEST_P(BasTest, ReadTableContentRunsAParameterQueryPerRecord)
     EXPECT_EQ(dest->GetRecordCount(), 8);
 }
 
+TEST_P(BasTest, AReadFailingInALaterRowLeavesTheRecordsAsTheyWere)
+{
+    const QString name = CreateIdTable(QStringLiteral("RF"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                              {QStringLiteral("2"), QStringLiteral("b")},
+                                                              {QStringLiteral("3"), QStringLiteral("c")}});
+    TKOwned<TKClass_Table> dest = MakeTable({QStringLiteral("GRP:C:10"), QStringLiteral("ID:N:10:0")});
+    AddRow(*dest, {QStringLiteral("x"), QStringLiteral("7")});
+    AddRow(*dest, {QStringLiteral("y"), QStringLiteral("8")});
+    const QList<QStringList> before = Rows(*dest);
+    // The second row's number column holds a text that is no number.
+    const TKDO_DF_SQLCmd sql(
+        QStringLiteral("SELECT GRP, CASE WHEN ID = 1 THEN '5' ELSE 'no number' END AS ID FROM %1 ORDER BY GRP").arg(name));
+    for (const TReadTableContentOptions options : {TReadTableContentOptions(), TReadTableContentOptions(rtcoo_AppendData)}) {
+        try {
+            Bas().ReadTableContent(sql, *dest, options);
+            ADD_FAILURE() << "the read did not fail";
+        } catch (const EKolvexError& e) {
+            EXPECT_TRUE(GetErrorText(e, false).contains(QStringLiteral("in row 2 of the table"))) << GetErrorText(e, false).toStdString();
+        }
+        EXPECT_EQ(Rows(*dest), before);
+    }
+}
+
 TEST_P(BasTest, ValuesCountsAndStructures)
 {
     const QString name = CreateIdTable(QStringLiteral("VAL"), {{QStringLiteral("3"), QStringLiteral("b")},

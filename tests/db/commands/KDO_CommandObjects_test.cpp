@@ -550,6 +550,12 @@ TEST_F(CommandObjectsTest, GenerateParamCmdMarksParametersAndKeepsTheLineTextInT
     const TKDO_ParamCommand same = oneLine.GenerateParamCmd();
     EXPECT_EQ(same.CommandText, prepared.CommandText);
     EXPECT_EQ(same.ParamColumns, prepared.ParamColumns);
+    // A line comment is blanked in the line text, so that a second run gives the same command.
+    TKDO_DF_SQLCmd commented(QStringLiteral("DELETE FROM T -- old\r\nWHERE A = :P0"));
+    const TKDO_ParamCommand first = commented.GenerateParamCmd();
+    EXPECT_EQ(commented.SQLCmd, QStringLiteral("DELETE FROM T") + QString(9, u' ') + QStringLiteral("WHERE A = :P0"));
+    EXPECT_EQ(commented.GenerateParamCmd().CommandText, first.CommandText);
+    EXPECT_EQ(first.ParamColumns, (QList<qint32>{0}));
 }
 
 TEST_F(CommandObjectsTest, ParameterParserSkipsQuotesCastsAndOtherColons)
@@ -570,6 +576,10 @@ TEST_F(CommandObjectsTest, ParameterParserSkipsQuotesCastsAndOtherColons)
         {"  SELECT :P99999999999  ", "SELECT ?", {-1}},
         {"SELECT 'open :P1", "SELECT 'open :P1", {}},
         {"INSERT INTO T VALUES ('a\r\nb', :P0)\r\n", "INSERT INTO T VALUES ('a\r\nb', ?)", {0}},
+        // Line comments are dropped up to their line break instead of swallowing the next lines.
+        {"DELETE FROM T -- old rows :P1\r\nWHERE A = :P0", "DELETE FROM T                  WHERE A = ?", {0}},
+        {"SELECT '--', \"a--b\" -- x\nFROM T--", "SELECT '--', \"a--b\"      FROM T", {}},
+        {"SELECT 1 - -2, 3-1", "SELECT 1 - -2, 3-1", {}},
         {"", "", {}},
     };
     for (const Row& row : rows) {

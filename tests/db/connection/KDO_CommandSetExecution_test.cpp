@@ -257,6 +257,40 @@ TEST_P(CommandSetTest, AFailingSetLeavesEveryTableAsBefore)
     EXPECT_EQ(Count(table), 4);
 }
 
+// SQLite alone would run the first statement of a text (PostgreSQL's drivers run them all).
+class SQLiteExecuteTest : public CommandSetTest {};
+
+TEST_P(SQLiteExecuteTest, AnExecuteOfSeveralStatementsIsRefusedAndRunsNone)
+{
+    const QString table = CreateEveryLetter(QStringLiteral("MST"));
+    Insert(table, {{QStringLiteral("keep"), QStringLiteral("1")}});
+    // A second statement, also on a line of its own and after a comment, is refused as a whole.
+    const QStringList texts = {
+        QStringLiteral("DELETE FROM %1; INSERT INTO %1 (NAME, ID) VALUES ('new', 7)").arg(table),
+        QStringLiteral("INSERT INTO %1 (NAME, ID) VALUES ('new', 7);\r\nDELETE FROM %1").arg(table),
+        QStringLiteral("DELETE FROM %1; -- all\r\nINSERT INTO %1 (NAME, ID) VALUES ('new', 7);").arg(table),
+    };
+    for (const QString& text : texts) {
+        TKDO_DF_ExecuteCommandSet set;
+        set.Add(new TKDO_DF_ExecuteCommand())->SQLCmd->SQLCmd = text;
+        try {
+            FDb->KDO_ExecuteCommandSet(set);
+            ADD_FAILURE() << "ran: " << text.toStdString();
+        } catch (const EKolvexError& e) {
+            EXPECT_TRUE(joined(e).contains(KDO_MultipleStatementsText())) << joined(e).toStdString();
+        }
+        EXPECT_EQ(Count(table), 1) << text.toStdString();
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT NAME FROM %1 WHERE ID=1").arg(table)), QStringLiteral("keep"));
+    }
+
+    // One statement spread over lines, with a closing semicolon, blanks and a comment, runs.
+    TKDO_DF_ExecuteCommandSet set;
+    set.Add(new TKDO_DF_ExecuteCommand())->SQLCmd->SQLCmd =
+        QStringLiteral("UPDATE %1\r\n SET NAME = 'changed'\r\n WHERE ID = 1; \r\n-- done\r\n").arg(table);
+    FDb->KDO_ExecuteCommandSet(set);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT NAME FROM %1 WHERE ID=1").arg(table)), QStringLiteral("changed"));
+}
+
 TEST_P(CommandSetTest, SwallowedFailuresInADDLSetLeaveTheSetWorking)
 {
     const QString table = Table(QStringLiteral("DDL"));
@@ -482,6 +516,7 @@ TEST_P(CommandSetTest, ChangingAColumnKeepsRowsAndIndexes)
     EXPECT_THROW(Insert(table, {{QStringLiteral("c"), QStringLiteral("1")}}), EKolvexError);  // unique index again
 }
 
+INSTANTIATE_TEST_SUITE_P(Backends, SQLiteExecuteTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 INSTANTIATE_TEST_SUITE_P(Backends, CommandSetTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),
