@@ -92,8 +92,54 @@ TKolvexCxSortFilterProxy::TKolvexCxSortFilterProxy(QObject* parent)
 
 void TKolvexCxSortFilterProxy::FilterChanged() { invalidateRowsFilter(); }
 
+void TKolvexCxSortFilterProxy::sort(int column, Qt::SortOrder order)
+{
+    const auto* source = static_cast<const TKolvexCxDataSource*>(sourceModel());
+    FKeyColumn = -1;
+    if (source && column >= 0 && column < source->columnCount()) {
+        const int rows = source->rowCount();
+        const qint32 fieldIndex = source->FieldIndexOfColumn(column);
+        const TVAL_VType type = source->ValidateTypeOfColumn(column);
+        FKeysByText = type == VDictV || type == VLinkV || type == VUserBtn || type == VDictComboV ||
+                      !(type == VRangeV || type == VRealV || type == VPxDate || type == VPxDateTime || type == VPxTime);
+        FKeyNumbers.assign(size_t(rows), 0.0);
+        FKeyValid.assign(size_t(rows), 0);
+        FKeyTexts.clear();
+        if (FKeysByText)
+            FKeyTexts.reserve(rows);
+        for (int row = 0; row < rows; ++row) {
+            const TKClass_Record* record = source->GetRecordHandle(row);
+            if (FKeysByText) {
+                FKeyTexts.append(type == VDictV || type == VLinkV || type == VUserBtn || type == VDictComboV
+                                     ? source->GetDisplayText(record, fieldIndex)
+                                     : (record ? record->GetValue(fieldIndex) : QString()));
+                FKeyValid[size_t(row)] = 1;
+            } else {
+                const QVariant value = TKolvexCxDataSource::ValueOfText(record, fieldIndex, type);
+                FKeyValid[size_t(row)] = value.isValid() ? 1 : 0;
+                FKeyNumbers[size_t(row)] = value.toDouble();
+            }
+        }
+        FKeyColumn = column;
+    }
+    QSortFilterProxyModel::sort(column, order);
+    FKeyColumn = -1;
+    FKeyNumbers.clear();
+    FKeyValid.clear();
+    FKeyTexts.clear();
+}
+
 bool TKolvexCxSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
+    if (FKeyColumn == left.column() && size_t(left.row()) < FKeyValid.size() && size_t(right.row()) < FKeyValid.size()) {
+        const size_t a = size_t(left.row());
+        const size_t b = size_t(right.row());
+        if (FKeysByText)
+            return QString::localeAwareCompare(FKeyTexts.at(left.row()), FKeyTexts.at(right.row())) < 0;
+        if (!FKeyValid[a] || !FKeyValid[b])
+            return !FKeyValid[a] && FKeyValid[b];
+        return FKeyNumbers[a] < FKeyNumbers[b];
+    }
     const auto* source = static_cast<const TKolvexCxDataSource*>(sourceModel());
     switch (source->ValidateTypeOfColumn(left.column())) {
     case VDictV:

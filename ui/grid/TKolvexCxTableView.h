@@ -15,6 +15,7 @@
 #include <QtWidgets/QWidget>
 
 #include <memory>
+#include <vector>
 
 class QAbstractProxyModel;
 class QKeyEvent;
@@ -43,6 +44,8 @@ public:
     void FilterChanged();
     // The day the relative date items are measured from (today unless set, for tests).
     void SetFilterToday(double today) { FToday = today; }
+    // Sorts with the sort keys of the column read once per record.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
@@ -51,6 +54,12 @@ protected:
 private:
     TKolvexCxFilter FFilter;
     double FToday = 0.0;
+    // The keys of the column being sorted, by source row (only during sort).
+    int FKeyColumn = -1;
+    bool FKeysByText = false;
+    std::vector<double> FKeyNumbers;
+    std::vector<char> FKeyValid;
+    QStringList FKeyTexts;
 };
 
 // One band of a view: a table view sharing model and selection with the other band. Keys and
