@@ -18,6 +18,8 @@
 #include <vector>
 
 class QAbstractProxyModel;
+class QCheckBox;
+class QMenu;
 class QKeyEvent;
 class QLabel;
 class QTimer;
@@ -84,6 +86,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     TKolvexCxTableView* FBinding;
@@ -249,6 +252,14 @@ public:
     QList<TKolvexCxDateFilterItem> DateFilterItems(qint32 fieldIndex) const;
     // The distinct display texts of the field over the unfiltered rows (filter pop-up).
     QStringList DistinctDisplayTexts(qint32 fieldIndex) const;
+    // The header filter pop-up of the field: "(All)", the date items of date columns, then the
+    // distinct display texts; choosing an entry replaces the column's conditions. The caller
+    // owns the menu. ShowFilterPopup runs it at the point (the filter button of the header).
+    QMenu* CreateFilterPopup(qint32 fieldIndex, QWidget* parent);
+    void ShowFilterPopup(qint32 fieldIndex, const QPoint& globalPos);
+    // The filter bar: the filter text and the switch that (de)activates the filter.
+    QWidget* FilterBar() const { return FFilterBar; }
+    QCheckBox* FilterActiveSwitch() const { return FFilterActive; }
     // Footer summaries: a summary of a kind on the field's column; the footer shows it.
     void AddFooterSummary(qint32 fieldIndex, TKolvexCxSummaryKind kind);
     void ClearFooterSummaries();
@@ -378,7 +389,9 @@ private:
     TKolvexCxSortFilterProxy* FProxy = nullptr;
     QAbstractProxyModel* FRowModel = nullptr;   // not owned
     TKolvexCxFooter* FFooter = nullptr;
-    QLabel* FFilterBar = nullptr;
+    QWidget* FFilterBar = nullptr;
+    QLabel* FFilterText = nullptr;
+    QCheckBox* FFilterActive = nullptr;
     TKolvexCxDataSource* FKolvexCxDataSource = nullptr;   // owned
     TKClass_Table* FKolvexTable = nullptr;                // not owned
     TKOwned<TKClass_IDList> FFieldList;
