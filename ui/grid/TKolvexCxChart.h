@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/grid/TKolvexCxChartView.h"
+
+#include <QtWidgets/QWidget>
+
+// The chart control beside a grid: one chart view of its type, drawn by the control, with
+// value hints and value clicks.
+class TKolvexCxChart : public QWidget {
+public:
+    explicit TKolvexCxChart(QWidget* parent = nullptr);
+    ~TKolvexCxChart() override;
+
+    static TKolvexCxChart* CreateKolvex(QWidget* AOwner, TKolvexCxChartType ChartType);
+
+    TKolvexCxChartView* ChartView() const { return FKolvexChartView; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    TKolvexCxChartView* FKolvexChartView = nullptr;
+};
