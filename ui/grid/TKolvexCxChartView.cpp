@@ -4,6 +4,7 @@
 #include "core/util/FloatText.h"
 #include "core/util/GeometryUtils.h"
 #include "core/util/NumberUtils.h"
+#include "ui/grid/KolvexCxGridChartSource.h"
 #include "ui/grid/TKolvexCxChart.h"
 
 #include <QtGui/QFontMetrics>

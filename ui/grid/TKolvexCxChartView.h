@@ -12,7 +12,12 @@
 #include <optional>
 
 class QPainter;
+class TKClass_FieldDef;
+class TKClass_Record;
 class TKolvexCxChart;
+class TKolvexCxGrid;
+class TKolvexCxGridChartSource;
+class TKolvexCxTableView;
 
 // The two charts that follow a grid: the values of one column over the rows (a line chart)
 // and the values of one record over the columns (a bar chart).
@@ -88,7 +93,16 @@ public:
     // Widens the axis to the value when it lies outside.
     static void ExtendValueAxis(bool NegativeAllowed, TKolvexCxValueAxis& Axis, double Value);
 
-    // The grid the chart follows (not owned; null detaches it).
+    // The grid the chart follows (not owned; null detaches it). The column chart follows the
+    // focused record of its data controller, the row chart the focused record of the root view.
+    void SetKolvexCxGrid(TKolvexCxGrid* grid);
+    // The view whose column the column chart shows.
+    TKolvexCxTableView* DataController() const;
+    void SetDataController(TKolvexCxTableView* view);
+    // After an applied cell edit of the record.
+    void RecordValueCange(const TKClass_Record* ARecord, const TKClass_FieldDef* AFieldDef, qint32 AFieldIndex);
+
+    // Another source than a grid (not owned; null detaches it).
     void SetChartSource(IKolvexCxChartSource* source);
     IKolvexCxChartSource* ChartSource() const { return FSource; }
 
@@ -143,8 +157,12 @@ private:
     int ValueToY(const QRect& plot, double value, double minimum, double maximum) const;
     static QColor CategoryColor(qint32 index);
 
+    void FollowFocusedRecord();
+
     TKolvexCxChart* FParentChart = nullptr;
     IKolvexCxChartSource* FSource = nullptr;
+    std::unique_ptr<TKolvexCxGridChartSource> FGridSource;
+    QMetaObject::Connection FFocusConnection;
     QList<qint32> FValuesRecordIndex;   // value index to record index (column chart)
     QList<qint32> FRowValueField;       // value index to field index (row chart)
     qint32 FFieldIndex = -1;
