@@ -32,7 +32,7 @@ TKolvexCxBandView::TKolvexCxBandView(TKolvexCxTableView* binding, bool fixedBand
     , FBinding(binding)
     , FFixedBand(fixedBand)
 {
-    setItemDelegate(binding->FDelegate);
+    setItemDelegate(new TKolvexCxItemDelegate(binding));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
@@ -78,7 +78,7 @@ QWidget* TKolvexCxBandView::ActiveEditor() const
 {
     if (state() != QAbstractItemView::EditingState)
         return nullptr;
-    QWidget* editor = FBinding->FDelegate->ActiveEditor();
+    QWidget* editor = static_cast<TKolvexCxItemDelegate*>(itemDelegate())->ActiveEditor();
     return editor && editor->parentWidget() == viewport() ? editor : nullptr;
 }
 
@@ -89,6 +89,20 @@ void TKolvexCxBandView::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         event->accept();   // the plain Delete key never deletes records
         return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Leaving the cell takes the editor's value only when it is valid.
+        if (ActiveEditor() && !FBinding->LeaveEditorIfValid()) {
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
     }
     if (FBinding->HandleKey(event, fieldIndex, nullptr)) {
         event->accept();
