@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/grid/KolvexCxGridTypes.h"
 #include "ui/grid/TKolvexCxChartView.h"
 
 #include <QtWidgets/QWidget>
@@ -14,6 +15,10 @@ public:
     static TKolvexCxChart* CreateKolvex(QWidget* AOwner, TKolvexCxChartType ChartType);
 
     TKolvexCxChartView* ChartView() const { return FKolvexChartView; }
+
+    // The value-click event slot of the control; the chart view handles value clicks itself,
+    // so it is not raised.
+    TKolvexCxGrid_RowEvent KChart_OnValueClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/collections/TStringList.h"
+#include "core/util/FormatSettings.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_MesValueExtension.h"
@@ -261,8 +262,23 @@ TEST_F(TKolvexCxGridSearchExportTest, ExportFollowsTheExtensionAndTheVisibleColu
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[1].split(u',').value(0), QStringLiteral("Sand"));
-    EXPECT_EQ(lines[1].split(u',').size(), 4);
+    EXPECT_EQ(lines[1], QStringLiteral("Sand,1.25,3,17/05/2024"));
+}
+
+TEST_F(TKolvexCxGridSearchExportTest, TextExportSeparatesWithTheLocalesListSeparator)
+{
+    InstallFormatSettings(FormatSettingsFromLocale(QLocale(QStringLiteral("de_DE"))));
+    MakeTable(ExportRows());
+    ShowGrid();
+    const QString txt = Path(QStringLiteral("bericht.txt"));
+    Root()->ExportView(txt, false);
+    ResetFormatSettings();
+    QFile file(txt);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Name;Count;Depth;Date;Temperature"));
+    EXPECT_EQ(lines[1], QStringLiteral("Sand;3;1,25;17.05.2024;-2,5"));
 }
 
 TEST_F(TKolvexCxGridSearchExportTest, AnUnknownExtensionWritesNothingAndSaysSo)
