@@ -22,8 +22,10 @@ void TKolvexCxChartView::SetKolvexCxGrid(TKolvexCxGrid* grid)
         FGridSource = std::make_unique<TKolvexCxGridChartSource>(FKolvexCxChartType);
     FGridSource->SetGrid(grid);
     FSource = FGridSource.get();
-    if (FKolvexCxChartType == kcxct_row)
-        SetDataController(grid->KolvexRootLevelView());
+    // The column chart starts on the focused view; the grid hands it on when the focus moves.
+    SetDataController(FKolvexCxChartType == kcxct_row || !grid->FocusedKolvexTableView() ? grid->KolvexRootLevelView()
+                                                                                        : grid->FocusedKolvexTableView());
+    BuildGraph();
 }
 
 TKolvexCxTableView* TKolvexCxChartView::DataController() const
@@ -71,7 +73,8 @@ void TKolvexCxChartView::RecordValueCange(const TKClass_Record* ARecord, const T
         return;
     // Only the record the chart shows: the current row, or the charted record.
     const qint32 shown = FKolvexCxChartType == kcxct_column ? ValueRecordIndex(FDataRowIndex) : FKolvexRecordIndex;
-    if (ARecord->RecordIndex() != shown)
+    TKolvexCxTableView* view = DataController();
+    if (ARecord->RecordIndex() != shown || !view || ARecord->ParentTable() != view->KolvexTable())
         return;
     RecordValueCange(TKolvexCxGridChartSource::CellOf(ARecord, AFieldIndex), field, AFieldIndex);
 }
