@@ -1,6 +1,8 @@
 #include "ui/grid/TKolvexCxChart.h"
 #include "ui/grid/TKolvexCxChartView.h"
 
+#include "core/messages/MessageText.h"
+#include "core/messages/KolvexMessages.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 
@@ -355,6 +357,26 @@ TEST_F(TKolvexCxChartViewTest, RecordValueChangesReachTheSeries)
     EXPECT_EQ(row->Value(1), -4.0);
     row->RecordValueCange({}, *Source.Field(2), 2);
     EXPECT_EQ(row->Value(1), std::nullopt);
+}
+
+TEST_F(TKolvexCxChartViewTest, LanguageChangeTranslatesAShownTitleOnly)
+{
+    TKolvexCxChartView* column = MakeChart(kcxct_column);
+    Source.SetColumn(0, {1});
+    column->SetActive(true);
+    const QString english = column->Title();
+    ASSERT_FALSE(english.isEmpty());
+    // Another language: the message getter answers in it.
+    const QString translated = QStringLiteral("Das Säulendiagramm kann nur Inhalte numerischer Spalten anzeigen.");
+    SetMessageTextGetter([translated](quint16 id) { return id == 5287 ? translated : GetResMessage(id); });
+    column->LanguageChanged();
+    EXPECT_EQ(column->Title(), translated);
+    // A chart with data keeps its empty title.
+    Source.SetColumn(1, {1});
+    column->BuildGraph();
+    column->LanguageChanged();
+    EXPECT_EQ(column->Title(), QString());
+    SetMessageTextGetter([](quint16 id) { return GetResMessage(id); });
 }
 
 } // namespace
