@@ -1,4 +1,5 @@
 #include "ui/grid/TKolvexCxGrid.h"
+#include "ui/grid/TKolvexCxChartView.h"
 
 #include "core/messages/MessageText.h"
 #include "tables/TK_FieldDef.h"
@@ -260,6 +261,10 @@ void TKolvexCxGrid::LanguageChanged()
 {
     for (TKolvexCxTableView* view : AllViews())
         view->LanguageChanged();
+    if (FColumnChartView)
+        FColumnChartView->LanguageChanged();
+    if (FRowChartView)
+        FRowChartView->LanguageChanged();
 }
 
 // ---- Options ----

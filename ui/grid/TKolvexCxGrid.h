@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/grid/KolvexCxGridCommands.h"
 #include "ui/grid/KolvexCxGridTypes.h"
 
 #include <QtCore/QList>
@@ -8,6 +9,7 @@
 #include <QtGui/QFont>
 #include <QtWidgets/QWidget>
 
+class QLineEdit;
 class QMenu;
 class QTabWidget;
 class QVBoxLayout;
@@ -160,4 +162,18 @@ private:
 
     // --- Added by the stored views, grouping, search, clipboard, export and charts
     // (declarations below this line).
+
+    // --- Search and clipboard.
+public:
+    // Asks for the search text, then searches the focused column from the first record.
+    void Search_Start();
+    // Searches on from the record after the focused one.
+    void Search_Next();
+    // A clipboard command on the line edit of the active cell editor (data edit mode only).
+    void DoClipCmd(TClipBoardCommand TheCmd);
+    // The line edit of the in-place editor that has the focus; none without one.
+    QLineEdit* ActiveCellEditor() const;
+
+private:
+    void SearchFrom(qint32 start);
 };

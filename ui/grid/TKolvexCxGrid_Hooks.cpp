@@ -17,13 +17,4 @@ void TKolvexCxTableView::HeaderMenuPopup(qint32 fieldIndex, const QPoint& global
     Q_UNUSED(globalPos);
 }
 
-void TKolvexCxTableView::UpdateColumnChart() {}
-
-void TKolvexCxTableView::RebuildRowChart() {}
-
-void TKolvexCxTableView::RecordValueCange(TKClass_Record* record, const TKClass_FieldDef* fieldDef, qint32 fieldIndex)
-{
-    Q_UNUSED(record);
-    Q_UNUSED(fieldDef);
-    Q_UNUSED(fieldIndex);
-}
+// The chart hooks live in TKolvexCxTableView_Charts.cpp.

@@ -437,6 +437,25 @@ private:
 
     // --- Added by the stored views, grouping, search, clipboard, export and charts
     // (declarations below this line).
+
+    // --- Export of the grid's focused view (a header row, then every record, visible columns
+    // in view order).
+public:
+    // Appends the file-dialog filters of the export formats.
+    static void AddExportFilters(TStringList& Filters);
+    // Exports in the format of the file name's extension; any other extension writes nothing
+    // and raises EKolvexError (message 2786).
+    void ExportView(const QString& AFileName, bool AExpand);
+    void ExportViewToXLSX(const QString& AFileName, bool AExpand);
+    void ExportViewToXLS(const QString& AFileName, bool AExpand);
+    void ExportViewToXML(const QString& AFileName, bool AExpand);
+    void ExportViewToHTML(const QString& AFileName, bool AExpand);
+    void ExportViewToText(const QString& AFileName, bool AExpand);
+    // Kept for the callers: the export reads typed values, the number columns keep their editor.
+    void SwitchNumericEditors(bool ForExport);
+
+private:
+    void ExportFocusedView(quint8 AFormat, const QString& AFileName, bool AExpand);
 };
 
 // The strip under the bands that shows the footer summaries aligned with the columns.
