@@ -2,6 +2,7 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "ui/grid/KolvexCxGridEditors.h"
+#include "ui/grid/KolvexCxGridPopups.h"
 #include "ui/grid/KolvexCxNumericEdit.h"
 #include "ui/grid/TKolvexCxDataSource.h"
 #include "ui/grid/TKolvexCxGrid.h"
@@ -321,8 +322,13 @@ QWidget* TKolvexCxItemDelegate::createEditor(QWidget* parent, const QStyleOption
             const qsizetype at = dic.indexOf(u'@');
             button->SetGlyphName(at >= 0 ? dic.mid(at + 1) : QString());
             button->OnButtonClick = [binding](TKolvexCxButtonEdit* edit) { binding->UserButtonClick(edit); };
+        } else if (type == VMemoV) {
+            button->SetGlyphName(QStringLiteral("BTNDOWN"));
+            button->OnButtonClick = [](TKolvexCxButtonEdit* edit) { ShowGridMemoPopup(edit); };
         } else {
             button->SetGlyphName(QStringLiteral("BTNDOWN"));
+            const bool withTime = type == VPxDateTime;
+            button->OnButtonClick = [withTime](TKolvexCxButtonEdit* edit) { ShowGridDatePopup(edit, withTime); };
         }
         textEdit = button;
         break;

@@ -1,0 +1,163 @@
+#include "ui/grid/KolvexCxGridPopups.h"
+
+#include "ui/grid/KolvexCxGridEditors.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QCalendarWidget>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+
+namespace KolvexCxGridPopups_impl {
+namespace {
+
+QFrame* NewPopup(TKolvexCxButtonEdit* edit, const char* name)
+{
+    auto* popup = new QFrame(edit, Qt::Popup);
+    popup->setObjectName(QString::fromLatin1(name));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setFrameShape(QFrame::StyledPanel);
+    return popup;
+}
+
+void ShowBelow(QFrame* popup, TKolvexCxButtonEdit* edit)
+{
+    popup->adjustSize();
+    popup->move(edit->mapToGlobal(QPoint(0, edit->height())));
+    popup->show();
+}
+
+// Writes a picked text into the editor as the user's input.
+void TakeText(TKolvexCxButtonEdit* edit, const QString& text)
+{
+    if (edit->text() == text)
+        return;
+    edit->setText(text);
+    edit->setModified(true);
+    Q_EMIT edit->textEdited(text);
+}
+
+// The time part of a date-time editor text ("" when there is none).
+QTime TimeOfText(const QString& text)
+{
+    const qsizetype blank = text.trimmed().indexOf(u' ');
+    if (blank < 0)
+        return QTime(0, 0);
+    const QString part = text.trimmed().mid(blank + 1).trimmed();
+    for (const QString& format : {QStringLiteral("H:mm:ss"), QStringLiteral("H:mm")}) {
+        const QTime time = QTime::fromString(part, format);
+        if (time.isValid())
+            return time;
+    }
+    return QTime(0, 0);
+}
+
+QDate DateOfText(const QString& text)
+{
+    const QString part = text.trimmed().section(u' ', 0, 0);
+    for (const QString& format : {QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        const QDate date = QDate::fromString(part, format);
+        if (date.isValid())
+            return date;
+    }
+    return QDate();
+}
+
+// Writes the memo back when its pop-up closes.
+class TMemoCloseFilter : public QObject {
+public:
+    TMemoCloseFilter(QFrame* popup, QPlainTextEdit* memo, TKolvexCxButtonEdit* edit)
+        : QObject(popup), FMemo(memo), FEdit(edit) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && FEdit && FMemo && !FMemo->isReadOnly()) {
+            QString text = FMemo->toPlainText();
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
+            TakeText(FEdit, text);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QPlainTextEdit> FMemo;
+    QPointer<TKolvexCxButtonEdit> FEdit;
+};
+
+} // namespace
+} // namespace KolvexCxGridPopups_impl
+
+QString GridDatePopupText(const QDateTime& Value, bool WithTime)
+{
+    return Value.toString(WithTime ? QStringLiteral("dd.MM.yyyy HH:mm:ss") : QStringLiteral("dd.MM.yyyy"));
+}
+
+QFrame* ShowGridDatePopup(TKolvexCxButtonEdit* Edit, bool WithTime)
+{
+    using namespace KolvexCxGridPopups_impl;
+    if (!Edit || Edit->isReadOnly())
+        return nullptr;
+    QFrame* popup = NewPopup(Edit, "KolvexCxDatePopup");
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* calendar = new QCalendarWidget(popup);
+    calendar->setObjectName(QStringLiteral("Calendar"));
+    const QDate current = DateOfText(Edit->text());
+    if (current.isValid())
+        calendar->setSelectedDate(current);
+    layout->addWidget(calendar);
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    QPointer<TKolvexCxButtonEdit> edit(Edit);
+    auto take = [popup, edit, WithTime](const QDateTime& value) {
+        if (edit)
+            TakeText(edit, value.isValid() ? GridDatePopupText(value, WithTime) : QString());
+        popup->close();
+    };
+    auto addButton = [&](const QString& caption, std::function<void()> action) {
+        auto* button = new QPushButton(caption, popup);
+        button->setObjectName(caption);
+        QObject::connect(button, &QPushButton::clicked, popup, std::move(action));
+        buttons->addWidget(button);
+    };
+    addButton(QStringLiteral("Clear"), [take] { take(QDateTime()); });
+    if (WithTime)
+        addButton(QStringLiteral("Now"), [take] {
+            const QDateTime now = QDateTime::currentDateTime();
+            take(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
+        });
+    addButton(QStringLiteral("Today"), [take] { take(QDateTime(QDate::currentDate(), QTime(0, 0))); });
+    QObject::connect(calendar, &QCalendarWidget::clicked, popup, [take, edit](QDate date) {
+        take(QDateTime(date, edit ? TimeOfText(edit->text()) : QTime(0, 0)));
+    });
+    QObject::connect(calendar, &QCalendarWidget::activated, popup, [take, edit](QDate date) {
+        take(QDateTime(date, edit ? TimeOfText(edit->text()) : QTime(0, 0)));
+    });
+    ShowBelow(popup, Edit);
+    calendar->setFocus();
+    return popup;
+}
+
+QFrame* ShowGridMemoPopup(TKolvexCxButtonEdit* Edit)
+{
+    using namespace KolvexCxGridPopups_impl;
+    if (!Edit)
+        return nullptr;
+    QFrame* popup = NewPopup(Edit, "KolvexCxMemoPopup");
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* memo = new QPlainTextEdit(popup);
+    memo->setObjectName(QStringLiteral("Memo"));
+    memo->setPlainText(QString(Edit->text()).remove(u'\r'));
+    memo->setReadOnly(Edit->isReadOnly());
+    layout->addWidget(memo);
+    popup->resize(std::max(Edit->width(), 250), 150);
+    popup->installEventFilter(new TMemoCloseFilter(popup, memo, Edit));
+    popup->move(Edit->mapToGlobal(QPoint(0, Edit->height())));
+    popup->show();
+    memo->setFocus();
+    return popup;
+}
