@@ -56,10 +56,10 @@ TKolvexCxSortOrder TKClass_KolvexCxColumn::SortOrder() const
     return value <= kcx_soDescending ? TKolvexCxSortOrder(value) : kcx_soNone;
 }
 
-TKolvexCxSummaryKind TKClass_KolvexCxColumn::FooterSummaryKind() const
+TKolvexCxViewSummaryKind TKClass_KolvexCxColumn::FooterSummaryKind() const
 {
     const quint8 value = GetPVByte(PropFooterSummaryKind);
-    return value <= kcx_skAverage ? TKolvexCxSummaryKind(value) : kcx_skNone;
+    return value <= kcx_skAverage ? TKolvexCxViewSummaryKind(value) : kcx_skNone;
 }
 
 QVariant TKClass_KolvexCxColumn::GetSortValue() const

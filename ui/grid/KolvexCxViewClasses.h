@@ -15,7 +15,7 @@
 class TStringList;
 
 enum TKolvexCxSortOrder : quint8 { kcx_soNone, kcx_soAscending, kcx_soDescending };
-enum TKolvexCxSummaryKind : quint8 { kcx_skNone, kcx_skSum, kcx_skMin, kcx_skMax, kcx_skCount, kcx_skAverage };
+enum TKolvexCxViewSummaryKind : quint8 { kcx_skNone, kcx_skSum, kcx_skMin, kcx_skMax, kcx_skCount, kcx_skAverage };
 
 // The stored class ids of the view classes.
 constexpr quint16 KolvexCxColumnClassID = 1081;
@@ -56,8 +56,8 @@ public:
     void SetSortOrder(TKolvexCxSortOrder value) { SetPVByte(PropSortOrder, value); }
     qint32 SortIndex() const { return GetPVInt32(PropSortIndex); }
     void SetSortIndex(qint32 value) { SetPVInt32(PropSortIndex, value); }
-    TKolvexCxSummaryKind FooterSummaryKind() const;
-    void SetFooterSummaryKind(TKolvexCxSummaryKind value) { SetPVByte(PropFooterSummaryKind, value); }
+    TKolvexCxViewSummaryKind FooterSummaryKind() const;
+    void SetFooterSummaryKind(TKolvexCxViewSummaryKind value) { SetPVByte(PropFooterSummaryKind, value); }
 
     // ColIndex.
     QVariant GetSortValue() const override;

@@ -35,7 +35,7 @@ TUserViewPtr SampleUserView()
         qint32 GroupIndex;
         TKolvexCxSortOrder Order;
         qint32 SortIndex;
-        TKolvexCxSummaryKind Summary;
+        TKolvexCxViewSummaryKind Summary;
     } columns[] = {
         {"DEPTH", 2, true, 120, -1, kcx_soDescending, 0, kcx_skMax},
         {"INVID", 0, true, -1, -1, kcx_soNone, -1, kcx_skNone},
