@@ -1,6 +1,7 @@
 #include "ui/grid/KolvexCxGroupingProxy.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QColor>
 #include <QtGui/QFont>
 
 #include <algorithm>
@@ -222,32 +223,55 @@ void TKolvexCxGroupingProxy::ExpandAll()
     Rebuild();
 }
 
+// Record rows are the top-level rows a table view shows. A group row has, besides, its records as
+// children (internal id: the group row + 1), so that code walking the model as a tree finds the
+// records of a selected group row; a table view never shows them.
 QModelIndex TKolvexCxGroupingProxy::index(int row, int column, const QModelIndex& parent) const
 {
-    if (parent.isValid() || row < 0 || row >= FRows.size() || column < 0 || column >= columnCount())
+    if (column < 0 || column >= columnCount() || row < 0)
         return {};
-    return createIndex(row, column);
+    if (!parent.isValid())
+        return row < FRows.size() ? createIndex(row, column) : QModelIndex();
+    if (parent.internalId() != 0 || !IsGroupRow(parent.row()))
+        return {};
+    if (row >= FGroups[FRows[parent.row()].Group].SourceRows.size())
+        return {};
+    return createIndex(row, column, quintptr(parent.row()) + 1);
 }
 
-QModelIndex TKolvexCxGroupingProxy::parent(const QModelIndex&) const
+QModelIndex TKolvexCxGroupingProxy::parent(const QModelIndex& child) const
 {
-    return {};
+    if (!child.isValid() || child.internalId() == 0)
+        return {};
+    return createIndex(int(child.internalId() - 1), 0);
 }
 
 int TKolvexCxGroupingProxy::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(FRows.size());
+    if (!parent.isValid())
+        return int(FRows.size());
+    if (parent.internalId() != 0 || !IsGroupRow(parent.row()))
+        return 0;
+    return int(FGroups[FRows[parent.row()].Group].SourceRows.size());
 }
 
-int TKolvexCxGroupingProxy::columnCount(const QModelIndex& parent) const
+int TKolvexCxGroupingProxy::columnCount(const QModelIndex&) const
 {
-    return parent.isValid() || !sourceModel() ? 0 : sourceModel()->columnCount();
+    return sourceModel() ? sourceModel()->columnCount() : 0;
 }
 
 QModelIndex TKolvexCxGroupingProxy::mapToSource(const QModelIndex& proxyIndex) const
 {
     if (!proxyIndex.isValid() || proxyIndex.model() != this || !sourceModel())
         return {};
+    if (proxyIndex.internalId() != 0) {
+        const int groupRow = int(proxyIndex.internalId() - 1);
+        if (!IsGroupRow(groupRow))
+            return {};
+        const QList<int>& rows = FGroups[FRows[groupRow].Group].SourceRows;
+        return proxyIndex.row() < rows.size() ? sourceModel()->index(rows[proxyIndex.row()], proxyIndex.column())
+                                              : QModelIndex();
+    }
     const int row = proxyIndex.row();
     if (row < 0 || row >= FRows.size() || FRows[row].Group >= 0)
         return {};
@@ -266,9 +290,13 @@ QModelIndex TKolvexCxGroupingProxy::mapFromSource(const QModelIndex& sourceIndex
 
 QVariant TKolvexCxGroupingProxy::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= FRows.size())
+    if (!index.isValid())
         return {};
+    if (index.internalId() != 0)
+        return QAbstractProxyModel::data(index, role);
     const int row = index.row();
+    if (row >= FRows.size())
+        return {};
     if (FRows[row].Group < 0) {
         if (role == GroupRowRole)
             return false;
@@ -285,7 +313,10 @@ QVariant TKolvexCxGroupingProxy::data(const QModelIndex& index, int role) const
     case GroupExpandedRole:
         return IsExpanded(row);
     case Qt::DisplayRole:
-        return index.column() == 0 ? QVariant(GroupRowText(row)) : QVariant();
+        // Every cell carries the text: the view spans the row from its first visible column.
+        return QString((IsExpanded(row) ? QStringLiteral("\u25be ") : QStringLiteral("\u25b8 ")) % GroupRowText(row));
+    case Qt::BackgroundRole:
+        return QColor(224, 224, 224);
     case Qt::FontRole: {
         QFont font;
         font.setBold(true);
@@ -298,7 +329,7 @@ QVariant TKolvexCxGroupingProxy::data(const QModelIndex& index, int role) const
 
 Qt::ItemFlags TKolvexCxGroupingProxy::flags(const QModelIndex& index) const
 {
-    if (IsGroupRow(index.row()))
+    if (index.internalId() == 0 && IsGroupRow(index.row()))
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return QAbstractProxyModel::flags(index);
 }

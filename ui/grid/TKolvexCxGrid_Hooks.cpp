@@ -1,21 +1,9 @@
-// The stored views, grouping and charts of the grid plug in here. Until they exist each hook
-// does nothing: no view is restored or saved, the header has no menu of its own and no chart
-// follows the grid.
+// The charts of the grid plug in here. Until they exist each hook does nothing: no chart
+// follows the grid. The stored views, grouping and the header menu are in
+// TKolvexCxTableView_Views.cpp and TKolvexCxGrid_HeaderMenu.cpp.
 
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
-
-void TKolvexCxTableView::Settings_Restore() {}
-
-void TKolvexCxTableView::Settings_Save() {}
-
-void TKolvexCxTableView::LanguageChanged() { RefreshHeaderNames(); }
-
-void TKolvexCxTableView::HeaderMenuPopup(qint32 fieldIndex, const QPoint& globalPos)
-{
-    Q_UNUSED(fieldIndex);
-    Q_UNUSED(globalPos);
-}
 
 void TKolvexCxTableView::UpdateColumnChart() {}
 

@@ -38,7 +38,7 @@ protected:
         QStringList out;
         for (int row = 0; row < Proxy.rowCount(); ++row) {
             if (Proxy.IsGroupRow(row))
-                out << QString(Proxy.GroupLevel(row) * 2, u' ') + u'#' + Proxy.data(Proxy.index(row, 0)).toString();
+                out << QString(Proxy.GroupLevel(row) * 2, u' ') + u'#' + Proxy.GroupRowText(row);
             else
                 out << Proxy.data(Proxy.index(row, 2)).toString();
         }
@@ -69,6 +69,16 @@ TEST_F(GroupingProxyTest, GroupRowsCarryValueAndCountInValueOrder)
     EXPECT_EQ(Proxy.mapToSource(Proxy.index(3, 1)), Source.index(1, 1));
     EXPECT_EQ(Proxy.mapFromSource(Source.index(5, 0)), Proxy.index(8, 0));
     EXPECT_EQ(Proxy.SourceRowsOfRow(5), (QList<int>{0, 2, 5}));
+    // Shown in every cell (the view spans it), with the expanded marker.
+    EXPECT_EQ(Proxy.data(Proxy.index(5, 2)).toString(), QStringLiteral("\u25be Soil: Sand (3)"));
+    // The records of a group row are its children as well, for code that walks the tree.
+    const QModelIndex sand = Proxy.index(5, 0);
+    ASSERT_EQ(Proxy.rowCount(sand), 3);
+    EXPECT_EQ(Proxy.parent(Proxy.index(2, 1, sand)), sand);
+    EXPECT_EQ(Proxy.mapToSource(Proxy.index(2, 1, sand)), Source.index(5, 1));
+    EXPECT_EQ(Proxy.data(Proxy.index(1, 2, sand)).toString(), u"c");
+    EXPECT_EQ(Proxy.rowCount(Proxy.index(6, 0)), 0);
+    EXPECT_FALSE(Proxy.index(3, 0, sand).isValid());
     EXPECT_EQ(Proxy.SourceRowsOfRow(6), (QList<int>{0}));
     EXPECT_TRUE(Proxy.SourceRowsOfRow(99).isEmpty());
 }
