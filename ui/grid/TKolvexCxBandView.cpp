@@ -32,7 +32,7 @@ TKolvexCxBandView::TKolvexCxBandView(TKolvexCxTableView* binding, bool fixedBand
     , FBinding(binding)
     , FFixedBand(fixedBand)
 {
-    setItemDelegate(binding->FDelegate);
+    setItemDelegate(new TKolvexCxItemDelegate(binding));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->hide();
@@ -78,7 +78,7 @@ QWidget* TKolvexCxBandView::ActiveEditor() const
 {
     if (state() != QAbstractItemView::EditingState)
         return nullptr;
-    QWidget* editor = FBinding->FDelegate->ActiveEditor();
+    QWidget* editor = static_cast<TKolvexCxItemDelegate*>(itemDelegate())->ActiveEditor();
     return editor && editor->parentWidget() == viewport() ? editor : nullptr;
 }
 

@@ -197,7 +197,6 @@ TKolvexCxTableView* TKolvexCxTableView::CreateKolvex(TKolvexCxGrid* ParentGrid, 
     view->setObjectName(QStringLiteral("KolvexCxTableView"));
 
     view->FProxy = new TKolvexCxSortFilterProxy(view);
-    view->FDelegate = new TKolvexCxItemDelegate(view);
     view->FFixedBand = new TKolvexCxBandView(view, true, view);
     view->FFixedBand->setObjectName(QStringLiteral("Fixed"));
     view->FMainBand = new TKolvexCxBandView(view, false, view);
@@ -285,8 +284,15 @@ void TKolvexCxTableView::Initialize(TKClass_Table* Table, qint32 AMasterKeyIndex
     FDisplayUnitType = ADisplayUnitType;
     FKolvexCxDataSource = new TKolvexCxDataSource(Table, AMasterKeyIndex, ADetailKeyIndex);
     if (FParentGrid) {
-        if (TKolvexCxGridLevel* level = FParentGrid->LevelOf(this); level && level->Parent && level->Parent->View)
-            FKolvexCxDataSource->SetMasterDataSource(level->Parent->View->KolvexCxDataSource());
+        if (TKolvexCxGridLevel* level = FParentGrid->LevelOf(this); level && level->Parent && level->Parent->View) {
+            TKolvexCxTableView* masterView = level->Parent->View;
+            FKolvexCxDataSource->SetMasterDataSource(masterView->KolvexCxDataSource());
+            if (masterView->KolvexCxDataSource()) {
+                const QModelIndex current = masterView->TableView()->currentIndex();
+                FKolvexCxDataSource->SetMasterRecordIndex(qint32(masterView->KolvexCxDataSource()->RecordIndexOf(
+                    current.isValid() ? masterView->RecordOfViewRow(current.row()) : nullptr)));
+            }
+        }
     }
     FProxy->setSourceModel(FKolvexCxDataSource);
     InstallRowModel(FRowModel);
@@ -415,7 +421,7 @@ void TKolvexCxTableView::ApplyEditTriggers()
 {
     const QAbstractItemView::EditTriggers triggers =
         FDataEditMode ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                            QAbstractItemView::AnyKeyPressed
                       : QAbstractItemView::NoEditTriggers;
     FMainBand->setEditTriggers(triggers);
     FFixedBand->setEditTriggers(triggers);

@@ -370,7 +370,6 @@ private:
     QString FLevelCaption;
     TKolvexCxBandView* FFixedBand = nullptr;
     TKolvexCxBandView* FMainBand = nullptr;
-    TKolvexCxItemDelegate* FDelegate = nullptr;
     TKolvexCxSortFilterProxy* FProxy = nullptr;
     QAbstractProxyModel* FRowModel = nullptr;   // not owned
     TKolvexCxFooter* FFooter = nullptr;
