@@ -551,3 +551,77 @@ TEST_F(GridViewsTest, MeasurementTablesStartTheHeaderMenuWithNamesAndUnits)
 
 } // namespace
 } // namespace TKolvexCxTableView_Views_test
+
+namespace TKolvexCxViewSettingsController_test {
+namespace {
+
+using TKolvexCxTableView_Views_test::GridViewsTest;
+
+class ViewSettingsControllerTest : public GridViewsTest {};
+
+TEST_F(ViewSettingsControllerTest, PanelLaysOutLabelDropDownAndThreeButtons)
+{
+    TKolvexCxViewSettingsController panel(nullptr);
+    EXPECT_EQ(panel.LabelViews->text(), u"Views:");
+    EXPECT_EQ(panel.LabelViews->pos(), QPoint(3, 5));
+    EXPECT_EQ(panel.Views->x(), panel.LabelViews->x() + panel.LabelViews->width() + 5);
+    EXPECT_EQ(panel.Views->y(), 1);
+    EXPECT_EQ(panel.Views->width(), 200);
+    const struct {
+        TKolvexSpeedButton* Button;
+        int Tag;
+        const char* Hint;
+    } buttons[] = {
+        {panel.TB_VSDefault, 182, "Reset view"},
+        {panel.TB_VSSave, 183, "Save current view"},
+        {panel.TB_VSDelete, 184, "Delete current view"},
+    };
+    int left = panel.Views->x() + panel.Views->width() + 1;
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.Tag);
+        EXPECT_EQ(b.Button->geometry(), QRect(left, 0, 24, 24));
+        EXPECT_EQ(GetTag(b.Button), b.Tag);
+        EXPECT_EQ(b.Button->toolTip(), QString::fromLatin1(b.Hint));
+        EXPECT_TRUE(b.Button->autoRaise());
+        left += 24;
+    }
+    EXPECT_EQ(panel.width(), panel.TB_VSDelete->x() + 24 + 5);
+
+    // A change of the label's width moves the rest along.
+    const int viewsX = panel.Views->x();
+    const int deleteX = panel.TB_VSDelete->x();
+    panel.LabelViews->SetCaption(QStringLiteral("A much longer caption of the views:"));
+    const int wide = panel.LabelViews->width();
+    panel.LanguageChanged();
+    const int delta = panel.LabelViews->width() - wide;
+    ASSERT_LT(delta, 0);
+    EXPECT_EQ(panel.LabelViews->text(), u"Views:");
+    EXPECT_EQ(panel.Views->x(), viewsX + delta);
+    EXPECT_EQ(panel.TB_VSDelete->x(), deleteX + delta);
+    EXPECT_EQ(panel.width(), panel.TB_VSDelete->x() + 24 + 5);
+}
+
+TEST_F(ViewSettingsControllerTest, PanelAndBindingMayGoInEitherOrder)
+{
+    TKolvexCxTableView* view = NewGrid();
+    EXPECT_EQ(view->ViewSettingsDropDown(), Controller()->Views);
+    // Rebinding to another binding unhooks the first.
+    TKolvexCxTableView* other = NewGrid(QStringLiteral("a|b|other"));
+    Controllers.back()->SetKolvexCxTableView(nullptr);
+    EXPECT_EQ(other->ViewSettingsDropDown(), nullptr);
+    // The panel goes first: the binding keeps no dangling drop-down.
+    Controllers.front().reset();
+    EXPECT_EQ(view->ViewSettingsDropDown(), nullptr);
+    view->Settings_SetupViewsDropDown();
+    // The binding goes first: the panel forgets it and its buttons do nothing.
+    auto panel = std::make_unique<TKolvexCxViewSettingsController>(nullptr);
+    panel->SetKolvexCxTableView(other);
+    Grids.back().reset();
+    EXPECT_EQ(panel->KolvexCxTableView(), nullptr);
+    TModalDialogDriver driver(300);
+    panel->TB_VSDelete->click();
+    EXPECT_TRUE(driver.Records().isEmpty());
+}
+
+} // namespace
+} // namespace TKolvexCxViewSettingsController_test
