@@ -8,6 +8,7 @@
 #include <QtCore/QStringDecoder>
 #include <QtCore/QStringList>
 
+#include <iterator>
 #include <optional>
 
 namespace KolvexCxFilterText_impl {
@@ -32,12 +33,13 @@ constexpr TOperatorKey kOperators[] = {
     {kcfo_DateItem, "date", "="},
 };
 
-constexpr const char* kDateKeys[KolvexCxDateFilterItemCount] = {
+constexpr const char* kDateKeys[] = {
     "yesterday",  "today",        "tomorrow",   "last7days", "lastweek",  "last14days",
     "lasttwoweeks", "last30days", "lastmonth",  "lastyear",  "past",      "thisweek",
     "thismonth",  "thisyear",     "next7days",  "nextweek",  "next14days", "nexttwoweeks",
     "next30days", "nextmonth",    "nextyear",   "future",
 };
+static_assert(std::size(kDateKeys) == KolvexCxDateFilterItemCount, "one stored key per date item");
 
 const TOperatorKey* operatorOf(TKolvexCxFilterOperator op)
 {

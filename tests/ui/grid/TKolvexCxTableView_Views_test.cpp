@@ -20,6 +20,8 @@
 #include "ui/grid/TKolvexCxTableView.h"
 #include "ui/grid/TKolvexCxViewSettingsController.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QApplication>
@@ -416,6 +418,24 @@ TEST_F(GridViewsTest, DamagedOrMisplacedStoredValuesLeaveThePlainArrangementSile
     EXPECT_TRUE(view->SortFilterProxy()->Filter().IsEmpty());
     EXPECT_FALSE(view->SortFilterProxy()->Filter().Active());
     EXPECT_TRUE(view->Views_MRUFilters().isEmpty());
+}
+
+TEST_F(GridViewsTest, AStoreThatCannotBeWrittenCostsOnlyTheArrangement)
+{
+    TKolvexCxTableView* view = NewGrid();
+    Arrange(view);
+    // The settings folder is a plain file: every write fails.
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    const QString base = Dir.path() + QStringLiteral("/blocked");
+    QDir().mkpath(base);
+    QFile blocker(base + QStringLiteral("/Kolvex-System"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    setenv("XDG_CONFIG_HOME", qPrintable(base), 1);
+    EXPECT_NO_THROW(view->ReleaseView());
+    setenv("XDG_CONFIG_HOME", previous.constData(), 1);
+    EXPECT_TRUE(Exceptions.isEmpty());
+    EXPECT_FALSE(view->IsBound());
 }
 
 TEST_F(GridViewsTest, InvalidSettingsNamesStoreAndLoadNothing)
