@@ -90,6 +90,20 @@ void TKolvexCxBandView::keyPressEvent(QKeyEvent* event)
         event->accept();   // the plain Delete key never deletes records
         return;
     }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Leaving the cell takes the editor's value only when it is valid.
+        if (ActiveEditor() && !FBinding->LeaveEditorIfValid()) {
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
     if (FBinding->HandleKey(event, fieldIndex, nullptr)) {
         event->accept();
         return;

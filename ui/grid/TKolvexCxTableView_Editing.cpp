@@ -503,9 +503,12 @@ void TKolvexCxTableView::DeleteRecords()
     }
     const int firstRow = records.isEmpty() ? -1 : ViewRowOfRecord(records.first());
     qsizetype deleted = 0;
+    bool refused = false;
     for (TKClass_Record* record : records) {
-        if (!BeforeDelete(record, inserting))
+        if (!BeforeDelete(record, inserting)) {
+            refused = true;
             break;
+        }
         if (record == FEditRecord)
             EndEditState();
         FKolvexCxDataSource->DeleteRecord(record);
@@ -517,8 +520,18 @@ void TKolvexCxTableView::DeleteRecords()
     FDeleteDeleted = 0;
     if (deleted > 0) {
         AfterDelete();
-        if (ViewRowCount() > 0)
-            GotoRecordRow(std::clamp(firstRow, 0, ViewRowCount() - 1));
+        if (ViewRowCount() > 0) {
+            const int row = std::clamp(firstRow, 0, ViewRowCount() - 1);
+            if (refused && records.size() > 1) {
+                // The refusal cleared the selection: only the focus moves.
+                const QModelIndex current = FMainBand->currentIndex();
+                FMainBand->selectionModel()->setCurrentIndex(
+                    ViewModel()->index(row, current.isValid() ? current.column() : 0), QItemSelectionModel::NoUpdate);
+                FMainBand->clearSelection();
+            } else {
+                GotoRecordRow(row);
+            }
+        }
         UpdateEmptyText();
         FFooter->update();
     }

@@ -215,3 +215,12 @@ QImage TKolvexGridTest::Grab(QWidget* widget)
     QApplication::processEvents();
     return widget->grab().toImage();
 }
+
+void TKolvexGridTest::TypeIntoCell(TKolvexCxTableView* view, qint32 fieldIndex, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    QTest::keyClicks(view->BandOfField(fieldIndex), text.left(1));
+    if (QWidget* editor = view->ActiveEditor())
+        QTest::keyClicks(editor, text.mid(1));
+}

@@ -86,6 +86,9 @@ protected:
     static QPoint CellCenter(TKolvexCxTableView* view, int viewRow, qint32 fieldIndex);
     static void ClickCell(TKolvexCxTableView* view, int viewRow, qint32 fieldIndex);
     static QImage Grab(QWidget* widget);
+    // Types into the focused cell as a user would: the first key opens the editor, the rest
+    // goes to it.
+    static void TypeIntoCell(TKolvexCxTableView* view, qint32 fieldIndex, const QString& text);
     // The open in-place editor of the view, none without one.
     static QWidget* Editor(TKolvexCxTableView* view) { return view->ActiveEditor(); }
 
