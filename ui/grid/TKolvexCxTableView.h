@@ -425,7 +425,7 @@ public:
     // All views of the grid place, owned; created on first use.
     TKClass_KolvexCxUserView* KolvexCxUserView();
     // The views drop-down of a view-settings panel (not owned); setting one fills it.
-    TKolvexCBDropDownList* ViewSettingsDropDown() const { return FViewSettingsDropDown; }
+    TKolvexCBDropDownList* ViewSettingsDropDown() const;
     void SetViewSettingsDropDown(TKolvexCBDropDownList* value);
     // The ViewName of the view last applied; empty while the automatic view is current.
     QString KolvexCxCurrentView() const { return FKolvexCxCurrentView; }

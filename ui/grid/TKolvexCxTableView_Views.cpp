@@ -116,6 +116,11 @@ TKClass_KolvexCxUserView* TKolvexCxTableView::KolvexCxUserView()
     return FKolvexCxUserView.get();
 }
 
+TKolvexCBDropDownList* TKolvexCxTableView::ViewSettingsDropDown() const
+{
+    return FViewSettingsDropDown;
+}
+
 void TKolvexCxTableView::SetViewSettingsDropDown(TKolvexCBDropDownList* value)
 {
     if (FViewSettingsDropDown == value)
