@@ -52,6 +52,7 @@ TKolvexCxBandView::TKolvexCxBandView(TKolvexCxTableView* binding, bool fixedBand
         const int column = horizontalHeader()->logicalIndexAt(pos);
         FBinding->HeaderMenuPopup(FBinding->FieldIndexOfViewColumn(column), horizontalHeader()->mapToGlobal(pos));
     });
+    horizontalHeader()->viewport()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         FBinding->SyncBands();
         FBinding->Footer()->update();
@@ -62,6 +63,26 @@ TKolvexCxBandView::TKolvexCxBandView(TKolvexCxTableView* binding, bool fixedBand
             FBinding->SortingChanged();
         }
     });
+}
+
+bool TKolvexCxBandView::eventFilter(QObject* object, QEvent* event)
+{
+    // The right 15 pixels of a header section are its filter button.
+    if (object == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress &&
+        FBinding->ParentGrid() && FBinding->ParentGrid()->CustomizationAllowed()) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        QHeaderView* header = horizontalHeader();
+        const int column = header->logicalIndexAt(mouse->position().toPoint());
+        if (column >= 0 && mouse->button() == Qt::LeftButton) {
+            const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+            if (mouse->position().x() >= right - 15) {
+                FBinding->ShowFilterPopup(FBinding->FieldIndexOfViewColumn(column),
+                                          header->viewport()->mapToGlobal(QPoint(right - 15, header->height())));
+                return true;
+            }
+        }
+    }
+    return QTableView::eventFilter(object, event);
 }
 
 void TKolvexCxBandView::CloseActiveEditor(bool commit)

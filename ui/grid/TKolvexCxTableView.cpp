@@ -23,6 +23,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -92,8 +94,54 @@ TKolvexCxSortFilterProxy::TKolvexCxSortFilterProxy(QObject* parent)
 
 void TKolvexCxSortFilterProxy::FilterChanged() { invalidateRowsFilter(); }
 
+void TKolvexCxSortFilterProxy::sort(int column, Qt::SortOrder order)
+{
+    const auto* source = static_cast<const TKolvexCxDataSource*>(sourceModel());
+    FKeyColumn = -1;
+    if (source && column >= 0 && column < source->columnCount()) {
+        const int rows = source->rowCount();
+        const qint32 fieldIndex = source->FieldIndexOfColumn(column);
+        const TVAL_VType type = source->ValidateTypeOfColumn(column);
+        FKeysByText = type == VDictV || type == VLinkV || type == VUserBtn || type == VDictComboV ||
+                      !(type == VRangeV || type == VRealV || type == VPxDate || type == VPxDateTime || type == VPxTime);
+        FKeyNumbers.assign(size_t(rows), 0.0);
+        FKeyValid.assign(size_t(rows), 0);
+        FKeyTexts.clear();
+        if (FKeysByText)
+            FKeyTexts.reserve(rows);
+        for (int row = 0; row < rows; ++row) {
+            const TKClass_Record* record = source->GetRecordHandle(row);
+            if (FKeysByText) {
+                FKeyTexts.append(type == VDictV || type == VLinkV || type == VUserBtn || type == VDictComboV
+                                     ? source->GetDisplayText(record, fieldIndex)
+                                     : (record ? record->GetValue(fieldIndex) : QString()));
+                FKeyValid[size_t(row)] = 1;
+            } else {
+                const QVariant value = TKolvexCxDataSource::ValueOfText(record, fieldIndex, type);
+                FKeyValid[size_t(row)] = value.isValid() ? 1 : 0;
+                FKeyNumbers[size_t(row)] = value.toDouble();
+            }
+        }
+        FKeyColumn = column;
+    }
+    QSortFilterProxyModel::sort(column, order);
+    FKeyColumn = -1;
+    FKeyNumbers.clear();
+    FKeyValid.clear();
+    FKeyTexts.clear();
+}
+
 bool TKolvexCxSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
+    if (FKeyColumn == left.column() && size_t(left.row()) < FKeyValid.size() && size_t(right.row()) < FKeyValid.size()) {
+        const size_t a = size_t(left.row());
+        const size_t b = size_t(right.row());
+        if (FKeysByText)
+            return QString::localeAwareCompare(FKeyTexts.at(left.row()), FKeyTexts.at(right.row())) < 0;
+        if (!FKeyValid[a] || !FKeyValid[b])
+            return !FKeyValid[a] && FKeyValid[b];
+        return FKeyNumbers[a] < FKeyNumbers[b];
+    }
     const auto* source = static_cast<const TKolvexCxDataSource*>(sourceModel());
     switch (source->ValidateTypeOfColumn(left.column())) {
     case VDictV:
@@ -201,9 +249,25 @@ TKolvexCxTableView* TKolvexCxTableView::CreateKolvex(TKolvexCxGrid* ParentGrid, 
     view->FFixedBand->setObjectName(QStringLiteral("Fixed"));
     view->FMainBand = new TKolvexCxBandView(view, false, view);
     view->FMainBand->setObjectName(QStringLiteral("Main"));
-    view->FFilterBar = new QLabel(view);
+    view->FFilterBar = new QWidget(view);
     view->FFilterBar->setObjectName(QStringLiteral("FilterBar"));
     view->FFilterBar->setAutoFillBackground(true);
+    {
+        auto* barLayout = new QHBoxLayout(view->FFilterBar);
+        barLayout->setContentsMargins(2, 1, 2, 1);
+        view->FFilterActive = new QCheckBox(view->FFilterBar);
+        view->FFilterActive->setObjectName(QStringLiteral("FilterActive"));
+        view->FFilterText = new QLabel(view->FFilterBar);
+        view->FFilterText->setObjectName(QStringLiteral("FilterText"));
+        barLayout->addWidget(view->FFilterActive);
+        barLayout->addWidget(view->FFilterText, 1);
+        connect(view->FFilterActive, &QCheckBox::toggled, view, [view](bool active) {
+            if (view->FProxy->Filter().Active() == active)
+                return;
+            view->FProxy->Filter().SetActive(active);
+            view->FilterChanged();
+        });
+    }
     {
         QPalette palette = view->FFilterBar->palette();
         palette.setColor(QPalette::Window, QColor(192, 192, 192));   // silver
@@ -1164,7 +1228,7 @@ void TKolvexCxTableView::FilterChanged()
 {
     FProxy->FilterChanged();
     const TKolvexCxFilter& filter = FProxy->Filter();
-    if (filter.Active() && !filter.IsEmpty()) {
+    {
         QStringList parts;
         for (const TKolvexCxColumnFilter& column : filter.Columns()) {
             const TKClass_FieldDefs* defs = FKolvexTable ? FKolvexTable->GetFieldDefs() : nullptr;
@@ -1174,13 +1238,58 @@ void TKolvexCxTableView::FilterChanged()
             for (const TKolvexCxFilterCondition& condition : column.Conditions)
                 parts.append(name + u' ' + condition.DisplayText);
         }
-        FFilterBar->setText(parts.join(QStringLiteral(" AND ")));
-        FFilterBar->show();
-    } else {
+        FFilterText->setText(parts.join(QStringLiteral(" AND ")));
+        const QSignalBlocker blocker(FFilterActive);
+        FFilterActive->setChecked(filter.Active());
         FFilterBar->setVisible(!filter.IsEmpty());
-        FFilterBar->setText(QString());
     }
     UpdateEmptyText();
     FFooter->update();
     UpdateColumnChart();
+}
+
+// ---- Header filter pop-up ----
+
+QMenu* TKolvexCxTableView::CreateFilterPopup(qint32 fieldIndex, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("FilterPopup"));
+    if (!FKolvexCxDataSource || ViewColumnOfField(fieldIndex) < 0)
+        return menu;
+    auto apply = [this, fieldIndex](const QList<TKolvexCxFilterCondition>& conditions) {
+        FProxy->Filter().SetColumnConditions(fieldIndex, conditions);
+        FProxy->Filter().SetActive(!FProxy->Filter().IsEmpty());
+        FilterChanged();
+    };
+    menu->addAction(QStringLiteral("(All)"), this, [apply] { apply({}); });
+    const QList<TKolvexCxDateFilterItem> items = DateFilterItems(fieldIndex);
+    for (const TKolvexCxDateFilterItem item : items) {
+        menu->addAction(KolvexCxDateFilterItemName(item), this, [apply, item] {
+            TKolvexCxFilterCondition condition;
+            condition.Operator = kcfo_DateItem;
+            condition.DateItem = item;
+            condition.DisplayText = KolvexCxDateFilterItemName(item);
+            apply({condition});
+        });
+    }
+    if (!items.isEmpty())
+        menu->addSeparator();
+    for (const QString& text : DistinctDisplayTexts(fieldIndex)) {
+        if (text.isEmpty())
+            continue;
+        menu->addAction(text, this, [apply, text] {
+            TKolvexCxFilterCondition condition;
+            condition.Operator = kcfo_InList;
+            condition.Values = {text};
+            condition.DisplayText = QStringLiteral("= ") + text;
+            apply({condition});
+        });
+    }
+    return menu;
+}
+
+void TKolvexCxTableView::ShowFilterPopup(qint32 fieldIndex, const QPoint& globalPos)
+{
+    std::unique_ptr<QMenu> menu(CreateFilterPopup(fieldIndex, this));
+    menu->exec(globalPos);
 }

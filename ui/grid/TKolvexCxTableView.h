@@ -16,8 +16,11 @@
 #include <QtWidgets/QWidget>
 
 #include <memory>
+#include <vector>
 
 class QAbstractProxyModel;
+class QCheckBox;
+class QMenu;
 class QKeyEvent;
 class QLabel;
 class QTimer;
@@ -47,6 +50,8 @@ public:
     void FilterChanged();
     // The day the relative date items are measured from (today unless set, for tests).
     void SetFilterToday(double today) { FToday = today; }
+    // Sorts with the sort keys of the column read once per record.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
@@ -55,6 +60,12 @@ protected:
 private:
     TKolvexCxFilter FFilter;
     double FToday = 0.0;
+    // The keys of the column being sorted, by source row (only during sort).
+    int FKeyColumn = -1;
+    bool FKeysByText = false;
+    std::vector<double> FKeyNumbers;
+    std::vector<char> FKeyValid;
+    QStringList FKeyTexts;
 };
 
 // One band of a view: a table view sharing model and selection with the other band. Keys and
@@ -79,6 +90,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     TKolvexCxTableView* FBinding;
@@ -244,6 +256,14 @@ public:
     QList<TKolvexCxDateFilterItem> DateFilterItems(qint32 fieldIndex) const;
     // The distinct display texts of the field over the unfiltered rows (filter pop-up).
     QStringList DistinctDisplayTexts(qint32 fieldIndex) const;
+    // The header filter pop-up of the field: "(All)", the date items of date columns, then the
+    // distinct display texts; choosing an entry replaces the column's conditions. The caller
+    // owns the menu. ShowFilterPopup runs it at the point (the filter button of the header).
+    QMenu* CreateFilterPopup(qint32 fieldIndex, QWidget* parent);
+    void ShowFilterPopup(qint32 fieldIndex, const QPoint& globalPos);
+    // The filter bar: the filter text and the switch that (de)activates the filter.
+    QWidget* FilterBar() const { return FFilterBar; }
+    QCheckBox* FilterActiveSwitch() const { return FFilterActive; }
     // Footer summaries: a summary of a kind on the field's column; the footer shows it.
     void AddFooterSummary(qint32 fieldIndex, TKolvexCxSummaryKind kind);
     void ClearFooterSummaries();
@@ -373,7 +393,9 @@ private:
     TKolvexCxSortFilterProxy* FProxy = nullptr;
     QAbstractProxyModel* FRowModel = nullptr;   // not owned
     TKolvexCxFooter* FFooter = nullptr;
-    QLabel* FFilterBar = nullptr;
+    QWidget* FFilterBar = nullptr;
+    QLabel* FFilterText = nullptr;
+    QCheckBox* FFilterActive = nullptr;
     TKolvexCxDataSource* FKolvexCxDataSource = nullptr;   // owned
     TKClass_Table* FKolvexTable = nullptr;                // not owned
     TKOwned<TKClass_IDList> FFieldList;

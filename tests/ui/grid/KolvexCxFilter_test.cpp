@@ -5,6 +5,9 @@
 #include "tests/ui/grid/Grid_fixture.h"
 
 #include <QtCore/QDate>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +161,41 @@ TEST_F(GridFilterTest, ViewFilterPopupValuesAndDateItems)
     view->ClearFilter();
     EXPECT_EQ(view->ViewRowCount(), 3);
     EXPECT_FALSE(view->State_HasActiveFilter());
+}
+
+
+TEST_F(GridFilterTest, HeaderPopupAndFilterBarSwitch)
+{
+    TKClass_Table* table = MakeStandardTable();
+    AddRow(*table, {"a", "1", "", "", "", "", "", "", "", "G"});
+    AddRow(*table, {"b", "2", "", "", "", "", "", "", "", "S"});
+    AddRow(*table, {"c", "3", "", "", "", "", "", "", "", "G"});
+    TKolvexCxGrid* grid = ShowGrid(table, false);
+    TKolvexCxTableView* view = grid->KolvexRootLevelView();
+    std::unique_ptr<QMenu> menu(view->CreateFilterPopup(9, view));
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            entries.append(action->text());
+    EXPECT_EQ(entries, (QStringList{"(All)", "Gravel", "Sand"}));
+    menu->actions().at(2)->trigger();   // Sand
+    EXPECT_EQ(view->ViewRowCount(), 1);
+    EXPECT_TRUE(view->FilterBar()->isVisible());
+    EXPECT_TRUE(view->FilterActiveSwitch()->isChecked());
+    EXPECT_EQ(view->FilterBar()->findChild<QLabel*>(QStringLiteral("FilterText"))->text(), QStringLiteral("Soil = Sand"));
+    // The switch turns the filter off and on without losing it.
+    view->FilterActiveSwitch()->click();
+    EXPECT_EQ(view->ViewRowCount(), 3);
+    EXPECT_TRUE(view->FilterBar()->isVisible());
+    view->FilterActiveSwitch()->click();
+    EXPECT_EQ(view->ViewRowCount(), 1);
+    menu->actions().at(0)->trigger();   // (All)
+    EXPECT_EQ(view->ViewRowCount(), 3);
+    EXPECT_FALSE(view->FilterBar()->isVisible());
+    // A date column lists its date items first.
+    std::unique_ptr<QMenu> dates(view->CreateFilterPopup(4, view));
+    EXPECT_EQ(dates->actions().at(1)->text(), QStringLiteral("Yesterday"));
+    EXPECT_EQ(dates->actions().at(2)->text(), QStringLiteral("Today"));
 }
 
 }   // namespace

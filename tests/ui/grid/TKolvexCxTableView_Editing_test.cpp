@@ -8,6 +8,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/ui/grid/Grid_fixture.h"
+#include "ui/forms/KolvexMessageChannel.h"
 #include "ui/grid/KolvexCxGridEditors.h"
 
 #include <QtTest/QTest>
@@ -448,6 +449,75 @@ TEST_F(GridEditingTest, EditorButtonsAndHelpTexts)
     EXPECT_EQ(table->GetRecord(0)->GetValue(12), QStringLiteral("P1"));
     EXPECT_EQ(table->GetRecord(0)->GetValue(10), QStringLiteral("Parent one"));
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+
+TEST_F(GridEditingTest, MessageHandlerReactsOnlyToItsMessage)
+{
+    TKClass_Table* table = SmallTable(3);
+    table->GetRecord(2)->SetValue(1, QStringLiteral("abc"));
+    TKolvexCxTableView* view = Show(table);
+    view->GotoRecordRow(0);
+    TKolvexCxMessageHandler* handler = view->MessageHandler();
+    ASSERT_NE(handler, nullptr);
+    handler->KolvexCxView = view;
+    handler->ErrorRecord = table->GetRecord(2);
+    handler->ErrorField = 1;
+    view->ValidInfo().ErrorMessage = QStringLiteral("The value is wrong.");
+    TModalDialogDriver driver;
+    PostKolvexMessage(handler, KolvexMK3Message(), 75, 3);
+    PostKolvexMessage(handler, KolvexMK3Message(), 74, 2);
+    PostKolvexMessage(handler, RegisterKolvexMessage(QStringLiteral("Kolvex-Other")), 75, 2);
+    ProcessEvents();
+    EXPECT_TRUE(driver.Records().isEmpty());
+    EXPECT_EQ(Grid->FocusedKolvexRecordIndex(), 0);
+    driver.ExpectClick(QStringLiteral("OK"));
+    PostKolvexMessage(handler, KolvexMK3Message(), 75, 2);
+    ProcessEvents();
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records().at(0).Text, QStringLiteral("The value is wrong."));
+    EXPECT_EQ(Grid->FocusedKolvexRecordIndex(), 2);
+    EXPECT_EQ(Grid->FocusedFieldIndex(), 1);
+}
+
+TEST_F(GridEditingTest, RecordValidationEventAndDictionaryComboRestriction)
+{
+    TKClass_Table* table = MakeStandardTable();
+    AddRow(*table, {"a"});
+    AddRow(*table, {"b"});
+    TKolvexCxTableView* view = ShowGrid(table)->KolvexRootLevelView();   // keeps the prepared combo
+    QStringList validated;
+    Grid->KGrid_OnRecordValidate = [&](TKolvexCxTableView*, TKClass_Record* record, TKClass_IDList* fields,
+                                       TTK_ValidInfo& info) {
+        validated.append(record->GetValue(0) + u':' + QString::number(fields->Count()));
+        if (record->GetValue(0) == QLatin1String("b")) {
+            info.IsValid = false;
+            info.FieldIndex = 0;
+            info.ErrorMessage = QStringLiteral("b is not allowed");
+        }
+    };
+    EXPECT_TRUE(view->ValidateRecordContent(table->GetRecord(0)));
+    EXPECT_FALSE(view->ValidateRecordContent(table->GetRecord(1)));
+    EXPECT_EQ(view->ValidInfo().InvalidClass, table->GetRecord(1));
+    EXPECT_EQ(validated.size(), 2);
+    EXPECT_TRUE(validated.at(0).startsWith(QStringLiteral("a:")));
+    // All records: the first invalid one other than the focused becomes the invalid record.
+    view->GotoRecordRow(0);
+    EXPECT_TRUE(view->CheckValidation({}));
+    EXPECT_FALSE(view->CheckValidation(kcxv_ValidAllRecords));
+    EXPECT_EQ(view->ValidInfo().InvalidClass, table->GetRecord(1));
+    EXPECT_TRUE(Grid->HasValidMessage(kcxv_ValidAllRecords));
+
+    // A restricted dictionary combo takes the restricted default long texts on a record change.
+    Grid->KGrid_OnDictionaryRestriction = [](TKolvexCxTableView*, TKClass_Record* record, qint32, QString& className,
+                                             QString&) {
+        className = record->GetValue(0) == QLatin1String("b") ? QStringLiteral("Coarse") : QString();
+        return true;
+    };
+    view->GotoRecordRow(1);
+    auto* kind = dynamic_cast<TKClass_FieldValidate*>(table->GetFieldDefs()->GetFieldDef(8)->ValidateOptions());
+    EXPECT_EQ(kind->LookupItems().Text(), QStringLiteral("\r\nGravel\r\n"));
+    EXPECT_TRUE(Dictionary.Restrictions.contains(QStringLiteral("Coarse")));
 }
 
 }   // namespace
