@@ -462,6 +462,9 @@ public:
     // The most recently used filters of the header filter pop-up, newest first (at most 10).
     const QList<TKolvexCxFilter>& Views_MRUFilters() const { return FViewsMRUFilters; }
     void Views_AddMRUFilter(const TKolvexCxFilter& filter);
+    // Appends the recently used filters to a filter pop-up (a separator, then one entry per
+    // filter, shown as its filter text); choosing one makes it the active filter.
+    void Views_AddRecentFiltersToMenu(QMenu* menu);
     // Grouping, top level only: the view columns grouped by, outermost first.
     const QList<int>& Views_GroupColumns() const { return FViewsGroupColumns; }
     void Views_SetGroupColumns(const QList<int>& columns);

@@ -17,6 +17,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 
 #include <algorithm>
 
@@ -408,6 +409,25 @@ void TKolvexCxTableView::Views_AddMRUFilter(const TKolvexCxFilter& filter)
     FViewsMRUFilters.prepend(entry);
     while (FViewsMRUFilters.size() > TKolvexCxTableView_Views_impl::kMaxMRUFilters)
         FViewsMRUFilters.removeLast();
+}
+
+void TKolvexCxTableView::Views_AddRecentFiltersToMenu(QMenu* menu)
+{
+    if (!menu || FViewsMRUFilters.isEmpty())
+        return;
+    menu->addSeparator()->setObjectName(QStringLiteral("RecentFilters"));
+    const auto captionOf = [this](qint32 fieldIndex) { return Views_FieldCaptionOf(fieldIndex); };
+    for (const TKolvexCxFilter& recent : FViewsMRUFilters) {
+        QAction* action = menu->addAction(KolvexCxFilterDisplayText(recent, captionOf));
+        action->setObjectName(QStringLiteral("RecentFilter"));
+        connect(action, &QAction::triggered, this, [this, recent] {
+            TKolvexCxFilter filter = recent;
+            filter.SetActive(true);
+            FProxy->Filter() = filter;
+            FilterChanged();
+            Views_AddMRUFilter(filter);
+        });
+    }
 }
 
 void TKolvexCxTableView::LanguageChanged()

@@ -320,6 +320,18 @@ TEST_F(GridViewsTest, AfterARestartTheLastViewIsCurrentWithItsFilterAndRecentFil
     EXPECT_EQ(again->Views_MRUFilters()[0], recent);
     // Only the Sand rows pass, in their groups.
     EXPECT_EQ(again->ViewRowCount(), 3);
+    // The recent filter is offered in a filter pop-up and applies when chosen.
+    QMenu menu;
+    again->Views_AddRecentFiltersToMenu(&menu);
+    ASSERT_EQ(menu.actions().size(), 2);
+    EXPECT_TRUE(menu.actions()[0]->isSeparator());
+    EXPECT_EQ(menu.actions()[1]->text(), u"(Depth > '1.00')");
+    menu.actions()[1]->trigger();
+    EXPECT_EQ(again->SortFilterProxy()->Filter().Columns(), recent.Columns());
+    EXPECT_TRUE(again->SortFilterProxy()->Filter().Active());
+    again->Settings_SetupViewsDropDown();
+    again->SortFilterProxy()->Filter() = TKolvexCxFilter();
+    again->Settings_Assign(again->KolvexCxUserView()->Views()->ViewByName(QStringLiteral("Depth")));
 
     // An inactive filter stays inactive.
     again->SortFilterProxy()->Filter().SetActive(false);
