@@ -109,8 +109,9 @@ TEST(KolvexCxFilterText, FiltersRoundTripThroughTheHexForm)
                 const QVariant& before = filter.Columns()[i].Conditions[j].Value;
                 const QVariant& after = back.Columns()[i].Conditions[j].Value;
                 EXPECT_EQ(after.isValid(), before.isValid());
-                if (before.typeId() == QMetaType::Double)
+                if (before.typeId() == QMetaType::Double) {
                     EXPECT_EQ(after.typeId(), QMetaType::Double);
+                }
             }
         }
         EXPECT_EQ(KolvexCxFilterToHex(back, NameOf), hex);
