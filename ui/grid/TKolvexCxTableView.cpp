@@ -369,12 +369,15 @@ void TKolvexCxTableView::Initialize(TKClass_Table* Table, qint32 AMasterKeyIndex
             defs->GetFieldDef(i)->PrepareValidationOptions(ADisplayUnitType);
     }
     if (Table) {
-        Table->FOnGetExtendedValidationInfo = [this](TKClass_Table*, TKClass_Record* record, TTK_ValidInfo& validInfo) {
-            if (!FParentGrid || !FParentGrid->KGrid_OnDictionaryRestriction)
+        // A binding freed without ReleaseView leaves the hook without effect.
+        const QPointer<TKolvexCxTableView> binding(this);
+        Table->FOnGetExtendedValidationInfo = [binding](TKClass_Table*, TKClass_Record* record, TTK_ValidInfo& validInfo) {
+            if (!binding || !binding->FParentGrid || !binding->FParentGrid->KGrid_OnDictionaryRestriction)
                 return;
             QString className;
             QString groupName;
-            if (FParentGrid->KGrid_OnDictionaryRestriction(this, record, validInfo.FieldIndex, className, groupName))
+            if (binding->FParentGrid->KGrid_OnDictionaryRestriction(binding, record, validInfo.FieldIndex, className,
+                                                                     groupName))
                 validInfo.DictionaryClass = className;
         };
     }

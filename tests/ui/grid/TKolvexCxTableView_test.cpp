@@ -99,14 +99,14 @@ TEST_F(GridBindingTest, ValueMappingByValidationType)
         const QModelIndex index = source->index(0, column);
         const QVariant value = index.data(Qt::EditRole);
         EXPECT_EQ(value.isValid(), c.value.isValid()) << c.field << " " << c.stored;
-        if (c.value.typeId() == QMetaType::Double)
+        if (c.value.typeId() == QMetaType::Double) {
             EXPECT_NEAR(value.toDouble(), c.value.toDouble(), 1e-9) << c.field << " " << c.stored;
-        else if (c.value.isValid())
+        } else if (c.value.isValid()) {
             EXPECT_EQ(value, c.value) << c.field << " " << c.stored;
-        if (c.display)
-            EXPECT_EQ(index.data(Qt::DisplayRole).toString(), QString::fromLatin1(c.display)) << c.field;
-        else
-            EXPECT_EQ(index.data(Qt::DisplayRole).toString(), table->Edit_ContentToControl(record, c.field));
+        }
+        const QString expected =
+            c.display ? QString::fromLatin1(c.display) : table->Edit_ContentToControl(record, c.field);
+        EXPECT_EQ(index.data(Qt::DisplayRole).toString(), expected) << c.field;
     }
     // Writes: typed values through the record's accessors, null as an empty text.
     record->SetRecordState(trst_read);
@@ -300,11 +300,11 @@ TEST_F(GridBindingTest, EditorChoiceByValidationType)
         ClickCell(view, 0, o.field);
         QTest::keyClick(view->BandOfField(o.field), Qt::Key_F2);
         QWidget* editor = Editor(view);
-        ASSERT_NE(editor, nullptr) << o.field << " current " << view->TableView()->currentIndex().column() << " focus "
-                                   << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        ASSERT_NE(editor, nullptr) << o.field;
         EXPECT_EQ(QString::fromLatin1(editor->metaObject()->className()), QString::fromLatin1(o.className)) << o.field;
-        if (o.glyph)
+        if (o.glyph) {
             EXPECT_EQ(qobject_cast<TKolvexCxButtonEdit*>(editor)->GlyphName(), QString::fromLatin1(o.glyph));
+        }
         if (o.field == 3) {
             auto* numeric = qobject_cast<TKolvexCxNumericEdit*>(editor);
             EXPECT_EQ(numeric->Properties().Decimals(), 2);
@@ -315,8 +315,9 @@ TEST_F(GridBindingTest, EditorChoiceByValidationType)
             EXPECT_EQ(combo->count(), 3);
             EXPECT_EQ(combo->currentText(), QStringLiteral("Bore"));
         }
-        if (o.field == 0)
+        if (o.field == 0) {
             EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), QStringLiteral("a"));
+        }
         QTest::keyClick(editor, Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_EQ(Editor(view), nullptr);
