@@ -17,6 +17,7 @@
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
+#include "ui/grid/KolvexCxViewClasses.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -45,6 +46,7 @@ void StartModel()
     InitKolvexClassRegistry();
     RegisterStreamClasses();
     RegisterKDOCommandStreamClasses();
+    RegisterKolvexCxViewClasses();
     LoadStringResources();
     TKClass_StringResources::SetUserLanguageFromRegistry();
     RegisterModelClipboardFormats();

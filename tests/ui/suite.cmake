@@ -1,5 +1,5 @@
 # User-interface framework (the coordinates and the file-helper libraries have suites of their own).
-kolvex_add_test(ui DIR tests/ui EXCLUDE forms/coordinates forms/files WIDGETS MAIN kolvex_testmain_ui LINK Kolvex::ui kolvex_testsupport_ui kolvex_testsupport_messages)
+kolvex_add_test(ui DIR tests/ui EXCLUDE forms/coordinates forms/files WIDGETS MAIN kolvex_testmain_ui LINK Kolvex::ui Kolvex::config kolvex_testsupport_ui kolvex_testsupport_messages)
 # Qt Widgets runs no clean-ups while an exception unwinds through its mouse handling, so the
 # exception-hook tests whose exception leaves a widget's event handler leak Qt's copies of the
 # event. They run on their own without leak detection; the rest of the suite keeps it.

@@ -176,4 +176,21 @@ public:
 
 private:
     void SearchFrom(qint32 start);
+
+    // --- Header menu of the stored views (TKolvexCxGrid_HeaderMenu.cpp).
+public:
+    // Fills the header menu for a click on a column header of the binding and returns it
+    // (owned by the grid): the entries for names, units and the column search of measurement
+    // tables first, then grouping and the group-by box.
+    QMenu* HeaderMenuPopup(TKolvexCxTableView* view, qint32 fieldIndex);
+    // The menu last filled, none before.
+    QMenu* HeaderMenu() const { return FHeaderMenu; }
+    void ToggleHeaderShortNames();
+    void ToggleHeaderUnits();
+    void SearchColumn();
+
+private:
+    QMenu* FHeaderMenu = nullptr;
+    QPointer<TKolvexCxTableView> FHeaderMenuView;
+    qint32 FHeaderMenuField = -1;
 };

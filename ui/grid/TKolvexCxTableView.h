@@ -6,6 +6,7 @@
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/grid/KolvexCxFilter.h"
 #include "ui/grid/KolvexCxGridTypes.h"
+#include "ui/grid/KolvexCxViewClasses.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
@@ -31,6 +32,9 @@ class TKolvexCxDataSource;
 class TKolvexCxGrid;
 class TKolvexCxTableView;
 class TKolvexCxFooter;
+class TKolvexCBDropDownList;
+class TKolvexCxGroupByBox;
+class TKolvexCxGroupingProxy;
 class IKolvexGridMask;
 
 // Sorts typed (numbers and dates by value) except for dictionary, link, user-button and
@@ -456,6 +460,62 @@ public:
 
 private:
     void ExportFocusedView(quint8 AFormat, const QString& AFileName, bool AExpand);
+
+    // --- Stored views and grouping (TKolvexCxTableView_Views.cpp, TKolvexCxTableView_Grouping.cpp).
+public:
+    // All views of the grid place, owned; created on first use.
+    TKClass_KolvexCxUserView* KolvexCxUserView();
+    // The views drop-down of a view-settings panel (not owned); setting one fills it.
+    TKolvexCBDropDownList* ViewSettingsDropDown() const;
+    void SetViewSettingsDropDown(TKolvexCBDropDownList* value);
+    // The ViewName of the view last applied; empty while the automatic view is current.
+    QString KolvexCxCurrentView() const { return FKolvexCxCurrentView; }
+    void Settings_Get(TKClass_KolvexCxView* KolvexCxView);
+    void Settings_Assign(TKClass_KolvexCxView* KolvexCxView);
+    void Settings_Default();
+    TKClass_KolvexCxView* Settings_SetupViewsDropDown();
+    void ViewsDropDownChange();
+    // Write HeaderShortNames and HeaderUnits: stored in the current view, captions renewed.
+    void Views_SetHeaderShortNames(bool value);
+    void Views_SetHeaderUnits(bool value);
+    // The most recently used filters of the header filter pop-up, newest first (at most 10).
+    const QList<TKolvexCxFilter>& Views_MRUFilters() const { return FViewsMRUFilters; }
+    void Views_AddMRUFilter(const TKolvexCxFilter& filter);
+    // Appends the recently used filters to a filter pop-up (a separator, then one entry per
+    // filter, shown as its filter text); choosing one makes it the active filter.
+    void Views_AddRecentFiltersToMenu(QMenu* menu);
+    // Grouping, top level only: the view columns grouped by, outermost first.
+    const QList<int>& Views_GroupColumns() const { return FViewsGroupColumns; }
+    void Views_SetGroupColumns(const QList<int>& columns);
+    void Views_GroupByColumn(int column, int position);
+    void Views_UngroupColumn(int column);
+    bool Views_GroupByBoxVisible() const { return FViewsGroupByBoxVisible; }
+    void Views_SetGroupByBoxVisible(bool value);
+    TKolvexCxGroupByBox* Views_GroupByBox() const { return FViewsGroupByBox; }
+    TKolvexCxGroupingProxy* Views_GroupingProxy() const { return FViewsGroupingProxy; }
+    bool Views_IsTopLevel() const;
+
+private:
+    int Views_FixedColumnCount() const;
+    TKolvexCxBandView* Views_BandOfColumn(int column) const;
+    QString Views_FieldNameOf(qint32 fieldIndex) const;
+    QString Views_FieldCaptionOf(qint32 fieldIndex) const;
+    void Views_UpdateGroupSpans();
+    void Views_UpdateGroupByBox();
+    void Views_InstallHeaderDrag();
+    bool Views_HeaderDragFilter(QObject* object, QEvent* event);
+
+    TKOwned<TKClass_KolvexCxUserView> FKolvexCxUserView;
+    QString FKolvexCxCurrentView;
+    QPointer<TKolvexCBDropDownList> FViewSettingsDropDown;
+    QMetaObject::Connection FViewsDropDownConnection;
+    QList<TKolvexCxFilter> FViewsMRUFilters;
+    QList<int> FViewsGroupColumns;
+    bool FViewsGroupByBoxVisible = true;
+    TKolvexCxGroupByBox* FViewsGroupByBox = nullptr;          // child widget, created on demand
+    TKolvexCxGroupingProxy* FViewsGroupingProxy = nullptr;    // child object, created on demand
+    int FViewsDragColumn = -1;
+    QPoint FViewsDragStart;
 };
 
 // The strip under the bands that shows the footer summaries aligned with the columns.
