@@ -3,6 +3,7 @@
 #include "ui/grid/KolvexCxGridEditors.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCalendarWidget>
@@ -57,7 +58,10 @@ QTime TimeOfText(const QString& text)
 QDate DateOfText(const QString& text)
 {
     const QString part = text.trimmed().section(u' ', 0, 0);
-    for (const QString& format : {QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+    // The program's form first, then the forms the grid's date editors accept.
+    for (const QString& format : {QStringLiteral("dd.MM.yyyy"), QLocale().dateFormat(QLocale::ShortFormat),
+                                  QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("d.M.yyyy"),
+                                  QStringLiteral("yyyy-MM-dd"), QStringLiteral("M/d/yyyy")}) {
         const QDate date = QDate::fromString(part, format);
         if (date.isValid())
             return date;

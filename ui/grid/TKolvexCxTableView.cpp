@@ -1263,6 +1263,7 @@ QMenu* TKolvexCxTableView::CreateFilterPopup(qint32 fieldIndex, QWidget* parent)
         FProxy->Filter().SetColumnConditions(fieldIndex, conditions);
         FProxy->Filter().SetActive(!FProxy->Filter().IsEmpty());
         FilterChanged();
+        Views_AddMRUFilter(FProxy->Filter());
     };
     menu->addAction(QStringLiteral("(All)"), this, [apply] { apply({}); });
     const QList<TKolvexCxDateFilterItem> items = DateFilterItems(fieldIndex);
@@ -1288,6 +1289,7 @@ QMenu* TKolvexCxTableView::CreateFilterPopup(qint32 fieldIndex, QWidget* parent)
             apply({condition});
         });
     }
+    Views_AddRecentFiltersToMenu(menu);
     return menu;
 }
 

@@ -192,6 +192,14 @@ TEST_F(GridFilterTest, HeaderPopupAndFilterBarSwitch)
     menu->actions().at(0)->trigger();   // (All)
     EXPECT_EQ(view->ViewRowCount(), 3);
     EXPECT_FALSE(view->FilterBar()->isVisible());
+    // The filters used last are offered at the end of the next pop-up.
+    std::unique_ptr<QMenu> again(view->CreateFilterPopup(9, view));
+    QAction* recent = again->actions().constLast();
+    EXPECT_EQ(recent->objectName(), QStringLiteral("RecentFilter"));
+    EXPECT_TRUE(recent->text().contains(QStringLiteral("Sand"))) << recent->text().toStdString();
+    recent->trigger();
+    EXPECT_EQ(view->ViewRowCount(), 1);
+    again->actions().at(0)->trigger();   // (All)
     // A date column lists its date items first.
     std::unique_ptr<QMenu> dates(view->CreateFilterPopup(4, view));
     EXPECT_EQ(dates->actions().at(1)->text(), QStringLiteral("Yesterday"));

@@ -1,6 +1,7 @@
 #include "ui/grid/TKolvexCxTableView.h"
 
 #include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_FieldValidate.h"
@@ -12,6 +13,7 @@
 #include "ui/grid/KolvexCxGridEditors.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
 
