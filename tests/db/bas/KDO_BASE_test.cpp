@@ -437,7 +437,13 @@ TEST_P(BasTest, TableNamesAreAppendedAndSheetNamesCut)
     TStringList excel;
     excel.Add(QStringLiteral("kept"));
     Bas().GetExcelTableNames(excel);
-    EXPECT_EQ(excel.Count(), list.Count());
+    // Other test processes may add tables to the shared server meanwhile: compare contents.
+    EXPECT_EQ(excel.Strings(0), QStringLiteral("kept"));
+    QStringList excelNames;
+    for (qsizetype i = 0; i < excel.Count(); ++i)
+        excelNames.append(excel.Strings(i).toUpper());
+    EXPECT_TRUE(excelNames.contains(name.toUpper())) << excelNames.join(u',').toStdString();
+    EXPECT_TRUE(excelNames.contains(sheet.left(sheet.indexOf(u'$')).trimmed().toUpper())) << excelNames.join(u',').toStdString();
 }
 
 TEST_P(BasTest, UserSqlReadsButNeverWrites)

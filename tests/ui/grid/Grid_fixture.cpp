@@ -78,24 +78,27 @@ void TGridTestSep3Dialogs::ShowSep3TextTreeDialog(const QString& dictionary, con
     Calls.append(QStringLiteral("text:") + dictionary + u':' + codedText);
 }
 
+void RegisterGridTestModelClasses()
+{
+    RegisterMessageClasses();
+    RegisterModelClass<TKClass_FieldDef>(327);
+    RegisterModelClass<TKClass_FieldDefs>(328);
+    RegisterModelClass<TKClass_TableDescription>(329);
+    RegisterModelClass<TKClass_TableStructure>(330);
+    RegisterModelClass<TKClass_TableStructures>(820);
+    RegisterModelClass<TKClass_SystemStructures>(953);
+    RegisterModelClass<TKClass_RecordValue>(331);
+    RegisterModelClass<TKClass_RecordValues>(332);
+    RegisterModelClass<TKClass_Record>(333);
+    RegisterModelClass<TKClass_TableData>(334);
+    RegisterModelClass<TKClass_MesValueExtension>(846);
+    RegisterModelClass<TKClass_Table>(335);
+    RegisterModelClass<TKClass_Tables>(342);
+}
+
 void TKolvexGridTest::SetUp()
 {
-    StartTestMessages([] {
-        RegisterMessageClasses();
-        RegisterModelClass<TKClass_FieldDef>(327);
-        RegisterModelClass<TKClass_FieldDefs>(328);
-        RegisterModelClass<TKClass_TableDescription>(329);
-        RegisterModelClass<TKClass_TableStructure>(330);
-        RegisterModelClass<TKClass_TableStructures>(820);
-        RegisterModelClass<TKClass_SystemStructures>(953);
-        RegisterModelClass<TKClass_RecordValue>(331);
-        RegisterModelClass<TKClass_RecordValues>(332);
-        RegisterModelClass<TKClass_Record>(333);
-        RegisterModelClass<TKClass_TableData>(334);
-        RegisterModelClass<TKClass_MesValueExtension>(846);
-        RegisterModelClass<TKClass_Table>(335);
-        RegisterModelClass<TKClass_Tables>(342);
-    });
+    StartTestMessages(RegisterGridTestModelClasses);
     TKolvexUiTest::SetUp();
     FPreviousRegistration = InstallKolvexDictionaryRegistration(&Dictionary);
     InstallKolvexDictionaryEditQuery(&Dictionary);

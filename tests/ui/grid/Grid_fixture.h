@@ -70,6 +70,9 @@ public:
 //   0 NAME text, 1 COUNT small, 2 TOTAL long, 3 DEPTH double (2 decimals, unit m), 4 WHEN date,
 //   5 STAMP timestamp, 6 SMPTIME time text, 7 NOTE memo, 8 KIND combo (lookup), 9 SOIL dictionary,
 //   10 INVIDT link, 11 X user button (glyph BTNCALC), 12 INVID, 13 LNKINVID, 14 LNKINVIDT.
+// Registers the message and table model classes that grid tests stream.
+void RegisterGridTestModelClasses();
+
 class TKolvexGridTest : public TKolvexUiTest {
 protected:
     void SetUp() override;

@@ -19,6 +19,7 @@
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/ui/grid/Grid_fixture.h"
 #include "ui/grid/TKolvexCxChart.h"
 #include "ui/grid/TKolvexCxChartView.h"
 #include "ui/grid/TKolvexCxTableView.h"
@@ -48,22 +49,7 @@ class TKolvexCxGridSearchExportTest : public TKolvexUiTest {
 protected:
     void SetUp() override
     {
-        StartTestMessages([] {
-            RegisterMessageClasses();
-            RegisterModelClass<TKClass_FieldDef>(327);
-            RegisterModelClass<TKClass_FieldDefs>(328);
-            RegisterModelClass<TKClass_TableDescription>(329);
-            RegisterModelClass<TKClass_TableStructure>(330);
-            RegisterModelClass<TKClass_TableStructures>(820);
-            RegisterModelClass<TKClass_SystemStructures>(953);
-            RegisterModelClass<TKClass_RecordValue>(331);
-            RegisterModelClass<TKClass_RecordValues>(332);
-            RegisterModelClass<TKClass_Record>(333);
-            RegisterModelClass<TKClass_TableData>(334);
-            RegisterModelClass<TKClass_MesValueExtension>(846);
-            RegisterModelClass<TKClass_Table>(335);
-            RegisterModelClass<TKClass_Tables>(342);
-        });
+        StartTestMessages(RegisterGridTestModelClasses);
         TKolvexUiTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
     }
