@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/TK_FieldValidate.h"
 #include "ui/grid/KolvexGridTextEdit.h"
 
 #include <QtWidgets/QComboBox>
@@ -48,3 +49,7 @@ protected:
 private:
     bool FMouseWheel = true;
 };
+
+// The day number (days since 30 Dec 1899, with the time as fraction) of a date, date-time
+// (VPxDate, VPxDateTime) or time (VPxTime) editor text in the user's or the program's forms.
+bool KolvexCxParseCellDate(const QString& text, TVAL_VType type, double& value);

@@ -3,13 +3,14 @@
 #include "ui/grid/KolvexCxGridEditors.h"
 
 #include <QtCore/QEvent>
-#include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCalendarWidget>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+
+#include <cmath>
 
 namespace KolvexCxGridPopups_impl {
 namespace {
@@ -40,33 +41,22 @@ void TakeText(TKolvexCxButtonEdit* edit, const QString& text)
     Q_EMIT edit->textEdited(text);
 }
 
-// The time part of a date-time editor text ("" when there is none).
+// The time part of a date-time editor text (midnight when there is none).
 QTime TimeOfText(const QString& text)
 {
-    const qsizetype blank = text.trimmed().indexOf(u' ');
-    if (blank < 0)
+    double value = 0;
+    if (!KolvexCxParseCellDate(text, VPxDateTime, value))
         return QTime(0, 0);
-    const QString part = text.trimmed().mid(blank + 1).trimmed();
-    for (const QString& format : {QStringLiteral("H:mm:ss"), QStringLiteral("H:mm")}) {
-        const QTime time = QTime::fromString(part, format);
-        if (time.isValid())
-            return time;
-    }
-    return QTime(0, 0);
+    const double fraction = value - std::floor(value);
+    return QTime::fromMSecsSinceStartOfDay(int(std::lround(fraction * 86400000.0)) % 86400000);
 }
 
 QDate DateOfText(const QString& text)
 {
-    const QString part = text.trimmed().section(u' ', 0, 0);
-    // The program's form first, then the forms the grid's date editors accept.
-    for (const QString& format : {QStringLiteral("dd.MM.yyyy"), QLocale().dateFormat(QLocale::ShortFormat),
-                                  QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("d.M.yyyy"),
-                                  QStringLiteral("yyyy-MM-dd"), QStringLiteral("M/d/yyyy")}) {
-        const QDate date = QDate::fromString(part, format);
-        if (date.isValid())
-            return date;
-    }
-    return QDate();
+    double value = 0;
+    if (!KolvexCxParseCellDate(text, VPxDateTime, value))
+        return QDate();
+    return QDate(1899, 12, 30).addDays(qint64(std::floor(value)));
 }
 
 // Writes the memo back when its pop-up closes.

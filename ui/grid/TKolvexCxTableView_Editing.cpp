@@ -26,17 +26,7 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 
-namespace TKolvexCxTableView_Editing_impl {
-namespace {
-
-const QDate& DayZero()
-{
-    static const QDate zero(1899, 12, 30);
-    return zero;
-}
-
-// The date, date-time or time of an editor text in the user's or the program's forms.
-bool ParseCellDate(const QString& text, TVAL_VType type, double& value)
+bool KolvexCxParseCellDate(const QString& text, TVAL_VType type, double& value)
 {
     const QString trimmed = text.trimmed();
     const QLocale locale;
@@ -58,10 +48,10 @@ bool ParseCellDate(const QString& text, TVAL_VType type, double& value)
         const QString datePart = blank < 0 ? trimmed : trimmed.left(blank);
         const QString timePart = blank < 0 ? QString() : trimmed.mid(blank + 1).trimmed();
         double date = 0;
-        if (!ParseCellDate(datePart, VPxDate, date))
+        if (!KolvexCxParseCellDate(datePart, VPxDate, date))
             return false;
         double time = 0;
-        if (!timePart.isEmpty() && !ParseCellDate(timePart, VPxTime, time)) {
+        if (!timePart.isEmpty() && !KolvexCxParseCellDate(timePart, VPxTime, time)) {
             const QTime t = locale.toTime(timePart, QLocale::ShortFormat);
             if (!t.isValid())
                 return false;
@@ -73,12 +63,15 @@ bool ParseCellDate(const QString& text, TVAL_VType type, double& value)
     for (const QString& format : dateFormats) {
         const QDate date = QDate::fromString(trimmed, format);
         if (date.isValid()) {
-            value = double(DayZero().daysTo(date));
+            value = double(QDate(1899, 12, 30).daysTo(date));
             return true;
         }
     }
     return false;
 }
+
+namespace TKolvexCxTableView_Editing_impl {
+namespace {
 
 // The Qt key of a virtual-key code (F1 to F24, digits and letters).
 int QtKeyOfVirtualKey(quint16 virtualKey)
@@ -600,7 +593,7 @@ bool TKolvexCxTableView::ValidateCellContent(TKClass_Record* record, qint32 fiel
     const TVAL_VType type = FKolvexCxDataSource->ValidateTypeOfColumn(ViewColumnOfField(fieldIndex));
     if ((type == VPxDate || type == VPxDateTime || type == VPxTime) && !text.trimmed().isEmpty()) {
         double parsed = 0;
-        if (TKolvexCxTableView_Editing_impl::ParseCellDate(text, type, parsed)) {
+        if (KolvexCxParseCellDate(text, type, parsed)) {
             cellDate = parsed;
             if (parsed == 0)
                 text.clear();
