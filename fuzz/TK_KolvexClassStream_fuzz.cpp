@@ -11,12 +11,23 @@
 #include "tables/TablesModelClasses.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <typeinfo>
 
 namespace TK_KolvexClassStream_fuzz {
 namespace {
 
 using namespace ClassStreamFuzzSchema;
+
+// Ends the run with a line that says what went wrong, so that a crash report names it.
+[[noreturn]] void fail(const char* what, const char* detail = "")
+{
+    std::fprintf(stderr, "class-stream fuzz target: %s %s\n", what, detail);
+    std::fflush(stderr);
+    std::abort();
+}
 
 void loadIntoSchema(const QByteArray& content, quint8 mode)
 {
@@ -40,7 +51,7 @@ void loadIntoSchema(const QByteArray& content, quint8 mode)
     TKolvexStream stream(first);
     again->LoadKolvexClassFromStream(&stream);
     if (SavedStream(*again) != first)
-        std::abort();
+        fail("the saved stream does not load to the same bytes");
 }
 
 void loadAbstract(const QByteArray& content, quint8 selector)
@@ -58,8 +69,14 @@ void loadAbstract(const QByteArray& content, quint8 selector)
     } catch (const EStreamError&) {
         return;
     }
-    // The loaded tree can be made into a schema object.
-    TKOwned<TK_Kolvex> object = TK_Kolvex::CreateLoaded(ClassOf<TKClass_FuzzSchema>(), loaded.get(), nullptr);
+    // The loaded tree can be made into a schema object; the schema may refuse what it finds
+    // there as the load into the schema does.
+    TKOwned<TK_Kolvex> object;
+    try {
+        object = TK_Kolvex::CreateLoaded(ClassOf<TKClass_FuzzSchema>(), loaded.get(), nullptr);
+    } catch (const EKolvexError&) {
+        return;
+    }
     Exercise(*object);
 }
 
@@ -82,9 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const auto selector = static_cast<quint8>(data[0]);
     const QByteArray content(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    TK_KolvexClassStream_fuzz::loadIntoSchema(content, selector % 4);
-    TK_KolvexClassStream_fuzz::loadAbstract(content, selector);
+    try {
+        TK_KolvexClassStream_fuzz::loadIntoSchema(content, selector % 4);
+        TK_KolvexClassStream_fuzz::loadAbstract(content, selector);
+    } catch (const std::exception& e) {
+        TK_KolvexClassStream_fuzz::fail(typeid(e).name(), e.what());
+    }
     if (StreamTextMode() != 3)
-        std::abort();   // the text mode must be restored on every path
+        TK_KolvexClassStream_fuzz::fail("the text mode was not restored");
     return 0;
 }

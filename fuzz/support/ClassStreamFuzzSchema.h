@@ -8,6 +8,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/util/NumberParsing.h"
 
 #include <QtCore/QBuffer>
 
@@ -96,11 +97,16 @@ inline int DepthOf(const TK_Kolvex& object)
     return deepest + 1;
 }
 
-// Walks what was loaded through the collection and look-up operations.
+// Walks what was loaded through the collection and look-up operations. A child of another
+// class may hold a text under ident 2 that is no number: reading it as a number raises the
+// conversion error, which is a failure the caller reports, not a fault.
 inline void Exercise(TK_Kolvex& object)
 {
     object.SetSortIDsByOrder();
-    object.NeedUniqueCollectionItemID(2);
+    try {
+        object.NeedUniqueCollectionItemID(2);
+    } catch (const EConvertError&) {
+    }
     object.CollectionItemCountByName(QStringLiteral("item"), true);
     object.FindClass(ClassOf<TKClass_FuzzItem>());
     if (auto* ids = object.GetObjectAs<TKClass_IDList>(22))
