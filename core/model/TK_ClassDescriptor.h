@@ -116,6 +116,7 @@ struct TKClassAccess {
 public:                                                                                                \
     static const TKClassDescriptor& StaticClass() noexcept                                             \
     {                                                                                                  \
+        static_assert(std::is_base_of_v<ParentClass, ThisClass>, "the parent must be a base class");   \
         static const TKClassDescriptor descriptor(#ThisClass, &ParentClass::StaticClass(),             \
                                                   TKClassAccess::Allocator<ThisClass>());              \
         return descriptor;                                                                             \
@@ -235,9 +236,22 @@ struct TKFreeDeleter {
 template <class T>
 using TKOwned = std::unique_ptr<T, TKFreeDeleter>;
 
-// The object as T when it is of class T or a descendant, else null (null stays null).
+// Whether T declares its own descriptor (TK_DECLARE_CLASS in its body), so that the descriptor
+// chain of an object tells whether it is a T.
+template <class T>
+concept TKDeclaresOwnClass = requires { &T::ClassType; }
+    && std::is_same_v<decltype(&T::ClassType), const TKClassDescriptor* (T::*)() const noexcept>;
+
+// The object as T when it is of class T or a descendant, else null (null stays null). Classes
+// with their own descriptor are checked along the descriptor chain, which mirrors the C++ bases
+// (TK_DECLARE_CLASS asserts that), instead of by a dynamic_cast, which compares type names;
+// interfaces and classes without a descriptor of their own use the dynamic_cast.
 template <class T>
 inline T* ObjectAs(TKBaseObject* object) noexcept
 {
-    return dynamic_cast<T*>(object);
+    if constexpr (TKDeclaresOwnClass<std::remove_cv_t<T>>) {
+        return object && object->InheritsFrom(&std::remove_cv_t<T>::StaticClass()) ? static_cast<T*>(object) : nullptr;
+    } else {
+        return dynamic_cast<T*>(object);
+    }
 }

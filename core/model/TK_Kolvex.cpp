@@ -305,7 +305,7 @@ qsizetype TK_Kolvex::IndexOf(const TK_Object* child) const
 void TK_Kolvex::Insert(TK_Object* child)
 {
     FItems.append(child);
-    if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+    if (auto* object = ObjectAs<TK_Kolvex>(child))
         object->ParentKolvex = this;
 }
 
@@ -314,7 +314,7 @@ void TK_Kolvex::AtInsert(qsizetype index, TK_Object* child)
     if (index < 0 || index > FItems.size())
         RaiseListIndexError(index);
     FItems.insert(index, child);
-    if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+    if (auto* object = ObjectAs<TK_Kolvex>(child))
         object->ParentKolvex = this;
 }
 
@@ -611,7 +611,7 @@ bool TK_Kolvex::Contains(const TK_Kolvex* object) const
     for (TK_Object* child : FItems) {
         if (child == object)
             return true;
-        if (auto* kolvex = dynamic_cast<TK_Kolvex*>(child); kolvex && kolvex->Contains(object))
+        if (auto* kolvex = ObjectAs<TK_Kolvex>(child); kolvex && kolvex->Contains(object))
             return true;
     }
     return false;
@@ -635,12 +635,12 @@ void TK_Kolvex::AssignTree(const TK_Kolvex& source)
 {
     FreeAll();
     for (TK_Object* child : source.FItems) {
-        if (auto* property = dynamic_cast<TK_Property*>(child)) {
+        if (auto* property = ObjectAs<TK_Property>(child)) {
             TKOwned<TK_Property> copy = TK_Property::Create(property->ClassType(), property->Ident);
             TK_Property* target = copy.get();
             AppendOwned(copy);
             target->AssignValue(*property);
-        } else if (auto* object = dynamic_cast<TK_Kolvex*>(child)) {
+        } else if (auto* object = ObjectAs<TK_Kolvex>(child)) {
             TKOwned<TK_Kolvex> shell = CreateShell(object->ClassType(), this);
             TK_Kolvex* target = shell.get();
             AppendOwned(shell);
@@ -664,12 +664,12 @@ void TK_Kolvex::AssignProperties(const TK_Kolvex* source)
     for (qsizetype i = 0; i < count; ++i) {
         TK_Object* from = source->FItems.at(i);
         TK_Object* to = FItems.at(i);
-        if (auto* property = dynamic_cast<TK_Property*>(from)) {
-            auto* target = dynamic_cast<TK_Property*>(to);
+        if (auto* property = ObjectAs<TK_Property>(from)) {
+            auto* target = ObjectAs<TK_Property>(to);
             if (target && target->ClassType() == property->ClassType())
                 target->AssignValue(*property);
-        } else if (auto* object = dynamic_cast<TK_Kolvex*>(from)) {
-            if (auto* target = dynamic_cast<TK_Kolvex*>(to))
+        } else if (auto* object = ObjectAs<TK_Kolvex>(from)) {
+            if (auto* target = ObjectAs<TK_Kolvex>(to))
                 target->AssignProperties(object);
         }
     }
@@ -682,12 +682,12 @@ bool TK_Kolvex::IdenticalOneWay(const TK_Kolvex& x, const TK_Kolvex* y)
     for (qsizetype i = 0; i < x.FItems.size(); ++i) {
         TK_Object* a = x.FItems.at(i);
         TK_Object* b = y->FItems.at(i);
-        if (auto* pa = dynamic_cast<TK_Property*>(a)) {
-            auto* pb = dynamic_cast<TK_Property*>(b);
+        if (auto* pa = ObjectAs<TK_Property>(a)) {
+            auto* pb = ObjectAs<TK_Property>(b);
             if (!pb || !VarSameValue(pa->VariantValue(), pb->VariantValue()))
                 return false;
-        } else if (auto* oa = dynamic_cast<TK_Kolvex*>(a)) {
-            auto* ob = dynamic_cast<TK_Kolvex*>(b);
+        } else if (auto* oa = ObjectAs<TK_Kolvex>(a)) {
+            auto* ob = ObjectAs<TK_Kolvex>(b);
             if (!ob || ob->ClassType() != oa->ClassType() || !IdenticalOneWay(*oa, ob))
                 return false;
         }
@@ -703,7 +703,7 @@ bool TK_Kolvex::Compare_ClassIdenticalWith(const TK_Kolvex* other) const
 bool TK_Kolvex::PropertiesEqualOneWay(const TK_Kolvex& x, const TK_Kolvex* y)
 {
     for (TK_Object* child : x.FItems) {
-        auto* property = dynamic_cast<TK_Property*>(child);
+        auto* property = ObjectAs<TK_Property>(child);
         if (!property)
             continue;
         const TK_Property* counterpart = y ? y->PropertyOf(property->Ident) : nullptr;
@@ -722,7 +722,7 @@ bool TK_Kolvex::Compare_PropertiesIdenticalWith(const TK_Kolvex* other) const
 void TK_Kolvex::ListDifferentProperties(const TK_Kolvex& x, const TK_Kolvex* y, TStringList& list)
 {
     for (TK_Object* child : x.FItems) {
-        auto* property = dynamic_cast<TK_Property*>(child);
+        auto* property = ObjectAs<TK_Property>(child);
         if (!property)
             continue;
         const TK_Property* counterpart = y ? y->PropertyOf(property->Ident) : nullptr;

@@ -1086,7 +1086,7 @@ private:
     void AppendOwned(TKOwned<T>& child)
     {
         FItems.append(child.get());
-        if (auto* object = dynamic_cast<TK_Kolvex*>(static_cast<TK_Object*>(child.get())))
+        if (auto* object = ObjectAs<TK_Kolvex>(static_cast<TK_Object*>(child.get())))
             object->ParentKolvex = this;
         (void)child.release();
     }

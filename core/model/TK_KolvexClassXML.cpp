@@ -221,7 +221,7 @@ public:
 private:
     void WriteChild(TK_Object& child, xmlNode* element, std::bitset<256>& written)
     {
-        if (auto* property = dynamic_cast<TK_Property*>(&child)) {
+        if (auto* property = ObjectAs<TK_Property>(&child)) {
             char name[16];
             char* p = name;
             *p++ = 'P';
@@ -235,7 +235,7 @@ private:
             // Only a second property of the same ident can repeat a name.
             WriteValue(element, name, *property, written.test(property->Ident));
             written.set(property->Ident);
-        } else if (auto* object = dynamic_cast<TK_Kolvex*>(&child)) {
+        } else if (auto* object = ObjectAs<TK_Kolvex>(&child)) {
             WriteObject(*object, element);
         }
     }
@@ -714,7 +714,7 @@ QString TK_Kolvex::SaveToXMLString(const QString& encodingName)
 void TK_Kolvex::TKStoreXMLCollection(TKXMLNode* parentNode)
 {
     for (TK_Object* child : std::as_const(FItems)) {
-        if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+        if (auto* object = ObjectAs<TK_Kolvex>(child))
             object->TKStoreXML(parentNode);
     }
 }

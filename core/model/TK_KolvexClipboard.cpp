@@ -207,7 +207,7 @@ void TK_Kolvex::ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInser
         QList<const TK_Kolvex*> sources;
         if (clipboardObject->ClassType() == ClassType()) {
             for (TK_Object* child : *clipboardObject) {
-                if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+                if (auto* object = ObjectAs<TK_Kolvex>(child))
                     sources.append(object);
             }
         } else {

@@ -143,7 +143,7 @@ int CompareKolvexSortValues(const QVariant& value1, const QVariant& value2, bool
 
 bool TK_KolvexSortBase::Insert(TKBaseObject* item)
 {
-    if (!dynamic_cast<TK_Kolvex*>(item))
+    if (!ObjectAs<TK_Kolvex>(item))
         throw std::invalid_argument("TK_KolvexSort: only model objects can be sorted");
     return TSortedColl::Insert(item);
 }
@@ -349,9 +349,9 @@ void TK_Kolvex::AddCollectionClassItems(const TK_Kolvex* other)
     const qsizetype count = other->FItems.size();
     for (qsizetype i = 0; i < count; ++i) {
         TK_Object* child = other->FItems.at(i);
-        if (auto* object = dynamic_cast<TK_Kolvex*>(child)) {
+        if (auto* object = ObjectAs<TK_Kolvex>(child)) {
             AddClassCopyToCollection(object);
-        } else if (auto* property = dynamic_cast<TK_Property*>(child)) {
+        } else if (auto* property = ObjectAs<TK_Property>(child)) {
             TKOwned<TK_Property> copy = TK_Property::CreateFrom(*property);
             AppendOwned(copy);
         }
@@ -363,7 +363,7 @@ void TK_Kolvex::AddCollectionClassItemsNoDuplicateByProperty(const TK_Kolvex* ot
     if (!other || other == this)
         return;
     for (TK_Object* child : std::as_const(other->FItems)) {
-        auto* object = dynamic_cast<TK_Kolvex*>(child);
+        auto* object = ObjectAs<TK_Kolvex>(child);
         if (object && CollectionClassItemIndexByValue(ident, object->GetPropertyValueOrZero(ident)) < 0)
             AddClassCopyToCollection(object);
     }
@@ -391,7 +391,7 @@ void TK_Kolvex::MoveCollectionItems(TK_Kolvex* source)
     FreeAll();
     FItems = std::exchange(source->FItems, {});
     for (TK_Object* child : std::as_const(FItems)) {
-        if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+        if (auto* object = ObjectAs<TK_Kolvex>(child))
             object->ParentKolvex = this;
     }
 }
@@ -414,7 +414,7 @@ void TK_Kolvex::MoveCollectionItemFrom(TK_Kolvex* source, qsizetype index)
 void TK_Kolvex::SetSortIDsByOrder()
 {
     for (qsizetype i = 0; i < FItems.size(); ++i) {
-        if (auto* object = dynamic_cast<TK_Kolvex*>(FItems.at(i)))
+        if (auto* object = ObjectAs<TK_Kolvex>(FItems.at(i)))
             object->SortID = static_cast<qint32>(i + 1);
     }
 }
@@ -465,7 +465,7 @@ TK_Kolvex* TK_Kolvex::NextElement() const
 void TK_Kolvex::GetCollectionItemNames(TStringList& list) const
 {
     for (TK_Object* child : FItems) {
-        if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+        if (auto* object = ObjectAs<TK_Kolvex>(child))
             list.AddObject(object->UserClassName(), object);
     }
 }
@@ -474,7 +474,7 @@ void TK_Kolvex::GetCollectionItemNamesAndObjects(TStringList& list, qint32 descI
                                                  qint32 checkBit) const
 {
     for (TK_Object* child : FItems) {
-        auto* object = dynamic_cast<TK_Kolvex*>(child);
+        auto* object = ObjectAs<TK_Kolvex>(child);
         if (!object)
             continue;
         if (checkIdent >= 0 && !object->GetItemOption(static_cast<quint8>(checkIdent), checkBit))
@@ -488,7 +488,7 @@ void TK_Kolvex::GetCollectionItemNamesAndObjects(TStringList& list, qint32 descI
 void TK_Kolvex::GetCollectionPropertyNames(quint8 ident, TStringList& list, bool withObjects) const
 {
     for (TK_Object* child : FItems) {
-        if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+        if (auto* object = ObjectAs<TK_Kolvex>(child))
             list.AddObject(object->GetPVString(ident), withObjects ? object : nullptr);
     }
 }
@@ -496,7 +496,7 @@ void TK_Kolvex::GetCollectionPropertyNames(quint8 ident, TStringList& list, bool
 void TK_Kolvex::GetCollectionItemIDList(quint8 ident, TStringList& list) const
 {
     for (TK_Object* child : FItems) {
-        if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+        if (auto* object = ObjectAs<TK_Kolvex>(child))
             list.Add(object->UserClassName() + QStringLiteral(" [") + QString::number(object->GetPVWord32(ident))
                      + QStringLiteral("]"));
     }
@@ -506,7 +506,7 @@ qsizetype TK_Kolvex::CollectionItemCountByName(const QString& name, bool ignoreC
 {
     qsizetype count = 0;
     for (TK_Object* child : FItems) {
-        auto* object = dynamic_cast<TK_Kolvex*>(child);
+        auto* object = ObjectAs<TK_Kolvex>(child);
         if (object && TK_KolvexCollection_impl::sameTextAscii(object->UserClassName(), name, ignoreCase))
             ++count;
     }
@@ -516,7 +516,7 @@ qsizetype TK_Kolvex::CollectionItemCountByName(const QString& name, bool ignoreC
 qsizetype TK_Kolvex::CollectionItemIndexByName(const QString& name, bool ignoreCase) const
 {
     for (qsizetype i = 0; i < FItems.size(); ++i) {
-        auto* object = dynamic_cast<TK_Kolvex*>(FItems.at(i));
+        auto* object = ObjectAs<TK_Kolvex>(FItems.at(i));
         if (object && TK_KolvexCollection_impl::sameTextAscii(object->UserClassName(), name, ignoreCase))
             return i;
     }
@@ -537,7 +537,7 @@ bool TK_Kolvex::CollectionItemNameDuplicate(quint8 ident, bool ignoreCase, QStri
         return false;
     const QString name = GetPVString(ident);
     for (TK_Object* child : std::as_const(ParentKolvex->FItems)) {
-        auto* sibling = dynamic_cast<TK_Kolvex*>(child);
+        auto* sibling = ObjectAs<TK_Kolvex>(child);
         if (!sibling || sibling == this)
             continue;
         const QString other = sibling->GetPVString(ident);
@@ -559,7 +559,7 @@ bool TK_Kolvex::CollectionItemsHasDuplicateName(quint8 ident, bool ignoreCase, Q
 {
     QStringList seen;
     for (TK_Object* child : FItems) {
-        auto* object = dynamic_cast<TK_Kolvex*>(child);
+        auto* object = ObjectAs<TK_Kolvex>(child);
         if (!object)
             continue;
         const QString name = object->GetPVString(ident);
@@ -579,7 +579,7 @@ void TK_Kolvex::NeedUniqueCollectionItemNames()
 {
     QStringList used;
     for (TK_Object* child : std::as_const(FItems)) {
-        auto* object = dynamic_cast<TK_Kolvex*>(child);
+        auto* object = ObjectAs<TK_Kolvex>(child);
         if (!object)
             continue;
         const QString name = object->UniqueCollectionItemName();
@@ -596,7 +596,7 @@ quint32 TK_Kolvex::NeedUniqueCollectionItemID(quint8 ident) const
 {
     QSet<quint32> values;
     for (TK_Object* child : FItems) {
-        if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+        if (auto* object = ObjectAs<TK_Kolvex>(child))
             values.insert(object->GetPVWord32(ident));
     }
     quint32 id = 1;
@@ -610,7 +610,7 @@ qint32 TK_Kolvex::NeedNextFreeCollectionItemID(quint8 ident) const
     qint32 largest = 0;
     bool any = false;
     for (TK_Object* child : FItems) {
-        if (auto* object = dynamic_cast<TK_Kolvex*>(child)) {
+        if (auto* object = ObjectAs<TK_Kolvex>(child)) {
             largest = std::max<qint32>(largest, object->GetPVWord16(ident));
             any = true;
         }
@@ -627,7 +627,7 @@ bool TK_Kolvex::CheckCollectionItemIDs(quint8 ident, const QString& ids) const
         if (!TryTextToInt32(entries.Strings(i), id))
             id = -1;
         const bool present = std::any_of(FItems.cbegin(), FItems.cend(), [&](TK_Object* child) {
-            auto* object = dynamic_cast<TK_Kolvex*>(child);
+            auto* object = ObjectAs<TK_Kolvex>(child);
             return object && object->GetPVInt32(ident) == id;
         });
         if (!present)
@@ -641,7 +641,7 @@ QString TK_Kolvex::CheckUniqueStringProperty(quint8 ident) const
     QString lines;
     QStringList used;
     for (TK_Object* child : FItems) {
-        auto* object = dynamic_cast<TK_Kolvex*>(child);
+        auto* object = ObjectAs<TK_Kolvex>(child);
         if (!object)
             continue;
         const QString text = object->GetPVString(ident);
@@ -659,7 +659,7 @@ QString TK_Kolvex::CheckUniqueStringProperty(quint8 ident) const
 qsizetype TK_Kolvex::CollectionClassItemIndexByValue(quint8 ident, const QVariant& value) const
 {
     for (qsizetype i = 0; i < FItems.size(); ++i) {
-        auto* object = dynamic_cast<TK_Kolvex*>(FItems.at(i));
+        auto* object = ObjectAs<TK_Kolvex>(FItems.at(i));
         if (object && VarSameValue(object->GetPropertyValueOrZero(ident), value))
             return i;
     }
@@ -680,7 +680,7 @@ QString TK_Kolvex::CollectionClassItemUserClassnameByValue(quint8 ident, const Q
 void TK_Kolvex::RemoveCollectionClassItemByValue(quint8 ident, const QVariant& value)
 {
     for (qsizetype i = FItems.size() - 1; i >= 0; --i) {
-        auto* object = dynamic_cast<TK_Kolvex*>(FItems.at(i));
+        auto* object = ObjectAs<TK_Kolvex>(FItems.at(i));
         if (object && VarSameValue(object->GetPropertyValueOrZero(ident), value))
             AtFree(i);
     }
@@ -690,7 +690,7 @@ void TK_Kolvex::CollectionGetCollectionByValue(quint8 ident, const QVariant& val
 {
     result.DeleteAll();
     for (TK_Object* child : FItems) {
-        auto* object = dynamic_cast<TK_Kolvex*>(child);
+        auto* object = ObjectAs<TK_Kolvex>(child);
         if (object && VarSameValue(object->GetPropertyValueOrZero(ident), value))
             result.Insert(object);
     }
@@ -706,7 +706,7 @@ void TK_Kolvex::CollectionGetCollectionByValue(quint8 ident, const QVariant& val
     }
     result.FreeAll();
     for (TK_Object* child : FItems) {
-        auto* object = dynamic_cast<TK_Kolvex*>(child);
+        auto* object = ObjectAs<TK_Kolvex>(child);
         if (object && VarSameValue(object->GetPropertyValueOrZero(ident), value))
             result.AddClassCopyToCollection(object);
     }
@@ -716,7 +716,7 @@ qsizetype TK_Kolvex::CollectionClassItemIndexByStringValue(quint8 ident, const Q
                                                          TStringSearchType searchType) const
 {
     for (qsizetype i = 0; i < FItems.size(); ++i) {
-        auto* object = dynamic_cast<TK_Kolvex*>(FItems.at(i));
+        auto* object = ObjectAs<TK_Kolvex>(FItems.at(i));
         if (object
             && TK_KolvexCollection_impl::sameTextAscii(object->GetPVString(ident), text, searchType == stst_IgnoreCase))
             return i;
@@ -745,7 +745,7 @@ TK_Kolvex* TK_Kolvex::CollectionClassItemByClassType(TK_KolvexClass cls) const
 void TK_Kolvex::ReorderBySortedColl(TSortedColl& sorted, bool descending)
 {
     for (TK_Object* child : std::as_const(FItems)) {
-        if (!dynamic_cast<TK_Kolvex*>(child))
+        if (!ObjectAs<TK_Kolvex>(child))
             throw std::invalid_argument("SortUp/SortDown: every child must be a model object");
     }
     // Any failure of a comparison leaves the children as they were.
@@ -791,7 +791,7 @@ bool TK_Kolvex::Search(const QVariant& key, bool ignoreCase, qsizetype& index) c
     qsizetype high = FItems.size() - 1;
     while (low <= high) {
         const qsizetype middle = low + (high - low) / 2;
-        auto* object = dynamic_cast<TK_Kolvex*>(FItems.at(middle));
+        auto* object = ObjectAs<TK_Kolvex>(FItems.at(middle));
         if (!object)
             throw std::invalid_argument("Search: every child must be a model object");
         const int c = CompareKolvexSortValues(object->GetSortValue(), key, ignoreCase);

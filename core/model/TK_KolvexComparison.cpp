@@ -18,7 +18,7 @@ struct TK_KolvexComparisonWalk {
         explicit KeyIndex(const TK_Kolvex& collection)
         {
             for (TK_Object* child : collection.FItems) {
-                auto* item = dynamic_cast<TK_Kolvex*>(child);
+                auto* item = ObjectAs<TK_Kolvex>(child);
                 QString key;
                 if (item && item->CollectionCompareItemID(key))
                     FByKey[key].append(item);
@@ -66,7 +66,7 @@ struct TK_KolvexComparisonWalk {
     static bool AllChildObjectsSame(const TK_Kolvex& node)
     {
         for (TK_Object* child : node.FItems) {
-            auto* object = dynamic_cast<TK_Kolvex*>(child);
+            auto* object = ObjectAs<TK_Kolvex>(child);
             if (object && object->Compare_GetCompareState() != ccmpst_SameClass)
                 return false;
         }
@@ -87,7 +87,7 @@ struct TK_KolvexComparisonWalk {
     static TK_Kolvex* SameIdentChild(const TK_Kolvex& object, const TK_Kolvex& other)
     {
         for (TK_Object* child : other.FItems) {
-            auto* candidate = dynamic_cast<TK_Kolvex*>(child);
+            auto* candidate = ObjectAs<TK_Kolvex>(child);
             if (candidate && candidate->Ident == object.Ident && candidate->ClassType() == object.ClassType()
                 && !candidate->FKolvexCompare)
                 return candidate;
@@ -109,7 +109,7 @@ struct TK_KolvexComparisonWalk {
             return found;
         }
         for (TK_Object* child : source.FItems) {
-            auto* candidate = dynamic_cast<TK_Kolvex*>(child);
+            auto* candidate = ObjectAs<TK_Kolvex>(child);
             if (candidate && !candidate->FKolvexCompare && candidate->ClassType() == item.ClassType()
                 && TK_Kolvex::IdenticalOneWay(item, candidate)) {
                 itemsEqual = true;
@@ -134,14 +134,14 @@ struct TK_KolvexComparisonWalk {
         std::optional<KeyIndex> keys;
         // The compared trees do not change during the walk.
         for (TK_Object* child : a.FItems) {
-            if (auto* property = dynamic_cast<TK_Property*>(child)) {
+            if (auto* property = ObjectAs<TK_Property>(child)) {
                 TKOwned<TK_Property> copy = TK_Property::Create(property->ClassType(), property->Ident);
                 TK_Property* target = copy.get();
                 ra.AppendOwned(copy);
                 target->AssignValue(*property);
                 continue;
             }
-            auto* item = dynamic_cast<TK_Kolvex*>(child);
+            auto* item = ObjectAs<TK_Kolvex>(child);
             if (!item)
                 continue;
             if (const TK_KolvexCompare* data = item->FKolvexCompare) {
@@ -219,7 +219,7 @@ struct TK_KolvexComparisonWalk {
     {
         TK_Kolvex* top = nullptr;
         for (TK_Object* child : container.FItems) {
-            if ((top = dynamic_cast<TK_Kolvex*>(child)))
+            if ((top = ObjectAs<TK_Kolvex>(child)))
                 break;
         }
         if (!top)
@@ -228,7 +228,7 @@ struct TK_KolvexComparisonWalk {
         node.FItems = top->FItems;
         top->FItems.clear();
         for (TK_Object* child : node.FItems) {
-            if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+            if (auto* object = ObjectAs<TK_Kolvex>(child))
                 object->ParentKolvex = &node;
         }
         if (top->FKolvexCompare)
@@ -280,8 +280,8 @@ void TK_Kolvex::Compare_LinkCompareResults(TK_Kolvex* other, TClassCompareState 
     other->Compare_KolvexCompareNeeded()->FCompareResultClass = this;
     const qsizetype count = std::min(FItems.size(), other->FItems.size());
     for (qsizetype i = 0; i < count; ++i) {
-        auto* a = dynamic_cast<TK_Kolvex*>(FItems.at(i));
-        auto* b = dynamic_cast<TK_Kolvex*>(other->FItems.at(i));
+        auto* a = ObjectAs<TK_Kolvex>(FItems.at(i));
+        auto* b = ObjectAs<TK_Kolvex>(other->FItems.at(i));
         if (a && b)
             a->Compare_LinkCompareResults(b, state);
     }
@@ -328,7 +328,7 @@ void TK_Kolvex::Compare_KolvexCompareClear()
 {
     FreeAndNil(FKolvexCompare);
     for (TK_Object* child : FItems) {
-        if (auto* object = dynamic_cast<TK_Kolvex*>(child))
+        if (auto* object = ObjectAs<TK_Kolvex>(child))
             object->Compare_KolvexCompareClear();
     }
 }

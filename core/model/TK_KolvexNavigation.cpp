@@ -23,7 +23,7 @@ TK_Kolvex* findBelow(const TK_Kolvex& object, TK_KolvexClass cls)
 {
     TK_Kolvex* result = nullptr;
     for (TK_Object* child : object) {
-        auto* kolvex = dynamic_cast<TK_Kolvex*>(child);
+        auto* kolvex = ObjectAs<TK_Kolvex>(child);
         if (!kolvex)
             continue;
         if (isOfClass(kolvex, cls)) {
@@ -39,7 +39,7 @@ TK_Kolvex* findByUserClassName(const TK_Kolvex& object, TK_KolvexClass cls, cons
 {
     TK_Kolvex* result = nullptr;
     for (TK_Object* child : object) {
-        auto* kolvex = dynamic_cast<TK_Kolvex*>(child);
+        auto* kolvex = ObjectAs<TK_Kolvex>(child);
         if (!kolvex)
             continue;
         if (isOfClass(kolvex, cls) && QString::compare(kolvex->UserClassName(), name, Qt::CaseInsensitive) == 0)
@@ -60,7 +60,7 @@ bool checkValid(TK_Kolvex& object, TTK_ValidInfo& validInfo, bool recursive)
     if (!recursive)
         return true;
     for (qsizetype i = 0; i < object.Count(); ++i) {
-        auto* child = dynamic_cast<TK_Kolvex*>(object.At(i));
+        auto* child = ObjectAs<TK_Kolvex>(object.At(i));
         if (child && !checkValid(*child, validInfo, recursive))
             return false;
     }
@@ -127,7 +127,7 @@ void TK_Kolvex::ProcessClass(TK_KolvexClass cls, const TK_KolvexClassProc& class
     if (TK_KolvexNavigation_impl::isOfClass(this, cls))
         classProc(this);
     for (qsizetype i = 0; i < FItems.size(); ++i) {
-        if (auto* child = dynamic_cast<TK_Kolvex*>(FItems.at(i)))
+        if (auto* child = ObjectAs<TK_Kolvex>(FItems.at(i)))
             child->ProcessClass(cls, classProc);
     }
 }

@@ -224,7 +224,7 @@ TK_Kolvex* TK_Kolvex::ObjectPathFindItem(quint16 kolvexClassGUID, TKClass_Kolvex
             const Qt::CaseSensitivity sensitivity =
                 pathItem->CaseSensitiveIdentifier() ? Qt::CaseSensitive : Qt::CaseInsensitive;
             for (TK_Object* child : std::as_const(FItems)) {
-                auto* item = dynamic_cast<TK_Kolvex*>(child);
+                auto* item = ObjectAs<TK_Kolvex>(child);
                 if (item && QString::compare(item->ObjectPathCollectionItemIdentifier(), identifier, sensitivity) == 0) {
                     pathItem->SetState(cpts_Successful, QString());
                     return item;

@@ -50,6 +50,33 @@ public:
     explicit TKDemoOther(int) {}
 };
 
+// An interface beside the class family, as a second base.
+struct IDemoMark {
+    virtual ~IDemoMark() = default;
+    virtual int Mark() const = 0;
+};
+
+class TKDemoMarked : public TKDemoBase, public IDemoMark {
+    TK_DECLARE_CLASS(TKDemoMarked, TKDemoBase)
+public:
+    int Mark() const override { return 5; }
+
+protected:
+    TKDemoMarked() = default;
+};
+
+// No descriptor of its own: it answers its parent's.
+class TKDemoUndeclared : public TKDemoLeaf {
+public:
+    TKDemoUndeclared() = default;
+    int Extra = 11;
+};
+
+static_assert(TKDeclaresOwnClass<TKDemoLeaf>);
+static_assert(TKDeclaresOwnClass<TKDemoMarked>);
+static_assert(!TKDeclaresOwnClass<TKDemoUndeclared>);
+static_assert(!TKDeclaresOwnClass<IDemoMark>);
+
 TEST(TK_ClassDescriptor, DescriptorHoldsNameParentAndIdentity)
 {
     const TKClass leaf = ClassOf<TKDemoLeaf>();
@@ -88,6 +115,30 @@ TEST(TK_ClassDescriptor, AllocatesBareInstancesOfConcreteClassesOnly)
     gLog.clear();
     object->Free();
     EXPECT_EQ(gLog, QStringList({QStringLiteral("leaf clean-up 3"), QStringLiteral("base clean-up"), QStringLiteral("~TKDemoBase")}));
+}
+
+TEST(TK_ClassDescriptor, ObjectAsAgreesWithTheCppClassesForEveryKindOfTarget)
+{
+    TKOwned<TKBaseObject> leaf(ClassOf<TKDemoLeaf>()->AllocateInstance());
+    TKOwned<TKBaseObject> marked(ClassOf<TKDemoMarked>()->AllocateInstance());
+    TKOwned<TKBaseObject> undeclared(new TKDemoUndeclared());
+
+    // Declared classes, through the descriptors; the pointer is adjusted like a cast.
+    EXPECT_EQ(ObjectAs<TKDemoAbstract>(leaf.get()), static_cast<TKDemoAbstract*>(static_cast<TKDemoLeaf*>(leaf.get())));
+    EXPECT_EQ(ObjectAs<TKDemoLeaf>(marked.get()), nullptr);
+    EXPECT_EQ(ObjectAs<TKDemoMarked>(leaf.get()), nullptr);
+    ASSERT_NE(ObjectAs<TKDemoMarked>(marked.get()), nullptr);
+    EXPECT_EQ(ObjectAs<TKDemoMarked>(marked.get())->Value, 7);
+    EXPECT_EQ(ObjectAs<const TKDemoBase>(marked.get())->Value, 7);
+    // An interface and a class without a descriptor of its own go by the C++ classes.
+    ASSERT_NE(ObjectAs<IDemoMark>(marked.get()), nullptr);
+    EXPECT_EQ(ObjectAs<IDemoMark>(marked.get())->Mark(), 5);
+    EXPECT_EQ(ObjectAs<IDemoMark>(leaf.get()), nullptr);
+    ASSERT_NE(ObjectAs<TKDemoLeaf>(undeclared.get()), nullptr);
+    EXPECT_EQ(ObjectAs<TKDemoLeaf>(undeclared.get())->Kind(), 3);
+    ASSERT_NE(ObjectAs<TKDemoUndeclared>(undeclared.get()), nullptr);
+    EXPECT_EQ(ObjectAs<TKDemoUndeclared>(undeclared.get())->Extra, 11);
+    EXPECT_EQ(ObjectAs<TKDemoUndeclared>(leaf.get()), nullptr);
 }
 
 TEST(TK_ClassDescriptor, OwnedPointerAndFreeAndNilReleaseThroughFree)
