@@ -5,7 +5,6 @@
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexCollection.h"
 
-#include <memory>
 
 namespace TK_SolutionDesign_impl {
 namespace {
@@ -69,25 +68,15 @@ void TKClass_SolutionDesign::GetStmIdf(quint16& oldStreamClassId, TSTMIdf& ident
 
 void TKClass_SolutionDesign::LoadKolvexClassFromStream(QIODevice* stream)
 {
-    // The header check reads the stream from its first byte: a stream that is not a memory
-    // stream at its start is read from its position into one.
-    auto* memory = dynamic_cast<TKolvexStream*>(stream);
-    std::unique_ptr<TKolvexStream> copy;
-    const qint64 start = stream->pos();
-    if (!memory || start != 0) {
-        copy = std::make_unique<TKolvexStream>(stream->readAll());
-        memory = copy.get();
-        stream->seek(start);
-    }
-    const TSTMVersion version = memory->CheckStream(STMIdf_SolutionDesign);
-    if (version.VHi < TK_SolutionDesign_impl::kUnicodeMajorVersion) {
-        const TStreamTextModeGuard mode(0);
-        TK_Kolvex::LoadKolvexClassFromStream(memory);
-    } else {
-        TK_Kolvex::LoadKolvexClassFromStream(memory);
-    }
-    if (copy)
-        stream->seek(start + copy->pos());
+    LoadFromStreamStart(stream, [this](TKolvexStream& memory) {
+        const TSTMVersion version = memory.CheckStream(STMIdf_SolutionDesign);
+        if (version.VHi < TK_SolutionDesign_impl::kUnicodeMajorVersion) {
+            const TStreamTextModeGuard mode(0);
+            TK_Kolvex::LoadKolvexClassFromStream(&memory);
+        } else {
+            TK_Kolvex::LoadKolvexClassFromStream(&memory);
+        }
+    });
 }
 
 void CreateSolutionDesign()

@@ -218,3 +218,18 @@ TKOwned<TSObject> LoadStreamObjectFromFile(const TSTMIdf& expected, const QStrin
         ReraiseWithMessage(e, 2, kMsgCannotOpen, {fileName});
     }
 }
+
+void LoadFromStreamStart(QIODevice* stream, const std::function<void(TKolvexStream& memory)>& load)
+{
+    auto* memory = dynamic_cast<TKolvexStream*>(stream);
+    std::unique_ptr<TKolvexStream> copy;
+    const qint64 start = stream->pos();
+    if (!memory || start != 0) {
+        copy = std::make_unique<TKolvexStream>(stream->readAll());
+        memory = copy.get();
+        stream->seek(start);
+    }
+    load(*memory);
+    if (copy)
+        stream->seek(start + copy->pos());
+}

@@ -9,6 +9,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -128,6 +129,12 @@ private:
     std::unique_ptr<QFile> FFile;
     std::unique_ptr<QSaveFile> FSaveFile;
 };
+
+// Runs a load that reads a class stream from its first byte (a header check, then the object)
+// on a memory stream starting at the stream's position: the stream itself when it is a memory
+// stream at its start, else a copy of the bytes from its position. Afterwards the stream stands
+// after what the load read.
+void LoadFromStreamStart(QIODevice* stream, const std::function<void(TKolvexStream& memory)>& load);
 
 // Loads one streamed object from a stream file of the given format. A missing file raises 1626
 // "The file does not exist."; a failed header check gains the line 1629 "Upon checking the file

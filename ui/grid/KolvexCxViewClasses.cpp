@@ -9,7 +9,6 @@
 
 #include <QtCore/QStringList>
 
-#include <memory>
 
 namespace KolvexCxViewClasses_impl {
 namespace {
@@ -262,20 +261,10 @@ void TKClass_KolvexCxUserView::GetStmIdf(quint16& oldStreamClassId, TSTMIdf& ide
 
 void TKClass_KolvexCxUserView::LoadKolvexClassFromStream(QIODevice* stream)
 {
-    // The header check reads the stream from its first byte: a stream that is not a memory
-    // stream at its start is read from its position into one.
-    auto* memory = dynamic_cast<TKolvexStream*>(stream);
-    std::unique_ptr<TKolvexStream> copy;
-    const qint64 start = stream->pos();
-    if (!memory || start != 0) {
-        copy = std::make_unique<TKolvexStream>(stream->readAll());
-        memory = copy.get();
-        stream->seek(start);
-    }
-    memory->CheckStream(STMIdf_GridUserView);
-    TK_Kolvex::LoadKolvexClassFromStream(memory);
-    if (copy)
-        stream->seek(start + copy->pos());
+    LoadFromStreamStart(stream, [this](TKolvexStream& memory) {
+        memory.CheckStream(STMIdf_GridUserView);
+        TK_Kolvex::LoadKolvexClassFromStream(&memory);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
