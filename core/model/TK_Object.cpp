@@ -102,6 +102,9 @@ void* TK_Object::operator new(std::size_t size)
     if (!block)
         block = refill(c);
     tLists.Heads[c] = block->Next;
+    // The next allocation of the class reads the new head's link; freed blocks are rarely in
+    // the cache any more.
+    __builtin_prefetch(block->Next);
     return block;
 }
 
