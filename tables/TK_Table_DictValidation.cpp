@@ -17,17 +17,6 @@
 namespace TK_Table_DictValidation_impl {
 namespace {
 
-QString message(quint16 id, const QVariantList& args = {})
-{
-    return args.isEmpty() ? MessageText(id) : FormatMessagePattern(MessageText(id), args);
-}
-
-void addFinding(TTK_ValidInfo& info, const QString& text)
-{
-    info.IsValid = false;
-    info.ErrorMessage += text;
-}
-
 bool inLookupItems(const TKClass_FieldValidate& options, const QString& text)
 {
     const TStringList& items = options.LookupItems();
@@ -123,13 +112,13 @@ void TK_TableDict_ValidateField(const TKClass_Table& table, const TKClass_FieldD
             QString longText;
             if (dictionary->GetDefaultLongText(text, longText) && !longText.isEmpty())
                 validInfo.ErrorMessage += longText + QStringLiteral("\r\n\r\n");
-            addFinding(validInfo, message(1641, {field.Field_Dic()}));
+            AddValidationFinding(validInfo, TableMessage(1641, {field.Field_Dic()}));
             return;
         }
         [[fallthrough]];
     case TVKK_NoEditK:
         if (!inLookupItems(options, text))
-            addFinding(validInfo, message(1636));
+            AddValidationFinding(validInfo, TableMessage(1636));
         return;
     default: return;
     }
@@ -208,14 +197,14 @@ bool TK_TableWell_CheckRecord(const TKClass_Table& table, TKClass_Record* record
             readNumber(record->GetValue(from), fromValue);
             readNumber(record->GetValue(to), toValue);
             if (fromValue > toValue && !sameNumber(fromValue, toValue))
-                return fail(to, message(1650));
+                return fail(to, TableMessage(1650));
         }
         const qint32 wide = defs->FindFieldIndex(QStringLiteral("ELWIDE"));
         if (inFields(wide) && record->GetValueEmpty(wide))
-            return fail(wide, message(1648));
+            return fail(wide, TableMessage(1648));
     }
     if (record->UsedINV != uit_NotUsed && inFields(codeIndex) && dictionary &&
         !dictionary->SEARCH_CODEIsMeasurementPointCode(code))
-        return fail(codeIndex, message(2683, {MessageText(record->UsedINV == uit_Mes ? 2441 : 2857)}));
+        return fail(codeIndex, TableMessage(2683, {MessageText(record->UsedINV == uit_Mes ? 2441 : 2857)}));
     return true;
 }

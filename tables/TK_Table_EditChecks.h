@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QVariant>
 
 class TKClass_FieldDef;
 class TKClass_FieldValidate;
@@ -8,6 +9,11 @@ class TKClass_IDList;
 class TKClass_Record;
 class TKClass_Table;
 struct TTK_ValidInfo;
+
+// The text of a message, formatted with the arguments when there are any.
+QString TableMessage(quint16 id, const QVariantList& args = {});
+// Marks the validation as failed and appends the text to its message.
+void AddValidationFinding(TTK_ValidInfo& info, const QString& text);
 
 // The edit checks and recalculations of the table that need dictionaries or belong to one table
 // type; called by the field validation, the record check and the field-change recalculation.

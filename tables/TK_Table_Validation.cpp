@@ -22,19 +22,19 @@
 #include <cmath>
 #include <exception>
 
-namespace TK_Table_Validation_impl {
-namespace {
-
-QString message(quint16 id, const QVariantList& args = {})
+QString TableMessage(quint16 id, const QVariantList& args)
 {
     return args.isEmpty() ? MessageText(id) : FormatMessagePattern(MessageText(id), args);
 }
 
-void addFinding(TTK_ValidInfo& info, const QString& text)
+void AddValidationFinding(TTK_ValidInfo& info, const QString& text)
 {
     info.IsValid = false;
     info.ErrorMessage += text;
 }
+
+namespace TK_Table_Validation_impl {
+namespace {
 
 bool readAnyNumber(const QString& text, double& value)
 {
@@ -129,7 +129,7 @@ void validateField(TKClass_Table& table, TKClass_Record* record, TTK_ValidInfo& 
 
     if (field->IsRequired() && text.isEmpty() && !KolvexInteraction().SuppressRequiredCheck()) {
         info.InvalidEmpty = true;
-        addFinding(info, message(1637));
+        AddValidationFinding(info, TableMessage(1637));
     }
     if (type == VMemoV || !info.IsValid)
         return;
@@ -139,11 +139,11 @@ void validateField(TKClass_Table& table, TKClass_Record* record, TTK_ValidInfo& 
             if (text.isEmpty())
                 return;
             if (type == VPxDate && !isDateDMY(text))
-                addFinding(info, message(1645, {text}));
+                AddValidationFinding(info, TableMessage(1645, {text}));
             else if (type == VPxDateTime && !(isDateDMY(text.left(10)) && isTimeOfDay(text.mid(11))))
-                addFinding(info, message(1645, {text}));
+                AddValidationFinding(info, TableMessage(1645, {text}));
             else if (type == VPxTime && !isTimeOfDay(text))
-                addFinding(info, message(8896, {text}));
+                AddValidationFinding(info, TableMessage(8896, {text}));
             return;
         }
         if ((type == VPxPV || info.CheckDateControlText) && !text.isEmpty()) {
@@ -156,14 +156,14 @@ void validateField(TKClass_Table& table, TKClass_Record* record, TTK_ValidInfo& 
             rules.AutoCheckValid = true;
             QString error;
             if (!PictureTextValidMsg(rules, text, error, &KDO_IsTimeText))
-                addFinding(info, error);
+                AddValidationFinding(info, error);
         }
         return;
     }
     if (text.isEmpty())
         return;
     if (isStatic && letter == u'C' && text.size() > field->Field_Len()) {
-        addFinding(info, message(8894, {int(field->Field_Len())}));
+        AddValidationFinding(info, TableMessage(8894, {int(field->Field_Len())}));
         return;
     }
     if (table.FOnGetExtendedValidationInfo)
@@ -186,18 +186,18 @@ void validateField(TKClass_Table& table, TKClass_Record* record, TTK_ValidInfo& 
     switch (type) {
     case VStrLV:
         if (!inLookupItems())
-            addFinding(info, message(1636));
+            AddValidationFinding(info, TableMessage(1636));
         return;
     case VRangeV: {
         qint64 value = 0;
         if (!isWholeNumber(text, value)) {
-            addFinding(info, message(8897));
+            AddValidationFinding(info, TableMessage(8897));
             return;
         }
         const qint32 minimum = options->ValidateRangeMin();
         const qint32 maximum = options->ValidateRangeMax();
         if (minimum != maximum && (value < minimum || value > maximum))
-            addFinding(info, message(1639, {minimum, maximum}));
+            AddValidationFinding(info, TableMessage(1639, {minimum, maximum}));
         return;
     }
     case VRealV: {
@@ -205,9 +205,9 @@ void validateField(TKClass_Table& table, TKClass_Record* record, TTK_ValidInfo& 
         dotted.replace(LocaleDecimalSeparator(), u'.');
         dotted.replace(u',', u'.');
         double value = 0;
-        const QString limits = message(8895, {int(options->ValidateFloatMaxPre()), int(options->ValidateFloatMaxDec())});
+        const QString limits = TableMessage(8895, {int(options->ValidateFloatMaxPre()), int(options->ValidateFloatMaxDec())});
         if (!readAnyNumber(dotted, value)) {
-            addFinding(info, limits);
+            AddValidationFinding(info, limits);
             return;
         }
         if (options->ValidateFloatExponent())
@@ -217,7 +217,7 @@ void validateField(TKClass_Table& table, TKClass_Record* record, TTK_ValidInfo& 
         countDigits(plainDecimals(dotted, value), before, after);
         if (before < options->ValidateFloatMinPre() || before > options->ValidateFloatMaxPre() ||
             after < options->ValidateFloatMinDec() || after > options->ValidateFloatMaxDec()) {
-            addFinding(info, limits);
+            AddValidationFinding(info, limits);
             return;
         }
         break;
@@ -264,7 +264,7 @@ bool TKClass_Table::Edit_ValidDuplicateDepths(TKClass_Record* ValidateRecord, TT
         double value = 0;
         if (other != ValidateRecord && readAnyNumber(other->GetValue(bottom), value) && sameNumber(value, depth)) {
             ValidInfo.InvalidClass = ValidateRecord;
-            addFinding(ValidInfo, message(4749, {CurrentDepth}));
+            AddValidationFinding(ValidInfo, TableMessage(4749, {CurrentDepth}));
             return false;
         }
     }
@@ -310,7 +310,7 @@ void TKClass_Table::EDIT_ValidateRecordContent(TKClass_Record* ValidateRecord, c
         if (fromValue > toValue && !sameNumber(fromValue, toValue)) {
             ValidInfo.FieldIndex = to;
             ValidInfo.IsValid = false;
-            ValidInfo.ErrorMessage = message(1650);
+            ValidInfo.ErrorMessage = TableMessage(1650);
             return;
         }
     }

@@ -8,6 +8,8 @@
 #include <QtCore/QStringDecoder>
 #include <QtCore/QStringList>
 
+#include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <optional>
 
@@ -184,18 +186,6 @@ bool conditionFromJson(const QJsonValue& json, TKolvexCxFilterCondition& conditi
     return object.contains(QStringLiteral("op"));
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 QString shownValue(const TKolvexCxFilterCondition& condition)
 {
     if (!condition.DisplayText.isEmpty())
@@ -217,16 +207,11 @@ bool KolvexCxHexToBytes(const QString& text, QByteArray& bytes)
     bytes.clear();
     if (text.size() <= 5 || !text.startsWith(kPrefix) || (text.size() - kPrefix.size()) % 2 != 0)
         return false;
-    QByteArray result;
-    result.reserve((text.size() - kPrefix.size()) / 2);
-    for (qsizetype i = kPrefix.size(); i < text.size(); i += 2) {
-        const int high = hexDigit(text[i]);
-        const int low = hexDigit(text[i + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        result.append(char((high << 4) | low));
-    }
-    bytes = result;
+    const QStringView digits = QStringView(text).mid(kPrefix.size());
+    // fromHex skips what is no hexadecimal digit; such a text is refused instead.
+    if (!std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.unicode() < 0x80 && std::isxdigit(c.unicode()); }))
+        return false;
+    bytes = QByteArray::fromHex(digits.toLatin1());
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
-#include <QtWidgets/QHeaderView>
 
 TKClass_Table* TKolvexCxGridChartSource::ChartedTable() const
 {
@@ -125,21 +124,12 @@ QList<qint32> TKolvexCxGridChartSource::VisibleFieldIndexes() const
 {
     QList<qint32> fields;
     TKolvexCxTableView* root = FGrid ? FGrid->KolvexRootLevelView() : nullptr;
-    if (!root || !root->IsBound())
+    if (!root)
         return fields;
-    // The fixed band first, then the main band, each in the order the user sees.
-    for (QTableView* band : {static_cast<QTableView*>(root->FixedBandView()), static_cast<QTableView*>(root->TableView())}) {
-        if (!band || band->isHidden())
-            continue;
-        QHeaderView* header = band->horizontalHeader();
-        for (int visual = 0; visual < header->count(); ++visual) {
-            const int column = header->logicalIndex(visual);
-            if (band->isColumnHidden(column))
-                continue;
-            const qint32 field = root->FieldIndexOfViewColumn(column);
-            if (field >= 0 && !fields.contains(field))
-                fields.append(field);
-        }
+    for (const int column : root->VisibleFieldColumns()) {
+        const qint32 field = root->FieldIndexOfViewColumn(column);
+        if (!fields.contains(field))
+            fields.append(field);
     }
     return fields;
 }

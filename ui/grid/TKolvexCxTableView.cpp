@@ -671,6 +671,24 @@ qint32 TKolvexCxTableView::FieldIndexOfViewColumn(int column) const
     return FKolvexCxDataSource ? FKolvexCxDataSource->FieldIndexOfColumn(column) : -1;
 }
 
+QList<int> TKolvexCxTableView::VisibleFieldColumns() const
+{
+    QList<int> columns;
+    if (!IsBound())
+        return columns;
+    for (const QTableView* band : {static_cast<const QTableView*>(FFixedBand), static_cast<const QTableView*>(FMainBand)}) {
+        if (!band || band->isHidden())
+            continue;
+        const QHeaderView* header = band->horizontalHeader();
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int column = header->logicalIndex(visual);
+            if (!band->isColumnHidden(column) && FieldIndexOfViewColumn(column) >= 0 && !columns.contains(column))
+                columns.append(column);
+        }
+    }
+    return columns;
+}
+
 QModelIndex TKolvexCxTableView::ViewIndex(int viewRow, qint32 fieldIndex) const
 {
     const int column = ViewColumnOfField(fieldIndex);

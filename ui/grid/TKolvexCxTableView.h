@@ -221,6 +221,9 @@ public:
     // The view column of a field index, -1 without one; the field index of a view column.
     int ViewColumnOfField(qint32 fieldIndex) const;
     qint32 FieldIndexOfViewColumn(int column) const;
+    // The view columns of fields the user sees, in the order shown: the fixed band first, then
+    // the main band; each column once. Empty while unbound.
+    QList<int> VisibleFieldColumns() const;
     QModelIndex ViewIndex(int viewRow, qint32 fieldIndex) const;
     // The band view that shows the field (fixed or main), nil without a column.
     TKolvexCxBandView* BandOfField(qint32 fieldIndex) const;

@@ -7,7 +7,6 @@
 #include "ui/grid/TKolvexCxDataSource.h"
 #include "ui/grid/TKolvexCxGrid.h"
 
-#include <QtWidgets/QHeaderView>
 
 namespace TKolvexCxTableView_Export_impl {
 namespace {
@@ -91,26 +90,9 @@ void TKolvexCxTableView::ExportFocusedView(quint8 AFormat, const QString& AFileN
     TKolvexCxExportSource source;
     if (view->IsBound()) {
         source.Model = view->SortFilterProxy();
-        // The visible columns as shown: the fixed band first, then the main band.
-        for (QTableView* band : {static_cast<QTableView*>(view->FixedBandView()), static_cast<QTableView*>(view->TableView())}) {
-            if (!band || band->isHidden())
-                continue;
-            QHeaderView* header = band->horizontalHeader();
-            for (int visual = 0; visual < header->count(); ++visual) {
-                const int column = header->logicalIndex(visual);
-                if (band->isColumnHidden(column))
-                    continue;
-                if (view->FieldIndexOfViewColumn(column) < 0)
-                    continue;
-                bool listed = false;
-                for (const TKolvexCxExportColumn& c : source.Columns)
-                    listed = listed || c.ModelColumn == column;
-                if (listed)
-                    continue;
-                source.Columns.append({column, source.Model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
-                                       KindOfType(view->KolvexCxDataSource()->ValidateTypeOfColumn(column))});
-            }
-        }
+        for (const int column : view->VisibleFieldColumns())
+            source.Columns.append({column, source.Model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                                   KindOfType(view->KolvexCxDataSource()->ValidateTypeOfColumn(column))});
     }
     SwitchNumericEditors(true);
     try {

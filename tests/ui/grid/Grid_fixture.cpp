@@ -1,5 +1,7 @@
 #include "tests/ui/grid/Grid_fixture.h"
 
+#include "config/ClassIDRegistry.h"
+
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "tables/TK_FieldDef.h"
@@ -80,20 +82,9 @@ void TGridTestSep3Dialogs::ShowSep3TextTreeDialog(const QString& dictionary, con
 
 void RegisterGridTestModelClasses()
 {
-    RegisterMessageClasses();
-    RegisterModelClass<TKClass_FieldDef>(327);
-    RegisterModelClass<TKClass_FieldDefs>(328);
-    RegisterModelClass<TKClass_TableDescription>(329);
-    RegisterModelClass<TKClass_TableStructure>(330);
-    RegisterModelClass<TKClass_TableStructures>(820);
-    RegisterModelClass<TKClass_SystemStructures>(953);
-    RegisterModelClass<TKClass_RecordValue>(331);
-    RegisterModelClass<TKClass_RecordValues>(332);
-    RegisterModelClass<TKClass_Record>(333);
-    RegisterModelClass<TKClass_TableData>(334);
-    RegisterModelClass<TKClass_MesValueExtension>(846);
-    RegisterModelClass<TKClass_Table>(335);
-    RegisterModelClass<TKClass_Tables>(342);
+    // The model classes of the core and table layers under their stored ids, as the program
+    // registers them.
+    RegisterStreamClasses();
 }
 
 void TKolvexGridTest::SetUp()
@@ -184,18 +175,23 @@ TKClass_Table* TKolvexGridTest::MakeStandardTable()
     return table;
 }
 
+TKolvexCxGrid* ShowTestGrid(std::unique_ptr<TKolvexCxGrid>& grid, TKClass_Table* table, bool editMode)
+{
+    grid.reset(TKolvexCxGrid::CreateKolvex(nullptr));
+    grid->resize(800, 400);
+    grid->KolvexRootLevelView()->Initialize(table, tuc_metric, false);
+    grid->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    if (editMode)
+        grid->BeginDataEdit();
+    grid->activateWindow();
+    QApplication::processEvents();
+    return grid.get();
+}
+
 TKolvexCxGrid* TKolvexGridTest::ShowGrid(TKClass_Table* table, bool editMode)
 {
-    Grid.reset(TKolvexCxGrid::CreateKolvex(nullptr));
-    Grid->resize(800, 400);
-    Grid->KolvexRootLevelView()->Initialize(table, tuc_metric, false);
-    Grid->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(Grid.get()));
-    if (editMode)
-        Grid->BeginDataEdit();
-    Grid->activateWindow();
-    QApplication::processEvents();
-    return Grid.get();
+    return ShowTestGrid(Grid, table, editMode);
 }
 
 QPoint TKolvexGridTest::CellCenter(TKolvexCxTableView* view, int viewRow, qint32 fieldIndex)

@@ -73,6 +73,10 @@ public:
 // Registers the message and table model classes that grid tests stream.
 void RegisterGridTestModelClasses();
 
+// Makes a grid over the table (root level), 800 x 400, shows and activates it, in data edit
+// mode when asked; the grid goes into the holder.
+TKolvexCxGrid* ShowTestGrid(std::unique_ptr<TKolvexCxGrid>& grid, TKClass_Table* table, bool editMode);
+
 class TKolvexGridTest : public TKolvexUiTest {
 protected:
     void SetUp() override;

@@ -95,19 +95,7 @@ protected:
                     record->SetValue(qint32(i), values[i]);
         }
     }
-    TKolvexCxGrid* ShowGrid(bool editMode = false)
-    {
-        Grid.reset(TKolvexCxGrid::CreateKolvex(nullptr));
-        Grid->resize(800, 400);
-        Grid->KolvexRootLevelView()->Initialize(Table.get(), tuc_metric, false);
-        Grid->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(Grid.get()));
-        if (editMode)
-            Grid->BeginDataEdit();
-        Grid->activateWindow();
-        QApplication::processEvents();
-        return Grid.get();
-    }
+    TKolvexCxGrid* ShowGrid(bool editMode = false) { return ShowTestGrid(Grid, Table.get(), editMode); }
     TKolvexCxTableView* Root() const { return Grid->KolvexRootLevelView(); }
     // Focuses the cell as the user does: a click on it.
     void Focus(int viewRow, qint32 field)
