@@ -2,6 +2,7 @@
 
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/util/FormatSettings.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_MesValueExtension.h"
@@ -63,4 +64,11 @@ TKClass_Record* RecordsFixture::AddRow(TKClass_Table& table, const QStringList& 
     for (qsizetype i = 0; i < values.size(); ++i)
         record->SetValue(qint32(i), values.at(i));
     return record;
+}
+
+void RecordsFixture::UseDecimalSeparator(QChar separator)
+{
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = separator;
+    InstallFormatSettings(settings);
 }

@@ -17,6 +17,8 @@ protected:
                                             const QString& descriptor = QStringLiteral("TESTTAB"));
     // A record with values 0 ... n-1 appended to the table.
     static TKClass_Record* AddRow(TKClass_Table& table, const QStringList& values);
+    // Installs format settings with the decimal separator (tests reset them in TearDown).
+    static void UseDecimalSeparator(QChar separator);
 };
 
 // The registrations of RecordsFixture.

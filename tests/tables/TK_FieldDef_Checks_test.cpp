@@ -28,12 +28,6 @@ protected:
         ResetFormatSettings();
         RecordsFixture::TearDown();
     }
-    static void UseDecimalSeparator(QChar separator)
-    {
-        TFormatSettings settings = FormatSettings();
-        settings.DecimalSeparator = separator;
-        InstallFormatSettings(settings);
-    }
     TKClass_FieldDef* Field(const char* type, int length, int decimals, const char* name = "F")
     {
         return Fields->AddField(QString::fromLatin1(name), QString::fromLatin1(type), quint8(length), quint8(decimals));

@@ -29,12 +29,6 @@ protected:
         ResetFormatSettings();
         RecordsFixture::TearDown();
     }
-    static void UseDecimalSeparator(QChar separator)
-    {
-        TFormatSettings settings = FormatSettings();
-        settings.DecimalSeparator = separator;
-        InstallFormatSettings(settings);
-    }
     static void UseDictionary(TKClass_Table& table, qint32 field, TVAL_InpFldType inputType,
                               const QString& descriptor = QStringLiteral("SOIL"))
     {

@@ -22,12 +22,6 @@ protected:
         KolvexInteraction().SetSuppressRequiredCheck(false);
         RecordsFixture::TearDown();
     }
-    static void UseDecimalSeparator(QChar separator)
-    {
-        TFormatSettings settings = FormatSettings();
-        settings.DecimalSeparator = separator;
-        InstallFormatSettings(settings);
-    }
     static TTK_ValidInfo Validate(TKClass_Table& table, TKClass_Record* record, qint32 field, const QString& text)
     {
         TTK_ValidInfo info;
