@@ -9,11 +9,19 @@
 #   kolvex_add_benchmark(<name> SOURCES <files>... LINK <targets>...)
 #   kolvex_add_fuzzer(<name> SOURCES <files>... LINK <targets>... CORPUS <dir> [SECONDS <n>])
 
+# ccache, shared by every clone of the sources: paths below the source root are hashed
+# relative to it and the build folder is not hashed, so a clone in another folder reuses what
+# an earlier build compiled. Precompiled headers are hashed by content (pch_defines,
+# time_macros; clang writes no time stamp into them).
 if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(KOLVEX_CCACHE ccache)
   if(KOLVEX_CCACHE)
-    set(CMAKE_C_COMPILER_LAUNCHER "${KOLVEX_CCACHE}")
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${KOLVEX_CCACHE}")
+    set(_kolvex_launcher env
+      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      "${KOLVEX_CCACHE}")
+    set(CMAKE_C_COMPILER_LAUNCHER ${_kolvex_launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_kolvex_launcher})
   endif()
 endif()
 
@@ -47,6 +55,10 @@ function(_kolvex_common target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
   endif()
   target_precompile_headers(${target} PRIVATE ${KOLVEX_PCH_HEADERS})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # No time stamp in the precompiled header, so ccache can hand it out again.
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endfunction()
 
 function(_kolvex_collect out dir)
