@@ -1,0 +1,21 @@
+#include "core/model/KolvexTranslationTypes.h"
+
+bool IKolvexTranslationTypes::HasTranslationType(quint16) const { return false; }
+QString IKolvexTranslationTypes::GetTypeName(quint16) const { return {}; }
+QString IKolvexTranslationTypes::GetSignTable(quint16) const { return {}; }
+QStringList IKolvexTranslationTypes::GetTypeNames() const { return {}; }
+QList<quint16> IKolvexTranslationTypes::GetTypeIds() const { return {}; }
+int IKolvexTranslationTypes::TryFindSymbolLibLanguage(const QString&) const { return -1; }
+int IKolvexTranslationTypes::TryFindSignLibLanguage(const QString&) const { return -1; }
+
+namespace {
+IKolvexTranslationTypes g_defaultTranslationTypes;
+IKolvexTranslationTypes* g_translationTypes = nullptr;
+}
+
+IKolvexTranslationTypes& KolvexTranslationTypes()
+{
+    return g_translationTypes ? *g_translationTypes : g_defaultTranslationTypes;
+}
+
+void InstallKolvexTranslationTypes(IKolvexTranslationTypes* service) { g_translationTypes = service; }
