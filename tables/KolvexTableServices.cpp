@@ -61,6 +61,12 @@ bool SpecialFunctionFNetworkFESK()
     return settings && settings->FNetworkFESK();
 }
 
+bool SpecialFunctionGoogleScriptEdit()
+{
+    const IKolvexSpecialSettings* settings = KolvexTableServices_impl::installed().Settings;
+    return settings && settings->GoogleScriptEdit();
+}
+
 IKolvexMeasurementModel* InstallKolvexMeasurementModel(IKolvexMeasurementModel* model)
 {
     return KolvexTableServices_impl::exchange(KolvexTableServices_impl::installed().Measurements, model);

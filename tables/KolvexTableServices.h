@@ -174,6 +174,8 @@ public:
     virtual bool LaborSolution() const = 0;
     // The special function FNetworkFESK; off here.
     virtual bool FNetworkFESK() const { return false; }
+    // The special function GoogleScriptEdit: the script of web-map pages may be edited; off here.
+    virtual bool GoogleScriptEdit() const { return false; }
 
 protected:
     ~IKolvexSpecialSettings() = default;
@@ -185,6 +187,8 @@ bool SpecialSettingLaborSolution();
 
 // The special function FNetworkFESK of the installed settings; false without settings.
 bool SpecialFunctionFNetworkFESK();
+// The special function GoogleScriptEdit of the installed settings; false without settings.
+bool SpecialFunctionGoogleScriptEdit();
 
 // ---- Map sheets ----
 // The TK25 map-sheet text of a Gauss-Krueger point, empty outside the sheets' range. The
