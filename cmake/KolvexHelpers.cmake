@@ -7,7 +7,8 @@
 #       One GoogleTest executable test_<name> from every *_test.cpp below <dir>, registered with CTest.
 #       MAIN names the library with the test main (default: the plain or the widgets main).
 #   kolvex_add_benchmark(<name> SOURCES <files>... LINK <targets>...)
-#   kolvex_add_fuzzer(<name> SOURCES <files>... LINK <targets>... CORPUS <dir> [SECONDS <n>])
+#   kolvex_add_fuzzer(<name> SOURCES <files>... LINK <targets>... CORPUS <dir> [SHARE <n>])
+#   kolvex_add_fuzz_tests()   after the last fuzz target
 
 # ccache, shared by every clone of the sources: paths below the source root are hashed
 # relative to it and the build folder is not hashed, so a clone in another folder reuses what
@@ -114,28 +115,57 @@ function(kolvex_add_benchmark name)
 endfunction()
 
 # A fuzz target defines LLVMFuzzerTestOneInput. Built with libFuzzer when KOLVEX_FUZZ is on
-# (clang), it runs for a few seconds from a copy of its corpus; otherwise it replays the corpus.
+# (clang), it runs from a copy of its corpus for its share of one time budget for all targets,
+# KOLVEX_FUZZ_BUDGET_SECONDS: SHARE is the target's weight (its seconds at the default budget),
+# so a new target shortens the others instead of lengthening the run. Otherwise it replays its
+# corpus. kolvex_add_fuzz_tests() registers the timed runs once every target is declared.
+set(KOLVEX_FUZZ_DEFAULT_SHARE 5)
 function(kolvex_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS;SECONDS" "SOURCES;LINK" ${ARGN})
-  if(NOT F_SECONDS)
-    set(F_SECONDS ${KOLVEX_FUZZ_SECONDS})
+  cmake_parse_arguments(F "" "CORPUS;SHARE" "SOURCES;LINK" ${ARGN})
+  if(NOT F_SHARE)
+    set(F_SHARE ${KOLVEX_FUZZ_DEFAULT_SHARE})
   endif()
   get_filename_component(corpus "${F_CORPUS}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}")
   add_executable(fuzz_${name} ${F_SOURCES})
   _kolvex_common(fuzz_${name})
   set_target_properties(fuzz_${name} PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(fuzz_${name} PRIVATE ${F_LINK})
-  set(env "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
   if(KOLVEX_FUZZ)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
-    set(work "${CMAKE_BINARY_DIR}/fuzz-work/${name}")
-    add_test(NAME fuzz_${name}
-      COMMAND ${CMAKE_COMMAND} -E env ${env}
-              sh -c "rm -rf '${work}' && mkdir -p '${work}' && cp -r '${corpus}/.' '${work}/' && exec '$<TARGET_FILE:fuzz_${name}>' -max_total_time=${F_SECONDS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 '${work}'")
+    set_property(GLOBAL APPEND PROPERTY KOLVEX_FUZZ_TARGETS "${name}")
+    set_property(GLOBAL PROPERTY KOLVEX_FUZZ_SHARE_${name} "${F_SHARE}")
+    set_property(GLOBAL PROPERTY KOLVEX_FUZZ_CORPUS_${name} "${corpus}")
   else()
     target_link_libraries(fuzz_${name} PRIVATE kolvex_fuzz_replay)
     add_test(NAME fuzz_${name} COMMAND fuzz_${name} "${corpus}")
-    set_tests_properties(fuzz_${name} PROPERTIES ENVIRONMENT "${env}")
+    set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
   endif()
-  set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
+endfunction()
+
+function(kolvex_add_fuzz_tests)
+  get_property(targets GLOBAL PROPERTY KOLVEX_FUZZ_TARGETS)
+  set(total 0)
+  foreach(name IN LISTS targets)
+    get_property(share GLOBAL PROPERTY KOLVEX_FUZZ_SHARE_${name})
+    math(EXPR total "${total} + ${share}")
+  endforeach()
+  if(total EQUAL 0)
+    return()
+  endif()
+  set(budget ${KOLVEX_FUZZ_BUDGET_SECONDS})
+  set(env "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp")
+  foreach(name IN LISTS targets)
+    get_property(share GLOBAL PROPERTY KOLVEX_FUZZ_SHARE_${name})
+    get_property(corpus GLOBAL PROPERTY KOLVEX_FUZZ_CORPUS_${name})
+    math(EXPR seconds "(${budget} * ${share} + ${total} / 2) / ${total}")
+    if(seconds LESS 1)
+      set(seconds 1)
+    endif()
+    set(work "${CMAKE_BINARY_DIR}/fuzz-work/${name}")
+    add_test(NAME fuzz_${name}
+      COMMAND ${CMAKE_COMMAND} -E env ${env}
+              sh -c "rm -rf '${work}' && mkdir -p '${work}' && cp -r '${corpus}/.' '${work}/' && exec '$<TARGET_FILE:fuzz_${name}>' -max_total_time=${seconds} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 '${work}'")
+    set_tests_properties(fuzz_${name} PROPERTIES LABELS fuzz)
+  endforeach()
 endfunction()
