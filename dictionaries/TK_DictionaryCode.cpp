@@ -1,12 +1,16 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "dictionaries/TK_DictionaryCode.h"
 
+#include "core/legacy/KL3_Dictionaries.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/TextUtils.h"
 #include "dictionaries/DictionaryCodePacking.h"
 #include "dictionaries/DictionaryContent.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
 #include "dictionaries/TK_DictionaryCodeDefs.h"
+#include "dictionaries/TK_DictionaryCodeGrammar.h"
+#include "dictionaries/TK_DictionaryCodeGraphic.h"
+#include "dictionaries/TK_DictionaryCodeSign.h"
 #include "dictionaries/TK_DictionaryCodeTypes.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 
@@ -245,4 +249,70 @@ void TKClass_DictionaryCode::TreeViewUI_CreateChildNodes()
         return;
     if (TKClass_DictionaryCodeDef* codeDef = codeDefs->DefaultCodeDef())
         TreeViewUI_AddChildClass(codeDef->GetSign());
+}
+
+TKOwned<TWBO_SignDef> TKClass_DictionaryCode::CreateSignDef(const TKClass_DictionaryCodeDef* sourceCodeDef,
+                                                            bool defaultLanguage) const
+{
+    using namespace SignDefPacking;
+    if (!sourceCodeDef)
+        return TKOwned<TWBO_SignDef>();
+    const TKClass_DictionaryCodeSign* sign = sourceCodeDef->GetSign();
+    const TKClass_DictionaryCodeGraphic* graphic = sourceCodeDef->GetGraphic();
+    const TKClass_DictionaryCodeGrammar* grammar = sourceCodeDef->GetGrammar();
+
+    quint32 opt1 = 0;
+    if (sign->Intensity() < IntensityLimit)
+        opt1 = Opt1Intensity.Put(opt1, sign->Intensity());
+    opt1 = Opt1GrammarTypeWrite.Put(opt1, grammar->GetGrammarType());
+    if (grammar->UseGrammar())
+        opt1 |= Opt1UseGrammar;
+
+    quint32 opt2 = 0;
+    opt2 = Opt2GraphicType.Put(opt2, graphic->GraphicType());
+    opt2 = Opt2LineStyle.Put(opt2, graphic->LineStyle());
+    opt2 = Opt2DrawOrder.Put(opt2, graphic->DrawOrder());
+    opt2 = Opt2TextAlign.Put(opt2, graphic->TextAlign());
+    opt2 = Opt2SymbolNumber.Put(opt2, graphic->SymbolNumber());
+
+    quint32 opt3 = 0;
+    if (defaultLanguage) {
+        if (SyntaxOptionMeasurementPoint())
+            opt1 |= Opt1MeasurementPoint;
+        if (SyntaxOptionWellDesignPoint())
+            opt1 |= Opt1WellDesignPoint;
+        if (GetTranslateOptionUseCommaSeparator())
+            opt1 |= Opt1UseCommaSeparator;
+        if (TranslateOptionTopDepthOnly())
+            opt1 |= Opt1TopDepthOnly;
+        opt3 = CodeGroupOptions();
+        // Last, so that the group replaces the intensity.
+        if (const quint8 group = SymbolLogGroup(); group > 0)
+            opt1 = Opt1Intensity.Put(opt1, group + SymbolLogGroupOffset);
+    }
+
+    TKOwned<TWBO_SignDef> signDef = TWBO_SignDef::Create(
+        quint8(sourceCodeDef->LanguageID()), qint32(opt1), qint32(opt2), qint32(opt3), sourceCodeDef->Norm(),
+        qint16(sign->Sign1()), qint16(sign->Sign2()), sign->SignColor(), sign->BackColor(), sign->BarWide(), 0);
+    signDef->TheSignDef.RelFormel = sign->PercentFormula();
+    return signDef;
+}
+
+void TKClass_DictionaryCode::AssignDefaultLanguageSignDef(const TWBO_SignDef* sourceSignDef)
+{
+    using namespace SignDefPacking;
+    if (!sourceSignDef)
+        return;
+    const quint32 opt1 = quint32(sourceSignDef->TheSignDef.Opt1);
+    SetCodeGroupOptions(quint32(sourceSignDef->TheSignDef.Opt3));
+    SetSyntaxOptionMeasurementPoint(opt1 & Opt1MeasurementPoint);
+    SetSyntaxOptionWellDesignPoint(opt1 & Opt1WellDesignPoint);
+    SetTranslateOptionUseCommaSeparator(opt1 & Opt1UseCommaSeparator);
+    SetTranslateOptionTopDepthOnly(opt1 & Opt1TopDepthOnly);
+    TKClass_DictionaryCodeDefs* codeDefs = GetCodeDefs();
+    codeDefs->CheckDefaultItem();
+    codeDefs->DefaultCodeDef()->ConvertFromObject(const_cast<TWBO_SignDef*>(sourceSignDef));
+    const quint32 intensity = Opt1Intensity.Get(opt1);
+    if (intensity >= SymbolLogGroupFirst && intensity <= SymbolLogGroupLast)
+        SetSymbolLogGroup(quint8(intensity - SymbolLogGroupOffset));
 }

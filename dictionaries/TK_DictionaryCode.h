@@ -8,6 +8,7 @@
 class TKClass_DictionaryCodeDefs;
 class TKClass_DictionaryCodeDef;
 class TKClass_DictionaryCodeTypes;
+class TWBO_SignDef;
 
 // The kind of number translation of a code: proportion (Anteil), amount (Menge) or quality.
 enum TDictCodeTranslateNumberType : quint8 {
@@ -142,6 +143,14 @@ public:
     // The option word of the code tables (ObjectCodeOpt in DictionaryCodePacking.h).
     quint32 GetObjectCodeOpt() const;
     void SetObjectCodeOpt(quint32 value);
+
+    // A new sign definition of the previous version packed from one code definition (the
+    // layout of SignDefPacking); the code-wide parts only for the default language. Owned by the
+    // caller; none without a definition.
+    TKOwned<TWBO_SignDef> CreateSignDef(const TKClass_DictionaryCodeDef* sourceCodeDef, bool defaultLanguage) const;
+    // Unpacks a sign definition into the code-wide properties and the default code definition;
+    // nothing for none.
+    void AssignDefaultLanguageSignDef(const TWBO_SignDef* sourceSignDef);
 
     // The definition of the language (0: default), or none.
     TKClass_DictionaryCodeDef* CodeDefOfLanguage(quint16 languageId) const;

@@ -40,6 +40,11 @@ public:
     // SignTable, after asking the sign registry to load that library (failures raise).
     QString SignTableNeeded() const;
 
+    // Unpacks a sign definition of the previous version (TWBO_SignDef) into Norm, Sign, Graphic
+    // and Grammar; the language and the code-wide parts are the caller's. Other sources change
+    // nothing.
+    void ConvertFromObject(TKBaseObject* source) override;
+
     // The name of the language; message 3469 "not defined" for language 0 or an unknown one.
     QString UserClassName() const override;
     // Image 190.

@@ -1,6 +1,7 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "dictionaries/TK_DictionaryRegistrationItem.h"
 
+#include "core/legacy/KL3_Dictionaries.h"
 #include "core/model/TK_KolvexObjectPath.h"
 #include "dictionaries/DictionaryOptions.h"
 
@@ -69,4 +70,21 @@ TK_Kolvex* TKClass_DictionaryRegistrationItem::ObjectPathFindItem(quint16, TKCla
     if (pathItem)
         pathItem->SetStateInvalidChildClassName(ClassName());
     return nullptr;
+}
+
+void TKClass_DictionaryRegistrationItem::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* entry = ObjectAs<TWBO_DicType>(source);
+    if (!entry)
+        return;
+    SetDescriptor(entry->Descriptor);
+    SetDisplayName(entry->DisplayName);
+    SetOptions(quint32(entry->DicOptions));
+    SetLanguageID(entry->Dic_DefLng);
+    SetDelimiters(entry->Dic_Char);
+    SetIsDatabaseDictionary(entry->Dic_ExtWB);
+    SetDatabaseSource(entry->Dic_ExtTab);
+    SetDatabaseFieldCode(entry->Dic_ExtTabCode);
+    SetDatabaseFieldLong(entry->Dic_ExtTabLong);
+    SetDatabaseFieldNorm(entry->Dic_ExtTabNorm);
 }

@@ -63,6 +63,10 @@ public:
     // file.
     bool Dic_UGLDict = false;
 
+    // Takes over an entry of the previous version's registration (TWBO_DicType) field by field;
+    // other sources change nothing.
+    void ConvertFromObject(TKBaseObject* source) override;
+
     // DisplayName; image 169.
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override;

@@ -20,6 +20,13 @@ public:
     // match, the one visited last. None when none does.
     TKClass_DictionaryTreeNode* GetTreeClassEntryByClassData(const QString& classData) const;
 
+    // Builds the tree from a dictionary of the previous version (TWBO_DIC): the entry with
+    // EntryID 1 becomes the root, every entry a class node (named from the class entries) or a
+    // code node (named from the code table), its children the entries whose ParentID is its
+    // EntryID, in their sort order. Each entry is taken once, so a damaged tree whose entries
+    // refer to each other in a cycle still ends. Other sources change nothing.
+    void ConvertFromObject(TKBaseObject* source) override;
+
 protected:
     TKClass_DictionaryTree() = default;
     void InitProperties() override;
