@@ -137,9 +137,6 @@ void TKClass_DictionaryCodes::AfterInitProperties()
 void TKClass_DictionaryCodes::AssignRuntime(const TK_Kolvex* source)
 {
     TK_Kolvex::AssignRuntime(source);
-    PrepareLongReferences();
-    PrepareLanguageList();
-    PrepareSearchIndexes();
     if (const auto* codes = ObjectAs<TKClass_DictionaryCodes>(const_cast<TK_Kolvex*>(source)))
         FExtIntCodes.Assign(codes->FExtIntCodes);
 }

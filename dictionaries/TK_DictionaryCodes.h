@@ -112,8 +112,8 @@ protected:
     void InitProperties() override;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
-    // A copy rebuilds its lists from its own codes (without sorting) and takes over the
-    // external/internal codes.
+    // A copy takes over the external/internal codes; its other lists are rebuilt by the
+    // dependent-defaults step that follows every copy.
     void AssignRuntime(const TK_Kolvex* source) override;
 
 private:
