@@ -16,11 +16,13 @@ namespace {
 // The letters a to z folded to upper case, every other character as it is.
 QString foldAsciiCase(const QString& text)
 {
-    QString folded = text;
-    for (QChar& c : folded) {
-        const char16_t u = c.unicode();
-        if (u >= u'a' && u <= u'z')
-            c = QChar(char16_t(u - (u'a' - u'A')));
+    const auto isLower = [](QChar c) { return c.unicode() >= u'a' && c.unicode() <= u'z'; };
+    if (std::none_of(text.cbegin(), text.cend(), isLower))
+        return text;
+    QString folded(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        folded[i] = isLower(c) ? QChar(char16_t(c.unicode() - (u'a' - u'A'))) : c;
     }
     return folded;
 }
