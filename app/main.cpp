@@ -10,6 +10,7 @@
 #include "db/connection/KDO_Database.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
+#include "dictionaries/DictionaryClasses.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -47,6 +48,7 @@ void StartModel()
     RegisterStreamClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
+    RegisterDictionaryClasses();
     LoadStringResources();
     TKClass_StringResources::SetUserLanguageFromRegistry();
     RegisterModelClipboardFormats();

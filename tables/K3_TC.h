@@ -68,6 +68,15 @@ enum TVAL_InpFldType : quint8 {
     TVKK_EditK = 8,
 };
 
+// The grammatical gender or plural of a code's text (stored as a byte).
+enum TCWB_GrammatikType : quint8 {
+    kcgrat_unknown = 0,
+    kcgrat_man = 1,
+    kcgrat_frau = 2,
+    kcgrat_es = 3,
+    kcgrat_mehrzahl = 4,
+};
+
 // The options of a number format (the nfo_ flags of core/util/ValueFormats.h: plus sign,
 // elevation from the absolute datum, kept decimals, absolute value, degrees).
 using TFormatNumberOptions = int;

@@ -19,3 +19,17 @@ IKolvexTranslationTypes& KolvexTranslationTypes()
 }
 
 void InstallKolvexTranslationTypes(IKolvexTranslationTypes* service) { g_translationTypes = service; }
+
+void IKolvexSignRegistry::LoadSignLib(const QString&, bool) {}
+
+namespace {
+IKolvexSignRegistry g_defaultSignRegistry;
+IKolvexSignRegistry* g_signRegistry = nullptr;
+}
+
+IKolvexSignRegistry& KolvexSignRegistry()
+{
+    return g_signRegistry ? *g_signRegistry : g_defaultSignRegistry;
+}
+
+void InstallKolvexSignRegistry(IKolvexSignRegistry* registry) { g_signRegistry = registry; }

@@ -33,3 +33,42 @@ public:
 IKolvexTranslationTypes& KolvexTranslationTypes();
 // Installs the service (nullptr restores the default).
 void InstallKolvexTranslationTypes(IKolvexTranslationTypes* service);
+
+// ---------------------------------------------------------------------------------------------
+// The fill record the drawing routines of the graphics primitives take: plain values of fixed
+// layout, copied whole. Colours are 32-bit colour values with red in the low byte.
+
+// One sign of a fill with its quality (how it is laid out in a mixed fill).
+struct TSignQ {
+    qint16 SIdx = 0;   // sign number in the sign library; 0: no sign
+    quint8 SQu = 0;
+};
+
+struct TDrawSign {
+    TSignQ MainSign[4];        // drawn on top of each other
+    quint8 MainSignC = 0;      // main signs used, 0 to 4
+    TSignQ NebenSign;          // the secondary sign; SIdx 0: none
+    quint32 BackColor = 0xFFFFFF;
+    quint32 SignColor = 0;
+    bool Transparent = false;  // the background is not filled
+    qint32 AddSign[4] = {0, 0, 0, 0};
+    qint32 AddSignC = 0;
+};
+
+// The sign registry of the graphics primitives, as far as the layers below them need it. The
+// graphics primitives implement and install it; until then loading does nothing. An installed
+// registry is not owned.
+class IKolvexSignRegistry {
+public:
+    virtual ~IKolvexSignRegistry() = default;
+
+    // Loads the sign library (sign table) of the descriptor unless it is loaded. A library that
+    // cannot be read raises EKolvexError (1614 with the descriptor) unless ignoreFailure is set,
+    // when it stays unloaded silently.
+    virtual void LoadSignLib(const QString& descriptor, bool ignoreFailure);
+};
+
+// The installed sign registry, or the default one that loads nothing.
+IKolvexSignRegistry& KolvexSignRegistry();
+// Installs the registry (nullptr restores the default).
+void InstallKolvexSignRegistry(IKolvexSignRegistry* registry);

@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace TK_Stream_impl {
@@ -259,6 +260,40 @@ double RoundStoredReal(double value)
         }
     }
     return TK_Stream_impl::roundDecimal(value, 11, 8);
+}
+
+double Extended80ToDouble(const unsigned char bytes[10])
+{
+    std::uint64_t mantissa = 0;
+    for (int i = 7; i >= 0; --i)
+        mantissa = (mantissa << 8) | bytes[i];
+    const bool negative = (bytes[9] & 0x80) != 0;
+    const int exponent = ((bytes[9] & 0x7F) << 8) | bytes[8];
+    const double sign = negative ? -1.0 : 1.0;
+    if (exponent == 0x7FFF) {
+        if ((mantissa & ~(std::uint64_t(1) << 63)) == 0)
+            return sign * std::numeric_limits<double>::infinity();
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (mantissa == 0)
+        return negative ? -0.0 : 0.0;
+    // value = mantissa * 2^(e - 63) with the mantissa normalised to its top bit; exponent 0
+    // (denormals) stands for 2^-16382 like exponent 1.
+    int e = (exponent == 0 ? 1 : exponent) - 16383;
+    const int lead = std::countl_zero(mantissa);
+    mantissa <<= lead;
+    e -= lead;
+    // Bits of the mantissa a double keeps: 53, fewer below the smallest normal double.
+    const int keepBits = e >= -1022 ? 53 : 53 - (-1022 - e);
+    const int shift = 64 - keepBits;
+    if (shift > 64)
+        return sign * 0.0;
+    std::uint64_t kept = shift == 64 ? 0 : mantissa >> shift;
+    const std::uint64_t rest = shift == 64 ? mantissa : mantissa & ((std::uint64_t(1) << shift) - 1);
+    const std::uint64_t half = std::uint64_t(1) << (shift - 1);
+    if (rest > half || (rest == half && (kept & 1)))
+        ++kept;
+    return sign * std::ldexp(static_cast<double>(kept), e - 63 + shift);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -543,6 +578,13 @@ double TSReader::ReadReal()
     unsigned char bytes[6];
     Read(bytes, 6);
     return RoundStoredReal(Real48ToDouble(bytes));
+}
+
+double TSReader::ReadExtended()
+{
+    unsigned char bytes[10];
+    Read(bytes, 10);
+    return Extended80ToDouble(bytes);
 }
 
 QString TSReader::ReadUtf16(qint32 byteCount)

@@ -96,6 +96,12 @@ double Real48ToDouble(const unsigned char bytes[6]);
 // away from zero.
 double RoundStoredReal(double value);
 
+// The 80-bit extended format (map coordinates of older files): 8 bytes of mantissa with an
+// explicit integer bit, then 15 bits of exponent with bias 16383 and the sign in the top bit of
+// byte 9. Converted without the platform's long double: the nearest double (halves to even),
+// infinities for overflow and exponent 32767, NaN for the other values of exponent 32767.
+double Extended80ToDouble(const unsigned char bytes[10]);
+
 // ---------------------------------------------------------------------------------------------
 // A rectangle with the four edges as stored (Right and Bottom are edges, not sizes).
 struct TKRect {
@@ -281,6 +287,8 @@ public:
 
     // 6 bytes of the 48-bit real format, rounded as RoundStoredReal.
     double ReadReal();
+    // 10 bytes of the 80-bit extended format (Extended80ToDouble).
+    double ReadExtended();
     // Mode 3: i32 byte count (negative or 0: empty; odd: read error), UTF-16LE. Other modes:
     // u16 count, 8-bit bytes decoded by ConvertAnsiString.
     QString ReadString();
