@@ -541,6 +541,11 @@ bool TKolvexCxItemDelegate::eventFilter(QObject* object, QEvent* event)
         // takes the value only when it is valid.
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
             return true;
+        // Another window taking the focus (a message box that has already gone, a pop-up)
+        // is no move out of the cell.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return true;
         QWidget* focus = QApplication::focusWidget();
         for (QWidget* w = focus; w; w = w->parentWidget()) {
             if (w == editor)

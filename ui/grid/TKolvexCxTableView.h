@@ -422,6 +422,7 @@ private:
     std::unique_ptr<TTK_ValidInfo> FValidInfo;
     QPointer<TKolvexCxMessageHandler> FMessageHandler;   // a child widget of the grid
     QTimer* FSyntaxMessageTimer = nullptr;                // owned, created on demand
+    bool FShowingValidationMessage = false;               // a validation message box is open
     QString FViewSettingsName;
     bool FDataEditMode = false;
     bool FAllowRecordOperations = true;

@@ -98,6 +98,42 @@ TEST_F(GridEditingTest, InvalidCellShowsOneMessageNearTheCellAndKeepsTheEditor)
     EXPECT_FALSE(view->KolvexCxDataSource()->SkipSetValue());
 }
 
+TEST_F(GridEditingTest, FocusLostToAnotherWindowKeepsAnInvalidEditorWithoutASecondMessage)
+{
+    TKClass_Table* table = SmallTable();
+    TKolvexCxTableView* view = Show(table);
+    ClickCell(view, 0, 1);
+    TypeIntoCell(view, 1, QStringLiteral("1.234"));
+    QWidget* editor = Editor(view);
+    ASSERT_NE(editor, nullptr);
+
+    // The focus leaving for another window, as when a message box has just closed, neither
+    // checks the value nor closes the editor.
+    TModalDialogDriver driver;
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(editor, &out);
+        QApplication::processEvents();
+        EXPECT_EQ(Editor(view), editor);
+    }
+    EXPECT_TRUE(driver.Records().isEmpty());
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(view->SyntaxMessageTimer(), nullptr);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(1), QStringLiteral("0.5"));
+
+    // A check while the box of an earlier one is still open shows nothing more.
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(editor, &out);
+        EXPECT_FALSE(view->EditorValidate(editor));
+        TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK"));
+    });
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(Editor(view), editor);
+}
+
 TEST_F(GridEditingTest, RecordWithInvalidStoredContentIsNotPosted)
 {
     TKClass_Table* table = SmallTable();
