@@ -980,8 +980,6 @@ QList<TKolvexCxDateFilterItem> TKolvexCxTableView::DateFilterItems(qint32 fieldI
     if (type != VPxDate && type != VPxDateTime)
         return {};
     QList<TKolvexCxDateFilterItem> items = KolvexCxAllDateFilterItems();
-    items.removeAll(foFuture);   // offered by no grid: every item except the past/future split
-    items.removeAll(foPast);
     RestrictDateFilterValues(fieldIndex, items);
     return items;
 }
