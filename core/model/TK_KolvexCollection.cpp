@@ -955,9 +955,9 @@ void TKClass_IDList::SetIDsFromList(const TStringList& list)
 {
     FreeAll();
     for (qsizetype i = 0; i < list.Count(); ++i) {
-        qint32 id = 0;
-        if (TryTextToInt32(list.Strings(i), id))
-            AddID(static_cast<quint32>(id));
+        quint32 id = 0;
+        if (TK_KolvexCollection_impl::tryTextToID(list.Strings(i), id))
+            AddID(id);
     }
 }
 

@@ -111,7 +111,7 @@ public:
     // skipInvalid other entries are left out, without it they raise EConvertError and the list
     // stays as it was. With sorted the ids end ascending (duplicates kept).
     void SetSeparatedIDs(const QString& text, QChar separator, bool skipInvalid, bool sorted);
-    // Releases all ids and adds every entry that converts to an integer.
+    // Releases all ids and adds every entry that converts to an id as in SetSeparatedIDs.
     void SetIDsFromList(const TStringList& list);
     // Clears the list and adds every id as decimal text.
     void GetIDsToList(TStringList& list) const;

@@ -706,6 +706,10 @@ TEST_F(CollectionTest, IdListOperations)
     ids->GetIDsToList(list);
     EXPECT_EQ(Texts(list), QStringList({QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("9"),
                                         QStringLiteral("4000000000")}));
+    // The list form reads back, ids of 2^31 and more too.
+    TKOwned<TKClass_IDList> back = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    back->SetIDsFromList(list);
+    EXPECT_EQ(back->GetSeparatedIDs(u' '), QStringLiteral("1 7 9 4000000000"));
     TStringList entries;
     for (const char* entry : {"12", "x", " 4", "-1", "4 "})
         entries.Add(QString::fromLatin1(entry));
