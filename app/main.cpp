@@ -1,3 +1,4 @@
+#include "app/KolvexProgramServices.h"
 #include "config/ClassIDRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
@@ -53,6 +54,7 @@ void StartModel()
     TKClass_StringResources::SetUserLanguageFromRegistry();
     RegisterModelClipboardFormats();
     InstallRecordUserNameSource(&GetWindowsUserName);
+    InstallKolvexProgramServices();
 }
 
 void StartUserInterface()

@@ -597,7 +597,8 @@ bool TKolvexCxTableView::ValidateCellContent(TKClass_Record* record, qint32 fiel
         double parsed = 0;
         if (KolvexCxParseCellDate(text, type, parsed)) {
             cellDate = parsed;
-            if (parsed == 0)
+            // 0 is the day-zero date, an empty date; for a time of day it is midnight.
+            if (parsed == 0 && type != VPxTime)
                 text.clear();
             FValidInfo->CheckDateControlText = false;
         }
