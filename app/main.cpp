@@ -10,6 +10,7 @@
 #include "db/connection/KDO_Database.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -45,6 +46,7 @@ void StartModel()
     InitStreamClassRegistry();
     InitKolvexClassRegistry();
     RegisterStreamClasses();
+    RegisterMeasurementsModelClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
     LoadStringResources();

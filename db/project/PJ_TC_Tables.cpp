@@ -120,7 +120,9 @@ void TPJO_Database::TABLES_CheckSystemTable(const QString& Pool, const QString& 
     command->TableName = SystemTableName(Pool, TabName, Options);
     structure->FieldDefs()->AssignToDFTabDef(*command->TabDef);
     command->RaiseException = true;
-    command->ExtendTabDef = Options.testFlag(ctopt_ExpandStructure);
+    // The database's structure gets the columns the real table has beyond the program's, for
+    // every system table (the expanding option only says that a table may have them).
+    command->ExtendTabDef = true;
     command->AllowAlternateOrder = Options.testFlag(ctopt_AllowAlternateOrder);
     if (!RunTableCheck(*command))
         return;
