@@ -181,6 +181,18 @@ TEST_P(OpenTest, PreparingCreatesTheFifteenSystemTablesInOrderAndWritesVersionOn
     EXPECT_EQ(FOpened, QStringList{QStringLiteral("MyDB")});
 }
 
+TEST_P(OpenTest, AUniqueIdDatabaseIsPreparedOnlyWhileEmpty)
+{
+    Open();
+    ASSERT_TRUE(Db().EmptyDatabase());
+    Db().TABLES_UniquePrepareDatabase();
+    EXPECT_FALSE(Db().EmptyDatabase());
+    EXPECT_EQ(Columns(T(QStringLiteral("LOC_LOCREG"))).first(), QStringLiteral("PRJ_ID"));
+    RestartTrace();
+    Db().TABLES_UniquePrepareDatabase();
+    EXPECT_EQ(TraceCount(QStringLiteral("DDLCMDSET")), 0);
+}
+
 TEST_P(OpenTest, ARegisterWithExtraColumnKeepsItInItsStructure)
 {
     Prepare();
