@@ -133,6 +133,30 @@ protected:
     virtual ~IKolvexObjectTypeDefinitions() = default;
 };
 
+// The project id fields of a definitions set for the lifetime of the guard (AddFieldPrjID when
+// active), taken out again on every path (RemoveFieldPrjID).
+class TKolvexPrjIDFieldsGuard {
+public:
+    TKolvexPrjIDFieldsGuard(IKolvexObjectTypeDefinitions& definitions, bool active = true)
+        : FDefinitions(definitions)
+        , FActive(active)
+    {
+        if (FActive)
+            FDefinitions.AddFieldPrjID();
+    }
+    ~TKolvexPrjIDFieldsGuard()
+    {
+        if (FActive)
+            FDefinitions.RemoveFieldPrjID();
+    }
+    TKolvexPrjIDFieldsGuard(const TKolvexPrjIDFieldsGuard&) = delete;
+    TKolvexPrjIDFieldsGuard& operator=(const TKolvexPrjIDFieldsGuard&) = delete;
+
+private:
+    IKolvexObjectTypeDefinitions& FDefinitions;
+    bool FActive;
+};
+
 using TKolvexObjectTypeDefinitionsFactory = std::function<TKolvexObjectTypeDefinitionsPtr()>;
 // Replaces the factory (an empty one restores the built-in list) and returns the previous one.
 TKolvexObjectTypeDefinitionsFactory SetKolvexObjectTypeDefinitionsFactory(TKolvexObjectTypeDefinitionsFactory factory);

@@ -46,22 +46,6 @@ quint32 wordValue(const QString& text)
     return ok ? quint32(value) : 0;
 }
 
-// The temporary project id fields of a definitions set, removed again on every path.
-class PrjIDFields {
-public:
-    explicit PrjIDFields(IKolvexObjectTypeDefinitions& definitions)
-        : FDefinitions(definitions)
-    {
-        FDefinitions.AddFieldPrjID();
-    }
-    ~PrjIDFields() { FDefinitions.RemoveFieldPrjID(); }
-    PrjIDFields(const PrjIDFields&) = delete;
-    PrjIDFields& operator=(const PrjIDFields&) = delete;
-
-private:
-    IKolvexObjectTypeDefinitions& FDefinitions;
-};
-
 } // namespace
 } // namespace PJ_TC_LocType_impl
 
@@ -188,7 +172,7 @@ void TPJO_Database::LOCTYPE_AddToDatabase(const QString& ObjectTypeDesc, IKolvex
     if (typeIndex < 0)
         return;
     try {
-        PrjIDFields prjID(ObjectTypeDefs);
+        TKolvexPrjIDFieldsGuard prjID(ObjectTypeDefs);
         const TKolvexObjectTypeEntry type = ObjectTypeDefs.ObjectTypeEntry(typeIndex);
         // 1. The tables the database knows already.
         TStringList known;

@@ -43,29 +43,6 @@ const TSystemTable kSystemTables[] = {
     {u"SYS_", u"MESSTRS", false, ctopt_ExpandStructure},
 };
 
-// The temporary project id fields of an object-type check, removed again on every path.
-class PrjIDFields {
-public:
-    PrjIDFields(IKolvexObjectTypeDefinitions& definitions, bool active)
-        : FDefinitions(definitions)
-        , FActive(active)
-    {
-        if (FActive)
-            FDefinitions.AddFieldPrjID();
-    }
-    ~PrjIDFields()
-    {
-        if (FActive)
-            FDefinitions.RemoveFieldPrjID();
-    }
-    PrjIDFields(const PrjIDFields&) = delete;
-    PrjIDFields& operator=(const PrjIDFields&) = delete;
-
-private:
-    IKolvexObjectTypeDefinitions& FDefinitions;
-    bool FActive;
-};
-
 // The name with the first "LOC_" after the table-set prefix replaced by the pool (ignoring case).
 QString replacePool(const QString& tableName, qsizetype from, const QString& pool)
 {
@@ -168,7 +145,7 @@ void TPJO_Database::TABLES_CheckObjectTypeTables(const QString& ObjectTypeDesc, 
         return;
     const qsizetype typeIndex = definitions.ObjectTypeIndex(ObjectTypeDesc);
     const QStringList tables = typeIndex >= 0 ? definitions.ObjectTypeEntry(typeIndex).TableNames : QStringList();
-    PrjIDFields prjID(definitions, AppendPrjIDInOneTabSetDB);
+    TKolvexPrjIDFieldsGuard prjID(definitions, AppendPrjIDInOneTabSetDB);
     TKClass_TableStructures& structures = *definitions.GetTableStructures();
     // The pool follows the table-set prefix; a "LOC_" inside the prefix is not the pool.
     const QString prefix = OneTableSetPrefix() + u'_';
