@@ -210,10 +210,10 @@ void TPJO_Database::TABLES_CheckObjectTypeTables(const QString& ObjectTypeDesc, 
                 TKOwned<TKClass_FieldDefs> fields = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
                 fields->PrepareForHistory(structure->FieldDefs());
                 entry.History = queue(replacePool(tableName, poolFrom, u"HIS_"_s), *fields, true);
-                if (entry.History) {
+                // A history table a read-only database lacks gets no history fields.
+                structure->HistoryTableChecked = entry.History != nullptr;
+                if (entry.History)
                     structure->SetHistoryTableFieldDefs(std::move(fields));
-                    structure->HistoryTableChecked = true;
-                }
             } else {
                 structure->HistoryTableChecked = false;
             }
