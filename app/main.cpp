@@ -12,6 +12,7 @@
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -47,6 +48,7 @@ void StartModel()
     InitStreamClassRegistry();
     InitKolvexClassRegistry();
     RegisterStreamClasses();
+    RegisterMeasurementsModelClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
     RegisterDictionaryClasses();
