@@ -517,26 +517,26 @@ QString EFO_FindPathNoCase(const QString& Path)
         return path;
     const QStringList names = path.split(u'/', Qt::SkipEmptyParts);
     QString found = path.startsWith(u'/') ? QStringLiteral("/") : QString();
+    bool missing = false;
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QString& name = names.at(i);
         const bool last = i == names.size() - 1;
+        QString next = name;
         const QFileInfo asWritten(found + name);
-        if (asWritten.exists() && (last || asWritten.isDir())) {
-            found += name;
-        } else {
-            if (name == u"." || name == u"..")
-                return path;
+        if (!missing && !(asWritten.exists() && (last || asWritten.isDir()))) {
             const QDir folder(found.isEmpty() ? QStringLiteral(".") : found);
             const QDir::Filters filter =
                 (last ? QDir::AllEntries : QDir::Dirs) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-            const QStringList entries = folder.entryList(filter, QDir::Name);
+            const QStringList entries = name == u"." || name == u".." ? QStringList() : folder.entryList(filter, QDir::Name);
             const auto match = std::find_if(entries.cbegin(), entries.cend(), [&name](const QString& entry) {
                 return entry.compare(name, Qt::CaseInsensitive) == 0;
             });
             if (match == entries.cend())
-                return path;
-            found += *match;
+                missing = true;  // the rest stays as written
+            else
+                next = *match;
         }
+        found += next;
         if (!last)
             found += u'/';
     }

@@ -131,8 +131,8 @@ QString EFO_LocalPath(const QString& Path);
 // regard to case: the path is converted with EFO_LocalPath, then every name that does not exist as
 // written is looked up in the folder found so far (a name as written wins; otherwise the first
 // entry in sorted order that equals it without case, folders only before the last name). A
-// trailing "/" is kept. When no such file or folder exists the converted path is returned as it
-// is, so callers can still name it in a message or create it.
+// trailing "/" is kept. From the first name that is not found on, the names stay as written, so a
+// missing file is named inside the existing folder and a caller that creates it writes there.
 QString EFO_FindPathNoCase(const QString& Path);
 
 // ---- Paths and names ----
