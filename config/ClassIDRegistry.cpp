@@ -1,6 +1,7 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "config/ClassIDRegistry.h"
 
+#include "config/ConfigModelClasses.h"
 #include "core/model/CoreModelClasses.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "tables/TablesModelClasses.h"
@@ -41,6 +42,7 @@ QList<TK_KolvexClass> KolvexModelClasses()
 {
     QList<TK_KolvexClass> classes = CoreModelClasses();
     classes += TablesModelClasses();
+    classes += ConfigModelClasses();
     return classes;
 }
 
