@@ -1,4 +1,6 @@
 #include "config/ClassIDRegistry.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSystem.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -62,6 +64,10 @@ void StartUserInterface()
     CreateKolvexErrorDlg();
     InitKDOSQLTrace();
     InstallKDODialogHooks();
+    UiContext::Get().SetLongHelpShortCutGetter([] {
+        const TKClass_KolvexConfig* config = ProgramConfig();
+        return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
+    });
 }
 
 void StopUserInterface()
@@ -79,6 +85,18 @@ void StopModel()
     FreeStreamClassRegistry();
 }
 
+// The arguments for the parser: the start switches of the configuration ("-service", "-ti",
+// "-af", "-em") are read by the configuration and left out here.
+QStringList ParserArguments(const QStringList& arguments)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i == 0 || !IsStartInfoSwitch(arguments.at(i)))
+            result.append(arguments.at(i));
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -92,9 +110,10 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("SQLite project database to open"));
-    parser.process(app);
+    parser.process(ParserArguments(QApplication::arguments()));
 
     StartModel();
+    CreateProgramConfig(QString());
     StartUserInterface();
     int result = 1;
     {
@@ -121,6 +140,7 @@ int main(int argc, char* argv[])
     }
     FreeKolvexErrorDlg();
     StopUserInterface();
+    FreeProgramConfig();
     StopModel();
     return result;
 }
