@@ -527,7 +527,8 @@ QString EFO_FindPathNoCase(const QString& Path)
             const QDir folder(found.isEmpty() ? QStringLiteral(".") : found);
             const QDir::Filters filter =
                 (last ? QDir::AllEntries : QDir::Dirs) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-            const QStringList entries = name == u"." || name == u".." ? QStringList() : folder.entryList(filter, QDir::Name);
+            const bool dots = name == u"." || name == u"..";
+            const QStringList entries = dots ? QStringList() : folder.entryList(filter, QDir::Name);
             const auto match = std::find_if(entries.cbegin(), entries.cend(), [&name](const QString& entry) {
                 return entry.compare(name, Qt::CaseInsensitive) == 0;
             });

@@ -456,8 +456,10 @@ TEST_F(FileUtilsTest, FindPathNoCaseFindsNamesInAnyLetterCase)
          root + QStringLiteral("SysLib/missing.ksd")},
         {"the rest after a missing folder as written", root + QStringLiteral("SYSLIB/none/DICTS"),
          root + QStringLiteral("SysLib/none/DICTS")},
-        {"missing folder on the way", root + QStringLiteral("nowhere/kolvex.ini"), root + QStringLiteral("nowhere/kolvex.ini")},
-        {"a file is no folder on the way", root + QStringLiteral("kolvex.ini/x"), root + QStringLiteral("kolvex.ini/x")},
+        {"missing folder on the way", root + QStringLiteral("nowhere/kolvex.ini"),
+         root + QStringLiteral("nowhere/kolvex.ini")},
+        {"a file is no folder on the way", root + QStringLiteral("kolvex.ini/x"),
+         root + QStringLiteral("kolvex.ini/x")},
         {"empty", QString(), QString()},
     };
     for (const auto& row : rows)
