@@ -107,10 +107,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KOLVEX_VERSION));
 
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("SQLite project database to open"));
-    parser.process(ParserArguments(QApplication::arguments()));
+    // Unknown arguments are ignored, as the start information ignores them.
+    parser.parse(ParserArguments(QApplication::arguments()));
+    if (parser.isSet(helpOption))
+        parser.showHelp();
+    if (parser.isSet(versionOption))
+        parser.showVersion();
 
     StartModel();
     CreateProgramConfig(QString());
