@@ -340,6 +340,7 @@ void TKClass_KolvexConfig::ReadSettings(TKCustomIniFile& source)
 
     TStringList calculations;
     readValues(QStringLiteral("DataSequenceCalculation"), calculations);
+    DataseqCalculations = CreateKolvexDataseqCalculations();
     DataseqCalculations->LoadConfig(calculations);
 
     const QString localRTF = source.ReadString(QStringLiteral("Help"), QStringLiteral("LocalRTF"), QString());
@@ -348,6 +349,7 @@ void TKClass_KolvexConfig::ReadSettings(TKCustomIniFile& source)
             ? QString()
             : EFO_IncludeTrailingDelimiter(EFO_FindPathNoCase(KolvexRootMacroToPath(localRTF, programDataFolder)));
 
+    ADCObjectTypeDefs = CreateADCObjectTypeDefs();
     ADCObjectTypeDefs->ReadFromConfigFile(source);
 
     PendraDefaultUnitSystem =

@@ -66,6 +66,7 @@ void TKClass_KolvexConfigService::ReadFromKolvexIni(TKCustomIniFile& AIniFile)
     SetPort(readPort(AIniFile, kPort, Port()));
     SetAdminport(readPort(AIniFile, kAdminPort, Adminport()));
     const TKolvexIniSection section(AIniFile, kSection);
+    ConfigWebSites()->FreeAll();
     for (const TKolvexIniSection::Entry& entry : section.Entries()) {
         if (isPortKey(entry.Name))
             continue;

@@ -25,9 +25,9 @@ public:
     void SetAdminport(quint32 value) { SetPVWord32(PropAdminport, value); }
     TKClass_KolvexConfigWebSites* ConfigWebSites() const;
 
-    // Reads the section and every web site it names; nothing without the section (the ports keep
-    // their values and FConfigIni stays none). A port that is no number or is negative keeps its
-    // value.
+    // Reads the section and every web site it names, in place of the sites read before; nothing
+    // without the section (the ports and sites stay and FConfigIni stays none). A port that is no
+    // number or is negative keeps its value.
     void ReadFromKolvexIni(TKCustomIniFile& AIniFile);
     // Writes the section anew ("Port", "AdminPort", "WEBSITE" + index) and every site's
     // "website.ini". The section is written to the ini file the settings were read from, or to

@@ -91,6 +91,7 @@ void TKClass_KolvexConfigWebSite::ReadConfig(const QString& APath)
 
     if (!ini.SectionExists(kLayouts))
         return;
+    Layouts()->FreeAll();
     TStringList lines;
     ini.ReadSectionValues(kLayouts, lines);
     for (qsizetype i = 0; i < lines.Count(); ++i) {

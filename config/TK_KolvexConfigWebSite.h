@@ -53,7 +53,8 @@ public:
 
     // Reads the site from its folder. A missing folder, a missing "website.ini" and missing
     // temporary or log folders are no errors: the flags below record them. The folder is kept
-    // also when it does not exist, so that saving the service does not lose it.
+    // also when it does not exist, so that saving the service does not lose it. The layouts of
+    // the file replace those read before.
     void ReadConfig(const QString& APath);
     // Writes "website.ini", creating the site's folder when it does not exist; keys this does
     // not write stay in the file as they were. Nothing for a site without a folder. Failures

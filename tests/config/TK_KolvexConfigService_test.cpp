@@ -81,6 +81,12 @@ TEST_F(ConfigServiceTest, PortsAndSitesOfTheSectionAndTheirSave)
     EXPECT_FALSE(second->IniExists);
     EXPECT_EQ(second->Name(), QString());
 
+    // Reading the main ini file again replaces the sites and layouts, it does not add to them.
+    ProgramConfig()->ReadKolvexIni();
+    ASSERT_EQ(Sites()->Count(), 2);
+    EXPECT_EQ(Sites()->WebSite(0)->Layouts()->Count(), 3);
+    service = ProgramConfig()->GetConfigService();
+
     service->SaveAllConfig();
     EXPECT_EQ(Section(QStringLiteral("KOLVEX.INI"), QStringLiteral("KolvexWebService")),
               QStringList({QStringLiteral("Port=8080"), QStringLiteral("AdminPort=9100"),
