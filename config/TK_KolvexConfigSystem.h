@@ -91,6 +91,25 @@ public:
     QString BPKOLandBMLXSLT() const;      // CF + "BMLFeatureToKolvex.XSL"
     QString BPKOLandInfoLayout() const;   // CF + "BPK-OstervallenBMLProfil.klo"
 
+    // The same names under the getters other parts of the program call them by.
+    QString GetSyslibFolder() const { return SyslibFolder(); }
+    QString GetLayoutFolder() const { return LayoutFolder(); }
+    QString GetQueryDefFolder() const { return QueryDefFolder(); }
+    QString GetSourceFolder() const { return SourceFolder(); }
+    QString GetCGMLibFolder() const { return CGMLibFolder(); }
+    QString GetConfigFolder() const { return ConfigFolder(); }
+    QString GetUpdateFolder() const { return UpdateFolder(); }
+    QString GetUpdateVandrelFolder() const { return UpdateVandrelFolder(); }
+    QString GetVandrelFolder() const { return VandrelFolder(); }
+    QString GetEGISLayoutFolder() const { return EGISLayoutFolder(); }
+    QString GetObjectsLstFile() const { return ObjectsLstFile(); }
+    QString GetSysUpdateLstFile() const { return SysUpdateLstFile(); }
+    QString GetXMLTemplateFile() const { return XMLTemplateFile(); }
+    QString GetGrainConfFile() const { return GrainConfFile(); }
+    QString GetGoogleConfFile() const { return GoogleConfFile(); }
+    QString GetPendraConfFile() const { return PendraConfFile(); }
+    QString GetKolvexUsersConfFile() const { return KolvexUsersConfFile(); }
+
 protected:
     TKClass_KolvexConfigSystem() = default;
 
