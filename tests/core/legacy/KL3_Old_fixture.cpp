@@ -216,3 +216,25 @@ QStringList ErrorLines(const EKolvexError& error)
 {
     return error.Errors();
 }
+
+quint16 CaughtErrorId(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EKolvexError& e) {
+        return e.KDError();
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
+
+QStringList ErrorLinesOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EKolvexError& e) {
+        return e.Errors();
+    } catch (const std::exception&) {
+    }
+    return {};
+}
