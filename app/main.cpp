@@ -1,4 +1,7 @@
 #include "config/ClassIDRegistry.h"
+#include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_DrawRecords.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -45,6 +48,11 @@ void StartModel()
     InitStreamClassRegistry();
     InitKolvexClassRegistry();
     RegisterStreamClasses();
+    // The collections first: the previous version's files hold them (TColl, 50). The start-up
+    // routines of the configuration take these over.
+    RegisterCollStreamClasses();
+    RegisterOldStreamClasses();
+    RegisterPictureStreamClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
     LoadStringResources();
