@@ -19,8 +19,31 @@ qint16 scaled(qint16 value, double factor)
     return static_cast<qint16>(std::nearbyint(factor * value));
 }
 
+IKolvexMaskLanguages* gInstalled = nullptr;
+
 } // namespace
 } // namespace KL3_Masks_impl
+
+int IKolvexMaskLanguages::FindMaskLanguage(const QString&) const
+{
+    return -1;
+}
+
+IKolvexMaskLanguages& KolvexMaskLanguages()
+{
+    static IKolvexMaskLanguages defaultService;
+    return KL3_Masks_impl::gInstalled ? *KL3_Masks_impl::gInstalled : defaultService;
+}
+
+void InstallKolvexMaskLanguages(IKolvexMaskLanguages* service)
+{
+    KL3_Masks_impl::gInstalled = service;
+}
+
+quint8 OldMaskTextMode(const QString& maskDescriptor)
+{
+    return CyrillicTextMode(KolvexMaskLanguages().FindMaskLanguage(maskDescriptor));
+}
 
 void TVAL_PictureValid::Load(TSReader& reader)
 {

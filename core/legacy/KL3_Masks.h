@@ -12,6 +12,20 @@
 
 class TStringList;
 
+// The input-mask registration as the mask loader asks it. Subsystem 7 implements and installs
+// the service (TKClass_InputMaskRegistration.FindMaskLanguage); the default knows no mask.
+class IKolvexMaskLanguages {
+public:
+    virtual ~IKolvexMaskLanguages() = default;
+    // The language number of the mask; -1 when the mask is not registered.
+    virtual int FindMaskLanguage(const QString& maskDescriptor) const;
+};
+IKolvexMaskLanguages& KolvexMaskLanguages();
+// Installs the service (not owned; nullptr restores the default).
+void InstallKolvexMaskLanguages(IKolvexMaskLanguages* service);
+// The text mode of an old mask file: 1 when the mask's language is 22, else 0.
+quint8 OldMaskTextMode(const QString& maskDescriptor);
+
 // Validations (1554 to 1558).
 class TVAL_PictureValid : public TSObject {
     TK_DECLARE_CLASS(TVAL_PictureValid, TSObject)

@@ -275,6 +275,23 @@ TEST_F(LocTypesTest, DictionaryInputTypes)
         EXPECT_EQ(TVAL_DictValid::GetDictionaryInputType(c.options), c.type) << c.options;
 }
 
+class FakeMaskLanguages final : public IKolvexMaskLanguages {
+public:
+    int FindMaskLanguage(const QString& descriptor) const override { return descriptor == QLatin1String("RUSMASK") ? 22 : 0; }
+};
+
+TEST_F(LocTypesTest, MaskTextModeFollowsTheRegisteredLanguage)
+{
+    EXPECT_EQ(KolvexMaskLanguages().FindMaskLanguage(QStringLiteral("RUSMASK")), -1);
+    EXPECT_EQ(OldMaskTextMode(QStringLiteral("RUSMASK")), 0);
+    FakeMaskLanguages languages;
+    InstallKolvexMaskLanguages(&languages);
+    EXPECT_EQ(OldMaskTextMode(QStringLiteral("RUSMASK")), 1);
+    EXPECT_EQ(OldMaskTextMode(QStringLiteral("MASK1")), 0);
+    InstallKolvexMaskLanguages(nullptr);
+    EXPECT_EQ(OldMaskTextMode(QStringLiteral("RUSMASK")), 0);
+}
+
 TEST_F(LocTypesTest, DamagedFiles)
 {
     const QByteArray good = LegacyFixture(QStringLiteral("locobj_0_1.kdo"));

@@ -341,6 +341,39 @@ TEST_F(OldStreamFrameworkTest, LoadStreamObjectFromFileWithTheFamilyRecord)
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("The file version number is higher than 0.17")));
 }
 
+TEST_F(OldStreamFrameworkTest, BadHeadersAndNewerVersionsOfEveryFamily)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("old.sys"));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    for (int i = 0; i < OldStreamFamilyCount; ++i) {
+        const auto family = static_cast<TOldStreamFamily>(i);
+        const TSTMIdf& record = OldStreamRecord(family);
+        SCOPED_TRACE(record.STM_ID.constData());
+        TStreamTextModeGuard mode(1);
+        // Newer than the version this system writes.
+        const int lo = record.STM_SVLo + 1;
+        write(TOldBytes().Obj(2049).Header(record.STM_ID, record.STM_SVHi, lo).Zeros(8));
+        QStringList lines = ErrorLinesOf([&] { LoadStreamObjectFromFile(record, path, 1630); });
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("The file version number is higher than %1.%2")
+                                                 .arg(record.STM_SVHi).arg(record.STM_SVLo)));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Upon checking the file %1 an error was found.").arg(path)));
+        // Another identifier.
+        write(TOldBytes().Obj(2049).Header("Kolvex-Other", 0, 1).Zeros(8));
+        lines = ErrorLinesOf([&] { LoadStreamObjectFromFile(record, path, 1630); });
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), QStringLiteral("The object type is not %1.").arg(QString::fromLatin1(record.STM_ID)));
+        EXPECT_EQ(StreamTextMode(), 1);
+        EXPECT_EQ(OldStreamLVLo(family), record.STM_SVLo);  // a rejected header leaves the record
+    }
+}
+
 // The 80-bit extended bytes of a double (exact for every finite double).
 QByteArray ExtendedOf(double value)
 {
