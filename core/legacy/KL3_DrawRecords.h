@@ -6,28 +6,13 @@
 // ("Kolvex20-CADGRF"); the graph version is its loaded version LVHi.LVLo.
 
 #include "core/legacy/KL3_SClasses.h"
+#include "core/model/KolvexTranslationTypes.h"   // TSignQ, TDrawSign
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 // The loaded graph version is below hi.lo.
 bool GraphVersionBelow(quint8 hi, quint8 lo);
-
-struct TSignQ {
-    qint16 SIdx = 0;  // sign number in a sign table
-    quint8 SQu = 0;   // the sign's quality number
-};
-
-struct TDrawSign {
-    TSignQ MainSign[4];
-    quint8 MainSignC = 0;  // main signs used
-    TSignQ NebenSign;      // the secondary sign
-    quint32 BackColor = 0;
-    quint32 SignColor = 0;
-    bool Transparent = false;
-    TSignQ AddSign[4];     // never stored
-    qint32 AddSignC = 0;   // always 0 after reading
-};
 
 struct TKLBT_RasterFillParam {
     TDrawSign FillSign;
