@@ -1,4 +1,7 @@
+#include "app/KolvexProgramServices.h"
 #include "config/ClassIDRegistry.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSystem.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -11,6 +14,7 @@
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -46,6 +50,7 @@ void StartModel()
     InitStreamClassRegistry();
     InitKolvexClassRegistry();
     RegisterStreamClasses();
+    RegisterMeasurementsModelClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
     RegisterDictionaryClasses();
@@ -53,6 +58,7 @@ void StartModel()
     TKClass_StringResources::SetUserLanguageFromRegistry();
     RegisterModelClipboardFormats();
     InstallRecordUserNameSource(&GetWindowsUserName);
+    InstallKolvexProgramServices();
 }
 
 void StartUserInterface()
@@ -64,6 +70,10 @@ void StartUserInterface()
     CreateKolvexErrorDlg();
     InitKDOSQLTrace();
     InstallKDODialogHooks();
+    UiContext::Get().SetLongHelpShortCutGetter([] {
+        const TKClass_KolvexConfig* config = ProgramConfig();
+        return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
+    });
 }
 
 void StopUserInterface()
@@ -81,6 +91,18 @@ void StopModel()
     FreeStreamClassRegistry();
 }
 
+// The arguments for the parser: the start switches of the configuration ("-service", "-ti",
+// "-af", "-em") are read by the configuration and left out here.
+QStringList ParserArguments(const QStringList& arguments)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i == 0 || !IsStartInfoSwitch(arguments.at(i)))
+            result.append(arguments.at(i));
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -91,12 +113,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KOLVEX_VERSION));
 
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("SQLite project database to open"));
-    parser.process(app);
+    // Unknown arguments are ignored, as the start information ignores them.
+    parser.parse(ParserArguments(QApplication::arguments()));
+    if (parser.isSet(helpOption))
+        parser.showHelp();
+    if (parser.isSet(versionOption))
+        parser.showVersion();
 
     StartModel();
+    CreateProgramConfig(QString());
     StartUserInterface();
     int result = 1;
     {
@@ -123,6 +151,7 @@ int main(int argc, char* argv[])
     }
     FreeKolvexErrorDlg();
     StopUserInterface();
+    FreeProgramConfig();
     StopModel();
     return result;
 }
