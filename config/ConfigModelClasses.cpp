@@ -6,10 +6,7 @@
 #include "config/TK_InputPropertyNumeric.h"
 #include "config/TK_InputPropertyRef.h"
 #include "config/TK_InputPropertyString.h"
-#include "config/TK_MaskItems.h"
-#include "config/TK_PaperSizes.h"
-#include "config/TK_StructureDefinition.h"
-
+#include "config/TK_InterpolationExport.h"
 #include "config/TK_KUnitSystem.h"
 #include "config/TK_KUnitSystem_BaseSIUnit.h"
 #include "config/TK_KUnitSystem_BaseSIUnits.h"
@@ -28,6 +25,10 @@
 #include "config/TK_KolvexConfigWebSite.h"
 #include "config/TK_KolvexConfigWebSites.h"
 #include "config/TK_KolvexDeveloperDocumentation.h"
+#include "config/TK_MaskItems.h"
+#include "config/TK_PaperSizes.h"
+#include "config/TK_StructureDefinition.h"
+#include "config/TK_SystemPaperSizes.h"
 
 const QList<TK_KolvexClass>& ConfigModelClasses()
 {
@@ -71,6 +72,8 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_MaskItem_EditValidDictionary>(), TK_KolvexClass::Of<TKClass_StructureDefinition>(),
         TK_KolvexClass::Of<TKClass_PaperSize>(), TK_KolvexClass::Of<TKClass_PaperSizes>(),
         TK_KolvexClass::Of<TKClass_CommandScript>(), TK_KolvexClass::Of<TKClass_CommandScripts>(),
+        TK_KolvexClass::Of<TKClass_SurferScriptContainer>(), TK_KolvexClass::Of<TKClass_InterpolationExport>(),
+        TK_KolvexClass::Of<TKClass_SystemPaperSizes>(),
     };
     return classes;
 }
