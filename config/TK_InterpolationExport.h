@@ -9,8 +9,10 @@
 class TKClass_CommandScripts;
 
 // The scripter settings of one version of the contouring program (class id 958): the scripter,
-// its switch that runs a script, and the command scripts. The stored path is the program's
-// default as the settings file carries it; running the scripter is not this class's task.
+// its switch that runs a script, and the command scripts. The stored path is the default the
+// settings files carry. Whoever runs the scripter checks first that the path names an existing
+// executable and starts it with a program and an argument list (RunCommandLine), never through a
+// shell.
 class TKClass_SurferScriptContainer : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_SurferScriptContainer, TK_Kolvex)
 public:
