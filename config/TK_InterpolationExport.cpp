@@ -108,12 +108,6 @@ TKClass_SurferScriptContainer* TKClass_InterpolationExport::Surfer10Settings() c
     return GetObjectAs<TKClass_SurferScriptContainer>(ObjSurfer10Settings);
 }
 
-TKClass_CommandScripts* TKClass_InterpolationExport::Scripts() const
-{
-    const TKClass_SurferScriptContainer* settings = Surfer8Settings();
-    return settings ? settings->Scripts() : nullptr;
-}
-
 QString TKClass_InterpolationExport::SettingsFileName()
 {
     const TKClass_KolvexConfig* config = ProgramConfig();

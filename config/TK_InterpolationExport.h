@@ -54,8 +54,6 @@ public:
     TKClass_SurferScriptContainer* Surfer8Settings() const;
     TKClass_SurferScriptContainer* Surfer9Settings() const;
     TKClass_SurferScriptContainer* Surfer10Settings() const;
-    // The command scripts of the Surfer 8 settings.
-    TKClass_CommandScripts* Scripts() const;
 
     // Run time: the settings file was found and loaded.
     bool ScriptsOK = false;

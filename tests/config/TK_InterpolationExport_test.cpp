@@ -131,14 +131,13 @@ TEST_F(InterpolationExportTest, ClassesAndNames)
     EXPECT_EQ(Settings->Surfer10Settings()->UserClassName(), QStringLiteral("Surfer 10"));
     EXPECT_EQ(Settings->Surfer10Settings()->HelpClassID(), 7280);
     EXPECT_EQ(TK_Kolvex::CreateRoot<TKClass_SurferScriptContainer>()->UserClassName(), QStringLiteral("Templates"));
-    EXPECT_EQ(Settings->Scripts(), Settings->Surfer8Settings()->Scripts());
-    EXPECT_EQ(Settings->Scripts()->UserClassName(), QStringLiteral("Script assemblage"));
+    EXPECT_EQ(Settings->Surfer8Settings()->Scripts()->UserClassName(), QStringLiteral("Script assemblage"));
 
     TCollectionOptions options;
     Settings->Surfer8Settings()->GetCollectionClassInfo(options);
     EXPECT_EQ(options.CollectionClass.Descriptor(), ClassOf<TKClass_CommandScripts>());
     EXPECT_EQ(options.HintRes, 5739);
-    Settings->Scripts()->GetCollectionClassInfo(options);
+    Settings->Surfer8Settings()->Scripts()->GetCollectionClassInfo(options);
     EXPECT_EQ(options.CollectionClass.Descriptor(), ClassOf<TKClass_CommandScript>());
     EXPECT_EQ(options.CollectionFrameOption, TCollectionFrameOptions(tcfb_allbuttons));
     EXPECT_EQ(options.HintRes, 3256);
@@ -146,7 +145,7 @@ TEST_F(InterpolationExportTest, ClassesAndNames)
 
 TEST_F(InterpolationExportTest, ScriptsKnowWhetherTheyAreSurferScripts)
 {
-    TKClass_CommandScript* inside = Settings->Scripts()->AddCommandScript();
+    TKClass_CommandScript* inside = Settings->Surfer8Settings()->Scripts()->AddCommandScript();
     EXPECT_EQ(inside->UserClassName(), QStringLiteral("Script"));
     inside->SetDisplayName(QStringLiteral("Contours"));
     EXPECT_EQ(inside->UserClassName(), QStringLiteral("Contours"));
@@ -207,7 +206,7 @@ TEST_F(InterpolationExportTest, ThePreviousVersionLoadsWithItsTexts)
     EXPECT_EQ(Settings->Version(), 7);
     EXPECT_EQ(Settings->Surfer8Settings()->ScripterPath(), QStringLiteral("D:\\Surfer 8\\Scripter\\Scripter.exe"));
     EXPECT_EQ(Settings->Surfer8Settings()->ScripterExecuteParam(), QStringLiteral("/x"));
-    const TKClass_CommandScript* script = Settings->Scripts()->CommandScript(0);
+    const TKClass_CommandScript* script = Settings->Surfer8Settings()->Scripts()->CommandScript(0);
     ASSERT_TRUE(script);
     EXPECT_EQ(script->DisplayName(), QStringLiteral("Höhenlinien"));
     EXPECT_EQ(script->Script(), QStringLiteral("Sub Main\r\n  ' Grüße\r\nEnd Sub"));
