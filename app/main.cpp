@@ -1,5 +1,7 @@
 #include "app/KolvexProgramServices.h"
 #include "config/ClassIDRegistry.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSystem.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -68,6 +70,10 @@ void StartUserInterface()
     CreateKolvexErrorDlg();
     InitKDOSQLTrace();
     InstallKDODialogHooks();
+    UiContext::Get().SetLongHelpShortCutGetter([] {
+        const TKClass_KolvexConfig* config = ProgramConfig();
+        return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
+    });
 }
 
 void StopUserInterface()
@@ -85,6 +91,18 @@ void StopModel()
     FreeStreamClassRegistry();
 }
 
+// The arguments for the parser: the start switches of the configuration ("-service", "-ti",
+// "-af", "-em") are read by the configuration and left out here.
+QStringList ParserArguments(const QStringList& arguments)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i == 0 || !IsStartInfoSwitch(arguments.at(i)))
+            result.append(arguments.at(i));
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -95,12 +113,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KOLVEX_VERSION));
 
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("SQLite project database to open"));
-    parser.process(app);
+    // Unknown arguments are ignored, as the start information ignores them.
+    parser.parse(ParserArguments(QApplication::arguments()));
+    if (parser.isSet(helpOption))
+        parser.showHelp();
+    if (parser.isSet(versionOption))
+        parser.showVersion();
 
     StartModel();
+    CreateProgramConfig(QString());
     StartUserInterface();
     int result = 1;
     {
@@ -127,6 +151,7 @@ int main(int argc, char* argv[])
     }
     FreeKolvexErrorDlg();
     StopUserInterface();
+    FreeProgramConfig();
     StopModel();
     return result;
 }
