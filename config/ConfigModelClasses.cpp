@@ -18,6 +18,9 @@
 #include "config/TK_KolvexConfigWebSite.h"
 #include "config/TK_KolvexConfigWebSites.h"
 #include "config/TK_KolvexDeveloperDocumentation.h"
+// Users and portal links.
+#include "config/TK_FavouredURL.h"
+#include "config/TK_KolvexUsers.h"
 
 const QList<TK_KolvexClass>& ConfigModelClasses()
 {
@@ -46,6 +49,14 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_KolvexConfigWebSites>(),
         TK_KolvexClass::Of<TKClass_KolvexConfigWebLayout>(),
         TK_KolvexClass::Of<TKClass_KolvexConfigWebLayouts>(),
+        // Users and portal links.
+        TK_KolvexClass::Of<TKClass_KolvexUsersConfig>(),
+        TK_KolvexClass::Of<TKClass_KolvexUsers>(),
+        TK_KolvexClass::Of<TKClass_KolvexUser>(),
+        TK_KolvexClass::Of<TKClass_KolvexUserWGISConfig>(),
+        TK_KolvexClass::Of<TKClass_FavouredURL>(),
+        TK_KolvexClass::Of<TKClass_FavouredURLs>(),
+        TK_KolvexClass::Of<TKClass_FavouredQueryURLs>(),
     };
     return classes;
 }
