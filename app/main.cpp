@@ -3,6 +3,9 @@
 #include "config/frames/KolvexConfigFrames.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
+#include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_DrawRecords.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -52,6 +55,11 @@ void StartModel()
     InitKolvexClassRegistry();
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
+    // The collections first: the previous version's files hold them (TColl, 50). The start-up
+    // routines of the configuration take these over.
+    RegisterCollStreamClasses();
+    RegisterOldStreamClasses();
+    RegisterPictureStreamClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
     RegisterDictionaryClasses();

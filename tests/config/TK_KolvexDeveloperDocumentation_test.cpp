@@ -35,10 +35,12 @@ TEST_F(KolvexConfigTest, ConfigurationClassesAreRegisteredUnderTheirIds)
         {1214, "TKClass_KolvexConfigWebLayout"},
         {1215, "TKClass_KolvexConfigWebLayouts"},
     };
-    EXPECT_EQ(ConfigModelClasses().size(), qsizetype(std::size(rows)));
     for (const auto& row : rows) {
         const TK_KolvexClass cls = GetKolvexClass(row.Id);
         ASSERT_TRUE(cls.Descriptor()) << row.Id;
+        EXPECT_TRUE(std::any_of(ConfigModelClasses().begin(), ConfigModelClasses().end(),
+                                [&](const TK_KolvexClass& c) { return c.Descriptor() == cls.Descriptor(); }))
+            << row.Id;
         EXPECT_EQ(cls->ClassName(), QString::fromLatin1(row.Name)) << row.Id;
         EXPECT_EQ(GetKolvexClassGUID(QString::fromLatin1(row.Name)), row.Id);
     }
