@@ -1,5 +1,6 @@
 #include "app/KolvexProgramServices.h"
 #include "config/ClassIDRegistry.h"
+#include "config/frames/KolvexConfigFrames.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
 #include "core/collections/TK_Coll.h"
@@ -82,10 +83,12 @@ void StartUserInterface()
         const TKClass_KolvexConfig* config = ProgramConfig();
         return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
     });
+    StartConfigFrames();
 }
 
 void StopUserInterface()
 {
+    StopConfigFrames();
     FreeKDOSQLTrace();
     FreeGlobalImageLists();
     FreeTransitionEffects();

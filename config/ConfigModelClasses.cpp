@@ -29,6 +29,9 @@
 #include "config/TK_PaperSizes.h"
 #include "config/TK_StructureDefinition.h"
 #include "config/TK_SystemPaperSizes.h"
+// Users and portal links.
+#include "config/TK_FavouredURL.h"
+#include "config/TK_KolvexUsers.h"
 
 const QList<TK_KolvexClass>& ConfigModelClasses()
 {
@@ -74,6 +77,14 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_CommandScript>(), TK_KolvexClass::Of<TKClass_CommandScripts>(),
         TK_KolvexClass::Of<TKClass_SurferScriptContainer>(), TK_KolvexClass::Of<TKClass_InterpolationExport>(),
         TK_KolvexClass::Of<TKClass_SystemPaperSizes>(),
+        // Users and portal links.
+        TK_KolvexClass::Of<TKClass_KolvexUsersConfig>(),
+        TK_KolvexClass::Of<TKClass_KolvexUsers>(),
+        TK_KolvexClass::Of<TKClass_KolvexUser>(),
+        TK_KolvexClass::Of<TKClass_KolvexUserWGISConfig>(),
+        TK_KolvexClass::Of<TKClass_FavouredURL>(),
+        TK_KolvexClass::Of<TKClass_FavouredURLs>(),
+        TK_KolvexClass::Of<TKClass_FavouredQueryURLs>(),
     };
     return classes;
 }
