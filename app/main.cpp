@@ -17,6 +17,9 @@
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/grid/KolvexCxViewClasses.h"
 
 #include <QtCore/QCommandLineParser>
@@ -62,10 +65,15 @@ void StartUserInterface()
     CreateKolvexErrorDlg();
     InitKDOSQLTrace();
     InstallKDODialogHooks();
+    // The frame-class registry, then (after the widget libraries have filled the frame name
+    // index in their start routines) the registration table.
+    InitFrameClassRegistry();
+    RegisterFrameClasses();
 }
 
 void StopUserInterface()
 {
+    FreeFrameClassRegistry();
     FreeKDOSQLTrace();
     FreeGlobalImageLists();
     FreeTransitionEffects();
