@@ -68,7 +68,8 @@ TKolvexCharacterPicker::TKolvexCharacterPicker(QWidget* owner)
             SetModalResult(mrOk);
     });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
-    connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+    connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        Grid->setCurrentCell(row, column);
         if (!CurrentCharacter().isEmpty())
             SetModalResult(mrOk);
     });

@@ -63,6 +63,8 @@ TKFRM_HTTP_ProxyConfig::TKFRM_HTTP_ProxyConfig(QWidget* owner)
     LBPassword = MakeLabel(FramePanel(), "LBPassword", kMsgPassword, 112);
     EDPassword = MakeEdit(FramePanel(), "EDPassword", 112);
     EDPassword->SetPasswordChar(u'*');
+    // "*" for every character, whatever the style's own mask character.
+    EDPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     SetPropertyTag(EDPassword, PropPassword);
     // The model checks the settings when the selection leaves the frame.
     SetAutoClassValid(true);
