@@ -9,6 +9,7 @@
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QDropEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QHeaderView>
 
 #include <memory>
@@ -209,6 +210,16 @@ void TFRM_Dlg_PropertyValueEnumeration::resizeEvent(QResizeEvent* event)
     BV1->PlaceComponent(BorderPanel, 4, h - 34, w - 8, 2, TKolvexBevel::bsTopLine, TKolvexBevel::bsLowered, false);
     BtOK->move(w - 60, h - 30);
     BtCancel->move(w - 32, h - 30);
+}
+
+void TFRM_Dlg_PropertyValueEnumeration::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        SetModalResult(mrOk);
+        return;
+    }
+    TKolvexDlgForm::keyPressEvent(event);
 }
 
 TK_Kolvex* TFRM_Dlg_PropertyValueEnumeration::SelectedPossible() const

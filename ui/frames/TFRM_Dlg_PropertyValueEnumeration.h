@@ -28,9 +28,10 @@ public:
     std::function<void(const QString& SourceName)> DropFrom;
 
     QStringList mimeTypes() const override;
+    // What a drag of the items carries: the list's name (the items are the list's selection).
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
 
 protected:
-    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -81,6 +82,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Enter confirms.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TK_Kolvex* SelectedPossible() const;

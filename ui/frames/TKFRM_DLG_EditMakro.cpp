@@ -113,7 +113,7 @@ TKFRM_DLG_EditMakro::TKFRM_DLG_EditMakro(QWidget* owner)
 
     // Layout: the editor above the splitter, the fields below it, the buttons at the bottom.
     auto* memoLayout = new QVBoxLayout(MemoPanel);
-    memoLayout->setContentsMargins(4, 4, 4, 0);
+    memoLayout->setContentsMargins(4, 0, 4, 0);
     memoLayout->addWidget(Makro);
     memoLayout->addWidget(RTFPanel);
     auto* rtfLayout = new QVBoxLayout(RTFPanel);
