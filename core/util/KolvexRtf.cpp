@@ -252,7 +252,7 @@ private:
         QString text;
         text.reserve(FText.size());
         for (QChar ch : std::as_const(FText)) {
-            if (ch == u'\t' || ch == kLineSeparator || ch.unicode() >= 0x20)
+            if (ch == u'\t' || (ch.unicode() >= 0x20 && ch.unicode() != 0xFFFC))
                 text.append(ch);
         }
         FText.clear();
@@ -777,7 +777,10 @@ void KolvexRtfToDocument(const QByteArray& rtf, QTextDocument* document)
         return;
     document->clear();
     if (!rtf.trimmed().startsWith("{\\rtf")) {
-        document->setPlainText(DecodeSystemCodePage(rtf));
+        // Plain text: its lines become paragraphs; control characters are no stored text.
+        QString text = DecodeSystemCodePage(rtf);
+        text.removeIf([](QChar ch) { return ch.unicode() < 0x20 ? ch != u'\t' && ch != u'\n' : ch.unicode() == 0xFFFC; });
+        document->setPlainText(text);
         return;
     }
     TRtfReader reader(rtf, document);

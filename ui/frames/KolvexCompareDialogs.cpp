@@ -628,12 +628,12 @@ void TDlg_CompareClasses::ExpandClick()
     TKolvexCxTreeListNode* root = CompareView->TopNode(0);
     if (!root)
         return;
-    TKolvexCxTreeListUpdate update(*CompareView);
-    root->setExpanded(true);
-    for (TKolvexCxTreeListNode* node : CompareView->AllNodes()) {
-        if (node != root)
+    {
+        TKolvexCxTreeListUpdate update(*CompareView);
+        for (TKolvexCxTreeListNode* node : CompareView->AllNodes())
             node->setExpanded(true);
     }
+    UpdateActionButtons();
 }
 
 void TDlg_CompareClasses::CollapseClick()
@@ -641,10 +641,12 @@ void TDlg_CompareClasses::CollapseClick()
     TKolvexCxTreeListNode* root = CompareView->TopNode(0);
     if (!root)
         return;
-    TKolvexCxTreeListUpdate update(*CompareView);
-    for (TKolvexCxTreeListNode* node : CompareView->AllNodes()) {
-        if (node != root)
-            node->setExpanded(false);
+    {
+        TKolvexCxTreeListUpdate update(*CompareView);
+        for (TKolvexCxTreeListNode* node : CompareView->AllNodes()) {
+            if (node != root)
+                node->setExpanded(false);
+        }
     }
     UpdateActionButtons();
 }
@@ -831,10 +833,26 @@ void TDlg_CompareProperties::Build()
         PNRightProps->hide();
         LeftCollView->show();
         RightCollView->show();
-        if (LeftCompareWork)
-            LeftCompareWork->ListViewUI_Build(LeftCollView);
-        if (RightCompareWork)
-            RightCompareWork->ListViewUI_Build(RightCollView);
+        // The compared collections themselves, each in its own order (the result trees keep
+        // the target's order on both sides). A result node links to the compared object of the
+        // other side.
+        const auto compared = [](const TK_Kolvex* partnerNode, const TK_Kolvex* fallback) {
+            const TK_KolvexCompare* data = partnerNode ? partnerNode->Compare_CompareInfo() : nullptr;
+            return data && data->FCompareClass ? data->FCompareClass : fallback;
+        };
+        const auto fill = [](TKolvexListView* list, const TK_Kolvex* collection) {
+            if (!collection)
+                return;
+            for (TK_Object* child : *collection) {
+                auto* item = ObjectAs<TK_Kolvex>(child);
+                if (!item || item->SortID == 0)
+                    continue;
+                TKolvexListItem* entry = list->AddObject(item->UserClassName(), item);
+                entry->SetImageIndex(item->ClassImageIndex());
+            }
+        };
+        fill(LeftCollView, compared(RightCompareWork, LeftCompareWork));
+        fill(RightCollView, compared(LeftCompareWork, RightCompareWork));
         TransparentPanel->hide();
     } else {
         const auto build = [this](TKolvexFrameHandler& handler, TKolvexPanel* host, TK_Kolvex* object) {
