@@ -95,8 +95,9 @@ TKFRM_DLG_EditMakro::TKFRM_DLG_EditMakro(QWidget* owner)
     StatBar->setFixedHeight(20);
     BTRight = new TKolvexSpeedButton(FieldCaptionPanel);
     BTRight->setObjectName(QStringLiteral("BTRight"));
-    BTRight->setArrowType(Qt::UpArrow);
     BTRight->setAutoRaise(true);
+    // Part of the design; it has no action of its own.
+    BTRight->hide();
     LBSearch = new TKolvexLabel(PNWork);
     LBSearch->setObjectName(QStringLiteral("LBSearch"));
     LBSearch->SetCaption(MessageText(kMsgSearch) + u':');
@@ -161,10 +162,6 @@ TKFRM_DLG_EditMakro::TKFRM_DLG_EditMakro(QWidget* owner)
         NodeDoubleClicked(dynamic_cast<TKolvexCxTreeListNode*>(item));
     });
     connect(EDSearch, &QLineEdit::textChanged, this, &TKFRM_DLG_EditMakro::SearchChanged);
-    connect(BTRight, &QToolButton::clicked, this, [this] {
-        if (TKolvexCxTreeListNode* leaf = SelectedLeaf(); leaf && !IsPickingType())
-            NodeDoubleClicked(leaf);
-    });
 }
 
 void TKFRM_DLG_EditMakro::Prepare(TK_Kolvex* AObject, qint32 APropID, TEditMacroType AMacroType,
@@ -177,7 +174,6 @@ void TKFRM_DLG_EditMakro::Prepare(TK_Kolvex* AObject, qint32 APropID, TEditMacro
     FMacro = AMacro;
     FSelectedFld = nullptr;
     ButtonHelp->setVisible(!IsPickingType());
-    BTRight->setVisible(!IsPickingType());
 }
 
 void TKFRM_DLG_EditMakro::showEvent(QShowEvent* event)

@@ -278,6 +278,12 @@ void TKFRM_GoogleConfiguration::SetupEdits()
     }
 }
 
+void TKFRM_GoogleConfiguration::SetFrameEditMode(bool EditMode)
+{
+    TK3PropertyFrame::SetFrameEditMode(EditMode);
+    FMemo_Template->setEnabled(EditMode && SpecialFunctionGoogleScriptEdit());
+}
+
 void TKFRM_GoogleConfiguration::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 {
     using namespace TKFRM_GoogleConfiguration_impl;

@@ -51,6 +51,8 @@ public:
     ~TKFRM_GoogleConfiguration() override;
 
     void SetupEdits() override;
+    // The template editor stays disabled without the special function.
+    void SetFrameEditMode(bool EditMode) override;
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     // The model's marker operations over the marker's stream property: a file with the

@@ -110,6 +110,13 @@ void TKFRM_HTTP_ProxyConfig::SetupEdits()
     UpdateState();
 }
 
+void TKFRM_HTTP_ProxyConfig::SetFrameEditMode(bool EditMode)
+{
+    TK3PropertyFrame::SetFrameEditMode(EditMode);
+    if (EditMode)
+        UpdateState();
+}
+
 void TKFRM_HTTP_ProxyConfig::UpdateState()
 {
     const bool use = CBUseProxy->isChecked();

@@ -24,6 +24,8 @@ public:
     explicit TKFRM_HTTP_ProxyConfig(QWidget* owner);
 
     void SetupEdits() override;
+    // Edit mode keeps the inputs that follow the use-proxy box in step with it.
+    void SetFrameEditMode(bool EditMode) override;
 
     TKolvexCheckBox* CBUseProxy = nullptr;
     TKolvexLabel* LBServer = nullptr;

@@ -249,6 +249,9 @@ TEST_F(GoogleFrameTest, TheTemplateChangesOnlyWithTheSpecialFunction)
     TKFRM_GoogleConfiguration* frame = Show();
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->FMemo_Template->isEnabled());
+    frame->SetFrameEditMode(true);
+    EXPECT_FALSE(frame->FMemo_Template->isEnabled());
+    EXPECT_TRUE(frame->Spin_ZoomLevel->isEnabled());
     // A paste into the template is refused with a message, also when the editor takes keys.
     frame->FMemo_Template->setEnabled(true);
     frame->FMemo_Template->setFocus();
@@ -426,6 +429,12 @@ TEST_F(ProxyFrameTest, InputsFollowTheUseProxyBoxAndKeepTheirValues)
     EXPECT_EQ(frame->EDUserID->Text(), QStringLiteral("geologist"));
     EXPECT_EQ(frame->EDPassword->text(), QStringLiteral(" old "));
     EXPECT_EQ(frame->EDPassword->displayText(), QStringLiteral("*****"));
+
+    // Edit mode switched off and on again keeps them as the box says.
+    frame->SetFrameEditMode(false);
+    frame->SetFrameEditMode(true);
+    EXPECT_FALSE(frame->EDServer->isEnabled());
+    EXPECT_TRUE(frame->CBUseProxy->isEnabled());
 
     QTest::mouseClick(frame->CBUseProxy, Qt::LeftButton, {}, QPoint(5, frame->CBUseProxy->height() / 2));
     EXPECT_TRUE(Proxy->GetPVBoolean(1));
