@@ -26,6 +26,9 @@
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/grid/KolvexCxViewClasses.h"
 
 #include <QtCore/QCommandLineParser>
@@ -83,12 +86,17 @@ void StartUserInterface()
         const TKClass_KolvexConfig* config = ProgramConfig();
         return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
     });
+    // The frame-class registry, then (after the widget libraries have filled the frame name
+    // index in their start routines) the registration table.
+    InitFrameClassRegistry();
     StartConfigFrames();
+    RegisterFrameClasses();
 }
 
 void StopUserInterface()
 {
     StopConfigFrames();
+    FreeFrameClassRegistry();
     FreeKDOSQLTrace();
     FreeGlobalImageLists();
     FreeTransitionEffects();
