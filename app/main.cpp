@@ -11,6 +11,7 @@
 #include "db/connection/KDO_Database.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
+#include "db/project/ProjectDatabaseClasses.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
@@ -49,6 +50,7 @@ void StartModel()
     InitKolvexClassRegistry();
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
+    RegisterProjectDatabaseClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
     RegisterDictionaryClasses();
