@@ -11,6 +11,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_fixture.h"
+#include "tests/db/project/PJ_TestPrint.h"
 #include "tests/db/project/PJ_TestListView.h"
 
 #include <QtCore/QDateTime>
