@@ -273,8 +273,10 @@ public:
     // flags false.
     void MEASUREMENTS_LoadSystemData();                               // PJ_TC_Measurements.cpp
     void DOCUMENTS_Check(bool IsEmptyOneTableDB);                     // PJ_TC_Documents.cpp
-    // Deleting a project's measurements and documents (the measurement register only while
-    // the data types are not read; documents only with archive tables).
+
+    // --- A project's measurements and documents, deleted with the project. The measurements
+    // are those of the measurement register while the data types are not read; documents
+    // exist only with the archive tables, which are not looked for yet.
     void MEASUREMENTS_DeleteProject(const QString& ProjectID);        // PJ_TC_Measurements.cpp
     void DOCUMENTS_DeleteADCObjects(const QString& PRJID, qint32 LOCID);   // PJ_TC_Documents.cpp
     // The positions of the sample register's two optional columns.

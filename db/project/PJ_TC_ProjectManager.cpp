@@ -1,6 +1,8 @@
 // The project manager LOCPRMGR and the project list.
 #include "db/project/PJ_TC.h"
 
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigDatabase.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
@@ -638,6 +640,7 @@ void TPJO_Database::PROJECT_Delete(const TKClass_ProjectParams& ProjectParams)
 
 bool TPJO_Database::GeotechnicalProjectDialogSetting()
 {
-    // The database section of the main ini file is not read yet.
-    return false;
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    const TKClass_KolvexConfigDatabase* database = config ? config->ConfigDatabase() : nullptr;
+    return database && database->GeotechnicalProjectDialog();
 }

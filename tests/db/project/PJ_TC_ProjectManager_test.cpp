@@ -1,6 +1,7 @@
 #include "db/project/PJ_TC.h"
 
 #include "config/KolvexConfigServices.h"
+#include "config/TK_KolvexConfig.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
@@ -632,6 +633,37 @@ INSTANTIATE_TEST_SUITE_P(Backends, ProjectDeleteTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),
                          KDOTestBackendName);
+
+// An empty database takes the choice of the main ini file's database section.
+TEST_P(ProjectManagerTest, AnEmptyDatabaseTakesTheGeotechnicalChoiceOfTheConfiguration)
+{
+    Dictionaries dictionaries;
+    dictionaries.Items = {QStringLiteral("K1GEOZON")};
+    InstallKolvexConfigDictionaries(&dictionaries);
+    FPrefix = QStringLiteral("KEMPTY");
+    for (const bool dialog : {true, false}) {
+        SCOPED_TRACE(dialog);
+        Db().KDO_CloseDataBase();
+        Define({QStringLiteral("[Database]"),
+                QStringLiteral("GeotechnicalProjectDialog=") + (dialog ? QStringLiteral("1") : QStringLiteral("0"))});
+        CreateProgramConfig(FTemp->path());
+        {
+            // The connection keeps the test's definitions; the program configuration answers
+            // for its database section.
+            TKDOSystemConfigGuard definitions(*FConfig);
+            Open();
+            ASSERT_TRUE(Db().IsOpen());
+            ASSERT_TRUE(Db().EmptyDatabase());
+            EXPECT_EQ(Db().QUARNEProjectManager, dialog);
+            Db().KDO_CloseDataBase();
+        }
+        FreeProgramConfig();
+    }
+    // Without the configuration there is no geotechnical manager.
+    Define();
+    Open();
+    EXPECT_FALSE(Db().QUARNEProjectManager);
+}
 
 INSTANTIATE_TEST_SUITE_P(Backends, ProjectManagerTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
