@@ -1,5 +1,6 @@
 #include "core/legacy/KL3_ColumnElements.h"
 
+#include "core/collections/TStringList.h"
 #include "core/legacy/KL3_Dictionaries.h"
 #include "core/legacy/KL3_GraphicDocuments.h"
 #include "tests/core/legacy/KL3_Graphic_fixture.h"

@@ -412,52 +412,98 @@ TEST_F(GraphicDocumentTest, EveryGraphicIdIsRegistered)
     EXPECT_EQ(CaughtErrorId(RegisterOldGraphicClasses), 3209);
 }
 
-// Damaged documents, layouts and layout lists: each defect class fails with the system's errors.
-TEST_F(GraphicDocumentTest, DamagedFiles)
+// Each reader of a graphic family, through its owner's entry point, fails on every defect class
+// with the system's errors and leaves text mode 3, the graphic versions and the scene flag as
+// they must be.
+TEST_F(GraphicDocumentTest, EveryReaderRejectsEachDefectClass)
 {
     const QString badBlock = QStringLiteral("The file has an internal error (bad block).");
-    for (const QString& name : {QStringLiteral("kgf_0_9.kgf"), QStringLiteral("kgf_0_15.kgf"), QStringLiteral("kll_0_13.kll")}) {
-        const QByteArray good = LegacyFixture(name);
-        ASSERT_FALSE(good.isEmpty()) << name.toStdString();
-        for (const qsizetype cut : {qsizetype(40), good.size() / 3, good.size() / 2, good.size() - 1})
-            EXPECT_TRUE(ErrorLines(ReadError(good.left(cut))).contains(badBlock)) << name.toStdString() << " cut " << cut;
+    const auto documentStart = [](const char* identifier) {
+        TOldBytes b;
+        b.Obj(3000).Header(identifier, 0, 15).U8(0).I16(0).U8(0).Zeros(17);
+        return b;
+    };
+    const auto sceneStart = [](int id, const char* identifier) {
+        TOldBytes b;
+        b.Obj(id).Header(identifier, 0, 8).U16(1).U16(1).Real48(0).Real48(0).Bool(false).Bool(false).Bool(false);
+        return b;
+    };
+    const struct {
+        const char* name;
+        TOldStreamFamily family;
+        TKClass root;
+        QByteArray good, otherHeader, newer, huge, unknown;
+    } readers[] = {
+        {"document", osf_Graphic, ClassOf<TKL_Coll>(), OldGraphicFile(15), OldLayoutListFile(13), OldGraphicFile(18),
+         TOldBytes(documentStart("Kolvex20-CADGRF")).I32(0x7FFFFFFF).Zeros(8),
+         TOldBytes(documentStart("Kolvex20-CADGRF")).I32(1).Obj(3999)},
+        {"layout", osf_Layout, ClassOf<TKL_Coll>(), OldGraphicFile(9, true), OldGraphicFile(9), OldGraphicFile(18, true),
+         TOldBytes(documentStart("Kolvex20-CADSHB")).I32(0x10000000),
+         TOldBytes(documentStart("Kolvex20-CADSHB")).I32(1).Obj(3999)},
+        {"layout list", osf_LayoutList, ClassOf<TKL_LayoutList>(), OldLayoutListFile(13), OldSectionSceneFile(8),
+         OldLayoutListFile(18), TOldBytes().Obj(3006).Header("Kolvex20-LAYLST", 0, 13).U8(0).Obj(50).I32(0x7FFFFFFF),
+         TOldBytes().Obj(3006).Header("Kolvex20-LAYLST", 0, 13).U8(0).Obj(50).I32(1).Obj(3999)},
+        {"section scenes", osf_SectionScenes, ClassOf<TKLO_SScenen>(), OldSectionSceneFile(8), OldSitePlanSceneFile(8),
+         OldSectionSceneFile(18), TOldBytes(sceneStart(3101, "Kolvex20-SSCENE")).Obj(50).I32(0x7FFFFFFF),
+         TOldBytes(sceneStart(3101, "Kolvex20-SSCENE")).Obj(50).I32(1).Obj(3999)},
+        {"site-plan scenes", osf_SitePlanScenes, ClassOf<TKLO_PScenen>(), OldSitePlanSceneFile(12),
+         OldSectionSceneFile(12), OldSitePlanSceneFile(18), TOldBytes(sceneStart(3109, "Kolvex20-PSCENE")).Obj(50).I32(0x40000000),
+         TOldBytes(sceneStart(3109, "Kolvex20-PSCENE")).Obj(50).I32(1).Obj(3999)},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.name);
+        const auto load = [&](const QByteArray& bytes) {
+            SetGraphVersion(11);
+            bool converted = false;
+            const QStringList lines = ErrorLinesOf([&] {
+                TKolvexStream stream(bytes);
+                LoadOldOrClassStream(stream, r.family, r.root, 0, [&](TSObject&) { converted = true; }, [] {});
+            });
+            EXPECT_FALSE(converted);
+            EXPECT_EQ(StreamTextMode(), 3);
+            EXPECT_FALSE(SceneFileLoading());
+            const bool sceneFile = r.family == osf_SectionScenes || r.family == osf_SitePlanScenes;
+            EXPECT_EQ(OldStreamLVLo(osf_Graphic), sceneFile ? 11 : 17);
+            return lines;
+        };
+        // The good file loads.
+        SetGraphVersion(11);
+        TKolvexStream stream(r.good);
+        bool converted = false;
+        LoadOldOrClassStream(stream, r.family, r.root, 0, [&](TSObject&) { converted = true; }, [] {});
+        EXPECT_TRUE(converted);
+        // Truncated anywhere after the header.
+        for (const qsizetype cut : {qsizetype(30), r.good.size() / 4, r.good.size() / 2, r.good.size() - 1})
+            EXPECT_TRUE(load(r.good.left(cut)).contains(badBlock)) << "cut " << cut;
+        EXPECT_TRUE(load(r.otherHeader).value(0).startsWith(QStringLiteral("The object type is not")));
+        EXPECT_TRUE(load(r.newer).value(0).startsWith(QStringLiteral("The file version number is higher than 0.17")));
+        EXPECT_TRUE(load(r.huge).contains(badBlock));
+        const QStringList unknown = load(r.unknown);
+        EXPECT_TRUE(unknown.contains(QStringLiteral("Class 3999 not found."))) << unknown.join(u'|').toStdString();
+        EXPECT_TRUE(unknown.contains(badBlock));
     }
-    // Bad header and newer version through the owners' entry point.
-    for (const auto& c : {std::pair<QByteArray, quint16>{OldLayoutListFile(13), 1633},
-                          std::pair<QByteArray, quint16>{OldGraphicFile(18), 1627}}) {
-        TKolvexStream stream(c.first);
-        EXPECT_EQ(CaughtErrorId([&] {
-                      LoadOldOrClassStream(stream, osf_Graphic, ClassOf<TKL_Coll>(), 0, [](TSObject&) {}, [] {});
-                  }),
-                  c.second);
-        EXPECT_EQ(StreamTextMode(), 3);
-        EXPECT_EQ(OldStreamLVLo(osf_Graphic), 17);
-    }
-    // A huge item count fails before anything is allocated; so do huge collections inside.
-    TOldBytes huge;
-    huge.Obj(3000).Header("Kolvex20-CADGRF", 0, 15).U8(0).I16(0).U8(0).Zeros(17).I32(0x7FFFFFFF).Zeros(8);
-    EXPECT_TRUE(ErrorLines(ReadError(huge)).contains(badBlock));
+}
+
+// Objects of another class where a layout names one: a damaged file.
+TEST_F(GraphicDocumentTest, ObjectsOfAnotherClassAreDamage)
+{
+    const QString badBlock = QStringLiteral("The file has an internal error (bad block).");
     TOldBytes group;
     TOldGraphicWriter(group, 15).Group(3031, 20, 0, nullptr);
     QByteArray bytes = group.Data();
     bytes.chop(4);  // the element count 0 becomes a huge one
-    TOldBytes patched;
-    patched.Raw(bytes).I32(0x10000000);
     SetGraphVersion(15);
-    EXPECT_TRUE(ErrorLines(ReadError(patched)).contains(badBlock));
-    // An unknown id among the items, an item of another class, a layout that is no document.
-    TOldBytes unknown;
-    unknown.Obj(3000).Header("Kolvex20-CADGRF", 0, 15).U8(0).I16(0).U8(0).Zeros(17).I32(1).Obj(3999);
-    const QStringList lines = ErrorLines(ReadError(unknown));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Class 3999 not found."))) << lines.join(u'|').toStdString();
-    EXPECT_TRUE(lines.contains(badBlock));
-    TOldBytes otherClass;
-    otherClass.Obj(3000).Header("Kolvex20-CADGRF", 0, 15).U8(0).I16(0).U8(0).Zeros(17).I32(1);
-    otherClass.Obj(3001).U8(1).Text(QStringLiteral("Layer")).I32(1).U16(0);
-    EXPECT_TRUE(ErrorLines(ReadError(otherClass)).contains(badBlock));
+    EXPECT_TRUE(ErrorLines(ReadError(TOldBytes().Raw(bytes).I32(0x10000000))).contains(badBlock));
+    TOldBytes item;
+    item.Obj(3000).Header("Kolvex20-CADGRF", 0, 15).U8(0).I16(0).U8(0).Zeros(17).I32(1);
+    item.Obj(3001).U8(1).Text(QStringLiteral("Layer")).I32(1).U16(0);
+    EXPECT_TRUE(ErrorLines(ReadError(item)).contains(badBlock));
     TOldBytes notALayout;
     notALayout.Obj(3006).Header("Kolvex20-LAYLST", 0, 12).U8(0).Coll(1, [&](int) { notALayout.Obj(71).I16(1); }).U8(0);
     EXPECT_TRUE(ErrorLines(ReadError(notALayout)).contains(badBlock));
+    TOldBytes layers;
+    layers.SortedColl(3002, 1, [&](int) { layers.Obj(3004).Real48(1).Text(QStringLiteral("m")); });
+    EXPECT_TRUE(ErrorLines(ReadError(layers)).contains(badBlock));
 }
 
 } // namespace
