@@ -103,7 +103,15 @@ TEST_F(ColumnElementTest, LayerColumnWellAndTableVersionBranches)
         EXPECT_TRUE(table.CheckEmptyLines);
         EXPECT_EQ(table.CheckColBeg, 2);
         ASSERT_TRUE(table.MessSelections);
-        EXPECT_EQ(table.MessSelections->Count(), lo > 13 ? 2 : 1);
+        ASSERT_EQ(table.MessSelections->Count(), lo > 13 ? 2 : 1);
+        if (lo <= 13) {
+            // No selections in the file: exactly one empty data selection.
+            const TIVO_DatSelection* added = table.MessSelections->Item(0);
+            EXPECT_TRUE(added->IV_Name.isEmpty());
+            EXPECT_TRUE(added->IV_Desc.isEmpty());
+            EXPECT_EQ(added->IV_Options, 0);
+            EXPECT_EQ(added->SelectorCount(), 0);
+        }
     }
 }
 
