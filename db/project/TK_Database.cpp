@@ -3,6 +3,7 @@
 #include "core/model/TK_KolvexObjectPath.h"
 #include "core/model/TK_Property.h"
 #include "db/project/PJ_ProjectObjects.h"
+#include "db/project/PJ_Services.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_ProjectParams.h"
@@ -115,6 +116,18 @@ TK_Kolvex* TKClass_Database::ObjectPathLastItem(TKClass_KolvexObjectPathItem* pa
 
 TK_Kolvex* TKClass_Database::ObjectPathFindItem(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem)
 {
+    if (kolvexClassGUID == KQQueryClassID && pathItem) {
+        TK_Kolvex* query = KolvexSystemQueries().FindSystemQueryByFileName(pathItem->KolvexObjectIdentifier());
+        if (!query) {
+            pathItem->SetStateInvalidObjectIdentifier();
+            return nullptr;
+        }
+        pathItem->SetState(cpts_Successful, QString());
+        TKOwned<TK_Kolvex> copy = query->CreateCopy();
+        TK_Kolvex* result = copy.get();
+        pathItem->SetKolvexClassInstance(std::move(copy));
+        return result;
+    }
     TK_Kolvex* found = TK_Kolvex::ObjectPathFindItem(kolvexClassGUID, pathItem);
     if (!found || !FKDODatabase || !FKDODatabase->IsOpen())
         return found;

@@ -58,8 +58,10 @@ public:
     QString ObjectPathCollectionItemIdentifier() const override { return DatabaseName(); }
     // While the database is open children 4 and 5 are filled from it; the entry itself.
     TK_Kolvex* ObjectPathLastItem(TKClass_KolvexObjectPathItem* pathItem) override;
-    // The base look-up; a found measurement description is filled from the open database, a
-    // found projects child with the project list of the open database.
+    // Class id 416: a copy of the system query whose file name is the step's identifier (none
+    // found: the step is marked invalid); the copy is not executed. Other ids: the base look-up;
+    // a found measurement description is filled from the open database, a found projects child
+    // with the project list of the open database.
     TK_Kolvex* ObjectPathFindItem(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem) override;
     // Frees what only object-path reads fill (children 4 and 5 emptied).
     void ObjectPathReduceData() override;

@@ -17,6 +17,8 @@
 #include "db/project/TK_PathItemOptionsDatabase.h"
 #include "db/project/TK_ProjectParams.h"
 #include "db/project/TK_SystemConfiguration.h"
+#include "db/project/TK_KQQuery.h"
+#include "config/KolvexConfigServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_SystemStructures.h"
 #include "tests/db/connection/KDO_Connection_fixture.h"
@@ -49,6 +51,18 @@ protected:
 };
 
 using namespace Qt::StringLiterals;
+
+// Stand-ins for the two configuration classes the system configuration hands out.
+class TKClass_TestRegistration : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_TestRegistration, TK_Kolvex)
+protected:
+    TKClass_TestRegistration() = default;
+};
+class TKClass_TestGround : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_TestGround, TK_Kolvex)
+protected:
+    TKClass_TestGround() = default;
+};
 
 namespace TK_Databases_test {
 namespace {
@@ -629,6 +643,89 @@ TEST_F(DatabaseListTest, PathsReachTheListAndOpenTheAddressedDatabase)
     path->PathItem(2)->SetKolvexObjectIdentifier(u"Nowhere"_s);
     EXPECT_EQ(FRoot->API_ReadObject(path.get()), nullptr);
     EXPECT_EQ(path->PathItem(2)->PathItemState(), cpts_InvalidObjectIdentifier);
+}
+
+class TTestSystemQueries : public IKolvexSystemQueries {
+public:
+    TK_Kolvex* FindReplaceDefaultQuery(TKDODatabase&, TKQ_QueryResultType, const QString&) override { return nullptr; }
+    TK_Kolvex* FindSystemQueryByFileName(const QString& FileName) override
+    {
+        return FileName.compare(u"wells.kq"_s, Qt::CaseInsensitive) == 0 ? Query.get() : nullptr;
+    }
+    TKOwned<TK_Kolvex> LoadLayerQueryIgnExc(const QString&) override { return {}; }
+    TKOwned<TK_Kolvex> Query;
+};
+
+class TTestConfigDictionaries : public IKolvexConfigDictionaries {
+public:
+    bool HasRegistrationItem(const QString&) const override { return false; }
+    TK_Kolvex* DictionaryRegistrationObject() const override { return Registration.get(); }
+    TK_Kolvex* FindGroundDescriptionConfiguration(const QString& name) const override
+    {
+        return name.compare(u"GEO"_s, Qt::CaseInsensitive) == 0 ? Ground.get() : nullptr;
+    }
+    TKOwned<TK_Kolvex> Registration;
+    TKOwned<TK_Kolvex> Ground;
+};
+
+TEST_F(DatabaseListTest, SystemQueriesAndConfigurationObjectsAreFoundByPath)
+{
+    Configure({{QStringLiteral("A"), QStringLiteral("a.sqlite")}});
+    TTestSystemQueries queries;
+    queries.Query = CreateObjectQuery();
+    ObjectQueryOf(queries.Query.get())->SetQueryName(u"Wells"_s);
+    IKolvexSystemQueries* previousQueries = InstallKolvexSystemQueries(&queries);
+    TTestConfigDictionaries dictionaries;
+    dictionaries.Registration = TK_Kolvex::CreateRoot(TK_KolvexClass::Of<TK_Kolvex>());
+    dictionaries.Ground = TK_Kolvex::CreateRoot(TK_KolvexClass::Of<TK_Kolvex>());
+    IKolvexConfigDictionaries* previousDictionaries = InstallKolvexConfigDictionaries(&dictionaries);
+
+    struct Case {
+        QStringList Steps;        // class name and identifier after the application step
+        bool Found;
+        TKolvexObjectPathItemState LastState;
+    };
+    const QList<Case> cases = {
+        {{u"Databases"_s, QString(), u"Database"_s, u"A"_s, u"KQQuery"_s, u"WELLS.kq"_s}, true, cpts_Successful},
+        {{u"Databases"_s, QString(), u"Database"_s, u"A"_s, u"KQQuery"_s, u"none.kq"_s}, false,
+         cpts_InvalidObjectIdentifier},
+        {{u"SystemConfiguration"_s, QString(), u"DictionaryRegistration"_s, QString()}, true, cpts_Successful},
+        {{u"SystemConfiguration"_s, QString(), u"GroundDescriptionConfiguration"_s, u"geo"_s}, true, cpts_Successful},
+        {{u"SystemConfiguration"_s, QString(), u"GroundDescriptionConfiguration"_s, u"other"_s}, false,
+         cpts_InvalidObjectIdentifier},
+    };
+    // The steps name the classes registered under the two ids (test classes where this
+    // executable has none).
+    if (!GetKolvexClass(930))
+        RegisterModelClass<TKClass_TestRegistration>(930);
+    if (!GetKolvexClass(563))
+        RegisterModelClass<TKClass_TestGround>(563);
+    const QString registrationName = GetKolvexClass(930)->ClassName().mid(8);
+    const QString groundName = GetKolvexClass(563)->ClassName().mid(8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Steps.join(u'/').toStdString());
+        TKOwned<TKClass_KolvexObjectPath> path = TK_Kolvex::CreateRoot<TKClass_KolvexObjectPath>();
+        path->AddPathItem(u"KolvexApplication"_s);
+        for (qsizetype i = 0; i + 1 < c.Steps.size(); i += 2) {
+            QString name = c.Steps[i];
+            if (name == u"DictionaryRegistration")
+                name = registrationName;
+            else if (name == u"GroundDescriptionConfiguration")
+                name = groundName;
+            path->AddPathItem(name, c.Steps[i + 1], false);
+        }
+        TK_Kolvex* found = FRoot->API_ReadObject(path.get());
+        EXPECT_EQ(found != nullptr, c.Found);
+        EXPECT_EQ(path->PathItem(path->PathItemCount() - 1)->PathItemState(), c.LastState);
+        if (found && c.Steps[0] == u"Databases") {
+            // A copy of the system query, held by the step.
+            EXPECT_NE(found, queries.Query.get());
+            EXPECT_EQ(path->PathItem(path->PathItemCount() - 1)->KolvexClassInstance(), found);
+            EXPECT_EQ(ObjectQueryOf(found)->QueryName(), u"Wells");
+        }
+    }
+    InstallKolvexConfigDictionaries(previousDictionaries);
+    InstallKolvexSystemQueries(previousQueries);
 }
 
 TEST_F(DatabaseListTest, InsertsUnderAReadOnlyDatabaseAreRefusedByTheInstalledRightsCheck)

@@ -94,7 +94,7 @@ TEST_F(ChooseLinkDBTest, PresetNameIsSelectedAndOKTakesTheChosenDatabase)
         hint = dialog->LBHint()->text();
         okAtShow = dialog->OKButton()->isEnabled();
         selected = dialog->DBListView()->GetFirstSelected() ? dialog->DBListView()->GetFirstSelected()->Caption() : QString();
-        focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        focus = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
         dialog->DBListView()->UnSelectAll();
         okAfterClear = dialog->OKButton()->isEnabled();
         // The user picks another entry with the mouse and confirms.
