@@ -4,6 +4,7 @@
 // change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "db/project/PJ_TC.h"
 
 #include <QtCore/QString>
 
@@ -13,7 +14,6 @@
 class TKClass_DatabaseProjects;
 class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
-class TPJO_Database;
 
 // The ids the class-id table gives the database list and its neighbours.
 constexpr quint16 SystemConfigurationClassID = 1064;
