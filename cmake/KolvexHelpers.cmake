@@ -40,6 +40,13 @@ if(KOLVEX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lld links the large test programs several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" KOLVEX_HAS_LLD)
+if(KOLVEX_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Headers every target precompiles. Precompiled headers name their build folder, which would
 # keep ccache from serving a clone in another folder: with ccache they are off by default.
 if(KOLVEX_CCACHE)
@@ -107,6 +114,8 @@ function(_kolvex_common target)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
   target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  # Resources without time stamps: a fresh checkout gives the same rcc output, so ccache hits.
+  set_target_properties(${target} PROPERTIES AUTORCC_OPTIONS "--format-version;1")
   if(KOLVEX_UNITY AND NOT C_NO_UNITY)
     _kolvex_unity(${target})
   endif()
