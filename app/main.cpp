@@ -17,6 +17,7 @@
 #include "db/connection/KDO_Database.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
+#include "db/project/ProjectDatabaseClasses.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
@@ -58,6 +59,7 @@ void StartModel()
     InitKolvexClassRegistry();
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
+    RegisterProjectDatabaseClasses();
     // The collections first: the previous version's files hold them (TColl, 50). The start-up
     // routines of the configuration take these over.
     RegisterCollStreamClasses();
