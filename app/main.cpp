@@ -11,6 +11,7 @@
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
+#include "dictionaries/frames/DictionaryGridServices.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -64,10 +65,12 @@ void StartUserInterface()
     CreateKolvexErrorDlg();
     InitKDOSQLTrace();
     InstallKDODialogHooks();
+    InstallDictionaryGridServices();
 }
 
 void StopUserInterface()
 {
+    UninstallDictionaryGridServices();
     FreeKDOSQLTrace();
     FreeGlobalImageLists();
     FreeTransitionEffects();

@@ -389,10 +389,11 @@ void TKClass_Dictionary::ConvertOldDictionary(const TKBaseObject& source)
     description->SetDescriptor(dic.Descriptor);
     description->SetDisplayName(dic.DisplayName);
     description->SetOptions(quint32(dic.DicOptions));
-    description->SetLanguageID(quint16(dic.Dic_DefTrc));
+    // Languages of the previous version are 8-bit: the low byte, as its own lookups read it.
+    const int defaultLanguage = dic.Dic_DefTrc & 0xFF;
+    description->SetLanguageID(quint16(defaultLanguage));
     description->SetDelimiters(dic.Dic_Char);
     description->PrepareDelimiters();
-    const int defaultLanguage = dic.Dic_DefTrc;
 
     // 3. and 4. The codes with their texts, signs and types.
     TKClass_DictionaryCodes* codes = Codes();
