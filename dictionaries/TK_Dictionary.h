@@ -31,14 +31,9 @@ class TObjPointerColl;
 // The text kinds a coded text is read or translated into.
 using TWB_WhatText = TTranslateTextKind;
 
-// The build options of the default long-text lists. dicblo_AddEmptyEntry has the value of the
-// grid's constant of the same name.
-enum TDictionaryBuildListOption : quint8 {
-    dicblo_AddEmptyEntry = 0x1,         // an empty first entry
-    dicblo_OrderByTreeStructure = 0x2,  // in the order of the class tree instead of alphabetically
-};
-Q_DECLARE_FLAGS(TDictionaryBuildListOptions, TDictionaryBuildListOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TDictionaryBuildListOptions)
+// The build options of the default long-text lists (TDictionaryBuildListOptions with
+// dicblo_AddEmptyEntry and dicblo_OrderByTreeStructure) are declared with the dictionary
+// interface in tables/KolvexTableServices.h, which the grid shares.
 
 // The three search settings of the whole run, shared by the dictionaries and the code search
 // dialog; not stored.

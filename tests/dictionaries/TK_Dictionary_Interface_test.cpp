@@ -1,6 +1,5 @@
 #include "dictionaries/TK_Dictionary.h"
 
-#include "dictionaries/DictionaryGridAnswers.h"
 #include "dictionaries/DictionaryOptions.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "tables/KolvexTableServices.h"
@@ -10,22 +9,6 @@
 
 namespace TK_Dictionary_Interface_test {
 namespace {
-
-// A registration that holds the soil dictionary under its descriptor.
-class TSoilRegistration final : public IKolvexDictionaryRegistration {
-public:
-    explicit TSoilRegistration(TKClass_Dictionary* soil)
-        : FSoil(soil)
-    {
-    }
-    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
-    {
-        return descriptor.compare(QStringLiteral("BODEN"), Qt::CaseInsensitive) == 0 ? FSoil : nullptr;
-    }
-
-private:
-    TKClass_Dictionary* FSoil;   // not owned
-};
 
 class DictionaryInterfaceTest : public SoilDictionaryFixture {
 protected:
@@ -92,29 +75,6 @@ TEST_F(DictionaryInterfaceTest, TheTableLayerInterface)
                                            TTranslateTextKind::Klartext),
               QStringLiteral("S,fS"));
     EXPECT_EQ(dictionary.RecodeInputCodes(QStringLiteral("S,fS"), false, 2), QStringLiteral("S,fS"));
-}
-
-// The answers the grid's double (tests/ui/grid/Grid_fixture.h) assumes: the default long texts
-// of a class without the grid's own empty entry, SEP3 from the description.
-TEST_F(DictionaryInterfaceTest, TheGridAnswers)
-{
-    TSoilRegistration registration(Soil.get());
-    IKolvexDictionaryRegistration* previous = InstallKolvexDictionaryRegistration(&registration);
-    EXPECT_EQ(DictionaryGridDefaultLongs(QStringLiteral("boden"), QStringLiteral("U\tBIND")),
-              QStringList({"Schluff", "Ton"}));
-    EXPECT_EQ(DictionaryGridDefaultLongs(QStringLiteral("BODEN"), QString()).size(), 12);
-    EXPECT_EQ(DictionaryGridDefaultLongs(QStringLiteral("BODEN"), QStringLiteral("U\tNONE")), QStringList());
-    EXPECT_EQ(DictionaryGridDefaultLongs(QStringLiteral("OTHER"), QString()), QStringList());
-    EXPECT_FALSE(DictionaryGridIsSEP3(QStringLiteral("BODEN")));
-    Soil->Description()->SetOptions(DictionaryOptions::SEP3);
-    EXPECT_TRUE(DictionaryGridIsSEP3(QStringLiteral("boden")));
-    EXPECT_FALSE(DictionaryGridIsSEP3(QStringLiteral("OTHER")));
-    // A code without long text gives no second empty line.
-    AddCode(Soil->Codes(), QStringLiteral("E"), QString());
-    Soil->REFRESH_CodesRuntimes();
-    EXPECT_EQ(DictionaryGridDefaultLongs(QStringLiteral("BODEN"), QString()).size(), 12);
-    InstallKolvexDictionaryRegistration(previous);
-    EXPECT_FALSE(DictionaryGridIsSEP3(QStringLiteral("BODEN")));
 }
 
 } // namespace
