@@ -1,4 +1,7 @@
+#include "app/KolvexProgramServices.h"
 #include "config/ClassIDRegistry.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSystem.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -12,6 +15,7 @@
 #include "db/connection/dialogs/KDO_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -47,6 +51,7 @@ void StartModel()
     InitStreamClassRegistry();
     InitKolvexClassRegistry();
     RegisterStreamClasses();
+    RegisterMeasurementsModelClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
     RegisterDictionaryClasses();
@@ -54,6 +59,7 @@ void StartModel()
     TKClass_StringResources::SetUserLanguageFromRegistry();
     RegisterModelClipboardFormats();
     InstallRecordUserNameSource(&GetWindowsUserName);
+    InstallKolvexProgramServices();
 }
 
 void StartUserInterface()
@@ -65,6 +71,10 @@ void StartUserInterface()
     CreateKolvexErrorDlg();
     InitKDOSQLTrace();
     InstallKDODialogHooks();
+    UiContext::Get().SetLongHelpShortCutGetter([] {
+        const TKClass_KolvexConfig* config = ProgramConfig();
+        return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
+    });
     InstallDictionaryGridServices();
 }
 
@@ -84,6 +94,18 @@ void StopModel()
     FreeStreamClassRegistry();
 }
 
+// The arguments for the parser: the start switches of the configuration ("-service", "-ti",
+// "-af", "-em") are read by the configuration and left out here.
+QStringList ParserArguments(const QStringList& arguments)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i == 0 || !IsStartInfoSwitch(arguments.at(i)))
+            result.append(arguments.at(i));
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -94,12 +116,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KOLVEX_VERSION));
 
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("SQLite project database to open"));
-    parser.process(app);
+    // Unknown arguments are ignored, as the start information ignores them.
+    parser.parse(ParserArguments(QApplication::arguments()));
+    if (parser.isSet(helpOption))
+        parser.showHelp();
+    if (parser.isSet(versionOption))
+        parser.showVersion();
 
     StartModel();
+    CreateProgramConfig(QString());
     StartUserInterface();
     int result = 1;
     {
@@ -126,6 +154,7 @@ int main(int argc, char* argv[])
     }
     FreeKolvexErrorDlg();
     StopUserInterface();
+    FreeProgramConfig();
     StopModel();
     return result;
 }

@@ -412,7 +412,16 @@ const xmlNode* findElement(const xmlDoc* document, const QByteArray& name)
 void appendProperty(TK_KolvexLoaded& loaded, TK_PropertyClass cls, quint8 ident, const QString& text)
 {
     TKOwned<TK_Property> property = TK_Property::Create(cls, ident);
-    SetClassXMLValueText(*property, text);
+    try {
+        SetClassXMLValueText(*property, text);
+    } catch (const EConvertError& e) {
+        // An impossible date or time is a fault of the document, reported as the others are.
+        if (!dynamic_cast<TK_PropertyDateTime*>(property.get()) && !dynamic_cast<TK_PropertyTime*>(property.get()))
+            throw;
+        EKolvexError error = EKolvexError::CreateRes(kMsgBadBlock);
+        error.AddErrorLine(e.Message());
+        throw error;
+    }
     loaded.Insert(property.get());
     (void)property.release();
 }
@@ -448,10 +457,14 @@ void fillLoaded(TK_KolvexLoaded& loaded, const xmlNode* element, int depth)
         if (attribute->name[0] != 'P')
             continue;
         const QString name = fromXml(attribute->name);
+        // The ident is every digit after the "P" (at least two, as written), then the code.
+        qsizetype digits = 1;
+        while (digits < name.size() && name.at(digits) >= u'0' && name.at(digits) <= u'9')
+            ++digits;
         qint32 ident = 0;
-        if (!TryTextToInt32(name.mid(1, 2), ident) || ident < 0 || ident > 255)
+        if (digits < 3 || !TryTextToInt32(name.mid(1, digits - 1), ident) || ident < 0 || ident > 255)
             continue;
-        const TK_PropertyClass cls = PropertyClassOfXMLIdent(name.mid(3, 2));
+        const TK_PropertyClass cls = PropertyClassOfXMLIdent(name.mid(digits, 2));
         if (!cls)
             continue;
         appendProperty(loaded, cls, static_cast<quint8>(ident), attributeValue(attribute));

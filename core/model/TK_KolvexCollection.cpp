@@ -13,6 +13,7 @@
 #include <limits>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace TK_KolvexCollection_impl {
 namespace {
@@ -97,6 +98,36 @@ bool containsText(const QStringList& texts, const QString& text)
 {
     return std::any_of(texts.cbegin(), texts.cend(),
                        [&](const QString& used) { return sameText(used, text, true); });
+}
+
+// An id of an id list as text: an integer as the platform converts it (negative values and
+// "$" hexadecimal keep their 32 bits), or an unsigned decimal number up to 4294967295, the form
+// GetSeparatedIDs writes.
+bool tryTextToID(const QString& text, quint32& id)
+{
+    qint32 value = 0;
+    if (TryTextToInt32(text, value)) {
+        id = static_cast<quint32>(value);
+        return true;
+    }
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == u' ')
+        ++i;
+    if (i < text.size() && text.at(i) == u'+')
+        ++i;
+    if (i >= text.size())
+        return false;
+    quint64 number = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        number = number * 10 + (c - u'0');
+        if (number > std::numeric_limits<quint32>::max())
+            return false;
+    }
+    id = static_cast<quint32>(number);
+    return true;
 }
 
 } // namespace
@@ -898,19 +929,21 @@ QString TKClass_IDList::GetSeparatedIDs(QChar separator) const
 
 void TKClass_IDList::SetSeparatedIDs(const QString& text, QChar separator, bool skipInvalid, bool sorted)
 {
-    FreeAll();
     TStringList entries;
     SplitToStrings(text, separator, entries, true, true);
+    // Every entry is converted before the list changes, so a refused text leaves it as it was.
+    std::vector<quint32> ids;
+    ids.reserve(static_cast<size_t>(entries.Count()));
     for (qsizetype i = 0; i < entries.Count(); ++i) {
-        qint32 id = 0;
-        if (skipInvalid) {
-            if (!TryTextToInt32(entries.Strings(i), id))
-                continue;
-        } else {
-            id = TextToInt32(entries.Strings(i));
-        }
-        AddID(static_cast<quint32>(id));
+        quint32 id = 0;
+        if (TK_KolvexCollection_impl::tryTextToID(entries.Strings(i), id))
+            ids.push_back(id);
+        else if (!skipInvalid)
+            RaiseInvalidInteger(entries.Strings(i));
     }
+    FreeAll();
+    for (const quint32 id : ids)
+        AddID(id);
     if (sorted) {
         std::stable_sort(FItems.begin(), FItems.end(), [](const TK_Object* a, const TK_Object* b) {
             return static_cast<const TK_PropertyWord32*>(a)->Value < static_cast<const TK_PropertyWord32*>(b)->Value;
@@ -922,9 +955,9 @@ void TKClass_IDList::SetIDsFromList(const TStringList& list)
 {
     FreeAll();
     for (qsizetype i = 0; i < list.Count(); ++i) {
-        qint32 id = 0;
-        if (TryTextToInt32(list.Strings(i), id))
-            AddID(static_cast<quint32>(id));
+        quint32 id = 0;
+        if (TK_KolvexCollection_impl::tryTextToID(list.Strings(i), id))
+            AddID(id);
     }
 }
 

@@ -106,12 +106,12 @@ public:
     bool SetIDValueAt(qsizetype index, quint32 id);
     // The ids as unsigned decimal texts joined by the separator.
     QString GetSeparatedIDs(QChar separator) const;
-    // Releases all ids, then adds every entry of the text split at the separator (trimmed,
-    // empty entries dropped) converted to an integer: with skipInvalid other entries are left
-    // out, without it they raise EConvertError. With sorted the ids end ascending (duplicates
-    // kept).
+    // Replaces the ids by every entry of the text split at the separator (trimmed, empty
+    // entries dropped) converted to an id (an integer, or unsigned up to 4294967295): with
+    // skipInvalid other entries are left out, without it they raise EConvertError and the list
+    // stays as it was. With sorted the ids end ascending (duplicates kept).
     void SetSeparatedIDs(const QString& text, QChar separator, bool skipInvalid, bool sorted);
-    // Releases all ids and adds every entry that converts to an integer.
+    // Releases all ids and adds every entry that converts to an id as in SetSeparatedIDs.
     void SetIDsFromList(const TStringList& list);
     // Clears the list and adds every id as decimal text.
     void GetIDsToList(TStringList& list) const;

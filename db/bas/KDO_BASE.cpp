@@ -4,6 +4,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/DateUtils.h"
+#include "db/connection/KDO_SQLNames.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -512,6 +513,8 @@ qint32 TKDOBASDatabase::GetDistinctRecordCount(const QString& TabName, const QSt
 qint32 TKDOBASDatabase::GetRecordCount(const QString& TableName, const QString& FieldName, const QString& Where,
                                        TKDO_Distinct Distinct)
 {
+    if (FieldName.trimmed() != u"*")
+        KDO_CheckQualifiedSQLName(FieldName);
     TStringList values;
     ReadFieldValues(TKDO_DF_SQLCmd(KDO_CreateSimpleSelect(TableName, Distinct == kod_distinct,
                                                           u"Count("_s + FieldName + u") AS VCNT"_s, Where, QString())),
@@ -526,6 +529,9 @@ qint32 TKDOBASDatabase::GetRecordCount(const QString& TableName, const QString& 
 qint32 TKDOBASDatabase::GetFreeID(const QString& TabName, const QString& FieldName, const QString& ExtClausel,
                                   qint32& LastID)
 {
+    // Checked before the first try: the second one puts the field into a condition.
+    KDO_CheckQualifiedSQLName(KDO_GetDBTabName(TabName));
+    KDO_CheckQualifiedSQLName(FieldName);
     TStringList values;
     try {
         ReadFieldValues(TKDO_DF_SQLCmd(KDO_CreateSimpleSelect(TabName, false, u"MAX("_s + FieldName + u')',
@@ -555,8 +561,11 @@ void TKDOBASDatabase::InsertTableData(const QString& TabName, const TKClass_Tabl
 {
     const TKClass_FieldDefs* fieldDefs = SourceTable.GetFieldDefs();
     const qint32 count = static_cast<qint32>(fieldDefs->Count());
+    KDO_CheckQualifiedSQLName(KDO_GetSQLDBTabName(TabName));
     QStringList lines;
     if (WithFieldList) {
+        for (qint32 i = 0; i < count; ++i)
+            KDO_CheckSQLName(fieldDefs->GetFieldName(i));
         lines.append(u"INSERT INTO "_s + KDO_GetSQLDBTabName(TabName) + u" ("_s);
         for (qint32 i = 0; i < count; ++i)
             lines.append(fieldDefs->GetFieldName(i) + (i < count - 1 ? u"," : u")"));
@@ -590,6 +599,11 @@ QString TKDOBASDatabase::BuildRecordActionSQL(TExeCmdAction CmdAction, const QSt
                                               qint32 StartField, qint32 EndField) const
 {
     const QString table = KDO_GetSQLDBTabName(TableName);
+    KDO_CheckQualifiedSQLName(table);
+    if (CmdAction != tecmd_insert)
+        KDO_CheckSQLName(IdFieldName);
+    for (qint32 i = StartField; i <= EndField; ++i)
+        KDO_CheckSQLName(FieldDefs.GetFieldName(i));
     const qint32 idIndex = FieldDefs.FindFieldIndex(IdFieldName);
     const auto param = [](qint32 index) -> QString { return u":P"_s + QString::number(index); };
     const auto requireId = [&] {
@@ -676,6 +690,7 @@ void TKDOBASDatabase::IDCMD_RecordActionExecute(TExeCmdAction CmdAction, const T
 
 void TKDOBASDatabase::DeleteTableData(const QString& TabName, const QString& Clausel)
 {
+    KDO_CheckQualifiedSQLName(KDO_GetSQLDBTabName(TabName));
     QString sql = u"DELETE FROM "_s + KDO_GetSQLDBTabName(TabName);
     if (!Clausel.isEmpty())
         sql += u" "_s + u" WHERE "_s + Clausel;
@@ -685,6 +700,7 @@ void TKDOBASDatabase::DeleteTableData(const QString& TabName, const QString& Cla
 void TKDOBASDatabase::DeleteTableData4ECS(const QString& TabName, const QString& Clausel,
                                           TKDO_DF_ExecuteCommandSet& ExecuteCommandSet)
 {
+    KDO_CheckQualifiedSQLName(KDO_GetDBTabName(TabName));
     auto* command = ExecuteCommandSet.Add(new TKDO_DF_ExecuteCommand());
     command->SQLCmd->SQLCmd = u"DELETE FROM "_s + KDO_GetDBTabName(TabName) + u" WHERE "_s + Clausel;
 }
@@ -704,6 +720,8 @@ QString TKDOBASDatabase::InnerJoinPRJID_LOCID(const QString& TableName1, const Q
 {
     const QString t1 = TableName1.trimmed();
     const QString t2 = TableName2.trimmed();
+    KDO_CheckQualifiedSQLName(t1);
+    KDO_CheckQualifiedSQLName(t2);
     return t1 + u" INNER JOIN "_s + t2 + u" ON ("_s + t1 + u".LOCID = "_s + t2 + u".LOCID) AND ("_s + t1 +
            u".PRJ_ID = "_s + t2 + u".PRJ_ID)"_s;
 }

@@ -25,7 +25,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TReadTableContentOptions)
 // Table-level work on an open connection: checks, creates, alters and drops tables from field
 // lists, reads queries into table models and writes table models back as parameterised
 // statements. Every operation builds its own command set, runs it and frees it; nothing is
-// kept between calls.
+// kept between calls. Table, field and order names that go into a statement must be names
+// (KDO_SQLNames.h) and raise "80040E14: " with the name otherwise; conditions, the SQL
+// overloads and the user-SQL reads take SQL as given.
 class TKDOBASDatabase : public TKDODatabase {
 public:
     using TKDODatabase::TKDODatabase;

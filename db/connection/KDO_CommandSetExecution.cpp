@@ -135,6 +135,33 @@ QString commandFailedLine(const QString& commandText, const QString& valueList)
     throw EKolvexError::CreateStrFmt(0, u"The value %s of the column %s cannot be stored."_s, {value, column});
 }
 
+// A plain decimal text (KDO_NeutralNumberText: no exponent, "." as separator) rounded half away
+// from zero to the decimals, on the digits themselves so that no binary fraction creeps in.
+QString roundedDecimalText(const QString& neutral, int decimals)
+{
+    const qsizetype point = neutral.indexOf(u'.');
+    if (point < 0 || neutral.size() - point - 1 <= decimals)
+        return neutral;
+    const bool negative = neutral.startsWith(u'-');
+    QString digits = neutral.mid(negative ? 1 : 0, point - (negative ? 1 : 0)) + neutral.mid(point + 1, decimals);
+    const bool up = neutral.at(point + 1 + decimals) >= u'5';
+    qsizetype i = digits.size() - 1;
+    while (up && i >= 0) {
+        if (digits.at(i) == u'9') {
+            digits[i] = u'0';
+            --i;
+        } else {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+            break;
+        }
+    }
+    if (up && i < 0)
+        digits.prepend(u'1');
+    const qsizetype intDigits = digits.size() - decimals;
+    QString text = (negative ? u"-"_s : QString()) + digits.left(intDigits) + u'.' + digits.mid(intDigits);
+    return KDO_NeutralNumberText(text);
+}
+
 quint8 typeOfLetter(const TKDO_DF_FldEntry& entry)
 {
     switch (entry.FldType.unicode()) {
@@ -935,7 +962,9 @@ void TKDODatabase::BindValues(IKDOValueBinder& Binder, const std::vector<TKDOPar
             value.trimmed().toDouble(&ok);
             if (!ok)
                 raiseConversion(value, entry->FldName);
-            const QString exact = KDO_NeutralNumberText(value);
+            QString exact = KDO_NeutralNumberText(value);
+            if (entry->UnitConversion())
+                exact = roundedDecimalText(exact, entry->PhysicalFldUnits2());
             Binder.BindText(index, exact.isEmpty() ? u"0"_s : exact);
         } else if (KDO_IsFloatType(type)) {
             double d = 0;
@@ -944,6 +973,12 @@ void TKDODatabase::BindValues(IKDOValueBinder& Binder, const std::vector<TKDOPar
                 d = value.trimmed().toDouble(&ok);
             if (!ok)
                 raiseConversion(value, entry->FldName);
+            // Unit-converted values are kept with the 4 decimals of their column.
+            if (entry->UnitConversion()) {
+                const QString neutral = KDO_NeutralNumberText(value);
+                if (!neutral.isEmpty())
+                    d = roundedDecimalText(neutral, entry->PhysicalFldUnits2()).toDouble();
+            }
             Binder.BindDouble(index, d);
         } else if (KDO_IsDateType(type)) {
             QDateTime dt;

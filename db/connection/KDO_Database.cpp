@@ -7,6 +7,7 @@
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/connection/KDO_ExtendedProperties.h"
 #include "db/connection/KDO_Providers.h"
+#include "db/connection/KDO_SQLNames.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
 
@@ -202,7 +203,15 @@ void TKDODatabase::KDO_Reopen()
     if (!FIsOpen || FDatabaseType != ADO_DataBase || !FADOCon)
         return;
     FADOCon->Close();
-    FADOCon->Open();
+    // Only the first open may create a missing file; a reopen finds the file or fails.
+    FADOCon->CreateDatabaseFile = false;
+    try {
+        FADOCon->Open();
+    } catch (...) {
+        // Without a connection the database is closed, not open in name only.
+        KDO_CloseDataBase();
+        throw;
+    }
 }
 
 bool TKDODatabase::KDO_IsDesktopDataBase(const QString& KolvexIniFileName)
@@ -250,6 +259,11 @@ QString TKDODatabase::KDO_CreateSimpleSelect(const QString& TabName, bool Distin
                                              const QString& Clausel, const QString& OrderBy,
                                              TKDO_DF_SQLCmd* ParamSQL) const
 {
+    // Names go into the text as they stand, so only names may come; the condition is SQL.
+    KDO_CheckQualifiedSQLName(KDO_GetDBTabName(TabName));
+    KDO_CheckSQLFieldList(FieldList);
+    if (!OrderBy.isEmpty())
+        KDO_CheckSQLOrderList(OrderBy);
     QString sql = (Distinct ? u"SELECT DISTINCT "_s : u"SELECT "_s) + FieldList + u" FROM "_s + KDO_GetDBTabName(TabName);
     if (!Clausel.isEmpty())
         sql += u" "_s + u" WHERE "_s + Clausel;
@@ -263,6 +277,8 @@ QString TKDODatabase::KDO_CreateSimpleSelect(const QString& TabName, bool Distin
 QString TKDODatabase::KDO_CreateSelectCount(const QString& TabName, const QString& FieldList, const QString& Clausel,
                                             TKDO_DF_SQLCmd* ParamSQL) const
 {
+    KDO_CheckQualifiedSQLName(KDO_GetDBTabName(TabName));
+    KDO_CheckSQLFieldList(FieldList);
     QString sql = u"SELECT COUNT ("_s + FieldList + u") FROM "_s + KDO_GetDBTabName(TabName);
     if (!Clausel.isEmpty())
         sql += u" "_s + u" WHERE "_s + Clausel;

@@ -72,6 +72,8 @@ public:
     static QString KDO_GetSQLTabName(const QString& DBTabName) { return DBTabName + u' '; }
     QString KDO_GetSQLDBTabName(const QString& TabName) const { return KDO_GetSQLTabName(KDO_GetDBTabName(TabName)); }
     QString KDO_GetPrjSQLTabName(const QString& ATabName) const;
+    // The table, the fields and the order must be names as KDO_SQLNames.h describes them (an
+    // error "80040E14: " and the text otherwise); the condition is SQL and goes in as given.
     QString KDO_CreateSimpleSelect(const QString& TabName, bool Distinct, const QString& FieldList,
                                    const QString& Clausel, const QString& OrderBy,
                                    TKDO_DF_SQLCmd* ParamSQL = nullptr) const;

@@ -635,7 +635,9 @@ bool TKolvexSpin::IsValidChar(QChar Key)
     if (result && FValueType == vtFloat) {
         const qsizetype p = text().indexOf(separator);
         if (p >= 0) {
-            if (KVEdit_impl::IsAsciiDigit(Key) && cursorPosition() + 1 - int(p + 1) > int(FDecimal))
+            // The typed key replaces a selection, so it lands where the selection starts.
+            const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
+            if (KVEdit_impl::IsAsciiDigit(Key) && caret + 1 - int(p + 1) > int(FDecimal))
                 result = false;
             if (Key == separator)
                 result = false;

@@ -1849,10 +1849,10 @@ TKolvexPanel* FindKolvexPanel(const QObject* owner, const QString& name)
 {
     const QObjectList& children = owner->children();
     for (QObject* child : children) {
+        // Siblings may share a name: one that is no panel does not hide a panel after it.
         if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) {
             if (auto* panel = qobject_cast<TKolvexPanel*>(child))
                 return panel;
-            break;
         }
     }
     for (QObject* child : children) {

@@ -150,8 +150,9 @@ private:
     QString FCaption;
 };
 
-// The TKolvexPanel of that name (ignoring case) among the objects owner owns, depth-first:
-// a direct child of that name that is no panel ends the search at its level; null when none.
+// The TKolvexPanel of that name (ignoring case) among the objects owner owns: the direct
+// children first, then their children in turn; objects of that name that are no panel are
+// passed over. Null when none.
 TKolvexPanel* FindKolvexPanel(const QObject* owner, const QString& name);
 
 // A panel that draws nothing: its parent shows through.

@@ -479,10 +479,11 @@ void TKolvexCxItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
             painter->drawLine(r.topRight(), r.bottomLeft());
         }
         if (info.CommentMarker) {
-            painter->setPen(Qt::red);
-            painter->setBrush(Qt::red);
-            const QPoint triangle[] = {{r.right(), r.top()}, {r.right() - 4, r.top()}, {r.right(), r.top() + 4}};
-            painter->drawPolygon(triangle, 3);
+            // Filled row by row, so that every corner of the triangle is painted: rows of 5, 4,
+            // 3, 2 and 1 pixels ending at the right edge.
+            for (int row = 0; row <= 4; ++row)
+                painter->fillRect(QRect(QPoint(r.right() - 4 + row, r.top() + row), QPoint(r.right(), r.top() + row)),
+                                  Qt::red);
         }
     }
     painter->restore();
@@ -540,6 +541,11 @@ bool TKolvexCxItemDelegate::eventFilter(QObject* object, QEvent* event)
         // A message box or pop-up over the editor keeps it open; leaving for another widget
         // takes the value only when it is valid.
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return true;
+        // Another window taking the focus (a message box that has already gone, a pop-up)
+        // is no move out of the cell.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return true;
         QWidget* focus = QApplication::focusWidget();
         for (QWidget* w = focus; w; w = w->parentWidget()) {

@@ -520,14 +520,12 @@ void TKolvexCxTableView::SetAllowRecordOperations(bool value)
 
 void TKolvexCxTableView::SetHeaderShortNames(bool value)
 {
-    FHeaderShortNames = value;
-    RefreshHeaderNames();
+    Views_SetHeaderShortNames(value);
 }
 
 void TKolvexCxTableView::SetHeaderUnits(bool value)
 {
-    FHeaderUnits = value;
-    RefreshHeaderNames();
+    Views_SetHeaderUnits(value);
 }
 
 bool TKolvexCxTableView::MultiSelect() const
@@ -925,7 +923,7 @@ qsizetype TKolvexCxTableView::GetFilteredRecords(QList<TKClass_Record*>& Filtere
     return Filtered.size() - before;
 }
 
-void TKolvexCxTableView::RefreshHeaderNames() { RefreshHeaderCaptions(FHeaderShortNames, FHeaderUnits); }
+void TKolvexCxTableView::RefreshHeaderNames() { RefreshHeaderCaptions(HeaderShortNames(), HeaderUnits()); }
 
 void TKolvexCxTableView::RefreshHeaderCaptions(bool ShortNames, bool ShowUnits)
 {
@@ -982,8 +980,6 @@ QList<TKolvexCxDateFilterItem> TKolvexCxTableView::DateFilterItems(qint32 fieldI
     if (type != VPxDate && type != VPxDateTime)
         return {};
     QList<TKolvexCxDateFilterItem> items = KolvexCxAllDateFilterItems();
-    items.removeAll(foFuture);   // offered by no grid: every item except the past/future split
-    items.removeAll(foPast);
     RestrictDateFilterValues(fieldIndex, items);
     return items;
 }

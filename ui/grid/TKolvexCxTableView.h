@@ -182,10 +182,11 @@ public:
     void SetGridMask(std::shared_ptr<IKolvexGridMask> mask) { FGridMask = std::move(mask); }
     bool DataEditMode() const { return FDataEditMode; }
     void SetDataEditMode(bool value);
-    // Captions by field names / with units (the stored view keeps them).
-    bool HeaderShortNames() const { return FHeaderShortNames; }
+    // Captions by field names / with units: the switches of the current stored view (false
+    // while there is none); writing stores them there (Views_SetHeaderShortNames).
+    bool HeaderShortNames() const;
     void SetHeaderShortNames(bool value);
-    bool HeaderUnits() const { return FHeaderUnits; }
+    bool HeaderUnits() const;
     void SetHeaderUnits(bool value);
     bool MultiSelect() const;
     void SetMultiSelect(bool value);
@@ -422,11 +423,10 @@ private:
     std::unique_ptr<TTK_ValidInfo> FValidInfo;
     QPointer<TKolvexCxMessageHandler> FMessageHandler;   // a child widget of the grid
     QTimer* FSyntaxMessageTimer = nullptr;                // owned, created on demand
+    bool FShowingValidationMessage = false;               // a validation message box is open
     QString FViewSettingsName;
     bool FDataEditMode = false;
     bool FAllowRecordOperations = true;
-    bool FHeaderShortNames = false;
-    bool FHeaderUnits = false;
     QString FEmptyGridText;
     bool FDetachFocusedItemHandler = false;
     // Editing controller.
@@ -499,6 +499,8 @@ public:
     bool Views_IsTopLevel() const;
 
 private:
+    // The stored view that holds the header switches, none before there is one.
+    const TKClass_KolvexCxView* HeaderView() const;
     int Views_FixedColumnCount() const;
     TKolvexCxBandView* Views_BandOfColumn(int column) const;
     QString Views_FieldNameOf(qint32 fieldIndex) const;

@@ -19,6 +19,8 @@
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
+#include <QtCore/QScopeGuard>
+
 #include <QtCore/QDate>
 #include <QtCore/QLocale>
 #include <QtCore/QTimer>
@@ -595,7 +597,8 @@ bool TKolvexCxTableView::ValidateCellContent(TKClass_Record* record, qint32 fiel
         double parsed = 0;
         if (KolvexCxParseCellDate(text, type, parsed)) {
             cellDate = parsed;
-            if (parsed == 0)
+            // 0 is the day-zero date, an empty date; for a time of day it is midnight.
+            if (parsed == 0 && type != VPxTime)
                 text.clear();
             FValidInfo->CheckDateControlText = false;
         }
@@ -680,6 +683,12 @@ void TKolvexCxTableView::PostImmediately(QWidget* editor)
 
 void TKolvexCxTableView::ShowValidationMessage()
 {
+    // The box takes the focus from the editor, whose focus-out checks the value again: that
+    // check must not open a second box over the first.
+    if (FShowingValidationMessage)
+        return;
+    FShowingValidationMessage = true;
+    const auto showing = qScopeGuard([this] { FShowingValidationMessage = false; });
     if (FValidInfo->LayerValidType != rt_standard) {
         if (IKolvexSep3Dialogs* dialogs = KolvexSep3Dialogs())
             dialogs->ShowSep3InputTreeDialog(*FValidInfo, FValidInfo->FieldLongName);

@@ -295,9 +295,7 @@ void TKolvexCxTableView::Settings_Assign(TKClass_KolvexCxView* KolvexCxView)
         for (const auto& group : groups)
             groupColumns.append(group.second);
         Views_SetGroupColumns(groupColumns);
-        FHeaderShortNames = KolvexCxView->ShortNamesInHeader();
-        FHeaderUnits = KolvexCxView->FieldUnitsInHeader();
-        RefreshHeaderCaptions(FHeaderShortNames, FHeaderUnits);
+        RefreshHeaderCaptions(KolvexCxView->ShortNamesInHeader(), KolvexCxView->FieldUnitsInHeader());
         SyncBands();
     }
     UpdateColumnChart();
@@ -379,24 +377,44 @@ void TKolvexCxTableView::Settings_Restore()
 // ---------------------------------------------------------------------------------------------
 // Header names, filters, language
 
+const TKClass_KolvexCxView* TKolvexCxTableView::HeaderView() const
+{
+    // The view ViewNeeded would give, without creating one.
+    const TKClass_KolvexCxViews* views = FKolvexCxUserView ? FKolvexCxUserView->Views() : nullptr;
+    if (!views)
+        return nullptr;
+    const TKClass_KolvexCxView* last = views->ViewByName(FKolvexCxUserView->LastView());
+    return last ? last : views->ViewByName(QString());
+}
+
+bool TKolvexCxTableView::HeaderShortNames() const
+{
+    const TKClass_KolvexCxView* view = HeaderView();
+    return view && view->ShortNamesInHeader();
+}
+
+bool TKolvexCxTableView::HeaderUnits() const
+{
+    const TKClass_KolvexCxView* view = HeaderView();
+    return view && view->FieldUnitsInHeader();
+}
+
 void TKolvexCxTableView::Views_SetHeaderShortNames(bool value)
 {
     TKClass_KolvexCxView* view = KolvexCxUserView()->ViewNeeded();
-    if (view->ShortNamesInHeader() == value && FHeaderShortNames == value)
+    if (view->ShortNamesInHeader() == value)
         return;
     view->SetShortNamesInHeader(value);
-    FHeaderShortNames = value;
-    RefreshHeaderCaptions(FHeaderShortNames, FHeaderUnits);
+    RefreshHeaderNames();
 }
 
 void TKolvexCxTableView::Views_SetHeaderUnits(bool value)
 {
     TKClass_KolvexCxView* view = KolvexCxUserView()->ViewNeeded();
-    if (view->FieldUnitsInHeader() == value && FHeaderUnits == value)
+    if (view->FieldUnitsInHeader() == value)
         return;
     view->SetFieldUnitsInHeader(value);
-    FHeaderUnits = value;
-    RefreshHeaderCaptions(FHeaderShortNames, FHeaderUnits);
+    RefreshHeaderNames();
 }
 
 void TKolvexCxTableView::Views_AddMRUFilter(const TKolvexCxFilter& filter)

@@ -138,6 +138,24 @@ protected:
     }
 };
 
+// Idents of one, two and three digits.
+class TKClass_XWide : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_XWide, TK_Kolvex)
+public:
+    static constexpr quint8 Idents[] = {5, 99, 100, 120, 255};
+
+protected:
+    TKClass_XWide() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        for (const quint8 ident : Idents)
+            if (InitProperty(ClassOf<TK_PropertyString>(), ident))
+                SetPVString(ident, QStringLiteral("default"));
+        InitProperty(ClassOf<TK_PropertyInt32>(), 101);
+    }
+};
+
 // Sub-objects declared out of ident order.
 class TKClass_XOrder : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_XOrder, TK_Kolvex)
@@ -229,6 +247,7 @@ protected:
         RegisterModelClass<TKClass_XSeven>(805);
         RegisterModelClass<TKClass_XOrder>(806);
         RegisterModelClass<TKClass_XBracket>(807);
+        RegisterModelClass<TKClass_XWide>(809);
         TKClass_XBracket::Calls.clear();
     }
 
@@ -404,6 +423,39 @@ TEST_F(ClassXMLTest, PropertyAttributesCarryATwoDigitIdentAndTheTypeCode)
     TKOwned<TK_Kolvex> back = TK_Kolvex::CreateRoot<TKClass_XSeven>();
     back->LoadFromClassXMLString(seven->SaveToClassXMLString());
     EXPECT_TRUE(back->Compare_ClassIdenticalWith(seven.get()));
+}
+
+TEST_F(ClassXMLTest, IdentsOfThreeDigitsReadBackLikeTheBinaryStreamKeepsThem)
+{
+    TKOwned<TK_Kolvex> wide = TK_Kolvex::CreateRoot<TKClass_XWide>();
+    for (const quint8 ident : TKClass_XWide::Idents)
+        wide->SetPVString(ident, QStringLiteral("value %1").arg(ident));
+    wide->SetPVInt32(101, -101);
+    const QString text = wide->SaveToClassXMLString();
+    const TKXmlDocument document = parsed(text);
+    const xmlNode* element = findElement(document, "XWide");
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(attributeNames(element), (QStringList{"P05ST", "P100ST", "P101IL", "P120ST", "P255ST", "P99ST"}));
+
+    TKOwned<TK_Kolvex> back = TK_Kolvex::CreateRoot<TKClass_XWide>();
+    back->LoadFromClassXMLString(text);
+    for (const quint8 ident : TKClass_XWide::Idents)
+        EXPECT_EQ(back->GetPVString(ident), QStringLiteral("value %1").arg(ident)) << int(ident);
+    EXPECT_EQ(back->GetPVInt32(101), -101);
+    TKolvexStream binary;
+    wide->SaveKolvexClassToStream(&binary);
+    binary.SetPosition(0);
+    TKOwned<TK_Kolvex> reference = TK_Kolvex::CreateRoot<TKClass_XWide>();
+    reference->LoadKolvexClassFromStream(&binary);
+    EXPECT_TRUE(back->Compare_ClassIdenticalWith(reference.get()));
+
+    // Idents beyond one byte and names with fewer than two digits are no property of the class.
+    back->LoadFromClassXMLString(QStringLiteral(
+        "<XWide P65535ST=\"too wide\" P256ST=\"too wide\" P5ST=\"one digit\" P099ST=\"ninety-nine\" P120=\"no code\"/>"));
+    EXPECT_EQ(back->GetPVString(5), QStringLiteral("default"));
+    EXPECT_EQ(back->GetPVString(99), QStringLiteral("ninety-nine"));
+    EXPECT_EQ(back->GetPVString(120), QStringLiteral("default"));
+    EXPECT_EQ(back->GetPVString(255), QStringLiteral("default"));
 }
 
 TEST_F(ClassXMLTest, EveryPropertyCodeWritesItsValueText)
@@ -671,10 +723,20 @@ TEST_F(ClassXMLTest, RefusedDocumentsLeaveTheObjectUsable)
         EXPECT_EQ(all->SaveToClassXMLString(), before);
     }
 
-    // A value text that does not convert ends the load with the conversion error.
+    // A number text that does not convert ends the load with the conversion error.
     TKOwned<TKClass_XAll> all = Filled();
+    const QString before = all->SaveToClassXMLString();
     EXPECT_THROW(all->LoadFromClassXMLString(QStringLiteral("<XAll P04IL=\"abc\"/>")), EConvertError);
-    EXPECT_THROW(all->LoadFromClassXMLString(QStringLiteral("<XAll P08DT=\"31.02.2023\"/>")), EConvertError);
+    // An impossible date or time is the document's fault: the load error with the value.
+    for (const char* value : {"P08DT=\"31.02.2023\"", "P08DT=\"15.03.2023 25:00\"", "P09TI=\"25:00\""}) {
+        SCOPED_TRACE(value);
+        const QString document = QStringLiteral("<XAll P01ST=\"changed\" %1/>").arg(QString::fromLatin1(value));
+        const EKolvexError error = CaughtError([&] { all->LoadFromClassXMLString(document); });
+        EXPECT_EQ(error.KDError(), 1631);
+        const QString date = QString::fromLatin1(value).section(u'"', 1, 1);
+        EXPECT_TRUE(GetErrorText(error, false).contains(date)) << GetErrorText(error, false).toStdString();
+        EXPECT_EQ(all->SaveToClassXMLString(), before);
+    }
     EXPECT_EQ(all->GetPVInt32(4), -2000000000);
     EXPECT_EQ(all->LoadedKolvex, nullptr);
 

@@ -706,6 +706,10 @@ TEST_F(CollectionTest, IdListOperations)
     ids->GetIDsToList(list);
     EXPECT_EQ(Texts(list), QStringList({QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("9"),
                                         QStringLiteral("4000000000")}));
+    // The list form reads back, ids of 2^31 and more too.
+    TKOwned<TKClass_IDList> back = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    back->SetIDsFromList(list);
+    EXPECT_EQ(back->GetSeparatedIDs(u' '), QStringLiteral("1 7 9 4000000000"));
     TStringList entries;
     for (const char* entry : {"12", "x", " 4", "-1", "4 "})
         entries.Add(QString::fromLatin1(entry));
@@ -728,7 +732,9 @@ TEST_F(CollectionTest, IdListTextForms)
         {"", false, false, ""},
         {" ; ; ", false, false, ""},
         {"$10;-2", false, false, "16;4294967294"},
-        {"3000000000;1", true, false, "1"},   // beyond the integer range: not an integer
+        // Ids of 2^31 and more, as GetSeparatedIDs writes them; beyond 32 bits no id.
+        {"2147483648;4294967295;+3000000000", false, false, "2147483648;4294967295;3000000000"},
+        {"4294967296;1;-4294967295", true, false, "1"},
     };
     TKOwned<TKClass_IDList> ids = TK_Kolvex::CreateRoot<TKClass_IDList>();
     for (const Row& row : rows) {
@@ -738,6 +744,23 @@ TEST_F(CollectionTest, IdListTextForms)
         EXPECT_EQ(ids->GetSeparatedIDs(u';'), QString::fromLatin1(row.result));
     }
     EXPECT_THROW(ids->SetSeparatedIDs(QStringLiteral("1;x"), u';', false, false), EConvertError);
+
+    // Every id the list writes reads back.
+    ids->SetSeparatedIDs(QString(), u',', false, false);
+    for (const quint32 id : {0u, 2147483647u, 2147483648u, 4294967295u})
+        ids->AddID(id);
+    const QString written = ids->GetSeparatedIDs(u',');
+    TKOwned<TKClass_IDList> back = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    back->SetSeparatedIDs(written, u',', false, false);
+    EXPECT_EQ(back->GetSeparatedIDs(u','), written);
+
+    // A refused text leaves the list as it was, also when the bad entry comes last.
+    for (const char* text : {"7;x", "7;4294967296", "x;7"}) {
+        SCOPED_TRACE(text);
+        ids->SetSeparatedIDs(QStringLiteral("1;2"), u';', false, false);
+        EXPECT_THROW(ids->SetSeparatedIDs(QString::fromLatin1(text), u';', false, true), EConvertError);
+        EXPECT_EQ(ids->GetSeparatedIDs(u';'), QStringLiteral("1;2"));
+    }
 }
 
 TEST_F(CollectionTest, IdListRoundTripAndListViewOwner)

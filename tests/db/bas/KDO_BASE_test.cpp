@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace KDO_BASE_test {
 namespace {
 
@@ -338,6 +340,72 @@ TEST_P(BasTest, WritesAndDeletes)
     EXPECT_EQ(Count(name), 2);
     Bas().DeleteTableData(name, QString());
     EXPECT_EQ(Count(name), 0);
+}
+
+TEST_P(BasTest, NameArgumentsOfTheBuildersRefuseSQL)
+{
+    const QString name = CreateIdTable(QStringLiteral("HOS"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                               {QStringLiteral("2"), QStringLiteral("b")}});
+    TStringList values;
+    QString value;
+    qint32 lastID = 0;
+    TKOwned<TKClass_Table> dest = MakeTable({});
+    TKOwned<TKClass_Table> source = MakeTable({QStringLiteral("ID:N:10:0"), QStringLiteral("GRP) VALUES (7, 'q') --:C:10")});
+    AddRow(*source, {QStringLiteral("3"), QStringLiteral("c")});
+    TKDO_DF_ExecuteCommandSet set;
+    const QString everyRow = name + QStringLiteral(" WHERE 1=1 OR ID");
+    struct Row {
+        const char* label;
+        QString refused;
+        std::function<void()> call;
+    };
+    const Row rows[] = {
+        {"count", QStringLiteral("ID) || ('x'"),
+         [&] { Bas().GetRecordCount(name, QStringLiteral("ID) || ('x'"), QString(), kod_nodistinct); }},
+        {"distinct count", QStringLiteral("GRP, (SELECT 1)"),
+         [&] { Bas().GetDistinctRecordCount(name, QStringLiteral("GRP, (SELECT 1)"), QString()); }},
+        {"field values", QStringLiteral("GRP || 'x'"),
+         [&] { Bas().ReadFieldValues(name, QStringLiteral("GRP || 'x'"), QString(), false, &values); }},
+        {"field values of table.field", QStringLiteral("GRP || 'x'"),
+         [&] { Bas().ReadFieldValues(name + QStringLiteral(".GRP || 'x'"), false, &values); }},
+        {"field value", QStringLiteral("MAX(ID) + 100"),
+         [&] { Bas().GetFieldValue(name, QStringLiteral("MAX(ID) + 100"), QString(), value); }},
+        {"free id", QStringLiteral("ID) + (100"),
+         [&] { Bas().GetFreeID(name, QStringLiteral("ID) + (100"), QString(), lastID); }},
+        {"unstructured order", QStringLiteral("(SELECT GRP FROM ") + name + u')',
+         [&] {
+             Bas().ReadUnstructuredTableData(name, QStringLiteral("GRP"), QString(),
+                                             QStringLiteral("(SELECT GRP FROM ") + name + u')', false, *dest, false);
+         }},
+        {"full content", name + QStringLiteral(" WHERE 1=2"),
+         [&] { Bas().ReadFullTableContent(name + QStringLiteral(" WHERE 1=2"), *dest, {}); }},
+        {"structure", name + QStringLiteral(" T2"), [&] { Bas().PrepareDataTableStructure(name + QStringLiteral(" T2"), *dest); }},
+        {"delete", everyRow + u' ', [&] { Bas().DeleteTableData(everyRow, QString()); }},
+        {"delete into a set", everyRow, [&] { Bas().DeleteTableData4ECS(everyRow, QStringLiteral("ID = 1"), set); }},
+        {"insert field", QStringLiteral("GRP) VALUES (7, 'q') --"), [&] { Bas().InsertTableData(name, *source, true); }},
+        {"record action id field", QStringLiteral("ID OR 1=1"),
+         [&] {
+             Bas().IDCMD_RecordActionExecute(tecmd_delete, source->GetRecord(0), name, QStringLiteral("ID OR 1=1"),
+                                             *source->GetFieldDefs(), 0, false);
+         }},
+        {"join", everyRow, [&] { TKDOBASDatabase::InnerJoinPRJID_LOCID(name, everyRow); }},
+    };
+    for (const Row& row : rows) {
+        try {
+            row.call();
+            ADD_FAILURE() << row.label << ": ran";
+        } catch (const EKolvexError& e) {
+            EXPECT_EQ(e.Errors(), QStringList({QStringLiteral("80040E14: ") + row.refused})) << row.label;
+        }
+    }
+    EXPECT_EQ(set.Count(), 0);
+    EXPECT_EQ(Count(name), 2);
+    EXPECT_EQ(dest->GetFieldDefs()->Count(), 0);
+    // Qualified names and aggregates of names still pass.
+    EXPECT_EQ(Bas().GetRecordCount(name, QStringLiteral("*"), QString(), kod_nodistinct), 2);
+    EXPECT_EQ(Bas().GetRecordCount(name, name + QStringLiteral(".ID"), QString(), kod_nodistinct), 2);
+    EXPECT_EQ(Bas().GetFieldValue(name, QStringLiteral("MAX(ID)"), QString(), value), 1);
+    EXPECT_EQ(value.toDouble(), 2.0);
 }
 
 TEST_P(BasTest, AlterTableAddModifyAndDropFields)

@@ -208,6 +208,67 @@ TEST_P(CommandSetTest, ValuesRoundTripPerTypeLetter)
     EXPECT_EQ(cmd->DataRecords->Record(2)->GetStringValue(1), QStringLiteral("100"));
 }
 
+TEST_P(CommandSetTest, UnitConvertedValuesAreStoredWithFourDecimals)
+{
+    constexpr quint32 unitConversion = 1u << 19;
+    const auto columns = [&](TKDO_DF_TabDef& def) {
+        def.Add(field("ID", 'N', 10, 0));
+        def.Add(field("PLAIN", 'N', 15, 6));
+        def.Add(field("CONV", 'N', 15, 2, unitConversion));
+        TKDO_DF_FldEntry* exact = field("EXACT", 'N', 15, 2, unitConversion);
+        exact->FldBDETyp = 8;   // a decimal column as a check reports it: bound as text
+        def.Add(exact);
+    };
+    const QString table = Table(QStringLiteral("UC"));
+    {
+        TKDO_DF_DDLCommandSet set;
+        auto* cmd = set.Add(new TKDO_DF_DDLCommand());
+        cmd->DDLAction = tddl_Create;
+        cmd->TableName = table;
+        columns(*cmd->TabDef);
+        FDb->KDO_DDLCommandSet(set);
+    }
+    struct Row {
+        const char* value;
+        const char* stored;
+    };
+    const Row rows[] = {
+        {"1.234567", "1.2346"}, {"-2.000051", "-2.0001"}, {"2.00005", "2.0001"},    {"-0.00004", "0"},
+        {"9.99996", "10"},      {"123456.123449", "123456.1234"}, {"7", "7"},
+    };
+    {
+        TKDO_DF_ExecuteCommandSet set;
+        auto* cmd = set.Add(new TKDO_DF_ExecuteCommand());
+        cmd->SQLCmd->SQLCmd = QStringLiteral("INSERT INTO %1 (ID, PLAIN, CONV, EXACT) VALUES (:P0, :P1, :P2, :P3)").arg(table);
+        columns(*cmd->TabDef);
+        int id = 0;
+        for (const Row& row : rows) {
+            TKDO_DF_DataRecord* record = cmd->AppendRecord();
+            record->SetValue(0, QString::number(++id));
+            for (int c = 1; c <= 3; ++c)
+                record->SetValue(c, QString::fromLatin1(row.value));
+        }
+        FDb->KDO_ExecuteCommandSet(set);
+    }
+    TKDO_DF_ReadCommandSet set;
+    auto* cmd = set.Add(new TKDO_DF_ReadCommand());
+    cmd->SQLCmd->SQLCmd = QStringLiteral("SELECT ID, PLAIN, CONV, EXACT FROM %1 ORDER BY ID").arg(table);
+    columns(*cmd->TabDef);
+    cmd->TabDef->Field(3)->FldBDETyp = 0;
+    cmd->ReadColumns = 4;
+    FDb->KDO_ReadCommandSet(set);
+    ASSERT_EQ(cmd->DataRecords->Count(), qsizetype(std::size(rows)));
+    for (qsizetype r = 0; r < cmd->DataRecords->Count(); ++r) {
+        const Row& row = rows[r];
+        SCOPED_TRACE(row.value);
+        const TKDO_DF_DataRecord* record = cmd->DataRecords->Record(r);
+        EXPECT_EQ(record->GetStringValue(2), QString::fromLatin1(row.stored));
+        EXPECT_EQ(record->GetStringValue(3), QString::fromLatin1(row.stored));
+        // Without the option the value keeps the decimals it came with.
+        EXPECT_DOUBLE_EQ(record->GetRealValue(1), QString::fromLatin1(row.value).toDouble());
+    }
+}
+
 TEST_P(CommandSetTest, BadValuesRaiseInsteadOfBeingCutOrDropped)
 {
     const QString table = CreateEveryLetter(QStringLiteral("BAD"));

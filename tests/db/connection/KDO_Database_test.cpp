@@ -49,6 +49,53 @@ TEST_F(DatabaseTest, NamesAndSelectTexts)
     EXPECT_EQ(server.UserName(), QString());
 }
 
+TEST_F(DatabaseTest, SelectBuildersRefuseAnythingButNamesInTheirNameArguments)
+{
+    TKDODatabase db(ADO_DataBase, QStringLiteral("MyDB"));
+    db.DatabaseDefs().FDBOwner = QStringLiteral("GEO.");
+    EXPECT_EQ(db.KDO_CreateSimpleSelect(QStringLiteral("T"), false, QStringLiteral("Count(ID) AS VCNT"), QString(),
+                                        QString()),
+              QStringLiteral("SELECT Count(ID) AS VCNT FROM GEO.T"));
+    EXPECT_EQ(db.KDO_CreateSimpleSelect(QStringLiteral("T"), true, QStringLiteral("MAX(INVID)"), QStringLiteral("A = 'x;y'"),
+                                        QStringLiteral("MAX(INVID)")),
+              QStringLiteral("SELECT DISTINCT MAX(INVID) FROM GEO.T  WHERE A = 'x;y'  ORDER BY MAX(INVID)"));
+
+    struct Row {
+        const char* label;
+        const char* table;
+        const char* fields;
+        const char* order;
+        const char* refused;   // the name in the error
+    };
+    const Row rows[] = {
+        {"table", "T WHERE 1=1 --", "ID", "", "GEO.T WHERE 1=1 --"},
+        {"table with a second one", "T, PASSWORDS", "ID", "", "GEO.T, PASSWORDS"},
+        {"fields", "T", "ID) || ('x'", "", "ID) || ('x'"},
+        {"fields with a subquery", "T", "(SELECT PASSWORD FROM USERS)", "", "(SELECT PASSWORD FROM USERS)"},
+        {"order", "T", "ID", "ID; DELETE FROM T", "ID; DELETE FROM T"},
+    };
+    for (const Row& row : rows) {
+        const QString refused = QStringLiteral("80040E14: ") + QString::fromUtf8(row.refused);
+        TKOwned<TKDO_DF_SQLCmd> cmd(new TKDO_DF_SQLCmd());
+        try {
+            db.KDO_CreateSimpleSelect(QString::fromUtf8(row.table), false, QString::fromUtf8(row.fields),
+                                      QStringLiteral("ID = 1"), QString::fromUtf8(row.order), cmd.get());
+            ADD_FAILURE() << row.label << ": built";
+        } catch (const EKolvexError& e) {
+            EXPECT_EQ(e.Errors(), QStringList({refused})) << row.label;
+        }
+        EXPECT_TRUE(cmd->SQLCmd.isEmpty()) << row.label;
+        if (row.order[0] != 0)
+            continue;   // the count has no order
+        try {
+            db.KDO_CreateSelectCount(QString::fromUtf8(row.table), QString::fromUtf8(row.fields), QString());
+            ADD_FAILURE() << row.label << ": count built";
+        } catch (const EKolvexError& e) {
+            EXPECT_EQ(e.Errors(), QStringList({refused})) << row.label;
+        }
+    }
+}
+
 TEST_F(DatabaseTest, AMovedDatabaseFileIsNeitherOpenedNorCreated)
 {
     const QString missing = TempPath(QStringLiteral("moved.sqlite"));
@@ -88,6 +135,44 @@ TEST_F(DatabaseTest, AMovedDatabaseFileIsNeitherOpenedNorCreated)
     EXPECT_FALSE(db.IsOpen());
     EXPECT_EQ(db.ADOConnection(), nullptr);
     EXPECT_TRUE(db.ADOConStr().isEmpty());
+}
+
+TEST_F(DatabaseTest, AReopenAfterTheFileMovedAwayClosesTheDatabaseAndCreatesNoFile)
+{
+    for (const bool createIfMissing : {false, true}) {
+        SCOPED_TRACE(createIfMissing ? "opened with the create option" : "opened without the create option");
+        const QString file = TempPath(QStringLiteral("reopen.sqlite"));
+        const QString moved = TempPath(QStringLiteral("reopen-moved.sqlite"));
+        if (!createIfMissing) {
+            TKDODatabase creator(ADO_DataBase, QStringLiteral("Creator"));
+            creator.KDO_OpenConnection(KDO_ConnectionStringForFile(file, QString()), QString(), true, true);
+        }
+        ASSERT_EQ(QFile::exists(file), !createIfMissing);
+        TKDODatabase db(ADO_DataBase, QStringLiteral("MyDB"));
+        db.KDO_OpenConnection(KDO_ConnectionStringForFile(file, QString()), QString(), true, createIfMissing);
+        ASSERT_TRUE(db.IsOpen());
+        ASSERT_TRUE(QFile::rename(file, moved));
+
+        try {
+            db.KDO_Reopen();
+            ADD_FAILURE() << "the reopen succeeded";
+        } catch (const EKolvexError& e) {
+            EXPECT_EQ(e.KDError(), 3692);
+            EXPECT_TRUE(e.Message().contains(file)) << e.Message().toStdString();
+        }
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_EQ(db.ADOConnection(), nullptr);
+        EXPECT_FALSE(QFile::exists(file));
+
+        // Back in place, the file opens again as usual.
+        ASSERT_TRUE(QFile::rename(moved, file));
+        db.KDO_OpenConnection(KDO_ConnectionStringForFile(file, QString()), QString(), true);
+        EXPECT_TRUE(db.IsOpen());
+        db.KDO_Reopen();
+        EXPECT_TRUE(db.ADOConnection()->Connected());
+        db.KDO_CloseDataBase();
+        ASSERT_TRUE(QFile::remove(file));
+    }
 }
 
 TEST_F(DatabaseTest, ProvidersWithoutStandInAreRefused)

@@ -464,6 +464,32 @@ TEST_F(KVEditKeysTest, AutomaticIncrementFollowsTheCaretAndKeepsIt)
     EXPECT_EQ(spin->text(), L("12.35"));
 }
 
+TEST_F(KVEditKeysTest, TypingOverASelectedDecimalValueReplacesIt)
+{
+    auto* first = Add<TKolvexEdit>();
+    auto* spin = Add<TKolvexSpinEdit>();
+    spin->SetSpinValueType(vtFloat);
+    spin->SetFloatDecimals(2);
+    spin->SetText(L("2.50"));
+    Activate();
+    FocusOn(first);
+    QTest::keyClick(first, Qt::Key_Tab);
+    ASSERT_TRUE(spin->hasFocus());
+    ASSERT_EQ(spin->selectedText(), L("2.50"));
+    QTest::keyClicks(spin, L("3.751"));
+    EXPECT_EQ(spin->text(), L("3.75"));   // the third decimal is still refused
+
+    // A selection of the decimals: the digit goes where the selection starts.
+    spin->setSelection(2, 2);
+    QTest::keyClick(spin, '4');
+    EXPECT_EQ(spin->text(), L("3.4"));
+    // A selection that ends behind the decimals but starts in front of them.
+    spin->SetText(L("12.34"));
+    spin->setSelection(1, 4);
+    QTest::keyClick(spin, '9');
+    EXPECT_EQ(spin->text(), L("19"));
+}
+
 TEST_F(KVEditKeysTest, SpinButtonTakesItsKeysWhenItHasTheFocus)
 {
     auto* button = new TSpinButton(Form.get());

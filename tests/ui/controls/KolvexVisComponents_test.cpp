@@ -8,6 +8,7 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
@@ -717,6 +718,32 @@ TEST_F(VisComponentsTest, AlignedControlsFollowTheirParent)
     parent.resize(400, 300);
     EXPECT_EQ(top.geometry(), QRect(2, 3, 394, 30));
     EXPECT_EQ(client.geometry(), QRect(1, 39, 398, 300 - 38 - 2));
+}
+
+TEST_F(VisComponentsTest, PanelsAreFoundByNameBehindOtherObjectsOfTheName)
+{
+    QWidget form;
+    auto* label = new QLabel(&form);
+    label->setObjectName(QStringLiteral("Details"));
+    auto* first = new TKolvexPanel(&form);
+    first->setObjectName(QStringLiteral("details"));
+    auto* second = new TKolvexPanel(&form);
+    second->setObjectName(QStringLiteral("Details"));
+    auto* holder = new QWidget(&form);
+    auto* nested = new TKolvexPanel(holder);
+    nested->setObjectName(QStringLiteral("Nested"));
+    auto* nestedLabel = new QLabel(holder);
+    nestedLabel->setObjectName(QStringLiteral("Deep"));
+    auto* deep = new TKolvexPanel(nested);
+    deep->setObjectName(QStringLiteral("Deep"));
+
+    EXPECT_EQ(FindKolvexPanel(&form, QStringLiteral("DETAILS")), first);
+    EXPECT_EQ(FindKolvexPanel(&form, QStringLiteral("nested")), nested);
+    EXPECT_EQ(FindKolvexPanel(&form, QStringLiteral("Deep")), deep);
+    EXPECT_EQ(FindKolvexPanel(&form, QStringLiteral("Missing")), nullptr);
+    // A name only a non-panel carries finds nothing.
+    label->setObjectName(QStringLiteral("Label"));
+    EXPECT_EQ(FindKolvexPanel(&form, QStringLiteral("Label")), nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

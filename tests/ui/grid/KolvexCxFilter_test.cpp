@@ -164,6 +164,32 @@ TEST_F(GridFilterTest, ViewFilterPopupValuesAndDateItems)
 }
 
 
+TEST_F(GridFilterTest, DatePopupsOfferPastAndFuture)
+{
+    TKClass_Table* table = MakeStandardTable();
+    AddRow(*table, {"old", "1", "", "", "05.01.2024", "05.01.2024 10:00"});
+    AddRow(*table, {"coming", "2", "", "", "05.01.2999", "05.01.2999 10:00"});
+    TKolvexCxGrid* grid = ShowGrid(table, false);
+    TKolvexCxTableView* view = grid->KolvexRootLevelView();
+    for (const qint32 field : {4, 5}) {
+        SCOPED_TRACE(field);
+        EXPECT_TRUE(view->DateFilterItems(field).contains(foPast));
+        EXPECT_TRUE(view->DateFilterItems(field).contains(foFuture));
+        for (const char* item : {"Past", "Future"}) {
+            std::unique_ptr<QMenu> menu(view->CreateFilterPopup(field, view));
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text() == QLatin1String(item))
+                    chosen = action;
+            ASSERT_NE(chosen, nullptr) << item;
+            chosen->trigger();
+            ASSERT_EQ(view->ViewRowCount(), 1) << item;
+            EXPECT_EQ(view->RecordOfViewRow(0)->GetValue(0), QLatin1String(item[0] == 'P' ? "old" : "coming"));
+            view->ClearFilter();
+        }
+    }
+}
+
 TEST_F(GridFilterTest, HeaderPopupAndFilterBarSwitch)
 {
     TKClass_Table* table = MakeStandardTable();

@@ -131,11 +131,12 @@ TEST_F(GridDrawingTest, FrameCrossAndCommentMarker)
     EXPECT_EQ(Pixel(view, 1, 1, -1, 0), green);
     EXPECT_EQ(Pixel(view, 1, 1, 0, -1), green);
     EXPECT_NE(Pixel(view, 1, 1, 4, 1), green);
-    // The comment triangle in the top-right corner.
-    EXPECT_EQ(Pixel(view, 2, 1, -1, 0), red);
-    EXPECT_EQ(Pixel(view, 2, 1, -2, 1), red);
-    EXPECT_EQ(Pixel(view, 2, 1, -5, 0), red);
-    EXPECT_NE(Pixel(view, 2, 1, -5, 3), red);
+    // The comment triangle in the top-right corner: its three corners and what lies inside,
+    // nothing beyond them.
+    for (const QPoint inside : {QPoint(-1, 0), QPoint(-5, 0), QPoint(-1, 4), QPoint(-2, 1), QPoint(-3, 2), QPoint(-2, 3)})
+        EXPECT_EQ(Pixel(view, 2, 1, inside.x(), inside.y()), red) << inside.x() << ',' << inside.y();
+    for (const QPoint outside : {QPoint(-6, 0), QPoint(-1, 5), QPoint(-2, 4), QPoint(-5, 1), QPoint(-5, 3)})
+        EXPECT_NE(Pixel(view, 2, 1, outside.x(), outside.y()), red) << outside.x() << ',' << outside.y();
     EXPECT_NE(Pixel(view, 1, 1, -2, 1), red);
 
     // Hints: the comment near the corner, else the event's text.

@@ -98,6 +98,74 @@ TEST_F(GridEditingTest, InvalidCellShowsOneMessageNearTheCellAndKeepsTheEditor)
     EXPECT_FALSE(view->KolvexCxDataSource()->SkipSetValue());
 }
 
+TEST_F(GridEditingTest, FocusLostToAnotherWindowKeepsAnInvalidEditorWithoutASecondMessage)
+{
+    TKClass_Table* table = SmallTable();
+    TKolvexCxTableView* view = Show(table);
+    ClickCell(view, 0, 1);
+    TypeIntoCell(view, 1, QStringLiteral("1.234"));
+    QWidget* editor = Editor(view);
+    ASSERT_NE(editor, nullptr);
+
+    // The focus leaving for another window, as when a message box has just closed, neither
+    // checks the value nor closes the editor.
+    TModalDialogDriver driver;
+    for (const Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(editor, &out);
+        QApplication::processEvents();
+        EXPECT_EQ(Editor(view), editor);
+    }
+    EXPECT_TRUE(driver.Records().isEmpty());
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(view->SyntaxMessageTimer(), nullptr);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(1), QStringLiteral("0.5"));
+
+    // A check while the box of an earlier one is still open shows nothing more.
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(editor, &out);
+        EXPECT_FALSE(view->EditorValidate(editor));
+        TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK"));
+    });
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(Editor(view), editor);
+}
+
+TEST_F(GridEditingTest, MidnightIsATimeWhileTheDayZeroDateEmptiesTheCell)
+{
+    TKClass_Table* table = MakeStandardTable();
+    AddRow(*table, {"a", "1", "2", "1.5", "05.03.2021", "05.03.2021 10:15", "12:30"});
+    TKolvexCxGrid* grid = ShowGrid(table, true);
+    TKolvexCxTableView* view = grid->KolvexRootLevelView();
+    struct Row {
+        const char* label;
+        qint32 field;
+        const char* typed;
+        const char* stored;
+    };
+    const Row rows[] = {
+        {"midnight", 6, "00:00", "00:00"},
+        {"a time after midnight", 6, "00:01", "00:01"},
+        {"the day-zero date", 4, "30.12.1899", ""},
+        {"the day-zero date and time", 5, "30.12.1899 00:00", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        ClickCell(view, 0, row.field);
+        TypeIntoCell(view, row.field, QString::fromLatin1(row.typed));
+        QWidget* editor = Editor(view);
+        ASSERT_NE(editor, nullptr);
+        TModalDialogDriver driver;
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(driver.Records().isEmpty());
+        EXPECT_EQ(Editor(view), nullptr);
+        EXPECT_EQ(table->GetRecord(0)->GetValue(row.field), QString::fromLatin1(row.stored));
+    }
+}
+
 TEST_F(GridEditingTest, RecordWithInvalidStoredContentIsNotPosted)
 {
     TKClass_Table* table = SmallTable();

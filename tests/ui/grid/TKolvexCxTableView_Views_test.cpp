@@ -581,6 +581,49 @@ TEST_F(GridViewsTest, MeasurementTablesStartTheHeaderMenuWithNamesAndUnits)
     EXPECT_TRUE(again->HeaderShortNames());
 }
 
+TEST_F(GridViewsTest, TheHeaderMenuFollowsTheSettersOfTheBinding)
+{
+    TKOwned<TKClass_Table> measurement = MakeTable(17);
+    TKolvexCxTableView* view = NewGrid(kSettings, measurement.get());
+    TKolvexCxGrid* grid = view->ParentGrid();
+    const qint32 depth = view->FindColumnByFieldName(QStringLiteral("DEPTH"));
+    const auto caption = [&] {
+        return view->ViewModel()->headerData(view->ViewColumnOfField(depth), Qt::Horizontal).toString();
+    };
+    // The entry of a fresh popup.
+    const auto entry = [&](const char* name) -> QAction* {
+        QMenu* menu = grid->HeaderMenuPopup(view, depth);
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QLatin1String(name))
+                return action;
+        ADD_FAILURE() << name;
+        return nullptr;
+    };
+
+    view->SetHeaderShortNames(true);
+    EXPECT_TRUE(view->KolvexCxUserView()->ViewNeeded()->ShortNamesInHeader());
+    EXPECT_EQ(caption(), u"DEPTH");
+    EXPECT_FALSE(entry("KolvexMenuUnits")->isEnabled());
+    // Each popup rebuilds the menu: an entry is used before the next popup.
+    QAction* names = entry("KolvexMenuLongShort");
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->text(), u"Long field name");
+    names->trigger();
+    EXPECT_FALSE(view->HeaderShortNames());
+    EXPECT_EQ(caption(), u"Depth");
+    EXPECT_EQ(entry("KolvexMenuLongShort")->text(), u"Short field name");
+
+    view->SetHeaderUnits(true);
+    EXPECT_TRUE(view->KolvexCxUserView()->ViewNeeded()->FieldUnitsInHeader());
+    QAction* units = entry("KolvexMenuUnits");
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(units->text(), u"Without measurement units");
+    units->trigger();
+    EXPECT_FALSE(view->HeaderUnits());
+    EXPECT_FALSE(view->KolvexCxUserView()->ViewNeeded()->FieldUnitsInHeader());
+    EXPECT_EQ(entry("KolvexMenuUnits")->text(), u"With measurement units");
+}
+
 } // namespace
 } // namespace TKolvexCxTableView_Views_test
 

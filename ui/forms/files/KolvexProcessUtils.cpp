@@ -216,8 +216,9 @@ QString GetFileTypeDescription(const QString& Ext)
     const QMimeType type = KolvexProcessUtils_impl::MimeTypeOfExtension(dotted);
     if (!type.isValid())
         return QString();
+    // Without a description of its own, a type gives its name as comment.
     const QString description = type.comment();
-    if (!description.isEmpty())
+    if (!description.isEmpty() && description != type.name())
         return description;
     return dotted.mid(1) + u'-' + MessageText(2523);
 }

@@ -1,20 +1,38 @@
 #include "ui/forms/files/KolvexProcessUtils.h"
 
+#include "tests/support/TestEnvironment.h"
 #include "tests/ui/forms/files/Files_fixture.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeDatabase>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 
+#include <cstdlib>
+
 namespace KolvexProcessUtils_test {
 namespace {
 
 const QString Helper = QStringLiteral(KOLVEX_ARGS_HELPER);
+
+// The MIME database of the test data (one type without description) goes before the system's,
+// before any test asks the database: it reads its folders once and only rarely again.
+class TestMimeTypes : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        const QByteArray system = qgetenv("XDG_DATA_DIRS");
+        const QByteArray dirs = QFile::encodeName(TestDataPath(QStringLiteral("files"))) + ':' +
+                                (system.isEmpty() ? QByteArray("/usr/local/share:/usr/share") : system);
+        setenv("XDG_DATA_DIRS", dirs.constData(), 1);
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kTestMimeTypes = ::testing::AddGlobalTestEnvironment(new TestMimeTypes);
 
 class ProcessTest : public FilesTest {
 protected:
@@ -146,6 +164,12 @@ TEST_F(ProcessTest, ShellOpenCommandAndFileTypeDescription)
     EXPECT_EQ(GetFileTypeDescription(QStringLiteral(".pdf")), pdf);
     EXPECT_EQ(GetFileTypeDescription(QString()), QString());
     EXPECT_EQ(GetFileTypeDescription(QStringLiteral("kolvexunknown")), QString());
+
+    // A known type without description is named after its extension.
+    ASSERT_EQ(QMimeDatabase().mimeTypeForFile(QStringLiteral("a.kxnocomment"), QMimeDatabase::MatchExtension).name(),
+              QStringLiteral("application/x-kolvex-nocomment"));
+    EXPECT_EQ(GetFileTypeDescription(QStringLiteral("kxnocomment")), QStringLiteral("kxnocomment-File"));
+    EXPECT_EQ(GetFileTypeDescription(QStringLiteral(".kxnocomment")), QStringLiteral("kxnocomment-File"));
 }
 
 } // namespace

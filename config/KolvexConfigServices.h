@@ -1,0 +1,178 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <memory>
+
+class TKClass_TableStructures;
+class TKDODatabase;
+
+// What the layers above the configuration ask of the object types and of the user rights. The
+// object types implement these interfaces with their model classes (the definitions, class id
+// 951, and the rights, 422) and install their factories and the global definitions; until then
+// plain in-memory lists stand in: they hold object types, table structures and rights and
+// answer the operations below as documented, and the operations that need the object types'
+// own data (prototype checks, variables, dictionaries) do nothing.
+
+// Frees an object of these interfaces through its own Release (a model class frees itself
+// through Free()).
+struct TKolvexReleaseDeleter {
+    template <class T>
+    void operator()(T* object) const
+    {
+        if (object)
+            object->Release();
+    }
+};
+
+// ---- User rights ----
+
+// One right: the first seven columns of a row of a project database's rights table, in order.
+struct TKolvexUserRight {
+    qint32 Number1 = 0;     // property 1
+    QString Text2;          // property 2
+    qint32 RightType = 0;   // property 3
+    qint32 Number4 = 0;     // property 4
+    QString Value;          // property 5
+    QString Text6;          // property 6
+    QString Selector;       // property 7
+};
+
+// The rights of the current user in one project database, in the order they were read.
+class IKolvexUserRights {
+public:
+    virtual void Clear() = 0;
+    virtual qsizetype Count() const = 0;
+    virtual TKolvexUserRight Right(qsizetype index) const = 0;
+    virtual void AppendRight(const TKolvexUserRight& right) = 0;
+    virtual void Release() { delete this; }
+
+protected:
+    virtual ~IKolvexUserRights() = default;
+};
+
+using TKolvexUserRightsPtr = std::unique_ptr<IKolvexUserRights, TKolvexReleaseDeleter>;
+using TKolvexUserRightsFactory = std::function<TKolvexUserRightsPtr()>;
+// Replaces the factory (an empty one restores the built-in list) and returns the previous one.
+TKolvexUserRightsFactory SetKolvexUserRightsFactory(TKolvexUserRightsFactory factory);
+// A new, empty rights list.
+TKolvexUserRightsPtr CreateKolvexUserRights();
+
+// ---- Object type definitions ----
+
+// One object type: descriptor (property 1), name (2), flag word (3) and the descriptors of its
+// tables in display order (4).
+struct TKolvexObjectTypeEntry {
+    QString Descriptor;
+    QString Name;
+    quint32 Options = 0;
+    QStringList TableNames;
+};
+
+class IKolvexObjectTypeDefinitions;
+using TKolvexObjectTypeDefinitionsPtr = std::unique_ptr<IKolvexObjectTypeDefinitions, TKolvexReleaseDeleter>;
+
+// A set of object types with the table structures of all of them (each structure held once):
+// the system's object types, and the copy a project database keeps. Descriptors are compared
+// ignoring case.
+class IKolvexObjectTypeDefinitions {
+public:
+    // --- The object types (child 1) and the table structures (child 2).
+    virtual qsizetype ObjectTypeCount() const = 0;
+    virtual TKolvexObjectTypeEntry ObjectTypeEntry(qsizetype index) const = 0;
+    // The position of the type; -1 when it is unknown.
+    virtual qsizetype ObjectTypeIndex(const QString& descriptor) const = 0;
+    // Appends a new object type with these properties.
+    virtual void AppendObjectType(const TKolvexObjectTypeEntry& entry) = 0;
+    virtual TKClass_TableStructures* GetTableStructures() const = 0;
+    // A new set with copies of every type and structure (run-time marks included).
+    virtual TKolvexObjectTypeDefinitionsPtr CreateCopy() const = 0;
+    virtual void Release() { delete this; }
+
+    bool HasObjectType(const QString& descriptor) const { return ObjectTypeIndex(descriptor) >= 0; }
+
+    // --- Operations over the types and structures.
+    // True when every table the type lists exists and was checked against the database; false
+    // for an unknown type or a missing table.
+    virtual bool ObjectTypeStructuresPhysicalChecked(const QString& descriptor) const;
+    // Every structure gets the project id field PRJ_ID in front; in tables of type 1 and 3 the
+    // field behind it loses its unique index. RemoveFieldPrjID takes the field out of every
+    // structure again and gives the first field of tables of type 1 and 3 the unique index.
+    virtual void AddFieldPrjID();
+    virtual void RemoveFieldPrjID();
+    // Nothing when the type exists or the source lacks it. Otherwise a copy of the source's
+    // type, and for each of its tables that the source has: an existing structure of that
+    // descriptor stays (updateStructures false) or is replaced; a missing one is copied. Then
+    // CheckObjectTypeStructures.
+    virtual void AddObjectType(const IKolvexObjectTypeDefinitions& source, const QString& descriptor,
+                               bool updateStructures);
+    // Rights of type 1 whose selector equals the selector (ignoring case) and whose value is a
+    // table descriptor, "=" and an integer set the read-only, hidden, no-delete and no-insert
+    // bits (4 to 7) of that table's description as the integer has them; other bits stay.
+    virtual void SetUserRightTableOptions(const IKolvexUserRights& rights, const QString& selector);
+
+    // --- Operations on the object types' own data, which the stand-in lists do not hold.
+    // Compares each structure with the prototype of its table type.
+    virtual void CheckObjectTypeStructures() {}
+    // Upgrades the structures of older definitions.
+    virtual void CheckStructureUpdate() {}
+    // Each type the source also has takes over the source type's variables.
+    virtual void AssignAllObjectTypeVars(const IKolvexObjectTypeDefinitions& source) { Q_UNUSED(source); }
+    // Loads the dictionaries and libraries the type needs for the database.
+    virtual void LoadObjectTypeDictionaries(TKDODatabase* database, const QString& objectType, bool checkInstalled)
+    {
+        Q_UNUSED(database);
+        Q_UNUSED(objectType);
+        Q_UNUSED(checkInstalled);
+    }
+
+protected:
+    virtual ~IKolvexObjectTypeDefinitions() = default;
+};
+
+// The project id fields of a definitions set for the lifetime of the guard (AddFieldPrjID when
+// active), taken out again on every path (RemoveFieldPrjID).
+class TKolvexPrjIDFieldsGuard {
+public:
+    TKolvexPrjIDFieldsGuard(IKolvexObjectTypeDefinitions& definitions, bool active = true)
+        : FDefinitions(definitions)
+        , FActive(active)
+    {
+        if (FActive)
+            FDefinitions.AddFieldPrjID();
+    }
+    ~TKolvexPrjIDFieldsGuard()
+    {
+        if (FActive)
+            FDefinitions.RemoveFieldPrjID();
+    }
+    TKolvexPrjIDFieldsGuard(const TKolvexPrjIDFieldsGuard&) = delete;
+    TKolvexPrjIDFieldsGuard& operator=(const TKolvexPrjIDFieldsGuard&) = delete;
+
+private:
+    IKolvexObjectTypeDefinitions& FDefinitions;
+    bool FActive;
+};
+
+using TKolvexObjectTypeDefinitionsFactory = std::function<TKolvexObjectTypeDefinitionsPtr()>;
+// Replaces the factory (an empty one restores the built-in list) and returns the previous one.
+TKolvexObjectTypeDefinitionsFactory SetKolvexObjectTypeDefinitionsFactory(TKolvexObjectTypeDefinitionsFactory factory);
+// A new, empty definitions set.
+TKolvexObjectTypeDefinitionsPtr CreateKolvexObjectTypeDefinitions();
+
+// The system's object type definitions (not owned), none before they are loaded; Install
+// returns the previous ones.
+IKolvexObjectTypeDefinitions* KolvexObjectTypeDefinitions();
+IKolvexObjectTypeDefinitions* InstallKolvexObjectTypeDefinitions(IKolvexObjectTypeDefinitions* definitions);
+
+// Asked when a type is missing from the system's definitions: may offer to install it and
+// answers whether it is installed now. The definitions passed only name the type.
+using TKolvexObjectTypeInstaller =
+    std::function<bool(const QString& descriptor, const IKolvexObjectTypeDefinitions* definitions)>;
+TKolvexObjectTypeInstaller SetKolvexObjectTypeInstaller(TKolvexObjectTypeInstaller installer);
+// True when the system's definitions have the type; otherwise the installer's answer, false
+// without one (as in a start without dialogs).
+bool ObjectTypeNeeded(const QString& descriptor, const IKolvexObjectTypeDefinitions* definitions);
