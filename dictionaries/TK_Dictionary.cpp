@@ -516,8 +516,12 @@ bool TKClass_Dictionary::LoadFromDataBase(TKDOBASDatabase* KDODB, const QString&
     } catch (const std::exception& e) {
         // The codes read so far stay, searchable.
         REFRESH_CodesRuntimes();
+        // The cause with every detail line the layers below added (a database error names the
+        // statement and the driver's text).
+        QStringList cause;
+        GetErrorLines(e, cause);
         DatabaseLoadError = GetResMessageFmt(kMsgDictionaryNotLoaded, {QString(u'"' + Description()->DisplayName() + u'"')})
-            + QStringLiteral("\r\n") + ExceptionMessage(e);
+            + QStringLiteral("\r\n") + cause.join(QStringLiteral("\r\n"));
         return false;
     }
     return true;

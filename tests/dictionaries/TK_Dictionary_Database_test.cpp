@@ -156,7 +156,7 @@ TEST_P(DictionaryDatabaseTest, OnlyPlainIdentifiersOfTheTableAreUsed)
         QString error;
         EXPECT_FALSE(Dictionary->LoadFromDataBase(FBas, c.table, c.code, QStringLiteral("LONGTEXT"), QString(), error))
             << c.table.toStdString();
-        EXPECT_EQ(error, LoadError(c.cause)) << c.table.toStdString();
+        EXPECT_EQ(error.toStdString(), LoadError(c.cause).toStdString()) << c.table.toStdString();
     }
     EXPECT_EQ(Dictionary->Codes()->Count(), 0);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table), QStringLiteral("1"));
@@ -165,7 +165,7 @@ TEST_P(DictionaryDatabaseTest, OnlyPlainIdentifiersOfTheTableAreUsed)
     QString error;
     EXPECT_FALSE(Dictionary->LoadFromDataBase(FBas, table, QStringLiteral("CODE"), QStringLiteral("LONGTEXT"),
                                               QStringLiteral("NORM x"), error));
-    EXPECT_EQ(error, LoadError(QStringLiteral("80040E14: NORM x")));
+    EXPECT_EQ(error.toStdString(), LoadError(QStringLiteral("80040E14: NORM x")).toStdString());
 
     // One owner part is accepted.
     const QString owner = GetParam() == KDOTestBackend::SQLite ? QStringLiteral("main.") : QStringLiteral("public.");
