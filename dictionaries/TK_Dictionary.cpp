@@ -214,9 +214,37 @@ TKClass_DictionaryCode* addCode(TKClass_DictionaryCodes* codes, const QString& c
     return item;
 }
 
+// The text with every UTF-16 unit folded as the case-insensitive comparison of texts folds it
+// (simple case folding, surrogate pairs as one code point), so that comparing two folded texts
+// ordinally orders them as QString::compare ignoring case does.
+QString foldedForComparison(const QString& text)
+{
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text.at(i + 1).unicode())) {
+            const char32_t point = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text.at(i + 1).unicode()));
+            out[i] = QChar(QChar::highSurrogate(point));
+            out[i + 1] = QChar(QChar::lowSurrogate(point));
+            ++i;
+        } else {
+            out[i] = QChar(c).toCaseFolded();
+        }
+    }
+    return folded;
+}
+
+// An entry of a sorted long-text list; of texts equal ignoring case the one of the lowest order
+// stays (the empty first entry -1, else the position in code or class order).
 struct TLongEntry {
     QString Text;
     const TKClass_DictionaryCode* Code;
+    qsizetype Order;
+    QString Key;   // the text folded for the comparison
 };
 
 } // namespace
@@ -797,39 +825,52 @@ void TKClass_Dictionary::SEARCH_FillSearchHelper(TDictionarySearchHelper& Search
 {
     using namespace TK_Dictionary_impl;
     SearchHelper.DuplDinCodes = false;
-    QList<const TKClass_DictionaryCode*> selected;
-    if (IClass.isEmpty()) {
-        const TKClass_DictionaryCodes* codes = Codes();
-        selected.reserve(codes->Count());
-        for (qsizetype i = 0; i < codes->Count(); ++i) {
-            const TKClass_DictionaryCode* code = codes->CodeItem(i);
-            if (code && (IGrp.isEmpty() || code->Code().startsWith(IGrp)))
-                selected.append(code);
-        }
-    } else {
-        TObjPointerColl classCodes;
-        TREE_GetCodesForClassData(IClass, classCodes);
-        for (qsizetype i = 0; i < classCodes.Count(); ++i)
-            selected.append(codeAt(classCodes, i));
-    }
     QSet<QString> normTexts;
     for (qsizetype i = 0; i < SearchHelper.DINCodes.Count(); ++i)
         normTexts.insert(SearchHelper.DINCodes.Strings(i));
-    for (const TKClass_DictionaryCode* code : std::as_const(selected)) {
+    const auto add = [&](const TKClass_DictionaryCode* code, const QString& shortText, const QString& longText,
+                         const QString& normText) {
         void* object = entryObject(code);
-        SearchHelper.ShortCodes.AddObject(code->Code(), object);
-        // One read of the default definition for both texts.
-        const TKClass_DictionaryCodeDef* codeDef = code->CodeDefOfLanguage(0);
-        SearchHelper.LongCodes.AddObject(codeDef ? codeDef->Long() : QString(), object);
-        const QString norm = codeDef ? codeDef->Norm() : QString();
-        if (norm.isEmpty())
-            continue;
-        if (normTexts.contains(norm)) {
+        SearchHelper.ShortCodes.AddObject(shortText, object);
+        SearchHelper.LongCodes.AddObject(longText, object);
+        if (normText.isEmpty())
+            return;
+        if (normTexts.contains(normText)) {
             SearchHelper.DuplDinCodes = true;
         } else {
-            normTexts.insert(norm);
-            SearchHelper.DINCodes.AddObject(norm, object);
+            normTexts.insert(normText);
+            SearchHelper.DINCodes.AddObject(normText, object);
         }
+    };
+    const auto reserve = [&](qsizetype count) {
+        SearchHelper.ShortCodes.Reserve(SearchHelper.ShortCodes.Count() + count);
+        SearchHelper.LongCodes.Reserve(SearchHelper.LongCodes.Count() + count);
+        SearchHelper.DINCodes.Reserve(SearchHelper.DINCodes.Count() + count);
+        normTexts.reserve(normTexts.size() + count);
+    };
+
+    if (IClass.isEmpty()) {
+        // All codes (of the group) with the texts the code list holds with its search indexes.
+        const TKClass_DictionaryCodes* codes = Codes();
+        reserve(codes->Count());
+        for (qsizetype i = 0; i < codes->Count(); ++i) {
+            const TKClass_DictionaryCode* code = codes->CodeItem(i);
+            const QString shortText = codes->CodeKey(i);
+            if (code && (IGrp.isEmpty() || shortText.startsWith(IGrp)))
+                add(code, shortText, codes->DefaultLongAt(i), codes->DefaultNormTextAt(i));
+        }
+        return;
+    }
+    // The codes of the class data, the code group not applied.
+    TObjPointerColl classCodes;
+    TREE_GetCodesForClassData(IClass, classCodes);
+    const quint16 language = Description()->LanguageID();
+    reserve(classCodes.Count());
+    for (qsizetype i = 0; i < classCodes.Count(); ++i) {
+        const TKClass_DictionaryCode* code = codeAt(classCodes, i);
+        // One read of the default definition for both texts.
+        const TKClass_DictionaryCodeDef* codeDef = code->GetCodeDefs()->FindCodeDef(language);
+        add(code, code->Code(), codeDef ? codeDef->Long() : QString(), codeDef ? codeDef->Norm() : QString());
     }
 }
 
@@ -916,36 +957,37 @@ void TKClass_Dictionary::GetDefaultLongs(TStringList& List, TDictionaryBuildList
 
     QList<TLongEntry> entries;
     if (addEmpty)
-        entries.append({QString(), nullptr});
+        entries.append({QString(), nullptr, -1, QString()});
     if (!ClassData.isEmpty()) {
         TObjPointerColl classCodes;
         TREE_GetCodesForClassData(ClassData, classCodes);
         entries.reserve(entries.size() + classCodes.Count());
         for (qsizetype i = 0; i < classCodes.Count(); ++i) {
             const TKClass_DictionaryCode* code = codeAt(classCodes, i);
-            entries.append({code->DefaultLong(), code});
+            const QString text = code->DefaultLong();
+            entries.append({text, code, i, foldedForComparison(text)});
         }
     } else {
         const TKClass_DictionaryCodes* codes = Codes();
-        const quint16 language = Description()->LanguageID();
         entries.reserve(entries.size() + codes->Count());
         for (qsizetype i = 0; i < codes->Count(); ++i) {
-            const TKClass_DictionaryCode* code = codes->CodeItem(i);
-            if (!code)
-                continue;
-            const TKClass_DictionaryCodeDef* codeDef = code->GetCodeDefs()->FindCodeDef(language);
-            entries.append({codeDef ? codeDef->Long() : QString(), code});
+            if (const TKClass_DictionaryCode* code = codes->CodeItem(i)) {
+                const QString text = codes->DefaultLongAt(i);
+                entries.append({text, code, i, foldedForComparison(text)});
+            }
         }
     }
     // A sorted list without duplicates, ignoring case: a text equal to an earlier one is dropped,
-    // so of equal texts the first added stays (the stable sort keeps them in their order).
-    std::stable_sort(entries.begin(), entries.end(), [](const TLongEntry& a, const TLongEntry& b) {
-        return QString::compare(a.Text, b.Text, Qt::CaseInsensitive) < 0;
+    // so of equal texts the first added stays.
+    std::sort(entries.begin(), entries.end(), [](const TLongEntry& a, const TLongEntry& b) {
+        const int order = QString::compare(a.Key, b.Key, Qt::CaseSensitive);
+        return order != 0 ? order < 0 : a.Order < b.Order;
     });
     List.BeginUpdate();
+    List.Reserve(List.Count() + entries.size());
     const TLongEntry* previous = nullptr;
     for (const TLongEntry& entry : std::as_const(entries)) {
-        if (previous && QString::compare(previous->Text, entry.Text, Qt::CaseInsensitive) == 0)
+        if (previous && previous->Key == entry.Key)
             continue;
         List.AddObject(entry.Text, entry.Code ? entryObject(entry.Code) : nullptr);
         previous = &entry;

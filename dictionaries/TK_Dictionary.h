@@ -174,7 +174,8 @@ public:
     // texts; empty when no entry is selected or it carries no code.
     static QString SEARCH_GetSelectedCode(const TStringList& DropDownItems, qsizetype SelectedIndex);
     // Appends the codes (without class data all codes of the code group, with class data their
-    // codes) to the three lists of the helper.
+    // codes) to the three lists of the helper. All codes are read with the texts the code list
+    // holds with its search indexes (current after every load and bulk change).
     void SEARCH_FillSearchHelper(TDictionarySearchHelper& SearchHelper, const QString& IGrp,
                                  const QString& IClass) const;
     // No norm text occurs twice; DinCodesEmpty tells that no code has one.
@@ -192,7 +193,8 @@ public:
     QString SEARCH_CODEGetDefaultNormText(const QString& Code) const;
     // Appends the default long texts with their code objects: with dicblo_OrderByTreeStructure
     // and a tree, of the code nodes in tree order; otherwise of the codes of the class data (all
-    // codes without class data) sorted ignoring case, a text met before (ignoring case) dropped.
+    // codes without class data, with the texts of the code list's search indexes) sorted
+    // ignoring case, a text met before (ignoring case) dropped.
     void GetDefaultLongs(TStringList& List, TDictionaryBuildListOptions BuildOptions, const QString& ClassData) const;
 
     // --- Class tree.

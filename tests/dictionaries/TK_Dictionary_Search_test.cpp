@@ -231,6 +231,28 @@ TEST_F(DictionarySearchTest, DefaultLongTextLists)
     EXPECT_EQ(EntriesOf(flatList), QStringList({"|c", "Alpha|d", "Beta|a"}));
 }
 
+TEST_F(DictionarySearchTest, DefaultLongTextsSortAsTheSortedStringListIgnoringCase)
+{
+    // The list the algorithm describes: a sorted string list ignoring case that drops a text
+    // equal to one it holds, filled in code order; compared over letters of several scripts,
+    // a pair of texts equal ignoring case and a character outside the basic plane with a case.
+    const QStringList texts = {"Ärger",  "apfel", "Zebra", "äRGER", "Éclair", "eclair", "ω-Faktor", "Ω-faktor",
+                               "İstanbul", "istanbul", "straße", "STRASSE", "\U00010400x", "\U00010428x",
+                               "Ǆemal", "ǆemal", "zebra", "Apfel", "123", "_x", "[Klammer]", "ÿ"};
+    auto dictionary = NewDictionary();
+    TStringList expected;
+    expected.SetSorted(true);
+    expected.SetDuplicates(TStringList::dupIgnore);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        AddCode(dictionary->Codes(), QStringLiteral("C%1").arg(i, 2, 10, QLatin1Char('0')), texts.at(i));
+    dictionary->REFRESH_CodesRuntimes();
+    for (qsizetype i = 0; i < dictionary->Codes()->Count(); ++i)
+        expected.Add(dictionary->Codes()->CodeItem(i)->DefaultLong());
+    TStringList list;
+    dictionary->GetDefaultLongs(list, {}, QString());
+    EXPECT_EQ(list.ToQStringList(), expected.ToQStringList());
+}
+
 TEST_F(DictionarySearchTest, SelectedCodeOfADropDown)
 {
     TStringList items;
