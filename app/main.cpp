@@ -1,7 +1,11 @@
 #include "app/KolvexProgramServices.h"
 #include "config/ClassIDRegistry.h"
+#include "config/frames/KolvexConfigFrames.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
+#include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_DrawRecords.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -13,6 +17,7 @@
 #include "db/connection/KDO_Database.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
+#include "db/project/ProjectDatabaseClasses.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -23,6 +28,9 @@
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/grid/KolvexCxViewClasses.h"
 
 #include <QtCore/QCommandLineParser>
@@ -52,6 +60,12 @@ void StartModel()
     InitKolvexClassRegistry();
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
+    RegisterProjectDatabaseClasses();
+    // The collections first: the previous version's files hold them (TColl, 50). The start-up
+    // routines of the configuration take these over.
+    RegisterCollStreamClasses();
+    RegisterOldStreamClasses();
+    RegisterPictureStreamClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
     RegisterDictionaryClasses();
@@ -76,10 +90,17 @@ void StartUserInterface()
         return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
     });
     InstallDictionaryGridServices();
+    // The frame-class registry, then (after the widget libraries have filled the frame name
+    // index in their start routines) the registration table.
+    InitFrameClassRegistry();
+    StartConfigFrames();
+    RegisterFrameClasses();
 }
 
 void StopUserInterface()
 {
+    StopConfigFrames();
+    FreeFrameClassRegistry();
     UninstallDictionaryGridServices();
     FreeKDOSQLTrace();
     FreeGlobalImageLists();

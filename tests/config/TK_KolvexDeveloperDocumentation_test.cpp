@@ -1,5 +1,6 @@
 #include "config/TK_KolvexDeveloperDocumentation.h"
 
+#include "config/ClassIDRegistry.h"
 #include "config/ConfigModelClasses.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
@@ -35,7 +36,12 @@ TEST_F(KolvexConfigTest, ConfigurationClassesAreRegisteredUnderTheirIds)
         {1214, "TKClass_KolvexConfigWebLayout"},
         {1215, "TKClass_KolvexConfigWebLayouts"},
     };
-    EXPECT_EQ(ConfigModelClasses().size(), qsizetype(std::size(rows)));
+    // Every class of the library's list has its row in the class-id table and is registered.
+    for (const TK_KolvexClass& cls : ConfigModelClasses()) {
+        const quint16 id = KolvexClassIDOf(cls->ClassName());
+        EXPECT_NE(id, 0) << cls->ClassNameLatin1();
+        EXPECT_EQ(GetKolvexClass(id).Descriptor(), cls.Descriptor()) << cls->ClassNameLatin1();
+    }
     for (const auto& row : rows) {
         const TK_KolvexClass cls = GetKolvexClass(row.Id);
         ASSERT_TRUE(cls.Descriptor()) << row.Id;
