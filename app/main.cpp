@@ -23,6 +23,7 @@
 #include "db/project/TK_Databases.h"
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
+#include "dictionaries/frames/DictionaryGridServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
@@ -102,6 +103,7 @@ void StartUserInterface()
         const TKClass_KolvexConfig* config = ProgramConfig();
         return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
     });
+    InstallDictionaryGridServices();
     // The frame-class registry, then (after the widget libraries have filled the frame name
     // index in their start routines) the registration table.
     InitFrameClassRegistry();
@@ -114,6 +116,7 @@ void StopUserInterface()
     RemoveProjectDialogHooks();
     StopConfigFrames();
     FreeFrameClassRegistry();
+    UninstallDictionaryGridServices();
     FreeKDOSQLTrace();
     FreeGlobalImageLists();
     FreeTransitionEffects();

@@ -2,6 +2,8 @@
 #include "dictionaries/DictionaryClasses.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "dictionaries/DictionaryContent.h"
+#include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
 #include "dictionaries/TK_DictionaryCodeDefs.h"
@@ -41,6 +43,7 @@ const QList<TDictionaryClassEntry>& entries()
         {TK_KolvexClass::Of<TKClass_DictionaryCodes>(), DictionaryCodesClassID},
         {TK_KolvexClass::Of<TKClass_DictionaryCodeDef>(), DictionaryCodeDefClassID},
         {TK_KolvexClass::Of<TKClass_DictionaryCodeDefs>(), DictionaryCodeDefsClassID},
+        {TK_KolvexClass::Of<TKClass_Dictionary>(), DictionaryClassID},
         {TK_KolvexClass::Of<TKClass_DictionaryDescription>(), DictionaryDescriptionClassID},
         {TK_KolvexClass::Of<TKClass_DictionaryCodeSign>(), DictionaryCodeSignClassID},
         {TK_KolvexClass::Of<TKClass_DictionaryCodeGrammar>(), DictionaryCodeGrammarClassID},

@@ -120,6 +120,7 @@ void TKClass_DictionaryCodes::InitRuntimeFields()
     else
         FLanguages = TK_Kolvex::CreateRoot<TKClass_IDList>();
     FCodeKeys.clear();
+    FDefaultTexts.clear();
     FFoldedKeys.clear();
 }
 
@@ -216,12 +217,18 @@ void TKClass_DictionaryCodes::PrepareExtIntCodes()
 void TKClass_DictionaryCodes::PrepareSearchIndexes()
 {
     const qsizetype count = Count();
+    const quint16 languageId = EnclosingDictionaryLanguageID(this);
     FCodeKeys.clear();
     FCodeKeys.reserve(count);
+    FDefaultTexts.clear();
+    FDefaultTexts.reserve(count);
     FFoldedKeys.clear();
     FFoldedKeys.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         const TKClass_DictionaryCode* code = CodeItem(i);
+        const TKClass_DictionaryCodeDefs* codeDefs = code ? code->GetCodeDefs() : nullptr;
+        const TKClass_DictionaryCodeDef* codeDef = codeDefs ? codeDefs->FindCodeDef(languageId) : nullptr;
+        FDefaultTexts.append(codeDef ? TDefaultTexts{codeDef->Long(), codeDef->Norm()} : TDefaultTexts());
         FCodeKeys.append(code ? code->Code() : QString());
         FFoldedKeys.append({TK_DictionaryCodes_impl::foldAsciiCase(FCodeKeys.back()), qint32(i)});
     }
@@ -237,6 +244,22 @@ QString TKClass_DictionaryCodes::CodeKeyAt(qsizetype index) const
         return FCodeKeys.at(index);
     const TKClass_DictionaryCode* code = CodeItem(index);
     return code ? code->Code() : QString();
+}
+
+QString TKClass_DictionaryCodes::DefaultLongAt(qsizetype index) const
+{
+    if (SearchIndexesValid())
+        return FDefaultTexts.at(index).Long;
+    const TKClass_DictionaryCode* code = CodeItem(index);
+    return code ? code->DefaultLong() : QString();
+}
+
+QString TKClass_DictionaryCodes::DefaultNormTextAt(qsizetype index) const
+{
+    if (SearchIndexesValid())
+        return FDefaultTexts.at(index).Norm;
+    const TKClass_DictionaryCode* code = CodeItem(index);
+    return code ? code->DefaultNormText() : QString();
 }
 
 bool TKClass_DictionaryCodes::SearchCodeIndex(const QString& code, qsizetype& index) const

@@ -93,6 +93,14 @@ public:
     // list and a key).
     qsizetype GetNearestIndex(const QString& key, bool searchLong) const;
 
+    // The code and the default long and norm texts of the code at the index, as the search
+    // indexes hold them (the texts when PrepareRuntimes ran last): the lists that the dictionary
+    // fills for drop-downs and the search dialog read them here instead of from each code.
+    // Without valid indexes (codes added or removed since) they are read from the code.
+    QString CodeKey(qsizetype index) const { return CodeKeyAt(index); }
+    QString DefaultLongAt(qsizetype index) const;
+    QString DefaultNormTextAt(qsizetype index) const;
+
     // The runtime lists (valid after PrepareRuntimes and PrepareExtIntCodes; the language list
     // exists once the runtime fields are initialised, which every creation form but the bare
     // shell does).
@@ -121,8 +129,13 @@ private:
         QString Key;   // the code with a to z folded to upper case
         qint32 Index;  // its position in the code list
     };
-    // The codes as texts and the folded index, rebuilt with the other runtime lists. They are
-    // used while they have one entry per code; otherwise the searches read the codes.
+    struct TDefaultTexts {
+        QString Long;
+        QString Norm;
+    };
+    // The codes as texts, their default texts and the folded index, rebuilt with the other
+    // runtime lists. They are used while they have one entry per code; otherwise the searches
+    // read the codes.
     void PrepareSearchIndexes();
     bool SearchIndexesValid() const { return FCodeKeys.size() == Count(); }
     QString CodeKeyAt(qsizetype index) const;
@@ -135,5 +148,6 @@ private:
     TStringList FExtIntCodes;
     TKOwned<TKClass_IDList> FLanguages;
     QList<QString> FCodeKeys;
+    QList<TDefaultTexts> FDefaultTexts;
     QList<TFoldedKey> FFoldedKeys;
 };

@@ -29,6 +29,15 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TTranslateOptions)
 // The kind of text a coded text is translated into.
 enum class TTranslateTextKind : quint8 { DIN, SEP, Klartext, UserDef };
 
+// The build options of a dictionary's lists of default long texts (the dictionary's
+// GetDefaultLongs), declared once here for the dictionaries and the grid.
+enum TDictionaryBuildListOption : quint8 {
+    dicblo_AddEmptyEntry = 0x1,         // an empty first entry
+    dicblo_OrderByTreeStructure = 0x2,  // in the order of the class tree instead of alphabetically
+};
+Q_DECLARE_FLAGS(TDictionaryBuildListOptions, TDictionaryBuildListOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TDictionaryBuildListOptions)
+
 // A loaded dictionary.
 class IKolvexDictionary {
 public:

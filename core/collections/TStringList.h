@@ -37,6 +37,8 @@ public:
     void InsertObject(qsizetype index, const QString& text, void* object);
     void Delete(qsizetype index);
     void Clear() { FItems.clear(); }
+    // Room for that many entries in all, so that long lists are filled without regrowing.
+    void Reserve(qsizetype count) { FItems.reserve(count); }
     void Exchange(qsizetype index1, qsizetype index2);
     void Move(qsizetype curIndex, qsizetype newIndex);
     void Assign(const TStringList& other);

@@ -18,45 +18,11 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 
-void TKClass_TestDictionary::InitProperties()
-{
-    TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_DictionaryDescription>(), DictionaryObjDescription);
-    InitKolvexClass(ClassOf<TKClass_DictionaryCodes>(), DictionaryObjCodes);
-    InitKolvexClass(ClassOf<TKClass_DictionaryParams>(), DictionaryObjParams);
-    InitKolvexClass(ClassOf<TKClass_DictionaryTypeParams>(), DictionaryObjTypeParams);
-    InitKolvexClass(ClassOf<TKClass_DictionaryTree>(), DictionaryObjTree);
-}
-
-TKClass_DictionaryDescription* TKClass_TestDictionary::Description() const
-{
-    return GetObjectAs<TKClass_DictionaryDescription>(DictionaryObjDescription);
-}
-
-TKClass_DictionaryCodes* TKClass_TestDictionary::Codes() const
-{
-    return GetObjectAs<TKClass_DictionaryCodes>(DictionaryObjCodes);
-}
-
-TKClass_DictionaryParams* TKClass_TestDictionary::Params() const
-{
-    return GetObjectAs<TKClass_DictionaryParams>(DictionaryObjParams);
-}
-
-TKClass_DictionaryTypeParams* TKClass_TestDictionary::TypeParams() const
-{
-    return GetObjectAs<TKClass_DictionaryTypeParams>(DictionaryObjTypeParams);
-}
-
-TKClass_DictionaryTree* TKClass_TestDictionary::Tree() const
-{
-    return GetObjectAs<TKClass_DictionaryTree>(DictionaryObjTree);
-}
-
 void DictionaryFixture::SetUp()
 {
     MessagesFixture::SetUp();
     InitOldStreamState();
+    ResetDictionarySearchSettings();
     InstallKolvexTranslationTypes(&TranslationTypes);
     InstallKolvexSignRegistry(&SignRegistry);
 }
@@ -65,23 +31,28 @@ void DictionaryFixture::TearDown()
 {
     InstallKolvexSignRegistry(nullptr);
     InstallKolvexTranslationTypes(nullptr);
+    ResetDictionarySearchSettings();
     InitOldStreamState();
     MessagesFixture::TearDown();
 }
 
-void DictionaryFixture::RegisterClasses()
+void RegisterDictionaryTestClasses()
 {
     RegisterStreamClasses();
     RegisterDictionaryClasses();
-    RegisterModelClass<TKClass_TestDictionary>(DictionaryClassID);
     RegisterCollStreamClasses();
     RegisterOldDictionaryClasses();
 }
 
-TKOwned<TKClass_TestDictionary> DictionaryFixture::NewDictionary(const QString& descriptor, quint16 languageId,
+void DictionaryFixture::RegisterClasses()
+{
+    RegisterDictionaryTestClasses();
+}
+
+TKOwned<TKClass_Dictionary> DictionaryFixture::NewDictionary(const QString& descriptor, quint16 languageId,
                                                                  quint32 options)
 {
-    TKOwned<TKClass_TestDictionary> dictionary = TK_Kolvex::CreateRoot<TKClass_TestDictionary>();
+    TKOwned<TKClass_Dictionary> dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
     TKClass_DictionaryDescription* description = dictionary->Description();
     description->SetDescriptor(descriptor);
     description->SetLanguageID(languageId);

@@ -2,6 +2,7 @@
 
 #include "core/model/KolvexTranslationTypes.h"
 #include "core/model/TK_Kolvex.h"
+#include "dictionaries/TK_Dictionary.h"
 #include "tests/support/MessagesFixture.h"
 
 #include <QtCore/QByteArray>
@@ -10,26 +11,6 @@
 
 class TKClass_DictionaryCode;
 class TKClass_DictionaryCodes;
-class TKClass_DictionaryDescription;
-class TKClass_DictionaryParams;
-class TKClass_DictionaryTypeParams;
-class TKClass_DictionaryTree;
-
-// A dictionary of the tests: the five sub-objects under the idents of the dictionary, registered
-// under the dictionary's class id, so that content classes find their enclosing dictionary.
-class TKClass_TestDictionary : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKClass_TestDictionary, TK_Kolvex)
-public:
-    TKClass_DictionaryDescription* Description() const;
-    TKClass_DictionaryCodes* Codes() const;
-    TKClass_DictionaryParams* Params() const;
-    TKClass_DictionaryTypeParams* TypeParams() const;
-    TKClass_DictionaryTree* Tree() const;
-
-protected:
-    TKClass_TestDictionary() = default;
-    void InitProperties() override;
-};
 
 // Two languages with their sign tables, and a sign registry that records what it loads.
 class TFakeTranslationTypes : public IKolvexTranslationTypes {
@@ -51,16 +32,20 @@ public:
     QStringList Loaded;
 };
 
-// Messages, the program's classes with the dictionary classes and the test dictionary (878),
-// the readers of the previous version's dictionaries, and the two services above installed.
+// The classes of the dictionary tests: the program's classes with the dictionary classes and the
+// readers of the previous version's dictionaries.
+void RegisterDictionaryTestClasses();
+
+// Messages, the classes above, the two services above installed and the run-wide search
+// settings at their start.
 class DictionaryFixture : public MessagesFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
     void RegisterClasses() override;
 
-    // A new test dictionary with the descriptor, default language and options.
-    static TKOwned<TKClass_TestDictionary> NewDictionary(const QString& descriptor = QStringLiteral("BODEN"),
+    // A new dictionary with the descriptor, default language and options.
+    static TKOwned<TKClass_Dictionary> NewDictionary(const QString& descriptor = QStringLiteral("BODEN"),
                                                          quint16 languageId = 1, quint32 options = 0);
     // Appends a code with its default long and norm text (not sorted).
     static TKClass_DictionaryCode* AddCode(TKClass_DictionaryCodes* codes, const QString& code,

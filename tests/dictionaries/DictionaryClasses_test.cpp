@@ -29,7 +29,7 @@ class DictionaryClassesTest : public DictionaryFixture {};
 TEST_F(DictionaryClassesTest, ClassesAreRegisteredUnderTheIdsOfTheClassIdTable)
 {
     const QList<TK_KolvexClass>& classes = DictionaryModelClasses();
-    ASSERT_EQ(classes.size(), 20);
+    ASSERT_EQ(classes.size(), 21);
     for (const TK_KolvexClass& cls : classes) {
         const quint16 id = KolvexClassIDOf(cls->ClassName());
         ASSERT_NE(id, 0) << cls->ClassNameLatin1();
@@ -67,12 +67,12 @@ TEST_F(DictionaryClassesTest, DictionaryContentSurvivesTheClassStream)
     type->SetTypeName(QStringLiteral("Main"));
     type->SetTypeOption(4);
     type->GetTypeTypes()->GetTransitions()->AddID(8);
-    auto* node = dictionary->Tree()->RootNode()->GetChildNodes()->AddNode(dicttn_class, QStringLiteral("Sands"));
+    auto* node = dictionary->DictionaryTree()->RootNode()->GetChildNodes()->AddNode(dicttn_class, QStringLiteral("Sands"));
     node->SetNodeData(QStringLiteral("SAND"));
     node->GetChildNodes()->AddNode(dicttn_code, QStringLiteral("S"));
 
     const TKOwned<TK_Kolvex> loaded = StreamRoundTrip(*dictionary);
-    const auto* copy = static_cast<TKClass_TestDictionary*>(loaded.get());
+    const auto* copy = static_cast<TKClass_Dictionary*>(loaded.get());
     EXPECT_EQ(copy->Description()->Descriptor(), QStringLiteral("BODEN"));
     EXPECT_EQ(copy->Description()->Options(), 0x230u);
     EXPECT_EQ(copy->Description()->Dic_CutDef, QChar(u','));
@@ -94,10 +94,10 @@ TEST_F(DictionaryClassesTest, DictionaryContentSurvivesTheClassStream)
     EXPECT_EQ(copy->TypeParams()->FindParamByTypeOption(4)->TypeName(), QStringLiteral("Main"));
     EXPECT_EQ(copy->TypeParams()->FindParamByTypeOption(5), nullptr);
     EXPECT_TRUE(copy->TypeParams()->TypeParam(0)->Compare_ClassIdenticalWith(type));
-    const TKClass_DictionaryTreeNode* sands = copy->Tree()->GetTreeClassEntryByClassData(QStringLiteral("SAND"));
+    const TKClass_DictionaryTreeNode* sands = copy->DictionaryTree()->GetTreeClassEntryByClassData(QStringLiteral("SAND"));
     ASSERT_TRUE(sands);
     EXPECT_TRUE(sands->Compare_ClassIdenticalWith(node));
-    EXPECT_TRUE(copy->Tree()->RootNode()->IsClassNode());
+    EXPECT_TRUE(copy->DictionaryTree()->RootNode()->IsClassNode());
 }
 
 } // namespace

@@ -94,7 +94,7 @@ protected:
         return target;
     }
 
-    TKOwned<TKClass_TestDictionary> Dictionary;
+    TKOwned<TKClass_Dictionary> Dictionary;
     TKClass_DictionaryCode* Code = nullptr;
 };
 

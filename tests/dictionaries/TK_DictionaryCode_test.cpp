@@ -198,7 +198,7 @@ TEST_F(CodeTest, ValidationOfCodes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TKOwned<TKClass_TestDictionary> dictionary;
+        TKOwned<TKClass_Dictionary> dictionary;
         TKOwned<TKClass_DictionaryCode> loose;
         TKClass_DictionaryCode* code = nullptr;
         if (c.descriptor.isEmpty()) {

@@ -54,7 +54,7 @@ protected:
         return found ? found->Code() : QStringLiteral("(none)");
     }
 
-    TKOwned<TKClass_TestDictionary> Dictionary;
+    TKOwned<TKClass_Dictionary> Dictionary;
     TKClass_DictionaryCodes* Codes = nullptr;
 };
 
@@ -232,7 +232,7 @@ TEST_F(CodesTest, LoadingPreparesTheRuntimeLists)
     // Stored unsorted: the load sorts and indexes.
     AddCode(Codes, QStringLiteral("A0"), QStringLiteral("Added"));
     const TKOwned<TK_Kolvex> loaded = StreamRoundTrip(*Dictionary);
-    const auto* codes = static_cast<TKClass_TestDictionary*>(loaded.get())->Codes();
+    const auto* codes = static_cast<TKClass_Dictionary*>(loaded.get())->Codes();
     ASSERT_EQ(codes->Count(), 13);
     EXPECT_EQ(codes->CodeItem(0)->Code(), QStringLiteral("A0"));
     EXPECT_EQ(codes->SEARCH_SearchCode(QStringLiteral("mS"), false)->DefaultLong(), QStringLiteral("Medium sand"));

@@ -106,5 +106,16 @@ TEST_F(PresentationTest, TreeNodesShowTheirChildrenInOrder)
                                        QStringLiteral("Soil > G [110]")}));
 }
 
+TEST_F(PresentationTest, TheDictionaryShowsItsCodesAndItsTree)
+{
+    auto dictionary = NewDictionary();
+    dictionary->PrepareEmptyDictionary(QStringLiteral("BODEN"), QStringLiteral("Soil"), QString(), 0, 1);
+    dictionary->DictionaryTree()->RootNode()->GetChildNodes()->AddNode(dicttn_code, QStringLiteral("D"));
+    EXPECT_EQ(Show(dictionary.get()),
+              QStringList({QStringLiteral(" > Dictionary Soil [169]"), QStringLiteral("Dictionary Soil > List of codes [132]"),
+                           QStringLiteral("List of codes > D [110]"), QStringLiteral("D > Fill [30]"),
+                           QStringLiteral("Dictionary Soil > Soil [169]"), QStringLiteral("Soil > D [110]")}));
+}
+
 } // namespace
 } // namespace TK_DictionaryPresentation_test

@@ -82,7 +82,7 @@ TEST_F(TreeTest, CodeNodesMustNameCodesOfTheDictionary)
     auto dictionary = NewDictionary();
     AddCode(dictionary->Codes(), QStringLiteral("fS"), QStringLiteral("Fine sand"));
     dictionary->Codes()->PrepareRuntimes();
-    TKClass_DictionaryTreeNodes* top = dictionary->Tree()->RootNode()->GetChildNodes();
+    TKClass_DictionaryTreeNodes* top = dictionary->DictionaryTree()->RootNode()->GetChildNodes();
     struct Case {
         quint8 type;
         QString name;

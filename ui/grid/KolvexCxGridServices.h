@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/KolvexTableServices.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -60,7 +62,6 @@ protected:
 IKolvexGridDictionaries* InstallKolvexGridDictionaries(IKolvexGridDictionaries* dictionaries);
 // False without an installed service.
 bool KolvexGridIsSEP3(const QString& dictionary);
-// With dicblo_AddEmptyEntry an empty first entry; the table layer's default long texts of the
-// loaded dictionary when no service is installed.
-constexpr quint8 dicblo_AddEmptyEntry = 0x1;
+// With dicblo_AddEmptyEntry (of tables/KolvexTableServices.h) an empty first entry; the table
+// layer's default long texts of the loaded dictionary when no service is installed.
 QStringList KolvexGridDefaultLongs(const QString& dictionary, const QString& className, quint8 options);

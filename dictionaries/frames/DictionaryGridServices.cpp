@@ -1,0 +1,62 @@
+#include "dictionaries/frames/DictionaryGridServices.h"
+
+#include "core/collections/TStringList.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryDescription.h"
+#include "ui/grid/KolvexCxGridServices.h"
+
+namespace DictionaryGridServices_impl {
+namespace {
+
+// The loaded dictionary of the descriptor, through the installed registration.
+TKClass_Dictionary* loadedDictionary(const QString& descriptor)
+{
+    return dynamic_cast<TKClass_Dictionary*>(GetDictionaryByDescriptor(descriptor));
+}
+
+class TDictionaryGridDictionaries final : public IKolvexGridDictionaries {
+public:
+    bool IsSEP3(const QString& dictionary) override
+    {
+        const TKClass_Dictionary* loaded = loadedDictionary(dictionary);
+        return loaded && loaded->Description()->IsSEP3();
+    }
+
+    // The list the dictionary builds with an empty first entry, without that entry: the grid
+    // puts its own in front, and a code without long text is dropped as in the dictionary's
+    // list.
+    QStringList GetDefaultLongs(const QString& dictionary, const QString& className) override
+    {
+        const TKClass_Dictionary* loaded = loadedDictionary(dictionary);
+        if (!loaded)
+            return {};
+        TStringList list;
+        loaded->GetDefaultLongs(list, dicblo_AddEmptyEntry, className);
+        QStringList longs = list.ToQStringList();
+        if (!longs.isEmpty())
+            longs.removeFirst();
+        return longs;
+    }
+};
+
+TDictionaryGridDictionaries& service()
+{
+    static TDictionaryGridDictionaries instance;
+    return instance;
+}
+
+} // namespace
+} // namespace DictionaryGridServices_impl
+
+void InstallDictionaryGridServices()
+{
+    InstallKolvexGridDictionaries(&DictionaryGridServices_impl::service());
+}
+
+void UninstallDictionaryGridServices()
+{
+    IKolvexGridDictionaries* installed = InstallKolvexGridDictionaries(nullptr);
+    // Somebody else's service stays.
+    if (installed != &DictionaryGridServices_impl::service())
+        InstallKolvexGridDictionaries(installed);
+}
