@@ -1,5 +1,6 @@
 #include "config/ConfigModelClasses.h"
 
+#include "config/ObjectTypeModelClasses.h"
 #include "config/TK_KUnitSystem.h"
 #include "config/TK_KUnitSystem_BaseSIUnit.h"
 #include "config/TK_KUnitSystem_BaseSIUnits.h"
@@ -19,5 +20,6 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_KUnitSystem_UnitsGroup>(),
         TK_KolvexClass::Of<TKClass_KUnitSystem_UnitsGroups>(),
     };
-    return classes;
+    static const QList<TK_KolvexClass> all = classes + ObjectTypeModelClasses();
+    return all;
 }
