@@ -1,5 +1,6 @@
 #include "app/KolvexProgramServices.h"
 #include "config/ClassIDRegistry.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -57,6 +58,7 @@ void StartModel()
     RegisterModelClipboardFormats();
     InstallRecordUserNameSource(&GetWindowsUserName);
     InstallKolvexProgramServices();
+    InstallObjectTypeServices();
 }
 
 void StartUserInterface()
