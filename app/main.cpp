@@ -1,6 +1,11 @@
 #include "app/KolvexProgramServices.h"
 #include "config/ClassIDRegistry.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSystem.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_DrawRecords.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -50,6 +55,11 @@ void StartModel()
     InitKolvexClassRegistry();
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
+    // The collections first: the previous version's files hold them (TColl, 50). The start-up
+    // routines of the configuration take these over.
+    RegisterCollStreamClasses();
+    RegisterOldStreamClasses();
+    RegisterPictureStreamClasses();
     RegisterKDOCommandStreamClasses();
     RegisterKolvexCxViewClasses();
     RegisterDictionaryClasses();
@@ -70,6 +80,10 @@ void StartUserInterface()
     CreateKolvexErrorDlg();
     InitKDOSQLTrace();
     InstallKDODialogHooks();
+    UiContext::Get().SetLongHelpShortCutGetter([] {
+        const TKClass_KolvexConfig* config = ProgramConfig();
+        return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
+    });
 }
 
 void StopUserInterface()
@@ -87,6 +101,18 @@ void StopModel()
     FreeStreamClassRegistry();
 }
 
+// The arguments for the parser: the start switches of the configuration ("-service", "-ti",
+// "-af", "-em") are read by the configuration and left out here.
+QStringList ParserArguments(const QStringList& arguments)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i == 0 || !IsStartInfoSwitch(arguments.at(i)))
+            result.append(arguments.at(i));
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -97,12 +123,18 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(KOLVEX_VERSION));
 
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("database"), QStringLiteral("SQLite project database to open"));
-    parser.process(app);
+    // Unknown arguments are ignored, as the start information ignores them.
+    parser.parse(ParserArguments(QApplication::arguments()));
+    if (parser.isSet(helpOption))
+        parser.showHelp();
+    if (parser.isSet(versionOption))
+        parser.showVersion();
 
     StartModel();
+    CreateProgramConfig(QString());
     StartUserInterface();
     int result = 1;
     {
@@ -129,6 +161,7 @@ int main(int argc, char* argv[])
     }
     FreeKolvexErrorDlg();
     StopUserInterface();
+    FreeProgramConfig();
     StopModel();
     return result;
 }

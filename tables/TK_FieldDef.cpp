@@ -3,6 +3,7 @@
 
 #include "core/collections/KolvexConstants.h"
 #include "core/collections/TStringList.h"
+#include "core/legacy/KL3_MeasurementDescription.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/DateUtils.h"
@@ -928,4 +929,34 @@ bool TKClass_FieldDef::CheckBasicPropertiesSilent() const
 bool TKClass_FieldDef::HasReservedName() const
 {
     return IsReservedFieldName(Field_Name());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Previous-version object-type files
+
+void TKClass_FieldDef::SetToGC(const TLTO_TblFldEntry* fldEntry)
+{
+    if (!fldEntry)
+        return;
+    SetField_Name(fldEntry->FldName);
+    SetField_Type(fldEntry->FldType.isNull() ? QString() : QString(fldEntry->FldType));
+    SetField_Len(fldEntry->FldUnits1);
+    SetField_Dec(fldEntry->FldUnits2);
+    SetField_Cnt(fldEntry->FldCnt);
+    SetField_Opt(static_cast<quint32>(fldEntry->FldOpt));
+    SetField_Long(fldEntry->FldLong);
+    SetField_Dic(fldEntry->FldDict);
+    SetField_Grp(fldEntry->FldGroup);
+    SetField_Unit(fldEntry->FldUnit);
+    SetField_Fmt(fldEntry->FldFormat);
+    SetField_Def(fldEntry->FldDefault);
+}
+
+void TKClass_FieldDef::SetExtFieldToGC(const TIVO_ExtField* extField)
+{
+    if (!extField)
+        return;
+    SetToGC(extField->FieldObj.get());
+    SetParam_ID(static_cast<quint32>(extField->Param_ID));
+    SetField_Prp(extField->Properties ? extField->Properties->Text() : QString());
 }

@@ -11,7 +11,9 @@
 
 class IKolvexDictionary;
 class IKolvexGridMetrics;
+class TIVO_ExtField;
 class TKDO_DF_DataRecord;
+class TLTO_TblFldEntry;
 class TStringList;
 
 // One column of a table: a field of an object type's table, a parameter of a measurement data
@@ -264,6 +266,13 @@ public:
     void GetDFRecord(const QString& dataTypeDesc, TKDO_DF_DataRecord& record) const;
     // Reads positions 1 to 17, then CheckBasicProperties.
     void SetFromDFRecord(const TKDO_DF_DataRecord& record);
+
+    // --- Previous-version object-type files (core/legacy).
+    // Properties 1 to 12 from a field entry; nothing for none.
+    void SetToGC(const TLTO_TblFldEntry* fldEntry);
+    // SetToGC with the parameter's field object, then Param_ID and Field_Prp (the lines of its
+    // Properties); nothing for none.
+    void SetExtFieldToGC(const TIVO_ExtField* extField);
 
     // --- Checks.
     // Raises when the definition is not well formed (1896 to 1899, with 1900 added).

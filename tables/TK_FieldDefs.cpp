@@ -3,6 +3,7 @@
 
 #include "core/collections/KolvexConstants.h"
 #include "core/collections/TStringList.h"
+#include "core/legacy/KL3_LocTypes.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexTree.h"
@@ -165,6 +166,13 @@ void TKClass_FieldDefs::AssignFromReadCommand(const TKDO_DF_ReadCommand& dfReadC
     } catch (const std::exception& e) {
         ReraiseWithMessage(e, 2, TK_FieldDefs_impl::kMsgStructureNotLoaded, {strDesc, tableName});
     }
+}
+
+void TKClass_FieldDefs::SetToGC(const TLTO_StrEntrys* strEntries)
+{
+    FreeAll();
+    for (qsizetype i = 0; strEntries && i < strEntries->Count(); ++i)
+        NewFieldDef()->SetToGC(strEntries->Item(i));
 }
 
 // ---------------------------------------------------------------------------------------------

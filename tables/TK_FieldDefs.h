@@ -14,6 +14,7 @@
 #include <functional>
 
 class TKClass_KolvexTree;
+class TLTO_StrEntrys;
 class TKClass_KolvexTreeNode;
 class TKDO_DF_ReadCommand;
 class TKDO_DF_TabDef;
@@ -52,6 +53,9 @@ public:
     // 1901, the fields read so far (the rejected one included) stay.
     void AssignFromReadCommand(const TKDO_DF_ReadCommand& dfReadCommand, const QString& tableName,
                                const QString& strDesc);
+    // Replaces the list by one field per entry of a previous-version table (TKClass_FieldDef::
+    // SetToGC); none empties it.
+    void SetToGC(const TLTO_StrEntrys* strEntries);
 
     // --- Layouts.
     // A copy of the source without unique indexes behind HISID, HISDATE, HISTIME and DB_USER.

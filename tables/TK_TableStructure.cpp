@@ -1,6 +1,7 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "tables/TK_TableStructure.h"
 
+#include "core/legacy/KL3_LocTypes.h"
 #include "core/util/DateUtils.h"
 #include "core/util/NumberUtils.h"
 #include "core/util/TextUtils.h"
@@ -523,4 +524,18 @@ TKOwned<TKDO_DF_ExecuteCommand> TKClass_TableStructure::LOCATION_CreateInsertCmd
     fields->AssignToDFTabDef(*command->TabDef);
     command->SQLCmd->SQLCmd = lines.join(QStringLiteral("\r\n"));
     return command;
+}
+
+void TKClass_TableStructure::SetToGC(const TLTO_LocStrs* locStrs)
+{
+    if (!locStrs)
+        return;
+    TKClass_TableDescription* description = Description();
+    description->SetTab_Desc(locStrs->Descriptor);
+    description->SetTab_Name(locStrs->DisplayName);
+    description->SetTab_Opt(static_cast<quint32>(locStrs->LocStrOptions));
+    description->SetTab_Type(static_cast<quint16>(locStrs->LocStrTyp));
+    description->SetTab_LanguageID(locStrs->LocStrTrc);
+    description->SetTab_InvestigationType(locStrs->LocStrInv);
+    FieldDefs()->SetToGC(locStrs->LocStrDes.get());
 }

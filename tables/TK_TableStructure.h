@@ -12,6 +12,7 @@
 
 class IKolvexDictionary;
 class TKDO_DF_ExecuteCommand;
+class TLTO_LocStrs;
 
 // The shape of a table: its description (child 1) and its field definitions (child 2), with
 // the layout rules the rest of the system reads off a structure (class id 330).
@@ -23,6 +24,10 @@ public:
 
     TKClass_TableDescription* Description() const { return GetObjectAs<TKClass_TableDescription>(ObjDescription); }
     TKClass_FieldDefs* FieldDefs() const { return GetObjectAs<TKClass_FieldDefs>(ObjFieldDefs); }
+    // Takes over a previous-version table structure: descriptor, name, options, table type,
+    // language and investigation type into the description, its field entries into the field
+    // definitions. Nothing for none.
+    void SetToGC(const TLTO_LocStrs* locStrs);
 
     // --- Run-time members (not stored); carried over to copies.
     bool ObjectTypeStructureChecked = false;

@@ -1,6 +1,7 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "tables/TK_TableStructures.h"
 
+#include "core/legacy/KL3_LocTypes.h"
 #include "core/messages/MessageText.h"
 
 namespace TK_TableStructures_impl {
@@ -111,4 +112,17 @@ void TKClass_TableStructures::DeleteTableStructure(const QString& descriptor)
             AtFree(i);
     }
     SetSortIDsByOrder();
+}
+
+void TKClass_TableStructures::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* records = ObjectAs<TColl>(source);
+    for (qsizetype i = 0; records && i < records->Count(); ++i) {
+        const auto* locStrs = ObjectAs<TLTO_LocStrs>(records->At(i));
+        if (!locStrs || TableStructureByDescriptor(locStrs->Descriptor))
+            continue;
+        auto* structure = static_cast<TKClass_TableStructure*>(
+            AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+        structure->SetToGC(locStrs);
+    }
 }

@@ -31,6 +31,9 @@ public:
     void SetLongNameUnits(TUnitType unitType);
     // Removes and frees every structure with the descriptor.
     void DeleteTableStructure(const QString& descriptor);
+    // Takes over a list of previous-version table structures (a collection of TLTO_LocStrs):
+    // each one whose descriptor the list does not hold yet becomes a new structure (SetToGC).
+    void ConvertFromObject(TKBaseObject* source) override;
 
     // "Tables" (1946).
     QString UserClassName() const override;

@@ -30,9 +30,19 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DKOLVEX_SANITIZE=ON -DKOLVEX_FUZZ_BUDGET_SECONDS="${KOLVEX_FUZZ_BUDGET:-180}" "$@"
 cmake --build "$build" -j "$jobs"
+# The tests' temporary files (SQLite databases among them) lie in memory where /dev/shm has room.
+kolvex_test_tmp=""
+if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt 2097152 ]; then
+  kolvex_test_tmp=$(mktemp -d /dev/shm/kolvex-tests.XXXXXX)
+  chmod 755 "$kolvex_test_tmp"
+  export TMPDIR="$kolvex_test_tmp"
+fi
 # The database tests run against a PostgreSQL server of their own, stopped on exit.
 . "$here/tools/pg-test-server.sh"
+kolvex_test_cleanup() { kolvex_pg_stop; [ -z "$kolvex_test_tmp" ] || rm -rf "$kolvex_test_tmp"; }
+trap kolvex_test_cleanup EXIT
 kolvex_pg_start
+trap kolvex_test_cleanup EXIT
 cd "$build"
 # The slowest tests close the log, so that a test that grows slow shows in every run.
 status=0

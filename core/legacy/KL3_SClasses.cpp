@@ -300,3 +300,19 @@ TSTMVersion LoadOldOrClassStream(TKolvexStream& stream, TOldStreamFamily family,
     }
     return version;
 }
+void RegisterOldStreamClasses()
+{
+    RegisterOldValidationClasses();
+    RegisterOldLocTypeClasses();
+    RegisterOldFilterClasses();
+    RegisterOldMaskClasses();
+    RegisterOldListClasses();
+    RegisterOldQueryClasses();
+    RegisterOldDictionaryClasses();
+    RegisterOldInputViewClasses();
+    RegisterOldCompListClasses();
+    RegisterOldDataTypeClasses();
+    RegisterOldSignClasses();
+    RegisterOldGraphicClasses();
+    RegisterOldLayerQueryClasses();
+}

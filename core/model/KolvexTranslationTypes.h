@@ -51,8 +51,8 @@ struct TDrawSign {
     quint32 BackColor = 0xFFFFFF;
     quint32 SignColor = 0;
     bool Transparent = false;  // the background is not filled
-    qint32 AddSign[4] = {0, 0, 0, 0};
-    qint32 AddSignC = 0;
+    TSignQ AddSign[4];         // four further signs, never stored
+    qint32 AddSignC = 0;       // count of those, 0 after reading
 };
 
 // The sign registry of the graphics primitives, as far as the layers below them need it. The

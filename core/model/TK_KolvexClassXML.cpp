@@ -16,6 +16,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryFile>
 
+#include <libxml/xmlstring.h>  // dict.h uses xmlChar without including it
 #include <libxml/dict.h>
 #include <libxml/tree.h>
 

@@ -7,6 +7,7 @@
 #include "db/commands/KDO_CommandObjects.h"
 #include "db/connection/KDO_ADCObjectTypeDefs.h"
 #include "db/connection/KDO_SystemConfig.h"
+#include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -35,20 +36,10 @@ QString withDot(const QString& owner)
     return owner.contains(u'.') ? owner : owner + u'.';
 }
 
-// An existing file of that name in its folder, found without regard to case when the exact name
-// does not exist; the name itself when none is found.
+// The existing file of that name, found without regard to case; the name itself when none is.
 QString existingFileNoCase(const QString& fileName)
 {
-    if (QFileInfo::exists(fileName))
-        return fileName;
-    const QFileInfo info(fileName);
-    const QDir folder = info.dir();
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries) {
-        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return info.path() == u"." && !fileName.startsWith(u"./") ? entry : folder.filePath(entry);
-    }
-    return fileName;
+    return EFO_FindPathNoCase(fileName);
 }
 
 // Reads section "Database" of a per-database or configuration file together with the

@@ -1,6 +1,7 @@
 #include "tests/core/legacy/KL3_Old_fixture.h"
 
 #include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_DrawRecords.h"
 #include "core/messages/MessageText.h"
 #include "core/util/CodePages.h"
 #include "tests/support/TestEnvironment.h"
@@ -153,7 +154,8 @@ void OldStreamFixture::SetUp()
     RegisterFallbackMessageText(3209, QStringLiteral("A class named %s already exists."));
     InitStreamClassRegistry();
     RegisterCollStreamClasses();
-    RegisterOldDictionaryClasses();
+    RegisterOldStreamClasses();
+    RegisterPictureStreamClasses();
     InitOldStreamState();
     SetStreamTextMode(3);
 }
@@ -213,4 +215,26 @@ void ExpectLegacyFixture(const QString& name, const QByteArray& generated)
 QStringList ErrorLines(const EKolvexError& error)
 {
     return error.Errors();
+}
+
+quint16 CaughtErrorId(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EKolvexError& e) {
+        return e.KDError();
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
+
+QStringList ErrorLinesOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EKolvexError& e) {
+        return e.Errors();
+    } catch (const std::exception&) {
+    }
+    return {};
 }

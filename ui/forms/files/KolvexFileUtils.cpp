@@ -496,6 +496,56 @@ QStringList TempFiles()
     return list ? *list : QStringList();
 }
 
+// ---- Names regardless of case ----
+
+QString EFO_LocalPath(const QString& Path)
+{
+    QString path = Path;
+    path.replace(u'\\', u'/');
+    if (path.size() >= 2 && path.at(1) == u':' && path.at(0).unicode() < 128 && path.at(0).isLetter()) {
+        path.remove(0, 2);
+        if (!path.startsWith(u'/'))
+            path.prepend(u'/');
+    }
+    return path;
+}
+
+QString EFO_FindPathNoCase(const QString& Path)
+{
+    const QString path = EFO_LocalPath(Path);
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    const QStringList names = path.split(u'/', Qt::SkipEmptyParts);
+    QString found = path.startsWith(u'/') ? QStringLiteral("/") : QString();
+    bool missing = false;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names.at(i);
+        const bool last = i == names.size() - 1;
+        QString next = name;
+        const QFileInfo asWritten(found + name);
+        if (!missing && !(asWritten.exists() && (last || asWritten.isDir()))) {
+            const QDir folder(found.isEmpty() ? QStringLiteral(".") : found);
+            const QDir::Filters filter =
+                (last ? QDir::AllEntries : QDir::Dirs) | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+            const bool dots = name == u"." || name == u"..";
+            const QStringList entries = dots ? QStringList() : folder.entryList(filter, QDir::Name);
+            const auto match = std::find_if(entries.cbegin(), entries.cend(), [&name](const QString& entry) {
+                return entry.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (match == entries.cend())
+                missing = true;  // the rest stays as written
+            else
+                next = *match;
+        }
+        found += next;
+        if (!last)
+            found += u'/';
+    }
+    if (path.endsWith(u'/') && !found.endsWith(u'/'))
+        found += u'/';
+    return found;
+}
+
 // ---- Paths and names ----
 
 QString EFO_IncludeTrailingDelimiter(const QString& Folder)

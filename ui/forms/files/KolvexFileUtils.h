@@ -117,6 +117,24 @@ bool TempFileListExists();
 bool AddTempFile(const QString& FileName);
 QStringList TempFiles();
 
+// ---- Names regardless of case ----
+// The system's own file names (KOLVEX.INI, LTPDEF.SYS, dictionary files named after their
+// descriptors ...) and the paths stored in configuration files and databases were written for a
+// file system that compares names without case, and often with "\" separators and drive letters.
+// Where such a name is read, it goes through these two functions.
+
+// The stored path in this system's form: every "\" becomes "/", and a leading drive ("C:" with or
+// without a delimiter after it) becomes the root "/", so "C:\Data\x" gives "/Data/x". A path
+// without either is returned unchanged.
+QString EFO_LocalPath(const QString& Path);
+// The existing file or folder that the path names when each of its names is compared without
+// regard to case: the path is converted with EFO_LocalPath, then every name that does not exist as
+// written is looked up in the folder found so far (a name as written wins; otherwise the first
+// entry in sorted order that equals it without case, folders only before the last name). A
+// trailing "/" is kept. From the first name that is not found on, the names stay as written, so a
+// missing file is named inside the existing folder and a caller that creates it writes there.
+QString EFO_FindPathNoCase(const QString& Path);
+
 // ---- Paths and names ----
 
 // The folder with a trailing "/".

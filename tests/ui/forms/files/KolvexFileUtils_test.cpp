@@ -414,5 +414,78 @@ TEST_F(FileUtilsTest, TempFilesAreCreatedPrivateListedAndDeletedAtTheEnd)
     EXPECT_EQ(noFolder, QStringLiteral("Unable to get a temporary folder. Pathname too long."));
 }
 
+TEST(FileNames, StoredPathsBecomeLocalPaths)
+{
+    const struct {
+        const char* Stored;
+        const char* Local;
+    } rows[] = {
+        {"C:\\Data\\LAYOUTS\\A.KLO", "/Data/LAYOUTS/A.KLO"},
+        {"d:/data/x", "/data/x"},
+        {"C:", "/"},
+        {"c:relative", "/relative"},
+        {"LAYOUTS\\A.KLO", "LAYOUTS/A.KLO"},
+        {"\\\\server\\share", "//server/share"},
+        {"/already/local", "/already/local"},
+        {"1:\\x", "1:/x"},
+        {"", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(EFO_LocalPath(QString::fromLatin1(row.Stored)), QString::fromLatin1(row.Local)) << row.Stored;
+}
+
+TEST_F(FileUtilsTest, FindPathNoCaseFindsNamesInAnyLetterCase)
+{
+    Write(QStringLiteral("SysLib/Dicts/k1geol.ksd"), "x");
+    Write(QStringLiteral("KOLVEX.INI"), "x");
+    QDir().mkpath(Path(QStringLiteral("Layouts")));
+    const QString root = Path(QString());
+    const struct {
+        const char* Name;
+        QString Asked;
+        QString Found;
+    } rows[] = {
+        {"as written", root + QStringLiteral("KOLVEX.INI"), root + QStringLiteral("KOLVEX.INI")},
+        {"file in other case", root + QStringLiteral("kolvex.ini"), root + QStringLiteral("KOLVEX.INI")},
+        {"every segment in other case", root + QStringLiteral("SYSLIB/DICTS/K1GEOL.KSD"),
+         root + QStringLiteral("SysLib/Dicts/k1geol.ksd")},
+        {"stored backslashes", root + QStringLiteral("syslib\\dicts\\K1GEOL.KSD"),
+         root + QStringLiteral("SysLib/Dicts/k1geol.ksd")},
+        {"folder keeps its trailing delimiter", root + QStringLiteral("LAYOUTS/"), root + QStringLiteral("Layouts/")},
+        {"missing file inside the found folder", root + QStringLiteral("syslib\\missing.ksd"),
+         root + QStringLiteral("SysLib/missing.ksd")},
+        {"the rest after a missing folder as written", root + QStringLiteral("SYSLIB/none/DICTS"),
+         root + QStringLiteral("SysLib/none/DICTS")},
+        {"missing folder on the way", root + QStringLiteral("nowhere/kolvex.ini"),
+         root + QStringLiteral("nowhere/kolvex.ini")},
+        {"a file is no folder on the way", root + QStringLiteral("kolvex.ini/x"),
+         root + QStringLiteral("kolvex.ini/x")},
+        {"empty", QString(), QString()},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(EFO_FindPathNoCase(row.Asked), row.Found) << row.Name;
+}
+
+TEST_F(FileUtilsTest, FindPathNoCasePrefersTheNameAsWritten)
+{
+    Write(QStringLiteral("a/Name.txt"), "1");
+    Write(QStringLiteral("a/NAME.TXT"), "2");
+    Write(QStringLiteral("a/name.txt"), "3");
+    EXPECT_EQ(EFO_FindPathNoCase(Path(QStringLiteral("a/NAME.TXT"))), Path(QStringLiteral("a/NAME.TXT")));
+    EXPECT_EQ(EFO_FindPathNoCase(Path(QStringLiteral("a/name.txt"))), Path(QStringLiteral("a/name.txt")));
+    // Without an exact match the first entry in sorted order wins, every time.
+    EXPECT_EQ(EFO_FindPathNoCase(Path(QStringLiteral("A/nAmE.tXt"))), Path(QStringLiteral("a/NAME.TXT")));
+}
+
+TEST_F(FileUtilsTest, FindPathNoCaseResolvesRelativeNamesInTheCurrentFolder)
+{
+    Write(QStringLiteral("Rel/Config.SET"), "x");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Path(QString())));
+    const QString found = EFO_FindPathNoCase(QStringLiteral("rel\\config.set"));
+    QDir::setCurrent(previous);
+    EXPECT_EQ(found, QStringLiteral("Rel/Config.SET"));
+}
+
 } // namespace
 } // namespace KolvexFileUtils_test
