@@ -2,6 +2,7 @@
 #include "config/TK_InputMaskRegistrationItems.h"
 
 #include "core/collections/TStringList.h"
+#include "core/legacy/KL3_LocTypes.h"
 #include "core/messages/MessageText.h"
 
 using namespace Qt::StringLiterals;
@@ -77,6 +78,25 @@ qint32 TKClass_InputMaskRegistrationItem::OldOptionsFromMaskType(TKolvexMaskType
     if (secondaryMask || maskType == kmaskt_SubLayerData)
         options |= OldSecondaryMaskBit;
     return options;
+}
+
+void TKClass_InputMaskRegistrationItem::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* old = ObjectAs<TLTO_GenericDes>(source);
+    if (!old)
+        return;
+    SetMaskDescriptor(old->Descriptor);
+    SetMaskName(old->DisplayName);
+    TKolvexMaskType maskType = kmaskt_GeneralData;
+    bool secondary = false;
+    MaskTypeFromOldOptions(old->LT_Options, maskType, secondary);
+    SetMaskType(maskType);
+    SetSecondaryMask(secondary);
+}
+
+TKOwned<TLTO_GenericDes> TKClass_InputMaskRegistrationItem::ConvertToObject() const
+{
+    return TLTO_GenericDes::Create(MaskDescriptor(), OldOptionsFromMaskType(MaskType(), SecondaryMask()), MaskName());
 }
 
 QString TKClass_InputMaskRegistrationItem::UserClassName() const

@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 
+class TLTO_GenericDes;
 class TStringList;
 
 // The kind of an input mask.
@@ -56,6 +57,12 @@ public:
     // The mask type and the secondary mark of a previous-version option word, and back.
     static void MaskTypeFromOldOptions(qint32 oldOptions, TKolvexMaskType& maskType, bool& secondaryMask);
     static qint32 OldOptionsFromMaskType(TKolvexMaskType maskType, bool secondaryMask);
+
+    // Takes over a previous-version registration (TLTO_GenericDes): descriptor, name, and the
+    // mask type and secondary mark of its option word.
+    void ConvertFromObject(TKBaseObject* source) override;
+    // The previous-version form: descriptor, name and the option word of type and mark.
+    TKOwned<TLTO_GenericDes> ConvertToObject() const;
 
     // The name.
     QString UserClassName() const override;

@@ -3,7 +3,9 @@
 
 #include "config/TK_ObjectTypeVars.h"
 #include "core/collections/KolvexConstants.h"
+#include "core/collections/TK_Coll.h"
 #include "core/collections/TStringList.h"
+#include "core/legacy/KL3_LocTypes.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexStringList.h"
 
@@ -131,6 +133,21 @@ void TKClass_ObjectType::AfterInitProperties()
         format->SetValue(QString::fromUtf16(kSEP3Format6));
 }
 
+void TKClass_ObjectType::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* old = ObjectAs<TLTO_LocType>(source);
+    if (!old)
+        return;
+    SetDescriptor(old->Descriptor);
+    SetDisplayName(old->DisplayName);
+    SetOptions(static_cast<quint32>(old->LTypeOptions));
+    TKClass_StringList* tables = GetTableNames();
+    tables->FreeAll();
+    if (old->LocTables)
+        tables->SetItems(*old->LocTables);
+    GetObjectTypeVars()->ConvertFromObject(old->LocVars.get());
+}
+
 TKClass_StringList* TKClass_ObjectType::GetTableNames() const
 {
     return GetObjectAs<TKClass_StringList>(ObjTableNames);
@@ -252,4 +269,14 @@ void TKClass_ObjectTypes::GetCollectionClassInfo(TCollectionOptions& options) co
 
 void TKClass_ObjectTypes::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo&)
 {
+}
+
+void TKClass_ObjectTypes::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* old = ObjectAs<TColl>(source);
+    for (qsizetype i = 0; old && i < old->Count(); ++i) {
+        auto* type = ObjectAs<TLTO_LocType>(old->At(i));
+        if (type && ObjectTypeIndex(type->Descriptor) < 0)
+            AddClassToCollection(ClassOf<TKClass_ObjectType>())->ConvertFromObject(type);
+    }
 }

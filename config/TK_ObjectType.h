@@ -79,6 +79,9 @@ public:
     void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
     // The layer text formats of the built-in SEP 3 type.
     void AfterInitProperties() override;
+    // Takes over a previous-version object type (TLTO_LocType): descriptor, name, flag word, the
+    // table list (all entries replaced) and the variables (converted).
+    void ConvertFromObject(TKBaseObject* source) override;
 
 protected:
     TKClass_ObjectType() = default;
@@ -102,6 +105,9 @@ public:
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
     // Nothing is offered to the clipboard.
     void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
+    // Converts each previous-version object type of the list (a TColl of TLTO_LocType) in
+    // order, skipping one whose descriptor is present already.
+    void ConvertFromObject(TKBaseObject* source) override;
 
 protected:
     TKClass_ObjectTypes() = default;

@@ -7,6 +7,7 @@
 #include "config/TK_UserRights.h"
 #include "core/collections/KolvexConstants.h"
 #include "core/collections/TStringList.h"
+#include "core/legacy/KL3_LocTypes.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
@@ -21,6 +22,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "ui/forms/files/KolvexFileUtils.h"
 
 #include <utility>
 
@@ -121,7 +123,7 @@ QString TKClass_ObjectTypeDefinitions::FileName()
 
 QString TKClass_ObjectTypeDefinitions::DefinitionsFileName(const QString& folder)
 {
-    return folder + FileName();
+    return EFO_FindPathNoCase(folder + FileName());
 }
 
 TKClass_ObjectTypes* TKClass_ObjectTypeDefinitions::GetObjectTypes() const
@@ -149,13 +151,24 @@ void TKClass_ObjectTypeDefinitions::LoadKolvexClassFromStream(QIODevice* stream)
 {
     LoadFromStreamStart(stream, [this](TKolvexStream& memory) {
         LoadOldOrClassStream(
-            memory, osf_ObjectTypes, nullptr, 0,
+            memory, osf_ObjectTypes, ClassOf<TLTO_LTP>(), 0,
             [this](TSObject& root) {
                 ConvertFromObject(&root);
                 AfterInitProperties();
             },
             [this, &memory] { TK_Kolvex::LoadKolvexClassFromStream(&memory); });
     });
+}
+
+void TKClass_ObjectTypeDefinitions::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* old = ObjectAs<TLTO_LTP>(source);
+    if (!old)
+        return;
+    GetObjectTypes()->FreeAll();
+    GetObjectTypes()->ConvertFromObject(old->LTP_LocTypes.get());
+    GetTableStructures()->FreeAll();
+    GetTableStructures()->ConvertFromObject(old->LTP_LocTabTy.get());
 }
 
 void TKClass_ObjectTypeDefinitions::LoadFromFolder(const QString& folder)

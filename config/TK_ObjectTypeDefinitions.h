@@ -55,8 +55,8 @@ public:
 
     // The file in the system library folder.
     static QString FileName();
-    // Folder (with a trailing delimiter) + "LTPDEF.SYS", an existing file of that name in any case
-    // when there is one.
+    // Folder (with a trailing delimiter) + "LTPDEF.SYS", found without regard to the case of its
+    // names (an existing "ltpdef.sys" or "SysLib/" is used as it is written).
     static QString DefinitionsFileName(const QString& folder);
 
     // --- Container and file.
@@ -73,6 +73,9 @@ public:
     void LoadFromFolder(const QString& folder);
     // Writes the definitions to DefinitionsFileName(folder).
     void SaveUpdates(const QString& folder);
+    // Takes over previous-version definitions (TLTO_LTP): frees all object types and converts
+    // the source's type list, frees all table structures and converts the source's table list.
+    void ConvertFromObject(TKBaseObject* source) override;
     // The dependent defaults: every type's run-time variables and layer-query long names, then
     // CheckStructureUpdate. They run after every load and on a language change.
     void AfterInitProperties() override;

@@ -1,6 +1,8 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "config/TK_ObjectTypeVars.h"
 
+#include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_LocTypes.h"
 #include "core/messages/MessageText.h"
 #include "core/util/NumberParsing.h"
 
@@ -76,6 +78,17 @@ void TKClass_ObjectTypeVar::SetUserClassName(const QString& value)
 QString TKClass_ObjectTypeVar::ObjectPathCollectionItemIdentifier() const
 {
     return Descriptor();
+}
+
+void TKClass_ObjectTypeVar::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* old = ObjectAs<TLTO_LocTypeVar>(source);
+    if (!old)
+        return;
+    SetDescriptor(old->Descriptor);
+    SetLongName(old->DisplayName);
+    SetVarType(old->VarOptions);
+    SetValue(old->VarValue);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -175,4 +188,14 @@ TKClass_ObjectTypeVar* TKClass_ObjectTypeVars::FindFLDMACROVar(const QString& ta
             return variable;
     }
     return nullptr;
+}
+
+void TKClass_ObjectTypeVars::ConvertFromObject(TKBaseObject* source)
+{
+    FreeAll();
+    const auto* old = ObjectAs<TColl>(source);
+    for (qsizetype i = 0; old && i < old->Count(); ++i) {
+        if (auto* variable = ObjectAs<TLTO_LocTypeVar>(old->At(i)))
+            AddClassToCollection(ClassOf<TKClass_ObjectTypeVar>())->ConvertFromObject(variable);
+    }
 }

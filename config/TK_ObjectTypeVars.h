@@ -67,6 +67,9 @@ public:
     void SetUserClassName(const QString& value) override;
     // The descriptor.
     QString ObjectPathCollectionItemIdentifier() const override;
+    // Takes over a previous-version variable (TLTO_LocTypeVar): descriptor, long name, type and
+    // value.
+    void ConvertFromObject(TKBaseObject* source) override;
 
 protected:
     TKClass_ObjectTypeVar() = default;
@@ -96,6 +99,9 @@ public:
     bool IsAutoCharIDField(const QString& table, const QString& field) const;
     // The first field macro whose target equals the text (ignoring case); none when none.
     TKClass_ObjectTypeVar* FindFLDMACROVar(const QString& targetField) const;
+    // Frees all variables and converts each variable of a previous-version list (a TColl of
+    // TLTO_LocTypeVar) in order.
+    void ConvertFromObject(TKBaseObject* source) override;
 
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 

@@ -10,6 +10,7 @@
 #include "core/collections/TK_Coll.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/TK_StringResources.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
@@ -118,6 +119,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     InitStreamClassRegistry();
     RegisterCollStreamClasses();
+    RegisterOldLocTypeClasses();
     InitKolvexClassRegistry();
     RegisterStreamClasses();
     LoadStringResources();

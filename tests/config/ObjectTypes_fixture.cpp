@@ -3,6 +3,8 @@
 #include "config/ClassIDRegistry.h"
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -14,6 +16,8 @@
 void ObjectTypesFixture::RegisterClasses()
 {
     RegisterStreamClasses();
+    RegisterCollStreamClasses();
+    RegisterOldLocTypeClasses();
 }
 
 void ObjectTypesFixture::SetUp()

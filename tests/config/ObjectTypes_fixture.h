@@ -9,8 +9,9 @@ class TKClass_ObjectType;
 class TKClass_ObjectTypeDefinitions;
 class TKClass_TableStructure;
 
-// The message tables, every persistent class registered and the built-in system structures (the
-// prototypes of the table types) created; English as the user language.
+// The message tables, every persistent class and the previous version's object-type records
+// registered and the built-in system structures (the prototypes of the table types) created;
+// English as the user language.
 class ObjectTypesFixture : public MessagesFixture {
 protected:
     void RegisterClasses() override;
