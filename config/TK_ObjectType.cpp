@@ -74,15 +74,15 @@ std::span<const TObjectTypeRuntimeVarDef> ObjectTypeRuntimeVarDefs()
 QString ObjectTypeRuntimeVarLongName(const TObjectTypeRuntimeVarDef& def)
 {
     using namespace TK_ObjectType_impl;
-    const QString spec = QString::fromUtf16(def.LongName);
-    if (spec.startsWith(u'='))
-        return spec.mid(1);
-    const qsizetype open = spec.indexOf(u'(');
-    if (open >= 0 && spec.endsWith(u')'))
-        return messagePart(QStringView(spec).left(open)) + u" (" +
-               messagePart(QStringView(spec).mid(open + 1, spec.size() - open - 2)) + u')';
+    const QString form = QString::fromUtf16(def.LongName);
+    if (form.startsWith(u'='))
+        return form.mid(1);
+    const qsizetype open = form.indexOf(u'(');
+    if (open >= 0 && form.endsWith(u')'))
+        return messagePart(QStringView(form).left(open)) + u" (" +
+               messagePart(QStringView(form).mid(open + 1, form.size() - open - 2)) + u')';
     QStringList parts;
-    for (const QStringView id : QStringView(spec).split(u'-'))
+    for (const QStringView id : QStringView(form).split(u'-'))
         parts.append(messagePart(id));
     return parts.join(u" - "_s);
 }
