@@ -1,5 +1,6 @@
 #include "app/KolvexProgramServices.h"
 #include "config/ClassIDRegistry.h"
+#include "config/frames/KolvexConfigFrames.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
 #include "config/TK_ObjectTypeDefinitions.h"
@@ -17,6 +18,7 @@
 #include "db/connection/KDO_Database.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
+#include "db/project/ProjectDatabaseClasses.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
@@ -26,6 +28,9 @@
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/grid/KolvexCxViewClasses.h"
 
 #include <QtCore/QCommandLineParser>
@@ -55,6 +60,7 @@ void StartModel()
     InitKolvexClassRegistry();
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
+    RegisterProjectDatabaseClasses();
     // The collections first: the previous version's files hold them (TColl, 50). The start-up
     // routines of the configuration take these over.
     RegisterCollStreamClasses();
@@ -84,10 +90,17 @@ void StartUserInterface()
         const TKClass_KolvexConfig* config = ProgramConfig();
         return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
     });
+    // The frame-class registry, then (after the widget libraries have filled the frame name
+    // index in their start routines) the registration table.
+    InitFrameClassRegistry();
+    StartConfigFrames();
+    RegisterFrameClasses();
 }
 
 void StopUserInterface()
 {
+    StopConfigFrames();
+    FreeFrameClassRegistry();
     FreeKDOSQLTrace();
     FreeGlobalImageLists();
     FreeTransitionEffects();

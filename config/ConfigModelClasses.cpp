@@ -1,6 +1,13 @@
 #include "config/ConfigModelClasses.h"
 
 #include "config/ObjectTypeModelClasses.h"
+#include "config/TK_CommandScripts.h"
+#include "config/TK_Font.h"
+#include "config/TK_InputProperty.h"
+#include "config/TK_InputPropertyNumeric.h"
+#include "config/TK_InputPropertyRef.h"
+#include "config/TK_InputPropertyString.h"
+#include "config/TK_InterpolationExport.h"
 #include "config/TK_KUnitSystem.h"
 #include "config/TK_KUnitSystem_BaseSIUnit.h"
 #include "config/TK_KUnitSystem_BaseSIUnits.h"
@@ -19,6 +26,13 @@
 #include "config/TK_KolvexConfigWebSite.h"
 #include "config/TK_KolvexConfigWebSites.h"
 #include "config/TK_KolvexDeveloperDocumentation.h"
+#include "config/TK_MaskItems.h"
+#include "config/TK_PaperSizes.h"
+#include "config/TK_StructureDefinition.h"
+#include "config/TK_SystemPaperSizes.h"
+// Users and portal links.
+#include "config/TK_FavouredURL.h"
+#include "config/TK_KolvexUsers.h"
 
 const QList<TK_KolvexClass>& ConfigModelClasses()
 {
@@ -47,6 +61,31 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_KolvexConfigWebSites>(),
         TK_KolvexClass::Of<TKClass_KolvexConfigWebLayout>(),
         TK_KolvexClass::Of<TKClass_KolvexConfigWebLayouts>(),
+        // Typed input parameters, input-mask items, structure definition, paper sizes, scripts.
+        TK_KolvexClass::Of<TKClass_InputProperty>(), TK_KolvexClass::Of<TKClass_InputProperties>(),
+        TK_KolvexClass::Of<TKClass_InputPropertyNumeric>(), TK_KolvexClass::Of<TKClass_InputPropertyNumerics>(),
+        TK_KolvexClass::Of<TKClass_InputPropertyString>(), TK_KolvexClass::Of<TKClass_InputPropertyFileName>(),
+        TK_KolvexClass::Of<TKClass_InputPropertyDependence>(), TK_KolvexClass::Of<TKClass_InputPropertyDependencies>(),
+        TK_KolvexClass::Of<TKClass_InputPropertyRef>(), TK_KolvexClass::Of<TKClass_InputPropertyRefs>(),
+        TK_KolvexClass::Of<TKClass_Font>(), TK_KolvexClass::Of<TKClass_MaskItems>(),
+        TK_KolvexClass::Of<TKClass_MaskItem_Basic>(), TK_KolvexClass::Of<TKClass_MaskItem_Bevel>(),
+        TK_KolvexClass::Of<TKClass_MaskItem_Label>(), TK_KolvexClass::Of<TKClass_MaskItem_Button>(),
+        TK_KolvexClass::Of<TKClass_MaskItem_Radio>(), TK_KolvexClass::Of<TKClass_MaskItem_Edit>(),
+        TK_KolvexClass::Of<TKClass_MaskItem_EditValidRange>(), TK_KolvexClass::Of<TKClass_MaskItem_EditValidFloat>(),
+        TK_KolvexClass::Of<TKClass_MaskItem_EditValidFormat>(), TK_KolvexClass::Of<TKClass_MaskItem_EditValidLookup>(),
+        TK_KolvexClass::Of<TKClass_MaskItem_EditValidDictionary>(), TK_KolvexClass::Of<TKClass_StructureDefinition>(),
+        TK_KolvexClass::Of<TKClass_PaperSize>(), TK_KolvexClass::Of<TKClass_PaperSizes>(),
+        TK_KolvexClass::Of<TKClass_CommandScript>(), TK_KolvexClass::Of<TKClass_CommandScripts>(),
+        TK_KolvexClass::Of<TKClass_SurferScriptContainer>(), TK_KolvexClass::Of<TKClass_InterpolationExport>(),
+        TK_KolvexClass::Of<TKClass_SystemPaperSizes>(),
+        // Users and portal links.
+        TK_KolvexClass::Of<TKClass_KolvexUsersConfig>(),
+        TK_KolvexClass::Of<TKClass_KolvexUsers>(),
+        TK_KolvexClass::Of<TKClass_KolvexUser>(),
+        TK_KolvexClass::Of<TKClass_KolvexUserWGISConfig>(),
+        TK_KolvexClass::Of<TKClass_FavouredURL>(),
+        TK_KolvexClass::Of<TKClass_FavouredURLs>(),
+        TK_KolvexClass::Of<TKClass_FavouredQueryURLs>(),
     };
     static const QList<TK_KolvexClass> all = classes + ObjectTypeModelClasses();
     return all;

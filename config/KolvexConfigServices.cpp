@@ -261,4 +261,33 @@ IKolvexInputMaskRegistration* KolvexInputMaskRegistration()
 {
     IKolvexInputMaskRegistrationService* service = KolvexConfigServices_impl::maskRegistrationService();
     return service ? service->GlobalInputMaskRegistration() : nullptr;
+
+// Dictionaries of the system configuration
+
+namespace KolvexConfigServices_dictionaries {
+namespace {
+
+IKolvexConfigDictionaries*& installedDictionaries()
+{
+    static IKolvexConfigDictionaries* dictionaries = nullptr;
+    return dictionaries;
+}
+
+} // namespace
+} // namespace KolvexConfigServices_dictionaries
+
+IKolvexConfigDictionaries* KolvexConfigDictionaries()
+{
+    return KolvexConfigServices_dictionaries::installedDictionaries();
+}
+
+IKolvexConfigDictionaries* InstallKolvexConfigDictionaries(IKolvexConfigDictionaries* dictionaries)
+{
+    return std::exchange(KolvexConfigServices_dictionaries::installedDictionaries(), dictionaries);
+}
+
+bool KolvexConfigHasRegistrationItem(const QString& descriptor)
+{
+    const IKolvexConfigDictionaries* dictionaries = KolvexConfigDictionaries();
+    return dictionaries && dictionaries->HasRegistrationItem(descriptor);
 }

@@ -215,3 +215,24 @@ IKolvexInputMaskRegistrationService* InstallKolvexInputMaskRegistrationService(
 TKolvexInputMaskRegistrationPtr CreateKolvexInputMaskRegistration();
 // The system's registration; none without a service or before it is loaded.
 IKolvexInputMaskRegistration* KolvexInputMaskRegistration();
+
+// ---- Dictionaries of the system configuration ----
+
+// What the layers below the dictionaries ask of the system's dictionary registration. The
+// dictionary registration implements it and installs it once it is loaded; until then no
+// dictionary is registered.
+class IKolvexConfigDictionaries {
+public:
+    // True when the registration holds an item with the descriptor (ignoring case).
+    virtual bool HasRegistrationItem(const QString& descriptor) const = 0;
+
+protected:
+    virtual ~IKolvexConfigDictionaries() = default;
+};
+
+// The installed registration (not owned), none before one is installed; Install returns the
+// previous one.
+IKolvexConfigDictionaries* KolvexConfigDictionaries();
+IKolvexConfigDictionaries* InstallKolvexConfigDictionaries(IKolvexConfigDictionaries* dictionaries);
+// The installed registration's answer; false without one.
+bool KolvexConfigHasRegistrationItem(const QString& descriptor);

@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 
 class IADCObjectTypeDefs;
@@ -197,3 +198,15 @@ void CreateProgramConfig(const QString& Folder);
 void FreeProgramConfig();
 // The program configuration; none before CreateProgramConfig and after FreeProgramConfig.
 TKClass_KolvexConfig* ProgramConfig();
+
+// ---- Date input words ----
+
+// True with the date-time value (days since 30 Dec 1899) when the text is one of the date words,
+// compared without regard to case: "Ostern" Easter Sunday of the current year, "Himmelfahrt"
+// 39 days and "Pfingsten" 49 days after it, "Kolvex" the build time of the program, "jd"
+// 3 January of the current year up to that day, else of the next year. False otherwise. The
+// date editors of the grid ask it before their own words (installed by config/frames).
+bool SmartDateWord(const QString& Text, double& Date);
+// The clock "today" is taken from (now as a date-time value); none restores the system clock.
+using TSmartDateWordClock = std::function<double()>;
+void SetSmartDateWordClock(TSmartDateWordClock Clock);

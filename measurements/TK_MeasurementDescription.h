@@ -28,6 +28,14 @@ public:
 
     // The number of top-level data types; more than 0 means the database has data types.
     qsizetype DataTypeCount() const;
+
+    // The measuring-point types by code (compared exactly): the name (empty for an unknown
+    // code) and the register kind (0 for an unknown code). Until the measurement data model
+    // reads them, a description holds the types added here, at run time only.
+    bool HasInvType(const QString& Code) const;
+    QString GetInvTypeName(const QString& Code) const;
+    qint32 GetInvTypeRegType(const QString& Code) const;
+    void AddInvType(const QString& Code, const QString& Name, qint32 RegType);
     // The values of the rights of type 2 ("data type=option bits"), each restricting the option
     // word of that data type; rights naming a data type the description lacks change nothing.
     void USERRIGHTS_SetDataTypeOptions(const QStringList& DataTypeRights);
@@ -35,6 +43,15 @@ public:
 protected:
     TKClass_MeasurementDescription() = default;
     void InitProperties() override;
+
+private:
+    struct TInvType {
+        QString Code;
+        QString Name;
+        qint32 RegType = 0;
+    };
+    const TInvType* FindInvTypeEntry(const QString& Code) const;
+    QList<TInvType> FInvTypes;
 };
 
 // The persistent model classes of the measurement data model, each under its stored id.

@@ -493,6 +493,13 @@ qint32 TKDOBASDatabase::ReadUserSQL(const QString& SQL, TStringList& ValueList)
     return ReadFieldValues(TKDO_DF_SQLCmd(SQL), &ValueList);
 }
 
+qint32 TKDOBASDatabase::ReadTableContentReadOnly(const TKDO_DF_SQLCmd& SQLCmd, TKClass_Table& DestTable,
+                                                 qint32 ReadColumns, TReadTableContentOptions ReadTableContentOptions)
+{
+    KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection());
+    return ReadTableContent(SQLCmd, DestTable, nullptr, -1, ReadColumns, ReadTableContentOptions);
+}
+
 qint32 TKDOBASDatabase::GetValueListUserSQL(const QString& SQL, TStringList& ValueList)
 {
     return ReadUserSQL(SQL, ValueList);

@@ -79,6 +79,9 @@ public:
     // The caller's SQL runs read-only: it can read but never change the database.
     qint32 GetValueListUserSQL(const QString& SQL, TStringList& ValueList);
     QString GetFieldValueUserSQL(const QString& SQL);
+    // ReadTableContent in the same read-only frame, for a query that carries a user's text.
+    qint32 ReadTableContentReadOnly(const TKDO_DF_SQLCmd& SQLCmd, TKClass_Table& DestTable, qint32 ReadColumns,
+                                    TReadTableContentOptions ReadTableContentOptions);
     qint32 GetDistinctRecordCount(const QString& TabName, const QString& FldName, const QString& Where);
     qint32 GetRecordCount(const QString& TableName, const QString& FieldName, const QString& Where,
                           TKDO_Distinct Distinct);

@@ -1615,3 +1615,103 @@ void TKDODatabase::KDO_PutBlobData(const QString& SQLTabName, const QString& Fld
     }
     con.Commit();
 }
+
+namespace KDO_CommandSetExecution_impl {
+namespace {
+
+// Binds Values[n] to every parameter named ":P" + n, from the position From on.
+void bindNamedValues(QSqlQuery& query, const TKDO_ParamCommand& command, const QVariantList& values, int from)
+{
+    for (qsizetype k = from; k < command.ParamColumns.size(); ++k) {
+        const qint32 column = command.ParamColumns.at(k);
+        query.bindValue(int(k), column >= 0 && column < values.size() ? values.at(column) : QVariant());
+    }
+}
+
+} // namespace
+} // namespace KDO_CommandSetExecution_impl
+
+bool TKDODatabase::KDO_GetBlobData(const QString& SQLCmd, const QVariantList& Values, TKolvexStream& TheBlob)
+{
+    if (FDatabaseType != ADO_DataBase)
+        return false;
+    BusyCursor busy;
+    SetFrame frame(TKDOSQLTrace::ReadBlob, FDatabaseType, FDatabaseName);
+    TKDO_DF_SQLCmd cmd(SQLCmd);
+    const TKDO_ParamCommand paramCmd = cmd.GenerateParamCmd();
+    traceSQL(paramCmd.CommandText);
+    TKDO_ADOConnection& con = Connection();
+    con.BeginTransaction(false);
+    bool result = false;
+    try {
+        QSqlQuery query(con.Database());
+        try {
+            con.InitQuery(query);
+            con.ClearErrors();
+            if (!query.prepare(paramCmd.CommandText)) {
+                con.SetError(query.lastError());
+                RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
+            }
+            KDO_CommandSetExecution_impl::bindNamedValues(query, paramCmd, Values, 0);
+            if (!query.exec()) {
+                con.SetError(query.lastError());
+                RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
+            }
+        } catch (const std::exception& e) {
+            ReraiseWithMessage(e, 2, kMsgQueryNotOpened, {SQLCmd, FDatabaseName});
+        }
+        if (query.next()) {
+            result = true;
+            if (KDO_IsBlobType(KDO_ResultColumnType(con, query, 0).BDEType)) {
+                TheBlob.Clear();
+                TheBlob.write(query.value(0).toByteArray());
+                TheBlob.SetPosition(0);
+            }
+        }
+        query.finish();
+    } catch (...) {
+        con.Rollback();
+        throw;
+    }
+    con.Commit();
+    return result;
+}
+
+void TKDODatabase::KDO_PutBlobData(const QString& SQLTabName, const QString& FldName, const QString& Clausel,
+                                   const QVariantList& ClauselValues, quint8 FldTyp, TKolvexStream& TheBlob)
+{
+    Q_UNUSED(FldTyp);
+    if (FDatabaseType != ADO_DataBase)
+        return;
+    BusyCursor busy;
+    SetFrame frame(TKDOSQLTrace::WriteBlob, FDatabaseType, FDatabaseName);
+    TKDO_ADOConnection& con = Connection();
+    RefuseAccessWrite();
+    KDO_CheckQualifiedSQLName(SQLTabName);
+    KDO_CheckSQLName(FldName);
+    // The blob takes the first parameter; the condition's parameters follow by their names.
+    TKDO_DF_SQLCmd cmd(u"UPDATE "_s + SQLTabName + u" SET "_s + FldName + u"=? "_s + u" WHERE "_s + Clausel);
+    TKDO_ParamCommand paramCmd = cmd.GenerateParamCmd();
+    traceSQL(paramCmd.CommandText);
+    con.BeginTransaction(true);
+    try {
+        QSqlQuery query(con.Database());
+        con.InitQuery(query);
+        con.ClearErrors();
+        if (!query.prepare(paramCmd.CommandText)) {
+            con.SetError(query.lastError());
+            RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
+        }
+        query.bindValue(0, TheBlob.Bytes());
+        paramCmd.ParamColumns.prepend(-1);
+        KDO_CommandSetExecution_impl::bindNamedValues(query, paramCmd, ClauselValues, 1);
+        if (!query.exec()) {
+            con.SetError(query.lastError());
+            RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
+        }
+    } catch (...) {
+        con.Rollback();
+        throw;
+    }
+    con.Commit();
+}

@@ -88,6 +88,11 @@ public:
     bool KDO_GetBlobData(const QString& SQLCmd, TKolvexStream& TheBlob);
     void KDO_PutBlobData(const QString& SQLTabName, const QString& FldName, const QString& Clausel, quint8 FldTyp,
                          TKolvexStream& TheBlob);
+    // The same with bound values: each parameter ":P" + n of the query or the condition takes
+    // Values[n] (null beyond the list).
+    bool KDO_GetBlobData(const QString& SQLCmd, const QVariantList& Values, TKolvexStream& TheBlob);
+    void KDO_PutBlobData(const QString& SQLTabName, const QString& FldName, const QString& Clausel,
+                         const QVariantList& ClauselValues, quint8 FldTyp, TKolvexStream& TheBlob);
     void KDOINTCreateView(const QString& ViewName, const QString& SQL);
     void KDO_LOGTime();
     void KDO_LOGMemory();

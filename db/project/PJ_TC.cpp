@@ -74,6 +74,7 @@ TPJO_Database::~TPJO_Database() = default;
 void TPJO_Database::ResetParams()
 {
     FDatabaseStructures = TK_Kolvex::CreateRoot<TKClass_TableStructures>();
+    FDatabaseDEF.reset(new TPJO_PrjDefs());
     FDatabaseOTD = CreateKolvexObjectTypeDefinitions();
     FDatabaseINV = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
     FDatabaseINV->DescriptionType = mesdest_DBDefault;

@@ -3,7 +3,10 @@
 #include "config/KolvexConfigServices.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_ClassDescriptor.h"
+#include "core/model/TK_KolvexStream.h"
 #include "db/bas/KDO_BASE.h"
+#include "db/project/PJ_PrjDefs.h"
+#include "db/project/PJ_Services.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -12,16 +15,40 @@
 #include <functional>
 #include <utility>
 
+class IKolvexSingleQuery;
+class QDateTime;
 class TKClass_MeasurementDescription;
+class TKClass_ProjectParams;
 class TKClass_Table;
 class TKClass_TableStructure;
 class TKClass_TableStructures;
+class TKE_CustomListView;
+class TK_Kolvex;
+class TPJO_PrjDefObj;
+class TPJO_PrjDefs;
 
 // Tells the main window that a database was opened. The database dialogs install the handler
 // at start; it queues the message with its own copy of the name. Without a handler nothing is
 // told. Returns the previous handler.
 using TPJODatabaseOpenedHandler = std::function<void(const QString& DatabaseName)>;
 TPJODatabaseOpenedHandler SetPJODatabaseOpenedHandler(TPJODatabaseOpenedHandler Handler);
+
+// A project named in one text: type, database, project id and name separated by ",".
+struct TPJ_MiniPrjParam {
+    qint32 PrjType = 0;
+    QString DBName;
+    QString PrjIdent;
+    QString PrjName;
+};
+// All fields empty for a text without ","; otherwise the type is the first character as a
+// digit (0 for another character) and the parts after the first "," are the database, the id
+// and the name (up to a fourth comma), each at most 255 characters.
+TPJ_MiniPrjParam PJ_ParseMiniPrjParam(const QString& Text);
+
+// The clock of new project ids: the local date and time. Tests install a fixed one; an empty
+// clock restores the system clock. Returns the previous clock.
+using TPJOClock = std::function<QDateTime()>;
+TPJOClock SetPJOProjectIDClock(TPJOClock Clock);
 
 // The project database: one configured or file database with what the program reads out of it
 // once it is open (the object types stored in it, its measurement description, the structures
@@ -150,13 +177,108 @@ public:
     void LOCTYPE_CorrectOENRMLOC();
     bool LOCTYPE_HasPendraObjects() const;
 
+    // --- Project manager and project list (PJ_TC_ProjectManager.cpp). The project manager
+    // table LOCPRMGR is named with the database owner only. Project collections are a
+    // TKClass_ProjectList or a TKClass_DatabaseProjects.
+    // Makes sure the project manager table exists (created when missing) and its structure
+    // PRJMGR is registered; 1984 on failure.
+    void PRJMAN_Prepare();
+    // Whether the project manager carries the geotechnical project columns, decided at open.
+    void PRJMAN_CheckProjectManagerQUARNE(bool IsEmptyOneTableDB);
+    // Raises 1986 (within 1987) when the project manager holds the id.
+    void PRJMAN_PrjIdExist(const QString& PrjID);
+    // Writes the project row: 1 update, 2 insert, 3 delete. Nothing before PRJMAN_Prepare.
+    void PRJMAN_HandleProjectParams(qint32 Action, const TKClass_ProjectParams& ProjectParams);
+    // A new six-character project id from the clock: the seconds since 01.01.2005 in base 35
+    // ("0" to "9", "A" to "Y"), least significant digit first, padded with "0"; "030164" when
+    // the clock fails. Two calls in the same second give the same id.
+    static QString PRJMAN_GeneratePrjID();
+    // The id of the number as PRJMAN_GeneratePrjID writes it.
+    static QString PRJMAN_PrjIDFromNumber(quint32 Number);
+    // The id for a new project: the generated id, else the next numbers in turn until the
+    // project manager does not hold it. 1986 when none of a thousand candidates is free.
+    QString PRJMAN_GenerateFreePrjID();
+    // The table or view that lists the projects (registered as "$ProjectListSource" on first
+    // use), or empty when the database has no project list.
+    QString PRJMAN_CheckProjectListSource();
+    // Appends the projects of the list source, in the user's order and filtered by the user's
+    // condition unless IgnoreConfigWhere; hidden projects and repeated ids are left out.
+    void PRJMAN_GetTableData(TK_Kolvex& ProjectList, bool IgnoreConfigWhere);
+    // PRJMAN_GetTableData unless the user switched the project list off (IgnoreDBProp reads
+    // it anyway).
+    void PRJMAN_ReadProjectList(TK_Kolvex& ProjectList, bool IgnoreDBProp, bool IgnoreConfigWhere);
+    // One item per project: caption the name, one sub-item the id; inside one update bracket.
+    void PRJMAN_CreatePrjListLV(TKE_CustomListView& LV, bool IgnoreDBProp, bool IgnoreConfigWhere);
+    // The id as the project list shows it: upper case, padded with "?" to six characters. The
+    // project parameters keep the stored id, which every condition uses.
+    static QString PRJMAN_DisplayPrjID(const QString& PrjID);
+    // The project-list settings of the current user.
+    bool RegGetShowProjectList() const;
+    qint32 RegGetPrjOrder() const;
+    qint32 RegGetPrjVis() const;
+    QString RegGetPrjWhere() const;
+    QString RegGetPrjVisDef() const;
+    // The text of a project node, by "VisualDefinition" or "ProjectListVisual".
+    QString GetKOMNodeText(const TKClass_ProjectParams& ProjectParams) const;
+    // Deletes the project with all its rows, in one transaction where the database allows;
+    // the registration goes last, so a failure keeps the project listed (2032).
+    void PROJECT_Delete(const TKClass_ProjectParams& ProjectParams);
+
+    // --- Stored queries and groups (PJ_TC_PrjDefs.cpp). Pools are a project id or "DBDEF".
+    qint32 PRJDEF_GetFirstFreeID();
+    bool PRJDEF_CanModify(const TPJO_PrjDefObj& APrjDef) const;
+    // 1 insert, 2 update, 3 delete. A deleted definition is removed from FromPrjDefs (when
+    // given) and freed, and APrjDef becomes none. After an insert or update the definition's
+    // query is written into OBJ_DATA.
+    void PRJDEF_HandleData(qint32 Action, const QString& Bedingung, TPJO_PrjDefObj*& APrjDef,
+                           TPJO_PrjDefs* FromPrjDefs);
+    // Appends the definitions of the pool, without their queries. ExtClausel is an SQL
+    // condition of the caller's own (no outside values).
+    void PRJDEF_LoadInfo(const QString& PRJ_ID, const QString& ExtClausel, bool IgnoreOwner, TPJO_PrjDefs& DestPrjDef);
+    // Loads the query of the definition from OBJ_DATA (2343 on failure).
+    void PRJDEF_LoadData(const QString& Bedingung, TPJO_PrjDefObj& APrjDef, const TSTMIdf& ASTMIdf);
+    void PRJDEF_LoadDatabaseDEFs();
+    // Copies the stored queries and groups of the list from the source project into the
+    // destination database and project.
+    void PRJDEF_CopyDEFs(TPJO_PrjDefs& Defs, TPJO_Database& DestDB, const TKClass_ProjectParams& DestProjectParams,
+                         const QString& SourcePRJID, const QString& DestPRJID);
+    void PRJDEF_CopyDatabaseDEFs(TPJO_Database& DestDB);
+    TPJO_PrjDefObj* PRJDEF_CreateObjectTypeQuery(TPJO_PrjDefs& Destination, const QString& ObjectTypeDesc);
+    TPJO_PrjDefObj* PRJDEF_CreateInvTypeQuery(TPJO_PrjDefs& Destination, const QString& InvTypeDesc);
+    void PRJDEF_CreateInvTypeQueriesForObjectType(TPJO_PrjDefs& Destination, const QString& ObjectTypeDesc);
+    void PRJDEF_CreateDefaultProjectQueries(const QString& PRJID, TPJO_PrjDefs& Destination);
+    TPJO_PrjDefObj* PRJDEF_AddQuery(TKQ_QueryExecuteType ExecuteType, TKQ_QueryResultType ResultType,
+                                    const QString& AName, const QString& Pool, TPJO_PrjDefs& Destination);
+    // A stored copy of the query under the pool.
+    TPJO_PrjDefObj* PRJDEF_AddQuery(const TK_Kolvex& Query, const QString& Pool, TPJO_PrjDefs& Destination);
+    TPJO_PrjDefObj* PRJDEF_AddDatabaseQuery(TKQ_QueryExecuteType ExecuteType, TKQ_QueryResultType ResultType,
+                                            const QString& AName);
+    // Removes the object (-1: every object of the project) from the stored groups of its
+    // project and of the database; failures of single groups are ignored.
+    void PRJDEF_DeleteObjectsInGroups(const QString& ObjectProjectID, qint32 ObjectLocID);
+
+    // --- Layer-query tables and plug-in parameters (PJ_TC_LayerQueries.cpp).
+    void LAYERQUERIES_CheckTables(bool IsEmptyOneTableDB);
+    void LAYERQUERIES_PrepareTables(TDDLAction DDLAction);
+    // A table of the KLQEXEC structure with the executed queries; none before the tables
+    // were prepared.
+    void LAYERQUERIES_GetExecutedQueries(TKOwned<TKClass_Table>& DestTable);
+    void LAYERQUERIES_DeleteExecutedQuery(qint32 KLQ_ID);
+    // The parameter text of a report plug-in. It carries the login of the database: hand it to
+    // the plug-in only (IKolvexReportPlugin), never to a file, a log or the SQL trace.
+    void PLUGIN_GetParams(TStringList& Params, const TStringList& ObjectIDs, const QString& PluginModul,
+                          IKolvexSingleQuery* SQuery);
+
     // --- Steps of the opening that other families fill. Each does nothing yet and leaves its
     // flags false.
-    void PRJMAN_CheckProjectManagerQUARNE(bool IsEmptyOneTableDB);   // PJ_TC_ProjectManager.cpp
     void MEASUREMENTS_LoadSystemData();                               // PJ_TC_Measurements.cpp
-    void PRJDEF_LoadDatabaseDEFs();                                   // PJ_TC_PrjDefs.cpp
-    void LAYERQUERIES_CheckTables(bool IsEmptyOneTableDB);            // PJ_TC_LayerQueries.cpp
     void DOCUMENTS_Check(bool IsEmptyOneTableDB);                     // PJ_TC_Documents.cpp
+
+    // --- A project's measurements and documents, deleted with the project. The measurements
+    // are those of the measurement register while the data types are not read; documents
+    // exist only with the archive tables, which are not looked for yet.
+    void MEASUREMENTS_DeleteProject(const QString& ProjectID);        // PJ_TC_Measurements.cpp
+    void DOCUMENTS_DeleteADCObjects(const QString& PRJID, qint32 LOCID);   // PJ_TC_Documents.cpp
     // The positions of the sample register's two optional columns.
     void MEASUREMENTS_SetMESREGFieldIndexes();
 
@@ -167,6 +289,8 @@ public:
     IKolvexObjectTypeDefinitions& DatabaseOTD() const { return *FDatabaseOTD; }
     TKClass_MeasurementDescription& DatabaseINV() const { return *FDatabaseINV; }
     TKClass_TableStructures& DatabaseStructures() const { return *FDatabaseStructures; }
+    // The database-wide stored queries and groups.
+    TPJO_PrjDefs& DatabaseDEF() const { return *FDatabaseDEF; }
 
     qint32 FMESREGField_PARSMPID = -1;
     qint32 FMESREGField_KOLVEXGUID = -1;
@@ -210,6 +334,15 @@ protected:
 
 private:
     struct TOpenSteps;
+    // A copy of the system structure PRJMGR under the descriptor (with the geotechnical
+    // project columns when asked) checked against the table with the action; with Register the
+    // copy, extended by the table's extra columns, joins DatabaseStructures. False, with nothing
+    // run, when a read-only database lacks the table that would be created.
+    bool CheckPRJMGRStructure(const QString& TableName, const QString& Descriptor, bool Geotechnical,
+                              TDDLAction DDLAction, bool Register);
+    qint32 PRJMAN_PrjIdRowCount(const QString& PrjID);
+    // The database section's choice of the geotechnical project dialog for new databases.
+    static bool GeotechnicalProjectDialogSetting();
     void DetectUniqueLocationID();
     // The one-table-set name of a system table from pool and descriptor (unless the options
     // ask for the names of the object-type creator).
@@ -224,6 +357,7 @@ private:
     TKolvexObjectTypeDefinitionsPtr FDatabaseOTD;
     TKOwned<TKClass_MeasurementDescription> FDatabaseINV;
     TKOwned<TKClass_TableStructures> FDatabaseStructures;
+    TKOwned<TPJO_PrjDefs> FDatabaseDEF;
     // Tables a read-only database lacks, gathered for one warning.
     QStringList FMissingTables;
 };

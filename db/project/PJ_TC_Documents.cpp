@@ -7,3 +7,11 @@ void TPJO_Database::DOCUMENTS_Check(bool IsEmptyOneTableDB)
     Q_UNUSED(IsEmptyOneTableDB);
     HasADCTabs = false;
 }
+
+void TPJO_Database::DOCUMENTS_DeleteADCObjects(const QString& PRJID, qint32 LOCID)
+{
+    // Documents exist only with the archive tables, which are not looked for yet: a project
+    // has none to delete.
+    Q_UNUSED(PRJID);
+    Q_UNUSED(LOCID);
+}

@@ -1,5 +1,6 @@
 #include "config/TK_KolvexDeveloperDocumentation.h"
 
+#include "config/ClassIDRegistry.h"
 #include "config/ConfigModelClasses.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
@@ -35,12 +36,15 @@ TEST_F(KolvexConfigTest, ConfigurationClassesAreRegisteredUnderTheirIds)
         {1214, "TKClass_KolvexConfigWebLayout"},
         {1215, "TKClass_KolvexConfigWebLayouts"},
     };
+    // Every class of the library's list has its row in the class-id table and is registered.
+    for (const TK_KolvexClass& cls : ConfigModelClasses()) {
+        const quint16 id = KolvexClassIDOf(cls->ClassName());
+        EXPECT_NE(id, 0) << cls->ClassNameLatin1();
+        EXPECT_EQ(GetKolvexClass(id).Descriptor(), cls.Descriptor()) << cls->ClassNameLatin1();
+    }
     for (const auto& row : rows) {
         const TK_KolvexClass cls = GetKolvexClass(row.Id);
         ASSERT_TRUE(cls.Descriptor()) << row.Id;
-        EXPECT_TRUE(std::any_of(ConfigModelClasses().begin(), ConfigModelClasses().end(),
-                                [&](const TK_KolvexClass& c) { return c.Descriptor() == cls.Descriptor(); }))
-            << row.Id;
         EXPECT_EQ(cls->ClassName(), QString::fromLatin1(row.Name)) << row.Id;
         EXPECT_EQ(GetKolvexClassGUID(QString::fromLatin1(row.Name)), row.Id);
     }

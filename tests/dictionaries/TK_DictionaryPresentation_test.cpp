@@ -1,3 +1,4 @@
+#include "config/TK_InputProperty.h"
 #include "core/model/TKE_CustomTreeViewHandler.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/TK_DictionaryCode.h"
@@ -53,18 +54,6 @@ private:
     std::deque<QString> FNames;
 };
 
-// Stands in for the typed input parameter (class id 864), below which codes show no sign.
-class TKClass_TestInputProperty : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKClass_TestInputProperty, TK_Kolvex)
-protected:
-    TKClass_TestInputProperty() = default;
-    void InitProperties() override
-    {
-        TK_Kolvex::InitProperties();
-        InitKolvexClass(ClassOf<TKClass_DictionaryCode>(), 1);
-    }
-};
-
 class PresentationTest : public DictionaryFixture {
 protected:
     QStringList Show(TK_Kolvex* object)
@@ -94,9 +83,10 @@ TEST_F(PresentationTest, ACodeShowsTheSignOfItsDefaultDefinition)
 
 TEST_F(PresentationTest, NoSignBelowATypedInputParameter)
 {
-    RegisterModelClass<TKClass_TestInputProperty>(InputPropertyClassID);
-    auto property = TK_Kolvex::CreateRoot<TKClass_TestInputProperty>();
-    auto* code = property->GetObjectAs<TKClass_DictionaryCode>(1);
+    // Below a typed input parameter (class id 864) codes show no sign.
+    auto property = TK_Kolvex::CreateRoot<TKClass_InputProperty>();
+    ASSERT_EQ(GetKolvexClassGUID(property->ClassName()), InputPropertyClassID);
+    auto* code = static_cast<TKClass_DictionaryCode*>(property->AddClassToCollection(ClassOf<TKClass_DictionaryCode>()));
     code->SetCode(QStringLiteral("G"));
     EXPECT_EQ(Show(code), QStringList({QStringLiteral(" > G [110]")}));
     EXPECT_EQ(Show(code->GetCodeDefs()->CodeDef(0)), QStringList({QStringLiteral(" > not defined [190]")}));

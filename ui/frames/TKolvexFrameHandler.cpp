@@ -8,6 +8,7 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/forms/KolvexUIResources.h"
+#include "ui/frames/KolvexFrameRegistration.h"
 #include "ui/frames/TKE_TreeViewHandlers.h"
 
 #include <QtGui/QKeyEvent>
@@ -84,6 +85,7 @@ void InitFrameClassRegistry()
     using namespace TKolvexFrameHandler_impl;
     FreeFrameClassRegistry();
     gFrameClassRegistry = std::make_unique<TKolvexFrameClasses>();
+    ResetFrameNameIndex();
     gGraphicFrameHandler = std::make_unique<TKolvexFrameHandler>();
 }
 
@@ -92,6 +94,7 @@ void FreeFrameClassRegistry()
     using namespace TKolvexFrameHandler_impl;
     gGraphicFrameHandler.reset();
     gFrameClassRegistry.reset();
+    ResetFrameNameIndex();
 }
 
 TKolvexFrameClasses* FrameClassRegistry()

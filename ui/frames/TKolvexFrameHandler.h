@@ -52,7 +52,8 @@ private:
 
 class TKolvexFrameHandler;
 
-// The registry and the frame handler of the graphics window. InitFrameClassRegistry frees
+// The registry and the frame handler of the graphics window (the registration table and its
+// name index are in KolvexFrameRegistration.h; both empty it). InitFrameClassRegistry frees
 // existing instances and creates both anew; FreeFrameClassRegistry frees both. Null before
 // InitFrameClassRegistry and after FreeFrameClassRegistry.
 void InitFrameClassRegistry();

@@ -1,5 +1,7 @@
 #include "ui/grid/KolvexCxFilter.h"
 
+#include "ui/grid/KolvexCxGridTexts.h"
+
 #include <QtCore/QDate>
 #include <QtCore/QRegularExpression>
 
@@ -84,13 +86,17 @@ QList<TKolvexCxDateFilterItem> KolvexCxAllDateFilterItems()
 
 QString KolvexCxDateFilterItemName(TKolvexCxDateFilterItem item)
 {
-    static const char* const names[KolvexCxDateFilterItemCount] = {
-        "Yesterday",   "Today",          "Tomorrow",      "Last 7 days",  "Last week",    "Last 14 days",
-        "Last two weeks", "Last 30 days", "Last month",   "Last year",    "Past",         "This week",
-        "This month",  "This year",      "Next 7 days",   "Next week",    "Next 14 days", "Next two weeks",
-        "Next 30 days", "Next month",    "Next year",     "Future",
+    static constexpr TKolvexCxGridText texts[KolvexCxDateFilterItemCount] = {
+        kcgt_DateFilterYesterday,   kcgt_DateFilterToday,       kcgt_DateFilterTomorrow,
+        kcgt_DateFilterLast7Days,   kcgt_DateFilterLastWeek,    kcgt_DateFilterLast14Days,
+        kcgt_DateFilterLastTwoWeeks, kcgt_DateFilterLast30Days, kcgt_DateFilterLastMonth,
+        kcgt_DateFilterLastYear,    kcgt_DateFilterPast,        kcgt_DateFilterThisWeek,
+        kcgt_DateFilterThisMonth,   kcgt_DateFilterThisYear,    kcgt_DateFilterNext7Days,
+        kcgt_DateFilterNextWeek,    kcgt_DateFilterNext14Days,  kcgt_DateFilterNextTwoWeeks,
+        kcgt_DateFilterNext30Days,  kcgt_DateFilterNextMonth,   kcgt_DateFilterNextYear,
+        kcgt_DateFilterFuture,
     };
-    return QString::fromLatin1(names[int(item)]);
+    return KolvexCxGridText(texts[int(item)]);
 }
 
 void KolvexCxDateFilterItemRange(TKolvexCxDateFilterItem item, double today, double& first, double& last)

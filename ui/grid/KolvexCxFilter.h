@@ -56,7 +56,8 @@ constexpr int KolvexCxDateFilterItemCount = int(foFuture) + 1;
 
 // The items date columns offer (every item but tomorrow and the coming ones).
 QList<TKolvexCxDateFilterItem> KolvexCxAllDateFilterItems();
-// The English name of the item ("Today", "Last 7 days" ...), for pop-ups and filter texts.
+// The name of the item ("Today", "Last 7 days" ... in English) from the grid texts
+// (KolvexCxGridTexts.h), for pop-ups and filter texts.
 QString KolvexCxDateFilterItemName(TKolvexCxDateFilterItem item);
 // The half-open range [first, last) of day numbers (days since 30 Dec 1899) the item covers
 // on the given day; weeks start on Monday. foPast and foFuture are open at one end (the bound

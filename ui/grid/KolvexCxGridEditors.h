@@ -52,4 +52,6 @@ private:
 
 // The day number (days since 30 Dec 1899, with the time as fraction) of a date, date-time
 // (VPxDate, VPxDateTime) or time (VPxTime) editor text in the user's or the program's forms.
+// Date and date-time texts may also be date words (KolvexCxDateWordValue of
+// KolvexCxGridTexts.h), which are tried first; a date text keeps only the day of the word.
 bool KolvexCxParseCellDate(const QString& text, TVAL_VType type, double& value);

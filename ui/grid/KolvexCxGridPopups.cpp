@@ -1,6 +1,7 @@
 #include "ui/grid/KolvexCxGridPopups.h"
 
 #include "ui/grid/KolvexCxGridEditors.h"
+#include "ui/grid/KolvexCxGridTexts.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
@@ -111,19 +112,19 @@ QFrame* ShowGridDatePopup(TKolvexCxButtonEdit* Edit, bool WithTime)
             TakeText(edit, value.isValid() ? GridDatePopupText(value, WithTime) : QString());
         popup->close();
     };
-    auto addButton = [&](const QString& caption, std::function<void()> action) {
-        auto* button = new QPushButton(caption, popup);
-        button->setObjectName(caption);
+    auto addButton = [&](const char* name, TKolvexCxGridText caption, std::function<void()> action) {
+        auto* button = new QPushButton(KolvexCxGridText(caption), popup);
+        button->setObjectName(QString::fromLatin1(name));
         QObject::connect(button, &QPushButton::clicked, popup, std::move(action));
         buttons->addWidget(button);
     };
-    addButton(QStringLiteral("Clear"), [take] { take(QDateTime()); });
+    addButton("Clear", kcgt_DatePopupClear, [take] { take(QDateTime()); });
     if (WithTime)
-        addButton(QStringLiteral("Now"), [take] {
+        addButton("Now", kcgt_DatePopupNow, [take] {
             const QDateTime now = QDateTime::currentDateTime();
             take(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
         });
-    addButton(QStringLiteral("Today"), [take] { take(QDateTime(QDate::currentDate(), QTime(0, 0))); });
+    addButton("Today", kcgt_DatePopupToday, [take] { take(QDateTime(QDate::currentDate(), QTime(0, 0))); });
     QObject::connect(calendar, &QCalendarWidget::clicked, popup, [take, edit](QDate date) {
         take(QDateTime(date, edit ? TimeOfText(edit->text()) : QTime(0, 0)));
     });

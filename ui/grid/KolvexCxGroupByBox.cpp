@@ -1,6 +1,6 @@
 #include "ui/grid/KolvexCxGroupByBox.h"
 
-#include "core/messages/MessageText.h"
+#include "ui/grid/KolvexCxGridTexts.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
@@ -11,8 +11,6 @@
 
 namespace KolvexCxGroupByBox_impl {
 namespace {
-
-constexpr quint16 kMsgDropHint = 4718;
 
 QByteArray ownerKey(const QObject* owner)
 {
@@ -66,7 +64,7 @@ TKolvexCxGroupByBox::TKolvexCxGroupByBox(const QObject* owner, QWidget* parent)
 
 void TKolvexCxGroupByBox::LanguageChanged()
 {
-    FHint->setText(MessageText(KolvexCxGroupByBox_impl::kMsgDropHint));
+    FHint->setText(KolvexCxGridText(kcgt_GroupByBoxCaption));
 }
 
 void TKolvexCxGroupByBox::SetGroups(const QList<QPair<int, QString>>& groups)

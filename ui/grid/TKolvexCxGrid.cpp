@@ -3,6 +3,7 @@
 
 #include "core/messages/MessageText.h"
 #include "tables/TK_FieldDef.h"
+#include "tables/TK_Record.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/grid/TKolvexCxDataSource.h"
 #include "ui/grid/TKolvexCxTableView.h"

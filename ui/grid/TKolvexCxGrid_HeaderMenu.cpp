@@ -2,6 +2,7 @@
 // search, grouping and the group-by box.
 #include "core/messages/MessageText.h"
 #include "tables/TK_Table.h"
+#include "ui/grid/KolvexCxGridTexts.h"
 #include "ui/grid/KolvexCxViewClasses.h"
 #include "ui/grid/TKolvexCxDataSource.h"
 #include "ui/grid/TKolvexCxGrid.h"
@@ -13,9 +14,6 @@ namespace TKolvexCxGrid_HeaderMenu_impl {
 namespace {
 
 constexpr quint16 kMsgSearchField = 6463;
-constexpr quint16 kMsgGroupByField = 5136;
-constexpr quint16 kMsgRemoveFromGrouping = 5137;
-constexpr quint16 kMsgGroupByBox = 5138;
 constexpr qint32 kMeasurementTableType = 17;
 
 QAction* addEntry(QMenu* menu, const char* name, const QString& caption)
@@ -62,16 +60,16 @@ QMenu* TKolvexCxGrid::HeaderMenuPopup(TKolvexCxTableView* view, qint32 fieldInde
         const int column = view->ViewColumnOfField(fieldIndex);
         if (column >= 0) {
             if (view->Views_GroupColumns().contains(column)) {
-                QAction* ungroup = addEntry(FHeaderMenu, "KolvexMenuUngroup", MessageText(kMsgRemoveFromGrouping));
+                QAction* ungroup = addEntry(FHeaderMenu, "KolvexMenuUngroup", KolvexCxGridText(kcgt_HeaderMenuRemoveFromGrouping));
                 connect(ungroup, &QAction::triggered, this, [view, column] { view->Views_UngroupColumn(column); });
             } else {
-                QAction* group = addEntry(FHeaderMenu, "KolvexMenuGroupBy", MessageText(kMsgGroupByField));
+                QAction* group = addEntry(FHeaderMenu, "KolvexMenuGroupBy", KolvexCxGridText(kcgt_HeaderMenuGroupByThisField));
                 connect(group, &QAction::triggered, this, [view, column] {
                     view->Views_GroupByColumn(column, int(view->Views_GroupColumns().size()));
                 });
             }
         }
-        QAction* box = addEntry(FHeaderMenu, "KolvexMenuGroupByBox", MessageText(kMsgGroupByBox));
+        QAction* box = addEntry(FHeaderMenu, "KolvexMenuGroupByBox", KolvexCxGridText(kcgt_HeaderMenuGroupByBox));
         box->setCheckable(true);
         box->setChecked(view->Views_GroupByBoxVisible());
         connect(box, &QAction::toggled, this, [view](bool checked) { view->Views_SetGroupByBoxVisible(checked); });

@@ -13,6 +13,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "ui/grid/KolvexCxGridServices.h"
+#include "ui/grid/KolvexCxGridTexts.h"
 #include "ui/grid/TKolvexCxDataSource.h"
 #include "ui/grid/TKolvexCxGrid.h"
 
@@ -496,7 +497,7 @@ void TKolvexCxTableView::ApplyEditTriggers()
 
 void TKolvexCxTableView::UpdateEmptyText()
 {
-    QString text = u'<' + MessageText(4717) + u'>';
+    QString text = KolvexCxGridText(kcgt_NoDataToDisplay);
     if (FDataEditMode && FAllowRecordOperations) {
         QString insertHint = MessageText(5162);
         if (insertHint.isEmpty())
@@ -1279,7 +1280,7 @@ QMenu* TKolvexCxTableView::CreateFilterPopup(qint32 fieldIndex, QWidget* parent)
         FilterChanged();
         Views_AddMRUFilter(FProxy->Filter());
     };
-    menu->addAction(QStringLiteral("(All)"), this, [apply] { apply({}); });
+    menu->addAction(KolvexCxGridText(kcgt_FilterBoxAllCaption), this, [apply] { apply({}); });
     const QList<TKolvexCxDateFilterItem> items = DateFilterItems(fieldIndex);
     for (const TKolvexCxDateFilterItem item : items) {
         menu->addAction(KolvexCxDateFilterItemName(item), this, [apply, item] {

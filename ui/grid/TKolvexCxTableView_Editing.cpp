@@ -15,6 +15,7 @@
 #include "ui/forms/KolvexServices.h"
 #include "ui/grid/KolvexCxGridEditors.h"
 #include "ui/grid/KolvexCxGridServices.h"
+#include "ui/grid/KolvexCxGridTexts.h"
 #include "ui/grid/TKolvexCxDataSource.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
@@ -27,6 +28,8 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+
+#include <cmath>
 
 bool KolvexCxParseCellDate(const QString& text, TVAL_VType type, double& value)
 {
@@ -41,6 +44,11 @@ bool KolvexCxParseCellDate(const QString& text, TVAL_VType type, double& value)
             }
         }
         return false;
+    }
+    if (KolvexCxDateWordValue(trimmed, value)) {
+        if (type == VPxDate)
+            value = std::floor(value);
+        return true;
     }
     QStringList dateFormats = {locale.dateFormat(QLocale::ShortFormat), QStringLiteral("dd/MM/yyyy"),
                                QStringLiteral("d/M/yyyy"), QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy"),

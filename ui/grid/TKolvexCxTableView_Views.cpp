@@ -451,6 +451,7 @@ void TKolvexCxTableView::Views_AddRecentFiltersToMenu(QMenu* menu)
 void TKolvexCxTableView::LanguageChanged()
 {
     update();
+    UpdateEmptyText();
     if (FViewsGroupByBox)
         FViewsGroupByBox->LanguageChanged();
     Settings_SetupViewsDropDown();

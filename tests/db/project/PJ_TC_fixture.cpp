@@ -3,6 +3,7 @@
 #include "config/ClassIDRegistry.h"
 #include "config/KolvexConfigServices.h"
 #include "db/connection/KDO_SQLTrace.h"
+#include "db/project/ProjectDatabaseClasses.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_SystemStructures.h"
 
@@ -21,6 +22,7 @@ void ProjectFixture::RegisterClasses()
 {
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
+    RegisterProjectDatabaseClasses();
 }
 
 void ProjectFixture::SetUp()

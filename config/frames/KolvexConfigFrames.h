@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <span>
+
+// The widget part of the configuration: the texts of the grid, filter, tree-list and date views
+// in the user's language, and the configuration's date words in the grid's date editors.
+
+// One assignment of a grid text: the message, its form and the key of the grid text
+// (ui/grid/KolvexCxGridTexts.h).
+struct TKolvexGridTextAssignment {
+    quint16 MessageID;
+    const char16_t* Form;   // "plain", "dots", "parenthesized", "angled", "dotsparenthesized"
+    const char16_t* Key;
+};
+
+// The 186 assignments in the order they are made (config/data/GridTextAssignments.tsv).
+std::span<const TKolvexGridTextAssignment> KolvexGridTextAssignments();
+// The text of the assignment's message in its form ("dots" adds "...", "parenthesized" puts it
+// in parentheses, "angled" in angle brackets, "dotsparenthesized" both "..." and parentheses).
+QString GridTextAssignmentText(const TKolvexGridTextAssignment& assignment);
+
+// Sets the grid texts from the message texts in the user's language, in the order of the
+// assignments, then lets the date editors build their word pattern again from the new texts and
+// inserts the configuration's words (SmartDateWord) behind the word for the end of the month:
+// "|'Ostern'|'Himmelfahrt'|'Pfingsten'|'Kolvex'|'jd'" directly after "|" + the text of message
+// 1698 in single quotes. Without that word in the pattern the pattern stays as it was built.
+void LocalizeGridResourceStrings();
+// Step 3 of it on the pattern: inserts the configuration's words directly behind "|" + the text
+// of message 1698 in single quotes; false, with the pattern unchanged, without that word.
+bool InsertSmartDateWords(QString& Pattern);
+
+// The start routine of the library (a step of the user-interface start): installs SmartDateWord
+// as the date editors' word hook, puts the grid texts into the user's language and keeps them
+// there on every language change. StopConfigFrames undoes it.
+void StartConfigFrames();
+void StopConfigFrames();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+
+class TK_Kolvex;
+
+// The program's colour palette, the global colour palette of the graphics primitives: its
+// entries are its child model objects in order, each with the colour name (string property
+// PaletteEntryPropName) and the colour value (32-bit Windows colour 0x00BBGGRR, property
+// PaletteEntryPropColor). The graphics primitives install it at start and uninstall it before
+// freeing it; without one the palette has no entries. The installed palette is not owned here.
+constexpr quint8 PaletteEntryPropName = 1;
+constexpr quint8 PaletteEntryPropColor = 2;
+
+// The installed palette, or none.
+TK_Kolvex* KolvexProgramColorPalette();
+// Installs the palette (none uninstalls) and returns the one installed before.
+TK_Kolvex* InstallKolvexProgramColorPalette(TK_Kolvex* palette);

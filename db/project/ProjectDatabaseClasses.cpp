@@ -1,0 +1,26 @@
+#include "db/project/ProjectDatabaseClasses.h"
+
+#include "core/model/TK_ClassRegistry.h"
+#include "db/project/PJ_Services.h"
+#include "db/project/TK_KQQuery.h"
+#include "db/project/TK_ProjectParams.h"
+
+const QList<TK_KolvexClass>& ProjectDatabaseModelClasses()
+{
+    static const QList<TK_KolvexClass> classes = {
+        TK_KolvexClass::Of<TKClass_ProjectParams>(),
+        TK_KolvexClass::Of<TKClass_ProjectList>(),
+        TK_KolvexClass::Of<TKClass_DatabaseProjects>(),
+        TK_KolvexClass::Of<TKClass_KQQuery>(),
+    };
+    return classes;
+}
+
+void RegisterProjectDatabaseClasses()
+{
+    RegisterModelClass<TKClass_ProjectParams>(ProjectParamsClassID);
+    RegisterModelClass<TKClass_ProjectList>(ProjectListClassID);
+    RegisterModelClass<TKClass_DatabaseProjects>(DatabaseProjectsClassID);
+    if (!GetKolvexClass(KQQueryClassID))
+        RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/model/TK_Kolvex.h"
+
+#include <QtCore/QList>
+
+// The persistent model classes of the project-database library: the project parameters and
+// their two collections, and the stand-in object query.
+const QList<TK_KolvexClass>& ProjectDatabaseModelClasses();
+// Registers them under their stored ids (139, 215, 1072; the object query under 416 only when
+// no class holds that id yet, so that the query model's own class takes precedence). Called
+// once at start with the other class registrations.
+void RegisterProjectDatabaseClasses();

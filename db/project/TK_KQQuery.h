@@ -1,0 +1,82 @@
+#pragma once
+
+// STORED FORMAT: stored queries and groups are kept as this class stream in SYS_PRJDEFS. A
+// change needs a round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "db/project/PJ_Services.h"
+
+// The object query of the project database until the query model registers its own under the
+// class id 416: it keeps what the project database stores, lists, copies and generates, and
+// runs nothing. Properties 1 to 4, 13 and 14 have the ids and types of the query model's
+// schema; the rest (the object or measuring-point type, the project references of a query and
+// the hits of a group) sit at ids the query model does not use. Stored as
+// "Kolvex30-LOCMESQUERY" 4.0 with the old stream class id 3606.
+class TKClass_KQQuery : public TK_Kolvex, public IKolvexStream, public IKolvexObjectQuery {
+    TK_DECLARE_CLASS(TKClass_KQQuery, TK_Kolvex)
+public:
+    static constexpr quint8 PropQueryName = 1;
+    static constexpr quint8 PropQueryType = 2;
+    static constexpr quint8 PropQueryExecuteType = 3;
+    static constexpr quint8 PropQueryResultType = 4;
+    static constexpr quint8 PropReplaceDefaultKolvexQuery = 13;
+    static constexpr quint8 PropDefaultKolvexQueryName = 14;
+    static constexpr quint8 PropLocDesc = 200;
+    static constexpr quint8 PropTableSetPrefix = 201;
+    static constexpr quint8 PropInvDesc = 202;
+    static constexpr quint8 PropInvRegType = 203;
+    static constexpr quint8 PropSysExecuteNotEmpty = 204;
+    static constexpr quint8 ObjProjectReferences = 205;
+    static constexpr quint8 ObjResultObjects = 206;
+
+    // IKolvexObjectQuery
+    QString QueryName() const override { return GetPVString(PropQueryName); }
+    void SetQueryName(const QString& Value) override { SetPVString(PropQueryName, Value); }
+    TKQ_QueryType GetQueryType() const override { return TKQ_QueryType(GetPVByte(PropQueryType)); }
+    void SetQueryType(TKQ_QueryType Value) override { SetPVByte(PropQueryType, Value); }
+    TKQ_QueryExecuteType GetQueryExecuteType() const override
+    {
+        return TKQ_QueryExecuteType(GetPVByte(PropQueryExecuteType));
+    }
+    void SetQueryExecuteType(TKQ_QueryExecuteType Value) override { SetPVByte(PropQueryExecuteType, Value); }
+    TKQ_QueryResultType GetQueryResultType() const override
+    {
+        return TKQ_QueryResultType(GetPVByte(PropQueryResultType));
+    }
+    void SetQueryResultType(TKQ_QueryResultType Value) override { SetPVByte(PropQueryResultType, Value); }
+    QString GetLocDesc() const override;
+    QString GetInvDesc() const override;
+    void InitLocTypeQuery(const QString& ObjectTypeDesc, const QString& OneTableSetPrefix) override;
+    void InitInvTypeQuery(const QString& InvTypeDesc, qint32 RegType, TKDODatabase* Database) override;
+    bool SysExecuteNotEmpty() const override { return GetPVBoolean(PropSysExecuteNotEmpty); }
+    void SetSysExecuteNotEmpty(bool Value) override { SetPVBoolean(PropSysExecuteNotEmpty, Value); }
+    void ChangeGroupProjectParams(const TKClass_ProjectParams& ProjectParams) override;
+    void ChangeQueryPrjID(const QString& OldPrjID, const QString& NewPrjID) override;
+    bool DeleteResultObj(const QString& ProjectID, qint32 ObjectID) override;
+
+    bool ReplaceDefaultKolvexQuery() const { return GetPVBoolean(PropReplaceDefaultKolvexQuery); }
+    void SetReplaceDefaultKolvexQuery(bool Value) { SetPVBoolean(PropReplaceDefaultKolvexQuery, Value); }
+    QString DefaultKolvexQueryName() const { return GetPVString(PropDefaultKolvexQueryName); }
+    void SetDefaultKolvexQueryName(const QString& Value) { SetPVString(PropDefaultKolvexQueryName, Value); }
+    QString TableSetPrefix() const { return GetPVString(PropTableSetPrefix); }
+    qint32 InvRegType() const { return GetPVInt32(PropInvRegType); }
+    // The project ids the query's conditions name.
+    TKClass_StringList* ProjectReferences() const { return GetObjectAs<TKClass_StringList>(ObjProjectReferences); }
+    // The hits of a group, one "project id,object id" text each.
+    TKClass_StringList* ResultObjects() const { return GetObjectAs<TKClass_StringList>(ObjResultObjects); }
+    void AddResultObject(const QString& ProjectID, qint32 ObjectID);
+
+    // "Query" (2384) when the name is empty.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override;
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+    // Checks the identity header (1633 for another kind of stream, 1627 for a newer version)
+    // before the records are read.
+    void LoadKolvexClassFromStream(QIODevice* stream) override;
+
+protected:
+    TKClass_KQQuery() = default;
+    void InitProperties() override;
+};
