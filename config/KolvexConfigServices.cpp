@@ -261,7 +261,9 @@ IKolvexInputMaskRegistration* KolvexInputMaskRegistration()
 {
     IKolvexInputMaskRegistrationService* service = KolvexConfigServices_impl::maskRegistrationService();
     return service ? service->GlobalInputMaskRegistration() : nullptr;
+}
 
+// ---------------------------------------------------------------------------------------------
 // Dictionaries of the system configuration
 
 namespace KolvexConfigServices_dictionaries {
