@@ -406,6 +406,7 @@ TEST_F(ObjectTypeDefinitionsTest, EveryPrototypeKindPasses)
         }
     }
     AddTable(Defs(), Q("NOPROTO"), 17, 0, Q("X"));
+    AddTable(Defs(), Q("GD_MAIN"), 1, 1u << D::OptMainTab, Q("X"));
     ASSERT_NO_THROW(Defs().CheckObjectTypeStructures());
     const TKClass_TableStructures* structures = Defs().GetTableStructures();
     for (qsizetype i = 0; i < structures->Count(); ++i) {
@@ -414,7 +415,7 @@ TEST_F(ObjectTypeDefinitionsTest, EveryPrototypeKindPasses)
         SCOPED_TRACE(d->Tab_Type());
         EXPECT_EQ(structure->ObjectTypeStructureChecked, d->Tab_Type() != 17);
         const bool padded = d->Tab_Type() == 6 || d->Tab_Type() == 8 || d->Tab_Type() == 9 ||
-                            d->Tab_Type() == 29 || d->Tab_Type() == 31;
+                            d->Tab_Type() == 29 || d->Tab_Type() == 31 || d->IsMainTab();
         EXPECT_EQ(S(d->Tab_InvestigationType()), padded ? "X??" : "X");
     }
 }
@@ -612,7 +613,12 @@ TEST_F(ObjectTypeDefinitionsTest, DIN4022HeadSheetBecomesTwoTables)
     AddType(Defs(), Q("B"), {Q("DINT4022")});
     AddType(Defs(), Q("C"), {Q("OTHER")});
 
-    Defs().CheckStructureUpdate();
+    // A file that still holds the table is upgraded on loading, as the definitions in memory are.
+    SaveBytes(Defs());
+    TKOwned<TKClass_ObjectTypeDefinitions> upgraded = LoadFolder();
+    EXPECT_FALSE(upgraded->HasTableStructureByDescriptor(Q("DINT4022")));
+    Defs().UpdateDependentDefaults();
+    EXPECT_EQ(S(Snapshot(*upgraded)), S(Snapshot(Defs())));
     EXPECT_FALSE(Defs().HasTableStructureByDescriptor(Q("DINT4022")));
     const TKClass_TableStructure* first = Table("D4022_01");
     const TKClass_TableStructure* second = Table("D4022_02");
