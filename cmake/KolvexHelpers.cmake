@@ -12,14 +12,13 @@
 
 # ccache, shared by every clone of the sources: paths below the source root are hashed
 # relative to it and the build folder is not hashed, so a clone in another folder reuses what
-# an earlier build compiled. Precompiled headers are hashed by content (pch_defines,
-# time_macros; clang writes no time stamp into them).
+# an earlier build compiled.
 if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(KOLVEX_CCACHE ccache)
   if(KOLVEX_CCACHE)
     set(_kolvex_launcher env
       "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
-      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      "CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime"
       "${KOLVEX_CCACHE}")
     set(CMAKE_C_COMPILER_LAUNCHER ${_kolvex_launcher})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${_kolvex_launcher})
@@ -41,7 +40,13 @@ if(KOLVEX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Headers every target precompiles.
+# Headers every target precompiles. Precompiled headers name their build folder, which would
+# keep ccache from serving a clone in another folder: with ccache they are off by default.
+if(KOLVEX_CCACHE)
+  option(KOLVEX_PCH "Precompiled headers" OFF)
+else()
+  option(KOLVEX_PCH "Precompiled headers" ON)
+endif()
 set(KOLVEX_PCH_HEADERS
   <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QVariant>
   <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QObject> <QtCore/QDateTime>
@@ -105,10 +110,8 @@ function(_kolvex_common target)
   if(KOLVEX_UNITY AND NOT C_NO_UNITY)
     _kolvex_unity(${target})
   endif()
-  target_precompile_headers(${target} PRIVATE ${KOLVEX_PCH_HEADERS})
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    # No time stamp in the precompiled header, so ccache can hand it out again.
-    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  if(KOLVEX_PCH)
+    target_precompile_headers(${target} PRIVATE ${KOLVEX_PCH_HEADERS})
   endif()
 endfunction()
 

@@ -29,7 +29,9 @@ fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DKOLVEX_SANITIZE=ON -DKOLVEX_FUZZ_BUDGET_SECONDS="${KOLVEX_FUZZ_BUDGET:-180}" "$@"
+kolvex_build_start=$(date +%s)
 cmake --build "$build" -j "$jobs"
+echo "Build: $(( $(date +%s) - kolvex_build_start )) s"
 # The tests' temporary files (SQLite databases among them) lie in memory where /dev/shm has room.
 kolvex_test_tmp=""
 if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt 2097152 ]; then
@@ -47,8 +49,10 @@ cd "$build"
 # The slowest tests close the log, so that a test that grows slow shows in every run.
 status=0
 rm -f ctest-status
+kolvex_test_start=$(date +%s)
 { ctest --output-on-failure -j "$jobs" || echo $? >ctest-status; } | tee ctest-output.log
 [ -f ctest-status ] && status=$(cat ctest-status) && rm -f ctest-status
+echo "Tests: $(( $(date +%s) - kolvex_test_start )) s"
 echo "Slowest tests (seconds):"
 sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' ctest-output.log | sort -rn | head -n 10
 exit "$status"
