@@ -107,6 +107,8 @@ function(_kolvex_common target)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
   target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
   set_target_properties(${target} PROPERTIES AUTOMOC ON AUTORCC ON)
+  # Resources without time stamps: a fresh checkout gives the same rcc output, so ccache hits.
+  set_target_properties(${target} PROPERTIES AUTORCC_OPTIONS "--format-version;1")
   if(KOLVEX_UNITY AND NOT C_NO_UNITY)
     _kolvex_unity(${target})
   endif()

@@ -3,7 +3,7 @@
 
 #include "core/util/DateTimeText.h"
 #include "core/util/DateUtils.h"
-#include "ui/forms/KolvexBuildInfo.h"
+#include "core/util/KolvexBuildInfo.h"
 
 #include <cmath>
 
@@ -21,12 +21,12 @@ double now()
     return clock() ? clock()() : CurrentDateTimeValue();
 }
 
-// The build time of the program (KOLVEX_BUILD_TIME, "dd.mm.yyyy hh:nn", written when the
+// The build time of the program (KolvexBuildTime(), "dd.mm.yyyy hh:nn", written when the
 // project is configured).
 double buildTime()
 {
     try {
-        return StrDMYToDateTime(QStringLiteral(KOLVEX_BUILD_TIME));
+        return StrDMYToDateTime(KolvexBuildTime());
     } catch (const std::exception&) {
         return 0;
     }

@@ -2,7 +2,7 @@
 
 #include "core/util/DateTimeText.h"
 #include "core/util/DateUtils.h"
-#include "ui/forms/KolvexBuildInfo.h"
+#include "core/util/KolvexBuildInfo.h"
 
 #include <QtCore/QDate>
 
@@ -80,7 +80,7 @@ TEST_F(SmartDateWordTest, KolvexIsTheBuildTime)
 {
     double date = -1;
     ASSERT_TRUE(SmartDateWord(QStringLiteral("kolvex"), date));
-    EXPECT_EQ(DateTimeToStrDMYHM(date), QStringLiteral(KOLVEX_BUILD_TIME));
+    EXPECT_EQ(DateTimeToStrDMYHM(date), KolvexBuildTime());
 }
 
 TEST_F(SmartDateWordTest, OtherTextsAreNoDateWords)

@@ -8,7 +8,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KAction.h"
 #include "ui/forms/KolvexBaseForms.h"
-#include "ui/forms/KolvexBuildInfo.h"
+#include "core/util/KolvexBuildInfo.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/forms/UiContext.h"
@@ -385,13 +385,13 @@ QString KolvexSupportMailAddress()
     const QString configured = ReadRegistryString(QStringLiteral("System"), QStringLiteral("Support"),
                                                   QStringLiteral("MailAddress"), QString())
                                    .trimmed();
-    return configured.isEmpty() ? QStringLiteral(KOLVEX_SUPPORT_MAIL_ADDRESS) : configured;
+    return configured.isEmpty() ? KolvexDefaultSupportMailAddress() : configured;
 }
 
 QString KolvexSupportMailSubject()
 {
     return FormatMessagePattern(MessageText(5632),
-                                {QStringLiteral(KOLVEX_BUILD_ID), QStringLiteral(KOLVEX_BUILD_TIME)});
+                                {KolvexBuildId(), KolvexBuildTime()});
 }
 
 qint32 SendMailMAPI(const QString& Subject, const QString& Body, const QString& SenderName,

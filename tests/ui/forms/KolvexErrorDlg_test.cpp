@@ -6,7 +6,7 @@
 #include "tests/ui/forms/UiMessages_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KAction.h"
-#include "ui/forms/KolvexBuildInfo.h"
+#include "core/util/KolvexBuildInfo.h"
 #include "ui/forms/KolvexMainWindowStub.h"
 #include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexFileUtils.h"
@@ -363,7 +363,7 @@ TEST_F(ErrorDlgTest, SendToSupportHandsTheReportToTheMailProgram)
     ASSERT_EQ(args.size(), 6) << args.join(u'|').toStdString();
     EXPECT_EQ(args.mid(0, 3), (QStringList{QStringLiteral("--utf8"), QStringLiteral("--subject"),
                                            QStringLiteral("Build number: %1 from: %2")
-                                               .arg(QStringLiteral(KOLVEX_BUILD_ID), QStringLiteral(KOLVEX_BUILD_TIME))}));
+                                               .arg(KolvexBuildId(), KolvexBuildTime())}));
     EXPECT_EQ(args[3], QStringLiteral("--attach"));
     const QString attachment = args[4];
     EXPECT_TRUE(attachment.endsWith(QStringLiteral(".txt")));
@@ -371,7 +371,7 @@ TEST_F(ErrorDlgTest, SendToSupportHandsTheReportToTheMailProgram)
     EXPECT_EQ(args[5], QStringLiteral("help@kolvex.example"));
     WriteRegistryString(QStringLiteral("System"), QStringLiteral("Support"), QStringLiteral("MailAddress"),
                         QStringLiteral("  "));
-    EXPECT_EQ(KolvexSupportMailAddress(), QStringLiteral(KOLVEX_SUPPORT_MAIL_ADDRESS)) << "a blank setting";
+    EXPECT_EQ(KolvexSupportMailAddress(), KolvexDefaultSupportMailAddress()) << "a blank setting";
     EraseSystemRegistrySection(QStringLiteral("System"), QStringLiteral("Support"));
     // The mail program reads the attachment later: it goes at the end of the run.
     EXPECT_TRUE(TempFiles().contains(attachment));
@@ -387,8 +387,8 @@ TEST_F(ErrorDlgTest, SendToSupportHandsTheReportToTheMailProgram)
 
 TEST_F(ErrorDlgTest, DefaultSupportAddressComesFromTheBuild)
 {
-    EXPECT_EQ(KolvexSupportMailAddress(), QStringLiteral(KOLVEX_SUPPORT_MAIL_ADDRESS));
-    EXPECT_FALSE(QStringLiteral(KOLVEX_BUILD_ID).isEmpty());
+    EXPECT_EQ(KolvexSupportMailAddress(), KolvexDefaultSupportMailAddress());
+    EXPECT_FALSE(KolvexBuildId().isEmpty());
 }
 
 TEST_F(ErrorDlgTest, WithoutAMailProgramTheGeneralErrorIsShown)
