@@ -11,7 +11,9 @@
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexApplication.h"
 #include "core/model/TK_KolvexClipboard.h"
+#include "core/model/TK_KolvexObjectPathRights.h"
 #include "core/model/TK_Stream.h"
 #include "db/commands/KDO_CommandObjects.h"
 #include "db/connection/KDO_ConnectionString.h"
@@ -19,6 +21,8 @@
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
 #include "db/project/ProjectDatabaseClasses.h"
+#include "db/project/TK_Databases.h"
+#include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
@@ -75,6 +79,15 @@ void StartModel()
     InstallRecordUserNameSource(&GetWindowsUserName);
     InstallKolvexProgramServices();
     InstallObjectTypeServices();
+    InstallDatabaseObjectPathRights();
+}
+
+// The application root with the database list, after every class is registered.
+TKOwned<TKClass_KolvexApplication> CreateApplicationRoot()
+{
+    TKOwned<TKClass_KolvexApplication> root = TK_Kolvex::CreateRoot<TKClass_KolvexApplication>();
+    SetKolvexApplicationRoot(root.get());
+    return root;
 }
 
 void StartUserInterface()
@@ -86,6 +99,7 @@ void StartUserInterface()
     CreateKolvexErrorDlg();
     InitKDOSQLTrace();
     InstallKDODialogHooks();
+    InstallProjectDialogHooks();
     UiContext::Get().SetLongHelpShortCutGetter([] {
         const TKClass_KolvexConfig* config = ProgramConfig();
         return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
@@ -99,6 +113,7 @@ void StartUserInterface()
 
 void StopUserInterface()
 {
+    RemoveProjectDialogHooks();
     StopConfigFrames();
     FreeFrameClassRegistry();
     FreeKDOSQLTrace();
@@ -109,6 +124,7 @@ void StopUserInterface()
 
 void StopModel()
 {
+    FreeObjectPathRights();
     FreeStringResources();
     FreeKolvexClassRegistry();
     FreeStreamClassRegistry();
@@ -149,6 +165,7 @@ int main(int argc, char* argv[])
     StartModel();
     CreateProgramConfig(QString());
     StartUserInterface();
+    TKOwned<TKClass_KolvexApplication> applicationRoot = CreateApplicationRoot();
     int result = 1;
     {
         const QString fileName = ProjectDatabaseFile(parser.positionalArguments());
@@ -172,6 +189,8 @@ int main(int argc, char* argv[])
         result = QApplication::exec();
         database->KDO_CloseDataBase();
     }
+    SetKolvexApplicationRoot(nullptr);
+    applicationRoot.reset();
     FreeKolvexErrorDlg();
     StopUserInterface();
     FreeProgramConfig();

@@ -40,6 +40,13 @@ if(KOLVEX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lld links the large test programs several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" KOLVEX_HAS_LLD)
+if(KOLVEX_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Headers every target precompiles. Precompiled headers name their build folder, which would
 # keep ccache from serving a clone in another folder: with ccache they are off by default.
 if(KOLVEX_CCACHE)

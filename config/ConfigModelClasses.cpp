@@ -7,6 +7,7 @@
 #include "config/TK_InputPropertyNumeric.h"
 #include "config/TK_InputPropertyRef.h"
 #include "config/TK_InputPropertyString.h"
+#include "config/TK_InputPropertyValue.h"
 #include "config/TK_InterpolationExport.h"
 #include "config/TK_KUnitSystem.h"
 #include "config/TK_KUnitSystem_BaseSIUnit.h"
@@ -86,6 +87,8 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_FavouredURL>(),
         TK_KolvexClass::Of<TKClass_FavouredURLs>(),
         TK_KolvexClass::Of<TKClass_FavouredQueryURLs>(),
+        // Typed input parameter values.
+        TK_KolvexClass::Of<TKClass_InputPropertyValue>(),
     };
     static const QList<TK_KolvexClass> all = classes + ObjectTypeModelClasses();
     return all;

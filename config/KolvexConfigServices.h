@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class TK_Kolvex;
+
 class TKClass_TableStructures;
 class TKDODatabase;
 
@@ -225,6 +227,16 @@ class IKolvexConfigDictionaries {
 public:
     // True when the registration holds an item with the descriptor (ignoring case).
     virtual bool HasRegistrationItem(const QString& descriptor) const = 0;
+    // The registration itself as a model object (class id 930), for object-path reads; none
+    // here. Not owned by the caller.
+    virtual TK_Kolvex* DictionaryRegistrationObject() const { return nullptr; }
+    // The loaded ground-description configuration (class id 563) of the name (ignoring case);
+    // none here. Not owned by the caller.
+    virtual TK_Kolvex* FindGroundDescriptionConfiguration(const QString& name) const
+    {
+        Q_UNUSED(name);
+        return nullptr;
+    }
 
 protected:
     virtual ~IKolvexConfigDictionaries() = default;

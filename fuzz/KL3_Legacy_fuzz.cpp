@@ -1,13 +1,16 @@
 // Feeds arbitrary bytes to the readers of the previous version's files through
 // LoadStreamObjectFromFile: the first byte picks the family (and, in its top bits, the text mode
-// 0, 1 or 2), the rest is the file. Every failure must be one of the system's errors, the text
-// mode must be the caller's afterwards, and nothing may crash, hang or leak.
+// 0, 1 or 2), the rest is the file. Scene files are read as their owners read them, with
+// SceneFileLoading set. Every failure must be one of the system's errors, the text mode must be
+// the caller's afterwards, the graphic record's version must be back after a scene file, and
+// nothing may crash, hang or leak.
 #include "core/collections/TK_Coll.h"
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_CompLists.h"
 #include "core/legacy/KL3_DataTypeOptions.h"
 #include "core/legacy/KL3_Dictionaries.h"
 #include "core/legacy/KL3_DrawRecords.h"
+#include "core/legacy/KL3_GraphicDocuments.h"
 #include "core/legacy/KL3_ImportFilters.h"
 #include "core/legacy/KL3_LayerQueries.h"
 #include "core/legacy/KL3_LocObj.h"
@@ -37,6 +40,7 @@ const TOldStreamFamily kFamilies[] = {
     osf_Dictionary, osf_DictionaryRegistration, osf_ObjectTypes, osf_MaskRegistration, osf_Mask, osf_ObjectData,
     osf_MeasurementDescription, osf_DataTypeOptions, osf_Methods, osf_CompLists, osf_Selection, osf_SymbolLib,
     osf_SignLib, osf_UserPalette, osf_LayerQuery, osf_ObjectQuery, osf_SEPFilters, osf_SoundingFilters,
+    osf_Graphic, osf_Layout, osf_LayoutList, osf_SectionScenes, osf_SitePlanScenes, osf_Chart, osf_TimeLine,
 };
 
 std::unique_ptr<QTemporaryDir> gDir;
@@ -84,6 +88,15 @@ void exercise(TSObject* object)
     } else if (auto* pals = ObjectAs<TPALO_UserPals>(object)) {
         pals->GetLinePal(0);
         pals->GetSymbPal(-1);
+    } else if (auto* document = ObjectAs<TKL_Coll>(object)) {
+        CollectOldItemsNotConverted(*document);
+        if (document->SchnittParams && document->SchnittParams->BrgList) {
+            for (qsizetype i = 0; i < document->SchnittParams->BrgList->Count(); ++i)
+                document->SchnittParams->BrgList->Item(i)->SceneIds();
+        }
+    } else if (auto* list = ObjectAs<TKL_LayoutList>(object)) {
+        for (qsizetype i = 0; list->LayoutList && i < list->LayoutList->Count(); ++i)
+            CollectOldItemsNotConverted(*static_cast<TKL_Coll*>(list->LayoutList->At(i)));
     } else if (auto* query = ObjectAs<TKQ_ObjQuery>(object)) {
         for (qsizetype i = 0; query->QueryObjList && i < query->QueryObjList->Count(); ++i) {
             if (auto* point = ObjectAs<TKQ_InvID>(query->QueryObjList->At(i)))
@@ -125,13 +138,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     InitOldStreamState();
     TCyrillicDataTypesScope cyrillic;
     SetStreamTextMode(mode);
+    const bool sceneFile = family == osf_SectionScenes || family == osf_SitePlanScenes;
+    const TSTMIdf graphicBefore = OldStreamRecord(osf_Graphic);
     try {
+        std::unique_ptr<TSceneFileLoadingGuard> loading;
+        if (sceneFile)
+            loading = std::make_unique<TSceneFileLoadingGuard>();
         TKOwned<TSObject> object = LoadStreamObjectFromFile(OldStreamRecord(family), path, 1630);
         exercise(object.get());
     } catch (const EKolvexError&) {
     }
     if (StreamTextMode() != mode)
         std::abort();  // a reader left its text mode behind
+    if (SceneFileLoading())
+        std::abort();
+    const TSTMIdf& graphicAfter = OldStreamRecord(osf_Graphic);
+    if (sceneFile && (graphicAfter.STM_LVHi != graphicBefore.STM_LVHi || graphicAfter.STM_LVLo != graphicBefore.STM_LVLo))
+        std::abort();  // the scene version substitution was not undone
     SetStreamTextMode(3);
     return 0;
 }

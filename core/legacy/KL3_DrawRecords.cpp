@@ -231,6 +231,17 @@ void SetEdSignDefault(TEdSign& sign)
     sign.BackC = 0xFFFFFF;
 }
 
+void InitDefaultLogFont(TLogFont& font)
+{
+    font = TLogFont();
+    font.lfHeight = -13;
+    font.lfWeight = 400;
+    font.lfCharSet = 1;
+    font.lfQuality = 2;
+    font.lfPitchAndFamily = 2;
+    font.lfFaceName = QStringLiteral("Arial");
+}
+
 // ---------------------------------------------------------------------------------------------
 
 void TSBitmap::Load(TSReader& reader)
@@ -253,9 +264,4 @@ void RegisterPictureStreamClasses()
 {
     RegisterStreamClass<TSMetafile>(1560);
     RegisterStreamClass<TSJPGImage>(1561);
-}
-
-void RegisterOldGraphicClasses()
-{
-    RegisterStreamClass<TSBitmap>(1559);
 }

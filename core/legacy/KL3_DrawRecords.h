@@ -186,6 +186,9 @@ void SetSymbolDefault(TKLBT_SymbolParam& symbol);
 void SetScaleDefault(TKLPG_ScaleP& scale, TKLPG_ExtScaleP& extScale);
 // Transparent keeps its value.
 void SetEdSignDefault(TEdSign& sign);
+// The default font: height -13, weight 400, character set 1 (default), output and clip precision
+// 0, quality 2 (proof), pitch and family 2 (variable pitch), face "Arial", all else 0.
+void InitDefaultLogFont(TLogFont& font);
 
 // The picture module's stream classes (1560, 1561); the graphics primitives take this over with
 // their own picture classes. Runs once at start beside the old-class registrations.

@@ -7,9 +7,10 @@
 // What every old file shares: the version records of the 25 families, the family header, the
 // reading helpers with their bounds checks, the routing of a file to old or current loading and
 // the registration routines of the old stream type ids. The families have units of their own
-// (KL3_DrawRecords, KL3_Signs, KL3_UserPalettes, KL3_Dictionaries, KL3_LocTypes, KL3_Masks,
-// KL3_LocObj, KL3_MeasurementDescription, KL3_DataTypeOptions, KL3_CompLists, KL3_Methods,
-// KL3_Selections, KL3_LayerQueries, KL3_ObjQueries, KL3_ImportFilters).
+// (KL3_DrawRecords, KL3_GraphicDocuments, KL3_GraphicElements, KL3_ColumnElements, KL3_Sections,
+// KL3_Charts, KL3_Signs, KL3_UserPalettes, KL3_Dictionaries, KL3_LocTypes, KL3_Masks, KL3_LocObj,
+// KL3_MeasurementDescription, KL3_DataTypeOptions, KL3_CompLists, KL3_Methods, KL3_Selections,
+// KL3_LayerQueries, KL3_ObjQueries, KL3_ImportFilters).
 //
 // Old objects are TSObject descendants created by TSReader::Get from their stream type id, so
 // every field starts zeroed; each Load sets every field, defaults included. Owned objects are
@@ -203,7 +204,7 @@ void RegisterOldInputViewClasses();    // 2100-2104, 2118, 2150
 void RegisterOldCompListClasses();     // 2105-2109
 void RegisterOldDataTypeClasses();     // 2120-2134
 void RegisterOldSignClasses();         // 1600-1616
-void RegisterOldGraphicClasses();      // 1559, and the graphic documents, elements and charts
+void RegisterOldGraphicClasses();      // 1559, 3000-3110, 3500-3556
 void RegisterOldLayerQueryClasses();   // 3607-3627 without 3614
 
 // The thirteen routines above in this order.

@@ -628,6 +628,9 @@ public:
     // cpts_InvalidInsertObject. (TK_KolvexObjectPath.cpp)
     virtual void ObjectPathInsertObject(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem,
                                         const QVariant& objectData);
+    // Drops what a copy handed out by a path read need not carry (a list entry keeps its name
+    // only). Here nothing.
+    virtual void ObjectPathReduceData();
 
     // Resolves the path from this object, starting with the step at the index; the addressed
     // object, or none (the failed step records its state). The result is owned by the tree it

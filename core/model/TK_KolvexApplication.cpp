@@ -1,5 +1,7 @@
 #include "core/model/TK_KolvexApplication.h"
 
+#include "core/model/TK_ClassRegistry.h"
+
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexObjectPath.h"
 #include "core/model/TK_KolvexObjectPathRights.h"
@@ -122,4 +124,31 @@ TK_Kolvex* TKClass_KolvexApplication::ObjectPathLastItem(TKClass_KolvexObjectPat
     TK_Kolvex* result = root.get();
     pathItem->SetKolvexClassInstance(std::move(root));
     return result;
+}
+
+void TKClass_KolvexApplication::InitProperties()
+{
+    TK_Kolvex::InitProperties();
+    if (const TK_KolvexClass databases = GetKolvexClass(DatabasesClassID))
+        InitKolvexClass(databases, ObjDatabases);
+    if (const TK_KolvexClass configuration = GetKolvexClass(SystemConfigurationClassID))
+        InitKolvexClass(configuration, ObjSystemConfiguration);
+}
+
+namespace {
+
+TKClass_KolvexApplication* gApplicationRoot = nullptr;
+
+} // namespace
+
+TKClass_KolvexApplication* SetKolvexApplicationRoot(TKClass_KolvexApplication* Root)
+{
+    TKClass_KolvexApplication* previous = gApplicationRoot;
+    gApplicationRoot = Root;
+    return previous;
+}
+
+TKClass_KolvexApplication* KolvexApplicationRoot()
+{
+    return gApplicationRoot;
 }

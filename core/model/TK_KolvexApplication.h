@@ -8,9 +8,10 @@ class TKClass_KolvexObjectPath;
 // data is refused before it is decoded.
 constexpr qint64 KolvexObjectPathMaxObjectData = qint64(64) * 1024 * 1024;
 
-// The application object: the first step of every object path ("KolvexApplication"). The
-// database subsystem gives it its children (the databases and the system configuration) and
-// their path look-ups; here it has none. Class id 1065.
+// The application object: the first step of every object path ("KolvexApplication"). Its
+// children, the databases (1) and the system configuration (2), are made by their class ids
+// (1067, 1064) once the database subsystem has registered them; a child whose class is not
+// registered is left out. Class id 1065.
 class TKClass_KolvexApplication : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_KolvexApplication, TK_Kolvex)
 public:
@@ -31,6 +32,21 @@ public:
     // A fresh application root, held by the step's KolvexClassInstance.
     TK_Kolvex* ObjectPathLastItem(TKClass_KolvexObjectPathItem* pathItem) override;
 
+    static constexpr quint8 ObjDatabases = 1;
+    static constexpr quint8 ObjSystemConfiguration = 2;
+    static constexpr quint16 DatabasesClassID = 1067;
+    static constexpr quint16 SystemConfigurationClassID = 1064;
+    // The children (not owned by the caller); none when their class is not registered.
+    TK_Kolvex* Databases() const { return GetObjectAs<TK_Kolvex>(ObjDatabases); }
+    TK_Kolvex* SystemConfiguration() const { return GetObjectAs<TK_Kolvex>(ObjSystemConfiguration); }
+
 protected:
     TKClass_KolvexApplication() = default;
+    void InitProperties() override;
 };
+
+// The one application root of the run (not owned): the start-up code creates it after the
+// class registrations and sets it here, and frees it at shutdown after clearing it; test
+// fixtures do the same. None before. Returns the previous one.
+TKClass_KolvexApplication* SetKolvexApplicationRoot(TKClass_KolvexApplication* Root);
+TKClass_KolvexApplication* KolvexApplicationRoot();

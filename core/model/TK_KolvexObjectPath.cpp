@@ -249,3 +249,5 @@ void TK_Kolvex::ObjectPathInsertObject(quint16, TKClass_KolvexObjectPathItem* pa
     if (pathItem)
         pathItem->SetStateInvalidInsertObject(ClassName());
 }
+
+void TK_Kolvex::ObjectPathReduceData() {}

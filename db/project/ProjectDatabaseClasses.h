@@ -5,9 +5,10 @@
 #include <QtCore/QList>
 
 // The persistent model classes of the project-database library: the project parameters and
-// their two collections, and the stand-in object query.
+// their two collections, the stand-in object query, and the database list with its entries,
+// the system configuration node and the database options of object paths.
 const QList<TK_KolvexClass>& ProjectDatabaseModelClasses();
-// Registers them under their stored ids (139, 215, 1072; the object query under 416 only when
+// Registers them under their stored ids (139, 215, 1072, 1064, 1066, 1067, 1073; the object query under 416 only when
 // no class holds that id yet, so that the query model's own class takes precedence). Called
 // once at start with the other class registrations.
 void RegisterProjectDatabaseClasses();

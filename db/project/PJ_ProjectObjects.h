@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/model/TK_Kolvex.h"
+
+#include <QtCore/QString>
+
+class TKClass_ProjectParams;
+class TPJO_Database;
+
+// What the database list asks of the project objects, which build on it: a project object
+// (TKClass_DatabaseProject) bound to a project database, opened from its parameters or created
+// in the database. The project layer implements the interface and installs it at start; until
+// then none is installed and every operation raises (no project can be opened).
+class IKolvexProjectObjects {
+public:
+    // A new, unopened project object with a copy of the parameters, bound to the database. The
+    // item is the list entry it will belong to (not owned; none for a temporary project); the
+    // caller owns the result.
+    virtual TKOwned<TK_Kolvex> NewProject(TPJO_Database& Database, const TKClass_ProjectParams& Params,
+                                          TK_Kolvex* DatabaseItem) = 0;
+    // The parameters of the project object (not owned by the caller).
+    virtual TKClass_ProjectParams& ProjectParamsOf(TK_Kolvex& Project) = 0;
+    // Opens the project from its parameters (raises when it cannot be opened).
+    virtual void PROJECT_Open(TK_Kolvex& Project) = 0;
+    // Creates the project in its database, with progress in the action window when asked.
+    virtual void CREATE_Project(TK_Kolvex& Project, bool WithProgress) = 0;
+
+protected:
+    virtual ~IKolvexProjectObjects() = default;
+};
+
+// The installed project objects (not owned), or none; Install returns the previous one.
+IKolvexProjectObjects* KolvexProjectObjects();
+IKolvexProjectObjects* InstallKolvexProjectObjects(IKolvexProjectObjects* ProjectObjects);
+// The installed project objects; raises EKolvexError when none is installed.
+IKolvexProjectObjects& ProjectObjectsNeeded();
