@@ -3,6 +3,7 @@
 #include "config/frames/KolvexConfigFrames.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_DrawRecords.h"
 #include "core/legacy/KL3_SClasses.h"
@@ -78,6 +79,7 @@ void StartModel()
     RegisterModelClipboardFormats();
     InstallRecordUserNameSource(&GetWindowsUserName);
     InstallKolvexProgramServices();
+    InstallObjectTypeServices();
     InstallDatabaseObjectPathRights();
 }
 

@@ -1,5 +1,6 @@
 #include "config/ConfigModelClasses.h"
 
+#include "config/ObjectTypeModelClasses.h"
 #include "config/TK_CommandScripts.h"
 #include "config/TK_Font.h"
 #include "config/TK_InputProperty.h"
@@ -89,5 +90,6 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         // Typed input parameter values.
         TK_KolvexClass::Of<TKClass_InputPropertyValue>(),
     };
-    return classes;
+    static const QList<TK_KolvexClass> all = classes + ObjectTypeModelClasses();
+    return all;
 }

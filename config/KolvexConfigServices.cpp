@@ -231,6 +231,39 @@ void IKolvexObjectTypeDefinitions::SetUserRightTableOptions(const IKolvexUserRig
 }
 
 // ---------------------------------------------------------------------------------------------
+// Input-mask registration
+
+namespace KolvexConfigServices_impl {
+namespace {
+
+IKolvexInputMaskRegistrationService*& maskRegistrationService()
+{
+    static IKolvexInputMaskRegistrationService* installed = nullptr;
+    return installed;
+}
+
+} // namespace
+} // namespace KolvexConfigServices_impl
+
+IKolvexInputMaskRegistrationService* InstallKolvexInputMaskRegistrationService(
+    IKolvexInputMaskRegistrationService* service)
+{
+    return std::exchange(KolvexConfigServices_impl::maskRegistrationService(), service);
+}
+
+TKolvexInputMaskRegistrationPtr CreateKolvexInputMaskRegistration()
+{
+    IKolvexInputMaskRegistrationService* service = KolvexConfigServices_impl::maskRegistrationService();
+    return service ? service->CreateInputMaskRegistration() : TKolvexInputMaskRegistrationPtr();
+}
+
+IKolvexInputMaskRegistration* KolvexInputMaskRegistration()
+{
+    IKolvexInputMaskRegistrationService* service = KolvexConfigServices_impl::maskRegistrationService();
+    return service ? service->GlobalInputMaskRegistration() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Dictionaries of the system configuration
 
 namespace KolvexConfigServices_dictionaries {

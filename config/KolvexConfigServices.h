@@ -179,6 +179,45 @@ TKolvexObjectTypeInstaller SetKolvexObjectTypeInstaller(TKolvexObjectTypeInstall
 // without one (as in a start without dialogs).
 bool ObjectTypeNeeded(const QString& descriptor, const IKolvexObjectTypeDefinitions* definitions);
 
+// ---- Input-mask registration ----
+
+class TKClass_InputMaskRegistrationItems;
+
+// The registry of the installed input masks (MSKREG.SYS) and, per table and object type, of the
+// masks that edit it. The project layer implements it with its model class and installs the
+// service below; until then there is no registration.
+class IKolvexInputMaskRegistration {
+public:
+    // The registration items (child 1); none when the registration has none.
+    virtual TKClass_InputMaskRegistrationItems* GetRegistrationItems() const = 0;
+    virtual void Release() { delete this; }
+
+protected:
+    virtual ~IKolvexInputMaskRegistration() = default;
+};
+
+using TKolvexInputMaskRegistrationPtr = std::unique_ptr<IKolvexInputMaskRegistration, TKolvexReleaseDeleter>;
+
+// Creates registrations and gives the system's one.
+class IKolvexInputMaskRegistrationService {
+public:
+    // A new, empty registration.
+    virtual TKolvexInputMaskRegistrationPtr CreateInputMaskRegistration() = 0;
+    // The system's registration (not owned); none before it is loaded.
+    virtual IKolvexInputMaskRegistration* GlobalInputMaskRegistration() = 0;
+
+protected:
+    ~IKolvexInputMaskRegistrationService() = default;
+};
+
+// Installs the service (none uninstalls; not owned) and returns the previous one.
+IKolvexInputMaskRegistrationService* InstallKolvexInputMaskRegistrationService(
+    IKolvexInputMaskRegistrationService* service);
+// A new, empty registration; none without a service.
+TKolvexInputMaskRegistrationPtr CreateKolvexInputMaskRegistration();
+// The system's registration; none without a service or before it is loaded.
+IKolvexInputMaskRegistration* KolvexInputMaskRegistration();
+
 // ---- Dictionaries of the system configuration ----
 
 // What the layers below the dictionaries ask of the system's dictionary registration. The

@@ -1,0 +1,270 @@
+#pragma once
+
+// STORED FORMAT: the object type definitions file LTPDEF.SYS ("Kolvex20-LTPDEF" 2.0, previous
+// version's class id 2081). A change needs a round-trip test.
+
+#include "config/KolvexConfigServices.h"
+#include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
+
+#include <QtCore/QString>
+
+#include <span>
+
+class IKolvexDictionary;
+class TKClass_FieldDef;
+class TKClass_ObjectType;
+class TKClass_ObjectTypes;
+class TKClass_TableStructure;
+class TKClass_TableStructures;
+class TStringList;
+
+// The prototype of a table type (config/data/TableTypePrototypes.tsv).
+struct TTableTypePrototype {
+    quint16 TableType;
+    const char16_t* Prototype;
+    // The prototype of depth-numbered tables; "-" when the type has one prototype only.
+    const char16_t* DepthNumberedPrototype;
+    // The investigation type is filled up with "?" after the check.
+    quint8 Padded;
+};
+std::span<const TTableTypePrototype> TableTypePrototypes();
+// The descriptor of the prototype system structure of a table of this type; empty when the type
+// has none.
+QString TableTypePrototype(quint16 tableType, bool depthNumbered);
+
+// The object type definitions (class id 951): which kinds of objects the system knows and which
+// tables each holds. Table structures are held once; an object type lists the descriptors of its
+// tables, several types may list the same table, and a structure stays while a type lists it.
+// Descriptors of object types and of tables are unique and compared ignoring case everywhere.
+// Lookups never raise: unknown types or tables give none, empty text, 0, -1 or false.
+class TKClass_ObjectTypeDefinitions : public TK_Kolvex, public IKolvexStream, public IKolvexObjectTypeDefinitions {
+    TK_DECLARE_CLASS(TKClass_ObjectTypeDefinitions, TK_Kolvex)
+public:
+    static constexpr quint8 ObjObjectTypes = 1;
+    static constexpr quint8 ObjTableStructures = 2;
+
+    // Table types of the lookups.
+    static constexpr quint16 TypeGeneralData = 1;
+    static constexpr quint16 TypeLayers = 2;
+    static constexpr quint16 TypeSamples = 9;
+    static constexpr quint16 TypeSoundingData = 11;
+    static constexpr quint16 TypeLink1 = 12;
+    static constexpr quint16 TypeLink2 = 14;
+    static constexpr quint16 TypeLayerVersions = 19;
+
+    // The file in the system library folder.
+    static QString FileName();
+    // Folder (with a trailing delimiter) + "LTPDEF.SYS", found without regard to the case of its
+    // names (an existing "ltpdef.sys" or "SysLib/" is used as it is written).
+    static QString DefinitionsFileName(const QString& folder);
+
+    // --- Container and file.
+    TKClass_ObjectTypes* GetObjectTypes() const;
+    TKClass_TableStructures* GetTableStructures() const override;
+    TKClass_ObjectType* ObjectType(qsizetype index) const;
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+    // Checks the header; a file of the previous major version (version high byte below 2) is
+    // read in 8-bit text mode and converted, the mode restored on every path. Then the
+    // dependent defaults.
+    void LoadKolvexClassFromStream(QIODevice* stream) override;
+    // Loads DefinitionsFileName(folder) with header check and compares the tables with their
+    // prototypes (CheckObjectTypeStructures).
+    void LoadFromFolder(const QString& folder);
+    // Writes the definitions to DefinitionsFileName(folder).
+    void SaveUpdates(const QString& folder);
+    // Takes over previous-version definitions (TLTO_LTP): frees all object types and converts
+    // the source's type list, frees all table structures and converts the source's table list.
+    void ConvertFromObject(TKBaseObject* source) override;
+    // The dependent defaults: every type's run-time variables and layer-query long names, then
+    // CheckStructureUpdate. They run after every load and on a language change.
+    void AfterInitProperties() override;
+    void UpdateDependentDefaults();
+
+    // --- Lookups of object types.
+    // With checkCanCreate only a type that may be created (flag bit 2).
+    TKClass_ObjectType* FindObjectType(const QString& descriptor, bool checkCanCreate = false) const;
+    bool HasObjectType(const QString& descriptor, bool checkCanCreate = false) const;
+    QString ObjectTypeDisplayName(const QString& descriptor) const;
+    bool ObjectTypeIsDocumentDescription(const QString& descriptor) const;
+    bool ObjectTypeIsGraphicAttribute(const QString& descriptor) const;
+    bool ObjectTypeHasDynamicUnits(const QString& descriptor) const;
+    // DefaultTableChecked of the type's general-data table.
+    bool ObjectTypeHasCheckedDefaultTable(const QString& descriptor) const;
+    // A table of the type has flag bit 6 (no delete).
+    bool ObjectTypeHasNoDeleteRecordFlags(const QString& descriptor) const;
+    // For a type with flag bit 3: its first table of type 12 and that table's investigation
+    // type; true only then.
+    bool ObjectTypeNeedLink(const QString& descriptor, TKClass_TableStructure*& structure,
+                            QString& investigationType) const;
+    // 1 when a table of type 12 exists, else 2 when one of type 14 exists, else 0.
+    qint32 ObjectLinkType() const;
+    // The first type that lists the table carrying the investigation type; empty when none.
+    QString FindObjectTypeDescriptorForInvType(const QString& investigationType) const;
+    // Some object type lists the table.
+    bool NeedStructure(const QString& tableDescriptor) const;
+    // The language of the type's general-data table; -1 when none.
+    qint32 FindObjectTypeLanguage(const QString& descriptor) const;
+    // For an object type the language of its general-data table, otherwise that of the table
+    // with the descriptor; -1 when neither exists.
+    qint32 FindMaskLanguage(const QString& descriptor) const;
+
+    // --- Lookups of tables.
+    // With an object type, the type must exist and list the table.
+    TKClass_TableStructure* TableStructureByDescriptor(const QString& tableDescriptor,
+                                                       const QString& objectTypeDescriptor = QString()) const;
+    bool HasTableStructureByDescriptor(const QString& tableDescriptor) const;
+    // With aliases: "->SMPSND" and "->MESSND" the table of type 11; descriptors beginning with
+    // "SV_V" type 19, "HNMT" type 23, "ABRT" type 6 (within the object type); others directly.
+    TKClass_TableStructure* TableStructureByDescriptorExt(const QString& tableDescriptor,
+                                                          const QString& objectTypeDescriptor) const;
+    quint16 TableStructureTypeByDescriptorExt(const QString& tableDescriptor,
+                                              const QString& objectTypeDescriptor) const;
+    // The candidates (all structures, or the tables the object type lists, in its order) of the
+    // table type, visible ones only with ignoreHidden, with exactly the flag word tableOption
+    // unless it is -1: the last main table among them, else the first of them; none when none.
+    TKClass_TableStructure* TableStructureByType(quint16 tableType, bool ignoreHidden, qint64 tableOption,
+                                                 const QString& objectTypeDescriptor = QString()) const;
+    QString TableStructureDescByType(quint16 tableType, bool ignoreHidden, qint64 tableOption,
+                                     const QString& objectTypeDescriptor = QString()) const;
+    bool HasTableStructureByType(quint16 tableType, bool ignoreHidden,
+                                 const QString& objectTypeDescriptor = QString()) const;
+    // The first structure of the type that was compared with its prototype and is a main table;
+    // the descriptor stays unchanged when there is none.
+    void SetTableMainStructureDesc(quint16 tableType, QString& descriptor) const;
+    // A table of type 4, 15, 5, 6, 7 or 3.
+    bool HasWellDesignTables(bool ignoreHidden, const QString& objectTypeDescriptor) const;
+    // The first table found by type: 3 first when workWithVersions, then 4, 15, 5, 6, 7, 3;
+    // empty when none.
+    void FindWellDesignTableDesc(bool workWithVersions, QString& descriptor) const;
+    // The previous table when it is still defined; else the first visible table of type 2, else
+    // of type 19; empty when none.
+    void FindLayerTableDesc(const QString& previousTable, QString& descriptor) const;
+    quint16 TableStructureTypeByInvType(const QString& investigationType) const;
+    TKClass_TableStructure* FindInvTypeStructure(const QString& investigationType) const;
+    qint32 FindInvTypeLanguage(const QString& investigationType) const;
+    // For the first structure of type 9 (2) or 6, 8, 29, 31 (1) whose investigation code equals
+    // the argument; 0 when none.
+    qint32 GetRegisterType(const QString& investigationType) const;
+    // Appends the investigation types of exactly three characters of the type's tables, in
+    // table order.
+    void GetObjectTypeInvTypes(const QString& descriptor, TStringList& list) const;
+    bool ObjectTypeHasInvType(const QString& descriptor, const QString& investigationType) const;
+    // Those of all object types in order, or of the listed ones.
+    void GetAllInvTypes(TStringList& list) const;
+    void GetObjectInvTypes(const TStringList& objectTypes, TStringList& list) const;
+    // The field in the first checked general-data table of the type that has it.
+    TKClass_FieldDef* FindGeneralDataField(const QString& descriptor, const QString& fieldName) const;
+    // The field and its index in the table; none and -1 when the table or field is missing.
+    TKClass_FieldDef* GetTableField(const QString& tableDescriptor, const QString& fieldName, qint32& index) const;
+    bool TableHasField(const QString& tableDescriptor, const QString& fieldName) const;
+    // The field's dictionary through the dictionary registration; none when the field or its
+    // dictionary is missing.
+    IKolvexDictionary* GetFieldDictionary(const QString& tableDescriptor, const QString& fieldName) const;
+    // The type's general-data table exists and is no class data.
+    bool GeneralDataGridAllowed(const QString& descriptor) const;
+    // The table has history field definitions.
+    bool HasCheckedHistoryTable(const QString& tableDescriptor) const;
+
+    // --- Building and editing.
+    // Appends a structure with the description given and the fields LOCID and RECID (N 4),
+    // marked as checked; an existing object type lists it afterwards. Returns it.
+    TKClass_TableStructure* AddRuntimeStructure(const QString& objectTypeDescriptor, const QString& tableDescriptor,
+                                                const QString& tableName, quint16 language, quint16 tableType,
+                                                quint32 flags);
+    // Nothing when the type exists here or the source lacks it. Otherwise a copy of the source's
+    // type; of its tables that the source has, an existing one stays (updateStructures false)
+    // or is replaced, a missing one is copied. Then CheckObjectTypeStructures.
+    void AddObjectType(const IKolvexObjectTypeDefinitions& source, const QString& descriptor,
+                       bool updateStructures) override;
+    // Frees the type and every structure no remaining type lists.
+    void RemoveObjectType(const QString& descriptor);
+    // False when the table or field is missing.
+    bool RenameField(const QString& tableDescriptor, const QString& oldName, const QString& newName);
+    // One combined general-data structure of the type in the structure given, its descriptor
+    // the type's.
+    void GeneralDataBuildTableStructure(const QString& descriptor, TKClass_TableStructure* structure) const;
+    // The default values of the fields from the third on of every checked general-data table
+    // go to the same fields of the destination's table of that descriptor.
+    void ResetGeneralDataDefaults(const IKolvexObjectTypeDefinitions& destination) const;
+    // The upgrade of older definitions, run after every load.
+    void CheckStructureUpdate() override;
+    // Compares every table with the prototype of its table type and marks it checked; raises
+    // for the first table that fails, with the line 1919 naming it.
+    void CheckObjectTypeStructures() override;
+
+    // --- Checks: false with the name of the first offending table, true when all are well.
+    bool CheckAllFldCnt(QString& tableName) const;
+    // A table of type 6, 8, 9, 29 or 31, or a main table of type 1, whose investigation type
+    // has fewer than three characters.
+    bool CheckInvTypes(QString& tableName) const;
+    // One line "table:  WORD" for every field named as a reserved word; true when any.
+    bool SearchReservedWords(TStringList& found) const;
+
+    // --- IKolvexObjectTypeDefinitions.
+    qsizetype ObjectTypeCount() const override;
+    TKolvexObjectTypeEntry ObjectTypeEntry(qsizetype index) const override;
+    qsizetype ObjectTypeIndex(const QString& descriptor) const override;
+    void AppendObjectType(const TKolvexObjectTypeEntry& entry) override;
+    TKolvexObjectTypeDefinitionsPtr CreateCopy() const override;
+    void Release() override { Free(); }
+
+    // Nothing is offered to the clipboard.
+    void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
+
+protected:
+    TKClass_ObjectTypeDefinitions() = default;
+    void InitProperties() override;
+
+private:
+    // A new empty structure at the end of the list.
+    TKClass_TableStructure* AppendStructure();
+};
+
+// A definitions set shown together with its own registries in an editor tree (class id 1256):
+// child 1 the definitions; its run-time registrations are created with it.
+class TKClass_ObjectTypeDefinition : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_ObjectTypeDefinition, TK_Kolvex)
+public:
+    static constexpr quint8 ObjObjectTypeDefinitions = 1;
+    // The class id of the dictionary registration.
+    static constexpr quint16 DictionaryRegistrationClassID = 930;
+
+    TKClass_ObjectTypeDefinitions* GetObjectTypeDefinitions() const;
+    // The dictionary registration (owned); none while the dictionary classes are not registered.
+    TK_Kolvex* DictionaryRegistration() const { return FDictionaryRegistration.get(); }
+    // The input-mask registration (owned); none without a registration service.
+    IKolvexInputMaskRegistration* MSKReg() const { return FMSKReg.get(); }
+
+    // Message 5518 "Object type definitions".
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override;
+    // The object types, the table structures, the input-mask registration items and the
+    // dictionary registration items, in this order.
+    void TreeViewUI_CreateChildNodes() override;
+
+protected:
+    TKClass_ObjectTypeDefinition() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+
+private:
+    TKOwned<TK_Kolvex> FDictionaryRegistration;
+    TKolvexInputMaskRegistrationPtr FMSKReg;
+};
+
+// ---- The system's object type definitions ----
+// One instance for the run: created (empty) before the system files are loaded, installed as the
+// definitions of the layers above (KolvexObjectTypeDefinitions), and freed at shutdown. On a
+// language change its dependent defaults run again.
+void CreateObjectTypeDefinitions();
+void FreeObjectTypeDefinitions();
+// None before CreateObjectTypeDefinitions.
+TKClass_ObjectTypeDefinitions* ObjectTypeDefinitions();
+
+// Installs the factories of the definitions and of the user rights, so that every definitions
+// set and rights list the layers above create is one of these model classes. Run at start.
+void InstallObjectTypeServices();
+// Restores the built-in lists.
+void UninstallObjectTypeServices();

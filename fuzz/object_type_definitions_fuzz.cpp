@@ -1,0 +1,148 @@
+// Feeds arbitrary bytes to the loader of the object type definitions file (LTPDEF.SYS). The
+// first byte chooses the header: 0 the bytes as they are, 1 a header of the current version
+// (2.0) in front, 2 a header of the previous major version (1.x) in front. EKolvexError and the
+// stream errors are the only allowed failures, and the text mode is back afterwards. Definitions
+// that load are looked up, checked against their prototypes, saved and loaded again; from the
+// second load on a saved file loads to the same bytes.
+#include "config/ClassIDRegistry.h"
+#include "config/TK_ObjectType.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/TK_Coll.h"
+#include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
+#include "core/legacy/KL3_SClasses.h"
+#include "core/messages/TK_StringResources.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexClassStream.h"
+#include "tables/TK_SystemStructures.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+
+#include <QtCore/QBuffer>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <typeinfo>
+
+namespace object_type_definitions_fuzz {
+namespace {
+
+[[noreturn]] void fail(const char* what, const char* detail = "")
+{
+    std::fprintf(stderr, "object type definitions fuzz target: %s %s\n", what, detail);
+    std::fflush(stderr);
+    std::abort();
+}
+
+QByteArray header(quint8 major, quint8 minor)
+{
+    const QByteArray identifier("Kolvex20-LTPDEF");
+    QByteArray bytes;
+    bytes.append(char(OldStreamID_ObjectTypeDefinitions & 0xFF)).append(char(OldStreamID_ObjectTypeDefinitions >> 8));
+    bytes.append(char(identifier.size())).append('\0').append(identifier);
+    bytes.append(char(major)).append(char(minor));
+    return bytes;
+}
+
+QByteArray saved(TKClass_ObjectTypeDefinitions& definitions)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    definitions.SaveKolvexClassToStream(&buffer);
+    return bytes;
+}
+
+TKOwned<TKClass_ObjectTypeDefinitions> load(const QByteArray& bytes)
+{
+    auto definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    TKolvexStream stream(bytes);
+    definitions->LoadKolvexClassFromStream(&stream);
+    return definitions;
+}
+
+void exercise(TKClass_ObjectTypeDefinitions& definitions)
+{
+    TStringList list;
+    definitions.GetAllInvTypes(list);
+    QString name;
+    definitions.CheckAllFldCnt(name);
+    definitions.CheckInvTypes(name);
+    definitions.SearchReservedWords(list);
+    definitions.ObjectLinkType();
+    const TKClass_TableStructures* structures = definitions.GetTableStructures();
+    for (qsizetype i = 0; i < structures->Count(); ++i) {
+        if (const TKClass_TableStructure* structure = structures->GetTableStructure(i)) {
+            definitions.GetRegisterType(structure->Description()->Tab_InvestigationType());
+            definitions.NeedStructure(structure->Description()->Tab_Desc());
+        }
+    }
+    for (qsizetype t = 0; t < definitions.ObjectTypeCount(); ++t) {
+        const QString type = definitions.ObjectTypeEntry(t).Descriptor;
+        definitions.TableStructureByType(1, true, -1, type);
+        definitions.TableStructureByDescriptorExt(QStringLiteral("SV_V01"), type);
+        definitions.FindMaskLanguage(type);
+        definitions.ObjectTypeHasNoDeleteRecordFlags(type);
+    }
+    try {
+        definitions.CheckObjectTypeStructures();
+    } catch (const EKolvexError&) {
+    }
+}
+
+void run(const QByteArray& bytes)
+{
+    TKOwned<TKClass_ObjectTypeDefinitions> definitions;
+    try {
+        definitions = load(bytes);
+    } catch (const EKolvexError&) {
+        return;
+    } catch (const EStreamError&) {
+        return;
+    }
+    exercise(*definitions);
+    // What loaded saves and loads again; the run-time variables settle with the second load.
+    const QByteArray first = saved(*definitions);
+    TKOwned<TKClass_ObjectTypeDefinitions> second = load(first);
+    const QByteArray secondBytes = saved(*second);
+    if (saved(*load(secondBytes)) != secondBytes)
+        fail("a saved file does not load to the same bytes");
+}
+
+} // namespace
+} // namespace object_type_definitions_fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    InitStreamClassRegistry();
+    RegisterCollStreamClasses();
+    RegisterOldLocTypeClasses();
+    InitKolvexClassRegistry();
+    RegisterStreamClasses();
+    LoadStringResources();
+    CreateSystemStructures();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const auto selector = static_cast<quint8>(data[0]);
+    QByteArray content(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    if (selector % 3 == 1)
+        content.prepend(object_type_definitions_fuzz::header(2, 0));
+    else if (selector % 3 == 2)
+        content.prepend(object_type_definitions_fuzz::header(1, selector / 3));
+    try {
+        object_type_definitions_fuzz::run(content);
+    } catch (const std::exception& e) {
+        object_type_definitions_fuzz::fail(typeid(e).name(), e.what());
+    }
+    if (StreamTextMode() != 3)
+        object_type_definitions_fuzz::fail("the text mode was not restored");
+    return 0;
+}
