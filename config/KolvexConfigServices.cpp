@@ -181,8 +181,14 @@ void IKolvexObjectTypeDefinitions::AddObjectType(const IKolvexObjectTypeDefiniti
         return;
     const TKolvexObjectTypeEntry entry = source.ObjectTypeEntry(sourceIndex);
     AppendObjectType(entry);
+    CopyObjectTypeTables(source, entry.TableNames, updateStructures);
+}
+
+void IKolvexObjectTypeDefinitions::CopyObjectTypeTables(const IKolvexObjectTypeDefinitions& source,
+                                                        const QStringList& tables, bool updateStructures)
+{
     TKClass_TableStructures* structures = GetTableStructures();
-    for (const QString& table : entry.TableNames) {
+    for (const QString& table : tables) {
         const TKClass_TableStructure* from = source.GetTableStructures()->TableStructureByDescriptor(table);
         if (!from)
             continue;

@@ -133,6 +133,11 @@ public:
 
 protected:
     virtual ~IKolvexObjectTypeDefinitions() = default;
+    // For each of the tables that the source has: an existing structure of that descriptor stays
+    // (updateStructures false) or is replaced; a missing one is copied. Then
+    // CheckObjectTypeStructures. The second half of AddObjectType.
+    void CopyObjectTypeTables(const IKolvexObjectTypeDefinitions& source, const QStringList& tables,
+                              bool updateStructures);
 };
 
 // The project id fields of a definitions set for the lifetime of the guard (AddFieldPrjID when

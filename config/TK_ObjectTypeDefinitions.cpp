@@ -666,23 +666,10 @@ void TKClass_ObjectTypeDefinitions::AddObjectType(const IKolvexObjectTypeDefinit
         type = GetObjectTypes()->ObjectType(GetObjectTypes()->Count() - 1);
     }
     const TKClass_StringList* tables = type->GetTableNames();
-    const TKClass_TableStructures* sourceStructures = source.GetTableStructures();
-    TKClass_TableStructures* structures = GetTableStructures();
-    for (qsizetype i = 0; i < tables->Count(); ++i) {
-        const QString table = tables->GetString(i);
-        const TKClass_TableStructure* from = sourceStructures->TableStructureByDescriptor(table);
-        if (!from)
-            continue;
-        if (structures->TableStructureByDescriptor(table)) {
-            if (!updateStructures)
-                continue;
-            structures->DeleteTableStructure(table);
-        }
-        TKClass_TableStructure* structure = AppendStructure();
-        structure->Description()->AssignClass(from->Description());
-        structure->FieldDefs()->AppendFields(from->FieldDefs(), {}, QString());
-    }
-    CheckObjectTypeStructures();
+    QStringList tableNames;
+    for (qsizetype i = 0; i < tables->Count(); ++i)
+        tableNames.append(tables->GetString(i));
+    CopyObjectTypeTables(source, tableNames, updateStructures);
 }
 
 void TKClass_ObjectTypeDefinitions::RemoveObjectType(const QString& descriptor)
