@@ -11,6 +11,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QMap>
 
 #include <algorithm>
@@ -324,6 +325,37 @@ TEST_F(ValueSetTest, DisplayNamesInsideAndOutsideASectionCollection)
     EXPECT_EQ(table->GetRecord(0)->GetValue(QStringLiteral("%W")), QStringLiteral("1.50"));
     EXPECT_EQ(table->GetRecord(1)->GetValue(QStringLiteral("%L")), QStringLiteral("0.0"));
     EXPECT_EQ(table->GetRecord(1)->GetValue(QStringLiteral("%W")), QString());
+}
+
+TEST_F(ValueSetTest, SectionsSurviveAClassStreamRoundTripAndAreBoundAgain)
+{
+    TKClass_InputProperty* width = AddNumeric(QStringLiteral("W"), 2, 1.5);
+    width->SetDescription(QStringLiteral("Width"));
+    AddSection();
+    AddSection();
+    auto* collection = ObjectAs<TKClass_InputPropertiesValuesCollection>(Sections.get());
+    collection->Section(0)->AddProperty(width, QString(), false)->SetInputValue(QStringLiteral("2.00"));
+    TKClass_InputPropertyValue* listed = collection->Section(1)->AddProperty(width, QString(), true);
+    listed->SetVariationType(ipnt_list);
+    listed->SetInputValueList(QStringLiteral("1,2"));
+
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    collection->SaveKolvexClassToStream(&out);
+    TKOwned<TK_Kolvex> loaded = CreateClassByID(InputPropertiesValuesCollectionClassID);
+    QBuffer in;
+    in.setData(out.data());
+    in.open(QIODevice::ReadOnly);
+    loaded->LoadKolvexClassFromStream(&in);
+    auto* sections = ObjectAs<TKClass_InputPropertiesValuesCollection>(loaded.get());
+    ASSERT_EQ(sections->Count(), 2);
+    EXPECT_FALSE(sections->Section(0)->Value(0)->PropertyDefinitions());
+    for (qsizetype i = 0; i < 2; ++i)
+        sections->Section(i)->PrepareFromConfig(List(), nullptr, QString(), tipvpo_PrepareExisting);
+    EXPECT_EQ(sections->Section(0)->UserClassName(), QStringLiteral("Width = 2.00"));
+    EXPECT_EQ(sections->Section(1)->UserClassName(), QStringLiteral("Width = values"));
+    EXPECT_TRUE(sections->Section(1)->Value(0)->AutomaticValue());
+    EXPECT_EQ(sections->VariationCount(), 2);
 }
 
 // The project object as far as a value set needs it.
