@@ -249,6 +249,26 @@ TEST_F(ValueSetTest, DependencesHideAndShowValuesAsTheOtherValueChanges)
     EXPECT_FALSE(soilValue->DependenceUnvisible);
 }
 
+TEST_F(ValueSetTest, AHiddenProfileHidesItsProfileValueToo)
+{
+    TKClass_InputProperty* modulus = AddNumeric(QStringLiteral("E"), 1, 0);
+    TKClass_InputProperty* depths = AddNumeric(QStringLiteral("Z"), 2, 0);
+    depths->NumericDefinitions()->SetEditProfile(true);
+    depths->NumericDefinitions()->SetProfileParam(modulus->PropertyGUID());
+    TKClass_InputProperty* mode = AddText(QStringLiteral("MODE"), tipt_Simple, QString());
+    AddDependence(depths, QStringLiteral("$%MODE$ = 'simple'"));
+    Values()->PrepareFromConfig(List(), nullptr, QString(), {});
+    TKClass_InputPropertyValue* modeValue = Values()->GetPropertyValueByGUID(mode->PropertyGUID());
+    modeValue->SetInputValue(QStringLiteral("simple"));
+    Values()->CheckDependencies();
+    EXPECT_TRUE(Values()->GetPropertyValueByGUID(depths->PropertyGUID())->DependenceUnvisible);
+    EXPECT_TRUE(Values()->GetPropertyValueByGUID(modulus->PropertyGUID())->DependenceUnvisible);
+    EXPECT_FALSE(modeValue->DependenceUnvisible);
+    modeValue->SetInputValue(QStringLiteral("layered"));
+    Values()->CheckDependencies();
+    EXPECT_FALSE(Values()->GetPropertyValueByGUID(modulus->PropertyGUID())->DependenceUnvisible);
+}
+
 TEST_F(ValueSetTest, AddToStructureAddsEachFieldOnceAndAddToRecordFillsThem)
 {
     AddValue(AddLength(QStringLiteral("DEPTH")), kMetric)->SetInputValue(QStringLiteral("2.25"));
@@ -481,6 +501,13 @@ public:
     void PrepareProperties(TK_Kolvex* action) const override { ++static_cast<TestAction*>(action)->Prepared; }
 };
 
+// A graphic document of the tests (class id 135).
+class TestGraphic : public TK_Kolvex {
+    TK_DECLARE_CLASS(TestGraphic, TK_Kolvex)
+protected:
+    TestGraphic() = default;
+};
+
 class ValueSetInActionTest : public ValueSetTest {
 protected:
     void RegisterClasses() override
@@ -488,8 +515,20 @@ protected:
         ValueSetTest::RegisterClasses();
         if (!GetKolvexClass(PendraActionClassID))
             RegisterModelClass<TestAction>(PendraActionClassID);
+        if (!GetKolvexClass(GraphicDocumentClassID))
+            RegisterModelClass<TestGraphic>(GraphicDocumentClassID);
     }
 };
+
+TEST_F(ValueSetInActionTest, ASetInAGraphicDocumentIsLaidOutVertically)
+{
+    TKOwned<TK_Kolvex> graphic = CreateClassByID(GraphicDocumentClassID);
+    auto* set = ObjectAs<TKClass_InputPropertiesValues>(
+        graphic->AddClassToCollection(GetKolvexClass(InputPropertiesValuesClassID)));
+    ASSERT_TRUE(set);
+    EXPECT_FALSE(set->HorizontalInputProperties());
+    EXPECT_TRUE(Values()->HorizontalInputProperties());
+}
 
 TEST_F(ValueSetInActionTest, AFoundationActionNamesAndShapesItsSections)
 {
