@@ -69,8 +69,6 @@ QStringList positionalEntries(const QString& listText)
 } // namespace
 } // namespace TK_InputPropertiesValues_impl
 
-using namespace TK_InputPropertiesValues_impl;
-
 // ---------------------------------------------------------------------------------------------
 // TKClass_InputPropertiesValues: schema
 
@@ -82,7 +80,7 @@ void TKClass_InputPropertiesValues::InitProperties()
 
 void TKClass_InputPropertiesValues::InitHelpClassID()
 {
-    FHelpClassID = kHelpValues;
+    FHelpClassID = TK_InputPropertiesValues_impl::kHelpValues;
 }
 
 TKClass_InputPropertyValue* TKClass_InputPropertiesValues::Value(qsizetype index) const
@@ -102,7 +100,7 @@ QList<TKClass_InputPropertyValue*> TKClass_InputPropertiesValues::Values() const
 
 qint32 TKClass_InputPropertiesValues::ClassImageIndex() const
 {
-    return kImageValues;
+    return TK_InputPropertiesValues_impl::kImageValues;
 }
 
 void TKClass_InputPropertiesValues::GetCollectionClassInfo(TCollectionOptions& options) const
@@ -110,7 +108,7 @@ void TKClass_InputPropertiesValues::GetCollectionClassInfo(TCollectionOptions& o
     TK_Kolvex::GetCollectionClassInfo(options);
     options.CollectionFrameOption = TCollectionFrameOptions(tcfb_allbuttons) | tcfb_hideworkbutton;
     options.CollectionClass = TK_KolvexClass::Of<TKClass_InputPropertyValue>();
-    options.HintRes = kMsgDoubleClickToEdit;
+    options.HintRes = TK_InputPropertiesValues_impl::kMsgDoubleClickToEdit;
 }
 
 void TKClass_InputPropertiesValues::AfterUserAddCollectionItem()
@@ -168,7 +166,7 @@ void TKClass_InputPropertiesValues::PrepareFromConfig(const TKClass_InputPropert
             FreeI(value);
         } else if (prepareOptions.testFlag(tipvpo_UnvisibleNotUsed)) {
             value->SetVisible(false);
-            value->SetInputPropertySortID(kSortLast);
+            value->SetInputPropertySortID(TK_InputPropertiesValues_impl::kSortLast);
         }
     }
     if (!config)
@@ -302,9 +300,9 @@ void TKClass_InputPropertiesValues::AddToStructure(TKClass_TableStructure* struc
                 fields->AddField(fieldName, QStringLiteral("C"), 254, 0, longName);
             else
                 fields->AddField(fieldName, QStringLiteral("N"), 20, value->UnitDependedDecimals(), longName);
-            if (hasUnitField(*value))
+            if (TK_InputPropertiesValues_impl::hasUnitField(*value))
                 fields->AddField(fieldName + QStringLiteral("_UNIT"), QStringLiteral("C"), 60, 0,
-                                 longName + u' ' + GetResMessage(kMsgMeasurementUnit));
+                                 longName + u' ' + GetResMessage(TK_InputPropertiesValues_impl::kMsgMeasurementUnit));
             break;
         }
         case iptp_text:
@@ -358,7 +356,7 @@ void TKClass_InputPropertiesValues::AddRuntimeGeneralData(IKolvexObjectRuntimeDa
 bool TKClass_InputPropertiesValues::AddRuntimeProfilData(IKolvexObjectRuntimeData* object,
                                                          const QString& dataSequenceNamePrefix) const
 {
-    if (!object || !object->TABLES_TableNeeded(kDataSequenceValueTable))
+    if (!object || !object->TABLES_TableNeeded(TK_InputPropertiesValues_impl::kDataSequenceValueTable))
         return false;
     struct Profile {
         const TKClass_InputPropertyValue* depths;
@@ -378,7 +376,7 @@ bool TKClass_InputPropertiesValues::AddRuntimeProfilData(IKolvexObjectRuntimeDat
     for (const Profile& profile : profiles) {
         const QString key = profile.name.toUpper();
         if (names.contains(key) || object->DATASEQ_NameExists(profile.name))
-            throw EKolvexError::CreateResFmt(kMsgDataSequenceExists, {profile.name});
+            throw EKolvexError::CreateResFmt(TK_InputPropertiesValues_impl::kMsgDataSequenceExists, {profile.name});
         names.insert(key);
     }
     bool created = false;
@@ -389,7 +387,7 @@ bool TKClass_InputPropertiesValues::AddRuntimeProfilData(IKolvexObjectRuntimeDat
         created = true;
         TStringList depths;
         profile.depths->GetProfileDepthValues(depths);
-        const QStringList values = positionalEntries(profile.values->InputValueList());
+        const QStringList values = TK_InputPropertiesValues_impl::positionalEntries(profile.values->InputValueList());
         QStringList lines;
         for (qsizetype i = 0; i < depths.Count() && i < values.size(); ++i) {
             if (values.at(i).isEmpty())
@@ -444,11 +442,12 @@ void TKClass_InputPropertiesValues::PendraXML(TKXMLNode* parentNode) const
 QString TKClass_InputPropertiesValues::UserClassName() const
 {
     if (!ParentKolvex || !ParentKolvex->IsClassType(InputPropertiesValuesCollectionClassID))
-        return GetResMessage(kMsgInputParameters);
+        return GetResMessage(TK_InputPropertiesValues_impl::kMsgInputParameters);
     QStringList parts;
     for (const TKClass_InputPropertyValue* value : Values()) {
         if (const TKClass_InputProperty* definition = value->PropertyDefinitions())
-            parts.append(definition->Description() + QStringLiteral(" = ") + valueNameText(*value));
+            parts.append(definition->Description() + QStringLiteral(" = ")
+                         + TK_InputPropertiesValues_impl::valueNameText(*value));
         else
             parts.append(QStringLiteral(" = ") + value->ResultValue());
     }
@@ -501,12 +500,12 @@ QString TKClass_InputPropertiesValuesCollection::UserClassName() const
         if (!name.isEmpty())
             return name;
     }
-    return GetResMessage(kMsgUntitled);
+    return GetResMessage(TK_InputPropertiesValues_impl::kMsgUntitled);
 }
 
 qint32 TKClass_InputPropertiesValuesCollection::ClassImageIndex() const
 {
-    return kImageValues;
+    return TK_InputPropertiesValues_impl::kImageValues;
 }
 
 void TKClass_InputPropertiesValuesCollection::GetCollectionClassInfo(TCollectionOptions& options) const
@@ -518,7 +517,7 @@ void TKClass_InputPropertiesValuesCollection::GetCollectionClassInfo(TCollection
     else
         options.CollectionFrameOption = TCollectionFrameOptions(tcfb_hidebuttons) | tcfb_DisableMultiSelect;
     options.CollectionClass = TK_KolvexClass::Of<TKClass_InputPropertiesValues>();
-    options.PropsMsg = kMsgSectionsChanged;
+    options.PropsMsg = TK_InputPropertiesValues_impl::kMsgSectionsChanged;
     options.MinItemCount = 1;
 }
 
@@ -527,5 +526,5 @@ void TKClass_InputPropertiesValuesCollection::GetClipboardInfo(TK_KolvexClass cl
     TK_Kolvex::GetClipboardInfo(clipboardClass, info);
     info.ClipboardInfo.Include(tclpo_AddNewElement);
     if (HasAsParent(PendraActionClassID))
-        info.ItemClassName = GetResMessage(kMsgSection);
+        info.ItemClassName = GetResMessage(TK_InputPropertiesValues_impl::kMsgSection);
 }

@@ -75,8 +75,8 @@ TKXMLNode* TKClass_InputPropertyValue::PendraXML(TKXMLNode* parentNode) const
     case iptp_text: {
         const TKClass_InputPropertyString* text = definition->StringDefinitions();
         const TInpPropTp kind = text ? text->PropertyType() : tipt_Simple;
-        element->SetAttribute(QStringLiteral("type"),
-                              kind == tipt_Enum || kind == tipt_Dict ? QStringLiteral("enum") : QStringLiteral("string"));
+        const bool enumerated = kind == tipt_Enum || kind == tipt_Dict;
+        element->SetAttribute(QStringLiteral("type"), enumerated ? QStringLiteral("enum") : QStringLiteral("string"));
         IKolvexDictionary* dictionary = ValueDictionary();
         switch (variant) {
         case ipnt_constant: {
@@ -127,7 +127,9 @@ void TKClass_InputPropertyValue::ContentFromXMLValue(const TStringList& attribut
 {
     using namespace TK_InputPropertyValue_XML_impl;
     const QString variation = attributes.Values(kVariation);
-    auto is = [&variation](const char* name) { return variation.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    auto is = [&variation](const char* name) {
+        return variation.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
     if (is("noValue")) {
         SetVariationType(ipnt_novalue);
         return;
@@ -136,7 +138,8 @@ void TKClass_InputPropertyValue::ContentFromXMLValue(const TStringList& attribut
         SetVariationType(ipnt_auto);
         return;
     }
-    if (is("values")) {
+    const bool listRead = is("values");
+    if (listRead) {
         QString list = attributes.Values(kValues);
         if (list.isEmpty())
             list = attributes.Values(kValue);
@@ -165,14 +168,14 @@ void TKClass_InputPropertyValue::ContentFromXMLValue(const TStringList& attribut
         QString longText;
         if (dictionary->GetDefaultLongText(InputValue(), longText) && !longText.isEmpty())
             SetInputValue(longText);
-        if (!InputValueList().isEmpty()) {
+        if (listRead && !InputValueList().isEmpty()) {
             TStringList entries;
             SplitValueList(InputValueList(), entries);
             QStringList texts;
             for (qsizetype i = 0; i < entries.Count(); ++i) {
                 QString entryText;
-                texts.append(dictionary->GetDefaultLongText(entries[i], entryText) && !entryText.isEmpty() ? entryText
-                                                                                                           : entries[i]);
+                const bool known = dictionary->GetDefaultLongText(entries[i], entryText) && !entryText.isEmpty();
+                texts.append(known ? entryText : entries[i]);
             }
             SetInputValueList(texts.join(u','));
         }
