@@ -8,6 +8,7 @@
 #include "config/TK_InputPropertyRef.h"
 #include "config/TK_InputPropertyString.h"
 #include "config/TK_InputPropertyValue.h"
+#include "config/TK_InputPropertiesValues.h"
 #include "config/TK_InterpolationExport.h"
 #include "config/TK_KUnitSystem.h"
 #include "config/TK_KUnitSystem_BaseSIUnit.h"
@@ -89,6 +90,8 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_FavouredQueryURLs>(),
         // Typed input parameter values.
         TK_KolvexClass::Of<TKClass_InputPropertyValue>(),
+        TK_KolvexClass::Of<TKClass_InputPropertiesValues>(),
+        TK_KolvexClass::Of<TKClass_InputPropertiesValuesCollection>(),
     };
     static const QList<TK_KolvexClass> all = classes + ObjectTypeModelClasses();
     return all;

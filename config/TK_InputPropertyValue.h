@@ -16,6 +16,9 @@ class TKClass_InputPropertyNumeric;
 class TKClass_Table;
 class TStringList;
 class IKolvexDictionary;
+class TKClass_KolvexTreeNode;
+class TKXMLNode;
+struct _xmlNode;
 
 // The stored class ids of the value set that holds values and of the per-section collection of
 // sets. A value finds its set (its parent) and the set's collection by these ids, so it works with
@@ -299,6 +302,18 @@ public:
     void AdjustParameterGroupIncrement(qint32 valueCount);
     // Hides the profile value and the group members.
     void SetSubValuesDependenceUnvisible();
+
+    // --- The analysis exchange XML (TK_InputPropertyValue_XML.cpp).
+
+    // Appends a "parameter" element to the parent and returns it.
+    TKXMLNode* PendraXML(TKXMLNode* parentNode) const;
+    // Sets variant and content from the attributes of a "parameter" element: name=value lines,
+    // an absent attribute reading as an empty text. The value must be bound to its definition.
+    void ContentFromXMLValue(const TStringList& attributes);
+    // The same from the attribute lines of a node of the program's XML tree.
+    void ContentFromXMLValue(const TKClass_KolvexTreeNode* node);
+    // The same from an element of a document parsed with ParseXmlSafely.
+    void ContentFromXMLValue(const _xmlNode* element);
 
     // --- Root class.
 

@@ -7,30 +7,7 @@
 namespace InputPropertyValue_fixture {
 namespace {
 
-// Stand-ins for the classes registered under the ids of a value set, a section collection and a
-// foundation-analysis configuration.
-class TestValueSet : public TK_Kolvex {
-    TK_DECLARE_CLASS(TestValueSet, TK_Kolvex)
-protected:
-    TestValueSet() = default;
-    void InitProperties() override
-    {
-        TK_Kolvex::InitProperties();
-        LoadClassCollection(ClassOf<TKClass_InputPropertyValue>());
-    }
-};
-
-class TestValueSetCollection : public TK_Kolvex {
-    TK_DECLARE_CLASS(TestValueSetCollection, TK_Kolvex)
-protected:
-    TestValueSetCollection() = default;
-    void InitProperties() override
-    {
-        TK_Kolvex::InitProperties();
-        LoadClassCollection(GetKolvexClass(InputPropertiesValuesClassID));
-    }
-};
-
+// A stand-in for the class registered under the id of a foundation-analysis configuration.
 class TestValueConfig : public TK_Kolvex {
     TK_DECLARE_CLASS(TestValueConfig, TK_Kolvex)
 protected:
@@ -168,8 +145,6 @@ QStringList TestValueDictionary::GetDefaultLongs()
 void InputPropertyValueTest::RegisterClasses()
 {
     RegisterStreamClasses();
-    registerWhereFree<TestValueSet>(InputPropertiesValuesClassID);
-    registerWhereFree<TestValueSetCollection>(InputPropertiesValuesCollectionClassID);
     registerWhereFree<TestValueConfig>(PendraConfigClassID);
 }
 

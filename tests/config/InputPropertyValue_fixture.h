@@ -61,9 +61,8 @@ public:
 };
 
 // The real class-id table and messages, the test unit catalog installed, "." as the decimal
-// separator, stand-ins registered for the value set (867), the section collection (812) and
-// the foundation-analysis configuration (793) where no class is registered under those ids,
-// and a parameter list to define parameters in.
+// separator, a stand-in registered for the foundation-analysis configuration (793) where no
+// class is registered under that id, and a parameter list to define parameters in.
 class InputPropertyValueTest : public MessagesFixture {
 protected:
     // Unit and unit-system GUIDs of the test catalog.
