@@ -4,7 +4,12 @@
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexStream.h"
+#include "config/TK_Font.h"
+#include "core/collections/TStringList.h"
+#include "core/legacy/KL3_Masks.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_KolvexStringList.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -14,11 +19,7 @@
 namespace TK_Mask_impl {
 namespace {
 
-// The last major version of the previous mask object; later versions are class streams.
-constexpr quint8 kLastOldMajorVersion = 4;
 constexpr double kEnlargeFactor = 1.25;
-// 1631 "Invalid block type in the stream."
-constexpr quint16 kMsgBadBlock = 1631;
 
 const QString kReadOnlyAfterCreate = QStringLiteral("$%ReadOnlyAfterCreate");
 
@@ -268,11 +269,155 @@ void TKClass_Mask::GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) con
 
 void TKClass_Mask::LoadKolvexClassFromStream(QIODevice* stream)
 {
-    LoadFromStreamStart(stream, [this](TKolvexStream& memory) {
-        const TSTMVersion version = memory.CheckStream(STMIdf_InputMask);
-        // The previous major version's mask object is not read here yet.
-        if (version.VHi <= TK_Mask_impl::kLastOldMajorVersion)
-            throw EKolvexError::CreateRes(TK_Mask_impl::kMsgBadBlock);
-        TK_Kolvex::LoadKolvexClassFromStream(&memory);
+    // The old texts are read in the mode of the mask's registered language; its descriptor is
+    // the one the caller set before loading.
+    const quint8 oldTextMode = OldMaskTextMode(Descriptor());
+    LoadFromStreamStart(stream, [this, oldTextMode](TKolvexStream& memory) {
+        LoadOldOrClassStream(
+            memory, osf_Mask, ClassOf<TMasken>(), oldTextMode, [this](TSObject& root) { ConvertFromObject(&root); },
+            [this, &memory] { TK_Kolvex::LoadKolvexClassFromStream(&memory); });
     });
+}
+
+namespace TK_Mask_impl {
+namespace {
+
+quint16 convertedAlignment(quint8 oldAlign)
+{
+    switch (oldAlign) {
+    case 0: return 0;
+    case 1: return 6;
+    default: return 2;
+    }
+}
+
+TMaskItem_Edit_CharCase convertedCharCase(quint8 oldCharCase)
+{
+    switch (oldCharCase) {
+    case 1: return miechc_Lowercase;
+    case 2: return miechc_Uppercase;
+    default: return miechc_Normal;
+    }
+}
+
+void convertEditEntry(const TMEntry& old, TKClass_MaskItem_Edit& edit)
+{
+    const TMEntryParams& params = old.Params;
+    edit.SetFieldName(params.DataFld);
+    edit.SetShortHelp(params.ShortHlp);
+    edit.SetLongHelp(params.LongHlp);
+    edit.SetEnabled(!params.Disabled);
+    edit.SetRequired(params.Pflicht);
+    edit.SetMultiline(params.AsMemo);
+    edit.SetJoinFields(params.JoinFields);
+    edit.SetCharCase(convertedCharCase(params.CharCase));
+    edit.SetValidationType(params.VType);
+    TSObject* validation = params.VObj.get();
+    switch (params.VType) {
+    case VPxPV:
+        if (const auto* picture = ObjectAs<TVAL_PictureValid>(validation))
+            edit.EditValidFormat()->SetFormat(picture->Picture);
+        break;
+    case VRangeV:
+        if (const auto* range = ObjectAs<TVAL_RangeValid>(validation)) {
+            edit.EditValidRange()->SetMin(range->Min);
+            edit.EditValidRange()->SetMax(range->Max);
+        }
+        break;
+    case VStrLV:
+        if (const auto* lookup = ObjectAs<TVAL_LookUpValid>(validation); lookup && lookup->LookUpStr)
+            edit.EditValidLookup()->Strings()->SetItems(*lookup->LookUpStr);
+        break;
+    case VRealV:
+        if (const auto* real = ObjectAs<TVAL_RealValid>(validation)) {
+            TKClass_MaskItem_EditValidFloat* limits = edit.EditValidFloat();
+            limits->SetMinPreDecimals(real->VorMin);
+            limits->SetMaxPreDecimals(real->VorMax);
+            limits->SetMinDecimals(real->NachMin);
+            limits->SetMaxDecimals(real->NachMax);
+            limits->SetSigned(real->Signed);
+        }
+        break;
+    case VDictV:
+    case VDictComboV:
+        if (const auto* dictionary = ObjectAs<TVAL_DictValid>(validation))
+            edit.EditValidDictionary()->SetDictionaryInputType(
+                static_cast<TVAL_InpFldType>(dictionary->GetDictionaryInputType()));
+        break;
+    default:
+        break;
+    }
+}
+
+// The new item of an old entry, none for kinds without one.
+void convertEntry(const TMEntry& old, TKClass_MaskItems& items)
+{
+    TKClass_MaskItem_Basic* item = nullptr;
+    switch (old.Params.EType) {
+    case MEStatic:
+    case MEVarText: {
+        auto* label = static_cast<TKClass_MaskItem_Label*>(items.AddItem(ClassOf<TKClass_MaskItem_Label>()));
+        label->SetText(old.Params.EText);
+        label->Font()->SetFontColor(static_cast<qint32>(old.Color));
+        label->Font()->SetTextAlign(convertedAlignment(old.Align));
+        label->SetBorder(old.Border);
+        label->SetIsMacro(old.Params.EType == MEVarText);
+        item = label;
+        break;
+    }
+    case MEFrame:
+        item = items.AddItem(ClassOf<TKClass_MaskItem_Bevel>());
+        break;
+    case MEEdit: {
+        auto* edit = static_cast<TKClass_MaskItem_Edit*>(items.AddItem(ClassOf<TKClass_MaskItem_Edit>()));
+        convertEditEntry(old, *edit);
+        item = edit;
+        break;
+    }
+    case MERadio: {
+        auto* radio = static_cast<TKClass_MaskItem_Radio*>(items.AddItem(ClassOf<TKClass_MaskItem_Radio>()));
+        radio->SetText(old.Params.EText);
+        radio->Font()->SetFontColor(static_cast<qint32>(old.Color));
+        radio->SetRadioID(old.Border);
+        radio->SetChecked(old.Align == 1);
+        item = radio;
+        break;
+    }
+    case MEButton: {
+        auto* button = static_cast<TKClass_MaskItem_Button*>(items.AddItem(ClassOf<TKClass_MaskItem_Button>()));
+        button->SetText(old.Params.EText);
+        button->Font()->SetFontColor(static_cast<qint32>(old.Color));
+        button->SetButtonID(old.Border);
+        item = button;
+        break;
+    }
+    default:
+        return;
+    }
+    item->SetBounds(old.Left, old.Top, old.Width, old.Height);
+}
+
+} // namespace
+} // namespace TK_Mask_impl
+
+void TKClass_Mask::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* old = ObjectAs<TMasken>(source);
+    if (!old)
+        return;
+    SetDescriptor(old->Descriptor);
+    SetName(old->DisplayName);
+    SetFlags(static_cast<quint32>(old->MaskOptions));
+    SetTableDescriptor(old->Caption);
+    SetWidth(static_cast<qint16>(old->Width));
+    SetHeight(static_cast<qint16>(old->Height));
+    TKClass_MaskPages* pages = GetMaskPages();
+    pages->FreeAll();
+    for (qsizetype p = 0; p < old->PageCount(); ++p) {
+        const TMaske* oldPage = old->Page(p);
+        TKClass_MaskPage* page = pages->AddPage();
+        page->SetName(oldPage->Name);
+        for (qsizetype i = 0; i < oldPage->ItemCount(); ++i)
+            TK_Mask_impl::convertEntry(*oldPage->Item(i), *page->GetMaskItems());
+    }
 }

@@ -114,8 +114,12 @@ public:
 
     void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
     // Checks the identifier and version ("Kolvex20-MASK", 1633 and 1627 from the header check);
-    // a version above 4 is read as a class stream.
+    // a version above 4 is read as a class stream, an older one as the previous major version's
+    // mask and converted. Its texts are read in text mode 1 when the mask's registered language
+    // (by the descriptor set before loading) is 22, else 0; text mode 3 holds afterwards.
     void LoadKolvexClassFromStream(QIODevice* stream) override;
+    // Takes over a mask of the previous major version (TMasken); other objects are ignored.
+    void ConvertFromObject(TKBaseObject* source) override;
     void AssignRuntime(const TK_Kolvex* source) override;
 
     // --- Run time, not stored.
