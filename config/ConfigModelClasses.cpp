@@ -28,6 +28,7 @@
 #include "config/TK_KolvexConfigWebSite.h"
 #include "config/TK_KolvexConfigWebSites.h"
 #include "config/TK_KolvexDeveloperDocumentation.h"
+#include "config/TK_Mask.h"
 #include "config/TK_MaskItems.h"
 #include "config/TK_PaperSizes.h"
 #include "config/TK_StructureDefinition.h"
@@ -70,6 +71,7 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_InputPropertyDependence>(), TK_KolvexClass::Of<TKClass_InputPropertyDependencies>(),
         TK_KolvexClass::Of<TKClass_InputPropertyRef>(), TK_KolvexClass::Of<TKClass_InputPropertyRefs>(),
         TK_KolvexClass::Of<TKClass_Font>(), TK_KolvexClass::Of<TKClass_MaskItems>(),
+        TK_KolvexClass::Of<TKClass_MaskPage>(), TK_KolvexClass::Of<TKClass_MaskPages>(), TK_KolvexClass::Of<TKClass_Mask>(),
         TK_KolvexClass::Of<TKClass_MaskItem_Basic>(), TK_KolvexClass::Of<TKClass_MaskItem_Bevel>(),
         TK_KolvexClass::Of<TKClass_MaskItem_Label>(), TK_KolvexClass::Of<TKClass_MaskItem_Button>(),
         TK_KolvexClass::Of<TKClass_MaskItem_Radio>(), TK_KolvexClass::Of<TKClass_MaskItem_Edit>(),

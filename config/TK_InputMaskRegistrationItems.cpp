@@ -24,6 +24,7 @@ void GetMaskTypeNamesAsList(TStringList& list)
     for (const quint16 id : {2142, 2164, 2155, 2171, 2762, 2155, 2298, 1136})
         list.Add(MessageText(id));
     list.Add(u"???"_s);
+    list.Add(MessageText(5521));
     list.Add(MessageText(2857));
 }
 

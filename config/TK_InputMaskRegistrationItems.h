@@ -26,9 +26,10 @@ enum TKolvexMaskType : quint8 {
 };
 constexpr int KolvexMaskTypeCount = 11;
 
-// Clears the list and adds the ten mask-type texts an editor offers by position: general data,
-// well design data, layer data, data sequences, pumping values, layer data, sublayer
-// description, filter information, "???" and documents.
+// Clears the list and adds one text per mask type in the order of TKolvexMaskType, so that a
+// line's index is its mask type: general data, well design data, layer data, data sequences,
+// pumping values, layer data, sublayer description, filter information, "???", graphic
+// attributes and documents.
 void GetMaskTypeNamesAsList(TStringList& list);
 
 // The registration of one input mask in the mask registry (class id 934); the mask file is the

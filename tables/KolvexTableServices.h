@@ -160,6 +160,18 @@ public:
     }
     // The dictionary is registered and may be used (it need not be loaded); here: it is loaded.
     virtual bool CanUseDictionary(const QString& descriptor) { return GetDictionaryByDescriptor(descriptor); }
+    // The text of the error that kept the dictionary from loading; empty here.
+    virtual QString DatabaseLoadError(const QString& descriptor)
+    {
+        Q_UNUSED(descriptor);
+        return {};
+    }
+    // The dictionary is a SEP3 dictionary; none is here.
+    virtual bool IsSEP3Dictionary(const QString& descriptor)
+    {
+        Q_UNUSED(descriptor);
+        return false;
+    }
 
 protected:
     ~IKolvexDictionaryRegistration() = default;

@@ -2,23 +2,7 @@
 
 #include "core/collections/TStringList.h"
 #include "core/model/TK_Kolvex.h"
-
-// The validation kinds of a field.
-enum TVAL_VType : quint8 {
-    VNoV,
-    VPxPV,
-    VRangeV,
-    VStrLV,
-    VRealV,
-    VDictV,
-    VDictComboV,
-    VMemoV,
-    VPxDate,
-    VPxDateTime,
-    VPxTime,
-    VLinkV,
-    VUserBtn,
-};
+#include "core/model/TK_ValidationKinds.h"
 
 // The character case of input.
 enum TMaskItem_Edit_CharCase : quint8 { miechc_Normal, miechc_Lowercase, miechc_Uppercase };

@@ -1,4 +1,6 @@
 #include "config/frames/KolvexConfigFrames.h"
+#include "config/frames/TKFRM_InputMaskRegistrationItem.h"
+#include "ui/frames/KolvexFrameRegistration.h"
 
 #include "config/TK_KolvexConfig.h"
 #include "core/messages/KolvexMessages.h"
@@ -78,6 +80,8 @@ void StartConfigFrames()
 {
     using namespace KolvexConfigFrames_impl;
     SetKolvexCxDateWordHook(&SmartDateWord);
+    // The frame-class table pairs the registration items with this frame by its name.
+    RegisterFrameClassName(FrameClassOf<TKFRM_InputMaskRegistrationItem>());
     LocalizeGridResourceStrings();
     if (languageHandlerKey < 0)
         languageHandlerKey = AddLanguageChangedHandler([] { LocalizeGridResourceStrings(); });

@@ -33,7 +33,8 @@ void LocalizeGridResourceStrings();
 bool InsertSmartDateWords(QString& Pattern);
 
 // The start routine of the library (a step of the user-interface start): installs SmartDateWord
-// as the date editors' word hook, puts the grid texts into the user's language and keeps them
-// there on every language change. StopConfigFrames undoes it.
+// as the date editors' word hook, adds the library's frames to the frame-class name index (before
+// RegisterFrameClasses), puts the grid texts into the user's language and keeps them there on
+// every language change. StopConfigFrames undoes it.
 void StartConfigFrames();
 void StopConfigFrames();

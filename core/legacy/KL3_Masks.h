@@ -5,6 +5,7 @@
 // tests read the version high byte of the mask record.
 
 #include "core/legacy/KL3_SClasses.h"
+#include "core/model/TK_ValidationKinds.h"
 
 #include <QtCore/QString>
 
@@ -75,9 +76,6 @@ public:
 };
 
 enum TMaskEType : quint8 { METext, MEStatic, MEFrame, MEEdit, MEVarText, MERadio, MEButton };
-enum TVAL_VType : quint8 {
-    VNoV, VPxPV, VRangeV, VStrLV, VRealV, VDictV, VDictComboV, VMemoV, VPxDate, VPxDateTime, VPxTime, VLinkV, VUserBtn
-};
 
 struct TMEntryParams {
     TMaskEType EType = METext;  // the stored ordinal, also beyond the names

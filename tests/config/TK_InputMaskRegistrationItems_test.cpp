@@ -108,7 +108,9 @@ TEST_F(InputMaskRegistrationItemsTest, ItemsAndTheTenTypeNames)
     names.Add(Q("stale"));
     GetMaskTypeNamesAsList(names);
     EXPECT_EQ(names.Text(), Q("General data\r\nWell design data\r\nLayer data\r\nData sequences\r\nPumping values\r\n"
-                              "Layer data\r\nSublayer description\r\nFilter information\r\n???\r\nDocuments\r\n"));
+                              "Layer data\r\nSublayer description\r\nFilter information\r\n???\r\nGraphic attributes\r\n"
+                              "Documents\r\n"));
+    EXPECT_EQ(names.Count(), KolvexMaskTypeCount);
 }
 
 // A registration of the project layer, as the service creates it.

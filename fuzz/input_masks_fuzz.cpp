@@ -1,0 +1,122 @@
+// Feeds arbitrary bytes to the loader of an input mask file. The first byte chooses the header:
+// 0 the bytes as they are, 1 a header of the current version (5.x) in front, 2 a header of the
+// previous major version (1.x to 4.x) in front. EKolvexError and the stream errors are the only
+// allowed failures, and the text mode is back afterwards. A mask that loads is bound to a small
+// structure, enlarged, and saved and loaded again to the same bytes.
+#include "config/ClassIDRegistry.h"
+#include "config/TK_Mask.h"
+#include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_SClasses.h"
+#include "core/messages/EKolvexError.h"
+#include "core/messages/TK_StringResources.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexClassStream.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_Stream.h"
+#include "tables/TK_FieldDefs.h"
+
+#include <QtCore/QBuffer>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <typeinfo>
+
+namespace input_masks_fuzz {
+namespace {
+
+[[noreturn]] void fail(const char* what, const char* detail = "")
+{
+    std::fprintf(stderr, "input masks fuzz target: %s %s\n", what, detail);
+    std::fflush(stderr);
+    std::abort();
+}
+
+QByteArray header(quint8 major, quint8 minor)
+{
+    const QByteArray identifier("Kolvex20-MASK");
+    QByteArray bytes;
+    bytes.append(char(OldStreamID_InputMask & 0xFF)).append(char(OldStreamID_InputMask >> 8));
+    bytes.append(char(identifier.size())).append('\0').append(identifier);
+    bytes.append(char(major)).append(char(minor));
+    return bytes;
+}
+
+QByteArray saved(TKClass_Mask& mask)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    mask.SaveKolvexClassToStream(&buffer);
+    return bytes;
+}
+
+TKOwned<TKClass_Mask> load(const QByteArray& bytes)
+{
+    auto mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+    TKolvexStream stream(bytes);
+    mask->LoadKolvexClassFromStream(&stream);
+    return mask;
+}
+
+void run(const QByteArray& bytes)
+{
+    TKOwned<TKClass_Mask> mask;
+    try {
+        mask = load(bytes);
+    } catch (const EKolvexError&) {
+        return;
+    } catch (const EStreamError&) {
+        return;
+    }
+    const QByteArray first = saved(*mask);
+    if (saved(*load(first)) != first)
+        fail("a saved mask does not load to the same bytes");
+
+    auto fields = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
+    fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+    fields->AddField(QStringLiteral("SHORTNAME"), QStringLiteral("C"), 20, 0);
+    fields->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 8, 2);
+    auto indexes = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    mask->PrepareGeneralDataGrid(fields.get(), tuc_metric, indexes.get());
+    mask->FindItem_Edit(QStringLiteral("depth"));
+    mask->FindItem_Radio(1);
+    mask->SetMaskDimension(1);
+    mask->SetMaskDimension(1);
+}
+
+} // namespace
+} // namespace input_masks_fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    InitStreamClassRegistry();
+    RegisterCollStreamClasses();
+    RegisterOldValidationClasses();
+    RegisterOldMaskClasses();
+    InitKolvexClassRegistry();
+    RegisterStreamClasses();
+    LoadStringResources();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const auto selector = static_cast<quint8>(data[0]);
+    QByteArray content(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    if (selector % 3 == 1)
+        content.prepend(input_masks_fuzz::header(5, selector / 3 % 6));
+    else if (selector % 3 == 2)
+        content.prepend(input_masks_fuzz::header(1 + selector / 3 % 4, 0));
+    try {
+        input_masks_fuzz::run(content);
+    } catch (const std::exception& e) {
+        input_masks_fuzz::fail(typeid(e).name(), e.what());
+    }
+    if (StreamTextMode() != 3)
+        input_masks_fuzz::fail("the text mode was not restored");
+    return 0;
+}
