@@ -9,15 +9,27 @@
 
 #include <QtCore/QString>
 
+#include <bitset>
 #include <span>
 
 class IKolvexDictionary;
 class TKClass_FieldDef;
 class TKClass_ObjectType;
+class TKClass_ObjectTypeVar;
+class TKClass_ObjectTypeVars;
 class TKClass_ObjectTypes;
 class TKClass_TableStructure;
 class TKClass_TableStructures;
 class TStringList;
+
+// A set of table types 0 to 255; test membership with InTableTypeSet.
+using TTableTypeSet = std::bitset<256>;
+// A number above 255 is never a member.
+inline bool InTableTypeSet(const TTableTypeSet& set, qint64 tableType)
+{
+    return tableType >= 0 && tableType <= 255 && set.test(size_t(tableType));
+}
+TTableTypeSet MakeTableTypeSet(std::initializer_list<qint32> tableTypes);
 
 // The prototype of a table type (config/data/TableTypePrototypes.tsv).
 struct TTableTypePrototype {
@@ -200,6 +212,65 @@ public:
     bool CheckInvTypes(QString& tableName) const;
     // One line "table:  WORD" for every field named as a reserved word; true when any.
     bool SearchReservedWords(TStringList& found) const;
+
+    // --- Object type lists, table lists and variable lookups (TK_ObjectTypeParameters.cpp).
+    // Appends "name [descriptor]" of each type in order with flag bit specialType1 and bit
+    // specialType2 (each unless -1); onlyTheseTypes "$KLQTYPES" keeps the types with coded layer
+    // descriptions, another non-empty text the types among its ","-separated entries (trimmed,
+    // ignoring case).
+    void GetObjectTypeNames(TStringList& list, qint32 specialType1, const QString& onlyTheseTypes,
+                            qint32 specialType2 = -1) const;
+    qint32 CountObjectTypes(qint32 specialType1, qint32 specialType2 = -1) const;
+    // A type has flag bit 7 (document description).
+    bool HasADCTypes() const;
+    bool HasKLQTypes() const;
+    // Clears the list; for an existing type: prefix + "_LOC_LOCREG" (no object) when tableTypes
+    // holds 1, then prefix + "_LOC_" + descriptor (the structure as object) for each table of the
+    // type whose table type is in tableTypes and among the query tables (1 to 10, 15, 16, 18, 19).
+    void AddQueryObjectTypeTables(const QString& objectType, TStringList& list, const QString& prefix,
+                                  const TTableTypeSet& tableTypes) const;
+    // Pool "LOC_" and the variable unchanged; for "KLQLAYER.<rest>" (ignoring case) pool "KLQ_"
+    // and "LAYER" + "." + rest ("LAYER" alone without a ".").
+    static void GetPoolAndTabVar(const QString& variable, QString& pool, QString& tableVariable);
+
+    // Variables of object types: none, empty or false for an unknown type.
+    TKClass_ObjectTypeVars* FindObjectTypeVars(const QString& objectType) const;
+    TKClass_ObjectTypeVar* FindObjectTypeVarByDescriptor(const QString& objectType, const QString& descriptor) const;
+    TKClass_ObjectTypeVar* FindObjectTypeVarByType(const QString& objectType, qint32 varType) const;
+    bool GetObjectTypeVarValueByType(const QString& objectType, qint32 varType, QString& value) const;
+    // The first variable of the type whose value equals the text ignoring case.
+    bool GetObjectTypeVarInfoByTypeAndValue(const QString& objectType, qint32 varType, QString& longName,
+                                            QString& descriptor, const QString& value) const;
+    bool FindObjectTypeVarDefs(const QString& objectType, const QString& descriptor, QString& value,
+                               qint32& varType) const;
+    // Appends ParameterListName of each variable of type varType1 or varType2 (-1 never matches).
+    void GetSpecialObjectTypeVarList(const QString& objectType, qint32 varType1, TStringList& list,
+                                     qint32 varType2 = -1) const;
+    // Appends "%" + descriptor of each variable of the type whose value as an integer is value.
+    void AddObjectTypeVarsToList(const QString& objectType, qint32 varType, TStringList& list, qint32 value) const;
+    // Each type the source also has takes over the source type's variables as a whole.
+    void AssignAllObjectTypeVars(const IKolvexObjectTypeDefinitions& source) override;
+    // The sort clause of the last type-27 variable whose long name is the table (ignoring case),
+    // rebuilt from checked parts: entries "field [ASC|DESC]" separated by ",", each field one of
+    // the table's fields and a valid SQL name. True with the clause (empty when there is no such
+    // variable); false with an empty clause and the error text (message 1896 and the stored
+    // clause) when the stored clause is anything else.
+    bool GetObjectTypeVarsSQLOrder(const QString& objectType, const QString& table, QString& clause,
+                                   QString* error = nullptr) const;
+    // Variable type 20 for register type 2, 21 for 3, 19 otherwise: the first variable of that
+    // type whose long name is "Default" or whose descriptor is the object type's (ignoring case).
+    TKClass_ObjectTypeVar* FindMesEditObjectNameVar(const QString& objectType, qint32 registerType) const;
+
+    // --- User rights, applied on the client only: they shape what the program offers, the
+    // database must enforce write restrictions itself.
+    // The selector is the given one, or with a parent name "Group" (parentIsGroup) or
+    // "Query=" + parentName; the rights of type 1 with that selector set the bits 4 to 7.
+    void SetUserRightTableOptions(const IKolvexUserRights& rights, const QString& selector, bool parentIsGroup,
+                                  const QString& parentName);
+    using IKolvexObjectTypeDefinitions::SetUserRightTableOptions;
+    // The same for one structure outside any definitions.
+    static void SetUserRightStructureOptions(TKClass_TableStructure& structure, const IKolvexUserRights& rights,
+                                             bool parentIsGroup, const QString& parentName, const QString& selector);
 
     // --- IKolvexObjectTypeDefinitions.
     qsizetype ObjectTypeCount() const override;
