@@ -6,6 +6,8 @@
 #include "config/KolvexConfigServices.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+#include "tables/K3_TC.h"
+#include "tables/TK_FieldDefs.h"
 
 #include <QtCore/QString>
 
@@ -17,6 +19,9 @@ class TKClass_FieldDef;
 class TKClass_ObjectType;
 class TKClass_ObjectTypeVar;
 class TKClass_ObjectTypeVars;
+class TKClass_FieldDefs;
+class TKClass_KolvexTree;
+class TKClass_KolvexTreeNode;
 class TKClass_ObjectTypes;
 class TKClass_TableStructure;
 class TKClass_TableStructures;
@@ -30,6 +35,15 @@ inline bool InTableTypeSet(const TTableTypeSet& set, qint64 tableType)
     return tableType >= 0 && tableType <= 255 && set.test(size_t(tableType));
 }
 TTableTypeSet MakeTableTypeSet(std::initializer_list<qint32> tableTypes);
+
+// Options of the table lists.
+enum TLTO_BuildTableListOption : quint8 {
+    lbtlo_excludeUnvisible = 1u << 0,
+    lbtlo_addImageIndex = 1u << 1,
+    lbtlo_onlyCalculatedTables = 1u << 2,
+};
+Q_DECLARE_FLAGS(TLTO_BuildTableListOptions, TLTO_BuildTableListOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TLTO_BuildTableListOptions)
 
 // The prototype of a table type (config/data/TableTypePrototypes.tsv).
 struct TTableTypePrototype {
@@ -260,6 +274,64 @@ public:
     // Variable type 20 for register type 2, 21 for 3, 19 otherwise: the first variable of that
     // type whose long name is "Default" or whose descriptor is the object type's (ignoring case).
     TKClass_ObjectTypeVar* FindMesEditObjectNameVar(const QString& objectType, qint32 registerType) const;
+
+    // --- Field and table names, parameter trees and structure finders
+    // (TK_ObjectTypeParameterTrees.cpp).
+    // The fields startField to endField (-1: from the first, to the last) of the table in the
+    // list format; nothing for an unknown table.
+    void GetFieldNames(const QString& table, TStringList& list, qint32 endField, qint32 startField,
+                       QChar prefixDelimiter, QChar longShortDelimiter, const QString& prefix,
+                       TFieldListFormat format) const;
+    void GetFieldNames(const QString& table, TStringList& list, qint32 startField, TFieldListFormat format) const;
+    void GetFieldNames(const QString& table, TStringList& list, TFieldListFormat format) const;
+    // The fields from startField on of every table of AddTableNames, sorted and without
+    // duplicates, appended to the list.
+    void GetFieldNames(TStringList& list, const TTableTypeSet& tableTypes, const QString& objectType,
+                       qint32 startField, TFieldListFormat format) const;
+    // The system structure's name for LOCREG, FILREG, PRBREG and KLQLAYER, else the table's;
+    // empty when unknown.
+    void GetTableDisplayName(const QString& table, QString& name) const;
+    // "name [descriptor]" (with lbtlo_addImageIndex the image index and a TAB in front) of each
+    // checked table of the type (all structures without one) in tableTypes, the structure as
+    // object.
+    void AddTableNames(TStringList& list, const TTableTypeSet& tableTypes, const QString& objectType,
+                       TLTO_BuildTableListOptions options) const;
+    void AddTableNamesImages(TStringList& list, const TTableTypeSet& tableTypes) const;
+    qint32 CountTables(const TTableTypeSet& tableTypes, TLTO_BuildTableListOptions options,
+                       const QString& objectType) const;
+    // The names of the checked tables of type 16 (main tables first), CR LF separated; message
+    // 2299 when there is none.
+    void GetHExtHint(QString& text) const;
+    void GetDIN4022PrintTableNames(TStringList& list, const QString& objectType) const;
+    bool HasDIN4022PrintTableNames(const QString& objectType) const;
+    void GetDINFormularTabDesc(QString& descriptor) const;
+    bool HasDINFormularTabDesc() const;
+    // With all: every entry of tableList from first on is a table of the type (true for an
+    // empty range); otherwise one is (false for an empty range). outTypes may be none.
+    void GetObjectTypesByTabList(const TStringList& tableList, TStringList* outTypes, QString& text, bool all,
+                                 qint32 first) const;
+    // "K1GROUND" for K1BORLOG, else the first table of type 2 or 19 of the type that is a
+    // layer-query table; empty when none.
+    void GetLayerQueryTableDescriptor(const QString& objectType, QString& table) const;
+    TKClass_TableStructure* GetLayerQueryTableStructure(const QString& objectType) const;
+
+    // The parameter tree of an object type's tables and variables.
+    void BuildParameters(TKClass_KolvexTree* tree, TKClass_KolvexTreeNode* parentNode, const QString& prefix,
+                         TLTO_BuildTVOptions options, qint32 varType2, qint32 varType1, const QString& table,
+                         const QString& objectType) const;
+    void BuildInvTypeParameters(TKClass_KolvexTree* tree, const QString& objectType, QString& investigationType,
+                                TLTO_BuildTVOptions options, quint16 tableType) const;
+
+    // Structures for the database layer; true when filled.
+    bool FindKolvexLOCTab(const QString& table, TKClass_TableStructure& structure) const;
+    bool FindKolvexHISTab(const QString& table, TKClass_TableStructure& structure) const;
+    bool FindKolvexKLQTab(const QString& table, TKClass_TableStructure& structure) const;
+    bool FindKolvexADCTab(const QString& table, TKClass_TableStructure& structure) const;
+    // name is table + "." + field.
+    bool FindTableField(const QString& name, TKClass_FieldDef& field) const;
+    // Length, decimals, options, long name, dictionary, group, unit, format and default of each
+    // definition named table.field are taken from the definitions.
+    void CorrectFieldEntriesByObjectTypeDef(TKClass_FieldDefs& fieldDefinitions) const;
 
     // --- User rights, applied on the client only: they shape what the program offers, the
     // database must enforce write restrictions itself.

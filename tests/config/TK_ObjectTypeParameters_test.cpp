@@ -4,6 +4,9 @@
 #include "config/TK_ObjectTypeVars.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexTree.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
@@ -313,3 +316,214 @@ TEST_F(RightsTest, SelectorsAndMalformedValues)
 
 } // namespace
 } // namespace TK_ObjectTypeParameters_test
+
+namespace TK_ObjectTypeParameterTrees_test {
+namespace {
+
+using D = TKClass_TableDescription;
+using V = TKClass_ObjectTypeVar;
+using TK_ObjectTypeParameters_test::Q;
+
+// The captions of a node list, each followed by its children in parentheses.
+QString Outline(const TKClass_KolvexTreeNodes* nodes)
+{
+    QStringList parts;
+    for (qsizetype i = 0; nodes && i < nodes->Count(); ++i) {
+        const TKClass_KolvexTreeNode* node = nodes->Node(i);
+        QString part = node->Text();
+        if (node->Items() && node->Items()->Count() > 0)
+            part += u'(' + Outline(node->Items()) + u')';
+        parts.append(part);
+    }
+    return parts.join(u'|');
+}
+
+class ParameterTreesTest : public ObjectTypesFixture {
+protected:
+    void SetUp() override
+    {
+        ObjectTypesFixture::SetUp();
+        FDefinitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+        BuildSampleDefinitions(*FDefinitions);
+        FTree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    }
+    void TearDown() override
+    {
+        FTree.reset();
+        FDefinitions.reset();
+        ObjectTypesFixture::TearDown();
+    }
+    TKClass_TableStructure* Table(const char* descriptor) const
+    {
+        return FDefinitions->GetTableStructures()->TableStructureByDescriptor(Q(descriptor));
+    }
+    V* AddVar(const char* type, qint32 varType, const char* descriptor, const char* longName, const char* value)
+    {
+        auto* variable =
+            static_cast<V*>(FDefinitions->FindObjectTypeVars(Q(type))->AddClassToCollection(ClassOf<V>()));
+        variable->SetDescriptor(Q(descriptor));
+        variable->SetLongName(Q(longName));
+        variable->SetVarType(varType);
+        variable->SetValue(Q(value));
+        return variable;
+    }
+    // The descriptors (bracketed parts) of every node below the top level.
+    QStringList ChildDescriptors() const
+    {
+        QStringList result;
+        const TKClass_KolvexTreeNodes* top = FTree->Items();
+        for (qsizetype i = 0; i < top->Count(); ++i)
+            for (qsizetype j = 0; top->Node(i)->Items() && j < top->Node(i)->Items()->Count(); ++j) {
+                const QString text = top->Node(i)->Items()->Node(j)->Text();
+                result.append(text.mid(text.lastIndexOf(u'[')));
+            }
+        return result;
+    }
+    TKOwned<TKClass_ObjectTypeDefinitions> FDefinitions;
+    TKOwned<TKClass_KolvexTree> FTree;
+};
+
+TEST_F(ParameterTreesTest, CalculatedParametersWithoutVariableTypesHasNoChildren)
+{
+    AddVar("BOHRUNG", 4, "DEPTH", "Depth", "2");
+    FDefinitions->BuildParameters(FTree.get(), nullptr, QString(), lbtvo_locvars, -1, -1, QString(), Q("BOHRUNG"));
+    EXPECT_EQ(Outline(FTree->Items()), MessageText(3308) + u"   [CALCPARS]");
+
+    FTree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    AddVar("BOHRUNG", 12, "FLOW", "Flow", "17");
+    AddVar("BOHRUNG", 4, "ALPHA", "Alpha", "99");
+    FDefinitions->BuildParameters(FTree.get(), nullptr, QString(), lbtvo_locvars, 12, 4, QString(), Q("BOHRUNG"));
+    EXPECT_EQ(ChildDescriptors(), (QStringList{Q("[%ALPHA]"), Q("[%DEPTH]"), Q("[%FLOW]")}));
+
+    // Layer-query variables are chosen by value, not by type.
+    FTree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    FDefinitions->BuildParameters(FTree.get(), nullptr, QString(), lbtvo_locvars | lbtvo_klqlocvars, -1, -1,
+                                  QString(), Q("BOHRUNG"));
+    EXPECT_EQ(ChildDescriptors(), (QStringList{Q("[%DEPTH]"), Q("[%FLOW]")}));
+}
+
+TEST_F(ParameterTreesTest, FieldNodesNeverOfferTheKeyFields)
+{
+    const struct {
+        TLTO_BuildTVOptions options;
+        const char* table;
+        const char* prefix;
+        const char* expectedChild;
+    } cases[] = {
+        {lbtvo_addsingletable, "BH_HEAD", "", "[EXTRA1]"},
+        {lbtvo_addsingletable | lbtvo_AppendTabDesc, "BH_HEAD", "P", "[PBH_HEAD.EXTRA1]"},
+        {lbtvo_addsingletable | lbtvo_AppendTabDesc | lbtvo_PrefixDelCharDD, "BH_HEAD", "", "[BH_HEAD:EXTRA1]"},
+        {lbtvo_addallheadtables, "", "", "[EXTRA2]"},
+        {lbtvo_addsummaryheadtable | lbtvo_AppendTabDesc, "", "", "[LOCREGHD.EXTRA1]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expectedChild);
+        FTree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        FDefinitions->BuildParameters(FTree.get(), nullptr, Q(c.prefix), c.options, -1, -1, Q(c.table),
+                                      Q("BOHRUNG"));
+        const QStringList children = ChildDescriptors();
+        ASSERT_FALSE(children.isEmpty());
+        EXPECT_TRUE(children.contains(Q(c.expectedChild))) << children.join(u',').toStdString();
+        for (const char* table : {"BH_HEAD", "LAYERS"}) {
+            const TKClass_FieldDefs* fields = Table(table)->FieldDefs();
+            for (qsizetype key = 0; key < 2; ++key) {
+                const QString name = fields->GetFieldDef(key)->Field_Name();
+                for (const QString& child : children)
+                    EXPECT_FALSE(child.endsWith(u'.' + name + u']') || child == u'[' + name + u']' ||
+                                 child.endsWith(u':' + name + u']'))
+                        << child.toStdString();
+            }
+        }
+    }
+    // The summary node holds the fields of all general-data tables of the type.
+    FTree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    FDefinitions->BuildParameters(FTree.get(), nullptr, QString(), lbtvo_addsummaryheadtable, -1, -1, QString(),
+                                  Q("BOHRUNG"));
+    ASSERT_EQ(FTree->Items()->Count(), 1);
+    EXPECT_EQ(FTree->Items()->Node(0)->Text(), MessageText(3318) + u"   [LOCREGHD]");
+}
+
+TEST_F(ParameterTreesTest, SampleTablesGetTheSummaryDepthAndTheirVariables)
+{
+    AddVar("BOHRUNG", 4, "SMPV", "Sample value", "2");
+    QString investigationType;
+    FDefinitions->BuildInvTypeParameters(FTree.get(), Q("BOHRUNG"), investigationType,
+                                         lbtvo_AddInvTables | lbtvo_AddTableLocvars, 9);
+    EXPECT_EQ(investigationType, Table("BH_SMP")->Description()->Tab_InvestigationType());
+    EXPECT_FALSE(investigationType.isEmpty());
+    const QStringList children = ChildDescriptors();
+    EXPECT_TRUE(children.contains(Q("[___:%BEG+OFF]")));
+    EXPECT_TRUE(children.contains(Q("[%SMPV]")));
+
+    FTree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    FDefinitions->BuildInvTypeParameters(FTree.get(), Q("SONDE"), investigationType, lbtvo_AddInvTables, 9);
+    EXPECT_TRUE(investigationType.isEmpty());
+    EXPECT_EQ(FTree->Items()->Count(), 0);
+}
+
+TEST_F(ParameterTreesTest, TableListsByTypeAndOptions)
+{
+    TStringList list;
+    FDefinitions->AddTableNames(list, MakeTableTypeSet({2}), Q("SONDE"), {});
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Objects(1), Table("SO_HIDDEN"));
+    EXPECT_EQ(FDefinitions->CountTables(MakeTableTypeSet({2}), lbtlo_excludeUnvisible, Q("SONDE")), 1);
+    EXPECT_EQ(FDefinitions->CountTables(MakeTableTypeSet({1}), {}, QString()), 4);
+    EXPECT_EQ(FDefinitions->CountTables(MakeTableTypeSet({1}), {}, Q("NOSUCH")), 0);
+    list.Clear();
+    FDefinitions->AddTableNames(list, MakeTableTypeSet({11}), Q("SONDE"), lbtlo_addImageIndex);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Strings(0), QString::number(Table("SO_DATA")->ClassImageIndex()) + u'\t' +
+                                   Table("SO_DATA")->Description()->DisplayNameDesc());
+
+    QString text;
+    FDefinitions->GetHExtHint(text);
+    EXPECT_EQ(text, MessageText(2299));
+
+    // Every listed table from index 1 on: the range {LAYERS} is in BOHRUNG and SONDE.
+    TStringList tables(QStringList{Q("PE_WELL"), Q("layers")});
+    TStringList types;
+    FDefinitions->GetObjectTypesByTabList(tables, &types, text, true, 1);
+    EXPECT_EQ(types.ToQStringList(), (QStringList{Q("BOHRUNG"), Q("SONDE")}));
+    FDefinitions->GetObjectTypesByTabList(tables, &types, text, true, 5);
+    EXPECT_EQ(types.Count(), 3);
+    FDefinitions->GetObjectTypesByTabList(tables, &types, text, false, 0);
+    EXPECT_EQ(types.Count(), 3);
+    FDefinitions->GetObjectTypesByTabList(tables, nullptr, text, false, 5);
+    EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(ParameterTreesTest, StructureFinders)
+{
+    TKOwned<TKClass_TableStructure> structure = TK_Kolvex::CreateRoot<TKClass_TableStructure>();
+    ASSERT_TRUE(FDefinitions->FindKolvexKLQTab(Q("layer"), *structure));
+    EXPECT_EQ(structure->Description()->Tab_Desc(), Q("KLQLAYER"));
+    EXPECT_FALSE(FDefinitions->FindKolvexKLQTab(Q("NOSUCH"), *structure));
+
+    ASSERT_TRUE(FDefinitions->FindKolvexLOCTab(Q("LAYERS"), *structure));
+    EXPECT_EQ(structure->FieldDefs()->Count(), Table("LAYERS")->FieldDefs()->Count() + 1);
+    EXPECT_NE(structure->FieldDefs()->FindFieldDef(Q("PRJ_ID")), nullptr);
+    ASSERT_TRUE(FDefinitions->FindKolvexLOCTab(Q("locreg"), *structure));
+    EXPECT_EQ(structure->Description()->Tab_Desc(), Q("LOCREG"));
+    EXPECT_FALSE(FDefinitions->FindKolvexHISTab(Q("LAYERS"), *structure));
+
+    TKOwned<TKClass_FieldDef> field = TK_Kolvex::CreateRoot<TKClass_FieldDef>();
+    EXPECT_FALSE(FDefinitions->FindTableField(QString(), *field));
+    EXPECT_FALSE(FDefinitions->FindTableField(Q("BH_HEAD.NOSUCH"), *field));
+    ASSERT_TRUE(FDefinitions->FindTableField(Q("BH_HEAD.EXTRA1"), *field));
+    EXPECT_EQ(field->Field_Name(), Q("EXTRA1"));
+
+    // Definitions named table.field take over the stored attributes; name and type stay.
+    Table("BH_HEAD")->FieldDefs()->FindFieldDef(Q("EXTRA1"))->SetField_Long(Q("Long text"));
+    TKOwned<TKClass_FieldDefs> fields = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
+    TKClass_FieldDef* named = fields->AddField(Q("BH_HEAD.EXTRA1"), Q("N"), 3, 0);
+    fields->AddField(Q("OTHER"), Q("C"), 3, 0);
+    FDefinitions->CorrectFieldEntriesByObjectTypeDef(*fields);
+    EXPECT_EQ(named->Field_Long(), Q("Long text"));
+    EXPECT_EQ(named->Field_Len(), 20);
+    EXPECT_EQ(named->Field_Type(), Q("N"));
+    EXPECT_EQ(named->Field_Name(), Q("BH_HEAD.EXTRA1"));
+}
+
+} // namespace
+} // namespace TK_ObjectTypeParameterTrees_test
