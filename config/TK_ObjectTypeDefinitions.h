@@ -333,6 +333,34 @@ public:
     // definition named table.field are taken from the definitions.
     void CorrectFieldEntriesByObjectTypeDef(TKClass_FieldDefs& fieldDefinitions) const;
 
+    // --- Dictionaries, libraries and dependencies (TK_ObjectTypeDependencies.cpp).
+    // The dictionaries of the type's fields and class-data configurations, and the fixed
+    // additions of some types, appended to the lists (which decide about duplicates); the
+    // class-data tables' descriptors go to configurations when given.
+    void BuildDictionaryList(const QString& objectType, TStringList& dictionaries, TStringList* configurations) const;
+    // Both lists sorted, without duplicates, filled for every object type.
+    void GetCompleteDictUGLList(TStringList& dictionaries, TStringList* configurations) const;
+    // Removes every entry that some object type of these definitions still needs.
+    void RemoveNeededDicsUGLFromList(TStringList* dictionaries, TStringList* configurations) const;
+    void ListOfObjectTypesUseDictionary(const QString& dictionary, TStringList& list, bool addDescriptors) const;
+    bool ObjectTypesUseDictionary(const QString& dictionary) const;
+    // Loads the type's dictionaries and sign and symbol libraries once (DICSIGNLoaded); a failure
+    // raises with the line 2678 naming the type and leaves the mark unset.
+    void LoadObjectTypeDictionaries(TKDODatabase* database, const QString& objectType, bool checkInstalled) override;
+    // A mask list of the global mask registration that belongs to a type or table here holds
+    // the mask.
+    bool NeedMask(const QString& mask) const;
+    // The type's dictionaries, input forms and libraries as a tree.
+    void DisplayDependencies(const QString& objectType, TKClass_KolvexTree* tree) const;
+    // Which object types and measurement data types use the dictionary; empty when none.
+    static void GetDictionaryUsageText(const QString& dictionary, QString& text);
+    static bool IsDictionaryOfLayerObjectTypes(const QString& dictionary);
+    // Removes the type and what only it needed: configurations (and their ".UGL" files),
+    // dictionary registrations, masks and mask lists; with withFiles the ".KSD" and ".KBM" files
+    // of the removed dictionaries and masks in the folder. The definitions are not saved here.
+    // Names with path parts are refused before anything is deleted.
+    void DeleteObjectType(const QString& descriptor, bool withFiles, const QString& folder);
+
     // --- User rights, applied on the client only: they shape what the program offers, the
     // database must enforce write restrictions itself.
     // The selector is the given one, or with a parent name "Group" (parentIsGroup) or
