@@ -299,6 +299,27 @@ public:
     virtual void RemoveRegistrationItem(const QString& descriptor) { Q_UNUSED(descriptor); }
     // Writes the registration as DICREG.SYS into the folder.
     virtual void SaveToFolder(const QString& folder) { Q_UNUSED(folder); }
+    // A new, empty dictionary registration (class id 930) for a definitions holder; none here.
+    // The caller frees it through Free().
+    virtual TK_Kolvex* CreateDictionaryRegistration() const { return nullptr; }
+    // Copies the listed dictionaries with their files from the source registration and folder
+    // into the destination registration and folder; raises on failure. Nothing here.
+    virtual void CopyDictionariesByList(const QStringList& dictionaries, TK_Kolvex* sourceRegistration,
+                                        const QString& sourceFolder, TK_Kolvex* destinationRegistration,
+                                        const QString& destinationFolder)
+    {
+        Q_UNUSED(dictionaries);
+        Q_UNUSED(sourceRegistration);
+        Q_UNUSED(sourceFolder);
+        Q_UNUSED(destinationRegistration);
+        Q_UNUSED(destinationFolder);
+    }
+    // Writes a registration as DICREG.SYS into the folder. Nothing here.
+    virtual void SaveRegistrationToFolder(TK_Kolvex* registration, const QString& folder)
+    {
+        Q_UNUSED(registration);
+        Q_UNUSED(folder);
+    }
 
 protected:
     virtual ~IKolvexConfigDictionaries() = default;

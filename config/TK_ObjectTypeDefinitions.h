@@ -355,6 +355,15 @@ public:
     // Which object types and measurement data types use the dictionary; empty when none.
     static void GetDictionaryUsageText(const QString& dictionary, QString& text);
     static bool IsDictionaryOfLayerObjectTypes(const QString& dictionary);
+    // The type's dictionaries (sorted, without duplicates) copied with their files between the
+    // registrations and folders; the destination registration is saved into its folder.
+    void CopyObjectTypeDictionaries(const QString& objectType, TK_Kolvex* sourceRegistration,
+                                    const QString& destinationFolder, const QString& sourceFolder,
+                                    TK_Kolvex* destinationRegistration) const;
+    // The sign (".SGN") and symbol (".SYM") libraries of the languages of the type's tables,
+    // copied when the target is missing or not newer. Library names with path parts raise.
+    void CopyObjectTypeSign(const QString& objectType, const QString& sourceFolder,
+                            const QString& destinationFolder) const;
     // Removes the type and what only it needed: configurations (and their ".UGL" files),
     // dictionary registrations, masks and mask lists; with withFiles the ".KSD" and ".KBM" files
     // of the removed dictionaries and masks in the folder. The definitions are not saved here.

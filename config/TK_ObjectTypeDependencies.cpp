@@ -19,6 +19,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace TK_ObjectTypeDependencies_impl {
@@ -28,6 +29,7 @@ using D = TKClass_TableDescription;
 
 constexpr quint16 kMsgDictionaries = 1781;
 constexpr quint16 kMsgUninstallObjectType = 1983;
+constexpr quint16 kMsgCopyFill = 1978;
 constexpr quint16 kMsgFillPatterns = 2556;
 constexpr quint16 kMsgSymbols = 2557;
 constexpr quint16 kMsgUpdateInstallation = 2678;
@@ -403,5 +405,62 @@ void TKClass_ObjectTypeDefinitions::DeleteObjectType(const QString& descriptor, 
             break;
         KolvexInteraction().SetActionTxtInc(mask);
         EFO_DeleteFile(fileInFolder(folder, mask, QStringLiteral(".KBM")));
+    }
+}
+
+void TKClass_ObjectTypeDefinitions::CopyObjectTypeDictionaries(const QString& objectType,
+                                                               TK_Kolvex* sourceRegistration,
+                                                               const QString& destinationFolder,
+                                                               const QString& sourceFolder,
+                                                               TK_Kolvex* destinationRegistration) const
+{
+    if (!FindObjectType(objectType))
+        return;
+    TStringList dictionaries;
+    sortedUniqueList(dictionaries);
+    BuildDictionaryList(objectType, dictionaries, nullptr);
+    // The copy builds file names from the descriptors: only plain names pass.
+    for (qsizetype i = 0; i < dictionaries.Count(); ++i) {
+        fileInFolder(sourceFolder, dictionaries.Strings(i), QStringLiteral(".KSD"));
+        fileInFolder(destinationFolder, dictionaries.Strings(i), QStringLiteral(".KSD"));
+    }
+    IKolvexConfigDictionaries* registration = KolvexConfigDictionaries();
+    if (!registration)
+        return;
+    registration->CopyDictionariesByList(dictionaries.ToQStringList(), sourceRegistration, sourceFolder,
+                                         destinationRegistration, destinationFolder);
+    registration->SaveRegistrationToFolder(destinationRegistration, destinationFolder);
+}
+
+void TKClass_ObjectTypeDefinitions::CopyObjectTypeSign(const QString& objectType, const QString& sourceFolder,
+                                                       const QString& destinationFolder) const
+{
+    const TKClass_ObjectType* type = FindObjectType(objectType);
+    const IKolvexSignLibraries* libraries = KolvexSignLibraries();
+    if (!type || !libraries)
+        return;
+    QList<qint32> languages;
+    forEachTypeTable(*this, *type, [&](const TKClass_TableStructure& structure) {
+        const qint32 language = structure.Description()->Tab_LanguageID();
+        if (!languages.contains(language))
+            languages.append(language);
+    });
+    // Sorted as decimal texts.
+    std::sort(languages.begin(), languages.end(),
+              [](qint32 a, qint32 b) { return QString::number(a) < QString::number(b); });
+    TKActionScope action(kMsgCopyFill, qint32(languages.size() + 1));
+    const auto copyLibrary = [&](const QString& name, const QString& extension) {
+        if (name.isEmpty())
+            return;
+        KolvexInteraction().SetActionTxt(name);
+        const QString source = fileInFolder(sourceFolder, name, extension);
+        const QString destination = fileInFolder(destinationFolder, name, extension);
+        if (QFileInfo::exists(source))
+            EFO_CopyFileIfNewer(source, destination, 0);
+    };
+    for (qint32 language : languages) {
+        copyLibrary(libraries->SignTableName(language), QStringLiteral(".SGN"));
+        copyLibrary(libraries->SymbolTableName(language), QStringLiteral(".SYM"));
+        KolvexInteraction().IncProgressPosition();
     }
 }

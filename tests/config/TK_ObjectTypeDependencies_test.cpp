@@ -69,6 +69,15 @@ public:
         Registered.remove(descriptor);
     }
     void SaveToFolder(const QString& folder) override { SavedTo.append(folder); }
+    void CopyDictionariesByList(const QStringList& dictionaries, TK_Kolvex*, const QString& sourceFolder,
+                                TK_Kolvex*, const QString& destinationFolder) override
+    {
+        Copied = dictionaries;
+        CopyFolders = {sourceFolder, destinationFolder};
+    }
+    void SaveRegistrationToFolder(TK_Kolvex*, const QString& folder) override { SavedTo.append(folder); }
+    QStringList Copied;
+    QStringList CopyFolders;
 };
 
 // The mask registration with its mask lists.
@@ -369,6 +378,35 @@ TEST_F(DependenciesTest, NamesWithPathPartsAreRefusedBeforeAnythingChanges)
         EXPECT_TRUE(Defs().HasObjectType(Q("SONDE")));
         EXPECT_TRUE(FDictionaries.Removed.isEmpty());
     }
+}
+
+TEST_F(DependenciesTest, CopiesForPackages)
+{
+    QTemporaryDir source;
+    QTemporaryDir destination;
+    const QString from = source.path() + u'/';
+    const QString to = destination.path() + u'/';
+    Defs().CopyObjectTypeDictionaries(Q("BOHRUNG"), nullptr, to, from, nullptr);
+    EXPECT_EQ(FDictionaries.Copied, (QStringList{Q("OWNDIC"), Q("SHARED"), Q("UGLDIC")}));
+    EXPECT_EQ(FDictionaries.CopyFolders, (QStringList{from, to}));
+    EXPECT_EQ(FDictionaries.SavedTo, QStringList{to});
+
+    // Languages 0 and 1: SIGN0, SIGN1 and SYMB1; a missing source is not copied.
+    Table("LAYERS")->Description()->SetTab_LanguageID(1);
+    Touch(from + Q("SIGN1.SGN"));
+    Touch(from + Q("SYMB1.SYM"));
+    Defs().CopyObjectTypeSign(Q("BOHRUNG"), from, to);
+    EXPECT_TRUE(QFile::exists(to + Q("SIGN1.SGN")));
+    EXPECT_TRUE(QFile::exists(to + Q("SYMB1.SYM")));
+    EXPECT_FALSE(QFile::exists(to + Q("SIGN0.SGN")));
+    EXPECT_EQ(FProgress.Captions, QStringList{MessageText(1978)});
+    EXPECT_FALSE(FProgress.StartOptions[0].testFlag(kdaOpt_AllowCancel));
+    EXPECT_EQ(FProgress.UsageCnt, 0);
+
+    SetDictionary("BH_HEAD", "EXTRA1", "../ESCAPE");
+    FDictionaries.Copied.clear();
+    EXPECT_THROW(Defs().CopyObjectTypeDictionaries(Q("BOHRUNG"), nullptr, to, from, nullptr), EKolvexError);
+    EXPECT_TRUE(FDictionaries.Copied.isEmpty());
 }
 
 } // namespace
