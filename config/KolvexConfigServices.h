@@ -299,6 +299,16 @@ public:
     virtual void RemoveRegistrationItem(const QString& descriptor) { Q_UNUSED(descriptor); }
     // Writes the registration as DICREG.SYS into the folder.
     virtual void SaveToFolder(const QString& folder) { Q_UNUSED(folder); }
+    // The layer-query variable names of the loaded ground-description configuration of the
+    // name; false with the message that names its missing file when it is not loaded.
+    virtual bool GroundDescriptionLayerQueryNames(const QString& name, QStringList& names,
+                                                  QString& missingFileMessage) const
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(names);
+        Q_UNUSED(missingFileMessage);
+        return false;
+    }
     // A new, empty dictionary registration (class id 930) for a definitions holder; none here.
     // The caller frees it through Free().
     virtual TK_Kolvex* CreateDictionaryRegistration() const { return nullptr; }

@@ -315,6 +315,11 @@ public:
     void GetLayerQueryTableDescriptor(const QString& objectType, QString& table) const;
     TKClass_TableStructure* GetLayerQueryTableStructure(const QString& objectType) const;
 
+    // The layer-query fields of every type with coded layer descriptions: for K1GROUND the
+    // variable names of that ground-description configuration (its missing file is reported
+    // and the type skipped when it is not loaded), else the dictionary fields of the type's
+    // layer-query table from the third on, prefixed with the type's descriptor.
+    void GetLayerQueryFields(TStringList& list) const;
     // The parameter tree of an object type's tables and variables.
     void BuildParameters(TKClass_KolvexTree* tree, TKClass_KolvexTreeNode* parentNode, const QString& prefix,
                          TLTO_BuildTVOptions options, qint32 varType2, qint32 varType1, const QString& table,

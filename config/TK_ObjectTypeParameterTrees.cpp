@@ -9,6 +9,7 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "core/model/TK_KolvexTree.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/util/TextUtils.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -271,6 +272,30 @@ TKClass_TableStructure* TKClass_ObjectTypeDefinitions::GetLayerQueryTableStructu
     QString table;
     GetLayerQueryTableDescriptor(objectType, table);
     return table.isEmpty() ? nullptr : GetTableStructures()->TableStructureByDescriptor(table);
+}
+
+void TKClass_ObjectTypeDefinitions::GetLayerQueryFields(TStringList& list) const
+{
+    TStringList names;
+    GetObjectTypeNames(names, -1, QStringLiteral("$KLQTYPES"), -1);
+    for (qsizetype i = 0; i < names.Count(); ++i) {
+        const QString objectType = ExtractBracketed(names.Strings(i), u'[', u']');
+        QString table;
+        GetLayerQueryTableDescriptor(objectType, table);
+        if (table.isEmpty())
+            continue;
+        if (table == u"K1GROUND") {
+            const IKolvexConfigDictionaries* dictionaries = KolvexConfigDictionaries();
+            QStringList variables;
+            QString missing;
+            if (dictionaries && dictionaries->GroundDescriptionLayerQueryNames(table, variables, missing))
+                list.AddStrings(variables);
+            else if (!missing.isEmpty())
+                KolvexInteraction().Inform(missing, QString(), mtWarning);
+            continue;
+        }
+        GetFieldNames(table, list, -1, 2, u'.', u' ', objectType, eflf_longshortDict);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

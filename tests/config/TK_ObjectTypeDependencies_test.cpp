@@ -76,8 +76,19 @@ public:
         CopyFolders = {sourceFolder, destinationFolder};
     }
     void SaveRegistrationToFolder(TK_Kolvex*, const QString& folder) override { SavedTo.append(folder); }
+    bool GroundDescriptionLayerQueryNames(const QString& name, QStringList& names,
+                                          QString& missingFileMessage) const override
+    {
+        if (!GroundLoaded) {
+            missingFileMessage = u"missing " + name + u".UGL";
+            return false;
+        }
+        names = {Q("Soil type [K1GROUND.SOIL]")};
+        return true;
+    }
     QStringList Copied;
     QStringList CopyFolders;
+    bool GroundLoaded = false;
 };
 
 // The mask registration with its mask lists.
@@ -378,6 +389,32 @@ TEST_F(DependenciesTest, NamesWithPathPartsAreRefusedBeforeAnythingChanges)
         EXPECT_TRUE(Defs().HasObjectType(Q("SONDE")));
         EXPECT_TRUE(FDictionaries.Removed.isEmpty());
     }
+}
+
+TEST_F(DependenciesTest, LayerQueryFieldsOfLayerDescriptionTypes)
+{
+    // K1BORLOG answers from the ground-description configuration; ABDBSEP3 from its table.
+    AddTable(Defs(), Q("SEP3LAY"), 2, 0, QString(), 2);
+    SetDictionary("SEP3LAY", "EXTRA2", "SEPDIC");
+    AddType(Defs(), Q("ABDBSEP3"), {Q("SEP3LAY")});
+    AddType(Defs(), Q("K1BORLOG"), {});
+    Defs().CheckObjectTypeStructures();
+    TStringList list;
+    Defs().GetLayerQueryFields(list);
+    QString table;
+    Defs().GetLayerQueryTableDescriptor(Q("ABDBSEP3"), table);
+    EXPECT_EQ(table, Q("SEP3LAY"));
+    // Only dictionary fields from the third on.
+    EXPECT_EQ(list.ToQStringList(),
+              QStringList{Table("SEP3LAY")->FieldDefs()->FindFieldDef(Q("EXTRA2"))->Field_LongDisplay() +
+                          Q(" [ABDBSEP3.EXTRA2]")});
+    ASSERT_EQ(FProgress.Notices.size(), 1);
+    EXPECT_EQ(FProgress.Notices[0].Msg, Q("missing K1GROUND.UGL"));
+
+    FDictionaries.GroundLoaded = true;
+    list.Clear();
+    Defs().GetLayerQueryFields(list);
+    EXPECT_TRUE(list.ToQStringList().contains(Q("Soil type [K1GROUND.SOIL]")));
 }
 
 TEST_F(DependenciesTest, CopiesForPackages)
