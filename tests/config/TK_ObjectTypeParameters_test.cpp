@@ -7,6 +7,7 @@
 #include "core/model/TK_KolvexTree.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
@@ -523,6 +524,34 @@ TEST_F(ParameterTreesTest, StructureFinders)
     EXPECT_EQ(named->Field_Len(), 20);
     EXPECT_EQ(named->Field_Type(), Q("N"));
     EXPECT_EQ(named->Field_Name(), Q("BH_HEAD.EXTRA1"));
+}
+
+TEST_F(ParameterTreesTest, DisplayNamesAndPrintableTables)
+{
+    QString name;
+    FDefinitions->GetTableDisplayName(Q("locreg"), name);
+    EXPECT_EQ(name, GetSystemStructure(Q("LOCREG"))->Description()->Tab_Name());
+    FDefinitions->GetTableDisplayName(Q("LAYERS"), name);
+    EXPECT_EQ(name, Table("LAYERS")->Description()->Tab_Name());
+    FDefinitions->GetTableDisplayName(Q("NOSUCH"), name);
+    EXPECT_TRUE(name.isEmpty());
+
+    EXPECT_FALSE(FDefinitions->HasDINFormularTabDesc());
+    EXPECT_FALSE(FDefinitions->HasDIN4022PrintTableNames(Q("PEGEL")));
+    Table("PE_LV")->Description()->SetOptionBit(D::OptPrintDIN4022, true);
+    Table("BH_HEAD")->Description()->SetOptionBit(D::OptPrintDIN4022, true);
+    QString descriptor;
+    FDefinitions->GetDINFormularTabDesc(descriptor);
+    EXPECT_EQ(descriptor, Q("PE_LV"));   // BH_HEAD is no layer table
+    TStringList list;
+    FDefinitions->GetDIN4022PrintTableNames(list, Q("BOHRUNG"));
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Objects(0), Table("BH_HEAD"));
+
+    // Fields of several tables: sorted, each once.
+    list.Clear();
+    FDefinitions->GetFieldNames(list, MakeTableTypeSet({1}), Q("PEGEL"), 2, eflf_short);
+    EXPECT_EQ(list.ToQStringList(), (QStringList{Q("EXTRA1"), Q("EXTRA2")}));
 }
 
 } // namespace
