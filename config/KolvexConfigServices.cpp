@@ -299,3 +299,44 @@ bool KolvexConfigHasRegistrationItem(const QString& descriptor)
     const IKolvexConfigDictionaries* dictionaries = KolvexConfigDictionaries();
     return dictionaries && dictionaries->HasRegistrationItem(descriptor);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Sign libraries and measurement dictionary usage
+
+namespace KolvexConfigServices_impl {
+namespace {
+
+IKolvexSignLibraries*& signLibraries()
+{
+    static IKolvexSignLibraries* installed = nullptr;
+    return installed;
+}
+
+IKolvexMeasurementDictionaryUsage*& measurementDictionaryUsage()
+{
+    static IKolvexMeasurementDictionaryUsage* installed = nullptr;
+    return installed;
+}
+
+} // namespace
+} // namespace KolvexConfigServices_impl
+
+IKolvexSignLibraries* KolvexSignLibraries()
+{
+    return KolvexConfigServices_impl::signLibraries();
+}
+
+IKolvexSignLibraries* InstallKolvexSignLibraries(IKolvexSignLibraries* libraries)
+{
+    return std::exchange(KolvexConfigServices_impl::signLibraries(), libraries);
+}
+
+IKolvexMeasurementDictionaryUsage* KolvexMeasurementDictionaryUsage()
+{
+    return KolvexConfigServices_impl::measurementDictionaryUsage();
+}
+
+IKolvexMeasurementDictionaryUsage* InstallKolvexMeasurementDictionaryUsage(IKolvexMeasurementDictionaryUsage* usage)
+{
+    return std::exchange(KolvexConfigServices_impl::measurementDictionaryUsage(), usage);
+}

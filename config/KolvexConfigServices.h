@@ -195,6 +195,36 @@ class IKolvexInputMaskRegistration {
 public:
     // The registration items (child 1); none when the registration has none.
     virtual TKClass_InputMaskRegistrationItems* GetRegistrationItems() const = 0;
+    // Appends the descriptors of the masks usable for the object type (its own list and those
+    // of its tables); nothing here.
+    virtual void GetObjectTypeMaskList(const QString& objectType, QStringList& masks) const
+    {
+        Q_UNUSED(objectType);
+        Q_UNUSED(masks);
+    }
+    // The mask lists: the descriptor (an object type or a table) of each, and its masks.
+    virtual qsizetype MaskListCount() const { return 0; }
+    virtual QString MaskListDescriptor(qsizetype index) const
+    {
+        Q_UNUSED(index);
+        return QString();
+    }
+    virtual QStringList MaskListMasks(qsizetype index) const
+    {
+        Q_UNUSED(index);
+        return {};
+    }
+    virtual void RemoveMaskList(const QString& descriptor) { Q_UNUSED(descriptor); }
+    // The registered name of a mask; empty when it is not registered.
+    virtual QString RegisteredMaskName(const QString& mask) const
+    {
+        Q_UNUSED(mask);
+        return QString();
+    }
+    // Removes the registration item of the mask.
+    virtual void RemoveRegistrationItem(const QString& mask) { Q_UNUSED(mask); }
+    // Writes the registration as MSKREG.SYS into the folder.
+    virtual void SaveToFolder(const QString& folder) { Q_UNUSED(folder); }
     virtual void Release() { delete this; }
 
 protected:
@@ -242,6 +272,69 @@ public:
         Q_UNUSED(name);
         return nullptr;
     }
+    // The registered name of a dictionary; empty when it is not registered.
+    virtual QString RegisteredName(const QString& descriptor) const
+    {
+        Q_UNUSED(descriptor);
+        return QString();
+    }
+    // The dictionary belongs to the ground-description configurations (Dic_UGLDict).
+    virtual bool IsGroundDescriptionDictionary(const QString& descriptor) const
+    {
+        Q_UNUSED(descriptor);
+        return false;
+    }
+    // Appends the dictionaries of the loaded ground-description configuration of the name.
+    virtual void GroundDescriptionDictionaries(const QString& name, QStringList& dictionaries) const
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(dictionaries);
+    }
+    // Loads the dictionaries from their files or from the database; raises on failure.
+    virtual void LoadDictionaryList(const QStringList& dictionaries, TKDODatabase* database)
+    {
+        Q_UNUSED(dictionaries);
+        Q_UNUSED(database);
+    }
+    // Prepares the in-memory dictionaries of the foundation-analysis configuration.
+    virtual void PrepareFoundationAnalysisDictionaries() {}
+    // Takes the configuration out of the loaded ground-description configurations.
+    virtual void RemoveGroundDescriptionConfiguration(const QString& name) { Q_UNUSED(name); }
+    // Removes the registration entry of the dictionary.
+    virtual void RemoveRegistrationItem(const QString& descriptor) { Q_UNUSED(descriptor); }
+    // Writes the registration as DICREG.SYS into the folder.
+    virtual void SaveToFolder(const QString& folder) { Q_UNUSED(folder); }
+    // The layer-query variable names of the loaded ground-description configuration of the
+    // name; false with the message that names its missing file when it is not loaded.
+    virtual bool GroundDescriptionLayerQueryNames(const QString& name, QStringList& names,
+                                                  QString& missingFileMessage) const
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(names);
+        Q_UNUSED(missingFileMessage);
+        return false;
+    }
+    // A new, empty dictionary registration (class id 930) for a definitions holder; none here.
+    // The caller frees it through Free().
+    virtual TK_Kolvex* CreateDictionaryRegistration() const { return nullptr; }
+    // Copies the listed dictionaries with their files from the source registration and folder
+    // into the destination registration and folder; raises on failure. Nothing here.
+    virtual void CopyDictionariesByList(const QStringList& dictionaries, TK_Kolvex* sourceRegistration,
+                                        const QString& sourceFolder, TK_Kolvex* destinationRegistration,
+                                        const QString& destinationFolder)
+    {
+        Q_UNUSED(dictionaries);
+        Q_UNUSED(sourceRegistration);
+        Q_UNUSED(sourceFolder);
+        Q_UNUSED(destinationRegistration);
+        Q_UNUSED(destinationFolder);
+    }
+    // Writes a registration as DICREG.SYS into the folder. Nothing here.
+    virtual void SaveRegistrationToFolder(TK_Kolvex* registration, const QString& folder)
+    {
+        Q_UNUSED(registration);
+        Q_UNUSED(folder);
+    }
 
 protected:
     virtual ~IKolvexConfigDictionaries() = default;
@@ -253,3 +346,40 @@ IKolvexConfigDictionaries* KolvexConfigDictionaries();
 IKolvexConfigDictionaries* InstallKolvexConfigDictionaries(IKolvexConfigDictionaries* dictionaries);
 // The installed registration's answer; false without one.
 bool KolvexConfigHasRegistrationItem(const QString& descriptor);
+
+// ---- Sign and symbol libraries of the translation types ----
+
+// The graphics layer's libraries of fill patterns (signs) and symbols. It implements this and
+// installs it; until then no translation type names a library and nothing is loaded.
+class IKolvexSignLibraries {
+public:
+    // The sign and symbol table names of a translation type (language); empty when none.
+    virtual QString SignTableName(qint32 translationType) const = 0;
+    virtual QString SymbolTableName(qint32 translationType) const = 0;
+    // Load the library into its registry once; raise on failure.
+    virtual void LoadSignLibrary(const QString& name) = 0;
+    virtual void LoadSymbolLibrary(const QString& name) = 0;
+
+protected:
+    virtual ~IKolvexSignLibraries() = default;
+};
+
+// The installed libraries (not owned), none before; Install returns the previous ones.
+IKolvexSignLibraries* KolvexSignLibraries();
+IKolvexSignLibraries* InstallKolvexSignLibraries(IKolvexSignLibraries* libraries);
+
+// ---- Measurement data types that use dictionaries ----
+
+// The measurement layer's answer which data types of the system measurement description use
+// a dictionary. It implements this and installs it; until then none does.
+class IKolvexMeasurementDictionaryUsage {
+public:
+    // Appends the names of the data types that use the dictionary.
+    virtual void ListOfDatTypesUseDictionary(const QString& dictionary, QStringList& dataTypes) const = 0;
+
+protected:
+    virtual ~IKolvexMeasurementDictionaryUsage() = default;
+};
+
+IKolvexMeasurementDictionaryUsage* KolvexMeasurementDictionaryUsage();
+IKolvexMeasurementDictionaryUsage* InstallKolvexMeasurementDictionaryUsage(IKolvexMeasurementDictionaryUsage* usage);

@@ -960,6 +960,8 @@ void TKClass_ObjectTypeDefinition::InitProperties()
 void TKClass_ObjectTypeDefinition::InitRuntimeFields()
 {
     TK_Kolvex::InitRuntimeFields();
+    if (const IKolvexConfigDictionaries* dictionaries = KolvexConfigDictionaries(); !FDictionaryRegistration && dictionaries)
+        FDictionaryRegistration.reset(dictionaries->CreateDictionaryRegistration());
     if (!FDictionaryRegistration && GetKolvexClass(DictionaryRegistrationClassID))
         FDictionaryRegistration = CreateClassByID(DictionaryRegistrationClassID);
     if (!FMSKReg)

@@ -6,18 +6,44 @@
 #include "config/KolvexConfigServices.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+#include "tables/K3_TC.h"
+#include "tables/TK_FieldDefs.h"
 
 #include <QtCore/QString>
 
+#include <bitset>
 #include <span>
 
 class IKolvexDictionary;
 class TKClass_FieldDef;
 class TKClass_ObjectType;
+class TKClass_ObjectTypeVar;
+class TKClass_ObjectTypeVars;
+class TKClass_FieldDefs;
+class TKClass_KolvexTree;
+class TKClass_KolvexTreeNode;
 class TKClass_ObjectTypes;
 class TKClass_TableStructure;
 class TKClass_TableStructures;
 class TStringList;
+
+// A set of table types 0 to 255; test membership with InTableTypeSet.
+using TTableTypeSet = std::bitset<256>;
+// A number above 255 is never a member.
+inline bool InTableTypeSet(const TTableTypeSet& set, qint64 tableType)
+{
+    return tableType >= 0 && tableType <= 255 && set.test(size_t(tableType));
+}
+TTableTypeSet MakeTableTypeSet(std::initializer_list<qint32> tableTypes);
+
+// Options of the table lists.
+enum TLTO_BuildTableListOption : quint8 {
+    lbtlo_excludeUnvisible = 1u << 0,
+    lbtlo_addImageIndex = 1u << 1,
+    lbtlo_onlyCalculatedTables = 1u << 2,
+};
+Q_DECLARE_FLAGS(TLTO_BuildTableListOptions, TLTO_BuildTableListOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TLTO_BuildTableListOptions)
 
 // The prototype of a table type (config/data/TableTypePrototypes.tsv).
 struct TTableTypePrototype {
@@ -200,6 +226,165 @@ public:
     bool CheckInvTypes(QString& tableName) const;
     // One line "table:  WORD" for every field named as a reserved word; true when any.
     bool SearchReservedWords(TStringList& found) const;
+
+    // --- Object type lists, table lists and variable lookups (TK_ObjectTypeParameters.cpp).
+    // Appends "name [descriptor]" of each type in order with flag bit specialType1 and bit
+    // specialType2 (each unless -1); onlyTheseTypes "$KLQTYPES" keeps the types with coded layer
+    // descriptions, another non-empty text the types among its ","-separated entries (trimmed,
+    // ignoring case).
+    void GetObjectTypeNames(TStringList& list, qint32 specialType1, const QString& onlyTheseTypes,
+                            qint32 specialType2 = -1) const;
+    qint32 CountObjectTypes(qint32 specialType1, qint32 specialType2 = -1) const;
+    // A type has flag bit 7 (document description).
+    bool HasADCTypes() const;
+    bool HasKLQTypes() const;
+    // Clears the list; for an existing type: prefix + "_LOC_LOCREG" (no object) when tableTypes
+    // holds 1, then prefix + "_LOC_" + descriptor (the structure as object) for each table of the
+    // type whose table type is in tableTypes and among the query tables (1 to 10, 15, 16, 18, 19).
+    void AddQueryObjectTypeTables(const QString& objectType, TStringList& list, const QString& prefix,
+                                  const TTableTypeSet& tableTypes) const;
+    // Pool "LOC_" and the variable unchanged; for "KLQLAYER.<rest>" (ignoring case) pool "KLQ_"
+    // and "LAYER" + "." + rest ("LAYER" alone without a ".").
+    static void GetPoolAndTabVar(const QString& variable, QString& pool, QString& tableVariable);
+
+    // Variables of object types: none, empty or false for an unknown type.
+    TKClass_ObjectTypeVars* FindObjectTypeVars(const QString& objectType) const;
+    TKClass_ObjectTypeVar* FindObjectTypeVarByDescriptor(const QString& objectType, const QString& descriptor) const;
+    TKClass_ObjectTypeVar* FindObjectTypeVarByType(const QString& objectType, qint32 varType) const;
+    bool GetObjectTypeVarValueByType(const QString& objectType, qint32 varType, QString& value) const;
+    // The first variable of the type whose value equals the text ignoring case.
+    bool GetObjectTypeVarInfoByTypeAndValue(const QString& objectType, qint32 varType, QString& longName,
+                                            QString& descriptor, const QString& value) const;
+    bool FindObjectTypeVarDefs(const QString& objectType, const QString& descriptor, QString& value,
+                               qint32& varType) const;
+    // Appends ParameterListName of each variable of type varType1 or varType2 (-1 never matches).
+    void GetSpecialObjectTypeVarList(const QString& objectType, qint32 varType1, TStringList& list,
+                                     qint32 varType2 = -1) const;
+    // Appends "%" + descriptor of each variable of the type whose value as an integer is value.
+    void AddObjectTypeVarsToList(const QString& objectType, qint32 varType, TStringList& list, qint32 value) const;
+    // Each type the source also has takes over the source type's variables as a whole.
+    void AssignAllObjectTypeVars(const IKolvexObjectTypeDefinitions& source) override;
+    // The sort clause of the last type-27 variable whose long name is the table (ignoring case),
+    // rebuilt from checked parts: entries "field [ASC|DESC]" separated by ",", each field one of
+    // the table's fields and a valid SQL name. True with the clause (empty when there is no such
+    // variable); false with an empty clause and the error text (message 1896 and the stored
+    // clause) when the stored clause is anything else.
+    bool GetObjectTypeVarsSQLOrder(const QString& objectType, const QString& table, QString& clause,
+                                   QString* error = nullptr) const;
+    // Variable type 20 for register type 2, 21 for 3, 19 otherwise: the first variable of that
+    // type whose long name is "Default" or whose descriptor is the object type's (ignoring case).
+    TKClass_ObjectTypeVar* FindMesEditObjectNameVar(const QString& objectType, qint32 registerType) const;
+
+    // --- Field and table names, parameter trees and structure finders
+    // (TK_ObjectTypeParameterTrees.cpp).
+    // The fields startField to endField (-1: from the first, to the last) of the table in the
+    // list format; nothing for an unknown table.
+    void GetFieldNames(const QString& table, TStringList& list, qint32 endField, qint32 startField,
+                       QChar prefixDelimiter, QChar longShortDelimiter, const QString& prefix,
+                       TFieldListFormat format) const;
+    void GetFieldNames(const QString& table, TStringList& list, qint32 startField, TFieldListFormat format) const;
+    void GetFieldNames(const QString& table, TStringList& list, TFieldListFormat format) const;
+    // The fields from startField on of every table of AddTableNames, sorted and without
+    // duplicates, appended to the list.
+    void GetFieldNames(TStringList& list, const TTableTypeSet& tableTypes, const QString& objectType,
+                       qint32 startField, TFieldListFormat format) const;
+    // The system structure's name for LOCREG, FILREG, PRBREG and KLQLAYER, else the table's;
+    // empty when unknown.
+    void GetTableDisplayName(const QString& table, QString& name) const;
+    // "name [descriptor]" (with lbtlo_addImageIndex the image index and a TAB in front) of each
+    // checked table of the type (all structures without one) in tableTypes, the structure as
+    // object.
+    void AddTableNames(TStringList& list, const TTableTypeSet& tableTypes, const QString& objectType,
+                       TLTO_BuildTableListOptions options) const;
+    void AddTableNamesImages(TStringList& list, const TTableTypeSet& tableTypes) const;
+    qint32 CountTables(const TTableTypeSet& tableTypes, TLTO_BuildTableListOptions options,
+                       const QString& objectType) const;
+    // The names of the checked tables of type 16 (main tables first), CR LF separated; message
+    // 2299 when there is none.
+    void GetHExtHint(QString& text) const;
+    void GetDIN4022PrintTableNames(TStringList& list, const QString& objectType) const;
+    bool HasDIN4022PrintTableNames(const QString& objectType) const;
+    void GetDINFormularTabDesc(QString& descriptor) const;
+    bool HasDINFormularTabDesc() const;
+    // With all: every entry of tableList from first on is a table of the type (true for an
+    // empty range); otherwise one is (false for an empty range). outTypes may be none.
+    void GetObjectTypesByTabList(const TStringList& tableList, TStringList* outTypes, QString& text, bool all,
+                                 qint32 first) const;
+    // "K1GROUND" for K1BORLOG, else the first table of type 2 or 19 of the type that is a
+    // layer-query table; empty when none.
+    void GetLayerQueryTableDescriptor(const QString& objectType, QString& table) const;
+    TKClass_TableStructure* GetLayerQueryTableStructure(const QString& objectType) const;
+
+    // The layer-query fields of every type with coded layer descriptions: for K1GROUND the
+    // variable names of that ground-description configuration (its missing file is reported
+    // and the type skipped when it is not loaded), else the dictionary fields of the type's
+    // layer-query table from the third on, prefixed with the type's descriptor.
+    void GetLayerQueryFields(TStringList& list) const;
+    // The parameter tree of an object type's tables and variables.
+    void BuildParameters(TKClass_KolvexTree* tree, TKClass_KolvexTreeNode* parentNode, const QString& prefix,
+                         TLTO_BuildTVOptions options, qint32 varType2, qint32 varType1, const QString& table,
+                         const QString& objectType) const;
+    void BuildInvTypeParameters(TKClass_KolvexTree* tree, const QString& objectType, QString& investigationType,
+                                TLTO_BuildTVOptions options, quint16 tableType) const;
+
+    // Structures for the database layer; true when filled.
+    bool FindKolvexLOCTab(const QString& table, TKClass_TableStructure& structure) const;
+    bool FindKolvexHISTab(const QString& table, TKClass_TableStructure& structure) const;
+    bool FindKolvexKLQTab(const QString& table, TKClass_TableStructure& structure) const;
+    bool FindKolvexADCTab(const QString& table, TKClass_TableStructure& structure) const;
+    // name is table + "." + field.
+    bool FindTableField(const QString& name, TKClass_FieldDef& field) const;
+    // Length, decimals, options, long name, dictionary, group, unit, format and default of each
+    // definition named table.field are taken from the definitions.
+    void CorrectFieldEntriesByObjectTypeDef(TKClass_FieldDefs& fieldDefinitions) const;
+
+    // --- Dictionaries, libraries and dependencies (TK_ObjectTypeDependencies.cpp).
+    // The dictionaries of the type's fields and class-data configurations, and the fixed
+    // additions of some types, appended to the lists (which decide about duplicates); the
+    // class-data tables' descriptors go to configurations when given.
+    void BuildDictionaryList(const QString& objectType, TStringList& dictionaries, TStringList* configurations) const;
+    // Both lists sorted, without duplicates, filled for every object type.
+    void GetCompleteDictUGLList(TStringList& dictionaries, TStringList* configurations) const;
+    // Removes every entry that some object type of these definitions still needs.
+    void RemoveNeededDicsUGLFromList(TStringList* dictionaries, TStringList* configurations) const;
+    void ListOfObjectTypesUseDictionary(const QString& dictionary, TStringList& list, bool addDescriptors) const;
+    bool ObjectTypesUseDictionary(const QString& dictionary) const;
+    // Loads the type's dictionaries and sign and symbol libraries once (DICSIGNLoaded); a failure
+    // raises with the line 2678 naming the type and leaves the mark unset.
+    void LoadObjectTypeDictionaries(TKDODatabase* database, const QString& objectType, bool checkInstalled) override;
+    // A mask list of the global mask registration that belongs to a type or table here holds
+    // the mask.
+    bool NeedMask(const QString& mask) const;
+    // The type's dictionaries, input forms and libraries as a tree.
+    void DisplayDependencies(const QString& objectType, TKClass_KolvexTree* tree) const;
+    // Which object types and measurement data types use the dictionary; empty when none.
+    static void GetDictionaryUsageText(const QString& dictionary, QString& text);
+    static bool IsDictionaryOfLayerObjectTypes(const QString& dictionary);
+    // The type's dictionaries (sorted, without duplicates) copied with their files between the
+    // registrations and folders; the destination registration is saved into its folder.
+    void CopyObjectTypeDictionaries(const QString& objectType, TK_Kolvex* sourceRegistration,
+                                    const QString& destinationFolder, const QString& sourceFolder,
+                                    TK_Kolvex* destinationRegistration) const;
+    // The sign (".SGN") and symbol (".SYM") libraries of the languages of the type's tables,
+    // copied when the target is missing or not newer. Library names with path parts raise.
+    void CopyObjectTypeSign(const QString& objectType, const QString& sourceFolder,
+                            const QString& destinationFolder) const;
+    // Removes the type and what only it needed: configurations (and their ".UGL" files),
+    // dictionary registrations, masks and mask lists; with withFiles the ".KSD" and ".KBM" files
+    // of the removed dictionaries and masks in the folder. The definitions are not saved here.
+    // Names with path parts are refused before anything is deleted.
+    void DeleteObjectType(const QString& descriptor, bool withFiles, const QString& folder);
+
+    // --- User rights, applied on the client only: they shape what the program offers, the
+    // database must enforce write restrictions itself.
+    // The selector is the given one, or with a parent name "Group" (parentIsGroup) or
+    // "Query=" + parentName; the rights of type 1 with that selector set the bits 4 to 7.
+    void SetUserRightTableOptions(const IKolvexUserRights& rights, const QString& selector, bool parentIsGroup,
+                                  const QString& parentName);
+    using IKolvexObjectTypeDefinitions::SetUserRightTableOptions;
+    // The same for one structure outside any definitions.
+    static void SetUserRightStructureOptions(TKClass_TableStructure& structure, const IKolvexUserRights& rights,
+                                             bool parentIsGroup, const QString& parentName, const QString& selector);
 
     // --- IKolvexObjectTypeDefinitions.
     qsizetype ObjectTypeCount() const override;

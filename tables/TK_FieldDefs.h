@@ -27,9 +27,30 @@ enum TAppendFieldsOption : quint8 {
 Q_DECLARE_FLAGS(TAppendFieldsOptions, TAppendFieldsOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TAppendFieldsOptions)
 
-// Options of the parameter trees of object types.
-enum TLTO_BuildTVOption : quint8 {
-    lbtvo_NumberFieldsOnly = 0x1,
+// Options of the parameter trees of object types, bit by bit.
+enum TLTO_BuildTVOption : quint32 {
+    lbtvo_addsingletable = 1u << 0,
+    lbtvo_addallheadtables = 1u << 1,
+    lbtvo_addsummaryheadtable = 1u << 2,
+    lbtvo_locvars = 1u << 3,
+    lbtvo_klqlocvars = 1u << 4,
+    lbtvo_AddInvTables = 1u << 5,
+    lbtvo_AddHeadTablesForPRBAndFil = 1u << 6,
+    lbtvo_AddMesswerte = 1u << 7,
+    lbtvo_AddMesswerteHeader = 1u << 8,
+    lbtvo_DatTypeTabsOnly = 1u << 9,
+    lbtvo_DatTypeTabsExcluse = 1u << 10,
+    lbtvo_AppendTabDesc = 1u << 11,
+    lbtvo_SndForXY = 1u << 12,
+    lbtvo_DynForXY = 1u << 13,
+    lbtvo_AppendDatTypeDesc = 1u << 14,
+    lbtvo_AddTableLocvars = 1u << 15,
+    lbtvo_AddBegOffsetField = 1u << 16,
+    lbtvo_AddKein = 1u << 17,
+    lbtvo_AddAuto = 1u << 18,
+    lbtvo_SndAddDepth = 1u << 19,
+    lbtvo_NumberFieldsOnly = 1u << 20,
+    lbtvo_PrefixDelCharDD = 1u << 21,
 };
 Q_DECLARE_FLAGS(TLTO_BuildTVOptions, TLTO_BuildTVOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TLTO_BuildTVOptions)
