@@ -14,11 +14,9 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_Stream.h"
 #include "tables/TK_FieldDefs.h"
-
-#include <QtCore/QBuffer>
+#include "fuzz/support/ClassFileFuzz.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <typeinfo>
@@ -28,36 +26,22 @@ namespace {
 
 [[noreturn]] void fail(const char* what, const char* detail = "")
 {
-    std::fprintf(stderr, "input masks fuzz target: %s %s\n", what, detail);
-    std::fflush(stderr);
-    std::abort();
+    ClassFileFuzzFail("input masks", what, detail);
 }
 
 QByteArray header(quint8 major, quint8 minor)
 {
-    const QByteArray identifier("Kolvex20-MASK");
-    QByteArray bytes;
-    bytes.append(char(OldStreamID_InputMask & 0xFF)).append(char(OldStreamID_InputMask >> 8));
-    bytes.append(char(identifier.size())).append('\0').append(identifier);
-    bytes.append(char(major)).append(char(minor));
-    return bytes;
+    return ClassFileHeader(OldStreamID_InputMask, QByteArrayLiteral("Kolvex20-MASK"), major, minor);
 }
 
-QByteArray saved(TKClass_Mask& mask)
+QByteArray saved(TKClass_Mask& object)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    mask.SaveKolvexClassToStream(&buffer);
-    return bytes;
+    return SavedClassFile(object);
 }
 
 TKOwned<TKClass_Mask> load(const QByteArray& bytes)
 {
-    auto mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
-    TKolvexStream stream(bytes);
-    mask->LoadKolvexClassFromStream(&stream);
-    return mask;
+    return LoadedClassFile<TKClass_Mask>(bytes);
 }
 
 void run(const QByteArray& bytes)

@@ -18,11 +18,9 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
-
-#include <QtCore/QBuffer>
+#include "fuzz/support/ClassFileFuzz.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <typeinfo>
@@ -32,36 +30,22 @@ namespace {
 
 [[noreturn]] void fail(const char* what, const char* detail = "")
 {
-    std::fprintf(stderr, "object type definitions fuzz target: %s %s\n", what, detail);
-    std::fflush(stderr);
-    std::abort();
+    ClassFileFuzzFail("object type definitions", what, detail);
 }
 
 QByteArray header(quint8 major, quint8 minor)
 {
-    const QByteArray identifier("Kolvex20-LTPDEF");
-    QByteArray bytes;
-    bytes.append(char(OldStreamID_ObjectTypeDefinitions & 0xFF)).append(char(OldStreamID_ObjectTypeDefinitions >> 8));
-    bytes.append(char(identifier.size())).append('\0').append(identifier);
-    bytes.append(char(major)).append(char(minor));
-    return bytes;
+    return ClassFileHeader(OldStreamID_ObjectTypeDefinitions, QByteArrayLiteral("Kolvex20-LTPDEF"), major, minor);
 }
 
-QByteArray saved(TKClass_ObjectTypeDefinitions& definitions)
+QByteArray saved(TKClass_ObjectTypeDefinitions& object)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    definitions.SaveKolvexClassToStream(&buffer);
-    return bytes;
+    return SavedClassFile(object);
 }
 
 TKOwned<TKClass_ObjectTypeDefinitions> load(const QByteArray& bytes)
 {
-    auto definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
-    TKolvexStream stream(bytes);
-    definitions->LoadKolvexClassFromStream(&stream);
-    return definitions;
+    return LoadedClassFile<TKClass_ObjectTypeDefinitions>(bytes);
 }
 
 void exercise(TKClass_ObjectTypeDefinitions& definitions)
