@@ -24,39 +24,26 @@
 namespace input_masks_fuzz {
 namespace {
 
-[[noreturn]] void fail(const char* what, const char* detail = "")
-{
-    ClassFileFuzzFail("input masks", what, detail);
-}
+constexpr const char* kTarget = "input masks";
 
 QByteArray header(quint8 major, quint8 minor)
 {
     return ClassFileHeader(OldStreamID_InputMask, QByteArrayLiteral("Kolvex20-MASK"), major, minor);
 }
 
-QByteArray saved(TKClass_Mask& object)
-{
-    return SavedClassFile(object);
-}
-
-TKOwned<TKClass_Mask> load(const QByteArray& bytes)
-{
-    return LoadedClassFile<TKClass_Mask>(bytes);
-}
-
 void run(const QByteArray& bytes)
 {
     TKOwned<TKClass_Mask> mask;
     try {
-        mask = load(bytes);
+        mask = LoadedClassFile<TKClass_Mask>(bytes);
     } catch (const EKolvexError&) {
         return;
     } catch (const EStreamError&) {
         return;
     }
-    const QByteArray first = saved(*mask);
-    if (saved(*load(first)) != first)
-        fail("a saved mask does not load to the same bytes");
+    const QByteArray first = SavedClassFile(*mask);
+    if (SavedClassFile(*LoadedClassFile<TKClass_Mask>(first)) != first)
+        ClassFileFuzzFail(kTarget, "a saved mask does not load to the same bytes");
 
     auto fields = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
     fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
@@ -98,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         input_masks_fuzz::run(content);
     } catch (const std::exception& e) {
-        input_masks_fuzz::fail(typeid(e).name(), e.what());
+        ClassFileFuzzFail(input_masks_fuzz::kTarget, typeid(e).name(), e.what());
     }
     if (StreamTextMode() != 3)
-        input_masks_fuzz::fail("the text mode was not restored");
+        ClassFileFuzzFail(input_masks_fuzz::kTarget, "the text mode was not restored");
     return 0;
 }

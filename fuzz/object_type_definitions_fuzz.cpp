@@ -28,24 +28,11 @@
 namespace object_type_definitions_fuzz {
 namespace {
 
-[[noreturn]] void fail(const char* what, const char* detail = "")
-{
-    ClassFileFuzzFail("object type definitions", what, detail);
-}
+constexpr const char* kTarget = "object type definitions";
 
 QByteArray header(quint8 major, quint8 minor)
 {
     return ClassFileHeader(OldStreamID_ObjectTypeDefinitions, QByteArrayLiteral("Kolvex20-LTPDEF"), major, minor);
-}
-
-QByteArray saved(TKClass_ObjectTypeDefinitions& object)
-{
-    return SavedClassFile(object);
-}
-
-TKOwned<TKClass_ObjectTypeDefinitions> load(const QByteArray& bytes)
-{
-    return LoadedClassFile<TKClass_ObjectTypeDefinitions>(bytes);
 }
 
 void exercise(TKClass_ObjectTypeDefinitions& definitions)
@@ -81,7 +68,7 @@ void run(const QByteArray& bytes)
 {
     TKOwned<TKClass_ObjectTypeDefinitions> definitions;
     try {
-        definitions = load(bytes);
+        definitions = LoadedClassFile<TKClass_ObjectTypeDefinitions>(bytes);
     } catch (const EKolvexError&) {
         return;
     } catch (const EStreamError&) {
@@ -89,11 +76,11 @@ void run(const QByteArray& bytes)
     }
     exercise(*definitions);
     // What loaded saves and loads again; the run-time variables settle with the second load.
-    const QByteArray first = saved(*definitions);
-    TKOwned<TKClass_ObjectTypeDefinitions> second = load(first);
-    const QByteArray secondBytes = saved(*second);
-    if (saved(*load(secondBytes)) != secondBytes)
-        fail("a saved file does not load to the same bytes");
+    const QByteArray first = SavedClassFile(*definitions);
+    TKOwned<TKClass_ObjectTypeDefinitions> second = LoadedClassFile<TKClass_ObjectTypeDefinitions>(first);
+    const QByteArray secondBytes = SavedClassFile(*second);
+    if (SavedClassFile(*LoadedClassFile<TKClass_ObjectTypeDefinitions>(secondBytes)) != secondBytes)
+        ClassFileFuzzFail(kTarget, "a saved file does not load to the same bytes");
 }
 
 } // namespace
@@ -124,9 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         object_type_definitions_fuzz::run(content);
     } catch (const std::exception& e) {
-        object_type_definitions_fuzz::fail(typeid(e).name(), e.what());
+        ClassFileFuzzFail(object_type_definitions_fuzz::kTarget, typeid(e).name(), e.what());
     }
     if (StreamTextMode() != 3)
-        object_type_definitions_fuzz::fail("the text mode was not restored");
+        ClassFileFuzzFail(object_type_definitions_fuzz::kTarget, "the text mode was not restored");
     return 0;
 }

@@ -1583,37 +1583,7 @@ bool TKDODatabase::KDO_GetBlobData(const QString& SQLCmd, TKolvexStream& TheBlob
 void TKDODatabase::KDO_PutBlobData(const QString& SQLTabName, const QString& FldName, const QString& Clausel,
                                    quint8 FldTyp, TKolvexStream& TheBlob)
 {
-    Q_UNUSED(FldTyp);
-    if (FDatabaseType != ADO_DataBase)
-        return;
-    BusyCursor busy;
-    SetFrame frame(TKDOSQLTrace::WriteBlob, FDatabaseType, FDatabaseName);
-    TKDO_ADOConnection& con = Connection();
-    RefuseAccessWrite();
-    KDO_CheckQualifiedSQLName(SQLTabName);
-    KDO_CheckSQLName(FldName);
-    TKDO_DF_SQLCmd cmd(u"UPDATE "_s + SQLTabName + u" SET "_s + FldName + u"=:P1 "_s + u" WHERE "_s + Clausel);
-    const TKDO_ParamCommand paramCmd = cmd.GenerateParamCmd();
-    traceSQL(paramCmd.CommandText);
-    con.BeginTransaction(true);
-    try {
-        QSqlQuery query(con.Database());
-        con.InitQuery(query);
-        con.ClearErrors();
-        if (!query.prepare(paramCmd.CommandText)) {
-            con.SetError(query.lastError());
-            RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
-        }
-        query.bindValue(0, TheBlob.Bytes());
-        if (!query.exec()) {
-            con.SetError(query.lastError());
-            RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
-        }
-    } catch (...) {
-        con.Rollback();
-        throw;
-    }
-    con.Commit();
+    KDO_PutBlobData(SQLTabName, FldName, Clausel, QVariantList(), FldTyp, TheBlob);
 }
 
 namespace KDO_CommandSetExecution_impl {
