@@ -27,18 +27,6 @@ public:
         FDefinitions = MakeDefinitions();
     }
 
-    // The error lines of the exception the call raises; empty when it raises none.
-    static QStringList ErrorLines(const std::function<void()>& call)
-    {
-        try {
-            call();
-        } catch (const std::exception& e) {
-            QStringList lines;
-            GetErrorLines(e, lines);
-            return lines;
-        }
-        return {};
-    }
     int Rows(const QString& table) { return Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + T(table)).toInt(); }
     void Insert(const QString& table, const QString& columns, const QString& values)
     {

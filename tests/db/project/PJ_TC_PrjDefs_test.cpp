@@ -24,18 +24,6 @@ namespace {
 const QString kSection = QStringLiteral("Database");
 const QString kDB = QStringLiteral("MyDB");
 
-QStringList ErrorLines(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        QStringList lines;
-        GetErrorLines(e, lines);
-        return lines;
-    }
-    return {};
-}
-
 TKClass_KQQuery* QueryOf(const TPJO_PrjDefObj* definition)
 {
     return definition ? ObjectAs<TKClass_KQQuery>(definition->Obj_TKData.get()) : nullptr;

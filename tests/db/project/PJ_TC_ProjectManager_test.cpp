@@ -27,19 +27,6 @@ namespace {
 const QString kSection = QStringLiteral("Database");
 const QString kDB = QStringLiteral("MyDB");
 
-// The error lines of the exception the call raises; empty when it raises none.
-QStringList ErrorLines(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::exception& e) {
-        QStringList lines;
-        GetErrorLines(e, lines);
-        return lines;
-    }
-    return {};
-}
-
 QDateTime at(int year, int month, int day, int h, int m, int s)
 {
     return QDateTime(QDate(year, month, day), QTime(h, m, s));

@@ -245,3 +245,15 @@ QString ProjectFixture::Dump(const TKolvexObjectTypeEntry& type)
 {
     return QStringLiteral("%1|%2|%3|%4").arg(type.Descriptor, type.Name).arg(type.Options).arg(type.TableNames.join(u','));
 }
+
+QStringList ErrorLines(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        QStringList lines;
+        GetErrorLines(e, lines);
+        return lines;
+    }
+    return {};
+}

@@ -8,7 +8,11 @@
 
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
+
+// The error lines of the exception the call raises; empty when it raises none.
+QStringList ErrorLines(const std::function<void()>& call);
 
 // A project database of one backend, configured in a main ini file of the temporary folder
 // (section "MyDB") and opened through KolvexOpen. On PostgreSQL each test works in a schema of

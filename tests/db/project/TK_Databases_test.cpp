@@ -22,6 +22,7 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_SystemStructures.h"
 #include "tests/db/connection/KDO_Connection_fixture.h"
+#include "tests/db/project/PJ_TC_fixture.h"
 #include "tests/db/project/PJ_TestListView.h"
 
 #include <QtCore/QCoreApplication>
@@ -251,18 +252,6 @@ protected:
     QStringList FRegistryKeys;
     TKOwned<TKClass_KolvexApplication> FRoot;
 };
-
-QStringList ErrorLines(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::exception& e) {
-        QStringList lines;
-        GetErrorLines(e, lines);
-        return lines;
-    }
-    return {};
-}
 
 // ---- Classes and the root ----
 
