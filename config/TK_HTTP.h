@@ -42,11 +42,12 @@ public:
     void SetProxyPort(quint16 value) { SetPVWord16(PropProxyPort, value); }
     QString ProxyUserName() const { return GetPVString(PropProxyUserName); }
     void SetProxyUserName(const QString& value) { SetPVString(PropProxyUserName, value); }
-    // Property 5 holds the secret store's reference when a password is set, else it is empty.
+    // Property 5 holds the secret store's reference when a password is set, else it is empty;
+    // the plain password stays in memory and reaches the store only through REGSave.
     QString ProxyPassword() const { return GetPVString(PropProxyPassword); }
 
-    // The plain password from the secret store; empty for an empty property 5. Written: an empty
-    // text clears property 5 and deletes the stored secret, another text is stored as it is.
+    // The plain password (read from the secret store by REGRestore); empty for an empty
+    // property 5. Written: an empty text clears property 5, another text sets the reference.
     QString DecodedProxyPassword() const;
     void SetDecodedProxyPassword(const QString& text) override;
     QString GetDecodedProxyPassword() const override { return DecodedProxyPassword(); }
@@ -54,7 +55,8 @@ public:
     // Reads ProxyUse, Proxyserver, ProxyPort, ProxyUserName and ProxyPassword; missing values
     // give false, empty texts and port 80.
     void REGRestore();
-    // Writes the five values; ProxyPassword receives the reference only, never the password.
+    // Writes the five values; the password goes to the secret store (an empty one is deleted
+    // there) and ProxyPassword receives the reference only.
     void REGSave();
 
     // Message 1701 "Proxy configuration".
@@ -65,6 +67,10 @@ protected:
     TKClass_HTTP_ProxyConfig() = default;
     void InitProperties() override;
     void InitHelpClassID() override;
+
+private:
+    // The plain password for the time the object lives (run time only, never streamed).
+    QString FPlainPassword;
 };
 
 // The user settings (class id 863): child 1 the proxy settings.

@@ -66,7 +66,7 @@ public:
     QString UpdateFileName() const;
     // The action names the program or the updater.
     bool IsProgramFile() const;
-    // The destination path; empty for a program file. Raises 1631 for a name with ".." parts, an
+    // The destination path; the running program's own file for a program file. Raises 1631 for a name with ".." parts, an
     // absolute or drive-qualified name, or one whose destination leaves its folder.
     QString GetDestFile() const;
     // The download folder + property 1 (same checks).
@@ -219,6 +219,3 @@ protected:
     TKClass_Updates() = default;
     void InitProperties() override;
 };
-
-// The persistent classes of the update list, each under its stored id.
-void RegisterUpdateModelClasses();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/TK_ObjectTypeInstall.h"
+#include "core/model/TK_Kolvex.h"
 #include "ui/forms/KolvexBaseForms.h"
 
 #include <QtCore/QString>
