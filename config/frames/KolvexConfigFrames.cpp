@@ -1,4 +1,7 @@
 #include "config/frames/KolvexConfigFrames.h"
+#include "config/frames/TDlg_Sys_ObjectTypeWeb.h"
+#include "config/TK_ObjectTypeInstall.h"
+#include "ui/forms/KolvexServices.h"
 #include "config/frames/TKFRM_InputMaskRegistrationItem.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
@@ -83,6 +86,9 @@ void StartConfigFrames()
     // The frame-class table pairs the registration items with this frame by its name.
     RegisterFrameClassName(FrameClassOf<TKFRM_InputMaskRegistrationItem>());
     LocalizeGridResourceStrings();
+    // A missing object type is offered for download; installed types refresh the system tree.
+    SetKolvexObjectTypeInstaller(&ShowObjectTypeNeededDialog);
+    SetObjectTypesInstalledHook([] { PostMainWindowCommand(70, 0); });
     if (languageHandlerKey < 0)
         languageHandlerKey = AddLanguageChangedHandler([] { LocalizeGridResourceStrings(); });
 }
@@ -94,4 +100,6 @@ void StopConfigFrames()
         RemoveLanguageChangedHandler(languageHandlerKey);
     languageHandlerKey = -1;
     SetKolvexCxDateWordHook({});
+    SetKolvexObjectTypeInstaller({});
+    SetObjectTypesInstalledHook({});
 }

@@ -2,6 +2,7 @@
 
 #include "config/TK_ObjectTypeInstall.h"
 #include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexTree.h"
 #include "ui/forms/KolvexBaseForms.h"
 
 #include <QtCore/QString>
@@ -12,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class TKClass_KolvexTree;
+
 class TKolvexMethodHandler;
 class TKolvexTreeNode;
 class TKolvexTreeView;
@@ -87,8 +88,12 @@ private:
     QList<TKolvexTreeNode*> CheckedLeaves() const;
     void AddToDelList(const QString& folder);
 
+    // A new private folder in the temporary folder, named after the base, listed for deletion.
+    QString NewUnpackFolder(const QString& base);
+
     TKOwned<TKClass_KolvexTree> FKolvexTree;
     TObjectTypeInstallResult FLastResult;
+    QString FWebFolder;   // the folder the server's packages are unpacked into
 };
 
 // Creates the command window, keeps SelectedTypes, centres it and shows it modally.
