@@ -2,7 +2,10 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QHash>
 #include <QtCore/QStringList>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 
 #include <functional>
 
@@ -32,3 +35,37 @@ void AddBorehole(TKClass_ObjectTypeDefinitions& definitions, int extraFields, in
 void AddSounding(TKClass_ObjectTypeDefinitions& definitions, int layerExtras);
 // A type with its own main table descriptor + "_HEAD".
 void AddSimpleType(TKClass_ObjectTypeDefinitions& definitions, const QString& descriptor, const QString& name);
+
+// A minimal HTTP server: a path gives its bytes, any other path 404; every path asked is kept.
+class TFileServer {
+public:
+    TFileServer()
+    {
+        QObject::connect(&FServer, &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* socket = FServer.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    FBuffer[socket] += socket->readAll();
+                    const qsizetype end = FBuffer[socket].indexOf("\r\n\r\n");
+                    if (end < 0)
+                        return;
+                    const QByteArray path = FBuffer[socket].split(' ').value(1);
+                    FBuffer.remove(socket);
+                    Asked.append(QString::fromUtf8(QByteArray::fromPercentEncoding(path)));
+                    const bool found = Files.contains(path);
+                    const QByteArray body = Files.value(path);
+                    socket->write("HTTP/1.1 " + QByteArray(found ? "200 OK" : "404 Not Found") +
+                                  "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                });
+            }
+        });
+        FServer.listen(QHostAddress::LocalHost, 0);
+    }
+    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(FServer.serverPort()); }
+
+    QHash<QByteArray, QByteArray> Files;   // by encoded path
+    QStringList Asked;
+
+private:
+    QTcpServer FServer;
+    QHash<QTcpSocket*, QByteArray> FBuffer;
+};

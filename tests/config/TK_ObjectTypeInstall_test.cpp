@@ -24,8 +24,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
 
 #include <memory>
 
@@ -39,40 +37,6 @@ QStringList Types(const TKClass_ObjectTypeDefinitions& definitions)
         types.append(definitions.ObjectTypeEntry(i).Descriptor);
     return types;
 }
-
-// A minimal HTTP server: a path gives its bytes, any other path 404; every path asked is kept.
-class TFileServer {
-public:
-    TFileServer()
-    {
-        QObject::connect(&FServer, &QTcpServer::pendingConnectionAvailable, [this] {
-            while (QTcpSocket* socket = FServer.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    FBuffer[socket] += socket->readAll();
-                    const qsizetype end = FBuffer[socket].indexOf("\r\n\r\n");
-                    if (end < 0)
-                        return;
-                    const QByteArray path = FBuffer[socket].split(' ').value(1);
-                    FBuffer.remove(socket);
-                    Asked.append(QString::fromUtf8(QByteArray::fromPercentEncoding(path)));
-                    const bool found = Files.contains(path);
-                    const QByteArray body = Files.value(path);
-                    socket->write("HTTP/1.1 " + QByteArray(found ? "200 OK" : "404 Not Found") +
-                                  "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-                });
-            }
-        });
-        FServer.listen(QHostAddress::LocalHost, 0);
-    }
-    QString Base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(FServer.serverPort()); }
-
-    QHash<QByteArray, QByteArray> Files;   // by encoded path
-    QStringList Asked;
-
-private:
-    QTcpServer FServer;
-    QHash<QTcpSocket*, QByteArray> FBuffer;
-};
 
 class ObjectTypeInstallTest : public MessagesFixture {
 protected:
