@@ -618,3 +618,18 @@ QString TKClass_Updates::UserClassName() const
 {
     return MessageText(5653);
 }
+
+bool CheckLocalUpdaterBuild()
+{
+    const QString file = TKClass_Updates::LocalFileName();
+    TKOwned<TKClass_Updates> updates;
+    TKClass_BuildUpdate* build = TKClass_Updates::GetLastUpdateFromFileByUpdateFile(
+        file, KolvexUpdaterUpdateFile(), 0, TK_Updates_impl::kCurrentMajorVersion, updates);
+    if (!build)
+        return false;
+    bool changed = false;
+    const bool done = build->IsDone(true, changed);
+    if (changed)
+        updates->SaveKolvexClassToFile(file);
+    return done;
+}

@@ -219,3 +219,8 @@ protected:
     TKClass_Updates() = default;
     void InitProperties() override;
 };
+
+// The check at start: the last updater build of builds.kol is checked with IsDone (deleting the
+// download folder when it is complete) and the list is saved when an action changed. False
+// when there is no list or no such build, else whether that build is applied.
+bool CheckLocalUpdaterBuild();

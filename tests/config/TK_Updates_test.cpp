@@ -303,5 +303,23 @@ TEST_F(UpdatesTest, FileListsAndDates)
     EXPECT_EQ(Build->UpdateActions()->Action(1)->FileDate(), 0.0);
 }
 
+TEST_F(UpdatesTest, StartCheckSavesTheListWhenTheUpdaterBuildChanged)
+{
+    EXPECT_FALSE(CheckLocalUpdaterBuild()) << "no list";
+    Build->SetVersion(QStringLiteral("8.0"));
+    Build->SetBuildNr(QStringLiteral("K2000000"));
+    Action(QStringLiteral("VANDREL\\kvandrel.exe"), 2);
+    Updates->AddBuildUpdate(Build.get());
+    Updates->SaveKolvexClassToFile(TKClass_Updates::LocalFileName());
+    MakeFolder(QStringLiteral("UPDATEVANDREL"));
+    EXPECT_TRUE(CheckLocalUpdaterBuild());
+    EXPECT_FALSE(QFileInfo::exists(System->UpdateVandrelFolder()));
+    TKOwned<TKClass_Updates> holder;
+    const TKClass_BuildUpdate* saved = TKClass_Updates::GetLastUpdateFromFileByUpdateFile(
+        TKClass_Updates::LocalFileName(), QStringLiteral("kvandrel.exe"), 0, 8, holder);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->UpdateActions()->Action(0)->Done()) << "the changed state was saved";
+}
+
 } // namespace
 } // namespace TK_Updates_test
