@@ -3,6 +3,7 @@
 #include "config/ClassIDRegistry.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexStartup.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Stream.h"
@@ -166,6 +167,8 @@ void RegisterConfigStartupSteps(TKStartupSteps& Steps, const QString& ConfigFold
         FreeKolvexClassRegistry();
         FreeStreamClassRegistry();
     }, kstr_First);
+    Steps.Register(kstp_Services, QStringLiteral("object type services"), &InstallObjectTypeServices,
+                   &UninstallObjectTypeServices);
     Steps.Register(kstp_Configuration, QStringLiteral("program configuration"),
                    [ConfigFolder] { CreateProgramConfig(ConfigFolder); }, &FreeProgramConfig, kstr_First);
     Steps.Register(kstp_UnitStart, QStringLiteral("unit start routines"), &RunUnitStartRoutines, {}, kstr_First);
