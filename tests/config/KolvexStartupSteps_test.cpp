@@ -1,6 +1,10 @@
 #include "config/KolvexStartupSteps.h"
 
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexStartup.h"
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_Stream.h"
+#include "tables/TK_SystemStructures.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +144,37 @@ TEST(StartupStepsScope, InstallsAFreshListAndRestoresTheProgramsList)
         EXPECT_EQ(KolvexStartupSteps().StepNames(), QStringList({QStringLiteral("test")}));
     }
     EXPECT_EQ(&KolvexStartupSteps(), program);
+}
+
+} // namespace
+
+namespace {
+
+// The configuration's own steps at their positions, run for real up to the root objects: every
+// registration runs once (a second one would raise 3209) and stop releases it all again.
+TEST(ConfigStartupSteps, RunUpToTheRootObjectsAndStopAgain)
+{
+    TKStartupStepsScope scope;
+    RegisterConfigStartupSteps(scope.Steps());
+    QStringList positions;
+    for (const TKStartupStep* step : scope.Steps().Steps())
+        positions.append(QStringLiteral("%1 %2").arg(step->Position).arg(step->Name));
+    EXPECT_EQ(positions, QStringList({QStringLiteral("0 class registries"), QStringLiteral("2 object type services"),
+                                      QStringLiteral("3 program configuration"), QStringLiteral("4 unit start routines"),
+                                      QStringLiteral("5 application objects"), QStringLiteral("7 system files")}));
+
+    ASSERT_NO_THROW(scope.Steps().Start(kstp_UserInterface));
+    EXPECT_TRUE(ProgramConfig());
+    EXPECT_TRUE(SystemStructures());
+    EXPECT_TRUE(KolvexApplicationContext().StructureDefinition());
+    EXPECT_TRUE(FindStreamClass(50)) << "the collections come with the unit start routines";
+    EXPECT_TRUE(FindStreamClass(3700)) << "and the command classes";
+    EXPECT_FALSE(scope.Steps().Started(kstp_SystemFiles));
+
+    scope.Steps().Stop();
+    EXPECT_FALSE(ProgramConfig());
+    EXPECT_FALSE(SystemStructures());
+    EXPECT_FALSE(KolvexApplicationContext().StructureDefinition());
 }
 
 } // namespace
