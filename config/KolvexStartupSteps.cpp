@@ -9,6 +9,7 @@
 #include "core/model/TK_Stream.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 
@@ -68,17 +69,26 @@ void TKStartupSteps::Stop(TKStartupPosition First)
         explicit Running(bool& f) : flag(f) { flag = true; }
         ~Running() { flag = false; }
     } running(FRunning);
+    // A failing stop does not keep the others from running; the first failure is raised at the end.
+    std::exception_ptr failure;
     for (qsizetype i = FSteps.size() - 1; i >= 0; --i) {
         const TKStartupStep& step = FSteps.at(i);
         if (step.Position < First)
             break;
         if (!FStarted.at(i))
             continue;
-        // Marked first: a failing stop is not repeated by a later Stop.
         FStarted[i] = false;
-        if (step.Stop)
+        if (!step.Stop)
+            continue;
+        try {
             step.Stop();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 bool TKStartupSteps::Started(TKStartupPosition Position) const

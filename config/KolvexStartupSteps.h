@@ -128,7 +128,8 @@ public:
     // Runs, in order, every step of the positions up to and including Last that has not run
     // yet. A failing step propagates; the steps before it stay started, so Stop undoes them.
     void Start(TKStartupPosition Last = kstp_SystemFiles);
-    // Stops, in reverse order, every started step of the positions from First on.
+    // Stops, in reverse order, every started step of the positions from First on. A failing stop
+    // does not keep the others from running; the first failure propagates afterwards.
     void Stop(TKStartupPosition First = kstp_Classes);
     // True when every step of the position has run (and none has been stopped since).
     bool Started(TKStartupPosition Position) const;
@@ -143,7 +144,9 @@ public:
     QStringList StepNames() const;
 
     // ---- Slots of the configuration's start-up operations ----
-    // Filling a slot a second time replaces the earlier procedures.
+    // The operations read the slots of KolvexStartupSteps(), the list the program (or a test's
+    // TKStartupStepsScope) registers with. Filling a slot a second time replaces the earlier
+    // procedures.
     void SetUnitStartSlot(TKUnitStartSlot Slot, TKStartupProc Register);
     const TKStartupProc& UnitStartSlot(TKUnitStartSlot Slot) const;
     void SetRootObjectSlot(TKRootObjectSlot Slot, TKRootObjectProcs Procs);

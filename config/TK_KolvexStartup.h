@@ -53,7 +53,7 @@ bool UpdateImportExportFilters(const QString& SourceFolder, const QString& Desti
 // the passwords of connection strings masked; the users file without its secret-store
 // references. ZipFileName receives the archive's name; the caller sends it and then calls
 // DeleteConfigurationZip. Progress through the action window (5472, 2482). False when the user
-// cancelled (nothing is left behind then).
+// cancelled (nothing is left behind then) or there is no program configuration.
 bool ExportConfigurationToZip(const QString& Password, bool WithLayouts, QString& ZipFileName);
 // Deletes the archive and its private folder.
 void DeleteConfigurationZip(const QString& ZipFileName);

@@ -106,6 +106,21 @@ TEST_F(StartupStepsTest, AFailingStepStopsTheStartAndStopUndoesOnlyWhatRan)
         << "neither the failed step nor the ones after it are stopped";
 }
 
+TEST_F(StartupStepsTest, AFailingStopStillStopsTheOthers)
+{
+    Add(kstp_Classes, QStringLiteral("classes"));
+    Steps.Register(kstp_Services, QStringLiteral("services"), {}, [this] {
+        Log.append(QStringLiteral("-services"));
+        throw EKolvexError::CreateStr(QStringLiteral("busy"));
+    });
+    Add(kstp_RootObjects, QStringLiteral("roots"));
+    Steps.Start();
+    Log.clear();
+    EXPECT_THROW(Steps.Stop(), EKolvexError);
+    EXPECT_EQ(Log, QStringList({QStringLiteral("-roots"), QStringLiteral("-services"), QStringLiteral("-classes")}));
+    EXPECT_FALSE(Steps.Started(kstp_Services));
+}
+
 TEST_F(StartupStepsTest, RegisteringWhileTheListRunsIsRefused)
 {
     Steps.Register(kstp_Classes, QStringLiteral("late registrar"), [this] {
