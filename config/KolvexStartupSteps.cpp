@@ -1,6 +1,7 @@
 #include "config/KolvexStartupSteps.h"
 
 #include "config/ClassIDRegistry.h"
+#include "config/TK_HTTP.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexStartup.h"
 #include "config/TK_ObjectTypeDefinitions.h"
@@ -184,6 +185,7 @@ void RegisterConfigStartupSteps(TKStartupSteps& Steps, const QString& ConfigFold
     Steps.Register(kstp_UnitStart, QStringLiteral("unit start routines"), &RunUnitStartRoutines, {}, kstr_First);
     Steps.Register(kstp_RootObjects, QStringLiteral("application objects"), &CreateApplicationObjects,
                    &FreeApplicationObjects, kstr_First);
+    Steps.SetRootObjectSlot(kros_HTTPClient, {&CreateKolvexHTTP, &FreeKolvexHTTP});
     Steps.Register(kstp_SystemFiles, QStringLiteral("system files"),
                    [&Steps] {
                        // A failed loading ends the program: what was loaded is freed here, since

@@ -184,5 +184,6 @@ private:
 // The configuration's own steps: at kstp_Classes (first) the stream and class registries and
 // RegisterStreamClasses, then the classes of the configuration; at kstp_Configuration the
 // configuration object (ConfigFolder as for CreateProgramConfig); kstp_UnitStart,
-// kstp_RootObjects and kstp_SystemFiles with the operations of config/TK_KolvexStartup.h.
+// kstp_RootObjects and kstp_SystemFiles with the operations of config/TK_KolvexStartup.h; the
+// HTTP client fills its root-object slot.
 void RegisterConfigStartupSteps(TKStartupSteps& Steps, const QString& ConfigFolder = QString());

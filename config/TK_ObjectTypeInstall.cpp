@@ -3,6 +3,7 @@
 #include "config/TK_HTTP.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
+#include "config/TK_KolvexStartup.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TStringList.h"
@@ -211,7 +212,7 @@ void InstallObjectTypePackage(const QString& sourceFolder, const QString& destin
     const bool installedBefore = definitions->HasObjectType(descriptor);
 
     // Filters and, for the borehole type, the ground-description configurations.
-    copyIgnoringFailures(fileIn(source, QStringLiteral("IMEXFLTR.SYS")), fileIn(destination, QStringLiteral("IMEXFLTR.SYS")), 0);
+    UpdateImportExportFilters(source, destination, !exportMode);
     if (descriptor.compare(QStringLiteral("K1BORLOG"), Qt::CaseInsensitive) == 0)
         copyFolderIgnoringFailures(source, destination, QStringLiteral("*.UGL"));
 

@@ -178,6 +178,7 @@ TEST(ConfigStartupSteps, RunUpToTheRootObjectsAndStopAgain)
                                       QStringLiteral("3 program configuration"), QStringLiteral("4 unit start routines"),
                                       QStringLiteral("5 application objects"), QStringLiteral("7 system files")}));
 
+    EXPECT_TRUE(scope.Steps().RootObjectSlot(kros_HTTPClient).Create) << "the HTTP client is a root object";
     ASSERT_NO_THROW(scope.Steps().Start(kstp_UserInterface));
     EXPECT_TRUE(ProgramConfig());
     EXPECT_TRUE(SystemStructures());

@@ -110,6 +110,7 @@ TEST_F(ObjectTypeInstallTest, InstallReplacesTheTypeAndKeepsSharedTables)
     WriteTestFile(Root + QStringLiteral("pkg/BH/LAYOUTS/log.KLO"), "layout");
     WriteTestFile(Root + QStringLiteral("pkg/BH/QUERYDEF/q.KLQ"), "query");
     WriteTestFile(Root + QStringLiteral("pkg/BH/BOREHOLE.KLS"), "syntax");
+    WriteTestFile(Root + QStringLiteral("pkg/BH/IMEXFLTR.SYS"), "filters");
     Install(Root + QStringLiteral("pkg/BH/"), QStringLiteral("BOREHOLE"));
 
     const TKClass_ObjectTypeDefinitions& system = *ObjectTypeDefinitions();
@@ -125,6 +126,7 @@ TEST_F(ObjectTypeInstallTest, InstallReplacesTheTypeAndKeepsSharedTables)
     EXPECT_TRUE(QFileInfo::exists(ProgramConfig()->ConfigSystem()->LayoutFolder() + QStringLiteral("log.KLO")));
     EXPECT_TRUE(QFileInfo::exists(ProgramConfig()->ConfigSystem()->QueryDefFolder() + QStringLiteral("q.KLQ")));
     EXPECT_TRUE(QFileInfo::exists(Syslib + QStringLiteral("BOREHOLE.KLS")));
+    EXPECT_TRUE(QFileInfo::exists(Syslib + QStringLiteral("IMEXFLTR.SYS"))) << "the filters come along";
 }
 
 TEST_F(ObjectTypeInstallTest, DamagedOrIncompletePackagesAndUnsafeNamesInstallNothing)
