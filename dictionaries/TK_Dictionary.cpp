@@ -1461,12 +1461,6 @@ void TKClass_Dictionary::FESK_ReplaceDGK5R(const TKClass_Dictionary* SourceDicti
 // ---------------------------------------------------------------------------------------------
 // The dictionary interface of the table layer
 
-QString TKClass_Dictionary::TRANSLATE_Content(const QString& codeText, qint32, qint32, bool, TTranslateOptions,
-                                              TTranslateTextKind)
-{
-    return codeText;
-}
-
 bool TKClass_Dictionary::UseRecode()
 {
     return Description()->UseRecode();
