@@ -194,6 +194,8 @@ struct TTranslation {
         QString piece;
         if (last) {
             piece = CodeText(*last, cut.Zahl);
+            if (piece.isEmpty())
+                piece = cut.CutTeil;
             if (asAdjective)
                 piece = adjective(piece, Language);
         } else {
@@ -201,7 +203,9 @@ struct TTranslation {
             if (splitConcatenated(Dictionary, cut.CutTeil, &parts)) {
                 for (qsizetype i = 0; i < parts.size(); ++i) {
                     const bool isLast = i == parts.size() - 1;
-                    const QString text = CodeText(*parts.at(i), isLast ? cut.Zahl : 0);
+                    QString text = CodeText(*parts.at(i), isLast ? cut.Zahl : 0);
+                    if (text.isEmpty())
+                        text = parts.at(i)->Code();
                     if (i > 0 && Language == kHyphenLanguage)
                         piece += u'-';
                     piece += isLast && asAdjective ? adjective(text, Language) : text;
@@ -311,7 +315,7 @@ bool TKClass_Dictionary::SYNTAX_CheckField(const QString& FieldContent, TTK_Vali
                 return fail(ValidInfo, kMsgDepthAfterCode, start, length);
             QString depthText;
             if (!cut.TakeBracketText(depthText))
-                return fail(ValidInfo, kMsgTooManyOpen, length + start, 0);
+                return fail(ValidInfo, kMsgTooManyOpen, start + cut.LenKorr + length, 0);
             const qsizetype depthEnd = levelEnd(depthText);
             if (!IsCodeNumber(depthEnd < 0 ? QStringView(depthText) : QStringView(depthText).left(depthEnd)))
                 return fail(ValidInfo, kMsgDepthAfterCode, start, length);
@@ -331,7 +335,7 @@ bool TKClass_Dictionary::SYNTAX_CheckField(const QString& FieldContent, TTK_Vali
         if (kind == DictionaryCutCode::PlainText && cut.CutChar.isNull() && !cut.ActContent().isEmpty())
             return fail(ValidInfo, kMsgDividerAfterText, length + start + 2, 0);
         if (sep && cut.CutChar == u';' && depth > 0)
-            return fail(ValidInfo, kMsgSemicolonInBrackets, length + start, 0);
+            return fail(ValidInfo, kMsgSemicolonInBrackets, start + cut.LenKorr + length, 0);
     }
     if (depth > 0)
         return fail(ValidInfo, kMsgTooManyOpen, openedAt, 0);
