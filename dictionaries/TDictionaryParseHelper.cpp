@@ -180,13 +180,15 @@ TDictionaryParseHelper::TDictionaryParseHelper(const QString& FieldContent, cons
     , FContent(FieldContent)
     , FOwn(OwnDictionary)
 {
+    if (FOwn)
+        FOwnDescriptor = FOwn->Description()->Descriptor();
 }
 
 const TKClass_Dictionary* TDictionaryParseHelper::FindDictionary(const QString& Descriptor) const
 {
     if (Descriptor.isEmpty())
         return nullptr;
-    if (FOwn && Descriptor.compare(FOwn->Description()->Descriptor(), Qt::CaseInsensitive) == 0)
+    if (FOwn && (Descriptor == FOwnDescriptor || Descriptor.compare(FOwnDescriptor, Qt::CaseInsensitive) == 0))
         return FOwn;
     if (Descriptor.compare(FLastDescriptor, Qt::CaseInsensitive) != 0) {
         FLastDescriptor = Descriptor;
@@ -206,7 +208,7 @@ void TDictionaryParseHelper::NextCut(const QString& DictionaryDesc, bool UseTheS
     FZ = u' ';
     Zahl = 0;
     SatzCode = 0;
-    SEPWB = dictionary->Description()->Descriptor();
+    SEPWB = dictionary == FOwn ? FOwnDescriptor : dictionary->Description()->Descriptor();
     CutPiece(*dictionary, UseTheSEP);
     if (UseTheSEP)
         ApplySEPFields(*dictionary, SEPDefWB);

@@ -84,6 +84,7 @@ private:
     QString FContent;
     qint32 FPos = 0;   // start of ActContent in FContent
     const TKClass_Dictionary* FOwn = nullptr;
+    QString FOwnDescriptor;
     // The last descriptor looked up in the registration, and its answer.
     mutable QString FLastDescriptor;
     mutable const TKClass_Dictionary* FLastDictionary = nullptr;

@@ -744,8 +744,14 @@ TKClass_DictionaryCode* TKClass_Dictionary::SEARCH_CODEExt(const QString& Code, 
 
 TKClass_DictionaryCode* TKClass_Dictionary::SEARCH_CODEExt(const QString& Code, QChar& FZ) const
 {
-    bool emptyClass = false;
-    return SEARCH_CODEExt(Code, QString(), FZ, emptyClass);
+    // Without class data: the two lookups alone (every coded field comes here per code).
+    if (TK_Dictionary_impl::isQuantifier(FZ)) {
+        if (TKClass_DictionaryCode* found = SearchCode(Code + FZ)) {
+            FZ = u' ';
+            return found;
+        }
+    }
+    return SearchCode(Code);
 }
 
 bool TKClass_Dictionary::SEARCH_CODEExistExt(const QString& Code, const QString& IClass, QChar& FZ,

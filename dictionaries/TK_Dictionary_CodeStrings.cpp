@@ -145,16 +145,20 @@ void appendDelimiter(QString& result, const QString& delimiter)
 
 void appendDelimiter(QString& result, QChar delimiter)
 {
-    if (!delimiter.isNull())
-        appendDelimiter(result, QString(delimiter));
+    if (delimiter.isNull() || (delimiter == u',' && result.endsWith(u',')))
+        return;
+    result += delimiter;
 }
 
 // The translation of one cut of a code string.
 struct TTranslation {
-    const TKClass_Dictionary& Dictionary;
+    const TKClass_Dictionary* Dictionary;
     quint16 Language;
     TWB_WhatText TXWhat;
     bool RemoveSeparator = false;
+    int FNumber = -1;
+    quint8 FNumberType = 0;
+    QString FNumberText;
 
     // The code's text: its long text, or for DIN its norm text with the norm extension of the
     // number.
@@ -164,21 +168,37 @@ struct TTranslation {
             RemoveSeparator = true;
         if (TXWhat != TWB_WhatText::DIN)
             return code.TranslationLong(Language);
-        return normWithExtension(code.TranslationNorm(Language), Dictionary.PARAMS_GetNormExtension(number, Language));
+        return normWithExtension(code.TranslationNorm(Language), Dictionary->PARAMS_GetNormExtension(number, Language));
     }
 
-    QString WithNumber(const TKClass_DictionaryCode* code, quint8 number, const QString& piece) const
+    // The dictionary of the next cut; the remove-separator flag cleared.
+    void StartCut(const TKClass_Dictionary& dictionary)
     {
-        if (!code || TXWhat == TWB_WhatText::DIN)
+        RemoveSeparator = false;
+        if (Dictionary != &dictionary) {
+            Dictionary = &dictionary;
+            FNumber = -1;
+        }
+    }
+
+    QString WithNumber(const TKClass_DictionaryCode* code, quint8 number, const QString& piece)
+    {
+        // Only a number attached to the code is replaced (split numbers are 1 .. 9).
+        if (!code || number == 0 || TXWhat == TWB_WhatText::DIN)
             return piece;
-        const QString numberText =
-            Dictionary.PARAMS_GetNumberTranslation(number, Language, quint8(code->GetTranslateNumberType()));
-        return numberText.isEmpty() ? piece : numberText + kBlank + piece;
+        // The parameter is the same for every code of the number and type in the string.
+        const quint8 numberType = quint8(code->GetTranslateNumberType());
+        if (number != FNumber || numberType != FNumberType) {
+            FNumber = number;
+            FNumberType = numberType;
+            FNumberText = Dictionary->PARAMS_GetNumberTranslation(number, Language, numberType);
+        }
+        return FNumberText.isEmpty() ? piece : FNumberText + kBlank + piece;
     }
 
     QString Single(const TDictionaryParseHelper& cut, QChar& fz)
     {
-        const TKClass_DictionaryCode* code = Dictionary.SEARCH_CODEExt(cut.CutTeil, fz);
+        const TKClass_DictionaryCode* code = Dictionary->SEARCH_CODEExt(cut.CutTeil, fz);
         QString piece = code ? CodeText(*code, cut.Zahl) : QString();
         if (piece.isEmpty())
             piece = cut.CutTeil;
@@ -190,7 +210,7 @@ struct TTranslation {
     QString Concatenated(const TDictionaryParseHelper& cut, QChar& fz)
     {
         const bool asAdjective = cut.CutChar == u'=';
-        const TKClass_DictionaryCode* last = Dictionary.SEARCH_CODEExt(cut.CutTeil, fz);
+        const TKClass_DictionaryCode* last = Dictionary->SEARCH_CODEExt(cut.CutTeil, fz);
         QString piece;
         if (last) {
             piece = CodeText(*last, cut.Zahl);
@@ -200,7 +220,7 @@ struct TTranslation {
                 piece = adjective(piece, Language);
         } else {
             QList<const TKClass_DictionaryCode*> parts;
-            if (splitConcatenated(Dictionary, cut.CutTeil, &parts)) {
+            if (splitConcatenated(*Dictionary, cut.CutTeil, &parts)) {
                 for (qsizetype i = 0; i < parts.size(); ++i) {
                     const bool isLast = i == parts.size() - 1;
                     QString text = CodeText(*parts.at(i), isLast ? cut.Zahl : 0);
@@ -402,12 +422,14 @@ QString TKClass_Dictionary::TRANSLATE_Content(const QString& Content, quint16 La
         return result;
     }
 
+    result.reserve(Content.size() * 4);
     TDictionaryCutIterator cuts(*this, Content, UseTheSEP, SEPDefWB);
+    TTranslation translation{this, language, TXWhat};
     while (cuts.Next()) {
         TDictionaryParseHelper& cut = cuts.Cutter();
         const TKClass_Dictionary& dictionary = UseTheSEP ? cuts.CutDictionary() : *this;
         const quint8 kind = cut.CutCode;
-        TTranslation translation{dictionary, language, TXWhat};
+        translation.StartCut(dictionary);
         if (kind == DictionaryCutCode::PlainText)
             result += cut.CutTeil;
         if (onlyLongTexts) {
@@ -437,7 +459,7 @@ QString TKClass_Dictionary::TRANSLATE_Content(const QString& Content, quint16 La
             if (delimiter == u'(')
                 appendDelimiter(result, QStringLiteral(" ("));
             else if (translation.RemoveSeparator && delimiter != u')')
-                appendDelimiter(result, QString(kBlank));
+                appendDelimiter(result, kBlank);
             else
                 appendDelimiter(result, delimiter);
         } else if (kind == DictionaryCutCode::Delimiter) {
