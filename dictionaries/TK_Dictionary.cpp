@@ -721,16 +721,15 @@ TKClass_DictionaryCode* TKClass_Dictionary::SEARCH_CODEExt(const QString& Code, 
                                                            bool& EmptyClass) const
 {
     EmptyClass = false;
+    if (IClass.isEmpty())
+        return SEARCH_CODEExt(Code, FZ);
     TObjPointerColl classCodes;
-    const bool withClass = !IClass.isEmpty();
-    if (withClass) {
-        TREE_GetCodesForClassData(IClass, classCodes);
-        if (classCodes.Count() == 0) {
-            EmptyClass = true;
-            return nullptr;
-        }
+    TREE_GetCodesForClassData(IClass, classCodes);
+    if (classCodes.Count() == 0) {
+        EmptyClass = true;
+        return nullptr;
     }
-    const TObjPointerColl* within = withClass ? &classCodes : nullptr;
+    const TObjPointerColl* within = &classCodes;
     TKClass_DictionaryCode* found = nullptr;
     if (TK_Dictionary_impl::isQuantifier(FZ)) {
         found = SearchCodeIn(Code + FZ, within);

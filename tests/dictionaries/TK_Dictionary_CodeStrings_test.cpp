@@ -46,6 +46,7 @@ TEST_F(CodeStringsTest, FieldCheckReportsTheFirstErrorWithPositionAndLength)
         {"GEOL", "k", 0, false, 0, 1849, 0, 1},
         {"GEOL", "k,G", 0, false, 0, 1849, 0, 1},
         {"GEOL", "k:x", 0, false, 0, 1849, 2, 1},
+        {"GEOL", "k:", 0, false, 0, 1849, 2, 0},
         {"GEOL", "k:2.5,G", 0, false, 0, 0, 0, 0},
         // Parenthesis codes need a depth.
         {"GEOL", "gw(2.5)", 0, false, 0, 0, 0, 0},
