@@ -110,6 +110,11 @@ void CodeStringsFixture::SetUp()
     AddCode(Petro->Codes(), QStringLiteral("u9"), QStringLiteral("schluffig neun"));
     Petro->REFRESH_CodesRuntimes();
 
+    Colour = Make(QStringLiteral("YKFARBE"), QStringLiteral(",;()-="), DictionaryOptions::ConcatCodes);
+    AddCode(Colour->Codes(), QStringLiteral("br"), QStringLiteral("braun"));
+    AddCode(Colour->Codes(), QStringLiteral("h"), QStringLiteral("hell"));
+    Colour->REFRESH_CodesRuntimes();
+
     Sep3 = Make(QStringLiteral("SEPDREI"), QStringLiteral(",;()-="), DictionaryOptions::SEP3);
 
     FPrevious = InstallKolvexDictionaryRegistration(&Registration);

@@ -37,6 +37,7 @@ public:
 // "YKSTRAT" (delimiters ",;()-="): Mu Mutterboden, A Auffuellung.
 // "YKPETRO" (delimiters ",;()-=", external/internal codes): S Sand [CodeDB SAND], G Kies,
 //   u schluffig, u9 schluffig neun.
+// "YKFARBE" (delimiters ",;()-=", concatenated codes): br braun, h hell.
 // "SEPDREI" (SEP3 options).
 class CodeStringsFixture : public DictionaryFixture {
 protected:
@@ -47,6 +48,7 @@ protected:
     TKClass_Dictionary* Komb = nullptr;
     TKClass_Dictionary* Strat = nullptr;
     TKClass_Dictionary* Petro = nullptr;
+    TKClass_Dictionary* Colour = nullptr;
     TKClass_Dictionary* Sep3 = nullptr;
     TFixtureDictionaryRegistration Registration;
 

@@ -75,6 +75,12 @@ TEST_F(CodeStringsTest, FieldCheckReportsTheFirstErrorWithPositionAndLength)
         {"YKSTRAT", "Q", 0, true, 0, 0, 0, 0},
         {"YKSTRAT", "Q", 0, true, 2, 1857, 0, 1},
         {"YKSTRAT", "Mu", 0, true, 1, 0, 0, 0},
+        // The colour field takes colour notations without lookup and concatenated colours.
+        {"YKSTRAT", "F:10YR4", 0, true, 0, 0, 0, 0},
+        {"YKSTRAT", "F:hbr", 0, true, 0, 0, 0, 0},
+        {"YKSTRAT", "F:10XR4", 0, true, 0, 1857, 0, 7},
+        // The P field splits the 4 off as a number.
+        {"YKSTRAT", "P:10YR4", 0, true, 0, 1857, 0, 6},
         // Concatenated codes.
         {"KOMB", "ts,t", 0, false, 0, 0, 0, 0},
         {"KOMB", "tx", 0, false, 0, 1857, 0, 2},
@@ -209,6 +215,7 @@ TEST_F(CodeStringsTest, TranslatesCodeStrings)
         {"YKSTRAT", "S", 0, K::Klartext, none, true, 2, "Sand"},
         {"YKSTRAT", "Mu", 0, K::Klartext, none, false, 0, "Mutterboden"},
         {"YKSTRAT", "G:x", 0, K::Klartext, none, true, 0, "x"},
+        {"YKSTRAT", "F:hbr,S:Mu", 0, K::Klartext, none, true, 0, "hellbraun,Mutterboden"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Dictionary(c.Descriptor)->TRANSLATE_Content(c.Content, c.Language, c.TXWhat, c.Options, c.SEP, c.SEPDefWB),
