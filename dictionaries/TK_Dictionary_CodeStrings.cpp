@@ -71,10 +71,10 @@ qsizetype levelEnd(const QString& text)
     return -1;
 }
 
-// Splits the text from the left into codes, each time the shortest leading part that is a code.
-// False when some rest has no leading code.
+// Splits the text from the left into codes (of the class data when given), each time the
+// shortest leading part that is a code. False when some rest has no leading code.
 bool splitConcatenated(const TKClass_Dictionary& dictionary, const QString& text,
-                       QList<const TKClass_DictionaryCode*>* parts)
+                       QList<const TKClass_DictionaryCode*>* parts, const QString& classData = QString())
 {
     qsizetype pos = 0;
     while (pos < text.size()) {
@@ -82,7 +82,8 @@ bool splitConcatenated(const TKClass_Dictionary& dictionary, const QString& text
         qsizetype length = 1;
         for (; pos + length <= text.size(); ++length) {
             QChar fz = kBlank;
-            found = dictionary.SEARCH_CODEExt(text.mid(pos, length), fz);
+            bool emptyClass = false;
+            found = dictionary.SEARCH_CODEExt(text.mid(pos, length), classData, fz, emptyClass);
             if (found)
                 break;
         }
@@ -98,7 +99,8 @@ bool splitConcatenated(const TKClass_Dictionary& dictionary, const QString& text
 // A colour of the colour field: begins and ends with a digit and holds "Y".
 bool isColourNotation(const QString& text)
 {
-    return !text.isEmpty() && text.front().isDigit() && text.back().isDigit() && text.contains(u'Y');
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return !text.isEmpty() && digit(text.front()) && digit(text.back()) && text.contains(u'Y');
 }
 
 QString normWithExtension(const QString& norm, const QString& extension)
@@ -312,7 +314,9 @@ bool TKClass_Dictionary::SYNTAX_CheckField(const QString& FieldContent, TTK_Vali
             if (dictionary.Description()->AllowConcatCode()) {
                 found = (kind == kColourField && isColourNotation(cut.CutTeil))
                     || dictionary.SEARCH_CODEExt(cut.CutTeil, ValidInfo.DictionaryClass, fz, ValidInfo.ErrorEmptyClass)
-                    || splitConcatenated(dictionary, cut.CutTeil, nullptr) || IsCodeNumber(cut.CutTeil);
+                    || (!ValidInfo.ErrorEmptyClass
+                        && splitConcatenated(dictionary, cut.CutTeil, nullptr, ValidInfo.DictionaryClass))
+                    || IsCodeNumber(cut.CutTeil);
             } else if (const TKClass_DictionaryCode* code =
                            dictionary.SEARCH_CODEExt(cut.CutTeil, ValidInfo.DictionaryClass, fz, ValidInfo.ErrorEmptyClass)) {
                 found = true;

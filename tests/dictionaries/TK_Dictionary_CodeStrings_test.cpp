@@ -5,6 +5,9 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "dictionaries/TK_DictionaryDescription.h"
+#include "dictionaries/TK_DictionaryTree.h"
+#include "dictionaries/TK_DictionaryTreeNode.h"
+#include "dictionaries/TK_DictionaryTreeNodes.h"
 #include "tests/dictionaries/CodeStrings_fixture.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +124,23 @@ TEST_F(CodeStringsTest, FieldCheckWithClassDataThatSelectNothing)
     EXPECT_FALSE(Geol->SYNTAX_CheckField(QStringLiteral("G"), info));
     EXPECT_EQ(info.ErrorNumber, 1857);
     EXPECT_TRUE(info.ErrorEmptyClass);
+}
+
+TEST_F(CodeStringsTest, ConcatenatedCodesStayWithinTheClassData)
+{
+    TKClass_DictionaryTreeNode* clays =
+        Komb->DictionaryTree()->RootNode()->GetChildNodes()->AddNode(dicttn_class, QStringLiteral("Tone"));
+    clays->SetNodeData(QStringLiteral("TON"));
+    clays->GetChildNodes()->AddNode(dicttn_code, QStringLiteral("t"));
+    TTK_ValidInfo info;
+    info.DictionaryClass = QStringLiteral("U\tTON");
+    EXPECT_TRUE(Komb->SYNTAX_CheckField(QStringLiteral("tt,t"), info));
+    EXPECT_FALSE(Komb->SYNTAX_CheckField(QStringLiteral("t,ts"), info));
+    EXPECT_EQ(info.ErrorNumber, 1857);
+    EXPECT_EQ(info.ErrorStart, 2);
+    EXPECT_FALSE(Komb->SYNTAX_CheckField(QStringLiteral("s"), info));
+    info.DictionaryClass.clear();
+    EXPECT_TRUE(Komb->SYNTAX_CheckField(QStringLiteral("t,ts"), info));
 }
 
 TEST_F(CodeStringsTest, LongTextCheck)
