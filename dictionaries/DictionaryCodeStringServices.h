@@ -27,17 +27,3 @@ protected:
 // previous one.
 IKolvexSEP3CodeStrings* KolvexSEP3CodeStrings();
 IKolvexSEP3CodeStrings* InstallKolvexSEP3CodeStrings(IKolvexSEP3CodeStrings* CodeStrings);
-
-// ---- What the dictionary registration does with code strings ----
-
-// The translation of a coded text by the loaded dictionary of the descriptor (default language,
-// no SEP prefixes); Result is the content unchanged when the dictionary is not loaded. Whether
-// it was loaded.
-bool RegistrationTranslateContent(const QString& DicDesc, const QString& Content, QString& Result,
-                                  TTranslateOptions Options, TWB_WhatText TXWhat);
-// The check of a field of several codes against the loaded dictionary of FieldDictionary:
-// SEP3 and KA4 dictionaries through the parse tree (LayerFieldData and LayerValidType set),
-// others through the field syntax check. ErrorMessage receives message 2803 with the
-// descriptor when the class data selected no code, else the message of the error number.
-// Valid when the dictionary is not loaded.
-bool RegistrationValidateMultiCodes(const QString& FieldData, TTK_ValidInfo& ValidInfo);

@@ -4,7 +4,6 @@
 #include "dictionaries/TDictionaryParseHelper.h"
 #include "dictionaries/TK_Dictionary.h"
 
-#include "core/messages/KolvexMessages.h"
 #include "core/util/TextUtils.h"
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
@@ -26,7 +25,6 @@ constexpr quint16 kMsgDividerOnce = 1855;
 constexpr quint16 kMsgDepthAfterCode = 1856;
 constexpr quint16 kMsgCodeNotFound = 1857;
 constexpr quint16 kMsgTextNotFound = 1866;
-constexpr quint16 kMsgClassEmpty = 2803;
 constexpr quint16 kMsgFieldTooLong = 8894;
 
 constexpr QChar kBlank = u' ';
@@ -571,7 +569,7 @@ QString TKClass_Dictionary::EDIT_RecodeCodes(const QString& FieldData, bool UseT
 }
 
 // ---------------------------------------------------------------------------------------------
-// The dictionary interface and the registration
+// The dictionary interface
 
 QString TKClass_Dictionary::TRANSLATE_Content(const QString& codeText, qint32 languageNumber, qint32 sepWordClass,
                                               bool sepCompatible, TTranslateOptions options,
@@ -584,43 +582,4 @@ QString TKClass_Dictionary::TRANSLATE_Content(const QString& codeText, qint32 la
 QString TKClass_Dictionary::RecodeInputCodes(const QString& codeText, bool sepCompatible, qint32 sepWordClass)
 {
     return EDIT_RecodeCodes(codeText, sepCompatible, sepWordClass);
-}
-
-bool RegistrationTranslateContent(const QString& DicDesc, const QString& Content, QString& Result,
-                                  TTranslateOptions Options, TWB_WhatText TXWhat)
-{
-    const auto* dictionary = dynamic_cast<const TKClass_Dictionary*>(GetDictionaryByDescriptor(DicDesc));
-    if (!dictionary) {
-        Result = Content;
-        return false;
-    }
-    Result = dictionary->TRANSLATE_Content(Content, TXWhat, Options);
-    return true;
-}
-
-bool RegistrationValidateMultiCodes(const QString& FieldData, TTK_ValidInfo& ValidInfo)
-{
-    using namespace TK_Dictionary_CodeStrings_impl;
-    ValidInfo.ErrorMessage.clear();
-    ValidInfo.ErrorEmptyClass = false;
-    ValidInfo.LayerValidType = rt_standard;
-    if (FieldData.isEmpty())
-        return true;
-    const auto* dictionary = dynamic_cast<const TKClass_Dictionary*>(GetDictionaryByDescriptor(ValidInfo.FieldDictionary));
-    if (!dictionary)
-        return true;
-    const TKClass_DictionaryDescription* description = dictionary->Description();
-    bool valid = false;
-    if (description->IsSEP3()) {
-        ValidInfo.LayerFieldData = FieldData;
-        ValidInfo.LayerValidType = description->IsKA4() ? rt_ka4 : rt_sep3;
-        valid = dictionary->SYNTAX_CheckSEP3KA4(FieldData, ValidInfo);
-    } else {
-        valid = dictionary->SYNTAX_CheckField(FieldData, ValidInfo);
-    }
-    if (!valid)
-        ValidInfo.ErrorMessage = ValidInfo.ErrorEmptyClass
-            ? GetResMessageFmt(kMsgClassEmpty, {ValidInfo.FieldDictionary})
-            : ValidInfo.ValidMessageByErrorNumber();
-    return valid;
 }

@@ -2,8 +2,6 @@
 #include "dictionaries/TDictionaryParseHelper.h"
 #include "dictionaries/TK_Dictionary.h"
 
-#include "core/messages/KolvexMessages.h"
-#include "core/messages/MessageText.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryTree.h"
 #include "dictionaries/TK_DictionaryTreeNode.h"
@@ -332,37 +330,6 @@ TEST_F(CodeStringsTest, GroundwaterLevel)
     EXPECT_EQ(cutter.ActContent(), QStringLiteral(",G"));
 }
 
-TEST_F(CodeStringsTest, RegistrationTranslationAndMultiCodeValidation)
-{
-    QString result;
-    EXPECT_TRUE(RegistrationTranslateContent(QStringLiteral("geol"), QStringLiteral("G,S"), result, tlo_AppendBlanks,
-                                             TWB_WhatText::Klartext));
-    EXPECT_EQ(result, QStringLiteral("Kies, Sand"));
-    EXPECT_FALSE(RegistrationTranslateContent(QStringLiteral("NOTLOADED"), QStringLiteral("G,S"), result, {},
-                                              TWB_WhatText::Klartext));
-    EXPECT_EQ(result, QStringLiteral("G,S"));
-
-    TTK_ValidInfo info;
-    info.FieldDictionary = QStringLiteral("GEOL");
-    info.MaxFieldLen = 254;
-    EXPECT_TRUE(RegistrationValidateMultiCodes(QStringLiteral("G,S"), info));
-    EXPECT_TRUE(info.ErrorMessage.isEmpty());
-    EXPECT_FALSE(RegistrationValidateMultiCodes(QStringLiteral("G,Q"), info));
-    EXPECT_EQ(info.ErrorMessage, MessageText(1857));
-    EXPECT_EQ(info.ErrorStart, 2);
-    EXPECT_EQ(info.LayerValidType, rt_standard);
-
-    info.DictionaryClass = QStringLiteral("U\tNOCLASS");
-    EXPECT_FALSE(RegistrationValidateMultiCodes(QStringLiteral("G"), info));
-    EXPECT_EQ(info.ErrorMessage, GetResMessageFmt(2803, {QStringLiteral("GEOL")}));
-
-    // A dictionary that is not loaded accepts the content.
-    TTK_ValidInfo unloaded;
-    unloaded.FieldDictionary = QStringLiteral("NOTLOADED");
-    EXPECT_TRUE(RegistrationValidateMultiCodes(QStringLiteral("anything)"), unloaded));
-    EXPECT_TRUE(unloaded.ErrorMessage.isEmpty());
-}
-
 namespace {
 
 class TRecordingSEP3 : public IKolvexSEP3CodeStrings {
@@ -400,20 +367,21 @@ TEST_F(CodeStringsTest, SEP3StringsGoToTheParseTree)
     EXPECT_EQ(Sep3->TRANSLATE_Content(QStringLiteral("^u"), 0, TWB_WhatText::Klartext, {}, false, 0), QString());
     // The field check leaves SEP3 strings to the parse tree.
     EXPECT_TRUE(Sep3->SYNTAX_CheckField(QStringLiteral("^u"), info));
-    info.FieldDictionary = QStringLiteral("SEPDREI");
-    EXPECT_FALSE(RegistrationValidateMultiCodes(QStringLiteral("^u"), info));
-    EXPECT_EQ(info.LayerValidType, rt_sep3);
-    EXPECT_EQ(info.LayerFieldData, QStringLiteral("^u"));
+    // The length is checked before the parse tree is asked.
+    info.MaxFieldLen = 1;
+    EXPECT_FALSE(Sep3->SYNTAX_CheckSEP3KA4(QStringLiteral("^u"), info));
+    EXPECT_EQ(info.ErrorNumber, 8894);
+    EXPECT_EQ(info.ErrorLength, 2);
+    info.MaxFieldLen = 0;
 
     TRecordingSEP3 parser;
     InstallKolvexSEP3CodeStrings(&parser);
     EXPECT_TRUE(Sep3->SYNTAX_CheckSEP3KA4(QStringLiteral("^u"), info));
     EXPECT_FALSE(Sep3->SYNTAX_CheckSEP3KA4(QStringLiteral("bad"), info));
+    EXPECT_EQ(info.ErrorNumber, 1857);
     EXPECT_EQ(Sep3->TRANSLATE_Content(QStringLiteral("^u  "), 2, TWB_WhatText::DIN, tlo_AppendBlanks, false, 0),
               QStringLiteral("sep3 text"));
     EXPECT_EQ(Sep3->TRANSLATE_Content(QStringLiteral("^u"), 2, TWB_WhatText::DIN, tlo_OnlyKlarTexte, false, 0), QString());
-    EXPECT_TRUE(RegistrationValidateMultiCodes(QStringLiteral("^u"), info));
     InstallKolvexSEP3CodeStrings(nullptr);
-    EXPECT_EQ(parser.Calls, (QStringList{"check ^u SEPDREI 0", "check bad SEPDREI 0", "translate ^u SEPDREI 0 1 0 2",
-                                         "check ^u SEPDREI 0"}));
+    EXPECT_EQ(parser.Calls, (QStringList{"check ^u SEPDREI 0", "check bad SEPDREI 0", "translate ^u SEPDREI 0 1 0 2"}));
 }
