@@ -17,6 +17,7 @@
 #include "dictionaries/TK_DictionaryParamDef.h"
 #include "dictionaries/TK_DictionaryParamDefs.h"
 #include "dictionaries/TK_DictionaryParams.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
 #include "dictionaries/TK_DictionaryRegistrationItem.h"
 #include "dictionaries/TK_DictionaryRegistrationItems.h"
 #include "dictionaries/TK_DictionaryTree.h"
@@ -57,6 +58,7 @@ const QList<TDictionaryClassEntry>& entries()
         {TK_KolvexClass::Of<TKClass_DictionaryTypeParams>(), DictionaryTypeParamsClassID},
         {TK_KolvexClass::Of<TKClass_DictionaryRegistrationItem>(), DictionaryRegistrationItemClassID},
         {TK_KolvexClass::Of<TKClass_DictionaryRegistrationItems>(), DictionaryRegistrationItemsClassID},
+        {TK_KolvexClass::Of<TKClass_DictionaryRegistration>(), DictionaryRegistrationClassID},
     };
     return list;
 }
