@@ -24,6 +24,7 @@
 #include "db/project/TK_Databases.h"
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
@@ -169,6 +170,11 @@ int main(int argc, char* argv[])
     CreateProgramConfig(QString());
     StartUserInterface();
     TKOwned<TKClass_KolvexApplication> applicationRoot = CreateApplicationRoot();
+    try {
+        LoadDictionarySystemFiles();
+    } catch (...) {
+        HandleCurrentException(nullptr);
+    }
     int result = 1;
     {
         const QString fileName = ProjectDatabaseFile(parser.positionalArguments());
@@ -192,6 +198,7 @@ int main(int argc, char* argv[])
         result = QApplication::exec();
         database->KDO_CloseDataBase();
     }
+    FreeSystemDictionaryRegistration();
     SetKolvexApplicationRoot(nullptr);
     applicationRoot.reset();
     FreeKolvexErrorDlg();

@@ -132,6 +132,8 @@ bool IsIdentifierDictionaryDescriptor(const QString& descriptor)
 // ---------------------------------------------------------------------------------------------
 // Structure
 
+TKClass_DictionaryRegistration::~TKClass_DictionaryRegistration() = default;
+
 void TKClass_DictionaryRegistration::InitProperties()
 {
     TK_Kolvex::InitProperties();
@@ -956,6 +958,12 @@ void LoadSystemDictionaryRegistration(const QString& Folder)
         gSystemRegistration->LoadDictionaryRegistration(Folder);
     if (SpecialFunctionFNetworkFESK())
         gSystemRegistration->FESK_AddRuntimeDictionaries();
+}
+
+void LoadDictionarySystemFiles()
+{
+    LoadSystemDictionaryRegistration(DictionarySystemFolder());
+    PrepareRussianGrammatik();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "config/KolvexConfigServices.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+#include "dictionaries/TK_Dictionary.h"
 #include "tables/KolvexTableServices.h"
 
 #include <QtCore/QSet>
@@ -17,7 +18,6 @@
 #include <vector>
 
 struct TDrawSign;
-class TKClass_Dictionary;
 class TKClass_DictionaryCodeDef;
 class TKClass_DictionaryRegistrationItem;
 class TKClass_DictionaryRegistrationItems;
@@ -199,6 +199,7 @@ public:
 
 protected:
     TKClass_DictionaryRegistration() = default;
+    ~TKClass_DictionaryRegistration() override;
     void InitProperties() override;
     void FreeRuntimeFields() override;
 
@@ -233,6 +234,10 @@ TKClass_DictionaryRegistration* SystemDictionaryRegistration();
 // folder (an installation without one starts with no entries; an unreadable file raises) and,
 // with the special function FNetworkFESK, adds the customer's run-time dictionaries.
 void LoadSystemDictionaryRegistration(const QString& Folder);
+
+// The dictionary steps of the system-file loading from the configuration's system folder: the
+// registration (LoadSystemDictionaryRegistration), then the Russian endings. Raises as they do.
+void LoadDictionarySystemFiles();
 
 // ---- Russian adjective endings ----
 // The endings that replace the ending to be replaced when a translated text is inflected by

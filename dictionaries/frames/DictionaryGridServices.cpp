@@ -1,8 +1,10 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 
 #include "core/collections/TStringList.h"
+#include "dictionaries/DictionaryRegistrationServices.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryDescription.h"
+#include "ui/forms/KolvexUIResources.h"
 #include "ui/grid/KolvexCxGridServices.h"
 
 namespace DictionaryGridServices_impl {
@@ -51,10 +53,13 @@ TDictionaryGridDictionaries& service()
 void InstallDictionaryGridServices()
 {
     InstallKolvexGridDictionaries(&DictionaryGridServices_impl::service());
+    // The validation of entries by long text names the help key in its hint.
+    SetKolvexNotInListHint([] { return GetNotInListHint(true); });
 }
 
 void UninstallDictionaryGridServices()
 {
+    SetKolvexNotInListHint({});
     IKolvexGridDictionaries* installed = InstallKolvexGridDictionaries(nullptr);
     // Somebody else's service stays.
     if (installed != &DictionaryGridServices_impl::service())

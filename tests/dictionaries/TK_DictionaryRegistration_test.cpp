@@ -727,6 +727,13 @@ TEST_F(DictionaryRegistrationTest, RussianEndingsComeFromTheMessages)
     EXPECT_EQ(RussianGrammatik().Endings, expected);
     ResetRussianGrammatik();
     EXPECT_EQ(RussianGrammatik().Endings[kcgrat_frau], QString());
+
+    // The start-up steps of the system files fill it together with the registration.
+    FreeSystemDictionaryRegistration();
+    LoadDictionarySystemFiles();
+    Registration = SystemDictionaryRegistration();
+    EXPECT_TRUE(Registration);
+    EXPECT_EQ(RussianGrammatik().Endings[kcgrat_frau], QStringLiteral("ая"));
 }
 
 class DictionaryValidationTest : public DictionaryRegistrationTest {
