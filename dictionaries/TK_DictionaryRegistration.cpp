@@ -108,7 +108,7 @@ QString DictionarySystemFolder()
 
 bool IsPlainDictionaryDescriptor(const QString& descriptor)
 {
-    if (descriptor.isEmpty() || descriptor.contains(u"..") || descriptor.trimmed() != descriptor)
+    if (descriptor.isEmpty() || descriptor.contains(u".."))
         return false;
     for (const QChar c : descriptor) {
         if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
