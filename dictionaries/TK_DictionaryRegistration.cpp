@@ -322,6 +322,7 @@ TKClass_Dictionary* TKClass_DictionaryRegistration::LoadStreamDictionary(const Q
         NoteFailedLoad(Descriptor);
         ReraiseWithMessage(e, 2, kMsgDictionaryNotLoaded, {Descriptor});
     }
+    FFailedLoads.remove(key(Descriptor));
     TKClass_DictionaryDescription* description = dictionary->Description();
     description->SetDescriptor(Descriptor);
     if (const TKClass_DictionaryRegistrationItem* item = GetRegistrationItemByDescriptor(Descriptor)) {

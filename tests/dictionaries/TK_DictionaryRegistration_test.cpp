@@ -841,6 +841,13 @@ TEST_F(DictionaryValidationTest, AFailedLoadIsToldOnceAndTheContentAccepted)
     EXPECT_TRUE(Check(TVQC_Single, QStringLiteral("BROKEN"), QStringLiteral("Y"), message));
     EXPECT_TRUE(Check(TVQC_Single, QStringLiteral("NEVER"), QStringLiteral("Y"), message));
     EXPECT_EQ(interaction.Notices.size(), 1);
+
+    // Once the file is repaired and loaded, contents are checked again.
+    WriteDictionaryFile(SystemFolder(), QStringLiteral("BROKEN.KSD"), QStringLiteral("BROKEN"), {QStringLiteral("A=a")});
+    ASSERT_TRUE(Registration->LoadDictionary(QStringLiteral("BROKEN"), nullptr));
+    EXPECT_FALSE(Check(TVQC_Single, QStringLiteral("BROKEN"), QStringLiteral("X"), message));
+    EXPECT_EQ(message, QStringLiteral("The entry cannot be found in the dictionary BROKEN !"));
+    EXPECT_EQ(interaction.Notices.size(), 1);
 }
 
 TEST_F(DictionaryValidationTest, SeveralCodesWaitForTheCodeStringChecks)
