@@ -479,6 +479,14 @@ TEST_F(DictionaryRegistrationTest, SavingWritesTheFileAndTheMapGridCompanion)
     // The companion's codes are replaced by those whose database code is the code itself.
     EXPECT_EQ(CodesOf(companion), QStringList({"4500 5700="}));
 
+    // The grid cell of a point, through the table layer's interface.
+    QString cell;
+    IKolvexDictionaryRegistration* tables = KolvexDictionaryRegistration();
+    EXPECT_TRUE(tables->FESK_GetDGK5(QStringLiteral("wtdgk5"), 4501000.0, 5701500.0, cell));
+    EXPECT_EQ(cell, QStringLiteral("4500 5700"));
+    EXPECT_FALSE(tables->FESK_GetDGK5(QStringLiteral("WTDGK5"), 4400000.0, 5701500.0, cell));
+    EXPECT_FALSE(tables->FESK_GetDGK5(QStringLiteral("NONE"), 4501000.0, 5701500.0, cell));
+
     // Not loaded: nothing.
     Registration->SaveDictionary(QStringLiteral("NONE"), target);
     EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("NONE.KSD")));
