@@ -26,6 +26,7 @@
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "projects/ProjectsStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -66,6 +67,7 @@ void StartModel()
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
     RegisterProjectDatabaseClasses();
+    RegisterProjectsClasses();
     // The collections first: the previous version's files hold them (TColl, 50). The start-up
     // routines of the configuration take these over.
     RegisterCollStreamClasses();
@@ -81,6 +83,7 @@ void StartModel()
     InstallKolvexProgramServices();
     InstallObjectTypeServices();
     InstallDatabaseObjectPathRights();
+    InstallProjectsServices();
 }
 
 // The application root with the database list, after every class is registered.

@@ -26,3 +26,18 @@ IKolvexProjectObjects& ProjectObjectsNeeded()
         throw EKolvexError::CreateStr(QStringLiteral("Projects cannot be opened: the project layer is not installed."));
     return *gProjectObjects;
 }
+
+void IKolvexProjectObjects::LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TPJ_LocRegLoadSet LoadSet,
+                                            TUnitType UnitType)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(LoadSet);
+    Q_UNUSED(UnitType);
+    throw EKolvexError::CreateResFmt(2025, {qint32(LocID)});
+}
+
+TPJO_Database* IKolvexProjectObjects::DatabaseOf(TK_Kolvex& Project)
+{
+    Q_UNUSED(Project);
+    return nullptr;
+}
