@@ -7,6 +7,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/commands/KDO_CommandObjects.h"
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
@@ -120,6 +121,16 @@ QString TKClass_DatabaseProject::UserClassName() const
 QString TKClass_DatabaseProject::ObjectPathCollectionItemIdentifier() const
 {
     return ProjectID();
+}
+
+void TKClass_DatabaseProject::SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set)
+{
+    DatabaseNeeded().KDO_ReadCommandSet(Set);
+}
+
+void TKClass_DatabaseProject::SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set)
+{
+    DatabaseNeeded().KDO_ExecuteCommandSet(Set);
 }
 
 // ---------------------------------------------------------------------------------------------
