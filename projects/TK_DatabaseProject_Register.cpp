@@ -24,6 +24,8 @@ namespace {
 constexpr quint16 kMsgStructureUpdate = 2018;
 constexpr quint16 kMsgObjectNotFound = 2025;
 constexpr quint16 kMsgInvalidSortField = 1896;
+constexpr quint16 kMsgStructureErrors = 1892;
+constexpr quint16 kMsgTableNotFound = 8502;
 // Parameters of program-built conditions start past every register column.
 constexpr qint32 kConditionParamBase = 1000;
 
@@ -62,11 +64,13 @@ int conversionKind(bool storedImperial, bool shownImperial, TUnitType wanted)
     }
 }
 
+// The structure of a register table as the database found it (LOCREG for LOC_LOCREG ...);
+// a database without the table lacks it (8502 with the table's name).
 const TKClass_TableStructure& structureNeeded(TPJO_Database& database, const QString& descriptor)
 {
     const TKClass_TableStructure* structure = database.DatabaseStructures().TableStructureByDescriptor(descriptor);
     if (!structure)
-        throw EKolvexError::CreateStr(u"The database has no table structure "_s + descriptor + u'.');
+        throw EKolvexError::CreateResFmt(kMsgTableNotFound, {database.KDO_GetPrjTabName(u"LOC_"_s + descriptor)});
     return *structure;
 }
 
@@ -523,7 +527,7 @@ void TKClass_DatabaseProject::LOCREG_InsertUpdate(qint32 TheAction, const IKolve
         const TKClass_TableStructure& structure = structureNeeded(database, u"LOCREG"_s);
         const TKClass_FieldDefs& fields = *structure.FieldDefs();
         if (fields.Count() < 12)
-            throw EKolvexError::CreateStr(u"The table structure LOCREG has fewer than 12 fields."_s);
+            throw EKolvexError::CreateResFmt(kMsgStructureErrors, {u"LOCREG"_s});
         auto name = [&fields](qint32 index) { return fields.GetFieldName(index); };
         const qint32 locID = KolvexObject.GetLocID();
         const QString table = SQL_GetTableName(kLocReg);

@@ -4,6 +4,7 @@
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/model/TK_KolvexClassStream.h"
 #include "db/connection/KDO_DatabaseDefs.h"
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_ProjectObjects.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace TK_DatabaseProject_test {
@@ -180,6 +182,24 @@ TEST_F(ProjectTest, SQLHelpersAndTheProjectReference)
     EXPECT_EQ(FProject->SQL_GetLocIDClausel(1), QStringLiteral("(PRJ_ID = 'PR''J01') AND (LOCID = 1)"));
 }
 
+TEST_F(ProjectTest, ADatabaseWithoutTheRegisterNamesTheMissingTable)
+{
+    auto lines = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            QStringList result;
+            GetErrorLines(e, result);
+            return result;
+        }
+        return QStringList();
+    };
+    const QString missing = QStringLiteral("The table KOLVEX_LOC_LOCREG could not be found.");
+    EXPECT_EQ(lines([&] { FProject->LOCREG_ReadInfo(1, lrlAll, tuc_original); }), QStringList{missing});
+    EXPECT_EQ(FProject->LOCRegInfo().LocLocId, -1);
+    EXPECT_EQ(lines([&] { FProject->ProjectParams()->SetPrjID(QStringLiteral("PRJ001")); }), QStringList());
+}
+
 TEST_F(ProjectTest, TheInstalledProjectObjectsMakeAndReachProjects)
 {
     IKolvexProjectObjects* previous = KolvexProjectObjects();
@@ -196,6 +216,13 @@ TEST_F(ProjectTest, TheInstalledProjectObjectsMakeAndReachProjects)
     EXPECT_EQ(objects.ProjectParamsOf(*project).PrjName(), QStringLiteral("Site"));
     // A copy: the caller's parameters stay its own.
     EXPECT_NE(&objects.ProjectParamsOf(*project), params.get());
+    // Creating projects is not here yet: refused with the creation failure.
+    try {
+        objects.CREATE_Project(*project, false);
+        ADD_FAILURE() << "a project was created";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The project ABC123 - Site could not be created."));
+    }
     InstallKolvexProjectObjects(previous);
 }
 
@@ -296,6 +323,33 @@ TEST_P(OpenProjectTest, TheAllObjectsQueryIsReplacedOnceByTheSystemDefault)
     EXPECT_FALSE(Project().QUERREL_CheckAllObjectsReplace());
     EXPECT_EQ(systemQueries.Asked, QStringList{GetResMessage(2316)});
     InstallKolvexSystemQueries(previous);
+}
+
+TEST_P(OpenProjectTest, StoredQueriesOfTheProjectAreAddedAndReadBack)
+{
+    Project().PROJECT_Open();
+    const qsizetype before = Project().PrjDEF().Count();
+    TPJO_PrjDefObj* added = Project().QUERREL_AddProjectQuery(kqqet_sqlselect, kqqrt_loc, QStringLiteral("Sands"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(Project().PrjDEF().Count(), before + 1);
+    EXPECT_EQ(added->Obj_Name, QStringLiteral("Sands"));
+    ASSERT_TRUE(ObjectQueryOf(added->Obj_TKData.get()));
+
+    // Another opening of the project lists the stored query; its data are read on demand.
+    TKOwned<TRecordingProject> again = TK_Kolvex::CreateRoot<TRecordingProject>();
+    again->ProjectParams()->AssignClass(Project().ProjectParams());
+    again->SetDatabase(&Db());
+    again->PROJECT_Open();
+    TPJO_PrjDefObj* stored = nullptr;
+    for (qsizetype i = 0; i < again->PrjDEF().Count(); ++i) {
+        if (again->PrjDEF().Item(i)->Obj_Name == u"Sands")
+            stored = again->PrjDEF().Item(i);
+    }
+    ASSERT_NE(stored, nullptr);
+    again->QUERREL_ReadPrjDefData(*stored, STMIdf_ObjectQuery);
+    const IKolvexObjectQuery* query = ObjectQueryOf(stored->Obj_TKData.get());
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->QueryName(), QStringLiteral("Sands"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OpenProjectTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
