@@ -44,7 +44,6 @@ void TKClass_DatabaseProject::InitRuntimeFields()
     TK_Kolvex::InitRuntimeFields();
     FLoadedLocation.reset();
     ProjectDatabase = nullptr;
-    FDatabaseItem = nullptr;
     FPrjDEF.reset(new TPJO_PrjDefs());
     LastSaveLocFailed = false;
     LastLocRegLocID = 0;

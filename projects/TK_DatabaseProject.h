@@ -171,9 +171,10 @@ public:
     TPJO_Database* GetDatabase() const { return ProjectDatabase; }
     // Attaches the database (not owned).
     void SetDatabase(TPJO_Database* Value) { ProjectDatabase = Value; }
-    // The database list entry the project belongs to (not owned); none for a temporary project.
-    TK_Kolvex* DatabaseItem() const { return FDatabaseItem; }
-    void SetDatabaseItem(TK_Kolvex* Value) { FDatabaseItem = Value; }
+    // The database list entry the project belongs to, its parent (not owned; the entry owns the
+    // project); none for a temporary project.
+    TK_Kolvex* DatabaseItem() const { return ParentKolvex; }
+    void SetDatabaseItem(TK_Kolvex* Value) { ParentKolvex = Value; }
     // The attached database's name, else the database name of the parameters.
     QString DatabaseName() const;
     QString GetDatabaseName() const { return DatabaseName(); }
@@ -279,7 +280,6 @@ private:
 
     TKOwned<TK_Kolvex> FLoadedLocation;
     TPJO_Database* ProjectDatabase = nullptr;   // not owned
-    TK_Kolvex* FDatabaseItem = nullptr;         // not owned
     TKOwned<TPJO_PrjDefs> FPrjDEF;
     std::unique_ptr<TPJO_LOCRegInfo> FLOCRegInfo;
 };
