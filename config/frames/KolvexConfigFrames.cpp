@@ -1,8 +1,13 @@
 #include "config/frames/KolvexConfigFrames.h"
 #include "config/frames/TKFRM_InputMaskRegistrationItem.h"
+#include "config/frames/TKFRM_KolvexUser.h"
+#include "config/frames/TKFRM_ObjectConversion.h"
+#include "config/frames/TKFRM_ObjectType.h"
+#include "config/frames/TKFRM_QVC_PaperSizes.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include "config/TK_KolvexConfig.h"
+#include "config/TK_PaperSizes.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/TK_StringResources.h"
 #include "ui/grid/KolvexCxGridTexts.h"
@@ -25,6 +30,18 @@ qint32 languageHandlerKey = -1;
 
 } // namespace
 } // namespace KolvexConfigFrames_impl
+
+QList<TK3PropertyFrameClass> ConfigFrameClasses()
+{
+    return {
+        FrameClassOf<TKFRM_KolvexUser>(),
+        FrameClassOf<TKFRM_KolvexUserWGISConfig>(),
+        FrameClassOf<TKFRM_ObjectConversion>(),
+        FrameClassOf<TKFRM_ObjectConvertOptions>(),
+        FrameClassOf<TKFRM_ObjectType>(),
+        FrameClassOf<TKFRM_QVC_PaperSizes>(),
+    };
+}
 
 std::span<const TKolvexGridTextAssignment> KolvexGridTextAssignments()
 {
@@ -82,6 +99,9 @@ void StartConfigFrames()
     SetKolvexCxDateWordHook(&SmartDateWord);
     // The frame-class table pairs the registration items with this frame by its name.
     RegisterFrameClassName(FrameClassOf<TKFRM_InputMaskRegistrationItem>());
+    for (TK3PropertyFrameClass frame : ConfigFrameClasses())
+        RegisterFrameClassName(frame);
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVC_PaperSizes>());
     LocalizeGridResourceStrings();
     if (languageHandlerKey < 0)
         languageHandlerKey = AddLanguageChangedHandler([] { LocalizeGridResourceStrings(); });

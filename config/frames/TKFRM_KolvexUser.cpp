@@ -1,0 +1,147 @@
+#include "config/frames/TKFRM_KolvexUser.h"
+
+#include "config/TK_KolvexUsers.h"
+#include "config/frames/KolvexConfigFrameControls.h"
+#include "core/messages/EKolvexError.h"
+#include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "core/util/TextUtils.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/files/KolvexSystemInfo.h"
+
+#include <QtCore/QEvent>
+
+namespace TKFRM_KolvexUser_impl {
+namespace {
+
+constexpr quint16 kMsgName = 2051;
+constexpr quint16 kMsgUsername = 3001;
+constexpr quint16 kMsgDatabase = 2324;
+constexpr quint16 kMsgWorkstation = 4209;
+constexpr quint16 kMsgSample = 4223;
+constexpr quint16 kMsgPassword = 2503;
+constexpr quint16 kMsgConfiguration = 3219;
+constexpr quint16 kMsgError = 2787;
+
+} // namespace
+} // namespace TKFRM_KolvexUser_impl
+
+TKFRM_KolvexUser::TKFRM_KolvexUser(QWidget* owner)
+    : TK3PropertyFrame(owner)
+{
+    using namespace TKFRM_KolvexUser_impl;
+    using User = TKClass_KolvexUser;
+    SetDesignSize(420, 150);
+    SetAutoClassValid(true);
+    QWidget* panel = FramePanel();
+    LBName = MakeConfigFrameLabel(panel, "LBName", ConfigFrameLabelText(kMsgName), 8, 8);
+    EDName = MakeConfigFrameEdit(panel, "EDName", 8, 26, 400);
+    LBDBLogin = MakeConfigFrameLabel(
+        panel, "LBDBLogin", MessageText(kMsgUsername) + u' ' + ConfigFrameLabelText(kMsgDatabase), 8, 54);
+    EDDBLogin = MakeConfigFrameEdit(panel, "EDDBLogin", 8, 72, 400);
+    LBSysLogin = MakeConfigFrameLabel(panel, "LBSysLogin",
+                                      MessageText(kMsgUsername) + u' ' + ConfigFrameLabelText(kMsgWorkstation) +
+                                          QStringLiteral(" (") + ConfigFrameLabelText(kMsgSample) + u' ' +
+                                          GetWindowsUserName() + u')',
+                                      8, 100);
+    EDSysLogin = MakeConfigFrameEdit(panel, "EDSysLogin", 8, 118, 400);
+    SetPropertyTag(EDName, User::PropUserDisplayName);
+    SetPropertyTag(EDDBLogin, User::PropDBLoginName);
+    SetPropertyTag(EDSysLogin, User::PropSYSLoginName);
+    connect(EDName, &QLineEdit::editingFinished, this,
+            [this] { EditLeft(EDName, TKClass_KolvexUser::PropUserDisplayName, false); });
+    connect(EDDBLogin, &QLineEdit::editingFinished, this,
+            [this] { EditLeft(EDDBLogin, TKClass_KolvexUser::PropDBLoginName, true); });
+    connect(EDSysLogin, &QLineEdit::editingFinished, this,
+            [this] { EditLeft(EDSysLogin, TKClass_KolvexUser::PropSYSLoginName, true); });
+}
+
+void TKFRM_KolvexUser::SetupEdits()
+{
+    TKFrameSetup setup(this);
+    const auto* user = PropertyObjectAs<TKClass_KolvexUser>();
+    if (!user)
+        return;
+    EDName->SetText(user->UserDisplayName());
+    EDDBLogin->SetText(user->DBLoginName());
+    EDSysLogin->SetText(user->SYSLoginName());
+}
+
+void TKFRM_KolvexUser::EditLeft(TKolvexEdit* edit, quint8 ident, bool allowEmpty)
+{
+    auto* user = PropertyObjectAs<TKClass_KolvexUser>();
+    if (InSetup() || !user || TrimText(edit->Text()) == user->GetPVString(ident))
+        return;
+    if (CheckDuplicateName(edit, ident, allowEmpty) && ident == TKClass_KolvexUser::PropUserDisplayName)
+        RefreshClassName();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TKFRM_KolvexUserWGISConfig::TKFRM_KolvexUserWGISConfig(QWidget* owner)
+    : TK3PropertyFrame(owner)
+{
+    using namespace TKFRM_KolvexUser_impl;
+    SetDesignSize(420, 200);
+    QWidget* panel = FramePanel();
+    LBPassword = MakeConfigFrameLabel(panel, "LBPassword", ConfigFrameLabelText(kMsgPassword), 8, 8);
+    EDPassword = MakeConfigFrameEdit(panel, "EDPassword", 8, 26, 400);
+    EDPassword->SetPasswordChar(u'*');
+    EDPassword->installEventFilter(this);
+    LBParams = MakeConfigFrameLabel(panel, "LBParams", ConfigFrameLabelText(kMsgConfiguration), 8, 54);
+    EDParams = MakeConfigFrameMemo(panel, "EDParams", 8, 72, 400, 120);
+    SetPropertyTag(EDPassword, TKClass_KolvexUserWGISConfig::PropWGISPassword);
+    SetPropertyTag(EDParams, TKClass_KolvexUserWGISConfig::ObjWGISParams);
+    connect(EDPassword, &QLineEdit::textChanged, this, &TKFRM_KolvexUserWGISConfig::PasswordChanged);
+    connect(EDParams, &QPlainTextEdit::textChanged, this, &TKFRM_KolvexUserWGISConfig::ParamsChanged);
+}
+
+QString TKFRM_KolvexUserWGISConfig::StoredPasswordPlaceholder()
+{
+    return QStringLiteral("********");
+}
+
+void TKFRM_KolvexUserWGISConfig::SetupEdits()
+{
+    TKFrameSetup setup(this);
+    const auto* config = PropertyObjectAs<TKClass_KolvexUserWGISConfig>();
+    if (!config)
+        return;
+    // Only whether a password is stored decides what the edit shows; the password stays in the
+    // store.
+    EDPassword->SetText(config->WGISPassword().isEmpty() ? QString() : StoredPasswordPlaceholder());
+    EDParams->setPlainText(config->WGISParams() ? config->WGISParams()->Text() : QString());
+}
+
+bool TKFRM_KolvexUserWGISConfig::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering the edit selects the placeholder, so that typing replaces it.
+    if (watched == EDPassword && event->type() == QEvent::FocusIn && EDPassword->Text() == StoredPasswordPlaceholder())
+        EDPassword->selectAll();
+    return TK3PropertyFrame::eventFilter(watched, event);
+}
+
+void TKFRM_KolvexUserWGISConfig::PasswordChanged(const QString& text)
+{
+    using namespace TKFRM_KolvexUser_impl;
+    auto* config = PropertyObjectAs<TKClass_KolvexUserWGISConfig>();
+    if (InSetup() || !config)
+        return;
+    if (text == StoredPasswordPlaceholder() && !config->WGISPassword().isEmpty())
+        return;
+    try {
+        config->SetDecodedWGISPassword(TrimText(text));
+    } catch (const EKolvexError& error) {
+        MsgBoxPosOK(error.Message(), MessageText(kMsgError), mtError, GetCenterPos());
+    }
+}
+
+void TKFRM_KolvexUserWGISConfig::ParamsChanged()
+{
+    auto* config = PropertyObjectAs<TKClass_KolvexUserWGISConfig>();
+    if (InSetup() || !config || !config->WGISParams())
+        return;
+    config->WGISParams()->SetText(TrimText(EDParams->toPlainText()));
+}
