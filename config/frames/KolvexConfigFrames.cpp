@@ -1,7 +1,14 @@
 #include "config/frames/KolvexConfigFrames.h"
 #include "config/frames/TKFRM_InputMaskRegistrationItem.h"
+#include "config/frames/TKFRM_InputProperty.h"
+#include "config/frames/TKFRM_InputPropertyDependence.h"
+#include "config/frames/TKFRM_InputPropertyFileName.h"
+#include "config/frames/TKFRM_InputPropertyNumeric.h"
+#include "config/frames/TKFRM_InputPropertyString.h"
 #include "config/frames/TKFRM_KolvexUser.h"
+#include "config/frames/TKFRM_KolvexUserWGISConfig.h"
 #include "config/frames/TKFRM_ObjectConversion.h"
+#include "config/frames/TKFRM_ObjectConvertOptions.h"
 #include "config/frames/TKFRM_ObjectType.h"
 #include "config/frames/TKFRM_QVC_PaperSizes.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -34,6 +41,11 @@ qint32 languageHandlerKey = -1;
 QList<TK3PropertyFrameClass> ConfigFrameClasses()
 {
     return {
+        FrameClassOf<TKFRM_InputProperty>(),
+        FrameClassOf<TKFRM_InputPropertyNumeric>(),
+        FrameClassOf<TKFRM_InputPropertyString>(),
+        FrameClassOf<TKFRM_InputPropertyFileName>(),
+        FrameClassOf<TKFRM_InputPropertyDependence>(),
         FrameClassOf<TKFRM_KolvexUser>(),
         FrameClassOf<TKFRM_KolvexUserWGISConfig>(),
         FrameClassOf<TKFRM_ObjectConversion>(),
