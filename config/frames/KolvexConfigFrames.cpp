@@ -1,5 +1,6 @@
 #include "config/frames/KolvexConfigFrames.h"
 #include "config/frames/TKFRM_InputMaskRegistrationItem.h"
+#include "config/frames/TKFRM_InputPropertiesValues.h"
 #include "config/frames/TKFRM_InputProperty.h"
 #include "config/frames/TKFRM_InputPropertyDependence.h"
 #include "config/frames/TKFRM_InputPropertyFileName.h"
@@ -46,6 +47,8 @@ QList<TK3PropertyFrameClass> ConfigFrameClasses()
         FrameClassOf<TKFRM_InputPropertyString>(),
         FrameClassOf<TKFRM_InputPropertyFileName>(),
         FrameClassOf<TKFRM_InputPropertyDependence>(),
+        FrameClassOf<TKFRM_InputPropertyValue>(),
+        FrameClassOf<TKFRM_InputPropertiesValues>(),
         FrameClassOf<TKFRM_KolvexUser>(),
         FrameClassOf<TKFRM_KolvexUserWGISConfig>(),
         FrameClassOf<TKFRM_ObjectConversion>(),
