@@ -259,12 +259,12 @@ TKFRM_InputPropertyValue::TKFRM_InputPropertyValue(QWidget* owner)
         NotifyValueChange();
     });
     // Leaving the list shows the stored, rounded list again.
-    connect(IPVInputNumericList, &QLineEdit::editingFinished, this, [this] {
+    IPVInputNumericList->OnExit = [this](QObject*) {
         if (InSetup() || !Value())
             return;
         TKFrameSetup setup(this);
         IPVInputNumericList->SetText(Value()->InputValueList());
-    });
+    };
     IPVInputPickupList->OnEnter = [this](QObject*) {
         if (FSkipNextEnter)
             FSkipNextEnter = false;

@@ -42,12 +42,9 @@ TKFRM_KolvexUser::TKFRM_KolvexUser(QWidget* owner)
     SetPropertyTag(EDName, User::PropUserDisplayName);
     SetPropertyTag(EDDBLogin, User::PropDBLoginName);
     SetPropertyTag(EDSysLogin, User::PropSYSLoginName);
-    connect(EDName, &QLineEdit::editingFinished, this,
-            [this] { EditLeft(EDName, TKClass_KolvexUser::PropUserDisplayName, false); });
-    connect(EDDBLogin, &QLineEdit::editingFinished, this,
-            [this] { EditLeft(EDDBLogin, TKClass_KolvexUser::PropDBLoginName, true); });
-    connect(EDSysLogin, &QLineEdit::editingFinished, this,
-            [this] { EditLeft(EDSysLogin, TKClass_KolvexUser::PropSYSLoginName, true); });
+    EDName->OnExit = [this](QObject*) { EditLeft(EDName, TKClass_KolvexUser::PropUserDisplayName, false); };
+    EDDBLogin->OnExit = [this](QObject*) { EditLeft(EDDBLogin, TKClass_KolvexUser::PropDBLoginName, true); };
+    EDSysLogin->OnExit = [this](QObject*) { EditLeft(EDSysLogin, TKClass_KolvexUser::PropSYSLoginName, true); };
 }
 
 void TKFRM_KolvexUser::SetupEdits()
