@@ -69,6 +69,9 @@ TKolvexSpinEdit* MakeConfigFrameSpinEdit(QWidget* parent, const char* name, int 
 
 void SetConfigFrameSpinDecimals(TKolvexSpinEdit* spin, int decimals)
 {
+    // Changing the decimals writes the value again: that is no edit.
+    const QSignalBlocker block(spin);
+    const bool empty = spin->Text().isEmpty();
     const double value = spin->Value();
     if (decimals <= 0) {
         spin->SetSpinValueType(vtInteger);
@@ -77,6 +80,8 @@ void SetConfigFrameSpinDecimals(TKolvexSpinEdit* spin, int decimals)
         spin->SetSpinValueType(vtFloat);
         spin->SetFloatDecimals(static_cast<quint8>(qMin(decimals, 15)));
     }
-    const QSignalBlocker block(spin);
-    spin->SetValue(value);
+    if (empty)
+        spin->clear();
+    else
+        spin->SetValue(value);
 }

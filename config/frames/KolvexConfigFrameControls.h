@@ -26,5 +26,6 @@ TKolvexRadioButton* MakeConfigFrameRadioButton(QWidget* parent, const char* name
 // A spin edit for reals with the decimals (0 counts in whole numbers), unbounded.
 TKolvexSpinEdit* MakeConfigFrameSpinEdit(QWidget* parent, const char* name, int left, int top, int width,
                                          int decimals);
-// Sets the decimals of a spin edit (0: whole numbers) and writes its value again.
+// Sets the decimals of a spin edit (0: whole numbers) and writes its value again (an empty edit
+// stays empty); the edit reports no change.
 void SetConfigFrameSpinDecimals(TKolvexSpinEdit* spin, int decimals);

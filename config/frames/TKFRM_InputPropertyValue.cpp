@@ -515,22 +515,26 @@ void TKFRM_InputPropertyValue::ShowInputPanels()
         PNProfileGrid->show();
         return;
     }
-    const int decimals = value->UnitDependedDecimals();
-    const double step = value->UnitDependedSpinIncrement();
-    const double minValue = value->UseMinMaxAutoCorrect ? value->UnitDependedMinValue() : 0.0;
-    const double maxValue = value->UseMinMaxAutoCorrect ? value->UnitDependedMaxValue() : 0.0;
+    if (definition->PropertyType() == iptp_numeric) {
+        // The number edits count with the unit's decimals whichever panel shows, so that a
+        // switch to the constant keeps the number as it stands.
+        const int decimals = value->UnitDependedDecimals();
+        const double step = value->UnitDependedSpinIncrement();
+        const double minValue = value->UseMinMaxAutoCorrect ? value->UnitDependedMinValue() : 0.0;
+        const double maxValue = value->UseMinMaxAutoCorrect ? value->UnitDependedMaxValue() : 0.0;
+        PrepareSpin(IPVInputNumericValue, decimals, step, minValue, maxValue);
+        PrepareSpin(IPVIncFrom, decimals, step, minValue, maxValue);
+        PrepareSpin(IPVIncTo, decimals, step, minValue, maxValue);
+        PrepareSpin(IPVInc, decimals, 1.0, 0.0, value->UnitDependedMaxValue() - value->UnitDependedMinValue());
+    }
     switch (value->PropertyValueInputType()) {
     case ipft_numericValue:
-        PrepareSpin(IPVInputNumericValue, decimals, step, minValue, maxValue);
         PNIPVNumericValue->show();
         break;
     case ipft_numericList:
         PNIPVEditNumericList->show();
         break;
     case ipft_numericIncrement:
-        PrepareSpin(IPVIncFrom, decimals, step, minValue, maxValue);
-        PrepareSpin(IPVIncTo, decimals, step, minValue, maxValue);
-        PrepareSpin(IPVInc, decimals, 1.0, 0.0, value->UnitDependedMaxValue() - value->UnitDependedMinValue());
         PNIPVIncrement->show();
         break;
     case ipft_numericPickup: {
