@@ -240,6 +240,21 @@ public:
     virtual void RemoveRegistrationItem(const QString& mask) { Q_UNUSED(mask); }
     // Writes the registration as MSKREG.SYS into the folder.
     virtual void SaveToFolder(const QString& folder) { Q_UNUSED(folder); }
+    // Loads MSKREG.SYS of the folder with header check; raises on failure. Nothing here.
+    virtual void LoadFromFolder(const QString& folder) { Q_UNUSED(folder); }
+    // Copies the masks the object type of the definitions uses (registrations and ".KBM" files)
+    // from this registration and the source folder into the destination registration and
+    // folder, and saves the destination registration there. Nothing here.
+    virtual void CopyObjectTypeMasks(const IKolvexObjectTypeDefinitions& definitions, const QString& objectType,
+                                     const QString& destinationFolder, const QString& sourceFolder,
+                                     IKolvexInputMaskRegistration* destination)
+    {
+        Q_UNUSED(definitions);
+        Q_UNUSED(objectType);
+        Q_UNUSED(destinationFolder);
+        Q_UNUSED(sourceFolder);
+        Q_UNUSED(destination);
+    }
     virtual void Release() { delete this; }
 
 protected:

@@ -1,4 +1,7 @@
 #include "config/frames/KolvexConfigFrames.h"
+#include "config/frames/TDlg_Sys_ObjectTypeWeb.h"
+#include "config/TK_ObjectTypeInstall.h"
+#include "ui/forms/KolvexServices.h"
 #include "config/frames/TKFRM_InputMaskRegistrationItem.h"
 #include "config/frames/TKFRM_InputPropertiesValues.h"
 #include "config/frames/TKFRM_InputProperty.h"
@@ -118,6 +121,9 @@ void StartConfigFrames()
         RegisterFrameClassName(frame);
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVC_PaperSizes>());
     LocalizeGridResourceStrings();
+    // A missing object type is offered for download; installed types refresh the system tree.
+    SetKolvexObjectTypeInstaller(&ShowObjectTypeNeededDialog);
+    SetObjectTypesInstalledHook([] { PostMainWindowCommand(70, 0); });
     if (languageHandlerKey < 0)
         languageHandlerKey = AddLanguageChangedHandler([] { LocalizeGridResourceStrings(); });
 }
@@ -129,4 +135,6 @@ void StopConfigFrames()
         RemoveLanguageChangedHandler(languageHandlerKey);
     languageHandlerKey = -1;
     SetKolvexCxDateWordHook({});
+    SetKolvexObjectTypeInstaller({});
+    SetObjectTypesInstalledHook({});
 }
