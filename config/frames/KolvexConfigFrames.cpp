@@ -9,12 +9,15 @@
 #include "config/frames/TKFRM_InputPropertyFileName.h"
 #include "config/frames/TKFRM_InputPropertyNumeric.h"
 #include "config/frames/TKFRM_InputPropertyString.h"
+#include "config/frames/TKFRM_BuildUpdate.h"
 #include "config/frames/TKFRM_KolvexUser.h"
 #include "config/frames/TKFRM_KolvexUserWGISConfig.h"
 #include "config/frames/TKFRM_ObjectConversion.h"
 #include "config/frames/TKFRM_ObjectConvertOptions.h"
 #include "config/frames/TKFRM_ObjectType.h"
 #include "config/frames/TKFRM_QVC_PaperSizes.h"
+#include "config/frames/TKFRM_Update.h"
+#include "config/frames/TKFRM_UpdateAction.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include "config/TK_KolvexConfig.h"
@@ -58,6 +61,9 @@ QList<TK3PropertyFrameClass> ConfigFrameClasses()
         FrameClassOf<TKFRM_ObjectConvertOptions>(),
         FrameClassOf<TKFRM_ObjectType>(),
         FrameClassOf<TKFRM_QVC_PaperSizes>(),
+        FrameClassOf<TKFRM_Update>(),
+        FrameClassOf<TKFRM_BuildUpdate>(),
+        FrameClassOf<TKFRM_UpdateAction>(),
     };
 }
 

@@ -10,6 +10,7 @@
 #include "config/TK_KolvexUsers.h"
 #include "config/TK_ObjectType.h"
 #include "config/TK_PaperSizes.h"
+#include "config/TK_Updates.h"
 #include "config/frames/KolvexConfigFrames.h"
 #include "config/frames/TKFRM_InputPropertiesValues.h"
 #include "config/frames/TKFRM_InputProperty.h"
@@ -23,7 +24,10 @@
 #include "config/frames/TKFRM_ObjectConversion.h"
 #include "config/frames/TKFRM_ObjectConvertOptions.h"
 #include "config/frames/TKFRM_ObjectType.h"
+#include "config/frames/TKFRM_BuildUpdate.h"
 #include "config/frames/TKFRM_QVC_PaperSizes.h"
+#include "config/frames/TKFRM_Update.h"
+#include "config/frames/TKFRM_UpdateAction.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStringList.h"
@@ -326,6 +330,9 @@ TEST_F(SettingsFramesTest, TheStartRoutineRegistersEveryFrameForItsClass)
     cases.push_back({TK_Kolvex::CreateRoot<TKClass_ObjectType>(), FrameClassOf<TKFRM_ObjectType>()});
     cases.push_back({TK_Kolvex::CreateRoot<TKClass_ObjectConversion>(), FrameClassOf<TKFRM_ObjectConversion>()});
     cases.push_back({TK_Kolvex::CreateRoot<TKClass_ObjectConvertOptions>(), FrameClassOf<TKFRM_ObjectConvertOptions>()});
+    cases.push_back({TK_Kolvex::CreateRoot<TKClass_Update>(), FrameClassOf<TKFRM_Update>()});
+    cases.push_back({TK_Kolvex::CreateRoot<TKClass_BuildUpdate>(), FrameClassOf<TKFRM_BuildUpdate>()});
+    cases.push_back({TK_Kolvex::CreateRoot<TKClass_UpdateAction>(), FrameClassOf<TKFRM_UpdateAction>()});
     auto papers = TK_Kolvex::CreateRoot<TKClass_PaperSizes>();
     papers->IsQVC = true;
     cases.push_back({std::move(papers), FrameClassOf<TKFRM_QVC_PaperSizes>()});
