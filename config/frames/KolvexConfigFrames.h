@@ -47,3 +47,8 @@ QList<TK3PropertyFrameClass> ConfigFrameClasses();
 // StopConfigFrames undoes it.
 void StartConfigFrames();
 void StopConfigFrames();
+
+class TKStartupSteps;
+// The library's start-up steps: StartConfigFrames with the user interface (before the frame-class
+// table is built), and the long-help key of the configuration for the forms.
+void RegisterConfigFramesStartupSteps(TKStartupSteps& Steps);
