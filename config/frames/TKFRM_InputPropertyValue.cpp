@@ -785,8 +785,18 @@ void TKFRM_InputPropertyValue::StoreProfileGrid()
     TKClass_InputPropertyValue* profileValue = value ? value->GetProfileValue() : nullptr;
     if (!profileValue || !FProfileInputTable)
         return;
-    profileValue->SetInputValueList(
-        FProfileInputTable->GetTableData()->GetRealContentList(1, profileValue->UnitDependedDecimals()));
+    QString list = FProfileInputTable->GetTableData()->GetRealContentList(1, profileValue->UnitDependedDecimals());
+    // Values beyond the rows stay: a depth list shortened for a moment while it is typed must
+    // not cut the profile's values off.
+    TStringList old;
+    TKClass_InputPropertyValue::SplitValueList(profileValue->InputValueList(), old);
+    const qsizetype rows = FProfileInputTable->GetRecordCount();
+    for (qsizetype i = rows; i < old.Count(); ++i) {
+        if (!list.isEmpty())
+            list += u',';
+        list += old.Strings(i);
+    }
+    profileValue->SetInputValueList(list);
 }
 
 void TKFRM_InputPropertyValue::RefreshProfileGrid()

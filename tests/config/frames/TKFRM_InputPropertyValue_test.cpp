@@ -250,6 +250,45 @@ TEST_F(ValueFramesTest, TheRangeGroupGridRecomputesStepsAndEnds)
     EXPECT_TRUE(other->IsParameterGroupValue());
 }
 
+TEST_F(ValueFramesTest, TheDepthProfileGridWritesTheProfileValuesList)
+{
+    TKClass_InputProperty* depths = AddNumeric(QStringLiteral("DEPTHS"), 1, 0.0);
+    TKClass_InputProperty* stiffness = AddNumeric(QStringLiteral("ES"), 2, 0.0);
+    AllowAll(depths);
+    depths->NumericDefinitions()->SetEditProfile(true);
+    depths->NumericDefinitions()->SetProfileParam(stiffness->PropertyGUID());
+    TKClass_InputPropertyValue* profile = AddValue(depths);
+    TKClass_InputPropertyValue* values = AddValue(stiffness);
+    profile->SetVariationType(ipnt_list);
+    profile->SetInputValueList(QStringLiteral("1.0,2.5"));
+    values->SetInputValueList(QStringLiteral("10.00,20.00"));
+    ASSERT_EQ(profile->GetProfileValue(), values);
+
+    TKFRM_InputPropertyValue* frame = Show(profile);
+    ASSERT_TRUE(frame->ProfileInputGrid());
+    EXPECT_TRUE(frame->Panel(QStringLiteral("PNProfileGrid"))->isVisibleTo(frame));
+    EXPECT_GT(frame->height(), frame->Panel(QStringLiteral("PNIPVLabel"))->height());
+    TKClass_Table* table = frame->ProfileInputTable();
+    ASSERT_EQ(table->GetRecordCount(), 2);
+    EXPECT_DOUBLE_EQ(table->GetRecord(1)->GetValueReal(0), 2.5);
+    EXPECT_DOUBLE_EQ(table->GetRecord(1)->GetValueReal(1), 20.0);
+    EXPECT_EQ(values->VariationType(), ipnt_list);
+
+    // A value typed into the grid goes into the profile value's list.
+    TKolvexCxDataSource* source = frame->ProfileInputGrid()->KolvexRootLevelView()->KolvexCxDataSource();
+    ASSERT_TRUE(source->setData(source->index(0, 1), QStringLiteral("12.345"), Qt::EditRole));
+    EXPECT_EQ(values->InputValueList(), QStringLiteral("12.35,20"));
+    EXPECT_EQ(Handler->TakeCodes().mid(0, 2), (QList<qintptr>{203, 296}));
+
+    // A new depth list rebuilds the rows; the values survive the shorter lists met while typing.
+    ShowFrameWindow(frame);
+    TypeInto(frame->NumericListEdit(), QStringLiteral("1,2.5,4"));
+    EXPECT_EQ(table->GetRecordCount(), 3);
+    EXPECT_EQ(values->InputValueList(), QStringLiteral("12.35,20,0"));
+    // The profile value is no row of its own in a set.
+    EXPECT_TRUE(values->IsProfileValue());
+}
+
 TEST_F(ValueFramesTest, DependencesHideRowsLiveAndValidationSkipsThem)
 {
     TKClass_InputProperty* depth = AddNumeric(QStringLiteral("DEPTH"), 1, 1.0);
