@@ -20,6 +20,7 @@
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
 #include "ui/forms/KolvexMainWindowStub.h"
+#include "config/frames/Meth_loctype_install_update.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
@@ -151,6 +152,7 @@ int main(int argc, char* argv[])
         // project database.
         TKolvexMainWindowStub window;
         window.Install();
+        RegisterConfigFrameMethods(window.MethodHandler());
         window.setWindowTitle(QStringLiteral("Kolvex - ") + QDir::toNativeSeparators(fileName));
         auto* placeholder = new QLabel(database->IsOpen() ? QDir::toNativeSeparators(fileName) : QString(), &window);
         placeholder->setAlignment(Qt::AlignCenter);

@@ -35,6 +35,8 @@
 #include "config/TK_SystemPaperSizes.h"
 // Users and portal links.
 #include "config/TK_FavouredURL.h"
+#include "config/TK_HTTP.h"
+#include "config/TK_Updates.h"
 #include "config/TK_KolvexUsers.h"
 
 const QList<TK_KolvexClass>& ConfigModelClasses()
@@ -94,6 +96,11 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_InputPropertyValue>(),
         TK_KolvexClass::Of<TKClass_InputPropertiesValues>(),
         TK_KolvexClass::Of<TKClass_InputPropertiesValuesCollection>(),
+        // User settings and the update list.
+        TK_KolvexClass::Of<TKClass_User_Config>(),
+        TK_KolvexClass::Of<TKClass_UpdateAction>(), TK_KolvexClass::Of<TKClass_UpdateActions>(),
+        TK_KolvexClass::Of<TKClass_BuildUpdate>(), TK_KolvexClass::Of<TKClass_BuildUpdates>(),
+        TK_KolvexClass::Of<TKClass_Update>(), TK_KolvexClass::Of<TKClass_Updates>(),
     };
     static const QList<TK_KolvexClass> all = classes + ObjectTypeModelClasses();
     return all;

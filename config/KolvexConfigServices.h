@@ -215,6 +215,21 @@ public:
         return {};
     }
     virtual void RemoveMaskList(const QString& descriptor) { Q_UNUSED(descriptor); }
+    // The mask list of the descriptor (an object type or a table; ignoring case) holds the mask
+    // (ignoring case); here through MaskListDescriptor and MaskListMasks.
+    virtual bool InputMaskListHasItem(const QString& descriptor, const QString& mask) const;
+    // Adds the mask to the mask list of the descriptor (making that list when there is none) /
+    // removes it from there; nothing here.
+    virtual void AddToMaskLists(const QString& descriptor, const QString& mask)
+    {
+        Q_UNUSED(descriptor);
+        Q_UNUSED(mask);
+    }
+    virtual void DeleteFromMaskLists(const QString& descriptor, const QString& mask)
+    {
+        Q_UNUSED(descriptor);
+        Q_UNUSED(mask);
+    }
     // The registered name of a mask; empty when it is not registered.
     virtual QString RegisteredMaskName(const QString& mask) const
     {
@@ -225,6 +240,21 @@ public:
     virtual void RemoveRegistrationItem(const QString& mask) { Q_UNUSED(mask); }
     // Writes the registration as MSKREG.SYS into the folder.
     virtual void SaveToFolder(const QString& folder) { Q_UNUSED(folder); }
+    // Loads MSKREG.SYS of the folder with header check; raises on failure. Nothing here.
+    virtual void LoadFromFolder(const QString& folder) { Q_UNUSED(folder); }
+    // Copies the masks the object type of the definitions uses (registrations and ".KBM" files)
+    // from this registration and the source folder into the destination registration and
+    // folder, and saves the destination registration there. Nothing here.
+    virtual void CopyObjectTypeMasks(const IKolvexObjectTypeDefinitions& definitions, const QString& objectType,
+                                     const QString& destinationFolder, const QString& sourceFolder,
+                                     IKolvexInputMaskRegistration* destination)
+    {
+        Q_UNUSED(definitions);
+        Q_UNUSED(objectType);
+        Q_UNUSED(destinationFolder);
+        Q_UNUSED(sourceFolder);
+        Q_UNUSED(destination);
+    }
     virtual void Release() { delete this; }
 
 protected:

@@ -26,6 +26,7 @@ class TKClass_ObjectTypes;
 class TKClass_TableStructure;
 class TKClass_TableStructures;
 class TStringList;
+class TObjectTypeEntries;
 
 // A set of table types 0 to 255; test membership with InTableTypeSet.
 using TTableTypeSet = std::bitset<256>;
@@ -369,6 +370,15 @@ public:
     // copied when the target is missing or not newer. Library names with path parts raise.
     void CopyObjectTypeSign(const QString& objectType, const QString& sourceFolder,
                             const QString& destinationFolder) const;
+    // Lists the object types of every LTPDEF.SYS under the source folder (sorted by path) as
+    // entries and as a tree: a root node "Object types", nested folder nodes for the path below
+    // the source folder and one node per type (node data its entry, state 1 checked, 2 not).
+    // checkList holds ","-separated descriptors; with onlyChecked and useCheckList only those
+    // types are listed. Unless includeSystemFolder, the system library folder's own file is
+    // passed over.
+    void BuildObjectTypesTV(const QString& sourceFolder, TKClass_KolvexTree* tree, bool onlyChecked,
+                            bool includeSystemFolder, const QString& checkList, bool useCheckList, bool showProgress,
+                            TObjectTypeEntries& entries) const;
     // Removes the type and what only it needed: configurations (and their ".UGL" files),
     // dictionary registrations, masks and mask lists; with withFiles the ".KSD" and ".KBM" files
     // of the removed dictionaries and masks in the folder. The definitions are not saved here.

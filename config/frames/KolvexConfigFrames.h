@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/frames/TK3PropertyFrame.h"
+
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
@@ -32,10 +35,16 @@ void LocalizeGridResourceStrings();
 // of message 1698 in single quotes; false, with the pattern unchanged, without that word.
 bool InsertSmartDateWords(QString& Pattern);
 
+// The editor frames of the library that the start routine names in the frame-class table (the
+// registration item's frame aside).
+QList<TK3PropertyFrameClass> ConfigFrameClasses();
+
 // The start routine of the library (a step of the user-interface start): installs SmartDateWord
 // as the date editors' word hook, adds the library's frames to the frame-class name index (before
 // RegisterFrameClasses), puts the grid texts into the user's language and keeps them there on
-// every language change. StopConfigFrames undoes it.
+// every language change; installs the dialog that offers a missing object type for download
+// (ObjectTypeNeeded) and posts main-window command 70 after object types were installed.
+// StopConfigFrames undoes it.
 void StartConfigFrames();
 void StopConfigFrames();
 

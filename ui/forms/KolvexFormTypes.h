@@ -17,6 +17,7 @@ enum TMethodIdent : quint8 {
     CWT_ProjectAddObj = 25,
     CWT_BuildLocGroup = 34,
     CWT_GrfMain = 54,
+    CWT_ManagLT = 91,
     CWT_MesStrMn = 121,
 };
 
