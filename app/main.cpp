@@ -27,6 +27,7 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
+#include "projects/KolvexObjectStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -68,6 +69,7 @@ void StartModel()
     RegisterMeasurementsModelClasses();
     RegisterProjectDatabaseClasses();
     RegisterProjectsClasses();
+    RegisterKolvexObjectClasses();
     // The collections first: the previous version's files hold them (TColl, 50). The start-up
     // routines of the configuration take these over.
     RegisterCollStreamClasses();
