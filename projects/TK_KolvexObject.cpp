@@ -60,6 +60,23 @@ TKClass_Table* findTemporaryTable(const TKClass_Tables* tables, const QString& d
     return nullptr;
 }
 
+// The rows of a previous-version table as records: each entry's text under its field index,
+// record ids 1, 2, 3 ... in row order.
+void convertOldTable(const TSVO_ListData& source, TKClass_Table& table)
+{
+    TKClass_TableData* data = table.GetTableData();
+    data->ClearRecords();
+    for (qsizetype row = 0; row < source.RowCount(); ++row) {
+        const TSVO_Liste* oldRow = source.Row(row);
+        TKClass_Record* record = data->AppendRecord(qint32(row + 1), false);
+        for (qsizetype i = 0; oldRow && i < oldRow->EntryCount(); ++i) {
+            const TSVO_ListEntry* entry = oldRow->Entry(i);
+            if (entry && entry->Idx >= 0)
+                record->SetValue(entry->Idx, entry->HDat);
+        }
+    }
+}
+
 bool hasRealClassData(const TKClass_Table& table)
 {
     return table.GetTableClassData() && !table.GetEmptyTableClassData();
@@ -255,7 +272,7 @@ void TKClass_KolvexObject::ConvertFromLOCObject(TKBaseObject* ASource, bool Prep
         if (!structure)
             continue;
         auto* table = static_cast<TKClass_Table*>(tables->AddClassToCollection(ClassOf<TKClass_Table>()));
-        table->ConvertFromObject(oldTable);
+        convertOldTable(*oldTable, *table);
         table->GetTableStructure()->AssignClass(structure);
         table->GetTableStructure()->ObjectTypeStructureChecked = true;
     }

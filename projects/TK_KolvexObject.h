@@ -6,6 +6,9 @@
 #include "config/TK_KolvexObjectParams.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+// TK_DatabaseProject.h holds an owned TPJO_PrjDefs and leaves it incomplete; complete it here so
+// that every unit including this header can destroy a project.
+#include "db/project/PJ_PrjDefs.h"
 #include "projects/TK_DatabaseProject.h"
 #include "tables/K3_TC.h"
 #include "tables/TK_FieldDefs.h"
