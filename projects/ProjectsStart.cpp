@@ -34,12 +34,13 @@ public:
     }
     TKClass_ProjectParams& ProjectParamsOf(TK_Kolvex& Project) override { return *projectOf(Project).ProjectParams(); }
     void PROJECT_Open(TK_Kolvex& Project) override { projectOf(Project).PROJECT_Open(); }
+    // Creating projects in the database comes with the project lifecycle; until then it is
+    // refused with the failure message of project creation.
     void CREATE_Project(TK_Kolvex& Project, bool WithProgress) override
     {
-        Q_UNUSED(Project);
         Q_UNUSED(WithProgress);
-        // Creating projects comes with the project lifecycle.
-        throw EKolvexError::CreateStr(QStringLiteral("Projects cannot be created yet."));
+        const TKClass_ProjectParams& params = *projectOf(Project).ProjectParams();
+        throw EKolvexError::CreateResFmt(1990, {params.PrjID(), params.PrjName()});
     }
     void LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TPJ_LocRegLoadSet LoadSet, TUnitType UnitType) override
     {

@@ -7,6 +7,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/commands/KDO_CommandObjects.h"
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
@@ -43,7 +44,6 @@ void TKClass_DatabaseProject::InitRuntimeFields()
     TK_Kolvex::InitRuntimeFields();
     FLoadedLocation.reset();
     ProjectDatabase = nullptr;
-    FDatabaseItem = nullptr;
     FPrjDEF.reset(new TPJO_PrjDefs());
     LastSaveLocFailed = false;
     LastLocRegLocID = 0;
@@ -120,6 +120,16 @@ QString TKClass_DatabaseProject::UserClassName() const
 QString TKClass_DatabaseProject::ObjectPathCollectionItemIdentifier() const
 {
     return ProjectID();
+}
+
+void TKClass_DatabaseProject::SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set)
+{
+    DatabaseNeeded().KDO_ReadCommandSet(Set);
+}
+
+void TKClass_DatabaseProject::SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set)
+{
+    DatabaseNeeded().KDO_ExecuteCommandSet(Set);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,6 +15,8 @@ class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
 class TKClass_Table;
 class TKClass_TableStructures;
+class TKDO_DF_ExecuteCommandSet;
+class TKDO_DF_ReadCommandSet;
 class TPJO_Database;
 class TPJO_PrjDefObj;
 class TPJO_PrjDefs;
@@ -169,9 +171,10 @@ public:
     TPJO_Database* GetDatabase() const { return ProjectDatabase; }
     // Attaches the database (not owned).
     void SetDatabase(TPJO_Database* Value) { ProjectDatabase = Value; }
-    // The database list entry the project belongs to (not owned); none for a temporary project.
-    TK_Kolvex* DatabaseItem() const { return FDatabaseItem; }
-    void SetDatabaseItem(TK_Kolvex* Value) { FDatabaseItem = Value; }
+    // The database list entry the project belongs to, its parent (not owned; the entry owns the
+    // project); none for a temporary project.
+    TK_Kolvex* DatabaseItem() const { return ParentKolvex; }
+    void SetDatabaseItem(TK_Kolvex* Value) { ParentKolvex = Value; }
     // The attached database's name, else the database name of the parameters.
     QString DatabaseName() const;
     QString GetDatabaseName() const { return DatabaseName(); }
@@ -262,13 +265,21 @@ protected:
     // Step 2 of the opening: the project's default and stored queries. A step of its own so
     // that the opening's failure handling can be exercised.
     virtual void PROJECT_ReadSettings();
+    // Every command set of the project's own statements goes through these two; here the
+    // attached database runs it.
+    virtual void SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set);
+    virtual void SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set);
 
 private:
     TPJO_Database& DatabaseNeeded() const;
+    // The rows of the query, typed by the database's structure of the descriptor (its first
+    // Columns columns read) or, without a descriptor, by the columns the query gives. Values are
+    // bound under TPJO_SQLCondition::Param.
+    TKOwned<TKClass_Table> SQL_ReadTable(const QString& SQL, const QString& Descriptor, qint32 Columns,
+                                         const QStringList& Values = {});
 
     TKOwned<TK_Kolvex> FLoadedLocation;
     TPJO_Database* ProjectDatabase = nullptr;   // not owned
-    TK_Kolvex* FDatabaseItem = nullptr;         // not owned
     TKOwned<TPJO_PrjDefs> FPrjDEF;
     std::unique_ptr<TPJO_LOCRegInfo> FLOCRegInfo;
 };

@@ -24,6 +24,8 @@ namespace {
 constexpr quint16 kMsgStructureUpdate = 2018;
 constexpr quint16 kMsgObjectNotFound = 2025;
 constexpr quint16 kMsgInvalidSortField = 1896;
+constexpr quint16 kMsgStructureErrors = 1892;
+constexpr quint16 kMsgTableNotFound = 8502;
 // Parameters of program-built conditions start past every register column.
 constexpr qint32 kConditionParamBase = 1000;
 
@@ -62,37 +64,29 @@ int conversionKind(bool storedImperial, bool shownImperial, TUnitType wanted)
     }
 }
 
+// The structure of a register table as the database found it (LOCREG for LOC_LOCREG ...);
+// a database without the table lacks it (8502 with the table's name).
 const TKClass_TableStructure& structureNeeded(TPJO_Database& database, const QString& descriptor)
 {
     const TKClass_TableStructure* structure = database.DatabaseStructures().TableStructureByDescriptor(descriptor);
     if (!structure)
-        throw EKolvexError::CreateStr(u"The database has no table structure "_s + descriptor + u'.');
+        throw EKolvexError::CreateResFmt(kMsgTableNotFound, {database.KDO_GetPrjTabName(u"LOC_"_s + descriptor)});
     return *structure;
 }
 
-// The rows of the select typed by the database's structure of that descriptor, the first
-// Columns columns read.
-TKOwned<TKClass_Table> readRegisterRows(TPJO_Database& database, const QString& descriptor, const QString& sql,
-                                        qint32 columns)
-{
-    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-    table->GetTableStructure()->AssignClass(&structureNeeded(database, descriptor));
-    database.ReadTableContent(TKDO_DF_SQLCmd(sql), *table, columns, {});
-    return table;
-}
-
+// The register's interval rows (filters or samples) of a read, depths converted.
 template <class TInfo>
-void readIntervals(TPJO_Database& database, const QString& descriptor, const QString& sql, int direction,
-                   std::vector<std::unique_ptr<TInfo>>& entries)
+void takeIntervals(const TKClass_Table& table, int direction, std::vector<std::unique_ptr<TInfo>>& entries)
 {
-    entries.clear();
-    TKOwned<TKClass_Table> table = readRegisterRows(database, descriptor, sql, 6);
-    for (qsizetype i = 0; i < table->GetRecordCount(); ++i) {
-        const TKClass_Record* record = table->GetRecord(i);
+    const TKClass_FieldDefs& fields = *table.GetFieldDefs();
+    const qint32 top = fields.FindFieldIndex(u"INVZBEG"_s);
+    const qint32 bottom = fields.FindFieldIndex(u"INVZEND"_s);
+    for (qsizetype i = 0; i < table.GetRecordCount(); ++i) {
+        const TKClass_Record* record = table.GetRecord(i);
         auto entry = std::make_unique<TInfo>();
         entry->InvId = record->GetValue(u"INVID"_s);
-        entry->InvZBeg = convertDepth(record->GetValueReal(table->GetFieldDefs()->FindFieldIndex(u"INVZBEG"_s)), direction);
-        entry->InvZEnd = convertDepth(record->GetValueReal(table->GetFieldDefs()->FindFieldIndex(u"INVZEND"_s)), direction);
+        entry->InvZBeg = convertDepth(record->GetValueReal(top), direction);
+        entry->InvZEnd = convertDepth(record->GetValueReal(bottom), direction);
         entry->InvName = record->GetValue(u"INVNAME"_s);
         entries.push_back(std::move(entry));
     }
@@ -240,7 +234,7 @@ QString TPJO_LOCRegInfo::GetMstName(const QString& TheInvId, TMesPointRegType Th
     if (replace)
         shortName = LongName.left(15);
     const QString tab = WithTab ? u"\t"_s : QString();
-    auto join = [&tab](const QString& a, const QString& b) { return a + u" "_s + tab + u": "_s + u" "_s + b; };
+    auto join = [&tab](const QString& a, const QString& b) -> QString { return a + u" "_s + tab + u": "_s + u" "_s + b; };
     if (TheRegTyp == mprt_LocReg) {
         if (SortOrder == 0)
             return join(LongName, shortName);
@@ -295,7 +289,7 @@ QString TPJO_LOCRegInfo::GetVisualName(const QString& AInvid, TMesPointRegType& 
         RegTyp = mprt_LocReg;
         return LongName;
     }
-    auto visible = [this](const TPJO_IntervalRegInfo& entry) {
+    auto visible = [this](const TPJO_IntervalRegInfo& entry) -> QString {
         return ShortName + u" : "_s + entry.InvName + u" ("_s + entry.GetIntervall(FDstUnit) + u")"_s;
     };
     if (const TPJO_FILRegInfo* filter = GetFilRegInvid(AInvid)) {
@@ -352,6 +346,36 @@ QString TPJO_SQLCondition::Param(qsizetype index)
 // ---------------------------------------------------------------------------------------------
 // Reading the register
 
+TKOwned<TKClass_Table> TKClass_DatabaseProject::SQL_ReadTable(const QString& SQL, const QString& Descriptor,
+                                                              qint32 Columns, const QStringList& Values)
+{
+    using namespace TK_DatabaseProject_Register_impl;
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    const bool typed = !Descriptor.isEmpty();
+    if (typed)
+        table->GetTableStructure()->AssignClass(&structureNeeded(DatabaseNeeded(), Descriptor));
+    TKClass_FieldDefs& fields = *table->GetFieldDefs();
+    TKDO_DF_ReadCommandSet set;
+    auto* command = set.Add(new TKDO_DF_ReadCommand());
+    command->SQLCmd->SQLCmd = SQL;
+    fields.AssignToDFTabDef(*command->TabDef);
+    command->ExtendTabDef = !typed;
+    command->ReadColumns = typed ? Columns : -1;
+    command->RecIDField = -1;
+    if (!Values.isEmpty()) {
+        TKDO_DF_DataRecord* parameters = command->DataRecords->Add(new TKDO_DF_DataRecord());
+        for (qsizetype i = 0; i < Values.size(); ++i)
+            parameters->SetValue(qint32(kConditionParamBase + i), Values.at(i));
+    }
+    SQL_ReadCommandSet(set);
+    if (!typed)
+        fields.AppendFieldsFromDFTabDef(*command->TabDef);
+    table->GetTableData()->AssignDataFromKDO(*command->DataRecords, false);
+    if (!typed)
+        fields.GetPhysDataTypesFromDFTabDef(*command->TabDef);
+    return table;
+}
+
 void TKClass_DatabaseProject::LOCREG_ReadInfo(qint16 LocID, TPJ_LocRegLoadSet ALocRegLoadSet, TUnitType UnitType)
 {
     using namespace TK_DatabaseProject_Register_impl;
@@ -386,7 +410,7 @@ void TKClass_DatabaseProject::LOCREG_ReadInfo(qint16 LocID, TPJ_LocRegLoadSet AL
             database.KDO_GetPrjTabName(kLocReg), false,
             u"PRJ_ID,LOCID,LOCTYPE,INVID,OPT_PARAM,XCOORD,YCOORD,ZCOORDB,ZCOORDE,SHORTNAME,LONGNAME,PHYSFILE"_s,
             condition, QString());
-        TKOwned<TKClass_Table> table = readRegisterRows(database, u"LOCREG"_s, sql, 12);
+        TKOwned<TKClass_Table> table = SQL_ReadTable(sql, u"LOCREG"_s, 12);
         if (table->GetRecordCount() == 0)
             throw EKolvexError::CreateResFmt(kMsgObjectNotFound, {qint32(LocID)});
         if (LastLocRegLocID < LocID)
@@ -426,19 +450,21 @@ void TKClass_DatabaseProject::LOCREG_ReadInfo(qint16 LocID, TPJ_LocRegLoadSet AL
     // 6. The filters.
     if (LocID != info.FilLocId) {
         info.FilRegInfos.clear();
-        readIntervals(database, u"FILREG"_s,
-                      database.KDO_CreateSimpleSelect(database.KDO_GetPrjTabName(kFilReg), false, intervalColumns,
-                                                      condition, QString()),
-                      kind, info.FilRegInfos);
+        TKOwned<TKClass_Table> table = SQL_ReadTable(
+            database.KDO_CreateSimpleSelect(database.KDO_GetPrjTabName(kFilReg), false, intervalColumns, condition,
+                                            QString()),
+            u"FILREG"_s, 6);
+        takeIntervals(*table, kind, info.FilRegInfos);
         info.FilLocId = LocID;
     }
     // 7. The samples.
     if (LocID != info.PrbLocId) {
         info.PrbRegInfos.clear();
-        readIntervals(database, u"PRBREG"_s,
-                      database.KDO_CreateSimpleSelect(database.KDO_GetPrjTabName(kPrbReg), false, intervalColumns,
-                                                      condition, QString()),
-                      kind, info.PrbRegInfos);
+        TKOwned<TKClass_Table> table = SQL_ReadTable(
+            database.KDO_CreateSimpleSelect(database.KDO_GetPrjTabName(kPrbReg), false, intervalColumns, condition,
+                                            QString()),
+            u"PRBREG"_s, 6);
+        takeIntervals(*table, kind, info.PrbRegInfos);
         info.PrbLocId = LocID;
     }
 }
@@ -481,23 +507,7 @@ void TKClass_DatabaseProject::LOCREG_GetLocationList(TKOwned<TKClass_Table>& Loc
     const QString sql = database.KDO_CreateSimpleSelect(database.KDO_GetPrjTabName(kLocReg), false,
                                                         u"LOCID,LOCTYPE,LONGNAME,PHYSFILE,OPT_PARAM"_s, condition,
                                                         order);
-    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-    TKDO_DF_ReadCommandSet set;
-    auto* command = set.Add(new TKDO_DF_ReadCommand());
-    command->SQLCmd->SQLCmd = sql;
-    command->ExtendTabDef = true;
-    command->ReadColumns = -1;
-    command->RecIDField = -1;
-    if (!ExtClausel.Values.isEmpty()) {
-        TKDO_DF_DataRecord* parameters = command->DataRecords->Add(new TKDO_DF_DataRecord());
-        for (qsizetype i = 0; i < ExtClausel.Values.size(); ++i)
-            parameters->SetValue(qint32(kConditionParamBase + i), ExtClausel.Values.at(i));
-    }
-    database.KDO_ReadCommandSet(set);
-    TKClass_FieldDefs& fields = *table->GetFieldDefs();
-    fields.AppendFieldsFromDFTabDef(*command->TabDef);
-    table->GetTableData()->AssignDataFromKDO(*command->DataRecords, false);
-    fields.GetPhysDataTypesFromDFTabDef(*command->TabDef);
+    TKOwned<TKClass_Table> table = SQL_ReadTable(sql, QString(), -1, ExtClausel.Values);
     LocationList = std::move(table);
 }
 
@@ -517,7 +527,7 @@ void TKClass_DatabaseProject::LOCREG_InsertUpdate(qint32 TheAction, const IKolve
         const TKClass_TableStructure& structure = structureNeeded(database, u"LOCREG"_s);
         const TKClass_FieldDefs& fields = *structure.FieldDefs();
         if (fields.Count() < 12)
-            throw EKolvexError::CreateStr(u"The table structure LOCREG has fewer than 12 fields."_s);
+            throw EKolvexError::CreateResFmt(kMsgStructureErrors, {u"LOCREG"_s});
         auto name = [&fields](qint32 index) { return fields.GetFieldName(index); };
         const qint32 locID = KolvexObject.GetLocID();
         const QString table = SQL_GetTableName(kLocReg);
@@ -557,7 +567,7 @@ void TKClass_DatabaseProject::LOCREG_InsertUpdate(qint32 TheAction, const IKolve
             record->SetValue(5 + i, text);
         }
         record->SetValue(11, KolvexObject.CreateDate());
-        database.KDO_ExecuteCommandSet(set);
+        SQL_ExecuteCommandSet(set);
         if (TheAction == 1) {
             FLOCRegInfo->Clear(lrcLOC);
         } else {
@@ -586,12 +596,11 @@ void TKClass_DatabaseProject::OBJECT_DeleteRegisterRecords(qint32 AnLocID)
         TPJO_LOCRegInfo& Info;
         ~ClearGuard() { Info.Clear(); }
     } guard{*FLOCRegInfo};
-    TPJO_Database& database = DatabaseNeeded();
     TKDO_DF_ExecuteCommandSet set;
     for (const QString& table : {kFilReg, kPrbReg, kLocReg}) {
         auto* command = set.Add(new TKDO_DF_ExecuteCommand());
         command->SQLCmd->SQLCmd = u"DELETE FROM "_s + SQL_GetTableName(table) + u" WHERE "_s + u" "_s +
                                   SQL_GetLocIDClausel(AnLocID);
     }
-    database.KDO_ExecuteCommandSet(set);
+    SQL_ExecuteCommandSet(set);
 }

@@ -1,6 +1,6 @@
 #include "db/project/TK_ProjectParams.h"
 
-#include "config/TK_ObjectTypeDefinitions.h"
+#include "config/KolvexConfigServices.h"
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_LocTypes.h"
 #include "core/model/TK_KolvexObjectPath.h"
@@ -8,6 +8,10 @@
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 
 // ---------------------------------------------------------------------------------------------
 // TKClass_ProjectParams
@@ -168,10 +172,15 @@ void TKClass_ProjectList::GetGenDataFieldNames(TStringList& List, TFieldListForm
         TPJO_Database* database = project ? projects->DatabaseOf(*project) : nullptr;
         if (!database || !database->IsOpen())
             continue;
-        if (const auto* definitions = dynamic_cast<const TKClass_ObjectTypeDefinitions*>(&database->DatabaseOTD())) {
-            TStringList fields;
-            definitions->GetFieldNames(fields, MakeTableTypeSet({1}), QString(), 0, ListFormat);
-            names.AddStrings(fields);
+        // The general-data tables of every object type of the project's database.
+        const IKolvexObjectTypeDefinitions& definitions = database->DatabaseOTD();
+        const TKClass_TableStructures* structures = definitions.GetTableStructures();
+        for (qsizetype t = 0; structures && t < definitions.ObjectTypeCount(); ++t) {
+            for (const QString& table : definitions.ObjectTypeEntry(t).TableNames) {
+                const TKClass_TableStructure* structure = structures->TableStructureByDescriptor(table);
+                if (structure && structure->Description()->Tab_Type() == 1)
+                    structure->FieldDefs()->GetFieldNames(names, ListFormat, 0);
+            }
         }
     }
     List.AddStrings(names);
