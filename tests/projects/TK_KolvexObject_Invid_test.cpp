@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class InvidTest : public KolvexObjectFixture {
+class ObjectInvidTest : public KolvexObjectFixture {
 protected:
     void SetUp() override
     {
@@ -48,7 +48,7 @@ QStringList entries(const TStringList& list)
     return result;
 }
 
-TEST_F(InvidTest, ObjectIdentifierFromProjectNumberAndInventoryType)
+TEST_F(ObjectInvidTest, ObjectIdentifierFromProjectNumberAndInventoryType)
 {
     EXPECT_EQ(Object->INVID_GetLocationInvType(), u"BOR"_s);
     EXPECT_EQ(Object->INVID_GetBasicInvID(), u"0007BOR000"_s);
@@ -59,7 +59,7 @@ TEST_F(InvidTest, ObjectIdentifierFromProjectNumberAndInventoryType)
     EXPECT_EQ(bare->INVID_GetLocationInvType(), u"???"_s);
 }
 
-TEST_F(InvidTest, DisplayNamesAndDataSourcePositions)
+TEST_F(ObjectInvidTest, DisplayNamesAndDataSourcePositions)
 {
     struct Case {
         qint32 Type;
@@ -95,7 +95,7 @@ TEST_F(InvidTest, DisplayNamesAndDataSourcePositions)
     EXPECT_EQ(list.Count(), 0);
 }
 
-TEST_F(InvidTest, MovingTheObjectRebasesItsIntervals)
+TEST_F(ObjectInvidTest, MovingTheObjectRebasesItsIntervals)
 {
     Object->TABLES_ResetUpdateFlags();
     Object->INVID_ChangeINVID(u"CD5678"_s, 12);
@@ -117,7 +117,7 @@ TEST_F(InvidTest, MovingTheObjectRebasesItsIntervals)
     EXPECT_EQ(Filters->GetRecord(1)->GetValue(2), u"GH34560003XYZ005"_s);
 }
 
-TEST_F(InvidTest, LinksAndSingleIdentifiers)
+TEST_F(ObjectInvidTest, LinksAndSingleIdentifiers)
 {
     TKClass_Table* links = Object->TABLES_CreateObjectTable(u"LINKS"_s);
     TKClass_Record* link = links->GetTableData()->AppendRecord(1, false);
@@ -139,7 +139,7 @@ TEST_F(InvidTest, LinksAndSingleIdentifiers)
     EXPECT_EQ(entries(list), (QStringList{u"CD56780003FIL003"_s, u"CD56780003PRB010"_s}));
 }
 
-TEST_F(InvidTest, SelectionByKindFrameAndCondition)
+TEST_F(ObjectInvidTest, SelectionByKindFrameAndCondition)
 {
     struct Case {
         const char* Name;
@@ -189,7 +189,7 @@ TEST_F(InvidTest, SelectionByKindFrameAndCondition)
     EXPECT_EQ(list.Count(), 0);
 }
 
-TEST_F(InvidTest, TranslationNumbersOfTables)
+TEST_F(ObjectInvidTest, TranslationNumbersOfTables)
 {
     // The fixture gives each table its table type as language number.
     EXPECT_EQ(Object->TRC_GetMainDrvNumb(), 1);
