@@ -5,6 +5,14 @@
 #include "core/collections/TStringList.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/util/DateUtils.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodeDef.h"
+#include "dictionaries/TK_DictionaryCodeDefs.h"
+#include "dictionaries/TK_DictionaryCodeGraphic.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+#include "dictionaries/TK_DictionaryDescription.h"
+#include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -315,6 +323,48 @@ TEST_F(GenDataTest, SitePlanSymbolOfAFieldWithoutDictionary)
     object->GENDATA_SetFieldContent(u"KIND"_s, u"17"_s, true, false);
     EXPECT_EQ(object->GENDATA_GetSitePlanSymbol(u"KIND"_s, description, order), 17);
     EXPECT_EQ(object->GENDATA_GetSitePlanSymbol(u"NOSUCH"_s, description, order), 0);
+}
+
+// One loaded dictionary "SYMBOLS" with the code "W" ("Well", symbol 42 drawn at order 3).
+class TSymbolRegistration : public IKolvexDictionaryRegistration {
+public:
+    TSymbolRegistration()
+    {
+        Dictionary->Description()->SetDescriptor(u"SYMBOLS"_s);
+        auto* code = ObjectAs<TKClass_DictionaryCode>(
+            Dictionary->Codes()->AddClassToCollection(ClassOf<TKClass_DictionaryCode>()));
+        code->SetCode(u"W"_s);
+        code->SetDefaultLong(u"Well"_s);
+        TKClass_DictionaryCodeDef* definition = code->GetCodeDefs()->DefaultCodeDef();
+        if (!definition)
+            definition = code->GetCodeDefs()->LanguageCodeDefNeeded(Dictionary->Description()->LanguageID());
+        definition->GetGraphic()->SetSymbolNumber(42);
+        definition->GetGraphic()->SetDrawOrder(3);
+    }
+    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
+    {
+        return descriptor.compare(u"SYMBOLS"_s, Qt::CaseInsensitive) == 0 ? Dictionary.get() : nullptr;
+    }
+    TKOwned<TKClass_Dictionary> Dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+};
+
+TEST_F(GenDataTest, SitePlanSymbolFromTheFieldsDictionary)
+{
+    TSymbolRegistration registration;
+    IKolvexDictionaryRegistration* previous = InstallKolvexDictionaryRegistration(&registration);
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    object->TABLES_FindGenDataStructure()->FieldDefs()->FindFieldDef(u"KIND"_s)->SetField_Dic(u"SYMBOLS"_s);
+    object->GENDATA_SetFieldContent(u"KIND"_s, u"W"_s, true, false);
+    QString description;
+    qint32 order = 0;
+    EXPECT_EQ(object->GENDATA_GetSitePlanSymbol(u"KIND"_s, description, order), 42);
+    EXPECT_EQ(description, u"Well"_s);
+    EXPECT_EQ(order, 3);
+    object->GENDATA_SetFieldContent(u"KIND"_s, u"X"_s, true, false);   // no such code
+    EXPECT_EQ(object->GENDATA_GetSitePlanSymbol(u"KIND"_s, description, order), 0);
+    object->TABLES_FindGenDataStructure()->FieldDefs()->FindFieldDef(u"KIND"_s)->SetField_Dic(u"OTHER"_s);
+    EXPECT_EQ(object->GENDATA_GetSitePlanSymbol(u"KIND"_s, description, order), 0);   // not loaded
+    InstallKolvexDictionaryRegistration(previous);
 }
 
 TEST_F(GenDataTest, BuildAndUpdateRecordByFieldName)
