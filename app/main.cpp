@@ -59,6 +59,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryStartupSteps(steps);
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
+    RegisterProjectsStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
 

@@ -1,5 +1,6 @@
 #include "projects/ProjectsStart.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_ProjectObjects.h"
@@ -63,4 +64,17 @@ void RegisterProjectsClasses()
 void InstallProjectsServices()
 {
     InstallKolvexProjectObjects(&ProjectsStart_impl::gProjectObjects);
+}
+
+void RemoveProjectsServices()
+{
+    if (KolvexProjectObjects() == &ProjectsStart_impl::gProjectObjects)
+        InstallKolvexProjectObjects(nullptr);
+}
+
+void RegisterProjectsStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_Classes, QStringLiteral("project classes"), &RegisterProjectsClasses);
+    Steps.Register(kstp_Services, QStringLiteral("project objects"), &InstallProjectsServices,
+                   &RemoveProjectsServices);
 }

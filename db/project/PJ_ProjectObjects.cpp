@@ -33,7 +33,8 @@ void IKolvexProjectObjects::LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TP
     Q_UNUSED(Project);
     Q_UNUSED(LoadSet);
     Q_UNUSED(UnitType);
-    throw EKolvexError::CreateResFmt(2025, {qint32(LocID)});
+    Q_UNUSED(LocID);
+    throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be read: the project layer is not installed."));
 }
 
 TPJO_Database* IKolvexProjectObjects::DatabaseOf(TK_Kolvex& Project)

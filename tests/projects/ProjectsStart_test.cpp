@@ -2,9 +2,11 @@
 
 #include "config/ClassIDRegistry.h"
 #include "config/KolvexConfigServices.h"
+#include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexApplication.h"
 #include "core/model/TK_KolvexObjectPath.h"
 #include "core/util/KolvexInteraction.h"
@@ -177,6 +179,24 @@ TEST_F(ProjectObjectsTest, GeneralDataFieldNamesOfTheOpenProjectsAreListedOnce)
     names.Add(QStringLiteral("stale"));
     list->GetGenDataFieldNames(names, eflf_short);
     EXPECT_EQ(names.Text(), QStringLiteral("CONE\r\nDEPTH\r\nNAME\r\nXCOORD\r\n"));
+}
+
+TEST(ProjectsStartupTest, TheStepsRegisterTheClassesAndInstallTheProjectObjectsUntilStopped)
+{
+    StartTestMessages([] { RegisterStreamClasses(); });
+    IKolvexProjectObjects* previous = InstallKolvexProjectObjects(nullptr);
+    {
+        TKStartupSteps steps;
+        RegisterProjectsStartupSteps(steps);
+        steps.Start(kstp_Services);
+        EXPECT_EQ(GetKolvexClass(DatabaseProjectClassID), TK_KolvexClass::Of<TKClass_DatabaseProject>());
+        EXPECT_NE(KolvexProjectObjects(), nullptr);
+        steps.Stop(kstp_Services);
+        EXPECT_EQ(KolvexProjectObjects(), nullptr);
+        steps.Stop();
+    }
+    InstallKolvexProjectObjects(previous);
+    StopTestMessages();
 }
 
 } // namespace
