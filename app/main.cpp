@@ -60,13 +60,12 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
+    RegisterKolvexObjectStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Classes, QStringLiteral("grid view classes"), &RegisterKolvexCxViewClasses);
-    steps.Register(kstp_Classes, QStringLiteral("project classes"), &RegisterProjectsClasses);
-    steps.Register(kstp_Classes, QStringLiteral("project object classes"), &RegisterKolvexObjectClasses);
     steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
         LoadStringResources();
         TKClass_StringResources::SetUserLanguageFromRegistry();
@@ -75,7 +74,6 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     steps.Register(kstp_Services, QStringLiteral("record user name"),
                    [] { InstallRecordUserNameSource(&GetWindowsUserName); });
     steps.Register(kstp_Services, QStringLiteral("program services"), &InstallKolvexProgramServices);
-    steps.Register(kstp_Services, QStringLiteral("project objects"), &InstallProjectsServices);
     steps.Register(kstp_UserInterface, QStringLiteral("user interface"), [] {
         UiContext::Init();
         LoadProgramCursors();

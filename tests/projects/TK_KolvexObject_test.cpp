@@ -1,5 +1,9 @@
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/KolvexObjectStart.h"
+
+#include "config/ClassIDRegistry.h"
+#include "config/KolvexStartupSteps.h"
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/EKolvexError.h"
@@ -538,6 +542,20 @@ TEST_F(KolvexObjectTest, GISClassDataKeepsBlobBytesAsTheyCame)
     record.seek(0);
     again->LoadKolvexClassFromStream(&record);
     EXPECT_EQ(static_cast<TKClass_EGISClassData*>(again.get())->KeptBytes(), blob);
+}
+
+TEST(KolvexObjectStartupTest, TheStepRegistersTheObjectAndGISClassData)
+{
+    StartTestMessages([] { RegisterStreamClasses(); });
+    {
+        TKStartupSteps steps;
+        RegisterKolvexObjectStartupSteps(steps);
+        steps.Start(kstp_Classes);
+        EXPECT_EQ(GetKolvexClass(KolvexObjectClassID), TK_KolvexClass::Of<TKClass_KolvexObject>());
+        EXPECT_EQ(GetKolvexClass(EGISClassDataClassID), TK_KolvexClass::Of<TKClass_EGISClassData>());
+        steps.Stop();
+    }
+    StopTestMessages();
 }
 
 } // namespace
