@@ -16,6 +16,7 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
+#include "projects/KolvexObjectStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -60,6 +61,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
+    RegisterKolvexObjectStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
 
