@@ -3,6 +3,7 @@
 
 #include "config/KolvexConfigServices.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC_MesShared.h"

@@ -2,6 +2,7 @@
 #include "db/project/PJ_TC.h"
 
 #include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "core/util/TextConversions.h"
@@ -68,34 +69,6 @@ bool IsUniqueViolation(const std::exception& e)
     const QString text = GetErrorText(e, false);
     return text.contains(u"UNIQUE"_s, Qt::CaseInsensitive) || text.contains(u"duplicate"_s, Qt::CaseInsensitive);
 }
-
-// One level of a write transaction on the connection: rolled back unless committed.
-class TMesTransaction {
-public:
-    explicit TMesTransaction(TKDO_ADOConnection* Connection)
-        : FConnection(Connection)
-    {
-        if (FConnection)
-            FConnection->BeginTransaction(true);
-    }
-    ~TMesTransaction()
-    {
-        if (FConnection && !FDone)
-            FConnection->Rollback();
-    }
-    TMesTransaction(const TMesTransaction&) = delete;
-    TMesTransaction& operator=(const TMesTransaction&) = delete;
-    void Commit()
-    {
-        if (FConnection && !FDone)
-            FConnection->Commit();
-        FDone = true;
-    }
-
-private:
-    TKDO_ADOConnection* FConnection;
-    bool FDone = false;
-};
 
 // A value table with its prepared command: the extension items and the key positions.
 struct TValueTable {

@@ -61,3 +61,12 @@ bool MesObjectTypeNeeded(const QString& Descriptor, const IKolvexObjectTypeDefin
 {
     return ObjectTypeNeeded(Descriptor, Definitions);
 }
+
+QString MesLikeObjectCondition(const QString& Column, const QString& Prefix, const QString& Param, QChar SingleJoker,
+                               QChar MultiJoker, QString& Pattern)
+{
+    const QString condition = MesLikePrefixCondition(Column, Prefix, Param, MultiJoker, Pattern);
+    Pattern.chop(1);
+    Pattern += QString(6, SingleJoker);
+    return condition;
+}

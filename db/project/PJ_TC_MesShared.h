@@ -3,6 +3,7 @@
 // Helpers shared by the measurement families of the project database.
 
 #include "db/commands/KDO_CommandObjects.h"
+#include "db/connection/KDO_ADOConnection.h"
 
 #include <QtCore/QString>
 
@@ -27,3 +28,37 @@ QString MesLikePrefixCondition(const QString& Column, const QString& Prefix, con
 QString MesObjectTypeForInvType(const IKolvexObjectTypeDefinitions& Definitions, const QString& InvType);
 // Asks for the installation of an object type the data types' dictionaries belong to.
 bool MesObjectTypeNeeded(const QString& Descriptor, const IKolvexObjectTypeDefinitions* Definitions);
+
+// One level of a write transaction on the connection (a savepoint inside an open one): rolled
+// back unless committed. Without a connection it does nothing.
+class TMesTransaction {
+public:
+    explicit TMesTransaction(TKDO_ADOConnection* Connection)
+        : FConnection(Connection)
+    {
+        if (FConnection)
+            FConnection->BeginTransaction(true);
+    }
+    ~TMesTransaction()
+    {
+        if (FConnection && !FDone)
+            FConnection->Rollback();
+    }
+    TMesTransaction(const TMesTransaction&) = delete;
+    TMesTransaction& operator=(const TMesTransaction&) = delete;
+    void Commit()
+    {
+        if (FConnection && !FDone)
+            FConnection->Commit();
+        FDone = true;
+    }
+
+private:
+    TKDO_ADOConnection* FConnection;
+    bool FDone = false;
+};
+
+// A LIKE condition for the measuring points of one object: the prefix (project id and object
+// number) escaped as by MesLikePrefixCondition, followed by six one-character wildcards.
+QString MesLikeObjectCondition(const QString& Column, const QString& Prefix, const QString& Param, QChar SingleJoker,
+                               QChar MultiJoker, QString& Pattern);
