@@ -485,7 +485,7 @@ void TPJO_Database::MEASUREMENTS_InsertTable(TKClass_MeasurementDataType& DataTy
             for (qsizetype i = 0; i < count; ++i) {
                 interaction.SetActionTxt(MessageText(kMsgWriting) + u"\r\n"_s +
                                          GetResMessageFmt(kMsgDataRecordOf, {qint32(i + 1), interaction.Max()}));
-                interaction.SetPosition(qint32(i + 1));
+                interaction.IncProgressPosition();
                 if (Cancelled())
                     break;
                 TKClass_Record& record = *MesTable.GetRecord(i);

@@ -34,7 +34,8 @@ void MeasurementFixture::InsertSystemRows()
     };
     param(u"GWS00012"_s, u"DEPTH"_s, u"N"_s, 8, 2, u"G01"_s, 1);
     param(u"GWS00013"_s, u"LEVEL"_s, u"N"_s, 8, 2, u"G01"_s, 2);
-    param(u"GWSABCDE"_s, u"NOTE"_s, u"C"_s, 40, 0, u"G01"_s, 3);
+    param(u"GWS00014"_s, u"TEMP"_s, u"N"_s, 8, 2, u"G01"_s, 3);
+    param(u"GWSABCDE"_s, u"NOTE"_s, u"C"_s, 40, 0, u"G01"_s, 4);
     param(u"GWS00020"_s, u"STRAY"_s, u"N"_s, 8, 2, u"G99"_s, 1);
     param(u"LAB00001"_s, u"PH"_s, u"N"_s, 6, 2, u"L01"_s, 1);
     param(u"LAB00002"_s, u"REMARK"_s, u"C"_s, 40, 0, u"L01"_s, 2);

@@ -10,7 +10,7 @@ class TKClass_Table;
 
 // A project database with a small measurement description in its system tables: the
 // measuring-point types BRG and SDP, the small-model data type GWS (group G01: DEPTH "GWS00012",
-// LEVEL "GWS00013" and NOTE, whose id place holds letters; a row STRAY of a group GWS lacks) and
+// LEVEL "GWS00013", TEMP "GWS00014" and NOTE, whose id place holds letters; a row STRAY of a group GWS lacks) and
 // the large-model data type LAB (group L01: PH "LAB00001", REMARK "LAB00002", TAKEN "LAB00003").
 class MeasurementFixture : public ProjectFixture {
 protected:

@@ -33,7 +33,9 @@ TEST_P(MesSystemTest, DatabaseWithoutTreeTableLoadsWithFiveReads)
     // One read per definition table, none of SYS_DATRELAT.
     for (const char* table : {"SYS_INVTYPES", "SYS_INVTABS", "SYS_DATTYPES", "SYS_STFGRP", "SYS_MESSTRS"})
         EXPECT_EQ(TraceCount(u"FROM "_s + Plain(QString::fromLatin1(table))), 1) << table;
-    EXPECT_EQ(TraceCount(u"FROM "_s + Plain(u"SYS_DATRELAT"_s)), 0);
+    // The existence test of SYS_DATRELAT reads no rows of it.
+    EXPECT_EQ(TraceCount(u"DAT_TYPE,SORTID"_s), 0);
+    EXPECT_EQ(TraceCount(u"ORDER BY"_s), 5);
     EXPECT_TRUE(Db().DatabaseINV().AllDataTypes().size() == 2);
 
     const TKClass_MeasurementDescription& inv = Db().DatabaseINV();
@@ -47,10 +49,10 @@ TEST_P(MesSystemTest, DatabaseWithoutTreeTableLoadsWithFiveReads)
     EXPECT_FALSE(gws->INFO_HasSubDataTypes());
     ASSERT_EQ(gws->GetMeasurementParameterGroups()->Count(), 1);
     const QList<TKClass_FieldDef*> params = gws->Parameters();
-    ASSERT_EQ(params.size(), 3);
+    ASSERT_EQ(params.size(), 4);
     EXPECT_EQ(params.at(0)->Field_Name(), u"DEPTH");
     EXPECT_EQ(params.at(0)->Param_ID(), 12u);   // "GWS00012"
-    EXPECT_EQ(params.at(2)->Param_ID(), 0u);    // letters in the id place
+    EXPECT_EQ(params.at(3)->Param_ID(), 0u);    // letters in the id place
     // The row of a group the data type's groups do not name is not loaded.
     EXPECT_EQ(gws->MESPARAM_DATTYPE_FindFieldDef(u"STRAY"_s), nullptr);
     EXPECT_TRUE(inv.DATATYPE_ROOT_FindDataType(u"LAB"_s)->Option_LDM());
@@ -131,11 +133,11 @@ TEST_P(MesSystemTest, DescriptionWrittenBackLoadsEqual)
     const TKClass_MeasurementDataType* loaded = Db().DatabaseINV().DATATYPE_ROOT_FindDataType(u"GWS"_s);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Name(), u"Groundwater level");
-    ASSERT_EQ(loaded->Parameters().size(), 3);
+    ASSERT_EQ(loaded->Parameters().size(), 4);
     EXPECT_EQ(loaded->Parameters().at(1)->Field_Long(), u"Level below top");
     EXPECT_EQ(loaded->Parameters().at(0)->Param_ID(), 12u);
     // The stray row of a group the data type lacks went with the rewrite.
-    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE TAB_DESC LIKE 'GWS%'"_s.arg(T(u"SYS_MESSTRS"_s))).toInt(), 3);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE TAB_DESC LIKE 'GWS%'"_s.arg(T(u"SYS_MESSTRS"_s))).toInt(), 4);
 }
 
 TEST_P(MesSystemTest, ParameterRowsOfOtherCodesSurviveARewrite)
@@ -149,7 +151,7 @@ TEST_P(MesSystemTest, ParameterRowsOfOtherCodesSurviveARewrite)
     Db().MEASUREMENTS_LoadSystemData();
     TKClass_MeasurementDataType& under = *Db().DatabaseINV().DATATYPE_ROOT_FindDataType(u"G_S"_s);
     Db().MEASUREMENTS_MESSTRS(tecmd_delete, under);
-    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE TAB_DESC LIKE 'GWS%'"_s.arg(T(u"SYS_MESSTRS"_s))).toInt(), 4);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE TAB_DESC LIKE 'GWS%'"_s.arg(T(u"SYS_MESSTRS"_s))).toInt(), 5);
 }
 
 TEST_P(MesSystemTest, InvTypesTabsInsertForADataTypeOfferedTwice)
