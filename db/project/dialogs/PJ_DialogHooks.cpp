@@ -3,6 +3,7 @@
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/dialogs/Dlg_Grf_ChooseLinkDB.h"
+#include "db/project/dialogs/TFrmDatMakAsk.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexServices.h"
 
@@ -40,6 +41,7 @@ void InstallProjectDialogHooks()
     SetProjectOpenedHandler([](const QString& ProjectID) { postWithText(KolvexCommandProjectOpened, ProjectID); });
     SetPJODatabaseOpenedHandler(
         [](const QString& DatabaseName) { postWithText(KolvexCommandDatabaseOpened, DatabaseName); });
+    SetPJODataModelAskHandler(ShowDataModelChangeDialog);
 }
 
 void RemoveProjectDialogHooks()
@@ -47,4 +49,5 @@ void RemoveProjectDialogHooks()
     SetChooseDatabaseHandler({});
     SetProjectOpenedHandler({});
     SetPJODatabaseOpenedHandler({});
+    SetPJODataModelAskHandler({});
 }
