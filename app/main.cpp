@@ -80,6 +80,7 @@ void StartModel()
     InstallRecordUserNameSource(&GetWindowsUserName);
     InstallKolvexProgramServices();
     InstallObjectTypeServices();
+    InstallMeasurementsModelServices();
     InstallDatabaseObjectPathRights();
 }
 
