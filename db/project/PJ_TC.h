@@ -351,6 +351,11 @@ public:
     void MEASUREMENTS_DropDataTypeFields(TKClass_MeasurementDataType& DataType, const QStringList& DropFields);
     void MEASUREMENTS_ExtendObjectsDataTypes(const QStringList& ObjectTypes, TPJO_Database& SourceDatabase,
                                              TCopyObjectOptions CopyObjectOptions);
+    void MEASUREMENTS_ExtendObjectsDataTypes(const QString& ObjectType, TPJO_Database& SourceDatabase,
+                                             TCopyObjectOptions CopyObjectOptions);
+    // The data types of the object types that the condition (SQL of the caller's own) selects
+    // in the source's object register, with their missing parameters.
+    void MEASUREMENTS_AddDataTypes(TPJO_Database& SourceDatabase, const QString& ObjectTypeCondition);
     void MEASUREMENTS_ExtendDataTypeFromSource(const TKClass_MeasurementDataType& SourceDataType,
                                                TCopyObjectOptions CopyObjectOptions);
     void MEASUREMENTS_CopyObject(TPJO_Database& DestinationDatabase, const QString& SourceObjectType,

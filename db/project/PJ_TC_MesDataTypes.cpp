@@ -371,6 +371,20 @@ void TPJO_Database::MEASUREMENTS_ExtendObjectsDataTypes(const QStringList& Objec
     }
 }
 
+void TPJO_Database::MEASUREMENTS_ExtendObjectsDataTypes(const QString& ObjectType, TPJO_Database& SourceDatabase,
+                                                        TCopyObjectOptions CopyObjectOptions)
+{
+    MEASUREMENTS_ExtendObjectsDataTypes(QStringList{ObjectType}, SourceDatabase, CopyObjectOptions);
+}
+
+void TPJO_Database::MEASUREMENTS_AddDataTypes(TPJO_Database& SourceDatabase, const QString& ObjectTypeCondition)
+{
+    TStringList objectTypes;
+    SourceDatabase.INFO_GetValueList(QString(), u"LOC_"_s, u"LOCREG.LOCTYPE"_s, ObjectTypeCondition, true, objectTypes);
+    MEASUREMENTS_ExtendObjectsDataTypes(objectTypes.ToQStringList(), SourceDatabase,
+                                        TCopyObjectOptions(cpop_addDataTypes) | cpop_addParameters);
+}
+
 void TPJO_Database::MEASUREMENTS_ExtendDataTypeFromSource(const TKClass_MeasurementDataType& SourceDataType,
                                                           TCopyObjectOptions CopyObjectOptions)
 {

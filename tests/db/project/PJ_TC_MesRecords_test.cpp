@@ -5,6 +5,8 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_MesValueExtension.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_Measurements_fixture.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +222,45 @@ TEST_P(MesRecordsTest, DeletingAProjectEscapesItsId)
     EXPECT_EQ(Rows(u"MES_MESREG"_s), 1);
     EXPECT_EQ(Rows(u"MES_GWSTAB01"_s, u"INVID = 'ABX1230001BRG001'"_s), 1);
     EXPECT_EQ(Rows(u"MES_GWSTAB01"_s), 1);
+}
+
+TEST_P(MesRecordsTest, ValueTableCheckIsRepeatedWithoutTheCommentColumn)
+{
+    // An existing value table without the MESCOMMENT column fails the first check.
+    Run(u"CREATE TABLE %1 (INVID VARCHAR(16), SMPID NUMERIC(10,0), PARAM_DESC VARCHAR(8), MESCHAR VARCHAR(1), "
+        "MESVALUE NUMERIC(20,8), MESUNIT VARCHAR(15), MESSENSIB NUMERIC(20,8), METHODID NUMERIC(4,0), "
+        "MESOPT NUMERIC(10,0), MESSIGNIF VARCHAR(10))"_s.arg(T(u"MES_GWSTAB02"_s)));
+    TKClass_MeasurementDataType& gws = DataType(u"GWS"_s);
+    const QStringList lines = ErrorLines([&] { Db().MEASUREMENTS_CheckDataTypeStructures(gws); });
+    EXPECT_TRUE(lines.isEmpty()) << lines.join(u" / "_s).toStdString();
+    const TKClass_TableStructure* structure = Db().DatabaseStructures().TableStructureByDescriptor(u"GWSTAB02"_s);
+    ASSERT_NE(structure, nullptr);
+    EXPECT_LT(structure->FieldDefs()->FindFieldIndex(u"MESCOMMENT"_s), 0);
+    EXPECT_TRUE(Db().DatabaseStructures().StructureChecked(u"GWSTAB02"_s));
+    EXPECT_TRUE(Db().DatabaseStructures().StructureChecked(u"GWSTAB01"_s));
+    // A TAB01 that cannot be checked fails at once.
+    Run(u"CREATE TABLE %1 (INVID DATE)"_s.arg(T(u"MES_LABTAB01"_s)));
+    TKClass_MeasurementDataType& lab = DataType(u"LAB"_s);
+    lab.TABLE_SetSDM();
+    EXPECT_FALSE(ErrorLines([&] { Db().MEASUREMENTS_CheckDataTypeStructures(lab); }).isEmpty());
+    EXPECT_FALSE(Db().DatabaseStructures().StructureChecked(u"LABTAB01"_s));
+}
+
+TEST_P(MesRecordsTest, ReadOnlyDatabaseMakesNoRegisterExtension)
+{
+    TKClass_MeasurementDataType& gws = DataType(u"GWS"_s);
+    gws.SetOptionBit(TKClass_MeasurementDataType::OptKolvexGUID, true);
+    Db().SetReadOnly(true);
+    RestartTrace();
+    Db().MEASUREMENTS_DataTypeCheckMESREGExtension(gws);
+    EXPECT_EQ(TraceCount(u"ALTER"_s), 0);
+    EXPECT_FALSE(Columns(T(u"MES_MESREG"_s)).contains(u"KOLVEXGUID"_s));
+    // A data table that would be created is only looked for, and named in a warning.
+    FInteraction.Notices.clear();
+    EXPECT_FALSE(ErrorLines([&] { Db().MEASUREMENTS_CheckDataTypeStructures(gws); }).isEmpty());
+    EXPECT_EQ(Columns(T(u"MES_GWSTAB01"_s)), QStringList{u"<no table>"_s});
+    ASSERT_FALSE(FInteraction.Notices.isEmpty());
+    EXPECT_EQ(FInteraction.Notices.last().DlgType, mtWarning);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesRecordsTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
