@@ -1,27 +1,16 @@
 #include "app/KolvexProgramServices.h"
-#include "config/ClassIDRegistry.h"
-#include "config/frames/KolvexConfigFrames.h"
+#include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
-#include "config/TK_KolvexConfigSystem.h"
-#include "config/TK_ObjectTypeDefinitions.h"
-#include "core/collections/TK_Coll.h"
-#include "core/legacy/KL3_DrawRecords.h"
-#include "core/legacy/KL3_SClasses.h"
+#include "config/frames/KolvexConfigFrames.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
-#include "core/model/TK_ClassRegistry.h"
-#include "core/model/TK_KolvexApplication.h"
 #include "core/model/TK_KolvexClipboard.h"
-#include "core/model/TK_KolvexObjectPathRights.h"
-#include "core/model/TK_Stream.h"
-#include "db/commands/KDO_CommandObjects.h"
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/connection/KDO_Database.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/connection/dialogs/KDO_DialogHooks.h"
 #include "db/project/ProjectDatabaseClasses.h"
-#include "db/project/TK_Databases.h"
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
@@ -59,79 +48,49 @@ QString ProjectDatabaseFile(const QStringList& arguments)
     return QDir(folder).filePath(QStringLiteral("Kolvex.sqlite"));
 }
 
-void StartModel()
+// The start-up list of the program: the libraries above the configuration register their own
+// steps; the steps of the libraries below it (core, tables, ui and the measurements), which
+// cannot see the list, are registered here. The positions fix the order.
+void RegisterProgramStartupSteps(TKStartupSteps& steps)
 {
-    InitStreamClassRegistry();
-    InitKolvexClassRegistry();
-    RegisterStreamClasses();
-    RegisterMeasurementsModelClasses();
-    RegisterProjectDatabaseClasses();
-    // The collections first: the previous version's files hold them (TColl, 50). The start-up
-    // routines of the configuration take these over.
-    RegisterCollStreamClasses();
-    RegisterOldStreamClasses();
-    RegisterPictureStreamClasses();
-    RegisterKDOCommandStreamClasses();
-    RegisterKolvexCxViewClasses();
-    RegisterDictionaryClasses();
-    LoadStringResources();
-    TKClass_StringResources::SetUserLanguageFromRegistry();
-    RegisterModelClipboardFormats();
-    InstallRecordUserNameSource(&GetWindowsUserName);
-    InstallKolvexProgramServices();
-    InstallObjectTypeServices();
-    InstallMeasurementsModelServices();
-    InstallDatabaseObjectPathRights();
-}
+    RegisterConfigStartupSteps(steps);
+    RegisterDictionaryStartupSteps(steps);
+    RegisterDictionaryFramesStartupSteps(steps);
+    RegisterProjectDatabaseStartupSteps(steps);
+    RegisterProjectDialogsStartupSteps(steps);
+    RegisterConfigFramesStartupSteps(steps);
 
-// The application root with the database list, after every class is registered.
-TKOwned<TKClass_KolvexApplication> CreateApplicationRoot()
-{
-    TKOwned<TKClass_KolvexApplication> root = TK_Kolvex::CreateRoot<TKClass_KolvexApplication>();
-    SetKolvexApplicationRoot(root.get());
-    return root;
-}
-
-void StartUserInterface()
-{
-    UiContext::Init();
-    LoadProgramCursors();
-    CreateTransitionEffects();
-    LoadGlobalImageLists();
-    CreateKolvexErrorDlg();
-    InitKDOSQLTrace();
-    InstallKDODialogHooks();
-    InstallProjectDialogHooks();
-    UiContext::Get().SetLongHelpShortCutGetter([] {
-        const TKClass_KolvexConfig* config = ProgramConfig();
-        return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
-    });
-    InstallDictionaryGridServices();
-    // The frame-class registry, then (after the widget libraries have filled the frame name
-    // index in their start routines) the registration table.
-    InitFrameClassRegistry();
-    StartConfigFrames();
-    RegisterFrameClasses();
-}
-
-void StopUserInterface()
-{
-    RemoveProjectDialogHooks();
-    StopConfigFrames();
-    FreeFrameClassRegistry();
-    UninstallDictionaryGridServices();
-    FreeKDOSQLTrace();
-    FreeGlobalImageLists();
-    FreeTransitionEffects();
-    UiContext::Free();
-}
-
-void StopModel()
-{
-    FreeObjectPathRights();
-    FreeStringResources();
-    FreeKolvexClassRegistry();
-    FreeStreamClassRegistry();
+    steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+    steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
+    steps.Register(kstp_Classes, QStringLiteral("grid view classes"), &RegisterKolvexCxViewClasses);
+    steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
+        LoadStringResources();
+        TKClass_StringResources::SetUserLanguageFromRegistry();
+    }, &FreeStringResources, kstr_First);
+    steps.Register(kstp_Services, QStringLiteral("model clipboard formats"), &RegisterModelClipboardFormats);
+    steps.Register(kstp_Services, QStringLiteral("record user name"),
+                   [] { InstallRecordUserNameSource(&GetWindowsUserName); });
+    steps.Register(kstp_Services, QStringLiteral("program services"), &InstallKolvexProgramServices);
+    steps.Register(kstp_UserInterface, QStringLiteral("user interface"), [] {
+        UiContext::Init();
+        LoadProgramCursors();
+        CreateTransitionEffects();
+        LoadGlobalImageLists();
+        CreateKolvexErrorDlg();
+        InitKDOSQLTrace();
+    }, [] {
+        FreeKolvexErrorDlg();
+        FreeKDOSQLTrace();
+        FreeGlobalImageLists();
+        FreeTransitionEffects();
+        UiContext::Free();
+    }, kstr_First);
+    // The frame-class registry before the widget libraries fill its name index in their start
+    // routines; the registration table after them.
+    steps.Register(kstp_UserInterface, QStringLiteral("frame class registry"), &InitFrameClassRegistry,
+                   &FreeFrameClassRegistry, kstr_First + 1);
+    steps.Register(kstp_UserInterface, QStringLiteral("connection dialog hooks"), &InstallKDODialogHooks);
+    steps.Register(kstp_UserInterface, QStringLiteral("frame classes"), &RegisterFrameClasses, {}, kstr_Last);
 }
 
 // The arguments for the parser: the start switches of the configuration ("-service", "-ti",
@@ -166,10 +125,17 @@ int main(int argc, char* argv[])
     if (parser.isSet(versionOption))
         parser.showVersion();
 
-    StartModel();
-    CreateProgramConfig(QString());
-    StartUserInterface();
-    TKOwned<TKClass_KolvexApplication> applicationRoot = CreateApplicationRoot();
+    TKStartupSteps& steps = KolvexStartupSteps();
+    RegisterProgramStartupSteps(steps);
+    // The system files (kstp_SystemFiles) are loaded by the object manager's main window at its
+    // first activation; this stand-in window does not load them.
+    try {
+        steps.Start(kstp_UserInterface);
+    } catch (...) {
+        HandleCurrentException(nullptr);
+        steps.Stop();
+        return 1;
+    }
     int result = 1;
     {
         const QString fileName = ProjectDatabaseFile(parser.positionalArguments());
@@ -193,11 +159,6 @@ int main(int argc, char* argv[])
         result = QApplication::exec();
         database->KDO_CloseDataBase();
     }
-    SetKolvexApplicationRoot(nullptr);
-    applicationRoot.reset();
-    FreeKolvexErrorDlg();
-    StopUserInterface();
-    FreeProgramConfig();
-    StopModel();
+    steps.Stop();
     return result;
 }

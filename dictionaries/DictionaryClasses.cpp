@@ -1,6 +1,8 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "dictionaries/DictionaryClasses.h"
 
+#include "config/KolvexStartupSteps.h"
+
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/DictionaryContent.h"
 #include "dictionaries/TK_Dictionary.h"
@@ -79,4 +81,9 @@ void RegisterDictionaryClasses()
 {
     for (const auto& entry : DictionaryClasses_impl::entries())
         RegisterModelClass(entry.Class, entry.ID);
+}
+
+void RegisterDictionaryStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_Classes, QStringLiteral("dictionary classes"), &RegisterDictionaryClasses);
 }

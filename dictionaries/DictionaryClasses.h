@@ -34,3 +34,7 @@ const QList<TK_KolvexClass>& DictionaryModelClasses();
 // Registers them under their stored ids in the class registry. Part of the start, after the
 // object model's start and before any dictionary is read.
 void RegisterDictionaryClasses();
+
+class TKStartupSteps;
+// The library's start-up steps: its classes.
+void RegisterDictionaryStartupSteps(TKStartupSteps& Steps);

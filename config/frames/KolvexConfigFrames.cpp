@@ -2,7 +2,10 @@
 #include "config/frames/TKFRM_InputMaskRegistrationItem.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSystem.h"
+#include "ui/forms/UiContext.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/TK_StringResources.h"
 #include "ui/grid/KolvexCxGridTexts.h"
@@ -94,4 +97,15 @@ void StopConfigFrames()
         RemoveLanguageChangedHandler(languageHandlerKey);
     languageHandlerKey = -1;
     SetKolvexCxDateWordHook({});
+}
+
+void RegisterConfigFramesStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_UserInterface, QStringLiteral("configuration frames"), [] {
+        UiContext::Get().SetLongHelpShortCutGetter([] {
+            const TKClass_KolvexConfig* config = ProgramConfig();
+            return static_cast<quint16>(config ? config->GetConfigSystem()->LongHelpShortCut() : 112);
+        });
+        StartConfigFrames();
+    }, &StopConfigFrames);
 }

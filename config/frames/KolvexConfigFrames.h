@@ -38,3 +38,8 @@ bool InsertSmartDateWords(QString& Pattern);
 // every language change. StopConfigFrames undoes it.
 void StartConfigFrames();
 void StopConfigFrames();
+
+class TKStartupSteps;
+// The library's start-up steps: StartConfigFrames with the user interface (before the frame-class
+// table is built), and the long-help key of the configuration for the forms.
+void RegisterConfigFramesStartupSteps(TKStartupSteps& Steps);

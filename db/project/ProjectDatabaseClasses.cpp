@@ -1,6 +1,9 @@
 #include "db/project/ProjectDatabaseClasses.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexApplication.h"
+#include "core/model/TK_KolvexObjectPathRights.h"
 #include "db/project/PJ_Services.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQQuery.h"
@@ -31,4 +34,30 @@ void RegisterProjectDatabaseClasses()
     RegisterDatabaseListClasses();
     if (!GetKolvexClass(KQQueryClassID))
         RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
+}
+
+namespace ProjectDatabaseClasses_impl {
+
+// The application root of the run, owned from CreateApplicationObjects to FreeApplicationObjects.
+TKOwned<TKClass_KolvexApplication>& applicationRoot()
+{
+    static TKOwned<TKClass_KolvexApplication> root;
+    return root;
+}
+
+} // namespace ProjectDatabaseClasses_impl
+
+void RegisterProjectDatabaseStartupSteps(TKStartupSteps& Steps)
+{
+    using ProjectDatabaseClasses_impl::applicationRoot;
+    Steps.Register(kstp_Classes, QStringLiteral("project database classes"), &RegisterProjectDatabaseClasses);
+    Steps.Register(kstp_Services, QStringLiteral("object path rights"), &InstallDatabaseObjectPathRights,
+                   &FreeObjectPathRights);
+    Steps.SetRootObjectSlot(kros_ApplicationObject, {[] {
+        applicationRoot() = TK_Kolvex::CreateRoot<TKClass_KolvexApplication>();
+        SetKolvexApplicationRoot(applicationRoot().get());
+    }, [] {
+        SetKolvexApplicationRoot(nullptr);
+        applicationRoot().reset();
+    }});
 }

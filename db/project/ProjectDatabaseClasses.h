@@ -12,3 +12,8 @@ const QList<TK_KolvexClass>& ProjectDatabaseModelClasses();
 // no class holds that id yet, so that the query model's own class takes precedence). Called
 // once at start with the other class registrations.
 void RegisterProjectDatabaseClasses();
+
+class TKStartupSteps;
+// The library's start-up steps: its classes, the rights check of object paths, and the
+// application object with its database list (the first root object).
+void RegisterProjectDatabaseStartupSteps(TKStartupSteps& Steps);

@@ -1,5 +1,7 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 
+#include "config/KolvexStartupSteps.h"
+
 #include "core/collections/TStringList.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryDescription.h"
@@ -59,4 +61,10 @@ void UninstallDictionaryGridServices()
     // Somebody else's service stays.
     if (installed != &DictionaryGridServices_impl::service())
         InstallKolvexGridDictionaries(installed);
+}
+
+void RegisterDictionaryFramesStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_UserInterface, QStringLiteral("dictionary grid services"), &InstallDictionaryGridServices,
+                   &UninstallDictionaryGridServices);
 }

@@ -5,3 +5,7 @@
 // before it stops.
 void InstallDictionaryGridServices();
 void UninstallDictionaryGridServices();
+
+class TKStartupSteps;
+// The library's start-up steps: the grid's dictionary answers with the user interface.
+void RegisterDictionaryFramesStartupSteps(TKStartupSteps& Steps);

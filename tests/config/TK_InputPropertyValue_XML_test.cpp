@@ -1,6 +1,7 @@
 #include "tests/config/InputPropertyValue_fixture.h"
 
 #include "config/TK_InputPropertiesValues.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TKXMLNode.h"
 #include "core/model/TK_KolvexTree.h"
 #include "core/util/KolvexXml.h"

@@ -1,2 +1,5 @@
 # System configuration, object types and input parameters.
 kolvex_add_test(config DIR tests/config EXCLUDE frames LINK Kolvex::config kolvex_testsupport_messages)
+# The configuration package is opened with libzip itself to check its password.
+pkg_check_modules(LIBZIP_TEST REQUIRED IMPORTED_TARGET libzip)
+target_link_libraries(test_config PRIVATE PkgConfig::LIBZIP_TEST)

@@ -21,6 +21,8 @@ namespace UiContext_impl {
 namespace {
 
 UiContext* TheContext = nullptr;
+// Whether Init made the temporary-file list (test fixtures); else the program's root objects own it.
+bool OwnsTempFileList = false;
 
 // Key preview: one application event filter gives the nearest enclosing TKolvexSubForm each
 // key press before the control that has the focus. Qt hands an ignored key event on to the
@@ -93,7 +95,9 @@ void UiContext::Init()
         return;
     InitKolvexUiResources();
     TheContext = new UiContext();
-    // The files made for the time of the run are deleted when the context is freed.
+    // The files made for the time of the run are deleted when the context is freed, unless the
+    // list was there before (the program's root objects make it and delete the files later).
+    OwnsTempFileList = !TempFileListExists();
     InitTempFileList();
     if (QCoreApplication::instance()) {
         TheContext->FKeyPreview = std::make_unique<TKeyPreviewFilter>();
@@ -122,7 +126,9 @@ void UiContext::Free()
     context->FAction.reset();
     TheContext = nullptr;
     delete context;
-    DeleteTempFiles();
+    if (OwnsTempFileList)
+        DeleteTempFiles();
+    OwnsTempFileList = false;
 }
 
 bool UiContext::Exists()

@@ -1,5 +1,7 @@
 #include "db/project/dialogs/PJ_DialogHooks.h"
 
+#include "config/KolvexStartupSteps.h"
+
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/dialogs/Dlg_Grf_ChooseLinkDB.h"
@@ -50,4 +52,10 @@ void RemoveProjectDialogHooks()
     SetProjectOpenedHandler({});
     SetPJODatabaseOpenedHandler({});
     SetPJODataModelAskHandler({});
+}
+
+void RegisterProjectDialogsStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_UserInterface, QStringLiteral("project dialog hooks"), &InstallProjectDialogHooks,
+                   &RemoveProjectDialogHooks);
 }

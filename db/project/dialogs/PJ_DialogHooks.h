@@ -13,3 +13,7 @@ void RemoveProjectDialogHooks();
 // The commands of the notices.
 constexpr int KolvexCommandDatabaseOpened = 9;
 constexpr int KolvexCommandProjectOpened = 10;
+
+class TKStartupSteps;
+// The library's start-up steps: the hooks with the user interface.
+void RegisterProjectDialogsStartupSteps(TKStartupSteps& Steps);

@@ -533,7 +533,8 @@ void ZipStreamToFile(TKolvexStream& Stream, const QString& EntryName)
     Stream.SetPosition(0);
 }
 
-bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags)
+bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags,
+                 const QString& Password)
 {
     namespace impl = KolvexZipUtils_impl;
     QStringList names;
@@ -559,6 +560,7 @@ bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QStr
         impl::RaiseFileError(1709, ZipFileName);
     impl::TPackState state;
     state.Flags = Flags;
+    const QByteArray password = Password.toUtf8();
     auto fail = [&](quint16 id, const QString& name) {
         zip_discard(archive);
         impl::RaiseFileError(id, name);
@@ -582,6 +584,9 @@ bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QStr
             fail(1709, ZipFileName);
         }
         zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, impl::DeflateLevel);
+        if (!password.isEmpty()
+            && zip_file_set_encryption(archive, zip_uint64_t(index), ZIP_EM_AES_256, password.constData()) != 0)
+            fail(1709, ZipFileName);
     }
     if (zip_close(archive) != 0) {
         const QString failed = state.FailedFile;
@@ -606,7 +611,7 @@ bool ZipOneFile(const QString& FileName, const QString& BaseFolder, const QStrin
 }
 
 bool ZipFoldersToFile(const TStringList& Folders, const TStringList* ExtraFiles, const QString& BaseFolder,
-                      const QString& ZipFileName, quint8 Flags)
+                      const QString& ZipFileName, quint8 Flags, const QString& Password)
 {
     if (Folders.IsEmpty())
         return false;
@@ -615,7 +620,7 @@ bool ZipFoldersToFile(const TStringList& Folders, const TStringList* ExtraFiles,
         EFO_ListFilesInTree(Folders[i], QStringLiteral("*"), files, true, (Flags & kzf_ShowProgress) != 0);
     if (ExtraFiles)
         files.AddStrings(*ExtraFiles);
-    return ZipFileList(files, BaseFolder, ZipFileName, Flags);
+    return ZipFileList(files, BaseFolder, ZipFileName, Flags, Password);
 }
 
 bool ZipOneFolder(const QString& Folder, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags)

@@ -47,12 +47,14 @@ void ZipStreamToFile(TKolvexStream& Stream, const QString& EntryName);
 // raises 1044 naming it, an unreadable file 1044, an archive that cannot be written 1709; the
 // previous archive stays then. Result false when the user cancelled (the previous archive
 // stays), else true.
-bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags);
+// A non-empty Password encrypts every entry with AES-256 (WinZip AES).
+bool ZipFileList(const TStringList& Files, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags,
+                 const QString& Password = QString());
 bool ZipOneFile(const QString& FileName, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags);
 // Packs every file of the folders and all their sub-folders, then the extra files (when
-// given). Nothing for empty Folders (result false).
+// given). Nothing for empty Folders (result false). Password as for ZipFileList.
 bool ZipFoldersToFile(const TStringList& Folders, const TStringList* ExtraFiles, const QString& BaseFolder,
-                      const QString& ZipFileName, quint8 Flags);
+                      const QString& ZipFileName, quint8 Flags, const QString& Password = QString());
 bool ZipOneFolder(const QString& Folder, const QString& BaseFolder, const QString& ZipFileName, quint8 Flags);
 
 // Extracts every entry in archive order into the target folder (created when missing). An
