@@ -6,6 +6,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/connection/KDO_SQLTrace.h"
 #include "db/project/PJ_TC_MesShared.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_FieldDefs.h"
@@ -499,8 +500,13 @@ void TPJO_Database::MEASUREMENTS_DataTypeCheckMESREGExtension(const TKClass_Meas
             AlterTableAddField(table, *extension->FieldDefs(), u"PARSMPID"_s);
         if (FMESREGField_KOLVEXGUID < 0) {
             AlterTableAddField(table, *extension->FieldDefs(), u"KOLVEXGUID"_s);
-            ExecuteSQL(u"CREATE INDEX %1 ON %2 (%3)"_s.arg(table + u"_I8"_s, KDO_GetSQLDBTabName(table),
-                                                          u"KOLVEXGUID"_s));
+            // DDL runs directly: a prepared statement cannot hold it on every server.
+            const QString sql =
+                u"CREATE INDEX %1 ON %2 (%3)"_s.arg(table + u"_I8"_s, KDO_GetSQLDBTabName(table), u"KOLVEXGUID"_s);
+            if (TKDOSQLTrace* trace = KDOSQLTrace(); trace && trace->Active())
+                trace->TraceSQL(sql);
+            if (!ADOConnection() || !ADOConnection()->Execute(sql))
+                RaiseADOErrors(EKolvexError::CreateStr(sql));
         }
         FDatabaseStructures->DeleteTableStructure(u"MESREG"_s);
         TABLES_CheckSystemTable(u"MES_"_s, u"MESREG"_s, tddl_Check,

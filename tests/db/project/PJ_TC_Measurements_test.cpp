@@ -32,7 +32,7 @@ TEST_P(MesSystemTest, DatabaseWithoutTreeTableLoadsWithFiveReads)
     Db().MEASUREMENTS_LoadSystemData();
     // One read per definition table, none of SYS_DATRELAT.
     for (const char* table : {"SYS_INVTYPES", "SYS_INVTABS", "SYS_DATTYPES", "SYS_STFGRP", "SYS_MESSTRS"})
-        EXPECT_EQ(TraceCount(u"FROM "_s + Plain(QString::fromLatin1(table))), 1) << table;
+        EXPECT_EQ(TraceCount(Plain(QString::fromLatin1(table)) + u" "_s), 1) << table;
     // The existence test of SYS_DATRELAT reads no rows of it.
     EXPECT_EQ(TraceCount(u"DAT_TYPE,SORTID"_s), 0);
     EXPECT_EQ(TraceCount(u"ORDER BY"_s), 5);
@@ -240,7 +240,8 @@ TEST_P(MesSystemTest, TreeRowsBuildTheComplexDataType)
     EXPECT_TRUE(root->INFO_IsRootDataType());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MesSystemTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, MesSystemTest, ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL),
+                         KDOTestBackendName);
 
 } // namespace
 } // namespace PJ_TC_Measurements_test

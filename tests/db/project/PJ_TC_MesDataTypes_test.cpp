@@ -81,7 +81,7 @@ TEST_P(MesDataTypesTest, FailedSubDataTypeRollsTheWholeAdditionBack)
     const QStringList lines =
         ErrorLines([&] { Db().MEASUREMENTS_ROOT_AddDataType(*FSource->GetDataTypes()->DataType(0), {}, nullptr); });
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.last(), GetResMessageFmt(7350, {u"Sub one"_s}));
+    EXPECT_EQ(lines.last(), GetResMessageFmt(7350, {u"Sub one"_s})) << lines.join(u" | "_s).toStdString();
     EXPECT_EQ(Db().DatabaseINV().DATATYPE_COMPLEX_FindDataType(u"CPX"_s), nullptr);
     EXPECT_EQ(Db().DatabaseINV().DATATYPE_COMPLEX_FindDataType(u"SB1"_s), nullptr);
     EXPECT_EQ(Rows(u"SYS_DATTYPES"_s, u"DAT_TYPE IN ('CPX', 'SB1', 'SB2')"_s), 0);
@@ -261,7 +261,8 @@ TEST_P(MesDataTypesTest, CancelledConversionLeavesTheOldTables)
     EXPECT_EQ(Scalar(u"SELECT DAT_OPT FROM %1 WHERE DAT_TYPE = 'GWS'"_s.arg(T(u"SYS_DATTYPES"_s))).toInt(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MesDataTypesTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, MesDataTypesTest, ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL),
+                         KDOTestBackendName);
 
 } // namespace
 } // namespace PJ_TC_MesDataTypes_test

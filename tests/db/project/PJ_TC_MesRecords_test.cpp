@@ -55,7 +55,7 @@ TEST_P(MesRecordsTest, SmallAndLargeModelRecordsWriteTheirRows)
             ASSERT_EQ(Rows(u"MES_GWSTAB02"_s), 1);
             EXPECT_EQ(Scalar(u"SELECT PARAM_DESC FROM %1"_s.arg(T(u"MES_GWSTAB02"_s))), u"GWS00013");
             EXPECT_EQ(Scalar(u"SELECT MESCHAR FROM %1"_s.arg(T(u"MES_GWSTAB02"_s))), u"<");
-            EXPECT_TRUE(Scalar(u"SELECT MESVALUE FROM %1"_s.arg(T(u"MES_GWSTAB02"_s))).isEmpty());
+            EXPECT_EQ(Rows(u"MES_GWSTAB02"_s, u"MESVALUE IS NULL"_s), 1);
         } else {
             EXPECT_EQ(Rows(u"MES_GWSVAL01"_s), 3);
             EXPECT_EQ(Rows(u"MES_GWSVAL01"_s, u"MESVALUE IS NOT NULL"_s), 3);
@@ -175,9 +175,9 @@ TEST_P(MesRecordsTest, LoadsRunInBatchesOfAHundredIds)
         RestartTrace();
         TKOwned<TKClass_Table> loaded = TK_Kolvex::CreateRoot<TKClass_Table>();
         ASSERT_TRUE(Db().MEASUREMENTS_LoadDataType(ids, type, *loaded, mlopt_LoadExtMesVal, 6260));
-        EXPECT_EQ(TraceCount(u"FROM "_s + Plain(u"MES_MESREG"_s)), 3);
+        EXPECT_EQ(TraceCount(Plain(u"MES_MESREG"_s) + u" "_s), 3);
         const QString values = large ? u"MES_LABVAL01"_s : u"MES_GWSTAB01"_s;
-        EXPECT_EQ(TraceCount(u"FROM "_s + Plain(values)), 3);
+        EXPECT_EQ(TraceCount(Plain(values) + u" "_s), 3);
         ASSERT_EQ(loaded->GetRecordCount(), 250);
         // In the order of the ids, with values and extensions.
         EXPECT_EQ(loaded->GetRecord(0)->GetValue(0), Point(250));
@@ -263,7 +263,8 @@ TEST_P(MesRecordsTest, ReadOnlyDatabaseMakesNoRegisterExtension)
     EXPECT_EQ(FInteraction.Notices.last().DlgType, mtWarning);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, MesRecordsTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, MesRecordsTest, ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL),
+                         KDOTestBackendName);
 
 } // namespace
 } // namespace PJ_TC_MesRecords_test
