@@ -15,6 +15,7 @@
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "projects/ProjectsStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -57,6 +58,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryStartupSteps(steps);
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
+    RegisterProjectsStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
 

@@ -19,6 +19,7 @@
 #include "dictionaries/TK_DictionaryParamDef.h"
 #include "dictionaries/TK_DictionaryParamDefs.h"
 #include "dictionaries/TK_DictionaryParams.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
 #include "dictionaries/TK_DictionaryRegistrationItem.h"
 #include "dictionaries/TK_DictionaryRegistrationItems.h"
 #include "dictionaries/TK_DictionaryTree.h"
@@ -59,6 +60,7 @@ const QList<TDictionaryClassEntry>& entries()
         {TK_KolvexClass::Of<TKClass_DictionaryTypeParams>(), DictionaryTypeParamsClassID},
         {TK_KolvexClass::Of<TKClass_DictionaryRegistrationItem>(), DictionaryRegistrationItemClassID},
         {TK_KolvexClass::Of<TKClass_DictionaryRegistrationItems>(), DictionaryRegistrationItemsClassID},
+        {TK_KolvexClass::Of<TKClass_DictionaryRegistration>(), DictionaryRegistrationClassID},
     };
     return list;
 }
@@ -86,4 +88,8 @@ void RegisterDictionaryClasses()
 void RegisterDictionaryStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("dictionary classes"), &RegisterDictionaryClasses);
+    Steps.SetSystemFileSlot(ksfs_DictionaryRegistration,
+                            {&LoadSystemDictionaryRegistration, &FreeSystemDictionaryRegistration, {}});
+    Steps.SetSystemFileSlot(ksfs_RussianGrammar,
+                            {[](const QString&) { PrepareRussianGrammatik(); }, &ResetRussianGrammatik, {}});
 }

@@ -28,6 +28,7 @@ constexpr quint16 DictionaryTypeParamClassID = 925;
 constexpr quint16 DictionaryTypeParamsClassID = 926;
 constexpr quint16 DictionaryRegistrationItemClassID = 928;
 constexpr quint16 DictionaryRegistrationItemsClassID = 929;
+constexpr quint16 DictionaryRegistrationClassID = 930;
 
 // The persistent model classes of the dictionaries, in the order of their ids.
 const QList<TK_KolvexClass>& DictionaryModelClasses();

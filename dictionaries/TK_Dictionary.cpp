@@ -721,16 +721,15 @@ TKClass_DictionaryCode* TKClass_Dictionary::SEARCH_CODEExt(const QString& Code, 
                                                            bool& EmptyClass) const
 {
     EmptyClass = false;
+    if (IClass.isEmpty())
+        return SEARCH_CODEExt(Code, FZ);
     TObjPointerColl classCodes;
-    const bool withClass = !IClass.isEmpty();
-    if (withClass) {
-        TREE_GetCodesForClassData(IClass, classCodes);
-        if (classCodes.Count() == 0) {
-            EmptyClass = true;
-            return nullptr;
-        }
+    TREE_GetCodesForClassData(IClass, classCodes);
+    if (classCodes.Count() == 0) {
+        EmptyClass = true;
+        return nullptr;
     }
-    const TObjPointerColl* within = withClass ? &classCodes : nullptr;
+    const TObjPointerColl* within = &classCodes;
     TKClass_DictionaryCode* found = nullptr;
     if (TK_Dictionary_impl::isQuantifier(FZ)) {
         found = SearchCodeIn(Code + FZ, within);
@@ -744,8 +743,14 @@ TKClass_DictionaryCode* TKClass_Dictionary::SEARCH_CODEExt(const QString& Code, 
 
 TKClass_DictionaryCode* TKClass_Dictionary::SEARCH_CODEExt(const QString& Code, QChar& FZ) const
 {
-    bool emptyClass = false;
-    return SEARCH_CODEExt(Code, QString(), FZ, emptyClass);
+    // Without class data: the two lookups alone (every coded field comes here per code).
+    if (TK_Dictionary_impl::isQuantifier(FZ)) {
+        if (TKClass_DictionaryCode* found = SearchCode(Code + FZ)) {
+            FZ = u' ';
+            return found;
+        }
+    }
+    return SearchCode(Code);
 }
 
 bool TKClass_Dictionary::SEARCH_CODEExistExt(const QString& Code, const QString& IClass, QChar& FZ,
@@ -1460,12 +1465,6 @@ void TKClass_Dictionary::FESK_ReplaceDGK5R(const TKClass_Dictionary* SourceDicti
 
 // ---------------------------------------------------------------------------------------------
 // The dictionary interface of the table layer
-
-QString TKClass_Dictionary::TRANSLATE_Content(const QString& codeText, qint32, qint32, bool, TTranslateOptions,
-                                              TTranslateTextKind)
-{
-    return codeText;
-}
 
 bool TKClass_Dictionary::UseRecode()
 {

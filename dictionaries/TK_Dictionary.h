@@ -27,6 +27,7 @@ class TKClass_KolvexTree;
 class TKClass_TableData;
 class TKDOBASDatabase;
 class TObjPointerColl;
+class TDictionaryParseHelper;
 
 // The text kinds a coded text is read or translated into.
 using TWB_WhatText = TTranslateTextKind;
@@ -273,6 +274,36 @@ public:
     qint32 PARAMS_GetBreakProzent() override;
     void PARAMS_PrepareAllowedNumbers();
 
+    // --- Code strings (TK_Dictionary_CodeStrings.cpp). Positions count from 0.
+
+    // Checks a coded field against the dictionary (ValidInfo inputs MaxFieldLen, DictionaryClass,
+    // LayerSEPCombat and LayerSepDefWB); false with the message id, start, length and, for 1855,
+    // the delimiter of the first error. A SEP3 dictionary passes here: SYNTAX_CheckSEP3KA4
+    // checks it.
+    bool SYNTAX_CheckField(const QString& FieldContent, TTK_ValidInfo& ValidInfo) const;
+    // Checks a long-text entry: valid when LongEdit is set, the text is empty or it is the
+    // default long text of a code; else 1866 (8894 when too long).
+    bool SYNTAX_CheckLong(const QString& LongText, bool LongEdit, TTK_ValidInfo& ValidInfo) const;
+    // Checks the string of a SEP3 or KA4 dictionary through the installed parse tree; false with
+    // ErrorNumber 0 while none is installed.
+    bool SYNTAX_CheckSEP3KA4(const QString& Inp, TTK_ValidInfo& ValidInfo) const;
+    // The coded text as text of the kind in the language (0: the default language). Unknown
+    // codes are copied as they stand; a cut whose dictionary is not registered ends the text.
+    QString TRANSLATE_Content(const QString& Content, quint16 LanguageID, TWB_WhatText TXWhat,
+                              TTranslateOptions TranslateOptions, bool UseTheSEP, qint32 SEPDefWB) const;
+    // The default language, no SEP prefixes and no default field.
+    QString TRANSLATE_Content(const QString& Content, TWB_WhatText TXWhat, TTranslateOptions TranslateOptions) const;
+    // Reads the groundwater code the cutter stands on with the level in brackets after it (the
+    // bracket text is taken out of the cutter's rest). True when the code is of symbol-log
+    // group 2 with a definition for the translation type TrcDrv and the level is a number: ALG
+    // is the level (negated when written with "+"), DrawType the definition's graphic type,
+    // DrawColor its sign's background colour (-1 for none or white).
+    bool TRANSLATE_GroundWater(quint16 TrcDrv, TDictionaryParseHelper& Cutter, double& ALG, qint32& DrawType,
+                               qint32& DrawColor, QString& KlarText, QString& ZusText, QString& Gesamtangabe) const;
+    // The field with every code replaced by its database code; prefixes, plain texts,
+    // quantifiers, numbers and delimiters kept.
+    QString EDIT_RecodeCodes(const QString& FieldData, bool UseTheSEP, qint32 SEPDefWB) const;
+
     // --- Map sheets of 2 km.
 
     // The first code (in code order) whose sheet holds the point: easting origin characters 1-4
@@ -284,10 +315,10 @@ public:
 
     // --- The dictionary interface of the table layer.
 
-    // Code strings are translated and recoded by the code-string operations; until they exist
-    // the text is returned as it is.
+    // The code-string operations above with the arguments of the interface.
     QString TRANSLATE_Content(const QString& codeText, qint32 languageNumber, qint32 sepWordClass, bool sepCompatible,
                               TTranslateOptions options, TTranslateTextKind textKind) override;
+    QString RecodeInputCodes(const QString& codeText, bool sepCompatible, qint32 sepWordClass) override;
     bool UseRecode() override;
     QList<qint32> GetCodeTypes(const QString& code) override;
     bool GetDefaultLongText(const QString& code, QString& longText) override;

@@ -39,8 +39,20 @@ QString KolvexFieldTypeName(TKolvexFieldType type);
 // The unit system in which values are shown or entered.
 enum TUnitType : quint8 { tuc_original, tuc_metric, tuc_imperial, tuc_locreg };
 
+// The conversion between the unit system an object is stored in and the one it is shown in.
+// The first value keeps its historical spelling.
+enum TUnitConversionType : quint8 { uvc_NoConversion, ucv_Metric2Imperial, ucv_Imperial2Metric };
+constexpr TUnitConversionType ucv_NoConversion = uvc_NoConversion;
+
 // The register kind (objects, filters, samples) whose measurement points a grid shows.
 enum TMesPointRegType : quint8 { mprt_Unknown, mprt_LocReg, mprt_FilReg, mprt_PrbReg };
+
+// What a read of an object's register rows covers: everything, or the object row only.
+enum TPJ_LocRegLoadSet : quint8 { lrlAll, lrlLOC };
+// The parts of the cached register rows to clear: the object row, the filters, the samples.
+enum TPJ_LocRegClear : quint8 { lrcLOC = 0x1, lrcFIL = 0x2, lrcPRB = 0x4 };
+Q_DECLARE_FLAGS(TPJ_LocRegClearSet, TPJ_LocRegClear)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPJ_LocRegClearSet)
 
 // The entry formats of the field-name lists (TKClass_FieldDefs::GetFieldNames).
 enum TFieldListFormat : quint8 {

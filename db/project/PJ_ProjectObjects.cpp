@@ -26,3 +26,19 @@ IKolvexProjectObjects& ProjectObjectsNeeded()
         throw EKolvexError::CreateStr(QStringLiteral("Projects cannot be opened: the project layer is not installed."));
     return *gProjectObjects;
 }
+
+void IKolvexProjectObjects::LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TPJ_LocRegLoadSet LoadSet,
+                                            TUnitType UnitType)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(LoadSet);
+    Q_UNUSED(UnitType);
+    Q_UNUSED(LocID);
+    throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be read: the project layer is not installed."));
+}
+
+TPJO_Database* IKolvexProjectObjects::DatabaseOf(TK_Kolvex& Project)
+{
+    Q_UNUSED(Project);
+    return nullptr;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/TK_Kolvex.h"
+#include "tables/K3_TC.h"
 
 #include <QtCore/QString>
 
@@ -24,6 +25,12 @@ public:
     virtual void PROJECT_Open(TK_Kolvex& Project) = 0;
     // Creates the project in its database, with progress in the action window when asked.
     virtual void CREATE_Project(TK_Kolvex& Project, bool WithProgress) = 0;
+    // Reads the register row of the object number into the project's register info; raises
+    // EKolvexError 2025 when the project has no such object. Here it raises: no project layer
+    // reads objects.
+    virtual void LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TPJ_LocRegLoadSet LoadSet, TUnitType UnitType);
+    // The project database the project is bound to (not owned); none here.
+    virtual TPJO_Database* DatabaseOf(TK_Kolvex& Project);
 
 protected:
     virtual ~IKolvexProjectObjects() = default;

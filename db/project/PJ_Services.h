@@ -67,6 +67,9 @@ public:
     // Removes the group's hits of the object (ObjectID -1: of every object of the project);
     // true when the group changed.
     virtual bool DeleteResultObj(const QString& ProjectID, qint32 ObjectID) = 0;
+    // Marks whether the query has run (its field Executed). The stand-in query runs none, so
+    // it is never executed and ignores the mark.
+    virtual void SetExecuted(bool Value) { Q_UNUSED(Value); }
 
 protected:
     virtual ~IKolvexObjectQuery() = default;

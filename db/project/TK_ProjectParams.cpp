@@ -1,6 +1,17 @@
 #include "db/project/TK_ProjectParams.h"
 
+#include "config/KolvexConfigServices.h"
+#include "core/collections/TStringList.h"
+#include "core/legacy/KL3_LocTypes.h"
+#include "core/model/TK_KolvexObjectPath.h"
 #include "core/model/TK_Property.h"
+#include "db/project/PJ_ProjectObjects.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_Databases.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 
 // ---------------------------------------------------------------------------------------------
 // TKClass_ProjectParams
@@ -34,6 +45,22 @@ void TKClass_ProjectParams::ClearProperties()
     SetPrjCreateDate(0);
     SetPrjDatabaseName(QString());
     EnhancedProjectParams()->Clear();
+}
+
+void TKClass_ProjectParams::AssignFromPrjID(const TPJO_PrjID& APrjID)
+{
+    ClearProperties();
+    SetPrjID(APrjID.PrjId);
+    SetPrjName(APrjID.PrjName);
+    SetPrjAlias(APrjID.PrjAlias);
+    SetPrjOptions(quint32(APrjID.PrjOpt));
+    SetPrjAuthor(APrjID.PrjAutor);
+    SetPrjCreateDate(APrjID.PrjDate);
+    SetPrjDatabaseName(APrjID.DBIdent);
+    if (APrjID.ExtPrjInfo) {
+        for (qsizetype i = 0; i < APrjID.ExtPrjInfo->Count(); ++i)
+            EnhancedProjectParams()->AddString(APrjID.ExtPrjInfo->Strings(i));
+    }
 }
 
 QString TKClass_ProjectParams::UserClassName() const
@@ -76,6 +103,24 @@ void TKClass_DatabaseProjects::GetCollectionClassInfo(TCollectionOptions& option
     options.CollectionClass = TK_KolvexClass::Of<TKClass_ProjectParams>();
 }
 
+TK_Kolvex* TKClass_DatabaseProjects::ObjectPathFindItem(quint16 kolvexClassGUID,
+                                                        TKClass_KolvexObjectPathItem* pathItem)
+{
+    // The class id of the opened project (TKClass_DatabaseProject, in the projects library).
+    constexpr quint16 kDatabaseProjectClassID = 1071;
+    if (kolvexClassGUID != kDatabaseProjectClassID || !pathItem)
+        return TK_Kolvex::ObjectPathFindItem(kolvexClassGUID, pathItem);
+    TKClass_ProjectParams* params = FindProjectParams(pathItem->KolvexObjectIdentifier());
+    TKClass_Databases* databases = GetDatabases();
+    if (!params || !databases) {
+        pathItem->SetStateInvalidObjectIdentifier();
+        return nullptr;
+    }
+    TK_Kolvex* project = databases->ProjectNeeded(*params);
+    pathItem->SetState(cpts_Successful, QString());
+    return project;
+}
+
 void TKClass_ProjectList::InitProperties()
 {
     TK_Kolvex::InitProperties();
@@ -103,6 +148,42 @@ void TKClass_ProjectList::CheckAddProjectParams(const TKClass_ProjectParams& Pro
 {
     if (!FindProjectParams(ProjectParams.PrjDatabaseName(), ProjectParams.PrjID()))
         AddClassCopyToCollection(&ProjectParams);
+}
+
+void TKClass_ProjectList::GetGenDataFieldNames(TStringList& List, TFieldListFormat ListFormat) const
+{
+    struct UpdateGuard {
+        TStringList& Target;
+        ~UpdateGuard() { Target.EndUpdate(); }
+    };
+    List.BeginUpdate();
+    UpdateGuard guard{List};
+    List.Clear();
+    TStringList names;
+    names.SetSorted(true);
+    names.SetDuplicates(TStringList::dupIgnore);
+    TKClass_Databases* databases = GetDatabases();
+    IKolvexProjectObjects* projects = KolvexProjectObjects();
+    for (qsizetype i = 0; databases && projects && i < Count(); ++i) {
+        const TKClass_ProjectParams* params = ProjectParams(i);
+        if (!params)
+            continue;
+        TK_Kolvex* project = databases->FindProject(params->PrjDatabaseName(), params->PrjID());
+        TPJO_Database* database = project ? projects->DatabaseOf(*project) : nullptr;
+        if (!database || !database->IsOpen())
+            continue;
+        // The general-data tables of every object type of the project's database.
+        const IKolvexObjectTypeDefinitions& definitions = database->DatabaseOTD();
+        const TKClass_TableStructures* structures = definitions.GetTableStructures();
+        for (qsizetype t = 0; structures && t < definitions.ObjectTypeCount(); ++t) {
+            for (const QString& table : definitions.ObjectTypeEntry(t).TableNames) {
+                const TKClass_TableStructure* structure = structures->TableStructureByDescriptor(table);
+                if (structure && structure->Description()->Tab_Type() == 1)
+                    structure->FieldDefs()->GetFieldNames(names, ListFormat, 0);
+            }
+        }
+    }
+    List.AddStrings(names);
 }
 
 void TKClass_ProjectList::GetCollectionClassInfo(TCollectionOptions& options) const

@@ -5,8 +5,12 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStringList.h"
+#include "tables/K3_TC.h"
 
 #include <QtCore/QString>
+
+class TPJO_PrjID;
+class TStringList;
 
 // The ids the class-id table gives the project classes.
 constexpr quint16 ProjectParamsClassID = 139;
@@ -74,6 +78,9 @@ public:
 
     // Properties 1, 2, 3, 5 and 7 empty, 4 and 6 zero, no further parameters.
     void ClearProperties();
+    // ClearProperties, then the fields of the project record (its type is not taken) and the
+    // lines of its further information.
+    void AssignFromPrjID(const TPJO_PrjID& APrjID);
 
     // The project name.
     QString UserClassName() const override;
@@ -97,6 +104,10 @@ public:
     TKClass_ProjectParams* FindProjectParams(const QString& PrjID) const;
 
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    // Class id 1071 (the opened project): the project whose parameters the step's identifier
+    // names, opened through the application's database list; a step naming no listed project
+    // is marked as an invalid object identifier. Other ids: the base look-up.
+    TK_Kolvex* ObjectPathFindItem(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem) override;
 
 protected:
     TKClass_DatabaseProjects() = default;
@@ -118,6 +129,10 @@ public:
     TKClass_ProjectParams* FindProjectParams(const QString& DatabaseName, const QString& ProjectID) const;
     // Adds a copy unless an item of the same database and project id exists.
     void CheckAddProjectParams(const TKClass_ProjectParams& ProjectParams);
+    // The general-data field names (table type 1, all object types) of the object types of
+    // every listed project that is open in the application's database list, sorted, each once,
+    // in the format; the list is cleared first.
+    void GetGenDataFieldNames(TStringList& List, TFieldListFormat ListFormat) const;
 
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 

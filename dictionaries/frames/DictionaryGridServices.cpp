@@ -3,8 +3,10 @@
 #include "config/KolvexStartupSteps.h"
 
 #include "core/collections/TStringList.h"
+#include "dictionaries/DictionaryRegistrationServices.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryDescription.h"
+#include "ui/forms/KolvexUIResources.h"
 #include "ui/grid/KolvexCxGridServices.h"
 
 namespace DictionaryGridServices_impl {
@@ -53,10 +55,13 @@ TDictionaryGridDictionaries& service()
 void InstallDictionaryGridServices()
 {
     InstallKolvexGridDictionaries(&DictionaryGridServices_impl::service());
+    // The validation of entries by long text names the help key in its hint.
+    SetKolvexNotInListHint([] { return GetNotInListHint(true); });
 }
 
 void UninstallDictionaryGridServices()
 {
+    SetKolvexNotInListHint({});
     IKolvexGridDictionaries* installed = InstallKolvexGridDictionaries(nullptr);
     // Somebody else's service stays.
     if (installed != &DictionaryGridServices_impl::service())

@@ -29,7 +29,7 @@ class DictionaryClassesTest : public DictionaryFixture {};
 TEST_F(DictionaryClassesTest, ClassesAreRegisteredUnderTheIdsOfTheClassIdTable)
 {
     const QList<TK_KolvexClass>& classes = DictionaryModelClasses();
-    ASSERT_EQ(classes.size(), 21);
+    ASSERT_EQ(classes.size(), 22);
     for (const TK_KolvexClass& cls : classes) {
         const quint16 id = KolvexClassIDOf(cls->ClassName());
         ASSERT_NE(id, 0) << cls->ClassNameLatin1();

@@ -70,11 +70,11 @@ TEST_F(DictionaryInterfaceTest, TheTableLayerInterface)
     EXPECT_FALSE(dictionary.UseRecode());
     Soil->Description()->SetOptions(DictionaryOptions::Recode);
     EXPECT_TRUE(dictionary.UseRecode());
-    // Translation and recoding of code strings come with the code-string operations.
+    // Code strings of a dictionary that is not registered: its own codes are still found.
     EXPECT_EQ(dictionary.TRANSLATE_Content(QStringLiteral("S,fS"), 0, 2, false, tlo_AppendBlanks,
                                            TTranslateTextKind::Klartext),
-              QStringLiteral("S,fS"));
-    EXPECT_EQ(dictionary.RecodeInputCodes(QStringLiteral("S,fS"), false, 2), QStringLiteral("S,fS"));
+              QStringLiteral("Sand, Feinsand"));
+    EXPECT_EQ(dictionary.RecodeInputCodes(QStringLiteral("S,fS"), false, 2), QStringLiteral("SA,fS"));
 }
 
 } // namespace

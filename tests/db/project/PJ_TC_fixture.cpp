@@ -2,6 +2,7 @@
 
 #include "config/ClassIDRegistry.h"
 #include "config/KolvexConfigServices.h"
+#include "core/messages/EKolvexError.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "measurements/TK_MeasurementDescription.h"

@@ -1,6 +1,8 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 
 #include "dictionaries/DictionaryOptions.h"
+#include "core/messages/KolvexMessages.h"
+#include "dictionaries/DictionaryRegistrationServices.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_DictionaryDescription.h"
@@ -8,6 +10,7 @@
 #include "dictionaries/TK_DictionaryTreeNode.h"
 #include "dictionaries/TK_DictionaryTreeNodes.h"
 #include "tests/dictionaries/Dictionaries_fixture.h"
+#include "ui/forms/KolvexUIResources.h"
 #include "ui/grid/KolvexCxGridServices.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +103,15 @@ TEST_F(DictionaryGridServicesTest, UninstallingLeavesOtherServices)
     UninstallDictionaryGridServices();
     EXPECT_EQ(KolvexGridDefaultLongs(QStringLiteral("SOIL"), QString(), 0), QStringList({"other"}));
     InstallKolvexGridDictionaries(nullptr);
+}
+
+TEST_F(DictionaryGridServicesTest, TheNotInListHintNamesTheHelpKeyWhileInstalled)
+{
+    EXPECT_EQ(KolvexNotInListHint(), GetNotInListHint(true));
+    EXPECT_NE(KolvexNotInListHint(), GetResMessage(1636));
+    UninstallDictionaryGridServices();
+    EXPECT_EQ(KolvexNotInListHint(), GetResMessage(1636));
+    InstallDictionaryGridServices();
 }
 
 } // namespace

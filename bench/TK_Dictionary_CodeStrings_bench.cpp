@@ -1,0 +1,129 @@
+// The field check and the translation of coded fields, as run for every coded field when a table
+// of layers is checked or drawn: 10,000 field contents of about 40 characters (6 codes each) on a
+// dictionary of 2,000 codes, against the raw baseline of splitting the same contents at the
+// delimiter with QString::split and one binary search per piece.
+
+#include "core/model/TK_ClassRegistry.h"
+#include "dictionaries/DictionaryClasses.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QSet>
+#include <QtCore/QStringList>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int kCodes = 2000;
+constexpr int kFields = 10000;
+constexpr int kCodesPerField = 6;
+
+struct TFixture {
+    TKOwned<TKClass_Dictionary> Dictionary;
+    QStringList SortedCodes;
+    QStringList Fields;
+};
+
+QString randomWord(std::mt19937& random, int minLength, int maxLength)
+{
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    std::uniform_int_distribution<int> length(minLength, maxLength);
+    std::uniform_int_distribution<int> letter(0, int(letters.size()) - 1);
+    QString word;
+    const int n = length(random);
+    for (int i = 0; i < n; ++i)
+        word.append(letters.at(letter(random)));
+    return word;
+}
+
+const TFixture& fixture()
+{
+    static const TFixture data = [] {
+        InitKolvexClassRegistry();
+        RegisterDictionaryClasses();
+        TFixture f;
+        std::mt19937 random(4711);
+        f.Dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+        f.Dictionary->PrepareEmptyDictionary(QStringLiteral("BENCH"), QStringLiteral("Bench"), QStringLiteral(",;()-"), 0, 1);
+        TKClass_DictionaryCodes* codes = f.Dictionary->Codes();
+        QSet<QString> used{QStringLiteral("D")};
+        QStringList codeList;
+        while (used.size() < kCodes) {
+            const QString code = randomWord(random, 3, 9);
+            if (used.contains(code))
+                continue;
+            used.insert(code);
+            codeList.append(code);
+            auto* item = ObjectAs<TKClass_DictionaryCode>(codes->AddClassToCollection(ClassOf<TKClass_DictionaryCode>()));
+            item->SetCode(code);
+            item->SetDefaultLong(randomWord(random, 4, 10) + u' ' + randomWord(random, 3, 8));
+        }
+        f.Dictionary->REFRESH_CodesRuntimes();
+        f.SortedCodes = QStringList(used.begin(), used.end());
+        std::sort(f.SortedCodes.begin(), f.SortedCodes.end());
+        std::uniform_int_distribution<int> pick(0, int(codeList.size()) - 1);
+        for (int i = 0; i < kFields; ++i) {
+            QStringList parts;
+            for (int c = 0; c < kCodesPerField; ++c)
+                parts.append(codeList.at(pick(random)));
+            f.Fields.append(parts.join(u','));
+        }
+        return f;
+    }();
+    return data;
+}
+
+void BM_Baseline_SplitAndSearch(benchmark::State& state)
+{
+    const TFixture& f = fixture();
+    for (auto _ : state) {
+        qsizetype found = 0;
+        for (const QString& field : f.Fields) {
+            const QStringList pieces = field.split(u',');
+            for (const QString& piece : pieces)
+                found += std::binary_search(f.SortedCodes.cbegin(), f.SortedCodes.cend(), piece);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * kFields);
+}
+BENCHMARK(BM_Baseline_SplitAndSearch)->Unit(benchmark::kMillisecond);
+
+void BM_SYNTAX_CheckField(benchmark::State& state)
+{
+    const TFixture& f = fixture();
+    TTK_ValidInfo info;
+    info.MaxFieldLen = 254;
+    for (auto _ : state) {
+        qsizetype valid = 0;
+        for (const QString& field : f.Fields)
+            valid += f.Dictionary->SYNTAX_CheckField(field, info);
+        benchmark::DoNotOptimize(valid);
+        if (valid != kFields)
+            state.SkipWithError("a field did not pass");
+    }
+    state.SetItemsProcessed(state.iterations() * kFields);
+}
+BENCHMARK(BM_SYNTAX_CheckField)->Unit(benchmark::kMillisecond);
+
+void BM_TRANSLATE_Content(benchmark::State& state)
+{
+    const TFixture& f = fixture();
+    for (auto _ : state) {
+        qsizetype length = 0;
+        for (const QString& field : f.Fields)
+            length += f.Dictionary->TRANSLATE_Content(field, 0, TWB_WhatText::Klartext, tlo_AppendBlanks, false, 0).size();
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(state.iterations() * kFields);
+}
+BENCHMARK(BM_TRANSLATE_Content)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

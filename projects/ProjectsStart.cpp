@@ -1,0 +1,80 @@
+#include "projects/ProjectsStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "db/project/PJ_ProjectObjects.h"
+#include "db/project/TK_ProjectParams.h"
+#include "projects/TK_DatabaseProject.h"
+#include "projects/TK_Invid.h"
+
+#include <stdexcept>
+
+namespace ProjectsStart_impl {
+namespace {
+
+TKClass_DatabaseProject& projectOf(TK_Kolvex& Project)
+{
+    auto* project = ObjectAs<TKClass_DatabaseProject>(&Project);
+    if (!project)
+        throw std::logic_error("the object is not a project of this library");
+    return *project;
+}
+
+// The database list's view of the projects: TKClass_DatabaseProject objects.
+class TProjectObjects : public IKolvexProjectObjects {
+public:
+    TKOwned<TK_Kolvex> NewProject(TPJO_Database& Database, const TKClass_ProjectParams& Params,
+                                  TK_Kolvex* DatabaseItem) override
+    {
+        TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+        project->ProjectParams()->AssignClass(&Params);
+        project->SetDatabase(&Database);
+        project->SetDatabaseItem(DatabaseItem);
+        return TKOwned<TK_Kolvex>(project.release());
+    }
+    TKClass_ProjectParams& ProjectParamsOf(TK_Kolvex& Project) override { return *projectOf(Project).ProjectParams(); }
+    void PROJECT_Open(TK_Kolvex& Project) override { projectOf(Project).PROJECT_Open(); }
+    // Creating projects in the database comes with the project lifecycle; until then it is
+    // refused with the failure message of project creation.
+    void CREATE_Project(TK_Kolvex& Project, bool WithProgress) override
+    {
+        Q_UNUSED(WithProgress);
+        const TKClass_ProjectParams& params = *projectOf(Project).ProjectParams();
+        throw EKolvexError::CreateResFmt(1990, {params.PrjID(), params.PrjName()});
+    }
+    void LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TPJ_LocRegLoadSet LoadSet, TUnitType UnitType) override
+    {
+        projectOf(Project).LOCREG_ReadInfo(LocID, LoadSet, UnitType);
+    }
+    TPJO_Database* DatabaseOf(TK_Kolvex& Project) override { return projectOf(Project).Database(); }
+};
+
+TProjectObjects gProjectObjects;
+
+} // namespace
+} // namespace ProjectsStart_impl
+
+void RegisterProjectsClasses()
+{
+    RegisterModelClass<TKClass_Invid>(InvidClassID);
+    RegisterModelClass<TKClass_DatabaseProject>(DatabaseProjectClassID);
+}
+
+void InstallProjectsServices()
+{
+    InstallKolvexProjectObjects(&ProjectsStart_impl::gProjectObjects);
+}
+
+void RemoveProjectsServices()
+{
+    if (KolvexProjectObjects() == &ProjectsStart_impl::gProjectObjects)
+        InstallKolvexProjectObjects(nullptr);
+}
+
+void RegisterProjectsStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_Classes, QStringLiteral("project classes"), &RegisterProjectsClasses);
+    Steps.Register(kstp_Services, QStringLiteral("project objects"), &InstallProjectsServices,
+                   &RemoveProjectsServices);
+}

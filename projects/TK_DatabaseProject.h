@@ -1,0 +1,285 @@
+#pragma once
+
+#include "core/model/TK_Kolvex.h"
+#include "db/project/PJ_Services.h"
+#include "tables/K3_TC.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+#include <vector>
+
+class IKolvexObjectTypeDefinitions;
+class TKClass_MeasurementDescription;
+class TKClass_ProjectParams;
+class TKClass_Table;
+class TKClass_TableStructures;
+class TKDO_DF_ExecuteCommandSet;
+class TKDO_DF_ReadCommandSet;
+class TPJO_Database;
+class TPJO_PrjDefObj;
+class TPJO_PrjDefs;
+class TStringList;
+struct TSTMIdf;
+
+constexpr quint16 DatabaseProjectClassID = 1071;
+
+// ---------------------------------------------------------------------------------------------
+// The object register in memory.
+
+// One filter (LOC_FILREG) or sample (LOC_PRBREG) row of an object.
+class TPJO_IntervalRegInfo {
+public:
+    virtual ~TPJO_IntervalRegInfo() = default;
+
+    // Top and bottom with two decimals and ".", trailing zeros dropped, joined by " - "; then
+    // "m" for metric and "ft" for imperial units, nothing for the other unit types
+    // (1.50 and 3.00 in metric: "1.5 - 3m").
+    QString GetIntervall(TUnitType ADstUnitType) const;
+
+    QString InvId;
+    double InvZBeg = 0;
+    double InvZEnd = 0;
+    QString InvName;
+};
+
+class TPJO_FILRegInfo : public TPJO_IntervalRegInfo {};
+class TPJO_PRBRegInfo : public TPJO_IntervalRegInfo {};
+
+// The register rows of one object, cached per opened project: the object row of LocLocId, the
+// filters of FilLocId and the samples of PrbLocId, each part independently (-1: none cached).
+// Depths are held in DstUnitType; coordinates as stored.
+class TPJO_LOCRegInfo {
+public:
+    TPJO_LOCRegInfo() = default;
+    TPJO_LOCRegInfo(const TPJO_LOCRegInfo&) = delete;
+    TPJO_LOCRegInfo& operator=(const TPJO_LOCRegInfo&) = delete;
+
+    // The parts of the set; the empty set clears all three.
+    void Clear(TPJ_LocRegClearSet ALocRegClearSet = {});
+
+    TUnitType SrcUnitType() const { return FSrcUnit; }
+    void SetSrcUnitType(TUnitType Value) { FSrcUnit = Value; }
+    TUnitType DstUnitType() const { return FDstUnit; }
+    void SetDstUnitType(TUnitType Value) { FDstUnit = Value; }
+
+    // Bits 0 to 3 of the option word.
+    bool LocIsReadOnly() const { return OptParam & 0x1; }
+    bool LocIsNoDelete() const { return OptParam & 0x2; }
+    bool ImperialUnit() const { return OptParam & 0x4; }
+    bool ShowImperialUnit() const { return OptParam & 0x8; }
+    bool CanDeleteLoc() const { return !LocIsReadOnly() && !LocIsNoDelete(); }
+    // The object's documents are read-only.
+    bool ADCReadOnly() const { return LocIsReadOnly(); }
+    // From the stored to the shown unit; none for equal units and for any pair with
+    // tuc_original or tuc_locreg.
+    TUnitConversionType UnitConversionType() const;
+
+    // The first filter (sample) whose id equals the id ignoring case; none.
+    const TPJO_FILRegInfo* GetFilRegInvid(const QString& TheInvId) const;
+    const TPJO_PRBRegInfo* GetPrbRegInvid(const QString& TheInvId) const;
+    // Name, top and bottom of the matching filter or sample (by the register kind); empty or 0.
+    QString GetInvName(const QString& AInvId, TMesPointRegType ARegTyp) const;
+    double GetInvZBeg(const QString& AInvId, TMesPointRegType ARegTyp) const;
+    double GetInvZEnd(const QString& AInvId, TMesPointRegType ARegTyp) const;
+    // The matching entry's interval text in DstUnitType; empty otherwise.
+    QString GetIntervall(const QString& AInvid, TMesPointRegType ARegTyp) const;
+    // Clears the list; the object's INVID, or each filter's (sample's) id once in entry order.
+    void GetRegTypInvidList(TStringList& AInvidList, TMesPointRegType ARegTyp) const;
+    // The display name: A + " " + tab (WithTab) + ": " + " " + B, the parts by register kind
+    // and sort order 0 or 1; empty for another kind or order.
+    QString GetMstName(const QString& TheInvId, TMesPointRegType TheRegTyp, qint32 SortOrder, bool WithTab) const;
+    // Lines "INVID<tab>visible text<tab>name" of the listed INVIDs (ignoring case).
+    void GetNamesListDic(const TStringList& InputINVIDList, TMesPointRegType ARegTyp, TStringList& OutputList) const;
+    // The visible name of the object or of one of its filters or samples, and its kind.
+    QString GetVisualName(const QString& AInvid, TMesPointRegType& RegTyp) const;
+    // One register value as text: LOCREG names and coordinates, FILREG and PRBREG name and
+    // depths; empty for anything else.
+    QString GetField(const QString& ATabDesc, const QString& AInvid, const QString& AField) const;
+
+    qint32 LocLocId = -1;
+    qint32 FilLocId = -1;
+    qint32 PrbLocId = -1;
+    QString LocType;
+    QString InvID;
+    qint32 OptParam = 0;
+    double XCOORD = 0;
+    double YCOORD = 0;
+    double ZCOORDB = 0;
+    double ZCOORDE = 0;
+    bool HasCoordinates = false;
+    QString ShortName;
+    QString LongName;
+    QString PhysFile;
+    // In the order the database returned them.
+    std::vector<std::unique_ptr<TPJO_FILRegInfo>> FilRegInfos;
+    std::vector<std::unique_ptr<TPJO_PRBRegInfo>> PrbRegInfos;
+
+private:
+    const TPJO_IntervalRegInfo* FindInterval(const QString& AInvId, TMesPointRegType ARegTyp) const;
+
+    TUnitType FSrcUnit = tuc_locreg;
+    TUnitType FDstUnit = tuc_locreg;
+};
+
+// What writing an object's register row needs of the object. The project object implements it
+// (its object parameters, general data and runtime fields).
+class IKolvexRegisterObject {
+public:
+    // The object number (object parameter 2).
+    virtual qint32 GetLocID() const = 0;
+    // The object type descriptor.
+    virtual QString GetObjectDescriptor() const = 0;
+    // The object number as four digits, the object's inventory type and "000".
+    virtual QString INVID_GetBasicInvID() const = 0;
+    virtual quint32 LocRegOptions() const = 0;
+    // The text of a general-data field; empty when the field is missing or empty.
+    virtual QString GENDATA_GetFieldContent(const QString& FieldName) const = 0;
+    // The creation date as "YYYYMMDD".
+    virtual QString CreateDate() const = 0;
+
+protected:
+    ~IKolvexRegisterObject() = default;
+};
+
+// An extra condition of the object list built by the program itself: SQL over the register's
+// columns whose values are bound, the value Values[i] under the name Param(i).
+struct TPJO_SQLCondition {
+    static QString Param(qsizetype index);
+    QString Text;
+    QStringList Values;
+};
+
+// ---------------------------------------------------------------------------------------------
+// One project opened in one project database (class id 1071). Every read and write of objects
+// goes through it. Child 1 holds the project parameters; the database is attached, not owned.
+//
+// The sources are split by family: TK_DatabaseProject.cpp (class, rights, SQL helpers,
+// opening, queries), TK_DatabaseProject_Register.cpp (the object register).
+class TKClass_DatabaseProject : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_DatabaseProject, TK_Kolvex)
+public:
+    static constexpr quint8 ObjProjectParams = 1;
+
+    // --- Properties.
+    TKClass_ProjectParams* ProjectParams() const;
+    TKClass_ProjectParams* GetProjectParams() const { return ProjectParams(); }
+    // The current object (owned); none.
+    TK_Kolvex* CurrentLocation() const { return FLoadedLocation.get(); }
+    TPJO_Database* Database() const { return ProjectDatabase; }
+    TPJO_Database* GetDatabase() const { return ProjectDatabase; }
+    // Attaches the database (not owned).
+    void SetDatabase(TPJO_Database* Value) { ProjectDatabase = Value; }
+    // The database list entry the project belongs to, its parent (not owned; the entry owns the
+    // project); none for a temporary project.
+    TK_Kolvex* DatabaseItem() const { return ParentKolvex; }
+    void SetDatabaseItem(TK_Kolvex* Value) { ParentKolvex = Value; }
+    // The attached database's name, else the database name of the parameters.
+    QString DatabaseName() const;
+    QString GetDatabaseName() const { return DatabaseName(); }
+    // These need an attached database.
+    IKolvexObjectTypeDefinitions& DatabaseOTD() const;
+    TKClass_MeasurementDescription& DatabaseINV() const;
+    TKClass_TableStructures& DatabaseStructures() const;
+    QString ProjectID() const;
+    QString GetProjectID() const { return ProjectID(); }
+    QString ProjectName() const;
+    QString GetProjectName() const { return ProjectName(); }
+    // The condition that selects this project in project tables: "(PRJ_ID = '<id>')".
+    QString ProjectIDClausel() const;
+    // The project flag, else the attached database's read-only state.
+    bool IsReadOnly() const;
+
+    // --- Rights (no side effects).
+    bool CanAddLocation() const;
+    bool CanDelLocation() const;
+    bool CanExpLocation() const;
+    bool CanImpLocation() const;
+    bool CanModifyQuery() const;
+    bool MesDataReadOnly() const;
+    bool HasDatTypes() const;
+    bool IsWebServerDB() const;
+
+    // --- Units and SQL helpers.
+    // The unit in which objects are loaded: tuc_locreg resolved by the per-project setting
+    // (ObjectUnitsType 1 under "Projects\<project id>": imperial when ObjectUnits is not 0,
+    // else metric); every other unit as asked.
+    TUnitType GetLoadUnitType(TUnitType WantedUnitType) const;
+    // The physical SQL name of a project table (with a trailing blank).
+    QString SQL_GetTableName(const QString& InTabName) const;
+    // ProjectIDClausel + " AND (LOCID = <number>)".
+    QString SQL_GetLocIDClausel(qint32 ALocID) const;
+    // "1,<database>,<id>,<name>" and ",<alias>" when there is one; HasName := the name is
+    // not empty. Needs an attached database.
+    QString PROJECT_CreateString(bool& HasName) const;
+    qint32 PROJECT_GetValueList(const QString& Pool, const QString& TabField, const QString& Clausel, bool Distinct,
+                                TStringList& ValueList) const;
+
+    // --- Opening. Runs under the action window ("Open project", two steps), which stops on
+    // every path. Failures carry 1996 (the table was open elsewhere, 1881) or 1995.
+    void PROJECT_Open();
+
+    // --- The project's query definitions.
+    TPJO_PrjDefs& PrjDEF() const { return *FPrjDEF; }
+    TPJO_PrjDefObj* QUERREL_AddProjectQuery(TKQ_QueryExecuteType ExecuteType, TKQ_QueryResultType ResultType,
+                                            const QString& AName);
+    void QUERREL_ReadPrjDefData(TPJO_PrjDefObj& APrjDef, const TSTMIdf& ASTMIdf);
+    // Replaces the generated "All objects" query by a copy of the system query marked as its
+    // replacement; true when it did.
+    bool QUERREL_CheckAllObjectsReplace();
+
+    // --- The object register (TK_DatabaseProject_Register.cpp).
+    TPJO_LOCRegInfo& LOCRegInfo() const { return *FLOCRegInfo; }
+    // Fills the register info with the rows of the object; 2025 when it has no register row.
+    void LOCREG_ReadInfo(qint16 LocID, TPJ_LocRegLoadSet ALocRegLoadSet, TUnitType UnitType);
+    // LOCREG_ReadInfo in tuc_locreg; then the units as the object and the project's load unit say.
+    void LOCREG_ReadInfoDynamicUnits(qint16 ALocID, TPJ_LocRegLoadSet ALocRegLoadSet);
+    // A new table with the columns LOCID, LOCTYPE, LONGNAME, PHYSFILE, OPT_PARAM of the
+    // project's objects (and the extra condition), ordered by SortField (a LOC_LOCREG column;
+    // empty: LOCID). A sort field that is no column raises 1896; on any failure LocationList is
+    // none and the failure passes on.
+    void LOCREG_GetLocationList(TKOwned<TKClass_Table>& LocationList, const TPJO_SQLCondition& ExtClausel,
+                                const QString& SortField);
+    void LOCREG_FreeLocationList(TKOwned<TKClass_Table>& LocationList);
+    // Writes the object's register row: 1 inserts, any other action updates. Failures carry 2018.
+    void LOCREG_InsertUpdate(qint32 TheAction, const IKolvexRegisterObject& KolvexObject);
+    // Deletes the object's filter, sample and object rows in one command set; afterwards (also
+    // on failure) the register info is cleared.
+    void OBJECT_DeleteRegisterRecords(qint32 AnLocID);
+
+    bool LastSaveLocFailed = false;
+    // The highest object number met in the register.
+    qint32 LastLocRegLocID = 0;
+
+    QString UserClassName() const override;
+    // The project id.
+    QString ObjectPathCollectionItemIdentifier() const override;
+
+protected:
+    TKClass_DatabaseProject() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+
+    // Step 2 of the opening: the project's default and stored queries. A step of its own so
+    // that the opening's failure handling can be exercised.
+    virtual void PROJECT_ReadSettings();
+    // Every command set of the project's own statements goes through these two; here the
+    // attached database runs it.
+    virtual void SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set);
+    virtual void SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set);
+
+private:
+    TPJO_Database& DatabaseNeeded() const;
+    // The rows of the query, typed by the database's structure of the descriptor (its first
+    // Columns columns read) or, without a descriptor, by the columns the query gives. Values are
+    // bound under TPJO_SQLCondition::Param.
+    TKOwned<TKClass_Table> SQL_ReadTable(const QString& SQL, const QString& Descriptor, qint32 Columns,
+                                         const QStringList& Values = {});
+
+    TKOwned<TK_Kolvex> FLoadedLocation;
+    TPJO_Database* ProjectDatabase = nullptr;   // not owned
+    TKOwned<TPJO_PrjDefs> FPrjDEF;
+    std::unique_ptr<TPJO_LOCRegInfo> FLOCRegInfo;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/messages/EKolvexError.h"
+#include "projects/TK_DatabaseProject.h"
+#include "tests/db/project/PJ_TC_fixture.h"
+
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+// A project whose command sets are recorded: the SQL of every command and, for execute
+// commands, the bound values of each parameter row ("index=value"). An execute set fails on
+// demand before it reaches the database, and the settings step of the opening can be made to
+// fail with a given error.
+class TRecordingProject : public TKClass_DatabaseProject {
+    TK_DECLARE_CLASS(TRecordingProject, TKClass_DatabaseProject)
+public:
+    struct TStatement {
+        QString SQL;
+        QStringList Values;
+    };
+
+    QList<TStatement> Reads;
+    QList<TStatement> Executes;
+    // The next execute set raises this error instead of running.
+    std::optional<EKolvexError> FailExecute;
+    // The settings step of the opening raises this error.
+    std::optional<EKolvexError> FailOpen;
+
+    // The SQL of the reads that name the table, since the last ResetRecording.
+    int ReadsOf(const QString& table) const;
+    void ResetRecording()
+    {
+        Reads.clear();
+        Executes.clear();
+    }
+
+protected:
+    TRecordingProject() = default;
+    void SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set) override;
+    void SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set) override;
+    void PROJECT_ReadSettings() override;
+};
+
+// A SQLite project database with its system tables and the project PRJ001 "Test", opened as a
+// recording project.
+class DatabaseProjectFixture : public ProjectFixture {
+protected:
+    void RegisterClasses() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    TRecordingProject& Project() { return *FProjectObject; }
+    // A register row with every column the register reads (empty texts are NULL).
+    void AddRegisterRow(const QString& prjID, int locID, const QString& type, int optParam, const QString& x,
+                        const QString& y, const QString& top, const QString& bottom, const QString& shortName,
+                        const QString& longName, const QString& physFile = QStringLiteral("20261201"));
+    // A filter (FILREG) or sample (PRBREG) row.
+    void AddInterval(const QString& reg, const QString& prjID, int locID, int recID, const QString& invID,
+                     const QString& from, const QString& to, const QString& name);
+
+    TKOwned<TRecordingProject> FProjectObject;
+};
