@@ -66,6 +66,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterConfigFramesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+    steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
     steps.Register(kstp_Classes, QStringLiteral("grid view classes"), &RegisterKolvexCxViewClasses);
     steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
         LoadStringResources();
