@@ -16,6 +16,7 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
+#include "projects/KolvexObjectStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -60,10 +61,12 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
+    RegisterKolvexObjectStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+    steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
     steps.Register(kstp_Classes, QStringLiteral("grid view classes"), &RegisterKolvexCxViewClasses);
     steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
         LoadStringResources();

@@ -340,3 +340,13 @@ IKolvexMeasurementDictionaryUsage* InstallKolvexMeasurementDictionaryUsage(IKolv
 {
     return std::exchange(KolvexConfigServices_impl::measurementDictionaryUsage(), usage);
 }
+
+bool IKolvexInputMaskRegistration::InputMaskListHasItem(const QString& descriptor, const QString& mask) const
+{
+    for (qsizetype i = 0; i < MaskListCount(); ++i) {
+        if (MaskListDescriptor(i).compare(descriptor, Qt::CaseInsensitive) == 0 &&
+            MaskListMasks(i).contains(mask, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}

@@ -215,6 +215,21 @@ public:
         return {};
     }
     virtual void RemoveMaskList(const QString& descriptor) { Q_UNUSED(descriptor); }
+    // The mask list of the descriptor (an object type or a table; ignoring case) holds the mask
+    // (ignoring case); here through MaskListDescriptor and MaskListMasks.
+    virtual bool InputMaskListHasItem(const QString& descriptor, const QString& mask) const;
+    // Adds the mask to the mask list of the descriptor (making that list when there is none) /
+    // removes it from there; nothing here.
+    virtual void AddToMaskLists(const QString& descriptor, const QString& mask)
+    {
+        Q_UNUSED(descriptor);
+        Q_UNUSED(mask);
+    }
+    virtual void DeleteFromMaskLists(const QString& descriptor, const QString& mask)
+    {
+        Q_UNUSED(descriptor);
+        Q_UNUSED(mask);
+    }
     // The registered name of a mask; empty when it is not registered.
     virtual QString RegisteredMaskName(const QString& mask) const
     {

@@ -21,6 +21,21 @@ QString IKolvexPendraUnitCatalog::UnitShortName(const TK_Kolvex*) const
     return {};
 }
 
+QList<TK_Kolvex*> IKolvexPendraUnitCatalog::Units(const TK_Kolvex*) const
+{
+    return {};
+}
+
+QString IKolvexPendraUnitCatalog::UnitGUID(const TK_Kolvex*) const
+{
+    return {};
+}
+
+QString IKolvexPendraUnitCatalog::UnitName(const TK_Kolvex*) const
+{
+    return {};
+}
+
 QList<TK_Kolvex*> IKolvexPendraUnitCatalog::UnitSystems(const TK_Kolvex*) const
 {
     return {};

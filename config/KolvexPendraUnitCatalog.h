@@ -19,6 +19,11 @@ public:
     virtual TK_Kolvex* FindUnit(const TK_Kolvex* configuration, const QString& unitGUID) const;
     // The short name of a unit found above; empty here.
     virtual QString UnitShortName(const TK_Kolvex* unit) const;
+    // The units of the configuration in their order, and the GUID and name of one of them;
+    // none and empty here.
+    virtual QList<TK_Kolvex*> Units(const TK_Kolvex* configuration) const;
+    virtual QString UnitGUID(const TK_Kolvex* unit) const;
+    virtual QString UnitName(const TK_Kolvex* unit) const;
     // The unit systems of the configuration in their order; none here.
     virtual QList<TK_Kolvex*> UnitSystems(const TK_Kolvex* configuration) const;
     // GUID and name of a unit system handed out above; empty here.

@@ -88,3 +88,8 @@ void TKClass_PaperSizes::GetCollectionClassInfo(TCollectionOptions& options) con
     options.CollectionFrameOption = TCollectionFrameOptions(tcfb_allbuttons) | tcfb_hideworkbutton;
     options.MinItemCount = 0;
 }
+
+TK_KolvexClass TKClass_PaperSizes::GetFrameClass(TK_Kolvex* referenceObject) const
+{
+    return IsQVC ? TK_KolvexClass::Of<TKFrame_QVC_PaperSizes>() : TK_Kolvex::GetFrameClass(referenceObject);
+}

@@ -65,10 +65,20 @@ public:
     qint32 ClassImageIndex() const override;
     // Items of TKClass_PaperSize, without the work button.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    // The quick-view paper choice (TKFrame_QVC_PaperSizes) while IsQVC, else the list itself.
+    TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const override;
 
 protected:
     TKClass_PaperSizes() = default;
     void InitProperties() override;
     void InitRuntimeFields() override;
     void InitHelpClassID() override;
+};
+
+// The frame key of a paper-size list shown as a quick-view paper choice: no model of its own,
+// only the key under which the frame of that choice is registered.
+class TKFrame_QVC_PaperSizes : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrame_QVC_PaperSizes, TK_Kolvex)
+protected:
+    TKFrame_QVC_PaperSizes() = default;
 };

@@ -1,64 +1,422 @@
 #include "measurements/TK_MeasurementDescription.h"
 
+#include "config/KolvexConfigServices.h"
+#include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "tables/KolvexTableServices.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+
+#include <QtCore/QSet>
+
+namespace TK_MeasurementDescription_impl {
+namespace {
+
+constexpr quint16 kMsgInvTypeTwice = 6835;
+constexpr quint16 kMsgDataTypeCodeTwice = 6819;
+constexpr quint16 kMsgDataTypeNameTwice = 6822;
+constexpr quint16 kMsgStructureDefinition = 6834;
+
+TKClass_MeasurementDescription*& systemDescription()
+{
+    static TKClass_MeasurementDescription* description = nullptr;
+    return description;
+}
+
+// The column positions of the DATRELAT rows.
+constexpr qint32 kRelID = 0;
+constexpr qint32 kRelParent = 1;
+constexpr qint32 kRelType = 3;
+constexpr qint32 kRelName = 4;
+constexpr qint32 kRelDatType = 5;
+constexpr qint32 kRelGUID = 6;
+
+void AttachRelations(TKClass_MeasurementDescription& Description, const TKClass_Table& Relations,
+                     const QString& RootCode, const QString& ParentID, TKClass_MeasurementDataType* Type,
+                     TKClass_MeasurementDataTypeGroup* Group, QSet<QString>& Visited)
+{
+    if (Visited.contains(ParentID))
+        return;  // a cycle in the tree rows
+    Visited.insert(ParentID);
+    for (qsizetype i = 0; i < Relations.GetRecordCount(); ++i) {
+        const TKClass_Record* row = Relations.GetRecord(i);
+        if (row->GetValue(kRelDatType).compare(RootCode, Qt::CaseInsensitive) != 0 ||
+            row->GetValue(kRelParent) != ParentID)
+            continue;
+        const qint32 relType = row->GetValue(kRelType).toInt();
+        if (relType == 2 && Type) {
+            TKClass_MeasurementDataTypeGroup* group =
+                Type->GetMeasurementDataTypeGroups()->AddGroup(row->GetValue(kRelGUID), row->GetValue(kRelName));
+            AttachRelations(Description, Relations, RootCode, row->GetValue(kRelID), nullptr, group, Visited);
+        } else if (relType == 3 && Group) {
+            TKClass_MeasurementDataTypes* roots = Description.GetDataTypes();
+            TKClass_MeasurementDataType* sub = roots->FindDataType(row->GetValue(kRelName));
+            if (!sub || sub->Code().compare(RootCode, Qt::CaseInsensitive) == 0)
+                continue;
+            Group->GetMeasurementDataTypes()->MoveCollectionItemFrom(roots, sub);
+            AttachRelations(Description, Relations, RootCode, row->GetValue(kRelID), sub, nullptr, Visited);
+        }
+    }
+}
+
+void CollectObjectTypeInvTypes(const IKolvexObjectTypeDefinitions& Definitions, const QStringList& ObjectTypes,
+                               QStringList& InvTypes)
+{
+    const TKClass_TableStructures* structures = Definitions.GetTableStructures();
+    for (const QString& objectType : ObjectTypes) {
+        const qsizetype index = Definitions.ObjectTypeIndex(objectType);
+        if (index < 0 || !structures)
+            continue;
+        for (const QString& table : Definitions.ObjectTypeEntry(index).TableNames) {
+            const TKClass_TableStructure* structure = structures->TableStructureByDescriptor(table);
+            if (!structure)
+                continue;
+            const QString invType = structure->Description()->Tab_InvestigationType();
+            if (!invType.isEmpty() && !InvTypes.contains(invType, Qt::CaseInsensitive))
+                InvTypes.append(invType);
+        }
+    }
+}
+
+} // namespace
+} // namespace TK_MeasurementDescription_impl
+
+TKClass_MeasurementDescription* KolvexSystemMeasurementDescription()
+{
+    return TK_MeasurementDescription_impl::systemDescription();
+}
+
+TKClass_MeasurementDescription* InstallKolvexSystemMeasurementDescription(TKClass_MeasurementDescription* description)
+{
+    return std::exchange(TK_MeasurementDescription_impl::systemDescription(), description);
+}
 
 void TKClass_MeasurementDescription::InitProperties()
 {
     TK_Kolvex::InitProperties();
+    InitKolvexClass(ClassOf<TKClass_MeasurementInvTypes>(), ObjInvTypes);
+    InitKolvexClass(ClassOf<TKClass_MeasurementDataTypes>(), ObjDataTypes);
+}
+
+void TKClass_MeasurementDescription::AssignRuntime(const TK_Kolvex* source)
+{
+    TK_Kolvex::AssignRuntime(source);
+    if (const auto* other = ObjectAs<const TKClass_MeasurementDescription>(const_cast<TK_Kolvex*>(source))) {
+        DescriptionType = other->DescriptionType;
+        ParentDatabase = other->ParentDatabase;
+    }
+}
+
+TKClass_MeasurementInvTypes* TKClass_MeasurementDescription::GetInvTypes() const
+{
+    return GetObjectAs<TKClass_MeasurementInvTypes>(ObjInvTypes);
+}
+
+TKClass_MeasurementDataTypes* TKClass_MeasurementDescription::GetDataTypes() const
+{
+    return GetObjectAs<TKClass_MeasurementDataTypes>(ObjDataTypes);
 }
 
 qsizetype TKClass_MeasurementDescription::DataTypeCount() const
 {
-    // The data types are not part of the description yet.
-    return 0;
-}
-
-const TKClass_MeasurementDescription::TInvType* TKClass_MeasurementDescription::FindInvTypeEntry(const QString& Code) const
-{
-    for (const TInvType& type : FInvTypes) {
-        if (type.Code == Code)
-            return &type;
-    }
-    return nullptr;
+    return GetDataTypes()->Count();
 }
 
 bool TKClass_MeasurementDescription::HasInvType(const QString& Code) const
 {
-    return FindInvTypeEntry(Code) != nullptr;
+    return GetInvTypes()->FindInvType(Code) != nullptr;
 }
 
 QString TKClass_MeasurementDescription::GetInvTypeName(const QString& Code) const
 {
-    const TInvType* type = FindInvTypeEntry(Code);
-    return type ? type->Name : QString();
+    return GetInvTypes()->GetInvTypeName(Code);
 }
 
 qint32 TKClass_MeasurementDescription::GetInvTypeRegType(const QString& Code) const
 {
-    const TInvType* type = FindInvTypeEntry(Code);
-    return type ? type->RegType : 0;
+    return GetInvTypes()->GetRegType(Code);
 }
 
 void TKClass_MeasurementDescription::AddInvType(const QString& Code, const QString& Name, qint32 RegType)
 {
-    FInvTypes.append({Code, Name, RegType});
+    GetInvTypes()->AddInvType(Code, Name, 0)->RegType = RegType;
+}
+
+QString TKClass_MeasurementDescription::FindFirstInvTypeDescriptor(const QString& DataTypeCode) const
+{
+    const TKClass_MeasurementInvTypes* types = GetInvTypes();
+    for (qsizetype i = 0; i < types->Count(); ++i) {
+        if (types->InvType(i)->HasDataType(DataTypeCode))
+            return types->InvType(i)->Code();
+    }
+    return QString();
 }
 
 void TKClass_MeasurementDescription::USERRIGHTS_SetDataTypeOptions(const QStringList& DataTypeRights)
 {
-    // Every right names a data type; without data types there is nothing to restrict.
-    Q_UNUSED(DataTypeRights);
+    for (const QString& right : DataTypeRights) {
+        const qsizetype eq = right.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        bool ok = false;
+        const quint32 bits = right.mid(eq + 1).trimmed().toUInt(&ok);
+        TKClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(right.left(eq).trimmed());
+        if (ok && type)
+            type->SetOptions(type->Options() | bits);
+    }
 }
+
+TKClass_MeasurementDataType* TKClass_MeasurementDescription::DATATYPE_COMPLEX_FindDataType(const QString& Code) const
+{
+    for (TKClass_MeasurementDataType* type : AllDataTypes()) {
+        if (type->Code().compare(Code, Qt::CaseInsensitive) == 0)
+            return type;
+    }
+    return nullptr;
+}
+
+TKClass_MeasurementDataType* TKClass_MeasurementDescription::DATATYPE_ROOT_FindDataType(const QString& Code) const
+{
+    return GetDataTypes()->FindDataType(Code);
+}
+
+QList<TKClass_MeasurementDataType*> TKClass_MeasurementDescription::AllDataTypes() const
+{
+    QList<TKClass_MeasurementDataType*> list;
+    const TKClass_MeasurementDataTypes* roots = GetDataTypes();
+    for (qsizetype i = 0; i < roots->Count(); ++i)
+        list.append(roots->DataType(i)->COMPLEX_GetPointer());
+    return list;
+}
+
+quint32 TKClass_MeasurementDescription::COMPLEX_PARAMID_GetLast() const
+{
+    quint32 last = 0;
+    const TKClass_MeasurementDataTypes* roots = GetDataTypes();
+    for (qsizetype i = 0; i < roots->Count(); ++i)
+        last = qMax(last, roots->DataType(i)->MaxParamID());
+    return last;
+}
+
+void TKClass_MeasurementDescription::DESCRIPTION_COMPLEX_BuildStructure(const TKClass_Table& Relations)
+{
+    using namespace TK_MeasurementDescription_impl;
+    QList<std::pair<QString, QString>> roots;   // root code, relation id
+    for (qsizetype i = 0; i < Relations.GetRecordCount(); ++i) {
+        const TKClass_Record* row = Relations.GetRecord(i);
+        if (row->GetValue(kRelParent).toInt() == 0 && row->GetValue(kRelType).toInt() == 1)
+            roots.append({row->GetValue(kRelDatType), row->GetValue(kRelID)});
+    }
+    for (const auto& [code, id] : roots) {
+        TKClass_MeasurementDataType* root = GetDataTypes()->FindDataType(code);
+        if (!root)
+            continue;
+        QSet<QString> visited;
+        AttachRelations(*this, Relations, code, id, root, nullptr, visited);
+    }
+}
+
+void TKClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs() const
+{
+    using namespace TK_MeasurementDescription_impl;
+    try {
+        QSet<QString> codes;
+        const TKClass_MeasurementInvTypes* invTypes = GetInvTypes();
+        for (qsizetype i = 0; i < invTypes->Count(); ++i) {
+            const QString code = invTypes->InvType(i)->Code().toUpper();
+            if (codes.contains(code))
+                throw EKolvexError::CreateRes(kMsgInvTypeTwice);
+            codes.insert(code);
+        }
+        const QList<TKClass_MeasurementDataType*> types = AllDataTypes();
+        QSet<QString> typeCodes;
+        QSet<QString> typeNames;
+        for (const TKClass_MeasurementDataType* type : types) {
+            if (typeCodes.contains(type->Code().toUpper()))
+                throw EKolvexError::CreateRes(kMsgDataTypeCodeTwice);
+            typeCodes.insert(type->Code().toUpper());
+        }
+        for (const TKClass_MeasurementDataType* type : types) {
+            if (typeNames.contains(type->Name().toUpper()))
+                throw EKolvexError::CreateRes(kMsgDataTypeNameTwice);
+            typeNames.insert(type->Name().toUpper());
+        }
+        for (const TKClass_MeasurementDataType* type : types) {
+            for (const TKClass_FieldDef* param : type->Parameters())
+                param->CheckBasicProperties();
+        }
+    } catch (const std::exception& e) {
+        ReraiseWithMessage(e, 1, kMsgStructureDefinition);
+    }
+}
+
+TKClass_MeasurementDataType* TKClass_MeasurementDescription::DATATYPE_COMPLEX_AddDataType(
+    const TKClass_MeasurementDescription& Source, const QStringList* SelectedFields,
+    const TKClass_MeasurementDataType& SourceDataType, TKClass_MeasurementDataTypes* Destination)
+{
+    quint32 lastID = COMPLEX_PARAMID_GetLast();
+    TKClass_MeasurementDataTypes* list = Destination ? Destination : GetDataTypes();
+    auto* copy = static_cast<TKClass_MeasurementDataType*>(list->AddClassCopyToCollection(&SourceDataType));
+    if (SelectedFields) {
+        QStringList drop;
+        for (const TKClass_FieldDef* param : copy->Parameters()) {
+            if (!SelectedFields->contains(param->Field_Name(), Qt::CaseInsensitive))
+                drop.append(param->Field_Name());
+        }
+        copy->MESPARAM_DATATYPE_DropFields(drop);
+    }
+    for (TKClass_MeasurementDataType* type : copy->COMPLEX_GetPointer()) {
+        for (TKClass_FieldDef* param : type->Parameters())
+            param->SetParam_ID(++lastID);
+        // Take over the measuring-point types that offer the data type in the source.
+        const TKClass_MeasurementInvTypes* sourceTypes = Source.GetInvTypes();
+        for (qsizetype i = 0; i < sourceTypes->Count(); ++i) {
+            const TKClass_MeasurementInvType* sourceType = sourceTypes->InvType(i);
+            if (!sourceType->HasDataType(type->Code()))
+                continue;
+            TKClass_MeasurementInvType* own = GetInvTypes()->FindInvType(sourceType->Code());
+            if (!own) {
+                own = GetInvTypes()->AddInvType(sourceType->Code(), sourceType->Name(), sourceType->Options());
+                own->RegType = sourceType->RegType;
+            }
+            if (!own->HasDataType(type->Code()))
+                own->AddDataType(type->Code());
+        }
+    }
+    return copy;
+}
+
+void TKClass_MeasurementDescription::DATATYPE_COMPLEX_DeleteDataType(const QString& Code)
+{
+    TKClass_MeasurementDataType* root = DATATYPE_ROOT_FindDataType(Code);
+    if (!root)
+        return;
+    QStringList codes;
+    for (const TKClass_MeasurementDataType* type : root->COMPLEX_GetPointer())
+        codes.append(type->Code());
+    TKClass_MeasurementInvTypes* invTypes = GetInvTypes();
+    for (qsizetype i = 0; i < invTypes->Count(); ++i) {
+        TKClass_MeasurementInvType* type = invTypes->InvType(i);
+        QStringList own = type->GetDataTypes();
+        own.removeIf([&](const QString& code) { return codes.contains(code, Qt::CaseInsensitive); });
+        type->SetDataTypes(own);
+    }
+    GetDataTypes()->FreeCollectionItem(root);
+}
+
+void TKClass_MeasurementDescription::DATATYPE_COMPLEX_ExtendDataType(const TKClass_MeasurementDataType& Source,
+                                                                     TKClass_MeasurementDataType& Destination,
+                                                                     QStringList* AddedFields,
+                                                                     const QStringList* SelectedFields) const
+{
+    quint32 lastID = qMax(COMPLEX_PARAMID_GetLast(), Destination.MaxParamID());
+    TKClass_MeasurementParameterGroups* destGroups = Destination.GetMeasurementParameterGroups();
+    const TKClass_MeasurementParameterGroups* sourceGroups = Source.GetMeasurementParameterGroups();
+    for (const TKClass_FieldDef* param : Source.Parameters()) {
+        if (SelectedFields && !SelectedFields->contains(param->Field_Name(), Qt::CaseInsensitive))
+            continue;
+        if (Destination.MESPARAM_DATTYPE_FindFieldDef(param->Field_Name()))
+            continue;
+        const QString groupCode = param->Field_Grp();
+        TKClass_MeasurementParameterGroup* group = destGroups->FindGroup(groupCode);
+        if (!group) {
+            const TKClass_MeasurementParameterGroup* sourceGroup = sourceGroups->FindGroup(groupCode);
+            if (!sourceGroup)
+                continue;
+            group = destGroups->AddGroup(sourceGroup->Code(), sourceGroup->Name(), sourceGroup->Options());
+        }
+        TKClass_FieldDefs* defs = group->GetParamDefs();
+        quint16 counter = 0;
+        for (qsizetype i = 0; i < defs->Count(); ++i)
+            counter = qMax(counter, defs->GetFieldDef(i)->Field_Cnt());
+        auto* added = static_cast<TKClass_FieldDef*>(defs->AddClassCopyToCollection(param));
+        added->SetParam_ID(++lastID);
+        added->SetField_Cnt(counter + 1);
+        if (AddedFields)
+            AddedFields->append(added->Field_Name());
+    }
+}
+
+void TKClass_MeasurementDescription::DATATYPE_COMPLEX_ObjectTypesDataTypes(const IKolvexObjectTypeDefinitions& Definitions,
+                                                                           const QStringList& ObjectTypes,
+                                                                           QStringList& DataTypes) const
+{
+    QStringList invTypes;
+    TK_MeasurementDescription_impl::CollectObjectTypeInvTypes(Definitions, ObjectTypes, invTypes);
+    for (const QString& invType : invTypes) {
+        const TKClass_MeasurementInvType* type = GetInvTypes()->FindInvType(invType);
+        if (!type)
+            continue;
+        for (const QString& code : type->GetDataTypes()) {
+            if (!DataTypes.contains(code, Qt::CaseInsensitive) && DATATYPE_COMPLEX_FindDataType(code))
+                DataTypes.append(code);
+        }
+    }
+}
+
+void TKClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(const IKolvexObjectTypeDefinitions& Definitions,
+                                                                        const QStringList& ObjectTypes,
+                                                                        QStringList& DataTypes) const
+{
+    QStringList all;
+    DATATYPE_COMPLEX_ObjectTypesDataTypes(Definitions, ObjectTypes, all);
+    for (const QString& code : all) {
+        if (DATATYPE_ROOT_FindDataType(code) && !DataTypes.contains(code, Qt::CaseInsensitive))
+            DataTypes.append(code);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration and services
+
+namespace TK_MeasurementDescription_impl {
+namespace {
+
+class TMeasurementModel final : public IKolvexMeasurementModel {
+public:
+    bool DataTypeReadOnly(const TK_Kolvex* dataType) const override
+    {
+        const auto* type = ObjectAs<const TKClass_MeasurementDataType>(const_cast<TK_Kolvex*>(dataType));
+        return type && type->Option_ReadOnly();
+    }
+};
+
+} // namespace
+} // namespace TK_MeasurementDescription_impl
 
 const QList<TK_KolvexClass>& MeasurementsModelClasses()
 {
     static const QList<TK_KolvexClass> classes = {
+        TK_KolvexClass::Of<TKClass_MeasurementParameterGroup>(),
+        TK_KolvexClass::Of<TKClass_MeasurementParameterGroups>(),
+        TK_KolvexClass::Of<TKClass_MeasurementDataType>(),
+        TK_KolvexClass::Of<TKClass_MeasurementDataTypes>(),
+        TK_KolvexClass::Of<TKClass_MeasurementInvType>(),
+        TK_KolvexClass::Of<TKClass_MeasurementInvTypes>(),
         TK_KolvexClass::Of<TKClass_MeasurementDescription>(),
+        TK_KolvexClass::Of<TKClass_MeasurementDataTypeGroup>(),
+        TK_KolvexClass::Of<TKClass_MeasurementDataTypeGroups>(),
     };
     return classes;
 }
 
 void RegisterMeasurementsModelClasses()
 {
+    RegisterModelClass<TKClass_MeasurementParameterGroup>(MeasurementParameterGroupClassID);
+    RegisterModelClass<TKClass_MeasurementParameterGroups>(577);
+    RegisterModelClass<TKClass_MeasurementDataType>(MeasurementDataTypeClassID);
+    RegisterModelClass<TKClass_MeasurementDataTypes>(579);
+    RegisterModelClass<TKClass_MeasurementInvType>(580);
+    RegisterModelClass<TKClass_MeasurementInvTypes>(581);
     RegisterModelClass<TKClass_MeasurementDescription>(MeasurementDescriptionClassID);
+    RegisterModelClass<TKClass_MeasurementDataTypeGroup>(1047);
+    RegisterModelClass<TKClass_MeasurementDataTypeGroups>(1048);
+}
+
+void InstallMeasurementsModelServices()
+{
+    static TK_MeasurementDescription_impl::TMeasurementModel model;
+    InstallKolvexMeasurementModel(&model);
 }

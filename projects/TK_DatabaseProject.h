@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/TK_Kolvex.h"
+#include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_Services.h"
 #include "tables/K3_TC.h"
 
@@ -19,7 +20,6 @@ class TKDO_DF_ExecuteCommandSet;
 class TKDO_DF_ReadCommandSet;
 class TPJO_Database;
 class TPJO_PrjDefObj;
-class TPJO_PrjDefs;
 class TStringList;
 struct TSTMIdf;
 

@@ -3,11 +3,27 @@
 #include "config/TK_ObjectTypeInstall.h"
 #include "ui/forms/KolvexServices.h"
 #include "config/frames/TKFRM_InputMaskRegistrationItem.h"
+#include "config/frames/TKFRM_InputPropertiesValues.h"
+#include "config/frames/TKFRM_InputProperty.h"
+#include "config/frames/TKFRM_InputPropertyDependence.h"
+#include "config/frames/TKFRM_InputPropertyFileName.h"
+#include "config/frames/TKFRM_InputPropertyNumeric.h"
+#include "config/frames/TKFRM_InputPropertyString.h"
+#include "config/frames/TKFRM_BuildUpdate.h"
+#include "config/frames/TKFRM_KolvexUser.h"
+#include "config/frames/TKFRM_KolvexUserWGISConfig.h"
+#include "config/frames/TKFRM_ObjectConversion.h"
+#include "config/frames/TKFRM_ObjectConvertOptions.h"
+#include "config/frames/TKFRM_ObjectType.h"
+#include "config/frames/TKFRM_QVC_PaperSizes.h"
+#include "config/frames/TKFRM_Update.h"
+#include "config/frames/TKFRM_UpdateAction.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
+#include "config/TK_PaperSizes.h"
 #include "ui/forms/UiContext.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/TK_StringResources.h"
@@ -31,6 +47,28 @@ qint32 languageHandlerKey = -1;
 
 } // namespace
 } // namespace KolvexConfigFrames_impl
+
+QList<TK3PropertyFrameClass> ConfigFrameClasses()
+{
+    return {
+        FrameClassOf<TKFRM_InputProperty>(),
+        FrameClassOf<TKFRM_InputPropertyNumeric>(),
+        FrameClassOf<TKFRM_InputPropertyString>(),
+        FrameClassOf<TKFRM_InputPropertyFileName>(),
+        FrameClassOf<TKFRM_InputPropertyDependence>(),
+        FrameClassOf<TKFRM_InputPropertyValue>(),
+        FrameClassOf<TKFRM_InputPropertiesValues>(),
+        FrameClassOf<TKFRM_KolvexUser>(),
+        FrameClassOf<TKFRM_KolvexUserWGISConfig>(),
+        FrameClassOf<TKFRM_ObjectConversion>(),
+        FrameClassOf<TKFRM_ObjectConvertOptions>(),
+        FrameClassOf<TKFRM_ObjectType>(),
+        FrameClassOf<TKFRM_QVC_PaperSizes>(),
+        FrameClassOf<TKFRM_Update>(),
+        FrameClassOf<TKFRM_BuildUpdate>(),
+        FrameClassOf<TKFRM_UpdateAction>(),
+    };
+}
 
 std::span<const TKolvexGridTextAssignment> KolvexGridTextAssignments()
 {
@@ -88,6 +126,9 @@ void StartConfigFrames()
     SetKolvexCxDateWordHook(&SmartDateWord);
     // The frame-class table pairs the registration items with this frame by its name.
     RegisterFrameClassName(FrameClassOf<TKFRM_InputMaskRegistrationItem>());
+    for (TK3PropertyFrameClass frame : ConfigFrameClasses())
+        RegisterFrameClassName(frame);
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVC_PaperSizes>());
     LocalizeGridResourceStrings();
     // A missing object type is offered for download; installed types refresh the system tree.
     SetKolvexObjectTypeInstaller(&ShowObjectTypeNeededDialog);

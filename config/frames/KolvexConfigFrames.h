@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ui/frames/TK3PropertyFrame.h"
+
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
@@ -31,6 +34,10 @@ void LocalizeGridResourceStrings();
 // Step 3 of it on the pattern: inserts the configuration's words directly behind "|" + the text
 // of message 1698 in single quotes; false, with the pattern unchanged, without that word.
 bool InsertSmartDateWords(QString& Pattern);
+
+// The editor frames of the library that the start routine names in the frame-class table (the
+// registration item's frame aside).
+QList<TK3PropertyFrameClass> ConfigFrameClasses();
 
 // The start routine of the library (a step of the user-interface start): installs SmartDateWord
 // as the date editors' word hook, adds the library's frames to the frame-class name index (before

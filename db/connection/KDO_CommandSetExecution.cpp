@@ -564,9 +564,65 @@ QString numberText(const QString& raw, bool& ok)
     return text;
 }
 
+// The fields of an ISO text "yyyy-mm-dd", optionally followed by " " or "T" and "hh:nn",
+// ":ss" and a fraction, read without a time zone (converting through the local time zone
+// costs a system call per value); false for any other text.
+bool isoDateTimeFields(QStringView t, QDate& date, QTime& time)
+{
+    const auto digits = [&](qsizetype at, qsizetype count, int& value) {
+        if (at + count > t.size())
+            return false;
+        value = 0;
+        for (qsizetype i = at; i < at + count; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    if (t.size() < 10 || !digits(0, 4, y) || t[4] != u'-' || !digits(5, 2, mo) || t[7] != u'-' || !digits(8, 2, d))
+        return false;
+    date = QDate(y, mo, d);
+    time = QTime(0, 0);
+    if (t.size() > 10) {
+        if ((t[10] != u' ' && t[10] != u'T') || !digits(11, 2, h) || t.size() < 16 || t[13] != u':' ||
+            !digits(14, 2, mi))
+            return false;
+        qsizetype at = 16;
+        if (t.size() > at && t[at] == u':') {
+            if (!digits(at + 1, 2, sec))
+                return false;
+            at += 3;
+            if (t.size() > at && t[at] == u'.') {
+                ++at;
+                if (at >= t.size())
+                    return false;
+                while (at < t.size() && t[at].isDigit())
+                    ++at;
+            }
+        }
+        if (at != t.size())
+            return false;
+        time = QTime(h, mi, sec);
+    }
+    return date.isValid() && time.isValid();
+}
+
 // A date or time stamp from the driver's value in the neutral text; false when it is none.
 bool dateTimeText(const QVariant& v, char16_t letter, QString& text)
 {
+    if (v.metaType().id() == QMetaType::QString) {
+        QDate date;
+        QTime time;
+        if (isoDateTimeFields(QStringView(v.toString()).trimmed(), date, time)) {
+            if (!isZeroDate(date))
+                text = letter == u'D' ? date.toString(u"dd.MM.yyyy"_s)
+                                      : date.toString(u"dd.MM.yyyy"_s) + u' ' + time.toString(u"HH:mm:ss"_s);
+            return true;
+        }
+    }
     QDateTime dt;
     const bool ok = readDateTime(v, dt);
     if (ok && !isZeroDate(dt.date()))

@@ -6,7 +6,10 @@
 #include "core/model/TK_KolvexStream.h"
 #include "db/bas/KDO_BASE.h"
 #include "db/project/PJ_PrjDefs.h"
+#include "db/project/PJ_MesTypes.h"
 #include "db/project/PJ_Services.h"
+#include "tables/K3_TC.h"
+#include "tables/TK_TableData.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -16,6 +19,9 @@
 #include <utility>
 
 class IKolvexSingleQuery;
+class TKClass_FieldDef;
+class TKClass_MeasurementDataType;
+class TKClass_Record;
 class QDateTime;
 class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
@@ -271,16 +277,95 @@ public:
 
     // --- Steps of the opening that other families fill. Each does nothing yet and leaves its
     // flags false.
-    void MEASUREMENTS_LoadSystemData();                               // PJ_TC_Measurements.cpp
     void DOCUMENTS_Check(bool IsEmptyOneTableDB);                     // PJ_TC_Documents.cpp
 
-    // --- A project's measurements and documents, deleted with the project. The measurements
-    // are those of the measurement register while the data types are not read; documents
-    // exist only with the archive tables, which are not looked for yet.
-    void MEASUREMENTS_DeleteProject(const QString& ProjectID);        // PJ_TC_Measurements.cpp
+    // --- A project's documents, deleted with the project; they exist only with the archive
+    // tables, which are not looked for yet.
     void DOCUMENTS_DeleteADCObjects(const QString& PRJID, qint32 LOCID);   // PJ_TC_Documents.cpp
+
+    // --- Measurement system tables (PJ_TC_Measurements.cpp). Writers whose structure is
+    // missing from DatabaseStructures do nothing.
+    // Rebuilds DatabaseINV from the system tables and loads the data types' dictionaries;
+    // raises on inconsistent tables with 6864 added.
+    void MEASUREMENTS_LoadSystemData();
+    bool MEASUREMENTS_DataTypeExist(const QString& DataTypeDesc);
+    // The measuring-point types the measurement editor offers for the object type.
+    void MEASUREMENTS_GetInvTypes(const QString& ObjectTypeDesc, IKolvexMESEditInvTypes& MESEditInvTypes);
+    void MEASUREMENTS_DATTYPES(TExeCmdAction CmdAction, const TKClass_MeasurementDataType& DataType);
+    // Delete and insert run in one command set, that is in one transaction.
+    void MEASUREMENTS_STFGRP(TExeCmdAction CmdAction, const TKClass_MeasurementDataType& DataType);
+    void MEASUREMENTS_MESSTRS(TExeCmdAction CmdAction, const TKClass_MeasurementDataType& DataType);
+    void MEASUREMENTS_MESSTRS_FIELDUPDATE(const TKClass_MeasurementDataType& DataType, const TKClass_FieldDef& Field);
+    void MEASUREMENTS_INVTYPESTABS(TExeCmdAction CmdAction, const QString& DataTypeDescriptor);
+    void MEASUREMENTS_DATRELAT(TExeCmdAction CmdAction, const TKClass_MeasurementDataType& DataType);
+    bool MEASUREMENTS_CheckDATRELAT();
+    void MEASUREMENTS_LoadDataTypeDictionaries(TKClass_MeasurementDataType& DataType, QStringList& MissingDictionaries);
+    void MEASUREMENTS_LoadDictionaries();
+    static bool MEASUREMENTS_DataTypeNeedMESREGExtension(const TKClass_MeasurementDataType& DataType);
+    bool MEASUREMENTS_DataBaseNeedMESREGExtension(const TKClass_MeasurementDataType& DataType) const;
+    void MEASUREMENTS_DataTypeCheckMESREGExtension(const TKClass_MeasurementDataType& DataType);
     // The positions of the sample register's two optional columns.
     void MEASUREMENTS_SetMESREGFieldIndexes();
+    void MEASUREMENTS_RemoveDataTypeStructures();
+    void MEASUREMENTS_RemoveStaleDataTypeStructures();
+
+    // --- Measurement records (PJ_TC_MesRecords.cpp).
+    void MEASUREMENTS_CheckDataTypeStructures(TKClass_MeasurementDataType& DataType);
+    void MEASUREMENTS_CheckComplexDataTypeStructures(TKClass_MeasurementDataType& DataType);
+    TKClass_TableStructure* MEASUREMENTS_GetExtMesValStructure(const TKClass_MeasurementDataType& DataType,
+                                                              QChar FieldType) const;
+    bool MEASUREMENTS_CanCreateSDMTable(TKClass_MeasurementDataType& DataType);
+    void MEASUREMENTS_CreateDataTypeTables(TKClass_MeasurementDataType& DataType);
+    void MEASUREMENTS_DropDataTypeTables(const TKClass_MeasurementDataType& DataType);
+    // Writes or deletes one sample in one transaction; a new sample id is taken inside it.
+    void MEASUREMENTS_RecordAction(TKClass_MeasurementDataType& DataType, TKClass_Record& GRecord,
+                                   TExeCmdAction CmdAction, TMESSaveOptions SaveOptions);
+    void MEASUREMENTS_InsertTable(TKClass_MeasurementDataType& DataType, TKClass_Table& MesTable,
+                                  quint16 ActionCaption, TMESSaveOptions SaveOptions);
+    qint32 MEASUREMENTS_GetNewSMPID();
+    void MEASUREMENTS_LoadMESREG(const QStringList& IDs, const TKClass_MeasurementDataType& DataType,
+                                 TKClass_Table& DestinationTable, TSampleIDIndex& IDColl,
+                                 TMESLoadOptions MESLoadOptions, bool SingleWildCardID);
+    void MEASUREMENTS_LoadMESREG(const QString& INVID, const TKClass_MeasurementDataType& DataType,
+                                 TKClass_Table& DestinationTable, TMESLoadOptions MESLoadOptions);
+    // False when the user cancelled.
+    bool MEASUREMENTS_LoadDataType(const QStringList& IDs, TKClass_MeasurementDataType& DataType,
+                                   TKClass_Table& ResultTable, TMESLoadOptions MESLoadOptions, quint16 ActionCaption);
+    bool MEASUREMENTS_LoadDataType(const QString& ID, TKClass_MeasurementDataType& DataType,
+                                   TKClass_Table& ResultTable, TMESLoadOptions MESLoadOptions, quint16 ActionCaption);
+    void MEASUREMENTS_LoadDataTypeValues(const QStringList& IDs, TKClass_MeasurementDataType& DataType,
+                                         TMESLoadOptions MESLoadOptions, const TSampleIDIndex& IDColl,
+                                         TKClass_Table& Table);
+    void MEASUREMENTS_GetChildSMPIDs(const QString& DataTypeDesc, qint32 ParentSMPID, TStringList& SMPIds);
+    qint32 MEASUREMENTS_CountRecords(const TKClass_MeasurementDataType& DataType);
+    qint32 MEASUREMENTS_CountRecords(const QString& DataTypeDesc, const QString& InvTypeDesc);
+    qint32 MEASUREMENTS_CountFieldValues(TKClass_MeasurementDataType& DataType, const QString& FieldName);
+
+    // --- Data-type maintenance and conversion (PJ_TC_MesDataTypes.cpp).
+    bool MEASUREMENTS_ROOT_AddDataType(const TKClass_MeasurementDataType& SourceDataType,
+                                       TMESAddDataTypeOptions Options, const QStringList* SelectedFields);
+    bool MEASUREMENTS_CreateDataType(TKClass_MeasurementDataType& DataType, TMESAddDataTypeOptions Options);
+    void MEASUREMENTS_DeleteDataType(TKClass_MeasurementDataType& DataType);
+    void MEASUREMENTS_ExtendDataType(const TKClass_MeasurementDataType& SourceDataType,
+                                     const QStringList* SelectedFields);
+    void MEASUREMENTS_DropDataTypeFields(TKClass_MeasurementDataType& DataType, const QStringList& DropFields);
+    void MEASUREMENTS_ExtendObjectsDataTypes(const QStringList& ObjectTypes, TPJO_Database& SourceDatabase,
+                                             TCopyObjectOptions CopyObjectOptions);
+    void MEASUREMENTS_ExtendObjectsDataTypes(const QString& ObjectType, TPJO_Database& SourceDatabase,
+                                             TCopyObjectOptions CopyObjectOptions);
+    // The data types of the object types that the condition (SQL of the caller's own) selects
+    // in the source's object register, with their missing parameters.
+    void MEASUREMENTS_AddDataTypes(TPJO_Database& SourceDatabase, const QString& ObjectTypeCondition);
+    void MEASUREMENTS_ExtendDataTypeFromSource(const TKClass_MeasurementDataType& SourceDataType,
+                                               TCopyObjectOptions CopyObjectOptions);
+    void MEASUREMENTS_CopyObject(TPJO_Database& DestinationDatabase, const QString& SourceObjectType,
+                                 const QString& SourceProjectID, const QString& DestinationProjectID,
+                                 qint32 SourceObjectID, qint32 DestinationObjectID);
+    void MEASUREMENTS_DeleteObject(const QString& ObjectType, const QString& ProjectID, qint32 ObjectID);
+    void MEASUREMENTS_DeleteProject(const QString& ProjectID);
+    void MEASUREMENTS_ChangeINVID(const QString& ObjectTypeDesc, const QString& OldINVID, const QString& NewINVID);
+    bool MEASUREMENTS_ConvertDataModel(TKClass_MeasurementDataType& DataType,
+                                       TMESDataModelConversion ConversionDirection);
 
     // --- What the database holds while open.
     IKolvexUserRights& UserRights() const { return *FUserRights; }

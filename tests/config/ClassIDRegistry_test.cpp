@@ -57,7 +57,7 @@ TEST_F(ClassIDRegistryTest, RegisteringTwiceRaises)
 TEST(ClassIDTable, RowsAreUniqueAndOrdered)
 {
     const auto table = KolvexClassIDTable();
-    EXPECT_EQ(table.size(), 995u);
+    EXPECT_EQ(table.size(), 996u);
     QSet<quint16> ids;
     QSet<QString> names;
     quint16 previous = 0;
@@ -70,8 +70,8 @@ TEST(ClassIDTable, RowsAreUniqueAndOrdered)
         ids.insert(row.ID);
         names.insert(name.toCaseFolded());
     }
-    EXPECT_EQ(ids.size(), 995);
-    EXPECT_EQ(names.size(), 995) << "no name twice, ignoring case";
+    EXPECT_EQ(ids.size(), 996);
+    EXPECT_EQ(names.size(), 996) << "no name twice, ignoring case";
 }
 
 TEST(ClassIDTable, SpotRows)
@@ -85,7 +85,7 @@ TEST(ClassIDTable, SpotRows)
         {"TKClass_SystemStructures", 953}, {"TKClass_FieldValidate", 1074}, {"TKClass_MesValueExtension", 846},
         {"TKClass_MeasurementParameterGroup", 576}, {"TKClass_EGIS_Map", 684},
         {"TKCLASS_KolvexOpenDocumentText", 1044}, {"tkom_elementar", 1168},
-        {"TKClass_DocumentImportRegExStandards", 1260}, {"tkclass_fielddefs", 328},
+        {"TKClass_DocumentImportRegExStandards", 1260}, {"tkclass_fielddefs", 328}, {"TKClass_EGISClassData", 1011},
         {"TKClass_HTTP_ProxyConfig", 0}, {"TK_Kolvex", 0}, {"TKClass_NoSuchClass", 0},
     };
     for (const auto& row : rows)

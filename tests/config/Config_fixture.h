@@ -13,10 +13,14 @@
 
 class TKClass_KolvexConfig;
 
+// Shared by the fixtures that print texts; whichever comes first defines it.
+#ifndef KOLVEX_TEST_QSTRING_PRINTTO
+#define KOLVEX_TEST_QSTRING_PRINTTO
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+#endif
 
 // The real class-id table and message texts, and a fresh installation folder per test: the
 // executable is taken to lie in Root + "PROGRAM/", so the application folder is Root. Every

@@ -16,10 +16,14 @@
 class TKolvexMainWindowStub;
 
 // Readable texts in the failure messages of the UI tests.
+// Shared by the fixtures that print texts; whichever comes first defines it.
+#ifndef KOLVEX_TEST_QSTRING_PRINTTO
+#define KOLVEX_TEST_QSTRING_PRINTTO
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+#endif
 inline void PrintTo(const QPoint& p, std::ostream* os)
 {
     *os << '(' << p.x() << ", " << p.y() << ')';

@@ -5,6 +5,7 @@
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/dialogs/Dlg_Grf_ChooseLinkDB.h"
+#include "db/project/dialogs/TFrmDatMakAsk.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexServices.h"
 
@@ -42,6 +43,7 @@ void InstallProjectDialogHooks()
     SetProjectOpenedHandler([](const QString& ProjectID) { postWithText(KolvexCommandProjectOpened, ProjectID); });
     SetPJODatabaseOpenedHandler(
         [](const QString& DatabaseName) { postWithText(KolvexCommandDatabaseOpened, DatabaseName); });
+    SetPJODataModelAskHandler(ShowDataModelChangeDialog);
 }
 
 void RemoveProjectDialogHooks()
@@ -49,6 +51,7 @@ void RemoveProjectDialogHooks()
     SetChooseDatabaseHandler({});
     SetProjectOpenedHandler({});
     SetPJODatabaseOpenedHandler({});
+    SetPJODataModelAskHandler({});
 }
 
 void RegisterProjectDialogsStartupSteps(TKStartupSteps& Steps)

@@ -5,6 +5,7 @@
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexApplication.h"
 #include "core/model/TK_KolvexObjectPath.h"
 #include "core/model/TK_KolvexObjectPathRights.h"

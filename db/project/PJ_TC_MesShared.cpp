@@ -1,0 +1,72 @@
+#include "db/project/PJ_TC_MesShared.h"
+
+#include "config/KolvexConfigServices.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+
+using namespace Qt::StringLiterals;
+
+TKDO_DF_ExecuteCommand* MesAddStatement(TKDO_DF_ExecuteCommandSet& Set, const QString& SQL,
+                                        std::initializer_list<std::pair<QChar, QString>> Values)
+{
+    auto* command = Set.Add(new TKDO_DF_ExecuteCommand());
+    command->SQLCmd->SQLCmd = SQL;
+    if (Values.size() == 0)
+        return command;
+    TKDO_DF_DataRecord* row = command->AppendRecord();
+    qint32 index = 0;
+    for (const auto& [type, value] : Values) {
+        command->TabDef->Add(new TKDO_DF_FldEntry(u"P"_s + QString::number(index), type, type == u'N' ? 10 : 254, 0, 0,
+                                                  0, index));
+        row->SetValue(index, value);
+        ++index;
+    }
+    return command;
+}
+
+QString MesLikePrefixCondition(const QString& Column, const QString& Prefix, const QString& Param, QChar MultiJoker,
+                               QString& Pattern)
+{
+    if (MultiJoker != u'%') {
+        Pattern = Prefix + MultiJoker;
+        return Column + u" LIKE "_s + Param;
+    }
+    QString escaped;
+    for (const QChar c : Prefix) {
+        if (c == u'%' || c == u'_' || c == u'!')
+            escaped += u'!';
+        escaped += c;
+    }
+    Pattern = escaped + u'%';
+    return Column + u" LIKE "_s + Param + u" ESCAPE '!'"_s;
+}
+
+QString MesObjectTypeForInvType(const IKolvexObjectTypeDefinitions& Definitions, const QString& InvType)
+{
+    const TKClass_TableStructures* structures = Definitions.GetTableStructures();
+    if (InvType.isEmpty() || !structures)
+        return QString();
+    for (qsizetype i = 0; i < Definitions.ObjectTypeCount(); ++i) {
+        const TKolvexObjectTypeEntry entry = Definitions.ObjectTypeEntry(i);
+        for (const QString& table : entry.TableNames) {
+            const TKClass_TableStructure* structure = structures->TableStructureByDescriptor(table);
+            if (structure && structure->Description()->Tab_InvestigationType().compare(InvType, Qt::CaseInsensitive) == 0)
+                return entry.Descriptor;
+        }
+    }
+    return QString();
+}
+
+bool MesObjectTypeNeeded(const QString& Descriptor, const IKolvexObjectTypeDefinitions* Definitions)
+{
+    return ObjectTypeNeeded(Descriptor, Definitions);
+}
+
+QString MesLikeObjectCondition(const QString& Column, const QString& Prefix, const QString& Param, QChar SingleJoker,
+                               QChar MultiJoker, QString& Pattern)
+{
+    const QString condition = MesLikePrefixCondition(Column, Prefix, Param, MultiJoker, Pattern);
+    Pattern.chop(1);
+    Pattern += QString(6, SingleJoker);
+    return condition;
+}

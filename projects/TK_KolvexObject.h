@@ -1,0 +1,295 @@
+#pragma once
+
+// STORED FORMAT: the project object's class stream "Kolvex20-LOCOBJ" 1.1 (previous version's
+// object data at major version 0, old stream class id 2000). A change needs a round-trip test.
+
+#include "config/TK_KolvexObjectParams.h"
+#include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
+// TK_DatabaseProject.h holds an owned TPJO_PrjDefs and leaves it incomplete; complete it here so
+// that every unit including this header can destroy a project.
+#include "db/project/PJ_PrjDefs.h"
+#include "projects/TK_DatabaseProject.h"
+#include "tables/K3_TC.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+
+#include <QtCore/QString>
+
+class TKClass_FieldDef;
+class TKClass_IDList;
+class TKClass_ObjectType;
+class TKClass_ObjectTypeDefinitions;
+class TKClass_Table;
+class TKClass_Tables;
+class TKClass_TableStructure;
+class TStringList;
+
+constexpr quint16 KolvexObjectClassID = 569;
+// GIS class data of tables of type 34.
+constexpr quint16 EGISClassDataClassID = 1011;
+
+// The stream class id of the class data a class-data table of that descriptor holds (compared
+// ignoring case): "K1GROUND" and "%K1SMPGD" 539, "K1GRGRM" 804, "K1GRACTN" 810, "K1GRANLY" and
+// "K1GRPANL" 811, "K1GRDYDA" 897; 0 for any other descriptor (a plain base object).
+quint16 KolvexObjectClassDataID(const QString& tableDescriptor);
+
+// ---------------------------------------------------------------------------------------------
+// One object of a project (borehole, sounding, well ...) in memory (class id 569): child 1 its
+// parameters, child 2 its own copy of its object-type definition (its type is the first object
+// type there), child 3 its data tables. Every feature that reads or changes object data works on
+// it. It can also live outside a project (template, clipboard, class-stream file).
+//
+// The operations are grouped by prefix, one source file per family:
+//   TK_KolvexObject.cpp          identity, class stream, TABLES_ basic access and change marks
+//   TK_KolvexObject_GenData.cpp  GENDATA_ the general-data head record
+//   TK_KolvexObject_Invid.cpp    INVID_ identifiers of the object and its intervals, TRC_
+// Lookups never raise: a missing or unchecked structure, table, field or record gives none, 0,
+// false or an empty text.
+class TKClass_KolvexObject : public TK_Kolvex, public IKolvexStream, public IKolvexRegisterObject {
+    TK_DECLARE_CLASS(TKClass_KolvexObject, TK_Kolvex)
+public:
+    static constexpr quint8 ObjParams = 1;
+    static constexpr quint8 ObjObjectTypeDefinitions = 2;
+    static constexpr quint8 ObjDataTables = 3;
+
+    // --- Runtime fields (not streamed; cleared on creation, released with the object).
+    TKOwned<TK_Kolvex> m_DictTransformer;   // code transformer, created on demand by the conversions
+    QString m_Sep3ShortName;
+    QString m_Sep3LocName;
+    // Temporary split tables: pipe strings, data sequences, layer versions, pumping tests. None
+    // until the temporary-table family creates them; owned.
+    TKOwned<TKClass_Tables> RTTabs;
+    TKOwned<TKClass_Tables> SNTabs;
+    TKOwned<TKClass_Tables> SVTabs;
+    TKOwned<TKClass_Tables> NMTabs;
+    // Well and pipe-string tables parked while another well version is shown; owned.
+    TKOwned<TKClass_Tables> SaveASB;
+    TKOwned<TKClass_Tables> SaveASBRT;
+    TKOwned<TKClass_Table> DesignProfile;   // owned
+    TKClass_DatabaseProject* ParentProject = nullptr;   // not owned; none outside a project
+    bool DataSeqDataLoaded = false;
+    // A field of the register (system table LOCREG) changed: saving rewrites the register row.
+    bool LocRegUpdate = false;
+    bool LastLayerDepthChecked = false;
+    quint8 LoadedUnitType = 0;
+    TUnitConversionType ActConversionType = uvc_NoConversion;
+    bool UnitsConverted = false;
+    bool ShowImperialUnit = false;
+    QString REM_LoadTK25;
+    QString REM_LoadARFACH;
+    QString REM_LoadARNUM;
+    double REM_CurrentXCoord = 0.0;
+    double REM_CurrentYCoord = 0.0;
+    double REM_CurrentZCoordB = 0.0;
+    bool REM_MEDRO_CalcGemError = false;
+
+    // Creation date "YYYYMMDD" (written to the register).
+    QString CreateDate() const override { return FCreateDate; }
+    void SetCreateDate(const QString& value) { FCreateDate = value; }
+    // Register options; bit 0: the object is read-only.
+    quint32 LocRegOptions() const override { return FLocRegOptions; }
+    void SetLocRegOptions(quint32 value) { FLocRegOptions = value; }
+
+    // --- Identity and type.
+    TKClass_KolvexObjectParams* GetParams() const;
+    TKClass_ObjectTypeDefinitions* GetObjectTypeDefinitions() const;
+    TKClass_Tables* GetDataTables() const;
+    // The first object type of the own type definition; none.
+    TKClass_ObjectType* GetObjectType() const;
+    QString GetObjectDescriptor() const override;
+    QString GetObjectTypeName() const;
+    quint32 GetObjectID() const;
+    qint32 GetLocID() const override { return qint32(GetObjectID()); }
+    QString GetProjectID() const;
+    // Register bit 0, or the units were converted for display.
+    bool GetObjectReadOnly() const;
+    // The type descriptor is "ABDBSEP3" (ignoring case).
+    bool GetIsSEP3() const;
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+    // Fills the object from an old object record (TSVO_LOCOBJ); tables without a structure in
+    // the converted type definition are dropped. PrepareRuntimeData runs the runtime preparation,
+    // which comes with the runtime family (raises until then).
+    void ConvertFromLOCObject(TKBaseObject* ASource, bool PrepareRuntimeData);
+    // Either format: 1633 for another identifier, 1627 for a newer version (the object
+    // unchanged); major version 0 is the previous version's object record, read in 8-bit text
+    // mode with the Unicode mode back on every path.
+    void LoadKolvexClassFromStream(QIODevice* S) override;
+
+    // --- Basic table access.
+    // A checked structure of the own type definition; none otherwise. The descriptor form also
+    // maps "SV_V", "HNMT", "ABRT", "->SMPSND" and "->MESSND" to their table types.
+    TKClass_TableStructure* TABLES_FindStructure(const QString& TableDescriptor) const;
+    TKClass_TableStructure* TABLES_FindStructure(quint16 TableType) const;
+    TKClass_TableStructure* TABLES_FindGenDataStructure() const;
+    // "SV_V", "HNMT" and "ABRT" (ignoring case) among the temporary tables, otherwise the table of
+    // a checked structure.
+    TKClass_Table* TABLES_FindTable(const QString& TableDescriptor) const;
+    // Structure order, not table order, decides.
+    TKClass_Table* TABLES_FindTableByType(quint16 TableType) const;
+    // A new table with a copy of the structure and its class data. When the class data cannot be
+    // created (3208 for a class not registered) the error passes on and the table stays with a
+    // plain class-data slot.
+    TKClass_Table* TABLES_CreateObjectTable(const TKClass_TableStructure* TableStructure);
+    TKClass_Table* TABLES_CreateObjectTable(const QString& TableDescriptor);
+    // As TABLES_CreateObjectTable, taken out of the tables again: the caller owns it.
+    TKOwned<TKClass_Table> TABLES_CreateEmptyObjectTable(const QString& TableDescriptor);
+    TKClass_Table* TABLES_TableNeeded(const QString& TableDescriptor);
+    TKClass_Table* TABLES_TableNeeded(quint16 TabType);
+    void TABLES_DeleteTable(const QString& TableDescriptor);
+    // Frees every table without records whose class-data slot holds a plain base object.
+    void TABLES_RemoveEmptyTables();
+    qsizetype TABLES_GetRecordCount(const QString& TableDescriptor) const;
+    qsizetype TABLES_GetRecordCountByDescriptor(const QString& TableDescriptor) const;
+    qsizetype TABLES_GetTypeDependedRecordCount(const QString& TableDescriptor, qint32 LayerID) const;
+    TKClass_Record* TABLES_GetRecord(const QString& TableDescriptor, qsizetype RecordNr, qint32 LayerID) const;
+    bool TABLES_HasDataInSepzTable(quint16 WhatTab) const;
+    QString TABLES_GetLongTabName(const QString& TableDescriptor) const;
+    bool TABLES_TableIsClassData(const QString& TabDesc) const;
+    TK_Kolvex* TABLES_FindTableClassData(const QString& TabDesc, quint16 KolvexClassGUID) const;
+    TK_Kolvex* TABLES_FindTableClassData(quint16 TableType, quint16 KolvexClassGUID) const;
+    // The class data of "K1GROUND" (found or created): the configurable layer description, a
+    // class of the layer-description subsystem (539); none when the type has no such table.
+    TK_Kolvex* TABLES_GetUGL_Borehole();
+
+    // --- Change marks.
+    void TABLES_ResetUpdateFlags();
+    void TABLES_SetAllUpdStatus();
+    void TABLES_SetUpdateFlagsBeforeImport();
+    // Sets LocRegUpdate when the system structure LOCREG has a field of that name.
+    void TABLES_CheckSetLocRegUpdate(const QString& FieldName);
+    // Visits every table; true when any changed.
+    bool TABLES_CalculateUpdated();
+
+    // --- Facts of other families the change marks need.
+    // The type defines a table of type 26.
+    bool WELL_HasVersions() const;
+    // The data-sequence register table (type 10) is marked as main table: values are blobs.
+    bool DATASEQ_HasBlobs() const;
+
+    // --- General data (TK_KolvexObject_GenData.cpp).
+    QString GENDATA_MainTableDescriptor() const;
+    void GENDATA_BuildTableStructure(TKClass_TableStructure* Structure) const;
+    void GENDATA_BuildRecord(const TKClass_Table* Table, TKClass_Record* GenDataRecord) const;
+    void GENDATA_UpdateRecord(const TKClass_Table* Table, const TKClass_IDList* Fields);
+    // The head record (record 0), created with the table's defaults and state trst_update when
+    // the table has none; none when the table cannot be made.
+    TKClass_Record* GENDATA_FindRecord(const QString& TableDescriptor);
+    void GENDATA_PrepareAllHeadRecords();
+    TKClass_FieldDef* GENDATA_FindField(const QString& FieldName, TKClass_TableStructure*& Structure) const;
+    bool GENDATA_HasField(const QString& FieldName) const;
+    // The first non-empty value in structure order. Reading creates a missing head record.
+    QString GENDATA_GetFieldContent(const QString& FieldName) const override;
+    qint32 GENDATA_GetFieldContentInteger(const QString& FieldName) const;
+    double GENDATA_GetFieldContentReal(const QString& FieldName) const;
+    double GENDATA_GetFieldContentDateTime(const QString& FieldName) const;
+    bool GENDATA_HasFieldContent(const QString& FieldName, const QString& Content) const;
+    bool GENDATA_HasSameFieldContent(const QString& FieldName, const QString& Content) const;
+    // Writes every general-data table that has the field.
+    void GENDATA_SetFieldContent(const QString& FieldName, const QString& NewContent, bool DoOverride,
+                                 bool OnlyInChangedRecords);
+    void GENDATA_SetFieldContentDateTime(const QString& FieldName, double NewContent, bool DoOverride,
+                                         bool OnlyInChangedRecords);
+    void GENDATA_SetFieldContentReal(const QString& FieldName, double NewContent, bool DoOverride);
+    void GENDATA_SetFieldContentInteger(const QString& FieldName, qint64 NewContent, bool DoOverride);
+    double GENDATA_GetElevation() const;
+    double GENDATA_GetEndDepth() const;
+    double GENDATA_GetX() const;
+    double GENDATA_GetY() const;
+    QString GENDATA_GetShortName() const;
+    QString GENDATA_GetLongName() const;
+    void GENDATA_SetLongName(const QString& NewName);
+    bool GENDATA_HasCoordinates() const;
+    bool GENDATA_WasChanged() const;
+    bool GENDATA_ObjectReadOnly() const;
+    bool GENDATA_ReadOnly() const;
+    bool GENDATA_MainTableAllowInsertRecord() const;
+    bool GENDATA_HasUnvisibleTable() const;
+    bool GENDATA_IsKolvexClass(QString& TableDesc) const;
+    bool GENDATA_IsKolvexClass() const;
+    TKClass_Table* GENDATA_GetKolvexClassTable() const;
+    void GENDATA_SetKolvexClassTableUpdated();
+    // Protokoll may be none. Numbers are stored with "." and the field's decimals, dates as
+    // "dd.mm.yyyy"; an invalid date is reported (1645), an invalid number skipped silently.
+    void GENDATA_ImportData(const TKClass_Record& ImportRecord, const TImportCols& ImportCols,
+                            const QString& ImportDateFormat, TStringList* Protokoll);
+    void GENDATA_SetDefaults(const TKClass_ObjectTypeDefinitions* Source);
+    // The number of the symbol in the field's value (a plain number for a field without a
+    // dictionary); 0 when none.
+    qint32 GENDATA_GetSitePlanSymbol(const QString& FieldName, QString& SymbolDescription, qint32& SymbolOrder);
+    // True when the archive number is free in the project (or there is nothing to check).
+    bool GENDATA_CHECK_VOSKARNUM(const QString& STMTabName, bool ExcludeLOCID) const;
+    static qint32 GENDATA_CHECK_GETTK25PRJID(const QString& APRJID);
+    bool GENDATA_CHECK_TK25PRJID(const QString& APRJID) const;
+
+    // --- Identifiers (TK_KolvexObject_Invid.cpp).
+    QString INVID_GetLocationInvType() const;
+    QString INVID_GetTableInvType(quint16 TableType) const;
+    QString INVID_GetBasicInvID() const override;
+    QString INVID_GetLocationINVID() const;
+    QString INVID_GetINVIDByDataSourcePos(qint32 DataSourceType, qint32 Position) const;
+    QString INVID_GetLongName(const QString& AINVID) const;
+    QString INVID_GetLongNameByDataSourcePos(qint32 DataSourceType, qint32 Position) const;
+    void INVID_GetInvIDList(qint32 WhatInvs, TStringList& InvIDList) const;
+    void INVID_PrepareINVIDs(quint16 INVIDType, const QString& FrameINVID, const QString& INVArten,
+                             const QString& INVArtenField, bool INVArtenExcl, const QString& OptionalSelection,
+                             TStringList& INVIDList) const;
+    void INVID_PrepareINVIDs(quint16 INVIDType, TStringList& INVIDList) const;
+    // A NewLOCID of -1 keeps the object's own number.
+    void INVID_ChangeINVID(const QString& NewPRJID, qint32 NewLOCID);
+    void INVID_ChangeTableINVID(quint16 SpezTab, qint32 InvFieldNr, const QString& NewPRJID, const QString& NewINVT,
+                                qint32 NewLOCID);
+    void INVID_ChangeASBINVID(const QString& NewPRJID, qint32 NewLOCID);
+    void INVID_ChangePRBINVID(const QString& NewPRJID, qint32 NewLOCID);
+    void INVID_ChangeLinks(const QString& NewPrjID, qint16 NewLocID);
+    QString INVID_ChangeObject(const QString& INVID, const QString& NewPRJID, qint32 NewLOCID) const;
+    QString INVID_ChangeObject(const QString& INVID) const;
+    void INVID_ListChangeObject(TStringList& INVIDs, const QString& NewPRJID, qint32 NewLOCID) const;
+    quint16 TRC_GetMainDrvNumb() const;
+    quint16 TRC_GetASBDrvNumb() const;
+    quint16 TRC_GetPRBDrvNumb() const;
+    quint16 TRC_GetDrvNumb(const QString& TabDesc) const;
+
+    QString UserClassName() const override;
+
+protected:
+    TKClass_KolvexObject() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+
+private:
+    // The checked general-data structures in the order of the structure list.
+    QList<TKClass_TableStructure*> GenDataStructures() const;
+    // The first table of the type's first checked structure with a table, and that structure.
+    TKClass_Table* FirstTableOfType(quint16 TableType, TKClass_TableStructure** Structure = nullptr) const;
+    void CreateTableClassData(TKClass_Table& Table);
+
+    QString FCreateDate;
+    quint32 FLocRegOptions = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// GIS class data of a table of type 34 (class id 1011): no subsystem defines its content, so the
+// bytes are kept exactly as they were read and written back unchanged. A blob read gives the
+// class the blob's bytes (LoadKolvexClassFromStream takes everything from the stream's position
+// on); SaveKeptBytes writes them back. Inside a project object's class stream the bytes are a
+// stream property (ident 1), so objects with GIS class data load and save without loss.
+class TKClass_EGISClassData : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_EGISClassData, TK_Kolvex)
+public:
+    static constexpr quint8 PropBytes = 1;
+
+    QByteArray KeptBytes() const;
+    void SetKeptBytes(const QByteArray& bytes);
+    // Keeps the bytes from the stream's position to its end. A stream that holds this class's
+    // own object record (as SaveKolvexClassToStream writes it) is read as a class stream, so a
+    // generic save and load keeps the bytes too.
+    void LoadKolvexClassFromStream(QIODevice* stream) override;
+    // Writes the kept bytes unchanged at the stream's position.
+    void SaveKeptBytes(QIODevice* stream) const;
+
+protected:
+    TKClass_EGISClassData() = default;
+    void InitProperties() override;
+};
