@@ -92,20 +92,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0)
-        return 0;
-    const auto selector = static_cast<quint8>(data[0]);
-    QByteArray content(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
-    if (selector % 3 == 1)
-        content.prepend(project_objects_fuzz::header(1, 1));
-    else if (selector % 3 == 2)
-        content.prepend(project_objects_fuzz::header(0, selector / 3));
-    try {
-        project_objects_fuzz::run(content);
-    } catch (const std::exception& e) {
-        ClassFileFuzzFail(project_objects_fuzz::kTarget, typeid(e).name(), e.what());
-    }
-    if (StreamTextMode() != 3)
-        ClassFileFuzzFail(project_objects_fuzz::kTarget, "the text mode was not restored");
-    return 0;
+    using namespace project_objects_fuzz;
+    const auto header = [](quint8 selector) {
+        if (selector % 3 == 1)
+            return project_objects_fuzz::header(1, 1);
+        return selector % 3 == 2 ? project_objects_fuzz::header(0, selector / 3) : QByteArray();
+    };
+    return RunClassFileFuzzInput(kTarget, data, size, header, &run);
 }

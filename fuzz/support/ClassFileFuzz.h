@@ -8,8 +8,11 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <typeinfo>
 
 // Ends the run with a message, so libFuzzer keeps the input.
 [[noreturn]] inline void ClassFileFuzzFail(const char* target, const char* what, const char* detail = "")
@@ -45,4 +48,25 @@ TKOwned<T> LoadedClassFile(const QByteArray& bytes)
     TKolvexStream stream(bytes);
     object->LoadKolvexClassFromStream(&stream);
     return object;
+}
+
+// One input of a class-file target: the first byte picks the header put in front of the rest
+// (Header(selector), empty for none); Run loads and exercises the file. Any escaping exception and
+// a text mode left other than 3 fail the run.
+template <class HeaderFn, class RunFn>
+int RunClassFileFuzzInput(const char* target, const uint8_t* data, size_t size, HeaderFn Header, RunFn Run)
+{
+    if (size == 0)
+        return 0;
+    const auto selector = static_cast<quint8>(data[0]);
+    QByteArray content(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    content.prepend(Header(selector));
+    try {
+        Run(content);
+    } catch (const std::exception& e) {
+        ClassFileFuzzFail(target, typeid(e).name(), e.what());
+    }
+    if (StreamTextMode() != 3)
+        ClassFileFuzzFail(target, "the text mode was not restored");
+    return 0;
 }
