@@ -3,6 +3,7 @@
 // dictionary of 2,000 codes, against the raw baseline of splitting the same contents at the
 // delimiter with QString::split and one binary search per piece.
 
+#include "bench/support/BenchRandomText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_Dictionary.h"
@@ -32,13 +33,7 @@ struct TFixture {
 QString randomWord(std::mt19937& random, int minLength, int maxLength)
 {
     static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
-    std::uniform_int_distribution<int> length(minLength, maxLength);
-    std::uniform_int_distribution<int> letter(0, int(letters.size()) - 1);
-    QString word;
-    const int n = length(random);
-    for (int i = 0; i < n; ++i)
-        word.append(letters.at(letter(random)));
-    return word;
+    return BenchRandomText::Word(random, minLength, maxLength, letters);
 }
 
 const TFixture& fixture()

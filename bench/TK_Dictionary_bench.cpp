@@ -2,6 +2,7 @@
 // GetDefaultLongs (sorted ignoring case) and SEARCH_FillSearchHelper, against the raw baseline of
 // appending the same 5,000 texts with a pointer each to a list and sorting it ignoring case.
 
+#include "bench/support/BenchRandomText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_Dictionary.h"
@@ -29,13 +30,7 @@ struct TFixture {
 QString randomWord(std::mt19937& random, int minLength, int maxLength)
 {
     static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzäöü");
-    std::uniform_int_distribution<int> length(minLength, maxLength);
-    std::uniform_int_distribution<int> letter(0, int(letters.size()) - 1);
-    QString word;
-    const int n = length(random);
-    for (int i = 0; i < n; ++i)
-        word.append(letters.at(letter(random)));
-    return word;
+    return BenchRandomText::Word(random, minLength, maxLength, letters);
 }
 
 const TFixture& fixture()
