@@ -38,18 +38,6 @@ constexpr quint16 kMsgOptionsHeading = 7081;
 constexpr int kDataRole = Qt::UserRole + 1;
 const QList<quint8> kVariableProperties{1, 2, 3, 4};
 
-// The option texts of bits 0 to 7, as the object-type definitions have always shown them.
-constexpr const char16_t* kOptionTexts[8] = {
-    u"Kolvex-Systemaufschluß (kann nicht verändert werden)",
-    u"SEP-kompatibler Aufschluß, darf importiert werden",
-    u"Aufschlußtyp wird beim 'Anlegen' angezeigt",
-    u"Aufschlußtyp verlangt Verknüpfung zu anderen",
-    u"Aufschlußtyp erlaubt Erstellung von Standardmessprogrammen",
-    u"Attributierung von Grafikelementen",
-    u"Dynamische Einheiten",
-    u"Dokumentbeschreibung",
-};
-
 } // namespace
 } // namespace TKFRM_ObjectType_impl
 
@@ -251,8 +239,10 @@ void TKFRM_ObjectType::FillOptions()
     const auto* type = PropertyObjectAs<TKClass_ObjectType>();
     TKolvexCxTreeListUpdate update(*OptionsList);
     OptionsList->clear();
-    for (int bit = 0; bit < 8; ++bit) {
-        TKolvexCxTreeListNode* node = OptionsList->AddListBoxText(QString::fromUtf16(kOptionTexts[bit]));
+    TStringList texts;
+    TKClass_ObjectType::GetOptionList(texts);
+    for (int bit = 0; bit < int(texts.Count()); ++bit) {
+        TKolvexCxTreeListNode* node = OptionsList->AddListBoxText(texts.Strings(bit));
         node->setData(0, kDataRole, bit);
         node->SetChecked(type->GetOptionBit(bit));
     }
