@@ -16,6 +16,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 class TKClass_FieldDef;
 class TKClass_IDList;
 class TKClass_ObjectType;
@@ -261,6 +263,9 @@ protected:
 private:
     // The checked general-data structures in the order of the structure list.
     QList<TKClass_TableStructure*> GenDataStructures() const;
+    // Writes TextOf(field definition) into the field of every general-data record holding it.
+    void GENDATA_SetFieldText(const QString& FieldName, const std::function<QString(const TKClass_FieldDef&)>& TextOf,
+                              bool DoOverride, bool OnlyInChangedRecords);
     // The first table of the type's first checked structure with a table, and that structure.
     TKClass_Table* FirstTableOfType(quint16 TableType, TKClass_TableStructure** Structure = nullptr) const;
     void CreateTableClassData(TKClass_Table& Table);

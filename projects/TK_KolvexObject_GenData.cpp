@@ -210,34 +210,9 @@ bool TKClass_KolvexObject::GENDATA_HasSameFieldContent(const QString& FieldName,
     return GENDATA_GetFieldContent(FieldName).compare(Content, Qt::CaseInsensitive) == 0;
 }
 
-void TKClass_KolvexObject::GENDATA_SetFieldContent(const QString& FieldName, const QString& NewContent,
-                                                   bool DoOverride, bool OnlyInChangedRecords)
-{
-    bool changed = false;
-    for (const TKClass_TableStructure* structure : GenDataStructures()) {
-        const qint32 index = structure->FieldDefs()->FindFieldIndex(FieldName);
-        if (index < 0)
-            continue;
-        TKClass_Record* record = GENDATA_FindRecord(structure->Description()->Tab_Desc());
-        if (!record)
-            continue;
-        if (OnlyInChangedRecords && record->RecordState() != trst_update)
-            continue;
-        const QString current = record->GetValue(index);
-        if (current == NewContent)
-            continue;
-        if (!DoOverride && !current.isEmpty())
-            continue;
-        record->SetValue(index, NewContent);
-        record->SetRecordState(trst_update);
-        changed = true;
-    }
-    if (changed)
-        TABLES_CheckSetLocRegUpdate(FieldName);
-}
-
-void TKClass_KolvexObject::GENDATA_SetFieldContentDateTime(const QString& FieldName, double NewContent,
-                                                           bool DoOverride, bool OnlyInChangedRecords)
+void TKClass_KolvexObject::GENDATA_SetFieldText(const QString& FieldName,
+                                                const std::function<QString(const TKClass_FieldDef&)>& TextOf,
+                                                bool DoOverride, bool OnlyInChangedRecords)
 {
     bool changed = false;
     for (const TKClass_TableStructure* structure : GenDataStructures()) {
@@ -250,7 +225,7 @@ void TKClass_KolvexObject::GENDATA_SetFieldContentDateTime(const QString& FieldN
             continue;
         if (OnlyInChangedRecords && record->RecordState() != trst_update)
             continue;
-        const QString text = def->GetDateTimeAsString(NewContent);
+        const QString text = TextOf(*def);
         const QString current = record->GetValue(index);
         if (current == text)
             continue;
@@ -262,6 +237,21 @@ void TKClass_KolvexObject::GENDATA_SetFieldContentDateTime(const QString& FieldN
     }
     if (changed)
         TABLES_CheckSetLocRegUpdate(FieldName);
+}
+
+void TKClass_KolvexObject::GENDATA_SetFieldContent(const QString& FieldName, const QString& NewContent,
+                                                   bool DoOverride, bool OnlyInChangedRecords)
+{
+    GENDATA_SetFieldText(FieldName, [&NewContent](const TKClass_FieldDef&) { return NewContent; }, DoOverride,
+                         OnlyInChangedRecords);
+}
+
+void TKClass_KolvexObject::GENDATA_SetFieldContentDateTime(const QString& FieldName, double NewContent,
+                                                           bool DoOverride, bool OnlyInChangedRecords)
+{
+    GENDATA_SetFieldText(
+        FieldName, [NewContent](const TKClass_FieldDef& def) { return def.GetDateTimeAsString(NewContent); },
+        DoOverride, OnlyInChangedRecords);
 }
 
 void TKClass_KolvexObject::GENDATA_SetFieldContentReal(const QString& FieldName, double NewContent, bool DoOverride)
