@@ -103,7 +103,7 @@ struct TKSystemFileProcs {
     TKStartupLoadProc Load;
     TKStartupProc Free;
     // Only for ksfs_DataSeqImportFilters: resets the properties and sets up the default filters.
-    TKStartupProc Defaults;
+    TKStartupProc Defaults = {};
 };
 
 struct TKStartupStep {

@@ -158,7 +158,7 @@ struct TTranslation {
     bool RemoveSeparator = false;
     int FNumber = -1;
     quint8 FNumberType = 0;
-    QString FNumberText;
+    QString FNumberText = {};
 
     // The code's text: its long text, or for DIN its norm text with the norm extension of the
     // number.

@@ -39,8 +39,8 @@ struct TRequest {
 // The answer of the test server.
 struct TResponse {
     int Status = 200;
-    QByteArray Body;
-    QList<QPair<QByteArray, QByteArray>> Headers;
+    QByteArray Body = {};
+    QList<QPair<QByteArray, QByteArray>> Headers = {};
     // Sends the headers and this many body bytes, then keeps the connection open.
     qint64 StallAfter = -1;
 };
