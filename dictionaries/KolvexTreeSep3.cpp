@@ -347,47 +347,62 @@ void TKolvexTreeSEP3::Restructure()
         bool changed = true;
         while (changed) {
             changed = false;
-            for (TKClass_KolvexTreeNode* n = root; n && !changed; n = n->GetNext()) {
+            for (TKClass_KolvexTreeNode* n = root; n; n = n->GetNext()) {
                 if (!isMarker(n->Text(), kind) || !n->ParentNode() || !isMarker(n->ParentNode()->Text(), kind))
                     continue;
                 while (TKClass_KolvexTreeNode* child = n->GetFirstChild())
                     child->MoveTo(n, knaInsert);
                 n->Delete();
                 changed = true;
+                break;
             }
         }
     };
     flatten(Enumeration);
     flatten(Transition);
 
+    // Attribute operators, each rule applied to the whole tree before the next.
     const QString attributeOp = Text(AttributeOperator);
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (TKClass_KolvexTreeNode* n = root; n && !changed; n = n->GetNext()) {
-            if (n->Text() != attributeOp)
-                continue;
-            TKClass_KolvexTreeNode* first = n->GetFirstChild();
-            if (first && first->Text().isEmpty()) {
-                first->Delete();
-                changed = true;
-                continue;
-            }
-            const qsizetype count = n->Items() ? n->Items()->Count() : 0;
-            if (count == 1) {
-                first->MoveTo(n, knaInsert);
-                n->Delete();
-                changed = true;
-            } else if (count >= 2) {
-                TKClass_KolvexTreeNode* group = items->AddChild(first, Text(AttributeGroup));
-                while (TKClass_KolvexTreeNode* other = first->GetNextSibling())
-                    other->MoveTo(group, knaAddChild);
-                first->MoveTo(n, knaInsert);
-                n->Delete();
-                changed = true;
+    auto apply = [root, &attributeOp](const std::function<bool(TKClass_KolvexTreeNode*)>& rule) {
+        bool changed = true;
+        while (changed) {
+            changed = false;
+            for (TKClass_KolvexTreeNode* n = root; n; n = n->GetNext()) {
+                if (n->Text() == attributeOp && rule(n)) {
+                    changed = true;
+                    break;
+                }
             }
         }
-    }
+    };
+    // Without a left operand the empty child goes.
+    apply([](TKClass_KolvexTreeNode* n) {
+        TKClass_KolvexTreeNode* first = n->GetFirstChild();
+        if (!first || !first->Text().isEmpty())
+            return false;
+        first->Delete();
+        return true;
+    });
+    // One child takes the operator's place.
+    apply([](TKClass_KolvexTreeNode* n) {
+        if (!n->Items() || n->Items()->Count() != 1)
+            return false;
+        n->GetFirstChild()->MoveTo(n, knaInsert);
+        n->Delete();
+        return true;
+    });
+    // The described node takes the operator's place, its attributes in a new group as its last child.
+    apply([items](TKClass_KolvexTreeNode* n) {
+        if (!n->Items() || n->Items()->Count() < 2)
+            return false;
+        TKClass_KolvexTreeNode* first = n->GetFirstChild();
+        TKClass_KolvexTreeNode* group = items->AddChild(first, Text(AttributeGroup));
+        while (TKClass_KolvexTreeNode* other = first->GetNextSibling())
+            other->MoveTo(group, knaAddChild);
+        first->MoveTo(n, knaInsert);
+        n->Delete();
+        return true;
+    });
     for (TKClass_KolvexTreeNode* n = root; n; n = n->GetNext()) {
         QString t = n->Text();
         if (t.contains(QChar(StratOpen)) || t.contains(QChar(StratClose))) {
@@ -402,14 +417,10 @@ QString TKolvexTreeSEP3::DumpTree() const
 {
     std::function<QString(const TKClass_KolvexTreeNode*)> dump = [&dump](const TKClass_KolvexTreeNode* n) -> QString {
         QString t = n->Text();
-        if (isMarker(t, Root))
-            t = QStringLiteral("#");
-        else if (isMarker(t, Enumeration))
-            t = QStringLiteral("¶");
-        else if (isMarker(t, AttributeGroup))
-            t = QStringLiteral("@");
-        else if (isMarker(t, Blank))
-            t = QStringLiteral("_");
+        t.replace(QChar(Root), u'#');
+        t.replace(QChar(Enumeration), QChar(0x00B6));
+        t.replace(QChar(AttributeGroup), u'@');
+        t.replace(QChar(Blank), u'_');
         if (!n->HasChildren())
             return t;
         QStringList parts;
