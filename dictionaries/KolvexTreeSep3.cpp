@@ -5,7 +5,10 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexTree.h"
 #include "core/util/NumberUtils.h"
+#include "core/collections/TK_Coll.h"
 #include "core/util/TextUtils.h"
+#include "core/util/TextWildcards.h"
+#include "dictionaries/TK_DictionaryTreeNode.h"
 #include "dictionaries/DictionaryCodeStringServices.h"
 #include "dictionaries/KolvexSep3Markers.h"
 #include "dictionaries/TK_DictionaryCode.h"
@@ -1392,6 +1395,88 @@ QString CodeStringTranslate(const QString& DictionaryDesc, bool DictionaryKA4, c
     TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
     return tree->Translate(DictionaryDesc, DictionaryKA4, Inhalt, TranslateTRC, TranslateTXWhat, TranslateNodeChars,
                            AppendBlanks);
+}
+
+void TKolvexTreeSEP3::GenerateDelimiterInfo()
+{
+    QString rest = OriExpression;
+    for (TKClass_KolvexTreeNode* n = Sep3Root(); n; n = n->GetNext()) {
+        TSEP3_NodeCodeInfo info;
+        if (!GetNodeCodeInfo(n, 0, TWB_WhatText::SEP, info))
+            continue;
+        const qsizetype p = rest.indexOf(n->Text());
+        if (p < 0)
+            continue;
+        const QString before = rest.left(p).trimmed();
+        n->StateIndex = before == u"," ? 1 : before == u"-" ? 2 : before == u"+" ? 3 : 4;
+        rest = rest.mid(p + n->Text().size());
+    }
+}
+
+// ---- Layer-query matching ----
+
+bool TKolvexTreeSEP3::CodeQuantOK(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TStringList& ListQuant)
+{
+    if (ListQuant.Count() == 0 || NodeCodeInfo.TheType != sct_Code)
+        return true;
+    const QString quantifier = NodeCodeInfo.Zahl == 0 ? QStringLiteral("3") : QString::number(NodeCodeInfo.Zahl);
+    for (qsizetype i = 0; i < ListQuant.Count(); ++i) {
+        if (ListQuant[i] == quantifier)
+            return true;
+    }
+    return false;
+}
+
+bool TKolvexTreeSEP3::CodeFZOK(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TStringList& ListFZ)
+{
+    if (ListFZ.Count() == 0)
+        return true;
+    const QString sign(NodeCodeInfo.FZ);
+    for (qsizetype i = 0; i < ListFZ.Count(); ++i) {
+        if (ListFZ[i] == sign)
+            return true;
+    }
+    return false;
+}
+
+bool TKolvexTreeSEP3::CodeMatching(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TKClass_Dictionary* TheDic,
+                                   const QString& SearchString, const TStringList& ListQuant,
+                                   const TStringList& ListFZ)
+{
+    bool matches = false;
+    if (SearchString.toUpper().startsWith(QStringLiteral("INTREE")) && TheDic && TheDic->TREE_HasTree()) {
+        if (const TKClass_DictionaryTreeNode* node = TheDic->TREE_GetTreeNodeByCode(SearchString.mid(6).trimmed())) {
+            TObjPointerColl codes;
+            TheDic->TREE_GetTreeNodeCodes(node, codes);
+            for (qsizetype i = 0; i < codes.Count() && !matches; ++i) {
+                const auto* code = dynamic_cast<const TKClass_DictionaryCode*>(codes.At(i));
+                matches = code && code->Code() == NodeCodeInfo.TheCode;
+            }
+        }
+    } else if (!SearchString.toUpper().startsWith(QStringLiteral("INTREE"))) {
+        matches = MatchWildcard(NodeCodeInfo.TheCode, SearchString, u'%', true, u'_');
+    }
+    return matches && CodeQuantOK(NodeCodeInfo, ListQuant) && CodeFZOK(NodeCodeInfo, ListFZ);
+}
+
+bool TKolvexTreeSEP3::CodeMatchingInList(const std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>& CodeList,
+                                         const TKClass_Dictionary* TheDic, const QString& SearchString,
+                                         const TStringList& ListQuant, const TStringList& ListFZ)
+{
+    return std::any_of(CodeList.begin(), CodeList.end(), [&](const auto& info) {
+        return CodeMatching(*info, TheDic, SearchString, ListQuant, ListFZ);
+    });
+}
+
+bool TKolvexTreeSEP3::NodeCodeMatchingInList(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TKClass_Dictionary* TheDic,
+                                             const TStringList& ListDef, const TStringList& ListQuant,
+                                             const TStringList& ListFZ)
+{
+    for (qsizetype i = 0; i < ListDef.Count(); ++i) {
+        if (CodeMatching(NodeCodeInfo, TheDic, ListDef[i], ListQuant, ListFZ))
+            return true;
+    }
+    return false;
 }
 
 // ---- The SEP3 service of the code strings ----

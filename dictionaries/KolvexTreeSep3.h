@@ -145,6 +145,24 @@ public:
     QString Translate(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt, quint16 TranslateTRC,
                       TWB_WhatText TranslateTXWhat, bool TranslateNodeChars, bool AppendBlanks);
     void ReplaceNodeChars(bool DictionaryKA4);
+    // Stores in each code node's StateIndex the separator in front of it: 1 ",", 2 "-", 3 "+",
+    // 4 anything else or nothing.
+    void GenerateDelimiterInfo();
+
+    // Layer-query matching. SearchString is a code pattern ("%" any run, "_" one character,
+    // case-sensitive) or "INTREE" followed by a blank and a code of the dictionary's class tree;
+    // ListQuant holds the accepted quantifiers ("3" for none), ListFZ the accepted certainty
+    // signs (" " for none); empty lists accept everything.
+    static bool CodeQuantOK(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TStringList& ListQuant);
+    static bool CodeFZOK(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TStringList& ListFZ);
+    static bool CodeMatching(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TKClass_Dictionary* TheDic,
+                             const QString& SearchString, const TStringList& ListQuant, const TStringList& ListFZ);
+    static bool CodeMatchingInList(const std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>& CodeList,
+                                   const TKClass_Dictionary* TheDic, const QString& SearchString,
+                                   const TStringList& ListQuant, const TStringList& ListFZ);
+    static bool NodeCodeMatchingInList(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TKClass_Dictionary* TheDic,
+                                       const TStringList& ListDef, const TStringList& ListQuant,
+                                       const TStringList& ListFZ);
 
     bool IsSubLayerNode(TKClass_KolvexTreeNode* ANode);
     bool CheckTyp(TKClass_KolvexTreeNode* ANode, const QString& Nodetyp);

@@ -532,6 +532,65 @@ TEST_F(Sep3Fixture, NavigationHelpers)
     EXPECT_FALSE(layer->IsSubLayerNode(nodes[2]));
 }
 
+TEST_F(Sep3Fixture, DelimiterInfo)
+{
+    // "+" is a transition in S3PETRO, not in S3ZUSAT: the separator in front is recorded either way.
+    for (const char* dictionary : {"S3PETRO", "S3ZUSAT"}) {
+        TKOwned<TKolvexTreeSEP3> tree = Parse(QStringLiteral("fS,mS-gS+u"), QString::fromUtf8(dictionary));
+        tree->GenerateDelimiterInfo();
+        QStringList states;
+        for (TKClass_KolvexTreeNode* n = tree->Sep3Root(); n; n = n->GetNext()) {
+            if (TKolvexTreeSEP3::IsCodeNodeText(n->Text()))
+                states << n->Text() + u'=' + QString::number(n->StateIndex);
+        }
+        const char* expected = QByteArray(dictionary) == "S3PETRO" ? "fS=4 mS=1 gS=2 u=3" : "fS=4 mS=1 gS+u=2";
+        EXPECT_EQ(states.join(u' '), QString::fromUtf8(expected)) << dictionary;
+    }
+}
+
+TEST_F(Sep3Fixture, QueryMatching)
+{
+    TKOwned<TKolvexTreeSEP3> tree = Parse(QStringLiteral("fS2,mS,gS!,fS(1.5)"));
+    std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>> list;
+    tree->GetSubCodeList(tree->Sep3Root(), nullptr, list);
+    ASSERT_EQ(list.size(), 4u);
+    const TSEP3_NodeCodeInfo& fs2 = *list[0];
+    const TSEP3_NodeCodeInfo& ms = *list[1];
+    const TSEP3_NodeCodeInfo& gs = *list[2];
+    const TStringList none;
+    struct Case {
+        const TSEP3_NodeCodeInfo* info;
+        const char* search;
+        QStringList quant;
+        QStringList fz;
+        bool match;
+    };
+    const Case cases[] = {
+        {&fs2, "fS", {}, {}, true},
+        {&fs2, "fs", {}, {}, false},   // case-sensitive
+        {&fs2, "%S", {}, {}, true},
+        {&fs2, "_S", {}, {}, true},
+        {&fs2, "_", {}, {}, false},
+        {&fs2, "fS", {"2"}, {}, true},
+        {&fs2, "fS", {"3"}, {}, false},
+        {&ms, "mS", {"3"}, {}, true},   // "3" stands for no quantifier
+        {&ms, "mS", {"1", "2"}, {}, false},
+        {&gs, "gS", {}, {"!"}, true},
+        {&gs, "gS", {}, {" "}, false},
+        {&ms, "mS", {}, {" "}, true},
+        {&ms, "INTREE mS", {}, {}, false},   // no class tree
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TKolvexTreeSEP3::CodeMatching(*c.info, Petro, QString::fromUtf8(c.search), TStringList(c.quant),
+                                                TStringList(c.fz)),
+                  c.match)
+            << c.search;
+    EXPECT_TRUE(TKolvexTreeSEP3::CodeMatchingInList(list, Petro, QStringLiteral("g%"), none, none));
+    EXPECT_FALSE(TKolvexTreeSEP3::CodeMatchingInList(list, Petro, QStringLiteral("G"), none, none));
+    EXPECT_TRUE(TKolvexTreeSEP3::NodeCodeMatchingInList(ms, Petro, TStringList(QStringList{"G", "m%"}), none, none));
+    EXPECT_FALSE(TKolvexTreeSEP3::NodeCodeMatchingInList(ms, Petro, TStringList(QStringList{"G", "f%"}), none, none));
+}
+
 TEST_F(Sep3Fixture, CodeStringsUseTheInstalledParser)
 {
     IKolvexSEP3CodeStrings* previous = KolvexSEP3CodeStrings();
