@@ -12,6 +12,9 @@
 #include "dictionaries/DictionaryCodeStringServices.h"
 #include "dictionaries/KolvexSep3Markers.h"
 #include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodeDef.h"
+#include "dictionaries/TK_DictionaryCodeGraphic.h"
+#include "dictionaries/TK_DictionaryCodeSign.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryTypeParam.h"
 #include "dictionaries/TK_DictionaryTypeParams.h"
@@ -1411,6 +1414,98 @@ void TKolvexTreeSEP3::GenerateDelimiterInfo()
         n->StateIndex = before == u"," ? 1 : before == u"-" ? 2 : before == u"+" ? 3 : 4;
         rest = rest.mid(p + n->Text().size());
     }
+}
+
+// ---- Fill components ----
+
+void TKolvexTreeSEP3::GAnteile(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt,
+                               quint16 TranslateTRC, IKolvexFillComponents& Anteile, TSEP3_Konsistenz& Konsistenz)
+{
+    CreateTree(DictionaryDesc, DictionaryKA4, Inhalt, 0.0, 0.0, false, 0);
+    using InfoPtr = std::unique_ptr<TSEP3_NodeCodeInfo>;
+    auto resolve = [this](TKClass_KolvexTreeNode* n) {
+        auto info = std::make_unique<TSEP3_NodeCodeInfo>();
+        GetNodeCodeInfo(n, 0, TWB_WhatText::Klartext, *info);
+        return info;
+    };
+    // A code described by an attribute of type option 8 is no component.
+    auto removedByAttribute = [this, &resolve](TKClass_KolvexTreeNode* n) {
+        TKClass_KolvexTreeNode* group = nullptr;
+        if (!HasAttribut(n, group))
+            return false;
+        for (TKClass_KolvexTreeNode* a : CodeNodesBelow(group)) {
+            if (resolve(a)->NormTypeInCodeTypeList(Sep3Types::OptRemovesFill))
+                return true;
+        }
+        return false;
+    };
+    std::vector<InfoPtr> components;
+    for (TKClass_KolvexTreeNode* n : CodeNodesBelow(Sep3Root())) {
+        if (!removedByAttribute(n))
+            components.push_back(resolve(n));
+    }
+    const std::size_t own = components.size();
+    auto isComponent = [&components](const TKClass_KolvexTreeNode* n) {
+        return std::any_of(components.begin(), components.end(), [n](const InfoPtr& c) { return c->Node == n; });
+    };
+    for (std::size_t i = 0; i < own; ++i) {
+        TKClass_KolvexTreeNode* node = components[i]->Node;
+        std::vector<TKClass_KolvexTreeNode*> groups;
+        TKClass_KolvexTreeNode* group = nullptr;
+        if (HasDirectAttribut(node, group))
+            groups.push_back(group);
+        TKClass_KolvexTreeNode* parent = node->ParentNode();
+        if (parent && (isMarker(parent->Text(), Enumeration) || isTransitionText(parent->Text())) &&
+            HasDirectAttribut(parent, group))
+            groups.push_back(group);
+        for (TKClass_KolvexTreeNode* g : groups) {
+            for (TKClass_KolvexTreeNode* a : CodeNodesBelow(g)) {
+                if (!isComponent(a) && !removedByAttribute(a))
+                    components.push_back(resolve(a));
+            }
+        }
+    }
+    for (const InfoPtr& c : components) {
+        if (!c->CodeFound || !c->DictCode)
+            continue;
+        const TKClass_DictionaryCodeDef* definition = c->DictCode->CodeDefOfLanguage(TranslateTRC);
+        if (!definition)
+            continue;
+        const TKClass_DictionaryCodeSign* sign = definition->GetSign();
+        if (c->DictCode->IsKonsistenz()) {
+            if (Konsistenz.Slots[1].GraphicType != 0)
+                continue;
+            TSEP3_KonsistenzSlot& slot = Konsistenz.Slots[0].GraphicType == 0 ? Konsistenz.Slots[0] : Konsistenz.Slots[1];
+            const TKClass_DictionaryCodeGraphic* graphic = definition->GetGraphic();
+            slot.GraphicType = graphic ? quint8(graphic->GraphicType()) : 0;
+            slot.SymbolNumber = graphic ? graphic->SymbolNumber() : 0;
+            slot.DrawSign = sign;
+            continue;
+        }
+        if (c->DictCode->SymbolLogGroup() != 0)
+            continue;
+        const quint8 intensity = sign ? sign->Intensity() : 0;
+        const qint32 value = c->Zahl != 0 ? c->Zahl : intensity;
+        qint32 percent = 0;
+        QString extension;
+        if (value >= 10 && value <= 25) {
+            percent = value * 10;
+        } else if (const TKClass_Dictionary* dictionary = FindDictionary(c->DicDesc)) {
+            percent = dictionary->PARAMS_GetProzent(value);
+            extension = dictionary->PARAMS_GetNormExtension(value, TranslateTRC);
+        }
+        Anteile.AddAnteil(c->TheCode, definition->Norm(), extension, intensity,
+                          c->DictCode->GetTranslateOptionUseCommaSeparator(), value, percent,
+                          sign ? sign->BarWide() : 0, 0, sign ? sign->Sign1() : 0, sign ? sign->Sign2() : 0,
+                          sign ? sign->SignColor() : 0, sign ? sign->BackColor() : 0);
+    }
+}
+
+void CodeStringGAnteile(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt, quint16 TranslateTRC,
+                        IKolvexFillComponents& Anteile, TSEP3_Konsistenz& Konsistenz)
+{
+    TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
+    tree->GAnteile(DictionaryDesc, DictionaryKA4, Inhalt, TranslateTRC, Anteile, Konsistenz);
 }
 
 // ---- Layer-query matching ----

@@ -3,6 +3,7 @@
 #include "core/model/TK_Kolvex.h"
 #include "core/util/TKolvex_FormelTree.h"
 #include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/KolvexFillComponents.h"
 #include "dictionaries/TK_DictionaryCodeTypes.h"
 
 #include <QtCore/QFlags>
@@ -148,6 +149,9 @@ public:
     // Stores in each code node's StateIndex the separator in front of it: 1 ",", 2 "-", 3 "+",
     // 4 anything else or nothing.
     void GenerateDelimiterInfo();
+    // Builds the tree and collects the fill components and the consistency slots.
+    void GAnteile(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt, quint16 TranslateTRC,
+                  IKolvexFillComponents& Anteile, TSEP3_Konsistenz& Konsistenz);
 
     // Layer-query matching. SearchString is a code pattern ("%" any run, "_" one character,
     // case-sensitive) or "INTREE" followed by a blank and a code of the dictionary's class tree;
@@ -211,6 +215,10 @@ private:
 QString CodeStringTranslate(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt,
                             quint16 TranslateTRC, TWB_WhatText TranslateTXWhat, bool TranslateNodeChars,
                             bool AppendBlanks);
+
+// The fill components by a parser object of its own.
+void CodeStringGAnteile(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt, quint16 TranslateTRC,
+                        IKolvexFillComponents& Anteile, TSEP3_Konsistenz& Konsistenz);
 
 // Installs the parse tree as the SEP3 service of the code strings (idempotent).
 void InstallSEP3CodeParser();

@@ -9,6 +9,8 @@
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
 #include "dictionaries/TK_DictionaryCodeDefs.h"
+#include "dictionaries/TK_DictionaryCodeGraphic.h"
+#include "dictionaries/TK_DictionaryCodeSign.h"
 #include "dictionaries/TK_DictionaryCodeTypes.h"
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_DictionaryDescription.h"
@@ -82,6 +84,7 @@ protected:
                          {"ohne", "entfernt", {tRemoves}, {}, {}},
                          {"kf", "kaputt", {}, {}, {}},
                          {"S7", "Sand sieben", {tMain}, {trSand}, {}},
+                         {"stf", "steif", {tAttr}, {}, {}},
                      });
         Strat = Make(QStringLiteral("S3STRAT"), QStringLiteral(",()-"), sep3, {{"q(h)", "Holozaen", {tMain}, {}, {}}});
         Sart = Make(QStringLiteral("S3SART"), QStringLiteral(",()-"), sep3,
@@ -589,6 +592,68 @@ TEST_F(Sep3Fixture, QueryMatching)
     EXPECT_FALSE(TKolvexTreeSEP3::CodeMatchingInList(list, Petro, QStringLiteral("G"), none, none));
     EXPECT_TRUE(TKolvexTreeSEP3::NodeCodeMatchingInList(ms, Petro, TStringList(QStringList{"G", "m%"}), none, none));
     EXPECT_FALSE(TKolvexTreeSEP3::NodeCodeMatchingInList(ms, Petro, TStringList(QStringList{"G", "f%"}), none, none));
+}
+
+// Records the fill components handed to the borehole log.
+class TRecordingFillComponents : public IKolvexFillComponents {
+public:
+    void AddAnteil(const QString& ASignCode, const QString& ASignRepl, const QString& ASignDExt, quint8 AIntensity,
+                   bool AUseCommaSeparator, qint32 AOriZahl, qint32 ASignProz, quint8 ARelWide, qint32 ARelStart,
+                   quint16 ASignNo1, quint16 ASignNo2, quint32 ASignC, quint32 ABackC) override
+    {
+        Lines << QStringLiteral("%1 v%2 p%3 i%4 s%5").arg(ASignCode).arg(AOriZahl).arg(ASignProz).arg(AIntensity).arg(ASignNo1);
+    }
+    QStringList Lines;
+};
+
+TEST_F(Sep3Fixture, FillComponents)
+{
+    QChar fz = u' ';
+    TKClass_DictionaryCode* fs = Petro->SEARCH_CODEExt(QStringLiteral("fS"), fz);
+    TKClass_DictionaryCode* stf = Petro->SEARCH_CODEExt(QStringLiteral("stf"), fz);
+    ASSERT_TRUE(fs && stf);
+    fs->CodeDefOfLanguage(0)->GetSign()->SetIntensity(3);
+    fs->CodeDefOfLanguage(0)->GetSign()->SetSign1(12);
+    stf->SetSymbolLogGroup(1);
+    stf->CodeDefOfLanguage(0)->GetGraphic()->SetGraphicType(5);
+    stf->CodeDefOfLanguage(0)->GetGraphic()->SetSymbolNumber(7);
+
+    struct Case {
+        const char* text;
+        QStringList lines;
+        quint8 slot1;
+    };
+    const Case cases[] = {
+        {"fS", {"fS v3 p0 i3 s12"}, 0},
+        {"fS2", {"fS v2 p0 i3 s12"}, 0},
+        // Attributes become components after the codes they describe.
+        {"fS(u),mS", {"fS v3 p0 i3 s12", "mS v0 p0 i0 s0", "u v0 p0 i0 s0"}, 0},
+        // An attribute of type option 8 removes the code it describes, with its attributes.
+        {"fS(u),mS(ohne,t)", {"fS v3 p0 i3 s12", "u v0 p0 i0 s0"}, 0},
+        {"(fS,mS)(ohne)", {}, 0},
+        // The group of an enumeration describes each of its codes once.
+        {"(fS,mS)(u)", {"fS v3 p0 i3 s12", "mS v0 p0 i0 s0", "u v0 p0 i0 s0"}, 0},
+        // A consistency code fills a slot and adds no component.
+        {"fS(stf)", {"fS v3 p0 i3 s12"}, 5},
+    };
+    for (const Case& c : cases) {
+        TRecordingFillComponents components;
+        TSEP3_Konsistenz konsistenz;
+        CodeStringGAnteile(QStringLiteral("S3PETRO"), false, QString::fromUtf8(c.text), 0, components, konsistenz);
+        EXPECT_EQ(components.Lines, c.lines) << c.text;
+        EXPECT_EQ(konsistenz.Slots[0].GraphicType, c.slot1) << c.text;
+        if (c.slot1 != 0) {
+            EXPECT_EQ(konsistenz.Slots[0].SymbolNumber, 7) << c.text;
+            EXPECT_EQ(konsistenz.Slots[1].GraphicType, 0) << c.text;
+        }
+    }
+    // Two consistency codes fill both slots; a third changes nothing.
+    TRecordingFillComponents components;
+    TSEP3_Konsistenz konsistenz;
+    CodeStringGAnteile(QStringLiteral("S3PETRO"), false, QStringLiteral("fS(stf),mS(stf),gS(stf)"), 0, components,
+                       konsistenz);
+    EXPECT_EQ(konsistenz.Slots[0].GraphicType, 5);
+    EXPECT_EQ(konsistenz.Slots[1].GraphicType, 5);
 }
 
 TEST_F(Sep3Fixture, CodeStringsUseTheInstalledParser)
