@@ -715,8 +715,6 @@ bool TKolvexTreeSEP3::GetNodeCodeInfo(TKClass_KolvexTreeNode* ANode, quint16 Tra
                     info.Klar = longText(code);
             }
         }
-        if (info.Klar.isEmpty() && info.TheType != sct_Code)
-            info.Klar.clear();
         if (info.Klar.isEmpty())
             info.Klar = info.TheCode;
         if (info.TheType == sct_Code) {
