@@ -1,5 +1,6 @@
 // STORED FORMAT: a change here needs a round-trip test.
 #include "dictionaries/DictionaryClasses.h"
+#include "dictionaries/KolvexTreeSep3.h"
 
 #include "config/KolvexStartupSteps.h"
 
@@ -88,6 +89,7 @@ void RegisterDictionaryClasses()
 void RegisterDictionaryStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("dictionary classes"), &RegisterDictionaryClasses);
+    Steps.Register(kstp_Classes, QStringLiteral("SEP3 code parser"), [] { InstallSEP3CodeParser(); });
     Steps.SetSystemFileSlot(ksfs_DictionaryRegistration,
                             {&LoadSystemDictionaryRegistration, &FreeSystemDictionaryRegistration, {}});
     Steps.SetSystemFileSlot(ksfs_RussianGrammar,

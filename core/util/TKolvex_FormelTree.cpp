@@ -450,6 +450,24 @@ void TKolvex_FormelTree::SetExpression(const QString& value)
     BuildTree();
 }
 
+void TKolvex_FormelTree::SetSlotRule(int slot, int priority, bool wordRule)
+{
+    if (slot < 1 || slot > OperatorCount)
+        return;
+    FSlotPriority[static_cast<std::size_t>(slot)] = static_cast<qint8>(priority);
+    FSlotWordRule[static_cast<std::size_t>(slot)] = wordRule ? 1 : 0;
+    FFunctionsChanged = true;
+}
+
+bool TKolvex_FormelTree::SlotWordRule(int slot) const
+{
+    using namespace TKolvex_FormelTree_impl;
+    const qint8 rule = FSlotWordRule[static_cast<std::size_t>(slot)];
+    if (rule >= 0)
+        return rule != 0;
+    return slot == opOr || slot == opAnd || slot == opNot;
+}
+
 void TKolvex_FormelTree::PrepareCandidates()
 {
     using namespace TKolvex_FormelTree_impl;
@@ -460,9 +478,11 @@ void TKolvex_FormelTree::PrepareCandidates()
     FCandidates.clear();
     FPreparedFunctions = FFunctions;
     for (int slot = 1; slot <= OperatorCount; ++slot) {
-        if (!OpName[slot].isEmpty())
+        if (!OpName[slot].isEmpty()) {
+            const qint8 priority = FSlotPriority[static_cast<std::size_t>(slot)];
             FCandidates.push_back(
-                {OpName[slot], slot, kOperatorPriority[slot], slot == opOr || slot == opAnd || slot == opNot});
+                {OpName[slot], slot, priority >= 0 ? int(priority) : kOperatorPriority[slot], SlotWordRule(slot)});
+        }
     }
     for (std::size_t i = 0; i < FPreparedFunctions.size(); ++i)
         FCandidates.push_back(
@@ -492,7 +512,7 @@ void TKolvex_FormelTree::BuildTree()
     }
     TKClass_KolvexTreeNode* root = AddChildNode(nullptr, TKolvex_FormelTree_impl::stripText(FExpression));
     BuildNode(root, 1);
-    if (FBuildError != 0)
+    if (FBuildError != 0 || FSkipTypeCheck)
         return;
     const FormulaType type = CheckNodeType(root);
     if (FBuildError == 0)
@@ -593,7 +613,7 @@ bool TKolvex_FormelTree::EndsWithOperator(const QString& lower, qsizetype end) c
         const qsizetype start = end - name.size();
         if (name.isEmpty() || start < 0 || QStringView(lower).mid(start, name.size()) != name)
             continue;
-        if ((slot == opOr || slot == opAnd || slot == opNot) && start > 0 && isLetter(lower.at(start - 1)))
+        if (SlotWordRule(slot) && start > 0 && isLetter(lower.at(start - 1)))
             continue;
         return true;
     }

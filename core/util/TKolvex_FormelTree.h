@@ -115,6 +115,13 @@ protected:
     // The operator texts by slot 1..14 (index 0 is unused).
     std::array<QString, OperatorCount + 1> OpName;
 
+    // For subclasses that parse a notation of their own with the same splitting rule: gives
+    // the slot a priority and switches its letter rule (a word operator never matches next to
+    // a letter) on or off. The evaluator's own calculation keeps the slot's meaning.
+    void SetSlotRule(int slot, int priority, bool wordRule);
+    // Skips the type check of the finished tree (the tree is then no formula to calculate).
+    void SetSkipTypeCheck(bool skip) { FSkipTypeCheck = skip; }
+
 private:
     struct Candidate {
         QString name;      // lower case, as matched
@@ -163,6 +170,11 @@ private:
 
     // Prepared from OpName and the functions when a formula is set and either has changed.
     bool FFunctionsChanged = true;
+    bool FSkipTypeCheck = false;
+    // Slot rules set by SetSlotRule; -1 keeps the slot's own.
+    std::array<qint8, OperatorCount + 1> FSlotPriority{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<qint8, OperatorCount + 1> FSlotWordRule{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    bool SlotWordRule(int slot) const;
     std::array<QString, OperatorCount + 1> FPreparedOpNames;
     std::vector<Candidate> FCandidates;
     std::vector<FunctionInfo> FPreparedFunctions;
