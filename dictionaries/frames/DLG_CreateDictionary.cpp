@@ -64,7 +64,6 @@ TDlgCreateDictionary::TDlgCreateDictionary(QWidget* owner) : TKolvexDlgForm(owne
     LBLang = new QLabel(this);
     EDDesc = new QLineEdit(this);
     EDDesc->setObjectName(QStringLiteral("EDDesc"));
-    EDDesc->setMaxLength(8);
     EDName = new QLineEdit(this);
     EDName->setObjectName(QStringLiteral("EDName"));
     CBLang = new QComboBox(this);
