@@ -3,6 +3,7 @@
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
 #include "dictionaries/TK_DictionaryRegistrationItem.h"
+#include "dictionaries/frames/Func_ExportDictionary.h"
 #include "dictionaries/frames/Meth_DBDictionaryParams.h"
 #include "dictionaries/frames/Meth_Dictionary_Delete.h"
 #include "ui/forms/KolvexMethodHandler.h"
@@ -53,6 +54,7 @@ bool IsPlainDatabaseIdentifier(const QString& name)
 
 void RegisterDictionaryFrameMethods(TKolvexMethodHandler& handler)
 {
+    handler.RegisterMethod(CWT_ExportDic, {MethodClassOf<TFunc_ExportDictionary>(), CWS_Function, MPS_None});
     handler.RegisterMethod(CWT_ExtDicProp, {MethodClassOf<TExtDicProp>(), CWS_Modal, MPS_PosOnly});
     handler.RegisterMethod(CWT_DeleteDictionary, {MethodClassOf<TMeth_Dictionary_Delete>(), CWS_Modal, MPS_PosOnly});
 }

@@ -1,4 +1,5 @@
 #include "dictionaries/frames/DLG_CreateDictionary.h"
+#include "dictionaries/frames/Func_ExportDictionary.h"
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "dictionaries/frames/Meth_DBDictionaryParams.h"
 #include "dictionaries/frames/Meth_Dictionary_Delete.h"
@@ -6,6 +7,8 @@
 
 #include "config/TK_KolvexConfig.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/util/KolvexInteraction.h"
+#include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
@@ -20,7 +23,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -368,6 +376,157 @@ TEST(DictionaryFrameMethods, PlainDatabaseIdentifiers)
         EXPECT_TRUE(IsPlainDatabaseIdentifier(QString::fromUtf8(good))) << good;
     for (const char* bad : {"", ".", "a.", ".a", "a.b.c", "1a", "a b", "a-b", "a;b", "\xc3\xa4", "a'b", "[a]"})
         EXPECT_FALSE(IsPlainDatabaseIdentifier(QString::fromUtf8(bad))) << bad;
+}
+
+// ---- Export one dictionary ----
+
+// The code rows of the table in the SQLite file, "code=long text of language 1"; "missing" without the table.
+QStringList ExportedCodes(const QString& file, const QString& table)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("exported"));
+        db.setDatabaseName(file);
+        if (!db.open())
+            return {QStringLiteral("cannot open")};
+        if (!db.tables().contains(table, Qt::CaseInsensitive)) {
+            rows.append(QStringLiteral("missing"));
+        } else {
+            QSqlQuery query(db);
+            if (!query.exec(QStringLiteral("SELECT CODE_INP, CODE_L1 FROM ") + table))
+                return {QStringLiteral("cannot read")};
+            while (query.next())
+                rows.append(query.value(0).toString() + u'=' + query.value(1).toString());
+        }
+        db.close();
+    }
+    rows.sort();
+    QSqlDatabase::removeDatabase(QStringLiteral("exported"));
+    return rows;
+}
+
+struct TCodeAdder : DictionaryFixture {
+    using DictionaryFixture::AddCode;
+};
+
+// The tables of the SQLite file, upper case and sorted.
+QStringList ExportedTables(const QString& file)
+{
+    QStringList tables;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("exported"));
+        db.setDatabaseName(file);
+        if (db.open())
+            tables = db.tables();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("exported"));
+    for (QString& table : tables)
+        table = table.toUpper();
+    tables.sort();
+    return tables;
+}
+
+class DictionaryExportTest : public DictionaryCommandsTest {
+protected:
+    void SetUp() override
+    {
+        DictionaryCommandsTest::SetUp();
+        auto soil = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+        soil->PrepareEmptyDictionary(QStringLiteral("SOIL"), QStringLiteral("Soil types"), QString(), 0, 1);
+        TCodeAdder::AddCode(soil->Codes(), QStringLiteral("S"), QStringLiteral("Sand"));
+        TCodeAdder::AddCode(soil->Codes(), QStringLiteral("G"), QStringLiteral("Gravel"));
+        soil->SaveKolvexClassToFile(SystemFolder() + QStringLiteral("SOIL.KSD"));
+        Registration->AddRegistrationItem(QStringLiteral("SOIL"), QStringLiteral("Soil types"), false, 1, 0, QString());
+        Node = NodeCopy(QStringLiteral("SOIL"));
+        Form = TKolvexSubForm::Create<TFunc_ExportDictionary>(nullptr);
+        Form->MShowType = CWS_Function;
+        Target = Dir.path() + QStringLiteral("/export.sqlite");
+    }
+    void TearDown() override
+    {
+        Form->Free();
+        DictionaryCommandsTest::TearDown();
+    }
+    TKOwned<TK_Kolvex> Node;
+    TFunc_ExportDictionary* Form = nullptr;
+    QString Target;
+    TKRecordingInteraction Interaction;
+};
+
+TEST_F(DictionaryExportTest, NodeCheckLoadsTheDictionaryOfFileNodesOnly)
+{
+    TKOwned<TK_Kolvex> missing = NodeCopy(QStringLiteral("EXISTING"));
+    EXPECT_THROW(Form->TreeViewChange(missing.get()), std::exception);
+    EXPECT_EQ(Form->OneDic, nullptr);
+    Form->Free();
+    Form = TKolvexSubForm::Create<TFunc_ExportDictionary>(nullptr);
+    Form->MShowType = CWS_Function;
+    ASSERT_TRUE(Form->TreeViewChange(Node.get()));
+    ASSERT_TRUE(Form->OneDic);
+    EXPECT_EQ(Form->OneDic, Registration->FindLoadedDictionary(QStringLiteral("SOIL")));
+}
+
+TEST_F(DictionaryExportTest, ExportCreatesTheFileAndWritesTheCodeTable)
+{
+    TKInteractionGuard guard(Interaction);
+    ASSERT_TRUE(Form->TreeViewChange(Node.get()));
+    ASSERT_FALSE(QFile::exists(Target));
+    EXPECT_TRUE(Form->ExportToFile(Target));
+    EXPECT_TRUE(QFile::exists(Target));
+    EXPECT_EQ(ExportedCodes(Target, QStringLiteral("SOIL")),
+              (QStringList{QStringLiteral("D=Dummy"), QStringLiteral("G=Gravel"), QStringLiteral("S=Sand")}));
+    EXPECT_EQ(ExportedTables(Target), (QStringList{QStringLiteral("SOIL"), QStringLiteral("SOILD")}));
+    EXPECT_EQ(Interaction.Captions, QStringList{GetResMessage(2438)});
+    EXPECT_EQ(Interaction.Texts.value(0), QStringLiteral("Soil types"));
+    EXPECT_EQ(Interaction.Stops, 1);
+    // A second export into the same file replaces the rows.
+    EXPECT_TRUE(Form->ExportToFile(Target));
+    EXPECT_EQ(ExportedCodes(Target, QStringLiteral("SOIL")).size(), 3);
+}
+
+TEST_F(DictionaryExportTest, CancelledExportWritesNothingAndReportsNoSuccess)
+{
+    TKInteractionGuard guard(Interaction);
+    ASSERT_TRUE(Form->TreeViewChange(Node.get()));
+    Interaction.CancelAtStep = 2;
+    EXPECT_FALSE(Form->ExportToFile(Target));
+    EXPECT_TRUE(ExportedTables(Target).isEmpty());
+}
+
+TEST_F(DictionaryExportTest, ExecutionAsksForTheFileAndReportsTheExport)
+{
+    TKInteractionGuard guard(Interaction);
+    ASSERT_TRUE(Form->TreeViewChange(Node.get()));
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_TRUE(fileDialog);
+        fileDialog->reject();
+    });
+    bool treeFocus = false;
+    Form->ExecuteModalOK(treeFocus);
+    EXPECT_FALSE(QFile::exists(Target));
+    const QString target = Target;
+    const QString folder = Dir.path();
+    driver.Expect([folder](QWidget* dialog, const TModalDialogRecord&) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_TRUE(fileDialog);
+        fileDialog->setDirectory(folder);
+        auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(edit);
+        edit->setText(QStringLiteral("export.sqlite"));
+        auto* box = fileDialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(box);
+        QTest::mouseClick(box->button(QDialogButtonBox::Save), Qt::LeftButton);
+    });
+    driver.ExpectClick(GetResMessage(1651));
+    Form->ExecuteModalOK(treeFocus);
+    EXPECT_TRUE(QFile::exists(target));
+    ASSERT_EQ(driver.Records().size(), 3);
+    EXPECT_EQ(Flat(driver.Records()[2].Text), GetResMessageFmt(1875, {QStringLiteral("Soil types")}));
+    EXPECT_EQ(driver.Records()[2].Title, GetResMessage(2438));
+    EXPECT_EQ(ExportedCodes(target, QStringLiteral("SOIL")).size(), 3);
 }
 
 // ---- Delete ----
