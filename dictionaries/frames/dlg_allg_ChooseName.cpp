@@ -4,6 +4,7 @@
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -45,8 +46,12 @@ bool ChooseNameDialog(quint16 CaptionID, const QStringList& AList, int& ItemInde
     dialog->setWindowTitle(GetResMessage(CaptionID));
     dialog->CBDropDownList_Names->addItems(AList);
     dialog->CBDropDownList_Names->setCurrentIndex(-1);
-    dialog->adjustSize();
-    dialog->move(Point.x() - dialog->width(), Point.y());
+    // The size is settled before placing, so that the outer right edge stays at the point.
+    dialog->ensurePolished();
+    dialog->layout()->activate();
+    dialog->setFixedSize(dialog->sizeHint());
+    dialog->winId();   // the native window knows the frame
+    dialog->move(Point.x() - dialog->frameGeometry().width(), Point.y());
     const bool confirmed = dialog->ShowModal() == mrOk;
     const int index = dialog->CBDropDownList_Names->currentIndex();
     dialog->Free();

@@ -65,6 +65,11 @@ protected:
         TKolvexUiTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
         ASSERT_TRUE(QDir().mkpath(Dir.path() + QStringLiteral("/SYSLIB")));
+        if (const QByteArray ini = IniText(); !ini.isEmpty()) {
+            QFile file(Dir.path() + QStringLiteral("/KOLVEX.INI"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(ini);
+        }
         CreateProgramConfig(Dir.path() + u'/');
         InstallKolvexTranslationTypes(&Languages);
         CreateSystemDictionaryRegistration();
@@ -88,6 +93,7 @@ protected:
         StopTestMessages();
     }
 
+    virtual QByteArray IniText() const { return {}; }
     QString SystemFolder() const { return DictionarySystemFolder(); }
     QList<int> PostedCommands()
     {
@@ -272,6 +278,9 @@ TEST_F(DictionaryCommandsTest, ChooseNameDialogReturnsTheSelectedIndexOnly)
         EXPECT_EQ(index, c.Result ? c.Select : 99);
         ASSERT_EQ(driver.Records().size(), 1);
         EXPECT_EQ(driver.Records()[0].Title, GetResMessage(5832));
+        // The right edge at the point's x, the top at its y.
+        EXPECT_EQ(driver.Records()[0].Geometry.right() + 1, 600);
+        EXPECT_EQ(driver.Records()[0].Geometry.top(), 200);
     }
 }
 
@@ -368,6 +377,37 @@ TEST_F(DictionaryCommandsTest, DatabaseParamsSaveTheNamesIntoTheRegistration)
         EXPECT_EQ(item->DatabaseFieldLong(), QStringLiteral("_TEXT"));
         EXPECT_EQ(item->DatabaseFieldNorm(), QStringLiteral("SYMBOL"));
     }
+}
+
+// Outside system-edit mode the names are shown only.
+class DictionaryCommandsViewTest : public DictionaryCommandsTest {
+protected:
+    QByteArray IniText() const override { return "[System]\r\nSysObjChange=0\r\n"; }
+};
+
+TEST_F(DictionaryCommandsViewTest, DatabaseParamsOnlyShowTheNames)
+{
+    ASSERT_FALSE(DictionarySystemEditMode());
+    auto* form = TKolvexSubForm::Create<TExtDicProp>(nullptr);
+    form->MShowType = CWS_Modal;
+    EXPECT_EQ(form->windowTitle(), GetResMessage(2430));
+    TKOwned<TK_Kolvex> node = NodeCopy(QStringLiteral("DBDIC001"));
+    ASSERT_TRUE(form->TreeViewChange(node.get()));
+    EXPECT_EQ(form->ED1->text(), QStringLiteral("SOILS"));
+    for (QLineEdit* edit : {form->ED1, form->ED2, form->ED3, form->ED4})
+        EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(form->ButtonOK->isEnabled());
+    form->ED1->setText(QStringLiteral("OTHER"));
+    form->ButtonOKClick();
+    EXPECT_EQ(form->ModalResult(), mrNone);
+    TModalDialogDriver driver;
+    bool treeFocus = false;
+    form->ExecuteModalOK(treeFocus);
+    EXPECT_TRUE(driver.Records().isEmpty());
+    form->Free();
+    EXPECT_EQ(Registration->GetRegistrationItemByDescriptor(QStringLiteral("DBDIC001"))->DatabaseSource(),
+              QStringLiteral("SOILS"));
+    EXPECT_FALSE(QFile::exists(SystemFolder() + TKClass_DictionaryRegistration::FileName()));
 }
 
 TEST(DictionaryFrameMethods, PlainDatabaseIdentifiers)
