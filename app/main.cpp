@@ -14,6 +14,7 @@
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
+#include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
@@ -156,6 +157,7 @@ int main(int argc, char* argv[])
         TKolvexMainWindowStub window;
         window.Install();
         RegisterConfigFrameMethods(window.MethodHandler());
+        RegisterDictionaryFrameMethods(window.MethodHandler());
         window.setWindowTitle(QStringLiteral("Kolvex - ") + QDir::toNativeSeparators(fileName));
         auto* placeholder = new QLabel(database->IsOpen() ? QDir::toNativeSeparators(fileName) : QString(), &window);
         placeholder->setAlignment(Qt::AlignCenter);

@@ -93,3 +93,15 @@ void SaveTextFileUTF8(const QString& fileName, const QString& text)
 {
     TextFiles_impl::writeAll(fileName, text.toUtf8());
 }
+
+void SaveTextFileUTF16(const QString& fileName, const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve((text.size() + 1) * 2);
+    bytes.append(char(0xFF)).append(char(0xFE));
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        bytes.append(char(unit & 0xFF)).append(char(unit >> 8));
+    }
+    TextFiles_impl::writeAll(fileName, bytes);
+}

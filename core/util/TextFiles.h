@@ -12,10 +12,12 @@
 //
 // Writing goes to a temporary file in the same folder that replaces the target only when
 // complete, so a failure leaves the previous file as it was; it raises EKolvexError 1709.
-// SaveTextFile writes the system code page, SaveTextFileUTF8 UTF-8 without byte-order mark.
+// SaveTextFile writes the system code page, SaveTextFileUTF8 UTF-8 without byte-order mark,
+// SaveTextFileUTF16 UTF-16LE with its byte-order mark.
 QString LoadTextFile(const QString& fileName);
 // The same rule for bytes already read (the content of a file).
 QString DecodeTextFileBytes(const QByteArray& bytes);
 QString LoadTextFileUTF8(const QString& fileName);
 void SaveTextFile(const QString& fileName, const QString& text);
 void SaveTextFileUTF8(const QString& fileName, const QString& text);
+void SaveTextFileUTF16(const QString& fileName, const QString& text);

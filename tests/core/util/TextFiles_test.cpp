@@ -68,6 +68,15 @@ TEST_F(TextFilesTest, SavedTextsReadBackInBothEncodings)
     EXPECT_EQ(LoadTextFileUTF8(path(QStringLiteral("utf8.txt"))), cyrillic);
     EXPECT_EQ(LoadTextFile(path(QStringLiteral("utf8.txt"))), cyrillic);
 
+    // UTF-16LE with byte-order mark, a character outside the basic plane as its surrogate pair.
+    const QString wide = cyrillic + U(u"\r\n\U0001F600");
+    SaveTextFileUTF16(path(QStringLiteral("utf16.txt")), wide);
+    const QByteArray utf16 = readBytes(QStringLiteral("utf16.txt"));
+    EXPECT_EQ(utf16.left(6), QByteArray("\xFF\xFE\x13\x04\x3B\x04", 6));
+    EXPECT_EQ(utf16.right(4), QByteArray("\x3D\xD8\x00\xDE", 4));
+    EXPECT_EQ(utf16.size(), 2 + 2 * wide.size());
+    EXPECT_EQ(LoadTextFile(path(QStringLiteral("utf16.txt"))), wide);
+
     SaveTextFile(path(QStringLiteral("lost.txt")), cyrillic);
     EXPECT_EQ(LoadTextFile(path(QStringLiteral("lost.txt"))), U(u"????? ?")) << "1252 has no Cyrillic";
 }

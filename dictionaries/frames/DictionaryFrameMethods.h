@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/forms/KolvexFormTypes.h"
+
+#include <QtCore/QString>
+
+class TK_Kolvex;
+class TKClass_DictionaryRegistrationItem;
+class TKolvexMethodHandler;
+
+// The method identifiers of the dictionary commands of the system tree.
+constexpr TMethodIdent CWT_ExportDic = TMethodIdent(84);
+constexpr TMethodIdent CWT_ExportAllDictionaries = TMethodIdent(85);
+constexpr TMethodIdent CWT_ExtDicProp = TMethodIdent(86);
+constexpr TMethodIdent CWT_DeleteDictionary = TMethodIdent(90);
+
+// The main-window command that rebuilds the system nodes of the object manager.
+constexpr int kRefreshSystemNodesCommand = 66;
+// The caption of the input-control messages.
+constexpr quint16 kMsgDictionaryInputControl = 1635;
+
+// The registration entry a system-tree node stands for: the node's own copy of the entry
+// (the object manager's dictionary node hands it to the command); none for any other node.
+TKClass_DictionaryRegistrationItem* DictionaryNodeEntry(TK_Kolvex* node);
+// The configuration's system-edit mode; false without a configuration.
+bool DictionarySystemEditMode();
+
+// True for a table or field name that may be used in SQL unchanged: letters, digits and "_",
+// starting with a letter or "_", with at most one owner part before a "." (empty is refused).
+bool IsPlainDatabaseIdentifier(const QString& name);
+
+// Registers the dictionary commands with the handler; called where the main window creates
+// its handler.
+void RegisterDictionaryFrameMethods(TKolvexMethodHandler& handler);
