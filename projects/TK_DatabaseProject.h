@@ -5,13 +5,17 @@
 #include "db/project/PJ_Services.h"
 #include "tables/K3_TC.h"
 
+#include <QtCore/QFlags>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <bitset>
 #include <memory>
 #include <vector>
 
 class IKolvexObjectTypeDefinitions;
+class TKClass_KolvexObject;
+class TKClass_TableStructure;
 class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
 class TKClass_Table;
@@ -151,6 +155,24 @@ struct TPJO_SQLCondition {
     QStringList Values;
 };
 
+// A set of table types (0 to 255); the empty set of a load or save means all.
+using TLTO_TabSet = std::bitset<256>;
+
+enum TPJO_SaveLOCOption : quint8 {
+    slo_History = 1 << 0,        // changed tables with a history table also write their history
+    slo_OnlyRegTabs = 1 << 1,    // only the register tables LOC_FILREG and LOC_PRBREG are written
+    slo_ExtractDSBlobs = 1 << 2, // data-sequence values are written as rows, completely
+};
+Q_DECLARE_FLAGS(TPJO_SaveLOCOptions, TPJO_SaveLOCOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPJO_SaveLOCOptions)
+
+// The well-version tables (types 26 to 32): their record ids cannot be trusted, so saving
+// rewrites them completely.
+bool PJO_IsWellVersionTableType(quint16 TableType);
+// The unversioned well tables (types 3 to 8 and 15), neither loaded nor saved while an object
+// type has well versions.
+bool PJO_IsUnversionedWellTableType(quint16 TableType);
+
 // ---------------------------------------------------------------------------------------------
 // One project opened in one project database (class id 1071). Every read and write of objects
 // goes through it. Child 1 holds the project parameters; the database is attached, not owned.
@@ -248,6 +270,24 @@ public:
     // on failure) the register info is cleared.
     void OBJECT_DeleteRegisterRecords(qint32 AnLocID);
 
+    // --- Saving an object (TK_DatabaseProject_Save.cpp).
+    // Writes the object's changes in one database transaction (a savepoint when the caller holds
+    // one); on failure nothing of the save stays and the update marks are kept, so a retry
+    // sends the same changes. Failures carry 2017; a read-only project raises 2011.
+    void OBJECT_Save(TKClass_KolvexObject& KolvexObject, TPJO_SaveLOCOptions SaveLocOptions);
+    // The statements of one table: incremental (DELETE per vanished record, one UPDATE, one
+    // INSERT into ExecuteCommandSet) or complete (all the object's rows deleted and inserted
+    // again in chunks of 500, run at once). QueryName is the physical table name; BisField
+    // (-1: none) limits the written fields.
+    void OBJECT_UpdateTable(qint32 ALocID, const QString& QueryName, const TKClass_Table& Table,
+                            const TKClass_TableStructure& Structure, TKDO_DF_ExecuteCommandSet& ExecuteCommandSet,
+                            qint32 BisField, bool CompleteUpdate);
+    // Asks when needed, then writes the register row and the changes; whether it saved.
+    bool OBJECT_SaveUpdates(TKClass_KolvexObject& KolvexObject, bool CheckAutoSave);
+    // Whether to save: Retry or Abort after a failed save, otherwise true without CheckAutoSave
+    // or with AutoSave on, else the Yes/No question.
+    bool OBJECT_CheckSaveQuery(bool CheckAutoSave, const QString& ALocName);
+
     bool LastSaveLocFailed = false;
     // The highest object number met in the register.
     qint32 LastLocRegLocID = 0;
@@ -269,9 +309,17 @@ protected:
     // attached database runs it.
     virtual void SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set);
     virtual void SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set);
+    // The transaction of a save: begins one (or a savepoint inside the open one), commits,
+    // rolls back. Here on the attached database's connection.
+    virtual void SQL_BeginTransaction();
+    virtual void SQL_Commit();
+    virtual void SQL_Rollback();
 
 private:
     TPJO_Database& DatabaseNeeded() const;
+    // The table writer of a save: every changed data table and the register tables it feeds.
+    void OBJECT_SaveTables(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet, const QString& PathRoot,
+                           TPJO_SaveLOCOptions Options);
     // The rows of the query, typed by the database's structure of the descriptor (its first
     // Columns columns read) or, without a descriptor, by the columns the query gives. Values are
     // bound under TPJO_SQLCondition::Param.

@@ -1,0 +1,270 @@
+#include "projects/TK_DatabaseProject.h"
+
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+#include "tests/projects/KolvexObject_fixture.h"
+#include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
+#include "db/project/TK_ProjectParams.h"
+#include "projects/KolvexObjectStart.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+#include "db/connection/KDO_ADOConnection.h"
+#include "tests/projects/TK_DatabaseProject_fixture.h"
+
+#include <QtSql/QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TK_DatabaseProject_Save_test {
+namespace {
+
+// Object 1 of PRJ001 of type BOHRUNG with one head row and 20 layers (record ids 1 to 20) in
+// the database and, as loaded, in memory; a row of object 2 in the layer table that no save
+// of object 1 may touch.
+class SaveTest : public DatabaseProjectFixture {
+protected:
+    void RegisterClasses() override
+    {
+        DatabaseProjectFixture::RegisterClasses();
+        RegisterKolvexObjectClasses();
+    }
+
+    void SetUp() override
+    {
+        DatabaseProjectFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        TKOwned<TKClass_ObjectTypeDefinitions> definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+        BuildTestObjectType(*definitions);
+        definitions->GetTableStructures()->TableStructureByDescriptor(u"LAYERS"_s)->FieldDefs()->AddField(
+            u"TEXT"_s, u"C"_s, 80, 0, 4, 0, u"Text"_s);
+        ASSERT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, definitions.get(), false), 1);
+        Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
+        for (int i = 1; i <= 20; ++i)
+            AddLayerRow(1, i);
+        AddLayerRow(2, 1);
+        FObject = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        FObject->GetObjectTypeDefinitions()->AddObjectType(Db().DatabaseOTD(), u"TESTBOR"_s, true);
+        FObject->GetParams()->SetProjectID(u"PRJ001"_s);
+        FObject->GetParams()->SetLOCID(1);
+        TKClass_Table* layers = FObject->TABLES_CreateObjectTable(u"LAYERS"_s);
+        ASSERT_NE(layers, nullptr);
+        for (int i = 1; i <= 20; ++i)
+            SetLayer(layers->GetTableData()->AppendRecord(i, false), i);
+        FObject->TABLES_ResetUpdateFlags();
+        Project().ResetRecording();
+        FInteraction.Questions.clear();
+    }
+
+    void TearDown() override
+    {
+        FObject.reset();
+        DatabaseProjectFixture::TearDown();
+    }
+
+    void AddLayerRow(int locID, int i)
+    {
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH, TEXT) VALUES ('PRJ001', %2, %3, %4, 'Sand %3')"_s
+                .arg(T(u"LOC_LAYERS"_s))
+                .arg(locID)
+                .arg(i)
+                .arg(i));
+    }
+    static void SetLayer(TKClass_Record* record, int i)
+    {
+        record->SetValue(2, QString::number(i));
+        record->SetValue(3, u"Sand %1"_s.arg(i));
+    }
+    TKClass_TableData& Layers() { return *FObject->TABLES_FindTable(u"LAYERS"_s)->GetTableData(); }
+    // Every layer row in the database: "locid|recid|depth|text", ordered.
+    QString LayerRows()
+    {
+        QStringList rows;
+        QSqlQuery query(Db().ADOConnection()->Database());
+        EXPECT_TRUE(query.exec(u"SELECT LOCID, RECID, DEPTH, TEXT FROM %1 ORDER BY LOCID, RECID"_s.arg(
+            T(u"LOC_LAYERS"_s))));
+        while (query.next())
+            rows.append(QStringList{query.value(0).toString(), query.value(1).toString(),
+                                    QString::number(query.value(2).toDouble()), query.value(3).toString()}
+                            .join(u'|'));
+        return rows.join(u'\n');
+    }
+    QStringList SQLs()
+    {
+        QStringList list;
+        for (const auto& statement : Project().Executes)
+            list.append(QString(statement.SQL).replace(u"\r\n"_s, u" "_s));
+        return list;
+    }
+    void ChangeLayer(qsizetype index, const QString& text)
+    {
+        TKClass_Record* record = Layers().Record(index);
+        record->SetValue(3, text);
+        record->SetRecordState(trst_update);
+        Layers().WasUpdateC = true;
+    }
+
+    TKOwned<TKClass_KolvexObject> FObject;
+};
+
+TEST_P(SaveTest, OneChangedLayerGivesOneUpdateWithOneRecord)
+{
+    ChangeLayer(4, u"Clay"_s);
+    Project().OBJECT_Save(*FObject, {});
+    ASSERT_EQ(Project().Executes.size(), 1);
+    const QString table = Project().SQL_GetTableName(u"LOC_LAYERS"_s);
+    EXPECT_EQ(SQLs().at(0), u"UPDATE "_s + table + u" SET  DEPTH = :P2, TEXT = :P3  WHERE "_s +
+                                Project().SQL_GetLocIDClausel(1) + u" AND (RECID = :P1)"_s);
+    EXPECT_EQ(Project().Executes.at(0).Records, 1);
+    EXPECT_TRUE(Project().Executes.at(0).Values.contains(u"1=5"_s));
+    EXPECT_TRUE(LayerRows().contains(u"1|5|5|Clay"_s));
+    EXPECT_TRUE(LayerRows().contains(u"2|1|1|Sand 1"_s));
+    // The marks are reset: a second save sends nothing.
+    EXPECT_FALSE(Layers().WasUpdateC);
+    Project().ResetRecording();
+    Project().OBJECT_Save(*FObject, {});
+    EXPECT_TRUE(Project().Executes.isEmpty());
+}
+
+TEST_P(SaveTest, DeletedAndNewRecordGiveDeleteThenInsert)
+{
+    Layers().DeleteRecord(2);   // record id 3
+    TKClass_Record* added = Layers().AppendRecord(21, true);
+    SetLayer(added, 21);
+    Layers().WasUpdateC = true;
+    Project().OBJECT_Save(*FObject, {});
+    const QStringList sql = SQLs();
+    ASSERT_EQ(sql.size(), 2);
+    EXPECT_EQ(sql.at(0), u"DELETE FROM "_s + Project().SQL_GetTableName(u"LOC_LAYERS"_s) + u" WHERE  "_s +
+                             Project().SQL_GetLocIDClausel(1) + u" AND RECID = 3"_s);
+    EXPECT_EQ(sql.at(1), u"INSERT INTO "_s + Project().SQL_GetTableName(u"LOC_LAYERS"_s) +
+                             u" ( PRJ_ID, LOCID, RECID, DEPTH, TEXT)  VALUES ( 'PRJ001', 1, :P1, :P2, :P3)"_s);
+    EXPECT_EQ(Project().Executes.at(1).Records, 1);
+    const QString rows = LayerRows();
+    EXPECT_FALSE(rows.contains(u"1|3|"_s));
+    EXPECT_TRUE(rows.contains(u"1|21|21|Sand 21"_s));
+}
+
+TEST_P(SaveTest, DuplicateRecordIdsRewriteTheTableInChunksOf500)
+{
+    Layers().ClearRecords();
+    for (int i = 1; i <= 1001; ++i)
+        SetLayer(Layers().AppendRecord(i, true), i);
+    Layers().DuplRecIDsLoaded = true;
+    Layers().WasUpdateC = true;
+    Project().OBJECT_Save(*FObject, {});
+    const QStringList sql = SQLs();
+    ASSERT_EQ(sql.size(), 4);
+    EXPECT_EQ(sql.at(0),
+              u"DELETE FROM "_s + Project().SQL_GetTableName(u"LOC_LAYERS"_s) + u" WHERE  "_s +
+                  Project().SQL_GetLocIDClausel(1));
+    EXPECT_EQ(Project().Executes.at(1).Records, 500);
+    EXPECT_EQ(Project().Executes.at(2).Records, 500);
+    EXPECT_EQ(Project().Executes.at(3).Records, 1);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE LOCID = 1"_s.arg(T(u"LOC_LAYERS"_s))).toInt(), 1001);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE LOCID = 2"_s.arg(T(u"LOC_LAYERS"_s))).toInt(), 1);
+}
+
+// A failure at any execution of a save leaves every row as it was; the marks stay, so the
+// retry writes the same changes.
+TEST_P(SaveTest, AFailureAtAnyExecutionLeavesTheDatabaseAsBefore)
+{
+    const QString before = LayerRows();
+    for (int failAt = 1; failAt <= 3; ++failAt) {
+        SCOPED_TRACE(failAt);
+        Layers().ClearRecords();
+        for (int i = 1; i <= 600; ++i)
+            SetLayer(Layers().AppendRecord(i, true), i);
+        Layers().DuplRecIDsLoaded = true;
+        Layers().WasUpdateC = true;
+        Project().ResetRecording();
+        Project().FailExecute = EKolvexError::CreateStr(u"The connection was lost."_s);
+        Project().FailExecuteAt = failAt;
+        Project().LastSaveLocFailed = false;
+        const QStringList lines = ErrorLines([&] { Project().OBJECT_SaveUpdates(*FObject, false); });
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), GetResMessage(2017));
+        EXPECT_TRUE(Project().LastSaveLocFailed);
+        EXPECT_EQ(LayerRows(), before);
+        EXPECT_TRUE(Layers().WasUpdateC);
+    }
+    Project().FailExecute.reset();
+    Project().ResetRecording();
+    // Retry: the same changes go out again.
+    FInteraction.QueueAnswer(mrRetry);
+    EXPECT_TRUE(Project().OBJECT_SaveUpdates(*FObject, true));
+    EXPECT_FALSE(Project().LastSaveLocFailed);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE LOCID = 1"_s.arg(T(u"LOC_LAYERS"_s))).toInt(), 600);
+}
+
+TEST_P(SaveTest, AReadOnlyProjectIsRefusedBeforeAnyStatement)
+{
+    ChangeLayer(0, u"Clay"_s);
+    Project().ProjectParams()->SetPrjOptions(Project().ProjectParams()->PrjOptions() |
+                                             TKClass_ProjectParams::PrjOptReadOnly);
+    const QStringList lines = ErrorLines([&] { Project().OBJECT_Save(*FObject, {}); });
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines.at(0), GetResMessage(2011));
+    EXPECT_EQ(lines.at(1), GetResMessage(2017));
+    EXPECT_TRUE(Project().Executes.isEmpty());
+}
+
+TEST_P(SaveTest, OnlyRegisterTablesWriteNoDataTable)
+{
+    ChangeLayer(0, u"Clay"_s);
+    Project().OBJECT_Save(*FObject, slo_OnlyRegTabs);
+    EXPECT_TRUE(Project().Executes.isEmpty());
+}
+
+// The save question: after a failed save Retry or Abort, otherwise Yes or No unless there is
+// nothing to ask.
+TEST_P(SaveTest, SaveQuestion)
+{
+    Project().LastSaveLocFailed = true;
+    FInteraction.QueueAnswer(mrRetry);
+    EXPECT_TRUE(Project().OBJECT_CheckSaveQuery(true, u"B1"_s));
+    ASSERT_EQ(FInteraction.Questions.size(), 1);
+    EXPECT_EQ(FInteraction.Questions.at(0).Msg, GetResMessage(2119));
+    EXPECT_EQ(FInteraction.Questions.at(0).Caption, GetResMessage(2016));
+    EXPECT_EQ(FInteraction.Questions.at(0).DefaultButton, mbRetry);
+    EXPECT_TRUE(Project().LastSaveLocFailed);
+
+    FInteraction.QueueAnswer(mrAbort);
+    EXPECT_FALSE(Project().OBJECT_CheckSaveQuery(true, u"B1"_s));
+    EXPECT_FALSE(Project().LastSaveLocFailed);
+
+    // Without CheckAutoSave no question.
+    FInteraction.Questions.clear();
+    EXPECT_TRUE(Project().OBJECT_CheckSaveQuery(false, u"B1"_s));
+    EXPECT_TRUE(FInteraction.Questions.isEmpty());
+
+    // No program configuration here: the question is asked.
+    FInteraction.QueueAnswer(mrNo);
+    EXPECT_FALSE(Project().OBJECT_CheckSaveQuery(true, u"B1"_s));
+    FInteraction.QueueAnswer(mrYes);
+    EXPECT_TRUE(Project().OBJECT_CheckSaveQuery(true, u"B1"_s));
+    ASSERT_EQ(FInteraction.Questions.size(), 2);
+    EXPECT_EQ(FInteraction.Questions.at(0).Msg, GetResMessageFmt(2120, {u"B1"_s}));
+    EXPECT_TRUE(FInteraction.Questions.at(0).Msg.contains(u"of 'B1'"_s));
+}
+
+TEST_P(SaveTest, SaveUpdatesWithNoAnswerWritesNothing)
+{
+    ChangeLayer(0, u"Clay"_s);
+    FInteraction.QueueAnswer(mrNo);
+    EXPECT_FALSE(Project().OBJECT_SaveUpdates(*FObject, true));
+    EXPECT_TRUE(Project().Executes.isEmpty());
+    EXPECT_TRUE(Layers().WasUpdateC);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SaveTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+} // namespace
+} // namespace TK_DatabaseProject_Save_test
