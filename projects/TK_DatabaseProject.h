@@ -14,6 +14,7 @@
 #include <vector>
 
 class IKolvexObjectTypeDefinitions;
+class TKClass_Invid;
 class TKClass_KolvexObject;
 class TKClass_TableStructure;
 class TKClass_MeasurementDescription;
@@ -158,6 +159,8 @@ struct TPJO_SQLCondition {
 // A set of table types (0 to 255); the empty set of a load or save means all.
 using TLTO_TabSet = std::bitset<256>;
 
+enum TPJO_LockCheckMode : quint8 { lim_Check, lim_NoCheck };
+
 enum TPJO_SaveLOCOption : quint8 {
     slo_History = 1 << 0,        // changed tables with a history table also write their history
     slo_OnlyRegTabs = 1 << 1,    // only the register tables LOC_FILREG and LOC_PRBREG are written
@@ -270,6 +273,35 @@ public:
     // on failure) the register info is cleared.
     void OBJECT_DeleteRegisterRecords(qint32 AnLocID);
 
+    // --- Loading an object (TK_DatabaseProject_Load.cpp). LoadTabs names the table types to
+    // load (empty: all), SkipTabs those not to load. Failures carry 2014; the object may then
+    // be partly loaded.
+    void OBJECT_Load(TKClass_KolvexObject& KolvexObject, qint16 LocID, const QString& ObjectType,
+                     const QString& CreateDate, qint32 LoadLocRegOpt, TUnitType UnitType, const TLTO_TabSet& LoadTabs,
+                     const TLTO_TabSet& SkipTabs, TPJO_LockCheckMode LockCheckMode);
+    // Type, creation date and register options from the register info as it stands.
+    void OBJECT_Load(TKClass_KolvexObject& KolvexObject, qint16 LocID, const TLTO_TabSet& LoadTabs,
+                     const TLTO_TabSet& SkipTabs);
+    // Reads the register row first (2025 when there is none, before anything else is read).
+    void OBJECT_LoadByID(TKClass_KolvexObject& KolvexObject, qint16 LocID, TUnitType UnitType,
+                         const TLTO_TabSet& LoadTabs, const TLTO_TabSet& SkipTabs, TPJO_LockCheckMode LockCheckMode);
+    void OBJECT_LoadByID(TKClass_KolvexObject& KolvexObject, qint16 LocID, const TLTO_TabSet& LoadTabs,
+                         const TLTO_TabSet& SkipTabs);
+    // Reads the object's data tables from PathRoot + descriptor, all in one read command set.
+    void OBJECT_LoadFromDatabase(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& LoadTabs,
+                                 const TLTO_TabSet& SkipTabs, const QString& PathRoot);
+    // The ORDER BY text a table is read with: the object type's configured order (checked:
+    // field names of the structure, each with ASC or DESC), else the order of its table type.
+    QString OBJECT_GetSortOrder(const QString& ObjectType, const TKClass_TableStructure& Structure) const;
+    // Adds the table types of the list's entries ("FILREG" 8, "PRBREG" 9, "LOCREG" 1, otherwise
+    // a table descriptor of the database's definitions); the set is not cleared first.
+    void OBJECT_GetTabSet(const TStringList& ALocTabList, TLTO_TabSet& ALocTabSet) const;
+    // --- The current object.
+    void OBJECT_LoadCurrent(qint16 ALocID, const TPJO_LOCRegInfo& ALOCRegInfo, TUnitType AUnitType,
+                            const TLTO_TabSet& ATabSet, const TLTO_TabSet& ASkipSet, TPJO_LockCheckMode ALockCheckMode);
+    void OBJECT_ClearCurrent();
+    bool OBJECT_NeedReload(const TKClass_Invid& AInvidObj) const;
+
     // --- Saving an object (TK_DatabaseProject_Save.cpp).
     // Writes the object's changes in one database transaction (a savepoint when the caller holds
     // one); on failure nothing of the save stays and the update marks are kept, so a retry
@@ -326,7 +358,13 @@ private:
     TKOwned<TKClass_Table> SQL_ReadTable(const QString& SQL, const QString& Descriptor, qint32 Columns,
                                          const QStringList& Values = {});
 
+    // The object as an object of this project of that type, its tables emptied.
+    void OBJECT_InitialiseForLoad(TKClass_KolvexObject& KolvexObject, qint16 LocID, const QString& ObjectType,
+                                  const QString& CreateDate, qint32 LoadLocRegOpt);
+
     TKOwned<TK_Kolvex> FLoadedLocation;
+    // The project-id fields are in the object's definitions (a load inside a load keeps them).
+    bool FPrjIDFieldsActive = false;
     TPJO_Database* ProjectDatabase = nullptr;   // not owned
     TKOwned<TPJO_PrjDefs> FPrjDEF;
     std::unique_ptr<TPJO_LOCRegInfo> FLOCRegInfo;

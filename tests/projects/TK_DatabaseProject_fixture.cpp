@@ -19,6 +19,7 @@ void TRecordingProject::SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set)
 {
     for (qsizetype i = 0; i < Set.Count(); ++i)
         Reads.append({Set.Command(i)->SQLCmd->SQLCmd, {}});
+    ++ReadSets;
     TKClass_DatabaseProject::SQL_ReadCommandSet(Set);
 }
 

@@ -30,6 +30,7 @@ public:
     // ResetRecording) fails after its commands ran; 0 fails the next one before it runs.
     int FailExecuteAt = 0;
     int ExecuteSets = 0;
+    int ReadSets = 0;
     // The settings step of the opening raises this error.
     std::optional<EKolvexError> FailOpen;
 
@@ -40,6 +41,7 @@ public:
         Reads.clear();
         Executes.clear();
         ExecuteSets = 0;
+        ReadSets = 0;
     }
 
 protected:

@@ -9,6 +9,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "db/project/TK_ProjectParams.h"
 #include "projects/KolvexObjectStart.h"
+#include "projects/TK_Invid.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -268,3 +269,149 @@ INSTANTIATE_TEST_SUITE_P(Backends, SaveTest, ::testing::Values(KDOTestBackend::S
 
 } // namespace
 } // namespace TK_DatabaseProject_Save_test
+
+namespace TK_DatabaseProject_Load_test {
+namespace {
+
+using TK_DatabaseProject_Save_test::SaveTest;
+
+class LoadTest : public SaveTest {
+protected:
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        AddRegisterRow(u"PRJ001"_s, 1, u"TESTBOR"_s, 0, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"B1"_s, u"Borehole 1"_s);
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME, LONGNAME) VALUES ('PRJ001', 1, 1, 'B1', 'Bore 1')"_s
+                .arg(T(u"LOC_GD_MAIN"_s)));
+        Project().ResetRecording();
+    }
+    static TLTO_TabSet Set(std::initializer_list<int> types)
+    {
+        TLTO_TabSet set;
+        for (const int type : types)
+            set.set(size_t(type));
+        return set;
+    }
+    TKOwned<TKClass_KolvexObject> Load(const TLTO_TabSet& load, const TLTO_TabSet& skip)
+    {
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        Project().OBJECT_LoadByID(*object, 1, load, skip);
+        return object;
+    }
+};
+
+TEST_P(LoadTest, AllTablesAreReadInOneCallAndEmptyOnesAreDropped)
+{
+    TKOwned<TKClass_KolvexObject> object = Load({}, {});
+    EXPECT_EQ(Project().ReadSets, 2);   // the register row, then every data table at once
+    // Data tables of the type that are not class data: GD_MAIN, GD_EXTRA, LAYERS, LAYERS2,
+    // FILTERS, SAMPLES, SVLAYERS, LINKS.
+    EXPECT_EQ(Project().ReadsOf(u"LOC_"_s) - Project().ReadsOf(u"LOC_LOCREG"_s), 8);
+    EXPECT_EQ(Project().ReadsOf(u"K1GRDYDA"_s), 0);
+    ASSERT_NE(object->TABLES_FindTable(u"LAYERS"_s), nullptr);
+    ASSERT_NE(object->TABLES_FindTable(u"GD_MAIN"_s), nullptr);
+    EXPECT_EQ(object->TABLES_FindTable(u"FILTERS"_s), nullptr);
+    EXPECT_EQ(object->TABLES_FindTable(u"LAYERS2"_s), nullptr);
+    const TKClass_TableData& layers = *object->TABLES_FindTable(u"LAYERS"_s)->GetTableData();
+    ASSERT_EQ(layers.RecordCount(), 20);
+    EXPECT_EQ(layers.Record(4)->RecordID, 5);
+    EXPECT_EQ(layers.Record(4)->GetValue(3), u"Sand 5"_s);
+    EXPECT_TRUE(layers.Record(4)->GetValue(0).isEmpty());
+    EXPECT_FALSE(layers.WasUpdateC);
+    EXPECT_EQ(object->GENDATA_GetLongName(), u"Bore 1"_s);
+    EXPECT_EQ(object->GetProjectID(), u"PRJ001"_s);
+    EXPECT_TRUE(object->DataSeqDataLoaded);
+    // The layers come sorted by depth.
+    bool ordered = false;
+    for (const auto& read : Project().Reads)
+        ordered = ordered || (read.SQL.contains(u"LOC_LAYERS "_s) && read.SQL.endsWith(u" ORDER BY DEPTH"_s));
+    EXPECT_TRUE(ordered);
+    // The object's definitions are left without the project-id field.
+    EXPECT_FALSE(object->TABLES_FindStructure(u"LAYERS"_s)->FieldDefs()->HasField(u"PRJ_ID"_s));
+}
+
+TEST_P(LoadTest, LoadAndSkipSetsChooseTheTables)
+{
+    TKOwned<TKClass_KolvexObject> general = Load(Set({1}), {});
+    EXPECT_EQ(Project().ReadsOf(u"LOC_GD_"_s), 2);
+    EXPECT_EQ(Project().ReadsOf(u"LOC_LAYERS"_s), 0);
+    EXPECT_EQ(general->TABLES_FindTable(u"LAYERS"_s), nullptr);
+
+    Project().ResetRecording();
+    TKOwned<TKClass_KolvexObject> noValues = Load({}, Set({11, 2}));
+    EXPECT_EQ(Project().ReadsOf(u"LOC_LAYERS"_s), 0);
+    EXPECT_EQ(Project().ReadsOf(u"LOC_GD_MAIN"_s), 1);
+    EXPECT_FALSE(noValues->DataSeqDataLoaded);
+}
+
+TEST_P(LoadTest, AMissingRegisterRowFailsBeforeAnyTableIsRead)
+{
+    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    const QStringList lines = ErrorLines([&] { Project().OBJECT_LoadByID(*object, 9, {}, {}); });
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), GetResMessageFmt(2025, {9}));
+    EXPECT_EQ(Project().ReadsOf(u"LOC_LAYERS"_s), 0);
+}
+
+TEST_P(LoadTest, ALoadFailureCarriesTheOpenMessage)
+{
+    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    Run(u"DROP TABLE %1"_s.arg(T(u"LOC_LINKS"_s)));
+    const QStringList lines = ErrorLines([&] {
+        Project().OBJECT_Load(*object, 1, u"TESTBOR"_s, u"20261201"_s, 0, tuc_original, {}, {}, lim_NoCheck);
+    });
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), GetResMessage(2014));
+}
+
+TEST_P(LoadTest, LoadAfterSaveGivesTheSameObject)
+{
+    TKOwned<TKClass_KolvexObject> object = Load({}, {});
+    TKClass_TableData& layers = *object->TABLES_FindTable(u"LAYERS"_s)->GetTableData();
+    layers.Record(0)->SetValue(3, u"Gravel"_s);
+    layers.Record(0)->SetRecordState(trst_update);
+    layers.DeleteRecord(1);
+    SetLayer(layers.AppendRecord(30, true), 30);
+    layers.WasUpdateC = true;
+    Project().OBJECT_Save(*object, {});
+    TKOwned<TKClass_KolvexObject> again = Load({}, {});
+    const TKClass_TableData& reread = *again->TABLES_FindTable(u"LAYERS"_s)->GetTableData();
+    ASSERT_EQ(reread.RecordCount(), 20);
+    QStringList before;
+    QStringList after;
+    for (qsizetype i = 0; i < layers.RecordCount(); ++i) {
+        before.append(QString::number(layers.Record(i)->RecordID) + u'|' + layers.Record(i)->GetValue(3));
+        after.append(QString::number(reread.Record(i)->RecordID) + u'|' + reread.Record(i)->GetValue(3));
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(after.first(), u"1|Gravel"_s);
+}
+
+TEST_P(LoadTest, TheCurrentObjectIsLoadedOnce)
+{
+    Project().LOCREG_ReadInfo(1, lrlLOC, tuc_original);
+    Project().OBJECT_LoadCurrent(1, Project().LOCRegInfo(), tuc_original, {}, {}, lim_NoCheck);
+    auto* current = dynamic_cast<TKClass_KolvexObject*>(Project().CurrentLocation());
+    ASSERT_NE(current, nullptr);
+    current->TABLES_FindTable(u"LAYERS"_s)->GetTableData()->Record(0)->SetValue(3, u"Unsaved"_s);
+    Project().ResetRecording();
+    Project().OBJECT_LoadCurrent(1, Project().LOCRegInfo(), tuc_original, {}, {}, lim_NoCheck);
+    EXPECT_EQ(Project().ReadSets, 0);
+    EXPECT_EQ(current->TABLES_FindTable(u"LAYERS"_s)->GetTableData()->Record(0)->GetValue(3), u"Unsaved"_s);
+
+    TKOwned<TKClass_Invid> invid = TK_Kolvex::CreateRoot<TKClass_Invid>();
+    invid->SetPrjLocID(u"PRJ001"_s, 1);
+    EXPECT_FALSE(Project().OBJECT_NeedReload(*invid));
+    invid->SetPrjLocID(u"PRJ002"_s, 1);
+    EXPECT_TRUE(Project().OBJECT_NeedReload(*invid));
+    Project().OBJECT_ClearCurrent();
+    EXPECT_EQ(Project().CurrentLocation(), nullptr);
+    EXPECT_TRUE(Project().OBJECT_NeedReload(*invid));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LoadTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+} // namespace
+} // namespace TK_DatabaseProject_Load_test
