@@ -14,6 +14,7 @@
 #include <vector>
 
 class IKolvexObjectTypeDefinitions;
+class TKClass_FieldDefs;
 class TKClass_Invid;
 class TKClass_KolvexObject;
 class TKClass_TableStructure;
@@ -296,6 +297,15 @@ public:
     // Adds the table types of the list's entries ("FILREG" 8, "PRBREG" 9, "LOCREG" 1, otherwise
     // a table descriptor of the database's definitions); the set is not cleared first.
     void OBJECT_GetTabSet(const TStringList& ALocTabList, TLTO_TabSet& ALocTabSet) const;
+    // Each entry "table.field" (anything from the first "=" on dropped) becomes
+    // "table.field=value": register values from the register info, others from the current
+    // object (general data: the first record; filters, samples and well elements: the record of
+    // AInvId). An unknown field of a present table raises 7353; the entries before stay filled.
+    void OBJECT_GetValueList(TStringList& ATabFieldList, const QString& AInvId) const;
+    // Copies of the field definitions of the entries "table.field" ("LOCREG", "FILREG" and
+    // "PRBREG" stand for the first table of type 1, 8 and 9 of ALocType); an entry that names no
+    // such field is deleted from the list.
+    void OBJECT_GetFieldDefs(TStringList& ATabFieldList, TKClass_FieldDefs& AFieldDefs, const QString& ALocType) const;
     // --- The current object.
     void OBJECT_LoadCurrent(qint16 ALocID, const TPJO_LOCRegInfo& ALOCRegInfo, TUnitType AUnitType,
                             const TLTO_TabSet& ATabSet, const TLTO_TabSet& ASkipSet, TPJO_LockCheckMode ALockCheckMode);

@@ -263,8 +263,9 @@ void TKClass_DatabaseProject::OBJECT_GetTabSet(const TStringList& ALocTabList, T
             ALocTabSet.set(9);
         else if (entry.compare(u"LOCREG"_s, Qt::CaseInsensitive) == 0)
             ALocTabSet.set(1);
-        else if (const auto* definitions = dynamic_cast<const TKClass_ObjectTypeDefinitions*>(&DatabaseOTD())) {
-            const quint16 type = definitions->TableStructureTypeByDescriptorExt(entry, QString());
+        else if (const TKClass_TableStructure* structure =
+                     DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(entry)) {
+            const quint16 type = structure->Description()->Tab_Type();
             if (type >= 1 && type <= 255)
                 ALocTabSet.set(type);
         }
@@ -297,4 +298,107 @@ bool TKClass_DatabaseProject::OBJECT_NeedReload(const TKClass_Invid& AInvidObj) 
     if (!current)
         return true;
     return AInvidObj.PrjId() != ProjectID() || AInvidObj.Locid() != current->GetLocID();
+}
+
+namespace {
+
+constexpr quint16 kMsgUnknownEntryField = 7353;
+
+bool IsRegisterTable(const QString& table)
+{
+    return table.compare(u"LOCREG"_s, Qt::CaseInsensitive) == 0 || table.compare(u"FILREG"_s, Qt::CaseInsensitive) == 0 ||
+           table.compare(u"PRBREG"_s, Qt::CaseInsensitive) == 0;
+}
+
+// Table and field of an entry "table.field" (the part from the first "=" on already gone).
+void SplitEntry(const QString& entry, QString& table, QString& field)
+{
+    const QStringList parts = entry.split(u'.');
+    table = parts.value(0);
+    field = parts.value(1);
+}
+
+} // namespace
+
+void TKClass_DatabaseProject::OBJECT_GetValueList(TStringList& ATabFieldList, const QString& AInvId) const
+{
+    const auto* current = dynamic_cast<const TKClass_KolvexObject*>(FLoadedLocation.get());
+    for (qsizetype i = 0; i < ATabFieldList.Count(); ++i) {
+        QString kept = ATabFieldList.Strings(i);
+        if (const qsizetype equals = kept.indexOf(u'='); equals >= 0)
+            kept.truncate(equals);
+        QString table;
+        QString field;
+        SplitEntry(kept, table, field);
+        QString value;
+        if (IsRegisterTable(table)) {
+            value = LOCRegInfo().GetField(table, AInvId, field);
+        } else if (current) {
+            const TKClass_TableStructure* structure = current->TABLES_FindStructure(table);
+            const TKClass_Table* data = structure ? current->TABLES_FindTable(table) : nullptr;
+            if (data) {
+                const qint32 index = structure->FieldDefs()->FindFieldIndex(field);
+                if (index < 0)
+                    throw EKolvexError::CreateResFmt(kMsgUnknownEntryField, {field, table});
+                const TKClass_TableData* records = data->GetTableData();
+                const TKClass_Record* record = nullptr;
+                switch (structure->Description()->Tab_Type()) {
+                case 1: record = records->RecordCount() > 0 ? records->Record(0) : nullptr; break;
+                case 6:
+                case 8:
+                case 9: {
+                    const qint32 invid = structure->FieldDefs()->FindFieldIndex(u"INVID"_s);
+                    record = invid < 0 ? nullptr : records->FindRecordByFieldValue(invid, AInvId);
+                    break;
+                }
+                default: break;
+                }
+                if (record)
+                    value = record->GetValue(index);
+            }
+        }
+        ATabFieldList.SetStrings(i, kept + u'=' + value);
+    }
+}
+
+void TKClass_DatabaseProject::OBJECT_GetFieldDefs(TStringList& ATabFieldList, TKClass_FieldDefs& AFieldDefs,
+                                                  const QString& ALocType) const
+{
+    AFieldDefs.FreeAll();
+    const IKolvexObjectTypeDefinitions& definitions = DatabaseOTD();
+    const TKClass_TableStructures* structures = definitions.GetTableStructures();
+    const qsizetype typeIndex = definitions.ObjectTypeIndex(ALocType);
+    const QStringList typeTables =
+        typeIndex < 0 ? QStringList() : definitions.ObjectTypeEntry(typeIndex).TableNames;
+    // The first table of the object type with that table type.
+    const auto firstOfType = [&](quint16 tableType) -> const TKClass_TableStructure* {
+        for (const QString& name : typeTables) {
+            const TKClass_TableStructure* structure = structures->TableStructureByDescriptor(name);
+            if (structure && structure->Description()->Tab_Type() == tableType)
+                return structure;
+        }
+        return nullptr;
+    };
+    qsizetype i = 0;
+    while (i < ATabFieldList.Count()) {
+        QString table;
+        QString field;
+        SplitEntry(ATabFieldList.Strings(i), table, field);
+        const TKClass_TableStructure* structure = nullptr;
+        if (table.compare(u"LOCREG"_s, Qt::CaseInsensitive) == 0)
+            structure = firstOfType(1);
+        else if (table.compare(u"FILREG"_s, Qt::CaseInsensitive) == 0)
+            structure = firstOfType(8);
+        else if (table.compare(u"PRBREG"_s, Qt::CaseInsensitive) == 0)
+            structure = firstOfType(9);
+        else
+            structure = structures->TableStructureByDescriptor(table);
+        const qint32 index = structure ? structure->FieldDefs()->FindFieldIndex(field) : -1;
+        if (index < 0) {
+            ATabFieldList.Delete(i);
+            continue;
+        }
+        AFieldDefs.AppendFields(structure->FieldDefs(), index, index, {}, QString());
+        ++i;
+    }
 }

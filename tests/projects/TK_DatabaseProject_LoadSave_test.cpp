@@ -1,6 +1,7 @@
 #include "projects/TK_DatabaseProject.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/TStringList.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
@@ -409,6 +410,50 @@ TEST_P(LoadTest, TheCurrentObjectIsLoadedOnce)
     Project().OBJECT_ClearCurrent();
     EXPECT_EQ(Project().CurrentLocation(), nullptr);
     EXPECT_TRUE(Project().OBJECT_NeedReload(*invid));
+}
+
+TEST_P(LoadTest, ValueListFillsEntriesFromTheRegisterAndTheCurrentObject)
+{
+    Project().LOCREG_ReadInfo(1, lrlLOC, tuc_original);
+    Project().OBJECT_LoadCurrent(1, Project().LOCRegInfo(), tuc_original, {}, {}, lim_NoCheck);
+    TStringList entries;
+    entries.Add(u"LOCREG.LONGNAME=old"_s);
+    entries.Add(u"GD_MAIN.SHORTNAME"_s);
+    entries.Add(u"LAYERS.DEPTH"_s);      // layers: no record is meant
+    entries.Add(u"FILTERS.INVNAME"_s);   // no such table in the object
+    entries.Add(u"GD_MAIN.X"_s);
+    entries.Add(u"GD_MAIN.LONGNAME"_s);
+    const QStringList lines = ErrorLines([&] { Project().OBJECT_GetValueList(entries, QString()); });
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), GetResMessageFmt(7353, {u"X"_s, u"GD_MAIN"_s}));
+    EXPECT_EQ(entries.Strings(0), u"LOCREG.LONGNAME=Borehole 1"_s);
+    EXPECT_EQ(entries.Strings(1), u"GD_MAIN.SHORTNAME=B1"_s);
+    EXPECT_EQ(entries.Strings(2), u"LAYERS.DEPTH="_s);
+    EXPECT_EQ(entries.Strings(3), u"FILTERS.INVNAME="_s);
+    EXPECT_EQ(entries.Strings(4), u"GD_MAIN.X"_s);
+    EXPECT_EQ(entries.Strings(5), u"GD_MAIN.LONGNAME"_s);
+}
+
+TEST_P(LoadTest, FieldDefsOfEntriesDropUnknownOnes)
+{
+    TStringList entries;
+    entries.Add(u"LOCREG.XCOORD"_s);
+    entries.Add(u"NOPE.X"_s);
+    entries.Add(u"LOCREG.LONGNAME"_s);
+    TKOwned<TKClass_FieldDefs> fields = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
+    Project().OBJECT_GetFieldDefs(entries, *fields, u"TESTBOR"_s);
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_EQ(entries.Strings(1), u"LOCREG.LONGNAME"_s);
+    ASSERT_EQ(fields->Count(), 2);
+    EXPECT_EQ(fields->GetFieldName(0), u"XCOORD"_s);
+    EXPECT_EQ(fields->GetFieldName(1), u"LONGNAME"_s);
+
+    TStringList tables;
+    for (const QString& name : {u"filreg"_s, u"PRBREG"_s, u"LAYERS"_s, u"NOPE"_s})
+        tables.Add(name);
+    TLTO_TabSet set = Set({37});
+    Project().OBJECT_GetTabSet(tables, set);
+    EXPECT_EQ(set, Set({2, 8, 9, 37}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LoadTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
