@@ -291,6 +291,11 @@ public:
     // Reads the object's data tables from PathRoot + descriptor, all in one read command set.
     void OBJECT_LoadFromDatabase(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& LoadTabs,
                                  const TLTO_TabSet& SkipTabs, const QString& PathRoot);
+    // The values text of one data sequence from the "SNDDATA" blob of its register row in
+    // "LOC_" + RegTableDesc (the first ZIP entry, 8-bit text in the system code page); empty
+    // for an empty blob. The id must be an integer (bound, never pasted).
+    QString OBJECT_ReadDataSequenceBlob(qint32 KolvexObjectID, const QString& RegTableDesc,
+                                        const QString& DataSequenceID);
     // The ORDER BY text a table is read with: the object type's configured order (checked:
     // field names of the structure, each with ASC or DESC), else the order of its table type.
     QString OBJECT_GetSortOrder(const QString& ObjectType, const TKClass_TableStructure& Structure) const;
@@ -368,6 +373,9 @@ private:
     TKOwned<TKClass_Table> SQL_ReadTable(const QString& SQL, const QString& Descriptor, qint32 Columns,
                                          const QStringList& Values = {});
 
+    // Class data ("KCLASSDATA", zipped) and GIS class data ("EGISCLSDAT") of the object's row.
+    void OBJECT_LoadClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& LoadTabs,
+                              const TLTO_TabSet& SkipTabs, const QString& PathRoot);
     // The object as an object of this project of that type, its tables emptied.
     void OBJECT_InitialiseForLoad(TKClass_KolvexObject& KolvexObject, qint16 LocID, const QString& ObjectType,
                                   const QString& CreateDate, qint32 LoadLocRegOpt);

@@ -19,6 +19,10 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tables/TK_Tables.h"
+#include "core/model/TK_KolvexStream.h"
+#include "core/util/CodePages.h"
+#include "db/connection/KDO_Database.h"
+#include "ui/forms/files/KolvexZipUtils.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -208,6 +212,67 @@ void TKClass_DatabaseProject::OBJECT_LoadFromDatabase(TKClass_KolvexObject& Kolv
         if (data->RecordCount() == 0)
             KolvexObject.TABLES_DeleteTable(read.at(i)->Description()->Tab_Desc());
     }
+    OBJECT_LoadClassData(KolvexObject, LoadTabs, SkipTabs, PathRoot);
+}
+
+void TKClass_DatabaseProject::OBJECT_LoadClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& LoadTabs,
+                                                   const TLTO_TabSet& SkipTabs, const QString& PathRoot)
+{
+    const TKClass_TableStructures* structures = KolvexObject.GetObjectTypeDefinitions()->GetTableStructures();
+    const QString condition = SQL_GetLocIDClausel(KolvexObject.GetLocID());
+    for (qsizetype s = 0; s < structures->Count(); ++s) {
+        const TKClass_TableStructure* structure = structures->GetTableStructure(s);
+        const TKClass_TableDescription* description = structure->Description();
+        const quint16 type = description->Tab_Type();
+        if (!description->HasClassData() || SkipTabs.test(type) || (LoadTabs.any() && !LoadTabs.test(type)))
+            continue;
+        const QString descriptor = description->Tab_Desc();
+        if (!IsPlainDescriptor(descriptor))
+            throw EKolvexError::CreateStr(u"The table name '%1' is not valid."_s.arg(descriptor));
+        const bool gis = description->IsEGISClassData();
+        const QString column = gis ? u"EGISCLSDAT"_s : u"KCLASSDATA"_s;
+        TKolvexStream blob;
+        const bool found = DatabaseNeeded().KDO_GetBlobData(
+            u"SELECT "_s + column + u" FROM "_s + SQL_GetTableName(PathRoot + descriptor) + u" WHERE "_s + condition,
+            blob);
+        if (!found || blob.Size() == 0) {
+            KolvexObject.TABLES_DeleteTable(descriptor);
+            continue;
+        }
+        if (!gis)
+            ZipStreamFirstEntry(blob);
+        blob.SetPosition(0);
+        TKClass_Table* table = KolvexObject.TABLES_FindTable(descriptor);
+        if (!table)
+            table = KolvexObject.TABLES_CreateObjectTable(structure);
+        TK_Kolvex* data = table ? table->GetTableClassData() : nullptr;
+        if (!data)
+            continue;
+        if (gis || type == 37)
+            data->LoadKolvexClassFromStream(&blob);
+        else
+            data->LoadFromClassXMLStream(&blob);
+    }
+}
+
+QString TKClass_DatabaseProject::OBJECT_ReadDataSequenceBlob(qint32 KolvexObjectID, const QString& RegTableDesc,
+                                                             const QString& DataSequenceID)
+{
+    bool numeric = false;
+    const qint64 id = DataSequenceID.trimmed().toLongLong(&numeric);
+    if (!numeric)
+        throw EKolvexError::CreateStr(u"The data sequence id '%1' is not a number."_s.arg(DataSequenceID));
+    if (!IsPlainDescriptor(RegTableDesc))
+        throw EKolvexError::CreateStr(u"The table name '%1' is not valid."_s.arg(RegTableDesc));
+    TKolvexStream blob;
+    const bool found = DatabaseNeeded().KDO_GetBlobData(
+        u"SELECT "_s + u"SNDDATA"_s + u" FROM "_s + SQL_GetTableName(u"LOC_"_s + RegTableDesc) + u" WHERE "_s +
+            SQL_GetLocIDClausel(KolvexObjectID) + u" AND "_s + u"("_s + u"SNDID"_s + u" = "_s + u":P0"_s + u")"_s,
+        QVariantList{id}, blob);
+    if (!found || blob.Size() == 0)
+        return {};
+    ZipStreamFirstEntry(blob);
+    return DecodeSystemCodePage(blob.Bytes());
 }
 
 void TKClass_DatabaseProject::OBJECT_Load(TKClass_KolvexObject& KolvexObject, qint16 LocID, const QString& ObjectType,

@@ -2,6 +2,9 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
+#include "core/model/TK_KolvexStream.h"
+#include "core/util/CodePages.h"
+#include "ui/forms/files/KolvexZipUtils.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
@@ -454,6 +457,49 @@ TEST_P(LoadTest, FieldDefsOfEntriesDropUnknownOnes)
     TLTO_TabSet set = Set({37});
     Project().OBJECT_GetTabSet(tables, set);
     EXPECT_EQ(set, Set({2, 8, 9, 37}));
+}
+
+TEST_P(LoadTest, DataSequenceBlobIsReadByteExactInTheSystemCodePage)
+{
+    Run(u"CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, SNDID INTEGER, SNDDATA BLOB)"_s.arg(
+        T(u"LOC_DSREG"_s)));
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SNDID) VALUES ('PRJ001', 1, 1, 5)"_s.arg(T(u"LOC_DSREG"_s)));
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SNDID) VALUES ('PRJ001', 1, 2, 6)"_s.arg(T(u"LOC_DSREG"_s)));
+    const QString text = u"0.50;12,5;Lehm \u00fc\u00e4\u00df\r\n1.00;13;Sand\r\n"_s;
+    TKolvexStream blob(EncodeSystemCodePage(text));
+    ZipStreamToFile(blob, u"SNDDATA"_s);
+    Db().KDO_PutBlobData(Project().SQL_GetTableName(u"LOC_DSREG"_s), u"SNDDATA"_s,
+                         Project().SQL_GetLocIDClausel(1) + u" AND (SNDID = 5)"_s, 15, blob);
+    EXPECT_EQ(Project().OBJECT_ReadDataSequenceBlob(1, u"DSREG"_s, u"5"_s), text);
+    EXPECT_TRUE(Project().OBJECT_ReadDataSequenceBlob(1, u"DSREG"_s, u"6"_s).isEmpty());
+    // The id is a number, never a piece of SQL.
+    for (const QString& id : {u"5) OR (1=1"_s, u"x"_s, QString()}) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_FALSE(ErrorLines([&] { Project().OBJECT_ReadDataSequenceBlob(1, u"DSREG"_s, id); }).isEmpty());
+    }
+    EXPECT_FALSE(ErrorLines([&] { Project().OBJECT_ReadDataSequenceBlob(1, u"DS;REG"_s, u"5"_s); }).isEmpty());
+}
+
+TEST_P(LoadTest, GISClassDataIsLoadedFromItsBlobAndAbsentWithoutOne)
+{
+    TKOwned<TKClass_KolvexObject> without = Load({}, {});
+    EXPECT_EQ(without->TABLES_FindTable(u"GISDATA"_s), nullptr);
+
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, INVID) VALUES ('PRJ001', 1, 'PRJ0010001BOR000')"_s.arg(
+        T(u"LOC_GISDATA"_s)));
+    const QByteArray bytes = QByteArray("\x01\x02GIS\xff\x00tail", 10);
+    TKolvexStream blob(bytes);
+    Db().KDO_PutBlobData(Project().SQL_GetTableName(u"LOC_GISDATA"_s), u"EGISCLSDAT"_s,
+                         Project().SQL_GetLocIDClausel(1), 15, blob);
+    TKOwned<TKClass_KolvexObject> with = Load({}, {});
+    TKClass_Table* table = with->TABLES_FindTable(u"GISDATA"_s);
+    ASSERT_NE(table, nullptr);
+    auto* gis = dynamic_cast<TKClass_EGISClassData*>(table->GetTableClassData());
+    ASSERT_NE(gis, nullptr);
+    EXPECT_EQ(gis->KeptBytes(), bytes);
+    // Skipping the type leaves it out.
+    TKOwned<TKClass_KolvexObject> skipped = Load({}, Set({34}));
+    EXPECT_EQ(skipped->TABLES_FindTable(u"GISDATA"_s), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LoadTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
