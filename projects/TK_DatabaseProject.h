@@ -376,6 +376,9 @@ private:
     // Class data ("KCLASSDATA", zipped) and GIS class data ("EGISCLSDAT") of the object's row.
     void OBJECT_LoadClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& LoadTabs,
                               const TLTO_TabSet& SkipTabs, const QString& PathRoot);
+    // Writes the changed class data and GIS class data of the object into its row (inserted
+    // first when missing).
+    void OBJECT_SaveClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet, const QString& PathRoot);
     // The object as an object of this project of that type, its tables emptied.
     void OBJECT_InitialiseForLoad(TKClass_KolvexObject& KolvexObject, qint16 LocID, const QString& ObjectType,
                                   const QString& CreateDate, qint32 LoadLocRegOpt);

@@ -4,6 +4,7 @@
 // in one database transaction.
 #include "projects/TK_DatabaseProject.h"
 
+#include "config/KolvexConfigServices.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigDatabase.h"
 #include "core/messages/EKolvexError.h"
@@ -22,6 +23,11 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexStream.h"
+#include "db/connection/KDO_Database.h"
+#include "projects/TK_Invid.h"
+#include "ui/forms/files/KolvexZipUtils.h"
 
 #include <algorithm>
 #include <optional>
@@ -265,6 +271,95 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
     }
 }
 
+void TKClass_DatabaseProject::OBJECT_SaveClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet,
+                                                   const QString& PathRoot)
+{
+    constexpr quint8 kBlobFieldType = 15;
+    const TKClass_TableStructures* structures = KolvexObject.GetObjectTypeDefinitions()->GetTableStructures();
+    const qint32 locID = KolvexObject.GetLocID();
+    const QString condition = SQL_GetLocIDClausel(locID);
+    TPJO_Database& database = DatabaseNeeded();
+    const auto hasRow = [&](const QString& tableName) {
+        TKDO_DF_ReadCommandSet set;
+        auto* command = set.Add(new TKDO_DF_ReadCommand());
+        command->SQLCmd->SQLCmd = u"SELECT DISTINCT LOCID FROM "_s + tableName + u" WHERE "_s + condition;
+        command->RecIDField = -1;
+        command->ReadColumns = -1;
+        command->ExtendTabDef = true;
+        SQL_ReadCommandSet(set);
+        return set.Command(0)->DataRecords->Count() > 0;
+    };
+    for (qsizetype s = 0; s < structures->Count(); ++s) {
+        const TKClass_TableStructure* structure = structures->GetTableStructure(s);
+        const TKClass_TableDescription* description = structure->Description();
+        const quint16 type = description->Tab_Type();
+        if (!description->HasClassData() || (TabSet.any() && !TabSet.test(type)))
+            continue;
+        const QString descriptor = description->Tab_Desc();
+        const TKClass_Table* table = KolvexObject.TABLES_FindTable(descriptor);
+        const TKClass_TableStructure* stored = DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(descriptor);
+        if (!table || !stored)
+            continue;
+        const QString tableName = SQL_GetTableName(PathRoot + descriptor);
+        TK_Kolvex* data = table->GetTableClassData();
+        if (description->IsEGISClassData()) {
+            if (!stored->FieldDefs()->HasField(u"EGISCLSDAT"_s))
+                continue;
+            if (!hasRow(tableName)) {
+                // Every GIS table of the object type gets the object's row.
+                for (qsizetype g = 0; g < structures->Count(); ++g) {
+                    const TKClass_TableStructure* other = structures->GetTableStructure(g);
+                    if (!other->Description()->IsEGISClassData())
+                        continue;
+                    TKDO_DF_ExecuteCommandSet set;
+                    auto* insert = set.Add(new TKDO_DF_ExecuteCommand());
+                    insert->SQLCmd->SQLCmd = u"INSERT INTO "_s +
+                                             SQL_GetTableName(PathRoot + other->Description()->Tab_Desc()) + u" "_s +
+                                             u"("_s + u"PRJ_ID,LOCID,INVID"_s + u")"_s + u" VALUES "_s + u"("_s +
+                                             PJO_QuotedSQL(ProjectID()) + u","_s + QString::number(locID) + u","_s +
+                                             PJO_QuotedSQL(KolvexObject.INVID_GetLocationINVID()) + u")"_s;
+                    SQL_ExecuteCommandSet(set);
+                }
+            }
+            if (!data || table->GetEmptyTableClassData())
+                continue;
+            TKolvexStream blob;
+            if (auto* kept = dynamic_cast<TKClass_EGISClassData*>(data))
+                kept->SaveKeptBytes(&blob);
+            else
+                data->SaveKolvexClassToStream(&blob);
+            blob.SetPosition(0);
+            database.KDO_PutBlobData(tableName, u"EGISCLSDAT"_s, condition, kBlobFieldType, blob);
+            continue;
+        }
+        if (!table->GetTableData()->WasUpdateC || !data || table->GetEmptyTableClassData())
+            continue;
+        const TKClass_FieldDefs* classFields = stored->ClassTableFieldDefs();
+        if (!classFields || !classFields->HasField(u"KCLASSDATA"_s))
+            continue;
+        if (!hasRow(tableName)) {
+            quint16 classID = 0;
+            const TK_ClassRegistry* registry = KolvexClassRegistry();
+            if (!registry || !registry->FindKolvexClassGUID(data->ClassType(), classID))
+                classID = GetKolvexClassGUID(data->ClassName());
+            TKDO_DF_ExecuteCommandSet set;
+            auto* insert = set.Add(new TKDO_DF_ExecuteCommand());
+            insert->SQLCmd->SQLCmd = u"INSERT INTO "_s + tableName + u" (PRJ_ID,LOCID,RECID,KCLASSID) VALUES ("_s +
+                                     PJO_QuotedSQL(ProjectID()) + u","_s + QString::number(locID) + u",1,"_s +
+                                     QString::number(classID) + u")"_s;
+            SQL_ExecuteCommandSet(set);
+        }
+        TKolvexStream blob;
+        if (type == 37)
+            data->SaveKolvexClassToStream(&blob);
+        else
+            data->SaveToClassXMLStream(&blob);
+        ZipStreamToFile(blob, u"KCLASSDATA"_s);
+        blob.SetPosition(0);
+        database.KDO_PutBlobData(tableName, u"KCLASSDATA"_s, condition, kBlobFieldType, blob);
+    }
+}
+
 void TKClass_DatabaseProject::OBJECT_Save(TKClass_KolvexObject& KolvexObject, TPJO_SaveLOCOptions SaveLocOptions)
 {
     try {
@@ -274,6 +369,8 @@ void TKClass_DatabaseProject::OBJECT_Save(TKClass_KolvexObject& KolvexObject, TP
         SQL_BeginTransaction();
         TSaveTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
         OBJECT_SaveTables(KolvexObject, TLTO_TabSet(), u"LOC_"_s, SaveLocOptions);
+        if (!SaveLocOptions.testFlag(slo_OnlyRegTabs))
+            OBJECT_SaveClassData(KolvexObject, TLTO_TabSet(), u"LOC_"_s);
         SQL_Commit();
         transaction.Committed();
         // The marks are reset only once the changes are in the database: a retry after a

@@ -502,6 +502,28 @@ TEST_P(LoadTest, GISClassDataIsLoadedFromItsBlobAndAbsentWithoutOne)
     EXPECT_EQ(skipped->TABLES_FindTable(u"GISDATA"_s), nullptr);
 }
 
+TEST_P(LoadTest, GISClassDataRoundTripsThroughTheSave)
+{
+    TKOwned<TKClass_KolvexObject> object = Load({}, {});
+    TKClass_Table* table = object->TABLES_CreateObjectTable(u"GISDATA"_s);
+    ASSERT_NE(table, nullptr);
+    auto* gis = dynamic_cast<TKClass_EGISClassData*>(table->GetTableClassData());
+    ASSERT_NE(gis, nullptr);
+    const QByteArray bytes = QByteArray("\x00\x01GIS\xfe", 6);
+    gis->SetKeptBytes(bytes);
+    Project().OBJECT_Save(*object, {});
+    EXPECT_EQ(Scalar(u"SELECT INVID FROM %1 WHERE LOCID = 1"_s.arg(T(u"LOC_GISDATA"_s))),
+              object->INVID_GetLocationINVID());
+    TKOwned<TKClass_KolvexObject> again = Load({}, {});
+    ASSERT_NE(again->TABLES_FindTable(u"GISDATA"_s), nullptr);
+    auto* reread = dynamic_cast<TKClass_EGISClassData*>(again->TABLES_FindTable(u"GISDATA"_s)->GetTableClassData());
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->KeptBytes(), bytes);
+    // A second save updates the one row.
+    Project().OBJECT_Save(*again, {});
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1"_s.arg(T(u"LOC_GISDATA"_s))).toInt(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, LoadTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
