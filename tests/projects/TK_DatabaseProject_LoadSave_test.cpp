@@ -8,6 +8,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
@@ -39,6 +40,7 @@ protected:
     {
         DatabaseProjectFixture::RegisterClasses();
         RegisterKolvexObjectClasses();
+        RegisterTestClassDataClasses();
     }
 
     void SetUp() override
@@ -522,6 +524,28 @@ TEST_P(LoadTest, GISClassDataRoundTripsThroughTheSave)
     // A second save updates the one row.
     Project().OBJECT_Save(*again, {});
     EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1"_s.arg(T(u"LOC_GISDATA"_s))).toInt(), 1);
+}
+
+// A binary class stream zipped as the one entry "KCLASSDATA"; the row is inserted with the class id.
+TEST_P(LoadTest, ClassDataRoundTripsThroughKCLASSDATA)
+{
+    TKOwned<TKClass_KolvexObject> object = Load({}, {});
+    EXPECT_EQ(object->TABLES_FindTable(u"K1GRDYDA"_s), nullptr);
+    TKClass_Table* table = object->TABLES_CreateObjectTable(u"K1GRDYDA"_s);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(dynamic_cast<TestDynamicData*>(table->GetTableClassData()), nullptr);
+    table->GetTableClassData()->SetPVString(1, u"Run \u00e4 1"_s);
+    table->GetTableData()->WasUpdateC = true;
+    Project().OBJECT_Save(*object, {});
+    EXPECT_EQ(Scalar(u"SELECT KCLASSID FROM %1 WHERE LOCID = 1"_s.arg(T(u"LOC_K1GRDYDA"_s))), u"897"_s);
+    TKolvexStream blob;
+    ASSERT_TRUE(Db().KDO_GetBlobData(u"SELECT KCLASSDATA FROM "_s + Project().SQL_GetTableName(u"LOC_K1GRDYDA"_s) +
+                                         u" WHERE "_s + Project().SQL_GetLocIDClausel(1),
+                                     blob));
+    EXPECT_TRUE(blob.Bytes().startsWith("PK"));
+    TKOwned<TKClass_KolvexObject> again = Load({}, {});
+    ASSERT_NE(again->TABLES_FindTable(u"K1GRDYDA"_s), nullptr);
+    EXPECT_EQ(again->TABLES_FindTable(u"K1GRDYDA"_s)->GetTableClassData()->GetPVString(1), u"Run \u00e4 1"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LoadTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
