@@ -5,13 +5,19 @@
 #include "db/project/PJ_Services.h"
 #include "tables/K3_TC.h"
 
+#include <QtCore/QFlags>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <bitset>
 #include <memory>
 #include <vector>
 
 class IKolvexObjectTypeDefinitions;
+class TKClass_FieldDefs;
+class TKClass_Invid;
+class TKClass_KolvexObject;
+class TKClass_TableStructure;
 class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
 class TKClass_Table;
@@ -151,6 +157,26 @@ struct TPJO_SQLCondition {
     QStringList Values;
 };
 
+// A set of table types (0 to 255); the empty set of a load or save means all.
+using TLTO_TabSet = std::bitset<256>;
+
+enum TPJO_LockCheckMode : quint8 { lim_Check, lim_NoCheck };
+
+enum TPJO_SaveLOCOption : quint8 {
+    slo_History = 1 << 0,        // changed tables with a history table also write their history
+    slo_OnlyRegTabs = 1 << 1,    // only the register tables LOC_FILREG and LOC_PRBREG are written
+    slo_ExtractDSBlobs = 1 << 2, // data-sequence values are written as rows, completely
+};
+Q_DECLARE_FLAGS(TPJO_SaveLOCOptions, TPJO_SaveLOCOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPJO_SaveLOCOptions)
+
+// The well-version tables (types 26 to 32): their record ids cannot be trusted, so saving
+// rewrites them completely.
+bool PJO_IsWellVersionTableType(quint16 TableType);
+// The unversioned well tables (types 3 to 8 and 15), neither loaded nor saved while an object
+// type has well versions.
+bool PJO_IsUnversionedWellTableType(quint16 TableType);
+
 // ---------------------------------------------------------------------------------------------
 // One project opened in one project database (class id 1071). Every read and write of objects
 // goes through it. Child 1 holds the project parameters; the database is attached, not owned.
@@ -248,6 +274,67 @@ public:
     // on failure) the register info is cleared.
     void OBJECT_DeleteRegisterRecords(qint32 AnLocID);
 
+    // --- Loading an object (TK_DatabaseProject_Load.cpp). LoadTabs names the table types to
+    // load (empty: all), SkipTabs those not to load. Failures carry 2014; the object may then
+    // be partly loaded.
+    void OBJECT_Load(TKClass_KolvexObject& KolvexObject, qint16 LocID, const QString& ObjectType,
+                     const QString& CreateDate, qint32 LoadLocRegOpt, TUnitType UnitType, const TLTO_TabSet& LoadTabs,
+                     const TLTO_TabSet& SkipTabs, TPJO_LockCheckMode LockCheckMode);
+    // Type, creation date and register options from the register info as it stands.
+    void OBJECT_Load(TKClass_KolvexObject& KolvexObject, qint16 LocID, const TLTO_TabSet& LoadTabs,
+                     const TLTO_TabSet& SkipTabs);
+    // Reads the register row first (2025 when there is none, before anything else is read).
+    void OBJECT_LoadByID(TKClass_KolvexObject& KolvexObject, qint16 LocID, TUnitType UnitType,
+                         const TLTO_TabSet& LoadTabs, const TLTO_TabSet& SkipTabs, TPJO_LockCheckMode LockCheckMode);
+    void OBJECT_LoadByID(TKClass_KolvexObject& KolvexObject, qint16 LocID, const TLTO_TabSet& LoadTabs,
+                         const TLTO_TabSet& SkipTabs);
+    // Reads the object's data tables from PathRoot + descriptor, all in one read command set.
+    void OBJECT_LoadFromDatabase(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& LoadTabs,
+                                 const TLTO_TabSet& SkipTabs, const QString& PathRoot);
+    // The values text of one data sequence from the "SNDDATA" blob of its register row in
+    // "LOC_" + RegTableDesc (the first ZIP entry, 8-bit text in the system code page); empty
+    // for an empty blob. The id must be an integer (bound, never pasted).
+    QString OBJECT_ReadDataSequenceBlob(qint32 KolvexObjectID, const QString& RegTableDesc,
+                                        const QString& DataSequenceID);
+    // The ORDER BY text a table is read with: the object type's configured order (checked:
+    // field names of the structure, each with ASC or DESC), else the order of its table type.
+    QString OBJECT_GetSortOrder(const QString& ObjectType, const TKClass_TableStructure& Structure) const;
+    // Adds the table types of the list's entries ("FILREG" 8, "PRBREG" 9, "LOCREG" 1, otherwise
+    // a table descriptor of the database's definitions); the set is not cleared first.
+    void OBJECT_GetTabSet(const TStringList& ALocTabList, TLTO_TabSet& ALocTabSet) const;
+    // Each entry "table.field" (anything from the first "=" on dropped) becomes
+    // "table.field=value": register values from the register info, others from the current
+    // object (general data: the first record; filters, samples and well elements: the record of
+    // AInvId). An unknown field of a present table raises 7353; the entries before stay filled.
+    void OBJECT_GetValueList(TStringList& ATabFieldList, const QString& AInvId) const;
+    // Copies of the field definitions of the entries "table.field" ("LOCREG", "FILREG" and
+    // "PRBREG" stand for the first table of type 1, 8 and 9 of ALocType); an entry that names no
+    // such field is deleted from the list.
+    void OBJECT_GetFieldDefs(TStringList& ATabFieldList, TKClass_FieldDefs& AFieldDefs, const QString& ALocType) const;
+    // --- The current object.
+    void OBJECT_LoadCurrent(qint16 ALocID, const TPJO_LOCRegInfo& ALOCRegInfo, TUnitType AUnitType,
+                            const TLTO_TabSet& ATabSet, const TLTO_TabSet& ASkipSet, TPJO_LockCheckMode ALockCheckMode);
+    void OBJECT_ClearCurrent();
+    bool OBJECT_NeedReload(const TKClass_Invid& AInvidObj) const;
+
+    // --- Saving an object (TK_DatabaseProject_Save.cpp).
+    // Writes the object's changes in one database transaction (a savepoint when the caller holds
+    // one); on failure nothing of the save stays and the update marks are kept, so a retry
+    // sends the same changes. Failures carry 2017; a read-only project raises 2011.
+    void OBJECT_Save(TKClass_KolvexObject& KolvexObject, TPJO_SaveLOCOptions SaveLocOptions);
+    // The statements of one table: incremental (DELETE per vanished record, one UPDATE, one
+    // INSERT into ExecuteCommandSet) or complete (all the object's rows deleted and inserted
+    // again in chunks of 500, run at once). QueryName is the physical table name; BisField
+    // (-1: none) limits the written fields.
+    void OBJECT_UpdateTable(qint32 ALocID, const QString& QueryName, const TKClass_Table& Table,
+                            const TKClass_TableStructure& Structure, TKDO_DF_ExecuteCommandSet& ExecuteCommandSet,
+                            qint32 BisField, bool CompleteUpdate);
+    // Asks when needed, then writes the register row and the changes; whether it saved.
+    bool OBJECT_SaveUpdates(TKClass_KolvexObject& KolvexObject, bool CheckAutoSave);
+    // Whether to save: Retry or Abort after a failed save, otherwise true without CheckAutoSave
+    // or with AutoSave on, else the Yes/No question.
+    bool OBJECT_CheckSaveQuery(bool CheckAutoSave, const QString& ALocName);
+
     bool LastSaveLocFailed = false;
     // The highest object number met in the register.
     qint32 LastLocRegLocID = 0;
@@ -269,16 +356,36 @@ protected:
     // attached database runs it.
     virtual void SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set);
     virtual void SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set);
+    // The transaction of a save: begins one (or a savepoint inside the open one), commits,
+    // rolls back. Here on the attached database's connection.
+    virtual void SQL_BeginTransaction();
+    virtual void SQL_Commit();
+    virtual void SQL_Rollback();
 
 private:
     TPJO_Database& DatabaseNeeded() const;
+    // The table writer of a save: every changed data table and the register tables it feeds.
+    void OBJECT_SaveTables(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet, const QString& PathRoot,
+                           TPJO_SaveLOCOptions Options);
     // The rows of the query, typed by the database's structure of the descriptor (its first
     // Columns columns read) or, without a descriptor, by the columns the query gives. Values are
     // bound under TPJO_SQLCondition::Param.
     TKOwned<TKClass_Table> SQL_ReadTable(const QString& SQL, const QString& Descriptor, qint32 Columns,
                                          const QStringList& Values = {});
 
+    // Class data ("KCLASSDATA", zipped) and GIS class data ("EGISCLSDAT") of the object's row.
+    void OBJECT_LoadClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& LoadTabs,
+                              const TLTO_TabSet& SkipTabs, const QString& PathRoot);
+    // Writes the changed class data and GIS class data of the object into its row (inserted
+    // first when missing).
+    void OBJECT_SaveClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet, const QString& PathRoot);
+    // The object as an object of this project of that type, its tables emptied.
+    void OBJECT_InitialiseForLoad(TKClass_KolvexObject& KolvexObject, qint16 LocID, const QString& ObjectType,
+                                  const QString& CreateDate, qint32 LoadLocRegOpt);
+
     TKOwned<TK_Kolvex> FLoadedLocation;
+    // The project-id fields are in the object's definitions (a load inside a load keeps them).
+    bool FPrjIDFieldsActive = false;
     TPJO_Database* ProjectDatabase = nullptr;   // not owned
     TKOwned<TPJO_PrjDefs> FPrjDEF;
     std::unique_ptr<TPJO_LOCRegInfo> FLOCRegInfo;

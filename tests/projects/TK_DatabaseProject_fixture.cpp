@@ -19,6 +19,7 @@ void TRecordingProject::SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set)
 {
     for (qsizetype i = 0; i < Set.Count(); ++i)
         Reads.append({Set.Command(i)->SQLCmd->SQLCmd, {}});
+    ++ReadSets;
     TKClass_DatabaseProject::SQL_ReadCommandSet(Set);
 }
 
@@ -26,7 +27,7 @@ void TRecordingProject::SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set)
 {
     for (qsizetype i = 0; i < Set.Count(); ++i) {
         const TKDO_DF_ExecuteCommand& command = *Set.Command(i);
-        TStatement statement{command.SQLCmd->SQLCmd, {}};
+        TStatement statement{command.SQLCmd->SQLCmd, {}, command.DataRecords->Count()};
         for (qsizetype r = 0; r < command.DataRecords->Count(); ++r) {
             const TKDO_DF_DataRecord& record = *command.DataRecords->Record(r);
             for (qsizetype e = 0; e < record.Count(); ++e)
@@ -34,9 +35,12 @@ void TRecordingProject::SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set)
         }
         Executes.append(statement);
     }
-    if (FailExecute)
+    ++ExecuteSets;
+    if (FailExecute && FailExecuteAt == 0)
         throw *FailExecute;
     TKClass_DatabaseProject::SQL_ExecuteCommandSet(Set);
+    if (FailExecute && FailExecuteAt == ExecuteSets)
+        throw *FailExecute;
 }
 
 void TRecordingProject::PROJECT_ReadSettings()

@@ -19,12 +19,18 @@ public:
     struct TStatement {
         QString SQL;
         QStringList Values;
+        qsizetype Records = 0;   // parameter rows of an execute command
     };
 
     QList<TStatement> Reads;
     QList<TStatement> Executes;
     // The next execute set raises this error instead of running.
     std::optional<EKolvexError> FailExecute;
+    // With FailExecute: the execute set of this number (1 the first since the last
+    // ResetRecording) fails after its commands ran; 0 fails the next one before it runs.
+    int FailExecuteAt = 0;
+    int ExecuteSets = 0;
+    int ReadSets = 0;
     // The settings step of the opening raises this error.
     std::optional<EKolvexError> FailOpen;
 
@@ -34,6 +40,8 @@ public:
     {
         Reads.clear();
         Executes.clear();
+        ExecuteSets = 0;
+        ReadSets = 0;
     }
 
 protected:
