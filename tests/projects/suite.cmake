@@ -4,4 +4,6 @@ kolvex_add_test(projects DIR tests/projects LINK Kolvex::projects kolvex_testsup
 target_sources(test_projects PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
-               ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp)
