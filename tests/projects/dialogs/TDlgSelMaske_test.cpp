@@ -197,6 +197,28 @@ TEST_F(SelMaskeTest, OkReloadsTheChosenMaskAndStoresTheDisplaySize)
     }
 }
 
+TEST_F(SelMaskeTest, MaskThatCannotBeReadIsReportedAndTheDialogStaysOpen)
+{
+    bool stayedOpen = false;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) {
+        auto* dialog = qobject_cast<TDlgSelMaske*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->DescView->SelectItem(dialog->DescView->FindItemByDesc(u"BROKEN"_s), true);
+        dialog->ButtonOK->click();
+        stayedOpen = dialog->isVisible() && dialog->ModalResult() == mrNone;
+        dialog->ButtonCancel->click();
+    });
+    EXPECT_FALSE(SelectInputMask(*FRegistry, Names(u"BADGRID"_s, kmaskt_GridData), kmaskt_GridData));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(driver.Records().size(), 1);
+    // Reported through the application's exception handler.
+    ASSERT_EQ(Exceptions.size(), 1);
+    EXPECT_TRUE(Exceptions[0].contains(u"BROKEN.KBM"_s));
+    Exceptions.clear();
+    EXPECT_EQ(StoredSize(), 0);
+}
+
 TEST_F(SelMaskeTest, RegistryDialogStepsShowTheDialogThroughTheHook)
 {
     bool changed = false;
