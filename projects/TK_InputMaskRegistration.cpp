@@ -674,7 +674,7 @@ QString TKClass_InputMaskRegistration::GetCurrentMaskDisplayName(TKolvexMaskType
 
 void TKClass_InputMaskRegistration::GetObjectTypeMaskList(const IKolvexObjectTypeDefinitions& ObjectTypes,
                                                           const QString& ObjectTypeDescriptor, QStringList& List,
-                                                          TKClass_InputMaskRegistration* DestinationMaskRegistration)
+                                                          TKClass_InputMaskRegistration* DestinationMaskRegistration) const
 {
     const qsizetype index = ObjectTypes.ObjectTypeIndex(ObjectTypeDescriptor);
     if (index < 0)
@@ -744,8 +744,7 @@ void TKClass_InputMaskRegistration::GetObjectTypeMaskList(const QString& objectT
 {
     const IKolvexObjectTypeDefinitions* definitions = KolvexObjectTypeDefinitions();
     if (definitions)
-        const_cast<TKClass_InputMaskRegistration*>(this)->GetObjectTypeMaskList(*definitions, objectType, masks,
-                                                                                  nullptr);
+        GetObjectTypeMaskList(*definitions, objectType, masks, nullptr);
 }
 
 qsizetype TKClass_InputMaskRegistration::MaskListCount() const

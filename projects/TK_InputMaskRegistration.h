@@ -163,7 +163,7 @@ public:
     // Appends the mask descriptors of the object type's tables, then of the type itself; with a
     // destination, it gets each list's name and descriptors too.
     void GetObjectTypeMaskList(const IKolvexObjectTypeDefinitions& ObjectTypes, const QString& ObjectTypeDescriptor,
-                               QStringList& List, TKClass_InputMaskRegistration* DestinationMaskRegistration);
+                               QStringList& List, TKClass_InputMaskRegistration* DestinationMaskRegistration) const;
     void CopyObjectTypeMasks(const IKolvexObjectTypeDefinitions& ObjectTypes, const QString& ObjectTypeDescriptor,
                              TKClass_InputMaskRegistration* DestinationMaskRegistration, const QString& SourceFolder,
                              const QString& DestinationFolder);
