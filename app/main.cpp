@@ -18,6 +18,7 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
+#include "projects/dialogs/ProjectsDialogsStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -64,6 +65,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
+    RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);

@@ -6,6 +6,7 @@
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/TK_ProjectParams.h"
 #include "projects/TK_DatabaseProject.h"
+#include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_Invid.h"
 
 #include <stdexcept>
@@ -59,17 +60,20 @@ void RegisterProjectsClasses()
 {
     RegisterModelClass<TKClass_Invid>(InvidClassID);
     RegisterModelClass<TKClass_DatabaseProject>(DatabaseProjectClassID);
+    RegisterInputMaskRegistrationClasses();
 }
 
 void InstallProjectsServices()
 {
     InstallKolvexProjectObjects(&ProjectsStart_impl::gProjectObjects);
+    InstallInputMaskRegistrationService();
 }
 
 void RemoveProjectsServices()
 {
     if (KolvexProjectObjects() == &ProjectsStart_impl::gProjectObjects)
         InstallKolvexProjectObjects(nullptr);
+    RemoveInputMaskRegistrationService();
 }
 
 void RegisterProjectsStartupSteps(TKStartupSteps& Steps)
@@ -77,4 +81,6 @@ void RegisterProjectsStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_Classes, QStringLiteral("project classes"), &RegisterProjectsClasses);
     Steps.Register(kstp_Services, QStringLiteral("project objects"), &InstallProjectsServices,
                    &RemoveProjectsServices);
+    Steps.SetSystemFileSlot(ksfs_InputMaskRegistration,
+                            {&LoadSystemInputMaskRegistration, &FreeSystemInputMaskRegistration, {}});
 }

@@ -5,12 +5,14 @@
 
 class TKStartupSteps;
 
-// Registers the object identifier (849) and the opened project (1071).
+// Registers the object identifier (849), the opened project (1071) and the input-mask registry
+// (936 to 938).
 void RegisterProjectsClasses();
 // Installs the project objects of this library (IKolvexProjectObjects of db/project) for the
 // rest of the run; the previous ones are replaced.
 void InstallProjectsServices();
 // Removes them again (none installed afterwards).
 void RemoveProjectsServices();
-// The library's start-up steps: its classes, and its project objects as a service.
+// The library's start-up steps: its classes, its project objects and the input-mask registration
+// service, and the input-mask registry as system file (MSKREG.SYS).
 void RegisterProjectsStartupSteps(TKStartupSteps& Steps);

@@ -219,6 +219,11 @@ public:
     // The number of the symbol in the field's value (a plain number for a field without a
     // dictionary); 0 when none.
     qint32 GENDATA_GetSitePlanSymbol(const QString& FieldName, QString& SymbolDescription, qint32& SymbolOrder);
+    // The general-data mask chosen by the first variable of type 17 whose field (property 2)
+    // holds its value (property 4): the system's input-mask registry loads the variable's mask
+    // (property 1), or the primary mask of the object type when that fails. True when the
+    // registry's last used general-data mask changed; false without a matching variable.
+    bool GENDATA_SetMaskFromLocVars();
     // True when the archive number is free in the project (or there is nothing to check).
     bool GENDATA_CHECK_VOSKARNUM(const QString& STMTabName, bool ExcludeLOCID) const;
     static qint32 GENDATA_CHECK_GETTK25PRJID(const QString& APRJID);

@@ -5,6 +5,7 @@
 
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "config/TK_ObjectTypeVars.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexCollection.h"
@@ -12,6 +13,7 @@
 #include "core/util/DateUtils.h"
 #include "core/util/NumberUtils.h"
 #include "db/project/PJ_TC.h"
+#include "projects/TK_InputMaskRegistration.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
@@ -517,4 +519,35 @@ bool TKClass_KolvexObject::GENDATA_CHECK_TK25PRJID(const QString& APRJID) const
     if (number == 0)
         return true;
     return QString::number(number) == GENDATA_GetFieldContent(u"TK25"_s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The input mask from object variables
+
+bool TKClass_KolvexObject::GENDATA_SetMaskFromLocVars()
+{
+    constexpr qint32 kVarTypeMaskByField = 17;
+    const TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions();
+    const TKClass_ObjectTypeVars* vars = definitions ? definitions->FindObjectTypeVars(GetObjectDescriptor()) : nullptr;
+    TKClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
+    if (!vars || !registration)
+        return false;
+    for (qsizetype i = 0; i < vars->Count(); ++i) {
+        const TKClass_ObjectTypeVar* var = vars->ObjectTypeVar(i);
+        if (!var || var->VarType() != kVarTypeMaskByField || GENDATA_GetFieldContent(var->LongName()) != var->Value())
+            continue;
+        const QString mask = var->Descriptor();
+        QString& lastUsed = registration->LastUsedMasks[kmaskt_GeneralData];
+        const bool changed = mask.compare(lastUsed, Qt::CaseInsensitive) != 0;
+        lastUsed = mask;
+        try {
+            registration->TryLoadKolvexMask(kmaskt_GeneralData, mask);
+        } catch (const std::exception&) {
+            registration->PreparePrimaryMask(GetObjectDescriptor(), kmaskt_GeneralData);
+            // The chosen descriptor stays the last used one.
+            registration->LastUsedMasks[kmaskt_GeneralData] = mask;
+        }
+        return changed;
+    }
+    return false;
 }

@@ -2,7 +2,9 @@
 
 #include "config/TK_Mask.h"
 
-TKolvexGridMask::TKolvexGridMask(TKOwned<TKClass_Mask> mask) : FMask(std::move(mask)) {}
+TKolvexGridMask::TKolvexGridMask(TKOwned<TKClass_Mask> mask) : FMask(mask.release(), TKFreeDeleter()) {}
+
+TKolvexGridMask::TKolvexGridMask(std::shared_ptr<TKClass_Mask> mask) : FMask(std::move(mask)) {}
 
 TKolvexGridMask::~TKolvexGridMask() = default;
 
@@ -17,6 +19,11 @@ bool TKolvexGridMask::FindItem_Edit(const QString& fieldName, QString& shortHelp
 }
 
 std::shared_ptr<IKolvexGridMask> CreateKolvexGridMask(TKOwned<TKClass_Mask> mask)
+{
+    return std::make_shared<TKolvexGridMask>(std::move(mask));
+}
+
+std::shared_ptr<IKolvexGridMask> CreateKolvexGridMask(std::shared_ptr<TKClass_Mask> mask)
 {
     return std::make_shared<TKolvexGridMask>(std::move(mask));
 }

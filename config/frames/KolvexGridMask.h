@@ -12,6 +12,8 @@ class TKolvexGridMask final : public IKolvexGridMask {
 public:
     // Takes the mask over; none answers false for every field.
     explicit TKolvexGridMask(TKOwned<TKClass_Mask> mask);
+    // Shares a mask that the input-mask registry keeps loaded.
+    explicit TKolvexGridMask(std::shared_ptr<TKClass_Mask> mask);
     ~TKolvexGridMask() override;
 
     // The short (property 7) and long help (property 8) of the mask's first edit item of the
@@ -20,8 +22,9 @@ public:
     TKClass_Mask* Mask() const { return FMask.get(); }
 
 private:
-    TKOwned<TKClass_Mask> FMask;
+    std::shared_ptr<TKClass_Mask> FMask;
 };
 
 // The grid mask over a loaded mask, for the input-mask registration's TryLoadGridMask.
 std::shared_ptr<IKolvexGridMask> CreateKolvexGridMask(TKOwned<TKClass_Mask> mask);
+std::shared_ptr<IKolvexGridMask> CreateKolvexGridMask(std::shared_ptr<TKClass_Mask> mask);

@@ -50,7 +50,7 @@ enum TOldStreamFamily : quint8 {
     osf_SEPFilters,              // "Kolvex20-IXFLTS" 0.1
     osf_SoundingFilters,         // "Kolvex-SONFLT" 1.1
     osf_ObjectTypes,             // "Kolvex20-LTPDEF" 2.0
-    osf_MaskRegistration,        // "Kolvex20-MSKREG" 2.0
+    osf_MaskRegistration,        // "Kolvex20-MSKREG" 2.2
     osf_Mask,                    // "Kolvex20-MASK" 5.0
     osf_ObjectData,              // "Kolvex20-LOCOBJ" 1.1
     osf_MeasurementDescription,  // "Kolvex20-INVDEF" 2.3

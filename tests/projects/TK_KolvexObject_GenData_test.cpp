@@ -2,6 +2,9 @@
 
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "config/TK_ObjectTypeVars.h"
+#include "config/TK_Mask.h"
+#include "projects/TK_InputMaskRegistration.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/util/DateUtils.h"
@@ -25,6 +28,7 @@
 #include "tests/projects/KolvexObject_fixture.h"
 
 #include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -293,6 +297,62 @@ TEST_F(GenDataTest, DefaultsComeFromTheSourceDefinitions)
 
     TKOwned<TKClass_ObjectTypeDefinitions> other = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
     object->GENDATA_SetDefaults(other.get());   // the type is not there: nothing
+}
+
+TEST_F(GenDataTest, InputMaskFromObjectVariables)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CreateSystemInputMaskRegistration();
+    TKClass_InputMaskRegistration* registry = SystemInputMaskRegistration();
+    registry->MaskFolder = folder.path() + u'/';
+    for (const QString& descriptor : {u"MSKA"_s, u"MSKP"_s, u"MSKBAD"_s}) {
+        auto* item = ObjectAs<TKClass_InputMaskRegistrationItem>(
+            registry->GetRegistrationItems()->AddClassToCollection(ClassOf<TKClass_InputMaskRegistrationItem>()));
+        item->SetMaskDescriptor(descriptor);
+        item->SetSecondaryMask(descriptor == u"MSKP"_s);
+        registry->AddToMaskLists(u"TESTBOR"_s, descriptor);
+        if (descriptor == u"MSKBAD"_s)
+            continue;
+        TKOwned<TKClass_Mask> mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+        mask->SetDescriptor(descriptor);
+        mask->SaveKolvexClassToFile(registry->MaskFolder + descriptor + u".KBM"_s);
+    }
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    EXPECT_FALSE(object->GENDATA_SetMaskFromLocVars());   // no variable of type 17
+    TKClass_ObjectTypeVars* vars = object->GetObjectTypeDefinitions()->FindObjectTypeVars(object->GetObjectDescriptor());
+    ASSERT_NE(vars, nullptr);
+    const auto addVar = [&](const QString& mask, const QString& value) {
+        auto* var = ObjectAs<TKClass_ObjectTypeVar>(vars->AddClassToCollection(ClassOf<TKClass_ObjectTypeVar>()));
+        var->SetVarType(17);
+        var->SetDescriptor(mask);
+        var->SetLongName(u"KIND"_s);
+        var->SetValue(value);
+    };
+    addVar(u"MSKA"_s, u"A"_s);
+    addVar(u"MSKBAD"_s, u"B"_s);
+    struct Case {
+        const char* Value;
+        bool Changed;
+        const char* LastUsed;
+        const char* Loaded;
+    };
+    const Case cases[] = {
+        {"A", true, "MSKA", "MSKA"},
+        {"A", false, "MSKA", "MSKA"},
+        {"a", false, "MSKA", ""},            // values compare case-sensitively: no match
+        {"B", true, "MSKBAD", "MSKP"},       // fails to load: the type's primary mask instead
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value);
+        object->GENDATA_SetFieldContent(u"KIND"_s, QString::fromLatin1(c.Value), true, false);
+        EXPECT_EQ(object->GENDATA_SetMaskFromLocVars(), c.Changed);
+        EXPECT_EQ(registry->LastUsedMasks[kmaskt_GeneralData], QString::fromLatin1(c.LastUsed));
+        if (*c.Loaded)
+            EXPECT_TRUE(registry->FindLoadKolvexMask(QString::fromLatin1(c.Loaded)));
+    }
+    FreeSystemInputMaskRegistration();
+    EXPECT_FALSE(object->GENDATA_SetMaskFromLocVars());
 }
 
 TEST_F(GenDataTest, MapSheetChecks)

@@ -33,7 +33,7 @@ TEST_F(GridMaskTest, GivesTheHelpOfTheFieldsEditItem)
     EXPECT_EQ(shortHelp, QStringLiteral("Final depth"));
     EXPECT_EQ(longHelp, QStringLiteral("Final depth of the borehole below ground"));
 
-    const TKolvexGridMask empty(nullptr);
+    const TKolvexGridMask empty{TKOwned<TKClass_Mask>()};
     EXPECT_FALSE(empty.FindItem_Edit(QStringLiteral("DEPTH"), shortHelp, longHelp));
 }
 

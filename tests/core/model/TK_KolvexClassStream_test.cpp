@@ -811,6 +811,7 @@ TEST(KolvexStreamFormatsTest, CatalogueOfTheSystemsFormats)
         {STMIdf_PreviousLayerDataImportFilters, "Kolvex20-IXFLTS", 0, 1},
         {STMIdf_LayerQuery, "Kolvex-KLQOBJECT", 9, 0},
         {STMIdf_PreviousSelection, "Kolvex30-Selection", 1, 0},
+        {STMIdf_InputMaskRegistration, "Kolvex20-MSKREG", 2, 2},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.identifier.STM_ID, QByteArray(row.text));
