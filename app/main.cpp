@@ -13,6 +13,7 @@
 #include "db/project/ProjectDatabaseClasses.h"
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
+#include "documents/DocumentsStart.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
@@ -59,6 +60,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterConfigStartupSteps(steps);
     RegisterDictionaryStartupSteps(steps);
     RegisterDictionaryFramesStartupSteps(steps);
+    RegisterDocumentsStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);

@@ -8,6 +8,7 @@
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_MesTypes.h"
 #include "db/project/PJ_Services.h"
+#include "documents/TADCObjectTypeDefs.h"
 #include "tables/K3_TC.h"
 #include "tables/TK_TableData.h"
 
@@ -19,6 +20,7 @@
 #include <utility>
 
 class IKolvexSingleQuery;
+class TADCAliasNames;
 class TKClass_FieldDef;
 class TKClass_MeasurementDataType;
 class TKClass_Record;
@@ -275,13 +277,33 @@ public:
     void PLUGIN_GetParams(TStringList& Params, const TStringList& ObjectIDs, const QString& PluginModul,
                           IKolvexSingleQuery* SQuery);
 
-    // --- Steps of the opening that other families fill. Each does nothing yet and leaves its
-    // flags false.
-    void DOCUMENTS_Check(bool IsEmptyOneTableDB);                     // PJ_TC_Documents.cpp
-
-    // --- A project's documents, deleted with the project; they exist only with the archive
-    // tables, which are not looked for yet.
-    void DOCUMENTS_DeleteADCObjects(const QString& PRJID, qint32 LOCID);   // PJ_TC_Documents.cpp
+    // --- The document archive tables (PJ_TC_Documents.cpp).
+    // Checks the archive tables at open (not for an empty one-table database); a failure leaves
+    // HasADCTabs false.
+    void DOCUMENTS_Check(bool IsEmptyOneTableDB);
+    // Checks or creates the four archive tables, registers their structures and reads the aliases.
+    void DOCUMENTS_CheckOrCreateADCTables(TDDLAction DDLAction);
+    // The database's own document-type definitions, else the configuration's; none without either.
+    const TADCObjectTypeDefs* DOCUMENTS_GetObjectTypeDefs() const;
+    bool DOCUMENTS_CanUse() const;
+    void DOCUMENTS_GetTypeInfo(const QString& DocType, TADCAddObjectInfo& Info) const;
+    qint32 DOCUMENTS_MaxDocumentSize(const QString& DocType) const;  // kilobytes
+    void DOCUMENTS_GetTypeIncludeFilter(QString& Filter) const;
+    const TStringList* DOCUMENTS_GetConfigTree(TADC_TreeEntryType Level) const;
+    // The owner of a link level: 0 object, 1 project, 2 database, 3 measuring point.
+    static void DOCUMENTS_GetADCLinkInfo(qint32 Level, const QString& BasicINVID, const QString& PointINVID,
+                                         QString& PRJID, QString& INVID);
+    // The ids of the link rows that match the condition (SQL built by the caller); 0 without tables.
+    qint32 DOCUMENTS_GetADCObjectIDs(const QString& Condition, TStringList& IDs);
+    // Deletes the documents (data, link and description rows) and folder trees of a project
+    // (LOCID -1) or of an object, in one transaction.
+    void DOCUMENTS_DeleteADCObjects(const QString& PRJID, qint32 LOCID);
+    // Folder aliases: the alias table's rows, the alias list rebuilt from them, and file names.
+    void DOCUMENTS_ReadADCAliasNames(TKClass_Table& Table);
+    void DOCUMENTS_GetADCAliasNames();
+    QString DOCUMENTS_GetADCAliasFileName(const QString& FileName) const;
+    QString DOCUMENTS_GetADCRealFileName(const QString& FileName) const;
+    TADCAliasNames& ADCAliasNames() const { return *FADCAliasNames; }
 
     // --- Measurement system tables (PJ_TC_Measurements.cpp). Writers whose structure is
     // missing from DatabaseStructures do nothing.
@@ -442,6 +464,7 @@ private:
     TKolvexObjectTypeDefinitionsPtr FDatabaseOTD;
     TKOwned<TKClass_MeasurementDescription> FDatabaseINV;
     TKOwned<TKClass_TableStructures> FDatabaseStructures;
+    std::unique_ptr<TADCAliasNames> FADCAliasNames;
     TKOwned<TPJO_PrjDefs> FDatabaseDEF;
     // Tables a read-only database lacks, gathered for one warning.
     QStringList FMissingTables;
