@@ -1,0 +1,196 @@
+#include "db/project/PJ_TC.h"
+
+#include "documents/DocumentsStart.h"
+#include "documents/TADCAliasNames.h"
+#include "tables/TK_TableStructures.h"
+#include "tests/db/project/PJ_TC_fixture.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace PJ_TC_Documents_test {
+namespace {
+
+class DocumentsTest : public ProjectFixture {
+protected:
+    void SetUp() override
+    {
+        InstallDocumentsServices();
+        ProjectFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Prepare();
+    }
+    void TearDown() override
+    {
+        ProjectFixture::TearDown();
+        SetADCObjectTypeDefsFactory({});
+    }
+    int Count(const QString& table, const QString& condition = QString())
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM ") + T(table) +
+                      (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition))
+            .toInt();
+    }
+    // One stored document with its link row and a folder-tree row of the owner.
+    void AddDocument(int id, const QString& prjID, const QString& invID)
+    {
+        Run(QStringLiteral("INSERT INTO %1 (ADC_ID, ADC_TYPE, ADC_NAME, ADC_SIZE) VALUES (%2, 'PDF', 'doc %2', 0)")
+                .arg(T(QStringLiteral("ADC_ADCDATA"))).arg(id));
+        Run(QStringLiteral("INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (%2, '%3', '%4')")
+                .arg(T(QStringLiteral("ADC_ADCLINK"))).arg(id).arg(prjID, invID));
+        Run(QStringLiteral("INSERT INTO %1 (PRJ_ID, INVID) VALUES ('%2', '%3')")
+                .arg(T(QStringLiteral("ADC_ADCSTRUC")), prjID, invID));
+    }
+};
+
+TEST_P(DocumentsTest, ArchiveTablesAreCheckedAtOpenAndCreatedOnDemand)
+{
+    Reopen();
+    ASSERT_TRUE(Db().IsOpen());
+    EXPECT_FALSE(Db().HasADCTabs);
+    EXPECT_EQ(Columns(T(QStringLiteral("ADC_ADCDATA"))), QStringList{QStringLiteral("<no table>")});
+
+    Db().DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    EXPECT_TRUE(Db().HasADCTabs);
+    EXPECT_EQ(Columns(T(QStringLiteral("ADC_ADCLINK"))),
+              (QStringList{QStringLiteral("ADC_ID"), QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}));
+    for (const QString& structure : {QStringLiteral("ADCDATA"), QStringLiteral("ADCLINK"), QStringLiteral("ADCSTRUC"),
+                                     QStringLiteral("ADCALIAS")})
+        EXPECT_NE(Db().DatabaseStructures().TableStructureByDescriptor(structure), nullptr) << structure.toStdString();
+
+    Reopen();
+    EXPECT_TRUE(Db().HasADCTabs);
+
+    // A table that fails the check leaves the archive unknown, without an error.
+    Run(QStringLiteral("DROP TABLE ") + T(QStringLiteral("ADC_ADCSTRUC")));
+    Reopen();
+    ASSERT_TRUE(Db().IsOpen());
+    EXPECT_FALSE(Db().HasADCTabs);
+    TStringList ids;
+    EXPECT_EQ(Db().DOCUMENTS_GetADCObjectIDs(QStringLiteral("1 = 1"), ids), 0);
+}
+
+TEST_P(DocumentsTest, TypeInformationFollowsTheDatabaseDefinitions)
+{
+    // Without any definitions every type can be added, but SHP never into the database.
+    TADCAddObjectInfo info;
+    Db().DOCUMENTS_GetTypeInfo(QStringLiteral("pdf"), info);
+    EXPECT_TRUE(info.CanAdd);
+    EXPECT_TRUE(info.CanStoreInDB);
+    EXPECT_EQ(info.MaxDBSize, 2048);
+    Db().DOCUMENTS_GetTypeInfo(QStringLiteral("shp"), info);
+    EXPECT_TRUE(info.CanAdd);
+    EXPECT_FALSE(info.CanStoreInDB);
+    EXPECT_TRUE(info.CanStoreLink);
+    Db().DOCUMENTS_GetTypeInfo(QStringLiteral("Csv"), info);
+    EXPECT_TRUE(info.FavouredLink);
+
+    // The database's own definitions, read with its definition file.
+    WriteFile(QStringLiteral("MyDB.INI"),
+              QStringLiteral("[Documents]\r\nMaxDBDocSize=1000\r\n[DocumentTypes]\r\n1=DOC\r\n2=SHP\r\n3=TIF\r\n"
+                             "[DOC]\r\nStoreInDB=TRUE\r\nDescription=adcdoc\r\nCompression=TRUE\r\n"
+                             "[SHP]\r\nStoreInDB=TRUE\r\n[TIF]\r\nStoreInDB=FALSE\r\nLinkToFile=FALSE\r\n"));
+    Define();
+    Open();
+    ASSERT_TRUE(Db().IsOpen());
+    ASSERT_NE(Db().DOCUMENTS_GetObjectTypeDefs(), nullptr);
+    EXPECT_TRUE(Db().DOCUMENTS_CanUse());
+    Db().DOCUMENTS_GetTypeInfo(QStringLiteral("PDF"), info);
+    EXPECT_FALSE(info.CanAdd);
+    Db().DOCUMENTS_GetTypeInfo(QStringLiteral("doc"), info);
+    EXPECT_TRUE(info.CanAdd);
+    EXPECT_TRUE(info.CanStoreInDB);
+    EXPECT_EQ(info.Descriptors, QStringLiteral("ADCDOC"));
+    EXPECT_EQ(info.ZipOption, 1);
+    EXPECT_EQ(Db().DOCUMENTS_MaxDocumentSize(QStringLiteral("DOC")), 1000);
+    Db().DOCUMENTS_GetTypeInfo(QStringLiteral("SHP"), info);
+    EXPECT_TRUE(info.CanAdd);
+    EXPECT_FALSE(info.CanStoreInDB);
+    Db().DOCUMENTS_GetTypeInfo(QStringLiteral("TIF"), info);
+    EXPECT_FALSE(info.CanAdd);
+    EXPECT_FALSE(info.FavouredLink);
+    QString filter;
+    Db().DOCUMENTS_GetTypeIncludeFilter(filter);
+    EXPECT_EQ(filter, QStringLiteral("Documents (*.doc;*.shp)|*.doc;*.shp"));
+}
+
+TEST_P(DocumentsTest, AliasesComeFromTheTableAndTheDatabaseFolder)
+{
+    Db().DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    const QString docs = QDir::cleanPath(FTemp->path()) + QStringLiteral("/links/docs");
+    Run(QStringLiteral("INSERT INTO %1 (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (1, 'DOCS', '%2')")
+            .arg(T(QStringLiteral("ADC_ADCALIAS")), docs));
+    Run(QStringLiteral("INSERT INTO %1 (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (2, 'EMPTY', ' ')")
+            .arg(T(QStringLiteral("ADC_ADCALIAS"))));
+    Db().DOCUMENTS_GetADCAliasNames();
+    EXPECT_TRUE(Db().ADCAliasNames().HasAlias(QStringLiteral("$DOCS$")));
+    EXPECT_FALSE(Db().ADCAliasNames().HasAlias(QStringLiteral("$EMPTY$")));
+    EXPECT_EQ(Db().DOCUMENTS_GetADCAliasFileName(docs + QStringLiteral("/a.pdf")), QStringLiteral("$DOCS$/a.pdf"));
+
+    const TADCAliasName* root = Db().ADCAliasNames().GetAlias(QStringLiteral("$%DBROOT$"));
+    if (GetParam() != KDOTestBackend::SQLite) {
+        EXPECT_EQ(root, nullptr);
+        return;
+    }
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Param, QDir::cleanPath(FTemp->path()));
+    EXPECT_EQ(root->RemoveFolders, QStringLiteral("0"));
+    const QString file = QDir::cleanPath(FTemp->path()) + QStringLiteral("/plans/p1.pdf");
+    const QString stored = Db().DOCUMENTS_GetADCAliasFileName(file);
+    EXPECT_EQ(stored, QStringLiteral("$%DBROOT$/plans/p1.pdf"));
+    EXPECT_EQ(Db().DOCUMENTS_GetADCRealFileName(stored), file);
+}
+
+TEST_P(DocumentsTest, DeletingAnObjectOrProjectRemovesOnlyItsDocuments)
+{
+    Db().DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    AddDocument(1, QStringLiteral("AB_123"), QStringLiteral("AB_1230001BOH000"));
+    AddDocument(2, QStringLiteral("AB_123"), QStringLiteral("AB_1230001SMP001"));
+    AddDocument(3, QStringLiteral("AB_123"), QStringLiteral("AB_1230002BOH000"));
+    AddDocument(4, QStringLiteral("AB_123"), QStringLiteral("PROJECT"));
+    AddDocument(5, QStringLiteral("ABX123"), QStringLiteral("ABX1230001BOH000"));
+
+    Db().DOCUMENTS_DeleteADCObjects(QStringLiteral("AB_123"), 1);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCDATA")), 3);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCDATA"), QStringLiteral("ADC_ID IN (1, 2)")), 0);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCLINK")), 3);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCSTRUC")), 3);
+
+    Db().DOCUMENTS_DeleteADCObjects(QStringLiteral("AB_123"), -1);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCDATA")), 1);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCLINK"), QStringLiteral("PRJ_ID = 'ABX123'")), 1);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCSTRUC")), 1);
+}
+
+TEST(DocumentsLinkInfoTest, OwnerOfEachLevel)
+{
+    struct Case {
+        qint32 Level;
+        const char* Point;
+        const char* PRJID;
+        const char* INVID;
+    };
+    const Case cases[] = {
+        {0, "", "P00001", "P000010001BOH000"},      {1, "", "P00001", "PROJECT"},
+        {2, "", "DBDEF", "DATABASE"},               {3, "P000010001SMP002", "P00001", "P000010001SMP002"},
+        {3, "", "P00001", "P000010001BOH000"},      {7, "", "P00001", ""},
+    };
+    for (const Case& c : cases) {
+        QString prjID, invID;
+        TPJO_Database::DOCUMENTS_GetADCLinkInfo(c.Level, QStringLiteral("P000010001BOH000"), QString::fromUtf8(c.Point),
+                                                prjID, invID);
+        EXPECT_EQ(prjID, QString::fromUtf8(c.PRJID)) << c.Level;
+        EXPECT_EQ(invID, QString::fromUtf8(c.INVID)) << c.Level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentsTest,
+                         ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
+                                           KDOTestBackend::PostgreSQLOdbc),
+                         KDOTestBackendName);
+
+} // namespace
+} // namespace PJ_TC_Documents_test
