@@ -21,6 +21,7 @@
 
 class IKolvexSingleQuery;
 class TADCAliasNames;
+class TADCObject;
 class TKClass_FieldDef;
 class TKClass_MeasurementDataType;
 class TKClass_Record;
@@ -304,6 +305,23 @@ public:
     QString DOCUMENTS_GetADCAliasFileName(const QString& FileName) const;
     QString DOCUMENTS_GetADCRealFileName(const QString& FileName) const;
     TADCAliasNames& ADCAliasNames() const { return *FADCAliasNames; }
+    // Document rows and data (PJ_TC_DocumentData.cpp). Writing reads the data back and compares
+    // the size (2872), every failure wrapped in 2873; reading raises 2886 for empty data, wrapped
+    // in 2859.
+    void DOCUMENTS_HandleDocumentData(TExeCmdAction Action, TADCObject& Document, bool AddData);
+    void DOCUMENTS_HandleADCLink(TExeCmdAction Action, const TADCObject& Document);
+    void DOCUMENTS_WriteDocumentData(TADCObject& Document);
+    void DOCUMENTS_ReadDocumentData(TADCObject& Document, bool Unpack);
+    // Adds the document (new id, data row, data when AddData, link row) in one transaction.
+    void DOCUMENTS_AddDocument(TADCObject& Document, bool AddData);
+    // Deletes its link and data rows in one transaction.
+    void DOCUMENTS_DeleteDocument(const TADCObject& Document);
+    // Replaces the data; true only when the new data were stored in the database or in a file.
+    // Over the size limit, or when storing fails, the user is offered to save them as a file.
+    bool DOCUMENTS_UpdateDocumentData(TADCObject& Document, const QByteArray& NewData, const QDateTime& NewDate);
+    // The file a document's data may be saved to (a save dialog); empty when cancelled.
+    using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
+    static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);
 
     // --- Measurement system tables (PJ_TC_Measurements.cpp). Writers whose structure is
     // missing from DatabaseStructures do nothing.

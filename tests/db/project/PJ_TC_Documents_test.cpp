@@ -2,6 +2,7 @@
 
 #include "documents/DocumentsStart.h"
 #include "documents/TADCAliasNames.h"
+#include "documents/TADCObject.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_fixture.h"
 
@@ -188,6 +189,124 @@ TEST(DocumentsLinkInfoTest, OwnerOfEachLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentsTest,
+                         ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
+                                           KDOTestBackend::PostgreSQLOdbc),
+                         KDOTestBackendName);
+
+} // namespace
+} // namespace PJ_TC_Documents_test
+
+namespace PJ_TC_Documents_test {
+namespace {
+
+class DocumentDataTest : public DocumentsTest {
+protected:
+    void SetUp() override
+    {
+        DocumentsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Db().DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+        FPreviousSave = TPJO_Database::SetDocumentSaveHandler([this](const TADCObject&) { return SaveAs; });
+    }
+    void TearDown() override
+    {
+        TPJO_Database::SetDocumentSaveHandler(std::move(FPreviousSave));
+        DocumentsTest::TearDown();
+    }
+    std::unique_ptr<TADCObject> Stored(const QByteArray& data)
+    {
+        auto document = std::make_unique<TADCObject>();
+        document->ADC_TYPE = QStringLiteral("PDF");
+        document->ADC_NAME = QStringLiteral("log.pdf");
+        document->ADC_PRJID = QStringLiteral("P00001");
+        document->ADC_INVID = QStringLiteral("P000010001BOH000");
+        document->ADC_DATETIME = QDateTime(QDate(2024, 5, 3), QTime(10, 15));
+        document->ADC_DATA = std::make_unique<TKolvexStream>(data);
+        return document;
+    }
+    QString SaveAs;
+    TPJO_Database::TPJODocumentSaveHandler FPreviousSave;
+};
+
+TEST_P(DocumentDataTest, StoredDocumentsAreAddedReadAndDeleted)
+{
+    auto first = Stored(QByteArray("%PDF-1.4 first"));
+    Db().DOCUMENTS_AddDocument(*first, true);
+    auto second = Stored(QByteArray(70000, 'x'));
+    Db().DOCUMENTS_AddDocument(*second, true);
+    EXPECT_EQ(first->ADC_ID, 1);
+    EXPECT_EQ(second->ADC_ID, 2);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCLINK"), QStringLiteral("INVID = 'P000010001BOH000'")), 2);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ADC_SIZE FROM ") + T(QStringLiteral("ADC_ADCDATA")) +
+                     QStringLiteral(" WHERE ADC_ID = 2")).toInt(), 70000);
+
+    TADCObject reader;
+    reader.ADC_ID = 2;
+    reader.ADC_NAME = QStringLiteral("log.pdf");
+    Db().DOCUMENTS_ReadDocumentData(reader, true);
+    ASSERT_NE(reader.ADC_DATA, nullptr);
+    EXPECT_EQ(reader.ADC_DATA->Bytes(), QByteArray(70000, 'x'));
+
+    Db().DOCUMENTS_DeleteDocument(*first);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCDATA")), 1);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCLINK")), 1);
+    reader.ADC_ID = 1;
+    const QStringList lines = ErrorLines([&] { Db().DOCUMENTS_ReadDocumentData(reader, true); });
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("The document data 'log.pdf' with the ID-number: 1 could not be loaded.")))
+        << lines.join(u'\n').toStdString();
+    EXPECT_EQ(reader.ADC_DATA, nullptr);
+}
+
+TEST_P(DocumentDataTest, AFailedAddLeavesNoRows)
+{
+    // A link row that already holds the next id makes the last insert fail.
+    Run(QStringLiteral("CREATE UNIQUE INDEX XADCLINKID ON %1 (ADC_ID)").arg(T(QStringLiteral("ADC_ADCLINK"))));
+    Run(QStringLiteral("INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (1, 'P00009', 'PROJECT')")
+            .arg(T(QStringLiteral("ADC_ADCLINK"))));
+    auto document = Stored(QByteArray("data"));
+    EXPECT_FALSE(ErrorLines([&] { Db().DOCUMENTS_AddDocument(*document, true); }).isEmpty());
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCDATA")), 0);
+    EXPECT_EQ(Count(QStringLiteral("ADC_ADCLINK")), 1);
+}
+
+TEST_P(DocumentDataTest, UpdateOverTheLimitOffersAFileAndReportsWhatWasStored)
+{
+    WriteFile(QStringLiteral("MyDB.INI"),
+              QStringLiteral("[Documents]\r\nMaxDBDocSize=2048\r\n[DocumentTypes]\r\n1=PDF\r\n[PDF]\r\nStoreInDB=TRUE\r\n"));
+    Define();
+    Open();
+    ASSERT_TRUE(Db().HasADCTabs);
+    auto document = Stored(QByteArray("old"));
+    Db().DOCUMENTS_AddDocument(*document, true);
+    const QByteArray large(2049 * 1024, 'L');
+
+    FInteraction.QueueAnswer(mrNo);
+    EXPECT_FALSE(Db().DOCUMENTS_UpdateDocumentData(*document, large, QDateTime::currentDateTime()));
+    ASSERT_EQ(FInteraction.Questions.size(), 1);
+    EXPECT_EQ(FInteraction.Questions[0].Caption, QStringLiteral("Confirmation"));
+    EXPECT_EQ(FInteraction.Questions[0].Msg,
+              QStringLiteral("The size of the changed document data exceeds the maximum allowed for saving a document "
+                             "in the database. Do you want to save the changed document data as a file, in order not "
+                             "to lose your work?"));
+
+    SaveAs = TempPath(QStringLiteral("saved.pdf"));
+    FInteraction.QueueAnswer(mrYes);
+    EXPECT_TRUE(Db().DOCUMENTS_UpdateDocumentData(*document, large, QDateTime::currentDateTime()));
+    EXPECT_EQ(QFileInfo(SaveAs).size(), large.size());
+    FInteraction.QueueAnswer(mrCancel);
+    EXPECT_FALSE(Db().DOCUMENTS_UpdateDocumentData(*document, large, QDateTime::currentDateTime()));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ADC_SIZE FROM ") + T(QStringLiteral("ADC_ADCDATA"))).toInt(), 3);
+
+    // Within the limit the data are stored without a question.
+    const qsizetype asked = FInteraction.Questions.size();
+    EXPECT_TRUE(Db().DOCUMENTS_UpdateDocumentData(*document, QByteArray(2048 * 1024, 'S'), QDateTime::currentDateTime()));
+    EXPECT_EQ(FInteraction.Questions.size(), asked);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT ADC_SIZE FROM ") + T(QStringLiteral("ADC_ADCDATA"))).toInt(), 2048 * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentDataTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),
                          KDOTestBackendName);
