@@ -17,6 +17,8 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 #include <utility>
 
 class IKolvexSingleQuery;
@@ -319,6 +321,14 @@ public:
     // Replaces the data; true only when the new data were stored in the database or in a file.
     // Over the size limit, or when storing fails, the user is offered to save them as a file.
     bool DOCUMENTS_UpdateDocumentData(TADCObject& Document, const QByteArray& NewData, const QDateTime& NewDate);
+    // A document of the owner from a row of the data table's fields 0 to 8 (as texts).
+    std::unique_ptr<TADCObject> DOCUMENTS_CreateADCObjectFromRecord(const QStringList& Row, const QString& PRJID,
+                                                                    const QString& INVID) const;
+    // The documents of an owner (rows with a type), without their data, in id order.
+    void DOCUMENTS_ReadDocumentInfos(const QString& PRJID, const QString& INVID,
+                                     std::vector<std::unique_ptr<TADCObject>>& Documents);
+    // The document of the id without owner; 2132 when there is none.
+    std::unique_ptr<TADCObject> DOCUMENTS_GetADCObjectByID(qint32 ID);
     // The file a document's data may be saved to (a save dialog); empty when cancelled.
     using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
     static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);

@@ -238,3 +238,78 @@ bool TPJO_Database::DOCUMENTS_UpdateDocumentData(TADCObject& Document, const QBy
         return offerFileSave(Document, NewData, kMsgSaveFailed);
     }
 }
+
+namespace PJ_TC_DocumentData_impl {
+namespace {
+
+const QString kInfoFields = u"ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_DATE, ADC_TIME, ADC_SIZE"_s;
+constexpr quint16 kMsgNotFound = 2132;
+
+QDate parseDate(const QString& text)
+{
+    const QString value = text.trimmed();
+    QDate date = QDate::fromString(value.left(10), u"dd.MM.yyyy"_s);
+    if (!date.isValid())
+        date = QDate::fromString(value.left(10), Qt::ISODate);
+    return date;
+}
+
+} // namespace
+} // namespace PJ_TC_DocumentData_impl
+
+std::unique_ptr<TADCObject> TPJO_Database::DOCUMENTS_CreateADCObjectFromRecord(const QStringList& Row,
+                                                                               const QString& PRJID,
+                                                                               const QString& INVID) const
+{
+    using namespace PJ_TC_DocumentData_impl;
+    const auto value = [&](qsizetype index) { return index < Row.size() ? Row.at(index).trimmed() : QString(); };
+    auto document = std::make_unique<TADCObject>();
+    document->ADC_ID = value(0).toInt();
+    document->ADC_TYPE = value(1);
+    document->ADC_DESC = value(2);
+    document->ADC_OPT = value(3).toInt();
+    document->ADC_NAME = value(4);
+    document->ADC_FILE = value(5);
+    const QDate date = parseDate(value(6));
+    if (date.isValid()) {
+        const QTime time = QTime::fromString(value(7), u"HH:mm"_s);
+        document->ADC_DATETIME = QDateTime(date, time.isValid() ? time : QTime(0, 0));
+    }
+    document->ADC_SIZE = value(8).toLongLong();
+    document->ADC_PRJID = PRJID;
+    document->ADC_INVID = INVID;
+    return document;
+}
+
+void TPJO_Database::DOCUMENTS_ReadDocumentInfos(const QString& PRJID, const QString& INVID,
+                                                std::vector<std::unique_ptr<TADCObject>>& Documents)
+{
+    using namespace PJ_TC_DocumentData_impl;
+    Documents.clear();
+    if (!HasADCTabs)
+        return;
+    QStringList qualified;
+    for (const QString& field : kInfoFields.split(u", "_s))
+        qualified.append(u"D."_s + field);
+    const QString sql = u"SELECT "_s + qualified.join(u", "_s) + u" FROM "_s +
+                        KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s) + u"D INNER JOIN "_s +
+                        KDO_GetPrjSQLTabName(u"ADC_ADCLINK"_s) + u"L ON D.ADC_ID = L.ADC_ID WHERE (L.PRJ_ID = "_s +
+                        Param(0) + u") AND (L.INVID = "_s + Param(1) + u") ORDER BY D.ADC_ID"_s;
+    for (const QStringList& row : ReadBoundRows(sql, {PRJID, INVID}, 9)) {
+        if (row.size() > 1 && !row.at(1).trimmed().isEmpty())
+            Documents.push_back(DOCUMENTS_CreateADCObjectFromRecord(row, PRJID, INVID));
+    }
+}
+
+std::unique_ptr<TADCObject> TPJO_Database::DOCUMENTS_GetADCObjectByID(qint32 ID)
+{
+    using namespace PJ_TC_DocumentData_impl;
+    if (HasADCTabs) {
+        const QString sql = u"SELECT "_s + kInfoFields + u" FROM "_s + KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s) +
+                            u"WHERE ADC_ID = "_s + QString::number(ID);
+        const QList<QStringList> rows = ReadBoundRows(sql, {}, 9);
+        if (!rows.isEmpty() && rows.first().size() > 1 && !rows.first().at(1).trimmed().isEmpty())
+            return DOCUMENTS_CreateADCObjectFromRecord(rows.first(), QString(), QString());
+    }
+    throw EKolvexError::CreateResFmt(kMsgNotFound, {ID});
+}

@@ -248,6 +248,20 @@ TEST_P(DocumentDataTest, StoredDocumentsAreAddedReadAndDeleted)
     ASSERT_NE(reader.ADC_DATA, nullptr);
     EXPECT_EQ(reader.ADC_DATA->Bytes(), QByteArray(70000, 'x'));
 
+    std::vector<std::unique_ptr<TADCObject>> listed;
+    Db().DOCUMENTS_ReadDocumentInfos(QStringLiteral("P00001"), QStringLiteral("P000010001BOH000"), listed);
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0]->ADC_NAME, QStringLiteral("log.pdf"));
+    EXPECT_EQ(listed[0]->ADC_DATETIME, QDateTime(QDate(2024, 5, 3), QTime(10, 15)));
+    EXPECT_EQ(listed[1]->ADC_SIZE, 70000);
+    EXPECT_EQ(listed[1]->ADC_DATA, nullptr);
+    Db().DOCUMENTS_ReadDocumentInfos(QStringLiteral("P00001"), QStringLiteral("PROJECT"), listed);
+    EXPECT_TRUE(listed.empty());
+    EXPECT_EQ(Db().DOCUMENTS_GetADCObjectByID(2)->ADC_TYPE, QStringLiteral("PDF"));
+    EXPECT_TRUE(ErrorLines([&] { Db().DOCUMENTS_GetADCObjectByID(9); })
+                    .join(u'\n')
+                    .contains(QStringLiteral("The document with the ID ADC_ID=9 could not be found!")));
+
     Db().DOCUMENTS_DeleteDocument(*first);
     EXPECT_EQ(Count(QStringLiteral("ADC_ADCDATA")), 1);
     EXPECT_EQ(Count(QStringLiteral("ADC_ADCLINK")), 1);
