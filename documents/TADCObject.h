@@ -29,3 +29,7 @@ public:
     // No stored file name, and not a web link, an entry without document or a link.
     bool StoredInDB() const { return ADC_FILE.isEmpty() && !IsURL() && !IsNULL() && !IsADCL(); }
 };
+
+// The extension of a temporary file for a document type from a database: "." and the type's
+// letters and digits (at most 8); ".tmp" when none are left.
+QString ADC_TempFileExtension(const QString& Type);

@@ -329,6 +329,13 @@ public:
                                      std::vector<std::unique_ptr<TADCObject>>& Documents);
     // The document of the id without owner; 2132 when there is none.
     std::unique_ptr<TADCObject> DOCUMENTS_GetADCObjectByID(qint32 ID);
+    // Writes the document's data (read when not loaded) to a new temporary file (mode 0600, random
+    // name, removed at exit) and returns its name.
+    QString DOCUMENTS_SaveToTempFile(TADCObject& Document);
+    // Opens the document in the desktop's viewer through the document opener: web links, linked
+    // files (aliases resolved) and stored data by way of a temporary file. False when the user
+    // declined; raises when the target is refused or cannot be opened.
+    bool DOCUMENTS_OpenDocument(TADCObject& Document);
     // The file a document's data may be saved to (a save dialog); empty when cancelled.
     using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
     static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);

@@ -6,7 +6,9 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC_MesShared.h"
+#include "documents/ADCDocumentOpener.h"
 #include "documents/TADCObject.h"
+#include "ui/forms/files/KolvexFileUtils.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
@@ -244,6 +246,7 @@ namespace {
 
 const QString kInfoFields = u"ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_DATE, ADC_TIME, ADC_SIZE"_s;
 constexpr quint16 kMsgNotFound = 2132;
+constexpr quint16 kMsgTempFileFailed = 5642;
 
 QDate parseDate(const QString& text)
 {
@@ -312,4 +315,28 @@ std::unique_ptr<TADCObject> TPJO_Database::DOCUMENTS_GetADCObjectByID(qint32 ID)
             return DOCUMENTS_CreateADCObjectFromRecord(rows.first(), QString(), QString());
     }
     throw EKolvexError::CreateResFmt(kMsgNotFound, {ID});
+}
+
+QString TPJO_Database::DOCUMENTS_SaveToTempFile(TADCObject& Document)
+{
+    if (!Document.ADC_DATA)
+        DOCUMENTS_ReadDocumentData(Document, true);
+    const QString fileName = EFO_GetTempFileName(ADC_TempFileExtension(Document.ADC_TYPE));
+    // Written in place, so that the file keeps the mode it was created with.
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(Document.ADC_DATA->Bytes()) != Document.ADC_DATA->Size() || !file.flush())
+        throw EKolvexError::CreateRes(PJ_TC_DocumentData_impl::kMsgTempFileFailed);
+    return fileName;
+}
+
+bool TPJO_Database::DOCUMENTS_OpenDocument(TADCObject& Document)
+{
+    if (Document.IsNULL() || Document.IsADCL())
+        return false;
+    if (Document.IsURL())
+        return ADC_OpenDocumentTarget(Document.ADC_FILE);
+    if (!Document.ADC_FILE.isEmpty())
+        return ADC_OpenDocumentTarget(DOCUMENTS_GetADCRealFileName(Document.ADC_FILE));
+    return ADC_OpenDocumentTarget(DOCUMENTS_SaveToTempFile(Document));
 }

@@ -34,3 +34,22 @@ TEST(ADCAliasNamesTest, AliasReplacesOnlyALeadingFolderAtAComponentBoundary)
 
 } // namespace
 } // namespace TADCAliasNames_test
+
+#include "documents/TADCObject.h"
+
+namespace TADCAliasNames_test {
+namespace {
+
+TEST(ADCTempFileExtensionTest, HostileTypesAreReducedToLettersAndDigits)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"PDF", ".pdf"},          {"../../etc/x", ".etcx"},      {"sh;rm -rf", ".shrmrf"},
+        {"", ".tmp"},             {"/\\..", ".tmp"},             {"ABCDEFGHIJK", ".abcdefgh"},
+        {"t\xC3\xBCr", ".tr"},
+    };
+    for (const auto& [type, expected] : cases)
+        EXPECT_EQ(ADC_TempFileExtension(QString::fromUtf8(type)), QString::fromUtf8(expected)) << type;
+}
+
+} // namespace
+} // namespace TADCAliasNames_test

@@ -1,5 +1,6 @@
 #include "db/project/PJ_TC.h"
 
+#include "documents/ADCDocumentOpener.h"
 #include "documents/DocumentsStart.h"
 #include "documents/TADCAliasNames.h"
 #include "documents/TADCObject.h"
@@ -318,6 +319,59 @@ TEST_P(DocumentDataTest, UpdateOverTheLimitOffersAFileAndReportsWhatWasStored)
     EXPECT_TRUE(Db().DOCUMENTS_UpdateDocumentData(*document, QByteArray(2048 * 1024, 'S'), QDateTime::currentDateTime()));
     EXPECT_EQ(FInteraction.Questions.size(), asked);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ADC_SIZE FROM ") + T(QStringLiteral("ADC_ADCDATA"))).toInt(), 2048 * 1024);
+}
+
+TEST_P(DocumentDataTest, AReadBackOfAnotherSizeIsAnError)
+{
+    auto document = Stored(QByteArray("abcd"));
+    Db().DOCUMENTS_AddDocument(*document, false);
+    document->ADC_SIZE = 99;  // what the caller expects the database to hold
+    const QString lines = ErrorLines([&] { Db().DOCUMENTS_WriteDocumentData(*document); }).join(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("The size of the document loaded from the database does not match")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("The document data 'log.pdf' with the ID-number: 1 could not be saved.")))
+        << lines.toStdString();
+    ASSERT_NE(document->ADC_DATA, nullptr);
+    EXPECT_EQ(document->ADC_DATA->Bytes(), QByteArray("abcd"));
+}
+
+TEST_P(DocumentDataTest, DocumentsOpenThroughTheOpener)
+{
+    QStringList opened;
+    TADCOpenProc previous = SetADCOpenProc([&](const QString& target, bool link) {
+        opened.append((link ? QStringLiteral("link ") : QStringLiteral("file ")) + target);
+    });
+    auto stored = Stored(QByteArray("%PDF-1.4\n%%EOF\n"));
+    stored->ADC_TYPE = QStringLiteral("PDF");
+    Db().DOCUMENTS_AddDocument(*stored, true);
+    TADCObject reader;
+    reader.ADC_ID = stored->ADC_ID;
+    reader.ADC_TYPE = QStringLiteral("../x/PDF");  // a hostile type keeps its letters only
+    EXPECT_TRUE(Db().DOCUMENTS_OpenDocument(reader));
+    ASSERT_EQ(opened.size(), 1);
+    const QString temp = opened[0].mid(5);
+    EXPECT_TRUE(temp.endsWith(QStringLiteral(".xpdf"))) << temp.toStdString();
+    EXPECT_EQ(QFileInfo(temp).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QFile file(temp);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("%PDF-1.4\n%%EOF\n"));
+    QFile::remove(temp);
+
+    TADCObject link;
+    link.ADC_TYPE = QStringLiteral("URL");
+    link.ADC_FILE = QStringLiteral("https://example.org/a.pdf");
+    EXPECT_TRUE(Db().DOCUMENTS_OpenDocument(link));
+    TADCObject none;
+    none.ADC_TYPE = QStringLiteral("NULL");
+    EXPECT_FALSE(Db().DOCUMENTS_OpenDocument(none));
+
+    const QString script = WriteFile(QStringLiteral("run.sh"), QStringLiteral("#!/bin/sh\necho\n"));
+    TADCObject linked;
+    linked.ADC_TYPE = QStringLiteral("SH");
+    linked.ADC_FILE = Db().DOCUMENTS_GetADCAliasFileName(script);
+    EXPECT_FALSE(ErrorLines([&] { Db().DOCUMENTS_OpenDocument(linked); }).isEmpty());
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1], QStringLiteral("link https://example.org/a.pdf"));
+    SetADCOpenProc(std::move(previous));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentDataTest,
