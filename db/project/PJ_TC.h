@@ -310,7 +310,7 @@ public:
     // Document rows and data (PJ_TC_DocumentData.cpp). Writing reads the data back and compares
     // the size (2872), every failure wrapped in 2873; reading raises 2886 for empty data, wrapped
     // in 2859.
-    void DOCUMENTS_HandleDocumentData(TExeCmdAction Action, TADCObject& Document, bool AddData);
+    void DOCUMENTS_HandleDocumentData(TExeCmdAction Action, const TADCObject& Document, bool AddData);
     void DOCUMENTS_HandleADCLink(TExeCmdAction Action, const TADCObject& Document);
     void DOCUMENTS_WriteDocumentData(TADCObject& Document);
     void DOCUMENTS_ReadDocumentData(TADCObject& Document, bool Unpack);

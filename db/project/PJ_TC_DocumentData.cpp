@@ -65,7 +65,7 @@ TPJO_Database::TPJODocumentSaveHandler TPJO_Database::SetDocumentSaveHandler(TPJ
     return previous;
 }
 
-void TPJO_Database::DOCUMENTS_HandleDocumentData(TExeCmdAction Action, TADCObject& Document, bool AddData)
+void TPJO_Database::DOCUMENTS_HandleDocumentData(TExeCmdAction Action, const TADCObject& Document, bool AddData)
 {
     const QString table = KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s);
     const QString id = QString::number(Document.ADC_ID);
@@ -206,9 +206,8 @@ void TPJO_Database::DOCUMENTS_AddDocument(TADCObject& Document, bool AddData)
 void TPJO_Database::DOCUMENTS_DeleteDocument(const TADCObject& Document)
 {
     TMesTransaction transaction(ADOConnection());
-    TADCObject& document = const_cast<TADCObject&>(Document);
-    DOCUMENTS_HandleADCLink(tecmd_delete, document);
-    DOCUMENTS_HandleDocumentData(tecmd_delete, document, false);
+    DOCUMENTS_HandleADCLink(tecmd_delete, Document);
+    DOCUMENTS_HandleDocumentData(tecmd_delete, Document, false);
     transaction.Commit();
 }
 
