@@ -13,6 +13,7 @@
 #include "db/project/ProjectDatabaseClasses.h"
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
+#include "documents/DocumentsStart.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -61,6 +62,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterConfigStartupSteps(steps);
     RegisterDictionaryStartupSteps(steps);
     RegisterDictionaryFramesStartupSteps(steps);
+    RegisterDocumentsStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);

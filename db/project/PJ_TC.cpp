@@ -1,5 +1,7 @@
 #include "db/project/PJ_TC.h"
 
+#include "documents/TADCAliasNames.h"
+
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
@@ -84,6 +86,7 @@ void TPJO_Database::ResetParams()
     DatDictObjectTypes.Clear();
     HasKLQTabs = false;
     HasADCTabs = false;
+    FADCAliasNames = std::make_unique<TADCAliasNames>();
     LastPrjDefObjID = 0;
     LastADCObjID = 0;
     ChartWeaverCertified = false;

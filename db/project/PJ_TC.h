@@ -8,6 +8,7 @@
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_MesTypes.h"
 #include "db/project/PJ_Services.h"
+#include "documents/TADCObjectTypeDefs.h"
 #include "tables/K3_TC.h"
 #include "tables/TK_TableData.h"
 
@@ -16,9 +17,13 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 #include <utility>
 
 class IKolvexSingleQuery;
+class TADCAliasNames;
+class TADCObject;
 class TKClass_FieldDef;
 class TKClass_MeasurementDataType;
 class TKClass_Record;
@@ -275,13 +280,65 @@ public:
     void PLUGIN_GetParams(TStringList& Params, const TStringList& ObjectIDs, const QString& PluginModul,
                           IKolvexSingleQuery* SQuery);
 
-    // --- Steps of the opening that other families fill. Each does nothing yet and leaves its
-    // flags false.
-    void DOCUMENTS_Check(bool IsEmptyOneTableDB);                     // PJ_TC_Documents.cpp
-
-    // --- A project's documents, deleted with the project; they exist only with the archive
-    // tables, which are not looked for yet.
-    void DOCUMENTS_DeleteADCObjects(const QString& PRJID, qint32 LOCID);   // PJ_TC_Documents.cpp
+    // --- The document archive tables (PJ_TC_Documents.cpp).
+    // Checks the archive tables at open (not for an empty one-table database); a failure leaves
+    // HasADCTabs false.
+    void DOCUMENTS_Check(bool IsEmptyOneTableDB);
+    // Checks or creates the four archive tables, registers their structures and reads the aliases.
+    void DOCUMENTS_CheckOrCreateADCTables(TDDLAction DDLAction);
+    // The database's own document-type definitions, else the configuration's; none without either.
+    const TADCObjectTypeDefs* DOCUMENTS_GetObjectTypeDefs() const;
+    bool DOCUMENTS_CanUse() const;
+    void DOCUMENTS_GetTypeInfo(const QString& DocType, TADCAddObjectInfo& Info) const;
+    qint32 DOCUMENTS_MaxDocumentSize(const QString& DocType) const;  // kilobytes
+    void DOCUMENTS_GetTypeIncludeFilter(QString& Filter) const;
+    const TStringList* DOCUMENTS_GetConfigTree(TADC_TreeEntryType Level) const;
+    // The owner of a link level: 0 object, 1 project, 2 database, 3 measuring point.
+    static void DOCUMENTS_GetADCLinkInfo(qint32 Level, const QString& BasicINVID, const QString& PointINVID,
+                                         QString& PRJID, QString& INVID);
+    // The ids of the link rows that match the condition (SQL built by the caller); 0 without tables.
+    qint32 DOCUMENTS_GetADCObjectIDs(const QString& Condition, TStringList& IDs);
+    // Deletes the documents (data, link and description rows) and folder trees of a project
+    // (LOCID -1) or of an object, in one transaction.
+    void DOCUMENTS_DeleteADCObjects(const QString& PRJID, qint32 LOCID);
+    // Folder aliases: the alias table's rows, the alias list rebuilt from them, and file names.
+    void DOCUMENTS_ReadADCAliasNames(TKClass_Table& Table);
+    void DOCUMENTS_GetADCAliasNames();
+    QString DOCUMENTS_GetADCAliasFileName(const QString& FileName) const;
+    QString DOCUMENTS_GetADCRealFileName(const QString& FileName) const;
+    TADCAliasNames& ADCAliasNames() const { return *FADCAliasNames; }
+    // Document rows and data (PJ_TC_DocumentData.cpp). Writing reads the data back and compares
+    // the size (2872), every failure wrapped in 2873; reading raises 2886 for empty data, wrapped
+    // in 2859.
+    void DOCUMENTS_HandleDocumentData(TExeCmdAction Action, const TADCObject& Document, bool AddData);
+    void DOCUMENTS_HandleADCLink(TExeCmdAction Action, const TADCObject& Document);
+    void DOCUMENTS_WriteDocumentData(TADCObject& Document);
+    void DOCUMENTS_ReadDocumentData(TADCObject& Document, bool Unpack);
+    // Adds the document (new id, data row, data when AddData, link row) in one transaction.
+    void DOCUMENTS_AddDocument(TADCObject& Document, bool AddData);
+    // Deletes its link and data rows in one transaction.
+    void DOCUMENTS_DeleteDocument(const TADCObject& Document);
+    // Replaces the data; true only when the new data were stored in the database or in a file.
+    // Over the size limit, or when storing fails, the user is offered to save them as a file.
+    bool DOCUMENTS_UpdateDocumentData(TADCObject& Document, const QByteArray& NewData, const QDateTime& NewDate);
+    // A document of the owner from a row of the data table's fields 0 to 8 (as texts).
+    std::unique_ptr<TADCObject> DOCUMENTS_CreateADCObjectFromRecord(const QStringList& Row, const QString& PRJID,
+                                                                    const QString& INVID) const;
+    // The documents of an owner (rows with a type), without their data, in id order.
+    void DOCUMENTS_ReadDocumentInfos(const QString& PRJID, const QString& INVID,
+                                     std::vector<std::unique_ptr<TADCObject>>& Documents);
+    // The document of the id without owner; 2132 when there is none.
+    std::unique_ptr<TADCObject> DOCUMENTS_GetADCObjectByID(qint32 ID);
+    // Writes the document's data (read when not loaded) to a new temporary file (mode 0600, random
+    // name, removed at exit) and returns its name.
+    QString DOCUMENTS_SaveToTempFile(TADCObject& Document);
+    // Opens the document in the desktop's viewer through the document opener: web links, linked
+    // files (aliases resolved) and stored data by way of a temporary file. False when the user
+    // declined; raises when the target is refused or cannot be opened.
+    bool DOCUMENTS_OpenDocument(TADCObject& Document);
+    // The file a document's data may be saved to (a save dialog); empty when cancelled.
+    using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
+    static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);
 
     // --- Measurement system tables (PJ_TC_Measurements.cpp). Writers whose structure is
     // missing from DatabaseStructures do nothing.
@@ -442,6 +499,7 @@ private:
     TKolvexObjectTypeDefinitionsPtr FDatabaseOTD;
     TKOwned<TKClass_MeasurementDescription> FDatabaseINV;
     TKOwned<TKClass_TableStructures> FDatabaseStructures;
+    std::unique_ptr<TADCAliasNames> FADCAliasNames;
     TKOwned<TPJO_PrjDefs> FDatabaseDEF;
     // Tables a read-only database lacks, gathered for one warning.
     QStringList FMissingTables;

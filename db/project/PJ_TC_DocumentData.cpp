@@ -1,0 +1,341 @@
+// The rows and data of archive documents: adding, deleting, reading, writing with a read-back
+// check, and replacing the data within the size limit.
+#include "db/project/PJ_TC.h"
+
+#include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
+#include "core/util/KolvexInteraction.h"
+#include "db/project/PJ_TC_MesShared.h"
+#include "documents/ADCDocumentOpener.h"
+#include "documents/TADCObject.h"
+#include "ui/forms/files/KolvexFileUtils.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+
+#include <QtCore/QFile>
+
+using namespace Qt::StringLiterals;
+
+namespace PJ_TC_DocumentData_impl {
+namespace {
+
+constexpr quint16 kMsgNotLoaded = 2859;
+constexpr quint16 kMsgSizeDiffers = 2872;
+constexpr quint16 kMsgNotSaved = 2873;
+constexpr quint16 kMsgEmptyData = 2886;
+constexpr quint16 kMsgTooLarge = 2887;
+constexpr quint16 kMsgSaveAsFile = 2888;
+constexpr quint16 kMsgSaveFailed = 2889;
+constexpr quint16 kMsgConfirmation = 1732;
+
+const QString kIDCondition = u"(ADC_ID = :P0)"_s;
+
+TPJO_Database::TPJODocumentSaveHandler& saveHandler()
+{
+    static TPJO_Database::TPJODocumentSaveHandler handler;
+    return handler;
+}
+
+// Asks whether to save the data as a file and does so; true after saving or after "No".
+bool offerFileSave(const TADCObject& document, const QByteArray& data, quint16 firstMessage)
+{
+    const TModalResult answer =
+        KolvexInteraction().Ask(GetResMessage(firstMessage) + u' ' + GetResMessage(kMsgSaveAsFile),
+                                GetResMessage(kMsgConfirmation), {mbYes, mbNo, mbCancel}, mbYes, mtConfirmation);
+    if (answer == mrNo)
+        return false;  // nothing was stored
+    if (answer != mrYes)
+        return false;
+    const TPJO_Database::TPJODocumentSaveHandler& handler = saveHandler();
+    const QString fileName = handler ? handler(document) : QString();
+    if (fileName.isEmpty())
+        return false;
+    TKolvexStream(data).SaveToFile(fileName);
+    return true;
+}
+
+} // namespace
+} // namespace PJ_TC_DocumentData_impl
+
+TPJO_Database::TPJODocumentSaveHandler TPJO_Database::SetDocumentSaveHandler(TPJODocumentSaveHandler Handler)
+{
+    TPJODocumentSaveHandler previous = std::move(PJ_TC_DocumentData_impl::saveHandler());
+    PJ_TC_DocumentData_impl::saveHandler() = std::move(Handler);
+    return previous;
+}
+
+void TPJO_Database::DOCUMENTS_HandleDocumentData(TExeCmdAction Action, const TADCObject& Document, bool AddData)
+{
+    const QString table = KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s);
+    const QString id = QString::number(Document.ADC_ID);
+    TKDO_DF_ExecuteCommandSet set;
+    if (Action == tecmd_delete) {
+        MesAddStatement(set, u"DELETE FROM "_s + table + u"WHERE ADC_ID = :P0"_s, {{u'N', id}});
+        KDO_ExecuteCommandSet(set);
+        return;
+    }
+    const QString size = QString::number(AddData ? Document.ADC_SIZE : 0);
+    const QString file = AddData ? QString() : Document.ADC_FILE;
+    const bool dated = Document.ADC_DATETIME.isValid();
+    const QString date = dated ? Document.ADC_DATETIME.date().toString(u"dd.MM.yyyy"_s) : QString();
+    const QString time = dated ? Document.ADC_DATETIME.time().toString(u"HH:mm"_s) : QString();
+    if (Action == tecmd_insert) {
+        if (dated)
+            MesAddStatement(set,
+                            u"INSERT INTO "_s + table +
+                                u"(ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_SIZE, ADC_DATE, ADC_TIME) "
+                                u"VALUES (:P0, :P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8)"_s,
+                            {{u'N', id}, {u'C', Document.ADC_TYPE}, {u'C', Document.ADC_DESC},
+                             {u'N', QString::number(Document.ADC_OPT)}, {u'C', Document.ADC_NAME}, {u'C', file},
+                             {u'N', size}, {u'D', date}, {u'C', time}});
+        else
+            MesAddStatement(set,
+                            u"INSERT INTO "_s + table +
+                                u"(ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_SIZE) "
+                                u"VALUES (:P0, :P1, :P2, :P3, :P4, :P5, :P6)"_s,
+                            {{u'N', id}, {u'C', Document.ADC_TYPE}, {u'C', Document.ADC_DESC},
+                             {u'N', QString::number(Document.ADC_OPT)}, {u'C', Document.ADC_NAME}, {u'C', file},
+                             {u'N', size}});
+    } else {
+        if (dated)
+            MesAddStatement(set,
+                            u"UPDATE "_s + table +
+                                u"SET ADC_TYPE = :P1, ADC_DESC = :P2, ADC_OPT = :P3, ADC_NAME = :P4, ADC_FILE = :P5, "
+                                u"ADC_SIZE = :P6, ADC_DATE = :P7, ADC_TIME = :P8 WHERE ADC_ID = :P0"_s,
+                            {{u'N', id}, {u'C', Document.ADC_TYPE}, {u'C', Document.ADC_DESC},
+                             {u'N', QString::number(Document.ADC_OPT)}, {u'C', Document.ADC_NAME}, {u'C', file},
+                             {u'N', size}, {u'D', date}, {u'C', time}});
+        else
+            MesAddStatement(set,
+                            u"UPDATE "_s + table +
+                                u"SET ADC_TYPE = :P1, ADC_DESC = :P2, ADC_OPT = :P3, ADC_NAME = :P4, ADC_FILE = :P5, "
+                                u"ADC_SIZE = :P6 WHERE ADC_ID = :P0"_s,
+                            {{u'N', id}, {u'C', Document.ADC_TYPE}, {u'C', Document.ADC_DESC},
+                             {u'N', QString::number(Document.ADC_OPT)}, {u'C', Document.ADC_NAME}, {u'C', file},
+                             {u'N', size}});
+    }
+    KDO_ExecuteCommandSet(set);
+}
+
+void TPJO_Database::DOCUMENTS_HandleADCLink(TExeCmdAction Action, const TADCObject& Document)
+{
+    const QString table = KDO_GetPrjSQLTabName(u"ADC_ADCLINK"_s);
+    const QString id = QString::number(Document.ADC_ID);
+    TKDO_DF_ExecuteCommandSet set;
+    if (Action == tecmd_delete)
+        MesAddStatement(set, u"DELETE FROM "_s + table + u"WHERE ADC_ID = :P0"_s, {{u'N', id}});
+    else if (Action == tecmd_insert)
+        MesAddStatement(set, u"INSERT INTO "_s + table + u"(ADC_ID, PRJ_ID, INVID) VALUES (:P0, :P1, :P2)"_s,
+                        {{u'N', id}, {u'C', Document.ADC_PRJID}, {u'C', Document.ADC_INVID}});
+    else if (Action == tecmd_update)
+        MesAddStatement(set, u"UPDATE "_s + table + u"SET PRJ_ID = :P1, INVID = :P2 WHERE ADC_ID = :P0"_s,
+                        {{u'N', id}, {u'C', Document.ADC_PRJID}, {u'C', Document.ADC_INVID}});
+    else
+        return;
+    KDO_ExecuteCommandSet(set);
+}
+
+void TPJO_Database::DOCUMENTS_ReadDocumentData(TADCObject& Document, bool Unpack)
+{
+    using namespace PJ_TC_DocumentData_impl;
+    Q_UNUSED(Unpack);  // packed data are not produced yet: the data are read as stored
+    Document.UnLoadData();
+    try {
+        auto blob = std::make_unique<TKolvexStream>();
+        const QString sql =
+            KDO_CreateSimpleSelect(KDO_GetPrjTabName(u"ADC_ADCDATA"_s), false, u"ADC_DATA"_s, kIDCondition, QString());
+        if (!KDO_GetBlobData(sql, {Document.ADC_ID}, *blob) || blob->Size() == 0)
+            throw EKolvexError::CreateRes(kMsgEmptyData);
+        blob->SetPosition(0);
+        Document.ADC_DATA = std::move(blob);
+    } catch (const std::exception& e) {
+        Document.UnLoadData();
+        ReraiseWithMessage(e, 2, kMsgNotLoaded, {Document.ADC_NAME, Document.ADC_ID});
+    }
+}
+
+void TPJO_Database::DOCUMENTS_WriteDocumentData(TADCObject& Document)
+{
+    using namespace PJ_TC_DocumentData_impl;
+    try {
+        if (!Document.ADC_DATA)
+            throw EKolvexError::CreateRes(kMsgEmptyData);
+        const TKClass_TableStructure* structure = DatabaseStructures().TableStructureByDescriptor(u"ADCDATA"_s);
+        const TKClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+        const qint32 dataField = fields ? fields->FindFieldIndex(u"ADC_DATA"_s) : -1;
+        if (dataField < 0)
+            throw EKolvexError::CreateStrFmt(0, u"The system structure %s is not defined."_s, {u"ADCDATA"_s});
+        Document.ADC_DATA->SetPosition(0);
+        KDO_PutBlobData(KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s), u"ADC_DATA"_s, kIDCondition, {Document.ADC_ID},
+                        quint8(fields->GetFieldDef(dataField)->PhysicalDataType), *Document.ADC_DATA);
+        // Read back: some databases cut binary values silently.
+        const QByteArray copy = Document.ADC_DATA->Bytes();
+        try {
+            DOCUMENTS_ReadDocumentData(Document, false);
+            if (Document.ADC_DATA->Size() != Document.ADC_SIZE)
+                throw EKolvexError::CreateRes(kMsgSizeDiffers);
+        } catch (...) {
+            Document.ADC_DATA = std::make_unique<TKolvexStream>(copy);
+            throw;
+        }
+    } catch (const std::exception& e) {
+        ReraiseWithMessage(e, 2, kMsgNotSaved, {Document.ADC_NAME, Document.ADC_ID});
+    }
+}
+
+void TPJO_Database::DOCUMENTS_AddDocument(TADCObject& Document, bool AddData)
+{
+    const qint32 previousID = Document.ADC_ID;
+    TMesTransaction transaction(ADOConnection());
+    try {
+        Document.ADC_ID = GetFreeID(KDO_GetPrjTabName(u"ADC_ADCDATA"_s), u"ADC_ID"_s, QString(), LastADCObjID);
+        if (AddData && Document.ADC_DATA)
+            Document.ADC_SIZE = Document.ADC_DATA->Size();
+        DOCUMENTS_HandleDocumentData(tecmd_insert, Document, AddData);
+        if (AddData)
+            DOCUMENTS_WriteDocumentData(Document);
+        DOCUMENTS_HandleADCLink(tecmd_insert, Document);
+        transaction.Commit();
+    } catch (...) {
+        Document.ADC_ID = previousID;
+        throw;
+    }
+}
+
+void TPJO_Database::DOCUMENTS_DeleteDocument(const TADCObject& Document)
+{
+    TMesTransaction transaction(ADOConnection());
+    DOCUMENTS_HandleADCLink(tecmd_delete, Document);
+    DOCUMENTS_HandleDocumentData(tecmd_delete, Document, false);
+    transaction.Commit();
+}
+
+bool TPJO_Database::DOCUMENTS_UpdateDocumentData(TADCObject& Document, const QByteArray& NewData,
+                                                 const QDateTime& NewDate)
+{
+    using namespace PJ_TC_DocumentData_impl;
+    const qint64 limit = qint64(DOCUMENTS_MaxDocumentSize(Document.ADC_TYPE)) * 1024;
+    if (qint64(NewData.size()) > limit)
+        return offerFileSave(Document, NewData, kMsgTooLarge);
+
+    std::unique_ptr<TKolvexStream> oldData = std::move(Document.ADC_DATA);
+    const qint64 oldSize = Document.ADC_SIZE;
+    const QDateTime oldDate = Document.ADC_DATETIME;
+    try {
+        TMesTransaction transaction(ADOConnection());
+        Document.ADC_DATA = std::make_unique<TKolvexStream>(NewData);
+        Document.ADC_SIZE = NewData.size();
+        Document.ADC_DATETIME = NewDate;
+        DOCUMENTS_WriteDocumentData(Document);
+        DOCUMENTS_HandleDocumentData(tecmd_update, Document, true);
+        transaction.Commit();
+        return true;
+    } catch (const std::exception&) {
+        // The transaction has put the row back; the document follows it.
+        Document.ADC_DATA = std::move(oldData);
+        Document.ADC_SIZE = oldSize;
+        Document.ADC_DATETIME = oldDate;
+        return offerFileSave(Document, NewData, kMsgSaveFailed);
+    }
+}
+
+namespace PJ_TC_DocumentData_impl {
+namespace {
+
+const QString kInfoFields = u"ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_DATE, ADC_TIME, ADC_SIZE"_s;
+constexpr quint16 kMsgNotFound = 2132;
+constexpr quint16 kMsgTempFileFailed = 5642;
+
+QDate parseDate(const QString& text)
+{
+    const QString value = text.trimmed();
+    QDate date = QDate::fromString(value.left(10), u"dd.MM.yyyy"_s);
+    if (!date.isValid())
+        date = QDate::fromString(value.left(10), Qt::ISODate);
+    return date;
+}
+
+} // namespace
+} // namespace PJ_TC_DocumentData_impl
+
+std::unique_ptr<TADCObject> TPJO_Database::DOCUMENTS_CreateADCObjectFromRecord(const QStringList& Row,
+                                                                               const QString& PRJID,
+                                                                               const QString& INVID) const
+{
+    using namespace PJ_TC_DocumentData_impl;
+    const auto value = [&](qsizetype index) { return index < Row.size() ? Row.at(index).trimmed() : QString(); };
+    auto document = std::make_unique<TADCObject>();
+    document->ADC_ID = value(0).toInt();
+    document->ADC_TYPE = value(1);
+    document->ADC_DESC = value(2);
+    document->ADC_OPT = value(3).toInt();
+    document->ADC_NAME = value(4);
+    document->ADC_FILE = value(5);
+    const QDate date = parseDate(value(6));
+    if (date.isValid()) {
+        const QTime time = QTime::fromString(value(7), u"HH:mm"_s);
+        document->ADC_DATETIME = QDateTime(date, time.isValid() ? time : QTime(0, 0));
+    }
+    document->ADC_SIZE = value(8).toLongLong();
+    document->ADC_PRJID = PRJID;
+    document->ADC_INVID = INVID;
+    return document;
+}
+
+void TPJO_Database::DOCUMENTS_ReadDocumentInfos(const QString& PRJID, const QString& INVID,
+                                                std::vector<std::unique_ptr<TADCObject>>& Documents)
+{
+    using namespace PJ_TC_DocumentData_impl;
+    Documents.clear();
+    if (!HasADCTabs)
+        return;
+    QStringList qualified;
+    for (const QString& field : kInfoFields.split(u", "_s))
+        qualified.append(u"D."_s + field);
+    const QString sql = u"SELECT "_s + qualified.join(u", "_s) + u" FROM "_s +
+                        KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s) + u"D INNER JOIN "_s +
+                        KDO_GetPrjSQLTabName(u"ADC_ADCLINK"_s) + u"L ON D.ADC_ID = L.ADC_ID WHERE (L.PRJ_ID = "_s +
+                        Param(0) + u") AND (L.INVID = "_s + Param(1) + u") ORDER BY D.ADC_ID"_s;
+    for (const QStringList& row : ReadBoundRows(sql, {PRJID, INVID}, 9)) {
+        if (row.size() > 1 && !row.at(1).trimmed().isEmpty())
+            Documents.push_back(DOCUMENTS_CreateADCObjectFromRecord(row, PRJID, INVID));
+    }
+}
+
+std::unique_ptr<TADCObject> TPJO_Database::DOCUMENTS_GetADCObjectByID(qint32 ID)
+{
+    using namespace PJ_TC_DocumentData_impl;
+    if (HasADCTabs) {
+        const QString sql = u"SELECT "_s + kInfoFields + u" FROM "_s + KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s) +
+                            u"WHERE ADC_ID = "_s + QString::number(ID);
+        const QList<QStringList> rows = ReadBoundRows(sql, {}, 9);
+        if (!rows.isEmpty() && rows.first().size() > 1 && !rows.first().at(1).trimmed().isEmpty())
+            return DOCUMENTS_CreateADCObjectFromRecord(rows.first(), QString(), QString());
+    }
+    throw EKolvexError::CreateResFmt(kMsgNotFound, {ID});
+}
+
+QString TPJO_Database::DOCUMENTS_SaveToTempFile(TADCObject& Document)
+{
+    if (!Document.ADC_DATA)
+        DOCUMENTS_ReadDocumentData(Document, true);
+    const QString fileName = EFO_GetTempFileName(ADC_TempFileExtension(Document.ADC_TYPE));
+    // Written in place, so that the file keeps the mode it was created with.
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(Document.ADC_DATA->Bytes()) != Document.ADC_DATA->Size() || !file.flush())
+        throw EKolvexError::CreateRes(PJ_TC_DocumentData_impl::kMsgTempFileFailed);
+    return fileName;
+}
+
+bool TPJO_Database::DOCUMENTS_OpenDocument(TADCObject& Document)
+{
+    if (Document.IsNULL() || Document.IsADCL())
+        return false;
+    if (Document.IsURL())
+        return ADC_OpenDocumentTarget(Document.ADC_FILE);
+    if (!Document.ADC_FILE.isEmpty())
+        return ADC_OpenDocumentTarget(DOCUMENTS_GetADCRealFileName(Document.ADC_FILE));
+    return ADC_OpenDocumentTarget(DOCUMENTS_SaveToTempFile(Document));
+}

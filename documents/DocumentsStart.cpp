@@ -1,0 +1,15 @@
+#include "documents/DocumentsStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "documents/TADCObjectTypeDefs.h"
+
+void InstallDocumentsServices()
+{
+    SetADCObjectTypeDefsFactory([] { return std::make_unique<TADCObjectTypeDefs>(); });
+}
+
+void RegisterDocumentsStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_Services, QStringLiteral("document type definitions"), &InstallDocumentsServices,
+                   [] { SetADCObjectTypeDefsFactory({}); });
+}
