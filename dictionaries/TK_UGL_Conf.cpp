@@ -193,9 +193,10 @@ bool TKClass_UGL_Conf::CreateUGLDictionary(qint32 AType, const QString& Descript
                                            const QString& DisplayName) const
 {
     // The descriptor names a file of the system folder: only a plain file name is accepted.
-    if (!IsPlainDictionaryDescriptor(Descriptor))
+    const QString systemFolder = DictionarySystemFolder();
+    if (!IsPlainDictionaryDescriptor(Descriptor) || systemFolder.isEmpty())
         throw EKolvexError::CreateResFmt(1745, {Descriptor});
-    const QString folder = EFO_IncludeTrailingDelimiter(DictionarySystemFolder());
+    const QString folder = EFO_IncludeTrailingDelimiter(systemFolder);
     const QString fileName = EFO_FindPathNoCase(folder + Descriptor + u".KSD"_s);
     if (QFileInfo::exists(fileName)) {
         const TModalResult answer =

@@ -65,7 +65,8 @@ public:
     void GetDictionaryList(QStringList& AList) const;
     // Creates an empty dictionary file in the system folder: AType 1 the interbedding dictionary
     // (options 0, no delimiters), else a property dictionary (options 0x230, DDelis). Asks
-    // before replacing a file (2996); a descriptor that is no plain file name raises 1745.
+    // before replacing a file (2996); a descriptor that is no plain file name, or no system
+    // folder, raises 1745.
     // False when nothing was written.
     bool CreateUGLDictionary(qint32 AType, const QString& Descriptor, const QString& DDelis,
                              const QString& DisplayName) const;

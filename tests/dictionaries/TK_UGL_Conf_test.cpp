@@ -1,6 +1,7 @@
 #include "dictionaries/TK_UGL_Conf.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "config/TK_KolvexConfig.h"
 #include "config/TK_Mask.h"
 #include "config/TK_MaskItems.h"
 #include "core/messages/EKolvexError.h"
@@ -435,6 +436,11 @@ TEST_F(UGLFixture, CreatingDictionaries)
             << bad;
     }
     EXPECT_FALSE(QFile::exists(Root() + QStringLiteral("UGLX.KSD")));
+    // Without a system folder nothing is written anywhere.
+    FreeProgramConfig();
+    EXPECT_THROW(conf->CreateUGLDictionary(2, QStringLiteral("UGLX"), QString(), QString()), EKolvexError);
+    CreateProgramConfig(Root());
+    EXPECT_FALSE(QFile::exists(SystemFolder() + QStringLiteral("UGLX.KSD")));
 }
 
 TEST_F(UGLFixture, UserSettingsInTheRegistry)
