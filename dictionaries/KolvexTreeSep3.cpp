@@ -809,6 +809,7 @@ bool TKolvexTreeSEP3::GetNodeCodeInfo(TKClass_KolvexTreeNode* ANode, quint16 Tra
 TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckSyntax(const QString& DictionaryDesc, bool DictionaryKA4,
                                                      const QString& Inhalt, TTK_ValidInfo& ValidInfo)
 {
+    CheckedPartOffset = 0;
     if (DictionaryKA4)
         return CheckSyntaxKA4Field(DictionaryDesc, Inhalt, ValidInfo);
     CreateTree(DictionaryDesc, DictionaryKA4, Inhalt, ValidInfo.LayerTop, ValidInfo.LayerBottom,
@@ -1596,7 +1597,7 @@ public:
         ValidInfo.ErrorMessage = KA4 ? tree->GetErrorMsgKAB(ValidInfo) : tree->GetErrorMsg(ValidInfo);
         ValidInfo.ErrorRelNode = nullptr;
         const QString text = faulty->Text();
-        const qsizetype position = TKolvexTreeSEP3::IsCodeNodeText(text) ? Content.indexOf(text) : -1;
+        const qsizetype position = TKolvexTreeSEP3::IsCodeNodeText(text) ? Content.indexOf(text, tree->CheckedPartOffset) : -1;
         if (position >= 0) {
             ValidInfo.ErrorStart = qint32(position);
             ValidInfo.ErrorLength = qint32(text.size());

@@ -113,6 +113,9 @@ public:
     double OK = 0.0;
     double UK = 0.0;
     bool IsSubLayer = false;
+    // Where the text last built by CheckSyntax starts in the checked string (the part after ";"
+    // of a hydromorphic field starts after it).
+    qsizetype CheckedPartOffset = 0;
     TCurrentNumberUnit CurrentNumberUnit = NumberUnitMeter;
 
     // Parses the string for the default dictionary.

@@ -669,6 +669,7 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckSyntaxKA4Field(const QString& Dict
 {
     const KabField field = fieldInfo(DictionaryDesc).field;
     const qsizetype semicolon = Inhalt.indexOf(u';');
+    CheckedPartOffset = 0;
     if ((field == KabField::Hydro || field == KabField::Hydrr) && semicolon >= 0) {
         auto trimmedRight = [](QString s) {
             while (!s.isEmpty() && s.back().isSpace())
@@ -678,6 +679,7 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckSyntaxKA4Field(const QString& Dict
         if (TKClass_KolvexTreeNode* n = CheckKA4Part(DictionaryDesc, trimmedRight(Inhalt.left(semicolon)), 0,
                                                      ValidInfo))
             return n;
+        CheckedPartOffset = semicolon + 1;
         return CheckKA4Part(DictionaryDesc, trimmedRight(Inhalt.mid(semicolon + 1)), 1, ValidInfo);
     }
     return CheckKA4Part(DictionaryDesc, Inhalt, 0, ValidInfo);

@@ -303,6 +303,10 @@ TEST_F(KA4Fixture, CodeStringsCheckAndTranslateSoilMappingFields)
     EXPECT_EQ(info.ErrorMessage.trimmed(), MessageText(9268));
     EXPECT_EQ(info.ErrorStart, 4);
     EXPECT_EQ(info.ErrorLength, 1);
+    // The faulty code of the second part is shown where it stands in the second part.
+    EXPECT_FALSE(hydro->SYNTAX_CheckSEP3KA4(QStringLiteral("hy3;y"), info));
+    EXPECT_EQ(info.ErrorNumber, 9268);
+    EXPECT_EQ(info.ErrorStart, 4);
     // A literal "-" is read back into the text that is translated.
     TKClass_Dictionary* veget = Dictionary(QStringLiteral("KABVEGET"));
     EXPECT_EQ(veget->TRANSLATE_Content(QStringLiteral("a-b"), 0, TWB_WhatText::Klartext, tlo_AppendBlanks, false, 0),
