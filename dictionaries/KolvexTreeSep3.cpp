@@ -1308,7 +1308,14 @@ QString TKolvexTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
                                    quint16 TranslateTRC, TWB_WhatText TranslateTXWhat, bool TranslateNodeChars,
                                    bool AppendBlanks)
 {
-    CreateTree(DictionaryDesc, DictionaryKA4, Inhalt, 0.0, 0.0, false, 0);
+    // The text is rendered code by code in the order of the input, so a soil-mapping field is
+    // translated without the attribute inversion, which would put a key after its attribute.
+    if (DictionaryKA4) {
+        CreateTreeSEP3(DictionaryDesc, PrepareKA4Expression(DictionaryDesc, Inhalt), 0.0, 0.0, false);
+        RestoreKA4Literals();
+    } else {
+        CreateTree(DictionaryDesc, DictionaryKA4, Inhalt, 0.0, 0.0, false, 0);
+    }
     CurrentNumberUnit = NumberUnitMeter;
     QString result;
     // The masked literal separators of a soil-mapping field read as typed, like the node texts.

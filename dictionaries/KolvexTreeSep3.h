@@ -227,6 +227,8 @@ private:
     std::vector<TKClass_KolvexTreeNode*> CodeNodesBelow(const TKClass_KolvexTreeNode* node) const;
     void Restructure();
     bool ResolveChecked(TKClass_KolvexTreeNode* node, TSEP3_NodeCodeInfo& info);
+    // The masked literal separators back in every node text.
+    void RestoreKA4Literals();
     // The soil-mapping check of a whole field.
     TKClass_KolvexTreeNode* CheckSyntaxKA4Field(const QString& DictionaryDesc, const QString& Inhalt,
                                                 TTK_ValidInfo& ValidInfo);

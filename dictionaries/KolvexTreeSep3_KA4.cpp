@@ -205,13 +205,7 @@ void TKolvexTreeSEP3::FinishKA4Tree(const QString& DictionaryDesc, qint32 TeilSt
     TKClass_KolvexTreeNode* root = Sep3Root();
     if (!root)
         return;
-    // Only the fields that mask separators put these markers into the text.
-    for (TKClass_KolvexTreeNode* n = root; n; n = n->GetNext()) {
-        const QString t = n->Text();
-        const QString restored = restoreLiterals(t);
-        if (restored != t)
-            n->SetText(restored);
-    }
+    RestoreKA4Literals();
     const KabFieldInfo& info = fieldInfo(DictionaryDesc);
     const bool invert = info.inversion == Inversion::Always ||
                         (info.inversion == Inversion::BracketOrSecondPart &&
@@ -683,6 +677,17 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckSyntaxKA4Field(const QString& Dict
         return CheckKA4Part(DictionaryDesc, trimmedRight(Inhalt.mid(semicolon + 1)), 1, ValidInfo);
     }
     return CheckKA4Part(DictionaryDesc, Inhalt, 0, ValidInfo);
+}
+
+void TKolvexTreeSEP3::RestoreKA4Literals()
+{
+    // Only the fields that mask separators put these markers into the text.
+    for (TKClass_KolvexTreeNode* n = Sep3Root(); n; n = n->GetNext()) {
+        const QString t = n->Text();
+        const QString restored = restoreLiterals(t);
+        if (restored != t)
+            n->SetText(restored);
+    }
 }
 
 QString TKolvexTreeSEP3::KA4LiteralsRestored(const QString& Text) { return restoreLiterals(Text); }

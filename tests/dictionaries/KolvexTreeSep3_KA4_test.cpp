@@ -311,6 +311,10 @@ TEST_F(KA4Fixture, CodeStringsCheckAndTranslateSoilMappingFields)
     TKClass_Dictionary* veget = Dictionary(QStringLiteral("KABVEGET"));
     EXPECT_EQ(veget->TRANSLATE_Content(QStringLiteral("a-b"), 0, TWB_WhatText::Klartext, tlo_AppendBlanks, false, 0),
               QStringLiteral("L_a-b"));
+    // Every code of a field with attribute inversion is translated, in the order typed.
+    TKClass_Dictionary* humus = Dictionary(QStringLiteral("KABHUMUS"));
+    EXPECT_EQ(humus->TRANSLATE_Content(QStringLiteral("hu,lag(ap)"), 0, TWB_WhatText::Klartext, tlo_AppendBlanks, false, 0),
+              QStringLiteral("L_hu, L_lag (L_ap)"));
     InstallKolvexSEP3CodeStrings(previous);
 }
 
