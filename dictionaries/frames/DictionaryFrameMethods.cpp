@@ -7,6 +7,7 @@
 #include "dictionaries/frames/Func_ExportDictionary.h"
 #include "dictionaries/frames/Meth_DBDictionaryParams.h"
 #include "dictionaries/frames/Meth_Dictionary_Delete.h"
+#include "dictionaries/frames/Meth_ExportAllDictionaries.h"
 #include "dictionaries/frames/SEP3DictDlg.h"
 #include "ui/forms/KolvexMethodHandler.h"
 
@@ -72,6 +73,8 @@ bool IsPlainDatabaseIdentifier(const QString& name)
 void RegisterDictionaryFrameMethods(TKolvexMethodHandler& handler)
 {
     handler.RegisterMethod(CWT_ExportDic, {MethodClassOf<TFunc_ExportDictionary>(), CWS_Function, MPS_None});
+    handler.RegisterMethod(CWT_ExportAllDictionaries,
+                           {MethodClassOf<TMeth_ExportAllDictionaries>(), CWS_Modal, MPS_PosOnly});
     handler.RegisterMethod(CWT_ExtDicProp, {MethodClassOf<TExtDicProp>(), CWS_Modal, MPS_PosOnly});
     handler.RegisterMethod(CWT_DeleteDictionary, {MethodClassOf<TMeth_Dictionary_Delete>(), CWS_Modal, MPS_PosOnly});
     handler.RegisterMethod(CWT_SEP3Dict, {MethodClassOf<TSEP3DictDlg>(), CWS_Modal, MPS_PosOnly});
