@@ -5,6 +5,9 @@
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "dictionaries/TK_DictionaryRegistrationItem.h"
 #include "dictionaries/frames/Func_ExportDictionary.h"
+#include "dictionaries/frames/ImportPatterns.h"
+#include "dictionaries/frames/MethEditSignAndSymb.h"
+#include "dictionaries/frames/Meth_ExportCGMSymbols.h"
 #include "dictionaries/frames/Meth_DBDictionaryParams.h"
 #include "dictionaries/frames/Meth_Dictionary_Delete.h"
 #include "dictionaries/frames/Meth_ExportAllDictionaries.h"
@@ -77,5 +80,8 @@ void RegisterDictionaryFrameMethods(TKolvexMethodHandler& handler)
                            {MethodClassOf<TMeth_ExportAllDictionaries>(), CWS_Modal, MPS_PosOnly});
     handler.RegisterMethod(CWT_ExtDicProp, {MethodClassOf<TExtDicProp>(), CWS_Modal, MPS_PosOnly});
     handler.RegisterMethod(CWT_DeleteDictionary, {MethodClassOf<TMeth_Dictionary_Delete>(), CWS_Modal, MPS_PosOnly});
+    handler.RegisterMethod(CWT_EditSgn, {MethodClassOf<TMethEditSignAndSymb>(), CWS_NoModal, MPS_All});
+    handler.RegisterMethod(CWT_ImportSig, {MethodClassOf<TImportPatterns>(), CWS_Modal, MPS_PosOnly});
+    handler.RegisterMethod(CWT_ExportCGMSymbols, {MethodClassOf<TMeth_ExportCGMSymbols>(), CWS_Modal, MPS_PosOnly});
     handler.RegisterMethod(CWT_SEP3Dict, {MethodClassOf<TSEP3DictDlg>(), CWS_Modal, MPS_PosOnly});
 }
