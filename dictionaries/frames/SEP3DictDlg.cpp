@@ -271,8 +271,7 @@ void TSEP3DictDlg::Btn_DBSelectClick()
     filters.Add(GetResMessage(kMsgSQLiteFilter));
     QString fileName;
     if (!EFO_OpenFileDialogList(filters, fileName, QString())) {
-        if (!m_DBObj)
-            Lab_DBSelect->setText(u'<' + GetResMessage(kMsgNotSelected) + u'>');
+        Lab_DBSelect->setText(u'<' + GetResMessage(kMsgNotSelected) + u'>');
         return;
     }
     OpenMasterDatabase(fileName);
