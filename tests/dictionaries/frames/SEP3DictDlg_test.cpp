@@ -33,6 +33,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -272,6 +273,18 @@ TEST_F(SEP3DictDlgTest, ListsRegisteredFileDictionariesWithATableOnce)
     EXPECT_FALSE(form->ButtonOK->isEnabled());
     form->TabList->setCurrentRow(1);
     EXPECT_TRUE(form->ButtonOK->isEnabled());
+    // Cancelling the file choice shows the not-selected text and changes nothing else.
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_TRUE(fileDialog);
+        fileDialog->reject();
+    });
+    form->Btn_DBSelect->click();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(form->Lab_DBSelect->text(), u'<' + GetResMessage(2454) + u'>');
+    EXPECT_EQ(form->TabList->count(), 2);
+    EXPECT_EQ(form->MasterTables().size(), 4);
     form->Free();
 }
 
