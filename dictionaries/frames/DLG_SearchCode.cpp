@@ -63,7 +63,9 @@ TKClass_DictionaryCode* codeOfItem(const QListWidgetItem* item)
 
 const TKClass_DictionaryTreeNode* dictionaryNodeOf(const TKolvexCxTreeListNode* node)
 {
-    return node ? static_cast<const TKClass_DictionaryTreeNode*>(node->Data()) : nullptr;
+    // The display tree carries each dictionary tree node as its base object.
+    return node && node->Data() ? dynamic_cast<const TKClass_DictionaryTreeNode*>(static_cast<TKBaseObject*>(node->Data()))
+                                : nullptr;
 }
 
 int levelOf(const TKolvexCxTreeListNode* node)
