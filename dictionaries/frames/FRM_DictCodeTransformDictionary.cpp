@@ -34,9 +34,10 @@ void TKFRM_DictCodeTransformDictionary::SetupEdits()
     // target rules belong to the transformer.
     bool standAlone = false;
     const TK_Kolvex* object = GetPropertyClassObject();
-    for (const TK_Kolvex* owner = object ? object->ParentKolvex : nullptr; owner && !standAlone;
+    const TK_KolvexClass transformers = GetKolvexClass(kDictCodeTransformersClassID);
+    for (const TK_Kolvex* owner = object ? object->ParentKolvex : nullptr; transformers && owner && !standAlone;
          owner = owner->ParentKolvex)
-        standAlone = GetKolvexClassGUID(owner->ClassType()->ClassName()) == kDictCodeTransformersClassID;
+        standAlone = owner->ClassType() == transformers.Descriptor();
     for (QWidget* control : {static_cast<QWidget*>(LB3), static_cast<QWidget*>(Edit_TableNameInput),
                              static_cast<QWidget*>(CB1), static_cast<QWidget*>(CB2)})
         control->setVisible(!standAlone);
