@@ -5,7 +5,9 @@
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "tests/dictionaries/TK_Dictionary_fixture.h"
+#include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "ui/forms/UiContext.h"
 #include "ui/grid/KolvexCxTreeList.h"
 
 #include <QtTest/QTest>
@@ -307,6 +309,31 @@ TEST_F(SearchCodeTest, TheModalSearchReturnsTheChoice)
     EXPECT_FALSE(SearchDictionaryCodeExt(Soil.get(), QStringLiteral("S"), QString(), QString(), QString(),
                                          sido_GetLong, result));
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_F(SearchCodeTest, HelpAndSampleContent)
+{
+    const bool ownContext = !UiContext::Exists();
+    if (ownContext)
+        UiContext::Init();
+    TRecordingHelpService help;
+    IKolvexHelpService* previous = UiContext::Get().HelpService();
+    UiContext::Get().SetHelpService(&help);
+    Open(Soil.get());
+    QTest::mouseClick(Dialog->ButtonHelp, Qt::LeftButton);
+    EXPECT_EQ(help.Topics, QList<qint32>{332});
+    UiContext::Get().SetHelpService(previous);
+
+    Dialog->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(Dialog->LBKlar->count(), 8);
+    EXPECT_EQ(Dialog->LBKlar->item(7)->text(), GetResMessage(1160) + QStringLiteral(" 8"));
+    EXPECT_EQ(Dialog->LabelCode->text(), QStringLiteral("CODE2"));
+    EXPECT_EQ(Dialog->ResLabel->text(), QStringLiteral("CODE1"));
+    EXPECT_EQ(Dialog->LBDin->text(), QStringLiteral("N1"));
+    Dialog->Free();
+    Dialog = nullptr;
+    if (ownContext)
+        UiContext::Free();
 }
 
 } // namespace
