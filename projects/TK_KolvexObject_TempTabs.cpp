@@ -729,9 +729,22 @@ void TKClass_KolvexObject::TTABS_UpdateDataFromTempVersion(qint32 VersionID, qui
         if (master || (fieldInteger(data->Record(i), kWellVersionField, version) && version == VersionID))
             data->DeleteRecord(i);
     }
+    // The versioned table holds all versions: a record added to the plain table may carry an id
+    // another version uses, and the table is rewritten as a whole, so such a record (and its
+    // plain record) gets the smallest free id.
+    std::set<qint32> used;
+    for (qsizetype i = 0; i < data->Count(); ++i)
+        used.insert(data->Record(i)->RecordID);
+    qint32 candidate = 1;
     const TKClass_TableData* source = plain->GetTableData();
     for (qsizetype i = 0; i < source->Count(); ++i) {
-        const TKClass_Record* record = source->Record(i);
+        TKClass_Record* record = source->Record(i);
+        if (record->RecordID <= 0 || used.count(record->RecordID) > 0) {
+            while (used.count(candidate) > 0)
+                ++candidate;
+            record->RecordID = candidate;
+        }
+        used.insert(record->RecordID);
         TKClass_Record* copy = data->AppendRecord();
         copy->AssignClass(record);
         copy->SetRecordState(trst_update);
