@@ -296,7 +296,8 @@ bool TKClass_KolvexObject::TABLES_ReplaceCodes(const QString& TabDef, qint32 Fie
                 NewFieldData += quoted;
             }
         } else {
-            NewFieldData += u"'"_s + cutter.CutTeil;
+            // The cut of an unterminated text holds its opening apostrophe already.
+            NewFieldData += cutter.CutTeil.startsWith(u'\'') ? cutter.CutTeil : u"'"_s + cutter.CutTeil;
         }
         // A dropped code takes its delimiter with it.
         if (!dropped && !cutter.CutChar.isNull())
