@@ -16,84 +16,13 @@
 #include "tables/TK_Tables.h"
 
 #include "tests/projects/KolvexObject_fixture.h"
+#include "tests/projects/TempTabs_fixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace TempTabsTest {
 
 class TempTabsTest : public KolvexObjectFixture {};
-
-TKClass_TableStructure* addTable(TKClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
-                                 quint16 tableType, const QString& investigationType = QString())
-{
-    auto* structure = static_cast<TKClass_TableStructure*>(
-        definitions.GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
-    TKClass_TableDescription* description = structure->Description();
-    description->SetTab_Desc(descriptor);
-    description->SetTab_Name(descriptor.toLower() + u" table"_s);
-    description->SetTab_Type(tableType);
-    description->SetTab_InvestigationType(investigationType);
-    if (tableType == 1)
-        description->SetTab_Opt(1u << TKClass_TableDescription::OptMainTab);
-    const QString prototype = TableTypePrototype(tableType, false);
-    if (const TKClass_TableStructure* system = prototype.isEmpty() ? nullptr : GetSystemStructure(prototype))
-        structure->FieldDefs()->AppendFields(system->FieldDefs(), {}, QString());
-    return structure;
-}
-
-void addFields(TKClass_TableStructure* structure, qsizetype untilCount)
-{
-    TKClass_FieldDefs* fields = structure->FieldDefs();
-    while (fields->Count() < untilCount)
-        fields->AddField(u"F"_s + QString::number(fields->Count()), u"C"_s, 20, 0, quint16(fields->Count() + 1), 0,
-                         u"f"_s);
-}
-
-// The object type TESTWEL: general data; pipe strings PIPES (6, pipe number in field 3);
-// data-sequence register SNDREG (10, id 2, name 3) and values SNDVAL (11, id 2, depth 3, value
-// 4); layer-version titles S3SCHTIT (18, version 2, fields up to 13) and layers SVLAY (19,
-// version 2, depth 3, code 4); pumping-test titles PTTIT (22) and values PTVAL (23, test 2,
-// time 3, value 4).
-TKOwned<TKClass_KolvexObject> newSplitObject()
-{
-    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
-    TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
-    addTable(definitions, u"WGD"_s, 1, u"BOR"_s);
-    addTable(definitions, u"PIPES"_s, 6, u"ABS"_s);
-    addTable(definitions, u"SNDREG"_s, 10);
-    addTable(definitions, u"SNDVAL"_s, 11);
-    addFields(addTable(definitions, u"S3SCHTIT"_s, 18), 14);
-    addFields(addTable(definitions, u"SVLAY"_s, 19), 5);
-    addFields(addTable(definitions, u"PTTIT"_s, 22), 4);
-    addFields(addTable(definitions, u"PTVAL"_s, 23), 5);
-    definitions.AppendObjectType({u"TESTWEL"_s, u"Test well"_s, 0,
-                                  {u"WGD"_s, u"PIPES"_s, u"SNDREG"_s, u"SNDVAL"_s, u"S3SCHTIT"_s, u"SVLAY"_s,
-                                   u"PTTIT"_s, u"PTVAL"_s}});
-    definitions.CheckObjectTypeStructures();
-    object->GetParams()->SetProjectID(u"AB1234"_s);
-    object->GetParams()->SetLOCID(3);
-    return object;
-}
-
-// The object type TESTWVR with well versions: master WVTI (26: version 2, name 3), borehole
-// WVBL (27: version 2, top 3, bottom 4, width 5), construction elements WVRT (29) and filters
-// WVFI (31).
-TKOwned<TKClass_KolvexObject> newWellVersionObject()
-{
-    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
-    TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
-    addTable(definitions, u"WGD"_s, 1, u"BOR"_s);
-    addTable(definitions, u"WVTI"_s, 26);
-    addTable(definitions, u"WVBL"_s, 27);
-    addTable(definitions, u"WVRT"_s, 29, u"ABS"_s);
-    addTable(definitions, u"WVFI"_s, 31, u"FIL"_s);
-    definitions.AppendObjectType(
-        {u"TESTWVR"_s, u"Test well versions"_s, 0, {u"WGD"_s, u"WVTI"_s, u"WVBL"_s, u"WVRT"_s, u"WVFI"_s}});
-    definitions.CheckObjectTypeStructures();
-    object->GetParams()->SetProjectID(u"AB1234"_s);
-    object->GetParams()->SetLOCID(4);
-    return object;
-}
 
 // A loaded record: the record id and the values by field index.
 TKClass_Record* addRecord(TKClass_Table& table, qint32 recordID, const QList<std::pair<qint32, QString>>& values)
