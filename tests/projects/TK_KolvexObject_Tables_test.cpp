@@ -65,6 +65,28 @@ private:
     IKolvexDictionaryRegistration* FPrevious = nullptr;
 };
 
+// A registration with one recoding dictionary "RECO": every input code becomes upper case.
+class RecodingRegistration : public IKolvexDictionaryRegistration, public IKolvexDictionary {
+public:
+    RecodingRegistration() { FPrevious = InstallKolvexDictionaryRegistration(this); }
+    ~RecodingRegistration() { InstallKolvexDictionaryRegistration(FPrevious); }
+    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
+    {
+        return descriptor.compare(u"RECO"_s, Qt::CaseInsensitive) == 0 ? this : nullptr;
+    }
+    QString TRANSLATE_Content(const QString& codeText, qint32, qint32, bool, TTranslateOptions,
+                              TTranslateTextKind) override
+    {
+        return codeText;
+    }
+    qint32 PARAMS_GetBreakProzent() override { return 60; }
+    bool UseRecode() override { return true; }
+    QString RecodeInputCodes(const QString& codeText, bool, qint32) override { return codeText.toUpper(); }
+
+private:
+    IKolvexDictionaryRegistration* FPrevious = nullptr;
+};
+
 TKClass_Record* addRecord(TKClass_Table& table, qint32 recordID, const QList<std::pair<qint32, QString>>& values)
 {
     TKClass_Record* record = table.GetTableData()->AppendRecord(recordID, false);
@@ -178,6 +200,24 @@ TEST_F(TableServicesTest, ReplaceCodesWithDictionary)
     }
     EXPECT_EQ(object->TABLES_GetFieldDictDesc(u"LAYERS"_s, field), u"GEOX"_s);
     EXPECT_EQ(object->TABLES_GetFieldDictDesc(u"NOTABLE"_s, field), QString());
+}
+
+TEST_F(TableServicesTest, RecodingTouchesOnlyChangedTables)
+{
+    RecodingRegistration registration;
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    addField(*object, u"LAYERS"_s, u"PETRO"_s, u"C"_s, 80, 0)->SetField_Dic(u"RECO"_s);
+    addField(*object, u"LAYERS2"_s, u"PETRO"_s, u"C"_s, 80, 0)->SetField_Dic(u"RECO"_s);
+    TKClass_Table* changed = object->TABLES_CreateObjectTable(u"LAYERS"_s);
+    TKClass_Table* unchanged = object->TABLES_CreateObjectTable(u"LAYERS2"_s);
+    changed->GetTableData()->AppendRecord(1, true)->SetValue(3, u"s,g"_s);
+    changed->GetTableData()->AppendRecord(2, false)->SetValue(3, u"u"_s);
+    unchanged->GetTableData()->AppendRecord(1, true)->SetValue(3, u"s,g"_s);
+    changed->GetTableData()->WasUpdateC = true;
+    object->TABLES_RecodeInputCodes();
+    EXPECT_EQ(changed->GetRecord(0)->GetValue(3), u"S,G"_s);
+    EXPECT_EQ(changed->GetRecord(1)->GetValue(3), u"u"_s);   // a record not in the update state
+    EXPECT_EQ(unchanged->GetRecord(0)->GetValue(3), u"s,g"_s);
 }
 
 TEST_F(TableServicesTest, CopyByFieldNameMapsCompatibleFields)
