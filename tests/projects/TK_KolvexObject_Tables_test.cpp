@@ -24,6 +24,9 @@
 
 #include "tests/projects/KolvexObject_fixture.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
 using namespace Qt::StringLiterals;
 
 namespace TablesServicesTest {
@@ -85,6 +88,24 @@ public:
 
 private:
     IKolvexDictionaryRegistration* FPrevious = nullptr;
+};
+
+// Class data with an edit preview: fills the rectangle and remembers the options.
+class PreviewClassData : public TK_Kolvex {
+    TK_DECLARE_CLASS(PreviewClassData, TK_Kolvex)
+public:
+    bool HasClassEditPreview() const override { return true; }
+    void DrawClassEditPreview(QPainter* drawDC, const QRect& destinationRectangle,
+                              TTK_ClassPreviewOptions classPreviewOptions) override
+    {
+        drawDC->fillRect(destinationRectangle, Qt::red);
+        LastOptions = classPreviewOptions;
+    }
+    qint32 ClassImageIndex() const override { return 42; }
+    TTK_ClassPreviewOptions LastOptions;
+
+protected:
+    PreviewClassData() = default;
 };
 
 TKClass_Record* addRecord(TKClass_Table& table, qint32 recordID, const QList<std::pair<qint32, QString>>& values)
@@ -432,6 +453,34 @@ TEST_F(TableServicesTest, CopyGeneralDataAndClassDataBetweenObjects)
     source->TABLES_FindTable(u"K1GRDYDA"_s)->GetTableClassData()->SetPVString(1, u"again"_s);
     EXPECT_TRUE(same->TABLES_AssignClassData(source.get()).isEmpty());
     EXPECT_EQ(same->TABLES_FindTable(u"K1GRDYDA"_s)->GetTableClassData()->GetPVString(1), u"again"_s);
+}
+
+TEST_F(TableServicesTest, ClassDataPreviewsAreListedAndDrawn)
+{
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    TKClass_Table* plain = object->TABLES_CreateObjectTable(u"K1GRDYDA"_s);
+    ASSERT_NE(plain, nullptr);
+    TKClass_Table* withPreview = object->TABLES_CreateObjectTable(u"GISDATA"_s);
+    TKOwned<PreviewClassData> preview = TK_Kolvex::CreateRoot<PreviewClassData>();
+    PreviewClassData* drawn = preview.get();
+    withPreview->SetTableClassData(preview.release());
+
+    TStringList list;
+    object->TABLES_AddKolvexDrawClasses(list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list[0], u"42\tgisdata table [GISDATA]"_s);
+
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    EXPECT_TRUE(object->TABLES_DrawKolvexClass(u"GISDATA"_s, &painter, QRect(0, 0, 5, 5)));
+    painter.end();
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(10, 8), QColor(Qt::white));
+    EXPECT_EQ(drawn->LastOptions, TTK_ClassPreviewOptions(tkcpro_Graphic));
+    QPainter again(&image);
+    EXPECT_FALSE(object->TABLES_DrawKolvexClass(u"K1GRDYDA"_s, &again, QRect(0, 0, 5, 5)));
+    EXPECT_FALSE(object->TABLES_DrawKolvexClass(u"NOTABLE"_s, &again, QRect(0, 0, 5, 5)));
 }
 
 TEST_F(TableServicesTest, PreviewObjectFilledByFieldType)
