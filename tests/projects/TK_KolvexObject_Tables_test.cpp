@@ -356,6 +356,36 @@ TEST_F(TableServicesTest, GridColumns)
     EXPECT_EQ(ids(*list), (QList<quint32>{5, 3}));
 }
 
+TEST_F(TableServicesTest, FieldNamesOfIntervalTablesAndAutomaticIds)
+{
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    TStringList names;
+    names.Add(u"kept"_s);
+    EXPECT_EQ(object->TABLES_GetINVTabFieldNames(9, names, eflf_short, 5), u"kind"_s);
+    EXPECT_EQ(names.Count(), 3);   // the entry before, INVNAME, KIND
+    EXPECT_EQ(names[2], u"KIND"_s);
+    EXPECT_EQ(object->TABLES_GetINVTabFieldNames(8, names, eflf_short, 2), QString());   // no sign field
+    EXPECT_EQ(names.Count(), 7);
+    EXPECT_EQ(object->TABLES_GetINVTabFieldNames(12, names, eflf_short, 2), QString());
+    EXPECT_EQ(names.Count(), 7);
+    TStringList general;
+    object->TABLES_GetINVTabFieldNames(1, general, eflf_short, 2);
+    EXPECT_TRUE(general.IndexOf(u"EXTRA"_s) >= 0);
+    EXPECT_TRUE(general.IndexOf(u"SHORTNAME"_s) >= 0);
+
+    // A calculated field of the automatic character id is emptied in a copied record.
+    auto* variable = ObjectAs<TKClass_ObjectTypeVar>(object->GetObjectType()->GetObjectTypeVars()->AddClassToCollection(
+        TK_KolvexClass::Of<TKClass_ObjectTypeVar>()));
+    variable->SetVarType(15);
+    variable->SetLongName(u"filters.invname"_s);
+    variable->SetValue(u"$%AUTOCHARID$"_s);
+    TKClass_Table* filters = object->TABLES_CreateObjectTable(u"FILTERS"_s);
+    AddInterval(*filters, u"AB12340007FIL001"_s, u"1"_s, u"2"_s, u"A1B2C3D4E5"_s);
+    object->TABLES_ClearAutoCharIDs(filters->GetTableStructure(), filters->GetRecord(0));
+    EXPECT_TRUE(filters->GetRecord(0)->GetValueEmpty(5));
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(2), u"AB12340007FIL001"_s);
+}
+
 TEST_F(TableServicesTest, LargestDepth)
 {
     TKOwned<TKClass_KolvexObject> object = NewTestObject();
