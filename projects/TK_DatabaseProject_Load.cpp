@@ -289,7 +289,6 @@ void TKClass_DatabaseProject::OBJECT_Load(TKClass_KolvexObject& KolvexObject, qi
         KolvexObject.DataSeqDataLoaded = !SkipTabs.test(kLoadTypeDataSeqValues);
         KolvexObject.TABLES_RemoveEmptyTables();
         KolvexObject.TABLES_ResetUpdateFlags();
-        KolvexObject.RUNTIME_PrepareTempTables();
     } catch (const std::exception& e) {
         ReraiseWithMessage(e, 1, kMsgObjectNotOpened);
     }
