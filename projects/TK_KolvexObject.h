@@ -319,7 +319,9 @@ public:
     // Returns the descriptors of the source's class-data tables this object's type lacks (they
     // are skipped; the others are copied).
     QStringList TABLES_AssignClassData(const TKClass_KolvexObject* SourceObject);
-    QStringList TABLES_AssignMapObjectType(TKClass_KolvexObject* SourceObject, bool ClearSourceTableData);
+    // General data, class data and every other table by field name; ClearSourceTableData empties
+    // the source tables after. Returns the skipped class-data tables as TABLES_AssignClassData.
+    QStringList TABLES_AssignMapObjectType(TKClass_KolvexObject& SourceObject, bool ClearSourceTableData);
     void TABLES_CreateDummyRecordWithData();
 
     // --- Temporary split tables (TK_KolvexObject_TempTabs.cpp). A temporary descriptor is a
@@ -379,9 +381,9 @@ public:
     qint32 WELL_GetVersionByName(const QString& VersionName) const;
     QString WELL_GetVersionNameByDesc(const QString& Descriptor) const;
     void WELL_PrepareVersionByName(const QString& VersionName);
-    // A copy owned by the caller in which every record lost field 2 and the values above it moved
-    // one index down.
-    static TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table* SourceTable);
+    // The filter register rows of the filters of well versions: a copy owned by the caller in
+    // which every record lost field 2 and the values above it moved one index down.
+    TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table& SourceTable) const;
     QString WELL_GetStmTabDesc() const;
     QString WELL_GetFILTabDesc() const;
 

@@ -463,7 +463,7 @@ TEST_F(TableServicesTest, CopyGeneralDataAndClassDataBetweenObjects)
     TKOwned<TKClass_KolvexObject> destination = NewTestObject();
     destination->GetParams()->SetLOCID(8);
     RenameTable(*destination, u"K1GRDYDA"_s, u"K1OTHER"_s);
-    const QStringList skipped = destination->TABLES_AssignMapObjectType(source.get(), true);
+    const QStringList skipped = destination->TABLES_AssignMapObjectType(*source, true);
     EXPECT_EQ(skipped, (QStringList{u"K1GRDYDA"_s}));
     EXPECT_EQ(destination->GENDATA_GetFieldContent(u"SHORTNAME"_s), u"B 1"_s);
     EXPECT_EQ(destination->GENDATA_GetFieldContent(u"EXTRA"_s), u"extra"_s);

@@ -440,7 +440,7 @@ TEST_F(TempTabsTest, FilterRegisterCopyDropsTheVersionField)
     TKOwned<TKClass_KolvexObject> object = newWellVersionObject();
     TKClass_Table* filters = object->TABLES_TableNeeded(u"WVFI"_s);
     addRecord(*filters, 5, {{0, u"4"_s}, {2, u"1"_s}, {3, u"AB12340004FIL001"_s}, {4, u"3.0"_s}, {6, u"F1"_s}});
-    TKOwned<TKClass_Table> copy = TKClass_KolvexObject::WELL_CreateFILREGTable(filters);
+    TKOwned<TKClass_Table> copy = object->WELL_CreateFILREGTable(*filters);
     ASSERT_TRUE(copy);
     const TKClass_Record* record = copy->GetRecord(0);
     EXPECT_EQ(record->RecordID, 5);
@@ -450,7 +450,6 @@ TEST_F(TempTabsTest, FilterRegisterCopyDropsTheVersionField)
     EXPECT_TRUE(record->GetValueEmpty(4));
     EXPECT_EQ(record->GetValue(5), u"F1"_s);
     EXPECT_EQ(filters->GetRecord(0)->GetValue(2), u"1"_s);   // the source stays
-    EXPECT_FALSE(TKClass_KolvexObject::WELL_CreateFILREGTable(nullptr));
 }
 
 } // namespace TempTabsTest
