@@ -1,5 +1,7 @@
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/KolvexObjectLayerServices.h"
+
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "config/TK_ObjectTypeVars.h"
@@ -445,6 +447,59 @@ TEST_F(TableServicesTest, SpecialTablesEmptyRecordsAndOptions)
     };
     for (const OptionCase& c : options)
         EXPECT_EQ(TKClass_KolvexObject::TABLES_ObjectHasOnlyGeneralData(c.Options), c.OnlyGeneralData);
+}
+
+// Layer services that record the deletions they are asked for.
+class RecordingLayerServices : public IKolvexObjectLayerServices {
+public:
+    RecordingLayerServices() { FPrevious = InstallKolvexObjectLayerServices(this); }
+    ~RecordingLayerServices() { InstallKolvexObjectLayerServices(FPrevious); }
+    void LAYERS_DeleteRecord(TKClass_KolvexObject&, const QString& TableDesc, qsizetype Index, qint32 LayerID) override
+    {
+        Deleted.append(TableDesc + u":"_s + QString::number(Index) + u":"_s + QString::number(LayerID));
+    }
+    bool SAMPLES_EditK12Sample(const TKClass_KolvexObject&, const QString& TableDesc) const override
+    {
+        return TableDesc == u"SAMPLES"_s;
+    }
+    QStringList Deleted;
+
+private:
+    IKolvexObjectLayerServices* FPrevious = nullptr;
+};
+
+TEST_F(TableServicesTest, DepthNumberedTablesGoThroughTheLayerServices)
+{
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    TKClass_TableStructure* structure = object->TABLES_FindStructure(u"LAYERS"_s);
+    structure->Description()->SetOptionBit(TKClass_TableDescription::OptDepthNumb, true);
+    for (const QString& name : {u"LAYERCNTR"_s, u"DFROM"_s, u"DTO"_s, u"PETRO"_s})
+        addField(*object, u"LAYERS"_s, name, u"C"_s, 20, 0);
+    TKClass_Table* layers = object->TABLES_CreateObjectTable(u"LAYERS"_s);
+    addRecord(*layers, 1, {{2, u"1"_s}, {3, u"0"_s}, {5, u"2.0"_s}, {6, u"Sand"_s}});
+    addRecord(*layers, 2, {{2, u"1"_s}, {3, u"1"_s}, {5, u"1.0"_s}});   // a sub-record of layer 1
+    addRecord(*layers, 3, {{2, u"2"_s}, {3, u"0"_s}, {5, u"4.0"_s}});
+    {
+        RecordingLayerServices services;
+        object->TABLES_DeleteLastEmptyRecord(u"LAYERS"_s, -1);
+        object->TABLES_DeleteLastEmptyRecord(u"LAYERS"_s, 1);
+        EXPECT_EQ(services.Deleted, (QStringList{u"LAYERS:2:-1"_s, u"LAYERS:1:1"_s}));
+        EXPECT_EQ(layers->GetRecordCount(), 3);
+
+        // The sample grid of the first generations: fixed columns, then the named fields present.
+        addField(*object, u"SAMPLES"_s, u"INVLENGTH"_s, u"N"_s, 8, 2);
+        addField(*object, u"SAMPLES"_s, u"COMMENTS"_s, u"C"_s, 80, 0);
+        TKOwned<TKClass_IDList> list = TK_Kolvex::CreateRoot<TKClass_IDList>();
+        object->TABLES_SetGridFldIndexes(u"SAMPLES"_s, list.get());
+        QList<quint32> ids;
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            ids.append(list->GetID(i));
+        EXPECT_EQ(ids, (QList<quint32>{3, 4, 7, 5, 8}));   // top, bottom, INVLENGTH, INVNAME, COMMENTS
+    }
+    // Without services the record is deleted directly.
+    object->TABLES_DeleteLastEmptyRecord(u"LAYERS"_s, -1);
+    EXPECT_EQ(layers->GetRecordCount(), 2);
+    EXPECT_EQ(layers->GetRecord(1)->RecordID, 2);
 }
 
 TEST_F(TableServicesTest, CopyGeneralDataAndClassDataBetweenObjects)
