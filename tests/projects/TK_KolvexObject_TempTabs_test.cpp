@@ -211,6 +211,11 @@ TEST_F(TempTabsTest, LayerVersionsCreatedShownAndDeleted)
     EXPECT_EQ(object->TTABS_GetFirstVersion(vttps_Layer), 0);
     EXPECT_EQ(object->TTABS_GetGenRecordByVersion(vttps_Layer, 2), titles->GetRecord(1));
     EXPECT_EQ(object->TTABS_GetGenRecordByVersion(vttps_Layer, 5), nullptr);
+    qint32 groupField = 0;
+    EXPECT_EQ(object->TTABS_GetGenRecordByVersion(vttps_Layer, 0, groupField), titles->GetRecord(0));
+    EXPECT_EQ(groupField, 14);
+    EXPECT_EQ(object->TTABS_GetGenRecordByVersion(vttps_Pumping, 0, groupField), nullptr);
+    EXPECT_EQ(groupField, -1);
 
     // Layers of both versions go to the versioned table at the merge.
     v0->GetTableData()->AppendRecord(0, true)->SetValue(3, u"1.0"_s);
