@@ -354,20 +354,22 @@ public:
     void OBJECT_ReplaceProjectGeneralData(const QString& TheLTPDesc, const TStringList& Replaces);
 
     // --- Steps of loading and saving that other families of the project fill in (bodies in
-    // TK_LoadSaveStandIns.cpp, the least each caller needs until the family lands).
+    // TK_LoadSaveStandIns.cpp, the least each caller needs until the family lands; virtual so
+    // that a project can watch them).
     // Registers the object type in the project's database (taking its definition from
     // SourceDefs when given) and, when it was new there, creates the project's queries of it.
     void PROJECT_RegisterLocType(const QString& NewLTP, const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists);
     // The field defaults of the type from the project's stored defaults.
-    void LOCDEF_GetDefaults(const QString& TheLTPDesc);
+    virtual void LOCDEF_GetDefaults(const QString& TheLTPDesc);
     // Marks the object's interval records that measurements or documents depend on.
-    void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode);
+    virtual void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode);
     // Writes one history row per inserted or updated record of the saved tables (HistoryStrs:
     // their database structures, in the same order).
-    void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot, const QList<const TKClass_Table*>& HistoryTabs,
-                                   const QList<const TKClass_TableStructure*>& HistoryStrs);
+    virtual void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot,
+                                           const QList<const TKClass_Table*>& HistoryTabs,
+                                           const QList<const TKClass_TableStructure*>& HistoryStrs);
     // The layers of an object of a database whose object-load procedure is "BISWEN".
-    void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
+    virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
 
     bool LastSaveLocFailed = false;
     // The highest object number met in the register.

@@ -266,7 +266,7 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
             OBJECT_UpdateTable(locID, SQL_GetTableName(PathRoot + description->Tab_Desc()), *table, *structure, set,
                                bisField, false);
             const TKClass_TableStructure* stored =
-                DatabaseStructures().TableStructureByDescriptor(description->Tab_Desc());
+                DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(description->Tab_Desc());
             if (stored && stored->HistoryTableFieldDefs()) {
                 historyTables.append(table);
                 historyStructures.append(stored);
