@@ -538,6 +538,51 @@ TEST_P(StepsTest, TheDatabaseListLoadsAndSavesThroughTheProjectObjects)
     RemoveProjectsServices();
 }
 
+// Without well versions a changed filter table feeds the filter register in the same command
+// set; with only the register tables asked for, the register alone is written.
+TEST_P(StepsTest, AChangedFilterUpdatesTheFilterRegisterInTheSameSet)
+{
+    Run(u"DELETE FROM %1"_s.arg(T(u"LOC_WVER"_s)));
+    AddInterval(u"LOC_FILREG"_s, u"PRJ001"_s, 1, 1, u"PRJ0010001FIL001"_s, u"2"_s, u"4"_s, QString());
+    for (const bool onlyRegister : {false, true}) {
+        SCOPED_TRACE(onlyRegister);
+        TKOwned<TKClass_KolvexObject> object = Load();
+        // The object type without its version tables.
+        for (const QString& descriptor : {u"WVER"_s, u"WFIL"_s})
+            object->GetObjectTypeDefinitions()->GetTableStructures()->TableStructureByDescriptor(descriptor)
+                ->Description()->SetTab_Type(40);
+        object->TABLES_DeleteTable(u"FILT"_s);
+        TKClass_Table* filters = object->TABLES_CreateObjectTable(u"FILT"_s);
+        ASSERT_NE(filters, nullptr);
+        TKClass_TableData& data = *filters->GetTableData();
+        TKClass_Record* record = data.AppendRecord(1, false);
+        record->SetValue(2, u"PRJ0010001FIL001"_s);
+        record->SetValue(3, u"2"_s);
+        record->SetValue(4, onlyRegister ? u"6"_s : u"5"_s);
+        record->SetValue(5, u"F1"_s);
+        data.RecordIDs_Create();
+        record->SetRecordState(trst_update);
+        data.WasUpdateC = true;
+        Project().LOCREG_ReadInfo(1, lrlAll, tuc_original);
+        ASSERT_EQ(Project().LOCRegInfo().FilLocId, 1);
+        Project().ResetRecording();
+        Project().OBJECT_Save(*object, onlyRegister ? TPJO_SaveLOCOptions(slo_OnlyRegTabs) : TPJO_SaveLOCOptions());
+        const QStringList sql = SQLs();
+        EXPECT_EQ(Project().ExecuteSets, 1);
+        ASSERT_EQ(sql.size(), onlyRegister ? 1 : 2);
+        const QString registerUpdate = u"UPDATE "_s + Project().SQL_GetTableName(u"LOC_FILREG"_s) +
+                                       u" SET  INVID = :P2, INVZBEG = :P3, INVZEND = :P4, INVNAME = :P5  WHERE "_s +
+                                       Project().SQL_GetLocIDClausel(1) + u" AND (RECID = :P1)"_s;
+        EXPECT_EQ(sql.last(), registerUpdate);
+        if (!onlyRegister)
+            EXPECT_TRUE(sql.first().startsWith(u"UPDATE "_s + Project().SQL_GetTableName(u"LOC_FILT"_s)));
+        EXPECT_EQ(Rows(u"LOC_FILREG"_s, u"INVZEND, INVNAME"_s), onlyRegister ? u"6|F1"_s : u"5|F1"_s);
+        EXPECT_EQ(Rows(u"LOC_FILT"_s, u"INVZEND"_s), u"5"_s);
+        // The cached filters are dropped.
+        EXPECT_EQ(Project().LOCRegInfo().FilLocId, -1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StepsTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
