@@ -3,6 +3,7 @@
 #include "projects/TK_DatabaseProject.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "config/TK_ObjectTypeVars.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -103,6 +104,8 @@ protected:
 
     void SetUp() override
     {
+        // The database's type definitions are the program's own class.
+        InstallObjectTypeServices();
         DatabaseProjectFixture::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -147,6 +150,12 @@ protected:
         NamingAction::PreparedFor = nullptr;
         Project().ResetRecording();
         FInteraction.Questions.clear();
+    }
+
+    void TearDown() override
+    {
+        DatabaseProjectFixture::TearDown();
+        UninstallObjectTypeServices();
     }
 
     void AddLayer(int locID, int i)
@@ -580,6 +589,67 @@ TEST_P(StepsTest, AChangedFilterUpdatesTheFilterRegisterInTheSameSet)
         EXPECT_EQ(Rows(u"LOC_FILT"_s, u"INVZEND"_s), u"5"_s);
         // The cached filters are dropped.
         EXPECT_EQ(Project().LOCRegInfo().FilLocId, -1);
+    }
+}
+
+// A sort order packages bring is taken only as field names with a direction; anything else is
+// refused before any table is read.
+TEST_P(StepsTest, AConfiguredSortOrderIsCheckedBeforeAnyRead)
+{
+    auto* definitions = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Db().DatabaseOTD());
+    ASSERT_NE(definitions, nullptr);
+    TKClass_ObjectTypeVars* variables = definitions->FindObjectTypeVars(u"TESTSEQ"_s);
+    ASSERT_NE(variables, nullptr);
+    auto* order = static_cast<TKClass_ObjectTypeVar*>(
+        variables->AddClassToCollection(TK_KolvexClass::Of<TKClass_ObjectTypeVar>()));
+    order->SetVarType(TKClass_ObjectTypeVar::TypeSQLOrder);
+    order->SetLongName(u"LAYS"_s);
+    struct Case {
+        QString order;
+        QString sql;   // the end of the layer SELECT; empty: refused
+    };
+    const QList<Case> cases{
+        {u"text desc, depth"_s, u" ORDER BY TEXT DESC, DEPTH"_s},
+        {u"DEPTH; DELETE FROM LOC_LAYS"_s, QString()},
+        {u"(SELECT 1)"_s, QString()},
+        {u"NOFIELD"_s, QString()},
+        {u"DEPTH UP"_s, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order.toStdString());
+        order->SetValue(c.order);
+        Project().LOCRegInfo().Clear();
+        Project().ResetRecording();
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        const QStringList lines = ErrorLines([&] { Project().OBJECT_LoadByID(*object, 1, {}, {}); });
+        if (c.sql.isEmpty()) {
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.last(), GetResMessage(2014));
+            EXPECT_EQ(Project().ReadSets, 1);   // the register row only
+            continue;
+        }
+        EXPECT_TRUE(lines.isEmpty()) << lines.join(u" / "_s).toStdString();
+        bool found = false;
+        for (const auto& read : Project().Reads)
+            found = found || (read.SQL.contains(Project().SQL_GetTableName(u"LOC_LAYS"_s)) && read.SQL.endsWith(c.sql));
+        EXPECT_TRUE(found);
+    }
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1"_s.arg(T(u"LOC_LAYS"_s))).toInt(), 3);
+}
+
+// A table descriptor that could change a statement is refused before anything is read.
+TEST_P(StepsTest, APlainDescriptorIsNeededBeforeAnyRead)
+{
+    TKOwned<TKClass_KolvexObject> object = Load();
+    TKClass_TableStructure* layers =
+        object->GetObjectTypeDefinitions()->GetTableStructures()->TableStructureByDescriptor(u"LAYS"_s);
+    ASSERT_NE(layers, nullptr);
+    for (const QString& descriptor : {u"LAYS X"_s, u"LAYS;--"_s, u"LAYSLAYSL"_s}) {
+        SCOPED_TRACE(descriptor.toStdString());
+        layers->Description()->SetTab_Desc(descriptor);
+        Project().ResetRecording();
+        EXPECT_FALSE(ErrorLines([&] { Project().OBJECT_LoadFromDatabase(*object, {}, {}, u"LOC_"_s); }).isEmpty());
+        EXPECT_EQ(Project().ReadSets, 0);
     }
 }
 
