@@ -320,6 +320,11 @@ public:
     void OBJECT_LoadWithoutDataSequenceData(TKClass_KolvexObject& KolvexObject, qint16 LocID, TUnitType UnitType,
                                             TPJO_LockCheckMode LockCheckMode, const QString& ParentNodeName,
                                             bool ParentIsGroup);
+    // Makes DestinationObject an object of this project (number 0) with the source's object type
+    // in the version of this project's database, the source's tables mapped onto it by field
+    // name, its temporary tables prepared.
+    void OBJECT_AssignObjectTypeVersions(TKClass_KolvexObject& SourceObject, TKClass_KolvexObject& DestinationObject,
+                                         bool ClearSourceTableData);
     // --- The current object.
     void OBJECT_LoadCurrent(qint16 ALocID, const TPJO_LOCRegInfo& ALOCRegInfo, TUnitType AUnitType,
                             const TLTO_TabSet& ATabSet, const TLTO_TabSet& ASkipSet, TPJO_LockCheckMode ALockCheckMode);

@@ -362,6 +362,15 @@ void TKClass_DatabaseProject::OBJECT_LoadWithoutDataSequenceData(TKClass_KolvexO
     KolvexInteraction().SetPosition(2);
 }
 
+void TKClass_DatabaseProject::OBJECT_AssignObjectTypeVersions(TKClass_KolvexObject& SourceObject,
+                                                              TKClass_KolvexObject& DestinationObject,
+                                                              bool ClearSourceTableData)
+{
+    DestinationObject.RUNTIME_Initialisation(ProjectID(), 0, DatabaseOTD(), SourceObject.GetObjectDescriptor());
+    DestinationObject.TABLES_AssignMapObjectType(SourceObject, ClearSourceTableData);
+    DestinationObject.RUNTIME_PrepareTempTables();
+}
+
 void TKClass_DatabaseProject::OBJECT_GetTabSet(const TStringList& ALocTabList, TLTO_TabSet& ALocTabSet) const
 {
     for (qsizetype i = 0; i < ALocTabList.Count(); ++i) {

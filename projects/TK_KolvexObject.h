@@ -201,6 +201,9 @@ public:
     TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table& SourceTable) const;
     // Recodes the dictionary input codes of every changed table.
     void TABLES_RecodeInputCodes();
+    // Copies the source's tables into this object's tables of the same descriptor, field by
+    // field name, and its class data; ClearSourceTableData empties the source tables after.
+    void TABLES_AssignMapObjectType(TKClass_KolvexObject& SourceObject, bool ClearSourceTableData);
     // Unit-dependent long field names and the conversion after loading, of the units family
     // (no conversion until it lands).
     void UNITS_PrepareLongNames(TUnitType UnitType);

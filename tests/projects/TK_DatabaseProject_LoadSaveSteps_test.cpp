@@ -653,6 +653,42 @@ TEST_P(StepsTest, APlainDescriptorIsNeededBeforeAnyRead)
     }
 }
 
+// An object of another database's version of the type takes this database's version; the values
+// follow by field name.
+TEST_P(StepsTest, AnObjectTakesTheTypeVersionOfThisDatabase)
+{
+    TKOwned<TKClass_KolvexObject> source = Load();
+    TKClass_TableStructure* sourceLayers =
+        source->GetObjectTypeDefinitions()->GetTableStructures()->TableStructureByDescriptor(u"LAYS"_s);
+    // The source's own version has an extra field before TEXT.
+    source->TABLES_DeleteTable(u"LAYS"_s);
+    sourceLayers->FieldDefs()->RenameField(u"TEXT"_s, u"OLDCODE"_s);
+    sourceLayers->FieldDefs()->AddField(u"TEXT"_s, u"C"_s, 80, 0);
+    TKClass_Table* layers = source->TABLES_CreateObjectTable(u"LAYS"_s);
+    ASSERT_NE(layers, nullptr);
+    TKClass_Record* record = layers->GetTableData()->AppendRecord(4, true);
+    record->SetValue(2, u"2.5"_s);
+    record->SetValue(3, u"X1"_s);
+    record->SetValue(4, u"Clay"_s);
+    TKOwned<TKClass_KolvexObject> destination = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear);
+        Project().OBJECT_AssignObjectTypeVersions(*source, *destination, clear);
+        EXPECT_EQ(destination->GetObjectDescriptor(), u"TESTSEQ"_s);
+        EXPECT_EQ(destination->GetProjectID(), u"PRJ001"_s);
+        EXPECT_EQ(destination->GetLocID(), 0);
+        const TKClass_Table* copied = destination->TABLES_FindTable(u"LAYS"_s);
+        ASSERT_NE(copied, nullptr);
+        EXPECT_FALSE(copied->GetFieldDefs()->HasField(u"OLDCODE"_s));
+        ASSERT_EQ(copied->GetRecordCount(), 1);
+        EXPECT_EQ(copied->GetRecord(0)->RecordID, 4);
+        EXPECT_EQ(copied->GetRecord(0)->GetValue(2), u"2.5"_s);
+        EXPECT_EQ(copied->GetRecord(0)->GetValue(3), u"Clay"_s);
+        EXPECT_EQ(destination->GENDATA_GetLongName(), u"Snd 1"_s);
+        EXPECT_EQ(layers->GetRecordCount(), clear ? 0 : 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StepsTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
