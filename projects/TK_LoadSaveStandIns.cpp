@@ -1,7 +1,8 @@
 // Steps of loading and saving an object that other families of the project object and of the
 // project fill in. Each body here is the least its caller needs until the family lands; the
 // family's own source then takes the operation over and its body here goes. Nothing else lives
-// in this file.
+// in this file. PROJECT_RegisterLocType is already complete; it waits here for the source of
+// project creation and copying.
 #include "projects/TK_DatabaseProject.h"
 
 #include "config/KolvexConfigServices.h"
