@@ -509,6 +509,13 @@ bool TKClass_DatabaseProject::OBJECT_SaveUpdates(TKClass_KolvexObject& KolvexObj
         return false;
     LastSaveLocFailed = true;
     TKActionScope progress(kMsgSaveObject, 3);
+    try {
+        if (IsReadOnly())
+            throw EKolvexError::CreateRes(kMsgWriteProtected);
+        DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(KolvexObject.GetObjectDescriptor());
+    } catch (const std::exception& e) {
+        ReraiseWithMessage(e, 1, kMsgSaveFailed);
+    }
     {
         // The register row and the data go in one transaction; the update marks are reset only
         // after its commit.
@@ -519,9 +526,6 @@ bool TKClass_DatabaseProject::OBJECT_SaveUpdates(TKClass_KolvexObject& KolvexObj
             LOCREG_InsertUpdate(2, KolvexObject);
         KolvexInteraction().SetActionResInc(kMsgStoreObjectData);
         try {
-            if (IsReadOnly())
-                throw EKolvexError::CreateRes(kMsgWriteProtected);
-            DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(KolvexObject.GetObjectDescriptor());
             OBJECT_SaveInTransaction(KolvexObject, slo_History);
         } catch (const std::exception& e) {
             ReraiseWithMessage(e, 1, kMsgSaveFailed);
