@@ -22,6 +22,7 @@
 #include <functional>
 
 class TKClass_FieldDef;
+class IKolvexObjectTypeDefinitions;
 class TKClass_IDList;
 class TKClass_ObjectType;
 class TKClass_ObjectTypeDefinitions;
@@ -196,6 +197,45 @@ public:
     bool WELL_HasVersions() const;
     // The data-sequence register table (type 10) is marked as main table: values are blobs.
     bool DATASEQ_HasBlobs() const;
+
+    // --- Data-sequence blob texts (TK_KolvexObject_DataSeq.cpp): one line per record whose
+    // depth (field 3) is not empty: depth, tab, value (field 4), CR LF; in record order.
+    QString DATASEQ_CreateSndBlobString(const TKClass_Table& TheTab) const;
+    // Appends one record per line "depth<tab>value" of the text to the table: record id the line
+    // number (from 1), field 2 SndID, field 3 the depth, field 4 the value (at most 254
+    // characters). Lines without a tab or with an empty depth are skipped.
+    void DATASEQ_AddSndBlobString(TKClass_Table& TheTab, const QString& SndID, const QString& BlobStr);
+
+    // --- Steps of loading and saving that other families of the object fill in. Their bodies
+    // wait in one file, TK_LoadSaveStandIns.cpp, each the least its caller needs until the
+    // family lands (the family's own source then replaces it).
+    // The object as an object of the project PrjID with the type ObjectTypeDesc in the version
+    // of SourceOTD, its tables emptied.
+    void RUNTIME_Initialisation(const QString& PrjID, qint32 LocID, const IKolvexObjectTypeDefinitions& SourceOTD,
+                                const QString& ObjectTypeDesc);
+    // RUNTIME_Initialisation for an object of that project, with creation date and register
+    // options.
+    void RUNTIME_InitialisationLoadFromProject(TKClass_DatabaseProject* AParentProject, qint32 LocID,
+                                               const IKolvexObjectTypeDefinitions& SourceOTD,
+                                               const QString& ObjectTypeDesc, const QString& ACreateDate,
+                                               qint32 ALocRegOptions);
+    // The temporary split tables (pipe strings, data sequences, layer versions, pumping tests).
+    void RUNTIME_PrepareTempTables();
+    void RUNTIME_SpecialInitsAfterLoad();
+    // The split set of the main and sub table type into TTabs.
+    void TTABS_CreateTempTableSet(quint16 MainTableType, quint16 SubTableType, qint32 SplitID,
+                                  TKOwned<TKClass_Tables>& TTabs);
+    // The filter register rows of the filters of well versions; none when it cannot be built.
+    TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table& SourceTable) const;
+    // Recodes the dictionary input codes of every changed table.
+    void TABLES_RecodeInputCodes();
+    // Copies the source's tables into this object's tables of the same descriptor, field by
+    // field name, and its class data; ClearSourceTableData empties the source tables after.
+    void TABLES_AssignMapObjectType(TKClass_KolvexObject& SourceObject, bool ClearSourceTableData);
+    // Unit-dependent long field names and the conversion after loading, of the units family
+    // (no conversion until it lands).
+    void UNITS_PrepareLongNames(TUnitType UnitType);
+    void UNITS_CheckConversion(TUnitType UnitType, const TLTO_TabSet& Tabs);
 
     // --- General data (TK_KolvexObject_GenData.cpp).
     QString GENDATA_MainTableDescriptor() const;
