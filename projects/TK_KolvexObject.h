@@ -219,19 +219,7 @@ public:
                                                const IKolvexObjectTypeDefinitions& SourceOTD,
                                                const QString& ObjectTypeDesc, const QString& ACreateDate,
                                                qint32 ALocRegOptions);
-    // The temporary split tables (pipe strings, data sequences, layer versions, pumping tests).
-    void RUNTIME_PrepareTempTables();
     void RUNTIME_SpecialInitsAfterLoad();
-    // The split set of the main and sub table type into TTabs.
-    void TTABS_CreateTempTableSet(quint16 MainTableType, quint16 SubTableType, qint32 SplitID,
-                                  TKOwned<TKClass_Tables>& TTabs);
-    // The filter register rows of the filters of well versions; none when it cannot be built.
-    TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table& SourceTable) const;
-    // Recodes the dictionary input codes of every changed table.
-    void TABLES_RecodeInputCodes();
-    // Copies the source's tables into this object's tables of the same descriptor, field by
-    // field name, and its class data; ClearSourceTableData empties the source tables after.
-    void TABLES_AssignMapObjectType(TKClass_KolvexObject& SourceObject, bool ClearSourceTableData);
     // Unit-dependent long field names and the conversion after loading, of the units family
     // (no conversion until it lands).
     void UNITS_PrepareLongNames(TUnitType UnitType);

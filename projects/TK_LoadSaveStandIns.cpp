@@ -46,66 +46,7 @@ void TKClass_KolvexObject::RUNTIME_InitialisationLoadFromProject(TKClass_Databas
     ParentProject = AParentProject;
 }
 
-void TKClass_KolvexObject::RUNTIME_PrepareTempTables() {}
-
 void TKClass_KolvexObject::RUNTIME_SpecialInitsAfterLoad() {}
-
-// --- Temporary tables and well versions.
-
-void TKClass_KolvexObject::TTABS_CreateTempTableSet(quint16 MainTableType, quint16 SubTableType, qint32 SplitID,
-                                                    TKOwned<TKClass_Tables>& TTabs)
-{
-    Q_UNUSED(MainTableType);
-    Q_UNUSED(SubTableType);
-    Q_UNUSED(SplitID);
-    Q_UNUSED(TTabs);
-}
-
-// None: saving leaves the filter register of well versions as it is.
-TKOwned<TKClass_Table> TKClass_KolvexObject::WELL_CreateFILREGTable(const TKClass_Table& SourceTable) const
-{
-    Q_UNUSED(SourceTable);
-    return {};
-}
-
-// --- Table services.
-
-void TKClass_KolvexObject::TABLES_RecodeInputCodes() {}
-
-// Tables of the same descriptor, values by field name (the record ids and states kept).
-void TKClass_KolvexObject::TABLES_AssignMapObjectType(TKClass_KolvexObject& SourceObject, bool ClearSourceTableData)
-{
-    TKClass_Tables* sources = SourceObject.GetDataTables();
-    for (qsizetype t = 0; t < sources->Count(); ++t) {
-        TKClass_Table* source = sources->Table(t);
-        if (!source)
-            continue;
-        TKClass_Table* destination = TABLES_TableNeeded(source->GetDescriptor());
-        if (!destination)
-            continue;
-        if (TK_Kolvex* classData = source->GetTableClassData(); classData && destination->GetTableClassData() &&
-                                                                 !source->GetEmptyTableClassData())
-            destination->GetTableClassData()->AssignClass(classData);
-        const TKClass_FieldDefs* from = source->GetFieldDefs();
-        const TKClass_FieldDefs* to = destination->GetFieldDefs();
-        QList<qint32> map;
-        for (qsizetype f = 0; f < to->Count(); ++f)
-            map.append(from->FindFieldIndex(to->GetFieldName(f)));
-        TKClass_TableData* data = destination->GetTableData();
-        const TKClass_TableData* records = source->GetTableData();
-        for (qsizetype r = 0; r < records->RecordCount(); ++r) {
-            const TKClass_Record* record = records->Record(r);
-            TKClass_Record* copy = data->AppendRecord(record->RecordID, record->RecordState() == trst_update);
-            for (qsizetype f = 0; f < map.size(); ++f) {
-                if (map.at(f) >= 0)
-                    copy->SetValue(qint32(f), record->GetValue(map.at(f)));
-            }
-        }
-        data->WasUpdateC = data->WasUpdateC || records->WasUpdateC;
-        if (ClearSourceTableData)
-            source->GetTableData()->ClearRecords();
-    }
-}
 
 // --- Units: no conversion; the object remembers the unit it was loaded for.
 

@@ -312,7 +312,12 @@ TEST_P(StepsTest, SaveWritesTheBlobOfEachChangedSequence)
     registerData.Record(0)->SetValue(3, u"Cone 2"_s);
     registerData.Record(0)->SetRecordState(trst_update);
     registerData.WasUpdateC = true;
-    TKClass_TableData& values = *object->TABLES_FindTable(u"DSVAL"_s)->GetTableData();
+    // Loading split the values into one table per sequence; the edit goes there.
+    ASSERT_NE(object->SNTabs, nullptr);
+    TKClass_Table* sequenceFive = object->SNTabs->FindTableByDescriptor(u"SOND0005"_s);
+    ASSERT_NE(sequenceFive, nullptr);
+    TKClass_TableData& values = *sequenceFive->GetTableData();
+    ASSERT_EQ(values.RecordCount(), 2);
     values.Record(1)->SetValue(4, u"14 \u00df"_s);
     values.WasUpdateC = true;
     Project().OBJECT_Save(*object, {});
