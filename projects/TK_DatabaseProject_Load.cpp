@@ -281,7 +281,6 @@ void TKClass_DatabaseProject::OBJECT_Load(TKClass_KolvexObject& KolvexObject, qi
                                           TPJO_LockCheckMode LockCheckMode)
 {
     Q_UNUSED(UnitType);
-    Q_UNUSED(LockCheckMode);
     try {
         DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(ObjectType);
         OBJECT_InitialiseForLoad(KolvexObject, LocID, ObjectType, CreateDate, LoadLocRegOpt);
@@ -289,6 +288,8 @@ void TKClass_DatabaseProject::OBJECT_Load(TKClass_KolvexObject& KolvexObject, qi
         KolvexObject.DataSeqDataLoaded = !SkipTabs.test(kLoadTypeDataSeqValues);
         KolvexObject.TABLES_RemoveEmptyTables();
         KolvexObject.TABLES_ResetUpdateFlags();
+        if (LockCheckMode == lim_Check)
+            OBJECT_MarkLockedINV(KolvexObject, lim_OnLoad);
     } catch (const std::exception& e) {
         ReraiseWithMessage(e, 1, kMsgObjectNotOpened);
     }

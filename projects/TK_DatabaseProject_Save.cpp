@@ -213,6 +213,9 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
 
     TKDO_DF_ExecuteCommandSet set;
     QList<const TKClass_TableStructure*> completeRewrites;
+    // The tables whose database structure has a history table, with that structure.
+    QList<const TKClass_Table*> historyTables;
+    QList<TKClass_TableStructure*> historyStructures;
     for (qsizetype s = 0; s < structures->Count(); ++s) {
         const TKClass_TableStructure* structure = structures->GetTableStructure(s);
         const TKClass_TableDescription* description = structure->Description();
@@ -242,6 +245,12 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
                 type == kTypeDataSeqRegister && dataSeqBlobs ? qint32(structure->FieldDefs()->Count()) - 2 : -1;
             OBJECT_UpdateTable(locID, SQL_GetTableName(PathRoot + description->Tab_Desc()), *table, *structure, set,
                                bisField, false);
+            TKClass_TableStructure* stored =
+                DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(description->Tab_Desc());
+            if (stored && stored->HistoryTableFieldDefs()) {
+                historyTables.append(table);
+                historyStructures.append(stored);
+            }
         }
         if (type == kTypeFilters && filReg) {
             OBJECT_UpdateTable(locID, SQL_GetTableName(u"LOC_FILREG"_s), *table, *filReg, set, 5, false);
@@ -269,6 +278,8 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
             FLOCRegInfo->Clear(lrcFIL);
         }
     }
+    if (Options.testFlag(slo_History) && !historyTables.isEmpty())
+        OBJECT_CheckHistoryUpdate(locID, PathRoot, historyTables, historyStructures);
 }
 
 void TKClass_DatabaseProject::OBJECT_SaveClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet,
