@@ -45,7 +45,6 @@ void TKClass_DatabaseProject::OBJECT_CheckHistoryUpdate(qint32 LocID, const QStr
                                                         const QList<TKClass_TableStructure*>& HistoryStrs)
 {
     TPJO_Database& database = DatabaseNeeded();
-    const QDateTime now = HistoryClock ? HistoryClock() : QDateTime::currentDateTime();
     const QString owner = database.KDO_GetObjOwner();
     const qsizetype count = std::min(HistoryTabs.size(), HistoryStrs.size());
     for (qsizetype t = 0; t < count; ++t) {
@@ -80,6 +79,7 @@ void TKClass_DatabaseProject::OBJECT_CheckHistoryUpdate(qint32 LocID, const QStr
             qint32 lastID = qint32(structure->HistoryLastID);
             const qint32 id = database.GetFreeID(tableName, u"HISID"_s, QString(), lastID);
             structure->HistoryLastID = quint32(lastID);
+            const QDateTime now = HistoryClock ? HistoryClock() : QDateTime::currentDateTime();
             row->SetValue(kHisID, QString::number(id));
             row->SetValue(kHisDate, now.date().toString(u"dd.MM.yyyy"_s));
             row->SetValue(kHisTime, now.time().toString(u"hh:mm"_s));

@@ -172,8 +172,11 @@ void TKClass_DatabaseProject::OBJECT_LoadFromDatabase(TKClass_KolvexObject& Kolv
         read.append(structure);
         tables.append(table);
     }
-    if (read.isEmpty())
+    if (read.isEmpty()) {
+        // Only class data asked for (the general data of a stored-class object).
+        OBJECT_LoadClassData(KolvexObject, LoadTabs, SkipTabs, PathRoot);
         return;
+    }
 
     TKDO_DF_ReadCommandSet set;
     {

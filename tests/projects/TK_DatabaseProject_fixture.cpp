@@ -17,8 +17,16 @@ int TRecordingProject::ReadsOf(const QString& table) const
 
 void TRecordingProject::SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set)
 {
-    for (qsizetype i = 0; i < Set.Count(); ++i)
-        Reads.append({Set.Command(i)->SQLCmd->SQLCmd, {}});
+    for (qsizetype i = 0; i < Set.Count(); ++i) {
+        const TKDO_DF_ReadCommand& command = *Set.Command(i);
+        TStatement statement{command.SQLCmd->SQLCmd, {}, command.DataRecords->Count()};
+        for (qsizetype r = 0; r < command.DataRecords->Count(); ++r) {
+            const TKDO_DF_DataRecord& record = *command.DataRecords->Record(r);
+            for (qsizetype e = 0; e < record.Count(); ++e)
+                statement.Values.append(QString::number(record.Entry(e)->Idx) + u'=' + record.Entry(e)->HDat);
+        }
+        Reads.append(statement);
+    }
     ++ReadSets;
     TKClass_DatabaseProject::SQL_ReadCommandSet(Set);
 }

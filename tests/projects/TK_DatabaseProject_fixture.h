@@ -19,7 +19,7 @@ public:
     struct TStatement {
         QString SQL;
         QStringList Values;
-        qsizetype Records = 0;   // parameter rows of an execute command
+        qsizetype Records = 0;   // parameter rows of the command
     };
 
     QList<TStatement> Reads;
