@@ -20,6 +20,14 @@ namespace {
 // project PRJ003 a result (5). Each has its options row with a GUID.
 class PendraTest : public ProjectServicesFixture {
 protected:
+    // The analysis-run class (811) is not registered: its subsystem is not part of the program.
+    void RegisterClasses() override
+    {
+        DatabaseProjectFixture::RegisterClasses();
+        RegisterKolvexObjectClasses();
+        RegisterModelClass<TestGroundMass>(804);
+        RegisterModelClass<TestAction>(810);
+    }
     void SetUp() override
     {
         ProjectServicesFixture::SetUp();
@@ -136,6 +144,25 @@ TEST_P(PendraTest, AGuidFindsTheObjectInItsOwnProjectOnlyWhenTheUserMayReadIt)
     // A GUID of this project needs no other project.
     Project().PENDRA_ReadObjects(u"K1GRMASS"_s, *objects, 0, u"{G1}"_s, false);
     EXPECT_EQ(Names(*objects), QStringList{u"Zeta model#0"_s});
+}
+
+TEST_P(PendraTest, AnObjectWhoseClassIsNotRegisteredIsReadWithoutIt)
+{
+    AddRegisterRow(u"PRJ001"_s, 6, u"K1GRRUN"_s, 0, {}, {}, {}, {}, u"Run"_s, u"Run"_s);
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, OBJECTGUID, OBJECTOPT) VALUES ('PRJ001', 6, 1, '{G6}', 5)"_s.arg(
+        T(u"LOC_K1GROOPT"_s)));
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, KCLASSID, KCLASSDATA) VALUES ('PRJ001', 6, 1, 811, X'0102')"_s.arg(
+        T(u"LOC_K1GRANLY"_s)));
+    TKOwned<TKClass_KolvexCollection> objects = NewCollection();
+    Project().PENDRA_ReadObjects(u"K1GRRUN"_s, *objects, 0, {}, true);
+    ASSERT_EQ(Names(*objects), QStringList{u"PRJ001/6"_s});
+    const auto* loaded = static_cast<const TKClass_KolvexObject*>(objects->CollectionItemClass(0));
+    EXPECT_EQ(loaded->TABLES_FindTable(u"K1GRANLY"_s), nullptr);
+    EXPECT_NE(loaded->TABLES_FindTable(u"K1GROOPT"_s), nullptr);
+
+    objects = NewCollection();
+    Project().PENDRA_ReadObjects(u"K1GRRUN"_s, *objects, 0, {}, false);
+    EXPECT_EQ(objects->Count(), 0);
 }
 
 TEST_P(PendraTest, AResultObjectIsFoundByItsGuid)

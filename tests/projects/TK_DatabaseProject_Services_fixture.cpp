@@ -69,6 +69,7 @@ void ProjectServicesFixture::BuildServiceObjectTypes(TKClass_ObjectTypeDefinitio
     serviceField(filters, u"F7"_s, u"C"_s, 16);
     serviceField(filters, u"M_IDENT"_s, u"N"_s, 10);
     serviceTable(definitions, u"K1GRGRM"_s, 1, (1u << D::OptMainTab) | (1u << D::OptClassData), u"GRM"_s);
+    serviceTable(definitions, u"K1GRANLY"_s, 1, (1u << D::OptMainTab) | (1u << D::OptClassData), u"ANL"_s);
     TKClass_TableStructure* options = serviceTable(definitions, u"K1GROOPT"_s, 13);
     serviceField(options, u"OBJECTGUID"_s, u"C"_s, 40);
     serviceField(options, u"OBJECTOPT"_s, u"N"_s, 4);
@@ -77,6 +78,7 @@ void ProjectServicesFixture::BuildServiceObjectTypes(TKClass_ObjectTypeDefinitio
         {u"TESTWEL"_s, u"Test well"_s, 0, {u"WGD"_s, u"WELLEL"_s, u"SAMPLES"_s, u"LAYERS"_s, u"REMARKS"_s}});
     definitions.AppendObjectType({u"PRADSTV2"_s, u"Customer well"_s, 0, {u"WGD"_s, u"WELLEL"_s, u"PRA2FILT"_s}});
     definitions.AppendObjectType({u"K1GRMASS"_s, u"Ground model"_s, 0, {u"K1GRGRM"_s, u"K1GROOPT"_s}});
+    definitions.AppendObjectType({u"K1GRRUN"_s, u"Analysis run"_s, 0, {u"K1GRANLY"_s, u"K1GROOPT"_s}});
     definitions.CheckObjectTypeStructures();
 }
 
@@ -87,7 +89,7 @@ void ProjectServicesFixture::SetUp()
         return;
     TKOwned<TKClass_ObjectTypeDefinitions> definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
     BuildServiceObjectTypes(*definitions);
-    for (const QString& type : {u"TESTWEL"_s, u"PRADSTV2"_s, u"K1GRMASS"_s}) {
+    for (const QString& type : {u"TESTWEL"_s, u"PRADSTV2"_s, u"K1GRMASS"_s, u"K1GRRUN"_s}) {
         ASSERT_EQ(Db().LOCTYPE_Register(type, definitions.get(), false), 1) << type.toStdString();
         Db().TABLES_CheckObjectTypeLOCTables(type);
     }

@@ -26,7 +26,8 @@ class TKClass_ObjectTypeDefinitions;
 // - PRADSTV2: general data WGD, well elements WELLEL and the customer filters PRA2FILT (type 12,
 //   INVID at 2, the measuring id M_IDENT at 8);
 // - K1GRMASS: the foundation-analysis kind, general data K1GRGRM as stored class (class 804)
-//   and the options table K1GROOPT (type 13, OBJECTGUID, OBJECTOPT).
+//   and the options table K1GROOPT (type 13, OBJECTGUID, OBJECTOPT);
+// - K1GRRUN: the analysis runs, general data K1GRANLY as stored class (class 811) and K1GROOPT.
 class ProjectServicesFixture : public DatabaseProjectFixture {
 protected:
     void RegisterClasses() override;
