@@ -60,6 +60,41 @@ QString FilterOperator(const QString& text)
     return operators.contains(trimmed) ? trimmed : QString();
 }
 
+// The project table of a descriptor with the structure that names its fields: the registers
+// LOCREG, FILREG and PRBREG (ignoring case) or a table of the database's object types. Anything
+// else is refused as the database refuses a name it does not know.
+const TKClass_TableStructure& ListTableOf(const TKClass_DatabaseProject& project, const QString& descriptor,
+                                          QString& tableName)
+{
+    const TKClass_TableStructure* structure = nullptr;
+    for (const char16_t* reg : {u"LOCREG", u"FILREG", u"PRBREG"}) {
+        if (descriptor.compare(QStringView(reg), Qt::CaseInsensitive) == 0)
+            structure = project.DatabaseStructures().TableStructureByDescriptor(QString::fromUtf16(reg));
+    }
+    if (!structure)
+        structure = project.DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(descriptor);
+    if (!structure)
+        throw EKolvexError::CreateStr(u"80040E14: "_s + descriptor);
+    tableName = u"LOC_"_s + structure->Description()->Tab_Desc();
+    KDO_CheckSQLName(tableName);
+    return *structure;
+}
+
+// The field of the structure the name gives (ignoring case), as the structure writes it;
+// refused otherwise. PRJ_ID is a field of every project table.
+QString ListFieldOf(const TKClass_TableStructure& structure, const QString& name)
+{
+    const QString field = name.trimmed();
+    if (field.compare(u"PRJ_ID"_s, Qt::CaseInsensitive) == 0)
+        return u"PRJ_ID"_s;
+    const qint32 index = structure.FieldDefs()->FindFieldIndex(field);
+    if (index < 0)
+        throw EKolvexError::CreateStr(u"80040E14: "_s + name);
+    const QString written = structure.FieldDefs()->GetFieldName(index);
+    KDO_CheckSQLName(written);
+    return written;
+}
+
 } // namespace
 } // namespace TK_DatabaseProject_Locks_impl
 
@@ -207,21 +242,13 @@ void TKClass_DatabaseProject::SURFER_GetInvidListFromMNr(const QString& ATabDesc
                                                          const QStringList& AFields, const TStringList& MNrList)
 {
     AInvidList.Clear();
-    const TKClass_TableStructure* structure = DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(ATabDesc);
-    if (!structure)
-        throw EKolvexError::CreateStr(u"80040E14: "_s + ATabDesc);
     if (AFields.size() != 2)
         throw EKolvexError::CreateStr(u"80040E14: "_s + AFields.join(u','));
+    QString tableName;
+    const TKClass_TableStructure& structure = ListTableOf(*this, ATabDesc, tableName);
     QStringList columns;
-    for (const QString& field : AFields) {
-        const qint32 index = structure->FieldDefs()->FindFieldIndex(field.trimmed());
-        if (index < 0)
-            throw EKolvexError::CreateStr(u"80040E14: "_s + field);
-        columns.append(structure->FieldDefs()->GetFieldName(index));
-        KDO_CheckSQLName(columns.last());
-    }
-    const QString tableName = u"LOC_"_s + structure->Description()->Tab_Desc();
-    KDO_CheckSQLName(tableName);
+    for (const QString& field : AFields)
+        columns.append(ListFieldOf(structure, field));
     const QString sql = u"SELECT "_s + columns.join(u',') + u" FROM "_s + SQL_GetTableName(tableName) + u" WHERE "_s +
                         u"PRJ_ID = "_s + TPJO_SQLCondition::Param(0);
     TKOwned<TKClass_Table> table = SQL_ReadTable(sql, QString(), -1, {ProjectID()});
@@ -241,34 +268,12 @@ void TKClass_DatabaseProject::SURFER_GetInvidListByInvidList(const QString& ATab
                                                              TStringList& AInvidList, const TStringList& APrjsInvids,
                                                              const QString& AInvTypDesc)
 {
-    // The table: a register or a table of the database's object types; its fields name the
-    // filters.
-    const TKClass_TableStructure* structure = nullptr;
     QString tableName;
-    for (const char16_t* reg : {u"LOCREG", u"FILREG", u"PRBREG"}) {
-        if (ATabDesc.compare(QStringView(reg), Qt::CaseInsensitive) == 0) {
-            tableName = u"LOC_"_s + QString::fromUtf16(reg);
-            structure = DatabaseStructures().TableStructureByDescriptor(QString::fromUtf16(reg));
-        }
-    }
-    if (tableName.isEmpty()) {
-        structure = DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(ATabDesc);
-        if (structure)
-            tableName = u"LOC_"_s + structure->Description()->Tab_Desc();
-    }
-    if (tableName.isEmpty())
-        throw EKolvexError::CreateStr(u"80040E14: "_s + ATabDesc);
-    KDO_CheckSQLName(tableName);
-
+    const TKClass_TableStructure& structure = ListTableOf(*this, ATabDesc, tableName);
     QString condition = u"PRJ_ID = "_s + TPJO_SQLCondition::Param(0);
     QStringList values{ProjectID()};
     for (const TPJO_FieldFilter& filter : AAsbFilters) {
-        const QString field = filter.Field.trimmed();
-        const bool known = field.compare(u"PRJ_ID"_s, Qt::CaseInsensitive) == 0 ||
-                           (structure && structure->FieldDefs()->FindFieldIndex(field) >= 0);
-        if (!known)
-            throw EKolvexError::CreateStr(u"80040E14: "_s + filter.Field);
-        KDO_CheckSQLName(field);
+        const QString field = ListFieldOf(structure, filter.Field);
         const QString comparison = FilterOperator(filter.Operator);
         if (comparison.isEmpty())
             throw EKolvexError::CreateStr(u"80040E14: "_s + filter.Operator);
