@@ -222,8 +222,15 @@ void TKClass_DatabaseProject::MES_GetInvIDList(TMesPointRegType ARegTyp, qint32 
         return;
     TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
     const QString descriptor = fields->GetFieldDef(signField)->Field_Dic();
-    TKClass_Dictionary* dictionary =
-        registration && !descriptor.isEmpty() ? registration->LoadDictionary(descriptor, &DatabaseNeeded()) : nullptr;
+    if (!registration || descriptor.isEmpty())
+        return;
+    TKClass_Dictionary* dictionary = nullptr;
+    try {
+        dictionary = registration->LoadDictionary(descriptor, &DatabaseNeeded());
+    } catch (const EKolvexError&) {
+        // Without its dictionary no sample is of a known type.
+        return;
+    }
     if (!dictionary)
         return;
     TStringList codes;

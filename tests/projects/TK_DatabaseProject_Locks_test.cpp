@@ -2,6 +2,9 @@
 
 #include "config/TK_KolvexConfig.h"
 #include "core/collections/TStringList.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/TK_KolvexObject.h"
@@ -354,12 +357,41 @@ TEST_P(LocksTest, RegisterIdentifiersComeFromTheRegisterInfo)
     Project().MES_GetInvIDList(mprt_FilReg, 3, list);
     EXPECT_EQ(list.ToQStringList(), QStringList{u"PRJ0010007FIL001"_s});
 
-    // One sample type, but the samples have no primary-sign field: nothing added, nothing cleared.
-    AddRow(u"LOC_SAMPLES"_s, 7, 1, u"PRJ0010007PRB001"_s);
-    list.Clear();
+}
+
+// The samples of one sample type: the codes of that type in the dictionary of the samples'
+// primary sign, compared with regard to case; the list is not cleared.
+TEST_P(LocksTest, SamplesOfOneTypeComeFromTheirDictionary)
+{
+    AddRegisterRow(u"PRJ001"_s, 9, u"TESTWEL"_s, 0, {}, {}, {}, {}, u"B9"_s, u"Well 9"_s);
+    AddRow(u"LOC_SAMPLES"_s, 9, 1, u"PRJ0010009PRB001"_s, u"KIND"_s, u"'G'"_s);
+    AddRow(u"LOC_SAMPLES"_s, 9, 2, u"PRJ0010009PRB002"_s, u"KIND"_s, u"'K'"_s);
+    AddRow(u"LOC_SAMPLES"_s, 9, 3, u"PRJ0010009PRB003"_s, u"KIND"_s, u"'W'"_s);
+    AddRow(u"LOC_SAMPLES"_s, 9, 4, u"PRJ0010009PRB004"_s, u"KIND"_s, u"'g'"_s);
+    Project().LOCREG_ReadInfo(9, lrlLOC, tuc_original);
+
+    // No dictionary: nothing added, nothing cleared.
+    TStringList list;
     list.Add(u"kept"_s);
     Project().MES_GetInvIDList(mprt_PrbReg, 2, list);
     EXPECT_EQ(list.ToQStringList(), QStringList{u"kept"_s});
+
+    CreateSystemDictionaryRegistration();
+    struct TRegistrationGuard {
+        ~TRegistrationGuard() { FreeSystemDictionaryRegistration(); }
+    } guard;
+    // A registration without the dictionary: the same.
+    Project().MES_GetInvIDList(mprt_PrbReg, 2, list);
+    EXPECT_EQ(list.ToQStringList(), QStringList{u"kept"_s});
+    const QStringList codes{u"G\tDisturbed"_s, u"K\tCore"_s, u"W\tWater"_s};
+    TKClass_Dictionary* dictionary =
+        SystemDictionaryRegistration()->CreateInMemDic(u"SMPCODE"_s, u"Samples"_s, &codes, 1);
+    ASSERT_NE(dictionary, nullptr);
+    dictionary->TYPES_GetCodeTypes(u"G"_s)->AddID(2);
+    dictionary->TYPES_GetCodeTypes(u"K"_s)->AddID(1);
+    dictionary->TYPES_GetCodeTypes(u"W"_s)->AddID(2);
+    Project().MES_GetInvIDList(mprt_PrbReg, 2, list);
+    EXPECT_EQ(list.ToQStringList(), (QStringList{u"kept"_s, u"PRJ0010009PRB001"_s, u"PRJ0010009PRB003"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LocksTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);

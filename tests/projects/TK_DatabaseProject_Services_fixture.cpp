@@ -58,7 +58,11 @@ void ProjectServicesFixture::BuildServiceObjectTypes(TKClass_ObjectTypeDefinitio
     serviceField(head, u"LONGNAME"_s, u"C"_s, 160);
     serviceTable(definitions, u"WELLEL"_s, 6, 0, u"FIL"_s);
     serviceTable(definitions, u"SAMPLES"_s, 9, 0, u"PRB"_s);
-    serviceField(definitions.GetTableStructures()->TableStructureByDescriptor(u"SAMPLES"_s), u"KIND"_s, u"C"_s, 10);
+    TKClass_TableStructure* samples = definitions.GetTableStructures()->TableStructureByDescriptor(u"SAMPLES"_s);
+    serviceField(samples, u"KIND"_s, u"C"_s, 10);
+    TKClass_FieldDef* kind = samples->FieldDefs()->FindFieldDef(u"KIND"_s);
+    kind->SetField_Dic(u"SMPCODE"_s);
+    kind->SetField_Opt(kind->Field_Opt() | (1u << 2));   // the primary sign
     TKClass_TableStructure* layers = serviceTable(definitions, u"LAYERS"_s, 2, 1u << D::OptHistory);
     serviceField(layers, u"TEXT"_s, u"C"_s, 80);
     TKClass_TableStructure* remarks = serviceTable(definitions, u"REMARKS"_s, 2);

@@ -21,7 +21,7 @@ class TKClass_ObjectTypeDefinitions;
 
 // The project PRJ001 of a SQLite project database with the object types registered there:
 // - TESTWEL: general data WGD (SHORTNAME, LONGNAME), well elements WELLEL (type 6), samples
-//   SAMPLES (type 9, inventory type PRB, field KIND bound to dictionary KIND1 through SMPCODE),
+//   SAMPLES (type 9, inventory type PRB, primary sign KIND from dictionary SMPCODE),
 //   layers LAYERS (type 2, with a history table) and remarks REMARKS (type 2, no history);
 // - PRADSTV2: general data WGD, well elements WELLEL and the customer filters PRA2FILT (type 12,
 //   INVID at 2, the measuring id M_IDENT at 8);
