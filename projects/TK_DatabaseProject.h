@@ -361,7 +361,7 @@ public:
     // into List; the number read. TabName must be a plain table name.
     qint32 OBJECT_GetINVListForLock(qint32 LocID, const QString& TabName, TStringList& List, const QString& RegTyp);
     // Marks the object's interval records as used by measurements, by documents or not used.
-    void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode);
+    virtual void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode);
     // The customer check of the PRAD procedure: the statement of "PRA2MID.SQL" in the program
     // data folder, the value bound to each "?", run read-only, finds at least one value.
     bool OBJECT_PRADHasMeasurements(const QString& Value);
@@ -384,9 +384,9 @@ public:
     // --- Change history and inventory lists (TK_DatabaseProject_History.cpp).
     // One history row per inserted or updated record of each table into "HIS_" + descriptor,
     // with the fields of the database structure's history field list (same order as the tables).
-    void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot,
-                                   const QList<const TKClass_Table*>& HistoryTabs,
-                                   const QList<TKClass_TableStructure*>& HistoryStrs);
+    virtual void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot,
+                                           const QList<const TKClass_Table*>& HistoryTabs,
+                                           const QList<const TKClass_TableStructure*>& HistoryStrs);
     // Appends "long name<tab>[INVID]" per object (LInvType 1) or "short name - name<tab>[INVID]"
     // per sample (2) or filter (3), without object NoLocID (-1: none) and, with InvTyp, only
     // INVIDs of that inventory type.

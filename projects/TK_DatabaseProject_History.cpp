@@ -42,14 +42,14 @@ QString TKClass_DatabaseProject::HistoryTableName(const QString& TableName)
 
 void TKClass_DatabaseProject::OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot,
                                                         const QList<const TKClass_Table*>& HistoryTabs,
-                                                        const QList<TKClass_TableStructure*>& HistoryStrs)
+                                                        const QList<const TKClass_TableStructure*>& HistoryStrs)
 {
     TPJO_Database& database = DatabaseNeeded();
     const QString owner = database.KDO_GetObjOwner();
     const qsizetype count = std::min(HistoryTabs.size(), HistoryStrs.size());
     for (qsizetype t = 0; t < count; ++t) {
         const TKClass_Table* saved = HistoryTabs.at(t);
-        TKClass_TableStructure* structure = HistoryStrs.at(t);
+        const TKClass_TableStructure* structure = HistoryStrs.at(t);
         const TKClass_FieldDefs* historyFields = structure ? structure->HistoryTableFieldDefs() : nullptr;
         if (!saved || !historyFields || historyFields->Count() < kHisFixedFields)
             continue;

@@ -215,7 +215,7 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
     QList<const TKClass_TableStructure*> completeRewrites;
     // The tables whose database structure has a history table, with that structure.
     QList<const TKClass_Table*> historyTables;
-    QList<TKClass_TableStructure*> historyStructures;
+    QList<const TKClass_TableStructure*> historyStructures;
     for (qsizetype s = 0; s < structures->Count(); ++s) {
         const TKClass_TableStructure* structure = structures->GetTableStructure(s);
         const TKClass_TableDescription* description = structure->Description();
@@ -245,7 +245,7 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
                 type == kTypeDataSeqRegister && dataSeqBlobs ? qint32(structure->FieldDefs()->Count()) - 2 : -1;
             OBJECT_UpdateTable(locID, SQL_GetTableName(PathRoot + description->Tab_Desc()), *table, *structure, set,
                                bisField, false);
-            TKClass_TableStructure* stored =
+            const TKClass_TableStructure* stored =
                 DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(description->Tab_Desc());
             if (stored && stored->HistoryTableFieldDefs()) {
                 historyTables.append(table);
