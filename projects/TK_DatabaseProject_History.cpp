@@ -76,9 +76,11 @@ void TKClass_DatabaseProject::OBJECT_CheckHistoryUpdate(qint32 LocID, const QStr
                 if (source.at(f) >= 0)
                     row->SetValue(qint32(f), record->GetValue(source.at(f)));
             }
-            qint32 lastID = qint32(structure->HistoryLastID);
+            // The last id is a cache of the database's structure, which the caller passes const.
+            auto& cached = const_cast<TKClass_TableStructure*>(structure)->HistoryLastID;
+            qint32 lastID = qint32(cached);
             const qint32 id = database.GetFreeID(tableName, u"HISID"_s, QString(), lastID);
-            structure->HistoryLastID = quint32(lastID);
+            cached = quint32(lastID);
             const QDateTime now = HistoryClock ? HistoryClock() : QDateTime::currentDateTime();
             row->SetValue(kHisID, QString::number(id));
             row->SetValue(kHisDate, now.date().toString(u"dd.MM.yyyy"_s));

@@ -34,7 +34,7 @@ public:
     bool StructurePhysicalChecked = false;
     bool DefaultTableChecked = false;
     bool HistoryTableChecked = false;
-    mutable quint32 HistoryLastID = 0;   // last HISID handed out (a cache of the history writer)
+    quint32 HistoryLastID = 0;   // last HISID handed out
     bool ClassTableChecked = false;
     // The field definitions of the history and class-data tables; owned, none until set.
     TKClass_FieldDefs* HistoryTableFieldDefs() const { return FHistoryTableFieldDefs.get(); }
