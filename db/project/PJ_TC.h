@@ -24,6 +24,9 @@
 class IKolvexSingleQuery;
 class TADCAliasNames;
 class TADCObject;
+class TADCObjects;
+class TADCTreeEntry;
+class TADCLinkColl;
 class TKClass_FieldDef;
 class TKClass_MeasurementDataType;
 class TKClass_Record;
@@ -336,6 +339,49 @@ public:
     // files (aliases resolved) and stored data by way of a temporary file. False when the user
     // declined; raises when the target is refused or cannot be opened.
     bool DOCUMENTS_OpenDocument(TADCObject& Document);
+    // Folder trees, descriptions and look-ups (PJ_TC_DocumentStructure.cpp).
+    // The owner's row of ADC_ADCSTRUC: insert (row and tree, clears NewDocTree), update (the
+    // tree), delete, select (a stored tree of either form replaces the owner's; failures keep it).
+    void DOCUMENTS_HandleStructure(TExeCmdAction Action, TADCObjects& Objects);
+    // The owner's documents (bound to this database) appended to the list.
+    void DOCUMENTS_ReadDocumentInfos(TADCObjects& Objects);
+    // The owner's stored tree and documents, the tree checked against them.
+    void DOCUMENTS_GetADCObjects(TADCObjects& Objects);
+    // The table-type-33 structure of a description type; none for an unknown type.
+    const TKClass_TableStructure* DOCUMENTS_GetDescriptionStructure(const QString& DescType) const;
+    // Writes the description record (made when missing: ADC_ID at 0, the depths at 2 and 3).
+    void DOCUMENTS_HandleDescription(TExeCmdAction Action, TADCObject& Document);
+    // Reads the description record; a new one with only ADC_ID when there is no row.
+    void DOCUMENTS_LoadDocumentDescription(TADCObject& Document);
+    // The link rows matching the condition (SQL built by the caller); 0 without tables.
+    qint32 DOCUMENTS_GetADCObjectIDsWithLinkInfo(const QString& Condition, TADCLinkColl& Links);
+    // The documents of the ids (rows with a type), without owner.
+    void DOCUMENTS_ReadADCObjectsByIDList(const QList<qint32>& IDs, std::vector<std::unique_ptr<TADCObject>>& Documents);
+    // Files linked already (their ids) and files still to insert.
+    void DOCUMENTS_CheckAlreadyInserted(const TADCObjects& Root, const TStringList& Names, TStringList& AlreadyIn,
+                                        TStringList& ToInsert) const;
+    qint32 DOCUMENTS_CheckAlreadyInsertedFile(const TADCObjects& Root, const QString& FileName) const;
+    qint32 DOCUMENTS_CheckAlreadyInsertedURL(const TADCObjects& Root, const QString& URL) const;
+    // Every linked file once (as stored with ShortPath, else the real name); links and entries
+    // without document are skipped.
+    void DOCUMENTS_GetLinkedADCFileNames(TStringList& Files, bool ShortPath);
+    // Adds the aliases not known here (never "$%DBROOT$") to the list and the alias table.
+    void DOCUMENTS_AddADCAliasNames(const TADCAliasNames& Source);
+    // For a file-based database: asks (4062-4064) before a link outside the database folder.
+    bool DOCUMENTS_WarningLinkFolder(const QString& LinkFileName);
+    // Adds a web or file link at database level (8522 for an unknown description type) and
+    // files it under "Linked Documents" of the parent's stored tree.
+    std::unique_ptr<TADCObject> DOCUMENTS_InsertLink(TADCObjects& ParentFolder, const QString& InputName, bool IsWebLink,
+                                                     const QString& DescType);
+    // InsertLink for an existing file; none otherwise.
+    std::unique_ptr<TADCObject> DOCUMENTS_InsertDocumentLink(TADCObjects& ParentFolder, const QString& FileName,
+                                                             const QString& DescType);
+    // Moves the entries (the moved entry first given its destination parent) and their
+    // documents to the destination owner, link rows included.
+    void DOCUMENTS_ChangeADCLinks(TADCTreeEntry* MovedEntry, const std::vector<TADCTreeEntry*>& Entries,
+                                  TADCObjects& Source, TADCObjects& Destination);
+    // The linked owners below a level: project ids, INVIDs of a project, point INVIDs of an object.
+    void DOCUMENTS_GetChildADCLinks(TADC_TreeEntryType Level, const QString& PRJID, qint32 LOCID, TStringList& Result);
     // The file a document's data may be saved to (a save dialog); empty when cancelled.
     using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
     static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);
