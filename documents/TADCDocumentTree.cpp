@@ -346,6 +346,12 @@ void TADCDocumentTree::LoadOldForm(QIODevice* Stream)
     using namespace TADCDocumentTree_impl;
     const TStreamTextModeGuard mode(0);
     TSReader reader(Stream);
+    // The header: the tree's stream type, the identifier (ignored) and the version.
+    if (reader.ReadWord16() != OldStreamID_DocumentStructure)
+        throw EStreamReadError();
+    reader.ReadAnsiString();
+    reader.ReadByte();
+    reader.ReadByte();
     if (reader.ReadInt16() != kStreamSortedEntries)
         throw EStreamReadError();
     const quint32 count = reader.ReadWord32();

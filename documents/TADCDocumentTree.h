@@ -104,7 +104,8 @@ public:
     // The earlier streamed form: header ("Kolvex-ADCSTRUC", the version), stream type 2093,
     // the entry count, each entry (2092, ids, type, name as 8-bit text), the duplicates flag.
     void StoreOldForm(QIODevice* Stream, quint8 VersionHi = 1, quint8 VersionLo = 0) const;
-    // Reads that form after the header (the caller has checked it), names as 8-bit texts.
+    // Reads that form from its header on (the caller has checked the header), names as 8-bit
+    // texts.
     void LoadOldForm(QIODevice* Stream);
 };
 
