@@ -382,6 +382,20 @@ public:
                                   TADCObjects& Source, TADCObjects& Destination);
     // The linked owners below a level: project ids, INVIDs of a project, point INVIDs of an object.
     void DOCUMENTS_GetChildADCLinks(TADC_TreeEntryType Level, const QString& PRJID, qint32 LOCID, TStringList& Result);
+    // Preparation, display and saving (PJ_TC_DocumentDisplay.cpp).
+    // The prepared content: a raster picture's data, else the information of 2920, 2198 or 2861
+    // (type description and "Show document"); failures give 2859 with the details, raised only
+    // with AdcPo_RaiseException.
+    void DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptions Options);
+    // The file the document opens from: a link's real name, a linked file (1632 when missing), or
+    // a new temporary file of stored data; failures wrapped in 2885.
+    QString DOCUMENTS_ADCPrepareOLE(TADCObject& Document, bool RememberTempFile);
+    bool DOCUMENTS_DisplayDocument(TADCObject& Document);
+    // Finds the document by name at the object, its project and the database (links followed to
+    // a higher level; 1370 when none) and shows it, or returns the portal's parameter text.
+    QString DOCUMENTS_ShowDocument(const QString& LinkObjectID, const QString& DocumentName, bool BuildPortalParams);
+    // Writes the document (stored data or the linked file) to the file, keeping its date.
+    void DOCUMENTS_SaveAs(TADCObject& Document, const QString& FileName);
     // The file a document's data may be saved to (a save dialog); empty when cancelled.
     using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
     static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);

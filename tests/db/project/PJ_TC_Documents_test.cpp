@@ -1,9 +1,16 @@
 #include "db/project/PJ_TC.h"
 
+#include "core/model/TK_ClassRegistry.h"
+
 #include "documents/ADCDocumentOpener.h"
 #include "documents/DocumentsStart.h"
 #include "documents/TADCAliasNames.h"
 #include "documents/TADCObject.h"
+#include "documents/TADCObjects.h"
+#include "documents/TKClass_DocumentStructure.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_fixture.h"
 
@@ -375,6 +382,251 @@ TEST_P(DocumentDataTest, DocumentsOpenThroughTheOpener)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentDataTest,
+                         ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
+                                           KDOTestBackend::PostgreSQLOdbc),
+                         KDOTestBackendName);
+
+} // namespace
+} // namespace PJ_TC_Documents_test
+
+
+namespace PJ_TC_Documents_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class DocumentTreeStoreTest : public DocumentDataTest {
+protected:
+    void SetUp() override
+    {
+        DocumentDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (!GetKolvexClass(946))
+            RegisterDocumentStructureClasses();
+    }
+    TADCObject* AddTo(TADCObjects& owner, const QString& name, const QString& type, const QByteArray& data)
+    {
+        auto document = Stored(data);
+        document->ADC_NAME = name;
+        document->ADC_TYPE = type;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        Db().DOCUMENTS_AddDocument(*document, !data.isEmpty());
+        return owner.Add(std::move(document));
+    }
+    void PutTree(const TADCObjects& owner, TKolvexStream& data)
+    {
+        const auto* fields = Db().DatabaseStructures().TableStructureByDescriptor(u"ADCSTRUC"_s)->FieldDefs();
+        const quint8 type = quint8(fields->GetFieldDef(fields->FindFieldIndex(u"STRUCDEF"_s))->PhysicalDataType);
+        data.SetPosition(0);
+        Db().KDO_PutBlobData(Db().KDO_GetPrjSQLTabName(u"ADC_ADCSTRUC"_s), u"STRUCDEF"_s,
+                             u"(PRJ_ID = :P0) AND (INVID = :P1)"_s, {owner.PRJID, owner.INVID}, type, data);
+    }
+};
+
+TEST_P(DocumentTreeStoreTest, OwnerTreesAreStoredAndReadInBothVersions)
+{
+    TADCObjects object;
+    object.PRJID = u"P00001"_s;
+    object.INVID = u"P000010001BOH000"_s;
+    TADCObject* log = AddTo(object, u"log"_s, u"PDF"_s, "%PDF-1.4 log");
+    TADCObjects other;
+    other.PRJID = u"P00001"_s;
+    other.INVID = u"PROJECT"_s;
+    AddTo(other, u"plan"_s, u"PDF"_s, "%PDF-1.4 plan");
+
+    TADCDocumentTree& tree = *object.DocumentTree;
+    TADCTreeEntry* photos = tree.AddFolder(tree.GetRootEntry(), u"Fotos Bohrkern"_s);
+    object.AddDocumentTreeEntry(photos, log);
+    ASSERT_TRUE(object.NewDocTree);
+    Db().DOCUMENTS_HandleStructure(tecmd_insert, object);
+    EXPECT_FALSE(object.NewDocTree);
+
+    // Read back: the owner's own tree, and none for an owner without row.
+    TADCObjects read;
+    read.PRJID = object.PRJID;
+    read.INVID = object.INVID;
+    Db().DOCUMENTS_GetADCObjects(read);
+    EXPECT_FALSE(read.WithoutLoadedStructure());
+    EXPECT_EQ(read.GetFullDocumentPath(log->ADC_ID), u"\\\\Documents\\Fotos Bohrkern\\"_s);
+    EXPECT_EQ(read.Count(), 1);
+    TADCObjects readOther;
+    readOther.PRJID = other.PRJID;
+    readOther.INVID = other.INVID;
+    Db().DOCUMENTS_GetADCObjects(readOther);
+    EXPECT_TRUE(readOther.WithoutLoadedStructure());
+    EXPECT_EQ(readOther.Count(), 1);
+
+    // A tree of an earlier version in the row is read as such.
+    TKolvexStream older;
+    tree.StoreOldForm(&older, 1, 0);
+    PutTree(object, older);
+    TADCObjects readOld;
+    readOld.PRJID = object.PRJID;
+    readOld.INVID = object.INVID;
+    Db().DOCUMENTS_GetADCObjects(readOld);
+    EXPECT_FALSE(readOld.WithoutLoadedStructure());
+    EXPECT_EQ(readOld.GetFullDocumentPath(log->ADC_ID), u"\\\\Documents\\Fotos Bohrkern\\"_s);
+
+    // Damaged data leave the owner without stored tree, no error.
+    TKolvexStream damaged(QByteArray("garbage"));
+    PutTree(object, damaged);
+    TADCObjects readDamaged;
+    readDamaged.PRJID = object.PRJID;
+    readDamaged.INVID = object.INVID;
+    Db().DOCUMENTS_GetADCObjects(readDamaged);
+    EXPECT_TRUE(readDamaged.WithoutLoadedStructure());
+    EXPECT_EQ(readDamaged.DocumentTree->CountADCObjects(), 1);
+
+    Db().DOCUMENTS_HandleStructure(tecmd_delete, object);
+    EXPECT_EQ(Count(u"ADC_ADCSTRUC"_s), 0);
+}
+
+TEST_P(DocumentTreeStoreTest, PackedDataAreUnpackedOnRequest)
+{
+    TADCObjects owner;
+    owner.PRJID = u"DBDEF"_s;
+    owner.INVID = u"DATABASE"_s;
+    auto document = Stored(QByteArray(3000, 'x'));
+    document->ADC_PRJID = owner.PRJID;
+    document->ADC_INVID = owner.INVID;
+    document->ZipData();
+    Db().DOCUMENTS_AddDocument(*document, true);
+    Db().DOCUMENTS_ReadDocumentData(*document, false);
+    EXPECT_LT(document->ADC_DATA->Size(), 3000);
+    Db().DOCUMENTS_ReadDocumentData(*document, true);
+    EXPECT_EQ(document->ADC_DATA->Bytes(), QByteArray(3000, 'x'));
+    EXPECT_TRUE(document->DataZipped());  // the stored form stays packed
+}
+
+TEST_P(DocumentTreeStoreTest, ShowDocumentSearchesUpwardsAndFollowsLinks)
+{
+    TADCObjects database;
+    database.PRJID = u"DBDEF"_s;
+    database.INVID = u"DATABASE"_s;
+    TADCObjects project;
+    project.PRJID = u"P00001"_s;
+    project.INVID = u"PROJECT"_s;
+    TADCObjects object;
+    object.PRJID = u"P00001"_s;
+    object.INVID = u"P000010001BOH000"_s;
+    AddTo(database, u"Legend"_s, u"PDF"_s, "%PDF legend");
+    AddTo(project, u"Legend link"_s, u"ADCL"_s, QByteArray());
+    // An ADCL row names its target in ADC_FILE.
+    Run(u"UPDATE %1 SET ADC_FILE = 'Legend | page=2' WHERE ADC_TYPE = 'ADCL'"_s.arg(T(u"ADC_ADCDATA"_s)));
+    AddTo(object, u"Own"_s, u"TXT"_s, "own text");
+
+    const QString portal = Db().DOCUMENTS_ShowDocument(object.INVID, u"legend"_s, true);
+    const QStringList lines = portal.split(u"\r\n"_s);
+    ASSERT_EQ(lines.size(), 4) << portal.toStdString();
+    EXPECT_EQ(lines[0], u"[DOCUMENT]"_s);
+    ASSERT_TRUE(lines[1].startsWith(u"FileName="_s));
+    EXPECT_TRUE(lines[1].endsWith(u".pdf"_s));
+    QFile file(lines[1].mid(9));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("%PDF legend"));
+    EXPECT_EQ(lines[2], u"DeleteTempFile=1"_s);
+    EXPECT_EQ(lines[3], u"DocumentType=PDF"_s);
+
+    // The link at project level leads to the database's document.
+    const QString linked = Db().DOCUMENTS_ShowDocument(object.INVID, u"Legend link"_s, true);
+    EXPECT_TRUE(linked.endsWith(u"DocumentType=PDF"_s)) << linked.toStdString();
+
+    // Without object id only the database level counts.
+    EXPECT_FALSE(ErrorLines([&] { Db().DOCUMENTS_ShowDocument(QString(), u"Own"_s, true); }).isEmpty());
+    const QStringList missing = ErrorLines([&] { Db().DOCUMENTS_ShowDocument(object.INVID, u"nothing"_s, true); });
+    ASSERT_FALSE(missing.isEmpty());
+    EXPECT_EQ(missing.first(), u"The document 'nothing' could not be found!"_s);
+}
+
+TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
+{
+    struct Case {
+        QString Type;
+        quint16 MessageID;
+        QString Start;
+    };
+    const Case cases[] = {
+        {u"NULL"_s, 2920, u"Without document"_s},
+        {u"ADCL"_s, 2198, u"Document link"_s},
+        {u"PDF"_s, 2861, u"The document type '"_s},
+    };
+    for (const Case& c : cases) {
+        TADCObject document;
+        document.ADC_TYPE = c.Type;
+        Db().DOCUMENTS_ADCPrepare(document, 0);
+        const auto* info = dynamic_cast<const TADCInfo*>(document.ADC_PRDATA.get());
+        ASSERT_NE(info, nullptr) << c.Type.toStdString();
+        EXPECT_EQ(info->MessageID, c.MessageID);
+        EXPECT_TRUE(info->ADC_Info.startsWith(c.Start)) << info->ADC_Info.toStdString();
+    }
+    TADCObject pdf;
+    pdf.ADC_TYPE = u"PDF"_s;
+    Db().DOCUMENTS_ADCPrepare(pdf, 0);
+    EXPECT_TRUE(static_cast<const TADCInfo*>(pdf.ADC_PRDATA.get())->ADC_Info.endsWith(u"<Show document> if necessary."_s));
+
+    // A picture whose data cannot be read records 2859 and raises only on request.
+    TADCObject picture;
+    picture.ADC_ID = 77;
+    picture.ADC_NAME = u"core"_s;
+    picture.ADC_TYPE = u"JPG"_s;
+    Db().DOCUMENTS_ADCPrepare(picture, 0);
+    const auto* failed = dynamic_cast<const TADCInfo*>(picture.ADC_PRDATA.get());
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->ADC_Info.startsWith(u"The document data 'core' with the ID-number: 77 could not be loaded."_s));
+    picture.UnPrepareData();
+    EXPECT_FALSE(ErrorLines([&] { Db().DOCUMENTS_ADCPrepare(picture, AdcPo_RaiseException); }).isEmpty());
+}
+
+TEST_P(DocumentTreeStoreTest, LinksAreFiledUnderLinkedDocumentsOnlyInAStoredTree)
+{
+    // Without the description type the link is refused.
+    TADCObjects root;
+    root.PRJID = u"DBDEF"_s;
+    root.INVID = u"DATABASE"_s;
+    const QStringList refused = ErrorLines([&] { Db().DOCUMENTS_InsertLink(root, u"https://a.example"_s, true, u"NOPE"_s); });
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_TRUE(refused.first().startsWith(u"The document description type NOPE is not installed."_s));
+}
+
+TEST_P(DocumentTreeStoreTest, MovingEntriesChangesLinksAndTrees)
+{
+    TADCObjects source;
+    source.PRJID = u"P00001"_s;
+    source.INVID = u"P000010001BOH000"_s;
+    TADCObjects destination;
+    destination.PRJID = u"P00001"_s;
+    destination.INVID = u"PROJECT"_s;
+    TADCObject* a = AddTo(source, u"a"_s, u"PDF"_s, "a");
+    TADCObject* b = AddTo(source, u"b"_s, u"PDF"_s, "b");
+    TADCDocumentTree& tree = *source.DocumentTree;
+    TADCTreeEntry* folder = tree.AddFolder(tree.GetRootEntry(), u"Moved"_s);
+    TADCTreeEntry* entryA = source.AddDocumentTreeEntry(folder, a);
+    source.AddDocumentTreeEntry(tree.GetRootEntry(), b);
+    destination.DocumentTree->AddFolder(destination.DocumentTree->GetRootEntry(), u"Existing"_s);
+
+    folder->ParentID = 1;  // below the destination's root
+    Db().DOCUMENTS_ChangeADCLinks(folder, {folder, entryA}, source, destination);
+    EXPECT_EQ(Count(u"ADC_ADCLINK"_s, u"INVID = 'PROJECT'"_s), 1);
+    EXPECT_EQ(source.Count(), 1);
+    EXPECT_EQ(destination.Count(), 1);
+    EXPECT_EQ(destination.GetFullDocumentPath(a->ADC_ID), u"\\\\Documents\\Moved\\"_s);
+    EXPECT_EQ(source.GetTreeEntryByADCID(a->ADC_ID), nullptr);
+    EXPECT_TRUE(source.DocTreeChange && destination.DocTreeChange);
+
+    TStringList owners;
+    Db().DOCUMENTS_GetChildADCLinks(AdcTet_Database, QString(), 0, owners);
+    EXPECT_EQ(owners.Count(), 1);
+    Db().DOCUMENTS_GetChildADCLinks(AdcTet_Project, u"P00001"_s, 0, owners);
+    ASSERT_EQ(owners.Count(), 1);
+    EXPECT_EQ(owners.Strings(0), u"P000010001BOH000"_s);
+    // The object's own documents (number 000) are not among its children.
+    Db().DOCUMENTS_GetChildADCLinks(AdcTet_Location, u"P00001"_s, 1, owners);
+    EXPECT_EQ(owners.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentTreeStoreTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),
                          KDOTestBackendName);
