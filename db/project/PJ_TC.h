@@ -396,6 +396,12 @@ public:
     QString DOCUMENTS_ShowDocument(const QString& LinkObjectID, const QString& DocumentName, bool BuildPortalParams);
     // Writes the document (stored data or the linked file) to the file, keeping its date.
     void DOCUMENTS_SaveAs(TADCObject& Document, const QString& FileName);
+    // Customer variants (PJ_TC_Customer.cpp). The MEDRO height of a point from the template
+    // "MEDROGetHoehe" (5607 without it); -2001 without a row; error codes below -2000 are
+    // returned as the height with ErrorMessage explaining them.
+    double MEDRO_GetHoehe(double X, double Y, QString& ErrorMessage);
+    // The cadastral district from "MEDROGetGemarkung"; 9137 without a row.
+    QString MEDRO_GetGemarkung(double X, double Y);
     // The file a document's data may be saved to (a save dialog); empty when cancelled.
     using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
     static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);

@@ -1,5 +1,8 @@
 #include "db/project/PJ_TC.h"
 
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "core/collections/TExtIniFile.h"
 #include "core/model/TK_ClassRegistry.h"
 
 #include "documents/ADCDocumentOpener.h"
@@ -627,6 +630,76 @@ TEST_P(DocumentTreeStoreTest, MovingEntriesChangesLinksAndTrees)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentTreeStoreTest,
+                         ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
+                                           KDOTestBackend::PostgreSQLOdbc),
+                         KDOTestBackendName);
+
+} // namespace
+} // namespace PJ_TC_Documents_test
+
+namespace PJ_TC_Documents_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class CustomerTest : public DocumentsTest {
+protected:
+    void TearDown() override
+    {
+        FreeProgramConfig();
+        DocumentsTest::TearDown();
+    }
+    void Special(const QString& lines)
+    {
+        CreateProgramConfig(FTemp->path());
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\r\n"_s + lines);
+        ProgramConfig()->GetConfigSpecialFunctions()->ReadFromKolvexIni(ini);
+    }
+};
+
+TEST_P(CustomerTest, MedroHeightReturnsItsErrorCodes)
+{
+    // Without the setting: 5607 naming the key.
+    QString error;
+    const QStringList missing = ErrorLines([&] { Db().MEDRO_GetHoehe(1, 2, error); });
+    ASSERT_FALSE(missing.isEmpty());
+    EXPECT_EQ(missing.first(), u"Missing entry in the Kolvex.ini : MEDROGetHoehe"_s);
+    EXPECT_FALSE(ErrorLines([&] { Db().MEDRO_GetGemarkung(1, 2); }).isEmpty());
+
+    Run(u"CREATE TABLE MEDRO_H (X NUMERIC, Y NUMERIC, H NUMERIC, G VARCHAR(40))"_s);
+    Run(u"INSERT INTO MEDRO_H VALUES (1, 2, 123.456, 'Nordfeld')"_s);
+    Run(u"INSERT INTO MEDRO_H VALUES (3, 4, -2003, 'x')"_s);
+    Run(u"INSERT INTO MEDRO_H VALUES (5, 6, -2050, 'y')"_s);
+    Special(u"MEDROGetHoehe=SELECT H FROM MEDRO_H WHERE X = %s AND Y = %s\r\n"
+            u"MEDROGetGemarkung=SELECT G FROM MEDRO_H WHERE X = %s AND Y = %s\r\n"_s);
+    struct Case {
+        double X, Y;
+        double Height;
+        QString ErrorEnd;
+    };
+    const Case cases[] = {
+        {1, 2, 123.46, QString()},
+        {3, 4, -2003, u"(also DGM an der Stelle nicht Lückenlos)."_s},
+        {9, 9, -2001, u"(keine GK - Koordinaten)."_s},
+        {5, 6, -2050, u": unknown"_s},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(Db().MEDRO_GetHoehe(c.X, c.Y, error), c.Height) << c.X;
+        if (c.ErrorEnd.isEmpty()) {
+            EXPECT_TRUE(error.isEmpty());
+        } else {
+            EXPECT_TRUE(error.startsWith(u"Error:"_s)) << error.toStdString();
+            EXPECT_TRUE(error.endsWith(c.ErrorEnd)) << error.toStdString();
+        }
+    }
+    EXPECT_EQ(Db().MEDRO_GetGemarkung(1, 2).trimmed(), u"Nordfeld"_s);
+    const QStringList none = ErrorLines([&] { Db().MEDRO_GetGemarkung(7, 7); });
+    ASSERT_FALSE(none.isEmpty());
+    EXPECT_TRUE(none.first().startsWith(u"Für die Koordinaten konnte keine Gemeinde"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),
                          KDOTestBackendName);
