@@ -27,6 +27,7 @@ class TADCObject;
 class TADCObjects;
 class TADCTreeEntry;
 class TADCLinkColl;
+class TADCObjectsCache;
 class TKClass_FieldDef;
 class TKClass_MeasurementDataType;
 class TKClass_Record;
@@ -402,6 +403,21 @@ public:
     double MEDRO_GetHoehe(double X, double Y, QString& ErrorMessage);
     // The cadastral district from "MEDROGetGemarkung"; 9137 without a row.
     QString MEDRO_GetGemarkung(double X, double Y);
+    // Copying (PJ_TC_DocumentCopy.cpp). The links, rows (without data) and owners (trees read)
+    // of the database's documents (no parameters), a project's (object -1) or an object's; with
+    // BuildDocuments every row becomes a document of its owner.
+    void DOCUMENTS_PrepareCopyADCs(const TKClass_ProjectParams* Params, qint32 ObjectNumber, bool BuildDocuments,
+                                   TADCObjectsCache& Cache, std::vector<std::unique_ptr<TADCObject>>& Rows,
+                                   TADCLinkColl& Links);
+    // Description and data loaded; moved to the destination project and object when given.
+    void DOCUMENTS_PrepareDocumentForCopy(TADCObject& Document, const TKClass_ProjectParams* DestParams,
+                                          qint32 DestObject);
+    // Copies the documents with their trees and aliases; a failure writes the trees of what was
+    // copied before it passes on.
+    void DOCUMENTS_CopyADCs(TPJO_Database& Destination, const TKClass_ProjectParams* SourceParams,
+                            const TKClass_ProjectParams* DestParams, qint32 SourceObject, qint32 DestObject,
+                            TCopyDocumentOptions Options);
+    void DOCUMENTS_CopyDataBaseADCs(TPJO_Database& Destination);
     // The file a document's data may be saved to (a save dialog); empty when cancelled.
     using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
     static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);

@@ -9,6 +9,7 @@
 #include "documents/DocumentsStart.h"
 #include "documents/TADCAliasNames.h"
 #include "documents/TADCObject.h"
+#include "db/project/TK_ProjectParams.h"
 #include "documents/TADCObjects.h"
 #include "documents/TKClass_DocumentStructure.h"
 #include "tables/TK_FieldDef.h"
@@ -627,6 +628,70 @@ TEST_P(DocumentTreeStoreTest, MovingEntriesChangesLinksAndTrees)
     // The object's own documents (number 000) are not among its children.
     Db().DOCUMENTS_GetChildADCLinks(AdcTet_Location, u"P00001"_s, 1, owners);
     EXPECT_EQ(owners.Count(), 0);
+}
+
+TEST_P(DocumentTreeStoreTest, CopyOptionsDecideWhatReachesTheDestination)
+{
+    TKOwned<TKClass_ProjectParams> from = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    from->SetPrjID(u"P00001"_s);
+    TKOwned<TKClass_ProjectParams> to = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    to->SetPrjID(u"P00002"_s);
+    TADCObjects project;
+    project.PRJID = u"P00001"_s;
+    project.INVID = u"PROJECT"_s;
+    TADCObject* report = AddTo(project, u"report"_s, u"PDF"_s, "%PDF report v1");
+    TADCObject* photo = AddTo(project, u"photo"_s, u"JPG"_s, "jpeg v1");
+    TADCTreeEntry* folder = project.DocumentTree->AddFolder(project.DocumentTree->GetRootEntry(), u"Reports"_s);
+    project.AddDocumentTreeEntry(folder, report);
+    project.AddDocumentTreeEntry(project.DocumentTree->GetRootEntry(), photo);
+    Db().DOCUMENTS_HandleStructure(tecmd_insert, project);
+
+    const auto destination = [&] {
+        TADCObjects list;
+        list.PRJID = u"P00002"_s;
+        list.INVID = u"PROJECT"_s;
+        Db().DOCUMENTS_GetADCObjects(list);
+        QStringList lines;
+        for (qsizetype i = 0; i < list.Count(); ++i) {
+            TADCObject* d = list.Items(i);
+            Db().DOCUMENTS_ReadDocumentData(*d, true);
+            lines.append(list.GetFullDocumentPath(d->ADC_ID) + d->ADC_NAME + u'=' + QString::fromLatin1(d->ADC_DATA->Bytes()));
+        }
+        lines.sort();
+        return lines;
+    };
+
+    // A plain copy: both documents, the tree moved to the destination and renamed.
+    Db().DOCUMENTS_CopyADCs(Db(), from.get(), to.get(), -1, -1, 0);
+    EXPECT_EQ(destination(), (QStringList{u"\\\\Documents\\Reports\\report=%PDF report v1"_s,
+                                          u"\\\\Documents\\photo=jpeg v1"_s}));
+
+    // The source changes one document and gains one.
+    Db().DOCUMENTS_UpdateDocumentData(*report, "%PDF report v2", QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
+    TADCObject* added = AddTo(project, u"new"_s, u"TXT"_s, "new one");
+    project.AddDocumentTreeEntry(folder, added);
+    Db().DOCUMENTS_HandleStructure(tecmd_update, project);
+
+    struct Case {
+        TCopyDocumentOptions Options;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        // Synchronised without update or new documents: nothing changes.
+        {copydo_snchronize, {u"\\\\Documents\\Reports\\report=%PDF report v1"_s, u"\\\\Documents\\photo=jpeg v1"_s}},
+        // With update only: the changed one is replaced, the new one stays out.
+        {copydo_snchronize | copydo_update,
+         {u"\\\\Documents\\Reports\\report=%PDF report v2"_s, u"\\\\Documents\\photo=jpeg v1"_s}},
+        // With new documents: the new one joins its folder.
+        {copydo_snchronize | copydo_copynew,
+         {u"\\\\Documents\\Reports\\new=new one"_s, u"\\\\Documents\\Reports\\report=%PDF report v2"_s,
+          u"\\\\Documents\\photo=jpeg v1"_s}},
+    };
+    for (const Case& c : cases) {
+        Db().DOCUMENTS_CopyADCs(Db(), from.get(), to.get(), -1, -1, c.Options);
+        EXPECT_EQ(destination(), c.Expected) << int(c.Options);
+    }
+    EXPECT_EQ(Count(u"ADC_ADCSTRUC"_s, u"PRJ_ID = 'P00002'"_s), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentTreeStoreTest,
