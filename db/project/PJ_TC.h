@@ -418,6 +418,9 @@ public:
                             const TKClass_ProjectParams* DestParams, qint32 SourceObject, qint32 DestObject,
                             TCopyDocumentOptions Options);
     void DOCUMENTS_CopyDataBaseADCs(TPJO_Database& Destination);
+    // The MD5 fingerprint of the row counts of the object-type and measurement tables (hex, lower
+    // case); empty for a closed database.
+    QString CHARTWEAVER_GetFingerPrint();
     // The file a document's data may be saved to (a save dialog); empty when cancelled.
     using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
     static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);

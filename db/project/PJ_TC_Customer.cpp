@@ -1,11 +1,24 @@
 // Customer variants: the height and the cadastral district of a point from the MEDRO borehole
-// data system, read through configured SQL templates.
+// data system, read through configured SQL templates, and the fingerprint of the object-type
+// tables that the map-report product compares.
 #include "db/project/PJ_TC.h"
 
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "core/messages/EKolvexError.h"
+#include "config/TK_ObjectType.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
+#include "db/connection/KDO_SQLTrace.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MeasurementInvType.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+
+#include <QtCore/QCryptographicHash>
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 
@@ -77,4 +90,69 @@ QString TPJO_Database::MEDRO_GetGemarkung(double X, double Y)
         table->GetRecordCount() == 0)
         throw EKolvexError::CreateRes(kMsgNoDistrict);
     return table->GetRecord(0)->GetValue(0);
+}
+
+QString TPJO_Database::CHARTWEAVER_GetFingerPrint()
+{
+    if (!IsOpen())
+        return QString();
+    // The count queries stay out of the trace.
+    const TKDOTraceSuspendGuard quiet;
+    TStringList tables;
+    tables.SetSorted(true);
+    tables.SetDuplicates(TStringList::dupIgnore);
+    const QString prefix = OneTableSetPrefix();
+    const auto* definitions = dynamic_cast<const TKClass_ObjectTypeDefinitions*>(FDatabaseOTD.get());
+    const TKClass_TableStructures* structures = FDatabaseOTD ? FDatabaseOTD->GetTableStructures() : nullptr;
+    const TTableTypeSet generalData = MakeTableTypeSet({1});
+    const TTableTypeSet queryTables = MakeTableTypeSet({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 19});
+    for (qsizetype i = 0; definitions && i < definitions->ObjectTypeCount(); ++i) {
+        const TKClass_ObjectType* type = definitions->ObjectType(i);
+        if (!type || !type->IsObjectType())
+            continue;
+        for (const TTableTypeSet* set : {&generalData, &queryTables}) {
+            TStringList part;
+            definitions->AddQueryObjectTypeTables(type->Descriptor(), part, prefix, *set);
+            for (qsizetype j = 0; j < part.Count(); ++j)
+                tables.Add(part.Strings(j));
+        }
+        // The measurement tables of the measuring-point types of the type's tables 1, 8 and 9.
+        const TKolvexObjectTypeEntry entry = FDatabaseOTD->ObjectTypeEntry(i);
+        for (const QString& tableName : entry.TableNames) {
+            const TKClass_TableStructure* structure = structures ? structures->TableStructureByDescriptor(tableName) : nullptr;
+            if (!structure)
+                continue;
+            const TKClass_TableDescription& description = *structure->Description();
+            const qint32 tableType = description.Tab_Type();
+            if (tableType != 1 && tableType != 8 && tableType != 9)
+                continue;
+            const TKClass_MeasurementInvTypes* invTypes = FDatabaseINV ? FDatabaseINV->GetInvTypes() : nullptr;
+            const TKClass_MeasurementInvType* invType = invTypes ? invTypes->FindInvType(description.GetInvTypeDesc()) : nullptr;
+            if (!invType)
+                continue;
+            for (const QString& code : invType->GetDataTypes()) {
+                const TKClass_MeasurementDataType* dataType = FDatabaseINV->DATATYPE_ROOT_FindDataType(code);
+                const QString base = prefix + u"_MES_"_s + code;
+                if (dataType && dataType->Option_LDM()) {
+                    tables.Add(base + u"VAL01"_s);
+                    tables.Add(base + u"TXT01"_s);
+                    tables.Add(base + u"DAT01"_s);
+                } else {
+                    tables.Add(base + u"TAB01"_s);
+                }
+            }
+        }
+    }
+    TStringList lines;
+    for (qsizetype i = 0; i < tables.Count(); ++i) {
+        TStringList values;
+        if (ReadBoundValues(u"SELECT COUNT (*) FROM "_s + tables.Strings(i), {}, &values) > 0 && values.Count() > 0) {
+            lines.Add(u'[' + tables.Strings(i) + u']');
+            lines.Add(u"COUNT ="_s + values.Strings(0).trimmed());
+        }
+    }
+    const QString text = lines.Text();
+    // The peer hashes the first n bytes (n characters) of the UTF-16LE text.
+    const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size());
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }

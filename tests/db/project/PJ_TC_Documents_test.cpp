@@ -732,12 +732,13 @@ TEST_P(CustomerTest, MedroHeightReturnsItsErrorCodes)
     EXPECT_EQ(missing.first(), u"Missing entry in the Kolvex.ini : MEDROGetHoehe"_s);
     EXPECT_FALSE(ErrorLines([&] { Db().MEDRO_GetGemarkung(1, 2); }).isEmpty());
 
-    Run(u"CREATE TABLE MEDRO_H (X NUMERIC, Y NUMERIC, H NUMERIC, G VARCHAR(40))"_s);
-    Run(u"INSERT INTO MEDRO_H VALUES (1, 2, 123.456, 'Nordfeld')"_s);
-    Run(u"INSERT INTO MEDRO_H VALUES (3, 4, -2003, 'x')"_s);
-    Run(u"INSERT INTO MEDRO_H VALUES (5, 6, -2050, 'y')"_s);
-    Special(u"MEDROGetHoehe=SELECT H FROM MEDRO_H WHERE X = %s AND Y = %s\r\n"
-            u"MEDROGetGemarkung=SELECT G FROM MEDRO_H WHERE X = %s AND Y = %s\r\n"_s);
+    const QString heights = T(u"MEDRO_H"_s);
+    Run(u"CREATE TABLE %1 (X NUMERIC, Y NUMERIC, H NUMERIC, G VARCHAR(40))"_s.arg(heights));
+    Run(u"INSERT INTO %1 VALUES (1, 2, 123.456, 'Nordfeld')"_s.arg(heights));
+    Run(u"INSERT INTO %1 VALUES (3, 4, -2003, 'x')"_s.arg(heights));
+    Run(u"INSERT INTO %1 VALUES (5, 6, -2050, 'y')"_s.arg(heights));
+    Special(u"MEDROGetHoehe=SELECT H FROM %1 WHERE X = %s AND Y = %s\r\n"
+            u"MEDROGetGemarkung=SELECT G FROM %1 WHERE X = %s AND Y = %s\r\n"_s.arg(heights));
     struct Case {
         double X, Y;
         double Height;
@@ -762,6 +763,15 @@ TEST_P(CustomerTest, MedroHeightReturnsItsErrorCodes)
     const QStringList none = ErrorLines([&] { Db().MEDRO_GetGemarkung(7, 7); });
     ASSERT_FALSE(none.isEmpty());
     EXPECT_TRUE(none.first().startsWith(u"Für die Koordinaten konnte keine Gemeinde"_s));
+}
+
+TEST_P(CustomerTest, FingerprintOfADatabaseWithoutObjectTypes)
+{
+    ASSERT_EQ(Db().DatabaseOTD().ObjectTypeCount(), 0);
+    RestartTrace();
+    EXPECT_EQ(Db().CHARTWEAVER_GetFingerPrint(), u"d41d8cd98f00b204e9800998ecf8427e"_s);
+    Db().KDO_CloseDataBase();
+    EXPECT_EQ(Db().CHARTWEAVER_GetFingerPrint(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CustomerTest,
