@@ -7,7 +7,7 @@
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "core/messages/EKolvexError.h"
 #include "config/TK_ObjectType.h"
-#include "config/TK_ObjectTypeDefinitions.h"
+#include "config/TK_ObjectTypeDefinitions.h"  // the table-type sets
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "db/connection/KDO_SQLTrace.h"
@@ -102,22 +102,24 @@ QString TPJO_Database::CHARTWEAVER_GetFingerPrint()
     tables.SetSorted(true);
     tables.SetDuplicates(TStringList::dupIgnore);
     const QString prefix = OneTableSetPrefix();
-    const auto* definitions = dynamic_cast<const TKClass_ObjectTypeDefinitions*>(FDatabaseOTD.get());
     const TKClass_TableStructures* structures = FDatabaseOTD ? FDatabaseOTD->GetTableStructures() : nullptr;
-    const TTableTypeSet generalData = MakeTableTypeSet({1});
     const TTableTypeSet queryTables = MakeTableTypeSet({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 19});
-    for (qsizetype i = 0; definitions && i < definitions->ObjectTypeCount(); ++i) {
-        const TKClass_ObjectType* type = definitions->ObjectType(i);
-        if (!type || !type->IsObjectType())
+    const qsizetype typeCount = FDatabaseOTD ? FDatabaseOTD->ObjectTypeCount() : 0;
+    for (qsizetype i = 0; i < typeCount; ++i) {
+        const TKolvexObjectTypeEntry entry = FDatabaseOTD->ObjectTypeEntry(i);
+        // Real object types only: no graphic attributes, no document descriptions.
+        if ((entry.Options >> TKClass_ObjectType::OptGraphicAttribute) & 1u ||
+            (entry.Options >> TKClass_ObjectType::OptDocumentDescription) & 1u)
             continue;
-        for (const TTableTypeSet* set : {&generalData, &queryTables}) {
-            TStringList part;
-            definitions->AddQueryObjectTypeTables(type->Descriptor(), part, prefix, *set);
-            for (qsizetype j = 0; j < part.Count(); ++j)
-                tables.Add(part.Strings(j));
+        // The query tables of the type for the sets {1} and {1-10, 15, 16, 18, 19}: the register,
+        // then each table of a query table type (the first set adds no table the second lacks).
+        tables.Add(prefix + u"_LOC_LOCREG"_s);
+        for (const QString& tableName : entry.TableNames) {
+            const TKClass_TableStructure* structure = structures ? structures->TableStructureByDescriptor(tableName) : nullptr;
+            if (structure && InTableTypeSet(queryTables, structure->Description()->Tab_Type()))
+                tables.Add(prefix + u"_LOC_"_s + structure->Description()->Tab_Desc());
         }
         // The measurement tables of the measuring-point types of the type's tables 1, 8 and 9.
-        const TKolvexObjectTypeEntry entry = FDatabaseOTD->ObjectTypeEntry(i);
         for (const QString& tableName : entry.TableNames) {
             const TKClass_TableStructure* structure = structures ? structures->TableStructureByDescriptor(tableName) : nullptr;
             if (!structure)
@@ -146,7 +148,7 @@ QString TPJO_Database::CHARTWEAVER_GetFingerPrint()
     TStringList lines;
     for (qsizetype i = 0; i < tables.Count(); ++i) {
         TStringList values;
-        if (ReadBoundValues(u"SELECT COUNT (*) FROM "_s + tables.Strings(i), {}, &values) > 0 && values.Count() > 0) {
+        if (ReadBoundValues(u"SELECT COUNT (*) FROM "_s + KDO_GetSQLDBTabName(tables.Strings(i)), {}, &values) > 0 && values.Count() > 0) {
             lines.Add(u'[' + tables.Strings(i) + u']');
             lines.Add(u"COUNT ="_s + values.Strings(0).trimmed());
         }

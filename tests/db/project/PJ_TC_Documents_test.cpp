@@ -10,6 +10,9 @@
 #include "documents/TADCAliasNames.h"
 #include "documents/TADCObject.h"
 #include "db/project/TK_ProjectParams.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MeasurementInvType.h"
 #include "documents/TADCObjects.h"
 #include "documents/TKClass_DocumentStructure.h"
 #include "tables/TK_FieldDef.h"
@@ -18,6 +21,7 @@
 #include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_fixture.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
@@ -772,6 +776,36 @@ TEST_P(CustomerTest, FingerprintOfADatabaseWithoutObjectTypes)
     EXPECT_EQ(Db().CHARTWEAVER_GetFingerPrint(), u"d41d8cd98f00b204e9800998ecf8427e"_s);
     Db().KDO_CloseDataBase();
     EXPECT_EQ(Db().CHARTWEAVER_GetFingerPrint(), QString());
+}
+
+TEST_P(CustomerTest, FingerprintCountsObjectTypeAndMeasurementTables)
+{
+    Db().DatabaseOTD().AddObjectType(*MakeDefinitions(), u"BOHRUNG"_s, false);
+    Db().DatabaseINV().GetInvTypes()->AddInvType(u"BRG"_s, u"Borehole points"_s, 0)->SetDataTypes({u"ABC"_s, u"LDM"_s});
+    Db().DatabaseINV().GetDataTypes()->AddDataType(u"ABC"_s, u"Small"_s, 0);
+    Db().DatabaseINV().GetDataTypes()->AddDataType(u"LDM"_s, u"List"_s, 1u << TKClass_MeasurementDataType::OptLDM);
+    const QStringList tables = {u"LOC_BHCLASS"_s,   u"LOC_BHHEAD"_s,    u"LOC_BHLAYER"_s,   u"MES_ABCTAB01"_s,
+                                u"MES_LDMDAT01"_s, u"MES_LDMTXT01"_s, u"MES_LDMVAL01"_s};
+    for (const QString& table : tables)
+        Run(u"CREATE TABLE %1 (A INTEGER)"_s.arg(T(table)));
+    Run(u"INSERT INTO %1 (A) VALUES (1)"_s.arg(T(u"LOC_BHHEAD"_s)));
+    Run(u"INSERT INTO %1 (A) VALUES (2)"_s.arg(T(u"LOC_BHHEAD"_s)));
+    const int objects = Count(u"LOC_LOCREG"_s);
+
+    QString text;
+    for (const QString& table : QStringList{u"LOC_BHCLASS"_s, u"LOC_BHHEAD"_s, u"LOC_BHLAYER"_s, u"LOC_LOCREG"_s,
+                                            u"MES_ABCTAB01"_s, u"MES_LDMDAT01"_s, u"MES_LDMTXT01"_s,
+                                            u"MES_LDMVAL01"_s}) {
+        const int count = table == u"LOC_BHHEAD"_s ? 2 : (table == u"LOC_LOCREG"_s ? objects : 0);
+        text += u"[KOLVEX_"_s + table + u"]\r\nCOUNT ="_s + QString::number(count) + u"\r\n"_s;
+    }
+    const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size());
+    EXPECT_EQ(Db().CHARTWEAVER_GetFingerPrint(),
+              QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+
+    // A table that cannot be counted fails the fingerprint.
+    Run(u"DROP TABLE %1"_s.arg(T(u"MES_LDMVAL01"_s)));
+    EXPECT_FALSE(ErrorLines([&] { Db().CHARTWEAVER_GetFingerPrint(); }).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CustomerTest,
