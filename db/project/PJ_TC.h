@@ -395,6 +395,12 @@ public:
     // Finds the document by name at the object, its project and the database (links followed to
     // a higher level; 1370 when none) and shows it, or returns the portal's parameter text.
     QString DOCUMENTS_ShowDocument(const QString& LinkObjectID, const QString& DocumentName, bool BuildPortalParams);
+    // The picture-log information of borehole images from their descriptions; documents without
+    // depth fields, or with equal depths, leave the list.
+    void DOCUMENTS_LoadBoreholeImageDescriptions(std::vector<std::unique_ptr<TADCObject>>& Documents);
+    // The map display options ("EGISDISOPT") of the description; empty without.
+    void DOCUMENTS_GetEGISDocInfo(TADCObject& Document, QString& DisplayOptions);
+    void DOCUMENTS_SetEGISDocInfo(TADCObject& Document, const QString& DisplayOptions);
     // Writes the document (stored data or the linked file) to the file, keeping its date.
     void DOCUMENTS_SaveAs(TADCObject& Document, const QString& FileName);
     // Customer variants (PJ_TC_Customer.cpp). The MEDRO height of a point from the template

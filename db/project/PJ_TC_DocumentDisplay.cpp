@@ -7,6 +7,10 @@
 #include "documents/ADCDocumentOpener.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QFile>
@@ -206,4 +210,80 @@ void TPJO_Database::DOCUMENTS_SaveAs(TADCObject& Document, const QString& FileNa
     QFile file(FileName);
     if (file.open(QIODevice::ReadWrite))
         file.setFileTime(QFileInfo(real).lastModified(), QFileDevice::FileModificationTime);
+}
+
+namespace PJ_TC_DocumentDisplay_impl {
+namespace {
+
+// The index of the first field of the names; -1 when none.
+qint32 firstField(const TKClass_FieldDefs& fields, std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* name : names) {
+        const qint32 index = fields.FindFieldIndex(QString::fromUtf16(name));
+        if (index >= 0)
+            return index;
+    }
+    return -1;
+}
+
+} // namespace
+} // namespace PJ_TC_DocumentDisplay_impl
+
+void TPJO_Database::DOCUMENTS_LoadBoreholeImageDescriptions(std::vector<std::unique_ptr<TADCObject>>& Documents)
+{
+    using namespace PJ_TC_DocumentDisplay_impl;
+    for (auto it = Documents.begin(); it != Documents.end();) {
+        TADCObject& document = **it;
+        const TKClass_TableStructure* structure = DOCUMENTS_GetDescriptionStructure(document.ADC_DESC);
+        const TKClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+        const qint32 top = fields ? firstField(*fields, {u"DEPTHTOP", u"DEPTHFROM"}) : -1;
+        const qint32 bottom = fields ? firstField(*fields, {u"DEPTHBOT", u"DEPTHTO"}) : -1;
+        bool keep = top >= 0 && bottom >= 0;
+        if (keep) {
+            DOCUMENTS_LoadDocumentDescription(document);
+            const TKClass_Record* record = document.ADC_DESCRecord();
+            auto info = std::make_unique<TADCPicLogInfo>();
+            info->DepthTop = record->GetValue(top).trimmed().toDouble();
+            info->DepthBottom = record->GetValue(bottom).trimmed().toDouble();
+            const auto integer = [&](const char16_t* name) {
+                const qint32 index = fields->FindFieldIndex(QString::fromUtf16(name));
+                return index < 0 ? 0 : qint32(record->GetValue(index).trimmed().toDouble());
+            };
+            info->PixHeaderTop = integer(u"PIXHEADTOP");
+            info->PixHeaderBottom = integer(u"PIXHEADBOT");
+            info->PixTop = integer(u"PIXTOP");
+            info->PixBottom = integer(u"PIXBOTTOM");
+            info->Angle = integer(u"ANGLE");
+            info->PixLeft = integer(u"PIXLEFT");
+            info->PixRight = integer(u"PIXRIGHT");
+            keep = info->DepthTop != info->DepthBottom;
+            document.ADC_PicLogInfo = std::move(info);
+        }
+        it = keep ? it + 1 : Documents.erase(it);
+    }
+}
+
+void TPJO_Database::DOCUMENTS_GetEGISDocInfo(TADCObject& Document, QString& DisplayOptions)
+{
+    DisplayOptions.clear();
+    const TKClass_TableStructure* structure = DOCUMENTS_GetDescriptionStructure(Document.ADC_DESC);
+    if (!structure)
+        return;
+    DOCUMENTS_LoadDocumentDescription(Document);
+    const qint32 index = Document.ADC_DESCTable->GetFieldDefs()->FindFieldIndex(u"EGISDISOPT"_s);
+    if (index >= 0)
+        DisplayOptions = Document.ADC_DESCRecord()->GetValue(index);
+}
+
+void TPJO_Database::DOCUMENTS_SetEGISDocInfo(TADCObject& Document, const QString& DisplayOptions)
+{
+    const TKClass_TableStructure* structure = DOCUMENTS_GetDescriptionStructure(Document.ADC_DESC);
+    if (!structure)
+        return;
+    DOCUMENTS_LoadDocumentDescription(Document);
+    const qint32 index = Document.ADC_DESCTable->GetFieldDefs()->FindFieldIndex(u"EGISDISOPT"_s);
+    if (index < 0)
+        return;
+    Document.ADC_DESCRecord()->SetValue(index, DisplayOptions);
+    DOCUMENTS_HandleDescription(tecmd_update, Document);
 }

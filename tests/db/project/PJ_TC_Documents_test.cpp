@@ -17,6 +17,7 @@
 #include "documents/TKClass_DocumentStructure.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_fixture.h"
@@ -696,6 +697,68 @@ TEST_P(DocumentTreeStoreTest, CopyOptionsDecideWhatReachesTheDestination)
         EXPECT_EQ(destination(), c.Expected) << int(c.Options);
     }
     EXPECT_EQ(Count(u"ADC_ADCSTRUC"_s, u"PRJ_ID = 'P00002'"_s), 1);
+}
+
+TEST_P(DocumentTreeStoreTest, DescriptionRecordsCarryDepthsAndMapOptions)
+{
+    // A description type with a table-type-33 structure.
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    definitions->AppendObjectType({u"BHIMG"_s, u"Borehole image"_s, 1u << 7, {u"BHIMGD"_s}});
+    auto* structure = static_cast<TKClass_TableStructure*>(
+        definitions->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+    structure->Description()->SetTab_Desc(u"BHIMGD"_s);
+    structure->Description()->SetTab_Name(u"Image description"_s);
+    structure->Description()->SetTab_Type(33);
+    TKClass_FieldDefs* fields = structure->FieldDefs();
+    fields->AddField(u"ADC_ID"_s, u"N"_s, 10, 0, 1, 3, u"Id"_s);
+    fields->AddField(u"NOTE"_s, u"C"_s, 20, 0, 2, 0, u"Note"_s);
+    fields->AddField(u"DEPTHTOP"_s, u"N"_s, 10, 2, 3, 0, u"From"_s);
+    fields->AddField(u"DEPTHBOT"_s, u"N"_s, 10, 2, 4, 0, u"To"_s);
+    fields->AddField(u"PIXTOP"_s, u"N"_s, 10, 0, 5, 0, u"Top pixel"_s);
+    fields->AddField(u"EGISDISOPT"_s, u"C"_s, 60, 0, 6, 0, u"Map options"_s);
+    Db().DatabaseOTD().AddObjectType(*definitions, u"BHIMG"_s, false);
+
+    TADCObjects owner;
+    owner.PRJID = u"P00001"_s;
+    owner.INVID = u"P000010001BOH000"_s;
+    std::vector<std::unique_ptr<TADCObject>> images;
+    for (const auto& [from, to] : {std::pair{1.5, 4.25}, std::pair{3.0, 3.0}}) {
+        auto image = Stored("jpeg");
+        image->ADC_TYPE = u"JPG"_s;
+        image->ADC_DESC = u"BHIMG"_s;
+        image->ADC_DepthInfo = TADCDepthInfo{from, to};
+        Db().DOCUMENTS_AddDocument(*image, true);
+        image->ADC_DESCTable.reset();
+        images.push_back(std::move(image));
+    }
+    auto plain = Stored("%PDF");
+    Db().DOCUMENTS_AddDocument(*plain, true);
+    images.push_back(std::move(plain));
+    const QString descriptions = u"ADC_BHIMGD"_s;
+    EXPECT_EQ(Count(descriptions), 2);
+
+    // Equal depths and documents without description leave the picture-log list.
+    const qint32 firstID = images.front()->ADC_ID;
+    Db().DOCUMENTS_LoadBoreholeImageDescriptions(images);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images.front()->ADC_ID, firstID);
+    ASSERT_NE(images.front()->ADC_PicLogInfo, nullptr);
+    EXPECT_DOUBLE_EQ(images.front()->ADC_PicLogInfo->DepthTop, 1.5);
+    EXPECT_DOUBLE_EQ(images.front()->ADC_PicLogInfo->DepthBottom, 4.25);
+
+    // Map display options go through the description row.
+    Db().DOCUMENTS_SetEGISDocInfo(*images.front(), u"layer=3;alpha=50"_s);
+    TADCObject reread;
+    reread.ADC_ID = firstID;
+    reread.ADC_DESC = u"BHIMG"_s;
+    QString options;
+    Db().DOCUMENTS_GetEGISDocInfo(reread, options);
+    EXPECT_EQ(options.trimmed(), u"layer=3;alpha=50"_s);
+
+    // Deleting the document deletes its description row too.
+    Db().DOCUMENTS_DeleteDocument(*images.front());
+    EXPECT_EQ(Count(descriptions, u"ADC_ID = %1"_s.arg(firstID)), 0);
+    EXPECT_EQ(Count(descriptions), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentTreeStoreTest,
