@@ -424,6 +424,15 @@ public:
                             const TKClass_ProjectParams* DestParams, qint32 SourceObject, qint32 DestObject,
                             TCopyDocumentOptions Options);
     void DOCUMENTS_CopyDataBaseADCs(TPJO_Database& Destination);
+    // The further project parameters from the HOMV workflow database: its procedure run for the
+    // project alias, the first row's values from the second column on (4138 without a row, every
+    // failure wrapped in 4137). The password of "HOMV_WFM_ADOConnection" may be a reference to
+    // the stored secrets.
+    void PROJECT_GetHOMV_WFM_Info(TKClass_ProjectParams& ProjectParams);
+    // What runs the statement on the workflow database (tests); the default opens a database of
+    // its own ("KOLVEX_WFMDB") and closes it on every path. Returns the previous one.
+    using THOMVQueryProc = std::function<qint32(const QString& ConnectionString, const QString& SQL, TKClass_Table& Dest)>;
+    static THOMVQueryProc SetHOMVQueryProc(THOMVQueryProc Proc);
     // The MD5 fingerprint of the row counts of the object-type and measurement tables (hex, lower
     // case); empty for a closed database.
     QString CHARTWEAVER_GetFingerPrint();

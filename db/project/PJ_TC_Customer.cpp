@@ -1,6 +1,7 @@
 // Customer variants: the height and the cadastral district of a point from the MEDRO borehole
-// data system, read through configured SQL templates, and the fingerprint of the object-type
-// tables that the map-report product compares.
+// data system, read through configured SQL templates; the project information of the HOMV
+// workflow database; and the fingerprint of the object-type tables that the map-report product
+// compares.
 #include "db/project/PJ_TC.h"
 
 #include "config/TK_KolvexConfig.h"
@@ -10,6 +11,11 @@
 #include "config/TK_ObjectTypeDefinitions.h"  // the table-type sets
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "core/util/MacroTexts.h"
+#include "core/util/SecretStore.h"
+#include "db/connection/KDO_ConnectionString.h"
+#include "db/project/TK_ProjectParams.h"
 #include "db/connection/KDO_SQLTrace.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -157,4 +163,96 @@ QString TPJO_Database::CHARTWEAVER_GetFingerPrint()
     // The peer hashes the first n bytes (n characters) of the UTF-16LE text.
     const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size());
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+namespace PJ_TC_Customer_impl {
+namespace {
+
+constexpr quint16 kMsgWFMReadFailed = 4137;
+constexpr quint16 kMsgWFMProjectMissing = 4138;
+const QString kWFMSettingName = u"HOMV_WFM_ADOConnection"_s;
+
+// Runs the statement on a database of its own, opened on the connection string and closed on
+// every path out.
+qint32 readFromWorkflowDatabase(const QString& ConnectionString, const QString& SQL, TKClass_Table& Dest)
+{
+    TKDOBASDatabase database(ADO_DataBase, u"KOLVEX_WFMDB"_s);
+    struct CloseGuard {
+        TKDOBASDatabase& Database;
+        ~CloseGuard()
+        {
+            try {
+                Database.KDO_CloseDataBase();
+            } catch (...) {
+            }
+        }
+    } guard{database};
+    database.KDO_OpenConnection(ConnectionString, QString(), true);
+    return database.ReadUnstructuredTableData(SQL, Dest, false);
+}
+
+TPJO_Database::THOMVQueryProc& workflowQuery()
+{
+    static TPJO_Database::THOMVQueryProc proc;
+    return proc;
+}
+
+// The connection string with its password taken from the stored secrets when the setting holds a
+// reference; a password kept in the clear still works.
+QString workflowConnectionString(const QString& setting)
+{
+    TKDOConnectionParts parts = KDO_ParseConnectionString(setting);
+    for (const QString& name : {TKDOConnectionParts::PasswordName, u"PWD"_s}) {
+        if (!parts.HasName(name) || !IsSecretStoreReference(parts.Value(name)))
+            continue;
+        QString secret;
+        KolvexSecretStore().LoadSecret(kWFMSettingName, secret);
+        parts.SetValue(name, secret);
+        return KDO_BuildConnectionString(parts);
+    }
+    return setting;
+}
+
+} // namespace
+} // namespace PJ_TC_Customer_impl
+
+TPJO_Database::THOMVQueryProc TPJO_Database::SetHOMVQueryProc(THOMVQueryProc Proc)
+{
+    THOMVQueryProc previous = std::move(PJ_TC_Customer_impl::workflowQuery());
+    PJ_TC_Customer_impl::workflowQuery() = std::move(Proc);
+    return previous;
+}
+
+void TPJO_Database::PROJECT_GetHOMV_WFM_Info(TKClass_ProjectParams& ProjectParams)
+{
+    using namespace PJ_TC_Customer_impl;
+    TKClass_StringList* further = ProjectParams.EnhancedProjectParams();
+    if (further)
+        further->SetText(QString());
+    const QString alias = ProjectParams.PrjAlias();
+    try {
+        const TKClass_KolvexConfig* config = ProgramConfig();
+        const TKClass_KolvexConfigSpecialFunctions* special = config ? config->GetConfigSpecialFunctions() : nullptr;
+        const QString connection = special ? special->HOMV_WFM_ADOConnection() : QString();
+        const QString procedure = special ? special->HOMV_WFM_Procedure().trimmed() : QString();
+        if (connection.trimmed().isEmpty())
+            throw EKolvexError::CreateResFmt(kMsgMissingIniEntry, {kWFMSettingName});
+        TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+        const QString sql = u"exec "_s + procedure + u' ' + QuotedSQLText(alias);
+        const THOMVQueryProc& proc = workflowQuery();
+        const QString resolved = workflowConnectionString(connection);
+        const qint32 rows = proc ? proc(resolved, sql, *table) : readFromWorkflowDatabase(resolved, sql, *table);
+        if (rows <= 0 || table->GetRecordCount() == 0)
+            throw EKolvexError::CreateResFmt(kMsgWFMProjectMissing, {alias});
+        const TKClass_Record& first = *table->GetRecord(0);
+        const qint32 columns = qint32(table->GetFieldDefs()->Count());
+        for (qint32 column = 1; further && column < columns; ++column) {
+            QString value = first.GetValue(column);
+            while (!value.isEmpty() && value.back().isSpace())
+                value.chop(1);
+            further->AddString(value);
+        }
+    } catch (const std::exception& e) {
+        ReraiseWithMessage(e, 2, kMsgWFMReadFailed, {alias});
+    }
 }

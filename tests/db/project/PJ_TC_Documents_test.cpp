@@ -4,6 +4,9 @@
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "core/collections/TExtIniFile.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "core/util/SecretStore.h"
+#include "db/connection/KDO_ConnectionString.h"
 
 #include "documents/ADCDocumentOpener.h"
 #include "documents/DocumentsStart.h"
@@ -17,6 +20,8 @@
 #include "documents/TKClass_DocumentStructure.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
@@ -869,6 +874,76 @@ TEST_P(CustomerTest, FingerprintCountsObjectTypeAndMeasurementTables)
     // A table that cannot be counted fails the fingerprint.
     Run(u"DROP TABLE %1"_s.arg(T(u"MES_LDMVAL01"_s)));
     EXPECT_FALSE(ErrorLines([&] { Db().CHARTWEAVER_GetFingerPrint(); }).isEmpty());
+}
+
+// Secrets in memory for the time of a test.
+class MemorySecrets : public IKolvexSecretStore {
+public:
+    void StoreSecret(const QString& name, const QString& secret) override { Items[name] = secret; }
+    bool LoadSecret(const QString& name, QString& secret) override
+    {
+        secret = Items.value(name);
+        return Items.contains(name);
+    }
+    void DeleteSecret(const QString& name) override { Items.remove(name); }
+    QHash<QString, QString> Items;
+};
+
+TEST_P(CustomerTest, WorkflowProjectInformation)
+{
+    auto secrets = std::make_unique<MemorySecrets>();
+    secrets->Items.insert(u"HOMV_WFM_ADOConnection"_s, u"s3cret;x"_s);
+    InitKolvexSecretStore(std::move(secrets));
+    struct Guard {
+        TPJO_Database::THOMVQueryProc Previous;
+        ~Guard()
+        {
+            TPJO_Database::SetHOMVQueryProc(std::move(Previous));
+            FreeKolvexSecretStore();
+        }
+    } guard;
+    struct Call {
+        QString Connection;
+        QString SQL;
+    };
+    QList<Call> calls;
+    // The workflow database: a procedure that knows project "ALIAS-1" only.
+    guard.Previous = TPJO_Database::SetHOMVQueryProc([&](const QString& connection, const QString& sql, TKClass_Table& dest) {
+            calls.append({connection, sql});
+            dest.GetFieldDefs()->AddField(u"PRJ"_s, u"C"_s, 20, 0);
+            dest.GetFieldDefs()->AddField(u"CLIENT"_s, u"C"_s, 40, 0);
+            dest.GetFieldDefs()->AddField(u"SITE"_s, u"C"_s, 40, 0);
+            if (!sql.endsWith(u"'ALIAS-1'"_s))
+                return 0;
+            TKClass_Record* row = dest.AppendRecord();
+            row->SetValue(0, u"ALIAS-1"_s);
+            row->SetValue(1, u"City works   "_s);
+            row->SetValue(2, u" Harbour"_s);
+            return 1;
+        });
+    Special(u"[HOMV_WFM]\r\nADOConnection=Provider=SQLOLEDB;Data Source=wfm;User ID=kolvex;Password="_s +
+            SecretStoreReference(u"HOMV_WFM_ADOConnection"_s) + u"\r\nKolvexProjectInfoProcedure=GetPrjInfo\r\n"_s);
+
+    TKOwned<TKClass_ProjectParams> params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    params->SetPrjAlias(u"ALIAS-1"_s);
+    params->EnhancedProjectParams()->AddString(u"old"_s);
+    Db().PROJECT_GetHOMV_WFM_Info(*params);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].SQL, u"exec GetPrjInfo 'ALIAS-1'"_s);
+    EXPECT_EQ(KDO_ConnectionStringValue(calls[0].Connection, u"Password"_s), u"s3cret;x"_s);
+    const TKClass_StringList& further = *params->EnhancedProjectParams();
+    ASSERT_EQ(further.Count(), 2);
+    EXPECT_EQ(further.Items(0), u"City works"_s);
+    EXPECT_EQ(further.Items(1), u" Harbour"_s);
+
+    // An unknown alias: 4138 wrapped in 4137; a quote in the alias stays inside the literal.
+    params->SetPrjAlias(u"O'Brien"_s);
+    const QStringList lines = ErrorLines([&] { Db().PROJECT_GetHOMV_WFM_Info(*params); });
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"The project number 'O'Brien' was not found in the workflow management database"_s);
+    EXPECT_EQ(lines[1], u"The information for the project 'O'Brien' could not read from the workflow management database."_s);
+    EXPECT_EQ(calls.last().SQL, u"exec GetPrjInfo 'O''Brien'"_s);
+    EXPECT_EQ(further.Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CustomerTest,
