@@ -429,6 +429,25 @@ protected:
         Db().DOCUMENTS_AddDocument(*document, !data.isEmpty());
         return owner.Add(std::move(document));
     }
+    // The description type BHIMG with a table-type-33 structure (depths, a pixel, map options).
+    void InstallDescriptionType()
+    {
+        TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+        definitions->AppendObjectType({u"BHIMG"_s, u"Borehole image"_s, 1u << 7, {u"BHIMGD"_s}});
+        auto* structure = static_cast<TKClass_TableStructure*>(
+            definitions->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+        structure->Description()->SetTab_Desc(u"BHIMGD"_s);
+        structure->Description()->SetTab_Name(u"Image description"_s);
+        structure->Description()->SetTab_Type(33);
+        TKClass_FieldDefs* fields = structure->FieldDefs();
+        fields->AddField(u"ADC_ID"_s, u"N"_s, 10, 0, 1, 3, u"Id"_s);
+        fields->AddField(u"NOTE"_s, u"C"_s, 20, 0, 2, 0, u"Note"_s);
+        fields->AddField(u"DEPTHTOP"_s, u"N"_s, 10, 2, 3, 0, u"From"_s);
+        fields->AddField(u"DEPTHBOT"_s, u"N"_s, 10, 2, 4, 0, u"To"_s);
+        fields->AddField(u"PIXTOP"_s, u"N"_s, 10, 0, 5, 0, u"Top pixel"_s);
+        fields->AddField(u"EGISDISOPT"_s, u"C"_s, 60, 0, 6, 0, u"Map options"_s);
+        Db().DatabaseOTD().AddObjectType(*definitions, u"BHIMG"_s, false);
+    }
     void PutTree(const TADCObjects& owner, TKolvexStream& data)
     {
         const auto* fields = Db().DatabaseStructures().TableStructureByDescriptor(u"ADCSTRUC"_s)->FieldDefs();
@@ -602,6 +621,50 @@ TEST_P(DocumentTreeStoreTest, LinksAreFiledUnderLinkedDocumentsOnlyInAStoredTree
     const QStringList refused = ErrorLines([&] { Db().DOCUMENTS_InsertLink(root, u"https://a.example"_s, true, u"NOPE"_s); });
     ASSERT_FALSE(refused.isEmpty());
     EXPECT_TRUE(refused.first().startsWith(u"The document description type NOPE is not installed."_s));
+
+    InstallDescriptionType();
+    // An owner without stored tree gets no folder.
+    std::unique_ptr<TADCObject> web = Db().DOCUMENTS_InsertLink(root, u"https://a.example/x"_s, true, u"BHIMG"_s);
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->ADC_TYPE, u"URL"_s);
+    EXPECT_EQ(Count(u"ADC_ADCSTRUC"_s), 0);
+    EXPECT_EQ(Count(u"ADC_ADCLINK"_s, u"INVID = 'DATABASE'"_s), 1);
+
+    // With a stored tree the link is filed under "Linked Documents".
+    Db().DOCUMENTS_HandleStructure(tecmd_insert, root);
+    const QString file = WriteFile(u"core.jpg"_s, u"jpeg"_s);
+    std::unique_ptr<TADCObject> linked = Db().DOCUMENTS_InsertDocumentLink(root, file, u"BHIMG"_s);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->ADC_TYPE, u"jpg"_s);
+    EXPECT_EQ(linked->ADC_NAME, u"core.jpg"_s);
+    EXPECT_EQ(Db().DOCUMENTS_InsertDocumentLink(root, file + u".missing"_s, u"BHIMG"_s), nullptr);
+    TADCObjects read;
+    read.PRJID = root.PRJID;
+    read.INVID = root.INVID;
+    Db().DOCUMENTS_GetADCObjects(read);
+    EXPECT_EQ(read.GetFullDocumentPath(linked->ADC_ID), u"\\\\Documents\\Linked Documents\\"_s);
+    EXPECT_EQ(Db().DOCUMENTS_CheckAlreadyInsertedFile(read, file), linked->ADC_ID);
+    EXPECT_EQ(Db().DOCUMENTS_CheckAlreadyInsertedURL(read, u"HTTPS://A.EXAMPLE/X"_s), web->ADC_ID);
+    EXPECT_EQ(Db().DOCUMENTS_CheckAlreadyInsertedURL(read, u"https://b.example"_s), -1);
+
+    // The linked files once each, real or as stored; web links are not files.
+    TStringList files;
+    Db().DOCUMENTS_GetLinkedADCFileNames(files, false);
+    ASSERT_EQ(files.Count(), 1);
+    EXPECT_EQ(files.Strings(0), file);
+}
+
+TEST_P(DocumentTreeStoreTest, AliasesFromElsewhereJoinTheTable)
+{
+    TADCAliasNames source;
+    source.Add(u"$DOCS$"_s, u"/srv/docs"_s);
+    source.Add(u"$%DBROOT$"_s, u"/elsewhere"_s);
+    Db().DOCUMENTS_AddADCAliasNames(source);
+    Db().DOCUMENTS_AddADCAliasNames(source);  // known now: not added twice
+    EXPECT_EQ(Count(u"ADC_ADCALIAS"_s), 1);
+    EXPECT_EQ(Count(u"ADC_ADCALIAS"_s, u"ALIAS_NAME = 'DOCS' AND ALIAS_TEXT = '/srv/docs'"_s), 1);
+    Db().DOCUMENTS_GetADCAliasNames();
+    EXPECT_EQ(Db().DOCUMENTS_GetADCRealFileName(u"$DOCS$/a.pdf"_s), u"/srv/docs/a.pdf"_s);
 }
 
 TEST_P(DocumentTreeStoreTest, MovingEntriesChangesLinksAndTrees)
@@ -706,22 +769,7 @@ TEST_P(DocumentTreeStoreTest, CopyOptionsDecideWhatReachesTheDestination)
 
 TEST_P(DocumentTreeStoreTest, DescriptionRecordsCarryDepthsAndMapOptions)
 {
-    // A description type with a table-type-33 structure.
-    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
-    definitions->AppendObjectType({u"BHIMG"_s, u"Borehole image"_s, 1u << 7, {u"BHIMGD"_s}});
-    auto* structure = static_cast<TKClass_TableStructure*>(
-        definitions->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
-    structure->Description()->SetTab_Desc(u"BHIMGD"_s);
-    structure->Description()->SetTab_Name(u"Image description"_s);
-    structure->Description()->SetTab_Type(33);
-    TKClass_FieldDefs* fields = structure->FieldDefs();
-    fields->AddField(u"ADC_ID"_s, u"N"_s, 10, 0, 1, 3, u"Id"_s);
-    fields->AddField(u"NOTE"_s, u"C"_s, 20, 0, 2, 0, u"Note"_s);
-    fields->AddField(u"DEPTHTOP"_s, u"N"_s, 10, 2, 3, 0, u"From"_s);
-    fields->AddField(u"DEPTHBOT"_s, u"N"_s, 10, 2, 4, 0, u"To"_s);
-    fields->AddField(u"PIXTOP"_s, u"N"_s, 10, 0, 5, 0, u"Top pixel"_s);
-    fields->AddField(u"EGISDISOPT"_s, u"C"_s, 60, 0, 6, 0, u"Map options"_s);
-    Db().DatabaseOTD().AddObjectType(*definitions, u"BHIMG"_s, false);
+    InstallDescriptionType();
 
     TADCObjects owner;
     owner.PRJID = u"P00001"_s;
