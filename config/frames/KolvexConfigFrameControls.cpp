@@ -9,24 +9,6 @@ QString ConfigFrameLabelText(quint16 message)
     return MessageText(message) + u':';
 }
 
-TKolvexLabel* MakeConfigFrameLabel(QWidget* parent, const char* name, const QString& caption, int left, int top)
-{
-    auto* label = new TKolvexLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->SetCaption(caption);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-TKolvexEdit* MakeConfigFrameEdit(QWidget* parent, const char* name, int left, int top, int width)
-{
-    auto* edit = new TKolvexEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(left, top, width, 21);
-    return edit;
-}
-
 TKolvexMemo* MakeConfigFrameMemo(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* memo = new TKolvexMemo(parent);

@@ -3,6 +3,8 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include "ui/frames/KolvexFrameControls.h"
+
 class QWidget;
 class TKolvexCheckBox;
 class TKolvexEdit;
@@ -16,8 +18,6 @@ class TKolvexSpinEdit;
 
 // The text of the message followed by ":".
 QString ConfigFrameLabelText(quint16 message);
-TKolvexLabel* MakeConfigFrameLabel(QWidget* parent, const char* name, const QString& caption, int left, int top);
-TKolvexEdit* MakeConfigFrameEdit(QWidget* parent, const char* name, int left, int top, int width);
 TKolvexMemo* MakeConfigFrameMemo(QWidget* parent, const char* name, int left, int top, int width, int height);
 TKolvexCheckBox* MakeConfigFrameCheckBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
                                          int width);

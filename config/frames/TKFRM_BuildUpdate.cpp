@@ -26,14 +26,14 @@ TKFRM_BuildUpdate::TKFRM_BuildUpdate(QWidget* owner)
     using Build = TKClass_BuildUpdate;
     SetDesignSize(420, 150);
     QWidget* panel = FramePanel();
-    lbl_Version = MakeConfigFrameLabel(panel, "lbl_Version", MessageText(kMsgVersion), 8, 11);
-    tbx_Version = MakeConfigFrameEdit(panel, "tbx_Version", 180, 8, 230);
-    lbl_BuildNr = MakeConfigFrameLabel(panel, "lbl_BuildNr", QStringLiteral("BuildNr"), 8, 39);
-    tbx_BuildNr = MakeConfigFrameEdit(panel, "tbx_BuildNr", 180, 36, 230);
-    lbl_Time = MakeConfigFrameLabel(panel, "lbl_Time", QStringLiteral("BuildTime"), 8, 67);
+    lbl_Version = MakeFrameLabel(panel, "lbl_Version", MessageText(kMsgVersion), 8, 11);
+    tbx_Version = MakeFrameEdit(panel, "tbx_Version", 180, 8, 230);
+    lbl_BuildNr = MakeFrameLabel(panel, "lbl_BuildNr", QStringLiteral("BuildNr"), 8, 39);
+    tbx_BuildNr = MakeFrameEdit(panel, "tbx_BuildNr", 180, 36, 230);
+    lbl_Time = MakeFrameLabel(panel, "lbl_Time", QStringLiteral("BuildTime"), 8, 67);
     tbx_time = MakeConfigFrameSpinEdit(panel, "tbx_time", 180, 64, 140, 10);
-    lbl_TimeFormat = MakeConfigFrameLabel(panel, "lbl_TimeFormat", QString(), 326, 67);
-    lbl_Hint = MakeConfigFrameLabel(
+    lbl_TimeFormat = MakeFrameLabel(panel, "lbl_TimeFormat", QString(), 326, 67);
+    lbl_Hint = MakeFrameLabel(
         panel, "lbl_Hint",
         QStringLiteral("Dieses BuildUpdate wird als Vorlage benutzt. Die BuilTime wird bei jedem Buildprozess neu generiert"),
         8, 96);

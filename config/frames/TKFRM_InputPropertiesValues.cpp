@@ -34,7 +34,7 @@ TKFRM_InputPropertiesValues::TKFRM_InputPropertiesValues(QWidget* owner)
 {
     using namespace TKFRM_InputPropertiesValues_impl;
     SetDesignSize(420, 40);
-    LBParHint = MakeConfigFrameLabel(FramePanel(), "LBParHint", MessageText(kMsgNoParameters), 8, kTop);
+    LBParHint = MakeFrameLabel(FramePanel(), "LBParHint", MessageText(kMsgNoParameters), 8, kTop);
     LBParHint->hide();
 }
 

@@ -35,13 +35,13 @@ TKFRM_InputProperty::TKFRM_InputProperty(QWidget* owner)
     using Def = TKClass_InputProperty;
     SetDesignSize(430, 330);
     QWidget* panel = FramePanel();
-    LBGUID = MakeConfigFrameLabel(panel, "LBGUID", QStringLiteral("GUID"), 8, 8);
-    LBM = MakeConfigFrameLabel(panel, "LBM", ConfigFrameLabelText(kMsgMacroName), 8, 31);
-    EDMacroName = MakeConfigFrameEdit(panel, "EDMacroName", 150, 28, 270);
-    LBD = MakeConfigFrameLabel(panel, "LBD", ConfigFrameLabelText(kMsgDescription), 8, 59);
-    EDDesc = MakeConfigFrameEdit(panel, "EDDesc", 150, 56, 270);
-    LBXMLName = MakeConfigFrameLabel(panel, "LBXMLName", ConfigFrameLabelText(kMsgXMLName), 8, 87);
-    EDXMLName = MakeConfigFrameEdit(panel, "EDXMLName", 150, 84, 270);
+    LBGUID = MakeFrameLabel(panel, "LBGUID", QStringLiteral("GUID"), 8, 8);
+    LBM = MakeFrameLabel(panel, "LBM", ConfigFrameLabelText(kMsgMacroName), 8, 31);
+    EDMacroName = MakeFrameEdit(panel, "EDMacroName", 150, 28, 270);
+    LBD = MakeFrameLabel(panel, "LBD", ConfigFrameLabelText(kMsgDescription), 8, 59);
+    EDDesc = MakeFrameEdit(panel, "EDDesc", 150, 56, 270);
+    LBXMLName = MakeFrameLabel(panel, "LBXMLName", ConfigFrameLabelText(kMsgXMLName), 8, 87);
+    EDXMLName = MakeFrameEdit(panel, "EDXMLName", 150, 84, 270);
     RBNum = MakeConfigFrameRadioButton(panel, "RBNum", MessageText(kMsgNumeric), 150, 114, 130);
     RBAlpha = MakeConfigFrameRadioButton(panel, "RBAlpha", MessageText(kMsgAlphanumeric), 290, 114, 130);
     RBFileName = MakeConfigFrameRadioButton(panel, "RBFileName", MessageText(kMsgFileName), 150, 136, 130);
@@ -53,15 +53,15 @@ TKFRM_InputProperty::TKFRM_InputProperty(QWidget* owner)
         connect(button, &QAbstractButton::clicked, this, &TKFRM_InputProperty::KindClicked);
     }
     CBParamGroup = MakeConfigFrameCheckBox(panel, "CBParamGroup", MessageText(kMsgParamGroup), 150, 164, 270);
-    LBParams = MakeConfigFrameLabel(panel, "LBParams", ConfigFrameLabelText(kMsgParameterList), 8, 193);
+    LBParams = MakeFrameLabel(panel, "LBParams", ConfigFrameLabelText(kMsgParameterList), 8, 193);
     EDParams = new TKolvexBtnEdit(panel);
     EDParams->setObjectName(QStringLiteral("EDParams"));
     EDParams->setGeometry(150, 190, 270, 21);
     EDParams->SetReadOnly(true);
-    LBName = MakeConfigFrameLabel(panel, "LBName", ConfigFrameLabelText(kMsgName), 8, 221);
-    EDName = MakeConfigFrameEdit(panel, "EDName", 150, 218, 270);
-    LBHint = MakeConfigFrameLabel(panel, "LBHint", ConfigFrameLabelText(kMsgHint), 8, 249);
-    EDHint = MakeConfigFrameEdit(panel, "EDHint", 150, 246, 270);
+    LBName = MakeFrameLabel(panel, "LBName", ConfigFrameLabelText(kMsgName), 8, 221);
+    EDName = MakeFrameEdit(panel, "EDName", 150, 218, 270);
+    LBHint = MakeFrameLabel(panel, "LBHint", ConfigFrameLabelText(kMsgHint), 8, 249);
+    EDHint = MakeFrameEdit(panel, "EDHint", 150, 246, 270);
 
     SetPropertyTag(EDMacroName, Def::PropMacroName);
     SetPropertyTag(EDDesc, Def::PropDescription);

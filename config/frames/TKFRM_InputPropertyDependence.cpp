@@ -25,9 +25,9 @@ TKFRM_InputPropertyDependence::TKFRM_InputPropertyDependence(QWidget* owner)
     using Dep = TKClass_InputPropertyDependence;
     SetDesignSize(430, 230);
     QWidget* panel = FramePanel();
-    LBName = MakeConfigFrameLabel(panel, "LBName", ConfigFrameLabelText(kMsgName), 8, 11);
-    EDName = MakeConfigFrameEdit(panel, "EDName", 100, 8, 320);
-    LBExp = MakeConfigFrameLabel(panel, "LBExp", ConfigFrameLabelText(kMsgCondition), 8, 38);
+    LBName = MakeFrameLabel(panel, "LBName", ConfigFrameLabelText(kMsgName), 8, 11);
+    EDName = MakeFrameEdit(panel, "EDName", 100, 8, 320);
+    LBExp = MakeFrameLabel(panel, "LBExp", ConfigFrameLabelText(kMsgCondition), 8, 38);
     ExpMemo = MakeConfigFrameMemo(panel, "ExpMemo", 8, 56, 412, 100);
     auto* group = new TKolvexGroupBox(panel);
     group->setObjectName(QStringLiteral("GBType"));

@@ -34,11 +34,11 @@ TKFRM_InputPropertyFileName::TKFRM_InputPropertyFileName(QWidget* owner)
     auto* directions = new QButtonGroup(this);
     directions->addButton(RBIn);
     directions->addButton(RBOut);
-    LBExt = MakeConfigFrameLabel(panel, "LBExt",
+    LBExt = MakeFrameLabel(panel, "LBExt",
                                  ConfigFrameLabelText(kMsgExtensions) + QStringLiteral(" (") +
                                      ConfigFrameLabelText(kMsgSample) + MessageText(kMsgSampleFilter) + u')',
                                  8, 58);
-    EDExt = MakeConfigFrameEdit(panel, "EDExt", 8, 76, 412);
+    EDExt = MakeFrameEdit(panel, "EDExt", 8, 76, 412);
     CBNoValue = MakeConfigFrameCheckBox(panel, "CBNoValue", MessageText(kMsgNoValue), 8, 106, 412);
     SetPropertyTag(RBIn, Part::PropFileType);
     SetPropertyTag(RBOut, Part::PropFileType);

@@ -55,7 +55,7 @@ TKFRM_InputPropertyNumeric::TKFRM_InputPropertyNumeric(QWidget* owner)
     SetAutoClassValid(true);
     QWidget* panel = FramePanel();
     auto label = [&](const char* name, quint16 message, int left, int top) {
-        return MakeConfigFrameLabel(panel, name, ConfigFrameLabelText(message), left, top + 3);
+        return MakeFrameLabel(panel, name, ConfigFrameLabelText(message), left, top + 3);
     };
     auto spin = [&](const char* name, int left, int top) {
         return MakeConfigFrameSpinEdit(panel, name, left, top, 110, 0);
@@ -86,7 +86,7 @@ TKFRM_InputPropertyNumeric::TKFRM_InputPropertyNumeric(QWidget* owner)
     CBWithoutDefault =
         MakeConfigFrameCheckBox(panel, "CBWithoutDefault", MessageText(kMsgWithoutDefault), kEditLeft + 118, 171, 220);
     LBDefList = label("LBDefList", kMsgDefaultList, 8, 198);
-    EDDefList = MakeConfigFrameEdit(panel, "EDDefList", kEditLeft, 198, 228);
+    EDDefList = MakeFrameEdit(panel, "EDDefList", kEditLeft, 198, 228);
     LBSpin = label("LBSpin", kMsgIncrement, 8, 226);
     EDSpin = spin("EDSpin", kEditLeft, 226);
     LBEnum = label("LBEnum", kMsgEnumeration, 8, 254);
@@ -94,7 +94,7 @@ TKFRM_InputPropertyNumeric::TKFRM_InputPropertyNumeric(QWidget* owner)
 
     // The unit: typed, or chosen from the configuration's units with its unit systems.
     LBUnit = label("LBUnit", kMsgUnit, kRightLeft, 8);
-    EDUnit = MakeConfigFrameEdit(panel, "EDUnit", kRightLeft, 29, 170);
+    EDUnit = MakeFrameEdit(panel, "EDUnit", kRightLeft, 29, 170);
     CboUnitGUID = new TKolvexCBDropDownList(panel);
     CboUnitGUID->setObjectName(QStringLiteral("CboUnitGUID"));
     CboUnitGUID->setGeometry(kRightLeft, 29, 170, 21);
@@ -108,7 +108,7 @@ TKFRM_InputPropertyNumeric::TKFRM_InputPropertyNumeric(QWidget* owner)
     PNVariant = new TKolvexPanel(panel);
     PNVariant->setObjectName(QStringLiteral("PNVariant"));
     PNVariant->setGeometry(0, 330, 580, 230);
-    LBInput = MakeConfigFrameLabel(PNVariant, "LBInput", ConfigFrameLabelText(kMsgInputVariants), 8, 4);
+    LBInput = MakeFrameLabel(PNVariant, "LBInput", ConfigFrameLabelText(kMsgInputVariants), 8, 4);
     struct TVariantRow {
         TKolvexCheckBox** Box;
         TKolvexRadioButton** Default;
@@ -137,7 +137,7 @@ TKFRM_InputPropertyNumeric::TKFRM_InputPropertyNumeric(QWidget* owner)
         connect(*row.Box, &QAbstractButton::clicked, this, &TKFRM_InputPropertyNumeric::AllowClicked);
         top += 22;
     }
-    EDStats = MakeConfigFrameEdit(PNVariant, "EDStats", 240, 24 + 5 * 22, 228);
+    EDStats = MakeFrameEdit(PNVariant, "EDStats", 240, 24 + 5 * 22, 228);
     CBNoVarCount = MakeConfigFrameCheckBox(PNVariant, "CBNoVarCount", MessageText(kMsgNoVarCount), 8, top + 6, 400);
 
     // The depth profile (main part only).
@@ -145,7 +145,7 @@ TKFRM_InputPropertyNumeric::TKFRM_InputPropertyNumeric(QWidget* owner)
     PNProfile->setObjectName(QStringLiteral("PNProfile"));
     PNProfile->setGeometry(0, 565, 580, 70);
     CBEditProfile = MakeConfigFrameCheckBox(PNProfile, "CBEditProfile", MessageText(kMsgEditProfile), 8, 6, 400);
-    LBM = MakeConfigFrameLabel(PNProfile, "LBM", ConfigFrameLabelText(kMsgInputParameter), 8, 37);
+    LBM = MakeFrameLabel(PNProfile, "LBM", ConfigFrameLabelText(kMsgInputParameter), 8, 37);
     CbxProfileParam = new TKolvexCBDropDownList(PNProfile);
     CbxProfileParam->setObjectName(QStringLiteral("CbxProfileParam"));
     CbxProfileParam->setGeometry(kEditLeft, 34, 228, 21);

@@ -34,14 +34,14 @@ TKFRM_InputPropertyString::TKFRM_InputPropertyString(QWidget* owner)
     SetAutoClassValid(true);
     QWidget* panel = FramePanel();
     RB_FreeText = MakeConfigFrameRadioButton(panel, "RB_FreeText", MessageText(kMsgFreeText), 8, 8, 200);
-    LB_Lenght = MakeConfigFrameLabel(panel, "LB_Lenght", ConfigFrameLabelText(kMsgLength), 220, 10);
+    LB_Lenght = MakeFrameLabel(panel, "LB_Lenght", ConfigFrameLabelText(kMsgLength), 220, 10);
     Spin_Length = MakeConfigFrameSpinEdit(panel, "Spin_Length", 320, 7, 100, 0);
     RB_Dictionary = MakeConfigFrameRadioButton(panel, "RB_Dictionary", MessageText(kMsgDictionary), 8, 32, 200);
     RB_Enum = MakeConfigFrameRadioButton(panel, "RB_Enum", ConfigFrameLabelText(kMsgEnumeration), 8, 56, 200);
     MeEnum = MakeConfigFrameMemo(panel, "MeEnum", 8, 78, 412, 100);
-    LBDef = MakeConfigFrameLabel(panel, "LBDef", ConfigFrameLabelText(kMsgDefault), 8, 189);
-    EDDef = MakeConfigFrameEdit(panel, "EDDef", 150, 186, 270);
-    LBInput = MakeConfigFrameLabel(panel, "LBInput", ConfigFrameLabelText(kMsgInputVariants), 8, 216);
+    LBDef = MakeFrameLabel(panel, "LBDef", ConfigFrameLabelText(kMsgDefault), 8, 189);
+    EDDef = MakeFrameEdit(panel, "EDDef", 150, 186, 270);
+    LBInput = MakeFrameLabel(panel, "LBInput", ConfigFrameLabelText(kMsgInputVariants), 8, 216);
     auto* kinds = new QButtonGroup(this);
     for (TKolvexRadioButton* button : {RB_FreeText, RB_Dictionary, RB_Enum}) {
         kinds->addButton(button);

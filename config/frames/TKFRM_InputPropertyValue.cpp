@@ -104,7 +104,7 @@ TKFRM_InputPropertyValue::TKFRM_InputPropertyValue(QWidget* owner)
     PossibleItems = TK_Kolvex::CreateRoot<TK_Kolvex>();
 
     PNIPVLabel = MakePanel(panel, "PNIPVLabel", 150);
-    IPVLabel = MakeConfigFrameLabel(PNIPVLabel, "IPVLabel", MessageText(kMsgInputParameter), 4, 4);
+    IPVLabel = MakeFrameLabel(PNIPVLabel, "IPVLabel", MessageText(kMsgInputParameter), 4, 4);
     IPVLabel->setToolTip(QString());
 
     PNVariation = MakePanel(panel, "PNVariation", 100);
@@ -153,20 +153,20 @@ TKFRM_InputPropertyValue::TKFRM_InputPropertyValue(QWidget* owner)
     PNIPVNumericValue = MakePanel(panel, "PNIPVNumericValue", kInputWidth);
     IPVInputNumericValue = MakeSpin(PNIPVNumericValue, "IPVInputNumericValue", 0, kInputWidth - 4);
     PNIPVIncrement = MakePanel(panel, "PNIPVIncrement", kInputWidth);
-    MakeConfigFrameLabel(PNIPVIncrement, "LBIncFrom", QStringLiteral("Min"), 0, 5);
+    MakeFrameLabel(PNIPVIncrement, "LBIncFrom", QStringLiteral("Min"), 0, 5);
     IPVIncFrom = MakeSpin(PNIPVIncrement, "IPVIncFrom", 28, 90);
-    MakeConfigFrameLabel(PNIPVIncrement, "LBIncTo", QStringLiteral("Max"), 124, 5);
+    MakeFrameLabel(PNIPVIncrement, "LBIncTo", QStringLiteral("Max"), 124, 5);
     IPVIncTo = MakeSpin(PNIPVIncrement, "IPVIncTo", 152, 90);
-    MakeConfigFrameLabel(PNIPVIncrement, "LBInc", QStringLiteral("Inc"), 248, 5);
+    MakeFrameLabel(PNIPVIncrement, "LBInc", QStringLiteral("Inc"), 248, 5);
     IPVInc = MakeSpin(PNIPVIncrement, "IPVInc", 272, 94);
     PNIPVPickupValue = MakePanel(panel, "PNIPVPickupValue", kInputWidth);
     IPVPickupValue = new TKolvexCBDropDownList(PNIPVPickupValue);
     IPVPickupValue->setObjectName(QStringLiteral("IPVPickupValue"));
     IPVPickupValue->setGeometry(0, 2, kInputWidth - 4, 21);
     PNIPVEditText = MakePanel(panel, "PNIPVEditText", kInputWidth);
-    IPVInputEditText = MakeConfigFrameEdit(PNIPVEditText, "IPVInputEditText", 0, 2, kInputWidth - 4);
+    IPVInputEditText = MakeFrameEdit(PNIPVEditText, "IPVInputEditText", 0, 2, kInputWidth - 4);
     PNIPVEditNumericList = MakePanel(panel, "PNIPVEditNumericList", kInputWidth);
-    IPVInputNumericList = MakeConfigFrameEdit(PNIPVEditNumericList, "IPVInputNumericList", 0, 2, kInputWidth - 4);
+    IPVInputNumericList = MakeFrameEdit(PNIPVEditNumericList, "IPVInputNumericList", 0, 2, kInputWidth - 4);
     PNIPVPickupList = MakePanel(panel, "PNIPVPickupList", kInputWidth);
     IPVInputPickupList = new TKolvexBtnEdit(PNIPVPickupList);
     IPVInputPickupList->setObjectName(QStringLiteral("IPVInputPickupList"));

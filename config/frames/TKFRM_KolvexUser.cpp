@@ -28,17 +28,17 @@ TKFRM_KolvexUser::TKFRM_KolvexUser(QWidget* owner)
     SetDesignSize(420, 150);
     SetAutoClassValid(true);
     QWidget* panel = FramePanel();
-    LBName = MakeConfigFrameLabel(panel, "LBName", ConfigFrameLabelText(kMsgName), 8, 8);
-    EDName = MakeConfigFrameEdit(panel, "EDName", 8, 26, 400);
-    LBDBLogin = MakeConfigFrameLabel(
+    LBName = MakeFrameLabel(panel, "LBName", ConfigFrameLabelText(kMsgName), 8, 8);
+    EDName = MakeFrameEdit(panel, "EDName", 8, 26, 400);
+    LBDBLogin = MakeFrameLabel(
         panel, "LBDBLogin", MessageText(kMsgUsername) + u' ' + ConfigFrameLabelText(kMsgDatabase), 8, 54);
-    EDDBLogin = MakeConfigFrameEdit(panel, "EDDBLogin", 8, 72, 400);
-    LBSysLogin = MakeConfigFrameLabel(panel, "LBSysLogin",
+    EDDBLogin = MakeFrameEdit(panel, "EDDBLogin", 8, 72, 400);
+    LBSysLogin = MakeFrameLabel(panel, "LBSysLogin",
                                       MessageText(kMsgUsername) + u' ' + ConfigFrameLabelText(kMsgWorkstation) +
                                           QStringLiteral(" (") + ConfigFrameLabelText(kMsgSample) + u' ' +
                                           GetWindowsUserName() + u')',
                                       8, 100);
-    EDSysLogin = MakeConfigFrameEdit(panel, "EDSysLogin", 8, 118, 400);
+    EDSysLogin = MakeFrameEdit(panel, "EDSysLogin", 8, 118, 400);
     SetPropertyTag(EDName, User::PropUserDisplayName);
     SetPropertyTag(EDDBLogin, User::PropDBLoginName);
     SetPropertyTag(EDSysLogin, User::PropSYSLoginName);

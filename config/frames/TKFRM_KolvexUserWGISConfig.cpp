@@ -28,11 +28,11 @@ TKFRM_KolvexUserWGISConfig::TKFRM_KolvexUserWGISConfig(QWidget* owner)
     using namespace TKFRM_KolvexUserWGISConfig_impl;
     SetDesignSize(420, 200);
     QWidget* panel = FramePanel();
-    LBPassword = MakeConfigFrameLabel(panel, "LBPassword", ConfigFrameLabelText(kMsgPassword), 8, 8);
-    EDPassword = MakeConfigFrameEdit(panel, "EDPassword", 8, 26, 400);
+    LBPassword = MakeFrameLabel(panel, "LBPassword", ConfigFrameLabelText(kMsgPassword), 8, 8);
+    EDPassword = MakeFrameEdit(panel, "EDPassword", 8, 26, 400);
     EDPassword->SetPasswordChar(u'*');
     EDPassword->installEventFilter(this);
-    LBParams = MakeConfigFrameLabel(panel, "LBParams", ConfigFrameLabelText(kMsgConfiguration), 8, 54);
+    LBParams = MakeFrameLabel(panel, "LBParams", ConfigFrameLabelText(kMsgConfiguration), 8, 54);
     EDParams = MakeConfigFrameMemo(panel, "EDParams", 8, 72, 400, 120);
     SetPropertyTag(EDPassword, TKClass_KolvexUserWGISConfig::PropWGISPassword);
     SetPropertyTag(EDParams, TKClass_KolvexUserWGISConfig::ObjWGISParams);

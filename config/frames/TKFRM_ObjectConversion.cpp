@@ -23,9 +23,9 @@ TKFRM_ObjectConversion::TKFRM_ObjectConversion(QWidget* owner)
     SetDesignSize(420, 220);
     SetAutoClassValid(true);
     QWidget* panel = FramePanel();
-    Lab_Name = MakeConfigFrameLabel(panel, "Lab_Name", ConfigFrameLabelText(kMsgName), 8, 8);
-    Edt_Name = MakeConfigFrameEdit(panel, "Edt_Name", 8, 26, 400);
-    Lab_ObjectTypes = MakeConfigFrameLabel(panel, "Lab_ObjectTypes", ConfigFrameLabelText(kMsgObjectTypes), 8, 54);
+    Lab_Name = MakeFrameLabel(panel, "Lab_Name", ConfigFrameLabelText(kMsgName), 8, 8);
+    Edt_Name = MakeFrameEdit(panel, "Edt_Name", 8, 26, 400);
+    Lab_ObjectTypes = MakeFrameLabel(panel, "Lab_ObjectTypes", ConfigFrameLabelText(kMsgObjectTypes), 8, 54);
     Mem_ObjectTypes = MakeConfigFrameMemo(panel, "Mem_ObjectTypes", 8, 72, 400, 140);
     BindString(Edt_Name, KolvexObjectConversionProps::Name, kChangeName);
     SetPropertyTag(Mem_ObjectTypes, KolvexObjectConversionProps::ObjectTypes);

@@ -37,7 +37,7 @@ TKFRM_ObjectConvertOptions::TKFRM_ObjectConvertOptions(QWidget* owner)
     int index = 0;
     for (const TOptionRow& row : kOptionRows) {
         TKolvexCheckBox* box = MakeConfigFrameCheckBox(panel, row.BoxName, MessageText(row.Caption), 8, top, 400);
-        auto* label = MakeConfigFrameLabel(panel, row.LabelName, MessageText(row.Explanation), 26, top + 22);
+        auto* label = MakeFrameLabel(panel, row.LabelName, MessageText(row.Explanation), 26, top + 22);
         label->setWordWrap(true);
         label->setFixedWidth(382);
         label->adjustSize();

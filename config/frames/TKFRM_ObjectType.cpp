@@ -89,10 +89,10 @@ TKFRM_ObjectType::TKFRM_ObjectType(QWidget* owner)
     using namespace TKFRM_ObjectType_impl;
     SetDesignSize(460, 560);
     QWidget* panel = FramePanel();
-    lbl_DisplayName = MakeConfigFrameLabel(panel, "lbl_DisplayName", ConfigFrameLabelText(kMsgDisplayName), 8, 11);
-    tbx_DisplayName = MakeConfigFrameEdit(panel, "tbx_DisplayName", 120, 8, 330);
-    lbl_Desc = MakeConfigFrameLabel(panel, "lbl_Desc", ConfigFrameLabelText(kMsgDescriptor), 8, 39);
-    tbx_Desc = MakeConfigFrameEdit(panel, "tbx_Desc", 120, 36, 330);
+    lbl_DisplayName = MakeFrameLabel(panel, "lbl_DisplayName", ConfigFrameLabelText(kMsgDisplayName), 8, 11);
+    tbx_DisplayName = MakeFrameEdit(panel, "tbx_DisplayName", 120, 8, 330);
+    lbl_Desc = MakeFrameLabel(panel, "lbl_Desc", ConfigFrameLabelText(kMsgDescriptor), 8, 39);
+    tbx_Desc = MakeFrameEdit(panel, "tbx_Desc", 120, 36, 330);
     tbx_DisplayName->SetReadOnly(true);
     tbx_Desc->SetReadOnly(true);
 

@@ -27,7 +27,7 @@ TKFRM_QVC_PaperSizes::TKFRM_QVC_PaperSizes(QWidget* owner)
     using namespace TKFRM_QVC_PaperSizes_impl;
     SetDesignSize(300, 110);
     QWidget* panel = FramePanel();
-    lbl_PaperSizes = MakeConfigFrameLabel(panel, "lbl_PaperSizes", ConfigFrameLabelText(kMsgFormat), 8, 11);
+    lbl_PaperSizes = MakeFrameLabel(panel, "lbl_PaperSizes", ConfigFrameLabelText(kMsgFormat), 8, 11);
     ddl_PaperSizes = new TKolvexCBDropDownList(panel);
     ddl_PaperSizes->setObjectName(QStringLiteral("ddl_PaperSizes"));
     ddl_PaperSizes->setGeometry(90, 8, 200, 21);

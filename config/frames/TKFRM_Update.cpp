@@ -22,7 +22,7 @@ TKFRM_Update::TKFRM_Update(QWidget* owner)
 {
     using namespace TKFRM_Update_impl;
     SetDesignSize(320, 40);
-    lbl_Version = MakeConfigFrameLabel(FramePanel(), "lbl_Version", MessageText(kMsgMajorVersion), 8, 11);
+    lbl_Version = MakeFrameLabel(FramePanel(), "lbl_Version", MessageText(kMsgMajorVersion), 8, 11);
     tbx_Version = MakeConfigFrameSpinEdit(FramePanel(), "tbx_Version", 180, 8, 100, 0);
     tbx_Version->SetMinValue(0);
     tbx_Version->SetMaxValue(255);

@@ -46,14 +46,14 @@ TKCodeTransformerFrame::TKCodeTransformerFrame(QWidget* owner)
 
 TKolvexLabel* TKCodeTransformerFrame::AddLabel(const char* Name, quint16 Message, int Top)
 {
-    return MakeDictionaryFrameLabel(FramePanel(), Name, GetResMessageColon(Message), 8, Top + 3);
+    return MakeFrameLabel(FramePanel(), Name, GetResMessageColon(Message), 8, Top + 3);
 }
 
 TKolvexEdit* TKCodeTransformerFrame::AddEdit(const char* Name, quint8 Ident, quint16 Change,
                                              TKBindNameOption NameOption, int Top)
 {
     using namespace CodeTransformerFrame_impl;
-    TKolvexEdit* edit = MakeDictionaryFrameEdit(FramePanel(), Name, kControlLeft, Top, kControlWidth);
+    TKolvexEdit* edit = MakeFrameEdit(FramePanel(), Name, kControlLeft, Top, kControlWidth);
     BindString(edit, Ident, Change, NameOption);
     FBound.append({edit, Ident});
     return edit;

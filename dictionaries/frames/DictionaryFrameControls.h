@@ -3,6 +3,8 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include "ui/frames/KolvexFrameControls.h"
+
 class QWidget;
 class TKolvexEdit;
 class TKolvexLabel;
@@ -15,7 +17,5 @@ class TKolvexLabel;
 constexpr quint16 kDictionaryFrameChangeName = 208;
 constexpr quint16 kDictionaryFrameChangeValue = 203;
 
-TKolvexLabel* MakeDictionaryFrameLabel(QWidget* parent, const char* name, const QString& caption, int left, int top);
-TKolvexEdit* MakeDictionaryFrameEdit(QWidget* parent, const char* name, int left, int top, int width);
 // The text without blanks at its end.
 QString DictionaryFrameTrimRight(const QString& text);

@@ -12,12 +12,12 @@ TKFRM_DictionaryCode::TKFRM_DictionaryCode(QWidget* owner)
     SetAutoClassValid(true);
     SetDesignSize(360, 96);
     QWidget* panel = FramePanel();
-    LBCode = MakeDictionaryFrameLabel(panel, "LBCode", GetResMessageColon(1778), 8, 11);
-    LBCodeDB = MakeDictionaryFrameLabel(panel, "LBCodeDB", GetResMessageColon(1779), 8, 39);
-    LBLong = MakeDictionaryFrameLabel(panel, "LBLong", GetResMessageColon(1160), 8, 67);
-    EDCode = MakeDictionaryFrameEdit(panel, "EDCode", 120, 8, 230);
-    EDCodeDB = MakeDictionaryFrameEdit(panel, "EDCodeDB", 120, 36, 230);
-    EDLong = MakeDictionaryFrameEdit(panel, "EDLong", 120, 64, 230);
+    LBCode = MakeFrameLabel(panel, "LBCode", GetResMessageColon(1778), 8, 11);
+    LBCodeDB = MakeFrameLabel(panel, "LBCodeDB", GetResMessageColon(1779), 8, 39);
+    LBLong = MakeFrameLabel(panel, "LBLong", GetResMessageColon(1160), 8, 67);
+    EDCode = MakeFrameEdit(panel, "EDCode", 120, 8, 230);
+    EDCodeDB = MakeFrameEdit(panel, "EDCodeDB", 120, 36, 230);
+    EDLong = MakeFrameEdit(panel, "EDLong", 120, 64, 230);
     SetPropertyTag(EDCode, TKClass_DictionaryCode::PropCode);
     SetPropertyTag(EDCodeDB, TKClass_DictionaryCode::PropCodeDB);
 

@@ -10,8 +10,8 @@ TKFRM_DictionaryCodeDef::TKFRM_DictionaryCodeDef(QWidget* owner)
     : TK3PropertyFrame(owner)
 {
     SetDesignSize(360, 40);
-    LBLong = MakeDictionaryFrameLabel(FramePanel(), "LBLong", GetResMessageColon(1160), 8, 11);
-    EDLong = MakeDictionaryFrameEdit(FramePanel(), "EDLong", 120, 8, 230);
+    LBLong = MakeFrameLabel(FramePanel(), "LBLong", GetResMessageColon(1160), 8, 11);
+    EDLong = MakeFrameEdit(FramePanel(), "EDLong", 120, 8, 230);
     SetPropertyTag(EDLong, TKClass_DictionaryCodeDef::PropLong);
     connect(EDLong, &QLineEdit::textChanged, this, [this] {
         auto* definition = PropertyObjectAs<TKClass_DictionaryCodeDef>();

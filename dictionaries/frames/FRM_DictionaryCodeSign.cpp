@@ -82,26 +82,26 @@ TKFRM_DictionaryCodeSign::TKFRM_DictionaryCodeSign(QWidget* owner)
     RBUser->setObjectName(QStringLiteral("RBUser"));
     RBUser->setText(GetResMessage(1219));
     RBUser->setGeometry(0, 24, 200, 20);
-    LBColors = MakeDictionaryFrameLabel(panel, "LBColors", GetResMessageColon(1233), 216, 60);
-    LBBack = MakeDictionaryFrameLabel(panel, "LBBack", GetResMessageColon(3089), 216, 82);
+    LBColors = MakeFrameLabel(panel, "LBColors", GetResMessageColon(1233), 216, 60);
+    LBBack = MakeFrameLabel(panel, "LBBack", GetResMessageColon(3089), 216, 82);
     BackColBox = new TDictionaryColorBox(panel);
     BackColBox->setObjectName(QStringLiteral("BackColBox"));
     BackColBox->setGeometry(340, 78, 72, 22);
-    LBC = MakeDictionaryFrameLabel(panel, "LBC", GetResMessageColon(3090), 216, 108);
+    LBC = MakeFrameLabel(panel, "LBC", GetResMessageColon(3090), 216, 108);
     SignColBox = new TDictionaryColorBox(panel);
     SignColBox->setObjectName(QStringLiteral("SignColBox"));
     SignColBox->setGeometry(340, 104, 72, 22);
-    LBV = MakeDictionaryFrameLabel(panel, "LBV", GetResMessageColon(1203), 216, 134);
+    LBV = MakeFrameLabel(panel, "LBV", GetResMessageColon(1203), 216, 134);
     MonBox = new FRM_DictionaryCodeSign_impl::TSignPreview(this, panel);
     MonBox->setObjectName(QStringLiteral("MonBox"));
     MonBox->setGeometry(216, 152, 196, 44);
-    LbInt = MakeDictionaryFrameLabel(panel, "LbInt", GetResMessage(1832), 8, 211);
+    LbInt = MakeFrameLabel(panel, "LbInt", GetResMessage(1832), 8, 211);
     EdInt = new QSpinBox(panel);
     EdInt->setObjectName(QStringLiteral("EdInt"));
     EdInt->setRange(0, 15);
     EdInt->setGeometry(120, 208, 60, 21);
-    LbNorm = MakeDictionaryFrameLabel(panel, "LbNorm", GetResMessageColon(1833), 8, 239);
-    EdNormText = MakeDictionaryFrameEdit(panel, "EdNormText", 120, 236, 290);
+    LbNorm = MakeFrameLabel(panel, "LbNorm", GetResMessageColon(1833), 8, 239);
+    EdNormText = MakeFrameEdit(panel, "EdNormText", 120, 236, 290);
     SetPropertyTag(EdInt, TKClass_DictionaryCodeSign::PropIntensity);
 
     connect(RBS1, &QRadioButton::clicked, this, [this] {

@@ -12,12 +12,12 @@ TKFRM_DictionaryDescription::TKFRM_DictionaryDescription(QWidget* owner)
 {
     SetDesignSize(360, 96);
     QWidget* panel = FramePanel();
-    LBDesc = MakeDictionaryFrameLabel(panel, "LBDesc", GetResMessageColon(5832), 8, 11);
-    LBName = MakeDictionaryFrameLabel(panel, "LBName", GetResMessageColon(2051), 8, 39);
-    LBDelis = MakeDictionaryFrameLabel(panel, "LBDelis", GetResMessageColon(1791), 8, 67);
-    EDDesc = MakeDictionaryFrameEdit(panel, "EDDesc", 120, 8, 230);
-    EDName = MakeDictionaryFrameEdit(panel, "EDName", 120, 36, 230);
-    EDDelis = MakeDictionaryFrameEdit(panel, "EDDelis", 120, 64, 230);
+    LBDesc = MakeFrameLabel(panel, "LBDesc", GetResMessageColon(5832), 8, 11);
+    LBName = MakeFrameLabel(panel, "LBName", GetResMessageColon(2051), 8, 39);
+    LBDelis = MakeFrameLabel(panel, "LBDelis", GetResMessageColon(1791), 8, 67);
+    EDDesc = MakeFrameEdit(panel, "EDDesc", 120, 8, 230);
+    EDName = MakeFrameEdit(panel, "EDName", 120, 36, 230);
+    EDDelis = MakeFrameEdit(panel, "EDDelis", 120, 64, 230);
     SetPropertyTag(EDDesc, TKClass_DictionaryDescription::PropDescriptor);
     SetPropertyTag(EDName, TKClass_DictionaryDescription::PropDisplayName);
     SetPropertyTag(EDDelis, TKClass_DictionaryDescription::PropDelimiters);

@@ -26,12 +26,12 @@ TKFRM_DictionaryRegistrationItem::TKFRM_DictionaryRegistrationItem(QWidget* owne
     using namespace FRM_DictionaryRegistrationItem_impl;
     SetDesignSize(360, 176);
     QWidget* panel = FramePanel();
-    lbl_DisplayName = MakeDictionaryFrameLabel(panel, "lbl_DisplayName", GetResMessageColon(5519), 8, 11);
-    lbl_Desc = MakeDictionaryFrameLabel(panel, "lbl_Desc", GetResMessageColon(3669), 8, 39);
-    lbl_TRC = MakeDictionaryFrameLabel(panel, "lbl_TRC", GetResMessageColon(4319), 8, 67);
-    lbl_Opt = MakeDictionaryFrameLabel(panel, "lbl_Opt", GetResMessageColon(kMsgOptions), 8, 95);
-    tbx_DisplayName = MakeDictionaryFrameEdit(panel, "tbx_DisplayName", 120, 8, 230);
-    tbx_Desc = MakeDictionaryFrameEdit(panel, "tbx_Desc", 120, 36, 230);
+    lbl_DisplayName = MakeFrameLabel(panel, "lbl_DisplayName", GetResMessageColon(5519), 8, 11);
+    lbl_Desc = MakeFrameLabel(panel, "lbl_Desc", GetResMessageColon(3669), 8, 39);
+    lbl_TRC = MakeFrameLabel(panel, "lbl_TRC", GetResMessageColon(4319), 8, 67);
+    lbl_Opt = MakeFrameLabel(panel, "lbl_Opt", GetResMessageColon(kMsgOptions), 8, 95);
+    tbx_DisplayName = MakeFrameEdit(panel, "tbx_DisplayName", 120, 8, 230);
+    tbx_Desc = MakeFrameEdit(panel, "tbx_Desc", 120, 36, 230);
     // The entry's descriptor and name are shown, not changed here.
     tbx_DisplayName->setReadOnly(true);
     tbx_Desc->setReadOnly(true);
