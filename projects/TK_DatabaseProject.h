@@ -379,9 +379,6 @@ private:
     // Writes the changed class data and GIS class data of the object into its row (inserted
     // first when missing).
     void OBJECT_SaveClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet, const QString& PathRoot);
-    // The object as an object of this project of that type, its tables emptied.
-    void OBJECT_InitialiseForLoad(TKClass_KolvexObject& KolvexObject, qint16 LocID, const QString& ObjectType,
-                                  const QString& CreateDate, qint32 LoadLocRegOpt);
 
     TKOwned<TK_Kolvex> FLoadedLocation;
     // The project-id fields are in the object's definitions (a load inside a load keeps them).

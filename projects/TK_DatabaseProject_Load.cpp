@@ -108,27 +108,6 @@ QString TKClass_DatabaseProject::OBJECT_GetSortOrder(const QString& ObjectType,
     return TypeSortOrder(Structure);
 }
 
-void TKClass_DatabaseProject::OBJECT_InitialiseForLoad(TKClass_KolvexObject& KolvexObject, qint16 LocID,
-                                                       const QString& ObjectType, const QString& CreateDate,
-                                                       qint32 LoadLocRegOpt)
-{
-    TKClass_ObjectTypeDefinitions* definitions = KolvexObject.GetObjectTypeDefinitions();
-    // The object's own definition holds its one type in the version of this database.
-    for (qsizetype i = definitions->ObjectTypeCount() - 1; i >= 0; --i) {
-        const QString descriptor = definitions->ObjectTypeEntry(i).Descriptor;
-        if (descriptor.compare(ObjectType, Qt::CaseInsensitive) != 0)
-            definitions->RemoveObjectType(descriptor);
-    }
-    if (!definitions->HasObjectType(ObjectType))
-        definitions->AddObjectType(DatabaseOTD(), ObjectType, true);
-    KolvexObject.GetDataTables()->FreeAll();
-    KolvexObject.GetParams()->SetProjectID(ProjectID());
-    KolvexObject.GetParams()->SetLOCID(LocID);
-    KolvexObject.SetCreateDate(CreateDate);
-    KolvexObject.SetLocRegOptions(quint32(LoadLocRegOpt));
-    KolvexObject.ParentProject = this;
-}
-
 void TKClass_DatabaseProject::OBJECT_LoadFromDatabase(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& LoadTabs,
                                                       const TLTO_TabSet& SkipTabs, const QString& PathRoot)
 {
@@ -284,11 +263,15 @@ void TKClass_DatabaseProject::OBJECT_Load(TKClass_KolvexObject& KolvexObject, qi
     Q_UNUSED(LockCheckMode);
     try {
         DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(ObjectType);
-        OBJECT_InitialiseForLoad(KolvexObject, LocID, ObjectType, CreateDate, LoadLocRegOpt);
+        KolvexObject.GetDataTables()->FreeAll();
+        KolvexObject.RUNTIME_InitialisationLoadFromProject(this, LocID, DatabaseOTD(), ObjectType, CreateDate,
+                                                           quint32(LoadLocRegOpt));
         OBJECT_LoadFromDatabase(KolvexObject, LoadTabs, SkipTabs, u"LOC_"_s);
         KolvexObject.DataSeqDataLoaded = !SkipTabs.test(kLoadTypeDataSeqValues);
         KolvexObject.TABLES_RemoveEmptyTables();
         KolvexObject.TABLES_ResetUpdateFlags();
+        KolvexObject.RUNTIME_PrepareTempTables();
+        KolvexObject.RUNTIME_SpecialInitsAfterLoad();
     } catch (const std::exception& e) {
         ReraiseWithMessage(e, 1, kMsgObjectNotOpened);
     }
