@@ -239,7 +239,8 @@ void rulePRADCoordinatesAndSymbols(TKClass_KolvexObject& O, TPJO_ImportLOCOption
         TKClass_Record* record = filters->GetRecord(i);
         if (!record || !record->GetValueEmpty(8))
             continue;
-        next = next < 0 ? O.ParentProject->Database()->GetFreeID(u"LOC_PRA2FILT"_s, u"M_IDENT"_s) : next + 1;
+        TPJO_Database& database = *O.ParentProject->Database();
+        next = next < 0 ? database.GetFreeID(database.KDO_GetPrjTabName(u"LOC_PRA2FILT"_s), u"M_IDENT"_s) : next + 1;
         record->SetValue(8, QString::number(next));
         record->SetRecordState(trst_update);
     }
