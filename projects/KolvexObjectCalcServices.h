@@ -5,7 +5,6 @@
 // installs at start. Until one is installed the object does what it can without it (each says
 // what), and the clock is the system clock.
 
-#include <QtCore/QFlags>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -16,18 +15,6 @@ class TKClass_KolvexObject;
 class TKClass_Record;
 class TKClass_Table;
 class TKClass_TableStructure;
-
-// How an object was changed before it is saved.
-enum TPJO_ImportLOCOption : quint8 {
-    ilo_RemoveLink = 0x01,
-    ilo_CalculateNewAutoIDs = 0x02,   // every automatic id is calculated again
-    ilo_KeepOriginalData = 0x04,      // no recorder and no date of entry are written
-    ilo_BaseEdit = 0x08,              // edited in the object data editor
-    ilo_ObjectQueryEdit = 0x10,       // general data changed by an object query
-    ilo_ImportGeneralData = 0x20,     // general data imported
-};
-Q_DECLARE_FLAGS(TPJO_ImportLOCOptions, TPJO_ImportLOCOption)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TPJO_ImportLOCOptions)
 
 // ---- Clock: "today" and "now" of the calculations (date-time values, days from 30.12.1899).
 using TKolvexObjectClock = std::function<double()>;

@@ -264,8 +264,10 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
             continue;
         TKDO_DF_ExecuteCommandSet rewrite;
         OBJECT_UpdateTable(locID, SQL_GetTableName(PathRoot + descriptor), *table, *structure, rewrite, -1, true);
-        if (structure->Description()->Tab_Type() == kTypeWellFilters) {
-            // The filter register of well versions waits for the well-version family.
+        if (structure->Description()->Tab_Type() == kTypeWellFilters && filReg) {
+            // The filter register holds the filters without their version field.
+            const TKOwned<TKClass_Table> register_ = TKClass_KolvexObject::WELL_CreateFILREGTable(table);
+            OBJECT_UpdateTable(locID, SQL_GetTableName(u"LOC_FILREG"_s), *register_, *filReg, rewrite, 5, true);
             FLOCRegInfo->Clear(lrcFIL);
         }
     }
@@ -368,6 +370,7 @@ void TKClass_DatabaseProject::OBJECT_Save(TKClass_KolvexObject& KolvexObject, TP
         DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(KolvexObject.GetObjectDescriptor());
         SQL_BeginTransaction();
         TSaveTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
+        KolvexObject.TABLES_RecodeInputCodes();
         OBJECT_SaveTables(KolvexObject, TLTO_TabSet(), u"LOC_"_s, SaveLocOptions);
         if (!SaveLocOptions.testFlag(slo_OnlyRegTabs))
             OBJECT_SaveClassData(KolvexObject, TLTO_TabSet(), u"LOC_"_s);
@@ -421,6 +424,7 @@ bool TKClass_DatabaseProject::OBJECT_SaveUpdates(TKClass_KolvexObject& KolvexObj
     OBJECT_Save(KolvexObject, slo_History);
     SQL_Commit();
     transaction.Committed();
+    KolvexObject.RUNTIME_PrepareTempTables();
     KolvexObject.LocRegUpdate = false;
     LastSaveLocFailed = false;
     return true;

@@ -120,6 +120,8 @@ void TKClass_KolvexObject::InitRuntimeFields()
     SaveASB.reset();
     SaveASBRT.reset();
     DesignProfile.reset();
+    for (TKOwned<TKClass_Table>& orphans : FSplitOrphans)
+        orphans.reset();
     ParentProject = nullptr;
     FCreateDate.clear();
     FLocRegOptions = 0;
@@ -148,6 +150,8 @@ void TKClass_KolvexObject::FreeRuntimeFields()
     SaveASB.reset();
     SaveASBRT.reset();
     DesignProfile.reset();
+    for (TKOwned<TKClass_Table>& orphans : FSplitOrphans)
+        orphans.reset();
     m_DictTransformer.reset();
     ParentProject = nullptr;
     TK_Kolvex::FreeRuntimeFields();

@@ -15,8 +15,11 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 
+#include <QtCore/QFlags>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <array>
 #include <functional>
 
 class TKClass_FieldDef;
@@ -28,6 +31,29 @@ class TKClass_Table;
 class TKClass_Tables;
 class TKClass_TableStructure;
 class TStringList;
+class QPainter;
+class QRect;
+
+// The kinds of versions an object keeps: layer descriptions (title table type 18, versioned
+// layers 19), pumping tests (22, 23) and well designs (26, the versioned well tables 26 to 32).
+enum TVersionTableType : quint8 {
+    vttps_Layer,
+    vttps_Pumping,
+    vttps_WellDesign,
+};
+
+// How an object was changed before it is saved; the calculations before saving and several
+// table services take the set.
+enum TPJO_ImportLOCOption : quint8 {
+    ilo_RemoveLink = 1u << 0,
+    ilo_CalculateNewAutoIDs = 1u << 1,
+    ilo_KeepOriginalData = 1u << 2,
+    ilo_BaseEdit = 1u << 3,          // edited in the object data editor
+    ilo_ObjectQueryEdit = 1u << 4,   // edited in an object query
+    ilo_ImportGeneralData = 1u << 5, // only general data was imported
+};
+Q_DECLARE_FLAGS(TPJO_ImportLOCOptions, TPJO_ImportLOCOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPJO_ImportLOCOptions)
 
 constexpr quint16 KolvexObjectClassID = 569;
 // GIS class data of tables of type 34.
@@ -48,6 +74,8 @@ quint16 KolvexObjectClassDataID(const QString& tableDescriptor);
 //   TK_KolvexObject.cpp          identity, class stream, TABLES_ basic access and change marks
 //   TK_KolvexObject_GenData.cpp  GENDATA_ the general-data head record
 //   TK_KolvexObject_Invid.cpp    INVID_ identifiers of the object and its intervals, TRC_
+//   TK_KolvexObject_Tables.cpp   TABLES_ services: macro references, code replacement, copies
+//   TK_KolvexObject_TempTabs.cpp TTABS_ and WELL_ temporary split tables and versions
 //   TK_KolvexObject_Calc.cpp     calculations before saving: customer rules, calculated fields
 //   TK_KolvexObject_Runtime.cpp  RUNTIME_ initialisation and preparation for uses
 // Lookups never raise: a missing or unchecked structure, table, field or record gives none, 0,
@@ -261,6 +289,106 @@ public:
     quint16 TRC_GetPRBDrvNumb() const;
     quint16 TRC_GetDrvNumb(const QString& TabDesc) const;
 
+    // --- Table services (TK_KolvexObject_Tables.cpp).
+    // A macro table reference: descriptor, optionally "(selector)". RecordNo: -2 no record, the
+    // record index otherwise (-1 when a "%Find:" value or a number selects nothing).
+    TKClass_TableStructure* TABLES_FindMacroTable(const QString& Macro, const QString& PredefinedINVID,
+                                                  QString& ATabName, qint32& RecordNo) const;
+    void TABLES_CreateSpezialTables(quint16 WhatTab);
+    void TABLES_DeleteSpezialTabs(quint16 WhatTab);
+    QString TABLES_GetFieldDictDesc(const QString& TableDescriptor, qint32 FldNr) const;
+    double TABLES_GetMaxTableDepth(const TKClass_Table* Table) const;
+    double TABLES_GetMaxTableDepth(const QString& TableDescriptor) const;
+    double TABLES_GetMaxTableDepth(quint16 TableType) const;
+    void TABLES_AddKolvexDrawClasses(TStringList& List) const;
+    bool TABLES_DrawKolvexClass(const QString& Source, QPainter* DrawDC, const QRect& DestinationRectangle) const;
+    QString TABLES_GetINVTabFieldNames(quint16 InvTabType, TStringList& List, TFieldListFormat ListFormat,
+                                       qint32 StartField) const;
+    void TABLES_RecodeInputCodes();
+    bool TABLES_ReplaceCodes(const QString& TabDef, qint32 FieldNr, const QString& OldInh, const QString& ToSearch,
+                             const QString& ToReplace, QString& NewFieldData) const;
+    // Raises EKolvexError when the table's largest running number is 999 already: the next one
+    // does not fit the identifier.
+    QString TABLES_GetNewInvID(const TKClass_Table* Table, qint32 InvFieldNr) const;
+    bool TABLES_GetInvIdByRecId(quint16 SpezTab, qint32 RecID, QString& ResInvID) const;
+    static bool TABLES_ObjectHasOnlyGeneralData(TPJO_ImportLOCOptions ImportLOCOptions);
+    void TABLES_ClearAutoCharIDs(const TKClass_TableStructure* TheStructure, TKClass_Record* TheRecord) const;
+    void TABLES_DeleteLastEmptyRecord(const QString& TableDesc, qint32 LayerID);
+    void TABLES_SetGridFldIndexes(const TKClass_TableStructure* TableStructure, TKClass_IDList* FldIndexes) const;
+    void TABLES_SetGridFldIndexes(const QString& TableDesc, TKClass_IDList* FldIndexes) const;
+    bool TABLES_RecordWasInserted(const QString& TableDesc, qsizetype RecordIndex) const;
+    void TABLES_AssignGENDATA(const TKClass_KolvexObject* SourceObject);
+    void TABLES_AssignDataByFieldName(const TKClass_KolvexObject* SourceObject, const QString& STabDesc,
+                                      const QString& DTabDesc, const TStringList* ChangeList);
+    // Returns the descriptors of the source's class-data tables this object's type lacks (they
+    // are skipped; the others are copied).
+    QStringList TABLES_AssignClassData(const TKClass_KolvexObject* SourceObject);
+    QStringList TABLES_AssignMapObjectType(TKClass_KolvexObject* SourceObject, bool ClearSourceTableData);
+    void TABLES_CreateDummyRecordWithData();
+
+    // --- Temporary split tables (TK_KolvexObject_TempTabs.cpp). A temporary descriptor is a
+    // four-character prefix and the group id as four digits ("SV_V0003").
+    // The id of characters 5 to 8; -1 when they are not four digits.
+    static qint32 TTABS_GetTempTabID(const QString& Descriptor);
+    static QString TTABS_GetTempTabDesc(const QString& Prefix, qint32 ID);
+    static TKClass_Table* TTABS_FindTempTable(const TKClass_Tables* TTabs, qint32 Id);
+    static TKClass_Table* TTABS_FindTempTable(const TKClass_Tables* TTabs, const QString& Descriptor);
+    // MainTableType 6: the ids 1 to 9; 10, 18, 22: the ids in field SplitID of the register.
+    void TTABS_CreateTempTableSet(quint16 MainTableType, quint16 SubTableType, qint32 SplitID,
+                                  TKOwned<TKClass_Tables>& TTabs);
+    // One table per id with a copy of the detail structure, filled with copies of the detail
+    // records of that group. Records of a group without table are kept aside and come back
+    // unchanged at the merge.
+    void TTABS_CreateTempTables(quint16 SubTableType, const QList<quint16>& ListOfIds, TKOwned<TKClass_Tables>& TTabs);
+    // Merges the set into the detail table of SpezTabType (6, 11, 19, 23): records that existed
+    // when the set was built keep their ids, new ones get the smallest free ids in table order;
+    // then the set is rebuilt. ActInvRecId: the record id of record ActEditTabRow (1-based) of
+    // the table of id ActEditTabNo, -1 when none.
+    void TTABS_UpdateTempTables(quint16 SpezTabType, TKOwned<TKClass_Tables>& TheTTabs, qint32 ActEditTabNo,
+                                qint32 ActEditTabRow, qint32& ActInvRecId);
+    TKClass_Table* TTABS_GetDetailTab(quint16 TabType, qint32 AnID) const;
+    TKClass_Table* TTABS_GetDetailTabByRegisterRecord(quint16 TabType, const TKClass_Record* RegDS) const;
+    bool TTABS_RegisterRecordEmpty(quint16 TabType, const TKClass_Table* RegTab, const TKClass_Record* RegDS) const;
+    bool TTABS_DetailTabEmpty(quint16 TabType, const TKClass_Record* RegDS) const;
+    bool TTABS_HasLayerTab(QString& OutTabDesc) const;
+    // The four split sets from the loaded data: pipe strings, data sequences, layer versions,
+    // pumping tests.
+    void RUNTIME_PrepareTempTables();
+
+    // --- Versions (TK_KolvexObject_TempTabs.cpp).
+    bool TTABS_GetTITDesc(TVersionTableType SType, QString& TheTitDesc, QString& DetailTabDesc, qint32& VIntFld) const;
+    bool TTABS_GetTITDesc(TVersionTableType SType, QString& TheTitDesc, qint32& VIntFld) const;
+    bool TTABS_GetTITDesc(TVersionTableType SType, QString& TheTitDesc) const;
+    TKClass_Record* TTABS_GetGenRecordByVersion(TVersionTableType SType, qint32 IntV, qint32& SEP3INTGRPFld) const;
+    TKClass_Record* TTABS_GetGenRecordByVersion(TVersionTableType SType, qint32 IntV) const;
+    qint32 TTABS_GetNewVersionNumber(TVersionTableType SType) const;
+    qint32 TTABS_GetFirstVersion(TVersionTableType SType) const;
+    TKClass_Table* TTABS_CreateNewVersionTable(TKOwned<TKClass_Tables>& TheTTabs, const QString& StrDesc,
+                                               const QString& TabDesc);
+    // The table in which version IntV is edited, its title record created when missing; none
+    // when the kind has no title table.
+    TKClass_Table* TTABS_CreateNewVersion(TVersionTableType SType, qint32 IntV, QString& TitDesc, QString& DatDesc,
+                                          qsizetype& TitDSNr);
+    TKClass_Table* TTABS_CreateNewVersion(TVersionTableType SType, qint32 IntV, qsizetype& TitDSNr);
+    qint32 TTABS_DeleteVersion(TVersionTableType SType, qint32 IntV);
+    void TTABS_PrepareTempASBVersionsStructures();
+    void TTABS_PrepareWELLTable(qint32 VersionID, quint16 SourceTabType, quint16 DestTabType);
+    void TTABS_PrepareWELLVersion(qint32 VersionID);
+    void TTABS_UpdateDataFromTempVersion(qint32 VersionID, quint16 ASBActTabType);
+    // The index under which plain master records carry their version number; no field has it.
+    static constexpr qint32 TTABS_GetWELLVersionFld() { return 4711; }
+    void WELL_SaveCurentVersion();
+    void WELL_RestoreCurentVersion();
+    void WELL_AddVersionNames(TStringList& List) const;
+    qint32 WELL_GetVersionByName(const QString& VersionName) const;
+    QString WELL_GetVersionNameByDesc(const QString& Descriptor) const;
+    void WELL_PrepareVersionByName(const QString& VersionName);
+    // A copy owned by the caller in which every record lost field 2 and the values above it moved
+    // one index down.
+    static TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table* SourceTable);
+    QString WELL_GetStmTabDesc() const;
+    QString WELL_GetFILTabDesc() const;
+
     // --- Calculations before saving (TK_KolvexObject_Calc.cpp). Nothing at all outside a
     // project: removes empty version registrations, applies the rules of the object type and the
     // layer rules (not for general-data-only changes), the calculated fields and formulas, and
@@ -298,7 +426,6 @@ public:
     void RUNTIME_Initialisation(const QString& PrjID, qint32 LocID, const IKolvexObjectTypeDefinitions& SourceOTD,
                                 const QString& ObjectTypeDesc);
     void RUNTIME_PrepareStructureData();
-    void RUNTIME_PrepareTempTables();
     void RUNTIME_Prepare();
     // The per-type fields of a new object; WirdImportiert while an import creates it.
     void RUNTIME_SpecialInitsAfterCreate(bool WirdImportiert);
@@ -327,8 +454,6 @@ public:
     QString RUNTIME_RecorderName() const;
     // The larger of the largest depths of the tables "PMVSCHGE" and "PMVSCHS3".
     double RUNTIME_PMVNHALayerDepth() const;
-    // The largest depth of the table.
-    double RUNTIME_MaxDepth(const QString& TableDescriptor) const;
 
     QString UserClassName() const override;
 
@@ -347,6 +472,11 @@ private:
     // The first table of the type's first checked structure with a table, and that structure.
     TKClass_Table* FirstTableOfType(quint16 TableType, TKClass_TableStructure** Structure = nullptr) const;
     void CreateTableClassData(TKClass_Table& Table);
+    // The first checked structure of the type that the object type lists, in structure order.
+    TKClass_TableStructure* FirstStructureOfType(quint16 TableType) const;
+    // The detail records of a split set whose group has no temporary table, per set (pipe
+    // strings, data sequences, layer versions, pumping tests); kept until the next merge.
+    std::array<TKOwned<TKClass_Table>, 4> FSplitOrphans;
 
     QString FCreateDate;
     quint32 FLocRegOptions = 0;

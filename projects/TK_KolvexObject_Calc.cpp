@@ -43,11 +43,6 @@ namespace {
 constexpr quint16 kMsgInputControl = 1635;
 constexpr quint16 kMsgLayerDepthBelowEndDepth = 9219;
 
-bool onlyGeneralData(TPJO_ImportLOCOptions Options)
-{
-    return Options & (ilo_ObjectQueryEdit | ilo_ImportGeneralData);
-}
-
 bool changedRecordsOnly(TPJO_ImportLOCOptions Options)
 {
     return Options & (ilo_BaseEdit | ilo_ObjectQueryEdit);
@@ -544,9 +539,17 @@ void TKClass_KolvexObject::TABLES_SpecialCalcBeforeSave(TPJO_ImportLOCOptions Im
 {
     if (!ParentProject)
         return;
-    // W230PENDING TABLES_RemoveEmptyVersionRegistrations();
+    // Empty version registrations: data sequences, pumping tests, layer versions.
+    for (const quint16 registerType : {quint16(10), quint16(22), quint16(18)}) {
+        TKClass_Table* registers = TABLES_FindTableByType(registerType);
+        for (qsizetype i = registers ? registers->GetRecordCount() - 1 : -1; i >= 0; --i) {
+            const TKClass_Record* record = registers->GetRecord(i);
+            if (TTABS_RegisterRecordEmpty(registerType, registers, record) && TTABS_DetailTabEmpty(registerType, record))
+                registers->DeleteRecord(i);
+        }
+    }
     applyRules(*this, kObjectTypeRules, std::size(kObjectTypeRules), ImportLOCOptions);
-    if (!onlyGeneralData(ImportLOCOptions))
+    if (!TKClass_KolvexObject::TABLES_ObjectHasOnlyGeneralData(ImportLOCOptions))
         TABLES_SpecialCalcLayersBeforeSave(ImportLOCOptions);
     TABLES_AutoCalculateFields(ImportLOCOptions);
     TABLES_AutoCalculateFormulas(ImportLOCOptions);
@@ -810,7 +813,7 @@ QString TKClass_KolvexObject::TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions
                         value.replace(QLocale().decimalPoint(), u"."_s);
                 }
             } else if (startsWith("%CHECKTABLECOUNT:") || startsWith("%MAXDEPTH:") || startsWith("%KLQ=")) {
-                if (onlyGeneralData(ImportLOCOptions)) {
+                if (TKClass_KolvexObject::TABLES_ObjectHasOnlyGeneralData(ImportLOCOptions)) {
                     ParameterError = true;   // the value stays the macro text
                 } else if (startsWith("%CHECKTABLECOUNT:")) {
                     const QHash<QString, QString> params = parameters(inner.mid(inner.indexOf(u':') + 1));
@@ -827,7 +830,7 @@ QString TKClass_KolvexObject::TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions
                     if (descriptor.isEmpty())
                         failed();
                     else
-                        value = FloatToStrShort(RUNTIME_MaxDepth(descriptor));
+                        value = FloatToStrShort(TABLES_GetMaxTableDepth(descriptor));
                 } else {
                     const QString name = inner.mid(inner.indexOf(u'=') + 1).trimmed();
                     IKolvexLayerQueryMacros* queries = KolvexLayerQueryMacros();

@@ -138,13 +138,8 @@ void TKClass_KolvexObject::RUNTIME_Initialisation(const QString& PrjID, qint32 L
 
 void TKClass_KolvexObject::RUNTIME_PrepareStructureData()
 {
-    // W230PENDING TTABS_PrepareTempASBVersionsStructures();
+    TTABS_PrepareTempASBVersionsStructures();
     CallDesignProfileTableHook(*this);
-}
-
-void TKClass_KolvexObject::RUNTIME_PrepareTempTables()
-{
-    // W230PENDING TTABS_CreateTempTableSet(6, 6, 0, RTTabs) ... (10, 11, 2), (18, 19, 2), (22, 23, 2)
 }
 
 void TKClass_KolvexObject::RUNTIME_Prepare()
@@ -276,13 +271,7 @@ void TKClass_KolvexObject::RUNTIME_SpecialInitsBeforeEdit()
 
 double TKClass_KolvexObject::RUNTIME_PMVNHALayerDepth() const
 {
-    return std::max(RUNTIME_MaxDepth(u"PMVSCHGE"_s), RUNTIME_MaxDepth(u"PMVSCHS3"_s));
-}
-
-double TKClass_KolvexObject::RUNTIME_MaxDepth(const QString& TableDescriptor) const
-{
-    Q_UNUSED(TableDescriptor);
-    return 0;   // W230PENDING TABLES_GetMaxTableDepth
+    return std::max(TABLES_GetMaxTableDepth(u"PMVSCHGE"_s), TABLES_GetMaxTableDepth(u"PMVSCHS3"_s));
 }
 
 bool TKClass_KolvexObject::RUNTIME_SpecialWarningAfterEditAfterSave()
