@@ -777,6 +777,106 @@ TEST_P(ObjectCalcTest, PMVNHALayerTablesGiveStratigraphyAndLayerMark)
     EXPECT_EQ(GD(u"SVZ"_s), u"?"_s);
 }
 
+// ---- Largest depths, the end-depth question and the version registrations.
+
+TEST_P(ObjectCalcTest, MaxDepthMacroFollowsAnOrdinaryMacro)
+{
+    Make(u"TYPEA"_s, {u"SHORTNAME"_s, u"LABEL"_s}, {{u"LAYERS"_s, 2, {u"CODE"_s}}});
+    TKClass_Table& layers = Table(u"LAYERS"_s);
+    const qint32 bottom = layers.GetTableStructure()->GetDepthToFldNr();
+    AddValues(layers, {{bottom, u"4.5"_s}});
+    AddValues(layers, {{bottom, u"12.25"_s}});
+    bool error = true;
+    EXPECT_EQ(Object->TABLES_LOCVARS_SpecialMacros({}, u"$SHORTNAME$ to $%MAXDEPTH:LAYERS$ m"_s, &layers,
+                                                   layers.GetRecord(0), false, error),
+              u"$SHORTNAME$ to 12.25 m"_s);
+    EXPECT_FALSE(error);
+    // Through a calculated general-data field the ordinary macro is then translated.
+    AddVariable(*Object, 15, u"LABEL"_s, u"$SHORTNAME$: $%MAXDEPTH:LAYERS$"_s);
+    SetGD(u"SHORTNAME"_s, u"B9"_s);
+    Object->TABLES_AutoCalculateFields({});
+    EXPECT_EQ(GD(u"LABEL"_s), u"B9: 12.25"_s);
+}
+
+TEST_P(ObjectCalcTest, PMVNHAAsksToTakeTheDeeperLayerDepth)
+{
+    const QStringList fields = {u"SHORTNAME"_s, u"ERFSD"_s, u"DATUMSD"_s, u"ESTRAT"_s, u"SVZ"_s, u"ZCOORDE:N"_s};
+    for (const TModalResult answer : {mrYes, mrNo}) {
+        SCOPED_TRACE(int(answer));
+        Make(u"PMVNHA"_s, fields, {{u"PMVSCHGE"_s, 2, {u"STRAT@7"_s}}, {u"PMVSCHS3"_s, 2, {}}});
+        SetGD(u"ZCOORDE"_s, u"10"_s);
+        const qint32 bottom = Table(u"PMVSCHGE"_s).GetTableStructure()->GetDepthToFldNr();
+        AddValues(Table(u"PMVSCHGE"_s), {{bottom, u"8"_s}});
+        AddValues(Table(u"PMVSCHS3"_s), {{bottom, u"12.5"_s}});
+        Table(u"PMVSCHGE"_s).GetRecord(0)->SetRecordState(trst_update);
+        TKRecordingInteraction interaction;
+        interaction.QueueAnswer(answer);
+        TKInteractionGuard guard(interaction);
+        Object->TABLES_SpecialCalcBeforeSave({});   // not edited in the editor: no question
+        EXPECT_TRUE(interaction.Questions.isEmpty());
+        Object->TABLES_SpecialCalcBeforeSave(ilo_BaseEdit);
+        ASSERT_EQ(interaction.Questions.size(), 1);
+        EXPECT_TRUE(interaction.Questions[0].Msg.contains(u"(12.50m)"_s));
+        EXPECT_TRUE(interaction.Questions[0].Msg.contains(u"(10.00m)"_s));
+        EXPECT_TRUE(interaction.Questions[0].Msg.startsWith(u"Die Endtiefe"_s));
+        EXPECT_EQ(interaction.Questions[0].Caption, u"Input control"_s);
+        EXPECT_EQ(GD(u"ZCOORDE"_s), answer == mrYes ? u"12.5"_s : u"10"_s);
+    }
+}
+
+TEST_P(ObjectCalcTest, EmptyVersionRegistrationsAreRemovedBeforeSaving)
+{
+    const QList<TCustomerTable> tables = {{u"DSREG"_s, 10, {u"DSID@2"_s, u"DSNAME"_s}},
+                                          {u"DSVAL"_s, 11, {u"SEQ@2"_s, u"VALUE"_s}},
+                                          {u"LVTIT"_s, 18, {u"VERSION@2"_s, u"TITLE"_s}},
+                                          {u"LVDATA"_s, 19, {u"VERSION@2"_s}}};
+    const QString newName = u"New data sequence"_s;
+    for (const bool valuesLoaded : {true, false}) {
+        SCOPED_TRACE(valuesLoaded);
+        Make(u"TYPEA"_s, {u"SHORTNAME"_s}, tables);
+        AddValues(Table(u"DSREG"_s), {{2, u"1"_s}, {3, newName}});          // default name, no values
+        AddValues(Table(u"DSREG"_s), {{2, u"2"_s}, {3, newName}});          // default name, with values
+        AddValues(Table(u"DSREG"_s), {{2, u"3"_s}, {3, u"Cone resistance"_s}});
+        AddValues(Table(u"DSVAL"_s), {{2, u"2"_s}, {3, u"1.5"_s}});
+        AddValues(Table(u"LVTIT"_s), {});                                   // empty title, no layers
+        AddValues(Table(u"LVTIT"_s), {{2, u"4"_s}, {3, u"Interpretation"_s}});
+        Object->DataSeqDataLoaded = valuesLoaded;
+        Object->RUNTIME_PrepareTempTables();
+        Object->TABLES_SpecialCalcBeforeSave({});
+        QStringList ids;
+        for (qsizetype i = 0; i < Table(u"DSREG"_s).GetRecordCount(); ++i)
+            ids.append(Table(u"DSREG"_s).GetRecord(i)->GetValue(2));
+        EXPECT_EQ(ids, valuesLoaded ? QStringList({u"2"_s, u"3"_s}) : QStringList({u"1"_s, u"2"_s, u"3"_s}));
+        EXPECT_EQ(Table(u"LVTIT"_s).GetRecordCount(), 1);
+        EXPECT_EQ(Table(u"LVTIT"_s).GetRecord(0)->GetValue(2), u"4"_s);
+    }
+}
+
+TEST_P(ObjectCalcTest, EndDepthWarningOfPMVNHAAfterSaving)
+{
+    const struct {
+        const char* LayerDepth;   // none: no layer record
+        const char* EndDepth;
+        bool Warned;
+    } cases[] = {{nullptr, "10", false}, {"8", "10", true}, {"10", "10", false}, {"12", "10", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.LayerDepth ? c.LayerDepth : "none");
+        Make(u"PMVNHA"_s, {u"SHORTNAME"_s, u"ZCOORDE:N"_s}, {{u"PMVSCHGE"_s, 2, {}}, {u"PMVSCHS3"_s, 2, {}}});
+        SetGD(u"ZCOORDE"_s, QString::fromLatin1(c.EndDepth));
+        if (c.LayerDepth)
+            AddValues(Table(u"PMVSCHS3"_s), {{Table(u"PMVSCHS3"_s).GetTableStructure()->GetDepthToFldNr(),
+                                              QString::fromLatin1(c.LayerDepth)}});
+        TKRecordingInteraction interaction;
+        TKInteractionGuard guard(interaction);
+        EXPECT_EQ(Object->RUNTIME_SpecialWarningAfterEditAfterSave(), c.Warned);
+        ASSERT_EQ(interaction.Notices.size(), c.Warned ? 1 : 0);
+        if (c.Warned) {
+            EXPECT_TRUE(interaction.Notices[0].Msg.startsWith(u"Note: The end depth"_s));
+            EXPECT_EQ(interaction.Notices[0].Caption, u"Input control"_s);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectCalcTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
