@@ -15,6 +15,8 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -63,10 +65,14 @@ void BuildCustomerType(TKClass_ObjectTypeDefinitions& Definitions, const QString
                        const QStringList& GenDataFields, const QList<TCustomerTable>& Tables)
 {
     QStringList names;
-    const TCustomerTable general{u"GD_"_s + TypeDesc, 1, GenDataFields,
-                                 1u << TKClass_TableDescription::OptMainTab};
-    addTable(Definitions, general);
-    names.append(general.Descriptor);
+    const bool ownGeneralData =
+        std::any_of(Tables.begin(), Tables.end(), [](const TCustomerTable& table) { return table.Type == 1; });
+    if (!ownGeneralData) {
+        const TCustomerTable general{u"GD_"_s + TypeDesc, 1, GenDataFields,
+                                     1u << TKClass_TableDescription::OptMainTab};
+        addTable(Definitions, general);
+        names.append(general.Descriptor);
+    }
     for (const TCustomerTable& table : Tables) {
         addTable(Definitions, table);
         names.append(table.Descriptor);

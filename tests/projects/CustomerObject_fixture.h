@@ -22,8 +22,8 @@ struct TCustomerTable {
     quint32 Flags = 0;
 };
 
-// The type TypeDesc with the general-data table "GD_" + TypeDesc (table type 1, main) and the
-// tables given, each checked against its prototype.
+// The type TypeDesc with the general-data table "GD_" + TypeDesc (table type 1, main; not when
+// the tables given hold one of type 1) and the tables given, each checked against its prototype.
 void BuildCustomerType(TKClass_ObjectTypeDefinitions& Definitions, const QString& TypeDesc,
                        const QStringList& GenDataFields, const QList<TCustomerTable>& Tables = {});
 // A new object of that type in project AB1234 with number 7; its general data record exists.
