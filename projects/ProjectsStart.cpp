@@ -8,6 +8,7 @@
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_Invid.h"
+#include "projects/TK_KolvexObject.h"
 
 #include <stdexcept>
 
@@ -49,6 +50,16 @@ public:
         projectOf(Project).LOCREG_ReadInfo(LocID, LoadSet, UnitType);
     }
     TPJO_Database* DatabaseOf(TK_Kolvex& Project) override { return projectOf(Project).Database(); }
+    TKOwned<TK_Kolvex> NewObjectInProject(TK_Kolvex& Project, qint32 LocID, const QString& ObjectType) override
+    {
+        TKClass_DatabaseProject& project = projectOf(Project);
+        const IKolvexObjectTypeDefinitions& definitions = project.DatabaseOTD();
+        if (definitions.ObjectTypeIndex(ObjectType) < 0)
+            throw EKolvexError::CreateResFmt(1911, {ObjectType});
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        object->RUNTIME_InitialisationNewInProject(&project, LocID, definitions, ObjectType);
+        return TKOwned<TK_Kolvex>(object.release());
+    }
 };
 
 TProjectObjects gProjectObjects;

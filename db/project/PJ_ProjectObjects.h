@@ -31,6 +31,11 @@ public:
     virtual void LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TPJ_LocRegLoadSet LoadSet, TUnitType UnitType);
     // The project database the project is bound to (not owned); none here.
     virtual TPJO_Database* DatabaseOf(TK_Kolvex& Project);
+    // A new project object, initialised as the new object LocID of the project with the type
+    // ObjectType in the version of the project database's type definitions; the caller owns it.
+    // Raises EKolvexError 1911 when the database does not define the type. Here it raises: no
+    // project layer creates objects.
+    virtual TKOwned<TK_Kolvex> NewObjectInProject(TK_Kolvex& Project, qint32 LocID, const QString& ObjectType);
 
 protected:
     virtual ~IKolvexProjectObjects() = default;

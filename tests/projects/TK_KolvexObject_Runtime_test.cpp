@@ -2,6 +2,7 @@
 // drawing and macro evaluation.
 #include "projects/KolvexObjectCalcServices.h"
 #include "projects/KolvexObjectStart.h"
+#include "projects/ProjectsStart.h"
 #include "projects/TK_KolvexObject.h"
 
 #include "config/TK_ObjectType.h"
@@ -10,6 +11,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/project/PJ_ProjectObjects.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
 #include "tables/TK_FieldDef.h"
@@ -459,6 +461,29 @@ TEST_P(ObjectRuntimeTest, CustomerProceduresAndDeleteRight)
     Object->ParentProject = nullptr;
     EXPECT_FALSE(Object->RUNTIME_LocCreatePRAD());
     EXPECT_FALSE(Object->RUNTIME_CanDeleteFromDatabase());
+}
+
+TEST_P(ObjectRuntimeTest, TheDatabaseListCreatesNewObjectsThroughTheProjectObjects)
+{
+    TKOwned<TKClass_ObjectTypeDefinitions> source = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    BuildCustomerType(*source, u"NEWTYPE"_s, {u"SHORTNAME"_s});
+    Project().DatabaseOTD().AddObjectType(*source, u"NEWTYPE"_s, true);
+    InstallProjectsServices();
+    IKolvexProjectObjects& objects = ProjectObjectsNeeded();
+    TKOwned<TK_Kolvex> created = objects.NewObjectInProject(Project(), 21, u"NEWTYPE"_s);
+    auto* object = ObjectAs<TKClass_KolvexObject>(created.get());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->ParentProject, &Project());
+    EXPECT_EQ(object->GetObjectID(), 21u);
+    EXPECT_EQ(object->GetObjectDescriptor(), u"NEWTYPE"_s);
+    EXPECT_EQ(object->CreateDate(), u"20261216"_s);
+    try {
+        objects.NewObjectInProject(Project(), 22, u"NOSUCHTYPE"_s);
+        ADD_FAILURE() << "an unknown type was accepted";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.Message(), u"The object type definition NOSUCHTYPE is not defined in the project."_s);
+    }
+    RemoveProjectsServices();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectRuntimeTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
