@@ -13,6 +13,7 @@
 #include "core/util/DateTimeText.h"
 #include "core/util/DateUtils.h"
 #include "core/util/KolvexInteraction.h"
+#include "core/util/NumberUtils.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
 #include "tables/KolvexTableServices.h"
@@ -243,12 +244,29 @@ void TKClass_KolvexObject::RUNTIME_SpecialInitsAfterCreate(bool WirdImportiert)
 
 void TKClass_KolvexObject::RUNTIME_SpecialInitsAfterLoad()
 {
-    REM_LoadTK25 = GENDATA_GetFieldContent(u"TK25"_s);
-    REM_LoadARFACH = GENDATA_GetFieldContent(u"ARFACH"_s);
-    REM_LoadARNUM = GENDATA_GetFieldContent(u"ARNUM"_s);
-    REM_CurrentXCoord = GENDATA_GetX();
-    REM_CurrentYCoord = GENDATA_GetY();
-    REM_CurrentZCoordB = GENDATA_GetElevation();
+    // Read from the head records that were loaded: creating a missing one here would mark the
+    // general data as changed.
+    const auto loaded = [this](const QString& FieldName) {
+        const TKClass_TableStructures* structures = GetObjectTypeDefinitions()->GetTableStructures();
+        for (qsizetype i = 0; structures && i < structures->Count(); ++i) {
+            const TKClass_TableStructure* structure = structures->GetTableStructure(i);
+            if (!structure || !structure->ObjectTypeStructureChecked || !structure->ObjectTypeStructureOK(1))
+                continue;
+            const qint32 field = structure->FieldDefs()->FindFieldIndex(FieldName);
+            const TKClass_Table* table =
+                field < 0 ? nullptr : GetDataTables()->FindTableByDescriptor(structure->Description()->Tab_Desc());
+            const TKClass_Record* head = table ? table->FindRecord(0) : nullptr;
+            if (head && !head->GetValueEmpty(field))
+                return head->GetValue(field);
+        }
+        return QString();
+    };
+    REM_LoadTK25 = loaded(u"TK25"_s);
+    REM_LoadARFACH = loaded(u"ARFACH"_s);
+    REM_LoadARNUM = loaded(u"ARNUM"_s);
+    REM_CurrentXCoord = StrToRealDef0(loaded(u"XCOORD"_s));
+    REM_CurrentYCoord = StrToRealDef0(loaded(u"YCOORD"_s));
+    REM_CurrentZCoordB = StrToRealDef0(loaded(u"ZCOORDB"_s));
     REM_MEDRO_CalcGemError = false;
 }
 
