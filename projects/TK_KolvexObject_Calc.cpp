@@ -793,8 +793,12 @@ QString TKClass_KolvexObject::TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions
             ParameterError = true;
             value.clear();
         };
+        const bool special = startsWith("%EGIS_GETPOINTVALUE:") || startsWith("%CHECKTABLECOUNT:") ||
+                             startsWith("%MAXDEPTH:") || startsWith("%KLQ=");
         try {
-            if (startsWith("%EGIS_GETPOINTVALUE:")) {
+            if (special && !ParentProject) {
+                failed();
+            } else if (startsWith("%EGIS_GETPOINTVALUE:")) {
                 const QHash<QString, QString> params = parameters(inner.mid(inner.indexOf(u':') + 1));
                 IKolvexGISPointValues* gis = KolvexGISPointValues();
                 const QString source = params.value(u"SOURCE"_s);

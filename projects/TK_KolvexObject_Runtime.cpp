@@ -200,6 +200,58 @@ void foundationAnalysisAfterCreate(TKClass_KolvexObject& O, bool WirdImportiert)
 
 } // namespace
 
+namespace {
+
+// The per-type fields of a new object that is not imported, row for row.
+void createABDBSEP3(TKClass_KolvexObject& O, const QString& Today)
+{
+    if (!SpecialFunctionFNetworkFESK())
+        O.GENDATA_SetFieldContentInteger(u"ARNUM"_s, qint64(O.GetObjectID()) + 9000, true);
+    else
+        O.GENDATA_SetFieldContent(u"VERTR"_s, u"U"_s, true, false);
+    O.GENDATA_SetFieldContent(u"ERFNAME"_s, O.RUNTIME_OwnerName(), true, false);
+    O.GENDATA_SetFieldContent(u"ERFDATUM"_s, Today, true, false);
+}
+
+void createDateOfEntry(TKClass_KolvexObject& O, const QString& Today)
+{
+    O.GENDATA_SetFieldContent(u"ERFDAT"_s, Today, true, false);
+}
+
+void createDateOfEntryWithoutName(TKClass_KolvexObject& O, const QString& Today)
+{
+    O.GENDATA_SetFieldContent(u"ERFDAT"_s, Today, true, false);
+    O.GENDATA_SetFieldContent(u"LONGNAME"_s, QString(), true, false);
+}
+
+void createFUMIGEOA(TKClass_KolvexObject& O, const QString& Today)
+{
+    O.GENDATA_SetFieldContent(u"B_DATUM"_s, Today, true, false);
+    O.GENDATA_SetFieldContent(u"S_DATUM"_s, Today, true, false);
+}
+
+void createPMVNHA(TKClass_KolvexObject& O, const QString& Today)
+{
+    O.GENDATA_SetFieldContent(u"ERFKD"_s, O.RUNTIME_RecorderName(), true, false);
+    O.GENDATA_SetFieldContent(u"ERFDAT"_s, Today, true, false);
+}
+
+struct TCreateRule {
+    std::array<const char*, 2> Types;
+    void (*Apply)(TKClass_KolvexObject&, const QString&);
+};
+
+const TCreateRule kCreateRules[] = {
+    {{"ABDBSEP3"}, &createABDBSEP3},
+    {{"ABDBVOSK", "AWTHXVN"}, &createDateOfEntry},
+    {{"GUTAVOSK", "GWTHXVN"}, &createDateOfEntryWithoutName},
+    {{"KABLOKAT"}, &createDateOfEntry},
+    {{"FUMIGEOA"}, &createFUMIGEOA},
+    {{"PMVNHA"}, &createPMVNHA},
+};
+
+} // namespace
+
 void TKClass_KolvexObject::RUNTIME_SpecialInitsAfterCreate(bool WirdImportiert)
 {
     const QString today = KolvexObjectToday();
@@ -207,25 +259,11 @@ void TKClass_KolvexObject::RUNTIME_SpecialInitsAfterCreate(bool WirdImportiert)
         GENDATA_PrepareAllHeadRecords();
         TABLES_AutoCalculateFields(ilo_CalculateNewAutoIDs);
         TABLES_AutoCalculateFormulas(ilo_CalculateNewAutoIDs);
-        if (isType(*this, {"ABDBSEP3"_L1})) {
-            if (!SpecialFunctionFNetworkFESK())
-                GENDATA_SetFieldContentInteger(u"ARNUM"_s, qint64(GetObjectID()) + 9000, true);
-            else
-                GENDATA_SetFieldContent(u"VERTR"_s, u"U"_s, true, false);
-            GENDATA_SetFieldContent(u"ERFNAME"_s, RUNTIME_OwnerName(), true, false);
-            GENDATA_SetFieldContent(u"ERFDATUM"_s, today, true, false);
-        } else if (isType(*this, {"ABDBVOSK"_L1, "AWTHXVN"_L1, "KABLOKAT"_L1})) {
-            GENDATA_SetFieldContent(u"ERFDAT"_s, today, true, false);
-        } else if (isType(*this, {"GUTAVOSK"_L1, "GWTHXVN"_L1})) {
-            GENDATA_SetFieldContent(u"ERFDAT"_s, today, true, false);
-            GENDATA_SetFieldContent(u"LONGNAME"_s, QString(), true, false);
-        } else if (isType(*this, {"FUMIGEOA"_L1})) {
-            GENDATA_SetFieldContent(u"B_DATUM"_s, today, true, false);
-            GENDATA_SetFieldContent(u"S_DATUM"_s, today, true, false);
-        } else if (isType(*this, {"PMVNHA"_L1})) {
-            GENDATA_SetFieldContent(u"ERFKD"_s, RUNTIME_RecorderName(), true, false);
-            GENDATA_SetFieldContent(u"ERFDAT"_s, today, true, false);
-        }
+        const QString descriptor = GetObjectDescriptor();
+        for (const TCreateRule& rule : kCreateRules)
+            for (const char* type : rule.Types)
+                if (type && descriptor.compare(QLatin1StringView(type), Qt::CaseInsensitive) == 0)
+                    rule.Apply(*this, today);
     }
     if (isType(*this, {"PRADSTV2"_L1})) {
         if (RUNTIME_LocCreatePRAD()) {
