@@ -28,6 +28,8 @@
 #include "dictionaries/TK_DictionaryTypeParams.h"
 #include "dictionaries/TK_DictionaryTreeNode.h"
 #include "dictionaries/TK_DictionaryTreeNodes.h"
+#include "dictionaries/TK_UGL_Conf.h"
+#include "dictionaries/UGL_REG.h"
 
 namespace DictionaryClasses_impl {
 namespace {
@@ -84,6 +86,8 @@ void RegisterDictionaryClasses()
 {
     for (const auto& entry : DictionaryClasses_impl::entries())
         RegisterModelClass(entry.Class, entry.ID);
+    for (const TUGLClassEntry& entry : UGLConfigurationClasses())
+        RegisterModelClass(entry.Class, entry.ID);
 }
 
 void RegisterDictionaryStartupSteps(TKStartupSteps& Steps)
@@ -94,4 +98,5 @@ void RegisterDictionaryStartupSteps(TKStartupSteps& Steps)
                             {&LoadSystemDictionaryRegistration, &FreeSystemDictionaryRegistration, {}});
     Steps.SetSystemFileSlot(ksfs_RussianGrammar,
                             {[](const QString&) { PrepareRussianGrammatik(); }, &ResetRussianGrammatik, {}});
+    RegisterUGLStartupSteps(Steps);
 }

@@ -333,10 +333,13 @@ void TKolvexTreeSEP3::CreateTreeSEP3(const QString& ADefDict, const QString& Inh
     Restructure();
 }
 
-void TKolvexTreeSEP3::CreateTree(const QString& DictionaryDesc, bool /*DictionaryKA4*/, const QString& Inhalt,
-                                 double AOK, double AUK, bool AIsSubLayer, qint32 /*TeilStringIndex*/)
+void TKolvexTreeSEP3::CreateTree(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt,
+                                 double AOK, double AUK, bool AIsSubLayer, qint32 TeilStringIndex)
 {
-    CreateTreeSEP3(DictionaryDesc, Inhalt, AOK, AUK, AIsSubLayer);
+    if (DictionaryKA4)
+        CreateTreeKA4(DictionaryDesc, Inhalt, TeilStringIndex, AIsSubLayer, AOK, AUK);
+    else
+        CreateTreeSEP3(DictionaryDesc, Inhalt, AOK, AUK, AIsSubLayer);
 }
 
 void TKolvexTreeSEP3::Restructure()
@@ -806,6 +809,9 @@ bool TKolvexTreeSEP3::GetNodeCodeInfo(TKClass_KolvexTreeNode* ANode, quint16 Tra
 TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckSyntax(const QString& DictionaryDesc, bool DictionaryKA4,
                                                      const QString& Inhalt, TTK_ValidInfo& ValidInfo)
 {
+    CheckedPartOffset = 0;
+    if (DictionaryKA4)
+        return CheckSyntaxKA4Field(DictionaryDesc, Inhalt, ValidInfo);
     CreateTree(DictionaryDesc, DictionaryKA4, Inhalt, ValidInfo.LayerTop, ValidInfo.LayerBottom,
                ValidInfo.LayerSubLayer, 0);
     return CheckSyntaxSEP3(ValidInfo, {});
@@ -1302,10 +1308,18 @@ QString TKolvexTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
                                    quint16 TranslateTRC, TWB_WhatText TranslateTXWhat, bool TranslateNodeChars,
                                    bool AppendBlanks)
 {
-    CreateTree(DictionaryDesc, DictionaryKA4, Inhalt, 0.0, 0.0, false, 0);
+    // The text is rendered code by code in the order of the input, so a soil-mapping field is
+    // translated without the attribute inversion, which would put a key after its attribute.
+    if (DictionaryKA4) {
+        CreateTreeSEP3(DictionaryDesc, PrepareKA4Expression(DictionaryDesc, Inhalt), 0.0, 0.0, false);
+        RestoreKA4Literals();
+    } else {
+        CreateTree(DictionaryDesc, DictionaryKA4, Inhalt, 0.0, 0.0, false, 0);
+    }
     CurrentNumberUnit = NumberUnitMeter;
     QString result;
-    QString rest = unbracketTransitions(OriExpression);
+    // The masked literal separators of a soil-mapping field read as typed, like the node texts.
+    QString rest = unbracketTransitions(DictionaryKA4 ? KA4LiteralsRestored(OriExpression) : OriExpression);
     qsizetype layerTypeLength = -1;
     bool numberFlag = false;
     const QChar decimal = QLocale().decimalPoint().front();
@@ -1582,20 +1596,15 @@ public:
     {
         ValidInfo.ErrorStart = 0;
         ValidInfo.ErrorLength = 0;
-        // The soil-mapping syntax is checked by a tree of its own; until then nothing passes.
-        if (KA4) {
-            ValidInfo.ErrorNumber = 0;
-            return false;
-        }
         TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
         TKClass_KolvexTreeNode* faulty = tree->CheckSyntax(Descriptor, KA4, Content, ValidInfo);
         if (!faulty)
             return true;
         // The node of the error is gone with the tree: its text position is what stays.
-        ValidInfo.ErrorMessage = tree->GetErrorMsg(ValidInfo);
+        ValidInfo.ErrorMessage = KA4 ? tree->GetErrorMsgKAB(ValidInfo) : tree->GetErrorMsg(ValidInfo);
         ValidInfo.ErrorRelNode = nullptr;
         const QString text = faulty->Text();
-        const qsizetype position = TKolvexTreeSEP3::IsCodeNodeText(text) ? Content.indexOf(text) : -1;
+        const qsizetype position = TKolvexTreeSEP3::IsCodeNodeText(text) ? Content.indexOf(text, tree->CheckedPartOffset) : -1;
         if (position >= 0) {
             ValidInfo.ErrorStart = qint32(position);
             ValidInfo.ErrorLength = qint32(text.size());
@@ -1605,8 +1614,6 @@ public:
     QString Translate(const QString& Content, const QString& Descriptor, bool KA4, bool AppendBlanks,
                       TWB_WhatText TXWhat, quint16 LanguageID) override
     {
-        if (KA4)
-            return {};
         return CodeStringTranslate(Descriptor, KA4, Content, LanguageID, TXWhat, false, AppendBlanks);
     }
 };

@@ -113,17 +113,38 @@ public:
     double OK = 0.0;
     double UK = 0.0;
     bool IsSubLayer = false;
+    // Where the text last built by CheckSyntax starts in the checked string (the part after ";"
+    // of a hydromorphic field starts after it).
+    qsizetype CheckedPartOffset = 0;
     TCurrentNumberUnit CurrentNumberUnit = NumberUnitMeter;
 
     // Parses the string for the default dictionary.
     void CreateTreeSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK, bool AIsSubLayer);
-    // The soil-mapping build for KA4 dictionaries is not part of this tree; both build the SEP3 tree.
+    // The soil-mapping build (CreateTreeKA4) when DictionaryKA4, else CreateTreeSEP3.
     void CreateTree(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt, double AOK, double AUK,
                     bool AIsSubLayer, qint32 TeilStringIndex);
     // Builds and checks; the faulty node, none when the string is valid.
     TKClass_KolvexTreeNode* CheckSyntax(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt,
                                         TTK_ValidInfo& ValidInfo);
     TKClass_KolvexTreeNode* CheckSyntaxSEP3(TTK_ValidInfo& ValidInfo, TSEP3_CheckOptions ACheckOptions = {});
+
+    // Soil-mapping fields (descriptors "KAB..."). TeilStringIndex is 0 for the first or only part
+    // of a field, 1 for the part after ";" of KABHYDRO and KABHYDRR.
+    // Prepares, parses with the field as default dictionary and finishes the tree.
+    void CreateTreeKA4(const QString& DictionaryDesc, const QString& Inhalt, qint32 TeilStringIndex, bool AIsSubLayer,
+                       double AOK, double AUK);
+    // The input with the field's literal separators masked and its own separators rewritten.
+    static QString PrepareKA4Expression(const QString& DictionaryDesc, const QString& Inhalt);
+    // Literal separators back in the node texts, then the attribute inversion of the field;
+    // Inhalt is the text before preparation.
+    void FinishKA4Tree(const QString& DictionaryDesc, qint32 TeilStringIndex, const QString& Inhalt);
+    // The SEP3 checks of a soil-mapping field, then its rules; the faulty node or none.
+    TKClass_KolvexTreeNode* CheckSyntaxKA4(TTK_ValidInfo& ValidInfo, qint32 TeilStringIndex);
+    TKClass_KolvexTreeNode* CheckKA4Rules(TTK_ValidInfo& ValidInfo, qint32 TeilStringIndex);
+    void ReplaceCharInNodes(QChar FromChar, QChar ToChar);
+    static QString ReplaceCharInText(const QString& Text, QChar FromChar, QChar ToChar);
+    // The text with the masked literal separators of the preparation back as they were typed.
+    static QString KA4LiteralsRestored(const QString& Text);
 
     TKClass_KolvexTreeNode* CheckTrennzeichen(TTK_ValidInfo& ValidInfo);
     TKClass_KolvexTreeNode* CheckKlammer(TTK_ValidInfo& ValidInfo);
@@ -206,6 +227,23 @@ private:
     std::vector<TKClass_KolvexTreeNode*> CodeNodesBelow(const TKClass_KolvexTreeNode* node) const;
     void Restructure();
     bool ResolveChecked(TKClass_KolvexTreeNode* node, TSEP3_NodeCodeInfo& info);
+    // The masked literal separators back in every node text.
+    void RestoreKA4Literals();
+    // The soil-mapping check of a whole field.
+    TKClass_KolvexTreeNode* CheckSyntaxKA4Field(const QString& DictionaryDesc, const QString& Inhalt,
+                                                TTK_ValidInfo& ValidInfo);
+    // The soil-mapping check of one part of a field.
+    TKClass_KolvexTreeNode* CheckKA4Part(const QString& DictionaryDesc, const QString& Part, qint32 TeilStringIndex,
+                                         TTK_ValidInfo& ValidInfo);
+    // The node's children that are codes (no enumeration, join, attribute group or root); the
+    // last of them in LastCode, the last quantified one in LastQuantified.
+    qint32 CountCodeChildren(const TKClass_KolvexTreeNode* node, TKClass_KolvexTreeNode*& LastCode,
+                             TKClass_KolvexTreeNode*& LastQuantified);
+    bool IsQuantified(TKClass_KolvexTreeNode* node);
+    bool IsCodeOfType(TKClass_KolvexTreeNode* node, quint32 type);
+    TKClass_KolvexTreeNode* RuleBoTyp(TTK_ValidInfo& ValidInfo);
+    TKClass_KolvexTreeNode* RuleVeget(TTK_ValidInfo& ValidInfo);
+    TKClass_KolvexTreeNode* RuleHydro(TTK_ValidInfo& ValidInfo, qint32 TeilStringIndex);
 
     mutable QHash<QString, const TKClass_Dictionary*> FDictionaries;
     QString FIClass;

@@ -44,7 +44,7 @@ extern const TSTMIdf STMIdf_DictionaryRegistration;                 // "Kolvex20
 extern const TSTMIdf STMIdf_Dictionary;                             // "Kolvex20-DICSTM" 2.2
 extern const TSTMIdf STMIdf_InputMaskRegistration;                  // "Kolvex20-MSKREG" 2.2
 extern const TSTMIdf STMIdf_InputMask;                              // "Kolvex20-MASK" 5.5
-extern const TSTMIdf STMIdf_LayerDescriptionGeneratorConfiguration; // "KOLVEX-UGLCONFIG" 1.0
+extern const TSTMIdf STMIdf_LayerDescriptionGeneratorConfiguration; // "KOLVEX-UGLCONFIG" 1.1
 extern const TSTMIdf STMIdf_FoundationAnalysisConfiguration;        // "KOLVEX-PENDRACONFIG" 3.0
 extern const TSTMIdf STMIdf_MeasurementImportConfiguration;         // "KOLVEX-MESIMPORTCFG" 1.0
 extern const TSTMIdf STMIdf_GrainSizeConfiguration;                 // "KOLVEX-GRAINCONFIG" 1.0

@@ -13,6 +13,10 @@ constexpr TMethodIdent CWT_ExportDic = TMethodIdent(84);
 constexpr TMethodIdent CWT_ExportAllDictionaries = TMethodIdent(85);
 constexpr TMethodIdent CWT_ExtDicProp = TMethodIdent(86);
 constexpr TMethodIdent CWT_DeleteDictionary = TMethodIdent(90);
+constexpr TMethodIdent CWT_EditSgn = TMethodIdent(95);
+constexpr TMethodIdent CWT_ImportSig = TMethodIdent(97);
+constexpr TMethodIdent CWT_ExportCGMSymbols = TMethodIdent(98);
+constexpr TMethodIdent CWT_SEP3Dict = TMethodIdent(143);
 
 // The main-window command that rebuilds the system nodes of the object manager.
 constexpr int kRefreshSystemNodesCommand = 66;
@@ -24,6 +28,11 @@ constexpr quint16 kMsgDictionaryInputControl = 1635;
 TKClass_DictionaryRegistrationItem* DictionaryNodeEntry(TK_Kolvex* node);
 // The configuration's system-edit mode; false without a configuration.
 bool DictionarySystemEditMode();
+
+// The dictionary file of the descriptor in the folder (descriptor + ".KSD", found without
+// regard to case); empty when there is none or the descriptor does not name a file inside the
+// folder.
+QString DictionaryFileInFolder(const QString& folder, const QString& descriptor);
 
 // True for a table or field name that may be used in SQL unchanged: letters, digits and "_",
 // starting with a letter or "_", with at most one owner part before a "." (empty is refused).

@@ -17,22 +17,6 @@
 
 namespace {
 constexpr qint32 kHelpTopicDeleteDictionary = 56;
-
-// The dictionary file of the descriptor in the folder, found without regard to case; empty
-// when there is none or the descriptor does not name a file inside the folder.
-QString DictionaryFileInFolder(const QString& folder, const QString& descriptor)
-{
-    if (folder.isEmpty() || !IsPlainDictionaryDescriptor(descriptor))
-        return {};
-    const QString wanted = descriptor + QStringLiteral(".KSD");
-    const QDir dir(folder);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    }
-    return {};
-}
 }   // namespace
 
 TMeth_Dictionary_Delete::TMeth_Dictionary_Delete(QWidget* owner) : TKolvexMethodForm(owner)

@@ -2,6 +2,7 @@
 // keeping all views of the grid place in the per-user settings, and the views drop-down.
 #include "core/messages/MessageText.h"
 #include "core/collections/TStringList.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"

@@ -3,11 +3,20 @@
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "dictionaries/frames/Meth_DBDictionaryParams.h"
 #include "dictionaries/frames/Meth_Dictionary_Delete.h"
+#include "dictionaries/frames/Meth_ExportAllDictionaries.h"
 #include "dictionaries/frames/dlg_allg_ChooseName.h"
 
 #include "config/TK_KolvexConfig.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/messages/EKolvexError.h"
+#include "core/model/TK_KolvexApplication.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/connection/KDO_ConnectionString.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/ProjectDatabaseClasses.h"
+#include "db/project/TK_Databases.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "ui/controls/KolvexVisComponents.h"
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryDescription.h"
@@ -61,7 +70,7 @@ class DictionaryCommandsTest : public TKolvexUiTest {
 protected:
     void SetUp() override
     {
-        StartTestMessages(RegisterDictionaryTestClasses);
+        StartTestMessages([this] { RegisterTestClasses(); });
         TKolvexUiTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
         ASSERT_TRUE(QDir().mkpath(Dir.path() + QStringLiteral("/SYSLIB")));
@@ -94,6 +103,7 @@ protected:
     }
 
     virtual QByteArray IniText() const { return {}; }
+    virtual void RegisterTestClasses() { RegisterDictionaryTestClasses(); }
     QString SystemFolder() const { return DictionarySystemFolder(); }
     QList<int> PostedCommands()
     {
@@ -569,6 +579,108 @@ TEST_F(DictionaryExportTest, ExecutionAsksForTheFileAndReportsTheExport)
     EXPECT_EQ(ExportedCodes(target, QStringLiteral("SOIL")).size(), 3);
 }
 
+// ---- Export all dictionaries ----
+
+// The configured database "Project", an SQLite file of the test's folder, and the application
+// root holding the database list.
+class DictionaryExportAllTest : public DictionaryExportTest {
+protected:
+    void SetUp() override
+    {
+        ProjectFile = Dir.path() + QStringLiteral("/project.sqlite");
+        {
+            QFile file(ProjectFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        DictionaryExportTest::SetUp();
+        Registration->RemoveRegistrationItemByDescriptor(QStringLiteral("EXISTING"));
+        Root = TK_Kolvex::CreateRoot<TKClass_KolvexApplication>();
+        SetKolvexApplicationRoot(Root.get());
+        ExportAll = TKolvexSubForm::Create<TMeth_ExportAllDictionaries>(nullptr);
+        ExportAll->MShowType = CWS_Modal;
+    }
+    void TearDown() override
+    {
+        ExportAll->Free();
+        SetKolvexApplicationRoot(nullptr);
+        Root.reset();
+        DictionaryExportTest::TearDown();
+    }
+    void RegisterTestClasses() override
+    {
+        RegisterDictionaryTestClasses();
+        RegisterMeasurementsModelClasses();
+        RegisterProjectDatabaseClasses();
+    }
+    QByteArray IniText() const override
+    {
+        return (QStringLiteral("[SystemDataBases]\r\n1=Project\r\n[Project]\r\nADOConnection=")
+                + KDO_ConnectionStringForFile(ProjectFile, QString()) + QStringLiteral("\r\n"))
+            .toUtf8();
+    }
+    QStringList Captions() const
+    {
+        QStringList captions;
+        for (int i = 0; i < ExportAll->DBListView->ItemsCount(); ++i)
+            captions.append(ExportAll->DBListView->ItemCaption(ExportAll->DBListView->ItemHandle(i)));
+        return captions;
+    }
+
+    QString ProjectFile;
+    TKOwned<TKClass_KolvexApplication> Root;
+    TMeth_ExportAllDictionaries* ExportAll = nullptr;
+};
+
+TEST_F(DictionaryExportAllTest, ListsTheConfiguredDatabasesAndEnablesOkOnASelection)
+{
+    EXPECT_EQ(ExportAll->windowTitle(), GetResMessage(1883));
+    EXPECT_EQ(ExportAll->LBHelp->text(), GetResMessage(1902));
+    ASSERT_TRUE(ExportAll->TreeViewChange(Node.get()));
+    EXPECT_EQ(Captions(), QStringList{QStringLiteral("Project")});
+    EXPECT_FALSE(ExportAll->ButtonOk->isEnabled());
+    ExportAll->ButtonOkClick();
+    EXPECT_EQ(ExportAll->ModalResult(), mrNone);
+    ExportAll->DBListView->SetItemSelected(ExportAll->DBListView->ItemHandle(0), true);
+    EXPECT_TRUE(ExportAll->ButtonOk->isEnabled());
+    ExportAll->ButtonOkClick();
+    EXPECT_EQ(ExportAll->ModalResult(), mrOk);
+}
+
+TEST_F(DictionaryExportAllTest, ExportWritesEveryFileDictionaryAndClosesTheDatabaseAgain)
+{
+    TKInteractionGuard guard(Interaction);
+    ASSERT_TRUE(ExportAll->TreeViewChange(Node.get()));
+    ExportAll->DBListView->SetItemSelected(ExportAll->DBListView->ItemHandle(0), true);
+    TModalDialogDriver driver;
+    driver.ExpectClick(GetResMessage(1651));
+    bool treeFocus = false;
+    ExportAll->ExecuteModalOK(treeFocus);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(Flat(driver.Records()[0].Text), GetResMessage(1043));
+    EXPECT_EQ(driver.Records()[0].Title, GetResMessage(1883));
+    const TPJO_Database* database = GetDatabases()->FindDataBase(QStringLiteral("Project"));
+    ASSERT_TRUE(database);
+    EXPECT_FALSE(database->IsOpen());
+    EXPECT_TRUE(ExportedTables(ProjectFile).contains(QStringLiteral("SOIL")));
+    EXPECT_TRUE(ExportedTables(ProjectFile).contains(QStringLiteral("SOILD")));
+    EXPECT_EQ(ExportedCodes(ProjectFile, QStringLiteral("SOIL")).size(), 3);
+    EXPECT_THROW(TMeth_ExportAllDictionaries::ExportToDatabase(QStringLiteral("Nowhere")), EKolvexError);
+}
+
+TEST_F(DictionaryExportAllTest, CancelledExportIsNotReportedAsDone)
+{
+    TKInteractionGuard guard(Interaction);
+    Interaction.CancelAtStep = 1;
+    ASSERT_TRUE(ExportAll->TreeViewChange(Node.get()));
+    ExportAll->DBListView->SetItemSelected(ExportAll->DBListView->ItemHandle(0), true);
+    TModalDialogDriver driver;
+    bool treeFocus = false;
+    ExportAll->ExecuteModalOK(treeFocus);
+    EXPECT_TRUE(driver.Records().isEmpty());
+    EXPECT_FALSE(ExportedTables(ProjectFile).contains(QStringLiteral("SOIL")));
+    EXPECT_FALSE(GetDatabases()->FindDataBase(QStringLiteral("Project"))->IsOpen());
+}
+
 // ---- Delete ----
 
 TEST_F(DictionaryCommandsTest, DeleteRemovesTheEntryAndTheFileInTheSystemFolderOnly)
@@ -617,7 +729,10 @@ TEST_F(DictionaryCommandsTest, MethodsAreRegisteredAsModalWindows)
     TKolvexMethodHandler& handler = MainWindow()->MethodHandler();
     RegisterDictionaryFrameMethods(handler);
     for (const auto& [ident, className] : QList<std::pair<TMethodIdent, QString>>{
-             {CWT_ExtDicProp, QStringLiteral("TExtDicProp")}, {CWT_DeleteDictionary, QStringLiteral("TMeth_Dictionary_Delete")}}) {
+             {CWT_ExtDicProp, QStringLiteral("TExtDicProp")},
+             {CWT_DeleteDictionary, QStringLiteral("TMeth_Dictionary_Delete")},
+             {CWT_ExportAllDictionaries, QStringLiteral("TMeth_ExportAllDictionaries")},
+             {CWT_SEP3Dict, QStringLiteral("TSEP3DictDlg")}}) {
         const TKolvexMethodRegistration* registration = handler.Registration(ident);
         ASSERT_TRUE(registration) << className.toStdString();
         EXPECT_EQ(QString::fromLatin1(registration->MethodClass->ClassName), className);
