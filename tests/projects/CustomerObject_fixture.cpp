@@ -21,11 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void addField(TKClass_TableStructure& structure, const QString& spec)
+void addField(TKClass_TableStructure& structure, const QString& description)
 {
     TKClass_FieldDefs* fields = structure.FieldDefs();
-    QString name = spec.section(u':', 0, 0);
-    const QString kind = spec.section(u':', 1, 1);
+    QString name = description.section(u':', 0, 0);
+    const QString kind = description.section(u':', 1, 1);
     const qsizetype at = name.indexOf(u'@');
     if (at >= 0) {
         const qint32 index = name.mid(at + 1).toInt();
