@@ -23,6 +23,14 @@ TKClass_DatabaseProject& projectOf(TK_Kolvex& Project)
     return *project;
 }
 
+TKClass_KolvexObject& objectOf(TK_Kolvex& KolvexObject)
+{
+    auto* object = ObjectAs<TKClass_KolvexObject>(&KolvexObject);
+    if (!object)
+        throw std::logic_error("the object is not a project object of this library");
+    return *object;
+}
+
 // The database list's view of the projects: TKClass_DatabaseProject objects.
 class TProjectObjects : public IKolvexProjectObjects {
 public:
@@ -50,6 +58,18 @@ public:
         projectOf(Project).LOCREG_ReadInfo(LocID, LoadSet, UnitType);
     }
     TPJO_Database* DatabaseOf(TK_Kolvex& Project) override { return projectOf(Project).Database(); }
+    TKOwned<TK_Kolvex> NewKolvexObject() override
+    {
+        return TKOwned<TK_Kolvex>(TK_Kolvex::CreateRoot<TKClass_KolvexObject>().release());
+    }
+    void OBJECT_Load(TK_Kolvex& Project, TK_Kolvex& KolvexObject, qint16 LocID) override
+    {
+        projectOf(Project).OBJECT_Load(objectOf(KolvexObject), LocID, TLTO_TabSet(), TLTO_TabSet());
+    }
+    bool OBJECT_SaveUpdates(TK_Kolvex& Project, TK_Kolvex& KolvexObject, bool CheckAutoSave) override
+    {
+        return projectOf(Project).OBJECT_SaveUpdates(objectOf(KolvexObject), CheckAutoSave);
+    }
     TKOwned<TK_Kolvex> NewObjectInProject(TK_Kolvex& Project, qint32 LocID, const QString& ObjectType) override
     {
         TKClass_DatabaseProject& project = projectOf(Project);

@@ -161,6 +161,9 @@ struct TPJO_SQLCondition {
 using TLTO_TabSet = std::bitset<256>;
 
 enum TPJO_LockCheckMode : quint8 { lim_Check, lim_NoCheck };
+// When intervals that other data depend on are marked: right after loading, or later with the
+// runtime tables.
+enum TPJO_LockInvMode : quint8 { lim_OnLoad, lim_OnRuntime };
 
 enum TPJO_SaveLOCOption : quint8 {
     slo_History = 1 << 0,        // changed tables with a history table also write their history
@@ -311,6 +314,17 @@ public:
     // "PRBREG" stand for the first table of type 1, 8 and 9 of ALocType); an entry that names no
     // such field is deleted from the list.
     void OBJECT_GetFieldDefs(TStringList& ATabFieldList, TKClass_FieldDefs& AFieldDefs, const QString& ALocType) const;
+    // OBJECT_LoadByID without the data-sequence values (SkipTabs [11]) under the action window
+    // "Load object"; with a ParentNodeName the database's user rights of that tree node restrict
+    // the object's table options.
+    void OBJECT_LoadWithoutDataSequenceData(TKClass_KolvexObject& KolvexObject, qint16 LocID, TUnitType UnitType,
+                                            TPJO_LockCheckMode LockCheckMode, const QString& ParentNodeName,
+                                            bool ParentIsGroup);
+    // Makes DestinationObject an object of this project (number 0) with the source's object type
+    // in the version of this project's database, the source's tables mapped onto it by field
+    // name, its temporary tables prepared.
+    void OBJECT_AssignObjectTypeVersions(TKClass_KolvexObject& SourceObject, TKClass_KolvexObject& DestinationObject,
+                                         bool ClearSourceTableData);
     // --- The current object.
     void OBJECT_LoadCurrent(qint16 ALocID, const TPJO_LOCRegInfo& ALOCRegInfo, TUnitType AUnitType,
                             const TLTO_TabSet& ATabSet, const TLTO_TabSet& ASkipSet, TPJO_LockCheckMode ALockCheckMode);
@@ -334,6 +348,33 @@ public:
     // Whether to save: Retry or Abort after a failed save, otherwise true without CheckAutoSave
     // or with AutoSave on, else the Yes/No question.
     bool OBJECT_CheckSaveQuery(bool CheckAutoSave, const QString& ALocName);
+
+    // Loads the object's general data, sets the fields of the lines "NAME=VALUE" (both
+    // right-trimmed, with override) and saves it when that changed anything. Failures carry
+    // 2017; a read-only project raises 2011 before anything is read.
+    void OBJECT_ReplaceObjectGeneralData(qint16 ALocID, const TStringList& Replaces);
+    // The same for every object of the object type (ignoring case), in LOCID order under the
+    // action window "Edit project information" (cancel allowed). Read-only objects are skipped
+    // and named in one message at the end; a read-only project raises 2011.
+    void OBJECT_ReplaceProjectGeneralData(const QString& TheLTPDesc, const TStringList& Replaces);
+
+    // --- Steps of loading and saving that other families of the project fill in (bodies in
+    // TK_LoadSaveStandIns.cpp, the least each caller needs until the family lands; virtual so
+    // that a project can watch them).
+    // Registers the object type in the project's database (taking its definition from
+    // SourceDefs when given) and, when it was new there, creates the project's queries of it.
+    void PROJECT_RegisterLocType(const QString& NewLTP, const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists);
+    // The field defaults of the type from the project's stored defaults.
+    virtual void LOCDEF_GetDefaults(const QString& TheLTPDesc);
+    // Marks the object's interval records that measurements or documents depend on.
+    virtual void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode);
+    // Writes one history row per inserted or updated record of the saved tables (HistoryStrs:
+    // their database structures, in the same order).
+    virtual void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot,
+                                           const QList<const TKClass_Table*>& HistoryTabs,
+                                           const QList<const TKClass_TableStructure*>& HistoryStrs);
+    // The layers of an object of a database whose object-load procedure is "BISWEN".
+    virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
 
     bool LastSaveLocFailed = false;
     // The highest object number met in the register.
@@ -379,6 +420,12 @@ private:
     // Writes the changed class data and GIS class data of the object into its row (inserted
     // first when missing).
     void OBJECT_SaveClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet, const QString& PathRoot);
+    // The load's data-sequence values from the blobs of the register rows.
+    void OBJECT_LoadDataSequenceBlobs(TKClass_KolvexObject& KolvexObject);
+    // The save's data-sequence blobs: one per changed register record (AllSequences: per record).
+    void OBJECT_SaveDataSequenceBlobs(TKClass_KolvexObject& KolvexObject, const QString& PathRoot, bool AllSequences);
+    // The whole save inside its transaction; the update marks stay for the caller to reset.
+    void OBJECT_SaveInTransaction(TKClass_KolvexObject& KolvexObject, TPJO_SaveLOCOptions SaveLocOptions);
 
     TKOwned<TK_Kolvex> FLoadedLocation;
     // The project-id fields are in the object's definitions (a load inside a load keeps them).

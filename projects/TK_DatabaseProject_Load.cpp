@@ -10,6 +10,8 @@
 #include "core/messages/KolvexMessages.h"
 #include "db/commands/KDO_CommandObjects.h"
 #include "db/project/PJ_TC.h"
+#include "core/util/KolvexInteraction.h"
+#include "projects/KolvexObjectClassData.h"
 #include "projects/TK_Invid.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDefs.h"
@@ -33,7 +35,10 @@ namespace {
 constexpr quint16 kMsgObjectNotOpened = 2014;
 constexpr quint16 kMsgInvalidSortOrder = 1896;
 
+constexpr quint16 kLoadTypeDataSeqRegister = 10;
 constexpr quint16 kLoadTypeDataSeqValues = 11;
+constexpr qint32 kFieldDataSeqID = 2;
+constexpr quint16 kMsgLoadObject = 2364;
 constexpr quint16 kLoadTypeWellVersions = 26;
 
 // The sort order of a table type; empty for types read without order.
@@ -191,7 +196,30 @@ void TKClass_DatabaseProject::OBJECT_LoadFromDatabase(TKClass_KolvexObject& Kolv
         if (data->RecordCount() == 0)
             KolvexObject.TABLES_DeleteTable(read.at(i)->Description()->Tab_Desc());
     }
+    if (customerLayers)
+        OBJECT_LoadBISWENSchichten(KolvexObject);
+    if (dataSeqBlobs && !SkipTabs.test(kLoadTypeDataSeqValues) &&
+        (LoadTabs.none() || LoadTabs.test(kLoadTypeDataSeqValues)))
+        OBJECT_LoadDataSequenceBlobs(KolvexObject);
     OBJECT_LoadClassData(KolvexObject, LoadTabs, SkipTabs, PathRoot);
+}
+
+void TKClass_DatabaseProject::OBJECT_LoadDataSequenceBlobs(TKClass_KolvexObject& KolvexObject)
+{
+    const TKClass_Table* registerTable = KolvexObject.TABLES_FindTableByType(kLoadTypeDataSeqRegister);
+    if (!registerTable)
+        return;
+    TKClass_Table* values = KolvexObject.TABLES_TableNeeded(kLoadTypeDataSeqValues);
+    if (!values)
+        return;
+    values->GetTableData()->FreeAll();
+    const QString descriptor = registerTable->GetDescriptor();
+    const TKClass_TableData* records = registerTable->GetTableData();
+    for (qsizetype i = 0; i < records->RecordCount(); ++i) {
+        const QString id = records->Record(i)->GetValue(kFieldDataSeqID);
+        KolvexObject.DATASEQ_AddSndBlobString(*values, id,
+                                              OBJECT_ReadDataSequenceBlob(KolvexObject.GetLocID(), descriptor, id));
+    }
 }
 
 void TKClass_DatabaseProject::OBJECT_LoadClassData(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& LoadTabs,
@@ -231,6 +259,18 @@ void TKClass_DatabaseProject::OBJECT_LoadClassData(TKClass_KolvexObject& KolvexO
             data->LoadKolvexClassFromStream(&blob);
         else
             data->LoadFromClassXMLStream(&blob);
+        if (gis)
+            continue;
+        // What the loaded class prepares: the samples of a ground-description borehole, the
+        // properties of the foundation-analysis classes.
+        if (auto* prepared = dynamic_cast<IKolvexObjectClassData*>(table->GetTableClassData())) {
+            if (prepared->NamesItsObject()) {
+                const QString name = table->GetTableClassData()->UserClassName();
+                KolvexObject.GENDATA_SetFieldContent(u"LONGNAME"_s, name, true, false);
+                KolvexObject.GENDATA_SetFieldContent(u"SHORTNAME"_s, name, true, false);
+            }
+            prepared->PrepareAfterObjectLoad(KolvexObject, *this);
+        }
     }
 }
 
@@ -259,17 +299,23 @@ void TKClass_DatabaseProject::OBJECT_Load(TKClass_KolvexObject& KolvexObject, qi
                                           const TLTO_TabSet& LoadTabs, const TLTO_TabSet& SkipTabs,
                                           TPJO_LockCheckMode LockCheckMode)
 {
-    Q_UNUSED(UnitType);
-    Q_UNUSED(LockCheckMode);
     try {
+        PROJECT_RegisterLocType(ObjectType, nullptr, true);
         DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(ObjectType);
-        KolvexObject.GetDataTables()->FreeAll();
+        LOCDEF_GetDefaults(ObjectType);
         KolvexObject.RUNTIME_InitialisationLoadFromProject(this, LocID, DatabaseOTD(), ObjectType, CreateDate,
-                                                           quint32(LoadLocRegOpt));
+                                                           LoadLocRegOpt);
+        const TUnitType loadUnit = GetLoadUnitType(UnitType);
+        if (const auto* definitions = dynamic_cast<const TKClass_ObjectTypeDefinitions*>(&DatabaseOTD());
+            definitions && definitions->ObjectTypeHasDynamicUnits(ObjectType))
+            KolvexObject.UNITS_PrepareLongNames(loadUnit);
         OBJECT_LoadFromDatabase(KolvexObject, LoadTabs, SkipTabs, u"LOC_"_s);
         KolvexObject.DataSeqDataLoaded = !SkipTabs.test(kLoadTypeDataSeqValues);
         KolvexObject.TABLES_RemoveEmptyTables();
         KolvexObject.TABLES_ResetUpdateFlags();
+        KolvexObject.UNITS_CheckConversion(loadUnit, TLTO_TabSet());
+        if (LockCheckMode == lim_Check)
+            OBJECT_MarkLockedINV(KolvexObject, lim_OnLoad);
         KolvexObject.RUNTIME_PrepareTempTables();
         KolvexObject.RUNTIME_SpecialInitsAfterLoad();
     } catch (const std::exception& e) {
@@ -299,6 +345,30 @@ void TKClass_DatabaseProject::OBJECT_LoadByID(TKClass_KolvexObject& KolvexObject
                                               const TLTO_TabSet& LoadTabs, const TLTO_TabSet& SkipTabs)
 {
     OBJECT_LoadByID(KolvexObject, LocID, tuc_original, LoadTabs, SkipTabs, lim_NoCheck);
+}
+
+void TKClass_DatabaseProject::OBJECT_LoadWithoutDataSequenceData(TKClass_KolvexObject& KolvexObject, qint16 LocID,
+                                                                 TUnitType UnitType, TPJO_LockCheckMode LockCheckMode,
+                                                                 const QString& ParentNodeName, bool ParentIsGroup)
+{
+    TKActionScope progress(kMsgLoadObject, 2);
+    TLTO_TabSet skip;
+    skip.set(kLoadTypeDataSeqValues);
+    OBJECT_LoadByID(KolvexObject, LocID, UnitType, TLTO_TabSet(), skip, LockCheckMode);
+    KolvexInteraction().SetPosition(1);
+    if (!ParentNodeName.isEmpty())
+        KolvexObject.GetObjectTypeDefinitions()->SetUserRightTableOptions(DatabaseNeeded().UserRights(), QString(),
+                                                                         ParentIsGroup, ParentNodeName);
+    KolvexInteraction().SetPosition(2);
+}
+
+void TKClass_DatabaseProject::OBJECT_AssignObjectTypeVersions(TKClass_KolvexObject& SourceObject,
+                                                              TKClass_KolvexObject& DestinationObject,
+                                                              bool ClearSourceTableData)
+{
+    DestinationObject.RUNTIME_Initialisation(ProjectID(), 0, DatabaseOTD(), SourceObject.GetObjectDescriptor());
+    DestinationObject.TABLES_AssignMapObjectType(SourceObject, ClearSourceTableData);
+    DestinationObject.RUNTIME_PrepareTempTables();
 }
 
 void TKClass_DatabaseProject::OBJECT_GetTabSet(const TStringList& ALocTabList, TLTO_TabSet& ALocTabSet) const

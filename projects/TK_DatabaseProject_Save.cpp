@@ -7,6 +7,7 @@
 #include "config/KolvexConfigServices.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigDatabase.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
@@ -25,6 +26,10 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
+#include "core/util/CodePages.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_Tables.h"
 #include "db/connection/KDO_Database.h"
 #include "projects/TK_Invid.h"
 #include "ui/forms/files/KolvexZipUtils.h"
@@ -82,6 +87,19 @@ private:
     void (TKClass_DatabaseProject::*FRollback)();
     bool FOpen = true;
 };
+
+// The blob text of the records of one sequence in a values table of all sequences.
+QString SequenceBlobText(const TKClass_KolvexObject& object, const TKClass_Table& values, const QString& id)
+{
+    TKOwned<TKClass_Table> sequence = TK_Kolvex::CreateRoot<TKClass_Table>();
+    const TKClass_TableData* data = values.GetTableData();
+    for (qsizetype i = 0; i < data->RecordCount(); ++i) {
+        const TKClass_Record* record = data->Record(i);
+        if (record->GetValue(2).trimmed() == id.trimmed())
+            sequence->GetTableData()->AppendRecord(record->RecordID, false)->AssignClass(record);
+    }
+    return object.DATASEQ_CreateSndBlobString(*sequence);
+}
 
 } // namespace
 
@@ -213,6 +231,10 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
 
     TKDO_DF_ExecuteCommandSet set;
     QList<const TKClass_TableStructure*> completeRewrites;
+    QList<const TKClass_Table*> historyTables;
+    QList<const TKClass_TableStructure*> historyStructures;
+    bool rewriteBlobs = false;
+    bool allBlobs = false;
     for (qsizetype s = 0; s < structures->Count(); ++s) {
         const TKClass_TableStructure* structure = structures->GetTableStructure(s);
         const TKClass_TableDescription* description = structure->Description();
@@ -232,16 +254,23 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
             else if (dataSeqBlobs)
                 continue;
         }
+        const bool blobRegister = type == kTypeDataSeqRegister && dataSeqBlobs && !onlyRegTabs;
+        rewriteBlobs = rewriteBlobs || blobRegister;
         if (PJO_IsWellVersionTableType(type) || table->GetTableData()->DuplRecIDsLoaded) {
             completeRewrites.append(structure);
             continue;
         }
         if (!onlyRegTabs) {
             // The blob column of the data-sequence register is written by the blob writer.
-            const qint32 bisField =
-                type == kTypeDataSeqRegister && dataSeqBlobs ? qint32(structure->FieldDefs()->Count()) - 2 : -1;
+            const qint32 bisField = blobRegister ? qint32(structure->FieldDefs()->Count()) - 2 : -1;
             OBJECT_UpdateTable(locID, SQL_GetTableName(PathRoot + description->Tab_Desc()), *table, *structure, set,
                                bisField, false);
+            const TKClass_TableStructure* stored =
+                DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(description->Tab_Desc());
+            if (stored && stored->HistoryTableFieldDefs()) {
+                historyTables.append(table);
+                historyStructures.append(stored);
+            }
         }
         if (type == kTypeFilters && filReg) {
             OBJECT_UpdateTable(locID, SQL_GetTableName(u"LOC_FILREG"_s), *table, *filReg, set, 5, false);
@@ -262,14 +291,76 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
         const TKClass_Table* table = KolvexObject.TABLES_FindTable(descriptor);
         if (!structure || !table)
             continue;
+        // A register of blobs loses its blob column with the rows: every sequence's blob is
+        // written again.
+        const bool blobRegister = structure->Description()->Tab_Type() == kTypeDataSeqRegister && dataSeqBlobs;
+        allBlobs = allBlobs || blobRegister;
         TKDO_DF_ExecuteCommandSet rewrite;
-        OBJECT_UpdateTable(locID, SQL_GetTableName(PathRoot + descriptor), *table, *structure, rewrite, -1, true);
+        OBJECT_UpdateTable(locID, SQL_GetTableName(PathRoot + descriptor), *table, *structure, rewrite,
+                           blobRegister ? qint32(structure->FieldDefs()->Count()) - 2 : -1, true);
         if (structure->Description()->Tab_Type() == kTypeWellFilters && filReg) {
-            // The filter register holds the filters without their version field.
-            const TKOwned<TKClass_Table> register_ = TKClass_KolvexObject::WELL_CreateFILREGTable(table);
-            OBJECT_UpdateTable(locID, SQL_GetTableName(u"LOC_FILREG"_s), *register_, *filReg, rewrite, 5, true);
+            if (TKOwned<TKClass_Table> filters = KolvexObject.WELL_CreateFILREGTable(*table)) {
+                TKDO_DF_ExecuteCommandSet registerRewrite;
+                OBJECT_UpdateTable(locID, SQL_GetTableName(u"LOC_FILREG"_s), *filters, *filReg, registerRewrite, 5,
+                                   true);
+            }
             FLOCRegInfo->Clear(lrcFIL);
         }
+    }
+
+    if (Options.testFlag(slo_History) && !historyTables.isEmpty())
+        OBJECT_CheckHistoryUpdate(locID, PathRoot, historyTables, historyStructures);
+    if (rewriteBlobs)
+        OBJECT_SaveDataSequenceBlobs(KolvexObject, PathRoot, allBlobs);
+    if (!onlyRegTabs)
+        OBJECT_SaveClassData(KolvexObject, TabSet, PathRoot);
+    if (TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration())
+        registration->CheckReLoadDBLocTypeDictionary(KolvexObject.GetObjectDescriptor(), &DatabaseNeeded());
+}
+
+void TKClass_DatabaseProject::OBJECT_SaveDataSequenceBlobs(TKClass_KolvexObject& KolvexObject, const QString& PathRoot,
+                                                           bool AllSequences)
+{
+    const TKClass_TableStructure* structure = KolvexObject.TABLES_FindStructure(kTypeDataSeqRegister);
+    if (!structure)
+        return;
+    const TKClass_FieldDef* blobField = structure->FieldDefs()->FindFieldDef(u"SNDDATA"_s);
+    const TKClass_Table* registerTable = KolvexObject.TABLES_FindTable(structure->Description()->Tab_Desc());
+    if (!blobField || !registerTable)
+        return;
+    if (!KolvexObject.SNTabs || KolvexObject.SNTabs->Count() == 0)
+        KolvexObject.TTABS_CreateTempTableSet(kTypeDataSeqRegister, kTypeDataSeqValues, 2, KolvexObject.SNTabs);
+    const TKClass_Table* values = KolvexObject.TABLES_FindTableByType(kTypeDataSeqValues);
+    const TKClass_TableData* records = registerTable->GetTableData();
+    const QString tableName = SQL_GetTableName(PathRoot + structure->Description()->Tab_Desc());
+    const QString condition = SQL_GetLocIDClausel(KolvexObject.GetLocID()) + u" AND "_s + u"("_s + u"SNDID"_s +
+                              u" = "_s + u":P0"_s + u")"_s;
+    TKActionScope progress(kMsgStoreObjectData, qint32(records->RecordCount() + 1));
+    for (qsizetype i = 0; i < records->RecordCount(); ++i) {
+        const TKClass_Record* record = records->Record(i);
+        if (!AllSequences && record->RecordState() != trst_update)
+            continue;
+        KolvexInteraction().SetActionTxtInc(record->GetValue(3));
+        const QString idText = record->GetValue(2);
+        bool numeric = false;
+        const qint64 id = idText.trimmed().toLongLong(&numeric);
+        if (!numeric)
+            throw EKolvexError::CreateStr(u"The data sequence id '%1' is not a number."_s.arg(idText));
+        QString text;
+        if (KolvexObject.SNTabs) {
+            const QString descriptor = u"SOND"_s + QString::number(id).rightJustified(4, u'0');
+            if (const TKClass_Table* sequence = KolvexObject.SNTabs->FindTableByDescriptor(descriptor))
+                text = KolvexObject.DATASEQ_CreateSndBlobString(*sequence);
+        } else if (values) {
+            // Without the temporary tables the values table holds every sequence's values.
+            text = SequenceBlobText(KolvexObject, *values, idText);
+        }
+        TKolvexStream blob;
+        blob.write(EncodeSystemCodePage(text));
+        ZipStreamToFile(blob, u"SNDDATA"_s);
+        blob.SetPosition(0);
+        DatabaseNeeded().KDO_PutBlobData(tableName, u"SNDDATA"_s, condition, QVariantList{id},
+                                         quint8(blobField->PhysicalDataType), blob);
     }
 }
 
@@ -362,6 +453,13 @@ void TKClass_DatabaseProject::OBJECT_SaveClassData(TKClass_KolvexObject& KolvexO
     }
 }
 
+void TKClass_DatabaseProject::OBJECT_SaveInTransaction(TKClass_KolvexObject& KolvexObject,
+                                                       TPJO_SaveLOCOptions SaveLocOptions)
+{
+    KolvexObject.TABLES_RecodeInputCodes();
+    OBJECT_SaveTables(KolvexObject, TLTO_TabSet(), u"LOC_"_s, SaveLocOptions);
+}
+
 void TKClass_DatabaseProject::OBJECT_Save(TKClass_KolvexObject& KolvexObject, TPJO_SaveLOCOptions SaveLocOptions)
 {
     try {
@@ -370,10 +468,7 @@ void TKClass_DatabaseProject::OBJECT_Save(TKClass_KolvexObject& KolvexObject, TP
         DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(KolvexObject.GetObjectDescriptor());
         SQL_BeginTransaction();
         TSaveTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
-        KolvexObject.TABLES_RecodeInputCodes();
-        OBJECT_SaveTables(KolvexObject, TLTO_TabSet(), u"LOC_"_s, SaveLocOptions);
-        if (!SaveLocOptions.testFlag(slo_OnlyRegTabs))
-            OBJECT_SaveClassData(KolvexObject, TLTO_TabSet(), u"LOC_"_s);
+        OBJECT_SaveInTransaction(KolvexObject, SaveLocOptions);
         SQL_Commit();
         transaction.Committed();
         // The marks are reset only once the changes are in the database: a retry after a
@@ -414,18 +509,102 @@ bool TKClass_DatabaseProject::OBJECT_SaveUpdates(TKClass_KolvexObject& KolvexObj
         return false;
     LastSaveLocFailed = true;
     TKActionScope progress(kMsgSaveObject, 3);
-    // The register row and the data go together: OBJECT_Save joins this transaction.
-    SQL_BeginTransaction();
-    TSaveTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
-    KolvexInteraction().SetActionResInc(kMsgUpdateRegistration);
-    if (KolvexObject.LocRegUpdate)
-        LOCREG_InsertUpdate(2, KolvexObject);
-    KolvexInteraction().SetActionResInc(kMsgStoreObjectData);
-    OBJECT_Save(KolvexObject, slo_History);
-    SQL_Commit();
-    transaction.Committed();
-    KolvexObject.RUNTIME_PrepareTempTables();
+    try {
+        if (IsReadOnly())
+            throw EKolvexError::CreateRes(kMsgWriteProtected);
+        DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(KolvexObject.GetObjectDescriptor());
+    } catch (const std::exception& e) {
+        ReraiseWithMessage(e, 1, kMsgSaveFailed);
+    }
+    {
+        // The register row and the data go in one transaction; the update marks are reset only
+        // after its commit.
+        SQL_BeginTransaction();
+        TSaveTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
+        KolvexInteraction().SetActionResInc(kMsgUpdateRegistration);
+        if (KolvexObject.LocRegUpdate)
+            LOCREG_InsertUpdate(2, KolvexObject);
+        KolvexInteraction().SetActionResInc(kMsgStoreObjectData);
+        try {
+            OBJECT_SaveInTransaction(KolvexObject, slo_History);
+        } catch (const std::exception& e) {
+            ReraiseWithMessage(e, 1, kMsgSaveFailed);
+        }
+        SQL_Commit();
+        transaction.Committed();
+    }
+    KolvexObject.TABLES_RemoveEmptyTables();
+    KolvexObject.TABLES_ResetUpdateFlags();
     KolvexObject.LocRegUpdate = false;
+    KolvexObject.RUNTIME_PrepareTempTables();
     LastSaveLocFailed = false;
     return true;
+}
+
+namespace {
+
+constexpr quint16 kMsgEditProjectInformation = 3295;
+constexpr quint16 kMsgObjectsWriteProtected = 2625;
+
+// Columns of the object list of LOCREG_GetLocationList.
+constexpr qint32 kListLocID = 0;
+constexpr qint32 kListLocType = 1;
+constexpr qint32 kListLongName = 2;
+constexpr qint32 kListOptParam = 4;
+
+} // namespace
+
+void TKClass_DatabaseProject::OBJECT_ReplaceObjectGeneralData(qint16 ALocID, const TStringList& Replaces)
+{
+    if (IsReadOnly())
+        throw EKolvexError::CreateRes(kMsgWriteProtected);
+    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    TLTO_TabSet generalData;
+    generalData.set(1);
+    OBJECT_LoadByID(*object, ALocID, tuc_original, generalData, TLTO_TabSet(), lim_NoCheck);
+    for (qsizetype i = 0; i < Replaces.Count(); ++i) {
+        const QString line = Replaces.Strings(i);
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        QString name = line.left(equals);
+        QString value = line.mid(equals + 1);
+        while (name.endsWith(u' ') || name.endsWith(u'\t'))
+            name.chop(1);
+        while (value.endsWith(u' ') || value.endsWith(u'\t'))
+            value.chop(1);
+        object->GENDATA_SetFieldContent(name, value, true, false);
+    }
+    if (object->TABLES_CalculateUpdated())
+        OBJECT_SaveUpdates(*object, false);
+}
+
+void TKClass_DatabaseProject::OBJECT_ReplaceProjectGeneralData(const QString& TheLTPDesc, const TStringList& Replaces)
+{
+    if (Replaces.Count() == 0)
+        return;
+    if (IsReadOnly())
+        throw EKolvexError::CreateRes(kMsgWriteProtected);
+    TKOwned<TKClass_Table> list;
+    LOCREG_GetLocationList(list, TPJO_SQLCondition(), u"LOCID"_s);
+    qint32 skipped = 0;
+    {
+        TKActionScope progress(kMsgEditProjectInformation, qint32(list->GetRecordCount()), kdaOpt_AllowCancel);
+        const TKClass_TableData* rows = list->GetTableData();
+        for (qsizetype i = 0; i < rows->RecordCount() && !KolvexInteraction().ActionCancelled(); ++i) {
+            const TKClass_Record* row = rows->Record(i);
+            KolvexInteraction().SetActionTxtInc(row->GetValue(kListLongName));
+            if (row->GetValue(kListLocType).compare(TheLTPDesc, Qt::CaseInsensitive) != 0)
+                continue;
+            if (row->GetValueInt(kListOptParam) & 0x1) {
+                ++skipped;
+                continue;
+            }
+            OBJECT_ReplaceObjectGeneralData(qint16(row->GetValueInt(kListLocID)), Replaces);
+        }
+    }
+    LOCREG_FreeLocationList(list);
+    if (skipped > 0)
+        KolvexInteraction().Inform(GetResMessageFmt(kMsgObjectsWriteProtected, {skipped}),
+                                   GetResMessage(kMsgEditProjectInformation), mtWarning);
 }

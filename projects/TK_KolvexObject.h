@@ -201,6 +201,22 @@ public:
     // The data-sequence register table (type 10) is marked as main table: values are blobs.
     bool DATASEQ_HasBlobs() const;
 
+    // --- Data-sequence blob texts (TK_KolvexObject_DataSeq.cpp): one line per record whose
+    // depth (field 3) is not empty: depth, tab, value (field 4), CR LF; in record order.
+    QString DATASEQ_CreateSndBlobString(const TKClass_Table& TheTab) const;
+    // Appends one record per line "depth<tab>value" of the text to the table: record id the line
+    // number (from 1), field 2 SndID, field 3 the depth, field 4 the value (at most 254
+    // characters). Lines without a tab or with an empty depth are skipped.
+    void DATASEQ_AddSndBlobString(TKClass_Table& TheTab, const QString& SndID, const QString& BlobStr);
+
+    // --- Steps of loading and saving that other families of the object fill in. Their bodies
+    // wait in one file, TK_LoadSaveStandIns.cpp, each the least its caller needs until the
+    // family lands (the family's own source then replaces it).
+    // Unit-dependent long field names and the conversion after loading, of the units family
+    // (no conversion until it lands).
+    void UNITS_PrepareLongNames(TUnitType UnitType);
+    void UNITS_CheckConversion(TUnitType UnitType, const TLTO_TabSet& Tabs);
+
     // --- General data (TK_KolvexObject_GenData.cpp).
     QString GENDATA_MainTableDescriptor() const;
     void GENDATA_BuildTableStructure(TKClass_TableStructure* Structure) const;
@@ -323,7 +339,9 @@ public:
     // Returns the descriptors of the source's class-data tables this object's type lacks (they
     // are skipped; the others are copied).
     QStringList TABLES_AssignClassData(const TKClass_KolvexObject* SourceObject);
-    QStringList TABLES_AssignMapObjectType(TKClass_KolvexObject* SourceObject, bool ClearSourceTableData);
+    // General data, class data and every other table by field name; ClearSourceTableData empties
+    // the source tables after. Returns the skipped class-data tables as TABLES_AssignClassData.
+    QStringList TABLES_AssignMapObjectType(TKClass_KolvexObject& SourceObject, bool ClearSourceTableData);
     void TABLES_CreateDummyRecordWithData();
 
     // --- Temporary split tables (TK_KolvexObject_TempTabs.cpp). A temporary descriptor is a
@@ -383,9 +401,9 @@ public:
     qint32 WELL_GetVersionByName(const QString& VersionName) const;
     QString WELL_GetVersionNameByDesc(const QString& Descriptor) const;
     void WELL_PrepareVersionByName(const QString& VersionName);
-    // A copy owned by the caller in which every record lost field 2 and the values above it moved
-    // one index down.
-    static TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table* SourceTable);
+    // The filter register rows of the filters of well versions: a copy owned by the caller in
+    // which every record lost field 2 and the values above it moved one index down.
+    TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table& SourceTable) const;
     QString WELL_GetStmTabDesc() const;
     QString WELL_GetFILTabDesc() const;
 
@@ -422,7 +440,7 @@ public:
     void RUNTIME_InitialisationNewInProject(TKClass_DatabaseProject* AParentProject, qint32 LocID,
                                             const IKolvexObjectTypeDefinitions& SourceOTD,
                                             const QString& ObjectTypeDesc);
-    // An object outside any project.
+    // An object outside any project; its tables emptied.
     void RUNTIME_Initialisation(const QString& PrjID, qint32 LocID, const IKolvexObjectTypeDefinitions& SourceOTD,
                                 const QString& ObjectTypeDesc);
     void RUNTIME_PrepareStructureData();

@@ -133,6 +133,7 @@ void TKClass_KolvexObject::RUNTIME_Initialisation(const QString& PrjID, qint32 L
     }
     if (!definitions->HasObjectType(ObjectTypeDesc))
         definitions->AddObjectType(SourceOTD, ObjectTypeDesc, true);
+    GetDataTables()->FreeAll();
     RUNTIME_Prepare();
     GetParams()->SetINVID(INVID_GetLocationINVID());
 }

@@ -577,20 +577,18 @@ QStringList TKClass_KolvexObject::TABLES_AssignClassData(const TKClass_KolvexObj
     return skipped;
 }
 
-QStringList TKClass_KolvexObject::TABLES_AssignMapObjectType(TKClass_KolvexObject* SourceObject,
+QStringList TKClass_KolvexObject::TABLES_AssignMapObjectType(TKClass_KolvexObject& SourceObject,
                                                              bool ClearSourceTableData)
 {
-    if (!SourceObject)
-        return {};
-    TABLES_AssignGENDATA(SourceObject);
-    const QStringList skipped = TABLES_AssignClassData(SourceObject);
-    TKClass_Tables* tables = SourceObject->GetDataTables();
+    TABLES_AssignGENDATA(&SourceObject);
+    const QStringList skipped = TABLES_AssignClassData(&SourceObject);
+    TKClass_Tables* tables = SourceObject.GetDataTables();
     for (qsizetype i = 0; i < tables->Count(); ++i) {
         TKClass_Table* source = tables->Table(i);
         if (!source || source->GetTableType() == 1)
             continue;
         const QString descriptor = source->GetDescriptor();
-        TABLES_AssignDataByFieldName(SourceObject, descriptor, descriptor, nullptr);
+        TABLES_AssignDataByFieldName(&SourceObject, descriptor, descriptor, nullptr);
         if (ClearSourceTableData)
             source->GetTableData()->ClearRecords();
     }

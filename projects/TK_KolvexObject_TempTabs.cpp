@@ -846,12 +846,10 @@ void TKClass_KolvexObject::WELL_PrepareVersionByName(const QString& VersionName)
         TTABS_PrepareWELLVersion(version);
 }
 
-TKOwned<TKClass_Table> TKClass_KolvexObject::WELL_CreateFILREGTable(const TKClass_Table* SourceTable)
+TKOwned<TKClass_Table> TKClass_KolvexObject::WELL_CreateFILREGTable(const TKClass_Table& SourceTable) const
 {
-    if (!SourceTable)
-        return nullptr;
     TKOwned<TKClass_Table> copy = TK_Kolvex::CreateRoot<TKClass_Table>();
-    copy->AssignClass(SourceTable);
+    copy->AssignClass(&SourceTable);
     TKClass_TableData* data = copy->GetTableData();
     for (qsizetype i = 0; i < data->Count(); ++i)
         dropVersionField(*data->Record(i));

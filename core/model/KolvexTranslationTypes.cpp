@@ -1,5 +1,7 @@
 #include "core/model/KolvexTranslationTypes.h"
 
+#include "core/legacy/KL3_Signs.h"
+
 bool IKolvexTranslationTypes::HasTranslationType(quint16) const { return false; }
 QString IKolvexTranslationTypes::GetTypeName(quint16) const { return {}; }
 QString IKolvexTranslationTypes::GetSignTable(quint16) const { return {}; }
@@ -33,3 +35,23 @@ IKolvexSignRegistry& KolvexSignRegistry()
 }
 
 void InstallKolvexSignRegistry(IKolvexSignRegistry* registry) { g_signRegistry = registry; }
+
+QList<qint32> IKolvexSignRegistry::GetSignNumbers(const QString& descriptor) const
+{
+    Q_UNUSED(descriptor);
+    return {};
+}
+
+TSgnDrawType IKolvexSignRegistry::GetSignTypeByNumber(const QString& descriptor, qint32 number) const
+{
+    Q_UNUSED(descriptor);
+    Q_UNUSED(number);
+    return SgnInvalid;
+}
+
+quint32 IKolvexSignRegistry::GetSignColorByNumber(const QString& descriptor, qint32 number) const
+{
+    Q_UNUSED(descriptor);
+    Q_UNUSED(number);
+    return 0xFFFFFF;
+}

@@ -55,6 +55,9 @@ struct TDrawSign {
     qint32 AddSignC = 0;       // count of those, 0 after reading
 };
 
+// The kinds of fill pattern (core/legacy/KL3_Signs.h).
+enum TSgnDrawType : quint8;
+
 // The sign registry of the graphics primitives, as far as the layers below them need it. The
 // graphics primitives implement and install it; until then loading does nothing. An installed
 // registry is not owned.
@@ -66,6 +69,13 @@ public:
     // cannot be read raises EKolvexError (1614 with the descriptor) unless ignoreFailure is set,
     // when it stays unloaded silently.
     virtual void LoadSignLib(const QString& descriptor, bool ignoreFailure);
+
+    // The pattern numbers of a loaded sign table, in table order; none by default.
+    virtual QList<qint32> GetSignNumbers(const QString& descriptor) const;
+    // The kind of a pattern of the table; SgnInvalid for an unknown table or number.
+    virtual TSgnDrawType GetSignTypeByNumber(const QString& descriptor, qint32 number) const;
+    // The table's own background colour of the pattern; white for an unknown one.
+    virtual quint32 GetSignColorByNumber(const QString& descriptor, qint32 number) const;
 };
 
 // The installed sign registry, or the default one that loads nothing.

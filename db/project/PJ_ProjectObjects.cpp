@@ -51,3 +51,24 @@ TPJO_Database* IKolvexProjectObjects::DatabaseOf(TK_Kolvex& Project)
     Q_UNUSED(Project);
     return nullptr;
 }
+
+TKOwned<TK_Kolvex> IKolvexProjectObjects::NewKolvexObject()
+{
+    throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be read: the project layer is not installed."));
+}
+
+void IKolvexProjectObjects::OBJECT_Load(TK_Kolvex& Project, TK_Kolvex& KolvexObject, qint16 LocID)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(KolvexObject);
+    Q_UNUSED(LocID);
+    throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be read: the project layer is not installed."));
+}
+
+bool IKolvexProjectObjects::OBJECT_SaveUpdates(TK_Kolvex& Project, TK_Kolvex& KolvexObject, bool CheckAutoSave)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(KolvexObject);
+    Q_UNUSED(CheckAutoSave);
+    throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be saved: the project layer is not installed."));
+}

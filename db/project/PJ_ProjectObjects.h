@@ -31,6 +31,15 @@ public:
     virtual void LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TPJ_LocRegLoadSet LoadSet, TUnitType UnitType);
     // The project database the project is bound to (not owned); none here.
     virtual TPJO_Database* DatabaseOf(TK_Kolvex& Project);
+    // A new empty project object (TKClass_KolvexObject); the caller owns it. Here it raises.
+    virtual TKOwned<TK_Kolvex> NewKolvexObject();
+    // Loads the object LocID of the project with all its tables, type, creation date and
+    // register options as the project's register info holds them (the caller reads it first
+    // with LOCREG_ReadInfo). Here it raises.
+    virtual void OBJECT_Load(TK_Kolvex& Project, TK_Kolvex& KolvexObject, qint16 LocID);
+    // Writes the object's changed register row and tables (asking first with CheckAutoSave);
+    // whether it saved. Here it raises.
+    virtual bool OBJECT_SaveUpdates(TK_Kolvex& Project, TK_Kolvex& KolvexObject, bool CheckAutoSave);
     // A new project object, initialised as the new object LocID of the project with the type
     // ObjectType in the version of the project database's type definitions; the caller owns it.
     // Raises EKolvexError 1911 when the database does not define the type. Here it raises: no

@@ -1,5 +1,7 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 
+#include "dictionaries/frames/DictionaryFrames.h"
+
 #include "config/KolvexStartupSteps.h"
 
 #include "core/collections/TStringList.h"
@@ -72,4 +74,6 @@ void RegisterDictionaryFramesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_UserInterface, QStringLiteral("dictionary grid services"), &InstallDictionaryGridServices,
                    &UninstallDictionaryGridServices);
+    Steps.Register(kstp_UserInterface, QStringLiteral("dictionary frames and query"), &StartDictionaryFrames,
+                   &StopDictionaryFrames);
 }

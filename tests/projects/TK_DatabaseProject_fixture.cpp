@@ -4,6 +4,9 @@
 #include "db/commands/KDO_CommandObjects.h"
 #include "db/project/TK_ProjectParams.h"
 #include "projects/ProjectsStart.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
 
 int TRecordingProject::ReadsOf(const QString& table) const
 {
@@ -48,6 +51,44 @@ void TRecordingProject::PROJECT_ReadSettings()
     if (FailOpen)
         throw *FailOpen;
     TKClass_DatabaseProject::PROJECT_ReadSettings();
+}
+
+void TRecordingProject::SQL_Commit()
+{
+    if (FailCommit) {
+        FailCommit = false;
+        throw EKolvexError::CreateStr(QStringLiteral("The commit failed."));
+    }
+    TKClass_DatabaseProject::SQL_Commit();
+}
+
+void TRecordingProject::LOCDEF_GetDefaults(const QString& TheLTPDesc)
+{
+    Hooks.append(QStringLiteral("defaults ") + TheLTPDesc);
+}
+
+void TRecordingProject::OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode)
+{
+    Q_UNUSED(KolvexObject);
+    Hooks.append(LockInvMode == lim_OnLoad ? QStringLiteral("marks") : QStringLiteral("marks at runtime"));
+}
+
+void TRecordingProject::OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot,
+                                                  const QList<const TKClass_Table*>& HistoryTabs,
+                                                  const QList<const TKClass_TableStructure*>& HistoryStrs)
+{
+    Q_UNUSED(LocID);
+    QStringList tables;
+    for (qsizetype i = 0; i < HistoryTabs.size(); ++i)
+        tables.append(PathRoot + HistoryTabs.at(i)->GetDescriptor() + u'/' +
+                      HistoryStrs.at(i)->Description()->Tab_Desc());
+    Hooks.append(QStringLiteral("history ") + tables.join(u','));
+}
+
+void TRecordingProject::OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject)
+{
+    Q_UNUSED(KolvexObject);
+    Hooks.append(QStringLiteral("customer layers"));
 }
 
 void DatabaseProjectFixture::RegisterClasses()

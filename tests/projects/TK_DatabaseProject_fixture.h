@@ -33,6 +33,11 @@ public:
     int ReadSets = 0;
     // The settings step of the opening raises this error.
     std::optional<EKolvexError> FailOpen;
+    // The next commit of a save raises instead of committing.
+    bool FailCommit = false;
+    // The steps other families fill, in order: "defaults TYPE", "marks", "history" with
+    // "LOC_<table>/<structure>" per table, "customer layers".
+    QStringList Hooks;
 
     // The SQL of the reads that name the table, since the last ResetRecording.
     int ReadsOf(const QString& table) const;
@@ -42,6 +47,7 @@ public:
         Executes.clear();
         ExecuteSets = 0;
         ReadSets = 0;
+        Hooks.clear();
     }
 
 protected:
@@ -49,6 +55,12 @@ protected:
     void SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set) override;
     void SQL_ExecuteCommandSet(TKDO_DF_ExecuteCommandSet& Set) override;
     void PROJECT_ReadSettings() override;
+    void SQL_Commit() override;
+    void LOCDEF_GetDefaults(const QString& TheLTPDesc) override;
+    void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode) override;
+    void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot, const QList<const TKClass_Table*>& HistoryTabs,
+                                   const QList<const TKClass_TableStructure*>& HistoryStrs) override;
+    void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject) override;
 };
 
 // A SQLite project database with its system tables and the project PRJ001 "Test", opened as a

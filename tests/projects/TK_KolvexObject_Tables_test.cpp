@@ -1,5 +1,7 @@
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/KolvexObjectLayerServices.h"
+
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "config/TK_ObjectTypeVars.h"
@@ -23,6 +25,9 @@
 #include "tables/TK_Tables.h"
 
 #include "tests/projects/KolvexObject_fixture.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +68,46 @@ public:
 
 private:
     IKolvexDictionaryRegistration* FPrevious = nullptr;
+};
+
+// A registration with one recoding dictionary "RECO": every input code becomes upper case.
+class RecodingRegistration : public IKolvexDictionaryRegistration, public IKolvexDictionary {
+public:
+    RecodingRegistration() { FPrevious = InstallKolvexDictionaryRegistration(this); }
+    ~RecodingRegistration() { InstallKolvexDictionaryRegistration(FPrevious); }
+    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
+    {
+        return descriptor.compare(u"RECO"_s, Qt::CaseInsensitive) == 0 ? this : nullptr;
+    }
+    QString TRANSLATE_Content(const QString& codeText, qint32, qint32, bool, TTranslateOptions,
+                              TTranslateTextKind) override
+    {
+        return codeText;
+    }
+    qint32 PARAMS_GetBreakProzent() override { return 60; }
+    bool UseRecode() override { return true; }
+    QString RecodeInputCodes(const QString& codeText, bool, qint32) override { return codeText.toUpper(); }
+
+private:
+    IKolvexDictionaryRegistration* FPrevious = nullptr;
+};
+
+// Class data with an edit preview: fills the rectangle and remembers the options.
+class PreviewClassData : public TK_Kolvex {
+    TK_DECLARE_CLASS(PreviewClassData, TK_Kolvex)
+public:
+    bool HasClassEditPreview() const override { return true; }
+    void DrawClassEditPreview(QPainter* drawDC, const QRect& destinationRectangle,
+                              TTK_ClassPreviewOptions classPreviewOptions) override
+    {
+        drawDC->fillRect(destinationRectangle, Qt::red);
+        LastOptions = classPreviewOptions;
+    }
+    qint32 ClassImageIndex() const override { return 42; }
+    TTK_ClassPreviewOptions LastOptions;
+
+protected:
+    PreviewClassData() = default;
 };
 
 TKClass_Record* addRecord(TKClass_Table& table, qint32 recordID, const QList<std::pair<qint32, QString>>& values)
@@ -180,6 +225,24 @@ TEST_F(TableServicesTest, ReplaceCodesWithDictionary)
     EXPECT_EQ(object->TABLES_GetFieldDictDesc(u"NOTABLE"_s, field), QString());
 }
 
+TEST_F(TableServicesTest, RecodingTouchesOnlyChangedTables)
+{
+    RecodingRegistration registration;
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    addField(*object, u"LAYERS"_s, u"PETRO"_s, u"C"_s, 80, 0)->SetField_Dic(u"RECO"_s);
+    addField(*object, u"LAYERS2"_s, u"PETRO"_s, u"C"_s, 80, 0)->SetField_Dic(u"RECO"_s);
+    TKClass_Table* changed = object->TABLES_CreateObjectTable(u"LAYERS"_s);
+    TKClass_Table* unchanged = object->TABLES_CreateObjectTable(u"LAYERS2"_s);
+    changed->GetTableData()->AppendRecord(1, true)->SetValue(3, u"s,g"_s);
+    changed->GetTableData()->AppendRecord(2, false)->SetValue(3, u"u"_s);
+    unchanged->GetTableData()->AppendRecord(1, true)->SetValue(3, u"s,g"_s);
+    changed->GetTableData()->WasUpdateC = true;
+    object->TABLES_RecodeInputCodes();
+    EXPECT_EQ(changed->GetRecord(0)->GetValue(3), u"S,G"_s);
+    EXPECT_EQ(changed->GetRecord(1)->GetValue(3), u"u"_s);   // a record not in the update state
+    EXPECT_EQ(unchanged->GetRecord(0)->GetValue(3), u"s,g"_s);
+}
+
 TEST_F(TableServicesTest, CopyByFieldNameMapsCompatibleFields)
 {
     TKOwned<TKClass_KolvexObject> source = NewTestObject();
@@ -295,6 +358,36 @@ TEST_F(TableServicesTest, GridColumns)
     EXPECT_EQ(ids(*list), (QList<quint32>{5, 3}));
 }
 
+TEST_F(TableServicesTest, FieldNamesOfIntervalTablesAndAutomaticIds)
+{
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    TStringList names;
+    names.Add(u"kept"_s);
+    EXPECT_EQ(object->TABLES_GetINVTabFieldNames(9, names, eflf_short, 5), u"kind"_s);
+    EXPECT_EQ(names.Count(), 3);   // the entry before, INVNAME, KIND
+    EXPECT_EQ(names[2], u"KIND"_s);
+    EXPECT_EQ(object->TABLES_GetINVTabFieldNames(8, names, eflf_short, 2), QString());   // no sign field
+    EXPECT_EQ(names.Count(), 7);
+    EXPECT_EQ(object->TABLES_GetINVTabFieldNames(12, names, eflf_short, 2), QString());
+    EXPECT_EQ(names.Count(), 7);
+    TStringList general;
+    object->TABLES_GetINVTabFieldNames(1, general, eflf_short, 2);
+    EXPECT_TRUE(general.IndexOf(u"EXTRA"_s) >= 0);
+    EXPECT_TRUE(general.IndexOf(u"SHORTNAME"_s) >= 0);
+
+    // A calculated field of the automatic character id is emptied in a copied record.
+    auto* variable = ObjectAs<TKClass_ObjectTypeVar>(object->GetObjectType()->GetObjectTypeVars()->AddClassToCollection(
+        TK_KolvexClass::Of<TKClass_ObjectTypeVar>()));
+    variable->SetVarType(15);
+    variable->SetLongName(u"filters.invname"_s);
+    variable->SetValue(u"$%AUTOCHARID$"_s);
+    TKClass_Table* filters = object->TABLES_CreateObjectTable(u"FILTERS"_s);
+    AddInterval(*filters, u"AB12340007FIL001"_s, u"1"_s, u"2"_s, u"A1B2C3D4E5"_s);
+    object->TABLES_ClearAutoCharIDs(filters->GetTableStructure(), filters->GetRecord(0));
+    EXPECT_TRUE(filters->GetRecord(0)->GetValueEmpty(5));
+    EXPECT_EQ(filters->GetRecord(0)->GetValue(2), u"AB12340007FIL001"_s);
+}
+
 TEST_F(TableServicesTest, LargestDepth)
 {
     TKOwned<TKClass_KolvexObject> object = NewTestObject();
@@ -356,6 +449,59 @@ TEST_F(TableServicesTest, SpecialTablesEmptyRecordsAndOptions)
         EXPECT_EQ(TKClass_KolvexObject::TABLES_ObjectHasOnlyGeneralData(c.Options), c.OnlyGeneralData);
 }
 
+// Layer services that record the deletions they are asked for.
+class RecordingLayerServices : public IKolvexObjectLayerServices {
+public:
+    RecordingLayerServices() { FPrevious = InstallKolvexObjectLayerServices(this); }
+    ~RecordingLayerServices() { InstallKolvexObjectLayerServices(FPrevious); }
+    void LAYERS_DeleteRecord(TKClass_KolvexObject&, const QString& TableDesc, qsizetype Index, qint32 LayerID) override
+    {
+        Deleted.append(TableDesc + u":"_s + QString::number(Index) + u":"_s + QString::number(LayerID));
+    }
+    bool SAMPLES_EditK12Sample(const TKClass_KolvexObject&, const QString& TableDesc) const override
+    {
+        return TableDesc == u"SAMPLES"_s;
+    }
+    QStringList Deleted;
+
+private:
+    IKolvexObjectLayerServices* FPrevious = nullptr;
+};
+
+TEST_F(TableServicesTest, DepthNumberedTablesGoThroughTheLayerServices)
+{
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    TKClass_TableStructure* structure = object->TABLES_FindStructure(u"LAYERS"_s);
+    structure->Description()->SetOptionBit(TKClass_TableDescription::OptDepthNumb, true);
+    for (const QString& name : {u"LAYERCNTR"_s, u"DFROM"_s, u"DTO"_s, u"PETRO"_s})
+        addField(*object, u"LAYERS"_s, name, u"C"_s, 20, 0);
+    TKClass_Table* layers = object->TABLES_CreateObjectTable(u"LAYERS"_s);
+    addRecord(*layers, 1, {{2, u"1"_s}, {3, u"0"_s}, {5, u"2.0"_s}, {6, u"Sand"_s}});
+    addRecord(*layers, 2, {{2, u"1"_s}, {3, u"1"_s}, {5, u"1.0"_s}});   // a sub-record of layer 1
+    addRecord(*layers, 3, {{2, u"2"_s}, {3, u"0"_s}, {5, u"4.0"_s}});
+    {
+        RecordingLayerServices services;
+        object->TABLES_DeleteLastEmptyRecord(u"LAYERS"_s, -1);
+        object->TABLES_DeleteLastEmptyRecord(u"LAYERS"_s, 1);
+        EXPECT_EQ(services.Deleted, (QStringList{u"LAYERS:2:-1"_s, u"LAYERS:1:1"_s}));
+        EXPECT_EQ(layers->GetRecordCount(), 3);
+
+        // The sample grid of the first generations: fixed columns, then the named fields present.
+        addField(*object, u"SAMPLES"_s, u"INVLENGTH"_s, u"N"_s, 8, 2);
+        addField(*object, u"SAMPLES"_s, u"COMMENTS"_s, u"C"_s, 80, 0);
+        TKOwned<TKClass_IDList> list = TK_Kolvex::CreateRoot<TKClass_IDList>();
+        object->TABLES_SetGridFldIndexes(u"SAMPLES"_s, list.get());
+        QList<quint32> ids;
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            ids.append(list->GetID(i));
+        EXPECT_EQ(ids, (QList<quint32>{3, 4, 7, 5, 8}));   // top, bottom, INVLENGTH, INVNAME, COMMENTS
+    }
+    // Without services the record is deleted directly.
+    object->TABLES_DeleteLastEmptyRecord(u"LAYERS"_s, -1);
+    EXPECT_EQ(layers->GetRecordCount(), 2);
+    EXPECT_EQ(layers->GetRecord(1)->RecordID, 2);
+}
+
 TEST_F(TableServicesTest, CopyGeneralDataAndClassDataBetweenObjects)
 {
     TKOwned<TKClass_KolvexObject> source = NewTestObject();
@@ -372,7 +518,7 @@ TEST_F(TableServicesTest, CopyGeneralDataAndClassDataBetweenObjects)
     TKOwned<TKClass_KolvexObject> destination = NewTestObject();
     destination->GetParams()->SetLOCID(8);
     RenameTable(*destination, u"K1GRDYDA"_s, u"K1OTHER"_s);
-    const QStringList skipped = destination->TABLES_AssignMapObjectType(source.get(), true);
+    const QStringList skipped = destination->TABLES_AssignMapObjectType(*source, true);
     EXPECT_EQ(skipped, (QStringList{u"K1GRDYDA"_s}));
     EXPECT_EQ(destination->GENDATA_GetFieldContent(u"SHORTNAME"_s), u"B 1"_s);
     EXPECT_EQ(destination->GENDATA_GetFieldContent(u"EXTRA"_s), u"extra"_s);
@@ -392,6 +538,34 @@ TEST_F(TableServicesTest, CopyGeneralDataAndClassDataBetweenObjects)
     source->TABLES_FindTable(u"K1GRDYDA"_s)->GetTableClassData()->SetPVString(1, u"again"_s);
     EXPECT_TRUE(same->TABLES_AssignClassData(source.get()).isEmpty());
     EXPECT_EQ(same->TABLES_FindTable(u"K1GRDYDA"_s)->GetTableClassData()->GetPVString(1), u"again"_s);
+}
+
+TEST_F(TableServicesTest, ClassDataPreviewsAreListedAndDrawn)
+{
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    TKClass_Table* plain = object->TABLES_CreateObjectTable(u"K1GRDYDA"_s);
+    ASSERT_NE(plain, nullptr);
+    TKClass_Table* withPreview = object->TABLES_CreateObjectTable(u"GISDATA"_s);
+    TKOwned<PreviewClassData> preview = TK_Kolvex::CreateRoot<PreviewClassData>();
+    PreviewClassData* drawn = preview.get();
+    withPreview->SetTableClassData(preview.release());
+
+    TStringList list;
+    object->TABLES_AddKolvexDrawClasses(list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list[0], u"42\tgisdata table [GISDATA]"_s);
+
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    EXPECT_TRUE(object->TABLES_DrawKolvexClass(u"GISDATA"_s, &painter, QRect(0, 0, 5, 5)));
+    painter.end();
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(10, 8), QColor(Qt::white));
+    EXPECT_EQ(drawn->LastOptions, TTK_ClassPreviewOptions(tkcpro_Graphic));
+    QPainter again(&image);
+    EXPECT_FALSE(object->TABLES_DrawKolvexClass(u"K1GRDYDA"_s, &again, QRect(0, 0, 5, 5)));
+    EXPECT_FALSE(object->TABLES_DrawKolvexClass(u"NOTABLE"_s, &again, QRect(0, 0, 5, 5)));
 }
 
 TEST_F(TableServicesTest, PreviewObjectFilledByFieldType)

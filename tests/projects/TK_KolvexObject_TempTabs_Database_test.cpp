@@ -7,7 +7,9 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
+#include "tables/TK_TableStructures.h"
 #include "tables/TK_Tables.h"
+#include "db/commands/KDO_CommandObjects.h"
 
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/KolvexObject_fixture.h"
@@ -74,7 +76,7 @@ TEST_P(TempTabsDatabaseTest, PipeStringOutsideOneToNineSurvivesSplitMergeSaveAnd
             T(u"LOC_PIPES"_s), QString::number(recid), pipe, code));
 
     TKOwned<TKClass_KolvexObject> object = Load();
-    // The load prepared the split sets.
+    object->RUNTIME_PrepareTempTables();
     ASSERT_TRUE(object->RTTabs);
     ASSERT_EQ(object->RTTabs->Count(), 9);
     TKClass_Table* second = object->TABLES_FindTable(u"ABRT0002"_s);
@@ -91,6 +93,7 @@ TEST_P(TempTabsDatabaseTest, PipeStringOutsideOneToNineSurvivesSplitMergeSaveAnd
     EXPECT_EQ(Rows(u"LOC_PIPES"_s, u"RECID, TOURID, ELCODE"_s),
               (QStringList{u"1|1|VR"_s, u"2|12|FR"_s, u"3|2|SU2"_s, u"4|2|NEW"_s}));
     TKOwned<TKClass_KolvexObject> again = Load();
+    again->RUNTIME_PrepareTempTables();
     const TKClass_Table* pipes = again->TABLES_FindTable(u"PIPES"_s);
     ASSERT_NE(pipes, nullptr);
     const TKClass_Record* kept = pipes->FindRecordByRecordID(2);
@@ -117,10 +120,17 @@ TEST_P(TempTabsDatabaseTest, FiltersOfWellVersionsFeedTheFilterRegister)
     filter->SetValue(5, u"F1"_s);
     object->TTABS_UpdateDataFromTempVersion(1, 8);
     Project().OBJECT_Save(*object, {});
-
     EXPECT_EQ(Rows(u"LOC_WVFI"_s, u"INTV, INVID, INVNAME"_s), (QStringList{u"1|PRJ0010001FIL001|F1"_s}));
-    const QStringList register_ = Rows(u"LOC_FILREG"_s, u"INVID"_s);
-    EXPECT_EQ(register_, (QStringList{u"PRJ0010001FIL001"_s}));
+
+    // The register copy of the versioned filters fits the database's filter register.
+    const TKClass_Table* versioned = object->TABLES_FindTable(u"WVFI"_s);
+    ASSERT_NE(versioned, nullptr);
+    const TKOwned<TKClass_Table> register_ = object->WELL_CreateFILREGTable(*versioned);
+    TKClass_TableStructure* filReg = Project().DatabaseStructures().TableStructureByDescriptor(u"FILREG"_s);
+    ASSERT_NE(filReg, nullptr);
+    TKDO_DF_ExecuteCommandSet rewrite;
+    Project().OBJECT_UpdateTable(1, Project().SQL_GetTableName(u"LOC_FILREG"_s), *register_, *filReg, rewrite, 5, true);
+    EXPECT_EQ(Rows(u"LOC_FILREG"_s, u"INVID, INVZBEG, INVNAME"_s), (QStringList{u"PRJ0010001FIL001|4.5|F1"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TempTabsDatabaseTest, ::testing::Values(KDOTestBackend::SQLite),

@@ -211,6 +211,11 @@ TEST_F(TempTabsTest, LayerVersionsCreatedShownAndDeleted)
     EXPECT_EQ(object->TTABS_GetFirstVersion(vttps_Layer), 0);
     EXPECT_EQ(object->TTABS_GetGenRecordByVersion(vttps_Layer, 2), titles->GetRecord(1));
     EXPECT_EQ(object->TTABS_GetGenRecordByVersion(vttps_Layer, 5), nullptr);
+    qint32 groupField = 0;
+    EXPECT_EQ(object->TTABS_GetGenRecordByVersion(vttps_Layer, 0, groupField), titles->GetRecord(0));
+    EXPECT_EQ(groupField, 14);
+    EXPECT_EQ(object->TTABS_GetGenRecordByVersion(vttps_Pumping, 0, groupField), nullptr);
+    EXPECT_EQ(groupField, -1);
 
     // Layers of both versions go to the versioned table at the merge.
     v0->GetTableData()->AppendRecord(0, true)->SetValue(3, u"1.0"_s);
@@ -440,7 +445,7 @@ TEST_F(TempTabsTest, FilterRegisterCopyDropsTheVersionField)
     TKOwned<TKClass_KolvexObject> object = newWellVersionObject();
     TKClass_Table* filters = object->TABLES_TableNeeded(u"WVFI"_s);
     addRecord(*filters, 5, {{0, u"4"_s}, {2, u"1"_s}, {3, u"AB12340004FIL001"_s}, {4, u"3.0"_s}, {6, u"F1"_s}});
-    TKOwned<TKClass_Table> copy = TKClass_KolvexObject::WELL_CreateFILREGTable(filters);
+    TKOwned<TKClass_Table> copy = object->WELL_CreateFILREGTable(*filters);
     ASSERT_TRUE(copy);
     const TKClass_Record* record = copy->GetRecord(0);
     EXPECT_EQ(record->RecordID, 5);
@@ -450,7 +455,6 @@ TEST_F(TempTabsTest, FilterRegisterCopyDropsTheVersionField)
     EXPECT_TRUE(record->GetValueEmpty(4));
     EXPECT_EQ(record->GetValue(5), u"F1"_s);
     EXPECT_EQ(filters->GetRecord(0)->GetValue(2), u"1"_s);   // the source stays
-    EXPECT_FALSE(TKClass_KolvexObject::WELL_CreateFILREGTable(nullptr));
 }
 
 } // namespace TempTabsTest

@@ -50,7 +50,9 @@ void BuildSplitObjectType(TKClass_ObjectTypeDefinitions& definitions)
     addTable(definitions, u"PIPES"_s, 6, u"ABS"_s);
     addTable(definitions, u"SNDREG"_s, 10);
     addTable(definitions, u"SNDVAL"_s, 11);
-    addFields(addTable(definitions, u"S3SCHTIT"_s, 18), 14);
+    TKClass_TableStructure* titles = addTable(definitions, u"S3SCHTIT"_s, 18);
+    addFields(titles, 14);
+    titles->FieldDefs()->AddField(u"INTGRUPPE"_s, u"C"_s, 10, 0);
     addFields(addTable(definitions, u"SVLAY"_s, 19), 5);
     addFields(addTable(definitions, u"PTTIT"_s, 22), 4);
     addFields(addTable(definitions, u"PTVAL"_s, 23), 5);

@@ -7,7 +7,7 @@ class TKClass_ObjectTypeDefinitions;
 
 // The object type TESTWEL: general data WGD (1); pipe strings PIPES (6, pipe number in field 3);
 // data-sequence register SNDREG (10, id 2, name 3) and values SNDVAL (11, id 2, depth 3, value
-// 4); layer-version titles S3SCHTIT (18, version 2, fields up to 13) and layers SVLAY (19,
+// 4); layer-version titles S3SCHTIT (18, version 2, fields up to 13, INTGRUPPE 14) and layers SVLAY (19,
 // version 2, depth 3, code 4); pumping-test titles PTTIT (22) and values PTVAL (23, test 2,
 // time 3, value 4). Needs the system structures.
 void BuildSplitObjectType(TKClass_ObjectTypeDefinitions& definitions);

@@ -22,6 +22,15 @@ IKolvexDictionaryEditQuery* InstallKolvexDictionaryEditQuery(IKolvexDictionaryEd
 
 bool QueryDictionaryForEdit(const QString& Dict, TKolvexDictEdit* Edit, quint8 InpFldType)
 {
+    QString fieldData;
+    bool multiChanged = false;
+    return QueryDictionaryForEdit(Dict, Edit, InpFldType, QString(), QString(), {}, fieldData, multiChanged);
+}
+
+bool QueryDictionaryForEdit(const QString& Dict, TKolvexDictEdit* Edit, quint8 InpFldType, const QString& IGrp,
+                            const QString& IClass, TSIDOptions SIDOptions, QString& FieldData,
+                            bool& QK_MultiChanged)
+{
     IKolvexDictionaryEditQuery* query = KolvexDictionaryEditQuery();
     if (!query || !Edit || Dict.isEmpty())
         return false;
@@ -32,8 +41,14 @@ bool QueryDictionaryForEdit(const QString& Dict, TKolvexDictEdit* Edit, quint8 I
     q.InpFldType = InpFldType;
     q.IsSEPCombat = Edit->IsSEPCombat();
     q.SEPDefWB = Edit->SEPDefWB();
+    q.IGrp = IGrp;
+    q.IClass = IClass;
+    q.SIDOptions = SIDOptions;
+    q.FieldData = FieldData;
     if (!query->EDIT_QueryDict(Dict, q))
         return false;
+    FieldData = q.FieldData;
+    QK_MultiChanged = q.QK_MultiChanged;
     Edit->SetText(q.EditText);
     Edit->SetSelStart(q.EditSelStart);
     Edit->SetSelLength(q.EditSelLength);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QFlags>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
@@ -14,6 +15,18 @@ class TKolvexDictEdit;
 constexpr quint8 DictQueryInputSingle = 1;
 constexpr quint8 DictQueryInputMulti = 2;
 
+// Options of the code search: the result is a long text, several long texts are edited in a
+// choice list, a multi-code result is shown translated to long texts, the class tree is not
+// offered.
+enum TSIDOption : quint8 {
+    sido_GetLong = 0x01,
+    sido_EditMultiLong = 0x02,
+    sido_TranslateResultToLong = 0x04,
+    sido_DisableTreeSearch = 0x08,
+};
+Q_DECLARE_FLAGS(TSIDOptions, TSIDOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSIDOptions)
+
 // What the query reads and returns: the edit's text and selection and the input field type;
 // the query writes the new text and selection back.
 struct TKolvexDictEditQuery {
@@ -25,6 +38,7 @@ struct TKolvexDictEditQuery {
     qint32 SEPDefWB = 0;
     QString IGrp;
     QString IClass;
+    TSIDOptions SIDOptions;
     QString FieldData;
     bool QK_MultiChanged = false;
 };
@@ -50,3 +64,9 @@ IKolvexDictionaryEditQuery* InstallKolvexDictionaryEditQuery(IKolvexDictionaryEd
 // selection. False, with the edit unchanged, without an installed query or when the
 // dictionary is not loaded.
 bool QueryDictionaryForEdit(const QString& Dict, TKolvexDictEdit* Edit, quint8 InpFldType);
+// The same with the code group, the class data and the search options; FieldData (the stored
+// field content) goes in and, with QK_MultiChanged, comes back after a query that returned
+// true. Both stay unchanged otherwise.
+bool QueryDictionaryForEdit(const QString& Dict, TKolvexDictEdit* Edit, quint8 InpFldType, const QString& IGrp,
+                            const QString& IClass, TSIDOptions SIDOptions, QString& FieldData,
+                            bool& QK_MultiChanged);

@@ -1071,6 +1071,7 @@ void TKolvexCxTableView::DictionaryButtonClick(QWidget* editor)
             helper.IClass = className;
     }
     helper.FieldData = record->GetValue(fieldIndex);
+    helper.SIDOptions = sido_TranslateResultToLong;
     helper.QK_MultiChanged = false;
     if (!query->EDIT_QueryDict(def->Field_Dic(), helper))
         return;

@@ -1,0 +1,7 @@
+#pragma once
+
+// The start of the dictionary widgets with the user interface: the edit-control query of the
+// dictionaries is installed, and the dictionary property frames and the code-transformer frames
+// are put into the frame-class table's name index. The stop removes the query again.
+void StartDictionaryFrames();
+void StopDictionaryFrames();
