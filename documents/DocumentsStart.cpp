@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "documents/TADCObjectTypeDefs.h"
+#include "documents/TKClass_DocumentStructure.h"
 
 void InstallDocumentsServices()
 {
@@ -10,6 +11,7 @@ void InstallDocumentsServices()
 
 void RegisterDocumentsStartupSteps(TKStartupSteps& Steps)
 {
+    Steps.Register(kstp_Classes, QStringLiteral("document structure classes"), &RegisterDocumentStructureClasses);
     Steps.Register(kstp_Services, QStringLiteral("document type definitions"), &InstallDocumentsServices,
                    [] { SetADCObjectTypeDefsFactory({}); });
 }

@@ -29,6 +29,23 @@ enum TADCObjectNode : quint8 {
     adcn_Measurementpoint,
 };
 
+// Options of preparing a document (bits).
+enum TADC_PrepareOption : quint8 {
+    AdcPo_RaiseException = 1 << 0,
+    AdcPo_GraphicDisplay = 1 << 1,
+    AdcPo_WithOutGraphicFirstCalc = 1 << 2,
+    AdcPo_WithoutUnLoad = 1 << 3,
+};
+using TADC_PrepareOptions = quint8;
+
+// Options of copying documents (bits).
+enum TCopyDocumentOption : quint8 {
+    copydo_snchronize = 1 << 0,
+    copydo_update = 1 << 1,
+    copydo_copynew = 1 << 2,
+};
+using TCopyDocumentOptions = quint8;
+
 // A set of TADCObjectNode, one bit per ordinal.
 using TADCObjectNodes = quint8;
 constexpr TADCObjectNodes ADCObjectNodeBit(TADCObjectNode node) { return TADCObjectNodes(1u << node); }

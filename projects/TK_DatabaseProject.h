@@ -5,11 +5,14 @@
 #include "db/project/PJ_Services.h"
 #include "tables/K3_TC.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFlags>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <bitset>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -164,6 +167,18 @@ enum TPJO_LockCheckMode : quint8 { lim_Check, lim_NoCheck };
 // When intervals that other data depend on are marked: right after loading, or later with the
 // runtime tables.
 enum TPJO_LockInvMode : quint8 { lim_OnLoad, lim_OnRuntime };
+
+// One condition of an identifier list: a field of the table, a comparison ("=", "<>", "<",
+// "<=", ">", ">=", "LIKE") and a value, which is bound. The conditions are joined by " AND ".
+struct TPJO_FieldFilter {
+    QString Field;
+    QString Operator;
+    QString Value;
+};
+using TPJO_FieldFilters = QList<TPJO_FieldFilter>;
+
+// The date and time that history rows carry; the current time when empty.
+using TPJO_HistoryClock = std::function<QDateTime()>;
 
 enum TPJO_SaveLOCOption : quint8 {
     slo_History = 1 << 0,        // changed tables with a history table also write their history
@@ -366,15 +381,58 @@ public:
     void PROJECT_RegisterLocType(const QString& NewLTP, const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists);
     // The field defaults of the type from the project's stored defaults.
     virtual void LOCDEF_GetDefaults(const QString& TheLTPDesc);
-    // Marks the object's interval records that measurements or documents depend on.
+    // The layers of an object of a database whose object-load procedure is "BISWEN".
+    virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
+
+    // --- Interval locks and identifier lists (TK_DatabaseProject_Locks.cpp).
+    // The LIKE pattern of the identifiers of one object: project id, the number as four digits,
+    // then six single-character wildcards of the database, or RegTyp and three wildcards.
+    QString OBJECT_GetINVIDPattern(qint32 LocID, const QString& RegTyp) const;
+    // The distinct INVIDs of the project table TabName that match the object's pattern (bound)
+    // into List; the number read. TabName must be a plain table name.
+    qint32 OBJECT_GetINVListForLock(qint32 LocID, const QString& TabName, TStringList& List, const QString& RegTyp);
+    // Marks the object's interval records as used by measurements, by documents or not used.
     virtual void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode);
-    // Writes one history row per inserted or updated record of the saved tables (HistoryStrs:
-    // their database structures, in the same order).
+    // The customer check of the PRAD procedure: the statement of "PRA2MID.SQL" in the program
+    // data folder, the value bound to each "?", run read-only, finds at least one value.
+    bool OBJECT_PRADHasMeasurements(const QString& Value);
+    // The INVIDs of the object of the register info: of the register kind, or the samples of
+    // one sample type (the codes of that type in the samples' primary-sign dictionary).
+    void MES_GetInvIDList(TMesPointRegType ARegTyp, qint32 SmpTypeNumber, TStringList& AInvidList);
+    // Clears AInvidList; the rows of "LOC_" + ATabDesc of the project whose second column
+    // (AFields: an INVID field and a measuring-point field of the table) is in MNrList
+    // (ignoring case) add "INVID,number".
+    void SURFER_GetInvidListFromMNr(const QString& ATabDesc, TStringList& AInvidList, const QStringList& AFields,
+                                    const TStringList& MNrList);
+    // Adds the project's distinct INVIDs of the table (LOCREG, FILREG, PRBREG or an object-type
+    // table) under the conditions, ordered, whose inventory type is AInvTypDesc and which
+    // APrjsInvids holds (all when empty). Field names outside the table are refused (80040E14)
+    // before any statement runs.
+    void SURFER_GetInvidListByInvidList(const QString& ATabDesc, const TPJO_FieldFilters& AAsbFilters,
+                                        TStringList& AInvidList, const TStringList& APrjsInvids,
+                                        const QString& AInvTypDesc);
+
+    // --- Change history and inventory lists (TK_DatabaseProject_History.cpp).
+    // One history row per inserted or updated record of each table into "HIS_" + descriptor,
+    // with the fields of the database structure's history field list (same order as the tables).
     virtual void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot,
                                            const QList<const TKClass_Table*>& HistoryTabs,
                                            const QList<const TKClass_TableStructure*>& HistoryStrs);
-    // The layers of an object of a database whose object-load procedure is "BISWEN".
-    virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
+    // Appends "long name<tab>[INVID]" per object (LInvType 1) or "short name - name<tab>[INVID]"
+    // per sample (2) or filter (3), without object NoLocID (-1: none) and, with InvTyp, only
+    // INVIDs of that inventory type.
+    void OBJECT_GetInvList(quint8 LInvType, qint16 NoLocID, const QString& InvTyp, TStringList& InvIDList);
+    // The history table of a project table name: its first "LOC_" (any case) becomes "HIS_".
+    static QString HistoryTableName(const QString& TableName);
+    TPJO_HistoryClock HistoryClock;
+
+    // --- Foundation-analysis objects (TK_DatabaseProject_Pendra.cpp).
+    // Adds the objects of type Descriptor that have a row in LOC_K1GROOPT (of this project, or
+    // with ObjectGUID the one object of any readable project), of kind PendraObjectOpt (0: all),
+    // sorted by long name: loaded objects, or copies of their stored classes.
+    void PENDRA_ReadObjects(const QString& Descriptor, TK_Kolvex& Objects, qint32 PendraObjectOpt,
+                            const QString& ObjectGUID, bool KolvexObjectsInResult);
+    bool PENDRA_HasResultObject(const QString& ResultGUID);
 
     bool LastSaveLocFailed = false;
     // The highest object number met in the register.

@@ -21,6 +21,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tables/TK_Tables.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/CodePages.h"
 #include "db/connection/KDO_Database.h"
@@ -156,8 +157,11 @@ void TKClass_DatabaseProject::OBJECT_LoadFromDatabase(TKClass_KolvexObject& Kolv
         read.append(structure);
         tables.append(table);
     }
-    if (read.isEmpty())
+    if (read.isEmpty()) {
+        // Only class data asked for (the general data of a stored-class object).
+        OBJECT_LoadClassData(KolvexObject, LoadTabs, SkipTabs, PathRoot);
         return;
+    }
 
     TKDO_DF_ReadCommandSet set;
     {
@@ -237,6 +241,16 @@ void TKClass_DatabaseProject::OBJECT_LoadClassData(TKClass_KolvexObject& KolvexO
         if (!IsPlainDescriptor(descriptor))
             throw EKolvexError::CreateStr(u"The table name '%1' is not valid."_s.arg(descriptor));
         const bool gis = description->IsEGISClassData();
+        // A stored class of a subsystem not registered in this program is left out: the object
+        // is read without it.
+        if (const quint16 classID = gis ? 0 : KolvexObjectClassDataID(descriptor); classID != 0) {
+            QString className;
+            qint32 imageIndex = -1;
+            if (!GetClassInfoByID(classID, className, imageIndex)) {
+                KolvexObject.TABLES_DeleteTable(descriptor);
+                continue;
+            }
+        }
         const QString column = gis ? u"EGISCLSDAT"_s : u"KCLASSDATA"_s;
         TKolvexStream blob;
         const bool found = DatabaseNeeded().KDO_GetBlobData(

@@ -231,6 +231,7 @@ void TKClass_DatabaseProject::OBJECT_SaveTables(TKClass_KolvexObject& KolvexObje
 
     TKDO_DF_ExecuteCommandSet set;
     QList<const TKClass_TableStructure*> completeRewrites;
+    // The tables whose database structure has a history table, with that structure.
     QList<const TKClass_Table*> historyTables;
     QList<const TKClass_TableStructure*> historyStructures;
     bool rewriteBlobs = false;

@@ -45,22 +45,6 @@ void TKClass_DatabaseProject::LOCDEF_GetDefaults(const QString& TheLTPDesc)
     Q_UNUSED(TheLTPDesc);
 }
 
-void TKClass_DatabaseProject::OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode)
-{
-    Q_UNUSED(KolvexObject);
-    Q_UNUSED(LockInvMode);
-}
-
-void TKClass_DatabaseProject::OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot,
-                                                        const QList<const TKClass_Table*>& HistoryTabs,
-                                                        const QList<const TKClass_TableStructure*>& HistoryStrs)
-{
-    Q_UNUSED(LocID);
-    Q_UNUSED(PathRoot);
-    Q_UNUSED(HistoryTabs);
-    Q_UNUSED(HistoryStrs);
-}
-
 void TKClass_DatabaseProject::OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject)
 {
     Q_UNUSED(KolvexObject);

@@ -114,7 +114,7 @@ void TK_Object::operator delete(void* block, std::size_t size) noexcept
     if (!block)
         return;
     if (size == 0 || size > kMaxPooled) {
-        ::operator delete(block, size);
+        ::operator delete(block);   // the unsized form: clang only declares the sized one with -fsized-deallocation
         return;
     }
     const std::size_t c = classOf(size);

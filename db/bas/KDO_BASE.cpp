@@ -505,6 +505,48 @@ qint32 TKDOBASDatabase::GetValueListUserSQL(const QString& SQL, TStringList& Val
     return ReadUserSQL(SQL, ValueList);
 }
 
+qint32 TKDOBASDatabase::GetValueListUserSQLBound(const QString& SQL, const QString& Value, TStringList& ValueList)
+{
+    if (SQL.contains(u';') || SQL.contains(u"--"_s) || SQL.contains(u"/*"_s))
+        throw EKolvexError::CreateStr(u"The statement may hold neither \";\" nor comments: %1"_s.arg(SQL.trimmed()));
+    // Column 1000 lies past every result column, so the value is bound as text.
+    constexpr qint32 kValueColumn = 1000;
+    const QString parameter = u":P"_s + QString::number(kValueColumn);
+    QString text;
+    text.reserve(SQL.size() + 16);
+    QChar quote;
+    for (const QChar c : SQL) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            text += c;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+            text += c;
+        } else if (c == u'?') {
+            text += parameter;
+        } else {
+            text += c;
+        }
+    }
+    KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection());
+    TKDO_DF_ReadCommandSet set;
+    auto* command = set.Add(new TKDO_DF_ReadCommand());
+    command->SQLCmd->SQLCmd = text;
+    command->TabDef->Add(new TKDO_DF_FldEntry(u"FIELD1"_s, u'C', 254, 0, 0, 0, 0));
+    command->ReadColumns = 1;
+    command->RecIDField = -1;
+    if (text != SQL)
+        command->DataRecords->Add(new TKDO_DF_DataRecord())->SetValue(kValueColumn, Value);
+    KDO_ReadCommandSet(set);
+    KDO_BASE_impl::ListUpdate update(ValueList);
+    ValueList.Clear();
+    const TKDO_DF_DataRecords& rows = *command->DataRecords;
+    for (qsizetype i = 0; i < rows.Count(); ++i)
+        ValueList.Add(rows.Record(i)->GetStringValue(0));
+    return qint32(rows.Count());
+}
+
 QString TKDOBASDatabase::GetFieldValueUserSQL(const QString& SQL)
 {
     TStringList values;

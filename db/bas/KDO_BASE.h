@@ -78,6 +78,9 @@ public:
     qint32 GetFieldValue(const QString& TabName, const QString& FldName, const QString& Where, QString& FieldValue);
     // The caller's SQL runs read-only: it can read but never change the database.
     qint32 GetValueListUserSQL(const QString& SQL, TStringList& ValueList);
+    // The same with Value bound to every "?" of the text (outside quoted literals and names). A
+    // text that holds ";" or a comment ("--", "/*") is refused before anything runs.
+    qint32 GetValueListUserSQLBound(const QString& SQL, const QString& Value, TStringList& ValueList);
     QString GetFieldValueUserSQL(const QString& SQL);
     // ReadTableContent in the same read-only frame, for a query that carries a user's text.
     qint32 ReadTableContentReadOnly(const TKDO_DF_SQLCmd& SQLCmd, TKClass_Table& DestTable, qint32 ReadColumns,

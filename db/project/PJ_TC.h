@@ -24,6 +24,10 @@
 class IKolvexSingleQuery;
 class TADCAliasNames;
 class TADCObject;
+class TADCObjects;
+class TADCTreeEntry;
+class TADCLinkColl;
+class TADCObjectsCache;
 class TKClass_FieldDef;
 class TKClass_MeasurementDataType;
 class TKClass_Record;
@@ -336,6 +340,102 @@ public:
     // files (aliases resolved) and stored data by way of a temporary file. False when the user
     // declined; raises when the target is refused or cannot be opened.
     bool DOCUMENTS_OpenDocument(TADCObject& Document);
+    // Folder trees, descriptions and look-ups (PJ_TC_DocumentStructure.cpp).
+    // The owner's row of ADC_ADCSTRUC: insert (row and tree, clears NewDocTree), update (the
+    // tree), delete, select (a stored tree of either form replaces the owner's; failures keep it).
+    void DOCUMENTS_HandleStructure(TExeCmdAction Action, TADCObjects& Objects);
+    // The owner's documents (bound to this database) appended to the list.
+    void DOCUMENTS_ReadDocumentInfos(TADCObjects& Objects);
+    // The owner's stored tree and documents, the tree checked against them.
+    void DOCUMENTS_GetADCObjects(TADCObjects& Objects);
+    // The table-type-33 structure of a description type; none for an unknown type.
+    const TKClass_TableStructure* DOCUMENTS_GetDescriptionStructure(const QString& DescType) const;
+    // Writes the description record (made when missing: ADC_ID at 0, the depths at 2 and 3).
+    void DOCUMENTS_HandleDescription(TExeCmdAction Action, TADCObject& Document);
+    // Reads the description record; a new one with only ADC_ID when there is no row.
+    void DOCUMENTS_LoadDocumentDescription(TADCObject& Document);
+    // The link rows matching the condition (SQL built by the caller); 0 without tables.
+    qint32 DOCUMENTS_GetADCObjectIDsWithLinkInfo(const QString& Condition, TADCLinkColl& Links);
+    // The documents of the ids (rows with a type), without owner.
+    void DOCUMENTS_ReadADCObjectsByIDList(const QList<qint32>& IDs, std::vector<std::unique_ptr<TADCObject>>& Documents);
+    // Files linked already (their ids) and files still to insert.
+    void DOCUMENTS_CheckAlreadyInserted(const TADCObjects& Root, const TStringList& Names, TStringList& AlreadyIn,
+                                        TStringList& ToInsert) const;
+    qint32 DOCUMENTS_CheckAlreadyInsertedFile(const TADCObjects& Root, const QString& FileName) const;
+    qint32 DOCUMENTS_CheckAlreadyInsertedURL(const TADCObjects& Root, const QString& URL) const;
+    // Every linked file once (as stored with ShortPath, else the real name); links and entries
+    // without document are skipped.
+    void DOCUMENTS_GetLinkedADCFileNames(TStringList& Files, bool ShortPath);
+    // Adds the aliases not known here (never "$%DBROOT$") to the list and the alias table.
+    void DOCUMENTS_AddADCAliasNames(const TADCAliasNames& Source);
+    // For a file-based database: asks (4062-4064) before a link outside the database folder.
+    bool DOCUMENTS_WarningLinkFolder(const QString& LinkFileName);
+    // Adds a web or file link at database level (8522 for an unknown description type) and
+    // files it under "Linked Documents" of the parent's stored tree.
+    std::unique_ptr<TADCObject> DOCUMENTS_InsertLink(TADCObjects& ParentFolder, const QString& InputName, bool IsWebLink,
+                                                     const QString& DescType);
+    // InsertLink for an existing file; none otherwise.
+    std::unique_ptr<TADCObject> DOCUMENTS_InsertDocumentLink(TADCObjects& ParentFolder, const QString& FileName,
+                                                             const QString& DescType);
+    // Moves the entries (the moved entry first given its destination parent) and their
+    // documents to the destination owner, link rows included.
+    void DOCUMENTS_ChangeADCLinks(TADCTreeEntry* MovedEntry, const std::vector<TADCTreeEntry*>& Entries,
+                                  TADCObjects& Source, TADCObjects& Destination);
+    // The linked owners below a level: project ids, INVIDs of a project, point INVIDs of an object.
+    void DOCUMENTS_GetChildADCLinks(TADC_TreeEntryType Level, const QString& PRJID, qint32 LOCID, TStringList& Result);
+    // Preparation, display and saving (PJ_TC_DocumentDisplay.cpp).
+    // The prepared content: a raster picture's data, else the information of 2920, 2198 or 2861
+    // (type description and "Show document"); failures give 2859 with the details, raised only
+    // with AdcPo_RaiseException.
+    void DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptions Options);
+    // The file the document opens from: a link's real name, a linked file (1632 when missing), or
+    // a new temporary file of stored data; failures wrapped in 2885.
+    QString DOCUMENTS_ADCPrepareOLE(TADCObject& Document, bool RememberTempFile);
+    bool DOCUMENTS_DisplayDocument(TADCObject& Document);
+    // Finds the document by name at the object, its project and the database (links followed to
+    // a higher level; 1370 when none) and shows it, or returns the portal's parameter text.
+    QString DOCUMENTS_ShowDocument(const QString& LinkObjectID, const QString& DocumentName, bool BuildPortalParams);
+    // The picture-log information of borehole images from their descriptions; documents without
+    // depth fields, or with equal depths, leave the list.
+    void DOCUMENTS_LoadBoreholeImageDescriptions(std::vector<std::unique_ptr<TADCObject>>& Documents);
+    // The map display options ("EGISDISOPT") of the description; empty without.
+    void DOCUMENTS_GetEGISDocInfo(TADCObject& Document, QString& DisplayOptions);
+    void DOCUMENTS_SetEGISDocInfo(TADCObject& Document, const QString& DisplayOptions);
+    // Writes the document (stored data or the linked file) to the file, keeping its date.
+    void DOCUMENTS_SaveAs(TADCObject& Document, const QString& FileName);
+    // Customer variants (PJ_TC_Customer.cpp). The MEDRO height of a point from the template
+    // "MEDROGetHoehe" (5607 without it); -2001 without a row; error codes below -2000 are
+    // returned as the height with ErrorMessage explaining them.
+    double MEDRO_GetHoehe(double X, double Y, QString& ErrorMessage);
+    // The cadastral district from "MEDROGetGemarkung"; 9137 without a row.
+    QString MEDRO_GetGemarkung(double X, double Y);
+    // Copying (PJ_TC_DocumentCopy.cpp). The links, rows (without data) and owners (trees read)
+    // of the database's documents (no parameters), a project's (object -1) or an object's; with
+    // BuildDocuments every row becomes a document of its owner.
+    void DOCUMENTS_PrepareCopyADCs(const TKClass_ProjectParams* Params, qint32 ObjectNumber, bool BuildDocuments,
+                                   TADCObjectsCache& Cache, std::vector<std::unique_ptr<TADCObject>>& Rows,
+                                   TADCLinkColl& Links);
+    // Description and data loaded; moved to the destination project and object when given.
+    void DOCUMENTS_PrepareDocumentForCopy(TADCObject& Document, const TKClass_ProjectParams* DestParams,
+                                          qint32 DestObject);
+    // Copies the documents with their trees and aliases; a failure writes the trees of what was
+    // copied before it passes on.
+    void DOCUMENTS_CopyADCs(TPJO_Database& Destination, const TKClass_ProjectParams* SourceParams,
+                            const TKClass_ProjectParams* DestParams, qint32 SourceObject, qint32 DestObject,
+                            TCopyDocumentOptions Options);
+    void DOCUMENTS_CopyDataBaseADCs(TPJO_Database& Destination);
+    // The further project parameters from the HOMV workflow database: its procedure run for the
+    // project alias, the first row's values from the second column on (4138 without a row, every
+    // failure wrapped in 4137). The password of "HOMV_WFM_ADOConnection" may be a reference to
+    // the stored secrets.
+    void PROJECT_GetHOMV_WFM_Info(TKClass_ProjectParams& ProjectParams);
+    // What runs the statement on the workflow database (tests); the default opens a database of
+    // its own ("KOLVEX_WFMDB") and closes it on every path. Returns the previous one.
+    using THOMVQueryProc = std::function<qint32(const QString& ConnectionString, const QString& SQL, TKClass_Table& Dest)>;
+    static THOMVQueryProc SetHOMVQueryProc(THOMVQueryProc Proc);
+    // The MD5 fingerprint of the row counts of the object-type and measurement tables (hex, lower
+    // case); empty for a closed database.
+    QString CHARTWEAVER_GetFingerPrint();
     // The file a document's data may be saved to (a save dialog); empty when cancelled.
     using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
     static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);

@@ -9,7 +9,10 @@
 #include "documents/ADCDocumentOpener.h"
 #include "documents/TADCObject.h"
 #include "ui/forms/files/KolvexFileUtils.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableDescription.h"
+#include "ui/forms/files/KolvexZipUtils.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 
@@ -139,7 +142,6 @@ void TPJO_Database::DOCUMENTS_HandleADCLink(TExeCmdAction Action, const TADCObje
 void TPJO_Database::DOCUMENTS_ReadDocumentData(TADCObject& Document, bool Unpack)
 {
     using namespace PJ_TC_DocumentData_impl;
-    Q_UNUSED(Unpack);  // packed data are not produced yet: the data are read as stored
     Document.UnLoadData();
     try {
         auto blob = std::make_unique<TKolvexStream>();
@@ -149,6 +151,8 @@ void TPJO_Database::DOCUMENTS_ReadDocumentData(TADCObject& Document, bool Unpack
             throw EKolvexError::CreateRes(kMsgEmptyData);
         blob->SetPosition(0);
         Document.ADC_DATA = std::move(blob);
+        if (Unpack && Document.DataZipped())
+            Document.UnZip(false);
     } catch (const std::exception& e) {
         Document.UnLoadData();
         ReraiseWithMessage(e, 2, kMsgNotLoaded, {Document.ADC_NAME, Document.ADC_ID});
@@ -196,6 +200,7 @@ void TPJO_Database::DOCUMENTS_AddDocument(TADCObject& Document, bool AddData)
         if (AddData)
             DOCUMENTS_WriteDocumentData(Document);
         DOCUMENTS_HandleADCLink(tecmd_insert, Document);
+        DOCUMENTS_HandleDescription(tecmd_insert, Document);
         transaction.Commit();
     } catch (...) {
         Document.ADC_ID = previousID;
@@ -206,6 +211,14 @@ void TPJO_Database::DOCUMENTS_AddDocument(TADCObject& Document, bool AddData)
 void TPJO_Database::DOCUMENTS_DeleteDocument(const TADCObject& Document)
 {
     TMesTransaction transaction(ADOConnection());
+    if (const TKClass_TableStructure* description = DOCUMENTS_GetDescriptionStructure(Document.ADC_DESC)) {
+        TKDO_DF_ExecuteCommandSet set;
+        MesAddStatement(set,
+                        u"DELETE FROM "_s + KDO_GetPrjSQLTabName(u"ADC_"_s + description->Description()->Tab_Desc()) +
+                            u"WHERE "_s + description->FieldDefs()->GetFieldDef(0)->Field_Name() + u" = :P0"_s,
+                        {{u'N', QString::number(Document.ADC_ID)}});
+        KDO_ExecuteCommandSet(set);
+    }
     DOCUMENTS_HandleADCLink(tecmd_delete, Document);
     DOCUMENTS_HandleDocumentData(tecmd_delete, Document, false);
     transaction.Commit();
@@ -216,7 +229,11 @@ bool TPJO_Database::DOCUMENTS_UpdateDocumentData(TADCObject& Document, const QBy
 {
     using namespace PJ_TC_DocumentData_impl;
     const qint64 limit = qint64(DOCUMENTS_MaxDocumentSize(Document.ADC_TYPE)) * 1024;
-    if (qint64(NewData.size()) > limit)
+    // A packed document stores the new data packed under its entry name.
+    TKolvexStream stored(NewData);
+    if (Document.DataZipped())
+        ZipStreamToFile(stored, Document.GetZipName());
+    if (stored.Size() > limit)
         return offerFileSave(Document, NewData, kMsgTooLarge);
 
     std::unique_ptr<TKolvexStream> oldData = std::move(Document.ADC_DATA);
@@ -224,12 +241,14 @@ bool TPJO_Database::DOCUMENTS_UpdateDocumentData(TADCObject& Document, const QBy
     const QDateTime oldDate = Document.ADC_DATETIME;
     try {
         TMesTransaction transaction(ADOConnection());
-        Document.ADC_DATA = std::make_unique<TKolvexStream>(NewData);
-        Document.ADC_SIZE = NewData.size();
+        Document.ADC_DATA = std::make_unique<TKolvexStream>(stored.Bytes());
+        Document.ADC_SIZE = stored.Size();
         Document.ADC_DATETIME = NewDate;
         DOCUMENTS_WriteDocumentData(Document);
         DOCUMENTS_HandleDocumentData(tecmd_update, Document, true);
         transaction.Commit();
+        if (Document.DataZipped())
+            Document.ADC_DATA = std::make_unique<TKolvexStream>(NewData);
         return true;
     } catch (const std::exception&) {
         // The transaction has put the row back; the document follows it.

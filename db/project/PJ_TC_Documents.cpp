@@ -8,7 +8,9 @@
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC_MesShared.h"
 #include "documents/TADCAliasNames.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
@@ -207,6 +209,27 @@ void TPJO_Database::DOCUMENTS_DeleteADCObjects(const QString& PRJID, qint32 LOCI
     }
     const QString link = KDO_GetPrjSQLTabName(u"ADC_ADCLINK"_s);
     TKDO_DF_ExecuteCommandSet set;
+    // The description rows first, by the description type of each document.
+    QString joinedValue = PRJID;
+    QString joined = u"L.PRJ_ID = "_s + Param(0);
+    if (LOCID != -1) {
+        QString objectID;
+        IntToStrZeroPad(LOCID, 4, objectID);
+        joined = MesLikePrefixCondition(u"L.INVID"_s, PRJID + objectID, Param(0), MultiJoker(), joinedValue);
+    }
+    const QList<QStringList> described =
+        ReadBoundRows(u"SELECT D.ADC_ID, D.ADC_DESC FROM "_s + KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s) + u"D INNER JOIN "_s +
+                          link + u"L ON D.ADC_ID = L.ADC_ID WHERE "_s + joined,
+                      {joinedValue}, 2);
+    for (const QStringList& row : described) {
+        const TKClass_TableStructure* description = DOCUMENTS_GetDescriptionStructure(row.value(1));
+        if (!description)
+            continue;
+        MesAddStatement(set,
+                        u"DELETE FROM "_s + KDO_GetPrjSQLTabName(u"ADC_"_s + description->Description()->Tab_Desc()) +
+                            u"WHERE "_s + description->FieldDefs()->GetFieldDef(0)->Field_Name() + u" = :P0"_s,
+                        {{u'N', row.value(0).trimmed()}});
+    }
     MesAddStatement(set,
                     u"DELETE FROM "_s + KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s) + u"WHERE ADC_ID IN (SELECT ADC_ID FROM "_s +
                         link + u"WHERE "_s + condition + u')',

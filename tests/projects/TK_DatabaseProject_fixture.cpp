@@ -20,8 +20,16 @@ int TRecordingProject::ReadsOf(const QString& table) const
 
 void TRecordingProject::SQL_ReadCommandSet(TKDO_DF_ReadCommandSet& Set)
 {
-    for (qsizetype i = 0; i < Set.Count(); ++i)
-        Reads.append({Set.Command(i)->SQLCmd->SQLCmd, {}});
+    for (qsizetype i = 0; i < Set.Count(); ++i) {
+        const TKDO_DF_ReadCommand& command = *Set.Command(i);
+        TStatement statement{command.SQLCmd->SQLCmd, {}, command.DataRecords->Count()};
+        for (qsizetype r = 0; r < command.DataRecords->Count(); ++r) {
+            const TKDO_DF_DataRecord& record = *command.DataRecords->Record(r);
+            for (qsizetype e = 0; e < record.Count(); ++e)
+                statement.Values.append(QString::number(record.Entry(e)->Idx) + u'=' + record.Entry(e)->HDat);
+        }
+        Reads.append(statement);
+    }
     ++ReadSets;
     TKClass_DatabaseProject::SQL_ReadCommandSet(Set);
 }
@@ -69,8 +77,9 @@ void TRecordingProject::LOCDEF_GetDefaults(const QString& TheLTPDesc)
 
 void TRecordingProject::OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode)
 {
-    Q_UNUSED(KolvexObject);
     Hooks.append(LockInvMode == lim_OnLoad ? QStringLiteral("marks") : QStringLiteral("marks at runtime"));
+    if (RunHooks)
+        TKClass_DatabaseProject::OBJECT_MarkLockedINV(KolvexObject, LockInvMode);
 }
 
 void TRecordingProject::OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot,
@@ -83,6 +92,8 @@ void TRecordingProject::OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& P
         tables.append(PathRoot + HistoryTabs.at(i)->GetDescriptor() + u'/' +
                       HistoryStrs.at(i)->Description()->Tab_Desc());
     Hooks.append(QStringLiteral("history ") + tables.join(u','));
+    if (RunHooks)
+        TKClass_DatabaseProject::OBJECT_CheckHistoryUpdate(LocID, PathRoot, HistoryTabs, HistoryStrs);
 }
 
 void TRecordingProject::OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject)

@@ -19,7 +19,7 @@ public:
     struct TStatement {
         QString SQL;
         QStringList Values;
-        qsizetype Records = 0;   // parameter rows of an execute command
+        qsizetype Records = 0;   // parameter rows of the command
     };
 
     QList<TStatement> Reads;
@@ -38,6 +38,12 @@ public:
     // The steps other families fill, in order: "defaults TYPE", "marks", "history" with
     // "LOC_<table>/<structure>" per table, "customer layers".
     QStringList Hooks;
+    // With RunHooks the marking and the history writer run as well after being recorded.
+    bool RunHooks = false;
+
+    void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode) override;
+    void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot, const QList<const TKClass_Table*>& HistoryTabs,
+                                   const QList<const TKClass_TableStructure*>& HistoryStrs) override;
 
     // The SQL of the reads that name the table, since the last ResetRecording.
     int ReadsOf(const QString& table) const;
@@ -57,9 +63,6 @@ protected:
     void PROJECT_ReadSettings() override;
     void SQL_Commit() override;
     void LOCDEF_GetDefaults(const QString& TheLTPDesc) override;
-    void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode) override;
-    void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot, const QList<const TKClass_Table*>& HistoryTabs,
-                                   const QList<const TKClass_TableStructure*>& HistoryStrs) override;
     void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject) override;
 };
 

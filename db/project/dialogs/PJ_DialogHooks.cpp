@@ -6,6 +6,8 @@
 #include "db/project/TK_Databases.h"
 #include "db/project/dialogs/Dlg_Grf_ChooseLinkDB.h"
 #include "db/project/dialogs/TFrmDatMakAsk.h"
+#include "documents/TADCObject.h"
+#include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexServices.h"
 
@@ -44,6 +46,11 @@ void InstallProjectDialogHooks()
     SetPJODatabaseOpenedHandler(
         [](const QString& DatabaseName) { postWithText(KolvexCommandDatabaseOpened, DatabaseName); });
     SetPJODataModelAskHandler(ShowDataModelChangeDialog);
+    // A changed document that cannot go into the database is offered a file of its own type.
+    TPJO_Database::SetDocumentSaveHandler([](const TADCObject& Document) {
+        QString fileName = Document.GetZipName();
+        return EFO_SaveFileDialog(Document.GetFileSaveFilter(), fileName, QString(), false) ? fileName : QString();
+    });
 }
 
 void RemoveProjectDialogHooks()
@@ -52,6 +59,7 @@ void RemoveProjectDialogHooks()
     SetProjectOpenedHandler({});
     SetPJODatabaseOpenedHandler({});
     SetPJODataModelAskHandler({});
+    TPJO_Database::SetDocumentSaveHandler({});
 }
 
 void RegisterProjectDialogsStartupSteps(TKStartupSteps& Steps)

@@ -541,6 +541,39 @@ TEST_P(BasTest, UserSqlReadsButNeverWrites)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT GRP FROM %1 WHERE ID = 1").arg(name)), QStringLiteral("y"));
 }
 
+TEST_P(BasTest, BoundUserSqlBindsEveryPlaceholderAndRefusesSeveralStatements)
+{
+    const QString name = CreateIdTable(QStringLiteral("USB"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                               {QStringLiteral("2"), QStringLiteral("b")},
+                                                               {QStringLiteral("3"), QStringLiteral("?")}});
+    TStringList values;
+    // Both places take the value: without the second the range would be empty.
+    EXPECT_EQ(Bas().GetValueListUserSQLBound(
+                  QStringLiteral("SELECT ID FROM %1\r\nWHERE GRP >= ? AND GRP <= ? ORDER BY ID").arg(name),
+                  QStringLiteral("b"), values),
+              1);
+    EXPECT_EQ(values.Text(), QStringLiteral("2\r\n"));
+    // A "?" inside a literal is text.
+    EXPECT_EQ(Bas().GetValueListUserSQLBound(
+                  QStringLiteral("SELECT ID FROM %1 WHERE GRP = ? OR GRP = '?' ORDER BY ID").arg(name),
+                  QStringLiteral("a"), values),
+              2);
+    EXPECT_EQ(values.Text(), QStringLiteral("1\r\n3\r\n"));
+    // The value is a value.
+    EXPECT_EQ(Bas().GetValueListUserSQLBound(QStringLiteral("SELECT ID FROM %1 WHERE GRP = ?").arg(name),
+                                             QStringLiteral("a' OR 'x' = 'x"), values),
+              0);
+
+    for (const QString& refused :
+         {QStringLiteral("DELETE FROM %1 WHERE GRP = ?; SELECT 1"), QStringLiteral("SELECT ID FROM %1 -- ?"),
+          QStringLiteral("SELECT ID FROM %1 /* ? */"), QStringLiteral("UPDATE %1 SET GRP = ?")}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_THROW(Bas().GetValueListUserSQLBound(refused.arg(name), QStringLiteral("x"), values), EKolvexError);
+        EXPECT_EQ(Count(name), 3);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE GRP = 'x'").arg(name)), QStringLiteral("0"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BasTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),

@@ -1,12 +1,33 @@
 #include "db/project/PJ_TC.h"
 
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "core/collections/TExtIniFile.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "core/util/SecretStore.h"
+#include "db/connection/KDO_ConnectionString.h"
+
 #include "documents/ADCDocumentOpener.h"
 #include "documents/DocumentsStart.h"
 #include "documents/TADCAliasNames.h"
 #include "documents/TADCObject.h"
+#include "db/project/TK_ProjectParams.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MeasurementInvType.h"
+#include "documents/TADCObjects.h"
+#include "documents/TKClass_DocumentStructure.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_fixture.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
@@ -375,6 +396,605 @@ TEST_P(DocumentDataTest, DocumentsOpenThroughTheOpener)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentDataTest,
+                         ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
+                                           KDOTestBackend::PostgreSQLOdbc),
+                         KDOTestBackendName);
+
+} // namespace
+} // namespace PJ_TC_Documents_test
+
+
+namespace PJ_TC_Documents_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class DocumentTreeStoreTest : public DocumentDataTest {
+protected:
+    void SetUp() override
+    {
+        DocumentDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (!GetKolvexClass(946))
+            RegisterDocumentStructureClasses();
+    }
+    TADCObject* AddTo(TADCObjects& owner, const QString& name, const QString& type, const QByteArray& data)
+    {
+        auto document = Stored(data);
+        document->ADC_NAME = name;
+        document->ADC_TYPE = type;
+        document->ADC_PRJID = owner.PRJID;
+        document->ADC_INVID = owner.INVID;
+        Db().DOCUMENTS_AddDocument(*document, !data.isEmpty());
+        return owner.Add(std::move(document));
+    }
+    // The description type BHIMG with a table-type-33 structure (depths, a pixel, map options).
+    void InstallDescriptionType()
+    {
+        TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+        definitions->AppendObjectType({u"BHIMG"_s, u"Borehole image"_s, 1u << 7, {u"BHIMGD"_s}});
+        auto* structure = static_cast<TKClass_TableStructure*>(
+            definitions->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+        structure->Description()->SetTab_Desc(u"BHIMGD"_s);
+        structure->Description()->SetTab_Name(u"Image description"_s);
+        structure->Description()->SetTab_Type(33);
+        TKClass_FieldDefs* fields = structure->FieldDefs();
+        fields->AddField(u"ADC_ID"_s, u"N"_s, 10, 0, 1, 3, u"Id"_s);
+        fields->AddField(u"NOTE"_s, u"C"_s, 20, 0, 2, 0, u"Note"_s);
+        fields->AddField(u"DEPTHTOP"_s, u"N"_s, 10, 2, 3, 0, u"From"_s);
+        fields->AddField(u"DEPTHBOT"_s, u"N"_s, 10, 2, 4, 0, u"To"_s);
+        fields->AddField(u"PIXTOP"_s, u"N"_s, 10, 0, 5, 0, u"Top pixel"_s);
+        fields->AddField(u"EGISDISOPT"_s, u"C"_s, 60, 0, 6, 0, u"Map options"_s);
+        Db().DatabaseOTD().AddObjectType(*definitions, u"BHIMG"_s, false);
+    }
+    void PutTree(const TADCObjects& owner, TKolvexStream& data)
+    {
+        const auto* fields = Db().DatabaseStructures().TableStructureByDescriptor(u"ADCSTRUC"_s)->FieldDefs();
+        const quint8 type = quint8(fields->GetFieldDef(fields->FindFieldIndex(u"STRUCDEF"_s))->PhysicalDataType);
+        data.SetPosition(0);
+        Db().KDO_PutBlobData(Db().KDO_GetPrjSQLTabName(u"ADC_ADCSTRUC"_s), u"STRUCDEF"_s,
+                             u"(PRJ_ID = :P0) AND (INVID = :P1)"_s, {owner.PRJID, owner.INVID}, type, data);
+    }
+};
+
+TEST_P(DocumentTreeStoreTest, OwnerTreesAreStoredAndReadInBothVersions)
+{
+    TADCObjects object;
+    object.PRJID = u"P00001"_s;
+    object.INVID = u"P000010001BOH000"_s;
+    TADCObject* log = AddTo(object, u"log"_s, u"PDF"_s, "%PDF-1.4 log");
+    TADCObjects other;
+    other.PRJID = u"P00001"_s;
+    other.INVID = u"PROJECT"_s;
+    AddTo(other, u"plan"_s, u"PDF"_s, "%PDF-1.4 plan");
+
+    TADCDocumentTree& tree = *object.DocumentTree;
+    TADCTreeEntry* photos = tree.AddFolder(tree.GetRootEntry(), u"Fotos Bohrkern"_s);
+    object.AddDocumentTreeEntry(photos, log);
+    ASSERT_TRUE(object.NewDocTree);
+    Db().DOCUMENTS_HandleStructure(tecmd_insert, object);
+    EXPECT_FALSE(object.NewDocTree);
+
+    // Read back: the owner's own tree, and none for an owner without row.
+    TADCObjects read;
+    read.PRJID = object.PRJID;
+    read.INVID = object.INVID;
+    Db().DOCUMENTS_GetADCObjects(read);
+    EXPECT_FALSE(read.WithoutLoadedStructure());
+    EXPECT_EQ(read.GetFullDocumentPath(log->ADC_ID), u"\\\\Documents\\Fotos Bohrkern\\"_s);
+    EXPECT_EQ(read.Count(), 1);
+    TADCObjects readOther;
+    readOther.PRJID = other.PRJID;
+    readOther.INVID = other.INVID;
+    Db().DOCUMENTS_GetADCObjects(readOther);
+    EXPECT_TRUE(readOther.WithoutLoadedStructure());
+    EXPECT_EQ(readOther.Count(), 1);
+
+    // A tree of an earlier version in the row is read as such.
+    TKolvexStream older;
+    tree.StoreOldForm(&older, 1, 0);
+    PutTree(object, older);
+    TADCObjects readOld;
+    readOld.PRJID = object.PRJID;
+    readOld.INVID = object.INVID;
+    Db().DOCUMENTS_GetADCObjects(readOld);
+    EXPECT_FALSE(readOld.WithoutLoadedStructure());
+    EXPECT_EQ(readOld.GetFullDocumentPath(log->ADC_ID), u"\\\\Documents\\Fotos Bohrkern\\"_s);
+
+    // Damaged data leave the owner without stored tree, no error.
+    TKolvexStream damaged(QByteArray("garbage"));
+    PutTree(object, damaged);
+    TADCObjects readDamaged;
+    readDamaged.PRJID = object.PRJID;
+    readDamaged.INVID = object.INVID;
+    Db().DOCUMENTS_GetADCObjects(readDamaged);
+    EXPECT_TRUE(readDamaged.WithoutLoadedStructure());
+    EXPECT_EQ(readDamaged.DocumentTree->CountADCObjects(), 1);
+
+    Db().DOCUMENTS_HandleStructure(tecmd_delete, object);
+    EXPECT_EQ(Count(u"ADC_ADCSTRUC"_s), 0);
+}
+
+TEST_P(DocumentTreeStoreTest, PackedDataAreUnpackedOnRequest)
+{
+    TADCObjects owner;
+    owner.PRJID = u"DBDEF"_s;
+    owner.INVID = u"DATABASE"_s;
+    auto document = Stored(QByteArray(3000, 'x'));
+    document->ADC_PRJID = owner.PRJID;
+    document->ADC_INVID = owner.INVID;
+    document->ZipData();
+    Db().DOCUMENTS_AddDocument(*document, true);
+    Db().DOCUMENTS_ReadDocumentData(*document, false);
+    EXPECT_LT(document->ADC_DATA->Size(), 3000);
+    Db().DOCUMENTS_ReadDocumentData(*document, true);
+    EXPECT_EQ(document->ADC_DATA->Bytes(), QByteArray(3000, 'x'));
+    EXPECT_TRUE(document->DataZipped());  // the stored form stays packed
+}
+
+TEST_P(DocumentTreeStoreTest, ShowDocumentSearchesUpwardsAndFollowsLinks)
+{
+    TADCObjects database;
+    database.PRJID = u"DBDEF"_s;
+    database.INVID = u"DATABASE"_s;
+    TADCObjects project;
+    project.PRJID = u"P00001"_s;
+    project.INVID = u"PROJECT"_s;
+    TADCObjects object;
+    object.PRJID = u"P00001"_s;
+    object.INVID = u"P000010001BOH000"_s;
+    AddTo(database, u"Legend"_s, u"PDF"_s, "%PDF legend");
+    AddTo(project, u"Legend link"_s, u"ADCL"_s, QByteArray());
+    // An ADCL row names its target in ADC_FILE.
+    Run(u"UPDATE %1 SET ADC_FILE = 'Legend | page=2' WHERE ADC_TYPE = 'ADCL'"_s.arg(T(u"ADC_ADCDATA"_s)));
+    AddTo(object, u"Own"_s, u"TXT"_s, "own text");
+
+    const QString portal = Db().DOCUMENTS_ShowDocument(object.INVID, u"legend"_s, true);
+    const QStringList lines = portal.split(u"\r\n"_s);
+    ASSERT_EQ(lines.size(), 4) << portal.toStdString();
+    EXPECT_EQ(lines[0], u"[DOCUMENT]"_s);
+    ASSERT_TRUE(lines[1].startsWith(u"FileName="_s));
+    EXPECT_TRUE(lines[1].endsWith(u".pdf"_s));
+    QFile file(lines[1].mid(9));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("%PDF legend"));
+    EXPECT_EQ(lines[2], u"DeleteTempFile=1"_s);
+    EXPECT_EQ(lines[3], u"DocumentType=PDF"_s);
+
+    // The link at project level leads to the database's document.
+    const QString linked = Db().DOCUMENTS_ShowDocument(object.INVID, u"Legend link"_s, true);
+    EXPECT_TRUE(linked.endsWith(u"DocumentType=PDF"_s)) << linked.toStdString();
+
+    // Without object id only the database level counts.
+    EXPECT_FALSE(ErrorLines([&] { Db().DOCUMENTS_ShowDocument(QString(), u"Own"_s, true); }).isEmpty());
+    const QStringList missing = ErrorLines([&] { Db().DOCUMENTS_ShowDocument(object.INVID, u"nothing"_s, true); });
+    ASSERT_FALSE(missing.isEmpty());
+    EXPECT_EQ(missing.first(), u"The document 'nothing' could not be found!"_s);
+}
+
+TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
+{
+    struct Case {
+        QString Type;
+        quint16 MessageID;
+        QString Start;
+    };
+    const Case cases[] = {
+        {u"NULL"_s, 2920, u"Without document"_s},
+        {u"ADCL"_s, 2198, u"Document link"_s},
+        {u"PDF"_s, 2861, u"The document type '"_s},
+    };
+    for (const Case& c : cases) {
+        TADCObject document;
+        document.ADC_TYPE = c.Type;
+        Db().DOCUMENTS_ADCPrepare(document, 0);
+        const auto* info = dynamic_cast<const TADCInfo*>(document.ADC_PRDATA.get());
+        ASSERT_NE(info, nullptr) << c.Type.toStdString();
+        EXPECT_EQ(info->MessageID, c.MessageID);
+        EXPECT_TRUE(info->ADC_Info.startsWith(c.Start)) << info->ADC_Info.toStdString();
+    }
+    TADCObject pdf;
+    pdf.ADC_TYPE = u"PDF"_s;
+    Db().DOCUMENTS_ADCPrepare(pdf, 0);
+    EXPECT_TRUE(static_cast<const TADCInfo*>(pdf.ADC_PRDATA.get())->ADC_Info.endsWith(u"<Show document> if necessary."_s));
+
+    // A picture whose data cannot be read records 2859 and raises only on request.
+    TADCObject picture;
+    picture.ADC_ID = 77;
+    picture.ADC_NAME = u"core"_s;
+    picture.ADC_TYPE = u"JPG"_s;
+    Db().DOCUMENTS_ADCPrepare(picture, 0);
+    const auto* failed = dynamic_cast<const TADCInfo*>(picture.ADC_PRDATA.get());
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->ADC_Info.startsWith(u"The document data 'core' with the ID-number: 77 could not be loaded."_s));
+    picture.UnPrepareData();
+    EXPECT_FALSE(ErrorLines([&] { Db().DOCUMENTS_ADCPrepare(picture, AdcPo_RaiseException); }).isEmpty());
+}
+
+TEST_P(DocumentTreeStoreTest, LinksAreFiledUnderLinkedDocumentsOnlyInAStoredTree)
+{
+    // Without the description type the link is refused.
+    TADCObjects root;
+    root.PRJID = u"DBDEF"_s;
+    root.INVID = u"DATABASE"_s;
+    const QStringList refused = ErrorLines([&] { Db().DOCUMENTS_InsertLink(root, u"https://a.example"_s, true, u"NOPE"_s); });
+    ASSERT_FALSE(refused.isEmpty());
+    EXPECT_TRUE(refused.first().startsWith(u"The document description type NOPE is not installed."_s));
+
+    InstallDescriptionType();
+    // An owner without stored tree gets no folder.
+    std::unique_ptr<TADCObject> web = Db().DOCUMENTS_InsertLink(root, u"https://a.example/x"_s, true, u"BHIMG"_s);
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->ADC_TYPE, u"URL"_s);
+    EXPECT_EQ(Count(u"ADC_ADCSTRUC"_s), 0);
+    EXPECT_EQ(Count(u"ADC_ADCLINK"_s, u"INVID = 'DATABASE'"_s), 1);
+
+    // With a stored tree the link is filed under "Linked Documents".
+    Db().DOCUMENTS_HandleStructure(tecmd_insert, root);
+    const QString file = WriteFile(u"core.jpg"_s, u"jpeg"_s);
+    std::unique_ptr<TADCObject> linked = Db().DOCUMENTS_InsertDocumentLink(root, file, u"BHIMG"_s);
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->ADC_TYPE, u"jpg"_s);
+    EXPECT_EQ(linked->ADC_NAME, u"core.jpg"_s);
+    EXPECT_EQ(Db().DOCUMENTS_InsertDocumentLink(root, file + u".missing"_s, u"BHIMG"_s), nullptr);
+    TADCObjects read;
+    read.PRJID = root.PRJID;
+    read.INVID = root.INVID;
+    Db().DOCUMENTS_GetADCObjects(read);
+    EXPECT_EQ(read.GetFullDocumentPath(linked->ADC_ID), u"\\\\Documents\\Linked Documents\\"_s);
+    EXPECT_EQ(Db().DOCUMENTS_CheckAlreadyInsertedFile(read, file), linked->ADC_ID);
+    EXPECT_EQ(Db().DOCUMENTS_CheckAlreadyInsertedURL(read, u"HTTPS://A.EXAMPLE/X"_s), web->ADC_ID);
+    EXPECT_EQ(Db().DOCUMENTS_CheckAlreadyInsertedURL(read, u"https://b.example"_s), -1);
+
+    // The linked files once each, real or as stored; web links are not files.
+    TStringList files;
+    Db().DOCUMENTS_GetLinkedADCFileNames(files, false);
+    ASSERT_EQ(files.Count(), 1);
+    EXPECT_EQ(files.Strings(0), file);
+}
+
+TEST_P(DocumentTreeStoreTest, AliasesFromElsewhereJoinTheTable)
+{
+    TADCAliasNames source;
+    source.Add(u"$DOCS$"_s, u"/srv/docs"_s);
+    source.Add(u"$%DBROOT$"_s, u"/elsewhere"_s);
+    Db().DOCUMENTS_AddADCAliasNames(source);
+    Db().DOCUMENTS_AddADCAliasNames(source);  // known now: not added twice
+    EXPECT_EQ(Count(u"ADC_ADCALIAS"_s), 1);
+    EXPECT_EQ(Count(u"ADC_ADCALIAS"_s, u"ALIAS_NAME = 'DOCS' AND ALIAS_TEXT = '/srv/docs'"_s), 1);
+    Db().DOCUMENTS_GetADCAliasNames();
+    EXPECT_EQ(Db().DOCUMENTS_GetADCRealFileName(u"$DOCS$/a.pdf"_s), u"/srv/docs/a.pdf"_s);
+}
+
+TEST_P(DocumentTreeStoreTest, MovingEntriesChangesLinksAndTrees)
+{
+    TADCObjects source;
+    source.PRJID = u"P00001"_s;
+    source.INVID = u"P000010001BOH000"_s;
+    TADCObjects destination;
+    destination.PRJID = u"P00001"_s;
+    destination.INVID = u"PROJECT"_s;
+    TADCObject* a = AddTo(source, u"a"_s, u"PDF"_s, "a");
+    TADCObject* b = AddTo(source, u"b"_s, u"PDF"_s, "b");
+    TADCDocumentTree& tree = *source.DocumentTree;
+    TADCTreeEntry* folder = tree.AddFolder(tree.GetRootEntry(), u"Moved"_s);
+    TADCTreeEntry* entryA = source.AddDocumentTreeEntry(folder, a);
+    source.AddDocumentTreeEntry(tree.GetRootEntry(), b);
+    destination.DocumentTree->AddFolder(destination.DocumentTree->GetRootEntry(), u"Existing"_s);
+
+    folder->ParentID = 1;  // below the destination's root
+    Db().DOCUMENTS_ChangeADCLinks(folder, {folder, entryA}, source, destination);
+    EXPECT_EQ(Count(u"ADC_ADCLINK"_s, u"INVID = 'PROJECT'"_s), 1);
+    EXPECT_EQ(source.Count(), 1);
+    EXPECT_EQ(destination.Count(), 1);
+    EXPECT_EQ(destination.GetFullDocumentPath(a->ADC_ID), u"\\\\Documents\\Moved\\"_s);
+    EXPECT_EQ(source.GetTreeEntryByADCID(a->ADC_ID), nullptr);
+    EXPECT_TRUE(source.DocTreeChange && destination.DocTreeChange);
+
+    TStringList owners;
+    Db().DOCUMENTS_GetChildADCLinks(AdcTet_Database, QString(), 0, owners);
+    EXPECT_EQ(owners.Count(), 1);
+    Db().DOCUMENTS_GetChildADCLinks(AdcTet_Project, u"P00001"_s, 0, owners);
+    ASSERT_EQ(owners.Count(), 1);
+    EXPECT_EQ(owners.Strings(0), u"P000010001BOH000"_s);
+    // The object's own documents (number 000) are not among its children.
+    Db().DOCUMENTS_GetChildADCLinks(AdcTet_Location, u"P00001"_s, 1, owners);
+    EXPECT_EQ(owners.Count(), 0);
+}
+
+TEST_P(DocumentTreeStoreTest, CopyOptionsDecideWhatReachesTheDestination)
+{
+    TKOwned<TKClass_ProjectParams> from = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    from->SetPrjID(u"P00001"_s);
+    TKOwned<TKClass_ProjectParams> to = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    to->SetPrjID(u"P00002"_s);
+    TADCObjects project;
+    project.PRJID = u"P00001"_s;
+    project.INVID = u"PROJECT"_s;
+    TADCObject* report = AddTo(project, u"report"_s, u"PDF"_s, "%PDF report v1");
+    TADCObject* photo = AddTo(project, u"photo"_s, u"JPG"_s, "jpeg v1");
+    TADCTreeEntry* folder = project.DocumentTree->AddFolder(project.DocumentTree->GetRootEntry(), u"Reports"_s);
+    project.AddDocumentTreeEntry(folder, report);
+    project.AddDocumentTreeEntry(project.DocumentTree->GetRootEntry(), photo);
+    Db().DOCUMENTS_HandleStructure(tecmd_insert, project);
+
+    const auto destination = [&] {
+        TADCObjects list;
+        list.PRJID = u"P00002"_s;
+        list.INVID = u"PROJECT"_s;
+        Db().DOCUMENTS_GetADCObjects(list);
+        QStringList lines;
+        for (qsizetype i = 0; i < list.Count(); ++i) {
+            TADCObject* d = list.Items(i);
+            Db().DOCUMENTS_ReadDocumentData(*d, true);
+            lines.append(list.GetFullDocumentPath(d->ADC_ID) + d->ADC_NAME + u'=' + QString::fromLatin1(d->ADC_DATA->Bytes()));
+        }
+        lines.sort();
+        return lines;
+    };
+
+    // A plain copy: both documents, the tree moved to the destination and renamed.
+    Db().DOCUMENTS_CopyADCs(Db(), from.get(), to.get(), -1, -1, 0);
+    EXPECT_EQ(destination(), (QStringList{u"\\\\Documents\\Reports\\report=%PDF report v1"_s,
+                                          u"\\\\Documents\\photo=jpeg v1"_s}));
+
+    // The source changes one document and gains one.
+    Db().DOCUMENTS_UpdateDocumentData(*report, "%PDF report v2", QDateTime(QDate(2025, 1, 2), QTime(8, 0)));
+    TADCObject* added = AddTo(project, u"new"_s, u"TXT"_s, "new one");
+    project.AddDocumentTreeEntry(folder, added);
+    Db().DOCUMENTS_HandleStructure(tecmd_update, project);
+
+    struct Case {
+        TCopyDocumentOptions Options;
+        QStringList Expected;
+    };
+    const Case cases[] = {
+        // Synchronised without update or new documents: nothing changes.
+        {copydo_snchronize, {u"\\\\Documents\\Reports\\report=%PDF report v1"_s, u"\\\\Documents\\photo=jpeg v1"_s}},
+        // With update only: the changed one is replaced, the new one stays out.
+        {copydo_snchronize | copydo_update,
+         {u"\\\\Documents\\Reports\\report=%PDF report v2"_s, u"\\\\Documents\\photo=jpeg v1"_s}},
+        // With new documents: the new one joins its folder.
+        {copydo_snchronize | copydo_copynew,
+         {u"\\\\Documents\\Reports\\new=new one"_s, u"\\\\Documents\\Reports\\report=%PDF report v2"_s,
+          u"\\\\Documents\\photo=jpeg v1"_s}},
+    };
+    for (const Case& c : cases) {
+        Db().DOCUMENTS_CopyADCs(Db(), from.get(), to.get(), -1, -1, c.Options);
+        EXPECT_EQ(destination(), c.Expected) << int(c.Options);
+    }
+    EXPECT_EQ(Count(u"ADC_ADCSTRUC"_s, u"PRJ_ID = 'P00002'"_s), 1);
+}
+
+TEST_P(DocumentTreeStoreTest, DescriptionRecordsCarryDepthsAndMapOptions)
+{
+    InstallDescriptionType();
+
+    TADCObjects owner;
+    owner.PRJID = u"P00001"_s;
+    owner.INVID = u"P000010001BOH000"_s;
+    std::vector<std::unique_ptr<TADCObject>> images;
+    for (const auto& [from, to] : {std::pair{1.5, 4.25}, std::pair{3.0, 3.0}}) {
+        auto image = Stored("jpeg");
+        image->ADC_TYPE = u"JPG"_s;
+        image->ADC_DESC = u"BHIMG"_s;
+        image->ADC_DepthInfo = TADCDepthInfo{from, to};
+        Db().DOCUMENTS_AddDocument(*image, true);
+        image->ADC_DESCTable.reset();
+        images.push_back(std::move(image));
+    }
+    auto plain = Stored("%PDF");
+    Db().DOCUMENTS_AddDocument(*plain, true);
+    images.push_back(std::move(plain));
+    const QString descriptions = u"ADC_BHIMGD"_s;
+    EXPECT_EQ(Count(descriptions), 2);
+
+    // Equal depths and documents without description leave the picture-log list.
+    const qint32 firstID = images.front()->ADC_ID;
+    Db().DOCUMENTS_LoadBoreholeImageDescriptions(images);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images.front()->ADC_ID, firstID);
+    ASSERT_NE(images.front()->ADC_PicLogInfo, nullptr);
+    EXPECT_DOUBLE_EQ(images.front()->ADC_PicLogInfo->DepthTop, 1.5);
+    EXPECT_DOUBLE_EQ(images.front()->ADC_PicLogInfo->DepthBottom, 4.25);
+
+    // Map display options go through the description row.
+    Db().DOCUMENTS_SetEGISDocInfo(*images.front(), u"layer=3;alpha=50"_s);
+    TADCObject reread;
+    reread.ADC_ID = firstID;
+    reread.ADC_DESC = u"BHIMG"_s;
+    QString options;
+    Db().DOCUMENTS_GetEGISDocInfo(reread, options);
+    EXPECT_EQ(options.trimmed(), u"layer=3;alpha=50"_s);
+
+    // Deleting the document deletes its description row too.
+    Db().DOCUMENTS_DeleteDocument(*images.front());
+    EXPECT_EQ(Count(descriptions, u"ADC_ID = %1"_s.arg(firstID)), 0);
+    EXPECT_EQ(Count(descriptions), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentTreeStoreTest,
+                         ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
+                                           KDOTestBackend::PostgreSQLOdbc),
+                         KDOTestBackendName);
+
+} // namespace
+} // namespace PJ_TC_Documents_test
+
+namespace PJ_TC_Documents_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class CustomerTest : public DocumentsTest {
+protected:
+    void TearDown() override
+    {
+        FreeProgramConfig();
+        DocumentsTest::TearDown();
+    }
+    void Special(const QString& lines)
+    {
+        CreateProgramConfig(FTemp->path());
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\r\n"_s + lines);
+        ProgramConfig()->GetConfigSpecialFunctions()->ReadFromKolvexIni(ini);
+    }
+};
+
+TEST_P(CustomerTest, MedroHeightReturnsItsErrorCodes)
+{
+    // Without the setting: 5607 naming the key.
+    QString error;
+    const QStringList missing = ErrorLines([&] { Db().MEDRO_GetHoehe(1, 2, error); });
+    ASSERT_FALSE(missing.isEmpty());
+    EXPECT_EQ(missing.first(), u"Missing entry in the Kolvex.ini : MEDROGetHoehe"_s);
+    EXPECT_FALSE(ErrorLines([&] { Db().MEDRO_GetGemarkung(1, 2); }).isEmpty());
+
+    const QString heights = T(u"MEDRO_H"_s);
+    Run(u"CREATE TABLE %1 (X NUMERIC, Y NUMERIC, H NUMERIC, G VARCHAR(40))"_s.arg(heights));
+    Run(u"INSERT INTO %1 VALUES (1, 2, 123.456, 'Nordfeld')"_s.arg(heights));
+    Run(u"INSERT INTO %1 VALUES (3, 4, -2003, 'x')"_s.arg(heights));
+    Run(u"INSERT INTO %1 VALUES (5, 6, -2050, 'y')"_s.arg(heights));
+    Special(u"MEDROGetHoehe=SELECT H FROM %1 WHERE X = %s AND Y = %s\r\n"
+            u"MEDROGetGemarkung=SELECT G FROM %1 WHERE X = %s AND Y = %s\r\n"_s.arg(heights));
+    struct Case {
+        double X, Y;
+        double Height;
+        QString ErrorEnd;
+    };
+    const Case cases[] = {
+        {1, 2, 123.46, QString()},
+        {3, 4, -2003, u"(also DGM an der Stelle nicht Lückenlos)."_s},
+        {9, 9, -2001, u"(keine GK - Koordinaten)."_s},
+        {5, 6, -2050, u": unknown"_s},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(Db().MEDRO_GetHoehe(c.X, c.Y, error), c.Height) << c.X;
+        if (c.ErrorEnd.isEmpty()) {
+            EXPECT_TRUE(error.isEmpty());
+        } else {
+            EXPECT_TRUE(error.startsWith(u"Error:"_s)) << error.toStdString();
+            EXPECT_TRUE(error.endsWith(c.ErrorEnd)) << error.toStdString();
+        }
+    }
+    EXPECT_EQ(Db().MEDRO_GetGemarkung(1, 2).trimmed(), u"Nordfeld"_s);
+    const QStringList none = ErrorLines([&] { Db().MEDRO_GetGemarkung(7, 7); });
+    ASSERT_FALSE(none.isEmpty());
+    EXPECT_TRUE(none.first().startsWith(u"Für die Koordinaten konnte keine Gemeinde"_s));
+}
+
+TEST_P(CustomerTest, FingerprintOfADatabaseWithoutObjectTypes)
+{
+    ASSERT_EQ(Db().DatabaseOTD().ObjectTypeCount(), 0);
+    RestartTrace();
+    EXPECT_EQ(Db().CHARTWEAVER_GetFingerPrint(), u"d41d8cd98f00b204e9800998ecf8427e"_s);
+    Db().KDO_CloseDataBase();
+    EXPECT_EQ(Db().CHARTWEAVER_GetFingerPrint(), QString());
+}
+
+TEST_P(CustomerTest, FingerprintCountsObjectTypeAndMeasurementTables)
+{
+    Db().DatabaseOTD().AddObjectType(*MakeDefinitions(), u"BOHRUNG"_s, false);
+    Db().DatabaseINV().GetInvTypes()->AddInvType(u"BRG"_s, u"Borehole points"_s, 0)->SetDataTypes({u"ABC"_s, u"LDM"_s});
+    Db().DatabaseINV().GetDataTypes()->AddDataType(u"ABC"_s, u"Small"_s, 0);
+    Db().DatabaseINV().GetDataTypes()->AddDataType(u"LDM"_s, u"List"_s, 1u << TKClass_MeasurementDataType::OptLDM);
+    const QStringList tables = {u"LOC_BHCLASS"_s,   u"LOC_BHHEAD"_s,    u"LOC_BHLAYER"_s,   u"MES_ABCTAB01"_s,
+                                u"MES_LDMDAT01"_s, u"MES_LDMTXT01"_s, u"MES_LDMVAL01"_s};
+    for (const QString& table : tables)
+        Run(u"CREATE TABLE %1 (A INTEGER)"_s.arg(T(table)));
+    Run(u"INSERT INTO %1 (A) VALUES (1)"_s.arg(T(u"LOC_BHHEAD"_s)));
+    Run(u"INSERT INTO %1 (A) VALUES (2)"_s.arg(T(u"LOC_BHHEAD"_s)));
+    const int objects = Count(u"LOC_LOCREG"_s);
+
+    QString text;
+    for (const QString& table : QStringList{u"LOC_BHCLASS"_s, u"LOC_BHHEAD"_s, u"LOC_BHLAYER"_s, u"LOC_LOCREG"_s,
+                                            u"MES_ABCTAB01"_s, u"MES_LDMDAT01"_s, u"MES_LDMTXT01"_s,
+                                            u"MES_LDMVAL01"_s}) {
+        const int count = table == u"LOC_BHHEAD"_s ? 2 : (table == u"LOC_LOCREG"_s ? objects : 0);
+        text += u"[KOLVEX_"_s + table + u"]\r\nCOUNT ="_s + QString::number(count) + u"\r\n"_s;
+    }
+    const QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size());
+    EXPECT_EQ(Db().CHARTWEAVER_GetFingerPrint(),
+              QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+
+    // A table that cannot be counted fails the fingerprint.
+    Run(u"DROP TABLE %1"_s.arg(T(u"MES_LDMVAL01"_s)));
+    EXPECT_FALSE(ErrorLines([&] { Db().CHARTWEAVER_GetFingerPrint(); }).isEmpty());
+}
+
+// Secrets in memory for the time of a test.
+class MemorySecrets : public IKolvexSecretStore {
+public:
+    void StoreSecret(const QString& name, const QString& secret) override { Items[name] = secret; }
+    bool LoadSecret(const QString& name, QString& secret) override
+    {
+        secret = Items.value(name);
+        return Items.contains(name);
+    }
+    void DeleteSecret(const QString& name) override { Items.remove(name); }
+    QHash<QString, QString> Items;
+};
+
+TEST_P(CustomerTest, WorkflowProjectInformation)
+{
+    auto secrets = std::make_unique<MemorySecrets>();
+    secrets->Items.insert(u"HOMV_WFM_ADOConnection"_s, u"s3cret;x"_s);
+    InitKolvexSecretStore(std::move(secrets));
+    struct Guard {
+        TPJO_Database::THOMVQueryProc Previous;
+        ~Guard()
+        {
+            TPJO_Database::SetHOMVQueryProc(std::move(Previous));
+            FreeKolvexSecretStore();
+        }
+    } guard;
+    struct Call {
+        QString Connection;
+        QString SQL;
+    };
+    QList<Call> calls;
+    // The workflow database: a procedure that knows project "ALIAS-1" only.
+    guard.Previous = TPJO_Database::SetHOMVQueryProc([&](const QString& connection, const QString& sql, TKClass_Table& dest) {
+            calls.append({connection, sql});
+            dest.GetFieldDefs()->AddField(u"PRJ"_s, u"C"_s, 20, 0);
+            dest.GetFieldDefs()->AddField(u"CLIENT"_s, u"C"_s, 40, 0);
+            dest.GetFieldDefs()->AddField(u"SITE"_s, u"C"_s, 40, 0);
+            if (!sql.endsWith(u"'ALIAS-1'"_s))
+                return 0;
+            TKClass_Record* row = dest.AppendRecord();
+            row->SetValue(0, u"ALIAS-1"_s);
+            row->SetValue(1, u"City works   "_s);
+            row->SetValue(2, u" Harbour"_s);
+            return 1;
+        });
+    Special(u"[HOMV_WFM]\r\nADOConnection=Provider=SQLOLEDB;Data Source=wfm;User ID=kolvex;Password="_s +
+            SecretStoreReference(u"HOMV_WFM_ADOConnection"_s) + u"\r\nKolvexProjectInfoProcedure=GetPrjInfo\r\n"_s);
+
+    TKOwned<TKClass_ProjectParams> params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    params->SetPrjAlias(u"ALIAS-1"_s);
+    params->EnhancedProjectParams()->AddString(u"old"_s);
+    Db().PROJECT_GetHOMV_WFM_Info(*params);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].SQL, u"exec GetPrjInfo 'ALIAS-1'"_s);
+    EXPECT_EQ(KDO_ConnectionStringValue(calls[0].Connection, u"Password"_s), u"s3cret;x"_s);
+    const TKClass_StringList& further = *params->EnhancedProjectParams();
+    ASSERT_EQ(further.Count(), 2);
+    EXPECT_EQ(further.Items(0), u"City works"_s);
+    EXPECT_EQ(further.Items(1), u" Harbour"_s);
+
+    // An unknown alias: 4138 wrapped in 4137; a quote in the alias stays inside the literal.
+    params->SetPrjAlias(u"O'Brien"_s);
+    const QStringList lines = ErrorLines([&] { Db().PROJECT_GetHOMV_WFM_Info(*params); });
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], u"The project number 'O'Brien' was not found in the workflow management database"_s);
+    EXPECT_EQ(lines[1], u"The information for the project 'O'Brien' could not read from the workflow management database."_s);
+    EXPECT_EQ(calls.last().SQL, u"exec GetPrjInfo 'O''Brien'"_s);
+    EXPECT_EQ(further.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, CustomerTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),
                          KDOTestBackendName);

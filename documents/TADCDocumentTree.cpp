@@ -1,0 +1,373 @@
+#include "documents/TADCDocumentTree.h"
+
+#include "core/collections/TStringList.h"
+#include "core/model/TK_KolvexClassStream.h"
+#include "core/model/TK_Stream.h"
+#include "documents/TADCAliasNames.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjects.h"
+
+#include <QtCore/QIODevice>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace TADCDocumentTree_impl {
+namespace {
+
+constexpr qint16 kStreamTreeEntry = 2092;
+constexpr qint16 kStreamSortedEntries = 2093;
+
+// Letters A-Z folded only, as the folder look-ups compare.
+bool sameAsciiName(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        if (x >= u'a' && x <= u'z')
+            x = char16_t(x - 32);
+        if (y >= u'a' && y <= u'z')
+            y = char16_t(y - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The positions of an alias list ("0, 2") up to the first part that is no integer.
+std::vector<qsizetype> leftOutPositions(const QString& list)
+{
+    std::vector<qsizetype> positions;
+    for (const QString& raw : list.split(u',')) {
+        const QString part = raw.trimmed();
+        if (part.isEmpty())
+            continue;
+        bool ok = false;
+        const int value = part.toInt(&ok);
+        if (!ok)
+            break;
+        positions.push_back(value);
+    }
+    return positions;
+}
+
+void folderLines(const TADCDocumentTree& tree, const TADCTreeEntry* entry, const QString& path, TStringList& list)
+{
+    const QString own = path + u'\\' + entry->EntryName;
+    list.AddObject(own, const_cast<TADCTreeEntry*>(entry));
+    TADCSortIDTreeEntries children;
+    tree.GetSortedChildEntries(entry->EntryID, children);
+    for (TADCTreeEntry* child : children)
+        if (child->IsFolder())
+            folderLines(tree, child, own, list);
+}
+
+void collect(const TADCDocumentTree& tree, const TADCTreeEntry* entry, quint32 types,
+             std::vector<TADCTreeEntry*>& entries)
+{
+    if (types & ADCTreeEntryTypeBit(entry->EntryType))
+        entries.push_back(const_cast<TADCTreeEntry*>(entry));
+    TADCSortIDTreeEntries children;
+    tree.GetSortedChildEntries(entry->EntryID, children);
+    for (TADCTreeEntry* child : children)
+        collect(tree, child, types, entries);
+}
+
+} // namespace
+} // namespace TADCDocumentTree_impl
+
+qint32 TADCTreeEntry::GetIDFromName() const
+{
+    bool ok = false;
+    const qint32 value = EntryName.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString TADCTreeEntry::GetDocumentName()
+{
+    if (!PToADCObject && !PToADCObjects)
+        return QString();
+    if (!PToADCObject && PToADCObjects)
+        PToADCObject = PToADCObjects->FindADCObjectByID(GetIDFromName());
+    return PToADCObject ? PToADCObject->ADC_NAME : QString();
+}
+
+bool TADCTreeEntry::ReadOnly() const
+{
+    return (PToADCObjects && PToADCObjects->READONLY) || (PToADCObject && PToADCObject->IsReadOnly());
+}
+
+std::unique_ptr<TADCTreeEntry> TADCSortedTreeEntries::Insert(std::unique_ptr<TADCTreeEntry> Entry)
+{
+    const auto at = std::lower_bound(FItems.begin(), FItems.end(), Entry->EntryID,
+                                     [](const auto& item, quint32 id) { return item->EntryID < id; });
+    if (at != FItems.end() && (*at)->EntryID == Entry->EntryID)
+        return Entry;
+    FItems.insert(at, std::move(Entry));
+    return nullptr;
+}
+
+TADCTreeEntry* TADCSortedTreeEntries::Find(quint32 EntryID) const
+{
+    const auto at = std::lower_bound(FItems.begin(), FItems.end(), EntryID,
+                                     [](const auto& item, quint32 id) { return item->EntryID < id; });
+    return at != FItems.end() && (*at)->EntryID == EntryID ? at->get() : nullptr;
+}
+
+std::unique_ptr<TADCTreeEntry> TADCSortedTreeEntries::Remove(const TADCTreeEntry* Entry)
+{
+    const auto at = std::find_if(FItems.begin(), FItems.end(), [&](const auto& item) { return item.get() == Entry; });
+    if (at == FItems.end())
+        return nullptr;
+    std::unique_ptr<TADCTreeEntry> taken = std::move(*at);
+    FItems.erase(at);
+    return taken;
+}
+
+void TADCSortedTreeEntries::ResetParentIDChanged()
+{
+    for (const auto& item : FItems)
+        item->ParentIDChanged = false;
+}
+
+void TADCSortedTreeEntries::ChangeParentID(quint32 OldValue, quint32 NewValue)
+{
+    for (const auto& item : FItems) {
+        if (item->ParentID == OldValue && !item->ParentIDChanged) {
+            item->ParentID = NewValue;
+            item->ParentIDChanged = true;
+        }
+    }
+}
+
+void TADCDocumentTree::GetSortedChildEntries(quint32 AParentID, TADCSortIDTreeEntries& Entries) const
+{
+    const size_t first = Entries.size();
+    for (qsizetype i = 0; i < TreeEntries.Count(); ++i) {
+        TADCTreeEntry* entry = TreeEntries.Items(i);
+        // The root is nobody's child, whatever a damaged tree says of its parent.
+        if (entry->ParentID == AParentID && entry->EntryID != AParentID)
+            Entries.push_back(entry);
+    }
+    std::stable_sort(Entries.begin() + qsizetype(first), Entries.end(),
+                     [](const TADCTreeEntry* a, const TADCTreeEntry* b) { return a->SortID < b->SortID; });
+}
+
+quint32 TADCDocumentTree::GetNextSortID(quint32 AParentID) const
+{
+    quint32 highest = 0;
+    for (qsizetype i = 0; i < TreeEntries.Count(); ++i) {
+        const TADCTreeEntry* entry = TreeEntries.Items(i);
+        if (entry->ParentID == AParentID && entry->EntryID != AParentID)
+            highest = std::max(highest, entry->SortID);
+    }
+    return highest + 1;
+}
+
+TADCTreeEntry* TADCDocumentTree::AddEntry(const TADCTreeEntry* ParentEntry, TADC_TreeEntryType Type,
+                                          const QString& Name)
+{
+    auto entry = std::make_unique<TADCTreeEntry>();
+    entry->EntryID = TreeEntries.GetNextID();
+    entry->ParentID = ParentEntry ? ParentEntry->EntryID : 0;
+    entry->SortID = GetNextSortID(entry->ParentID);
+    entry->EntryType = Type;
+    entry->EntryName = Name;
+    entry->PToADCObjects = ParentEntry ? ParentEntry->PToADCObjects : nullptr;
+    TADCTreeEntry* added = entry.get();
+    TreeEntries.Insert(std::move(entry));  // the next id is never held
+    return added;
+}
+
+TADCTreeEntry* TADCDocumentTree::FindFolder(const QString& AName) const
+{
+    using namespace TADCDocumentTree_impl;
+    for (qsizetype i = 0; i < TreeEntries.Count(); ++i) {
+        TADCTreeEntry* entry = TreeEntries.Items(i);
+        if (entry->IsFolder() && sameAsciiName(entry->EntryName, AName))
+            return entry;
+    }
+    return nullptr;
+}
+
+TADCTreeEntry* TADCDocumentTree::AddPath(const QString& PathName, TADC_TreeEntryType LinkType,
+                                         const TADCAliasNames* AliasNames)
+{
+    using namespace TADCDocumentTree_impl;
+    TADCTreeEntry* current = GetRootEntry();
+    if (!current)
+        return nullptr;
+    QStringList parts;
+    for (const QString& raw : PathName.split(u'\\')) {
+        const QString part = raw.trimmed();
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    if (parts.isEmpty())
+        return nullptr;
+    std::vector<qsizetype> leftOut;
+    if (AliasNames) {
+        if (const TADCAliasName* alias = AliasNames->GetAlias(parts.first())) {
+            QString list;
+            switch (LinkType) {
+            case AdcTet_Database: list = alias->RemoveFoldersD; break;
+            case AdcTet_Project: list = alias->RemoveFoldersP; break;
+            case AdcTet_Location: list = alias->RemoveFoldersO; break;
+            case AdcTet_InvId: list = alias->RemoveFoldersM; break;
+            default: break;
+            }
+            if (list.trimmed().isEmpty())
+                list = alias->RemoveFolders;
+            leftOut = leftOutPositions(list);
+        }
+    }
+    TADCTreeEntry* last = nullptr;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (std::find(leftOut.begin(), leftOut.end(), i) != leftOut.end())
+            continue;
+        QString name = parts.at(i);
+        if (name.startsWith(u'$'))
+            name.remove(0, 1);
+        if (name.endsWith(u'$'))
+            name.chop(1);
+        TADCSortIDTreeEntries children;
+        GetSortedChildEntries(current->EntryID, children);
+        TADCTreeEntry* found = nullptr;
+        for (TADCTreeEntry* child : children) {
+            if (child->IsFolder() && sameAsciiName(child->EntryName, name)) {
+                found = child;
+                break;
+            }
+        }
+        current = found ? found : AddFolder(current, name);
+        last = current;
+    }
+    return last;
+}
+
+void TADCDocumentTree::DeleteTreeEntry(const TADCTreeEntry* DeleteEntry)
+{
+    if (!DeleteEntry)
+        return;
+    TADCSortIDTreeEntries children;
+    GetSortedChildEntries(DeleteEntry->EntryID, children);
+    for (TADCTreeEntry* child : children)
+        DeleteTreeEntry(child);
+    TreeEntries.Remove(DeleteEntry);
+}
+
+void TADCDocumentTree::GetChildADCObjects(const TADCTreeEntry* RootEntry, quint32 ChildTypes,
+                                          std::vector<TADCTreeEntry*>& Entries) const
+{
+    if (!RootEntry)
+        return;
+    TADCDocumentTree_impl::collect(*this, RootEntry, ChildTypes, Entries);
+    std::sort(Entries.begin(), Entries.end(),
+              [](const TADCTreeEntry* a, const TADCTreeEntry* b) { return a->EntryID < b->EntryID; });
+    Entries.erase(std::unique(Entries.begin(), Entries.end()), Entries.end());
+}
+
+qsizetype TADCDocumentTree::CountADCObjects() const
+{
+    const TADCTreeEntry* root = GetRootEntry();
+    if (!root)
+        return 0;
+    std::vector<TADCTreeEntry*> documents;
+    GetChildADCObjects(root, ADCTreeEntryTypeBit(AdcTet_Document), documents);
+    return qsizetype(documents.size());
+}
+
+void TADCDocumentTree::CreateFolderList(const TADCTreeEntry* RootEntry, TStringList& List) const
+{
+    if (RootEntry && RootEntry->IsFolder())
+        TADCDocumentTree_impl::folderLines(*this, RootEntry, QString(), List);
+}
+
+QString TADCDocumentTree::GetFullFolderName(const TADCTreeEntry* Entry) const
+{
+    const TADCTreeEntry* root = GetRootEntry();
+    if (!Entry || !root || !Entry->IsFolder())
+        return QString();
+    TStringList folders;
+    CreateFolderList(root, folders);
+    const qsizetype index = folders.IndexOfObject(Entry);
+    return index < 0 ? QString() : u'\\' + folders.Strings(index) + u'\\';
+}
+
+void TADCDocumentTree::SortTreeEntries()
+{
+    TStringList keys;
+    for (qsizetype i = 0; i < TreeEntries.Count(); ++i) {
+        TADCTreeEntry* entry = TreeEntries.Items(i);
+        const QString key = entry->IsFolder() ? u'/' + GetFullFolderName(entry) : entry->GetDocumentName();
+        keys.AddObject(key, entry);
+    }
+    keys.CustomSort([](const TStringList& list, qsizetype a, qsizetype b) {
+        const int order = QString::localeAwareCompare(list.Strings(a).toUpper(), list.Strings(b).toUpper());
+        if (order != 0)
+            return order;
+        // Equal keys keep the id order.
+        const auto* x = static_cast<const TADCTreeEntry*>(list.Objects(a));
+        const auto* y = static_cast<const TADCTreeEntry*>(list.Objects(b));
+        return x->EntryID < y->EntryID ? -1 : (x->EntryID > y->EntryID ? 1 : 0);
+    });
+    for (qsizetype i = 0; i < keys.Count(); ++i)
+        static_cast<TADCTreeEntry*>(keys.Objects(i))->SortID = quint32(i + 1);
+}
+
+void TADCDocumentTree::StoreOldForm(QIODevice* Stream, quint8 VersionHi, quint8 VersionLo) const
+{
+    using namespace TADCDocumentTree_impl;
+    TSWriter writer(Stream);
+    writer.WriteWord16(OldStreamID_DocumentStructure);
+    writer.WriteAnsiString(QByteArrayLiteral("Kolvex-ADCSTRUC"));
+    writer.WriteByte(VersionHi);
+    writer.WriteByte(VersionLo);
+    writer.WriteInt16(kStreamSortedEntries);
+    writer.WriteWord32(quint32(TreeEntries.Count()));
+    for (qsizetype i = 0; i < TreeEntries.Count(); ++i) {
+        const TADCTreeEntry* entry = TreeEntries.Items(i);
+        writer.WriteInt16(kStreamTreeEntry);
+        writer.WriteWord32(entry->EntryID);
+        writer.WriteWord32(entry->ParentID);
+        writer.WriteWord32(entry->SortID);
+        writer.WriteByte(entry->EntryType);
+        writer.WriteMapAnsiString(entry->EntryName);
+    }
+    writer.WriteByte(0);
+    writer.Flush();
+}
+
+void TADCDocumentTree::LoadOldForm(QIODevice* Stream)
+{
+    using namespace TADCDocumentTree_impl;
+    const TStreamTextModeGuard mode(0);
+    TSReader reader(Stream);
+    // The header: the tree's stream type, the identifier (ignored) and the version.
+    if (reader.ReadWord16() != OldStreamID_DocumentStructure)
+        throw EStreamReadError();
+    reader.ReadAnsiString();
+    reader.ReadByte();
+    reader.ReadByte();
+    if (reader.ReadInt16() != kStreamSortedEntries)
+        throw EStreamReadError();
+    const quint32 count = reader.ReadWord32();
+    TADCSortedTreeEntries entries;
+    for (quint32 i = 0; i < count; ++i) {
+        if (reader.ReadInt16() != kStreamTreeEntry)
+            throw EStreamReadError();
+        auto entry = std::make_unique<TADCTreeEntry>();
+        entry->EntryID = reader.ReadWord32();
+        entry->ParentID = reader.ReadWord32();
+        entry->SortID = reader.ReadWord32();
+        const quint8 type = reader.ReadByte();
+        entry->EntryType = type <= AdcTet_InvId ? TADC_TreeEntryType(type) : AdcTet_Unknown;
+        entry->EntryName = reader.ReadString();
+        entries.Insert(std::move(entry));  // a repeated id keeps the first entry
+    }
+    reader.ReadByte();
+    TreeEntries = std::move(entries);
+}

@@ -1,0 +1,358 @@
+#include "documents/TADCObjects.h"
+
+#include "core/collections/TStringList.h"
+#include "core/messages/KolvexMessages.h"
+#include "documents/TADCAliasNames.h"
+#include "documents/TADCObject.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace TADCObjects_impl {
+namespace {
+
+constexpr quint16 kMsgDocuments = 2857;
+
+qint32 numberAt(const QString& text, qsizetype from, qsizetype length, qint32 otherwise)
+{
+    bool ok = false;
+    const qint32 value = text.mid(from, length).toInt(&ok);
+    return ok ? value : otherwise;
+}
+
+} // namespace
+} // namespace TADCObjects_impl
+
+const TADCLink* TADCLinkColl::GetLink(qint32 ID) const
+{
+    for (const TADCLink& link : Items)
+        if (link.LI_ADCID == ID)
+            return &link;
+    return nullptr;
+}
+
+qint32 TADCLinkInfo::LOCID() const
+{
+    return TADCObjects_impl::numberAt(LI_INVID, 6, 4, 0);
+}
+
+TADCObjects::TADCObjects()
+{
+    CheckTree(false, nullptr);
+}
+
+TADCObjects::~TADCObjects()
+{
+    // Entries point at the documents: the tree goes first.
+    DocumentTree.reset();
+}
+
+TADCObject* TADCObjects::Add(std::unique_ptr<TADCObject> Document)
+{
+    FItems.push_back(std::move(Document));
+    return FItems.back().get();
+}
+
+std::unique_ptr<TADCObject> TADCObjects::Extract(const TADCObject* Document)
+{
+    const auto at = std::find_if(FItems.begin(), FItems.end(), [&](const auto& item) { return item.get() == Document; });
+    if (at == FItems.end())
+        return nullptr;
+    std::unique_ptr<TADCObject> taken = std::move(*at);
+    FItems.erase(at);
+    if (DocumentTree) {
+        for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i) {
+            TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i);
+            if (entry->PToADCObject == Document)
+                entry->PToADCObject = nullptr;
+        }
+    }
+    return taken;
+}
+
+void TADCObjects::Clear()
+{
+    DocumentTree.reset();
+    FItems.clear();
+    PRJID.clear();
+    INVID.clear();
+    READONLY = false;
+    CheckTree(false, nullptr);
+    NewDocTree = false;
+    DocTreeChange = false;
+    DocNameChange = false;
+    LinkType = AdcTet_Unknown;
+}
+
+TADCObject* TADCObjects::FindADCObjectByID(qint32 AnID) const
+{
+    for (const auto& item : FItems)
+        if (item->ADC_ID == AnID)
+            return item.get();
+    return nullptr;
+}
+
+TADCObject* TADCObjects::FindFirstDokumentByName(const QString& AnName) const
+{
+    for (const auto& item : FItems) {
+        QString wanted = AnName;
+        if (item->IsPDF() && wanted.contains(u'|'))
+            wanted = wanted.left(wanted.indexOf(u'|')).trimmed();
+        if (item->ADC_NAME.compare(wanted, Qt::CaseInsensitive) == 0)
+            return item.get();
+    }
+    return nullptr;
+}
+
+TADCTreeEntry* TADCObjects::GetTreeEntryByADCID(qint32 ADCID) const
+{
+    if (!DocumentTree)
+        return nullptr;
+    const QString name = QString::number(ADCID);
+    for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i) {
+        TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i);
+        if (entry->IsDocument() && entry->EntryName.trimmed() == name)
+            return entry;
+    }
+    return nullptr;
+}
+
+QString TADCObjects::GetFullDocumentPath(qint32 ADCID) const
+{
+    const TADCTreeEntry* entry = GetTreeEntryByADCID(ADCID);
+    if (!entry)
+        return QString();
+    return DocumentTree->GetFullFolderName(DocumentTree->GetByEntryID(entry->ParentID));
+}
+
+TADCTreeEntry* TADCObjects::AddFullDocumentPath(const QString& DocumentPath)
+{
+    if (!DocumentTree)
+        return nullptr;
+    QString path = DocumentPath;
+    while (path.startsWith(u'\\'))
+        path.remove(0, 1);
+    const qsizetype first = path.indexOf(u'\\');
+    const QString rest = first < 0 ? QString() : path.mid(first + 1);
+    TADCTreeEntry* last = rest.isEmpty() ? nullptr : DocumentTree->AddPath(rest, AdcTet_Unknown, nullptr);
+    return last ? last : DocumentTree->GetRootEntry();
+}
+
+bool TADCObjects::HasDocumentFullPath(const QString& AFullPathDocument) const
+{
+    const TADCTreeEntry* root = DocumentTree ? DocumentTree->GetRootEntry() : nullptr;
+    if (AFullPathDocument.isEmpty() || !root)
+        return false;
+    QString path = AFullPathDocument;
+    while (path.startsWith(u'\\'))
+        path.remove(0, 1);
+    // The path lies below the root: "Photos\B12.jpg" is looked for in "\Documents\Photos".
+    const qsizetype last = path.lastIndexOf(u'\\');
+    const QString folderPath = u'\\' + root->EntryName + (last < 0 ? QString() : u'\\' + path.left(last));
+    const QString name = path.mid(last + 1);
+    TStringList folders;
+    DocumentTree->CreateFolderList(root, folders);
+    const qsizetype index = folders.IndexOf(folderPath);
+    if (index < 0)
+        return false;
+    const auto* folder = static_cast<const TADCTreeEntry*>(folders.Objects(index));
+    TADCSortIDTreeEntries children;
+    DocumentTree->GetSortedChildEntries(folder->EntryID, children);
+    for (TADCTreeEntry* child : children) {
+        if (child->IsDocument() && child->PToADCObjects &&
+            child->GetDocumentName().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool TADCObjects::HasDocument(const QString& SourceADCPath, const TADCObject& SourceADCObject,
+                              qint32& DestinationADC_ID, bool& DocumentIsUpdated) const
+{
+    for (const auto& item : FItems) {
+        if (item->ADC_NAME.compare(SourceADCObject.ADC_NAME, Qt::CaseInsensitive) != 0 ||
+            item->ADC_TYPE.compare(SourceADCObject.ADC_TYPE, Qt::CaseInsensitive) != 0)
+            continue;
+        if (GetFullDocumentPath(item->ADC_ID).compare(SourceADCPath, Qt::CaseInsensitive) != 0)
+            continue;
+        DestinationADC_ID = item->ADC_ID;
+        DocumentIsUpdated = SourceADCObject.ADC_DATETIME > item->ADC_DATETIME;
+        return true;
+    }
+    return false;
+}
+
+TADCTreeEntry* TADCObjects::AddDocumentTreeEntry(const TADCTreeEntry* ParentFolder, TADCObject* ADCObject)
+{
+    if (!DocumentTree || !ADCObject)
+        return nullptr;
+    TADCTreeEntry* entry = DocumentTree->AddEntry(ParentFolder, AdcTet_Document, QString::number(ADCObject->ADC_ID));
+    entry->PToADCObject = ADCObject;
+    entry->PToADCObjects = this;
+    return entry;
+}
+
+void TADCObjects::DeleteADCObject(const TADCObject* ADCObj)
+{
+    if (!ADCObj)
+        return;
+    if (DocumentTree)
+        DocumentTree->DeleteTreeEntry(GetTreeEntryByADCID(ADCObj->ADC_ID));
+    Extract(ADCObj);
+}
+
+void TADCObjects::ChangeADCIDs(const TStringList& AList)
+{
+    if (!DocumentTree)
+        return;
+    for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i) {
+        TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i);
+        if (!entry->IsDocument())
+            continue;
+        const QString value = AList.Values(entry->EntryName.trimmed());
+        if (!value.isEmpty())
+            entry->EntryName = value;
+    }
+}
+
+qint32 TADCObjects::GetLOCID() const
+{
+    return TADCObjects_impl::numberAt(INVID, 6, 4, -1);
+}
+
+void TADCObjects::ChangeADCLink(const QString& NewPrjID, qint32 NewLocID)
+{
+    PRJID = NewPrjID;
+    INVID = ADC_ChangeLinkKey(INVID, NewPrjID, NewLocID);
+}
+
+void TADCObjects::AddGeneratedRoot()
+{
+    auto root = std::make_unique<TADCTreeEntry>();
+    root->EntryID = 1;
+    root->ParentID = 0;
+    root->SortID = 1;
+    root->EntryType = AdcTet_Folder;
+    root->EntryName = GetResMessage(TADCObjects_impl::kMsgDocuments);
+    root->PToADCObjects = this;
+    DocumentTree->TreeEntries.Insert(std::move(root));
+}
+
+void TADCObjects::CheckTree(bool AutoFolderStructure, const TADCAliasNames* AliasNames)
+{
+    if (DocumentTree) {
+        if (DocumentTree->TreeEntries.Count() == 0)
+            AddGeneratedRoot();
+        std::vector<const TADCTreeEntry*> orphans;
+        for (qsizetype i = 0; i < DocumentTree->TreeEntries.Count(); ++i) {
+            TADCTreeEntry* entry = DocumentTree->TreeEntries.Items(i);
+            entry->PToADCObjects = this;
+            if (entry->IsDocument()) {
+                entry->PToADCObject = FindADCObjectByID(entry->GetIDFromName());
+                if (!entry->PToADCObject)
+                    orphans.push_back(entry);
+            }
+        }
+        for (const TADCTreeEntry* orphan : orphans)
+            DocumentTree->DeleteTreeEntry(orphan);
+        return;
+    }
+    DocumentTree = std::make_unique<TADCDocumentTree>();
+    AddGeneratedRoot();
+    TADCTreeEntry* root = DocumentTree->GetRootEntry();
+    for (const auto& item : FItems) {
+        TADCTreeEntry* folder = nullptr;
+        if (item->IsLinkToFile() && AutoFolderStructure) {
+            QString file = item->ADC_FILE;
+            file.replace(u'/', u'\\');
+            const qsizetype last = file.lastIndexOf(u'\\');
+            if (last > 0)
+                folder = DocumentTree->AddPath(file.left(last), LinkType, AliasNames);
+        }
+        AddDocumentTreeEntry(folder ? folder : root, item.get());
+    }
+    if (DocumentTree->TreeEntries.Count() > 1)
+        DocumentTree->SortTreeEntries();
+}
+
+void TADCObjects::PrepareDefTree(const TStringList* DefTree)
+{
+    if ((DocumentTree && DocumentTree->TreeEntries.Count() > 1) || !DefTree || DefTree->Count() == 0)
+        return;
+    auto tree = std::make_unique<TADCDocumentTree>();
+    bool valid = true;
+    const qsizetype lines = DefTree->Count();
+    for (qsizetype i = 0; valid && i < lines; ++i) {
+        const QString line = DefTree->Strings(i);
+        const qsizetype eq = line.indexOf(u'=');
+        const QString name = (eq < 0 ? line : line.left(eq)).trimmed().toUpper();
+        bool ok = false;
+        valid = eq >= 0 && name.startsWith(u"NODE"_s) && name.mid(4).toInt(&ok) == i + 1 && ok;
+        if (!valid)
+            break;
+        const QString value = line.mid(eq + 1);
+        const qsizetype eq2 = value.indexOf(u'=');
+        const qint32 parent = eq2 < 0 ? -1 : value.left(eq2).trimmed().toInt(&ok);
+        const QString folder = eq2 < 0 ? QString() : value.mid(eq2 + 1).left(255);
+        valid = eq2 >= 0 && ok && ((i == 0) == (parent == 0)) && parent >= 0 && parent <= lines - 1 &&
+                !folder.isEmpty();
+        if (!valid)
+            break;
+        auto entry = std::make_unique<TADCTreeEntry>();
+        entry->EntryID = quint32(i + 1);
+        entry->ParentID = quint32(parent);
+        entry->SortID = tree->GetNextSortID(quint32(parent));
+        entry->EntryType = AdcTet_Folder;
+        entry->EntryName = folder;
+        entry->PToADCObjects = this;
+        tree->TreeEntries.Insert(std::move(entry));
+    }
+    DocumentTree.reset();
+    if (valid)
+        DocumentTree = std::move(tree);
+    else
+        CheckTree(false, nullptr);
+}
+
+void TADCObjects::CheckTreeDocumentCount(bool AutoFolderStructure, const TADCAliasNames* AliasNames)
+{
+    if (DocumentTree && DocumentTree->CountADCObjects() == Count())
+        return;
+    DocumentTree.reset();
+    CheckTree(AutoFolderStructure, AliasNames);
+}
+
+TADCObjects* TADCObjectsCache::FindADCObjects(const QString& PRJID, const QString& INVID) const
+{
+    for (const auto& item : FItems)
+        if (item->PRJID == PRJID && item->INVID == INVID)
+            return item.get();
+    return nullptr;
+}
+
+TADCObjects* TADCObjectsCache::AddDistinctADCObjects(const QString& PRJID, const QString& INVID)
+{
+    if (FindADCObjects(PRJID, INVID))
+        return nullptr;
+    auto list = std::make_unique<TADCObjects>();
+    list->PRJID = PRJID;
+    list->INVID = INVID;
+    FItems.push_back(std::move(list));
+    return FItems.back().get();
+}
+
+TADCObject* TADCObjectsCache::FindADCObject(qint32 ADC_ID) const
+{
+    for (const auto& item : FItems)
+        if (TADCObject* found = item->FindADCObjectByID(ADC_ID))
+            return found;
+    return nullptr;
+}
+
+TADCObjects* TADCObjectsCache::FindDestinationADCObjects(const QString& SPRJID, const QString& SINVID,
+                                                         const QString& DPRJID, qint32 DLocID) const
+{
+    Q_UNUSED(SPRJID);
+    return FindADCObjects(DPRJID, ADC_ChangeLinkKey(SINVID, DPRJID, DLocID));
+}

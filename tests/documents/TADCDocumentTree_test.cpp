@@ -1,0 +1,314 @@
+#include "documents/TADCDocumentTree.h"
+
+#include "core/collections/TStringList.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexClassStream.h"
+#include "documents/TADCAliasNames.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjects.h"
+#include "documents/TKClass_DocumentStructure.h"
+#include "tests/support/MessagesFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace TADCDocumentTree_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+std::unique_ptr<TADCObject> document(qint32 id, const QString& name, const QString& type = u"PDF"_s,
+                                     const QString& file = QString())
+{
+    auto d = std::make_unique<TADCObject>();
+    d->ADC_ID = id;
+    d->ADC_NAME = name;
+    d->ADC_TYPE = type;
+    d->ADC_FILE = file;
+    return d;
+}
+
+// The message texts (the root's name) and the folder-tree classes.
+class DocumentTreeTest : public MessagesFixture {
+protected:
+    void RegisterClasses() override
+    {
+        MessagesFixture::RegisterClasses();
+        RegisterDocumentStructureClasses();
+    }
+};
+
+// Root "Documents" (1) with folder A (2, holding document 7) and folder B (3).
+struct SmallList {
+    TADCObjects List;
+    TADCTreeEntry* A = nullptr;
+    TADCTreeEntry* B = nullptr;
+    SmallList()
+    {
+        TADCDocumentTree& tree = *List.DocumentTree;
+        A = tree.AddFolder(tree.GetRootEntry(), u"A"_s);
+        List.AddDocumentTreeEntry(A, List.Add(document(7, u"core B12.JPG"_s, u"JPG"_s)));
+        B = tree.AddFolder(tree.GetRootEntry(), u"B"_s);
+    }
+};
+
+// A tree as (id, parent, sort, type, name) rows in id order.
+QStringList rows(const TADCDocumentTree& tree)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < tree.TreeEntries.Count(); ++i) {
+        const TADCTreeEntry* e = tree.TreeEntries.Items(i);
+        lines.append(u"%1,%2,%3,%4,%5"_s.arg(e->EntryID).arg(e->ParentID).arg(e->SortID).arg(int(e->EntryType)).arg(
+            e->EntryName));
+    }
+    return lines;
+}
+
+TEST_F(DocumentTreeTest, TADCDocumentTree_NewListHasGeneratedRootAndIdsFollowTheTree)
+{
+    TADCObjects list;
+    ASSERT_NE(list.DocumentTree, nullptr);
+    const TADCTreeEntry* root = list.DocumentTree->GetRootEntry();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->EntryName, u"Documents"_s);
+    EXPECT_EQ(root->PToADCObjects, &list);
+    EXPECT_TRUE(list.NewDocTree);
+    EXPECT_EQ(list.DocumentTree->GetNextSortID(1), 1u);
+    EXPECT_EQ(TADCDocumentTree().TreeEntries.GetNextID(), 1u);
+}
+
+TEST_F(DocumentTreeTest, TADCDocumentTree_AddPathLeavesOutAliasFoldersByLevel)
+{
+    TADCAliasNames aliases;
+    TADCAliasName& docs = aliases.Add(u"$DOCS$"_s, u"/data/docs"_s);
+    docs.RemoveFolders = u"0"_s;
+    docs.RemoveFoldersP = u"0, 1"_s;
+    TADCAliasName& bad = aliases.Add(u"$BAD$"_s, u"/bad"_s);
+    bad.RemoveFolders = u"1,x,0"_s;  // stops at "x": only position 1 is left out
+
+    struct Case {
+        QString Path;
+        TADC_TreeEntryType Level;
+        const TADCAliasNames* Aliases;
+        QString LastFolder;  // full folder name, empty for none
+    };
+    const Case cases[] = {
+        {u"$DOCS$\\Boreholes\\B12\\"_s, AdcTet_Unknown, &aliases, u"\\\\Documents\\Boreholes\\B12\\"_s},
+        {u"$DOCS$\\Boreholes\\B12\\"_s, AdcTet_Unknown, nullptr, u"\\\\Documents\\DOCS\\Boreholes\\B12\\"_s},
+        {u"$DOCS$\\Boreholes\\B12"_s, AdcTet_Project, &aliases, u"\\\\Documents\\B12\\"_s},
+        {u"$BAD$\\one\\two"_s, AdcTet_Unknown, &aliases, u"\\\\Documents\\BAD\\two\\"_s},
+        {u"$DOCS$"_s, AdcTet_Unknown, &aliases, QString()},
+        {u" \\ \\"_s, AdcTet_Unknown, &aliases, QString()},
+    };
+    for (const Case& c : cases) {
+        TADCObjects list;
+        const TADCTreeEntry* last = list.DocumentTree->AddPath(c.Path, c.Level, c.Aliases);
+        EXPECT_EQ(list.DocumentTree->GetFullFolderName(last), c.LastFolder) << c.Path.toStdString();
+    }
+
+    // An existing folder is found ignoring case and not made twice.
+    TADCObjects list;
+    TADCTreeEntry* first = list.DocumentTree->AddPath(u"Photos\\2013"_s, AdcTet_Unknown, nullptr);
+    EXPECT_EQ(list.DocumentTree->AddPath(u"PHOTOS\\2013"_s, AdcTet_Unknown, nullptr), first);
+    EXPECT_EQ(list.DocumentTree->TreeEntries.Count(), 3);
+    EXPECT_EQ(TADCDocumentTree().AddPath(u"x"_s, AdcTet_Unknown, nullptr), nullptr);
+}
+
+TEST_F(DocumentTreeTest, TADCDocumentTree_DeleteAndSortKeepTheRestOfTheTree)
+{
+    SmallList small;
+    TADCDocumentTree& tree = *small.List.DocumentTree;
+    TADCTreeEntry* zeta = tree.AddFolder(small.B, u"Zeta"_s);
+    small.List.AddDocumentTreeEntry(small.B, small.List.Add(document(9, u"Alpha"_s)));
+    tree.AddFolder(zeta, u"Deep"_s);
+    EXPECT_EQ(tree.CountADCObjects(), 2);
+
+    // Sort ids run over the whole tree; a folder comes before a document of the same parent.
+    tree.SortTreeEntries();
+    EXPECT_LT(zeta->SortID, small.List.GetTreeEntryByADCID(9)->SortID);
+    std::vector<quint32> sortIDs;
+    for (qsizetype i = 0; i < tree.TreeEntries.Count(); ++i)
+        sortIDs.push_back(tree.TreeEntries.Items(i)->SortID);
+    std::sort(sortIDs.begin(), sortIDs.end());
+    EXPECT_EQ(sortIDs, (std::vector<quint32>{1, 2, 3, 4, 5, 6, 7}));
+
+    // Deleting B removes its subtree (Zeta, Deep, document 9) and nothing else.
+    tree.DeleteTreeEntry(small.B);
+    EXPECT_EQ(rows(tree).size(), 3);
+    EXPECT_NE(tree.GetByEntryID(2), nullptr);
+    EXPECT_NE(small.List.GetTreeEntryByADCID(7), nullptr);
+    EXPECT_EQ(small.List.GetTreeEntryByADCID(9), nullptr);
+}
+
+TEST_F(DocumentTreeTest, TADCDocumentTree_StructureRoundTripRenumbersDepthFirst)
+{
+    SmallList small;
+    TKOwned<TKClass_DocumentStructure> structure = TK_Kolvex::CreateRoot<TKClass_DocumentStructure>();
+    structure->ConvertFromObject(small.List.DocumentTree.get());
+    TADCDocumentTree back;
+    structure->ConvertToObject(back);
+    EXPECT_EQ(rows(back), (QStringList{u"1,0,1,1,Documents"_s, u"2,1,1,1,A"_s, u"3,2,1,2,7"_s, u"4,1,2,1,B"_s}));
+}
+
+TEST_F(DocumentTreeTest, TADCDocumentTree_StoredStructureReadsBothVersions)
+{
+    SmallList small;
+    small.List.DocumentTree->TreeEntries.Find(2)->EntryName = u"Bohrungen"_s;
+
+    // Version 2.0: the class stream behind the header.
+    TKOwned<TKClass_DocumentStructure> structure = TK_Kolvex::CreateRoot<TKClass_DocumentStructure>();
+    structure->ConvertFromObject(small.List.DocumentTree.get());
+    TKolvexStream current;
+    structure->SaveKolvexClassToStream(&current);
+    current.SetPosition(0);
+    EXPECT_EQ(current.CheckStream(STMIdf_DocumentStructure).VHi, 2);
+
+    // Version 1.0: the tree object streamed directly, 8-bit names.
+    TKolvexStream older;
+    small.List.DocumentTree->StoreOldForm(&older, 1, 0);
+
+    for (TKolvexStream* stream : {&current, &older}) {
+        stream->SetPosition(0);
+        TKOwned<TKClass_DocumentStructure> loaded = TK_Kolvex::CreateRoot<TKClass_DocumentStructure>();
+        loaded->LoadKolvexClassFromStream(stream);
+        TADCDocumentTree tree;
+        loaded->ConvertToObject(tree);
+        EXPECT_EQ(rows(tree), (QStringList{u"1,0,1,1,Documents"_s, u"2,1,1,1,Bohrungen"_s, u"3,2,1,2,7"_s,
+                                           u"4,1,2,1,B"_s}));
+    }
+
+    // Another format is refused.
+    TKolvexStream foreign;
+    small.List.DocumentTree->StoreOldForm(&foreign, 1, 0);
+    QByteArray bytes = foreign.Bytes();
+    bytes[5] = 'X';
+    TKolvexStream damaged(bytes);
+    TKOwned<TKClass_DocumentStructure> loaded = TK_Kolvex::CreateRoot<TKClass_DocumentStructure>();
+    EXPECT_ANY_THROW(loaded->LoadKolvexClassFromStream(&damaged));
+}
+
+TEST_F(DocumentTreeTest, TADCObjects_CheckTreeBindsDocumentsAndFilesLinkedFiles)
+{
+    // A stored tree: entries bind to the list, an entry of a missing document goes.
+    SmallList small;
+    small.List.AddDocumentTreeEntry(small.B, small.List.Add(document(8, u"gone"_s)));
+    small.List.Extract(small.List.FindADCObjectByID(8));
+    small.List.CheckTree(true, nullptr);
+    EXPECT_EQ(small.List.GetTreeEntryByADCID(8), nullptr);
+    EXPECT_EQ(small.List.GetTreeEntryByADCID(7)->GetDocumentName(), u"core B12.JPG"_s);
+
+    // No tree: linked files are filed by their folders (aliases applied), others at the root.
+    TADCAliasNames aliases;
+    aliases.Add(u"$DOCS$"_s, u"/data"_s).RemoveFolders = u"0"_s;
+    TADCObjects list;
+    list.DocumentTree.reset();
+    list.Add(document(1, u"stored"_s));
+    list.Add(document(2, u"linked"_s, u"PDF"_s, u"$DOCS$\\Reports\\r.pdf"_s));
+    list.Add(document(3, u"web"_s, u"URL"_s, u"https://example.org"_s));
+    list.CheckTree(true, &aliases);
+    EXPECT_EQ(list.GetFullDocumentPath(2), u"\\\\Documents\\Reports\\"_s);
+    EXPECT_EQ(list.GetFullDocumentPath(1), u"\\\\Documents\\"_s);
+    EXPECT_EQ(list.GetFullDocumentPath(3), u"\\\\Documents\\"_s);
+    EXPECT_TRUE(list.HasDocumentFullPath(u"Reports\\LINKED"_s));
+    EXPECT_FALSE(list.HasDocumentFullPath(u"linked"_s));
+    EXPECT_FALSE(list.HasDocumentFullPath(u"Unknown\\linked"_s));
+
+    // A count that differs rebuilds the tree.
+    list.Add(document(4, u"late"_s));
+    list.CheckTreeDocumentCount(false, nullptr);
+    EXPECT_EQ(list.DocumentTree->CountADCObjects(), 4);
+}
+
+TEST_F(DocumentTreeTest, TADCObjects_DefaultTreeDefinitions)
+{
+    struct Case {
+        QStringList Lines;
+        QStringList Rows;
+    };
+    const QStringList generated = {u"1,0,1,1,Documents"_s};
+    const Case cases[] = {
+        {{u"NODE1=0=Root"_s, u"NODE2=1=Photos"_s, u"NODE3=1=Reports"_s, u"NODE4=3=Lab"_s},
+         {u"1,0,1,1,Root"_s, u"2,1,1,1,Photos"_s, u"3,1,2,1,Reports"_s, u"4,3,1,1,Lab"_s}},
+        {{u"NODE1=0=Root"_s, u"NODE3=1=Photos"_s}, generated},  // numbering gap
+        {{u"NODE1=1=Root"_s}, generated},                        // root with a parent
+        {{u"NODE1=0=Root"_s, u"NODE2=0=Second root"_s}, generated},
+        {{u"NODE1=0=Root"_s, u"NODE2=5=Far"_s}, generated},      // parent beyond the lines
+        {{u"NODE1=0="_s}, generated},                            // empty name
+    };
+    for (const Case& c : cases) {
+        TADCObjects list;
+        TStringList lines;
+        lines.AddStrings(c.Lines);
+        list.PrepareDefTree(&lines);
+        EXPECT_EQ(rows(*list.DocumentTree), c.Rows) << c.Lines.join(u' ').toStdString();
+    }
+    // A tree with more than the root is kept.
+    SmallList small;
+    TStringList lines;
+    lines.Add(u"NODE1=0=Other"_s);
+    small.List.PrepareDefTree(&lines);
+    EXPECT_EQ(small.List.DocumentTree->GetRootEntry()->EntryName, u"Documents"_s);
+}
+
+TEST_F(DocumentTreeTest, TADCObjects_LinkKeysAndLookUps)
+{
+    struct Case {
+        QString Key;
+        qint32 LocID;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {u"OLDPRJ0007BH1003"_s, 12, u"ABCDEF0012BH1003"_s},
+        {u"OLDPRJ0007BH1003"_s, -1, u"ABCDEF0007BH1003"_s},
+        {u"PROJECT"_s, 12, u"PROJECT"_s},
+        {u"DATABASE"_s, -1, u"DATABASE"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ADC_ChangeLinkKey(c.Key, u"ABCDEF"_s, c.LocID), c.Expected) << c.Key.toStdString();
+
+    TADCObjectsCache cache;
+    TADCObjects* source = cache.AddDistinctADCObjects(u"OLDPRJ"_s, u"OLDPRJ0007BH1003"_s);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(cache.AddDistinctADCObjects(u"OLDPRJ"_s, u"OLDPRJ0007BH1003"_s), nullptr);
+    EXPECT_EQ(source->GetLOCID(), 7);
+    TADCObjects* destination = cache.AddDistinctADCObjects(u"ABCDEF"_s, u"ABCDEF0012BH1003"_s);
+    EXPECT_EQ(cache.FindDestinationADCObjects(u"OLDPRJ"_s, u"OLDPRJ0007BH1003"_s, u"ABCDEF"_s, 12), destination);
+    EXPECT_EQ(cache.FindADCObjects(u"oldprj"_s, u"OLDPRJ0007BH1003"_s), nullptr);
+
+    TADCObjects list;
+    list.PRJID = u"DBDEF"_s;
+    list.INVID = u"DATABASE"_s;
+    EXPECT_EQ(list.GetLOCID(), -1);
+    TADCObject* pdf = list.Add(document(3, u"Plan"_s));
+    EXPECT_EQ(list.FindFirstDokumentByName(u"PLAN | page=4"_s), pdf);
+    list.Add(document(4, u"Note|x"_s, u"TXT"_s));
+    EXPECT_EQ(list.FindFirstDokumentByName(u"note|X"_s)->ADC_ID, 4);
+
+    // Renamed ids reach the tree entries.
+    list.AddDocumentTreeEntry(list.DocumentTree->GetRootEntry(), pdf);
+    TStringList renamed;
+    renamed.Add(u"3=30"_s);
+    list.ChangeADCIDs(renamed);
+    EXPECT_NE(list.GetTreeEntryByADCID(30), nullptr);
+}
+
+TEST_F(DocumentTreeTest, TADCObject_PackedDataRoundTrip)
+{
+    TADCObject d;
+    d.ADC_TYPE = u"TXT"_s;
+    const QByteArray text(5000, 'a');
+    d.ADC_DATA = std::make_unique<TKolvexStream>(text);
+    EXPECT_EQ(d.GetZipName(), u"DATA.TXT"_s);
+    EXPECT_EQ(d.ZipData(), 5000);
+    EXPECT_TRUE(d.DataZipped());
+    EXPECT_LT(d.ADC_SIZE, 5000);
+    d.UnZip(true);
+    EXPECT_FALSE(d.DataZipped());
+    EXPECT_EQ(d.ADC_DATA->Bytes(), text);
+    EXPECT_EQ(d.ADC_SIZE, 5000);
+    // Data that are no archive are refused and kept.
+    EXPECT_ANY_THROW(d.UnZip(true));
+    EXPECT_EQ(d.ADC_DATA->Bytes(), text);
+}
+
+} // namespace
+} // namespace TADCDocumentTree_test
