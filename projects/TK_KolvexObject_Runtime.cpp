@@ -35,7 +35,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr quint16 kMsgInputControl = 1635;
+constexpr quint16 kMsgRuntimeInputControl = 1635;
 constexpr quint16 kMsgWarning = 5950;
 constexpr quint16 kMsgTK25DoesNotMatchProject = 9117;
 constexpr quint16 kMsgArchiveNumberTaken = 9118;
@@ -47,7 +47,7 @@ constexpr quint16 kMsgSystemTime = 5937;
 constexpr quint32 kLocRegImperialUnits = 0x4;
 constexpr quint16 kClassUGLBorehole = 539;
 
-bool isType(const TKClass_KolvexObject& Object, std::initializer_list<QLatin1StringView> Types)
+bool isObjectType(const TKClass_KolvexObject& Object, std::initializer_list<QLatin1StringView> Types)
 {
     const QString descriptor = Object.GetObjectDescriptor();
     for (QLatin1StringView type : Types)
@@ -66,12 +66,12 @@ bool allDigits(const QString& Text)
     return true;
 }
 
-struct THemispherePair {
+struct TEditHemispherePair {
     const char* Coordinate;
     const char* Indicator;
     const char* Letter;
 };
-constexpr THemispherePair kHemispherePairs[] = {
+constexpr TEditHemispherePair kEditHemispherePairs[] = {
     {"LATITUDE", "LATIT_NS", "s"},
     {"LONGITUDE", "LONG_EW", "w"},
     {"LATWGS84", "LATWGS84D", "s"},
@@ -157,9 +157,9 @@ namespace {
 
 void foundationAnalysisAfterCreate(TKClass_KolvexObject& O, bool WirdImportiert)
 {
-    const bool action = isType(O, {"K1GRACTN"_L1});
-    const bool groundModel = isType(O, {"K1GRGRM"_L1});
-    const bool analysisRun = isType(O, {"K1GRANLY"_L1, "K1GRPANL"_L1});
+    const bool action = isObjectType(O, {"K1GRACTN"_L1});
+    const bool groundModel = isObjectType(O, {"K1GRGRM"_L1});
+    const bool analysisRun = isObjectType(O, {"K1GRANLY"_L1, "K1GRPANL"_L1});
     if (!action && !groundModel && !analysisRun)
         return;
     const TKClass_Table* table = O.GENDATA_GetKolvexClassTable();
@@ -266,7 +266,7 @@ void TKClass_KolvexObject::RUNTIME_SpecialInitsAfterCreate(bool WirdImportiert)
                 if (type && descriptor.compare(QLatin1StringView(type), Qt::CaseInsensitive) == 0)
                     rule.Apply(*this, today);
     }
-    if (isType(*this, {"PRADSTV2"_L1})) {
+    if (isObjectType(*this, {"PRADSTV2"_L1})) {
         if (RUNTIME_LocCreatePRAD()) {
             const QString sheet = GetProjectID().mid(2, 4);
             const qint64 tk25 = allDigits(sheet) ? sheet.toLongLong() : 9999;
@@ -311,9 +311,9 @@ void TKClass_KolvexObject::RUNTIME_SpecialInitsAfterLoad()
 
 void TKClass_KolvexObject::RUNTIME_SpecialInitsBeforeEdit()
 {
-    if (!isType(*this, {"K1BORLOG"_L1, "K1GRGRM"_L1, "K1GRACTN"_L1, "K1GRANLY"_L1, "K1GRPANL"_L1}))
+    if (!isObjectType(*this, {"K1BORLOG"_L1, "K1GRGRM"_L1, "K1GRACTN"_L1, "K1GRANLY"_L1, "K1GRPANL"_L1}))
         return;
-    for (const THemispherePair& pair : kHemispherePairs) {
+    for (const TEditHemispherePair& pair : kEditHemispherePairs) {
         const QString coordinate = QLatin1StringView(pair.Coordinate);
         const QString indicator = QLatin1StringView(pair.Indicator);
         if (!GENDATA_HasField(coordinate))
@@ -338,21 +338,21 @@ bool TKClass_KolvexObject::RUNTIME_SpecialWarningAfterEditAfterSave()
     const TPJO_Database& database = *ParentProject->Database();
     const auto warn = [](quint16 Message) {
         KolvexInteraction().Inform(GetResMessage(kMsgWarning) + u' ' + GetResMessage(Message),
-                                   GetResMessage(kMsgInputControl), mtWarning);
+                                   GetResMessage(kMsgRuntimeInputControl), mtWarning);
         return true;
     };
-    const bool vosk = isType(*this, {"ABDBVOSK"_L1}) && database.LocEditVOSK();
-    const bool lxvn = isType(*this, {"AWTHXVN"_L1}) && database.LocEditLXVN();
+    const bool vosk = isObjectType(*this, {"ABDBVOSK"_L1}) && database.LocEditVOSK();
+    const bool lxvn = isObjectType(*this, {"AWTHXVN"_L1}) && database.LocEditLXVN();
     if (vosk || lxvn) {
         if (!GENDATA_CHECK_TK25PRJID(GetProjectID()))
             return warn(kMsgTK25DoesNotMatchProject);
         if (!GENDATA_CHECK_VOSKARNUM(vosk ? u"VOSKSTM"_s : u"LXVNSTM"_s, true))
             return warn(kMsgArchiveNumberTaken);
     }
-    if (isType(*this, {"PMVNHA"_L1})) {
+    if (isObjectType(*this, {"PMVNHA"_L1})) {
         const double layers = RUNTIME_PMVNHALayerDepth();
         if (layers > 0 && GENDATA_GetEndDepth() > layers) {
-            KolvexInteraction().Inform(GetResMessage(kMsgEndDepthBelowLastLayer), GetResMessage(kMsgInputControl),
+            KolvexInteraction().Inform(GetResMessage(kMsgEndDepthBelowLastLayer), GetResMessage(kMsgRuntimeInputControl),
                                        mtInformation);
             return true;
         }
@@ -435,7 +435,7 @@ void TKClass_KolvexObject::RUNTIME_AddProjectInfoForGraphic()
 void TKClass_KolvexObject::RUNTIME_PrepareForGraphic()
 {
     RUNTIME_AddProjectInfoForGraphic();
-    if (isType(*this, {"K1BORLOG"_L1})) {
+    if (isObjectType(*this, {"K1BORLOG"_L1})) {
         TKClass_Table* table = TABLES_FindTable(u"K1GROUND"_s);
         TK_Kolvex* borehole = table ? table->GetTableClassData() : nullptr;
         IKolvexLayerDescriptionGraphics* graphics = KolvexLayerDescriptionGraphics();
@@ -446,7 +446,7 @@ void TKClass_KolvexObject::RUNTIME_PrepareForGraphic()
             own->AssignClass(table->GetTableStructure());
         return;
     }
-    if (isType(*this, {"K1GRANLY"_L1, "K1GRPANL"_L1})) {
+    if (isObjectType(*this, {"K1GRANLY"_L1, "K1GRPANL"_L1})) {
         const TKClass_Table* table = GENDATA_GetKolvexClassTable();
         IKolvexFoundationAnalysis* analysis = KolvexFoundationAnalysis();
         if (table && table->GetTableClassData() && analysis)
@@ -495,7 +495,7 @@ bool TKClass_KolvexObject::RUNTIME_LocCreatePRAD() const
 
 bool TKClass_KolvexObject::RUNTIME_LocEditMEDRO() const
 {
-    return isType(*this, {"PMVNHA"_L1}) && ParentProject && ParentProject->Database() &&
+    return isObjectType(*this, {"PMVNHA"_L1}) && ParentProject && ParentProject->Database() &&
            ParentProject->Database()->LocEditMEDRO();
 }
 

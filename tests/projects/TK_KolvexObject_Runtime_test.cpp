@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-double fixedNow()
+double fixedEvening()
 {
     double date = 0;
     double time = 0;
@@ -84,7 +84,7 @@ protected:
     void SetUp() override
     {
         DatabaseProjectFixture::SetUp();
-        FPreviousClock = SetKolvexObjectClock(&fixedNow);
+        FPreviousClock = SetKolvexObjectClock(&fixedEvening);
         Db().DatabaseDefs().FUserName = u"tester"_s;
     }
     void TearDown() override
@@ -110,7 +110,7 @@ protected:
     TKolvexObjectClock FPreviousClock;
 };
 
-const QString kToday = u"16.12.2026"_s;
+const QString kCreationDay = u"16.12.2026"_s;
 
 TEST_P(ObjectRuntimeTest, TheThreeInitialisationsGiveIdentityAndTypeCopy)
 {
@@ -160,16 +160,16 @@ TEST_P(ObjectRuntimeTest, PerTypeFieldsOfANewObject)
                                 u"ERFDATUM"_s,  u"ERFDAT"_s,   u"B_DATUM"_s, u"S_DATUM"_s, u"ERFKD"_s};
     const TCreateCase cases[] = {
         {"ABDBSEP3", false,
-         {{u"ARNUM"_s, u"9007"_s}, {u"VERTR"_s, QString()}, {u"ERFNAME"_s, u"TESTER"_s}, {u"ERFDATUM"_s, kToday}}},
+         {{u"ARNUM"_s, u"9007"_s}, {u"VERTR"_s, QString()}, {u"ERFNAME"_s, u"TESTER"_s}, {u"ERFDATUM"_s, kCreationDay}}},
         {"ABDBSEP3", true, {{u"ARNUM"_s, QString()}, {u"ERFNAME"_s, QString()}, {u"ERFDATUM"_s, QString()}}},
-        {"ABDBVOSK", false, {{u"ERFDAT"_s, kToday}, {u"LONGNAME"_s, u"given"_s}}},
-        {"AWTHXVN", false, {{u"ERFDAT"_s, kToday}}},
-        {"GUTAVOSK", false, {{u"ERFDAT"_s, kToday}, {u"LONGNAME"_s, QString()}}},
-        {"GWTHXVN", false, {{u"ERFDAT"_s, kToday}, {u"LONGNAME"_s, QString()}}},
+        {"ABDBVOSK", false, {{u"ERFDAT"_s, kCreationDay}, {u"LONGNAME"_s, u"given"_s}}},
+        {"AWTHXVN", false, {{u"ERFDAT"_s, kCreationDay}}},
+        {"GUTAVOSK", false, {{u"ERFDAT"_s, kCreationDay}, {u"LONGNAME"_s, QString()}}},
+        {"GWTHXVN", false, {{u"ERFDAT"_s, kCreationDay}, {u"LONGNAME"_s, QString()}}},
         {"gwthxvn", true, {{u"ERFDAT"_s, QString()}, {u"LONGNAME"_s, u"given"_s}}},
-        {"KABLOKAT", false, {{u"ERFDAT"_s, kToday}}},
-        {"FUMIGEOA", false, {{u"B_DATUM"_s, kToday}, {u"S_DATUM"_s, kToday}}},
-        {"PMVNHA", false, {{u"ERFKD"_s, u"TESTER"_s}, {u"ERFDAT"_s, kToday}}},
+        {"KABLOKAT", false, {{u"ERFDAT"_s, kCreationDay}}},
+        {"FUMIGEOA", false, {{u"B_DATUM"_s, kCreationDay}, {u"S_DATUM"_s, kCreationDay}}},
+        {"PMVNHA", false, {{u"ERFKD"_s, u"TESTER"_s}, {u"ERFDAT"_s, kCreationDay}}},
         {"OTHER", false, {{u"ERFDAT"_s, QString()}, {u"ERFNAME"_s, QString()}}},
     };
     for (const TCreateCase& c : cases) {
