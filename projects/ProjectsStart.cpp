@@ -70,6 +70,16 @@ public:
     {
         return projectOf(Project).OBJECT_SaveUpdates(objectOf(KolvexObject), CheckAutoSave);
     }
+    TKOwned<TK_Kolvex> NewObjectInProject(TK_Kolvex& Project, qint32 LocID, const QString& ObjectType) override
+    {
+        TKClass_DatabaseProject& project = projectOf(Project);
+        const IKolvexObjectTypeDefinitions& definitions = project.DatabaseOTD();
+        if (definitions.ObjectTypeIndex(ObjectType) < 0)
+            throw EKolvexError::CreateResFmt(1911, {ObjectType});
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        object->RUNTIME_InitialisationNewInProject(&project, LocID, definitions, ObjectType);
+        return TKOwned<TK_Kolvex>(object.release());
+    }
 };
 
 TProjectObjects gProjectObjects;

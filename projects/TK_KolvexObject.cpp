@@ -280,11 +280,8 @@ void TKClass_KolvexObject::ConvertFromLOCObject(TKBaseObject* ASource, bool Prep
         table->GetTableStructure()->AssignClass(structure);
         table->GetTableStructure()->ObjectTypeStructureChecked = true;
     }
-    if (PrepareRuntimeData) {
-        // The runtime preparation belongs to the runtime family, which is not part of the
-        // program yet: refuse rather than hand out an unprepared object as prepared.
-        throw EKolvexError::CreateStr(u"The runtime preparation of objects is not available."_s);
-    }
+    if (PrepareRuntimeData)
+        RUNTIME_Prepare();
 }
 
 // =============================================================================================

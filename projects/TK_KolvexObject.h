@@ -9,6 +9,7 @@
 // TK_DatabaseProject.h holds an owned TPJO_PrjDefs and leaves it incomplete; complete it here so
 // that every unit including this header can destroy a project.
 #include "db/project/PJ_PrjDefs.h"
+#include "projects/KolvexObjectCalcServices.h"
 #include "projects/TK_DatabaseProject.h"
 #include "tables/K3_TC.h"
 #include "tables/TK_FieldDefs.h"
@@ -75,6 +76,8 @@ quint16 KolvexObjectClassDataID(const QString& tableDescriptor);
 //   TK_KolvexObject_Invid.cpp    INVID_ identifiers of the object and its intervals, TRC_
 //   TK_KolvexObject_Tables.cpp   TABLES_ services: macro references, code replacement, copies
 //   TK_KolvexObject_TempTabs.cpp TTABS_ and WELL_ temporary split tables and versions
+//   TK_KolvexObject_Calc.cpp     calculations before saving: customer rules, calculated fields
+//   TK_KolvexObject_Runtime.cpp  RUNTIME_ initialisation and preparation for uses
 // Lookups never raise: a missing or unchecked structure, table, field or record gives none, 0,
 // false or an empty text.
 class TKClass_KolvexObject : public TK_Kolvex, public IKolvexStream, public IKolvexRegisterObject {
@@ -209,17 +212,6 @@ public:
     // --- Steps of loading and saving that other families of the object fill in. Their bodies
     // wait in one file, TK_LoadSaveStandIns.cpp, each the least its caller needs until the
     // family lands (the family's own source then replaces it).
-    // The object as an object of the project PrjID with the type ObjectTypeDesc in the version
-    // of SourceOTD, its tables emptied.
-    void RUNTIME_Initialisation(const QString& PrjID, qint32 LocID, const IKolvexObjectTypeDefinitions& SourceOTD,
-                                const QString& ObjectTypeDesc);
-    // RUNTIME_Initialisation for an object of that project, with creation date and register
-    // options.
-    void RUNTIME_InitialisationLoadFromProject(TKClass_DatabaseProject* AParentProject, qint32 LocID,
-                                               const IKolvexObjectTypeDefinitions& SourceOTD,
-                                               const QString& ObjectTypeDesc, const QString& ACreateDate,
-                                               qint32 ALocRegOptions);
-    void RUNTIME_SpecialInitsAfterLoad();
     // Unit-dependent long field names and the conversion after loading, of the units family
     // (no conversion until it lands).
     void UNITS_PrepareLongNames(TUnitType UnitType);
@@ -414,6 +406,72 @@ public:
     TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table& SourceTable) const;
     QString WELL_GetStmTabDesc() const;
     QString WELL_GetFILTabDesc() const;
+
+    // --- Calculations before saving (TK_KolvexObject_Calc.cpp). Nothing at all outside a
+    // project: removes empty version registrations, applies the rules of the object type and the
+    // layer rules (not for general-data-only changes), the calculated fields and formulas, and
+    // the fields calculated when the object changed.
+    void TABLES_SpecialCalcBeforeSave(TPJO_ImportLOCOptions ImportLOCOptions);
+    void TABLES_SpecialCalcLayersBeforeSave(TPJO_ImportLOCOptions ImportLOCOptions);
+    // Variables of types 15, 24 and 28, then the "KOLVEXGUID" fields of every table.
+    void TABLES_AutoCalculateFields(TPJO_ImportLOCOptions ImportLOCOptions);
+    // Variables of type 30.
+    void TABLES_AutoCalculateOnChangeFields(TPJO_ImportLOCOptions ImportLOCOptions);
+    // Variables of types 18, 25 and 29 (table fields only); a record whose formula fails keeps
+    // its value.
+    void TABLES_AutoCalculateFormulas(TPJO_ImportLOCOptions ImportLOCOptions);
+    // SourceMacro with its parts "$%EGIS_GETPOINTVALUE:...$", "$%CHECKTABLECOUNT:...$",
+    // "$%MAXDEPTH:...$" and "$%KLQ=...$" evaluated on the record; every other "$...$" stays.
+    // ParameterError when one of them could not be evaluated (its value is then empty, or the
+    // macro text itself for a general-data-only change).
+    QString TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions ImportLOCOptions, const QString& SourceMacro,
+                                         const TKClass_Table* Table, const TKClass_Record* CurrentRecord,
+                                         bool FormulaCalculation, bool& ParameterError);
+    // A coordinate whose hemisphere indicator is "s" or "w" (exactly) is stored negative.
+    void TABLES_SaveHemisphereSigns();
+
+    // --- Runtime initialisation and preparation (TK_KolvexObject_Runtime.cpp).
+    // The object as object LocID of the project, of the type copied from SourceOTD; prepared.
+    void RUNTIME_InitialisationLoadFromProject(TKClass_DatabaseProject* AParentProject, qint32 LocID,
+                                               const IKolvexObjectTypeDefinitions& SourceOTD,
+                                               const QString& ObjectTypeDesc, const QString& ACreateDate,
+                                               quint32 ALocRegOptions);
+    // As above, created today ("YYYYMMDD") and without register options.
+    void RUNTIME_InitialisationNewInProject(TKClass_DatabaseProject* AParentProject, qint32 LocID,
+                                            const IKolvexObjectTypeDefinitions& SourceOTD,
+                                            const QString& ObjectTypeDesc);
+    // An object outside any project; its tables emptied.
+    void RUNTIME_Initialisation(const QString& PrjID, qint32 LocID, const IKolvexObjectTypeDefinitions& SourceOTD,
+                                const QString& ObjectTypeDesc);
+    void RUNTIME_PrepareStructureData();
+    void RUNTIME_Prepare();
+    // The per-type fields of a new object; WirdImportiert while an import creates it.
+    void RUNTIME_SpecialInitsAfterCreate(bool WirdImportiert);
+    // Remembers map sheet, archive drawer and number, coordinates and elevation.
+    void RUNTIME_SpecialInitsAfterLoad();
+    // Negative coordinates of the foundation-analysis and borehole-log types are shown as their
+    // absolute value with the hemisphere letter; saving turns them back.
+    void RUNTIME_SpecialInitsBeforeEdit();
+    // The customer checks after the object data editor saved; true when a warning was shown.
+    bool RUNTIME_SpecialWarningAfterEditAfterSave();
+    // Adds the "%Project_" fields to the general data and fills them.
+    void RUNTIME_AddProjectInfoForGraphic();
+    void RUNTIME_PrepareForGraphic();
+    void RUNTIME_AddGenDataField(const QString& Field_Name, const QString& Field_Type, quint8 Field_Len,
+                                 quint8 Field_Dec, const QString& Field_Long);
+    // Turns this object into the macro evaluator object "%SYSLTPG".
+    void RUNTIME_PrepareBasicMacros();
+    // The macro with the general-data and the system macros (date, time) filled.
+    QString RUNTIME_CalcSimpleMacros(const QString& Macro);
+    bool RUNTIME_LocCreatePRAD() const;
+    bool RUNTIME_LocEditMEDRO() const;
+    bool RUNTIME_CanDeleteFromDatabase() const;
+    // The project database's object owner; empty outside a project.
+    QString RUNTIME_OwnerName() const;
+    // The ActiveDS user name with the special function FNetworkDULP, else the object owner.
+    QString RUNTIME_RecorderName() const;
+    // The larger of the largest depths of the tables "PMVSCHGE" and "PMVSCHS3".
+    double RUNTIME_PMVNHALayerDepth() const;
 
     QString UserClassName() const override;
 

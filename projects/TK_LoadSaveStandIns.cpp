@@ -15,39 +15,6 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_Tables.h"
 
-// --- The project object's runtime family.
-
-void TKClass_KolvexObject::RUNTIME_Initialisation(const QString& PrjID, qint32 LocID,
-                                                  const IKolvexObjectTypeDefinitions& SourceOTD,
-                                                  const QString& ObjectTypeDesc)
-{
-    TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions();
-    // The own definition holds the one type, in the version of the source.
-    for (qsizetype i = definitions->ObjectTypeCount() - 1; i >= 0; --i) {
-        const QString descriptor = definitions->ObjectTypeEntry(i).Descriptor;
-        if (descriptor.compare(ObjectTypeDesc, Qt::CaseInsensitive) != 0)
-            definitions->RemoveObjectType(descriptor);
-    }
-    if (!definitions->HasObjectType(ObjectTypeDesc))
-        definitions->AddObjectType(SourceOTD, ObjectTypeDesc, true);
-    GetDataTables()->FreeAll();
-    GetParams()->SetProjectID(PrjID);
-    GetParams()->SetLOCID(quint32(LocID));
-}
-
-void TKClass_KolvexObject::RUNTIME_InitialisationLoadFromProject(TKClass_DatabaseProject* AParentProject, qint32 LocID,
-                                                                 const IKolvexObjectTypeDefinitions& SourceOTD,
-                                                                 const QString& ObjectTypeDesc,
-                                                                 const QString& ACreateDate, qint32 ALocRegOptions)
-{
-    RUNTIME_Initialisation(AParentProject ? AParentProject->ProjectID() : QString(), LocID, SourceOTD, ObjectTypeDesc);
-    SetCreateDate(ACreateDate);
-    SetLocRegOptions(quint32(ALocRegOptions));
-    ParentProject = AParentProject;
-}
-
-void TKClass_KolvexObject::RUNTIME_SpecialInitsAfterLoad() {}
-
 // --- Units: no conversion; the object remembers the unit it was loaded for.
 
 void TKClass_KolvexObject::UNITS_PrepareLongNames(TUnitType UnitType)

@@ -7,6 +7,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "core/util/NumberParsing.h"
 #include "db/commands/KDO_DateTimeTexts.h"
+#include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_FieldValidate.h"

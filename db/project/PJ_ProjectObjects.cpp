@@ -37,6 +37,15 @@ void IKolvexProjectObjects::LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TP
     throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be read: the project layer is not installed."));
 }
 
+TKOwned<TK_Kolvex> IKolvexProjectObjects::NewObjectInProject(TK_Kolvex& Project, qint32 LocID,
+                                                             const QString& ObjectType)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(LocID);
+    Q_UNUSED(ObjectType);
+    throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be created: the project layer is not installed."));
+}
+
 TPJO_Database* IKolvexProjectObjects::DatabaseOf(TK_Kolvex& Project)
 {
     Q_UNUSED(Project);

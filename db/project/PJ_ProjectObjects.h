@@ -40,6 +40,11 @@ public:
     // Writes the object's changed register row and tables (asking first with CheckAutoSave);
     // whether it saved. Here it raises.
     virtual bool OBJECT_SaveUpdates(TK_Kolvex& Project, TK_Kolvex& KolvexObject, bool CheckAutoSave);
+    // A new project object, initialised as the new object LocID of the project with the type
+    // ObjectType in the version of the project database's type definitions; the caller owns it.
+    // Raises EKolvexError 1911 when the database does not define the type. Here it raises: no
+    // project layer creates objects.
+    virtual TKOwned<TK_Kolvex> NewObjectInProject(TK_Kolvex& Project, qint32 LocID, const QString& ObjectType);
 
 protected:
     virtual ~IKolvexProjectObjects() = default;

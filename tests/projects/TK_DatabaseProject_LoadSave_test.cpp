@@ -338,6 +338,25 @@ TEST_P(LoadTest, AllTablesAreReadInOneCallAndEmptyOnesAreDropped)
     EXPECT_FALSE(object->TABLES_FindStructure(u"LAYERS"_s)->FieldDefs()->HasField(u"PRJ_ID"_s));
 }
 
+TEST_P(LoadTest, ALoadedObjectIsInitialisedAndRemembersItsValues)
+{
+    Run(u"UPDATE %1 SET TK25 = '3546', ARNUM = 'A7', XCOORD = '3500000.5' WHERE LOCID = 1"_s.arg(T(u"LOC_GD_MAIN"_s)));
+    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    object->REM_MEDRO_CalcGemError = true;
+    Project().OBJECT_Load(*object, 1, u"TESTBOR"_s, u"20261201"_s, 0x4, tuc_original, {}, {}, lim_NoCheck);
+    EXPECT_EQ(object->ParentProject, &Project());
+    EXPECT_EQ(object->GetObjectID(), 1u);
+    EXPECT_EQ(object->CreateDate(), u"20261201"_s);
+    EXPECT_EQ(object->GetParams()->INVID(), object->INVID_GetLocationINVID());
+    EXPECT_EQ(object->GetParams()->GetObjectTypeUnits(), tkotu_imperial);
+    EXPECT_EQ(object->REM_LoadTK25, u"3546"_s);
+    EXPECT_EQ(object->REM_LoadARNUM, u"A7"_s);
+    EXPECT_DOUBLE_EQ(object->REM_CurrentXCoord, 3500000.5);
+    EXPECT_FALSE(object->REM_MEDRO_CalcGemError);
+    // Remembering reads the loaded head records only: no missing one is created.
+    EXPECT_EQ(object->TABLES_FindTable(u"GD_EXTRA"_s), nullptr);
+}
+
 TEST_P(LoadTest, LoadAndSkipSetsChooseTheTables)
 {
     TKOwned<TKClass_KolvexObject> general = Load(Set({1}), {});

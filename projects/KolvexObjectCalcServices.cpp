@@ -1,0 +1,165 @@
+#include "projects/KolvexObjectCalcServices.h"
+
+#include "config/TK_ObjectType.h"
+#include "config/TK_ObjectTypeVars.h"
+#include "core/util/DateTimeText.h"
+#include "core/util/DateUtils.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_TableStructure.h"
+
+namespace {
+
+TKolvexObjectClock& objectClock()
+{
+    static TKolvexObjectClock value;
+    return value;
+}
+
+IKolvexObjectLayerFunctions* gLayerFunctions = nullptr;
+IKolvexLayerQueryMacros* gLayerQueryMacros = nullptr;
+IKolvexGISPointValues* gGISPointValues = nullptr;
+IKolvexFoundationAnalysis* gFoundationAnalysis = nullptr;
+IKolvexLayerDescriptionGraphics* gLayerDescriptionGraphics = nullptr;
+
+TKolvexDesignProfileHook& designProfileHook()
+{
+    static TKolvexDesignProfileHook hook;
+    return hook;
+}
+
+template <typename T>
+T* exchange(T*& slot, T* value)
+{
+    T* previous = slot;
+    slot = value;
+    return previous;
+}
+
+// Replaces every "$NAME$" for which ValueOf answers; other parts stay as they are.
+QString fillMacros(const QString& Macro, const std::function<bool(const QString&, QString&)>& ValueOf)
+{
+    QString result;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = Macro.indexOf(u'$', from);
+        const qsizetype close = open < 0 ? -1 : Macro.indexOf(u'$', open + 1);
+        if (close < 0) {
+            result += Macro.mid(from);
+            return result;
+        }
+        result += Macro.mid(from, open - from);
+        const QString name = Macro.mid(open + 1, close - open - 1).trimmed();
+        QString value;
+        if (!name.isEmpty() && ValueOf(name, value)) {
+            result += value;
+            from = close + 1;
+        } else {
+            result += Macro.mid(open, close - open + 1);
+            from = close + 1;
+        }
+    }
+}
+
+} // namespace
+
+TKolvexObjectClock SetKolvexObjectClock(TKolvexObjectClock Clock)
+{
+    return std::exchange(objectClock(), std::move(Clock));
+}
+
+double KolvexObjectNow()
+{
+    return objectClock() ? objectClock()() : CurrentDateTimeValue();
+}
+
+QString KolvexObjectToday()
+{
+    return DateToStrDMY(KolvexObjectNow());
+}
+
+IKolvexObjectLayerFunctions* KolvexObjectLayerFunctions() { return gLayerFunctions; }
+IKolvexObjectLayerFunctions* InstallKolvexObjectLayerFunctions(IKolvexObjectLayerFunctions* Functions)
+{
+    return exchange(gLayerFunctions, Functions);
+}
+IKolvexLayerQueryMacros* KolvexLayerQueryMacros() { return gLayerQueryMacros; }
+IKolvexLayerQueryMacros* InstallKolvexLayerQueryMacros(IKolvexLayerQueryMacros* Macros)
+{
+    return exchange(gLayerQueryMacros, Macros);
+}
+IKolvexGISPointValues* KolvexGISPointValues() { return gGISPointValues; }
+IKolvexGISPointValues* InstallKolvexGISPointValues(IKolvexGISPointValues* Values)
+{
+    return exchange(gGISPointValues, Values);
+}
+IKolvexFoundationAnalysis* KolvexFoundationAnalysis() { return gFoundationAnalysis; }
+IKolvexFoundationAnalysis* InstallKolvexFoundationAnalysis(IKolvexFoundationAnalysis* Analysis)
+{
+    return exchange(gFoundationAnalysis, Analysis);
+}
+IKolvexLayerDescriptionGraphics* KolvexLayerDescriptionGraphics() { return gLayerDescriptionGraphics; }
+IKolvexLayerDescriptionGraphics* InstallKolvexLayerDescriptionGraphics(IKolvexLayerDescriptionGraphics* Graphics)
+{
+    return exchange(gLayerDescriptionGraphics, Graphics);
+}
+
+TKolvexDesignProfileHook SetDesignProfileTableHook(TKolvexDesignProfileHook Hook)
+{
+    return std::exchange(designProfileHook(), std::move(Hook));
+}
+
+void CallDesignProfileTableHook(TKClass_KolvexObject& Object)
+{
+    if (designProfileHook())
+        designProfileHook()(Object);
+}
+
+QString KolvexTranslateRecordData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                  const TKClass_Record& Record, const TKClass_TableStructure& Structure)
+{
+    if (gLayerFunctions)
+        return gLayerFunctions->TRANSLATE_RecordData(Object, Macro, Record, Structure);
+    const TKClass_FieldDefs* fields = Structure.FieldDefs();
+    return fillMacros(Macro, [&](const QString& name, QString& value) {
+        const qint32 index = fields ? fields->FindFieldIndex(name) : -1;
+        if (index < 0)
+            return false;
+        value = Record.GetValue(index);
+        return true;
+    });
+}
+
+QString KolvexTranslateGeneralData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                   const QList<QPair<qint32, QString>>& CalculatedVars)
+{
+    if (gLayerFunctions)
+        return CalculatedVars.isEmpty()
+                   ? gLayerFunctions->TRANSLATE_GeneralData(Object, Macro)
+                   : gLayerFunctions->TRANSLATE_GeneralDataExtended(Object, Macro, CalculatedVars);
+    const TKClass_ObjectType* type = Object.GetObjectType();
+    const TKClass_ObjectTypeVars* vars = type ? type->GetObjectTypeVars() : nullptr;
+    return fillMacros(Macro, [&](const QString& name, QString& value) {
+        if (name.startsWith(u'%')) {
+            const QString descriptor = name.mid(1);
+            for (qsizetype i = 0; vars && i < vars->Count(); ++i) {
+                const TKClass_ObjectTypeVar* var = vars->ObjectTypeVar(i);
+                if (!var || var->VarType() != TKClass_ObjectTypeVar::TypeRuntimeValue ||
+                    var->Descriptor().compare(descriptor, Qt::CaseInsensitive) != 0)
+                    continue;
+                for (const auto& calculated : CalculatedVars) {
+                    if (calculated.first == var->ValueAsInteger()) {
+                        value = calculated.second;
+                        return true;
+                    }
+                }
+            }
+            return false;
+        }
+        if (!Object.GENDATA_HasField(name))
+            return false;
+        value = Object.GENDATA_GetFieldContent(name);
+        return true;
+    });
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+// What the calculations and the runtime preparation of the project object ask of subsystems
+// that build on it or beside it: each is an interface that its subsystem implements and
+// installs at start. Until one is installed the object does what it can without it (each says
+// what), and the clock is the system clock.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+
+class TK_Kolvex;
+class TKClass_KolvexObject;
+class TKClass_Record;
+class TKClass_Table;
+class TKClass_TableStructure;
+
+// ---- Clock: "today" and "now" of the calculations (date-time values, days from 30.12.1899).
+using TKolvexObjectClock = std::function<double()>;
+// Installs a clock (an empty one restores the system clock); returns the previous one.
+TKolvexObjectClock SetKolvexObjectClock(TKolvexObjectClock Clock);
+double KolvexObjectNow();
+// Today as "dd.mm.yyyy".
+QString KolvexObjectToday();
+
+// ---- Layer functions and text macros of the project object's layer share.
+struct TKolvexSignPart {
+    qint32 Kind = 0;
+    QString Code;
+};
+
+class IKolvexObjectLayerFunctions {
+public:
+    // The sign parts of the coded field FieldNo of the record with the dictionary DictDesc, in
+    // order. False when they cannot be computed; the layer rules then leave the fields alone.
+    virtual bool LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject& Object, const TKClass_Record& Record,
+                                               const TKClass_TableStructure& Structure, const QString& DictDesc,
+                                               qint32 FieldNo, QList<TKolvexSignPart>& Parts) = 0;
+    // The layer kind of a customer layer record; false when it cannot be told.
+    virtual bool LAYERS_GetFUMISchichtInfo(const TKClass_Record& Record, const TKClass_TableStructure& Structure,
+                                           bool& HasRegStrat, bool& IsSequence, bool& IsK, bool& IsW) = 0;
+    // The text macro filled with the record's translated values.
+    virtual QString TRANSLATE_RecordData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                         const TKClass_Record& Record, const TKClass_TableStructure& Structure) = 0;
+    // The text macro filled with the general data.
+    virtual QString TRANSLATE_GeneralData(const TKClass_KolvexObject& Object, const QString& Macro) = 0;
+    // The same with calculated variables: "%" + id stands for the value of that id.
+    virtual QString TRANSLATE_GeneralDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
+                                                  const QList<QPair<qint32, QString>>& CalculatedVars) = 0;
+
+protected:
+    ~IKolvexObjectLayerFunctions() = default;
+};
+// Installed layer functions (not owned), or none; Install returns the previous one.
+IKolvexObjectLayerFunctions* KolvexObjectLayerFunctions();
+IKolvexObjectLayerFunctions* InstallKolvexObjectLayerFunctions(IKolvexObjectLayerFunctions* Functions);
+
+// Without installed layer functions the text macros are filled in their least form: "$NAME$"
+// takes the text of the field NAME of the record (general data: the general-data field);
+// variables "$%" + id + "$" take the calculated value; every other part stays as it is. No
+// dictionary translation happens.
+QString KolvexTranslateRecordData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                  const TKClass_Record& Record, const TKClass_TableStructure& Structure);
+QString KolvexTranslateGeneralData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                   const QList<QPair<qint32, QString>>& CalculatedVars = {});
+
+// ---- Layer queries: the location-variable macro of a layer-query file.
+class IKolvexLayerQueryMacros {
+public:
+    // False when the macro could not be evaluated.
+    virtual bool LOCVAR_Macro(const QString& FileName, qint32 Operation, QString& Value, const TKClass_Record* Record,
+                              const TKClass_Table* Table, TKClass_KolvexObject& Object, qint32 OperationID) = 0;
+
+protected:
+    ~IKolvexLayerQueryMacros() = default;
+};
+// Without one, "%KLQ" macros cannot be evaluated.
+IKolvexLayerQueryMacros* KolvexLayerQueryMacros();
+IKolvexLayerQueryMacros* InstallKolvexLayerQueryMacros(IKolvexLayerQueryMacros* Macros);
+
+// ---- GIS files: the attribute or cell value at a point.
+class IKolvexGISPointValues {
+public:
+    // Raises when the file is missing or the value cannot be read.
+    virtual QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG,
+                                             double X, double Y) = 0;
+
+protected:
+    ~IKolvexGISPointValues() = default;
+};
+// Without one, "%EGIS_GETPOINTVALUE" macros cannot be evaluated.
+IKolvexGISPointValues* KolvexGISPointValues();
+IKolvexGISPointValues* InstallKolvexGISPointValues(IKolvexGISPointValues* Values);
+
+// ---- Foundation-analysis link: the program-wide configuration and the preparation of its
+// classes (ground model 804, action 810, analysis run 811) held as general-data class data.
+class IKolvexFoundationAnalysis {
+public:
+    // The version text of the configuration (its string property 7).
+    virtual QString ConfigVersion() const = 0;
+    virtual QString DefaultUnitSystemGUID() const = 0;
+    // The configuration's template for new actions (not owned), or none.
+    virtual const TK_Kolvex* ActionTemplate() const = 0;
+    // Rebuilds the input values of a ground model, action or analysis run.
+    virtual void PrepareProperties(TK_Kolvex& ClassData) = 0;
+    // The analysis run prepares its runtime general data.
+    virtual void PrepareRuntimeGeneralData(TK_Kolvex& AnalysisRun) = 0;
+
+protected:
+    ~IKolvexFoundationAnalysis() = default;
+};
+// Without one, the steps that need the configuration are left out; the class-data properties
+// the object sets from its own data are still set.
+IKolvexFoundationAnalysis* KolvexFoundationAnalysis();
+IKolvexFoundationAnalysis* InstallKolvexFoundationAnalysis(IKolvexFoundationAnalysis* Analysis);
+
+// ---- Layer descriptions: the configurable layer description (539) before a log is drawn.
+class IKolvexLayerDescriptionGraphics {
+public:
+    // Adds the special translation-style fields to the table's structure and prepares the
+    // runtime sample log and sample descriptions of the layer description.
+    virtual void PrepareForGraphic(TK_Kolvex& Borehole, TKClass_Table& Table) = 0;
+
+protected:
+    ~IKolvexLayerDescriptionGraphics() = default;
+};
+IKolvexLayerDescriptionGraphics* KolvexLayerDescriptionGraphics();
+IKolvexLayerDescriptionGraphics* InstallKolvexLayerDescriptionGraphics(IKolvexLayerDescriptionGraphics* Graphics);
+
+// ---- Data sequences: the design-profile table of the object's structures, filled by the
+// data-sequence family; an empty hook does nothing. Returns the previous hook.
+using TKolvexDesignProfileHook = std::function<void(TKClass_KolvexObject&)>;
+TKolvexDesignProfileHook SetDesignProfileTableHook(TKolvexDesignProfileHook Hook);
+void CallDesignProfileTableHook(TKClass_KolvexObject& Object);
