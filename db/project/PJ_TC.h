@@ -27,6 +27,7 @@ class TADCObject;
 class TADCObjects;
 class TADCTreeEntry;
 class TADCLinkColl;
+struct TADCLinkInfo;
 class TADCObjectsCache;
 class TKClass_FieldDef;
 class TKClass_MeasurementDataType;
@@ -383,6 +384,25 @@ public:
                                   TADCObjects& Source, TADCObjects& Destination);
     // The linked owners below a level: project ids, INVIDs of a project, point INVIDs of an object.
     void DOCUMENTS_GetChildADCLinks(TADC_TreeEntryType Level, const QString& PRJID, qint32 LOCID, TStringList& Result);
+    // Documents allowed on the node: archive in use, the node among the allowed ones and the
+    // database holding document description types.
+    bool DOCUMENTS_AllowOnNode(TADCObjectNode Node) const;
+    bool DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode Node) const;
+    bool DOCUMENTS_CheckDocumentRefresh() const;
+    // The owner entries of the linked owners below a level (database: projects, project:
+    // objects, object: measuring points), named and marked read-only (PJ_TC_DocumentOwners.cpp).
+    void DOCUMENTS_GetChildADCList(TADC_TreeEntryType Level, const QString& PRJID, qint32 LOCID, bool ParentReadOnly,
+                                   std::vector<TADCLinkInfo>& Result);
+    // The same for every possible owner below the level, linked or not.
+    void DOCUMENTS_GetCompleteADCList(TADC_TreeEntryType Level, const QString& PRJID, qint32 LOCID,
+                                      bool ParentReadOnly, std::vector<TADCLinkInfo>& Result);
+    // Table forms of the data rows: fields 0 to LastField; the rows of the table's ids (field 0)
+    // when it holds records, else all rows in id order. Returns the number of rows read.
+    qint32 DOCUMENTS_GetADCDatas(TKClass_Table& Table, qint32 LastField);
+    // A new table of the "ADCDATA" structure with the rows of the ids; none without the structure.
+    TKOwned<TKClass_Table> DOCUMENTS_GetADCDatasByIDs(const QList<qint32>& IDs, qint32 LastField);
+    // The rows of the links' ids into the table (its records replaced).
+    qint32 DOCUMENTS_GetADCDatasByLinkList(const TADCLinkColl& Links, TKClass_Table& Table, qint32 LastField);
     // Preparation, display and saving (PJ_TC_DocumentDisplay.cpp).
     // The prepared content: a raster picture's data, else the information of 2920, 2198 or 2861
     // (type description and "Show document"); failures give 2859 with the details, raised only

@@ -5,12 +5,16 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
+#include "core/util/NumberParsing.h"
 #include "db/project/PJ_TC_MesShared.h"
 #include "documents/ADCDocumentOpener.h"
 #include "documents/TADCObject.h"
+#include "documents/TADCObjects.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "ui/forms/files/KolvexZipUtils.h"
 #include "tables/TK_TableStructure.h"
@@ -357,4 +361,75 @@ bool TPJO_Database::DOCUMENTS_OpenDocument(TADCObject& Document)
     if (!Document.ADC_FILE.isEmpty())
         return ADC_OpenDocumentTarget(DOCUMENTS_GetADCRealFileName(Document.ADC_FILE));
     return ADC_OpenDocumentTarget(DOCUMENTS_SaveToTempFile(Document));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Table forms of the data rows
+
+qint32 TPJO_Database::DOCUMENTS_GetADCDatas(TKClass_Table& Table, qint32 LastField)
+{
+    if (!HasADCTabs)
+        return 0;
+    if (Table.GetFieldDefs()->Count() == 0) {
+        if (const TKClass_TableStructure* structure = DatabaseStructures().TableStructureByDescriptor(u"ADCDATA"_s))
+            Table.GetTableStructure()->AssignClass(structure);
+    }
+    const TKClass_FieldDefs* fields = Table.GetFieldDefs();
+    const qint32 fieldCount = qint32(fields->Count());
+    const qint32 last = (LastField < 0 || LastField >= fieldCount) ? fieldCount - 1 : LastField;
+    if (last < 0)
+        return 0;
+    QStringList names;
+    for (qint32 i = 0; i <= last; ++i)
+        names.append(fields->GetFieldDef(i)->Field_Name());
+    const QString select = u"SELECT "_s + names.join(u", "_s) + u" FROM "_s + KDO_GetPrjSQLTabName(u"ADC_ADCDATA"_s);
+    const qsizetype records = Table.GetRecordCount();
+    if (records == 0)
+        return ReadTableContent(TKDO_DF_SQLCmd(select + u"ORDER BY ADC_ID"_s), Table, last + 1, {});
+    // The rows of the records' ids, in the records' order; ids without row drop out.
+    QList<qint32> ids;
+    for (qsizetype r = 0; r < records; ++r) {
+        qint32 id = 0;
+        if (TryTextToInt32(Table.GetRecord(r)->GetValue(0).trimmed(), id))
+            ids.append(id);
+    }
+    qint32 count = 0;
+    TReadTableContentOptions options;
+    for (const qint32 id : ids) {
+        count += ReadTableContent(TKDO_DF_SQLCmd(select + u"WHERE ADC_ID = "_s + QString::number(id)), Table, last + 1,
+                                  options);
+        options = rtcoo_AppendData;
+    }
+    if (ids.isEmpty())
+        ReadTableContent(TKDO_DF_SQLCmd(select + u"WHERE 1 = 0"_s), Table, last + 1, {});
+    return count;
+}
+
+TKOwned<TKClass_Table> TPJO_Database::DOCUMENTS_GetADCDatasByIDs(const QList<qint32>& IDs, qint32 LastField)
+{
+    const TKClass_TableStructure* structure = DatabaseStructures().TableStructureByDescriptor(u"ADCDATA"_s);
+    if (!structure)
+        return {};
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    table->GetTableStructure()->AssignClass(structure);
+    for (const qint32 id : IDs)
+        table->AppendRecord()->SetValue(0, QString::number(id));
+    if (IDs.isEmpty())
+        return table;
+    DOCUMENTS_GetADCDatas(*table, LastField);
+    return table;
+}
+
+qint32 TPJO_Database::DOCUMENTS_GetADCDatasByLinkList(const TADCLinkColl& Links, TKClass_Table& Table,
+                                                       qint32 LastField)
+{
+    if (!DatabaseStructures().TableStructureByDescriptor(u"ADCDATA"_s))
+        return 0;
+    while (Table.GetRecordCount() > 0)
+        Table.DeleteRecord(Table.GetRecordCount() - 1);
+    if (Links.Items.empty())
+        return 0;
+    for (const TADCLink& link : Links.Items)
+        Table.AppendRecord()->SetValue(0, QString::number(link.LI_ADCID));
+    return DOCUMENTS_GetADCDatas(Table, LastField);
 }

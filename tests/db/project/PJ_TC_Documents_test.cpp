@@ -31,6 +31,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace PJ_TC_Documents_test {
@@ -813,6 +815,194 @@ TEST_P(DocumentTreeStoreTest, DescriptionRecordsCarryDepthsAndMapOptions)
     EXPECT_EQ(Count(descriptions, u"ADC_ID = %1"_s.arg(firstID)), 0);
     EXPECT_EQ(Count(descriptions), 1);
 }
+
+// Owners of the document tree: projects, objects (one of them read-only, one not registered)
+// and measuring points in both registers, linked to documents at every level.
+class DocumentOwnersTest : public DocumentTreeStoreTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTreeStoreTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        WriteFile(u"MyDB.INI"_s, u"[Documents]\r\nEnabled=TRUE\r\n"_s);
+        Define();
+        Open();
+        ASSERT_TRUE(Db().IsOpen());
+        Db().PRJMAN_Prepare();
+        for (const auto& [id, name, options] : {std::tuple{u"P00001"_s, u"Site A"_s, 0u},
+                                               std::tuple{u"P00002"_s, u"Closed"_s, 1u},
+                                               std::tuple{u"P00003"_s, u"Empty"_s, 0u}}) {
+            TKOwned<TKClass_ProjectParams> params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+            params->SetPrjID(id);
+            params->SetPrjName(name);
+            params->SetPrjOptions(options);
+            params->SetPrjDatabaseName(u"MyDB"_s);
+            Db().PRJMAN_HandleProjectParams(2, *params);
+        }
+        AddObject(u"P00001"_s, 1, u"BOH"_s, u"P000010001BOH000"_s, u"B1"_s);
+        AddObject(u"P00001"_s, 2, u"BOH"_s, u"P000010002BOH000"_s, u"B2"_s, 1);
+        AddObject(u"P00001"_s, 3, u"BOH"_s, u"P000010003BOH000"_s);
+        AddPoint(u"LOC_FILREG"_s, u"P000010001FIL001"_s, u"Filter 1"_s);
+        AddPoint(u"LOC_PRBREG"_s, u"P000010001PRB001"_s, u"Sample 1"_s);
+        AddPoint(u"LOC_PRBREG"_s, u"P000010001PRB002"_s, u"Sample 2"_s);
+        AddPoint(u"LOC_PRBREG"_s, u"P000010002PRB001"_s, u"Other"_s);
+        int id = 0;
+        for (const auto& [prjID, invID] : {std::pair{u"DBDEF"_s, u"DATABASE"_s}, {u"P00001"_s, u"PROJECT"_s},
+                                           {u"P00002"_s, u"PROJECT"_s}, {u"P00001"_s, u"P000010001BOH000"_s},
+                                           {u"P00001"_s, u"P000010001FIL001"_s}, {u"P00001"_s, u"P000010001PRB002"_s},
+                                           {u"P00001"_s, u"P000010002PRB001"_s}, {u"P00001"_s, u"P000010009PRB001"_s}})
+            Run(u"INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (%2, '%3', '%4')"_s.arg(T(u"ADC_ADCLINK"_s))
+                    .arg(++id)
+                    .arg(prjID, invID));
+    }
+    void AddPoint(const QString& reg, const QString& invID, const QString& name)
+    {
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, INVID, INVNAME) VALUES ('%2', %3, %4, '%5', '%6')"_s
+                .arg(T(reg), invID.left(6), QString::number(invID.mid(6, 4).toInt()),
+                     QString::number(invID.mid(13, 3).toInt()), invID, name));
+    }
+    // The registers of the point types: FIL a filter table (8), PRB a sample table (9).
+    void InstallRegisterTables()
+    {
+        for (const auto& [descriptor, invType, tableType] :
+             {std::tuple{u"BOHFIL"_s, u"FIL"_s, 8}, std::tuple{u"BOHPRB"_s, u"PRB"_s, 9}}) {
+            auto* structure = static_cast<TKClass_TableStructure*>(Db().DatabaseOTD().GetTableStructures()->AddClassToCollection(
+                TK_KolvexClass::Of<TKClass_TableStructure>()));
+            structure->Description()->SetTab_Desc(descriptor);
+            structure->Description()->SetTab_Type(tableType);
+            structure->Description()->SetTab_InvestigationType(invType);
+        }
+    }
+    static QStringList Dump(const std::vector<TADCLinkInfo>& list)
+    {
+        QStringList lines;
+        for (const TADCLinkInfo& info : list)
+            lines.append(info.LI_PRJID + u'|' + info.LI_INVID + u'|' + info.LI_Name + (info.LI_ReadOnly ? u"|ro"_s : u"|rw"_s));
+        return lines;
+    }
+};
+
+TEST_P(DocumentOwnersTest, ChildListsNameTheLinkedOwnersOfEachLevel)
+{
+    // Without document description types no node takes documents: every entry is read-only.
+    EXPECT_FALSE(Db().DOCUMENTS_AllowOnNode(adcn_Project));
+    std::vector<TADCLinkInfo> list;
+    Db().DOCUMENTS_GetChildADCList(AdcTet_Database, QString(), 0, false, list);
+    EXPECT_EQ(Dump(list), (QStringList{u"P00001|PROJECT|Site A|ro"_s, u"P00002|PROJECT|Closed|ro"_s}));
+
+    InstallDescriptionType();
+    InstallRegisterTables();
+    EXPECT_TRUE(Db().DOCUMENTS_AllowOnNode(adcn_Project));
+    EXPECT_TRUE(Db().DOCUMENTS_CheckDocumentRefresh());
+    const struct {
+        TADC_TreeEntryType Level;
+        qint32 LocID;
+        bool ParentReadOnly;
+        QStringList Expected;
+    } cases[] = {
+        // The database's own documents are no child; a read-only project stays read-only.
+        {AdcTet_Database, 0, false, {u"P00001|PROJECT|Site A|rw"_s, u"P00002|PROJECT|Closed|ro"_s}},
+        // Each object once, whether linked itself or through its points; an object known only
+        // from a point gets its registered INVID, an unregistered one its number.
+        {AdcTet_Project, 0, false,
+         {u"P00001|P000010001BOH000|B1|rw"_s, u"P00001|P000010002BOH000|B2|ro"_s,
+          u"P00001|P000010009???000|9|rw"_s}},
+        {AdcTet_Project, 0, true,
+         {u"P00001|P000010001BOH000|B1|ro"_s, u"P00001|P000010002BOH000|B2|ro"_s,
+          u"P00001|P000010009???000|9|ro"_s}},
+        // The points of an object, named from their registers; the object's own link is none.
+        {AdcTet_Location, 1, false, {u"P00001|P000010001FIL001|Filter 1|rw"_s, u"P00001|P000010001PRB002|Sample 2|rw"_s}},
+        {AdcTet_Location, 9, false, {u"P00001|P000010009PRB001|P000010009PRB001|rw"_s}},
+        {AdcTet_Folder, 1, false, {}},
+    };
+    for (const auto& c : cases) {
+        Db().DOCUMENTS_GetChildADCList(c.Level, u"P00001"_s, c.LocID, c.ParentReadOnly, list);
+        EXPECT_EQ(Dump(list), c.Expected) << int(c.Level) << ' ' << c.LocID;
+    }
+}
+
+TEST_P(DocumentOwnersTest, CompleteListsNameEveryPossibleOwner)
+{
+    InstallDescriptionType();
+    std::vector<TADCLinkInfo> list;
+    // In the order of the project list (by name).
+    Db().DOCUMENTS_GetCompleteADCList(AdcTet_Database, QString(), 0, false, list);
+    EXPECT_EQ(Dump(list), (QStringList{u"P00002|PROJECT|Closed|ro"_s, u"P00003|PROJECT|Empty|rw"_s,
+                                      u"P00001|PROJECT|Site A|rw"_s}));
+    Db().DOCUMENTS_GetCompleteADCList(AdcTet_Project, u"P00001"_s, 0, false, list);
+    EXPECT_EQ(Dump(list), (QStringList{u"P00001|P000010001BOH000|B1|rw"_s, u"P00001|P000010002BOH000|B2|ro"_s,
+                                      u"P00001|P000010003BOH000|P000010003BOH000|rw"_s}));
+    // Samples first, then filters; nothing of the other object.
+    Db().DOCUMENTS_GetCompleteADCList(AdcTet_Location, u"P00001"_s, 1, true, list);
+    EXPECT_EQ(Dump(list), (QStringList{u"P00001|P000010001PRB001|Sample 1|ro"_s, u"P00001|P000010001PRB002|Sample 2|ro"_s,
+                                      u"P00001|P000010001FIL001|Filter 1|ro"_s}));
+}
+
+TEST_P(DocumentOwnersTest, NodesLeftOutOfTheDocumentLinksAreReadOnly)
+{
+    WriteFile(u"MyDB.INI"_s, u"[Documents]\r\nEnabled=TRUE\r\n[DocumentLinks]\r\n1=Database\r\n2=Project\r\n"_s);
+    Define();
+    Open();
+    ASSERT_TRUE(Db().IsOpen());
+    InstallDescriptionType();
+    EXPECT_TRUE(Db().DOCUMENTS_AllowOnNode(adcn_Project));
+    EXPECT_FALSE(Db().DOCUMENTS_AllowOnNode(adcn_Location));
+    EXPECT_FALSE(Db().DOCUMENTS_AllowOnNode(adcn_Measurementpoint));
+    std::vector<TADCLinkInfo> list;
+    Db().DOCUMENTS_GetChildADCList(AdcTet_Project, u"P00001"_s, 0, false, list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_TRUE(list[0].LI_ReadOnly);
+    Db().DOCUMENTS_GetCompleteADCList(AdcTet_Location, u"P00001"_s, 1, false, list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_TRUE(list[0].LI_ReadOnly);
+    Db().DOCUMENTS_GetChildADCList(AdcTet_Database, QString(), 0, false, list);
+    EXPECT_EQ(Dump(list), (QStringList{u"P00001|PROJECT|Site A|rw"_s, u"P00002|PROJECT|Closed|ro"_s}));
+}
+
+TEST_P(DocumentTreeStoreTest, TableFormsReadTheRowsOfTheIds)
+{
+    TADCObjects owner;
+    owner.PRJID = u"P00001"_s;
+    owner.INVID = u"PROJECT"_s;
+    AddTo(owner, u"first"_s, u"PDF"_s, "one");
+    AddTo(owner, u"second"_s, u"PDF"_s, "two");
+    TADCObject* third = AddTo(owner, u"third"_s, u"TIF"_s, QByteArray());
+    Run(u"UPDATE %1 SET ADC_FILE = 'x.tif' WHERE ADC_ID = %2"_s.arg(T(u"ADC_ADCDATA"_s)).arg(third->ADC_ID));
+    const auto column = [](const TKClass_Table& table, qint32 field) {
+        QStringList values;
+        for (qsizetype r = 0; r < table.GetRecordCount(); ++r)
+            values.append(table.GetRecord(r)->GetValue(field).trimmed());
+        return values;
+    };
+
+    // In the order of the ids asked for; an unknown id gives no row; fields after the last stay empty.
+    TKOwned<TKClass_Table> table = Db().DOCUMENTS_GetADCDatasByIDs({3, 99, 1}, 4);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(column(*table, 0), (QStringList{u"3"_s, u"1"_s}));
+    EXPECT_EQ(column(*table, 4), (QStringList{u"third"_s, u"first"_s}));
+    EXPECT_EQ(column(*table, 5), (QStringList{QString(), QString()}));
+    table = Db().DOCUMENTS_GetADCDatasByIDs({3}, 8);
+    EXPECT_EQ(column(*table, 5), QStringList{u"x.tif"_s});
+    EXPECT_EQ(Db().DOCUMENTS_GetADCDatasByIDs({}, 8)->GetRecordCount(), 0);
+
+    // An empty table gets every row, in id order; a link list replaces what the table held.
+    TKOwned<TKClass_Table> all = TK_Kolvex::CreateRoot<TKClass_Table>();
+    EXPECT_EQ(Db().DOCUMENTS_GetADCDatas(*all, 4), 3);
+    EXPECT_EQ(column(*all, 4), (QStringList{u"first"_s, u"second"_s, u"third"_s}));
+    TADCLinkColl links;
+    links.Items.push_back({2, u"P00001"_s, u"PROJECT"_s});
+    EXPECT_EQ(Db().DOCUMENTS_GetADCDatasByLinkList(links, *all, 4), 1);
+    EXPECT_EQ(column(*all, 4), QStringList{u"second"_s});
+    links.Items.clear();
+    EXPECT_EQ(Db().DOCUMENTS_GetADCDatasByLinkList(links, *all, 4), 0);
+    EXPECT_EQ(all->GetRecordCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DocumentOwnersTest,
+                         ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
+                                           KDOTestBackend::PostgreSQLOdbc),
+                         KDOTestBackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, DocumentTreeStoreTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
