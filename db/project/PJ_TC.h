@@ -411,6 +411,9 @@ public:
     // The file the document opens from: a link's real name, a linked file (1632 when missing), or
     // a new temporary file of stored data; failures wrapped in 2885.
     QString DOCUMENTS_ADCPrepareOLE(TADCObject& Document, bool RememberTempFile);
+    // Prepares each document of the list under one progress ("Load document data", cancel
+    // allowed); false when the user cancelled.
+    bool DOCUMENTS_ADCPrepareList(const std::vector<TADCObject*>& Documents, TADC_PrepareOptions Options);
     bool DOCUMENTS_DisplayDocument(TADCObject& Document);
     // Finds the document by name at the object, its project and the database (links followed to
     // a higher level; 1370 when none) and shows it, or returns the portal's parameter text.

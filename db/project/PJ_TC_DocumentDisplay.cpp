@@ -4,6 +4,7 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/util/KolvexInteraction.h"
 #include "documents/ADCDocumentOpener.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
@@ -32,6 +33,9 @@ constexpr quint16 kMsgNotFound = 1370;
 constexpr quint16 kMsgCannotOpen = 1632;
 constexpr quint16 kMsgPrepareFailed = 2885;
 constexpr quint16 kMsgFileMissing = 3692;
+constexpr quint16 kMsgLoadDocumentData = 2860;
+constexpr quint16 kMsgPrepareDocument = 2740;
+constexpr quint16 kMsgSaveDocumentUnder = 2923;
 
 constexpr std::array<const char16_t*, 8> kRasterTypes = {u"JPEG", u"JPG", u"BMP", u"PNG", u"TIFF", u"ICO", u"PCX", u"TIF"};
 
@@ -73,6 +77,7 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
         if (raster >= 0) {
             if (!(Options & AdcPo_WithoutUnLoad))
                 Document.UnLoadData();
+            TKActionScope action(kMsgLoadDocumentData, 2);
             if (!Document.ADC_DATA) {
                 const QString real = DOCUMENTS_GetADCRealFileName(Document.ADC_FILE);
                 try {
@@ -89,6 +94,7 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
                     throw;
                 }
             }
+            KolvexInteraction().SetActionResInc(kMsgPrepareDocument);
             auto image = std::make_unique<TADCImageData>();
             image->Data = Document.ADC_DATA->Bytes();
             image->TypeIndex = raster;
@@ -108,6 +114,22 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
     }
 }
 
+bool TPJO_Database::DOCUMENTS_ADCPrepareList(const std::vector<TADCObject*>& Documents, TADC_PrepareOptions Options)
+{
+    using namespace PJ_TC_DocumentDisplay_impl;
+    IKolvexInteraction& interaction = KolvexInteraction();
+    TKActionScope action(kMsgLoadDocumentData, qint32(Documents.size()) + 1, kdaOpt_AllowCancel);
+    for (TADCObject* document : Documents) {
+        if (!document)
+            continue;
+        interaction.SetActionTxtInc(document->ADC_NAME);
+        if (interaction.ActionCancelled())
+            return false;
+        DOCUMENTS_ADCPrepare(*document, Options);
+    }
+    return true;
+}
+
 QString TPJO_Database::DOCUMENTS_ADCPrepareOLE(TADCObject& Document, bool RememberTempFile)
 {
     using namespace PJ_TC_DocumentDisplay_impl;
@@ -120,6 +142,10 @@ QString TPJO_Database::DOCUMENTS_ADCPrepareOLE(TADCObject& Document, bool Rememb
             if (!QFileInfo(real).isFile())
                 throw EKolvexError::CreateResFmt(kMsgCannotOpen, {real});
             return real;
+        }
+        if (!Document.ADC_DATA) {
+            TKActionScope action(kMsgLoadDocumentData, 1);
+            DOCUMENTS_ReadDocumentData(Document, true);
         }
         return DOCUMENTS_SaveToTempFile(Document);
     } catch (const std::exception& e) {
@@ -190,9 +216,13 @@ void TPJO_Database::DOCUMENTS_SaveAs(TADCObject& Document, const QString& FileNa
     using namespace PJ_TC_DocumentDisplay_impl;
     if (Document.IsURL() || Document.IsNULL())
         return;
+    IKolvexInteraction& interaction = KolvexInteraction();
+    TKActionScope action(kMsgSaveDocumentUnder, 3);
+    interaction.SetActionTxtInc(Document.ADC_NAME);
     if (Document.StoredInDB()) {
         if (!Document.ADC_DATA)
             DOCUMENTS_ReadDocumentData(Document, true);
+        interaction.IncProgressPosition();
         Document.ADC_DATA->SaveToFile(FileName);
         if (Document.ADC_DATETIME.isValid()) {
             QFile file(FileName);
@@ -206,6 +236,7 @@ void TPJO_Database::DOCUMENTS_SaveAs(TADCObject& Document, const QString& FileNa
         throw EKolvexError::CreateResFmt(kMsgCannotOpen, {real});
     TKolvexStream copy;
     copy.LoadFromFile(real);
+    interaction.IncProgressPosition();
     copy.SaveToFile(FileName);
     QFile file(FileName);
     if (file.open(QIODevice::ReadWrite))

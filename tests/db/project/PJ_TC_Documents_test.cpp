@@ -960,6 +960,52 @@ TEST_P(DocumentOwnersTest, NodesLeftOutOfTheDocumentLinksAreReadOnly)
     EXPECT_EQ(Dump(list), (QStringList{u"P00001|PROJECT|Site A|rw"_s, u"P00002|PROJECT|Closed|ro"_s}));
 }
 
+TEST_P(DocumentTreeStoreTest, PreparingAndSavingShowTheirProgress)
+{
+    TADCObjects owner;
+    owner.PRJID = u"P00001"_s;
+    owner.INVID = u"PROJECT"_s;
+    TADCObject* picture = AddTo(owner, u"core photo"_s, u"PNG"_s, "\x89PNG picture");
+    TADCObject* report = AddTo(owner, u"report"_s, u"PDF"_s, "%PDF-1.4 report");
+    picture->UnLoadData();
+
+    // One step per document, each named; the picture is read from the database.
+    FInteraction.Captions.clear();
+    FInteraction.Texts.clear();
+    EXPECT_TRUE(Db().DOCUMENTS_ADCPrepareList({picture, report}, 0));
+    EXPECT_EQ(FInteraction.Captions, (QStringList{u"Load document data"_s, u"Load document data"_s}));
+    EXPECT_EQ(FInteraction.Texts, (QStringList{u"core photo"_s, u"Prepare document"_s, u"report"_s}));
+    EXPECT_EQ(FInteraction.UsageCnt, 0);
+    const auto* image = dynamic_cast<const TADCImageData*>(picture->ADC_PRDATA.get());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Data, QByteArray("\x89PNG picture"));
+    ASSERT_NE(dynamic_cast<const TADCInfo*>(report->ADC_PRDATA.get()), nullptr);
+
+    // Cancelled at the second document: the first is prepared, the second is not.
+    picture->UnPrepareData();
+    report->UnPrepareData();
+    FInteraction.CancelAtStep = FInteraction.Steps + 3;
+    EXPECT_FALSE(Db().DOCUMENTS_ADCPrepareList({picture, report}, 0));
+    EXPECT_NE(picture->ADC_PRDATA, nullptr);
+    EXPECT_EQ(report->ADC_PRDATA, nullptr);
+    EXPECT_EQ(FInteraction.UsageCnt, 0);
+    FInteraction.CancelAtStep = 0;
+    FInteraction.Flags().ActionCancelled = false;
+
+    // Saving a copy runs under its own caption, named after the document.
+    FInteraction.Captions.clear();
+    FInteraction.Texts.clear();
+    report->UnLoadData();
+    const QString target = TempPath(u"copy.pdf"_s);
+    Db().DOCUMENTS_SaveAs(*report, target);
+    EXPECT_EQ(FInteraction.Captions, QStringList{u"Save document under"_s});
+    EXPECT_EQ(FInteraction.Texts, QStringList{u"report"_s});
+    EXPECT_EQ(FInteraction.UsageCnt, 0);
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("%PDF-1.4 report"));
+}
+
 TEST_P(DocumentTreeStoreTest, TableFormsReadTheRowsOfTheIds)
 {
     TADCObjects owner;
