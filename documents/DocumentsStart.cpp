@@ -1,6 +1,7 @@
 #include "documents/DocumentsStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "documents/TADCDocumentTree.h"
 #include "documents/TADCObjectTypeDefs.h"
 #include "documents/TKClass_DocumentStructure.h"
 
@@ -11,7 +12,10 @@ void InstallDocumentsServices()
 
 void RegisterDocumentsStartupSteps(TKStartupSteps& Steps)
 {
-    Steps.Register(kstp_Classes, QStringLiteral("document structure classes"), &RegisterDocumentStructureClasses);
+    Steps.Register(kstp_Classes, QStringLiteral("document structure classes"), [] {
+        RegisterDocumentStructureClasses();
+        RegisterADCStreamClasses();
+    });
     Steps.Register(kstp_Services, QStringLiteral("document type definitions"), &InstallDocumentsServices,
                    [] { SetADCObjectTypeDefsFactory({}); });
 }

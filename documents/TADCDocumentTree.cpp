@@ -320,54 +320,118 @@ void TADCDocumentTree::SortTreeEntries()
 
 void TADCDocumentTree::StoreOldForm(QIODevice* Stream, quint8 VersionHi, quint8 VersionLo) const
 {
-    using namespace TADCDocumentTree_impl;
     TSWriter writer(Stream);
     writer.WriteWord16(OldStreamID_DocumentStructure);
     writer.WriteAnsiString(QByteArrayLiteral("Kolvex-ADCSTRUC"));
     writer.WriteByte(VersionHi);
     writer.WriteByte(VersionLo);
-    writer.WriteInt16(kStreamSortedEntries);
-    writer.WriteWord32(quint32(TreeEntries.Count()));
-    for (qsizetype i = 0; i < TreeEntries.Count(); ++i) {
-        const TADCTreeEntry* entry = TreeEntries.Items(i);
-        writer.WriteInt16(kStreamTreeEntry);
-        writer.WriteWord32(entry->EntryID);
-        writer.WriteWord32(entry->ParentID);
-        writer.WriteWord32(entry->SortID);
-        writer.WriteByte(entry->EntryType);
-        writer.WriteMapAnsiString(entry->EntryName);
-    }
-    writer.WriteByte(0);
+    writer.WriteInt16(TADCDocumentTree_impl::kStreamSortedEntries);
+    TADCStreamSortedTreeEntries::StoreEntries(writer, TreeEntries);
     writer.Flush();
 }
 
 void TADCDocumentTree::LoadOldForm(QIODevice* Stream)
 {
-    using namespace TADCDocumentTree_impl;
     const TStreamTextModeGuard mode(0);
     TSReader reader(Stream);
-    // The header: the tree's stream type, the identifier (ignored) and the version.
     if (reader.ReadWord16() != OldStreamID_DocumentStructure)
         throw EStreamReadError();
-    reader.ReadAnsiString();
-    reader.ReadByte();
-    reader.ReadByte();
-    if (reader.ReadInt16() != kStreamSortedEntries)
-        throw EStreamReadError();
+    TADCStreamDocumentTree tree;
+    tree.Load(reader);
+    TreeEntries = std::move(tree.Tree->TreeEntries);
+}
+
+void TADCStreamTreeEntry::StoreEntry(TSWriter& writer, const TADCTreeEntry& Entry)
+{
+    writer.WriteWord32(Entry.EntryID);
+    writer.WriteWord32(Entry.ParentID);
+    writer.WriteWord32(Entry.SortID);
+    writer.WriteByte(Entry.EntryType);
+    writer.WriteMapAnsiString(Entry.EntryName);
+}
+
+void TADCStreamTreeEntry::LoadEntry(TSReader& reader, TADCTreeEntry& Entry)
+{
+    Entry.EntryID = reader.ReadWord32();
+    Entry.ParentID = reader.ReadWord32();
+    Entry.SortID = reader.ReadWord32();
+    const quint8 type = reader.ReadByte();
+    Entry.EntryType = type <= AdcTet_InvId ? TADC_TreeEntryType(type) : AdcTet_Unknown;
+    Entry.EntryName = reader.ReadString();
+}
+
+void TADCStreamTreeEntry::Store(TSWriter& writer)
+{
+    StoreEntry(writer, *Entry);
+}
+
+void TADCStreamTreeEntry::Load(TSReader& reader)
+{
+    LoadEntry(reader, *Entry);
+}
+
+void TADCStreamSortedTreeEntries::StoreEntries(TSWriter& writer, const TADCSortedTreeEntries& Entries)
+{
+    writer.WriteWord32(quint32(Entries.Count()));
+    for (qsizetype i = 0; i < Entries.Count(); ++i) {
+        writer.WriteInt16(TADCDocumentTree_impl::kStreamTreeEntry);
+        TADCStreamTreeEntry::StoreEntry(writer, *Entries.Items(i));
+    }
+    writer.WriteByte(0);
+}
+
+void TADCStreamSortedTreeEntries::LoadEntries(TSReader& reader, TADCSortedTreeEntries& Entries)
+{
     const quint32 count = reader.ReadWord32();
     TADCSortedTreeEntries entries;
     for (quint32 i = 0; i < count; ++i) {
-        if (reader.ReadInt16() != kStreamTreeEntry)
+        if (reader.ReadInt16() != TADCDocumentTree_impl::kStreamTreeEntry)
             throw EStreamReadError();
         auto entry = std::make_unique<TADCTreeEntry>();
-        entry->EntryID = reader.ReadWord32();
-        entry->ParentID = reader.ReadWord32();
-        entry->SortID = reader.ReadWord32();
-        const quint8 type = reader.ReadByte();
-        entry->EntryType = type <= AdcTet_InvId ? TADC_TreeEntryType(type) : AdcTet_Unknown;
-        entry->EntryName = reader.ReadString();
+        TADCStreamTreeEntry::LoadEntry(reader, *entry);
         entries.Insert(std::move(entry));  // a repeated id keeps the first entry
     }
     reader.ReadByte();
-    TreeEntries = std::move(entries);
+    Entries = std::move(entries);
+}
+
+void TADCStreamSortedTreeEntries::Store(TSWriter& writer)
+{
+    StoreEntries(writer, Entries);
+}
+
+void TADCStreamSortedTreeEntries::Load(TSReader& reader)
+{
+    LoadEntries(reader, Entries);
+}
+
+void TADCStreamDocumentTree::Store(TSWriter& writer)
+{
+    writer.WriteAnsiString(QByteArrayLiteral("Kolvex-ADCSTRUC"));
+    writer.WriteByte(VersionHi);
+    writer.WriteByte(VersionLo);
+    writer.WriteInt16(TADCDocumentTree_impl::kStreamSortedEntries);
+    TADCStreamSortedTreeEntries::StoreEntries(writer, Tree->TreeEntries);
+}
+
+void TADCStreamDocumentTree::Load(TSReader& reader)
+{
+    // The identifier is read and ignored; the version is kept.
+    reader.ReadAnsiString();
+    VersionHi = reader.ReadByte();
+    VersionLo = reader.ReadByte();
+    if (reader.ReadInt16() != TADCDocumentTree_impl::kStreamSortedEntries)
+        throw EStreamReadError();
+    TADCStreamSortedTreeEntries::LoadEntries(reader, Tree->TreeEntries);
+}
+
+void RegisterADCStreamClasses()
+{
+    using namespace TADCDocumentTree_impl;
+    if (!FindStreamClass(kStreamTreeEntry))
+        RegisterStreamClass<TADCStreamTreeEntry>(kStreamTreeEntry);
+    if (!FindStreamClass(kStreamSortedEntries))
+        RegisterStreamClass<TADCStreamSortedTreeEntries>(kStreamSortedEntries);
+    if (!FindStreamClass(qint16(OldStreamID_DocumentStructure)))
+        RegisterStreamClass<TADCStreamDocumentTree>(qint16(OldStreamID_DocumentStructure));
 }

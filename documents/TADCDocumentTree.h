@@ -3,6 +3,7 @@
 // STORED FORMAT: the tree's own streamed form (header version below 2) is read from archives of
 // earlier versions and written only by tests. A change needs a round-trip test.
 
+#include "core/model/TK_Stream.h"
 #include "documents/TADCObjectTypeDefs.h"
 
 #include <QtCore/QString>
@@ -111,3 +112,42 @@ public:
 
 // A bit of a set of entry types for GetChildADCObjects.
 constexpr quint32 ADCTreeEntryTypeBit(TADC_TreeEntryType type) { return 1u << type; }
+
+// The stream objects of the earlier streamed form, for readers that meet a tree, its entry list
+// or an entry inside other data of earlier versions (stream types 2094, 2093 and 2092; names in
+// the text format the layer selects).
+class TADCStreamTreeEntry : public TSObject {
+    TK_DECLARE_CLASS(TADCStreamTreeEntry, TSObject)
+public:
+    std::unique_ptr<TADCTreeEntry> Entry = std::make_unique<TADCTreeEntry>();
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    static void StoreEntry(TSWriter& writer, const TADCTreeEntry& Entry);
+    static void LoadEntry(TSReader& reader, TADCTreeEntry& Entry);
+};
+
+class TADCStreamSortedTreeEntries : public TSObject {
+    TK_DECLARE_CLASS(TADCStreamSortedTreeEntries, TSObject)
+public:
+    TADCSortedTreeEntries Entries;
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    // The count, each entry with its stream type, the duplicates flag; a repeated id keeps the
+    // first entry.
+    static void StoreEntries(TSWriter& writer, const TADCSortedTreeEntries& Entries);
+    static void LoadEntries(TSReader& reader, TADCSortedTreeEntries& Entries);
+};
+
+class TADCStreamDocumentTree : public TSObject {
+    TK_DECLARE_CLASS(TADCStreamDocumentTree, TSObject)
+public:
+    std::unique_ptr<TADCDocumentTree> Tree = std::make_unique<TADCDocumentTree>();
+    quint8 VersionHi = 2;  // of the header, as loaded
+    quint8 VersionLo = 0;
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+};
+
+// Registers the three stream types once; later calls do nothing.
+void RegisterADCStreamClasses();
+

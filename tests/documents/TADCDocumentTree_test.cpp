@@ -186,6 +186,63 @@ TEST_F(DocumentTreeTest, TADCDocumentTree_StoredStructureReadsBothVersions)
     EXPECT_ANY_THROW(loaded->LoadKolvexClassFromStream(&damaged));
 }
 
+TEST_F(DocumentTreeTest, OldTreeObjectsAreReadThroughTheStreamRegistry)
+{
+    RegisterADCStreamClasses();
+    RegisterADCStreamClasses();  // once only: a second call raises nothing
+    SmallList small;
+    const QStringList expected = rows(*small.List.DocumentTree);
+
+    // A tree met inside other old data: the layer reads it by its stream type.
+    TKolvexStream older;
+    small.List.DocumentTree->StoreOldForm(&older, 1, 3);
+    older.SetPosition(0);
+    {
+        const TStreamTextModeGuard mode(0);
+        TSReader reader(&older);
+        TKOwned<TSObject> object(reader.Get());
+        auto* tree = dynamic_cast<TADCStreamDocumentTree*>(object.get());
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(rows(*tree->Tree), expected);
+        EXPECT_EQ(tree->VersionHi, 1);
+        EXPECT_EQ(tree->VersionLo, 3);
+    }
+
+    // An entry list and an entry written through the layer come back alike.
+    TKolvexStream written;
+    {
+        const TStreamTextModeGuard mode(0);
+        TSWriter writer(&written);
+        TKOwned<TADCStreamSortedTreeEntries> list(new TADCStreamSortedTreeEntries());
+        for (qsizetype i = 0; i < small.List.DocumentTree->TreeEntries.Count(); ++i)
+            list->Entries.Insert(std::make_unique<TADCTreeEntry>(*small.List.DocumentTree->TreeEntries.Items(i)));
+        writer.Put(list.get());
+        writer.Flush();
+    }
+    written.SetPosition(0);
+    {
+        const TStreamTextModeGuard mode(0);
+        TSReader reader(&written);
+        TKOwned<TSObject> object(reader.Get());
+        auto* list = dynamic_cast<TADCStreamSortedTreeEntries*>(object.get());
+        ASSERT_NE(list, nullptr);
+        TADCDocumentTree tree;
+        tree.TreeEntries = std::move(list->Entries);
+        EXPECT_EQ(rows(tree), expected);
+    }
+
+    // An entry list whose entry has another stream type is damaged.
+    QByteArray bytes = older.Bytes();
+    const qsizetype firstEntry = 2 + 2 + 15 + 2 + 2 + 4;
+    bytes[firstEntry] = 0x2d;
+    TKolvexStream damaged(bytes);
+    EXPECT_ANY_THROW({
+        const TStreamTextModeGuard mode(0);
+        TSReader reader(&damaged);
+        TKOwned<TSObject> object(reader.Get());
+    });
+}
+
 TEST_F(DocumentTreeTest, TADCObjects_CheckTreeBindsDocumentsAndFilesLinkedFiles)
 {
     // A stored tree: entries bind to the list, an entry of a missing document goes.
