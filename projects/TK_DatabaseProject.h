@@ -379,8 +379,32 @@ public:
     // Registers the object type in the project's database (taking its definition from
     // SourceDefs when given) and, when it was new there, creates the project's queries of it.
     void PROJECT_RegisterLocType(const QString& NewLTP, const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists);
-    // The field defaults of the type from the project's stored defaults.
+    // The field defaults of the type from the project's stored defaults, once per project (the
+    // type's LastLoadedDefaultsID); without stored defaults the system's field defaults.
+    // Failures are swallowed (TK_DatabaseProject_Defaults.cpp).
     virtual void LOCDEF_GetDefaults(const QString& TheLTPDesc);
+
+    // --- The defaults object of an object type (TK_DatabaseProject_Defaults.cpp): number 9999
+    // in the "DEF_" general-data tables, under the project id or, in a database with
+    // database-wide unique object numbers, under the owner key.
+    // A new object of the type filled from the defaults tables (unreadable ones leave it
+    // empty); a failure to create or initialise it passes on and AnLoc stays none.
+    void LOCDEF_LoadDefaults(TKOwned<TKClass_KolvexObject>& AnLoc, const QString& TheLTPDesc);
+    // Writes AnLoc as the defaults object of its type (number 9999, no register row), in one
+    // transaction.
+    void LOCDEF_StoreDefaults(TKClass_KolvexObject& AnLoc);
+    // The general-data values of AnLoc (from the third field on) become the field defaults of
+    // its type in the database's definitions; WithStore also stores AnLoc.
+    void LOCDEF_SetDefaults(TKClass_KolvexObject& AnLoc, bool WithStore);
+    // The borehole-log defaults of a new project from the project parameters (failures
+    // swallowed).
+    void LOCDEF_PrepareFirstK1BORLOGDefaults();
+    // The sounding defaults of the customer procedure HOMV_WFM (failures swallowed).
+    void LOCDEF_PrepareHOMV_WFMDefaults();
+    // The logged-on user in upper case, "000000" when empty.
+    static QString LOCDEF_OwnerKey();
+    // The type's defaults tables were checked in the database.
+    bool LOCDEF_HasDefaultTables(const QString& TheLTPDesc) const;
     // The layers of an object of a database whose object-load procedure is "BISWEN".
     virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
 
