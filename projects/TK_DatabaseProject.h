@@ -196,6 +196,15 @@ bool PJO_IsWellVersionTableType(quint16 TableType);
 bool PJO_IsUnversionedWellTableType(quint16 TableType);
 
 // ---------------------------------------------------------------------------------------------
+// Options of deleting an object: also remove it from the project's object groups; keep its
+// measurement data.
+enum TPJ_DeleteObjectOption : quint8 {
+    doopt_CheckRemoveObjectFromGroups = 1u << 0,
+    doopt_WithoutMeasurements = 1u << 1,
+};
+Q_DECLARE_FLAGS(TPJ_DeleteObjectOptions, TPJ_DeleteObjectOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPJ_DeleteObjectOptions)
+
 // One project opened in one project database (class id 1071). Every read and write of objects
 // goes through it. Child 1 holds the project parameters; the database is attached, not owned.
 //
@@ -373,6 +382,20 @@ public:
     // and named in one message at the end; a read-only project raises 2011.
     void OBJECT_ReplaceProjectGeneralData(const QString& TheLTPDesc, const TStringList& Replaces);
 
+    // --- Which objects the project holds (TK_DatabaseProject_Lifecycle.cpp).
+    // The next object number: the project's highest + 1 (above LastLocRegLocID when the
+    // maximum cannot be read); LastLocRegLocID becomes it. Freed numbers below the highest are
+    // not reused.
+    qint16 OBJECT_GetFirstFreeID();
+    // Deletes the object's rows of every data table of its type (and of their checked history
+    // tables) in one command set; nothing for a type the database does not know.
+    void OBJECT_DeleteDataBaseRecords(qint32 AnLocID, const QString& LocTypeDesc);
+    // Deletes the object: group entries (option), measurements (unless doopt_WithoutMeasurements),
+    // documents, analysis results, data rows, register rows. Refused before anything is deleted:
+    // with 2011 when the project may not delete objects, with 2618 when the object is read-only
+    // or undeletable. Failures carry 2029 with the number; the steps before the failing one are done.
+    void OBJECT_DeleteObject(qint16 AnLocID, TPJ_DeleteObjectOptions Options);
+
     // --- Steps of loading and saving that other families of the project fill in (bodies in
     // TK_LoadSaveStandIns.cpp, the least each caller needs until the family lands; virtual so
     // that a project can watch them).
@@ -487,6 +510,11 @@ protected:
 
 private:
     TPJO_Database& DatabaseNeeded() const;
+    // OBJECT_DeleteObject; without CheckRights only for removing an object the same operation
+    // has just written.
+    void OBJECT_DeleteObjectChecked(qint16 AnLocID, TPJ_DeleteObjectOptions Options, bool CheckRights);
+    // The result objects of earlier runs of a foundation-analysis object.
+    void OBJECT_DeleteAnalysisResults(qint16 AnLocID, const QString& ObjectType);
     // The table writer of a save: every changed data table and the register tables it feeds.
     void OBJECT_SaveTables(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet, const QString& PathRoot,
                            TPJO_SaveLOCOptions Options);
