@@ -196,6 +196,15 @@ bool PJO_IsWellVersionTableType(quint16 TableType);
 bool PJO_IsUnversionedWellTableType(quint16 TableType);
 
 // ---------------------------------------------------------------------------------------------
+// Options of deleting an object: also remove it from the project's object groups; keep its
+// measurement data.
+enum TPJ_DeleteObjectOption : quint8 {
+    doopt_CheckRemoveObjectFromGroups = 1u << 0,
+    doopt_WithoutMeasurements = 1u << 1,
+};
+Q_DECLARE_FLAGS(TPJ_DeleteObjectOptions, TPJ_DeleteObjectOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPJ_DeleteObjectOptions)
+
 // One project opened in one project database (class id 1071). Every read and write of objects
 // goes through it. Child 1 holds the project parameters; the database is attached, not owned.
 //
@@ -373,14 +382,52 @@ public:
     // and named in one message at the end; a read-only project raises 2011.
     void OBJECT_ReplaceProjectGeneralData(const QString& TheLTPDesc, const TStringList& Replaces);
 
+    // --- Which objects the project holds (TK_DatabaseProject_Lifecycle.cpp).
+    // The next object number: the project's highest + 1 (above LastLocRegLocID when the
+    // maximum cannot be read); LastLocRegLocID becomes it. Freed numbers below the highest are
+    // not reused.
+    qint16 OBJECT_GetFirstFreeID();
+    // Deletes the object's rows of every data table of its type (and of their checked history
+    // tables) in one command set; nothing for a type the database does not know.
+    void OBJECT_DeleteDataBaseRecords(qint32 AnLocID, const QString& LocTypeDesc);
+    // Deletes the object: group entries (option), measurements (unless doopt_WithoutMeasurements),
+    // documents, analysis results, data rows, register rows. Refused before anything is deleted:
+    // with 2011 when the project may not delete objects, with 2618 when the object is read-only
+    // or undeletable. Failures carry 2029 with the number; the steps before the failing one are done.
+    void OBJECT_DeleteObject(qint16 AnLocID, TPJ_DeleteObjectOptions Options);
+
     // --- Steps of loading and saving that other families of the project fill in (bodies in
     // TK_LoadSaveStandIns.cpp, the least each caller needs until the family lands; virtual so
     // that a project can watch them).
     // Registers the object type in the project's database (taking its definition from
     // SourceDefs when given) and, when it was new there, creates the project's queries of it.
     void PROJECT_RegisterLocType(const QString& NewLTP, const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists);
-    // The field defaults of the type from the project's stored defaults.
+    // The field defaults of the type from the project's stored defaults, once per project (the
+    // type's LastLoadedDefaultsID); without stored defaults the system's field defaults.
+    // Failures are swallowed (TK_DatabaseProject_Defaults.cpp).
     virtual void LOCDEF_GetDefaults(const QString& TheLTPDesc);
+
+    // --- The defaults object of an object type (TK_DatabaseProject_Defaults.cpp): number 9999
+    // in the "DEF_" general-data tables, under the project id or, in a database with
+    // database-wide unique object numbers, under the owner key.
+    // A new object of the type filled from the defaults tables (unreadable ones leave it
+    // empty); a failure to create or initialise it passes on and AnLoc stays none.
+    void LOCDEF_LoadDefaults(TKOwned<TKClass_KolvexObject>& AnLoc, const QString& TheLTPDesc);
+    // Writes AnLoc as the defaults object of its type (number 9999, no register row), in one
+    // transaction.
+    void LOCDEF_StoreDefaults(TKClass_KolvexObject& AnLoc);
+    // The general-data values of AnLoc (from the third field on) become the field defaults of
+    // its type in the database's definitions; WithStore also stores AnLoc.
+    void LOCDEF_SetDefaults(TKClass_KolvexObject& AnLoc, bool WithStore);
+    // The borehole-log defaults of a new project from the project parameters (failures
+    // swallowed).
+    void LOCDEF_PrepareFirstK1BORLOGDefaults();
+    // The sounding defaults of the customer procedure HOMV_WFM (failures swallowed).
+    void LOCDEF_PrepareHOMV_WFMDefaults();
+    // The logged-on user in upper case, "000000" when empty.
+    static QString LOCDEF_OwnerKey();
+    // The type's defaults tables were checked in the database.
+    bool LOCDEF_HasDefaultTables(const QString& TheLTPDesc) const;
     // The layers of an object of a database whose object-load procedure is "BISWEN".
     virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
 
@@ -463,6 +510,11 @@ protected:
 
 private:
     TPJO_Database& DatabaseNeeded() const;
+    // OBJECT_DeleteObject; without CheckRights only for removing an object the same operation
+    // has just written.
+    void OBJECT_DeleteObjectChecked(qint16 AnLocID, TPJ_DeleteObjectOptions Options, bool CheckRights);
+    // The result objects of earlier runs of a foundation-analysis object.
+    void OBJECT_DeleteAnalysisResults(qint16 AnLocID, const QString& ObjectType);
     // The table writer of a save: every changed data table and the register tables it feeds.
     void OBJECT_SaveTables(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet, const QString& PathRoot,
                            TPJO_SaveLOCOptions Options);

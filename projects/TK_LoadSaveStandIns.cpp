@@ -28,7 +28,7 @@ void TKClass_KolvexObject::UNITS_CheckConversion(TUnitType UnitType, const TLTO_
     LoadedUnitType = quint8(UnitType);
 }
 
-// --- The project: object types, defaults, interval marks, history, customer layers.
+// --- The project: object types, customer layers.
 
 void TKClass_DatabaseProject::PROJECT_RegisterLocType(const QString& NewLTP,
                                                       const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists)
@@ -38,11 +38,6 @@ void TKClass_DatabaseProject::PROJECT_RegisterLocType(const QString& NewLTP,
         database.PRJDEF_CreateObjectTypeQuery(*FPrjDEF, NewLTP);
         database.PRJDEF_CreateInvTypeQueriesForObjectType(*FPrjDEF, NewLTP);
     }
-}
-
-void TKClass_DatabaseProject::LOCDEF_GetDefaults(const QString& TheLTPDesc)
-{
-    Q_UNUSED(TheLTPDesc);
 }
 
 void TKClass_DatabaseProject::OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject)

@@ -73,6 +73,8 @@ void TRecordingProject::SQL_Commit()
 void TRecordingProject::LOCDEF_GetDefaults(const QString& TheLTPDesc)
 {
     Hooks.append(QStringLiteral("defaults ") + TheLTPDesc);
+    if (RealDefaults)
+        TKClass_DatabaseProject::LOCDEF_GetDefaults(TheLTPDesc);
 }
 
 void TRecordingProject::OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode)

@@ -40,6 +40,8 @@ public:
     QStringList Hooks;
     // With RunHooks the marking and the history writer run as well after being recorded.
     bool RunHooks = false;
+    // With RealDefaults the defaults step runs as well after being recorded.
+    bool RealDefaults = false;
 
     void OBJECT_MarkLockedINV(TKClass_KolvexObject& KolvexObject, TPJO_LockInvMode LockInvMode) override;
     void OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& PathRoot, const QList<const TKClass_Table*>& HistoryTabs,

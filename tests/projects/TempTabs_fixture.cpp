@@ -1,4 +1,6 @@
 #include "tests/projects/TempTabs_fixture.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_Tables.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "projects/TK_KolvexObject.h"

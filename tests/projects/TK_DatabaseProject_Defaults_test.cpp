@@ -1,0 +1,237 @@
+#include "projects/TK_DatabaseProject.h"
+
+#include "config/KolvexConfigServices.h"
+#include "config/TK_ObjectType.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "db/project/TK_ProjectParams.h"
+#include "projects/KolvexObjectStart.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+#include "tests/projects/KolvexObject_fixture.h"
+#include "tests/projects/TK_DatabaseProject_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TK_DatabaseProject_Defaults_test {
+namespace {
+
+QString gUser;
+QString TestUser()
+{
+    return gUser;
+}
+
+// The test object type TESTBOR and a borehole-log type K1BORLOG (its general data GD_MAIN with
+// the project fields) registered in the project database, their tables and "DEF_" tables made;
+// the defaults step of the recording project runs for real.
+class DefaultsTest : public DatabaseProjectFixture {
+protected:
+    void RegisterClasses() override
+    {
+        DatabaseProjectFixture::RegisterClasses();
+        RegisterKolvexObjectClasses();
+    }
+
+    void SetUp() override
+    {
+        // The project database keeps its type definitions in the configuration's class.
+        InstallObjectTypeServices();
+        DatabaseProjectFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        InstallRecordUserNameSource(&TestUser);
+        gUser = u"alice"_s;
+        FSystem = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+        Build(*FSystem);
+        FPreviousSystem = InstallKolvexObjectTypeDefinitions(FSystem.get());
+        TKOwned<TKClass_ObjectTypeDefinitions> definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+        Build(*definitions);
+        ASSERT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, definitions.get(), false), 1);
+        ASSERT_EQ(Db().LOCTYPE_Register(u"K1BORLOG"_s, definitions.get(), false), 1);
+        Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
+        Db().TABLES_CheckObjectTypeLOCTables(u"K1BORLOG"_s);
+        ASSERT_NE(dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Project().DatabaseOTD()), nullptr);
+        ASSERT_TRUE(DbDefinitions().TableStructureByDescriptor(u"GD_MAIN"_s)->DefaultTableChecked);
+        ASSERT_TRUE(Project().LOCDEF_HasDefaultTables(u"TESTBOR"_s));
+        Project().RealDefaults = true;
+    }
+
+    void TearDown() override
+    {
+        InstallKolvexObjectTypeDefinitions(FPreviousSystem);
+        FSystem.reset();
+        InstallRecordUserNameSource(nullptr);
+        DatabaseProjectFixture::TearDown();
+        UninstallObjectTypeServices();
+    }
+
+    static void Build(TKClass_ObjectTypeDefinitions& definitions)
+    {
+        BuildTestObjectType(definitions);
+        TKClass_FieldDefs* fields =
+            definitions.GetTableStructures()->TableStructureByDescriptor(u"GD_MAIN"_s)->FieldDefs();
+        for (const QString& name : {u"PROJNAME"_s, u"AUTHOR"_s, u"REPORTNO"_s, u"PROJTITLE"_s, u"CLIENT"_s,
+                                    u"GEOGRZONE"_s})
+            fields->AddField(name, u"C"_s, 40, 0, quint16(fields->Count() + 1), 0, name.toLower());
+        definitions.AppendObjectType({u"K1BORLOG"_s, u"Borehole log"_s, 0, {u"GD_MAIN"_s}});
+    }
+
+    TKClass_ObjectTypeDefinitions& DbDefinitions()
+    {
+        return dynamic_cast<TKClass_ObjectTypeDefinitions&>(Project().DatabaseOTD());
+    }
+    TKClass_FieldDef& Field(const QString& table, const QString& field)
+    {
+        return *DbDefinitions().TableStructureByDescriptor(table)->FieldDefs()->FindFieldDef(field);
+    }
+    void GetDefaults(const QString& type) { static_cast<TKClass_DatabaseProject&>(Project()).LOCDEF_GetDefaults(type); }
+    void ForgetApplied()
+    {
+        for (const QString& type : {u"TESTBOR"_s, u"K1BORLOG"_s})
+            DbDefinitions().FindObjectType(type)->LastLoadedDefaultsID.clear();
+    }
+    // Stores a defaults object of TESTBOR whose KIND is the value.
+    void StoreKind(const QString& kind)
+    {
+        TKOwned<TKClass_KolvexObject> defaults;
+        Project().LOCDEF_LoadDefaults(defaults, u"TESTBOR"_s);
+        ASSERT_NE(defaults, nullptr);
+        defaults->GENDATA_SetFieldContent(u"KIND"_s, kind, true, false);
+        Project().LOCDEF_SetDefaults(*defaults, true);
+    }
+    // "PRJ_ID|LOCID|KIND" of every row of DEF_GD_MAIN, ordered.
+    QStringList DefaultRows()
+    {
+        QStringList rows;
+        const QString count = Scalar(u"SELECT COUNT(*) FROM %1"_s.arg(T(u"DEF_GD_MAIN"_s)));
+        for (int i = 0; i < count.toInt(); ++i)
+            rows.append(Scalar(u"SELECT PRJ_ID || '|' || LOCID || '|' || COALESCE(KIND, '') FROM %1 "
+                               "ORDER BY PRJ_ID LIMIT 1 OFFSET %2"_s.arg(T(u"DEF_GD_MAIN"_s))
+                                   .arg(i)));
+        return rows;
+    }
+
+    TKOwned<TKClass_ObjectTypeDefinitions> FSystem;
+    IKolvexObjectTypeDefinitions* FPreviousSystem = nullptr;
+};
+
+// Stored defaults come back as field defaults of the database's definitions, under number 9999
+// of the project and without a register row; the same project reads the "DEF_" tables once.
+TEST_P(DefaultsTest, StoredDefaultsBecomeFieldDefaultsOncePerProject)
+{
+    StoreKind(u"Rotary"_s);
+    EXPECT_EQ(DefaultRows(), QStringList{u"PRJ001|9999|Rotary"_s});
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1"_s.arg(T(u"LOC_LOCREG"_s))), u"0"_s);
+
+    Field(u"GD_MAIN"_s, u"KIND"_s).SetField_Def(QString());
+    ForgetApplied();
+    Project().ResetRecording();
+    GetDefaults(u"TESTBOR"_s);
+    EXPECT_EQ(Field(u"GD_MAIN"_s, u"KIND"_s).Field_Def(), u"Rotary"_s);
+    const int reads = Project().ReadsOf(u"DEF_GD_MAIN"_s);
+    EXPECT_EQ(reads, 1);
+    GetDefaults(u"TESTBOR"_s);
+    EXPECT_EQ(Project().ReadsOf(u"DEF_GD_MAIN"_s), reads);
+
+    // Another project of the database has none stored: the system's default comes back, not
+    // the one of the project before.
+    Field(u"GD_MAIN"_s, u"DEFF"_s).SetField_Def(u"FROM PRJ001"_s);
+    Project().ProjectParams()->SetPrjID(u"PRJ002"_s);
+    GetDefaults(u"TESTBOR"_s);
+    EXPECT_EQ(Project().ReadsOf(u"DEF_GD_MAIN"_s), reads + 1);
+    EXPECT_EQ(Field(u"GD_MAIN"_s, u"DEFF"_s).Field_Def(), u"DEF"_s);
+    EXPECT_EQ(Field(u"GD_MAIN"_s, u"KIND"_s).Field_Def(), QString());
+    EXPECT_EQ(DbDefinitions().FindObjectType(u"TESTBOR"_s)->LastLoadedDefaultsID, u"PRJ002"_s);
+}
+
+// With database-wide unique numbers the defaults belong to the logged-on user (upper case,
+// "000000" without a name); the project id is back after every load and store.
+TEST_P(DefaultsTest, UniqueNumbersKeepDefaultsPerUser)
+{
+    Db().SetUniqueLocationID(true);
+    gUser = u"alice"_s;
+    StoreKind(u"A"_s);
+    gUser = u"bob"_s;
+    StoreKind(u"B"_s);
+    gUser = QString();
+    StoreKind(u"C"_s);
+    EXPECT_EQ(Project().ProjectID(), u"PRJ001"_s);
+    EXPECT_EQ(DefaultRows(), (QStringList{u"000000|9999|C"_s, u"ALICE|9999|A"_s, u"BOB|9999|B"_s}));
+
+    const struct {
+        QString User;
+        QString Kind;
+    } cases[] = {{u"alice"_s, u"A"_s}, {u"Bob"_s, u"B"_s}, {QString(), u"C"_s}, {u"carol"_s, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.User.toStdString());
+        gUser = c.User;
+        ForgetApplied();
+        GetDefaults(u"TESTBOR"_s);
+        EXPECT_EQ(Field(u"GD_MAIN"_s, u"KIND"_s).Field_Def(), c.Kind);
+        EXPECT_EQ(Project().ProjectID(), u"PRJ001"_s);
+    }
+}
+
+// Unreadable defaults tables are not reported: the defaults object comes back empty, the
+// project id is restored and the system defaults apply.
+TEST_P(DefaultsTest, MissingDefaultsTableFallsBackToSystemDefaults)
+{
+    Db().SetUniqueLocationID(true);
+    StoreKind(u"Rotary"_s);
+    Run(u"DROP TABLE %1"_s.arg(T(u"DEF_GD_MAIN"_s)));
+    Field(u"GD_MAIN"_s, u"KIND"_s).SetField_Def(u"stale"_s);
+    ForgetApplied();
+    TKOwned<TKClass_KolvexObject> defaults;
+    Project().LOCDEF_LoadDefaults(defaults, u"TESTBOR"_s);
+    ASSERT_NE(defaults, nullptr);
+    EXPECT_EQ(defaults->GetLocID(), 9999);
+    EXPECT_EQ(Project().ProjectID(), u"PRJ001"_s);
+    GetDefaults(u"TESTBOR"_s);
+    EXPECT_EQ(Field(u"GD_MAIN"_s, u"KIND"_s).Field_Def(), QString());
+    EXPECT_EQ(Project().ProjectID(), u"PRJ001"_s);
+}
+
+// An unknown object type reaches the caller of the load; the defaults step swallows nothing
+// it need not and does nothing for it.
+TEST_P(DefaultsTest, UnknownObjectTypeFailsTheLoadOnly)
+{
+    TKOwned<TKClass_KolvexObject> defaults;
+    EXPECT_ANY_THROW(Project().LOCDEF_LoadDefaults(defaults, u"NOSUCH"_s));
+    EXPECT_EQ(defaults, nullptr);
+    EXPECT_NO_THROW(GetDefaults(u"NOSUCH"_s));
+}
+
+// The borehole-log defaults of a new project take name, author and the further parameters;
+// a missing further entry ends the list.
+TEST_P(DefaultsTest, FirstBoreholeLogDefaultsFromProjectParameters)
+{
+    TKClass_ProjectParams* params = Project().ProjectParams();
+    params->SetPrjAuthor(u"M. Berg"_s);
+    params->EnhancedProjectParams()->AddString(u"R-17"_s);
+    params->EnhancedProjectParams()->AddString(u"Bypass north"_s);
+    Project().LOCDEF_PrepareFirstK1BORLOGDefaults();
+    const struct {
+        QString Field;
+        QString Value;
+    } cases[] = {{u"PROJNAME"_s, u"Test"_s},          {u"AUTHOR"_s, u"M. Berg"_s}, {u"REPORTNO"_s, u"R-17"_s},
+                 {u"PROJTITLE"_s, u"Bypass north"_s}, {u"CLIENT"_s, QString()},    {u"GEOGRZONE"_s, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Field.toStdString());
+        EXPECT_EQ(Field(u"GD_MAIN"_s, c.Field).Field_Def(), c.Value);
+        EXPECT_EQ(Scalar(u"SELECT COALESCE(%1, '') FROM %2 WHERE PRJ_ID = 'PRJ001' AND LOCID = 9999"_s.arg(
+                      c.Field, T(u"DEF_GD_MAIN"_s))),
+                  c.Value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DefaultsTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+} // namespace
+} // namespace TK_DatabaseProject_Defaults_test
