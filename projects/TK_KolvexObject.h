@@ -441,6 +441,10 @@ public:
     void WELL_ChangeInvids(quint16 SpezTab, qint32 InvFieldNr, const TStringList& Values, const TStringList& Recids,
                            bool RestoreRecid);
     void WELL_ChangeInvIds(const TStringList& Values, const TStringList& Recids);
+    // Replaces the well tables by copies of SourceObject's (by field name); borehole and element
+    // codes of the SEP3 dictionaries become long texts or back when only one object uses SEP3
+    // codes; INVIDs re-based to this object; the pipe strings rebuilt.
+    void WELL_AssignData(const TKClass_KolvexObject& SourceObject);
 
     // --- Calculations before saving (TK_KolvexObject_Calc.cpp). Nothing at all outside a
     // project: removes empty version registrations, applies the rules of the object type and the

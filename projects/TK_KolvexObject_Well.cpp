@@ -51,6 +51,20 @@ constexpr qint32 kElementDiameter = 7;
 
 // The table types whose records make up the well data, in the order they are visited.
 constexpr quint16 kWellDataTypes[] = {4, 15, 5, 6, 7, 3};
+// The tables a copy replaces, in copy order.
+constexpr quint16 kWellCopyTypes[] = {4, 15, 5, 6, 7, 3, 8};
+
+// Code fields converted between SEP3 codes and long texts on a copy.
+struct SEP3CodeField {
+    quint16 TableType;
+    const char16_t* Field;
+    const char16_t* Dictionary;
+};
+constexpr SEP3CodeField kSEP3CodeFields[] = {
+    {4, u"BLVERF", u"S3ASBBV"},
+    {4, u"BLWERK", u"S3ASBBW"},
+    {6, u"ELMAT", u"S3ASBRM"},
+};
 
 bool sameText(const QString& a, const QString& b)
 {
@@ -363,4 +377,45 @@ void TKClass_KolvexObject::WELL_ChangeInvIds(const TStringList& Values, const TS
     WELL_ChangeInvids(kPlainWell.FilterType, kPlainWell.FilterInvID, Values, Recids, true);
     WELL_ChangeInvids(kVersionedWell.ElementType, kVersionedWell.ElementInvID, Values, Recids, false);
     WELL_ChangeInvids(kVersionedWell.FilterType, kVersionedWell.FilterInvID, Values, Recids, true);
+}
+
+void TKClass_KolvexObject::WELL_AssignData(const TKClass_KolvexObject& SourceObject)
+{
+    for (const quint16 type : kWellCopyTypes) {
+        if (TKClass_Table* table = FirstTableOfType(type))
+            table->GetTableData()->ClearRecords();
+    }
+    const bool fromSEP3 = SourceObject.GetIsSEP3();
+    const bool convert = fromSEP3 != GetIsSEP3();
+    for (const quint16 type : kWellCopyTypes) {
+        const TKClass_Table* source = SourceObject.FirstTableOfType(type);
+        const TKClass_TableStructure* structure = FirstStructureOfType(type);
+        if (!source || !structure)
+            continue;
+        const QString descriptor = structure->Description()->Tab_Desc();
+        TABLES_AssignDataByFieldName(&SourceObject, source->GetDescriptor(), descriptor, nullptr);
+        const TKClass_Table* copied = TABLES_FindTable(descriptor);
+        if (!convert || !copied || copied->GetRecordCount() != source->GetRecordCount())
+            continue;
+        for (const SEP3CodeField& entry : kSEP3CodeFields) {
+            if (entry.TableType != type)
+                continue;
+            const QString field = QString::fromUtf16(entry.Field);
+            IKolvexDictionary* dictionary = GetDictionaryByDescriptor(QString::fromUtf16(entry.Dictionary));
+            const qint32 from = source->GetFieldDefs()->FindFieldIndex(field);
+            const qint32 to = copied->GetFieldDefs()->FindFieldIndex(field);
+            if (!dictionary || from < 0 || to < 0)
+                continue;
+            for (qsizetype r = 0; r < source->GetRecordCount(); ++r) {
+                const QString value = source->GetRecord(r)->GetValue(from);
+                QString converted;
+                const bool found = fromSEP3 ? dictionary->GetDefaultLongText(value, converted)
+                                            : dictionary->FindCodeByLongText(value, converted);
+                if (found)
+                    copied->GetRecord(r)->SetValue(to, converted);
+            }
+        }
+    }
+    INVID_ChangeASBINVID(GetProjectID(), qint32(GetObjectID()));
+    TTABS_CreateTempTableSet(6, 6, 0, RTTabs);
 }

@@ -36,32 +36,47 @@ protected:
 };
 
 // Well-design codes "ASBEL": "fir" (filter pipe, a measuring-point code), "vr" (plain pipe),
-// "sum" (sump).
+// "sum" (sump). SEP3 drilling methods "S3ASBBV" ("dr" drilling, "sp" flushing) and pipe
+// materials "S3ASBRM" ("pvc" PVC pipe); "S3ASBBW" is not registered.
 class WellCodeRegistration : public IKolvexDictionaryRegistration {
 public:
     WellCodeRegistration()
     {
-        Dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
-        Dictionary->PrepareEmptyDictionary(u"ASBEL"_s, u"ASBEL"_s, u",;"_s, 0, 1);
-        for (const QString& code : {u"fir"_s, u"vr"_s, u"sum"_s}) {
-            auto* item = ObjectAs<TKClass_DictionaryCode>(
-                Dictionary->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
-            item->SetCode(code);
-            item->SetDefaultLong(code + u" pipe"_s);
-            item->SetSyntaxOptionMeasurementPoint(code == u"fir"_s);
-        }
-        Dictionary->REFRESH_CodesRuntimes();
+        add(u"ASBEL"_s, {{u"fir"_s, u"fir pipe"_s}, {u"vr"_s, u"vr pipe"_s}, {u"sum"_s, u"sum pipe"_s}});
+        add(u"S3ASBBV"_s, {{u"dr"_s, u"drilling"_s}, {u"sp"_s, u"flushing"_s}});
+        add(u"S3ASBRM"_s, {{u"pvc"_s, u"PVC pipe"_s}});
         FPrevious = InstallKolvexDictionaryRegistration(this);
     }
     ~WellCodeRegistration() { InstallKolvexDictionaryRegistration(FPrevious); }
     IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
     {
-        return descriptor.compare(u"ASBEL"_s, Qt::CaseInsensitive) == 0 ? Dictionary.get() : nullptr;
+        for (size_t i = 0; i < Names.size(); ++i) {
+            if (Names[i].compare(descriptor, Qt::CaseInsensitive) == 0)
+                return Dictionaries[i].get();
+        }
+        return nullptr;
     }
 
-    TKOwned<TKClass_Dictionary> Dictionary;
+    std::vector<QString> Names;
+    std::vector<TKOwned<TKClass_Dictionary>> Dictionaries;
 
 private:
+    void add(const QString& descriptor, const QList<std::pair<QString, QString>>& codes)
+    {
+        TKOwned<TKClass_Dictionary> dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+        dictionary->PrepareEmptyDictionary(descriptor, descriptor, u",;"_s, 0, 1);
+        for (const auto& [code, longText] : codes) {
+            auto* item = ObjectAs<TKClass_DictionaryCode>(
+                dictionary->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
+            item->SetCode(code);
+            item->SetDefaultLong(longText);
+            item->SetSyntaxOptionMeasurementPoint(code == u"fir"_s);
+        }
+        dictionary->REFRESH_CodesRuntimes();
+        Names.push_back(descriptor);
+        Dictionaries.push_back(std::move(dictionary));
+    }
+
     IKolvexDictionaryRegistration* FPrevious = nullptr;
 };
 
@@ -89,10 +104,12 @@ TKClass_TableStructure* addTable(TKClass_ObjectTypeDefinitions& definitions, con
     return structure;
 }
 
-// The well type TESTASB: borehole BORE (4), backfill FILL (5, with VFTYP when withTexts),
+// The well type TESTASB: borehole BORE (4, BLVERF 5, BLWERK 6), backfill FILL (5, with VFTYP when
+// withTexts), borehole layout SPUL (15),
 // elements PIPE (6, wall thickness 8, ELTYP and ELMAT when withTexts), special elements SPEC (7),
-// filters FILT (8). With versions: master WVTI (26), elements WVRT (29), filters WVFI (31).
-TKOwned<TKClass_KolvexObject> newWell(bool withTexts, bool withVersions = false)
+// filters FILT (8); elements and filters share the investigation type "FIL". With versions: master WVTI (26), elements WVRT (29), filters WVFI (31).
+TKOwned<TKClass_KolvexObject> newWell(bool withTexts, bool withVersions = false,
+                                      const QString& typeName = u"TESTASB"_s)
 {
     TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
@@ -100,17 +117,19 @@ TKOwned<TKClass_KolvexObject> newWell(bool withTexts, bool withVersions = false)
     addTable(definitions, u"WGD"_s, 1, u"BOR"_s, {});
     addTable(definitions, u"BORE"_s, 4, {}, {u"BLVERF"_s, u"BLWERK"_s});
     addTable(definitions, u"FILL"_s, 5, {}, withTexts ? QStringList{u"VFTYP"_s} : QStringList{});
-    addTable(definitions, u"PIPE"_s, 6, u"ABS"_s,
+    addTable(definitions, u"SPUL"_s, 15, {}, {});
+    tables.insert(3, u"SPUL"_s);
+    addTable(definitions, u"PIPE"_s, 6, u"FIL"_s,
              withTexts ? QStringList{u"ELWALL"_s, u"ELTYP"_s, u"ELMAT"_s} : QStringList{u"ELWALL"_s});
     addTable(definitions, u"SPEC"_s, 7, {}, {u"ELWALL"_s});
     addTable(definitions, u"FILT"_s, 8, u"FIL"_s, {});
     if (withVersions) {
         addTable(definitions, u"WVTI"_s, 26, {}, {});
-        addTable(definitions, u"WVRT"_s, 29, u"ABS"_s, {});
+        addTable(definitions, u"WVRT"_s, 29, u"FIL"_s, {});
         addTable(definitions, u"WVFI"_s, 31, u"FIL"_s, {});
         tables << u"WVTI"_s << u"WVRT"_s << u"WVFI"_s;
     }
-    definitions.AppendObjectType({u"TESTASB"_s, u"Test well"_s, 0, tables});
+    definitions.AppendObjectType({typeName, u"Test well"_s, 0, tables});
     definitions.CheckObjectTypeStructures();
     object->GetParams()->SetProjectID(u"AB1234"_s);
     object->GetParams()->SetLOCID(5);
@@ -202,7 +221,7 @@ TEST_F(WellTest, HasDataAndLockedElementINVIDs)
     addRecord(table(*well, u"SPEC"_s), {{2, u"pk"_s}, {3, u"1"_s}, {4, u"2"_s}});
     EXPECT_TRUE(well->WELL_HasData(locked));
     EXPECT_FALSE(locked);
-    TKClass_Record* element = addElement(table(*well, u"PIPE"_s), u"AB12340005ABS001"_s, u"1"_s, u"fir"_s, u"2"_s,
+    TKClass_Record* element = addElement(table(*well, u"PIPE"_s), u"AB12340005FIL001"_s, u"1"_s, u"fir"_s, u"2"_s,
                                          u"4"_s);
     element->UsedINV = uit_Mes;
     EXPECT_TRUE(well->WELL_HasData(locked));
@@ -238,9 +257,9 @@ TEST_F(WellTest, FindInvIDInPipeStringTablesTakesTheLastTable)
     well->WELL_FindInvIDInRTTabs(u"X"_s, tab, row, recID);
     EXPECT_EQ(std::tuple(tab, row, recID), std::tuple(-1, -1, -1));
     TKClass_Table& pipes = table(*well, u"PIPE"_s);
-    addElement(pipes, u"AB12340005ABS001"_s, u"1"_s, u"fir"_s, u"2"_s, u"4"_s);
-    addElement(pipes, u"AB12340005ABS002"_s, u"1"_s, u"fir"_s, u"5"_s, u"6"_s);
-    addElement(pipes, u"AB12340005ABS002"_s, u"2"_s, u"fir"_s, u"5"_s, u"6"_s);
+    addElement(pipes, u"AB12340005FIL001"_s, u"1"_s, u"fir"_s, u"2"_s, u"4"_s);
+    addElement(pipes, u"AB12340005FIL002"_s, u"1"_s, u"fir"_s, u"5"_s, u"6"_s);
+    addElement(pipes, u"AB12340005FIL002"_s, u"2"_s, u"fir"_s, u"5"_s, u"6"_s);
     well->RUNTIME_PrepareTempTables();
     ASSERT_TRUE(well->RTTabs);
     // One table per pipe string 1 to 9.
@@ -249,7 +268,7 @@ TEST_F(WellTest, FindInvIDInPipeStringTablesTakesTheLastTable)
         QString InvID;
         qint32 Tab, Row, RecID;
     };
-    const Case cases[] = {{u"AB12340005ABS001"_s, 0, 0, 1}, {u"AB12340005ABS002"_s, 1, 0, 3}, {u"none"_s, -1, -1, -1}};
+    const Case cases[] = {{u"AB12340005FIL001"_s, 0, 0, 1}, {u"AB12340005FIL002"_s, 1, 0, 3}, {u"none"_s, -1, -1, -1}};
     for (const Case& c : cases) {
         well->WELL_FindInvIDInRTTabs(c.InvID, tab, row, recID);
         EXPECT_EQ(std::tuple(tab, row, recID), std::tuple(c.Tab, c.Row, c.RecID)) << c.InvID.toStdString();
@@ -265,11 +284,11 @@ TEST_F(WellTest, CheckINVIDsFollowsCodeChangesOfElements)
     TKOwned<TKClass_KolvexObject> well = newWell(false);
     TKClass_Table& pipes = table(*well, u"PIPE"_s);
     TKClass_Table& filters = table(*well, u"FILT"_s);
-    TKClass_Record* first = addElement(pipes, u"AB12340005ABS001"_s, u"1"_s, u"fir"_s, u"2.00"_s, u"4.00"_s);
-    TKClass_Record* second = addElement(pipes, u"AB12340005ABS002"_s, u"1"_s, u"fir"_s, u"6.00"_s, u"8.00"_s);
+    TKClass_Record* first = addElement(pipes, u"AB12340005FIL001"_s, u"1"_s, u"fir"_s, u"2.00"_s, u"4.00"_s);
+    TKClass_Record* second = addElement(pipes, u"AB12340005FIL002"_s, u"1"_s, u"fir"_s, u"6.00"_s, u"8.00"_s);
     addElement(pipes, QString(), u"1"_s, u"vr"_s, u"0.00"_s, u"2.00"_s);
-    addRecord(filters, {{2, u"AB12340005ABS001"_s}, {3, u"2.00"_s}, {4, u"4.00"_s}});
-    addRecord(filters, {{2, u"AB12340005ABS002"_s}, {3, u"6.00"_s}, {4, u"8.00"_s}});
+    addRecord(filters, {{2, u"AB12340005FIL001"_s}, {3, u"2.00"_s}, {4, u"4.00"_s}});
+    addRecord(filters, {{2, u"AB12340005FIL002"_s}, {3, u"6.00"_s}, {4, u"8.00"_s}});
     // Consistent: nothing changes.
     EXPECT_FALSE(well->WELL_CheckINVIDs(u"PIPE"_s));
     EXPECT_EQ(filters.GetRecordCount(), 2);
@@ -279,20 +298,20 @@ TEST_F(WellTest, CheckINVIDsFollowsCodeChangesOfElements)
     EXPECT_TRUE(well->WELL_CheckINVIDs(u"PIPE"_s));
     EXPECT_EQ(first->GetValue(2), QString());
     EXPECT_EQ(first->RecordState(), trst_update);
-    EXPECT_EQ(filterRows(filters), (std::vector<FilterRow>{{u"AB12340005ABS002"_s, u"6.00"_s, u"8.00"_s}}));
+    EXPECT_EQ(filterRows(filters), (std::vector<FilterRow>{{u"AB12340005FIL002"_s, u"6.00"_s, u"8.00"_s}}));
 
     // Back to a filter pipe: a new INVID and a new filter record of its depths.
     first->SetValue(4, u"fir"_s);
     EXPECT_TRUE(well->WELL_CheckINVIDs(u"PIPE"_s));
-    EXPECT_EQ(first->GetValue(2), u"AB12340005ABS003"_s);
+    EXPECT_EQ(first->GetValue(2), u"AB12340005FIL003"_s);
     EXPECT_EQ(first->RecordState(), trst_update);
-    EXPECT_EQ(filterRows(filters), (std::vector<FilterRow>{{u"AB12340005ABS002"_s, u"6.00"_s, u"8.00"_s},
-                                                            {u"AB12340005ABS003"_s, u"2.00"_s, u"4.00"_s}}));
+    EXPECT_EQ(filterRows(filters), (std::vector<FilterRow>{{u"AB12340005FIL002"_s, u"6.00"_s, u"8.00"_s},
+                                                            {u"AB12340005FIL003"_s, u"2.00"_s, u"4.00"_s}}));
 
     // Depths of an element move into its filter record.
     second->SetValue(6, u"9.00"_s);
     EXPECT_TRUE(well->WELL_CheckINVIDs(u"PIPE"_s));
-    EXPECT_EQ(filterRows(filters)[0], (FilterRow{u"AB12340005ABS002"_s, u"6.00"_s, u"9.00"_s}));
+    EXPECT_EQ(filterRows(filters)[0], (FilterRow{u"AB12340005FIL002"_s, u"6.00"_s, u"9.00"_s}));
     EXPECT_EQ(filters.GetRecord(0)->RecordState(), trst_update);
     EXPECT_FALSE(well->WELL_CheckINVIDs(u"PIPE"_s));
 }
@@ -308,9 +327,9 @@ TEST_F(WellTest, CheckINVIDsRemovesFiltersWithoutElementAndCreatesTheFilterTable
     EXPECT_TRUE(well->WELL_CheckINVIDs(u"PIPE"_s));
     TKClass_Table* filters = well->TABLES_FindTable(u"FILT"_s);
     ASSERT_NE(filters, nullptr);
-    EXPECT_EQ(filterRows(*filters), (std::vector<FilterRow>{{u"AB12340005ABS001"_s, u"2.00"_s, u"4.00"_s}}));
+    EXPECT_EQ(filterRows(*filters), (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"4.00"_s}}));
 
-    addRecord(*filters, {{2, u"AB12340005ABS007"_s}, {3, u"9"_s}, {4, u"10"_s}});
+    addRecord(*filters, {{2, u"AB12340005FIL007"_s}, {3, u"9"_s}, {4, u"10"_s}});
     EXPECT_TRUE(well->WELL_CheckINVIDs(u"PIPE"_s));
     EXPECT_EQ(filters->GetRecordCount(), 1);
 
@@ -335,25 +354,25 @@ TEST_F(WellTest, CheckINVIDsKeepsIntervalsThatMeasurementsOrDocumentsUse)
         TKClass_Table& pipes = table(*well, u"PIPE"_s);
         TKClass_Table& filters = table(*well, u"FILT"_s);
         TKClass_Record* element =
-            addElement(pipes, u"AB12340005ABS001"_s, u"1"_s, u"vr"_s, u"2.00"_s, u"4.00"_s);
-        TKClass_Record* filter = addRecord(filters, {{2, u"AB12340005ABS001"_s}, {3, u"2.00"_s}, {4, u"4.00"_s}});
+            addElement(pipes, u"AB12340005FIL001"_s, u"1"_s, u"vr"_s, u"2.00"_s, u"4.00"_s);
+        TKClass_Record* filter = addRecord(filters, {{2, u"AB12340005FIL001"_s}, {3, u"2.00"_s}, {4, u"4.00"_s}});
         (c.MarkElement ? element : filter)->UsedINV = c.Mark;
         QStringList kept;
         EXPECT_FALSE(well->WELL_CheckINVIDs(u"PIPE"_s, &kept)) << c.Name;
-        EXPECT_EQ(element->GetValue(2), u"AB12340005ABS001"_s) << c.Name;
+        EXPECT_EQ(element->GetValue(2), u"AB12340005FIL001"_s) << c.Name;
         EXPECT_EQ(filters.GetRecordCount(), 1) << c.Name;
-        EXPECT_EQ(kept, QStringList{u"AB12340005ABS001"_s}) << c.Name;
+        EXPECT_EQ(kept, QStringList{u"AB12340005FIL001"_s}) << c.Name;
     }
     // A used filter record without its element stays as well; an unused one goes.
     TKOwned<TKClass_KolvexObject> well = newWell(false);
     TKClass_Table& filters = table(*well, u"FILT"_s);
     table(*well, u"PIPE"_s);
-    addRecord(filters, {{2, u"AB12340005ABS004"_s}, {3, u"1"_s}, {4, u"2"_s}})->UsedINV = uit_Adc;
-    addRecord(filters, {{2, u"AB12340005ABS005"_s}, {3, u"3"_s}, {4, u"4"_s}});
+    addRecord(filters, {{2, u"AB12340005FIL004"_s}, {3, u"1"_s}, {4, u"2"_s}})->UsedINV = uit_Adc;
+    addRecord(filters, {{2, u"AB12340005FIL005"_s}, {3, u"3"_s}, {4, u"4"_s}});
     QStringList kept;
     EXPECT_TRUE(well->WELL_CheckINVIDs(u"PIPE"_s, &kept));
-    EXPECT_EQ(filterRows(filters), (std::vector<FilterRow>{{u"AB12340005ABS004"_s, u"1"_s, u"2"_s}}));
-    EXPECT_EQ(kept, QStringList{u"AB12340005ABS004"_s});
+    EXPECT_EQ(filterRows(filters), (std::vector<FilterRow>{{u"AB12340005FIL004"_s, u"1"_s, u"2"_s}}));
+    EXPECT_EQ(kept, QStringList{u"AB12340005FIL004"_s});
 }
 
 TEST_F(WellTest, CheckINVIDsWithoutDictionaryChangesNothing)
@@ -361,10 +380,10 @@ TEST_F(WellTest, CheckINVIDsWithoutDictionaryChangesNothing)
     TKOwned<TKClass_KolvexObject> well = newWell(false);
     TKClass_Table& pipes = table(*well, u"PIPE"_s);
     TKClass_Table& filters = table(*well, u"FILT"_s);
-    TKClass_Record* element = addElement(pipes, u"AB12340005ABS001"_s, u"1"_s, u"fir"_s, u"2.00"_s, u"4.00"_s);
-    addRecord(filters, {{2, u"AB12340005ABS001"_s}, {3, u"2.00"_s}, {4, u"4.00"_s}});
+    TKClass_Record* element = addElement(pipes, u"AB12340005FIL001"_s, u"1"_s, u"fir"_s, u"2.00"_s, u"4.00"_s);
+    addRecord(filters, {{2, u"AB12340005FIL001"_s}, {3, u"2.00"_s}, {4, u"4.00"_s}});
     EXPECT_FALSE(well->WELL_CheckINVIDs(u"PIPE"_s));
-    EXPECT_EQ(element->GetValue(2), u"AB12340005ABS001"_s);
+    EXPECT_EQ(element->GetValue(2), u"AB12340005FIL001"_s);
     EXPECT_EQ(filters.GetRecordCount(), 1);
 }
 
@@ -377,12 +396,12 @@ TEST_F(WellTest, CheckINVIDsOfWellVersionsUsesTheShiftedFields)
     TKClass_Record* element =
         addRecord(pipes, {{2, u"2"_s}, {3, QString()}, {4, u"1"_s}, {5, u"fir"_s}, {6, u"3.00"_s}, {7, u"5.00"_s}});
     EXPECT_TRUE(well->WELL_CheckINVIDs(u"WVRT"_s));
-    EXPECT_EQ(element->GetValue(3), u"AB12340005ABS001"_s);
+    EXPECT_EQ(element->GetValue(3), u"AB12340005FIL001"_s);
     const TKClass_Table& filters = table(*well, u"WVFI"_s);
     ASSERT_EQ(filters.GetRecordCount(), 1);
     const TKClass_Record* filter = filters.GetRecord(0);
     EXPECT_EQ(filter->GetValue(2), u"2"_s);
-    EXPECT_EQ(filterRows(filters, 3)[0], (FilterRow{u"AB12340005ABS001"_s, u"3.00"_s, u"5.00"_s}));
+    EXPECT_EQ(filterRows(filters, 3)[0], (FilterRow{u"AB12340005FIL001"_s, u"3.00"_s, u"5.00"_s}));
     // The plain filter table is untouched.
     EXPECT_EQ(well->TABLES_GetRecordCount(u"FILT"_s), 0);
 }
@@ -399,9 +418,9 @@ TEST_F(WellTest, MergingPipeStringsChecksTheFilters)
     qint32 recID = 0;
     well->TTABS_UpdateTempTables(6, well->RTTabs, -1, -1, recID);
     EXPECT_EQ(filterRows(table(*well, u"FILT"_s)),
-              (std::vector<FilterRow>{{u"AB12340005ABS001"_s, u"2.00"_s, u"4.00"_s}}));
+              (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"4.00"_s}}));
     // The rebuilt pipe string carries the new INVID.
-    EXPECT_EQ(well->RTTabs->Table(0)->GetRecord(1)->GetValue(2), u"AB12340005ABS001"_s);
+    EXPECT_EQ(well->RTTabs->Table(0)->GetRecord(1)->GetValue(2), u"AB12340005FIL001"_s);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -445,7 +464,7 @@ TEST_F(WellTest, AddedBoreholeBackfillAndFilterParts)
         const TKClass_Table* filters = well->TABLES_FindTable(u"FILT"_s);
         ASSERT_EQ(pipes->GetRecordCount(), 2);
         const TKClass_Record* element = pipes->GetRecord(0);
-        EXPECT_EQ(element->GetValue(2), u"AB12340005ABS001"_s);
+        EXPECT_EQ(element->GetValue(2), u"AB12340005FIL001"_s);
         EXPECT_EQ(element->GetValue(3), u"2"_s);
         EXPECT_EQ(element->GetValue(4), u"fir"_s);
         EXPECT_EQ(element->GetValue(5), u"4.00"_s);
@@ -453,10 +472,10 @@ TEST_F(WellTest, AddedBoreholeBackfillAndFilterParts)
         EXPECT_EQ(element->GetValue(7), u"115"_s);
         EXPECT_EQ(element->GetValue(u"ELTYP"_s), withTexts ? u"Filterrohr"_s : QString());
         EXPECT_EQ(element->GetValue(u"ELMAT"_s), withTexts ? u"PVC"_s : QString());
-        EXPECT_EQ(pipes->GetRecord(1)->GetValue(2), u"AB12340005ABS002"_s);
+        EXPECT_EQ(pipes->GetRecord(1)->GetValue(2), u"AB12340005FIL002"_s);
         EXPECT_EQ(pipes->GetRecord(1)->GetValue(u"ELMAT"_s), QString());
-        EXPECT_EQ(filterRows(*filters), (std::vector<FilterRow>{{u"AB12340005ABS001"_s, u"4.00"_s, u"6.50"_s},
-                                                                 {u"AB12340005ABS002"_s, u"7.00"_s, u"8.00"_s}}));
+        EXPECT_EQ(filterRows(*filters), (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"4.00"_s, u"6.50"_s},
+                                                                 {u"AB12340005FIL002"_s, u"7.00"_s, u"8.00"_s}}));
     }
 }
 
@@ -508,6 +527,66 @@ TEST_F(WellTest, CheckFiltersComparesRebasedFilterINVIDs)
     EXPECT_FALSE(well->WELL_CheckFilters(*import));
     addRecord(table(*import, u"FILT"_s), {{2, u"ZZ99990008FIL002"_s}});
     EXPECT_TRUE(well->WELL_CheckFilters(*import));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copies
+
+TEST_F(WellTest, AssignDataCopiesWellTablesConvertsSEP3CodesAndRebasesINVIDs)
+{
+    WellCodeRegistration codes;
+    TKOwned<TKClass_KolvexObject> sep3 = newWell(true, false, u"ABDBSEP3"_s);
+    sep3->GetParams()->SetProjectID(u"ZZ9999"_s);
+    sep3->GetParams()->SetLOCID(8);
+    ASSERT_TRUE(sep3->GetIsSEP3());
+    addRecord(table(*sep3, u"BORE"_s), {{2, u"0"_s}, {3, u"5"_s}, {4, u"300"_s}, {5, u"dr"_s}, {6, u"xx"_s}});
+    addRecord(table(*sep3, u"BORE"_s), {{2, u"5"_s}, {3, u"9"_s}, {4, u"250"_s}, {5, u"unknown"_s}});
+    TKClass_Record* element =
+        addElement(table(*sep3, u"PIPE"_s), u"ZZ99990008FIL001"_s, u"1"_s, u"fir"_s, u"2"_s, u"4"_s);
+    element->SetValueByFieldName(u"ELMAT"_s, u"pvc"_s);
+    addElement(table(*sep3, u"PIPE"_s), QString(), u"2"_s, u"vr"_s, u"0"_s, u"2"_s);
+    addRecord(table(*sep3, u"FILT"_s), {{2, u"ZZ99990008FIL001"_s}, {3, u"2"_s}, {4, u"4"_s}});
+
+    TKOwned<TKClass_KolvexObject> plain = newWell(true);
+    ASSERT_FALSE(plain->GetIsSEP3());
+    // Old well data of the target go, also where the source has none.
+    addRecord(table(*plain, u"SPEC"_s), {{2, u"pk"_s}, {3, u"1"_s}, {4, u"2"_s}});
+    addRecord(table(*plain, u"FILL"_s), {{2, u"ts"_s}, {3, u"0"_s}, {4, u"1"_s}});
+    plain->WELL_AssignData(*sep3);
+
+    EXPECT_EQ(plain->TABLES_GetRecordCount(u"SPEC"_s), 0);
+    EXPECT_EQ(plain->TABLES_GetRecordCount(u"FILL"_s), 0);
+    const TKClass_Table& bore = table(*plain, u"BORE"_s);
+    ASSERT_EQ(bore.GetRecordCount(), 2);
+    struct Expected {
+        qint32 Field;
+        QString Value;
+    };
+    const Expected firstBore[] = {{2, u"0"_s}, {3, u"5"_s}, {4, u"300"_s}, {5, u"drilling"_s}, {6, u"xx"_s}};
+    for (const Expected& e : firstBore)
+        EXPECT_EQ(bore.GetRecord(0)->GetValue(e.Field), e.Value) << e.Field;
+    EXPECT_EQ(bore.GetRecord(1)->GetValue(5), u"unknown"_s);
+    const TKClass_Table& pipes = table(*plain, u"PIPE"_s);
+    ASSERT_EQ(pipes.GetRecordCount(), 2);
+    EXPECT_EQ(pipes.GetRecord(0)->GetValue(u"ELMAT"_s), u"PVC pipe"_s);
+    EXPECT_EQ(pipes.GetRecord(0)->GetValue(2), u"AB12340005FIL001"_s);
+    EXPECT_EQ(table(*plain, u"FILT"_s).GetRecord(0)->GetValue(2), u"AB12340005FIL001"_s);
+    // The source is unchanged.
+    EXPECT_EQ(element->GetValue(u"ELMAT"_s), u"pvc"_s);
+    // Pipe strings rebuilt from the copy.
+    ASSERT_TRUE(plain->RTTabs);
+    EXPECT_EQ(plain->RTTabs->Table(0)->GetRecordCount(), 1);
+    EXPECT_EQ(plain->RTTabs->Table(1)->GetRecordCount(), 1);
+
+    // And back into a SEP3 object: long texts become codes again.
+    TKOwned<TKClass_KolvexObject> back = newWell(true, false, u"ABDBSEP3"_s);
+    back->WELL_AssignData(*plain);
+    EXPECT_EQ(table(*back, u"BORE"_s).GetRecord(0)->GetValue(5), u"dr"_s);
+    EXPECT_EQ(table(*back, u"PIPE"_s).GetRecord(0)->GetValue(u"ELMAT"_s), u"pvc"_s);
+    // Between two objects of the same code kind nothing is converted.
+    TKOwned<TKClass_KolvexObject> other = newWell(true);
+    other->WELL_AssignData(*plain);
+    EXPECT_EQ(table(*other, u"BORE"_s).GetRecord(0)->GetValue(5), u"drilling"_s);
 }
 
 } // namespace WellTest
