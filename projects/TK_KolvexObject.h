@@ -23,6 +23,7 @@
 #include <functional>
 
 class TKClass_FieldDef;
+struct TKClass_WellTableText;
 class IKolvexObjectTypeDefinitions;
 class TKClass_IDList;
 class TKClass_ObjectType;
@@ -445,6 +446,9 @@ public:
     // codes of the SEP3 dictionaries become long texts or back when only one object uses SEP3
     // codes; INVIDs re-based to this object; the pipe strings rebuilt.
     void WELL_AssignData(const TKClass_KolvexObject& SourceObject);
+    // The label macro of a well text setting: the object type's variable of the table kind (7 to
+    // 11, plus ATRCDrv * 256 for a language other than the main one), else the default macro.
+    void WELL_CreateDefaultTranslations(quint16 ATRCDrv, TKClass_WellTableText& WellTableText) const;
 
     // --- Calculations before saving (TK_KolvexObject_Calc.cpp). Nothing at all outside a
     // project: removes empty version registrations, applies the rules of the object type and the

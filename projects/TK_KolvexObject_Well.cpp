@@ -3,8 +3,11 @@
 
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/KolvexWellText.h"
+
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
+#include "core/messages/KolvexMessages.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -418,4 +421,46 @@ void TKClass_KolvexObject::WELL_AssignData(const TKClass_KolvexObject& SourceObj
     }
     INVID_ChangeASBINVID(GetProjectID(), qint32(GetObjectID()));
     TTABS_CreateTempTableSet(6, 6, 0, RTTabs);
+}
+
+void TKClass_KolvexObject::WELL_CreateDefaultTranslations(quint16 ATRCDrv, TKClass_WellTableText& WellTableText) const
+{
+    constexpr quint16 kMsgBoreholeDiameter = 2289;
+    const quint8 kind = WellTableText.TabType;
+    if (kind < kBoreholeType || kind > kPlainWell.FilterType)
+        return;
+    const qint32 offset = ATRCDrv == 0 || ATRCDrv == TRC_GetMainDrvNumb() ? 0 : qint32(ATRCDrv) * 256;
+    // Variable types 7 to 11 follow the table kinds 4 to 8.
+    const qint32 varType = qint32(kind) + 3 + offset;
+    const TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions();
+    QString macro;
+    if (definitions && definitions->GetObjectTypeVarValueByType(GetObjectDescriptor(), varType, macro)) {
+        WellTableText.LabelMacro = macro;
+        return;
+    }
+    auto hasField = [this](quint16 type, const char16_t* field) {
+        const TKClass_TableStructure* structure = FirstStructureOfType(type);
+        return structure && structure->FieldDefs()->FindFieldIndex(QString::fromUtf16(field)) >= 0;
+    };
+    switch (kind) {
+    case kBoreholeType:
+        macro = GetResMessage(kMsgBoreholeDiameter) + u" $"_s + u"BLWIDE"_s + u"$mm"_s;
+        break;
+    case kBackfillType:
+        macro = hasField(kBackfillType, u"VFTYP") ? u"$VFTYP$"_s : u"$VFCODE$"_s;
+        if (hasField(kBackfillType, u"VFKGVON") && hasField(kBackfillType, u"VFKGBIS"))
+            macro += u"$[ ]"_s + u"VFKGVON"_s + u"$$[ - ]"_s + u"VFKGBIS"_s + u"[mm]$"_s;
+        break;
+    case 6:
+        macro = hasField(6, u"ELTYP") ? u"$ELTYP$"_s : u"$ELCODE$"_s;
+        if (hasField(6, u"ELMAT"))
+            macro += u"$[ ]"_s + u"ELMAT"_s + u"$"_s;
+        break;
+    case 7:
+        macro = hasField(7, u"ELTYP") ? u"$ELTYP$"_s : u"$ELCODE$"_s;
+        break;
+    default:
+        break;
+    }
+    WellTableText.LabelMacro = macro;
 }

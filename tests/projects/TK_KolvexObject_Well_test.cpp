@@ -1,5 +1,7 @@
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/KolvexWellText.h"
+
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
@@ -18,6 +20,7 @@
 #include "tables/TK_TableStructures.h"
 #include "tables/TK_Tables.h"
 
+#include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +110,8 @@ TKClass_TableStructure* addTable(TKClass_ObjectTypeDefinitions& definitions, con
 // The well type TESTASB: borehole BORE (4, BLVERF 5, BLWERK 6), backfill FILL (5, with VFTYP when
 // withTexts), borehole layout SPUL (15),
 // elements PIPE (6, wall thickness 8, ELTYP and ELMAT when withTexts), special elements SPEC (7),
-// filters FILT (8); elements and filters share the investigation type "FIL". With versions: master WVTI (26), elements WVRT (29), filters WVFI (31).
+// filters FILT (8); elements and filters share the investigation type "FIL". With versions:
+// master WVTI (26), elements WVRT (29), filters WVFI (31).
 TKOwned<TKClass_KolvexObject> newWell(bool withTexts, bool withVersions = false,
                                       const QString& typeName = u"TESTASB"_s)
 {
@@ -587,6 +591,68 @@ TEST_F(WellTest, AssignDataCopiesWellTablesConvertsSEP3CodesAndRebasesINVIDs)
     TKOwned<TKClass_KolvexObject> other = newWell(true);
     other->WELL_AssignData(*plain);
     EXPECT_EQ(table(*other, u"BORE"_s).GetRecord(0)->GetValue(5), u"drilling"_s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Label macros
+
+TEST_F(WellTest, DefaultLabelMacrosByTableKindAndFields)
+{
+    struct Case {
+        quint8 Kind;
+        bool WithTexts;
+        QString Macro;
+    };
+    const Case cases[] = {
+        {4, false, u"Borehole diameter $BLWIDE$mm"_s},
+        {5, false, u"$VFCODE$"_s},
+        {5, true, u"$VFTYP$"_s},
+        {6, false, u"$ELCODE$"_s},
+        {6, true, u"$ELTYP$$[ ]ELMAT$"_s},
+        {7, false, u"$ELCODE$"_s},
+        {8, true, QString()},
+    };
+    for (const Case& c : cases) {
+        TKOwned<TKClass_KolvexObject> well = newWell(c.WithTexts);
+        TKClass_WellTableText text;
+        text.TabType = c.Kind;
+        text.LabelMacro = u"old"_s;
+        well->WELL_CreateDefaultTranslations(0, text);
+        EXPECT_EQ(text.LabelMacro, c.Macro) << int(c.Kind) << " " << c.WithTexts;
+    }
+    // Grain sizes of the backfill.
+    TKOwned<TKClass_KolvexObject> grains = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    TKClass_ObjectTypeDefinitions& definitions = *grains->GetObjectTypeDefinitions();
+    addTable(definitions, u"WGD"_s, 1, u"BOR"_s, {});
+    addTable(definitions, u"FILL"_s, 5, {}, {u"VFKGVON"_s, u"VFKGBIS"_s});
+    definitions.AppendObjectType({u"TESTGRN"_s, u"Grains"_s, 0, {u"WGD"_s, u"FILL"_s}});
+    definitions.CheckObjectTypeStructures();
+    TKClass_WellTableText text;
+    text.TabType = 5;
+    grains->WELL_CreateDefaultTranslations(0, text);
+    EXPECT_EQ(text.LabelMacro, u"$VFCODE$$[ ]VFKGVON$$[ - ]VFKGBIS[mm]$"_s);
+}
+
+TEST_F(WellTest, LabelMacroFromObjectTypeVariableOfTheLanguage)
+{
+    TKOwned<TKClass_KolvexObject> well = newWell(true);
+    AddVariable(*well, 7, u"Borehole label"_s, u"D=$BLWIDE$"_s);
+    AddVariable(*well, 9 + 2 * 256, u"Pipe label, language 2"_s, u"$ELCODE$ (2)"_s);
+    struct Case {
+        quint8 Kind;
+        quint16 Language;
+        QString Macro;
+    };
+    const Case cases[] = {{4, 0, u"D=$BLWIDE$"_s},
+                          {4, 2, u"Borehole diameter $BLWIDE$mm"_s},
+                          {6, 2, u"$ELCODE$ (2)"_s},
+                          {6, 0, u"$ELTYP$$[ ]ELMAT$"_s}};
+    for (const Case& c : cases) {
+        TKClass_WellTableText text;
+        text.TabType = c.Kind;
+        well->WELL_CreateDefaultTranslations(c.Language, text);
+        EXPECT_EQ(text.LabelMacro, c.Macro) << int(c.Kind) << " " << c.Language;
+    }
 }
 
 } // namespace WellTest
