@@ -500,12 +500,6 @@ TK_Kolvex* TKClass_KolvexObject::TABLES_GetUGL_Borehole()
 // =============================================================================================
 // Change marks
 
-bool TKClass_KolvexObject::WELL_HasVersions() const
-{
-    const TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions();
-    return definitions && definitions->HasTableStructureByType(26, false, GetObjectDescriptor());
-}
-
 bool TKClass_KolvexObject::DATASEQ_HasBlobs() const
 {
     const TKClass_TableStructure* structure = TABLES_FindStructure(quint16(10));

@@ -23,6 +23,7 @@
 #include <functional>
 
 class TKClass_FieldDef;
+struct TKClass_WellTableText;
 class IKolvexObjectTypeDefinitions;
 class TKClass_IDList;
 class TKClass_ObjectType;
@@ -76,6 +77,7 @@ quint16 KolvexObjectClassDataID(const QString& tableDescriptor);
 //   TK_KolvexObject_Invid.cpp    INVID_ identifiers of the object and its intervals, TRC_
 //   TK_KolvexObject_Tables.cpp   TABLES_ services: macro references, code replacement, copies
 //   TK_KolvexObject_TempTabs.cpp TTABS_ and WELL_ temporary split tables and versions
+//   TK_KolvexObject_Well.cpp     WELL_ well construction data: queries, filter consistency, added parts
 //   TK_KolvexObject_Calc.cpp     calculations before saving: customer rules, calculated fields
 //   TK_KolvexObject_Runtime.cpp  RUNTIME_ initialisation and preparation for uses
 // Lookups never raise: a missing or unchecked structure, table, field or record gives none, 0,
@@ -196,8 +198,6 @@ public:
     bool TABLES_CalculateUpdated();
 
     // --- Facts of other families the change marks need.
-    // The type defines a table of type 26.
-    bool WELL_HasVersions() const;
     // The data-sequence register table (type 10) is marked as main table: values are blobs.
     bool DATASEQ_HasBlobs() const;
 
@@ -406,6 +406,49 @@ public:
     TKOwned<TKClass_Table> WELL_CreateFILREGTable(const TKClass_Table& SourceTable) const;
     QString WELL_GetStmTabDesc() const;
     QString WELL_GetFILTabDesc() const;
+
+    // --- Well construction data (TK_KolvexObject_Well.cpp). Borehole (table type 4), backfill
+    // (5), construction elements in pipe strings (6, versions 29), special elements (7), filters
+    // (8, versions 31). Depths are read and written with ".".
+    // The type defines a table of type 26.
+    bool WELL_HasVersions() const;
+    // A table of type 4, 15, 5, 6, 7 or 3 holds records; HasLockedINV: the first element table
+    // holds an INVID that measurements use.
+    bool WELL_HasData(bool& HasLockedINV) const;
+    // The diameter of the first borehole interval in record order with top <= ByDepth <= bottom.
+    bool WELL_FindBoreholeDiameter(double ByDepth, qint32& Diameter) const;
+    // The filter record of the INVID in the first filter table, else in the first filter table of
+    // well versions, and its structure.
+    bool WELL_FindFilterByInvID(const QString& SearchInvID, TKClass_Record*& AnFilDS,
+                                TKClass_TableStructure*& FilTabDef) const;
+    // The pipe-string table index, record index (from 0) and record id of the first element
+    // with the INVID; of several tables the last counts; all -1 when none.
+    void WELL_FindInvIDInRTTabs(const QString& SearchInvID, qint32& TabNo, qint32& Row, qint32& RecID) const;
+    // Makes the filter table of the element table RTDesc (type 6 or 29) match its filter
+    // elements: a filter element has an INVID and one filter record of its depths; other INVIDs
+    // and filter records go. An INVID whose element or filter record is marked as used by
+    // measurements or documents is kept with its filter record and added to UsedKept. True when
+    // the filter table changed. Without the dictionary of the element-code field nothing is
+    // checked (no code could be told a filter code). A merge of the pipe strings runs it.
+    bool WELL_CheckINVIDs(const QString& RTDesc, QStringList* UsedKept = nullptr);
+    // Every filter of this object also exists in ImportObject (re-based to this object).
+    bool WELL_CheckFilters(const TKClass_KolvexObject& ImportObject) const;
+    void WELL_AddBohrloch(double Von, double Bis, qint32 Dum);
+    // What 1: clay seal "ts", 2: gravel pack "fik", else no code.
+    void WELL_AddVerfullung(qint32 What, double Von, double Bis);
+    // A filter pipe in pipe string ToRT and its filter record, sharing one new INVID.
+    void WELL_AddFilter(qint32 ToRT, double Von, double Bis, qint32 Dum, const QString& Mat);
+    // Values: old INVID=new INVID; Recids: new INVID=record id (with RestoreRecid).
+    void WELL_ChangeInvids(quint16 SpezTab, qint32 InvFieldNr, const TStringList& Values, const TStringList& Recids,
+                           bool RestoreRecid);
+    void WELL_ChangeInvIds(const TStringList& Values, const TStringList& Recids);
+    // Replaces the well tables by copies of SourceObject's (by field name); borehole and element
+    // codes of the SEP3 dictionaries become long texts or back when only one object uses SEP3
+    // codes; INVIDs re-based to this object; the pipe strings rebuilt.
+    void WELL_AssignData(const TKClass_KolvexObject& SourceObject);
+    // The label macro of a well text setting: the object type's variable of the table kind (7 to
+    // 11, plus ATRCDrv * 256 for a language other than the main one), else the default macro.
+    void WELL_CreateDefaultTranslations(quint16 ATRCDrv, TKClass_WellTableText& WellTableText) const;
 
     // --- Calculations before saving (TK_KolvexObject_Calc.cpp). Nothing at all outside a
     // project: removes empty version registrations, applies the rules of the object type and the

@@ -367,6 +367,7 @@ void TKClass_KolvexObject::TTABS_UpdateTempTables(quint16 SpezTabType, TKOwned<T
 
     switch (SpezTabType) {
     case 6:
+        WELL_CheckINVIDs(detail->GetDescriptor());
         TTABS_CreateTempTableSet(6, 6, 0, TheTTabs);
         break;
     case 11:
