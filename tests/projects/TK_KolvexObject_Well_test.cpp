@@ -17,6 +17,7 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableStructures.h"
 #include "tables/TK_Tables.h"
 
