@@ -21,6 +21,7 @@
 #include "dictionaries/TK_DictionaryRegistrationItem.h"
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "dictionaries/frames/Dlg_Dicedit_Codeinput.h"
+#include "dictionaries/frames/Dlg_SelectDicLang.h"
 #include "dictionaries/frames/Dlg_SelectDicSettings.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
@@ -379,6 +380,7 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     connect(BtnDeleteCode, &QPushButton::clicked, this, [this] { BtnDeleteCodeClick(); });
     connect(BTSave, &QToolButton::clicked, this, [this] { BTSaveClick(); });
     connect(TBtn_DicSettings, &QToolButton::clicked, this, [this] { TBtn_DicSettingsClick(); });
+    connect(TBtn_Trcs, &QToolButton::clicked, this, [this] { TBtn_TrcsClick(); });
     connect(BTDep, &QToolButton::clicked, this, [this] { BTDepClick(); });
     connect(ButtonHelp, &QToolButton::clicked, this, [this] { CallHelp(); });
     connect(Tabelle->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { SetControlStatus(); });
@@ -513,6 +515,7 @@ void TEditDict::PrepareDic()
         language = FLastTrcNumb;
     FOneTrcNumb = language;
     FLastTrcNumb = language;
+    KolvexSignRegistry().LoadSignLib(KolvexTranslationTypes().GetSignTable(quint16(language)), true);
     const bool changed = Model->Changed();
     Model->SetDictionary(FCurrentDic, FOneTrcNumb, CanEdit());
     if (changed)
@@ -676,6 +679,43 @@ void TEditDict::TBtn_DicSettingsClick()
     description->SetDelimiters(FDicRegItem->Delimiters());
     description->SetDisplayName(FDicRegItem->DisplayName());
     SetControlResources();
+}
+
+void TEditDict::ShowLanguage(int language)
+{
+    if (!ValidLanguage(language))
+        return;
+    FOneTrcNumb = language;
+    FLastTrcNumb = language;
+    const QModelIndex current = Tabelle->currentIndex();
+    Model->SetShownLanguage(language);
+    if (current.isValid())
+        Tabelle->setCurrentIndex(Model->index(current.row(), current.column()));
+    KolvexSignRegistry().LoadSignLib(KolvexTranslationTypes().GetSignTable(quint16(language)), true);
+    UpdateStatusBar();
+}
+
+void TEditDict::TBtn_TrcsClick()
+{
+    if (!FDicRegItem || !FCurrentDic || FOneTrcNumb < 0)
+        return;
+    auto* dialog = TKolvexSubForm::Create<TDlgSelDicLang>(nullptr);
+    dialog->SetupEdits(FCurrentDic, FOneTrcNumb, CanEdit(), mapToGlobal(QPoint(0, 0)));
+    if (dialog->ShowModal() == mrOk) {
+        const TKClass_IDList& added = *dialog->FAddedIds;
+        for (qsizetype i = 0; i < added.Count(); ++i) {
+            FCurrentDic->Codes()->AddLanguage(quint16(added.GetID(i)));
+            if (TMyDic* rows = Model->MyDic())
+                rows->InsertTrc(int(added.GetID(i)));
+            FDicChanged = true;
+        }
+        const int selected = dialog->SelectedLanguageId();
+        if (selected > 0 && selected != FOneTrcNumb)
+            ShowLanguage(selected);
+    }
+    dialog->Free();
+    SetControlStatus();
+    EdSearchCode->setFocus();
 }
 
 void TEditDict::DoFileSave()

@@ -166,6 +166,10 @@ public:
     void BtnChangeCodeClick();
     void BtnDeleteCodeClick();
     void TBtn_DicSettingsClick();
+    // The language dialog: added languages join the dictionary, the chosen one is shown.
+    void TBtn_TrcsClick();
+    // Shows the texts of the language (1 to 128) and loads its sign library.
+    void ShowLanguage(int language);
     void BTSaveClick() { DoFileSave(); }
     void DoFileSave();
     void BTDepClick();

@@ -31,7 +31,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
@@ -331,6 +333,65 @@ TEST_F(EditDictTest, SaveQuestionAnswers)
         EXPECT_EQ(Registration->FindLoadedDictionary(QStringLiteral("SOIL"))->Codes()->Count(), a.EditorCodes);
         EXPECT_EQ(Form->DicChanged(), !a.Leaves);
     }
+}
+
+// The language dialog switches the text column; the properties dialog changes the entry, which
+// saving writes into the registration file and the dictionary's description.
+TEST_F(EditDictTest, LanguageAndPropertiesDialogs)
+{
+    Open("SOIL");
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            auto* list = dialog->findChild<QListWidget*>();
+            ASSERT_NE(list, nullptr);
+            const QList<QListWidgetItem*> english = list->findItems(QStringLiteral("English"), Qt::MatchExactly);
+            ASSERT_EQ(english.size(), 1);
+            list->setCurrentItem(english.first());
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        });
+        Form->TBtn_Trcs->click();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
+    EXPECT_EQ(Form->FOneTrcNumb, 2);
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("gravel"));
+    EXPECT_FALSE(Form->BtnNewCode->isEnabled());
+    EXPECT_FALSE(Form->EdSearchText->isEnabled());
+    EXPECT_FALSE(Form->DicChanged());
+
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("EDName"))->setText(QStringLiteral("Soil kinds"));
+            dialog->findChild<QCheckBox*>(QStringLiteral("Cbx_KeyCombine"))->setChecked(true);
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        });
+        Form->TBtn_DicSettings->click();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
+    EXPECT_TRUE(Form->FDicRegChanged);
+    EXPECT_EQ(Form->FCurrentDic->Description()->DisplayName(), QStringLiteral("Soil kinds"));
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* box, const TModalDialogRecord& record) {
+            EXPECT_EQ(Flat(record.Text), GetResMessage(1872).replace(QStringLiteral("%s"), QStringLiteral("Soil kinds")));
+            box->close();
+        });
+        Form->BTSave->click();
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
+    EXPECT_FALSE(Form->FDicRegChanged);
+    EXPECT_FALSE(Form->DicChanged());
+    // The language shown stays after saving.
+    EXPECT_EQ(Form->FOneTrcNumb, 2);
+    auto saved = TK_Kolvex::CreateRoot<TKClass_DictionaryRegistration>();
+    saved->LoadDictionaryRegistration(DictionarySystemFolder());
+    ASSERT_TRUE(saved->GetRegistrationItemByDescriptor(QStringLiteral("SOIL")));
+    EXPECT_EQ(saved->GetRegistrationItemByDescriptor(QStringLiteral("SOIL"))->DisplayName(), QStringLiteral("Soil kinds"));
+    EXPECT_EQ(Saved("SOIL")->Description()->DisplayName(), QStringLiteral("Soil kinds"));
+    EXPECT_EQ(Saved("SOIL")->Description()->Options(), saved->GetRegistrationItemByDescriptor(QStringLiteral("SOIL"))->Options());
 }
 
 TEST_F(EditDictTest, IsRegisteredAsCommand)
