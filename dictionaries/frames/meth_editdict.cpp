@@ -21,6 +21,8 @@
 #include "dictionaries/TK_DictionaryRegistrationItem.h"
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "dictionaries/frames/Dlg_Dicedit_Codeinput.h"
+#include "dictionaries/frames/Dlg_Dicedit_Codetypes.h"
+#include "dictionaries/TK_DictionaryCodeTypes.h"
 #include "dictionaries/frames/Dlg_SelectDicLang.h"
 #include "dictionaries/frames/Dlg_SelectDicSettings.h"
 #include "ui/forms/KolvexMsgBox.h"
@@ -349,6 +351,7 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     BtnNewCode = NewButton(this, "BtnNewCode");
     BtnChangeCode = NewButton(this, "BtnChangeCode");
     BtnDeleteCode = NewButton(this, "BtnDeleteCode");
+    BTCodeTypes = NewButton(this, "BTCodeTypes");
     for (QLabel*& panel : StatusPanels)
         panel = new QLabel(this);
 
@@ -364,7 +367,7 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     layout->addLayout(search);
     layout->addWidget(Tabelle, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {BtnNewCode, BtnChangeCode, BtnDeleteCode})
+    for (QPushButton* button : {BtnNewCode, BtnChangeCode, BtnDeleteCode, BTCodeTypes})
         buttons->addWidget(button);
     buttons->addStretch();
     layout->addLayout(buttons);
@@ -378,6 +381,7 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     connect(BtnNewCode, &QPushButton::clicked, this, [this] { BtnNewCodeClick(); });
     connect(BtnChangeCode, &QPushButton::clicked, this, [this] { BtnChangeCodeClick(); });
     connect(BtnDeleteCode, &QPushButton::clicked, this, [this] { BtnDeleteCodeClick(); });
+    connect(BTCodeTypes, &QPushButton::clicked, this, [this] { BTCodeTypesClick(); });
     connect(BTSave, &QToolButton::clicked, this, [this] { BTSaveClick(); });
     connect(TBtn_DicSettings, &QToolButton::clicked, this, [this] { TBtn_DicSettingsClick(); });
     connect(TBtn_Trcs, &QToolButton::clicked, this, [this] { TBtn_TrcsClick(); });
@@ -412,6 +416,7 @@ void TEditDict::SetControlResources()
     BtnNewCode->setText(GetResMessage(1719));
     BtnChangeCode->setText(GetResMessage(1720));
     BtnDeleteCode->setText(GetResMessage(1721));
+    BTCodeTypes->setText(GetResMessage(2675));
     const std::pair<QToolButton*, quint16> hints[] = {
         {BTSave, 1374}, {TBtn_DicSettings, 1869}, {TBtn_Trcs, 10012}, {BTDep, 4129}, {ButtonHelp, 3005}};
     for (const auto& [button, id] : hints) {
@@ -464,6 +469,9 @@ void TEditDict::SetControlStatus()
     BtnNewCode->setEnabled(codeChange && defaultLanguage);
     BtnChangeCode->setEnabled(codeChange && defaultLanguage && codeRow);
     BtnDeleteCode->setEnabled(codeChange && row >= 1);
+    const bool typeRow = rows && row > rows->CodeRows + rows->ParamRows && row < rows->RowCount();
+    BTCodeTypes->setVisible(open && FCurrentDic->TypeParams()->Count() > 0 && (codeRow || typeRow));
+    BTCodeTypes->setEnabled(open);
 }
 
 bool TEditDict::LoadObjToMethod()
@@ -664,6 +672,30 @@ void TEditDict::BtnDeleteCodeClick()
     FDicChanged = true;
     PrepareDic();
     Tabelle_SetSel(row, -1);
+}
+
+void TEditDict::BTCodeTypesClick()
+{
+    TMyDic* rows = Model->MyDic();
+    const int row = SelectedRow();
+    if (!FCurrentDic || !rows || row < 1 || row >= rows->RowCount())
+        return;
+    TK_Kolvex* object = rows->RowObjects.at(row);
+    TKClass_DictionaryCodeTypes* types = nullptr;
+    if (auto* code = ObjectAs<TKClass_DictionaryCode>(object))
+        types = code->GetCodeTypes();
+    else if (auto* type = ObjectAs<TKClass_DictionaryTypeParam>(object))
+        types = type->GetTypeTypes();
+    if (!types)
+        return;
+    TKOwned<TK_Kolvex> copy = types->CreateCopy();
+    auto* edited = ObjectAs<TKClass_DictionaryCodeTypes>(copy.get());
+    if (!edited || !CodeTypesDialog(FCurrentDic, rows->InpCodeList.at(row), edited, this))
+        return;
+    if (!CanEdit())
+        return;
+    types->AssignClass(edited);
+    FDicChanged = true;
 }
 
 void TEditDict::TBtn_DicSettingsClick()

@@ -130,6 +130,7 @@ public:
     QPushButton* BtnNewCode = nullptr;
     QPushButton* BtnChangeCode = nullptr;
     QPushButton* BtnDeleteCode = nullptr;
+    QPushButton* BTCodeTypes = nullptr;
     QToolButton* BTSave = nullptr;
     QToolButton* TBtn_DicSettings = nullptr;
     QToolButton* TBtn_Trcs = nullptr;
@@ -166,6 +167,8 @@ public:
     void BtnChangeCodeClick();
     void BtnDeleteCodeClick();
     void TBtn_DicSettingsClick();
+    // Edits a copy of the types of the selected code or type parameter; a change replaces them.
+    void BTCodeTypesClick();
     // The language dialog: added languages join the dictionary, the chosen one is shown.
     void TBtn_TrcsClick();
     // Shows the texts of the language (1 to 128) and loads its sign library.

@@ -1,5 +1,6 @@
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "dictionaries/frames/meth_editdict.h"
+#include "dictionaries/frames/Dlg_Dicedit_Codetypes.h"
 
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigDictionaryEdit.h"
@@ -9,6 +10,8 @@
 #include "dictionaries/TK_DictionaryCodeDef.h"
 #include "dictionaries/TK_DictionaryCodeDefs.h"
 #include "dictionaries/TK_DictionaryCodes.h"
+#include "dictionaries/TK_DictionaryCodeTypes.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryParam.h"
 #include "dictionaries/TK_DictionaryParamDef.h"
@@ -392,6 +395,37 @@ TEST_F(EditDictTest, LanguageAndPropertiesDialogs)
     EXPECT_EQ(saved->GetRegistrationItemByDescriptor(QStringLiteral("SOIL"))->DisplayName(), QStringLiteral("Soil kinds"));
     EXPECT_EQ(Saved("SOIL")->Description()->DisplayName(), QStringLiteral("Soil kinds"));
     EXPECT_EQ(Saved("SOIL")->Description()->Options(), saved->GetRegistrationItemByDescriptor(QStringLiteral("SOIL"))->Options());
+}
+
+// The types button edits a copy: Cancel keeps the types, OK with a change replaces them.
+TEST_F(EditDictTest, TypesButtonReplacesTheTypesOnlyAfterAChange)
+{
+    Open("SOIL");
+    Form->Tabelle_SetSel(2, 0);
+    EXPECT_FALSE(Form->BTCodeTypes->isHidden());
+    Form->Tabelle_SetSel(4, 0);
+    EXPECT_TRUE(Form->BTCodeTypes->isHidden());
+    Form->Tabelle_SetSel(2, 0);
+    const auto run = [&](const char* close) {
+        TModalDialogDriver driver;
+        driver.Expect([close](QWidget* dialog, const TModalDialogRecord&) {
+            auto* types = dialog->findChild<TDLG_DicEdit_CodeTypes*>();
+            auto* form = types ? types : qobject_cast<TDLG_DicEdit_CodeTypes*>(dialog);
+            ASSERT_NE(form, nullptr);
+            form->CTypes->GetTypes()->AddID(5);
+            form->CTypesChange = true;
+            dialog->findChild<QPushButton*>(QString::fromLatin1(close))->click();
+        });
+        Form->BTCodeTypes->click();
+        EXPECT_EQ(driver.PendingActions(), 0);
+    };
+    TKClass_DictionaryCodeTypes* types = Form->FCurrentDic->Codes()->CodeItem(1)->GetCodeTypes();
+    run("ButtonCancel");
+    EXPECT_FALSE(types->GetTypes()->HasID(5));
+    EXPECT_FALSE(Form->DicChanged());
+    run("ButtonOK");
+    EXPECT_TRUE(Form->FCurrentDic->Codes()->CodeItem(1)->GetCodeTypes()->GetTypes()->HasID(5));
+    EXPECT_TRUE(Form->DicChanged());
 }
 
 TEST_F(EditDictTest, IsRegisteredAsCommand)
