@@ -373,3 +373,10 @@ qsizetype TKClass_DictionaryCodes::GetNearestIndex(const QString& key, bool sear
     const qsizetype last = Count() - 1;
     return std::min(std::max<qsizetype>(result, 0), last);
 }
+
+void TKClass_DictionaryCodes::AddLanguage(quint16 languageId)
+{
+    if (!FLanguages)
+        FLanguages = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    FLanguages->AddNotExistingID(languageId);
+}

@@ -107,6 +107,8 @@ public:
     const TDictionaryCodesLongReferences& LongReferences() const { return *FLongReferences; }
     const TStringList& ExtIntCodes() const { return FExtIntCodes; }
     const TKClass_IDList& Languages() const { return *FLanguages; }
+    // Appends a language the editor added before any code has a definition in it.
+    void AddLanguage(quint16 languageId);
 
     // Message 4071 "List of codes"; image 132.
     QString UserClassName() const override;

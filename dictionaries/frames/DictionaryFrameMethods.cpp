@@ -12,6 +12,7 @@
 #include "dictionaries/frames/Meth_Dictionary_Delete.h"
 #include "dictionaries/frames/Meth_ExportAllDictionaries.h"
 #include "dictionaries/frames/SEP3DictDlg.h"
+#include "dictionaries/frames/meth_editdict.h"
 #include "ui/forms/KolvexMethodHandler.h"
 
 #include <QtCore/QDir>
@@ -75,6 +76,7 @@ bool IsPlainDatabaseIdentifier(const QString& name)
 
 void RegisterDictionaryFrameMethods(TKolvexMethodHandler& handler)
 {
+    handler.RegisterMethod(CWT_EditDic, {MethodClassOf<TEditDict>(), CWS_NoModal, MPS_All});
     handler.RegisterMethod(CWT_ExportDic, {MethodClassOf<TFunc_ExportDictionary>(), CWS_Function, MPS_None});
     handler.RegisterMethod(CWT_ExportAllDictionaries,
                            {MethodClassOf<TMeth_ExportAllDictionaries>(), CWS_Modal, MPS_PosOnly});

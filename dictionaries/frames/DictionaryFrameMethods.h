@@ -9,6 +9,7 @@ class TKClass_DictionaryRegistrationItem;
 class TKolvexMethodHandler;
 
 // The method identifiers of the dictionary commands of the system tree.
+constexpr TMethodIdent CWT_EditDic = TMethodIdent(83);
 constexpr TMethodIdent CWT_ExportDic = TMethodIdent(84);
 constexpr TMethodIdent CWT_ExportAllDictionaries = TMethodIdent(85);
 constexpr TMethodIdent CWT_ExtDicProp = TMethodIdent(86);

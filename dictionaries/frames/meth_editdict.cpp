@@ -15,6 +15,27 @@
 #include "dictionaries/TK_DictionaryParams.h"
 #include "dictionaries/TK_DictionaryTypeParam.h"
 #include "dictionaries/TK_DictionaryTypeParams.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
+#include "dictionaries/TK_DictionaryRegistrationItem.h"
+#include "dictionaries/frames/DictionaryFrameMethods.h"
+#include "dictionaries/frames/Dlg_Dicedit_Codeinput.h"
+#include "dictionaries/frames/Dlg_Dicedit_Codetypes.h"
+#include "dictionaries/TK_DictionaryCodeTypes.h"
+#include "dictionaries/frames/Dlg_SelectDicLang.h"
+#include "dictionaries/frames/Dlg_SelectDicSettings.h"
+#include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/KolvexServices.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -273,4 +294,557 @@ void TEditDictModel::StoreCell(int column, qsizetype gridRow, const QString& val
     }
     if (QStringList* texts = FMyDic->TextList(FShownLanguage))
         (*texts)[gridRow] = value;
+}
+
+namespace {
+
+constexpr qint32 kHelpTopicEditDict = 3058;
+constexpr quint16 kMsgEditorCaption = 1797;
+constexpr quint16 kMsgLastEntry = 1796;
+constexpr quint16 kMsgCodeInTree = 5852;
+constexpr quint16 kMsgEditDictSaveQuestion = 1760;
+constexpr quint16 kMsgConfirmation = 1732;
+constexpr quint16 kMsgEditDictSaved = 1872;
+constexpr quint16 kMsgEditDictSaveCaption = 2428;
+constexpr quint16 kMsgDependencies = 4129;
+constexpr quint16 kMsgNoDependencies = 4174;
+
+QToolButton* NewToolButton(QWidget* parent, const char* name)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+}   // namespace
+
+TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
+{
+    setObjectName(QStringLiteral("EditDict"));
+    CaptionPanel = new QLabel(this);
+    BTSave = NewToolButton(this, "BTSave");
+    TBtn_DicSettings = NewToolButton(this, "TBtn_DicSettings");
+    TBtn_Trcs = NewToolButton(this, "TBtn_Trcs");
+    BTDep = NewToolButton(this, "BTDep");
+    ButtonHelp = NewToolButton(this, "ButtonHelp");
+    EdSearchCode = new QLineEdit(this);
+    EdSearchCode->setObjectName(QStringLiteral("EdSearchCode"));
+    EdSearchText = new QLineEdit(this);
+    EdSearchText->setObjectName(QStringLiteral("EdSearchText"));
+    Tabelle = new QTableView(this);
+    Tabelle->setObjectName(QStringLiteral("Tabelle"));
+    Model = new TEditDictModel(this);
+    Tabelle->setModel(Model);
+    Tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabelle->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Tabelle->verticalHeader()->hide();
+    Tabelle->horizontalHeader()->setStretchLastSection(true);
+    Tabelle->setColumnWidth(0, 100);
+    Tabelle->setColumnWidth(1, 100);
+    BtnNewCode = NewButton(this, "BtnNewCode");
+    BtnChangeCode = NewButton(this, "BtnChangeCode");
+    BtnDeleteCode = NewButton(this, "BtnDeleteCode");
+    BTCodeTypes = NewButton(this, "BTCodeTypes");
+    for (QLabel*& panel : StatusPanels)
+        panel = new QLabel(this);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* tools = new QHBoxLayout;
+    for (QToolButton* button : {BTSave, TBtn_DicSettings, TBtn_Trcs, BTDep, ButtonHelp})
+        tools->addWidget(button);
+    tools->addWidget(CaptionPanel, 1);
+    layout->addLayout(tools);
+    auto* search = new QHBoxLayout;
+    search->addWidget(EdSearchCode);
+    search->addWidget(EdSearchText, 1);
+    layout->addLayout(search);
+    layout->addWidget(Tabelle, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {BtnNewCode, BtnChangeCode, BtnDeleteCode, BTCodeTypes})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    auto* status = new QHBoxLayout;
+    for (QLabel* panel : StatusPanels)
+        status->addWidget(panel, 1);
+    layout->addLayout(status);
+
+    connect(EdSearchCode, &QLineEdit::textEdited, this, [this] { EdSearchCodeChange(); });
+    connect(EdSearchText, &QLineEdit::textEdited, this, [this] { EdSearchTextChange(); });
+    connect(BtnNewCode, &QPushButton::clicked, this, [this] { BtnNewCodeClick(); });
+    connect(BtnChangeCode, &QPushButton::clicked, this, [this] { BtnChangeCodeClick(); });
+    connect(BtnDeleteCode, &QPushButton::clicked, this, [this] { BtnDeleteCodeClick(); });
+    connect(BTCodeTypes, &QPushButton::clicked, this, [this] { BTCodeTypesClick(); });
+    connect(BTSave, &QToolButton::clicked, this, [this] { BTSaveClick(); });
+    connect(TBtn_DicSettings, &QToolButton::clicked, this, [this] { TBtn_DicSettingsClick(); });
+    connect(TBtn_Trcs, &QToolButton::clicked, this, [this] { TBtn_TrcsClick(); });
+    connect(BTDep, &QToolButton::clicked, this, [this] { BTDepClick(); });
+    connect(ButtonHelp, &QToolButton::clicked, this, [this] { CallHelp(); });
+    connect(Tabelle->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { SetControlStatus(); });
+}
+
+TEditDict::~TEditDict() = default;
+
+void TEditDict::AfterConstruction()
+{
+    TKolvexMethodForm::AfterConstruction();
+    FOneTrcNumb = -1;
+    FLastTrcNumb = -1;
+}
+
+bool TEditDict::CanEdit() const
+{
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    return FDicRegItem && config && config->CanEditDictionary(FDicRegItem->Descriptor());
+}
+
+bool TEditDict::DicChanged() const
+{
+    return FDicChanged || Model->Changed();
+}
+
+void TEditDict::SetControlResources()
+{
+    setWindowTitle(GetResMessage(FDicRegItem && !CanEdit() ? 1874 : 1870));
+    BtnNewCode->setText(GetResMessage(1719));
+    BtnChangeCode->setText(GetResMessage(1720));
+    BtnDeleteCode->setText(GetResMessage(1721));
+    BTCodeTypes->setText(GetResMessage(2675));
+    const std::pair<QToolButton*, quint16> hints[] = {
+        {BTSave, 1374}, {TBtn_DicSettings, 1869}, {TBtn_Trcs, 10012}, {BTDep, 4129}, {ButtonHelp, 3005}};
+    for (const auto& [button, id] : hints) {
+        button->setText(GetResMessage(id));
+        button->setToolTip(GetResMessage(id));
+    }
+    CaptionPanel->setText(FDicRegItem ? QStringLiteral("  ") + FDicRegItem->DisplayName() : QString());
+    if (TMyDic* rows = Model->MyDic())
+        rows->SetHeaders();
+    Q_EMIT Model->headerDataChanged(Qt::Horizontal, 0, 2);
+    UpdateStatusBar();
+}
+
+void TEditDict::UpdateStatusBar()
+{
+    if (!FDicRegItem) {
+        for (QLabel* panel : StatusPanels)
+            panel->clear();
+        return;
+    }
+    StatusPanels[0]->setText(GetResMessage(1834) + u' ' + FDicRegItem->Descriptor());
+    StatusPanels[1]->setText(GetResMessageColon(1789) + u' ' +
+                             (FOneTrcNumb > 0 ? KolvexTranslationTypes().GetTypeName(quint16(FOneTrcNumb)) : QString()));
+    StatusPanels[2]->setText(GetResMessage(1778) + QStringLiteral(": ") +
+                             QString::number(FCurrentDic ? FCurrentDic->Codes()->Count() : 0));
+}
+
+int TEditDict::SelectedRow() const
+{
+    const QModelIndex current = Tabelle->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void TEditDict::SetControlStatus()
+{
+    const bool open = FDicRegItem && FCurrentDic && FOneTrcNumb > 0;
+    const bool edit = open && CanEdit();
+    const bool codeChange = edit && FCurrentDic->Description()->AllowCodeChange();
+    const TMyDic* rows = Model->MyDic();
+    const bool defaultLanguage = rows && FOneTrcNumb == FDicRegItem->LanguageID();
+    const int row = SelectedRow();
+    const bool codeRow = rows && row >= 1 && row <= rows->CodeRows;
+    TBtn_Trcs->setEnabled(open);
+    EdSearchCode->setEnabled(open);
+    EdSearchText->setEnabled(open && rows && FOneTrcNumb == rows->DefTrc);
+    Tabelle->setEnabled(open);
+    BTDep->setEnabled(open);
+    TBtn_DicSettings->setEnabled(codeChange && !FDicRegItem->Dic_UGLDict);
+    BTSave->setEnabled(edit);
+    BtnNewCode->setEnabled(codeChange && defaultLanguage);
+    BtnChangeCode->setEnabled(codeChange && defaultLanguage && codeRow);
+    BtnDeleteCode->setEnabled(codeChange && row >= 1);
+    const bool typeRow = rows && row > rows->CodeRows + rows->ParamRows && row < rows->RowCount();
+    BTCodeTypes->setVisible(open && FCurrentDic->TypeParams()->Count() > 0 && (codeRow || typeRow));
+    BTCodeTypes->setEnabled(open);
+}
+
+bool TEditDict::LoadObjToMethod()
+{
+    TKClass_DictionaryRegistrationItem* item = DictionaryNodeEntry(KOMClass());
+    if (!item) {
+        SetControlResources();
+        return false;
+    }
+    if (item->IsDatabaseDictionary())
+        return false;
+    TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    if (!registration)
+        return false;
+    FDicRegItem = item;
+    try {
+        FCurrentDic = registration->FindLoadedDictionary(item->Descriptor());
+        if (!FCurrentDic)
+            FCurrentDic = registration->LoadStreamDictionary(item->Descriptor(), DictionarySystemFolder());
+        PrepareDic();
+    } catch (...) {
+        FDicRegItem = nullptr;
+        FCurrentDic = nullptr;
+        Model->SetDictionary(nullptr, -1, false);
+        throw;
+    }
+    FDicChanged = false;
+    FDicRegChanged = false;
+    Model->ClearChanged();
+    LastDic = item->Descriptor();
+    SetControlResources();
+    SetControlStatus();
+    return true;
+}
+
+void TEditDict::PrepareDic()
+{
+    if (!FDicRegItem)
+        return;
+    if (!FCurrentDic) {
+        TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+        FCurrentDic = registration ? registration->FindLoadedDictionary(FDicRegItem->Descriptor()) : nullptr;
+        if (!FCurrentDic)
+            return;
+    }
+    const int defaultLanguage = FCurrentDic->Description()->LanguageID();
+    int language = defaultLanguage;
+    if (ValidLanguage(FLastTrcNumb) && FCurrentDic->Codes()->Languages().HasID(quint32(FLastTrcNumb)))
+        language = FLastTrcNumb;
+    FOneTrcNumb = language;
+    FLastTrcNumb = language;
+    KolvexSignRegistry().LoadSignLib(KolvexTranslationTypes().GetSignTable(quint16(language)), true);
+    const bool changed = Model->Changed();
+    Model->SetDictionary(FCurrentDic, FOneTrcNumb, CanEdit());
+    if (changed)
+        FDicChanged = true;
+    int row = 1;
+    if (LastDic.compare(FDicRegItem->Descriptor(), Qt::CaseInsensitive) == 0 && !LastCode.isEmpty())
+        row = int(FCurrentDic->Codes()->GetNearestIndex(LastCode, false)) + 1;
+    Tabelle_SetSel(row, 0);
+    UpdateStatusBar();
+}
+
+void TEditDict::Tabelle_SetSel(int ATop, int ALeft)
+{
+    const int rows = Model->rowCount();
+    if (ATop >= 0 && rows > 0) {
+        int row = ATop > rows ? rows : ATop;
+        if (row < 1)
+            row = 1;
+        const int column = ALeft >= 0 ? ALeft : std::max(0, Tabelle->currentIndex().column());
+        const QModelIndex index = Model->index(row - 1, column);
+        Tabelle->setCurrentIndex(index);
+        Tabelle->scrollTo(index);
+        if (const TMyDic* dic = Model->MyDic(); dic && row <= dic->CodeRows)
+            LastCode = dic->InpCodeList.at(row);
+    } else if (ALeft >= 0 && Tabelle->currentIndex().isValid()) {
+        Tabelle->setCurrentIndex(Model->index(Tabelle->currentIndex().row(), ALeft));
+    }
+    SetControlStatus();
+}
+
+int TEditDict::RowOfCode(const QString& code) const
+{
+    const TMyDic* rows = Model->MyDic();
+    if (!rows)
+        return 1;
+    for (qsizetype r = 1; r < rows->RowCount(); ++r) {
+        if (rows->InpCodeList.at(r) == code)
+            return int(r);
+    }
+    return 1;
+}
+
+void TEditDict::EdSearchCodeChange()
+{
+    const TMyDic* rows = Model->MyDic();
+    if (!FCurrentDic || !rows)
+        return;
+    const QString key = EdSearchCode->text();
+    if (key.startsWith(u'$')) {
+        // The first row after the codes, or the last code without parameters.
+        const bool hasParams = rows->RowCount() - 1 > rows->CodeRows;
+        Tabelle_SetSel(int(rows->CodeRows) + (hasParams ? 1 : 0), 0);
+        return;
+    }
+    Tabelle_SetSel(int(FCurrentDic->Codes()->GetNearestIndex(key, false)) + 1, 0);
+}
+
+void TEditDict::EdSearchTextChange()
+{
+    const TMyDic* rows = Model->MyDic();
+    if (!FCurrentDic || !rows || FOneTrcNumb != rows->DefTrc)
+        return;
+    Tabelle_SetSel(int(FCurrentDic->Codes()->GetNearestIndex(EdSearchText->text(), true)) + 1, 2);
+}
+
+void TEditDict::BtnNewCodeClick()
+{
+    if (!BtnNewCode->isEnabled() || !FCurrentDic)
+        return;
+    QString code;
+    QString dbCode;
+    QString text;
+    if (CodeInputDialog(1799, FCurrentDic, -1, code, dbCode, text, this) == 0)
+        return;
+    const quint16 language = quint16(FCurrentDic->Description()->LanguageID());
+    if (code.startsWith(u'$')) {
+        if (StartsWithText(code, "$TYP")) {
+            auto* type = ObjectAs<TKClass_DictionaryTypeParam>(
+                FCurrentDic->TypeParams()->AddClassToCollection(ClassOf<TKClass_DictionaryTypeParam>()));
+            type->SetTypeID(code.mid(4).trimmed().toInt());
+            type->SetTypeName(text);
+        } else {
+            auto* param = ObjectAs<TKClass_DictionaryParam>(
+                FCurrentDic->Params()->AddClassToCollection(ClassOf<TKClass_DictionaryParam>()));
+            param->SetParamName(code);
+            param->SetDefaultContent(text);
+        }
+    } else {
+        auto* item = ObjectAs<TKClass_DictionaryCode>(
+            FCurrentDic->Codes()->AddClassToCollection(ClassOf<TKClass_DictionaryCode>()));
+        item->SetCode(code);
+        item->SetCodeDB(dbCode);
+        item->GetCodeDefs()->LanguageCodeDefNeeded(language)->SetLong(text);
+        FCurrentDic->REFRESH_CodesRuntimes();
+    }
+    FDicChanged = true;
+    PrepareDic();
+    if (code.startsWith(u'$') && StartsWithText(code, "$TYP"))
+        Tabelle_SetSel(RowOfCode(QStringLiteral("$TYP") + QString::number(code.mid(4).trimmed().toInt())), 0);
+    else
+        Tabelle_SetSel(RowOfCode(code), 0);
+}
+
+void TEditDict::BtnChangeCodeClick()
+{
+    TMyDic* rows = Model->MyDic();
+    const int row = SelectedRow();
+    if (!BtnChangeCode->isEnabled() || !FCurrentDic || !rows || row < 1 || row > rows->CodeRows)
+        return;
+    auto* item = ObjectAs<TKClass_DictionaryCode>(rows->RowObjects.at(row));
+    QString code = item->Code();
+    QString dbCode = item->CodeDB();
+    QString text = item->DefaultLong();
+    if (CodeInputDialog(1800, FCurrentDic, row - 1, code, dbCode, text, this) == 0)
+        return;
+    item->SetCode(code);
+    item->SetCodeDB(dbCode);
+    item->GetCodeDefs()->LanguageCodeDefNeeded(quint16(FCurrentDic->Description()->LanguageID()))->SetLong(text);
+    FCurrentDic->REFRESH_CodesRuntimes();
+    FDicChanged = true;
+    PrepareDic();
+    Tabelle_SetSel(RowOfCode(code), 0);
+}
+
+void TEditDict::BtnDeleteCodeClick()
+{
+    TMyDic* rows = Model->MyDic();
+    const int row = SelectedRow();
+    if (!BtnDeleteCode->isEnabled() || !FCurrentDic || !rows || row < 1 || row >= rows->RowCount())
+        return;
+    TK_Kolvex* object = rows->RowObjects.at(row);
+    if (auto* item = ObjectAs<TKClass_DictionaryCode>(object)) {
+        if (FCurrentDic->Codes()->Count() <= 1) {
+            MsgBoxResOK(kMsgLastEntry, kMsgEditorCaption, mtWarning);
+            return;
+        }
+        if (FCurrentDic->TREE_GetTreeNodeByCode(item->Code())) {
+            MsgBoxResOK(kMsgCodeInTree, kMsgEditorCaption, mtWarning);
+            return;
+        }
+        FCurrentDic->Codes()->FreeCollectionItem(item);
+        FCurrentDic->REFRESH_CodesRuntimes();
+    } else if (object) {
+        object->RemoveFromCollection();
+    }
+    FDicChanged = true;
+    PrepareDic();
+    Tabelle_SetSel(row, -1);
+}
+
+void TEditDict::BTCodeTypesClick()
+{
+    TMyDic* rows = Model->MyDic();
+    const int row = SelectedRow();
+    if (!FCurrentDic || !rows || row < 1 || row >= rows->RowCount())
+        return;
+    TK_Kolvex* object = rows->RowObjects.at(row);
+    TKClass_DictionaryCodeTypes* types = nullptr;
+    if (auto* code = ObjectAs<TKClass_DictionaryCode>(object))
+        types = code->GetCodeTypes();
+    else if (auto* type = ObjectAs<TKClass_DictionaryTypeParam>(object))
+        types = type->GetTypeTypes();
+    if (!types)
+        return;
+    TKOwned<TK_Kolvex> copy = types->CreateCopy();
+    auto* edited = ObjectAs<TKClass_DictionaryCodeTypes>(copy.get());
+    if (!edited || !CodeTypesDialog(FCurrentDic, rows->InpCodeList.at(row), edited, this))
+        return;
+    if (!CanEdit())
+        return;
+    types->AssignClass(edited);
+    FDicChanged = true;
+}
+
+void TEditDict::TBtn_DicSettingsClick()
+{
+    if (!TBtn_DicSettings->isEnabled() || !FDicRegItem || !FCurrentDic)
+        return;
+    if (!DictionarySettingsDialog(FDicRegItem, mapToGlobal(QPoint(0, 0)), this))
+        return;
+    FDicChanged = true;
+    FDicRegChanged = true;
+    TKClass_DictionaryDescription* description = FCurrentDic->Description();
+    description->SetOptions(FDicRegItem->Options());
+    description->SetDelimiters(FDicRegItem->Delimiters());
+    description->SetDisplayName(FDicRegItem->DisplayName());
+    SetControlResources();
+}
+
+void TEditDict::ShowLanguage(int language)
+{
+    if (!ValidLanguage(language))
+        return;
+    FOneTrcNumb = language;
+    FLastTrcNumb = language;
+    const QModelIndex current = Tabelle->currentIndex();
+    Model->SetShownLanguage(language);
+    if (current.isValid())
+        Tabelle->setCurrentIndex(Model->index(current.row(), current.column()));
+    KolvexSignRegistry().LoadSignLib(KolvexTranslationTypes().GetSignTable(quint16(language)), true);
+    UpdateStatusBar();
+}
+
+void TEditDict::TBtn_TrcsClick()
+{
+    if (!FDicRegItem || !FCurrentDic || FOneTrcNumb < 0)
+        return;
+    auto* dialog = TKolvexSubForm::Create<TDlgSelDicLang>(nullptr);
+    dialog->SetupEdits(FCurrentDic, FOneTrcNumb, CanEdit(), mapToGlobal(QPoint(0, 0)));
+    if (dialog->ShowModal() == mrOk) {
+        const TKClass_IDList& added = *dialog->FAddedIds;
+        for (qsizetype i = 0; i < added.Count(); ++i) {
+            FCurrentDic->Codes()->AddLanguage(quint16(added.GetID(i)));
+            if (TMyDic* rows = Model->MyDic())
+                rows->InsertTrc(int(added.GetID(i)));
+            FDicChanged = true;
+        }
+        const int selected = dialog->SelectedLanguageId();
+        if (selected > 0 && selected != FOneTrcNumb)
+            ShowLanguage(selected);
+    }
+    dialog->Free();
+    SetControlStatus();
+    EdSearchCode->setFocus();
+}
+
+void TEditDict::DoFileSave()
+{
+    TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    if (!FDicRegItem || !registration)
+        return;
+    if (CanEdit())
+        registration->SaveDictionary(FDicRegItem->Descriptor(), DictionarySystemFolder());
+    if (FDicRegChanged) {
+        registration->UpdateObjectRegistrationItem(FDicRegItem);
+        registration->SaveDictionaryRegistration(true, false, DictionarySystemFolder());
+        if (KOMClass())
+            KOMClass()->TreeViewUI_RefreshNodeName();
+    }
+    FDicChanged = false;
+    FDicRegChanged = false;
+    Model->ClearChanged();
+    MsgBoxFmtResOK(kMsgEditDictSaved, {FDicRegItem->DisplayName()}, kMsgEditDictSaveCaption, mtInformation);
+    PrepareDic();
+    SetControlStatus();
+    SetControlResources();
+}
+
+void TEditDict::ReloadDictionary()
+{
+    TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    const QString descriptor = FDicRegItem->Descriptor();
+    Model->SetDictionary(nullptr, -1, false);
+    FCurrentDic = nullptr;
+    FDicChanged = false;
+    FDicRegChanged = false;
+    if (!registration)
+        return;
+    registration->UnLoadDictionary(descriptor);
+    FCurrentDic = registration->LoadStreamDictionary(descriptor, DictionarySystemFolder());
+}
+
+bool TEditDict::AskSave()
+{
+    switch (MsgBoxFmtResAsk(kMsgEditDictSaveQuestion, {FDicRegItem->DisplayName()}, kMsgConfirmation,
+                            TMsgDlgButtons{mbYes, mbNo, mbCancel}, mbYes, mtConfirmation)) {
+    case mrYes:
+        DoFileSave();
+        return !DicChanged();
+    case mrNo:
+        ReloadDictionary();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TEditDict::CanChangeNode(bool ShowMessage)
+{
+    if (!FDicRegItem || !DicChanged() || !CanEdit())
+        return true;
+    if (!ShowMessage)
+        return false;
+    raise();
+    activateWindow();
+    return AskSave();
+}
+
+void TEditDict::ClearMethod()
+{
+    FDicRegItem = nullptr;
+    FCurrentDic = nullptr;
+    FDicChanged = false;
+    FDicRegChanged = false;
+    Model->SetDictionary(nullptr, -1, false);
+    EdSearchCode->clear();
+    EdSearchText->clear();
+    TKolvexMethodForm::ClearMethod();
+}
+
+void TEditDict::RemoveObjFromMethod()
+{
+    FDicRegItem = nullptr;
+    FCurrentDic = nullptr;
+    Model->SetDictionary(nullptr, -1, false);
+    TKolvexMethodForm::RemoveObjFromMethod();
+}
+
+void TEditDict::BTDepClick()
+{
+    if (!FDicRegItem)
+        return;
+    QString text;
+    TKClass_ObjectTypeDefinitions::GetDictionaryUsageText(FDicRegItem->Descriptor(), text);
+    if (text.isEmpty())
+        MsgBoxFmtResOK(kMsgNoDependencies, {FDicRegItem->DisplayName()}, kMsgDependencies, mtInformation);
+    else
+        MsgBoxOK(text, GetResMessage(kMsgDependencies), mtInformation);
+}
+
+void TEditDict::CallHelp()
+{
+    ShowHelpTopic(kHelpTopicEditDict);
 }

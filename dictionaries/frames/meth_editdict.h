@@ -89,3 +89,101 @@ private:
     bool FCanEdit = false;
     bool FChanged = false;
 };
+
+#include "ui/forms/KolvexBaseForms.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
+class TKClass_DictionaryRegistrationItem;
+
+// The dictionary editor (method CWT_EditDic): lists, searches, adds, changes and deletes the
+// codes of one file dictionary, edits their texts per language in the grid, the dictionary's
+// properties and languages, and saves the file and, when the properties changed, the
+// registration. Leaving with unsaved changes asks whether to save them.
+class TEditDict : public TKolvexMethodForm {
+    Q_OBJECT
+public:
+    explicit TEditDict(QWidget* owner = nullptr);
+    ~TEditDict() override;
+
+    // The registration entry of the node and the dictionary it loaded (owned by the
+    // registration); none when nothing is open.
+    TKClass_DictionaryRegistrationItem* FDicRegItem = nullptr;
+    TKClass_Dictionary* FCurrentDic = nullptr;
+    // The language shown in the text column and the one shown before; -1 for none.
+    int FOneTrcNumb = -1;
+    int FLastTrcNumb = -1;
+    bool FDicChanged = false;
+    bool FDicRegChanged = false;
+    // The dictionary and code shown last (to reselect the code).
+    QString LastDic;
+    QString LastCode;
+
+    QLabel* CaptionPanel = nullptr;
+    QTableView* Tabelle = nullptr;
+    TEditDictModel* Model = nullptr;
+    QLineEdit* EdSearchCode = nullptr;
+    QLineEdit* EdSearchText = nullptr;
+    QPushButton* BtnNewCode = nullptr;
+    QPushButton* BtnChangeCode = nullptr;
+    QPushButton* BtnDeleteCode = nullptr;
+    QPushButton* BTCodeTypes = nullptr;
+    QToolButton* BTSave = nullptr;
+    QToolButton* TBtn_DicSettings = nullptr;
+    QToolButton* TBtn_Trcs = nullptr;
+    QToolButton* BTDep = nullptr;
+    QToolButton* ButtonHelp = nullptr;
+    QLabel* StatusPanels[3] = {};
+
+    // Whether the logged-on user may edit the open dictionary (the configuration decides).
+    bool CanEdit() const;
+    // The dictionary changed since loading or saving (in the grid or by a command).
+    bool DicChanged() const;
+
+    void SetControlResources() override;
+    void SetControlStatus() override;
+    // Loads the node's file dictionary from the system folder; a database dictionary or a node
+    // without entry is refused. A load error forgets the entry and is raised.
+    bool LoadObjToMethod() override;
+    bool CanChangeNode(bool ShowMessage) override;
+    bool CanDestroyMethod() override { return CanChangeNode(true); }
+    void ClearMethod() override;
+    void RemoveObjFromMethod() override;
+    void CallHelp() override;
+
+    // Rebuilds the grid for FCurrentDic and selects the code shown last.
+    void PrepareDic();
+    // Selects the grid row (row 1 is the first entry under the header) and, when not
+    // negative, the column.
+    void Tabelle_SetSel(int ATop, int ALeft);
+    // The selected grid row (header counted), 0 without selection.
+    int SelectedRow() const;
+    void EdSearchCodeChange();
+    void EdSearchTextChange();
+    void BtnNewCodeClick();
+    void BtnChangeCodeClick();
+    void BtnDeleteCodeClick();
+    void TBtn_DicSettingsClick();
+    // Edits a copy of the types of the selected code or type parameter; a change replaces them.
+    void BTCodeTypesClick();
+    // The language dialog: added languages join the dictionary, the chosen one is shown.
+    void TBtn_TrcsClick();
+    // Shows the texts of the language (1 to 128) and loads its sign library.
+    void ShowLanguage(int language);
+    void BTSaveClick() { DoFileSave(); }
+    void DoFileSave();
+    void BTDepClick();
+
+protected:
+    void AfterConstruction() override;
+
+private:
+    // Yes saves, No reloads the file and drops the changes, Cancel keeps the node.
+    bool AskSave();
+    void ReloadDictionary();
+    int RowOfCode(const QString& code) const;
+    void UpdateStatusBar();
+};

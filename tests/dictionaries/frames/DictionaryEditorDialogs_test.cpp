@@ -1,4 +1,7 @@
 #include "dictionaries/frames/Dlg_Dicedit_Codeinput.h"
+#include "dictionaries/frames/Dlg_Dicedit_Codetypes.h"
+#include "dictionaries/TK_DictionaryCodeTypes.h"
+#include "ui/controls/KolvexVisComponents.h"
 #include "dictionaries/frames/Dlg_SelectDicLang.h"
 #include "dictionaries/frames/Dlg_SelectDicSettings.h"
 #include "dictionaries/frames/meth_editdict.h"
@@ -332,6 +335,96 @@ TEST_F(DictionaryEditorDialogsTest, LanguageDialogOffersOnlyUnusedLanguages)
     EXPECT_FALSE(dialog->SB_Add->isEnabled());
     EXPECT_EQ(dialog->SelectedLanguageId(), -1);
     dialog->Free();
+}
+
+// Plus offers the type parameters and refuses an id the list holds with 2812; minus removes the
+// selected id; the dialog reports true only after OK with a change.
+TEST_F(DictionaryEditorDialogsTest, TypesDialogAddsRemovesAndRefusesDuplicates)
+{
+    TKOwned<TKClass_Dictionary> dictionary = SoilDictionary();
+    auto* second = ObjectAs<TKClass_DictionaryTypeParam>(
+        dictionary->TypeParams()->AddClassToCollection(ClassOf<TKClass_DictionaryTypeParam>()));
+    second->SetTypeID(6);
+    second->SetTypeName(QStringLiteral("Side type"));
+    TKClass_DictionaryCodeTypes* types = dictionary->Codes()->CodeItem(0)->GetCodeTypes();
+    types->GetTypes()->AddID(5);
+
+    auto* dialog = TKolvexSubForm::Create<TDLG_DicEdit_CodeTypes>(nullptr);
+    dialog->Dic = dictionary.get();
+    dialog->CTypes = types;
+    dialog->SetupEdits();
+    dialog->show();
+    ASSERT_EQ(dialog->LBTypTyp->count(), 1);
+    EXPECT_EQ(dialog->LBTypTyp->item(0)->text(), QStringLiteral("Main type\t[5]"));
+    EXPECT_EQ(dialog->LBUebTyp->count(), 0);
+
+    const auto pick = [](TModalDialogDriver& driver, const char* caption) {
+        driver.Expect([caption](QWidget* choose, const TModalDialogRecord&) {
+            auto* view = choose->findChild<TKolvexListView*>(QStringLiteral("DescView"));
+            ASSERT_NE(view, nullptr);
+            TKolvexListItem* item = view->FindItemByCaption(QString::fromLatin1(caption), false);
+            ASSERT_NE(item, nullptr);
+            view->SelectItem(item, true);
+            TModalDialogDriver::ClickButton(choose, QStringLiteral("OK"));
+        });
+    };
+    {
+        TModalDialogDriver driver;
+        pick(driver, "Main type");
+        driver.Expect([](QWidget* box, const TModalDialogRecord& record) {
+            EXPECT_EQ(Flat(record.Text), GetResMessage(2812));
+            EXPECT_EQ(record.Title, GetResMessage(2811));
+            box->close();
+        });
+        dialog->BtTypPlus->click();
+        EXPECT_EQ(driver.PendingActions(), 0);
+        EXPECT_FALSE(dialog->CTypesChange);
+        EXPECT_EQ(types->GetTypes()->Count(), 1);
+    }
+    {
+        TModalDialogDriver driver;
+        pick(driver, "Side type");
+        dialog->BtUebPlus->click();
+        EXPECT_EQ(driver.PendingActions(), 0);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_TRUE(dialog->CTypesChange);
+    EXPECT_TRUE(types->GetTransitions()->HasID(6));
+    ASSERT_EQ(dialog->LBUebTyp->count(), 1);
+    dialog->LBTypTyp->setCurrentRow(0);
+    dialog->BtTypMin->click();
+    EXPECT_EQ(types->GetTypes()->Count(), 0);
+    EXPECT_EQ(dialog->LBTypTyp->count(), 0);
+    dialog->Free();
+
+    // Without code changes every plus and minus button is disabled.
+    dictionary->Description()->SetAllowCodeChange(false);
+    dialog = TKolvexSubForm::Create<TDLG_DicEdit_CodeTypes>(nullptr);
+    dialog->Dic = dictionary.get();
+    dialog->CTypes = types;
+    dialog->SetupEdits();
+    EXPECT_FALSE(dialog->BtTypPlus->isEnabled());
+    EXPECT_FALSE(dialog->BtAttMin->isEnabled());
+    dialog->Free();
+    dictionary->Description()->SetAllowCodeChange(true);
+
+    // The entry function: OK without a change is no change; Cancel after a change neither.
+    for (const char* button : {"OK", "Cancel"}) {
+        SCOPED_TRACE(button);
+        TModalDialogDriver driver;
+        driver.Expect([button](QWidget* shown, const TModalDialogRecord& record) {
+            EXPECT_EQ(record.Title, GetResMessage(2675) + QStringLiteral(" : G"));
+            if (QString::fromLatin1(button) == QStringLiteral("Cancel"))
+                shown->findChild<QToolButton*>(QStringLiteral("BtAttMin"))->click();
+            auto* close = shown->findChild<QPushButton*>(QString::fromLatin1(button) == QStringLiteral("OK")
+                                                              ? QStringLiteral("ButtonOK")
+                                                              : QStringLiteral("ButtonCancel"));
+            ASSERT_NE(close, nullptr);
+            close->click();
+        });
+        EXPECT_FALSE(CodeTypesDialog(dictionary.get(), QStringLiteral("G"), types));
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
 }
 
 // Rows of codes, parameters and types; the "D" code of an empty dictionary; the cell rules of

@@ -1,0 +1,471 @@
+#include "dictionaries/frames/DictionaryFrameMethods.h"
+#include "dictionaries/frames/meth_editdict.h"
+#include "dictionaries/frames/Dlg_Dicedit_Codetypes.h"
+
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigDictionaryEdit.h"
+#include "core/messages/KolvexMessages.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodeDef.h"
+#include "dictionaries/TK_DictionaryCodeDefs.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+#include "dictionaries/TK_DictionaryCodeTypes.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "dictionaries/TK_DictionaryDescription.h"
+#include "dictionaries/TK_DictionaryParam.h"
+#include "dictionaries/TK_DictionaryParamDef.h"
+#include "dictionaries/TK_DictionaryParamDefs.h"
+#include "dictionaries/TK_DictionaryParams.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
+#include "dictionaries/TK_DictionaryRegistrationItem.h"
+#include "dictionaries/TK_DictionaryTree.h"
+#include "dictionaries/TK_DictionaryTreeNode.h"
+#include "dictionaries/TK_DictionaryTreeNodes.h"
+#include "dictionaries/TK_DictionaryTypeParam.h"
+#include "dictionaries/TK_DictionaryTypeParams.h"
+#include "tests/dictionaries/Dictionaries_fixture.h"
+#include "tests/support/KolvexUiFixture.h"
+#include "tests/support/MessagesFixture.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "ui/forms/KolvexMainWindowStub.h"
+#include "ui/forms/KolvexMethodHandler.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace EditDict_test {
+namespace {
+
+QString Flat(QString text)
+{
+    return text.remove(u'\n');
+}
+
+// A temporary installation (system folder Root + "SYSLIB/") with two file dictionaries:
+// "SOIL" (language 1; codes G "Gravel", S "Sand", U "Silt", G also "gravel" in language 2; the
+// parameter "$SEP" "and ", the type parameter 5 "Main type"; a class tree holding U) and
+// "EMPTY" (language 1, no code). The logged-on user is "ANNA".
+class EditDictTest : public TKolvexUiTest {
+protected:
+    void SetUp() override
+    {
+        StartTestMessages([] { RegisterDictionaryTestClasses(); });
+        TKolvexUiTest::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(Dir.path() + QStringLiteral("/SYSLIB")));
+        if (const QByteArray ini = IniText(); !ini.isEmpty()) {
+            QFile file(Dir.path() + QStringLiteral("/KOLVEX.INI"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(ini);
+        }
+        InstallDictionaryEditUserNameSource([] { return QStringLiteral("ANNA"); });
+        CreateProgramConfig(Dir.path() + u'/');
+        InstallKolvexTranslationTypes(&Languages);
+        CreateSystemDictionaryRegistration();
+        Registration = SystemDictionaryRegistration();
+        WriteSoil();
+        auto empty = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+        empty->Description()->SetDescriptor(QStringLiteral("EMPTY"));
+        empty->Description()->SetDisplayName(QStringLiteral("Empty list"));
+        empty->Description()->SetLanguageID(1);
+        empty->SaveKolvexClassToFile(DictionarySystemFolder() + QStringLiteral("EMPTY.KSD"));
+        Registration->AddRegistrationItem(QStringLiteral("SOIL"), QStringLiteral("Soil types"), false, 1, 0, QString());
+        Registration->AddRegistrationItem(QStringLiteral("EMPTY"), QStringLiteral("Empty list"), false, 1, 0, QString());
+        MainWindow();
+        Form = TKolvexSubForm::Create<TEditDict>(nullptr);
+        Form->MShowType = CWS_NoModal;
+    }
+    void TearDown() override
+    {
+        Form->Free();
+        FreeSystemDictionaryRegistration();
+        InstallKolvexTranslationTypes(nullptr);
+        FreeProgramConfig();
+        InstallDictionaryEditUserNameSource(nullptr);
+        TKolvexUiTest::TearDown();
+        StopTestMessages();
+    }
+    virtual QByteArray IniText() const { return {}; }
+
+    void WriteSoil()
+    {
+        auto soil = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+        soil->Description()->SetDescriptor(QStringLiteral("SOIL"));
+        soil->Description()->SetDisplayName(QStringLiteral("Soil types"));
+        soil->Description()->SetLanguageID(1);
+        for (const auto& [code, text] : {std::pair{"G", "Gravel"}, {"S", "Sand"}, {"U", "Silt"}}) {
+            auto* item = ObjectAs<TKClass_DictionaryCode>(
+                soil->Codes()->AddClassToCollection(ClassOf<TKClass_DictionaryCode>()));
+            item->SetCode(QString::fromLatin1(code));
+            item->GetCodeDefs()->LanguageCodeDefNeeded(1)->SetLong(QString::fromLatin1(text));
+        }
+        soil->Codes()->CodeItem(0)->GetCodeDefs()->LanguageCodeDefNeeded(2)->SetLong(QStringLiteral("gravel"));
+        auto* param = ObjectAs<TKClass_DictionaryParam>(
+            soil->Params()->AddClassToCollection(ClassOf<TKClass_DictionaryParam>()));
+        param->SetParamName(QStringLiteral("$SEP"));
+        param->GetParamDefs()->LanguageParamDefNeeded(1)->SetContent(QStringLiteral("and "));
+        auto* type = ObjectAs<TKClass_DictionaryTypeParam>(
+            soil->TypeParams()->AddClassToCollection(ClassOf<TKClass_DictionaryTypeParam>()));
+        type->SetTypeID(5);
+        type->SetTypeName(QStringLiteral("Main type"));
+        soil->DictionaryTree()->RootNode()->GetChildNodes()->AddNode(dicttn_code, QStringLiteral("U"));
+        soil->REFRESH_CodesRuntimes();
+        soil->SaveKolvexClassToFile(DictionarySystemFolder() + QStringLiteral("SOIL.KSD"));
+    }
+
+    // Starts the editor on a node copy of the entry.
+    void Open(const char* descriptor)
+    {
+        Node = Registration->GetRegistrationItemByDescriptor(QString::fromLatin1(descriptor))->CreateCopy();
+        ASSERT_TRUE(Form->TreeViewChange(Node.get()));
+        ASSERT_TRUE(Form->FCurrentDic);
+    }
+    // The dictionary as the file in the system folder holds it.
+    TKOwned<TKClass_Dictionary> Saved(const char* descriptor) const
+    {
+        auto dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+        dictionary->LoadKolvexClassFromFile(DictionarySystemFolder() + QString::fromLatin1(descriptor) +
+                                            QStringLiteral(".KSD"), true);
+        return dictionary;
+    }
+    QString Cell(int gridRow, int column) const
+    {
+        return Form->Model->data(Form->Model->index(gridRow - 1, column), Qt::DisplayRole).toString();
+    }
+    QStringList Column0() const
+    {
+        QStringList codes;
+        for (int r = 1; r <= Form->Model->rowCount(); ++r)
+            codes.append(Cell(r, 0));
+        return codes;
+    }
+    // Answers the code dialog with the values and OK.
+    static void FillCodeDialog(TModalDialogDriver& driver, const QString& code, const QString& dbCode,
+                               const QString& text)
+    {
+        driver.Expect([=](QWidget* dialog, const TModalDialogRecord&) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("EdCode"))->setText(code);
+            dialog->findChild<QLineEdit*>(QStringLiteral("EdDbCode"))->setText(dbCode);
+            dialog->findChild<QLineEdit*>(QStringLiteral("EdText"))->setText(text);
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        });
+    }
+
+    QTemporaryDir Dir;
+    TFakeTranslationTypes Languages;
+    TKClass_DictionaryRegistration* Registration = nullptr;
+    TKOwned<TK_Kolvex> Node;
+    TEditDict* Form = nullptr;
+};
+
+TEST_F(EditDictTest, EmptyDictionaryGetsTheDummyCodeInMemoryOnly)
+{
+    Open("EMPTY");
+    EXPECT_EQ(Column0(), QStringList{QStringLiteral("D")});
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("Dummy"));
+    EXPECT_EQ(Form->windowTitle(), GetResMessage(1870));
+    EXPECT_EQ(Saved("EMPTY")->Codes()->Count(), 0);
+    // Nothing changed by the user: leaving does not ask.
+    TModalDialogDriver driver;
+    EXPECT_TRUE(Form->CanChangeNode(true));
+    EXPECT_TRUE(driver.Records().isEmpty());
+}
+
+TEST_F(EditDictTest, GridShowsCodesParametersAndTypesAndSearches)
+{
+    Open("SOIL");
+    EXPECT_EQ(Column0(), (QStringList{"G", "S", "U", "$SEP", "$TYP5"}));
+    EXPECT_EQ(Cell(4, 2), QStringLiteral("and '"));
+    EXPECT_EQ(Form->FOneTrcNumb, 1);
+    EXPECT_EQ(Form->SelectedRow(), 1);
+
+    struct TSearch {
+        const char* Field;
+        const char* Text;
+        int Row;
+        int Column;
+    } searches[] = {
+        {"EdSearchCode", "S", 2, 0},       {"EdSearchCode", "T", 3, 0},  {"EdSearchCode", "$", 4, 0},
+        {"EdSearchText", "Sil", 3, 2},     {"EdSearchText", "Gr", 1, 2},
+    };
+    for (const TSearch& s : searches) {
+        SCOPED_TRACE(testing::Message() << s.Field << " " << s.Text);
+        auto* edit = Form->findChild<QLineEdit*>(QString::fromLatin1(s.Field));
+        edit->setText(QString::fromLatin1(s.Text));
+        Q_EMIT edit->textEdited(edit->text());
+        EXPECT_EQ(Form->SelectedRow(), s.Row);
+        EXPECT_EQ(Form->Tabelle->currentIndex().column(), s.Column);
+    }
+}
+
+TEST_F(EditDictTest, NewChangeAndDeleteWithTheRefusals)
+{
+    Open("SOIL");
+    {
+        TModalDialogDriver driver;
+        FillCodeDialog(driver, QStringLiteral("T"), QStringLiteral("T1"), QStringLiteral("Clay"));
+        Form->BtnNewCode->click();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    // The codes stay sorted; the new one is selected.
+    EXPECT_EQ(Column0(), (QStringList{"G", "S", "T", "U", "$SEP", "$TYP5"}));
+    EXPECT_EQ(Form->SelectedRow(), 3);
+    EXPECT_EQ(Cell(3, 1), QStringLiteral("T1"));
+    {
+        TModalDialogDriver driver;
+        FillCodeDialog(driver, QStringLiteral("$TYP7"), QString(), QStringLiteral("Minor type"));
+        Form->BtnNewCode->click();
+    }
+    EXPECT_EQ(Form->FCurrentDic->TypeParams()->Count(), 2);
+    EXPECT_EQ(Form->FCurrentDic->TypeParams()->TypeParam(1)->TypeID(), 7u);
+    EXPECT_EQ(Cell(Form->SelectedRow(), 0), QStringLiteral("$TYP7"));
+
+    // Change: the selected code S becomes SA with a new text.
+    Form->Tabelle_SetSel(2, 0);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord& record) {
+            EXPECT_EQ(record.Title, GetResMessage(1800));
+            EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("EdCode"))->text(), QStringLiteral("S"));
+            EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("EdText"))->text(), QStringLiteral("Sand"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("EdCode"))->setText(QStringLiteral("SA"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("EdText"))->setText(QStringLiteral("Fine sand"));
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        });
+        Form->BtnChangeCode->click();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_EQ(Cell(Form->SelectedRow(), 0), QStringLiteral("SA"));
+    EXPECT_EQ(Cell(Form->SelectedRow(), 2), QStringLiteral("Fine sand"));
+
+    // Delete: U is in the class tree; T goes without a question; the parameter row goes too.
+    const auto refused = [&](int row, quint16 message) {
+        Form->Tabelle_SetSel(row, 0);
+        const qsizetype before = Form->FCurrentDic->Codes()->Count();
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* box, const TModalDialogRecord& record) {
+            EXPECT_EQ(Flat(record.Text), GetResMessage(message));
+            EXPECT_EQ(record.Title, GetResMessage(1797));
+            box->close();
+        });
+        Form->BtnDeleteCode->click();
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(Form->FCurrentDic->Codes()->Count(), before);
+    };
+    refused(4, 5852);
+    Form->Tabelle_SetSel(3, 0);
+    {
+        TModalDialogDriver driver;
+        Form->BtnDeleteCode->click();
+        EXPECT_TRUE(driver.Records().isEmpty());
+    }
+    EXPECT_EQ(Column0(), (QStringList{"G", "SA", "U", "$SEP", "$TYP5", "$TYP7"}));
+    Form->Tabelle_SetSel(4, 0);
+    Form->BtnDeleteCode->click();
+    EXPECT_EQ(Column0(), (QStringList{"G", "SA", "U", "$TYP5", "$TYP7"}));
+    EXPECT_EQ(Form->FCurrentDic->Params()->Count(), 0);
+    EXPECT_TRUE(Form->DicChanged());
+
+    // The file is untouched until saved.
+    EXPECT_EQ(Saved("SOIL")->Codes()->Count(), 3);
+
+    Open("EMPTY");
+    refused(1, 1796);
+}
+
+TEST_F(EditDictTest, OtherLanguageEditsTextsButCreatesNoCode)
+{
+    Open("SOIL");
+    EXPECT_TRUE(Form->BtnNewCode->isEnabled());
+    Form->FOneTrcNumb = 2;
+    Form->Model->SetShownLanguage(2);
+    Form->SetControlStatus();
+    EXPECT_FALSE(Form->BtnNewCode->isEnabled());
+    EXPECT_FALSE(Form->BtnChangeCode->isEnabled());
+    EXPECT_FALSE(Form->EdSearchText->isEnabled());
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("gravel"));
+    EXPECT_TRUE(Form->Model->setData(Form->Model->index(1, 2), QStringLiteral("sand"), Qt::EditRole));
+    EXPECT_TRUE(Form->DicChanged());
+    EXPECT_EQ(Form->FCurrentDic->Codes()->CodeItem(1)->GetCodeDefs()->FindCodeDef(2)->Long(), QStringLiteral("sand"));
+}
+
+// Each answer to the save question: Yes writes the file, No reloads it and drops the change,
+// Cancel keeps the window on its node with the change.
+TEST_F(EditDictTest, SaveQuestionAnswers)
+{
+    struct TAnswer {
+        const char* Button;
+        bool Leaves;
+        int SavedCodes;     // codes in the file afterwards
+        int EditorCodes;    // codes in the editor's dictionary afterwards
+    } answers[] = {{"&Yes", true, 2, 2}, {"&No", true, 3, 3}, {"Cancel", false, 3, 2}};
+    for (const TAnswer& a : answers) {
+        SCOPED_TRACE(a.Button);
+        WriteSoil();
+        Registration->UnLoadDictionary(QStringLiteral("SOIL"));
+        Open("SOIL");
+        Form->Tabelle_SetSel(1, 0);
+        Form->BtnDeleteCode->click();
+        EXPECT_FALSE(Form->CanChangeNode(false));
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* box, const TModalDialogRecord& record) {
+            EXPECT_EQ(Flat(record.Text), GetResMessage(1760).replace(QStringLiteral("%s"), QStringLiteral("Soil types")));
+            EXPECT_EQ(record.Title, GetResMessage(1732));
+            EXPECT_TRUE(TModalDialogDriver::ClickButton(box, QString::fromLatin1(a.Button)));
+        });
+        if (QString::fromLatin1(a.Button) == QStringLiteral("&Yes")) {
+            driver.Expect([](QWidget* box, const TModalDialogRecord& record) {
+                EXPECT_EQ(Flat(record.Text), GetResMessage(1872).replace(QStringLiteral("%s"), QStringLiteral("Soil types")));
+                box->close();
+            });
+        }
+        EXPECT_EQ(Form->CanChangeNode(true), a.Leaves);
+        EXPECT_EQ(driver.PendingActions(), 0);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(Saved("SOIL")->Codes()->Count(), a.SavedCodes);
+        EXPECT_EQ(Registration->FindLoadedDictionary(QStringLiteral("SOIL"))->Codes()->Count(), a.EditorCodes);
+        EXPECT_EQ(Form->DicChanged(), !a.Leaves);
+    }
+}
+
+// The language dialog switches the text column; the properties dialog changes the entry, which
+// saving writes into the registration file and the dictionary's description.
+TEST_F(EditDictTest, LanguageAndPropertiesDialogs)
+{
+    Open("SOIL");
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            auto* list = dialog->findChild<QListWidget*>();
+            ASSERT_NE(list, nullptr);
+            const QList<QListWidgetItem*> english = list->findItems(QStringLiteral("English"), Qt::MatchExactly);
+            ASSERT_EQ(english.size(), 1);
+            list->setCurrentItem(english.first());
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        });
+        Form->TBtn_Trcs->click();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
+    EXPECT_EQ(Form->FOneTrcNumb, 2);
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("gravel"));
+    EXPECT_FALSE(Form->BtnNewCode->isEnabled());
+    EXPECT_FALSE(Form->EdSearchText->isEnabled());
+    EXPECT_FALSE(Form->DicChanged());
+
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("EDName"))->setText(QStringLiteral("Soil kinds"));
+            dialog->findChild<QCheckBox*>(QStringLiteral("Cbx_KeyCombine"))->setChecked(true);
+            dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        });
+        Form->TBtn_DicSettings->click();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
+    EXPECT_TRUE(Form->FDicRegChanged);
+    EXPECT_EQ(Form->FCurrentDic->Description()->DisplayName(), QStringLiteral("Soil kinds"));
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* box, const TModalDialogRecord& record) {
+            EXPECT_EQ(Flat(record.Text), GetResMessage(1872).replace(QStringLiteral("%s"), QStringLiteral("Soil kinds")));
+            box->close();
+        });
+        Form->BTSave->click();
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
+    EXPECT_FALSE(Form->FDicRegChanged);
+    EXPECT_FALSE(Form->DicChanged());
+    // The language shown stays after saving.
+    EXPECT_EQ(Form->FOneTrcNumb, 2);
+    auto saved = TK_Kolvex::CreateRoot<TKClass_DictionaryRegistration>();
+    saved->LoadDictionaryRegistration(DictionarySystemFolder());
+    ASSERT_TRUE(saved->GetRegistrationItemByDescriptor(QStringLiteral("SOIL")));
+    EXPECT_EQ(saved->GetRegistrationItemByDescriptor(QStringLiteral("SOIL"))->DisplayName(), QStringLiteral("Soil kinds"));
+    EXPECT_EQ(Saved("SOIL")->Description()->DisplayName(), QStringLiteral("Soil kinds"));
+    EXPECT_EQ(Saved("SOIL")->Description()->Options(), saved->GetRegistrationItemByDescriptor(QStringLiteral("SOIL"))->Options());
+}
+
+// The types button edits a copy: Cancel keeps the types, OK with a change replaces them.
+TEST_F(EditDictTest, TypesButtonReplacesTheTypesOnlyAfterAChange)
+{
+    Open("SOIL");
+    Form->Tabelle_SetSel(2, 0);
+    EXPECT_FALSE(Form->BTCodeTypes->isHidden());
+    Form->Tabelle_SetSel(4, 0);
+    EXPECT_TRUE(Form->BTCodeTypes->isHidden());
+    Form->Tabelle_SetSel(2, 0);
+    const auto run = [&](const char* close) {
+        TModalDialogDriver driver;
+        driver.Expect([close](QWidget* dialog, const TModalDialogRecord&) {
+            auto* types = dialog->findChild<TDLG_DicEdit_CodeTypes*>();
+            auto* form = types ? types : qobject_cast<TDLG_DicEdit_CodeTypes*>(dialog);
+            ASSERT_NE(form, nullptr);
+            form->CTypes->GetTypes()->AddID(5);
+            form->CTypesChange = true;
+            dialog->findChild<QPushButton*>(QString::fromLatin1(close))->click();
+        });
+        Form->BTCodeTypes->click();
+        EXPECT_EQ(driver.PendingActions(), 0);
+    };
+    TKClass_DictionaryCodeTypes* types = Form->FCurrentDic->Codes()->CodeItem(1)->GetCodeTypes();
+    run("ButtonCancel");
+    EXPECT_FALSE(types->GetTypes()->HasID(5));
+    EXPECT_FALSE(Form->DicChanged());
+    run("ButtonOK");
+    EXPECT_TRUE(Form->FCurrentDic->Codes()->CodeItem(1)->GetCodeTypes()->GetTypes()->HasID(5));
+    EXPECT_TRUE(Form->DicChanged());
+}
+
+TEST_F(EditDictTest, IsRegisteredAsCommand)
+{
+    TKolvexMethodHandler& handler = MainWindow()->MethodHandler();
+    RegisterDictionaryFrameMethods(handler);
+    const TKolvexMethodRegistration* registration = handler.Registration(CWT_EditDic);
+    ASSERT_TRUE(registration);
+    EXPECT_EQ(QString::fromLatin1(registration->MethodClass->ClassName), QStringLiteral("TEditDict"));
+}
+
+// Outside the system-edit mode a dictionary not listed for the user opens read-only.
+class EditDictViewTest : public EditDictTest {
+protected:
+    QByteArray IniText() const override
+    {
+        return "[System]\r\nSysObjChange=0\r\n[DictionaryEdit]\r\nEMPTY=anna\r\nSOIL=bert\r\n";
+    }
+};
+
+TEST_F(EditDictViewTest, RightsDecideBetweenEditingAndViewing)
+{
+    Open("SOIL");
+    EXPECT_FALSE(Form->CanEdit());
+    EXPECT_EQ(Form->windowTitle(), GetResMessage(1874));
+    for (QWidget* control : std::initializer_list<QWidget*>{Form->BtnNewCode, Form->BtnChangeCode, Form->BtnDeleteCode,
+                                                             Form->BTSave, Form->TBtn_DicSettings})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    EXPECT_TRUE(Form->EdSearchCode->isEnabled());
+    for (int column = 0; column < 3; ++column)
+        EXPECT_FALSE(Form->Model->flags(Form->Model->index(0, column)) & Qt::ItemIsEditable) << column;
+    Form->BtnDeleteCode->click();
+    EXPECT_EQ(Form->FCurrentDic->Codes()->Count(), 3);
+    EXPECT_TRUE(Form->CanChangeNode(false));
+
+    Open("EMPTY");
+    EXPECT_TRUE(Form->CanEdit());
+    EXPECT_EQ(Form->windowTitle(), GetResMessage(1870));
+    EXPECT_TRUE(Form->BTSave->isEnabled());
+}
+
+}   // namespace
+}   // namespace EditDict_test
