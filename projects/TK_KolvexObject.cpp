@@ -506,12 +506,6 @@ bool TKClass_KolvexObject::WELL_HasVersions() const
     return definitions && definitions->HasTableStructureByType(26, false, GetObjectDescriptor());
 }
 
-bool TKClass_KolvexObject::DATASEQ_HasBlobs() const
-{
-    const TKClass_TableStructure* structure = TABLES_FindStructure(quint16(10));
-    return structure && structure->Description()->IsMainTab();
-}
-
 void TKClass_KolvexObject::TABLES_ResetUpdateFlags()
 {
     LocRegUpdate = false;

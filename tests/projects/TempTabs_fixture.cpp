@@ -4,9 +4,11 @@
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
+#include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "tables/TK_Tables.h"
 
 using namespace Qt::StringLiterals;
 
