@@ -126,6 +126,7 @@ void TKClass_KolvexObject::InitRuntimeFields()
     FCreateDate.clear();
     FLocRegOptions = 0;
     DataSeqDataLoaded = false;
+    DataSeqBlobsLoaded.clear();
     LocRegUpdate = false;
     LastLayerDepthChecked = false;
     LoadedUnitType = 0;

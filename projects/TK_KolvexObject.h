@@ -17,6 +17,7 @@
 
 #include <QtCore/QFlags>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include <array>
@@ -107,6 +108,7 @@ public:
     TKOwned<TKClass_Table> DesignProfile;   // owned
     TKClass_DatabaseProject* ParentProject = nullptr;   // not owned; none outside a project
     bool DataSeqDataLoaded = false;
+    QSet<qint32> DataSeqBlobsLoaded;   // ids of the sequences whose blob has been read
     // A field of the register (system table LOCREG) changed: saving rewrites the register row.
     bool LocRegUpdate = false;
     bool LastLayerDepthChecked = false;
@@ -233,6 +235,13 @@ public:
     void DATASEQ_DeleteEmptySndTables();
     void DATASEQ_RemoveAll();
     void DATASEQ_UpdatedTempTables();
+    // Loading of the values: all at once (the value table, then the split), or in blob mode
+    // sequence by sequence for drawing, each blob read once (DataSeqBlobsLoaded holds the ids;
+    // the records' selection mark stays the grids').
+    void DATASEQ_CheckLoadData();
+    void DATASEQ_UnloadData();
+    void DATASEQ_CheckLoadGraphicData(bool AddToDataTable, const QString& DateSequenceName);
+    void DATASEQ_CheckLoadGraphicData(bool AddToDataTable, const QStringList& DateSequenceNames);
     static TKClass_Record* DATASEQ_GetRecordByLG(const TKClass_Table* Table, const QString& LG);
     QString DATASEQ_GetUniplotParamDescription(const QString& SndDesc) const;
     QString DATASEQ_GetUniplotParamDescriptionHeader(const QString& SndDesc) const;

@@ -3,6 +3,8 @@
 #include "projects/TK_KolvexObject.h"
 
 #include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/util/NumberUtils.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -175,6 +177,8 @@ TKClass_Table* TKClass_KolvexObject::DATASEQ_CreateDataTable(const QString& ADes
         table = addSequenceTable(*SNTabs, *valueStructure, TTABS_GetTempTabDesc(kSequencePrefix, id));
     }
     table->GetTableStructure()->Description()->SetTab_Name(AName);
+    // A new or emptied sequence has no stored blob to read for drawing.
+    DataSeqBlobsLoaded.insert(id);
     return table;
 }
 
@@ -281,6 +285,82 @@ void TKClass_KolvexObject::DATASEQ_UpdatedTempTables()
 {
     qint32 editedID = -1;
     TTABS_UpdateTempTables(kValueType, SNTabs, -1, -1, editedID);
+}
+
+void TKClass_KolvexObject::DATASEQ_CheckLoadData()
+{
+    if (DataSeqDataLoaded || !ParentProject)
+        return;
+    TKActionScope progress(quint16(2364), 0);
+    KolvexInteraction().SetActionTxt(GetResMessageDots(2171));
+    TLTO_TabSet tabs;
+    tabs.set(kValueType);
+    ParentProject->OBJECT_LoadFromDatabase(*this, tabs, TLTO_TabSet(), u"LOC_"_s);
+    if (TKClass_Table* values = TABLES_FindTableByType(kValueType))
+        values->STATE_ResetUpdateFlags(WELL_HasVersions(), DATASEQ_HasBlobs());
+    UNITS_CheckConversion(TUnitType(LoadedUnitType), tabs);
+    TTABS_CreateTempTableSet(kRegisterType, kValueType, kFieldSequenceID, SNTabs);
+    progress.Stop();
+    DataSeqDataLoaded = true;
+}
+
+void TKClass_KolvexObject::DATASEQ_UnloadData()
+{
+    if (TKClass_Table* values = TABLES_FindTableByType(kValueType))
+        values->GetTableData()->ClearRecords();
+    TTABS_CreateTempTableSet(kRegisterType, kValueType, kFieldSequenceID, SNTabs);
+    DataSeqBlobsLoaded.clear();
+    DataSeqDataLoaded = false;
+}
+
+void TKClass_KolvexObject::DATASEQ_CheckLoadGraphicData(bool AddToDataTable, const QString& DateSequenceName)
+{
+    if (!DATASEQ_HasBlobs()) {
+        DATASEQ_CheckLoadData();
+        return;
+    }
+    // Once everything is loaded every blob is in memory already: reading one again would drop
+    // the edits of its table.
+    const TKClass_Table* reg = TABLES_FindTableByType(kRegisterType);
+    const TKClass_TableStructure* valueStructure = TABLES_FindStructure(kValueType);
+    if (DataSeqDataLoaded || !ParentProject || !reg || !valueStructure)
+        return;
+    for (qsizetype i = 0; i < reg->GetRecordCount(); ++i) {
+        const TKClass_Record* record = reg->GetRecord(i);
+        qint32 id = 0;
+        if (!recordID(record, id) || DataSeqBlobsLoaded.contains(id))
+            continue;
+        if (!DateSequenceName.isEmpty() &&
+            record->GetValue(kFieldRegisterName).compare(DateSequenceName, Qt::CaseInsensitive) != 0)
+            continue;
+        TKClass_Table* values = TABLES_TableNeeded(kValueType);
+        if (!values)
+            return;
+        TKClass_Table* table = DATASEQ_GetTable(id);
+        if (table) {
+            table->GetTableData()->ClearRecords();
+        } else {
+            if (!SNTabs)
+                SNTabs = TK_Kolvex::CreateRoot<TKClass_Tables>();
+            table = addSequenceTable(*SNTabs, *valueStructure, TTABS_GetTempTabDesc(kSequencePrefix, id));
+        }
+        table->GetTableStructure()->Description()->SetTab_Name(record->GetValue(kFieldRegisterName));
+        const QString idText = QString::number(id);
+        DATASEQ_AddSndBlobString(*table,
+                                 idText, ParentProject->OBJECT_ReadDataSequenceBlob(qint32(GetObjectID()),
+                                                                                    reg->GetDescriptor(), idText));
+        if (ActConversionType != uvc_NoConversion)
+            table->UnitConvert(TUnitType(LoadedUnitType), qint32(ActConversionType));
+        if (AddToDataTable)
+            values->GetTableData()->AppendRecords(table->GetTableData());
+        DataSeqBlobsLoaded.insert(id);
+    }
+}
+
+void TKClass_KolvexObject::DATASEQ_CheckLoadGraphicData(bool AddToDataTable, const QStringList& DateSequenceNames)
+{
+    for (const QString& name : DateSequenceNames)
+        DATASEQ_CheckLoadGraphicData(AddToDataTable, name);
 }
 
 TKClass_Record* TKClass_KolvexObject::DATASEQ_GetRecordByLG(const TKClass_Table* Table, const QString& LG)
