@@ -543,6 +543,8 @@ private:
     void CreateTableClassData(TKClass_Table& Table);
     // The first checked structure of the type that the object type lists, in structure order.
     TKClass_TableStructure* FirstStructureOfType(quint16 TableType) const;
+    // The layer table whose bottoms give the preset depths of a design profile; none.
+    const TKClass_Table* profileLayerTable() const;
     // The detail records of a split set whose group has no temporary table, per set (pipe
     // strings, data sequences, layer versions, pumping tests); kept until the next merge.
     std::array<TKOwned<TKClass_Table>, 4> FSplitOrphans;

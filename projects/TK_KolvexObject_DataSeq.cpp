@@ -6,6 +6,8 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
 #include "core/util/NumberUtils.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "tables/TK_TableStructures.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -492,11 +494,69 @@ void TKClass_KolvexObject::DATASEQ_CreateDesignProfile(const QString& ProfilName
     std::array<TKClass_Table*, 3> sequences{};
     for (size_t e = 0; e < kProfilePrefixes.size(); ++e)
         sequences[e] = DATASEQ_TableNeeded(QString::fromUtf16(kProfilePrefixes[e]) + ProfilName);
-    // Preset depths at the layer bottoms need the layer share of the object (finding the layer
-    // table and its bottom field), which is not built yet: without a layer table the profile
-    // starts without preset depths, as a user profile.
-    Q_UNUSED(DesignProfilType);
-    Q_UNUSED(sequences);
+    if (DesignProfilType == dpt_user)
+        return;
+    const TKClass_Table* layers = profileLayerTable();
+    const TKClass_TableStructure* structure = layers ? layers->GetTableStructure() : nullptr;
+    if (!structure)
+        return;
+    const qint32 bottomField = structure->GetDepthToFldNr();
+    QList<double> bottoms;
+    const qsizetype count = layers->GetTypeDependedRecordCount(-1);
+    for (qsizetype i = 0; i < count; ++i) {
+        const TKClass_Record* record = layers->FindTypeDependedRecord(i);
+        double bottom = 0;
+        if (record && readDepth(record, bottomField, bottom))
+            bottoms.append(bottom);
+    }
+    QList<double> depths{0.0};
+    for (qsizetype i = 0; i < bottoms.size(); ++i) {
+        const bool inner = i + 1 < bottoms.size();
+        if (DesignProfilType == dpt_doubleLayer && inner)
+            depths.append({bottoms[i] - 0.001, bottoms[i], bottoms[i] + 0.001});
+        else
+            depths.append(bottoms[i]);
+    }
+    for (TKClass_Table* sequence : sequences) {
+        if (!sequence)
+            continue;
+        const QString id = QString::number(TTABS_GetTempTabID(sequence->GetDescriptor()));
+        for (const double depth : depths) {
+            TKClass_Record* record = sequence->GetTableData()->AppendRecord();
+            record->SetValue(kFieldSequenceID, id);
+            record->SetValue(kFieldDepth, FloatToStrFixedDot(depth, 3));
+        }
+    }
+}
+
+const TKClass_Table* TKClass_KolvexObject::profileLayerTable() const
+{
+    // The layer table drawn by default: of the layer tables (type 2) and layer versions (19)
+    // holding data, in structure order, the first of a main-table structure, else the first.
+    const TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions();
+    const TKClass_TableStructures* structures = definitions ? definitions->GetTableStructures() : nullptr;
+    QList<const TKClass_Table*> found;
+    for (qsizetype s = 0; structures && s < structures->Count(); ++s) {
+        const TKClass_TableStructure* structure = structures->GetTableStructure(s);
+        const QString descriptor = structure ? structure->Description()->Tab_Desc() : QString();
+        if (!structure || TABLES_FindStructure(descriptor) != structure)
+            continue;
+        const quint16 type = structure->Description()->Tab_Type();
+        if (type == 2) {
+            if (const TKClass_Table* table = TABLES_FindTable(descriptor); table && table->GetRecordCount() > 0)
+                found.append(table);
+        } else if (type == 19) {
+            for (qsizetype t = 0; SVTabs && t < SVTabs->Count(); ++t) {
+                if (SVTabs->Table(t)->GetRecordCount() > 0)
+                    found.append(SVTabs->Table(t));
+            }
+        }
+    }
+    for (const TKClass_Table* table : found) {
+        if (table->GetTableStructure()->Description()->IsMainTab())
+            return table;
+    }
+    return found.isEmpty() ? nullptr : found.first();
 }
 
 void TKClass_KolvexObject::DATASEQ_PrepareDesignProfileTable(const QString& ProfilName)

@@ -194,6 +194,50 @@ TEST_F(DataSeqTest, RuntimePreparationCreatesTheDesignProfileThroughTheInstalled
     EXPECT_EQ(object->DesignProfile->GetDescriptor(), u"$DPSTRUC"_s);
 }
 
+TEST_F(DataSeqTest, DesignProfilePresetDepthsFromTheLayerBottoms)
+{
+    // One layer version (SVLAY, bottom in field 3) with layers ending at 2 and 5.
+    TKClass_Record* title = object->TABLES_TableNeeded(u"S3SCHTIT"_s)->GetTableData()->AppendRecord(1, false);
+    title->SetValue(2, u"1"_s);
+    for (const QString& bottom : {u"2"_s, u"5"_s}) {
+        TKClass_Record* layer = object->TABLES_TableNeeded(u"SVLAY"_s)->GetTableData()->AppendRecord();
+        layer->SetValue(2, u"1"_s);
+        layer->SetValue(3, bottom);
+    }
+    object->RUNTIME_PrepareTempTables();
+    struct Case {
+        TSVO_DesignProfilType Kind;
+        QStringList Depths;
+    };
+    const Case cases[] = {
+        {dpt_user, {}},
+        {dpt_singleLayer, {u"0.000"_s, u"2.000"_s, u"5.000"_s}},
+        {dpt_doubleLayer, {u"0.000"_s, u"1.999"_s, u"2.000"_s, u"2.001"_s, u"5.000"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Kind));
+        const QString name = u"P"_s + QString::number(int(c.Kind));
+        object->DATASEQ_CreateDesignProfile(name, c.Kind);
+        for (const char16_t* prefix : {u"_DPBE:", u"_DPLE:", u"_DPHE:"}) {
+            const TKClass_Table* sequence = object->DATASEQ_FindTableByName(QString::fromUtf16(prefix) + name);
+            ASSERT_TRUE(sequence);
+            QStringList depths;
+            for (qsizetype i = 0; i < sequence->GetRecordCount(); ++i) {
+                EXPECT_TRUE(sequence->GetRecord(i)->GetValueEmpty(4));
+                depths.append(sequence->GetRecord(i)->GetValue(3));
+            }
+            EXPECT_EQ(depths, c.Depths);
+        }
+    }
+}
+
+TEST_F(DataSeqTest, DesignProfileWithoutLayersHasNoPresetDepths)
+{
+    object->DATASEQ_CreateDesignProfile(u"P"_s, dpt_doubleLayer);
+    ASSERT_TRUE(object->DATASEQ_FindTableByName(u"_DPBE:P"_s));
+    EXPECT_EQ(object->DATASEQ_FindTableByName(u"_DPBE:P"_s)->GetRecordCount(), 0);
+}
+
 TEST_F(DataSeqTest, DesignProfilePrepareUpdateRenameDelete)
 {
     object->DATASEQ_CreateDesignProfile(u"P"_s, dpt_user);
