@@ -305,6 +305,35 @@ TEST_F(DataSeqTest, DesignProfileAreaAndInterpolation)
     }
 }
 
+TEST_F(DataSeqTest, UniplotParameterDescriptionsOfTheRegister)
+{
+    auto* field = static_cast<TKClass_FieldDef*>(object->TABLES_FindStructure(quint16(10))->FieldDefs()->AddClassToCollection(
+        TK_KolvexClass::Of<TKClass_FieldDef>()));
+    field->SetField_Name(u"PARDESC"_s);
+    field->SetField_Type(u"C"_s);
+    object->DATASEQ_CreateNew(u"Depth"_s);
+    object->DATASEQ_CreateNew(u"Cone"_s);
+    object->TABLES_ResetUpdateFlags();
+    object->DATASEQ_SetUniplotParamDescription(u"SOND0001"_s, u"PendraDepthName:Tiefe m"_s);
+    object->DATASEQ_SetUniplotParamDescription(u"SOND0002"_s, u"qc [MPa]"_s);
+    object->DATASEQ_SetUniplotParamDescription(u"SOND0009"_s, u"none"_s);
+    EXPECT_EQ(object->DATASEQ_ReturnSndRegRecord(u"SOND0001"_s)->RecordState(), trst_read);
+    struct Case {
+        QString Desc, Description, Header, StatusLine;
+    };
+    const Case cases[] = {
+        {u"SOND0001"_s, u"PendraDepthName:Tiefe m"_s, u"Tiefe m"_s, QString()},
+        {u"SOND0002"_s, u"qc [MPa]"_s, QString(), u"qc [MPa]"_s},
+        {u"SOND0009"_s, QString(), QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Desc.toStdString());
+        EXPECT_EQ(object->DATASEQ_GetUniplotParamDescription(c.Desc), c.Description);
+        EXPECT_EQ(object->DATASEQ_GetUniplotParamDescriptionHeader(c.Desc), c.Header);
+        EXPECT_EQ(object->DATASEQ_GetUniplotParamDescriptionStatusLine(c.Desc), c.StatusLine);
+    }
+}
+
 TEST_F(DataSeqTest, OperationsWithoutRegisterOrProfileDoNothing)
 {
     EXPECT_EQ(object->DATASEQ_GetFirstName(), QString());
