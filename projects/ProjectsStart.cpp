@@ -98,6 +98,7 @@ void InstallProjectsServices()
 {
     InstallKolvexProjectObjects(&ProjectsStart_impl::gProjectObjects);
     InstallInputMaskRegistrationService();
+    SetDesignProfileTableHook([](TKClass_KolvexObject& Object) { Object.DATASEQ_CreateDesignProfileTable(); });
 }
 
 void RemoveProjectsServices()
@@ -105,6 +106,7 @@ void RemoveProjectsServices()
     if (KolvexProjectObjects() == &ProjectsStart_impl::gProjectObjects)
         InstallKolvexProjectObjects(nullptr);
     RemoveInputMaskRegistrationService();
+    SetDesignProfileTableHook({});
 }
 
 void RegisterProjectsStartupSteps(TKStartupSteps& Steps)

@@ -157,8 +157,13 @@ void TKClass_DatabaseProject::OBJECT_LoadFromDatabase(TKClass_KolvexObject& Kolv
         read.append(structure);
         tables.append(table);
     }
+    const bool readBlobs = dataSeqBlobs && !SkipTabs.test(kLoadTypeDataSeqValues) &&
+                           (LoadTabs.none() || LoadTabs.test(kLoadTypeDataSeqValues));
     if (read.isEmpty()) {
-        // Only class data asked for (the general data of a stored-class object).
+        // Only class data or the data-sequence blobs asked for (the general data of a
+        // stored-class object, the values of a sequence register loaded before).
+        if (readBlobs)
+            OBJECT_LoadDataSequenceBlobs(KolvexObject);
         OBJECT_LoadClassData(KolvexObject, LoadTabs, SkipTabs, PathRoot);
         return;
     }
@@ -202,8 +207,7 @@ void TKClass_DatabaseProject::OBJECT_LoadFromDatabase(TKClass_KolvexObject& Kolv
     }
     if (customerLayers)
         OBJECT_LoadBISWENSchichten(KolvexObject);
-    if (dataSeqBlobs && !SkipTabs.test(kLoadTypeDataSeqValues) &&
-        (LoadTabs.none() || LoadTabs.test(kLoadTypeDataSeqValues)))
+    if (readBlobs)
         OBJECT_LoadDataSequenceBlobs(KolvexObject);
     OBJECT_LoadClassData(KolvexObject, LoadTabs, SkipTabs, PathRoot);
 }
@@ -325,6 +329,7 @@ void TKClass_DatabaseProject::OBJECT_Load(TKClass_KolvexObject& KolvexObject, qi
             KolvexObject.UNITS_PrepareLongNames(loadUnit);
         OBJECT_LoadFromDatabase(KolvexObject, LoadTabs, SkipTabs, u"LOC_"_s);
         KolvexObject.DataSeqDataLoaded = !SkipTabs.test(kLoadTypeDataSeqValues);
+        KolvexObject.DataSeqBlobsLoaded.clear();
         KolvexObject.TABLES_RemoveEmptyTables();
         KolvexObject.TABLES_ResetUpdateFlags();
         KolvexObject.UNITS_CheckConversion(loadUnit, TLTO_TabSet());

@@ -126,6 +126,7 @@ void TKClass_KolvexObject::InitRuntimeFields()
     FCreateDate.clear();
     FLocRegOptions = 0;
     DataSeqDataLoaded = false;
+    DataSeqBlobsLoaded.clear();
     LocRegUpdate = false;
     LastLayerDepthChecked = false;
     LoadedUnitType = 0;
@@ -499,12 +500,6 @@ TK_Kolvex* TKClass_KolvexObject::TABLES_GetUGL_Borehole()
 
 // =============================================================================================
 // Change marks
-
-bool TKClass_KolvexObject::DATASEQ_HasBlobs() const
-{
-    const TKClass_TableStructure* structure = TABLES_FindStructure(quint16(10));
-    return structure && structure->Description()->IsMainTab();
-}
 
 void TKClass_KolvexObject::TABLES_ResetUpdateFlags()
 {

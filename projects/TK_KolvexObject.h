@@ -17,6 +17,7 @@
 
 #include <QtCore/QFlags>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include <array>
@@ -45,6 +46,10 @@ enum TVersionTableType : quint8 {
 
 // How an object was changed before it is saved; the calculations before saving and several
 // table services take the set.
+// Preset depths of a new design profile: none, one point at each layer bottom, three points
+// around each inner layer bottom.
+enum TSVO_DesignProfilType : quint8 { dpt_user, dpt_singleLayer, dpt_doubleLayer };
+
 enum TPJO_ImportLOCOption : quint8 {
     ilo_RemoveLink = 1u << 0,
     ilo_CalculateNewAutoIDs = 1u << 1,
@@ -105,6 +110,7 @@ public:
     TKOwned<TKClass_Table> DesignProfile;   // owned
     TKClass_DatabaseProject* ParentProject = nullptr;   // not owned; none outside a project
     bool DataSeqDataLoaded = false;
+    QSet<qint32> DataSeqBlobsLoaded;   // ids of the sequences whose blob has been read
     // A field of the register (system table LOCREG) changed: saving rewrites the register row.
     bool LocRegUpdate = false;
     bool LastLayerDepthChecked = false;
@@ -208,6 +214,51 @@ public:
     // number (from 1), field 2 SndID, field 3 the depth, field 4 the value (at most 254
     // characters). Lines without a tab or with an empty depth are skipped.
     void DATASEQ_AddSndBlobString(TKClass_Table& TheTab, const QString& SndID, const QString& BlobStr);
+    // --- Data sequences (TK_KolvexObject_DataSeq.cpp): register table type 10 (field 2 the
+    // sequence id, field 3 its name), value table type 11 (field 2 id, 3 depth, 4 value), one
+    // table per sequence in SNTabs with descriptor "SOND" + id as four digits.
+    bool DATASEQ_IsRegistered(const QString& DSName) const;
+    bool DATASEQ_Register(const QString& ADesc, const QString& AName);
+    bool DATASEQ_CheckRegister(const QString& ADesc, const QString& AName);
+    QString DATASEQ_GetFirstName() const;
+    QString DATASEQ_ReturnFreeSndDesc() const;
+    TKClass_Record* DATASEQ_ReturnSndRegRecord(const QString& TabDesc) const;
+    TKClass_Table* DATASEQ_GetTable(const QString& TabDesc) const;
+    TKClass_Table* DATASEQ_GetTable(qint32 ID) const;
+    TKClass_Table* DATASEQ_FindTableByName(const QString& ASondiName) const;
+    TKClass_Table* DATASEQ_CreateDataTable(const QString& ADesc, const QString& AName);
+    // Raises 2081 when the name is registered already (the register unchanged).
+    TKClass_Table* DATASEQ_CreateNew(const QString& AName);
+    TKClass_Table* DATASEQ_TableNeeded(const QString& SndName);
+    void DATASEQ_RenameSndTable(const QString& ALTDesc, const QString& ALTName);
+    void DATASEQ_DeleteSndTable(const QString& ALTDesc);
+    void DATASEQ_DeleteEmptySndTables();
+    void DATASEQ_RemoveAll();
+    void DATASEQ_UpdatedTempTables();
+    // Loading of the values: all at once (the value table, then the split), or in blob mode
+    // sequence by sequence for drawing, each blob read once (DataSeqBlobsLoaded holds the ids;
+    // the records' selection mark stays the grids').
+    void DATASEQ_CheckLoadData();
+    void DATASEQ_UnloadData();
+    void DATASEQ_CheckLoadGraphicData(bool AddToDataTable, const QString& DateSequenceName);
+    void DATASEQ_CheckLoadGraphicData(bool AddToDataTable, const QStringList& DateSequenceNames);
+    static TKClass_Record* DATASEQ_GetRecordByLG(const TKClass_Table* Table, const QString& LG);
+    QString DATASEQ_GetUniplotParamDescription(const QString& SndDesc) const;
+    QString DATASEQ_GetUniplotParamDescriptionHeader(const QString& SndDesc) const;
+    QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& SndDesc) const;
+    void DATASEQ_SetUniplotParamDescription(const QString& SndDesc, const QString& Description);
+    QString DATASEQ_GetNamesDictionary() const;
+    // Design profiles: the sequences "_DPBE:", "_DPLE:" and "_DPHE:" + name, edited together in
+    // DesignProfile ("$DPSTRUC": the value table's fields 0 to 3, then "BE", "LE", "HE").
+    void DATASEQ_CreateDesignProfileTable();
+    void DATASEQ_CreateDesignProfile(const QString& ProfilName, TSVO_DesignProfilType DesignProfilType);
+    void DATASEQ_PrepareDesignProfileTable(const QString& ProfilName);
+    void DATASEQ_UpdateDesignProfiles();
+    void DATASEQ_RenameDesignProfile(const QString& ProfilName);
+    void DATASEQ_DeleteDesignProfile(const QString& ProfilName);
+    QString DATASEQ_CalculateDesignProfileArea(qint32 DepthFieldIndex, qint32 ValueFieldIndex, double SearchDepth) const;
+    QString DATASEQ_CalculateDesignProfileInterpolate(qint32 DepthFieldIndex, qint32 ValueFieldIndex,
+                                                      double SearchDepth) const;
 
     // --- Steps of loading and saving that other families of the object fill in. Their bodies
     // wait in one file, TK_LoadSaveStandIns.cpp, each the least its caller needs until the
@@ -535,6 +586,8 @@ private:
     void CreateTableClassData(TKClass_Table& Table);
     // The first checked structure of the type that the object type lists, in structure order.
     TKClass_TableStructure* FirstStructureOfType(quint16 TableType) const;
+    // The layer table whose bottoms give the preset depths of a design profile; none.
+    const TKClass_Table* profileLayerTable() const;
     // The detail records of a split set whose group has no temporary table, per set (pipe
     // strings, data sequences, layer versions, pumping tests); kept until the next merge.
     std::array<TKOwned<TKClass_Table>, 4> FSplitOrphans;

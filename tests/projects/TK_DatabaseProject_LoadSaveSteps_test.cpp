@@ -643,6 +643,58 @@ TEST_P(StepsTest, AConfiguredSortOrderIsCheckedBeforeAnyRead)
 }
 
 // A table descriptor that could change a statement is refused before anything is read.
+// Loaded without values, the sequences come one by one for drawing, each blob read once; a
+// full load afterwards splits the values, and unloading empties them again.
+TEST_P(StepsTest, DataSequencesLoadedForDrawingOnceAndCompletelyOnDemand)
+{
+    PutSequenceBlob(6, u"9\t1\r\n"_s);
+    TKOwned<TKClass_KolvexObject> object = Load({}, Set({11}));
+    ASSERT_FALSE(object->DataSeqDataLoaded);
+    const auto texts = [](const TKClass_Table* table) {
+        QStringList list;
+        for (qsizetype i = 0; table && i < table->GetRecordCount(); ++i)
+            list.append(table->GetRecord(i)->GetValue(2) + u"|"_s + table->GetRecord(i)->GetValue(3) + u"|"_s +
+                        table->GetRecord(i)->GetValue(4));
+        return list;
+    };
+    object->DATASEQ_CheckLoadGraphicData(false, u"CONE"_s);
+    const QStringList cone{u"5|0.50|12,5 \u00fc\u00e4"_s, u"5|1.00|13"_s};
+    EXPECT_EQ(texts(object->DATASEQ_GetTable(5)), cone);
+    EXPECT_EQ(object->DATASEQ_GetTable(5)->GetDisplayName(), u"Cone"_s);
+    EXPECT_TRUE(texts(object->DATASEQ_GetTable(6)).isEmpty());
+    EXPECT_TRUE(texts(object->TABLES_FindTableByType(quint16(11))).isEmpty());
+
+    // The stored blob changes; a second call does not read it again.
+    PutSequenceBlob(5, u"3\t4\r\n"_s);
+    object->DATASEQ_CheckLoadGraphicData(false, u"Cone"_s);
+    EXPECT_EQ(texts(object->DATASEQ_GetTable(5)), cone);
+    // All names: only the sequence not read yet, appended to the value table as well.
+    object->DATASEQ_CheckLoadGraphicData(true, QStringList{QString()});
+    EXPECT_EQ(texts(object->DATASEQ_GetTable(6)), QStringList{u"6|9|1"_s});
+    EXPECT_EQ(texts(object->TABLES_FindTableByType(quint16(11))), QStringList{u"6|9|1"_s});
+
+    // A sequence created in memory has no blob: drawing it keeps what was put into it.
+    TKClass_Table* created = object->DATASEQ_CreateNew(u"Computed"_s);
+    created->GetTableData()->AppendRecord()->SetValue(3, u"1"_s);
+    object->DATASEQ_CheckLoadGraphicData(false, u"Computed"_s);
+    EXPECT_EQ(created->GetRecordCount(), 1);
+
+    object->DATASEQ_UnloadData();
+    EXPECT_FALSE(object->DataSeqDataLoaded);
+    object->DATASEQ_CheckLoadData();
+    EXPECT_TRUE(object->DataSeqDataLoaded);
+    EXPECT_EQ(texts(object->DATASEQ_GetTable(5)), QStringList{u"5|3|4"_s});
+    EXPECT_EQ(texts(object->DATASEQ_GetTable(6)), QStringList{u"6|9|1"_s});
+    const TKClass_Table* values = object->TABLES_FindTableByType(quint16(11));
+    ASSERT_NE(values, nullptr);
+    EXPECT_FALSE(values->GetTableData()->RecordIDs_HasDelUpdIns());
+
+    object->DATASEQ_UnloadData();
+    EXPECT_FALSE(object->DataSeqDataLoaded);
+    EXPECT_EQ(values->GetRecordCount(), 0);
+    EXPECT_EQ(object->DATASEQ_GetTable(5)->GetRecordCount(), 0);
+}
+
 TEST_P(StepsTest, APlainDescriptorIsNeededBeforeAnyRead)
 {
     TKOwned<TKClass_KolvexObject> object = Load();
