@@ -2,6 +2,7 @@
 // general-data tables, kept per project (per user in databases with database-wide unique
 // object numbers), and applied to the field defaults of the database's type definitions.
 #include "projects/TK_DatabaseProject.h"
+#include "projects/TK_DatabaseProjectTransaction.h"
 
 #include "config/KolvexConfigServices.h"
 #include "config/TK_ObjectType.h"
@@ -60,25 +61,6 @@ private:
     bool FActive = false;
 };
 
-// Rolls back an open save transaction unless it was committed.
-class TDefaultsTransaction {
-public:
-    TDefaultsTransaction(TKClass_DatabaseProject& project, void (TKClass_DatabaseProject::*rollback)())
-        : FProject(project), FRollback(rollback)
-    {
-    }
-    ~TDefaultsTransaction()
-    {
-        if (FOpen)
-            (FProject.*FRollback)();
-    }
-    void Committed() { FOpen = false; }
-
-private:
-    TKClass_DatabaseProject& FProject;
-    void (TKClass_DatabaseProject::*FRollback)();
-    bool FOpen = true;
-};
 
 } // namespace
 
@@ -130,7 +112,7 @@ void TKClass_DatabaseProject::LOCDEF_StoreDefaults(TKClass_KolvexObject& AnLoc)
     AnLoc.TABLES_CalculateUpdated();
     TDefaultsOwnerGuard owner(*this);
     SQL_BeginTransaction();
-    TDefaultsTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
+    TKDatabaseProjectTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
     OBJECT_SaveTables(AnLoc, TLTO_TabSet(), u"DEF_"_s, {});
     SQL_Commit();
     transaction.Committed();

@@ -3,6 +3,7 @@
 // trusted, the register tables fed by filters and samples, the save question. The whole save runs
 // in one database transaction.
 #include "projects/TK_DatabaseProject.h"
+#include "projects/TK_DatabaseProjectTransaction.h"
 
 #include "config/KolvexConfigServices.h"
 #include "config/TK_KolvexConfig.h"
@@ -68,25 +69,6 @@ void AddParameterRecord(TKDO_DF_ExecuteCommand& command, const TKClass_Record& r
     data->RecID = record.RecordID;
 }
 
-// Runs at scope end unless released: rolls the save's transaction back.
-class TSaveTransaction {
-public:
-    TSaveTransaction(TKClass_DatabaseProject& project, void (TKClass_DatabaseProject::*rollback)())
-        : FProject(project), FRollback(rollback)
-    {
-    }
-    ~TSaveTransaction()
-    {
-        if (FOpen)
-            (FProject.*FRollback)();
-    }
-    void Committed() { FOpen = false; }
-
-private:
-    TKClass_DatabaseProject& FProject;
-    void (TKClass_DatabaseProject::*FRollback)();
-    bool FOpen = true;
-};
 
 // The blob text of the records of one sequence in a values table of all sequences.
 QString SequenceBlobText(const TKClass_KolvexObject& object, const TKClass_Table& values, const QString& id)
@@ -468,7 +450,7 @@ void TKClass_DatabaseProject::OBJECT_Save(TKClass_KolvexObject& KolvexObject, TP
             throw EKolvexError::CreateRes(kMsgWriteProtected);
         DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(KolvexObject.GetObjectDescriptor());
         SQL_BeginTransaction();
-        TSaveTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
+        TKDatabaseProjectTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
         OBJECT_SaveInTransaction(KolvexObject, SaveLocOptions);
         SQL_Commit();
         transaction.Committed();
@@ -521,7 +503,7 @@ bool TKClass_DatabaseProject::OBJECT_SaveUpdates(TKClass_KolvexObject& KolvexObj
         // The register row and the data go in one transaction; the update marks are reset only
         // after its commit.
         SQL_BeginTransaction();
-        TSaveTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
+        TKDatabaseProjectTransaction transaction(*this, &TKClass_DatabaseProject::SQL_Rollback);
         KolvexInteraction().SetActionResInc(kMsgUpdateRegistration);
         if (KolvexObject.LocRegUpdate)
             LOCREG_InsertUpdate(2, KolvexObject);
