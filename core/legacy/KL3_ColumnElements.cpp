@@ -70,8 +70,8 @@ void ReadDinColParam(TSReader& reader, TKLPG_EDinColDP& param)
         param.SVQueryField = reader.ReadString();
         param.SVQueryDef = reader.ReadString();
         param.SVQuerySign.SignTab = reader.ReadDescriptor();
-        param.SVQuerySign.SignNr1 = reader.ReadInt16();
-        param.SVQuerySign.SignNr2 = reader.ReadInt16();
+        param.SVQuerySign.SignNr1 = reader.ReadWord16();
+        param.SVQuerySign.SignNr2 = reader.ReadWord16();
         param.SVQuerySign.SignC = reader.ReadWord32();
         param.SVQuerySign.BackC = reader.ReadWord32();
         param.SVQueryFile = reader.ReadString();

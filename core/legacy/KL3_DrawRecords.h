@@ -154,10 +154,12 @@ struct TKLPG_ExtScaleP {
     double UserBreakD = 0.0;
 };
 
+// Sign numbers are carried unsigned: a code's signs are 16-bit unsigned, so numbers above
+// 32767 must not turn negative on their way through this record.
 struct TEdSign {
     QString SignTab;
-    qint16 SignNr1 = 0;
-    qint16 SignNr2 = 0;
+    quint16 SignNr1 = 0;
+    quint16 SignNr2 = 0;
     quint32 SignC = 0;
     quint32 BackC = 0;
     bool Transparent = false;

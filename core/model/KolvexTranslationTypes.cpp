@@ -55,3 +55,8 @@ quint32 IKolvexSignRegistry::GetSignColorByNumber(const QString& descriptor, qin
     Q_UNUSED(number);
     return 0xFFFFFF;
 }
+
+QStringList IKolvexSignRegistry::GetSignTables() const
+{
+    return {};
+}

@@ -76,6 +76,8 @@ public:
     virtual TSgnDrawType GetSignTypeByNumber(const QString& descriptor, qint32 number) const;
     // The table's own background colour of the pattern; white for an unknown one.
     virtual quint32 GetSignColorByNumber(const QString& descriptor, qint32 number) const;
+    // The descriptors of the sign tables the registry knows; none by default.
+    virtual QStringList GetSignTables() const;
 };
 
 // The installed sign registry, or the default one that loads nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -61,3 +62,45 @@ private:
 // A colour value (red in the low byte) as a colour, and back.
 QColor DictionaryColorToQColor(quint32 color);
 quint32 DictionaryColorFromQColor(const QColor& color);
+
+struct TEdSign;
+class QPainter;
+
+// The brush-style palette until the graphics primitives give theirs: a background fill is one
+// of these hatch styles in a foreground and a background colour.
+int DictionaryBrushStyleCount();
+// The style of the palette index (an index outside the palette gives the solid style).
+Qt::BrushStyle DictionaryBrushStyle(int index);
+
+// The brush-style picker: one entry per style of the palette, each with a sample.
+class TDictionaryBrushBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TDictionaryBrushBox(QWidget* parent = nullptr);
+
+    // Selects the style without reporting a change (no selection outside the palette).
+    void SelectIndex(int index);
+    // The selected style; -1 when none is selected.
+    int SelectedIndex() const;
+
+Q_SIGNALS:
+    // The user chose a style.
+    void StyleChanged(int index);
+};
+
+// The system colour dialog over the program's custom colours: true when the user chose a
+// colour, which then replaces the colour.
+bool ExecuteDictionaryColorDialog(quint32& color, QWidget* parent);
+
+// The background-fill preview: a rectangle 8 pixels inside the box, drawn with a black pen one
+// pixel wide and filled with the style in the two colours, on white. The painter's pen and
+// brush are restored afterwards.
+void PaintDictionaryStyleBrush(QPainter& painter, const QRect& box, int styleIndex, quint32 signColor,
+                               quint32 backColor);
+// The fill preview of one or two signs of a sign table, on white: the background colour (unless
+// transparent) with the sign numbers in the sign colour, until the graphics primitives draw
+// the patterns themselves.
+void PaintDictionaryEdSign(QPainter& painter, const QRect& box, const TEdSign& sign);
+// The text that preview shows: the signs, "1" alone or "1 + 2", and the table; empty without a
+// first sign.
+QString DictionaryEdSignText(const TEdSign& sign);

@@ -7,6 +7,9 @@
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
 #include "dictionaries/TK_DictionaryCodeDefs.h"
+#include "dictionaries/TK_DictionaryCodeGrammar.h"
+#include "dictionaries/TK_DictionaryCodeGraphic.h"
+#include "dictionaries/TK_DictionaryCodeSign.h"
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryParam.h"
@@ -23,12 +26,22 @@
 #include "dictionaries/frames/Dlg_Dicedit_Codeinput.h"
 #include "dictionaries/frames/Dlg_Dicedit_Codetypes.h"
 #include "dictionaries/TK_DictionaryCodeTypes.h"
+#include "dictionaries/frames/DLG_ALLG_DictionarySign.h"
+#include "dictionaries/frames/DLG_GRF_BMPBackground.h"
+#include "dictionaries/frames/DictionarySignControls.h"
+#include "dictionaries/frames/Dlg_Dicedit_Showtree.h"
 #include "dictionaries/frames/Dlg_SelectDicLang.h"
 #include "dictionaries/frames/Dlg_SelectDicSettings.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 
+#include <QtGui/QPainter>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -152,6 +165,14 @@ void TEditDictModel::SetDictionary(TKClass_Dictionary* dictionary, int shownLang
     FShownLanguage = shownLanguage;
     FCanEdit = canEdit;
     FMyDic = dictionary ? std::make_unique<TMyDic>(dictionary) : nullptr;
+    FEmptyRows = 0;
+    endResetModel();
+}
+
+void TEditDictModel::SetEmptyRows(int rows)
+{
+    beginResetModel();
+    FEmptyRows = FMyDic ? 0 : std::max(0, rows);
     endResetModel();
 }
 
@@ -164,9 +185,9 @@ void TEditDictModel::SetShownLanguage(int language)
 
 int TEditDictModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() || !FMyDic)
+    if (parent.isValid())
         return 0;
-    return int(FMyDic->RowCount() - 1);
+    return FMyDic ? int(FMyDic->RowCount() - 1) : FEmptyRows;
 }
 
 int TEditDictModel::columnCount(const QModelIndex& parent) const
@@ -299,6 +320,7 @@ void TEditDictModel::StoreCell(int column, qsizetype gridRow, const QString& val
 namespace {
 
 constexpr qint32 kHelpTopicEditDict = 3058;
+constexpr int kEditDictColumnWidth = 100;
 constexpr quint16 kMsgEditorCaption = 1797;
 constexpr quint16 kMsgLastEntry = 1796;
 constexpr quint16 kMsgCodeInTree = 5852;
@@ -330,6 +352,7 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     setObjectName(QStringLiteral("EditDict"));
     CaptionPanel = new QLabel(this);
     BTSave = NewToolButton(this, "BTSave");
+    BTShowTree = NewToolButton(this, "BTShowTree");
     TBtn_DicSettings = NewToolButton(this, "TBtn_DicSettings");
     TBtn_Trcs = NewToolButton(this, "TBtn_Trcs");
     BTDep = NewToolButton(this, "BTDep");
@@ -338,7 +361,9 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     EdSearchCode->setObjectName(QStringLiteral("EdSearchCode"));
     EdSearchText = new QLineEdit(this);
     EdSearchText->setObjectName(QStringLiteral("EdSearchText"));
-    Tabelle = new QTableView(this);
+    GBCodeList = new QGroupBox(this);
+    GBCodeList->setObjectName(QStringLiteral("GBCodeList"));
+    Tabelle = new QTableView(GBCodeList);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
     Model = new TEditDictModel(this);
     Tabelle->setModel(Model);
@@ -346,8 +371,8 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     Tabelle->setSelectionBehavior(QAbstractItemView::SelectItems);
     Tabelle->verticalHeader()->hide();
     Tabelle->horizontalHeader()->setStretchLastSection(true);
-    Tabelle->setColumnWidth(0, 100);
-    Tabelle->setColumnWidth(1, 100);
+    Tabelle->setColumnWidth(0, kEditDictColumnWidth);
+    Tabelle->setColumnWidth(1, kEditDictColumnWidth);
     BtnNewCode = NewButton(this, "BtnNewCode");
     BtnChangeCode = NewButton(this, "BtnChangeCode");
     BtnDeleteCode = NewButton(this, "BtnDeleteCode");
@@ -355,22 +380,33 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     for (QLabel*& panel : StatusPanels)
         panel = new QLabel(this);
 
+    CreateDetailPanel();
+
     auto* layout = new QVBoxLayout(this);
     auto* tools = new QHBoxLayout;
-    for (QToolButton* button : {BTSave, TBtn_DicSettings, TBtn_Trcs, BTDep, ButtonHelp})
+    for (QToolButton* button : {BTSave, TBtn_DicSettings, TBtn_Trcs, BTShowTree, BTDep, ButtonHelp})
         tools->addWidget(button);
     tools->addWidget(CaptionPanel, 1);
     layout->addLayout(tools);
+    // The search fields lie over the code column and the text column.
+    auto* codeList = new QVBoxLayout(GBCodeList);
     auto* search = new QHBoxLayout;
+    search->setSpacing(0);
     search->addWidget(EdSearchCode);
+    search->addSpacing(kEditDictColumnWidth);
     search->addWidget(EdSearchText, 1);
-    layout->addLayout(search);
-    layout->addWidget(Tabelle, 1);
+    EdSearchCode->setFixedWidth(kEditDictColumnWidth);
+    codeList->addLayout(search);
+    codeList->addWidget(Tabelle, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {BtnNewCode, BtnChangeCode, BtnDeleteCode, BTCodeTypes})
+    for (QPushButton* button : {BtnNewCode, BtnChangeCode, BtnDeleteCode})
         buttons->addWidget(button);
     buttons->addStretch();
-    layout->addLayout(buttons);
+    codeList->addLayout(buttons);
+    auto* body = new QHBoxLayout;
+    body->addWidget(GBCodeList, 1);
+    body->addWidget(DetailPanel);
+    layout->addLayout(body, 1);
     auto* status = new QHBoxLayout;
     for (QLabel* panel : StatusPanels)
         status->addWidget(panel, 1);
@@ -383,6 +419,7 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     connect(BtnDeleteCode, &QPushButton::clicked, this, [this] { BtnDeleteCodeClick(); });
     connect(BTCodeTypes, &QPushButton::clicked, this, [this] { BTCodeTypesClick(); });
     connect(BTSave, &QToolButton::clicked, this, [this] { BTSaveClick(); });
+    connect(BTShowTree, &QToolButton::clicked, this, [this] { BTShowTreeClick(); });
     connect(TBtn_DicSettings, &QToolButton::clicked, this, [this] { TBtn_DicSettingsClick(); });
     connect(TBtn_Trcs, &QToolButton::clicked, this, [this] { TBtn_TrcsClick(); });
     connect(BTDep, &QToolButton::clicked, this, [this] { BTDepClick(); });
@@ -418,7 +455,8 @@ void TEditDict::SetControlResources()
     BtnDeleteCode->setText(GetResMessage(1721));
     BTCodeTypes->setText(GetResMessage(2675));
     const std::pair<QToolButton*, quint16> hints[] = {
-        {BTSave, 1374}, {TBtn_DicSettings, 1869}, {TBtn_Trcs, 10012}, {BTDep, 4129}, {ButtonHelp, 3005}};
+        {BTSave, 1374}, {TBtn_DicSettings, 1869}, {TBtn_Trcs, 10012}, {BTShowTree, 2802}, {BTDep, 4129},
+        {ButtonHelp, 3005}};
     for (const auto& [button, id] : hints) {
         button->setText(GetResMessage(id));
         button->setToolTip(GetResMessage(id));
@@ -427,6 +465,7 @@ void TEditDict::SetControlResources()
     if (TMyDic* rows = Model->MyDic())
         rows->SetHeaders();
     Q_EMIT Model->headerDataChanged(Qt::Horizontal, 0, 2);
+    SetDetailTexts();
     UpdateStatusBar();
 }
 
@@ -472,6 +511,8 @@ void TEditDict::SetControlStatus()
     const bool typeRow = rows && row > rows->CodeRows + rows->ParamRows && row < rows->RowCount();
     BTCodeTypes->setVisible(open && FCurrentDic->TypeParams()->Count() > 0 && (codeRow || typeRow));
     BTCodeTypes->setEnabled(open);
+    BTShowTree->setEnabled(open && (FCurrentDic->TREE_HasTree() || FDicRegItem->Dic_UGLDict));
+    ShowDetail();
 }
 
 bool TEditDict::LoadObjToMethod()
@@ -819,6 +860,7 @@ void TEditDict::ClearMethod()
     FDicChanged = false;
     FDicRegChanged = false;
     Model->SetDictionary(nullptr, -1, false);
+    Model->SetEmptyRows(5);
     EdSearchCode->clear();
     EdSearchText->clear();
     TKolvexMethodForm::ClearMethod();
@@ -847,4 +889,490 @@ void TEditDict::BTDepClick()
 void TEditDict::CallHelp()
 {
     ShowHelpTopic(kHelpTopicEditDict);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The detail panel.
+
+namespace meth_editdict_impl {
+
+// One item of a choice list: its text and the value it stands for.
+struct TChoice {
+    quint16 Message;
+    quint8 Value;
+};
+
+constexpr TChoice kQuantifierChoices[] = {
+    {4187, dctnu_Empty},  {1754, dctnu_Anteil1},   {1755, dctnu_Anteil2}, {1753, dctnu_Menge1},
+    {1877, dctnu_Menge2}, {1878, dctnu_Qualität}, {4637, dctnu_Menge3},
+};
+constexpr TChoice kGroupChoices[] = {
+    {4187, 0}, {1820, 1}, {1821, 2}, {1822, 3}, {1823, 4}, {1824, 5}, {1825, 6},
+};
+constexpr TChoice kSpecialGraphicChoices[] = {
+    {1810, 0},  {1826, 1},  {1812, 2},  {1827, 3},  {1828, 4},  {1829, 5},  {1830, 6},  {1831, 7},
+    {1835, 8},  {1836, 9},  {1837, 10}, {1838, 11}, {1839, 12}, {1840, 13}, {1841, 14}, {1842, 15},
+};
+constexpr TChoice kGrammarChoices[] = {
+    {4187, kcgrat_unknown}, {4188, kcgrat_man}, {4189, kcgrat_frau}, {4190, kcgrat_es}, {4191, kcgrat_mehrzahl},
+};
+
+// When an option box may be used: with code changes, or with code changes in a dictionary of
+// type 1 only.
+enum TOptionGate : quint8 { og_CodeChange, og_CodeChangeType1 };
+
+struct TOptionBox {
+    QCheckBox* TEditDict::*Box;
+    const char* Name;
+    quint16 Message;
+    int Bit;   // bit of the code's base options
+    TOptionGate Gate;
+};
+
+constexpr TOptionBox kOptionBoxes[] = {
+    {&TEditDict::CBSyntaxOptionColon, "CBSyntaxOptionColon", 1756, CodeBaseOption::SyntaxColon, og_CodeChange},
+    {&TEditDict::CBSyntaxOptionParenthesis, "CBSyntaxOptionParenthesis", 1757, CodeBaseOption::SyntaxParenthesis,
+     og_CodeChange},
+    {&TEditDict::CBGraphicOptionRemoveSign, "CBGraphicOptionRemoveSign", 1774, CodeBaseOption::RemoveSign,
+     og_CodeChange},
+    {&TEditDict::CBTranslateOptionRemoveSeparator, "CBTranslateOptionRemoveSeparator", 1752,
+     CodeBaseOption::RemoveSeparator, og_CodeChange},
+    {&TEditDict::CBTranslateOptionUseCommaSeparator, "CBTranslateOptionUseCommaSeparator", 1805,
+     CodeBaseOption::UseCommaSeparator, og_CodeChange},
+    {&TEditDict::CBSyntaxOptionMeasurementPoint, "CBSyntaxOptionMeasurementPoint", 1758,
+     CodeBaseOption::MeasurementPoint, og_CodeChangeType1},
+    {&TEditDict::CBSyntaxOptionWellDesignPoint, "CBSyntaxOptionWellDesignPoint", 1806,
+     CodeBaseOption::WellDesignPoint, og_CodeChangeType1},
+    {&TEditDict::CBTranslateOptionTopDepthOnly, "CBTranslateOptionTopDepthOnly", 1759, CodeBaseOption::TopDepthOnly,
+     og_CodeChangeType1},
+};
+
+constexpr quint16 kGraphicTypeBrushFill = 7;
+constexpr quint16 kFillCaption = 1561;
+
+template <std::size_t N>
+void FillChoices(QComboBox* box, const TChoice (&choices)[N])
+{
+    const QSignalBlocker blocker(box);
+    const int current = box->currentIndex();
+    box->clear();
+    for (const TChoice& choice : choices)
+        box->addItem(GetResMessage(choice.Message), int(choice.Value));
+    box->setCurrentIndex(current);
+}
+
+// The item of the value; the first item for a value the list does not hold.
+void SelectChoice(QComboBox* box, int value)
+{
+    const int index = box->findData(value);
+    box->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+int ChoiceValue(const QComboBox* box)
+{
+    return box->currentData().toInt();
+}
+
+QSpinBox* NewSpin(QWidget* parent, const char* name, int maximum)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(0, maximum);
+    return box;
+}
+
+QComboBox* NewCombo(QWidget* parent, const char* name)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, QWidget* buddy)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setBuddy(buddy);
+    return label;
+}
+
+class TFillPreview final : public QWidget {
+public:
+    TFillPreview(const TEditDict* editor, QWidget* parent) : QWidget(parent), FEditor(editor)
+    {
+        setMinimumSize(120, 48);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        FEditor->MonBoxPaint(painter, rect());
+    }
+
+private:
+    const TEditDict* FEditor;
+};
+
+class TEditSetScope {
+public:
+    explicit TEditSetScope(bool& flag) : FFlag(flag), FOld(flag) { FFlag = true; }
+    ~TEditSetScope() { FFlag = FOld; }
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+}   // namespace meth_editdict_impl
+
+void TEditDict::CreateDetailPanel()
+{
+    namespace impl = meth_editdict_impl;
+    DetailPanel = new QWidget(this);
+    DetailPanel->setObjectName(QStringLiteral("DetailPanel"));
+    EdInt = impl::NewSpin(DetailPanel, "EdInt", 15);
+    EdNormText = new QLineEdit(DetailPanel);
+    EdNormText->setObjectName(QStringLiteral("EdNormText"));
+    REGrafikTyp = impl::NewSpin(DetailPanel, "REGrafikTyp", 65535);
+    REGrfSymb = impl::NewSpin(DetailPanel, "REGrfSymb", 65535);
+    RELineType = impl::NewSpin(DetailPanel, "RELineType", 255);
+    REDrawOrder = impl::NewSpin(DetailPanel, "REDrawOrder", 255);
+    RETextAlign = impl::NewSpin(DetailPanel, "RETextAlign", 255);
+    REProzentWert = impl::NewSpin(DetailPanel, "REProzentWert", 100);
+    EdFormel = new QLineEdit(DetailPanel);
+    EdFormel->setObjectName(QStringLiteral("EdFormel"));
+    DDGram = impl::NewCombo(DetailPanel, "DDGram");
+    CBUseGram = new QCheckBox(DetailPanel);
+    CBUseGram->setObjectName(QStringLiteral("CBUseGram"));
+    CBBTrNType = impl::NewCombo(DetailPanel, "CBBTrNType");
+    for (const impl::TOptionBox& option : impl::kOptionBoxes) {
+        auto* box = new QCheckBox(DetailPanel);
+        box->setObjectName(QLatin1String(option.Name));
+        this->*option.Box = box;
+    }
+    CBGroup = impl::NewCombo(DetailPanel, "CBGroup");
+    CBSpezGraphic = impl::NewCombo(DetailPanel, "CBSpezGraphic");
+    MonBox = new impl::TFillPreview(this, DetailPanel);
+    MonBox->setObjectName(QStringLiteral("MonBox"));
+    BTSigDlg = NewButton(DetailPanel, "BTSigDlg");
+
+    auto* grid = new QGridLayout(DetailPanel);
+    int row = 0;
+    const auto addRow = [&](const char* labelName, QWidget* field) {
+        grid->addWidget(impl::NewLabel(DetailPanel, labelName, field), row, 0);
+        grid->addWidget(field, row, 1);
+        ++row;
+    };
+    addRow("LbInt", EdInt);
+    addRow("LbNorm", EdNormText);
+    addRow("LbGrafikTyp", REGrafikTyp);
+    addRow("LbGrfSymb", REGrfSymb);
+    addRow("LbLineType", RELineType);
+    addRow("LbDrawOrder", REDrawOrder);
+    addRow("LbTextAlign", RETextAlign);
+    addRow("LbProzentWert", REProzentWert);
+    addRow("LbFormel", EdFormel);
+    addRow("LbGram", DDGram);
+    grid->addWidget(CBUseGram, row++, 1);
+    addRow("LbTrNType", CBBTrNType);
+    for (const impl::TOptionBox& option : impl::kOptionBoxes)
+        grid->addWidget(this->*option.Box, row++, 0, 1, 2);
+    addRow("LbGroup", CBGroup);
+    addRow("LbSpezGraphic", CBSpezGraphic);
+    grid->addWidget(MonBox, row, 0, 1, 2);
+    ++row;
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BTSigDlg);
+    buttons->addWidget(BTCodeTypes);
+    buttons->addStretch();
+    grid->addLayout(buttons, row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
+
+    for (QSpinBox* box : {EdInt, REGrafikTyp, REGrfSymb, RELineType, REDrawOrder, RETextAlign, REProzentWert})
+        connect(box, &QSpinBox::valueChanged, this, [this, box] { EditChange(box); });
+    for (QLineEdit* edit : {EdNormText, EdFormel})
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditChange(edit); });
+    for (QComboBox* box : {DDGram, CBBTrNType, CBGroup, CBSpezGraphic})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { EditChange(box); });
+    connect(CBUseGram, &QCheckBox::toggled, this, [this] { EditChange(CBUseGram); });
+    for (const impl::TOptionBox& option : impl::kOptionBoxes) {
+        QCheckBox* box = this->*option.Box;
+        connect(box, &QCheckBox::toggled, this, [this, box] { EditChange(box); });
+    }
+    connect(BTSigDlg, &QPushButton::clicked, this, [this] { BTSigDlgClick(); });
+}
+
+void TEditDict::SetDetailTexts()
+{
+    namespace impl = meth_editdict_impl;
+    const auto label = [this](const char* name, const QString& text) {
+        if (auto* found = DetailPanel->findChild<QLabel*>(QLatin1String(name)))
+            found->setText(text);
+    };
+    label("LbInt", GetResMessage(1832));
+    label("LbNorm", GetResMessage(1833));
+    label("LbGrafikTyp", GetResMessage(1814));
+    label("LbGrfSymb", GetResMessage(1867));
+    label("LbLineType", GetResMessage(1819));
+    label("LbDrawOrder", GetResMessage(1817));
+    label("LbTextAlign", GetResMessage(1818));
+    label("LbProzentWert", GetResMessage(2988) + QStringLiteral(" (0-100):"));
+    label("LbFormel", GetResMessage(3207));
+    label("LbGram", GetResMessage(4185));
+    label("LbTrNType", GetResMessage(4708));
+    label("LbGroup", GetResMessage(1816));
+    label("LbSpezGraphic", GetResMessage(1809));
+    CBUseGram->setText(GetResMessage(4186));
+    for (const impl::TOptionBox& option : impl::kOptionBoxes)
+        (this->*option.Box)->setText(GetResMessage(option.Message));
+    impl::FillChoices(CBBTrNType, impl::kQuantifierChoices);
+    impl::FillChoices(CBGroup, impl::kGroupChoices);
+    impl::FillChoices(CBSpezGraphic, impl::kSpecialGraphicChoices);
+    impl::FillChoices(DDGram, impl::kGrammarChoices);
+    BTSigDlg->setText(GetResMessage(impl::kFillCaption));
+    GBCodeList->setTitle(GetResMessage(1871));
+}
+
+TK_Kolvex* TEditDict::SelectedObject() const
+{
+    const TMyDic* rows = Model->MyDic();
+    const int row = SelectedRow();
+    return rows && row >= 1 && row < rows->RowCount() ? rows->RowObjects.at(row) : nullptr;
+}
+
+TKClass_DictionaryCode* TEditDict::SelectedCode() const
+{
+    return ObjectAs<TKClass_DictionaryCode>(SelectedObject());
+}
+
+TKClass_DictionaryCodeDef* TEditDict::ShownCodeDef(TKClass_DictionaryCode* code) const
+{
+    if (!code || !ValidLanguage(FOneTrcNumb))
+        return nullptr;
+    return code->GetCodeDefs()->LanguageCodeDefNeeded(quint16(FOneTrcNumb));
+}
+
+bool TEditDict::IsBrushFill(const TKClass_DictionaryCodeDef* def) const
+{
+    return FDicRegItem && FDicRegItem->DictionaryType() == 1 && def &&
+           def->GetGraphic()->GraphicType() == meth_editdict_impl::kGraphicTypeBrushFill;
+}
+
+void TEditDict::ShowDetail()
+{
+    namespace impl = meth_editdict_impl;
+    const impl::TEditSetScope scope(InEditSet);
+    TK_Kolvex* object = FCurrentDic ? SelectedObject() : nullptr;
+    auto* code = ObjectAs<TKClass_DictionaryCode>(object);
+    auto* param = ObjectAs<TKClass_DictionaryParam>(object);
+    auto* type = ObjectAs<TKClass_DictionaryTypeParam>(object);
+    const quint16 language = quint16(ValidLanguage(FOneTrcNumb) ? FOneTrcNumb : 0);
+
+    const TKClass_DictionaryCodeDef* def = code ? code->GetCodeDefs()->FindCodeDef(language) : nullptr;
+    const TKClass_DictionaryCodeSign* sign = def ? def->GetSign() : nullptr;
+    const TKClass_DictionaryCodeGraphic* graphic = def ? def->GetGraphic() : nullptr;
+    const TKClass_DictionaryCodeGrammar* grammar = def ? def->GetGrammar() : nullptr;
+    EdInt->setValue(sign ? sign->Intensity() : 0);
+    REGrafikTyp->setValue(graphic ? graphic->GraphicType() : 0);
+    REGrfSymb->setValue(graphic ? graphic->SymbolNumber() : 0);
+    RELineType->setValue(graphic ? graphic->LineStyle() : 0);
+    REDrawOrder->setValue(graphic ? graphic->DrawOrder() : 0);
+    RETextAlign->setValue(graphic ? graphic->TextAlign() : 0);
+    REProzentWert->setValue(sign ? std::min<int>(sign->BarWide(), 100) : 0);
+    EdFormel->setText(sign ? sign->PercentFormula() : QString());
+    impl::SelectChoice(DDGram, grammar ? int(grammar->GetGrammarType()) : 0);
+    CBUseGram->setChecked(grammar && grammar->UseGrammar());
+    impl::SelectChoice(CBBTrNType, code ? int(code->GetTranslateNumberType()) : 0);
+    for (const impl::TOptionBox& option : impl::kOptionBoxes)
+        (this->*option.Box)->setChecked(code && (code->CodeBaseOptions() >> option.Bit & 1u));
+    impl::SelectChoice(CBGroup, code ? code->CodeGroupOptionType() : 0);
+    impl::SelectChoice(CBSpezGraphic, code ? code->SymbolLogGroup() : 0);
+    QString norm;
+    if (code && def)
+        norm = def->Norm();
+    else if (param) {
+        if (const TKClass_DictionaryParamDef* paramDef = param->GetParamDefs()->FindParamDef(language))
+            norm = paramDef->Norm();
+    } else if (type)
+        norm = QString::number(type->TypeOption());
+    EdNormText->setText(norm);
+
+    const bool edit = FCurrentDic && CanEdit();
+    const bool codeChange = edit && FCurrentDic->Description()->AllowCodeChange();
+    const bool type1 = FDicRegItem && FDicRegItem->DictionaryType() == 1;
+    const bool codeRow = edit && code;
+    for (QWidget* control : std::initializer_list<QWidget*>{EdInt, REGrafikTyp, REGrfSymb, RELineType, REDrawOrder,
+                                                            RETextAlign, REProzentWert, EdFormel, CBGroup,
+                                                            CBSpezGraphic, BTSigDlg})
+        control->setEnabled(codeRow);
+    EdNormText->setEnabled(code ? codeChange : edit && (param || type));
+    CBBTrNType->setEnabled(codeRow && codeChange);
+    for (const impl::TOptionBox& option : impl::kOptionBoxes)
+        (this->*option.Box)->setEnabled(codeRow && codeChange && (option.Gate == impl::og_CodeChange || type1));
+    const bool grammarShown = codeRow && FDicRegItem && FDicRegItem->Dic_UGLDict;
+    DDGram->setEnabled(grammarShown);
+    CBUseGram->setEnabled(grammarShown);
+    MonBox->update();
+}
+
+void TEditDict::EditChange(QObject* sender)
+{
+    namespace impl = meth_editdict_impl;
+    if (InEditSet || !FDicRegItem || !FCurrentDic || !CanEdit())
+        return;
+    TK_Kolvex* object = SelectedObject();
+    if (!object)
+        return;
+    const quint16 language = quint16(FOneTrcNumb);
+    if (sender == EdNormText) {
+        if (auto* code = ObjectAs<TKClass_DictionaryCode>(object)) {
+            ShownCodeDef(code)->SetNorm(TrimRightText(EdNormText->text()));
+        } else if (auto* param = ObjectAs<TKClass_DictionaryParam>(object)) {
+            TKClass_DictionaryParamDef* def = param->GetParamDefs()->FindParamDef(language);
+            if (!def)
+                return;
+            def->SetNorm(EdNormText->text());
+        } else if (auto* type = ObjectAs<TKClass_DictionaryTypeParam>(object)) {
+            bool ok = false;
+            const QString typed = EdNormText->text().trimmed();
+            const quint32 value = typed.isEmpty() ? 0u : typed.toUInt(&ok);
+            if (!typed.isEmpty() && !ok)
+                return;   // not a whole number (yet): nothing is stored
+            type->SetTypeOption(value);
+        }
+        FDicChanged = true;
+        return;
+    }
+    auto* code = ObjectAs<TKClass_DictionaryCode>(object);
+    if (!code)
+        return;
+    if (sender == CBBTrNType) {
+        code->SetTranslateNumberType(TDictCodeTranslateNumberType(impl::ChoiceValue(CBBTrNType)));
+    } else if (sender == CBGroup) {
+        code->SetCodeGroupOptionType(impl::ChoiceValue(CBGroup));
+    } else if (sender == CBSpezGraphic) {
+        code->SetSymbolLogGroup(quint8(impl::ChoiceValue(CBSpezGraphic)));
+    } else if (auto* box = qobject_cast<QCheckBox*>(sender); box && box != CBUseGram) {
+        for (const impl::TOptionBox& option : impl::kOptionBoxes) {
+            if (this->*option.Box != box)
+                continue;
+            const quint32 bit = 1u << option.Bit;
+            code->SetCodeBaseOptions(box->isChecked() ? code->CodeBaseOptions() | bit : code->CodeBaseOptions() & ~bit);
+        }
+    } else {
+        TKClass_DictionaryCodeDef* def = ShownCodeDef(code);
+        if (!def)
+            return;
+        if (sender == EdInt)
+            def->GetSign()->SetIntensity(quint8(EdInt->value()));
+        else if (sender == REGrafikTyp)
+            def->GetGraphic()->SetGraphicType(quint16(REGrafikTyp->value()));
+        else if (sender == REGrfSymb)
+            def->GetGraphic()->SetSymbolNumber(quint16(REGrfSymb->value()));
+        else if (sender == RELineType)
+            def->GetGraphic()->SetLineStyle(quint8(RELineType->value()));
+        else if (sender == REDrawOrder)
+            def->GetGraphic()->SetDrawOrder(quint8(REDrawOrder->value()));
+        else if (sender == RETextAlign)
+            def->GetGraphic()->SetTextAlign(quint8(RETextAlign->value()));
+        else if (sender == REProzentWert)
+            def->GetSign()->SetBarWide(quint8(REProzentWert->value()));
+        else if (sender == EdFormel)
+            def->GetSign()->SetPercentFormula(EdFormel->text().trimmed());
+        else if (sender == DDGram)
+            def->GetGrammar()->SetGrammarType(TCWB_GrammatikType(impl::ChoiceValue(DDGram)));
+        else if (sender == CBUseGram)
+            def->GetGrammar()->SetUseGrammar(CBUseGram->isChecked());
+        else
+            return;
+    }
+    FDicChanged = true;
+    MonBox->update();
+}
+
+void TEditDict::BTSigDlgClick()
+{
+    namespace impl = meth_editdict_impl;
+    TKClass_DictionaryCode* code = FCurrentDic ? SelectedCode() : nullptr;
+    if (!code || !CanEdit() || !ValidLanguage(FOneTrcNumb))
+        return;
+    const quint16 language = quint16(FOneTrcNumb);
+    const TKClass_DictionaryCodeDef* existing = code->GetCodeDefs()->FindCodeDef(language);
+    const TKClass_DictionaryCodeSign* sign = existing ? existing->GetSign() : nullptr;
+    const QPoint point = BTSigDlg->mapToGlobal(BTSigDlg->rect().center());
+    if (IsBrushFill(existing)) {
+        qint16 style = qint16(sign->Sign1());
+        quint32 signColor = sign->SignColor();
+        quint32 backColor = sign->BackColor();
+        if (!BrushFillDialog(style, signColor, backColor, point, this))
+            return;
+        TKClass_DictionaryCodeSign* target = ShownCodeDef(code)->GetSign();
+        target->SetSign1(quint16(style));
+        target->SetSignColor(signColor);
+        target->SetBackColor(backColor);
+    } else {
+        TEdSign fill;
+        fill.SignTab = KolvexTranslationTypes().GetSignTable(language);
+        KolvexSignRegistry().LoadSignLib(fill.SignTab, true);
+        fill.SignNr1 = sign ? sign->Sign1() : 0;
+        fill.SignNr2 = sign ? sign->Sign2() : 0;
+        fill.BackC = sign ? sign->BackColor() : 0xFFFFFF;
+        fill.SignC = sign ? sign->SignColor() : 0;
+        fill.Transparent = sign && sign->Transparent();
+        if (!DictionarySignDialog(fill, point, impl::kFillCaption, false, false, true, this))
+            return;
+        TKClass_DictionaryCodeSign* target = ShownCodeDef(code)->GetSign();
+        target->SetSign1(fill.SignNr1);
+        target->SetSign2(fill.SignNr2);
+        target->SetBackColor(fill.BackC);
+        target->SetSignColor(fill.SignC);
+        target->SetTransparent(fill.Transparent);
+    }
+    FDicChanged = true;
+    MonBox->update();
+}
+
+void TEditDict::MonBoxPaint(QPainter& painter, const QRect& box) const
+{
+    painter.fillRect(box, Qt::white);
+    const TKClass_DictionaryCode* code = FCurrentDic ? SelectedCode() : nullptr;
+    if (!code || !ValidLanguage(FOneTrcNumb))
+        return;
+    const TKClass_DictionaryCodeDef* def = code->GetCodeDefs()->FindCodeDef(quint16(FOneTrcNumb));
+    if (!def)
+        return;
+    const TKClass_DictionaryCodeSign* sign = def->GetSign();
+    if (IsBrushFill(def)) {
+        PaintDictionaryStyleBrush(painter, box, sign->Sign1(), sign->SignColor(), sign->BackColor());
+        return;
+    }
+    TEdSign fill;
+    fill.SignTab = KolvexTranslationTypes().GetSignTable(quint16(FOneTrcNumb));
+    fill.SignNr1 = sign->Sign1();
+    fill.SignNr2 = sign->Sign2();
+    fill.SignC = sign->SignColor();
+    fill.BackC = sign->BackColor();
+    fill.Transparent = sign->Transparent();
+    PaintDictionaryEdSign(painter, box, fill);
+}
+
+void TEditDict::BTShowTreeClick()
+{
+    if (!FCurrentDic || !FDicRegItem || !BTShowTree->isEnabled())
+        return;
+    bool changed = false;
+    DictionaryTreeDialog(FCurrentDic,
+                         TKClass_ObjectTypeDefinitions::IsDictionaryOfLayerObjectTypes(FDicRegItem->Descriptor()),
+                         changed, mapToGlobal(QPoint(0, 0)), this);
+    if (changed)
+        FDicChanged = true;
+    SetControlStatus();
+}
+
+void TEditDict::LanguageChanged()
+{
+    TKolvexMethodForm::LanguageChanged();
+    if (Model->MyDic())
+        Q_EMIT Model->dataChanged(Model->index(0, 0), Model->index(Model->rowCount() - 1, 2));
 }

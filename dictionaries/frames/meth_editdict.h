@@ -62,6 +62,8 @@ public:
 
     // Rebuilds the rows for the dictionary (none: empty) and the shown language.
     void SetDictionary(TKClass_Dictionary* dictionary, int shownLanguage, bool canEdit);
+    // Without a dictionary: the number of blank rows shown (0 after SetDictionary).
+    void SetEmptyRows(int rows);
     void SetShownLanguage(int language);
     TKClass_Dictionary* Dictionary() const { return FDictionary; }
     TMyDic* MyDic() const { return FMyDic.get(); }
@@ -88,15 +90,24 @@ private:
     int FShownLanguage = -1;
     bool FCanEdit = false;
     bool FChanged = false;
+    int FEmptyRows = 0;
 };
 
 #include "ui/forms/KolvexBaseForms.h"
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTableView;
+class QPainter;
+class QRect;
 class QToolButton;
+class TKClass_DictionaryCode;
+class TKClass_DictionaryCodeDef;
 class TKClass_DictionaryRegistrationItem;
 
 // The dictionary editor (method CWT_EditDic): lists, searches, adds, changes and deletes the
@@ -131,12 +142,43 @@ public:
     QPushButton* BtnChangeCode = nullptr;
     QPushButton* BtnDeleteCode = nullptr;
     QPushButton* BTCodeTypes = nullptr;
+    QGroupBox* GBCodeList = nullptr;
     QToolButton* BTSave = nullptr;
+    QToolButton* BTShowTree = nullptr;
     QToolButton* TBtn_DicSettings = nullptr;
     QToolButton* TBtn_Trcs = nullptr;
     QToolButton* BTDep = nullptr;
     QToolButton* ButtonHelp = nullptr;
     QLabel* StatusPanels[3] = {};
+
+    // The detail panel: the settings of the selected row in the shown language.
+    QWidget* DetailPanel = nullptr;
+    QSpinBox* EdInt = nullptr;
+    QLineEdit* EdNormText = nullptr;
+    QSpinBox* REGrafikTyp = nullptr;
+    QSpinBox* REGrfSymb = nullptr;
+    QSpinBox* RELineType = nullptr;
+    QSpinBox* REDrawOrder = nullptr;
+    QSpinBox* RETextAlign = nullptr;
+    QSpinBox* REProzentWert = nullptr;
+    QLineEdit* EdFormel = nullptr;
+    QComboBox* DDGram = nullptr;
+    QCheckBox* CBUseGram = nullptr;
+    QComboBox* CBBTrNType = nullptr;
+    QCheckBox* CBSyntaxOptionColon = nullptr;
+    QCheckBox* CBSyntaxOptionParenthesis = nullptr;
+    QCheckBox* CBGraphicOptionRemoveSign = nullptr;
+    QCheckBox* CBTranslateOptionRemoveSeparator = nullptr;
+    QCheckBox* CBTranslateOptionUseCommaSeparator = nullptr;
+    QCheckBox* CBSyntaxOptionMeasurementPoint = nullptr;
+    QCheckBox* CBSyntaxOptionWellDesignPoint = nullptr;
+    QCheckBox* CBTranslateOptionTopDepthOnly = nullptr;
+    QComboBox* CBGroup = nullptr;
+    QComboBox* CBSpezGraphic = nullptr;
+    QWidget* MonBox = nullptr;
+    QPushButton* BTSigDlg = nullptr;
+    // Controls are being filled by the program: their change events are ignored.
+    bool InEditSet = false;
 
     // Whether the logged-on user may edit the open dictionary (the configuration decides).
     bool CanEdit() const;
@@ -173,6 +215,18 @@ public:
     void TBtn_TrcsClick();
     // Shows the texts of the language (1 to 128) and loads its sign library.
     void ShowLanguage(int language);
+    // Stores a change of a detail control for the selected row.
+    void EditChange(QObject* sender);
+    // Fills the detail panel from the selected row (InEditSet meanwhile) and sets its enable
+    // states.
+    void ShowDetail();
+    // Edits the fill of the selected code in the shown language.
+    void BTSigDlgClick();
+    // The fill preview of the selected code.
+    void MonBoxPaint(QPainter& painter, const QRect& box) const;
+    // The class tree; an edit there marks the dictionary changed.
+    void BTShowTreeClick();
+    void LanguageChanged() override;
     void BTSaveClick() { DoFileSave(); }
     void DoFileSave();
     void BTDepClick();
@@ -186,4 +240,13 @@ private:
     void ReloadDictionary();
     int RowOfCode(const QString& code) const;
     void UpdateStatusBar();
+    void CreateDetailPanel();
+    void SetDetailTexts();
+    // The code of the selected row; none for other rows.
+    TKClass_DictionaryCode* SelectedCode() const;
+    TK_Kolvex* SelectedObject() const;
+    // The code definition of the shown language, created when missing.
+    TKClass_DictionaryCodeDef* ShownCodeDef(TKClass_DictionaryCode* code) const;
+    // A background fill: a dictionary of type 1 whose definition has graphic type 7.
+    bool IsBrushFill(const TKClass_DictionaryCodeDef* def) const;
 };
