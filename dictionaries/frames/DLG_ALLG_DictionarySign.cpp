@@ -162,6 +162,7 @@ TDlgWbSigParam::TDlgWbSigParam(QWidget* owner) : TKolvexDlgForm(owner)
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+    SetControlResources();
 }
 
 void TDlgWbSigParam::SetControlResources()

@@ -96,6 +96,7 @@ TDlgRaster::TDlgRaster(QWidget* owner) : TKolvexDlgForm(owner)
     connect(ButtonOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+    SetControlResources();
 }
 
 void TDlgRaster::SetControlResources()

@@ -74,6 +74,7 @@ TDLG_DicEdit_CodeTypes::TDLG_DicEdit_CodeTypes(QWidget* owner) : TKolvexDlgForm(
     layout->addLayout(buttons);
     connect(ButtonOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    SetControlResources();
 }
 
 void TDLG_DicEdit_CodeTypes::SetControlResources()

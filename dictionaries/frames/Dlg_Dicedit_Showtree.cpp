@@ -63,6 +63,7 @@ TShowDicTree::TShowDicTree(QWidget* owner) : TKolvexDlgForm(owner)
 
     connect(ButtonOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
     connect(BTEdit, &QPushButton::clicked, this, [this] { BTEditClick(); });
+    SetControlResources();
 }
 
 void TShowDicTree::SetControlResources()

@@ -1,6 +1,14 @@
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "dictionaries/frames/meth_editdict.h"
 #include "dictionaries/frames/Dlg_Dicedit_Codetypes.h"
+#include "dictionaries/frames/DLG_ALLG_DictionarySign.h"
+#include "dictionaries/frames/DLG_GRF_BMPBackground.h"
+#include "dictionaries/frames/DictionarySignControls.h"
+#include "dictionaries/frames/Dlg_Dicedit_Showtree.h"
+#include "dictionaries/TK_DictionaryCodeGrammar.h"
+#include "dictionaries/TK_DictionaryCodeGraphic.h"
+#include "dictionaries/TK_DictionaryCodeSign.h"
+#include "ui/grid/KolvexCxTreeList.h"
 
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigDictionaryEdit.h"
@@ -34,7 +42,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -465,6 +476,373 @@ TEST_F(EditDictViewTest, RightsDecideBetweenEditingAndViewing)
     EXPECT_TRUE(Form->CanEdit());
     EXPECT_EQ(Form->windowTitle(), GetResMessage(1870));
     EXPECT_TRUE(Form->BTSave->isEnabled());
+}
+
+// The sign table "ZOZAVAD" of language 1: patterns 1 (own colour red) and 40000 (grey).
+class TEditorPatterns final : public IKolvexSignRegistry {
+public:
+    QList<qint32> GetSignNumbers(const QString& descriptor) const override
+    {
+        return descriptor == QStringLiteral("ZOZAVAD") ? QList<qint32>{1, 40000} : QList<qint32>{};
+    }
+    TSgnDrawType GetSignTypeByNumber(const QString& descriptor, qint32 number) const override
+    {
+        return GetSignNumbers(descriptor).contains(number) ? Sgn1A : SgnInvalid;
+    }
+    quint32 GetSignColorByNumber(const QString&, qint32 number) const override
+    {
+        return number == 1 ? 0x0000FF : 0x808080;
+    }
+};
+
+class EditDictDetailTest : public EditDictTest {
+protected:
+    void SetUp() override
+    {
+        EditDictTest::SetUp();
+        InstallKolvexSignRegistry(&Patterns);
+    }
+    void TearDown() override
+    {
+        InstallKolvexSignRegistry(nullptr);
+        EditDictTest::TearDown();
+    }
+    TKClass_DictionaryCode* CodeOf(const char* code) const
+    {
+        TKClass_DictionaryCodes* codes = Form->FCurrentDic->Codes();
+        for (qsizetype i = 0; i < codes->Count(); ++i)
+            if (codes->CodeItem(i)->Code() == QLatin1String(code))
+                return codes->CodeItem(i);
+        return nullptr;
+    }
+    template <class T>
+    T* Control(const char* name) const
+    {
+        T* control = Form->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    TEditorPatterns Patterns;
+};
+
+// Every detail control of a code row stores into the definition of the shown language or the
+// code, and showing the row again reads the values back.
+TEST_F(EditDictDetailTest, DetailPanelStoresAndShowsTheSettingsOfACode)
+{
+    Open("SOIL");
+    Form->Tabelle_SetSel(2, 0);   // S
+    EXPECT_FALSE(Form->DicChanged());
+    struct TSpin {
+        const char* Name;
+        int Value;
+    } spins[] = {{"EdInt", 5},       {"REGrafikTyp", 7},  {"REGrfSymb", 40000},    {"RELineType", 3},
+                 {"REDrawOrder", 9}, {"RETextAlign", 2},  {"REProzentWert", 60}};
+    for (const TSpin& spin : spins)
+        Control<QSpinBox>(spin.Name)->setValue(spin.Value);
+    Form->EdFormel->setText(QStringLiteral(" a*2 "));
+    Form->EdNormText->setText(QStringLiteral("Sd  "));
+    Form->CBBTrNType->setCurrentIndex(3);
+    Form->CBGroup->setCurrentIndex(2);
+    Form->CBSpezGraphic->setCurrentIndex(15);
+    Form->CBSyntaxOptionColon->setChecked(true);
+    Form->CBTranslateOptionUseCommaSeparator->setChecked(true);
+    EXPECT_TRUE(Form->DicChanged());
+
+    TKClass_DictionaryCode* code = CodeOf("S");
+    const TKClass_DictionaryCodeDef* def = code->GetCodeDefs()->FindCodeDef(1);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->GetSign()->Intensity(), 5);
+    EXPECT_EQ(def->GetGraphic()->GraphicType(), 7);
+    EXPECT_EQ(def->GetGraphic()->SymbolNumber(), 40000);
+    EXPECT_EQ(def->GetGraphic()->LineStyle(), 3);
+    EXPECT_EQ(def->GetGraphic()->DrawOrder(), 9);
+    EXPECT_EQ(def->GetGraphic()->TextAlign(), 2);
+    EXPECT_EQ(def->GetSign()->BarWide(), 60);
+    EXPECT_EQ(def->GetSign()->PercentFormula(), QStringLiteral("a*2"));
+    EXPECT_EQ(def->Norm(), QStringLiteral("Sd"));
+    EXPECT_EQ(code->GetTranslateNumberType(), dctnu_Menge1);
+    EXPECT_EQ(code->CodeGroupOptionType(), 2);
+    EXPECT_EQ(code->SymbolLogGroup(), 15);
+    EXPECT_TRUE(code->SyntaxOptionColon());
+    EXPECT_TRUE(code->GetTranslateOptionUseCommaSeparator());
+    EXPECT_FALSE(code->SyntaxOptionParenthesis());
+    // G is untouched.
+    EXPECT_EQ(CodeOf("G")->CodeBaseOptions(), 0u);
+    EXPECT_EQ(CodeOf("G")->GetCodeDefs()->FindCodeDef(1)->GetSign()->Intensity(), 0);
+
+    Form->Tabelle_SetSel(1, 0);
+    EXPECT_EQ(Form->EdInt->value(), 0);
+    EXPECT_FALSE(Form->CBSyntaxOptionColon->isChecked());
+    EXPECT_EQ(Form->CBGroup->currentIndex(), 0);
+    Form->Tabelle_SetSel(2, 0);
+    for (const TSpin& spin : spins)
+        EXPECT_EQ(Control<QSpinBox>(spin.Name)->value(), spin.Value) << spin.Name;
+    EXPECT_EQ(Form->EdNormText->text(), QStringLiteral("Sd"));
+    EXPECT_EQ(Form->CBBTrNType->currentIndex(), 3);
+    EXPECT_EQ(Form->CBSpezGraphic->currentIndex(), 15);
+    EXPECT_TRUE(Form->CBTranslateOptionUseCommaSeparator->isChecked());
+
+    // Saving keeps them.
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* box, const TModalDialogRecord&) { box->close(); });
+    Form->BTSave->click();
+    auto saved = Saved("SOIL");
+    const TKClass_DictionaryCode* stored = saved->Codes()->CodeItem(1);
+    EXPECT_EQ(stored->Code(), QStringLiteral("S"));
+    EXPECT_EQ(stored->GetCodeDefs()->FindCodeDef(1)->GetGraphic()->SymbolNumber(), 40000);
+    EXPECT_EQ(stored->SymbolLogGroup(), 15);
+}
+
+// In another language a code without definition shows zeros; the first change creates its
+// definition there.
+TEST_F(EditDictDetailTest, DetailOfAnotherLanguageCreatesTheDefinition)
+{
+    Open("SOIL");
+    Form->ShowLanguage(2);
+    Form->Tabelle_SetSel(2, 0);
+    ASSERT_EQ(CodeOf("S")->GetCodeDefs()->FindCodeDef(2), nullptr);
+    EXPECT_EQ(Form->EdNormText->text(), QString());
+    EXPECT_FALSE(Form->DicChanged());
+    Form->EdInt->setValue(4);
+    const TKClass_DictionaryCodeDef* def = CodeOf("S")->GetCodeDefs()->FindCodeDef(2);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->GetSign()->Intensity(), 4);
+    EXPECT_EQ(CodeOf("S")->GetCodeDefs()->FindCodeDef(1)->GetSign()->Intensity(), 0);
+}
+
+// Which detail controls a row offers: the option tables by dictionary type, the grammar only
+// for the generated dictionaries, the parameter and type rows only the norm text.
+TEST_F(EditDictDetailTest, DetailEnableStatesFollowRowAndDictionary)
+{
+    Open("SOIL");
+    struct TCase {
+        const char* Name;
+        int Row;
+        quint32 Options;   // of the entry: bits 0 to 2 are the dictionary type
+        bool Generated;
+        bool CodeControls;
+        bool TypeOneOptions;
+        bool Grammar;
+        bool Norm;
+    } cases[] = {
+        {"code, type 0", 1, 0, false, true, false, false, true},
+        {"code, type 1", 1, 1, false, true, true, false, true},
+        {"code, generated", 1, 0, true, true, false, true, true},
+        {"parameter", 4, 1, true, false, false, false, true},
+        {"type parameter", 5, 1, true, false, false, false, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Form->FDicRegItem->SetOptions(c.Options);
+        Form->FDicRegItem->Dic_UGLDict = c.Generated;
+        Form->Tabelle_SetSel(c.Row, 0);
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 Form->EdInt, Form->REGrafikTyp, Form->REProzentWert, Form->EdFormel, Form->CBGroup,
+                 Form->CBSpezGraphic, Form->BTSigDlg, Form->CBBTrNType, Form->CBSyntaxOptionColon,
+                 Form->CBTranslateOptionUseCommaSeparator})
+            EXPECT_EQ(control->isEnabled(), c.CodeControls) << control->objectName().toStdString();
+        for (QWidget* control : std::initializer_list<QWidget*>{Form->CBSyntaxOptionMeasurementPoint,
+                                                                Form->CBSyntaxOptionWellDesignPoint,
+                                                                Form->CBTranslateOptionTopDepthOnly})
+            EXPECT_EQ(control->isEnabled(), c.TypeOneOptions) << control->objectName().toStdString();
+        EXPECT_EQ(Form->DDGram->isEnabled(), c.Grammar);
+        EXPECT_EQ(Form->CBUseGram->isEnabled(), c.Grammar);
+        EXPECT_EQ(Form->EdNormText->isEnabled(), c.Norm);
+    }
+    // The choice lists hold their texts in order.
+    EXPECT_EQ(Form->CBBTrNType->count(), 7);
+    EXPECT_EQ(Form->CBBTrNType->itemText(6), GetResMessage(4637));
+    EXPECT_EQ(Form->CBSpezGraphic->count(), 16);
+    EXPECT_EQ(Form->CBSpezGraphic->itemText(2), GetResMessage(1812));
+    EXPECT_EQ(Form->DDGram->itemText(4), GetResMessage(4191));
+
+    // Grammar of a generated dictionary.
+    Form->FDicRegItem->Dic_UGLDict = true;
+    Form->Tabelle_SetSel(1, 0);
+    Form->DDGram->setCurrentIndex(2);
+    Form->CBUseGram->setChecked(true);
+    const TKClass_DictionaryCodeGrammar* grammar = CodeOf("G")->GetCodeDefs()->FindCodeDef(1)->GetGrammar();
+    EXPECT_EQ(grammar->GetGrammarType(), kcgrat_frau);
+    EXPECT_TRUE(grammar->UseGrammar());
+
+    // The parameter's norm text goes to its definition, the type parameter's to its option.
+    Form->Tabelle_SetSel(4, 0);
+    Form->EdNormText->setText(QStringLiteral("and"));
+    EXPECT_EQ(Form->FCurrentDic->Params()->Param(0)->GetParamDefs()->FindParamDef(1)->Norm(), QStringLiteral("and"));
+    Form->Tabelle_SetSel(5, 0);
+    EXPECT_EQ(Form->EdNormText->text(), QStringLiteral("0"));
+    Form->EdNormText->setText(QStringLiteral("12"));
+    EXPECT_EQ(Form->FCurrentDic->TypeParams()->TypeParam(0)->TypeOption(), 12u);
+    Form->EdNormText->setText(QStringLiteral("1x"));
+    EXPECT_EQ(Form->FCurrentDic->TypeParams()->TypeParam(0)->TypeOption(), 12u);
+}
+
+// The fill button: the sign dialog on the language's sign table, a sign number above 32767
+// kept through the dialog; the brush dialog for a graphic-type-7 code of a type-1 dictionary.
+TEST_F(EditDictDetailTest, FillButtonEditsTheFillOfTheShownLanguage)
+{
+    Open("SOIL");
+    Form->Tabelle_SetSel(1, 0);
+    TKClass_DictionaryCodeSign* sign = CodeOf("G")->GetCodeDefs()->FindCodeDef(1)->GetSign();
+    sign->SetSign1(40000);
+    sign->SetBackColor(0x808080);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord& record) {
+            EXPECT_EQ(record.Title, GetResMessage(1561));
+            auto* form = qobject_cast<TDlgWbSigParam*>(dialog);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->WorkDP.SignTab, QStringLiteral("ZOZAVAD"));
+            EXPECT_EQ(form->SignBox->SelectedNumber(), 40000);
+            EXPECT_TRUE(form->RBFCDef->isChecked());
+            EXPECT_TRUE(form->ButtonHelp->isVisibleTo(form));
+            form->cbx_Transparent->click();
+            form->ButtonOK->click();
+        });
+        Form->BTSigDlg->click();
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
+    EXPECT_EQ(sign->Sign1(), 40000);
+    EXPECT_TRUE(sign->Transparent());
+    EXPECT_TRUE(Form->DicChanged());
+
+    // A code without definition in language 2 opens on an empty fill and gets one on OK.
+    Form->ShowLanguage(2);
+    Form->Tabelle_SetSel(2, 0);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            auto* form = qobject_cast<TDlgWbSigParam*>(dialog);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->WorkDP.SignTab, QStringLiteral("BS5930"));
+            EXPECT_EQ(form->WorkDP.SignNr1, 0);
+            EXPECT_EQ(form->WorkDP.BackC, 0xFFFFFFu);
+            form->ButtonCancel->click();
+        });
+        Form->BTSigDlg->click();
+    }
+    EXPECT_EQ(CodeOf("S")->GetCodeDefs()->FindCodeDef(2), nullptr);
+
+    Form->ShowLanguage(1);
+    Form->FDicRegItem->SetOptions(1);
+    Form->Tabelle_SetSel(3, 0);   // U
+    TKClass_DictionaryCodeDef* def = CodeOf("U")->GetCodeDefs()->FindCodeDef(1);
+    def->GetGraphic()->SetGraphicType(7);
+    def->GetSign()->SetSign1(2);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            auto* form = qobject_cast<TDlgRaster*>(dialog);
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->SignIndex, 2);
+            form->SignBox->setCurrentRow(6);
+            Q_EMIT form->SignBox->itemClicked(form->SignBox->item(6));
+            form->SColorBox->ChooseColor(0x00FF00);
+            form->ButtonOK->click();
+        });
+        Form->BTSigDlg->click();
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
+    EXPECT_EQ(def->GetSign()->Sign1(), 6);
+    EXPECT_EQ(def->GetSign()->SignColor(), 0x00FF00u);
+}
+
+// The tree button is offered with a class tree; the dialog lists the tree, and its edit button
+// marks the dictionary changed after OK in the properties dialog.
+TEST_F(EditDictDetailTest, TreeButtonAndTreeDialog)
+{
+    Open("EMPTY");
+    EXPECT_FALSE(Form->BTShowTree->isEnabled());
+    Open("SOIL");
+    EXPECT_TRUE(Form->BTShowTree->isEnabled());
+    {
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord& record) {
+            EXPECT_EQ(record.Title, GetResMessage(2802));
+            auto* form = qobject_cast<TShowDicTree*>(dialog);
+            ASSERT_NE(form, nullptr);
+            // Not a dictionary of a layer object type: no edit button.
+            EXPECT_FALSE(form->BTEdit->isVisibleTo(form));
+            QStringList codes;
+            for (TKolvexCxTreeListNode* node : form->DictionaryView->AllNodes())
+                codes.append(node->text(0));
+            EXPECT_TRUE(codes.contains(QStringLiteral("U"))) << codes.join(u',').toStdString();
+            form->ButtonOK->click();
+        });
+        Form->BTShowTree->click();
+        EXPECT_EQ(driver.PendingActions(), 0);
+    }
+    EXPECT_FALSE(Form->DicChanged());
+
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        bool changed = !ok;
+        TModalDialogDriver driver;
+        driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+            auto* form = qobject_cast<TShowDicTree*>(dialog);
+            ASSERT_NE(form, nullptr);
+            EXPECT_TRUE(form->BTEdit->isEnabled());
+            QTimer::singleShot(0, form->BTEdit, &QPushButton::click);
+        });
+        driver.Expect([ok](QWidget* dialog, const TModalDialogRecord& record) {
+            EXPECT_EQ(record.Title, QStringLiteral("Soil types"));
+            EXPECT_NEAR(record.Geometry.width(), 700, 8);
+            EXPECT_NEAR(record.Geometry.height(), 620, 8);
+            EXPECT_TRUE(TModalDialogDriver::ClickButton(dialog, ok ? GetResMessage(1651) : GetResMessage(1652)))
+                << record.Buttons.join(u',').toStdString();
+            QTimer::singleShot(0, [] {
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (auto* tree = qobject_cast<TShowDicTree*>(top); tree && tree->isVisible())
+                        tree->ButtonOK->click();
+            });
+        });
+        DictionaryTreeDialog(Form->FCurrentDic, true, changed, QPoint(100, 100));
+        EXPECT_EQ(driver.PendingActions(), 0);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(changed, ok);
+    }
+}
+
+// Clearing leaves five blank rows and empty search fields; a new language of the program
+// re-reads the texts.
+TEST_F(EditDictDetailTest, ClearMethodAndLanguageChange)
+{
+    Open("SOIL");
+    Form->EdSearchCode->setText(QStringLiteral("S"));
+    Form->EdSearchText->setText(QStringLiteral("Sa"));
+    Form->ClearMethod();
+    EXPECT_EQ(Form->Model->rowCount(), 5);
+    EXPECT_EQ(Cell(1, 0), QString());
+    EXPECT_FALSE(Form->Model->flags(Form->Model->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(Form->EdSearchCode->text().isEmpty());
+    EXPECT_TRUE(Form->EdSearchText->text().isEmpty());
+    EXPECT_FALSE(Form->EdInt->isEnabled());
+    EXPECT_TRUE(Form->CanChangeNode(false));
+
+    Open("SOIL");
+    EXPECT_EQ(Cell(1, 0), QStringLiteral("G"));
+    Form->CBBTrNType->setItemText(1, QStringLiteral("stale"));
+    Form->LanguageChanged();
+    EXPECT_EQ(Form->CBBTrNType->itemText(1), GetResMessage(1754));
+    EXPECT_EQ(Form->Model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), GetResMessage(1778));
+    EXPECT_EQ(Form->Model->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+              GetResMessage(1780) + QStringLiteral(" German"));
+}
+
+// Without the right to edit, no detail control can be used.
+TEST_F(EditDictViewTest, DetailPanelIsReadOnlyWithoutTheRight)
+{
+    Open("SOIL");
+    Form->Tabelle_SetSel(1, 0);
+    for (QWidget* control : Form->DetailPanel->findChildren<QWidget*>()) {
+        if (qobject_cast<QSpinBox*>(control) || qobject_cast<QCheckBox*>(control) ||
+            qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control) ||
+            control == Form->BTSigDlg)
+            EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    }
+    Form->EditChange(Form->EdInt);
+    EXPECT_FALSE(Form->DicChanged());
 }
 
 }   // namespace
