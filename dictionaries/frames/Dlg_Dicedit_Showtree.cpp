@@ -13,6 +13,7 @@
 #include "ui/grid/KolvexCxTreeList.h"
 
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
@@ -43,6 +44,7 @@ TShowDicTree::TShowDicTree(QWidget* owner) : TKolvexDlgForm(owner)
     DictionaryView->SimpleView();
     DictionaryView->AddColumn(1778, 50);
     DictionaryView->AddColumn(1798, 50);
+    DictionaryView->header()->setSectionResizeMode(QHeaderView::Stretch);
     auto* panelLayout = new QVBoxLayout(TVPanel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->addWidget(DictionaryView);

@@ -41,6 +41,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
@@ -392,10 +393,19 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     auto* codeList = new QVBoxLayout(GBCodeList);
     auto* search = new QHBoxLayout;
     search->setSpacing(0);
+    auto* searchGap = new QWidget(GBCodeList);
     search->addWidget(EdSearchCode);
-    search->addSpacing(kEditDictColumnWidth);
+    search->addWidget(searchGap);
     search->addWidget(EdSearchText, 1);
     EdSearchCode->setFixedWidth(kEditDictColumnWidth);
+    searchGap->setFixedWidth(kEditDictColumnWidth);
+    connect(Tabelle->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this, searchGap](int section, int, int width) {
+                if (section == 0)
+                    EdSearchCode->setFixedWidth(width);
+                else if (section == 1)
+                    searchGap->setFixedWidth(width);
+            });
     codeList->addLayout(search);
     codeList->addWidget(Tabelle, 1);
     auto* buttons = new QHBoxLayout;
@@ -405,7 +415,13 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     codeList->addLayout(buttons);
     auto* body = new QHBoxLayout;
     body->addWidget(GBCodeList, 1);
-    body->addWidget(DetailPanel);
+    auto* detailScroll = new QScrollArea(this);
+    detailScroll->setObjectName(QStringLiteral("DetailScroll"));
+    detailScroll->setWidgetResizable(true);
+    detailScroll->setFrameShape(QFrame::NoFrame);
+    detailScroll->setWidget(DetailPanel);
+    detailScroll->setMaximumWidth(380);
+    body->addWidget(detailScroll);
     layout->addLayout(body, 1);
     auto* status = new QHBoxLayout;
     for (QLabel* panel : StatusPanels)
@@ -985,6 +1001,9 @@ QComboBox* NewCombo(QWidget* parent, const char* name)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
+    // Long item texts must not widen the panel; the open list shows them whole.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(16);
     return box;
 }
 
@@ -1227,7 +1246,10 @@ void TEditDict::EditChange(QObject* sender)
     const quint16 language = quint16(FOneTrcNumb);
     if (sender == EdNormText) {
         if (auto* code = ObjectAs<TKClass_DictionaryCode>(object)) {
-            ShownCodeDef(code)->SetNorm(TrimRightText(EdNormText->text()));
+            TKClass_DictionaryCodeDef* def = ShownCodeDef(code);
+            if (!def)
+                return;
+            def->SetNorm(TrimRightText(EdNormText->text()));
         } else if (auto* param = ObjectAs<TKClass_DictionaryParam>(object)) {
             TKClass_DictionaryParamDef* def = param->GetParamDefs()->FindParamDef(language);
             if (!def)

@@ -33,6 +33,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -354,6 +356,10 @@ TEST_F(DictionaryEditorDialogsTest, TypesDialogAddsRemovesAndRefusesDuplicates)
     dialog->CTypes = types;
     dialog->SetupEdits();
     dialog->show();
+    // The texts are there from the start.
+    EXPECT_EQ(dialog->ThePageCtl->tabText(0), GetResMessage(2675));
+    EXPECT_EQ(dialog->LTypTyp->text(), GetResMessage(2811));
+    EXPECT_EQ(dialog->ButtonOK->text(), GetResMessage(1651));
     ASSERT_EQ(dialog->LBTypTyp->count(), 1);
     EXPECT_EQ(dialog->LBTypTyp->item(0)->text(), QStringLiteral("Main type\t[5]"));
     EXPECT_EQ(dialog->LBUebTyp->count(), 0);

@@ -830,6 +830,29 @@ TEST_F(EditDictDetailTest, ClearMethodAndLanguageChange)
               GetResMessage(1780) + QStringLiteral(" German"));
 }
 
+// Code and DB-code columns start 100 wide with the text column taking the rest; the code search
+// field stays over the code column and the text search over the text column.
+TEST_F(EditDictDetailTest, SearchFieldsLieOverTheirColumns)
+{
+    Open("SOIL");
+    Form->resize(900, 600);
+    Form->show();
+    ProcessEvents();
+    EXPECT_EQ(Form->Tabelle->columnWidth(0), 100);
+    EXPECT_EQ(Form->Tabelle->columnWidth(1), 100);
+    EXPECT_GT(Form->Tabelle->columnWidth(2), 100);
+    const auto left = [this](QWidget* widget) { return widget->mapTo(Form, QPoint(0, 0)).x(); };
+    const int gridLeft = left(Form->Tabelle->viewport());
+    EXPECT_NEAR(left(Form->EdSearchCode), gridLeft, 4);
+    EXPECT_NEAR(left(Form->EdSearchText), gridLeft + 200, 4);
+    Form->Tabelle->setColumnWidth(0, 150);
+    ProcessEvents();
+    EXPECT_EQ(Form->EdSearchCode->width(), 150);
+    EXPECT_NEAR(left(Form->EdSearchText), gridLeft + 250, 4);
+    if (!qEnvironmentVariableIsEmpty("KOLVEX_TEST_GRAB"))
+        Form->grab().save(qEnvironmentVariable("KOLVEX_TEST_GRAB"));
+}
+
 // Without the right to edit, no detail control can be used.
 TEST_F(EditDictViewTest, DetailPanelIsReadOnlyWithoutTheRight)
 {
