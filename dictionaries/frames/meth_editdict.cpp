@@ -526,7 +526,7 @@ void TEditDict::SetControlStatus()
     BtnDeleteCode->setEnabled(codeChange && row >= 1);
     const bool typeRow = rows && row > rows->CodeRows + rows->ParamRows && row < rows->RowCount();
     BTCodeTypes->setVisible(open && FCurrentDic->TypeParams()->Count() > 0 && (codeRow || typeRow));
-    BTCodeTypes->setEnabled(open);
+    BTCodeTypes->setEnabled(edit);
     BTShowTree->setEnabled(open && (FCurrentDic->TREE_HasTree() || FDicRegItem->Dic_UGLDict));
     ShowDetail();
 }

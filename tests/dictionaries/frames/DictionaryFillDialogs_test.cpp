@@ -189,6 +189,8 @@ TEST_F(FillDialogsTest, SignDialogPicksSignsAndColours)
 
     dialog->cbx_Transparent->click();
     EXPECT_TRUE(dialog->WorkDP.Transparent);
+    dialog->ButtonHelp->click();
+    EXPECT_EQ(Help.Topics, QList<qint32>{3061});
 
     // "more..." edits the foreground colour in the colour dialog.
     dialog->RBFCSign->click();
@@ -313,6 +315,8 @@ TEST_F(FillDialogsTest, BrushDialogEditsStyleAndColours)
     dialog->SBtnMoreClick();
     EXPECT_EQ(dialog->BackColor, 0x030201u);
     EXPECT_EQ(dialog->SignColor, 0x111111u);
+    dialog->ButtonHelp->click();
+    EXPECT_EQ(Help.Topics, QList<qint32>{3061});
 
     // The preview: white border, the rectangle 8 pixels inside with a black edge.
     QImage image(60, 40, QImage::Format_RGB32);
