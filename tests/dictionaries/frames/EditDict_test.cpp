@@ -43,6 +43,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QSpinBox>
@@ -746,6 +748,23 @@ TEST_F(EditDictDetailTest, FillButtonEditsTheFillOfTheShownLanguage)
     }
     EXPECT_EQ(def->GetSign()->Sign1(), 6);
     EXPECT_EQ(def->GetSign()->SignColor(), 0x00FF00u);
+
+    // The preview draws the kind of fill of the selected code: the framed brush for U, the
+    // background colour of the sign fill for G.
+    const auto preview = [this] {
+        QImage image(80, 50, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter painter(&image);
+        Form->MonBoxPaint(painter, image.rect());
+        return image;
+    };
+    QImage brush = preview();
+    EXPECT_EQ(brush.pixelColor(2, 2), QColor(Qt::white));
+    EXPECT_EQ(brush.pixelColor(8, 8), QColor(Qt::black));
+    sign->SetTransparent(false);
+    Form->Tabelle_SetSel(1, 0);
+    QImage signFill = preview();
+    EXPECT_EQ(signFill.pixelColor(2, 2), QColor(0x80, 0x80, 0x80));
 }
 
 // The tree button is offered with a class tree; the dialog lists the tree, and its edit button
