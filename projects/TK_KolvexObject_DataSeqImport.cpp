@@ -459,10 +459,14 @@ void TKClass_KolvexObject::importUniplot(TKClass_DataSeqImportFilter& ImpFilter,
             const QString& line = lines.at(next);
             if (line.trimmed().isEmpty())
                 continue;
-            if (line.contains(u"UNIPLOT"_s, Qt::CaseInsensitive))
+            if (line.contains(u"UNIPLOT"_s, Qt::CaseInsensitive)) {
                 isUniplot = true;
-            if (line.contains(u"Test Name"_s))
+                continue;
+            }
+            if (line.contains(u"Test Name"_s)) {
                 testName = dsi::textAfterColon(line);
+                continue;
+            }
             if (line.contains(u"TABLE DESCRIPTION"_s)) {
                 inDescription = true;
                 continue;
