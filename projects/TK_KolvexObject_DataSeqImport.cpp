@@ -126,6 +126,11 @@ public:
         : FFilter(filter), FDepthDecimals(depthDecimals), FDecimal(filter.GetDecimalDelimiterC()),
           FBlockSize(2 * std::max(filter.UsedReduction, 1))
     {
+        // A filter serves many imports: nothing written or read by an earlier one counts.
+        for (qsizetype i = 0; i < filter.GetSeriesCount(); ++i) {
+            filter.GetSerie(i)->HasLastWritten = false;
+            filter.GetSerie(i)->HasLatest = false;
+        }
     }
 
     // False when the row is rejected (its depth is not a number).

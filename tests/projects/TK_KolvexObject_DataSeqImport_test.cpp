@@ -196,6 +196,21 @@ TEST_F(DataSeqImportTest, SeriesNamesAndRegisteredNames)
     EXPECT_TRUE(errorMentions(error, u"The file /mem/a.txt could not be imported."_s));
 }
 
+TEST_F(DataSeqImportTest, AFilterServesOneImportAfterTheOther)
+{
+    auto filter = makeFilter(u"/mem/one.txt"_s, 0, 1, {{u"qc"_s, 2}});
+    filter->UsedReduction = 2;
+    const auto reader = memoryFiles({{u"/mem/one.txt"_s, "1 2\r\n"_ba}});
+    object->DATASEQ_ImportASCII(*filter, reader);
+    EXPECT_EQ(rows(u"qc"_s), QStringList{u"1.0000=2.00"_s});
+    object = newSplitObject();
+    object->DATASEQ_ImportASCII(*filter, reader);
+    EXPECT_EQ(rows(u"qc"_s), QStringList{u"1.0000=2.00"_s});
+    object = newSplitObject();
+    object->DATASEQ_ImportASCII(*filter, memoryFiles({{u"/mem/one.txt"_s, "no values\r\n"_ba}}));
+    EXPECT_EQ(rows(u"qc"_s), QStringList{u"missing"_s});
+}
+
 TEST_F(DataSeqImportTest, FilesThatCannotBeOpenedOrReadAreNotImported)
 {
     auto missing = makeFilter(data(u"no-such-file.txt"_s), 0, 1, {{u"qc"_s, 2}});
