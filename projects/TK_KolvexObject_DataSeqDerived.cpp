@@ -290,7 +290,7 @@ void TKClass_KolvexObject::DATASEQ_BuildLayerParameters(TKClass_KolvexTree* Tree
     // The layer tables of the type, then the layer versions held by the object.
     TStringList tables;
     if (const TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions())
-        definitions->AddTableNames(tables, MakeTableTypeSet({2}), GetObjectTypeName(), {});
+        definitions->AddTableNames(tables, MakeTableTypeSet({2}), GetObjectDescriptor(), {});
     for (qsizetype i = 0; SVTabs && i < SVTabs->Count(); ++i) {
         const TKClass_Table* version = SVTabs->Table(i);
         if (version)
@@ -577,6 +577,11 @@ void TKClass_KolvexObject::DATASEQ_CalculateFormula(const QString& Formula)
     DATASEQ_CheckLoadGraphicData(false, QStringList(names) << targetName);
     TKOwned<TKClass_Table> summary = DATASEQ_CreateSummaryTable(names);
     DATASEQ_FillSummaryTable(names, *summary);
+    // Sequence values are numbers although the value field holds text: bound as text, "+" would
+    // join them.
+    TKClass_FieldDefs* fields = summary->GetFieldDefs();
+    for (qsizetype i = dsd::kFieldValue; i < fields->Count(); ++i)
+        fields->GetFieldDef(i)->SetField_Type(u"N"_s);
 
     TKClass_Table* sequence = DATASEQ_TableNeeded(targetName);
     if (!sequence)
@@ -585,7 +590,6 @@ void TKClass_KolvexObject::DATASEQ_CalculateFormula(const QString& Formula)
     const QString idText = QString::number(id);
     TKClass_TableData* data = sequence->GetTableData();
     data->ClearRecords();
-    const TKClass_FieldDefs* fields = summary->GetFieldDefs();
     const TKClass_TableData* rows = summary->GetTableData();
     for (qsizetype i = 0; i < rows->RecordCount(); ++i) {
         const TKClass_Record* row = rows->Record(i);
