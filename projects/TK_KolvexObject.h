@@ -281,8 +281,9 @@ public:
     void DATASEQ_BuildSampleParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode,
                                        QString& PrbInvTypeDesc) const;
     void DATASEQ_BuildLayerParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode) const;
-    // A table node with the table's fields (each descriptor Prefix + "." + field) under ParentNode;
-    // nothing when the object type has no such table.
+    // A table node with the table's fields under ParentNode, each with the descriptor Prefix +
+    // "." + field name (the field name alone without Prefix); nothing when the object type has no
+    // such table.
     void TABLES_AddFieldNames(const QString& TableDescriptor, TKClass_KolvexTree* Tree,
                               TKClass_KolvexTreeNode* ParentNode, TLTO_BuildTVOptions BuildTVOptions,
                               const QString& Prefix) const;

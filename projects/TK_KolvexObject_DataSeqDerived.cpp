@@ -123,8 +123,7 @@ void addParameterFields(TKClass_KolvexTree* tree, TKClass_KolvexTreeNode* parent
 }
 
 TKClass_KolvexTreeNode* addTableNode(TKClass_KolvexTree* tree, TKClass_KolvexTreeNode* parent,
-                                     TKClass_TableStructure* structure, const QString& descriptor,
-                                     const QString& name)
+                                     TKClass_TableStructure* structure, const QString& descriptor, const QString& name)
 {
     return tree->AddNameDescriptorNode(parent, name, descriptor, structure->ClassImageIndex(), structure);
 }
@@ -238,8 +237,8 @@ void TKClass_KolvexObject::DATASEQ_BuildParameters(TKClass_KolvexTree* Tree, TKC
     TKClass_KolvexTreeNode* node =
         dsd::addTableNode(Tree, ParentNode, structure, description->Tab_Desc(), description->Tab_Name());
     if (BuildTVOptions.testFlag(lbtvo_AddAuto))
-        Tree->AddNameNode(node, QChar(u'(') + GetResMessage(1038) + u") "_s + DATASEQ_GetFirstName(), dsd::kParameterImage,
-                          nullptr);
+        Tree->AddNameNode(node, QChar(u'(') + GetResMessage(1038) + u") "_s + DATASEQ_GetFirstName(),
+                          dsd::kParameterImage, nullptr);
     if (BuildTVOptions.testFlag(lbtvo_AddKein))
         Tree->AddNameNode(node, GetResMessage(1810), dsd::kParameterImage, nullptr);
     if (BuildTVOptions.testFlag(lbtvo_SndAddDepth)) {
@@ -253,15 +252,16 @@ void TKClass_KolvexObject::DATASEQ_BuildParameters(TKClass_KolvexTree* Tree, TKC
     if (const TKClass_Table* reg = TABLES_FindTableByType(dsd::kRegisterType)) {
         for (qsizetype i = 0; i < reg->GetRecordCount(); ++i) {
             const TKClass_Record* record = reg->GetRecord(i);
-            sequences.append({record->GetValue(dsd::kFieldRegisterName), record->GetValue(dsd::kFieldSequenceID).trimmed().toInt()});
+            sequences.append(
+                {record->GetValue(dsd::kFieldRegisterName), record->GetValue(dsd::kFieldSequenceID).trimmed().toInt()});
         }
     }
-    std::stable_sort(sequences.begin(), sequences.end(), [](const auto& a, const auto& b) {
-        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(sequences.begin(), sequences.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
     for (const auto& [name, id] : sequences) {
-        const QString descriptor = BuildTVOptions.testFlag(lbtvo_SndForXY) ? dsd::kSequenceMacro + name
-                                                                           : TTABS_GetTempTabDesc(dsd::kSequencePrefix, id);
+        const QString descriptor = BuildTVOptions.testFlag(lbtvo_SndForXY)
+                                       ? dsd::kSequenceMacro + name
+                                       : TTABS_GetTempTabDesc(dsd::kSequencePrefix, id);
         Tree->AddNameDescriptorNode(node, name, descriptor, dsd::kParameterImage, nullptr);
     }
 }
@@ -303,14 +303,15 @@ void TKClass_KolvexObject::DATASEQ_BuildLayerParameters(TKClass_KolvexTree* Tree
         TKClass_TableStructure* structure = descriptor.isEmpty() ? nullptr : TABLES_FindStructure(descriptor);
         if (!structure)
             return;
-        TKClass_KolvexTreeNode* node = dsd::addTableNode(Tree, ParentNode, structure, descriptor, entry.left(open).trimmed());
+        TKClass_KolvexTreeNode* node =
+            dsd::addTableNode(Tree, ParentNode, structure, descriptor, entry.left(open).trimmed());
         dsd::addParameterFields(Tree, node, structure->FieldDefs(), dsd::kLayerPrefix + descriptor + u':');
     }
 }
 
 void TKClass_KolvexObject::TABLES_AddFieldNames(const QString& TableDescriptor, TKClass_KolvexTree* Tree,
-                                                TKClass_KolvexTreeNode* ParentNode,
-                                                TLTO_BuildTVOptions BuildTVOptions, const QString& Prefix) const
+                                                TKClass_KolvexTreeNode* ParentNode, TLTO_BuildTVOptions BuildTVOptions,
+                                                const QString& Prefix) const
 {
     TKClass_TableStructure* structure = TABLES_FindStructure(TableDescriptor);
     if (!Tree || !structure)
@@ -322,8 +323,8 @@ void TKClass_KolvexObject::TABLES_AddFieldNames(const QString& TableDescriptor, 
 }
 
 void TKClass_KolvexObject::TABLES_AddFieldNames(quint16 TableType, TKClass_KolvexTree* Tree,
-                                                TKClass_KolvexTreeNode* ParentNode,
-                                                TLTO_BuildTVOptions BuildTVOptions, const QString& Prefix) const
+                                                TKClass_KolvexTreeNode* ParentNode, TLTO_BuildTVOptions BuildTVOptions,
+                                                const QString& Prefix) const
 {
     if (const TKClass_TableStructure* structure = TABLES_FindStructure(TableType))
         TABLES_AddFieldNames(structure->Description()->Tab_Desc(), Tree, ParentNode, BuildTVOptions, Prefix);
@@ -338,7 +339,8 @@ void TKClass_KolvexObject::DATASEQ_CreateFromSamples(const QString& GraphicParam
     const TKClass_Table* samples = TABLES_FindTableByType(dsd::kSampleType);
     if (!samples || samples->GetRecordCount() == 0)
         return;
-    const qint32 field = dsd::fieldByParameterName(samples->GetFieldDefs(), GraphicParamName.mid(dsd::kSamplePrefix.size()));
+    const qint32 field =
+        dsd::fieldByParameterName(samples->GetFieldDefs(), GraphicParamName.mid(dsd::kSamplePrefix.size()));
     if (field < 0)
         return;
     QSet<QString> invids;
@@ -361,7 +363,8 @@ void TKClass_KolvexObject::DATASEQ_CreateFromSamples(const QString& GraphicParam
             dsd::appendDepthValue(DestTable, top, value);
         } else if (DisplayMode == 1) {
             if (numbers)
-                dsd::appendDepthValue(DestTable, FloatToStrFixedDot(dTop + (dBottom - dTop) / 2, dsd::kDerivedDecimals), value);
+                dsd::appendDepthValue(DestTable, FloatToStrFixedDot(dTop + (dBottom - dTop) / 2, dsd::kDerivedDecimals),
+                                      value);
         } else if (DisplayMode == 2) {
             if (numbers)
                 dsd::appendDepthValue(DestTable, FloatToStrFixedDot(dTop, dsd::kDerivedDecimals), value);
@@ -393,8 +396,8 @@ void TKClass_KolvexObject::DATASEQ_CreateFromLayers(const QString& GraphicParamN
         if (TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration()) {
             dictionary = registration->FindLoadedDictionary(dictionaryName);
             if (!dictionary)
-                dictionary = registration->LoadDictionary(dictionaryName, ParentProject ? ParentProject->Database()
-                                                                                        : nullptr);
+                dictionary =
+                    registration->LoadDictionary(dictionaryName, ParentProject ? ParentProject->Database() : nullptr);
         }
     }
     const qsizetype count = layers->GetTypeDependedRecordCount(-1);
@@ -414,7 +417,8 @@ void TKClass_KolvexObject::DATASEQ_CreateFromLayers(const QString& GraphicParamN
                 if (code.isEmpty())
                     continue;
                 ++codes;
-                const TKClass_DictionaryCodeDef* definition = dictionary ? dictionary->SEARCH_CodeDef(code, 0) : nullptr;
+                const TKClass_DictionaryCodeDef* definition =
+                    dictionary ? dictionary->SEARCH_CodeDef(code, 0) : nullptr;
                 if (const TKClass_DictionaryCodeSign* sign = definition ? definition->GetSign() : nullptr)
                     sum += sign->BarWide();
             }
@@ -422,7 +426,8 @@ void TKClass_KolvexObject::DATASEQ_CreateFromLayers(const QString& GraphicParamN
         } else {
             value = dsd::numberOrZero(text);
         }
-        dsd::appendDepthValue(FinalParamValues, layer->GetValue(bottomField), FloatToStrFixedDot(value, dsd::kDerivedDecimals));
+        dsd::appendDepthValue(FinalParamValues, layer->GetValue(bottomField),
+                              FloatToStrFixedDot(value, dsd::kDerivedDecimals));
     }
 }
 
@@ -438,8 +443,9 @@ void TKClass_KolvexObject::DATASEQ_CreateFromGenData(const QString& GraphicParam
     const qint32 field = dsd::fieldByParameterName(table->GetFieldDefs(), fieldName);
     if (field < 0)
         return;
-    dsd::appendDepthValue(FinalParamValues, u"0"_s,
-                     FloatToStrFixedDot(dsd::numberOrZero(table->GetRecord(0)->GetValue(field)), dsd::kDerivedDecimals));
+    dsd::appendDepthValue(
+        FinalParamValues, u"0"_s,
+        FloatToStrFixedDot(dsd::numberOrZero(table->GetRecord(0)->GetValue(field)), dsd::kDerivedDecimals));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -460,7 +466,8 @@ TKOwned<TKClass_Table> TKClass_KolvexObject::DATASEQ_CreateSummaryTable(const QS
         return summary;
     TKClass_FieldDefs* fields = structure->FieldDefs();
     const auto addCopy = [&](const TKClass_FieldDef* from) {
-        auto* copy = static_cast<TKClass_FieldDef*>(fields->AddClassToCollection(TK_KolvexClass::Of<TKClass_FieldDef>()));
+        auto* copy =
+            static_cast<TKClass_FieldDef*>(fields->AddClassToCollection(TK_KolvexClass::Of<TKClass_FieldDef>()));
         copy->AssignClass(from);
         return copy;
     };

@@ -147,8 +147,8 @@ protected:
 
 TEST_F(DataSeqDerivedTest, NameListsByKind)
 {
-    for (const QString& name : {u"Cone"_s, u"_DPBE:Wall"_s, u"_DPLE:Wall"_s, u"_DPHE:Wall"_s, u"_KDS:Calc"_s,
-                                u"_DPBE:Base"_s, u"Friction"_s})
+    for (const QString& name :
+         {u"Cone"_s, u"_DPBE:Wall"_s, u"_DPLE:Wall"_s, u"_DPHE:Wall"_s, u"_KDS:Calc"_s, u"_DPBE:Base"_s, u"Friction"_s})
         object->DATASEQ_TableNeeded(name);
     struct Case {
         bool withTabs, namesOnly, reduce;
@@ -156,12 +156,18 @@ TEST_F(DataSeqDerivedTest, NameListsByKind)
         QStringList expected;
     };
     const Case cases[] = {
-        {false, true, false, sdnlt_all,
+        {false,
+         true,
+         false,
+         sdnlt_all,
          {u"Cone"_s, u"_DPBE:Wall"_s, u"_DPLE:Wall"_s, u"_DPHE:Wall"_s, u"_KDS:Calc"_s, u"_DPBE:Base"_s,
           u"Friction"_s}},
         {true, false, false, sndlt_pcpt, {u"Cone\t[SOND0001]"_s, u"Friction\t[SOND0007]"_s}},
         {false, false, false, sndlt_pcpt, {u"Cone [SOND0001]"_s, u"Friction [SOND0007]"_s}},
-        {true, false, false, sndlt_dp,
+        {true,
+         false,
+         false,
+         sndlt_dp,
          {u"_DPBE:Wall\t[SOND0002]"_s, u"_DPLE:Wall\t[SOND0003]"_s, u"_DPHE:Wall\t[SOND0004]"_s,
           u"_DPBE:Base\t[SOND0006]"_s}},
         // Each profile once, under its own name, with the descriptor of its first sequence.
@@ -202,8 +208,7 @@ TEST_F(DataSeqDerivedTest, ListViewEntriesSortedByName)
     TStringList list;
     list.Add(u"kept"_s);
     object->DATASEQ_AddTableNamesLV(list);
-    EXPECT_EQ(list.ToQStringList(),
-              (QStringList{u"kept"_s, u"9\tCone [>DS:Cone]"_s, u"9\tfriction [>DS:friction]"_s}));
+    EXPECT_EQ(list.ToQStringList(), (QStringList{u"kept"_s, u"9\tCone [>DS:Cone]"_s, u"9\tfriction [>DS:friction]"_s}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -220,7 +225,8 @@ TEST_F(DataSeqDerivedTest, SequenceTreeWithItsOptions)
     const TKClass_KolvexTreeNode* table = root->GetFirstChild();
     ASSERT_TRUE(table);
     EXPECT_EQ(table->Text(), u"sndval table   [SNDVAL]"_s);
-    const QString depthLong = object->TABLES_FindStructure(quint16(11))->FieldDefs()->GetFieldDef(3)->Field_LongDisplay();
+    const QString depthLong =
+        object->TABLES_FindStructure(quint16(11))->FieldDefs()->GetFieldDef(3)->Field_LongDisplay();
     EXPECT_EQ(children(table), (QStringList{u"(Automatic) Friction"_s, u"none"_s, depthLong + u"   [>DS:DEPTH]"_s,
                                             u"cone   [SOND0002]"_s, u"Friction   [SOND0001]"_s}));
     EXPECT_EQ(table->GetLastChild()->ClassImageIndex(), 110);
@@ -248,7 +254,8 @@ TEST_F(DataSeqDerivedTest, SampleAndLayerTrees)
     // From the third field on, sorted by caption; the first two (object and record) are left out.
     const QStringList sampleFields = children(samples);
     EXPECT_TRUE(sampleFields.contains(u"Grain size   [-> GRAIN]"_s));
-    EXPECT_LT(sampleFields.indexOf(u"Grain size   [-> GRAIN]"_s), sampleFields.indexOf(u"Water content   [-> WATER]"_s));
+    EXPECT_LT(sampleFields.indexOf(u"Grain size   [-> GRAIN]"_s),
+              sampleFields.indexOf(u"Water content   [-> WATER]"_s));
     const TKClass_FieldDefs* sampleDefs = object->TABLES_FindStructure(u"CSMP"_s)->FieldDefs();
     EXPECT_EQ(sampleFields.size(), sampleDefs->Count() - 2);
     for (const QString& entry : sampleFields)
@@ -288,8 +295,8 @@ TEST_F(DataSeqDerivedTest, SamplesByDisplayMode)
 {
     addSample(u"S2"_s, u"4"_s, u"4"_s, u"31"_s);
     addSample(u"S1"_s, u"1"_s, u"3"_s, u"22"_s);
-    addSample(u"S3"_s, u"0.5"_s, u"0.8"_s, u"99"_s);   // not listed
-    addSample(u"S4"_s, u"6"_s, QString(), u"40"_s);    // no bottom: at its top
+    addSample(u"S3"_s, u"0.5"_s, u"0.8"_s, u"99"_s); // not listed
+    addSample(u"S4"_s, u"6"_s, QString(), u"40"_s);  // no bottom: at its top
     TStringList invids(QStringList{u"S1"_s, u"S2"_s, u"S4"_s});
     struct Case {
         quint8 mode;
@@ -331,8 +338,8 @@ TEST_F(DataSeqDerivedTest, LayersAsNumbersAndAsMeanSignWidths)
     }
     addLayer(u"1.5"_s, u"S, U-G"_s, u"1,25"_s);
     addLayer(u"2.0"_s, QString(), u"x"_s);
-    addLayer(u"3.2"_s, u"S,X"_s, QString());   // X has no definition: counts, adds nothing
-    addLayer(u"4.0"_s, u" ,-"_s, u"-2.5"_s);   // no code at all
+    addLayer(u"3.2"_s, u"S,X"_s, QString()); // X has no definition: counts, adds nothing
+    addLayer(u"4.0"_s, u" ,-"_s, u"-2.5"_s); // no code at all
 
     TKOwned<TKClass_Table> soil = depthValueTable();
     object->DATASEQ_CreateFromLayers(u"-|  CLAY : Soil"_s, *soil);
@@ -370,7 +377,7 @@ TEST_F(DataSeqDerivedTest, GeneralDataValueAtDepthZero)
 {
     TKOwned<TKClass_Table> none = depthValueTable();
     object->DATASEQ_CreateFromGenData(u"-+  CGD:Water level"_s, *none);
-    EXPECT_EQ(none->GetRecordCount(), 0);   // no head record yet
+    EXPECT_EQ(none->GetRecordCount(), 0); // no head record yet
 
     object->TABLES_TableNeeded(u"CGD"_s)->GetTableData()->AppendRecord()->SetValueByFieldName(u"WLEVEL"_s, u"12,34"_s);
     TKOwned<TKClass_Table> values = depthValueTable();
@@ -477,8 +484,8 @@ TEST_F(DataSeqDerivedTest, FormulaTargetInBlobModeIsMarkedForSavingAndNotReadAga
 TEST_F(DataSeqDerivedTest, FormulaWithoutTargetOrExpressionDoesNothing)
 {
     sequence(u"A"_s, {{u"1"_s, u"1"_s}});
-    for (const QString& formula : {u"$>DS:A$ + 1"_s, u"$$ = $>DS:A$"_s, u"Sum = $>DS:A$"_s, u"$Sum$ =  "_s,
-                                   u"$[2]$ = $>DS:A$"_s, QString()}) {
+    for (const QString& formula :
+         {u"$>DS:A$ + 1"_s, u"$$ = $>DS:A$"_s, u"Sum = $>DS:A$"_s, u"$Sum$ =  "_s, u"$[2]$ = $>DS:A$"_s, QString()}) {
         object->DATASEQ_CalculateFormula(formula);
         TStringList names;
         object->DATASEQ_AddNames(names, false, true, false, false, sdnlt_all);
