@@ -20,6 +20,7 @@
 #include "tables/TK_TableStructures.h"
 
 #include "tests/projects/KolvexObject_fixture.h"
+#include "tests/projects/TempTabs_fixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -275,6 +276,33 @@ TEST_F(DataSeqDerivedTest, SampleAndLayerTrees)
     split->DATASEQ_BuildSampleParameters(empty.get(), nullptr, invType);
     EXPECT_TRUE(invType.isEmpty());
     EXPECT_EQ(empty->RootNode(), nullptr);
+}
+
+TEST_F(DataSeqDerivedTest, LayerVersionsInTheTreeAndAsCurves)
+{
+    // TESTWEL: one layer version (SVLAY, bottom in field 3, F4 in field 4) with two layers.
+    TKOwned<TKClass_KolvexObject> well = newSplitObject();
+    well->TABLES_TableNeeded(u"S3SCHTIT"_s)->GetTableData()->AppendRecord(1, false)->SetValue(2, u"1"_s);
+    for (const auto& [bottom, value] : {std::pair{u"2"_s, u"7"_s}, std::pair{u"5"_s, u"8.5"_s}}) {
+        TKClass_Record* layer = well->TABLES_TableNeeded(u"SVLAY"_s)->GetTableData()->AppendRecord();
+        layer->SetValue(2, u"1"_s);
+        layer->SetValue(3, bottom);
+        layer->SetValue(4, value);
+    }
+    well->RUNTIME_PrepareTempTables();
+    ASSERT_TRUE(well->SVTabs && well->SVTabs->Count() == 1);
+    const QString version = well->SVTabs->Table(0)->GetDescriptor();
+
+    TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    well->DATASEQ_BuildLayerParameters(tree.get(), nullptr);
+    ASSERT_TRUE(tree->RootNode());
+    EXPECT_TRUE(tree->RootNode()->Text().endsWith(u"   ["_s + version + u']'))
+        << tree->RootNode()->Text().toStdString();
+    EXPECT_TRUE(children(tree->RootNode()).contains(u"f   [-|  "_s + version + u":F4]"_s));
+
+    TKOwned<TKClass_Table> curve = depthValueTable();
+    well->DATASEQ_CreateFromLayers(u"-|  "_s + version + u":F4"_s, *curve);
+    EXPECT_EQ(rows(curve.get(), 0, 1), (QStringList{u"2|7.0000"_s, u"5|8.5000"_s}));
 }
 
 TEST_F(DataSeqDerivedTest, TableFieldNamesByDescriptorOrType)
