@@ -303,6 +303,8 @@ public:
     // then one value column ">DS:" + NAME per sequence; one record per depth text.
     TKOwned<TKClass_Table> DATASEQ_CreateSummaryTable(const QStringList& SndNames) const;
     TKOwned<TKClass_Table> DATASEQ_CreateSummaryTable(bool WithData) const;
+    // A name given as a literal would otherwise pick the bool form.
+    TKOwned<TKClass_Table> DATASEQ_CreateSummaryTable(const char*) const = delete;
     void DATASEQ_FillSummaryTable(const QStringList& SndNames, TKClass_Table& SummaryTable) const;
     static void DATASEQ_AddSNDToSummaryTable(const TKClass_Table& OriginalTable, TKClass_Table& SummaryTable,
                                              qint32 SummaryFldIndex);
