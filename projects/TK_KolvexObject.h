@@ -24,6 +24,8 @@
 #include <functional>
 
 class TKClass_FieldDef;
+class TKClass_KolvexTree;
+class TKClass_KolvexTreeNode;
 class TKClass_DataSeqImportFilter;
 struct TKClass_WellTableText;
 class IKolvexObjectTypeDefinitions;
@@ -50,6 +52,9 @@ enum TVersionTableType : quint8 {
 // Preset depths of a new design profile: none, one point at each layer bottom, three points
 // around each inner layer bottom.
 enum TSVO_DesignProfilType : quint8 { dpt_user, dpt_singleLayer, dpt_doubleLayer };
+// Which data sequences a name list holds: all; all but design profiles ("_DP...") and "_KDS..."
+// sequences; design profiles only; "_KDS..." sequences only.
+enum TSVO_SndListType : quint8 { sdnlt_all, sndlt_pcpt, sndlt_dp, sndlt_kds };
 
 enum TPJO_ImportLOCOption : quint8 {
     ilo_RemoveLink = 1u << 0,
@@ -261,6 +266,54 @@ public:
     QString DATASEQ_CalculateDesignProfileInterpolate(qint32 DepthFieldIndex, qint32 ValueFieldIndex,
                                                       double SearchDepth) const;
 
+    // --- Data sequences for charts (TK_KolvexObject_DataSeqDerived.cpp): name lists, parameter
+    // trees, curves derived from samples, layers and general data, summary tables and formulas.
+    // List is emptied first; entries "name<sep>[SONDnnnn]" (sep a tab or a blank) or the name
+    // alone. ReduceNames lists design profiles once under their profile name.
+    void DATASEQ_AddNames(TStringList& List, bool WithTabs, bool NamesOnly, bool AddNewName, bool ReduceNames,
+                          TSVO_SndListType SndListType) const;
+    // "9<tab>name [>DS:name]" per sequence, sorted by name.
+    void DATASEQ_AddTableNamesLV(TStringList& List) const;
+    // Tree nodes: the value table with its sequences (descriptor "SOND" + id, or ">DS:" + name
+    // with lbtvo_SndForXY); the sample fields ("-> " + field); the fields of every layer table
+    // ("-|  " + table + ":" + field).
+    void DATASEQ_BuildParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode,
+                                 TLTO_BuildTVOptions BuildTVOptions) const;
+    void DATASEQ_BuildSampleParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode,
+                                       QString& PrbInvTypeDesc) const;
+    void DATASEQ_BuildLayerParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode) const;
+    // A table node with the table's fields under ParentNode, each with the descriptor Prefix +
+    // "." + field name (the field name alone without Prefix); nothing when the object type has no
+    // such table.
+    void TABLES_AddFieldNames(const QString& TableDescriptor, TKClass_KolvexTree* Tree,
+                              TKClass_KolvexTreeNode* ParentNode, TLTO_BuildTVOptions BuildTVOptions,
+                              const QString& Prefix) const;
+    void TABLES_AddFieldNames(quint16 TableType, TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode,
+                              TLTO_BuildTVOptions BuildTVOptions, const QString& Prefix) const;
+    // Depth-value records (field 0 the depth text, field 1 the value text) appended to the
+    // table for a chart parameter "-> field" (samples whose INVID is listed; display mode 0 over
+    // the interval, 1 at the middle, 2 at the top; sorted by depth), "-|  table:field" (one per
+    // layer at its bottom; codes give the mean bar width of their signs) or "-+  table:field"
+    // (the general-data value at depth 0). The field is found by its long name, else by its name
+    // (ignoring case). A dictionary that cannot be read raises.
+    void DATASEQ_CreateFromSamples(const QString& GraphicParamName, const TStringList& INVIDList, quint8 DisplayMode,
+                                   TKClass_Table& DestTable) const;
+    void DATASEQ_CreateFromLayers(const QString& GraphicParamName, TKClass_Table& FinalParamValues) const;
+    void DATASEQ_CreateFromGenData(const QString& GraphicParamName, TKClass_Table& FinalParamValues) const;
+    // Summary tables (the caller owns them): the value table's fields 0 to 3 named ">DS:" + name,
+    // then one value column ">DS:" + NAME per sequence; one record per depth text.
+    TKOwned<TKClass_Table> DATASEQ_CreateSummaryTable(const QStringList& SndNames) const;
+    TKOwned<TKClass_Table> DATASEQ_CreateSummaryTable(bool WithData) const;
+    // A name given as a literal would otherwise pick the bool form.
+    TKOwned<TKClass_Table> DATASEQ_CreateSummaryTable(const char*) const = delete;
+    void DATASEQ_FillSummaryTable(const QStringList& SndNames, TKClass_Table& SummaryTable) const;
+    static void DATASEQ_AddSNDToSummaryTable(const TKClass_Table& OriginalTable, TKClass_Table& SummaryTable,
+                                             qint32 SummaryFldIndex);
+    // "$target[format]$ = expression": the target sequence gets one record per depth of the
+    // sequences the expression's macros "$>DS:name$" name, valued by the record formula (the
+    // values bound as operands); empty where it cannot be calculated. Format: decimals, or a
+    // decimal separator followed by the decimals ("." and 2 by default).
+    void DATASEQ_CalculateFormula(const QString& Formula);
     // --- Data-sequence imports (TK_KolvexObject_DataSeqImport.cpp). The filter's ImportFileName
     // names the file. Column files (plain, or CSV by the extension "CSV") and Uniplot files raise
     // their failures with a detail line 2082 naming the file (a file that cannot be read raises
