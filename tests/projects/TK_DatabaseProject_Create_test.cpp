@@ -3,6 +3,8 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/KolvexMessages.h"
 #include "db/connection/KDO_ADOConnection.h"
+#include "db/project/PJ_PrjDefObj.h"
+#include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
@@ -10,6 +12,10 @@
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_KolvexObject.h"
+#include "config/TK_ObjectType.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 
@@ -134,6 +140,24 @@ protected:
     QString ManagerRows(TPJO_Database& database)
     {
         return Rows(database, u"SELECT PRJ_ID, PRJ_NAME, PRJ_USER FROM "_s + FOwner + u"LOCPRMGR ORDER BY PRJ_ID"_s);
+    }
+
+    // A stored object query of the project.
+    void AddStoredQuery(const QString& prjID, const QString& name)
+    {
+        TKOwned<TPJO_PrjDefs> definitions(new TPJO_PrjDefs());
+        Db().PRJDEF_AddQuery(kqqet_sqlselect, kqqrt_loc, name, prjID, *definitions);
+    }
+    // The names of the project's stored definitions, sorted.
+    QStringList StoredNames(TPJO_Database& database, const QString& prjID)
+    {
+        TKOwned<TPJO_PrjDefs> definitions(new TPJO_PrjDefs());
+        database.PRJDEF_LoadInfo(prjID, QString(), true, *definitions);
+        QStringList names;
+        for (qsizetype i = 0; i < definitions->Count(); ++i)
+            names.append(definitions->Item(i)->Obj_Name);
+        names.sort();
+        return names;
     }
 
     std::unique_ptr<TPJO_Database> FOther;
@@ -299,6 +323,8 @@ TEST_P(CreateTest, CopyWithinTheDatabaseKeepsNumbersAndRebasesIdentifiers)
     const QString source = ProjectRows(Db(), u"PRJ001"_s);
     const QString other = ProjectRows(Db(), u"PRJ003"_s);
     TRecordingProject& destination = NewDestination(Db(), u"PRJ002"_s);
+    AddStoredQuery(u"PRJ001"_s, u"Deep wells"_s);
+    const QStringList before = StoredNames(Db(), u"PRJ002"_s);
 
     const QStringList errors = ErrorLines([&] { Project().PROJECT_Copy(destination, {}); });
     ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
@@ -308,7 +334,9 @@ TEST_P(CreateTest, CopyWithinTheDatabaseKeepsNumbersAndRebasesIdentifiers)
     EXPECT_EQ(ProjectRows(Db(), u"PRJ001"_s), source);
     EXPECT_EQ(ProjectRows(Db(), u"PRJ003"_s), other);
     EXPECT_EQ(destination.LastLocRegLocID, 8);
-    EXPECT_TRUE(FInteraction.Captions.contains(u"Copy project definitions"_s));
+    QStringList expected = before + QStringList{u"Deep wells"_s};
+    expected.sort();
+    EXPECT_EQ(StoredNames(Db(), u"PRJ002"_s), expected);
     EXPECT_EQ(FInteraction.UsageCnt, 0);
 }
 
@@ -319,12 +347,44 @@ TEST_P(CreateTest, CopyIntoAnotherDatabaseRegistersTheObjectType)
     TRecordingProject& destination = NewDestination(*FOther, u"PRJ001"_s);
     ASSERT_FALSE(FOther->DatabaseOTD().HasObjectType(u"TESTBOR"_s));
 
+    // The project has documents, but the other database cannot hold any.
+    Db().DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    Run(u"INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (1, 'PRJ001', 'PRJ0010003BOR000')"_s.arg(T(u"ADC_ADCLINK"_s)));
+    ASSERT_TRUE(Db().INFO_ProjektHasADC(u"PRJ001"_s));
+    ASSERT_FALSE(FOther->DOCUMENTS_CanUse());
+
     const QStringList errors = ErrorLines([&] { Project().PROJECT_Copy(destination, {cpop_documents}); });
     ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_TRUE(FOther->DatabaseOTD().HasObjectType(u"TESTBOR"_s));
     EXPECT_EQ(ProjectRows(*FOther, u"PRJ001"_s), ProjectRows(Db(), u"PRJ001"_s));
-    // No documents to copy: the other database gets no document tables.
     EXPECT_FALSE(FOther->HasADCTabs);
+    EXPECT_EQ(Rows(*FOther, u"SELECT COUNT(*) FROM "_s + T(u"ADC_ADCLINK"_s)).left(8), u"<failed:"_s);
+}
+
+// Only a ground model, action or analysis run marked 2 is a result object.
+TEST_P(CreateTest, ResultObjectsAreMarkedFoundationAnalysisObjects)
+{
+    const struct {
+        QString Type;
+        QString Option;
+        bool Result;
+    } cases[] = {
+        {u"K1GRGRM"_s, u"2"_s, true},  {u"k1gractn"_s, u"2"_s, true}, {u"K1GRANLY"_s, u"2"_s, true},
+        {u"K1GRPANL"_s, u"2"_s, true}, {u"K1GRGRM"_s, u"1"_s, false}, {u"K1GRGRM"_s, QString(), false},
+        {u"TESTBOR"_s, u"2"_s, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Type.toStdString() << " " << c.Option.toStdString());
+        TKOwned<TKClass_KolvexObject> object = NewTestObject();
+        object->GetObjectType()->SetDescriptor(c.Type);
+        TKClass_TableStructure* main =
+            object->GetObjectTypeDefinitions()->GetTableStructures()->TableStructureByDescriptor(u"GD_MAIN"_s);
+        main->FieldDefs()->AddField(u"OBJECTOPT"_s, u"N"_s, 2, 0, quint16(main->FieldDefs()->Count() + 1), 0,
+                                    u"kind"_s);
+        if (!c.Option.isEmpty())
+            object->GENDATA_SetFieldContent(u"OBJECTOPT"_s, c.Option, true, false);
+        EXPECT_EQ(object->PENDRA_IsResultObject(), c.Result);
+    }
 }
 
 // Refusals come before anything is written.
@@ -408,6 +468,8 @@ TEST_P(CreateTest, CancelStopsBetweenObjectsAndKeepsWhatWasCopied)
     AddFull(u"PRJ001"_s, 3);
     AddFull(u"PRJ001"_s, 8);
     TRecordingProject& destination = NewDestination(Db(), u"PRJ002"_s);
+    AddStoredQuery(u"PRJ001"_s, u"Deep wells"_s);
+    const QStringList before = StoredNames(Db(), u"PRJ002"_s);
     FInteraction.Captions.clear();
     FInteraction.Steps = 0;
     FInteraction.CancelAtStep = 1;
@@ -416,7 +478,7 @@ TEST_P(CreateTest, CancelStopsBetweenObjectsAndKeepsWhatWasCopied)
     ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     EXPECT_EQ(Rows(Db(), u"SELECT LOCID FROM "_s + T(u"LOC_LOCREG"_s) + u" WHERE PRJ_ID = 'PRJ002'"_s), u"3"_s);
     EXPECT_EQ(Rows(Db(), u"SELECT COUNT(*) FROM "_s + T(u"LOC_LAYERS"_s) + u" WHERE PRJ_ID = 'PRJ002'"_s), u"2"_s);
-    EXPECT_FALSE(FInteraction.Captions.contains(u"Copy project definitions"_s));
+    EXPECT_EQ(StoredNames(Db(), u"PRJ002"_s), before);
     EXPECT_EQ(FInteraction.Captions.first(), u"Copy objects"_s);
     EXPECT_EQ(FInteraction.UsageCnt, 0);
 }
