@@ -510,8 +510,8 @@ public:
     // documents where the destination database can hold them), the defaults objects of their
     // types, the stored query definitions and the project's own documents into the destination
     // project, in this database or another. Objects keep their numbers; their INVIDs start with
-    // the destination's id. Refused before anything is written: 10302 when this project's objects
-    // may not be exported, 2011 when the destination may not take objects, 10303 when the
+    // the destination's id. Refused before anything is written: 10341 when this project's objects
+    // may not be exported, 2011 when the destination may not take objects, 10340 when the
     // destination holds one of the numbers. Result objects of foundation analyses are skipped.
     // Under the action window "Copy objects" (cancel allowed): cancel stops between objects and
     // keeps what was copied; a failure leaves the destination's rows as they were.

@@ -41,8 +41,8 @@ constexpr quint16 kMsgWriteProtected = 2011;
 constexpr quint16 kMsgCopyObjects = 2363;
 constexpr quint16 kMsgCreateProject = 2365;
 constexpr quint16 kMsgCopyDefinitions = 2373;
-constexpr quint16 kMsgExportRefused = 10302;
-constexpr quint16 kMsgNumberUsed = 10303;
+constexpr quint16 kMsgExportRefused = 10341;
+constexpr quint16 kMsgNumberUsed = 10340;
 
 // Columns of the object list.
 constexpr qint32 kListLocID = 0;
@@ -218,7 +218,7 @@ void TKClass_DatabaseProject::PROJECT_Copy(TKClass_DatabaseProject& DestinationP
     TKActionScope action(kMsgCopyObjects, 1, kdaOpt_AllowCancel);
     // Every refusal comes before anything is written.
     if (!CanExpLocation())
-        throw EKolvexError::CreateRes(kMsgExportRefused);
+        throw EKolvexError::CreateResFmt(kMsgExportRefused, {ProjectID()});
     if (!DestinationProject.CanAddLocation())
         throw EKolvexError::CreateRes(kMsgWriteProtected);
     TKOwned<TKClass_Table> list;
@@ -233,7 +233,7 @@ void TKClass_DatabaseProject::PROJECT_Copy(TKClass_DatabaseProject& DestinationP
         for (qsizetype i = 0; i < rows.RecordCount(); ++i) {
             const qint32 locID = rows.Record(i)->GetValueInt(kListLocID);
             if (used.count(locID))
-                throw EKolvexError::CreateResFmt(kMsgNumberUsed, {destinationID, locID});
+                throw EKolvexError::CreateResFmt(kMsgNumberUsed, {locID});
         }
     }
     // The object types, sorted and each once.

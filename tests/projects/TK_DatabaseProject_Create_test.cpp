@@ -402,11 +402,11 @@ TEST_P(CreateTest, CopyIsRefusedBeforeAnythingIsWritten)
         QString Error;
     } cases[] = {
         {"no export", TKClass_ProjectParams::PrjOptNoObjectExport, 0, 0,
-         u"The objects of this project may not be exported."_s},
+         u"Objects may not be exported from the project PRJ001."_s},
         {"destination read-only", 0, TKClass_ProjectParams::PrjOptReadOnly, 0, u"The project is write protected."_s},
         {"destination takes no objects", 0, TKClass_ProjectParams::PrjOptNoObjectInsert, 0,
          u"The project is write protected."_s},
-        {"number taken", 0, 0, 8, u"The project PRJ002 already holds an object with the number 8."_s},
+        {"number taken", 0, 0, 8, u"The project already holds an object with the number 8."_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
