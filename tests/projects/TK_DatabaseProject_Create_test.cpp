@@ -312,6 +312,28 @@ TEST_P(CreateTest, TheDatabaseListCreatesTemporaryProjectsThroughTheProjectObjec
     EXPECT_EQ(ManagerRows(Db()), created->ProjectID() + u"/Scratch/Me"_s);
 }
 
+// A database with database-wide numbers: the project is the one of the next number.
+TEST_P(CreateTest, TheNextUniqueNumberNamesAndOpensItsProject)
+{
+    TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+    qint32 locID = 0;
+    QStringList errors = ErrorLines([&] { locID = project->PROJECT_UniqueObjectIDNeeded(*FOther); });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_FALSE(FOther->EmptyDatabase());
+    EXPECT_EQ(locID, 1);
+    EXPECT_EQ(project->ProjectID(), u"000000"_s);
+    EXPECT_EQ(project->Database(), FOther.get());
+    EXPECT_EQ(project->ProjectParams()->PrjDatabaseName(), u"OtherDB"_s);
+
+    QSqlQuery insert(FOther->ADOConnection()->Database());
+    ASSERT_TRUE(insert.exec(u"INSERT INTO "_s + T(u"LOC_LOCREG"_s) +
+                            u" (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES ('000012', 5, 'TESTBOR', '0000120005BOR000')"_s));
+    errors = ErrorLines([&] { locID = project->PROJECT_UniqueObjectIDNeeded(*FOther); });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(locID, 6);
+    EXPECT_EQ(project->ProjectID(), u"000012"_s);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Copying
 
