@@ -286,9 +286,12 @@ void TKClass_DatabaseProject::PROJECT_Copy(TKClass_DatabaseProject& DestinationP
                                       0);
     }
 
-    // The defaults objects of the types; a failure here only ends this step.
+    // The defaults objects of the types; a failure here only ends this step and takes back what
+    // the step wrote (its own savepoint, so the copy's transaction stays usable).
     const auto* sourceDefinitions = dynamic_cast<const TKClass_ObjectTypeDefinitions*>(&DatabaseOTD());
     try {
+        DestinationProject.SQL_BeginTransaction();
+        TKDatabaseProjectTransaction defaultsStep(DestinationProject, &TKClass_DatabaseProject::SQL_Rollback);
         for (qsizetype t = 0; t < types.Count() && !interaction.ActionCancelled(); ++t) {
             TKOwned<TKClass_KolvexObject> defaults;
             LOCDEF_LoadDefaults(defaults, types[t]);
@@ -303,6 +306,8 @@ void TKClass_DatabaseProject::PROJECT_Copy(TKClass_DatabaseProject& DestinationP
                 DestinationProject.LOCDEF_SetDefaults(*copy, true);
             }
         }
+        DestinationProject.SQL_Commit();
+        defaultsStep.Committed();
     } catch (const std::exception&) {
     }
 

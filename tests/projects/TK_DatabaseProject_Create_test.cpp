@@ -1,5 +1,6 @@
 #include "projects/TK_DatabaseProject.h"
 
+#include "config/KolvexConfigServices.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/KolvexMessages.h"
 #include "db/connection/KDO_ADOConnection.h"
@@ -55,6 +56,10 @@ protected:
         Prepare();
         ASSERT_FALSE(HasFatalFailure());
         Project().SetDatabase(&Db());
+        // With the type among the system's definitions its "DEF_" tables are made as well.
+        FSystem = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+        BuildTestObjectType(*FSystem);
+        FPreviousSystem = InstallKolvexObjectTypeDefinitions(FSystem.get());
         TKOwned<TKClass_ObjectTypeDefinitions> definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
         BuildTestObjectType(*definitions);
         ASSERT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, definitions.get(), false), 1);
@@ -70,6 +75,8 @@ protected:
     {
         FDestinations.clear();
         FOther.reset();
+        InstallKolvexObjectTypeDefinitions(FPreviousSystem);
+        FSystem.reset();
         DatabaseProjectFixture::TearDown();
         UninstallObjectTypeServices();
     }
@@ -162,6 +169,8 @@ protected:
 
     std::unique_ptr<TPJO_Database> FOther;
     std::vector<TKOwned<TRecordingProject>> FDestinations;
+    TKOwned<TKClass_ObjectTypeDefinitions> FSystem;
+    IKolvexObjectTypeDefinitions* FPreviousSystem = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -406,6 +415,25 @@ TEST_P(CreateTest, ResultObjectsAreMarkedFoundationAnalysisObjects)
         if (!c.Option.isEmpty())
             object->GENDATA_SetFieldContent(u"OBJECTOPT"_s, c.Option, true, false);
         EXPECT_EQ(object->PENDRA_IsResultObject(), c.Result);
+    }
+}
+
+// The project's defaults of each object type become the destination's, in either database.
+TEST_P(CreateTest, TheDefaultsOfTheObjectTypesGoWithTheCopy)
+{
+    AddFull(u"PRJ001"_s, 3);
+    ASSERT_TRUE(Project().LOCDEF_HasDefaultTables(u"TESTBOR"_s));
+    TKOwned<TKClass_KolvexObject> defaults;
+    Project().LOCDEF_LoadDefaults(defaults, u"TESTBOR"_s);
+    defaults->GENDATA_SetFieldContent(u"KIND"_s, u"Clay"_s, true, false);
+    Project().LOCDEF_SetDefaults(*defaults, true);
+    for (TPJO_Database* database : {&Db(), FOther.get()}) {
+        SCOPED_TRACE(database->DatabaseName().toStdString());
+        TRecordingProject& destination = NewDestination(*database, u"PRJ002"_s);
+        const QStringList errors = ErrorLines([&] { Project().PROJECT_Copy(destination, {}); });
+        ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+        EXPECT_EQ(Rows(*database, u"SELECT PRJ_ID, LOCID, KIND FROM "_s + T(u"DEF_GD_MAIN"_s) + u" ORDER BY PRJ_ID"_s),
+                  database == &Db() ? u"PRJ001/9999/Clay,PRJ002/9999/Clay"_s : u"PRJ002/9999/Clay"_s);
     }
 }
 
