@@ -45,14 +45,7 @@ public:
     }
     TKClass_ProjectParams& ProjectParamsOf(TK_Kolvex& Project) override { return *projectOf(Project).ProjectParams(); }
     void PROJECT_Open(TK_Kolvex& Project) override { projectOf(Project).PROJECT_Open(); }
-    // Creating projects in the database comes with the project lifecycle; until then it is
-    // refused with the failure message of project creation.
-    void CREATE_Project(TK_Kolvex& Project, bool WithProgress) override
-    {
-        Q_UNUSED(WithProgress);
-        const TKClass_ProjectParams& params = *projectOf(Project).ProjectParams();
-        throw EKolvexError::CreateResFmt(1990, {params.PrjID(), params.PrjName()});
-    }
+    void CREATE_Project(TK_Kolvex& Project, bool CreateID) override { projectOf(Project).CREATE_Project(CreateID); }
     void LOCREG_ReadInfo(TK_Kolvex& Project, qint16 LocID, TPJ_LocRegLoadSet LoadSet, TUnitType UnitType) override
     {
         projectOf(Project).LOCREG_ReadInfo(LocID, LoadSet, UnitType);

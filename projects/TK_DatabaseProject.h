@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/TK_Kolvex.h"
+#include "db/project/PJ_MesTypes.h"
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_Services.h"
 #include "tables/K3_TC.h"
@@ -480,6 +481,47 @@ public:
     void PENDRA_ReadObjects(const QString& Descriptor, TK_Kolvex& Objects, qint32 PendraObjectOpt,
                             const QString& ObjectGUID, bool KolvexObjectsInResult);
     bool PENDRA_HasResultObject(const QString& ResultGUID);
+
+    // --- Creating and copying projects (TK_DatabaseProject_Create.cpp).
+    // Checks and sets the parameters of a new project: an id of exactly six characters 0-9 or
+    // A-Z (2005), a name (2007) and an author (2008) that are not blank. False with ErrorMsg on
+    // the first failing check; what was set before it keeps its new value. On success the flag
+    // word is 0 with the imperial-unit flag, the creation date now, the database attached and the
+    // project's parent the database list entry of that name (none when the list has none).
+    bool CREATE_PrepareParams(TPJO_Database& ADB, const QString& AID, const QString& AName, const QString& AAutor,
+                              const QString& AAlias, bool ImperialUnits, QString& ErrorMsg);
+    // The geotechnical project form: name, author and the further parameters report number,
+    // title, client and geographic position; with EditParams (an existing project) nothing else.
+    // No checks: the id comes from CREATE_Project.
+    void CREATE_PrepareParamsQUARNE(TPJO_Database& ADB, const QString& AName, const QString& AReport,
+                                    const QString& ATitle, const QString& AClient, const QString& AGeoPos,
+                                    const QString& AAutor, bool ImperialUnits, bool EditParams);
+    // Registers the project in its database's project manager (with CreateID under a new id the
+    // database draws), creating the system tables of an empty database first. An empty id or an
+    // id the project manager holds is refused before anything is written there. Failures carry
+    // 1990 with id and name. Under the action window "Create project" (three steps).
+    void CREATE_Project(bool CreateID);
+    // Binds the project to the database under the id and opens it.
+    void PROJECT_UniquePrepareCreateLoc(TPJO_Database& ADB, const QString& NewPrjID);
+    // A database with database-wide unique object numbers: its next number; the project becomes
+    // the one of that number's project id, opened. Returns the object number.
+    qint32 PROJECT_UniqueObjectIDNeeded(TPJO_Database& ADB);
+    // Copies every object (with cpop_measurements their measurements, with cpop_documents their
+    // documents where the destination database can hold them), the defaults objects of their
+    // types, the stored query definitions and the project's own documents into the destination
+    // project, in this database or another. Objects keep their numbers; their INVIDs start with
+    // the destination's id. Refused before anything is written: 10341 when this project's objects
+    // may not be exported, 2011 when the destination may not take objects, 10340 when the
+    // destination holds one of the numbers. Result objects of foundation analyses are skipped.
+    // Under the action window "Copy objects" (cancel allowed): cancel stops between objects and
+    // keeps what was copied; a failure leaves the destination's rows as they were.
+    void PROJECT_Copy(TKClass_DatabaseProject& DestinationProject, TCopyObjectOptions Options);
+    // Creates this project under its id in the other database, takes over its measurement data
+    // types there and copies the project into it (documents when it has any).
+    void PROJECT_Copy2DB(TPJO_Database& ADestDB);
+    // Copies the project's stored query definitions and groups into DestPrj's database and
+    // project, under the action window "Copy project definitions" (cancel allowed).
+    void QUERREL_CopyAllDefs(TKClass_DatabaseProject& DestPrj);
 
     bool LastSaveLocFailed = false;
     // The highest object number met in the register.

@@ -654,6 +654,11 @@ public:
     // The larger of the largest depths of the tables "PMVSCHGE" and "PMVSCHS3".
     double RUNTIME_PMVNHALayerDepth() const;
 
+    // --- Foundation-analysis objects (TK_KolvexObject_Pendra.cpp).
+    // A result the analysis wrote back: a ground model, action or analysis run ("K1GRGRM",
+    // "K1GRACTN", "K1GRANLY", "K1GRPANL", ignoring case) whose general-data field OBJECTOPT is 2.
+    bool PENDRA_IsResultObject() const;
+
     QString UserClassName() const override;
 
 protected:

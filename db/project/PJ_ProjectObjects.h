@@ -23,8 +23,9 @@ public:
     virtual TKClass_ProjectParams& ProjectParamsOf(TK_Kolvex& Project) = 0;
     // Opens the project from its parameters (raises when it cannot be opened).
     virtual void PROJECT_Open(TK_Kolvex& Project) = 0;
-    // Creates the project in its database, with progress in the action window when asked.
-    virtual void CREATE_Project(TK_Kolvex& Project, bool WithProgress) = 0;
+    // Registers the project in its database (with CreateID under a new id the database draws),
+    // under the action window; raises when it cannot be created.
+    virtual void CREATE_Project(TK_Kolvex& Project, bool CreateID) = 0;
     // Reads the register row of the object number into the project's register info; raises
     // EKolvexError 2025 when the project has no such object. Here it raises: no project layer
     // reads objects.

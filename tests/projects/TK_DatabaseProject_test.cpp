@@ -216,13 +216,6 @@ TEST_F(ProjectTest, TheInstalledProjectObjectsMakeAndReachProjects)
     EXPECT_EQ(objects.ProjectParamsOf(*project).PrjName(), QStringLiteral("Site"));
     // A copy: the caller's parameters stay its own.
     EXPECT_NE(&objects.ProjectParamsOf(*project), params.get());
-    // Creating projects is not here yet: refused with the creation failure.
-    try {
-        objects.CREATE_Project(*project, false);
-        ADD_FAILURE() << "a project was created";
-    } catch (const EKolvexError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("The project ABC123 - Site could not be created."));
-    }
     InstallKolvexProjectObjects(previous);
 }
 
