@@ -3,6 +3,7 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "config/TK_KolvexObjectParams.h"
 #include "core/collections/KolvexRegistry.h"
+#include "core/model/TK_KolvexClassStream.h"
 #include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
 #include "projects/KolvexObjectStart.h"
@@ -188,6 +189,45 @@ TEST_P(LifecycleTest, DeleteIsRefusedWithoutTheRightAndForAMissingObject)
                                    .arg(c.LocID));
         EXPECT_EQ(AllRows(), before);
     }
+}
+
+// With the group option the object leaves the project's groups, but only once the register
+// row showed that it may be deleted: a refused delete changes nothing, the groups included.
+TEST_P(LifecycleTest, DeleteLeavesTheGroupsOnlyWhenTheObjectMayGo)
+{
+    AddFull(u"PRJ001"_s, 1);
+    AddFull(u"PRJ001"_s, 2, 1);   // read-only
+    TKOwned<TPJO_PrjDefs> defs(new TPJO_PrjDefs());
+    TPJO_PrjDefObj* group = Db().PRJDEF_AddQuery(kqqet_group, kqqrt_loc, u"group"_s, u"PRJ001"_s, *defs);
+    auto* query = ObjectAs<TKClass_KQQuery>(group->Obj_TKData.get());
+    ASSERT_NE(query, nullptr);
+    for (int id : {1, 2, 9})
+        query->AddResultObject(u"PRJ001"_s, id);
+    Db().PRJDEF_HandleData(2, u"PRJ001"_s, group, defs.get());
+    const auto members = [&] {
+        TKOwned<TPJO_PrjDefs> loaded(new TPJO_PrjDefs());
+        Db().PRJDEF_LoadInfo(u"PRJ001"_s, QString(), true, *loaded);
+        for (qsizetype i = 0; i < loaded->Count(); ++i)
+            if (loaded->Item(i)->Obj_Name == u"group"_s) {
+                Db().PRJDEF_LoadData(u"PRJ001"_s, *loaded->Item(i), STMIdf_ObjectQuery);
+                return ObjectAs<TKClass_KQQuery>(loaded->Item(i)->Obj_TKData.get())->ResultObjects()->Text();
+            }
+        return u"<none>"_s;
+    };
+    ASSERT_EQ(members(), u"PRJ001,1\r\nPRJ001,2\r\nPRJ001,9\r\n"_s);
+    const QString before = AllRows();
+
+    // Read-only object, missing object: refused, the groups as they were.
+    for (qint16 id : {2, 9}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(ErrorLines([&] { Project().OBJECT_DeleteObject(id, doopt_CheckRemoveObjectFromGroups); })
+                         .isEmpty());
+        EXPECT_EQ(members(), u"PRJ001,1\r\nPRJ001,2\r\nPRJ001,9\r\n"_s);
+        EXPECT_EQ(AllRows(), before);
+    }
+    Project().OBJECT_DeleteObject(1, doopt_CheckRemoveObjectFromGroups);
+    EXPECT_EQ(members(), u"PRJ001,2\r\nPRJ001,9\r\n"_s);
+    EXPECT_EQ(Rows(u"LOC_LOCREG"_s), u"PRJ001/2"_s);
 }
 
 // The number of a new object: the next free one or the one asked for, refused before anything
