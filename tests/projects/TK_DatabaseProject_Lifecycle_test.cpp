@@ -6,6 +6,9 @@
 #include "core/model/TK_KolvexClassStream.h"
 #include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MeasurementInvType.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
@@ -326,6 +329,39 @@ TEST_P(LifecycleTest, AddNewFailingAtAnyWriteLeavesNothingBehind)
         EXPECT_EQ(Snapshot(), before);
     }
     EXPECT_EQ(Project().OBJECT_AddNew(u"TESTBOR"_s, tuc_metric, 4), 4);
+}
+
+// Creating with inventory types: the system remembers the type, and the type's inventory types
+// that offer data types of the database reach its inventory-type tables.
+TEST_P(LifecycleTest, CreateWithInvPreparesTheInventoryTypesOfTheType)
+{
+    TKOwned<TKClass_ObjectTypeDefinitions> system = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    BuildTestObjectType(*system);
+    IKolvexObjectTypeDefinitions* previousSystem = InstallKolvexObjectTypeDefinitions(system.get());
+    TKOwned<TKClass_MeasurementDescription> known = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    known->GetInvTypes()->AddInvType(u"FIL"_s, u"Filter"_s, 3)->SetDataTypes({u"WSP"_s, u"XXX"_s});
+    TKClass_MeasurementDescription* previousKnown = InstallKolvexSystemMeasurementDescription(known.get());
+    auto* waterLevels = static_cast<TKClass_MeasurementDataType*>(
+        Project().DatabaseINV().GetDataTypes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_MeasurementDataType>()));
+    waterLevels->SetCode(u"WSP"_s);
+
+    const qint16 id = Project().OBJECT_CreateWithInv(u"TESTBOR"_s, tuc_metric, -1);
+    InstallKolvexSystemMeasurementDescription(previousKnown);
+    InstallKolvexObjectTypeDefinitions(previousSystem);
+    EXPECT_EQ(id, 1);
+    EXPECT_EQ(system->LastCreatedObjectType, u"TESTBOR"_s);
+    const TKClass_MeasurementInvType* filter = Project().DatabaseINV().GetInvTypes()->FindInvType(u"FIL"_s);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->Name(), u"Filter"_s);
+    EXPECT_EQ(filter->GetDataTypes(), QStringList{u"WSP"_s});
+    // Types without a data type of the database are not kept.
+    EXPECT_EQ(Project().DatabaseINV().GetInvTypes()->FindInvType(u"LNK"_s), nullptr);
+    EXPECT_EQ(Scalar(u"SELECT COALESCE(GROUP_CONCAT(INV_TYPE || '/' || INV_NAME, ','), '') FROM %1"_s.arg(
+                  T(u"SYS_INVTYPES"_s))),
+              u"FIL/Filter"_s);
+    EXPECT_EQ(Scalar(u"SELECT COALESCE(GROUP_CONCAT(INV_TYPE || '/' || DAT_TYPE, ','), '') FROM %1"_s.arg(
+                  T(u"SYS_INVTABS"_s))),
+              u"FIL/WSP"_s);
 }
 
 // An import stores the object under the new number of this project: identifiers and links
