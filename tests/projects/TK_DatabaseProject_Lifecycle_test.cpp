@@ -4,6 +4,8 @@
 #include "config/TK_KolvexObjectParams.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
+#include "core/model/TK_KolvexStream.h"
+#include "documents/TADCObject.h"
 #include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
 #include "measurements/TK_MeasurementDataType.h"
@@ -444,6 +446,49 @@ TEST_P(LifecycleTest, ImportFailingAtAnyWriteTakesBackItsOwnRows)
         ExpectLastLine(lines, u"The object B5 could not be imported."_s);
         EXPECT_EQ(Snapshot(), before);
     }
+}
+
+// A copy goes into the other project under its next free number with its rows and documents;
+// the source stays as it was. A project that may not export refuses before anything is copied.
+TEST_P(LifecycleTest, CopyObjectCopiesIntoAnotherProjectWithItsDocuments)
+{
+    Db().DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    ASSERT_TRUE(Db().HasADCTabs);
+    AddFull(u"PRJ001"_s, 4);
+    AddFull(u"PRJ002"_s, 1);
+    TADCObject document;
+    document.ADC_TYPE = u"PDF"_s;
+    document.ADC_NAME = u"log.pdf"_s;
+    document.ADC_PRJID = u"PRJ001"_s;
+    document.ADC_INVID = u"PRJ0010004BRG000"_s;
+    document.ADC_DATETIME = QDateTime(QDate(2024, 5, 3), QTime(10, 15));
+    document.ADC_DATA = std::make_unique<TKolvexStream>(QByteArray("%PDF-1.4 log"));
+    Db().DOCUMENTS_AddDocument(document, true);
+    Run(u"UPDATE %1 SET DEPTH = RECID * 1.5"_s.arg(T(u"LOC_LAYERS"_s)));
+    TKOwned<TKClass_KolvexObject> source = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    Project().OBJECT_LoadByID(*source, 4, TLTO_TabSet(), TLTO_TabSet());
+    TKOwned<TRecordingProject> destination = TK_Kolvex::CreateRoot<TRecordingProject>();
+    destination->ProjectParams()->SetPrjID(u"PRJ002"_s);
+    destination->ProjectParams()->SetPrjName(u"Other"_s);
+    destination->SetDatabase(&Db());
+    const QString sourceRows = Value(u"LOC_LAYERS"_s, u"RECID || '/' || DEPTH"_s, 4);
+    ASSERT_EQ(source->TABLES_GetRecordCount(u"LAYERS"_s), 2);
+
+    Project().ProjectParams()->SetPrjOptions(TKClass_ProjectParams::PrjOptNoObjectExport);
+    const QString before = Snapshot();
+    EXPECT_EQ(ErrorLines([&] { Project().OBJECT_CopyObject(*destination, *source); }),
+              QStringList{u"Objects may not be exported from the project PRJ001."_s});
+    EXPECT_EQ(Snapshot(), before);
+
+    Project().ProjectParams()->SetPrjOptions(0);
+    Project().OBJECT_CopyObject(*destination, *source);
+    EXPECT_EQ(Value(u"LOC_LOCREG"_s, u"INVID"_s, 2, u"PRJ002"_s), u"PRJ0020002BOR000"_s);
+    EXPECT_EQ(Value(u"LOC_GD_MAIN"_s, u"SHORTNAME"_s, 2, u"PRJ002"_s), u"B4"_s);
+    EXPECT_EQ(Value(u"LOC_LAYERS"_s, u"RECID || '/' || DEPTH"_s, 2, u"PRJ002"_s), sourceRows);
+    EXPECT_EQ(Value(u"LOC_LAYERS"_s, u"RECID || '/' || DEPTH"_s, 4), sourceRows);
+    EXPECT_EQ(Scalar(u"SELECT COALESCE(GROUP_CONCAT(K, ','), '') FROM (SELECT PRJ_ID || '/' || INVID AS K FROM %1 "
+                     "ORDER BY 1)"_s.arg(T(u"ADC_ADCLINK"_s))),
+              u"PRJ001/PRJ0010004BRG000,PRJ002/PRJ0020002BRG000"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LifecycleTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
