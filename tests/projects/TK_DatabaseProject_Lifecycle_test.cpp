@@ -6,7 +6,9 @@
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexStream.h"
 #include "documents/TADCObject.h"
+#include "db/project/PJ_ProjectObjects.h"
 #include "db/project/TK_KQQuery.h"
+#include "projects/ProjectsStart.h"
 #include "db/project/TK_ProjectParams.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -489,6 +491,26 @@ TEST_P(LifecycleTest, CopyObjectCopiesIntoAnotherProjectWithItsDocuments)
     EXPECT_EQ(Scalar(u"SELECT COALESCE(GROUP_CONCAT(K, ','), '') FROM (SELECT PRJ_ID || '/' || INVID AS K FROM %1 "
                      "ORDER BY 1)"_s.arg(T(u"ADC_ADCLINK"_s))),
               u"PRJ001/PRJ0010004BRG000,PRJ002/PRJ0020002BRG000"_s);
+}
+
+// The database list reaches adding and deleting through the installed project objects.
+TEST_P(LifecycleTest, TheDatabaseListAddsAndDeletesThroughTheProjectObjects)
+{
+    IKolvexProjectObjects* previous = KolvexProjectObjects();
+    InstallProjectsServices();
+    IKolvexProjectObjects& objects = ProjectObjectsNeeded();
+    AddFull(u"PRJ001"_s, 3);
+    qint16 added = 0;
+    const QStringList addLines =
+        ErrorLines([&] { added = objects.OBJECT_AddNew(Project(), u"TESTBOR"_s, tuc_imperial, true, -1); });
+    const QStringList deleteLines = ErrorLines([&] { objects.OBJECT_DeleteObject(Project(), 3, true); });
+    RemoveProjectsServices();
+    InstallKolvexProjectObjects(previous);
+    EXPECT_TRUE(addLines.isEmpty()) << addLines.join(u'\n').toStdString();
+    EXPECT_TRUE(deleteLines.isEmpty()) << deleteLines.join(u'\n').toStdString();
+    EXPECT_EQ(added, 4);
+    EXPECT_EQ(Value(u"LOC_LOCREG"_s, u"OPT_PARAM"_s, 4), u"12"_s);
+    EXPECT_EQ(Rows(u"LOC_LOCREG"_s), u"PRJ001/4"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LifecycleTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
