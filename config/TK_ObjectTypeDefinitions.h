@@ -407,6 +407,9 @@ public:
     // Nothing is offered to the clipboard.
     void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
 
+    // The object type of which an object was created last (run time, not stored).
+    QString LastCreatedObjectType;
+
 protected:
     TKClass_ObjectTypeDefinitions() = default;
     void InitProperties() override;

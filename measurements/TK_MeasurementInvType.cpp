@@ -105,3 +105,19 @@ void TKClass_MeasurementInvTypes::CheckRelations(const QStringList& ExistingData
             FreeCollectionItem(type);
     }
 }
+
+bool TKClass_MeasurementInvTypes::AddPossibleInvTypes(const QStringList& InvTypes,
+                                                      const TKClass_MeasurementInvTypes* Source)
+{
+    bool added = false;
+    for (const QString& code : InvTypes) {
+        if (code.isEmpty() || FindInvType(code))
+            continue;
+        const TKClass_MeasurementInvType* known = Source ? Source->FindInvType(code) : nullptr;
+        TKClass_MeasurementInvType* type = AddInvType(code, known ? known->Name() : code, known ? known->Options() : 0);
+        if (known)
+            type->SetDataTypes(known->GetDataTypes());
+        added = true;
+    }
+    return added;
+}

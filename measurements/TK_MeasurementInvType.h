@@ -57,6 +57,10 @@ public:
     // Removes the codes of data types the list lacks (ignoring case), then the types left
     // without data types.
     void CheckRelations(const QStringList& ExistingDataTypes);
+    // Adds the codes the list holds and the types lack (ignoring case; empty codes skipped): as a
+    // copy of Source's type of the code (name, options, data types) when it has one, else named
+    // by the code. True when it added any.
+    bool AddPossibleInvTypes(const QStringList& InvTypes, const TKClass_MeasurementInvTypes* Source = nullptr);
 
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 

@@ -73,6 +73,17 @@ public:
         object->RUNTIME_InitialisationNewInProject(&project, LocID, definitions, ObjectType);
         return TKOwned<TK_Kolvex>(object.release());
     }
+    qint16 OBJECT_AddNew(TK_Kolvex& Project, const QString& ObjectType, TUnitType UnitType, bool DoInitialInsert,
+                         qint16 LocID) override
+    {
+        return projectOf(Project).OBJECT_AddNew(ObjectType, UnitType, LocID, DoInitialInsert);
+    }
+    void OBJECT_DeleteObject(TK_Kolvex& Project, qint16 LocID, bool RemoveFromGroups) override
+    {
+        projectOf(Project).OBJECT_DeleteObject(
+            LocID, RemoveFromGroups ? TPJ_DeleteObjectOptions(doopt_CheckRemoveObjectFromGroups)
+                                    : TPJ_DeleteObjectOptions());
+    }
 };
 
 TProjectObjects gProjectObjects;

@@ -206,6 +206,22 @@ enum TPJ_DeleteObjectOption : quint8 {
 Q_DECLARE_FLAGS(TPJ_DeleteObjectOptions, TPJ_DeleteObjectOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TPJ_DeleteObjectOptions)
 
+// How an object was changed before it is saved (defined with the project object).
+enum TPJO_ImportLOCOption : quint8;
+using TPJO_ImportLOCOptions = QFlags<TPJO_ImportLOCOption>;
+
+// What creating an object with an inventory link takes, by name so that no two arguments can
+// be swapped unnoticed.
+struct TPJO_CreateWithInvParams {
+    QString TheLTPDesc;
+    TUnitType UnitType = tuc_metric;
+    bool WithLink = false;
+    quint16 LnkType = 12;   // table type of the link table
+    QString AInv;           // INVID of the linked object
+    QString AInvT;          // its description
+    qint16 UsedLocID = -1;  // -1: the next free number
+};
+
 // One project opened in one project database (class id 1071). Every read and write of objects
 // goes through it. Child 1 holds the project parameters; the database is attached, not owned.
 //
@@ -396,13 +412,46 @@ public:
     // with 2011 when the project may not delete objects, with 2618 when the object is read-only
     // or undeletable. Failures carry 2029 with the number; the steps before the failing one are done.
     void OBJECT_DeleteObject(qint16 AnLocID, TPJ_DeleteObjectOptions Options);
+    // A new object of the type under the number UsedLocID (-1: the next free one), with the
+    // project's defaults, LONGNAME "New object" (or the field's default), the primary unit
+    // UnitType and, WithLink, a link record of table type LnkType to AInv / AInvT; its register
+    // row is written and, with DoInitialInsert, its tables. Returns the number; the object is
+    // not kept. Refused before anything is written: 2011 without the right to add objects, 2012
+    // for a number outside 1 to 9998, 10340 for a number the project already holds. Other
+    // failures carry 2013 and leave nothing of the object in the database.
+    qint16 OBJECT_AddNew(const QString& TheLTPDesc, TUnitType UnitType, bool WithLink, quint16 LnkType,
+                         const QString& AInv, const QString& AInvT, qint16 UsedLocID, bool DoInitialInsert);
+    qint16 OBJECT_AddNew(const QString& TheLTPDesc, TUnitType UnitType, qint16 UsedLocID);
+    qint16 OBJECT_AddNew(const QString& TheLTPDesc, TUnitType UnitType, qint16 UsedLocID, bool DoInitialInsert);
+    // The next free number, the project's unit system (imperial with CreateObjectImperialUnit).
+    qint16 OBJECT_AddNew(const QString& TheLTPDesc);
+    // OBJECT_AddNew with DoInitialInsert; then the system's type definitions remember the type as
+    // the last created one and its inventory types are prepared. Returns the number.
+    qint16 OBJECT_CreateWithInv(const TPJO_CreateWithInvParams& Params);
+    qint16 OBJECT_CreateWithInv(const QString& TheLTPDesc, TUnitType UnitType, qint16 UsedLocID);
+    // Offers the inventory types of the system's object type to the database's measurement
+    // description and writes its inventory-type tables when that added any.
+    void OBJECT_PrepareInvTypes(const QString& ObjectType);
+    // Stores KolvexObject as the object FFLocID (-1: the next free one) of this project: its
+    // identifiers re-based, links re-based or (ilo_RemoveLink) dropped, created today, the
+    // calculations before saving run with the options, register options AnLocRegOpt. Refused
+    // before anything is written: 2011, 2012, 10340 as OBJECT_AddNew. On failure only what this
+    // import wrote is removed again; the error holds the cause, 2035 with ALocName and, before
+    // them, the failure of the removal when that failed too.
+    void OBJECT_Import(qint16 FFLocID, TKClass_KolvexObject& KolvexObject, quint32 AnLocRegOpt,
+                       TPJO_ImportLOCOptions ImportLOCOptions, const QString& ALocName);
+    // Copies the loaded object SourceObject of this project into DestinationProject under a new
+    // number, with its documents and measurement data. Refused with 10341 when the project does
+    // not allow objects to be exported.
+    void OBJECT_CopyObject(TKClass_DatabaseProject& DestinationProject, TKClass_KolvexObject& SourceObject);
 
+    // Registers the object type in the project's database (taking its definition from
+    // SourceDefs when given) and, when it was new there, creates the project's queries of it
+    // (TK_DatabaseProject_Lifecycle.cpp).
+    void PROJECT_RegisterLocType(const QString& NewLTP, const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists);
     // --- Steps of loading and saving that other families of the project fill in (bodies in
     // TK_LoadSaveStandIns.cpp, the least each caller needs until the family lands; virtual so
     // that a project can watch them).
-    // Registers the object type in the project's database (taking its definition from
-    // SourceDefs when given) and, when it was new there, creates the project's queries of it.
-    void PROJECT_RegisterLocType(const QString& NewLTP, const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists);
     // The field defaults of the type from the project's stored defaults, once per project (the
     // type's LastLoadedDefaultsID); without stored defaults the system's field defaults.
     // Failures are swallowed (TK_DatabaseProject_Defaults.cpp).
@@ -557,6 +606,14 @@ private:
     void OBJECT_DeleteObjectChecked(qint16 AnLocID, TPJ_DeleteObjectOptions Options, bool CheckRights);
     // The result objects of earlier runs of a foundation-analysis object.
     void OBJECT_DeleteAnalysisResults(qint16 AnLocID, const QString& ObjectType);
+    // The number of a new object: UsedLocID, or the next free one for -1; 2012 outside 1 to
+    // 9998, 10340 when the project already has a register row of it.
+    qint32 OBJECT_CheckNewLocID(qint16 UsedLocID);
+    // Removes the data and register rows of a number this operation has just written (nothing
+    // else of the number: its documents and measurements were never touched).
+    void OBJECT_RemoveWrittenObject(qint32 LocID, const QString& ObjectType);
+    // The object's row in each GIS class-data table of its type that has none.
+    void OBJECT_InsertGISClassDataRows(const TKClass_KolvexObject& KolvexObject);
     // The table writer of a save: every changed data table and the register tables it feeds.
     void OBJECT_SaveTables(TKClass_KolvexObject& KolvexObject, const TLTO_TabSet& TabSet, const QString& PathRoot,
                            TPJO_SaveLOCOptions Options);

@@ -355,6 +355,17 @@ public:
     void UNITS_PrepareLongNames(TUnitType UnitType);
     void UNITS_CheckConversion(TUnitType UnitType, const TLTO_TabSet& Tabs);
 
+    // --- Units and links of a new or imported object (TK_DatabaseProject_Lifecycle.cpp).
+    // tuc_imperial sets the register option bits 2 and 3 and the parameters' unit system to
+    // imperial; any other unit clears them and makes it metric.
+    void UNITS_SetPrimary(TUnitType PrimaryUnit);
+    // The register options become AnLocRegOpt; the unit system follows its bit 2.
+    void UNITS_AssignLocRegOpt(quint32 AnLocRegOpt);
+    // Appends a record to the table of type LnkType (created when missing): the object's own
+    // link identifier, the linked INVID AInv and its description AInvT. Nothing when the type
+    // has no such table.
+    void TABLES_InsertLink(quint16 LnkType, const QString& AInv, const QString& AInvT);
+
     // --- General data (TK_KolvexObject_GenData.cpp).
     QString GENDATA_MainTableDescriptor() const;
     void GENDATA_BuildTableStructure(TKClass_TableStructure* Structure) const;

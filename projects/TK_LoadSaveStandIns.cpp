@@ -1,8 +1,7 @@
 // Steps of loading and saving an object that other families of the project object and of the
 // project fill in. Each body here is the least its caller needs until the family lands; the
 // family's own source then takes the operation over and its body here goes. Nothing else lives
-// in this file. PROJECT_RegisterLocType is already complete; it waits here for the source of
-// project creation and copying.
+// in this file.
 #include "projects/TK_DatabaseProject.h"
 
 #include "config/KolvexConfigServices.h"
@@ -28,17 +27,7 @@ void TKClass_KolvexObject::UNITS_CheckConversion(TUnitType UnitType, const TLTO_
     LoadedUnitType = quint8(UnitType);
 }
 
-// --- The project: object types, customer layers.
-
-void TKClass_DatabaseProject::PROJECT_RegisterLocType(const QString& NewLTP,
-                                                      const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists)
-{
-    TPJO_Database& database = DatabaseNeeded();
-    if (database.LOCTYPE_Register(NewLTP, SourceDefs, MustExists) == 1) {
-        database.PRJDEF_CreateObjectTypeQuery(*FPrjDEF, NewLTP);
-        database.PRJDEF_CreateInvTypeQueriesForObjectType(*FPrjDEF, NewLTP);
-    }
-}
+// --- The project: customer layers.
 
 void TKClass_DatabaseProject::OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject)
 {

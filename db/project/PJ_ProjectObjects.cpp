@@ -72,3 +72,22 @@ bool IKolvexProjectObjects::OBJECT_SaveUpdates(TK_Kolvex& Project, TK_Kolvex& Ko
     Q_UNUSED(CheckAutoSave);
     throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be saved: the project layer is not installed."));
 }
+
+qint16 IKolvexProjectObjects::OBJECT_AddNew(TK_Kolvex& Project, const QString& ObjectType, TUnitType UnitType,
+                                            bool DoInitialInsert, qint16 LocID)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(ObjectType);
+    Q_UNUSED(UnitType);
+    Q_UNUSED(DoInitialInsert);
+    Q_UNUSED(LocID);
+    throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be created: the project layer is not installed."));
+}
+
+void IKolvexProjectObjects::OBJECT_DeleteObject(TK_Kolvex& Project, qint16 LocID, bool RemoveFromGroups)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(LocID);
+    Q_UNUSED(RemoveFromGroups);
+    throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be deleted: the project layer is not installed."));
+}

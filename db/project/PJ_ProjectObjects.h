@@ -46,6 +46,13 @@ public:
     // Raises EKolvexError 1911 when the database does not define the type. Here it raises: no
     // project layer creates objects.
     virtual TKOwned<TK_Kolvex> NewObjectInProject(TK_Kolvex& Project, qint32 LocID, const QString& ObjectType);
+    // Adds a new object of the type to the project under LocID (-1: the next free number) in the
+    // unit system, its tables written with DoInitialInsert; returns its number. Here it raises.
+    virtual qint16 OBJECT_AddNew(TK_Kolvex& Project, const QString& ObjectType, TUnitType UnitType,
+                                 bool DoInitialInsert, qint16 LocID);
+    // Deletes the object with all its data, with RemoveFromGroups also from the project's object
+    // groups. Here it raises.
+    virtual void OBJECT_DeleteObject(TK_Kolvex& Project, qint16 LocID, bool RemoveFromGroups);
 
 protected:
     virtual ~IKolvexProjectObjects() = default;

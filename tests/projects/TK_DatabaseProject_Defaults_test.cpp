@@ -55,8 +55,10 @@ protected:
         Build(*definitions);
         ASSERT_EQ(Db().LOCTYPE_Register(u"TESTBOR"_s, definitions.get(), false), 1);
         ASSERT_EQ(Db().LOCTYPE_Register(u"K1BORLOG"_s, definitions.get(), false), 1);
+        ASSERT_EQ(Db().LOCTYPE_Register(u"UXBORSND"_s, definitions.get(), false), 1);
         Db().TABLES_CheckObjectTypeLOCTables(u"TESTBOR"_s);
         Db().TABLES_CheckObjectTypeLOCTables(u"K1BORLOG"_s);
+        Db().TABLES_CheckObjectTypeLOCTables(u"UXBORSND"_s);
         ASSERT_NE(dynamic_cast<TKClass_ObjectTypeDefinitions*>(&Project().DatabaseOTD()), nullptr);
         ASSERT_TRUE(DbDefinitions().TableStructureByDescriptor(u"GD_MAIN"_s)->DefaultTableChecked);
         ASSERT_TRUE(Project().LOCDEF_HasDefaultTables(u"TESTBOR"_s));
@@ -78,9 +80,10 @@ protected:
         TKClass_FieldDefs* fields =
             definitions.GetTableStructures()->TableStructureByDescriptor(u"GD_MAIN"_s)->FieldDefs();
         for (const QString& name : {u"PROJNAME"_s, u"AUTHOR"_s, u"REPORTNO"_s, u"PROJTITLE"_s, u"CLIENT"_s,
-                                    u"GEOGRZONE"_s})
+                                    u"GEOGRZONE"_s, u"PROJECTID"_s, u"Project"_s, u"SUBTITLE"_s, u"PROJCITY"_s})
             fields->AddField(name, u"C"_s, 40, 0, quint16(fields->Count() + 1), 0, name.toLower());
         definitions.AppendObjectType({u"K1BORLOG"_s, u"Borehole log"_s, 0, {u"GD_MAIN"_s}});
+        definitions.AppendObjectType({u"UXBORSND"_s, u"Sounding"_s, 0, {u"GD_MAIN"_s}});
     }
 
     TKClass_ObjectTypeDefinitions& DbDefinitions()
@@ -94,8 +97,9 @@ protected:
     void GetDefaults(const QString& type) { static_cast<TKClass_DatabaseProject&>(Project()).LOCDEF_GetDefaults(type); }
     void ForgetApplied()
     {
-        for (const QString& type : {u"TESTBOR"_s, u"K1BORLOG"_s})
-            DbDefinitions().FindObjectType(type)->LastLoadedDefaultsID.clear();
+        for (const QString& type : {u"TESTBOR"_s, u"K1BORLOG"_s, u"UXBORSND"_s, u"K1GRGRM"_s})
+            if (TKClass_ObjectType* objectType = DbDefinitions().FindObjectType(type))
+                objectType->LastLoadedDefaultsID.clear();
     }
     // Stores a defaults object of TESTBOR whose KIND is the value.
     void StoreKind(const QString& kind)
@@ -229,6 +233,96 @@ TEST_P(DefaultsTest, FirstBoreholeLogDefaultsFromProjectParameters)
                       c.Field, T(u"DEF_GD_MAIN"_s))),
                   c.Value);
     }
+}
+
+// The first object of a project fills the defaults of its type from the project parameters in
+// the two database kinds that ask for it; later objects find them and the parameters are not
+// read again.
+TEST_P(DefaultsTest, FirstObjectPreparesTheDefaultsFromTheProjectParameters)
+{
+    TKClass_ProjectParams* params = Project().ProjectParams();
+    params->SetPrjAuthor(u"M. Berg"_s);
+    params->SetPrjAlias(u"WF-7"_s);
+    for (const QString& entry : {u"Bypass north"_s, u"Section 2"_s, u"Lund"_s})
+        params->EnhancedProjectParams()->AddString(entry);
+    const struct {
+        QString Type;
+        bool MakersProjectManager;
+        QString Procedure;
+        QStringList Fields;
+        QStringList Values;   // of the first object; the stored defaults hold the same
+    } cases[] = {
+        {u"K1BORLOG"_s, true, QString(), {u"PROJNAME"_s, u"AUTHOR"_s, u"REPORTNO"_s, u"CLIENT"_s},
+         {u"Test"_s, u"M. Berg"_s, u"Bypass north"_s, u"Lund"_s}},
+        {u"UXBORSND"_s, false, u"HOMV_WFM"_s, {u"PROJECTID"_s, u"Project"_s, u"SUBTITLE"_s, u"PROJCITY"_s, u"CLIENT"_s},
+         {u"WF-7"_s, u"Bypass north"_s, u"Section 2"_s, u"Lund"_s, QString()}},
+        // Neither kind of database: nothing is prepared.
+        {u"K1BORLOG"_s, false, QString(), {u"PROJNAME"_s, u"AUTHOR"_s}, {QString(), QString()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type.toStdString() + " " + c.Procedure.toStdString());
+        for (const QString& table : {u"LOC_LOCREG"_s, u"LOC_GD_MAIN"_s, u"DEF_GD_MAIN"_s})
+            Run(u"DELETE FROM %1"_s.arg(T(table)));
+        for (const QString& field : c.Fields)
+            Field(u"GD_MAIN"_s, field).SetField_Def(QString());
+        ForgetApplied();
+        Db().QUARNEProjectManager = c.MakersProjectManager;
+        Db().DatabaseDefs().FProjectCreateProc = c.Procedure;
+        ASSERT_EQ(Project().OBJECT_AddNew(c.Type, tuc_metric, -1), 1);
+        for (qsizetype i = 0; i < c.Fields.size(); ++i) {
+            SCOPED_TRACE(c.Fields.at(i).toStdString());
+            EXPECT_EQ(Scalar(u"SELECT COALESCE(%1, '') FROM %2 WHERE PRJ_ID = 'PRJ001' AND LOCID = 1"_s.arg(
+                          c.Fields.at(i), T(u"LOC_GD_MAIN"_s))),
+                      c.Values.at(i));
+        }
+        // The second object takes the stored defaults; the parameters changed since do not count.
+        params->SetPrjAlias(u"changed"_s);
+        params->SetPrjAuthor(u"changed"_s);
+        Project().ResetRecording();
+        ASSERT_EQ(Project().OBJECT_AddNew(c.Type, tuc_metric, -1), 2);
+        EXPECT_EQ(Project().ReadsOf(u"DEF_GD_MAIN"_s), 0);
+        EXPECT_EQ(Scalar(u"SELECT COALESCE(%1, '') FROM %2 WHERE PRJ_ID = 'PRJ001' AND LOCID = 2"_s.arg(
+                      c.Fields.at(0), T(u"LOC_GD_MAIN"_s))),
+                  c.Values.at(0));
+        params->SetPrjAlias(u"WF-7"_s);
+        params->SetPrjAuthor(u"M. Berg"_s);
+    }
+    Db().QUARNEProjectManager = false;
+    Db().DatabaseDefs().FProjectCreateProc.clear();
+}
+
+// The ground-model type takes the fields marked "last value is the default" of its options
+// table from the borehole-log defaults, once per project; without that table nothing happens
+// and the type stays unmarked.
+TEST_P(DefaultsTest, GroundModelOptionsTakeTheBoreholeLogDefaults)
+{
+    TKOwned<TKClass_KolvexObject> log;
+    Project().LOCDEF_LoadDefaults(log, u"K1BORLOG"_s);
+    ASSERT_NE(log, nullptr);
+    log->GENDATA_SetFieldContent(u"AUTHOR"_s, u"M. Berg"_s, true, false);
+    log->GENDATA_SetFieldContent(u"CLIENT"_s, u"City"_s, true, false);
+    Project().LOCDEF_SetDefaults(*log, true);
+
+    DbDefinitions().AppendObjectType({u"K1GRGRM"_s, u"Ground model"_s, 0, {u"GD_MAIN"_s}});
+    ForgetApplied();
+    GetDefaults(u"K1GRGRM"_s);
+    EXPECT_EQ(DbDefinitions().FindObjectType(u"K1GRGRM"_s)->LastLoadedDefaultsID, QString());
+
+    auto* options = static_cast<TKClass_TableStructure*>(DbDefinitions().GetTableStructures()->AddClassToCollection(
+        TK_KolvexClass::Of<TKClass_TableStructure>()));
+    options->Description()->SetTab_Desc(u"K1GROOPT"_s);
+    TKClass_FieldDefs* fields = options->FieldDefs();
+    fields->AddField(u"AUTHOR"_s, u"C"_s, 40, 0, 1, 0, u"author"_s)->SetMesParamLastValueDefault(true);
+    fields->AddField(u"CLIENT"_s, u"C"_s, 40, 0, 2, 0, u"client"_s)->SetField_Def(u"own"_s);
+    GetDefaults(u"K1GRGRM"_s);
+    EXPECT_EQ(fields->FindFieldDef(u"AUTHOR"_s)->Field_Def(), u"M. Berg"_s);
+    EXPECT_EQ(fields->FindFieldDef(u"CLIENT"_s)->Field_Def(), u"own"_s);
+    EXPECT_EQ(DbDefinitions().FindObjectType(u"K1GRGRM"_s)->LastLoadedDefaultsID, u"PRJ001"_s);
+
+    // Once per project: a changed borehole-log default is not read again.
+    fields->FindFieldDef(u"AUTHOR"_s)->SetField_Def(u"edited"_s);
+    GetDefaults(u"K1GRGRM"_s);
+    EXPECT_EQ(fields->FindFieldDef(u"AUTHOR"_s)->Field_Def(), u"edited"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DefaultsTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
