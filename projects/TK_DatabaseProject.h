@@ -428,8 +428,6 @@ public:
     static QString LOCDEF_OwnerKey();
     // The type's defaults tables were checked in the database.
     bool LOCDEF_HasDefaultTables(const QString& TheLTPDesc) const;
-    // The layers of an object of a database whose object-load procedure is "BISWEN".
-    virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
 
     // --- Interval locks and identifier lists (TK_DatabaseProject_Locks.cpp).
     // The LIKE pattern of the identifiers of one object: project id, the number as four digits,
@@ -480,6 +478,18 @@ public:
     void PENDRA_ReadObjects(const QString& Descriptor, TK_Kolvex& Objects, qint32 PendraObjectOpt,
                             const QString& ObjectGUID, bool KolvexObjectsInResult);
     bool PENDRA_HasResultObject(const QString& ResultGUID);
+
+    // --- Soil-information-system layers and the layer export (TK_DatabaseProject_BISWEN.cpp).
+    // The layers of an object of a database whose object-load procedure is "BISWEN": one layer
+    // version per row of the source's layer types (in the order of their keys), main layers and
+    // their sub-layers joined by the layer id. Nothing without the general-data field "PKEY".
+    virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
+    // One line "number,bottom depth,sign,text" and CR LF per layer of every object of type
+    // LTPDesc, in the system code page; the depth with one decimal and the user's decimal
+    // separator, the text quoted when it holds ",", '"', CR or LF. The file replaces the
+    // previous one only when complete (1709 when it cannot be written).
+    void OBJECT_ExportArcView(const QString& LTPDesc, const QString& SVTabDesc, const QString& TxMakro,
+                              const QString& AOutFileName);
 
     bool LastSaveLocFailed = false;
     // The highest object number met in the register.

@@ -28,7 +28,7 @@ void TKClass_KolvexObject::UNITS_CheckConversion(TUnitType UnitType, const TLTO_
     LoadedUnitType = quint8(UnitType);
 }
 
-// --- The project: object types, customer layers.
+// --- The project: object types.
 
 void TKClass_DatabaseProject::PROJECT_RegisterLocType(const QString& NewLTP,
                                                       const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists)
@@ -38,9 +38,4 @@ void TKClass_DatabaseProject::PROJECT_RegisterLocType(const QString& NewLTP,
         database.PRJDEF_CreateObjectTypeQuery(*FPrjDEF, NewLTP);
         database.PRJDEF_CreateInvTypeQueriesForObjectType(*FPrjDEF, NewLTP);
     }
-}
-
-void TKClass_DatabaseProject::OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject)
-{
-    Q_UNUSED(KolvexObject);
 }
