@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace KolvexObjectExchangeServices_impl {
 
 [[noreturn]] void notAvailable(const QString& what)
 {
@@ -48,24 +48,28 @@ IKolvexObjectFileReaders* gFileReaders = nullptr;
 TBuiltInLayerPictureServices gBuiltInPictures;
 IKolvexLayerPictureServices* gPictureServices = nullptr;
 
-} // namespace
+} // namespace KolvexObjectExchangeServices_impl
 
 IKolvexObjectFileReaders& KolvexObjectFileReaders()
 {
+    using namespace KolvexObjectExchangeServices_impl;
     return gFileReaders ? *gFileReaders : gBuiltInReaders;
 }
 
 IKolvexObjectFileReaders* InstallKolvexObjectFileReaders(IKolvexObjectFileReaders* Readers)
 {
+    using namespace KolvexObjectExchangeServices_impl;
     return std::exchange(gFileReaders, Readers);
 }
 
 IKolvexLayerPictureServices& KolvexLayerPictureServices()
 {
+    using namespace KolvexObjectExchangeServices_impl;
     return gPictureServices ? *gPictureServices : gBuiltInPictures;
 }
 
 IKolvexLayerPictureServices* InstallKolvexLayerPictureServices(IKolvexLayerPictureServices* Services)
 {
+    using namespace KolvexObjectExchangeServices_impl;
     return std::exchange(gPictureServices, Services);
 }

@@ -30,6 +30,7 @@ class TKDO_DF_ReadCommandSet;
 class TPJO_Database;
 class TPJO_PrjDefObj;
 class TStringList;
+class TSVO_SEPFltr;
 struct TSTMIdf;
 
 constexpr quint16 DatabaseProjectClassID = 1071;
@@ -479,6 +480,19 @@ public:
                             const QString& ObjectGUID, bool KolvexObjectsInResult);
     bool PENDRA_HasResultObject(const QString& ResultGUID);
 
+    // --- Objects from exchange files (TK_DatabaseProject_Import.cpp). One new object of type
+    // TheLTPDesc per file, in list order, under the action window "SEP import" (cancel allowed
+    // between files). A file the reader finds damaged ends the import with 2074 and its name;
+    // the objects of the files before stay.
+    void OBJECT_ImportGEF(const TStringList& AFileList, const QString& TheLTPDesc);
+    virtual void OBJECT_ImportSEP(const TStringList& AFileList, const QString& TheLTPDesc, const TSVO_SEPFltr& ImpFltr,
+                                  qint32 Meridian, const QString& SaveX, const QString& SaveY, bool WithOEM);
+    // Each catalogue split into its objects, each object imported from a temporary SEP file
+    // with OBJECT_ImportSEP; the temporary file is removed on every path. A catalogue that
+    // cannot be read raises 1686.
+    void OBJECT_ImportSEPKat(const TStringList& AFileList, const QString& TheLTPDesc, const TSVO_SEPFltr& ImpFltr,
+                             qint32 Meridian, const QString& SaveX, const QString& SaveY, bool WithOEM);
+
     // --- Soil-information-system layers and the layer export (TK_DatabaseProject_BISWEN.cpp).
     // The layers of an object of a database whose object-load procedure is "BISWEN": one layer
     // version per row of the source's layer types (in the order of their keys), main layers and
@@ -518,8 +532,15 @@ protected:
     virtual void SQL_Commit();
     virtual void SQL_Rollback();
 
+    // The step of the file imports that stores one read object under a new number with the file
+    // name as object name.
+    virtual void IMPORT_StoreFileObject(TKClass_KolvexObject& KolvexObject, const QString& FileName);
+
 private:
     TPJO_Database& DatabaseNeeded() const;
+    // The loop of the GEF and SEP imports; Read is true when the file is damaged.
+    void OBJECT_ImportFiles(const TStringList& AFileList, const QString& TheLTPDesc,
+                            const std::function<bool(TKClass_KolvexObject&, const TStringList&)>& Read);
     // OBJECT_DeleteObject; without CheckRights only for removing an object the same operation
     // has just written.
     void OBJECT_DeleteObjectChecked(qint16 AnLocID, TPJ_DeleteObjectOptions Options, bool CheckRights);

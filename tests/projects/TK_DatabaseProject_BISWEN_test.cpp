@@ -1,6 +1,8 @@
 #include "projects/TK_DatabaseProject.h"
 
+#include "core/model/TK_ClassRegistry.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "projects/KolvexObjectStart.h"
 #include "core/util/CodePages.h"
 #include "core/util/UserLocale.h"
 #include "projects/KolvexObjectExchangeServices.h"
