@@ -14,6 +14,7 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class IKolvexObjectTypeDefinitions;
@@ -25,6 +26,7 @@ class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
 class TKClass_Table;
 class TKClass_TableStructures;
+class TKDODatabase;
 class TKDO_DF_ExecuteCommandSet;
 class TKDO_DF_ReadCommandSet;
 class TPJO_Database;
@@ -493,6 +495,17 @@ public:
     void OBJECT_ImportSEPKat(const TStringList& AFileList, const QString& TheLTPDesc, const TSVO_SEPFltr& ImpFltr,
                              qint32 Meridian, const QString& SaveX, const QString& SaveY, bool WithOEM);
 
+    // --- Objects from a TK-Plot database (TK_DatabaseProject_TKPlot.cpp), which is only read.
+    // Every master row whose "ARNUM" is not -9999 becomes a new object of type ImpDesc with its
+    // general data, layers, samples, logs and well construction, under the action window
+    // "Import TK-Plot data" (cancel allowed between rows). Fields, rows and sub-tables that
+    // cannot be read are left out. XYKomma 0 leaves coordinates of 0 empty.
+    void OBJECT_ImportTKPlot(TKDODatabase& ImpDB, const QString& ImpDesc, qint32 XYKomma);
+    // The groundwater marks "gw(", "gws(", "gwf(", "gwr(" of a layer remark with their first ","
+    // (else "'") turned into ";" and the quotes of the rest into blanks: gw(2.5,'12.05.1998')
+    // gives gw(2.5;12.05.1998).
+    static QString TKPLOT_RewriteGroundwaterMarks(const QString& Text);
+
     // --- Soil-information-system layers and the layer export (TK_DatabaseProject_BISWEN.cpp).
     // The layers of an object of a database whose object-load procedure is "BISWEN": one layer
     // version per row of the source's layer types (in the order of their keys), main layers and
@@ -532,12 +545,32 @@ protected:
     virtual void SQL_Commit();
     virtual void SQL_Rollback();
 
+    // The step of the TK-Plot import that stores one filled object under a new number with its
+    // long name as object name.
+    virtual void IMPORT_StoreTKPlotObject(TKClass_KolvexObject& KolvexObject);
     // The step of the file imports that stores one read object under a new number with the file
     // name as object name.
     virtual void IMPORT_StoreFileObject(TKClass_KolvexObject& KolvexObject, const QString& FileName);
 
 private:
     TPJO_Database& DatabaseNeeded() const;
+    // What the TK-Plot source offers besides its master and layer tables.
+    struct TKPlotSource {
+        bool Samples = false;
+        bool Construction = false;
+        bool Profile = false;
+        bool Logs = false;
+        bool ProfileVariant = false;
+        qint32 XYKomma = 0;
+    };
+    // One object from its master row (Master gives a field's text; none when the row lacks it).
+    void TKPLOT_FillObject(TKDODatabase& ImpDB, const TKPlotSource& Source, TKClass_KolvexObject& KolvexObject,
+                           const std::function<std::optional<QString>(const QString&)>& Master);
+    void TKPLOT_FillLayers(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier);
+    void TKPLOT_FillSamples(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier);
+    void TKPLOT_FillLogs(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier);
+    void TKPLOT_FillConstruction(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier,
+                                 const std::function<std::optional<QString>(const QString&)>& Master);
     // The loop of the GEF and SEP imports; Read is true when the file is damaged.
     void OBJECT_ImportFiles(const TStringList& AFileList, const QString& TheLTPDesc,
                             const std::function<bool(TKClass_KolvexObject&, const TStringList&)>& Read);

@@ -37,6 +37,11 @@ void TImportRecordingProject::IMPORT_StoreFileObject(TKClass_KolvexObject& Kolve
     Keep(KolvexObject, FileName);
 }
 
+void TImportRecordingProject::IMPORT_StoreTKPlotObject(TKClass_KolvexObject& KolvexObject)
+{
+    Keep(KolvexObject, KolvexObject.GENDATA_GetLongName());
+}
+
 void TImportRecordingProject::Keep(TKClass_KolvexObject& KolvexObject, const QString& Name)
 {
     if (FailStoreAt > 0 && qsizetype(Stored.size()) + 1 == FailStoreAt)

@@ -38,6 +38,7 @@ public:
 protected:
     TImportRecordingProject() = default;
     void IMPORT_StoreFileObject(TKClass_KolvexObject& KolvexObject, const QString& FileName) override;
+    void IMPORT_StoreTKPlotObject(TKClass_KolvexObject& KolvexObject) override;
     void Keep(TKClass_KolvexObject& KolvexObject, const QString& Name);
 };
 
