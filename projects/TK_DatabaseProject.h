@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class IKolvexImportResultGroup;
 class IKolvexObjectTypeDefinitions;
 class TKClass_FieldDefs;
 class TKClass_Invid;
@@ -495,6 +496,16 @@ public:
     void OBJECT_ImportSEPKat(const TStringList& AFileList, const QString& TheLTPDesc, const TSVO_SEPFltr& ImpFltr,
                              qint32 Meridian, const QString& SaveX, const QString& SaveY, bool WithOEM);
 
+    // One new object of type ImpDesc per selected record of ImportData, its general data filled
+    // through the column mapping of ImportColumns ("destination=field"), under the action window
+    // "Import general data". The protocol gets a block per object; the result group an entry
+    // per object and the project. With PreviewOnly nothing is written and the type is not
+    // registered. False with the reason in the protocol when no column maps or the user does
+    // not go on without a name column; otherwise whether any record was processed.
+    bool OBJECT_ImportGeneralData(const TKClass_Table& ImportData, const QString& ImpDesc, TUnitType UnitType,
+                                  const QString& ImportDateFormat, const TStringList& ImportColumns,
+                                  TStringList& Protokoll, IKolvexImportResultGroup& ResultGroup, bool PreviewOnly);
+
     // --- Objects from a TK-Plot database (TK_DatabaseProject_TKPlot.cpp), which is only read.
     // Every master row whose "ARNUM" is not -9999 becomes a new object of type ImpDesc with its
     // general data, layers, samples, logs and well construction, under the action window
@@ -545,6 +556,9 @@ protected:
     virtual void SQL_Commit();
     virtual void SQL_Rollback();
 
+    // The step of the general-data import that stores one filled object under a new number with
+    // the name as object name and its own register options.
+    virtual void IMPORT_StoreGeneralDataObject(TKClass_KolvexObject& KolvexObject, const QString& Name);
     // The step of the TK-Plot import that stores one filled object under a new number with its
     // long name as object name.
     virtual void IMPORT_StoreTKPlotObject(TKClass_KolvexObject& KolvexObject);

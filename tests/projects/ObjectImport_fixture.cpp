@@ -42,6 +42,11 @@ void TImportRecordingProject::IMPORT_StoreTKPlotObject(TKClass_KolvexObject& Kol
     Keep(KolvexObject, KolvexObject.GENDATA_GetLongName());
 }
 
+void TImportRecordingProject::IMPORT_StoreGeneralDataObject(TKClass_KolvexObject& KolvexObject, const QString& Name)
+{
+    Keep(KolvexObject, Name);
+}
+
 void TImportRecordingProject::Keep(TKClass_KolvexObject& KolvexObject, const QString& Name)
 {
     if (FailStoreAt > 0 && qsizetype(Stored.size()) + 1 == FailStoreAt)

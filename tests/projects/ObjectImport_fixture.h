@@ -39,6 +39,7 @@ protected:
     TImportRecordingProject() = default;
     void IMPORT_StoreFileObject(TKClass_KolvexObject& KolvexObject, const QString& FileName) override;
     void IMPORT_StoreTKPlotObject(TKClass_KolvexObject& KolvexObject) override;
+    void IMPORT_StoreGeneralDataObject(TKClass_KolvexObject& KolvexObject, const QString& Name) override;
     void Keep(TKClass_KolvexObject& KolvexObject, const QString& Name);
 };
 

@@ -2,6 +2,11 @@
 
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_ImportFilters.h"
+#include "db/project/TK_ProjectParams.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
 #include "tests/projects/ObjectImport_fixture.h"
 
 #include <QtCore/QFile>
@@ -154,6 +159,111 @@ TEST_P(ImportTest, TheTemporaryFileGoesOnFailures)
     EXPECT_EQ(TemporaryFiles(), before);
     EXPECT_EQ(FInteraction.UsageCnt, 0);
 }
+
+// The result group of the general-data import, as lines.
+class RecordingResultGroup final : public IKolvexImportResultGroup {
+public:
+    QStringList Lines;
+    void CheckAddProject(const TKClass_ProjectParams& Params) override
+    {
+        Lines.append(u"project "_s + Params.PrjID());
+    }
+    void AddLocation(const QString& INVID, const QString& LongName) override
+    {
+        Lines.append(INVID + u' ' + LongName);
+    }
+};
+
+class GeneralDataImportTest : public ImportTest {
+protected:
+    // Columns NAME and KURZ; the first and third record selected.
+    TKOwned<TKClass_Table> Source(bool withName)
+    {
+        TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+        table->GetFieldDefs()->AddField(u"NAME"_s, u"C"_s, 40, 0);
+        table->GetFieldDefs()->AddField(u"KURZ"_s, u"C"_s, 10, 0);
+        const QStringList rows{u"Alpha|A1"_s, u"Beta|B1"_s, u"Gamma|G1"_s};
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            TKClass_Record* record = table->GetTableData()->AppendRecord();
+            record->SetValue(0, rows.at(i).section(u'|', 0, 0));
+            record->SetValue(1, rows.at(i).section(u'|', 1, 1));
+            record->RecordSelected = i != 1;
+        }
+        FColumns = TStringList();
+        if (withName)
+            FColumns.Add(u"LONGNAME=NAME"_s);
+        FColumns.Add(u"SHORTNAME=KURZ"_s);
+        return table;
+    }
+    bool Import(const TKClass_Table& table, bool preview)
+    {
+        return Importer().OBJECT_ImportGeneralData(table, u"TESTIMP"_s, tuc_metric, u"dd.mm.yyyy"_s, FColumns,
+                                                   FProtocol, FGroup, preview);
+    }
+    TStringList FColumns;
+    TStringList FProtocol;
+    RecordingResultGroup FGroup;
+};
+
+// Preview: the protocol and the result group are filled, nothing is written or stored and the
+// type is not prepared; without preview the selected records are stored under their names.
+TEST_P(GeneralDataImportTest, PreviewFillsProtocolAndGroupOnly)
+{
+    TKOwned<TKClass_Table> table = Source(true);
+    Project().ResetRecording();
+    EXPECT_TRUE(Import(*table, true));
+    const QString line(80, u'_');
+    EXPECT_EQ(FProtocol.ToQStringList(),
+              (QStringList{u"New object:  Alpha"_s, u""_s, u"LONGNAME = Alpha"_s, u"SHORTNAME = A1"_s, u""_s, line, u""_s,
+                           u"New object:  Gamma"_s, u""_s, u"LONGNAME = Gamma"_s, u"SHORTNAME = G1"_s, u""_s, line,
+                           u""_s}));
+    ASSERT_EQ(FGroup.Lines.size(), 3);
+    EXPECT_EQ(FGroup.Lines.at(0), u"project PRJ001"_s);
+    EXPECT_TRUE(FGroup.Lines.at(1).endsWith(u" Alpha"_s)) << FGroup.Lines.at(1).toStdString();
+    EXPECT_TRUE(FGroup.Lines.at(1).startsWith(u"PRJ001"_s)) << FGroup.Lines.at(1).toStdString();
+    EXPECT_TRUE(Importer().Stored.empty());
+    EXPECT_TRUE(Project().Executes.isEmpty());
+    EXPECT_TRUE(Project().Hooks.isEmpty());
+    EXPECT_EQ(FInteraction.Captions, QStringList{u"Import general data"_s});
+
+    Project().ResetRecording();
+    EXPECT_TRUE(Import(*table, false));
+    EXPECT_EQ(Importer().StoredNames, (QStringList{u"Alpha"_s, u"Gamma"_s}));
+    EXPECT_EQ(StoredShortNames(), (QStringList{u"A1"_s, u"G1"_s}));
+    EXPECT_EQ(Project().Hooks, QStringList{u"defaults TESTIMP"_s});
+}
+
+// Without a name column the user is asked; No returns false before any object is made. No
+// column that maps returns false with the reason.
+TEST_P(GeneralDataImportTest, WithoutANameColumnTheUserDecides)
+{
+    TKOwned<TKClass_Table> table = Source(false);
+    FInteraction.QueueAnswer(mrNo);
+    EXPECT_FALSE(Import(*table, false));
+    ASSERT_EQ(FInteraction.Questions.size(), 1);
+    EXPECT_EQ(FInteraction.Questions.at(0).Caption, u"Import general data"_s);
+    EXPECT_TRUE(FInteraction.Questions.at(0).Msg.endsWith(u"\nDo you want to proceed?"_s));
+    EXPECT_EQ(FProtocol.ToQStringList(), QStringList{FInteraction.Questions.at(0).Msg.section(u'\n', 0, 0)});
+    EXPECT_TRUE(Importer().Stored.empty());
+    EXPECT_EQ(FGroup.Lines, QStringList{u"project PRJ001"_s});
+
+    // Yes: the first column names the objects in the log.
+    FProtocol = TStringList();
+    FInteraction.QueueAnswer(mrYes);
+    EXPECT_TRUE(Import(*table, true));
+    EXPECT_EQ(FProtocol.Strings(0), u"New object:  Alpha"_s);
+
+    FProtocol = TStringList();
+    FColumns = TStringList();
+    FColumns.Add(u"LONGNAME=NOSUCH"_s);
+    EXPECT_FALSE(Importer().OBJECT_ImportGeneralData(*table, u"TESTIMP"_s, tuc_metric, QString(), FColumns, FProtocol,
+                                                     FGroup, true));
+    EXPECT_EQ(FProtocol.ToQStringList(),
+              QStringList{u"The specified import data fields are not found in the import file."_s});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, GeneralDataImportTest, ::testing::Values(KDOTestBackend::SQLite),
+                         KDOTestBackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, ImportTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
