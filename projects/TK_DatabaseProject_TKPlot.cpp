@@ -151,7 +151,8 @@ void setField(TKClass_Record* record, qint32 field, const QString& value)
         record->SetValue(field, value);
 }
 
-// The rows of one source query, its columns as the query gives them; values bound.
+// The rows of one source query, its columns as the query gives them; values bound. Fields are
+// found by name, so a source that lacks one reads it as missing.
 class Rows {
 public:
     Rows(TKDODatabase& database, const QString& sql, const QStringList& values)
@@ -311,7 +312,7 @@ void TKClass_DatabaseProject::TKPLOT_FillObject(TKDODatabase& ImpDB, const TKPlo
     KolvexInteraction().SetActionTxtInc(KolvexObject.GENDATA_GetLongName());
     if (Source.ProfileVariant && Source.Profile) {
         try {
-            const Rows scale(ImpDB, u"SELECT [intMa\u00dfstab] FROM [Eigenschaften Profil] WHERE IDNR = "_s +
+            const Rows scale(ImpDB, u"SELECT * FROM [Eigenschaften Profil] WHERE IDNR = "_s +
                                         TPJO_SQLCondition::Param(0),
                              {identifier});
             if (scale.Count() > 0 && KolvexObject.GENDATA_HasField(u"BENUTZER02"_s))
@@ -344,7 +345,7 @@ void TKClass_DatabaseProject::TKPLOT_FillLayers(TKDODatabase& ImpDB, TKClass_Kol
     if (!structure)
         return;
     const Rows rows(ImpDB,
-                    u"SELECT UTIEF, STRAT, PETH, PETN, GEN, FAR, ZUS, BEMERK_SCH FROM SCHICHTEN WHERE IDNR = "_s +
+                    u"SELECT * FROM SCHICHTEN WHERE IDNR = "_s +
                         TPJO_SQLCondition::Param(0) + u" ORDER BY UTIEF"_s,
                     {Identifier});
     if (rows.Count() == 0)
@@ -384,7 +385,7 @@ void TKClass_DatabaseProject::TKPLOT_FillSamples(TKDODatabase& ImpDB, TKClass_Ko
     if (!structure)
         return;
     const Rows rows(ImpDB,
-                    u"SELECT OTIEF, UTIEF, PNR, PMAT, PART, PMET, PLAB, PLABNR, PERG FROM PROBEN WHERE IDNR = "_s +
+                    u"SELECT * FROM PROBEN WHERE IDNR = "_s +
                         TPJO_SQLCondition::Param(0) + u" ORDER BY UTIEF"_s,
                     {Identifier});
     if (rows.Count() == 0)
@@ -411,7 +412,7 @@ void TKClass_DatabaseProject::TKPLOT_FillLogs(TKDODatabase& ImpDB, TKClass_Kolve
     const TKClass_TableStructure* valueStructure = KolvexObject.TABLES_FindStructure(quint16(11));
     if (!registerStructure || !valueStructure)
         return;
-    const Rows logs(ImpDB, u"SELECT BEZ_1, ABB_ID FROM LOGS WHERE IDNR = "_s + TPJO_SQLCondition::Param(0), {Identifier});
+    const Rows logs(ImpDB, u"SELECT * FROM LOGS WHERE IDNR = "_s + TPJO_SQLCondition::Param(0), {Identifier});
     if (logs.Count() == 0)
         return;
     TKClass_Table* registerTable = KolvexObject.TABLES_TableNeeded(registerStructure->Description()->Tab_Desc());
@@ -423,7 +424,7 @@ void TKClass_DatabaseProject::TKPLOT_FillLogs(TKDODatabase& ImpDB, TKClass_Kolve
         setField(entry, 2, id);
         setField(entry, 3, name.isEmpty() ? id : name);
         const Rows values(ImpDB,
-                          u"SELECT UTIEF, M_WERT FROM [LOG-DATEN] WHERE ABB_ID = "_s + TPJO_SQLCondition::Param(0) +
+                          u"SELECT * FROM [LOG-DATEN] WHERE ABB_ID = "_s + TPJO_SQLCondition::Param(0) +
                               u" ORDER BY UTIEF"_s,
                           {logs.Text(l, u"ABB_ID"_s)});
         for (qsizetype v = 0; v < values.Count(); ++v) {
@@ -456,8 +457,7 @@ void TKClass_DatabaseProject::TKPLOT_FillConstruction(
     const QString projectID = KolvexObject.GetParams()->ProjectID();
 
     const Rows rows(ImpDB,
-                    u"SELECT Kennung, Typ, OTIEF, UTIEF, Durchmesser, [Beschriftung 1], [VALUE] FROM Ausbaudaten "
-                    "WHERE IDNR = "_s +
+                    u"SELECT * FROM Ausbaudaten WHERE IDNR = "_s +
                         TPJO_SQLCondition::Param(0) + u" ORDER BY UTIEF"_s,
                     {Identifier});
     for (qsizetype r = 0; r < rows.Count(); ++r) {

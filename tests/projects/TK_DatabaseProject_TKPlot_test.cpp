@@ -307,6 +307,22 @@ TEST_P(TKPlotTest, TheWellHeadFollowsTheMasterRow)
     EXPECT_EQ(Rows(Stored(1), u"TSE"_s, {2, 3, 4, 5}), QStringList{u"hyd|0|0.1|145"_s});
 }
 
+// A source without the optional tables, and with a layer table that lacks a field, still gives
+// the object with what it has.
+TEST_P(TKPlotTest, MissingTablesAndFieldsAreLeftOut)
+{
+    Master(1, 1, u"Sparse"_s);
+    for (const QString& table : {u"PROBEN"_s, u"LOGS"_s, u"Ausbaudaten"_s, u"SCHICHTEN"_s})
+        Source(u"DROP TABLE "_s + table);
+    Source(u"CREATE TABLE SCHICHTEN (IDNR INTEGER, UTIEF REAL, PETH TEXT)"_s);
+    Source(u"INSERT INTO SCHICHTEN VALUES (1, 2, 'T')"_s);
+    Import();
+    ASSERT_EQ(Importer().StoredNames, QStringList{u"Sparse"_s});
+    EXPECT_EQ(Rows(Stored(0), u"TLAY"_s, {2, 3, 4}), QStringList{u"2.00||T"_s});
+    EXPECT_EQ(Stored(0).TABLES_FindTable(u"TPRB"_s), nullptr);
+    EXPECT_EQ(Stored(0).TABLES_FindTable(u"TRT"_s), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, TKPlotTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 } // namespace
