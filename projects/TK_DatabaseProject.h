@@ -15,8 +15,10 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class IKolvexImportResultGroup;
 class IKolvexObjectTypeDefinitions;
 class TKClass_FieldDefs;
 class TKClass_Invid;
@@ -26,11 +28,13 @@ class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
 class TKClass_Table;
 class TKClass_TableStructures;
+class TKDODatabase;
 class TKDO_DF_ExecuteCommandSet;
 class TKDO_DF_ReadCommandSet;
 class TPJO_Database;
 class TPJO_PrjDefObj;
 class TStringList;
+class TSVO_SEPFltr;
 struct TSTMIdf;
 
 constexpr quint16 DatabaseProjectClassID = 1071;
@@ -478,8 +482,6 @@ public:
     static QString LOCDEF_OwnerKey();
     // The type's defaults tables were checked in the database.
     bool LOCDEF_HasDefaultTables(const QString& TheLTPDesc) const;
-    // The layers of an object of a database whose object-load procedure is "BISWEN".
-    virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
 
     // --- Interval locks and identifier lists (TK_DatabaseProject_Locks.cpp).
     // The LIKE pattern of the identifiers of one object: project id, the number as four digits,
@@ -572,6 +574,52 @@ public:
     // project, under the action window "Copy project definitions" (cancel allowed).
     void QUERREL_CopyAllDefs(TKClass_DatabaseProject& DestPrj);
 
+    // --- Objects from exchange files (TK_DatabaseProject_Import.cpp). One new object of type
+    // TheLTPDesc per file, in list order, under the action window "SEP import" (cancel allowed
+    // between files). A file the reader finds damaged ends the import with 2074 and its name;
+    // the objects of the files before stay.
+    void OBJECT_ImportGEF(const TStringList& AFileList, const QString& TheLTPDesc);
+    virtual void OBJECT_ImportSEP(const TStringList& AFileList, const QString& TheLTPDesc, const TSVO_SEPFltr& ImpFltr,
+                                  qint32 Meridian, const QString& SaveX, const QString& SaveY, bool WithOEM);
+    // Each catalogue split into its objects, each object imported from a temporary SEP file
+    // with OBJECT_ImportSEP; the temporary file is removed on every path. A catalogue that
+    // cannot be read raises 1686.
+    void OBJECT_ImportSEPKat(const TStringList& AFileList, const QString& TheLTPDesc, const TSVO_SEPFltr& ImpFltr,
+                             qint32 Meridian, const QString& SaveX, const QString& SaveY, bool WithOEM);
+
+    // One new object of type ImpDesc per selected record of ImportData, its general data filled
+    // through the column mapping of ImportColumns ("destination=field"), under the action window
+    // "Import general data". The protocol gets a block per object; the result group an entry
+    // per object and the project. With PreviewOnly nothing is written and the type is not
+    // registered. False with the reason in the protocol when no column maps or the user does
+    // not go on without a name column; otherwise whether any record was processed.
+    bool OBJECT_ImportGeneralData(const TKClass_Table& ImportData, const QString& ImpDesc, TUnitType UnitType,
+                                  const QString& ImportDateFormat, const TStringList& ImportColumns,
+                                  TStringList& Protokoll, IKolvexImportResultGroup& ResultGroup, bool PreviewOnly);
+
+    // --- Objects from a TK-Plot database (TK_DatabaseProject_TKPlot.cpp), which is only read.
+    // Every master row whose "ARNUM" is not -9999 becomes a new object of type ImpDesc with its
+    // general data, layers, samples, logs and well construction, under the action window
+    // "Import TK-Plot data" (cancel allowed between rows). Fields, rows and sub-tables that
+    // cannot be read are left out. XYKomma 0 leaves coordinates of 0 empty.
+    void OBJECT_ImportTKPlot(TKDODatabase& ImpDB, const QString& ImpDesc, qint32 XYKomma);
+    // The groundwater marks "gw(", "gws(", "gwf(", "gwr(" of a layer remark with their first ","
+    // (else "'") turned into ";" and the quotes of the rest into blanks: gw(2.5,'12.05.1998')
+    // gives gw(2.5;12.05.1998).
+    static QString TKPLOT_RewriteGroundwaterMarks(const QString& Text);
+
+    // --- Soil-information-system layers and the layer export (TK_DatabaseProject_BISWEN.cpp).
+    // The layers of an object of a database whose object-load procedure is "BISWEN": one layer
+    // version per row of the source's layer types (in the order of their keys), main layers and
+    // their sub-layers joined by the layer id. Nothing without the general-data field "PKEY".
+    virtual void OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject);
+    // One line "number,bottom depth,sign,text" and CR LF per layer of every object of type
+    // LTPDesc, in the system code page; the depth with one decimal and the user's decimal
+    // separator, the text quoted when it holds ",", '"', CR or LF. The file replaces the
+    // previous one only when complete (1709 when it cannot be written).
+    void OBJECT_ExportArcView(const QString& LTPDesc, const QString& SVTabDesc, const QString& TxMakro,
+                              const QString& AOutFileName);
+
     bool LastSaveLocFailed = false;
     // The highest object number met in the register.
     qint32 LastLocRegLocID = 0;
@@ -599,8 +647,38 @@ protected:
     virtual void SQL_Commit();
     virtual void SQL_Rollback();
 
+    // The step of the general-data import that stores one filled object under a new number with
+    // the name as object name and its own register options.
+    virtual void IMPORT_StoreGeneralDataObject(TKClass_KolvexObject& KolvexObject, const QString& Name);
+    // The step of the TK-Plot import that stores one filled object under a new number with its
+    // long name as object name.
+    virtual void IMPORT_StoreTKPlotObject(TKClass_KolvexObject& KolvexObject);
+    // The step of the file imports that stores one read object under a new number with the file
+    // name as object name.
+    virtual void IMPORT_StoreFileObject(TKClass_KolvexObject& KolvexObject, const QString& FileName);
+
 private:
     TPJO_Database& DatabaseNeeded() const;
+    // What the TK-Plot source offers besides its master and layer tables.
+    struct TKPlotSource {
+        bool Samples = false;
+        bool Construction = false;
+        bool Profile = false;
+        bool Logs = false;
+        bool ProfileVariant = false;
+        qint32 XYKomma = 0;
+    };
+    // One object from its master row (Master gives a field's text; none when the row lacks it).
+    void TKPLOT_FillObject(TKDODatabase& ImpDB, const TKPlotSource& Source, TKClass_KolvexObject& KolvexObject,
+                           const std::function<std::optional<QString>(const QString&)>& Master);
+    void TKPLOT_FillLayers(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier);
+    void TKPLOT_FillSamples(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier);
+    void TKPLOT_FillLogs(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier);
+    void TKPLOT_FillConstruction(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier,
+                                 const std::function<std::optional<QString>(const QString&)>& Master);
+    // The loop of the GEF and SEP imports; Read is true when the file is damaged.
+    void OBJECT_ImportFiles(const TStringList& AFileList, const QString& TheLTPDesc,
+                            const std::function<bool(TKClass_KolvexObject&, const TStringList&)>& Read);
     // OBJECT_DeleteObject; without CheckRights only for removing an object the same operation
     // has just written.
     void OBJECT_DeleteObjectChecked(qint16 AnLocID, TPJ_DeleteObjectOptions Options, bool CheckRights);

@@ -8,6 +8,7 @@
 #include "core/util/NumberUtils.h"
 #include "core/util/ValueFormats.h"
 #include "db/project/PJ_TC.h"
+#include "projects/TK_Invid.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"

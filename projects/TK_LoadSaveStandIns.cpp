@@ -26,10 +26,3 @@ void TKClass_KolvexObject::UNITS_CheckConversion(TUnitType UnitType, const TLTO_
     Q_UNUSED(Tabs);
     LoadedUnitType = quint8(UnitType);
 }
-
-// --- The project: customer layers.
-
-void TKClass_DatabaseProject::OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject)
-{
-    Q_UNUSED(KolvexObject);
-}

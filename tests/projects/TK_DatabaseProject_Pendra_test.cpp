@@ -1,7 +1,9 @@
 #include "projects/TK_DatabaseProject.h"
 
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "db/project/TK_ProjectParams.h"
+#include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"

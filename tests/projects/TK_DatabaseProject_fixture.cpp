@@ -100,8 +100,9 @@ void TRecordingProject::OBJECT_CheckHistoryUpdate(qint32 LocID, const QString& P
 
 void TRecordingProject::OBJECT_LoadBISWENSchichten(TKClass_KolvexObject& KolvexObject)
 {
-    Q_UNUSED(KolvexObject);
     Hooks.append(QStringLiteral("customer layers"));
+    if (RunHooks)
+        TKClass_DatabaseProject::OBJECT_LoadBISWENSchichten(KolvexObject);
 }
 
 void DatabaseProjectFixture::RegisterClasses()

@@ -38,7 +38,8 @@ public:
     // The steps other families fill, in order: "defaults TYPE", "marks", "history" with
     // "LOC_<table>/<structure>" per table, "customer layers".
     QStringList Hooks;
-    // With RunHooks the marking and the history writer run as well after being recorded.
+    // With RunHooks the marking, the history writer and the customer layers run as well after
+    // being recorded.
     bool RunHooks = false;
     // With RealDefaults the defaults step runs as well after being recorded.
     bool RealDefaults = false;

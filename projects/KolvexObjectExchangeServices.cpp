@@ -1,0 +1,75 @@
+#include "projects/KolvexObjectExchangeServices.h"
+
+#include "core/messages/EKolvexError.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace KolvexObjectExchangeServices_impl {
+
+[[noreturn]] void notAvailable(const QString& what)
+{
+    throw EKolvexError::CreateStr(what + u": the family that provides it is not installed."_s);
+}
+
+class TBuiltInFileReaders final : public IKolvexObjectFileReaders {
+public:
+    bool IMPORT_ReadGEF(TKClass_KolvexObject&, const TStringList&) override
+    {
+        notAvailable(u"Reading GEF files is not available"_s);
+    }
+    qint32 IMPORT_ReadSEP1(TKClass_KolvexObject&, const TStringList&, const TSVO_SEPFltr&, bool, const QString&,
+                           const QString&, qint32) override
+    {
+        notAvailable(u"Reading SEP files is not available"_s);
+    }
+};
+
+class TBuiltInLayerPictureServices final : public IKolvexLayerPictureServices {
+public:
+    bool LAYERS_CalculateTablePictures(TKClass_KolvexObject&, const QString&, quint16, TKolvexLayerPictures&) override
+    {
+        notAvailable(u"Layer pictures are not available"_s);
+    }
+    bool LAYERS_CalculateMacro(TKClass_KolvexObject&, const QString&, const QString&, double, bool, quint16,
+                               QStringList&) override
+    {
+        notAvailable(u"Layer texts are not available"_s);
+    }
+    bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject&, const QString&, const QString&, QString&) override
+    {
+        notAvailable(u"Layer versions by interpretation group are not available"_s);
+    }
+};
+
+TBuiltInFileReaders gBuiltInReaders;
+IKolvexObjectFileReaders* gFileReaders = nullptr;
+TBuiltInLayerPictureServices gBuiltInPictures;
+IKolvexLayerPictureServices* gPictureServices = nullptr;
+
+} // namespace KolvexObjectExchangeServices_impl
+
+IKolvexObjectFileReaders& KolvexObjectFileReaders()
+{
+    using namespace KolvexObjectExchangeServices_impl;
+    return gFileReaders ? *gFileReaders : gBuiltInReaders;
+}
+
+IKolvexObjectFileReaders* InstallKolvexObjectFileReaders(IKolvexObjectFileReaders* Readers)
+{
+    using namespace KolvexObjectExchangeServices_impl;
+    return std::exchange(gFileReaders, Readers);
+}
+
+IKolvexLayerPictureServices& KolvexLayerPictureServices()
+{
+    using namespace KolvexObjectExchangeServices_impl;
+    return gPictureServices ? *gPictureServices : gBuiltInPictures;
+}
+
+IKolvexLayerPictureServices* InstallKolvexLayerPictureServices(IKolvexLayerPictureServices* Services)
+{
+    using namespace KolvexObjectExchangeServices_impl;
+    return std::exchange(gPictureServices, Services);
+}

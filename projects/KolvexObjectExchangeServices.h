@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+class TKClass_KolvexObject;
+class TKClass_ProjectParams;
+class TSVO_SEPFltr;
+class TStringList;
+
+// What the object imports and the layer export of the project need of families that other
+// shares of the system build: the readers of single exchange files, the layer pictures and
+// texts of the layer-description family, and the result group of the queries. Each family
+// installs its implementation at start; until then the built-in one raises a clear error that
+// names what is missing, so nothing is imported or exported half.
+
+// ---- Readers of single exchange files ----
+
+class IKolvexObjectFileReaders {
+public:
+    // Reads the lines of one GEF file into the object's general data; true on failure (the
+    // object has no general-data table).
+    virtual bool IMPORT_ReadGEF(TKClass_KolvexObject& Object, const TStringList& Lines) = 0;
+    // Reads one SEP1 file through the import filter; 0 on success, any other status means a
+    // damaged file (1: no general-data table, 2: fewer lines than the filter needs).
+    virtual qint32 IMPORT_ReadSEP1(TKClass_KolvexObject& Object, const TStringList& Lines,
+                                   const TSVO_SEPFltr& ImpFltr, bool WithOEM, const QString& SaveY,
+                                   const QString& SaveX, qint32 Meridian) = 0;
+
+protected:
+    ~IKolvexObjectFileReaders() = default;
+};
+
+// The installed readers, or the built-in ones that raise "not available".
+IKolvexObjectFileReaders& KolvexObjectFileReaders();
+// Installs readers (not owned; none restores the built-in ones); returns the previous ones
+// (none for the built-in ones).
+IKolvexObjectFileReaders* InstallKolvexObjectFileReaders(IKolvexObjectFileReaders* Readers);
+
+// ---- Layer pictures and layer texts ----
+
+// One layer of a layer table as the graphics draw it.
+struct TKolvexLayerPicture {
+    double Top = 0;
+    double Bottom = 0;
+    // The sign numbers of the entries of the layer's fill sign, in order.
+    QList<qint32> FillSign;
+};
+using TKolvexLayerPictures = QList<TKolvexLayerPicture>;
+
+class IKolvexLayerPictureServices {
+public:
+    // The layer pictures of the table (a table or a temporary version table of the object) in
+    // layer order; false when they cannot be built.
+    virtual bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TableDescriptor,
+                                               quint16 TranslationNumber, TKolvexLayerPictures& Pictures) = 0;
+    // One text per layer of the table made by the text macro; UseChar13 puts CR for line breaks.
+    virtual bool LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const QString& TableDescriptor,
+                                       const QString& Macro, double Scale, bool UseChar13,
+                                       quint16 TranslationNumber, QStringList& Texts) = 0;
+    // The layer version of the interpretation group (empty: the object's current group);
+    // false when there is none.
+    virtual bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject& Object, const QString& TableDescriptor,
+                                              const QString& Group, QString& VersionDescriptor) = 0;
+
+protected:
+    ~IKolvexLayerPictureServices() = default;
+};
+
+// The installed services, or the built-in ones that raise "not available".
+IKolvexLayerPictureServices& KolvexLayerPictureServices();
+IKolvexLayerPictureServices* InstallKolvexLayerPictureServices(IKolvexLayerPictureServices* Services);
+
+// ---- The result group of an import ----
+
+// The stored group that lists the objects an import created.
+class IKolvexImportResultGroup {
+public:
+    // Adds the project to the projects of the group's result unless it is there.
+    virtual void CheckAddProject(const TKClass_ProjectParams& Params) = 0;
+    // One object entry of the result: its INVID and long name.
+    virtual void AddLocation(const QString& INVID, const QString& LongName) = 0;
+
+protected:
+    ~IKolvexImportResultGroup() = default;
+};
