@@ -221,27 +221,40 @@ void TPJO_Database::DOSV_CalculateGeothermic(const TKClass_DOSVGeothermic& P, TK
 
     // The search is checked before anything changes.
     const TKClass_TableStructure& structure = searchStructure(DatabaseOTD(), P);
+    TKOwned<TKClass_FieldDefs> tableFields = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
+    tableFields->AssignClass(structure.FieldDefs());
+    if (!tableFields->HasField(u"PRJ_ID"_s))
+        tableFields->AddFieldPrjID();
+    // Read are the fixed columns and the fields the condition names.
     TKOwned<TKClass_FieldDefs> readFields = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
-    readFields->AssignClass(structure.FieldDefs());
-    if (!readFields->HasField(u"PRJ_ID"_s))
-        readFields->AddFieldPrjID();
     const QString fixed[ccCount] = {u"PRJ_ID"_s,   u"LOCID"_s,    P.SearchXField(), P.SearchYField(), u"ZCOORDB"_s,
                                     u"LONGNAME"_s, u"S1MAXDEPTH"_s, u"GISGW"_s,       u"GEOLPOS"_s};
     qint32 column[ccCount];
     for (qint32 i = 0; i < ccCount; ++i) {
-        column[i] = readFields->FindFieldIndex(fixed[i]);
-        if (column[i] < 0)
+        const TKClass_FieldDef* field = tableFields->FindFieldDef(fixed[i]);
+        if (!field)
             throw EKolvexError::CreateResFmt(kMsgFieldMissing, {fixed[i], P.SearchTable()});
+        readFields->AddClassCopyToCollection(field);
+        column[i] = i;
     }
     QString parsed;
     int_OpParams operands;
     const QString condition = P.SearchCondition().trimmed();
     if (!condition.isEmpty()) {
-        ParseCondition(readFields.get(), 0, condition, parsed, operands);
-        for (qsizetype i = 0; i < operands.Count(); ++i)
-            if (operands.Item(i)->FldIndex < 0)
+        ParseCondition(tableFields.get(), 0, condition, parsed, operands);
+        for (qsizetype i = 0; i < operands.Count(); ++i) {
+            const int_OpParam& operand = *operands.Item(i);
+            if (operand.FldIndex < 0)
                 throw EKolvexError::CreateResFmt(
-                    kMsgFieldMissing, {operands.Item(i)->OpName.mid(1).chopped(1).trimmed(), P.SearchTable()});
+                    kMsgFieldMissing, {operand.OpType == opt_FieldValue ? operand.OpName.mid(1).chopped(1).trimmed()
+                                                                        : condition,
+                                       P.SearchTable()});
+            const QString name = tableFields->GetFieldName(operand.FldIndex);
+            if (!readFields->HasField(name))
+                readFields->AddClassCopyToCollection(tableFields->GetFieldDef(operand.FldIndex));
+        }
+        operands.Clear();
+        ParseCondition(readFields.get(), 0, condition, parsed, operands);
     }
     const qint32 maxDistance = P.GetMaxDistance();
     std::unique_ptr<IKolvexGeothermicOperation> operation = CreateGeothermicOperation();

@@ -438,6 +438,7 @@ TEST_P(DOSVTest, CancellingStopsTheLoopAndDropsTheRest)
 TEST_P(DOSVTest, SearchNamesOutsideTheObjectTypesAreRefused)
 {
     Candidate(u"P00001"_s, 1, 110, 100, 100, u"A"_s, 5, 1, 1);
+    FObjects.Stored[u"P00001/1"_s] = {100, {{5, u"2"_s}}};
     struct Case {
         const char* Table;
         const char* XField;
@@ -463,11 +464,23 @@ TEST_P(DOSVTest, SearchNamesOutsideTheObjectTypesAreRefused)
         EXPECT_EQ(Table(u"%SEARCHRESULT"_s), nullptr);
     }
 
+    // The condition may name any field of the table; it is read with the candidates.
+    FParams->SetSearchTable(u"GTHEAD"_s);
+    FParams->SetSearchXField(u"XCOORD"_s);
+    FParams->SetSearchCondition(u"$RECID$ > 1"_s);
+    Db().DOSV_CalculateGeothermic(*FParams, *FDestination);
+    EXPECT_EQ(Rows(u"%SEARCHRESULT"_s, {u"LONGNAME"_s}), QStringList());
+    EXPECT_FALSE(FDestination->GenData.contains(u"GEOTHCALC"_s));
+    FParams->SetSearchCondition(u"$RECID$ = 1"_s);
+    Db().DOSV_CalculateGeothermic(*FParams, *FDestination);
+    EXPECT_EQ(FDestination->GenData.value(u"GEOTHCALC"_s), u"1"_s);
+
     // A condition that is SQL, not a selection condition, fails on the first candidate instead of
     // widening the search.
     FParams->SetSearchTable(u"GTHEAD"_s);
     FParams->SetSearchXField(u"XCOORD"_s);
     FParams->SetSearchCondition(u"1=1) OR (1=1"_s);
+    FObjects.Loaded.clear();
     EXPECT_FALSE(ErrorLines([&] { Db().DOSV_CalculateGeothermic(*FParams, *FDestination); }).isEmpty());
     EXPECT_TRUE(FObjects.Loaded.isEmpty());
 }
