@@ -19,7 +19,6 @@ TKolvexObjectClock& objectClock()
 
 IKolvexObjectLayerFunctions* gLayerFunctions = nullptr;
 IKolvexLayerQueryMacros* gLayerQueryMacros = nullptr;
-IKolvexGISPointValues* gGISPointValues = nullptr;
 IKolvexFoundationAnalysis* gFoundationAnalysis = nullptr;
 IKolvexLayerDescriptionGraphics* gLayerDescriptionGraphics = nullptr;
 
@@ -88,11 +87,6 @@ IKolvexLayerQueryMacros* KolvexLayerQueryMacros() { return gLayerQueryMacros; }
 IKolvexLayerQueryMacros* InstallKolvexLayerQueryMacros(IKolvexLayerQueryMacros* Macros)
 {
     return exchange(gLayerQueryMacros, Macros);
-}
-IKolvexGISPointValues* KolvexGISPointValues() { return gGISPointValues; }
-IKolvexGISPointValues* InstallKolvexGISPointValues(IKolvexGISPointValues* Values)
-{
-    return exchange(gGISPointValues, Values);
 }
 IKolvexFoundationAnalysis* KolvexFoundationAnalysis() { return gFoundationAnalysis; }
 IKolvexFoundationAnalysis* InstallKolvexFoundationAnalysis(IKolvexFoundationAnalysis* Analysis)

@@ -5,6 +5,8 @@
 // installs at start. Until one is installed the object does what it can without it (each says
 // what), and the clock is the system clock.
 
+#include "db/project/PJ_MapServices.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -79,19 +81,8 @@ protected:
 IKolvexLayerQueryMacros* KolvexLayerQueryMacros();
 IKolvexLayerQueryMacros* InstallKolvexLayerQueryMacros(IKolvexLayerQueryMacros* Macros);
 
-// ---- GIS files: the attribute or cell value at a point.
-class IKolvexGISPointValues {
-public:
-    // Raises when the file is missing or the value cannot be read.
-    virtual QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG,
-                                             double X, double Y) = 0;
-
-protected:
-    ~IKolvexGISPointValues() = default;
-};
-// Without one, "%EGIS_GETPOINTVALUE" macros cannot be evaluated.
-IKolvexGISPointValues* KolvexGISPointValues();
-IKolvexGISPointValues* InstallKolvexGISPointValues(IKolvexGISPointValues* Values);
+// ---- GIS files: the attribute or cell value at a point (IKolvexGISPointValues of
+// db/project/PJ_MapServices.h). Without one, "%EGIS_GETPOINTVALUE" macros cannot be evaluated.
 
 // ---- Foundation-analysis link: the program-wide configuration and the preparation of its
 // classes (ground model 804, action 810, analysis run 811) held as general-data class data.
