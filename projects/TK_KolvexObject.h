@@ -639,7 +639,8 @@ private:
     TKClass_TableStructure* FirstStructureOfType(quint16 TableType) const;
     // The well-version write-back of the construction elements: filter check of the versioned
     // tables, then the INVIDs into the plain elements and the pipe strings.
-    void updateElementINVIDsFromVersion(qint32 VersionID, const TKClass_Table& Versioned, QStringList* UsedKept);
+    void updateElementINVIDsFromVersion(qint32 VersionID, const TKClass_Table& Versioned,
+                                        const QHash<qint32, qint32>& Renumbered, QStringList* UsedKept);
     // The layer table whose bottoms give the preset depths of a design profile; none.
     const TKClass_Table* profileLayerTable() const;
     // The detail records of a split set whose group has no temporary table, per set (pipe

@@ -748,12 +748,14 @@ void TKClass_KolvexObject::TTABS_UpdateDataFromTempVersion(qint32 VersionID, qui
     for (qsizetype i = 0; i < data->Count(); ++i)
         used.insert(data->Record(i)->RecordID);
     qint32 candidate = 1;
+    QHash<qint32, qint32> renumbered;
     const TKClass_TableData* source = plain->GetTableData();
     for (qsizetype i = 0; i < source->Count(); ++i) {
         TKClass_Record* record = source->Record(i);
         if (record->RecordID <= 0 || used.count(record->RecordID) > 0) {
             while (used.count(candidate) > 0)
                 ++candidate;
+            renumbered[record->RecordID] = candidate;
             record->RecordID = candidate;
         }
         used.insert(record->RecordID);
@@ -775,10 +777,11 @@ void TKClass_KolvexObject::TTABS_UpdateDataFromTempVersion(qint32 VersionID, qui
     data->WasUpdateC = true;
     data->RecordIDs_Clear();
     if (entry->PlainType == kPlainElementType)
-        updateElementINVIDsFromVersion(VersionID, *versioned, UsedKept);
+        updateElementINVIDsFromVersion(VersionID, *versioned, renumbered, UsedKept);
 }
 
 void TKClass_KolvexObject::updateElementINVIDsFromVersion(qint32 VersionID, const TKClass_Table& Versioned,
+                                                          const QHash<qint32, qint32>& Renumbered,
                                                           QStringList* UsedKept)
 {
     if (WELL_CheckINVIDs(Versioned.GetDescriptor(), UsedKept)) {
@@ -793,7 +796,8 @@ void TKClass_KolvexObject::updateElementINVIDsFromVersion(qint32 VersionID, cons
         TTABS_PrepareWELLTable(VersionID, kVersionedFilterType, kPlainFilterType);
     }
     // The plain elements and their pipe strings (which an editor may show) take the INVIDs in
-    // place, so that the next merge brings them back.
+    // place, so that the next merge brings them back. A pipe-string record keeps the id it was
+    // split with; the write-back may have given its plain record another.
     std::map<qint32, QString> invIDs;
     const TKClass_TableData* versioned = Versioned.GetTableData();
     for (qsizetype i = 0; i < versioned->Count(); ++i) {
@@ -802,17 +806,20 @@ void TKClass_KolvexObject::updateElementINVIDsFromVersion(qint32 VersionID, cons
         if (fieldInteger(record, kWellVersionField, version) && version == VersionID)
             invIDs[record->RecordID] = record->GetValue(kVersionedElementInvID);
     }
-    auto apply = [&invIDs](const TKClass_Table* table) {
+    auto apply = [&invIDs, &Renumbered](const TKClass_Table* table, bool split) {
         for (qsizetype i = 0; table && i < table->GetRecordCount(); ++i) {
             TKClass_Record* record = table->GetRecord(i);
-            const auto found = invIDs.find(record->RecordID);
+            qint32 id = record->RecordID;
+            if (split)
+                id = Renumbered.value(id, id);
+            const auto found = invIDs.find(id);
             if (found != invIDs.end() && record->GetValue(kPlainElementInvID) != found->second)
                 record->SetValue(kPlainElementInvID, found->second);
         }
     };
-    apply(FirstTableOfType(kPlainElementType));
+    apply(FirstTableOfType(kPlainElementType), false);
     for (qsizetype t = 0; RTTabs && t < RTTabs->Count(); ++t)
-        apply(RTTabs->Table(t));
+        apply(RTTabs->Table(t), true);
 }
 
 void TKClass_KolvexObject::WELL_SaveCurentVersion()
