@@ -63,7 +63,7 @@ QString fillMacros(const QString& Macro, const std::function<bool(const QString&
 }
 
 // The calculated value that the object type's run-time variable of the descriptor names.
-bool calculatedValue(const TKClass_KolvexObject& Object, const QString& Descriptor,
+bool objectTypeCalculatedValue(const TKClass_KolvexObject& Object, const QString& Descriptor,
                      const QList<QPair<qint32, QString>>& CalculatedVars, QString& Value)
 {
     const TKClass_ObjectType* type = Object.GetObjectType();
@@ -161,7 +161,7 @@ QString KolvexTranslateGeneralData(const TKClass_KolvexObject& Object, const QSt
                    : gLayerFunctions->TRANSLATE_GeneralDataExtended(Object, Macro, CalculatedVars);
     return fillMacros(Macro, [&](const QString& name, QString& value) {
         if (name.startsWith(u'%'))
-            return calculatedValue(Object, name.mid(1), CalculatedVars, value);
+            return objectTypeCalculatedValue(Object, name.mid(1), CalculatedVars, value);
         if (!Object.GENDATA_HasField(name))
             return false;
         value = Object.GENDATA_GetFieldContent(name);
@@ -178,7 +178,7 @@ QString KolvexTranslateRecordDataExtended(const TKClass_KolvexObject& Object, co
     const TKClass_FieldDefs* fields = Structure.FieldDefs();
     return fillMacros(Macro, [&](const QString& name, QString& value) {
         if (name.startsWith(u'%'))
-            return calculatedValue(Object, name.mid(1), CalculatedVars, value);
+            return objectTypeCalculatedValue(Object, name.mid(1), CalculatedVars, value);
         const qint32 index = fields ? fields->FindFieldIndex(name) : -1;
         if (index < 0)
             return false;

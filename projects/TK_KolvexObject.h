@@ -491,7 +491,8 @@ public:
     // and filter records go. An INVID whose element or filter record is marked as used by
     // measurements or documents is kept with its filter record and added to UsedKept. True when
     // the filter table changed. Without the dictionary of the element-code field nothing is
-    // checked (no code could be told a filter code). A merge of the pipe strings runs it.
+    // checked (no code could be told a filter code). A merge of the pipe strings without well
+    // versions and the well-version write-back of the elements run it.
     bool WELL_CheckINVIDs(const QString& RTDesc, QStringList* UsedKept = nullptr);
     // Every filter of this object also exists in ImportObject (re-based to this object).
     bool WELL_CheckFilters(const TKClass_KolvexObject& ImportObject) const;
