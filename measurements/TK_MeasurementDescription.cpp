@@ -1,4 +1,5 @@
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_DataSeqImportFilter.h"
 
 #include "config/KolvexConfigServices.h"
 #include "core/messages/EKolvexError.h"
@@ -398,6 +399,9 @@ const QList<TK_KolvexClass>& MeasurementsModelClasses()
         TK_KolvexClass::Of<TKClass_MeasurementDescription>(),
         TK_KolvexClass::Of<TKClass_MeasurementDataTypeGroup>(),
         TK_KolvexClass::Of<TKClass_MeasurementDataTypeGroups>(),
+        TK_KolvexClass::Of<TKClass_DataSeqImportFilter>(),
+        TK_KolvexClass::Of<TKClass_DataSeqImportSerie>(),
+        TK_KolvexClass::Of<TKClass_DataSeqImportSeries>(),
     };
     return classes;
 }
@@ -413,6 +417,9 @@ void RegisterMeasurementsModelClasses()
     RegisterModelClass<TKClass_MeasurementDescription>(MeasurementDescriptionClassID);
     RegisterModelClass<TKClass_MeasurementDataTypeGroup>(1047);
     RegisterModelClass<TKClass_MeasurementDataTypeGroups>(1048);
+    RegisterModelClass<TKClass_DataSeqImportFilter>(DataSeqImportFilterClassID);
+    RegisterModelClass<TKClass_DataSeqImportSerie>(DataSeqImportSerieClassID);
+    RegisterModelClass<TKClass_DataSeqImportSeries>(DataSeqImportSeriesClassID);
 }
 
 void InstallMeasurementsModelServices()

@@ -25,6 +25,7 @@
 #include <functional>
 
 class TKClass_FieldDef;
+class TKClass_DataSeqImportFilter;
 struct TKClass_WellTableText;
 struct TKClass_WellText;
 class TSVO_BackFillPics;
@@ -265,6 +266,39 @@ public:
     QString DATASEQ_CalculateDesignProfileArea(qint32 DepthFieldIndex, qint32 ValueFieldIndex, double SearchDepth) const;
     QString DATASEQ_CalculateDesignProfileInterpolate(qint32 DepthFieldIndex, qint32 ValueFieldIndex,
                                                       double SearchDepth) const;
+
+    // --- Data-sequence imports (TK_KolvexObject_DataSeqImport.cpp). The filter's ImportFileName
+    // names the file. Column files (plain, or CSV by the extension "CSV") and Uniplot files raise
+    // their failures with a detail line 2082 naming the file (a file that cannot be read raises
+    // 2082 itself); Uniplot failures carry a line 1686 too. A fluorescence sounding (filter name
+    // "TIRNSOND") reads the header file and its companions ".PST", ".AVD" and ".FVD" found beside
+    // it ignoring case; a failure while reading one of them carries a line 1629 naming it.
+    // Sequences created before a failure stay registered. Cancelling the action window ends the
+    // reading; what was read is finished as a complete import is.
+    // The reader gives a file's bytes; it raises 1686 when the file cannot be opened.
+    using TDataSeqFileReader = std::function<QByteArray(const QString& FileName)>;
+    void DATASEQ_Import(TKClass_DataSeqImportFilter& ImportFilter);
+    void DATASEQ_Import(TKClass_DataSeqImportFilter& ImportFilter, const TDataSeqFileReader& Reader);
+    void DATASEQ_ImportASCII(TKClass_DataSeqImportFilter& ImpFilter);
+    void DATASEQ_ImportASCII(TKClass_DataSeqImportFilter& ImpFilter, const TDataSeqFileReader& Reader);
+    // One sequence per series (2081 for a registered name), or with ImportOneMR the sequence of
+    // ImportOneDesc, emptied.
+    void DATASEQ_PrepareImport(TKClass_DataSeqImportFilter& ImportFilter);
+    // The standard waveform must match the header's standard area within 0.1 and must not sum to
+    // 0 (2644); a total intensity of 0 or below gives the ratio sequences the value 0.
+    void DATASEQ_ImportTIRN(TKClass_DataSeqImportFilter& ImpFilter);
+    void DATASEQ_ImportTIRN(TKClass_DataSeqImportFilter& ImpFilter, const TDataSeqFileReader& Reader);
+    bool DATASEQ_CanChangeTirnBasis() const;
+    // Adds the ratio sequences "WV+ (b)" and "WV- (b)" for the basis b (one decimal): 2648 for a
+    // missing channel or total sequence, 2081 when the pair exists, 2649 for a short channel.
+    void DATASEQ_ChangeTirnBasis(double NewBasis);
+
+private:
+    void DATASEQ_FinishImport(bool DeleteEmpty);
+    void importColumns(TKClass_DataSeqImportFilter& ImpFilter, const TDataSeqFileReader& Reader, qint32 DepthDecimals);
+    void importUniplot(TKClass_DataSeqImportFilter& ImpFilter, const TDataSeqFileReader& Reader, qint32 DepthDecimals);
+
+public:
 
     // --- Steps of loading and saving that other families of the object fill in. Their bodies
     // wait in one file, TK_LoadSaveStandIns.cpp, each the least its caller needs until the

@@ -87,41 +87,34 @@ void TPJO_Database::DOCUMENTS_HandleDocumentData(TExeCmdAction Action, const TAD
     const bool dated = Document.ADC_DATETIME.isValid();
     const QString date = dated ? Document.ADC_DATETIME.date().toString(u"dd.MM.yyyy"_s) : QString();
     const QString time = dated ? Document.ADC_DATETIME.time().toString(u"HH:mm"_s) : QString();
-    if (Action == tecmd_insert) {
-        if (dated)
-            MesAddStatement(set,
-                            u"INSERT INTO "_s + table +
-                                u"(ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_SIZE, ADC_DATE, ADC_TIME) "
-                                u"VALUES (:P0, :P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8)"_s,
-                            {{u'N', id}, {u'C', Document.ADC_TYPE}, {u'C', Document.ADC_DESC},
-                             {u'N', QString::number(Document.ADC_OPT)}, {u'C', Document.ADC_NAME}, {u'C', file},
-                             {u'N', size}, {u'D', date}, {u'C', time}});
-        else
-            MesAddStatement(set,
-                            u"INSERT INTO "_s + table +
-                                u"(ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_SIZE) "
-                                u"VALUES (:P0, :P1, :P2, :P3, :P4, :P5, :P6)"_s,
-                            {{u'N', id}, {u'C', Document.ADC_TYPE}, {u'C', Document.ADC_DESC},
-                             {u'N', QString::number(Document.ADC_OPT)}, {u'C', Document.ADC_NAME}, {u'C', file},
-                             {u'N', size}});
-    } else {
-        if (dated)
-            MesAddStatement(set,
-                            u"UPDATE "_s + table +
-                                u"SET ADC_TYPE = :P1, ADC_DESC = :P2, ADC_OPT = :P3, ADC_NAME = :P4, ADC_FILE = :P5, "
-                                u"ADC_SIZE = :P6, ADC_DATE = :P7, ADC_TIME = :P8 WHERE ADC_ID = :P0"_s,
-                            {{u'N', id}, {u'C', Document.ADC_TYPE}, {u'C', Document.ADC_DESC},
-                             {u'N', QString::number(Document.ADC_OPT)}, {u'C', Document.ADC_NAME}, {u'C', file},
-                             {u'N', size}, {u'D', date}, {u'C', time}});
-        else
-            MesAddStatement(set,
-                            u"UPDATE "_s + table +
-                                u"SET ADC_TYPE = :P1, ADC_DESC = :P2, ADC_OPT = :P3, ADC_NAME = :P4, ADC_FILE = :P5, "
-                                u"ADC_SIZE = :P6 WHERE ADC_ID = :P0"_s,
-                            {{u'N', id}, {u'C', Document.ADC_TYPE}, {u'C', Document.ADC_DESC},
-                             {u'N', QString::number(Document.ADC_OPT)}, {u'C', Document.ADC_NAME}, {u'C', file},
-                             {u'N', size}});
+    // ADC_ID binds to :P0; the date and time columns only when the document carries a date.
+    QStringList columns{u"ADC_TYPE"_s, u"ADC_DESC"_s, u"ADC_OPT"_s, u"ADC_NAME"_s, u"ADC_FILE"_s, u"ADC_SIZE"_s};
+    QList<std::pair<QChar, QString>> values{{u'N', id},
+                                            {u'C', Document.ADC_TYPE},
+                                            {u'C', Document.ADC_DESC},
+                                            {u'N', QString::number(Document.ADC_OPT)},
+                                            {u'C', Document.ADC_NAME},
+                                            {u'C', file},
+                                            {u'N', size}};
+    if (dated) {
+        columns << u"ADC_DATE"_s << u"ADC_TIME"_s;
+        values.append({u'D', date});
+        values.append({u'C', time});
     }
+    QStringList params;
+    QStringList assignments;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        params << u":P"_s + QString::number(i + 1);
+        assignments << columns[i] + u" = :P"_s + QString::number(i + 1);
+    }
+    if (Action == tecmd_insert)
+        MesAddStatement(set,
+                        u"INSERT INTO "_s + table + u"(ADC_ID, "_s + columns.join(u", "_s) + u") VALUES (:P0, "_s +
+                            params.join(u", "_s) + u")"_s,
+                        values);
+    else
+        MesAddStatement(set, u"UPDATE "_s + table + u"SET "_s + assignments.join(u", "_s) + u" WHERE ADC_ID = :P0"_s,
+                        values);
     KDO_ExecuteCommandSet(set);
 }
 

@@ -7,11 +7,11 @@
 using namespace Qt::StringLiterals;
 
 TKDO_DF_ExecuteCommand* MesAddStatement(TKDO_DF_ExecuteCommandSet& Set, const QString& SQL,
-                                        std::initializer_list<std::pair<QChar, QString>> Values)
+                                        const QList<std::pair<QChar, QString>>& Values)
 {
     auto* command = Set.Add(new TKDO_DF_ExecuteCommand());
     command->SQLCmd->SQLCmd = SQL;
-    if (Values.size() == 0)
+    if (Values.isEmpty())
         return command;
     TKDO_DF_DataRecord* row = command->AppendRecord();
     qint32 index = 0;
@@ -22,6 +22,12 @@ TKDO_DF_ExecuteCommand* MesAddStatement(TKDO_DF_ExecuteCommandSet& Set, const QS
         ++index;
     }
     return command;
+}
+
+TKDO_DF_ExecuteCommand* MesAddStatement(TKDO_DF_ExecuteCommandSet& Set, const QString& SQL,
+                                        std::initializer_list<std::pair<QChar, QString>> Values)
+{
+    return MesAddStatement(Set, SQL, QList<std::pair<QChar, QString>>(Values));
 }
 
 QString MesLikePrefixCondition(const QString& Column, const QString& Prefix, const QString& Param, QChar MultiJoker,

@@ -5,6 +5,7 @@
 #include "db/commands/KDO_CommandObjects.h"
 #include "db/connection/KDO_ADOConnection.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <initializer_list>
@@ -19,6 +20,9 @@ inline constexpr quint16 kMesDataTableType = 17;
 // of the given type letters. Returns the command.
 TKDO_DF_ExecuteCommand* MesAddStatement(TKDO_DF_ExecuteCommandSet& Set, const QString& SQL,
                                         std::initializer_list<std::pair<QChar, QString>> Values);
+// The same for a list of values built at run time.
+TKDO_DF_ExecuteCommand* MesAddStatement(TKDO_DF_ExecuteCommandSet& Set, const QString& SQL,
+                                        const QList<std::pair<QChar, QString>>& Values);
 // A condition "Column LIKE Param" matching the texts that begin with Prefix; Pattern receives
 // the value to bind. Where the wildcards are "%" and "_", the prefix's own "%", "_" and the
 // escape character are escaped, so that a prefix "A_1" does not also match "AB1".
