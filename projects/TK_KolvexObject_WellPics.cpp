@@ -252,7 +252,8 @@ BackfillPiece splitPiece(TKClass_TableData& data, const BackfillPiece& from, con
 } // namespace
 } // namespace TK_KolvexObject_WellPics_impl
 
-using namespace TK_KolvexObject_WellPics_impl;
+// Qualified: in a unity build other units of the object bring helpers of the same names.
+namespace pics = TK_KolvexObject_WellPics_impl;
 
 QString TKClass_KolvexObject::WELL_InsertWellText(TSVO_WellTextPics& ResASBElemente, double Von, double Bis,
                                                   quint8 AAlign, qint32 AFolgDum, qint32 AHalfDum, const QString& Mat,
@@ -264,15 +265,15 @@ QString TKClass_KolvexObject::WELL_InsertWellText(TSVO_WellTextPics& ResASBEleme
     if (crowded)
         depth = (depth + Bis) / 2.0;
     if (AAlign == 0 && AFolgDum == -1) {
-        const TKClass_Table* bore = FirstTableOfType(kBoreholeType);
+        const TKClass_Table* bore = FirstTableOfType(pics::kBoreholeType);
         for (qsizetype i = 0; bore && i < bore->GetRecordCount(); ++i) {
             const TKClass_Record* record = bore->GetRecord(i);
             bool topOk = false;
             bool bottomOk = false;
-            const double top = record->GetValueReal(kBoreholeTop, topOk);
-            const double bottom = record->GetValueReal(kBoreholeBottom, bottomOk);
+            const double top = record->GetValueReal(pics::kBoreholeTop, topOk);
+            const double bottom = record->GetValueReal(pics::kBoreholeBottom, bottomOk);
             if (topOk && bottomOk && top <= depth && depth < bottom) {
-                AFolgDum = diameterOf(*record, kBoreholeDiameter);
+                AFolgDum = pics::diameterOf(*record, pics::kBoreholeDiameter);
                 break;
             }
         }
@@ -289,17 +290,17 @@ void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx,
 {
     MaxBlDum = 0;
     HasVFDum = false;
-    const LabelContext labels{*this, GENDATA_GetElevation(), AngleFactor, TRCTx};
+    const pics::LabelContext labels{*this, GENDATA_GetElevation(), AngleFactor, TRCTx};
 
     TKClass_TableStructure* boreStructure = nullptr;
-    const TKClass_Table* bore = FirstTableOfType(kBoreholeType, &boreStructure);
+    const TKClass_Table* bore = FirstTableOfType(pics::kBoreholeType, &boreStructure);
     for (qsizetype i = 0; bore && i < bore->GetRecordCount(); ++i) {
         const TKClass_Record* record = bore->GetRecord(i);
-        if (!hasInterval(*record, kBoreholeTop, kBoreholeBottom))
+        if (!pics::hasInterval(*record, pics::kBoreholeTop, pics::kBoreholeBottom))
             continue;
-        const Interval depths = intervalOf(*record, kBoreholeTop, kBoreholeBottom);
-        widen(MinASBTiefe, MaxASBTiefe, depths);
-        MaxBlDum = std::max(MaxBlDum, diameterOf(*record, kBoreholeDiameter));
+        const pics::Interval depths = pics::intervalOf(*record, pics::kBoreholeTop, pics::kBoreholeBottom);
+        pics::widen(MinASBTiefe, MaxASBTiefe, depths);
+        MaxBlDum = std::max(MaxBlDum, pics::diameterOf(*record, pics::kBoreholeDiameter));
         if (HideBL)
             continue;
         ResASBTeufen.Insert(depths.Top);
@@ -308,27 +309,27 @@ void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx,
         if (!text.UseText)
             continue;
         const QString label =
-            labels.Translate(text, *record, structureOf(*bore, boreStructure), kBoreholeTop, depths);
+            labels.Translate(text, *record, pics::structureOf(*bore, boreStructure), pics::kBoreholeTop, depths);
         if (!label.isEmpty())
             WELL_InsertWellText(ResASBElemente, depths.Top, depths.Bottom, text.LabelAlignment == 1 ? 1 : 0, -1, -1,
                                 label, true);
     }
 
     TKClass_TableStructure* fillStructure = nullptr;
-    const TKClass_Table* fill = FirstTableOfType(kBackfillType, &fillStructure);
+    const TKClass_Table* fill = FirstTableOfType(pics::kBackfillType, &fillStructure);
     if (!fill || fill->GetRecordCount() == 0)
         return;
-    const TKClass_TableStructure* structure = structureOf(*fill, fillStructure);
+    const TKClass_TableStructure* structure = pics::structureOf(*fill, fillStructure);
     const TKClass_FieldDefs* fieldDefs = fill->GetFieldDefs();
     const qint32 widthField = fieldDefs->FindFieldIndex(u"VFWIDE"_s);
-    const QString signDictionary = fieldDefs->GetFieldDictionaryDesc(kBackfillCode);
+    const QString signDictionary = fieldDefs->GetFieldDictionaryDesc(pics::kBackfillCode);
     TKClass_TableData* data = fill->GetTableData();
 
-    std::vector<BackfillPiece> pieces;
+    std::vector<pics::BackfillPiece> pieces;
     for (qsizetype i = 0; i < fill->GetRecordCount(); ++i) {
-        BackfillPiece piece{data->CreateDetachedRecord(), {}, {}, false};
+        pics::BackfillPiece piece{data->CreateDetachedRecord(), {}, {}, false};
         piece.Record->AssignClass(fill->GetRecord(i));
-        piece.Depths = intervalOf(*piece.Record, kBackfillTop, kBackfillBottom);
+        piece.Depths = pics::intervalOf(*piece.Record, pics::kBackfillTop, pics::kBackfillBottom);
         pieces.push_back(std::move(piece));
     }
 
@@ -336,26 +337,26 @@ void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx,
     for (size_t p = 0; p < pieces.size(); ++p) {
         if (!pieces[p].Split)
             pieces[p].Label = pieces[p].Depths;
-        const Interval depths = pieces[p].Depths;
+        const pics::Interval depths = pieces[p].Depths;
         const TKClass_Record& record = *pieces[p].Record;
         qint32 width = 0;
         if (widthField >= 0) {
-            width = diameterOf(record, widthField);
+            width = pics::diameterOf(record, widthField);
             MaxBlDum = std::max(MaxBlDum, width);
             HasVFDum = true;
         }
         if (HideBL)
             continue;
-        const CodeLook look = lookUpCode(record.GetValue(kBackfillCode), signDictionary, ATRCDrv);
+        const pics::CodeLook look = pics::lookUpCode(record.GetValue(pics::kBackfillCode), signDictionary, ATRCDrv);
         qint32 labelFolgDum = -1;
         if (bore && width <= 0) {
             const TKClass_Record* overlapping = nullptr;
-            Interval overlap;
+            pics::Interval overlap;
             for (qsizetype i = 0; i < bore->GetRecordCount() && !overlapping; ++i) {
                 const TKClass_Record* candidate = bore->GetRecord(i);
-                if (!hasInterval(*candidate, kBoreholeTop, kBoreholeBottom))
+                if (!pics::hasInterval(*candidate, pics::kBoreholeTop, pics::kBoreholeBottom))
                     continue;
-                const Interval interval = intervalOf(*candidate, kBoreholeTop, kBoreholeBottom);
+                const pics::Interval interval = pics::intervalOf(*candidate, pics::kBoreholeTop, pics::kBoreholeBottom);
                 overlap = {std::max(interval.Top, depths.Top), std::min(interval.Bottom, depths.Bottom)};
                 if (interval.Top != interval.Bottom && overlap.Bottom - overlap.Top > 0.0)
                     overlapping = candidate;
@@ -364,11 +365,11 @@ void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx,
                 size_t at = p + 1;
                 if (overlap.Top > depths.Top)
                     pieces.insert(pieces.begin() + qsizetype(at++),
-                                  splitPiece(*data, pieces[p], fieldDefs, {depths.Top, overlap.Top}));
+                                  pics::splitPiece(*data, pieces[p], fieldDefs, {depths.Top, overlap.Top}));
                 if (overlap.Bottom < depths.Bottom)
                     pieces.insert(pieces.begin() + qsizetype(at),
-                                  splitPiece(*data, pieces[p], fieldDefs, {overlap.Bottom, depths.Bottom}));
-                width = diameterOf(*overlapping, kBoreholeDiameter);
+                                  pics::splitPiece(*data, pieces[p], fieldDefs, {overlap.Bottom, depths.Bottom}));
+                width = pics::diameterOf(*overlapping, pics::kBoreholeDiameter);
                 ResASBPic.Insert(TSVO_BackFillPic::Create(overlap.Top, overlap.Bottom, width, look.Sign, -1));
             } else {
                 ResASBPic.Insert(TSVO_BackFillPic::Create(depths.Top, depths.Bottom, width, look.Sign, 0));
@@ -380,7 +381,7 @@ void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx,
         const TKClass_WellTableText& text = WellText.TextBackfill;
         if (text.UseText) {
             const TKClass_Record& labelRecord = *pieces[p].Record;
-            const QString label = labels.Translate(text, labelRecord, structure, kBackfillTop, pieces[p].Label);
+            const QString label = labels.Translate(text, labelRecord, structure, pics::kBackfillTop, pieces[p].Label);
             const quint8 align = text.LabelAlignment == 0 || text.LabelAlignment == 2 ? 0 : 1;
             // The pieces of one record carry one label.
             if (!label.isEmpty() && label != lastLabel) {
@@ -388,7 +389,7 @@ void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx,
                 lastLabel = label;
             }
         }
-        widen(MinASBTiefe, MaxASBTiefe, depths);
+        pics::widen(MinASBTiefe, MaxASBTiefe, depths);
         ResASBTeufen.Insert(depths.Top);
         ResASBTeufen.Insert(depths.Bottom);
     }
@@ -401,11 +402,11 @@ qint32 TKClass_KolvexObject::WELL_CalcWellPictures(quint16 ATRCDrv, quint16 TRCT
                                                    double& MinASBTiefe, double& MaxASBTiefe) const
 {
     MaxRTDum = 0;
-    const TKClass_Table* elements = FirstTableOfType(kElementType);
+    const TKClass_Table* elements = FirstTableOfType(pics::kElementType);
     if (!elements || elements->GetRecordCount() == 0)
         return 0;
-    const QString dictionary = elements->GetFieldDefs()->GetFieldDictionaryDesc(kPipeFields.Code);
-    const LabelContext labels{*this, GENDATA_GetElevation(), AngleFactor, TRCTx};
+    const QString dictionary = elements->GetFieldDefs()->GetFieldDictionaryDesc(pics::kPipeFields.Code);
+    const pics::LabelContext labels{*this, GENDATA_GetElevation(), AngleFactor, TRCTx};
     qint32 folge = 1;
     const TKClass_Tables* strings = RTTabs.get();
     for (qsizetype t = 0; strings && t < strings->Count(); ++t) {
@@ -415,36 +416,36 @@ qint32 TKClass_KolvexObject::WELL_CalcWellPictures(quint16 ATRCDrv, quint16 TRCT
         const bool hidden = folge <= 9 && HideRT.test(size_t(folge - 1));
         for (qsizetype r = 0; r < pipes->GetRecordCount(); ++r) {
             const TKClass_Record* record = pipes->GetRecord(r);
-            const QString code = record->GetValue(kPipeFields.Code);
-            const Interval depths = intervalOf(*record, kPipeFields.Top, kPipeFields.Bottom);
-            const qint32 diameter = diameterOf(*record, kPipeFields.Diameter);
+            const QString code = record->GetValue(pics::kPipeFields.Code);
+            const pics::Interval depths = pics::intervalOf(*record, pics::kPipeFields.Top, pics::kPipeFields.Bottom);
+            const qint32 diameter = pics::diameterOf(*record, pics::kPipeFields.Diameter);
             MaxRTDum = std::max(MaxRTDum, diameter);
-            widen(MinASBTiefe, MaxASBTiefe, depths);
+            pics::widen(MinASBTiefe, MaxASBTiefe, depths);
             if (hidden)
                 continue;
             qint32 boreholeDiameter = 0;
             if (!WELL_FindBoreholeDiameter(depths.Top, boreholeDiameter))
                 boreholeDiameter = 0;
-            ElementPicture element = elementPicture(*pipes, *record, kPipeFields, quint8(folge), dictionary, ATRCDrv,
+            pics::ElementPicture element = pics::elementPicture(*pipes, *record, pics::kPipeFields, quint8(folge), dictionary, ATRCDrv,
                                                     depths, diameter, boreholeDiameter);
             ResARTPic.Insert(element.Pic);
-            addMarks(ResASBTeufen, element);
+            pics::addMarks(ResASBTeufen, element);
 
             QString label;
             const TKClass_WellTableText& designText = WellText.TextWellDesign;
             if (designText.UseText) {
-                label = labels.Translate(designText, *record, pipes->GetTableStructure(), kPipeFields.Top, depths);
+                label = labels.Translate(designText, *record, pipes->GetTableStructure(), pics::kPipeFields.Top, depths);
                 if (designText.LabelAlignment == 1 || designText.LabelAlignment == 2)
                     element.LabelSide = designText.LabelAlignment;
             }
-            const QString invID = record->GetValue(kPipeInvID);
+            const QString invID = record->GetValue(pics::kPipeInvID);
             TKClass_Record* filter = nullptr;
             TKClass_TableStructure* filterStructure = nullptr;
-            if (!invID.isEmpty() && isFilterCode(code, dictionary) &&
+            if (!invID.isEmpty() && pics::isFilterCode(code, dictionary) &&
                 WELL_FindFilterByInvID(invID, filter, filterStructure)) {
                 if (WellText.TextFilter.UseText) {
                     const QString filterLabel =
-                        labels.Translate(WellText.TextFilter, *filter, filterStructure, kPipeFields.Top, depths);
+                        labels.Translate(WellText.TextFilter, *filter, filterStructure, pics::kPipeFields.Top, depths);
                     if (!filterLabel.isEmpty())
                         label = label.isEmpty() ? filterLabel : label + u", "_s + filterLabel;
                 }
@@ -481,31 +482,31 @@ void TKClass_KolvexObject::WELL_CalcSpecialPictures(quint16 ATRCDrv, quint16 TRC
 {
     MaxSEDum = 0;
     TKClass_TableStructure* found = nullptr;
-    const TKClass_Table* special = FirstTableOfType(kSpecialType, &found);
+    const TKClass_Table* special = FirstTableOfType(pics::kSpecialType, &found);
     if (!special || special->GetRecordCount() == 0)
         return;
-    const TKClass_TableStructure* structure = structureOf(*special, found);
-    const QString dictionary = special->GetFieldDefs()->GetFieldDictionaryDesc(kSpecialFields.Code);
-    const LabelContext labels{*this, GENDATA_GetElevation(), AngleFactor, TRCTx};
+    const TKClass_TableStructure* structure = pics::structureOf(*special, found);
+    const QString dictionary = special->GetFieldDefs()->GetFieldDictionaryDesc(pics::kSpecialFields.Code);
+    const pics::LabelContext labels{*this, GENDATA_GetElevation(), AngleFactor, TRCTx};
     const TKClass_WellTableText& text = WellText.TextSpecial;
     for (qsizetype r = 0; r < special->GetRecordCount(); ++r) {
         const TKClass_Record* record = special->GetRecord(r);
-        const Interval depths = intervalOf(*record, kSpecialFields.Top, kSpecialFields.Bottom);
-        const qint32 diameter = diameterOf(*record, kSpecialFields.Diameter);
+        const pics::Interval depths = pics::intervalOf(*record, pics::kSpecialFields.Top, pics::kSpecialFields.Bottom);
+        const qint32 diameter = pics::diameterOf(*record, pics::kSpecialFields.Diameter);
         MaxSEDum = std::max(MaxSEDum, diameter);
-        widen(MinASBTiefe, MaxASBTiefe, depths);
+        pics::widen(MinASBTiefe, MaxASBTiefe, depths);
         if (HideSE)
             continue;
         qint32 boreholeDiameter = 0;
         if (!WELL_FindBoreholeDiameter(depths.Top, boreholeDiameter))
             boreholeDiameter = 0;
-        const ElementPicture element = elementPicture(*special, *record, kSpecialFields, 1, dictionary, ATRCDrv,
+        const pics::ElementPicture element = pics::elementPicture(*special, *record, pics::kSpecialFields, 1, dictionary, ATRCDrv,
                                                       depths, diameter, boreholeDiameter);
         ResASEPic.Insert(element.Pic);
-        addMarks(ResASBTeufen, element);
+        pics::addMarks(ResASBTeufen, element);
         if (!text.UseText)
             continue;
-        const QString label = labels.Translate(text, *record, structure, kSpecialFields.Top, depths);
+        const QString label = labels.Translate(text, *record, structure, pics::kSpecialFields.Top, depths);
         if (label.isEmpty())
             continue;
         quint8 align = element.LabelSide != 0 ? 1 : 0;
@@ -523,20 +524,20 @@ void TKClass_KolvexObject::WELL_CalcSpecialPictures(quint16 ATRCDrv, quint16 TRC
 
 bool TKClass_KolvexObject::WELL_CalcFILPics(quint16 ATRCDrv, TSVO_WellPics& ResFILPics) const
 {
-    const TKClass_Table* elements = FirstTableOfType(kElementType);
+    const TKClass_Table* elements = FirstTableOfType(pics::kElementType);
     if (!elements || elements->GetRecordCount() == 0)
         return false;
-    const QString dictionary = elements->GetFieldDefs()->GetFieldDictionaryDesc(kPipeFields.Code);
+    const QString dictionary = elements->GetFieldDefs()->GetFieldDictionaryDesc(pics::kPipeFields.Code);
     const TKClass_Tables* strings = RTTabs.get();
     for (qsizetype t = 0; strings && t < strings->Count(); ++t) {
         const TKClass_Table* pipes = strings->Table(t);
         for (qsizetype r = 0; pipes && r < pipes->GetRecordCount(); ++r) {
             const TKClass_Record* record = pipes->GetRecord(r);
-            const QString code = record->GetValue(kPipeFields.Code);
-            if (!isFilterCode(code, dictionary))
+            const QString code = record->GetValue(pics::kPipeFields.Code);
+            if (!pics::isFilterCode(code, dictionary))
                 continue;
-            const CodeLook look = lookUpCode(code, dictionary, ATRCDrv);
-            const Interval depths = intervalOf(*record, kPipeFields.Top, kPipeFields.Bottom);
+            const pics::CodeLook look = pics::lookUpCode(code, dictionary, ATRCDrv);
+            const pics::Interval depths = pics::intervalOf(*record, pics::kPipeFields.Top, pics::kPipeFields.Bottom);
             ResFILPics.Insert(TSVO_WellPic::Create(0, depths.Top, depths.Bottom, 0, 0, 0.0, look.Sign, look.DrawType,
                                                    look.DrawOrder, look.LineType, look.SymbolNr));
         }
@@ -553,8 +554,8 @@ bool TKClass_KolvexObject::WELL_CalcPictures(quint16 ATRCDrv, quint16 TRCTx, qin
                                              qint32& ASBMaxDum, qint32& ASBRohrAbst, qint32& ASBRohrBeg,
                                              bool& NeedKorr, bool& HasVFDum) const
 {
-    ASBMinT = kNoDepth;
-    ASBMaxT = -kNoDepth;
+    ASBMinT = pics::kNoDepth;
+    ASBMaxT = -pics::kNoDepth;
     ASBMaxDum = 0;
     qint32 maxBlDum = 0;
     qint32 maxRTDum = 0;
