@@ -21,6 +21,8 @@
 
 #include <array>
 
+TKClass_KolvexObject::TKClass_KolvexObject() = default;
+
 using namespace Qt::StringLiterals;
 
 namespace TK_KolvexObject_impl {

@@ -725,7 +725,8 @@ public:
     QString UserClassName() const override;
 
 protected:
-    TKClass_KolvexObject() = default;
+    // Out of line: the owned table types are incomplete here.
+    TKClass_KolvexObject();
     void InitProperties() override;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;

@@ -4,6 +4,7 @@
 // needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexCollection.h"
 
 #include <QtCore/QString>
 

@@ -28,6 +28,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/db/connection/KDO_Connection_fixture.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 
 #include <gtest/gtest.h>
 

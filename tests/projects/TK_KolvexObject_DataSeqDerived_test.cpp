@@ -21,6 +21,7 @@
 
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/TempTabs_fixture.h"
+#include "tables/TK_Tables.h"
 
 using namespace Qt::StringLiterals;
 

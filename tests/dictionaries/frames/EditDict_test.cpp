@@ -38,6 +38,7 @@
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
 #include "ui/forms/KolvexMethodHandler.h"
+#include "core/legacy/KL3_Signs.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
