@@ -5,6 +5,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
 #include <memory>
 #include <optional>
@@ -31,6 +32,7 @@ class TADCImageData : public TADCPreparedData {
 public:
     QByteArray Data;      // the picture's bytes, as stored
     qint32 TypeIndex = 0; // position of the type among the raster types
+    QImage Image;         // the decoded picture the preview shows
 };
 
 // The depths and pixel positions of a borehole image.

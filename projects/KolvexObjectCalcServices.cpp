@@ -19,7 +19,6 @@ TKolvexObjectClock& objectClock()
 
 IKolvexObjectLayerFunctions* gLayerFunctions = nullptr;
 IKolvexLayerQueryMacros* gLayerQueryMacros = nullptr;
-IKolvexGISPointValues* gGISPointValues = nullptr;
 IKolvexFoundationAnalysis* gFoundationAnalysis = nullptr;
 IKolvexLayerDescriptionGraphics* gLayerDescriptionGraphics = nullptr;
 
@@ -62,6 +61,27 @@ QString fillMacros(const QString& Macro, const std::function<bool(const QString&
     }
 }
 
+// The calculated value that the object type's run-time variable of the descriptor names.
+bool objectTypeCalculatedValue(const TKClass_KolvexObject& Object, const QString& Descriptor,
+                     const QList<QPair<qint32, QString>>& CalculatedVars, QString& Value)
+{
+    const TKClass_ObjectType* type = Object.GetObjectType();
+    const TKClass_ObjectTypeVars* vars = type ? type->GetObjectTypeVars() : nullptr;
+    for (qsizetype i = 0; vars && i < vars->Count(); ++i) {
+        const TKClass_ObjectTypeVar* var = vars->ObjectTypeVar(i);
+        if (!var || var->VarType() != TKClass_ObjectTypeVar::TypeRuntimeValue ||
+            var->Descriptor().compare(Descriptor, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const auto& calculated : CalculatedVars) {
+            if (calculated.first == var->ValueAsInteger()) {
+                Value = calculated.second;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TKolvexObjectClock SetKolvexObjectClock(TKolvexObjectClock Clock)
@@ -88,11 +108,6 @@ IKolvexLayerQueryMacros* KolvexLayerQueryMacros() { return gLayerQueryMacros; }
 IKolvexLayerQueryMacros* InstallKolvexLayerQueryMacros(IKolvexLayerQueryMacros* Macros)
 {
     return exchange(gLayerQueryMacros, Macros);
-}
-IKolvexGISPointValues* KolvexGISPointValues() { return gGISPointValues; }
-IKolvexGISPointValues* InstallKolvexGISPointValues(IKolvexGISPointValues* Values)
-{
-    return exchange(gGISPointValues, Values);
 }
 IKolvexFoundationAnalysis* KolvexFoundationAnalysis() { return gFoundationAnalysis; }
 IKolvexFoundationAnalysis* InstallKolvexFoundationAnalysis(IKolvexFoundationAnalysis* Analysis)
@@ -138,28 +153,30 @@ QString KolvexTranslateGeneralData(const TKClass_KolvexObject& Object, const QSt
         return CalculatedVars.isEmpty()
                    ? gLayerFunctions->TRANSLATE_GeneralData(Object, Macro)
                    : gLayerFunctions->TRANSLATE_GeneralDataExtended(Object, Macro, CalculatedVars);
-    const TKClass_ObjectType* type = Object.GetObjectType();
-    const TKClass_ObjectTypeVars* vars = type ? type->GetObjectTypeVars() : nullptr;
     return fillMacros(Macro, [&](const QString& name, QString& value) {
-        if (name.startsWith(u'%')) {
-            const QString descriptor = name.mid(1);
-            for (qsizetype i = 0; vars && i < vars->Count(); ++i) {
-                const TKClass_ObjectTypeVar* var = vars->ObjectTypeVar(i);
-                if (!var || var->VarType() != TKClass_ObjectTypeVar::TypeRuntimeValue ||
-                    var->Descriptor().compare(descriptor, Qt::CaseInsensitive) != 0)
-                    continue;
-                for (const auto& calculated : CalculatedVars) {
-                    if (calculated.first == var->ValueAsInteger()) {
-                        value = calculated.second;
-                        return true;
-                    }
-                }
-            }
-            return false;
-        }
+        if (name.startsWith(u'%'))
+            return objectTypeCalculatedValue(Object, name.mid(1), CalculatedVars, value);
         if (!Object.GENDATA_HasField(name))
             return false;
         value = Object.GENDATA_GetFieldContent(name);
+        return true;
+    });
+}
+
+QString KolvexTranslateRecordDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
+                                          const TKClass_Record& Record, const TKClass_TableStructure& Structure,
+                                          const QList<QPair<qint32, QString>>& CalculatedVars, quint16 ATRC)
+{
+    if (gLayerFunctions)
+        return gLayerFunctions->TRANSLATE_RecordDataExtended(Object, Macro, Record, Structure, CalculatedVars, ATRC);
+    const TKClass_FieldDefs* fields = Structure.FieldDefs();
+    return fillMacros(Macro, [&](const QString& name, QString& value) {
+        if (name.startsWith(u'%'))
+            return objectTypeCalculatedValue(Object, name.mid(1), CalculatedVars, value);
+        const qint32 index = fields ? fields->FindFieldIndex(name) : -1;
+        if (index < 0)
+            return false;
+        value = Record.GetValue(index);
         return true;
     });
 }

@@ -5,6 +5,8 @@
 // installs at start. Until one is installed the object does what it can without it (each says
 // what), and the clock is the system clock.
 
+#include "db/project/PJ_MapServices.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -48,6 +50,18 @@ public:
     // The same with calculated variables: "%" + id stands for the value of that id.
     virtual QString TRANSLATE_GeneralDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
                                                   const QList<QPair<qint32, QString>>& CalculatedVars) = 0;
+    // The label text of a record by a text macro, with calculated variables as in
+    // TRANSLATE_GeneralDataExtended, in the translation language ATRC. This default leaves the
+    // variables and the language aside.
+    virtual QString TRANSLATE_RecordDataExtended(const TKClass_KolvexObject& Object, const QString& TextMacro,
+                                                 const TKClass_Record& TranslateRecord,
+                                                 const TKClass_TableStructure& TableStructure,
+                                                 const QList<QPair<qint32, QString>>& TheValueList, quint16 ATRC)
+    {
+        Q_UNUSED(TheValueList);
+        Q_UNUSED(ATRC);
+        return TRANSLATE_RecordData(Object, TextMacro, TranslateRecord, TableStructure);
+    }
 
 protected:
     ~IKolvexObjectLayerFunctions() = default;
@@ -64,6 +78,11 @@ QString KolvexTranslateRecordData(const TKClass_KolvexObject& Object, const QStr
                                   const TKClass_Record& Record, const TKClass_TableStructure& Structure);
 QString KolvexTranslateGeneralData(const TKClass_KolvexObject& Object, const QString& Macro,
                                    const QList<QPair<qint32, QString>>& CalculatedVars = {});
+// The record form with calculated variables: a field of the record first, then a "$%" variable
+// as in the general-data form. Without layer functions the language is not used.
+QString KolvexTranslateRecordDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
+                                          const TKClass_Record& Record, const TKClass_TableStructure& Structure,
+                                          const QList<QPair<qint32, QString>>& CalculatedVars, quint16 ATRC);
 
 // ---- Layer queries: the location-variable macro of a layer-query file.
 class IKolvexLayerQueryMacros {
@@ -79,19 +98,8 @@ protected:
 IKolvexLayerQueryMacros* KolvexLayerQueryMacros();
 IKolvexLayerQueryMacros* InstallKolvexLayerQueryMacros(IKolvexLayerQueryMacros* Macros);
 
-// ---- GIS files: the attribute or cell value at a point.
-class IKolvexGISPointValues {
-public:
-    // Raises when the file is missing or the value cannot be read.
-    virtual QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG,
-                                             double X, double Y) = 0;
-
-protected:
-    ~IKolvexGISPointValues() = default;
-};
-// Without one, "%EGIS_GETPOINTVALUE" macros cannot be evaluated.
-IKolvexGISPointValues* KolvexGISPointValues();
-IKolvexGISPointValues* InstallKolvexGISPointValues(IKolvexGISPointValues* Values);
+// ---- GIS files: the attribute or cell value at a point (IKolvexGISPointValues of
+// db/project/PJ_MapServices.h). Without one, "%EGIS_GETPOINTVALUE" macros cannot be evaluated.
 
 // ---- Foundation-analysis link: the program-wide configuration and the preparation of its
 // classes (ground model 804, action 810, analysis run 811) held as general-data class data.

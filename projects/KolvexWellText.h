@@ -14,3 +14,12 @@ struct TKClass_WellTableText {
     QString LabelMacro;
     quint8 LabelAlignment = 0;
 };
+
+// The label settings of a well drawing, one per well table kind.
+struct TKClass_WellText {
+    TKClass_WellTableText TextBorehole{4, false, QString(), 0};
+    TKClass_WellTableText TextBackfill{5, false, QString(), 0};
+    TKClass_WellTableText TextWellDesign{6, false, QString(), 0};
+    TKClass_WellTableText TextSpecial{7, false, QString(), 0};
+    TKClass_WellTableText TextFilter{8, false, QString(), 0};
+};

@@ -84,6 +84,41 @@ public:
             LocID, RemoveFromGroups ? TPJ_DeleteObjectOptions(doopt_CheckRemoveObjectFromGroups)
                                     : TPJ_DeleteObjectOptions());
     }
+
+    // Object data for the customer calculations of the database.
+    void OBJECT_LoadByID(TK_Kolvex& Project, TK_Kolvex& KolvexObject, qint16 LocID) override
+    {
+        projectOf(Project).OBJECT_LoadByID(objectOf(KolvexObject), LocID, TLTO_TabSet(), TLTO_TabSet());
+    }
+    double GENDATA_GetElevation(const TK_Kolvex& KolvexObject) override
+    {
+        return objectOf(const_cast<TK_Kolvex&>(KolvexObject)).GENDATA_GetElevation();
+    }
+    void GENDATA_SetFieldContent(TK_Kolvex& KolvexObject, const QString& FieldName, const QString& Content) override
+    {
+        objectOf(KolvexObject).GENDATA_SetFieldContent(FieldName, Content, true, false);
+    }
+    void RUNTIME_AddGenDataField(TK_Kolvex& KolvexObject, const QString& FieldName, const QString& FieldType,
+                                 quint8 FieldLen, quint8 FieldDec, const QString& FieldLong) override
+    {
+        objectOf(KolvexObject).RUNTIME_AddGenDataField(FieldName, FieldType, FieldLen, FieldDec, FieldLong);
+    }
+    TKClass_ObjectTypeDefinitions* ObjectTypeDefinitionsOf(TK_Kolvex& KolvexObject) override
+    {
+        return objectOf(KolvexObject).GetObjectTypeDefinitions();
+    }
+    QString ObjectDescriptorOf(const TK_Kolvex& KolvexObject) override
+    {
+        return objectOf(const_cast<TK_Kolvex&>(KolvexObject)).GetObjectDescriptor();
+    }
+    TKClass_Table* TABLES_FindTable(const TK_Kolvex& KolvexObject, const QString& TableDescriptor) override
+    {
+        return objectOf(const_cast<TK_Kolvex&>(KolvexObject)).TABLES_FindTable(TableDescriptor);
+    }
+    TKClass_Table* TABLES_CreateObjectTable(TK_Kolvex& KolvexObject, const TKClass_TableStructure& Structure) override
+    {
+        return objectOf(KolvexObject).TABLES_CreateObjectTable(&Structure);
+    }
 };
 
 TProjectObjects gProjectObjects;

@@ -573,6 +573,10 @@ public:
     // Copies the project's stored query definitions and groups into DestPrj's database and
     // project, under the action window "Copy project definitions" (cancel allowed).
     void QUERREL_CopyAllDefs(TKClass_DatabaseProject& DestPrj);
+    // Prepares the project for copies of objects of ObjectType: the type registered from
+    // SourceDefs when the database's definitions lack it, its "LOC_" tables checked, its
+    // inventory types offered to the database.
+    void PROJECT_PrepareCopyObjects(const QString& ObjectType, const IKolvexObjectTypeDefinitions* SourceDefs);
 
     // --- Objects from exchange files (TK_DatabaseProject_Import.cpp). One new object of type
     // TheLTPDesc per file, in list order, under the action window "SEP import" (cancel allowed

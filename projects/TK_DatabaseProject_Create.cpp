@@ -93,7 +93,7 @@ void storeCopiedObject(TKClass_DatabaseProject& destination, TKClass_KolvexObjec
     object.RUNTIME_SpecialInitsAfterCreate(true);
     object.TABLES_SetUpdateFlagsBeforeImport();
     object.TABLES_SpecialCalcBeforeSave(options);
-    object.SetLocRegOptions(locRegOptions);
+    object.UNITS_AssignLocRegOpt(locRegOptions);
     destination.LOCREG_InsertUpdate(1, object);
     destination.OBJECT_Save(object, slo_History);
     destination.LastLocRegLocID = qMax(destination.LastLocRegLocID, qint32(locID));
@@ -194,6 +194,15 @@ qint32 TKClass_DatabaseProject::PROJECT_UniqueObjectIDNeeded(TPJO_Database& ADB)
 
 // ---------------------------------------------------------------------------------------------
 // Copying
+
+void TKClass_DatabaseProject::PROJECT_PrepareCopyObjects(const QString& ObjectType,
+                                                          const IKolvexObjectTypeDefinitions* SourceDefs)
+{
+    if (!DatabaseOTD().HasObjectType(ObjectType))
+        PROJECT_RegisterLocType(ObjectType, SourceDefs, false);
+    DatabaseNeeded().TABLES_CheckObjectTypeLOCTables(ObjectType);
+    OBJECT_PrepareInvTypes(ObjectType);
+}
 
 void TKClass_DatabaseProject::QUERREL_CopyAllDefs(TKClass_DatabaseProject& DestPrj)
 {

@@ -394,11 +394,7 @@ void TKClass_DatabaseProject::OBJECT_CopyObject(TKClass_DatabaseProject& Destina
         throw EKolvexError::CreateResFmt(kMsgLifecycleNoExport, {ProjectID()});
     const QString objectType = SourceObject.GetObjectDescriptor();
     TPJO_Database& destinationDatabase = DestinationProject.DatabaseNeeded();
-    // The destination knows the type, its tables and its inventory types.
-    if (!DestinationProject.DatabaseOTD().HasObjectType(objectType))
-        DestinationProject.PROJECT_RegisterLocType(objectType, &DatabaseOTD(), false);
-    destinationDatabase.TABLES_CheckObjectTypeLOCTables(objectType);
-    DestinationProject.OBJECT_PrepareInvTypes(objectType);
+    DestinationProject.PROJECT_PrepareCopyObjects(objectType, &DatabaseOTD());
 
     TKOwned<TKClass_KolvexObject> copy = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     DestinationProject.OBJECT_AssignObjectTypeVersions(SourceObject, *copy, false);

@@ -21,6 +21,7 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <bitset>
 #include <functional>
 
 class TKClass_FieldDef;
@@ -28,6 +29,11 @@ class TKClass_KolvexTree;
 class TKClass_KolvexTreeNode;
 class TKClass_DataSeqImportFilter;
 struct TKClass_WellTableText;
+struct TKClass_WellText;
+class TSVO_BackFillPics;
+class TSVO_WellDepthPics;
+class TSVO_WellPics;
+class TSVO_WellTextPics;
 class IKolvexObjectTypeDefinitions;
 class TKClass_IDList;
 class TKClass_ObjectType;
@@ -510,9 +516,10 @@ public:
     // Merges the set into the detail table of SpezTabType (6, 11, 19, 23): records that existed
     // when the set was built keep their ids, new ones get the smallest free ids in table order;
     // then the set is rebuilt. ActInvRecId: the record id of record ActEditTabRow (1-based) of
-    // the table of id ActEditTabNo, -1 when none.
+    // the table of id ActEditTabNo, -1 when none. The filter intervals that the filter check of
+    // the pipe strings kept because measurements or documents use them are added to UsedKept.
     void TTABS_UpdateTempTables(quint16 SpezTabType, TKOwned<TKClass_Tables>& TheTTabs, qint32 ActEditTabNo,
-                                qint32 ActEditTabRow, qint32& ActInvRecId);
+                                qint32 ActEditTabRow, qint32& ActInvRecId, QStringList* UsedKept = nullptr);
     TKClass_Table* TTABS_GetDetailTab(quint16 TabType, qint32 AnID) const;
     TKClass_Table* TTABS_GetDetailTabByRegisterRecord(quint16 TabType, const TKClass_Record* RegDS) const;
     bool TTABS_RegisterRecordEmpty(quint16 TabType, const TKClass_Table* RegTab, const TKClass_Record* RegDS) const;
@@ -541,7 +548,11 @@ public:
     void TTABS_PrepareTempASBVersionsStructures();
     void TTABS_PrepareWELLTable(qint32 VersionID, quint16 SourceTabType, quint16 DestTabType);
     void TTABS_PrepareWELLVersion(qint32 VersionID);
-    void TTABS_UpdateDataFromTempVersion(qint32 VersionID, quint16 ASBActTabType);
+    // Writes an edited plain well table back into its versioned table. For the construction
+    // elements the filters of the versioned tables are checked (WELL_CheckINVIDs, the kept
+    // intervals added to UsedKept) and the plain elements, filters and pipe strings take the
+    // resulting INVIDs.
+    void TTABS_UpdateDataFromTempVersion(qint32 VersionID, quint16 ASBActTabType, QStringList* UsedKept = nullptr);
     // The index under which plain master records carry their version number; no field has it.
     static constexpr qint32 TTABS_GetWELLVersionFld() { return 4711; }
     void WELL_SaveCurentVersion();
@@ -578,7 +589,8 @@ public:
     // and filter records go. An INVID whose element or filter record is marked as used by
     // measurements or documents is kept with its filter record and added to UsedKept. True when
     // the filter table changed. Without the dictionary of the element-code field nothing is
-    // checked (no code could be told a filter code). A merge of the pipe strings runs it.
+    // checked (no code could be told a filter code). A merge of the pipe strings without well
+    // versions and the well-version write-back of the elements run it.
     bool WELL_CheckINVIDs(const QString& RTDesc, QStringList* UsedKept = nullptr);
     // Every filter of this object also exists in ImportObject (re-based to this object).
     bool WELL_CheckFilters(const TKClass_KolvexObject& ImportObject) const;
@@ -598,6 +610,46 @@ public:
     // The label macro of a well text setting: the object type's variable of the table kind (7 to
     // 11, plus ATRCDrv * 256 for a language other than the main one), else the default macro.
     void WELL_CreateDefaultTranslations(quint16 ATRCDrv, TKClass_WellTableText& WellTableText) const;
+
+    // --- Well construction pictures (TK_KolvexObject_WellPics.cpp): the well tables as the
+    // picture lists of a well drawing (projects/KolvexWellPics.h). Every operation widens the
+    // depth range MinASBTiefe..MaxASBTiefe with the intervals it visits; a bottom above the top
+    // counts as the top. ATRCDrv is the language of signs, TRCTx that of labels; label macros are
+    // filled by the record translation with the filter variables of the interval set from the
+    // object's elevation and AngleFactor. HideRT hides the pipe strings 1 to 9 (later ones are
+    // always drawn). The lists are filled, never cleared.
+    // The whole well: backfill, pipes, special elements, the depth range (from depth 0), the
+    // largest diameter and the horizontal layout of the pipe strings (HorBlKorr in percent). True
+    // when depth marks exist.
+    bool WELL_CalcPictures(quint16 ATRCDrv, quint16 TRCTx, qint32 HorBlKorr, const TKClass_WellText& WellText,
+                           bool HideBL, bool HideSE, const std::bitset<9>& HideRT, double AngleFactor,
+                           TSVO_BackFillPics& ResASBAPics, TSVO_WellPics& ResASBRPics, TSVO_WellPics& ResASBEPics,
+                           TSVO_WellDepthPics& ResASBTeufen, TSVO_WellTextPics& ResASBElemente, double& ASBMinT,
+                           double& ASBMaxT, qint32& ASBMaxDum, qint32& ASBRohrAbst, qint32& ASBRohrBeg,
+                           bool& NeedKorr, bool& HasVFDum) const;
+    // Borehole intervals (diameters, marks, labels) and backfill pictures; a backfill without
+    // width takes the borehole diameters of the intervals it overlaps, split into pieces.
+    void WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx, const TKClass_WellText& WellText, bool HideBL,
+                               double AngleFactor, TSVO_BackFillPics& ResASBPic, TSVO_WellDepthPics& ResASBTeufen,
+                               TSVO_WellTextPics& ResASBElemente, qint32& MaxBlDum, double& MinASBTiefe,
+                               double& MaxASBTiefe, bool& HasVFDum) const;
+    // The pipe pictures of the pipe-string tables, numbered from 1 over the tables with records;
+    // returns that number of pipe strings (0 without construction elements).
+    qint32 WELL_CalcWellPictures(quint16 ATRCDrv, quint16 TRCTx, const TKClass_WellText& WellText,
+                                 const std::bitset<9>& HideRT, double AngleFactor, TSVO_WellPics& ResARTPic,
+                                 TSVO_WellDepthPics& ResASBTeufen, TSVO_WellTextPics& ResASBElemente,
+                                 qint32& MaxRTDum, double& MinASBTiefe, double& MaxASBTiefe) const;
+    void WELL_CalcSpecialPictures(quint16 ATRCDrv, quint16 TRCTx, const TKClass_WellText& WellText, bool HideSE,
+                                  double AngleFactor, TSVO_WellPics& ResASEPic, TSVO_WellDepthPics& ResASBTeufen,
+                                  TSVO_WellTextPics& ResASBElemente, qint32& MaxSEDum, double& MinASBTiefe,
+                                  double& MaxASBTiefe) const;
+    // The filter elements of the pipe strings as pictures of pipe string 0; true when any.
+    bool WELL_CalcFILPics(quint16 ATRCDrv, TSVO_WellPics& ResFILPics) const;
+    // Inserts a label at the middle of Von..Bis, moved halfway towards Bis when another label is
+    // less than 0.5 away; alignment 0 with AFolgDum -1 takes the borehole diameter there.
+    // Returns Mat.
+    QString WELL_InsertWellText(TSVO_WellTextPics& ResASBElemente, double Von, double Bis, quint8 AAlign,
+                                qint32 AFolgDum, qint32 AHalfDum, const QString& Mat, bool Murmel) const;
 
     // --- Calculations before saving (TK_KolvexObject_Calc.cpp). Nothing at all outside a
     // project: removes empty version registrations, applies the rules of the object type and the
@@ -689,6 +741,10 @@ private:
     void CreateTableClassData(TKClass_Table& Table);
     // The first checked structure of the type that the object type lists, in structure order.
     TKClass_TableStructure* FirstStructureOfType(quint16 TableType) const;
+    // The well-version write-back of the construction elements: filter check of the versioned
+    // tables, then the INVIDs into the plain elements and the pipe strings.
+    void updateElementINVIDsFromVersion(qint32 VersionID, const TKClass_Table& Versioned,
+                                        const QHash<qint32, qint32>& Renumbered, QStringList* UsedKept);
     // The layer table whose bottoms give the preset depths of a design profile; none.
     const TKClass_Table* profileLayerTable() const;
     // The detail records of a split set whose group has no temporary table, per set (pipe

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -109,6 +110,11 @@ constexpr std::array<WellVersionTable, 7> kWellVersionTables{{
 }};
 
 constexpr quint16 kWellMasterType = 26;
+constexpr quint16 kPlainElementType = 6;
+constexpr quint16 kPlainFilterType = 8;
+constexpr quint16 kVersionedFilterType = 31;
+constexpr qint32 kPlainElementInvID = 2;
+constexpr qint32 kVersionedElementInvID = 3;
 constexpr qint32 kWellVersionField = 2;
 
 const WellVersionTable* wellTableOfPlain(quint16 plainType)
@@ -293,7 +299,8 @@ void TKClass_KolvexObject::TTABS_CreateTempTables(quint16 SubTableType, const QL
 }
 
 void TKClass_KolvexObject::TTABS_UpdateTempTables(quint16 SpezTabType, TKOwned<TKClass_Tables>& TheTTabs,
-                                                  qint32 ActEditTabNo, qint32 ActEditTabRow, qint32& ActInvRecId)
+                                                  qint32 ActEditTabNo, qint32 ActEditTabRow, qint32& ActInvRecId,
+                                                  QStringList* UsedKept)
 {
     const qsizetype kindIndex = splitKindIndexOfDetail(SpezTabType);
     const TKClass_TableStructure* structure = FirstStructureOfType(SpezTabType);
@@ -367,7 +374,10 @@ void TKClass_KolvexObject::TTABS_UpdateTempTables(quint16 SpezTabType, TKOwned<T
 
     switch (SpezTabType) {
     case 6:
-        WELL_CheckINVIDs(detail->GetDescriptor());
+        // With well versions the plain table holds one version only: its INVIDs are checked
+        // against all versions when it is written back.
+        if (!WELL_HasVersions())
+            WELL_CheckINVIDs(detail->GetDescriptor(), UsedKept);
         TTABS_CreateTempTableSet(6, 6, 0, TheTTabs);
         break;
     case 11:
@@ -710,7 +720,8 @@ void TKClass_KolvexObject::TTABS_PrepareWELLVersion(qint32 VersionID)
     TTABS_CreateTempTableSet(6, 6, 0, RTTabs);
 }
 
-void TKClass_KolvexObject::TTABS_UpdateDataFromTempVersion(qint32 VersionID, quint16 ASBActTabType)
+void TKClass_KolvexObject::TTABS_UpdateDataFromTempVersion(qint32 VersionID, quint16 ASBActTabType,
+                                                           QStringList* UsedKept)
 {
     const WellVersionTable* entry = wellTableOfPlain(ASBActTabType);
     if (!entry || !WELL_HasVersions())
@@ -737,12 +748,14 @@ void TKClass_KolvexObject::TTABS_UpdateDataFromTempVersion(qint32 VersionID, qui
     for (qsizetype i = 0; i < data->Count(); ++i)
         used.insert(data->Record(i)->RecordID);
     qint32 candidate = 1;
+    QHash<qint32, qint32> renumbered;
     const TKClass_TableData* source = plain->GetTableData();
     for (qsizetype i = 0; i < source->Count(); ++i) {
         TKClass_Record* record = source->Record(i);
         if (record->RecordID <= 0 || used.count(record->RecordID) > 0) {
             while (used.count(candidate) > 0)
                 ++candidate;
+            renumbered[record->RecordID] = candidate;
             record->RecordID = candidate;
         }
         used.insert(record->RecordID);
@@ -763,6 +776,50 @@ void TKClass_KolvexObject::TTABS_UpdateDataFromTempVersion(qint32 VersionID, qui
     }
     data->WasUpdateC = true;
     data->RecordIDs_Clear();
+    if (entry->PlainType == kPlainElementType)
+        updateElementINVIDsFromVersion(VersionID, *versioned, renumbered, UsedKept);
+}
+
+void TKClass_KolvexObject::updateElementINVIDsFromVersion(qint32 VersionID, const TKClass_Table& Versioned,
+                                                          const QHash<qint32, qint32>& Renumbered,
+                                                          QStringList* UsedKept)
+{
+    if (WELL_CheckINVIDs(Versioned.GetDescriptor(), UsedKept)) {
+        if (TKClass_Table* filters = FirstTableOfType(kVersionedFilterType)) {
+            filters->GetTableData()->WasUpdateC = true;
+            filters->GetTableData()->RecordIDs_Clear();
+            // Refilling leaves the plain filters alone when no versioned filter is left.
+            TKClass_Table* plainFilters = FirstTableOfType(kPlainFilterType);
+            if (filters->GetRecordCount() == 0 && plainFilters)
+                plainFilters->GetTableData()->ClearRecords();
+        }
+        TTABS_PrepareWELLTable(VersionID, kVersionedFilterType, kPlainFilterType);
+    }
+    // The plain elements and their pipe strings (which an editor may show) take the INVIDs in
+    // place, so that the next merge brings them back. A pipe-string record keeps the id it was
+    // split with; the write-back may have given its plain record another.
+    std::map<qint32, QString> invIDs;
+    const TKClass_TableData* versioned = Versioned.GetTableData();
+    for (qsizetype i = 0; i < versioned->Count(); ++i) {
+        const TKClass_Record* record = versioned->Record(i);
+        qint32 version = 0;
+        if (fieldInteger(record, kWellVersionField, version) && version == VersionID)
+            invIDs[record->RecordID] = record->GetValue(kVersionedElementInvID);
+    }
+    auto apply = [&invIDs, &Renumbered](const TKClass_Table* table, bool split) {
+        for (qsizetype i = 0; table && i < table->GetRecordCount(); ++i) {
+            TKClass_Record* record = table->GetRecord(i);
+            qint32 id = record->RecordID;
+            if (split)
+                id = Renumbered.value(id, id);
+            const auto found = invIDs.find(id);
+            if (found != invIDs.end() && record->GetValue(kPlainElementInvID) != found->second)
+                record->SetValue(kPlainElementInvID, found->second);
+        }
+    };
+    apply(FirstTableOfType(kPlainElementType), false);
+    for (qsizetype t = 0; RTTabs && t < RTTabs->Count(); ++t)
+        apply(RTTabs->Table(t), true);
 }
 
 void TKClass_KolvexObject::WELL_SaveCurentVersion()

@@ -91,3 +91,75 @@ void IKolvexProjectObjects::OBJECT_DeleteObject(TK_Kolvex& Project, qint16 LocID
     Q_UNUSED(RemoveFromGroups);
     throw EKolvexError::CreateStr(QStringLiteral("Objects cannot be deleted: the project layer is not installed."));
 }
+
+namespace PJ_ProjectObjects_impl {
+namespace {
+[[noreturn]] void raiseNoObjects()
+{
+    throw EKolvexError::CreateStr(QStringLiteral("Object data cannot be reached: the project layer is not installed."));
+}
+} // namespace
+} // namespace PJ_ProjectObjects_impl
+
+void IKolvexProjectObjects::OBJECT_LoadByID(TK_Kolvex& Project, TK_Kolvex& KolvexObject, qint16 LocID)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(KolvexObject);
+    Q_UNUSED(LocID);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}
+
+double IKolvexProjectObjects::GENDATA_GetElevation(const TK_Kolvex& KolvexObject)
+{
+    Q_UNUSED(KolvexObject);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}
+
+void IKolvexProjectObjects::GENDATA_SetFieldContent(TK_Kolvex& KolvexObject, const QString& FieldName,
+                                                    const QString& Content)
+{
+    Q_UNUSED(KolvexObject);
+    Q_UNUSED(FieldName);
+    Q_UNUSED(Content);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}
+
+void IKolvexProjectObjects::RUNTIME_AddGenDataField(TK_Kolvex& KolvexObject, const QString& FieldName,
+                                                    const QString& FieldType, quint8 FieldLen, quint8 FieldDec,
+                                                    const QString& FieldLong)
+{
+    Q_UNUSED(KolvexObject);
+    Q_UNUSED(FieldName);
+    Q_UNUSED(FieldType);
+    Q_UNUSED(FieldLen);
+    Q_UNUSED(FieldDec);
+    Q_UNUSED(FieldLong);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}
+
+TKClass_ObjectTypeDefinitions* IKolvexProjectObjects::ObjectTypeDefinitionsOf(TK_Kolvex& KolvexObject)
+{
+    Q_UNUSED(KolvexObject);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}
+
+QString IKolvexProjectObjects::ObjectDescriptorOf(const TK_Kolvex& KolvexObject)
+{
+    Q_UNUSED(KolvexObject);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}
+
+TKClass_Table* IKolvexProjectObjects::TABLES_FindTable(const TK_Kolvex& KolvexObject, const QString& TableDescriptor)
+{
+    Q_UNUSED(KolvexObject);
+    Q_UNUSED(TableDescriptor);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}
+
+TKClass_Table* IKolvexProjectObjects::TABLES_CreateObjectTable(TK_Kolvex& KolvexObject,
+                                                               const TKClass_TableStructure& Structure)
+{
+    Q_UNUSED(KolvexObject);
+    Q_UNUSED(Structure);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}

@@ -5,7 +5,10 @@
 
 #include <QtCore/QString>
 
+class TKClass_ObjectTypeDefinitions;
 class TKClass_ProjectParams;
+class TKClass_Table;
+class TKClass_TableStructure;
 class TPJO_Database;
 
 // What the database list asks of the project objects, which build on it: a project object
@@ -53,6 +56,29 @@ public:
     // Deletes the object with all its data, with RemoveFromGroups also from the project's object
     // groups. Here it raises.
     virtual void OBJECT_DeleteObject(TK_Kolvex& Project, qint16 LocID, bool RemoveFromGroups);
+
+    // --- Object data, as the customer calculations of the database read and fill it. Each
+    // raises here: no project layer holds objects.
+    // Reads the register row of LocID, then loads the object with all its tables (2025 when the
+    // project has no such object).
+    virtual void OBJECT_LoadByID(TK_Kolvex& Project, TK_Kolvex& KolvexObject, qint16 LocID);
+    // The ground level of the object.
+    virtual double GENDATA_GetElevation(const TK_Kolvex& KolvexObject);
+    // Writes the text to every general-data table of the object that has the field.
+    virtual void GENDATA_SetFieldContent(TK_Kolvex& KolvexObject, const QString& FieldName, const QString& Content);
+    // Adds a field to the object's general-data structure and table unless it has one of that
+    // name.
+    virtual void RUNTIME_AddGenDataField(TK_Kolvex& KolvexObject, const QString& FieldName, const QString& FieldType,
+                                         quint8 FieldLen, quint8 FieldDec, const QString& FieldLong);
+    // The object's own type definition (not owned) and its object type.
+    virtual TKClass_ObjectTypeDefinitions* ObjectTypeDefinitionsOf(TK_Kolvex& KolvexObject);
+    virtual QString ObjectDescriptorOf(const TK_Kolvex& KolvexObject);
+    // The object's table of the descriptor (the temporary layer tables "SV_V" + id too); none
+    // when it has none.
+    virtual TKClass_Table* TABLES_FindTable(const TK_Kolvex& KolvexObject, const QString& TableDescriptor);
+    // A new table of the object with a copy of the structure, which is one of the object's own
+    // type definition.
+    virtual TKClass_Table* TABLES_CreateObjectTable(TK_Kolvex& KolvexObject, const TKClass_TableStructure& Structure);
 
 protected:
     virtual ~IKolvexProjectObjects() = default;

@@ -3,7 +3,11 @@
 #include "core/model/TK_Kolvex.h"
 
 #include <QtCore/QString>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
+
+#include <functional>
+#include <memory>
 
 class TKClass_ProjectParams;
 class TKDODatabase;
@@ -135,3 +139,74 @@ protected:
 // returns the previous one.
 IKolvexReportPlugin* KolvexReportPlugin();
 IKolvexReportPlugin* InstallKolvexReportPlugin(IKolvexReportPlugin* Plugin);
+
+// ---- Geothermal layer operation ----
+
+// One depth interval of a geothermal assessment, from HG down to LG. SummeEntzug sums
+// conductivity × thickness and SummeMaecht the thickness of what was added; MinDepth and
+// MaxDepth bound the covered part (created as LG and HG, so that nothing is covered);
+// ObjectCount counts the objects that added to it and MaxDistance is the highest distance class
+// used.
+struct TGeothermicIntervall {
+    double HG = 0;
+    double LG = 0;
+    double SummeEntzug = 0;
+    double SummeMaecht = 0;
+    bool HasErrors = false;
+    double MinDepth = 0;
+    double MaxDepth = 0;
+    qint32 ObjectCount = 0;
+    qint32 MaxDistance = 0;
+    bool Complete() const { return MinDepth <= HG && MaxDepth >= LG; }
+};
+
+enum TLayerQueryGeothermicDisplay : quint8 { lqgtd_Intervalls };
+
+// The geothermal layer operation as the assessment uses it: the intervals of a depth list and
+// whether a depth range can still fill one of them.
+class IKolvexGeothermicOperation {
+public:
+    virtual void SetGeothermicDisplay(TLayerQueryGeothermicDisplay Display) = 0;
+    // The comma-separated bottom depths of the intervals.
+    virtual void SetDepthList(const QString& Depths) = 0;
+    // Rebuilds the intervals: each from the previous depth (0 for the first) to the next depth
+    // of the list. An entry that is no number raises EKolvexError.
+    virtual void PrepareIntervalls() = 0;
+    virtual QList<TGeothermicIntervall>& CalcIntervalls() = 0;
+    // True when [From, To] overlaps a gap of an interval that is not complete: the top gap
+    // [HG, MinDepth] when MinDepth > HG, the bottom gap [MaxDepth, LG] when MaxDepth < LG.
+    virtual bool IsHelpFullObject(double To, double From) const = 0;
+    virtual ~IKolvexGeothermicOperation() = default;
+};
+// A new geothermal operation of the installed factory, or of the built-in one, which does what
+// the interface says; the caller owns it.
+using TKolvexGeothermicOperationFactory = std::function<std::unique_ptr<IKolvexGeothermicOperation>()>;
+std::unique_ptr<IKolvexGeothermicOperation> CreateGeothermicOperation();
+// An empty factory restores the built-in one; returns the previous factory.
+TKolvexGeothermicOperationFactory SetGeothermicOperationFactory(TKolvexGeothermicOperationFactory Factory);
+
+// A legend of a geothermal operation: value classes with their sort ids.
+class IKolvexGeothermicLegend {
+public:
+    // The sort id of the item whose class contains the value; false when none does.
+    virtual bool FindLegendItem(double Value, qint32& SortID) const = 0;
+
+protected:
+    virtual ~IKolvexGeothermicLegend() = default;
+};
+
+// Reads legends from layer-query files.
+class IKolvexGeothermicLegends {
+public:
+    // The legend LegendID of the file, registered as the in-memory dictionary DictionaryName
+    // (which owns it); none when the file or the legend does not exist.
+    virtual IKolvexGeothermicLegend* GeothermicLegendToDictionary(const QString& LegendFile,
+                                                                  const QString& DictionaryName, qint32 LegendID) = 0;
+
+protected:
+    virtual ~IKolvexGeothermicLegends() = default;
+};
+// The installed legend reader (not owned), or none: then no legend is found. Install returns
+// the previous one.
+IKolvexGeothermicLegends* KolvexGeothermicLegends();
+IKolvexGeothermicLegends* InstallKolvexGeothermicLegends(IKolvexGeothermicLegends* Legends);

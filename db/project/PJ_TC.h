@@ -29,6 +29,7 @@ class TADCTreeEntry;
 class TADCLinkColl;
 struct TADCLinkInfo;
 class TADCObjectsCache;
+class TKClass_DOSVGeothermic;
 class TKClass_FieldDef;
 class TKClass_MeasurementDataType;
 class TKClass_Record;
@@ -459,6 +460,13 @@ public:
     // The MD5 fingerprint of the row counts of the object-type and measurement tables (hex, lower
     // case); empty for a closed database.
     QString CHARTWEAVER_GetFingerPrint();
+    // The geothermal site assessment (PJ_TC_CustomerDOSV.cpp): the objects of the search table
+    // near the point become the run-time table "%SEARCHRESULT" of the destination object, their
+    // layer conductivities the interval table "%GEOTHERMICLOG". The search table and its
+    // coordinate fields must be a table and fields of the database's object types (1879, 7353);
+    // the condition is a selection condition over that table's fields, evaluated on each
+    // candidate (an unknown field: 7353). The coordinates are bound.
+    void DOSV_CalculateGeothermic(const TKClass_DOSVGeothermic& DOSVGeothermic, TK_Kolvex& DestinationObject);
     // The file a document's data may be saved to (a save dialog); empty when cancelled.
     using TPJODocumentSaveHandler = std::function<QString(const TADCObject& Document)>;
     static TPJODocumentSaveHandler SetDocumentSaveHandler(TPJODocumentSaveHandler Handler);

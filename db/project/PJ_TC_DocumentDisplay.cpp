@@ -16,6 +16,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtGui/QImageReader>
 
 #include <array>
 
@@ -25,6 +26,7 @@ namespace PJ_TC_DocumentDisplay_impl {
 namespace {
 
 constexpr quint16 kMsgDocumentLink = 2198;
+constexpr quint16 kMsgEditGraphic = 2315;
 constexpr quint16 kMsgNotLoaded = 2859;
 constexpr quint16 kMsgCannotPreview = 2861;
 constexpr quint16 kMsgShowDocument = 2890;
@@ -45,6 +47,19 @@ qint32 rasterIndex(const QString& type)
         if (type.compare(QString::fromUtf16(kRasterTypes[i]), Qt::CaseInsensitive) == 0)
             return qint32(i);
     return -1;
+}
+
+// The reader's name of a raster type.
+QByteArray formatOf(const QString& type)
+{
+    const QByteArray format = type.toLower().toLatin1();
+    return format == "tif" ? QByteArray("tiff") : format;
+}
+
+// Whether the installed image readers take the type.
+bool canDecode(const QString& type)
+{
+    return QImageReader::supportedImageFormats().contains(formatOf(type));
 }
 
 std::unique_ptr<TADCInfo> information(const TADCObject& document, quint16 messageID)
@@ -74,7 +89,7 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
     try {
         const qint32 raster = rasterIndex(Document.ADC_TYPE);
         Document.ADC_ICON = u"."_s + Document.ADC_TYPE.toLower();
-        if (raster >= 0) {
+        if (raster >= 0 && canDecode(Document.ADC_TYPE)) {
             if (!(Options & AdcPo_WithoutUnLoad))
                 Document.UnLoadData();
             TKActionScope action(kMsgLoadDocumentData, 2);
@@ -98,9 +113,15 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
             auto image = std::make_unique<TADCImageData>();
             image->Data = Document.ADC_DATA->Bytes();
             image->TypeIndex = raster;
+            if (!image->Image.loadFromData(image->Data, formatOf(Document.ADC_TYPE).constData()))
+                throw EKolvexError::CreateStr(u"The picture data of the type "_s + Document.ADC_TYPE +
+                                              u" cannot be read."_s);
             Document.ADC_PRDATA = std::move(image);
+        } else if (Document.ADC_TYPE.compare(u"KLL"_s, Qt::CaseInsensitive) == 0) {
+            Document.ADC_PRDATA = information(Document, kMsgEditGraphic);
         } else if (!Document.ADC_CreateFromURL) {
-            // Metafiles and graphic documents have no preview of their own here yet.
+            // Metafiles, graphic and map documents and raster types without a reader have no
+            // preview here: their information tells the user to show the document.
             Document.ADC_PRDATA = information(Document, kMsgShowDocument);
         }
     } catch (const std::exception& e) {

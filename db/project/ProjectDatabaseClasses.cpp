@@ -5,6 +5,7 @@
 #include "core/model/TK_KolvexApplication.h"
 #include "core/model/TK_KolvexObjectPathRights.h"
 #include "db/project/PJ_Services.h"
+#include "db/project/TK_DOSVGeothermic.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQQuery.h"
 #include "db/project/TK_PathItemOptionsDatabase.h"
@@ -22,6 +23,7 @@ const QList<TK_KolvexClass>& ProjectDatabaseModelClasses()
         TK_KolvexClass::Of<TKClass_Database>(),
         TK_KolvexClass::Of<TKClass_Databases>(),
         TK_KolvexClass::Of<TKClass_PathItemOptionsDatabase>(),
+        TK_KolvexClass::Of<TKClass_DOSVGeothermic>(),
     };
     return classes;
 }
@@ -34,6 +36,7 @@ void RegisterProjectDatabaseClasses()
     RegisterDatabaseListClasses();
     if (!GetKolvexClass(KQQueryClassID))
         RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
+    RegisterDOSVGeothermicClass();
 }
 
 namespace ProjectDatabaseClasses_impl {

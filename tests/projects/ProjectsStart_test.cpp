@@ -15,10 +15,13 @@
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/ProjectDatabaseClasses.h"
+#include "db/project/TK_DOSVGeothermic.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_ProjectParams.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableDescription.h"
@@ -101,8 +104,12 @@ protected:
             definitions.GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
         structure->Description()->SetTab_Desc(table);
         structure->Description()->SetTab_Type(tableType);
-        for (const QString& field : fields)
-            structure->FieldDefs()->AddField(field, QStringLiteral("C"), 20, 0, 0, 0, field);
+        for (const QString& field : fields) {
+            const bool key = field == u"LOCID" || field == u"RECID";
+            // The key of a general-data table is LOCID with option 3.
+            structure->FieldDefs()->AddField(field, key ? QStringLiteral("N") : QStringLiteral("C"), key ? 4 : 20, 0,
+                                             0, field == u"LOCID" && tableType == 1 ? 3 : 0, field);
+        }
     }
 
     TKRecordingInteraction FInteraction;
@@ -179,6 +186,83 @@ TEST_F(ProjectObjectsTest, GeneralDataFieldNamesOfTheOpenProjectsAreListedOnce)
     names.Add(QStringLiteral("stale"));
     list->GetGenDataFieldNames(names, eflf_short);
     EXPECT_EQ(names.Text(), QStringLiteral("CONE\r\nDEPTH\r\nNAME\r\nXCOORD\r\n"));
+}
+
+TEST_F(ProjectObjectsTest, ObjectDataIsReachedThroughTheProjectObjects)
+{
+    AddObjectType(QStringLiteral("BOHRUNG"), QStringLiteral("BHHEAD"), 1,
+                  {QStringLiteral("LOCID"), QStringLiteral("RECID"), QStringLiteral("LONGNAME"), QStringLiteral("ZCOORDB")});
+    TK_Kolvex* project = Databases().ProjectNeeded(*Params(QStringLiteral("PRJ001")));
+    ASSERT_NE(project, nullptr);
+    IKolvexProjectObjects& objects = ProjectObjectsNeeded();
+    TKOwned<TK_Kolvex> object = objects.NewObjectInProject(*project, 1, QStringLiteral("BOHRUNG"));
+    auto* kolvexObject = ObjectAs<TKClass_KolvexObject>(object.get());
+    ASSERT_NE(kolvexObject, nullptr);
+    EXPECT_EQ(objects.ObjectDescriptorOf(*object), QStringLiteral("BOHRUNG"));
+    EXPECT_EQ(objects.ObjectTypeDefinitionsOf(*object), kolvexObject->GetObjectTypeDefinitions());
+
+    objects.GENDATA_SetFieldContent(*object, QStringLiteral("LONGNAME"), QStringLiteral("Site 7"));
+    objects.GENDATA_SetFieldContent(*object, QStringLiteral("ZCOORDB"), QStringLiteral("12.5"));
+    EXPECT_EQ(kolvexObject->GENDATA_GetLongName(), QStringLiteral("Site 7"));
+    EXPECT_DOUBLE_EQ(objects.GENDATA_GetElevation(*object), 12.5);
+    objects.RUNTIME_AddGenDataField(*object, QStringLiteral("GEOTHCALC"), QStringLiteral("N"), 1, 0,
+                                    QStringLiteral("Calculated"));
+    objects.GENDATA_SetFieldContent(*object, QStringLiteral("GEOTHCALC"), QStringLiteral("1"));
+    EXPECT_EQ(kolvexObject->GENDATA_GetFieldContent(QStringLiteral("GEOTHCALC")), QStringLiteral("1"));
+
+    // A run-time structure of the object's own type gets a table of the object.
+    TKClass_TableStructure* structure = kolvexObject->GetObjectTypeDefinitions()->AddRuntimeStructure(
+        QStringLiteral("BOHRUNG"), QStringLiteral("%RESULT"), QStringLiteral("Results"), 0, 16, 1);
+    TKClass_Table* table = objects.TABLES_CreateObjectTable(*object, *structure);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(objects.TABLES_FindTable(*object, QStringLiteral("%RESULT")), table);
+    EXPECT_EQ(objects.TABLES_FindTable(*object, QStringLiteral("NOPE")), nullptr);
+
+    // Loading reads the register row first.
+    TKOwned<TK_Kolvex> missing = objects.NewKolvexObject();
+    try {
+        objects.OBJECT_LoadByID(*project, *missing, 3);
+        ADD_FAILURE() << "loaded an object the project does not hold";
+    } catch (const std::exception& e) {
+        QStringList lines;
+        GetErrorLines(e, lines);
+        EXPECT_EQ(lines.value(0), QStringLiteral("The object with the ID: 3 could not be found."));
+    }
+}
+
+// The assessment opens the projects of its results in the database list and removes those it
+// opened itself, also when it fails.
+TEST_F(ProjectObjectsTest, TheGeothermalAssessmentReleasesTheProjectsItOpened)
+{
+    AddObjectType(QStringLiteral("GEOTH"), QStringLiteral("GTHEAD"), 1,
+                  {QStringLiteral("LOCID"), QStringLiteral("RECID"), QStringLiteral("XCOORD"), QStringLiteral("YCOORD"),
+                   QStringLiteral("ZCOORDB"),
+                   QStringLiteral("LONGNAME"), QStringLiteral("S1MAXDEPTH"), QStringLiteral("GISGW"),
+                   QStringLiteral("GEOLPOS")});
+    FDatabase->ExecuteSQL(QStringLiteral("CREATE TABLE KOLVEX_LOC_GTHEAD (PRJ_ID VARCHAR(6), LOCID INTEGER, "
+                                         "RECID INTEGER, XCOORD NUMERIC, YCOORD NUMERIC, ZCOORDB NUMERIC, "
+                                         "LONGNAME VARCHAR(20), S1MAXDEPTH NUMERIC, GISGW NUMERIC, GEOLPOS INTEGER)"));
+    FDatabase->ExecuteSQL(QStringLiteral("INSERT INTO KOLVEX_LOC_GTHEAD VALUES ('PRJ001', 4, 1, 12, 10, 100, 'A', "
+                                         "20, 1, 1)"));
+    FDatabase->ExecuteSQL(QStringLiteral("INSERT INTO KOLVEX_LOC_GTHEAD VALUES ('PRJ002', 5, 1, 10, 10, 100, 'B', "
+                                         "20, 1, 1)"));
+    TK_Kolvex* open = Databases().ProjectNeeded(*Params(QStringLiteral("PRJ001")));
+    AddObjectType(QStringLiteral("DEST"), QStringLiteral("DSHEAD"), 1,
+                  {QStringLiteral("LOCID"), QStringLiteral("RECID"), QStringLiteral("LONGNAME")});
+    TKOwned<TK_Kolvex> destination = ProjectObjectsNeeded().NewObjectInProject(*open, 9, QStringLiteral("DEST"));
+    TKOwned<TKClass_DOSVGeothermic> params = TK_Kolvex::CreateRoot<TKClass_DOSVGeothermic>();
+    params->SetSearchTable(QStringLiteral("GTHEAD"));
+    params->SetSearchXField(QStringLiteral("XCOORD"));
+    params->SetSearchYField(QStringLiteral("YCOORD"));
+    params->SetSearchX(10);
+    params->SetSearchY(10);
+    params->CalculationDistances()->AddID(10);
+    params->SetDepthIntervals(QStringLiteral("10"));
+    // Neither result is stored as an object: loading the nearest, of PRJ002, fails the assessment.
+    EXPECT_THROW(FDatabase->DOSV_CalculateGeothermic(*params, *destination), std::exception);
+    EXPECT_EQ(Databases().FindProject(QStringLiteral("DB1"), QStringLiteral("PRJ001")), open);
+    EXPECT_EQ(Databases().FindProject(QStringLiteral("DB1"), QStringLiteral("PRJ002")), nullptr);
+    EXPECT_EQ(FOpened, (QStringList{QStringLiteral("PRJ001"), QStringLiteral("PRJ002")}));
 }
 
 TEST(ProjectsStartupTest, TheStepsRegisterTheClassesAndInstallTheProjectObjectsUntilStopped)

@@ -23,12 +23,15 @@
 
 #include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
+#include "tests/projects/Well_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace WellTest {
+
+using namespace WellFixture;
 
 class WellTest : public KolvexObjectFixture {
 protected:
@@ -83,85 +86,6 @@ private:
 
     IKolvexDictionaryRegistration* FPrevious = nullptr;
 };
-
-TKClass_TableStructure* addTable(TKClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
-                                 quint16 tableType, const QString& investigationType, const QStringList& extraFields)
-{
-    auto* structure = static_cast<TKClass_TableStructure*>(
-        definitions.GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
-    TKClass_TableDescription* description = structure->Description();
-    description->SetTab_Desc(descriptor);
-    description->SetTab_Name(descriptor.toLower() + u" table"_s);
-    description->SetTab_Type(tableType);
-    description->SetTab_InvestigationType(investigationType);
-    if (tableType == 1)
-        description->SetTab_Opt(1u << TKClass_TableDescription::OptMainTab);
-    const QString prototype = TableTypePrototype(tableType, false);
-    if (const TKClass_TableStructure* system = prototype.isEmpty() ? nullptr : GetSystemStructure(prototype))
-        structure->FieldDefs()->AppendFields(system->FieldDefs(), {}, QString());
-    for (const QString& field : extraFields)
-        structure->FieldDefs()->AddField(field, u"C"_s, 20, 0);
-    if (tableType == 6 || tableType == 29) {
-        const qint32 codeField = tableType == 6 ? 4 : 5;
-        structure->FieldDefs()->GetFieldDef(codeField)->SetField_Dic(u"ASBEL"_s);
-    }
-    return structure;
-}
-
-// The well type TESTASB: borehole BORE (4, BLVERF 5, BLWERK 6), backfill FILL (5, with VFTYP when
-// withTexts), borehole layout SPUL (15),
-// elements PIPE (6, wall thickness 8, ELTYP and ELMAT when withTexts), special elements SPEC (7),
-// filters FILT (8); elements and filters share the investigation type "FIL". With versions:
-// master WVTI (26), elements WVRT (29), filters WVFI (31).
-TKOwned<TKClass_KolvexObject> newWell(bool withTexts, bool withVersions = false,
-                                      const QString& typeName = u"TESTASB"_s)
-{
-    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
-    TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
-    QStringList tables{u"WGD"_s, u"BORE"_s, u"FILL"_s, u"PIPE"_s, u"SPEC"_s, u"FILT"_s};
-    addTable(definitions, u"WGD"_s, 1, u"BOR"_s, {});
-    addTable(definitions, u"BORE"_s, 4, {}, {u"BLVERF"_s, u"BLWERK"_s});
-    addTable(definitions, u"FILL"_s, 5, {}, withTexts ? QStringList{u"VFTYP"_s} : QStringList{});
-    addTable(definitions, u"SPUL"_s, 15, {}, {});
-    tables.insert(3, u"SPUL"_s);
-    addTable(definitions, u"PIPE"_s, 6, u"FIL"_s,
-             withTexts ? QStringList{u"ELWALL"_s, u"ELTYP"_s, u"ELMAT"_s} : QStringList{u"ELWALL"_s});
-    addTable(definitions, u"SPEC"_s, 7, {}, {u"ELWALL"_s});
-    addTable(definitions, u"FILT"_s, 8, u"FIL"_s, {});
-    if (withVersions) {
-        addTable(definitions, u"WVTI"_s, 26, {}, {});
-        addTable(definitions, u"WVRT"_s, 29, u"FIL"_s, {});
-        addTable(definitions, u"WVFI"_s, 31, u"FIL"_s, {});
-        tables << u"WVTI"_s << u"WVRT"_s << u"WVFI"_s;
-    }
-    definitions.AppendObjectType({typeName, u"Test well"_s, 0, tables});
-    definitions.CheckObjectTypeStructures();
-    object->GetParams()->SetProjectID(u"AB1234"_s);
-    object->GetParams()->SetLOCID(5);
-    return object;
-}
-
-TKClass_Record* addRecord(TKClass_Table& table, const QList<std::pair<qint32, QString>>& values)
-{
-    TKClass_Record* record = table.GetTableData()->AppendRecord(qint32(table.GetRecordCount() + 1), false);
-    for (const auto& [field, value] : values)
-        record->SetValue(field, value);
-    return record;
-}
-
-TKClass_Table& table(TKClass_KolvexObject& object, const QString& descriptor)
-{
-    TKClass_Table* found = object.TABLES_TableNeeded(descriptor);
-    EXPECT_NE(found, nullptr) << descriptor.toStdString();
-    return *found;
-}
-
-// An element: INVID, pipe string, code, top, bottom, diameter.
-TKClass_Record* addElement(TKClass_Table& pipes, const QString& invID, const QString& string, const QString& code,
-                           const QString& top, const QString& bottom, const QString& diameter = u"100"_s)
-{
-    return addRecord(pipes, {{2, invID}, {3, string}, {4, code}, {5, top}, {6, bottom}, {7, diameter}});
-}
 
 struct FilterRow {
     QString InvID;
@@ -426,6 +350,123 @@ TEST_F(WellTest, MergingPipeStringsChecksTheFilters)
               (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"4.00"_s}}));
     // The rebuilt pipe string carries the new INVID.
     EXPECT_EQ(well->RTTabs->Table(0)->GetRecord(1)->GetValue(2), u"AB12340005FIL001"_s);
+}
+
+TEST_F(WellTest, MergingPipeStringsReportsKeptIntervals)
+{
+    WellCodeRegistration codes;
+    TKOwned<TKClass_KolvexObject> well = newWell(false);
+    addElement(table(*well, u"PIPE"_s), u"AB12340005FIL001"_s, u"1"_s, u"fir"_s, u"2.00"_s, u"4.00"_s);
+    addRecord(table(*well, u"FILT"_s), {{2, u"AB12340005FIL001"_s}, {3, u"2.00"_s}, {4, u"4.00"_s}})->UsedINV =
+        uit_Mes;
+    well->RUNTIME_PrepareTempTables();
+    ASSERT_TRUE(well->RTTabs);
+    // The filter pipe becomes a plain pipe, but measurements use its filter.
+    well->RTTabs->Table(0)->GetRecord(0)->SetValue(4, u"vr"_s);
+    qint32 recID = 0;
+    QStringList kept;
+    well->TTABS_UpdateTempTables(6, well->RTTabs, -1, -1, recID, &kept);
+    EXPECT_EQ(kept, QStringList{u"AB12340005FIL001"_s});
+    EXPECT_EQ(filterRows(table(*well, u"FILT"_s)),
+              (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"4.00"_s}}));
+    EXPECT_EQ(well->RTTabs->Table(0)->GetRecord(0)->GetValue(2), u"AB12340005FIL001"_s);
+}
+
+// Versions 1 and 2 of a well; version 1 holds the filter pipe FIL001 (2-4 m) and its filter.
+TKOwned<TKClass_KolvexObject> newVersionedWell()
+{
+    TKOwned<TKClass_KolvexObject> well = newWell(false, true);
+    TKClass_Table& master = table(*well, u"WVTI"_s);
+    addRecord(master, {{2, u"1"_s}, {3, u"first"_s}});
+    addRecord(master, {{2, u"2"_s}, {3, u"second"_s}});
+    addRecord(table(*well, u"WVRT"_s), {{2, u"1"_s}, {3, u"AB12340005FIL001"_s}, {4, u"1"_s}, {5, u"fir"_s},
+                                        {6, u"2.00"_s}, {7, u"4.00"_s}, {8, u"100"_s}});
+    addRecord(table(*well, u"WVFI"_s), {{2, u"1"_s}, {3, u"AB12340005FIL001"_s}, {4, u"2.00"_s}, {5, u"4.00"_s}});
+    well->TABLES_ResetUpdateFlags();
+    well->TTABS_PrepareTempASBVersionsStructures();
+    return well;
+}
+
+// The versioned filter rows of one version.
+std::vector<FilterRow> versionFilterRows(const TKClass_Table& filters, const QString& version)
+{
+    std::vector<FilterRow> rows;
+    for (qsizetype i = 0; i < filters.GetRecordCount(); ++i) {
+        const TKClass_Record* record = filters.GetRecord(i);
+        if (record->GetValue(2) == version)
+            rows.push_back({record->GetValue(3), record->GetValue(4), record->GetValue(5)});
+    }
+    return rows;
+}
+
+TEST_F(WellTest, WellVersionWriteBackChecksFiltersOfAllVersions)
+{
+    WellCodeRegistration codes;
+    TKOwned<TKClass_KolvexObject> well = newVersionedWell();
+    well->TTABS_PrepareWELLVersion(2);
+    ASSERT_TRUE(well->RTTabs);
+    addElement(*well->RTTabs->Table(0), QString(), u"1"_s, u"fir"_s, u"3.00"_s, u"5.00"_s)
+        ->SetRecordState(trst_update);
+    qint32 recID = 0;
+    well->TTABS_UpdateTempTables(6, well->RTTabs, -1, -1, recID);
+    // The plain table holds version 2 only: the merge leaves INVIDs to the write-back.
+    EXPECT_EQ(table(*well, u"PIPE"_s).GetRecord(0)->GetValue(2), QString());
+
+    QStringList kept;
+    well->TTABS_UpdateDataFromTempVersion(2, 6, &kept);
+    EXPECT_TRUE(kept.isEmpty());
+    const TKClass_Table& versionedFilters = table(*well, u"WVFI"_s);
+    // The new filter pipe gets a number no version uses yet.
+    EXPECT_EQ(versionFilterRows(versionedFilters, u"1"_s),
+              (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"4.00"_s}}));
+    EXPECT_EQ(versionFilterRows(versionedFilters, u"2"_s),
+              (std::vector<FilterRow>{{u"AB12340005FIL002"_s, u"3.00"_s, u"5.00"_s}}));
+    EXPECT_TRUE(versionedFilters.GetTableData()->WasUpdateC);
+    // Plain elements, pipe strings and filters show version 2 with the new INVID.
+    EXPECT_EQ(table(*well, u"PIPE"_s).GetRecord(0)->GetValue(2), u"AB12340005FIL002"_s);
+    EXPECT_EQ(well->RTTabs->Table(0)->GetRecord(0)->GetValue(2), u"AB12340005FIL002"_s);
+    EXPECT_EQ(filterRows(table(*well, u"FILT"_s)),
+              (std::vector<FilterRow>{{u"AB12340005FIL002"_s, u"3.00"_s, u"5.00"_s}}));
+
+    // A second round keeps the numbers: the pipe strings carried them back.
+    well->RTTabs->Table(0)->GetRecord(0)->SetValueCheckUpdate(6, u"5.50"_s);
+    well->TTABS_UpdateTempTables(6, well->RTTabs, -1, -1, recID);
+    well->TTABS_UpdateDataFromTempVersion(2, 6, &kept);
+    EXPECT_EQ(versionFilterRows(versionedFilters, u"2"_s),
+              (std::vector<FilterRow>{{u"AB12340005FIL002"_s, u"3.00"_s, u"5.50"_s}}));
+    EXPECT_EQ(versionedFilters.GetRecordCount(), 2);
+}
+
+TEST_F(WellTest, WellVersionWriteBackKeepsUsedFiltersAndTellsTheCaller)
+{
+    WellCodeRegistration codes;
+    TKOwned<TKClass_KolvexObject> well = newVersionedWell();
+    well->TTABS_PrepareWELLVersion(1);
+    table(*well, u"WVFI"_s).GetRecord(0)->UsedINV = uit_Mes;
+    ASSERT_TRUE(well->RTTabs);
+    well->RTTabs->Table(0)->GetRecord(0)->SetValueCheckUpdate(4, u"vr"_s);
+    qint32 recID = 0;
+    well->TTABS_UpdateTempTables(6, well->RTTabs, -1, -1, recID);
+    QStringList kept;
+    well->TTABS_UpdateDataFromTempVersion(1, 6, &kept);
+    EXPECT_EQ(kept, QStringList{u"AB12340005FIL001"_s});
+    const TKClass_Table& versionedElements = table(*well, u"WVRT"_s);
+    ASSERT_EQ(versionedElements.GetRecordCount(), 1);
+    EXPECT_EQ(versionedElements.GetRecord(0)->GetValue(3), u"AB12340005FIL001"_s);
+    EXPECT_EQ(versionFilterRows(table(*well, u"WVFI"_s), u"1"_s),
+              (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"4.00"_s}}));
+
+    // Unused, the filter goes with the INVID, also from the plain filter table.
+    table(*well, u"WVFI"_s).GetRecord(0)->UsedINV = uit_NotUsed;
+    well->RTTabs->Table(0)->GetRecord(0)->SetValueCheckUpdate(7, u"4.50"_s);
+    well->TTABS_UpdateTempTables(6, well->RTTabs, -1, -1, recID);
+    kept.clear();
+    well->TTABS_UpdateDataFromTempVersion(1, 6, &kept);
+    EXPECT_TRUE(kept.isEmpty());
+    EXPECT_EQ(versionedElements.GetRecord(0)->GetValue(3), QString());
+    EXPECT_EQ(table(*well, u"WVFI"_s).GetRecordCount(), 0);
+    EXPECT_EQ(table(*well, u"FILT"_s).GetRecordCount(), 0);
+    EXPECT_EQ(well->RTTabs->Table(0)->GetRecord(0)->GetValue(2), QString());
 }
 
 // ---------------------------------------------------------------------------------------------

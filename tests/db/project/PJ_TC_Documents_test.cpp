@@ -28,8 +28,11 @@
 #include "tests/db/project/PJ_TC_fixture.h"
 
 #include <QtCore/QCryptographicHash>
+#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+
+#include <QtGui/QImage>
 
 #include <tuple>
 
@@ -586,6 +589,11 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
         {u"NULL"_s, 2920, u"Without document"_s},
         {u"ADCL"_s, 2198, u"Document link"_s},
         {u"PDF"_s, 2861, u"The document type '"_s},
+        // Metafiles, graphic and map documents and raster types without a reader.
+        {u"WMF"_s, 2861, u"The document type '"_s},
+        {u"KGF"_s, 2861, u"The document type '"_s},
+        {u"KGM"_s, 2861, u"The document type '"_s},
+        {u"PCX"_s, 2861, u"The document type '"_s},
     };
     for (const Case& c : cases) {
         TADCObject document;
@@ -600,12 +608,40 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
     pdf.ADC_TYPE = u"PDF"_s;
     Db().DOCUMENTS_ADCPrepare(pdf, 0);
     EXPECT_TRUE(static_cast<const TADCInfo*>(pdf.ADC_PRDATA.get())->ADC_Info.endsWith(u"<Show document> if necessary."_s));
+    TADCObject graphic;
+    graphic.ADC_TYPE = u"KLL"_s;
+    Db().DOCUMENTS_ADCPrepare(graphic, 0);
+    EXPECT_TRUE(static_cast<const TADCInfo*>(graphic.ADC_PRDATA.get())->ADC_Info.endsWith(u"<Edit graphic> if necessary."_s));
+
+    // A linked picture is decoded for the preview; one whose bytes are no picture records 2859.
+    QImage pixels(4, 5, QImage::Format_RGB32);
+    pixels.fill(Qt::blue);
+    ASSERT_TRUE(pixels.save(TempPath(u"photo.bmp"_s), "BMP"));
+    WriteFile(u"broken.png"_s, u"not a picture"_s);
+    TADCObject linked;
+    linked.ADC_TYPE = u"BMP"_s;
+    linked.ADC_FILE = TempPath(u"photo.bmp"_s);
+    Db().DOCUMENTS_ADCPrepare(linked, 0);
+    const auto* decoded = dynamic_cast<const TADCImageData*>(linked.ADC_PRDATA.get());
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->Image.size(), QSize(4, 5));
+    EXPECT_EQ(decoded->TypeIndex, 2);
+    TADCObject broken;
+    broken.ADC_ID = 78;
+    broken.ADC_NAME = u"broken"_s;
+    broken.ADC_TYPE = u"PNG"_s;
+    broken.ADC_FILE = TempPath(u"broken.png"_s);
+    Db().DOCUMENTS_ADCPrepare(broken, 0);
+    const auto* unreadable = dynamic_cast<const TADCInfo*>(broken.ADC_PRDATA.get());
+    ASSERT_NE(unreadable, nullptr);
+    EXPECT_EQ(unreadable->MessageID, 2859);
+    EXPECT_TRUE(unreadable->ADC_Info.startsWith(u"The document data 'broken' with the ID-number: 78 could not be loaded."_s));
 
     // A picture whose data cannot be read records 2859 and raises only on request.
     TADCObject picture;
     picture.ADC_ID = 77;
     picture.ADC_NAME = u"core"_s;
-    picture.ADC_TYPE = u"JPG"_s;
+    picture.ADC_TYPE = u"PNG"_s;
     Db().DOCUMENTS_ADCPrepare(picture, 0);
     const auto* failed = dynamic_cast<const TADCInfo*>(picture.ADC_PRDATA.get());
     ASSERT_NE(failed, nullptr);
@@ -965,7 +1001,12 @@ TEST_P(DocumentTreeStoreTest, PreparingAndSavingShowTheirProgress)
     TADCObjects owner;
     owner.PRJID = u"P00001"_s;
     owner.INVID = u"PROJECT"_s;
-    TADCObject* picture = AddTo(owner, u"core photo"_s, u"PNG"_s, "\x89PNG picture");
+    QImage pixels(3, 2, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && pixels.save(&buffer, "PNG"));
+    TADCObject* picture = AddTo(owner, u"core photo"_s, u"PNG"_s, png);
     TADCObject* report = AddTo(owner, u"report"_s, u"PDF"_s, "%PDF-1.4 report");
     picture->UnLoadData();
 
@@ -978,7 +1019,8 @@ TEST_P(DocumentTreeStoreTest, PreparingAndSavingShowTheirProgress)
     EXPECT_EQ(FInteraction.UsageCnt, 0);
     const auto* image = dynamic_cast<const TADCImageData*>(picture->ADC_PRDATA.get());
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->Data, QByteArray("\x89PNG picture"));
+    EXPECT_EQ(image->Data, png);
+    EXPECT_EQ(image->Image.size(), QSize(3, 2));
     ASSERT_NE(dynamic_cast<const TADCInfo*>(report->ADC_PRDATA.get()), nullptr);
 
     // Cancelled at the second document: the first is prepared, the second is not.

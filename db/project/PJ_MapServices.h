@@ -1,0 +1,24 @@
+#pragma once
+
+// What the project database and the layers above it ask of the map subsystem: values of GIS
+// files at a point (the attribute of the shape that contains the point, or the cell value of a
+// raster such as a terrain model). The map subsystem implements the interface and installs it
+// at start; until then none is installed.
+
+#include <QtCore/QString>
+
+class IKolvexGISPointValues {
+public:
+    // The value at the point (X, Y in the system SourceEPSG, 0 for the file's own): of the field
+    // FieldName of the shape that contains the point, or the raster value when FieldName is
+    // empty; empty when nothing lies there. Raises when the file is missing or the value cannot
+    // be read.
+    virtual QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG,
+                                             double X, double Y) = 0;
+
+protected:
+    ~IKolvexGISPointValues() = default;
+};
+// The installed GIS values (not owned), or none; Install returns the previous one.
+IKolvexGISPointValues* KolvexGISPointValues();
+IKolvexGISPointValues* InstallKolvexGISPointValues(IKolvexGISPointValues* Values);
