@@ -1,6 +1,10 @@
 #include "projects/KolvexObjectExchangeServices.h"
 
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "db/project/TK_KQQuery.h"
+#include "db/project/TK_ProjectParams.h"
+#include "projects/TK_Invid.h"
 
 #include <utility>
 
@@ -72,4 +76,20 @@ IKolvexLayerPictureServices* InstallKolvexLayerPictureServices(IKolvexLayerPictu
 {
     using namespace KolvexObjectExchangeServices_impl;
     return std::exchange(gPictureServices, Services);
+}
+
+void TKolvexQueryImportResultGroup::CheckAddProject(const TKClass_ProjectParams& Params)
+{
+    TKClass_StringList* references = FGroup.ProjectReferences();
+    if (!references->HasString(Params.PrjID(), true))
+        references->AddString(Params.PrjID());
+}
+
+void TKolvexQueryImportResultGroup::AddLocation(const QString& INVID, const QString& LongName)
+{
+    Q_UNUSED(LongName);
+    TKOwned<TKClass_Invid> invid = TK_Kolvex::CreateRoot<TKClass_Invid>();
+    invid->SetInvid(INVID);
+    if (invid->Locid() >= 0)
+        FGroup.AddResultObject(invid->PrjId(), invid->Locid());
 }

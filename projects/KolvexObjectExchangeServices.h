@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+class TKClass_KQQuery;
 class TKClass_KolvexObject;
 class TKClass_ProjectParams;
 class TSVO_SEPFltr;
@@ -84,4 +85,18 @@ public:
 
 protected:
     ~IKolvexImportResultGroup() = default;
+};
+
+// The result group of an import kept in a stored object group: the project among the group's
+// project references (once, compared without regard to case) and one hit "project id,object
+// number" per object, both taken from its INVID. The group keeps no names, so the long name is
+// not stored.
+class TKolvexQueryImportResultGroup final : public IKolvexImportResultGroup {
+public:
+    explicit TKolvexQueryImportResultGroup(TKClass_KQQuery& Group) : FGroup(Group) {}
+    void CheckAddProject(const TKClass_ProjectParams& Params) override;
+    void AddLocation(const QString& INVID, const QString& LongName) override;
+
+private:
+    TKClass_KQQuery& FGroup;
 };

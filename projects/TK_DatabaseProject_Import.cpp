@@ -82,6 +82,8 @@ void TKClass_DatabaseProject::OBJECT_ImportFiles(const TStringList& AFileList, c
         object->RUNTIME_InitialisationNewInProject(this, 0, DatabaseOTD(), TheLTPDesc);
         if (Read(*object, lines))
             throw EKolvexError::CreateResFmt(kMsgDamagedFile, {fileName});
+        // A new object: everything the reader filled is written, whatever it marked.
+        object->TABLES_SetUpdateFlagsBeforeImport();
         IMPORT_StoreFileObject(*object, fileName);
     }
 }
@@ -137,12 +139,7 @@ void TKClass_DatabaseProject::OBJECT_ImportSEPKat(const TStringList& AFileList, 
 
 void TKClass_DatabaseProject::IMPORT_StoreFileObject(TKClass_KolvexObject& KolvexObject, const QString& FileName)
 {
-    Q_UNUSED(KolvexObject);
-    Q_UNUSED(FileName);
-    // Storing a new object goes through the object import of the project, which is not part of
-    // this build yet: nothing is written.
-    throw EKolvexError::CreateStr(u"Imported objects cannot be stored: the object import of the project is not "
-                                  "available."_s);
+    OBJECT_Import(-1, KolvexObject, 0, {}, FileName);
 }
 
 bool TKClass_DatabaseProject::OBJECT_ImportGeneralData(const TKClass_Table& ImportData, const QString& ImpDesc,
@@ -151,7 +148,6 @@ bool TKClass_DatabaseProject::OBJECT_ImportGeneralData(const TKClass_Table& Impo
                                                        IKolvexImportResultGroup& ResultGroup, bool PreviewOnly)
 {
     using namespace TK_DatabaseProject_Import_impl;
-    Q_UNUSED(UnitType);
     ResultGroup.CheckAddProject(*ProjectParams());
     TImportCols columns;
     columns.Setup(ImportColumns, ImportData.GetFieldDefs());
@@ -191,6 +187,7 @@ bool TKClass_DatabaseProject::OBJECT_ImportGeneralData(const TKClass_Table& Impo
             break;
         TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
         object->RUNTIME_InitialisationNewInProject(this, 0, DatabaseOTD(), ImpDesc);
+        object->UNITS_SetPrimary(UnitType);
         Protokoll.Add(MessageText(kMsgNewObject) + u":  "_s + name);
         Protokoll.Add(QString());
         object->RUNTIME_SpecialInitsAfterCreate(true);
@@ -211,10 +208,5 @@ bool TKClass_DatabaseProject::OBJECT_ImportGeneralData(const TKClass_Table& Impo
 
 void TKClass_DatabaseProject::IMPORT_StoreGeneralDataObject(TKClass_KolvexObject& KolvexObject, const QString& Name)
 {
-    Q_UNUSED(KolvexObject);
-    Q_UNUSED(Name);
-    // Storing a new object goes through the object import of the project, which is not part of
-    // this build yet: nothing is written.
-    throw EKolvexError::CreateStr(u"Imported objects cannot be stored: the object import of the project is not "
-                                  "available."_s);
+    OBJECT_Import(-1, KolvexObject, KolvexObject.LocRegOptions(), {}, Name);
 }

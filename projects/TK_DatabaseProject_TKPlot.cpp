@@ -610,9 +610,5 @@ void TKClass_DatabaseProject::TKPLOT_FillConstruction(
 
 void TKClass_DatabaseProject::IMPORT_StoreTKPlotObject(TKClass_KolvexObject& KolvexObject)
 {
-    Q_UNUSED(KolvexObject);
-    // Storing a new object goes through the object import of the project, which is not part of
-    // this build yet: nothing is written.
-    throw EKolvexError::CreateStr(u"Imported objects cannot be stored: the object import of the project is not "
-                                  "available."_s);
+    OBJECT_Import(-1, KolvexObject, 0, {}, KolvexObject.GENDATA_GetLongName());
 }

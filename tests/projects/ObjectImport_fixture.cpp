@@ -34,16 +34,22 @@ void TImportRecordingProject::OBJECT_ImportSEP(const TStringList& AFileList, con
 
 void TImportRecordingProject::IMPORT_StoreFileObject(TKClass_KolvexObject& KolvexObject, const QString& FileName)
 {
+    if (StoreInDatabase)
+        TRecordingProject::IMPORT_StoreFileObject(KolvexObject, FileName);
     Keep(KolvexObject, FileName);
 }
 
 void TImportRecordingProject::IMPORT_StoreTKPlotObject(TKClass_KolvexObject& KolvexObject)
 {
+    if (StoreInDatabase)
+        TRecordingProject::IMPORT_StoreTKPlotObject(KolvexObject);
     Keep(KolvexObject, KolvexObject.GENDATA_GetLongName());
 }
 
 void TImportRecordingProject::IMPORT_StoreGeneralDataObject(TKClass_KolvexObject& KolvexObject, const QString& Name)
 {
+    if (StoreInDatabase)
+        TRecordingProject::IMPORT_StoreGeneralDataObject(KolvexObject, Name);
     Keep(KolvexObject, Name);
 }
 

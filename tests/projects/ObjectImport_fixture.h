@@ -17,7 +17,8 @@ class TKClass_TableStructure;
 
 // A recording project that also watches the imports: the SEP import of each file list (with
 // the bytes of its files as they were at the call) and the step that stores a read object,
-// which keeps the object instead of writing it.
+// which keeps a copy of the object and, with StoreInDatabase, first writes it as the project
+// does.
 class TImportRecordingProject : public TRecordingProject {
     TK_DECLARE_CLASS(TImportRecordingProject, TRecordingProject)
 public:
@@ -31,6 +32,7 @@ public:
     QStringList StoredNames;
     // The store step raises this error at the stored object of this number (1 the first).
     int FailStoreAt = 0;
+    bool StoreInDatabase = false;
 
     void OBJECT_ImportSEP(const TStringList& AFileList, const QString& TheLTPDesc, const TSVO_SEPFltr& ImpFltr,
                           qint32 Meridian, const QString& SaveX, const QString& SaveY, bool WithOEM) override;

@@ -65,9 +65,13 @@ void buildTypes(TKClass_ObjectTypeDefinitions& definitions)
     addTable(definitions, u"BKBISTYP"_s, 18, 0, {u"TYPKEY"_s, u"TYPNAME"_s});
     addTable(definitions, u"BKBISSCH"_s, 19, 1u << D::OptDepthNumb, {u"PETRO"_s});
     addTable(definitions, u"ARCLAY"_s, 2, 0, {u"SIGN"_s, u"TEXT"_s});
+    addTable(definitions, u"VERTIT"_s, 18, 0, {u"TITLE"_s});
+    addTable(definitions, u"VERLAY"_s, 19, 1u << D::OptDepthNumb, {u"SIGN"_s, u"TEXT"_s});
     definitions.AppendObjectType({u"BOBISWEN"_s, u"Soil borehole"_s, 0, {u"BGD"_s, u"BOBISTYP"_s, u"BOBISSCH"_s}});
     definitions.AppendObjectType({u"BKBISWEN"_s, u"Soil map point"_s, 0, {u"BGD"_s, u"BKBISTYP"_s, u"BKBISSCH"_s}});
     definitions.AppendObjectType({u"TESTARC"_s, u"Export borehole"_s, 0, {u"BGD"_s, u"ARCLAY"_s}});
+    for (const QString& type : {u"ABDBSEP3"_s, u"ABDBVOSK"_s, u"AWTHXVN"_s})
+        definitions.AppendObjectType({type, u"Versioned borehole"_s, 0, {u"BGD"_s, u"VERTIT"_s, u"VERLAY"_s}});
     definitions.CheckObjectTypeStructures();
 }
 
@@ -85,7 +89,8 @@ protected:
             return;
         TKOwned<TKClass_ObjectTypeDefinitions> definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
         buildTypes(*definitions);
-        for (const QString& type : {u"BOBISWEN"_s, u"BKBISWEN"_s, u"TESTARC"_s}) {
+        for (const QString& type :
+             {u"BOBISWEN"_s, u"BKBISWEN"_s, u"TESTARC"_s, u"ABDBSEP3"_s, u"ABDBVOSK"_s, u"AWTHXVN"_s}) {
             ASSERT_EQ(Db().LOCTYPE_Register(type, definitions.get(), false), 1) << type.toStdString();
             Db().TABLES_CheckObjectTypeLOCTables(type);
         }
@@ -289,9 +294,17 @@ public:
         }
         return true;
     }
-    bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject&, const QString&, const QString&, QString&) override
+    // The interpretation group's version: GroupVersion, none when it is empty.
+    QString GroupVersion;
+    QStringList VersionRequests;
+    bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject&, const QString& TableDescriptor, const QString& Group,
+                                      QString& VersionDescriptor) override
     {
-        return false;
+        VersionRequests.append(TableDescriptor + u'|' + Group);
+        if (GroupVersion.isEmpty())
+            return false;
+        VersionDescriptor = GroupVersion;
+        return true;
     }
 };
 
@@ -324,9 +337,9 @@ protected:
                 .arg(recID)
                 .arg(bottom, sign, QString(text).replace(u"'"_s, u"''"_s)));
     }
-    QByteArray Export(const QString& type = u"TESTARC"_s)
+    QByteArray Export(const QString& type = u"TESTARC"_s, const QString& table = u"ARCLAY"_s)
     {
-        Project().OBJECT_ExportArcView(type, u"ARCLAY"_s, u"$TEXT$"_s, File());
+        Project().OBJECT_ExportArcView(type, table, u"$TEXT$"_s, File());
         QFile file(File());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
@@ -403,6 +416,59 @@ TEST_P(ArcViewTest, AFailedExportKeepsThePreviousFile)
     });
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.first().contains(u"could not be created"_s)) << lines.first().toStdString();
+}
+
+// Versioned types: ABDBSEP3 takes the version of the interpretation group, ABDBVOSK and
+// AWTHXVN their first layer version; without such a version they write nothing.
+TEST_P(ArcViewTest, VersionedTypesExportTheLayersOfOneVersion)
+{
+    // Versions 2 (first title record) and 3, one layer each.
+    auto addVersioned = [&](int locID, const QString& type, bool withVersions) {
+        AddObject(locID, type);
+        if (!withVersions)
+            return;
+        const QString titles = T(u"LOC_VERTIT"_s);
+        const QString layers = T(u"LOC_VERLAY"_s);
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, INTV, TITLE) VALUES ('PRJ001', %2, 1, 2, 'Field')"_s.arg(titles)
+                .arg(locID));
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, INTV, TITLE) VALUES ('PRJ001', %2, 2, 3, 'Group')"_s.arg(titles)
+                .arg(locID));
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, INTV, LAYERID, LAYERCNTR, DEPTHFROM, DEPTHTO, SIGN, TEXT) VALUES "
+            "('PRJ001', %2, 1, 3, 1, 1, 0, 2.5, '5', 'Ton')"_s.arg(layers)
+                .arg(locID));
+        Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, INTV, LAYERID, LAYERCNTR, DEPTHFROM, DEPTHTO, SIGN, TEXT) VALUES "
+            "('PRJ001', %2, 2, 2, 1, 1, 0, 1.5, '4', 'Sand')"_s.arg(layers)
+                .arg(locID));
+    };
+    TKUserLocaleGuard english(QLocale(QLocale::English, QLocale::UnitedStates));
+    struct Case {
+        QString Type;
+        bool WithVersions;
+        QString GroupVersion;
+        QByteArray Lines;
+        QStringList Tables;
+    };
+    const QList<Case> cases{
+        {u"ABDBSEP3"_s, true, u"SV_V0003"_s, "7,2.5,5,Ton\r\n", {u"SV_V0003"_s}},
+        {u"abdbsep3"_s, true, QString(), "", {}},
+        {u"ABDBVOSK"_s, true, QString(), "7,1.5,4,Sand\r\n", {u"SV_V0002"_s}},
+        {u"AWTHXVN"_s, true, QString(), "7,1.5,4,Sand\r\n", {u"SV_V0002"_s}},
+        {u"ABDBVOSK"_s, false, QString(), "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type.toStdString());
+        for (const QString& table : {u"LOC_LOCREG"_s, u"LOC_BGD"_s, u"LOC_VERTIT"_s, u"LOC_VERLAY"_s})
+            Run(u"DELETE FROM %1"_s.arg(T(table)));
+        addVersioned(7, c.Type.toUpper(), c.WithVersions);
+        FPictures.Tables.clear();
+        FPictures.VersionRequests.clear();
+        FPictures.GroupVersion = c.GroupVersion;
+        EXPECT_EQ(Export(c.Type, u"VERLAY"_s), c.Lines);
+        EXPECT_EQ(FPictures.Tables, c.Tables);
+        const bool byGroup = c.Type.compare(u"ABDBSEP3"_s, Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(FPictures.VersionRequests, byGroup ? QStringList{u"VERLAY|"_s} : QStringList());
+    }
+
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ArcViewTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);

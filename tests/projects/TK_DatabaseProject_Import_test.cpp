@@ -2,6 +2,8 @@
 
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_ImportFilters.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -261,6 +263,117 @@ TEST_P(GeneralDataImportTest, WithoutANameColumnTheUserDecides)
     EXPECT_EQ(FProtocol.ToQStringList(),
               QStringList{u"The specified import data fields are not found in the import file."_s});
 }
+
+// The imports store into the project database itself.
+class StoringImportTest : public GeneralDataImportTest {
+protected:
+    void SetUp() override
+    {
+        GeneralDataImportTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        Importer().StoreInDatabase = true;
+    }
+    // "LOCID:INVID:LONGNAME:OPT_PARAM" of the project's register rows, in number order.
+    QString Register()
+    {
+        return Scalar(u"SELECT COALESCE(GROUP_CONCAT(K, ','), '') FROM (SELECT LOCID || ':' || INVID || ':' || "
+                      "COALESCE(LONGNAME, '') || ':' || COALESCE(OPT_PARAM, '') AS K FROM %1 WHERE PRJ_ID = 'PRJ001' "
+                      "ORDER BY LOCID)"_s.arg(T(u"LOC_LOCREG"_s)));
+    }
+    // "LOCID:SHORTNAME" of the general-data rows, in number order.
+    QString GeneralData()
+    {
+        return Scalar(u"SELECT COALESCE(GROUP_CONCAT(K, ','), '') FROM (SELECT LOCID || ':' || "
+                      "COALESCE(SHORTNAME, '') AS K FROM %1 WHERE PRJ_ID = 'PRJ001' ORDER BY LOCID)"_s.arg(
+                          T(u"LOC_IGD"_s)));
+    }
+    QString Rows() { return Register() + u" | "_s + GeneralData(); }
+};
+
+// Each file becomes a stored object under the next free number; a damaged file ends the import
+// and the objects stored before it stay.
+TEST_P(StoringImportTest, FileObjectsAreStoredAndThoseBeforeAFailureStay)
+{
+    const TStringList files = Files({WriteFile(u"a.gef"_s, "A1\n"), WriteFile(u"b.gef"_s, "B1\n")});
+    Importer().OBJECT_ImportGEF(files, u"TESTIMP"_s);
+    EXPECT_EQ(Register(), u"1:PRJ0010001BRG000::0,2:PRJ0010002BRG000::0"_s);
+    EXPECT_EQ(GeneralData(), u"1:A1,2:B1"_s);
+    ASSERT_EQ(Importer().Stored.size(), 2u);
+    EXPECT_EQ(Importer().Stored.at(1)->GetLocID(), 2);
+
+    const TStringList more =
+        Files({WriteFile(u"c.sep"_s, "C1\n"), WriteFile(u"d.sep"_s, "damaged\n"), WriteFile(u"e.sep"_s, "E1\n")});
+    const QStringList lines = ErrorLines([&] { ImportSEP(more); });
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), u"The SEP-file %1 format is damaged."_s.arg(more.Strings(1)));
+    EXPECT_EQ(GeneralData(), u"1:A1,2:B1,3:C1"_s);
+    EXPECT_EQ(FInteraction.UsageCnt, 0);
+}
+
+// Refusals of the project's object import end the file import with their message, before
+// anything of that object is written.
+TEST_P(StoringImportTest, RefusalsOfTheStorePassThrough)
+{
+    Importer().OBJECT_ImportGEF(Files({WriteFile(u"a.gef"_s, "A1\n")}), u"TESTIMP"_s);
+    const struct {
+        quint32 ProjectOptions;
+        int Highest;
+        QString Error;
+    } cases[] = {
+        {TKClass_ProjectParams::PrjOptReadOnly, 0, u"The project is write protected."_s},
+        {0, 9999, u"The project already holds 9998 objects !"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Error.toStdString());
+        if (c.Highest > 0)
+            AddObject(u"PRJ001"_s, c.Highest, u"TESTIMP"_s, u"PRJ0019999BRG000"_s, u"Last"_s, 0);
+        Project().ProjectParams()->SetPrjOptions(c.ProjectOptions);
+        const QString before = GeneralData();
+        FReaders.GEFFiles.clear();
+        const TStringList files = Files({WriteFile(u"b.gef"_s, "B1\n"), WriteFile(u"c.gef"_s, "C1\n")});
+        const QStringList lines = ErrorLines([&] { Importer().OBJECT_ImportGEF(files, u"TESTIMP"_s); });
+        EXPECT_EQ(lines, QStringList{c.Error});
+        EXPECT_EQ(GeneralData(), before);
+        EXPECT_EQ(FReaders.GEFFiles, QList<QStringList>{QStringList{u"B1"_s}}) << "the second file is not read";
+    }
+}
+
+// General data: the selected records are stored with the unit system given as their register
+// options; the result group lists the project once and each stored object by its number. A
+// preview lists them in the group under number 0 and writes nothing.
+TEST_P(StoringImportTest, GeneralDataIsStoredWithItsUnitsAndListedInTheGroup)
+{
+    TKOwned<TKClass_Table> table = Source(true);
+    TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    TKolvexQueryImportResultGroup group(*query);
+    query->ProjectReferences()->AddString(u"prj001"_s);
+
+    const QString empty = Rows();
+    EXPECT_TRUE(Importer().OBJECT_ImportGeneralData(*table, u"TESTIMP"_s, tuc_imperial, QString(), FColumns,
+                                                    FProtocol, group, true));
+    EXPECT_EQ(Rows(), empty);
+    EXPECT_EQ(query->ResultObjects()->Text(), u"PRJ001,0\r\nPRJ001,0\r\n"_s);
+
+    query->ResultObjects()->SetText(QString());
+    EXPECT_TRUE(Importer().OBJECT_ImportGeneralData(*table, u"TESTIMP"_s, tuc_imperial, QString(), FColumns,
+                                                    FProtocol, group, false));
+    EXPECT_EQ(Register(), u"1:PRJ0010001BRG000:Alpha:12,2:PRJ0010002BRG000:Gamma:12"_s);
+    EXPECT_EQ(GeneralData(), u"1:A1,2:G1"_s);
+    EXPECT_EQ(query->ProjectReferences()->Text(), u"prj001\r\n"_s);
+    EXPECT_EQ(query->ResultObjects()->Text(), u"PRJ001,1\r\nPRJ001,2\r\n"_s);
+
+    // Metric objects carry no imperial bits; a new project joins the group's references.
+    TKOwned<TKClass_ProjectParams> other = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    other->SetPrjID(u"PRJ002"_s);
+    group.CheckAddProject(*other);
+    EXPECT_EQ(query->ProjectReferences()->Text(), u"prj001\r\nPRJ002\r\n"_s);
+    EXPECT_TRUE(Importer().OBJECT_ImportGeneralData(*table, u"TESTIMP"_s, tuc_metric, QString(), FColumns,
+                                                    FProtocol, group, false));
+    EXPECT_TRUE(Register().endsWith(u",3:PRJ0010003BRG000:Alpha:0,4:PRJ0010004BRG000:Gamma:0"_s)) << Register().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StoringImportTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, GeneralDataImportTest, ::testing::Values(KDOTestBackend::SQLite),
                          KDOTestBackendName);

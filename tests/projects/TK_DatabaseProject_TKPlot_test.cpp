@@ -3,6 +3,7 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/connection/KDO_Database.h"
+#include "db/project/TK_ProjectParams.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
@@ -321,6 +322,31 @@ TEST_P(TKPlotTest, MissingTablesAndFieldsAreLeftOut)
     EXPECT_EQ(Rows(Stored(0), u"TLAY"_s, {2, 3, 4}), QStringList{u"2.00||T"_s});
     EXPECT_EQ(Stored(0).TABLES_FindTable(u"TPRB"_s), nullptr);
     EXPECT_EQ(Stored(0).TABLES_FindTable(u"TRT"_s), nullptr);
+}
+
+// Stored for real: each object under the next free number with its long name, its samples'
+// provisional identifiers re-based on that number.
+TEST_P(TKPlotTest, ObjectsAreStoredInTheProjectDatabase)
+{
+    Master(1, 1, u"One"_s);
+    Master(2, 2, u"Two"_s);
+    Source(u"INSERT INTO SCHICHTEN VALUES (2, 3.5, 'q', 'S', '', '', '', '', '')"_s);
+    Source(u"INSERT INTO PROBEN VALUES (2, '1', 2, 'P1', '', '', '', '', '', '')"_s);
+    Importer().StoreInDatabase = true;
+    Import();
+    auto rows = [&](const QString& table, const QString& what) {
+        return Scalar(u"SELECT COALESCE(GROUP_CONCAT(K, ','), '') FROM (SELECT LOCID || ':' || %1 AS K FROM %2 "
+                      "WHERE PRJ_ID = 'PRJ001' ORDER BY LOCID)"_s.arg(what, T(table)));
+    };
+    EXPECT_EQ(rows(u"LOC_LOCREG"_s, u"INVID || ':' || LONGNAME"_s), u"1:PRJ0010001BRG000:One,2:PRJ0010002BRG000:Two"_s);
+    EXPECT_EQ(rows(u"LOC_TGD"_s, u"LONGNAME"_s), u"1:One,2:Two"_s);
+    EXPECT_EQ(rows(u"LOC_TLAY"_s, u"STRAT"_s), u"2:q"_s);
+    EXPECT_EQ(rows(u"LOC_TPRB"_s, u"INVID"_s), u"2:PRJ0010002PRB001"_s);
+
+    // A write-protected project refuses the first object; nothing more is written.
+    Project().ProjectParams()->SetPrjOptions(TKClass_ProjectParams::PrjOptReadOnly);
+    EXPECT_EQ(ErrorLines([&] { Import(); }), QStringList{u"The project is write protected."_s});
+    EXPECT_EQ(rows(u"LOC_LOCREG"_s, u"LONGNAME"_s), u"1:One,2:Two"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TKPlotTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
