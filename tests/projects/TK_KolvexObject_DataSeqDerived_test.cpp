@@ -28,24 +28,6 @@ using namespace Qt::StringLiterals;
 namespace DataSeqDerivedTest {
 namespace {
 
-TKClass_TableStructure* addTable(TKClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
-                                 quint16 tableType, const QString& investigationType = QString())
-{
-    auto* structure = static_cast<TKClass_TableStructure*>(
-        definitions.GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
-    TKClass_TableDescription* description = structure->Description();
-    description->SetTab_Desc(descriptor);
-    description->SetTab_Name(descriptor.toLower() + u" table"_s);
-    description->SetTab_Type(tableType);
-    description->SetTab_InvestigationType(investigationType);
-    if (tableType == 1)
-        description->SetTab_Opt(1u << TKClass_TableDescription::OptMainTab);
-    const QString prototype = TableTypePrototype(tableType, false);
-    if (const TKClass_TableStructure* system = prototype.isEmpty() ? nullptr : GetSystemStructure(prototype))
-        structure->FieldDefs()->AppendFields(system->FieldDefs(), {}, QString());
-    return structure;
-}
-
 TKClass_FieldDef* addField(TKClass_TableStructure* structure, const QString& name, const QString& type,
                            const QString& longName, const QString& dictionary = QString())
 {
@@ -63,15 +45,15 @@ TKOwned<TKClass_KolvexObject> newSoundingObject()
 {
     TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
-    addField(addTable(definitions, u"CGD"_s, 1, u"CPT"_s), u"WLEVEL"_s, u"N"_s, u"Water level"_s);
-    TKClass_TableStructure* layers = addTable(definitions, u"CLAY"_s, 2);
+    addField(AddFixtureTable(definitions, u"CGD"_s, 1, u"CPT"_s), u"WLEVEL"_s, u"N"_s, u"Water level"_s);
+    TKClass_TableStructure* layers = AddFixtureTable(definitions, u"CLAY"_s, 2);
     addField(layers, u"SOIL"_s, u"C"_s, u"Soil"_s, u"SOILSGN"_s);
     addField(layers, u"NOTE"_s, u"C"_s, u"Note"_s);
-    TKClass_TableStructure* samples = addTable(definitions, u"CSMP"_s, 9, u"PRB"_s);
+    TKClass_TableStructure* samples = AddFixtureTable(definitions, u"CSMP"_s, 9, u"PRB"_s);
     addField(samples, u"WATER"_s, u"C"_s, u"Water content"_s);
     addField(samples, u"GRAIN"_s, u"C"_s, u"Grain size"_s);
-    addTable(definitions, u"SNDREG"_s, 10);
-    addTable(definitions, u"SNDVAL"_s, 11);
+    AddFixtureTable(definitions, u"SNDREG"_s, 10);
+    AddFixtureTable(definitions, u"SNDVAL"_s, 11);
     definitions.AppendObjectType(
         {u"TESTCPT"_s, u"Test sounding"_s, 0, {u"CGD"_s, u"CLAY"_s, u"CSMP"_s, u"SNDREG"_s, u"SNDVAL"_s}});
     definitions.CheckObjectTypeStructures();

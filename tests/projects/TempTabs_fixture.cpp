@@ -17,8 +17,21 @@ using namespace Qt::StringLiterals;
 namespace TempTabs_fixture_impl {
 namespace {
 
-TKClass_TableStructure* addTable(TKClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
-                                 quint16 tableType, const QString& investigationType = QString())
+void addFields(TKClass_TableStructure* structure, qsizetype untilCount)
+{
+    TKClass_FieldDefs* fields = structure->FieldDefs();
+    while (fields->Count() < untilCount)
+        fields->AddField(u"F"_s + QString::number(fields->Count()), u"C"_s, 20, 0, quint16(fields->Count() + 1), 0,
+                         u"f"_s);
+}
+
+} // namespace
+} // namespace TempTabs_fixture_impl
+
+using namespace TempTabs_fixture_impl;
+
+TKClass_TableStructure* AddFixtureTable(TKClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
+                                        quint16 tableType, const QString& investigationType)
 {
     auto* structure = static_cast<TKClass_TableStructure*>(
         definitions.GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
@@ -35,31 +48,18 @@ TKClass_TableStructure* addTable(TKClass_ObjectTypeDefinitions& definitions, con
     return structure;
 }
 
-void addFields(TKClass_TableStructure* structure, qsizetype untilCount)
-{
-    TKClass_FieldDefs* fields = structure->FieldDefs();
-    while (fields->Count() < untilCount)
-        fields->AddField(u"F"_s + QString::number(fields->Count()), u"C"_s, 20, 0, quint16(fields->Count() + 1), 0,
-                         u"f"_s);
-}
-
-} // namespace
-} // namespace TempTabs_fixture_impl
-
-using namespace TempTabs_fixture_impl;
-
 void BuildSplitObjectType(TKClass_ObjectTypeDefinitions& definitions)
 {
-    addTable(definitions, u"WGD"_s, 1, u"BOR"_s);
-    addTable(definitions, u"PIPES"_s, 6, u"ABS"_s);
-    addTable(definitions, u"SNDREG"_s, 10);
-    addTable(definitions, u"SNDVAL"_s, 11);
-    TKClass_TableStructure* titles = addTable(definitions, u"S3SCHTIT"_s, 18);
+    AddFixtureTable(definitions, u"WGD"_s, 1, u"BOR"_s);
+    AddFixtureTable(definitions, u"PIPES"_s, 6, u"ABS"_s);
+    AddFixtureTable(definitions, u"SNDREG"_s, 10);
+    AddFixtureTable(definitions, u"SNDVAL"_s, 11);
+    TKClass_TableStructure* titles = AddFixtureTable(definitions, u"S3SCHTIT"_s, 18);
     addFields(titles, 14);
     titles->FieldDefs()->AddField(u"INTGRUPPE"_s, u"C"_s, 10, 0);
-    addFields(addTable(definitions, u"SVLAY"_s, 19), 5);
-    addFields(addTable(definitions, u"PTTIT"_s, 22), 4);
-    addFields(addTable(definitions, u"PTVAL"_s, 23), 5);
+    addFields(AddFixtureTable(definitions, u"SVLAY"_s, 19), 5);
+    addFields(AddFixtureTable(definitions, u"PTTIT"_s, 22), 4);
+    addFields(AddFixtureTable(definitions, u"PTVAL"_s, 23), 5);
     definitions.AppendObjectType({u"TESTWEL"_s, u"Test well"_s, 0,
                                   {u"WGD"_s, u"PIPES"_s, u"SNDREG"_s, u"SNDVAL"_s, u"S3SCHTIT"_s, u"SVLAY"_s,
                                    u"PTTIT"_s, u"PTVAL"_s}});
@@ -68,11 +68,11 @@ void BuildSplitObjectType(TKClass_ObjectTypeDefinitions& definitions)
 
 void BuildWellVersionObjectType(TKClass_ObjectTypeDefinitions& definitions)
 {
-    addTable(definitions, u"WGD"_s, 1, u"BOR"_s);
-    addTable(definitions, u"WVTI"_s, 26);
-    addTable(definitions, u"WVBL"_s, 27);
-    addTable(definitions, u"WVRT"_s, 29, u"ABS"_s);
-    addTable(definitions, u"WVFI"_s, 31, u"FIL"_s);
+    AddFixtureTable(definitions, u"WGD"_s, 1, u"BOR"_s);
+    AddFixtureTable(definitions, u"WVTI"_s, 26);
+    AddFixtureTable(definitions, u"WVBL"_s, 27);
+    AddFixtureTable(definitions, u"WVRT"_s, 29, u"ABS"_s);
+    AddFixtureTable(definitions, u"WVFI"_s, 31, u"FIL"_s);
     definitions.AppendObjectType(
         {u"TESTWVR"_s, u"Test well versions"_s, 0, {u"WGD"_s, u"WVTI"_s, u"WVBL"_s, u"WVRT"_s, u"WVFI"_s}});
     definitions.CheckObjectTypeStructures();

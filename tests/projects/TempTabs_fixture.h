@@ -2,8 +2,16 @@
 
 #include "core/model/TK_ClassDescriptor.h"
 
+#include <QtCore/QString>
+
 class TKClass_KolvexObject;
 class TKClass_ObjectTypeDefinitions;
+class TKClass_TableStructure;
+
+// Appends a table structure of the type with the system fields of its table type (the main
+// table flag for general data), named after the descriptor.
+TKClass_TableStructure* AddFixtureTable(TKClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
+                                        quint16 tableType, const QString& investigationType = QString());
 
 // The object type TESTWEL: general data WGD (1); pipe strings PIPES (6, pipe number in field 3);
 // data-sequence register SNDREG (10, id 2, name 3) and values SNDVAL (11, id 2, depth 3, value

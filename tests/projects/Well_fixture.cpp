@@ -1,4 +1,5 @@
 #include "tests/projects/Well_fixture.h"
+#include "tests/projects/TempTabs_fixture.h"
 
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
@@ -21,18 +22,7 @@ namespace WellFixture {
 TKClass_TableStructure* addTable(TKClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
                                  quint16 tableType, const QString& investigationType, const QStringList& extraFields)
 {
-    auto* structure = static_cast<TKClass_TableStructure*>(
-        definitions.GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
-    TKClass_TableDescription* description = structure->Description();
-    description->SetTab_Desc(descriptor);
-    description->SetTab_Name(descriptor.toLower() + u" table"_s);
-    description->SetTab_Type(tableType);
-    description->SetTab_InvestigationType(investigationType);
-    if (tableType == 1)
-        description->SetTab_Opt(1u << TKClass_TableDescription::OptMainTab);
-    const QString prototype = TableTypePrototype(tableType, false);
-    if (const TKClass_TableStructure* system = prototype.isEmpty() ? nullptr : GetSystemStructure(prototype))
-        structure->FieldDefs()->AppendFields(system->FieldDefs(), {}, QString());
+    TKClass_TableStructure* structure = AddFixtureTable(definitions, descriptor, tableType, investigationType);
     for (const QString& field : extraFields)
         structure->FieldDefs()->AddField(field, u"C"_s, 20, 0);
     if (tableType == 6 || tableType == 29) {
