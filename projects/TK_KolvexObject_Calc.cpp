@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -580,6 +581,22 @@ QList<TKClass_ObjectTypeVar*> typeVars(const TKClass_KolvexObject& Object, std::
     return result;
 }
 
+// A macro variable's value with the special macros of the head record expanded and translated
+// over the general data; nothing when a macro parameter is wrong.
+std::optional<QString> expandedMacroVar(TKClass_KolvexObject& Object, TPJO_ImportLOCOptions ImportLOCOptions,
+                                        const TKClass_ObjectTypeVar& Var)
+{
+    TKClass_Table* main = Object.TABLES_FindTable(Object.GENDATA_MainTableDescriptor());
+    TKClass_Record* head = main ? main->FindRecord(0) : nullptr;
+    bool parameterError = false;
+    QString macro = Var.Value();
+    if (head)
+        macro = Object.TABLES_LOCVARS_SpecialMacros(ImportLOCOptions, macro, main, head, false, parameterError);
+    if (parameterError)
+        return std::nullopt;
+    return KolvexTranslateGeneralData(Object, macro);
+}
+
 } // namespace
 
 void TKClass_KolvexObject::TABLES_AutoCalculateFields(TPJO_ImportLOCOptions ImportLOCOptions)
@@ -648,15 +665,8 @@ void TKClass_KolvexObject::TABLES_AutoCalculateFields(TPJO_ImportLOCOptions Impo
             break;
         case cmt_now: GENDATA_SetFieldContentDateTime(target.Field, KolvexObjectNow(), overwrite, onlyChanged); break;
         case cmt_macro: {
-            TKClass_Table* main = TABLES_FindTable(GENDATA_MainTableDescriptor());
-            TKClass_Record* head = main ? main->FindRecord(0) : nullptr;
-            bool parameterError = false;
-            QString macro = var->Value();
-            if (head)
-                macro = TABLES_LOCVARS_SpecialMacros(ImportLOCOptions, macro, main, head, false, parameterError);
-            if (parameterError)
-                break;
-            GENDATA_SetFieldContent(target.Field, KolvexTranslateGeneralData(*this, macro), overwrite, onlyChanged);
+            if (const std::optional<QString> value = expandedMacroVar(*this, ImportLOCOptions, *var))
+                GENDATA_SetFieldContent(target.Field, *value, overwrite, onlyChanged);
             break;
         }
         }
@@ -754,14 +764,8 @@ void TKClass_KolvexObject::TABLES_AutoCalculateOnChangeFields(TPJO_ImportLOCOpti
             GENDATA_SetFieldContent(target.Field, lastID, true, false);
             break;
         case cmt_macro: {
-            TKClass_Table* main = TABLES_FindTable(GENDATA_MainTableDescriptor());
-            TKClass_Record* head = main ? main->FindRecord(0) : nullptr;
-            bool parameterError = false;
-            QString macro = var->Value();
-            if (head)
-                macro = TABLES_LOCVARS_SpecialMacros(ImportLOCOptions, macro, main, head, false, parameterError);
-            if (!parameterError)
-                GENDATA_SetFieldContent(target.Field, KolvexTranslateGeneralData(*this, macro), true, false);
+            if (const std::optional<QString> value = expandedMacroVar(*this, ImportLOCOptions, *var))
+                GENDATA_SetFieldContent(target.Field, *value, true, false);
             break;
         }
         }
