@@ -131,7 +131,7 @@ void UGLFixture::SetUp()
     interbedding->SaveKolvexClassToFile(SystemFolder() + u"UGLINT.KSD"_s);
 
     TKOwned<TKClass_Dictionary> grain =
-        MakeDictionary(u"UGLGRAIN"_s, {u"G=Kies"_s, u"S=Sand"_s, u"gr=grau"_s, u"u=schluffig"_s});
+        MakeDictionary(u"UGLGRAIN"_s, {u"G=Kies"_s, u"S=Sand"_s, u"gr=grau"_s, u"hl=hell"_s, u"u=schluffig"_s});
     TKClass_DictionaryCodes* codes = grain->Codes();
     for (qsizetype i = 0; i < codes->Count(); ++i) {
         TKClass_DictionaryCode* code = codes->CodeItem(i);
@@ -141,6 +141,10 @@ void UGLFixture::SetUp()
             addLanguage(*code, 8, u"grigio"_s, gcgrat_man);
             addLanguage(*code, 22, u"серый"_s, gcgrat_man);
         }
+        if (code->Code() == u"hl"_s) {
+            addLanguage(*code, 8, u"chiara"_s, gcgrat_frau);
+            addLanguage(*code, 22, u"светлая"_s, gcgrat_frau);
+        }
     }
     auto* type = ObjectAs<TKClass_DictionaryTypeParam>(
         grain->TypeParams()->AddClassToCollection(ClassOf<TKClass_DictionaryTypeParam>()));
@@ -148,6 +152,7 @@ void UGLFixture::SetUp()
     type->SetTypeName(u"Hauptart"_s);
     addParam(*grain, u"$TRMINUS"_s, u"bis"_s);
     addParam(*grain, u"$TRPLUS"_s, u"und"_s);
+    grain->Params()->FindParam(u"$TRPLUS"_s)->GetParamDefs()->LanguageParamDefNeeded(22)->SetContent(u"и прочий"_s);
     grain->REFRESH_CodesRuntimes();
     grain->SaveKolvexClassToFile(SystemFolder() + u"UGLGRAIN.KSD"_s);
 
@@ -269,13 +274,12 @@ TKOwned<TKClass_KolvexObject> UGLFixture::NewObject() const
     TKClass_TableStructures* structures = definitions.GetTableStructures();
 
     auto* main = ObjectAs<TKClass_TableStructure>(structures->AddClassToCollection(ClassOf<TKClass_TableStructure>()));
+    main->AssignClass(GetSystemStructure(u"LOCHEAD"_s));
     main->Description()->SetTab_Desc(u"K1LOCGEN"_s);
     main->Description()->SetTab_Name(u"General data"_s);
     main->Description()->SetTab_Type(1);
     main->Description()->SetTab_Opt(1u << TKClass_TableDescription::OptMainTab);
     main->Description()->SetTab_InvestigationType(u"BOR"_s);
-    main->FieldDefs()->AddField(u"LOCID"_s, u"N"_s, 4, 0);
-    main->FieldDefs()->AddField(u"RECID"_s, u"N"_s, 4, 0);
     main->FieldDefs()->AddField(u"SHORTNAME"_s, u"C"_s, 15, 0);
 
     const TKOwned<TKClass_TableStructure> layerStructure = Config()->CreateLayerTableStructure(false);

@@ -36,8 +36,9 @@ class TUGLConfigs;
 //   "wechsellagernd", "x" "mit
 //   Lagen"); sample test types "KP,SP";
 //   properties 12 "Grain" (dictionary "UGLGRAIN": "S" Sand, "G" Kies, "u" schluffig, "gr" grau
-//   with texts in the languages 8 "grigio" and 22 "серый", masculine, adapted; "$TRMINUS" "bis",
-//   "$TRPLUS" "und"; type 1 "Hauptart" on "S" and "G"; delimiters ",-+"), 13 "Remark" (free
+//   with texts in the languages 8 "grigio" and 22 "серый", masculine, adapted; "hl" hell, feminine
+//   in 8 "chiara" and 22 "светлая", adapted; "$TRMINUS" "bis", "$TRPLUS" "und" (22 "и прочий");
+//   type 1 "Hauptart" on "S" and "G"; delimiters ",-+"), 13 "Remark" (free
 //   text), 14 "Colour" (dictionary "UGLMISS", not registered);
 //   ground types 1 "Sand" (code "S"; links 12 required in main layers, 13, 14; display macro
 //   "Sand $12$") and 2 "Clay" (code "T"; links 13, 12);
