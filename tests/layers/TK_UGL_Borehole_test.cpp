@@ -158,6 +158,12 @@ TEST_F(UGLBoreholeTest, StreamLoadsIntoTheModelAndSavesBackByteIdentically)
     EXPECT_EQ(samples->Sample(0)->GetLayerData()->GetUGL_Layers()->Layer(0)->DescriptionText(), u"Sand"_s);
     // Runtime fields are not stored.
     EXPECT_DOUBLE_EQ(samples->Sample(0)->SampleTop, 0.0);
+
+    // The class XML the project database keeps of it reads back the same.
+    const QString xml = original->SaveToClassXMLString();
+    TKOwned<TKClass_UGL_Borehole> fromXml = TK_Kolvex::CreateRoot<TKClass_UGL_Borehole>();
+    fromXml->LoadFromClassXMLString(xml);
+    EXPECT_EQ(streamBytes(*fromXml), bytes);
 }
 
 TEST_F(UGLBoreholeTest, StandardIdZeroTakesTheFirstStandard)
