@@ -26,6 +26,9 @@
 
 #include <QtCore/QHash>
 
+#include <utility>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace TK_UGL_LayerData_impl {
@@ -36,23 +39,43 @@ const QString kUnitSpec = u"m_ft.@8.2"_s;
 
 QString fourDigits(qint64 value) { return u"%1"_s.arg(value, 4, 10, QChar(u'0')); }
 
-// The non-empty values of the ground type, each in the field of its property id.
-void writeGroundTypeValues(const TKClass_UGL_GroundType* GroundType, const QHash<quint16, qint32>& FieldOf,
-                           TKClass_Record& Record)
-{
-    if (!GroundType)
-        return;
-    const TKClass_UGL_Properties* properties = GroundType->GetUGL_Properties();
-    for (qsizetype i = 0; i < properties->Count(); ++i) {
-        const TKClass_UGL_Property* property = properties->Property(i);
-        const QString value = property->PropertyValue();
-        if (value.isEmpty())
-            continue;
-        const auto field = FieldOf.constFind(property->PropertyId());
-        if (field != FieldOf.cend())
-            Record.SetValue(field.value(), value);
+// The values of one record of the layer table, collected first so that the record's value
+// buffer is allocated once.
+class TLayerRecordValues {
+public:
+    void Add(qint32 Field, const QString& Value)
+    {
+        if (Field < 0 || Value.isEmpty())
+            return;
+        FValues.emplace_back(Field, Value);
+        FCharacters += Value.size();
     }
-}
+    // The non-empty values of the ground type, each in the field of its property id.
+    void AddGroundType(const TKClass_UGL_GroundType* GroundType, const QHash<quint16, qint32>& FieldOf)
+    {
+        if (!GroundType)
+            return;
+        const TKClass_UGL_Properties* properties = GroundType->GetUGL_Properties();
+        for (qsizetype i = 0; i < properties->Count(); ++i) {
+            const TKClass_UGL_Property* property = properties->Property(i);
+            const auto field = FieldOf.constFind(property->PropertyId());
+            if (field != FieldOf.cend())
+                Add(field.value(), property->PropertyValue());
+        }
+    }
+    void WriteTo(TKClass_Record& Record)
+    {
+        Record.MEMValues().Reserve(qsizetype(FValues.size()), FCharacters);
+        for (const auto& [field, value] : FValues)
+            Record.SetValue(field, value);
+        FValues.clear();
+        FCharacters = 0;
+    }
+
+private:
+    std::vector<std::pair<qint32, QString>> FValues;
+    qsizetype FCharacters = 0;
+};
 
 bool convert(double& Value, TUnitConversionType ConversionType)
 {
@@ -175,30 +198,35 @@ void TKClass_UGL_LayerData::CreateKolvexLayerTable(TKClass_Table& LayerTable) co
             fieldOf.insert(quint16(id), qint32(i));
     }
 
+    const QString mainCounter = u"0"_s;
+    TLayerRecordValues values;
     const TKClass_UGL_Layers* layers = GetUGL_Layers();
     for (qsizetype n = 0; n < layers->Count(); ++n) {
         const TKClass_UGL_Layer* layer = layers->Layer(n);
         TKClass_UGL_Description* description = layer->GetUGL_Description();
+        const QString layerId = QString::number(n);
         TKClass_Record* record = LayerTable.AppendRecord();
-        record->SetValue(layerIdField, QString::number(n));
-        record->SetValue(counterField, u"0"_s);
-        record->SetValue(toField, FloatToStrFixedDot(layer->Bottom(), 2));
-        record->KolvexTag = description;
+        values.Add(layerIdField, layerId);
+        values.Add(counterField, mainCounter);
+        values.Add(toField, FloatToStrFixedDot(layer->Bottom(), 2));
         if (!description->IsInterbedded())
-            writeGroundTypeValues(description->MainGroundType(), fieldOf, *record);
+            values.AddGroundType(description->MainGroundType(), fieldOf);
+        values.WriteTo(*record);
+        record->KolvexTag = description;
         const TKClass_UGL_SubLayers* subLayers = layer->GetUGL_SubLayers();
         for (qsizetype k = 0; k < subLayers->Count(); ++k) {
             const TKClass_UGL_SubLayer* subLayer = subLayers->SubLayer(k);
             TKClass_UGL_Description* subDescription = subLayer->GetUGL_Description();
             TKClass_Record* subRecord = LayerTable.AppendRecord();
-            subRecord->SetValue(layerIdField, QString::number(n));
-            subRecord->SetValue(counterField, QString::number(k + 1));
+            values.Add(layerIdField, layerId);
+            values.Add(counterField, QString::number(k + 1));
             if (subLayer->HasTop())
-                subRecord->SetValue(fromField, FloatToStrFixedDot(subLayer->Top(), 2));
+                values.Add(fromField, FloatToStrFixedDot(subLayer->Top(), 2));
             if (subLayer->HasBottom())
-                subRecord->SetValue(toField, FloatToStrFixedDot(subLayer->Bottom(), 2));
+                values.Add(toField, FloatToStrFixedDot(subLayer->Bottom(), 2));
+            values.AddGroundType(subDescription->MainGroundType(), fieldOf);
+            values.WriteTo(*subRecord);
             subRecord->KolvexTag = subDescription;
-            writeGroundTypeValues(subDescription->MainGroundType(), fieldOf, *subRecord);
         }
     }
 }

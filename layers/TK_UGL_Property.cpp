@@ -186,6 +186,18 @@ void TKClass_UGL_Property::InitProperties()
     InitProperty(ClassOf<TK_PropertyString>(), PropPropertyValue);
 }
 
+quint16 TKClass_UGL_Property::PropertyId() const
+{
+    const auto* property = GetObjectAs<TK_PropertyWord16>(PropPropertyId);
+    return property ? property->Value : quint16(0);
+}
+
+QString TKClass_UGL_Property::PropertyValue() const
+{
+    const auto* property = GetObjectAs<TK_PropertyString>(PropPropertyValue);
+    return property ? property->Value : QString();
+}
+
 TKClass_UGL_GroundType* TKClass_UGL_Property::GroundType() const
 {
     return UGL_Enclosing<TKClass_UGL_GroundType>(this);

@@ -21,10 +21,12 @@ public:
     static constexpr quint8 PropPropertyId = 1;
     static constexpr quint8 PropPropertyValue = 2;
 
-    quint16 PropertyId() const { return GetPVWord16(PropPropertyId); }
+    // Both read their typed property directly, without a variant: the layer tables of the
+    // layer queries read every value.
+    quint16 PropertyId() const;
     void SetPropertyId(quint16 value) { SetPVWord16(PropPropertyId, value); }
     // A coded text for properties with a dictionary, else free text.
-    QString PropertyValue() const { return GetPVString(PropPropertyValue); }
+    QString PropertyValue() const;
     void SetPropertyValue(const QString& value) { SetPVString(PropPropertyValue, value); }
 
     // The nearest enclosing ground type, or none.
