@@ -1,5 +1,6 @@
 #include "layers/TK_UGL_LayerData.h"
 
+#include "dictionaries/UGL_REG.h"
 #include "layers/TK_UGL_Borehole.h"
 #include "layers/TK_UGL_Description.h"
 #include "layers/TK_UGL_GroundType.h"

@@ -3,6 +3,7 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/util/FormatSettings.h"
+#include "dictionaries/TK_UGL_Conf.h"
 #include "layers/LayersStart.h"
 #include "layers/TK_UGL_Borehole.h"
 #include "layers/TK_UGL_Description.h"
