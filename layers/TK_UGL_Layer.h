@@ -4,6 +4,7 @@
 // round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "layers/UGL_Model.h"
 #include "tables/K3_TC.h"
 
 #include <QtCore/QString>

@@ -29,6 +29,13 @@ inline constexpr quint16 Samples = 613;
 inline constexpr quint16 SampleData = 614;
 } // namespace UGLModelClassIDs
 
+// The names the layer-description model gives the grammar types of K3_TC.h.
+constexpr TCWB_GrammatikType gcgrat_unknown = kcgrat_unknown;
+constexpr TCWB_GrammatikType gcgrat_man = kcgrat_man;
+constexpr TCWB_GrammatikType gcgrat_frau = kcgrat_frau;
+constexpr TCWB_GrammatikType gcgrat_es = kcgrat_es;
+constexpr TCWB_GrammatikType gcgrat_mehrzahl = kcgrat_mehrzahl;
+
 // The code an editor frame reports when an object of the model changed.
 inline constexpr quint16 UGLChangeCode = 296;
 

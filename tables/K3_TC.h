@@ -88,12 +88,6 @@ enum TCWB_GrammatikType : quint8 {
     kcgrat_es = 3,
     kcgrat_mehrzahl = 4,
 };
-// The names the layer-description model gives the same values.
-constexpr TCWB_GrammatikType gcgrat_unknown = kcgrat_unknown;
-constexpr TCWB_GrammatikType gcgrat_man = kcgrat_man;
-constexpr TCWB_GrammatikType gcgrat_frau = kcgrat_frau;
-constexpr TCWB_GrammatikType gcgrat_es = kcgrat_es;
-constexpr TCWB_GrammatikType gcgrat_mehrzahl = kcgrat_mehrzahl;
 
 // The options of a number format (the nfo_ flags of core/util/ValueFormats.h: plus sign,
 // elevation from the absolute datum, kept decimals, absolute value, degrees).

@@ -17,6 +17,7 @@
 #include "layers/TK_UGL_Sample.h"
 #include "layers/TK_UGL_SubLayer.h"
 #include "layers/TK_UGL_SubLayers.h"
+#include "layers/UGL_Model.h"
 #include "projects/TK_KolvexObject.h"
 #include "tests/layers/UGL_fixture.h"
 

@@ -33,6 +33,7 @@
 #include "layers/TK_UGL_Samples.h"
 #include "layers/TK_UGL_SubLayer.h"
 #include "layers/TK_UGL_SubLayers.h"
+#include "layers/UGL_Model.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDefs.h"
