@@ -204,10 +204,10 @@ TEST_F(UGLValidationTest, GroundTypeChecksTypeCodesAndRequiredValues)
         TTK_ValidInfo info;
         EXPECT_EQ(c.Type->ClassIsValid(info), c.Valid);
         EXPECT_EQ(info.IsValid, c.Valid);
-        if (!c.Valid)
-            EXPECT_FALSE(info.ErrorMessage.isEmpty());
-        if (!c.Message.isEmpty())
+        EXPECT_EQ(info.ErrorMessage.isEmpty(), c.Valid);
+        if (!c.Message.isEmpty()) {
             EXPECT_EQ(info.ErrorMessage, c.Message);
+        }
     }
     // The whole description is checked from the borehole down.
     SetValue(*main, 12, QString());
