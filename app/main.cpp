@@ -16,6 +16,7 @@
 #include "documents/DocumentsStart.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DictionaryFrameMethods.h"
+#include "layers/LayersStart.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
@@ -66,6 +67,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);
+    RegisterLayersStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
