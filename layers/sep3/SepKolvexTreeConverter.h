@@ -29,8 +29,10 @@ class TLayerStatistic;
 // The rules live in source files of their own: the text preparation and code replacement
 // (SepKolvexTreeConverter_Text.cpp), main rock and petrography from genesis
 // (SepKolvexTreeConverter_MainRock.cpp), the output texts (SepKolvexTreeConverter_Output.cpp),
-// and the check-and-repair loop, the extraction of foreign entries and the sub-layers
-// (SepKolvexTreeConverter_Rules.cpp).
+// the check-and-repair loop (SepKolvexTreeConverter_Repair.cpp), the extraction of foreign
+// entries (SepKolvexTreeConverter_ForeignEntries.cpp) and the sub-layers
+// (SepKolvexTreeConverter_SubLayers.cpp). The last three hold only their smallest honest bodies
+// so far: the check runs once without repairs, and no entry is moved and no sub-layer found.
 
 enum TLayerType { ltMainLayer, ltSubLayer };
 // How a sub-layer was found relative to the code that formed it.

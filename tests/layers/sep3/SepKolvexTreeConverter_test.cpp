@@ -178,6 +178,25 @@ TEST_F(ConverterTest, QuotedFreeTextKeepsLettersThatOnceStoodForSeparators)
     converter->CreateTreeSEP1SEP3Prepare(QStringLiteral("S3PETRO"), "S,'" + letters + "'", 0.0, 2.0);
     EXPECT_EQ(converter->Hauptschicht()->Schicht(), "S,E:" + letters);
     EXPECT_EQ(TextsOf(converter->KlarList()), QStringList{"Petrografie => '" + letters + "'"});
+    // The note lists the removed plain text.
+    EXPECT_TRUE(converter->GetMessageText(QString())
+                    .endsWith("\r\n\r\nentfernte Klartexte:\r\nPetrografie => '" + letters + "'"));
+}
+
+TEST_F(ConverterTest, ErrataCollectOneEntryPerKey)
+{
+    TSchicht layer(ltMainLayer);
+    layer.SetSchicht(QStringLiteral("S"));
+    layer.AddErratum(QStringLiteral("G:"), QStringLiteral(","), QStringLiteral("a"));
+    layer.AddErratum(QStringLiteral("DF:"), QString(), QStringLiteral("2.5"));
+    layer.AddErratum(QStringLiteral("G:"), QStringLiteral(","), QStringLiteral("b-c"));
+    EXPECT_EQ(TextsOf(layer.Errata()), QStringList({"G:a,b-c", "DF:2.5"}));
+    EXPECT_EQ(layer.GetWBLinkIndex(QStringLiteral("DF:")), 1);
+    EXPECT_EQ(layer.GetWBLinkIndex(QStringLiteral("DT:")), 2);
+    EXPECT_EQ(layer.Errata().Strings(2), QStringLiteral("DT:"));
+    layer.Clear();
+    EXPECT_EQ(layer.Schicht(), QString());
+    EXPECT_EQ(layer.Errata().Count(), 0);
 }
 
 TEST_F(ConverterTest, NoExceptionLeavesAPassForABrokenText)
