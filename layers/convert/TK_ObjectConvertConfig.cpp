@@ -76,7 +76,7 @@ TKClass_ObjectConversions* TKClass_ObjectConvertConfig::GetConversions() const
 QString TKClass_ObjectConvertConfig::StandardFileName()
 {
     const TKClass_KolvexConfig* config = ProgramConfig();
-    return config ? config->ConfigSystem()->SEP3ConvConf() : TK_ObjectConvertConfig_impl::kStandardName;
+    return config ? config->ConfigSystem()->SEP3ConvConf() : QString();
 }
 
 QString TKClass_ObjectConvertConfig::ObjectTypeFileName(const QString& ObjectType)
@@ -96,20 +96,26 @@ QString TKClass_ObjectConvertConfig::ObjectTypeFileName(const QString& ObjectTyp
 
 void TKClass_ObjectConvertConfig::LoadStandard()
 {
+    using namespace TK_ObjectConvertConfig_impl;
     const QString file = StandardFileName();
-    if (!QFileInfo(file).isFile())
-        throw EKolvexError::CreateResFmt(TK_ObjectConvertConfig_impl::kMsgFileNotOpened, {file});
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {file.isEmpty() ? kStandardName : file});
     LoadKolvexClassFromFile(file, true);
 }
 
 void TKClass_ObjectConvertConfig::SaveStandard()
 {
-    SaveKolvexClassToFile(StandardFileName());
+    using namespace TK_ObjectConvertConfig_impl;
+    const QString file = StandardFileName();
+    if (file.isEmpty())
+        throw EKolvexError::CreateResFmt(kMsgFileNotOpened, {kStandardName});
+    SaveKolvexClassToFile(file);
 }
 
 void TKClass_ObjectConvertConfig::Initialize()
 {
-    if (QFileInfo(StandardFileName()).isFile()) {
+    const QString file = StandardFileName();
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
         LoadStandard();
         return;
     }

@@ -29,7 +29,8 @@ public:
     TKClass_ObjectConversions* GetConversions() const;
 
     // The standard configuration file: the configuration folder + "ABDBSEP3.CNV", found without
-    // regard to case; the bare name without a program configuration.
+    // regard to case; empty without a program configuration (then loading and saving raise 1044
+    // naming "ABDBSEP3.CNV", and nothing in the current folder is touched).
     static QString StandardFileName();
     // The configuration file of an object type: the configuration folder + the descriptor +
     // ".CNV", found without regard to case. A descriptor that is no plain file name (empty,
@@ -43,7 +44,7 @@ public:
     // could be loaded!".
     void LoadStandard();
     // Writes the configuration with its header to the standard file (through a temporary file
-    // renamed over it).
+    // renamed over it); the writer's errors pass on.
     void SaveStandard();
     // Loads the standard file when it exists; otherwise appends one new conversion and runs its
     // Initialize.

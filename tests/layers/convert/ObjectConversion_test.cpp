@@ -271,6 +271,24 @@ TEST_F(ObjectConversionTest, WithoutTheStandardFileLoadingFailsAndInitializeBuil
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("CONFIG/ABDBSEP3.CNV"))));
 }
 
+TEST_F(ObjectConversionTest, WithoutAProgramConfigurationNoFileIsReadOrWritten)
+{
+    // A standard file in the current folder is never taken for the configuration's.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Path(QStringLiteral("CONFIG"))));
+    Write(QStringLiteral("CONFIG/ABDBSEP3.CNV"), VersionOneConfiguration());
+    FreeProgramConfig();
+    EXPECT_EQ(TKClass_ObjectConvertConfig::StandardFileName(), QString());
+    TKOwned<TKClass_ObjectConvertConfig> config = TK_Kolvex::CreateRoot<TKClass_ObjectConvertConfig>();
+    EXPECT_EQ(ErrorOf([&] { config->LoadStandard(); }), 1044);
+    EXPECT_EQ(ErrorOf([&] { config->SaveStandard(); }), 1044);
+    EXPECT_EQ(ErrorOf([&] { TKClass_ObjectConvertConfig::ObjectTypeFileName(QStringLiteral("BOHRUNG")); }), 10328);
+    config->Initialize();
+    EXPECT_EQ(config->GetConversions()->Count(), 1);
+    EXPECT_EQ(config->GetConversions()->Conversion(0)->Name(), QString());
+    QDir::setCurrent(previous);
+}
+
 TEST_F(ObjectConversionTest, InitializeWithTheLayerTableImportsItAndAppendsTheDefaultMapping)
 {
     // The file is found whatever its letter case.
