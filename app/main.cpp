@@ -14,6 +14,7 @@
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "documents/DocumentsStart.h"
+#include "layers/convert/LayersConvertStart.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "layers/LayersStart.h"
@@ -65,6 +66,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterDocumentsStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
+    RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
