@@ -26,10 +26,15 @@ struct TTypeSpec {
 
 // Every dictionary has every type: the names are the ones the rules ask for.
 constexpr TTypeSpec kTypes[] = {
-    {PetH, "PetH_", 2},      {PetN, "PetN_", 7},      {Attri, "Attri_", 0},       {Depth, "tiefe", 4},
-    {Genese, "Genese_", 2},  {GenesePG, "Genese_PG", 0}, {Strat, "Strat_", 2},     {Farbe, "Farbe_", 2},
-    {Zusatz, "Spezu_", 2},   {Kons, "Kons_", 2},      {Kalk, "Grad_Kalk", 2},     {LayerType, "Sart_A", 0},
-    {Transition, "Uebergang_", 0},
+    {PetH, "PetH_", 2},         {PetN, "PetN_", 7},           {PetNdif, "PetN_dif", 0}, {PetNS, "PetN_S", 0},
+    {PetNO, "PetN_O", 0},       {Min, "Min_", 0},             {Fossil, "Fossil_", 0},   {SpetroOz, "Spetro_Oz", 0},
+    {SpetroOh, "Spetro_Oh", 0}, {SpetroCa, "Spetro_Ca", 0},   {Attri, "Attri_", 0},     {Art, "Art_", 0},
+    {ArtA, "Art_A", 0},         {ArtB, "Art_B", 0},           {ArtM, "Art_M", 0},       {AttriInt, "Attri_int", 0},
+    {AttriW, "Attri_W", 0},     {AttriM, "Attri_M", 0},       {Degree, "grad", 0},      {Depth, "tiefe", 4},
+    {Genese, "Genese_", 2},     {GenesePG, "Genese_PG", 0},   {Strat, "Strat_", 2},     {Farbe, "Farbe_", 2},
+    {Zusatz, "Spezu_", 2},      {Kons, "Kons_", 2},           {Kalk, "Grad_Kalk", 2},   {Bohr, "Bohr_", 2},
+    {LayerType, "Sart_", 0},    {SartA, "Sart_A", 0},         {SartB, "Sart_B", 0},     {SartM, "Sart_M", 0},
+    {Supplement, "Beiwort_", 0}, {Mixed, "Gemisch_", 0},      {Transition, "Uebergang_", 0},
 };
 
 } // namespace
@@ -39,20 +44,44 @@ void Sep3ConverterFixture::SetUp()
 {
     using namespace Sep3FixtureTypes;
     DictionaryFixture::SetUp();
-    const QList<quint32> rockAttributes{Attri, PetN, Depth};
+    const QList<quint32> rockAttributes{Attri, PetN, Depth, AttriW, AttriInt, AttriM};
+    const QList<quint32> classAttributes{Attri, PetN, PetNS, PetNO, Min, Fossil};
     Make(QStringLiteral("S3PETRO"), QStringLiteral(",()-+"),
          {{"S", {PetH}, {Transition}, rockAttributes},
           {"G", {PetH}, {Transition}, rockAttributes},
           {"U", {PetH}, {Transition}, rockAttributes},
           {"fS", {PetH}, {Transition}, rockAttributes},
-          {"Lc", {PetH}, {}, rockAttributes},
+          {"Lc", {PetH}, {RockTransition}, rockAttributes},
+          {"Sst", {PetH}, {}, rockAttributes},
+          {"Tst", {PetH}, {}, rockAttributes},
+          {"B", {PetH}, {}, rockAttributes},
+          {"Kla", {PetH}, {}, classAttributes},
+          {"Bio", {PetH}, {}, classAttributes},
+          {"Min", {PetH}, {}, classAttributes},
+          {"Fo", {PetH}, {}, classAttributes},
+          {"UE", {PetH}, {}, classAttributes},
           {"s", {PetN}, {}, {Attri}},
           {"g", {PetN}, {}, {Attri}},
-          {"u", {PetN}, {}, {Attri}},
+          {"u", {PetN}, {}, {Attri, ArtM}, true},
           {"t", {PetN}, {}, {Attri}},
-          {"h", {PetN}, {}, {Attri}},
+          {"h", {PetN}, {}, {Attri, SpetroOz}},
+          {"c1", {PetN}, {}, {Attri}},
+          {"c2", {PetN}, {}, {Attri}},
           {"fe", {Attri}, {}, {}},
           {"wu", {Attri}, {}, {}},
+          {"lw", {Attri}, {}, {}},
+          {"kf", {AttriW}, {}, {Depth}},
+          {"ft", {Attri, Supplement}, {}, {}},
+          {"st", {AttriInt, Supplement}, {}, {}},
+          {"oz", {SpetroOz, Supplement}, {}, {}},
+          {"zwi", {Supplement}, {}, {}},
+          {"ms", {ArtM}, {}, {}},
+          {"Mg", {Mixed}, {}, {Attri, PetN}},
+          {"ks", {PetN, PetNS}, {}, {Attri}},
+          {"hu", {PetN, PetNS, PetNO}, {}, {Attri}},
+          {"qz", {Min}, {}, {Attri}},
+          {"mu", {Fossil}, {}, {Attri}},
+          {"dn", {ArtB}, {}, {}},
           {"KA", {}, {}, {}}});
     Make(QStringLiteral("S3GENES"), QStringLiteral(",()-"),
          {{"fl", {Genese}, {}, {Attri}},
@@ -60,22 +89,32 @@ void Sep3ConverterFixture::SetUp()
           {"bo", {Genese}, {}, {Attri}},
           {"Sst", {Genese, GenesePG}, {}, {Attri}},
           {"Tst", {Genese, GenesePG}, {}, {Attri}}});
-    Make(QStringLiteral("S3STRAT"), QStringLiteral(",-"), {{"q", {Strat}, {}, {}}, {"qh", {Strat}, {}, {}}});
+    Make(QStringLiteral("S3STRAT"), QStringLiteral(",-"),
+         {{"q", {Strat}, {QTransition}, {}}, {"qh", {Strat}, {QhTransition}, {}}});
     Make(QStringLiteral("S3FARBE"), QStringLiteral(",()-"),
-         {{"gr", {Farbe}, {}, {Attri}},
-          {"br", {Farbe}, {}, {Attri}},
-          {"d", {Farbe}, {}, {Attri}},
+         {{"gr", {Farbe}, {}, {Attri, Art}},
+          {"br", {Farbe}, {}, {Attri, Art}},
+          {"d", {Farbe}, {}, {Attri, Art}},
           {"sm", {Attri}, {}, {}},
-          {"h", {Attri}, {}, {}}});
-    Make(QStringLiteral("S3ZUSAT"), QStringLiteral(",()-"), {{"zz", {Zusatz}, {}, {}}});
+          {"h", {Attri, Supplement}, {}, {}},
+          {"hel", {Art, Supplement}, {}, {}},
+          {"smd", {Supplement}, {}, {}}});
+    Make(QStringLiteral("S3ZUSAT"), QStringLiteral(",()-"), {{"zz", {Zusatz}, {}, {}}, {"et", {Zusatz}, {}, {}}});
     Make(QStringLiteral("S3BSBG"), QStringLiteral(",()-"), {{"fe", {Kons}, {}, {}}, {"we", {Kons}, {}, {}}});
+    Make(QStringLiteral("S3BSBV"), QStringLiteral(",()-"), {{"ra", {Bohr}, {}, {}}});
+    const QList<quint32> kindAttributes{Attri, ArtB, LayerType};
     Make(QStringLiteral("S3SART"), QStringLiteral(",()-"),
-         {{"lag", {LayerType}, {}, {Attri}}, {"zwi", {LayerType}, {}, {Attri}}});
+         {{"lag", {LayerType, SartA}, {}, kindAttributes},
+          {"lg", {LayerType, SartB}, {}, kindAttributes},
+          {"zwi", {LayerType}, {}, kindAttributes},
+          {"B", {LayerType, SartB}, {}, kindAttributes},
+          {"c2", {LayerType}, {}, kindAttributes},
+          {"dn", {ArtB}, {}, {}}});
     Make(QStringLiteral("S3KALK"), QStringLiteral(",()-"), {{"k0", {Kalk}, {}, {}}, {"k1", {Kalk}, {}, {}}});
     FPrevious = InstallKolvexDictionaryRegistration(&Registration);
 
     Transformer = TK_Kolvex::CreateRoot<TKClass_SvzCodeTransformer>();
-    AddTable("CODE", "CODE", "S3PETRO", {"fs>fS", "Ss>S", "Ss>G", "T>U"});
+    AddTable("CODE", "CODE", "S3PETRO", {"fs>fS", "Ss>S", "Ss>G", "T>U", "xa>xb", "xb>xa"});
     AddTable("CODE", "CODE", "S3FARBE", {"dk>d", "hl>h", "braun>br"});
     AddTable("EXACT", "CODE", "S3PETRO", {"Mutterboden>U(h)"});
     AddTable("PHRASE", "CODE", "S3PETRO", {"'sehr sandig'>s", "ca.>->"});
@@ -105,6 +144,8 @@ TKClass_Dictionary* Sep3ConverterFixture::Make(const QString& descriptor, const 
     for (const TCodeSpec& spec : codes) {
         TKClass_DictionaryCode* code =
             AddCode(dictionary->Codes(), QString::fromUtf8(spec.Code), QString::fromUtf8(spec.Code));
+        if (spec.Counted)
+            code->SetTranslateNumberType(dctnu_Anteil1);
         TKClass_DictionaryCodeTypes* types = code->GetCodeTypes();
         for (const quint32 id : spec.Types)
             types->GetTypes()->AddID(id);

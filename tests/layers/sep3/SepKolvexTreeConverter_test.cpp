@@ -67,23 +67,31 @@ TEST_F(ConverterTest, APassRewritesTheFieldAndLogsEveryChange)
     prepare->CreateTreeSEP1SEP3Prepare(QStringLiteral("S3PETRO"), QStringLiteral("Mutterboden"), 0.0, 2.0);
     EXPECT_EQ(prepare->Hauptschicht()->Schicht(), QStringLiteral("U(h)"));
     prepare->CreateTreeSEP1SEP3Prepare(QStringLiteral("S3PETRO"), QStringLiteral("S,'Holz'"), 0.0, 2.0);
-    EXPECT_EQ(prepare->Hauptschicht()->Schicht(), QStringLiteral("S,E:Holz"));
+    // The supplement made of the free text leaves the petrography for the errata.
+    EXPECT_EQ(prepare->Hauptschicht()->Schicht(), QStringLiteral("S"));
+    EXPECT_EQ(TextsOf(prepare->Hauptschicht()->Errata()), QStringList{"E:Holz"});
     EXPECT_EQ(TextsOf(prepare->KlarList()), QStringList{"Petrografie => 'Holz'"});
-    EXPECT_EQ(prepare->ActList().Count(), 1) << "the messages collect over the fields";
+    EXPECT_EQ(TextsOf(prepare->ActList()),
+              QStringList({"Petrografie => Der Text Mutterboden wurde durch den Code 'U(h)' ersetzt",
+                           "Petrografie => Der Eintrag 'Holz' wird extrahiert und nach 'Ergänzungen' übernommen."}))
+        << "the messages collect over the fields";
 
-    // The full pass checks the result: an error leaves no text (repairs come with the rules).
+    // The full pass checks the result: fe, written after the main rocks, has no code to describe,
+    // so the error stays and leaves no text.
     auto full = NewConverter();
     full->CreateTreeSEP1SEP3(QStringLiteral("S3PETRO"), QStringLiteral("Ss;fs,,'hart'"), 0.0, 2.0);
     EXPECT_EQ(full->Hauptschicht()->Schicht(), QString());
     EXPECT_EQ(Statistic.m_HSErrCode, 4027);
     EXPECT_EQ(full->ActList().Count(), 2);
 
-    // The Modify pass takes the text as it is: no replacement tables, no normalisation.
+    // The Modify pass takes the text as it is (no replacement tables, no normalisation); only the
+    // repair of the unknown code looks it up in the code table.
     auto modify = NewConverter();
-    modify->CreateTreeSEP1SEP3Modify(QStringLiteral("S3PETRO"), QStringLiteral("fs"), 0.0, 2.0);
+    modify->CreateTreeSEP1SEP3Modify(QStringLiteral("S3PETRO"), QStringLiteral("fs,xy"), 0.0, 2.0);
     EXPECT_EQ(modify->Hauptschicht()->Schicht(), QString());
     EXPECT_EQ(Statistic.m_HSErrCode, 1857);
     EXPECT_TRUE(Statistic.HasHauptError());
+    EXPECT_EQ(TextsOf(modify->ActList()), QStringList{"Petrografie => Der Code 'fs' wurde durch den Code 'fS' ersetzt."});
 }
 
 TEST_F(ConverterTest, ThePetrographyFillsTheStatisticAndIsCorrectedAroundTheSemicolon)
@@ -156,11 +164,10 @@ TEST_F(ConverterTest, TheLayerTableConversionDrivesTheFieldsInItsOrder)
         converter->CreateTreeSEP1SEP3Modify(QString::fromLatin1(field), record->GetValue(index), 0.0, 2.0);
         results.append(converter->Hauptschicht()->Schicht() + u'|' + QString::number(Statistic.m_HSErrCode));
     }
-    // The genesis gave the petrography its rock; the colour was converted part by part.
-    // The check rejects the genesis entry in the petrography and the converted colour until the
-    // repair rules exist.
-    EXPECT_EQ(results, QStringList({"|4031", "fl|0", "q|0", "|1857", "zz|0"}));
-    EXPECT_EQ(record->GetValue(SepLayerFields::Petro), QStringLiteral("G:Sst"));
+    // The genesis gave the petrography its rock, which the petrography knows itself, so only the
+    // genesis prefix went; the colour, converted part by part, is a code no rule repairs.
+    EXPECT_EQ(results, QStringList({"Sst|0", "fl|0", "q|0", "|1857", "zz|0"}));
+    EXPECT_EQ(record->GetValue(SepLayerFields::Petro), QStringLiteral("Sst"));
     const QString note = converter->GetMessageText(QString());
     EXPECT_TRUE(note.contains(QStringLiteral("q/KA/fl,Sst/dkbr/zz//fe////alt"))) << note.toStdString();
     EXPECT_TRUE(note.contains(QStringLiteral("Das Hauptgestein 'Sst' wurde aus der Genese hergeleitet")));
@@ -176,11 +183,12 @@ TEST_F(ConverterTest, QuotedFreeTextKeepsLettersThatOnceStoodForSeparators)
     auto converter = NewConverter();
     const QString letters = QStringLiteral("\u00C7\u00C8 \u00C9\u00CA\u00CB");
     converter->CreateTreeSEP1SEP3Prepare(QStringLiteral("S3PETRO"), "S,'" + letters + "'", 0.0, 2.0);
-    EXPECT_EQ(converter->Hauptschicht()->Schicht(), "S,E:" + letters);
+    EXPECT_EQ(converter->Hauptschicht()->Schicht(), QStringLiteral("S"));
+    EXPECT_EQ(TextsOf(converter->Hauptschicht()->Errata()), QStringList{"E:" + letters});
     EXPECT_EQ(TextsOf(converter->KlarList()), QStringList{"Petrografie => '" + letters + "'"});
     // The note lists the removed plain text.
     EXPECT_TRUE(converter->GetMessageText(QString())
-                    .endsWith("\r\n\r\nentfernte Klartexte:\r\nPetrografie => '" + letters + "'"));
+                    .contains("\r\n\r\nentfernte Klartexte:\r\nPetrografie => '" + letters + "'\r\n"));
 }
 
 TEST_F(ConverterTest, ErrataCollectOneEntryPerKey)
