@@ -136,7 +136,8 @@ public:
     // the copy (returned in ANode); the copy is released, so HasTree is false afterwards.
     // Otherwise ANode is none and the tree stays.
     void GetTreeAndNode(TKolvexTreeSEP3& ATreeView, TKClass_KolvexTreeNode*& ANode);
-    // The sub-layer as one text, by the way it was found.
+    // The sub-layer as one text, by the way it was found: kind and text, text and kind, text with
+    // the kind in brackets, or the kind with the text in brackets.
     QString GetSubLayerString() const;
     // The note text of the sub-layer.
     QString GetMessageText() const;

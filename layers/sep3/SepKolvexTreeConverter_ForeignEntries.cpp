@@ -292,8 +292,12 @@ void TSEP3TreeConverter::MoveEntriesByType(const QString& ATargetDictionary, TSc
             node = next;
         }
         const QString joined = texts.join(IsTransition(parent) ? u'-' : u',');
+        // The code the list describes goes with it when it is a code of the target field; a code
+        // of the field itself stays where it is.
         TKClass_KolvexTreeNode* group = parent->ParentNode();
         TKClass_KolvexTreeNode* owner = IsAttributeGroup(group) && group->GetFirstChild() == parent ? group->ParentNode() : nullptr;
+        if (IsCode(owner) && !dictionary->SEARCH_CODEExists(withoutLeading(owner->Text(), key)))
+            owner = nullptr;
         if (IsCode(owner))
             MoveToErrata(ALayer, key, QStringLiteral(","), withoutLeading(owner->Text(), key) + u'(' + joined + u')');
         else

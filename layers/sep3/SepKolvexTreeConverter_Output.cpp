@@ -423,7 +423,10 @@ QString TSubSchicht::GetSubLayerString() const
     case Direction_ChildUp:
         return m_Schicht + u'(' + m_SARTKey + u')';
     case Direction_ChildDown:
-        return m_SARTKey + m_Schicht;
+        // The text below the kind is its attribute: in brackets unless it is written with them.
+        if (m_Schicht.startsWith(u'('))
+            return m_SARTKey + m_Schicht;
+        return m_SARTKey + u'(' + m_Schicht + u')';
     }
     return m_Schicht;
 }

@@ -81,6 +81,7 @@ void Sep3ConverterFixture::SetUp()
           {"hu", {PetN, PetNS, PetNO}, {}, {Attri}},
           {"qz", {Min}, {}, {Attri}},
           {"mu", {Fossil}, {}, {Attri}},
+          {"gs", {Min}, {}, {PetH}},
           {"dn", {ArtB}, {}, {}},
           {"KA", {}, {}, {}}});
     Make(QStringLiteral("S3GENES"), QStringLiteral(",()-"),
@@ -140,7 +141,7 @@ TKClass_Dictionary* Sep3ConverterFixture::Make(const QString& descriptor, const 
 {
     using namespace Sep3Converter_fixture;
     TKOwned<TKClass_Dictionary> dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
-    dictionary->PrepareEmptyDictionary(descriptor, descriptor, delimiters, DictionaryOptions::SEP3, 1);
+    dictionary->PrepareEmptyDictionary(descriptor, descriptor, delimiters, DictionaryOptions::SEP3 | DictionaryOptions::ExtIntCodes, 1);
     for (const TCodeSpec& spec : codes) {
         TKClass_DictionaryCode* code =
             AddCode(dictionary->Codes(), QString::fromUtf8(spec.Code), QString::fromUtf8(spec.Code));
@@ -195,6 +196,23 @@ TKOwned<TKolvexTreeSEP3> Sep3ConverterFixture::Parse(const QString& text, const 
     TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
     tree->CreateTreeSEP3(dictionary, text, 0, 0, false);
     return tree;
+}
+
+std::unique_ptr<TSEP3TreeConverter> Sep3ConverterFixture::ConverterOn(const QString& text, const QString& descriptor,
+                                                                      TKClass_ObjectConvertOptions* Options,
+                                                                      bool SubLayer, bool WithInterpretation)
+{
+    auto converter = NewConverter(true, Options, WithInterpretation);
+    converter->SetFieldDictionary(descriptor);
+    converter->Splitter().SetUseBrackets(descriptor != QStringLiteral("S3STRAT"));
+    converter->Splitter().SetText(text);
+    Tree->CreateTreeSEP3(descriptor, text, 2.0, 4.0, SubLayer);
+    return converter;
+}
+
+QString Sep3ConverterFixture::Written() const
+{
+    return TSEP3TreeConverter::TreeCopyText(*Tree);
 }
 
 TKClass_Record* Sep3ConverterFixture::NewLayerRecord(const QStringList& values)

@@ -90,7 +90,7 @@ public:
 //   takes Spetro_Oz, u takes Art_M. Attributes fe (fest), wu (Wurzeln), lw; kf (Attri_W, takes
 //   numbers); supplements (89, only as attribute) ft (Attri_), st (Attri_int), oz (Spetro_Oz),
 //   zwi; ms (Art_M); Mg (1014, takes Attri_ and PetN_); ks (PetN_S), hu (PetN_S and PetN_O), qz
-//   (Min_), mu (Fossil_); dn (Art_B); KA (keine Angabe) without types.
+//   (Min_), mu (Fossil_); gs (Min_, takes main rocks); dn (Art_B); KA (keine Angabe) without types.
 // S3GENES: fl, ma, bo (Genese_), Sst and Tst (Genese_ and Genese_PG).
 // S3STRAT: q, qh (Strat_, transitions 92 and 93). S3FARBE: gr, br, d (Farbe_ with Attri_ and
 //   Art_), sm, h (Attri_; h a supplement), hel (Art_, supplement), smd (supplement).
@@ -118,6 +118,13 @@ protected:
                                                      bool WithInterpretation = false);
     // A tree of the text for the dictionary, parsed as a main layer.
     TKOwned<TKolvexTreeSEP3> Parse(const QString& text, const QString& dictionary = QStringLiteral("S3PETRO"));
+    // A converter for the field whose tree holds the text (a sub-layer when asked) in a layer from
+    // 2 to 4 m, the splitter holding the text as the entry points leave it.
+    std::unique_ptr<TSEP3TreeConverter> ConverterOn(const QString& text, const QString& descriptor,
+                                                    TKClass_ObjectConvertOptions* Options = nullptr,
+                                                    bool SubLayer = false, bool WithInterpretation = false);
+    // The fixture's tree written as a code string.
+    QString Written() const;
     // A record with the fields 0 to 13 of a layer table.
     TKClass_Record* NewLayerRecord(const QStringList& values);
     static QStringList TextsOf(const TStringList& list);

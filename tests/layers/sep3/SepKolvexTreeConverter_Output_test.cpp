@@ -177,7 +177,7 @@ TEST_F(OutputTest, ASubLayerIsWrittenByTheWayItWasFoundAndHasANoteOfItsOwn)
     } cases[] = {{Direction_Forward, "lag,S,u"},
                  {Direction_Backward, "S,u,lag"},
                  {Direction_ChildUp, "S,u(lag)"},
-                 {Direction_ChildDown, "lagS,u"}};
+                 {Direction_ChildDown, "lag(S,u)"}};
     for (const auto& c : cases) {
         TSubSchicht* layer = layers.AddSchicht(QStringLiteral("lag"), QStringLiteral("S,u"), c.Direction,
                                                QStringLiteral("S3PETRO"));
