@@ -4,7 +4,9 @@
 #include "core/model/TK_Kolvex.h"
 #include "layers/sep3/SV_LayerDescriptionSplitter.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 
 #include <memory>
@@ -330,14 +332,16 @@ public:
     bool IsMainRockNode(TKClass_KolvexTreeNode* ANode);
     // Whether the node's code accepts the type name among its attribute types.
     bool NodeAcceptsTypeName(TKClass_KolvexTreeNode* ANode, const QString& ATypeName);
-    // Whether the code has the type name in the list (0 own, 1 transitions, 2 attributes) of
-    // the dictionary of the descriptor.
-    bool CodeHasTypeName(const QString& ADescriptor, const QString& ACode, const QString& ATypeName,
-                         qint32 AList = 0) const;
+    // Whether the code of the dictionary of the descriptor has the type name in its own types.
+    bool CodeHasTypeName(const QString& ADescriptor, const QString& ACode, const QString& ATypeName) const;
+    // The id of the type name among the dictionary's type parameters (0 for none), looked up
+    // once per converter.
+    quint32 TypeID(const TKClass_Dictionary* ADictionary, const QString& ATypeName) const;
     // A code's text, or the caption of a structure node, for messages.
     static QString NodeName(const TKClass_KolvexTreeNode* ANode);
-    // The subtree of the node written as a code string (the tree stays).
-    QString SubtreeText(const TKClass_KolvexTreeNode* ANode) const;
+    // The subtree of the node (for the root the whole tree) written as TreeToText writes a copy
+    // of it below a root of its own; the tree stays as it is.
+    static QString SubtreeText(const TKClass_KolvexTreeNode* ANode);
     // A sub-layer former of the field (not "c", "c1" to "c5" of the petrography, nor its first
     // code "C" or "B").
     bool IsFormer(TKClass_KolvexTreeNode* ANode);
@@ -365,14 +369,17 @@ private:
     // "sm"; true when it applied.
     bool ApplySmRule(TKClass_KolvexTreeNode* ANode);
 
-    // The repairs of the check-and-repair loop, by error number.
+    // The repairs of the check-and-repair loop, one per error number of the repair table.
     void RepairError(qint32 ANumber, TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
-    void RepairUnknownCode(TKClass_KolvexTreeNode* ANode);
+    void RepairUnknownCode(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
     bool ApplyValueRule(TKClass_KolvexTreeNode* ANode);
     bool ApplyQuantityRule(TKClass_KolvexTreeNode* ANode);
     bool ApplyQuantifierRule(TKClass_KolvexTreeNode* ANode);
+    void RepairTransition(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    void RepairQuantifier(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
     void RepairAttribute(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
-    void RepairNoMainComponent(TKClass_KolvexTreeNode* ANode);
+    void RepairNoMainComponent(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    void RepairFirstNoMainComponent(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
     void RepairSupplement(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
     bool RepairSupplementInSubLayer(TKClass_KolvexTreeNode* ANode, TSubSchicht& ALayer);
     void RepairNumber(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
@@ -388,7 +395,10 @@ private:
 
     // The sub-layer rules.
     TKClass_KolvexTreeNode* InsertFormerForRange(TKClass_KolvexTreeNode* ARange);
+    // A node that ends the text of a sub-layer taken from the siblings of its former.
     bool IsStopNode(TKClass_KolvexTreeNode* ANode);
+    bool IsCountBeforeFormer(TKClass_KolvexTreeNode* ANode);
+    bool IsLimeContent(TKClass_KolvexTreeNode* ANode);
     bool CanBeSartAttributeOf(const QString& AX, const QString& AY) const;
     void CombineSubLayerKinds(TKClass_KolvexTreeNode* X, TKClass_KolvexTreeNode* Y);
     void MakeSubLayer(TSubSchicht& ALayer, double AOK, double AUK);
@@ -411,4 +421,5 @@ private:
     // The statistic of a converter made without one.
     std::unique_ptr<TLayerStatistic> FOwnStatistic;
     std::unique_ptr<TLayerDescriptionSplitter> m_Splitter;
+    mutable QHash<QPair<const TKClass_Dictionary*, QString>, quint32> FTypeIDs;
 };

@@ -4,6 +4,7 @@
 #include "layers/sep3/SepKolvexTreeConverter.h"
 
 #include "dictionaries/KolvexTreeSep3.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "layers/convert/TK_ObjectConvertOptions.h"
 #include "layers/sep3/SepConverterMessages.h"
@@ -32,18 +33,22 @@ struct TMove {
     bool Optional;
 };
 
-// The moves of the petrography, genesis and stratigraphy after their optional prefix moves.
-#define KOLVEX_SEP3_COMMON_MOVES                                                                                     \
-    {"E:", false, nullptr, false}, {"I:", false, nullptr, false}, {"Z:", true, nullptr, false},                     \
-        {"B:", false, nullptr, false}, {nullptr, false, "S3KALK", false}, {nullptr, false, "S3BSBG", false},         \
-        {nullptr, false, "S3BSBV", false}, {nullptr, false, "S3ZUSAT", false}
-
+// The moves of each field, in their order.
 const TMove kPetrographyMoves[] = {
-    {"F:", true, nullptr, true}, {"G:", true, nullptr, true}, {"S:", true, nullptr, true}, KOLVEX_SEP3_COMMON_MOVES};
+    {"F:", true, nullptr, true},      {"G:", true, nullptr, true},       {"S:", true, nullptr, true},
+    {"E:", false, nullptr, false},    {"I:", false, nullptr, false},     {"Z:", true, nullptr, false},
+    {"B:", false, nullptr, false},    {nullptr, false, "S3KALK", false}, {nullptr, false, "S3BSBG", false},
+    {nullptr, false, "S3BSBV", false}, {nullptr, false, "S3ZUSAT", false}};
 const TMove kGenesisMoves[] = {
-    {"P:", true, nullptr, true}, {"F:", true, nullptr, true}, {"S:", true, nullptr, true}, KOLVEX_SEP3_COMMON_MOVES};
+    {"P:", true, nullptr, true},      {"F:", true, nullptr, true},       {"S:", true, nullptr, true},
+    {"E:", false, nullptr, false},    {"I:", false, nullptr, false},     {"Z:", true, nullptr, false},
+    {"B:", false, nullptr, false},    {nullptr, false, "S3KALK", false}, {nullptr, false, "S3BSBG", false},
+    {nullptr, false, "S3BSBV", false}, {nullptr, false, "S3ZUSAT", false}};
 const TMove kStratigraphyMoves[] = {
-    {"P:", true, nullptr, true}, {"F:", true, nullptr, true}, {"G:", true, nullptr, true}, KOLVEX_SEP3_COMMON_MOVES};
+    {"P:", true, nullptr, true},      {"F:", true, nullptr, true},       {"G:", true, nullptr, true},
+    {"E:", false, nullptr, false},    {"I:", false, nullptr, false},     {"Z:", true, nullptr, false},
+    {"B:", false, nullptr, false},    {nullptr, false, "S3KALK", false}, {nullptr, false, "S3BSBG", false},
+    {nullptr, false, "S3BSBV", false}, {nullptr, false, "S3ZUSAT", false}};
 const TMove kColourMoves[] = {
     {"E:", false, nullptr, false}, {nullptr, false, "S3GENES", false}, {nullptr, false, "S3PETRO", false}};
 const TMove kAdditionsMoves[] = {
@@ -52,8 +57,6 @@ const TMove kAdditionsMoves[] = {
     {nullptr, false, "S3BOGRP", false}, {nullptr, false, "S3GENES", false}, {nullptr, false, "S3PETRO", false}};
 const TMove kDrilledMaterialMoves[] = {
     {"Z:", true, nullptr, false}, {"E:", false, nullptr, false}, {nullptr, false, "S3ZUSAT", false}};
-
-#undef KOLVEX_SEP3_COMMON_MOVES
 
 struct TFieldMoves {
     const char* Descriptor;
@@ -101,6 +104,13 @@ void TSEP3TreeConverter::ExtractForeignEntries(TSchicht& ALayer)
     if (!m_Tree || !m_Tree->Sep3Root())
         return;
     const bool optional = !FObjectConvertOptions || FObjectConvertOptions->ExtractForeignEntries();
+    // The prefixes the tree holds: no move brings in one it did not hold before.
+    QStringList prefixes;
+    for (const TKClass_KolvexTreeNode* node : NodesBelow(m_Tree->Sep3Root())) {
+        const QString text = node->Text();
+        if (HasFieldPrefix(text) && !prefixes.contains(text.left(2)))
+            prefixes.append(text.left(2));
+    }
     for (const TFieldMoves& field : kFieldMoves) {
         if (FDescriptor != QLatin1StringView(field.Descriptor))
             continue;
@@ -120,10 +130,10 @@ void TSEP3TreeConverter::ExtractForeignEntries(TSchicht& ALayer)
         for (const TMove* move = field.Begin; move != field.End; ++move) {
             if (move->Optional && !optional)
                 continue;
-            if (move->Prefix)
-                MoveEntriesByPrefix(QString::fromLatin1(move->Prefix), ALayer, move->TopLevel);
-            else
+            if (!move->Prefix)
                 MoveEntriesByType(QString::fromLatin1(move->TypeTarget), ALayer);
+            else if (prefixes.contains(QLatin1StringView(move->Prefix)))
+                MoveEntriesByPrefix(QString::fromLatin1(move->Prefix), ALayer, move->TopLevel);
         }
         return;
     }
@@ -247,11 +257,13 @@ void TSEP3TreeConverter::MoveEntriesByType(const QString& ATargetDictionary, TSc
     const auto qualifies = [&](TKClass_KolvexTreeNode* node) {
         if (!IsCode(node))
             return false;
-        if (!anyCode && FDictionary && FDictionary->SEARCH_CODEExists(node->Text()))
+        const QString text = node->Text();
+        if (!anyCode && FDictionary && FDictionary->SEARCH_CODEExists(text))
             return false;
-        const QString code = withoutLeading(node->Text(), key);
+        const TKClass_IDList* own = dictionary->TYPES_GetCodeTypes(withoutLeading(text, key));
         for (const char* name : target->TypeNames) {
-            if (name && dictionary->TYPES_CodeHasTypeNameInList(code, QString::fromLatin1(name), 0))
+            const quint32 type = own && name ? TypeID(dictionary, QString::fromLatin1(name)) : 0;
+            if (type != 0 && own->HasID(type))
                 return true;
         }
         return false;

@@ -12,6 +12,10 @@
 #include "layers/sep3/SepConverterMessages.h"
 #include "layers/sep3/SepTreeNodes.h"
 
+#include <QtCore/QStringList>
+
+#include <utility>
+
 namespace SepKolvexTreeConverter_Repair_impl {
 namespace {
 
@@ -112,63 +116,70 @@ qint32 TSEP3TreeConverter::RepairBySyntax(TSchicht& ALayer, bool AWithConversion
 void TSEP3TreeConverter::RepairError(qint32 ANumber, TKClass_KolvexTreeNode* ANode, TSchicht& ALayer)
 {
     using namespace SepKolvexTreeConverter_Repair_impl;
-    if (!ANode) {
-        AddErrorMessage(quint16(ANumber), QString(), FErrList);
-        return;
-    }
-    const QString text = ANode->Text();
-    switch (ANumber) {
-    case kErrCodeNotFound:
-        RepairUnknownCode(ANode);
-        return;
-    case kErrTransition:
-        if (IsFieldDescriptor(QStringLiteral("S3STRAT")) && IsTransition(ANode->ParentNode())) {
-            TKClass_KolvexTreeNode* transition = ANode->ParentNode();
-            transition->SetText(KolvexSep3Markers::Text(KolvexSep3Markers::Enumeration));
-            LiftNestedEnumerations(transition->ParentNode());
-        } else {
-            const TKClass_KolvexTreeNode* previous = PreviousElement(ANode);
-            AddErrorMessage(kErrTransition, text + u'|' + (previous ? previous->Text() : QStringLiteral("???")), FErrList);
+    using TRepair = void (TSEP3TreeConverter::*)(TKClass_KolvexTreeNode*, TSchicht&);
+    // The repair table: the error numbers of the check and their repairs.
+    static constexpr std::pair<qint32, TRepair> kRepairs[] = {
+        {kErrCodeNotFound, &TSEP3TreeConverter::RepairUnknownCode},
+        {kErrTransition, &TSEP3TreeConverter::RepairTransition},
+        {kErrQuantifier, &TSEP3TreeConverter::RepairQuantifier},
+        {kErrAttribute, &TSEP3TreeConverter::RepairAttribute},
+        {kErrLaterNoMain, &TSEP3TreeConverter::RepairNoMainComponent},
+        {kErrFirstNoMain, &TSEP3TreeConverter::RepairFirstNoMainComponent},
+        {kErrSupplement, &TSEP3TreeConverter::RepairSupplement},
+        {kErrNumberOutside, &TSEP3TreeConverter::RepairNumber},
+    };
+    if (ANode) {
+        for (const auto& [number, repair] : kRepairs) {
+            if (number == ANumber) {
+                (this->*repair)(ANode, ALayer);
+                return;
+            }
         }
-        return;
-    case kErrQuantifier: {
-        // The quantifier is the last character, or the one before a trailing certainty mark.
-        qsizetype digit = text.size() - 1;
-        if (digit > 0 && (text.back() == u'!' || text.back() == u'?'))
-            --digit;
-        ANode->SetText(QString(text).remove(digit, 1));
-        AddLabelled(FActList, ConverterMessage(kMsgQuantifierRemoved, {text, ANode->Text()}));
-        return;
     }
-    case kErrAttribute:
-        RepairAttribute(ANode, ALayer);
-        return;
-    case kErrLaterNoMain:
-        RepairNoMainComponent(ANode);
-        return;
-    case kErrFirstNoMain:
-        // A sub-layer gets the rock of its kind; without one the error is reported as in a main
-        // layer, so that it does not stay without a text.
-        if (ALayer.LayerType() != ltSubLayer || !AddSartAttribute(static_cast<TSubSchicht&>(ALayer), ANode))
-            AddErrorMessage(kMsgNoMainFirst, text, FErrList);
-        return;
-    case kErrSupplement:
-        RepairSupplement(ANode, ALayer);
-        return;
-    case kErrNumberOutside:
-        RepairNumber(ANode, ALayer);
-        return;
-    default:
-        AddErrorMessage(quint16(ANumber), text, FErrList);
-        return;
-    }
+    // Any other number, or no node, is reported as it is.
+    AddErrorMessage(quint16(ANumber), ANode ? ANode->Text() : QString(), FErrList);
 }
 
-void TSEP3TreeConverter::RepairUnknownCode(TKClass_KolvexTreeNode* ANode)
+void TSEP3TreeConverter::RepairTransition(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer)
 {
     using namespace SepKolvexTreeConverter_Repair_impl;
-    if (!ANode)
+    Q_UNUSED(ALayer);
+    if (IsFieldDescriptor(QStringLiteral("S3STRAT")) && IsTransition(ANode->ParentNode())) {
+        TKClass_KolvexTreeNode* transition = ANode->ParentNode();
+        transition->SetText(KolvexSep3Markers::Text(KolvexSep3Markers::Enumeration));
+        LiftNestedEnumerations(transition->ParentNode());
         return;
+    }
+    const TKClass_KolvexTreeNode* previous = PreviousElement(ANode);
+    AddErrorMessage(kErrTransition, ANode->Text() + u'|' + (previous ? previous->Text() : QStringLiteral("???")), FErrList);
+}
+
+void TSEP3TreeConverter::RepairQuantifier(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer)
+{
+    using namespace SepKolvexTreeConverter_Repair_impl;
+    Q_UNUSED(ALayer);
+    // The quantifier is the last character, or the one before a trailing certainty mark.
+    const QString text = ANode->Text();
+    qsizetype digit = text.size() - 1;
+    if (digit > 0 && (text.back() == u'!' || text.back() == u'?'))
+        --digit;
+    ANode->SetText(QString(text).remove(digit, 1));
+    AddLabelled(FActList, ConverterMessage(kMsgQuantifierRemoved, {text, ANode->Text()}));
+}
+
+void TSEP3TreeConverter::RepairFirstNoMainComponent(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer)
+{
+    using namespace SepKolvexTreeConverter_Repair_impl;
+    // A sub-layer gets the rock of its kind; without one the error is reported as in a main
+    // layer, so that it does not stay without a text.
+    if (ALayer.LayerType() != ltSubLayer || !AddSartAttribute(static_cast<TSubSchicht&>(ALayer), ANode))
+        AddErrorMessage(kMsgNoMainFirst, ANode->Text(), FErrList);
+}
+
+void TSEP3TreeConverter::RepairUnknownCode(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer)
+{
+    using namespace SepKolvexTreeConverter_Repair_impl;
+    Q_UNUSED(ALayer);
     const QString text = ANode->Text();
     if (IsFieldDescriptor(QStringLiteral("S3GENES"))) {
         if (m_stat->m_PetCodes.IndexOf(text) >= 0) {
@@ -289,8 +300,6 @@ bool TSEP3TreeConverter::ApplyQuantifierRule(TKClass_KolvexTreeNode* ANode)
 void TSEP3TreeConverter::RepairAttribute(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer)
 {
     using namespace SepKolvexTreeConverter_Repair_impl;
-    if (!ANode)
-        return;
     TKClass_KolvexTreeNode* above = CodeAbove(ANode);
     if (above && IsAttributeGroup(above->GetFirstChild()) && CanBeAttributeOf(above, ANode)) {
         // In a sub-layer the main rock that opens the description keeps its place.
@@ -315,11 +324,10 @@ void TSEP3TreeConverter::RepairAttribute(TKClass_KolvexTreeNode* ANode, TSchicht
     AddErrorMessage(kMsgNoAttributeOf, ANode->Text() + u'|' + context, FErrList);
 }
 
-void TSEP3TreeConverter::RepairNoMainComponent(TKClass_KolvexTreeNode* ANode)
+void TSEP3TreeConverter::RepairNoMainComponent(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer)
 {
     using namespace SepKolvexTreeConverter_Repair_impl;
-    if (!ANode)
-        return;
+    Q_UNUSED(ALayer);
     if (TKClass_KolvexTreeNode* target = FindAttributeTarget(ANode)) {
         TKClass_KolvexTreeNode* parent = ANode->ParentNode();
         const bool heads = IsList(parent) && !IsRoot(parent->ParentNode()) && ElementsOf(parent).front() == ANode;
@@ -332,8 +340,6 @@ void TSEP3TreeConverter::RepairNoMainComponent(TKClass_KolvexTreeNode* ANode)
 void TSEP3TreeConverter::RepairSupplement(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer)
 {
     using namespace SepKolvexTreeConverter_Repair_impl;
-    if (!ANode)
-        return;
     const QString text = ANode->Text();
     // 1. A code that may only describe, holding the code it describes as its attribute.
     TKClass_KolvexTreeNode* group = AttributeGroupOf(ANode);
@@ -491,8 +497,6 @@ bool TSEP3TreeConverter::RepairSupplementInSubLayer(TKClass_KolvexTreeNode* ANod
 void TSEP3TreeConverter::RepairNumber(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer)
 {
     using namespace SepKolvexTreeConverter_Repair_impl;
-    if (!ANode)
-        return;
     const QString text = ANode->Text();
     TKClass_KolvexTreeNode* parent = ANode->ParentNode();
     if (text.endsWith(u'%')) {

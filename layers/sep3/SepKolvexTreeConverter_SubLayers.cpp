@@ -257,14 +257,29 @@ TKClass_KolvexTreeNode* TSEP3TreeConverter::InsertFormerForRange(TKClass_KolvexT
 
 bool TSEP3TreeConverter::IsStopNode(TKClass_KolvexTreeNode* ANode)
 {
-    if (!ANode)
+    using TTest = bool (TSEP3TreeConverter::*)(TKClass_KolvexTreeNode*);
+    // The stop nodes: another former, a depth range, a quantity or intensity before a former,
+    // "enl" and a lime content.
+    static constexpr TTest kStops[] = {&TSEP3TreeConverter::IsFormer, &TSEP3TreeConverter::IsDepthRange,
+                                       &TSEP3TreeConverter::IsCountBeforeFormer, &TSEP3TreeConverter::IsLimeContent};
+    if (!ANode || ANode->Text() == u"enl")
         return true;
-    if (IsFormer(ANode) || IsDepthRange(ANode) || ANode->Text() == u"enl")
-        return true;
+    for (const TTest test : kStops) {
+        if ((this->*test)(ANode))
+            return true;
+    }
+    return false;
+}
+
+bool TSEP3TreeConverter::IsCountBeforeFormer(TKClass_KolvexTreeNode* ANode)
+{
     const bool quantity = SepTreeNodes::IsCode(ANode) && ANode->Text().startsWith(QStringLiteral("qn"));
     const bool intensity = IsFieldDescriptor(QStringLiteral("S3PETRO")) && NodeHasTypeName(ANode, QStringLiteral("Attri_int"));
-    if ((quantity || intensity) && IsFormer(SepTreeNodes::NextElement(ANode)))
-        return true;
+    return (quantity || intensity) && IsFormer(SepTreeNodes::NextElement(ANode));
+}
+
+bool TSEP3TreeConverter::IsLimeContent(TKClass_KolvexTreeNode* ANode)
+{
     const TKClass_KolvexTreeNode* code = SepTreeNodes::IsTransition(ANode) ? SepTreeNodes::RepresentativeCode(ANode) : ANode;
     return SepTreeNodes::IsCode(code) && CodeHasTypeName(QStringLiteral("S3KALK"), code->Text(), QStringLiteral("Grad_Kalk"));
 }
@@ -382,7 +397,7 @@ bool TSEP3TreeConverter::SplitOffSubLayer(TKClass_KolvexTreeNode* X, TKClass_Kol
         X = code;
         direction = Direction_ChildUp;
     }
-    const auto written = [this](const TKClass_KolvexTreeNode* node) {
+    const auto written = [](const TKClass_KolvexTreeNode* node) {
         const QString text = SubtreeText(node);
         return IsEnumeration(node) && !text.isEmpty() ? QString(u'(' + text + u')') : text;
     };
@@ -464,7 +479,7 @@ void TSEP3TreeConverter::MakeSublayers(double AOK, double AUK)
                 ++m_stat->m_ErrSubLayerCnt;
         }
         if (layer->Fehler() == 0) {
-            layer->SetSchicht(TreeCopyText(*m_Tree));
+            layer->SetSchicht(SubtreeText(m_Tree->Sep3Root()));
             if (!FWithInterpretation)
                 ++m_stat->m_succSubLayerCnt;
         }
@@ -500,7 +515,7 @@ void TSEP3TreeConverter::MakeSubLayer(TSubSchicht& ALayer, double AOK, double AU
         m_Tree->DefDict = FDescriptor;
         m_Tree->OK = AOK;
         m_Tree->UK = AUK;
-        ALayer.SetOriginal(TreeCopyText(*m_Tree));
+        ALayer.SetOriginal(SubtreeText(m_Tree->Sep3Root()));
         m_Tree->ChangeToSublayer();
     } else {
         QString text = ALayer.Schicht();
@@ -534,7 +549,7 @@ void TSEP3TreeConverter::MakeSubLayer(TSubSchicht& ALayer, double AOK, double AU
     }
     if (IsFieldDescriptor(QStringLiteral("S3PETRO")) && !HasMainRock())
         AddSartAttribute(ALayer, FirstCodeBelow(root));
-    const QString text = TreeCopyText(*m_Tree);
+    const QString text = SubtreeText(m_Tree->Sep3Root());
     m_Tree->ChangeInhalt(text);
     m_Splitter->SetUseBrackets(!IsFieldDescriptor(QStringLiteral("S3STRAT")));
     m_Splitter->SetText(text);

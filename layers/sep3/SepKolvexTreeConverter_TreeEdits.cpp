@@ -4,7 +4,9 @@
 #include "layers/sep3/SepKolvexTreeConverter.h"
 
 #include "dictionaries/KolvexSep3Markers.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/KolvexTreeSep3.h"
+#include "dictionaries/TK_Dictionary.h"
 #include "layers/sep3/SepConverterMessages.h"
 #include "layers/sep3/SepTreeNodes.h"
 
@@ -51,16 +53,31 @@ bool TSEP3TreeConverter::NodeAcceptsTypeName(TKClass_KolvexTreeNode* ANode, cons
     TSEP3_NodeCodeInfo info;
     if (!m_Tree->GetNodeCodeInfo(ANode, 0, TWB_WhatText::Klartext, info))
         return false;
-    const TKClass_Dictionary* dictionary = m_Tree->FindDictionary(info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict);
-    const quint32 type = dictionary ? dictionary->TYPES_GetTypeID(ATypeName) : 0;
+    const quint32 type = TypeID(m_Tree->FindDictionary(info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict), ATypeName);
     return type != 0 && info.AllowsAttribute(type);
 }
 
-bool TSEP3TreeConverter::CodeHasTypeName(const QString& ADescriptor, const QString& ACode, const QString& ATypeName,
-                                         qint32 AList) const
+bool TSEP3TreeConverter::CodeHasTypeName(const QString& ADescriptor, const QString& ACode, const QString& ATypeName) const
 {
-    const auto* dictionary = dynamic_cast<const TKClass_Dictionary*>(GetDictionaryByDescriptor(ADescriptor));
-    return dictionary && !ACode.isEmpty() && dictionary->TYPES_CodeHasTypeNameInList(ACode, ATypeName, AList);
+    const TKClass_Dictionary* dictionary =
+        m_Tree ? m_Tree->FindDictionary(ADescriptor)
+               : dynamic_cast<const TKClass_Dictionary*>(GetDictionaryByDescriptor(ADescriptor));
+    const TKClass_IDList* types = dictionary ? dictionary->TYPES_GetCodeTypes(ACode) : nullptr;
+    const quint32 type = types ? TypeID(dictionary, ATypeName) : 0;
+    return type != 0 && types->HasID(type);
+}
+
+quint32 TSEP3TreeConverter::TypeID(const TKClass_Dictionary* ADictionary, const QString& ATypeName) const
+{
+    if (!ADictionary)
+        return 0;
+    const QPair<const TKClass_Dictionary*, QString> key(ADictionary, ATypeName);
+    const auto found = FTypeIDs.constFind(key);
+    if (found != FTypeIDs.cend())
+        return found.value();
+    const quint32 type = ADictionary->TYPES_GetTypeID(ATypeName);
+    FTypeIDs.insert(key, type);
+    return type;
 }
 
 QString TSEP3TreeConverter::NodeName(const TKClass_KolvexTreeNode* ANode)
@@ -77,19 +94,6 @@ QString TSEP3TreeConverter::NodeName(const TKClass_KolvexTreeNode* ANode)
     if (IsAttributeGroup(ANode))
         return StoredConverterMessage(kMsgAttributedBy);
     return ANode->Text();
-}
-
-QString TSEP3TreeConverter::SubtreeText(const TKClass_KolvexTreeNode* ANode) const
-{
-    using namespace SepTreeNodes;
-    if (!ANode)
-        return QString();
-    TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
-    TKClass_KolvexTreeNode* root = tree->Items()->AddChild(nullptr, KolvexSep3Markers::Text(KolvexSep3Markers::Root));
-    CopyAsChild(*tree, ANode, root);
-    QString text;
-    TreeToText(*tree, nullptr, text);
-    return text;
 }
 
 bool TSEP3TreeConverter::IsFormer(TKClass_KolvexTreeNode* ANode)
