@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/collections/TStringList.h"
+#include "dictionaries/KolvexTreeSep3.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "layers/convert/TK_SvzCodeTransformer.h"
 #include "layers/sep3/SV_LayerStatistics.h"
@@ -10,7 +11,6 @@
 #include "tests/dictionaries/Dictionaries_fixture.h"
 #include "tests/layers/sep3/Sep3Dictionaries_fixture.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QStringList>
 
 #include <memory>
@@ -25,8 +25,6 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 #endif
-
-class TKolvexTreeSEP3;
 
 // The converter over the synthetic SEP3 dictionaries of Sep3Dictionaries_fixture.h, registered
 // while a test runs, with the fixture's tree, statistic and layer-text transformer.

@@ -1,6 +1,7 @@
 // The converter's check-and-repair loop against the SEP3 check of the parse tree: which node the
 // check reports for each error number, the repair of each number, dropping the faulty term, the
 // repairs of sub-layers and the end of repairs that keep coming back.
+#include "dictionaries/KolvexSep3Markers.h"
 #include "dictionaries/KolvexTreeSep3.h"
 #include "layers/convert/TK_ObjectConvertOptions.h"
 #include "layers/sep3/SV_LayerStatistics.h"
