@@ -2,21 +2,12 @@
 
 #include "core/legacy/KL3_DrawRecords.h"
 #include "core/model/KolvexTranslationTypes.h"
+#include "core/util/KolvexColor.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
 #include <QtWidgets/QColorDialog>
-
-QColor DictionaryColorToQColor(quint32 color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-quint32 DictionaryColorFromQColor(const QColor& color)
-{
-    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
-}
 
 TDictionarySignBox::TDictionarySignBox(QWidget* parent)
     : QListWidget(parent)
@@ -66,7 +57,7 @@ TDictionaryColorBox::TDictionaryColorBox(QWidget* parent)
 void TDictionaryColorBox::SetGDIColor(quint32 color)
 {
     FColor = color & 0xFFFFFF;
-    const QColor shown = DictionaryColorToQColor(FColor);
+    const QColor shown = KolvexCxColor(FColor);
     setStyleSheet(QStringLiteral("background-color: %1;").arg(shown.name()));
     setToolTip(shown.name());
 }
@@ -79,9 +70,9 @@ void TDictionaryColorBox::ChooseColor(quint32 color)
 
 void TDictionaryColorBox::PickColor()
 {
-    const QColor chosen = QColorDialog::getColor(DictionaryColorToQColor(FColor), this);
+    const QColor chosen = QColorDialog::getColor(KolvexCxColor(FColor), this);
     if (chosen.isValid())
-        ChooseColor(DictionaryColorFromQColor(chosen));
+        ChooseColor(KolvexCxWindowsColor(chosen));
 }
 
 namespace {
@@ -138,10 +129,10 @@ int TDictionaryBrushBox::SelectedIndex() const
 
 bool ExecuteDictionaryColorDialog(quint32& color, QWidget* parent)
 {
-    const QColor chosen = QColorDialog::getColor(DictionaryColorToQColor(color), parent);
+    const QColor chosen = QColorDialog::getColor(KolvexCxColor(color), parent);
     if (!chosen.isValid())
         return false;
-    color = DictionaryColorFromQColor(chosen);
+    color = KolvexCxWindowsColor(chosen);
     return true;
 }
 
@@ -152,8 +143,8 @@ void PaintDictionaryStyleBrush(QPainter& painter, const QRect& box, int styleInd
     painter.fillRect(box, Qt::white);
     const QRect inner = box.adjusted(8, 8, -8, -8);
     if (inner.isValid()) {
-        painter.fillRect(inner, DictionaryColorToQColor(backColor));
-        painter.fillRect(inner, QBrush(DictionaryColorToQColor(signColor), DictionaryBrushStyle(styleIndex)));
+        painter.fillRect(inner, KolvexCxColor(backColor));
+        painter.fillRect(inner, QBrush(KolvexCxColor(signColor), DictionaryBrushStyle(styleIndex)));
         painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(inner.adjusted(0, 0, -1, -1));
@@ -176,8 +167,8 @@ void PaintDictionaryEdSign(QPainter& painter, const QRect& box, const TEdSign& s
     painter.save();
     painter.fillRect(box, Qt::white);
     if (!sign.Transparent)
-        painter.fillRect(box, DictionaryColorToQColor(sign.BackC));
-    painter.setPen(DictionaryColorToQColor(sign.SignC));
+        painter.fillRect(box, KolvexCxColor(sign.BackC));
+    painter.setPen(KolvexCxColor(sign.SignC));
     painter.drawText(box, Qt::AlignCenter, DictionaryEdSignText(sign));
     painter.restore();
 }

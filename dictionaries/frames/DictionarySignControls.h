@@ -59,10 +59,6 @@ private:
     quint32 FColor = 0xFFFFFF;
 };
 
-// A colour value (red in the low byte) as a colour, and back.
-QColor DictionaryColorToQColor(quint32 color);
-quint32 DictionaryColorFromQColor(const QColor& color);
-
 struct TEdSign;
 class QPainter;
 
