@@ -2,11 +2,13 @@
 
 #include <QtCore/QtGlobal>
 
-// The world-to-device transformation of a drawing. The graphics layer supplies the implementation;
-// the table layer only converts coordinates through it.
-class TWO_System {
+// The world-to-device conversion of a drawing, as far as the table layer needs it: it converts
+// curve coordinates through it. The world coordinate system of the graphics primitives
+// (TWO_System, graphics/primitives/World.h) implements it; the graphics themselves call that
+// class directly, not through this interface.
+class IKolvexWorldConversion {
 public:
-    virtual ~TWO_System() = default;
+    virtual ~IKolvexWorldConversion() = default;
 
     // A world x or y as device coordinate.
     virtual qint32 ConWX(double X) const = 0;
