@@ -115,11 +115,14 @@ TEST(TKolvexDC, BoxesExcludeTheRightAndBottomEdge)
         QStringList rows;
     };
     const Case cases[] = {
-        {"outlined and filled", BlackPen(), 1, 1, 6, 5, {"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}},
-        {"corners in any order", BlackPen(), 6, 5, 1, 1, {"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}},
+        {"outlined and filled", BlackPen(), 1, 1, 6, 5,
+         {"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}},
+        {"corners in any order", BlackPen(), 6, 5, 1, 1,
+         {"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}},
         {"null pen fills one column and row short", QPen(Qt::NoPen), 1, 1, 6, 5,
          {"........", ".rrrr...", ".rrrr...", ".rrrr...", "........", "........"}},
-        {"one pixel wide", BlackPen(), 2, 1, 3, 5, {"........", "..#.....", "..#.....", "..#.....", "..#.....", "........"}},
+        {"one pixel wide", BlackPen(), 2, 1, 3, 5,
+         {"........", "..#.....", "..#.....", "..#.....", "..#.....", "........"}},
         {"one pixel", BlackPen(), 2, 1, 3, 2, {"........", "..#.....", "........", "........", "........", "........"}},
         {"no width", BlackPen(), 2, 1, 2, 5, {"........", "........", "........", "........", "........", "........"}},
     };
@@ -169,7 +172,8 @@ TEST(TKolvexDC, LinesExcludeTheirEndPixel)
     });
     EXPECT_EQ(PixelRows(single), QStringList({"......", ".###..", "......"}));
     // In every direction: the start pixel, one pixel per step of the major axis, not the end.
-    const QPoint ends[] = {{9, 5}, {9, 8}, {7, 9}, {5, 9}, {2, 9}, {1, 6}, {1, 5}, {1, 1}, {4, 1}, {5, 1}, {8, 1}, {9, 3}};
+    const QPoint ends[] = {{9, 5}, {9, 8}, {7, 9}, {5, 9}, {2, 9}, {1, 6},
+                           {1, 5}, {1, 1}, {4, 1}, {5, 1}, {8, 1}, {9, 3}};
     for (const QPoint& end : ends) {
         const QImage image = Drawn(11, 11, [&](TKolvexDC& dc) {
             dc.MoveTo(5, 5);

@@ -250,7 +250,8 @@ TEST(WorldFigures, Triangles)
         EXPECT_EQ(outline.pixel(c.bounds.center()), kWhite) << c.orient << ": an outline only";
     }
     // The half triangle: the legs along x = X1 and y = Y1 - Y2.
-    const QImage half = Hollow(20, 20, [](TKolvexDC& dc, const TWO_System& w) { w.HalfDreieck(dc, 5, 12, 6, 8, false); });
+    const QImage half =
+        Hollow(20, 20, [](TKolvexDC& dc, const TWO_System& w) { w.HalfDreieck(dc, 5, 12, 6, 8, false); });
     EXPECT_EQ(InkBounds(half), QRect(QPoint(5, 4), QPoint(11, 12)));
     for (int y = 4; y <= 12; ++y)
         EXPECT_EQ(half.pixel(5, y), kBlack) << y;
@@ -369,7 +370,9 @@ TEST(WorldFigures, RecordedPicturesPlayBackToTheSamePixels)
     EXPECT_GT(CountPixels(direct, kRed), 0);
     EXPECT_EQ(PixelRows(played), PixelRows(direct));
     // And the page outline with its shadow.
-    const auto page = [](TKolvexDC& dc) { TWO_System::Create(0, 6, 10, 0, 2, 8, 12, 2, false, FitType::UnFit).DrawWorldPage(dc); };
+    const auto page = [](TKolvexDC& dc) {
+        TWO_System::Create(0, 6, 10, 0, 2, 8, 12, 2, false, FitType::UnFit).DrawWorldPage(dc);
+    };
     EXPECT_EQ(PixelRows(DrawnThroughPicture(16, 11, page)), PixelRows(Drawn(16, 11, page)));
 }
 
