@@ -14,6 +14,7 @@
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "documents/DocumentsStart.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -63,6 +64,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryStartupSteps(steps);
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterDocumentsStartupSteps(steps);
+    RegisterGraphicsPrimitivesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);
