@@ -211,8 +211,9 @@ TEST(GDI_KTC, DINSignToDrawSign)
         TDrawSign s = DrawSign({{99, 9}}, 0x999999, 0x999999);
         DINSignToDrawSign(d, c.start, s);
         EXPECT_EQ(s.MainSignC, c.mainSignC) << c.name;
-        if (c.mainSignC > 0)
+        if (c.mainSignC > 0) {
             EXPECT_EQ(s.MainSign[0], c.first) << c.name;
+        }
         EXPECT_EQ(s.BackColor, c.back) << c.name;
         EXPECT_EQ(s.SignColor, c.signColor) << c.name;
         EXPECT_EQ(s.NebenSign, (TSignQ{0, 0})) << c.name;

@@ -170,8 +170,9 @@ TEST_F(LineTest, Pens)
             continue;
         EXPECT_DOUBLE_EQ(pen.widthF(), c.penWidth) << c.name;
         EXPECT_EQ(pen.color(), QColor(255, 0, 0)) << c.name;
-        if (c.extended && c.geometric)
+        if (c.extended && c.geometric) {
             EXPECT_EQ(pen.capStyle(), Qt::RoundCap) << c.name;
+        }
         if (!c.dashPixels.isEmpty()) {
             QList<qreal> pixels;
             for (const qreal d : pen.dashPattern())

@@ -102,8 +102,9 @@ TEST_F(StylePalettesTest, BrushStylesAndPatternsInTheirOrder)
         EXPECT_EQ(brush->HatchResourceName(), QString::fromLatin1(entries[i].resource)) << i;
         std::array<quint8, 8> rows{};
         EXPECT_EQ(GetStyleBrushPattern(brush->HatchResourceName(), rows), entries[i].style == 3) << i;
-        if (entries[i].style == 3)
+        if (entries[i].style == 3) {
             EXPECT_EQ(rows, entries[i].rows) << i;
+        }
     }
     EXPECT_EQ(brushes->GetBrushStyleName(19), QStringLiteral("Brick"));
     EXPECT_EQ(brushes->GetBrushStyleIndexByName(QStringLiteral("BRICK")), 19);
@@ -191,8 +192,9 @@ TEST_F(StylePalettesTest, CreateStyleBrushSetsTheDeviceColours)
         quint32 oldText = 0;
         const QBrush brush = StandardBrushStyles()->CreateStyleBrush(dc, c.style, 0x00FF00, 0x0000FF, oldBack, oldText);
         EXPECT_EQ(brush.style(), c.brush) << c.style;
-        if (c.brush != Qt::NoBrush && c.brush != Qt::TexturePattern)
+        if (c.brush != Qt::NoBrush && c.brush != Qt::TexturePattern) {
             EXPECT_EQ(brush.color(), QColor(255, 0, 0)) << c.style;
+        }
         EXPECT_EQ(dc.BkColor(), c.background ? 0x00FF00u : 0x123456u) << c.style;
         EXPECT_EQ(oldBack, 0x123456u) << c.style;
         EXPECT_EQ(dc.TextColor(), 0x0000FFu) << c.style << ": also for a null brush";
