@@ -15,6 +15,7 @@
 #include "dictionaries/DictionaryClasses.h"
 #include "documents/DocumentsStart.h"
 #include "layers/convert/LayersConvertStart.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "layers/LayersStart.h"
@@ -65,6 +66,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryStartupSteps(steps);
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterDocumentsStartupSteps(steps);
+    RegisterGraphicsPrimitivesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
