@@ -129,7 +129,6 @@ void StartConfigFrames()
     for (TK3PropertyFrameClass frame : ConfigFrameClasses())
         RegisterFrameClassName(frame);
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVC_PaperSizes>());
-    LocalizeGridResourceStrings();
     // A missing object type is offered for download; installed types refresh the system tree.
     SetKolvexObjectTypeInstaller(&ShowObjectTypeNeededDialog);
     SetObjectTypesInstalledHook([] { PostMainWindowCommand(70, 0); });

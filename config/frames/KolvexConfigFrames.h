@@ -41,8 +41,8 @@ QList<TK3PropertyFrameClass> ConfigFrameClasses();
 
 // The start routine of the library (a step of the user-interface start): installs SmartDateWord
 // as the date editors' word hook, adds the library's frames to the frame-class name index (before
-// RegisterFrameClasses), puts the grid texts into the user's language and keeps them there on
-// every language change; installs the dialog that offers a missing object type for download
+// RegisterFrameClasses), keeps the grid texts in the user's language on every language change
+// (the main window puts them into it at its first activation, LocalizeGridResourceStrings); installs the dialog that offers a missing object type for download
 // (ObjectTypeNeeded) and posts main-window command 70 after object types were installed.
 // StopConfigFrames undoes it.
 void StartConfigFrames();

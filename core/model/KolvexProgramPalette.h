@@ -2,6 +2,8 @@
 
 #include <QtCore/QtGlobal>
 
+#include <functional>
+
 class TK_Kolvex;
 
 // The program's colour palette, the global colour palette of the graphics primitives: its
@@ -16,3 +18,11 @@ constexpr quint8 PaletteEntryPropColor = 2;
 TK_Kolvex* KolvexProgramColorPalette();
 // Installs the palette (none uninstalls) and returns the one installed before.
 TK_Kolvex* InstallKolvexProgramColorPalette(TK_Kolvex* palette);
+
+// The rebuild of the standard brush styles, pen styles and colours with their names in the user
+// language (InitStandardBrushStyles, InitStandardPenStyles, InitStandardColors). The main window
+// runs it at its first activation and after a language change; the graphics primitives install
+// it. Without one it does nothing. Returns the hook installed before.
+using TKolvexStandardStylesHook = std::function<void()>;
+TKolvexStandardStylesHook InstallKolvexStandardStylesHook(TKolvexStandardStylesHook hook);
+void InitKolvexStandardStyles();

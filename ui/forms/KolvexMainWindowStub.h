@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/forms/KolvexFormContainer.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexMethodHandler.h"
 #include "ui/forms/KolvexServices.h"
@@ -10,7 +11,6 @@
 
 #include <functional>
 
-class QStackedWidget;
 class TMethodPlaceHolder;
 
 // A small main window for the tests and for the program until the object manager's main
@@ -42,7 +42,7 @@ public:
 
     TKolvexMethodHandler& MethodHandler() { return FHandler; }
     TKolvexMethods& Methods() { return FMethods; }
-    QStackedWidget* Container() const { return FContainer; }
+    TKolvexFormContainer* Container() const { return FContainer; }
     TMethodPlaceHolder* PlaceHolder() const { return FPlaceHolder; }
 
     // The node started methods get with command 2 (the object manager's selected node).
@@ -79,9 +79,7 @@ public:
     void HandleKolvexMessage(quint16 ident, qintptr first, qintptr second) override;
 
 private:
-    QWidget* PageOf(QWidget* form, bool fill);
-
-    QStackedWidget* FContainer = nullptr;
+    TKolvexFormContainer* FContainer = nullptr;
     TMethodPlaceHolder* FPlaceHolder = nullptr;
     TKolvexMethods FMethods;
     TKolvexMethodHandler FHandler;

@@ -4,6 +4,7 @@
 #include "core/messages/EKolvexError.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexUIResources.h"
+#include "ui/forms/UiContext.h"
 
 // ---------------------------------------------------------------------------------------------
 // TKolvexMethods
@@ -64,6 +65,48 @@ bool TKolvexMethods::ChangeNode(TK_Kolvex* node, bool freeNodeObjects)
         HandleCurrentException(nullptr);
         return false;
     }
+    return true;
+}
+
+bool TKolvexMethods::CheckAllowChange(bool WithFreeObj, bool ShowMessage)
+{
+    if (KOMInNodeChange)
+        return false;
+    if (UiContext::Exists() && UiContext::Get().ActionFlags().ActionRunning)
+        return false;
+    const QList<TKolvexMethodForm*> methods = RunningMethods();
+    try {
+        for (TKolvexMethodForm* method : methods) {
+            if (!method->CanChangeNode(ShowMessage)) {
+                PostMainWindowCommand(kmc_StartMethod, method->MIdent);
+                return false;
+            }
+        }
+        for (TKolvexMethodForm* method : methods)
+            method->UpdateObjFromMethod();
+        for (TKolvexMethodForm* method : methods)
+            method->SaveObjChanges();
+        if (WithFreeObj) {
+            for (TKolvexMethodForm* method : methods)
+                method->RemoveObjFromMethod();
+        }
+    } catch (...) {
+        if (ShowMessage)
+            HandleCurrentException(GetDialogParentForm());
+        return false;
+    }
+    return true;
+}
+
+bool TKolvexMethods::AllowAllClosing(TMethodIdent& ChildWindowType)
+{
+    for (TKolvexMethodForm* method : RunningMethods()) {
+        if (!method->CanDestroyMethod()) {
+            ChildWindowType = method->MIdent;
+            return false;
+        }
+    }
+    ChildWindowType = CWT_Unknown;
     return true;
 }
 

@@ -31,6 +31,16 @@ public:
     // to all; a failure on the way goes to the exception handler and stops the change.
     // Afterwards TreeViewChange to all; when that raises, ClearMethod to all.
     bool ChangeNode(TK_Kolvex* node, bool freeNodeObjects);
+    // The change check before the node or page changes and before the program closes: refused
+    // while a node change is being processed or the action window runs a long operation; then
+    // every method is asked CanChangeNode (the first refusal brings it up with command 2);
+    // then UpdateObjFromMethod, SaveObjChanges and, with WithFreeObj, RemoveObjFromMethod to
+    // all. A failure on the way is shown when ShowMessage is set and counts as a refusal.
+    bool CheckAllowChange(bool WithFreeObj, bool ShowMessage);
+    // Whether every method may be destroyed; the first that refuses is named in ChildWindowType.
+    bool AllowAllClosing(TMethodIdent& ChildWindowType);
+    // A node change is being processed (set by the main window while it handles one).
+    bool KOMInNodeChange = false;
     // A data change reported by the method (command 4) reaches every other method.
     void HandleObjDataChange(TMethodIdent sender);
     void KOMClassExpanded(TK_Kolvex* node);
@@ -48,12 +58,21 @@ private:
     QList<QPointer<TKolvexMethodForm>> FForms;
 };
 
+// One queued start-up command of the main window: a command code and its argument.
+struct TK3_StartupMethod {
+    qint32 MethodIdent = 0;
+    qintptr MethodParam = 0;
+};
+
 class TKolvexMethodHandler {
 public:
     TKolvexMethodHandler(IKolvexMainWindow& mainWindow, TKolvexMethods& methods);
 
     void RegisterMethod(TMethodIdent ident, const TKolvexMethodRegistration& registration);
     const TKolvexMethodRegistration* Registration(TMethodIdent ident) const;
+
+    // The start-up queue of the main window, run one command at a time.
+    QList<TK3_StartupMethod> StartupMethods;
 
     // The roots of the object manager's trees, handed to every method form (not owned).
     TKOMDB_Databases* KOMDB_Databases = nullptr;
