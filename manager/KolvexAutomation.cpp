@@ -1,6 +1,7 @@
 #include "manager/KolvexAutomation.h"
 
 #include "core/messages/EKolvexError.h"
+#include "ui/forms/KolvexMainWindowServices.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -189,6 +190,48 @@ bool TKolvexAutomation::StartupFinished()
 {
     NoteCaller();
     return IsStarted && IsStarted();
+}
+
+void TKolvexAutomation::Run(const std::function<void()>& action)
+{
+    NoteCaller();
+    FErrorCode = 0;
+    FErrorText.clear();
+    // The checks of the method registry set the code they fail with.
+    InstallKolvexAutomationErrorCodeHook([this](qint32 code) { FErrorCode = code; });
+    try {
+        if (action)
+            action();
+    } catch (const std::exception& e) {
+        InstallKolvexAutomationErrorCodeHook({});
+        ReplyError(FErrorCode, GetErrorText(e, false).trimmed());
+        return;
+    }
+    InstallKolvexAutomationErrorCodeHook({});
+}
+
+void TKolvexAutomation::ExecuteMethodParams(int MethodID, const QString& MethodParams)
+{
+    Run([this, MethodID, &MethodParams] {
+        if (OnExecuteMethodParams)
+            OnExecuteMethodParams(MethodID, MethodParams);
+    });
+}
+
+void TKolvexAutomation::CheckCalledMethod(int MethodID)
+{
+    Run([this, MethodID] {
+        if (OnCheckMethod)
+            OnCheckMethod(MethodID);
+    });
+}
+
+void TKolvexAutomation::CheckCalledPlugin(const QString& PluginName)
+{
+    Run([this, &PluginName] {
+        if (OnCheckPlugin)
+            OnCheckPlugin(PluginName);
+    });
 }
 
 void TKolvexAutomation::Release()

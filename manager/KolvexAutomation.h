@@ -73,6 +73,12 @@ public:
     std::function<void()> OnLastRelease;
     // Whether the main window finished its start-up.
     std::function<bool()> IsStarted;
+    // The main window's method handler and running methods: the automation entry by method
+    // number, and the checks of a called method (by automation identifier) and plug-in (by
+    // name) among the methods of the selected node. Each raises when the call fails.
+    std::function<void(qint32 MethodID, const QString& MethodParams)> OnExecuteMethodParams;
+    std::function<void(qint32 MethodID)> OnCheckMethod;
+    std::function<void(const QString& PluginName)> OnCheckPlugin;
 
 public Q_SLOTS:
     // The error code of the last failure (14: the method is not available).
@@ -83,12 +89,21 @@ public Q_SLOTS:
     bool StartupFinished();
     // The caller is done with the program.
     void Release();
+    // Runs the automation entry of the method number with its parameter text.
+    void ExecuteMethodParams(int MethodID, const QString& MethodParams);
+    // Fails (error code 14) unless the selected node offers a method of the automation
+    // identifier, or the plug-in of the name.
+    void CheckCalledMethod(int MethodID);
+    void CheckCalledPlugin(const QString& PluginName);
 
 protected:
     // Adds the caller of the current call to the watched clients.
     void NoteCaller();
     // Answers the current call with the error of the code and text.
     void ReplyError(qint32 Code, const QString& Text);
+    // Runs the action for the current call; a failure becomes its error answer with the error
+    // code the action set (0 when none).
+    void Run(const std::function<void()>& action);
 
 private:
     void ClientGone(const QString& Service);

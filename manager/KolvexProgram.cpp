@@ -161,6 +161,11 @@ int KolvexProgramBlock(const QStringList& Arguments, const QString& ApplicationE
         bool shutDown = false;
         window->COM_ServerLastRelease(shutDown);
     };
+    automation.OnExecuteMethodParams = [window](qint32 id, const QString& params) {
+        window->MethodHandler().InternalExecuteMethodParams(id, params);
+    };
+    automation.OnCheckMethod = [window](qint32 id) { window->Methods().COM_CheckCalledMethodReferenz(id); };
+    automation.OnCheckPlugin = [window](const QString& name) { window->Methods().COM_CheckCalledPluginReferenz(name); };
     lock.SetCommandHandler([window](int command) { return takeOver(window, command); });
 
     // 4.5 The message loop until the main window has closed.

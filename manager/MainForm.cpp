@@ -18,8 +18,8 @@
 #include "core/messages/TK_StringResources.h"
 #include "core/model/KolvexProgramPalette.h"
 #include "core/util/KolvexBuildInfo.h"
-#include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "manager/Dlg_KolvexInfo7.h"
+#include "manager/KolvexMethodTable.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "tables/TK_SystemStructures.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -48,11 +48,6 @@
 
 namespace MainForm_impl {
 namespace {
-
-// Method identifiers of the start-up commands' methods.
-constexpr auto kShutdownMethod = TMethodIdent(80);
-constexpr auto kSysSyncMethod = TMethodIdent(116);
-constexpr auto kOnlineUpdateMethod = TMethodIdent(117);
 
 // Ticks the splash window stays for (at 500 ms each).
 constexpr qint32 kSplashTicks = 7;
@@ -227,8 +222,9 @@ void TKolvexOM::Init_CreateApplication()
     RegisterKolvexMessage(QStringLiteral("Kolvex-MKG"));
     RegisterKolvexMessage(KolvexGClassPropertyChangeMessageName);
     // 10. The method handler with the running methods and the start-up queue.
-    FMethods = std::make_unique<TKolvexMethods>();
-    FHandler = std::make_unique<TKolvexMethodHandler>(*this, *FMethods);
+    FHandler = std::make_unique<TKolvexMethodHandler>(*this);
+    FMethods = &FHandler->Methods();
+    FHandler->SetMethodTable(&RegisterKolvexMethodTable);
     // 11. The object manager's layout; the window becomes the main window of the interface.
     Init_KOMDesign();
     context.SetMainWindow(this);
@@ -292,8 +288,8 @@ void TKolvexOM::FormDestroy()
         if (context.PlaceHolder() == FPlaceHolder)
             context.SetPlaceHolder(nullptr);
     }
+    FMethods = nullptr;
     FHandler.reset();
-    FMethods.reset();
     try {
         steps.Stop();
     } catch (...) {
@@ -371,9 +367,8 @@ void TKolvexOM::Init_FirstActivate(bool VisibleForm)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             FreeSplash();
         }
-        // 9. The method classes.
-        RegisterConfigFrameMethods(*FHandler);
-        RegisterDictionaryFrameMethods(*FHandler);
+        // 9. The method classes: the table and the libraries' commands.
+        FHandler->RegisterMethodClasses();
     } catch (const std::exception& e) {
         // 10. The start ends here.
         FFirstActivationFailed = true;
@@ -616,15 +611,15 @@ void TKolvexOM::SysStart_CheckStartUpMethods()
 
 void TKolvexOM::RunStartupHandler(TMethodIdent Method, const TK3OnCreateProc& OnCreate)
 {
-    bool windowOpen = false;
+    const qint64 closed = FMethods->ClosedCount();
     try {
         KOM_StartMethod(Method, -1, nullptr, OnCreate, this, ewpt_TopLeft, KOM_GetSelMethodPos());
-        windowOpen = FindMethodForm(Method) != nullptr;
     } catch (...) {
         // A start-up command that fails is left out; the queue goes on.
     }
-    // Only a window that stays open moves the queue on when it closes.
-    if (!windowOpen)
+    // A window that stays open moves the queue on when it closes, and so did one that was
+    // closed already; a start that failed or opened nothing moves it on here.
+    if (!FindMethodForm(Method) && FMethods->ClosedCount() == closed)
         PostKolvexMessage(this, KolvexMK3Message(), kmc_NextStartupMethod, 0);
 }
 
@@ -645,27 +640,27 @@ void TKolvexOM::SysStart_DoSysUpdate()
     SY_TreeView->expandToDepth(0);
     if (QTreeWidgetItem* root = SY_TreeView->topLevelItem(0))
         SY_TreeView->setCurrentItem(root);
-    RunStartupHandler(MainForm_impl::kSysSyncMethod,
+    RunStartupHandler(CWT_SysSync,
                       MainForm_impl::updateMethodStart(&IKolvexUpdateMethodStart::SetDoAutoUpdate));
 }
 
 void TKolvexOM::SysStart_DoOnlineUpdate()
 {
     MainPageControl->currentWidget()->setFocus();
-    RunStartupHandler(MainForm_impl::kOnlineUpdateMethod,
+    RunStartupHandler(CWT_OnlineUpdate,
                       MainForm_impl::updateMethodStart(&IKolvexUpdateMethodStart::SetDoOnlineUpdate));
 }
 
 void TKolvexOM::SysStart_DoFinishOnlineUpdate()
 {
     MainPageControl->currentWidget()->setFocus();
-    RunStartupHandler(MainForm_impl::kOnlineUpdateMethod,
+    RunStartupHandler(CWT_OnlineUpdate,
                       MainForm_impl::updateMethodStart(&IKolvexUpdateMethodStart::SetDoFinishOnlineUpdate));
 }
 
 void TKolvexOM::SysStart_DoShutDown()
 {
-    RunStartupHandler(MainForm_impl::kShutdownMethod, {});
+    RunStartupHandler(CWT_Shutdown, {});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -675,10 +670,22 @@ bool TKolvexOM::KOM_StartMethod(TMethodIdent AType, qint32 AGlbIndex, TKBaseObje
                                 const TK3OnCreateProc& OnCreate, QObject* Sender, TEW_PosType APosType,
                                 const QPoint& APos)
 {
-    if (!FHandler || !FHandler->Registration(AType))
+    if (!FHandler)
         return false;
-    return FHandler->ShowKolvexMethod(AType, AGlbIndex, MethodParams, OnCreate, KOM_GetSelectedNode(), APosType,
-                                      APos) != nullptr;
+    // 1. Methods that change what the others show ask first.
+    if (MethodNeedsChangeCheck(AType) && !FMethods->CheckAllowChange(false, true))
+        return false;
+    // 2. The node of the method's tree.
+    bool started = false;
+    if (const TK3_MethodReferenz* reference = FMethods->FindMethodReferenz(AType)) {
+        const bool databasePage = MainPageControl->currentIndex() == 0;
+        const bool databaseTree =
+            reference->MethodTree == MTT_DB || (reference->MethodTree == MTT_Both && databasePage);
+        started = FHandler->ShowKolvexMethod(AType, AGlbIndex, MethodParams, OnCreate,
+                                             KOM_GetSelectedNode(databaseTree), APosType, APos) != nullptr;
+    }
+    // 3. The method list follows (rebuilt with the nodes' method lists).
+    return started;
 }
 
 QPoint TKolvexOM::KOM_GetSelMethodPos() const
@@ -695,9 +702,54 @@ QPoint TKolvexOM::KOM_GetSelMethodPos() const
 
 TK_Kolvex* TKolvexOM::KOM_GetSelectedNode() const
 {
-    // The tree nodes carry object-manager nodes once the database list and the system tree are
-    // installed.
-    return nullptr;
+    return KOM_GetSelectedNode(MainPageControl->currentIndex() == 0);
+}
+
+TK_Kolvex* TKolvexOM::KOM_GetSelectedNode(bool DatabaseTree) const
+{
+    // The tree nodes carry the object-manager nodes of the database list and the system tree.
+    const TKolvexTreeView* tree = DatabaseTree ? DB_TreeView : SY_TreeView;
+    const auto* node = tree ? dynamic_cast<const TKolvexTreeNode*>(tree->currentItem()) : nullptr;
+    return node ? dynamic_cast<TK_Kolvex*>(node->Object()) : nullptr;
+}
+
+void TKolvexOM::Init_RebuildMethodClasses()
+{
+    FHandler->UnRegisterMethodClasses();
+    FHandler->RegisterMethodClasses();
+}
+
+void TKolvexOM::KOM_RefreshActiveMethodList()
+{
+    QStringList& active = FMethods->ActiveNoModalMethods;
+    active.clear();
+    for (TKolvexMethodForm* form : FMethods->RunningMethods()) {
+        const TK3_MethodReferenz* reference = FMethods->FindMethodReferenz(form->MIdent);
+        const TMethodShowType type = reference ? reference->MethodShowType : form->MShowType;
+        if (type == CWS_NoModal || type == CWS_NoModalObj)
+            active.append(QString::number(int(form->MIdent)));
+    }
+    BT_CloseAllMethods->setEnabled(!active.isEmpty());
+}
+
+void TKolvexOM::ExecuteMethodText()
+{
+    using namespace MainForm_impl;
+    QString text;
+    quietly([&text] {
+        text = ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, QString());
+        WriteRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, QString());
+    });
+    text = text.trimmed();
+    if (text.isEmpty())
+        return;
+    // The automation method number, then after one blank its parameters.
+    const qsizetype blank = text.indexOf(u' ');
+    bool isNumber = false;
+    const qint32 number = (blank < 0 ? text : text.left(blank)).toInt(&isNumber);
+    const QString params = blank < 0 ? QString() : text.mid(blank + 1);
+    if (!isNumber || !FHandler->InternalExecuteMethodParams(number, params))
+        throw EKolvexError::CreateResFmt(2469, {isNumber ? number : 0});
 }
 
 void TKolvexOM::TB_StartClick()
@@ -744,13 +796,7 @@ bool TKolvexOM::FormCloseQuery()
     }
     // 3. Close them all.
     if (allowed) {
-        for (TKolvexMethodForm* method : FMethods->RunningMethods()) {
-            // A modal window's own loop frees it once it has ended.
-            if (method->InModalLoop())
-                method->SetModalResult(mrCancel);
-            else
-                method->Free();
-        }
+        FMethods->CloseAllKolvexMethods();
         ShowPlaceHolder(nullptr);
         PostMainWindowCommand(kmc_RefreshActiveMethods, 0);
         return true;
@@ -830,13 +876,6 @@ void TKolvexOM::OpenHandedOverFile()
     PostKolvexMessage(this, KolvexMK3Message(), kmc_LoadGraphicFile, 0);
 }
 
-void TKolvexOM::MethodClosed()
-{
-    // A start-up command runs when the window of the one before has closed.
-    if (FHandler && !FHandler->StartupMethods.isEmpty())
-        PostKolvexMessage(this, KolvexMK3Message(), kmc_NextStartupMethod, 0);
-}
-
 void TKolvexOM::HandleKolvexMessage(quint16 ident, qintptr first, qintptr second)
 {
     if (ident != KolvexMK3Message() || FDestroyed)
@@ -849,22 +888,30 @@ void TKolvexOM::HandleCommand(int Command, qintptr Argument)
     const auto method = TMethodIdent(quint8(Argument));
     switch (Command) {
     case kmc_CloseMethod:
-        if (TKolvexMethodForm* form = FindMethodForm(method))
-            form->Free();
-        MethodClosed();
+        FMethods->CloseKolvexMethod(method);
+        KOM_RefreshActiveMethodList();
         break;
     case kmc_StartMethod:
         KOM_StartMethod(method, -1, nullptr, {}, this, ewpt_TopLeft, KOM_GetSelMethodPos());
         break;
     case kmc_ObjDataChanged:
-        FMethods->HandleObjDataChange(method);
+        FMethods->ObjDataChanged(method);
         break;
     case kmc_ToggleHelp:
         ToggleHelpWindow();
         break;
+    case kmc_RefreshActiveMethods:
+        KOM_RefreshActiveMethodList();
+        break;
     case kmc_TryCloseMethod:
-        if (TKolvexMethodForm* form = FindMethodForm(method))
-            FMethods->TryCloseMethod(form, *this);
+        FMethods->TryCloseKolvexMethod(method, false);
+        QCoreApplication::processEvents();
+        break;
+    case kmc_RebuildMethodClasses:
+        Init_RebuildMethodClasses();
+        break;
+    case kmc_ExecuteMethodText:
+        ExecuteMethodText();
         break;
     case kmc_OpenHandedOverFile:
         OpenHandedOverFile();

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "config/TK_KolvexConfig.h"
+#include "manager/Dlg_KolvexInfo7.h"
 #include "ui/forms/KolvexMessageChannel.h"
-#include "ui/forms/KolvexMethodHandler.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QPointer>
@@ -24,7 +25,6 @@ class TKE_ComCtrlTreeViewHandler;
 class TKolvexFormContainer;
 class TKolvexTreeView;
 class TMethodPlaceHolder;
-class TSplashForm;
 
 // ---- Process-wide state of the start ----
 
@@ -49,10 +49,10 @@ enum TKolvexStartCommand : int {
     kmc_CloseMainWindow = 19,
     kmc_BringToFront = 23,
     kmc_InstallObjectTypes = 32,
-    kmc_NextStartupMethod = 33,
     kmc_SystemUpdate = 34,
     kmc_ShutDown = 35,
     kmc_ExecuteMethodText = 60,
+    kmc_RebuildMethodClasses = 28,
     kmc_SelectDocumentEntry = 62,
     kmc_FinishOnlineUpdate = 68,
     kmc_OnlineUpdate = 74,
@@ -123,6 +123,15 @@ public:
     QPoint KOM_GetSelMethodPos() const;
     // The selected node of the active page's tree; none while the trees hold no nodes.
     TK_Kolvex* KOM_GetSelectedNode() const;
+    // The selected node of the database tree or of the system tree.
+    TK_Kolvex* KOM_GetSelectedNode(bool DatabaseTree) const;
+    // Rebuilds the method registry (command 28): the plug-ins are gone until the next start.
+    void Init_RebuildMethodClasses();
+    // Rebuilds the list of the open non-modal methods the active-method bar shows.
+    void KOM_RefreshActiveMethodList();
+    // Command 60: the method text under ExecuteMethod, read and cleared, as automation method
+    // number with an optional blank and parameter text.
+    void ExecuteMethodText();
     // The start button: focus the tree of the active page and expand its root (only after the
     // start-up has finished).
     void TB_StartClick();
@@ -252,10 +261,9 @@ private:
     void RunStartupHandler(TMethodIdent Method, const TK3OnCreateProc& OnCreate);
     void OpenHandedOverFile();
     void HandleCommand(int Command, qintptr Argument);
-    void MethodClosed();
 
-    std::unique_ptr<TKolvexMethods> FMethods;
     std::unique_ptr<TKolvexMethodHandler> FHandler;
+    TKolvexMethods* FMethods = nullptr;   // the handler's
     TKolvexFormContainer* FContainer = nullptr;
     TMethodPlaceHolder* FPlaceHolder = nullptr;
     QPointer<TSplashForm> FSplash;

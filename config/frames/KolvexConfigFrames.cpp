@@ -1,4 +1,6 @@
 #include "config/frames/KolvexConfigFrames.h"
+#include "config/frames/Meth_loctype_install_update.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "config/frames/TDlg_Sys_ObjectTypeWeb.h"
 #include "config/TK_ObjectTypeInstall.h"
 #include "ui/forms/KolvexServices.h"
@@ -30,6 +32,7 @@
 #include "ui/grid/KolvexCxGridTexts.h"
 
 #include <iterator>
+#include <memory>
 
 namespace KolvexConfigFrames_impl {
 namespace {
@@ -156,4 +159,9 @@ void RegisterConfigFramesStartupSteps(TKStartupSteps& Steps)
         });
         StartConfigFrames();
     }, &StopConfigFrames);
+    // The library's commands, bound on the main window's method handler.
+    auto key = std::make_shared<qint32>(0);
+    Steps.Register(kstp_UserInterface, QStringLiteral("configuration methods"),
+                   [key] { *key = AddMethodClassRegistration(&RegisterConfigFrameMethods); },
+                   [key] { RemoveMethodClassRegistration(*key); });
 }

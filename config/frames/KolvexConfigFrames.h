@@ -50,5 +50,6 @@ void StopConfigFrames();
 
 class TKStartupSteps;
 // The library's start-up steps: StartConfigFrames with the user interface (before the frame-class
-// table is built), and the long-help key of the configuration for the forms.
+// table is built), the long-help key of the configuration for the forms, and the registration of
+// the library's commands with the method handler.
 void RegisterConfigFramesStartupSteps(TKStartupSteps& Steps);

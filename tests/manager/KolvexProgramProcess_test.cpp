@@ -191,7 +191,7 @@ private:
     QString FDataHome;
 };
 
-TEST_F(KolvexProgramTest, ASecondStartHandsItsFileToTheFirstAndEnds)
+TEST_F(KolvexProgramTest, ASecondStartHandsItsFileAndMethodToTheFirstAndEnds)
 {
     QProcess* first = Start({Q("-af") + AppFolder});
     ASSERT_TRUE(WaitFor([this] { return Handle() != 0; })) << "the first start finishes";
@@ -202,6 +202,10 @@ TEST_F(KolvexProgramTest, ASecondStartHandsItsFileToTheFirstAndEnds)
     // Written by the second start, then read and cleared by the first.
     EXPECT_TRUE(WaitFor([this] { return SystemValue(KolvexOpenFileNameValue).isEmpty(); }))
         << SystemValue(KolvexOpenFileNameValue).toStdString();
+    // A method: the first instance reads and clears it too (command 60).
+    EXPECT_EQ(Run({Q("-em3 params"), Q("-af") + AppFolder}), 0);
+    EXPECT_TRUE(WaitFor([this] { return SystemValue(KolvexExecuteMethodValue).isEmpty(); }))
+        << SystemValue(KolvexExecuteMethodValue).toStdString();
     EXPECT_EQ(first->state(), QProcess::Running);
 }
 
@@ -226,6 +230,21 @@ TEST_F(KolvexProgramTest, AnAutomationStartEndsWithItsLastClient)
     ASSERT_TRUE(WaitFor([this] { return Call<bool>(Q("StartupFinished")).value(); }));
     EXPECT_EQ(Handle(), qint32(program->processId()));
     EXPECT_EQ(Call<int>(Q("ErrorCode")).value(), 0);
+    // A method the selected node does not offer: error code 14 with the message.
+    {
+        QDBusInterface automation(KolvexAutomationService, KolvexAutomationPath, KolvexAutomationInterface, Client());
+        const QDBusMessage answer = automation.call(Q("CheckCalledMethod"), 99);
+        EXPECT_EQ(answer.type(), QDBusMessage::ErrorMessage);
+        EXPECT_EQ(answer.errorName(), Q("org.kolvex.Kolvex.Error.Code14"));
+        EXPECT_EQ(answer.errorMessage(), Q("The method with the ID:99 is not available."));
+        EXPECT_EQ(Call<int>(Q("ErrorCode")).value(), 14);
+        const QDBusMessage plugin = automation.call(Q("CheckCalledPlugin"), Q("x"));
+        EXPECT_EQ(plugin.errorMessage(), Q("There is no plugin with the name: x."));
+        // The automation entry: a number it does not know does nothing and fails nothing.
+        const QDBusMessage entry = automation.call(Q("ExecuteMethodParams"), 5, QString());
+        EXPECT_EQ(entry.type(), QDBusMessage::ReplyMessage);
+        EXPECT_EQ(Call<int>(Q("ErrorCode")).value(), 0);
+    }
     // Automation starts take no lock: a start by hand beside it is a first instance too.
     EXPECT_FALSE(QFileInfo::exists(Folder + Q("run/KolvexInstance-") + QString::number(::getuid())));
     LeaveAndWait(program);

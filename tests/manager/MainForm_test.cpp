@@ -154,7 +154,8 @@ protected:
     void RegisterFakes(TMethodShowType showType = CWS_Function)
     {
         for (const int id : {80, 91, 116, 117})
-            Window->MethodHandler().RegisterMethod(TMethodIdent(id), {MethodClassOf<TFakeMethod>(), showType, MPS_None});
+            Window->MethodHandler().AddMethod(TMethodIdent(id), MethodClassOf<TFakeMethod>(), showType, MTT_SYS, -1, 0,
+                                              0, MPS_None);
     }
     qint32 Handle() const { return ReadRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, -1); }
 };
@@ -177,7 +178,7 @@ TEST_F(MainFormTest, StartupQueueFollowsTheStateOfTheInstallation)
         {"system update only", true, false, true, true, false, false, {Q("116+auto")}, 1, ""},
         {"updater build without system editing", false, true, false, true, false, false, {}, 0, ""},
         {"no object types", false, false, true, false, true, false, {Q("91")}, 1, ""},
-        {"a method text", false, false, true, true, true, false, {}, 1, "7 abc"},
+        {"a method text", false, false, true, true, true, false, {}, 1, "3 abc"},
         {"a file", false, false, true, true, false, true, {}, 1, ""},
         {"a file and a method text: only the file", false, false, true, true, true, true, {}, 1, ""},
         {"nothing", false, false, true, true, false, false, {}, 0, ""},
@@ -204,7 +205,7 @@ TEST_F(MainFormTest, StartupQueueFollowsTheStateOfTheInstallation)
             WriteSampleObjectTypes(AppFolder);
         QStringList arguments;
         if (c.Method)
-            arguments.append(Q("-em7 abc"));
+            arguments.append(Q("-em3 abc"));
         if (c.File) {
             WriteFile(TestFolder + Q("drawing.kgf"), "x");
             arguments.append(TestFolder + Q("drawing.kgf"));
@@ -217,11 +218,13 @@ TEST_F(MainFormTest, StartupQueueFollowsTheStateOfTheInstallation)
         // The first is on its way; the others wait for it.
         EXPECT_EQ(Window->MethodHandler().StartupMethods.size(), qMax(0, c.Queued - 1));
         EXPECT_TRUE(StartLog().isEmpty());
+        EXPECT_EQ(ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, QString()),
+                  Q(c.ExecuteMethod));
         ProcessEvents();
         ProcessEvents();
         EXPECT_EQ(StartLog(), c.Starts);
-        EXPECT_EQ(ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, QString()),
-                  Q(c.ExecuteMethod));
+        // Command 60 took the method text (its editor is not part of this program).
+        EXPECT_TRUE(ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, QString()).isEmpty());
         EXPECT_EQ(Window->COMMethodParams, c.File ? TestFolder + Q("drawing.kgf") : QString());
         EXPECT_TRUE(KolvexStartupFinished());
         EXPECT_EQ(Handle(), qint32(QCoreApplication::applicationPid()));
@@ -236,7 +239,8 @@ TEST_F(MainFormTest, EachStartupCommandWaitsForTheWindowBeforeIt)
     Window->Init_FirstActivate(false);
     // The system update keeps a window open; the next waits until it closes.
     RegisterFakes(CWS_NoModal);
-    Window->MethodHandler().RegisterMethod(TMethodIdent(117), {MethodClassOf<TFailingMethod>(), CWS_Function, MPS_None});
+    Window->MethodHandler().AddMethod(TMethodIdent(117), MethodClassOf<TFailingMethod>(), CWS_Function, MTT_SYS, -1, 0,
+                                      0, MPS_None);
     ProcessEvents();
     EXPECT_EQ(StartLog(), (QStringList{Q("116+auto")}));
     ASSERT_NE(Window->FindMethodForm(TMethodIdent(116)), nullptr);
@@ -395,10 +399,10 @@ TEST_F(MainFormTest, ClosingAsksTheRunningMethodsAndKeepsUnsavedEdits)
     WriteSampleObjectTypes(AppFolder);
     StartWindow();
     Window->Init_FirstActivate(false);
-    Window->MethodHandler().RegisterMethod(TMethodIdent(150), {MethodClassOf<TFakeMethod>(), CWS_NoModal, MPS_None});
-    Window->MethodHandler().RegisterMethod(TMethodIdent(151), {MethodClassOf<TFakeMethod>(), CWS_NoModal, MPS_None});
-    ASSERT_NE(Window->ShowKolvexMethod(TMethodIdent(150), -1, nullptr, {}, nullptr, ewpt_Ignore, {}), nullptr);
-    ASSERT_NE(Window->ShowKolvexMethod(TMethodIdent(151), -1, nullptr, {}, nullptr, ewpt_Ignore, {}), nullptr);
+    Window->MethodHandler().RegisterMethod(TMethodIdent(184), {MethodClassOf<TFakeMethod>(), CWS_NoModal, MPS_None});
+    Window->MethodHandler().RegisterMethod(TMethodIdent(185), {MethodClassOf<TFakeMethod>(), CWS_NoModal, MPS_None});
+    ASSERT_NE(Window->ShowKolvexMethod(TMethodIdent(184), -1, nullptr, {}, nullptr, ewpt_Ignore, {}), nullptr);
+    ASSERT_NE(Window->ShowKolvexMethod(TMethodIdent(185), -1, nullptr, {}, nullptr, ewpt_Ignore, {}), nullptr);
     ProcessEvents();
 
     // Saving fails: the failure is shown and nothing closes.
@@ -406,7 +410,7 @@ TEST_F(MainFormTest, ClosingAsksTheRunningMethodsAndKeepsUnsavedEdits)
     EXPECT_FALSE(Window->FormCloseQuery());
     EXPECT_EQ(Exceptions, QStringList{Q("The edits could not be saved.")});
     Exceptions.clear();
-    EXPECT_NE(Window->FindMethodForm(TMethodIdent(150)), nullptr);
+    EXPECT_NE(Window->FindMethodForm(TMethodIdent(184)), nullptr);
     TFakeMethod::FailSaving = false;
 
     // A method refuses to close: it comes up again and nothing closes.
@@ -414,16 +418,16 @@ TEST_F(MainFormTest, ClosingAsksTheRunningMethodsAndKeepsUnsavedEdits)
     Window->ShowInFormContainer(Window->PlaceHolder(), nullptr, true);
     EXPECT_FALSE(Window->FormCloseQuery());
     ProcessEvents();
-    EXPECT_EQ(Window->ContainerCurrentForm(), Window->FindMethodForm(TMethodIdent(150)))
-        << "the first refusing method is brought up";
-    EXPECT_NE(Window->FindMethodForm(TMethodIdent(151)), nullptr);
+    EXPECT_EQ(Window->ContainerCurrentForm(), Window->FindMethodForm(TMethodIdent(185)))
+        << "the first refusing method in screen order, the one shown last, is brought up";
+    EXPECT_NE(Window->FindMethodForm(TMethodIdent(185)), nullptr);
     TFakeMethod::RefuseClosing = false;
 
     // Allowed: every method closes.
     EXPECT_TRUE(Window->FormCloseQuery());
     ProcessEvents();
-    EXPECT_EQ(Window->FindMethodForm(TMethodIdent(150)), nullptr);
-    EXPECT_EQ(Window->FindMethodForm(TMethodIdent(151)), nullptr);
+    EXPECT_EQ(Window->FindMethodForm(TMethodIdent(184)), nullptr);
+    EXPECT_EQ(Window->FindMethodForm(TMethodIdent(185)), nullptr);
     EXPECT_EQ(Window->ContainerCurrentForm(), static_cast<QWidget*>(Window->PlaceHolder()));
 }
 
@@ -440,15 +444,15 @@ TEST_F(MainFormTest, LastAutomationClientClosesOnlyAnAutomationStart)
     SetKolvexStartedByAutomation(true);
     StartWindow();
     EXPECT_TRUE(KolvexStartupFinished()) << "an automation start runs its first activation at once";
-    Window->MethodHandler().RegisterMethod(TMethodIdent(150), {MethodClassOf<TFakeMethod>(), CWS_NoModal, MPS_None});
-    ASSERT_NE(Window->ShowKolvexMethod(TMethodIdent(150), -1, nullptr, {}, nullptr, ewpt_Ignore, {}), nullptr);
+    Window->MethodHandler().RegisterMethod(TMethodIdent(184), {MethodClassOf<TFakeMethod>(), CWS_NoModal, MPS_None});
+    ASSERT_NE(Window->ShowKolvexMethod(TMethodIdent(184), -1, nullptr, {}, nullptr, ewpt_Ignore, {}), nullptr);
     TFakeMethod::RefuseClosing = true;
     Window->COM_ServerLastRelease(shutDown);
     EXPECT_FALSE(shutDown) << "a method that refuses keeps the program";
     TFakeMethod::RefuseClosing = false;
     Window->COM_ServerLastRelease(shutDown);
     EXPECT_TRUE(shutDown);
-    EXPECT_EQ(Window->FindMethodForm(TMethodIdent(150)), nullptr);
+    EXPECT_EQ(Window->FindMethodForm(TMethodIdent(184)), nullptr);
     ProcessEvents();
 }
 

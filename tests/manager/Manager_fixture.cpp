@@ -90,6 +90,9 @@ void RegisterManagerTestSteps(TKStartupSteps& Steps)
     }, &FreeStringResources, kstr_First);
 }
 
+KolvexManagerTest::KolvexManagerTest() = default;
+KolvexManagerTest::~KolvexManagerTest() = default;
+
 void KolvexManagerTest::SetUp()
 {
     TKolvexUiTest::SetUp();

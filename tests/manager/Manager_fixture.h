@@ -33,6 +33,8 @@ void RegisterManagerTestSteps(TKStartupSteps& Steps);
 // main window started with "-af" naming the copy.
 class KolvexManagerTest : public TKolvexUiTest {
 protected:
+    KolvexManagerTest();
+    ~KolvexManagerTest() override;
     void SetUp() override;
     void TearDown() override;
 

@@ -17,6 +17,12 @@ std::function<void()>& layoutOverviewSave()
     return save;
 }
 
+std::function<void(qint32)>& automationErrorCodeHook()
+{
+    static std::function<void(qint32)> hook;
+    return hook;
+}
+
 } // namespace
 } // namespace KolvexMainWindowServices_impl
 
@@ -46,4 +52,15 @@ void SaveLayoutOverviewSettings()
 {
     if (const auto& save = KolvexMainWindowServices_impl::layoutOverviewSave())
         save();
+}
+
+void InstallKolvexAutomationErrorCodeHook(std::function<void(qint32 Code)> Hook)
+{
+    KolvexMainWindowServices_impl::automationErrorCodeHook() = std::move(Hook);
+}
+
+void SetKolvexAutomationErrorCode(qint32 Code)
+{
+    if (const auto& hook = KolvexMainWindowServices_impl::automationErrorCodeHook())
+        hook(Code);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
 #include <functional>
 
 // What the main window's start-up and shutdown ask of subsystems that come later. Each service
@@ -31,4 +34,27 @@ public:
 
 protected:
     ~IKolvexUpdateMethodStart() = default;
+};
+
+// The error code the automation interface reports with its next failure (14: the called
+// method or plug-in is not available). The automation server installs the hook; without one
+// the code goes nowhere.
+void InstallKolvexAutomationErrorCodeHook(std::function<void(qint32 Code)> Hook);
+void SetKolvexAutomationErrorCode(qint32 Code);
+
+// The graphics window as the method handler and the automation entry drive it; the graphics
+// window's method form implements it and is found as the running window of CWT_GrfMain.
+class IKolvexGraphicsWindow {
+public:
+    // Whether the window opens with its layout overview (set before it is shown).
+    virtual void SetStartWithQV(bool Value) = 0;
+    virtual void QuickView_Off() = 0;
+    virtual void QuickView_On() = 0;
+    // Opens the graphic an automation client describes (ini text, section "Method").
+    virtual void COM_OpenGraphicFile(const QString& IniText) = 0;
+    // Shows the layout the parameter text asks for in the layout overview.
+    virtual void QuickView_COMLayoutNeeded(const QString& Params) = 0;
+
+protected:
+    ~IKolvexGraphicsWindow() = default;
 };

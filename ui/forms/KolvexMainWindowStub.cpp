@@ -9,7 +9,7 @@
 
 TKolvexMainWindowStub::TKolvexMainWindowStub(QWidget* parent)
     : QMainWindow(parent)
-    , FHandler(*this, FMethods)
+    , FHandler(*this)
 {
     setObjectName(QStringLiteral("KolvexMainWindow"));
     FContainer = new TKolvexFormContainer(this);
@@ -21,7 +21,7 @@ TKolvexMainWindowStub::TKolvexMainWindowStub(QWidget* parent)
 
 TKolvexMainWindowStub::~TKolvexMainWindowStub()
 {
-    FMethods.FreeAll();
+    Methods().FreeAll();
     if (FInstalled && UiContext::Exists()) {
         UiContext& context = UiContext::Get();
         if (context.MainWindow() == this)
@@ -89,13 +89,13 @@ TKolvexMethodForm* TKolvexMainWindowStub::ShowKolvexMethod(TMethodIdent methodId
 
 TKolvexMethodForm* TKolvexMainWindowStub::FindMethodForm(TMethodIdent ident) const
 {
-    return FMethods.FindMethodForm(ident);
+    return FHandler.Methods().FindMethodForm(ident);
 }
 
 bool TKolvexMainWindowStub::ChangeNode(TK_Kolvex* node, bool freeNodeObjects)
 {
     SelectedNode = node;
-    return FMethods.ChangeNode(node, freeNodeObjects);
+    return Methods().ChangeNode(node, freeNodeObjects);
 }
 
 TMethodIdent TKolvexMainWindowStub::NodeDefaultMethod(TKBaseObject* node) const
@@ -111,22 +111,27 @@ void TKolvexMainWindowStub::HandleKolvexMessage(quint16 ident, qintptr first, qi
     const auto method = TMethodIdent(quint8(second));
     switch (first) {
     case kmc_CloseMethod:
-        if (TKolvexMethodForm* form = FMethods.FindMethodForm(method))
-            form->Free();
+        Methods().CloseKolvexMethod(method);
         break;
     case kmc_StartMethod:
         if (FHandler.Registration(method))
             ShowKolvexMethod(method, -1, nullptr, {}, SelectedNode, ewpt_Ignore, QPoint());
         break;
     case kmc_ObjDataChanged:
-        FMethods.HandleObjDataChange(method);
+        Methods().ObjDataChanged(method);
         break;
     case kmc_ToggleHelp:
         ToggleHelpWindow();
         break;
     case kmc_TryCloseMethod:
-        if (TKolvexMethodForm* form = FMethods.FindMethodForm(method))
-            FMethods.TryCloseMethod(form, *this);
+        Methods().TryCloseKolvexMethod(method, false);
+        break;
+    case kmc_RefreshActiveMethods:
+        Methods().ActiveNoModalMethods.clear();
+        for (TKolvexMethodForm* form : Methods().RunningMethods()) {
+            if (form->MShowType == CWS_NoModal || form->MShowType == CWS_NoModalObj)
+                Methods().ActiveNoModalMethods.append(QString::number(int(form->MIdent)));
+        }
         break;
     default:
         break;

@@ -2,7 +2,7 @@
 
 #include "ui/forms/KolvexFormContainer.h"
 #include "ui/forms/KolvexMessageChannel.h"
-#include "ui/forms/KolvexMethodHandler.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QList>
@@ -28,9 +28,9 @@ class TMethodPlaceHolder;
 //     QCoreApplication::processEvents();     // posted commands arrive
 //     stub.Commands();                       // every command received, in order
 //
-// Commands: 1 frees the method, 2 starts the method (with SelectedNode) when it is registered, 4 passes the data
-// change to the other methods, 42 toggles the help window, 48 tries to close the method;
-// 3, 47 and 49 are only recorded.
+// Commands: 1 closes the method, 2 starts the method (with SelectedNode) when it is registered, 4 passes the
+// data change to the other methods, 42 toggles the help window, 47 lists the open non-modal methods
+// as the active-method bar would, 48 tries to close the method; 3 and 49 are only recorded.
 class TKolvexMainWindowStub : public QMainWindow, public IKolvexMainWindow, public IKolvexMessageReceiver {
     Q_OBJECT
 public:
@@ -41,7 +41,7 @@ public:
     void Install();
 
     TKolvexMethodHandler& MethodHandler() { return FHandler; }
-    TKolvexMethods& Methods() { return FMethods; }
+    TKolvexMethods& Methods() { return FHandler.Methods(); }
     TKolvexFormContainer* Container() const { return FContainer; }
     TMethodPlaceHolder* PlaceHolder() const { return FPlaceHolder; }
 
@@ -81,7 +81,6 @@ public:
 private:
     TKolvexFormContainer* FContainer = nullptr;
     TMethodPlaceHolder* FPlaceHolder = nullptr;
-    TKolvexMethods FMethods;
     TKolvexMethodHandler FHandler;
     TMethodIdent FLastActiveMethod = CWT_Unknown;
     QList<TCommand> FCommands;
