@@ -162,8 +162,9 @@ TEST_F(SplashTest, TheAboutWindowShowsTheBuildSolutionAndAnalysisVersion)
         EXPECT_EQ(form->LBBuild->text(),
                   Q("Build number: ") + KolvexBuildId() + Q(" from: ") + built.toString(Q("M/d/yyyy h:mm:ss AP")));
         EXPECT_EQ(!form->lbl_PendraVersion->isHidden(), solution);
-        if (solution)
+        if (solution) {
             EXPECT_EQ(form->lbl_PendraVersion->text(), Q("Pendra configuration file: 3.1"));
+        }
         form->Free();
     }
     // An analysis configuration without a version names none.
