@@ -42,17 +42,18 @@ inline const QString KolvexHandleValue = QStringLiteral("Handle");
 inline const QString KolvexOpenFileNameValue = QStringLiteral("OpenFileName");
 inline const QString KolvexExecuteMethodValue = QStringLiteral("ExecuteMethod");
 
-// Commands of the main window that the start-up and the hand-over use.
+// Commands of the main window that the start-up, the hand-over and the method registry use
+// (the framework's own are in ui/forms/KolvexServices.h).
 enum TKolvexStartCommand : int {
     kmc_LoadGraphicFile = 16,
     kmc_OpenHandedOverFile = 17,
     kmc_CloseMainWindow = 19,
     kmc_BringToFront = 23,
+    kmc_RebuildMethodClasses = 28,
     kmc_InstallObjectTypes = 32,
     kmc_SystemUpdate = 34,
     kmc_ShutDown = 35,
     kmc_ExecuteMethodText = 60,
-    kmc_RebuildMethodClasses = 28,
     kmc_SelectDocumentEntry = 62,
     kmc_FinishOnlineUpdate = 68,
     kmc_OnlineUpdate = 74,
