@@ -38,7 +38,7 @@
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
-#include "ui/forms/KolvexMethodHandler.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "core/legacy/KL3_Signs.h"
 
 #include <QtCore/QDir>
