@@ -10,6 +10,7 @@
 #include "core/util/NumberParsing.h"
 #include "core/util/NumberUtils.h"
 #include "db/connection/KDO_SystemConfig.h"
+#include "db/project/PJ_TC_MesShared.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
@@ -343,7 +344,11 @@ QString TPJO_Database::GetSQLINVIDJoker(const QString& PrjID, qint32 ObjectID) c
 {
     QString objectID;
     IntToStrZeroPad(ObjectID, 4, objectID);
-    return QuotedSQLText(PrjID + objectID + QString(6, SingleJoker()));
+    // A project id holding a wildcard of the database matches only itself.
+    const QString prefix = PrjID + objectID;
+    const QString escaped = MesEscapeLikeText(prefix, MultiJoker());
+    const QString escapeClause = escaped == prefix ? QString() : MesLikeEscapeClause(MultiJoker());
+    return QuotedSQLText(escaped + QString(6, SingleJoker())) + escapeClause;
 }
 
 // ---------------------------------------------------------------------------------------------

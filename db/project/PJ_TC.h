@@ -126,7 +126,8 @@ public:
     static TKOwned<TKClass_Table> CreateTableFromSystemStr(const QString& StrDesc);
     // "(PRJ_ID = '<id>')", inner quotes doubled.
     static QString GetSQLPrjID(const QString& APrjID);
-    // The quoted LIKE pattern of the measuring points of an object.
+    // The quoted LIKE pattern of the measuring points of an object; where the project id holds a
+    // wildcard of the database, the pattern escapes it and ends with its ESCAPE clause.
     QString GetSQLINVIDJoker(const QString& PrjID, qint32 ObjectID) const;
 
     // --- System information (PJ_TC_SysInfo.cpp).

@@ -442,9 +442,10 @@ void TPJO_Database::DOCUMENTS_GetChildADCLinks(TADC_TreeEntryType Level, const Q
         IntToStrZeroPad(LOCID, 4, objectID);
         QString pattern;
         const QString like = MesLikePrefixCondition(u"INVID"_s, PRJID + objectID, Param(0), MultiJoker(), pattern);
-        const QString own = QString(PRJID + objectID + QString(3, SingleJoker()) + u"000"_s);
+        const QString own =
+            MesEscapeLikeText(PRJID + objectID, MultiJoker()) + QString(3, SingleJoker()) + u"000"_s;
         rows = ReadBoundRows(u"SELECT DISTINCT INVID FROM "_s + table + u"WHERE ("_s + like + u") AND (NOT (INVID LIKE "_s +
-                                 Param(1) + u"))"_s,
+                                 Param(1) + MesLikeEscapeClause(MultiJoker()) + u"))"_s,
                              {pattern, own}, 1);
     }
     for (const QStringList& row : rows)
