@@ -306,7 +306,7 @@ TEST_F(TableServicesTest, NewIntervalIdentifiers)
     EXPECT_EQ(object->TABLES_GetNewInvID(filters, 2), u"AB12340007FIL008"_s);
     // Without an interval type the running number follows the object number directly.
     TKClass_Table* layers = object->TABLES_CreateObjectTable(u"LAYERS"_s);
-    for (const QString expected : {u"AB12340007001"_s, u"AB12340007002"_s, u"AB12340007003"_s}) {
+    for (const QString& expected : {u"AB12340007001"_s, u"AB12340007002"_s, u"AB12340007003"_s}) {
         const QString invid = object->TABLES_GetNewInvID(layers, 2);
         EXPECT_EQ(invid, expected);
         AddInterval(*layers, invid, u"1"_s, u"2"_s, u"L"_s);
