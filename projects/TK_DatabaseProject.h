@@ -686,7 +686,9 @@ private:
     void TKPLOT_FillLogs(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier);
     void TKPLOT_FillConstruction(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier,
                                  const std::function<std::optional<QString>(const QString&)>& Master);
-    // The loop of the GEF and SEP imports; Read is true when the file is damaged.
+    // The loop of the GEF and SEP imports; Read is true when the file is damaged. A damaged file
+    // (Read true or raising) is left out and the import goes on; at the end one error names every
+    // such file with 2074, after the reader's own lines. Refusals of the store end it at once.
     void OBJECT_ImportFiles(const TStringList& AFileList, const QString& TheLTPDesc,
                             const std::function<bool(TKClass_KolvexObject&, const TStringList&)>& Read);
     // OBJECT_DeleteObject; without CheckRights only for removing an object the same operation

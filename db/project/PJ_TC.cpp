@@ -12,6 +12,7 @@
 #include "db/connection/KDO_SystemConfig.h"
 #include "db/project/PJ_TC_MesShared.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "tables/KolvexTableServices.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
@@ -147,6 +148,9 @@ void TPJO_Database::KolvexOpen(bool SkipLogin, const QString& MDBFileName)
         LAYERQUERIES_CheckTables(isEmptyOneTableDB);
         DOCUMENTS_Check(isEmptyOneTableDB);
         USERRIGHTS_Check(isEmptyOneTableDB);
+        // Coded fields take the code lists of this database from now on.
+        if (IKolvexDictionaryRegistration* registration = KolvexDictionaryRegistration())
+            registration->CheckDatabaseDictionaries(this);
 
         if (const TPJODatabaseOpenedHandler& handler = openedHandler())
             handler(DatabaseName());

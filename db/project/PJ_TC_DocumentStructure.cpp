@@ -346,16 +346,24 @@ std::unique_ptr<TADCObject> TPJO_Database::DOCUMENTS_InsertLink(TADCObjects& Par
     document->ADC_DESC = DescType;
     document->ADC_DB = this;
     DOCUMENTS_AddDocument(*document, false);
-    DOCUMENTS_HandleStructure(tecmd_select, ParentFolder);
-    if (!ParentFolder.WithoutLoadedStructure()) {
-        TADCDocumentTree& tree = *ParentFolder.DocumentTree;
+    // The link belongs to the database: its tree entry goes into the database's tree, which shows
+    // the link; in the tree of another owner (a project folder) it would resolve to nothing.
+    const bool ownerTree = ParentFolder.PRJID.compare(document->ADC_PRJID, Qt::CaseInsensitive) == 0 &&
+                           ParentFolder.INVID.compare(document->ADC_INVID, Qt::CaseInsensitive) == 0;
+    TADCObjects databaseOwner;
+    databaseOwner.PRJID = document->ADC_PRJID;
+    databaseOwner.INVID = document->ADC_INVID;
+    TADCObjects& owner = ownerTree ? ParentFolder : databaseOwner;
+    DOCUMENTS_HandleStructure(tecmd_select, owner);
+    if (!owner.WithoutLoadedStructure()) {
+        TADCDocumentTree& tree = *owner.DocumentTree;
         TADCTreeEntry* folder = tree.AddPath(GetResMessage(kMsgLinkedDocuments), AdcTet_Unknown, nullptr);
         if (!folder)
             folder = tree.GetRootEntry();
         TADCTreeEntry* entry = tree.AddEntry(folder, AdcTet_Document, QString());
         entry->SetNameFromID(document->ADC_ID);
-        entry->PToADCObjects = &ParentFolder;
-        DOCUMENTS_HandleStructure(ParentFolder.NewDocTree ? tecmd_insert : tecmd_update, ParentFolder);
+        entry->PToADCObjects = &owner;
+        DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
     }
     return document;
 }

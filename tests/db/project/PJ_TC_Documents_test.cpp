@@ -739,6 +739,38 @@ TEST_P(DocumentTreeStoreTest, LinksAreFiledUnderLinkedDocumentsOnlyInAStoredTree
     EXPECT_EQ(files.Strings(0), file);
 }
 
+// A link added under a project folder belongs to the database: it is filed in the database's
+// tree, and the project's stored tree gets no entry that would resolve to nothing.
+TEST_P(DocumentTreeStoreTest, ALinkUnderAProjectFolderIsFiledInTheDatabasesTree)
+{
+    InstallDescriptionType();
+    TADCObjects database;
+    database.PRJID = u"DBDEF"_s;
+    database.INVID = u"DATABASE"_s;
+    TADCObjects project;
+    project.PRJID = u"P00001"_s;
+    project.INVID = u"PROJECT"_s;
+    for (TADCObjects* owner : {&database, &project}) {
+        Db().DOCUMENTS_HandleStructure(tecmd_select, *owner);
+        Db().DOCUMENTS_HandleStructure(tecmd_insert, *owner);
+    }
+
+    std::unique_ptr<TADCObject> link = Db().DOCUMENTS_InsertLink(project, u"https://a.example/plan"_s, true, u"BHIMG"_s);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(Count(u"ADC_ADCLINK"_s, u"INVID = 'DATABASE'"_s), 1);
+    TADCObjects projectRead;
+    projectRead.PRJID = project.PRJID;
+    projectRead.INVID = project.INVID;
+    Db().DOCUMENTS_HandleStructure(tecmd_select, projectRead);
+    ASSERT_FALSE(projectRead.WithoutLoadedStructure());
+    EXPECT_EQ(projectRead.GetTreeEntryByADCID(link->ADC_ID), nullptr);
+    TADCObjects databaseRead;
+    databaseRead.PRJID = database.PRJID;
+    databaseRead.INVID = database.INVID;
+    Db().DOCUMENTS_GetADCObjects(databaseRead);
+    EXPECT_EQ(databaseRead.GetFullDocumentPath(link->ADC_ID), u"\\\\Documents\\Linked Documents\\"_s);
+}
+
 TEST_P(DocumentTreeStoreTest, AliasesFromElsewhereJoinTheTable)
 {
     TADCAliasNames source;
