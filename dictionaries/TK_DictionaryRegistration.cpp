@@ -429,6 +429,11 @@ void TKClass_DictionaryRegistration::CheckNewDBLocTypeDictionary(TKDOBASDatabase
         CheckReLoadDBLocTypeDictionary(descriptor, Database);
 }
 
+void TKClass_DictionaryRegistration::CheckDatabaseDictionaries(TKDODatabase* database)
+{
+    CheckNewDBLocTypeDictionary(dynamic_cast<TKDOBASDatabase*>(database));
+}
+
 // ---------------------------------------------------------------------------------------------
 // In-memory dictionaries
 

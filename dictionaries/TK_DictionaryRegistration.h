@@ -103,6 +103,8 @@ public:
     // Every loaded database dictionary read from another database (name compared ignoring case)
     // is read again from this one; nothing without a database.
     void CheckNewDBLocTypeDictionary(TKDOBASDatabase* Database);
+    // CheckNewDBLocTypeDictionary for a project database (none for another kind of database).
+    void CheckDatabaseDictionaries(TKDODatabase* database) override;
 
     // --- In-memory dictionaries.
     // From lines "code<TAB>long text[<TAB>norm text]"; replaces a loaded one of the descriptor.
