@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace TK_DictionaryRegistration_test {
 namespace {
 
@@ -527,13 +529,18 @@ TEST_F(DictionaryRegistrationTest, CopiesDictionariesBetweenSystemFolders)
     WriteDictionaryFile(target, QStringLiteral("NEWER.KSD"), QStringLiteral("NEWER"), {QStringLiteral("N=alt")});
     WriteDictionaryFile(target, QStringLiteral("OLDER.KSD"), QStringLiteral("OLDER"), {QStringLiteral("O=ziel")});
     const QDateTime now = QDateTime::currentDateTime();
-    // The target of NEWER is older than its source; the target of OLDER is newer.
-    for (const auto& [path, time] : {std::pair{target + QStringLiteral("NEWER.KSD"), now.addDays(-2)},
-                                     std::pair{source + QStringLiteral("NEWER.KSD"), now.addDays(-1)},
-                                     std::pair{source + QStringLiteral("OLDER.KSD"), now.addDays(-2)},
-                                     std::pair{target + QStringLiteral("OLDER.KSD"), now.addDays(-1)}}) {
+    // The target of NEWER is older than its source; the target of OLDER is newer. The paths are
+    // QStrings: a pair deduced from "target + ..." would hold a string builder whose operands
+    // are gone when the loop runs.
+    const std::pair<QString, QDateTime> times[] = {
+        {target + QStringLiteral("NEWER.KSD"), now.addDays(-2)},
+        {source + QStringLiteral("NEWER.KSD"), now.addDays(-1)},
+        {source + QStringLiteral("OLDER.KSD"), now.addDays(-2)},
+        {target + QStringLiteral("OLDER.KSD"), now.addDays(-1)},
+    };
+    for (const auto& [path, time] : times) {
         QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
         ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
     }
 
