@@ -479,8 +479,9 @@ TEST_F(DictionaryRegistrationTest, SavingWritesTheFileAndTheMapGridCompanion)
     ASSERT_TRUE(QFileInfo::exists(target + QStringLiteral("WTDGK5R.KSD")));
     TKOwned<Registration_t> reader = TK_Kolvex::CreateRoot<Registration_t>();
     const TKClass_Dictionary* companion = reader->LoadStreamDictionary(QStringLiteral("WTDGK5R"), target);
-    // The companion's codes are replaced by those whose database code is the code itself.
-    EXPECT_EQ(CodesOf(companion), QStringList({"4500 5700="}));
+    // The companion's codes are replaced by those whose database code is the code itself,
+    // with their texts.
+    EXPECT_EQ(CodesOf(companion), QStringList({"4500 5700=Blatt A"}));
 
     // The grid cell of a point, through the table layer's interface.
     QString cell;
@@ -538,11 +539,8 @@ TEST_F(DictionaryRegistrationTest, CopiesDictionariesBetweenSystemFolders)
         {source + QStringLiteral("OLDER.KSD"), now.addDays(-2)},
         {target + QStringLiteral("OLDER.KSD"), now.addDays(-1)},
     };
-    for (const auto& [path, time] : times) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << path.toStdString();
-        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
-    }
+    for (const auto& [path, time] : times)
+        ASSERT_TRUE(SetTestFileTime(path, time)) << path.toStdString();
 
     TKOwned<Registration_t> sourceRegistration = TK_Kolvex::CreateRoot<Registration_t>();
     TKClass_DictionaryRegistrationItem* undefined =
