@@ -376,6 +376,9 @@ private:
 
 // ---- Schema and runtime tables ----
 
+TKClass_SignLib::TKClass_SignLib() = default;
+TKClass_SignLib::~TKClass_SignLib() = default;
+
 void TKClass_SignLib::InitProperties()
 {
     TK_Kolvex::InitProperties();

@@ -93,7 +93,9 @@ public:
     void AfterInitProperties() override;
 
 protected:
-    TKClass_SignLib() = default;
+    // Both defined where the colour palette is complete.
+    TKClass_SignLib();
+    ~TKClass_SignLib() override;
     void InitProperties() override;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;

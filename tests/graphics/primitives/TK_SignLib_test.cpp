@@ -1,9 +1,11 @@
 #include "graphics/primitives/TK_SignLib.h"
 
+#include "config/ClassIDRegistry.h"
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/legacy/KL3_Signs.h"
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexStream.h"
 #include "graphics/primitives/TK_BasicSign.h"
@@ -578,6 +580,23 @@ TEST_F(SignLibTest, RepeatSize)
         } else {
             EXPECT_EQ(s, c.In) << c.Name;
         }
+    }
+}
+
+TEST_F(SignLibTest, ClassesAreRegisteredUnderTheCentralIds)
+{
+    const std::pair<const char*, quint16> classes[] = {
+        {"TKClass_SingleSign", 100},        {"TKClass_MergedSign", 101},   {"TKClass_SignColors", 102},
+        {"TKClass_GraphicSign", 103},       {"TKClass_IntPoint2D", 784},   {"TKClass_IntPoints2D", 785},
+        {"TKClass_BasicDrawCommand", 947},  {"TKClass_BasicDrawCommands", 948},
+        {"TKClass_BasicDrawCommandsSet", 972}, {"TKClass_BasicSign", 973}, {"TKClass_IntRectangle", 974},
+        {"TKClass_BasicSigns", 975},        {"TKClass_SignLib", 976},
+    };
+    for (const auto& [name, id] : classes) {
+        EXPECT_EQ(KolvexClassIDOf(QString::fromLatin1(name)), id) << name;
+        const TKOwned<TK_Kolvex> made = CreateClassByID(id);
+        ASSERT_TRUE(made) << name;
+        EXPECT_EQ(made->ClassName(), QString::fromLatin1(name));
     }
 }
 
