@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace TK_GraphicSign_test {
 namespace {
@@ -294,8 +295,9 @@ TEST_F(GraphicSignTest, NamesAndFramesByOwner)
         EXPECT_EQ(sign->UserClassName(), MessageText(c.Message)) << c.Owner;
         const bool simple = sign->GetFrameClass(nullptr).Descriptor() == &TKFrame_SimpleVectorSign::StaticClass();
         EXPECT_EQ(simple, c.SimpleFrame) << c.Owner;
-        if (!c.SimpleFrame)
+        if (!c.SimpleFrame) {
             EXPECT_EQ(sign->GetFrameClass(nullptr).Descriptor(), &TKClass_GraphicSign::StaticClass()) << c.Owner;
+        }
     }
 
     // The nearest owner with a rule names the fill.

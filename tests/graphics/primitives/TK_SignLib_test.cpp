@@ -8,6 +8,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexStream.h"
+#include "graphics/primitives/GDI_KTC.h"
 #include "graphics/primitives/TK_BasicSign.h"
 #include "graphics/primitives/TK_ColorPalette.h"
 #include "tests/core/legacy/KL3_Old_fixture.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <utility>
 
 namespace TK_SignLib_test {
 namespace {
@@ -316,8 +319,9 @@ TEST_F(SignLibTest, CompilerTable)
         QString message;
         EXPECT_EQ(Compile(*lib, c.Lines, c.Off, actZeile, &message), c.Error) << c.Name << ": " << message.toStdString();
         EXPECT_EQ(actZeile, c.ActZeile) << c.Name;
-        if (c.Message)
+        if (c.Message) {
             EXPECT_EQ(message, QString::fromUtf8(c.Message)) << c.Name;
+        }
         if (c.Check) {
             SCOPED_TRACE(c.Name);
             c.Check(*lib);
@@ -436,10 +440,11 @@ TEST_F(SignLibTest, DefectFilesAreRefusedAndChangeNothing)
         } catch (const EStreamError&) {
             error = 0;
         }
-        if (c.Error < 0)
+        if (c.Error < 0) {
             EXPECT_TRUE(error == 0 || error == 1631) << c.Name << ": " << error;
-        else
+        } else {
             EXPECT_EQ(error, c.Error) << c.Name;
+        }
         EXPECT_TRUE(lib->Compare_ClassIdenticalWith(Lib.get())) << c.Name;
         EXPECT_NE(lib->GetSignByNumber(12), nullptr) << c.Name;
         EXPECT_EQ(StreamTextMode(), 3) << c.Name;
