@@ -78,6 +78,8 @@ TSep3FixtureDictionaries::TSep3FixtureDictionaries()
           {"mu", {Fossil}, {}, {Attri}},
           {"gs", {Min}, {}, {PetH}},
           {"dn", {ArtB}, {}, {}},
+          {"mx", {ArtM, Supplement}, {}, {}},
+          {"dv", {ArtB, Attri, Supplement}, {}, {}},
           {"KA", {}, {}, {}}});
     Make(QStringLiteral("S3GENES"), QStringLiteral(",()-"),
          {{"fl", {Genese}, {}, {Attri}},

@@ -283,6 +283,8 @@ TEST_F(RepairTest, SubLayersGetTheRockOfTheirKind)
         {"a kind that names a main rock gives it", "B", "S", "t", "B(t)", "B", {}, 0},
         {"an attribute to the rock class", "zwi", "S", "ft", "UE(ft)", "zwi", {}, 0},
         {"a kind in a transition with a main rock joins the key", "lag", "S", "zwi-S", "S", "lag(zwi)", {}, 0},
+        {"an Art_M code in a list joins the key", "lag", "S", "S,mx", "S", "lag(mx)", {}, 0},
+        {"an Art_B code in a transition describes the codes after it", "lag", "S", "dv-S,u", "(S(u))(dv)", "lag", {}, 0},
         {"a depth in a list", "lag", "S", "S,3", "S", "lag", {"DT:3", "DF:3"}, 0},
         {"a depth range in a list", "lag", "S", "S,3-3.5", "S", "lag", {"DF:3", "DT:3.5"}, 0},
         {"the main rock heading the sub-layer keeps its place", "lag", "S", "S(gs)", "S(gs)", "lag", {}, 4025},
