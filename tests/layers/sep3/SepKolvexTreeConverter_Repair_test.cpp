@@ -163,6 +163,8 @@ TEST_F(RepairTest, CodesThatOnlyDescribeFindTheCodeTheyDescribe)
          {"Petrografie => Der Schlüssel 'u' beschreibt keinen Hauptbestandteil. Eine Schichtbeschreibung muß "
           "aber mit mindestens einem Hauptbestandteil beginnen."},
          {"Petrografie => Die Positionen der Schlüssel 'ft' und 'Aufzählung von' wurden vertauscht."}, 4031},
+        {"swapped with a transition of codes it describes", "S3PETRO", "ft(S-G)", "(S-G)(ft)", {},
+         {"Petrografie => Die Positionen der Schlüssel 'ft' und 'Übergang von' wurden vertauscht."}, 0},
         {"holding a code it cannot describe", "S3PETRO", "ft(fe)", "ft(fe)",
          {"Petrografie => Der Schlüssel 'ft' kann kein Attribut (beschreibendes Merkmal) des zu beschreibenden "
           "Schlüssels 'fe' sein."},
