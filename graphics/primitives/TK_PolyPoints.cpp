@@ -437,7 +437,7 @@ qint32 TKClass_PolyPoints::FindBestAddPolyPoint(qint32 X, qint32 Y) const
 
 void TKClass_PolyPoints::AddToUngenerate(TStringList& List, qint32 Ident, bool UseWorldCoords, bool Closed) const
 {
-    const auto line = [UseWorldCoords](const TKClass_PolyPoint& p) {
+    const auto line = [UseWorldCoords](const TKClass_PolyPoint& p) -> QString {
         const double x = UseWorldCoords ? p.RX() : double(p.X());
         const double y = UseWorldCoords ? p.RY() : double(p.Y());
         return FloatToStrFixedDot(x, 5) + u' ' + FloatToStrFixedDot(y, 5);
@@ -721,8 +721,9 @@ bool TKClass_PolyPoints::BezierPoint(double Tn, bool AxisY, double& Ergebnis, qi
     const double a = Tn - 1;
     const qint64 k = TruncTowardZero(a);
     const qint64 q = bezierSteps(SplineQuality);
-    // The segment's expanded points run from E(k q) to E((k + 1) q); both must exist.
-    if (k < 0 || (k + 1) * q >= qint64(expanded.size()))
+    // The parameter runs from 1; the segment's expanded points run from E(k q) to E((k + 1) q),
+    // and both must exist.
+    if (a < 0 || (k + 1) * q >= qint64(expanded.size()))
         return false;
     const size_t start = size_t(k * q);
     const size_t end = size_t((k + 1) * q);

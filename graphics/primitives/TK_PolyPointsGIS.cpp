@@ -58,10 +58,10 @@ void appendPart(const OGRSimpleCurve& curve, bool ring, TK_Kolvex& destination)
 
 qint32 appendParts(const OGRGeometry& shape, TK_Kolvex& destination)
 {
+    if (shape.IsEmpty())
+        return 0;
     switch (wkbFlatten(shape.getGeometryType())) {
     case wkbPoint: {
-        if (shape.IsEmpty())
-            return 0;
         const auto& point = *shape.toPoint();
         auto* part = ObjectAs<TKClass_PolyPoints>(destination.AddClassToCollection(ClassOf<TKClass_PolyPoints>()));
         part->AddSimplePoint(roundCoordinate(point.getX()), roundCoordinate(point.getY()), false);
