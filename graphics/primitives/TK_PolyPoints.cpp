@@ -328,8 +328,8 @@ std::optional<QRegion> TKClass_PolyPoints::GetDrawRegion(TKL_DestType OutDest, c
     QPolygon polygon;
     polygon.reserve(qsizetype(points.size()));
     if (OutDest == KLDT_Printer || OutDest == KLDT_HTML) {
-        // World coordinates scaled down until every one stays below the limit. The platform's
-        // region creation could fail and was retried with a larger factor; QRegion does not fail.
+        // World coordinates scaled down until every one stays below the limit. Creating a
+        // QRegion does not fail, so no retry with a larger factor is needed.
         bool allCoincide = true;
         for (const QPoint& p : points) {
             for (const qint64 c : {qint64(p.x()), qint64(p.y())})

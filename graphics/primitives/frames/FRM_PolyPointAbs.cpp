@@ -15,6 +15,7 @@ TKolvexSpinEdit* makeRealEdit(QWidget* parent, const QString& name, int top)
     auto* edit = new TKolvexSpinEdit(parent);
     edit->setObjectName(name);
     edit->SetSpinValueType(vtFloat);
+    edit->SetFloatDecimals(6);
     edit->SetEditGeneral(true);
     edit->setGeometry(8, top, 160, 21);
     return edit;
