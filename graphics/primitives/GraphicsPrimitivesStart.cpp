@@ -7,8 +7,10 @@
 #include "graphics/primitives/GraphicsClassIDs.h"
 #include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Axis.h"
+#include "graphics/primitives/TK_BasicSign.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_ColorPalette.h"
+#include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_NamedBrushStyle.h"
 #include "graphics/primitives/TK_NamedColor.h"
@@ -17,6 +19,7 @@
 #include "graphics/primitives/TK_PolyCurve.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_SegmentDef.h"
+#include "graphics/primitives/TK_SignLib.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
 
@@ -47,6 +50,20 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_SimpleSegmentDef>(SimpleSegmentDefClassID);
     RegisterModelClass<TKClass_SegmentDef>(SegmentDefClassID);
     RegisterModelClass<TKClass_ColoredSegmentDef>(ColoredSegmentDefClassID);
+    // Fill patterns, vector signs and sign libraries.
+    RegisterModelClass<TKClass_SingleSign>(SingleSignClassID);
+    RegisterModelClass<TKClass_MergedSign>(MergedSignClassID);
+    RegisterModelClass<TKClass_SignColors>(SignColorsClassID);
+    RegisterModelClass<TKClass_GraphicSign>(GraphicSignClassID);
+    RegisterModelClass<TKClass_IntPoint2D>(IntPoint2DClassID);
+    RegisterModelClass<TKClass_IntPoints2D>(IntPoints2DClassID);
+    RegisterModelClass<TKClass_BasicDrawCommand>(BasicDrawCommandClassID);
+    RegisterModelClass<TKClass_BasicDrawCommands>(BasicDrawCommandsClassID);
+    RegisterModelClass<TKClass_BasicDrawCommandsSet>(BasicDrawCommandsSetClassID);
+    RegisterModelClass<TKClass_BasicSign>(BasicSignClassID);
+    RegisterModelClass<TKClass_IntRectangle>(IntRectangleClassID);
+    RegisterModelClass<TKClass_BasicSigns>(BasicSignsClassID);
+    RegisterModelClass<TKClass_SignLib>(SignLibClassID);
 }
 
 void InitGraphicsStandardPalettes()

@@ -33,6 +33,12 @@ KOLVEX_OWNER_STAND_IN(TKStandIn_KReportHeader)
 KOLVEX_OWNER_STAND_IN(TKStandIn_KDChartLineConnection)
 KOLVEX_OWNER_STAND_IN(TKStandIn_SubLayersK1InterbeddingLines)
 KOLVEX_OWNER_STAND_IN(TKStandIn_KDChartTemplateSingleCharts)
+KOLVEX_OWNER_STAND_IN(TKStandIn_LogLayerSingleQuery)
+KOLVEX_OWNER_STAND_IN(TKStandIn_ReportGrainConfigA)
+KOLVEX_OWNER_STAND_IN(TKStandIn_ReportGrainConfigF)
+KOLVEX_OWNER_STAND_IN(TKStandIn_SVQ_Layer)
+KOLVEX_OWNER_STAND_IN(TKStandIn_SVQ_Paket)
+KOLVEX_OWNER_STAND_IN(TKStandIn_SVQ_Folge)
 
 const QList<std::pair<quint16, TK_KolvexClass>>& standIns()
 {
@@ -54,6 +60,12 @@ const QList<std::pair<quint16, TK_KolvexClass>>& standIns()
         {KDChartLineConnectionClassID, TK_KolvexClass::Of<TKStandIn_KDChartLineConnection>()},
         {SubLayersK1InterbeddingLinesClassID, TK_KolvexClass::Of<TKStandIn_SubLayersK1InterbeddingLines>()},
         {KDChartTemplateSingleChartsClassID, TK_KolvexClass::Of<TKStandIn_KDChartTemplateSingleCharts>()},
+        {LogLayerSingleQueryClassID, TK_KolvexClass::Of<TKStandIn_LogLayerSingleQuery>()},
+        {ReportGrainConfigAClassID, TK_KolvexClass::Of<TKStandIn_ReportGrainConfigA>()},
+        {ReportGrainConfigFClassID, TK_KolvexClass::Of<TKStandIn_ReportGrainConfigF>()},
+        {SVQ_LayerClassID, TK_KolvexClass::Of<TKStandIn_SVQ_Layer>()},
+        {SVQ_PaketClassID, TK_KolvexClass::Of<TKStandIn_SVQ_Paket>()},
+        {SVQ_FolgeClassID, TK_KolvexClass::Of<TKStandIn_SVQ_Folge>()},
     };
     return list;
 }
