@@ -121,8 +121,9 @@ TEST_F(PolyPointsTest, CurveExpansions)
         TKOwned<TKClass_PolyPoints> list = MakeList(c.Input);
         TKOwned<TKClass_PolyPoints> result = TK_Kolvex::CreateRoot<TKClass_PolyPoints>();
         EXPECT_EQ(list->Spline_NeedPoly(c.Closed, c.Quality, *result, c.Type), c.Expanded);
-        if (c.Expanded)
+        if (c.Expanded) {
             EXPECT_EQ(Text(result->Points()), Text(c.Expected));
+        }
         EXPECT_FALSE(list->HasSplineMatrix());
     }
 }
