@@ -7,11 +7,13 @@
 #include "graphics/primitives/GraphicsClassIDs.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_ColorPalette.h"
+#include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_NamedBrushStyle.h"
 #include "graphics/primitives/TK_NamedColor.h"
 #include "graphics/primitives/TK_NamedPenStyle.h"
 #include "graphics/primitives/TK_PenStylePalette.h"
+#include "graphics/primitives/TK_TextOut.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
 
@@ -32,6 +34,10 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_PenStylePalette>(PenStylePaletteClassID);
     RegisterModelClass<TKClass_NamedBrushStyle>(NamedBrushStyleClassID);
     RegisterModelClass<TKClass_BrushStylePalette>(BrushStylePaletteClassID);
+    RegisterModelClass<TKClass_Font>(FontClassID);
+    RegisterModelClass<TKClass_TextParams>(TextParamsClassID);
+    RegisterModelClass<TKClass_TextOut>(TextOutClassID);
+    RegisterModelClass<TKClass_TextFrame>(TextFrameClassID);
 }
 
 void InitGraphicsStandardPalettes()

@@ -6,7 +6,8 @@
 class TKStartupSteps;
 
 // Registers the line (104), the named colour and the colour palette (286, 287) and the pen- and
-// brush-style classes (979 to 984).
+// brush-style classes (979 to 984), the font (107) and the text output with its parts (165, 191,
+// 727).
 void RegisterGraphicsPrimitivesClasses();
 // Creates the standard colours (installed as the program palette), the pen-style and the
 // brush-style palette, in this order, named in the user language; renames them after every
