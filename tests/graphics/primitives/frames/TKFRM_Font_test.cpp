@@ -5,11 +5,14 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_TextOut.h"
+#include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMessageChannel.h"
+#include "ui/frames/KolvexFrameRegistration.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtTest/QTest>
@@ -174,6 +177,23 @@ TEST_F(FontFramesTest, RichTextOptionsSetTheVerticalAlignmentAndTheBackground)
     EXPECT_TRUE(frame->RB4->isChecked());
     EXPECT_EQ(Font->TextAlign(), 10);
     EXPECT_TRUE(Recorder.Codes.isEmpty());
+}
+
+// The start registers the frames under their keys: a font of a rich text is edited in its options.
+TEST_F(FontFramesTest, FramesAreRegisteredUnderTheirKeys)
+{
+    InitFrameClassRegistry();
+    StartGraphicsPrimitivesFrames();
+    EXPECT_GT(RegisterFrameClasses(), 0);
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_FontAngle")), FrameClassOf<TKFRM_FontAngle>());
+    EXPECT_EQ(FindFrameKeyClass(QStringLiteral("TKFrame_FontBasicAngle")), TK_KolvexClass::Of<TKFrame_FontBasicAngle>());
+    EXPECT_EQ(FindFrameKeyClass(QStringLiteral("TKFrame_RTFSimpleText")), TK_KolvexClass::Of<TKFrame_RTFSimpleText>());
+
+    TKOwned<TKClass_TextOut> text = TK_Kolvex::CreateRoot<TKClass_TextOut>();
+    text->TextParams()->SetAsRTF(true);
+    EXPECT_EQ(FrameClassRegistry()->FindClass(text->Font(), nullptr), FrameClassOf<TKFRM_FontRTFOptions>());
+    text.reset();
+    FreeFrameClassRegistry();
 }
 
 } // namespace
