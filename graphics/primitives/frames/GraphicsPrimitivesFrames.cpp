@@ -10,6 +10,7 @@
 
 void StartGraphicsPrimitivesFrames()
 {
+    // Fonts and texts: their frames, and the keys of the font's and the text's editors.
     RegisterFrameClassName(FrameClassOf<TKFRM_FontAngle>());
     RegisterFrameClassName(FrameClassOf<TKFRM_FontBasicAngle>());
     RegisterFrameClassName(FrameClassOf<TKFRM_FontRTFOptions>());
