@@ -11,6 +11,11 @@ constexpr quint16 FontClassID = 107;
 constexpr quint16 TextParamsClassID = 165;
 constexpr quint16 TextOutClassID = 191;
 constexpr quint16 TextFrameClassID = 727;
+constexpr quint16 TickLineClassID = 105;
+constexpr quint16 PolyPointClassID = 113;
+constexpr quint16 PolyPointsClassID = 114;
+constexpr quint16 AxisClassID = 118;
+constexpr quint16 AxisGraphicClassID = 119;
 constexpr quint16 NamedColorClassID = 286;
 constexpr quint16 ColorPaletteClassID = 287;
 constexpr quint16 UserPenStyleItemClassID = 979;
@@ -19,6 +24,11 @@ constexpr quint16 NamedPenStyleClassID = 981;
 constexpr quint16 PenStylePaletteClassID = 982;
 constexpr quint16 NamedBrushStyleClassID = 983;
 constexpr quint16 BrushStylePaletteClassID = 984;
+constexpr quint16 PolyCurveClassID = 647;
+constexpr quint16 AngleParamClassID = 1018;
+constexpr quint16 SimpleSegmentDefClassID = 1019;
+constexpr quint16 SegmentDefClassID = 1020;
+constexpr quint16 ColoredSegmentDefClassID = 1022;
 // Fill patterns, vector signs and sign libraries.
 constexpr quint16 SingleSignClassID = 100;
 constexpr quint16 MergedSignClassID = 101;
@@ -54,7 +64,20 @@ constexpr quint16 KReportHeaderClassID = 486;
 constexpr quint16 KDChartLineConnectionClassID = 585;
 constexpr quint16 SubLayersK1InterbeddingLinesClassID = 607;
 constexpr quint16 KDChartTemplateSingleChartsClassID = 679;
-constexpr quint16 ColoredSegmentDefClassID = 1022;
+constexpr quint16 ScaleParamsClassID = 108;
+constexpr quint16 DepthAxisClassID = 122;
+constexpr quint16 ValueAxisClassID = 125;
+constexpr quint16 DataSeqSerieClassID = 131;
+constexpr quint16 DepthScaleGraphicClassID = 226;
+constexpr quint16 UserPolyLineClassID = 403;
+constexpr quint16 KDChartCircleClassID = 1152;
+// Owners of the fill-pattern rules.
+constexpr quint16 LogLayerSingleQueryClassID = 189;
+constexpr quint16 ReportGrainConfigAClassID = 716;
+constexpr quint16 ReportGrainConfigFClassID = 725;
+constexpr quint16 SVQ_LayerClassID = 757;
+constexpr quint16 SVQ_PaketClassID = 762;
+constexpr quint16 SVQ_FolgeClassID = 768;
 
 // Owners whose rules the font and the text output follow (editor frames, display names, the
 // clipboard's text element, the frame-info handler).
@@ -70,11 +93,4 @@ constexpr quint16 KReportCellDesignClassID = 371;
 constexpr quint16 KDTimeAxisTextClassID = 388;
 constexpr quint16 UserTextClassID = 407;
 constexpr quint16 ReportLaborLineTextClassID = 506;
-constexpr quint16 ReportGrainConfigAClassID = 716;
-constexpr quint16 ReportGrainConfigFClassID = 725;
 constexpr quint16 ReportFooterLineClassID = 912;
-// Owners of the fill-pattern rules.
-constexpr quint16 LogLayerSingleQueryClassID = 189;
-constexpr quint16 SVQ_LayerClassID = 757;
-constexpr quint16 SVQ_PaketClassID = 762;
-constexpr quint16 SVQ_FolgeClassID = 768;

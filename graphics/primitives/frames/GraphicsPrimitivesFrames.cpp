@@ -1,8 +1,12 @@
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_TextOut.h"
+#include "graphics/primitives/frames/FRM_PolyPointAbs.h"
+#include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
 #include "graphics/primitives/frames/TKFRM_FontAngle.h"
 #include "graphics/primitives/frames/TKFRM_FontBasicAngle.h"
 #include "graphics/primitives/frames/TKFRM_FontRTFOptions.h"
@@ -10,6 +14,11 @@
 
 void StartGraphicsPrimitivesFrames()
 {
+    RegisterFrameClassName(FrameClassOf<TKFRM_PolyPointAbs>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_ScaleParamsAngle>());
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_PolyPointAbs>());
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_DataSeqAngleParam>());
+
     // Fonts and texts: their frames, and the keys of the font's and the text's editors.
     RegisterFrameClassName(FrameClassOf<TKFRM_FontAngle>());
     RegisterFrameClassName(FrameClassOf<TKFRM_FontBasicAngle>());

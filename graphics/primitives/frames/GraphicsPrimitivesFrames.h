@@ -1,9 +1,14 @@
 #pragma once
 
+// The start of the graphics primitives' frames: the frame classes and frame keys they bring to
+// the frame-class registration table (ui/frames/KolvexFrameRegistration.h).
+
 class TKStartupSteps;
 
-// The start of the graphics primitives' frames: the font frames and the frame keys of the font
-// and the text output enter the frame-class name index (before the registration table is read).
+// Registers TKFRM_PolyPointAbs and TKFRM_ScaleParamsAngle by name and the keys
+// TKFrame_PolyPointAbs and TKFrame_DataSeqAngleParam; the font frames TKFRM_FontAngle,
+// TKFRM_FontBasicAngle and TKFRM_FontRTFOptions by name and the keys of the font's and the
+// text's editors.
 void StartGraphicsPrimitivesFrames();
-// The library's start-up step (with the user interface).
+// The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsPrimitivesFramesStartupSteps(TKStartupSteps& Steps);

@@ -30,8 +30,6 @@ KOLVEX_TEXT_OWNER_STAND_IN(TKStandIn_KReportCellDesign)
 KOLVEX_TEXT_OWNER_STAND_IN(TKStandIn_KDTimeAxisText)
 KOLVEX_TEXT_OWNER_STAND_IN(TKStandIn_UserText)
 KOLVEX_TEXT_OWNER_STAND_IN(TKStandIn_ReportLaborLineText)
-KOLVEX_TEXT_OWNER_STAND_IN(TKStandIn_ReportGrainConfigA)
-KOLVEX_TEXT_OWNER_STAND_IN(TKStandIn_ReportGrainConfigF)
 KOLVEX_TEXT_OWNER_STAND_IN(TKStandIn_ReportFooterLine)
 
 // The macro text: the same shape as the plain text, another class.
@@ -56,8 +54,6 @@ const QList<std::pair<quint16, TK_KolvexClass>>& standIns()
         {KDTimeAxisTextClassID, TK_KolvexClass::Of<TKStandIn_KDTimeAxisText>()},
         {UserTextClassID, TK_KolvexClass::Of<TKStandIn_UserText>()},
         {ReportLaborLineTextClassID, TK_KolvexClass::Of<TKStandIn_ReportLaborLineText>()},
-        {ReportGrainConfigAClassID, TK_KolvexClass::Of<TKStandIn_ReportGrainConfigA>()},
-        {ReportGrainConfigFClassID, TK_KolvexClass::Of<TKStandIn_ReportGrainConfigF>()},
         {ReportFooterLineClassID, TK_KolvexClass::Of<TKStandIn_ReportFooterLine>()},
     };
     return list;
