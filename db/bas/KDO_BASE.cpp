@@ -140,9 +140,22 @@ public:
         , FSingleStatement(singleStatement)
     {
         KDO_CheckUserSQL(sql);
+        if (FCon)
+            Begin();
+        // Set last: a constructor that raises runs no destructor.
         FSingleStatement = true;
-        if (!FCon)
-            return;
+    }
+    ~ReadOnlyFrame()
+    {
+        End();
+        FSingleStatement = false;
+    }
+    ReadOnlyFrame(const ReadOnlyFrame&) = delete;
+    ReadOnlyFrame& operator=(const ReadOnlyFrame&) = delete;
+
+private:
+    void Begin()
+    {
         FCon->BeginTransaction(false);
         FOpen = true;
         bool ok = true;
@@ -154,19 +167,9 @@ public:
         }
         if (!ok) {
             End();
-            FSingleStatement = false;
             throw EKolvexError::CreateStr(QStringLiteral("The query cannot be run read-only."));
         }
     }
-    ~ReadOnlyFrame()
-    {
-        End();
-        FSingleStatement = false;
-    }
-    ReadOnlyFrame(const ReadOnlyFrame&) = delete;
-    ReadOnlyFrame& operator=(const ReadOnlyFrame&) = delete;
-
-private:
     void End()
     {
         if (FQueryOnly)

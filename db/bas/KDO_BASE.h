@@ -26,8 +26,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TReadTableContentOptions)
 // lists, reads queries into table models and writes table models back as parameterised
 // statements. Every operation builds its own command set, runs it and frees it; nothing is
 // kept between calls. Table, field and order names that go into a statement must be names
-// (KDO_SQLNames.h) and raise "80040E14: " with the name otherwise; conditions, the SQL
-// overloads and the user-SQL reads take SQL as given.
+// (KDO_SQLNames.h) and raise "80040E14: " with the name otherwise; conditions and the SQL
+// overloads take SQL as given; the user-SQL reads take one statement only (KDO_CheckUserSQL).
 class TKDOBASDatabase : public TKDODatabase {
 public:
     using TKDODatabase::TKDODatabase;
