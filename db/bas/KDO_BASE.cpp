@@ -130,9 +130,10 @@ private:
 };
 
 // A read-only frame around the caller's SQL: the text is refused unless it is one statement
-// without comments (KDO_CheckUserSQL), then it runs as one prepared statement (SingleStatement
-// stays set for the frame's duration) inside an outer transaction (or savepoint) that is always
-// rolled back, made read-only on PostgreSQL, and SQLite's query_only for its duration.
+// without comments (KDO_CheckUserSQL); the frame's reads then ask the server to refuse a second
+// statement too (SingleStatement stays set for the frame's duration), inside an outer
+// transaction (or savepoint) that is always rolled back, made read-only on PostgreSQL, and
+// SQLite's query_only for its duration.
 class ReadOnlyFrame {
 public:
     ReadOnlyFrame(TKDO_ADOConnection* con, const QString& sql, bool& singleStatement)

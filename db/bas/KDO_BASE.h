@@ -78,8 +78,8 @@ public:
     qint32 GetFieldValue(const QString& TabName, const QString& FldName, const QString& Where, QString& FieldValue);
     // The caller's SQL runs read-only: it can read but never change the database. A text that
     // is not one statement without comments (KDO_CheckUserSQL: ";", "--", "/*", COMMIT,
-    // ROLLBACK or EXEC outside its literals) is refused before anything runs; the rest runs as
-    // one prepared statement, which PostgreSQL and SQLite refuse to hold a second statement.
+    // ROLLBACK or EXEC outside its literals) is refused before anything runs, and PostgreSQL
+    // (natively) and SQLite refuse a text of two statements themselves.
     qint32 GetValueListUserSQL(const QString& SQL, TStringList& ValueList);
     // The same with Value bound to every "?" of the text (outside quoted literals and names).
     qint32 GetValueListUserSQLBound(const QString& SQL, const QString& Value, TStringList& ValueList);

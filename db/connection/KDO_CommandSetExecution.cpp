@@ -373,13 +373,13 @@ void TKDODatabase::OpenSingleStatement(QSqlQuery& Query, const QString& SQL)
     try {
         con.ClearErrors();
         con.InitQuery(Query);
+        // The server parses the text as one prepared statement where the driver lets it
+        // (natively on PostgreSQL); SQLite's driver refuses a second statement itself. The ODBC
+        // drivers prepare and run every statement of a text, so there the caller's text check
+        // is what refuses.
         if (!con.CheckSingleStatement(SQL, false))
             RaiseADOErrors(EKolvexError::CreateStr(SQL));
-        // Natively on PostgreSQL the text runs as it was parsed; elsewhere as a prepared
-        // statement, which the drivers that can refuse a second statement then refuse.
-        const bool ok = con.Driver() == TKDOConnectionDriver::PostgreSQL ? Query.exec(SQL)
-                                                                          : Query.prepare(SQL) && Query.exec();
-        if (!ok) {
+        if (!Query.exec(SQL)) {
             con.SetError(Query.lastError());
             RaiseADOErrors(EKolvexError::CreateStr(Query.lastError().text()));
         }
