@@ -213,6 +213,9 @@ QString TKClass_KolvexConfigWebSite::OwnedSecretName() const
 
 QString TKClass_KolvexConfigWebSite::DecodedDBPassWD() const
 {
+    // A password in clear, not yet written.
+    if (!IsSecretStoreReference(DBPassWD()))
+        return DBPassWD();
     const QString name = OwnedSecretName();
     QString secret;
     if (name.isEmpty() || !KolvexSecretStore().LoadSecret(name, secret))
@@ -239,6 +242,9 @@ void TKClass_KolvexConfigWebSite::AfterUserAddCollectionItem()
 {
     using namespace TK_KolvexConfigWebSite_impl;
     TK_Kolvex::AfterUserAddCollectionItem();
+    // A password in clear moves into the store when the copy is written.
+    if (!IsSecretStoreReference(DBPassWD()))
+        return;
     // The copy still holds its original's reference.
     const QString name = OwnSecretName(DBPassWD(), kSecretKind);
     QString secret;
@@ -249,4 +255,15 @@ void TKClass_KolvexConfigWebSite::AfterUserAddCollectionItem()
     const QString copy = NewOwnSecretName(kSecretKind);
     KolvexSecretStore().StoreSecret(copy, secret);
     SetDBPassWD(SecretStoreReference(copy));
+}
+
+void TKClass_KolvexConfigWebSite::BeforeTKStore()
+{
+    TK_Kolvex::BeforeTKStore();
+    const QString stored = DBPassWD();
+    if (!stored.isEmpty() && !IsSecretStoreReference(stored)) {
+        const QString name = NewOwnSecretName(TK_KolvexConfigWebSite_impl::kSecretKind);
+        KolvexSecretStore().StoreSecret(name, stored);
+        SetDBPassWD(SecretStoreReference(name));
+    }
 }

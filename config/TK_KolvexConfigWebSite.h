@@ -39,8 +39,10 @@ public:
     // The database login of the site; neither is kept in "website.ini". The password lives in
     // the secret store (core/util/SecretStore.h): DBPassWD holds only its reference, of the
     // site's own form ("WebSite\" + a generated identifier), so that class XML, the clipboard
-    // and pasted copies carry no password text. A stored value of any other form, or one that
-    // another site of the list holds too, reads as no password.
+    // and pasted copies carry no password text. A reference of any other form, or one that
+    // another site of the list holds too, reads as no password. A password typed into the
+    // property itself (the generic editor) or read from an older stream counts until the site is
+    // next written: then it moves into the secret store (BeforeTKStore).
     QString DBUser() const { return GetPVString(PropDBUser); }
     void SetDBUser(const QString& value) { SetPVString(PropDBUser, value); }
     // The stored value: the reference or empty.
@@ -92,6 +94,9 @@ public:
     qint32 ClassImageIndex() const override { return 299; }
     // A pasted or duplicated site gets a secret of its own, a copy of the original's.
     void AfterUserAddCollectionItem() override;
+    // Moves a password held in clear into the secret store before the site is written; raises
+    // EKolvexError when the store refuses it, so that nothing is written.
+    void BeforeTKStore() override;
 
 protected:
     TKClass_KolvexConfigWebSite() = default;

@@ -79,6 +79,22 @@ TEST_F(WebSitePasswordTest, ThePasswordStaysInTheSecretStoreAndTheSiteStillConne
     EXPECT_EQ(copy->DBPassWD(), QString());
     EXPECT_EQ(site->DecodedDBPassWD(), password);
 
+    // A password typed into the property itself (the generic editor) moves into the store when
+    // the site is written, and still reaches the connection.
+    TKClass_KolvexConfigWebSite* typed = Sites()->AddWebSite();
+    typed->SetName(QStringLiteral("South"));
+    typed->SetDBPassWD(QStringLiteral("typed-in-clear"));
+    EXPECT_EQ(typed->DecodedDBPassWD(), QStringLiteral("typed-in-clear"));
+    const QString typedXml = Sites()->SaveToClassXMLString();
+    EXPECT_FALSE(typedXml.contains(QStringLiteral("typed-in-clear")));
+    EXPECT_FALSE(typed->OwnedSecretName().isEmpty());
+    EXPECT_TRUE(typedXml.contains(typed->DBPassWD()));
+    EXPECT_EQ(typed->DecodedDBPassWD(), QStringLiteral("typed-in-clear"));
+    typed->SetDBPassWD(QStringLiteral("typed-again"));
+    EXPECT_FALSE(StreamBytes(*Sites()).contains(QByteArray("t\0y\0p\0e\0d\0-\0a\0g\0a\0i\0n", 21)));
+    EXPECT_FALSE(StreamBytes(*Sites()).contains(QByteArray("typed-again")));
+    EXPECT_EQ(typed->DecodedDBPassWD(), QStringLiteral("typed-again"));
+
     if (!server)
         return;
     TKDO_ADOConnection connection;
