@@ -653,15 +653,15 @@ public:
             Parts.append({item.section(u':', 0, 0).toInt(), item.section(u':', 1, 1)});
         return true;
     }
-    bool LAYERS_GetFUMISchichtInfo(const TKClass_Record& Record, const TKClass_TableStructure& Structure,
-                                   bool& HasRegStrat, bool& IsSequence, bool& IsK, bool& IsW) override
+    void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject&, const TKClass_Record* Record,
+                                   const TKClass_TableStructure* Structure, bool& IsW, bool& IsK, bool& IsSequence,
+                                   bool& HasRegStrat) override
     {
-        const QString kind = Record.GetValue(Structure.FieldDefs()->FindFieldIndex(u"KIND"_s));
+        const QString kind = Record->GetValue(Structure->FieldDefs()->FindFieldIndex(u"KIND"_s));
         HasRegStrat = kind.contains(u'R');
         IsSequence = kind.contains(u'S');
         IsK = kind.contains(u'K');
         IsW = kind.contains(u'W');
-        return true;
     }
     QString TRANSLATE_RecordData(const TKClass_KolvexObject& O, const QString& M, const TKClass_Record&,
                                  const TKClass_TableStructure&) override { return M; }
