@@ -173,26 +173,30 @@ QString TKClass_KolvexObject::LAYERS_AutoFindTable() const
 {
     // A table holds data when it has records. The configurable layer description (the class
     // data of "K1GROUND") counts its layers once the project object can reach that model.
-    QList<const TKClass_Table*> found;
+    struct TFound {
+        const TKClass_Table* Table;
+        const TKClass_TableStructure* Structure;
+    };
+    QList<TFound> found;
     for (const TKClass_TableStructure* structure : ObjectTypeStructures()) {
         const quint16 type = structure->Description()->Tab_Type();
         if (type == 2) {
             const TKClass_Table* table = TABLES_FindTable(structure->Description()->Tab_Desc());
             if (table && table->GetRecordCount() > 0)
-                found.append(table);
+                found.append({table, structure});
         } else if (type == 19) {
             for (qsizetype t = 0; SVTabs && t < SVTabs->Count(); ++t) {
                 const TKClass_Table* version = SVTabs->Table(t);
                 if (version && version->GetRecordCount() > 0)
-                    found.append(version);
+                    found.append({version, structure});
             }
         }
     }
-    for (const TKClass_Table* table : std::as_const(found)) {
-        if (table->GetTableStructure()->Description()->IsMainTab())
-            return table->GetDescriptor();
+    for (const TFound& entry : std::as_const(found)) {
+        if (entry.Structure->Description()->IsMainTab())
+            return entry.Table->GetDescriptor();
     }
-    return found.isEmpty() ? QString() : found.first()->GetDescriptor();
+    return found.isEmpty() ? QString() : found.first().Table->GetDescriptor();
 }
 
 qint32 TKClass_KolvexObject::LAYERS_CanUseFullEditor(const QString& TabDesc) const
