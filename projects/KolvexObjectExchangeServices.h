@@ -12,9 +12,10 @@ class TStringList;
 
 // What the object imports and the layer export of the project need of families that other
 // shares of the system build: the readers of single exchange files, the layer pictures and
-// texts of the layer-description family, and the result group of the queries. Each family
-// installs its implementation at start; until then the built-in one raises a clear error that
-// names what is missing, so nothing is imported or exported half.
+// texts of the project object's layer family (its adapter, projects/KolvexObjectLayerAdapter.h),
+// and the result group of the queries. Each family installs its implementation at start; what
+// is not built yet raises a clear error that names what is missing, so nothing is imported or
+// exported half.
 
 // ---- Readers of single exchange files ----
 

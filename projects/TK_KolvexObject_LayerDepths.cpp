@@ -13,6 +13,8 @@
 #include <QtCore/QHash>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace TK_KolvexObject_LayerDepths_impl {
 namespace {
@@ -26,6 +28,7 @@ struct TLayerLayout {
     bool DepthNumbered = false;
     bool NullBased = false;
 
+    TLayerLayout() = default;
     explicit TLayerLayout(const TKClass_TableStructure& structure)
         : DepthFrom(structure.GetDepthFromFldNr())
         , DepthTo(structure.GetDepthToFldNr())
@@ -53,11 +56,11 @@ struct TLayerRange {
 
 // A depth-numbered record: the range of its main layer (the first main record of its layer id,
 // and the main record before that), then a sub-record's own depth texts.
-TLayerRange depthNumberedRange(const TLayerLayout& layout, const TKClass_Record& record,
+TLayerRange depthNumberedRange(const TLayerLayout& layout, const TKClass_Record& record, bool isMain,
                                const TKClass_Record* mainRecord, const TKClass_Record* mainBefore)
 {
     TLayerRange range;
-    if (layout.IsMain(record)) {
+    if (isMain) {
         range.To = depthOf(&record, layout.DepthTo);
         range.From = depthOf(mainBefore, layout.DepthTo);
         return range;
@@ -101,6 +104,120 @@ TLayerRange plainRange(const TLayerLayout& layout, const TKClass_Record& record,
     return range;
 }
 
+// The layer structure of one table, read once for many range queries (a drawer or a check asks
+// for the range of every record): its layout, the position of every record, and per layer id
+// its first main record and the main record before that. It answers only while it describes
+// the table as it is: the same structure with the same table type and options, a copy of the
+// record list that still shares the table's list (any change of a shared list detaches it),
+// and no record value written on this thread since it was built. Without that it is built
+// anew, once per table walk.
+class TLayerIndex {
+public:
+    struct TMainLayer {
+        const TKClass_Record* First = nullptr;
+        const TKClass_Record* Before = nullptr;
+    };
+
+    bool Describes(const TKClass_Table& table, const TKClass_TableStructure& structure) const
+    {
+        if (FTable != &table || FStructure != &structure || !FRecords.isSharedWith(table.GetTableData()->RecordList())
+            || FValueWrites != RecordValueWrites())
+            return false;
+        const TKClass_TableDescription* description = structure.Description();
+        // The field numbers follow the table type and options (and, for type 16, the descriptor).
+        return description->Tab_Type() == FType && description->Tab_Opt() == FOptions
+               && (FType != 16 || description->Tab_Desc() == FDescriptor);
+    }
+    void Build(const TKClass_Table& table, const TKClass_TableStructure& structure)
+    {
+        FTable = &table;
+        FStructure = &structure;
+        FType = structure.Description()->Tab_Type();
+        FOptions = structure.Description()->Tab_Opt();
+        FDescriptor = structure.Description()->Tab_Desc();
+        FLayout = TLayerLayout(structure);
+        FRecords = table.GetTableData()->RecordList();
+        FPosition.clear();
+        FPosition.reserve(FRecords.size());
+        for (qsizetype i = 0; i < FRecords.size(); ++i)
+            FPosition.insert(FRecords.at(i), i);
+        FLayers.clear();
+        FMainLayers.clear();
+        if (FLayout.DepthNumbered) {
+            FLayers.reserve(size_t(FRecords.size()));
+            const TKClass_Record* previousMain = nullptr;
+            for (const TK_Object* item : std::as_const(FRecords)) {
+                const auto* record = static_cast<const TKClass_Record*>(item);
+                const TLayerOfRecord layer{record->GetValueInt(FLayout.LayerID), FLayout.IsMain(*record)};
+                FLayers.push_back(layer);
+                if (!layer.Main)
+                    continue;
+                if (!FMainLayers.contains(layer.LayerID))
+                    FMainLayers.insert(layer.LayerID, {record, previousMain});
+                previousMain = record;
+            }
+        }
+        // Reading values writes none; the count is taken last all the same.
+        FValueWrites = RecordValueWrites();
+    }
+    const TLayerLayout& Layout() const { return FLayout; }
+    // The position of a record of the table, -1 for another record.
+    qsizetype PositionOf(const TKClass_Record* record) const { return FPosition.value(record, -1); }
+    // The layer id of a record of a depth-numbered table and whether it is a main layer; read
+    // from the record when it is not one of the table.
+    void LayerOf(const TKClass_Record& record, qint32& layerID, bool& main) const
+    {
+        const qsizetype position = PositionOf(&record);
+        if (position >= 0 && size_t(position) < FLayers.size()) {
+            layerID = FLayers[size_t(position)].LayerID;
+            main = FLayers[size_t(position)].Main;
+        } else {
+            layerID = record.GetValueInt(FLayout.LayerID);
+            main = FLayout.IsMain(record);
+        }
+    }
+    TMainLayer MainLayerOf(qint32 layerID) const { return FMainLayers.value(layerID); }
+    const TKClass_Record* RecordAt(qsizetype position) const
+    {
+        return position >= 0 && position < FRecords.size() ? static_cast<const TKClass_Record*>(FRecords.at(position))
+                                                          : nullptr;
+    }
+
+private:
+    // Compared, never followed: a table or structure freed since is told by its record list.
+    const TKClass_Table* FTable = nullptr;
+    const TKClass_TableStructure* FStructure = nullptr;
+    quint16 FType = 0;
+    quint32 FOptions = 0;
+    QString FDescriptor;
+    TLayerLayout FLayout;
+    QList<TK_Object*> FRecords;
+    quint64 FValueWrites = 0;
+    QHash<const TK_Object*, qsizetype> FPosition;
+    struct TLayerOfRecord {
+        qint32 LayerID = 0;
+        bool Main = false;
+    };
+    std::vector<TLayerOfRecord> FLayers;   // depth-numbered: per position
+    QHash<qint32, TMainLayer> FMainLayers;
+};
+
+// The index of the table for the calling thread; the last tables asked for keep theirs.
+const TLayerIndex& layerIndexOf(const TKClass_Table& table, const TKClass_TableStructure& structure)
+{
+    constexpr size_t kKept = 4;
+    thread_local std::array<TLayerIndex, kKept> indexes;
+    thread_local size_t next = 0;
+    for (const TLayerIndex& index : indexes) {
+        if (index.Describes(table, structure))
+            return index;
+    }
+    TLayerIndex& index = indexes[next];
+    next = (next + 1) % kKept;
+    index.Build(table, structure);
+    return index;
+}
+
 bool rangeHolds(const TLayerRange& range, double depth)
 {
     if (depth == 0)
@@ -124,22 +241,21 @@ void TKClass_KolvexObject::LAYERS_GetLayerBegEnd(const TKClass_Table* Table, con
     const TKClass_TableStructure* structure = Table ? Table->GetTableStructure() : nullptr;
     if (!structure || !LayerRecord)
         return;
-    const TLayerLayout layout(*structure);
+    const TLayerIndex& index = layerIndexOf(*Table, *structure);
+    const TLayerLayout& layout = index.Layout();
     TLayerRange range;
     if (layout.DepthNumbered) {
-        const qint32 layerID = LayerRecord->GetValueInt(layout.LayerID);
-        qsizetype position = -1;
-        const TKClass_Record* mainRecord =
-            layout.IsMain(*LayerRecord) ? LayerRecord
-                                        : Table->FindMainRecord(layerID, layout.LayerID, position, layout.Counter);
-        const TKClass_Record* mainBefore =
-            Table->FindPreviousMainRecord(layerID, layout.LayerID, position, layout.Counter);
-        range = depthNumberedRange(layout, *LayerRecord, mainRecord, mainBefore);
+        // The first main record of the layer id and the main record before it, as
+        // FindMainRecord and FindPreviousMainRecord give them.
+        qint32 layerID = 0;
+        bool isMain = false;
+        index.LayerOf(*LayerRecord, layerID, isMain);
+        const TLayerIndex::TMainLayer main = index.MainLayerOf(layerID);
+        range = depthNumberedRange(layout, *LayerRecord, isMain, isMain ? LayerRecord : main.First, main.Before);
     } else {
-        const TKClass_TableData* data = Table->GetTableData();
-        const qsizetype index = data->IndexOf(LayerRecord);
-        const TKClass_Record* previous = index > 0 ? data->Record(index - 1) : nullptr;
-        const TKClass_Record* next = index >= 0 && index + 1 < data->Count() ? data->Record(index + 1) : nullptr;
+        const qsizetype position = index.PositionOf(LayerRecord);
+        const TKClass_Record* previous = position > 0 ? index.RecordAt(position - 1) : nullptr;
+        const TKClass_Record* next = position >= 0 ? index.RecordAt(position + 1) : nullptr;
         range = plainRange(layout, *LayerRecord, previous, next);
     }
     DepthFrom = range.From;
@@ -218,7 +334,7 @@ TKClass_Record* TKClass_KolvexObject::LAYERS_GetRecordByDepth(const QString& Tab
             firstMainOfLayer.insert(layerID, first);
         mains.append(record);
         const TKClass_Record* mainBefore = first > 0 ? mains.at(first - 1) : nullptr;
-        if (rangeHolds(depthNumberedRange(layout, *record, record, mainBefore), ADepth))
+        if (rangeHolds(depthNumberedRange(layout, *record, true, record, mainBefore), ADepth))
             return record;
     }
     return nullptr;

@@ -109,7 +109,7 @@ void TKClass_KolvexObject::LAYERS_DeleteRecord(const QString& TabDesc, qsizetype
 bool TKClass_KolvexObject::LAYERS_SEP3SchichtVersionIsERST(qint32 AVersion) const
 {
     const TKClass_Record* title = TTABS_GetGenRecordByVersion(vttps_Layer, AVersion);
-    return title && title->GetValue(LayerRecordsFields::TitleGroupField) == u"ERST"_s;
+    return title && title->GetValue(LayerRecordsFields::TitleGroupField) == LayerRecordsFields::FirstGroup();
 }
 
 qint32 TKClass_KolvexObject::LAYERS_CopyVersion(qint32 ActVersion, const QString& TheSchichtDesc)
@@ -132,7 +132,7 @@ qint32 TKClass_KolvexObject::LAYERS_CopyVersion(qint32 ActVersion, const QString
 
     TKClass_Record* title = titles->AppendObjectRecord(false);
     title->AssignValues(oldTitle);
-    if (isTableDescriptor(titleDesc, u"S3SCHTIT"_s)) {
+    if (isTableDescriptor(titleDesc, LayerRecordsFields::SEP3TitleTable())) {
         title->SetValue(LayerRecordsFields::TitleGroupField, QString());
         title->SetValue(LayerRecordsFields::TitleKindField, u"2"_s);
         title->SetValue(LayerRecordsFields::TitleStateField, u"0"_s);

@@ -5,12 +5,14 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 
 #include "tests/projects/Layers_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -145,6 +147,71 @@ TEST_F(LayerDepthsTest, DepthNumberedRecordsTakeTheirMainLayer)
     const std::pair<double, qsizetype> lookups[] = {{0, 0}, {0.6, 0}, {2, 0}, {2.5, 3}, {9, 5}, {10, 7}, {12.5, -1}};
     for (const auto& [depth, index] : lookups)
         EXPECT_EQ(IndexAt(u"NUMB"_s, depth), index) << depth;
+}
+
+// Ranges asked for many records are answered from what the table was when it was last read;
+// every change in between counts: of a value, of the order, of the records, of the layout.
+TEST_F(LayerDepthsTest, RangesFollowEveryChangeOfTheTable)
+{
+    struct Case {
+        const char* Name;
+        QString Table;
+        std::function<void(TKClass_Table&, TKClass_Table& other)> Change;
+        bool WritesValues;
+        QList<TRange> Ranges;   // in table order after the change
+    };
+    const Case cases[] = {
+        {"a sub-record becomes a main layer", u"NUMB"_s,
+         [](TKClass_Table& t, TKClass_Table&) { t.GetRecord(1)->SetValue(3, u"0"_s); }, true,
+         {{0, 2}, {0, 0}, {0, 5}, {0, 5}}},
+        {"two main layers change places", u"NUMB"_s,
+         [](TKClass_Table& t, TKClass_Table&) { t.GetTableData()->Exchange(0, 2); }, false,
+         {{0, 5}, {5, 2}, {5, 2}, {0, 5}}},
+        {"a record moves in for one that leaves", u"NUMB"_s,
+         [](TKClass_Table& t, TKClass_Table& other) {
+             TK_Object* leaving = t.GetTableData()->At(3);
+             t.GetTableData()->AtDelete(3);
+             TK_Object* moving = other.GetTableData()->At(0);
+             other.GetTableData()->AtDelete(0);
+             t.GetTableData()->Insert(moving);
+             other.GetTableData()->Insert(leaving);
+         },
+         false, {{0, 2}, {0, 2}, {2, 5}, {5, 9}}},
+        {"the table is no longer depth-numbered", u"NUMB"_s,
+         [](TKClass_Table& t, TKClass_Table&) {
+             t.GetTableStructure()->Description()->SetOptionBit(TKClass_TableDescription::OptDepthNumb, false);
+         },
+         false, {{0, 1}, {1, 1}, {1, 2}, {2, 2}}},
+        {"ordinary layers change places", u"PLAIN"_s,
+         [](TKClass_Table& t, TKClass_Table&) { t.GetTableData()->Exchange(0, 1); }, false,
+         {{0, 4}, {4, 2}, {2, 6}, {6, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Object = NewLayerObject();
+        TKClass_Table& table = Table(c.Table);
+        if (c.Table == u"NUMB"_s) {
+            // Layer 1 from 0 to 2 and layer 2 from 2 to 5, each with a sub-record of empty
+            // depths; without the depth-numbered layout the layer ids are read as depths.
+            AddNumbered(table, u"1"_s, u"0"_s, {}, u"2"_s);
+            AddNumbered(table, u"1"_s, u"1"_s, {}, {});
+            AddNumbered(table, u"2"_s, u"0"_s, {}, u"5"_s);
+            AddNumbered(table, u"2"_s, u"2"_s, {}, {});
+        } else {
+            for (const QString& depth : {u"2"_s, u"4"_s, u"6"_s, u"8"_s})
+                AddDepth(table, depth);
+        }
+        TKClass_Table& other = *Object->TABLES_CreateObjectTable(u"NUMB"_s);
+        AddNumbered(other, u"3"_s, u"0"_s, {}, u"9"_s);
+        for (qsizetype i = 0; i < table.GetRecordCount(); ++i)
+            Range(c.Table, i);
+        const quint64 writes = RecordValueWrites();
+        c.Change(table, other);
+        EXPECT_EQ(RecordValueWrites() != writes, c.WritesValues);
+        ASSERT_EQ(table.GetRecordCount(), c.Ranges.size());
+        for (qsizetype i = 0; i < c.Ranges.size(); ++i)
+            EXPECT_EQ(Range(c.Table, i), c.Ranges.at(i)) << i;
+    }
 }
 
 TEST_F(LayerDepthsTest, MissingTablesAndRecordsGiveNoRange)
