@@ -242,6 +242,8 @@ TEST_F(LayerTablesTest, WhetherTheCodedLayerEditorCanEditTheTable)
         {"no deleting", u"PLAIN"_s,
          [&](TObject& o) { structure(o, u"PLAIN"_s)->Description()->SetAllowDeleteRecord(false); }, 4},
         {"depth-numbered before the slash", u"NUMB"_s, slash(u"NUMB"_s, 6), 5},
+        {"no inserting before depth-numbered", u"NUMB"_s,
+         [&](TObject& o) { structure(o, u"NUMB"_s)->Description()->SetAllowInsertRecord(false); }, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
