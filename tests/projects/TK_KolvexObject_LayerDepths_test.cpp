@@ -267,8 +267,9 @@ TEST_F(LayerDepthsTest, TheTableWalkGivesEachDrawnRange)
                                                                structure->GetDepthFromFldNr(),
                                                                structure->GetDepthToFldNr(), hg, lg);
             EXPECT_EQ(drawn, c.Steps.at(i).Drawn);
-            if (drawn)
+            if (drawn) {
                 EXPECT_EQ(TRange(hg, lg), c.Steps.at(i).Range);
+            }
             hg = lg;
         }
     }
