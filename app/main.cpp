@@ -14,8 +14,11 @@
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "documents/DocumentsStart.h"
+#include "layers/convert/LayersConvertStart.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DictionaryFrameMethods.h"
+#include "layers/LayersStart.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
@@ -63,9 +66,12 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryStartupSteps(steps);
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterDocumentsStartupSteps(steps);
+    RegisterGraphicsPrimitivesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
+    RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);
+    RegisterLayersStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);

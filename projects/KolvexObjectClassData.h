@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QString>
+
 class TKClass_DatabaseProject;
 class TKClass_KolvexObject;
 
@@ -13,6 +15,9 @@ public:
     // preparation runs.
     virtual bool NamesItsObject() const { return false; }
     virtual void PrepareAfterObjectLoad(TKClass_KolvexObject& KolvexObject, TKClass_DatabaseProject& Project) = 0;
+    // The object's project id and number changed (INVID_ChangePRBINVID): class data that keeps
+    // INVIDs of the object re-bases them. Nothing here.
+    virtual void ObjectINVIDChanged(const QString& NewPRJID, qint32 NewLOCID) {}
 
 protected:
     ~IKolvexObjectClassData() = default;

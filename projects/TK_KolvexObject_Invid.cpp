@@ -8,6 +8,7 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
+#include "projects/KolvexObjectClassData.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
@@ -242,8 +243,11 @@ void TKClass_KolvexObject::INVID_ChangeASBINVID(const QString& NewPRJID, qint32 
 void TKClass_KolvexObject::INVID_ChangePRBINVID(const QString& NewPRJID, qint32 NewLOCID)
 {
     INVID_ChangeTableINVID(9, 2, NewPRJID, QString(), NewLOCID);
-    // The samples inside the ground-description borehole of "K1GROUND" follow with the
-    // layer-description subsystem, which owns that class.
+    // The samples inside the configurable layer description of "K1GROUND" follow; its class
+    // belongs to the layer-description subsystem.
+    const TKClass_Table* table = TABLES_FindTable(u"K1GROUND"_s);
+    if (auto* classData = table ? dynamic_cast<IKolvexObjectClassData*>(table->GetTableClassData()) : nullptr)
+        classData->ObjectINVIDChanged(NewPRJID, NewLOCID == -1 ? qint32(GetObjectID()) : NewLOCID);
 }
 
 void TKClass_KolvexObject::INVID_ChangeLinks(const QString& NewPrjID, qint16 NewLocID)

@@ -19,6 +19,7 @@
 #include "dictionaries/TK_DictionaryCodeDefs.h"
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_DictionaryCodeTypes.h"
+#include "graphics/primitives/TK_BrushStylePalette.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryParam.h"
@@ -74,6 +75,7 @@ protected:
     void SetUp() override
     {
         StartTestMessages([] { RegisterDictionaryTestClasses(); });
+        InitStandardBrushStyles();   // the brush fills of the codes
         TKolvexUiTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
         ASSERT_TRUE(QDir().mkpath(Dir.path() + QStringLiteral("/SYSLIB")));
@@ -107,6 +109,7 @@ protected:
         FreeProgramConfig();
         InstallDictionaryEditUserNameSource(nullptr);
         TKolvexUiTest::TearDown();
+        FreeStandardBrushStyles();
         StopTestMessages();
     }
     virtual QByteArray IniText() const { return {}; }
