@@ -176,6 +176,32 @@ TEST_F(NodeBaseTest, NavigationFindsTheNearestLevelsAndAnswersNoneWhereOneIsMiss
     EXPECT_TRUE(loose->GetQueryName().isEmpty());
 }
 
+TEST_F(NodeBaseTest, AChildHangsUnderItsViewParentsItemAndKeepsItsModelParent)
+{
+    TKOMTestTree tree;
+    TKOMTestNode* group = TKOMTestNode::Add(tree.Root(), komnk_DatabaseGroup, Q("Group"));
+    TKOwned<TKOMTestNode> child = TK_Kolvex::CreateChild<TKOMTestNode>(&tree.Root());
+    child->Kind = komnk_Database;
+    child->Caption = Q("Grouped database");
+    TKOMTestNode* inserted = static_cast<TKOMTestNode*>(tree.Root().InsertChildNode(std::move(child), group));
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(TKOMTestTree::Item(*inserted)->parent(), TKOMTestTree::Item(*group));
+    EXPECT_EQ(TKOMTestTree::ItemCaptions(TKOMTestTree::Item(*group)), QStringList{Q("Grouped database")});
+    EXPECT_EQ(inserted->ParentKnoten(), &tree.Root());
+    EXPECT_EQ(tree.Root().FindChildOfKind(komnk_Database), inserted);
+    EXPECT_EQ(group->Count(), 0);
+    // Its children go below its own item.
+    TKOMTestNode* project = TKOMTestNode::Add(*inserted, komnk_Project, Q("Project"));
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(TKOMTestTree::Item(*project)->parent(), TKOMTestTree::Item(*inserted));
+    EXPECT_EQ(project->GetDataBaseKnoten(), inserted);
+
+    // A parent outside every tree takes no child; the child is freed (the leak check sees it).
+    TKOwned<TKOMTestNode> detached = TK_Kolvex::CreateRoot<TKOMTestNode>();
+    EXPECT_EQ(detached->InsertChildNode(TK_Kolvex::CreateChild<TKOMTestNode>(detached.get())), nullptr);
+    EXPECT_EQ(detached->Count(), 0);
+}
+
 TEST_F(NodeBaseTest, StoredQueriesLoadFromTheirPoolAndRunWhereTheirNodeStands)
 {
     TKOMTestTree tree;
