@@ -900,6 +900,25 @@ bool TKClass_DictionaryRegistration::GroundDescriptionLayerQueryNames(const QStr
     return configs && configs->LayerQueryNames(name, names, missingFileMessage);
 }
 
+void TKClass_DictionaryRegistration::GroundDescriptionSpecialFieldNames(const QString& name, QStringList& names) const
+{
+    if (const IKolvexGroundDescriptionConfigs* configs = KolvexGroundDescriptionConfigs())
+        configs->SpecialTranslationStyleFieldNames(name, names);
+}
+
+bool TKClass_DictionaryRegistration::UpdateGroundDescriptionConfigs(const QString& sourceFolder,
+                                                                    const QString& destinationFolder, bool reload,
+                                                                    const QString& objectType)
+{
+    IKolvexGroundDescriptionConfigs* configs = KolvexGroundDescriptionConfigs();
+    if (!configs)
+        return false;
+    configs->UpdateConfigurations(sourceFolder, destinationFolder, reload, objectType);
+    if (reload)
+        configs->AddGeneratedDictionaryEntries(*this);
+    return true;
+}
+
 TK_Kolvex* TKClass_DictionaryRegistration::CreateDictionaryRegistration() const
 {
     return TK_Kolvex::CreateRoot<TKClass_DictionaryRegistration>().release();

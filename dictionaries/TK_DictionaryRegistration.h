@@ -186,6 +186,11 @@ public:
     void SaveToFolder(const QString& folder) override;
     bool GroundDescriptionLayerQueryNames(const QString& name, QStringList& names,
                                           QString& missingFileMessage) const override;
+    void GroundDescriptionSpecialFieldNames(const QString& name, QStringList& names) const override;
+    // Through the installed ground-description configurations; after a reload their generated
+    // entries are added to this registration again.
+    bool UpdateGroundDescriptionConfigs(const QString& sourceFolder, const QString& destinationFolder, bool reload,
+                                        const QString& objectType) override;
     TK_Kolvex* CreateDictionaryRegistration() const override;
     void CopyDictionariesByList(const QStringList& dictionaries, TK_Kolvex* sourceRegistration,
                                 const QString& sourceFolder, TK_Kolvex* destinationRegistration,

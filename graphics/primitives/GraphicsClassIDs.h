@@ -15,6 +15,20 @@ constexpr quint16 NamedPenStyleClassID = 981;
 constexpr quint16 PenStylePaletteClassID = 982;
 constexpr quint16 NamedBrushStyleClassID = 983;
 constexpr quint16 BrushStylePaletteClassID = 984;
+// Fill patterns, vector signs and sign libraries.
+constexpr quint16 SingleSignClassID = 100;
+constexpr quint16 MergedSignClassID = 101;
+constexpr quint16 SignColorsClassID = 102;
+constexpr quint16 GraphicSignClassID = 103;
+constexpr quint16 IntPoint2DClassID = 784;
+constexpr quint16 IntPoints2DClassID = 785;
+constexpr quint16 BasicDrawCommandClassID = 947;
+constexpr quint16 BasicDrawCommandsClassID = 948;
+constexpr quint16 BasicDrawCommandsSetClassID = 972;
+constexpr quint16 BasicSignClassID = 973;
+constexpr quint16 IntRectangleClassID = 974;
+constexpr quint16 BasicSignsClassID = 975;
+constexpr quint16 SignLibClassID = 976;
 
 // Owner classes of the graphics whose rules the classes here follow (display names, images,
 // collection limits). Most belong to the libraries above this one: the rules ask for them by id
@@ -37,3 +51,10 @@ constexpr quint16 KDChartLineConnectionClassID = 585;
 constexpr quint16 SubLayersK1InterbeddingLinesClassID = 607;
 constexpr quint16 KDChartTemplateSingleChartsClassID = 679;
 constexpr quint16 ColoredSegmentDefClassID = 1022;
+// Owners of the fill-pattern rules.
+constexpr quint16 LogLayerSingleQueryClassID = 189;
+constexpr quint16 ReportGrainConfigAClassID = 716;
+constexpr quint16 ReportGrainConfigFClassID = 725;
+constexpr quint16 SVQ_LayerClassID = 757;
+constexpr quint16 SVQ_PaketClassID = 762;
+constexpr quint16 SVQ_FolgeClassID = 768;

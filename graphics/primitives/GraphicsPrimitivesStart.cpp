@@ -5,13 +5,16 @@
 #include "core/model/KolvexProgramPalette.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/TK_BasicSign.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_ColorPalette.h"
+#include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_NamedBrushStyle.h"
 #include "graphics/primitives/TK_NamedColor.h"
 #include "graphics/primitives/TK_NamedPenStyle.h"
 #include "graphics/primitives/TK_PenStylePalette.h"
+#include "graphics/primitives/TK_SignLib.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
 
@@ -32,6 +35,20 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_PenStylePalette>(PenStylePaletteClassID);
     RegisterModelClass<TKClass_NamedBrushStyle>(NamedBrushStyleClassID);
     RegisterModelClass<TKClass_BrushStylePalette>(BrushStylePaletteClassID);
+    // Fill patterns, vector signs and sign libraries.
+    RegisterModelClass<TKClass_SingleSign>(SingleSignClassID);
+    RegisterModelClass<TKClass_MergedSign>(MergedSignClassID);
+    RegisterModelClass<TKClass_SignColors>(SignColorsClassID);
+    RegisterModelClass<TKClass_GraphicSign>(GraphicSignClassID);
+    RegisterModelClass<TKClass_IntPoint2D>(IntPoint2DClassID);
+    RegisterModelClass<TKClass_IntPoints2D>(IntPoints2DClassID);
+    RegisterModelClass<TKClass_BasicDrawCommand>(BasicDrawCommandClassID);
+    RegisterModelClass<TKClass_BasicDrawCommands>(BasicDrawCommandsClassID);
+    RegisterModelClass<TKClass_BasicDrawCommandsSet>(BasicDrawCommandsSetClassID);
+    RegisterModelClass<TKClass_BasicSign>(BasicSignClassID);
+    RegisterModelClass<TKClass_IntRectangle>(IntRectangleClassID);
+    RegisterModelClass<TKClass_BasicSigns>(BasicSignsClassID);
+    RegisterModelClass<TKClass_SignLib>(SignLibClassID);
 }
 
 void InitGraphicsStandardPalettes()

@@ -6,7 +6,8 @@
 class TKStartupSteps;
 
 // Registers the line (104), the named colour and the colour palette (286, 287) and the pen- and
-// brush-style classes (979 to 984).
+// brush-style classes (979 to 984), the fill patterns (100 to 103), the vector signs (784, 785, 947,
+// 948, 972 to 975) and the sign library (976).
 void RegisterGraphicsPrimitivesClasses();
 // Creates the standard colours (installed as the program palette), the pen-style and the
 // brush-style palette, in this order, named in the user language; renames them after every

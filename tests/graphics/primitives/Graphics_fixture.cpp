@@ -34,6 +34,12 @@ KOLVEX_OWNER_STAND_IN(TKStandIn_KDChartLineConnection)
 KOLVEX_OWNER_STAND_IN(TKStandIn_SubLayersK1InterbeddingLines)
 KOLVEX_OWNER_STAND_IN(TKStandIn_KDChartTemplateSingleCharts)
 KOLVEX_OWNER_STAND_IN(TKStandIn_ColoredSegmentDef)
+KOLVEX_OWNER_STAND_IN(TKStandIn_LogLayerSingleQuery)
+KOLVEX_OWNER_STAND_IN(TKStandIn_ReportGrainConfigA)
+KOLVEX_OWNER_STAND_IN(TKStandIn_ReportGrainConfigF)
+KOLVEX_OWNER_STAND_IN(TKStandIn_SVQ_Layer)
+KOLVEX_OWNER_STAND_IN(TKStandIn_SVQ_Paket)
+KOLVEX_OWNER_STAND_IN(TKStandIn_SVQ_Folge)
 
 const QList<std::pair<quint16, TK_KolvexClass>>& standIns()
 {
@@ -56,6 +62,12 @@ const QList<std::pair<quint16, TK_KolvexClass>>& standIns()
         {SubLayersK1InterbeddingLinesClassID, TK_KolvexClass::Of<TKStandIn_SubLayersK1InterbeddingLines>()},
         {KDChartTemplateSingleChartsClassID, TK_KolvexClass::Of<TKStandIn_KDChartTemplateSingleCharts>()},
         {ColoredSegmentDefClassID, TK_KolvexClass::Of<TKStandIn_ColoredSegmentDef>()},
+        {LogLayerSingleQueryClassID, TK_KolvexClass::Of<TKStandIn_LogLayerSingleQuery>()},
+        {ReportGrainConfigAClassID, TK_KolvexClass::Of<TKStandIn_ReportGrainConfigA>()},
+        {ReportGrainConfigFClassID, TK_KolvexClass::Of<TKStandIn_ReportGrainConfigF>()},
+        {SVQ_LayerClassID, TK_KolvexClass::Of<TKStandIn_SVQ_Layer>()},
+        {SVQ_PaketClassID, TK_KolvexClass::Of<TKStandIn_SVQ_Paket>()},
+        {SVQ_FolgeClassID, TK_KolvexClass::Of<TKStandIn_SVQ_Folge>()},
     };
     return list;
 }
