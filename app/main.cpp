@@ -14,6 +14,7 @@
 #include "documents/DocumentsStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "layers/LayersStart.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -43,6 +44,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterDocumentsStartupSteps(steps);
     RegisterGraphicsPrimitivesStartupSteps(steps);
+    RegisterGraphicsPrimitivesFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterLabStartupSteps(steps);
     RegisterLayersConvertStartupSteps(steps);
