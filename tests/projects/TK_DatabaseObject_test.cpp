@@ -174,6 +174,9 @@ protected:
         params->SetPrjID(u"DST001"_s);
         params->SetPrjName(u"Destination"_s);
         other.PRJMAN_HandleProjectParams(2, *params);
+        params->SetPrjID(u"DST002"_s);
+        params->SetPrjOptions(TKClass_ProjectParams::PrjOptNoObjectInsert);
+        other.PRJMAN_HandleProjectParams(2, *params);
         other.KDO_CloseDataBase();
 
         FillSource();
@@ -342,10 +345,10 @@ protected:
         return rows(database, u"SELECT LOCID FROM "_s + T(u"LOC_LOCREG"_s)).size();
     }
 
-    static TKOwned<TKClass_ProjectParams> DestinationParams()
+    static TKOwned<TKClass_ProjectParams> DestinationParams(const QString& prjID = u"DST001"_s)
     {
         TKOwned<TKClass_ProjectParams> params = TK_Kolvex::Create<TKClass_ProjectParams>();
-        params->SetPrjID(u"DST001"_s);
+        params->SetPrjID(prjID);
         params->SetPrjName(u"Destination"_s);
         params->SetPrjDatabaseName(kOther);
         return params;
@@ -554,18 +557,19 @@ TEST_P(DatabaseObjectTest, RefusedInsertsWriteNothing)
     struct TCase {
         const char* Name;
         QString Database;
-        bool WithDestination;
+        QString Destination;   // the destination project; empty for none
         QString Data;
         bool ReadOnly;
         QString Expected;   // a text the error holds
     };
     const QList<TCase> cases = {
-        {"read-only destination", kOther, true, xml, true, GetResMessage(2624)},
-        {"no destination without unique ids", kOther, false, xml, false, u"IERR_InsertDatabaseObject"_s},
-        {"1000 interval records", kOther, true, tooLarge, false, u"999"_s},
-        {"table the type lacks", kOther, true, unknownTable, false, GetResMessageFmt(8502, {u"NOSUCH"_s})},
-        {"malformed text", kOther, true, u"<Kolvex><unclosed>"_s, false, QString()},
-        {"no destination, 1000 records", kSource, false, tooLarge, false, u"999"_s},
+        {"read-only destination", kOther, u"DST001"_s, xml, true, GetResMessage(2624)},
+        {"project that takes no objects", kOther, u"DST002"_s, xml, false, GetResMessage(2621)},
+        {"no destination without unique ids", kOther, QString(), xml, false, u"IERR_InsertDatabaseObject"_s},
+        {"1000 interval records", kOther, u"DST001"_s, tooLarge, false, u"999"_s},
+        {"table the type lacks", kOther, u"DST001"_s, unknownTable, false, GetResMessageFmt(8502, {u"NOSUCH"_s})},
+        {"malformed text", kOther, u"DST001"_s, u"<Kolvex><unclosed>"_s, false, QString()},
+        {"no destination, 1000 records", kSource, QString(), tooLarge, false, u"999"_s},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -573,11 +577,11 @@ TEST_P(DatabaseObjectTest, RefusedInsertsWriteNothing)
         database.SetReadOnly(c.ReadOnly);
         const int before = RegisterRows(database);
         const int measurementsBefore = rows(database, u"SELECT INVID FROM "_s + T(u"MES_MESREG"_s)).size();
-        TKOwned<TKClass_ProjectParams> destination = DestinationParams();
+        TKOwned<TKClass_ProjectParams> destination = DestinationParams(c.Destination);
         TKOwned<TKClass_KolvexObjectPath> path = PathTo(c.Database, u"DatabaseObject"_s, QString(), false);
         const QStringList errors = ErrorLines([&] {
             List().FindDataBaseItem(c.Database)->InsertDatabaseObject(path->PathItem(3),
-                                                                       c.WithDestination ? destination.get() : nullptr,
+                                                                       c.Destination.isEmpty() ? nullptr : destination.get(),
                                                                        c.Data);
         });
         database.SetReadOnly(false);
