@@ -351,6 +351,9 @@ protected:
         params->SetPrjID(prjID);
         params->SetPrjName(u"Destination"_s);
         params->SetPrjDatabaseName(kOther);
+        // The project opens with the flags of its parameters.
+        if (prjID == u"DST002")
+            params->SetPrjOptions(TKClass_ProjectParams::PrjOptNoObjectInsert);
         return params;
     }
     // The class XML of the source object.
