@@ -589,8 +589,9 @@ TEST_P(DatabaseObjectTest, RefusedInsertsWriteNothing)
         });
         database.SetReadOnly(false);
         ASSERT_FALSE(errors.isEmpty());
-        if (!c.Expected.isEmpty())
+        if (!c.Expected.isEmpty()) {
             EXPECT_TRUE(errors.join(u'\n').contains(c.Expected)) << errors.join(u'\n').toStdString();
+        }
         EXPECT_NE(path->PathItem(3)->PathItemState(), cpts_Successful);
         EXPECT_EQ(RegisterRows(database), before);
         EXPECT_EQ(rows(database, u"SELECT INVID FROM "_s + T(u"MES_MESREG"_s)).size(), measurementsBefore);
