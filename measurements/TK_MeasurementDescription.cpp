@@ -1,5 +1,6 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_DataSeqImportFilter.h"
+#include "measurements/TK_MesdataInvidList.h"
 
 #include "config/KolvexConfigServices.h"
 #include "core/messages/EKolvexError.h"
@@ -402,6 +403,7 @@ const QList<TK_KolvexClass>& MeasurementsModelClasses()
         TK_KolvexClass::Of<TKClass_DataSeqImportFilter>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportSerie>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportSeries>(),
+        TK_KolvexClass::Of<TKClass_MesdataInvidList>(),
     };
     return classes;
 }
@@ -420,6 +422,7 @@ void RegisterMeasurementsModelClasses()
     RegisterModelClass<TKClass_DataSeqImportFilter>(DataSeqImportFilterClassID);
     RegisterModelClass<TKClass_DataSeqImportSerie>(DataSeqImportSerieClassID);
     RegisterModelClass<TKClass_DataSeqImportSeries>(DataSeqImportSeriesClassID);
+    RegisterModelClass<TKClass_MesdataInvidList>(MesdataInvidListClassID);
 }
 
 void InstallMeasurementsModelServices()
