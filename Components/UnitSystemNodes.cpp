@@ -33,9 +33,23 @@ bool isDelimiter(QChar c)
     }
 }
 
+// The general float text, except that a negative exponent is written out in plain decimals
+// ("1E-7" becomes "0.0000001"): "-" ends a token, so only that form reads back.
 QString numberText(double value)
 {
-    return FloatToTextGeneral(value, 15, 0, kDecimalSeparator);
+    const QString general = FloatToTextGeneral(value, 15, 0, kDecimalSeparator);
+    const qsizetype e = general.indexOf(QStringLiteral("E-"));
+    if (e < 0)
+        return general;
+    const int exponent = general.mid(e + 2).toInt();
+    QString mantissa = general.left(e);
+    QString sign;
+    if (mantissa.startsWith(u'-')) {
+        sign = QStringLiteral("-");
+        mantissa.remove(0, 1);
+    }
+    mantissa.remove(kDecimalSeparator);
+    return sign + u'0' + kDecimalSeparator + QString(exponent - 1, u'0') + mantissa;
 }
 
 template <class T>
@@ -382,6 +396,38 @@ void reportCycle(const TNodeMathEnv& env, TUnitConversionProtocol& protocol)
     protocol.Code = TUnitConversionResult::FailedConverting;
 }
 
+void reportTooLarge(const TNodeMathEnv& env, TUnitConversionProtocol& protocol)
+{
+    protocol.Reason = QStringLiteral("Einheitendefinition zu umfangreich (mehr als %1 Knoten): '")
+                          .arg(UnitExpansionMaxNodes)
+        + env.TooLarge() + u'\'';
+    protocol.Code = TUnitConversionResult::FailedConverting;
+}
+
+// Why the expansion stopped, when it did.
+void reportStoppedExpansion(const TNodeMathEnv& env, TUnitConversionProtocol& protocol)
+{
+    if (env.CycleFound())
+        reportCycle(env, protocol);
+    else if (env.TooLargeFound())
+        reportTooLarge(env, protocol);
+}
+
+// The nodes of the tree, counted up to just past the limit.
+qsizetype countNodes(const TNodeBase& root, qsizetype limit)
+{
+    qsizetype count = 0;
+    std::vector<const TNodeBase*> pending{&root};
+    while (!pending.empty() && count <= limit) {
+        const TNodeBase* node = pending.back();
+        pending.pop_back();
+        ++count;
+        for (qsizetype i = 0; i < node->ChildCount(); ++i)
+            pending.push_back(node->Child(i));
+    }
+    return count;
+}
+
 // Parse, and for an empty text (which Parse leaves unreported) the parse error all the same: a
 // conversion from or to nothing has to say that it failed.
 TNodePtr parseUnitText(const QString& text, TNodeMathEnv& env, TUnitConversionProtocol& protocol)
@@ -421,6 +467,27 @@ TNodeClass TNodeMathEnv::FindFunction(const QString& name) const
     if (name == QLatin1StringView("MakeAffine"))
         return TNodeClass::Of<TAffineFunction>();
     return {};
+}
+
+TNodeMathEnv::~TNodeMathEnv() = default;
+
+const TNodeBase* TNodeMathEnv::KnownExpansion(const QString& unitName) const
+{
+    const auto found = FKnown.find(unitName);
+    return found == FKnown.end() ? nullptr : found->second.get();
+}
+
+void TNodeMathEnv::RememberExpansion(const QString& unitName, const TNodeBase& normalForm)
+{
+    if (ExpansionStopped() || FKnown.count(unitName))
+        return;
+    const qsizetype nodes = countNodes(normalForm, UnitExpansionMaxNodes - FKnownNodes);
+    if (FKnownNodes + nodes > UnitExpansionMaxNodes) {
+        FTooLarge = unitName;
+        return;
+    }
+    FKnownNodes += nodes;
+    FKnown.emplace(unitName, normalForm.Clone());
 }
 
 void TNodeMathEnv::RecordCycle(const QString& unitName)
@@ -909,19 +976,31 @@ TNodePtr TUnit::Clone() const
 
 TNodePtr TUnit::NormalizeNode(TNodePtr self, TNodeMathEnv* env, TUnitConversionProtocol& protocol)
 {
-    if (!env || !env->Symbols() || env->CycleFound() || !env->Symbols()->ExistsRule(unitName_))
+    if (!env || !env->Symbols() || env->ExpansionStopped() || !env->Symbols()->ExistsRule(unitName_))
         return self;
     if (env->IsExpanding(unitName_)) {
         env->RecordCycle(unitName_);
         reportCycle(*env, protocol);
         return self;
     }
+    if (const TNodeBase* known = env->KnownExpansion(unitName_))
+        return known->Clone();
     TNodePtr definition = Parse(env->Symbols()->GetResult(unitName_), env, protocol);
     // No rule that parses, or a rule that is the unit itself: the unit stays.
     if (!definition || Compare(definition.get()))
         return self;
-    const ExpansionGuard expanding(*env, unitName_);
-    return Normalize(std::move(definition), env, protocol);
+    TNodePtr normal;
+    {
+        const ExpansionGuard expanding(*env, unitName_);
+        normal = Normalize(std::move(definition), env, protocol);
+    }
+    // A stopped expansion leaves a partial form, which is not kept.
+    if (normal && !env->ExpansionStopped()) {
+        env->RememberExpansion(unitName_, *normal);
+        if (env->TooLargeFound())
+            reportTooLarge(*env, protocol);
+    }
+    return normal;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1076,9 +1155,9 @@ bool ConvertUnitNodes(const SymbolSource* symbols, const TNodeBase* source, cons
     TNodePtr normalDestination = TNodeBase::Normalize(destination->Clone(), &env, protocol);
     const TNodePtr rest = TNodeBase::Normalize(
         TDivision::Create(std::move(normalSource), std::move(normalDestination)), &env, protocol);
-    if (env.CycleFound()) {
-        // The rest of a stopped expansion means nothing; the cycle is the reason.
-        reportCycle(env, protocol);
+    if (env.ExpansionStopped()) {
+        // The rest of a stopped expansion means nothing; the cycle or the size is the reason.
+        reportStoppedExpansion(env, protocol);
         return false;
     }
     if (const auto* constant = nodeAs<TConstant>(rest.get())) {

@@ -18,6 +18,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <map>
 #include <vector>
 
 class TNodeBase;
@@ -68,12 +69,20 @@ protected:
     virtual ~IFunctionSource() = default;
 };
 
+// Units whose expanded definitions together exceed this many nodes stop the expansion: sums of
+// units never collapse, so definitions that share long chains could grow without bound.
+constexpr qsizetype UnitExpansionMaxNodes = 10000;
+
 // The environment of parsing and normalising: the symbol source (not owned; may be none) and
 // the function source, which is the environment itself. It also keeps the units being
-// expanded, so that a cyclic definition ends the expansion instead of recursing for ever.
+// expanded, so that a cyclic definition ends the expansion instead of recursing for ever, and
+// the normal form of each unit expanded once, so that a unit met again is not expanded again.
 class TNodeMathEnv : public IFunctionSource {
 public:
     explicit TNodeMathEnv(const SymbolSource* symbols);
+    ~TNodeMathEnv() override;
+    TNodeMathEnv(const TNodeMathEnv&) = delete;
+    TNodeMathEnv& operator=(const TNodeMathEnv&) = delete;
 
     const SymbolSource* Symbols() const { return FSymbols; }
     const IFunctionSource* FunctionSource() const { return this; }
@@ -91,10 +100,25 @@ public:
     // The units of the first cycle found, joined by " -> " ("a -> b -> a"); empty when none.
     const QString& Cycle() const { return FCycle; }
 
+    // The normal form of the unit's definition found earlier in this environment (owned by
+    // the environment), or none.
+    const TNodeBase* KnownExpansion(const QString& unitName) const;
+    // Keeps a copy of the unit's normal form. When all kept forms together exceed
+    // UnitExpansionMaxNodes, the unit is recorded as too large and no unit is expanded any more.
+    void RememberExpansion(const QString& unitName, const TNodeBase& normalForm);
+    bool TooLargeFound() const { return !FTooLarge.isEmpty(); }
+    // The unit whose expansion passed the limit; empty when none.
+    const QString& TooLarge() const { return FTooLarge; }
+    // A cycle or a too large expansion stopped the expansion.
+    bool ExpansionStopped() const { return CycleFound() || TooLargeFound(); }
+
 private:
     const SymbolSource* FSymbols;   // not owned
     QStringList FExpanding;
     QString FCycle;
+    QString FTooLarge;
+    std::map<QString, TNodePtr> FKnown;
+    qsizetype FKnownNodes = 0;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -344,6 +344,26 @@ public:
         Q_UNUSED(missingFileMessage);
         return false;
     }
+    // Appends the special translation-style field names ("-}   name [macro]") of the loaded
+    // ground-description configuration of the name; nothing here.
+    virtual void GroundDescriptionSpecialFieldNames(const QString& name, QStringList& names) const
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(names);
+    }
+    // Brings the ground-description configurations up to date from a package folder after an
+    // object type was installed or updated: copies its configuration files into the destination
+    // and, with reload, loads the configurations of the run again. False when no configurations
+    // are there to take it (here), so that the caller copies the files itself.
+    virtual bool UpdateGroundDescriptionConfigs(const QString& sourceFolder, const QString& destinationFolder,
+                                                bool reload, const QString& objectType)
+    {
+        Q_UNUSED(sourceFolder);
+        Q_UNUSED(destinationFolder);
+        Q_UNUSED(reload);
+        Q_UNUSED(objectType);
+        return false;
+    }
     // A new, empty dictionary registration (class id 930) for a definitions holder; none here.
     // The caller frees it through Free().
     virtual TK_Kolvex* CreateDictionaryRegistration() const { return nullptr; }

@@ -3,15 +3,16 @@
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
-#include "core/model/TK_KolvexStream.h"
 #include "core/util/KolvexInteraction.h"
 #include "core/util/NumberUtils.h"
 #include "core/util/SecretStore.h"
+#include "ui/forms/files/KolvexFileUtils.h"
 #include "ui/forms/files/KolvexZipUtils.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkProxy>
@@ -278,15 +279,32 @@ bool TKolvexHTTP::Transfer(quint16 caption, const QString& url, QIODevice* targe
     FReply = reply;
     bool started = false;
     bool writeFailed = false;
+    bool tooLarge = false;
+    qint64 written = 0;
+    const auto exceeds = [this](qint64 bytes) { return FMaxTransferBytes > 0 && bytes > FMaxTransferBytes; };
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (tooLarge || writeFailed)
+            return;
         const QByteArray chunk = reply->readAll();
+        written += chunk.size();
+        if (exceeds(written)) {
+            tooLarge = true;
+            reply->abort();
+            return;
+        }
         if (target && target->write(chunk) != chunk.size()) {
             writeFailed = true;
             reply->abort();
         }
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        // An announced size above the limit stops before the body is read.
+        if (!tooLarge && (exceeds(total) || exceeds(received))) {
+            tooLarge = true;
+            reply->abort();
+            return;
+        }
         if (!started) {
             started = true;
             ui.SetWebBarLabelCaption(MessageText(3018));
@@ -301,9 +319,12 @@ bool TKolvexHTTP::Transfer(quint16 caption, const QString& url, QIODevice* targe
         loop.exec();
     FReply = nullptr;
     // What is left after the last readyRead.
-    if (!FUserAbort && !writeFailed) {
+    if (!FUserAbort && !writeFailed && !tooLarge) {
         const QByteArray rest = reply->readAll();
-        if (target && !rest.isEmpty() && target->write(rest) != rest.size())
+        written += rest.size();
+        if (exceeds(written))
+            tooLarge = true;
+        else if (target && !rest.isEmpty() && target->write(rest) != rest.size())
             writeFailed = true;
     }
     ui.SetWebBarMax(0);
@@ -314,6 +335,11 @@ bool TKolvexHTTP::Transfer(quint16 caption, const QString& url, QIODevice* targe
     reply->deleteLater();
     if (FUserAbort)
         return false;
+    if (tooLarge) {
+        EKolvexError failure = EKolvexError::CreateStr(transferErrorText(url));
+        failure.AddErrorLine(FormatMessagePattern(MessageText(10471), {sizeOf(FMaxTransferBytes)}));
+        throw failure;
+    }
     if (writeFailed) {
         EKolvexError failure = EKolvexError::CreateStr(transferErrorText(url));
         failure.AddErrorLine(MessageText(1709).arg(QString()));
@@ -355,10 +381,22 @@ bool TKolvexHTTP::DownloadAndUnzip(quint16 caption, const QString& url, bool rep
                                    const QString& folder)
 {
     const QString address = replaceSpecialChars ? ReplaceSpecialUrlCharacters(url) : url;
-    TKolvexStream stream;
-    if (!Get(caption, address, &stream))
+    // The archive is streamed to disk, not held in memory; the folder is private (0700) and
+    // removed with its content at the end.
+    QTemporaryDir temporary(EFO_GetTempPath() + QStringLiteral("KolvexDownload-XXXXXX"));
+    if (!temporary.isValid())
+        throw EKolvexError::CreateResFmt(1709, {temporary.path()});
+    const QString archive = temporary.filePath(QStringLiteral("download.zip"));
+    if (!GetFile(caption, address, archive))
         return false;
-    return UnzipStreamToFolder(stream, folder, kzf_ShowProgress | kzf_AllowCancel);
+    try {
+        return UnzipFileToFolder(archive, folder, kzf_ShowProgress | kzf_AllowCancel);
+    } catch (const EKolvexError& error) {
+        // Bytes that are no archive: told as such, not by the temporary file's name.
+        if (error.KDError() == 1044)
+            throw EKolvexError::CreateRes(2916);
+        throw;
+    }
 }
 
 void CreateKolvexHTTP()

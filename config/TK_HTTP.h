@@ -109,8 +109,9 @@ public:
     // transfer completed; after a cancel or a failure nothing is left behind (false, or the
     // error of Get).
     bool GetFile(quint16 caption, const QString& url, const QString& fileName);
-    // Get into memory (after ReplaceSpecialUrlCharacters when asked), then unpacks the archive
-    // into the folder through the checked unpacker; false after a cancel (nothing unpacked).
+    // GetFile into a private temporary folder (after ReplaceSpecialUrlCharacters when asked),
+    // then unpacks the archive into the folder through the checked unpacker; false after a
+    // cancel (nothing unpacked). The temporary archive is removed in every case.
     bool DownloadAndUnzip(quint16 caption, const QString& url, bool replaceSpecialChars, const QString& folder);
     // Cancels the running transfer: sets the user-abort flag and the action window's global
     // cancel flag and aborts the reply.
@@ -122,6 +123,11 @@ public:
     // Time-outs: without any data for this long a transfer fails (default 30 s).
     void SetTransferTimeoutMs(qint32 value) { FTransferTimeoutMs = value; }
     qint32 TransferTimeoutMs() const { return FTransferTimeoutMs; }
+    // The largest response taken (default 4 GiB, the unpacker's cap): a transfer announced or
+    // grown beyond it stops and raises the transfer error with message 10471 as detail; 0
+    // takes any size.
+    void SetMaxTransferBytes(qint64 value) { FMaxTransferBytes = value; }
+    qint64 MaxTransferBytes() const { return FMaxTransferBytes; }
     // Extra certificate authorities trusted besides the system's (PEM file); for sites with
     // their own authority and for tests. Empty: the system's only.
     void SetExtraCaCertificatesFile(const QString& fileName) { FExtraCaFile = fileName; }
@@ -135,6 +141,7 @@ private:
     bool Transfer(quint16 caption, const QString& url, QIODevice* target);
 
     qint32 FTransferTimeoutMs = 30000;
+    qint64 FMaxTransferBytes = qint64(4) * 1024 * 1024 * 1024;
     QString FExtraCaFile;
     bool FSubAction = false;
     bool FUserAbort = false;

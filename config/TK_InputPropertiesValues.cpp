@@ -239,6 +239,8 @@ bool TKClass_InputPropertiesValues::HasUseFullDependencies() const
 
 void TKClass_InputPropertiesValues::CheckDependencies()
 {
+    // Cleared first: a value whose definition has lost its dependences shows again.
+    ResetDependenceUnvisible();
     if (!HasUseFullDependencies())
         return;
     const TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
@@ -247,8 +249,6 @@ void TKClass_InputPropertiesValues::CheckDependencies()
     TKClass_Record* record = table->AppendRecord();
     AddToRecord(record, structure, QString());
     const QList<TKClass_InputPropertyValue*> values = Values();
-    for (TKClass_InputPropertyValue* value : values)
-        value->DependenceUnvisible = false;
     for (TKClass_InputPropertyValue* value : values) {
         if (!value->HasUseFullDependencies())
             continue;

@@ -49,7 +49,7 @@ public:
     QString ReplaceFormelParams(const QString& formula) const;
     // Recomputes DependenceUnvisible: a value (with its profile value and group members) is
     // hidden while one of its dependence conditions holds over the record of the set's values
-    // (fields "%" + macro name). Nothing happens unless HasUseFullDependencies.
+    // (fields "%" + macro name). Without HasUseFullDependencies every value shows.
     void CheckDependencies();
     bool HasUseFullDependencies() const;
     void SetupUnitSystem(const QString& unitSystemGUID);

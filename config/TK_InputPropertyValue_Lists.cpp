@@ -399,15 +399,17 @@ bool TKClass_InputPropertyValue::CheckSeriesValue(TTK_ValidInfo& validInfo)
         return true;
     const double current = RealValue();
     const double before = previous->RealValue();
+    // Within the tolerance the values are equal: 0.1 + 0.2 is no step above 0.3.
+    const bool same = SameRealValue(current, before);
     switch (SeriesValueCheck) {
     case prrsvch_increase:
-        return current > before || SetValidError(validInfo, GetResMessage(kMsgSeriesIncrease));
+        return (current > before && !same) || SetValidError(validInfo, GetResMessage(kMsgSeriesIncrease));
     case prrsvch_decrease:
-        return current < before || SetValidError(validInfo, GetResMessage(kMsgSeriesDecrease));
+        return (current < before && !same) || SetValidError(validInfo, GetResMessage(kMsgSeriesDecrease));
     case prrsvch_increase_equal:
-        return current >= before || SetValidError(validInfo, GetResMessage(kMsgSeriesIncreaseEqual));
+        return current >= before || same || SetValidError(validInfo, GetResMessage(kMsgSeriesIncreaseEqual));
     case prrsvch_decrease_equal:
-        return current <= before || SetValidError(validInfo, GetResMessage(kMsgSeriesDecreaseEqual));
+        return current <= before || same || SetValidError(validInfo, GetResMessage(kMsgSeriesDecreaseEqual));
     case prrsvch_none:
         break;
     }

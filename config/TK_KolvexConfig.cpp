@@ -17,6 +17,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 
 #include <optional>
 
@@ -176,21 +177,25 @@ void ReadStartInfo(KOLVEX_StartInfo& StartInfo, const QStringList& Arguments, co
 
 // ---- Root-folder macro ----
 
-QString KolvexRootMacroToPath(const QString& Path, const QString& ProgramDataFolder)
+namespace TK_KolvexConfig_impl {
+namespace {
+
+// Every occurrence of the macro (any letter case) replaced by the folder, without its trailing
+// delimiter where a delimiter follows the macro.
+QString replaceFolderMacro(const QString& Path, const QString& Macro, const QString& Folder)
 {
-    using namespace TK_KolvexConfig_impl;
-    if (Path.indexOf(KolvexRootMacro, 0, Qt::CaseInsensitive) < 0)
+    if (Path.indexOf(Macro, 0, Qt::CaseInsensitive) < 0)
         return Path;
-    const QString folder = withoutTrailingDelimiter(ProgramDataFolder);
+    const QString folder = withoutTrailingDelimiter(Folder);
     const QString folderWithDelimiter = folder.isEmpty() || isDelimiter(folder.back()) ? folder : folder + u'/';
     QString result;
     qsizetype from = 0;
     for (;;) {
-        const qsizetype found = Path.indexOf(KolvexRootMacro, from, Qt::CaseInsensitive);
+        const qsizetype found = Path.indexOf(Macro, from, Qt::CaseInsensitive);
         if (found < 0)
             break;
         result += QStringView(Path).mid(from, found - from);
-        const qsizetype after = found + KolvexRootMacro.size();
+        const qsizetype after = found + Macro.size();
         const bool delimiterFollows = after < Path.size() && isDelimiter(Path.at(after));
         result += delimiterFollows && folder != u"/" ? folder : folderWithDelimiter;
         if (delimiterFollows && folder == u"/")
@@ -200,6 +205,24 @@ QString KolvexRootMacroToPath(const QString& Path, const QString& ProgramDataFol
     }
     result += QStringView(Path).mid(from);
     return result;
+}
+
+} // namespace
+} // namespace TK_KolvexConfig_impl
+
+QString KolvexRootMacroToPath(const QString& Path, const QString& ProgramDataFolder)
+{
+    return TK_KolvexConfig_impl::replaceFolderMacro(Path, KolvexRootMacro, ProgramDataFolder);
+}
+
+QString KolvexUserDataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kolvex-System/Kolvex/");
+}
+
+QString KolvexUserDataMacroToPath(const QString& Path)
+{
+    return TK_KolvexConfig_impl::replaceFolderMacro(Path, KolvexUserDataMacro, KolvexUserDataFolder());
 }
 
 QString KolvexPathToRootMacro(const QString& Path, const QString& ProgramDataFolder)
@@ -411,7 +434,7 @@ void TKClass_KolvexConfig::WriteString(const QString& Section, const QString& Id
 
 QString TKClass_KolvexConfig::RootMacroToPath(const QString& Path) const
 {
-    return KolvexRootMacroToPath(Path, ConfigSystem()->GetProgramDataFolder());
+    return KolvexUserDataMacroToPath(KolvexRootMacroToPath(Path, ConfigSystem()->GetProgramDataFolder()));
 }
 
 QString TKClass_KolvexConfig::PathToRootMacro(const QString& Path) const

@@ -68,6 +68,13 @@ QString KolvexRootMacroToPath(const QString& Path, const QString& ProgramDataFol
 // sibling folder such as ".../DataOld" of ".../Data" is no match).
 QString KolvexPathToRootMacro(const QString& Path, const QString& ProgramDataFolder);
 
+// Stored connection strings and paths that the configuration resolves may also hold this one; it
+// stands for the user's data folder of the program, $XDG_DATA_HOME/Kolvex-System/Kolvex/ (with
+// a trailing "/"), where the user's embedded project database lies. Replaced as the root macro.
+inline const QString KolvexUserDataMacro = QStringLiteral("$%KOLVEXUSERDATA$");
+QString KolvexUserDataFolder();
+QString KolvexUserDataMacroToPath(const QString& Path);
+
 // ---- The configuration object ----
 
 // The one configuration of a run: it knows where the program and its data lie, reads the main
@@ -128,7 +135,8 @@ public:
     // Writes one key of the main ini file at once.
     void WriteString(const QString& Section, const QString& Ident, const QString& Value);
 
-    // KolvexRootMacroToPath and KolvexPathToRootMacro with the program data folder in use.
+    // KolvexRootMacroToPath and KolvexPathToRootMacro with the program data folder in use; the
+    // first also replaces the user data macro.
     QString RootMacroToPath(const QString& Path) const override;
     QString PathToRootMacro(const QString& Path) const;
 

@@ -6,6 +6,7 @@
 #include "config/TK_KolvexConfigWebSite.h"
 #include "config/TK_KolvexConfigWebSites.h"
 #include "core/collections/TExtIniFile.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 
 namespace TK_KolvexConfigService_impl {
@@ -84,17 +85,25 @@ void TKClass_KolvexConfigService::SaveAllConfig()
     }
     if (!ini)
         return;
-    ini->EraseSection(kSection);
-    ini->WriteString(kSection, kPort, QString::number(Port()));
-    ini->WriteString(kSection, kAdminPort, QString::number(Adminport()));
     TKClass_KolvexConfigWebSites* sites = ConfigWebSites();
+    // Every site is checked before anything is written, and the section is built whole and
+    // written in one change after the sites: a refused name or a failing site leaves the main
+    // ini file as it was.
+    for (qsizetype i = 0; i < sites->Count(); ++i) {
+        if (const TKClass_KolvexConfigWebSite* site = sites->WebSite(i))
+            site->CheckLayoutNames();
+    }
+    TStringList lines;
+    lines.Add(kPort + u'=' + QString::number(Port()));
+    lines.Add(kAdminPort + u'=' + QString::number(Adminport()));
     for (qsizetype i = 0; i < sites->Count(); ++i) {
         TKClass_KolvexConfigWebSite* site = sites->WebSite(i);
         if (!site)
             continue;
-        ini->WriteString(kSection, QStringLiteral("WEBSITE") + QString::number(i), site->WebSiteRoot());
+        lines.Add(QStringLiteral("WEBSITE") + QString::number(i) + u'=' + site->WebSiteRoot());
         site->WriteConfig();
     }
+    ini->WriteSectionValues(kSection, lines);
     ini->UpdateFile();
     FConfigIni = ini;
 }

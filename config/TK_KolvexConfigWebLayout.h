@@ -25,6 +25,14 @@ public:
     QString WrapperTemplate() const { return GetPVString(PropWrapperTemplate); }
     void SetWrapperTemplate(const QString& value) { SetPVString(PropWrapperTemplate, value); }
 
+    // Why the URL name cannot be the layout's key in "website.ini", empty when it can: message
+    // 10470 for a name that would change the file's structure ("=", a line break, a leading
+    // "[" or ";"), message 1036 for a name that a layout before it in the list has already
+    // (letter case and surrounding blanks aside: the ini keys would be one).
+    QString URLNameError() const;
+    // False with URLNameError, so that the editor refuses the name.
+    bool ClassIsValid(TTK_ValidInfo& validInfo) override;
+
     // URLName, or message 1042 "untitled" when it is empty.
     QString UserClassName() const override;
     // 464 for the start layout, 287 for the others.

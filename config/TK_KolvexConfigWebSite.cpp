@@ -5,8 +5,11 @@
 #include "config/TK_KolvexConfigWebLayouts.h"
 #include "core/collections/TExtIniFile.h"
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
+#include "core/util/TextUtils.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
 namespace TK_KolvexConfigWebSite_impl {
@@ -19,6 +22,19 @@ const QString kTemplates = QStringLiteral("HTMLTemplates");
 bool folderExists(const QString& folder)
 {
     return !folder.isEmpty() && QFileInfo(EFO_FindPathNoCase(folder)).isDir();
+}
+
+// A relative folder is taken from the current folder when the main ini file is read (at start),
+// as the "-af" folder is: the current folder changes later.
+QString absoluteFolder(const QString& folder)
+{
+    if (TrimText(folder).isEmpty())
+        return folder;
+    const QString local = EFO_LocalPath(folder);
+    if (!QDir::isRelativePath(local))
+        return folder;
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(local));
+    return local.endsWith(u'/') ? EFO_IncludeTrailingDelimiter(absolute) : absolute;
 }
 
 } // namespace
@@ -82,9 +98,9 @@ void TKClass_KolvexConfigWebSite::ReadConfig(const QString& APath)
     TExtMemIniFile ini(iniFileName);
     SetName(ini.ReadString(kWebSite, QStringLiteral("Name"), QString()));
     SetDBAlias(ini.ReadString(kWebSite, QStringLiteral("DB"), QString()));
-    SetTmpFileFolder(ini.ReadString(kWebSite, QStringLiteral("TmpFileFolder"), QString()));
+    SetTmpFileFolder(absoluteFolder(ini.ReadString(kWebSite, QStringLiteral("TmpFileFolder"), QString())));
     TmpFileFolderExists = folderExists(TmpFileFolder());
-    SetLogFileFolder(ini.ReadString(kWebSite, QStringLiteral("LogFileFolder"), QString()));
+    SetLogFileFolder(absoluteFolder(ini.ReadString(kWebSite, QStringLiteral("LogFileFolder"), QString())));
     LogFileFolderExists = folderExists(LogFileFolder());
     const QString startLayout = ini.ReadString(kWebSite, QStringLiteral("LAYOUT"), QString());
     SetImageToolsTemplate(ini.ReadString(kWebSite, QStringLiteral("GetImageToolsHTML"), QString()));
@@ -107,15 +123,30 @@ void TKClass_KolvexConfigWebSite::ReadConfig(const QString& APath)
     }
 }
 
+void TKClass_KolvexConfigWebSite::CheckLayoutNames() const
+{
+    const TKClass_KolvexConfigWebLayouts* layouts = Layouts();
+    for (qsizetype i = 0; i < layouts->Count(); ++i) {
+        if (const TKClass_KolvexConfigWebLayout* layout = layouts->Layout(i)) {
+            const QString error = layout->URLNameError();
+            if (!error.isEmpty())
+                throw EKolvexError::CreateStr(error);
+        }
+    }
+}
+
 void TKClass_KolvexConfigWebSite::WriteConfig()
 {
     using namespace TK_KolvexConfigWebSite_impl;
     const QString root = WebSiteRoot();
     if (root.isEmpty())
         return;
+    CheckLayoutNames();
     if (!QFileInfo(EFO_FindPathNoCase(root)).isDir())
         EFO_ForceFilePath(root + QStringLiteral("website.ini"));
-    TExtIniFile ini(WebSiteIniFileName());
+    // Changed in memory and written once at the end, so that a failure on the way leaves the
+    // file as it was.
+    TExtMemIniFile ini(WebSiteIniFileName());
     ini.WriteString(kWebSite, QStringLiteral("Name"), Name());
     ini.WriteString(kWebSite, QStringLiteral("DB"), DBAlias());
     ini.WriteString(kWebSite, QStringLiteral("TmpFileFolder"), TmpFileFolder());
@@ -138,4 +169,5 @@ void TKClass_KolvexConfigWebSite::WriteConfig()
             ini.WriteString(kTemplates, layout->URLName(), layout->WrapperTemplate());
     }
     ini.WriteString(kWebSite, QStringLiteral("LAYOUT"), startLayout);
+    ini.UpdateFile();
 }

@@ -52,14 +52,18 @@ public:
     TKClass_KolvexConfigWebLayout* StartLayout() const;
 
     // Reads the site from its folder. A missing folder, a missing "website.ini" and missing
-    // temporary or log folders are no errors: the flags below record them. The folder is kept
+    // temporary or log folders are no errors: the flags below record them. Relative temporary
+    // and log folders are made absolute from the current folder at reading time. The folder is kept
     // also when it does not exist, so that saving the service does not lose it. The layouts of
     // the file replace those read before.
     void ReadConfig(const QString& APath);
     // Writes "website.ini", creating the site's folder when it does not exist; keys this does
-    // not write stay in the file as they were. Nothing for a site without a folder. Failures
-    // raise EKolvexError.
+    // not write stay in the file as they were. Nothing for a site without a folder. The file is
+    // written once, complete: layout names that cannot be keys (CheckLayoutNames) and any other
+    // failure raise EKolvexError and leave it as it was.
     void WriteConfig();
+    // Raises EKolvexError with the URLNameError of the first layout whose name cannot be written.
+    void CheckLayoutNames() const;
 
     // Set by ReadConfig.
     bool DirectoryValid = false;

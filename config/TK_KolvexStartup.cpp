@@ -28,6 +28,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStringDecoder>
+#include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryDir>
 
 namespace TK_KolvexStartup_impl {
@@ -146,17 +148,31 @@ QByteArray RedactedKolvexIniText(const QByteArray& Text)
     static const QRegularExpression secret(
         QStringLiteral("((?<![A-Za-z0-9_])(?:Password|PWD)\\s*=\\s*)(\"[^\"]*\"|'[^']*'|[^;\\r\\n]*)"),
         QRegularExpression::CaseInsensitiveOption);
-    // Latin-1 keeps every byte as it is, whatever the file's encoding.
-    const QStringList lines = QString::fromLatin1(Text).split(QLatin1Char('\n'));
-    QStringList kept;
-    for (const QString& line : lines) {
-        if (sysPassword.match(line).hasMatch())
-            continue;
-        QString masked = line;
-        masked.replace(secret, QStringLiteral("\\1*****"));
-        kept.append(masked);
+    const auto redacted = [](const QString& text) {
+        QStringList kept;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (sysPassword.match(line).hasMatch())
+                continue;
+            QString masked = line;
+            masked.replace(secret, QStringLiteral("\\1*****"));
+            kept.append(masked);
+        }
+        return kept.join(QLatin1Char('\n'));
+    };
+    // The byte-order marks the ini reader takes. UTF-16 is decoded and written back as it
+    // came; any other file is handled as Latin-1 behind its mark, which keeps every byte and
+    // finds the keys in UTF-8 and in the code pages alike.
+    const QByteArray utf8Mark("\xEF\xBB\xBF");
+    if (Text.startsWith("\xFF\xFE") || Text.startsWith("\xFE\xFF")) {
+        const QStringConverter::Encoding encoding =
+            Text.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+        QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+        const QString text = decoder.decode(Text.mid(2));
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return encoder.encode(redacted(text));
     }
-    return kept.join(QLatin1Char('\n')).toLatin1();
+    const qsizetype markSize = Text.startsWith(utf8Mark) ? utf8Mark.size() : 0;
+    return Text.left(markSize) + redacted(QString::fromLatin1(Text.mid(markSize))).toLatin1();
 }
 
 bool ExportConfigurationToZip(const QString& Password, bool WithLayouts, QString& ZipFileName)

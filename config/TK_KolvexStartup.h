@@ -59,7 +59,8 @@ bool ExportConfigurationToZip(const QString& Password, bool WithLayouts, QString
 void DeleteConfigurationZip(const QString& ZipFileName);
 
 // The main ini file's text as packed for support: "SysPassword" removed, every "Password=" and
-// "PWD=" value of connection strings replaced by "*****".
+// "PWD=" value of connection strings replaced by "*****". Read with the byte-order marks the
+// ini reader takes (UTF-8, UTF-16 LE and BE) and written back in the file's own encoding.
 QByteArray RedactedKolvexIniText(const QByteArray& Text);
 
 // The globals created by the operations above, reached through one context. The globals of

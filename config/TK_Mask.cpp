@@ -14,6 +14,7 @@
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TK_Mask_impl {
@@ -29,9 +30,10 @@ bool isKeyField(const QString& fieldName)
            || fieldName.compare(QLatin1String("RECID"), Qt::CaseInsensitive) == 0;
 }
 
+// Clamped to 16 bits: a coordinate near the limit would otherwise wrap around.
 qint16 enlarged(qint16 value)
 {
-    return static_cast<qint16>(std::lround(value * kEnlargeFactor));
+    return static_cast<qint16>(std::clamp<long>(std::lround(value * kEnlargeFactor), -32768, 32767));
 }
 
 } // namespace

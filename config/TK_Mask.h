@@ -101,7 +101,8 @@ public:
     // The first radio item of the radio id.
     TKClass_MaskItem_Radio* FindItem_Radio(quint8 radioID) const;
     // With 1 switches to the enlarged dimension: every item's position and size, then the
-    // mask's width and height, grow by 1.25 (rounded). Only the switch from the normal
+    // mask's width and height, grow by 1.25 (rounded, kept within -32768..32767, where a
+    // coordinate near the limit stops). Only the switch from the normal
     // dimension scales; a mask already enlarged and other values stay as they are.
     void SetMaskDimension(quint8 dimension);
     // 10 in the enlarged dimension, else 8.

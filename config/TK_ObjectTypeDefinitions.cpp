@@ -8,6 +8,7 @@
 #include "core/collections/KolvexConstants.h"
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_LocTypes.h"
+#include "core/legacy/KL3_MeasurementDescription.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
@@ -1041,6 +1042,30 @@ TKClass_ObjectTypeDefinitions* ObjectTypeDefinitions()
     return TK_ObjectTypeDefinitions_impl::global().Definitions.get();
 }
 
+namespace TK_ObjectTypeDefinitions_impl {
+namespace {
+
+// The languages of inventory types for the readers of previous-version measurement
+// descriptions, from the system's object type definitions.
+class TInvTypeLanguages final : public IKolvexInvTypeLanguages {
+public:
+    bool ObjectTypeDefinitionsLoaded() const override { return ObjectTypeDefinitions() != nullptr; }
+    int FindInvTypeLanguage(const QString& invTypeDescriptor) const override
+    {
+        const TKClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitions();
+        return definitions ? definitions->FindInvTypeLanguage(invTypeDescriptor) : -1;
+    }
+};
+
+TInvTypeLanguages& invTypeLanguages()
+{
+    static TInvTypeLanguages languages;
+    return languages;
+}
+
+} // namespace
+} // namespace TK_ObjectTypeDefinitions_impl
+
 void InstallObjectTypeServices()
 {
     SetKolvexObjectTypeDefinitionsFactory([] {
@@ -1048,10 +1073,13 @@ void InstallObjectTypeServices()
     });
     SetKolvexUserRightsFactory(
         [] { return TKolvexUserRightsPtr(TK_Kolvex::CreateRoot<TKClass_UserRights>().release()); });
+    InstallKolvexInvTypeLanguages(&TK_ObjectTypeDefinitions_impl::invTypeLanguages());
 }
 
 void UninstallObjectTypeServices()
 {
     SetKolvexObjectTypeDefinitionsFactory({});
     SetKolvexUserRightsFactory({});
+    if (&KolvexInvTypeLanguages() == &TK_ObjectTypeDefinitions_impl::invTypeLanguages())
+        InstallKolvexInvTypeLanguages(nullptr);
 }

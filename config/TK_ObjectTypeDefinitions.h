@@ -462,7 +462,9 @@ void FreeObjectTypeDefinitions();
 TKClass_ObjectTypeDefinitions* ObjectTypeDefinitions();
 
 // Installs the factories of the definitions and of the user rights, so that every definitions
-// set and rights list the layers above create is one of these model classes. Run at start.
+// set and rights list the layers above create is one of these model classes, and the languages
+// of inventory types (FindInvTypeLanguage of the system's definitions) for the readers of
+// previous-version measurement descriptions. Run at start.
 void InstallObjectTypeServices();
 // Restores the built-in lists.
 void UninstallObjectTypeServices();

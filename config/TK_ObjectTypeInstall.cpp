@@ -211,10 +211,14 @@ void InstallObjectTypePackage(const QString& sourceFolder, const QString& destin
     QDir().mkpath(destination);
     const bool installedBefore = definitions->HasObjectType(descriptor);
 
-    // Filters and, for the borehole type, the ground-description configurations.
+    // Filters and, for the borehole type, the ground-description configurations, which the
+    // run loads again unless this is an export.
     UpdateImportExportFilters(source, destination, !exportMode);
-    if (descriptor.compare(QStringLiteral("K1BORLOG"), Qt::CaseInsensitive) == 0)
-        copyFolderIgnoringFailures(source, destination, QStringLiteral("*.UGL"));
+    if (descriptor.compare(QStringLiteral("K1BORLOG"), Qt::CaseInsensitive) == 0) {
+        IKolvexConfigDictionaries* configs = KolvexConfigDictionaries();
+        if (!configs || !configs->UpdateGroundDescriptionConfigs(source, destination, !exportMode, descriptor))
+            copyFolderIgnoringFailures(source, destination, QStringLiteral("*.UGL"));
+    }
 
     // The package's definitions and registrations; any failure ends the install.
     TKOwned<TKClass_ObjectTypeDefinitions> package = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();

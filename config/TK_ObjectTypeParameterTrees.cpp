@@ -2,6 +2,7 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 
+#include "config/KolvexConfigServices.h"
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeVars.h"
 #include "core/collections/KolvexConstants.h"
@@ -352,6 +353,12 @@ struct TParameterTreeBuild {
                 entries.Add(lead + ground + u' ' + MessageText(kMsgFrom) + u" [%GEOLDESC_FROM]");
                 entries.Add(lead + ground + u' ' + MessageText(kMsgTo) + u" [%GEOLDESC_TO]");
                 entries.Add(lead + ground + u' ' + MessageText(kMsgGroundUnit) + u" [%GEOLDESC_GROUNDUNIT]");
+                if (const IKolvexConfigDictionaries* dictionaries = KolvexConfigDictionaries()) {
+                    QStringList special;
+                    dictionaries->GroundDescriptionSpecialFieldNames(QStringLiteral("K1GROUND"), special);
+                    for (const QString& name : std::as_const(special))
+                        entries.Add(name);
+                }
             }
         }
         for (qsizetype i = 0; i < entries.Count(); ++i) {

@@ -29,6 +29,22 @@ public:
     // The layer-query variable names of the loaded configuration; false with the message that
     // names its missing file when it is not loaded.
     virtual bool LayerQueryNames(const QString& name, QStringList& names, QString& missingFileMessage) const = 0;
+    // Appends the special translation-style field names of the loaded configuration.
+    virtual void SpecialTranslationStyleFieldNames(const QString& name, QStringList& names) const
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(names);
+    }
+    // Copies the configuration files of a package that are missing or older in the destination
+    // and, with reload, loads the configurations again with the user's settings.
+    virtual void UpdateConfigurations(const QString& sourceFolder, const QString& destinationFolder, bool reload,
+                                      const QString& objectType)
+    {
+        Q_UNUSED(sourceFolder);
+        Q_UNUSED(destinationFolder);
+        Q_UNUSED(reload);
+        Q_UNUSED(objectType);
+    }
 
 protected:
     ~IKolvexGroundDescriptionConfigs() = default;

@@ -17,11 +17,14 @@ inline constexpr char16_t VisitedTransition = 0xE005; // a transition already ta
 inline constexpr char16_t VisitedAttributes = 0xE006; // an attribute group already taken by a check
 inline constexpr char16_t StratOpen = 0xE007;         // "(" inside a stratigraphic code, while parsing
 inline constexpr char16_t StratClose = 0xE008;        // ")" inside a stratigraphic code, while parsing
-// Separator characters a soil-mapping field takes literally, while parsing.
+// Separator characters taken literally while parsing: in a soil-mapping field, and inside the
+// quoted free text of a layer description the SEP3 converter prepares.
 inline constexpr char16_t LiteralComma = 0xE009;      // ","
 inline constexpr char16_t LiteralMinus = 0xE00A;      // "-"
 inline constexpr char16_t LiteralOpen = 0xE00B;       // "("
 inline constexpr char16_t LiteralClose = 0xE00C;      // ")"
+// A blank inside quoted free text that the SEP3 converter keeps literally, while parsing.
+inline constexpr char16_t LiteralBlank = 0xE00D;      // " "
 
 inline constexpr char16_t Transition = u'-';
 

@@ -1178,8 +1178,12 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckAufzahl(TTK_ValidInfo& ValidInfo)
     const TKClass_Dictionary* own = FindDictionary(DefDict);
     if (!own)
         return nullptr;
-    return firstWithoutType(*this, CodeNodesBelow(Sep3Root()), own->TYPES_GetTypeIDByTypeOption(Sep3Types::OptMainComponent),
-                            ValidInfo, kMsgFirstNoMain, kMsgLaterNoMain, kMsgMainList, FIClass);
+    // A dictionary without a main-component type has nothing to check.
+    const TKClass_DictionaryTypeParam* mainType = own->TypeParams()->FindParamByTypeOption(Sep3Types::OptMainComponent);
+    if (!mainType)
+        return nullptr;
+    return firstWithoutType(*this, CodeNodesBelow(Sep3Root()), mainType->TypeID(), ValidInfo, kMsgFirstNoMain,
+                            kMsgLaterNoMain, kMsgMainList, FIClass);
 }
 
 TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckSARTFld(TTK_ValidInfo& ValidInfo)
@@ -1324,6 +1328,16 @@ QString TKolvexTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
     bool numberFlag = false;
     const QChar decimal = QLocale().decimalPoint().front();
     const TKClass_Dictionary* separatorDictionary = nullptr;
+    // For each "(" still open whether it was written: a ")" is dropped with the number flag
+    // only when its "(" was dropped too, so that every bracket the text opens is closed
+    // ("fS(u,1.5)" keeps the bracket that "u" opened).
+    QList<bool> opened;
+    // A ")" that closes the latest "(": written when that was written.
+    const auto closing = [&]() {
+        if (opened.isEmpty())
+            return !numberFlag;
+        return opened.takeLast();
+    };
 
     auto renderSeparators = [&](const QString& part) {
         if (!separatorDictionary)
@@ -1339,15 +1353,15 @@ QString TKolvexTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
                     result += u' ';
                 if (!numberFlag)
                     result += c;
+                opened.append(!numberFlag);
             } else if (c == u',') {
                 result += c;
                 if (AppendBlanks)
                     result += u' ';
             } else if (c == u')') {
-                if (numberFlag)
-                    numberFlag = false;
-                else
+                if (closing())
                     result += c;
+                numberFlag = false;
             } else {
                 result += c;
             }
@@ -1389,7 +1403,7 @@ QString TKolvexTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
         if (!isNumber)
             numberFlag = false;
     }
-    if (numberFlag && rest.startsWith(u')'))
+    if (numberFlag && rest.startsWith(u')') && !closing())
         rest.remove(0, 1);
     result += rest;
     if (layerTypeLength > 0) {

@@ -247,7 +247,8 @@ void TDictionaryParseHelper::CutPiece(const TKClass_Dictionary& dictionary, bool
             return;
         }
         CutCode = DictionaryCutCode::PlainText;
-        CutTeil = trimmed(rest.mid(1, closing - 1));
+        // The user's text, byte for byte: recoding writes it back at every save.
+        CutTeil = rest.mid(1, closing - 1).toString();
         FPos += qint32(closing + 1);
         if (FPos < FContent.size() && delimiters.Contains(FContent.at(FPos)))
             CutChar = FContent.at(FPos++);

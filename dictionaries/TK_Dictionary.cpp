@@ -1456,8 +1456,12 @@ void TKClass_Dictionary::FESK_ReplaceDGK5R(const TKClass_Dictionary* SourceDicti
         const TKClass_DictionaryCodes* source = SourceDictionary->Codes();
         for (qsizetype i = 0; i < source->Count(); ++i) {
             const TKClass_DictionaryCode* code = source->CodeItem(i);
-            if (code && code->Code().compare(code->CodeDB(), Qt::CaseInsensitive) == 0)
-                TK_Dictionary_impl::addCode(codes, code->Code());
+            if (code && code->Code().compare(code->CodeDB(), Qt::CaseInsensitive) == 0) {
+                // The code with its texts in every language: a code without its long text would
+                // name nothing in the companion.
+                TKClass_DictionaryCode* copy = TK_Dictionary_impl::addCode(codes, code->Code());
+                copy->GetCodeDefs()->AssignClass(code->GetCodeDefs());
+            }
         }
     }
     REFRESH_CodesRuntimes();

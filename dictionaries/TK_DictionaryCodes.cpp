@@ -119,6 +119,7 @@ void TKClass_DictionaryCodes::InitRuntimeFields()
         FLanguages->FreeAll();
     else
         FLanguages = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    FAddedLanguages.clear();
     FCodeKeys.clear();
     FDefaultTexts.clear();
     FFoldedKeys.clear();
@@ -140,8 +141,10 @@ void TKClass_DictionaryCodes::AfterInitProperties()
 void TKClass_DictionaryCodes::AssignRuntime(const TK_Kolvex* source)
 {
     TK_Kolvex::AssignRuntime(source);
-    if (const auto* codes = ObjectAs<TKClass_DictionaryCodes>(const_cast<TK_Kolvex*>(source)))
+    if (const auto* codes = ObjectAs<TKClass_DictionaryCodes>(const_cast<TK_Kolvex*>(source))) {
         FExtIntCodes.Assign(codes->FExtIntCodes);
+        FAddedLanguages = codes->FAddedLanguages;
+    }
 }
 
 TKClass_DictionaryCode* TKClass_DictionaryCodes::CodeItem(qsizetype index) const
@@ -201,6 +204,9 @@ void TKClass_DictionaryCodes::PrepareLanguageList()
                 FLanguages->AddNotExistingID(codeDef->LanguageID());
         }
     }
+    // Languages the editor added stay until a code has a text in them.
+    for (const quint16 languageId : std::as_const(FAddedLanguages))
+        FLanguages->AddNotExistingID(languageId);
 }
 
 void TKClass_DictionaryCodes::PrepareExtIntCodes()
@@ -379,4 +385,6 @@ void TKClass_DictionaryCodes::AddLanguage(quint16 languageId)
     if (!FLanguages)
         FLanguages = TK_Kolvex::CreateRoot<TKClass_IDList>();
     FLanguages->AddNotExistingID(languageId);
+    if (!FAddedLanguages.contains(languageId))
+        FAddedLanguages.append(languageId);
 }

@@ -107,7 +107,8 @@ public:
     const TDictionaryCodesLongReferences& LongReferences() const { return *FLongReferences; }
     const TStringList& ExtIntCodes() const { return FExtIntCodes; }
     const TKClass_IDList& Languages() const { return *FLanguages; }
-    // Appends a language the editor added before any code has a definition in it.
+    // Appends a language the editor added before any code has a definition in it; it stays in
+    // the list when the runtime lists are rebuilt (for the life of the object and its copies).
     void AddLanguage(quint16 languageId);
 
     // Message 4071 "List of codes"; image 132.
@@ -149,6 +150,7 @@ private:
     TKOwned<TDictionaryCodesLongReferences> FLongReferences{new TDictionaryCodesLongReferences()};
     TStringList FExtIntCodes;
     TKOwned<TKClass_IDList> FLanguages;
+    QList<quint16> FAddedLanguages;
     QList<QString> FCodeKeys;
     QList<TDefaultTexts> FDefaultTexts;
     QList<TFoldedKey> FFoldedKeys;

@@ -429,6 +429,11 @@ void TKClass_DictionaryRegistration::CheckNewDBLocTypeDictionary(TKDOBASDatabase
         CheckReLoadDBLocTypeDictionary(descriptor, Database);
 }
 
+void TKClass_DictionaryRegistration::CheckDatabaseDictionaries(TKDODatabase* database)
+{
+    CheckNewDBLocTypeDictionary(dynamic_cast<TKDOBASDatabase*>(database));
+}
+
 // ---------------------------------------------------------------------------------------------
 // In-memory dictionaries
 
@@ -893,6 +898,25 @@ bool TKClass_DictionaryRegistration::GroundDescriptionLayerQueryNames(const QStr
 {
     const IKolvexGroundDescriptionConfigs* configs = KolvexGroundDescriptionConfigs();
     return configs && configs->LayerQueryNames(name, names, missingFileMessage);
+}
+
+void TKClass_DictionaryRegistration::GroundDescriptionSpecialFieldNames(const QString& name, QStringList& names) const
+{
+    if (const IKolvexGroundDescriptionConfigs* configs = KolvexGroundDescriptionConfigs())
+        configs->SpecialTranslationStyleFieldNames(name, names);
+}
+
+bool TKClass_DictionaryRegistration::UpdateGroundDescriptionConfigs(const QString& sourceFolder,
+                                                                    const QString& destinationFolder, bool reload,
+                                                                    const QString& objectType)
+{
+    IKolvexGroundDescriptionConfigs* configs = KolvexGroundDescriptionConfigs();
+    if (!configs)
+        return false;
+    configs->UpdateConfigurations(sourceFolder, destinationFolder, reload, objectType);
+    if (reload)
+        configs->AddGeneratedDictionaryEntries(*this);
+    return true;
 }
 
 TK_Kolvex* TKClass_DictionaryRegistration::CreateDictionaryRegistration() const

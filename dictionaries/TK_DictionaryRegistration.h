@@ -103,6 +103,8 @@ public:
     // Every loaded database dictionary read from another database (name compared ignoring case)
     // is read again from this one; nothing without a database.
     void CheckNewDBLocTypeDictionary(TKDOBASDatabase* Database);
+    // CheckNewDBLocTypeDictionary for a project database (none for another kind of database).
+    void CheckDatabaseDictionaries(TKDODatabase* database) override;
 
     // --- In-memory dictionaries.
     // From lines "code<TAB>long text[<TAB>norm text]"; replaces a loaded one of the descriptor.
@@ -184,6 +186,11 @@ public:
     void SaveToFolder(const QString& folder) override;
     bool GroundDescriptionLayerQueryNames(const QString& name, QStringList& names,
                                           QString& missingFileMessage) const override;
+    void GroundDescriptionSpecialFieldNames(const QString& name, QStringList& names) const override;
+    // Through the installed ground-description configurations; after a reload their generated
+    // entries are added to this registration again.
+    bool UpdateGroundDescriptionConfigs(const QString& sourceFolder, const QString& destinationFolder, bool reload,
+                                        const QString& objectType) override;
     TK_Kolvex* CreateDictionaryRegistration() const override;
     void CopyDictionariesByList(const QStringList& dictionaries, TK_Kolvex* sourceRegistration,
                                 const QString& sourceFolder, TK_Kolvex* destinationRegistration,

@@ -125,6 +125,14 @@ void TUGLConfigs::UpdateConfigs(const QString& SourceFolder, const QString& Dest
         RefreshConfigs();
 }
 
+void TUGLConfigs::UpdateConfigurations(const QString& sourceFolder, const QString& destinationFolder, bool reload,
+                                       const QString& objectType)
+{
+    UpdateConfigs(sourceFolder, destinationFolder, reload, objectType);
+    if (reload)
+        RestoreUserSettings();
+}
+
 void TUGLConfigs::AddAllUGLDictionaries(TKClass_DictionaryRegistration& DictionaryRegistration) const
 {
     if (const TKClass_UGL_Conf* conf = FindUGL(UGLGroundConfigName))

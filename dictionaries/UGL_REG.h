@@ -73,6 +73,13 @@ public:
     void ConfigurationDictionaries(const QString& name, QStringList& dictionaries) const override;
     void RemoveConfiguration(const QString& name) override;
     bool LayerQueryNames(const QString& name, QStringList& names, QString& missingFileMessage) const override;
+    void SpecialTranslationStyleFieldNames(const QString& name, QStringList& names) const override
+    {
+        AddSpecialTranslationStyleFieldNames(name, names);
+    }
+    // UpdateConfigs; after a reload the user's translation styles are restored.
+    void UpdateConfigurations(const QString& sourceFolder, const QString& destinationFolder, bool reload,
+                              const QString& objectType) override;
 
 private:
     std::vector<std::unique_ptr<TUGLConfig>> FItems;

@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the unit-expression engine: Parse, and when it parses, a copy that
 // compares equal, Normalize against a small fixed symbol source (with a cyclic pair and a unit
-// defined through itself), and conversions to a unit, from a unit and to itself. Nothing may
+// defined through itself, and chains that grow exponentially unless each unit is expanded
+// once), and conversions to a unit, from a unit and to itself. Nothing may
 // crash, hang or exhaust the stack; a failed parse reports FailedParsing with a position inside
 // the text; a conversion gives a map exactly when it reports Success.
 #include "Components/UnitSystemNodes.h"
@@ -28,8 +29,11 @@ public:
     {
         return ExistsRule(symbol) || symbol == u"m" || symbol == u"s" || symbol == u"kg" || symbol == u"K";
     }
-    bool ExistsRule(const QString& rule) const override { return FRules.contains(rule); }
-    QString GetResult(const QString& rule) const override { return FRules.value(rule); }
+    bool ExistsRule(const QString& rule) const override { return FRules.contains(rule) || FChains.contains(rule); }
+    QString GetResult(const QString& rule) const override
+    {
+        return FRules.contains(rule) ? FRules.value(rule) : FChains.value(rule);
+    }
 
 private:
     const QHash<QString, QString> FRules = {
@@ -43,6 +47,20 @@ private:
         {QStringLiteral("self"), QStringLiteral("self*self")},
         {QStringLiteral("bad"), QStringLiteral("m*(")},
     };
+    // Chains whose definitions name the unit before several times: "pN" products, "sN" sums.
+    const QHash<QString, QString> FChains = chainRules();
+
+    static QHash<QString, QString> chainRules()
+    {
+        QHash<QString, QString> rules{{QStringLiteral("p0"), QStringLiteral("m")}, {QStringLiteral("s0"), QStringLiteral("m")}};
+        for (int k = 1; k <= 64; ++k) {
+            const QString p = QStringLiteral("p%1").arg(k - 1);
+            const QString s = QStringLiteral("s%1").arg(k - 1);
+            rules.insert(QStringLiteral("p%1").arg(k), p + u'*' + p + u'/' + p);
+            rules.insert(QStringLiteral("s%1").arg(k), s + u'+' + s);
+        }
+        return rules;
+    }
 };
 
 bool isBlankText(const QString& text)

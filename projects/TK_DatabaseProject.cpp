@@ -11,6 +11,7 @@
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
+#include "tables/KolvexTableServices.h"
 
 #include <stdexcept>
 
@@ -227,6 +228,9 @@ void TKClass_DatabaseProject::PROJECT_Open()
     TKActionScope action(kMsgOpenProject, kOpenSteps);
     try {
         PROJECT_ReadSettings();
+        // The project's database becomes the current one: coded fields take its code lists.
+        if (IKolvexDictionaryRegistration* registration = KolvexDictionaryRegistration())
+            registration->CheckDatabaseDictionaries(&DatabaseNeeded());
     } catch (const EKolvexError& e) {
         ReraiseWithMessage(e, 2, e.KDError() == kMsgTableOpened ? kMsgOpenedByOther : kMsgNotOpened,
                            {ProjectID(), ProjectName()});
@@ -239,11 +243,12 @@ void TKClass_DatabaseProject::PROJECT_ReadSettings()
 {
     using namespace TK_DatabaseProject_impl;
     TPJO_Database& database = DatabaseNeeded();
+    // A second opening starts afresh instead of listing every definition twice, or keeping those
+    // of before in a database that has none per project.
+    FPrjDEF->FreeAll();
     if (database.UniqueLocationID())
         return;
     KolvexInteraction().SetActionResInc(kMsgReadingSettings);
-    // A second opening starts afresh instead of listing every definition twice.
-    FPrjDEF->FreeAll();
     database.PRJDEF_CreateDefaultProjectQueries(ProjectID(), *FPrjDEF);
     if (database.AllowKQ())
         database.PRJDEF_LoadInfo(ProjectID(), QString(), false, *FPrjDEF);

@@ -477,7 +477,9 @@ public:
     void LOCDEF_PrepareFirstK1BORLOGDefaults();
     // The sounding defaults of the customer procedure HOMV_WFM (failures swallowed).
     void LOCDEF_PrepareHOMV_WFMDefaults();
-    // The logged-on user in upper case, "000000" when empty.
+    // The logged-on user in upper case, "000000" when empty; a name longer than the 30
+    // characters of the defaults tables' PRJ_ID keeps its first 21 and ends in "#" and eight
+    // hexadecimal digits of its digest, so that two long logins never share a row.
     static QString LOCDEF_OwnerKey();
     // The type's defaults tables were checked in the database.
     bool LOCDEF_HasDefaultTables(const QString& TheLTPDesc) const;
@@ -564,10 +566,14 @@ public:
     // may not be exported, 2011 when the destination may not take objects, 10340 when the
     // destination holds one of the numbers. Result objects of foundation analyses are skipped.
     // Under the action window "Copy objects" (cancel allowed): cancel stops between objects and
-    // keeps what was copied; a failure leaves the destination's rows as they were.
+    // keeps what was copied; a failure leaves the destination's rows as they were, and an object
+    // type registered inside the rolled-back transaction (a document description type) leaves
+    // the destination's type definitions again.
     void PROJECT_Copy(TKClass_DatabaseProject& DestinationProject, TCopyObjectOptions Options);
     // Creates this project under its id in the other database, takes over its measurement data
-    // types there and copies the project into it (documents when it has any).
+    // types there and copies the project into it (documents when it has any). A failure after
+    // the project was registered there removes it again (PROJECT_Delete); the error holds the
+    // cause and, before it, the failure of the removal when that failed too.
     void PROJECT_Copy2DB(TPJO_Database& ADestDB);
     // Copies the project's stored query definitions and groups into DestPrj's database and
     // project, under the action window "Copy project definitions" (cancel allowed).
@@ -679,7 +685,9 @@ private:
     void TKPLOT_FillLogs(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier);
     void TKPLOT_FillConstruction(TKDODatabase& ImpDB, TKClass_KolvexObject& KolvexObject, const QString& Identifier,
                                  const std::function<std::optional<QString>(const QString&)>& Master);
-    // The loop of the GEF and SEP imports; Read is true when the file is damaged.
+    // The loop of the GEF and SEP imports; Read is true when the file is damaged. A damaged file
+    // (Read true or raising) is left out and the import goes on; at the end one error names every
+    // such file with 2074, after the reader's own lines. Refusals of the store end it at once.
     void OBJECT_ImportFiles(const TStringList& AFileList, const QString& TheLTPDesc,
                             const std::function<bool(TKClass_KolvexObject&, const TStringList&)>& Read);
     // OBJECT_DeleteObject; without CheckRights only for removing an object the same operation

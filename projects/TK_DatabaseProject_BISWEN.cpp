@@ -274,7 +274,8 @@ void TKClass_DatabaseProject::OBJECT_ExportArcView(const QString& LTPDesc, const
     TKOwned<TKClass_Table> list;
     LOCREG_GetLocationList(list, TPJO_SQLCondition(), QString());
     KolvexInteraction().SetMax(qint32(list->GetRecordCount()) + 1);
-    const QChar separator = UserLocaleDecimalSeparator();
+    // The fields are separated by ",": depths are written with "." whatever the user's locale.
+    const QChar separator = u'.';
     for (qsizetype i = 0; i < list->GetRecordCount(); ++i) {
         const TKClass_Record* entry = list->GetRecord(i);
         KolvexInteraction().SetActionTxtInc(entry->GetValue(2));

@@ -22,6 +22,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
+#include <QtCore/QSet>
 
 #include <set>
 
@@ -50,6 +51,49 @@ constexpr qint32 kListLocType = 1;
 constexpr qint32 kListLongName = 2;
 constexpr qint32 kListPhysFile = 3;
 constexpr qint32 kListOptParam = 4;
+
+// Object types the destination learnt inside a copy's transaction that was rolled back leave
+// its definitions again, so that memory and database agree (document description types are
+// registered while documents are copied). Destroyed after the transaction it guards.
+class TRolledBackTypesGuard {
+public:
+    explicit TRolledBackTypesGuard(TPJO_Database& database)
+        : FDatabase(database)
+    {
+        const IKolvexObjectTypeDefinitions& definitions = database.DatabaseOTD();
+        for (qsizetype i = 0; i < definitions.ObjectTypeCount(); ++i)
+            FKnown.insert(definitions.ObjectTypeEntry(i).Descriptor.toUpper());
+    }
+    ~TRolledBackTypesGuard()
+    {
+        if (FDismissed)
+            return;
+        try {
+            auto* definitions = dynamic_cast<TKClass_ObjectTypeDefinitions*>(&FDatabase.DatabaseOTD());
+            if (!definitions)
+                return;
+            QStringList added;
+            for (qsizetype i = 0; i < definitions->ObjectTypeCount(); ++i) {
+                const QString descriptor = definitions->ObjectTypeEntry(i).Descriptor;
+                if (!FKnown.contains(descriptor.toUpper()))
+                    added.append(descriptor);
+            }
+            for (const QString& descriptor : std::as_const(added))
+                if (!FDatabase.LOCTYPE_IsInDatabase(descriptor))
+                    definitions->RemoveObjectType(descriptor);
+        } catch (const std::exception&) {
+            // The failure of the copy is what the caller hears of.
+        }
+    }
+    TRolledBackTypesGuard(const TRolledBackTypesGuard&) = delete;
+    TRolledBackTypesGuard& operator=(const TRolledBackTypesGuard&) = delete;
+    void Dismiss() { FDismissed = true; }
+
+private:
+    TPJO_Database& FDatabase;
+    QSet<QString> FKnown;
+    bool FDismissed = false;
+};
 
 bool validProjectID(const QString& id)
 {
@@ -265,6 +309,7 @@ void TKClass_DatabaseProject::PROJECT_Copy(TKClass_DatabaseProject& DestinationP
     if (copyDocuments && !sameDatabase)
         destination.DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
 
+    TRolledBackTypesGuard registeredTypes(destination);
     DestinationProject.SQL_BeginTransaction();
     TKDatabaseProjectTransaction transaction(DestinationProject, &TKClass_DatabaseProject::SQL_Rollback);
     for (qsizetype i = 0; i < rows.RecordCount() && !interaction.ActionCancelled(); ++i) {
@@ -327,6 +372,7 @@ void TKClass_DatabaseProject::PROJECT_Copy(TKClass_DatabaseProject& DestinationP
     // Cancelled or not, what was copied stays.
     DestinationProject.SQL_Commit();
     transaction.Committed();
+    registeredTypes.Dismiss();
 }
 
 void TKClass_DatabaseProject::PROJECT_Copy2DB(TPJO_Database& ADestDB)
@@ -337,10 +383,25 @@ void TKClass_DatabaseProject::PROJECT_Copy2DB(TPJO_Database& ADestDB)
     copy->SetDatabase(&ADestDB);
     copy->ProjectParams()->SetPrjDatabaseName(ADestDB.DatabaseName());
     copy->CREATE_Project(false);
-    copy->PROJECT_Open();
-    ADestDB.MEASUREMENTS_AddDataTypes(DatabaseNeeded(), ProjectIDClausel());
-    TCopyObjectOptions options = {cpop_measurements, cpop_addDataTypes, cpop_addParameters};
-    if (hasDocuments)
-        options |= cpop_documents;
-    PROJECT_Copy(*copy, options);
+    // The project is registered in the destination now: a failure removes it again with what
+    // the copy wrote, so that no half project stays listed there.
+    try {
+        copy->PROJECT_Open();
+        ADestDB.MEASUREMENTS_AddDataTypes(DatabaseNeeded(), ProjectIDClausel());
+        TCopyObjectOptions options = {cpop_measurements, cpop_addDataTypes, cpop_addParameters};
+        if (hasDocuments)
+            options |= cpop_documents;
+        PROJECT_Copy(*copy, options);
+    } catch (const std::exception& e) {
+        QStringList lines;
+        GetErrorLines(e, lines);
+        try {
+            ADestDB.PROJECT_Delete(*copy->ProjectParams());
+        } catch (const std::exception& removal) {
+            QStringList removalLines;
+            GetErrorLines(removal, removalLines);
+            lines = removalLines + lines;
+        }
+        throw EKolvexError::CreateList(lines);
+    }
 }

@@ -21,11 +21,15 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 
+#include <QtCore/QCryptographicHash>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr qint32 kDefaultsLocID = 9999;
+// The width of PRJ_ID in the defaults tables of databases with database-wide object numbers.
+constexpr qsizetype kOwnerKeyLength = 30;
 constexpr quint16 kMsgTypeNotInProject = 1911;
 
 TKClass_ObjectTypeDefinitions* Definitions(const IKolvexObjectTypeDefinitions& definitions)
@@ -67,7 +71,15 @@ private:
 QString TKClass_DatabaseProject::LOCDEF_OwnerKey()
 {
     const QString user = RecordLoggedOnUserName().toUpper();
-    return user.isEmpty() ? u"000000"_s : user;
+    if (user.isEmpty())
+        return u"000000"_s;
+    if (user.size() <= kOwnerKeyLength)
+        return user;
+    // A cut login would share its row with every login of the same beginning: a longer one
+    // keeps its beginning and ends in "#" and a digest of the whole name.
+    const QByteArray digest = QCryptographicHash::hash(user.toUtf8(), QCryptographicHash::Sha256).toHex().toUpper();
+    constexpr qsizetype digestLength = 8;
+    return user.left(kOwnerKeyLength - digestLength - 1) + u'#' + QString::fromLatin1(digest.left(digestLength));
 }
 
 bool TKClass_DatabaseProject::LOCDEF_HasDefaultTables(const QString& TheLTPDesc) const

@@ -71,6 +71,9 @@ void TKClass_DatabaseProject::OBJECT_ImportFiles(const TStringList& AFileList, c
 {
     using namespace TK_DatabaseProject_Import_impl;
     TKActionScope action(kMsgSEPImport, qint32(AFileList.Count()) + 1, kdaOpt_AllowCancel);
+    // A damaged file is named and left out; the others are imported, so that the list can be
+    // imported again without the damaged files only. Refusals of the store end the import.
+    QStringList damaged;
     for (qsizetype i = 0; i < AFileList.Count(); ++i) {
         const QString& fileName = AFileList.Strings(i);
         KolvexInteraction().SetActionTxtInc(fileName);
@@ -80,12 +83,23 @@ void TKClass_DatabaseProject::OBJECT_ImportFiles(const TStringList& AFileList, c
         lines.SetText(LoadTextFile(fileName));
         TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
         object->RUNTIME_InitialisationNewInProject(this, 0, DatabaseOTD(), TheLTPDesc);
-        if (Read(*object, lines))
-            throw EKolvexError::CreateResFmt(kMsgDamagedFile, {fileName});
+        bool failed = false;
+        try {
+            failed = Read(*object, lines);
+        } catch (const std::exception& e) {
+            GetErrorLines(e, damaged);
+            failed = true;
+        }
+        if (failed) {
+            damaged.append(MessageText(kMsgDamagedFile).replace(u"%s"_s, fileName));
+            continue;
+        }
         // A new object: everything the reader filled is written, whatever it marked.
         object->TABLES_SetUpdateFlagsBeforeImport();
         IMPORT_StoreFileObject(*object, fileName);
     }
+    if (!damaged.isEmpty())
+        throw EKolvexError::CreateList(damaged);
 }
 
 void TKClass_DatabaseProject::OBJECT_ImportGEF(const TStringList& AFileList, const QString& TheLTPDesc)

@@ -9,6 +9,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/util/NumberUtils.h"
+#include "core/util/TextFiles.h"
 #include "db/connection/KDO_SQLNames.h"
 #include "db/project/PJ_TC.h"
 #include "dictionaries/TK_Dictionary.h"
@@ -139,7 +140,7 @@ bool TKClass_DatabaseProject::OBJECT_PRADHasMeasurements(const QString& Value)
     QFile file(EFO_FindPathNoCase(EFO_IncludeTrailingDelimiter(system->ProgramDataFolder()) + u"PRA2MID.SQL"_s));
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QString statement = QString::fromUtf8(file.readAll());
+    const QString statement = DecodeTextFileBytes(file.readAll());
     if (statement.trimmed().isEmpty())
         return false;
     TStringList values;

@@ -12,6 +12,8 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace TK_DatabaseProject_Pendra_impl {
@@ -19,14 +21,17 @@ namespace TK_DatabaseProject_Pendra_impl {
 constexpr quint16 kPendraTypeGeneralData = 1;
 
 // The project of another project id of this database, opened for reading: through the
-// application's database list when it holds the database, else a project of this call. None
-// when the database's project list does not offer the project to this user (hidden, or outside
-// the user's project condition).
+// application's database list when it holds the database, else a new project in temporary. None
+// when the database's project list (Readable, read once per call) does not offer the project to
+// this user (hidden, or outside the user's project condition).
 TKClass_DatabaseProject* OtherProjectNeeded(TPJO_Database& database, const QString& prjID,
+                                            TKOwned<TKClass_DatabaseProjects>& readable,
                                             TKOwned<TKClass_DatabaseProject>& temporary)
 {
-    TKOwned<TKClass_DatabaseProjects> readable = TK_Kolvex::CreateRoot<TKClass_DatabaseProjects>();
-    database.PRJMAN_GetTableData(*readable, false);
+    if (!readable) {
+        readable = TK_Kolvex::CreateRoot<TKClass_DatabaseProjects>();
+        database.PRJMAN_GetTableData(*readable, false);
+    }
     const TKClass_ProjectParams* params = readable->FindProjectParams(prjID);
     if (!params)
         return nullptr;
@@ -71,6 +76,9 @@ void TKClass_DatabaseProject::PENDRA_ReadObjects(const QString& Descriptor, TK_K
 
     TLTO_TabSet generalDataOnly;
     generalDataOnly.set(kPendraTypeGeneralData);
+    TKOwned<TKClass_DatabaseProjects> readable;
+    // Projects of this call for the stored classes, one per project id.
+    std::map<QString, TKOwned<TKClass_DatabaseProject>> opened;
     const TKClass_TableData* data = rows->GetTableData();
     for (qsizetype i = 0; i < data->RecordCount(); ++i) {
         const TKClass_Record* row = data->Record(i);
@@ -78,7 +86,9 @@ void TKClass_DatabaseProject::PENDRA_ReadObjects(const QString& Descriptor, TK_K
         TKOwned<TKClass_DatabaseProject> temporary;
         TKClass_DatabaseProject* project = this;
         if (prjID.compare(ProjectID(), Qt::CaseInsensitive) != 0) {
-            project = OtherProjectNeeded(database, prjID, temporary);
+            const auto known = opened.find(prjID.toUpper());
+            project = known != opened.end() ? known->second.get()
+                                            : OtherProjectNeeded(database, prjID, readable, temporary);
             if (!project)
                 continue;
         }
@@ -91,13 +101,15 @@ void TKClass_DatabaseProject::PENDRA_ReadObjects(const QString& Descriptor, TK_K
         project->OBJECT_Load(*object, qint16(locID), row->GetValue(2), row->GetValue(3), options, tuc_metric,
                              KolvexObjectsInResult ? TLTO_TabSet() : generalDataOnly, TLTO_TabSet(), lim_NoCheck);
         if (KolvexObjectsInResult) {
-            // The loaded object stays bound to its project, which outlives this call only
-            // when it is the list's project or this one.
+            // The loaded object stays bound to its project: a project of this call goes with
+            // the object, so that it can still be saved and load its data.
             if (temporary)
-                object->ParentProject = nullptr;
+                object->OwnedParentProject = std::move(temporary);
             Objects.Insert(object.release());
             continue;
         }
+        if (temporary)
+            opened.emplace(prjID.toUpper(), std::move(temporary));
         const TKClass_Table* classTable = object->GENDATA_GetKolvexClassTable();
         if (!classTable)
             continue;

@@ -477,6 +477,23 @@ TKolvexSharedMask TKClass_InputMaskRegistration::LoadKolvexMask(const QString& D
 {
     if (TKolvexSharedMask loaded = FindLoadKolvexMask(Descriptor))
         return loaded;
+    TKolvexSharedMask shared = ReadKolvexMask(Descriptor);
+    FLoadedInputMasks.push_back(shared);
+    return shared;
+}
+
+TKolvexSharedMask TKClass_InputMaskRegistration::ReloadKolvexMask(TKolvexMaskType MaskType, const QString& Descriptor)
+{
+    TKolvexSharedMask fresh = ReadKolvexMask(Descriptor);
+    UnloadKolvexMask(Descriptor);
+    FLoadedInputMasks.push_back(fresh);
+    if (MaskType < KolvexMaskTypeCount)
+        LastUsedMasks[MaskType] = Descriptor;
+    return fresh;
+}
+
+TKolvexSharedMask TKClass_InputMaskRegistration::ReadKolvexMask(const QString& Descriptor) const
+{
     const QString path = maskFile(maskFolder(), Descriptor);
     TKOwned<TKClass_Mask> mask = CreateRoot<TKClass_Mask>();
     mask->SetDescriptor(Descriptor);
@@ -484,9 +501,7 @@ TKolvexSharedMask TKClass_InputMaskRegistration::LoadKolvexMask(const QString& D
     const TKClass_InputMaskRegistrationItem* item = GetRegistrationItemByDescriptor(Descriptor);
     if (item && item->MaskType() < kmaskt_GridData && EditDimension == TKClass_Mask::DimensionEnlarged)
         mask->SetMaskDimension(TKClass_Mask::DimensionEnlarged);
-    TKolvexSharedMask shared(mask.release(), TKFreeDeleter());
-    FLoadedInputMasks.push_back(shared);
-    return shared;
+    return TKolvexSharedMask(mask.release(), TKFreeDeleter());
 }
 
 TKolvexSharedMask TKClass_InputMaskRegistration::TryLoadKolvexMask(TKolvexMaskType MaskType, const QString& Descriptor)

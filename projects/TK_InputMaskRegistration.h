@@ -141,6 +141,9 @@ public:
     // The loaded mask, read from the system library when needed; a read error goes through.
     TKolvexSharedMask LoadKolvexMask(const QString& Descriptor);
     TKolvexSharedMask TryLoadKolvexMask(TKolvexMaskType MaskType, const QString& Descriptor);
+    // TryLoadKolvexMask from the file again: the loaded mask is replaced only once the new one
+    // was read; a read error goes through and leaves the loaded one in place.
+    TKolvexSharedMask ReloadKolvexMask(TKolvexMaskType MaskType, const QString& Descriptor);
     // The first mask of the table's list loaded as grid mask; none when there is none or it
     // cannot be read.
     TKolvexSharedMask TryLoadGridMask(const QString& GridTableDescriptor);
@@ -208,6 +211,8 @@ protected:
 
 private:
     QString maskFolder() const;
+    // A new instance of the mask read from its file; not kept. A read error goes through.
+    TKolvexSharedMask ReadKolvexMask(const QString& Descriptor) const;
     std::vector<TKolvexSharedMask> FLoadedInputMasks;
     TKOwned<TKClass_InputMaskRegistrationItems> FSavedRegistrationItems;
     TKOwned<TKClass_InputMaskLists> FSavedMaskLists;

@@ -11,6 +11,8 @@ namespace TK_Invid_impl {
 namespace {
 
 constexpr quint16 kMsgInvalidProjectID = 2005;
+constexpr quint16 kMsgObjectNumberTooLarge = 10390;
+constexpr qint32 kLargestObjectNumber = 9999;
 constexpr qsizetype kInvidLength = 16;
 constexpr qsizetype kPrjIdLength = 6;
 
@@ -74,6 +76,9 @@ void TKClass_Invid::SetPrjLocID(const QString& APrjId, qint32 ALocId)
     using namespace TK_Invid_impl;
     if (APrjId.size() != kPrjIdLength)
         throw EKolvexError::CreateRes(kMsgInvalidProjectID);
+    // A longer number would shift every character after it.
+    if (ALocId > kLargestObjectNumber)
+        throw EKolvexError::CreateResFmt(kMsgObjectNumberTooLarge, {ALocId});
     const QString invid = Invid();
     if (ALocId <= 0) {
         SetInvid(APrjId + invid.mid(6));

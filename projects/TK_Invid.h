@@ -42,8 +42,8 @@ public:
     // Re-bases the identifier on another project and, for a number above 0, another object:
     // the project id, then the object number padded to four digits, then the rest from
     // character 11 on (with ALocId 0 or less only the project part changes). A project id of
-    // other than six characters would shift the later parts: EKolvexError 2005, with the
-    // identifier unchanged.
+    // other than six characters would shift the later parts: EKolvexError 2005, and so would an
+    // object number above 9999: 10390; the identifier stays unchanged.
     void SetPrjLocID(const QString& APrjId, qint32 ALocId);
     // Invid := AInvid, then SetPrjLocID; the new identifier.
     QString ChangeInvid(const QString& AInvid, const QString& APrjid, qint32 ALocid);

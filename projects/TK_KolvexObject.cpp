@@ -157,6 +157,7 @@ void TKClass_KolvexObject::FreeRuntimeFields()
         orphans.reset();
     m_DictTransformer.reset();
     ParentProject = nullptr;
+    OwnedParentProject.reset();
     TK_Kolvex::FreeRuntimeFields();
 }
 

@@ -125,6 +125,9 @@ public:
     TKOwned<TKClass_Tables> SaveASBRT;
     TKOwned<TKClass_Table> DesignProfile;   // owned
     TKClass_DatabaseProject* ParentProject = nullptr;   // not owned; none outside a project
+    // The parent project when nobody else keeps it (an object read from another project of the
+    // database that the database list does not hold); owned, freed with the object.
+    TKOwned<TKClass_DatabaseProject> OwnedParentProject;
     bool DataSeqDataLoaded = false;
     QSet<qint32> DataSeqBlobsLoaded;   // ids of the sequences whose blob has been read
     // A field of the register (system table LOCREG) changed: saving rewrites the register row.

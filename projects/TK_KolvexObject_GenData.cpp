@@ -319,9 +319,10 @@ bool TKClass_KolvexObject::GENDATA_HasCoordinates() const
 
 bool TKClass_KolvexObject::GENDATA_WasChanged() const
 {
-    auto* self = const_cast<TKClass_KolvexObject*>(this);
+    // A question only: a missing head record is no change and is not created here.
     for (const TKClass_TableStructure* structure : GenDataStructures()) {
-        const TKClass_Record* record = self->GENDATA_FindRecord(structure->Description()->Tab_Desc());
+        const TKClass_Table* table = TABLES_FindTable(structure->Description()->Tab_Desc());
+        const TKClass_Record* record = table && table->GetRecordCount() > 0 ? table->GetRecord(0) : nullptr;
         if (record && record->RecordState() == trst_update)
             return true;
     }

@@ -9,6 +9,8 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "projects/KolvexObjectClassData.h"
+#include "core/messages/EKolvexError.h"
+#include "tables/KolvexSelections.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
@@ -16,6 +18,10 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tables/TK_Tables.h"
+
+#include <QtCore/QSet>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +36,34 @@ constexpr qint32 kNameField = 5;
 QString fourDigits(qint64 number)
 {
     return u"%1"_s.arg(number, 4, 10, QChar(u'0'));
+}
+
+// The records of the table the selection condition holds for ("%FIRST" and "%LAST" name one);
+// nothing of the table changes.
+QSet<const TKClass_Record*> selectedRecords(const TKClass_Table& table, const QString& condition)
+{
+    QSet<const TKClass_Record*> selected;
+    const TKClass_TableData* data = table.GetTableData();
+    const QString trimmed = condition.trimmed();
+    if (trimmed.startsWith(u"%FIRST"_s, Qt::CaseInsensitive) || trimmed.startsWith(u"%LAST"_s, Qt::CaseInsensitive)) {
+        if (const TKClass_Record* record = data->FindRecord(data->CalculateFirstLastRecordIndex(trimmed)))
+            selected.insert(record);
+        return selected;
+    }
+    QString parsed;
+    int_OpParams operands;
+    try {
+        ParseCondition(table.GetFieldDefs(), 0, condition, parsed, operands);
+        for (qsizetype i = 0; i < data->Count(); ++i) {
+            bool valueMissing = false;
+            if (EvaluateParsedCondition(parsed, operands, data->Record(i), u'_', u'%', valueMissing, false, false,
+                                        static_cast<QString*>(nullptr), QString()))
+                selected.insert(data->Record(i));
+        }
+    } catch (const std::exception&) {
+        throw EKolvexError::CreateStr(SelectionErrorText(condition, QString()));
+    }
+    return selected;
 }
 
 // The list's update bracket, closed on every path.
@@ -173,8 +207,9 @@ void TKClass_KolvexObject::INVID_PrepareINVIDs(quint16 INVIDType, const QString&
     const TKClass_FieldDefs* defs = table->GetFieldDefs();
     const qint32 kindField = INVArtenField.isEmpty() ? defs->GetFirstPrimarySignField()
                                                      : defs->FindFieldIndex(INVArtenField);
-    if (!OptionalSelection.isEmpty())
-        table->MakeSelection(OptionalSelection, u'%', u'_');
+    // A look-up: the condition is decided record by record, the table and its marks stay.
+    const QSet<const TKClass_Record*> selected =
+        OptionalSelection.isEmpty() ? QSet<const TKClass_Record*>() : selectedRecords(*table, OptionalSelection);
     for (qsizetype i = 0; i < table->GetRecordCount(); ++i) {
         TKClass_Record* record = table->GetRecord(i);
         const QString invid = record->GetValue(kInvidField);
@@ -185,7 +220,7 @@ void TKClass_KolvexObject::INVID_PrepareINVIDs(quint16 INVIDType, const QString&
             if (kind.isEmpty() || !kindAccepted(kinds, kind, INVArtenExcl))
                 continue;
         }
-        if (!OptionalSelection.isEmpty() && !record->RecordSelected)
+        if (!OptionalSelection.isEmpty() && !selected.contains(record))
             continue;
         INVIDList.AddObject(invid, record);
     }
@@ -234,10 +269,29 @@ void TKClass_KolvexObject::INVID_ChangeTableINVID(quint16 SpezTab, qint32 InvFie
 
 void TKClass_KolvexObject::INVID_ChangeASBINVID(const QString& NewPRJID, qint32 NewLOCID)
 {
-    INVID_ChangeTableINVID(6, 2, NewPRJID, QString(), NewLOCID);
-    INVID_ChangeTableINVID(8, 2, NewPRJID, QString(), NewLOCID);
-    INVID_ChangeTableINVID(29, 3, NewPRJID, QString(), NewLOCID);
-    INVID_ChangeTableINVID(31, 3, NewPRJID, QString(), NewLOCID);
+    // An element and its filter record share one INVID, made with the element table's interval
+    // type (none at all when that table has none), and so do their measurements: only project
+    // and object change, the rest stays, so that the pairs stay pairs whatever the tables'
+    // own interval types are.
+    const TKClass_TableStructures* structures = GetObjectTypeDefinitions()->GetTableStructures();
+    const qint64 number = NewLOCID == -1 ? qint64(GetObjectID()) : qint64(NewLOCID);
+    const QString head = NewPRJID + fourDigits(number);
+    for (const auto& [type, field] : {std::pair<quint16, qint32>{6, 2}, {8, 2}, {29, 3}, {31, 3}}) {
+        for (qsizetype i = 0; structures && i < structures->Count(); ++i) {
+            const TKClass_TableStructure* structure = structures->GetTableStructure(i);
+            if (!structure || !structure->ObjectTypeStructureOK(type))
+                continue;
+            TKClass_Table* table = TABLES_FindTable(structure->Description()->Tab_Desc());
+            for (qsizetype r = 0; table && r < table->GetRecordCount(); ++r) {
+                TKClass_Record* record = table->GetRecord(r);
+                const QString old = record->GetValue(field);
+                if (old.isEmpty())
+                    continue;
+                record->SetValue(field, head + old.mid(10));
+                record->SetRecordState(trst_update);
+            }
+        }
+    }
 }
 
 void TKClass_KolvexObject::INVID_ChangePRBINVID(const QString& NewPRJID, qint32 NewLOCID)

@@ -313,21 +313,26 @@ bool TKClass_KolvexObject::TABLES_ReplaceCodes(const QString& TabDef, qint32 Fie
 
 QString TKClass_KolvexObject::TABLES_GetNewInvID(const TKClass_Table* Table, qint32 InvFieldNr) const
 {
+    const TKClass_TableDescription* description = Table ? Table->GetTableStructure()->Description() : nullptr;
+    const QString invType =
+        description && description->Tab_InvestigationType().size() >= 3 ? description->GetInvTypeDesc() : QString();
+    const QString prefix = GetParams()->ProjectID() + u"%1"_s.arg(GetObjectID(), 4, 10, QChar(u'0')) + invType;
+    // The running number follows the prefix, which is shorter without an interval type; an
+    // identifier with another prefix cannot clash with the new one.
     qint32 largest = 0;
     for (qsizetype i = 0; Table && i < Table->GetRecordCount(); ++i) {
+        const QStringView value = Table->GetRecord(i)->GetValueView(InvFieldNr);
+        if (!value.startsWith(prefix))
+            continue;
         bool ok = false;
-        const qint32 number = Table->GetRecord(i)->GetValueView(InvFieldNr).mid(13, 3).toInt(&ok);
+        const qint32 number = value.mid(prefix.size(), 3).toInt(&ok);
         if (ok)
             largest = std::max(largest, number);
     }
-    const TKClass_TableDescription* description = Table ? Table->GetTableStructure()->Description() : nullptr;
     if (largest >= kLastRunningNumber)
         throw EKolvexError::CreateResFmt(kMsgInvidNumbersUsedUp,
                                          {description ? description->DisplayNameDesc() : QString()});
-    const QString invType =
-        description && description->Tab_InvestigationType().size() >= 3 ? description->GetInvTypeDesc() : QString();
-    return GetParams()->ProjectID() + u"%1"_s.arg(GetObjectID(), 4, 10, QChar(u'0')) + invType
-           + u"%1"_s.arg(largest + 1, 3, 10, QChar(u'0'));
+    return prefix + u"%1"_s.arg(largest + 1, 3, 10, QChar(u'0'));
 }
 
 bool TKClass_KolvexObject::TABLES_GetInvIdByRecId(quint16 SpezTab, qint32 RecID, QString& ResInvID) const

@@ -7,6 +7,7 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDefs.h"
@@ -86,6 +87,65 @@ qsizetype findByInvID(const TKClass_TableData* data, qint32 field, const QString
             return i;
     }
     return -1;
+}
+
+// The filter record of an interval: with well versions two versions may share an INVID, so the
+// version decides as well.
+qsizetype findFilter(const TKClass_TableData* data, const WellFields& well, const QString& invID,
+                     const QString& version)
+{
+    for (qsizetype i = 0; data && i < data->Count(); ++i) {
+        const TKClass_Record* record = data->Record(i);
+        if (sameText(record->GetValue(well.FilterInvID), invID) &&
+            (well.VersionField < 0 || record->GetValue(well.VersionField).trimmed() == version.trimmed()))
+            return i;
+    }
+    return -1;
+}
+
+QString filterKey(const WellFields& well, const TKClass_Record* record, qint32 invField)
+{
+    const QString invID = record->GetValue(invField).toUpper();
+    return well.VersionField < 0 ? invID : invID + u'\t' + record->GetValue(well.VersionField).trimmed();
+}
+
+// Depths as numbers: "2" and "2.00" are the same depth.
+bool sameDepth(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    bool okA = false;
+    bool okB = false;
+    const double x = a.trimmed().toDouble(&okA);
+    const double y = b.trimmed().toDouble(&okB);
+    return okA && okB && x == y;
+}
+
+constexpr quint16 kMsgInvidNumbersUsedUp = 10301;
+
+// A new filter INVID of the element table: above the numbers of the elements and of every filter
+// record, so that a filter kept for its measurements or documents after its element went never
+// lends its number to a new one.
+QString newFilterInvID(const TKClass_KolvexObject& object, const TKClass_Table* elements, qint32 elementField,
+                       const TKClass_Table* filters, qint32 filterField)
+{
+    QString invID = object.TABLES_GetNewInvID(elements, elementField);
+    const QString prefix = invID.chopped(3);
+    qint32 number = invID.right(3).toInt();
+    for (qsizetype i = 0; filters && i < filters->GetRecordCount(); ++i) {
+        const QString taken = filters->GetRecord(i)->GetValue(filterField);
+        if (!taken.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const qint32 used = QStringView(taken).mid(prefix.size(), 3).toInt(&ok);
+        if (ok && used >= number)
+            number = used + 1;
+    }
+    if (number > 999) {
+        const TKClass_TableDescription* description = elements->GetTableStructure()->Description();
+        throw EKolvexError::CreateResFmt(kMsgInvidNumbersUsedUp, {description ? description->DisplayNameDesc() : QString()});
+    }
+    return prefix + u"%1"_s.arg(number, 3, 10, QChar(u'0'));
 }
 
 void setDepth(TKClass_Record* record, qint32 field, double depth)
@@ -215,7 +275,8 @@ bool TKClass_KolvexObject::WELL_CheckINVIDs(const QString& RTDesc, QStringList* 
         if (!dictionary->SEARCH_CODEIsMeasurementPointCode(code)) {
             if (invID.isEmpty())
                 continue;
-            const qsizetype filterIndex = findByInvID(filterData, well.FilterInvID, invID);
+            const QString version = well.VersionField >= 0 ? element->GetValue(well.VersionField) : QString();
+            const qsizetype filterIndex = findFilter(filterData, well, invID, version);
             // Measurements or documents refer to the interval: detaching them would lose them.
             if (isUsed(element) || (filterIndex >= 0 && isUsed(filterData->Record(filterIndex)))) {
                 report(invID);
@@ -230,12 +291,13 @@ bool TKClass_KolvexObject::WELL_CheckINVIDs(const QString& RTDesc, QStringList* 
             continue;
         }
         if (invID.isEmpty()) {
-            invID = TABLES_GetNewInvID(elements, well.ElementInvID);
+            invID = newFilterInvID(*this, elements, well.ElementInvID, filters, well.FilterInvID);
             element->SetValue(well.ElementInvID, invID);
             element->SetRecordState(trst_update);
         }
         TKClass_Record* filter = nullptr;
-        const qsizetype filterIndex = findByInvID(filterData, well.FilterInvID, invID);
+        const QString version = well.VersionField >= 0 ? element->GetValue(well.VersionField) : QString();
+        const qsizetype filterIndex = findFilter(filterData, well, invID, version);
         if (filterIndex >= 0) {
             filter = filterData->Record(filterIndex);
         } else {
@@ -249,7 +311,7 @@ bool TKClass_KolvexObject::WELL_CheckINVIDs(const QString& RTDesc, QStringList* 
                                                     {well.ElementBottom, well.FilterBottom}};
         for (const auto& [from, to] : depths) {
             const QString value = element->GetValue(from);
-            if (filter->GetValue(to) != value) {
+            if (!sameDepth(filter->GetValue(to), value)) {
                 filter->SetValue(to, value);
                 filter->SetRecordState(trst_update);
                 changed = true;
@@ -259,14 +321,14 @@ bool TKClass_KolvexObject::WELL_CheckINVIDs(const QString& RTDesc, QStringList* 
 
     std::set<QString> carried;
     for (qsizetype i = 0; i < elementData->Count(); ++i) {
-        const QString invID = elementData->Record(i)->GetValue(well.ElementInvID);
-        if (!invID.isEmpty())
-            carried.insert(invID.toUpper());
+        const TKClass_Record* element = elementData->Record(i);
+        if (!element->GetValue(well.ElementInvID).isEmpty())
+            carried.insert(filterKey(well, element, well.ElementInvID));
     }
     for (qsizetype i = filterData->Count() - 1; i >= 0; --i) {
         const TKClass_Record* filter = filterData->Record(i);
         const QString invID = filter->GetValue(well.FilterInvID);
-        if (carried.count(invID.toUpper()) > 0)
+        if (carried.count(filterKey(well, filter, well.FilterInvID)) > 0)
             continue;
         if (isUsed(filter)) {
             report(invID);
@@ -332,7 +394,8 @@ void TKClass_KolvexObject::WELL_AddFilter(qint32 ToRT, double Von, double Bis, q
         return;
     TKClass_Table* filters = TABLES_TableNeeded(kPlainWell.FilterType);
     // The INVID is taken before the new element exists, so it is one above those in use.
-    const QString invID = TABLES_GetNewInvID(elements, kPlainWell.ElementInvID);
+    const QString invID =
+        newFilterInvID(*this, elements, kPlainWell.ElementInvID, filters, kPlainWell.FilterInvID);
     TKClass_Record* element = elements->AppendObjectRecord(false);
     element->SetValueInt(kPlainWell.ElementString, ToRT);
     element->SetValue(kPlainWell.ElementCode, u"fir"_s);

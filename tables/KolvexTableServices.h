@@ -8,6 +8,7 @@
 #include "tables/K3_TC.h"
 
 class TK_Kolvex;
+class TKDODatabase;
 struct TTK_ValidInfo;
 
 // What the tables need of subsystems built above them: the dictionaries, the special settings of
@@ -172,6 +173,9 @@ public:
         Q_UNUSED(descriptor);
         return false;
     }
+    // The project database is opened or becomes the current one: the loaded dictionaries kept in
+    // a database and read from another one are read again from this one. Nothing here.
+    virtual void CheckDatabaseDictionaries(TKDODatabase* database) { Q_UNUSED(database); }
 
 protected:
     ~IKolvexDictionaryRegistration() = default;

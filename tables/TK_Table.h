@@ -21,7 +21,7 @@ class TKClass_IDList;
 class TSortedInt16Coll;
 class IKMesImportDataSourceLDM;
 class TStringList;
-class TWO_System;
+class IKolvexWorldConversion;
 struct TTK_ValidInfo;
 
 enum TFieldContentListOption : quint8 {
@@ -190,8 +190,8 @@ public:
                               double StopValue);
     // Clips the curve (field 0 x normalised to the chart width, 1 world y, 4 pen) to the chart and
     // appends its device points (0 device y mirrored about world y 0, 1 device x, 4 pen) to CurvePoints.
-    void CalculateCurvePoints(const TWO_System& World, TKClass_Table* CurvePoints, bool DrawToChartEnd,
-                              bool DrawStair) const;
+    void CalculateCurvePoints(const IKolvexWorldConversion& World, TKClass_Table* CurvePoints,
+                              bool DrawToChartEnd, bool DrawStair) const;
     // Merges the layer tables (field 1 top, 2 bottom, 3 value) into this table: 1 top, 2 bottom and
     // 3 + i the value of source table i. The source tables are consumed.
     void CalculateSummaryLayerTable(const QList<TKClass_Table*>& Source, bool CheckHoles);

@@ -10,7 +10,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_TableData.h"
-#include "tables/TWO_System.h"
+#include "tables/KolvexWorldConversion.h"
 
 #include <cmath>
 
@@ -525,8 +525,8 @@ void TKClass_Table::CalculateSummaryLayerTable(const QList<TKClass_Table*>& Sour
     SortByField(2, u'N');
 }
 
-void TKClass_Table::CalculateCurvePoints(const TWO_System& World, TKClass_Table* CurvePoints, bool DrawToChartEnd,
-                                         bool DrawStair) const
+void TKClass_Table::CalculateCurvePoints(const IKolvexWorldConversion& World, TKClass_Table* CurvePoints,
+                                         bool DrawToChartEnd, bool DrawStair) const
 {
     using namespace TK_Table_Statistics_impl;
     if (!CurvePoints)

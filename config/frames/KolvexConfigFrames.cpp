@@ -1,4 +1,6 @@
 #include "config/frames/KolvexConfigFrames.h"
+#include "config/frames/Meth_loctype_install_update.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "config/frames/TDlg_Sys_ObjectTypeWeb.h"
 #include "config/TK_ObjectTypeInstall.h"
 #include "ui/forms/KolvexServices.h"
@@ -30,6 +32,7 @@
 #include "ui/grid/KolvexCxGridTexts.h"
 
 #include <iterator>
+#include <memory>
 
 namespace KolvexConfigFrames_impl {
 namespace {
@@ -129,7 +132,6 @@ void StartConfigFrames()
     for (TK3PropertyFrameClass frame : ConfigFrameClasses())
         RegisterFrameClassName(frame);
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVC_PaperSizes>());
-    LocalizeGridResourceStrings();
     // A missing object type is offered for download; installed types refresh the system tree.
     SetKolvexObjectTypeInstaller(&ShowObjectTypeNeededDialog);
     SetObjectTypesInstalledHook([] { PostMainWindowCommand(70, 0); });
@@ -157,4 +159,9 @@ void RegisterConfigFramesStartupSteps(TKStartupSteps& Steps)
         });
         StartConfigFrames();
     }, &StopConfigFrames);
+    // The library's commands, bound on the main window's method handler.
+    auto key = std::make_shared<qint32>(0);
+    Steps.Register(kstp_UserInterface, QStringLiteral("configuration methods"),
+                   [key] { *key = AddMethodClassRegistration(&RegisterConfigFrameMethods); },
+                   [key] { RemoveMethodClassRegistration(*key); });
 }

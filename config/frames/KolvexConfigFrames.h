@@ -41,8 +41,8 @@ QList<TK3PropertyFrameClass> ConfigFrameClasses();
 
 // The start routine of the library (a step of the user-interface start): installs SmartDateWord
 // as the date editors' word hook, adds the library's frames to the frame-class name index (before
-// RegisterFrameClasses), puts the grid texts into the user's language and keeps them there on
-// every language change; installs the dialog that offers a missing object type for download
+// RegisterFrameClasses), keeps the grid texts in the user's language on every language change
+// (the main window puts them into it at its first activation, LocalizeGridResourceStrings); installs the dialog that offers a missing object type for download
 // (ObjectTypeNeeded) and posts main-window command 70 after object types were installed.
 // StopConfigFrames undoes it.
 void StartConfigFrames();
@@ -50,5 +50,6 @@ void StopConfigFrames();
 
 class TKStartupSteps;
 // The library's start-up steps: StartConfigFrames with the user interface (before the frame-class
-// table is built), and the long-help key of the configuration for the forms.
+// table is built), the long-help key of the configuration for the forms, and the registration of
+// the library's commands with the method handler.
 void RegisterConfigFramesStartupSteps(TKStartupSteps& Steps);

@@ -1000,14 +1000,20 @@ qint32 TKFRM_InputPropertyValue::HorAlignInputPropertyValue(qint32 MaxLength)
     const bool menus = value && value->PropertyDefinitions() && (!set || set->HorizontalInputProperties());
     if (value && value->ShowVariations && menus) {
         PNVariation->setVisible(PNIPVFilename->isHidden());
-        PNUnit->hide();
         PNAuto->setVisible(showAuto);
         CBAuto->setVisible(value->CurrentAutomaticType != prautot_without);
         inputStart = showAuto ? PNAuto->x() + PNAuto->width() : PNVariation->x() + PNVariation->width();
     } else {
         PNVariation->hide();
-        PNUnit->hide();
         PNAuto->hide();
+    }
+    // A definition with units (the menu that PrepareVariationMenus built) offers the unit button
+    // in front of the inputs.
+    const bool showUnit = menus && !PopupUnit->actions().isEmpty();
+    PNUnit->setVisible(showUnit);
+    if (showUnit) {
+        PNUnit->move(inputStart, 0);
+        inputStart += PNUnit->width();
     }
     FIPVInputStartLeft = inputStart;
     for (TKolvexPanel* panel : {PNIPVNumericValue, PNIPVIncrement, PNIPVPickupValue, PNIPVEditText, PNIPVPickupList,

@@ -414,7 +414,7 @@ void TExtIniFile::AfterChange()
     FFileTime = info.lastModified();
 }
 
-void TExtIniFile::WriteSectionValues(const QString& section, const TStringList& strings)
+void TKCustomIniFile::WriteSectionValues(const QString& section, const TStringList& strings)
 {
     const QString sectionName = TExtIniFile_impl::checkedSection(section);
     QList<std::pair<QString, QString>> values;
@@ -436,7 +436,7 @@ void TExtIniFile::WriteSectionValues(const QString& section, const TStringList& 
     });
 }
 
-void TExtIniFile::WriteSectionValues(const QString& section, const QString& line)
+void TKCustomIniFile::WriteSectionValues(const QString& section, const QString& line)
 {
     TStringList strings;
     strings.Add(line);

@@ -57,6 +57,12 @@ public:
 
     // Removes every section of the name with all its lines.
     void EraseSection(const QString& section);
+    // Erases the section, then writes each line: the text before the first "=" is the value
+    // name, the text after it the value; a line without "=" is a name with an empty value.
+    // Lines with an empty name are left out. One change: every line is checked first, and the
+    // file-based class writes the file once.
+    void WriteSectionValues(const QString& section, const TStringList& strings);
+    void WriteSectionValues(const QString& section, const QString& line);
     // Removes every value line of the name in every section of that name.
     void DeleteKey(const QString& section, const QString& ident);
     bool SectionExists(const QString& section);
@@ -113,11 +119,6 @@ class TExtIniFile : public TKCustomIniFile {
 public:
     explicit TExtIniFile(const QString& fileName);
 
-    // Erases the section, then writes each line: the text before the first "=" is the value
-    // name, the text after it the value; a line without "=" is a name with an empty value.
-    // Lines with an empty name are left out. One write of the file.
-    void WriteSectionValues(const QString& section, const TStringList& strings);
-    void WriteSectionValues(const QString& section, const QString& line);
     // The section's lines, each replaced by its value part (empty for a line without "=").
     void ReadSectionValuesReduced(const QString& section, TStringList& strings);
     // The first name=value line of the section; empty when it has none.

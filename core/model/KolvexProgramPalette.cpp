@@ -1,8 +1,16 @@
 #include "core/model/KolvexProgramPalette.h"
 
+#include <utility>
+
 namespace KolvexProgramPalette_impl {
 namespace {
 TK_Kolvex* gPalette = nullptr;   // not owned
+
+std::function<void()>& standardPalettesInit()
+{
+    static std::function<void()> init;
+    return init;
+}
 } // namespace
 } // namespace KolvexProgramPalette_impl
 
@@ -16,4 +24,15 @@ TK_Kolvex* InstallKolvexProgramColorPalette(TK_Kolvex* palette)
     TK_Kolvex* previous = KolvexProgramPalette_impl::gPalette;
     KolvexProgramPalette_impl::gPalette = palette;
     return previous;
+}
+
+void InitKolvexStandardPalettes()
+{
+    if (const std::function<void()>& init = KolvexProgramPalette_impl::standardPalettesInit())
+        init();
+}
+
+void InstallKolvexStandardPalettesInit(std::function<void()> init)
+{
+    KolvexProgramPalette_impl::standardPalettesInit() = std::move(init);
 }

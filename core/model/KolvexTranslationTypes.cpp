@@ -2,6 +2,9 @@
 
 #include "core/legacy/KL3_Signs.h"
 
+#include <stdexcept>
+#include <string>
+
 bool IKolvexTranslationTypes::HasTranslationType(quint16) const { return false; }
 QString IKolvexTranslationTypes::GetTypeName(quint16) const { return {}; }
 QString IKolvexTranslationTypes::GetSignTable(quint16) const { return {}; }
@@ -59,4 +62,37 @@ quint32 IKolvexSignRegistry::GetSignColorByNumber(const QString& descriptor, qin
 QStringList IKolvexSignRegistry::GetSignTables() const
 {
     return {};
+}
+
+namespace KolvexTranslationTypes_impl {
+namespace {
+
+int drawSignIndex(int place)
+{
+    if (place < 1 || place > 4)
+        throw std::out_of_range("draw sign place " + std::to_string(place) + " outside 1..4");
+    return place - 1;
+}
+
+} // namespace
+} // namespace KolvexTranslationTypes_impl
+
+TSignQ& TDrawSign::MainSignAt(int place)
+{
+    return MainSign[KolvexTranslationTypes_impl::drawSignIndex(place)];
+}
+
+const TSignQ& TDrawSign::MainSignAt(int place) const
+{
+    return MainSign[KolvexTranslationTypes_impl::drawSignIndex(place)];
+}
+
+qint32& TDrawSign::AddSignAt(int place)
+{
+    return AddSign[KolvexTranslationTypes_impl::drawSignIndex(place)];
+}
+
+qint32 TDrawSign::AddSignAt(int place) const
+{
+    return AddSign[KolvexTranslationTypes_impl::drawSignIndex(place)];
 }

@@ -42,6 +42,7 @@ void InstallKolvexTranslationTypes(IKolvexTranslationTypes* service);
 struct TSignQ {
     qint16 SIdx = 0;   // sign number in the sign library; 0: no sign
     quint8 SQu = 0;
+    bool operator==(const TSignQ&) const = default;
 };
 
 struct TDrawSign {
@@ -51,8 +52,17 @@ struct TDrawSign {
     quint32 BackColor = 0xFFFFFF;
     quint32 SignColor = 0;
     bool Transparent = false;  // the background is not filled
-    TSignQ AddSign[4];         // four further signs, never stored
+    qint32 AddSign[4] = {};    // numbers of four added signs, never stored
     qint32 AddSignC = 0;       // count of those, 0 after reading
+
+    // The arrays by place, counted from 1 as the drawing routines count them; a place outside
+    // 1..4 raises std::out_of_range.
+    TSignQ& MainSignAt(int place);
+    const TSignQ& MainSignAt(int place) const;
+    qint32& AddSignAt(int place);
+    qint32 AddSignAt(int place) const;
+    // Field by field, every place and Transparent included (SameDrawSign compares as drawn).
+    bool operator==(const TDrawSign&) const = default;
 };
 
 // The kinds of fill pattern (core/legacy/KL3_Signs.h).

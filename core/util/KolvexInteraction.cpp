@@ -2,6 +2,11 @@
 
 #include "core/messages/MessageText.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+
+#include <atomic>
+
 namespace KolvexInteraction_impl {
 namespace {
 
@@ -56,7 +61,31 @@ TBuiltInInteraction& BuiltIn()
     return builtIn;
 }
 
-IKolvexInteraction* Installed = nullptr;
+std::atomic<IKolvexInteraction*> Installed{nullptr};
+
+// Off the user-interface thread: the built-in behaviour, with the flags of the interaction in
+// use (they are atomic), so that a worker sees a cancel and its suppression counts.
+class TOffThreadInteraction : public TBuiltInInteraction {
+public:
+    TKActionFlags& Flags() override
+    {
+        IKolvexInteraction* installed = Installed.load();
+        return installed ? installed->Flags() : BuiltIn().Flags();
+    }
+};
+
+TOffThreadInteraction& OffThread()
+{
+    static TOffThreadInteraction offThread;
+    return offThread;
+}
+
+// Without an application every thread counts as the user-interface thread.
+bool OnUiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
 
 } // namespace
 } // namespace KolvexInteraction_impl
@@ -91,15 +120,16 @@ void IKolvexInteraction::SetActionResInc(quint16 MessageId)
 IKolvexInteraction& KolvexInteraction()
 {
     using namespace KolvexInteraction_impl;
-    return Installed ? *Installed : static_cast<IKolvexInteraction&>(BuiltIn());
+    if (!OnUiThread())
+        return OffThread();
+    IKolvexInteraction* installed = Installed.load();
+    return installed ? *installed : static_cast<IKolvexInteraction&>(BuiltIn());
 }
 
 IKolvexInteraction* InstallKolvexInteraction(IKolvexInteraction* interaction)
 {
     using namespace KolvexInteraction_impl;
-    IKolvexInteraction* previous = Installed;
-    Installed = interaction == &BuiltIn() ? nullptr : interaction;
-    return previous;
+    return Installed.exchange(interaction == &BuiltIn() ? nullptr : interaction);
 }
 
 void ResetBuiltInInteraction()

@@ -124,7 +124,9 @@ public:
     virtual void Inform(const QString& Msg, const QString& Caption, TMsgDlgType DlgType) = 0;
 };
 
-// The installed interaction, or the built-in one that does nothing and keeps plain flags.
+// The installed interaction, or the built-in one that does nothing and keeps plain flags. Off
+// the user-interface thread always the built-in behaviour (nothing shown, questions answered
+// with their default button), whose flags are then those of the installed interaction.
 IKolvexInteraction& KolvexInteraction();
 // Installs an interaction (not owned; null restores the built-in one) and returns the previous
 // one (null for the built-in one).

@@ -68,6 +68,26 @@ bool endsOrHalf(const QString& text, qsizetype pos)
 } // namespace
 } // namespace NumberUtils_impl
 
+qint32 MulDiv(qint32 number, qint32 numerator, qint32 denominator)
+{
+    if (denominator == 0)
+        return -1;
+    const qint64 product = qint64(number) * qint64(numerator);
+    qint64 quotient = product / denominator;
+    const qint64 remainder = product % denominator;
+    if (remainder != 0) {
+        // |remainder| < |denominator| <= 2^31: twice it still fits.
+        const qint64 twice = 2 * (remainder < 0 ? -remainder : remainder);
+        const qint64 divisor = denominator < 0 ? -qint64(denominator) : qint64(denominator);
+        const bool negative = (product < 0) != (denominator < 0);
+        if (twice > divisor || (twice == divisor && quotient % 2 != 0))
+            quotient += negative ? -1 : 1;
+    }
+    if (quotient < std::numeric_limits<qint32>::min() || quotient > std::numeric_limits<qint32>::max())
+        return -1;
+    return qint32(quotient);
+}
+
 // ---- Bits and integers ----
 
 bool TestBit8(quint32 value, int bit)

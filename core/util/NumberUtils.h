@@ -5,6 +5,8 @@
 
 #include <array>
 #include <bitset>
+#include <cmath>
+#include <limits>
 
 // Number utilities: bits and small numeric operations, numbers as texts and back, base-35
 // identifiers and the colour-code check. Value formats and unit conversion are in
@@ -17,6 +19,54 @@
 //   texts shown to the user.
 // Every routine says which one it writes. Float texts come from FloatText.h, readers from
 // NumberParsing.h. Equality of doubles is SameRealValue (FloatText.h).
+
+// ---- Rounding ----
+// Round: the nearest integer, exact halves to the even neighbour (the platform's rounding, the
+// floating-point default), never halves away from zero as qRound does. Inline: the world
+// conversions call it for every point.
+// As a double: values that are whole already (beyond 2^51), infinities and NaN come back as they
+// are.
+// The same without the range check, for callers that clamp the result to a smaller range
+// anyway: exact below 2^51 in magnitude; beyond it the result may be off by a few units but
+// keeps its sign and magnitude, and infinities and NaN come back as they are.
+inline double RoundHalfEvenNear(double value) noexcept
+{
+    // Adding and taking away 1.5 × 2^52 leaves the integer nearest to value under the default
+    // rounding mode, halves to even.
+    constexpr double kMagic = 6755399441055744.0;
+    return (value + kMagic) - kMagic;
+}
+inline double RoundHalfEvenReal(double value) noexcept
+{
+    return std::fabs(value) < 2251799813685248.0 ? RoundHalfEvenNear(value) : value;
+}
+// As an integer: NaN gives 0; values beyond the 64-bit range give its ends.
+inline qint64 RoundHalfEven(double value) noexcept
+{
+    const double rounded = RoundHalfEvenReal(value);
+    if (rounded != rounded)
+        return 0;
+    if (rounded >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    if (rounded <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(rounded);
+}
+// Trunc: toward zero; NaN gives 0, values beyond the 64-bit range give its ends.
+inline qint64 TruncTowardZero(double value) noexcept
+{
+    if (value != value)
+        return 0;
+    if (value >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+// number × numerator / denominator: the 64-bit product divided and rounded as RoundHalfEven,
+// exactly. -1 when the denominator is 0 or the result leaves the 32-bit range, as the platform's
+// MulDiv answers.
+qint32 MulDiv(qint32 number, qint32 numerator, qint32 denominator);
 
 // ---- Bits and integers ----
 // Bit n of the low byte; false for n outside 0..7.

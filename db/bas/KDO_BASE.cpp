@@ -578,7 +578,8 @@ qint32 TKDOBASDatabase::GetRecordCount(const QString& TableName, const QString& 
 qint32 TKDOBASDatabase::GetFreeID(const QString& TabName, const QString& FieldName, const QString& ExtClausel,
                                   qint32& LastID)
 {
-    // Checked before the first try: the second one puts the field into a condition.
+    // Checked before the first try: the second one puts the field into a condition. Both
+    // selects name the owner's table: KDO_CreateSimpleSelect qualifies TabName as checked here.
     KDO_CheckQualifiedSQLName(KDO_GetDBTabName(TabName));
     KDO_CheckQualifiedSQLName(FieldName);
     TStringList values;

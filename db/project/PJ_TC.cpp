@@ -10,7 +10,9 @@
 #include "core/util/NumberParsing.h"
 #include "core/util/NumberUtils.h"
 #include "db/connection/KDO_SystemConfig.h"
+#include "db/project/PJ_TC_MesShared.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "tables/KolvexTableServices.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
@@ -146,6 +148,9 @@ void TPJO_Database::KolvexOpen(bool SkipLogin, const QString& MDBFileName)
         LAYERQUERIES_CheckTables(isEmptyOneTableDB);
         DOCUMENTS_Check(isEmptyOneTableDB);
         USERRIGHTS_Check(isEmptyOneTableDB);
+        // Coded fields take the code lists of this database from now on.
+        if (IKolvexDictionaryRegistration* registration = KolvexDictionaryRegistration())
+            registration->CheckDatabaseDictionaries(this);
 
         if (const TPJODatabaseOpenedHandler& handler = openedHandler())
             handler(DatabaseName());
@@ -343,7 +348,11 @@ QString TPJO_Database::GetSQLINVIDJoker(const QString& PrjID, qint32 ObjectID) c
 {
     QString objectID;
     IntToStrZeroPad(ObjectID, 4, objectID);
-    return QuotedSQLText(PrjID + objectID + QString(6, SingleJoker()));
+    // A project id holding a wildcard of the database matches only itself.
+    const QString prefix = PrjID + objectID;
+    const QString escaped = MesEscapeLikeText(prefix, MultiJoker());
+    const QString escapeClause = escaped == prefix ? QString() : MesLikeEscapeClause(MultiJoker());
+    return QuotedSQLText(escaped + QString(6, SingleJoker())) + escapeClause;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -126,7 +126,8 @@ public:
     static TKOwned<TKClass_Table> CreateTableFromSystemStr(const QString& StrDesc);
     // "(PRJ_ID = '<id>')", inner quotes doubled.
     static QString GetSQLPrjID(const QString& APrjID);
-    // The quoted LIKE pattern of the measuring points of an object.
+    // The quoted LIKE pattern of the measuring points of an object; where the project id holds a
+    // wildcard of the database, the pattern escapes it and ends with its ESCAPE clause.
     QString GetSQLINVIDJoker(const QString& PrjID, qint32 ObjectID) const;
 
     // --- System information (PJ_TC_SysInfo.cpp).
@@ -373,7 +374,8 @@ public:
     // For a file-based database: asks (4062-4064) before a link outside the database folder.
     bool DOCUMENTS_WarningLinkFolder(const QString& LinkFileName);
     // Adds a web or file link at database level (8522 for an unknown description type) and
-    // files it under "Linked Documents" of the parent's stored tree.
+    // files it under "Linked Documents" of the database's stored tree (the parent's, when the
+    // parent is the database; a project or object folder gets no entry it could not resolve).
     std::unique_ptr<TADCObject> DOCUMENTS_InsertLink(TADCObjects& ParentFolder, const QString& InputName, bool IsWebLink,
                                                      const QString& DescType);
     // InsertLink for an existing file; none otherwise.

@@ -346,16 +346,24 @@ std::unique_ptr<TADCObject> TPJO_Database::DOCUMENTS_InsertLink(TADCObjects& Par
     document->ADC_DESC = DescType;
     document->ADC_DB = this;
     DOCUMENTS_AddDocument(*document, false);
-    DOCUMENTS_HandleStructure(tecmd_select, ParentFolder);
-    if (!ParentFolder.WithoutLoadedStructure()) {
-        TADCDocumentTree& tree = *ParentFolder.DocumentTree;
+    // The link belongs to the database: its tree entry goes into the database's tree, which shows
+    // the link; in the tree of another owner (a project folder) it would resolve to nothing.
+    const bool ownerTree = ParentFolder.PRJID.compare(document->ADC_PRJID, Qt::CaseInsensitive) == 0 &&
+                           ParentFolder.INVID.compare(document->ADC_INVID, Qt::CaseInsensitive) == 0;
+    TADCObjects databaseOwner;
+    databaseOwner.PRJID = document->ADC_PRJID;
+    databaseOwner.INVID = document->ADC_INVID;
+    TADCObjects& owner = ownerTree ? ParentFolder : databaseOwner;
+    DOCUMENTS_HandleStructure(tecmd_select, owner);
+    if (!owner.WithoutLoadedStructure()) {
+        TADCDocumentTree& tree = *owner.DocumentTree;
         TADCTreeEntry* folder = tree.AddPath(GetResMessage(kMsgLinkedDocuments), AdcTet_Unknown, nullptr);
         if (!folder)
             folder = tree.GetRootEntry();
         TADCTreeEntry* entry = tree.AddEntry(folder, AdcTet_Document, QString());
         entry->SetNameFromID(document->ADC_ID);
-        entry->PToADCObjects = &ParentFolder;
-        DOCUMENTS_HandleStructure(ParentFolder.NewDocTree ? tecmd_insert : tecmd_update, ParentFolder);
+        entry->PToADCObjects = &owner;
+        DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
     }
     return document;
 }
@@ -442,9 +450,10 @@ void TPJO_Database::DOCUMENTS_GetChildADCLinks(TADC_TreeEntryType Level, const Q
         IntToStrZeroPad(LOCID, 4, objectID);
         QString pattern;
         const QString like = MesLikePrefixCondition(u"INVID"_s, PRJID + objectID, Param(0), MultiJoker(), pattern);
-        const QString own = QString(PRJID + objectID + QString(3, SingleJoker()) + u"000"_s);
+        const QString own =
+            MesEscapeLikeText(PRJID + objectID, MultiJoker()) + QString(3, SingleJoker()) + u"000"_s;
         rows = ReadBoundRows(u"SELECT DISTINCT INVID FROM "_s + table + u"WHERE ("_s + like + u") AND (NOT (INVID LIKE "_s +
-                                 Param(1) + u"))"_s,
+                                 Param(1) + MesLikeEscapeClause(MultiJoker()) + u"))"_s,
                              {pattern, own}, 1);
     }
     for (const QStringList& row : rows)

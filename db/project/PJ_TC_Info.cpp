@@ -3,6 +3,7 @@
 #include "db/project/PJ_TC.h"
 
 #include "core/util/NumberUtils.h"
+#include "db/project/PJ_TC_MesShared.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,9 +50,11 @@ bool TPJO_Database::INFO_LocationHasINV(const QString& PRJID, qint32 LocID)
 {
     QString objectID;
     IntToStrZeroPad(LocID, 4, objectID);
-    const QString pattern = PRJID + objectID + QString(6, SingleJoker());
-    return ReadBoundValues(KDO_CreateSimpleSelect(KDO_GetPrjTabName(u"MES_MESREG"_s), true, u"INVID"_s,
-                                                  u"INVID LIKE "_s + Param(0), QString()),
+    QString pattern;
+    const QString condition =
+        MesLikeObjectCondition(u"INVID"_s, PRJID + objectID, Param(0), SingleJoker(), MultiJoker(), pattern);
+    return ReadBoundValues(KDO_CreateSimpleSelect(KDO_GetPrjTabName(u"MES_MESREG"_s), true, u"INVID"_s, condition,
+                                                  QString()),
                            {pattern}, nullptr) > 0;
 }
 
@@ -68,9 +71,11 @@ bool TPJO_Database::INFO_LocationHasADC(const QString& PRJID, qint32 LocID)
         return false;
     QString objectID;
     IntToStrZeroPad(LocID, 4, objectID);
-    const QString pattern = PRJID + objectID + QString(6, SingleJoker());
-    return ReadBoundValues(KDO_CreateSimpleSelect(KDO_GetPrjTabName(u"ADC_ADCLINK"_s), true, u"ADC_ID"_s,
-                                                  u"INVID LIKE "_s + Param(0), QString()),
+    QString pattern;
+    const QString condition =
+        MesLikeObjectCondition(u"INVID"_s, PRJID + objectID, Param(0), SingleJoker(), MultiJoker(), pattern);
+    return ReadBoundValues(KDO_CreateSimpleSelect(KDO_GetPrjTabName(u"ADC_ADCLINK"_s), true, u"ADC_ID"_s, condition,
+                                                  QString()),
                            {pattern}, nullptr) > 0;
 }
 

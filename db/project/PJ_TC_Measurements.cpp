@@ -9,9 +9,11 @@
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/project/PJ_TC_MesShared.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MeasurementInvType.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 
@@ -50,6 +52,21 @@ qint32 Column(const TKDO_DF_ReadCommand& Command, const QString& Name)
             return qint32(i);
     }
     throw EKolvexError::CreateStrFmt(0, u"The column %s is missing."_s, {Name});
+}
+
+// The register kind of a measuring-point type: that of the first table of the object types that
+// carries the type and is one of the register tables (general data, filters, samples).
+qint32 registerKindOf(const IKolvexObjectTypeDefinitions* Definitions, const QString& InvType)
+{
+    const TKClass_TableStructures* structures = Definitions ? Definitions->GetTableStructures() : nullptr;
+    for (qsizetype i = 0; structures && i < structures->Count(); ++i) {
+        const TKClass_TableStructure* structure = structures->GetTableStructure(i);
+        if (!structure || structure->Description()->Tab_InvestigationType().compare(InvType, Qt::CaseInsensitive) != 0)
+            continue;
+        if (const TMesPointRegType kind = structure->Description()->GetInvTypeRegType(); kind != mprt_Unknown)
+            return kind;
+    }
+    return mprt_Unknown;
 }
 
 } // namespace
@@ -131,6 +148,7 @@ void TPJO_Database::MEASUREMENTS_LoadSystemData()
             TKClass_MeasurementInvType* type = types->AddInvType(row->GetStringValue(itInvType),
                                                                  row->GetStringValue(itName),
                                                                  quint32(row->GetIntValue(itOpt)));
+            type->RegType = registerKindOf(FDatabaseOTD.get(), type->Code());
             QStringList codes;
             for (qsizetype t = 0; t < invTabs.DataRecords->Count(); ++t) {
                 const TKDO_DF_DataRecord* tab = invTabs.DataRecords->Record(t);

@@ -232,10 +232,24 @@ void TPJO_Database::MEASUREMENTS_CheckDataTypeStructures(TKClass_MeasurementData
             WarnMissingTables({tableName});
             throw EKolvexError::CreateResFmt(8502, {tableName});
         }
+        // An older table has no comment column: only then is the check repeated without it. Any
+        // other failure (a lock, a lost connection, a column of another type) is reported, so
+        // that comments are not dropped for the rest of the session.
+        const auto commentColumnMissing = [&] {
+            try {
+                if (!TableInDBExists(tableName))
+                    return false;
+                TKOwned<TKClass_Table> existing = TK_Kolvex::CreateRoot<TKClass_Table>();
+                PrepareDataTableStructure(tableName, *existing);
+                return existing->GetFieldDefs()->FindFieldIndex(u"MESCOMMENT"_s) < 0;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
         try {
             CheckTableInDB(tableName, tddl_CheckOrCreate, *structure->FieldDefs(), options);
         } catch (const std::exception&) {
-            if (structure->FieldDefs()->FindFieldIndex(u"MESCOMMENT"_s) < 0)
+            if (structure->FieldDefs()->FindFieldIndex(u"MESCOMMENT"_s) < 0 || !commentColumnMissing())
                 throw;
             structure->FieldDefs()->RemoveField(u"MESCOMMENT"_s);
             CheckTableInDB(tableName, tddl_CheckOrCreate, *structure->FieldDefs(), options);

@@ -30,21 +30,30 @@ TKDO_DF_ExecuteCommand* MesAddStatement(TKDO_DF_ExecuteCommandSet& Set, const QS
     return MesAddStatement(Set, SQL, QList<std::pair<QChar, QString>>(Values));
 }
 
-QString MesLikePrefixCondition(const QString& Column, const QString& Prefix, const QString& Param, QChar MultiJoker,
-                               QString& Pattern)
+QString MesEscapeLikeText(const QString& Text, QChar MultiJoker)
 {
-    if (MultiJoker != u'%') {
-        Pattern = Prefix + MultiJoker;
-        return Column + u" LIKE "_s + Param;
-    }
+    if (MultiJoker != u'%')
+        return Text;
     QString escaped;
-    for (const QChar c : Prefix) {
+    escaped.reserve(Text.size());
+    for (const QChar c : Text) {
         if (c == u'%' || c == u'_' || c == u'!')
             escaped += u'!';
         escaped += c;
     }
-    Pattern = escaped + u'%';
-    return Column + u" LIKE "_s + Param + u" ESCAPE '!'"_s;
+    return escaped;
+}
+
+QString MesLikeEscapeClause(QChar MultiJoker)
+{
+    return MultiJoker == u'%' ? u" ESCAPE '!'"_s : QString();
+}
+
+QString MesLikePrefixCondition(const QString& Column, const QString& Prefix, const QString& Param, QChar MultiJoker,
+                               QString& Pattern)
+{
+    Pattern = MesEscapeLikeText(Prefix, MultiJoker) + MultiJoker;
+    return Column + u" LIKE "_s + Param + MesLikeEscapeClause(MultiJoker);
 }
 
 QString MesObjectTypeForInvType(const IKolvexObjectTypeDefinitions& Definitions, const QString& InvType)

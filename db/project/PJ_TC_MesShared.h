@@ -23,6 +23,12 @@ TKDO_DF_ExecuteCommand* MesAddStatement(TKDO_DF_ExecuteCommandSet& Set, const QS
 // The same for a list of values built at run time.
 TKDO_DF_ExecuteCommand* MesAddStatement(TKDO_DF_ExecuteCommandSet& Set, const QString& SQL,
                                         const QList<std::pair<QChar, QString>>& Values);
+// Text for a LIKE pattern that matches itself only: where the wildcards are "%" and "_", their
+// own occurrences and the escape character "!" are escaped (the condition then needs the clause
+// of MesLikeEscapeClause). Other wildcards ("*", "?") leave "%" and "_" literal already.
+QString MesEscapeLikeText(const QString& Text, QChar MultiJoker);
+// " ESCAPE '!'" where MesEscapeLikeText escapes, else empty.
+QString MesLikeEscapeClause(QChar MultiJoker);
 // A condition "Column LIKE Param" matching the texts that begin with Prefix; Pattern receives
 // the value to bind. Where the wildcards are "%" and "_", the prefix's own "%", "_" and the
 // escape character are escaped, so that a prefix "A_1" does not also match "AB1".

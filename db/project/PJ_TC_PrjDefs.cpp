@@ -228,7 +228,8 @@ void TPJO_Database::PRJDEF_CopyDEFs(TPJO_PrjDefs& Defs, TPJO_Database& DestDB,
         if (source.IsDBLocQueryOrGroup() || source.IsDBMesQueryOrGroup()) {
             PRJDEF_LoadData(SourcePRJID, source, STMIdf_ObjectQuery);
             TKOwned<TPJO_PrjDefObj> copy(new TPJO_PrjDefObj());
-            copy->Obj_Ident = source.Obj_Ident;
+            // Ids are unique over the destination's whole table, whatever the project.
+            copy->Obj_Ident = DestDB.PRJDEF_GetFirstFreeID();
             copy->Obj_Desc = source.Obj_Desc;
             copy->Obj_Name = source.Obj_Name;
             copy->Obj_Opt = source.Obj_Opt;

@@ -3,10 +3,11 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/TextFiles.h"
-#include "dictionaries/frames/CodeTransformerServices.h"
+#include "dictionaries/CodeTransformerServices.h"
 #include "dictionaries/frames/DictionaryFrameControls.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexMsgBox.h"
 
@@ -94,8 +95,21 @@ void TKCodeTransformerFrame::AddImportExport(TKolvexButton*& Import, TKolvexButt
     Export->setObjectName(QStringLiteral("Btn_Export"));
     Export->setText(QStringLiteral("Export"));
     Export->setGeometry(kControlLeft + 110, Top, 100, 24);
-    connect(Import, &QPushButton::clicked, this, [this, LayerList] { ImportCodePairs(LayerList); });
-    connect(Export, &QPushButton::clicked, this, [this] { ExportCodePairs(); });
+    // A refused import or export is reported here, not unwound through the button's handler.
+    connect(Import, &QPushButton::clicked, this, [this, LayerList] {
+        try {
+            ImportCodePairs(LayerList);
+        } catch (...) {
+            HandleCurrentException(this);
+        }
+    });
+    connect(Export, &QPushButton::clicked, this, [this] {
+        try {
+            ExportCodePairs();
+        } catch (...) {
+            HandleCurrentException(this);
+        }
+    });
 }
 
 void TKCodeTransformerFrame::SetupEdits()
@@ -120,11 +134,13 @@ void TKCodeTransformerFrame::ExportCodePairs()
     TK_Kolvex* pairs = KolvexCodeTransformPairs().CodePairs(GetPropertyClassObject());
     if (!pairs)
         return;
+    // The lines first: a list that cannot be written as lines is refused before a file is
+    // chosen, and nothing is written.
+    TStringList lines;
+    KolvexCodeTransformPairs().SetToCsv(pairs, lines);
     QString fileName;
     if (!EFO_SaveFileDialog(kCsvFilter, fileName, QString(), false))
         return;
-    TStringList lines;
-    KolvexCodeTransformPairs().SetToCsv(pairs, lines);
     SaveTextFileUTF8(fileName, lines.Text());
 }
 

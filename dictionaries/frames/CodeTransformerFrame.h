@@ -22,7 +22,8 @@ public:
     // Fills every bound control from the object.
     void SetupEdits() override;
 
-    // Saves the code pairs of the bound transformation into a chosen CSV file.
+    // Saves the code pairs of the bound transformation into a chosen CSV file; pairs that the
+    // line form cannot hold raise the pair service's error before the file is chosen.
     void ExportCodePairs();
     // After the file is chosen and the replacement confirmed (9298), replaces the code pairs by
     // those of the file. A layer-list transformation takes each line once (ignoring case), in

@@ -13,7 +13,7 @@
 #include "dictionaries/frames/Meth_ExportAllDictionaries.h"
 #include "dictionaries/frames/SEP3DictDlg.h"
 #include "dictionaries/frames/meth_editdict.h"
-#include "ui/forms/KolvexMethodHandler.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>

@@ -8,17 +8,6 @@ class TK_Kolvex;
 class TKClass_DictionaryRegistrationItem;
 class TKolvexMethodHandler;
 
-// The method identifiers of the dictionary commands of the system tree.
-constexpr TMethodIdent CWT_EditDic = TMethodIdent(83);
-constexpr TMethodIdent CWT_ExportDic = TMethodIdent(84);
-constexpr TMethodIdent CWT_ExportAllDictionaries = TMethodIdent(85);
-constexpr TMethodIdent CWT_ExtDicProp = TMethodIdent(86);
-constexpr TMethodIdent CWT_DeleteDictionary = TMethodIdent(90);
-constexpr TMethodIdent CWT_EditSgn = TMethodIdent(95);
-constexpr TMethodIdent CWT_ImportSig = TMethodIdent(97);
-constexpr TMethodIdent CWT_ExportCGMSymbols = TMethodIdent(98);
-constexpr TMethodIdent CWT_SEP3Dict = TMethodIdent(143);
-
 // The main-window command that rebuilds the system nodes of the object manager.
 constexpr int kRefreshSystemNodesCommand = 66;
 // The caption of the input-control messages.

@@ -1,5 +1,7 @@
 #include "dictionaries/frames/DictionaryFrames.h"
 
+#include "dictionaries/CodeTransformerServices.h"
+
 #include "dictionaries/frames/DictionaryEditQuery.h"
 #include "dictionaries/frames/FRM_DictCodeTransformDictionary.h"
 #include "dictionaries/frames/FRM_DictCodeTransformItem.h"
@@ -22,11 +24,12 @@ void StartDictionaryFrames()
          {FrameClassOf<TKFRM_DictionaryDescription>(), FrameClassOf<TKFRM_DictionaryCode>(),
           FrameClassOf<TKFRM_DictionaryCodeDef>(), FrameClassOf<TKFRM_DictionaryCodeSign>(),
           FrameClassOf<TKFRM_DictionaryTreeNode>(), FrameClassOf<TKFRM_DictionaryRegistrationItem>(),
-          // The transformer frames pair with the layer descriptions' models once those exist.
+          // The transformer frames pair with the layer descriptions' conversion models.
           FrameClassOf<TKFRM_DictCodeTransformer>(), FrameClassOf<TKFRM_DictCodeTransformDictionary>(),
           FrameClassOf<TKFRM_DictCodeTransformItem>(), FrameClassOf<TKFRM_SvzCodeTransformDictionary>(),
           FrameClassOf<TKFRM_SvzCodeTransformItem>()})
         RegisterFrameClassName(frame);
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_DictCodeTransformerTabs>());
 }
 
 void StopDictionaryFrames()

@@ -1,5 +1,6 @@
 #include "dictionaries/frames/DictionaryGridServices.h"
 
+#include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "dictionaries/frames/DictionaryFrames.h"
 
 #include "config/KolvexStartupSteps.h"
@@ -8,8 +9,11 @@
 #include "dictionaries/DictionaryRegistrationServices.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryDescription.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/grid/KolvexCxGridServices.h"
+
+#include <memory>
 
 namespace DictionaryGridServices_impl {
 namespace {
@@ -76,4 +80,9 @@ void RegisterDictionaryFramesStartupSteps(TKStartupSteps& Steps)
                    &UninstallDictionaryGridServices);
     Steps.Register(kstp_UserInterface, QStringLiteral("dictionary frames and query"), &StartDictionaryFrames,
                    &StopDictionaryFrames);
+    // The dictionary commands, bound on the main window's method handler.
+    auto key = std::make_shared<qint32>(0);
+    Steps.Register(kstp_UserInterface, QStringLiteral("dictionary methods"),
+                   [key] { *key = AddMethodClassRegistration(&RegisterDictionaryFrameMethods); },
+                   [key] { RemoveMethodClassRegistration(*key); });
 }

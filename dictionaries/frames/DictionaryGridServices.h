@@ -7,5 +7,6 @@ void InstallDictionaryGridServices();
 void UninstallDictionaryGridServices();
 
 class TKStartupSteps;
-// The library's start-up steps: the grid's dictionary answers with the user interface.
+// The library's start-up steps: the grid's dictionary answers with the user interface, and the
+// registration of the dictionary commands with the method handler.
 void RegisterDictionaryFramesStartupSteps(TKStartupSteps& Steps);

@@ -2,21 +2,14 @@
 
 #include "core/legacy/KL3_DrawRecords.h"
 #include "core/model/KolvexTranslationTypes.h"
+#include "core/util/KolvexColor.h"
+#include "graphics/primitives/TK_BrushStylePalette.h"
+#include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/frames/GraphicsColorDialog.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QImage>
 #include <QtGui/QPixmap>
-
-#include <QtWidgets/QColorDialog>
-
-QColor DictionaryColorToQColor(quint32 color)
-{
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
-quint32 DictionaryColorFromQColor(const QColor& color)
-{
-    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
-}
 
 TDictionarySignBox::TDictionarySignBox(QWidget* parent)
     : QListWidget(parent)
@@ -66,7 +59,7 @@ TDictionaryColorBox::TDictionaryColorBox(QWidget* parent)
 void TDictionaryColorBox::SetGDIColor(quint32 color)
 {
     FColor = color & 0xFFFFFF;
-    const QColor shown = DictionaryColorToQColor(FColor);
+    const QColor shown = KolvexCxColor(FColor);
     setStyleSheet(QStringLiteral("background-color: %1;").arg(shown.name()));
     setToolTip(shown.name());
 }
@@ -79,29 +72,9 @@ void TDictionaryColorBox::ChooseColor(quint32 color)
 
 void TDictionaryColorBox::PickColor()
 {
-    const QColor chosen = QColorDialog::getColor(DictionaryColorToQColor(FColor), this);
-    if (chosen.isValid())
-        ChooseColor(DictionaryColorFromQColor(chosen));
-}
-
-namespace {
-
-constexpr Qt::BrushStyle kBrushStyles[] = {
-    Qt::SolidPattern,   Qt::HorPattern,     Qt::VerPattern,     Qt::FDiagPattern,   Qt::BDiagPattern,
-    Qt::CrossPattern,   Qt::DiagCrossPattern, Qt::Dense1Pattern, Qt::Dense2Pattern, Qt::Dense3Pattern,
-    Qt::Dense4Pattern,  Qt::Dense5Pattern,  Qt::Dense6Pattern,  Qt::Dense7Pattern,
-};
-
-}   // namespace
-
-int DictionaryBrushStyleCount()
-{
-    return int(std::size(kBrushStyles));
-}
-
-Qt::BrushStyle DictionaryBrushStyle(int index)
-{
-    return index >= 0 && index < DictionaryBrushStyleCount() ? kBrushStyles[index] : Qt::SolidPattern;
+    quint32 color = FColor;
+    if (ExecuteDictionaryColorDialog(color, this))
+        ChooseColor(color);
 }
 
 TDictionaryBrushBox::TDictionaryBrushBox(QWidget* parent)
@@ -111,14 +84,22 @@ TDictionaryBrushBox::TDictionaryBrushBox(QWidget* parent)
     setViewMode(QListView::IconMode);
     setIconSize(QSize(32, 24));
     setMovement(QListView::Static);
-    for (int i = 0; i < DictionaryBrushStyleCount(); ++i) {
-        QPixmap sample(32, 24);
+    const TKClass_BrushStylePalette* palette = StandardBrushStyles();
+    for (qint32 i = 0; palette && i < qint32(palette->Count()); ++i) {
+        QImage sample(32, 24, QImage::Format_RGB32);
         sample.fill(Qt::white);
-        QPainter painter(&sample);
-        painter.fillRect(sample.rect(), QBrush(Qt::black, DictionaryBrushStyle(i)));
-        painter.end();
-        auto* item = new QListWidgetItem(QIcon(sample), QString::number(i), this);
+        {
+            TKolvexDC dc(&sample);
+            quint32 oldBack = 0;
+            quint32 oldText = 0;
+            dc.SelectPen(Qt::NoPen);
+            dc.SelectBrush(palette->CreateStyleBrush(dc, i, 0xFFFFFF, 0x000000, oldBack, oldText));
+            dc.Rectangle(0, 0, sample.width() + 1, sample.height() + 1);
+            TKClass_BrushStylePalette::ReleaseStyleBrush(dc, oldBack, oldText);
+        }
+        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(sample)), QString::number(i), this);
         item->setData(Qt::UserRole, i);
+        item->setToolTip(palette->GetBrushStyleName(i));
     }
     connect(this, &QListWidget::itemClicked, this, [this] { Q_EMIT StyleChanged(SelectedIndex()); });
 }
@@ -138,10 +119,10 @@ int TDictionaryBrushBox::SelectedIndex() const
 
 bool ExecuteDictionaryColorDialog(quint32& color, QWidget* parent)
 {
-    const QColor chosen = QColorDialog::getColor(DictionaryColorToQColor(color), parent);
-    if (!chosen.isValid())
+    qint32 value = qint32(color);
+    if (!ExecuteColorDialog(parent, value))
         return false;
-    color = DictionaryColorFromQColor(chosen);
+    color = quint32(value);
     return true;
 }
 
@@ -152,11 +133,14 @@ void PaintDictionaryStyleBrush(QPainter& painter, const QRect& box, int styleInd
     painter.fillRect(box, Qt::white);
     const QRect inner = box.adjusted(8, 8, -8, -8);
     if (inner.isValid()) {
-        painter.fillRect(inner, DictionaryColorToQColor(backColor));
-        painter.fillRect(inner, QBrush(DictionaryColorToQColor(signColor), DictionaryBrushStyle(styleIndex)));
-        painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(inner.adjusted(0, 0, -1, -1));
+        TKolvexDC dc(painter);
+        const TKClass_BrushStylePalette* palette = StandardBrushStyles();
+        quint32 oldBack = dc.BkColor();
+        quint32 oldText = dc.TextColor();
+        dc.SelectBrush(palette ? palette->CreateStyleBrush(dc, styleIndex, backColor, signColor, oldBack, oldText)
+                               : TKClass_BrushStylePalette::CreateHollowBrush());
+        dc.Rectangle(inner.left(), inner.top(), qint64(inner.right()) + 1, qint64(inner.bottom()) + 1);
+        TKClass_BrushStylePalette::ReleaseStyleBrush(dc, oldBack, oldText);
     }
     painter.restore();
 }
@@ -176,8 +160,8 @@ void PaintDictionaryEdSign(QPainter& painter, const QRect& box, const TEdSign& s
     painter.save();
     painter.fillRect(box, Qt::white);
     if (!sign.Transparent)
-        painter.fillRect(box, DictionaryColorToQColor(sign.BackC));
-    painter.setPen(DictionaryColorToQColor(sign.SignC));
+        painter.fillRect(box, KolvexCxColor(sign.BackC));
+    painter.setPen(KolvexCxColor(sign.SignC));
     painter.drawText(box, Qt::AlignCenter, DictionaryEdSignText(sign));
     painter.restore();
 }

@@ -59,20 +59,12 @@ private:
     quint32 FColor = 0xFFFFFF;
 };
 
-// A colour value (red in the low byte) as a colour, and back.
-QColor DictionaryColorToQColor(quint32 color);
-quint32 DictionaryColorFromQColor(const QColor& color);
-
 struct TEdSign;
 class QPainter;
 
-// The brush-style palette until the graphics primitives give theirs: a background fill is one
-// of these hatch styles in a foreground and a background colour.
-int DictionaryBrushStyleCount();
-// The style of the palette index (an index outside the palette gives the solid style).
-Qt::BrushStyle DictionaryBrushStyle(int index);
-
-// The brush-style picker: one entry per style of the palette, each with a sample.
+// The brush-style picker: one entry per style of the brush-style palette of the graphics
+// (StandardBrushStyles, graphics/primitives/TK_BrushStylePalette.h), each with a sample; no
+// entries before the palette exists.
 class TDictionaryBrushBox : public QListWidget {
     Q_OBJECT
 public:
@@ -88,13 +80,13 @@ Q_SIGNALS:
     void StyleChanged(int index);
 };
 
-// The system colour dialog over the program's custom colours: true when the user chose a
-// colour, which then replaces the colour.
+// The colour dialog of the graphics (ExecuteColorDialog) over the program's custom colours: true
+// when the user chose a colour, which then replaces the colour.
 bool ExecuteDictionaryColorDialog(quint32& color, QWidget* parent);
 
 // The background-fill preview: a rectangle 8 pixels inside the box, drawn with a black pen one
-// pixel wide and filled with the style in the two colours, on white. The painter's pen and
-// brush are restored afterwards.
+// pixel wide and filled with the brush style of the palette position (CreateStyleBrush: the sign
+// colour on the background colour), on white. The painter's state is restored afterwards.
 void PaintDictionaryStyleBrush(QPainter& painter, const QRect& box, int styleIndex, quint32 signColor,
                                quint32 backColor);
 // The fill preview of one or two signs of a sign table, on white: the background colour (unless

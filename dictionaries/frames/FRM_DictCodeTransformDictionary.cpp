@@ -1,7 +1,7 @@
 #include "dictionaries/frames/FRM_DictCodeTransformDictionary.h"
 
 #include "core/model/TK_ClassRegistry.h"
-#include "dictionaries/frames/CodeTransformerServices.h"
+#include "dictionaries/CodeTransformerServices.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 

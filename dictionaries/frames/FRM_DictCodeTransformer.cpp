@@ -1,6 +1,6 @@
 #include "dictionaries/frames/FRM_DictCodeTransformer.h"
 
-#include "dictionaries/frames/CodeTransformerServices.h"
+#include "dictionaries/CodeTransformerServices.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 

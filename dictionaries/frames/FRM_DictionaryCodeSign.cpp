@@ -3,6 +3,7 @@
 #include "core/legacy/KL3_Signs.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/KolvexTranslationTypes.h"
+#include "core/util/KolvexColor.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
 #include "dictionaries/TK_DictionaryCodeSign.h"
 #include "dictionaries/frames/DictionaryFrameControls.h"
@@ -34,8 +35,8 @@ protected:
         if (FFrame->InSetup() || !sign)
             return;
         QPainter painter(this);
-        painter.fillRect(rect(), DictionaryColorToQColor(sign->BackColor()));
-        painter.setPen(DictionaryColorToQColor(sign->SignColor()));
+        painter.fillRect(rect(), KolvexCxColor(sign->BackColor()));
+        painter.setPen(KolvexCxColor(sign->SignColor()));
         painter.drawText(rect(), Qt::AlignCenter, FFrame->PreviewText());
     }
 

@@ -35,6 +35,7 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -332,6 +333,24 @@ constexpr quint16 kMsgEditDictSaveCaption = 2428;
 constexpr quint16 kMsgDependencies = 4129;
 constexpr quint16 kMsgNoDependencies = 4174;
 
+// The code grid: a blank typed into the DB-code column (column 1) does nothing, so that it
+// opens no editor holding " " that Return would store as an empty DB code. Blanks inside an
+// open editor are dropped when the cell is stored.
+class TEditDictCodeTable final : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (state() != EditingState && currentIndex().column() == 1 && event->text() == QStringLiteral(" ")) {
+            event->accept();
+            return;
+        }
+        QTableView::keyPressEvent(event);
+    }
+};
+
 QToolButton* NewToolButton(QWidget* parent, const char* name)
 {
     auto* button = new QToolButton(parent);
@@ -364,7 +383,7 @@ TEditDict::TEditDict(QWidget* owner) : TKolvexMethodForm(owner)
     EdSearchText->setObjectName(QStringLiteral("EdSearchText"));
     GBCodeList = new QGroupBox(this);
     GBCodeList->setObjectName(QStringLiteral("GBCodeList"));
-    Tabelle = new QTableView(GBCodeList);
+    Tabelle = new TEditDictCodeTable(GBCodeList);
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
     Model = new TEditDictModel(this);
     Tabelle->setModel(Model);

@@ -118,10 +118,10 @@ void TDlgSelMaske::ButtonOKClick()
     const QString descriptor = DescView->SelectedDesc();
     if (descriptor.isEmpty())
         return;
-    // Read again from its file; an editor still showing the old instance keeps it alive.
-    FRegistration.UnloadKolvexMask(descriptor);
+    // Read again from its file; an editor still showing the old instance keeps it alive, and a
+    // file that cannot be read leaves the loaded mask in the registry.
     try {
-        LMask = FRegistration.TryLoadKolvexMask(MskType, descriptor);
+        LMask = FRegistration.ReloadKolvexMask(MskType, descriptor);
     } catch (const std::exception&) {
         HandleCurrentException(this);
         return;

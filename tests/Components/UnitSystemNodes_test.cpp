@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace UnitSystemNodes_test {
 namespace {
 
@@ -189,16 +191,36 @@ TEST_F(UnitExpressionTest, NumbersIgnoreTheLocaleSeparator)
 
 TEST_F(UnitExpressionTest, ConstantTextsParseBack)
 {
-    // Up to 15 significant digits; a negative exponent cannot be read back ("-" ends a token).
-    for (const double value : {0.1, 1.0 / 3.0, 273.15, 0.00012, 1.5e20, 123456789012345.0}) {
-        const QString written = TConstant::Create(value)->ToString();
+    // Up to 15 significant digits. "-" and "+" end a token, so no exponent with a sign is
+    // written: small values are written out in plain decimals.
+    const struct {
+        double Value;
+        const char* Text;
+    } cases[] = {
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {273.15, "273.15"},
+        {0.00012, "0.00012"},
+        {1e-7, "0.0000001"},
+        {2.5e-12, "0.0000000000025"},
+        {1.0 / 3.0 * 1e-5, "0.00000333333333333333"},
+        {1e9, "1000000000"},
+        {1.5e20, "1.5E20"},
+        {123456789012345.0, "123456789012345"},
+    };
+    for (const auto& c : cases) {
+        const QString written = TConstant::Create(c.Value)->ToString();
+        EXPECT_EQ(written, QString::fromLatin1(c.Text));
         const TNodePtr node = Parse(written);
         const auto* constant = ObjectAs<TConstant>(node.get());
         ASSERT_TRUE(constant) << written.toStdString();
-        EXPECT_NEAR(constant->Value(), value, 1e-14 * value) << written.toStdString();
+        EXPECT_NEAR(constant->Value(), c.Value, 1e-14 * c.Value) << written.toStdString();
     }
-    EXPECT_EQ(TConstant::Create(1.0 / 3.0)->ToString(), QStringLiteral("0.333333333333333"));
-    EXPECT_EQ(TConstant::Create(1e-7)->ToString(), QStringLiteral("1E-7"));
+    // The smallest doubles still read back.
+    const TNodePtr tiny = Parse(TConstant::Create(1e-300)->ToString());
+    ASSERT_TRUE(ObjectAs<TConstant>(tiny.get()));
+    EXPECT_DOUBLE_EQ(ObjectAs<TConstant>(tiny.get())->Value(), 1e-300);
+    // Texts with a signed exponent stay no number.
     EXPECT_FALSE(Parse(QStringLiteral("1E-7")));
 }
 
@@ -451,7 +473,7 @@ TEST(AffineConstant, Texts)
         {0, 1000, "x->x*1000"},
         {0, 1, "x->x"},
         {-273.15, 1, "x->(x-273.15)"},
-        {1e-7, 2.5e20, "x->(x+1E-7)*2.5E20"},
+        {1e-7, 2.5e20, "x->(x+0.0000001)*2.5E20"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TAffineConstant::Create(c.Offset, c.Factor)->ToString(), QString::fromUtf8(c.Text)) << c.Text;
@@ -600,6 +622,47 @@ TEST(UnitConversion, CyclicDefinitionsFailNamingTheCycle)
         EXPECT_EQ(found.Protocol.Code, TUnitConversionResult::FailedConverting) << c.Source;
         EXPECT_EQ(found.Protocol.Reason, QString::fromUtf8(c.Reason)) << c.Source;
     }
+}
+
+// Units "<prefix>0" = "m" and "<prefix>k" = the rule with "@" standing for "<prefix>(k-1)";
+// counts the definitions asked for.
+class ChainSymbols : public SymbolSource {
+public:
+    ChainSymbols(const QString& prefix, const QString& rule, int length)
+    {
+        FRules.insert(prefix + u'0', QStringLiteral("m"));
+        for (int k = 1; k <= length; ++k)
+            FRules.insert(prefix + QString::number(k), QString(rule).replace(u'@', prefix + QString::number(k - 1)));
+    }
+    bool ExistsSymbol(const QString& symbol) const override { return symbol == u"m" || ExistsRule(symbol); }
+    bool ExistsRule(const QString& rule) const override { return FRules.contains(rule); }
+    QString GetResult(const QString& rule) const override
+    {
+        ++Asked;
+        return FRules.value(rule);
+    }
+    mutable int Asked = 0;
+
+private:
+    QHash<QString, QString> FRules;
+};
+
+TEST(UnitConversion, SharedDefinitionChainsAreExpandedOnce)
+{
+    // Each unit names the one before three times: 3^60 expansions without memory.
+    const ChainSymbols products(QStringLiteral("p"), QStringLiteral("2*@*@/@"), 60);
+    const Conversion found = convert(QStringLiteral("p60"), QStringLiteral("m"), &products);
+    ASSERT_TRUE(found.Found) << found.Protocol.Reason.toStdString();
+    EXPECT_DOUBLE_EQ(found.Map->Factor(), std::ldexp(1.0, 60));
+    EXPECT_EQ(products.Asked, 61) << "each definition expanded once";
+    // Sums of units never collapse: the doubling chain stops at the size limit.
+    const ChainSymbols sums(QStringLiteral("s"), QStringLiteral("@+@"), 40);
+    const Conversion refused = convert(QStringLiteral("s40"), QStringLiteral("m"), &sums);
+    EXPECT_FALSE(refused.Found);
+    EXPECT_FALSE(refused.Map);
+    EXPECT_EQ(refused.Protocol.Code, TUnitConversionResult::FailedConverting);
+    EXPECT_TRUE(refused.Protocol.Reason.startsWith(QStringLiteral("Einheitendefinition zu umfangreich (mehr als 10000 Knoten): 's")))
+        << refused.Protocol.Reason.toStdString();
 }
 
 TEST(UnitConversion, ConvertUnitNodesLeavesTheTreesAlone)

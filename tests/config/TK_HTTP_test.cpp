@@ -7,6 +7,8 @@
 #include "core/util/SecretStore.h"
 #include "tests/config/Config_fixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "core/util/NumberUtils.h"
+#include "ui/forms/files/KolvexFileUtils.h"
 #include "ui/forms/files/KolvexZipUtils.h"
 
 #include <QtCore/QBuffer>
@@ -340,6 +342,70 @@ TEST_F(KolvexHTTPTest, DownloadAndUnzipReplacesSpecialCharactersAndUnpacks)
     QFile unpacked(folder + QStringLiteral("TYPES/LTPDEF.SYS"));
     ASSERT_TRUE(unpacked.open(QIODevice::ReadOnly));
     EXPECT_EQ(unpacked.readAll(), QByteArray("definitions"));
+}
+
+TEST_F(KolvexHTTPTest, ResponsesAboveTheLimitAreRefusedAndLeaveNothingBehind)
+{
+    TTestServer server(false);
+    server.Handler = [](const TRequest& request) {
+        return TResponse{200, QByteArray(request.Target == "/fits" ? 1000 : 1001, 'x')};
+    };
+    Http.SetMaxTransferBytes(1000);
+    const auto downloadFolders = [] {
+        return QDir(EFO_GetTempPath()).entryList({QStringLiteral("KolvexDownload-*")}, QDir::Dirs | QDir::Hidden);
+    };
+    const QStringList foldersBefore = downloadFolders();
+    const QString tooLarge = FormatMessagePattern(MessageText(10471), {FormatByteSize(1000, false)});
+    const QString url = server.Url(QStringLiteral("/big"));
+    const QString file = Write(QStringLiteral("downloads/data.bin"), "old content");
+    const QString folder = Path(QStringLiteral("unpacked/"));
+    const struct {
+        const char* Name;
+        std::function<void()> Call;
+    } cases[] = {
+        {"into a stream",
+         [&] {
+             QBuffer target;
+             target.open(QIODevice::ReadWrite);
+             try {
+                 Http.Get(1994, url, &target);
+             } catch (...) {
+                 EXPECT_LE(target.size(), 1000);
+                 throw;
+             }
+         }},
+        {"into a file", [&] { Http.GetFile(1994, url, file); }},
+        {"unpacked", [&] { Http.DownloadAndUnzip(1994, url, false, folder); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            c.Call();
+            ADD_FAILURE() << "a response above the limit was taken";
+        } catch (const EKolvexError& error) {
+            EXPECT_EQ(error.Message(), TransferError(url));
+            EXPECT_TRUE(error.Errors().contains(tooLarge)) << error.Errors().join(u'|').toStdString();
+        }
+    }
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old content"));
+    EXPECT_EQ(QDir(Path(QStringLiteral("downloads"))).entryList(QDir::Files | QDir::Hidden), QStringList{"data.bin"});
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(downloadFolders(), foldersBefore) << "the temporary archive is removed";
+
+    // At the limit the response is taken; bytes that are no archive are told as such.
+    QBuffer target;
+    target.open(QIODevice::ReadWrite);
+    EXPECT_TRUE(Http.Get(1994, server.Url(QStringLiteral("/fits")), &target));
+    EXPECT_EQ(target.size(), 1000);
+    try {
+        Http.DownloadAndUnzip(1994, server.Url(QStringLiteral("/fits")), false, folder);
+        ADD_FAILURE() << "no archive was unpacked";
+    } catch (const EKolvexError& error) {
+        EXPECT_EQ(error.KDError(), 2916);
+    }
+    EXPECT_EQ(downloadFolders(), foldersBefore);
 }
 
 TEST_F(KolvexHTTPTest, ProxySettingsAreUsedWithTheirCredentials)

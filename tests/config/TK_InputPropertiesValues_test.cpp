@@ -249,6 +249,21 @@ TEST_F(ValueSetTest, DependencesHideAndShowValuesAsTheOtherValueChanges)
     EXPECT_FALSE(soilValue->DependenceUnvisible);
 }
 
+TEST_F(ValueSetTest, AValueWhoseDefinitionLostItsDependencesShowsAgain)
+{
+    AddLength(QStringLiteral("DEPTH"));
+    TKClass_InputProperty* water = AddNumeric(QStringLiteral("WATER"), 1, 0);
+    AddDependence(water, QStringLiteral("$%DEPTH$ > 1"));
+    Values()->PrepareFromConfig(List(), nullptr, kMetric, {});
+    TKClass_InputPropertyValue* waterValue = Values()->GetPropertyValueByGUID(water->PropertyGUID());
+    Values()->CheckDependencies();
+    ASSERT_TRUE(waterValue->DependenceUnvisible);   // DEPTH is 1.50
+    waterValue->PropertyDefinitions()->Dependencies()->FreeAll();
+    ASSERT_FALSE(Values()->HasUseFullDependencies());
+    Values()->CheckDependencies();
+    EXPECT_FALSE(waterValue->DependenceUnvisible) << "no dependence applies any more";
+}
+
 TEST_F(ValueSetTest, AHiddenProfileHidesItsProfileValueToo)
 {
     TKClass_InputProperty* modulus = AddNumeric(QStringLiteral("E"), 1, 0);

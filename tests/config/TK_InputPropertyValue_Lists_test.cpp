@@ -627,6 +627,30 @@ TEST_F(InputPropertyValueTest, SeriesChecksCompareWithThePreviousSection)
             EXPECT_EQ(info.ErrorMessage, prefix + QString::fromUtf8(c.Message) + suffix) << int(c.Check);
     }
 
+    // Values of a series of 0.1 steps (as 0.1 + 0.2 gives them) that differ only by rounding
+    // are equal.
+    const char* sum = "0.30000000000000004";
+    const struct {
+        TPropRefSeriesValueCheck Check;
+        const char* Before;
+        const char* Value;
+        bool Valid;
+    } rounding[] = {
+        {prrsvch_increase_equal, sum, "0.3", true},
+        {prrsvch_decrease_equal, "0.3", sum, true},
+        {prrsvch_increase, "0.3", sum, false},
+        {prrsvch_decrease, sum, "0.3", false},
+        {prrsvch_increase, "0.3", "0.4", true},
+    };
+    for (const auto& c : rounding) {
+        before->SetInputValue(QString::fromLatin1(c.Before));
+        current->SeriesValueCheck = c.Check;
+        current->SetInputValue(QString::fromLatin1(c.Value));
+        TTK_ValidInfo info;
+        EXPECT_EQ(Validate(*current, info), c.Valid) << int(c.Check) << " " << c.Before << " " << c.Value;
+    }
+    before->SetRealValue(5);
+
     // The first section has no previous one.
     before->SeriesValueCheck = prrsvch_increase;
     TTK_ValidInfo info;

@@ -16,6 +16,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <array>
+#include <utility>
+
 namespace TK_KUnitSystem_test {
 namespace {
 
@@ -315,6 +318,29 @@ TEST_F(KUnitSystemTest, ClassStreamRoundTrip)
             << error.Errors().join(u'|').toStdString();
     }
     EXPECT_EQ(refused->Units()->Count(), 0);
+}
+
+TEST_F(KUnitSystemTest, DefinitionsWithWrittenConstantsLoadAndConvert)
+{
+    // Factors below 0.0001 and above the fixed range, written by the engine into definitions.
+    TKClass_KUnitSystem_UnitsGroup* group = System->UnitsGroups()->AddUnitsGroup(0);
+    group->Units()->AddUnit(0, QStringLiteral("tiny"), TConstant::Create(1e-7)->ToString() + QStringLiteral("*m"));
+    group->Units()->AddUnit(0, QStringLiteral("huge"), TConstant::Create(1e9)->ToString() + QStringLiteral("*m"));
+    QTemporaryDir folder(TestTempRoot() + QStringLiteral("/units-XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
+    const QString fileName = folder.filePath(QStringLiteral("UNITS.SYS"));
+    System->SaveKolvexClassToFile(fileName);
+    const TKOwned<TKClass_KUnitSystem> loaded = TK_Kolvex::CreateRoot<TKClass_KUnitSystem>();
+    loaded->LoadKolvexClassFromFile(fileName, true);
+    for (const auto& [unit, factor] : std::array{std::pair{"tiny", 1e-7}, std::pair{"huge", 1e9}}) {
+        bool found = false;
+        TUnitConversionProtocol protocol;
+        const TKOwned<TAffineConstant> map =
+            loaded->GetConversionFactor(QString::fromLatin1(unit), QStringLiteral("m"), found, protocol);
+        ASSERT_TRUE(found) << unit << ": " << protocol.Reason.toStdString();
+        EXPECT_DOUBLE_EQ(map->Factor(), factor) << unit;
+        EXPECT_EQ(map->Offset(), 0) << unit;
+    }
 }
 
 TEST_F(KUnitSystemTest, CopyHasItsOwnUnitList)

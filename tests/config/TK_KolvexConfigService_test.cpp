@@ -10,6 +10,8 @@
 #include "core/messages/EKolvexError.h"
 #include "tests/config/Config_fixture.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 namespace TK_KolvexConfigService_test {
@@ -193,6 +195,35 @@ TEST_F(ConfigServiceTest, WebSiteFileWithLayouts)
     EXPECT_EQ(site->StartLayout(), layouts->Layout(1)) << "start layout named in another letter case";
 }
 
+// Relative folders of "website.ini" mean the current folder at start, which later changes.
+TEST_F(ConfigServiceTest, RelativeTemporaryAndLogFoldersAreMadeAbsoluteWhenRead)
+{
+    const QString north = MakeFolder(QStringLiteral("North"));
+    const QString start = MakeFolder(QStringLiteral("start"));
+    MakeFolder(QStringLiteral("start/tmp"));
+    MakeFolder(QStringLiteral("start/logs/web"));
+    Write(QStringLiteral("North/website.ini"),
+          IniText({{"WEBSITE", {QStringLiteral("TmpFileFolder=tmp/"), QStringLiteral("LogFileFolder=logs\\web")}}}));
+    const QString previous = QDir::currentPath();
+    struct TCurrentFolderGuard {
+        QString Folder;
+        ~TCurrentFolderGuard() { QDir::setCurrent(Folder); }
+    } guard{previous};
+    ASSERT_TRUE(QDir::setCurrent(start));
+    TKClass_KolvexConfigService* service = Service(IniText({{"KolvexWebService", {QStringLiteral("A=") + north}}}));
+    ASSERT_TRUE(QDir::setCurrent(north)) << "the current folder changes after the start";
+    TKClass_KolvexConfigWebSite* site = Sites()->WebSite(0);
+    const QString current = QDir(start).canonicalPath();   // as the current folder gives it
+    EXPECT_EQ(site->TmpFileFolder(), current + QStringLiteral("/tmp/"));
+    EXPECT_EQ(site->LogFileFolder(), current + QStringLiteral("/logs/web"));
+    EXPECT_TRUE(site->TmpFileFolderExists);
+    EXPECT_TRUE(site->LogFileFolderExists);
+    service->SaveAllConfig();
+    Recreate();
+    EXPECT_EQ(Sites()->WebSite(0)->LogFileFolder(), current + QStringLiteral("/logs/web"));
+    EXPECT_TRUE(Sites()->WebSite(0)->LogFileFolderExists) << "found again from another current folder";
+}
+
 TEST_F(ConfigServiceTest, WritingASiteDropsRemovedLayoutsAndTheirTemplates)
 {
     const QString north = MakeFolder(QStringLiteral("North"));
@@ -229,6 +260,88 @@ TEST_F(ConfigServiceTest, WritingASiteDropsRemovedLayoutsAndTheirTemplates)
     Recreate();
     EXPECT_EQ(Sites()->WebSite(0)->StartLayout()->URLName(), QStringLiteral("Start"));
     EXPECT_EQ(Sites()->WebSite(0)->Layouts()->Layout(2)->WrapperTemplate(), QString());
+}
+
+// A layout name that cannot be a key of "website.ini" (or would be one key with another
+// layout's) is refused by the editor's check and by the save, which then writes no file.
+TEST_F(ConfigServiceTest, LayoutNamesThatCannotBeKeysAreRefusedAndNothingIsWritten)
+{
+    const QString north = MakeFolder(QStringLiteral("North"));
+    Write(QStringLiteral("North/website.ini"), SiteIni());
+    const QString south = MakeFolder(QStringLiteral("South"));
+    Write(QStringLiteral("South/website.ini"), SiteIni());
+    TKClass_KolvexConfigService* service = Service(IniText(
+        {{"KolvexWebService", {QStringLiteral("Port=8080"), QStringLiteral("A=") + north, QStringLiteral("B=") + south}}}));
+    ASSERT_EQ(Sites()->Count(), 2);
+    const QStringList files = {QStringLiteral("KOLVEX.INI"), QStringLiteral("North/website.ini"),
+                               QStringLiteral("South/website.ini")};
+    const auto contents = [&] {
+        QList<QByteArray> bytes;
+        for (const QString& file : files) {
+            QFile f(Path(file));
+            bytes.append(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>"));
+        }
+        return bytes;
+    };
+    const QList<QByteArray> before = contents();
+    const QString keyRule = QStringLiteral(" must not contain \"=\" or a line break, nor begin with \"[\" or \";\".");
+    const struct {
+        const char* Name;
+        QString Error;
+    } cases[] = {
+        {"Map=North", QStringLiteral("The layout name 'Map=North'") + keyRule},
+        {"[Maps]", QStringLiteral("The layout name '[Maps]'") + keyRule},
+        {";Maps", QStringLiteral("The layout name ';Maps'") + keyRule},
+        {"Two\nlines", QStringLiteral("The layout name 'Two\nlines'") + keyRule},
+        {"DETAIL", QStringLiteral("The name 'DETAIL' is already in use.")},
+        {" detail ", QStringLiteral("The name 'detail' is already in use.")},
+    };
+    TKClass_KolvexConfigWebLayouts* layouts = Sites()->WebSite(1)->Layouts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TKClass_KolvexConfigWebLayout* bad = layouts->AddLayout();
+        bad->SetURLName(QString::fromUtf8(c.Name));
+        bad->SetFileName(QStringLiteral("bad.klo"));
+        TTK_ValidInfo info;
+        EXPECT_FALSE(Sites()->CheckClassValid(info, true));
+        EXPECT_EQ(info.InvalidClass, bad);
+        EXPECT_EQ(info.ErrorMessage, c.Error);
+        try {
+            service->SaveAllConfig();
+            ADD_FAILURE() << "saved";
+        } catch (const EKolvexError& error) {
+            EXPECT_EQ(error.Message(), c.Error);
+        }
+        EXPECT_EQ(contents(), before) << "no file is touched";
+        layouts->FreeCollectionItem(bad);
+    }
+    TTK_ValidInfo info;
+    EXPECT_TRUE(Sites()->CheckClassValid(info, true)) << info.ErrorMessage.toStdString();
+    service->SaveAllConfig();
+    EXPECT_EQ(Section(QStringLiteral("KOLVEX.INI"), QStringLiteral("KolvexWebService")),
+              QStringList({QStringLiteral("Port=8080"), QStringLiteral("AdminPort=9099"),
+                           QStringLiteral("WEBSITE0=") + north + u'/', QStringLiteral("WEBSITE1=") + south + u'/'}));
+    EXPECT_EQ(Section(QStringLiteral("South/website.ini"), QStringLiteral("Layouts")).size(), 3);
+}
+
+// The site's file is written once: a failure on the way leaves it as it was.
+TEST_F(ConfigServiceTest, ASiteFileIsReplacedOnlyWhenComplete)
+{
+    const QString north = MakeFolder(QStringLiteral("North"));
+    Write(QStringLiteral("North/website.ini"), SiteIni());
+    Service(IniText({{"KolvexWebService", {QStringLiteral("A=") + north}}}));
+    TKClass_KolvexConfigWebSite* site = Sites()->WebSite(0);
+    const QByteArray before = [&] {
+        QFile f(Path(QStringLiteral("North/website.ini")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    // A wrapper template cannot hold a line break in an ini value; the layouts before it were
+    // already on their way.
+    site->Layouts()->Layout(2)->SetWrapperTemplate(QStringLiteral("<div>\n</div>"));
+    EXPECT_THROW(site->WriteConfig(), EKolvexError);
+    QFile after(Path(QStringLiteral("North/website.ini")));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
 }
 
 TEST_F(ConfigServiceTest, SiteFolderThatCannotBeMadeRaises)

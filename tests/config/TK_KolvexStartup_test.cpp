@@ -12,6 +12,7 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_Stream.h"
 #include "core/util/KolvexInteraction.h"
+#include "core/util/TextFiles.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QEvent>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStringEncoder>
 #include <QtCore/QTemporaryDir>
 
 #include <zip.h>
@@ -398,11 +400,7 @@ TEST_F(StartupTest, UpdateImportExportFiltersCopiesByDateAndReloadsOnlyWhenAsked
     ASSERT_TRUE(QFile::copy(TestDataPath(QStringLiteral("legacy/imexfltr_0_1.sys")), source));
     const QString destination = MakeFolder(Q("dest")) + Q("/IMEXFLTR.SYS");
     const QDateTime now = QDateTime::currentDateTime();
-    auto setTime = [](const QString& file, const QDateTime& time) {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
-    };
+    auto setTime = [](const QString& file, const QDateTime& time) { ASSERT_TRUE(SetTestFileTime(file, time)); };
     setTime(source, now);
 
     // Destination missing, reload false: copied, the loaded filters stay.
@@ -470,6 +468,41 @@ TEST(StartupRedaction, TheIniCopyHoldsNoPasswords)
     EXPECT_TRUE(redacted.contains(Q("DBPassword=kept")));
     EXPECT_TRUE(redacted.contains(Q("ProgramData=/data\r\n")));
     EXPECT_TRUE(RedactedKolvexIniText(ini).endsWith("Text=\xc3\x9cmlaut\xfc\r\n")) << "other bytes unchanged";
+}
+
+// The ini reader takes UTF-8 and UTF-16 files with their byte-order marks: their copy holds no
+// password either, and stays in the file's encoding.
+TEST(StartupRedaction, IniFilesWithByteOrderMarksAreRedactedInTheirOwnEncoding)
+{
+    const QString ini = Q("SysPassword=salted$abc\r\n"
+                          "[System]\r\n"
+                          "ProgramData=/data/Bohrungen-ä\r\n"
+                          "[GEODB]\r\n"
+                          "ConnectionString=Provider=SQLOLEDB;User ID=geo;Password=s3cr;Data Source=x\r\n");
+    const auto encoded = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(ini));
+    };
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+        QByteArray Mark;
+    } cases[] = {
+        {"UTF-16LE", encoded(QStringConverter::Utf16LE), QByteArray("\xFF\xFE")},
+        {"UTF-16BE", encoded(QStringConverter::Utf16BE), QByteArray("\xFE\xFF")},
+        {"UTF-8 with mark", encoded(QStringConverter::Utf8), QByteArray("\xEF\xBB\xBF")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QByteArray redacted = RedactedKolvexIniText(c.Bytes);
+        EXPECT_TRUE(redacted.startsWith(c.Mark));
+        const QString text = DecodeTextFileBytes(redacted);
+        EXPECT_FALSE(text.contains(Q("salted"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(Q("SysPassword"), Qt::CaseInsensitive));
+        EXPECT_FALSE(text.contains(Q("s3cr")));
+        EXPECT_TRUE(text.contains(Q("Password=*****;Data Source=x\r\n")));
+        EXPECT_TRUE(text.startsWith(Q("[System]\r\nProgramData=/data/Bohrungen-ä\r\n")));
+    }
 }
 
 class ConfigurationPackageTest : public KolvexConfigTest {

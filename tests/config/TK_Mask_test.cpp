@@ -16,6 +16,8 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QSet>
 
+#include <vector>
+
 namespace TK_Mask_test {
 namespace {
 
@@ -304,6 +306,30 @@ TEST_F(MaskTest, EnlargedDimensionScalesOnce)
     TKOwned<TKClass_Mask> copy = TK_Kolvex::CreateRoot<TKClass_Mask>();
     copy->AssignRuntime(Mask.get());
     EXPECT_EQ(copy->Dimension, TKClass_Mask::DimensionEnlarged);
+}
+
+TEST_F(MaskTest, EnlargedCoordinatesStayWithinSixteenBits)
+{
+    TKClass_MaskPage* page = AddPage(QStringLiteral("P"));
+    const struct {
+        qint16 Value;
+        qint16 Enlarged;
+    } cases[] = {
+        {30000, 32767}, {-30000, -32768}, {26213, 32766}, {26214, 32767}, {-26214, -32768}, {32767, 32767},
+    };
+    std::vector<TKClass_MaskItem_Edit*> edits;
+    for (const auto& c : cases) {
+        TKClass_MaskItem_Edit* edit = AddEdit(page, QStringLiteral("F%1").arg(edits.size()));
+        edit->SetBounds(c.Value, c.Value, 10, 10);
+        edits.push_back(edit);
+    }
+    Mask->SetWidth(30000);
+    Mask->SetMaskDimension(1);
+    for (size_t i = 0; i < edits.size(); ++i) {
+        EXPECT_EQ(edits[i]->Left(), cases[i].Enlarged) << cases[i].Value;
+        EXPECT_EQ(edits[i]->Top(), cases[i].Enlarged) << cases[i].Value;
+    }
+    EXPECT_EQ(Mask->Width(), 32767);
 }
 
 TEST_F(MaskTest, FindsEditAndRadioItemsAcrossPages)

@@ -3,6 +3,7 @@
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeVars.h"
 #include "core/collections/TStringList.h"
+#include "core/legacy/KL3_MeasurementDescription.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
@@ -808,6 +809,24 @@ TEST_F(ObjectTypeDefinitionsTest, InstalledFactoriesCreateTheModelClasses)
     UninstallObjectTypeServices();
     created = CreateKolvexObjectTypeDefinitions();
     EXPECT_EQ(dynamic_cast<TKClass_ObjectTypeDefinitions*>(created.get()), nullptr) << "the built-in list again";
+}
+
+// The previous version's measurement descriptions learn the inventory types' languages (a
+// Cyrillic table among them) from the system's definitions.
+TEST_F(ObjectTypeDefinitionsTest, InstalledServicesAnswerTheLanguagesOfInventoryTypes)
+{
+    EXPECT_FALSE(KolvexInvTypeLanguages().ObjectTypeDefinitionsLoaded());
+    InstallObjectTypeServices();
+    EXPECT_FALSE(KolvexInvTypeLanguages().ObjectTypeDefinitionsLoaded()) << "no definitions yet";
+    CreateObjectTypeDefinitions();
+    BuildSampleDefinitions(*ObjectTypeDefinitions());
+    ObjectTypeDefinitions()->GetTableStructures()->TableStructureByDescriptor(Q("BH_FIL"))->Description()->SetTab_LanguageID(22);
+    EXPECT_TRUE(KolvexInvTypeLanguages().ObjectTypeDefinitionsLoaded());
+    EXPECT_EQ(KolvexInvTypeLanguages().FindInvTypeLanguage(Q("gwm")), 22);
+    EXPECT_EQ(KolvexInvTypeLanguages().FindInvTypeLanguage(Q("XYZ")), -1);
+    UninstallObjectTypeServices();
+    EXPECT_EQ(KolvexInvTypeLanguages().FindInvTypeLanguage(Q("GWM")), -1) << "the default again";
+    FreeObjectTypeDefinitions();
 }
 
 TEST_F(ObjectTypeDefinitionsTest, GlobalDefinitionsAreInstalledAndFollowTheLanguage)

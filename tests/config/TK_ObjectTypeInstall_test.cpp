@@ -192,6 +192,52 @@ TEST_F(ObjectTypeInstallTest, TypeSpecificFilesGoToTheLayoutFolderOnlyWhenInstal
     EXPECT_TRUE(ObjectTypeDefinitions()->HasObjectType(QStringLiteral("abdbsep3")));
 }
 
+// The ground-description configurations of the dictionaries library, as they are asked.
+class TGroundDescriptionUpdates : public IKolvexConfigDictionaries {
+public:
+    bool HasRegistrationItem(const QString&) const override { return false; }
+    bool UpdateGroundDescriptionConfigs(const QString& sourceFolder, const QString& destinationFolder, bool reload,
+                                        const QString& objectType) override
+    {
+        Calls.append(QStringList{sourceFolder, destinationFolder, reload ? QStringLiteral("reload") : QString(),
+                                 objectType});
+        return Takes;
+    }
+    QList<QStringList> Calls;
+    bool Takes = true;
+};
+
+TEST_F(ObjectTypeInstallTest, InstallingTheBoreholeLogTypeUpdatesTheGroundDescriptionConfigurations)
+{
+    WritePackage(Root + QStringLiteral("pkg/LOG"), [](TKClass_ObjectTypeDefinitions& d) {
+        AddSimpleType(d, QStringLiteral("K1BORLOG"), QStringLiteral("Borehole log"));
+    });
+    WriteTestFile(Root + QStringLiteral("pkg/LOG/K1GROUND.UGL"), "configuration");
+    const QString package = Root + QStringLiteral("pkg/LOG/");
+    TGroundDescriptionUpdates configs;
+    IKolvexConfigDictionaries* previous = InstallKolvexConfigDictionaries(&configs);
+    struct TRestore {
+        IKolvexConfigDictionaries* Previous;
+        ~TRestore() { InstallKolvexConfigDictionaries(Previous); }
+    } restore{previous};
+
+    // Installed into the system: the configurations copy and reload.
+    Install(package, QStringLiteral("K1BORLOG"));
+    const QString exportFolder = Root + QStringLiteral("exp/");
+    TKOwned<TKClass_ObjectTypeDefinitions> fresh = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    InstallObjectTypePackage(package, exportFolder, QStringLiteral("K1BORLOG"), false, nullptr, nullptr, nullptr,
+                             fresh.get(), true);
+    EXPECT_EQ(configs.Calls, (QList<QStringList>{{package, Syslib, QStringLiteral("reload"), QStringLiteral("K1BORLOG")},
+                                                 {package, exportFolder, QString(), QStringLiteral("K1BORLOG")}}));
+    EXPECT_FALSE(QFileInfo::exists(Syslib + QStringLiteral("K1GROUND.UGL"))) << "the configurations copied it";
+
+    // Without configurations to take them the files are copied all the same.
+    configs.Takes = false;
+    Install(package, QStringLiteral("K1BORLOG"));
+    EXPECT_EQ(configs.Calls.size(), 3);
+    EXPECT_TRUE(QFileInfo::exists(Syslib + QStringLiteral("K1GROUND.UGL")));
+}
+
 TEST_F(ObjectTypeInstallTest, TreeOfTheTypesInAFolder)
 {
     const QString source = Root + QStringLiteral("src/");

@@ -1,5 +1,6 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 
+#include "config/KolvexConfigServices.h"
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeVars.h"
 #include "core/collections/TStringList.h"
@@ -460,6 +461,53 @@ TEST_F(ParameterTreesTest, SampleTablesGetTheSummaryDepthAndTheirVariables)
     FDefinitions->BuildInvTypeParameters(FTree.get(), Q("SONDE"), investigationType, lbtvo_AddInvTables, 9);
     EXPECT_TRUE(investigationType.isEmpty());
     EXPECT_EQ(FTree->Items()->Count(), 0);
+}
+
+// The ground-description configuration "K1GROUND" with one special translation style.
+class TGroundDescriptionDictionaries : public IKolvexConfigDictionaries {
+public:
+    bool HasRegistrationItem(const QString&) const override { return false; }
+    void GroundDescriptionSpecialFieldNames(const QString& name, QStringList& names) const override
+    {
+        Asked.append(name);
+        names.append(Q("-}   Short [SHORTDESC]"));
+    }
+    mutable QStringList Asked;
+};
+
+TEST_F(ParameterTreesTest, TheFirstGenerationSampleTableOffersTheGroundDescriptionFields)
+{
+    AddTable(*FDefinitions, Q("K1SAMPLE"), 9, 0, Q("PR"));
+    AddType(*FDefinitions, Q("K1BORLOG"), {Q("K1SAMPLE")});
+    FDefinitions->CheckObjectTypeStructures();
+    TGroundDescriptionDictionaries dictionaries;
+    IKolvexConfigDictionaries* previous = InstallKolvexConfigDictionaries(&dictionaries);
+    struct TRestore {
+        IKolvexConfigDictionaries* Previous;
+        ~TRestore() { InstallKolvexConfigDictionaries(Previous); }
+    } restore{previous};
+    const QStringList ground = {Q("[%GEOLDESC]"), Q("[%GEOLDESC_FROM]"), Q("[%GEOLDESC_TO]"),
+                                Q("[%GEOLDESC_GROUNDUNIT]"), Q("[SHORTDESC]")};
+    for (const char* table : {"K1SAMPLE", "BH_SMP"}) {
+        SCOPED_TRACE(table);
+        FTree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        FDefinitions->BuildParameters(FTree.get(), nullptr, QString(), lbtvo_addsingletable | lbtvo_AddBegOffsetField,
+                                      -1, -1, Q(table), QString());
+        const QStringList children = ChildDescriptors();
+        EXPECT_TRUE(children.contains(Q("[___:%BEG+OFF]")));
+        for (const QString& descriptor : ground)
+            EXPECT_EQ(children.contains(descriptor), QString::fromLatin1(table) == u"K1SAMPLE") << descriptor.toStdString();
+    }
+    EXPECT_EQ(dictionaries.Asked, QStringList{Q("K1GROUND")});
+    // The node of the style is named as the configuration lists it.
+    FTree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    FDefinitions->BuildParameters(FTree.get(), nullptr, QString(), lbtvo_addsingletable | lbtvo_AddBegOffsetField, -1,
+                                  -1, Q("K1SAMPLE"), QString());
+    QStringList texts;
+    const TKClass_KolvexTreeNodes* fields = FTree->Items()->Node(0)->Items();
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        texts.append(fields->Node(i)->Text());
+    EXPECT_TRUE(texts.contains(Q("-}   Short   [SHORTDESC]"))) << texts.join(u'|').toStdString();
 }
 
 TEST_F(ParameterTreesTest, TableListsByTypeAndOptions)

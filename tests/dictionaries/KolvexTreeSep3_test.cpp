@@ -385,6 +385,19 @@ TEST_F(Sep3Fixture, Checks)
     }
 }
 
+TEST_F(Sep3Fixture, WithoutAMainComponentTypeNoCodeIsRefusedAsMainComponent)
+{
+    Petro->TypeParams()->FindParamByTypeOption(2)->SetTypeOption(0);
+    ASSERT_EQ(Petro->TypeParams()->FindParamByTypeOption(2), nullptr);
+    for (const char* text : {"fS", "u", "fS,u", "fS(u)"}) {
+        TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
+        TTK_ValidInfo info;
+        EXPECT_EQ(tree->CheckSyntax(QStringLiteral("S3PETRO"), false, QString::fromLatin1(text), info), nullptr)
+            << text;
+        EXPECT_EQ(info.ErrorNumber, 0) << text;
+    }
+}
+
 TEST_F(Sep3Fixture, CheckWithoutSeparatorCheckAndLayerTypes)
 {
     TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
@@ -470,7 +483,10 @@ TEST_F(Sep3Fixture, TranslationAndRelabelling)
         {"fS(1.5)", true, "Feinsand 1.5m"},
         {"kgr(2)", true, "Korngroesse 2"},
         {"ws(30)", true, "Winkel 30°"},
-        {"fS(u,1.5)", false, "Feinsand (schluffig,1.5m"},
+        // A bracket that a code opened is closed after a number in it.
+        {"fS(u,1.5)", false, "Feinsand (schluffig,1.5m)"},
+        {"fS(u,1.5),mS", true, "Feinsand (schluffig, 1.5m), Mittelsand"},
+        {"fS(1.5),mS", true, "Feinsand 1.5m, Mittelsand"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CodeStringTranslate(QStringLiteral("S3PETRO"), false, QString::fromUtf8(c.text), 0,

@@ -44,6 +44,8 @@ TEST_F(CutterTest, CutsContentsIntoKindsTextsDelimitersAndPositions)
         {"GEOL", "G,S", false, 0, {"3|G|,||0|0|GEOL", "3|S|||0|2|GEOL", "0||||0|3|GEOL"}},
         // Plain text with and without the closing apostrophe.
         {"GEOL", "'ab c',G", false, 0, {"2|ab c|,||0|0|GEOL", "3|G|||0|7|GEOL", "0||||0|8|GEOL"}},
+        // A quoted text keeps its blanks.
+        {"GEOL", "' fein ',G", false, 0, {"2| fein |,||0|0|GEOL", "3|G|||0|9|GEOL", "0||||0|10|GEOL"}},
         {"GEOL", "'ab c", false, 0, {"1|'ab c|||0|0|GEOL"}},
         {"GEOL", "'ab'G", false, 0, {"2|ab|||0|0|GEOL", "3|G|||0|4|GEOL", "0||||0|5|GEOL"}},
         // A leading delimiter is a cut of its own.

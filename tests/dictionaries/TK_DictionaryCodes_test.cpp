@@ -146,6 +146,29 @@ TEST_F(CodesTest, DeleteIsExactAndRebuildsTheRuntimeLists)
     EXPECT_EQ(Codes->Languages().GetSeparatedIDs(u','), QStringLiteral("1"));
 }
 
+TEST_F(CodesTest, ALanguageAddedWithoutTextsStaysWhenTheListsAreRebuilt)
+{
+    Codes->AddLanguage(7);
+    EXPECT_EQ(Codes->Languages().GetSeparatedIDs(u','), QStringLiteral("1,7"));
+    Codes->PrepareRuntimes();
+    EXPECT_EQ(Codes->Languages().GetSeparatedIDs(u','), QStringLiteral("1,7"));
+    ASSERT_TRUE(Codes->CODE_DeleteCode(QStringLiteral("B1")));
+    EXPECT_EQ(Codes->Languages().GetSeparatedIDs(u','), QStringLiteral("1,7"));
+    // A text in it later: listed once, in the order of the definitions.
+    Codes->SEARCH_SearchCode(QStringLiteral("Z"), false)->GetCodeDefs()->LanguageCodeDefNeeded(7);
+    Codes->SEARCH_SearchCode(QStringLiteral("Z"), false)->GetCodeDefs()->LanguageCodeDefNeeded(2);
+    Codes->PrepareLanguageList();
+    EXPECT_EQ(Codes->Languages().GetSeparatedIDs(u','), QStringLiteral("1,7,2"));
+    // A copy keeps it too.
+    TKOwned<TK_Kolvex> copy = Codes->CreateCopy();
+    auto* copiedCodes = ObjectAs<TKClass_DictionaryCodes>(copy.get());
+    ASSERT_TRUE(copiedCodes);
+    Codes->SEARCH_SearchCode(QStringLiteral("Z"), false)->GetCodeDefs()->FreeAll();
+    copiedCodes->SEARCH_SearchCode(QStringLiteral("Z"), false)->GetCodeDefs()->FreeAll();
+    copiedCodes->PrepareLanguageList();
+    EXPECT_TRUE(copiedCodes->Languages().HasID(7));
+}
+
 TEST_F(CodesTest, NormTextSearchIsLinearAndExact)
 {
     EXPECT_EQ(Codes->SEARCH_SearchCodeByDefaultNormText(QStringLiteral("G"))->Code(), QStringLiteral("G2"));

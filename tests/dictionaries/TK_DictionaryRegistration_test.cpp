@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace TK_DictionaryRegistration_test {
 namespace {
 
@@ -477,8 +479,9 @@ TEST_F(DictionaryRegistrationTest, SavingWritesTheFileAndTheMapGridCompanion)
     ASSERT_TRUE(QFileInfo::exists(target + QStringLiteral("WTDGK5R.KSD")));
     TKOwned<Registration_t> reader = TK_Kolvex::CreateRoot<Registration_t>();
     const TKClass_Dictionary* companion = reader->LoadStreamDictionary(QStringLiteral("WTDGK5R"), target);
-    // The companion's codes are replaced by those whose database code is the code itself.
-    EXPECT_EQ(CodesOf(companion), QStringList({"4500 5700="}));
+    // The companion's codes are replaced by those whose database code is the code itself,
+    // with their texts.
+    EXPECT_EQ(CodesOf(companion), QStringList({"4500 5700=Blatt A"}));
 
     // The grid cell of a point, through the table layer's interface.
     QString cell;
@@ -527,15 +530,17 @@ TEST_F(DictionaryRegistrationTest, CopiesDictionariesBetweenSystemFolders)
     WriteDictionaryFile(target, QStringLiteral("NEWER.KSD"), QStringLiteral("NEWER"), {QStringLiteral("N=alt")});
     WriteDictionaryFile(target, QStringLiteral("OLDER.KSD"), QStringLiteral("OLDER"), {QStringLiteral("O=ziel")});
     const QDateTime now = QDateTime::currentDateTime();
-    // The target of NEWER is older than its source; the target of OLDER is newer.
-    for (const auto& [path, time] : {std::pair{target + QStringLiteral("NEWER.KSD"), now.addDays(-2)},
-                                     std::pair{source + QStringLiteral("NEWER.KSD"), now.addDays(-1)},
-                                     std::pair{source + QStringLiteral("OLDER.KSD"), now.addDays(-2)},
-                                     std::pair{target + QStringLiteral("OLDER.KSD"), now.addDays(-1)}}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
-    }
+    // The target of NEWER is older than its source; the target of OLDER is newer. The paths are
+    // QStrings: a pair deduced from "target + ..." would hold a string builder whose operands
+    // are gone when the loop runs.
+    const std::pair<QString, QDateTime> times[] = {
+        {target + QStringLiteral("NEWER.KSD"), now.addDays(-2)},
+        {source + QStringLiteral("NEWER.KSD"), now.addDays(-1)},
+        {source + QStringLiteral("OLDER.KSD"), now.addDays(-2)},
+        {target + QStringLiteral("OLDER.KSD"), now.addDays(-1)},
+    };
+    for (const auto& [path, time] : times)
+        ASSERT_TRUE(SetTestFileTime(path, time)) << path.toStdString();
 
     TKOwned<Registration_t> sourceRegistration = TK_Kolvex::CreateRoot<Registration_t>();
     TKClass_DictionaryRegistrationItem* undefined =

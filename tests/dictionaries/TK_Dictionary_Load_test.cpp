@@ -489,8 +489,11 @@ TEST_F(DictionaryLoadTest, MapSheets)
     AddCode(source->Codes(), QStringLiteral("C"), QStringLiteral("c"));
     sheets->FESK_ReplaceDGK5R(source.get());
     EXPECT_EQ(CodeOrder(*sheets), QStringList({"A"}));
-    EXPECT_EQ(Long(*sheets, QStringLiteral("A")), QString());
+    EXPECT_EQ(Long(*sheets, QStringLiteral("A")), QStringLiteral("a")) << "the code keeps its long text";
     EXPECT_TRUE(sheets->SEARCH_CODEExists(QStringLiteral("A")));
+    const TKClass_DictionaryCode* copied = sheets->Codes()->CodeItem(0);
+    EXPECT_NE(copied->GetCodeDefs(), source->Codes()->CodeItem(0)->GetCodeDefs()) << "a copy, not shared";
+    EXPECT_EQ(copied->CodeDB(), QString()) << "only the code and its texts";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "dictionaries/TK_UGL_Conf.h"
 
+#include "config/KolvexConfigServices.h"
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_Mask.h"
@@ -18,6 +19,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/dictionaries/TK_DictionaryRegistration_fixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -497,23 +499,63 @@ TEST_F(UGLFixture, UpdatingBetweenSystemFolders)
     TKOwned<TKClass_UGL_Conf> changed = MakeConfiguration();
     changed->GetUGL_Conf_Standards()->Standard(0)->SetName(QStringLiteral("DIN 2"));
     changed->SaveConfigurationFile(from + QStringLiteral("K1GROUND.UGL"));
-    QFile target(ConfigFile());
-    ASSERT_TRUE(target.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(target.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-    target.close();
+    ASSERT_TRUE(SetTestFileTime(ConfigFile(), QDateTime::currentDateTime().addSecs(-3600)));
     Configs->UpdateConfigs(from, SystemFolder(), true, QString());
     ASSERT_NE(Configs->FindUGL(QStringLiteral("K1GROUND")), nullptr);
     EXPECT_EQ(Configs->FindUGL(QStringLiteral("K1GROUND"))->GetUGL_Conf_Standards()->Standard(0)->Name(),
               QStringLiteral("DIN 2"));
 
-    QFile older(from + QStringLiteral("K1GROUND.UGL"));
-    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
-    older.close();
+    ASSERT_TRUE(SetTestFileTime(from + QStringLiteral("K1GROUND.UGL"), QDateTime::currentDateTime().addSecs(-7200)));
     MakeConfiguration()->SaveConfigurationFile(ConfigFile());
     const QByteArray current = FileBytes(ConfigFile());
     Configs->UpdateConfigs(from, SystemFolder(), false, QString());
     EXPECT_EQ(FileBytes(ConfigFile()), current);
+}
+
+// The configuration side of the object-type install: through the registration's hook the
+// configurations are updated and reloaded with the user's styles and their generated entries.
+TEST_F(UGLFixture, AnInstalledBoreholeLogTypeReloadsTheConfigurationsOfTheRun)
+{
+    MakeConfiguration()->SaveConfigurationFile(ConfigFile());
+    ASSERT_TRUE(SetTestFileTime(ConfigFile(), QDateTime::currentDateTime().addSecs(-3600)));
+    LoadSystemUGLConfigs(SystemFolder());
+    ASSERT_NE(Configs->FindUGL(QStringLiteral("K1GROUND")), nullptr);
+    Configs->FindUGL(QStringLiteral("K1GROUND"))->UserTranslationStyles().Add(QStringLiteral("12=SHORTDESC"));
+    Configs->SaveUserSettings(QStringLiteral("K1GROUND"));
+
+    QTemporaryDir package;
+    const QString from = package.path() + u'/';
+    TKOwned<TKClass_UGL_Conf> changed = MakeConfiguration();
+    TKClass_UGL_Conf_Standard* din = changed->GetUGL_Conf_Standards()->Standard(0);
+    din->SetName(QStringLiteral("DIN 2"));
+    TKClass_UGL_Conf_Property* density = din->GetUGL_Conf_Properties()->AddProperty();
+    density->SetGUID(4);
+    density->SetName(QStringLiteral("Density"));
+    density->SetDictionary(QStringLiteral("UGLDENS"));
+    changed->SaveConfigurationFile(from + QStringLiteral("K1GROUND.UGL"));
+    ASSERT_FALSE(Registration->HasRegistrationItem(QStringLiteral("UGLDENS")));
+
+    IKolvexConfigDictionaries* hook = KolvexConfigDictionaries();
+    ASSERT_EQ(hook, Registration);
+    EXPECT_TRUE(hook->UpdateGroundDescriptionConfigs(from, SystemFolder(), true, QStringLiteral("K1BORLOG")));
+    const TKClass_UGL_Conf* reloaded = Configs->FindUGL(QStringLiteral("K1GROUND"));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->GetUGL_Conf_Standards()->Standard(0)->Name(), QStringLiteral("DIN 2"));
+    EXPECT_TRUE(reloaded->UserTranslationStyles().Text().contains(QStringLiteral("12=SHORTDESC")))
+        << "the user's style survives the reload";
+    EXPECT_TRUE(Registration->HasRegistrationItem(QStringLiteral("UGLDENS"))) << "the new property's dictionary";
+
+    QStringList names;
+    hook->GroundDescriptionSpecialFieldNames(QStringLiteral("K1GROUND"), names);
+    EXPECT_EQ(names, QStringList{"-}   Short [SHORTDESC]"});
+
+    // Without the configurations the caller has to copy the files itself.
+    FreeUGLConfigs();
+    Configs = nullptr;
+    EXPECT_FALSE(hook->UpdateGroundDescriptionConfigs(from, SystemFolder(), true, QStringLiteral("K1BORLOG")));
+    names.clear();
+    hook->GroundDescriptionSpecialFieldNames(QStringLiteral("K1GROUND"), names);
+    EXPECT_TRUE(names.isEmpty());
 }
 
 TEST_F(UGLFixture, NamesAndTexts)

@@ -4,6 +4,7 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "projects/KolvexObjectStart.h"
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "db/project/TK_ProjectParams.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
@@ -69,6 +70,8 @@ bool TFakeFileReaders::IMPORT_ReadGEF(TKClass_KolvexObject& Object, const TStrin
     GEFFiles.append(Lines.ToQStringList());
     if (Lines.Count() > 0 && Lines.Strings(0) == u"damaged"_s)
         return true;
+    if (Lines.Count() > 0 && Lines.Strings(0) == u"unreadable"_s)
+        throw EKolvexError::CreateStr(u"The reader found no head line."_s);
     Object.GENDATA_SetFieldContent(u"SHORTNAME"_s, Lines.Count() > 0 ? Lines.Strings(0) : QString(), true, false);
     return false;
 }
@@ -82,6 +85,8 @@ qint32 TFakeFileReaders::IMPORT_ReadSEP1(TKClass_KolvexObject& Object, const TSt
     SEPArgs.append({WithOEM, SaveY, SaveX, Meridian});
     if (Lines.Count() > 0 && Lines.Strings(0) == u"damaged"_s)
         return 2;
+    if (Lines.Count() > 0 && Lines.Strings(0) == u"unreadable"_s)
+        throw EKolvexError::CreateStr(u"The reader found no head line."_s);
     Object.GENDATA_SetFieldContent(u"SHORTNAME"_s, Lines.Count() > 0 ? Lines.Strings(0) : QString(), true, false);
     return 0;
 }

@@ -46,7 +46,8 @@ protected:
 };
 
 // Readers of single files that note what they were given; the general data "SHORTNAME" of the
-// object becomes the first line; a file whose first line is "damaged" fails.
+// object becomes the first line; a file whose first line is "damaged" fails, one whose first
+// line is "unreadable" raises.
 class TFakeFileReaders final : public IKolvexObjectFileReaders {
 public:
     struct TSEPArgs {

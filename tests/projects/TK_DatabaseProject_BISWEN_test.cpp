@@ -377,9 +377,9 @@ TEST_P(ArcViewTest, OneLinePerLayerWithTheTextQuotedOnlyWhereItMustBe)
     }
 }
 
-// Under a German locale the depth has a comma, so the plain line has five parts; signs without
-// entries give 0; a layer without text ends with an empty field; other types and objects
-// without layers write nothing.
+// Under a German locale the depth keeps its ".", so every line has its four fields; signs
+// without entries give 0; a layer without text ends with an empty field; other types and
+// objects without layers write nothing.
 TEST_P(ArcViewTest, GermanDepthsEmptySignsAndMissingTexts)
 {
     AddObject(7, u"TESTARC"_s);
@@ -389,7 +389,7 @@ TEST_P(ArcViewTest, GermanDepthsEmptySignsAndMissingTexts)
     AddObject(8, u"BOBISWEN"_s);
     AddObject(9, u"testarc"_s);
     TKUserLocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(Export(), QByteArray("7,2,0,0,Mutterboden\r\n7,12,5,3,Sand\r\n7,14,0,5,\r\n"));
+    EXPECT_EQ(Export(), QByteArray("7,2.0,0,Mutterboden\r\n7,12.5,3,Sand\r\n7,14.0,5,\r\n"));
     EXPECT_EQ(FPictures.Tables, (QStringList{u"ARCLAY"_s, u"ARCLAY"_s}));
 }
 

@@ -10,6 +10,8 @@
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_ProjectParams.h"
+#include "db/connection/KDO_ADCObjectTypeDefs.h"
+#include "documents/DocumentsStart.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_KolvexObject.h"
@@ -21,6 +23,7 @@
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QScopeGuard>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
 
@@ -547,6 +550,58 @@ TEST_P(CreateTest, CopyToAnotherDatabaseCreatesTheProjectThere)
     ASSERT_FALSE(again.isEmpty());
     EXPECT_EQ(again.last(), kNotCreated.arg(u"PRJ001"_s, u"Test"_s));
     EXPECT_EQ(ManagerRows(*FOther), u"PRJ001/Test/Owner"_s);
+}
+
+// A copy into another database that fails after the project was registered there removes the
+// project again, and a document description type the copy registered leaves with it.
+TEST_P(CreateTest, AFailedCopyToAnotherDatabaseLeavesNoProjectThere)
+{
+    InstallDocumentsServices();
+    const auto resetDocuments = qScopeGuard([] { SetADCObjectTypeDefsFactory({}); });
+    WriteFile(u"OtherDB.INI"_s, u"[Documents]\r\nEnabled=TRUE\r\n"_s);
+    FOther = std::make_unique<TPJO_Database>(ADO_DataBase, u"OtherDB"_s);
+    FOther->KolvexOpen(true);
+    ASSERT_TRUE(FOther->DOCUMENTS_CanUse());
+
+    // Object 3 has a document of the description type BHIMG, which the other database lacks.
+    AddFull(u"PRJ001"_s, 3);
+    AddFull(u"PRJ001"_s, 8);
+    TKOwned<TKClass_ObjectTypeDefinitions> imageType = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    imageType->AppendObjectType({u"BHIMG"_s, u"Borehole image"_s, 1u << 7, {u"BHIMGD"_s}});
+    auto* structure = static_cast<TKClass_TableStructure*>(
+        imageType->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+    structure->Description()->SetTab_Desc(u"BHIMGD"_s);
+    structure->Description()->SetTab_Type(33);
+    structure->FieldDefs()->AddField(u"ADC_ID"_s, u"N"_s, 10, 0, 1, 3, u"Id"_s);
+    ASSERT_EQ(Db().LOCTYPE_Register(u"BHIMG"_s, imageType.get(), false), 1);
+    Db().DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    Db().TABLES_CheckObjectTypeADCTables(u"BHIMG"_s);
+    Run(u"INSERT INTO %1 (ADC_ID, ADC_TYPE, ADC_DESC, ADC_NAME, ADC_SIZE, ADC_DATA) "
+        "VALUES (1, 'PDF', 'BHIMG', 'log', 4, X'25504446')"_s.arg(T(u"ADC_ADCDATA"_s)));
+    Run(u"INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (1, 'PRJ001', 'PRJ0010003BOR000')"_s.arg(T(u"ADC_ADCLINK"_s)));
+    Run(u"INSERT INTO %1 (PRJ_ID, INVID) VALUES ('PRJ001', 'PRJ0010003BOR000')"_s.arg(T(u"ADC_ADCSTRUC"_s)));
+
+    // The register of the other database refuses object 8, after object 3 and its document.
+    FOther->TABLES_CheckSystemTables(true);
+    const QString trigger = u"CREATE TRIGGER REFUSE8 BEFORE INSERT ON %1 WHEN NEW.LOCID = 8 "_s
+                            u"BEGIN SELECT RAISE(ABORT, 'Injected failure.'); END"_s.arg(T(u"LOC_LOCREG"_s));
+    ASSERT_EQ(Rows(*FOther, trigger), QString());
+    const QStringList errors = ErrorLines([&] { Project().PROJECT_Copy2DB(*FOther); });
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.join(u'\n').contains(u"Injected failure."_s)) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(ManagerRows(*FOther), QString());
+    EXPECT_EQ(ProjectRows(*FOther, u"PRJ001"_s), u" |  |  | "_s);
+    EXPECT_FALSE(FOther->DatabaseOTD().HasObjectType(u"BHIMG"_s));
+    EXPECT_FALSE(FOther->LOCTYPE_IsInDatabase(u"BHIMG"_s));
+
+    // Without the refusal the same copy goes through: nothing of the failed one stands in its way.
+    ASSERT_EQ(Rows(*FOther, u"DROP TRIGGER REFUSE8"_s), QString());
+    const QStringList again = ErrorLines([&] { Project().PROJECT_Copy2DB(*FOther); });
+    ASSERT_TRUE(again.isEmpty()) << again.join(u'\n').toStdString();
+    EXPECT_EQ(ManagerRows(*FOther), u"PRJ001/Test/"_s);
+    EXPECT_EQ(ProjectRows(*FOther, u"PRJ001"_s), ProjectRows(Db(), u"PRJ001"_s));
+    EXPECT_TRUE(FOther->DatabaseOTD().HasObjectType(u"BHIMG"_s));
+    EXPECT_TRUE(FOther->LOCTYPE_IsInDatabase(u"BHIMG"_s));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CreateTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);

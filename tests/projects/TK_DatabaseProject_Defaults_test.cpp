@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace TK_DatabaseProject_Defaults_test {
@@ -180,6 +182,36 @@ TEST_P(DefaultsTest, UniqueNumbersKeepDefaultsPerUser)
         GetDefaults(u"TESTBOR"_s);
         EXPECT_EQ(Field(u"GD_MAIN"_s, u"KIND"_s).Field_Def(), c.Kind);
         EXPECT_EQ(Project().ProjectID(), u"PRJ001"_s);
+    }
+}
+
+// Logins longer than the 30 characters of PRJ_ID keep rows of their own, never a cut name that
+// two of them would share.
+TEST_P(DefaultsTest, LongLoginsKeepDefaultsOfTheirOwn)
+{
+    Db().SetUniqueLocationID(true);
+    const QString common = u"geologist.with.a.long.name.at."_s;   // 30 characters
+    ASSERT_EQ(common.size(), 30);
+    const QString first = common + u"company-01"_s;
+    const QString second = common + u"company-02"_s;
+    ASSERT_EQ(first.size(), 40);
+    for (const auto& [user, kind] : {std::pair{first, u"A"_s}, std::pair{second, u"B"_s}, std::pair{common, u"C"_s}}) {
+        gUser = user;
+        StoreKind(kind);
+        EXPECT_EQ(Project().ProjectID(), u"PRJ001"_s);
+    }
+    const QStringList rows = DefaultRows();
+    ASSERT_EQ(rows.size(), 3) << rows.join(u' ').toStdString();
+    for (const QString& row : rows)
+        EXPECT_LE(row.section(u'|', 0, 0).size(), 30) << row.toStdString();
+    EXPECT_TRUE(rows.contains(common.toUpper() + u"|9999|C"_s)) << rows.join(u' ').toStdString();
+    EXPECT_EQ(TKClass_DatabaseProject::LOCDEF_OwnerKey(), common.toUpper());
+    for (const auto& [user, kind] : {std::pair{first, u"A"_s}, std::pair{second, u"B"_s}, std::pair{common, u"C"_s}}) {
+        SCOPED_TRACE(user.toStdString());
+        gUser = user;
+        ForgetApplied();
+        GetDefaults(u"TESTBOR"_s);
+        EXPECT_EQ(Field(u"GD_MAIN"_s, u"KIND"_s).Field_Def(), kind);
     }
 }
 

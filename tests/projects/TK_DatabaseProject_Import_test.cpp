@@ -89,28 +89,31 @@ TEST_P(ImportTest, EachFileBecomesOneObjectInListOrder)
     EXPECT_EQ(FReaders.SEPArgs.at(0).Meridian, 3);
 }
 
-// A damaged file ends the import with 2074 naming it: the files before stay imported, the
-// files after are not read. Cancelling stops before the next file.
-TEST_P(ImportTest, ADamagedFileEndsTheImportAndCancelStopsIt)
+// Every damaged file is named with 2074, also one whose reader raises (after the reader's own
+// lines); the import goes on with the next file and the error comes at the end. Cancelling stops
+// before the next file.
+TEST_P(ImportTest, DamagedFilesAreNamedAndTheImportGoesOn)
 {
     for (const bool gef : {true, false}) {
         SCOPED_TRACE(gef);
         Importer().Stored.clear();
         Importer().StoredNames.clear();
         const TStringList files = Files({WriteFile(u"1.txt"_s, "ONE\n"), WriteFile(u"2.txt"_s, "damaged\n"),
-                                         WriteFile(u"3.txt"_s, "THREE\n")});
+                                         WriteFile(u"3.txt"_s, "THREE\n"), WriteFile(u"4.txt"_s, "unreadable\n"),
+                                         WriteFile(u"5.txt"_s, "FIVE\n")});
         const QStringList lines = ErrorLines([&] {
             if (gef)
                 Importer().OBJECT_ImportGEF(files, u"TESTIMP"_s);
             else
                 ImportSEP(files);
         });
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.first(), u"The SEP-file %1 format is damaged."_s.arg(files.Strings(1)));
-        EXPECT_EQ(StoredShortNames(), QStringList{u"ONE"_s});
+        EXPECT_EQ(lines, (QStringList{u"The SEP-file %1 format is damaged."_s.arg(files.Strings(1)),
+                                      u"The reader found no head line."_s,
+                                      u"The SEP-file %1 format is damaged."_s.arg(files.Strings(3))}));
+        EXPECT_EQ(StoredShortNames(), (QStringList{u"ONE"_s, u"THREE"_s, u"FIVE"_s}));
         EXPECT_EQ(FInteraction.UsageCnt, 0);
     }
-    EXPECT_EQ(FReaders.GEFFiles.size(), 2);
+    EXPECT_EQ(FReaders.GEFFiles.size(), 5);
 
     Importer().Stored.clear();
     FInteraction.Steps = 0;
@@ -291,9 +294,9 @@ protected:
     QString Rows() { return Register() + u" | "_s + GeneralData(); }
 };
 
-// Each file becomes a stored object under the next free number; a damaged file ends the import
-// and the objects stored before it stay.
-TEST_P(StoringImportTest, FileObjectsAreStoredAndThoseBeforeAFailureStay)
+// Each file becomes a stored object under the next free number; a damaged file is left out and
+// named at the end.
+TEST_P(StoringImportTest, FileObjectsAreStoredAndDamagedOnesLeftOut)
 {
     const TStringList files = Files({WriteFile(u"a.gef"_s, "A1\n"), WriteFile(u"b.gef"_s, "B1\n")});
     Importer().OBJECT_ImportGEF(files, u"TESTIMP"_s);
@@ -306,8 +309,8 @@ TEST_P(StoringImportTest, FileObjectsAreStoredAndThoseBeforeAFailureStay)
         Files({WriteFile(u"c.sep"_s, "C1\n"), WriteFile(u"d.sep"_s, "damaged\n"), WriteFile(u"e.sep"_s, "E1\n")});
     const QStringList lines = ErrorLines([&] { ImportSEP(more); });
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.first(), u"The SEP-file %1 format is damaged."_s.arg(more.Strings(1)));
-    EXPECT_EQ(GeneralData(), u"1:A1,2:B1,3:C1"_s);
+    EXPECT_EQ(lines, QStringList{u"The SEP-file %1 format is damaged."_s.arg(more.Strings(1))});
+    EXPECT_EQ(GeneralData(), u"1:A1,2:B1,3:C1,4:E1"_s);
     EXPECT_EQ(FInteraction.UsageCnt, 0);
 }
 

@@ -2,6 +2,7 @@
 // history table and class data that prepares itself after loading.
 #include "projects/TK_DatabaseProject.h"
 
+#include "config/KolvexConfigServices.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "config/TK_ObjectTypeVars.h"
 #include "core/collections/TStringList.h"
@@ -479,6 +480,35 @@ TEST_P(StepsTest, LoadingWithoutValuesRunsUnderTheLoadWindow)
                                                                   false);
                  }).isEmpty());
     EXPECT_EQ(FInteraction.Stops, 2);
+}
+
+// Rights with a node selector restrict the tables of an object opened under such a node:
+// "Group" under any group, "Query=<name>" under that query; the database's definitions and
+// objects opened elsewhere keep the options of the rights without selector.
+TEST_P(StepsTest, NodeRightsRestrictOnlyObjectsOpenedUnderTheirNode)
+{
+    using D = TKClass_TableDescription;
+    const quint32 readOnly = 1u << D::OptReadOnly;
+    const quint32 hidden = 1u << D::OptUnVisible;
+    Db().UserRights().AppendRight({1, u"n"_s, 1, 0, u"LAYS=%1"_s.arg(readOnly), QString(), u"Group"_s});
+    Db().UserRights().AppendRight({1, u"n"_s, 1, 0, u"LAYS=%1"_s.arg(hidden), QString(), u"Query=Deep"_s});
+    const auto layerOptions = [&](const QString& node, bool group) {
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        Project().OBJECT_LoadWithoutDataSequenceData(*object, 1, tuc_original, lim_NoCheck, node, group);
+        return object->TABLES_FindStructure(u"LAYS"_s)->Description()->Tab_Opt() & (readOnly | hidden);
+    };
+    const struct {
+        const char* Node;
+        bool Group;
+        quint32 Options;
+    } cases[] = {
+        {"Site A", true, readOnly}, {"Deep", false, hidden}, {"Shallow", false, 0u}, {"", false, 0u}, {"", true, 0u},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(layerOptions(QString::fromLatin1(c.Node), c.Group), c.Options) << c.Node << ' ' << c.Group;
+    EXPECT_EQ(Db().DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(u"LAYS"_s)->Description()->Tab_Opt() &
+                  (readOnly | hidden),
+              0u);
 }
 
 // General data replaced from lines NAME=VALUE: saved only when something changed.

@@ -4,11 +4,19 @@
 #include "core/collections/TStringList.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/CodePages.h"
+#include "dictionaries/DictionaryClasses.h"
+#include "dictionaries/DictionaryOptions.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+#include "tables/KolvexTableServices.h"
+#include "tables/TK_FieldDef.h"
 #include "ui/forms/files/KolvexZipUtils.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
+#include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
@@ -19,6 +27,7 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
+#include "tables/TK_TableDescription.h"
 #include "db/connection/KDO_ADOConnection.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 
@@ -41,6 +50,7 @@ protected:
         DatabaseProjectFixture::RegisterClasses();
         RegisterKolvexObjectClasses();
         RegisterTestClassDataClasses();
+        RegisterDictionaryClasses();
     }
 
     void SetUp() override
@@ -414,6 +424,86 @@ TEST_P(LoadTest, LoadAfterSaveGivesTheSameObject)
     }
     EXPECT_EQ(after, before);
     EXPECT_EQ(after.first(), u"1|Gravel"_s);
+}
+
+// A registration holding the recoding dictionary "GEOX" (codes S and G, plain texts allowed).
+class RecodingGeox : public IKolvexDictionaryRegistration {
+public:
+    RecodingGeox()
+    {
+        Dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+        Dictionary->PrepareEmptyDictionary(u"GEOX"_s, u"GEOX"_s, u",;"_s, DictionaryOptions::Recode, 1);
+        for (const QString& code : {u"S"_s, u"G"_s}) {
+            auto* item = ObjectAs<TKClass_DictionaryCode>(
+                Dictionary->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
+            item->SetCode(code);
+            item->SetDefaultLong(code.toLower());
+        }
+        Dictionary->REFRESH_CodesRuntimes();
+        FPrevious = InstallKolvexDictionaryRegistration(this);
+    }
+    ~RecodingGeox() { InstallKolvexDictionaryRegistration(FPrevious); }
+    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
+    {
+        return descriptor.compare(u"GEOX"_s, Qt::CaseInsensitive) == 0 ? Dictionary.get() : nullptr;
+    }
+
+    TKOwned<TKClass_Dictionary> Dictionary;
+
+private:
+    IKolvexDictionaryRegistration* FPrevious = nullptr;
+};
+
+// The recoding at every save keeps a quoted text as the user wrote it, blanks at its edges too.
+TEST_P(LoadTest, QuotedTextsKeepTheirBlanksThroughSaveAndReload)
+{
+    RecodingGeox registration;
+    Db().DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(u"LAYERS"_s)->FieldDefs()
+        ->FindFieldDef(u"TEXT"_s)->SetField_Dic(u"GEOX"_s);
+    TKOwned<TKClass_KolvexObject> object = Load({}, {});
+    TKClass_TableData& layers = *object->TABLES_FindTable(u"LAYERS"_s)->GetTableData();
+    const qint32 text = object->TABLES_FindStructure(u"LAYERS"_s)->FieldDefs()->FindFieldIndex(u"TEXT"_s);
+    ASSERT_GE(text, 0);
+    layers.Record(0)->SetValue(text, u"S,' fein ',G;'  two  blanks '"_s);
+    layers.Record(0)->SetRecordState(trst_update);
+    layers.WasUpdateC = true;
+    Project().OBJECT_Save(*object, {});
+    TKOwned<TKClass_KolvexObject> again = Load({}, {});
+    EXPECT_EQ(again->TABLES_FindTable(u"LAYERS"_s)->GetRecord(0)->GetValue(text), u"S,' fein ',G;'  two  blanks '"_s);
+}
+
+// Asking whether the general data changed creates nothing: an untouched object of a type whose
+// rule stamps the date of a change, with a secondary general-data table without head row,
+// saves without a statement and keeps its stamp.
+TEST_P(LoadTest, AnUntouchedObjectSavesNothingAndKeepsItsChangeStamp)
+{
+    TKOwned<TKClass_ObjectTypeDefinitions> definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    BuildCustomerType(*definitions, u"ABDBVOSK"_s, {u"SHORTNAME"_s, u"LONGNAME"_s, u"DATAEND"_s},
+                      {{u"GD_VOSK"_s, 1, {u"SHORTNAME"_s, u"LONGNAME"_s, u"DATAEND"_s},
+                        1u << TKClass_TableDescription::OptMainTab},
+                       {u"GD_MORE"_s, 1, {u"NOTE"_s}}});
+    ASSERT_EQ(Db().LOCTYPE_Register(u"ABDBVOSK"_s, definitions.get(), false), 1);
+    Db().TABLES_CheckObjectTypeLOCTables(u"ABDBVOSK"_s);
+    AddRegisterRow(u"PRJ001"_s, 2, u"ABDBVOSK"_s, 0, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"V2"_s, u"Well 2"_s);
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME, LONGNAME, DATAEND) VALUES ('PRJ001', 2, 1, 'V2', "
+        "'Well 2', '01.02.2020')"_s.arg(T(u"LOC_GD_VOSK"_s)));
+    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    Project().OBJECT_LoadByID(*object, 2, {}, {});
+    ASSERT_EQ(object->GetObjectDescriptor(), u"ABDBVOSK"_s);
+    EXPECT_EQ(object->TABLES_FindTable(u"GD_MORE"_s), nullptr);
+
+    EXPECT_FALSE(object->GENDATA_WasChanged());
+    EXPECT_EQ(object->TABLES_FindTable(u"GD_MORE"_s), nullptr);
+    object->TABLES_SpecialCalcBeforeSave({});
+    Project().ResetRecording();
+    Project().OBJECT_Save(*object, {});
+    EXPECT_TRUE(SQLs().isEmpty()) << SQLs().join(u'\n').toStdString();
+    EXPECT_EQ(Scalar(u"SELECT DATAEND FROM %1 WHERE LOCID = 2"_s.arg(T(u"LOC_GD_VOSK"_s))), u"01.02.2020"_s);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1"_s.arg(T(u"LOC_GD_MORE"_s))), u"0"_s);
+
+    // A change of the head record is one.
+    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"V2a"_s, true, false);
+    EXPECT_TRUE(object->GENDATA_WasChanged());
 }
 
 TEST_P(LoadTest, TheCurrentObjectIsLoadedOnce)

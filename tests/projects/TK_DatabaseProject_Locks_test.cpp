@@ -16,6 +16,7 @@
 #include "tests/projects/TK_DatabaseProject_Services_fixture.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,8 @@ protected:
         return marks;
     }
     // The program data folder is the temporary folder; the file there holds the statement.
-    void WritePRA2MID(const QString& statement)
+    void WritePRA2MID(const QString& statement) { WritePRA2MIDBytes(statement.toUtf8()); }
+    void WritePRA2MIDBytes(const QByteArray& bytes)
     {
         if (!FProgramConfig) {
             CreateProgramConfig(FTemp->path());
@@ -77,7 +79,7 @@ protected:
         }
         QFile file(FTemp->path() + u"/pra2mid.sql"_s);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(statement.toUtf8());
+        file.write(bytes);
     }
 
     bool FProgramConfig = false;
@@ -229,6 +231,35 @@ TEST_P(LocksTest, TheCustomerStatementMarksFiltersByTheirMeasuringId)
     EXPECT_TRUE(Project().OBJECT_PRADHasMeasurements(u"42"_s));
     EXPECT_FALSE(Project().OBJECT_PRADHasMeasurements(u"42 OR 1=1"_s));
     EXPECT_FALSE(Project().OBJECT_PRADHasMeasurements({}));
+}
+
+// The statement file is a text file like any other: UTF-8 with or without byte-order mark,
+// UTF-16 with one, else the system code page. The condition holds only when "ä" and "ö" stay
+// two different letters.
+TEST_P(LocksTest, TheCustomerStatementIsReadInEveryTextFileEncoding)
+{
+    Db().DatabaseDefs().FLocCreateProc = u"PRAD"_s;
+    AddMeasurement(42, u"PRJ0990001FIL001"_s);
+    const QString statement = u"SELECT INVID FROM "_s + T(u"MES_MESREG"_s) + u" WHERE SMPID = ? AND 'ä' <> 'ö'"_s;
+    const auto encoded = [&](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(statement));
+    };
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"UTF-8", statement.toUtf8()},
+        {"UTF-8 with byte-order mark", QByteArray("\xEF\xBB\xBF") + statement.toUtf8()},
+        {"UTF-16LE with byte-order mark", encoded(QStringConverter::Utf16LE)},
+        {"UTF-16BE with byte-order mark", encoded(QStringConverter::Utf16BE)},
+        {"system code page", statement.toLatin1()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WritePRA2MIDBytes(c.Bytes);
+        EXPECT_TRUE(Project().OBJECT_PRADHasMeasurements(u"42"_s));
+    }
 }
 
 TEST_P(LocksTest, TheCustomerStatementNeverChangesTheDatabase)

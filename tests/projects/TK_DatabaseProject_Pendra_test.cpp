@@ -7,6 +7,8 @@
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
+#include "tests/projects/TK_DatabaseProject_fixture.h"
+
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/TK_DatabaseProject_Services_fixture.h"
 
@@ -146,6 +148,52 @@ TEST_P(PendraTest, AGuidFindsTheObjectInItsOwnProjectOnlyWhenTheUserMayReadIt)
     // A GUID of this project needs no other project.
     Project().PENDRA_ReadObjects(u"K1GRMASS"_s, *objects, 0, u"{G1}"_s, false);
     EXPECT_EQ(Names(*objects), QStringList{u"Zeta model#0"_s});
+}
+
+// An object of another project keeps that project with it when the database list does not hold
+// the database: it can still reach its project after the call. The project list is read once
+// per call, however many rows of other projects come.
+TEST_P(PendraTest, ObjectsOfOtherProjectsKeepTheirProject)
+{
+    const auto projectListReads = [&](bool objectsInResult) {
+        TKOwned<TKClass_KolvexCollection> objects = NewCollection();
+        RestartTrace();
+        Project().PENDRA_ReadObjects(u"K1GRMASS"_s, *objects, 0, u"{G4}"_s, objectsInResult);
+        return TraceCount(u"LOCPRMGR  ORDER BY"_s);
+    };
+    const int oneRow = projectListReads(false);
+    EXPECT_GT(oneRow, 0);
+    // A second object of that project under the same GUID: the list is not read again.
+    AddAnalysisObject(u"PRJ002"_s, 6, u"Another model"_s, 1, u"{G4}"_s, true);
+    Project().ResetRecording();
+    EXPECT_EQ(projectListReads(false), oneRow);
+    EXPECT_EQ(projectListReads(true), oneRow);
+
+    TKOwned<TKClass_KolvexCollection> classes = NewCollection();
+    Project().PENDRA_ReadObjects(u"K1GRMASS"_s, *classes, 0, u"{G4}"_s, false);
+    EXPECT_EQ(Names(*classes), (QStringList{u"Another model#0"_s, u"Other model#1"_s}));
+    TKOwned<TKClass_KolvexCollection> objects = NewCollection();
+    Project().PENDRA_ReadObjects(u"K1GRMASS"_s, *objects, 0, u"{G4}"_s, true);
+    ASSERT_EQ(Names(*objects), (QStringList{u"PRJ002/6"_s, u"PRJ002/4"_s}));
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        auto* loaded = static_cast<TKClass_KolvexObject*>(objects->CollectionItemClass(i));
+        ASSERT_NE(loaded->ParentProject, nullptr);
+        EXPECT_EQ(loaded->ParentProject->ProjectID(), u"PRJ002"_s);
+        EXPECT_EQ(loaded->ParentProject->Database(), &Db());
+    }
+    // The object is saved through its project, into that project.
+    auto* first = static_cast<TKClass_KolvexObject*>(objects->CollectionItemClass(0));
+    TKClass_Table* stored = first->TABLES_FindTable(u"K1GRGRM"_s);
+    ASSERT_NE(stored, nullptr);
+    stored->GetTableClassData()->SetPVString(1, u"Renamed model"_s);
+    stored->GetTableData()->WasUpdateC = true;
+    first->ParentProject->OBJECT_Save(*first, {});
+    const QString rows = u"SELECT COUNT(*) FROM %1 WHERE PRJ_ID = '%2' AND LOCID = 6"_s;
+    EXPECT_EQ(Scalar(rows.arg(T(u"LOC_K1GRGRM"_s), u"PRJ002"_s)), u"1"_s);
+    EXPECT_EQ(Scalar(rows.arg(T(u"LOC_K1GRGRM"_s), u"PRJ001"_s)), u"0"_s);
+    classes = NewCollection();
+    Project().PENDRA_ReadObjects(u"K1GRMASS"_s, *classes, 0, u"{G4}"_s, false);
+    EXPECT_EQ(Names(*classes), (QStringList{u"Renamed model#0"_s, u"Other model#1"_s}));
 }
 
 TEST_P(PendraTest, AnObjectWhoseClassIsNotRegisteredIsReadWithoutIt)

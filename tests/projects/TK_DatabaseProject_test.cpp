@@ -12,12 +12,21 @@
 #include "db/project/ProjectDatabaseClasses.h"
 #include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
+#include "db/connection/KDO_ADOConnection.h"
+#include "dictionaries/DictionaryClasses.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
+#include "dictionaries/TK_DictionaryRegistrationItem.h"
+#include "tables/KolvexTableServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 #include "tests/support/MessagesFixture.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -267,12 +276,101 @@ TEST_P(OpenProjectTest, OpeningFailuresNameTheProjectAndStopTheActionWindow)
 
 TEST_P(OpenProjectTest, ADatabaseOfUniqueObjectNumbersReadsNoQueryDefinitions)
 {
+    // Those of an earlier opening go as well.
+    Project().PROJECT_Open();
+    ASSERT_GT(Project().PrjDEF().Count(), 0);
+    FInteraction.Texts.clear();
     Db().SetUniqueLocationID(true);
     Project().PROJECT_Open();
     EXPECT_EQ(Project().PrjDEF().Count(), 0);
     EXPECT_FALSE(FInteraction.Texts.contains(GetResMessage(2124)));
     EXPECT_EQ(FInteraction.UsageCnt, 0);
 }
+
+// The dictionary "DBRE" is kept in each project database, with other codes in each: opening a
+// database, or a project of it, makes coded fields take that database's codes.
+class DatabaseDictionaryTest : public DatabaseProjectFixture {
+protected:
+    void RegisterClasses() override
+    {
+        DatabaseProjectFixture::RegisterClasses();
+        RegisterDictionaryClasses();
+    }
+    void SetUp() override
+    {
+        DatabaseProjectFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        const QString otherFile = WriteFile(QStringLiteral("other.sqlite"), QString());
+        Define({QStringLiteral("[OtherDB]"),
+                QStringLiteral("ADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source=") + otherFile});
+        Prepare();
+        ASSERT_FALSE(HasFatalFailure());
+        Project().SetDatabase(&Db());
+        CreateSystemDictionaryRegistration();
+        TKClass_DictionaryRegistrationItem* item = SystemDictionaryRegistration()->AddRegistrationItem(
+            QStringLiteral("DBRE"), QStringLiteral("Codes"), false, 1, 0, QString());
+        item->SetIsDatabaseDictionary(true);
+        item->SetDatabaseSource(QStringLiteral("DBRE_CODES"));
+        item->SetDatabaseFieldCode(QStringLiteral("CODE"));
+        item->SetDatabaseFieldLong(QStringLiteral("LONGTEXT"));
+        item->SetDatabaseFieldNorm(QStringLiteral("NORM"));
+    }
+    void TearDown() override
+    {
+        FreeSystemDictionaryRegistration();
+        FOther.reset();
+        DatabaseProjectFixture::TearDown();
+    }
+    static void FillCodes(TPJO_Database& database, const QStringList& rows)
+    {
+        QSqlQuery query(database.ADOConnection()->Database());
+        ASSERT_TRUE(query.exec(QStringLiteral("CREATE TABLE DBRE_CODES (CODE VARCHAR(20), LONGTEXT VARCHAR(80), "
+                                              "NORM VARCHAR(20))")));
+        for (const QString& row : rows)
+            ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO DBRE_CODES VALUES (%1)").arg(row)));
+    }
+    // The codes of "DBRE" as coded fields find them.
+    static QStringList Codes()
+    {
+        const auto* dictionary = dynamic_cast<TKClass_Dictionary*>(GetDictionaryByDescriptor(QStringLiteral("DBRE")));
+        QStringList codes;
+        for (qsizetype i = 0; dictionary && i < dictionary->Codes()->Count(); ++i)
+            codes.append(dictionary->Codes()->CodeItem(i)->Code() + u'=' + dictionary->Codes()->CodeItem(i)->DefaultLong());
+        return codes;
+    }
+
+    std::unique_ptr<TPJO_Database> FOther;
+};
+
+TEST_P(DatabaseDictionaryTest, CodedFieldsTakeTheCodesOfTheCurrentDatabase)
+{
+    FillCodes(Db(), {QStringLiteral("'A', 'Sand', ''")});
+    ASSERT_TRUE(SystemDictionaryRegistration()->LoadDictionary(QStringLiteral("DBRE"), &Db()));
+    EXPECT_EQ(Codes(), QStringList{QStringLiteral("A=Sand")});
+
+    // The other database, made a project database, is opened.
+    FOther = std::make_unique<TPJO_Database>(ADO_DataBase, QStringLiteral("OtherDB"));
+    FOther->KolvexOpen(true);
+    ASSERT_TRUE(FOther->IsOpen());
+    FOther->TABLES_CheckSystemTables(true);
+    FOther->PRJMAN_Prepare();
+    FillCodes(*FOther, {QStringLiteral("'A', 'Kies', ''"), QStringLiteral("'C', 'Ton', ''")});
+    FOther->KDO_CloseDataBase();
+    EXPECT_EQ(Codes(), QStringList{QStringLiteral("A=Sand")});
+    FOther->KolvexOpen(true);
+    ASSERT_TRUE(FOther->IsOpen());
+    EXPECT_EQ(Codes(), (QStringList{QStringLiteral("A=Kies"), QStringLiteral("C=Ton")}));
+
+    // A project of the first database is opened: its codes again.
+    Project().PROJECT_Open();
+    EXPECT_EQ(Codes(), QStringList{QStringLiteral("A=Sand")});
+    Project().PROJECT_Open();
+    EXPECT_EQ(Codes(), QStringList{QStringLiteral("A=Sand")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DatabaseDictionaryTest, ::testing::Values(KDOTestBackend::SQLite),
+                         KDOTestBackendName);
 
 // The system queries with one replacement default of the "All objects" query.
 class TReplacingSystemQueries : public IKolvexSystemQueries {

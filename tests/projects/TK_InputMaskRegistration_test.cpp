@@ -14,6 +14,7 @@
 #include "projects/ProjectsStart.h"
 #include "tests/core/legacy/KL3_LocTypes_fixture.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -452,12 +453,8 @@ TEST_F(InputMaskRegistrationTest, CopyObjectTypeMasksCopiesFilesItemsAndLists)
     older.close();
     const QDateTime now = QDateTime::currentDateTime();
     {
-        QFile f(destination + u"FORM1.KBM"_s);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(f.setFileTime(now.addDays(1), QFileDevice::FileModificationTime));
-        QFile g(destination + u"LAYER1.KBM"_s);
-        ASSERT_TRUE(g.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(g.setFileTime(now.addDays(-10), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(SetTestFileTime(destination + u"FORM1.KBM"_s, now.addDays(1)));
+        ASSERT_TRUE(SetTestFileTime(destination + u"LAYER1.KBM"_s, now.addDays(-10)));
     }
 
     TKOwned<TKClass_InputMaskRegistration> target = TK_Kolvex::CreateRoot<TKClass_InputMaskRegistration>();

@@ -2,6 +2,7 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
@@ -158,11 +159,23 @@ TEST_F(ObjectInvidTest, SelectionByKindFrameAndCondition)
          {u"AB12340007PRB002"_s}},
         {"named kind field", 9, {}, u"B"_s, u"KIND"_s, false, {}, {u"AB12340007PRB002"_s}},
         {"frame", 9, u"AB12340007PRB003"_s, {}, {}, false, {}, {u"AB12340007PRB003"_s}},
+        {"condition", 9, {}, {}, {}, false, u"$KIND$ = 'B' or $KIND$ = 'A'"_s,
+         {u"AB12340007PRB001"_s, u"AB12340007PRB002"_s}},
+        {"condition with a kind list", 9, {}, u"A"_s, {}, false, u"$KIND$ = 'B'"_s, {}},
+        {"last record", 9, {}, {}, {}, false, u"%LAST"_s, {u"AB12340007PRB003"_s}},
         {"filters without id are left out", 8, {}, {}, {}, false, {}, {u"AB12340007FIL001"_s, u"AB12340007FIL005"_s}},
         {"object", 1, {}, {}, {}, false, {}, {}},
         {"other types", 2, {}, {}, {}, false, {}, {}},
     };
     Object->GENDATA_PrepareAllHeadRecords();
+    // A look-up: a condition neither drops records nor moves the selection marks.
+    Samples->GetRecord(1)->RecordSelected = true;
+    const auto marks = [&] {
+        QList<bool> result;
+        for (qsizetype i = 0; i < Samples->GetRecordCount(); ++i)
+            result.append(Samples->GetRecord(i)->RecordSelected);
+        return result;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         TStringList list;
@@ -171,7 +184,12 @@ TEST_F(ObjectInvidTest, SelectionByKindFrameAndCondition)
         if (c.Type == 1)
             expected = {u"AB12340007BOR000"_s};
         EXPECT_EQ(entries(list), expected);
+        EXPECT_EQ(marks(), (QList<bool>{false, true, false}));
     }
+    TStringList failed;
+    EXPECT_THROW(Object->INVID_PrepareINVIDs(9, QString(), QString(), QString(), false, u"$NOPE$ = 1"_s, failed),
+                 EKolvexError);
+    EXPECT_EQ(marks(), (QList<bool>{false, true, false}));
     TStringList list;
     Object->INVID_PrepareINVIDs(9, list);
     ASSERT_EQ(list.Count(), 3);

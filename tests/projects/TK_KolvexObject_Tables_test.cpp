@@ -304,8 +304,13 @@ TEST_F(TableServicesTest, NewIntervalIdentifiers)
     AddInterval(*filters, u"AB12340007FILxyz"_s, u"1"_s, u"2"_s, u"F2"_s);
     AddInterval(*filters, u"AB12340007FIL003"_s, u"1"_s, u"2"_s, u"F3"_s);
     EXPECT_EQ(object->TABLES_GetNewInvID(filters, 2), u"AB12340007FIL008"_s);
+    // Without an interval type the running number follows the object number directly.
     TKClass_Table* layers = object->TABLES_CreateObjectTable(u"LAYERS"_s);
-    EXPECT_EQ(object->TABLES_GetNewInvID(layers, 2), u"AB12340007001"_s);   // no interval type
+    for (const QString& expected : {u"AB12340007001"_s, u"AB12340007002"_s, u"AB12340007003"_s}) {
+        const QString invid = object->TABLES_GetNewInvID(layers, 2);
+        EXPECT_EQ(invid, expected);
+        AddInterval(*layers, invid, u"1"_s, u"2"_s, u"L"_s);
+    }
 
     AddInterval(*filters, u"AB12340007FIL999"_s, u"1"_s, u"2"_s, u"F4"_s);
     EXPECT_THROW(object->TABLES_GetNewInvID(filters, 2), EKolvexError);

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace WellTest {
@@ -335,6 +337,34 @@ TEST_F(WellTest, CheckINVIDsOfWellVersionsUsesTheShiftedFields)
     EXPECT_EQ(well->TABLES_GetRecordCount(u"FILT"_s), 0);
 }
 
+// A filter kept for its measurements after its element went keeps its number: new filters pass
+// it. Depths compare as numbers.
+TEST_F(WellTest, NewFiltersPassKeptNumbersAndDepthsCompareAsNumbers)
+{
+    WellCodeRegistration codes;
+    TKOwned<TKClass_KolvexObject> well = newWell(false);
+    TKClass_Table& pipes = table(*well, u"PIPE"_s);
+    TKClass_Table& filters = table(*well, u"FILT"_s);
+    addElement(pipes, u"AB12340005FIL001"_s, u"1"_s, u"fir"_s, u"2"_s, u"4.5"_s);
+    addRecord(filters, {{2, u"AB12340005FIL001"_s}, {3, u"2.00"_s}, {4, u"4.50"_s}});
+    addRecord(filters, {{2, u"AB12340005FIL002"_s}, {3, u"6.00"_s}, {4, u"8.00"_s}})->UsedINV = uit_Mes;
+    well->TABLES_ResetUpdateFlags();
+    // "2" is the depth "2.00": nothing to change.
+    QStringList kept;
+    EXPECT_FALSE(well->WELL_CheckINVIDs(u"PIPE"_s, &kept));
+    EXPECT_EQ(filters.GetRecord(0)->RecordState(), trst_read);
+    EXPECT_EQ(kept, QStringList{u"AB12340005FIL002"_s});
+
+    TKClass_Record* added = addElement(pipes, QString(), u"1"_s, u"fir"_s, u"9.00"_s, u"10.00"_s);
+    EXPECT_TRUE(well->WELL_CheckINVIDs(u"PIPE"_s));
+    EXPECT_EQ(added->GetValue(2), u"AB12340005FIL003"_s);
+    EXPECT_EQ(filterRows(filters), (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"4.50"_s},
+                                                            {u"AB12340005FIL002"_s, u"6.00"_s, u"8.00"_s},
+                                                            {u"AB12340005FIL003"_s, u"9.00"_s, u"10.00"_s}}));
+    well->WELL_AddFilter(1, 11, 12, 100, QString());
+    EXPECT_EQ(pipes.GetRecord(pipes.GetRecordCount() - 1)->GetValue(2), u"AB12340005FIL004"_s);
+}
+
 TEST_F(WellTest, MergingPipeStringsChecksTheFilters)
 {
     WellCodeRegistration codes;
@@ -397,6 +427,34 @@ std::vector<FilterRow> versionFilterRows(const TKClass_Table& filters, const QSt
             rows.push_back({record->GetValue(3), record->GetValue(4), record->GetValue(5)});
     }
     return rows;
+}
+
+// Two versions sharing a filter INVID keep a filter record each: a change of one version's
+// element reaches that version's filter only.
+TEST_F(WellTest, CheckINVIDsMatchesVersionedFiltersByINVIDAndVersion)
+{
+    WellCodeRegistration codes;
+    TKOwned<TKClass_KolvexObject> well = newWell(false, true);
+    TKClass_Table& pipes = table(*well, u"WVRT"_s);
+    TKClass_Table& filters = table(*well, u"WVFI"_s);
+    for (const auto& [version, bottom] : {std::pair{u"1"_s, u"4.00"_s}, std::pair{u"2"_s, u"5.00"_s}}) {
+        addRecord(pipes, {{2, version}, {3, u"AB12340005FIL001"_s}, {4, u"1"_s}, {5, u"fir"_s}, {6, u"2.00"_s},
+                          {7, bottom}});
+        addRecord(filters, {{2, version}, {3, u"AB12340005FIL001"_s}, {4, u"2.00"_s}, {5, bottom}});
+    }
+    well->TABLES_ResetUpdateFlags();
+    EXPECT_FALSE(well->WELL_CheckINVIDs(u"WVRT"_s));
+    pipes.GetRecord(1)->SetValue(7, u"5.50"_s);
+    EXPECT_TRUE(well->WELL_CheckINVIDs(u"WVRT"_s));
+    EXPECT_EQ(versionFilterRows(filters, u"1"_s), (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"4.00"_s}}));
+    EXPECT_EQ(versionFilterRows(filters, u"2"_s), (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"5.50"_s}}));
+    EXPECT_EQ(filters.GetRecord(0)->RecordState(), trst_read);
+
+    // Version 2's element becomes a plain pipe: only version 2's filter goes.
+    pipes.GetRecord(1)->SetValue(5, u"vr"_s);
+    EXPECT_TRUE(well->WELL_CheckINVIDs(u"WVRT"_s));
+    EXPECT_EQ(versionFilterRows(filters, u"1"_s), (std::vector<FilterRow>{{u"AB12340005FIL001"_s, u"2.00"_s, u"4.00"_s}}));
+    EXPECT_TRUE(versionFilterRows(filters, u"2"_s).empty());
 }
 
 TEST_F(WellTest, WellVersionWriteBackChecksFiltersOfAllVersions)
@@ -556,6 +614,35 @@ TEST_F(WellTest, ChangeInvIdsExchangesEveryWellTableAndRestoresFilterRecordIDs)
     EXPECT_EQ(vElement->GetValue(2), u"1"_s);
     EXPECT_EQ(vFilter->GetValue(3), u"NEW2"_s);
     EXPECT_EQ(vFilter->RecordID, 42);
+}
+
+// Moving the object keeps each element and its filter record on one INVID, whatever interval
+// types the two tables carry.
+TEST_F(WellTest, RebasedWellTablesStayPaired)
+{
+    const struct {
+        const char* Name;
+        QString ElementType;
+        QString Expected;
+    } cases[] = {
+        {"same interval type", u"FIL"_s, u"CD56780009FIL001"_s},
+        {"element table of another type", u"ASB"_s, u"CD56780009ASB001"_s},
+        {"element table without interval type", QString(), u"CD56780009001"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TKOwned<TKClass_KolvexObject> well = newWell(false);
+        well->GetObjectTypeDefinitions()->GetTableStructures()->TableStructureByDescriptor(u"PIPE"_s)->Description()
+            ->SetTab_InvestigationType(c.ElementType);
+        well->WELL_AddFilter(1, 2, 4, 100, QString());
+        const TKClass_Record* element = table(*well, u"PIPE"_s).GetRecord(0);
+        const TKClass_Record* filter = table(*well, u"FILT"_s).GetRecord(0);
+        ASSERT_EQ(element->GetValue(2), filter->GetValue(2));
+        well->INVID_ChangeINVID(u"CD5678"_s, 9);
+        EXPECT_EQ(element->GetValue(2), c.Expected);
+        EXPECT_EQ(filter->GetValue(2), c.Expected);
+        EXPECT_EQ(filter->RecordState(), trst_update);
+    }
 }
 
 TEST_F(WellTest, CheckFiltersComparesRebasedFilterINVIDs)

@@ -1,6 +1,8 @@
 #include "tests/support/TestEnvironment.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
 
@@ -44,4 +46,11 @@ QString TestDataPath(const QString& relative)
 QString TestTempRoot()
 {
     return tempRoot() ? tempRoot()->path() : QDir::tempPath();
+}
+
+bool SetTestFileTime(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
+           file.setFileTime(time, QFileDevice::FileModificationTime);
 }

@@ -2,6 +2,8 @@
 
 #include <QtCore/QString>
 
+class QDateTime;
+
 // Process-wide test set-up done before the application object exists: a private settings
 // folder (XDG_CONFIG_HOME, XDG_CACHE_HOME, HOME's config), the English locale and the
 // offscreen platform.
@@ -10,3 +12,6 @@ void PrepareTestEnvironment();
 QString TestDataPath(const QString& relative = {});
 // The temporary root created for this test process.
 QString TestTempRoot();
+// Sets the modification time of an existing file; false when the file does not exist or the
+// time cannot be set. Never creates the file (an open for writing would, hiding a wrong path).
+bool SetTestFileTime(const QString& path, const QDateTime& time);

@@ -5,7 +5,7 @@
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
-#include "tables/TWO_System.h"
+#include "tables/KolvexWorldConversion.h"
 #include "tests/tables/Records_fixture.h"
 
 #include <cmath>
@@ -336,7 +336,7 @@ TEST_F(SummaryLayerTest, ResultIsSortedByBottomAfterExistingRecords)
 }
 
 // x: 0 -> 10, 1 -> 110; y: 0 -> 500, one world unit 10 device units.
-class LinearWorld : public TWO_System {
+class LinearWorld : public IKolvexWorldConversion {
 public:
     qint32 ConWX(double X) const override { return qint32(std::lround(X / 0.01)) + 10; }
     qint32 ConWY(double Y) const override { return qint32(std::lround(Y / 0.1)) + 500; }

@@ -633,10 +633,17 @@ bool TKolvexSpin::IsValidChar(QChar Key)
     if (!FEditorEnabled && (Key.unicode() >= 32 || Key == u'\b'))
         result = false;
     if (result && FValueType == vtFloat) {
-        const qsizetype p = text().indexOf(separator);
+        // The typed key replaces a selection: it is checked against the text without it, at the
+        // place where the selection starts (a selection that holds the only separator allows a
+        // new one).
+        QString remaining = text();
+        int caret = cursorPosition();
+        if (hasSelectedText()) {
+            caret = selectionStart();
+            remaining.remove(caret, selectedText().size());
+        }
+        const qsizetype p = remaining.indexOf(separator);
         if (p >= 0) {
-            // The typed key replaces a selection, so it lands where the selection starts.
-            const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
             if (KVEdit_impl::IsAsciiDigit(Key) && caret + 1 - int(p + 1) > int(FDecimal))
                 result = false;
             if (Key == separator)

@@ -2,6 +2,7 @@
 
 #include "core/messages/MessageText.h"
 #include "core/util/DateTimeText.h"
+#include "core/util/NumberUtils.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexBaseForms.h"
@@ -97,12 +98,6 @@ QPoint CentreOf(const QWidget* widget)
         return QPoint(r.left() + r.width() / 2, r.top() + r.height() / 2);
     }
     return widget->mapToGlobal(QPoint(widget->width() / 2, widget->height() / 2));
-}
-
-// Rounds halves to the even neighbour, as the platform's rounding does.
-double RoundHalfEven(double value)
-{
-    return std::nearbyint(value);
 }
 
 QString CountWord(qint64 count, quint16 singular, quint16 plural)
@@ -683,11 +678,10 @@ void TKAction::ResetWebStandAlone()
 
 qint32 TKAction::EstimateRemainingSeconds(qint32 ElapsedSeconds, qint32 Position, qint32 Maximum)
 {
-    using KAction_impl::RoundHalfEven;
     if (Position < 1)
         return 0;
-    const double perStep = RoundHalfEven(double(ElapsedSeconds) * 1000.0 / double(Position));
-    const double total = RoundHalfEven(double(Maximum) * perStep / 1000.0);
+    const double perStep = RoundHalfEvenReal(double(ElapsedSeconds) * 1000.0 / double(Position));
+    const double total = RoundHalfEvenReal(double(Maximum) * perStep / 1000.0);
     double remaining = total - double(ElapsedSeconds);
     if (!std::isfinite(remaining) || remaining > double(std::numeric_limits<qint32>::max())
         || remaining < double(std::numeric_limits<qint32>::min()))

@@ -158,7 +158,8 @@ TK3MethodClass MethodClassOf()
 }
 
 // The window of a method (a command started from the object manager). The method handler and
-// the list of running methods of the main window drive it (KolvexMethodHandler.h).
+// the list of running methods of the main window drive it (KolvexMethodRegistration.h,
+// KolvexMethods.h).
 class TKolvexMethodForm : public TKolvexSubForm {
     Q_OBJECT
 public:

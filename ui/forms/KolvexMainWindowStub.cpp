@@ -4,77 +4,24 @@
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 
-#include <QtCore/QPointer>
-#include <QtWidgets/QStackedWidget>
+#include "ui/forms/KolvexFormContainer.h"
 
-namespace KolvexMainWindowStub_impl {
-namespace {
-
-// One page of the form container: holds one form, filling the page or centred in it. The
-// page goes away with its form.
-class TContainerPage : public QWidget {
-public:
-    TContainerPage(QWidget* parent, QWidget* form, bool fill)
-        : QWidget(parent)
-        , FForm(form)
-        , FFill(fill)
-    {
-        setObjectName(QStringLiteral("kolvexContainerPage"));
-        form->setParent(this);
-        if (auto* subForm = qobject_cast<TKolvexSubForm*>(form))
-            subForm->setAttribute(Qt::WA_Moved, true);
-        connect(form, &QObject::destroyed, this, &QObject::deleteLater);
-        Arrange();
-    }
-
-    QWidget* Form() const { return FForm; }
-    void SetFill(bool fill)
-    {
-        FFill = fill;
-        Arrange();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        Arrange();
-    }
-
-private:
-    void Arrange()
-    {
-        if (!FForm)
-            return;
-        if (FFill)
-            FForm->setGeometry(rect());
-        else
-            FForm->move((width() - FForm->width()) / 2, (height() - FForm->height()) / 2);
-    }
-
-    QPointer<QWidget> FForm;
-    bool FFill;
-};
-
-} // namespace
-} // namespace KolvexMainWindowStub_impl
 
 TKolvexMainWindowStub::TKolvexMainWindowStub(QWidget* parent)
     : QMainWindow(parent)
-    , FHandler(*this, FMethods)
+    , FHandler(*this)
 {
     setObjectName(QStringLiteral("KolvexMainWindow"));
-    FContainer = new QStackedWidget(this);
-    FContainer->setObjectName(QStringLiteral("FormContainer"));
+    FContainer = new TKolvexFormContainer(this);
     setCentralWidget(FContainer);
     FPlaceHolder = new TMethodPlaceHolder();
-    PageOf(FPlaceHolder, true);
+    FContainer->ShowForm(FPlaceHolder, true);
     resize(800, 560);
 }
 
 TKolvexMainWindowStub::~TKolvexMainWindowStub()
 {
-    FMethods.FreeAll();
+    Methods().FreeAll();
     if (FInstalled && UiContext::Exists()) {
         UiContext& context = UiContext::Get();
         if (context.MainWindow() == this)
@@ -115,32 +62,17 @@ QWidget* TKolvexMainWindowStub::FormContainer() const
     return FContainer;
 }
 
-QWidget* TKolvexMainWindowStub::PageOf(QWidget* form, bool fill)
-{
-    using KolvexMainWindowStub_impl::TContainerPage;
-    if (auto* page = dynamic_cast<TContainerPage*>(form->parentWidget())) {
-        page->SetFill(fill);
-        return page;
-    }
-    auto* page = new TContainerPage(FContainer, form, fill);
-    FContainer->addWidget(page);
-    return page;
-}
-
 void TKolvexMainWindowStub::ShowInFormContainer(QWidget* form, const TKolvexTransitionEffect* effect, bool fill)
 {
     if (!form)
         return;
-    QWidget* page = PageOf(form, fill);
     FLastEffect = effect;
-    FContainer->setCurrentWidget(page);
-    form->show();
+    FContainer->ShowForm(form, fill);
 }
 
 QWidget* TKolvexMainWindowStub::ContainerCurrentForm() const
 {
-    const auto* page = dynamic_cast<const KolvexMainWindowStub_impl::TContainerPage*>(FContainer->currentWidget());
-    return page ? page->Form() : nullptr;
+    return FContainer->CurrentForm();
 }
 
 void TKolvexMainWindowStub::ShowPlaceHolder(const TKolvexTransitionEffect* effect)
@@ -157,13 +89,13 @@ TKolvexMethodForm* TKolvexMainWindowStub::ShowKolvexMethod(TMethodIdent methodId
 
 TKolvexMethodForm* TKolvexMainWindowStub::FindMethodForm(TMethodIdent ident) const
 {
-    return FMethods.FindMethodForm(ident);
+    return FHandler.Methods().FindMethodForm(ident);
 }
 
 bool TKolvexMainWindowStub::ChangeNode(TK_Kolvex* node, bool freeNodeObjects)
 {
     SelectedNode = node;
-    return FMethods.ChangeNode(node, freeNodeObjects);
+    return Methods().ChangeNode(node, freeNodeObjects);
 }
 
 TMethodIdent TKolvexMainWindowStub::NodeDefaultMethod(TKBaseObject* node) const
@@ -179,22 +111,27 @@ void TKolvexMainWindowStub::HandleKolvexMessage(quint16 ident, qintptr first, qi
     const auto method = TMethodIdent(quint8(second));
     switch (first) {
     case kmc_CloseMethod:
-        if (TKolvexMethodForm* form = FMethods.FindMethodForm(method))
-            form->Free();
+        Methods().CloseKolvexMethod(method);
         break;
     case kmc_StartMethod:
         if (FHandler.Registration(method))
             ShowKolvexMethod(method, -1, nullptr, {}, SelectedNode, ewpt_Ignore, QPoint());
         break;
     case kmc_ObjDataChanged:
-        FMethods.HandleObjDataChange(method);
+        Methods().ObjDataChanged(method);
         break;
     case kmc_ToggleHelp:
         ToggleHelpWindow();
         break;
     case kmc_TryCloseMethod:
-        if (TKolvexMethodForm* form = FMethods.FindMethodForm(method))
-            FMethods.TryCloseMethod(form, *this);
+        Methods().TryCloseKolvexMethod(method, false);
+        break;
+    case kmc_RefreshActiveMethods:
+        Methods().ActiveNoModalMethods.clear();
+        for (TKolvexMethodForm* form : Methods().RunningMethods()) {
+            if (form->MShowType == CWS_NoModal || form->MShowType == CWS_NoModalObj)
+                Methods().ActiveNoModalMethods.append(QString::number(int(form->MIdent)));
+        }
         break;
     default:
         break;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/forms/KolvexFormContainer.h"
 #include "ui/forms/KolvexMessageChannel.h"
-#include "ui/forms/KolvexMethodHandler.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QList>
@@ -10,7 +11,6 @@
 
 #include <functional>
 
-class QStackedWidget;
 class TMethodPlaceHolder;
 
 // A small main window for the tests and for the program until the object manager's main
@@ -28,9 +28,9 @@ class TMethodPlaceHolder;
 //     QCoreApplication::processEvents();     // posted commands arrive
 //     stub.Commands();                       // every command received, in order
 //
-// Commands: 1 frees the method, 2 starts the method (with SelectedNode) when it is registered, 4 passes the data
-// change to the other methods, 42 toggles the help window, 48 tries to close the method;
-// 3, 47 and 49 are only recorded.
+// Commands: 1 closes the method, 2 starts the method (with SelectedNode) when it is registered, 4 passes the
+// data change to the other methods, 42 toggles the help window, 47 lists the open non-modal methods
+// as the active-method bar would, 48 tries to close the method; 3 and 49 are only recorded.
 class TKolvexMainWindowStub : public QMainWindow, public IKolvexMainWindow, public IKolvexMessageReceiver {
     Q_OBJECT
 public:
@@ -41,8 +41,8 @@ public:
     void Install();
 
     TKolvexMethodHandler& MethodHandler() { return FHandler; }
-    TKolvexMethods& Methods() { return FMethods; }
-    QStackedWidget* Container() const { return FContainer; }
+    TKolvexMethods& Methods() { return FHandler.Methods(); }
+    TKolvexFormContainer* Container() const { return FContainer; }
     TMethodPlaceHolder* PlaceHolder() const { return FPlaceHolder; }
 
     // The node started methods get with command 2 (the object manager's selected node).
@@ -79,11 +79,8 @@ public:
     void HandleKolvexMessage(quint16 ident, qintptr first, qintptr second) override;
 
 private:
-    QWidget* PageOf(QWidget* form, bool fill);
-
-    QStackedWidget* FContainer = nullptr;
+    TKolvexFormContainer* FContainer = nullptr;
     TMethodPlaceHolder* FPlaceHolder = nullptr;
-    TKolvexMethods FMethods;
     TKolvexMethodHandler FHandler;
     TMethodIdent FLastActiveMethod = CWT_Unknown;
     QList<TCommand> FCommands;

@@ -32,6 +32,15 @@ void PostMainWindowCommand(int command, qintptr argument)
     PostKolvexMessage(mainWindow->CommandReceiver(), KolvexMK3Message(), command, argument);
 }
 
+void SendMainWindowCommand(int command, qintptr argument)
+{
+    IKolvexMainWindow* mainWindow = KolvexMainWindow();
+    if (!mainWindow)
+        return;
+    if (auto* receiver = dynamic_cast<IKolvexMessageReceiver*>(mainWindow->CommandReceiver()))
+        receiver->HandleKolvexMessage(KolvexMK3Message(), command, argument);
+}
+
 void ShowHelpTopic(qint32 topic)
 {
     if (!UiContext::Exists())

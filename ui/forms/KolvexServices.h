@@ -23,7 +23,8 @@ struct TKolvexTransitionEffect;
 // argument in the second parameter:
 //   1 close the method with the identifier      2 start the method with the identifier
 //   3 show the method list                      4 object data changed by the method
-//   42 toggle the help window                   47 refresh the list of active methods
+//   33 run the next start-up command            42 toggle the help window
+//   47 refresh the list of active methods
 //   48 try to close the method                  49 highlight the method
 using TK3OnCreateProc = std::function<void(TKolvexMethodForm* TheChild)>;
 
@@ -82,6 +83,7 @@ enum TKolvexMainCommand : int {
     kmc_StartMethod = 2,
     kmc_ShowMethodList = 3,
     kmc_ObjDataChanged = 4,
+    kmc_NextStartupMethod = 33,
     kmc_ToggleHelp = 42,
     kmc_RefreshActiveMethods = 47,
     kmc_TryCloseMethod = 48,
@@ -96,6 +98,8 @@ QWidget* MainForm();
 std::optional<QRect> MainFormGeometry();
 // Posts "Kolvex-MK3" with the command and argument to the main window.
 void PostMainWindowCommand(int command, qintptr argument);
+// Sends it: the main window handles the command before this returns.
+void SendMainWindowCommand(int command, qintptr argument);
 void ShowHelpTopic(qint32 topic);
 void ToggleHelpWindow();
 // The key that, with Ctrl, opens the long help of a data field (virtual-key code, F1 = 112).

@@ -1,6 +1,7 @@
 #include "ui/forms/KolvexUIResources.h"
 
 #include "core/messages/MessageText.h"
+#include "core/util/NumberUtils.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexServices.h"
 
@@ -24,19 +25,6 @@ const QString ResourceRoot = QStringLiteral(":/kolvex/ui/");
 UiContext* ContextOrNull()
 {
     return UiContext::Exists() ? &UiContext::Get() : nullptr;
-}
-
-// Rounds halves to the even neighbour.
-int RoundHalfEven(double value)
-{
-    const double lower = std::floor(value);
-    const double fraction = value - lower;
-    if (fraction > 0.5)
-        return int(lower) + 1;
-    if (fraction < 0.5)
-        return int(lower);
-    const int l = int(lower);
-    return (l % 2 == 0) ? l : l + 1;
 }
 
 QHash<QString, QPoint> ReadHotSpots()
@@ -138,14 +126,13 @@ double DPIFactor()
 
 void ScaleRectByDPI(QRect& rect)
 {
-    using KolvexUIResources_impl::RoundHalfEven;
     const double factor = DPIFactor();
     if (factor == 1.0)
         return;
     int left = 0, top = 0, right = 0, bottom = 0;
     rect.getCoords(&left, &top, &right, &bottom);
-    rect.setCoords(RoundHalfEven(left * factor), RoundHalfEven(top * factor), RoundHalfEven(right * factor),
-                   RoundHalfEven(bottom * factor));
+    rect.setCoords(int(RoundHalfEven(left * factor)), int(RoundHalfEven(top * factor)),
+                   int(RoundHalfEven(right * factor)), int(RoundHalfEven(bottom * factor)));
 }
 
 void SetDPIFactorFromWidget(const QWidget* widget)

@@ -171,7 +171,7 @@ public:
     void LanguageChanged();
 
     // The pop-up menu the handler built for the tree (null when the tree had its own).
-    TKolvexPopupMenu* PopupMenu() const { return FPopupMenu; }
+    TKolvexPopupMenu* PopupMenu() const;
     void PopupMenuPopup();
 
 protected:

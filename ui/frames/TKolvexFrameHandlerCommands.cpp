@@ -79,6 +79,11 @@ void TKolvexFrameHandler::BuildPopupMenu()
     connect(FPopupMenu, &QMenu::aboutToShow, this, &TKolvexFrameHandler::PopupMenuPopup);
 }
 
+TKolvexPopupMenu* TKolvexFrameHandler::PopupMenu() const
+{
+    return FPopupMenu;
+}
+
 void TKolvexFrameHandler::PopupMenuPopup()
 {
     using namespace TKolvexFrameHandlerCommands_impl;

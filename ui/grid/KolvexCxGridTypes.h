@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/KolvexColor.h"   // the colour values of the grid: KolvexCxColor, KolvexCxWindowsColor
+
 #include <QtCore/QFlags>
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -79,8 +81,3 @@ using TKolvexCxGrid_CellDblClickEvent = TKolvexCxGrid_CellClickEvent;
 using TKolvexCxGrid_OnDictionaryRestriction =
     std::function<bool(TKolvexCxTableView* view, TKClass_Record* record, qint32 fieldIndex, QString& className,
                        QString& groupName)>;
-
-// Windows colour value to QColor and back.
-class QColor;
-QColor KolvexCxColor(quint32 windowsColor);
-quint32 KolvexCxWindowsColor(const QColor& color);

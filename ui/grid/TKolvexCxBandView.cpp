@@ -16,16 +16,6 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolTip>
 
-QColor KolvexCxColor(quint32 windowsColor)
-{
-    return QColor(int(windowsColor & 0xFF), int((windowsColor >> 8) & 0xFF), int((windowsColor >> 16) & 0xFF));
-}
-
-quint32 KolvexCxWindowsColor(const QColor& color)
-{
-    return quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16);
-}
-
 // ---- Band view ----
 
 TKolvexCxBandView::TKolvexCxBandView(TKolvexCxTableView* binding, bool fixedBand, QWidget* parent)

@@ -27,8 +27,8 @@ double Day(int year, int month, int day)
     return double(QDate(1899, 12, 30).daysTo(QDate(year, month, day)));
 }
 
-// The grid fixture (real messages, the program's classes) with the library started as the
-// program starts it, and the date words' clock on 10 May 2024.
+// The grid fixture (real messages, the program's classes) with the library started and the grid
+// texts localised as the program's start does it, and the date words' clock on 10 May 2024.
 class ConfigFramesTest : public TKolvexGridTest {
 protected:
     void SetUp() override
@@ -36,6 +36,7 @@ protected:
         TKolvexGridTest::SetUp();
         SetSmartDateWordClock([] { return Day(2024, 5, 10) + 0.5; });
         StartConfigFrames();
+        LocalizeGridResourceStrings();
     }
     void TearDown() override
     {

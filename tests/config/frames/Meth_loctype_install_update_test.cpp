@@ -17,7 +17,7 @@
 #include "tests/ui/forms/files/Zip_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMainWindowStub.h"
-#include "ui/forms/KolvexMethodHandler.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexZipUtils.h"
 
@@ -264,8 +264,7 @@ TEST_F(LTManagerTest, ServerSourceDownloadsEachCheckedGroupOnce)
 
 TEST_F(LTManagerTest, RegisteredAsTheObjectTypeManagerMethod)
 {
-    TKolvexMethods methods;
-    TKolvexMethodHandler handler(*MainWindow(), methods);
+    TKolvexMethodHandler handler(*MainWindow());
     RegisterConfigFrameMethods(handler);
     const TKolvexMethodRegistration* registration = handler.Registration(CWT_ManagLT);
     ASSERT_NE(registration, nullptr);

@@ -18,6 +18,7 @@
 
 #include <QtTest/QTest>
 #include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
 #include <memory>
@@ -147,6 +148,36 @@ TEST_F(ValueFramesTest, TypingANumericListStoresItRoundedAndEveryChangePosts203T
     EXPECT_EQ(notified, 1);
     EXPECT_EQ(Handler->TakeCodes(), (QList<qintptr>{203, 296}));
     value->OnPropertyValueChange = {};
+}
+
+TEST_F(ValueFramesTest, AParameterWithUnitsOffersTheUnitButtonBesideTheVariants)
+{
+    TKClass_InputProperty* depth = AddLength(QStringLiteral("DEPTH"));
+    AllowAll(depth);
+    TKClass_InputPropertyValue* value = AddValue(depth, kMetric);
+    TKFRM_InputPropertyValue* frame = Show(value);
+    ShowFrameWindow(frame);
+    TKolvexPanel* unitPanel = frame->Panel(QStringLiteral("PNUnit"));
+    ASSERT_TRUE(unitPanel);
+    ASSERT_TRUE(unitPanel->isVisibleTo(frame));
+    const QWidget* variation = frame->Panel(QStringLiteral("PNVariation"));
+    EXPECT_GE(unitPanel->x(), variation->x() + variation->width()) << "beside the variant button, not over it";
+    EXPECT_GE(frame->Panel(QStringLiteral("PNIPVNumericValue"))->x(), unitPanel->x() + unitPanel->width());
+
+    // Picking the second unit from the button's menu, as a user would.
+    auto* button = unitPanel->findChild<QToolButton*>(QStringLiteral("BTUnit"));
+    ASSERT_TRUE(button && button->menu());
+    QAction* feet = button->menu()->findChild<QAction*>(QStringLiteral("PMU2"));
+    ASSERT_TRUE(feet);
+    feet->trigger();
+    EXPECT_EQ(value->PendraUnitGUID(), kFoot);
+    EXPECT_EQ(button->text(), value->GetCurrentUnitAbbreviationInBrackets());
+
+    // A parameter without units has no unit button.
+    TKClass_InputProperty* count = AddNumeric(QStringLiteral("COUNT"), 0, 1);
+    frame = Show(AddValue(count));
+    ShowFrameWindow(frame);
+    EXPECT_FALSE(frame->Panel(QStringLiteral("PNUnit"))->isVisibleTo(frame));
 }
 
 TEST_F(ValueFramesTest, VariantChangesKeepTheRightValueAndSwitchTheAnalysisNameBox)

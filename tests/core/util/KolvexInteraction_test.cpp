@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 
 namespace KolvexInteraction_test {
 namespace {
@@ -67,6 +68,40 @@ TEST_F(InteractionTest, AnInstalledInteractionIsReachedUntilItsGuardEnds)
     }
     EXPECT_EQ(&KolvexInteraction(), builtIn);
     EXPECT_EQ(InstallKolvexInteraction(nullptr), nullptr);
+}
+
+TEST_F(InteractionTest, OffTheUserInterfaceThreadTheBuiltInBehaviourAnswers)
+{
+    TKRecordingInteraction recorder;
+    TKInteractionGuard guard(recorder);
+    recorder.QueueAnswer(mrYes);
+    recorder.SetActionCancelled(true);
+    IKolvexInteraction* seen = nullptr;
+    TModalResult answer = mrNone;
+    bool cancelSeen = false;
+    std::thread worker([&] {
+        IKolvexInteraction& interaction = KolvexInteraction();
+        seen = &interaction;
+        interaction.Start(QStringLiteral("Load"), 3, kdaOpt_AllowCancel);
+        interaction.SetActionTxtInc(QStringLiteral("step"));
+        interaction.Inform(QStringLiteral("Loaded"), QString(), mtInformation);
+        answer = interaction.Ask(QStringLiteral("Go on?"), QString(), {mbYes, mbNo}, mbNo, mtConfirmation);
+        cancelSeen = interaction.ActionCancelled();
+        interaction.SetActionSuppressed(true);
+        interaction.Stop();
+    });
+    worker.join();
+    EXPECT_NE(seen, &recorder);
+    EXPECT_EQ(answer, mrNo) << "the default button, not the queued answer";
+    EXPECT_TRUE(recorder.Captions.isEmpty());
+    EXPECT_TRUE(recorder.Texts.isEmpty());
+    EXPECT_TRUE(recorder.Notices.isEmpty());
+    EXPECT_TRUE(recorder.Questions.isEmpty());
+    EXPECT_EQ(recorder.Stops, 0);
+    // The flags are shared: the worker sees the cancel, its suppression counts.
+    EXPECT_TRUE(cancelSeen);
+    EXPECT_TRUE(recorder.ActionSuppressed());
+    EXPECT_EQ(&KolvexInteraction(), &recorder) << "on this thread the installed one";
 }
 
 TEST_F(InteractionTest, ActionScopeStopsOnEveryPath)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace NumberUtils_test {
@@ -55,6 +56,40 @@ TEST(NumberUtils, Bits)
     SetColorByte(colour, 0xDD, 5);
     EXPECT_EQ(colour, 0xCCBB22AAu);
     EXPECT_EQ(LowBitsToFlags(0x1A).to_ulong(), 0xAul);
+}
+
+TEST(NumberUtils, RoundHalfEvenTruncAndMulDiv)
+{
+    struct Case {
+        double value;
+        qint64 round;
+        qint64 trunc;
+    };
+    const Case cases[] = {
+        {0.5, 0, 0},   {1.5, 2, 1},    {2.5, 2, 2},     {-0.5, 0, 0},   {-1.5, -2, -1},
+        {-2.5, -2, -2}, {2.4999999, 2, 2}, {2.5000001, 3, 2}, {-7.6, -8, -7}, {1e15 + 0.5, qint64(1e15), qint64(1e15)},
+        {4503599627370497.0, 4503599627370497LL, 4503599627370497LL},   // beyond 2^52: already whole
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoundHalfEven(c.value), c.round) << c.value;
+        EXPECT_EQ(TruncTowardZero(c.value), c.trunc) << c.value;
+    }
+    EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
+    EXPECT_EQ(RoundHalfEven(1e300), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(RoundHalfEven(-INFINITY), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(TruncTowardZero(std::nan("")), 0);
+    EXPECT_EQ(TruncTowardZero(-1e300), std::numeric_limits<qint64>::min());
+
+    // The exact 64-bit product, rounded halves to even; -1 as the platform answers failures.
+    EXPECT_EQ(MulDiv(10, 3, 4), 8);            // 7.5
+    EXPECT_EQ(MulDiv(9, 1, 2), 4);             // 4.5
+    EXPECT_EQ(MulDiv(-9, 1, 2), -4);
+    EXPECT_EQ(MulDiv(11, 1, -2), -6);          // -5.5
+    EXPECT_EQ(MulDiv(7, 1, 3), 2);
+    EXPECT_EQ(MulDiv(8, 1, 3), 3);
+    EXPECT_EQ(MulDiv(2000000000, 2000000000, 2000000000), 2000000000) << "no 32-bit overflow in the product";
+    EXPECT_EQ(MulDiv(5, 1, 0), -1);
+    EXPECT_EQ(MulDiv(2000000000, 4, 2), -1) << "a result beyond 32 bits";
 }
 
 TEST(NumberUtils, SmallNumericOperations)

@@ -10,6 +10,8 @@
 #include "tables/TK_TableStructure.h"
 #include "tests/db/bas/KDO_BASE_fixture.h"
 
+#include <QtCore/QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -195,6 +197,28 @@ TEST_P(BasTest, FreeIdFromTheMaximumOrAboveTheLastId)
     lastID = 100;
     EXPECT_EQ(Bas().GetFreeID(name, QStringLiteral("ID"), QStringLiteral("GRP = 'b'"), lastID), 4);
     EXPECT_EQ(lastID, 4);
+}
+
+TEST_P(BasTest, FreeIdReadsTheOwnersTableAndNotOneOfTheSameNameElsewhere)
+{
+    if (GetParam() == KDOTestBackend::SQLite)
+        GTEST_SKIP() << "schemas are a server matter";
+    // The same table name in the default schema and in the owner's, the default one higher.
+    const QString name = CreateIdTable(QStringLiteral("FOWN"), {{QStringLiteral("41"), QStringLiteral("a")}});
+    const QString schema = QStringLiteral("kfown_") + name.toLower();
+    ASSERT_TRUE(Exec(QStringLiteral("CREATE SCHEMA ") + schema));
+    const auto dropSchema =
+        qScopeGuard([&] { Exec(QStringLiteral("DROP SCHEMA IF EXISTS ") + schema + QStringLiteral(" CASCADE")); });
+    ASSERT_TRUE(Exec(QStringLiteral("CREATE TABLE %1.%2 (ID NUMERIC(10), GRP VARCHAR(10))").arg(schema, name)));
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO %1.%2 (ID, GRP) VALUES (7, 'a'), (12, 'b')").arg(schema, name)));
+    Bas().DatabaseDefs().FDBOwner = schema + u'.';
+    qint32 lastID = 0;
+    EXPECT_EQ(Bas().GetFreeID(name, QStringLiteral("ID")), 13);
+    EXPECT_EQ(Bas().GetFreeID(name, QStringLiteral("ID"), QStringLiteral("GRP = 'a'"), lastID), 8);
+    // The fallback reads the same table.
+    lastID = 5;
+    EXPECT_EQ(Bas().GetFreeID(name, QStringLiteral("ID"), QStringLiteral("true BETWEEN true"), lastID), 13);
+    EXPECT_TRUE(TraceText().contains(schema + u'.' + name)) << TraceText().toStdString();
 }
 
 TEST_P(BasTest, FreeIdFallsBackWhenTheMaximumFailsAlsoInsideATransaction)

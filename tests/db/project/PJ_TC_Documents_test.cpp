@@ -34,6 +34,7 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,52 @@ TEST_P(DocumentsTest, DeletingAnObjectOrProjectRemovesOnlyItsDocuments)
     EXPECT_EQ(Count(QStringLiteral("ADC_ADCDATA")), 1);
     EXPECT_EQ(Count(QStringLiteral("ADC_ADCLINK"), QStringLiteral("PRJ_ID = 'ABX123'")), 1);
     EXPECT_EQ(Count(QStringLiteral("ADC_ADCSTRUC")), 1);
+}
+
+TEST_P(DocumentsTest, AWildcardInAProjectIdMatchesOnlyItself)
+{
+    // "AB_123" holds object 2; "ABX123", which "AB_" would match unescaped, objects 1 and 2.
+    Db().DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    AddDocument(1, QStringLiteral("ABX123"), QStringLiteral("ABX1230001BOH000"));
+    AddDocument(2, QStringLiteral("ABX123"), QStringLiteral("ABX1230001SMP001"));
+    AddDocument(3, QStringLiteral("ABX123"), QStringLiteral("ABX1230002SMP001"));
+    AddDocument(4, QStringLiteral("AB_123"), QStringLiteral("AB_1230002SMP001"));
+    for (const char* invID : {"ABX1230001SMP001", "ABX1230002SMP001"})
+        Run(QStringLiteral("INSERT INTO %1 (SMPID, INVID) VALUES (%2, '%3')")
+                .arg(T(QStringLiteral("MES_MESREG")))
+                .arg(Count(QStringLiteral("MES_MESREG")) + 1)
+                .arg(QLatin1StringView(invID)));
+    const struct {
+        const char* PrjID;
+        qint32 LocID;
+        bool HasINV;
+        bool HasADC;
+        QStringList ChildLinks;
+        QList<qint32> Copied;
+    } cases[] = {
+        {"AB_123", 1, false, false, {}, {}},
+        {"AB_123", 2, false, true, {QStringLiteral("AB_1230002SMP001")}, {4}},
+        {"ABX123", 1, true, true, {QStringLiteral("ABX1230001SMP001")}, {1, 2}},
+    };
+    for (const auto& c : cases) {
+        const QString prjID = QLatin1StringView(c.PrjID);
+        EXPECT_EQ(Db().INFO_LocationHasINV(prjID, c.LocID), c.HasINV) << c.PrjID << ' ' << c.LocID;
+        EXPECT_EQ(Db().INFO_LocationHasADC(prjID, c.LocID), c.HasADC) << c.PrjID << ' ' << c.LocID;
+        TStringList links;
+        Db().DOCUMENTS_GetChildADCLinks(AdcTet_Location, prjID, c.LocID, links);
+        EXPECT_EQ(links.ToQStringList(), c.ChildLinks) << c.PrjID << ' ' << c.LocID;
+        TKOwned<TKClass_ProjectParams> params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+        params->SetPrjID(prjID);
+        TADCObjectsCache cache;
+        std::vector<std::unique_ptr<TADCObject>> rows;
+        TADCLinkColl copied;
+        Db().DOCUMENTS_PrepareCopyADCs(params.get(), c.LocID, false, cache, rows, copied);
+        QList<qint32> ids;
+        for (const TADCLink& link : copied.Items)
+            ids.append(link.LI_ADCID);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, c.Copied) << c.PrjID << ' ' << c.LocID;
+    }
 }
 
 TEST(DocumentsLinkInfoTest, OwnerOfEachLevel)
@@ -690,6 +737,38 @@ TEST_P(DocumentTreeStoreTest, LinksAreFiledUnderLinkedDocumentsOnlyInAStoredTree
     Db().DOCUMENTS_GetLinkedADCFileNames(files, false);
     ASSERT_EQ(files.Count(), 1);
     EXPECT_EQ(files.Strings(0), file);
+}
+
+// A link added under a project folder belongs to the database: it is filed in the database's
+// tree, and the project's stored tree gets no entry that would resolve to nothing.
+TEST_P(DocumentTreeStoreTest, ALinkUnderAProjectFolderIsFiledInTheDatabasesTree)
+{
+    InstallDescriptionType();
+    TADCObjects database;
+    database.PRJID = u"DBDEF"_s;
+    database.INVID = u"DATABASE"_s;
+    TADCObjects project;
+    project.PRJID = u"P00001"_s;
+    project.INVID = u"PROJECT"_s;
+    for (TADCObjects* owner : {&database, &project}) {
+        Db().DOCUMENTS_HandleStructure(tecmd_select, *owner);
+        Db().DOCUMENTS_HandleStructure(tecmd_insert, *owner);
+    }
+
+    std::unique_ptr<TADCObject> link = Db().DOCUMENTS_InsertLink(project, u"https://a.example/plan"_s, true, u"BHIMG"_s);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(Count(u"ADC_ADCLINK"_s, u"INVID = 'DATABASE'"_s), 1);
+    TADCObjects projectRead;
+    projectRead.PRJID = project.PRJID;
+    projectRead.INVID = project.INVID;
+    Db().DOCUMENTS_HandleStructure(tecmd_select, projectRead);
+    ASSERT_FALSE(projectRead.WithoutLoadedStructure());
+    EXPECT_EQ(projectRead.GetTreeEntryByADCID(link->ADC_ID), nullptr);
+    TADCObjects databaseRead;
+    databaseRead.PRJID = database.PRJID;
+    databaseRead.INVID = database.INVID;
+    Db().DOCUMENTS_GetADCObjects(databaseRead);
+    EXPECT_EQ(databaseRead.GetFullDocumentPath(link->ADC_ID), u"\\\\Documents\\Linked Documents\\"_s);
 }
 
 TEST_P(DocumentTreeStoreTest, AliasesFromElsewhereJoinTheTable)

@@ -4,12 +4,14 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "db/connection/KDO_SQLTrace.h"
+#include "config/KolvexConfigServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_MesValueExtension.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_Measurements_fixture.h"
@@ -56,6 +58,41 @@ TEST_P(MesSystemTest, DatabaseWithoutTreeTableLoadsWithFiveReads)
     // The row of a group the data type's groups do not name is not loaded.
     EXPECT_EQ(gws->MESPARAM_DATTYPE_FindFieldDef(u"STRAY"_s), nullptr);
     EXPECT_TRUE(inv.DATATYPE_ROOT_FindDataType(u"LAB"_s)->Option_LDM());
+}
+
+// The register kind of a measuring-point type comes from the table of the object types that
+// carries it: general data for objects, sample and filter tables for their points.
+TEST_P(MesSystemTest, MeasuringPointTypesTakeTheRegisterKindOfTheirTables)
+{
+    Prepare();
+    ASSERT_FALSE(HasFatalFailure());
+    InsertSystemRows();
+    Run(u"INSERT INTO %1 (INV_TYPE, INV_NAME, INV_OPT) VALUES ('FLT', 'Filters', 0)"_s.arg(T(u"SYS_INVTYPES"_s)));
+    Run(u"INSERT INTO %1 (INV_TYPE, DAT_TYPE) VALUES ('FLT', 'GWS')"_s.arg(T(u"SYS_INVTABS"_s)));
+    Run(u"INSERT INTO %1 (INV_TYPE, INV_NAME, INV_OPT) VALUES ('NON', 'Nowhere', 0)"_s.arg(T(u"SYS_INVTYPES"_s)));
+    Run(u"INSERT INTO %1 (INV_TYPE, DAT_TYPE) VALUES ('NON', 'GWS')"_s.arg(T(u"SYS_INVTABS"_s)));
+    TKolvexObjectTypeDefinitionsPtr definitions = MakeDefinitions();
+    const auto addTable = [&](const QString& descriptor, quint16 type, const QString& invType) {
+        auto* structure = static_cast<TKClass_TableStructure*>(
+            definitions->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+        structure->Description()->SetTab_Desc(descriptor);
+        structure->Description()->SetTab_Type(type);
+        structure->Description()->SetTab_InvestigationType(invType);
+    };
+    // The well elements come first and carry the filters' type as well: no register of theirs.
+    addTable(u"BHPIPE"_s, 6, u"FLT"_s);
+    addTable(u"BHFILT"_s, 8, u"FLT"_s);
+    addTable(u"BHSAMP"_s, 9, u"SDP"_s);
+    definitions->AppendObjectType({u"WELL"_s, u"Well"_s, 0, {u"BHHEAD"_s, u"BHPIPE"_s, u"BHFILT"_s, u"BHSAMP"_s}});
+    Db().DatabaseOTD().AddObjectType(*definitions, u"WELL"_s, false);
+    Db().MEASUREMENTS_LoadSystemData();
+    const TKClass_MeasurementDescription& inv = Db().DatabaseINV();
+    const struct {
+        const char* Code;
+        qint32 Kind;
+    } cases[] = {{"BRG", mprt_LocReg}, {"SDP", mprt_PrbReg}, {"FLT", mprt_FilReg}, {"NON", mprt_Unknown}};
+    for (const auto& c : cases)
+        EXPECT_EQ(inv.GetInvTypeRegType(QString::fromLatin1(c.Code)), c.Kind) << c.Code;
 }
 
 TEST_P(MesSystemTest, DamagedSystemTablesStopTheLoadWithTheirMessage)

@@ -246,6 +246,20 @@ TEST_P(MesRecordsTest, ValueTableCheckIsRepeatedWithoutTheCommentColumn)
     EXPECT_FALSE(Db().DatabaseStructures().StructureChecked(u"LABTAB01"_s));
 }
 
+// A failure that a missing comment column does not explain (here a comment column of another
+// type) is reported: the check is not repeated without the column, so comments are not dropped.
+TEST_P(MesRecordsTest, OtherCheckFailuresKeepTheCommentColumn)
+{
+    Run(u"CREATE TABLE %1 (INVID VARCHAR(16), SMPID NUMERIC(10,0), PARAM_DESC VARCHAR(8), MESCHAR VARCHAR(1), "
+        "MESVALUE NUMERIC(20,8), MESUNIT VARCHAR(15), MESSENSIB NUMERIC(20,8), METHODID NUMERIC(4,0), "
+        "MESOPT NUMERIC(10,0), MESSIGNIF VARCHAR(10), MESCOMMENT NUMERIC(10,0))"_s.arg(T(u"MES_GWSTAB02"_s)));
+    TKClass_MeasurementDataType& gws = DataType(u"GWS"_s);
+    RestartTrace();
+    EXPECT_FALSE(ErrorLines([&] { Db().MEASUREMENTS_CheckDataTypeStructures(gws); }).isEmpty());
+    EXPECT_EQ(TraceCount(u"CHECKTABLE:"_s + Plain(u"MES_GWSTAB02"_s)), 1);
+    EXPECT_FALSE(Db().DatabaseStructures().StructureChecked(u"GWSTAB02"_s));
+}
+
 TEST_P(MesRecordsTest, ReadOnlyDatabaseMakesNoRegisterExtension)
 {
     TKClass_MeasurementDataType& gws = DataType(u"GWS"_s);

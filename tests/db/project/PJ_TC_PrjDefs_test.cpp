@@ -14,6 +14,8 @@
 #include "tests/db/project/PJ_TC_fixture.h"
 #include "tests/db/project/PJ_TestPrint.h"
 
+#include <QtCore/QSet>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -308,7 +310,12 @@ TEST_P(PrjDefsTest, CopiesMoveProjectReferencesOnlyToAnotherProject)
     ASSERT_EQ(Names(*copied), (QStringList{QStringLiteral("G"), QStringLiteral("Q")}));
     EXPECT_EQ(QueryOf(copied->Item(0))->ResultObjects()->Text(), QStringLiteral("P00002,5\r\nP00002,6\r\n"));
     EXPECT_EQ(QueryOf(copied->Item(1))->ProjectReferences()->Text(), QStringLiteral("P00002\r\nP00009\r\n"));
-    EXPECT_EQ(copied->Item(0)->Obj_Ident, group->Obj_Ident);
+    // Each copied row draws an id of its own: ids are unique over the whole table.
+    QList<qint32> ids;
+    for (const TPJO_PrjDefs* list : {source.get(), copied.get()})
+        for (qsizetype i = 0; i < list->Count(); ++i)
+            ids.append(list->Item(i)->Obj_Ident);
+    EXPECT_EQ(QSet<qint32>(ids.begin(), ids.end()).size(), ids.size()) << ids.size();
 
     // Into another database under the same project id nothing inside changes.
     TPJO_Database& other = Other();

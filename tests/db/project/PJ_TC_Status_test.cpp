@@ -162,6 +162,8 @@ TEST_F(StatusTest, ConditionTextsQuoteTheirValues)
     EXPECT_EQ(Db().GetSQLINVIDJoker(QStringLiteral("000001"), 7), QStringLiteral("'0000010007______'"));
     EXPECT_EQ(Db().GetSQLINVIDJoker(QStringLiteral("000001"), 12345), QStringLiteral("'00000112345______'"));
     EXPECT_EQ(Db().GetSQLINVIDJoker(QStringLiteral("O'K"), 1), QStringLiteral("'O''K0001______'"));
+    // A wildcard of the project id is escaped, so that it matches only itself.
+    EXPECT_EQ(Db().GetSQLINVIDJoker(QStringLiteral("AB_1%!"), 1), QStringLiteral("'AB!_1!%!!0001______' ESCAPE '!'"));
 }
 
 TEST_F(StatusTest, DetailsInObjectManagerIsTrueUnlessSwitchedOff)

@@ -1,4 +1,4 @@
-#include "dictionaries/frames/CodeTransformerServices.h"
+#include "dictionaries/CodeTransformerServices.h"
 #include "dictionaries/frames/FRM_DictCodeTransformDictionary.h"
 #include "dictionaries/frames/FRM_DictCodeTransformItem.h"
 #include "dictionaries/frames/FRM_DictCodeTransformer.h"

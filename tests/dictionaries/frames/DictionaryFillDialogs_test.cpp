@@ -5,11 +5,13 @@
 #include "core/legacy/KL3_Signs.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "graphics/primitives/TK_BrushStylePalette.h"
 #include "tests/dictionaries/Dictionaries_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
@@ -67,6 +69,7 @@ protected:
     void SetUp() override
     {
         StartTestMessages([] { RegisterDictionaryTestClasses(); });
+        InitStandardBrushStyles();   // the styles of brush fills
         TKolvexUiTest::SetUp();
         InstallKolvexSignRegistry(&Patterns);
     }
@@ -74,6 +77,7 @@ protected:
     {
         InstallKolvexSignRegistry(nullptr);
         TKolvexUiTest::TearDown();
+        FreeStandardBrushStyles();
         StopTestMessages();
     }
 
@@ -318,16 +322,32 @@ TEST_F(FillDialogsTest, BrushDialogEditsStyleAndColours)
     dialog->ButtonHelp->click();
     EXPECT_EQ(Help.Topics, QList<qint32>{3061});
 
-    // The preview: white border, the rectangle 8 pixels inside with a black edge.
+    // The preview: white border, the rectangle 8 pixels inside with a black edge, filled with
+    // the brush style of the palette position (1: full, in the sign colour; 0: none).
     QImage image(60, 40, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    image.fill(Qt::blue);
     {
         QPainter painter(&image);
-        PaintDictionaryStyleBrush(painter, image.rect(), 0, 0x0000FF, 0xFFFFFF);
+        PaintDictionaryStyleBrush(painter, image.rect(), 1, 0x0000FF, 0xFFFFFF);
     }
     EXPECT_EQ(image.pixelColor(3, 3), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(8, 8), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(51, 31), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(30, 20), QColor(0xFF, 0, 0));
+    {
+        QPainter painter(&image);
+        PaintDictionaryStyleBrush(painter, image.rect(), 0, 0x0000FF, 0x00FF00);
+    }
+    EXPECT_EQ(image.pixelColor(30, 20), QColor(Qt::white));
+    {
+        QPainter painter(&image);
+        PaintDictionaryStyleBrush(painter, image.rect(), 6, 0x0000FF, 0x00FF00);   // horizontal hatch
+    }
+    QSet<QRgb> inside;
+    for (int y = 9; y < 31; ++y)
+        inside.insert(image.pixel(30, y));
+    EXPECT_EQ(inside, QSet<QRgb>({QColor(0xFF, 0, 0).rgb(), QColor(0, 0xFF, 0).rgb()}))
+        << "lines in the sign colour, gaps in the background colour";
     dialog->Free();
 
     // The entry function returns the values only on OK.

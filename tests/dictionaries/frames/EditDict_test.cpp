@@ -19,6 +19,7 @@
 #include "dictionaries/TK_DictionaryCodeDefs.h"
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "dictionaries/TK_DictionaryCodeTypes.h"
+#include "graphics/primitives/TK_BrushStylePalette.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryParam.h"
@@ -37,7 +38,7 @@
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
-#include "ui/forms/KolvexMethodHandler.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "core/legacy/KL3_Signs.h"
 
 #include <QtCore/QDir>
@@ -46,6 +47,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QSpinBox>
@@ -74,6 +77,7 @@ protected:
     void SetUp() override
     {
         StartTestMessages([] { RegisterDictionaryTestClasses(); });
+        InitStandardBrushStyles();   // the brush fills of the codes
         TKolvexUiTest::SetUp();
         ASSERT_TRUE(Dir.isValid());
         ASSERT_TRUE(QDir().mkpath(Dir.path() + QStringLiteral("/SYSLIB")));
@@ -107,6 +111,7 @@ protected:
         FreeProgramConfig();
         InstallDictionaryEditUserNameSource(nullptr);
         TKolvexUiTest::TearDown();
+        FreeStandardBrushStyles();
         StopTestMessages();
     }
     virtual QByteArray IniText() const { return {}; }
@@ -295,6 +300,35 @@ TEST_F(EditDictTest, NewChangeAndDeleteWithTheRefusals)
 
     Open("EMPTY");
     refused(1, 1796);
+}
+
+// Keys go where the focus is, as they do for a user: the first key of a cell opens its editor.
+TEST_F(EditDictTest, ABlankTypedIntoTheDbCodeColumnDoesNothing)
+{
+    Open("SOIL");
+    Form->FCurrentDic->Description()->SetAllowCodeChange(true);   // DB codes may be edited
+    Form->show();
+    Form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+    const auto type = [](const QString& keys) {
+        for (const QChar c : keys)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The delegate closes its editor by a queued call.
+        QCoreApplication::processEvents();
+    };
+    Form->Tabelle_SetSel(1, 1);
+    Form->Tabelle->setFocus();
+    type(QStringLiteral("G1"));
+    ASSERT_EQ(Form->FCurrentDic->Codes()->CodeItem(0)->CodeDB(), QStringLiteral("G1"));
+    ASSERT_EQ(QApplication::focusWidget(), Form->Tabelle);
+
+    type(QStringLiteral(" "));
+    EXPECT_EQ(Form->FCurrentDic->Codes()->CodeItem(0)->CodeDB(), QStringLiteral("G1"));
+    EXPECT_EQ(QApplication::focusWidget(), Form->Tabelle) << "no editor was opened";
+    // Blanks inside an edit are dropped when it is stored.
+    type(QStringLiteral("G 2"));
+    EXPECT_EQ(Form->FCurrentDic->Codes()->CodeItem(0)->CodeDB(), QStringLiteral("G2"));
 }
 
 TEST_F(EditDictTest, OtherLanguageEditsTextsButCreatesNoCode)

@@ -17,7 +17,7 @@
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowStub.h"
-#include "ui/forms/KolvexMethodHandler.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

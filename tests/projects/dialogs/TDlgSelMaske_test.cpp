@@ -13,6 +13,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/grid/KolvexCxGridServices.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -217,6 +218,35 @@ TEST_F(SelMaskeTest, MaskThatCannotBeReadIsReportedAndTheDialogStaysOpen)
     EXPECT_TRUE(Exceptions[0].contains(u"BROKEN.KBM"_s));
     Exceptions.clear();
     EXPECT_EQ(StoredSize(), 0);
+}
+
+// A mask whose file was damaged since it was loaded stays loaded: the new one replaces it only
+// once it has been read.
+TEST_F(SelMaskeTest, ADamagedFileKeepsTheLoadedMask)
+{
+    TKolvexSharedMask held = FRegistry->LoadKolvexMask(u"FORM2"_s);
+    ASSERT_TRUE(held);
+    QFile file(FFolder + u"FORM2.KBM"_s);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("no mask");
+    file.close();
+    bool stayedOpen = false;
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* widget, const TModalDialogRecord&) {
+        auto* dialog = qobject_cast<TDlgSelMaske*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->DescView->SelectItem(dialog->DescView->FindItemByDesc(u"FORM2"_s), true);
+        dialog->ButtonOK->click();
+        stayedOpen = dialog->isVisible() && dialog->ModalResult() == mrNone;
+        dialog->ButtonCancel->click();
+    });
+    EXPECT_FALSE(SelectInputMask(*FRegistry, Names(u"BH_HEAD"_s, kmaskt_GeneralData), kmaskt_GeneralData));
+    EXPECT_TRUE(stayedOpen);
+    // The read error is reported; the mask of before stays the registry's.
+    EXPECT_EQ(Exceptions.size(), 1);
+    Exceptions.clear();
+    EXPECT_EQ(FRegistry->FindLoadKolvexMask(u"FORM2"_s), held);
+    EXPECT_EQ(FRegistry->LoadedMaskCount(), 1);
 }
 
 TEST_F(SelMaskeTest, RegistryDialogStepsShowTheDialogThroughTheHook)

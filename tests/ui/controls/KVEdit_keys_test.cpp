@@ -488,6 +488,31 @@ TEST_F(KVEditKeysTest, TypingOverASelectedDecimalValueReplacesIt)
     spin->setSelection(1, 4);
     QTest::keyClick(spin, '9');
     EXPECT_EQ(spin->text(), L("19"));
+
+    // A separator typed over a selection that holds the only separator is taken: ".5" over the
+    // whole "2.50" is 0.5, not 5.
+    const struct {
+        const char* Text;
+        int Start;
+        int Length;
+        const char* Typed;
+        const char* Result;
+    } cases[] = {
+        {"2.50", 0, 4, ".5", ".5"},
+        {"12.34", 1, 3, ".", "1.4"},
+        {"2.50", 0, 1, ".", "2.50"},    // the separator stays outside the selection: refused
+        {"2.50", 1, 1, "7", "2750"},   // the selected separator replaced by a digit
+    };
+    for (const auto& c : cases) {
+        spin->SetText(L(c.Text));
+        spin->setSelection(c.Start, c.Length);
+        QTest::keyClicks(spin, L(c.Typed));
+        EXPECT_EQ(spin->text(), L(c.Result)) << c.Text << " " << c.Typed;
+    }
+    spin->SetText(L("2.50"));
+    spin->selectAll();
+    QTest::keyClicks(spin, L(".5"));
+    EXPECT_DOUBLE_EQ(spin->Value(), 0.5);
 }
 
 TEST_F(KVEditKeysTest, SpinButtonTakesItsKeysWhenItHasTheFocus)

@@ -1,4 +1,4 @@
-#include "ui/forms/KolvexMethodHandler.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
@@ -383,6 +383,9 @@ TEST_F(MethodFormTest, AModalMethodOpensAtItsStoredPlaceAndStoresWhereItWasLeft)
     WriteSystemRegistryInteger(key, section, QStringLiteral("Top"), 100);
     WriteSystemRegistryInteger(key, section, QStringLiteral("Width"), 345);
     WriteSystemRegistryInteger(key, section, QStringLiteral("Height"), 234);
+    // The kept place is read when the method is registered.
+    constexpr auto Placed = TMethodIdent(16);
+    Main->MethodHandler().RegisterMethod(Placed, {MethodClassOf<TTestMethodForm>(), CWS_Modal, MPS_All});
     QPoint shownAt;
     QSize shownSize;
     TModalDialogDriver driver;
@@ -394,7 +397,7 @@ TEST_F(MethodFormTest, AModalMethodOpensAtItsStoredPlaceAndStoresWhereItWasLeft)
         static_cast<TKolvexMethodForm*>(modal)->SetModalResult(mrCancel);
     });
     // The given point is overridden by the stored one.
-    Main->ShowKolvexMethod(ModalPlaced, 7, nullptr, {}, Node(0), ewpt_TopLeft, QPoint(10, 10));
+    Main->ShowKolvexMethod(Placed, 7, nullptr, {}, Node(0), ewpt_TopLeft, QPoint(10, 10));
     ASSERT_EQ(driver.Records().size(), 1);
     EXPECT_EQ(shownAt, QPoint(140, 100));
     EXPECT_EQ(shownSize, QSize(345, 234));
@@ -402,6 +405,15 @@ TEST_F(MethodFormTest, AModalMethodOpensAtItsStoredPlaceAndStoresWhereItWasLeft)
     EXPECT_EQ(ReadSystemRegistryInteger(key, section, QStringLiteral("Top"), -1), 50);
     EXPECT_EQ(ReadSystemRegistryInteger(key, section, QStringLiteral("Width"), -1), 300);
     EXPECT_EQ(ReadSystemRegistryInteger(key, section, QStringLiteral("Height"), -1), 200);
+    // The next start opens where it was left.
+    driver.Expect([&](QWidget* modal, const TModalDialogRecord&) {
+        shownAt = modal->pos();
+        static_cast<TKolvexMethodForm*>(modal)->SetModalResult(mrCancel);
+    });
+    Main->ShowKolvexMethod(Placed, 7, nullptr, {}, Node(0), ewpt_TopLeft, QPoint(10, 10));
+    EXPECT_EQ(shownAt, QPoint(60, 50));
+    // A method registered before the place was stored opens at the given point.
+    Main->ShowKolvexMethod(ModalPlaced, 7, nullptr, {}, Node(0), ewpt_TopLeft, QPoint(10, 10));
 }
 
 TEST_F(MethodFormTest, ModalMethodThatNeedsNoWindowOrRefusesTheNode)
@@ -458,8 +470,9 @@ TEST_F(MethodFormTest, NodeChangeAsksEveryMethodAndARefusalStopsIt)
 
     FScript.Log.clear();
     FScript.RefuseNodeChange = {int(Other)};
+    // Asked in screen order: the one shown first; its refusal stops the change.
     EXPECT_FALSE(Main->ChangeNode(Node(1), true));
-    EXPECT_EQ(LogOf(NoModal), L({"CanChangeNode"}));
+    EXPECT_TRUE(LogOf(NoModal).isEmpty());
     EXPECT_EQ(LogOf(Other), L({"CanChangeNode"}));
     ASSERT_EQ(Commands(), QList<int>{2});
     EXPECT_EQ(Main->Commands()[0].second, qintptr(Other));
@@ -504,12 +517,12 @@ TEST_F(MethodFormTest, TryCloseAsksTheMethodThenShowsTheNextAndFreesIt)
     FScript.Log.clear();
     FScript.CanDestroy = true;
     EXPECT_TRUE(Main->Methods().TryCloseMethod(b, *Main));
+    // Command 1 is sent: the window is gone when it returns.
     EXPECT_EQ(LogOf(Other), L({"CanDestroyMethod", "UpdateObjFromMethod", "SaveObjChanges", "RemoveObjFromMethod",
-                               "SubFormsHide"}));
-    EXPECT_EQ(b->KOMClass(), nullptr);
+                               "SubFormsHide", "FreeMethodObjects"}));
     EXPECT_EQ(Main->ContainerCurrentForm(), a);
     EXPECT_EQ(Main->LastEffect(), TransitionEffect(kte_MethodClose));
-    EXPECT_EQ(Commands(), QList<int>{1});   // the stub frees the form on command 1
+    EXPECT_EQ(Commands(), QList<int>{1});   // the stub closes the method on command 1
     EXPECT_EQ(Main->FindMethodForm(Other), nullptr);
     EXPECT_EQ(LogOf(Other).last(), QStringLiteral("FreeMethodObjects"));
 

@@ -7,6 +7,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QStringList>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
 #include <QtTest/QTest>
@@ -64,9 +65,11 @@ public:
     void SelectAllOrDefaultPickupItems(bool DefaultItems) override { Defaults = DefaultItems; }
     void GetCurrentPickupItems(TK_Kolvex* Items) override
     {
-        for (const char* name : Defaults ? std::initializer_list<const char*>{"Sand"}
-                                         : std::initializer_list<const char*>{"Sand", "Silt", "Clay"})
-            Items->AddClassToCollection(TK_KolvexClass::Of<TKClass_EnumEntry>())->SetPVString(1, QString::fromLatin1(name));
+        // A list value, not a conditional between braced lists: their arrays would be gone
+        // before the loop runs.
+        const QStringList names = Defaults ? QStringList{"Sand"} : QStringList{"Sand", "Silt", "Clay"};
+        for (const QString& name : names)
+            Items->AddClassToCollection(TK_KolvexClass::Of<TKClass_EnumEntry>())->SetPVString(1, name);
     }
     bool Defaults = true;
 

@@ -30,12 +30,16 @@ std::unique_ptr<QStringList>& TempFileList()
     return list;
 }
 
+// Masks match without regard to case, as names of the system's files are found.
 bool MatchesMask(const QString& name, const QString& mask)
 {
     if (mask == QLatin1String("*.*") || mask == QLatin1String("*"))
         return true;
-    return WildcardMatch(name, mask, true);
+    return WildcardMatch(name, mask, false);
 }
+
+// File names made from data stay below the file system's 255 bytes, with room for a suffix.
+constexpr qsizetype kValidFileNameMaxBytes = 200;
 
 // The entries of a folder, sorted by name, without "." and "..".
 QFileInfoList FolderEntries(const QString& folder)
@@ -610,13 +614,24 @@ QString EFO_ChangeFileExt(const QString& FileName, const QString& Ext)
     return (dot < 0 ? FileName : FileName.left(dot)) + Ext;
 }
 
-QString EFO_ValidFileName(const QString& Text, bool AlsoBackslash)
+QString EFO_ValidFileName(const QString& Text, bool /*AlsoBackslash*/)
 {
-    static const QString replaced = QStringLiteral("\"'*,./:;<>?|");
-    QString result = Text;
-    for (QChar& c : result) {
-        if (replaced.contains(c) || (AlsoBackslash && c == u'\\'))
-            c = u'_';
+    static const QString replaced = QStringLiteral("\"'*,./:;<>?|\\");
+    QString result;
+    result.reserve(Text.size());
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < Text.size();) {
+        // One code point at a time, so that the cut never splits a surrogate pair.
+        const bool pair = Text.at(i).isHighSurrogate() && i + 1 < Text.size() && Text.at(i + 1).isLowSurrogate();
+        const qsizetype length = pair ? 2 : 1;
+        QString point = Text.mid(i, length);
+        i += length;
+        if (length == 1 && (replaced.contains(point.at(0)) || point.at(0).category() == QChar::Other_Control))
+            point = QStringLiteral("_");
+        bytes += point.toUtf8().size();
+        if (bytes > KolvexFileUtils_impl::kValidFileNameMaxBytes)
+            break;
+        result += point;
     }
     return result;
 }

@@ -48,7 +48,8 @@ void EFO_GetSubFolders(const QString& Path, TStringList& List);
 // Folders and Masks are lists separated by ";" (parts trimmed, empty parts dropped). For every
 // folder and mask the matching normal files are collected as full paths in a sorted list
 // without duplicates; List is cleared and receives it. Empty Folders leave List unchanged.
-// "*.*" matches every file, also one without a dot.
+// "*.*" matches every file, also one without a dot. Masks match without regard to case (also
+// in EFO_ListFilesInTree).
 void EFO_FindFiles(const QString& Folders, const QString& Masks, TStringList& List);
 // Appends the full paths of the files in Folder that match Mask, with WithSubFolders those of
 // every sub-folder too, depth-first. With ShowProgress the action window shows message 5443
@@ -157,8 +158,10 @@ QString EFO_FileExtNoDot(const QString& Path);
 QString EFO_LastFolderName(const QString& Path);
 // The name with its extension replaced (or Ext appended when it has none).
 QString EFO_ChangeFileExt(const QString& FileName, const QString& Ext);
-// The double quote, the apostrophe and * , . / : ; < > ? | replaced by "_"; with AlsoBackslash
-// the backslash too.
+// The double quote, the apostrophe, * , . / : ; < > ? |, the backslash and control characters
+// replaced by "_", cut to at most 200 bytes of UTF-8 (whole characters) and otherwise kept as
+// Unicode. The backslash is replaced whatever AlsoBackslash says: stored paths read it as a
+// folder delimiter here.
 QString EFO_ValidFileName(const QString& Text, bool AlsoBackslash);
 // Unchanged when shorter than MaxLen. Otherwise, when the folder part has more than two parts:
 // the first part, "/.../", the last part, "/" and the file name; a leading "/" stays.

@@ -1,5 +1,7 @@
 #include "tests/ui/forms/files/Files_fixture.h"
 
+#include "tests/support/TestEnvironment.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
 #include <QtCore/QFile>
@@ -36,9 +38,7 @@ QByteArray FilesTest::Read(const QString& path)
 
 void FilesTest::SetTime(const QString& path, const QDateTime& time)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    ASSERT_TRUE(SetTestFileTime(path, time)) << path.toStdString();
 }
 
 QStringList FilesTest::Tree(const QString& folder)

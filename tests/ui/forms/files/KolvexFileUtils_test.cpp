@@ -27,9 +27,11 @@ TEST(FileNames, PathAndNameHelpers)
         {"valid name", EFO_ValidFileName(QStringLiteral("a.b:c"), false), "a_b_c"},
         {"valid name, every replaced character", EFO_ValidFileName(QStringLiteral("\"'*,./:;<>?|x"), false),
          "____________x"},
-        {"backslash kept", EFO_ValidFileName(QStringLiteral("a\\b"), false), "a\\b"},
+        {"backslash replaced also without the flag", EFO_ValidFileName(QStringLiteral("a\\b"), false), "a_b"},
         {"backslash replaced", EFO_ValidFileName(QStringLiteral("a\\b"), true), "a_b"},
+        {"control characters replaced", EFO_ValidFileName(QStringLiteral("a\tb\nc\x7F\u0085d"), false), "a_b_c__d"},
         {"valid name keeps umlauts", EFO_ValidFileName(QStringLiteral("Bohrung Ä-1"), true), "Bohrung Ä-1"},
+        {"valid name keeps other scripts", EFO_ValidFileName(QStringLiteral("Скважина 😀"), true), "Скважина 😀"},
         {"shorten, three folders", EFO_ShortenPath(QStringLiteral("/a/b/c/file.txt"), 10), "/a/.../c/file.txt"},
         {"shorten, one folder", EFO_ShortenPath(QStringLiteral("/a/file.txt"), 10), "/a/file.txt"},
         {"shorten, two folders", EFO_ShortenPath(QStringLiteral("/a/b/file.txt"), 5), "/a/b/file.txt"},
@@ -54,6 +56,27 @@ TEST(FileNames, PathAndNameHelpers)
         EXPECT_EQ(row.Actual, QString::fromUtf8(row.Expected)) << row.Name;
 }
 
+TEST(FileNames, ValidFileNamesStayWithinTwoHundredBytesOfWholeCharacters)
+{
+    const struct {
+        const char* Name;
+        QString Text;
+        QString Expected;
+    } cases[] = {
+        {"ASCII", QString(300, u'a'), QString(200, u'a')},
+        {"exactly the limit", QString(200, u'b'), QString(200, u'b')},
+        {"two-byte letters", QString(150, u'ä'), QString(100, u'ä')},
+        {"three-byte letter across the limit", QString(199, u'c') + QStringLiteral("中"), QString(199, u'c')},
+        {"four-byte pairs", QStringLiteral("😀").repeated(60), QStringLiteral("😀").repeated(50)},
+        {"pair across the limit", QString(198, u'd') + QStringLiteral("😀"), QString(198, u'd')},
+    };
+    for (const auto& c : cases) {
+        const QString valid = EFO_ValidFileName(c.Text, true);
+        EXPECT_EQ(valid, c.Expected) << c.Name;
+        EXPECT_LE(valid.toUtf8().size(), 200) << c.Name;
+    }
+}
+
 TEST_F(FileUtilsTest, FindFilesListsEachMatchingNormalFileOnceSorted)
 {
     const QString a = Write(QStringLiteral("one/b.txt"), "1");
@@ -76,6 +99,26 @@ TEST_F(FileUtilsTest, FindFilesListsEachMatchingNormalFileOnceSorted)
 
     EFO_FindFiles(Path(QStringLiteral("one")), QStringLiteral("*.*"), list);
     EXPECT_EQ(list.Count(), 3) << "*.* takes every normal file";
+}
+
+TEST_F(FileUtilsTest, MasksMatchWithoutRegardToCase)
+{
+    const QString lower = Write(QStringLiteral("m/x.ksq"), "");
+    const QString upper = Write(QStringLiteral("m/Y.KSQ"), "");
+    const QString mixed = Write(QStringLiteral("m/sub/Z.Ksq"), "");
+    Write(QStringLiteral("m/w.ksd"), "");
+    for (const char* mask : {"*.KSQ", "*.ksq", "?.kSq"}) {
+        TStringList found;
+        EFO_FindFiles(Path(QStringLiteral("m")), QString::fromLatin1(mask), found);
+        EXPECT_EQ(found.ToQStringList(), (QStringList{upper, lower})) << mask;   // sorted, "Y" before "x"
+        TStringList tree;
+        EFO_ListFilesInTree(Path(QStringLiteral("m")), QString::fromLatin1(mask), tree, true, false);
+        QStringList listed = tree.ToQStringList();
+        listed.sort();
+        QStringList expected{lower, upper, mixed};
+        expected.sort();
+        EXPECT_EQ(listed, expected) << mask;
+    }
 }
 
 TEST_F(FileUtilsTest, FileSizeOfMissingFileIsMinusOne)

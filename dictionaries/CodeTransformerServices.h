@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/model/TK_Kolvex.h"
+
 #include <QtCore/QtGlobal>
 
-class TK_Kolvex;
 class TStringList;
 
 // The code transformers of the layer descriptions, as their editor frames need them: the
-// property idents of the models and their code pairs with the two CSV line forms. The layer
-// descriptions implement and install the pair service; until then a transformation offers no
-// code pairs and its import and export do nothing. An installed service is not owned.
+// property idents of the models and their code pairs with the two CSV line forms. The
+// conversion library of the layer descriptions (layers/convert) implements and installs the
+// pair service; until then a transformation offers no code pairs and its import and export do
+// nothing. An installed service is not owned.
 
 // Property idents of the transformer models.
 namespace CodeTransformerProps {
@@ -44,6 +46,15 @@ constexpr quint8 SvzItemRemarks = 5;
 // The stream class id of the collection of dictionary code transformers.
 constexpr quint16 kDictCodeTransformersClassID = 841;
 
+// The frame key of a dictionary code transformer inside the collection of further table
+// conversions: no model of its own, only the key under which the frame registration pairs the
+// tabbed transformer editor. The dictionary frames put it into the frame name index.
+class TKFrame_DictCodeTransformerTabs : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrame_DictCodeTransformerTabs, TK_Kolvex)
+protected:
+    TKFrame_DictCodeTransformerTabs() = default;
+};
+
 class IKolvexCodeTransformPairs {
 public:
     virtual ~IKolvexCodeTransformPairs() = default;
@@ -51,7 +62,8 @@ public:
     // The code-pair collection of a dictionary or layer-list transformation; none for any other
     // object (and by default).
     virtual TK_Kolvex* CodePairs(TK_Kolvex* transformation) const;
-    // Clears the lines and writes one line per pair in the collection's line form.
+    // Clears the lines and writes one line per pair in the collection's line form. A pair whose
+    // text cannot stand in that form raises EKolvexError, the lines then left empty.
     virtual void SetToCsv(const TK_Kolvex* pairs, TStringList& lines) const;
     // Adds one pair per line in the collection's line form; FirstItemQuota puts the input codes
     // of a layer-list transformation between apostrophes.

@@ -1,4 +1,4 @@
-#include "dictionaries/frames/CodeTransformerServices.h"
+#include "dictionaries/CodeTransformerServices.h"
 
 #include "core/collections/TStringList.h"
 

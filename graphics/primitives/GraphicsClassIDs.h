@@ -1,0 +1,60 @@
+#pragma once
+
+// STORED FORMAT: class ids of the class-id table (config/data/ClassIDs.tsv), written into every
+// class stream. A change needs a round-trip test.
+
+#include <QtCore/QtGlobal>
+
+// The classes of this library.
+constexpr quint16 LineClassID = 104;
+constexpr quint16 NamedColorClassID = 286;
+constexpr quint16 ColorPaletteClassID = 287;
+constexpr quint16 UserPenStyleItemClassID = 979;
+constexpr quint16 UserPenStyleItemsClassID = 980;
+constexpr quint16 NamedPenStyleClassID = 981;
+constexpr quint16 PenStylePaletteClassID = 982;
+constexpr quint16 NamedBrushStyleClassID = 983;
+constexpr quint16 BrushStylePaletteClassID = 984;
+// Fill patterns, vector signs and sign libraries.
+constexpr quint16 SingleSignClassID = 100;
+constexpr quint16 MergedSignClassID = 101;
+constexpr quint16 SignColorsClassID = 102;
+constexpr quint16 GraphicSignClassID = 103;
+constexpr quint16 IntPoint2DClassID = 784;
+constexpr quint16 IntPoints2DClassID = 785;
+constexpr quint16 BasicDrawCommandClassID = 947;
+constexpr quint16 BasicDrawCommandsClassID = 948;
+constexpr quint16 BasicDrawCommandsSetClassID = 972;
+constexpr quint16 BasicSignClassID = 973;
+constexpr quint16 IntRectangleClassID = 974;
+constexpr quint16 BasicSignsClassID = 975;
+constexpr quint16 SignLibClassID = 976;
+
+// Owner classes of the graphics whose rules the classes here follow (display names, images,
+// collection limits). Most belong to the libraries above this one: the rules ask for them by id
+// (HasAsParent), so that they apply as soon as the owner class is registered.
+constexpr quint16 SignOutLineClassID = 106;
+constexpr quint16 DataSeqGridClassID = 133;
+constexpr quint16 DataSeqGridLinesClassID = 142;
+constexpr quint16 LogTableClassID = 175;
+constexpr quint16 LayerBordersClassID = 184;
+constexpr quint16 OutLineClassID = 190;
+constexpr quint16 SubLayersBISWENLinesClassID = 238;
+constexpr quint16 ReportLayoutClassID = 246;
+constexpr quint16 SampleTableClassID = 256;
+constexpr quint16 SampleGraphicOptionsClassID = 258;
+constexpr quint16 WellTextClassID = 270;
+constexpr quint16 GWaterGraphicOptionsClassID = 275;
+constexpr quint16 KDChartTemplateClassID = 309;
+constexpr quint16 KReportHeaderClassID = 486;
+constexpr quint16 KDChartLineConnectionClassID = 585;
+constexpr quint16 SubLayersK1InterbeddingLinesClassID = 607;
+constexpr quint16 KDChartTemplateSingleChartsClassID = 679;
+constexpr quint16 ColoredSegmentDefClassID = 1022;
+// Owners of the fill-pattern rules.
+constexpr quint16 LogLayerSingleQueryClassID = 189;
+constexpr quint16 ReportGrainConfigAClassID = 716;
+constexpr quint16 ReportGrainConfigFClassID = 725;
+constexpr quint16 SVQ_LayerClassID = 757;
+constexpr quint16 SVQ_PaketClassID = 762;
+constexpr quint16 SVQ_FolgeClassID = 768;

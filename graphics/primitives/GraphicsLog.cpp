@@ -1,0 +1,3 @@
+#include "graphics/primitives/GraphicsLog.h"
+
+Q_LOGGING_CATEGORY(lcKolvexGraphics, "kolvex.graphics")

@@ -1,0 +1,90 @@
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "core/messages/TK_StringResources.h"
+#include "core/model/KolvexProgramPalette.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/TK_BasicSign.h"
+#include "graphics/primitives/TK_BrushStylePalette.h"
+#include "graphics/primitives/TK_ColorPalette.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_NamedBrushStyle.h"
+#include "graphics/primitives/TK_NamedColor.h"
+#include "graphics/primitives/TK_NamedPenStyle.h"
+#include "graphics/primitives/TK_PenStylePalette.h"
+#include "graphics/primitives/TK_SignLib.h"
+#include "graphics/primitives/TK_UserPenStyleItem.h"
+#include "graphics/primitives/TK_UserPenStyleItems.h"
+
+namespace GraphicsPrimitivesStart_impl {
+namespace {
+qint32 g_LanguageHandler = -1;   // the key of the language-changed handler; -1: none
+} // namespace
+} // namespace GraphicsPrimitivesStart_impl
+
+void RegisterGraphicsPrimitivesClasses()
+{
+    RegisterModelClass<TKClass_Line>(LineClassID);
+    RegisterModelClass<TKClass_NamedColor>(NamedColorClassID);
+    RegisterModelClass<TKClass_ColorPalette>(ColorPaletteClassID);
+    RegisterModelClass<TKClass_UserPenStyleItem>(UserPenStyleItemClassID);
+    RegisterModelClass<TKClass_UserPenStyleItems>(UserPenStyleItemsClassID);
+    RegisterModelClass<TKClass_NamedPenStyle>(NamedPenStyleClassID);
+    RegisterModelClass<TKClass_PenStylePalette>(PenStylePaletteClassID);
+    RegisterModelClass<TKClass_NamedBrushStyle>(NamedBrushStyleClassID);
+    RegisterModelClass<TKClass_BrushStylePalette>(BrushStylePaletteClassID);
+    // Fill patterns, vector signs and sign libraries.
+    RegisterModelClass<TKClass_SingleSign>(SingleSignClassID);
+    RegisterModelClass<TKClass_MergedSign>(MergedSignClassID);
+    RegisterModelClass<TKClass_SignColors>(SignColorsClassID);
+    RegisterModelClass<TKClass_GraphicSign>(GraphicSignClassID);
+    RegisterModelClass<TKClass_IntPoint2D>(IntPoint2DClassID);
+    RegisterModelClass<TKClass_IntPoints2D>(IntPoints2DClassID);
+    RegisterModelClass<TKClass_BasicDrawCommand>(BasicDrawCommandClassID);
+    RegisterModelClass<TKClass_BasicDrawCommands>(BasicDrawCommandsClassID);
+    RegisterModelClass<TKClass_BasicDrawCommandsSet>(BasicDrawCommandsSetClassID);
+    RegisterModelClass<TKClass_BasicSign>(BasicSignClassID);
+    RegisterModelClass<TKClass_IntRectangle>(IntRectangleClassID);
+    RegisterModelClass<TKClass_BasicSigns>(BasicSignsClassID);
+    RegisterModelClass<TKClass_SignLib>(SignLibClassID);
+}
+
+void InitGraphicsStandardPalettes()
+{
+    InitStandardColors();
+    InitStandardPenStyles();
+    InitStandardBrushStyles();
+}
+
+void CreateGraphicsPalettes()
+{
+    using namespace GraphicsPrimitivesStart_impl;
+    InitStandardColors();
+    InstallKolvexProgramColorPalette(StandardColors());
+    InitStandardPenStyles();
+    InitStandardBrushStyles();
+    if (g_LanguageHandler < 0)
+        g_LanguageHandler = AddLanguageChangedHandler(&InitGraphicsStandardPalettes);
+    InstallKolvexStandardPalettesInit(&InitGraphicsStandardPalettes);
+}
+
+void FreeGraphicsPalettes()
+{
+    using namespace GraphicsPrimitivesStart_impl;
+    InstallKolvexStandardPalettesInit({});
+    if (g_LanguageHandler >= 0) {
+        RemoveLanguageChangedHandler(g_LanguageHandler);
+        g_LanguageHandler = -1;
+    }
+    FreeStandardBrushStyles();
+    FreeStandardPenStyles();
+    FreeStandardColors();
+}
+
+void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_Classes, QStringLiteral("graphics primitive classes"), &RegisterGraphicsPrimitivesClasses);
+    Steps.SetRootObjectSlot(kros_Palettes, {&CreateGraphicsPalettes, &FreeGraphicsPalettes});
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The start of the graphics primitives: their classes (the class registry's step) and the
+// program-wide palettes (the root objects' palette slot).
+
+class TKStartupSteps;
+
+// Registers the line (104), the named colour and the colour palette (286, 287) and the pen- and
+// brush-style classes (979 to 984), the fill patterns (100 to 103), the vector signs (784, 785, 947,
+// 948, 972 to 975) and the sign library (976).
+void RegisterGraphicsPrimitivesClasses();
+// Creates the standard colours (installed as the program palette), the pen-style and the
+// brush-style palette, in this order, named in the user language; renames them after every
+// change of the user language and installs InitGraphicsStandardPalettes as the main window's
+// palette procedure (core/model/KolvexProgramPalette.h).
+void CreateGraphicsPalettes();
+// Removes the handler and the procedure and frees the palettes (the program palette is
+// uninstalled first).
+void FreeGraphicsPalettes();
+// Builds the three palettes again in the user language (safe to call again).
+void InitGraphicsStandardPalettes();
+// The library's start-up steps.
+void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps);

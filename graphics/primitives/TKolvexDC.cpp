@@ -1,0 +1,472 @@
+#include "graphics/primitives/TKolvexDC.h"
+
+#include "core/util/KolvexColor.h"
+
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace TKolvexDC_impl {
+namespace {
+
+// A box normalised and clamped: the pixels Left..Right - 1 and Top..Bottom - 1.
+struct TDeviceBox {
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Right = 0;
+    qint32 Bottom = 0;
+    qint64 Width() const { return qint64(Right) - Left; }
+    qint64 Height() const { return qint64(Bottom) - Top; }
+    bool Empty() const { return Width() <= 0 || Height() <= 0; }
+    // The pixels of the box (by corners: widths may exceed the int range).
+    QRect Pixels() const { return QRect(QPoint(Left, Top), QPoint(Right - 1, Bottom - 1)); }
+    // The rectangle whose outline QPainter draws over exactly the pixels of the box, and whose
+    // interior it fills one column and row short of them.
+    QRect OutlineRect() const { return QRect(QPoint(Left, Top), QPoint(Right - 2, Bottom - 2)); }
+    QRectF OutlineRectF() const { return QRectF(Left, Top, double(Width() - 1), double(Height() - 1)); }
+};
+
+TDeviceBox normalisedBox(qint64 left, qint64 top, qint64 right, qint64 bottom)
+{
+    TDeviceBox box;
+    box.Left = TKolvexDC::ClampCoordinate(std::min(left, right));
+    box.Right = TKolvexDC::ClampCoordinate(std::max(left, right));
+    box.Top = TKolvexDC::ClampCoordinate(std::min(top, bottom));
+    box.Bottom = TKolvexDC::ClampCoordinate(std::max(top, bottom));
+    return box;
+}
+
+QPainter::CompositionMode compositionOf(TKolvexMixMode mode)
+{
+    switch (mode) {
+    case kmix_Black: return QPainter::RasterOp_ClearDestination;
+    case kmix_Not: return QPainter::RasterOp_NotDestination;
+    case kmix_XorPen: return QPainter::RasterOp_SourceXorDestination;
+    case kmix_MaskPen: return QPainter::RasterOp_SourceAndDestination;
+    case kmix_NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+    case kmix_Nop: return QPainter::CompositionMode_Destination;
+    case kmix_MergePen: return QPainter::RasterOp_SourceOrDestination;
+    case kmix_White: return QPainter::RasterOp_SetDestination;
+    case kmix_CopyPen: break;
+    }
+    return QPainter::CompositionMode_SourceOver;
+}
+
+// The angle (degrees, counter-clockwise from the positive x axis on the screen) at which
+// QPainterPath meets the ray from the centre of the ellipse through the point: QPainterPath
+// takes angles of the ellipse's parameter, not of the ray.
+double parameterAngle(const QRectF& ellipse, qint64 x, qint64 y)
+{
+    const QPointF centre = ellipse.center();
+    const double rx = ellipse.width() / 2;
+    const double ry = ellipse.height() / 2;
+    const double dx = double(x) - centre.x();
+    const double dy = centre.y() - double(y);
+    return std::atan2(dy / ry, dx / rx) * 180.0 / std::numbers::pi;
+}
+
+} // namespace
+} // namespace TKolvexDC_impl
+
+TKolvexClipRegion TKolvexClipRegion::FromBox(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom)
+{
+    const TKolvexDC_impl::TDeviceBox box = TKolvexDC_impl::normalisedBox(Left, Top, Right, Bottom);
+    TKolvexClipRegion result;
+    result.Active = true;
+    if (!box.Empty())
+        result.Region = QRegion(box.Pixels());
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TKolvexDC::TKolvexDC(QPaintDevice* device)
+    : FOwnPainter(std::make_unique<QPainter>())
+    , FPainter(FOwnPainter.get())
+{
+    // A device without a paint engine (a null image) is not begun: nothing is drawn.
+    if (device && device->paintEngine() && FPainter->begin(device))
+        Begin();
+}
+
+TKolvexDC::TKolvexDC(QPainter& painter)
+    : FPainter(&painter)
+{
+    if (FPainter->isActive()) {
+        FPainter->save();
+        Begin();
+    }
+}
+
+TKolvexDC::~TKolvexDC()
+{
+    if (!FActive)
+        return;
+    if (FOwnPainter) {
+        if (FOwnPainter->isActive())
+            FOwnPainter->end();
+    } else {
+        FPainter->restore();
+    }
+}
+
+void TKolvexDC::Begin()
+{
+    FActive = true;
+    FPainter->setRenderHint(QPainter::Antialiasing, false);
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Raster operations work on images; a picture records them for its playback. Other engines
+    // (PDF among them) accept the modes but do not apply them.
+    const QPaintEngine* engine = FPainter->paintEngine();
+    FRasterOps = engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Picture);
+    FState.Pen = QPen(Qt::black, 0);
+    FState.Brush = QBrush(Qt::white);
+    FState.Font = FPainter->font();
+    FPainter->setBrush(FState.Brush);
+    ApplyPen();
+    ApplyBackground();
+    ApplyMixMode();
+    ApplyClip();
+}
+
+bool TKolvexDC::ThinPen() const
+{
+    return FState.Pen.style() != Qt::NoPen && FState.Pen.widthF() <= 1.0;
+}
+
+void TKolvexDC::ApplyPen()
+{
+    QPen pen = FState.Pen;
+    if (ThinPen()) {
+        // Square caps cover both ends of a line exactly; ThinLine leaves the end pixel out.
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    }
+    FPainter->setPen(pen);
+    ApplyBackgroundMode(FState.Brush);
+}
+
+void TKolvexDC::ApplyBackground()
+{
+    FPainter->setBackground(QBrush(KolvexCxColor(FState.BkColor)));
+    ApplyBackgroundMode(FState.Brush);
+}
+
+void TKolvexDC::ApplyBackgroundMode(const QBrush& brush)
+{
+    // The background shows only in the gaps of styled pens and pattern brushes. QPainter's
+    // opaque mode is set for those alone: it draws other figures through another, less exact
+    // path (an ellipse loses its symmetry). Text output reads BkMode itself.
+    const Qt::PenStyle penStyle = FState.Pen.style();
+    const Qt::BrushStyle brushStyle = brush.style();
+    const bool gaps = (penStyle != Qt::SolidLine && penStyle != Qt::NoPen)
+                   || (brushStyle >= Qt::Dense1Pattern && brushStyle <= Qt::DiagCrossPattern);
+    FPainter->setBackgroundMode(FState.BkMode == kbkm_Opaque && gaps ? Qt::OpaqueMode : Qt::TransparentMode);
+}
+
+void TKolvexDC::ApplyMixMode()
+{
+    FPainter->setCompositionMode(FRasterOps ? TKolvexDC_impl::compositionOf(FState.MixMode)
+                                            : QPainter::CompositionMode_SourceOver);
+}
+
+void TKolvexDC::ApplyClip()
+{
+    if (FState.ClipRegion.Active)
+        FPainter->setClipRegion(FState.ClipRegion.Region);
+    else
+        FPainter->setClipping(false);
+}
+
+// ---- Selection ----
+
+QPen TKolvexDC::SelectPen(const QPen& pen)
+{
+    QPen previous = FState.Pen;
+    FState.Pen = pen;
+    if (FActive)
+        ApplyPen();
+    return previous;
+}
+
+QBrush TKolvexDC::SelectBrush(const QBrush& brush)
+{
+    QBrush previous = FState.Brush;
+    FState.Brush = brush;
+    if (FActive) {
+        FPainter->setBrush(brush);
+        ApplyBackgroundMode(brush);
+    }
+    return previous;
+}
+
+QFont TKolvexDC::SelectFont(const QFont& font)
+{
+    QFont previous = FState.Font;
+    FState.Font = font;
+    if (FActive)
+        FPainter->setFont(font);
+    return previous;
+}
+
+quint32 TKolvexDC::SetTextColor(quint32 color)
+{
+    return std::exchange(FState.TextColor, color);
+}
+
+quint32 TKolvexDC::SetBkColor(quint32 color)
+{
+    const quint32 previous = std::exchange(FState.BkColor, color);
+    if (FActive)
+        ApplyBackground();
+    return previous;
+}
+
+TKolvexBkMode TKolvexDC::SetBkMode(TKolvexBkMode mode)
+{
+    const TKolvexBkMode previous = std::exchange(FState.BkMode, mode);
+    if (FActive)
+        ApplyBackground();
+    return previous;
+}
+
+quint32 TKolvexDC::SetTextAlign(quint32 align)
+{
+    return std::exchange(FState.TextAlign, align);
+}
+
+TKolvexMixMode TKolvexDC::SetMixMode(TKolvexMixMode mode)
+{
+    const TKolvexMixMode previous = std::exchange(FState.MixMode, mode);
+    if (FActive)
+        ApplyMixMode();
+    return previous;
+}
+
+TKolvexClipRegion TKolvexDC::SelectClipRegion(const TKolvexClipRegion& region)
+{
+    TKolvexClipRegion previous = std::exchange(FState.ClipRegion, region);
+    if (FActive)
+        ApplyClip();
+    return previous;
+}
+
+void TKolvexDC::RestoreState(const TKolvexDCState& state)
+{
+    FState = state;
+    if (!FActive)
+        return;
+    FPainter->setBrush(FState.Brush);
+    ApplyPen();
+    FPainter->setFont(FState.Font);
+    ApplyBackground();
+    ApplyMixMode();
+    ApplyClip();
+}
+
+// ---- Figures ----
+
+QPoint TKolvexDC::MoveTo(qint64 X, qint64 Y)
+{
+    return std::exchange(FPosition, QPoint(ClampCoordinate(X), ClampCoordinate(Y)));
+}
+
+void TKolvexDC::LineTo(qint64 X, qint64 Y)
+{
+    const QPoint target(ClampCoordinate(X), ClampCoordinate(Y));
+    const QPoint start = std::exchange(FPosition, target);
+    if (!FActive || FState.Pen.style() == Qt::NoPen)
+        return;
+    if (ThinPen())
+        ThinLine(start, target);
+    else
+        FPainter->drawLine(start, target);
+}
+
+void TKolvexDC::ThinLine(const QPoint& from, const QPoint& to)
+{
+    // QPainter leaves out the right or lower end pixel of a thin line, whichever way the line
+    // runs. The platform covers the start pixel and leaves out the end pixel: the line runs with
+    // square caps (both ends covered) to the point one pixel before the end on the major axis,
+    // which lies on the same ideal line, so the pixels between stay those of from-to.
+    const qint64 dx = qint64(to.x()) - from.x();
+    const qint64 dy = qint64(to.y()) - from.y();
+    const qint64 major = std::max(std::abs(dx), std::abs(dy));
+    if (major == 0)
+        return;   // no length: its only pixel is the excluded end
+    if (major == 1) {
+        FPainter->drawPoint(from);
+        return;
+    }
+    const QPointF last(to.x() - double(dx) / double(major), to.y() - double(dy) / double(major));
+    FPainter->drawLine(QPointF(from), last);
+}
+
+void TKolvexDC::Rectangle(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom)
+{
+    const TKolvexDC_impl::TDeviceBox box = TKolvexDC_impl::normalisedBox(Left, Top, Right, Bottom);
+    if (!FActive || box.Empty())
+        return;
+    if (box.Width() >= 2 && box.Height() >= 2) {
+        FPainter->drawRect(box.OutlineRect());
+    } else if (ThinPen()) {
+        // One pixel wide or high: QPainter draws no outline of an empty rectangle.
+        if (box.Width() == 1)
+            ThinLine(QPoint(box.Left, box.Top), QPoint(box.Left, box.Bottom));
+        else
+            ThinLine(QPoint(box.Left, box.Top), QPoint(box.Right, box.Top));
+    }
+}
+
+void TKolvexDC::Ellipse(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom)
+{
+    const TKolvexDC_impl::TDeviceBox box = TKolvexDC_impl::normalisedBox(Left, Top, Right, Bottom);
+    if (!FActive || box.Empty())
+        return;
+    if (box.Width() >= 2 && box.Height() >= 2)
+        FPainter->drawEllipse(box.OutlineRect());
+    else
+        Rectangle(Left, Top, Right, Bottom);   // a one-pixel ellipse is its box
+}
+
+void TKolvexDC::RoundRect(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, qint64 Width, qint64 Height)
+{
+    const TKolvexDC_impl::TDeviceBox box = TKolvexDC_impl::normalisedBox(Left, Top, Right, Bottom);
+    const double w = double(std::min<qint64>(std::abs(Width), box.Width()));
+    const double h = double(std::min<qint64>(std::abs(Height), box.Height()));
+    if (!FActive || box.Empty())
+        return;
+    if (box.Width() < 2 || box.Height() < 2 || w < 1 || h < 1) {
+        Rectangle(Left, Top, Right, Bottom);
+        return;
+    }
+    FPainter->drawRoundedRect(box.OutlineRectF(), w / 2, h / 2, Qt::AbsoluteSize);
+}
+
+void TKolvexDC::ArcFigure(ArcKind kind, qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, qint64 XStart,
+                          qint64 YStart, qint64 XEnd, qint64 YEnd)
+{
+    const TKolvexDC_impl::TDeviceBox box = TKolvexDC_impl::normalisedBox(Left, Top, Right, Bottom);
+    if (!FActive || box.Width() < 2 || box.Height() < 2)
+        return;
+    const QRectF ellipse = box.OutlineRectF();
+    const double start = TKolvexDC_impl::parameterAngle(ellipse, ClampCoordinate(XStart), ClampCoordinate(YStart));
+    const double end = TKolvexDC_impl::parameterAngle(ellipse, ClampCoordinate(XEnd), ClampCoordinate(YEnd));
+    double span = end - start;
+    while (span <= 0)
+        span += 360;   // counter-clockwise; equal rays give the whole ellipse
+    QPainterPath path;
+    if (kind == ArcKind::Pie)
+        path.moveTo(ellipse.center());
+    else
+        path.arcMoveTo(ellipse, start);
+    path.arcTo(ellipse, start, span);
+    if (kind == ArcKind::Arc) {
+        if (FState.Pen.style() != Qt::NoPen)
+            FPainter->strokePath(path, FPainter->pen());
+        return;
+    }
+    path.closeSubpath();
+    FPainter->drawPath(path);
+}
+
+void TKolvexDC::Arc(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, qint64 XStart, qint64 YStart, qint64 XEnd,
+                    qint64 YEnd)
+{
+    ArcFigure(ArcKind::Arc, Left, Top, Right, Bottom, XStart, YStart, XEnd, YEnd);
+}
+
+void TKolvexDC::Pie(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, qint64 XStart, qint64 YStart, qint64 XEnd,
+                    qint64 YEnd)
+{
+    ArcFigure(ArcKind::Pie, Left, Top, Right, Bottom, XStart, YStart, XEnd, YEnd);
+}
+
+void TKolvexDC::Chord(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, qint64 XStart, qint64 YStart,
+                      qint64 XEnd, qint64 YEnd)
+{
+    ArcFigure(ArcKind::Chord, Left, Top, Right, Bottom, XStart, YStart, XEnd, YEnd);
+}
+
+namespace TKolvexDC_impl {
+namespace {
+
+// The points, clamped where one lies beyond the limit (a copy only then).
+const QPoint* clampedPoints(const QPoint* points, int count, std::vector<QPoint>& copy)
+{
+    const auto outside = [](const QPoint& p) {
+        return p.x() < -TKolvexDC::kCoordinateLimit || p.x() > TKolvexDC::kCoordinateLimit
+            || p.y() < -TKolvexDC::kCoordinateLimit || p.y() > TKolvexDC::kCoordinateLimit;
+    };
+    if (std::none_of(points, points + count, outside))
+        return points;
+    copy.assign(points, points + count);
+    for (QPoint& p : copy)
+        p = QPoint(TKolvexDC::ClampCoordinate(p.x()), TKolvexDC::ClampCoordinate(p.y()));
+    return copy.data();
+}
+
+} // namespace
+} // namespace TKolvexDC_impl
+
+void TKolvexDC::Polygon(const QPoint* points, int count)
+{
+    if (!FActive || !points || count < 2)
+        return;
+    std::vector<QPoint> copy;
+    const QPoint* corners = TKolvexDC_impl::clampedPoints(points, count, copy);
+    if (!ThinPen()) {
+        FPainter->drawPolygon(corners, count, Qt::OddEvenFill);
+        return;
+    }
+    // The interior, then each edge as a line of its own, so that every corner pixel is covered.
+    FPainter->setPen(Qt::NoPen);
+    FPainter->drawPolygon(corners, count, Qt::OddEvenFill);
+    ApplyPen();
+    for (int i = 0; i < count; ++i)
+        ThinLine(corners[i], corners[(i + 1) % count]);
+}
+
+void TKolvexDC::Polyline(const QPoint* points, int count)
+{
+    if (!FActive || !points || count < 2 || FState.Pen.style() == Qt::NoPen)
+        return;
+    std::vector<QPoint> copy;
+    const QPoint* corners = TKolvexDC_impl::clampedPoints(points, count, copy);
+    if (!ThinPen()) {
+        FPainter->drawPolyline(corners, count);
+        return;
+    }
+    for (int i = 0; i + 1 < count; ++i)
+        ThinLine(corners[i], corners[i + 1]);
+}
+
+void TKolvexDC::SetPixel(qint64 X, qint64 Y, quint32 color)
+{
+    if (!FActive)
+        return;
+    const QPainter::CompositionMode mode = FPainter->compositionMode();
+    FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter->fillRect(QRect(ClampCoordinate(X), ClampCoordinate(Y), 1, 1), KolvexCxColor(color));
+    FPainter->setCompositionMode(mode);
+}
+
+void TKolvexDC::FillRect(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, const QBrush& brush)
+{
+    const TKolvexDC_impl::TDeviceBox box = TKolvexDC_impl::normalisedBox(Left, Top, Right, Bottom);
+    if (!FActive || box.Empty())
+        return;
+    FPainter->setPen(Qt::NoPen);
+    FPainter->setBrush(brush);
+    ApplyBackgroundMode(brush);
+    FPainter->drawRect(box.Pixels());
+    FPainter->setBrush(FState.Brush);
+    ApplyPen();
+}

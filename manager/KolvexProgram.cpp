@@ -1,0 +1,187 @@
+#include "manager/KolvexProgram.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "core/collections/KolvexRegistry.h"
+#include "core/messages/EKolvexError.h"
+#include "manager/KolvexAutomation.h"
+#include "manager/KolvexInstance.h"
+#include "manager/MainForm.h"
+#include "ui/forms/KAction.h"
+#include "ui/forms/KolvexApplication.h"
+#include "ui/forms/KolvexErrorDlg.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtDBus/QDBusConnection>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+#include <cstdio>
+
+namespace KolvexProgram_impl {
+namespace {
+
+void showPlainMessage(const QString& text)
+{
+    QMessageBox::warning(nullptr, QStringLiteral("Kolvex"), text);
+}
+
+// Writes the value under System\ of the fixed key; false when the store refuses it.
+bool writeSystemValue(const QString& name, const QString& value)
+{
+    try {
+        WriteRegistryString(KolvexSystemKey, QString(), name, value);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The first instance's answer to a command of a second start.
+bool takeOver(TKolvexOM* window, int command)
+{
+    if (!window || !KolvexStartupFinished())
+        return false;
+    switch (command) {
+    case kmc_BringToFront:
+        // Sent: processed before the answer goes back.
+        window->HandleKolvexMessage(KolvexMK3Message(), kmc_BringToFront, 0);
+        return true;
+    case kmc_OpenHandedOverFile:
+    case kmc_ExecuteMethodText:
+        PostKolvexMessage(window, KolvexMK3Message(), command, 0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+} // namespace KolvexProgram_impl
+
+QString KolvexInstanceNotDisplayedText()
+{
+    return QStringLiteral("A running Kolvex instance was found but cannot be displayed.\n"
+                          "\n"
+                          "If you have started Kolvex as a service make sure using\n"
+                          "the command switch -service while starting the Kolvex-Service.\n"
+                          "\n"
+                          "This allows to start a standalone Kolvex on this system\n"
+                          "additionally to the service.");
+}
+
+QList<int> KolvexHandOverToRunningInstance(TKolvexInstanceLock& Lock, const KOLVEX_StartInfo& StartInfo,
+                                           const std::function<void(const QString& Text)>& ShowMessage)
+{
+    using namespace KolvexProgram_impl;
+    QList<int> handed;
+    qint32 handle = 0;
+    try {
+        handle = ReadRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, 0);
+    } catch (...) {
+    }
+    const bool shown = handle != 0 && Lock.Send(kmc_BringToFront, KolvexHandOverTimeoutMs);
+    if (!shown) {
+        if (ShowMessage)
+            ShowMessage(KolvexInstanceNotDisplayedText());
+        return handed;
+    }
+    handed.append(kmc_BringToFront);
+    if (!StartInfo.LoadGraphicFile.isEmpty() && writeSystemValue(KolvexOpenFileNameValue, StartInfo.LoadGraphicFile) &&
+        Lock.Send(kmc_OpenHandedOverFile, KolvexHandOverTimeoutMs))
+        handed.append(kmc_OpenHandedOverFile);
+    if (!StartInfo.ExecuteMethod.isEmpty() && writeSystemValue(KolvexExecuteMethodValue, StartInfo.ExecuteMethod) &&
+        Lock.Send(kmc_ExecuteMethodText, KolvexHandOverTimeoutMs))
+        handed.append(kmc_ExecuteMethodText);
+    return handed;
+}
+
+TKolvexStartPlan KolvexStartPlanOf(const KOLVEX_StartInfo& StartInfo, const QStringList& Arguments)
+{
+    TKolvexStartPlan plan;
+    plan.InstanceName = KolvexInstanceName(StartInfo.StartAsService);
+    plan.Mode = KolvexAutomationStartMode(Arguments);
+    plan.TakesLock = plan.Mode == kasm_Standalone;
+    plan.OnlyRegistration = plan.Mode == kasm_Register || plan.Mode == kasm_Unregister;
+    return plan;
+}
+
+int KolvexProgramBlock(const QStringList& Arguments, const QString& ApplicationEXE)
+{
+    using namespace KolvexProgram_impl;
+    // 1. and 2. The start information and the instance name.
+    SetKolvexStartCommandLine(Arguments, ApplicationEXE);
+    KOLVEX_StartInfo startInfo;
+    ReadStartInfo(startInfo);
+    const TKolvexStartPlan plan = KolvexStartPlanOf(startInfo, Arguments);
+    const TKolvexAutomationStartMode mode = plan.Mode;
+    TKolvexInstanceLock lock(KolvexInstanceServerName(plan.InstanceName));
+
+    // 3. and 5. Only a start by hand takes the lock; a second start hands over and ends.
+    if (plan.TakesLock && lock.Acquire() != TKolvexInstanceLock::kil_First) {
+        KolvexHandOverToRunningInstance(lock, startInfo, &showPlainMessage);
+        return 0;
+    }
+
+    // 4.2 The automation registration of every start.
+    try {
+        UpdateKolvexAutomationRegistration(mode, ApplicationEXE);
+    } catch (const std::exception& e) {
+        showPlainMessage(ExceptionMessage(e));
+        return 1;
+    }
+    if (plan.OnlyRegistration)
+        return 0;
+
+    // 4.3 and 4.4.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kolvex"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    SetKolvexStartedByAutomation(mode == kasm_Automation);
+    TKolvexAutomation automation;
+    if (mode == kasm_Automation && !automation.Start(QDBusConnection::sessionBus()))
+        std::fprintf(stderr, "Kolvex: the automation service could not be offered on the session bus.\n");
+
+    TKolvexOM* window = nullptr;
+    try {
+        window = TKolvexOM::Create();
+    } catch (const std::exception& e) {
+        HandleApplicationException(nullptr, e);
+        try {
+            KolvexStartupSteps().Stop();
+        } catch (...) {
+        }
+        return 1;
+    }
+    CreateKolvexErrorDlg();
+    CreateKAction();
+    automation.IsStarted = [] { return KolvexStartupFinished(); };
+    automation.SetLastError(0, window->LastAutomationErrorText());
+    window->OnAutomationError = [&automation](const QString& text) { automation.SetLastError(0, text); };
+    automation.OnLastRelease = [window] {
+        bool shutDown = false;
+        window->COM_ServerLastRelease(shutDown);
+    };
+    automation.OnExecuteMethodParams = [window](qint32 id, const QString& params) {
+        window->MethodHandler().InternalExecuteMethodParams(id, params);
+    };
+    automation.OnCheckMethod = [window](qint32 id) { window->Methods().COM_CheckCalledMethodReferenz(id); };
+    automation.OnCheckPlugin = [window](const QString& name) { window->Methods().COM_CheckCalledPluginReferenz(name); };
+    lock.SetCommandHandler([window](int command) { return takeOver(window, command); });
+
+    // 4.5 The message loop until the main window has closed.
+    int result = window->Terminated() ? 1 : 0;
+    if (!window->Terminated()) {
+        if (window->StartMinimized())
+            window->showMinimized();
+        else if (window->ShowMainForm())
+            window->show();
+        result = QCoreApplication::exec();
+    }
+    // 4.6 No further starts find this instance.
+    lock.SetCommandHandler({});
+    lock.Release();
+    automation.Stop();
+    window->Free();
+    SetKolvexStartedByAutomation(false);
+    return result;
+}

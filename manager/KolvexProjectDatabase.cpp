@@ -1,0 +1,58 @@
+#include "manager/KolvexProjectDatabase.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "config/TK_KolvexConfig.h"
+#include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
+#include "db/connection/KDO_ConnectionString.h"
+#include "db/project/PJ_TC.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include <cstdio>
+
+QString KolvexDefaultProjectDatabaseFile()
+{
+    return KolvexUserDataFolder() + QStringLiteral("Kolvex.sqlite");
+}
+
+bool PrepareProjectDatabaseFile(const QString& FileName)
+{
+    const QFileInfo info(FileName);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw EKolvexError::CreateResFmt(1044, {QDir::toNativeSeparators(FileName)});
+    TPJO_Database database(ADO_DataBase, info.completeBaseName());
+    database.KDO_OpenConnection(KDO_ConnectionStringForFile(info.absoluteFilePath(), QString()), QString(), true, true);
+    bool prepared = false;
+    try {
+        TStringList tables;
+        database.GetTableNames(tables, false);
+        if (tables.Count() == 0) {
+            database.TABLES_CheckSystemTables(true);
+            prepared = true;
+        }
+    } catch (...) {
+        database.KDO_CloseDataBase();
+        throw;
+    }
+    database.KDO_CloseDataBase();
+    return prepared;
+}
+
+void PrepareDefaultProjectDatabase()
+{
+    const QString fileName = KolvexDefaultProjectDatabaseFile();
+    try {
+        PrepareProjectDatabaseFile(fileName);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Kolvex: the project database %s could not be prepared: %s\n",
+                     qPrintable(QDir::toNativeSeparators(fileName)), qPrintable(GetErrorTextOneLine(e)));
+    }
+}
+
+void RegisterManagerStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_RootObjects, QStringLiteral("user's project database"), &PrepareDefaultProjectDatabase, {},
+                   kstr_Last);
+}

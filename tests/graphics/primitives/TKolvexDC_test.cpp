@@ -1,0 +1,362 @@
+#include "graphics/primitives/TKolvexDC.h"
+
+#include "core/util/KolvexColor.h"
+#include "tests/graphics/primitives/DrawImage_fixture.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace TKolvexDC_test {
+namespace {
+
+using namespace DrawImage_fixture;
+
+QPen BlackPen()
+{
+    return QPen(Qt::black, 0);
+}
+
+TEST(TKolvexDC, StartsInThePlatformsDefaultState)
+{
+    QImage image = WhiteImage(4, 4);
+    TKolvexDC dc(&image);
+    EXPECT_EQ(dc.Pen(), BlackPen());
+    EXPECT_EQ(dc.Brush(), QBrush(Qt::white));
+    EXPECT_EQ(dc.TextColor(), 0x000000u);
+    EXPECT_EQ(dc.BkColor(), 0xFFFFFFu);
+    EXPECT_EQ(dc.BkMode(), kbkm_Opaque);
+    EXPECT_EQ(dc.MixMode(), kmix_CopyPen);
+    EXPECT_EQ(dc.TextAlign(), quint32(ktal_Left | ktal_Top));
+    EXPECT_FALSE(dc.ClipRegion().Active);
+    EXPECT_FALSE(dc.Painter().testRenderHint(QPainter::Antialiasing));
+    EXPECT_TRUE(dc.SupportsMixModes());
+}
+
+TEST(TKolvexDC, SelectingReturnsThePreviousValue)
+{
+    QImage image = WhiteImage(4, 4);
+    TKolvexDC dc(&image);
+    const QPen red(Qt::red, 3);
+    EXPECT_EQ(dc.SelectPen(red), BlackPen());
+    EXPECT_EQ(dc.SelectPen(BlackPen()), red);
+    EXPECT_EQ(dc.SelectBrush(QBrush(Qt::NoBrush)), QBrush(Qt::white));
+    QFont font(QStringLiteral("Liberation Sans"), 20);
+    const QFont initial = dc.SelectFont(font);
+    EXPECT_EQ(dc.SelectFont(initial), font);
+    EXPECT_EQ(dc.SetTextColor(0x0000FF), 0x000000u);
+    EXPECT_EQ(dc.SetTextColor(0), 0x0000FFu);
+    EXPECT_EQ(dc.SetBkColor(0x123456), 0xFFFFFFu);
+    EXPECT_EQ(dc.SetBkMode(kbkm_Transparent), kbkm_Opaque);
+    EXPECT_EQ(dc.SetTextAlign(ktal_Center | ktal_Baseline), quint32(ktal_Left));
+    EXPECT_EQ(dc.SetMixMode(kmix_XorPen), kmix_CopyPen);
+    const TKolvexClipRegion clip = TKolvexClipRegion::FromBox(0, 0, 2, 2);
+    EXPECT_FALSE(dc.SelectClipRegion(clip).Active);
+    EXPECT_EQ(dc.SelectClipRegion({}), clip);
+    EXPECT_EQ(dc.MoveTo(3, 1), QPoint(0, 0));
+    EXPECT_EQ(dc.MoveTo(0, 0), QPoint(3, 1));
+}
+
+TEST(TKolvexDC, GuardRestoresTheStateWhenAnExceptionLeaves)
+{
+    QImage image = WhiteImage(10, 4);
+    TKolvexDC dc(&image);
+    const TKolvexDCState before = dc.State();
+    EXPECT_THROW(
+        {
+            TKolvexDCGuard guard(dc);
+            dc.SelectPen(QPen(Qt::red, 0));
+            dc.SelectBrush(QBrush(Qt::red));
+            dc.SetBkMode(kbkm_Transparent);
+            dc.SetMixMode(kmix_Not);
+            dc.SelectClipRegion(TKolvexClipRegion::FromBox(0, 0, 1, 1));
+            throw std::runtime_error("drawing failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(dc.Pen(), before.Pen);
+    EXPECT_EQ(dc.Brush(), before.Brush);
+    EXPECT_EQ(dc.BkMode(), before.BkMode);
+    EXPECT_EQ(dc.MixMode(), before.MixMode);
+    EXPECT_EQ(dc.ClipRegion(), before.ClipRegion);
+    // The painter is restored too: the line is black, unclipped and not inverted.
+    dc.MoveTo(0, 2);
+    dc.LineTo(10, 2);
+    EXPECT_EQ(CountPixels(image, kBlack), 10);
+}
+
+TEST(TKolvexDC, BorrowedPainterGetsItsStateBack)
+{
+    QImage image = WhiteImage(4, 4);
+    QPainter painter(&image);
+    const QPen callers(Qt::blue, 2);
+    painter.setPen(callers);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    {
+        TKolvexDC dc(painter);
+        EXPECT_EQ(dc.Pen(), BlackPen());
+        EXPECT_FALSE(painter.testRenderHint(QPainter::Antialiasing));
+    }
+    EXPECT_EQ(painter.pen(), callers);
+    EXPECT_TRUE(painter.testRenderHint(QPainter::Antialiasing));
+}
+
+TEST(TKolvexDC, BoxesExcludeTheRightAndBottomEdge)
+{
+    struct Case {
+        const char* name;
+        QPen pen;
+        qint64 left, top, right, bottom;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"outlined and filled", BlackPen(), 1, 1, 6, 5,
+         {"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}},
+        {"corners in any order", BlackPen(), 6, 5, 1, 1,
+         {"........", ".#####..", ".#rrr#..", ".#rrr#..", ".#####..", "........"}},
+        {"null pen fills one column and row short", QPen(Qt::NoPen), 1, 1, 6, 5,
+         {"........", ".rrrr...", ".rrrr...", ".rrrr...", "........", "........"}},
+        {"one pixel wide", BlackPen(), 2, 1, 3, 5,
+         {"........", "..#.....", "..#.....", "..#.....", "..#.....", "........"}},
+        {"one pixel", BlackPen(), 2, 1, 3, 2, {"........", "..#.....", "........", "........", "........", "........"}},
+        {"no width", BlackPen(), 2, 1, 2, 5, {"........", "........", "........", "........", "........", "........"}},
+    };
+    for (const Case& c : cases) {
+        const QImage image = Drawn(8, 6, [&](TKolvexDC& dc) {
+            dc.SelectPen(c.pen);
+            dc.SelectBrush(QBrush(Qt::red));
+            dc.Rectangle(c.left, c.top, c.right, c.bottom);
+        });
+        EXPECT_EQ(PixelRows(image), c.rows) << c.name;
+    }
+}
+
+TEST(TKolvexDC, FillRectCoversTheBoxWithoutOutline)
+{
+    const QImage image = Drawn(6, 4, [](TKolvexDC& dc) {
+        dc.FillRect(4, 3, 1, 1, QBrush(Qt::red));
+        dc.Rectangle(0, 0, 0, 0);   // the selected pen and brush stay
+    });
+    EXPECT_EQ(PixelRows(image), QStringList({"......", ".rrr..", ".rrr..", "......"}));
+    QImage again = WhiteImage(4, 4);
+    TKolvexDC dc(&again);
+    dc.FillRect(0, 0, 2, 2, QBrush(Qt::red));
+    EXPECT_EQ(dc.Pen(), BlackPen());
+    EXPECT_EQ(dc.Brush(), QBrush(Qt::white));
+}
+
+TEST(TKolvexDC, LinesExcludeTheirEndPixel)
+{
+    // A closed chain drawn inverting: every pixel is met exactly once, so all of the outline is
+    // black; a pixel drawn twice would be white again.
+    const QImage chain = Drawn(10, 8, [](TKolvexDC& dc) {
+        dc.SetMixMode(kmix_NotXorPen);
+        dc.MoveTo(1, 1);
+        dc.LineTo(8, 1);
+        dc.LineTo(8, 6);
+        dc.LineTo(1, 6);
+        dc.LineTo(1, 1);
+    });
+    EXPECT_EQ(PixelRows(chain), QStringList({"..........", ".########.", ".#......#.", ".#......#.", ".#......#.",
+                                             ".#......#.", ".########.", ".........."}));
+    const QImage single = Drawn(6, 3, [](TKolvexDC& dc) {
+        dc.MoveTo(1, 1);
+        dc.LineTo(4, 1);
+        dc.MoveTo(5, 2);
+        dc.LineTo(5, 2);   // no length: nothing
+    });
+    EXPECT_EQ(PixelRows(single), QStringList({"......", ".###..", "......"}));
+    // In every direction: the start pixel, one pixel per step of the major axis, not the end.
+    const QPoint ends[] = {{9, 5}, {9, 8}, {7, 9}, {5, 9}, {2, 9}, {1, 6},
+                           {1, 5}, {1, 1}, {4, 1}, {5, 1}, {8, 1}, {9, 3}};
+    for (const QPoint& end : ends) {
+        const QImage image = Drawn(11, 11, [&](TKolvexDC& dc) {
+            dc.MoveTo(5, 5);
+            dc.LineTo(end.x(), end.y());
+        });
+        const QPoint d = end - QPoint(5, 5);
+        EXPECT_EQ(CountPixels(image, kBlack), std::max(std::abs(d.x()), std::abs(d.y()))) << end.x() << "," << end.y();
+        EXPECT_EQ(image.pixel(5, 5), kBlack) << end.x() << "," << end.y();
+        EXPECT_EQ(image.pixel(end), kWhite) << end.x() << "," << end.y();
+    }
+    // A diagonal from (x, y) to (x + 1, y + 1) covers its start pixel only.
+    const QImage dot = Drawn(4, 4, [](TKolvexDC& dc) {
+        dc.MoveTo(2, 1);
+        dc.LineTo(3, 2);
+    });
+    EXPECT_EQ(InkPixels(dot), QList<QPoint>({QPoint(2, 1)}));
+}
+
+TEST(TKolvexDC, PolylineExcludesItsLastPointAndPolygonFillsAlternately)
+{
+    const QPoint chain[] = {{1, 1}, {5, 1}, {5, 4}};
+    const QImage polyline = Drawn(7, 6, [&](TKolvexDC& dc) { dc.Polyline(chain, 3); });
+    EXPECT_EQ(PixelRows(polyline), QStringList({".......", ".#####.", ".....#.", ".....#.", ".......", "......."}));
+    // Outer and inner square in the same direction: the alternate rule leaves the inner one
+    // open, where the winding rule would fill it.
+    const QPoint nested[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {3, 3}, {7, 3}, {7, 7}, {3, 7}, {3, 3}};
+    const QImage polygon = Drawn(11, 11, [&](TKolvexDC& dc) {
+        dc.SelectPen(Qt::NoPen);
+        dc.SelectBrush(QBrush(Qt::red));
+        dc.Polygon(nested, 10);
+    });
+    EXPECT_EQ(polygon.pixel(1, 1), kRed);
+    EXPECT_EQ(polygon.pixel(5, 5), kWhite);
+    EXPECT_EQ(polygon.pixel(9, 9), kRed);
+    EXPECT_EQ(polygon.pixel(10, 5), kWhite) << "the right edge of a filled area is excluded";
+}
+
+TEST(TKolvexDC, MixModes)
+{
+    // A line over a black and a white pixel in each mode and pen colour.
+    struct Case {
+        TKolvexMixMode mode;
+        Qt::GlobalColor pen;
+        QRgb overBlack;
+        QRgb overWhite;
+    };
+    const Case cases[] = {
+        {kmix_CopyPen, Qt::black, kBlack, kBlack},   {kmix_CopyPen, Qt::white, kWhite, kWhite},
+        {kmix_Not, Qt::black, kWhite, kBlack},       {kmix_XorPen, Qt::white, kWhite, kBlack},
+        {kmix_XorPen, Qt::black, kBlack, kWhite},    {kmix_NotXorPen, Qt::black, kWhite, kBlack},
+        {kmix_NotXorPen, Qt::white, kBlack, kWhite}, {kmix_MaskPen, Qt::white, kBlack, kWhite},
+        {kmix_MaskPen, Qt::black, kBlack, kBlack},   {kmix_MergePen, Qt::black, kBlack, kWhite},
+        {kmix_MergePen, Qt::white, kWhite, kWhite},  {kmix_Black, Qt::white, kBlack, kBlack},
+        {kmix_White, Qt::black, kWhite, kWhite},     {kmix_Nop, Qt::black, kBlack, kWhite},
+    };
+    for (const Case& c : cases) {
+        QImage image = WhiteImage(2, 1);
+        image.setPixel(0, 0, kBlack);
+        {
+            TKolvexDC dc(&image);
+            dc.SelectPen(QPen(c.pen, 0));
+            dc.SetMixMode(c.mode);
+            dc.MoveTo(0, 0);
+            dc.LineTo(2, 0);
+        }
+        EXPECT_EQ(image.pixel(0, 0), c.overBlack) << "mode " << int(c.mode) << " pen " << int(c.pen);
+        EXPECT_EQ(image.pixel(1, 0), c.overWhite) << "mode " << int(c.mode) << " pen " << int(c.pen);
+    }
+}
+
+TEST(TKolvexDC, NotXorRectangleDrawnTwiceLeavesTheImage)
+{
+    QImage image = WhiteImage(12, 12);
+    image.setPixel(5, 5, kRed);
+    const QImage before = image.copy();
+    QImage once;
+    {
+        TKolvexDC dc(&image);
+        dc.SelectPen(QPen(Qt::black, 0, Qt::DotLine));
+        dc.SelectBrush(Qt::NoBrush);
+        dc.SetMixMode(kmix_NotXorPen);
+        dc.Rectangle(2, 2, 10, 9);
+        once = image.copy();
+        dc.Rectangle(2, 2, 10, 9);
+    }
+    EXPECT_NE(once, before);
+    EXPECT_EQ(image, before);
+}
+
+TEST(TKolvexDC, DevicesWithoutRasterOperationsDrawTheirMixModesAsCopy)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    TKolvexDC dc(&pdf);
+    EXPECT_FALSE(dc.SupportsMixModes());
+    dc.SetMixMode(kmix_NotXorPen);
+    EXPECT_EQ(dc.MixMode(), kmix_NotXorPen) << "the mode is kept for the caller";
+    EXPECT_EQ(dc.Painter().compositionMode(), QPainter::CompositionMode_SourceOver);
+}
+
+TEST(TKolvexDC, ClipRegionExcludesItsRightAndBottomEdge)
+{
+    const QImage clipped = Drawn(8, 6, [](TKolvexDC& dc) {
+        dc.SelectClipRegion(TKolvexClipRegion::FromBox(2, 1, 5, 4));
+        dc.FillRect(0, 0, 8, 6, QBrush(Qt::red));
+    });
+    EXPECT_EQ(PixelRows(clipped),
+              QStringList({"........", "..rrr...", "..rrr...", "..rrr...", "........", "........"}));
+    const QImage empty = Drawn(4, 4, [](TKolvexDC& dc) {
+        dc.SelectClipRegion(TKolvexClipRegion::FromBox(2, 2, 2, 3));
+        dc.FillRect(0, 0, 4, 4, QBrush(Qt::red));
+    });
+    EXPECT_EQ(CountPixels(empty, kWhite), 16) << "an empty clip box clips everything";
+    const QImage released = Drawn(4, 4, [](TKolvexDC& dc) {
+        dc.SelectClipRegion(TKolvexClipRegion::FromBox(0, 0, 1, 1));
+        dc.SelectClipRegion({});
+        dc.FillRect(0, 0, 4, 4, QBrush(Qt::red));
+    });
+    EXPECT_EQ(CountPixels(released, kRed), 16);
+}
+
+TEST(TKolvexDC, BackgroundModeFillsTheGapsOfHatches)
+{
+    const auto hatched = [](TKolvexBkMode mode) {
+        QImage image = WhiteImage(8, 8);
+        image.fill(0xFF808080);
+        TKolvexDC dc(&image);
+        dc.SetBkColor(0x0000FF);   // red
+        dc.SetBkMode(mode);
+        dc.FillRect(0, 0, 8, 8, QBrush(Qt::black, Qt::HorPattern));
+        dc.Painter().end();
+        return image;
+    };
+    const QImage opaque = hatched(kbkm_Opaque);
+    const QImage transparent = hatched(kbkm_Transparent);
+    EXPECT_GT(CountPixels(opaque, kBlack), 0);
+    EXPECT_EQ(CountPixels(opaque, kRed) + CountPixels(opaque, kBlack), 64);
+    EXPECT_EQ(CountPixels(transparent, kRed), 0);
+    EXPECT_EQ(CountPixels(transparent, 0xFF808080) + CountPixels(transparent, kBlack), 64);
+    EXPECT_EQ(CountPixels(transparent, kBlack), CountPixels(opaque, kBlack));
+}
+
+TEST(TKolvexDC, SetPixelIgnoresPenAndMixMode)
+{
+    const QImage image = Drawn(3, 3, [](TKolvexDC& dc) {
+        dc.SelectPen(Qt::NoPen);
+        dc.SetMixMode(kmix_NotXorPen);
+        dc.SetPixel(1, 1, 0x0000FF);
+        dc.SetPixel(-4, 9, 0x0000FF);   // off the image: nothing
+    });
+    EXPECT_EQ(PixelRows(image), QStringList({"...", ".r.", "..."}));
+}
+
+TEST(TKolvexDC, HugeCoordinatesAreClampedNotWrapped)
+{
+    const QImage image = Drawn(6, 6, [](TKolvexDC& dc) {
+        dc.SelectBrush(QBrush(Qt::red));
+        dc.SelectPen(Qt::NoPen);
+        dc.Rectangle(-5000000000LL, -5000000000LL, 5000000000LL, 5000000000LL);
+        dc.SelectPen(BlackPen());
+        dc.MoveTo(-9000000000000LL, 2);
+        dc.LineTo(9000000000000LL, 2);
+    });
+    EXPECT_EQ(CountPixels(image, kRed), 30);
+    EXPECT_EQ(CountPixels(image, kBlack), 6);
+    EXPECT_EQ(TKolvexDC::ClampCoordinate(5000000000LL), TKolvexDC::kCoordinateLimit);
+    EXPECT_EQ(TKolvexDC::ClampCoordinate(-5000000000LL), -TKolvexDC::kCoordinateLimit);
+    EXPECT_EQ(TKolvexDC::ClampCoordinate(-17), -17);
+}
+
+TEST(TKolvexDC, AnImageThatCannotBePaintedDrawsNothing)
+{
+    QImage nothing;
+    TKolvexDC dc(&nothing);
+    dc.SelectPen(QPen(Qt::red, 2));
+    dc.Rectangle(0, 0, 10, 10);
+    dc.MoveTo(0, 0);
+    dc.LineTo(5, 5);
+    dc.FillRect(0, 0, 3, 3, QBrush(Qt::red));
+    EXPECT_EQ(dc.Pen(), QPen(Qt::red, 2));
+    EXPECT_EQ(dc.CurrentPosition(), QPoint(5, 5));
+}
+
+} // namespace
+} // namespace TKolvexDC_test

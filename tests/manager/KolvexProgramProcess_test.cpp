@@ -1,0 +1,290 @@
+// The real program binary, started headless with private settings, data and runtime folders over
+// a test application folder, and driven from outside: a second start, the registration of the
+// automation service, automation clients on the session bus of the test and the first start's
+// project database. Runs under dbus-run-session (suite.cmake).
+
+#include "core/collections/KolvexRegistry.h"
+#include "manager/KolvexAutomation.h"
+#include "manager/MainForm.h"
+#include "tests/manager/Manager_fixture.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QThread>
+#include <QtCore/QUuid>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusConnectionInterface>
+#include <QtDBus/QDBusInterface>
+#include <QtDBus/QDBusReply>
+#include <QtSql/QSqlDatabase>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include <unistd.h>
+
+namespace KolvexProgramProcess_test {
+namespace {
+
+QString Q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+constexpr int kStartTimeoutMs = 60000;
+
+// Waits (processing events) until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = kStartTimeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+QByteArray Digest(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+int TableCount(const QString& file)
+{
+    int count = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(Q("QSQLITE"), Q("kolvex-program-test"));
+        db.setDatabaseName(file);
+        db.setConnectOptions(Q("QSQLITE_OPEN_READONLY"));
+        if (db.open())
+            count = int(db.tables().size());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(Q("kolvex-program-test"));
+    return count;
+}
+
+class KolvexProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            GTEST_SKIP() << "runs under dbus-run-session";
+        Folder = TestTempRoot() + Q("/program-") + QUuid::createUuid().toString(QUuid::Id128).left(8) + u'/';
+        for (const char* sub : {"config", "data", "cache", "tmp", "run"})
+            QDir().mkpath(Folder + Q(sub));
+        QFile::setPermissions(Folder + Q("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        AppFolder = CopyApplicationFolder(Folder + Q("app"));
+        // With object types the first start opens no object-type manager.
+        WriteSampleObjectTypes(AppFolder);
+        Environment = QProcessEnvironment::systemEnvironment();
+        Environment.insert(Q("XDG_CONFIG_HOME"), Folder + Q("config"));
+        Environment.insert(Q("XDG_DATA_HOME"), Folder + Q("data"));
+        Environment.insert(Q("XDG_CACHE_HOME"), Folder + Q("cache"));
+        Environment.insert(Q("XDG_RUNTIME_DIR"), Folder + Q("run"));
+        Environment.insert(Q("TMPDIR"), Folder + Q("tmp"));
+        Environment.insert(Q("QT_QPA_PLATFORM"), Q("offscreen"));
+        Environment.insert(Q("ASAN_OPTIONS"), Q("detect_leaks=0"));
+        FConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+        FDataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    }
+    void TearDown() override
+    {
+        for (const auto& process : FProcesses) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(10000);
+            }
+        }
+        QDBusConnection::disconnectFromBus(Q("kolvex-test-client"));
+    }
+
+    QProcess* Start(const QStringList& arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(Environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(Q(KOLVEX_PROGRAM), arguments);
+        EXPECT_TRUE(process->waitForStarted(10000));
+        FProcesses.push_back(std::move(process));
+        return FProcesses.back().get();
+    }
+    int Run(const QStringList& arguments)
+    {
+        QProcess* process = Start(arguments);
+        EXPECT_TRUE(process->waitForFinished(kStartTimeoutMs)) << arguments.join(u' ').toStdString();
+        return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    }
+
+    // The program's settings and data, read from the test process.
+    template <class F>
+    auto InChildFolders(F&& read)
+    {
+        qputenv("XDG_CONFIG_HOME", (Folder + Q("config")).toLocal8Bit());
+        qputenv("XDG_DATA_HOME", (Folder + Q("data")).toLocal8Bit());
+        auto result = read();
+        qputenv("XDG_CONFIG_HOME", FConfigHome.toLocal8Bit());
+        qputenv("XDG_DATA_HOME", FDataHome.toLocal8Bit());
+        return result;
+    }
+    qint32 Handle()
+    {
+        return InChildFolders([] { return ReadRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, 0); });
+    }
+    QString SystemValue(const QString& name)
+    {
+        return InChildFolders(
+            [&name] { return ReadRegistryString(KolvexSystemKey, QString(), name, QStringLiteral("<none>")); });
+    }
+    QString ServiceFile()
+    {
+        return InChildFolders([] { return KolvexAutomationServiceFile(); });
+    }
+    QString DatabaseFile() { return Folder + Q("data/Kolvex-System/Kolvex/Kolvex.sqlite"); }
+
+    // A client of its own on the session bus; its calls make it a watched client.
+    QDBusConnection Client() { return QDBusConnection::connectToBus(QDBusConnection::SessionBus, Q("kolvex-test-client")); }
+    bool ServiceRegistered()
+    {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(KolvexAutomationService).value();
+    }
+    template <class T>
+    QDBusReply<T> Call(const QString& method)
+    {
+        QDBusInterface automation(KolvexAutomationService, KolvexAutomationPath, KolvexAutomationInterface, Client());
+        return automation.call(method);
+    }
+    // An automation start over the application folder whose start-up has finished (or failed).
+    QProcess* StartAutomation(const QString& appFolder)
+    {
+        QProcess* process = Start({Q("--automation"), Q("-af") + appFolder});
+        EXPECT_TRUE(WaitFor([this] { return ServiceRegistered(); }));
+        return process;
+    }
+    // The client leaves the bus: the program ends.
+    void LeaveAndWait(QProcess* process)
+    {
+        QDBusConnection::disconnectFromBus(Q("kolvex-test-client"));
+        EXPECT_TRUE(process->waitForFinished(kStartTimeoutMs));
+        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process->exitCode(), 0);
+        EXPECT_TRUE(WaitFor([this] { return !ServiceRegistered(); }, 10000));
+    }
+
+    QString Folder;
+    QString AppFolder;
+    QProcessEnvironment Environment;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> FProcesses;
+    QString FConfigHome;
+    QString FDataHome;
+};
+
+TEST_F(KolvexProgramTest, ASecondStartHandsItsFileAndMethodToTheFirstAndEnds)
+{
+    QProcess* first = Start({Q("-af") + AppFolder});
+    ASSERT_TRUE(WaitFor([this] { return Handle() != 0; })) << "the first start finishes";
+    EXPECT_EQ(Handle(), qint32(first->processId()));
+    const QString file = Folder + Q("drawing.kgf");
+    QFile(file).open(QIODevice::WriteOnly);
+    EXPECT_EQ(Run({file, Q("-af") + AppFolder}), 0);
+    // Written by the second start, then read and cleared by the first.
+    EXPECT_TRUE(WaitFor([this] { return SystemValue(KolvexOpenFileNameValue).isEmpty(); }))
+        << SystemValue(KolvexOpenFileNameValue).toStdString();
+    // A method: the first instance reads and clears it too (command 60).
+    EXPECT_EQ(Run({Q("-em3 params"), Q("-af") + AppFolder}), 0);
+    EXPECT_TRUE(WaitFor([this] { return SystemValue(KolvexExecuteMethodValue).isEmpty(); }))
+        << SystemValue(KolvexExecuteMethodValue).toStdString();
+    EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+TEST_F(KolvexProgramTest, RegisterAndUnregisterWriteAndRemoveTheServiceFile)
+{
+    const QString service = ServiceFile();
+    EXPECT_EQ(Run({Q("--register")}), 0);
+    QFile file(service);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << service.toStdString();
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(Q("Name=org.kolvex.Kolvex\n")));
+    EXPECT_TRUE(text.contains(Q("Exec=") + QFileInfo(Q(KOLVEX_PROGRAM)).absoluteFilePath() + Q(" --automation\n")))
+        << text.toStdString();
+    EXPECT_EQ(Handle(), 0) << "no window was created";
+    EXPECT_EQ(Run({Q("--unregister")}), 0);
+    EXPECT_FALSE(QFileInfo::exists(service));
+}
+
+TEST_F(KolvexProgramTest, AnAutomationStartEndsWithItsLastClient)
+{
+    QProcess* program = StartAutomation(AppFolder);
+    ASSERT_TRUE(WaitFor([this] { return Call<bool>(Q("StartupFinished")).value(); }));
+    EXPECT_EQ(Handle(), qint32(program->processId()));
+    EXPECT_EQ(Call<int>(Q("ErrorCode")).value(), 0);
+    // A method the selected node does not offer: error code 14 with the message.
+    {
+        QDBusInterface automation(KolvexAutomationService, KolvexAutomationPath, KolvexAutomationInterface, Client());
+        const QDBusMessage answer = automation.call(Q("CheckCalledMethod"), 99);
+        EXPECT_EQ(answer.type(), QDBusMessage::ErrorMessage);
+        EXPECT_EQ(answer.errorName(), Q("org.kolvex.Kolvex.Error.Code14"));
+        EXPECT_EQ(answer.errorMessage(), Q("The method with the ID:99 is not available."));
+        EXPECT_EQ(Call<int>(Q("ErrorCode")).value(), 14);
+        const QDBusMessage plugin = automation.call(Q("CheckCalledPlugin"), Q("x"));
+        EXPECT_EQ(plugin.errorMessage(), Q("There is no plugin with the name: x."));
+        // The automation entry: a number it does not know does nothing and fails nothing.
+        const QDBusMessage entry = automation.call(Q("ExecuteMethodParams"), 5, QString());
+        EXPECT_EQ(entry.type(), QDBusMessage::ReplyMessage);
+        EXPECT_EQ(Call<int>(Q("ErrorCode")).value(), 0);
+    }
+    // Automation starts take no lock: a start by hand beside it is a first instance too.
+    EXPECT_FALSE(QFileInfo::exists(Folder + Q("run/KolvexInstance-") + QString::number(::getuid())));
+    LeaveAndWait(program);
+    EXPECT_EQ(Handle(), 0);
+}
+
+TEST_F(KolvexProgramTest, AnAutomationClientReadsWhyTheStartFailed)
+{
+    const QString empty = Folder + Q("noini/");
+    QDir().mkpath(empty);
+    QProcess* program = StartAutomation(empty);
+    ASSERT_TRUE(WaitFor([this] { return !Call<QString>(Q("LastErrorText")).value().isEmpty(); }));
+    const QString text = Call<QString>(Q("LastErrorText")).value();
+    EXPECT_TRUE(text.startsWith(Q("The file ") + empty + Q("KOLVEX.INI could not be opened."))) << text.toStdString();
+    EXPECT_FALSE(Call<bool>(Q("StartupFinished")).value());
+    EXPECT_EQ(program->state(), QProcess::Running) << "the program waits for its client";
+    LeaveAndWait(program);
+    EXPECT_EQ(Handle(), 0);
+}
+
+TEST_F(KolvexProgramTest, TheFirstStartMakesTheEmbeddedProjectDatabase)
+{
+    const QString file = DatabaseFile();
+    ASSERT_FALSE(QFileInfo::exists(file));
+    auto startAndLeave = [this] {
+        QProcess* program = StartAutomation(AppFolder);
+        EXPECT_TRUE(WaitFor([this] { return Call<bool>(Q("StartupFinished")).value(); }));
+        LeaveAndWait(program);
+    };
+    startAndLeave();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_EQ(TableCount(file), 15);
+    const QByteArray digest = Digest(file);
+    startAndLeave();
+    EXPECT_EQ(Digest(file), digest) << "a project database is never rewritten";
+    QFile(file).open(QIODevice::WriteOnly | QIODevice::Truncate);
+    ASSERT_EQ(QFileInfo(file).size(), 0);
+    startAndLeave();
+    EXPECT_EQ(TableCount(file), 15);
+}
+
+} // namespace
+} // namespace KolvexProgramProcess_test

@@ -1,0 +1,268 @@
+// The start decision of the program block and the hand-over between two instances.
+
+#include "core/collections/KolvexRegistry.h"
+#include "manager/KolvexInstance.h"
+#include "manager/KolvexProgram.h"
+#include "manager/MainForm.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMutex>
+#include <QtCore/QThread>
+#include <QtCore/QUuid>
+#include <QtNetwork/QLocalSocket>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <unistd.h>
+
+namespace KolvexProgram_test {
+namespace {
+
+QString Q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// The start plan for a command line (the "-af" folder and files must exist to count).
+TEST(KolvexStartPlanTest, CommandLinesDecideInstanceNameLockAndRegistration)
+{
+    const QString file = TestTempRoot() + QStringLiteral("/plan.kgf");
+    QFile(file).open(QIODevice::WriteOnly);
+    const struct {
+        const char* Name;
+        QStringList Arguments;
+        const char* Instance;
+        TKolvexAutomationStartMode Mode;
+        bool TakesLock;
+        bool OnlyRegistration;
+    } cases[] = {
+        {"plain start", {}, "KolvexInstance", kasm_Standalone, true, false},
+        {"file", {file}, "KolvexInstance", kasm_Standalone, true, false},
+        {"background", {Q("-service")}, "KolvexServiceInstance", kasm_Standalone, true, false},
+        {"background in capitals", {Q("-SERVICE")}, "KolvexServiceInstance", kasm_Standalone, true, false},
+        {"notification area", {Q("-ti")}, "KolvexInstance", kasm_Standalone, true, false},
+        {"method", {Q("-em12")}, "KolvexInstance", kasm_Standalone, true, false},
+        {"automation", {Q("--automation")}, "KolvexInstance", kasm_Automation, false, false},
+        {"automation of the background instance", {Q("-service"), Q("--automation")}, "KolvexServiceInstance",
+         kasm_Automation, false, false},
+        {"register", {Q("--register")}, "KolvexInstance", kasm_Register, false, true},
+        {"unregister with a file", {file, Q("--unregister")}, "KolvexInstance", kasm_Unregister, false, true},
+        {"last switch counts", {Q("--register"), Q("--automation")}, "KolvexInstance", kasm_Automation, false, false},
+        {"switch with one dash is no automation switch", {Q("-automation")}, "KolvexInstance", kasm_Standalone,
+         true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        KOLVEX_StartInfo info;
+        ReadStartInfo(info, c.Arguments, QStringLiteral("/opt/kolvex/bin/kolvex"));
+        const TKolvexStartPlan plan = KolvexStartPlanOf(info, c.Arguments);
+        EXPECT_EQ(plan.InstanceName, Q(c.Instance));
+        EXPECT_EQ(plan.Mode, c.Mode);
+        EXPECT_EQ(plan.TakesLock, c.TakesLock);
+        EXPECT_EQ(plan.OnlyRegistration, c.OnlyRegistration);
+    }
+    // The server name carries the user id.
+    EXPECT_EQ(KolvexInstanceServerName(Q("KolvexInstance")),
+              Q("KolvexInstance-") + QString::number(::getuid()));
+}
+
+// A first instance in a thread of its own (a second start waits for its answers).
+class FirstInstance {
+public:
+    FirstInstance(const QString& serverName, bool accept)
+        : FAccept(accept)
+    {
+        FThread.start();
+        FAnchor.moveToThread(&FThread);
+        QMetaObject::invokeMethod(
+            &FAnchor,
+            [this, serverName] {
+                FLock = std::make_unique<TKolvexInstanceLock>(serverName);
+                FResult = FLock->Acquire();
+                FLock->SetCommandHandler([this](int command) {
+                    QMutexLocker locker(&FMutex);
+                    FCommands.append(command);
+                    // What the registry holds when the command arrives.
+                    FFilesSeen.append(ReadRegistryString(KolvexSystemKey, QString(), KolvexOpenFileNameValue, QString()));
+                    return FAccept;
+                });
+            },
+            Qt::BlockingQueuedConnection);
+    }
+    ~FirstInstance()
+    {
+        QMetaObject::invokeMethod(&FAnchor, [this] { FLock.reset(); }, Qt::BlockingQueuedConnection);
+        FThread.quit();
+        FThread.wait();
+    }
+
+    TKolvexInstanceLock::TResult Result() const { return FResult; }
+    QList<int> Commands()
+    {
+        QMutexLocker locker(&FMutex);
+        return FCommands;
+    }
+    QStringList FilesSeen()
+    {
+        QMutexLocker locker(&FMutex);
+        return FFilesSeen;
+    }
+
+private:
+    QThread FThread;
+    QObject FAnchor;
+    std::unique_ptr<TKolvexInstanceLock> FLock;
+    TKolvexInstanceLock::TResult FResult = TKolvexInstanceLock::kil_Failed;
+    QMutex FMutex;
+    QList<int> FCommands;
+    QStringList FFilesSeen;
+    bool FAccept;
+};
+
+class HandOverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString folder = TestTempRoot() + QStringLiteral("/run-") + QUuid::createUuid().toString(QUuid::Id128);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setenv("XDG_RUNTIME_DIR", qPrintable(folder), 1);
+        QFile::remove(RegistryStoreFileName());
+        Name = KolvexInstanceServerName(QStringLiteral("KolvexInstance"));
+        File = TestTempRoot() + QStringLiteral("/handed.kgf");
+        QFile(File).open(QIODevice::WriteOnly);
+    }
+    void TearDown() override { QFile::remove(RegistryStoreFileName()); }
+
+    // A second start with the arguments; the message it would show goes to Messages.
+    QList<int> SecondStart(const QStringList& arguments)
+    {
+        KOLVEX_StartInfo info;
+        ReadStartInfo(info, arguments, QStringLiteral("/opt/kolvex/bin/kolvex"));
+        TKolvexInstanceLock lock(Name);
+        EXPECT_EQ(lock.Acquire(), TKolvexInstanceLock::kil_Second);
+        return KolvexHandOverToRunningInstance(lock, info, [this](const QString& text) { Messages.append(text); });
+    }
+    static QString Value(const QString& name)
+    {
+        return ReadRegistryString(KolvexSystemKey, QString(), name, QStringLiteral("<none>"));
+    }
+
+    QString Name;
+    QString File;
+    QStringList Messages;
+};
+
+TEST_F(HandOverTest, FileAndMethodGoToTheRunningInstanceInOrder)
+{
+    FirstInstance first(Name, true);
+    ASSERT_EQ(first.Result(), TKolvexInstanceLock::kil_First);
+    WriteRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, 4711);
+    const struct {
+        const char* Name;
+        QStringList Arguments;
+        QList<int> Handed;
+        bool FileWritten;
+        bool MethodWritten;
+    } cases[] = {
+        {"a file", {File}, {23, 17}, true, false},
+        {"a method", {Q("-em12 x")}, {23, 60}, false, true},
+        {"both: the file first", {Q("-em12 x"), File}, {23, 17, 60}, true, true},
+        {"neither: only brought to the front", {}, {23}, false, false},
+    };
+    QList<int> expected;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile::remove(RegistryStoreFileName());
+        WriteRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, 4711);
+        EXPECT_EQ(SecondStart(c.Arguments), c.Handed);
+        expected += c.Handed;
+        EXPECT_EQ(first.Commands(), expected) << "each command reached the first instance once";
+        EXPECT_EQ(Value(KolvexOpenFileNameValue), c.FileWritten ? File : Q("<none>"));
+        EXPECT_EQ(Value(KolvexExecuteMethodValue), c.MethodWritten ? Q("12 x") : Q("<none>"));
+        EXPECT_TRUE(Messages.isEmpty());
+    }
+    // The file was written before command 17 arrived.
+    const QStringList seen = first.FilesSeen();
+    ASSERT_EQ(seen.size(), expected.size());
+    EXPECT_EQ(seen.at(1), File);
+}
+
+TEST_F(HandOverTest, AnInstanceWithoutWindowOrHandleGetsNothingAndTheUserIsTold)
+{
+    // Still in its first activation: it answers that it has no window.
+    {
+        FirstInstance first(Name, false);
+        WriteRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, 4711);
+        EXPECT_TRUE(SecondStart({File, Q("-em5")}).isEmpty());
+        EXPECT_EQ(first.Commands(), (QList<int>{23}));
+        EXPECT_EQ(Value(KolvexOpenFileNameValue), Q("<none>"));
+        EXPECT_EQ(Value(KolvexExecuteMethodValue), Q("<none>"));
+        ASSERT_EQ(Messages.size(), 1);
+    }
+    // Its handle is not written yet: nothing is even sent.
+    {
+        QFile::remove(RegistryStoreFileName());
+        FirstInstance first(Name, true);
+        EXPECT_TRUE(SecondStart({File}).isEmpty());
+        EXPECT_TRUE(first.Commands().isEmpty());
+        EXPECT_EQ(Value(KolvexOpenFileNameValue), Q("<none>"));
+        ASSERT_EQ(Messages.size(), 2);
+    }
+    const QStringList lines = Messages.first().split(u'\n');
+    EXPECT_EQ(lines, (QStringList{Q("A running Kolvex instance was found but cannot be displayed."), QString(),
+                                  Q("If you have started Kolvex as a service make sure using"),
+                                  Q("the command switch -service while starting the Kolvex-Service."), QString(),
+                                  Q("This allows to start a standalone Kolvex on this system"),
+                                  Q("additionally to the service.")}));
+}
+
+TEST_F(HandOverTest, AStaleNameIsTakenOverAndInstanceKindsDoNotMeet)
+{
+    // What a crashed instance leaves: the name, but nobody answering on it.
+    const QString path = KolvexInstanceServerPath(Name);
+    {
+        QFile stale(path);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    TKolvexInstanceLock lock(Name);
+    EXPECT_EQ(lock.Acquire(), TKolvexInstanceLock::kil_First);
+    EXPECT_TRUE(lock.Held());
+    // The background instance runs beside it; a second background start finds that one.
+    FirstInstance background(KolvexInstanceServerName(Q("KolvexServiceInstance")), true);
+    EXPECT_EQ(background.Result(), TKolvexInstanceLock::kil_First);
+    TKolvexInstanceLock secondBackground(KolvexInstanceServerName(Q("KolvexServiceInstance")));
+    EXPECT_EQ(secondBackground.Acquire(), TKolvexInstanceLock::kil_Second);
+    EXPECT_FALSE(secondBackground.Held());
+    // Given up, the name is free for the next start.
+    lock.Release();
+    EXPECT_FALSE(lock.Held());
+    TKolvexInstanceLock next(Name);
+    EXPECT_EQ(next.Acquire(), TKolvexInstanceLock::kil_First);
+}
+
+TEST_F(HandOverTest, OnlyNumberedCommandsOfThisUserReachTheHandler)
+{
+    FirstInstance first(Name, true);
+    QLocalSocket socket;
+    socket.connectToServer(KolvexInstanceServerPath(Name));
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    socket.write("open /etc/passwd\n17\n");
+    QByteArray answers;
+    while (answers.count('\n') < 2 && socket.waitForReadyRead(KolvexHandOverTimeoutMs))
+        answers += socket.readAll();
+    EXPECT_EQ(answers, QByteArray("NO\nOK\n"));
+    EXPECT_EQ(first.Commands(), (QList<int>{17}));
+    // The socket is the user's only.
+    const QFileDevice::Permissions permissions = QFile::permissions(KolvexInstanceServerPath(Name));
+    EXPECT_FALSE(permissions & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup |
+                                QFileDevice::WriteGroup));
+}
+
+} // namespace
+} // namespace KolvexProgram_test

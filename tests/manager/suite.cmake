@@ -1,0 +1,15 @@
+# The object manager: program start, single instance, main window life cycle, splash and about
+# window, driven offscreen over application folders written by the program's generator. The
+# program tests start the real program binary under a session bus of their own.
+kolvex_add_test(manager DIR tests/manager WIDGETS MAIN kolvex_testmain_ui
+                LINK Kolvex::manager kolvex_testsupport_ui kolvex_testsupport_messages)
+target_sources(test_manager PRIVATE ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp)
+add_dependencies(test_manager kolvex kolvex_gen_application_folder)
+target_compile_definitions(test_manager PRIVATE
+  KOLVEX_PROGRAM="$<TARGET_FILE:kolvex>"
+  KOLVEX_GEN_APPLICATION_FOLDER="$<TARGET_FILE:kolvex_gen_application_folder>")
+set_property(TEST manager APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-KolvexProgramTest.*")
+add_test(NAME manager_program COMMAND dbus-run-session -- $<TARGET_FILE:test_manager> --gtest_brief=1
+         --gtest_filter=KolvexProgramTest.*)
+set_tests_properties(manager_program PROPERTIES LABELS unit
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;KOLVEX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")

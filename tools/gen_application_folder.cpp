@@ -1,0 +1,123 @@
+// Builds an application folder that the program starts with:
+//   kolvex_gen_application_folder <folder>
+// writes <folder>/KOLVEX.INI, naming the user's embedded project database as the connection
+// "Kolvex", and the system library <folder>/SYSLIB with the system files that loading needs:
+// empty object type definitions (LTPDEF.SYS), dictionary registration (DICREG.SYS), input-mask
+// registration (MSKREG.SYS) and import and export filters (IMEXFLTR.SYS). The files are written
+// by the program's own classes; files that exist already are left as they are.
+#include "config/KolvexStartupSteps.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/legacy/KL3_ImportFilters.h"
+#include "core/messages/EKolvexError.h"
+#include "core/model/TK_KolvexClassStream.h"
+#include "core/model/TK_KolvexStream.h"
+#include "core/model/TK_Stream.h"
+#include "dictionaries/DictionaryClasses.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
+#include "projects/ProjectsStart.h"
+#include "projects/TK_InputMaskRegistration.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+#include <cstdio>
+
+namespace gen_application_folder_impl {
+namespace {
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "gen_application_folder: %s\n", qUtf8Printable(message));
+    return 1;
+}
+
+void writeText(const QString& fileName, const QString& text)
+{
+    QSaveFile file(fileName);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EKolvexError::CreateStr(QStringLiteral("%1 cannot be written").arg(fileName));
+}
+
+// The main ini file of the development folder: the system library beside it, and the embedded
+// project database of the user as the one configured connection.
+QString iniText()
+{
+    return QStringLiteral(
+        "; The application folder of a development build (written by the build).\r\n"
+        "[System]\r\n"
+        "SysObjChange=1\r\n"
+        "\r\n"
+        "[SystemDataBases]\r\n"
+        "DB1=Kolvex\r\n"
+        "\r\n"
+        "; The user's embedded project database, $XDG_DATA_HOME/Kolvex-System/Kolvex/Kolvex.sqlite.\r\n"
+        "[Kolvex]\r\n"
+        "ADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source=$%KOLVEXUSERDATA$Kolvex.sqlite\r\n");
+}
+
+// The filter file keeps the previous version's layout, which the program only reads: the
+// stream type of the filter list (2006) with its identified header, then no filters.
+void writeImportExportFilters(const QString& fileName)
+{
+    TKolvexFileStream file(fileName, TKolvexFileStream::fmCreate);
+    {
+        TSWriter writer(file.Device());
+        const TSTMIdf& idf = STMIdf_PreviousLayerDataImportFilters;
+        writer.WriteWord16(2006);
+        writer.WriteWord16(quint16(idf.STM_ID.size()));
+        writer.Write(idf.STM_ID.constData(), idf.STM_ID.size());
+        writer.WriteByte(idf.STM_SVHi);
+        writer.WriteByte(idf.STM_SVLo);
+        writer.WriteInt32(0);
+        writer.Flush();
+    }
+    file.Commit();
+    // The program reads it back as it will at start.
+    (void)LoadSEPFilterFile(fileName);
+}
+
+} // namespace
+} // namespace gen_application_folder_impl
+
+int main(int argc, char** argv)
+{
+    using namespace gen_application_folder_impl;
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2)
+        return fail(QStringLiteral("usage: kolvex_gen_application_folder <folder>"));
+    const QString folder = QDir(args.at(1)).absolutePath() + u'/';
+    const QString syslib = folder + QStringLiteral("SYSLIB/");
+    try {
+        if (!QDir().mkpath(syslib))
+            return fail(QStringLiteral("%1 cannot be created").arg(syslib));
+        const QString ini = folder + QStringLiteral("KOLVEX.INI");
+        if (!QFileInfo::exists(ini))
+            writeText(ini, iniText());
+
+        TKStartupStepsScope scope;
+        TKStartupSteps& steps = scope.Steps();
+        RegisterConfigStartupSteps(steps, folder);
+        RegisterDictionaryStartupSteps(steps);
+        RegisterProjectsStartupSteps(steps);
+        steps.Start(kstp_RootObjects);
+
+        if (!QFileInfo::exists(syslib + QStringLiteral("LTPDEF.SYS")))
+            TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>()->SaveUpdates(syslib);
+        if (!QFileInfo::exists(syslib + TKClass_DictionaryRegistration::FileName()))
+            TK_Kolvex::CreateRoot<TKClass_DictionaryRegistration>()->SaveKolvexClassToFile(
+                syslib + TKClass_DictionaryRegistration::FileName());
+        if (!QFileInfo::exists(syslib + TKClass_InputMaskRegistration::FileName()))
+            TK_Kolvex::CreateRoot<TKClass_InputMaskRegistration>()->SaveInputMaskRegistration(syslib);
+        if (!QFileInfo::exists(syslib + QStringLiteral("IMEXFLTR.SYS")))
+            writeImportExportFilters(syslib + QStringLiteral("IMEXFLTR.SYS"));
+        steps.Stop();
+    } catch (const std::exception& e) {
+        return fail(GetErrorTextOneLine(e));
+    }
+    return 0;
+}

@@ -1,0 +1,66 @@
+#include "ui/forms/KolvexMainWindowServices.h"
+
+#include <utility>
+
+namespace KolvexMainWindowServices_impl {
+namespace {
+
+TKolvexHelpManagerProcs& helpManager()
+{
+    static TKolvexHelpManagerProcs procs;
+    return procs;
+}
+
+std::function<void()>& layoutOverviewSave()
+{
+    static std::function<void()> save;
+    return save;
+}
+
+std::function<void(qint32)>& automationErrorCodeHook()
+{
+    static std::function<void(qint32)> hook;
+    return hook;
+}
+
+} // namespace
+} // namespace KolvexMainWindowServices_impl
+
+void InstallKolvexHelpManager(TKolvexHelpManagerProcs Procs)
+{
+    KolvexMainWindowServices_impl::helpManager() = std::move(Procs);
+}
+
+void CreateKolvexHelpManager()
+{
+    if (const auto& create = KolvexMainWindowServices_impl::helpManager().Create)
+        create();
+}
+
+void FreeKolvexHelpManager()
+{
+    if (const auto& free = KolvexMainWindowServices_impl::helpManager().Free)
+        free();
+}
+
+void InstallLayoutOverviewSettingsSave(std::function<void()> Save)
+{
+    KolvexMainWindowServices_impl::layoutOverviewSave() = std::move(Save);
+}
+
+void SaveLayoutOverviewSettings()
+{
+    if (const auto& save = KolvexMainWindowServices_impl::layoutOverviewSave())
+        save();
+}
+
+void InstallKolvexAutomationErrorCodeHook(std::function<void(qint32 Code)> Hook)
+{
+    KolvexMainWindowServices_impl::automationErrorCodeHook() = std::move(Hook);
+}
+
+void SetKolvexAutomationErrorCode(qint32 Code)
+{
+    if (const auto& hook = KolvexMainWindowServices_impl::automationErrorCodeHook())
+        hook(Code);
+}

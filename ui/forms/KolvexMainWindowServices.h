@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <functional>
+
+// What the main window's start-up and shutdown ask of subsystems that come later. Each service
+// does nothing until its subsystem installs it; installing an empty one uninstalls it.
+
+// The help manager of the help system: created at the first activation of the main window and
+// freed when the main window is destroyed.
+struct TKolvexHelpManagerProcs {
+    std::function<void()> Create;
+    std::function<void()> Free;
+};
+void InstallKolvexHelpManager(TKolvexHelpManagerProcs Procs);
+void CreateKolvexHelpManager();
+void FreeKolvexHelpManager();
+
+// The complete save of the layout-overview settings of the graphics window, run when the main
+// window writes its settings on destroy.
+void InstallLayoutOverviewSettingsSave(std::function<void()> Save);
+void SaveLayoutOverviewSettings();
+
+// The update methods that the start-up commands 34, 68 and 74 start (system update, finishing
+// and running the online update) implement this on their method form, so that the start-up can
+// tell them why they were started.
+class IKolvexUpdateMethodStart {
+public:
+    virtual void SetDoAutoUpdate(bool Value) = 0;
+    virtual void SetDoOnlineUpdate(bool Value) = 0;
+    virtual void SetDoFinishOnlineUpdate(bool Value) = 0;
+
+protected:
+    ~IKolvexUpdateMethodStart() = default;
+};
+
+// The error code the automation interface reports with its next failure (14: the called
+// method or plug-in is not available). The automation server installs the hook; without one
+// the code goes nowhere.
+void InstallKolvexAutomationErrorCodeHook(std::function<void(qint32 Code)> Hook);
+void SetKolvexAutomationErrorCode(qint32 Code);
+
+// The graphics window as the method handler and the automation entry drive it; the graphics
+// window's method form implements it and is found as the running window of CWT_GrfMain.
+class IKolvexGraphicsWindow {
+public:
+    // Whether the window opens with its layout overview (set before it is shown).
+    virtual void SetStartWithQV(bool Value) = 0;
+    virtual void QuickView_Off() = 0;
+    virtual void QuickView_On() = 0;
+    // Opens the graphic an automation client describes (ini text, section "Method").
+    virtual void COM_OpenGraphicFile(const QString& IniText) = 0;
+    // Shows the layout the parameter text asks for in the layout overview.
+    virtual void QuickView_COMLayoutNeeded(const QString& Params) = 0;
+
+protected:
+    ~IKolvexGraphicsWindow() = default;
+};
