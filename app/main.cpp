@@ -13,6 +13,7 @@
 #include "documents/DocumentsStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "layers/LayersStart.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -42,6 +43,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterDictionaryFramesStartupSteps(steps);
     RegisterDocumentsStartupSteps(steps);
     RegisterGraphicsPrimitivesStartupSteps(steps);
+    RegisterGraphicsPrimitivesFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
     RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 
 class QFont;
@@ -89,4 +90,15 @@ public:
 
 protected:
     ~IKolvexFontParams() = default;
+};
+
+// A graphic element: what its editor frames ask of it.
+class IKolvexGraphicElementAccess {
+public:
+    // The field names of the object-type definitions of the project object the element draws;
+    // none when it has no object.
+    virtual void GetProjectObjectFieldNames(QStringList& Names) const = 0;
+
+protected:
+    ~IKolvexGraphicElementAccess() = default;
 };

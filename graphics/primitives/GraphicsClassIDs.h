@@ -7,6 +7,11 @@
 
 // The classes of this library.
 constexpr quint16 LineClassID = 104;
+constexpr quint16 TickLineClassID = 105;
+constexpr quint16 PolyPointClassID = 113;
+constexpr quint16 PolyPointsClassID = 114;
+constexpr quint16 AxisClassID = 118;
+constexpr quint16 AxisGraphicClassID = 119;
 constexpr quint16 NamedColorClassID = 286;
 constexpr quint16 ColorPaletteClassID = 287;
 constexpr quint16 UserPenStyleItemClassID = 979;
@@ -15,6 +20,11 @@ constexpr quint16 NamedPenStyleClassID = 981;
 constexpr quint16 PenStylePaletteClassID = 982;
 constexpr quint16 NamedBrushStyleClassID = 983;
 constexpr quint16 BrushStylePaletteClassID = 984;
+constexpr quint16 PolyCurveClassID = 647;
+constexpr quint16 AngleParamClassID = 1018;
+constexpr quint16 SimpleSegmentDefClassID = 1019;
+constexpr quint16 SegmentDefClassID = 1020;
+constexpr quint16 ColoredSegmentDefClassID = 1022;
 // Fill patterns, vector signs and sign libraries.
 constexpr quint16 SingleSignClassID = 100;
 constexpr quint16 MergedSignClassID = 101;
@@ -50,7 +60,13 @@ constexpr quint16 KReportHeaderClassID = 486;
 constexpr quint16 KDChartLineConnectionClassID = 585;
 constexpr quint16 SubLayersK1InterbeddingLinesClassID = 607;
 constexpr quint16 KDChartTemplateSingleChartsClassID = 679;
-constexpr quint16 ColoredSegmentDefClassID = 1022;
+constexpr quint16 ScaleParamsClassID = 108;
+constexpr quint16 DepthAxisClassID = 122;
+constexpr quint16 ValueAxisClassID = 125;
+constexpr quint16 DataSeqSerieClassID = 131;
+constexpr quint16 DepthScaleGraphicClassID = 226;
+constexpr quint16 UserPolyLineClassID = 403;
+constexpr quint16 KDChartCircleClassID = 1152;
 // Owners of the fill-pattern rules.
 constexpr quint16 LogLayerSingleQueryClassID = 189;
 constexpr quint16 ReportGrainConfigAClassID = 716;

@@ -5,6 +5,8 @@
 #include "core/model/KolvexProgramPalette.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/TK_AngleParam.h"
+#include "graphics/primitives/TK_Axis.h"
 #include "graphics/primitives/TK_BasicSign.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_ColorPalette.h"
@@ -14,6 +16,9 @@
 #include "graphics/primitives/TK_NamedColor.h"
 #include "graphics/primitives/TK_NamedPenStyle.h"
 #include "graphics/primitives/TK_PenStylePalette.h"
+#include "graphics/primitives/TK_PolyCurve.h"
+#include "graphics/primitives/TK_PolyPoints.h"
+#include "graphics/primitives/TK_SegmentDef.h"
 #include "graphics/primitives/TK_SignLib.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
@@ -35,6 +40,16 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_PenStylePalette>(PenStylePaletteClassID);
     RegisterModelClass<TKClass_NamedBrushStyle>(NamedBrushStyleClassID);
     RegisterModelClass<TKClass_BrushStylePalette>(BrushStylePaletteClassID);
+    RegisterModelClass<TKClass_PolyPoint>(PolyPointClassID);
+    RegisterModelClass<TKClass_PolyPoints>(PolyPointsClassID);
+    RegisterModelClass<TKClass_PolyCurve>(PolyCurveClassID);
+    RegisterModelClass<TKClass_TickLine>(TickLineClassID);
+    RegisterModelClass<TKClass_Axis>(AxisClassID);
+    RegisterModelClass<TKClass_AxisGraphic>(AxisGraphicClassID);
+    RegisterModelClass<TKClass_AngleParam>(AngleParamClassID);
+    RegisterModelClass<TKClass_SimpleSegmentDef>(SimpleSegmentDefClassID);
+    RegisterModelClass<TKClass_SegmentDef>(SegmentDefClassID);
+    RegisterModelClass<TKClass_ColoredSegmentDef>(ColoredSegmentDefClassID);
     // Fill patterns, vector signs and sign libraries.
     RegisterModelClass<TKClass_SingleSign>(SingleSignClassID);
     RegisterModelClass<TKClass_MergedSign>(MergedSignClassID);

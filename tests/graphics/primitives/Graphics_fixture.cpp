@@ -33,7 +33,6 @@ KOLVEX_OWNER_STAND_IN(TKStandIn_KReportHeader)
 KOLVEX_OWNER_STAND_IN(TKStandIn_KDChartLineConnection)
 KOLVEX_OWNER_STAND_IN(TKStandIn_SubLayersK1InterbeddingLines)
 KOLVEX_OWNER_STAND_IN(TKStandIn_KDChartTemplateSingleCharts)
-KOLVEX_OWNER_STAND_IN(TKStandIn_ColoredSegmentDef)
 KOLVEX_OWNER_STAND_IN(TKStandIn_LogLayerSingleQuery)
 KOLVEX_OWNER_STAND_IN(TKStandIn_ReportGrainConfigA)
 KOLVEX_OWNER_STAND_IN(TKStandIn_ReportGrainConfigF)
@@ -61,7 +60,6 @@ const QList<std::pair<quint16, TK_KolvexClass>>& standIns()
         {KDChartLineConnectionClassID, TK_KolvexClass::Of<TKStandIn_KDChartLineConnection>()},
         {SubLayersK1InterbeddingLinesClassID, TK_KolvexClass::Of<TKStandIn_SubLayersK1InterbeddingLines>()},
         {KDChartTemplateSingleChartsClassID, TK_KolvexClass::Of<TKStandIn_KDChartTemplateSingleCharts>()},
-        {ColoredSegmentDefClassID, TK_KolvexClass::Of<TKStandIn_ColoredSegmentDef>()},
         {LogLayerSingleQueryClassID, TK_KolvexClass::Of<TKStandIn_LogLayerSingleQuery>()},
         {ReportGrainConfigAClassID, TK_KolvexClass::Of<TKStandIn_ReportGrainConfigA>()},
         {ReportGrainConfigFClassID, TK_KolvexClass::Of<TKStandIn_ReportGrainConfigF>()},

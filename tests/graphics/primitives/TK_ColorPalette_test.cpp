@@ -8,6 +8,7 @@
 #include "core/model/KolvexProgramPalette.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 #include "graphics/primitives/TK_NamedColor.h"
+#include "graphics/primitives/TK_SegmentDef.h"
 #include "tests/graphics/primitives/Graphics_fixture.h"
 
 #include <QtCore/QBuffer>
@@ -180,11 +181,8 @@ TEST_F(ColorPaletteTest, CollectionOptions)
     EXPECT_EQ(options.MinItemCount, 1);
     EXPECT_EQ(options.MaxItemCount, 0);
     // In a coloured segment definition, two at least.
-    TKOwned<TK_Kolvex> segments = TK_Kolvex::CreateRoot(OwnerStandIn(ColoredSegmentDefClassID));
-    TKOwned<TKClass_ColorPalette> child = TK_Kolvex::CreateChild<TKClass_ColorPalette>(segments.get());
-    TKClass_ColorPalette* palette = child.get();
-    segments->SetObject(1, child.release());
-    palette->GetCollectionClassInfo(options);
+    TKOwned<TKClass_ColoredSegmentDef> segments = TK_Kolvex::CreateRoot<TKClass_ColoredSegmentDef>();
+    segments->GetSourceColors()->GetCollectionClassInfo(options);
     EXPECT_EQ(options.MinItemCount, 2);
 }
 

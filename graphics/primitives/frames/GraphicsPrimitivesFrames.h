@@ -1,0 +1,12 @@
+#pragma once
+
+// The start of the graphics primitives' frames: the frame classes and frame keys they bring to
+// the frame-class registration table (ui/frames/KolvexFrameRegistration.h).
+
+class TKStartupSteps;
+
+// Registers TKFRM_PolyPointAbs and TKFRM_ScaleParamsAngle by name and the keys
+// TKFrame_PolyPointAbs and TKFrame_DataSeqAngleParam.
+void StartGraphicsPrimitivesFrames();
+// The library's start-up step (at the user-interface start, before the registration table).
+void RegisterGraphicsPrimitivesFramesStartupSteps(TKStartupSteps& Steps);

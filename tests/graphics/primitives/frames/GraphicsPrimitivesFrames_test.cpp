@@ -1,0 +1,318 @@
+#include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
+
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_FrameModelAccess.h"
+#include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_AngleParam.h"
+#include "graphics/primitives/TK_PolyPoints.h"
+#include "graphics/primitives/frames/FRM_PolyPointAbs.h"
+#include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
+#include "tests/support/KolvexUiFixture.h"
+#include "tests/support/MessagesFixture.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexMessageChannel.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKE_TreeViewHandlers.h"
+#include "ui/frames/TKolvexFrameHandler.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace GraphicsPrimitivesFrames_test {
+namespace {
+
+// The user polyline (property 7 AbsoluteCoords, its points as child 2).
+class TKFrameStandIn_UserPolyLine : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrameStandIn_UserPolyLine, TK_Kolvex)
+protected:
+    TKFrameStandIn_UserPolyLine() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        if (InitProperty(ClassOf<TK_PropertyByte>(), 7))
+            SetPVBoolean(7, true);
+        InitKolvexClass(ClassOf<TKClass_PolyPoints>(), 2, 1);
+    }
+};
+
+// A graphic element that draws a project object with these field names.
+class TKFrameStandIn_GraphicElement : public TK_Kolvex, public IKolvexGraphicElementAccess {
+    TK_DECLARE_CLASS(TKFrameStandIn_GraphicElement, TK_Kolvex)
+public:
+    void GetProjectObjectFieldNames(QStringList& Names) const override { Names = FieldNames; }
+    QStringList FieldNames;
+
+protected:
+    TKFrameStandIn_GraphicElement() = default;
+};
+
+// The scale parameters with the inclination settings (11, 12, 13) and the inclination child (1).
+class TKFrameStandIn_ScaleParams : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrameStandIn_ScaleParams, TK_Kolvex)
+protected:
+    TKFrameStandIn_ScaleParams() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyString>(), 11);
+        InitProperty(ClassOf<TK_PropertyByte>(), 12);
+        InitProperty(ClassOf<TK_PropertyByte>(), 13);
+        InitKolvexClass(ClassOf<TK_Kolvex>(), 1);
+    }
+};
+
+// An object with the same settings that is not below scale parameters.
+class TKFrameStandIn_Unrelated : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrameStandIn_Unrelated, TK_Kolvex)
+protected:
+    TKFrameStandIn_Unrelated() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyString>(), 11);
+        InitProperty(ClassOf<TK_PropertyByte>(), 12);
+    }
+};
+
+void RegisterFrameTestClasses()
+{
+    RegisterMessageClasses();
+    RegisterGraphicsPrimitivesClasses();
+    RegisterModelClass<TKFrameStandIn_UserPolyLine>(UserPolyLineClassID);
+    RegisterModelClass<TKFrameStandIn_GraphicElement>(110);
+    RegisterModelClass<TKFrameStandIn_ScaleParams>(ScaleParamsClassID);
+}
+
+// The owner window of the frame handler: the change codes of the messages (100, code).
+class TChangeCodes : public QObject, public IKolvexMessageReceiver {
+public:
+    void HandleKolvexMessage(quint16, qintptr first, qintptr second) override
+    {
+        if (first == 100)
+            Codes.append(second);
+    }
+    QList<qintptr> Codes;
+};
+
+// A window with a tree and a property box linked to a frame handler; the library's frames
+// registered as the program does it (start routine, then the registration table).
+class GraphicsFramesTest : public TKolvexUiTest {
+protected:
+    void SetUp() override
+    {
+        TKolvexUiTest::SetUp();
+        StartTestMessages(&RegisterFrameTestClasses);
+        InitFrameClassRegistry();
+        StartGraphicsPrimitivesFrames();
+        Registered = RegisterFrameClasses();
+        Window = std::make_unique<QWidget>();
+        Window->setGeometry(50, 50, 700, 400);
+        Tree = new TKolvexTreeView(Window.get());
+        Tree->setGeometry(0, 0, 250, 400);
+        Border = new TKolvexComponentBorder(Window.get());
+        Border->setGeometry(250, 0, 450, 400);
+        Box = new TKolvexScrollBox(Border);
+        Box->setGeometry(0, 0, 450, 400);
+        Window->show();
+        Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        Handler = std::make_unique<TKolvexFrameHandler>();
+        Handler->InitTreeViewLink(Tree, &TreeHandler, Border, Box);
+        Handler->SetMsgHandler(&Receiver);
+        Handler->SetMsgIdent(RegisterKolvexMessage(QStringLiteral("Kolvex-GraphicsFramesTest")));
+    }
+    void TearDown() override
+    {
+        Handler->SetPropertyObject(nullptr);
+        Handler->DoneTreeViewLink();
+        Handler.reset();
+        Window.reset();
+        ProcessEvents();
+        Objects.clear();
+        FreeFrameClassRegistry();
+        StopTestMessages();
+        TKolvexUiTest::TearDown();
+    }
+
+    // The change codes posted since the last call.
+    QList<qintptr> TakeCodes()
+    {
+        ProcessEvents();
+        return std::exchange(Receiver.Codes, {});
+    }
+    TK_Kolvex* Keep(TKOwned<TK_Kolvex> object)
+    {
+        Objects.push_back(std::move(object));
+        return Objects.back().get();
+    }
+    // Types the text into the edit as a user does, after selecting what it holds.
+    static void TypeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    int Registered = 0;
+    std::unique_ptr<QWidget> Window;
+    TKolvexTreeView* Tree = nullptr;
+    TKolvexComponentBorder* Border = nullptr;
+    TKolvexScrollBox* Box = nullptr;
+    TKE_ComCtrlTreeViewHandler TreeHandler;
+    std::unique_ptr<TKolvexFrameHandler> Handler;
+    TChangeCodes Receiver;
+    std::vector<TKOwned<TK_Kolvex>> Objects;
+};
+
+TEST_F(GraphicsFramesTest, RegistrationTableFindsTheFramesAndKeys)
+{
+    EXPECT_GT(Registered, 0);
+    EXPECT_EQ(FindFrameKeyClass(QStringLiteral("TKFrame_PolyPointAbs")), TK_KolvexClass::Of<TKFrame_PolyPointAbs>());
+    EXPECT_EQ(FindFrameKeyClass(QStringLiteral("TKFrame_DataSeqAngleParam")),
+              TK_KolvexClass::Of<TKFrame_DataSeqAngleParam>());
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_ScaleParamsAngle")), FrameClassOf<TKFRM_ScaleParamsAngle>());
+    TK_Kolvex* polyLine = Keep(TK_Kolvex::CreateRoot(GetKolvexClass(UserPolyLineClassID)));
+    TKClass_PolyPoint* point = polyLine->GetObjectAs<TKClass_PolyPoints>(2)->AddSimplePoint(1, 2, false);
+    EXPECT_EQ(FrameClassRegistry()->FindClass(point, nullptr), FrameClassOf<TKFRM_PolyPointAbs>());
+}
+
+TEST_F(GraphicsFramesTest, PointFrameStoresTheDataCoordinates)
+{
+    TK_Kolvex* polyLine = Keep(TK_Kolvex::CreateRoot(GetKolvexClass(UserPolyLineClassID)));
+    TKClass_PolyPoint* point = polyLine->GetObjectAs<TKClass_PolyPoints>(2)->AddPoint(10, 20, 1.5, -2, false);
+    Handler->SetPropertyObject(point);
+    ProcessEvents();
+    ASSERT_EQ(Handler->ActivePropertyFrames().size(), 1);
+    auto* frame = dynamic_cast<TKFRM_PolyPointAbs*>(Handler->ActiveFrames().value(0));
+    ASSERT_NE(frame, nullptr);
+    TKolvexCaptionPanel* panel = Handler->ActivePropertyFrames().first();
+    EXPECT_EQ(frame->REXR->Text(), QStringLiteral("1.5"));
+    EXPECT_EQ(frame->REYR->Text(), QStringLiteral("-2"));
+    EXPECT_EQ(frame->LBAxis->Caption(), QStringLiteral("With reference to the X- and Y-axis:"));
+    EXPECT_TRUE(TakeCodes().isEmpty()) << "filling the edits reports nothing";
+
+    TypeInto(frame->REXR, QStringLiteral("3.25"));
+    EXPECT_DOUBLE_EQ(point->RX(), 3.25);
+    EXPECT_EQ(point->X(), 10) << "the world coordinates stay";
+    const QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    for (qintptr code : codes)
+        EXPECT_EQ(code, 201);
+    EXPECT_EQ(panel->Caption(), QStringLiteral("Point (3.250000  -2.000000)"));
+    TypeInto(frame->REYR, QStringLiteral("19"));
+    EXPECT_DOUBLE_EQ(point->RY(), 19);
+    EXPECT_EQ(panel->Caption(), QStringLiteral("Point (3.250000  19.000000)"));
+    EXPECT_FALSE(TakeCodes().isEmpty());
+
+    // Help mode shows sample values and changes nothing.
+    frame->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(frame->REXR->Text(), QStringLiteral("2.5"));
+    EXPECT_EQ(frame->REYR->Text(), QStringLiteral("19.5"));
+    EXPECT_DOUBLE_EQ(point->RX(), 3.25);
+    EXPECT_DOUBLE_EQ(point->RY(), 19);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
+class ScaleParamsAngleTest : public GraphicsFramesTest {
+protected:
+    void SetUp() override
+    {
+        GraphicsFramesTest::SetUp();
+        auto* element = static_cast<TKFrameStandIn_GraphicElement*>(
+            Keep(TK_Kolvex::CreateRoot(TK_KolvexClass::Of<TKFrameStandIn_GraphicElement>())));
+        element->FieldNames = {QStringLiteral("Neigung"), QStringLiteral("azimuth"), QStringLiteral("DIP")};
+        TKOwned<TK_Kolvex> params = TK_Kolvex::CreateChild(GetKolvexClass(ScaleParamsClassID), element);
+        Params = params.get();
+        element->SetObject(3, params.release());
+        Params->SetPVString(11, QStringLiteral("DIP"));
+        Params->SetPVBoolean(13, true);
+        Frame = new TKFRM_ScaleParamsAngle(Box);
+        Frame->show();
+        Frame->SetPropertyClassObject(Params->GetObjectAs<TK_Kolvex>(1), Handler.get());
+        Frame->SetupEdits();
+    }
+    void TearDown() override
+    {
+        delete Frame;
+        Frame = nullptr;
+        GraphicsFramesTest::TearDown();
+    }
+    TK_Kolvex* Params = nullptr;
+    TKFRM_ScaleParamsAngle* Frame = nullptr;   // freed before the handler goes
+};
+
+TEST_F(ScaleParamsAngleTest, FillsFromTheScaleParameters)
+{
+    ASSERT_EQ(Frame->CBAngle->count(), 3);
+    EXPECT_EQ(Frame->CBAngle->itemText(0), QStringLiteral("azimuth"));
+    EXPECT_EQ(Frame->CBAngle->itemText(1), QStringLiteral("DIP"));
+    EXPECT_EQ(Frame->CBAngle->itemText(2), QStringLiteral("Neigung"));
+    EXPECT_EQ(Frame->CBAngle->Text(), QStringLiteral("DIP"));
+    EXPECT_FALSE(Frame->CBUseAngle->isChecked());
+    EXPECT_TRUE(Frame->RBHor->isChecked());
+    EXPECT_FALSE(Frame->RBVer->isChecked());
+    EXPECT_EQ(Frame->LBAngle->Caption(), QStringLiteral("Inclination:"));
+    EXPECT_EQ(Frame->CBUseAngle->text(), QStringLiteral("Display adjusted inclination"));
+    EXPECT_EQ(Frame->RBVer->text(), QStringLiteral("0° = vertical"));
+    EXPECT_EQ(Frame->RBHor->text(), QStringLiteral("0° = horizontal"));
+    EXPECT_TRUE(TakeCodes().isEmpty()) << "filling the controls reports nothing";
+}
+
+TEST_F(ScaleParamsAngleTest, EditsReport207)
+{
+    TypeInto(Frame->CBAngle->lineEdit(), QStringLiteral("  Dip angle  "));
+    EXPECT_EQ(Params->GetPVString(11), QStringLiteral("Dip angle")) << "stored without surrounding blanks";
+    QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    for (qintptr code : codes)
+        EXPECT_EQ(code, 207);
+    Frame->CBAngle->setCurrentIndex(2);
+    EXPECT_EQ(Params->GetPVString(11), QStringLiteral("Neigung")) << "a name chosen from the list";
+    EXPECT_FALSE(TakeCodes().isEmpty());
+
+    QTest::mouseClick(Frame->CBUseAngle, Qt::LeftButton);
+    EXPECT_TRUE(Params->GetPVBoolean(12));
+    EXPECT_EQ(TakeCodes(), QList<qintptr>({207}));
+
+    QTest::mouseClick(Frame->RBVer, Qt::LeftButton);
+    EXPECT_FALSE(Params->GetPVBoolean(13));
+    EXPECT_EQ(TakeCodes(), QList<qintptr>({207})) << "one report per choice";
+    QTest::mouseClick(Frame->RBHor, Qt::LeftButton);
+    EXPECT_TRUE(Params->GetPVBoolean(13));
+    EXPECT_EQ(TakeCodes(), QList<qintptr>({207}));
+}
+
+TEST_F(ScaleParamsAngleTest, WithoutElementOrScaleParameters)
+{
+    // Scale parameters outside a graphic element: no field names, the settings still edit.
+    TK_Kolvex* loose = Keep(TK_Kolvex::CreateRoot(GetKolvexClass(ScaleParamsClassID)));
+    Frame->SetPropertyClassObject(loose->GetObjectAs<TK_Kolvex>(1), Handler.get());
+    Frame->SetupEdits();
+    EXPECT_EQ(Frame->CBAngle->count(), 0);
+    EXPECT_TRUE(Frame->RBVer->isChecked());
+    QTest::mouseClick(Frame->CBUseAngle, Qt::LeftButton);
+    EXPECT_TRUE(loose->GetPVBoolean(12));
+    EXPECT_EQ(TakeCodes(), QList<qintptr>({207}));
+    // An object without scale parameters above it: nothing to edit, nothing reported.
+    TK_Kolvex* orphan = Keep(TK_Kolvex::CreateRoot(TK_KolvexClass::Of<TKFrameStandIn_Unrelated>()));
+    Frame->SetPropertyClassObject(orphan, Handler.get());
+    Frame->SetupEdits();
+    QTest::mouseClick(Frame->CBUseAngle, Qt::LeftButton);
+    TypeInto(Frame->CBAngle->lineEdit(), QStringLiteral("x"));
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    EXPECT_TRUE(orphan->GetPVString(11).isEmpty()) << "only scale parameters are edited";
+    EXPECT_FALSE(orphan->GetPVBoolean(12));
+}
+
+} // namespace
+} // namespace GraphicsPrimitivesFrames_test
