@@ -221,8 +221,11 @@ void TBAS_EDITOR::BuildForm()
     CaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
     formLayout->addWidget(CaptionPanel);
 
-    DockWindow = new QMainWindow(this, Qt::Widget);
+    // A main window is a window of its own until it is made a child.
+    DockWindow = new QMainWindow(this);
+    DockWindow->setWindowFlags(Qt::Widget);
     DockWindow->setObjectName(QStringLiteral("BASDocks"));
+    DockWindow->show();
     formLayout->addWidget(DockWindow, 1);
     BuildToolbars();
 
