@@ -329,7 +329,7 @@ void TBAS_EDITOR::BuildToolbars()
         bar->setObjectName(MethBaseEdit_impl::BasToolbarName(kind));
         bar->setFloatable(false);
         bar->setMovable(true);
-        bar->setIconSize(QSize(16, 16));
+        bar->setIconSize(QSize(18, 18));
         return bar;
     };
     BASTBMain = makeBar(btb_Main);
@@ -378,8 +378,6 @@ void TBAS_EDITOR::BuildToolbars()
             }
             group->addButton(button);
             button->setChecked(tool.Down);
-        } else if (tool.AllowAllUp && tool.Toolbar == btb_Main) {
-            button->setCheckable(true);
         }
         connect(button, &QAbstractButton::clicked, this, [this, button] { ExecuteToolButtonClick(button); });
         QAction* action = bar->addWidget(button);

@@ -192,6 +192,8 @@ TEST_F(BaseEditTest, ToolsCarryTheirTagsImagesHintsAndToolbars)
     TBAS_EDITOR* editor = Start();
     ASSERT_NE(editor, nullptr);
     const TKolvexImageList* glyphs = GlobalImageList(kil_GlyphImagesEnabled);
+    ASSERT_NE(glyphs, nullptr);
+    ASSERT_GT(glyphs->Count(), 163);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QAbstractButton* button = editor->ToolButton(row.tag);
@@ -201,11 +203,9 @@ TEST_F(BaseEditTest, ToolsCarryTheirTagsImagesHintsAndToolbars)
         EXPECT_EQ(button->parentWidget()->objectName(), QString::fromLatin1(row.toolbar));
         EXPECT_EQ(button->toolTip(), row.hint);
         EXPECT_EQ(editor->ToolVisible(row.tag), row.visible);
-        if (glyphs && glyphs->Count() > row.image) {
-            const QImage expected = glyphs->Image(row.image).convertToFormat(QImage::Format_ARGB32);
-            const QImage shown = button->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32);
-            EXPECT_EQ(shown, expected);
-        }
+        const QImage expected = glyphs->Image(row.image).convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = button->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, expected);
     }
     // Every tool of the table exists once under its tag.
     QSet<int> tags;
