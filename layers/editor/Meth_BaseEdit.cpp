@@ -120,7 +120,6 @@ constexpr int kBasTagHelp = 146;
 constexpr int kBasTagExport = 244;
 constexpr int kBasLabMessageWidth = 270;
 constexpr int kBasLabMessageHeight = 72;
-constexpr int kBasFullTextPanelHeight = 15;
 constexpr int kBasFullTextPanelsTop = 5;
 constexpr int kBasFullTextMinHeight = 100;
 

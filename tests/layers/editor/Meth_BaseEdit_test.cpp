@@ -26,6 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QSet>
+
+#include <cstdlib>
+#include <functional>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -149,7 +153,7 @@ TEST_F(BaseEditTest, StartedOnANodeShowsTheNoObjectMessageCentred)
     EXPECT_EQ(RunningObjectDataEditor(), nullptr);
 }
 
-TEST_F(BaseEditTest, StartupStepBindsTheEditorToItsIdentifier)
+TEST_F(BaseEditTest, RegistrationBindsTheEditorToItsIdentifier)
 {
     const TKolvexMethodRegistration* registration = Main->MethodHandler().Registration(CWT_BASEditor);
     ASSERT_NE(registration, nullptr);
