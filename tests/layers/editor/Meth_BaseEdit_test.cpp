@@ -1,5 +1,6 @@
 #include "layers/editor/Meth_BaseEdit.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/MessageText.h"
 #include "layers/editor/Kl_GraphicBox.h"
@@ -160,6 +161,23 @@ TEST_F(BaseEditTest, RegistrationBindsTheEditorToItsIdentifier)
     EXPECT_EQ(registration->ShowType, CWS_NoModal);
     EXPECT_EQ(registration->PositionType, MPS_All);
     EXPECT_STREQ(registration->MethodClass->ClassName, "TBAS_EDITOR");
+}
+
+TEST_F(BaseEditTest, StartupStepsBindTheEditorOnTheMainWindowsHandler)
+{
+    TKolvexMethodHandler& handler = Main->MethodHandler();
+    LayerTextDisplay().FontSize = 72;
+    TKStartupSteps steps;
+    RegisterLayersEditorStartupSteps(steps);
+    steps.Start(kstp_UserInterface);
+    EXPECT_EQ(LayerTextDisplay().FontSize, 10) << "the start resets the layer-text font";
+    handler.UnRegisterMethodClasses();
+    handler.RegisterMethodClasses();
+    EXPECT_NE(handler.Registration(CWT_BASEditor), nullptr);
+    steps.Stop();
+    handler.UnRegisterMethodClasses();
+    handler.RegisterMethodClasses();
+    EXPECT_EQ(handler.Registration(CWT_BASEditor), nullptr) << "the stop removes the registration";
 }
 
 // ---------------------------------------------------------------------------------------------
