@@ -427,3 +427,20 @@ void InstallMeasurementsModelServices()
     static TK_MeasurementDescription_impl::TMeasurementModel model;
     InstallKolvexMeasurementModel(&model);
 }
+
+void TKClass_MeasurementDescription::GUI_BuildDataTypesList(const IKolvexObjectTypeDefinitions* Definitions,
+                                                            const QString& ObjectType, TStringList& List) const
+{
+    const TKClass_MeasurementDataTypes* roots = GetDataTypes();
+    QStringList offered;
+    const bool allTypes = !Definitions || ObjectType.isEmpty();
+    if (!allTypes)
+        DATATYPE_ROOT_ObjectTypesDataTypes(*Definitions, {ObjectType}, offered);
+    for (qsizetype i = 0; i < roots->Count(); ++i) {
+        const TKClass_MeasurementDataType* type = roots->DataType(i);
+        if (!type || (!allTypes && !offered.contains(type->Code(), Qt::CaseInsensitive)))
+            continue;
+        TK_Kolvex::TabList_AddListItem(List, type->Name() + QStringLiteral(" [") + type->Code() + u']',
+                                       type->ClassImageIndex());
+    }
+}
