@@ -17,6 +17,7 @@
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "layers/LayersStart.h"
+#include "layers/editor/LayersEditorStart.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
@@ -55,6 +56,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
     RegisterManagerStartupSteps(steps);
+    RegisterLayersEditorStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

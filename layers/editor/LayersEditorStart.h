@@ -1,0 +1,10 @@
+#pragma once
+
+class TKStartupSteps;
+class TKolvexMethodHandler;
+
+// Binds the editor's method forms to their identifiers; run for the main window's handler.
+void RegisterLayersEditorMethods(TKolvexMethodHandler& handler);
+// The library's start-up steps at the user-interface start: the layer-text font back to its
+// defaults and the method registration on the main window's handler.
+void RegisterLayersEditorStartupSteps(TKStartupSteps& Steps);

@@ -1,0 +1,250 @@
+#pragma once
+
+#include "ui/forms/KolvexBaseForms.h"
+#include "ui/forms/KolvexMessageChannel.h"
+#include "ui/forms/KolvexObjectDataEditor.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <span>
+
+class QAbstractButton;
+class QAction;
+class QKeyEvent;
+class QMainWindow;
+class QStatusBar;
+class QTabBar;
+class QToolBar;
+class QRadioButton;
+class TKClass_DatabaseProject;
+class TKClass_KolvexObject;
+class TKClass_Table;
+class TKL_GraphicBox;
+class TKolvexButton;
+class TKolvexCaptionPanel;
+class TKolvexCheckBox;
+class TKolvexClassEditPanel;
+class TKolvexComponentBorder;
+class TKolvexCxGrid;
+class TKolvexCxViewSettingsController;
+class TKolvexGroupBox;
+class TKolvexLabel;
+class TKolvexPanel;
+class TKolvexScrollBox;
+class TKolvexTabListBox;
+class TKolvexToolBarButton;
+class TPJO_Database;
+class TRealEdit;
+class TStringList;
+
+// The toolbars of the object data editor.
+enum TBasToolbar : quint8 { btb_Main, btb_Well, btb_Layer, btb_Pumping, btb_Grid, btb_Edit };
+
+// One tool of the editor's toolbars: Parts of the editor find a tool by its tag.
+struct TBasEditorTool {
+    const char* Name;
+    TBasToolbar Toolbar;
+    int Tag;
+    int Image;           // index in the program's glyph list
+    quint16 Hint;        // message id
+    int Group;           // 0: a plain button
+    bool AllowAllUp;     // a group (or toggle) whose buttons may all be up
+    bool Down;           // down in the form
+    bool Hidden;         // hidden in the form
+    const char* SeparatorBefore;   // name of the separator before the tool, or null
+};
+
+// The tools of every toolbar in their order on the toolbar.
+std::span<const TBasEditorTool> BasEditorTools();
+// The tool with the tag; null when none.
+const TBasEditorTool* FindBasEditorTool(int Tag);
+
+// A button of the data-sequence panel.
+struct TBasEditorPanelButton {
+    const char* Name;
+    int Tag;
+    quint16 Caption;
+};
+std::span<const TBasEditorPanelButton> BasEditorPanelButtons();
+
+// The kind of node the editor accepted.
+enum TValidKOMClass : quint8 { validgc_NoValidClass, validgc_SingleObject, validgc_ObjectQuery };
+
+// The number of caption panels of the full-text preview.
+constexpr int kBasFullTextPanelCount = 21;
+
+// Message ids of the window.
+constexpr quint16 kMsgBasDataManagement = 2314;
+constexpr quint16 kMsgBasNoObject = 2576;
+constexpr quint16 kMsgBasStartQuery = 1454;
+
+// The registry place of the editor's options and of the toolbar layouts.
+extern const QString kBasEditOptionsKey;       // "ChildWindows\LOCEDIT"
+extern const QString kBasEditOptionsSection;   // "EditOptions"
+extern const QString kBasToolbarsKey;          // "Toolbars"
+
+// The object data editor: the method window in which the user views and edits one object of
+// a project. The editor's content is a child main window whose four dock areas take the
+// toolbars; its layout is kept per user under the fixed key's "Toolbars".
+//
+// The method-form base calls the editor's operations from its slots: SetControlResources runs
+// the set-up (CreateHintsAndTags) on creation and only its text steps on a language change;
+// CreateMethodObjects runs InitMethod, FreeMethodObjects DoneMethod, LoadObjToMethod
+// AcceptNode and ShowObjInMethod ShowNodeObject.
+class TBAS_EDITOR : public TKolvexMethodForm, public IKolvexObjectDataEditor, public IKolvexMessageReceiver {
+    Q_OBJECT
+public:
+    explicit TBAS_EDITOR(QWidget* owner = nullptr);
+    ~TBAS_EDITOR() override;
+
+    // ---- Controls.
+    TKolvexCaptionPanel* CaptionPanel = nullptr;
+    QMainWindow* DockWindow = nullptr;   // the dock areas BASDockTop, -Left, -Bottom, -Right
+    QToolBar* BASTBMain = nullptr;
+    QToolBar* BASTBGRID = nullptr;
+    QToolBar* BASTBASB = nullptr;
+    QToolBar* BASTBSV = nullptr;
+    QToolBar* BASTBHNM = nullptr;
+    QToolBar* BASTBEDIT = nullptr;
+    TKolvexPanel* SNDPanel = nullptr;
+    TKolvexComponentBorder* ScrollWinComponentBorder = nullptr;
+    QWidget* ClassEditBevel = nullptr;
+    TKolvexScrollBox* ScrollWin = nullptr;
+    QWidget* ScrollWinContent = nullptr;
+    TKolvexLabel* LabMessage = nullptr;
+    TKolvexLabel* LBStartQuery = nullptr;
+    QTabBar* TourTabSet = nullptr;
+    TKolvexPanel* FullTextPanel = nullptr;
+    QWidget* FullTextSplitter = nullptr;
+    TKolvexPanel* PNFullText = nullptr;
+    TKolvexScrollBox* PNFullTextScroll = nullptr;
+    TKolvexPanel* GPPan = nullptr;
+    TKolvexPanel* GPPanGraphic = nullptr;
+    QStatusBar* MethodStatusBar = nullptr;
+    TKolvexLabel* StatusPanel0 = nullptr;
+    TKolvexLabel* StatusPanel1 = nullptr;
+    // The data-sequence panel.
+    TKolvexLabel* SNDPanelCaption = nullptr;
+    QRadioButton* SNDRB_PCPT = nullptr;
+    QRadioButton* SNDRB_DP = nullptr;
+    QRadioButton* SNDRB_USER = nullptr;
+    TKolvexTabListBox* LB_SndNames = nullptr;
+    TKolvexGroupBox* GBTiefe = nullptr;
+    TKolvexCheckBox* CBAutoTiefe = nullptr;
+    TKolvexLabel* LBAutoTiefe = nullptr;
+    TRealEdit* RETiefe = nullptr;
+
+    // The tool button with the tag (toolbars and data-sequence panel); null when none.
+    QAbstractButton* ToolButton(int Tag) const;
+    // The toolbar of the kind.
+    QToolBar* Toolbar(TBasToolbar Bar) const;
+    // Whether the tool is shown on its toolbar (not hidden, whether or not the window is shown);
+    // false for an unknown tag.
+    bool ToolVisible(int Tag) const;
+    void SetToolVisible(int Tag, bool Visible);
+
+    // ---- Fields.
+    TKClass_KolvexObject* KolvexObject = nullptr;   // owned
+    TKClass_KolvexObject* AnDefSV = nullptr;        // owned
+    TPJO_Database* FDatabase = nullptr;             // not owned
+    TKClass_DatabaseProject* FDatabaseProject = nullptr;   // not owned
+    TK_Kolvex* FCurrentKnoten = nullptr;            // not owned
+    TValidKOMClass ValidKOMClass = validgc_NoValidClass;
+    GBEditorType GBActEditor = TITEditor;
+    bool InEditMode = false;
+    QWidget* EditNote = nullptr;      // the input-mask notebook of the page
+    QWidget* KlarNote = nullptr;      // the coded layer-text editor of the layer page
+    TKolvexCxGrid* EditGrid = nullptr;
+    TKolvexClassEditPanel* EditClass = nullptr;
+    TKClass_Table* DummyDataSeq = nullptr;
+    TKolvexCxViewSettingsController* ViewSettings = nullptr;
+    TKL_GraphicBox* GraphicBox = nullptr;
+    QList<class TKolvexCaptionPanel*> FullTextPanels;
+    bool FromSelectMask = false;
+    bool InSetActEd = false;
+    bool ClearAfterUpdate = false;
+    bool MCAfterDOP = false;
+    bool FStartFromQuery = false;
+    bool TheSchichtFull = false;
+    bool FInvalidPendraConfigFile = false;
+    bool SchichtVersions = false;
+    qint32 ActSVZVersion = -1;
+    QString SVZTitDesc;
+    QString SVZDatDesc;
+    bool InSVZTit = true;
+    qint32 SVZTitDSNr = 1;
+    qint32 ActLayerID = -1;
+    qint32 ActMainDS = -1;
+    QString HNMTitDesc;
+    qint32 ActHNMVersion = -1;
+    bool InHNMTit = true;
+    qint32 ASBActTabType = 0;
+    QString ASBActInvID;
+    qint32 ASBNoteDSNr = 0;
+    qint32 ASBStartRow = 1;
+    qint32 ASBTitDSNr = 1;
+    qint32 ActASBVersion = -1;
+    quint8 SNDEditorType = 0;   // the basic layout
+    quint8 SndLastListType = 0;   // all data sequences listed
+    qint32 PrevTrcDrv = 0;
+    QString StartQueryParam;    // the query the editor was started for ("BaseEditQuery")
+
+    // ---- The editor's operations.
+    void CreateHintsAndTags();
+    void InitMethod();
+    void DoneMethod();
+    bool AcceptNode();
+    void ShowNodeObject();
+    bool EditorActive() const;
+    void ShowNoObjectMessage(const QString& Text);
+
+    void ShowPreviewPanels();
+    void HidePreviewPanels();
+    void RefreshFullTextPanels();
+    void AdjustFullTextPanels();
+    void ScrollWinResize();
+
+    // ---- Method-form slots.
+    void SetControlResources() override;
+    void LanguageChanged() override;
+    void CreateMethodObjects() override { InitMethod(); }
+    void FreeMethodObjects() override { DoneMethod(); }
+    bool LoadObjToMethod() override { return AcceptNode(); }
+    void ShowObjInMethod() override { ShowNodeObject(); }
+    void ClearMethod() override;
+    void AssignStartParams(TKBaseObject* Params) override;
+    void SetFocusToEditElement() override;
+    bool PreviewKeyDown(QKeyEvent* event) override;
+
+    // ---- IKolvexObjectDataEditor
+    void SwitchToEditor(GBEditorType AEditor) override;
+
+    // ---- IKolvexMessageReceiver: the frames of the class edit panel report here.
+    void HandleKolvexMessage(quint16 ident, qintptr first, qintptr second) override;
+
+    // The published click handler of every tool and panel button.
+    void ExecuteToolButtonClick(QObject* Sender);
+
+protected:
+    // The window's key handler: every key reaches it first, Tab, Backtab and the arrow keys
+    // included; an accepted event is consumed.
+    virtual void KeyDown(QKeyEvent* event);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildForm();
+    void BuildToolbars();
+    void BuildDataSequencePanel();
+    void BuildFullTextPreview();
+    void SetControlTexts();
+    void ReadEditOptions();
+    void WriteEditOptions();
+    void RestoreToolbarLayout();
+    void SaveToolbarLayout();
+
+    QList<QAbstractButton*> FToolButtons;
+    QList<QAction*> FToolActions;   // the toolbar action of each tool, in table order
+    bool FResourcesSet = false;
+    bool FDone = false;
+};

@@ -1,0 +1,3 @@
+# The object data editor's window, driven offscreen through the main-window stub.
+kolvex_add_test(layers_editor DIR tests/layers/editor WIDGETS MAIN kolvex_testmain_ui
+                LINK Kolvex::layers_editor kolvex_testsupport_ui kolvex_testsupport_messages)
