@@ -16,6 +16,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -619,12 +620,26 @@ QString KDO_FloatText(double Value)
 
 void KDO_FloatTextAscii(double Value, std::string& Text)
 {
-    // The digits as QString::number gives them, then the neutral form of KDO_NeutralNumberText
-    // worked out on the bytes: "[-]digits[.digits][e[+-]digits]".
+    // The digits as QString::number(Value, 'g', 15) gives them, then the neutral form of
+    // KDO_NeutralNumberText worked out on the bytes: "[-]digits[.digits][e[+-]digits]". The
+    // shortest text that reads back as the value is those digits when it has at most 15 of them
+    // (a text of 15 digits survives the way to a double and back); only longer ones need the
+    // slow rounding to 15 digits.
     Text.clear();
-    const QByteArray g = QByteArray::number(Value, 'g', 15);
-    const char* s = g.constData();
-    const qsizetype n = g.size();
+    char shortest[40];
+    const std::to_chars_result written =
+        std::to_chars(shortest, shortest + sizeof(shortest), Value, std::chars_format::scientific);
+    int significant = 0;
+    for (const char* c = shortest; written.ec == std::errc() && c < written.ptr && *c != 'e'; ++c)
+        significant += *c >= '0' && *c <= '9';
+    QByteArray g;
+    const char* s = shortest;
+    qsizetype n = written.ptr - shortest;
+    if (written.ec != std::errc() || significant > 15) {
+        g = QByteArray::number(Value, 'g', 15);
+        s = g.constData();
+        n = g.size();
+    }
     qsizetype i = 0;
     bool negative = false;
     if (i < n && (s[i] == '-' || s[i] == '+'))

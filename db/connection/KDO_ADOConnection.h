@@ -56,6 +56,7 @@ public:
     bool CursorLocationServer = false; // kept for the callers; the drivers read forward only
     bool LoginPrompt = false;          // the connection never asks itself
     bool CreateDatabaseFile = false;   // SQLite: create a missing file instead of refusing it
+    bool NativeReads = true;           // SQLite: queries step the native statement, not the Qt driver
 
     // The connection string (without password) and the login values.
     void SetConnection(const QString& ConnectionString, const QString& UserName, const QString& Password);

@@ -1098,7 +1098,7 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
         traceCommand(u"PARAMQUERY"_s, paramCmd.CommandText);
         QString valueList = u"-"_s;
         try {
-            if (con.IsSQLite()) {
+            if (con.IsSQLite() && con.NativeReads) {
                 // The native statement, prepared once and run per parameter row; a text it does
                 // not take runs through the driver, which then gives its own error.
                 con.ClearErrors();
@@ -1177,7 +1177,7 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
     }
     traceCommand(u"QUERY"_s, sqlCmd.SQLCmd);
     try {
-        if (con.IsSQLite()) {
+        if (con.IsSQLite() && con.NativeReads) {
             // Read on the native statement; a text it does not take runs through the driver,
             // which then gives its own error.
             con.ClearErrors();
