@@ -575,7 +575,7 @@ bool TKolvexTreeSEP3::IsSubLayerNode(TKClass_KolvexTreeNode* ANode)
 QString TKolvexTreeSEP3::GetDicDesc(const QString& TheCode, bool& HasSZ) const
 {
     for (const FieldPrefix& p : kFieldPrefixes) {
-        if (TheCode.startsWith(QString::fromUtf16(p.prefix))) {
+        if (TheCode.startsWith(QStringView(p.prefix))) {
             HasSZ = true;
             return *p.descriptor;
         }
