@@ -625,7 +625,22 @@ double TK_Kolvex::GetPVTDateTime(quint8 ident) const { return VarToDouble(GetPro
 double TK_Kolvex::GetPVTTime(quint8 ident) const { return VarToDouble(GetPropertyValueOrZero(ident)); }
 QVariant TK_Kolvex::GetPropertyValueEnum(quint8 ident) const { return GetPropertyValueOrZero(ident); }
 
-void TK_Kolvex::SetPVString(quint8 ident, const QString& value) { SetPropertyValue(ident, QVariant(value)); }
+void TK_Kolvex::SetPVString(quint8 ident, const QString& value)
+{
+    // A text property takes the text as it is, as its variant would give it.
+    if (TK_Property* property = PropertyOf(ident)) {
+        const TKClassDescriptor* cls = property->ClassType();
+        if (cls == &TK_PropertyString::StaticClass()) {
+            static_cast<TK_PropertyString*>(property)->Value = value;
+            return;
+        }
+        if (cls == &TK_PropertyMemo::StaticClass()) {
+            static_cast<TK_PropertyMemo*>(property)->Value = value;
+            return;
+        }
+    }
+    SetPropertyValue(ident, QVariant(value));
+}
 void TK_Kolvex::SetPVByte(quint8 ident, quint8 value) { SetPropertyValue(ident, QVariant::fromValue<quint8>(value)); }
 void TK_Kolvex::SetPVBoolean(quint8 ident, bool value) { SetPropertyValue(ident, QVariant(value)); }
 void TK_Kolvex::SetPVWord16(quint8 ident, quint16 value) { SetPropertyValue(ident, QVariant::fromValue<quint16>(value)); }

@@ -17,7 +17,9 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace KDO_ADOConnection_impl {
@@ -624,8 +626,9 @@ void KDO_FloatTextAscii(double Value, std::string& Text)
     // KDO_NeutralNumberText worked out on the bytes: "[-]digits[.digits][e[+-]digits]". The
     // shortest text that reads back as the value is those digits when it has at most 15 of them
     // (a text of 15 digits survives the way to a double and back); only longer ones need the
-    // slow rounding to 15 digits.
+    // slow rounding to 15 digits. Subnormal values hold fewer digits, so they always take it.
     Text.clear();
+    const bool normal = Value == 0 || std::fabs(Value) >= std::numeric_limits<double>::min();
     char shortest[40];
     const std::to_chars_result written =
         std::to_chars(shortest, shortest + sizeof(shortest), Value, std::chars_format::scientific);
@@ -635,7 +638,7 @@ void KDO_FloatTextAscii(double Value, std::string& Text)
     QByteArray g;
     const char* s = shortest;
     qsizetype n = written.ptr - shortest;
-    if (written.ec != std::errc() || significant > 15) {
+    if (!normal || written.ec != std::errc() || significant > 15) {
         g = QByteArray::number(Value, 'g', 15);
         s = g.constData();
         n = g.size();

@@ -283,10 +283,15 @@ TEST(KDOFloatText, IsTheNeutralFormOfFifteenDigits)
         KDO_FloatTextAscii(c.Value, ascii);
         EXPECT_EQ(ascii, c.Text) << c.Value;
     }
+    // Subnormal values hold fewer digits than fifteen: their shortest text is no guide.
+    for (const double value : {2.6774291844330289e-316, std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::min() / 3, std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::max()})
+        EXPECT_EQ(KDO_FloatText(value), KDO_NeutralNumberText(QString::number(value, 'g', 15))) << value;
     std::mt19937_64 random(4711);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-320, 308);
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         const double value = mantissa(random) * std::pow(10.0, exponent(random));
         ASSERT_EQ(KDO_FloatText(value), KDO_NeutralNumberText(QString::number(value, 'g', 15))) << value;
     }
