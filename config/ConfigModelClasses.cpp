@@ -2,7 +2,6 @@
 
 #include "config/ObjectTypeModelClasses.h"
 #include "config/TK_CommandScripts.h"
-#include "config/TK_Font.h"
 #include "config/TK_InputProperty.h"
 #include "config/TK_InputPropertyNumeric.h"
 #include "config/TK_InputPropertyRef.h"
@@ -72,7 +71,7 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_InputPropertyString>(), TK_KolvexClass::Of<TKClass_InputPropertyFileName>(),
         TK_KolvexClass::Of<TKClass_InputPropertyDependence>(), TK_KolvexClass::Of<TKClass_InputPropertyDependencies>(),
         TK_KolvexClass::Of<TKClass_InputPropertyRef>(), TK_KolvexClass::Of<TKClass_InputPropertyRefs>(),
-        TK_KolvexClass::Of<TKClass_Font>(), TK_KolvexClass::Of<TKClass_MaskItems>(),
+        TK_KolvexClass::Of<TKClass_MaskItems>(),
         TK_KolvexClass::Of<TKClass_MaskPage>(), TK_KolvexClass::Of<TKClass_MaskPages>(), TK_KolvexClass::Of<TKClass_Mask>(),
         TK_KolvexClass::Of<TKClass_MaskItem_Basic>(), TK_KolvexClass::Of<TKClass_MaskItem_Bevel>(),
         TK_KolvexClass::Of<TKClass_MaskItem_Label>(), TK_KolvexClass::Of<TKClass_MaskItem_Button>(),

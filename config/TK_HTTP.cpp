@@ -115,10 +115,11 @@ void TKClass_HTTP_ProxyConfig::REGRestore()
     const qint32 port = ReadSystemRegistryInteger(subKey, section, kValuePort, 80);
     SetProxyPort(port >= 0 && port <= 0xFFFF ? quint16(port) : quint16(80));
     SetProxyUserName(ReadSystemRegistryString(subKey, section, kValueUser, QString()));
-    // The registry holds the reference of the stored secret; anything else is no password.
+    // The registry holds the proxy's own reference; anything else (another reference included) is
+    // no password.
     const QString stored = ReadSystemRegistryString(subKey, section, kValuePassword, QString());
     QString secret;
-    if (IsSecretStoreReference(stored) && KolvexSecretStore().LoadSecret(PasswordSettingName(), secret))
+    if (stored == SecretStoreReference(PasswordSettingName()) && KolvexSecretStore().LoadSecret(PasswordSettingName(), secret))
         SetDecodedProxyPassword(secret);
     else
         SetDecodedProxyPassword(QString());

@@ -3,8 +3,10 @@
 
 #include "config/TK_KolvexConfigWebLayout.h"
 #include "config/TK_KolvexConfigWebLayouts.h"
+#include "config/TK_KolvexConfigWebSites.h"
 #include "core/collections/TExtIniFile.h"
 #include "core/collections/TStringList.h"
+#include "core/util/SecretStore.h"
 #include "core/messages/EKolvexError.h"
 #include "core/util/TextUtils.h"
 #include "ui/forms/files/KolvexFileUtils.h"
@@ -170,4 +172,98 @@ void TKClass_KolvexConfigWebSite::WriteConfig()
     }
     ini.WriteString(kWebSite, QStringLiteral("LAYOUT"), startLayout);
     ini.UpdateFile();
+}
+
+// ---- The database password ----
+
+namespace TK_KolvexConfigWebSite_impl {
+namespace {
+
+// The kind of the site passwords' secret names (NewOwnSecretName).
+const QString kSecretKind = QStringLiteral("WebSite");
+
+const TKClass_KolvexConfigWebSites* listOf(const TKClass_KolvexConfigWebSite& site)
+{
+    for (const TK_Kolvex* parent = site.ParentKolvex; parent; parent = parent->ParentKolvex) {
+        if (const auto* sites = ObjectAs<const TKClass_KolvexConfigWebSites>(const_cast<TK_Kolvex*>(parent)))
+            return sites;
+    }
+    return nullptr;
+}
+
+} // namespace
+} // namespace TK_KolvexConfigWebSite_impl
+
+QString TKClass_KolvexConfigWebSite::OwnedSecretName() const
+{
+    using namespace TK_KolvexConfigWebSite_impl;
+    const QString name = OwnSecretName(DBPassWD(), kSecretKind);
+    if (name.isEmpty())
+        return QString();
+    // A reference that another site of the list holds too belongs to neither.
+    if (const TKClass_KolvexConfigWebSites* sites = listOf(*this)) {
+        for (qsizetype i = 0; i < sites->Count(); ++i) {
+            const TKClass_KolvexConfigWebSite* other = sites->WebSite(i);
+            if (other && other != this && other->DBPassWD() == DBPassWD())
+                return QString();
+        }
+    }
+    return name;
+}
+
+QString TKClass_KolvexConfigWebSite::DecodedDBPassWD() const
+{
+    // A password in clear, not yet written.
+    if (!IsSecretStoreReference(DBPassWD()))
+        return DBPassWD();
+    const QString name = OwnedSecretName();
+    QString secret;
+    if (name.isEmpty() || !KolvexSecretStore().LoadSecret(name, secret))
+        return QString();
+    return secret;
+}
+
+void TKClass_KolvexConfigWebSite::SetDecodedDBPassWD(const QString& value)
+{
+    QString name = OwnedSecretName();
+    if (value.isEmpty()) {
+        if (!name.isEmpty())
+            KolvexSecretStore().DeleteSecret(name);
+        SetDBPassWD(QString());
+        return;
+    }
+    if (name.isEmpty())
+        name = NewOwnSecretName(TK_KolvexConfigWebSite_impl::kSecretKind);
+    KolvexSecretStore().StoreSecret(name, value);
+    SetDBPassWD(SecretStoreReference(name));
+}
+
+void TKClass_KolvexConfigWebSite::AfterUserAddCollectionItem()
+{
+    using namespace TK_KolvexConfigWebSite_impl;
+    TK_Kolvex::AfterUserAddCollectionItem();
+    // A password in clear moves into the store when the copy is written.
+    if (!IsSecretStoreReference(DBPassWD()))
+        return;
+    // The copy still holds its original's reference.
+    const QString name = OwnSecretName(DBPassWD(), kSecretKind);
+    QString secret;
+    if (name.isEmpty() || !KolvexSecretStore().LoadSecret(name, secret)) {
+        SetDBPassWD(QString());
+        return;
+    }
+    const QString copy = NewOwnSecretName(kSecretKind);
+    KolvexSecretStore().StoreSecret(copy, secret);
+    SetDBPassWD(SecretStoreReference(copy));
+}
+
+void TKClass_KolvexConfigWebSite::BeforeTKStore()
+{
+    TK_Kolvex::BeforeTKStore();
+    const QString stored = DBPassWD();
+    if (!stored.isEmpty() && !IsSecretStoreReference(stored)) {
+        const QString name = NewOwnSecretName(TK_KolvexConfigWebSite_impl::kSecretKind);
+        KolvexSecretStore().StoreSecret(name, stored);
+        SetDBPassWD(SecretStoreReference(name));
+    }
 }

@@ -36,11 +36,27 @@ public:
     void SetWebSiteRoot(const QString& value) { SetPVString(PropWebSiteRoot, value); }
     QString DBAlias() const { return GetPVString(PropDBAlias); }
     void SetDBAlias(const QString& value) { SetPVString(PropDBAlias, value); }
-    // The database login of the site; neither is kept in "website.ini".
+    // The database login of the site; neither is kept in "website.ini". The password lives in
+    // the secret store (core/util/SecretStore.h): DBPassWD holds only its reference, of the
+    // site's own form ("WebSite\" + a generated identifier), so that class XML, the clipboard
+    // and pasted copies carry no password text. A reference of any other form, or one that
+    // another site of the list holds too, reads as no password. A password typed into the
+    // property itself (the generic editor) or read from an older stream counts until the site is
+    // next written: then it moves into the secret store (BeforeTKStore).
     QString DBUser() const { return GetPVString(PropDBUser); }
     void SetDBUser(const QString& value) { SetPVString(PropDBUser, value); }
+    // The stored value: the reference or empty.
     QString DBPassWD() const { return GetPVString(PropDBPassWD); }
     void SetDBPassWD(const QString& value) { SetPVString(PropDBPassWD, value); }
+    // The secret the stored value names; empty when it names none of the site's own.
+    QString OwnedSecretName() const;
+    // The password the site's database connection takes, read from the secret store; empty
+    // without one.
+    QString DecodedDBPassWD() const;
+    // Keeps the password, exactly as given, under the secret the reference names (a new one when
+    // it names none of the site's own) and stores the reference; an empty password removes that
+    // secret and the reference. Raises EKolvexError when the store refuses, nothing changed.
+    void SetDecodedDBPassWD(const QString& value);
     QString TmpFileFolder() const { return GetPVString(PropTmpFileFolder); }
     void SetTmpFileFolder(const QString& value) { SetPVString(PropTmpFileFolder, value); }
     QString LogFileFolder() const { return GetPVString(PropLogFileFolder); }
@@ -76,6 +92,11 @@ public:
 
     QString UserClassName() const override { return Name(); }
     qint32 ClassImageIndex() const override { return 299; }
+    // A pasted or duplicated site gets a secret of its own, a copy of the original's.
+    void AfterUserAddCollectionItem() override;
+    // Moves a password held in clear into the secret store before the site is written; raises
+    // EKolvexError when the store refuses it, so that nothing is written.
+    void BeforeTKStore() override;
 
 protected:
     TKClass_KolvexConfigWebSite() = default;

@@ -11,9 +11,10 @@
 #include "core/util/SecretStore.h"
 #include "ui/forms/files/KolvexSystemInfo.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QUrl>
-#include <QtCore/QUuid>
 
 namespace TK_KolvexUsers_impl {
 namespace {
@@ -37,18 +38,42 @@ const QStringList& credentialNames()
     return names;
 }
 
-// The secret name a stored reference names; empty for a value that is no reference.
-QString secretNameOf(const QString& storedValue)
+// The kind of the portal passwords' secret names (NewOwnSecretName).
+const QString kSecretKind = QStringLiteral("WebPortal");
+
+// The secret a stored value names: only a reference of the portal's own form.
+QString ownSecretNameOf(const QString& storedValue)
 {
-    if (!IsSecretStoreReference(storedValue))
-        return QString();
-    return storedValue.mid(SecretStoreReference(QString()).size());
+    return OwnSecretName(storedValue, kSecretKind);
 }
 
 QString newSecretName()
 {
-    return QStringLiteral("WebPortal\\") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
-           QStringLiteral("\\Password");
+    return NewOwnSecretName(kSecretKind);
+}
+
+// The users register the settings belong to, or none.
+const TKClass_KolvexUsers* registerOf(const TKClass_KolvexUserWGISConfig& config)
+{
+    for (const TK_Kolvex* parent = config.ParentKolvex; parent; parent = parent->ParentKolvex) {
+        if (const auto* users = ObjectAs<const TKClass_KolvexUsers>(const_cast<TK_Kolvex*>(parent)))
+            return users;
+    }
+    return nullptr;
+}
+
+// The portal secrets the users of the register name.
+QSet<QString> ownSecretNamesOf(const TKClass_KolvexUsers* users)
+{
+    QSet<QString> names;
+    for (qsizetype i = 0; users && i < users->Count(); ++i) {
+        const TKClass_KolvexUser* user = users->User(i);
+        const TKClass_KolvexUserWGISConfig* config = user ? user->WGISConfig() : nullptr;
+        const QString name = config ? ownSecretNameOf(config->WGISPassword()) : QString();
+        if (!name.isEmpty())
+            names.insert(name);
+    }
+    return names;
 }
 
 QString percentEncoded(const QString& value)
@@ -78,9 +103,27 @@ TKClass_StringList* TKClass_KolvexUserWGISConfig::WGISParams() const
     return GetObjectAs<TKClass_StringList>(ObjWGISParams);
 }
 
+QString TKClass_KolvexUserWGISConfig::OwnedSecretName() const
+{
+    using namespace TK_KolvexUsers_impl;
+    const QString name = ownSecretNameOf(WGISPassword());
+    if (name.isEmpty())
+        return QString();
+    // A reference that another user of the register holds too belongs to neither.
+    if (const TKClass_KolvexUsers* users = registerOf(*this)) {
+        for (qsizetype i = 0; i < users->Count(); ++i) {
+            const TKClass_KolvexUser* user = users->User(i);
+            const TKClass_KolvexUserWGISConfig* other = user ? user->WGISConfig() : nullptr;
+            if (other && other != this && other->WGISPassword() == WGISPassword())
+                return QString();
+        }
+    }
+    return name;
+}
+
 QString TKClass_KolvexUserWGISConfig::DecodedWGISPassword() const
 {
-    const QString name = TK_KolvexUsers_impl::secretNameOf(WGISPassword());
+    const QString name = OwnedSecretName();
     QString secret;
     if (name.isEmpty() || !KolvexSecretStore().LoadSecret(name, secret))
         return QString();
@@ -90,7 +133,7 @@ QString TKClass_KolvexUserWGISConfig::DecodedWGISPassword() const
 void TKClass_KolvexUserWGISConfig::SetDecodedWGISPassword(const QString& value)
 {
     using namespace TK_KolvexUsers_impl;
-    QString name = secretNameOf(WGISPassword());
+    QString name = OwnedSecretName();
     if (value.isEmpty()) {
         if (!name.isEmpty())
             KolvexSecretStore().DeleteSecret(name);
@@ -107,9 +150,12 @@ void TKClass_KolvexUserWGISConfig::AfterUserAddCollectionItem()
 {
     using namespace TK_KolvexUsers_impl;
     TK_Kolvex::AfterUserAddCollectionItem();
-    const QString name = secretNameOf(WGISPassword());
-    if (name.isEmpty())
+    // The copy still holds its original's reference.
+    const QString name = ownSecretNameOf(WGISPassword());
+    if (name.isEmpty()) {
+        SetWGISPassword(QString());
         return;
+    }
     QString secret;
     if (!KolvexSecretStore().LoadSecret(name, secret)) {
         SetWGISPassword(QString());
@@ -271,6 +317,37 @@ void TKClass_KolvexUsersConfig::LoadConfigFile(const QString& fileName)
     if (!users || fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return;
     users->LoadKolvexClassFromFile(fileName, true);
+}
+
+void TKClass_KolvexUsersConfig::SaveConfigFile()
+{
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    if (!config)
+        return;
+    SaveConfigFile(config->ConfigSystem()->KolvexUsersConfFile());
+}
+
+void TKClass_KolvexUsersConfig::SaveConfigFile(const QString& fileName)
+{
+    using namespace TK_KolvexUsers_impl;
+    // The portal secrets of the file that is replaced, when it can be read.
+    QSet<QString> previous;
+    if (QFileInfo(fileName).isFile()) {
+        try {
+            TKOwned<TKClass_KolvexUsersConfig> replaced = TK_Kolvex::CreateRoot<TKClass_KolvexUsersConfig>();
+            replaced->LoadKolvexClassFromFile(fileName, true);
+            previous = ownSecretNamesOf(replaced->KolvexUsers());
+        } catch (const std::exception&) {
+            previous.clear();
+        }
+    }
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    SaveKolvexClassToFile(fileName);
+    const QSet<QString> kept = ownSecretNamesOf(KolvexUsers());
+    for (const QString& name : std::as_const(previous)) {
+        if (!kept.contains(name))
+            KolvexSecretStore().DeleteSecret(name);
+    }
 }
 
 void TKClass_KolvexUsersConfig::GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const

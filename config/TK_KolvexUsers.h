@@ -21,8 +21,12 @@ class TStringList;
 //
 // The users file lies in the shared configuration folder, so it never holds a portal password:
 // property 1 of the portal settings holds only a reference to the secret store
-// (core/util/SecretStore.h), which keeps the password per account. A stored value that is no
-// such reference reads as no password, and the user enters it once more.
+// (core/util/SecretStore.h), which keeps the password per account. Anyone may write the file, so
+// a reference is followed only when it has the portal's own form ("WebPortal\" + a generated
+// identifier, OwnSecretName) and no other user of the register holds the same one; any other
+// stored value reads as no password (and the user enters it once more), and setting a password
+// then draws a new reference: no value of the file can read, overwrite or delete another secret
+// of the account. A user's secret is removed when the users file is saved without that user.
 
 // The web-portal settings of a user (class id 917).
 class TKClass_KolvexUserWGISConfig : public TK_Kolvex {
@@ -38,12 +42,15 @@ public:
     TKClass_StringList* WGISParams() const;
     TKClass_StringList* GetWGISParams() const { return WGISParams(); }
 
+    // The secret the stored value names: a reference of the portal's own form that no other
+    // user of the register holds; empty otherwise.
+    QString OwnedSecretName() const;
     // The password in plain text, read from the secret store; empty without one.
     QString DecodedWGISPassword() const;
     // Keeps the password, exactly as given, in the secret store under the name the reference
-    // already names (a new one when there is none) and stores the reference; an empty password
-    // removes the secret and the reference. Raises EKolvexError when the store refuses it, with
-    // the settings unchanged.
+    // already names (OwnedSecretName; a new one when there is none) and stores the reference; an
+    // empty password removes that secret and the reference. Raises EKolvexError when the store
+    // refuses it, with the settings unchanged.
     void SetDecodedWGISPassword(const QString& value);
     QString GetDecodedWGISPassword() const { return DecodedWGISPassword(); }
 
@@ -145,6 +152,12 @@ public:
     static void LoadConfigFile();
     // The same with the file named.
     static void LoadConfigFile(const QString& fileName);
+    // Writes these users as the users file of the configuration folder (the folder created when
+    // missing), then removes from the secret store the portal passwords of the users the file
+    // held before and this register no longer holds (deleted users, users of a replaced file).
+    // Nothing is removed when the write fails, or for a previous file that cannot be read.
+    void SaveConfigFile();
+    void SaveConfigFile(const QString& fileName);
 
     void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
     // Checks the header (1633 for another file type, 1627 for a newer version); a file of major

@@ -4,7 +4,6 @@
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexStream.h"
-#include "config/TK_Font.h"
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_Masks.h"
 #include "core/legacy/KL3_SClasses.h"
@@ -360,8 +359,8 @@ void convertEntry(const TMEntry& old, TKClass_MaskItems& items)
     case MEVarText: {
         auto* label = static_cast<TKClass_MaskItem_Label*>(items.AddItem(ClassOf<TKClass_MaskItem_Label>()));
         label->SetText(old.Params.EText);
-        label->Font()->SetFontColor(static_cast<qint32>(old.Color));
-        label->Font()->SetTextAlign(convertedAlignment(old.Align));
+        label->Font()->SetPVInt32(MaskItemFontPropColor, static_cast<qint32>(old.Color));
+        label->Font()->SetPVWord16(MaskItemFontPropTextAlign, convertedAlignment(old.Align));
         label->SetBorder(old.Border);
         label->SetIsMacro(old.Params.EType == MEVarText);
         item = label;
@@ -379,7 +378,7 @@ void convertEntry(const TMEntry& old, TKClass_MaskItems& items)
     case MERadio: {
         auto* radio = static_cast<TKClass_MaskItem_Radio*>(items.AddItem(ClassOf<TKClass_MaskItem_Radio>()));
         radio->SetText(old.Params.EText);
-        radio->Font()->SetFontColor(static_cast<qint32>(old.Color));
+        radio->Font()->SetPVInt32(MaskItemFontPropColor, static_cast<qint32>(old.Color));
         radio->SetRadioID(old.Border);
         radio->SetChecked(old.Align == 1);
         item = radio;
@@ -388,7 +387,7 @@ void convertEntry(const TMEntry& old, TKClass_MaskItems& items)
     case MEButton: {
         auto* button = static_cast<TKClass_MaskItem_Button*>(items.AddItem(ClassOf<TKClass_MaskItem_Button>()));
         button->SetText(old.Params.EText);
-        button->Font()->SetFontColor(static_cast<qint32>(old.Color));
+        button->Font()->SetPVInt32(MaskItemFontPropColor, static_cast<qint32>(old.Color));
         button->SetButtonID(old.Border);
         item = button;
         break;

@@ -1,7 +1,7 @@
 // STORED FORMAT: the items of every input mask. A change needs a round-trip test.
 #include "config/TK_MaskItems.h"
 
-#include "config/TK_Font.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -11,6 +11,14 @@ namespace {
 
 // Behind the mask proper of a picture item: literals kept, a blank as placeholder.
 const QString kPictureFields = QStringLiteral(";1; ");
+
+// The registered font class; a plain model object while none is registered.
+TK_KolvexClass fontClass()
+{
+    if (const TK_KolvexClass registered = GetKolvexClass(MaskItemFontClassID))
+        return registered;
+    return TK_KolvexClass::Of<TK_Kolvex>();
+}
 
 } // namespace
 } // namespace TK_MaskItems_impl
@@ -37,41 +45,41 @@ void TKClass_MaskItem_Label::InitProperties()
 {
     TKClass_MaskItem_Basic::InitProperties();
     InitProperty(ClassOf<TK_PropertyString>(), PropText);
-    InitKolvexClass(ClassOf<TKClass_Font>(), ObjFont);
+    InitKolvexClass(TK_MaskItems_impl::fontClass(), ObjFont);
     InitProperty(ClassOf<TK_PropertyByte>(), PropBorder);
     InitProperty(ClassOf<TK_PropertyByte>(), PropIsMacro);
 }
 
-TKClass_Font* TKClass_MaskItem_Label::Font() const
+TK_Kolvex* TKClass_MaskItem_Label::Font() const
 {
-    return GetObjectAs<TKClass_Font>(ObjFont);
+    return GetObjectAs<TK_Kolvex>(ObjFont);
 }
 
 void TKClass_MaskItem_Button::InitProperties()
 {
     TKClass_MaskItem_Basic::InitProperties();
     InitProperty(ClassOf<TK_PropertyString>(), PropText);
-    InitKolvexClass(ClassOf<TKClass_Font>(), ObjFont);
+    InitKolvexClass(TK_MaskItems_impl::fontClass(), ObjFont);
     InitProperty(ClassOf<TK_PropertyByte>(), PropButtonID);
 }
 
-TKClass_Font* TKClass_MaskItem_Button::Font() const
+TK_Kolvex* TKClass_MaskItem_Button::Font() const
 {
-    return GetObjectAs<TKClass_Font>(ObjFont);
+    return GetObjectAs<TK_Kolvex>(ObjFont);
 }
 
 void TKClass_MaskItem_Radio::InitProperties()
 {
     TKClass_MaskItem_Basic::InitProperties();
     InitProperty(ClassOf<TK_PropertyString>(), PropText);
-    InitKolvexClass(ClassOf<TKClass_Font>(), ObjFont);
+    InitKolvexClass(TK_MaskItems_impl::fontClass(), ObjFont);
     InitProperty(ClassOf<TK_PropertyByte>(), PropRadioID);
     InitProperty(ClassOf<TK_PropertyByte>(), PropChecked);
 }
 
-TKClass_Font* TKClass_MaskItem_Radio::Font() const
+TK_Kolvex* TKClass_MaskItem_Radio::Font() const
 {
-    return GetObjectAs<TKClass_Font>(ObjFont);
+    return GetObjectAs<TK_Kolvex>(ObjFont);
 }
 
 // ---------------------------------------------------------------------------------------------

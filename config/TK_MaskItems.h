@@ -9,8 +9,14 @@
 class QObject;
 class TKClass_FieldDef;
 class TKClass_FieldDefs;
-class TKClass_Font;
 class TKClass_StringList;
+
+// The font of the label, button and radio items: a class of the graphics primitives (class id
+// 107), reached through the class registry; a plain model object stands in while none is
+// registered. The items set its colour (ident 7, a colour value) and alignment (ident 9).
+constexpr quint16 MaskItemFontClassID = 107;
+constexpr quint8 MaskItemFontPropColor = 7;
+constexpr quint8 MaskItemFontPropTextAlign = 9;
 
 // The base of every item of a mask page (class id 1170): position and size in mask units.
 class TKClass_MaskItem_Basic : public TK_Kolvex {
@@ -54,7 +60,7 @@ public:
 
     QString Text() const { return GetPVString(PropText); }
     void SetText(const QString& value) { SetPVString(PropText, value); }
-    TKClass_Font* Font() const;
+    TK_Kolvex* Font() const;
     quint8 Border() const { return GetPVByte(PropBorder); }
     void SetBorder(quint8 value) { SetPVByte(PropBorder, value); }
     bool IsMacro() const { return GetPVBoolean(PropIsMacro); }
@@ -75,7 +81,7 @@ public:
 
     QString Text() const { return GetPVString(PropText); }
     void SetText(const QString& value) { SetPVString(PropText, value); }
-    TKClass_Font* Font() const;
+    TK_Kolvex* Font() const;
     quint8 ButtonID() const { return GetPVByte(PropButtonID); }
     void SetButtonID(quint8 value) { SetPVByte(PropButtonID, value); }
 
@@ -95,7 +101,7 @@ public:
 
     QString Text() const { return GetPVString(PropText); }
     void SetText(const QString& value) { SetPVString(PropText, value); }
-    TKClass_Font* Font() const;
+    TK_Kolvex* Font() const;
     quint8 RadioID() const { return GetPVByte(PropRadioID); }
     void SetRadioID(quint8 value) { SetPVByte(PropRadioID, value); }
     bool Checked() const { return GetPVBoolean(PropChecked); }

@@ -821,6 +821,8 @@ void TKClass_ObjectTypeDefinitions::CheckObjectTypeStructures()
             continue;
         TKClass_TableDescription& description = *structure->Description();
         try {
+            // Every name goes into statements on the project databases as it stands.
+            structure->FieldDefs()->CheckPlainFieldNames();
             const quint16 type = description.Tab_Type();
             const TTableTypePrototype* prototypeRow = prototypeOf(type);
             if (!prototypeRow)

@@ -216,8 +216,9 @@ public:
     void ResetGeneralDataDefaults(const IKolvexObjectTypeDefinitions& destination) const;
     // The upgrade of older definitions, run after every load.
     void CheckStructureUpdate() override;
-    // Compares every table with the prototype of its table type and marks it checked; raises
-    // for the first table that fails, with the line 1919 naming it.
+    // Checks the field names of every table (plain names only, TKClass_FieldDefs::
+    // CheckPlainFieldNames) and compares every table with the prototype of its table type and
+    // marks it checked; raises for the first table that fails, with the line 1919 naming it.
     void CheckObjectTypeStructures() override;
 
     // --- Checks: false with the name of the first offending table, true when all are well.

@@ -5,6 +5,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/TK_ProjectParams.h"
+#include "projects/KolvexObjectLayerAdapter.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_Invid.h"
@@ -137,6 +138,7 @@ void InstallProjectsServices()
 {
     InstallKolvexProjectObjects(&ProjectsStart_impl::gProjectObjects);
     InstallInputMaskRegistrationService();
+    InstallKolvexObjectLayerAdapter();
     SetDesignProfileTableHook([](TKClass_KolvexObject& Object) { Object.DATASEQ_CreateDesignProfileTable(); });
 }
 
@@ -145,6 +147,7 @@ void RemoveProjectsServices()
     if (KolvexProjectObjects() == &ProjectsStart_impl::gProjectObjects)
         InstallKolvexProjectObjects(nullptr);
     RemoveInputMaskRegistrationService();
+    RemoveKolvexObjectLayerAdapter();
     SetDesignProfileTableHook({});
 }
 

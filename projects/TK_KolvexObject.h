@@ -53,6 +53,15 @@ enum TVersionTableType : quint8 {
     vttps_WellDesign,
 };
 
+// The moves of the object data editor between the versions of one kind.
+enum TEditorNavigation : quint8 {
+    engd_GotoFirst,
+    engd_GotoLast,
+    engd_GotoPrev,
+    engd_GotoNext,
+    engd_Create,
+};
+
 // How an object was changed before it is saved; the calculations before saving and several
 // table services take the set.
 // Preset depths of a new design profile: none, one point at each layer bottom, three points
@@ -97,6 +106,11 @@ quint16 KolvexObjectClassDataID(const QString& tableDescriptor);
 //   TK_KolvexObject_Well.cpp     WELL_ well construction data: queries, filter consistency, added parts
 //   TK_KolvexObject_Calc.cpp     calculations before saving: customer rules, calculated fields
 //   TK_KolvexObject_Runtime.cpp  RUNTIME_ initialisation and preparation for uses
+//   TK_KolvexObject_LayerDepths.cpp   LAYERS_ depth ranges of layer records, records by depth
+//   TK_KolvexObject_LayerTables.cpp   LAYERS_ layer tables and versions for pickers, table choice
+//   TK_KolvexObject_LayerInfo.cpp     LAYERS_ summary tables, FUMI layer flags, version groups
+//   TK_KolvexObject_LayerRecords.cpp  LAYERS_ records by position, copies of layer versions
+//   TK_KolvexObject_EditVersions.cpp  EDIT_ versions prepared and navigated for the editor
 // Lookups never raise: a missing or unchecked structure, table, field or record gives none, 0,
 // false or an empty text.
 class TKClass_KolvexObject : public TK_Kolvex, public IKolvexStream, public IKolvexRegisterObject {
@@ -570,6 +584,134 @@ public:
     QString WELL_GetStmTabDesc() const;
     QString WELL_GetFILTabDesc() const;
 
+    // --- Layer depth ranges (TK_KolvexObject_LayerDepths.cpp): the one rule for the depth range
+    // of a layer record and the one table walk of the drawers. Depths are read with "," or "."
+    // (0 when not a number). Three layouts: depth-numbered tables (main layers with counter 0,
+    // sub-records sharing their layer id), null-based tables (the depth of record i is the top
+    // of layer i) and ordinary ones (the depth is the bottom, the top the previous bottom).
+    // The range of one record: 0 and 0 without table, record or structure. HGCalculated and
+    // LGCalculated tell that a sub-record's top or bottom was taken from its main layer.
+    void LAYERS_GetLayerBegEnd(const TKClass_Table* Table, const TKClass_Record* LayerRecord, double& DepthFrom,
+                               double& DepthTo, bool& HGCalculated, bool& LGCalculated) const;
+    void LAYERS_GetLayerBegEnd(const TKClass_Table* Table, const TKClass_Record* LayerRecord, double& DepthFrom,
+                               double& DepthTo) const;
+    void LAYERS_GetLayerBegEnd(const QString& TableDescriptor, const TKClass_Record* LayerRecord, double& DepthFrom,
+                               double& DepthTo) const;
+    // The range of the main layer ActLayerId (its bottom, and the bottom of the main layer
+    // before it) and its value of the field named ExtFld; 0, 0 and empty without it.
+    QString LAYERS_GetMainFromTo(const TKClass_Table* Table, qint32 ActLayerId, const QString& ExtFld,
+                                 double& DepthFrom, double& DepthTo) const;
+    QString LAYERS_GetMainFromTo(const QString& TableDesc, qint32 ActLayerId, const QString& ExtFld,
+                                 double& DepthFrom, double& DepthTo) const;
+    // The first layer (main layers of a depth-numbered table) whose range holds the depth:
+    // DepthFrom < depth <= DepthTo, the depth 0 in a range that begins at 0; none otherwise.
+    TKClass_Record* LAYERS_GetRecordByDepth(const QString& TabDesc, double ADepth) const;
+    // One step of the drawers' walk over the table: the caller starts with HG = LG = 0, passes
+    // record I and sets HG := LG after each step. False for the last record of a null-based
+    // table, which has no bottom and is not drawn.
+    bool LAYERS_CheckRecordRange(const TKClass_Table* Table, const TKClass_Record* LayerRecord, qsizetype I,
+                                 bool IsNullBased, bool IsDepthNumb, qint32 DepthFromFld, qint32 DepthToFld, double& HG,
+                                 double& LG) const;
+    // Appends the layer records to ResultRecords (not emptied first): every main record of a
+    // depth-numbered table, with WithSubs each followed by its sub-records in table order;
+    // every record of other tables. Returns the count of ResultRecords, 0 without the table.
+    qsizetype LAYERS_GetLayerRecordPointers(const QString& TabDesc, bool WithSubs,
+                                            QList<TKClass_Record*>& ResultRecords) const;
+    // Comps becomes the records of layer LayerID with a counter other than 0, in table order.
+    qsizetype LAYERS_GetLayerComponents(const TKClass_Table* LayerTab, qint32 LayerIDFld, qint32 LayerID,
+                                        qint32 LayerCntFld, QList<TKClass_Record*>& Comps) const;
+
+    // --- Layer tables and versions (TK_KolvexObject_LayerTables.cpp). Layer tables are of
+    // table type 2; layer versions are the temporary tables "SV_V" + number in SVTabs (type 19),
+    // named for SEP3 objects ("ABDBSEP3") by the interpretation group of the title table
+    // "S3SCHTIT" (field 11, the version in field 2) and otherwise by the version header table
+    // (the first table of type 18; "BOBISTYP" and "BKBISTYP" keep names in field 3).
+    // "name [descriptor]" of every layer table, then of every version; a SEP3 version is listed
+    // under its group: "name [SV_V" + group + "]".
+    void LAYERS_AddTableNames(TStringList& List) const;
+    // The same names sorted, each as "23", a tab and the name.
+    void LAYERS_AddTableNamesLV(TStringList& List) const;
+    // The version table of a SEP3 interpretation group: GrpDesc is "SV_V" + group; AutoTab asks
+    // for the first group "ERST". A group that no title record names gives, without AutoTab,
+    // "SV_V9999" for a group that is not a positive number and GrpDesc itself otherwise.
+    bool LAYERS_GetVersionByIntGruppe(const QString& GrpDesc, bool AutoTab, QString& VersDesc) const;
+    QString LAYERS_GetSVDescByVersionName(const QString& SVVersionName) const;
+    QString LAYERS_GetVersionNameBySVDesc(const QString& Descriptor) const;
+    // The records of the version header table; 1 without one.
+    qsizetype LAYERS_GetSVVersionCount() const;
+    // The layer table drawn when none was chosen: of the layer tables and versions holding
+    // data, in structure order, the first of a main-table structure, else the first; empty.
+    QString LAYERS_AutoFindTable() const;
+    // Whether the coded-layer editor can edit the table: 0 yes; 1 no such table; 6 a field
+    // from the third on is read-only; 4 records may not be inserted or deleted; 5 depth-numbered
+    // but no SEP3 layer table ("PMVSCHS3", "S3SCHDAT"); 3 a value holds "/" (in a SEP3 table
+    // only the fields before "INTGRUPPE" count).
+    qint32 LAYERS_CanUseFullEditor(const QString& TabDesc) const;
+    // The table can be printed as a standard layer sheet.
+    bool LAYERS_IsDINFormularTabDesc(const QString& ADesc) const;
+
+    // --- Layer information (TK_KolvexObject_LayerInfo.cpp).
+    // Fills the calculated summary table TableDesc: one record per summary layer of the layer
+    // tables that hold its value fields (the fields behind depth-to, "THICKNESS" and
+    // "THPERCENT"), with its bottom, thickness (2 decimals) and share of the whole depth in
+    // percent (4 decimals). False without its structure.
+    bool LAYERS_CalculateSummaryTable(const QString& TableDesc);
+    // Every calculated layer table of the type; true when any was filled.
+    bool LAYERS_CalculateSummaryTables();
+    // The kind of a FUMI layer record: IsFUMIW and IsFUMIK by the code types 1 and 2 of its
+    // "HBS1" code, IsFUMIABF when "ABFOLGE" and HasRegStrat when "REG" is filled. All false
+    // without record or structure.
+    void LAYERS_GetFUMISchichtInfo(const TKClass_Record* ARecord, const TKClass_TableStructure* Structure,
+                                   bool& IsFUMIW, bool& IsFUMIK, bool& IsFUMIABF, bool& HasRegStrat) const;
+    // "S", a tab, then for each of the first two "-"-separated codes the code, ",", the quality
+    // ("1" when the general-data field "QUALITAET" holds 3, else "0") and a tab. CodeCount is
+    // the number of codes; AlterOK is always true.
+    QString LAYERS_GetFUMIRegStratClassData(const QString& ChronoStrat, const QString& ChronoDic, qint32& CodeCount,
+                                            bool& AlterOK) const;
+    // The first structure of the type that holds SEP codes; empty.
+    QString LAYERS_GetSEPTabDesc() const;
+    // A record of the layer version AnSvzID has an interpretation class (field 19).
+    bool LAYERS_TableHasIntKlassen(qint32 AnSvzID) const;
+    // The interpretation group (field 18) of every record of the layer version AnSvzID.
+    void LAYERS_SetIntGruppe(qint32 AnSvzID, const QString& AnIntGrp);
+    // The smallest and largest depths of the sub-records of layer ActLayerId; 1.7E38 and
+    // -1.7E38 and false when none has a depth.
+    bool LAYERS_GetSubMinMax(const QString& TabDesc, qint32 ActLayerId, double& MinDepth, double& MaxDepth) const;
+
+    // --- Layer records and versions (TK_KolvexObject_LayerRecords.cpp). RecordIndex counts
+    // within one layer of a depth-numbered table (LayerID -1: the main layers).
+    // Creates the record at RecordIndex: appended up to it, or with DoInsert inserted in front
+    // of the record there; true when a record was created. A new record of "S3SCHDAT" takes the
+    // interpretation group of its version's title record.
+    bool LAYERS_RecordNeeded(const QString& TabDesc, qsizetype RecordIndex, qint32 LayerID, bool DoInsert,
+                             bool UseDefs);
+    // Deletes the record at RecordIndex; a main layer of a depth-numbered table goes with its
+    // sub-records.
+    void LAYERS_DeleteRecord(const QString& TabDesc, qsizetype RecordIndex, qint32 LayerID);
+    // The title record of the layer version holds "ERST" in field 11.
+    bool LAYERS_SEP3SchichtVersionIsERST(qint32 AVersion) const;
+    // A copy of layer version ActVersion (its title record and its records, the detail table
+    // made from the structure TheSchichtDesc); the new version number, -1 when nothing could be
+    // copied (nothing is changed then).
+    qint32 LAYERS_CopyVersion(qint32 ActVersion, const QString& TheSchichtDesc);
+    // The layers reach the object's end depth, or there is nothing to check.
+    bool LAYERS_CheckLastDepth(const QString& TabDesc) const;
+    // The layer table of the best-rated layer version (field 6 of its title record), else the
+    // SEP layer table.
+    QString LAYERS_GetBestPRAD2() const;
+
+    // --- Editing versions (TK_KolvexObject_EditVersions.cpp).
+    // The table of version Version of the kind (-1: the first version), its title record made
+    // when missing; VersionRecordIndex the title record's position. The title and detail
+    // descriptors are set whenever the kind has a title table; none without one.
+    TKClass_Table* EDIT_PrepareVersion(TVersionTableType SType, qint32& Version, qsizetype& VersionRecordIndex,
+                                       QString& MasterTableDesc, QString& DetailTableDesc);
+    TKClass_Table* EDIT_PrepareVersion(TVersionTableType SType, qint32& Version);
+    // The version reached by the move from the title record at VersionRecordIndex, made current
+    // (engd_Create: a new version); -1 when there is none, VersionRecordIndex unchanged then.
+    qint32 EDIT_NavigateVersion(TVersionTableType SType, TEditorNavigation Navigation,
+                                qsizetype& VersionRecordIndex);
+
     // --- Well construction data (TK_KolvexObject_Well.cpp). Borehole (table type 4), backfill
     // (5), construction elements in pipe strings (6, versions 29), special elements (7), filters
     // (8, versions 31). Depths are read and written with ".".
@@ -749,8 +891,8 @@ private:
     // tables, then the INVIDs into the plain elements and the pipe strings.
     void updateElementINVIDsFromVersion(qint32 VersionID, const TKClass_Table& Versioned,
                                         const QHash<qint32, qint32>& Renumbered, QStringList* UsedKept);
-    // The layer table whose bottoms give the preset depths of a design profile; none.
-    const TKClass_Table* profileLayerTable() const;
+    // The checked structures the object type lists, in the order of the structure list.
+    QList<TKClass_TableStructure*> ObjectTypeStructures() const;
     // The detail records of a split set whose group has no temporary table, per set (pipe
     // strings, data sequences, layer versions, pumping tests); kept until the next merge.
     std::array<TKOwned<TKClass_Table>, 4> FSplitOrphans;

@@ -13,6 +13,7 @@
 #include "core/util/TextUtils.h"
 #include "core/util/ValueFormats.h"
 #include "db/commands/KDO_CommandObjects.h"
+#include "db/connection/KDO_SQLNames.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_TableStructure.h"
 
@@ -35,6 +36,7 @@ constexpr quint16 kMsgTypeNotAllowed = 1897;   // "The data-type for entry-field
 constexpr quint16 kMsgNumberDimension = 1898;  // "The dimension of the numeric field %s is not allowed (%d,%d)."
 constexpr quint16 kMsgTextLength = 1899;       // "The length of the text-field %s is not allowed (%d)."
 constexpr quint16 kMsgStructureIncorrect = 1900;
+constexpr quint16 kMsgNameNotPlain = 10350;
 
 constexpr int kBitDropDown = TKClass_FieldDef::OptDictionaryDropDown;
 constexpr int kBitOneCode = TKClass_FieldDef::OptDictionaryOneCodeOnly;
@@ -892,6 +894,7 @@ void TKClass_FieldDef::SetFromDFRecord(const TKDO_DF_DataRecord& record)
     SetField_Com(TrimText(record.GetStringValue(16)));
     SetField_Prp(TrimText(record.GetStringValue(17)));
     CheckBasicProperties();
+    CheckPlainFieldName();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -914,6 +917,17 @@ void TKClass_FieldDef::CheckBasicProperties() const
     } catch (const std::exception& e) {
         ReraiseWithMessage(e, 1, kMsgStructureIncorrect);
     }
+}
+
+bool TKClass_FieldDef::IsPlainFieldName() const
+{
+    return KDO_IsValidSQLName(Field_Name());
+}
+
+void TKClass_FieldDef::CheckPlainFieldName() const
+{
+    if (!IsPlainFieldName())
+        throw EKolvexError::CreateResFmt(TK_FieldDef_impl::kMsgNameNotPlain, {Field_Name()});
 }
 
 bool TKClass_FieldDef::CheckBasicPropertiesSilent() const

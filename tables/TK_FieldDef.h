@@ -264,7 +264,8 @@ public:
 
     // --- Exchange with definition tables (18 positions).
     void GetDFRecord(const QString& dataTypeDesc, TKDO_DF_DataRecord& record) const;
-    // Reads positions 1 to 17, then CheckBasicProperties.
+    // Reads positions 1 to 17, then CheckBasicProperties and CheckPlainFieldName (the name
+    // goes into statements as it stands).
     void SetFromDFRecord(const TKDO_DF_DataRecord& record);
 
     // --- Previous-version object-type files (core/legacy).
@@ -284,6 +285,11 @@ public:
     // True when the value text fits the field; else false with the message in errText.
     bool CheckValue(const QString& value, QString& errText) const;
     bool IsValidFieldName() const;
+    // A name that can stand in SQL as it is: ASCII letters, digits and "_", not beginning with a
+    // digit (KDO_IsValidSQLName). Field definitions read from a database or a file must have one.
+    bool IsPlainFieldName() const;
+    // Raises message 10350 naming the field when its name is not plain.
+    void CheckPlainFieldName() const;
     bool IsValidFieldLength(quint8 length, quint8 decimals) const;
     void SetValidFieldLength(quint8 length, quint8 decimals);
     // Builds ValidateOptions (a TKClass_FieldValidate) for the unit system.

@@ -1042,6 +1042,14 @@ void TKClass_FieldDefs::PARAMID_Actualize(quint32& paramID)
 // ---------------------------------------------------------------------------------------------
 // Layout check
 
+void TKClass_FieldDefs::CheckPlainFieldNames() const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TKClass_FieldDef* field = GetFieldDef(i))
+            field->CheckPlainFieldName();
+    }
+}
+
 void TKClass_FieldDefs::CompareFieldDefs(const TKClass_FieldDefs* compFieldDefs, qint32 bisFeld) const
 {
     using namespace TK_FieldDefs_impl;

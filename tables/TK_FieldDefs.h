@@ -198,6 +198,8 @@ public:
     // --- Layout check: raises at the first mismatch with the required layout (1887, 1888,
     // 1916, 1917, 1918); changes neither list.
     void CompareFieldDefs(const TKClass_FieldDefs* compFieldDefs, qint32 bisFeld) const;
+    // Raises for the first field whose name is no plain name (TKClass_FieldDef::CheckPlainFieldName).
+    void CheckPlainFieldNames() const;
 
     // --- Root class operations.
     // "Data fields" (1119).

@@ -27,6 +27,8 @@ namespace TK_Record_impl {
 namespace {
 
 TKRecordUserNameSource gUserNameSource = nullptr;
+// The record value writes of this thread (RecordValueWrites).
+thread_local quint64 gRecordValueWrites = 0;
 
 // Reads a number with "," or "." as decimal separator; blanks around it are allowed.
 bool ReadNumber(QStringView text, double& value)
@@ -98,6 +100,11 @@ namespace RecImpl = TK_Record_impl;
 void InstallRecordUserNameSource(TKRecordUserNameSource source)
 {
     RecImpl::gUserNameSource = source;
+}
+
+quint64 RecordValueWrites()
+{
+    return RecImpl::gRecordValueWrites;
 }
 
 QString RecordLoggedOnUserName()
@@ -208,6 +215,7 @@ qsizetype TMEMClass_RecordValues::Find(qint32 fieldIndex) const
 
 qsizetype TMEMClass_RecordValues::Append(quint16 fieldIndex, QStringView text)
 {
+    ++RecImpl::gRecordValueWrites;
     // A text taken from this buffer moves when the buffer grows.
     QString copy;
     if (FData && text.utf16() >= reinterpret_cast<const char16_t*>(FData)
@@ -227,6 +235,7 @@ qsizetype TMEMClass_RecordValues::Append(quint16 fieldIndex, QStringView text)
 
 void TMEMClass_RecordValues::SetValueAt(qsizetype position, QStringView text)
 {
+    ++RecImpl::gRecordValueWrites;
     QString copy;
     if (FData && text.utf16() >= reinterpret_cast<const char16_t*>(FData)
         && text.utf16() < reinterpret_cast<const char16_t*>(FData + FCapacity)) {
@@ -253,11 +262,13 @@ void TMEMClass_RecordValues::SetValueAt(qsizetype position, QStringView text)
 
 void TMEMClass_RecordValues::SetFieldIndexAt(qsizetype position, quint16 fieldIndex)
 {
+    ++RecImpl::gRecordValueWrites;
     FData[OffsetOf(position)] = fieldIndex;
 }
 
 void TMEMClass_RecordValues::RemoveAt(qsizetype position)
 {
+    ++RecImpl::gRecordValueWrites;
     if (position < 0 || position >= qsizetype(FCount))
         return;
     const qsizetype offset = OffsetOf(position);
@@ -283,6 +294,7 @@ void TMEMClass_RecordValues::RemoveAt(qsizetype position)
 
 void TMEMClass_RecordValues::Clear()
 {
+    ++RecImpl::gRecordValueWrites;
     std::free(FData);
     FData = nullptr;
     FSize = 0;
@@ -333,6 +345,7 @@ void TMEMClass_RecordValues::ExtensionClear(qsizetype position)
 
 void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& source)
 {
+    ++RecImpl::gRecordValueWrites;
     if (&source == this)
         return;
     Clear();

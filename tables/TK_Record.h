@@ -358,6 +358,11 @@ using TKRecordUserNameSource = QString (*)();
 void InstallRecordUserNameSource(TKRecordUserNameSource source);
 QString RecordLoggedOnUserName();
 
+// The record value writes of the calling thread so far: every value stored, changed or
+// removed, and every field index changed, counts one more. What a cache derives from record
+// values holds while the count stays the same (records belong to the thread that uses them).
+quint64 RecordValueWrites();
+
 // Halves away from zero.
 double RoundHalfAwayFromZero(double value, qint32 decimals);
 // The general form of numbers in record values: 12 significant digits, "." as separator.

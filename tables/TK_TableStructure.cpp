@@ -7,7 +7,9 @@
 #include "core/util/TextUtils.h"
 #include "core/util/ValueFormats.h"
 #include "db/commands/KDO_CommandObjects.h"
+#include "db/connection/KDO_SQLNames.h"
 #include "tables/KolvexTableServices.h"
+#include "tables/TK_FieldDefs.h"
 
 #include <algorithm>
 
@@ -471,6 +473,20 @@ QString TKClass_TableStructure::FormatFieldData(const QString& fieldName, const 
 // ---------------------------------------------------------------------------------------------
 // Commands
 
+namespace TK_TableStructure_impl {
+namespace {
+
+// The names a command puts into its text as they stand: the table and the fields up to Last.
+void checkCommandNames(const QString& tableName, const TKClass_FieldDefs& fields, qint32 last)
+{
+    KDO_CheckQualifiedSQLName(tableName);
+    for (qint32 i = 0; i <= last; ++i)
+        KDO_CheckSQLName(fields.GetFieldName(i));
+}
+
+} // namespace
+} // namespace TK_TableStructure_impl
+
 qint32 TKClass_TableStructure::LastCommandField(qint32 lastField) const
 {
     const auto last = static_cast<qint32>(FieldDefs()->Count() - 1);
@@ -483,6 +499,7 @@ TKOwned<TKDO_DF_ExecuteCommand> TKClass_TableStructure::LOCATION_CreateUpdateCmd
 {
     const TKClass_FieldDefs* fields = FieldDefs();
     const qint32 last = LastCommandField(lastField);
+    TK_TableStructure_impl::checkCommandNames(tableName, *fields, last);
     QStringList lines;
     lines.append(QStringLiteral("UPDATE ") + tableName + QStringLiteral(" SET "));
     for (qint32 i = 2; i <= last; ++i) {
@@ -505,6 +522,7 @@ TKOwned<TKDO_DF_ExecuteCommand> TKClass_TableStructure::LOCATION_CreateInsertCmd
 {
     const TKClass_FieldDefs* fields = FieldDefs();
     const qint32 last = LastCommandField(lastField);
+    TK_TableStructure_impl::checkCommandNames(tableName, *fields, last);
     QStringList lines;
     lines.append(QStringLiteral("INSERT INTO ") + tableName + QStringLiteral(" ("));
     if (oneTableSet)

@@ -53,7 +53,7 @@ void TKFRM_KolvexUserWGISConfig::SetupEdits()
         return;
     // Only whether a password is stored decides what the edit shows; the password stays in the
     // store.
-    EDPassword->SetText(config->WGISPassword().isEmpty() ? QString() : StoredPasswordPlaceholder());
+    EDPassword->SetText(config->OwnedSecretName().isEmpty() ? QString() : StoredPasswordPlaceholder());
     EDParams->setPlainText(config->WGISParams() ? config->WGISParams()->Text() : QString());
 }
 
@@ -71,7 +71,7 @@ void TKFRM_KolvexUserWGISConfig::PasswordChanged(const QString& text)
     auto* config = PropertyObjectAs<TKClass_KolvexUserWGISConfig>();
     if (InSetup() || !config)
         return;
-    if (text == StoredPasswordPlaceholder() && !config->WGISPassword().isEmpty())
+    if (text == StoredPasswordPlaceholder() && !config->OwnedSecretName().isEmpty())
         return;
     try {
         config->SetDecodedWGISPassword(TrimText(text));

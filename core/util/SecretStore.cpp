@@ -11,6 +11,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QUuid>
 #include <QtCore/QtGlobal>
 
 #include <qt6keychain/keychain.h>
@@ -266,4 +267,27 @@ QString SecretStoreReference(const QString& settingName)
 bool IsSecretStoreReference(const QString& settingValue)
 {
     return settingValue.startsWith(SecretStore_impl::kReferencePrefix);
+}
+
+QString NewOwnSecretName(const QString& kind)
+{
+    return kind + u'\\' + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("\\Password");
+}
+
+QString OwnSecretName(const QString& settingValue, const QString& kind)
+{
+    const QString& prefix = SecretStore_impl::kReferencePrefix;
+    const QString head = kind + u'\\';
+    const QString tail = QStringLiteral("\\Password");
+    // The identifier in the form QUuid writes it: 36 characters, lower-case hexadecimal digits.
+    constexpr qsizetype kIdentifierLength = 36;
+    if (settingValue.size() != prefix.size() + head.size() + kIdentifierLength + tail.size() ||
+        !settingValue.startsWith(prefix) || !QStringView(settingValue).mid(prefix.size()).startsWith(head) ||
+        !settingValue.endsWith(tail))
+        return QString();
+    const QString identifier = settingValue.mid(prefix.size() + head.size(), kIdentifierLength);
+    const QUuid uuid = QUuid::fromString(identifier);
+    if (uuid.isNull() || uuid.toString(QUuid::WithoutBraces) != identifier)
+        return QString();
+    return settingValue.mid(prefix.size());
 }

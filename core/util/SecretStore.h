@@ -101,3 +101,11 @@ void SetSecretStoreNoticeHandler(TSecretStoreNoticeHandler handler);
 // What a setting holds in place of a secret kept in the store, and the test for it.
 QString SecretStoreReference(const QString& settingName);
 bool IsSecretStoreReference(const QString& settingValue);
+
+// A setting that keeps a secret of its own, in a file others may write (the users file, a pasted
+// object), draws the secret's name with NewOwnSecretName: the owner's kind, a generated
+// identifier and "Password" ("WebPortal\<uuid>\Password"). A value read back names a secret
+// only when it is the reference of exactly that form (OwnSecretName gives the name, empty for any
+// other value), so that a planted reference cannot name another secret of the account.
+QString NewOwnSecretName(const QString& kind);
+QString OwnSecretName(const QString& settingValue, const QString& kind);

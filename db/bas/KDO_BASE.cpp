@@ -59,15 +59,34 @@ private:
     TStringList& FList;
 };
 
-// A read-only frame around the caller's SQL: an outer transaction (or savepoint) that is
-// always rolled back, made read-only on PostgreSQL, and SQLite's query_only for its duration.
+// A read-only frame around the caller's SQL: the text is refused unless it is one statement
+// without comments (KDO_CheckUserSQL); the frame's reads then ask the server to refuse a second
+// statement too (SingleStatement stays set for the frame's duration), inside an outer
+// transaction (or savepoint) that is always rolled back, made read-only on PostgreSQL, and
+// SQLite's query_only for its duration.
 class ReadOnlyFrame {
 public:
-    explicit ReadOnlyFrame(TKDO_ADOConnection* con)
+    ReadOnlyFrame(TKDO_ADOConnection* con, const QString& sql, bool& singleStatement)
         : FCon(con)
+        , FSingleStatement(singleStatement)
     {
-        if (!FCon)
-            return;
+        KDO_CheckUserSQL(sql);
+        if (FCon)
+            Begin();
+        // Set last: a constructor that raises runs no destructor.
+        FSingleStatement = true;
+    }
+    ~ReadOnlyFrame()
+    {
+        End();
+        FSingleStatement = false;
+    }
+    ReadOnlyFrame(const ReadOnlyFrame&) = delete;
+    ReadOnlyFrame& operator=(const ReadOnlyFrame&) = delete;
+
+private:
+    void Begin()
+    {
         FCon->BeginTransaction(false);
         FOpen = true;
         bool ok = true;
@@ -82,11 +101,6 @@ public:
             throw EKolvexError::CreateStr(QStringLiteral("The query cannot be run read-only."));
         }
     }
-    ~ReadOnlyFrame() { End(); }
-    ReadOnlyFrame(const ReadOnlyFrame&) = delete;
-    ReadOnlyFrame& operator=(const ReadOnlyFrame&) = delete;
-
-private:
     void End()
     {
         if (FQueryOnly)
@@ -98,6 +112,7 @@ private:
     }
 
     TKDO_ADOConnection* FCon = nullptr;
+    bool& FSingleStatement;
     bool FOpen = false;
     bool FQueryOnly = false;
 };
@@ -295,6 +310,7 @@ qint32 TKDOBASDatabase::ReadTableContent(const TKDO_DF_SQLCmd& SQLCmd, TKClass_T
     command->RecIDField = RecIDField;
     command->ReadColumns = expand ? -1 : ReadColumns;
     command->FBlobObjectColl = DestBlobCollection;
+    command->SingleStatement = FSingleStatement;
     // The records are parameter rows only for a query that has parameters; a query without
     // them runs once.
     if (!append && tableData->RecordCount() > 0 && !KDO_ParseParamSQL(SQLCmd.SQLCmd).ParamColumns.isEmpty())
@@ -419,14 +435,14 @@ qint32 TKDOBASDatabase::GetFieldValue(const QString& TabName, const QString& Fld
 
 qint32 TKDOBASDatabase::ReadUserSQL(const QString& SQL, TStringList& ValueList)
 {
-    KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection());
+    KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection(), SQL, FSingleStatement);
     return ReadFieldValues(TKDO_DF_SQLCmd(SQL), &ValueList);
 }
 
 qint32 TKDOBASDatabase::ReadTableContentReadOnly(const TKDO_DF_SQLCmd& SQLCmd, TKClass_Table& DestTable,
                                                  qint32 ReadColumns, TReadTableContentOptions ReadTableContentOptions)
 {
-    KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection());
+    KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection(), SQLCmd.SQLCmd, FSingleStatement);
     return ReadTableContent(SQLCmd, DestTable, nullptr, -1, ReadColumns, ReadTableContentOptions);
 }
 
@@ -437,8 +453,6 @@ qint32 TKDOBASDatabase::GetValueListUserSQL(const QString& SQL, TStringList& Val
 
 qint32 TKDOBASDatabase::GetValueListUserSQLBound(const QString& SQL, const QString& Value, TStringList& ValueList)
 {
-    if (SQL.contains(u';') || SQL.contains(u"--"_s) || SQL.contains(u"/*"_s))
-        throw EKolvexError::CreateStr(u"The statement may hold neither \";\" nor comments: %1"_s.arg(SQL.trimmed()));
     // Column 1000 lies past every result column, so the value is bound as text.
     constexpr qint32 kValueColumn = 1000;
     const QString parameter = u":P"_s + QString::number(kValueColumn);
@@ -459,10 +473,11 @@ qint32 TKDOBASDatabase::GetValueListUserSQLBound(const QString& SQL, const QStri
             text += c;
         }
     }
-    KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection());
+    KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection(), SQL, FSingleStatement);
     TKDO_DF_ReadCommandSet set;
     auto* command = set.Add(new TKDO_DF_ReadCommand());
     command->SQLCmd->SQLCmd = text;
+    command->SingleStatement = true;
     command->TabDef->Add(new TKDO_DF_FldEntry(u"FIELD1"_s, u'C', 254, 0, 0, 0, 0));
     command->ReadColumns = 1;
     command->RecIDField = -1;

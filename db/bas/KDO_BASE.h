@@ -26,8 +26,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TReadTableContentOptions)
 // lists, reads queries into table models and writes table models back as parameterised
 // statements. Every operation builds its own command set, runs it and frees it; nothing is
 // kept between calls. Table, field and order names that go into a statement must be names
-// (KDO_SQLNames.h) and raise "80040E14: " with the name otherwise; conditions, the SQL
-// overloads and the user-SQL reads take SQL as given.
+// (KDO_SQLNames.h) and raise "80040E14: " with the name otherwise; conditions and the SQL
+// overloads take SQL as given; the user-SQL reads take one statement only (KDO_CheckUserSQL).
 class TKDOBASDatabase : public TKDODatabase {
 public:
     using TKDODatabase::TKDODatabase;
@@ -76,10 +76,12 @@ public:
     // AVar is table.field; without a "." it is both.
     qint32 ReadFieldValues(const QString& AVar, bool Distinct, TStringList* ValueList);
     qint32 GetFieldValue(const QString& TabName, const QString& FldName, const QString& Where, QString& FieldValue);
-    // The caller's SQL runs read-only: it can read but never change the database.
+    // The caller's SQL runs read-only: it can read but never change the database. A text that
+    // is not one statement without comments (KDO_CheckUserSQL: ";", "--", "/*", COMMIT,
+    // ROLLBACK or EXEC outside its literals) is refused before anything runs, and PostgreSQL
+    // (natively) and SQLite refuse a text of two statements themselves.
     qint32 GetValueListUserSQL(const QString& SQL, TStringList& ValueList);
-    // The same with Value bound to every "?" of the text (outside quoted literals and names). A
-    // text that holds ";" or a comment ("--", "/*") is refused before anything runs.
+    // The same with Value bound to every "?" of the text (outside quoted literals and names).
     qint32 GetValueListUserSQLBound(const QString& SQL, const QString& Value, TStringList& ValueList);
     QString GetFieldValueUserSQL(const QString& SQL);
     // ReadTableContent in the same read-only frame, for a query that carries a user's text.
@@ -125,4 +127,7 @@ private:
     void RunSingleDDL(TDDLAction Action, const QString& TableName, const TKDO_DF_FldEntry* Entry,
                       const TStringList* AList);
     qint32 ReadUserSQL(const QString& SQL, TStringList& ValueList);
+
+    // Set while a read-only frame runs: its read commands must be single statements.
+    bool FSingleStatement = false;
 };

@@ -326,6 +326,9 @@ public:
     bool AllowAlternateOrder = false;
     // Not owned, not written: receives the result rows instead of DataRecords when set.
     IKDORowSink* RowSink = nullptr;
+    // Not written: the text (a user's) must be exactly one statement; the server is asked to
+    // refuse a second one where the driver lets it (TKDO_ADOConnection::CheckSingleStatement).
+    bool SingleStatement = false;
 };
 
 // The common part of the three command sets: the commands in a plain collection.

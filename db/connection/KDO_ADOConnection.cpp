@@ -14,8 +14,10 @@
 #include <QtSql/QSqlRecord>
 #include <QtSql/QSqlResult>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -271,6 +273,61 @@ bool TKDO_ADOConnection::Execute(const QString& SQL)
 {
     FErrors.clear();
     return RawExecute(SQL);
+}
+
+namespace KDO_ADOConnection_impl {
+namespace {
+
+// "?" outside quotes as "$1", "$2" ..., the parameter form of the PostgreSQL protocol.
+QString numberedParameters(const QString& sql)
+{
+    QString text;
+    text.reserve(sql.size() + 16);
+    QChar quote;
+    int number = 0;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            text += c;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+            text += c;
+        } else if (c == u'?') {
+            text += u'$' + QString::number(++number);
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+} // namespace
+} // namespace KDO_ADOConnection_impl
+
+bool TKDO_ADOConnection::CheckSingleStatement(const QString& SQL, bool Positional)
+{
+    if (FDriver != TKDOConnectionDriver::PostgreSQL)
+        return true;
+    const QVariant handle = Database().driver()->handle();
+    // The driver's handle type is named after libpq's structure.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return true;
+    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+    if (!connection)
+        return true;
+    const QByteArray text = (Positional ? KDO_ADOConnection_impl::numberedParameters(SQL) : SQL).toUtf8();
+    PGresult* result = PQprepare(connection, "", text.constData(), 0, nullptr);
+    const bool ok = result && PQresultStatus(result) == PGRES_COMMAND_OK;
+    if (!ok) {
+        const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+        const QString message =
+            QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(connection)).trimmed();
+        SetError(QSqlError(QString(), message, QSqlError::StatementError,
+                           state ? QString::fromLatin1(state) : QString()));
+    }
+    PQclear(result);
+    return ok;
 }
 
 void TKDO_ADOConnection::BeginTransaction(bool Write)
@@ -770,8 +827,19 @@ bool TKDOSQLiteStatement::Prepare(const QString& SQL)
         }
     }
     FStmt = stmt;
-    FBuffers.assign(static_cast<size_t>(sqlite3_bind_parameter_count(stmt)), std::string());
+    const auto placeholders = static_cast<size_t>(sqlite3_bind_parameter_count(stmt));
+    FBuffers.assign(placeholders, std::string());
+    FBound.assign(placeholders, false);
+    FBindFailed = false;
     return true;
+}
+
+void TKDOSQLiteStatement::Bound(int Index, int Result)
+{
+    if (Result != SQLITE_OK || Index < 0 || static_cast<size_t>(Index) >= FBound.size())
+        FBindFailed = true;
+    else
+        FBound[static_cast<size_t>(Index)] = true;
 }
 
 bool TKDOSQLiteStatement::Execute()
@@ -779,6 +847,15 @@ bool TKDOSQLiteStatement::Execute()
     auto* stmt = static_cast<sqlite3_stmt*>(FStmt);
     if (!stmt)
         return true;  // an empty text
+    const bool matched = !FBindFailed && std::find(FBound.begin(), FBound.end(), false) == FBound.end();
+    FBindFailed = false;
+    std::fill(FBound.begin(), FBound.end(), false);
+    if (!matched) {
+        sqlite3_clear_bindings(stmt);
+        FConnection.SetError(QSqlError(QString(), KDO_PlaceholderMismatchText(), QSqlError::StatementError,
+                                       QString::number(SQLITE_RANGE)));
+        return false;
+    }
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(stmt);
@@ -791,7 +868,7 @@ bool TKDOSQLiteStatement::Execute()
 
 void TKDOSQLiteStatement::BindNull(int Index)
 {
-    sqlite3_bind_null(static_cast<sqlite3_stmt*>(FStmt), Index + 1);
+    Bound(Index, sqlite3_bind_null(static_cast<sqlite3_stmt*>(FStmt), Index + 1));
 }
 
 void TKDOSQLiteStatement::BindText(int Index, const QString& Value)
@@ -807,21 +884,22 @@ void TKDOSQLiteStatement::BindText(int Index, const QString& Value)
         buffer.resize(static_cast<size_t>(size));
         for (qsizetype i = 0; i < size; ++i)
             buffer[static_cast<size_t>(i)] = static_cast<char>(data[i]);
-        sqlite3_bind_text(static_cast<sqlite3_stmt*>(FStmt), Index + 1, buffer.data(), static_cast<int>(size), SQLITE_STATIC);
+        Bound(Index, sqlite3_bind_text(static_cast<sqlite3_stmt*>(FStmt), Index + 1, buffer.data(),
+                                       static_cast<int>(size), SQLITE_STATIC));
         return;
     }
-    sqlite3_bind_text16(static_cast<sqlite3_stmt*>(FStmt), Index + 1, data, static_cast<int>(size * sizeof(char16_t)),
-                        SQLITE_TRANSIENT);
+    Bound(Index, sqlite3_bind_text16(static_cast<sqlite3_stmt*>(FStmt), Index + 1, data,
+                                     static_cast<int>(size * sizeof(char16_t)), SQLITE_TRANSIENT));
 }
 
 void TKDOSQLiteStatement::BindInteger(int Index, qint64 Value)
 {
-    sqlite3_bind_int64(static_cast<sqlite3_stmt*>(FStmt), Index + 1, Value);
+    Bound(Index, sqlite3_bind_int64(static_cast<sqlite3_stmt*>(FStmt), Index + 1, Value));
 }
 
 void TKDOSQLiteStatement::BindDouble(int Index, double Value)
 {
-    sqlite3_bind_double(static_cast<sqlite3_stmt*>(FStmt), Index + 1, Value);
+    Bound(Index, sqlite3_bind_double(static_cast<sqlite3_stmt*>(FStmt), Index + 1, Value));
 }
 
 void TKDOSQLiteStatement::BindVariant(int Index, const QVariant& Value)
@@ -830,8 +908,8 @@ void TKDOSQLiteStatement::BindVariant(int Index, const QVariant& Value)
         BindNull(Index);
     else if (Value.metaType().id() == QMetaType::QByteArray) {
         const QByteArray bytes = Value.toByteArray();
-        sqlite3_bind_blob(static_cast<sqlite3_stmt*>(FStmt), Index + 1, bytes.constData(), static_cast<int>(bytes.size()),
-                          SQLITE_TRANSIENT);
+        Bound(Index, sqlite3_bind_blob(static_cast<sqlite3_stmt*>(FStmt), Index + 1, bytes.constData(),
+                                       static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
     } else
         BindText(Index, Value.toString());
 }
@@ -976,6 +1054,11 @@ bool isAsciiText(const unsigned char* text, int size)
 QString KDO_MultipleStatementsText()
 {
     return u"The SQL text holds more than one statement; only one statement can be run at a time."_s;
+}
+
+QString KDO_PlaceholderMismatchText()
+{
+    return u"The values do not match the placeholders of the statement; it is not run."_s;
 }
 
 QString TKDOSQLiteStatement::TextValue(int Column) const

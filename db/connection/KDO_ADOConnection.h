@@ -90,6 +90,12 @@ public:
 
     // Runs one statement without result; false (errors recorded) when it fails.
     bool Execute(const QString& SQL);
+    // Lets the server parse the text as one prepared statement, where the driver gives the
+    // means: natively on PostgreSQL (an unnamed statement of the protocol, which never holds a
+    // second one; nothing runs). False with the server's error recorded when it refuses; true
+    // on other drivers (SQLite refuses a second statement itself, ODBC drivers give no such
+    // answer). With Positional the text's "?" outside literals are its parameters.
+    bool CheckSingleStatement(const QString& SQL, bool Positional);
     // Prepares a query on the connection (forward only, exact numbers as text).
     void InitQuery(QSqlQuery& Query) const;
 
@@ -164,6 +170,8 @@ public:
     // statement.
     bool Prepare(const QString& SQL);
     // Runs the statement to its end and resets it for the next row; false with the errors set.
+    // A statement whose placeholders were not each bound since the last run, or that got a
+    // value it has no placeholder for or could not take, is not run (KDO_PlaceholderMismatchText).
     bool Execute();
 
     // Reading. Open prepares a single query and steps to its first row; false when the text
@@ -206,9 +214,13 @@ public:
 private:
     void SetError();
     void Finalize();
+    // Records the result of binding parameter Index.
+    void Bound(int Index, int Result);
     TKDO_ADOConnection& FConnection;
     bool FHasRow = false;
     bool FFailed = false;
+    bool FBindFailed = false;
+    std::vector<bool> FBound;  // per placeholder: bound since the last run
     std::vector<std::string> FBuffers;  // UTF-8 texts bound until the next row
     void* FDB = nullptr;    // sqlite3*
     void* FStmt = nullptr;  // sqlite3_stmt*
@@ -216,6 +228,8 @@ private:
 
 // The error text of an SQLite text that holds more than one statement.
 QString KDO_MultipleStatementsText();
+// The error text of a statement whose bound values do not match its placeholders.
+QString KDO_PlaceholderMismatchText();
 
 TKDOColumnType KDO_ResultColumnType(const TKDO_ADOConnection& Connection, const QSqlQuery& Query, int Column);
 // The data-set type of a declared SQLite column type ("VARCHAR(40)" gives 1 with size 40).

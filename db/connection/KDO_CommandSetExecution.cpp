@@ -367,6 +367,27 @@ void TKDODatabase::OpenQuery(QSqlQuery& Query, const QString& SQL)
     }
 }
 
+void TKDODatabase::OpenSingleStatement(QSqlQuery& Query, const QString& SQL)
+{
+    TKDO_ADOConnection& con = Connection();
+    try {
+        con.ClearErrors();
+        con.InitQuery(Query);
+        // The server parses the text as one prepared statement where the driver lets it
+        // (natively on PostgreSQL); SQLite's driver refuses a second statement itself. The ODBC
+        // drivers prepare and run every statement of a text, so there the caller's text check
+        // is what refuses.
+        if (!con.CheckSingleStatement(SQL, false))
+            RaiseADOErrors(EKolvexError::CreateStr(SQL));
+        if (!Query.exec(SQL)) {
+            con.SetError(Query.lastError());
+            RaiseADOErrors(EKolvexError::CreateStr(Query.lastError().text()));
+        }
+    } catch (const std::exception& e) {
+        ReraiseWithMessage(e, 2, kMsgQueryNotOpened, {SQL, FDatabaseName});
+    }
+}
+
 void TKDODatabase::KDOINTCheckTable(const QString& TabName, TKDO_DF_TabDef& TabDef, TCheckTableOptions Options)
 {
     CheckADOKind("IKDO3");
@@ -1138,6 +1159,8 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
             QSqlQuery query(con.Database());
             con.InitQuery(query);
             con.ClearErrors();
+            if (ReadCommand.SingleStatement && !con.CheckSingleStatement(paramCmd.CommandText, true))
+                RaiseADOErrors(EKolvexError::CreateStr(paramCmd.CommandText));
             if (!query.prepare(paramCmd.CommandText)) {
                 con.SetError(query.lastError());
                 RaiseADOErrors(EKolvexError::CreateStr(query.lastError().text()));
@@ -1204,7 +1227,10 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
             }
         }
         QSqlQuery query(con.Database());
-        OpenQuery(query, sqlCmd.SQLCmd);
+        if (ReadCommand.SingleStatement)
+            OpenSingleStatement(query, sqlCmd.SQLCmd);
+        else
+            OpenQuery(query, sqlCmd.SQLCmd);
         if (ReadCommand.ExtendTabDef &&
             (ReadCommand.AllowAlternateOrder || ReadCommand.TabDef->Count() < query.record().count())) {
             TCheckTableOptions options = ctopt_ExpandStructure;

@@ -196,6 +196,8 @@ private:
 
     // Command-set helpers.
     void OpenQuery(QSqlQuery& Query, const QString& SQL);
+    // OpenQuery for a text that must be exactly one statement (TKDO_DF_ReadCommand::SingleStatement).
+    void OpenSingleStatement(QSqlQuery& Query, const QString& SQL);
     void CheckStructure(const QSqlQuery& Query, TKDO_DF_TabDef& TabDef, const QString& TabName,
                         TCheckTableOptions Options);
     void ReadRows(QSqlQuery& Query, TKDO_DF_ReadCommand& Command, const QString& TabName);

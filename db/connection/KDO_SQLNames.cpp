@@ -193,3 +193,154 @@ void KDO_CheckSQLOrderList(const QString& OrderList)
     if (!KDO_IsValidSQLOrderList(OrderList))
         throw EKolvexError::CreateList({QStringLiteral("80040E14: ") + OrderList});
 }
+
+namespace KDO_SQLNames_impl {
+namespace {
+
+constexpr quint16 kMsgUserSQLRefused = 10349;
+
+// How one kind of server reads quotes and comments.
+struct TUserSQLLexing {
+    bool BackslashStrings = false;     // '...' with backslash escapes
+    bool EStrings = false;             // E'...' with backslash escapes
+    bool DollarQuotes = false;         // $tag$...$tag$
+    bool Brackets = false;             // [name]
+    bool Backquotes = false;           // `name`
+    bool DoubleQuotedStrings = false;  // "..." a string with backslash escapes
+    bool HashComments = false;         // "#" to the end of the line
+};
+
+// Standard SQL; PostgreSQL with and without standard strings; SQL Server, Access and SQLite;
+// MySQL.
+constexpr TUserSQLLexing kUserSQLLexings[] = {
+    {},
+    {false, true, true, false, false, false, false},
+    {true, true, true, false, false, false, false},
+    {false, false, false, true, true, false, false},
+    {true, false, false, false, true, true, true},
+};
+
+bool identifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
+
+// The position after the quoted part that opens at From and ends with Close (doubled Close
+// inside); the end of the text when it is not closed.
+qsizetype skipQuoted(QStringView sql, qsizetype from, QChar close, bool backslash)
+{
+    qsizetype j = from + 1;
+    while (j < sql.size()) {
+        const QChar c = sql.at(j);
+        if (backslash && c == u'\\') {
+            j += 2;
+        } else if (c == close) {
+            if (j + 1 < sql.size() && sql.at(j + 1) == close)
+                j += 2;
+            else
+                return j + 1;
+        } else {
+            ++j;
+        }
+    }
+    return sql.size();
+}
+
+// The end of a dollar-quoted literal that opens at From, or -1 when no dollar quote opens there.
+qsizetype skipDollarQuoted(QStringView sql, qsizetype from)
+{
+    qsizetype j = from + 1;
+    while (j < sql.size()) {
+        const char16_t c = sql.at(j).unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letter && !(c >= u'0' && c <= u'9' && j > from + 1))
+            break;
+        ++j;
+    }
+    if (j >= sql.size() || sql.at(j) != u'$')
+        return -1;
+    const QStringView tag = sql.mid(from, j - from + 1);
+    const qsizetype end = sql.indexOf(tag, j + 1);
+    return end < 0 ? sql.size() : end + tag.size();
+}
+
+bool refusedWord(QStringView word)
+{
+    for (const char* refused : {"COMMIT", "ROLLBACK", "EXEC", "EXECUTE"})
+        if (word.compare(QLatin1StringView(refused), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The first refused part outside literals and quoted names as the lexing reads them; empty when
+// there is none.
+QString refusedUserSQLPart(QStringView sql, const TUserSQLLexing& lexing)
+{
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        const QChar next = i + 1 < n ? sql.at(i + 1) : QChar();
+        if (c == u'\'') {
+            const bool escaped = lexing.BackslashStrings ||
+                                 (lexing.EStrings && i > 0 && (sql.at(i - 1) == u'E' || sql.at(i - 1) == u'e') &&
+                                  (i < 2 || !identifierChar(sql.at(i - 2))));
+            i = skipQuoted(sql, i, u'\'', escaped);
+        } else if (c == u'"') {
+            i = skipQuoted(sql, i, u'"', lexing.DoubleQuotedStrings);
+        } else if (c == u'`' && lexing.Backquotes) {
+            i = skipQuoted(sql, i, u'`', false);
+        } else if (c == u'[' && lexing.Brackets) {
+            i = skipQuoted(sql, i, u']', false);
+        } else if (c == u'$' && lexing.DollarQuotes && (i == 0 || !identifierChar(sql.at(i - 1))) &&
+                   skipDollarQuoted(sql, i) >= 0) {
+            i = skipDollarQuoted(sql, i);
+        } else if (c == u'#' && lexing.HashComments) {
+            while (i < n && sql.at(i) != u'\n')
+                ++i;
+        } else if (c == u';') {
+            return QStringLiteral(";");
+        } else if (c == u'-' && next == u'-') {
+            return QStringLiteral("--");
+        } else if (c == u'/' && next == u'*') {
+            return QStringLiteral("/*");
+        } else if (identifierChar(c)) {
+            qsizetype end = i;
+            while (end < n && identifierChar(sql.at(end)))
+                ++end;
+            const QStringView word = sql.mid(i, end - i);
+            if (refusedWord(word))
+                return word.toString();
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+} // namespace KDO_SQLNames_impl
+
+bool KDO_IsValidUserSQL(const QString& SQL, QString* Found)
+{
+    using namespace KDO_SQLNames_impl;
+    for (const TUserSQLLexing& lexing : kUserSQLLexings) {
+        const QString part = refusedUserSQLPart(SQL, lexing);
+        if (!part.isEmpty()) {
+            if (Found)
+                *Found = part;
+            return false;
+        }
+    }
+    if (Found)
+        Found->clear();
+    return true;
+}
+
+void KDO_CheckUserSQL(const QString& SQL)
+{
+    QString found;
+    if (!KDO_IsValidUserSQL(SQL, &found))
+        throw EKolvexError::CreateResFmt(KDO_SQLNames_impl::kMsgUserSQLRefused, {found, SQL.trimmed()});
+}

@@ -197,8 +197,9 @@ TPJO_Database::THOMVQueryProc& workflowQuery()
     return proc;
 }
 
-// The connection string with its password taken from the stored secrets when the setting holds a
-// reference; a password kept in the clear still works.
+// The connection string with its password taken from the stored secrets when the setting holds
+// the setting's own reference (any other reference is no password); a password kept in the clear
+// still works.
 QString workflowConnectionString(const QString& setting)
 {
     TKDOConnectionParts parts = KDO_ParseConnectionString(setting);
@@ -206,7 +207,8 @@ QString workflowConnectionString(const QString& setting)
         if (!parts.HasName(name) || !IsSecretStoreReference(parts.Value(name)))
             continue;
         QString secret;
-        KolvexSecretStore().LoadSecret(kWFMSettingName, secret);
+        if (parts.Value(name) == SecretStoreReference(kWFMSettingName))
+            KolvexSecretStore().LoadSecret(kWFMSettingName, secret);
         parts.SetValue(name, secret);
         return KDO_BuildConnectionString(parts);
     }

@@ -7,6 +7,10 @@
 
 // The classes of this library.
 constexpr quint16 LineClassID = 104;
+constexpr quint16 FontClassID = 107;
+constexpr quint16 TextParamsClassID = 165;
+constexpr quint16 TextOutClassID = 191;
+constexpr quint16 TextFrameClassID = 727;
 constexpr quint16 TickLineClassID = 105;
 constexpr quint16 PolyPointClassID = 113;
 constexpr quint16 PolyPointsClassID = 114;
@@ -74,3 +78,19 @@ constexpr quint16 ReportGrainConfigFClassID = 725;
 constexpr quint16 SVQ_LayerClassID = 757;
 constexpr quint16 SVQ_PaketClassID = 762;
 constexpr quint16 SVQ_FolgeClassID = 768;
+
+// Owners whose rules the font and the text output follow (editor frames, display names, the
+// clipboard's text element, the frame-info handler).
+constexpr quint16 GraphicElementarClassID = 110;
+constexpr quint16 DrawTextClassID = 166;
+constexpr quint16 LogTextClassID = 180;
+constexpr quint16 DrawVarTextClassID = 209;
+constexpr quint16 SectionSceneClassID = 221;
+constexpr quint16 SitePlanSceneClassID = 296;
+constexpr quint16 SitePlanClassID = 299;
+constexpr quint16 KDChartPointLabelClassID = 337;
+constexpr quint16 KReportCellDesignClassID = 371;
+constexpr quint16 KDTimeAxisTextClassID = 388;
+constexpr quint16 UserTextClassID = 407;
+constexpr quint16 ReportLaborLineTextClassID = 506;
+constexpr quint16 ReportFooterLineClassID = 912;

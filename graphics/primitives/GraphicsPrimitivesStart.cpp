@@ -10,6 +10,7 @@
 #include "graphics/primitives/TK_BasicSign.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_ColorPalette.h"
+#include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_NamedBrushStyle.h"
@@ -20,6 +21,7 @@
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_SegmentDef.h"
 #include "graphics/primitives/TK_SignLib.h"
+#include "graphics/primitives/TK_TextOut.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
 
@@ -40,6 +42,10 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_PenStylePalette>(PenStylePaletteClassID);
     RegisterModelClass<TKClass_NamedBrushStyle>(NamedBrushStyleClassID);
     RegisterModelClass<TKClass_BrushStylePalette>(BrushStylePaletteClassID);
+    RegisterModelClass<TKClass_Font>(FontClassID);
+    RegisterModelClass<TKClass_TextParams>(TextParamsClassID);
+    RegisterModelClass<TKClass_TextOut>(TextOutClassID);
+    RegisterModelClass<TKClass_TextFrame>(TextFrameClassID);
     RegisterModelClass<TKClass_PolyPoint>(PolyPointClassID);
     RegisterModelClass<TKClass_PolyPoints>(PolyPointsClassID);
     RegisterModelClass<TKClass_PolyCurve>(PolyCurveClassID);

@@ -9,7 +9,8 @@ class TKStartupSteps;
 // brush-style classes (979 to 984), the point lists and curve settings (113, 114, 647), tick
 // lines and axes (105, 118, 119), the angle parameter and the segment definitions (1018 to
 // 1020, 1022), the fill patterns (100 to 103), the vector signs (784, 785, 947, 948, 972 to
-// 975) and the sign library (976).
+// 975), the sign library (976), the font (107) and the text output with its parts (165, 191,
+// 727).
 void RegisterGraphicsPrimitivesClasses();
 // Creates the standard colours (installed as the program palette), the pen-style and the
 // brush-style palette, in this order, named in the user language; renames them after every

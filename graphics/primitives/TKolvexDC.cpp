@@ -2,6 +2,8 @@
 
 #include "core/util/KolvexColor.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtGui/QImage>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
@@ -207,10 +209,11 @@ QBrush TKolvexDC::SelectBrush(const QBrush& brush)
     return previous;
 }
 
-QFont TKolvexDC::SelectFont(const QFont& font)
+QFont TKolvexDC::SelectFont(const QFont& font, qint32 escapement)
 {
     QFont previous = FState.Font;
     FState.Font = font;
+    FState.FontEscapement = escapement;
     if (FActive)
         FPainter->setFont(font);
     return previous;
@@ -469,4 +472,82 @@ void TKolvexDC::FillRect(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, c
     FPainter->drawRect(box.Pixels());
     FPainter->setBrush(FState.Brush);
     ApplyPen();
+}
+
+// ---- Text ----
+
+QPaintDevice* KolvexReferenceDevice()
+{
+    thread_local QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        constexpr int kDotsPerMetre = 3780;   // 96 dots per inch
+        image.setDotsPerMeterX(kDotsPerMetre);
+        image.setDotsPerMeterY(kDotsPerMetre);
+        return image;
+    }();
+    return &device;
+}
+
+QPointF KolvexTextBaselineOrigin(const QPointF& Point, quint32 Align, double Width, double Ascent, double Descent,
+                                 qint32 Escapement)
+{
+    // Along the baseline (dx) and toward the top of the glyphs (dy), in the text's own frame.
+    double along = 0;
+    switch (Align & ktal_Center) {
+    case ktal_Center: along = -Width / 2; break;
+    case ktal_Right: along = -Width; break;
+    default: break;
+    }
+    double up = 0;
+    switch (Align & ktal_Baseline) {
+    case ktal_Baseline: break;
+    case ktal_Bottom: up = Descent; break;
+    default: up = -Ascent; break;   // the top of the cell
+    }
+    const double angle = double(Escapement) / 10.0 * std::numbers::pi / 180.0;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    // The baseline runs (cos, -sin) on a page with y growing downward; the glyphs' top lies
+    // (-sin, -cos) from it.
+    return QPointF(Point.x() + along * c - up * s, Point.y() - along * s - up * c);
+}
+
+TKolvexDC::TTextMetrics TKolvexDC::GetTextMetrics() const
+{
+    const QFontMetrics metrics(FState.Font, KolvexReferenceDevice());
+    TTextMetrics result;
+    result.Ascent = metrics.ascent();
+    result.Descent = metrics.descent();
+    result.Height = result.Ascent + result.Descent;
+    result.ExternalLeading = std::max(0, metrics.leading());
+    return result;
+}
+
+QSize TKolvexDC::GetTextExtent(const QString& text) const
+{
+    if (text.isEmpty())
+        return QSize(0, 0);
+    const QFontMetrics metrics(FState.Font, KolvexReferenceDevice());
+    return QSize(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+}
+
+void TKolvexDC::TextOut(qint64 X, qint64 Y, const QString& text)
+{
+    if (!FActive || text.isEmpty())
+        return;
+    const TTextMetrics metrics = GetTextMetrics();
+    const double width = GetTextExtent(text).width();
+    const QPointF origin = KolvexTextBaselineOrigin(QPointF(ClampCoordinate(X), ClampCoordinate(Y)), FState.TextAlign,
+                                                    width, metrics.Ascent, metrics.Descent, FState.FontEscapement);
+    FPainter->save();
+    FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter->translate(origin);
+    if (FState.FontEscapement % 3600 != 0)
+        FPainter->rotate(-double(FState.FontEscapement) / 10.0);
+    if (FState.BkMode == kbkm_Opaque)
+        FPainter->fillRect(QRectF(0, -metrics.Ascent, width, metrics.Height), KolvexCxColor(FState.BkColor));
+    FPainter->setPen(QPen(KolvexCxColor(FState.TextColor)));
+    FPainter->setFont(FState.Font);
+    FPainter->drawText(QPointF(0, 0), text);
+    FPainter->restore();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QtCore/QPoint>
+#include <QtCore/QPointF>
+#include <QtCore/QSize>
 #include <QtGui/QBrush>
 #include <QtGui/QFont>
 #include <QtGui/QPen>
@@ -29,6 +31,10 @@ class QPainter;
 //   Pens of at most one pixel get square caps and mitre joins, wider pens are drawn as selected.
 // - Antialiasing is off. Coordinates are clamped to +-kCoordinateLimit before they reach
 //   QPainter, so that no overflow wraps a figure around.
+// - Text is measured on the reference device (KolvexReferenceDevice), whatever the device drawn
+//   on, so that a text takes the same pixels on an image, the printer and PDF for the same font;
+//   the alignment flags place the text's cell at the reference point, a font's escapement turns
+//   the text about it.
 // Colours are the system's colour values (red in the low byte); the conversion is KolvexCxColor.
 
 // Background modes, by the platform's values.
@@ -81,6 +87,7 @@ struct TKolvexDCState {
     QPen Pen;
     QBrush Brush;
     QFont Font;
+    qint32 FontEscapement = 0;   // of the selected font: tenths of a degree, counter-clockwise
     quint32 TextColor = 0x000000;
     quint32 BkColor = 0xFFFFFF;
     TKolvexBkMode BkMode = kbkm_Opaque;
@@ -114,7 +121,8 @@ public:
     // ---- Selection: each returns the previous value ----
     QPen SelectPen(const QPen& pen);
     QBrush SelectBrush(const QBrush& brush);
-    QFont SelectFont(const QFont& font);
+    // A font with its escapement (the previous escapement is FontEscapement() before the call).
+    QFont SelectFont(const QFont& font, qint32 escapement = 0);
     quint32 SetTextColor(quint32 color);
     quint32 SetBkColor(quint32 color);
     TKolvexBkMode SetBkMode(TKolvexBkMode mode);
@@ -125,6 +133,7 @@ public:
     const QPen& Pen() const { return FState.Pen; }
     const QBrush& Brush() const { return FState.Brush; }
     const QFont& Font() const { return FState.Font; }
+    qint32 FontEscapement() const { return FState.FontEscapement; }
     quint32 TextColor() const { return FState.TextColor; }
     quint32 BkColor() const { return FState.BkColor; }
     TKolvexBkMode BkMode() const { return FState.BkMode; }
@@ -166,6 +175,24 @@ public:
     // selected pen and brush stay.
     void FillRect(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, const QBrush& brush);
 
+    // ---- Text, in device pixels ----
+    // The metrics of the selected font, measured on the reference device.
+    struct TTextMetrics {
+        qint32 Ascent = 0;
+        qint32 Descent = 0;
+        qint32 Height = 0;            // ascent + descent
+        qint32 ExternalLeading = 0;   // the space the font puts between lines
+    };
+    TTextMetrics GetTextMetrics() const;
+    // The width and cell height of the text on one line in the selected font, measured on the
+    // reference device (line breaks are not interpreted); (0, 0) for an empty text.
+    QSize GetTextExtent(const QString& text) const;
+    // The text on one line at the reference point, placed by the text alignment, turned by the
+    // font's escapement about the reference point, in the text colour; with the opaque
+    // background mode its cell is filled with the background colour first. The mix mode does
+    // not apply to text; the clip region does.
+    void TextOut(qint64 X, qint64 Y, const QString& text);
+
     static qint32 ClampCoordinate(qint64 value)
     {
         return value < -kCoordinateLimit ? -kCoordinateLimit
@@ -192,6 +219,18 @@ private:
     TKolvexDCState FState;
     QPoint FPosition;
 };
+
+// The device on which every text that decides a layout is measured: an image of 96 dots per
+// inch (one per thread).
+QPaintDevice* KolvexReferenceDevice();
+
+// The start of the baseline of a text drawn at the reference point Point with the alignment
+// flags Align (ktal_Left, ktal_Right or ktal_Center; ktal_Top, ktal_Baseline or ktal_Bottom), of
+// the advance Width and the font's Ascent and Descent, turned by Escapement (tenths of a degree,
+// counter-clockwise on the page, y growing downward). Top and bottom are the top and bottom of
+// the text's cell: the ascent above, the descent below the baseline.
+QPointF KolvexTextBaselineOrigin(const QPointF& Point, quint32 Align, double Width, double Ascent, double Descent,
+                                 qint32 Escapement);
 
 // Keeps the state of a device context and restores it when it ends, also when an exception
 // leaves the drawing code.

@@ -245,7 +245,7 @@ void TSEP3TreeConverter::ParseMainLayer(double AOK, double AUK)
 
 void TSEP3TreeConverter::WriteResult()
 {
-    FHauptschicht->SetSchicht(TreeCopyText(*m_Tree));
+    FHauptschicht->SetSchicht(SubtreeText(m_Tree->Sep3Root()));
 }
 
 void TSEP3TreeConverter::RunPreparePass(double AOK, double AUK)
@@ -322,8 +322,7 @@ bool TSEP3TreeConverter::NodeHasTypeName(TKClass_KolvexTreeNode* ANode, const QS
     TSEP3_NodeCodeInfo info;
     if (!m_Tree->GetNodeCodeInfo(ANode, 0, TWB_WhatText::Klartext, info) || !info.TypOK)
         return false;
-    const TKClass_Dictionary* dictionary = m_Tree->FindDictionary(info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict);
-    const quint32 type = dictionary ? dictionary->TYPES_GetTypeID(ATypeName) : 0;
+    const quint32 type = TypeID(m_Tree->FindDictionary(info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict), ATypeName);
     return type != 0 && info.HasType(type);
 }
 

@@ -4,7 +4,9 @@
 #include "core/model/TK_Kolvex.h"
 #include "layers/sep3/SV_LayerDescriptionSplitter.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 
 #include <memory>
@@ -31,8 +33,8 @@ class TLayerStatistic;
 // (SepKolvexTreeConverter_MainRock.cpp), the output texts (SepKolvexTreeConverter_Output.cpp),
 // the check-and-repair loop (SepKolvexTreeConverter_Repair.cpp), the extraction of foreign
 // entries (SepKolvexTreeConverter_ForeignEntries.cpp) and the sub-layers
-// (SepKolvexTreeConverter_SubLayers.cpp). The last three hold only their smallest honest bodies
-// so far: the check runs once without repairs, and no entry is moved and no sub-layer found.
+// (SepKolvexTreeConverter_SubLayers.cpp); the tree edits these three share are in
+// SepKolvexTreeConverter_TreeEdits.cpp.
 
 enum TLayerType { ltMainLayer, ltSubLayer };
 // How a sub-layer was found relative to the code that formed it.
@@ -136,7 +138,8 @@ public:
     // the copy (returned in ANode); the copy is released, so HasTree is false afterwards.
     // Otherwise ANode is none and the tree stays.
     void GetTreeAndNode(TKolvexTreeSEP3& ATreeView, TKClass_KolvexTreeNode*& ANode);
-    // The sub-layer as one text, by the way it was found.
+    // The sub-layer as one text, by the way it was found: kind and text, text and kind, text with
+    // the kind in brackets, or the kind with the text in brackets.
     QString GetSubLayerString() const;
     // The note text of the sub-layer.
     QString GetMessageText() const;
@@ -257,13 +260,51 @@ public:
     QString TakePetrogeneticTerms();
     bool ExtractQuotedTexts(QString& AText);
 
-    // --- The check-and-repair loop, the extraction of foreign entries and the sub-layers.
-    // The number of the check of the tree for the layer (0 when it passes); with conversions the
-    // petrography's soil genesis and the code conversion run first.
+    // --- The check-and-repair loop.
+    // Checks the tree for the layer and repairs what the check reports, error by error, until
+    // it passes, a repair makes no progress (then, with "allow incomplete conversion", the
+    // faulty term may be dropped) or the repairs keep coming back; the last error number (0 when
+    // the tree passes). With conversions the petrography's soil genesis, the code conversion and
+    // the extraction of foreign entries run first.
     qint32 RepairBySyntax(TSchicht& ALayer, bool AWithConversions);
+    // The code or list that X can be the attribute of: forward for "Attri_" and "Art_B" codes,
+    // else backward through X's siblings (from X's list when X has none that way).
+    TKClass_KolvexTreeNode* FindAttributeTarget(TKClass_KolvexTreeNode* X);
+    // X joins the attributes of the target (by source order), message 9276; false when the
+    // target's attribute group has no content.
+    bool AttachAsAttribute(TKClass_KolvexTreeNode* ATarget, TKClass_KolvexTreeNode* X);
+    // The first element of X's attribute group takes X's place and X (or its transition) becomes
+    // its attribute, message 9272; false without an attribute group first.
+    bool SwapWithAttribute(TKClass_KolvexTreeNode* X);
+    // X's code type is in Y's attribute types (a list stands by its first element).
+    bool CanBeAttributeOf(TKClass_KolvexTreeNode* X, TKClass_KolvexTreeNode* Y);
+    // Drilled material: the number, or the transition it stands in, goes with message 9125.
+    void RemoveDepth(TKClass_KolvexTreeNode* ANode);
+
+    // --- Foreign entries.
+    // Moves the entries of other fields out of the tree of the current field into the layer's
+    // errata, by the field's table of moves.
     void ExtractForeignEntries(TSchicht& ALayer);
+    // Moves the entries beginning with the field prefix (only those at the top level, when asked).
+    void MoveEntriesByPrefix(const QString& APrefix, TSchicht& ALayer, bool ATopLevelOnly);
+    // Moves the codes that have a type name of the target dictionary's table.
+    void MoveEntriesByType(const QString& ATargetDictionary, TSchicht& ALayer);
+
+    // --- Sub-layers.
+    // Finds the sub-layer formers (and depths inside the layer) of the petrography, genesis or
+    // stratigraphy and takes each sub-layer out of the tree into the list.
     void DetectSubLayers();
-    void AddSartAttribute(TSubSchicht& ALayer, TKClass_KolvexTreeNode* ANode);
+    // The code a former not at the top level becomes ("zwi" "izw", "lg" "lw" ...); the code
+    // itself when the table has none.
+    static QString MapSubLayerFormer(const QString& ACode);
+    // fold(a, b): a(b), or b inserted before the last character of a when a holds "(".
+    static QString FoldSartKey(const QString& A, const QString& B);
+    // Takes the sub-layer of the former X out of the tree; false when no text was found. ANext
+    // is where the walk goes on.
+    bool SplitOffSubLayer(TKClass_KolvexTreeNode* X, TKClass_KolvexTreeNode*& ANext);
+    // A rock class ("Kla", "Bio", "Min", "Fo", "UE") or the main rock given to the node of a
+    // sub-layer that lacks a main component, by its SART key; false when there was none to give.
+    bool AddSartAttribute(TSubSchicht& ALayer, TKClass_KolvexTreeNode* ANode);
 
     // --- Properties.
     TSchicht* Hauptschicht() const { return FHauptschicht.get(); }
@@ -289,6 +330,25 @@ public:
     bool NodeHasTypeName(TKClass_KolvexTreeNode* ANode, const QString& ATypeName);
     // Whether the node is a main-rock code (code type 29, a field prefix set aside).
     bool IsMainRockNode(TKClass_KolvexTreeNode* ANode);
+    // Whether the node's code accepts the type name among its attribute types.
+    bool NodeAcceptsTypeName(TKClass_KolvexTreeNode* ANode, const QString& ATypeName);
+    // Whether the code of the dictionary of the descriptor has the type name in its own types.
+    bool CodeHasTypeName(const QString& ADescriptor, const QString& ACode, const QString& ATypeName) const;
+    // The id of the type name among the dictionary's type parameters (0 for none), looked up
+    // once per converter.
+    quint32 TypeID(const TKClass_Dictionary* ADictionary, const QString& ATypeName) const;
+    // A code's text, or the caption of a structure node, for messages.
+    static QString NodeName(const TKClass_KolvexTreeNode* ANode);
+    // The subtree of the node (for the root the whole tree) written as TreeToText writes a copy
+    // of it below a root of its own; the tree stays as it is.
+    static QString SubtreeText(const TKClass_KolvexTreeNode* ANode);
+    // A sub-layer former of the field (not "c", "c1" to "c5" of the petrography, nor its first
+    // code "C" or "B").
+    bool IsFormer(TKClass_KolvexTreeNode* ANode);
+    // A number with "." as decimal separator that is no degree or percentage; its value.
+    bool IsDepthNumber(TKClass_KolvexTreeNode* ANode, double* AValue = nullptr);
+    // A transition whose first two elements are depth numbers.
+    bool IsDepthRange(TKClass_KolvexTreeNode* ANode);
 
 private:
     enum TPass { psPrepare, psModify, psFull };
@@ -305,6 +365,43 @@ private:
     TKClass_SvzCodeTransformDictionary* Table(const QString& ATypeIn, const QString& ATypeOut) const;
     // The field's label followed by the text, in the list.
     void AddLabelled(TStringList& AList, const QString& AText) const;
+    // A code of at least three characters beginning with "sm" loses them and gets the attribute
+    // "sm"; true when it applied.
+    bool ApplySmRule(TKClass_KolvexTreeNode* ANode);
+
+    // The repairs of the check-and-repair loop, one per error number of the repair table.
+    void RepairError(qint32 ANumber, TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    void RepairUnknownCode(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    bool ApplyValueRule(TKClass_KolvexTreeNode* ANode);
+    bool ApplyQuantityRule(TKClass_KolvexTreeNode* ANode);
+    bool ApplyQuantifierRule(TKClass_KolvexTreeNode* ANode);
+    void RepairTransition(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    void RepairQuantifier(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    void RepairAttribute(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    void RepairNoMainComponent(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    void RepairFirstNoMainComponent(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    void RepairSupplement(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    bool RepairSupplementInSubLayer(TKClass_KolvexTreeNode* ANode, TSubSchicht& ALayer);
+    void RepairNumber(TKClass_KolvexTreeNode* ANode, TSchicht& ALayer);
+    // Drops the faulty term under "allow incomplete conversion", message 9126.
+    void DropTerm(qint32 ANumber, TKClass_KolvexTreeNode* ANode);
+    // The code accepting the type name in the earliest sibling before the node that holds one.
+    TKClass_KolvexTreeNode* EarliestSiblingAccepting(TKClass_KolvexTreeNode* ANode, const QString& ATypeName);
+
+    // The prefix moves of the foreign entries: one entry or the run of entries it starts.
+    void MovePrefixedEntry(TKClass_KolvexTreeNode* ANode, const QString& APrefix, TSchicht& ALayer);
+    // One move to the errata with message 9280.
+    void MoveToErrata(TSchicht& ALayer, const QString& AKey, const QString& ALinker, const QString& AText);
+
+    // The sub-layer rules.
+    TKClass_KolvexTreeNode* InsertFormerForRange(TKClass_KolvexTreeNode* ARange);
+    // A node that ends the text of a sub-layer taken from the siblings of its former.
+    bool IsStopNode(TKClass_KolvexTreeNode* ANode);
+    bool IsCountBeforeFormer(TKClass_KolvexTreeNode* ANode);
+    bool IsLimeContent(TKClass_KolvexTreeNode* ANode);
+    bool CanBeSartAttributeOf(const QString& AX, const QString& AY) const;
+    void CombineSubLayerKinds(TKClass_KolvexTreeNode* X, TKClass_KolvexTreeNode* Y);
+    void MakeSubLayer(TSubSchicht& ALayer, double AOK, double AUK);
     bool IsFieldDescriptor(const QString& ADescriptor) const { return FDescriptor == ADescriptor; }
 
     TKolvexTreeSEP3* m_Tree = nullptr;                              // not owned
@@ -324,4 +421,5 @@ private:
     // The statistic of a converter made without one.
     std::unique_ptr<TLayerStatistic> FOwnStatistic;
     std::unique_ptr<TLayerDescriptionSplitter> m_Splitter;
+    mutable QHash<QPair<const TKClass_Dictionary*, QString>, quint32> FTypeIDs;
 };

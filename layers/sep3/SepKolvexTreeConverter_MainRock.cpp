@@ -302,7 +302,7 @@ bool TSEP3TreeConverter::ExtractPetroFromGenese(QString& APetro, QString& AGenes
             APetro = QStringLiteral("G:") + terms + u';' + petro;
         }
         FActList.Add(MessageLabel(QStringLiteral("S3PETRO")) + ConverterMessage(kMsgMainRockFromGenesis, {terms}));
-        AGenese = TreeCopyText(*m_Tree);
+        AGenese = SubtreeText(m_Tree->Sep3Root());
         derived = true;
     }
     m_Tree->Items()->FreeAll();

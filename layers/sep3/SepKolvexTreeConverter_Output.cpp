@@ -213,8 +213,96 @@ private:
     const TStringList& FConvertList;
 };
 
+// The text TreeToText writes for a node, read from the tree as it stands: the separators and
+// brackets that the rewrite would insert are written instead of inserted. A list is bracketed
+// by the same rules, its neighbours being the separators its parent's rewrite put beside it.
+class TTreeWriter {
+public:
+    explicit TTreeWriter(QString& text)
+        : FText(text)
+    {
+    }
+
+    // The node as the only child of a root (as in a copy below a new root).
+    void WriteAlone(const TKClass_KolvexTreeNode* node) { Write(node, true); }
+    void WriteChildren(const TKClass_KolvexTreeNode* node)
+    {
+        for (const TKClass_KolvexTreeNode* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+            Write(child, false);
+    }
+
+private:
+    void Write(const TKClass_KolvexTreeNode* node, bool alone)
+    {
+        if (IsRoot(node)) {
+            WriteChildren(node);
+        } else if (IsAttributeGroup(node)) {
+            const bool brackets = IsCode(node->GetFirstChild());
+            if (brackets)
+                FText += u'(';
+            WriteChildren(node);
+            if (brackets)
+                FText += u')';
+        } else if (IsList(node)) {
+            WriteList(node, alone);
+        } else {
+            FText += writtenText(node->Text());
+            WriteChildren(node);
+        }
+    }
+
+    void WriteList(const TKClass_KolvexTreeNode* node, bool alone)
+    {
+        const TKClass_KolvexTreeNode* first = node->GetFirstChild();
+        if (!first)
+            return;
+        const TKClass_KolvexTreeNode* lastGroup = nullptr;
+        for (const TKClass_KolvexTreeNode* child = first; child; child = child->GetNextSibling()) {
+            if (IsAttributeGroup(child))
+                lastGroup = child;
+        }
+        const bool transition = IsTransition(node);
+        const TKClass_KolvexTreeNode* parent = node->ParentNode();
+        bool brackets = !alone && !IsRoot(parent);
+        if (brackets && transition && IsEnumeration(parent)) {
+            // Beside a comma of the enumeration a transition needs no brackets.
+            const TKClass_KolvexTreeNode* next = node->GetNextSibling();
+            brackets = node == parent->GetFirstChild() && !(next && !IsAttributeGroup(next));
+        }
+        if (lastGroup || brackets)
+            FText += u'(';
+        for (const TKClass_KolvexTreeNode* child = first; child; child = child->GetNextSibling()) {
+            if (child == lastGroup)
+                FText += u')';
+            else if (child != first && !IsAttributeGroup(child))
+                FText += transition ? u'-' : u',';
+            Write(child, false);
+        }
+        if (!lastGroup && brackets)
+            FText += u')';
+    }
+
+    QString& FText;
+};
+
 } // namespace
 } // namespace SepKolvexTreeConverter_Output_impl
+
+QString TSEP3TreeConverter::SubtreeText(const TKClass_KolvexTreeNode* ANode)
+{
+    using namespace SepKolvexTreeConverter_Output_impl;
+    QString text;
+    if (!ANode)
+        return text;
+    TTreeWriter writer(text);
+    if (IsRoot(ANode))
+        writer.WriteChildren(ANode);
+    else
+        writer.WriteAlone(ANode);
+    if (text.startsWith(u'(') && text.endsWith(u')') && text.count(u'(') == 1 && text.count(u')') == 1)
+        text = text.mid(1, text.size() - 2);
+    return text;
+}
 
 void TSEP3TreeConverter::TreeToText(TKolvexTreeSEP3& ATree, TKClass_KolvexTreeNode* AStartNode, QString& AResult)
 {
@@ -423,7 +511,10 @@ QString TSubSchicht::GetSubLayerString() const
     case Direction_ChildUp:
         return m_Schicht + u'(' + m_SARTKey + u')';
     case Direction_ChildDown:
-        return m_SARTKey + m_Schicht;
+        // The text below the kind is its attribute: in brackets unless it is written with them.
+        if (m_Schicht.startsWith(u'('))
+            return m_SARTKey + m_Schicht;
+        return m_SARTKey + u'(' + m_Schicht + u')';
     }
     return m_Schicht;
 }

@@ -270,23 +270,8 @@ bool TSEP3TreeConverter::ConvertCodes()
             const QString parts = table->ConvertCodeParts(text);
             if (!parts.isEmpty() && parts != text)
                 text = parts;
-            if (text.size() >= 3 && text.startsWith(QStringLiteral("sm"))) {
-                text = text.mid(2);
-                TKClass_KolvexTreeNode* group = AttributeGroupOf(node);
-                if (!group) {
-                    group = NewChild(*m_Tree, node, KolvexSep3Markers::Text(KolvexSep3Markers::AttributeGroup));
-                    NewChild(*m_Tree, group, QStringLiteral("sm"));
-                } else if (TKClass_KolvexTreeNode* content = group->GetFirstChild(); IsEnumeration(content)) {
-                    NewChild(*m_Tree, content, QStringLiteral("sm"), true);
-                } else {
-                    TKClass_KolvexTreeNode* list =
-                        NewChild(*m_Tree, group, KolvexSep3Markers::Text(KolvexSep3Markers::Enumeration), true);
-                    NewChild(*m_Tree, list, QStringLiteral("sm"));
-                    while (TKClass_KolvexTreeNode* other = list->GetNextSibling())
-                        other->MoveTo(list, knaAddChild);
-                }
-            }
             node->SetText(text);
+            ApplySmRule(node);
         }
         if (node->Text() == remembered)
             continue;
@@ -297,6 +282,17 @@ bool TSEP3TreeConverter::ConvertCodes()
         reported = true;
     }
     return reported;
+}
+
+bool TSEP3TreeConverter::ApplySmRule(TKClass_KolvexTreeNode* ANode)
+{
+    using namespace SepTreeNodes;
+    const QString text = ANode ? ANode->Text() : QString();
+    if (!m_Tree || text.size() < 3 || !text.startsWith(QStringLiteral("sm")))
+        return false;
+    ANode->SetText(text.mid(2));
+    AddAttribute(*m_Tree, ANode, NewChild(*m_Tree, ANode, QStringLiteral("sm")), true);
+    return true;
 }
 
 QString TSEP3TreeConverter::LookupCode(const QString& ACode)

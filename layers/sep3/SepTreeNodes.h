@@ -54,6 +54,49 @@ inline TKClass_KolvexTreeNode* AttributeGroupOf(const TKClass_KolvexTreeNode* no
     return nullptr;
 }
 
+// Whether the node is an enumeration or a transition.
+inline bool IsList(const TKClass_KolvexTreeNode* node)
+{
+    return IsEnumeration(node) || IsTransition(node);
+}
+// A field prefix ("G:", "F:" ...) at the start of the text.
+inline bool HasFieldPrefix(const QString& text)
+{
+    return text.size() >= 2 && text.at(1) == u':' && text.at(0).isLetter();
+}
+
+// The node stands at the top level of the description: directly below the root, an element of
+// an enumeration directly below the root, or an element of a transition that is itself an
+// element of such an enumeration.
+bool IsTopLevel(const TKClass_KolvexTreeNode* node);
+// The code that stands for the node: the node itself when it is a code, else, for an
+// enumeration or a transition, its first element (followed down); none otherwise.
+TKClass_KolvexTreeNode* RepresentativeCode(TKClass_KolvexTreeNode* node);
+// The nearest code above the node, passing over structure nodes; none below the root.
+TKClass_KolvexTreeNode* CodeAbove(const TKClass_KolvexTreeNode* node);
+// The first code node below the start in depth-first order, or none.
+TKClass_KolvexTreeNode* FirstCodeBelow(const TKClass_KolvexTreeNode* start);
+// The elements of a list or group (its children that are no attribute group).
+std::vector<TKClass_KolvexTreeNode*> ElementsOf(const TKClass_KolvexTreeNode* node);
+// The node's sibling after (or before) it that is no attribute group, or none.
+TKClass_KolvexTreeNode* NextElement(const TKClass_KolvexTreeNode* node);
+TKClass_KolvexTreeNode* PreviousElement(const TKClass_KolvexTreeNode* node);
+// Whether the node still belongs to the subtree of the root.
+bool IsInSubtree(const TKClass_KolvexTreeNode* root, const TKClass_KolvexTreeNode* node);
+// Deletes the structure nodes from the node upward that have no children, up to (not
+// including) the root.
+void DeleteEmptyUpward(TKClass_KolvexTreeNode* node);
+// Deletes the node with its subtree, then the structure nodes above it left empty.
+void DeleteWithEmptiedParents(TKClass_KolvexTreeNode* node);
+// Deletes the node, its attribute contents (of the node and of its elements) taking its place
+// first, so that no attribute is lost with it; then the structure nodes left empty.
+void DeleteKeepingAttributes(TKClass_KolvexTreeNode* node);
+// A transition, or an enumeration below the top level, left with a single element and without
+// an attribute group gives way to that element.
+void LiftSingleElement(TKClass_KolvexTreeNode* list);
+// Every enumeration standing directly inside an enumeration gives its elements to it.
+void LiftNestedEnumerations(TKClass_KolvexTreeNode* start);
+
 // Every node below the start (not the start itself) in depth-first order, taken before a rule
 // changes the tree.
 std::vector<TKClass_KolvexTreeNode*> NodesBelow(const TKClass_KolvexTreeNode* start);
@@ -72,5 +115,15 @@ TKClass_KolvexTreeNode* CopyBefore(TKolvexTreeSEP3& tree, const TKClass_KolvexTr
                                    TKClass_KolvexTreeNode* reference);
 TKClass_KolvexTreeNode* CopyAsChild(TKolvexTreeSEP3& tree, const TKClass_KolvexTreeNode* source,
                                     TKClass_KolvexTreeNode* parent);
+// A new attribute group as the last child of the owner.
+TKClass_KolvexTreeNode* NewAttributeGroup(TKolvexTreeSEP3& tree, TKClass_KolvexTreeNode* owner);
+// A new enumeration in the node's place holding the node.
+TKClass_KolvexTreeNode* WrapInEnumeration(TKolvexTreeSEP3& tree, TKClass_KolvexTreeNode* node);
+// The node joins the owner's attributes: a new group without one, else the group's content
+// becomes an enumeration (unless it is one) holding the node first or last.
+void AddAttribute(TKolvexTreeSEP3& tree, TKClass_KolvexTreeNode* owner, TKClass_KolvexTreeNode* node, bool first);
+// A new code, transition or enumeration for a text of codes joined by "-" or ",", directly
+// before the reference node.
+TKClass_KolvexTreeNode* NewCodesBefore(TKolvexTreeSEP3& tree, TKClass_KolvexTreeNode* reference, const QString& codes);
 
 } // namespace SepTreeNodes

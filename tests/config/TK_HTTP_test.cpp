@@ -208,6 +208,14 @@ TEST_F(KolvexHTTPTest, ProxySettingsDefaultAndRoundTripWithThePasswordInTheSecre
     EXPECT_EQ(again->ProxyPort(), 3128);
     EXPECT_EQ(again->GetDecodedProxyPassword(), QStringLiteral(" s3cret "));
 
+    // A stored value other than the proxy's own reference is no password.
+    for (const QString& planted : {SecretStoreReference(QStringLiteral("WebPortal\\x\\Password")), QStringLiteral(" s3cret ")}) {
+        WriteSystemRegistryString(sub, section, QStringLiteral("ProxyPassword"), planted);
+        TKOwned<TKClass_HTTP_ProxyConfig> restored = TK_Kolvex::CreateRoot<TKClass_HTTP_ProxyConfig>();
+        restored->REGRestore();
+        EXPECT_EQ(restored->DecodedProxyPassword(), QString()) << planted.toStdString();
+    }
+
     // An emptied password leaves neither a reference nor a secret.
     again->SetDecodedProxyPassword(QString());
     again->REGSave();

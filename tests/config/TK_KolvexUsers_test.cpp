@@ -354,6 +354,109 @@ TEST_F(KolvexUsersTest, CopiedUserGetsASecretOfItsOwn)
     EXPECT_EQ(copy->WGISConfig()->DecodedWGISPassword(), QStringLiteral("second"));
 }
 
+// The users file is shared: a reference planted in it may name any secret of the account. The
+// portal follows only its own references, and a user's password never reads, overwrites or
+// deletes another secret.
+TEST_F(KolvexUsersTest, PlantedReferencesReadWriteAndDeleteNoOtherSecret)
+{
+    const QString proxyName = QStringLiteral("UserSettings\\Proxy\\ProxyPassword");
+    const QString connectionName = QStringLiteral("Database\\MyDB\\Password");
+    KolvexSecretStore().StoreSecret(proxyName, QStringLiteral("proxy-secret"));
+    KolvexSecretStore().StoreSecret(connectionName, QStringLiteral("db-secret"));
+    TKClass_KolvexUser* anna = AddUser(QStringLiteral("Anna"), QStringLiteral("anna"), QString());
+    anna->WGISConfig()->SetDecodedWGISPassword(QStringLiteral("anna-secret"));
+    const QString annaReference = anna->WGISConfig()->WGISPassword();
+    const QString annaName = anna->WGISConfig()->OwnedSecretName();
+    ASSERT_FALSE(annaName.isEmpty());
+
+    const struct {
+        const char* Why;
+        QString Planted;
+    } rows[] = {
+        {"the proxy password", SecretStoreReference(proxyName)},
+        {"a connection password", SecretStoreReference(connectionName)},
+        {"another user's portal password", annaReference},
+        {"a portal name of one's own choosing", SecretStoreReference(QStringLiteral("WebPortal\\anna\\Password"))},
+    };
+    for (const auto& row : rows)
+        AddUser(QString::fromLatin1(row.Why), QString(), QString())->WGISConfig()->SetWGISPassword(row.Planted);
+    MakeFolder(QStringLiteral("CONFIG"));
+    KolvexUsersConfig()->SaveKolvexClassToFile(UsersFile());
+    CreateKolvexUsersConfig();
+    TKClass_KolvexUsersConfig::LoadConfigFile();
+    ASSERT_EQ(Users()->Count(), 5);
+
+    const auto targetsKept = [&] {
+        QString secret;
+        EXPECT_TRUE(KolvexSecretStore().LoadSecret(proxyName, secret) && secret == QStringLiteral("proxy-secret"));
+        EXPECT_TRUE(KolvexSecretStore().LoadSecret(connectionName, secret) && secret == QStringLiteral("db-secret"));
+        EXPECT_TRUE(KolvexSecretStore().LoadSecret(annaName, secret) && secret == QStringLiteral("anna-secret"));
+    };
+    for (qsizetype i = 1; i < Users()->Count(); ++i) {
+        TKClass_KolvexUserWGISConfig* planted = Users()->User(i)->WGISConfig();
+        SCOPED_TRACE(Users()->User(i)->UserDisplayName().toStdString());
+        EXPECT_EQ(planted->DecodedWGISPassword(), QString());
+        EXPECT_EQ(planted->AssignWGISParams(QStringLiteral("https://portal/?pw=$%WebPortalPassword$")),
+                  QStringLiteral("https://portal/?pw="));
+        planted->SetDecodedWGISPassword(QStringLiteral("own"));
+        EXPECT_NE(planted->WGISPassword(), rows[i - 1].Planted) << "a new reference of the portal's form";
+        EXPECT_FALSE(planted->OwnedSecretName().isEmpty());
+        EXPECT_EQ(planted->DecodedWGISPassword(), QStringLiteral("own"));
+        targetsKept();
+        planted->SetDecodedWGISPassword(QString());
+        EXPECT_EQ(planted->WGISPassword(), QString());
+        targetsKept();
+    }
+    // With the copy of her reference gone, Anna's password is hers again.
+    EXPECT_EQ(Users()->User(0)->WGISConfig()->DecodedWGISPassword(), QStringLiteral("anna-secret"));
+}
+
+// Saving the users file removes the portal passwords of the users it no longer holds, and only
+// those: a planted reference in the replaced file deletes nothing else.
+TEST_F(KolvexUsersTest, SavingTheUsersFileRemovesThePasswordsOfUsersNoLongerInIt)
+{
+    const auto stored = [](const QString& name) {
+        QString secret;
+        return !name.isEmpty() && KolvexSecretStore().LoadSecret(name, secret);
+    };
+    TKClass_KolvexUser* anna = AddUser(QStringLiteral("Anna"), QStringLiteral("anna"), QString());
+    TKClass_KolvexUser* bert = AddUser(QStringLiteral("Bert"), QStringLiteral("bert"), QString());
+    anna->WGISConfig()->SetDecodedWGISPassword(QStringLiteral("a"));
+    bert->WGISConfig()->SetDecodedWGISPassword(QStringLiteral("b"));
+    const QString annaName = anna->WGISConfig()->OwnedSecretName();
+    const QString bertName = bert->WGISConfig()->OwnedSecretName();
+    KolvexUsersConfig()->SaveConfigFile();
+    ASSERT_TRUE(QFileInfo(UsersFile()).isFile()) << "the folder is created";
+    EXPECT_TRUE(stored(annaName) && stored(bertName));
+
+    // A deleted user's password goes when the deletion is saved.
+    Users()->FreeCollectionItem(bert);
+    EXPECT_TRUE(stored(bertName)) << "not before";
+    KolvexUsersConfig()->SaveConfigFile();
+    EXPECT_FALSE(stored(bertName));
+    EXPECT_TRUE(stored(annaName));
+    CreateKolvexUsersConfig();
+    TKClass_KolvexUsersConfig::LoadConfigFile();
+    ASSERT_EQ(Users()->Count(), 1);
+    EXPECT_EQ(Users()->User(0)->WGISConfig()->DecodedWGISPassword(), QStringLiteral("a"));
+
+    // A replaced file takes its users' passwords with it; a planted reference in it deletes
+    // nothing else.
+    const QString proxyName = QStringLiteral("UserSettings\\Proxy\\ProxyPassword");
+    KolvexSecretStore().StoreSecret(proxyName, QStringLiteral("proxy"));
+    AddUser(QStringLiteral("Planted"), QString(), QString())
+        ->WGISConfig()
+        ->SetWGISPassword(SecretStoreReference(proxyName));
+    KolvexUsersConfig()->SaveConfigFile();
+    CreateKolvexUsersConfig();
+    TKClass_KolvexUser* carl = AddUser(QStringLiteral("Carl"), QStringLiteral("carl"), QString());
+    carl->WGISConfig()->SetDecodedWGISPassword(QStringLiteral("c"));
+    KolvexUsersConfig()->SaveConfigFile();
+    EXPECT_FALSE(stored(annaName));
+    EXPECT_TRUE(stored(carl->WGISConfig()->OwnedSecretName()));
+    EXPECT_TRUE(stored(proxyName));
+}
+
 TEST_F(KolvexUsersTest, ParameterNamesOfAllUsers)
 {
     AddUser(QStringLiteral("A"), QString(), QString(), {QStringLiteral("ID=1"), QStringLiteral("Zone =2"), QStringLiteral("=3")});

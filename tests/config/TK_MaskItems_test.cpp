@@ -1,11 +1,12 @@
 #include "config/ClassIDRegistry.h"
-#include "config/TK_Font.h"
 #include "config/TK_MaskItems.h"
 
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_Font.h"
 #include "tables/TK_FieldValidate.h"
 #include "tests/support/MessagesFixture.h"
 
@@ -16,9 +17,43 @@
 namespace TK_MaskItems_test {
 namespace {
 
+TKClass_Font* FontOf(const TK_Kolvex* item)
+{
+    return item ? ObjectAs<TKClass_Font>(item->GetObject(TKClass_MaskItem_Label::ObjFont)) : nullptr;
+}
+
+// Little-endian records of the class stream, written by hand.
+class TStreamBytes {
+public:
+    TStreamBytes& U8(int value)
+    {
+        Data.append(char(value & 0xFF));
+        return *this;
+    }
+    TStreamBytes& U16(int value) { return U8(value).U8(value >> 8); }
+    TStreamBytes& I32(qint64 value) { return U16(int(value & 0xFFFF)).U16(int((value >> 16) & 0xFFFF)); }
+    TStreamBytes& Object(int ident, int classId, int children) { return U8(1).U8(ident).U16(classId).I32(children); }
+    TStreamBytes& Byte(int ident, int value) { return U8(3).U8(ident).U8(value); }
+    TStreamBytes& Int16(int ident, int value) { return U8(4).U8(ident).U16(value); }
+    TStreamBytes& Int32(int ident, qint64 value) { return U8(5).U8(ident).I32(value); }
+    TStreamBytes& Word16(int ident, int value) { return U8(6).U8(ident).U16(value); }
+    TStreamBytes& String(int ident, const QString& text)
+    {
+        U8(2).U8(ident).I32(text.size() * 2);
+        for (QChar ch : text)
+            U16(ch.unicode());
+        return *this;
+    }
+    QByteArray Data;
+};
+
 class MaskItemsTest : public MessagesFixture {
 protected:
-    void RegisterClasses() override { RegisterStreamClasses(); }
+    void RegisterClasses() override
+    {
+        RegisterStreamClasses();
+        RegisterGraphicsPrimitivesClasses();
+    }
     void SetUp() override
     {
         MessagesFixture::SetUp();
@@ -90,37 +125,6 @@ TEST_F(MaskItemsTest, ClassesHaveTheirIds)
         EXPECT_EQ(GetKolvexClass(c.Id).Descriptor(), c.Class.Descriptor()) << c.Id;
 }
 
-TEST_F(MaskItemsTest, FontDefaults)
-{
-    const auto font = TK_Kolvex::CreateRoot<TKClass_Font>();
-    EXPECT_EQ(font->FontName(), QStringLiteral("Arial"));
-    EXPECT_EQ(font->FontSize(), 8);
-    EXPECT_FALSE(font->FontBold());
-    EXPECT_FALSE(font->FontItalic());
-    EXPECT_FALSE(font->FontUnderline());
-    EXPECT_FALSE(font->FontStrikeOut());
-    EXPECT_EQ(font->FontColor(), 0);
-    EXPECT_EQ(font->FontAngle(), 0);
-    EXPECT_EQ(font->TextAlign(), 0);
-    EXPECT_TRUE(font->Transparent());
-    EXPECT_EQ(font->BackColor(), 0xFFFFFF);
-    EXPECT_EQ(font->FontCharSet(), 1);
-    EXPECT_EQ(font->UserClassName(), QStringLiteral("Font"));
-    EXPECT_EQ(font->ClassImageIndex(), 26);
-    EXPECT_EQ(font->ClassChangeMsg(), 202);
-    // The twelve properties, in their order and of their stored types.
-    const TKClass text = ClassOf<TK_PropertyString>();
-    const TKClass word = ClassOf<TK_PropertyWord16>();
-    const TKClass byte = ClassOf<TK_PropertyByte>();
-    const TKClass int32 = ClassOf<TK_PropertyInt32>();
-    const TKClass types[] = {text, word, byte, byte, byte, byte, int32, word, word, byte, int32, byte};
-    ASSERT_EQ(font->Count(), 12);
-    for (qsizetype i = 0; i < font->Count(); ++i) {
-        EXPECT_EQ(font->At(i)->Ident, i + 1);
-        EXPECT_EQ(font->At(i)->ClassType(), types[i]) << i;
-    }
-}
-
 // Every item kind keeps its stored properties through a class stream, byte for byte.
 TEST_F(MaskItemsTest, ItemsSurviveAClassStreamRoundTrip)
 {
@@ -130,14 +134,14 @@ TEST_F(MaskItemsTest, ItemsSurviveAClassStreamRoundTrip)
     label->SetText(QStringLiteral("Tiefe über GOK"));
     label->SetBorder(2);
     label->SetIsMacro(true);
-    label->Font()->SetFontName(QStringLiteral("Liberation Sans"));
-    label->Font()->SetFontSize(11);
-    label->Font()->SetFontBold(true);
-    label->Font()->SetFontColor(0x0000FF);
-    label->Font()->SetFontAngle(900);
-    label->Font()->SetTextAlign(6);
-    label->Font()->SetTransparent(false);
-    label->Font()->SetFontCharSet(204);
+    FontOf(label)->SetFontName(QStringLiteral("Liberation Sans"));
+    FontOf(label)->SetFontSize(11);
+    FontOf(label)->SetFontBold(true);
+    FontOf(label)->SetFontColor(0x0000FF);
+    FontOf(label)->SetFontAngle(900);
+    FontOf(label)->SetTextAlign(6);
+    FontOf(label)->SetTransparent(false);
+    FontOf(label)->SetFontCharSet(204);
     auto* button = static_cast<TKClass_MaskItem_Button*>(Items->AddItem(ClassOf<TKClass_MaskItem_Button>()));
     button->SetText(QStringLiteral("Coordinates"));
     button->SetButtonID(3);
@@ -178,8 +182,8 @@ TEST_F(MaskItemsTest, ItemsSurviveAClassStreamRoundTrip)
     const auto* backLabel = ObjectAs<TKClass_MaskItem_Label>(loaded->Item(1));
     ASSERT_TRUE(backLabel);
     EXPECT_EQ(backLabel->Text(), QStringLiteral("Tiefe über GOK"));
-    EXPECT_EQ(backLabel->Font()->FontName(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(backLabel->Font()->FontCharSet(), 204);
+    EXPECT_EQ(FontOf(backLabel)->FontName(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(FontOf(backLabel)->FontCharSet(), 204);
     EXPECT_TRUE(ObjectAs<TKClass_MaskItem_Radio>(loaded->Item(3))->Checked());
     const auto* backEdit = ObjectAs<TKClass_MaskItem_Edit>(loaded->Item(4));
     ASSERT_TRUE(backEdit);
@@ -189,6 +193,94 @@ TEST_F(MaskItemsTest, ItemsSurviveAClassStreamRoundTrip)
     EXPECT_EQ(backEdit->EditValidRange()->Max(), 200000);
     EXPECT_EQ(backEdit->EditValidLookup()->Strings()->Text(), QStringLiteral("a\r\nb\r\n"));
     EXPECT_EQ(backEdit->EditValidDictionary()->DictionaryInputType(), TVQK_Multi);
+}
+
+// A page's items as stored by the input masks, with a font of every field set, written by hand
+// from the class stream's layout.
+QByteArray StoredItemsWithFonts()
+{
+    const auto font = [](TStreamBytes& b, const QString& face, int angle, int align) {
+        b.Object(6, 107, 12)
+            .String(1, face)
+            .Word16(2, 10)
+            .Byte(3, 1)
+            .Byte(4, 1)
+            .Byte(5, 0)
+            .Byte(6, 1)
+            .Int32(7, 0x00FF8040)
+            .Word16(8, angle)
+            .Word16(9, align)
+            .Byte(10, 0)
+            .Int32(11, 0x00C0C0C0)
+            .Byte(12, 0);
+    };
+    TStreamBytes b;
+    b.Object(0, 642, 3);
+    b.Object(0, 634, 8).Int16(1, 10).Int16(2, 12).Int16(3, 80).Int16(4, 16).String(5, QStringLiteral("Tiefe"));
+    font(b, QStringLiteral("Courier New"), 450, 14);
+    b.Byte(7, 2).Byte(8, 1);
+    b.Object(0, 636, 7).Int16(1, 0).Int16(2, 40).Int16(3, 60).Int16(4, 22).String(5, QStringLiteral("OK"));
+    font(b, QStringLiteral("Arial"), 0, 6);
+    b.Byte(7, 3);
+    b.Object(0, 635, 8).Int16(1, 0).Int16(2, 70).Int16(3, 60).Int16(4, 22).String(5, QStringLiteral("nass"));
+    font(b, QStringLiteral("Tahoma"), 900, 2);
+    b.Byte(7, 7).Byte(8, 1);
+    return b.Data;
+}
+
+// The fonts of label, button and radio items are the graphics' font class: a stored mask loads
+// into it with every value, and is written again byte for byte.
+TEST_F(MaskItemsTest, StoredItemFontsLoadAndSaveByteForByte)
+{
+    const QByteArray stored = StoredItemsWithFonts();
+    const auto loaded = TK_Kolvex::CreateRoot<TKClass_MaskItems>();
+    QBuffer buffer;
+    buffer.setData(stored);
+    buffer.open(QIODevice::ReadOnly);
+    loaded->LoadKolvexClassFromStream(&buffer);
+
+    ASSERT_EQ(loaded->Count(), 3);
+    const struct {
+        const char* Face;
+        int Angle;
+        int Align;
+    } expected[] = {{"Courier New", 450, 14}, {"Arial", 0, 6}, {"Tahoma", 900, 2}};
+    for (int i = 0; i < 3; ++i) {
+        const TKClass_Font* font = FontOf(loaded->Item(i));
+        ASSERT_NE(font, nullptr) << i;
+        EXPECT_EQ(font->FontName(), QString::fromLatin1(expected[i].Face));
+        EXPECT_EQ(font->FontSize(), 10);
+        EXPECT_EQ(font->FontStyle(), TFontStyles(fsBold | fsItalic | fsStrikeOut));
+        EXPECT_EQ(font->FontColor(), 0x00FF8040);
+        EXPECT_EQ(font->FontAngle(), expected[i].Angle);
+        EXPECT_EQ(font->TextAlign(), expected[i].Align);
+        EXPECT_FALSE(font->Transparent());
+        EXPECT_EQ(font->BackColor(), 0x00C0C0C0);
+        EXPECT_EQ(font->FontCharSet(), 0) << "the Latin faces keep the Western set";
+    }
+    EXPECT_EQ(Stream(*loaded), stored);
+}
+
+// Without the graphics' classes the items still load and keep their own values; their font is
+// a plain model object then.
+TEST(MaskItemsWithoutGraphics, ItemsLoadWithAPlainFont)
+{
+    StartTestMessages(&RegisterStreamClasses);
+    {
+        const auto loaded = TK_Kolvex::CreateRoot<TKClass_MaskItems>();
+        QBuffer buffer;
+        buffer.setData(StoredItemsWithFonts());
+        buffer.open(QIODevice::ReadOnly);
+        loaded->LoadKolvexClassFromStream(&buffer);
+        ASSERT_EQ(loaded->Count(), 3);
+        const auto* label = ObjectAs<TKClass_MaskItem_Label>(loaded->Item(0));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text(), QStringLiteral("Tiefe"));
+        EXPECT_EQ(label->Border(), 2);
+        ASSERT_NE(label->Font(), nullptr);
+        EXPECT_EQ(label->Font()->ClassType(), ClassOf<TK_Kolvex>());
+    }
+    StopTestMessages();
 }
 
 TEST_F(MaskItemsTest, EditItemDefaults)

@@ -1,5 +1,4 @@
 #include "config/ClassIDRegistry.h"
-#include "config/TK_Font.h"
 #include "config/TK_Mask.h"
 
 #include "core/collections/TK_Coll.h"
@@ -8,6 +7,8 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "core/model/TK_Stream.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_Font.h"
 #include "tests/support/MessagesFixture.h"
 
 #include <QtCore/QBuffer>
@@ -110,6 +111,7 @@ protected:
     void RegisterClasses() override
     {
         RegisterStreamClasses();
+        RegisterGraphicsPrimitivesClasses();
         RegisterCollStreamClasses();
         RegisterOldValidationClasses();
         RegisterOldMaskClasses();
@@ -166,8 +168,8 @@ TEST_F(MaskLegacyTest, ConvertsTheMaskAndEveryOldItemKind)
     const auto* label = ObjectAs<TKClass_MaskItem_Label>(Item(*mask, 0));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Text(), QStringLiteral("Label"));
-    EXPECT_EQ(label->Font()->TextAlign(), 6);
-    EXPECT_EQ(label->Font()->FontColor(), 0xABCDEF);
+    EXPECT_EQ(ObjectAs<TKClass_Font>(label->Font())->TextAlign(), 6);
+    EXPECT_EQ(ObjectAs<TKClass_Font>(label->Font())->FontColor(), 0xABCDEF);
     EXPECT_EQ(label->Border(), 3);
     EXPECT_FALSE(label->IsMacro());
     EXPECT_EQ(label->Left(), 2);
@@ -178,10 +180,10 @@ TEST_F(MaskLegacyTest, ConvertsTheMaskAndEveryOldItemKind)
     const auto* macro = ObjectAs<TKClass_MaskItem_Label>(Item(*mask, 1));
     ASSERT_NE(macro, nullptr);
     EXPECT_TRUE(macro->IsMacro());
-    EXPECT_EQ(macro->Font()->TextAlign(), 0);
+    EXPECT_EQ(ObjectAs<TKClass_Font>(macro->Font())->TextAlign(), 0);
     const auto* right = ObjectAs<TKClass_MaskItem_Label>(Item(*mask, 2));
     ASSERT_NE(right, nullptr);
-    EXPECT_EQ(right->Font()->TextAlign(), 2);
+    EXPECT_EQ(ObjectAs<TKClass_Font>(right->Font())->TextAlign(), 2);
 
     const TKClass_MaskItem_Basic* bevel = Item(*mask, 3);
     EXPECT_NE(ObjectAs<TKClass_MaskItem_Bevel>(const_cast<TKClass_MaskItem_Basic*>(bevel)), nullptr);
@@ -210,14 +212,14 @@ TEST_F(MaskLegacyTest, ConvertsTheMaskAndEveryOldItemKind)
     EXPECT_EQ(radio->Text(), QStringLiteral("Radio"));
     EXPECT_EQ(radio->RadioID(), 7);
     EXPECT_TRUE(radio->Checked());
-    EXPECT_EQ(radio->Font()->FontColor(), 0x123);
+    EXPECT_EQ(ObjectAs<TKClass_Font>(radio->Font())->FontColor(), 0x123);
     EXPECT_EQ(mask->FindItem_Radio(7), radio);
 
     const auto* button = ObjectAs<TKClass_MaskItem_Button>(Item(*mask, 6));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->Text(), QStringLiteral("OK"));
     EXPECT_EQ(button->ButtonID(), 9);
-    EXPECT_EQ(button->Font()->FontColor(), 0x456);
+    EXPECT_EQ(ObjectAs<TKClass_Font>(button->Font())->FontColor(), 0x456);
 }
 
 TEST_F(MaskLegacyTest, ConvertsTheValidationOfEveryOldKind)

@@ -7,6 +7,7 @@
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_Stream.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -39,7 +40,11 @@ public:
 
 class MaskTest : public MessagesFixture {
 protected:
-    void RegisterClasses() override { RegisterStreamClasses(); }
+    void RegisterClasses() override
+    {
+        RegisterStreamClasses();
+        RegisterGraphicsPrimitivesClasses();
+    }
     void SetUp() override
     {
         MessagesFixture::SetUp();

@@ -723,6 +723,31 @@ TEST_F(ObjectTypeDefinitionsTest, FileHeaderAndRoundTrip)
     EXPECT_EQ(SaveBytes(*LoadFolder()), again);
 }
 
+// The field names of a definitions file become column names of the project databases: a file
+// whose table holds a name that is no plain name does not load, and the error names the field
+// and the table.
+TEST_F(ObjectTypeDefinitionsTest, AFieldNameThatIsNoPlainNameFailsTheCheckAndTheFile)
+{
+    BuildSampleDefinitions(Defs());
+    Table("LAYERS")->FieldDefs()->AddField(Q("X=0 /*"), Q("C"), 10, 0, 9, 0, Q("Crafted"));
+    SaveBytes(Defs());
+    for (const bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "the file" : "the check");
+        try {
+            if (fromFile)
+                LoadFolder();
+            else
+                Defs().CheckObjectTypeStructures();
+            ADD_FAILURE() << "no error";
+        } catch (const EKolvexError& e) {
+            const QString lines = e.Errors().join(u'\n');
+            EXPECT_TRUE(lines.contains(Q("The field name \"X=0 /*\" is not a plain name"))) << S(lines);
+            EXPECT_TRUE(lines.contains(Q("The structural definition of the table LAYERS (layers table) is incorrect.")))
+                << S(lines);
+        }
+    }
+}
+
 TEST_F(ObjectTypeDefinitionsTest, FileNameFoundInTheFolder)
 {
     EXPECT_EQ(S(TKClass_ObjectTypeDefinitions::DefinitionsFileName(Q("/sys/lib/"))), "/sys/lib/LTPDEF.SYS");

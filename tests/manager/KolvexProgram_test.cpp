@@ -128,7 +128,8 @@ class HandOverTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString folder = TestTempRoot() + QStringLiteral("/run-") + QUuid::createUuid().toString(QUuid::Id128);
+        // Short: a local socket's path holds at most 107 bytes, and the test root lies deep.
+        const QString folder = TestTempRoot() + QStringLiteral("/r") + QUuid::createUuid().toString(QUuid::Id128).left(8);
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         setenv("XDG_RUNTIME_DIR", qPrintable(folder), 1);

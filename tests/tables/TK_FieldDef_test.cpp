@@ -201,6 +201,36 @@ TEST_F(FieldDefTest, SetFromDFRecordCutsTheNameThenRejectsAnEmptyType)
     EXPECT_EQ(Field->Field_Type(), QStringLiteral(" "));
 }
 
+// A field name read from a definition table goes into statements as it stands: only plain names
+// are taken, and the refusal names the field.
+TEST_F(FieldDefTest, SetFromDFRecordRefusesANameThatIsNoPlainName)
+{
+    for (const char* name : {"X=0 /*", "A B", "1ABC", "GR\u00dcN", "A;B", "A\"B"}) {
+        SCOPED_TRACE(name);
+        TKOwned<TKDO_DF_DataRecord> owned(new TKDO_DF_DataRecord());
+        owned->SetStringValue(1, QString::fromUtf8(name));
+        owned->SetStringValue(2, QStringLiteral("C"));
+        owned->SetStringValue(3, QStringLiteral("10"));
+        owned->SetStringValue(7, QStringLiteral("A long name"));
+        try {
+            Field->SetFromDFRecord(*owned);
+            ADD_FAILURE() << "no error";
+        } catch (const EKolvexError& e) {
+            EXPECT_EQ(e.KDError(), 10350);
+            EXPECT_TRUE(e.Message().contains(u'"' + QString::fromUtf8(name) + QStringLiteral("\" is not a plain name")))
+                << e.Message().toStdString();
+        }
+    }
+    for (const char* name : {"DEPTH", "Layer_2", "_X"}) {
+        TKOwned<TKDO_DF_DataRecord> owned(new TKDO_DF_DataRecord());
+        owned->SetStringValue(1, QString::fromUtf8(name));
+        owned->SetStringValue(2, QStringLiteral("C"));
+        owned->SetStringValue(3, QStringLiteral("10"));
+        owned->SetStringValue(7, QStringLiteral("A long name"));
+        EXPECT_NO_THROW(Field->SetFromDFRecord(*owned)) << name;
+    }
+}
+
 TEST_F(FieldDefTest, DFRecordRoundTripKeepsEveryPosition)
 {
     Field->SetField_Name(QStringLiteral("PH"));

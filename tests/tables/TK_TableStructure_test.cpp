@@ -1,12 +1,15 @@
 #include "tables/TK_TableStructure.h"
 
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "db/commands/KDO_CommandObjects.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/tables/Tables_fixture.h"
 
 #include <QtCore/QBuffer>
+
+#include <functional>
 
 namespace TK_TableStructure_test {
 namespace {
@@ -292,6 +295,33 @@ TEST_F(TableStructureTest, LocationCommands)
         Structure->LOCATION_CreateInsertCmd(QStringLiteral("K1SVZ"), QStringLiteral("P'1"), 2, 17, true);
     EXPECT_EQ(insert->SQLCmd->SQLCmd, QStringLiteral("INSERT INTO K1SVZ (\r\nPRJ_ID,\r\nLOCID,\r\nRECID,\r\nDEPTH)\r\n"
                                                      " VALUES (\r\n'P''1',\r\n17,\r\n:P1,\r\n:P2)"));
+}
+
+// A name that is no plain name never reaches the statement text: the field named "X=0 /*" would
+// comment out the condition and rewrite every row of the table.
+TEST_F(TableStructureTest, LocationCommandsRefuseNamesThatAreNoPlainNames)
+{
+    for (const char* name : {"LOCID", "RECID", "DEPTH", "X=0 /*"})
+        F().AddField(QString::fromLatin1(name), QStringLiteral("C"), 10, 0);
+    const auto errorOf = [](const std::function<void()>& build) {
+        try {
+            build();
+        } catch (const EKolvexError& e) {
+            return e.Errors().join(u'\n');
+        }
+        return QStringLiteral("no error");
+    };
+    const QString refused = QStringLiteral("80040E14: X=0 /*");
+    EXPECT_EQ(errorOf([&] { Structure->LOCATION_CreateUpdateCmd(QStringLiteral("K1SVZ"), QStringLiteral("LOCID = 3"), -1); }),
+              refused);
+    EXPECT_EQ(errorOf([&] { Structure->LOCATION_CreateInsertCmd(QStringLiteral("K1SVZ"), QStringLiteral("P1"), -1, 17, true); }),
+              refused);
+    // Up to the last plain field the commands are built; the table name is checked too.
+    EXPECT_NO_THROW(Structure->LOCATION_CreateUpdateCmd(QStringLiteral("GEO.K1SVZ"), QStringLiteral("LOCID = 3"), 2));
+    EXPECT_EQ(errorOf([&] {
+                  Structure->LOCATION_CreateUpdateCmd(QStringLiteral("K1SVZ SET DEPTH = 0 --"), QStringLiteral("LOCID = 3"), 2);
+              }),
+              QStringLiteral("80040E14: K1SVZ SET DEPTH = 0 --"));
 }
 
 TEST_F(TableStructureTest, StructureListFindsAddsAndDeletes)

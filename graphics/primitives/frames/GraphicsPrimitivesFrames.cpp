@@ -2,9 +2,14 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "graphics/primitives/TK_AngleParam.h"
+#include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_PolyPoints.h"
+#include "graphics/primitives/TK_TextOut.h"
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
+#include "graphics/primitives/frames/TKFRM_FontAngle.h"
+#include "graphics/primitives/frames/TKFRM_FontBasicAngle.h"
+#include "graphics/primitives/frames/TKFRM_FontRTFOptions.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 void StartGraphicsPrimitivesFrames()
@@ -13,6 +18,18 @@ void StartGraphicsPrimitivesFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_ScaleParamsAngle>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_PolyPointAbs>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_DataSeqAngleParam>());
+
+    // Fonts and texts: their frames, and the keys of the font's and the text's editors.
+    RegisterFrameClassName(FrameClassOf<TKFRM_FontAngle>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_FontBasicAngle>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_FontRTFOptions>());
+    for (const TK_KolvexClass key :
+         {TK_KolvexClass::Of<TKFrame_Font>(), TK_KolvexClass::Of<TKFrame_FontBasicOpaque>(),
+          TK_KolvexClass::Of<TKFrame_FontBasicAngle>(), TK_KolvexClass::Of<TKFrame_FontBasicAngleHorAlign>(),
+          TK_KolvexClass::Of<TKFrame_FontBasicSpecialAlign>(), TK_KolvexClass::Of<TKFrame_FontRTFOptions>(),
+          TK_KolvexClass::Of<TKFrame_VarTextMacro>(), TK_KolvexClass::Of<TKFrame_RTFVarTextMacro>(),
+          TK_KolvexClass::Of<TKFrame_RTFSimpleText>()})
+        RegisterFrameKeyClass(key);
 }
 
 void RegisterGraphicsPrimitivesFramesStartupSteps(TKStartupSteps& Steps)

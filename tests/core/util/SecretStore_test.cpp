@@ -202,6 +202,32 @@ TEST_F(SecretStoreTest, ProcessStoreIsReplacedAndReleased)
     EXPECT_FALSE(IsSecretStoreReference(QString()));
 }
 
+// An owner's reference is followed only in the form it draws itself.
+TEST_F(SecretStoreTest, OwnSecretNamesHaveTheOwnersFormOnly)
+{
+    const QString name = NewOwnSecretName(QStringLiteral("WebPortal"));
+    EXPECT_NE(name, NewOwnSecretName(QStringLiteral("WebPortal"))) << "a new identifier each time";
+    EXPECT_EQ(OwnSecretName(SecretStoreReference(name), QStringLiteral("WebPortal")), name);
+    const QString identifier = name.section(u'\\', 1, 1);
+    const struct {
+        const char* Why;
+        QString Value;
+    } refused[] = {
+        {"another owner's kind", SecretStoreReference(name).replace(QStringLiteral("WebPortal"), QStringLiteral("WebSite"))},
+        {"a fixed name", SecretStoreReference(QStringLiteral("UserSettings\\Proxy\\ProxyPassword"))},
+        {"a name of one's choosing", SecretStoreReference(QStringLiteral("WebPortal\\anna\\Password"))},
+        {"an identifier in capitals", SecretStoreReference(QStringLiteral("WebPortal\\") + identifier.toUpper() +
+                                                           QStringLiteral("\\Password"))},
+        {"an identifier in braces", SecretStoreReference(QStringLiteral("WebPortal\\{") + identifier +
+                                                         QStringLiteral("}\\Password"))},
+        {"more after the name", SecretStoreReference(name + QStringLiteral("\\x"))},
+        {"the name without reference", name},
+        {"nothing", QString()},
+    };
+    for (const auto& row : refused)
+        EXPECT_EQ(OwnSecretName(row.Value, QStringLiteral("WebPortal")), QString()) << row.Why;
+}
+
 // A system password and a proxy password saved the way the configuration saves them: the hash
 // in KOLVEX.INI, the proxy password in the store with a reference in the settings.
 TEST_F(SecretStoreTest, SavedPasswordsAppearNowhereInTheSettings)

@@ -598,6 +598,54 @@ TEST_P(BasTest, BoundUserSqlBindsEveryPlaceholderAndRefusesSeveralStatements)
     }
 }
 
+// Texts that would run a second statement, or hide one, on some server: each is refused by
+// every entry point of the read-only frame, and the table keeps its rows.
+TEST_P(BasTest, UserSqlOfMoreThanOneStatementIsRefusedByEveryEntryPoint)
+{
+    const QString name = CreateIdTable(QStringLiteral("USM"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                               {QStringLiteral("2"), QStringLiteral("b")}});
+    const struct {
+        const char* Why;
+        const char* Text;
+    } refused[] = {
+        {"a commit ends the frame", "SELECT ID FROM %1; COMMIT; DELETE FROM %1"},
+        {"a commit, then a drop", "SELECT 1; COMMIT; DROP TABLE %1"},
+        {"a line comment", "SELECT ID FROM %1 -- the rest"},
+        {"a block comment", "SELECT ID FROM %1 /* the rest */"},
+        {"an escape string ends before the semicolon", "SELECT ID FROM %1 WHERE GRP = E'\\''; DELETE FROM %1; SELECT '"},
+        {"a dollar quote ends before the semicolon", "SELECT $$'$$ FROM %1; DELETE FROM %1 WHERE GRP <> '"},
+        {"a bracketed name ends before the semicolon", "SELECT [x'] FROM %1; DELETE FROM %1 WHERE GRP <> '"},
+        {"a hash comment hides the quote", "SELECT ID FROM %1 #'\n; DELETE FROM %1; SELECT '"},
+        {"a batch without semicolons", "SELECT ID FROM %1 COMMIT DELETE FROM %1"},
+        {"a statement run by name", "SELECT ID FROM %1 EXEC('DELETE FROM %1')"},
+    };
+    for (const auto& row : refused) {
+        const QString text = QString::fromUtf8(row.Text).arg(name);
+        SCOPED_TRACE(std::string(row.Why) + ": " + text.toStdString());
+        TStringList values;
+        EXPECT_THROW(Bas().GetValueListUserSQL(text, values), EKolvexError);
+        EXPECT_THROW(Bas().GetFieldValueUserSQL(text), EKolvexError);
+        TKOwned<TKClass_Table> table = MakeTable({QStringLiteral("ID:N:10:0")});
+        EXPECT_THROW(Bas().ReadTableContentReadOnly(TKDO_DF_SQLCmd(text), *table, 1, {}), EKolvexError);
+        ASSERT_TRUE(Bas().TableInDBExists(name));
+        EXPECT_EQ(Count(name), 2);
+    }
+
+    // The same characters inside literals are text.
+    TStringList values;
+    EXPECT_EQ(Bas().GetValueListUserSQL(
+                  QStringLiteral("SELECT ID FROM %1 WHERE GRP <> 'a;b' AND GRP <> '-- /* commit' AND GRP <> 'a' "
+                                 "ORDER BY ID")
+                      .arg(name),
+                  values),
+              1);
+    EXPECT_EQ(values.Text(), QStringLiteral("2\r\n"));
+    TKOwned<TKClass_Table> table = MakeTable({QStringLiteral("ID:N:10:0")});
+    EXPECT_EQ(Bas().ReadTableContentReadOnly(TKDO_DF_SQLCmd(QStringLiteral("SELECT ID FROM %1 WHERE GRP = ';'").arg(name)),
+                                             *table, 1, {}),
+              0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BasTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),

@@ -352,6 +352,93 @@ TEST_P(SQLiteExecuteTest, AnExecuteOfSeveralStatementsIsRefusedAndRunsNone)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT NAME FROM %1 WHERE ID=1").arg(table)), QStringLiteral("changed"));
 }
 
+// A placeholder inside a comment is none to SQLite: the values would shift, or the condition
+// that follows would never apply. Such a statement, and one left without its values, is refused.
+TEST_P(SQLiteExecuteTest, ValuesThatDoNotMatchThePlaceholdersAreRefused)
+{
+    const QString table = CreateEveryLetter(QStringLiteral("BND"));
+    Insert(table, {{QStringLiteral("keep"), QStringLiteral("1")}, {QStringLiteral("keep2"), QStringLiteral("2")}});
+    const struct {
+        const char* Why;
+        const char* Text;
+        QStringList Values;
+    } rows[] = {
+        {"a value too many", "UPDATE %1 SET NAME = :P0 /* WHERE ID = :P1 */", {QStringLiteral("x"), QStringLiteral("1")}},
+        {"a placeholder left unbound", "UPDATE %1 SET NAME = ? WHERE ID = :P1", {QString(), QStringLiteral("1")}},
+        {"no values at all", "DELETE FROM %1 WHERE ID = :P1", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Why);
+        TKDO_DF_ExecuteCommandSet set;
+        auto* cmd = set.Add(new TKDO_DF_ExecuteCommand());
+        cmd->SQLCmd->SQLCmd = QString::fromLatin1(row.Text).arg(table);
+        fillEveryLetter(*cmd->TabDef);
+        if (!row.Values.isEmpty()) {
+            TKDO_DF_DataRecord* record = cmd->AppendRecord();
+            for (int i = 0; i < row.Values.size(); ++i)
+                record->SetValue(i, row.Values.at(i));
+        }
+        try {
+            FDb->KDO_ExecuteCommandSet(set);
+            ADD_FAILURE() << "ran";
+        } catch (const EKolvexError& e) {
+            EXPECT_TRUE(joined(e).contains(KDO_PlaceholderMismatchText())) << joined(e).toStdString();
+        }
+        EXPECT_EQ(Count(table), 2);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME LIKE 'keep%'").arg(table)), QStringLiteral("2"));
+    }
+    // Matching values run, row after row.
+    TKDO_DF_ExecuteCommandSet set;
+    auto* cmd = set.Add(new TKDO_DF_ExecuteCommand());
+    cmd->SQLCmd->SQLCmd = QStringLiteral("UPDATE %1 SET NAME = :P0 WHERE ID = :P1").arg(table);
+    fillEveryLetter(*cmd->TabDef);
+    for (const char* id : {"1", "2"}) {
+        TKDO_DF_DataRecord* record = cmd->AppendRecord();
+        record->SetValue(0, QStringLiteral("new"));
+        record->SetValue(1, QString::fromLatin1(id));
+    }
+    FDb->KDO_ExecuteCommandSet(set);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = 'new'").arg(table)), QStringLiteral("2"));
+}
+
+// The server's own answer, without the text check of the read-only frame: a read that must be
+// one statement runs none of a text that holds two. (PostgreSQL's ODBC driver has no such
+// answer: it runs every statement of a prepared text.)
+class SingleStatementReadTest : public CommandSetTest {};
+
+TEST_P(SingleStatementReadTest, ASecondStatementIsRefusedByTheServer)
+{
+    const QString table = CreateEveryLetter(QStringLiteral("SSR"));
+    Insert(table, {{QStringLiteral("keep"), QStringLiteral("1")}});
+    for (const bool withParameter : {false, true}) {
+        SCOPED_TRACE(withParameter ? "with a parameter" : "plain");
+        TKDO_DF_ReadCommandSet set;
+        auto* cmd = set.Add(new TKDO_DF_ReadCommand());
+        cmd->SQLCmd->SQLCmd = withParameter ? QStringLiteral("SELECT NAME FROM %1 WHERE ID = :P1; DELETE FROM %1").arg(table)
+                                            : QStringLiteral("SELECT NAME FROM %1; DELETE FROM %1").arg(table);
+        cmd->TabDef->Add(field("NAME", 'C', 40));
+        cmd->TabDef->Add(field("ID", 'N', 10));
+        cmd->ReadColumns = 1;
+        cmd->RecIDField = -1;
+        cmd->SingleStatement = true;
+        if (withParameter)
+            cmd->DataRecords->Add(new TKDO_DF_DataRecord())->SetValue(1, QStringLiteral("1"));
+        EXPECT_THROW(FDb->KDO_ReadCommandSet(set), EKolvexError);
+        EXPECT_EQ(Count(table), 1);
+    }
+    // One statement reads as before.
+    TKDO_DF_ReadCommandSet set;
+    auto* cmd = set.Add(new TKDO_DF_ReadCommand());
+    cmd->SQLCmd->SQLCmd = QStringLiteral("SELECT NAME FROM %1").arg(table);
+    cmd->TabDef->Add(field("NAME", 'C', 40));
+    cmd->ReadColumns = 1;
+    cmd->RecIDField = -1;
+    cmd->SingleStatement = true;
+    FDb->KDO_ReadCommandSet(set);
+    ASSERT_EQ(cmd->DataRecords->Count(), 1);
+    EXPECT_EQ(cmd->DataRecords->Record(0)->GetStringValue(0), QStringLiteral("keep"));
+}
+
 TEST_P(CommandSetTest, SwallowedFailuresInADDLSetLeaveTheSetWorking)
 {
     const QString table = Table(QStringLiteral("DDL"));
@@ -578,6 +665,8 @@ TEST_P(CommandSetTest, ChangingAColumnKeepsRowsAndIndexes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SQLiteExecuteTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, SingleStatementReadTest,
+                         ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL), KDOTestBackendName);
 INSTANTIATE_TEST_SUITE_P(Backends, CommandSetTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),

@@ -1,6 +1,7 @@
 #include "db/connection/KDO_SQLNames.h"
 
 #include "core/messages/EKolvexError.h"
+#include "tests/support/MessagesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,61 @@ TEST(SQLNamesTest, ColumnAndOrderListsHoldNamesOnly)
     }
     EXPECT_THROW(KDO_CheckSQLOrderList(QStringLiteral("*")), EKolvexError);
     EXPECT_NO_THROW(KDO_CheckSQLOrderList(QStringLiteral("ID DESC")));
+}
+
+// A user's text passes only when no server's quoting rules leave ";", a comment or a word that
+// ends the transaction outside a literal.
+class UserSQLTest : public MessagesFixture {};
+
+TEST_F(UserSQLTest, UserSqlIsOneStatementUnderEveryServersQuotingRules)
+{
+    const struct {
+        const char* Text;
+        const char* Found;  // empty: valid
+    } rows[] = {
+        {"SELECT ID FROM T WHERE GRP = 'a;b' OR GRP = '--' OR GRP = '/*'", ""},
+        {"SELECT \"A;B\" FROM T", ""},
+        {"SELECT ID FROM T WHERE GRP = 'it''s; fine'", ""},
+        {"SELECT COMMITTED, EXECUTOR, ID_COMMIT FROM T", ""},
+        {"SELECT ID FROM T WHERE GRP = $1 OR X$Y = 2", ""},
+        {"SELECT ID FROM T WHERE D > #2020-01-01#", ""},
+        {"SELECT ID FROM T WHERE A = 5 - -3", ""},
+        {"SELECT ID FROM T;", ";"},
+        {"SELECT ID FROM T -- x", "--"},
+        {"SELECT ID /* x */ FROM T", "/*"},
+        {"SELECT ID FROM T commit", "commit"},
+        {"SELECT ID FROM T ROLLBACK", "ROLLBACK"},
+        {"SELECT ID FROM T EXEC('x')", "EXEC"},
+        {"SELECT ID FROM T Execute x", "Execute"},
+        // Backslash escapes (MySQL; PostgreSQL without standard strings).
+        {"SELECT 'a\\''; DELETE FROM T; SELECT '", ";"},
+        // PostgreSQL escape strings and dollar quotes.
+        {"SELECT E'\\''; DELETE FROM T; SELECT '", ";"},
+        {"SELECT $$'$$; DELETE FROM T WHERE 'x' = '", ";"},
+        {"SELECT $q$'$q$ COMMIT DELETE FROM T WHERE 'x' = '", "COMMIT"},
+        // Bracketed and back-quoted names (SQL Server, Access, SQLite; MySQL).
+        {"SELECT [a'] FROM T; DELETE FROM T WHERE 'x' = '", ";"},
+        {"SELECT `a'` FROM T; DELETE FROM T WHERE 'x' = '", ";"},
+        // MySQL: "#" comments and double-quoted strings with escapes.
+        {"SELECT 1 #'\n; DELETE FROM T WHERE 'x' = '", ";"},
+        {"SELECT \"a\\\"\"; DELETE FROM T WHERE 'x' = '", ";"},
+    };
+    for (const auto& row : rows) {
+        const QString text = QString::fromUtf8(row.Text);
+        QString found = QStringLiteral("unset");
+        EXPECT_EQ(KDO_IsValidUserSQL(text, &found), *row.Found == 0) << row.Text;
+        EXPECT_EQ(found, QString::fromUtf8(row.Found)) << row.Text;
+    }
+
+    try {
+        KDO_CheckUserSQL(QStringLiteral(" SELECT 1; SELECT 2 "));
+        ADD_FAILURE();
+    } catch (const EKolvexError& e) {
+        const QString text = e.Errors().join(u'\n');
+        EXPECT_TRUE(text.contains(QStringLiteral("\";\"")) && text.contains(QStringLiteral("SELECT 1; SELECT 2")))
+            << text.toStdString();
+    }
+    EXPECT_NO_THROW(KDO_CheckUserSQL(QStringLiteral("SELECT 1")));
 }
 
 } // namespace

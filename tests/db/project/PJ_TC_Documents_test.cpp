@@ -1349,6 +1349,14 @@ TEST_P(CustomerTest, WorkflowProjectInformation)
     EXPECT_EQ(lines[1], u"The information for the project 'O'Brien' could not read from the workflow management database."_s);
     EXPECT_EQ(calls.last().SQL, u"exec GetPrjInfo 'O''Brien'"_s);
     EXPECT_EQ(further.Count(), 0);
+
+    // A reference other than the setting's own names no secret: no password goes out.
+    Special(u"[HOMV_WFM]\r\nADOConnection=Provider=SQLOLEDB;Data Source=wfm;User ID=kolvex;Password="_s +
+            SecretStoreReference(u"UserSettings\\Proxy\\ProxyPassword"_s) +
+            u"\r\nKolvexProjectInfoProcedure=GetPrjInfo\r\n"_s);
+    params->SetPrjAlias(u"ALIAS-1"_s);
+    Db().PROJECT_GetHOMV_WFM_Info(*params);
+    EXPECT_EQ(KDO_ConnectionStringValue(calls.last().Connection, u"Password"_s), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CustomerTest,

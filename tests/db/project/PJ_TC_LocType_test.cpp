@@ -161,6 +161,36 @@ TEST_P(LocTypeTest, InconsistentObjectTypeTablesAreRefusedInTheOrderOfTheChecks)
     }
 }
 
+// A crafted field row would put its name into every save of an object of the type: the load
+// refuses it, naming the field, and keeps the definitions read before.
+TEST_P(LocTypeTest, AFieldRowWhoseNameIsNoPlainNameFailsTheLoad)
+{
+    const QString fields = QStringLiteral("TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, FIELD_OPT, "
+                                          "FIELD_LONG");
+    Prepare();
+    Insert(QStringLiteral("SYS_LOCTYPES"), QStringLiteral("GEN_DESC, GEN_NAME, GEN_OPT"), QStringLiteral("'T1', 'One', 4"));
+    Insert(QStringLiteral("SYS_LOCTABS"), QStringLiteral("GEN_DESC, TAB_DESC"), QStringLiteral("'T1', 'TA'"));
+    Insert(QStringLiteral("SYS_LOCTABTY"), QStringLiteral("TAB_DESC, TAB_NAME, TAB_TYPE, TAB_OPT, TAB_TRC, INV_TYPE"),
+           QStringLiteral("'TA', 'A', 2, 0, 0, ''"));
+    Insert(QStringLiteral("SYS_LOCSTRS"), fields, QStringLiteral("'TA', 'LOCID', 'N', 4, 0, 1, 0, 'Object'"));
+    Db().LOCTYPE_LoadSystemDataKolvexDB();
+    ASSERT_EQ(Db().DatabaseOTD().ObjectTypeCount(), 1);
+
+    Insert(QStringLiteral("SYS_LOCSTRS"), fields, QStringLiteral("'TA', 'X=0 /*', 'C', 10, 0, 2, 0, 'Crafted'"));
+    RestartTrace();
+    const QStringList lines = ErrorLines([&] { Db().LOCTYPE_LoadSystemDataKolvexDB(); });
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), GetResMessageFmt(10350, {QStringLiteral("X=0 /*")}));
+    EXPECT_EQ(lines.last(), QStringLiteral("The system tables for object type definition could not be read."));
+    EXPECT_GT(TraceCount(QStringLiteral("SELECT")), 0) << "the tables were read";
+    for (const char* statement : {"UPDATE", "INSERT", "DELETE"})
+        EXPECT_EQ(TraceCount(QString::fromLatin1(statement)), 0) << statement;
+    const TKClass_TableStructure* kept = Db().DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(
+        QStringLiteral("TA"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->FieldDefs()->Count(), 1) << "the definitions read before stay";
+}
+
 TEST_P(LocTypeTest, ObjectTypeTablesAreCheckedOnceWithTheirDefaultHistoryAndClassTables)
 {
     Prepare();

@@ -52,6 +52,11 @@ public:
         Figures.append(QStringLiteral("A %1 %2 %3 %4 %5 %6 %7 %8")
                            .arg(x1).arg(y1).arg(x2).arg(y2).arg(x3).arg(y3).arg(x4).arg(y4));
     }
+    // The line model hands over no texts.
+    void AddText(const TKClass_Font&, qint32, double, double, const QString& text) override
+    {
+        ADD_FAILURE() << "a text reached the line export: " << text.toStdString();
+    }
     QStringList Starting(QChar kind) const
     {
         QStringList result;

@@ -2,6 +2,7 @@
 
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/util/FormatSettings.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 #include "graphics/primitives/World.h"

@@ -46,8 +46,9 @@ TEST_F(SplitterTest, TextsSplitIntoCodesAndDelimitersAndJoinBack)
         splitter.SetText(c.Text);
         EXPECT_EQ(splitter.Codes(), c.Codes);
         EXPECT_EQ(splitter.Delimiters(), c.Delimiters);
-        if (!c.Text.isEmpty())
+        if (!c.Text.isEmpty()) {
             EXPECT_EQ(splitter.Semikolon(), c.Semikolon);
+        }
         EXPECT_EQ(splitter.GetText(), c.Joined);
     }
 }

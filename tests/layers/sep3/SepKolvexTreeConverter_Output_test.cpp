@@ -55,6 +55,30 @@ TEST_F(OutputTest, TheTreeIsWrittenAsACodeString)
     EXPECT_EQ(written, QStringLiteral("G(u,t)"));
 }
 
+TEST_F(OutputTest, ASubtreeIsWrittenAsACopyOfItBelowARootWouldBe)
+{
+    // The rewrite of a copy is the reference: below a root of its own, each node of these trees
+    // reads as SubtreeText reads it in place.
+    const char* texts[] = {"a,b,c", "x(a,b,c)", "a-b", "a,b-c,d", "a-b,c", "x(a-b)", "(S,U)(t)", "S(u(t)),G",
+                           "S(u,t)-G", "S()", "(a-b)(c)", "x((a-b)(c),d)", "x(a,(b-c)(d))", "(a,b)(c)(d)",
+                           "S,(u-t),G", "a-(b,c)", "x(a-b-c,d)", "((S))", "S(u),t(h(f,g)-k)"};
+    for (const char* text : texts) {
+        TKOwned<TKolvexTreeSEP3> tree = Parse(QString::fromLatin1(text), QStringLiteral("S3ZUSAT"));
+        TKClass_KolvexTreeNode* root = tree->Sep3Root();
+        ASSERT_TRUE(root) << text;
+        EXPECT_EQ(TSEP3TreeConverter::SubtreeText(root), TSEP3TreeConverter::TreeCopyText(*tree)) << text;
+        for (TKClass_KolvexTreeNode* node = root->GetNext(); node; node = node->GetNext()) {
+            TKOwned<TKolvexTreeSEP3> copy = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
+            TKClass_KolvexTreeNode* copyRoot = copy->Items()->AddChild(nullptr, KolvexSep3Markers::Text(KolvexSep3Markers::Root));
+            copy->Items()->AddChild(copyRoot, QString())->AssignClass(node);
+            QString written;
+            TSEP3TreeConverter::TreeToText(*copy, nullptr, written);
+            EXPECT_EQ(TSEP3TreeConverter::SubtreeText(node), written) << text << " at " << tree->DumpTree().toStdString();
+        }
+        EXPECT_EQ(TSEP3TreeConverter::SubtreeText(nullptr), QString());
+    }
+}
+
 TEST_F(OutputTest, ErrorMessagesAreFormattedWithTheirArgumentAndTheFieldLabel)
 {
     auto converter = NewConverter();
@@ -177,7 +201,7 @@ TEST_F(OutputTest, ASubLayerIsWrittenByTheWayItWasFoundAndHasANoteOfItsOwn)
     } cases[] = {{Direction_Forward, "lag,S,u"},
                  {Direction_Backward, "S,u,lag"},
                  {Direction_ChildUp, "S,u(lag)"},
-                 {Direction_ChildDown, "lagS,u"}};
+                 {Direction_ChildDown, "lag(S,u)"}};
     for (const auto& c : cases) {
         TSubSchicht* layer = layers.AddSchicht(QStringLiteral("lag"), QStringLiteral("S,u"), c.Direction,
                                                QStringLiteral("S3PETRO"));
