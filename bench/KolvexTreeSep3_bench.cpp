@@ -1,7 +1,8 @@
 // The check and the translation of SEP3 layer descriptions, as run string by string when a layer
 // table is checked or drawn: 5,000 strings of 5 to 10 codes with attributes on a dictionary of
 // 400 codes, against the raw baseline of building the formula tree alone from the same encoded
-// strings.
+// strings. CheckSyntax and Translate time that baseline in the same iteration and print the
+// ratio as the counter "vs_set_expression" (target at most 6).
 
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
@@ -20,6 +21,7 @@
 
 #include <QtCore/QStringList>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -134,42 +136,71 @@ TFixture& fixture()
 }
 
 // The tree alone: the public formula-tree build of the parser object on the encoded text.
+void runBaseline(TFixture& f, TKolvexTreeSEP3& tree)
+{
+    for (const QString& text : f.Encoded) {
+        tree.SetExpression(text);
+        benchmark::DoNotOptimize(tree.BuildError());
+    }
+}
+
+using TBenchClock = std::chrono::steady_clock;
+
+double secondsSince(TBenchClock::time_point start)
+{
+    return std::chrono::duration<double>(TBenchClock::now() - start).count();
+}
+
 void BM_FormulaTreeBaseline(benchmark::State& state)
 {
     TFixture& f = fixture();
     TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
-    for (auto _ : state) {
-        for (const QString& text : f.Encoded) {
-            tree->SetExpression(text);
-            benchmark::DoNotOptimize(tree->BuildError());
-        }
-    }
+    for (auto _ : state)
+        runBaseline(f, *tree);
 }
 BENCHMARK(BM_FormulaTreeBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_CheckSyntax(benchmark::State& state)
 {
     TFixture& f = fixture();
+    TKOwned<TKolvexTreeSEP3> baselineTree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
     qint64 errors = 0;
+    double check = 0;
+    double baseline = 0;
     for (auto _ : state) {
+        const auto t0 = TBenchClock::now();
         for (const QString& text : f.Strings) {
             TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
             TTK_ValidInfo info;
             errors += tree->CheckSyntax(QStringLiteral("S3PETRO"), false, text, info) ? 1 : 0;
         }
+        check += secondsSince(t0);
+        const auto t1 = TBenchClock::now();
+        runBaseline(f, *baselineTree);
+        baseline += secondsSince(t1);
     }
     state.counters["faulty"] = double(errors) / double(state.iterations());
+    state.counters["vs_set_expression"] = check / baseline;
 }
 BENCHMARK(BM_CheckSyntax)->Unit(benchmark::kMillisecond);
 
 void BM_Translate(benchmark::State& state)
 {
     TFixture& f = fixture();
+    TKOwned<TKolvexTreeSEP3> baselineTree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
+    double translate = 0;
+    double baseline = 0;
     for (auto _ : state) {
+        const auto t0 = TBenchClock::now();
         for (const QString& text : f.Strings)
             benchmark::DoNotOptimize(
                 CodeStringTranslate(QStringLiteral("S3PETRO"), false, text, 0, TWB_WhatText::Klartext, false, true));
+        translate += secondsSince(t0);
+        const auto t1 = TBenchClock::now();
+        runBaseline(f, *baselineTree);
+        baseline += secondsSince(t1);
     }
+    state.counters["vs_set_expression"] = translate / baseline;
 }
 BENCHMARK(BM_Translate)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 // The field check and the translation of coded fields, as run for every coded field when a table
 // of layers is checked or drawn: 10,000 field contents of about 40 characters (6 codes each) on a
 // dictionary of 2,000 codes, against the raw baseline of splitting the same contents at the
-// delimiter with QString::split and one binary search per piece.
+// delimiter with QString::split and one binary search per piece. The check and the translation
+// time that baseline in the same iteration and print the ratio as the counter "vs_split_search"
+// (targets: at most 3 for the check, 4 for the translation).
 
 #include "bench/support/BenchRandomText.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -16,6 +18,7 @@
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 
 namespace {
@@ -73,18 +76,29 @@ const TFixture& fixture()
     return data;
 }
 
+void runBaseline(const TFixture& f)
+{
+    qsizetype found = 0;
+    for (const QString& field : f.Fields) {
+        const QStringList pieces = field.split(u',');
+        for (const QString& piece : pieces)
+            found += std::binary_search(f.SortedCodes.cbegin(), f.SortedCodes.cend(), piece);
+    }
+    benchmark::DoNotOptimize(found);
+}
+
+using TBenchClock = std::chrono::steady_clock;
+
+double secondsSince(TBenchClock::time_point start)
+{
+    return std::chrono::duration<double>(TBenchClock::now() - start).count();
+}
+
 void BM_Baseline_SplitAndSearch(benchmark::State& state)
 {
     const TFixture& f = fixture();
-    for (auto _ : state) {
-        qsizetype found = 0;
-        for (const QString& field : f.Fields) {
-            const QStringList pieces = field.split(u',');
-            for (const QString& piece : pieces)
-                found += std::binary_search(f.SortedCodes.cbegin(), f.SortedCodes.cend(), piece);
-        }
-        benchmark::DoNotOptimize(found);
-    }
+    for (auto _ : state)
+        runBaseline(f);
     state.SetItemsProcessed(state.iterations() * kFields);
 }
 BENCHMARK(BM_Baseline_SplitAndSearch)->Unit(benchmark::kMillisecond);
@@ -94,14 +108,22 @@ void BM_SYNTAX_CheckField(benchmark::State& state)
     const TFixture& f = fixture();
     TTK_ValidInfo info;
     info.MaxFieldLen = 254;
+    double check = 0;
+    double baseline = 0;
     for (auto _ : state) {
+        const auto t0 = TBenchClock::now();
         qsizetype valid = 0;
         for (const QString& field : f.Fields)
             valid += f.Dictionary->SYNTAX_CheckField(field, info);
         benchmark::DoNotOptimize(valid);
+        check += secondsSince(t0);
+        const auto t1 = TBenchClock::now();
+        runBaseline(f);
+        baseline += secondsSince(t1);
         if (valid != kFields)
             state.SkipWithError("a field did not pass");
     }
+    state.counters["vs_split_search"] = check / baseline;
     state.SetItemsProcessed(state.iterations() * kFields);
 }
 BENCHMARK(BM_SYNTAX_CheckField)->Unit(benchmark::kMillisecond);
@@ -109,12 +131,20 @@ BENCHMARK(BM_SYNTAX_CheckField)->Unit(benchmark::kMillisecond);
 void BM_TRANSLATE_Content(benchmark::State& state)
 {
     const TFixture& f = fixture();
+    double translate = 0;
+    double baseline = 0;
     for (auto _ : state) {
+        const auto t0 = TBenchClock::now();
         qsizetype length = 0;
         for (const QString& field : f.Fields)
             length += f.Dictionary->TRANSLATE_Content(field, 0, TWB_WhatText::Klartext, tlo_AppendBlanks, false, 0).size();
         benchmark::DoNotOptimize(length);
+        translate += secondsSince(t0);
+        const auto t1 = TBenchClock::now();
+        runBaseline(f);
+        baseline += secondsSince(t1);
     }
+    state.counters["vs_split_search"] = translate / baseline;
     state.SetItemsProcessed(state.iterations() * kFields);
 }
 BENCHMARK(BM_TRANSLATE_Content)->Unit(benchmark::kMillisecond);

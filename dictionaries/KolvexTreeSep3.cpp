@@ -18,7 +18,6 @@
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryTypeParam.h"
 #include "dictionaries/TK_DictionaryTypeParams.h"
-#include "ui/forms/files/KolvexRegExUtils.h"
 #include "tables/KolvexTableServices.h"
 
 #include <QtCore/QLocale>
@@ -575,7 +574,7 @@ bool TKolvexTreeSEP3::IsSubLayerNode(TKClass_KolvexTreeNode* ANode)
 QString TKolvexTreeSEP3::GetDicDesc(const QString& TheCode, bool& HasSZ) const
 {
     for (const FieldPrefix& p : kFieldPrefixes) {
-        if (TheCode.startsWith(QString::fromUtf16(p.prefix))) {
+        if (TheCode.startsWith(QStringView(p.prefix))) {
             HasSZ = true;
             return *p.descriptor;
         }
@@ -1286,22 +1285,63 @@ void TKolvexTreeSEP3::ReplaceNodeChars(bool /*DictionaryKA4*/)
 
 namespace KolvexTreeSep3_impl {
 namespace {
-// A bracketed transition: "(", a code of letters and signs, "-", another, ")".
-const QString kBracketedTransition = QStringLiteral("\\([a-z*+^\"][a-z*+^\"0-9]*-[a-z*+^\"][a-z*+^\"0-9]*\\)");
+// A bracketed transition: "(", a code of letters and signs, "-", another, ")"; letters of
+// either case (with the two signs whose case folds into a to z, as a caseless pattern reads them).
+bool transitionCodeStart(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'*' || u == u'+' || u == u'^' || u == u'"' ||
+           u == 0x017F || u == 0x212A;
+}
+
+bool transitionCodeChar(QChar c)
+{
+    return transitionCodeStart(c) || (c.unicode() >= u'0' && c.unicode() <= u'9');
+}
+
+// The length of the bracketed transition at the position, 0 when none begins there.
+qsizetype bracketedTransitionAt(QStringView text, qsizetype at)
+{
+    const qsizetype n = text.size();
+    if (at >= n || text[at] != u'(')
+        return 0;
+    qsizetype i = at + 1;
+    const auto code = [&] {
+        if (i >= n || !transitionCodeStart(text[i]))
+            return false;
+        for (++i; i < n && transitionCodeChar(text[i]);)
+            ++i;
+        return true;
+    };
+    if (!code() || i >= n || text[i] != u'-')
+        return 0;
+    ++i;
+    if (!code() || i >= n || text[i] != u')')
+        return 0;
+    return i + 1 - at;
+}
 
 QString unbracketTransitions(QString rest)
 {
-    const QString atStart = RegExFirstMatch(rest, QStringLiteral("(?i)^") + kBracketedTransition);
-    if (!atStart.isEmpty())
+    if (const qsizetype length = bracketedTransitionAt(rest, 0); length > 0) {
+        const QString atStart = rest.left(length);
         rest.replace(atStart, atStart.mid(1, atStart.size() - 2));
-    TStringList matches;
-    if (RegExAllMatches(rest, QStringLiteral("(?i)") + kBracketedTransition, matches, true)) {
-        for (qsizetype i = 0; i < matches.Count(); ++i) {
-            const QString& m = matches[i];
-            const qsizetype first = rest.indexOf(m);
-            if (first > 0 && rest.left(first).contains(u'('))
-                rest.replace(m, m.mid(1, m.size() - 2));
+    }
+    // Every transition of the text as it stands now, left to right without overlaps.
+    QStringList matches;
+    for (qsizetype at = 0; at < rest.size();) {
+        const qsizetype length = bracketedTransitionAt(rest, at);
+        if (length > 0) {
+            matches.append(rest.mid(at, length));
+            at += length;
+        } else {
+            ++at;
         }
+    }
+    for (const QString& m : std::as_const(matches)) {
+        const qsizetype first = rest.indexOf(m);
+        if (first > 0 && rest.left(first).contains(u'('))
+            rest.replace(m, m.mid(1, m.size() - 2));
     }
     return rest;
 }

@@ -425,6 +425,7 @@ QString TKClass_Dictionary::TRANSLATE_Content(const QString& Content, quint16 La
     }
 
     result.reserve(Content.size() * 4);
+    const bool ownConcatenation = description->AllowConcatCode();
     TDictionaryCutIterator cuts(*this, Content, UseTheSEP, SEPDefWB);
     TTranslation translation{this, language, TXWhat};
     while (cuts.Next()) {
@@ -441,8 +442,8 @@ QString TKClass_Dictionary::TRANSLATE_Content(const QString& Content, quint16 La
         }
         if (UseTheSEP ? isSEPField(kind) : kind == DictionaryCutCode::OwnCode) {
             QChar fz = cut.FZ;
-            result += dictionary.Description()->AllowConcatCode() ? translation.Concatenated(cut, fz)
-                                                                   : translation.Single(cut, fz);
+            const bool concatenation = UseTheSEP ? dictionary.Description()->AllowConcatCode() : ownConcatenation;
+            result += concatenation ? translation.Concatenated(cut, fz) : translation.Single(cut, fz);
             cut.FZ = fz;
         }
         if (cut.FZ != kBlank)

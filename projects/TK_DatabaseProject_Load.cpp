@@ -21,6 +21,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tables/TK_Tables.h"
+#include "tables/TKTableRowSink.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/CodePages.h"
@@ -169,6 +170,10 @@ void TKClass_DatabaseProject::OBJECT_LoadFromDatabase(TKClass_KolvexObject& Kolv
     }
 
     TKDO_DF_ReadCommandSet set;
+    // The rows go straight into records of the tables (the project id, the object id and the
+    // record id before the fields are left out), kept aside until every table is read.
+    std::vector<std::unique_ptr<TKTableRowSink>> sinks;
+    sinks.reserve(size_t(tables.size()));
     {
         // The database's tables begin with the project id; the object's own do not. Not nested:
         // a load inside a load finds the field there already.
@@ -195,13 +200,15 @@ void TKClass_DatabaseProject::OBJECT_LoadFromDatabase(TKClass_KolvexObject& Kolv
             structure->FieldDefs()->AssignToDFTabDef(*command->TabDef);
             command->RecIDField = 2;
             command->ReadColumns = qint32(structure->FieldDefs()->Count());
+            sinks.push_back(std::make_unique<TKTableRowSink>(*tables.at(sinks.size())->GetTableData(), 3, -1));
+            command->RowSink = sinks.back().get();
         }
     }
     SQL_ReadCommandSet(set);
 
     for (qsizetype i = 0; i < tables.size(); ++i) {
         TKClass_TableData* data = tables.at(i)->GetTableData();
-        data->AssignDataFromKDOOffset(*set.Command(i)->DataRecords, 3, false, -1);
+        sinks.at(size_t(i))->Commit(false);
         if (data->RecordCount() == 0)
             KolvexObject.TABLES_DeleteTable(read.at(i)->Description()->Tab_Desc());
     }

@@ -19,6 +19,7 @@
 #include "tables/TK_Tables.h"
 
 #include <QtCore/QDate>
+#include <QtCore/QHash>
 
 #include <algorithm>
 #include <array>
@@ -275,6 +276,15 @@ void TKClass_KolvexObject::TTABS_CreateTempTables(quint16 SubTableType, const QL
     TKOwned<TKClass_Table>& orphans = FSplitOrphans[size_t(kindIndex)];
     orphans.reset();
     if (const TKClass_Table* detail = TABLES_FindTable(structure->Description()->Tab_Desc())) {
+        // The groups by id, the first table of an id as TTABS_FindTempTable finds it.
+        QHash<qint32, TKClass_Table*> groups;
+        groups.reserve(TTabs->Count());
+        for (qsizetype i = 0; i < TTabs->Count(); ++i) {
+            TKClass_Table* table = TTabs->Table(i);
+            const qint32 id = table ? TTABS_GetTempTabID(table->GetDescriptor()) : 0;
+            if (table && !groups.contains(id))
+                groups.insert(id, table);
+        }
         const TKClass_TableData* data = detail->GetTableData();
         for (qsizetype i = 0; i < data->Count(); ++i) {
             const TKClass_Record* record = data->Record(i);
@@ -282,7 +292,7 @@ void TKClass_KolvexObject::TTABS_CreateTempTables(quint16 SubTableType, const QL
             const bool empty = record->GetValueEmpty(kind.SplitField);
             TKClass_Table* group = nullptr;
             if (empty || fieldInteger(record, kind.SplitField, id))
-                group = TTABS_FindTempTable(TTabs.get(), id);
+                group = groups.value(id, nullptr);
             if (!group) {
                 // Kept aside so that the merge does not lose it from the stored data.
                 if (!orphans) {

@@ -550,19 +550,97 @@ void TK_Kolvex::SetPropertyValue(quint8 ident, const QVariant& value)
         property->SetVariantValue(value);
 }
 
-QString TK_Kolvex::GetPVString(quint8 ident) const { return VarToText(GetPropertyValueOrZero(ident)); }
-quint8 TK_Kolvex::GetPVByte(quint8 ident) const { return static_cast<quint8>(VarToInt64(GetPropertyValueOrZero(ident))); }
+namespace TK_Kolvex_PropertyValues {
+namespace {
+
+// The value of an integer property read straight from its field, as the variant would give it;
+// false for a property of any other class (read through its variant).
+bool integerValue(const TK_Property* property, qint64& value)
+{
+    if (!property)
+        return false;
+    const TKClassDescriptor* cls = property->ClassType();
+    if (cls == &TK_PropertyInt32::StaticClass())
+        value = static_cast<const TK_PropertyInt32*>(property)->Value;
+    else if (cls == &TK_PropertyWord32::StaticClass())
+        value = static_cast<const TK_PropertyWord32*>(property)->Value;
+    else if (cls == &TK_PropertyByte::StaticClass())
+        value = static_cast<const TK_PropertyByte*>(property)->Value;
+    else if (cls == &TK_PropertyWord16::StaticClass())
+        value = static_cast<const TK_PropertyWord16*>(property)->Value;
+    else if (cls == &TK_PropertyInt16::StaticClass())
+        value = static_cast<const TK_PropertyInt16*>(property)->Value;
+    else
+        return false;
+    return true;
+}
+
+// The value of a property (0 for none) as an integer.
+qint64 integerOf(const TK_Property* property)
+{
+    qint64 value = 0;
+    if (integerValue(property, value))
+        return value;
+    return VarToInt64(property ? property->VariantValue() : QVariant::fromValue<quint8>(0));
+}
+
+} // namespace
+} // namespace TK_Kolvex_PropertyValues
+
+QString TK_Kolvex::GetPVString(quint8 ident) const
+{
+    const TK_Property* property = PropertyOf(ident);
+    if (property) {
+        const TKClassDescriptor* cls = property->ClassType();
+        if (cls == &TK_PropertyString::StaticClass())
+            return static_cast<const TK_PropertyString*>(property)->Value;
+        if (cls == &TK_PropertyMemo::StaticClass())
+            return static_cast<const TK_PropertyMemo*>(property)->Value;
+    }
+    return VarToText(property ? property->VariantValue() : QVariant::fromValue<quint8>(0));
+}
+quint8 TK_Kolvex::GetPVByte(quint8 ident) const
+{
+    return static_cast<quint8>(TK_Kolvex_PropertyValues::integerOf(PropertyOf(ident)));
+}
 bool TK_Kolvex::GetPVBoolean(quint8 ident) const { return VarToBoolean(GetPropertyValueOrZero(ident)); }
-quint16 TK_Kolvex::GetPVWord16(quint8 ident) const { return static_cast<quint16>(VarToInt64(GetPropertyValueOrZero(ident))); }
-quint32 TK_Kolvex::GetPVWord32(quint8 ident) const { return static_cast<quint32>(VarToInt64(GetPropertyValueOrZero(ident))); }
-qint16 TK_Kolvex::GetPVInt16(quint8 ident) const { return static_cast<qint16>(VarToInt64(GetPropertyValueOrZero(ident))); }
-qint32 TK_Kolvex::GetPVInt32(quint8 ident) const { return static_cast<qint32>(VarToInt64(GetPropertyValueOrZero(ident))); }
+quint16 TK_Kolvex::GetPVWord16(quint8 ident) const
+{
+    return static_cast<quint16>(TK_Kolvex_PropertyValues::integerOf(PropertyOf(ident)));
+}
+quint32 TK_Kolvex::GetPVWord32(quint8 ident) const
+{
+    return static_cast<quint32>(TK_Kolvex_PropertyValues::integerOf(PropertyOf(ident)));
+}
+qint16 TK_Kolvex::GetPVInt16(quint8 ident) const
+{
+    return static_cast<qint16>(TK_Kolvex_PropertyValues::integerOf(PropertyOf(ident)));
+}
+qint32 TK_Kolvex::GetPVInt32(quint8 ident) const
+{
+    return static_cast<qint32>(TK_Kolvex_PropertyValues::integerOf(PropertyOf(ident)));
+}
 double TK_Kolvex::GetPVReal(quint8 ident) const { return VarToDouble(GetPropertyValueOrZero(ident)); }
 double TK_Kolvex::GetPVTDateTime(quint8 ident) const { return VarToDouble(GetPropertyValueOrZero(ident)); }
 double TK_Kolvex::GetPVTTime(quint8 ident) const { return VarToDouble(GetPropertyValueOrZero(ident)); }
 QVariant TK_Kolvex::GetPropertyValueEnum(quint8 ident) const { return GetPropertyValueOrZero(ident); }
 
-void TK_Kolvex::SetPVString(quint8 ident, const QString& value) { SetPropertyValue(ident, QVariant(value)); }
+void TK_Kolvex::SetPVString(quint8 ident, const QString& value)
+{
+    // A text property takes the text as it is, as its variant would give it.
+    if (TK_Property* property = PropertyOf(ident)) {
+        const TKClassDescriptor* cls = property->ClassType();
+        if (cls == &TK_PropertyString::StaticClass()) {
+            static_cast<TK_PropertyString*>(property)->Value = value;
+            return;
+        }
+        if (cls == &TK_PropertyMemo::StaticClass()) {
+            static_cast<TK_PropertyMemo*>(property)->Value = value;
+            return;
+        }
+    }
+    SetPropertyValue(ident, QVariant(value));
+}
 void TK_Kolvex::SetPVByte(quint8 ident, quint8 value) { SetPropertyValue(ident, QVariant::fromValue<quint8>(value)); }
 void TK_Kolvex::SetPVBoolean(quint8 ident, bool value) { SetPropertyValue(ident, QVariant(value)); }
 void TK_Kolvex::SetPVWord16(quint8 ident, quint16 value) { SetPropertyValue(ident, QVariant::fromValue<quint16>(value)); }

@@ -11,6 +11,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TKTableRowSink.h"
 
 #include <QtCore/QStringList>
 
@@ -56,77 +57,6 @@ public:
 
 private:
     TStringList& FList;
-};
-
-// The result rows straight into records of the table's packed form, kept aside until the read
-// has succeeded so that a failed read leaves the table as it was.
-class TableRowSink final : public IKDORowSink {
-public:
-    explicit TableRowSink(TKClass_TableData& data)
-        : FData(data)
-    {
-    }
-    void BeginRow(qint32 RecID) override
-    {
-        FRecID = RecID;
-        FValues.clear();
-        FChars.clear();
-    }
-    void AddView(qint32 Column, QStringView Text) override
-    {
-        // The data records' column limit.
-        if (Column < 0 || Column > std::numeric_limits<qint16>::max())
-            RaiseListIndexError(Column);
-        FValues.push_back({static_cast<quint16>(Column), FChars.size(), static_cast<size_t>(Text.size())});
-        FChars.append(Text.utf16(), static_cast<size_t>(Text.size()));
-    }
-    void AddLatin1(qint32 Column, QLatin1StringView Text) override
-    {
-        if (Column < 0 || Column > std::numeric_limits<qint16>::max())
-            RaiseListIndexError(Column);
-        const size_t offset = FChars.size();
-        const size_t size = static_cast<size_t>(Text.size());
-        FValues.push_back({static_cast<quint16>(Column), offset, size});
-        FChars.resize(offset + size);
-        const char* from = Text.data();
-        char16_t* to = FChars.data() + offset;
-        for (size_t k = 0; k < size; ++k)
-            to[k] = static_cast<unsigned char>(from[k]);
-    }
-    void EndRow() override
-    {
-        TKOwned<TKClass_Record> record = FData.CreateDetachedRecord();
-        record->RecordID = FRecID;
-        TMEMClass_RecordValues& values = record->MEMValues();
-        values.Reserve(static_cast<qsizetype>(FValues.size()), static_cast<qsizetype>(FChars.size()));
-        for (const Value& v : FValues)
-            values.Append(v.Column, QStringView(FChars.data() + v.Offset, static_cast<qsizetype>(v.Length)));
-        FRecords.push_back(std::move(record));
-    }
-    void CancelRow() override {}
-
-    qint32 Count() const { return static_cast<qint32>(FRecords.size()); }
-    // The rows replace the table's records, or follow them when appending.
-    void Commit(bool append)
-    {
-        if (!append)
-            FData.ClearRecords();
-        for (TKOwned<TKClass_Record>& record : FRecords)
-            FData.Insert(record.release());
-        FRecords.clear();
-    }
-
-private:
-    struct Value {
-        quint16 Column;
-        size_t Offset;
-        size_t Length;
-    };
-    TKClass_TableData& FData;
-    std::vector<TKOwned<TKClass_Record>> FRecords;
-    std::vector<Value> FValues;
-    std::u16string FChars;
-    qint32 FRecID = 0;
 };
 
 // A read-only frame around the caller's SQL: the text is refused unless it is one statement
@@ -387,7 +317,7 @@ qint32 TKDOBASDatabase::ReadTableContent(const TKDO_DF_SQLCmd& SQLCmd, TKClass_T
         tableData->AssignDataToKDO(*command->DataRecords);
     const bool countOnly = ReadTableContentOptions.testFlag(rtcoo_CountRecordsOnly);
     // The rows go straight into records of the table (no data records in between).
-    KDO_BASE_impl::TableRowSink sink(*tableData);
+    TKTableRowSink sink(*tableData);
     if (!countOnly)
         command->RowSink = &sink;
     KDO_ReadCommandSet(set);

@@ -18,7 +18,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <string>
 
 namespace KDO_ADOConnection_impl {
 namespace {
@@ -668,7 +672,94 @@ QString KDO_NeutralNumberText(const QString& Text)
 
 QString KDO_FloatText(double Value)
 {
-    return KDO_NeutralNumberText(QString::number(Value, 'g', 15));
+    std::string text;
+    KDO_FloatTextAscii(Value, text);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+void KDO_FloatTextAscii(double Value, std::string& Text)
+{
+    // The digits as QString::number(Value, 'g', 15) gives them, then the neutral form of
+    // KDO_NeutralNumberText worked out on the bytes: "[-]digits[.digits][e[+-]digits]". The
+    // shortest text that reads back as the value is those digits when it has at most 15 of them
+    // (a text of 15 digits survives the way to a double and back); only longer ones need the
+    // slow rounding to 15 digits. Subnormal values hold fewer digits, so they always take it.
+    Text.clear();
+    const bool normal = Value == 0 || std::fabs(Value) >= std::numeric_limits<double>::min();
+    char shortest[40];
+    const std::to_chars_result written =
+        std::to_chars(shortest, shortest + sizeof(shortest), Value, std::chars_format::scientific);
+    int significant = 0;
+    for (const char* c = shortest; written.ec == std::errc() && c < written.ptr && *c != 'e'; ++c)
+        significant += *c >= '0' && *c <= '9';
+    QByteArray g;
+    const char* s = shortest;
+    qsizetype n = written.ptr - shortest;
+    if (!normal || written.ec != std::errc() || significant > 15) {
+        g = QByteArray::number(Value, 'g', 15);
+        s = g.constData();
+        n = g.size();
+    }
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (s[i] == '-' || s[i] == '+'))
+        negative = s[i++] == '-';
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const qsizetype intStart = i;
+    while (i < n && isDigit(s[i]))
+        ++i;
+    const qsizetype intEnd = i;
+    qsizetype fracStart = i;
+    qsizetype fracEnd = i;
+    if (i < n && s[i] == '.') {
+        fracStart = ++i;
+        while (i < n && isDigit(s[i]))
+            ++i;
+        fracEnd = i;
+    }
+    long exponent = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (s[i] == '-' || s[i] == '+'))
+            negativeExponent = s[i++] == '-';
+        if (i >= n || !isDigit(s[i]))
+            return;
+        while (i < n && isDigit(s[i]) && exponent < 100000)
+            exponent = exponent * 10 + (s[i++] - '0');
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    // Infinity and not-a-number are no number.
+    if (i != n || (intStart == intEnd && fracStart == fracEnd))
+        return;
+    std::string digits(s + intStart, size_t(intEnd - intStart));
+    digits.append(s + fracStart, size_t(fracEnd - fracStart));
+    qsizetype point = (intEnd - intStart) + exponent;
+    if (point < 0) {
+        digits.insert(0, size_t(-point), '0');
+        point = 0;
+    } else if (point > qsizetype(digits.size())) {
+        digits.append(size_t(point - qsizetype(digits.size())), '0');
+    }
+    size_t intFrom = 0;
+    while (qsizetype(intFrom) + 1 < point && digits[intFrom] == '0')
+        ++intFrom;
+    size_t fracTo = digits.size();
+    while (fracTo > size_t(point) && digits[fracTo - 1] == '0')
+        --fracTo;
+    const bool zeroInt = point == 0 || (qsizetype(intFrom) + 1 == point && digits[intFrom] == '0');
+    const bool noFraction = fracTo == size_t(point);
+    if (negative && !(zeroInt && noFraction))
+        Text += '-';
+    if (point == 0)
+        Text += '0';
+    else
+        Text.append(digits, intFrom, size_t(point) - intFrom);
+    if (!noFraction) {
+        Text += '.';
+        Text.append(digits, size_t(point), fracTo - size_t(point));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -849,6 +940,29 @@ bool TKDOSQLiteStatement::Open(const QString& SQL)
     const int rc = sqlite3_step(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         Finalize();
+        return false;
+    }
+    FHasRow = rc == SQLITE_ROW;
+    return true;
+}
+
+bool TKDOSQLiteStatement::Rewind()
+{
+    FHasRow = false;
+    FFailed = false;
+    return !FStmt || sqlite3_reset(static_cast<sqlite3_stmt*>(FStmt)) == SQLITE_OK;
+}
+
+bool TKDOSQLiteStatement::Start()
+{
+    FFailed = false;
+    FHasRow = false;
+    if (!FStmt)
+        return true;  // an empty text
+    const int rc = sqlite3_step(static_cast<sqlite3_stmt*>(FStmt));
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        FFailed = true;
+        SetError();
         return false;
     }
     FHasRow = rc == SQLITE_ROW;

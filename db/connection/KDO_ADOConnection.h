@@ -56,6 +56,7 @@ public:
     bool CursorLocationServer = false; // kept for the callers; the drivers read forward only
     bool LoginPrompt = false;          // the connection never asks itself
     bool CreateDatabaseFile = false;   // SQLite: create a missing file instead of refusing it
+    bool NativeReads = true;           // SQLite: queries step the native statement, not the Qt driver
 
     // The connection string (without password) and the login values.
     void SetConnection(const QString& ConnectionString, const QString& UserName, const QString& Password);
@@ -178,6 +179,10 @@ public:
     // then left to the caller, which may run the text another way). Next steps to the next row;
     // false at the end or on an error (Failed, with the connection's errors set).
     bool Open(const QString& SQL);
+    // A statement made by Prepare, its parameters bound: Start steps to its first row (false
+    // with the errors set when that fails); Rewind resets it for binding the next parameters.
+    bool Start();
+    bool Rewind();
     bool HasRow() const { return FHasRow; }
     bool Next();
     bool Failed() const { return FFailed; }
@@ -242,3 +247,5 @@ bool KDO_IsBlobType(quint8 T);
 QString KDO_NeutralNumberText(const QString& Text);
 // A double as the platform's float text: 15 significant digits, then as above.
 QString KDO_FloatText(double Value);
+// The same text into an ASCII buffer (empty for infinity and not-a-number).
+void KDO_FloatTextAscii(double Value, std::string& Text);

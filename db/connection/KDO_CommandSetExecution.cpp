@@ -766,13 +766,10 @@ public:
             ok = dateTimeText(FStmt.Value(Column), Letter, text);
             break;
         case u'N':
-            if (type == SQLITE_INTEGER)
-                text = QString::number(FStmt.IntegerValue(Column));
-            else if (type == SQLITE_FLOAT)
-                text = KDO_FloatText(FStmt.DoubleValue(Column));
-            else
-                text = numberText(type == SQLITE_TEXT ? FStmt.TextValue(Column) : QString::fromUtf8(FStmt.BlobValue(Column)),
-                                  ok);
+            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+                return NumberLatin1(Column, type, Result);
+            text = numberText(type == SQLITE_TEXT ? FStmt.TextValue(Column) : QString::fromUtf8(FStmt.BlobValue(Column)),
+                              ok);
             break;
         default:
             if (type == SQLITE_TEXT) {
@@ -780,12 +777,9 @@ public:
                     Result.View = FStmt.TextView(Column, FScratch);
                 return true;
             }
-            if (type == SQLITE_INTEGER)
-                text = QString::number(FStmt.IntegerValue(Column));
-            else if (type == SQLITE_FLOAT)
-                text = KDO_FloatText(FStmt.DoubleValue(Column));
-            else
-                text = QString::fromUtf8(FStmt.BlobValue(Column));
+            if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+                return NumberLatin1(Column, type, Result);
+            text = QString::fromUtf8(FStmt.BlobValue(Column));
             break;
         }
         Result.View = text;
@@ -793,8 +787,23 @@ public:
     }
 
 private:
+    // An integer or float value in its neutral text, written into the source's own buffer.
+    bool NumberLatin1(int Column, int Type, ReadValue& Result)
+    {
+        if (Type == SQLITE_INTEGER) {
+            const auto written = std::to_chars(FNumber, FNumber + sizeof(FNumber), FStmt.IntegerValue(Column));
+            Result.Latin1 = QLatin1StringView(FNumber, written.ptr - FNumber);
+        } else {
+            KDO_FloatTextAscii(FStmt.DoubleValue(Column), FFloat);
+            Result.Latin1 = QLatin1StringView(FFloat.data(), qsizetype(FFloat.size()));
+        }
+        return true;
+    }
+
     TKDOSQLiteStatement& FStmt;
     std::u16string FScratch;
+    std::string FFloat;
+    char FNumber[24] = {};
     bool FFirst = true;
 };
 
@@ -1110,6 +1119,43 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
         traceCommand(u"PARAMQUERY"_s, paramCmd.CommandText);
         QString valueList = u"-"_s;
         try {
+            if (con.IsSQLite() && con.NativeReads) {
+                // The native statement, prepared once and run per parameter row; a text it does
+                // not take runs through the driver, which then gives its own error.
+                con.ClearErrors();
+                TKDOSQLiteStatement native(con);
+                if (native.Prepare(paramCmd.CommandText)) {
+                    const std::vector<TKDOParamType> types = ParamTypes(*ReadCommand.TabDef, paramCmd.ParamColumns);
+                    for (qsizetype n = 0; n < params->Count(); ++n) {
+                        valueList = ValueList(paramCmd.ParamColumns, *params->Record(n));
+                        native.Rewind();
+                        BindValues(native, types, paramCmd.ParamColumns, *params->Record(n));
+                        if (traceActive())
+                            traceSQL(u"REC"_s + QString::number(n + 1).rightJustified(4, u'0') + u':' + valueList);
+                        if (!native.Start())
+                            RaiseADOErrors(EKolvexError::CreateStr(paramCmd.CommandText));
+                        if (n == 0 && ReadCommand.ExtendTabDef &&
+                            (ReadCommand.AllowAlternateOrder || ReadCommand.TabDef->Count() < native.ColumnCount())) {
+                            TCheckTableOptions options = ctopt_ExpandStructure;
+                            if (ReadCommand.AllowAlternateOrder)
+                                options |= ctopt_AllowAlternateOrder;
+                            try {
+                                checkResultStructure(nativeColumns(native), *ReadCommand.TabDef, options);
+                            } catch (const std::exception& e) {
+                                ReraiseWithMessage(e, 2, kMsgStructure, {QString()});
+                            }
+                            if (ReadCommand.ReadColumns == -1)
+                                ReadCommand.ReadColumns = static_cast<qint32>(ReadCommand.TabDef->Count());
+                        }
+                        readNativeRows(native, ReadCommand, QString());
+                        if (native.Failed())
+                            RaiseADOErrors(EKolvexError::CreateStr(paramCmd.CommandText));
+                    }
+                    traceOK();
+                    return;
+                }
+                con.ClearErrors();
+            }
             QSqlQuery query(con.Database());
             con.InitQuery(query);
             con.ClearErrors();
@@ -1154,7 +1200,7 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
     }
     traceCommand(u"QUERY"_s, sqlCmd.SQLCmd);
     try {
-        if (con.IsSQLite()) {
+        if (con.IsSQLite() && con.NativeReads) {
             // Read on the native statement; a text it does not take runs through the driver,
             // which then gives its own error.
             con.ClearErrors();

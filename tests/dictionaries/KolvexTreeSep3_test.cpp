@@ -487,6 +487,9 @@ TEST_F(Sep3Fixture, TranslationAndRelabelling)
         {"fS(u,1.5)", false, "Feinsand (schluffig,1.5m)"},
         {"fS(u,1.5),mS", true, "Feinsand (schluffig, 1.5m), Mittelsand"},
         {"fS(1.5),mS", true, "Feinsand 1.5m, Mittelsand"},
+        // A bracketed transition loses its brackets at the start and inside another bracket.
+        {"(fS-mS),gS", true, "Feinsand-Mittelsand, Grobsand"},
+        {"gS(fS-mS)", true, "Grobsand (Feinsand-Mittelsand)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CodeStringTranslate(QStringLiteral("S3PETRO"), false, QString::fromUtf8(c.text), 0,

@@ -1,12 +1,19 @@
 #include "db/connection/KDO_Database.h"
+#include "db/connection/KDO_ADOConnection.h"
 
 #include "core/messages/EKolvexError.h"
 #include "tests/db/connection/KDO_Database_fixture.h"
 
 #include <gtest/gtest.h>
 
-// Plain read queries on SQLite step the native statement; parameter queries still read through
-// the Qt driver. Both must give the same rows, texts and column types.
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+// Read queries on SQLite, plain and with parameters, step the native statement; with the
+// connection's native reads off they go through the Qt driver. Both must give the same rows,
+// texts and column types.
 namespace KDO_SQLiteRead_test {
 namespace {
 
@@ -21,6 +28,10 @@ QString joined(const EKolvexError& e)
     return e.Errors().join(u'\n');
 }
 
+// How a query is read: plain on the native statement, as a parameter query on the native
+// statement, or as a parameter query through the Qt driver.
+enum class TReadPath { Native, NativeParameters, Driver };
+
 struct ReadResult {
     QList<qint32> RecIDs;
     QList<QList<QPair<qint16, QString>>> Rows;
@@ -29,11 +40,16 @@ struct ReadResult {
 
 class SQLiteReadTest : public DatabaseFixture {
 protected:
-    // Reads the query (which ends in a WHERE clause) with the given options; through the Qt
-    // driver as a parameter query when throughDriver (":P1" is the NUM column, bound to 1).
-    ReadResult Read(const QString& sql, bool throughDriver, bool extend, qint32 recIdField = -1,
-                    bool alternate = false)
+    // Reads the query (which ends in a WHERE clause) with the given options; the parameter
+    // queries bind ":P1" (the NUM column) to 1.
+    ReadResult Read(const QString& sql, TReadPath path, bool extend, qint32 recIdField = -1, bool alternate = false)
     {
+        const bool throughDriver = path != TReadPath::Native;
+        struct NativeReads {
+            TKDO_ADOConnection& Con;
+            ~NativeReads() { Con.NativeReads = true; }
+        } nativeReads{*FDb->ADOConnection()};
+        nativeReads.Con.NativeReads = path != TReadPath::Driver;
         TKDO_DF_ReadCommandSet set;
         auto* cmd = set.Add(new TKDO_DF_ReadCommand());
         cmd->SQLCmd->SQLCmd = throughDriver ? sql + QStringLiteral(" AND :P1 = 1") : sql;
@@ -109,18 +125,21 @@ TEST_P(SQLiteReadTest, NativeReadGivesTheDriversTextsAndTypes)
     };
     const Case cases[] = {{false, -1, false}, {true, -1, false}, {true, 2, false}, {true, -1, true}};
     for (const Case& c : cases) {
-        const ReadResult native = Read(sql, false, c.Extend, c.RecIDField, c.Alternate);
-        const ReadResult driver = Read(sql, true, c.Extend, c.RecIDField, c.Alternate);
-        EXPECT_EQ(native.RecIDs, driver.RecIDs);
-        ASSERT_EQ(native.Rows.size(), driver.Rows.size());
-        for (qsizetype r = 0; r < native.Rows.size(); ++r)
-            EXPECT_EQ(native.Rows.at(r), driver.Rows.at(r)) << "row " << r << " extend " << c.Extend;
-        EXPECT_EQ(native.Columns, driver.Columns) << native.Columns.join(u'|').toStdString() << "\n"
-                                                 << driver.Columns.join(u'|').toStdString();
+        const ReadResult driver = Read(sql, TReadPath::Driver, c.Extend, c.RecIDField, c.Alternate);
+        for (const TReadPath path : {TReadPath::Native, TReadPath::NativeParameters}) {
+            const ReadResult native = Read(sql, path, c.Extend, c.RecIDField, c.Alternate);
+            EXPECT_EQ(native.RecIDs, driver.RecIDs);
+            ASSERT_EQ(native.Rows.size(), driver.Rows.size());
+            for (qsizetype r = 0; r < native.Rows.size(); ++r)
+                EXPECT_EQ(native.Rows.at(r), driver.Rows.at(r))
+                    << "row " << r << " extend " << c.Extend << " path " << int(path);
+            EXPECT_EQ(native.Columns, driver.Columns) << native.Columns.join(u'|').toStdString() << "\n"
+                                                     << driver.Columns.join(u'|').toStdString();
+        }
     }
 
     // A few texts as they stand, so that both paths are not wrong alike.
-    const ReadResult r = Read(sql, false, true);
+    const ReadResult r = Read(sql, TReadPath::Native, true);
     ASSERT_EQ(r.Rows.size(), 6);
     auto value = [&r](qsizetype row, qint16 column) {
         for (const auto& v : r.Rows.at(row))
@@ -158,30 +177,29 @@ TEST_P(SQLiteReadTest, UnreadableValuesAndBadTextsFailAlike)
     const QString table = CreateEveryType();
     // Row 7 holds "abc1" in the number column.
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE rowid = 7").arg(table);
-    QString nativeError;
-    QString driverError;
-    try {
-        Read(sql, false, false);
-        ADD_FAILURE();
-    } catch (const EKolvexError& e) {
-        nativeError = joined(e);
-    }
-    try {
-        Read(sql, true, false);
-        ADD_FAILURE();
-    } catch (const EKolvexError& e) {
-        driverError = joined(e);
-    }
     const QString line = QStringLiteral("The value of the column NUM in row 1 of the table - cannot be read.");
-    EXPECT_TRUE(nativeError.contains(line)) << nativeError.toStdString();
-    EXPECT_TRUE(driverError.contains(line)) << driverError.toStdString();
+    for (const TReadPath path : {TReadPath::Native, TReadPath::NativeParameters, TReadPath::Driver}) {
+        try {
+            Read(sql, path, false);
+            ADD_FAILURE() << int(path);
+        } catch (const EKolvexError& e) {
+            EXPECT_TRUE(joined(e).contains(line)) << int(path) << ": " << joined(e).toStdString();
+        }
+    }
 
     // Texts the native statement does not take go to the driver, which refuses them.
     for (const QString& bad : {QStringLiteral("SELECT * FROM %1_MISSING WHERE 1=1").arg(table),
                                QStringLiteral("SELECT * FRM %1 WHERE 1=1").arg(table),
                                QStringLiteral("SELECT * FROM %1 WHERE 1=1; DELETE FROM %1").arg(table)}) {
         try {
-            Read(bad, false, false);
+            Read(bad, TReadPath::Native, false);
+            ADD_FAILURE() << bad.toStdString();
+        } catch (const EKolvexError& e) {
+            EXPECT_TRUE(joined(e).contains(bad)) << joined(e).toStdString();
+        }
+        // As a parameter query the native statement leaves them to the driver as well.
+        try {
+            Read(bad, TReadPath::NativeParameters, false);
             ADD_FAILURE() << bad.toStdString();
         } catch (const EKolvexError& e) {
             EXPECT_TRUE(joined(e).contains(bad)) << joined(e).toStdString();
@@ -203,6 +221,79 @@ TEST_P(SQLiteReadTest, UnreadableValuesAndBadTextsFailAlike)
         ADD_FAILURE();
     } catch (const EKolvexError& e) {
         EXPECT_TRUE(joined(e).contains(QStringLiteral("overflow"), Qt::CaseInsensitive)) << joined(e).toStdString();
+    }
+}
+
+// One statement run for several parameter rows: each row's results in turn, a NULL parameter
+// matching nothing, the same on the native statement as through the driver.
+TEST_P(SQLiteReadTest, ParameterRowsReadOneAfterAnother)
+{
+    const QString table = Table(QStringLiteral("PRM"));
+    ASSERT_TRUE(Exec(QStringLiteral("CREATE TABLE %1 (ID INTEGER, TXT VARCHAR(10), VAL DOUBLE)").arg(table)));
+    ASSERT_TRUE(Exec(QStringLiteral("INSERT INTO %1 VALUES (1, 'a', 0.5), (2, 'b', -2), (2, 'c', 1e-3), (3, NULL, NULL)")
+                         .arg(table)));
+    const auto read = [&](bool native) {
+        FDb->ADOConnection()->NativeReads = native;
+        TKDO_DF_ReadCommandSet set;
+        auto* cmd = set.Add(new TKDO_DF_ReadCommand());
+        cmd->SQLCmd->SQLCmd = QStringLiteral("SELECT ID, TXT, VAL FROM %1 WHERE ID = :P0 ORDER BY TXT").arg(table);
+        cmd->TabDef->Add(field("ID", 'N', 10));
+        cmd->TabDef->Add(field("TXT", 'C', 10));
+        cmd->TabDef->Add(field("VAL", 'N', 15, 4));
+        cmd->ReadColumns = 3;
+        cmd->RecIDField = 0;
+        for (const char* id : {"2", "", "3", "1"}) {
+            auto* row = cmd->DataRecords->Add(new TKDO_DF_DataRecord());
+            if (*id)
+                row->SetValue(0, QString::fromLatin1(id));
+        }
+        FDb->KDO_ReadCommandSet(set);
+        FDb->ADOConnection()->NativeReads = true;
+        QStringList rows;
+        for (qsizetype r = 0; r < cmd->DataRecords->Count(); ++r) {
+            const TKDO_DF_DataRecord& record = *cmd->DataRecords->Record(r);
+            QStringList values{QString::number(record.RecID)};
+            for (qsizetype e = 0; e < record.Count(); ++e)
+                values.append(QString::number(record.Entry(e)->Idx) + u'=' + record.Entry(e)->HDat);
+            rows.append(values.join(u' '));
+        }
+        return rows;
+    };
+    const QStringList native = read(true);
+    EXPECT_EQ(native, read(false));
+    EXPECT_EQ(native, (QStringList{QStringLiteral("2 0=2 1=b 2=-2"), QStringLiteral("2 0=2 1=c 2=0.001"),
+                                   QStringLiteral("3 0=3"), QStringLiteral("1 0=1 1=a 2=0.5")}));
+}
+
+// The float text is worked out on bytes; it must be the neutral form of the driver's digits.
+TEST(KDOFloatText, IsTheNeutralFormOfFifteenDigits)
+{
+    const struct {
+        double Value;
+        const char* Text;
+    } cases[] = {
+        {0.0, "0"},          {-0.0, "0"},        {0.125, "0.125"},     {-2.5, "-2.5"},       {100.0, "100"},
+        {1e20, "100000000000000000000"},         {1e-7, "0.0000001"},  {-1.5e-10, "-0.00000000015"},
+        {123456789012345678.0, "123456789012346000"},                 {0.1 + 0.2, "0.3"},   {1e300 * 1e300, ""},
+        {-1e300 * 1e300, ""}, {std::numeric_limits<double>::quiet_NaN(), ""},               {7.0, "7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KDO_FloatText(c.Value), QString::fromLatin1(c.Text)) << c.Value;
+        std::string ascii;
+        KDO_FloatTextAscii(c.Value, ascii);
+        EXPECT_EQ(ascii, c.Text) << c.Value;
+    }
+    // Subnormal values hold fewer digits than fifteen: their shortest text is no guide.
+    for (const double value : {2.6774291844330289e-316, std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::min() / 3, std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::max()})
+        EXPECT_EQ(KDO_FloatText(value), KDO_NeutralNumberText(QString::number(value, 'g', 15))) << value;
+    std::mt19937_64 random(4711);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-320, 308);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = mantissa(random) * std::pow(10.0, exponent(random));
+        ASSERT_EQ(KDO_FloatText(value), KDO_NeutralNumberText(QString::number(value, 'g', 15))) << value;
     }
 }
 
