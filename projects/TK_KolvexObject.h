@@ -921,6 +921,17 @@ public:
                                        const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts,
                                        quint16 ATRC) const;
 
+    // --- Generated layer descriptions (TK_KolvexObject_GenDescription.cpp).
+    // The index of the description field of the table (GEOLDESC, DESCRIPT or the field named
+    // like the table), -1 when the type lacks the structure or the field. GDescName: the name of
+    // a listed description field, empty for the field named like the table.
+    qint32 TRANSLATE_GenerateDescriptionGetInfo(const QString& SVTabDesc, QString& GDescName) const;
+    // Fills the description macro of the table from the record and writes it into the field,
+    // asking before an existing text is replaced (No sets UserAbort). ActLayerID -1: a main layer.
+    QString TRANSLATE_GenerateDescription(TKClass_Record* TranslateRecord,
+                                          const TKClass_TableStructure* TableStructure, const QString& SVTabDesc,
+                                          qint32 ActLayerID, bool& UserAbort) const;
+
     QString UserClassName() const override;
 
 protected:
