@@ -341,10 +341,11 @@ FieldTarget resolveTarget(const TranslateState& st, const QString& name)
 }
 
 // A field macro: false when no field definition is found.
-bool resolveField(TranslateState& st, const QString& name, const QString& format, const QString& condition,
-                  QString& value, const TKClass_FieldDef*& def)
+// t receives the resolved target, its structure the one that formats the value.
+bool resolveField(TranslateState& st, const QString& name, const QString& condition, QString& value,
+                  const TKClass_FieldDef*& def, FieldTarget& t)
 {
-    FieldTarget t = resolveTarget(st, name);
+    t = resolveTarget(st, name);
     def = nullptr;
     value.clear();
     const TKClass_Record* record = t.Record;
@@ -354,6 +355,7 @@ bool resolveField(TranslateState& st, const QString& name, const QString& format
         TKClass_TableStructure* genStructure = nullptr;
         if (const TKClass_FieldDef* genDef = st.Object.GENDATA_FindField(t.FieldName, genStructure)) {
             def = genDef;
+            t.Structure = genStructure;
             record = object->GENDATA_FindRecord(genStructure->Description()->Tab_Desc());
             conditionFields = genStructure->FieldDefs();
             value = st.Object.GENDATA_GetFieldContent(t.FieldName);
@@ -369,7 +371,6 @@ bool resolveField(TranslateState& st, const QString& name, const QString& format
         return false;
     if (!condition.isEmpty() && record && !EvaluateRecordSelection(condition, record, conditionFields))
         value.clear();
-    Q_UNUSED(format);
     return true;
 }
 
@@ -449,15 +450,9 @@ bool resolveMacro(TranslateState& st, const QString& macroText, QString& replace
     }
     QString value;
     const TKClass_FieldDef* def = nullptr;
-    if (resolveField(st, name, format, condition, value, def)) {
-        FieldTarget t = resolveTarget(st, name);
-        const TKClass_TableStructure* structure = t.Structure;
-        if (isGenDataStructure(structure)) {
-            TKClass_TableStructure* genStructure = nullptr;
-            if (st.Object.GENDATA_FindField(t.FieldName, genStructure))
-                structure = genStructure;
-        }
-        replacement = withParts(st, formatFieldValue(st, structure, *def, value, format), lead, trail);
+    FieldTarget t;
+    if (resolveField(st, name, condition, value, def, t)) {
+        replacement = withParts(st, formatFieldValue(st, t.Structure, *def, value, format), lead, trail);
         if (t.FieldName.compare(u"DEPTH"_s, Qt::CaseInsensitive) == 0)
             st.AfterDepth = true;
         return true;
