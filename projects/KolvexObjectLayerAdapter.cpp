@@ -36,28 +36,28 @@ public:
     {
         Object.LAYERS_GetFUMISchichtInfo(ARecord, Structure, IsFUMIW, IsFUMIK, IsFUMIABF, HasRegStrat);
     }
-    // The text macros come with the macro family; until then the plain fill, which never calls
-    // back through the installed functions.
+    // The text macros: the object's macro engine, dictionary texts in the main language.
     QString TRANSLATE_RecordData(const TKClass_KolvexObject& Object, const QString& Macro, const TKClass_Record& Record,
                                  const TKClass_TableStructure& Structure) override
     {
-        return KolvexPlainTranslateRecordData(Object, Macro, Record, Structure);
+        return Object.TRANSLATE_RecordData(Macro, &Record, &Structure, {}, 0);
     }
     QString TRANSLATE_GeneralData(const TKClass_KolvexObject& Object, const QString& Macro) override
     {
-        return KolvexPlainTranslateGeneralData(Object, Macro);
+        return Object.TRANSLATE_GeneralData(Macro, {}, 0);
     }
     QString TRANSLATE_GeneralDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
                                           const QList<QPair<qint32, QString>>& CalculatedVars) override
     {
-        return KolvexPlainTranslateGeneralData(Object, Macro, CalculatedVars);
+        return Object.TRANSLATE_GeneralData(Macro, &CalculatedVars, {}, 0);
     }
     QString TRANSLATE_RecordDataExtended(const TKClass_KolvexObject& Object, const QString& TextMacro,
                                          const TKClass_Record& TranslateRecord,
                                          const TKClass_TableStructure& TableStructure,
-                                         const QList<QPair<qint32, QString>>& TheValueList, quint16) override
+                                         const QList<QPair<qint32, QString>>& TheValueList, quint16 ATRC) override
     {
-        return KolvexPlainTranslateRecordDataExtended(Object, TextMacro, TranslateRecord, TableStructure, TheValueList);
+        return Object.TRANSLATE_RecordDataExtended(TextMacro, &TranslateRecord, &TableStructure, &TheValueList, {},
+                                                   ATRC);
     }
 
     // --- IKolvexLayerPictureServices.

@@ -920,6 +920,71 @@ public:
     // each record and the table are marked changed. Fields the table lacks are skipped.
     void LAYERS_CalcQBX();
 
+    // --- Text macros filled from object data (TK_KolvexObject_Translate.cpp). A template's
+    // "$" macros take record fields, general data, object-type variables and calculated values
+    // (TheValueList: id and value text); then the %CALC, {a|b} and line-break passes run.
+    // SpezVarFnd: bit 0 calculated value 14, bit 1 a numeric value, bit 2 a date was inserted
+    // (only set, never cleared). LanguageID / ATRC 0 is the object's main language.
+    using TTranslateValueList = QList<QPair<qint32, QString>>;
+    // The handling group of each of the 78 calculated-value ids, in id order.
+    enum TTranslateCalcGroup : quint8 {
+        tcg_Empty,       // 0, 61
+        tcg_NormText,    // 1: the norm text of the layer record
+        tcg_Numeric,     // value list value, FormatValueBySpec
+        tcg_Applied,     // value list value, ApplyValueFormat
+        tcg_Date,        // value list day number as "dd.mm.yyyy"
+        tcg_Time,        // value list time
+        tcg_AsIs,        // value list value unchanged
+        tcg_Offset,      // 33: integer value plus the format's integer minus 1
+        tcg_FUMIText,    // 34, 35
+        tcg_RecordExtra, // 36 to 38: the values behind the record's last field
+        tcg_Invid,       // 54
+        tcg_Project,     // 62
+        tcg_LocationNumber, // 63
+        tcg_Selected,    // 64
+        tcg_GUID,        // 70
+        tcg_ObjectType,  // 75
+    };
+    static constexpr qint32 TranslateCalcIdCount = 78;
+    // The group of an id; tcg_Empty outside 0 to 77.
+    static TTranslateCalcGroup TRANSLATE_CalcGroup(qint32 Id);
+    QString TRANSLATE_Core(const QString& TheMacro, const TKClass_Record* TranslateRecord,
+                           const TKClass_TableStructure* TableStructure, quint16 LanguageID,
+                           const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts, quint32& SpezVarFnd,
+                           const QString& AnInvid) const;
+    QString TRANSLATE_RecordDataExtendedSpezVar(const QString& TextMacro, const TKClass_Record* TranslateRecord,
+                                                const TKClass_TableStructure* TableStructure,
+                                                const TTranslateValueList* TheValueList, quint32& SpezVarFnd,
+                                                const QString& AnInvid, TSVO_TransOpts TransOpts,
+                                                quint16 ATRC) const;
+    QString TRANSLATE_RecordDataExtended(const QString& TextMacro, const TKClass_Record* TranslateRecord,
+                                         const TKClass_TableStructure* TableStructure,
+                                         const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts,
+                                         quint16 ATRC) const;
+    QString TRANSLATE_RecordData(const QString& TextMacro, const TKClass_Record* TranslateRecord,
+                                 const TKClass_TableStructure* TableStructure, TSVO_TransOpts TransOpts,
+                                 quint16 ATRC) const;
+    QString TRANSLATE_GeneralDataExtended(const QString& TextMacro, const TTranslateValueList* TheValueList,
+                                          quint32& SpezVarFnd, const QString& AnInvid, TSVO_TransOpts TransOpts,
+                                          quint16 ATRC) const;
+    QString TRANSLATE_GeneralData(const QString& TextMacro, TSVO_TransOpts TransOpts, quint16 ATRC) const;
+    QString TRANSLATE_GeneralData(const QString& TextMacro, const TTranslateValueList* TheValueList,
+                                  TSVO_TransOpts TransOpts, quint16 ATRC) const;
+    QString Translate_GeneralDataINVID(const QString& TextMacro, const QString& AnInvid,
+                                       const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts,
+                                       quint16 ATRC) const;
+
+    // --- Generated layer descriptions (TK_KolvexObject_GenDescription.cpp).
+    // The index of the description field of the table (GEOLDESC, DESCRIPT or the field named
+    // like the table), -1 when the type lacks the structure or the field. GDescName: the name of
+    // a listed description field, empty for the field named like the table.
+    qint32 TRANSLATE_GenerateDescriptionGetInfo(const QString& SVTabDesc, QString& GDescName) const;
+    // Fills the description macro of the table from the record and writes it into the field,
+    // asking before an existing text is replaced (No sets UserAbort). ActLayerID -1: a main layer.
+    QString TRANSLATE_GenerateDescription(TKClass_Record* TranslateRecord,
+                                          const TKClass_TableStructure* TableStructure, const QString& SVTabDesc,
+                                          qint32 ActLayerID, bool& UserAbort) const;
+
     QString UserClassName() const override;
 
 protected:

@@ -104,9 +104,12 @@ TEST_F(LayerAdapterTest, ItForwardsToTheObjectAndKeepsThePlainForms)
     TKClass_Table* plain = object->TABLES_TableNeeded(u"PLAIN"_s);
     const TKClass_Record* record = AddDepth(*plain, u"2"_s, {{3, u"Sand"_s}});
     const TKClass_TableStructure& structure = *plain->GetTableStructure();
+    // The installed functions format by the structure; the plain forms take the stored texts.
     EXPECT_EQ(KolvexTranslateRecordData(*object, u"$SOIL$ to $DEPTH$ ($X$)"_s, *record, structure),
+              u"Sand to 2.0000 ($X$)"_s);
+    EXPECT_EQ(KolvexPlainTranslateRecordData(*object, u"$SOIL$ to $DEPTH$ ($X$)"_s, *record, structure),
               u"Sand to 2 ($X$)"_s);
-    EXPECT_EQ(KolvexTranslateGeneralData(*object, u"end $ZCOORDE$"_s), u"end 12.5"_s);
+    EXPECT_EQ(KolvexTranslateGeneralData(*object, u"end $ZCOORDE$"_s), u"end 12.50"_s);
     EXPECT_EQ(KolvexTranslateRecordDataExtended(*object, u"$SOIL$"_s, *record, structure, {}, 1), u"Sand"_s);
     QList<TKolvexSignPart> parts;
     EXPECT_FALSE(KolvexObjectLayerFunctions()->LAYERS_CalulateFieldSignParts(*object, *record, structure,

@@ -1,0 +1,637 @@
+// Text macros filled from object data: the "$" pass over a template, the %CALC pass, the
+// {a|b} alternatives and the line breaks. A call keeps its state in locals only, since object
+// variables of special texts re-enter the engine.
+#include "projects/TK_KolvexObject.h"
+
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/util/DateUtils.h"
+#include "core/util/MacroTexts.h"
+#include "core/util/TKolvex_FormelTree.h"
+#include "core/util/TextConversions.h"
+#include "core/util/ValueFormats.h"
+#include "tables/KolvexSelections.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_Tables.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace KolvexObjectTranslate_impl {
+namespace {
+
+using Group = TKClass_KolvexObject::TTranslateCalcGroup;
+
+// Id -> handling group, in id order.
+constexpr std::array<Group, TKClass_KolvexObject::TranslateCalcIdCount> kCalcGroups = [] {
+    std::array<Group, TKClass_KolvexObject::TranslateCalcIdCount> g{};
+    auto set = [&g](int from, int to, Group group) {
+        for (int i = from; i <= to; ++i)
+            g[std::size_t(i)] = group;
+    };
+    set(0, 77, TKClass_KolvexObject::tcg_Empty);
+    set(1, 1, TKClass_KolvexObject::tcg_NormText);
+    for (int id : {2, 6, 9, 10})
+        set(id, id, TKClass_KolvexObject::tcg_Numeric);
+    set(15, 32, TKClass_KolvexObject::tcg_Numeric);
+    set(42, 53, TKClass_KolvexObject::tcg_Numeric);
+    for (int id : {3, 4, 5, 7, 8, 69})
+        set(id, id, TKClass_KolvexObject::tcg_Applied);
+    set(71, 74, TKClass_KolvexObject::tcg_Applied);
+    set(11, 11, TKClass_KolvexObject::tcg_Date);
+    set(55, 60, TKClass_KolvexObject::tcg_Date);
+    set(65, 67, TKClass_KolvexObject::tcg_Date);
+    set(12, 12, TKClass_KolvexObject::tcg_Time);
+    set(68, 68, TKClass_KolvexObject::tcg_Time);
+    for (int id : {13, 14, 76, 77})
+        set(id, id, TKClass_KolvexObject::tcg_AsIs);
+    set(39, 41, TKClass_KolvexObject::tcg_AsIs);
+    set(33, 33, TKClass_KolvexObject::tcg_Offset);
+    set(34, 35, TKClass_KolvexObject::tcg_FUMIText);
+    set(36, 38, TKClass_KolvexObject::tcg_RecordExtra);
+    set(54, 54, TKClass_KolvexObject::tcg_Invid);
+    set(62, 62, TKClass_KolvexObject::tcg_Project);
+    set(63, 63, TKClass_KolvexObject::tcg_LocationNumber);
+    set(64, 64, TKClass_KolvexObject::tcg_Selected);
+    set(70, 70, TKClass_KolvexObject::tcg_GUID);
+    set(75, 75, TKClass_KolvexObject::tcg_ObjectType);
+    return g;
+}();
+
+constexpr quint32 kSpezCalc14 = 1u << 0;
+constexpr quint32 kSpezNumeric = 1u << 1;
+constexpr quint32 kSpezDate = 1u << 2;
+
+const QChar kPilcrow(0x00B6);
+
+// The state of one call.
+struct TranslateState {
+    const TKClass_KolvexObject& Object;
+    const TKClass_Record* Record;
+    const TKClass_TableStructure* Structure;
+    quint16 Language;
+    const TKClass_KolvexObject::TTranslateValueList* Values;
+    TSVO_TransOpts Opts;
+    quint32& Spez;
+    const QString& Invid;
+    bool AfterDepth = false;
+};
+
+bool lookupValue(const TranslateState& st, qint32 id, QString& value)
+{
+    if (!st.Values)
+        return false;
+    for (const auto& entry : *st.Values) {
+        if (entry.first == id) {
+            value = entry.second;
+            return true;
+        }
+    }
+    value.clear();
+    return true;
+}
+
+quint16 tableTypeOf(const TKClass_TableStructure* structure)
+{
+    return structure && structure->Description() ? structure->Description()->Tab_Type() : 0;
+}
+
+bool isGenDataStructure(const TKClass_TableStructure* structure)
+{
+    return tableTypeOf(structure) == 1;
+}
+
+// Prefix + value + suffix, with the rule that a prefix used right after a DEPTH field loses a
+// leading ",".
+QString withParts(TranslateState& st, const QString& value, const QString& lead, const QString& trail)
+{
+    if (value.isEmpty())
+        return QString();
+    QString prefix = lead;
+    if (!prefix.isEmpty()) {
+        if (st.AfterDepth && prefix.startsWith(u','))
+            prefix.remove(0, 1);
+        st.AfterDepth = false;
+    }
+    return prefix + value + trail;
+}
+
+QString calculatedValue(TranslateState& st, qint32 id, const QString& format)
+{
+    if (id < 0 || id >= TKClass_KolvexObject::TranslateCalcIdCount)
+        return QString();
+    const double elevation = st.Object.GENDATA_GetElevation();
+    const bool reformat = !st.Opts.testFlag(to_WithOutReformat);
+    QString value;
+    switch (kCalcGroups[std::size_t(id)]) {
+    case TKClass_KolvexObject::tcg_Empty:
+    // The norm and FUMI texts of a layer record come with the layer components.
+    case TKClass_KolvexObject::tcg_NormText:
+    case TKClass_KolvexObject::tcg_FUMIText:
+        return QString();
+    case TKClass_KolvexObject::tcg_Numeric:
+        if (!lookupValue(st, id, value))
+            return QString();
+        st.Spez |= kSpezNumeric;
+        return reformat ? FormatValueBySpec(value, format, elevation) : value;
+    case TKClass_KolvexObject::tcg_Applied:
+        if (!lookupValue(st, id, value))
+            return QString();
+        return reformat ? ApplyValueFormat(value, format, elevation) : value;
+    case TKClass_KolvexObject::tcg_Date: {
+        if (!lookupValue(st, id, value))
+            return QString();
+        st.Spez |= kSpezDate;
+        if (value.isEmpty() || st.Opts.testFlag(to_DateToFloat))
+            return value;
+        bool ok = false;
+        const double day = value.toDouble(&ok);
+        QString text = ok ? DateToStrDMY(day) : value;
+        return reformat && !format.isEmpty() ? FormatDMYDateDefault(text, format) : text;
+    }
+    case TKClass_KolvexObject::tcg_Time: {
+        if (!lookupValue(st, id, value))
+            return QString();
+        if (value.isEmpty() || st.Opts.testFlag(to_DateToFloat))
+            return value;
+        bool ok = false;
+        const double time = value.toDouble(&ok);
+        QString text = ok ? TimeToStrHMSZ(time) : value;
+        return reformat && !format.isEmpty() ? ReformatTimeText(text, format) : text;
+    }
+    case TKClass_KolvexObject::tcg_AsIs:
+        if (!lookupValue(st, id, value))
+            return QString();
+        if (id == 14)
+            st.Spez |= kSpezCalc14;
+        return value;
+    case TKClass_KolvexObject::tcg_Offset: {
+        if (!lookupValue(st, id, value))
+            return QString();
+        if (format.isEmpty())
+            return value;
+        bool ok = false;
+        const qint64 base = value.trimmed().toLongLong(&ok);
+        if (!ok)
+            return value;
+        return QString::number(base + format.trimmed().toLongLong() - 1);
+    }
+    case TKClass_KolvexObject::tcg_RecordExtra: {
+        if (!st.Record || !st.Structure || !st.Structure->FieldDefs())
+            return QString();
+        const qint32 index = qint32(st.Structure->FieldDefs()->Count()) + (id - 36);
+        value = st.Record->GetValue(index);
+        if (id == 38) {
+            st.Spez |= kSpezNumeric;
+            if (reformat)
+                value = FormatValueBySpec(value, format, elevation);
+        }
+        return value;
+    }
+    case TKClass_KolvexObject::tcg_Invid:
+    case TKClass_KolvexObject::tcg_Project:
+    case TKClass_KolvexObject::tcg_LocationNumber: {
+        QString invid = st.Invid.isEmpty() ? st.Object.INVID_GetLocationINVID() : st.Invid;
+        const Group group = kCalcGroups[std::size_t(id)];
+        if (group == TKClass_KolvexObject::tcg_LocationNumber) {
+            bool ok = false;
+            const qint32 number = invid.mid(6, 4).toInt(&ok);
+            return ok ? QString::number(number) : QString();
+        }
+        if (group == TKClass_KolvexObject::tcg_Project)
+            invid = invid.left(6);
+        return st.Opts.testFlag(to_StringInApostroph) ? u'\'' + invid + u'\'' : invid;
+    }
+    case TKClass_KolvexObject::tcg_Selected:
+        return u"SelectedKOMObject"_s;
+    case TKClass_KolvexObject::tcg_GUID:
+        return NewGUIDString();
+    case TKClass_KolvexObject::tcg_ObjectType:
+        return st.Object.GetObjectDescriptor();
+    }
+    return QString();
+}
+
+// The object-type variable of the name: the object's own type first, then the system's
+// definitions.
+bool findObjectVariable(const TKClass_KolvexObject& object, const QString& name, QString& value, qint32& varType)
+{
+    const QString type = object.GetObjectDescriptor();
+    if (const TKClass_ObjectTypeDefinitions* own = object.GetObjectTypeDefinitions())
+        if (own->FindObjectTypeVarDefs(type, name, value, varType))
+            return true;
+    if (const TKClass_ObjectTypeDefinitions* system = ObjectTypeDefinitions())
+        if (system->FindObjectTypeVarDefs(type, name, value, varType))
+            return true;
+    return false;
+}
+
+QString variableValue(TranslateState& st, qint32 varType, const QString& varValue, const QString& format)
+{
+    switch (varType) {
+    case 1:
+    case 3:
+    case 4:
+    case 12:
+    case 22: {
+        bool ok = false;
+        const qint32 id = varValue.trimmed().toInt(&ok);
+        return ok ? calculatedValue(st, id, format) : QString();
+    }
+    default:
+        // Type 2, the special layer texts, come with the layer components; the others are empty.
+        return QString();
+    }
+}
+
+// A record of the version table with the id among the split tables.
+const TKClass_Record* versionRecord(const TKClass_Tables* tables, qint32 versionId, qint32 recordNo)
+{
+    const TKClass_Table* table = TKClass_KolvexObject::TTABS_FindTempTable(tables, versionId);
+    if (!table || recordNo < 0 || recordNo >= table->GetRecordCount())
+        return nullptr;
+    return table->GetRecord(recordNo);
+}
+
+// "%BoreholeVersion" and "%WellVersion" in a "%Find:" selector take calculated values 76, 77.
+QString prepareFindPart(const TranslateState& st, const QString& part)
+{
+    const qsizetype open = part.indexOf(u'(');
+    if (open < 0 || !st.Values)
+        return part;
+    const qsizetype close = part.lastIndexOf(u')');
+    const QString inside = part.mid(open + 1, close > open ? close - open - 1 : -1);
+    if (!inside.trimmed().startsWith(u"%Find:"_s, Qt::CaseInsensitive))
+        return part;
+    QString v76, v77;
+    lookupValue(st, 76, v76);
+    lookupValue(st, 77, v77);
+    QString result = part;
+    result.replace(u"%BoreholeVersion"_s, v76, Qt::CaseInsensitive);
+    result.replace(u"%WellVersion"_s, v77, Qt::CaseInsensitive);
+    return result;
+}
+
+struct FieldTarget {
+    const TKClass_Record* Record = nullptr;
+    const TKClass_TableStructure* Structure = nullptr;
+    QString FieldName;
+};
+
+FieldTarget resolveTarget(const TranslateState& st, const QString& name)
+{
+    const TKClass_KolvexObject& object = st.Object;
+    FieldTarget t{st.Record, st.Structure, name};
+    QStringList parts = name.split(u'.');
+    for (QString& part : parts)
+        part = part.trimmed();
+    if (parts.size() == 2) {
+        QString tabName;
+        qint32 recordNo = -2;
+        const TKClass_TableStructure* found =
+            object.TABLES_FindMacroTable(prepareFindPart(st, parts[0]), st.Invid, tabName, recordNo);
+        if (found) {
+            t.Structure = found;
+            t.FieldName = parts[1];
+            if (recordNo == -2) {
+                const quint16 recordType = tableTypeOf(st.Structure);
+                if (st.Record && (recordType == 2 || recordType == 19) && tableTypeOf(found) == 18)
+                    t.Record = object.TTABS_GetGenRecordByVersion(vttps_Layer, st.Record->GetValueInt(2));
+                else if (st.Record && recordType == 23 && tableTypeOf(found) == 22)
+                    t.Record = object.TTABS_GetGenRecordByVersion(vttps_Pumping, st.Record->GetValueInt(2));
+            } else {
+                t.Record = object.TABLES_GetRecord(tabName, recordNo, -1);
+            }
+        } else if (parts[0].compare(u"LOCREGHD"_s, Qt::CaseInsensitive) == 0) {
+            t.Structure = object.TABLES_FindGenDataStructure();
+            t.FieldName = parts[1];
+        }
+    } else if (parts.size() == 3) {
+        QString headName, tabName;
+        qint32 headNo = -2, recordNo = -2;
+        const TKClass_TableStructure* head =
+            object.TABLES_FindMacroTable(prepareFindPart(st, parts[0]), st.Invid, headName, headNo);
+        if (head) {
+            const TKClass_TableStructure* detail =
+                object.TABLES_FindMacroTable(prepareFindPart(st, parts[1]), st.Invid, tabName, recordNo);
+            if (detail) {
+                t.Structure = detail;
+                t.FieldName = parts[2];
+                const TKClass_Record* headRecord = object.TABLES_GetRecord(headName, headNo, -1);
+                const qint32 version = headRecord ? headRecord->GetValueInt(2) : -1;
+                const quint16 h = tableTypeOf(head), d = tableTypeOf(detail);
+                if (h == 18 && (d == 2 || d == 19))
+                    t.Record = versionRecord(object.SVTabs.get(), version, recordNo);
+                else if (h == 22 && d == 23)
+                    t.Record = versionRecord(object.NMTabs.get(), version, recordNo);
+            } else {
+                t.Structure = st.Structure;
+                t.FieldName = parts[2];
+            }
+        }
+    }
+    return t;
+}
+
+// A field macro: false when no field definition is found.
+// t receives the resolved target, its structure the one that formats the value.
+bool resolveField(TranslateState& st, const QString& name, const QString& condition, QString& value,
+                  const TKClass_FieldDef*& def, FieldTarget& t)
+{
+    t = resolveTarget(st, name);
+    def = nullptr;
+    value.clear();
+    const TKClass_Record* record = t.Record;
+    const TKClass_FieldDefs* conditionFields = t.Structure ? t.Structure->FieldDefs() : nullptr;
+    auto* object = const_cast<TKClass_KolvexObject*>(&st.Object);
+    if (isGenDataStructure(t.Structure)) {
+        TKClass_TableStructure* genStructure = nullptr;
+        if (const TKClass_FieldDef* genDef = st.Object.GENDATA_FindField(t.FieldName, genStructure)) {
+            def = genDef;
+            t.Structure = genStructure;
+            record = object->GENDATA_FindRecord(genStructure->Description()->Tab_Desc());
+            conditionFields = genStructure->FieldDefs();
+            value = st.Object.GENDATA_GetFieldContent(t.FieldName);
+        }
+    }
+    if (!def && t.Structure && t.Structure->FieldDefs()) {
+        qint32 index = -1;
+        def = t.Structure->FieldDefs()->FindFieldDef(t.FieldName, index);
+        if (def && record)
+            value = record->GetValue(index);
+    }
+    if (!def)
+        return false;
+    if (!condition.isEmpty() && record && !EvaluateRecordSelection(condition, record, conditionFields))
+        value.clear();
+    return true;
+}
+
+// The format functions; false when none applied.
+bool applyFormatFunction(const QString& format, QString& value)
+{
+    const qsizetype open = format.indexOf(u'(');
+    if (open < 0)
+        return false;
+    const QString function = format.left(open).trimmed();
+    const qsizetype close = format.lastIndexOf(u')');
+    const QStringList args = format.mid(open + 1, close > open ? close - open - 1 : -1).split(u',');
+    if (function.compare(u"Copy"_s, Qt::CaseInsensitive) == 0) {
+        bool okA = false, okB = false;
+        const qint32 a = args.value(0).trimmed().toInt(&okA);
+        const qint32 b = args.value(1).trimmed().toInt(&okB);
+        if (!okA || !okB || b <= a)
+            return false;
+        value = value.mid(qMax(a - 1, 0), b - a);
+        return true;
+    }
+    if (function.compare(u"DepthDec"_s, Qt::CaseInsensitive) == 0) {
+        bool ok = false;
+        const qint32 decimals = args.value(0).trimmed().toInt(&ok);
+        if (!ok || decimals < 0)
+            return false;
+        static const QRegularExpression depth(u"[0-9]+\\.[0-9]+\\sm|[0-9]+\\.[0-9]+\\sft"_s);
+        QStringList matches;
+        for (auto it = depth.globalMatch(value); it.hasNext();)
+            matches.append(it.next().captured(0));
+        for (const QString& match : std::as_const(matches)) {
+            const qsizetype blank = match.indexOf(QRegularExpression(u"\\s"_s));
+            const double number = match.left(blank).toDouble();
+            value.replace(match, QString::number(number, 'f', decimals) + u' ' + match.mid(blank + 1));
+        }
+        return true;
+    }
+    return false; // RegEx and anything else: not applied
+}
+
+QString formatFieldValue(TranslateState& st, const TKClass_TableStructure* structure, const TKClass_FieldDef& def,
+                         const QString& raw, const QString& format)
+{
+    const QChar type = def.Field_TypeC().toUpper();
+    if (type == u'D')
+        st.Spez |= kSpezDate;
+    else if (type == u'N')
+        st.Spez |= kSpezNumeric;
+    if (raw.isEmpty())
+        return QString();
+    QString value = raw;
+    if (!applyFormatFunction(format, value) && structure)
+        value = structure->FormatFieldData(def.Field_Name(), value, st.Opts, st.Object.GENDATA_GetElevation(),
+                                           st.Language, format);
+    if (st.Opts.testFlag(to_DBFieldCharSpace))
+        value.replace(u'\\', u' ');
+    else if (st.Opts.testFlag(to_DBFieldChar182))
+        value.replace(u'\\', kPilcrow);
+    return value;
+}
+
+// Resolves one macro; false when it does not resolve.
+bool resolveMacro(TranslateState& st, const QString& macroText, QString& replacement)
+{
+    QString name, lead, trail, format, condition;
+    bool percent = false;
+    if (!ParseMacroSpec(macroText, name, lead, trail, format, condition, percent))
+        return false;
+    if (percent) {
+        QString varValue;
+        qint32 varType = 0;
+        if (findObjectVariable(st.Object, name, varValue, varType)) {
+            replacement = withParts(st, variableValue(st, varType, varValue, format), lead, trail);
+            return true;
+        }
+        name.prepend(u'%');
+    }
+    QString value;
+    const TKClass_FieldDef* def = nullptr;
+    FieldTarget t;
+    if (resolveField(st, name, condition, value, def, t)) {
+        replacement = withParts(st, formatFieldValue(st, t.Structure, *def, value, format), lead, trail);
+        if (t.FieldName.compare(u"DEPTH"_s, Qt::CaseInsensitive) == 0)
+            st.AfterDepth = true;
+        return true;
+    }
+    if (!condition.isEmpty() && name.endsWith(u'\'')) {
+        QString literal = name;
+        literal.chop(1);
+        if (literal.startsWith(u'\''))
+            literal.remove(0, 1);
+        const TKClass_Record* record = st.Record;
+        const TKClass_FieldDefs* fields = st.Structure ? st.Structure->FieldDefs() : nullptr;
+        if (!record && isGenDataStructure(st.Structure)) {
+            auto* object = const_cast<TKClass_KolvexObject*>(&st.Object);
+            record = object->GENDATA_FindRecord(st.Structure->Description()->Tab_Desc());
+        }
+        if (record && !EvaluateRecordSelection(condition, record, fields))
+            literal.clear();
+        replacement = literal;
+        return true;
+    }
+    if (st.Opts.testFlag(to_IgnoreUnknownFields)) {
+        replacement.clear();
+        return true;
+    }
+    return false;
+}
+
+void macroPass(TranslateState& st, QString& text)
+{
+    qsizetype p = text.indexOf(u'$');
+    while (p >= 0) {
+        const qsizetype q = text.indexOf(u'$', p + 1);
+        if (q < 0)
+            return;
+        const QString macroText = text.mid(p, q - p + 1);
+        QString replacement;
+        qsizetype next = q + 1;
+        if (resolveMacro(st, macroText, replacement)
+            && !(replacement.isEmpty() && st.Opts.testFlag(to_KeepEmptyFieldMacro))) {
+            text.replace(p, q - p + 1, replacement);
+            next = p + replacement.size();
+        }
+        p = text.indexOf(u'$', next);
+    }
+}
+
+void calcPass(const TranslateState& st, QString& text)
+{
+    const double elevation = st.Object.GENDATA_GetElevation();
+    for (;;) {
+        const qsizetype p = text.indexOf(u"%CALC"_s, 0, Qt::CaseInsensitive);
+        if (p < 0)
+            return;
+        const qsizetype close = text.indexOf(u']', p + 1);
+        if (close < 0) {
+            text.replace(p, 5, u"%CERR"_s);
+            return;
+        }
+        QString result;
+        FormatCalcMacroValue(text.mid(p, close - p + 1), false, elevation, result);
+        text.replace(p, close - p + 1, result);
+    }
+}
+
+void alternativesPass(QString& text)
+{
+    qsizetype p = text.indexOf(u'{');
+    while (p >= 0) {
+        const qsizetype close = text.indexOf(u'}', p + 1);
+        if (close < 0)
+            return;
+        QString replacement;
+        const QStringList parts = text.mid(p + 1, close - p - 1).split(u'|');
+        for (const QString& part : parts) {
+            if (!part.isEmpty()) {
+                replacement = part;
+                break;
+            }
+        }
+        text.replace(p, close - p + 1, replacement);
+        p = text.indexOf(u'{', p + replacement.size());
+    }
+}
+
+} // namespace
+} // namespace KolvexObjectTranslate_impl
+
+TKClass_KolvexObject::TTranslateCalcGroup TKClass_KolvexObject::TRANSLATE_CalcGroup(qint32 Id)
+{
+    if (Id < 0 || Id >= TranslateCalcIdCount)
+        return tcg_Empty;
+    return KolvexObjectTranslate_impl::kCalcGroups[std::size_t(Id)];
+}
+
+QString TKClass_KolvexObject::TRANSLATE_Core(const QString& TheMacro, const TKClass_Record* TranslateRecord,
+                                             const TKClass_TableStructure* TableStructure, quint16 LanguageID,
+                                             const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts,
+                                             quint32& SpezVarFnd, const QString& AnInvid) const
+{
+    using namespace KolvexObjectTranslate_impl;
+    if (TheMacro.isEmpty())
+        return QString();
+    // Rich text is filled as its plain text: the rich-text document comes with the graphics.
+    TranslateState st{*this, TranslateRecord, TableStructure, LanguageID, TheValueList, TransOpts, SpezVarFnd, AnInvid};
+    QString text = TheMacro;
+    macroPass(st, text);
+    if (!TransOpts.testFlag(to_WithOutCalc))
+        calcPass(st, text);
+    if (!TransOpts.testFlag(to_WithOutOr))
+        alternativesPass(text);
+    if (TransOpts.testFlag(to_UseChar13)) {
+        text.replace(u'\\', QChar(13));
+        if (TransOpts.testFlag(to_DBFieldChar182))
+            text.replace(kPilcrow, u'\\');
+    }
+    text.remove(QChar(10));
+    return text;
+}
+
+QString TKClass_KolvexObject::TRANSLATE_RecordDataExtendedSpezVar(const QString& TextMacro,
+                                                                  const TKClass_Record* TranslateRecord,
+                                                                  const TKClass_TableStructure* TableStructure,
+                                                                  const TTranslateValueList* TheValueList,
+                                                                  quint32& SpezVarFnd, const QString& AnInvid,
+                                                                  TSVO_TransOpts TransOpts, quint16 ATRC) const
+{
+    if (TextMacro.isEmpty())
+        return QString();
+    if (ATRC == 0)
+        ATRC = TRC_GetMainDrvNumb();
+    return TRANSLATE_Core(TextMacro, TranslateRecord, TableStructure, ATRC, TheValueList, TransOpts, SpezVarFnd,
+                          AnInvid);
+}
+
+QString TKClass_KolvexObject::TRANSLATE_RecordDataExtended(const QString& TextMacro,
+                                                           const TKClass_Record* TranslateRecord,
+                                                           const TKClass_TableStructure* TableStructure,
+                                                           const TTranslateValueList* TheValueList,
+                                                           TSVO_TransOpts TransOpts, quint16 ATRC) const
+{
+    quint32 spez = 0;
+    return TRANSLATE_RecordDataExtendedSpezVar(TextMacro, TranslateRecord, TableStructure, TheValueList, spez,
+                                               QString(), TransOpts, ATRC);
+}
+
+QString TKClass_KolvexObject::TRANSLATE_RecordData(const QString& TextMacro, const TKClass_Record* TranslateRecord,
+                                                   const TKClass_TableStructure* TableStructure,
+                                                   TSVO_TransOpts TransOpts, quint16 ATRC) const
+{
+    return TRANSLATE_RecordDataExtended(TextMacro, TranslateRecord, TableStructure, nullptr, TransOpts, ATRC);
+}
+
+QString TKClass_KolvexObject::TRANSLATE_GeneralDataExtended(const QString& TextMacro,
+                                                            const TTranslateValueList* TheValueList,
+                                                            quint32& SpezVarFnd, const QString& AnInvid,
+                                                            TSVO_TransOpts TransOpts, quint16 ATRC) const
+{
+    return TRANSLATE_RecordDataExtendedSpezVar(TextMacro, nullptr, TABLES_FindGenDataStructure(), TheValueList,
+                                               SpezVarFnd, AnInvid, TransOpts, ATRC);
+}
+
+QString TKClass_KolvexObject::TRANSLATE_GeneralData(const QString& TextMacro, TSVO_TransOpts TransOpts,
+                                                    quint16 ATRC) const
+{
+    quint32 spez = 0;
+    return TRANSLATE_GeneralDataExtended(TextMacro, nullptr, spez, QString(), TransOpts, ATRC);
+}
+
+QString TKClass_KolvexObject::TRANSLATE_GeneralData(const QString& TextMacro, const TTranslateValueList* TheValueList,
+                                                    TSVO_TransOpts TransOpts, quint16 ATRC) const
+{
+    quint32 spez = 0;
+    return TRANSLATE_GeneralDataExtended(TextMacro, TheValueList, spez, QString(), TransOpts, ATRC);
+}
+
+QString TKClass_KolvexObject::Translate_GeneralDataINVID(const QString& TextMacro, const QString& AnInvid,
+                                                         const TTranslateValueList* TheValueList,
+                                                         TSVO_TransOpts TransOpts, quint16 ATRC) const
+{
+    quint32 spez = 0;
+    return TRANSLATE_GeneralDataExtended(TextMacro, TheValueList, spez, AnInvid, TransOpts, ATRC);
+}
