@@ -25,6 +25,7 @@
 #include "graphics/primitives/TK_SignLib.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_TextOut.h"
+#include "graphics/primitives/TK_UserPolyLine.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
 
@@ -86,6 +87,7 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_ACADColor>(ACADColorClassID);
     RegisterModelClass<TKClass_ACADColors>(ACADColorsClassID);
     RegisterModelClass<TKClass_SignOutLine>(SignOutLineClassID);
+    RegisterModelClass<TKClass_UserPolyLine>(UserPolyLineClassID);
 }
 
 void LoadGraphicRegistries(const QString& SyslibFolder)

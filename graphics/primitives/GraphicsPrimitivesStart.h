@@ -13,7 +13,7 @@ class TKStartupSteps;
 // 1020, 1022), the fill patterns (100 to 103), the vector signs (784, 785, 947, 948, 972 to
 // 975), the sign library (976), the font (107) and the text output with its parts (165, 191,
 // 727), the DXF export elements (149 to 155, 160, 167), the DXF colour table (985, 986) and
-// the sign outline (106).
+// the sign outline (106) and the user polyline (403).
 void RegisterGraphicsPrimitivesClasses();
 // Creates the standard colours (installed as the program palette), the pen-style and the
 // brush-style palette, in this order, named in the user language; renames them after every
