@@ -2,6 +2,8 @@
 
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexStream.h"
+#include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
@@ -72,6 +74,43 @@ TEST_F(UserPolyLineTest, TreeChildrenInsideAndOutsideAGrainChart)
     setup->SetObject(1, child.release());
     EXPECT_EQ(inside->TreeChildren().size(), 4);
     EXPECT_FALSE(inside->TreeChildren().contains(inside->PolyPoints()));
+}
+
+TEST_F(UserPolyLineTest, StreamRoundTrips)
+{
+    TKOwned<TKClass_UserPolyLine> line = TK_Kolvex::CreateRoot<TKClass_UserPolyLine>();
+    line->SetName(QStringLiteral("Band"));
+    line->SetFormula(QStringLiteral("x*2"));
+    line->SetDecimals(4);
+    line->SetClipPoly(true);
+    line->PolyPoints()->AddSimplePoint(3, 4, false);
+    line->SignOutLine()->SetSolidSingleColor(0x00FF00);
+    line->SignOutLine()->OutLine()->SetStyle(3);
+    TKolvexStream stream;
+    line->SaveKolvexClassToStream(&stream);
+    TKOwned<TKClass_UserPolyLine> again = TK_Kolvex::CreateRoot<TKClass_UserPolyLine>();
+    stream.SetPosition(0);
+    again->LoadKolvexClassFromStream(&stream);
+    EXPECT_TRUE(again->Compare_ClassIdenticalWith(line.get()));
+    EXPECT_EQ(again->Decimals(), 4);
+    EXPECT_EQ(again->SignOutLine()->Sign()->Colors()->SignColor(), 0x00FF00);
+    EXPECT_EQ(again->SignOutLine()->OutLine()->Style(), 3);
+
+    // An export group with a nested group and its elements.
+    TKOwned<TKClass_GrfExpGroup> group = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+    group->AddRectangleHatch(*line->SignOutLine()->Sign(), 2, 0, 0, 5, 5);
+    group->AddGroup()->AddEllipse(*line->SignOutLine()->OutLine(), 1, 0, 0, 8, 4);
+    TKolvexStream groupStream;
+    group->SaveKolvexClassToStream(&groupStream);
+    TKOwned<TKClass_GrfExpGroup> groupAgain = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+    groupStream.SetPosition(0);
+    groupAgain->LoadKolvexClassFromStream(&groupStream);
+    EXPECT_TRUE(groupAgain->Compare_ClassIdenticalWith(group.get()));
+    ASSERT_EQ(groupAgain->Elements()->Count(), 2);
+    EXPECT_TRUE(ObjectAs<TKClass_GrfExpHatch>(groupAgain->Elements()->CollectionItemClass(0)));
+    const auto* nested = ObjectAs<TKClass_GrfExpGroup>(groupAgain->Elements()->CollectionItemClass(1));
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->Elements()->Count(), 1);
 }
 
 } // namespace
