@@ -131,11 +131,10 @@ void CallDesignProfileTableHook(TKClass_KolvexObject& Object)
         designProfileHook()(Object);
 }
 
-QString KolvexTranslateRecordData(const TKClass_KolvexObject& Object, const QString& Macro,
-                                  const TKClass_Record& Record, const TKClass_TableStructure& Structure)
+QString KolvexPlainTranslateRecordData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                       const TKClass_Record& Record, const TKClass_TableStructure& Structure)
 {
-    if (gLayerFunctions)
-        return gLayerFunctions->TRANSLATE_RecordData(Object, Macro, Record, Structure);
+    Q_UNUSED(Object);
     const TKClass_FieldDefs* fields = Structure.FieldDefs();
     return fillMacros(Macro, [&](const QString& name, QString& value) {
         const qint32 index = fields ? fields->FindFieldIndex(name) : -1;
@@ -146,13 +145,9 @@ QString KolvexTranslateRecordData(const TKClass_KolvexObject& Object, const QStr
     });
 }
 
-QString KolvexTranslateGeneralData(const TKClass_KolvexObject& Object, const QString& Macro,
-                                   const QList<QPair<qint32, QString>>& CalculatedVars)
+QString KolvexPlainTranslateGeneralData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                        const QList<QPair<qint32, QString>>& CalculatedVars)
 {
-    if (gLayerFunctions)
-        return CalculatedVars.isEmpty()
-                   ? gLayerFunctions->TRANSLATE_GeneralData(Object, Macro)
-                   : gLayerFunctions->TRANSLATE_GeneralDataExtended(Object, Macro, CalculatedVars);
     return fillMacros(Macro, [&](const QString& name, QString& value) {
         if (name.startsWith(u'%'))
             return objectTypeCalculatedValue(Object, name.mid(1), CalculatedVars, value);
@@ -163,12 +158,10 @@ QString KolvexTranslateGeneralData(const TKClass_KolvexObject& Object, const QSt
     });
 }
 
-QString KolvexTranslateRecordDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
-                                          const TKClass_Record& Record, const TKClass_TableStructure& Structure,
-                                          const QList<QPair<qint32, QString>>& CalculatedVars, quint16 ATRC)
+QString KolvexPlainTranslateRecordDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
+                                               const TKClass_Record& Record, const TKClass_TableStructure& Structure,
+                                               const QList<QPair<qint32, QString>>& CalculatedVars)
 {
-    if (gLayerFunctions)
-        return gLayerFunctions->TRANSLATE_RecordDataExtended(Object, Macro, Record, Structure, CalculatedVars, ATRC);
     const TKClass_FieldDefs* fields = Structure.FieldDefs();
     return fillMacros(Macro, [&](const QString& name, QString& value) {
         if (name.startsWith(u'%'))
@@ -179,4 +172,31 @@ QString KolvexTranslateRecordDataExtended(const TKClass_KolvexObject& Object, co
         value = Record.GetValue(index);
         return true;
     });
+}
+
+QString KolvexTranslateRecordData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                  const TKClass_Record& Record, const TKClass_TableStructure& Structure)
+{
+    if (gLayerFunctions)
+        return gLayerFunctions->TRANSLATE_RecordData(Object, Macro, Record, Structure);
+    return KolvexPlainTranslateRecordData(Object, Macro, Record, Structure);
+}
+
+QString KolvexTranslateGeneralData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                   const QList<QPair<qint32, QString>>& CalculatedVars)
+{
+    if (gLayerFunctions)
+        return CalculatedVars.isEmpty()
+                   ? gLayerFunctions->TRANSLATE_GeneralData(Object, Macro)
+                   : gLayerFunctions->TRANSLATE_GeneralDataExtended(Object, Macro, CalculatedVars);
+    return KolvexPlainTranslateGeneralData(Object, Macro, CalculatedVars);
+}
+
+QString KolvexTranslateRecordDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
+                                          const TKClass_Record& Record, const TKClass_TableStructure& Structure,
+                                          const QList<QPair<qint32, QString>>& CalculatedVars, quint16 ATRC)
+{
+    if (gLayerFunctions)
+        return gLayerFunctions->TRANSLATE_RecordDataExtended(Object, Macro, Record, Structure, CalculatedVars, ATRC);
+    return KolvexPlainTranslateRecordDataExtended(Object, Macro, Record, Structure, CalculatedVars);
 }

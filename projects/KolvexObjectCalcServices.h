@@ -39,9 +39,11 @@ public:
     virtual bool LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject& Object, const TKClass_Record& Record,
                                                const TKClass_TableStructure& Structure, const QString& DictDesc,
                                                qint32 FieldNo, QList<TKolvexSignPart>& Parts) = 0;
-    // The layer kind of a customer layer record; false when it cannot be told.
-    virtual bool LAYERS_GetFUMISchichtInfo(const TKClass_Record& Record, const TKClass_TableStructure& Structure,
-                                           bool& HasRegStrat, bool& IsSequence, bool& IsK, bool& IsW) = 0;
+    // The kind of a FUMI layer record (TKClass_KolvexObject::LAYERS_GetFUMISchichtInfo): a W or
+    // K layer, a sequence (ABFOLGE filled), a regional stratigraphy (REG filled).
+    virtual void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject& Object, const TKClass_Record* ARecord,
+                                           const TKClass_TableStructure* Structure, bool& IsFUMIW, bool& IsFUMIK,
+                                           bool& IsFUMIABF, bool& HasRegStrat) = 0;
     // The text macro filled with the record's translated values.
     virtual QString TRANSLATE_RecordData(const TKClass_KolvexObject& Object, const QString& Macro,
                                          const TKClass_Record& Record, const TKClass_TableStructure& Structure) = 0;
@@ -73,7 +75,15 @@ IKolvexObjectLayerFunctions* InstallKolvexObjectLayerFunctions(IKolvexObjectLaye
 // Without installed layer functions the text macros are filled in their least form: "$NAME$"
 // takes the text of the field NAME of the record (general data: the general-data field);
 // variables "$%" + id + "$" take the calculated value; every other part stays as it is. No
-// dictionary translation happens.
+// dictionary translation happens. The Plain forms always fill that way (for an installed
+// implementation that has no translation of its own yet).
+QString KolvexPlainTranslateRecordData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                       const TKClass_Record& Record, const TKClass_TableStructure& Structure);
+QString KolvexPlainTranslateGeneralData(const TKClass_KolvexObject& Object, const QString& Macro,
+                                        const QList<QPair<qint32, QString>>& CalculatedVars = {});
+QString KolvexPlainTranslateRecordDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
+                                               const TKClass_Record& Record, const TKClass_TableStructure& Structure,
+                                               const QList<QPair<qint32, QString>>& CalculatedVars);
 QString KolvexTranslateRecordData(const TKClass_KolvexObject& Object, const QString& Macro,
                                   const TKClass_Record& Record, const TKClass_TableStructure& Structure);
 QString KolvexTranslateGeneralData(const TKClass_KolvexObject& Object, const QString& Macro,

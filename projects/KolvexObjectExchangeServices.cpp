@@ -41,7 +41,7 @@ public:
     {
         notAvailable(u"Layer texts are not available"_s);
     }
-    bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject&, const QString&, const QString&, QString&) override
+    bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject&, const QString&, bool, QString&) override
     {
         notAvailable(u"Layer versions by interpretation group are not available"_s);
     }
@@ -70,6 +70,11 @@ IKolvexLayerPictureServices& KolvexLayerPictureServices()
 {
     using namespace KolvexObjectExchangeServices_impl;
     return gPictureServices ? *gPictureServices : gBuiltInPictures;
+}
+
+IKolvexLayerPictureServices& KolvexBuiltInLayerPictureServices()
+{
+    return KolvexObjectExchangeServices_impl::gBuiltInPictures;
 }
 
 IKolvexLayerPictureServices* InstallKolvexLayerPictureServices(IKolvexLayerPictureServices* Services)

@@ -12,9 +12,10 @@ class TStringList;
 
 // What the object imports and the layer export of the project need of families that other
 // shares of the system build: the readers of single exchange files, the layer pictures and
-// texts of the layer-description family, and the result group of the queries. Each family
-// installs its implementation at start; until then the built-in one raises a clear error that
-// names what is missing, so nothing is imported or exported half.
+// texts of the project object's layer family (its adapter, projects/KolvexObjectLayerAdapter.h),
+// and the result group of the queries. Each family installs its implementation at start; what
+// is not built yet raises a clear error that names what is missing, so nothing is imported or
+// exported half.
 
 // ---- Readers of single exchange files ----
 
@@ -60,10 +61,11 @@ public:
     virtual bool LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const QString& TableDescriptor,
                                        const QString& Macro, double Scale, bool UseChar13,
                                        quint16 TranslationNumber, QStringList& Texts) = 0;
-    // The layer version of the interpretation group (empty: the object's current group);
-    // false when there is none.
-    virtual bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject& Object, const QString& TableDescriptor,
-                                              const QString& Group, QString& VersionDescriptor) = 0;
+    // The layer version of a SEP3 interpretation group (TKClass_KolvexObject::
+    // LAYERS_GetVersionByIntGruppe): GrpDesc "SV_V" + group, AutoTab for the first group; false
+    // when there is none.
+    virtual bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject& Object, const QString& GrpDesc, bool AutoTab,
+                                              QString& VersDesc) = 0;
 
 protected:
     ~IKolvexLayerPictureServices() = default;
@@ -71,6 +73,8 @@ protected:
 
 // The installed services, or the built-in ones that raise "not available".
 IKolvexLayerPictureServices& KolvexLayerPictureServices();
+// The built-in ones, for an installed implementation that lacks an operation yet.
+IKolvexLayerPictureServices& KolvexBuiltInLayerPictureServices();
 IKolvexLayerPictureServices* InstallKolvexLayerPictureServices(IKolvexLayerPictureServices* Services);
 
 // ---- The result group of an import ----

@@ -5,12 +5,13 @@
 class TKClass_KolvexObject;
 
 // What the table services of the project object need of the layer and sample families of the
-// object (the layer-description share of the subsystem). That share implements it and installs
-// it at start; until then the object uses the plain forms below.
+// object. The layer adapter of the projects library (projects/KolvexObjectLayerAdapter.h)
+// implements it and is installed at start; without it the object uses the plain forms below.
 class IKolvexObjectLayerServices {
 public:
-    // Deletes record Index of a depth-numbered table, keeping the layer numbering of LayerID
-    // consistent. Plain form: the record is deleted.
+    // Deletes the record at position Index of layer LayerID (-1: the main layers) of a
+    // depth-numbered table; a main layer goes with its sub-records. Plain form: that record is
+    // deleted.
     virtual void LAYERS_DeleteRecord(TKClass_KolvexObject& Object, const QString& TableDesc, qsizetype Index,
                                      qint32 LayerID) = 0;
     // True when the table is the sample table edited in the sample grid of first- and

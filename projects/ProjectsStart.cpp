@@ -5,6 +5,8 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/TK_ProjectParams.h"
+#include "projects/KolvexObjectLayerAdapter.h"
+#include "projects/TK_DatabaseObject.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_Invid.h"
@@ -119,6 +121,17 @@ public:
     {
         return objectOf(KolvexObject).TABLES_CreateObjectTable(&Structure);
     }
+
+    // Whole objects carried as class XML.
+    TKOwned<TK_Kolvex> ReadDatabaseObject(TK_Kolvex& Project, qint16 LocID) override
+    {
+        return TKOwned<TK_Kolvex>(TKClass_DatabaseObject::ReadFromProject(projectOf(Project), LocID).release());
+    }
+    QString InsertDatabaseObject(TPJO_Database& Database, TKClass_ProjectParams* DestinationProject,
+                                 const QString& ObjectData) override
+    {
+        return TKClass_DatabaseObject::InsertIntoDatabase(Database, DestinationProject, ObjectData);
+    }
 };
 
 TProjectObjects gProjectObjects;
@@ -130,6 +143,7 @@ void RegisterProjectsClasses()
 {
     RegisterModelClass<TKClass_Invid>(InvidClassID);
     RegisterModelClass<TKClass_DatabaseProject>(DatabaseProjectClassID);
+    RegisterDatabaseObjectClasses();
     RegisterInputMaskRegistrationClasses();
 }
 
@@ -137,6 +151,7 @@ void InstallProjectsServices()
 {
     InstallKolvexProjectObjects(&ProjectsStart_impl::gProjectObjects);
     InstallInputMaskRegistrationService();
+    InstallKolvexObjectLayerAdapter();
     SetDesignProfileTableHook([](TKClass_KolvexObject& Object) { Object.DATASEQ_CreateDesignProfileTable(); });
 }
 
@@ -145,6 +160,7 @@ void RemoveProjectsServices()
     if (KolvexProjectObjects() == &ProjectsStart_impl::gProjectObjects)
         InstallKolvexProjectObjects(nullptr);
     RemoveInputMaskRegistrationService();
+    RemoveKolvexObjectLayerAdapter();
     SetDesignProfileTableHook({});
 }
 

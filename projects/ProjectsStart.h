@@ -8,8 +8,9 @@ class TKStartupSteps;
 // Registers the object identifier (849), the opened project (1071) and the input-mask registry
 // (936 to 938).
 void RegisterProjectsClasses();
-// Installs the project objects of this library (IKolvexProjectObjects of db/project) for the
-// rest of the run; the previous ones are replaced.
+// Installs the project objects of this library (IKolvexProjectObjects of db/project) and the
+// layer adapter of the project object (KolvexObjectLayerAdapter.h) for the rest of the run;
+// the previous ones are replaced.
 void InstallProjectsServices();
 // Removes them again (none installed afterwards).
 void RemoveProjectsServices();

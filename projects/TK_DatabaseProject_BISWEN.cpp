@@ -292,7 +292,7 @@ void TKClass_DatabaseProject::OBJECT_ExportArcView(const QString& LTPDesc, const
         QString table = SVTabDesc;
         const QString type = object->GetObjectDescriptor();
         if (type.compare(u"ABDBSEP3"_s, Qt::CaseInsensitive) == 0) {
-            if (!layers.LAYERS_GetVersionByIntGruppe(*object, SVTabDesc, QString(), table))
+            if (!layers.LAYERS_GetVersionByIntGruppe(*object, SVTabDesc, false, table))
                 continue;
         } else if (type.compare(u"ABDBVOSK"_s, Qt::CaseInsensitive) == 0 ||
                    type.compare(u"AWTHXVN"_s, Qt::CaseInsensitive) == 0) {

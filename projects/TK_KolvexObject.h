@@ -3,6 +3,7 @@
 // STORED FORMAT: the project object's class stream "Kolvex20-LOCOBJ" 1.1 (previous version's
 // object data at major version 0, old stream class id 2000). A change needs a round-trip test.
 
+#include "config/KolvexObjectRuntimeData.h"
 #include "config/TK_KolvexObjectParams.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
@@ -53,6 +54,15 @@ enum TVersionTableType : quint8 {
     vttps_WellDesign,
 };
 
+// The moves of the object data editor between the versions of one kind.
+enum TEditorNavigation : quint8 {
+    engd_GotoFirst,
+    engd_GotoLast,
+    engd_GotoPrev,
+    engd_GotoNext,
+    engd_Create,
+};
+
 // How an object was changed before it is saved; the calculations before saving and several
 // table services take the set.
 // Preset depths of a new design profile: none, one point at each layer bottom, three points
@@ -97,6 +107,14 @@ quint16 KolvexObjectClassDataID(const QString& tableDescriptor);
 //   TK_KolvexObject_Well.cpp     WELL_ well construction data: queries, filter consistency, added parts
 //   TK_KolvexObject_Calc.cpp     calculations before saving: customer rules, calculated fields
 //   TK_KolvexObject_Runtime.cpp  RUNTIME_ initialisation and preparation for uses
+//   TK_KolvexObject_LayerDepths.cpp   LAYERS_ depth ranges of layer records, records by depth
+//   TK_KolvexObject_LayerTables.cpp   LAYERS_ layer tables and versions for pickers, table choice
+//   TK_KolvexObject_LayerInfo.cpp     LAYERS_ summary tables, FUMI layer flags, version groups
+//   TK_KolvexObject_LayerRecords.cpp  LAYERS_ records by position, copies of layer versions
+//   TK_KolvexObject_EditVersions.cpp  EDIT_ versions prepared and navigated for the editor
+//   TK_KolvexObject_Units.cpp    UNITS_ unit systems: register options, conversion after loading
+//   TK_KolvexObject_Pendra.cpp   PENDRA_, DYNMESDATA_, HNM_ foundation-analysis objects, table lists
+//   TK_KolvexObject_DutchLayers.cpp  LAYERS_CalcQBX classification of Dutch layer records
 // Lookups never raise: a missing or unchecked structure, table, field or record gives none, 0,
 // false or an empty text.
 class TKClass_KolvexObject : public TK_Kolvex, public IKolvexStream, public IKolvexRegisterObject {
@@ -129,7 +147,7 @@ public:
     // A field of the register (system table LOCREG) changed: saving rewrites the register row.
     bool LocRegUpdate = false;
     bool LastLayerDepthChecked = false;
-    quint8 LoadedUnitType = 0;
+    TUnitType LoadedUnitType = tuc_original;
     TUnitConversionType ActConversionType = uvc_NoConversion;
     bool UnitsConverted = false;
     bool ShowImperialUnit = false;
@@ -356,20 +374,37 @@ private:
 
 public:
 
-    // --- Steps of loading and saving that other families of the object fill in. Their bodies
-    // wait in one file, TK_LoadSaveStandIns.cpp, each the least its caller needs until the
-    // family lands (the family's own source then replaces it).
-    // Unit-dependent long field names and the conversion after loading, of the units family
-    // (no conversion until it lands).
-    void UNITS_PrepareLongNames(TUnitType UnitType);
-    void UNITS_CheckConversion(TUnitType UnitType, const TLTO_TabSet& Tabs);
-
-    // --- Units and links of a new or imported object (TK_DatabaseProject_Lifecycle.cpp).
-    // tuc_imperial sets the register option bits 2 and 3 and the parameters' unit system to
-    // imperial; any other unit clears them and makes it metric.
+    // --- Unit systems (TK_KolvexObject_Units.cpp). Register option bit 2: the data are stored
+    // in imperial units; bit 3: they are to be shown in imperial units. The parameters' unit
+    // setting always follows bit 2.
+    // tuc_imperial sets bits 2 and 3 and makes the parameters imperial; any other unit clears
+    // both bits and makes them metric.
     void UNITS_SetPrimary(TUnitType PrimaryUnit);
-    // The register options become AnLocRegOpt; the unit system follows its bit 2.
-    void UNITS_AssignLocRegOpt(quint32 AnLocRegOpt);
+    bool UNITS_LocRegOptImperialUnit() const;
+    bool UNITS_ShowLocRegOptImperialUnit() const;
+    // Only the parameters' unit setting; the option bits stay.
+    void UNITS_SetLocOptionsImperialUnit(bool SetOn);
+    // tuc_imperial sets bit 3, any other unit clears it.
+    void UNITS_SetLocRegOptShowUnit(TUnitType ShowUnit);
+    // Puts the units of the system UnitType stands for (tuc_original: bit 2, tuc_locreg: bit 3)
+    // into the long field names of the own type definition, of the data tables' structures and
+    // of DesignProfile. Each object has its own copy of its type, so other objects of the type
+    // keep their names. A long name takes a unit once (TKClass_FieldDef::SetLongNameUnits).
+    void UNITS_PrepareLongNames(TUnitType UnitType);
+    // ShowImperialUnit and ActConversionType from LoadedUnitType and bits 2 and 3.
+    void UNITS_PrepareConversionType();
+    // Converts the data tables whose table type is in Tabs (every table when Tabs is empty) in
+    // the direction of ActConversionType; UnitsConverted is then true and stays so. Nothing
+    // without a conversion. Class-data tables keep their values.
+    void UNITS_ConversionAfterLoad(const TLTO_TabSet& Tabs);
+    // After loading the tables of Tabs: the unit system they were loaded for, their conversion
+    // and the long names; an object type without dynamic units is metric (bits 2 and 3 cleared).
+    void UNITS_CheckConversion(TUnitType UnitType, const TLTO_TabSet& Tabs);
+    // The register options of another object; the parameters follow its bit 2, then bits 0
+    // and 1 are cleared, so an imported object is never read-only by inheritance.
+    void UNITS_AssignLocRegOpt(quint32 SourceLocRegOpt);
+
+    // --- Links of a new or imported object (TK_DatabaseProject_Lifecycle.cpp).
     // Appends a record to the table of type LnkType (created when missing): the object's own
     // link identifier, the linked INVID AInv and its description AInvT. Nothing when the type
     // has no such table.
@@ -570,6 +605,134 @@ public:
     QString WELL_GetStmTabDesc() const;
     QString WELL_GetFILTabDesc() const;
 
+    // --- Layer depth ranges (TK_KolvexObject_LayerDepths.cpp): the one rule for the depth range
+    // of a layer record and the one table walk of the drawers. Depths are read with "," or "."
+    // (0 when not a number). Three layouts: depth-numbered tables (main layers with counter 0,
+    // sub-records sharing their layer id), null-based tables (the depth of record i is the top
+    // of layer i) and ordinary ones (the depth is the bottom, the top the previous bottom).
+    // The range of one record: 0 and 0 without table, record or structure. HGCalculated and
+    // LGCalculated tell that a sub-record's top or bottom was taken from its main layer.
+    void LAYERS_GetLayerBegEnd(const TKClass_Table* Table, const TKClass_Record* LayerRecord, double& DepthFrom,
+                               double& DepthTo, bool& HGCalculated, bool& LGCalculated) const;
+    void LAYERS_GetLayerBegEnd(const TKClass_Table* Table, const TKClass_Record* LayerRecord, double& DepthFrom,
+                               double& DepthTo) const;
+    void LAYERS_GetLayerBegEnd(const QString& TableDescriptor, const TKClass_Record* LayerRecord, double& DepthFrom,
+                               double& DepthTo) const;
+    // The range of the main layer ActLayerId (its bottom, and the bottom of the main layer
+    // before it) and its value of the field named ExtFld; 0, 0 and empty without it.
+    QString LAYERS_GetMainFromTo(const TKClass_Table* Table, qint32 ActLayerId, const QString& ExtFld,
+                                 double& DepthFrom, double& DepthTo) const;
+    QString LAYERS_GetMainFromTo(const QString& TableDesc, qint32 ActLayerId, const QString& ExtFld,
+                                 double& DepthFrom, double& DepthTo) const;
+    // The first layer (main layers of a depth-numbered table) whose range holds the depth:
+    // DepthFrom < depth <= DepthTo, the depth 0 in a range that begins at 0; none otherwise.
+    TKClass_Record* LAYERS_GetRecordByDepth(const QString& TabDesc, double ADepth) const;
+    // One step of the drawers' walk over the table: the caller starts with HG = LG = 0, passes
+    // record I and sets HG := LG after each step. False for the last record of a null-based
+    // table, which has no bottom and is not drawn.
+    bool LAYERS_CheckRecordRange(const TKClass_Table* Table, const TKClass_Record* LayerRecord, qsizetype I,
+                                 bool IsNullBased, bool IsDepthNumb, qint32 DepthFromFld, qint32 DepthToFld, double& HG,
+                                 double& LG) const;
+    // Appends the layer records to ResultRecords (not emptied first): every main record of a
+    // depth-numbered table, with WithSubs each followed by its sub-records in table order;
+    // every record of other tables. Returns the count of ResultRecords, 0 without the table.
+    qsizetype LAYERS_GetLayerRecordPointers(const QString& TabDesc, bool WithSubs,
+                                            QList<TKClass_Record*>& ResultRecords) const;
+    // Comps becomes the records of layer LayerID with a counter other than 0, in table order.
+    qsizetype LAYERS_GetLayerComponents(const TKClass_Table* LayerTab, qint32 LayerIDFld, qint32 LayerID,
+                                        qint32 LayerCntFld, QList<TKClass_Record*>& Comps) const;
+
+    // --- Layer tables and versions (TK_KolvexObject_LayerTables.cpp). Layer tables are of
+    // table type 2; layer versions are the temporary tables "SV_V" + number in SVTabs (type 19),
+    // named for SEP3 objects ("ABDBSEP3") by the interpretation group of the title table
+    // "S3SCHTIT" (field 11, the version in field 2) and otherwise by the version header table
+    // (the first table of type 18; "BOBISTYP" and "BKBISTYP" keep names in field 3).
+    // "name [descriptor]" of every layer table, then of every version; a SEP3 version is listed
+    // under its group: "name [SV_V" + group + "]".
+    void LAYERS_AddTableNames(TStringList& List) const;
+    // The same names sorted, each as "23", a tab and the name.
+    void LAYERS_AddTableNamesLV(TStringList& List) const;
+    // The version table of a SEP3 interpretation group: GrpDesc is "SV_V" + group; AutoTab asks
+    // for the first group "ERST". A group that no title record names gives, without AutoTab,
+    // "SV_V9999" for a group that is not a positive number and GrpDesc itself otherwise.
+    bool LAYERS_GetVersionByIntGruppe(const QString& GrpDesc, bool AutoTab, QString& VersDesc) const;
+    QString LAYERS_GetSVDescByVersionName(const QString& SVVersionName) const;
+    QString LAYERS_GetVersionNameBySVDesc(const QString& Descriptor) const;
+    // The records of the version header table; 1 without one.
+    qsizetype LAYERS_GetSVVersionCount() const;
+    // The layer table drawn when none was chosen: of the layer tables and versions holding
+    // data, in structure order, the first of a main-table structure, else the first; empty.
+    QString LAYERS_AutoFindTable() const;
+    // Whether the coded-layer editor can edit the table: 0 yes; 1 no such table; 6 a field
+    // from the third on is read-only; 4 records may not be inserted or deleted; 5 depth-numbered
+    // but no SEP3 layer table ("PMVSCHS3", "S3SCHDAT"); 3 a value holds "/" (in a SEP3 table
+    // only the fields before "INTGRUPPE" count).
+    qint32 LAYERS_CanUseFullEditor(const QString& TabDesc) const;
+    // The table can be printed as a standard layer sheet.
+    bool LAYERS_IsDINFormularTabDesc(const QString& ADesc) const;
+
+    // --- Layer information (TK_KolvexObject_LayerInfo.cpp).
+    // Fills the calculated summary table TableDesc: one record per summary layer of the layer
+    // tables that hold its value fields (the fields behind depth-to, "THICKNESS" and
+    // "THPERCENT"), with its bottom, thickness (2 decimals) and share of the whole depth in
+    // percent (4 decimals). False without its structure.
+    bool LAYERS_CalculateSummaryTable(const QString& TableDesc);
+    // Every calculated layer table of the type; true when any was filled.
+    bool LAYERS_CalculateSummaryTables();
+    // The kind of a FUMI layer record: IsFUMIW and IsFUMIK by the code types 1 and 2 of its
+    // "HBS1" code, IsFUMIABF when "ABFOLGE" and HasRegStrat when "REG" is filled. All false
+    // without record or structure.
+    void LAYERS_GetFUMISchichtInfo(const TKClass_Record* ARecord, const TKClass_TableStructure* Structure,
+                                   bool& IsFUMIW, bool& IsFUMIK, bool& IsFUMIABF, bool& HasRegStrat) const;
+    // "S", a tab, then for each of the first two "-"-separated codes the code, ",", the quality
+    // ("1" when the general-data field "QUALITAET" holds 3, else "0") and a tab. CodeCount is
+    // the number of codes; AlterOK is always true.
+    QString LAYERS_GetFUMIRegStratClassData(const QString& ChronoStrat, const QString& ChronoDic, qint32& CodeCount,
+                                            bool& AlterOK) const;
+    // The first structure of the type that holds SEP codes; empty.
+    QString LAYERS_GetSEPTabDesc() const;
+    // A record of the layer version AnSvzID has an interpretation class (field 19).
+    bool LAYERS_TableHasIntKlassen(qint32 AnSvzID) const;
+    // The interpretation group (field 18) of every record of the layer version AnSvzID.
+    void LAYERS_SetIntGruppe(qint32 AnSvzID, const QString& AnIntGrp);
+    // The smallest and largest depths of the sub-records of layer ActLayerId; 1.7E38 and
+    // -1.7E38 and false when none has a depth.
+    bool LAYERS_GetSubMinMax(const QString& TabDesc, qint32 ActLayerId, double& MinDepth, double& MaxDepth) const;
+
+    // --- Layer records and versions (TK_KolvexObject_LayerRecords.cpp). RecordIndex counts
+    // within one layer of a depth-numbered table (LayerID -1: the main layers).
+    // Creates the record at RecordIndex: appended up to it, or with DoInsert inserted in front
+    // of the record there; true when a record was created. A new record of "S3SCHDAT" takes the
+    // interpretation group of its version's title record.
+    bool LAYERS_RecordNeeded(const QString& TabDesc, qsizetype RecordIndex, qint32 LayerID, bool DoInsert,
+                             bool UseDefs);
+    // Deletes the record at RecordIndex; a main layer of a depth-numbered table goes with its
+    // sub-records.
+    void LAYERS_DeleteRecord(const QString& TabDesc, qsizetype RecordIndex, qint32 LayerID);
+    // The title record of the layer version holds "ERST" in field 11.
+    bool LAYERS_SEP3SchichtVersionIsERST(qint32 AVersion) const;
+    // A copy of layer version ActVersion (its title record and its records, the detail table
+    // made from the structure TheSchichtDesc); the new version number, -1 when nothing could be
+    // copied (nothing is changed then).
+    qint32 LAYERS_CopyVersion(qint32 ActVersion, const QString& TheSchichtDesc);
+    // The layers reach the object's end depth, or there is nothing to check.
+    bool LAYERS_CheckLastDepth(const QString& TabDesc) const;
+    // The layer table of the best-rated layer version (field 6 of its title record), else the
+    // SEP layer table.
+    QString LAYERS_GetBestPRAD2() const;
+
+    // --- Editing versions (TK_KolvexObject_EditVersions.cpp).
+    // The table of version Version of the kind (-1: the first version), its title record made
+    // when missing; VersionRecordIndex the title record's position. The title and detail
+    // descriptors are set whenever the kind has a title table; none without one.
+    TKClass_Table* EDIT_PrepareVersion(TVersionTableType SType, qint32& Version, qsizetype& VersionRecordIndex,
+                                       QString& MasterTableDesc, QString& DetailTableDesc);
+    TKClass_Table* EDIT_PrepareVersion(TVersionTableType SType, qint32& Version);
+    // The version reached by the move from the title record at VersionRecordIndex, made current
+    // (engd_Create: a new version); -1 when there is none, VersionRecordIndex unchanged then.
+    qint32 EDIT_NavigateVersion(TVersionTableType SType, TEditorNavigation Navigation,
+                                qsizetype& VersionRecordIndex);
+
     // --- Well construction data (TK_KolvexObject_Well.cpp). Borehole (table type 4), backfill
     // (5), construction elements in pipe strings (6, versions 29), special elements (7), filters
     // (8, versions 31). Depths are read and written with ".".
@@ -719,11 +882,43 @@ public:
     QString RUNTIME_RecorderName() const;
     // The larger of the largest depths of the tables "PMVSCHGE" and "PMVSCHS3".
     double RUNTIME_PMVNHALayerDepth() const;
+    // The object as the runtime data that the input values of a foundation-analysis run write
+    // their general data and data sequences into.
+    IKolvexObjectRuntimeData& RUNTIME_Data() { return FRuntimeData; }
 
     // --- Foundation-analysis objects (TK_KolvexObject_Pendra.cpp).
     // A result the analysis wrote back: a ground model, action or analysis run ("K1GRGRM",
     // "K1GRACTN", "K1GRANLY", "K1GRPANL", ignoring case) whose general-data field OBJECTOPT is 2.
     bool PENDRA_IsResultObject() const;
+    // The values of the first record of a ground model's table whose fields take the last value
+    // as default go into the general-data fields of the same names, overwriting.
+    void PENDRA_SetCoords(const TKClass_Table* SourceTable);
+    // The configuration version stored in the class data of the class table (property 11 of a
+    // ground model, 13 of an action, 21 of an analysis run) is newer than the loaded one
+    // (IKolvexFoundationAnalysis::ConfigVersion, empty when no link is installed); false
+    // without class table, stored version or a class of these kinds.
+    bool PENDRA_InvalidConfigFile() const;
+
+    // --- Tables for reports, charts and parameter trees (TK_KolvexObject_Pendra.cpp): the
+    // result tables of the dynamic measurement data (class data of the table of type 37, see
+    // IKolvexDynamicMeasurementData), referenced as ">DYM:" + descriptor (compared ignoring
+    // case), and the pumping-test version tables (NMTabs).
+    // A node per table (image 71) with its fields below, prefixed by the reference with
+    // lbtvo_DynForXY; a DataTableDesc that is not empty takes only the table it references.
+    void DYNMESDATA_BuildParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode,
+                                    TLTO_BuildTVOptions BuildTVOptions, const QString& DataTableDesc) const;
+    // "71<TAB>name [>DYM:descriptor]" per table, in table order.
+    void DYNMESDATA_AddTableNames(TStringList& List) const;
+    TKClass_Table* DYNMESDATA_FindTable(const QString& DataTableDesc) const;
+    // The display text ("name [descriptor]") of each version table, in version order; the LV
+    // form "44<TAB>text", sorted by the text.
+    void HNM_AddTableNames(TStringList& List) const;
+    void HNM_AddTableNamesLV(TStringList& List) const;
+
+    // --- Dutch layers (TK_KolvexObject_DutchLayers.cpp): the classification fields of every
+    // record of the table "NLGCLAAG" from its grain sizes, organic content and observations;
+    // each record and the table are marked changed. Fields the table lacks are skipped.
+    void LAYERS_CalcQBX();
 
     QString UserClassName() const override;
 
@@ -749,11 +944,29 @@ private:
     // tables, then the INVIDs into the plain elements and the pipe strings.
     void updateElementINVIDsFromVersion(qint32 VersionID, const TKClass_Table& Versioned,
                                         const QHash<qint32, qint32>& Renumbered, QStringList* UsedKept);
-    // The layer table whose bottoms give the preset depths of a design profile; none.
-    const TKClass_Table* profileLayerTable() const;
+    // The checked structures the object type lists, in the order of the structure list.
+    QList<TKClass_TableStructure*> ObjectTypeStructures() const;
     // The detail records of a split set whose group has no temporary table, per set (pipe
     // strings, data sequences, layer versions, pumping tests); kept until the next merge.
     std::array<TKOwned<TKClass_Table>, 4> FSplitOrphans;
+    // The runtime-data interface over the object. Its general-data write has the parameter types
+    // of GENDATA_SetFieldContent with the last flag meaning "all records" instead of "only in
+    // changed records", so one class cannot carry both: the object holds it as a member.
+    class TRuntimeData final : public IKolvexObjectRuntimeData {
+    public:
+        explicit TRuntimeData(TKClass_KolvexObject& Object) : FObject(Object) {}
+        TKClass_Table* TABLES_TableNeeded(quint16 tableType) override;
+        void GENDATA_SetFieldContent(const QString& fieldName, const QString& content, bool overrideContent,
+                                     bool allRecords) override;
+        bool DATASEQ_NameExists(const QString& name) override;
+        TKClass_Table* DATASEQ_CreateNew(const QString& name) override;
+        qint32 TTABS_GetTempTabID(const TKClass_Table* table) override;
+        void DATASEQ_AddSndBlobString(qint32 dataSequenceID, const QString& lines) override;
+
+    private:
+        TKClass_KolvexObject& FObject;
+    };
+    TRuntimeData FRuntimeData{*this};
 
     QString FCreateDate;
     quint32 FLocRegOptions = 0;

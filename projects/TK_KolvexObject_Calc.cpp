@@ -434,10 +434,10 @@ void layersFUMIGEOA(TKClass_KolvexObject& O, TPJO_ImportLOCOptions)
                 if (sign >= 0 && !record->GetValueEmpty(sign) && kind >= 0 && record->GetValueEmpty(kind))
                     setChecked(*record, kind, u"3"_s);
             }
-            bool hasRegStrat = false, isSequence = false, isK = false, isW = false;
-            if (!functions ||
-                !functions->LAYERS_GetFUMISchichtInfo(*record, *structure, hasRegStrat, isSequence, isK, isW))
+            if (!functions)
                 continue;
+            bool isW = false, isK = false, isSequence = false, hasRegStrat = false;
+            functions->LAYERS_GetFUMISchichtInfo(O, record, structure, isW, isK, isSequence, hasRegStrat);
             const auto emptyFields = [&](qsizetype from, std::initializer_list<const char*> keep) {
                 for (qsizetype p = from; p < order.size(); ++p) {
                     const qint32 index = order.at(p);

@@ -496,7 +496,7 @@ void TKClass_KolvexObject::DATASEQ_CreateDesignProfile(const QString& ProfilName
         sequences[e] = DATASEQ_TableNeeded(QString::fromUtf16(kProfilePrefixes[e]) + ProfilName);
     if (DesignProfilType == dpt_user)
         return;
-    const TKClass_Table* layers = profileLayerTable();
+    const TKClass_Table* layers = TABLES_FindTable(LAYERS_AutoFindTable());
     const TKClass_TableStructure* structure = layers ? layers->GetTableStructure() : nullptr;
     if (!structure)
         return;
@@ -527,36 +527,6 @@ void TKClass_KolvexObject::DATASEQ_CreateDesignProfile(const QString& ProfilName
             record->SetValue(kFieldDepth, FloatToStrFixedDot(depth, 3));
         }
     }
-}
-
-const TKClass_Table* TKClass_KolvexObject::profileLayerTable() const
-{
-    // The layer table drawn by default: of the layer tables (type 2) and layer versions (19)
-    // holding data, in structure order, the first of a main-table structure, else the first.
-    const TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions();
-    const TKClass_TableStructures* structures = definitions ? definitions->GetTableStructures() : nullptr;
-    QList<const TKClass_Table*> found;
-    for (qsizetype s = 0; structures && s < structures->Count(); ++s) {
-        const TKClass_TableStructure* structure = structures->GetTableStructure(s);
-        const QString descriptor = structure ? structure->Description()->Tab_Desc() : QString();
-        if (!structure || TABLES_FindStructure(descriptor) != structure)
-            continue;
-        const quint16 type = structure->Description()->Tab_Type();
-        if (type == 2) {
-            if (const TKClass_Table* table = TABLES_FindTable(descriptor); table && table->GetRecordCount() > 0)
-                found.append(table);
-        } else if (type == 19) {
-            for (qsizetype t = 0; SVTabs && t < SVTabs->Count(); ++t) {
-                if (SVTabs->Table(t)->GetRecordCount() > 0)
-                    found.append(SVTabs->Table(t));
-            }
-        }
-    }
-    for (const TKClass_Table* table : found) {
-        if (table->GetTableStructure()->Description()->IsMainTab())
-            return table;
-    }
-    return found.isEmpty() ? nullptr : found.first();
 }
 
 void TKClass_KolvexObject::DATASEQ_PrepareDesignProfileTable(const QString& ProfilName)

@@ -289,15 +289,8 @@ void TKClass_KolvexObject::DATASEQ_BuildLayerParameters(TKClass_KolvexTree* Tree
 {
     if (!Tree)
         return;
-    // The layer tables of the type, then the layer versions held by the object.
     TStringList tables;
-    if (const TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions())
-        definitions->AddTableNames(tables, MakeTableTypeSet({2}), GetObjectDescriptor(), {});
-    for (qsizetype i = 0; SVTabs && i < SVTabs->Count(); ++i) {
-        const TKClass_Table* version = SVTabs->Table(i);
-        if (version)
-            tables.Add(version->GetDisplayName() + u" ["_s + version->GetDescriptor() + u']');
-    }
+    LAYERS_AddTableNames(tables);
     for (qsizetype i = 0; i < tables.Count(); ++i) {
         const QString& entry = tables.Strings(i);
         const qsizetype open = entry.lastIndexOf(u'[');

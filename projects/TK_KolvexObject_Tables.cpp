@@ -388,11 +388,11 @@ void TKClass_KolvexObject::TABLES_DeleteLastEmptyRecord(const QString& TableDesc
     const TKClass_Record* record = count > 0 ? TABLES_GetRecord(TableDesc, count - 1, LayerID) : nullptr;
     if (!record || !table->RecordEmpty(record))
         return;
-    const qsizetype index = record->RecordIndex();
+    // The layer services count the position within the layer, as TABLES_GetRecord does.
     if (IKolvexObjectLayerServices* layers = KolvexObjectLayerServices())
-        layers->LAYERS_DeleteRecord(*this, TableDesc, index, LayerID);
+        layers->LAYERS_DeleteRecord(*this, TableDesc, count - 1, LayerID);
     else
-        table->DeleteRecord(index);
+        table->DeleteRecord(record->RecordIndex());
 }
 
 void TKClass_KolvexObject::TABLES_SetGridFldIndexes(const TKClass_TableStructure* TableStructure,

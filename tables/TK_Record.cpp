@@ -27,6 +27,9 @@ namespace TK_Record_impl {
 namespace {
 
 TKRecordUserNameSource gUserNameSource = nullptr;
+// The record value writes of this thread (RecordValueWrites).
+thread_local quint64 gRecordValueWrites = 0;
+thread_local bool gRecordClassDataRead = false;
 
 // Reads a number with "," or "." as decimal separator; blanks around it are allowed.
 bool ReadNumber(QStringView text, double& value)
@@ -95,9 +98,30 @@ QString LocaleDateTimeStamp()
 
 namespace RecImpl = TK_Record_impl;
 
+bool RecordClassDataReadAllowed()
+{
+    return RecImpl::gRecordClassDataRead;
+}
+
+TKRecordClassDataReadScope::TKRecordClassDataReadScope()
+    : FPrevious(RecImpl::gRecordClassDataRead)
+{
+    RecImpl::gRecordClassDataRead = true;
+}
+
+TKRecordClassDataReadScope::~TKRecordClassDataReadScope()
+{
+    RecImpl::gRecordClassDataRead = FPrevious;
+}
+
 void InstallRecordUserNameSource(TKRecordUserNameSource source)
 {
     RecImpl::gUserNameSource = source;
+}
+
+quint64 RecordValueWrites()
+{
+    return RecImpl::gRecordValueWrites;
 }
 
 QString RecordLoggedOnUserName()
@@ -208,6 +232,7 @@ qsizetype TMEMClass_RecordValues::Find(qint32 fieldIndex) const
 
 qsizetype TMEMClass_RecordValues::Append(quint16 fieldIndex, QStringView text)
 {
+    ++RecImpl::gRecordValueWrites;
     // A text taken from this buffer moves when the buffer grows.
     QString copy;
     if (FData && text.utf16() >= reinterpret_cast<const char16_t*>(FData)
@@ -227,6 +252,7 @@ qsizetype TMEMClass_RecordValues::Append(quint16 fieldIndex, QStringView text)
 
 void TMEMClass_RecordValues::SetValueAt(qsizetype position, QStringView text)
 {
+    ++RecImpl::gRecordValueWrites;
     QString copy;
     if (FData && text.utf16() >= reinterpret_cast<const char16_t*>(FData)
         && text.utf16() < reinterpret_cast<const char16_t*>(FData + FCapacity)) {
@@ -253,11 +279,13 @@ void TMEMClass_RecordValues::SetValueAt(qsizetype position, QStringView text)
 
 void TMEMClass_RecordValues::SetFieldIndexAt(qsizetype position, quint16 fieldIndex)
 {
+    ++RecImpl::gRecordValueWrites;
     FData[OffsetOf(position)] = fieldIndex;
 }
 
 void TMEMClass_RecordValues::RemoveAt(qsizetype position)
 {
+    ++RecImpl::gRecordValueWrites;
     if (position < 0 || position >= qsizetype(FCount))
         return;
     const qsizetype offset = OffsetOf(position);
@@ -283,6 +311,7 @@ void TMEMClass_RecordValues::RemoveAt(qsizetype position)
 
 void TMEMClass_RecordValues::Clear()
 {
+    ++RecImpl::gRecordValueWrites;
     std::free(FData);
     FData = nullptr;
     FSize = 0;
@@ -333,6 +362,7 @@ void TMEMClass_RecordValues::ExtensionClear(qsizetype position)
 
 void TMEMClass_RecordValues::AssignClass(const TMEMClass_RecordValues& source)
 {
+    ++RecImpl::gRecordValueWrites;
     if (&source == this)
         return;
     Clear();
@@ -471,7 +501,7 @@ void TKClass_Record::InitProperties()
             FRecordState = TRecordState(qBound(0u, state.toUInt(), uint(trst_delete)));
         if (LoaderHasClass(ObjRecordValues))
             InitKolvexClass(ClassOf<TKClass_RecordValues>(), ObjRecordValues);
-        if (LoaderHasClass(ObjRecordClassData))
+        if (LoaderHasClass(ObjRecordClassData) && RecordClassDataReadAllowed())
             InitVariantKolvexClass(ObjRecordClassData);
     }
 }

@@ -42,6 +42,9 @@ public:
     const std::vector<qint32>& RecordIDs() const { return FRecordIDs; }
 
     qsizetype RecordCount() const { return Count(); }
+    // The record list itself. A copy shares it until the list changes (the change detaches the
+    // list from the copy), so a copy tells a cache whether the list is still the same.
+    const QList<TK_Object*>& RecordList() const { return FItems; }
     TKClass_Record* Record(qsizetype index) const { return static_cast<TKClass_Record*>(At(index)); }
     TKClass_Record* FindRecord(qsizetype index) const;
 

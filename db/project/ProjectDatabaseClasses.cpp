@@ -8,6 +8,7 @@
 #include "db/project/TK_DOSVGeothermic.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQQuery.h"
+#include "db/project/TK_KQResult.h"
 #include "db/project/TK_PathItemOptionsDatabase.h"
 #include "db/project/TK_SystemConfiguration.h"
 #include "db/project/TK_ProjectParams.h"
@@ -36,6 +37,7 @@ void RegisterProjectDatabaseClasses()
     RegisterDatabaseListClasses();
     if (!GetKolvexClass(KQQueryClassID))
         RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
+    RegisterKQResultClasses();
     RegisterDOSVGeothermicClass();
 }
 

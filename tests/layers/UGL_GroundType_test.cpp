@@ -36,10 +36,9 @@ public:
     {
         return false;
     }
-    bool LAYERS_GetFUMISchichtInfo(const TKClass_Record&, const TKClass_TableStructure&, bool&, bool&, bool&,
-                                   bool&) override
+    void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject&, const TKClass_Record*, const TKClass_TableStructure*,
+                                   bool&, bool&, bool&, bool&) override
     {
-        return false;
     }
     QString TRANSLATE_RecordData(const TKClass_KolvexObject&, const QString& Macro, const TKClass_Record& Record,
                                  const TKClass_TableStructure& Structure) override

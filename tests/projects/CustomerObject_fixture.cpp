@@ -51,7 +51,8 @@ TKClass_TableStructure* addTable(TKClass_ObjectTypeDefinitions& definitions, con
     description->SetTab_Name(table.Descriptor.toLower());
     description->SetTab_Type(table.Type);
     description->SetTab_Opt(table.Flags);
-    const QString prototype = TableTypePrototype(table.Type, false);
+    const QString prototype =
+        TableTypePrototype(table.Type, (table.Flags & (1u << TKClass_TableDescription::OptDepthNumb)) != 0);
     if (const TKClass_TableStructure* system = prototype.isEmpty() ? nullptr : GetSystemStructure(prototype))
         structure->FieldDefs()->AppendFields(system->FieldDefs(), {}, QString());
     for (const QString& field : table.Fields)

@@ -14,7 +14,8 @@ class TKClass_Table;
 //
 // A field is given as "NAME" (text, 60 characters), "NAME:N" (number, 2 decimals) or "NAME:D"
 // (date); "@n" after the name puts it at field index n (the indexes in between are filled with
-// fields named "FILLn"). Every table starts with the prototype fields of its table type.
+// fields named "FILLn"). Every table starts with the prototype fields of its table type (of
+// depth-numbered tables where the flags say so).
 struct TCustomerTable {
     QString Descriptor;
     quint16 Type = 0;

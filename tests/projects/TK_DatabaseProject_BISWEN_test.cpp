@@ -297,10 +297,10 @@ public:
     // The interpretation group's version: GroupVersion, none when it is empty.
     QString GroupVersion;
     QStringList VersionRequests;
-    bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject&, const QString& TableDescriptor, const QString& Group,
+    bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject&, const QString& GrpDesc, bool AutoTab,
                                       QString& VersionDescriptor) override
     {
-        VersionRequests.append(TableDescriptor + u'|' + Group);
+        VersionRequests.append(GrpDesc + (AutoTab ? u"|first"_s : u"|"_s));
         if (GroupVersion.isEmpty())
             return false;
         VersionDescriptor = GroupVersion;

@@ -2,6 +2,7 @@
 // calculated fields and formulas of the object-type variables, the GUID fields, the special
 // macros and the hemisphere signs.
 #include "projects/KolvexObjectCalcServices.h"
+#include "projects/KolvexObjectLayerAdapter.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
 
@@ -9,6 +10,9 @@
 #include "core/util/DateUtils.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -653,15 +657,15 @@ public:
             Parts.append({item.section(u':', 0, 0).toInt(), item.section(u':', 1, 1)});
         return true;
     }
-    bool LAYERS_GetFUMISchichtInfo(const TKClass_Record& Record, const TKClass_TableStructure& Structure,
-                                   bool& HasRegStrat, bool& IsSequence, bool& IsK, bool& IsW) override
+    void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject&, const TKClass_Record* Record,
+                                   const TKClass_TableStructure* Structure, bool& IsW, bool& IsK, bool& IsSequence,
+                                   bool& HasRegStrat) override
     {
-        const QString kind = Record.GetValue(Structure.FieldDefs()->FindFieldIndex(u"KIND"_s));
+        const QString kind = Record->GetValue(Structure->FieldDefs()->FindFieldIndex(u"KIND"_s));
         HasRegStrat = kind.contains(u'R');
         IsSequence = kind.contains(u'S');
         IsK = kind.contains(u'K');
         IsW = kind.contains(u'W');
-        return true;
     }
     QString TRANSLATE_RecordData(const TKClass_KolvexObject& O, const QString& M, const TKClass_Record&,
                                  const TKClass_TableStructure&) override { return M; }
@@ -751,6 +755,54 @@ TEST_P(ObjectCalcTest, FUMILayerKindsEmptyTheFieldsOfTheirKind)
     EXPECT_EQ(value(2, "ABFOLGE"), u"f"_s);
     EXPECT_EQ(value(3, "KOPP"), QString());
     EXPECT_EQ(Table(u"FUMIINGI"_s).GetRecord(0)->GetValue(u"A1"_s), u"3"_s);
+}
+
+// The FUMI layer rule through the installed layer adapter: the layer kind comes from the code
+// types of the HBS1 code and from ABFOLGE and REG.
+TEST_P(ObjectCalcTest, FUMILayerKindsThroughTheInstalledLayerFamily)
+{
+    const QStringList fields = {u"HBS1"_s, u"HBS2"_s, u"BES"_s, u"ABFOLGE"_s, u"BEMERKUNG"_s,
+                                u"CHRSTRAT"_s, u"REG"_s, u"KOPP"_s};
+    Make(u"FUMIGEOA"_s, {u"SHORTNAME"_s}, {{u"FUMISCHV"_s, 2, fields}});
+    TKClass_Table& table = Table(u"FUMISCHV"_s);
+    const TKClass_FieldDefs& defs = *table.GetFieldDefs();
+    const auto at = [&defs](const char* name) { return defs.FindFieldIndex(QLatin1StringView(name)); };
+    defs.GetFieldDef(at("HBS1"))->SetField_Dic(u"FUMIDIC"_s);
+    CreateSystemDictionaryRegistration();
+    struct TRegistrationGuard {
+        ~TRegistrationGuard() { FreeSystemDictionaryRegistration(); }
+    } registrationGuard;
+    const QStringList codes{u"W1\tWater"_s, u"K1\tClay"_s, u"S1\tSand"_s};
+    TKClass_Dictionary* dictionary =
+        SystemDictionaryRegistration()->CreateInMemDic(u"FUMIDIC"_s, u"Fumi"_s, &codes, 1);
+    ASSERT_NE(dictionary, nullptr);
+    dictionary->TYPES_GetCodeTypes(u"W1"_s)->AddID(1);
+    dictionary->TYPES_GetCodeTypes(u"K1"_s)->AddID(2);
+    const auto record = [&](const char* code, const char* sequence, const char* region) {
+        AddValues(table, {{at("HBS1"), QString::fromLatin1(code)}, {at("HBS2"), u"h2"_s}, {at("BES"), u"b"_s},
+                          {at("ABFOLGE"), QString::fromLatin1(sequence)}, {at("BEMERKUNG"), u"note"_s},
+                          {at("CHRSTRAT"), u"c"_s}, {at("REG"), QString::fromLatin1(region)}, {at("KOPP"), u"k"_s}});
+    };
+    record("W1", "", "r");    // 0: a W layer keeps BEMERKUNG only
+    record("K1", "", "r");    // 1: a K layer keeps BEMERKUNG, CHRSTRAT, REG, KOPP
+    record("S1", "f", "r");   // 2: a sequence keeps BEMERKUNG and ABFOLGE
+    record("S1", "", "");     // 3: no regional stratigraphy: KOPP emptied
+
+    InstallKolvexObjectLayerAdapter();
+    Object->TABLES_SpecialCalcBeforeSave({});
+    RemoveKolvexObjectLayerAdapter();
+
+    const auto value = [&](int r, const char* name) { return table.GetRecord(r)->GetValue(at(name)); };
+    const auto joined = [&](int r) {
+        QStringList values;
+        for (const char* name : {"HBS1", "HBS2", "BES", "ABFOLGE", "BEMERKUNG", "CHRSTRAT", "REG", "KOPP"})
+            values.append(value(r, name));
+        return values.join(u'|');
+    };
+    EXPECT_EQ(joined(0), u"W1||||note|||"_s);
+    EXPECT_EQ(joined(1), u"K1||||note|c|r|k"_s);
+    EXPECT_EQ(joined(2), u"|||f|note|||"_s);
+    EXPECT_EQ(joined(3), u"S1|h2|b||note|c||"_s);
 }
 
 TEST_P(ObjectCalcTest, PMVNHALayerTablesGiveStratigraphyAndLayerMark)

@@ -20,6 +20,7 @@
 #include "tables/TK_TableStructures.h"
 
 #include "tests/projects/KolvexObject_fixture.h"
+#include "tests/projects/Layers_fixture.h"
 #include "tests/projects/TempTabs_fixture.h"
 #include "tables/TK_Tables.h"
 
@@ -286,6 +287,30 @@ TEST_F(DataSeqDerivedTest, LayerVersionsInTheTreeAndAsCurves)
     TKOwned<TKClass_Table> curve = depthValueTable();
     well->DATASEQ_CreateFromLayers(u"-|  "_s + version + u":F4"_s, *curve);
     EXPECT_EQ(rows(curve.get(), 0, 1), (QStringList{u"2|7.0000"_s, u"5|8.5000"_s}));
+}
+
+// SEP3 layer versions appear in the tree under their interpretation group.
+TEST_F(DataSeqDerivedTest, SEP3LayerVersionsInTheTreeByInterpretationGroup)
+{
+    TKOwned<TKClass_KolvexObject> sep3 = NewSEP3Object();
+    AddTitle(*sep3, 0, {{11, u"ERST"_s}});
+    AddTitle(*sep3, 2, {{11, u"0815"_s}});
+    AddVersionLayer(*sep3, 0, u"0"_s, u"0"_s, u"2"_s, {{18, u"ERST"_s}});
+    AddVersionLayer(*sep3, 2, u"0"_s, u"0"_s, u"3"_s, {{18, u"0815"_s}});
+    sep3->RUNTIME_PrepareTempTables();
+    CreateSystemDictionaryRegistration();
+    const QStringList groups{u"0815\tSecond interpretation"_s};
+    SystemDictionaryRegistration()->CreateInMemDic(u"S3INTGRP"_s, u"Groups"_s, &groups, 1);
+
+    TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    sep3->DATASEQ_BuildLayerParameters(tree.get(), nullptr);
+    FreeSystemDictionaryRegistration();
+    QStringList tables;
+    for (const TKClass_KolvexTreeNode* node = tree->RootNode(); node; node = node->GetNextSibling())
+        tables.append(node->Text());
+    EXPECT_EQ(tables, (QStringList{u"s3schdat   [SV_VERST]"_s, u"Second interpretation   [SV_V0815]"_s}));
+    ASSERT_TRUE(tree->RootNode());
+    EXPECT_TRUE(children(tree->RootNode()->GetNextSibling()).contains(u"code   [-|  SV_V0815:CODE]"_s));
 }
 
 TEST_F(DataSeqDerivedTest, TableFieldNamesByDescriptorOrType)

@@ -488,7 +488,8 @@ TEST_F(TableServicesTest, DepthNumberedTablesGoThroughTheLayerServices)
         RecordingLayerServices services;
         object->TABLES_DeleteLastEmptyRecord(u"LAYERS"_s, -1);
         object->TABLES_DeleteLastEmptyRecord(u"LAYERS"_s, 1);
-        EXPECT_EQ(services.Deleted, (QStringList{u"LAYERS:2:-1"_s, u"LAYERS:1:1"_s}));
+        // Positions within the layer: the second main layer, the first sub-record of layer 1.
+        EXPECT_EQ(services.Deleted, (QStringList{u"LAYERS:1:-1"_s, u"LAYERS:0:1"_s}));
         EXPECT_EQ(layers->GetRecordCount(), 3);
 
         // The sample grid of the first generations: fixed columns, then the named fields present.

@@ -782,10 +782,9 @@ public:
     {
         return false;
     }
-    bool LAYERS_GetFUMISchichtInfo(const TKClass_Record&, const TKClass_TableStructure&, bool&, bool&, bool&,
-                                   bool&) override
+    void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject&, const TKClass_Record*, const TKClass_TableStructure*,
+                                   bool&, bool&, bool&, bool&) override
     {
-        return false;
     }
     QString TRANSLATE_RecordData(const TKClass_KolvexObject&, const QString&, const TKClass_Record&,
                                  const TKClass_TableStructure&) override

@@ -11,6 +11,8 @@
 
 #include <QtCore/QBuffer>
 
+#include <functional>
+
 namespace TK_Record_test {
 namespace {
 
@@ -210,6 +212,40 @@ TEST_F(RecordTest, JoinedFieldsSpreadOverTheGroup)
     EXPECT_TRUE(Record->GetValueEmpty(6));
     EXPECT_TRUE(Record->SetValueJoinedByFieldNameFromControl(QStringLiteral("NAME"), QStringLiteral("single"), nullptr));
     EXPECT_EQ(Record->GetValueJoinedByFieldNameToControl(QStringLiteral("NAME")), QStringLiteral("single"));
+}
+
+// Every operation that changes what a record holds counts as a value write of the thread;
+// reading does not.
+TEST_F(RecordTest, ValueWritesAreCounted)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(TKClass_Record&, const TKClass_Record&)> Operation;
+        bool Writes;
+    };
+    const Case cases[] = {
+        {"set", [](TKClass_Record& r, const TKClass_Record&) { r.SetValue(1, QStringLiteral("y")); }, true},
+        {"set anew", [](TKClass_Record& r, const TKClass_Record&) { r.SetValue(5, QStringLiteral("m")); }, true},
+        {"remove", [](TKClass_Record& r, const TKClass_Record&) { r.SetValue(1, QString()); }, true},
+        {"through a handle", [](TKClass_Record& r, const TKClass_Record&) { r.GetRecordValue(2).SetValue(QStringLiteral("3")); },
+         true},
+        {"move field indexes", [](TKClass_Record& r, const TKClass_Record&) { r.ValuesOffsetFieldIndex(1); }, true},
+        {"map", [](TKClass_Record& r, const TKClass_Record&) { r.MapValues({0, 2, 1}); }, true},
+        {"assign", [](TKClass_Record& r, const TKClass_Record& other) { r.AssignValues(&other); }, true},
+        {"clear", [](TKClass_Record& r, const TKClass_Record&) { r.Clear(); }, true},
+        {"read", [](TKClass_Record& r, const TKClass_Record&) { (void)r.GetValueInt(2); (void)r.GetValue(1); }, false},
+    };
+    TKClass_Record* other = Table->AppendRecord();
+    other->SetValue(3, QStringLiteral("other"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Record->Clear();
+        Record->SetValue(1, QStringLiteral("x"));
+        Record->SetValue(2, QStringLiteral("2"));
+        const quint64 before = RecordValueWrites();
+        c.Operation(*Record, *other);
+        EXPECT_EQ(RecordValueWrites() != before, c.Writes);
+    }
 }
 
 TEST_F(RecordTest, CopyingAndMapping)

@@ -1,0 +1,107 @@
+#include "projects/KolvexObjectLayerAdapter.h"
+
+#include "projects/KolvexObjectCalcServices.h"
+#include "projects/KolvexObjectExchangeServices.h"
+#include "projects/KolvexObjectLayerServices.h"
+#include "projects/TK_KolvexObject.h"
+
+namespace KolvexObjectLayerAdapter_impl {
+namespace {
+
+class TKolvexObjectLayerAdapter final : public IKolvexObjectLayerServices,
+                                        public IKolvexObjectLayerFunctions,
+                                        public IKolvexLayerPictureServices {
+public:
+    // --- IKolvexObjectLayerServices.
+    void LAYERS_DeleteRecord(TKClass_KolvexObject& Object, const QString& TableDesc, qsizetype Index,
+                             qint32 LayerID) override
+    {
+        Object.LAYERS_DeleteRecord(TableDesc, Index, LayerID);
+    }
+    // The sample grid of the first generations comes with the samples of an object.
+    bool SAMPLES_EditK12Sample(const TKClass_KolvexObject&, const QString&) const override { return false; }
+
+    // --- IKolvexObjectLayerFunctions.
+    // The sign parts of a field come with the layer components; until then none are computed
+    // and the layer rules leave the fields alone.
+    bool LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject&, const TKClass_Record&,
+                                       const TKClass_TableStructure&, const QString&, qint32,
+                                       QList<TKolvexSignPart>&) override
+    {
+        return false;
+    }
+    void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject& Object, const TKClass_Record* ARecord,
+                                   const TKClass_TableStructure* Structure, bool& IsFUMIW, bool& IsFUMIK,
+                                   bool& IsFUMIABF, bool& HasRegStrat) override
+    {
+        Object.LAYERS_GetFUMISchichtInfo(ARecord, Structure, IsFUMIW, IsFUMIK, IsFUMIABF, HasRegStrat);
+    }
+    // The text macros come with the macro family; until then the plain fill, which never calls
+    // back through the installed functions.
+    QString TRANSLATE_RecordData(const TKClass_KolvexObject& Object, const QString& Macro, const TKClass_Record& Record,
+                                 const TKClass_TableStructure& Structure) override
+    {
+        return KolvexPlainTranslateRecordData(Object, Macro, Record, Structure);
+    }
+    QString TRANSLATE_GeneralData(const TKClass_KolvexObject& Object, const QString& Macro) override
+    {
+        return KolvexPlainTranslateGeneralData(Object, Macro);
+    }
+    QString TRANSLATE_GeneralDataExtended(const TKClass_KolvexObject& Object, const QString& Macro,
+                                          const QList<QPair<qint32, QString>>& CalculatedVars) override
+    {
+        return KolvexPlainTranslateGeneralData(Object, Macro, CalculatedVars);
+    }
+    QString TRANSLATE_RecordDataExtended(const TKClass_KolvexObject& Object, const QString& TextMacro,
+                                         const TKClass_Record& TranslateRecord,
+                                         const TKClass_TableStructure& TableStructure,
+                                         const QList<QPair<qint32, QString>>& TheValueList, quint16) override
+    {
+        return KolvexPlainTranslateRecordDataExtended(Object, TextMacro, TranslateRecord, TableStructure, TheValueList);
+    }
+
+    // --- IKolvexLayerPictureServices.
+    // Layer pictures and layer texts come with the picture and text families; until then the
+    // built-in services raise "not available".
+    bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TableDescriptor,
+                                       quint16 TranslationNumber, TKolvexLayerPictures& Pictures) override
+    {
+        return KolvexBuiltInLayerPictureServices().LAYERS_CalculateTablePictures(Object, TableDescriptor,
+                                                                                TranslationNumber, Pictures);
+    }
+    bool LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const QString& TableDescriptor, const QString& Macro,
+                               double Scale, bool UseChar13, quint16 TranslationNumber, QStringList& Texts) override
+    {
+        return KolvexBuiltInLayerPictureServices().LAYERS_CalculateMacro(Object, TableDescriptor, Macro, Scale,
+                                                                        UseChar13, TranslationNumber, Texts);
+    }
+    bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject& Object, const QString& GrpDesc, bool AutoTab,
+                                      QString& VersDesc) override
+    {
+        return Object.LAYERS_GetVersionByIntGruppe(GrpDesc, AutoTab, VersDesc);
+    }
+};
+
+TKolvexObjectLayerAdapter gAdapter;
+
+} // namespace
+} // namespace KolvexObjectLayerAdapter_impl
+
+void InstallKolvexObjectLayerAdapter()
+{
+    using KolvexObjectLayerAdapter_impl::gAdapter;
+    InstallKolvexObjectLayerServices(&gAdapter);
+    InstallKolvexObjectLayerFunctions(&gAdapter);
+    InstallKolvexLayerPictureServices(&gAdapter);
+}
+
+void RemoveKolvexObjectLayerAdapter()
+{
+    using KolvexObjectLayerAdapter_impl::gAdapter;
+    if (KolvexObjectLayerServices() == &gAdapter)
+        InstallKolvexObjectLayerServices(nullptr);
+    if (KolvexObjectLayerFunctions() == &gAdapter)
+        InstallKolvexObjectLayerFunctions(nullptr);
+    if (&KolvexLayerPictureServices() == static_cast<IKolvexLayerPictureServices*>(&gAdapter))
+        InstallKolvexLayerPictureServices(nullptr);
+}
