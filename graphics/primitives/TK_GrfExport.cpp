@@ -11,7 +11,9 @@
 
 #include <QtCore/QTextStream>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace TK_GrfExport_impl {
