@@ -43,6 +43,18 @@ constexpr quint16 BasicSignClassID = 973;
 constexpr quint16 IntRectangleClassID = 974;
 constexpr quint16 BasicSignsClassID = 975;
 constexpr quint16 SignLibClassID = 976;
+// DXF export elements and the DXF colour table.
+constexpr quint16 GrfExpPointClassID = 149;
+constexpr quint16 GrfExpPointsClassID = 150;
+constexpr quint16 GrfExpBaseInfoClassID = 151;
+constexpr quint16 GrfExpOutLineClassID = 152;
+constexpr quint16 GrfExpElementsClassID = 153;
+constexpr quint16 GrfExpGroupClassID = 154;
+constexpr quint16 GrfExpElementClassID = 155;
+constexpr quint16 GrfExpHatchClassID = 160;
+constexpr quint16 GrfExpTextClassID = 167;
+constexpr quint16 ACADColorClassID = 985;
+constexpr quint16 ACADColorsClassID = 986;
 
 // Owner classes of the graphics whose rules the classes here follow (display names, images,
 // collection limits). Most belong to the libraries above this one: the rules ask for them by id

@@ -5,6 +5,7 @@
 #include "core/model/KolvexProgramPalette.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/TK_ACADColors.h"
 #include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Axis.h"
 #include "graphics/primitives/TK_BasicSign.h"
@@ -12,6 +13,7 @@
 #include "graphics/primitives/TK_ColorPalette.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_NamedBrushStyle.h"
 #include "graphics/primitives/TK_NamedColor.h"
@@ -21,7 +23,9 @@
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_SegmentDef.h"
 #include "graphics/primitives/TK_SignLib.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_TextOut.h"
+#include "graphics/primitives/TK_UserPolyLine.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
 
@@ -70,6 +74,30 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_IntRectangle>(IntRectangleClassID);
     RegisterModelClass<TKClass_BasicSigns>(BasicSignsClassID);
     RegisterModelClass<TKClass_SignLib>(SignLibClassID);
+    // DXF export elements and the DXF colour table.
+    RegisterModelClass<TKClass_GrfExpPoint>(GrfExpPointClassID);
+    RegisterModelClass<TKClass_GrfExpPoints>(GrfExpPointsClassID);
+    RegisterModelClass<TKClass_GrfExpBaseInfo>(GrfExpBaseInfoClassID);
+    RegisterModelClass<TKClass_GrfExpOutLine>(GrfExpOutLineClassID);
+    RegisterModelClass<TKClass_GrfExpElements>(GrfExpElementsClassID);
+    RegisterModelClass<TKClass_GrfExpGroup>(GrfExpGroupClassID);
+    RegisterModelClass<TKClass_GrfExpElement>(GrfExpElementClassID);
+    RegisterModelClass<TKClass_GrfExpHatch>(GrfExpHatchClassID);
+    RegisterModelClass<TKClass_GrfExpText>(GrfExpTextClassID);
+    RegisterModelClass<TKClass_ACADColor>(ACADColorClassID);
+    RegisterModelClass<TKClass_ACADColors>(ACADColorsClassID);
+    RegisterModelClass<TKClass_SignOutLine>(SignOutLineClassID);
+    RegisterModelClass<TKClass_UserPolyLine>(UserPolyLineClassID);
+}
+
+void LoadGraphicRegistries(const QString& SyslibFolder)
+{
+    InitACADColors(SyslibFolder);
+}
+
+void FreeGraphicRegistries()
+{
+    FreeACADColors();
 }
 
 void InitGraphicsStandardPalettes()
@@ -108,4 +136,5 @@ void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("graphics primitive classes"), &RegisterGraphicsPrimitivesClasses);
     Steps.SetRootObjectSlot(kros_Palettes, {&CreateGraphicsPalettes, &FreeGraphicsPalettes});
+    Steps.SetSystemFileSlot(ksfs_GraphicRegistries, {&LoadGraphicRegistries, &FreeGraphicRegistries});
 }

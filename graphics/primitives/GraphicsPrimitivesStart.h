@@ -3,6 +3,8 @@
 // The start of the graphics primitives: their classes (the class registry's step) and the
 // program-wide palettes (the root objects' palette slot).
 
+#include <QtCore/QString>
+
 class TKStartupSteps;
 
 // Registers the line (104), the named colour and the colour palette (286, 287), the pen- and
@@ -10,7 +12,8 @@ class TKStartupSteps;
 // lines and axes (105, 118, 119), the angle parameter and the segment definitions (1018 to
 // 1020, 1022), the fill patterns (100 to 103), the vector signs (784, 785, 947, 948, 972 to
 // 975), the sign library (976), the font (107) and the text output with its parts (165, 191,
-// 727).
+// 727), the DXF export elements (149 to 155, 160, 167), the DXF colour table (985, 986) and
+// the sign outline (106) and the user polyline (403).
 void RegisterGraphicsPrimitivesClasses();
 // Creates the standard colours (installed as the program palette), the pen-style and the
 // brush-style palette, in this order, named in the user language; renames them after every
@@ -22,5 +25,9 @@ void CreateGraphicsPalettes();
 void FreeGraphicsPalettes();
 // Builds the three palettes again in the user language (safe to call again).
 void InitGraphicsStandardPalettes();
-// The library's start-up steps.
+// The graphic registries of the system files: the DXF colour table with the user colours of
+// the folder; and their release.
+void LoadGraphicRegistries(const QString& SyslibFolder);
+void FreeGraphicRegistries();
+// The library's start-up steps (classes, palettes, graphic registries).
 void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps);

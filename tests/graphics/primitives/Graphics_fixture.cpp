@@ -3,6 +3,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 
 #include <utility>
 
@@ -16,7 +17,6 @@ namespace {
         Name() = default;                                                                                             \
     };
 
-KOLVEX_OWNER_STAND_IN(TKStandIn_SignOutLine)
 KOLVEX_OWNER_STAND_IN(TKStandIn_DataSeqGrid)
 KOLVEX_OWNER_STAND_IN(TKStandIn_DataSeqGridLines)
 KOLVEX_OWNER_STAND_IN(TKStandIn_LogTable)
@@ -43,7 +43,7 @@ KOLVEX_OWNER_STAND_IN(TKStandIn_SVQ_Folge)
 const QList<std::pair<quint16, TK_KolvexClass>>& standIns()
 {
     static const QList<std::pair<quint16, TK_KolvexClass>> list = {
-        {SignOutLineClassID, TK_KolvexClass::Of<TKStandIn_SignOutLine>()},
+        {SignOutLineClassID, TK_KolvexClass::Of<TKClass_SignOutLine>()},   // the library's own class
         {DataSeqGridClassID, TK_KolvexClass::Of<TKStandIn_DataSeqGrid>()},
         {DataSeqGridLinesClassID, TK_KolvexClass::Of<TKStandIn_DataSeqGridLines>()},
         {LogTableClassID, TK_KolvexClass::Of<TKStandIn_LogTable>()},
@@ -106,6 +106,8 @@ void GraphicsFixture::RegisterClasses()
 {
     RegisterMessageClasses();
     RegisterGraphicsPrimitivesClasses();
-    for (const auto& [id, cls] : Graphics_fixture_impl::standIns())
-        RegisterModelClass(cls, id);
+    for (const auto& [id, cls] : Graphics_fixture_impl::standIns()) {
+        if (id != SignOutLineClassID)   // registered with the library's classes
+            RegisterModelClass(cls, id);
+    }
 }

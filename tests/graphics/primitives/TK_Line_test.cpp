@@ -4,6 +4,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/legacy/KL3_DrawRecords.h"
 #include "core/messages/MessageText.h"
+#include "core/messages/TK_StringResources.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Stream.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
@@ -19,6 +20,7 @@
 #include "tests/graphics/primitives/Graphics_fixture.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QPainter>
 
 #include <gtest/gtest.h>
 

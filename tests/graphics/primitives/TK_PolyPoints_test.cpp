@@ -44,27 +44,7 @@ std::string Text(const Points& points)
     return text;
 }
 
-// The stand-in of the user polyline: property 7 is AbsoluteCoords.
-class TKStandIn_UserPolyLine : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_UserPolyLine, TK_Kolvex)
-protected:
-    TKStandIn_UserPolyLine() = default;
-    void InitProperties() override
-    {
-        TK_Kolvex::InitProperties();
-        InitProperty(ClassOf<TK_PropertyByte>(), 7);
-        InitKolvexClass(ClassOf<TKClass_PolyPoints>(), 2, 1);
-    }
-};
-
-class PolyPointsTest : public GraphicsFixture {
-protected:
-    void RegisterClasses() override
-    {
-        GraphicsFixture::RegisterClasses();
-        RegisterModelClass<TKStandIn_UserPolyLine>(UserPolyLineClassID);
-    }
-};
+class PolyPointsTest : public GraphicsFixture {};
 
 // ---- Curve expansion ----
 

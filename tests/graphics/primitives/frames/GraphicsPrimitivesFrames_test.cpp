@@ -30,19 +30,6 @@
 namespace GraphicsPrimitivesFrames_test {
 namespace {
 
-// The user polyline (property 7 AbsoluteCoords, its points as child 2).
-class TKFrameStandIn_UserPolyLine : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKFrameStandIn_UserPolyLine, TK_Kolvex)
-protected:
-    TKFrameStandIn_UserPolyLine() = default;
-    void InitProperties() override
-    {
-        TK_Kolvex::InitProperties();
-        if (InitProperty(ClassOf<TK_PropertyByte>(), 7))
-            SetPVBoolean(7, true);
-        InitKolvexClass(ClassOf<TKClass_PolyPoints>(), 2, 1);
-    }
-};
 
 // A graphic element that draws a project object with these field names.
 class TKFrameStandIn_GraphicElement : public TK_Kolvex, public IKolvexGraphicElementAccess {
@@ -87,7 +74,6 @@ void RegisterFrameTestClasses()
 {
     RegisterMessageClasses();
     RegisterGraphicsPrimitivesClasses();
-    RegisterModelClass<TKFrameStandIn_UserPolyLine>(UserPolyLineClassID);
     RegisterModelClass<TKFrameStandIn_GraphicElement>(110);
     RegisterModelClass<TKFrameStandIn_ScaleParams>(ScaleParamsClassID);
 }
@@ -182,6 +168,7 @@ TEST_F(GraphicsFramesTest, RegistrationTableFindsTheFramesAndKeys)
               TK_KolvexClass::Of<TKFrame_DataSeqAngleParam>());
     EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_ScaleParamsAngle")), FrameClassOf<TKFRM_ScaleParamsAngle>());
     TK_Kolvex* polyLine = Keep(TK_Kolvex::CreateRoot(GetKolvexClass(UserPolyLineClassID)));
+    polyLine->SetPVBoolean(7, true);   // AbsoluteCoords
     TKClass_PolyPoint* point = polyLine->GetObjectAs<TKClass_PolyPoints>(2)->AddSimplePoint(1, 2, false);
     EXPECT_EQ(FrameClassRegistry()->FindClass(point, nullptr), FrameClassOf<TKFRM_PolyPointAbs>());
 }
@@ -189,6 +176,7 @@ TEST_F(GraphicsFramesTest, RegistrationTableFindsTheFramesAndKeys)
 TEST_F(GraphicsFramesTest, PointFrameStoresTheDataCoordinates)
 {
     TK_Kolvex* polyLine = Keep(TK_Kolvex::CreateRoot(GetKolvexClass(UserPolyLineClassID)));
+    polyLine->SetPVBoolean(7, true);   // AbsoluteCoords
     TKClass_PolyPoint* point = polyLine->GetObjectAs<TKClass_PolyPoints>(2)->AddPoint(10, 20, 1.5, -2, false);
     Handler->SetPropertyObject(point);
     ProcessEvents();
