@@ -141,8 +141,8 @@ void TKClass_KolvexObject::Edit_FieldContentChanged(TKClass_Record* EditRecord, 
                 if (sep3 && x != 0 && y != 0)
                     CalculationMessage = GetResMessage(2592);
             } else {
-                fill("TK25", sheet);
                 const QString loaded = GENDATA_GetFieldContent(u"TK25"_s);
+                fill("TK25", sheet);
                 if (sep3 && sheet != loaded)
                     CalculationMessage = GetResMessageFmt(2594, {loaded, sheet});
             }
