@@ -8,6 +8,7 @@
 #include "db/project/ProjectDatabaseClasses.h"
 #include "db/project/dialogs/PJ_DialogHooks.h"
 #include "dictionaries/DictionaryClasses.h"
+#include "lab/TK_DataEditNodeInfo.h"
 #include "manager/KolvexProgram.h"
 #include "manager/KolvexProjectDatabase.h"
 #include "documents/DocumentsStart.h"
@@ -45,6 +46,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterGraphicsPrimitivesStartupSteps(steps);
     RegisterGraphicsPrimitivesFramesStartupSteps(steps);
     RegisterProjectDatabaseStartupSteps(steps);
+    RegisterLabStartupSteps(steps);
     RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);

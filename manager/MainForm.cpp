@@ -20,6 +20,7 @@
 #include "core/util/KolvexBuildInfo.h"
 #include "manager/Dlg_KolvexInfo7.h"
 #include "manager/KolvexMethodTable.h"
+#include "manager/nodes/TKOM_Elementar.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "tables/TK_SystemStructures.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -1002,6 +1003,6 @@ bool TKolvexOM::ChangeNode(TK_Kolvex* node, bool freeNodeObjects)
 
 TMethodIdent TKolvexOM::NodeDefaultMethod(TKBaseObject* node) const
 {
-    // The nodes of the trees name their default methods once they are installed.
-    return CWT_Unknown;
+    const auto* komNode = dynamic_cast<const TKOM_Elementar*>(node);
+    return komNode ? komNode->DefaultMethod : CWT_Unknown;
 }

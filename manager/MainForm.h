@@ -243,6 +243,7 @@ public:
     TKolvexMethodForm* FindMethodForm(TMethodIdent ident) const override;
     bool ChangeNode(TK_Kolvex* node, bool freeNodeObjects) override;
     TMethodIdent NodeDefaultMethod(TKBaseObject* node) const override;
+    TKolvexMethodHandler* GetMethodHandler() const override { return FHandler.get(); }
 
     // ---- IKolvexMessageReceiver: the commands of the "Kolvex-MK3" message.
     void HandleKolvexMessage(quint16 ident, qintptr first, qintptr second) override;

@@ -5,6 +5,7 @@
 
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_SolutionDesign.h"
+#include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexFormContainer.h"
 #include "ui/forms/KolvexUIResources.h"
@@ -286,6 +287,8 @@ void TKolvexOM::Init_KOMDesign()
         popup = named(new QMenu(tree), popupName);
         handler = std::make_unique<TKE_ComCtrlTreeViewHandler>();
         handler->SetTreeView(tree);
+        // Expanding and double clicks go to the nodes.
+        ConnectKOMTreeView(*tree);
         return tree;
     };
     DB_TreeView = makeTree(PageDatabases, "DB_TreeView", DB_TreePopup, "DB_TreePopup", DB_TreeViewHandler);

@@ -1,5 +1,6 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_DataSeqImportFilter.h"
+#include "measurements/TK_MesdataInvidList.h"
 
 #include "config/KolvexConfigServices.h"
 #include "core/messages/EKolvexError.h"
@@ -402,6 +403,7 @@ const QList<TK_KolvexClass>& MeasurementsModelClasses()
         TK_KolvexClass::Of<TKClass_DataSeqImportFilter>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportSerie>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportSeries>(),
+        TK_KolvexClass::Of<TKClass_MesdataInvidList>(),
     };
     return classes;
 }
@@ -420,10 +422,28 @@ void RegisterMeasurementsModelClasses()
     RegisterModelClass<TKClass_DataSeqImportFilter>(DataSeqImportFilterClassID);
     RegisterModelClass<TKClass_DataSeqImportSerie>(DataSeqImportSerieClassID);
     RegisterModelClass<TKClass_DataSeqImportSeries>(DataSeqImportSeriesClassID);
+    RegisterModelClass<TKClass_MesdataInvidList>(MesdataInvidListClassID);
 }
 
 void InstallMeasurementsModelServices()
 {
     static TK_MeasurementDescription_impl::TMeasurementModel model;
     InstallKolvexMeasurementModel(&model);
+}
+
+void TKClass_MeasurementDescription::GUI_BuildDataTypesList(const IKolvexObjectTypeDefinitions* Definitions,
+                                                            const QString& ObjectType, TStringList& List) const
+{
+    const TKClass_MeasurementDataTypes* roots = GetDataTypes();
+    QStringList offered;
+    const bool allTypes = !Definitions || ObjectType.isEmpty();
+    if (!allTypes)
+        DATATYPE_ROOT_ObjectTypesDataTypes(*Definitions, {ObjectType}, offered);
+    for (qsizetype i = 0; i < roots->Count(); ++i) {
+        const TKClass_MeasurementDataType* type = roots->DataType(i);
+        if (!type || (!allTypes && !offered.contains(type->Code(), Qt::CaseInsensitive)))
+            continue;
+        TK_Kolvex::TabList_AddListItem(List, type->Name() + QStringLiteral(" [") + type->Code() + u']',
+                                       type->ClassImageIndex());
+    }
 }

@@ -12,6 +12,7 @@
 class IKolvexObjectTypeDefinitions;
 class TKClass_Table;
 class TKDODatabase;
+class TStringList;
 
 // Where a measurement description belongs.
 enum TMesDescriptionType : quint8 {
@@ -98,6 +99,12 @@ public:
                                                const QStringList& ObjectTypes, QStringList& DataTypes) const;
     void DATATYPE_ROOT_ObjectTypesDataTypes(const IKolvexObjectTypeDefinitions& Definitions,
                                             const QStringList& ObjectTypes, QStringList& DataTypes) const;
+    // The tab-list entries (TK_Kolvex::TabList_AddListItem) of the top-level data types: the
+    // name followed by the code in "[...]", with the data type's image. For all object types
+    // when no object type (or no definitions) is given, else only those the measuring-point
+    // types of the object type's tables offer.
+    void GUI_BuildDataTypesList(const IKolvexObjectTypeDefinitions* Definitions, const QString& ObjectType,
+                                TStringList& List) const;
 
 protected:
     TKClass_MeasurementDescription() = default;

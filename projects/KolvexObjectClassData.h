@@ -4,6 +4,7 @@
 
 class TKClass_DatabaseProject;
 class TKClass_KolvexObject;
+class TKClass_Tables;
 
 // What a class kept as class data of a project object prepares once a project has loaded it into
 // the object: the ground-description borehole its samples, the foundation-analysis classes their
@@ -21,4 +22,17 @@ public:
 
 protected:
     ~IKolvexObjectClassData() = default;
+};
+
+// The dynamic measurement data (class 897) kept as class data of an object's table of type 37:
+// its result tables, each with its table description (descriptor and name). The measurement
+// data class implements it beside TK_Kolvex; class data that does not gives the object no
+// dynamic measurement data.
+class IKolvexDynamicMeasurementData {
+public:
+    // The data tables in their order; none when there are none.
+    virtual TKClass_Tables* GetDataTables() const = 0;
+
+protected:
+    ~IKolvexDynamicMeasurementData() = default;
 };

@@ -6,6 +6,7 @@
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/TK_ProjectParams.h"
 #include "projects/KolvexObjectLayerAdapter.h"
+#include "projects/TK_DatabaseObject.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_Invid.h"
@@ -120,6 +121,17 @@ public:
     {
         return objectOf(KolvexObject).TABLES_CreateObjectTable(&Structure);
     }
+
+    // Whole objects carried as class XML.
+    TKOwned<TK_Kolvex> ReadDatabaseObject(TK_Kolvex& Project, qint16 LocID) override
+    {
+        return TKOwned<TK_Kolvex>(TKClass_DatabaseObject::ReadFromProject(projectOf(Project), LocID).release());
+    }
+    QString InsertDatabaseObject(TPJO_Database& Database, TKClass_ProjectParams* DestinationProject,
+                                 const QString& ObjectData) override
+    {
+        return TKClass_DatabaseObject::InsertIntoDatabase(Database, DestinationProject, ObjectData);
+    }
 };
 
 TProjectObjects gProjectObjects;
@@ -131,6 +143,7 @@ void RegisterProjectsClasses()
 {
     RegisterModelClass<TKClass_Invid>(InvidClassID);
     RegisterModelClass<TKClass_DatabaseProject>(DatabaseProjectClassID);
+    RegisterDatabaseObjectClasses();
     RegisterInputMaskRegistrationClasses();
 }
 

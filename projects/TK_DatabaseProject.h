@@ -453,8 +453,7 @@ public:
     // SourceDefs when given) and, when it was new there, creates the project's queries of it
     // (TK_DatabaseProject_Lifecycle.cpp).
     void PROJECT_RegisterLocType(const QString& NewLTP, const IKolvexObjectTypeDefinitions* SourceDefs, bool MustExists);
-    // --- Steps of loading and saving that other families of the project fill in (bodies in
-    // TK_LoadSaveStandIns.cpp, the least each caller needs until the family lands; virtual so
+    // --- Steps of loading and saving that other families of the project fill in (virtual so
     // that a project can watch them).
     // The field defaults of the type from the project's stored defaults, once per project (the
     // type's LastLoadedDefaultsID); without stored defaults the system's field defaults.

@@ -53,7 +53,6 @@ constexpr quint16 kMsgLifecycleRegisterType = 1914;
 constexpr quint16 kMsgLifecycleNumberUsed = 10340;
 constexpr quint16 kMsgLifecycleNoExport = 10341;
 constexpr qint32 kLifecycleMaxLocID = 9998;
-constexpr quint32 kImperialRegisterBits = 0x4 | 0x8;
 
 TKClass_ObjectTypeDefinitions* DefinitionsOf(const IKolvexObjectTypeDefinitions& definitions)
 {
@@ -410,20 +409,7 @@ void TKClass_DatabaseProject::OBJECT_CopyObject(TKClass_DatabaseProject& Destina
                                      sourceID, newID);
 }
 
-// --- Units and links of a new or imported object.
-
-void TKClass_KolvexObject::UNITS_SetPrimary(TUnitType PrimaryUnit)
-{
-    const bool imperial = PrimaryUnit == tuc_imperial;
-    SetLocRegOptions(imperial ? (LocRegOptions() | kImperialRegisterBits) : (LocRegOptions() & ~kImperialRegisterBits));
-    GetParams()->SetObjectTypeUnits(imperial ? tkotu_imperial : tkotu_metric);
-}
-
-void TKClass_KolvexObject::UNITS_AssignLocRegOpt(quint32 AnLocRegOpt)
-{
-    SetLocRegOptions(AnLocRegOpt);
-    GetParams()->SetObjectTypeUnits((AnLocRegOpt & 0x4) ? tkotu_imperial : tkotu_metric);
-}
+// --- Links of a new or imported object.
 
 void TKClass_KolvexObject::TABLES_InsertLink(quint16 LnkType, const QString& AInv, const QString& AInvT)
 {

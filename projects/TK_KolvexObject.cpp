@@ -131,7 +131,7 @@ void TKClass_KolvexObject::InitRuntimeFields()
     DataSeqBlobsLoaded.clear();
     LocRegUpdate = false;
     LastLayerDepthChecked = false;
-    LoadedUnitType = 0;
+    LoadedUnitType = tuc_original;
     ActConversionType = uvc_NoConversion;
     UnitsConverted = false;
     ShowImperialUnit = false;

@@ -3,6 +3,7 @@
 // STORED FORMAT: the project object's class stream "Kolvex20-LOCOBJ" 1.1 (previous version's
 // object data at major version 0, old stream class id 2000). A change needs a round-trip test.
 
+#include "config/KolvexObjectRuntimeData.h"
 #include "config/TK_KolvexObjectParams.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
@@ -111,6 +112,9 @@ quint16 KolvexObjectClassDataID(const QString& tableDescriptor);
 //   TK_KolvexObject_LayerInfo.cpp     LAYERS_ summary tables, FUMI layer flags, version groups
 //   TK_KolvexObject_LayerRecords.cpp  LAYERS_ records by position, copies of layer versions
 //   TK_KolvexObject_EditVersions.cpp  EDIT_ versions prepared and navigated for the editor
+//   TK_KolvexObject_Units.cpp    UNITS_ unit systems: register options, conversion after loading
+//   TK_KolvexObject_Pendra.cpp   PENDRA_, DYNMESDATA_, HNM_ foundation-analysis objects, table lists
+//   TK_KolvexObject_DutchLayers.cpp  LAYERS_CalcQBX classification of Dutch layer records
 // Lookups never raise: a missing or unchecked structure, table, field or record gives none, 0,
 // false or an empty text.
 class TKClass_KolvexObject : public TK_Kolvex, public IKolvexStream, public IKolvexRegisterObject {
@@ -143,7 +147,7 @@ public:
     // A field of the register (system table LOCREG) changed: saving rewrites the register row.
     bool LocRegUpdate = false;
     bool LastLayerDepthChecked = false;
-    quint8 LoadedUnitType = 0;
+    TUnitType LoadedUnitType = tuc_original;
     TUnitConversionType ActConversionType = uvc_NoConversion;
     bool UnitsConverted = false;
     bool ShowImperialUnit = false;
@@ -370,20 +374,37 @@ private:
 
 public:
 
-    // --- Steps of loading and saving that other families of the object fill in. Their bodies
-    // wait in one file, TK_LoadSaveStandIns.cpp, each the least its caller needs until the
-    // family lands (the family's own source then replaces it).
-    // Unit-dependent long field names and the conversion after loading, of the units family
-    // (no conversion until it lands).
-    void UNITS_PrepareLongNames(TUnitType UnitType);
-    void UNITS_CheckConversion(TUnitType UnitType, const TLTO_TabSet& Tabs);
-
-    // --- Units and links of a new or imported object (TK_DatabaseProject_Lifecycle.cpp).
-    // tuc_imperial sets the register option bits 2 and 3 and the parameters' unit system to
-    // imperial; any other unit clears them and makes it metric.
+    // --- Unit systems (TK_KolvexObject_Units.cpp). Register option bit 2: the data are stored
+    // in imperial units; bit 3: they are to be shown in imperial units. The parameters' unit
+    // setting always follows bit 2.
+    // tuc_imperial sets bits 2 and 3 and makes the parameters imperial; any other unit clears
+    // both bits and makes them metric.
     void UNITS_SetPrimary(TUnitType PrimaryUnit);
-    // The register options become AnLocRegOpt; the unit system follows its bit 2.
-    void UNITS_AssignLocRegOpt(quint32 AnLocRegOpt);
+    bool UNITS_LocRegOptImperialUnit() const;
+    bool UNITS_ShowLocRegOptImperialUnit() const;
+    // Only the parameters' unit setting; the option bits stay.
+    void UNITS_SetLocOptionsImperialUnit(bool SetOn);
+    // tuc_imperial sets bit 3, any other unit clears it.
+    void UNITS_SetLocRegOptShowUnit(TUnitType ShowUnit);
+    // Puts the units of the system UnitType stands for (tuc_original: bit 2, tuc_locreg: bit 3)
+    // into the long field names of the own type definition, of the data tables' structures and
+    // of DesignProfile. Each object has its own copy of its type, so other objects of the type
+    // keep their names. A long name takes a unit once (TKClass_FieldDef::SetLongNameUnits).
+    void UNITS_PrepareLongNames(TUnitType UnitType);
+    // ShowImperialUnit and ActConversionType from LoadedUnitType and bits 2 and 3.
+    void UNITS_PrepareConversionType();
+    // Converts the data tables whose table type is in Tabs (every table when Tabs is empty) in
+    // the direction of ActConversionType; UnitsConverted is then true and stays so. Nothing
+    // without a conversion. Class-data tables keep their values.
+    void UNITS_ConversionAfterLoad(const TLTO_TabSet& Tabs);
+    // After loading the tables of Tabs: the unit system they were loaded for, their conversion
+    // and the long names; an object type without dynamic units is metric (bits 2 and 3 cleared).
+    void UNITS_CheckConversion(TUnitType UnitType, const TLTO_TabSet& Tabs);
+    // The register options of another object; the parameters follow its bit 2, then bits 0
+    // and 1 are cleared, so an imported object is never read-only by inheritance.
+    void UNITS_AssignLocRegOpt(quint32 SourceLocRegOpt);
+
+    // --- Links of a new or imported object (TK_DatabaseProject_Lifecycle.cpp).
     // Appends a record to the table of type LnkType (created when missing): the object's own
     // link identifier, the linked INVID AInv and its description AInvT. Nothing when the type
     // has no such table.
@@ -861,11 +882,43 @@ public:
     QString RUNTIME_RecorderName() const;
     // The larger of the largest depths of the tables "PMVSCHGE" and "PMVSCHS3".
     double RUNTIME_PMVNHALayerDepth() const;
+    // The object as the runtime data that the input values of a foundation-analysis run write
+    // their general data and data sequences into.
+    IKolvexObjectRuntimeData& RUNTIME_Data() { return FRuntimeData; }
 
     // --- Foundation-analysis objects (TK_KolvexObject_Pendra.cpp).
     // A result the analysis wrote back: a ground model, action or analysis run ("K1GRGRM",
     // "K1GRACTN", "K1GRANLY", "K1GRPANL", ignoring case) whose general-data field OBJECTOPT is 2.
     bool PENDRA_IsResultObject() const;
+    // The values of the first record of a ground model's table whose fields take the last value
+    // as default go into the general-data fields of the same names, overwriting.
+    void PENDRA_SetCoords(const TKClass_Table* SourceTable);
+    // The configuration version stored in the class data of the class table (property 11 of a
+    // ground model, 13 of an action, 21 of an analysis run) is newer than the loaded one
+    // (IKolvexFoundationAnalysis::ConfigVersion, empty when no link is installed); false
+    // without class table, stored version or a class of these kinds.
+    bool PENDRA_InvalidConfigFile() const;
+
+    // --- Tables for reports, charts and parameter trees (TK_KolvexObject_Pendra.cpp): the
+    // result tables of the dynamic measurement data (class data of the table of type 37, see
+    // IKolvexDynamicMeasurementData), referenced as ">DYM:" + descriptor (compared ignoring
+    // case), and the pumping-test version tables (NMTabs).
+    // A node per table (image 71) with its fields below, prefixed by the reference with
+    // lbtvo_DynForXY; a DataTableDesc that is not empty takes only the table it references.
+    void DYNMESDATA_BuildParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode,
+                                    TLTO_BuildTVOptions BuildTVOptions, const QString& DataTableDesc) const;
+    // "71<TAB>name [>DYM:descriptor]" per table, in table order.
+    void DYNMESDATA_AddTableNames(TStringList& List) const;
+    TKClass_Table* DYNMESDATA_FindTable(const QString& DataTableDesc) const;
+    // The display text ("name [descriptor]") of each version table, in version order; the LV
+    // form "44<TAB>text", sorted by the text.
+    void HNM_AddTableNames(TStringList& List) const;
+    void HNM_AddTableNamesLV(TStringList& List) const;
+
+    // --- Dutch layers (TK_KolvexObject_DutchLayers.cpp): the classification fields of every
+    // record of the table "NLGCLAAG" from its grain sizes, organic content and observations;
+    // each record and the table are marked changed. Fields the table lacks are skipped.
+    void LAYERS_CalcQBX();
 
     // --- Object data editor checks (TK_KolvexObject_EditValidation.cpp, _EditFields.cpp,
     // _EditReactions.cpp, _FUMI.cpp). Field names compare without case; a missing structure,
@@ -927,6 +980,24 @@ private:
     // The detail records of a split set whose group has no temporary table, per set (pipe
     // strings, data sequences, layer versions, pumping tests); kept until the next merge.
     std::array<TKOwned<TKClass_Table>, 4> FSplitOrphans;
+    // The runtime-data interface over the object. Its general-data write has the parameter types
+    // of GENDATA_SetFieldContent with the last flag meaning "all records" instead of "only in
+    // changed records", so one class cannot carry both: the object holds it as a member.
+    class TRuntimeData final : public IKolvexObjectRuntimeData {
+    public:
+        explicit TRuntimeData(TKClass_KolvexObject& Object) : FObject(Object) {}
+        TKClass_Table* TABLES_TableNeeded(quint16 tableType) override;
+        void GENDATA_SetFieldContent(const QString& fieldName, const QString& content, bool overrideContent,
+                                     bool allRecords) override;
+        bool DATASEQ_NameExists(const QString& name) override;
+        TKClass_Table* DATASEQ_CreateNew(const QString& name) override;
+        qint32 TTABS_GetTempTabID(const TKClass_Table* table) override;
+        void DATASEQ_AddSndBlobString(qint32 dataSequenceID, const QString& lines) override;
+
+    private:
+        TKClass_KolvexObject& FObject;
+    };
+    TRuntimeData FRuntimeData{*this};
 
     QString FCreateDate;
     quint32 FLocRegOptions = 0;

@@ -503,3 +503,38 @@ bool TKClass_KolvexObject::RUNTIME_CanDeleteFromDatabase() const
 {
     return ParentProject && ParentProject->CanDelLocation();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Runtime data of a foundation-analysis run
+
+TKClass_Table* TKClass_KolvexObject::TRuntimeData::TABLES_TableNeeded(quint16 tableType)
+{
+    return FObject.TABLES_TableNeeded(tableType);
+}
+
+void TKClass_KolvexObject::TRuntimeData::GENDATA_SetFieldContent(const QString& fieldName, const QString& content,
+                                                                bool overrideContent, bool allRecords)
+{
+    FObject.GENDATA_SetFieldContent(fieldName, content, overrideContent, !allRecords);
+}
+
+bool TKClass_KolvexObject::TRuntimeData::DATASEQ_NameExists(const QString& name)
+{
+    return FObject.DATASEQ_IsRegistered(name);
+}
+
+TKClass_Table* TKClass_KolvexObject::TRuntimeData::DATASEQ_CreateNew(const QString& name)
+{
+    return FObject.DATASEQ_CreateNew(name);
+}
+
+qint32 TKClass_KolvexObject::TRuntimeData::TTABS_GetTempTabID(const TKClass_Table* table)
+{
+    return table ? TKClass_KolvexObject::TTABS_GetTempTabID(table->GetDescriptor()) : -1;
+}
+
+void TKClass_KolvexObject::TRuntimeData::DATASEQ_AddSndBlobString(qint32 dataSequenceID, const QString& lines)
+{
+    if (TKClass_Table* table = FObject.DATASEQ_GetTable(dataSequenceID))
+        FObject.DATASEQ_AddSndBlobString(*table, QString::number(dataSequenceID), lines);
+}

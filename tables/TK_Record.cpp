@@ -29,6 +29,7 @@ namespace {
 TKRecordUserNameSource gUserNameSource = nullptr;
 // The record value writes of this thread (RecordValueWrites).
 thread_local quint64 gRecordValueWrites = 0;
+thread_local bool gRecordClassDataRead = false;
 
 // Reads a number with "," or "." as decimal separator; blanks around it are allowed.
 bool ReadNumber(QStringView text, double& value)
@@ -96,6 +97,22 @@ QString LocaleDateTimeStamp()
 }  // namespace TK_Record_impl
 
 namespace RecImpl = TK_Record_impl;
+
+bool RecordClassDataReadAllowed()
+{
+    return RecImpl::gRecordClassDataRead;
+}
+
+TKRecordClassDataReadScope::TKRecordClassDataReadScope()
+    : FPrevious(RecImpl::gRecordClassDataRead)
+{
+    RecImpl::gRecordClassDataRead = true;
+}
+
+TKRecordClassDataReadScope::~TKRecordClassDataReadScope()
+{
+    RecImpl::gRecordClassDataRead = FPrevious;
+}
 
 void InstallRecordUserNameSource(TKRecordUserNameSource source)
 {
@@ -484,7 +501,7 @@ void TKClass_Record::InitProperties()
             FRecordState = TRecordState(qBound(0u, state.toUInt(), uint(trst_delete)));
         if (LoaderHasClass(ObjRecordValues))
             InitKolvexClass(ClassOf<TKClass_RecordValues>(), ObjRecordValues);
-        if (LoaderHasClass(ObjRecordClassData))
+        if (LoaderHasClass(ObjRecordClassData) && RecordClassDataReadAllowed())
             InitVariantKolvexClass(ObjRecordClassData);
     }
 }

@@ -26,6 +26,22 @@ class TStringList;
 enum TRecordState : quint8 { trst_read, trst_update, trst_new, trst_delete };
 enum TSVO_UsedINVType : quint8 { uit_NotUsed, uit_Mes, uit_Adc };
 
+// ---- Class data of records read from a class stream or class XML ----
+// Records take class data (item 3) from what they are read from only while a scope allows it:
+// when a whole object is inserted from its class XML text. Elsewhere class data is attached at
+// run time and an item 3 in the input is ignored.
+bool RecordClassDataReadAllowed();
+class TKRecordClassDataReadScope {
+public:
+    TKRecordClassDataReadScope();
+    ~TKRecordClassDataReadScope();
+    TKRecordClassDataReadScope(const TKRecordClassDataReadScope&) = delete;
+    TKRecordClassDataReadScope& operator=(const TKRecordClassDataReadScope&) = delete;
+
+private:
+    bool FPrevious;
+};
+
 // ---- Import record information of a measurement import ----
 // The measurement import attaches its information about a record as the record's class data;
 // the table layer reads the decision and the per-field validity through this interface.

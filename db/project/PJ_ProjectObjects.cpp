@@ -163,3 +163,19 @@ TKClass_Table* IKolvexProjectObjects::TABLES_CreateObjectTable(TK_Kolvex& Kolvex
     Q_UNUSED(Structure);
     PJ_ProjectObjects_impl::raiseNoObjects();
 }
+
+TKOwned<TK_Kolvex> IKolvexProjectObjects::ReadDatabaseObject(TK_Kolvex& Project, qint16 LocID)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(LocID);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}
+
+QString IKolvexProjectObjects::InsertDatabaseObject(TPJO_Database& Database, TKClass_ProjectParams* DestinationProject,
+                                                    const QString& ObjectData)
+{
+    Q_UNUSED(Database);
+    Q_UNUSED(DestinationProject);
+    Q_UNUSED(ObjectData);
+    PJ_ProjectObjects_impl::raiseNoObjects();
+}

@@ -80,6 +80,19 @@ public:
     // type definition.
     virtual TKClass_Table* TABLES_CreateObjectTable(TK_Kolvex& KolvexObject, const TKClass_TableStructure& Structure);
 
+    // --- Whole objects carried as class XML (database objects, class id 1068). Each raises
+    // here: no project layer holds objects.
+    // The object LocID of the project, whose register row the caller has read
+    // (LOCREG_ReadInfo), as a new database object with its parameters, type, measurement
+    // description, tables, layer data and measurements; the caller owns it.
+    virtual TKOwned<TK_Kolvex> ReadDatabaseObject(TK_Kolvex& Project, qint16 LocID);
+    // Inserts the database object of the class XML text as a new object: into the project of
+    // DestinationProject, or, without one, under a free unique object id of the database.
+    // Returns the new object's project id followed by its number in four digits. Nothing is
+    // left of the new object when this fails.
+    virtual QString InsertDatabaseObject(TPJO_Database& Database, TKClass_ProjectParams* DestinationProject,
+                                         const QString& ObjectData);
+
 protected:
     virtual ~IKolvexProjectObjects() = default;
 };

@@ -2,6 +2,7 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "db/project/TK_KQResult.h"
 
 #include <utility>
 
@@ -45,6 +46,30 @@ IKolvexObjectQuery* ObjectQueryOf(TK_Kolvex* Object)
 const IKolvexObjectQuery* ObjectQueryOf(const TK_Kolvex* Object)
 {
     return dynamic_cast<const IKolvexObjectQuery*>(Object);
+}
+
+qint32 IKolvexObjectQuery::ObjectCount() const
+{
+    const TKClass_KQResult* result = GetQueryResult();
+    return result ? qint32(result->GetObjects()->Count()) : 0;
+}
+
+TKClass_KQResultObject* IKolvexObjectQuery::ObjectAt(qint32 Index) const
+{
+    const TKClass_KQResult* result = GetQueryResult();
+    return result ? result->GetObjects()->Object(Index) : nullptr;
+}
+
+TK_Kolvex* IKolvexObjectQuery::ProjektNeeded(const TKClass_KQResultObject& Hit) const
+{
+    const TKClass_KQResult* result = GetQueryResult();
+    return result ? result->ProjektNeeded(Hit) : nullptr;
+}
+
+TK_Kolvex* IKolvexObjectQuery::GetParentSingleQuery(const TKClass_KQResultObject* Hit) const
+{
+    TK_Kolvex* parent = Hit ? Hit->ParentKolvex : nullptr;
+    return dynamic_cast<IKolvexSingleQuery*>(parent) ? parent : nullptr;
 }
 
 TKOwned<TK_Kolvex> CreateObjectQuery()

@@ -9,8 +9,15 @@
 #include <functional>
 #include <memory>
 
+class TKClass_FavouredLayouts;
+class TKClass_FavouredQueryURLs;
+class TKClass_KQResult;
+class TKClass_KQResultObject;
+class TKClass_KolvexTree;
+class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
 class TKDODatabase;
+class TPJO_Database;
 class TStringList;
 
 // What the project database asks of the queries and of the reports, which build on it. The
@@ -40,6 +47,15 @@ enum TKQ_SingleQueryType : quint8 { kqsqt_DefaultJoin, kqsqt_UserJoin, kqsqt_Use
 
 // The class id of the object query, the data object of stored queries and groups.
 constexpr quint16 KQQueryClassID = 416;
+
+// The detail marks a query checks on its hits: measurements (HasINV) and archive documents
+// (HasADC). A set holds one bit per check (KQCheckDetailBit).
+enum TKQCheckDetail : quint8 { chkd_mes, chkd_adc };
+using TKQCheckDetails = quint8;
+constexpr TKQCheckDetails KQCheckDetailBit(TKQCheckDetail Check)
+{
+    return TKQCheckDetails(1u << Check);
+}
 
 // An object query (or a group: a stored list of hits) as the project database handles it.
 class IKolvexObjectQuery {
@@ -75,6 +91,78 @@ public:
     // it is never executed and ignores the mark.
     virtual void SetExecuted(bool Value) { Q_UNUSED(Value); }
 
+    // ---- What the object manager's nodes ask. The query model answers them; the stand-in
+    // query answers with the defaults: never executed, no hits, no configuration.
+
+    // Whether the query has run, and the number of hits it found then.
+    virtual bool IsExecuted() const { return false; }
+    virtual qint32 RecCnt() const { return 0; }
+    // Runs the query in the database for the project (none: the whole database) with the
+    // parameter options (bits 1, 2 and 4: default values, last values, no dialog; 0 for none);
+    // nothing when it is executed already.
+    virtual void ExecuteQuery(TPJO_Database& Database, TK_Kolvex* Project, quint8 ParamsSourceOptions)
+    {
+        Q_UNUSED(Database);
+        Q_UNUSED(Project);
+        Q_UNUSED(ParamsSourceOptions);
+    }
+    // The query runs over the whole database even below a project (its byte property 10).
+    virtual bool IsDatabaseWide() const { return false; }
+    // The template object the query runs for (the object or project its node stands below).
+    virtual QString TemplateObjID() const { return QString(); }
+    virtual void SetTemplateObjID(const QString& Value) { Q_UNUSED(Value); }
+
+    // The object-manager part of the query's configuration: property 1 (the query node lists
+    // its hits), property 2 (the hits' detail marks are checked), both true by default, and the
+    // automation identifiers of the methods hidden on the query node and on its hits' nodes.
+    virtual bool KOMAllowChildren() const { return true; }
+    virtual bool KOMCheckDetails() const { return true; }
+    virtual bool IsHiddenQueryMethod(qint32 MethodVUID) const
+    {
+        Q_UNUSED(MethodVUID);
+        return false;
+    }
+    virtual bool IsHiddenResultObjectsMethod(qint32 MethodVUID) const
+    {
+        Q_UNUSED(MethodVUID);
+        return false;
+    }
+    // The favoured layouts (list 1 for the query, list 2 for its hits) and portal links; none.
+    virtual TKClass_FavouredLayouts* GetFavouredQueryLayouts(bool ForResultObjects) const
+    {
+        Q_UNUSED(ForResultObjects);
+        return nullptr;
+    }
+    virtual TKClass_FavouredQueryURLs* GetFavouredQueryURLs() const { return nullptr; }
+
+    // The hits with the projects they belong to; none while the query keeps no result.
+    virtual TKClass_KQResult* GetQueryResult() const { return nullptr; }
+    // The hits of the result, in order (none outside the list).
+    virtual qint32 ObjectCount() const;
+    virtual TKClass_KQResultObject* ObjectAt(qint32 Index) const;
+    // The open project of the hit (opened when needed, TKClass_KQResult::ProjektNeeded); none
+    // when the hit's project is not among the result's projects.
+    virtual TK_Kolvex* ProjektNeeded(const TKClass_KQResultObject& Hit) const;
+    // Sets the hit's detail marks of the checks anew; any failure leaves them as they are then.
+    virtual void CheckObjectDetailData(TKClass_KQResultObject& Hit, TKQCheckDetails Checks)
+    {
+        Q_UNUSED(Hit);
+        Q_UNUSED(Checks);
+    }
+    // The visible name the hit gets from the displayed fields of its single query for the
+    // changed object; false when the single query shows no name.
+    virtual bool GetChangedObjectName(const TKClass_KQResultObject& Hit, const TK_Kolvex& KolvexObject,
+                                      QString& NewName) const
+    {
+        Q_UNUSED(Hit);
+        Q_UNUSED(KolvexObject);
+        Q_UNUSED(NewName);
+        return false;
+    }
+    // The single query that found the hit (its parent, when that is a single query) or, for no
+    // hit, the query's first single query; none when there is none.
+    virtual TK_Kolvex* GetParentSingleQuery(const TKClass_KQResultObject* Hit) const;
+
 protected:
     virtual ~IKolvexObjectQuery() = default;
 };
@@ -92,6 +180,8 @@ public:
     virtual TKQ_SingleQueryType GetQueryType() const = 0;
     // Appends the template's SQL parameter lines for the database.
     virtual void GetTemplateSQLParams(TKDODatabase& Database, TStringList& List) = 0;
+    // The template object id the single query takes over from its object query.
+    virtual void SetParentTemplateObjID(const QString& Value) { Q_UNUSED(Value); }
 
 protected:
     virtual ~IKolvexSingleQuery() = default;
@@ -111,6 +201,17 @@ public:
     // The layer query of the file (the caller owns it; its property 3 is its definition date);
     // none when it cannot be loaded. Never raises.
     virtual TKOwned<TK_Kolvex> LoadLayerQueryIgnExc(const QString& FileName) = 0;
+    // A selector of a pre-selection (class id 339) adds its parameter nodes from the
+    // measurement description to the tree; false when the object is no selector the query model
+    // knows (so nothing was added).
+    virtual bool BuildSelectorParameters(TK_Kolvex& Selector, TKClass_KolvexTree& Tree,
+                                         const TKClass_MeasurementDescription& Description)
+    {
+        Q_UNUSED(Selector);
+        Q_UNUSED(Tree);
+        Q_UNUSED(Description);
+        return false;
+    }
 
 protected:
     virtual ~IKolvexSystemQueries() = default;

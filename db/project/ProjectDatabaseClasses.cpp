@@ -9,6 +9,7 @@
 #include "db/project/TK_DOSVGeothermic.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQQuery.h"
+#include "db/project/TK_KQResult.h"
 #include "db/project/TK_PathItemOptionsDatabase.h"
 #include "db/project/TK_SystemConfiguration.h"
 #include "db/project/TK_ProjectParams.h"
@@ -37,6 +38,7 @@ void RegisterProjectDatabaseClasses()
     RegisterDatabaseListClasses();
     if (!GetKolvexClass(KQQueryClassID))
         RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
+    RegisterKQResultClasses();
     RegisterDOSVGeothermicClass();
 }
 

@@ -8,9 +8,10 @@
 // their two collections, the stand-in object query, and the database list with its entries,
 // the system configuration node and the database options of object paths.
 const QList<TK_KolvexClass>& ProjectDatabaseModelClasses();
-// Registers them under their stored ids (139, 215, 1072, 1064, 1066, 1067, 1073; the object query under 416 only when
-// no class holds that id yet, so that the query model's own class takes precedence). Called
-// once at start with the other class registrations.
+// Registers them under their stored ids (139, 215, 1072, 1064, 1066, 1067, 1073; the object query under 416 and
+// the hits and results under 322 to 324 only when no class holds those ids yet, so that the
+// query model's own classes take precedence). Called once at start with the other class
+// registrations.
 void RegisterProjectDatabaseClasses();
 
 class TKStartupSteps;

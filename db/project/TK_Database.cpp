@@ -1,7 +1,10 @@
 #include "db/project/TK_Database.h"
 
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexObjectPath.h"
 #include "core/model/TK_Property.h"
+#include "core/util/NumberParsing.h"
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/PJ_Services.h"
 #include "db/project/PJ_TC.h"
@@ -10,13 +13,51 @@
 #include "measurements/TK_MeasurementDescription.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QVariant>
 
+#include <limits>
+#include <stdexcept>
 #include <utility>
+
+namespace TK_Database_impl {
+namespace {
+
+constexpr quint16 kMsgObjectNotFound = 2025;   // "The object with the ID: %d could not be found."
+constexpr quint16 kMsgWriteProtected = 2624;   // "The database or the project is write protected !"
+constexpr quint16 kMsgNoObjectCreate = 2621;   // "... you are not allowed to create a new object."
+constexpr qsizetype kProjectIDLength = 6;
+constexpr qsizetype kObjectNumberLength = 4;
+
+// The object number of characters 7 to 10 of a database-object identifier; false when they are
+// no number that an object can have.
+bool objectNumberOf(const QString& identifier, qint16& number)
+{
+    qint32 value = 0;
+    if (identifier.size() <= kProjectIDLength ||
+        !TryTextToInt32(identifier.mid(kProjectIDLength, kObjectNumberLength), value) || value < 0 ||
+        value > std::numeric_limits<qint16>::max())
+        return false;
+    number = qint16(value);
+    return true;
+}
+
+// Fills the definitions from the database's object types.
+void assignObjectTypes(TKClass_ObjectTypeDefinitions* target, const TPJO_Database& database)
+{
+    if (!target)
+        return;
+    if (const auto* source = dynamic_cast<const TK_Kolvex*>(&database.DatabaseOTD()))
+        target->AssignClass(source);
+}
+
+} // namespace
+} // namespace TK_Database_impl
 
 void TKClass_Database::InitProperties()
 {
     TK_Kolvex::InitProperties();
     InitProperty(ClassOf<TK_PropertyString>(), PropDatabaseName);
+    InitKolvexClass(ClassOf<TKClass_ObjectTypeDefinitions>(), ObjObjectTypeDefinitions);
     InitKolvexClass(ClassOf<TKClass_MeasurementDescription>(), ObjMeasurementDescription);
     InitKolvexClass(ClassOf<TKClass_DatabaseProjects>(), ObjAPIDatabaseProjects);
 }
@@ -27,6 +68,11 @@ void TKClass_Database::FreeRuntimeFields()
     FLoadedProjects.clear();
     FKDODatabase.reset();
     TK_Kolvex::FreeRuntimeFields();
+}
+
+TKClass_ObjectTypeDefinitions* TKClass_Database::ObjectTypeDefinitions() const
+{
+    return GetObjectAs<TKClass_ObjectTypeDefinitions>(ObjObjectTypeDefinitions);
 }
 
 TKClass_MeasurementDescription* TKClass_Database::MeasurementDescription() const
@@ -106,6 +152,7 @@ TK_Kolvex* TKClass_Database::ObjectPathLastItem(TKClass_KolvexObjectPathItem* pa
 {
     Q_UNUSED(pathItem);
     if (FKDODatabase && FKDODatabase->IsOpen()) {
+        TK_Database_impl::assignObjectTypes(ObjectTypeDefinitions(), *FKDODatabase);
         if (TKClass_MeasurementDescription* description = MeasurementDescription())
             description->AssignClass(&FKDODatabase->DatabaseINV());
         if (TKClass_DatabaseProjects* projects = APIDatabaseProjects())
@@ -116,6 +163,8 @@ TK_Kolvex* TKClass_Database::ObjectPathLastItem(TKClass_KolvexObjectPathItem* pa
 
 TK_Kolvex* TKClass_Database::ObjectPathFindItem(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem)
 {
+    if (kolvexClassGUID == DatabaseObjectClassID && pathItem && FKDODatabase && FKDODatabase->UniqueLocationID())
+        return ReadDatabaseObject(pathItem);
     if (kolvexClassGUID == KQQueryClassID && pathItem) {
         TK_Kolvex* query = KolvexSystemQueries().FindSystemQueryByFileName(pathItem->KolvexObjectIdentifier());
         if (!query) {
@@ -131,7 +180,9 @@ TK_Kolvex* TKClass_Database::ObjectPathFindItem(quint16 kolvexClassGUID, TKClass
     TK_Kolvex* found = TK_Kolvex::ObjectPathFindItem(kolvexClassGUID, pathItem);
     if (!found || !FKDODatabase || !FKDODatabase->IsOpen())
         return found;
-    if (found == MeasurementDescription()) {
+    if (found == ObjectTypeDefinitions()) {
+        TK_Database_impl::assignObjectTypes(ObjectTypeDefinitions(), *FKDODatabase);
+    } else if (found == MeasurementDescription()) {
         MeasurementDescription()->AssignClass(&FKDODatabase->DatabaseINV());
     } else if (found == APIDatabaseProjects()) {
         APIDatabaseProjects()->Clear();
@@ -142,7 +193,73 @@ TK_Kolvex* TKClass_Database::ObjectPathFindItem(quint16 kolvexClassGUID, TKClass
 
 void TKClass_Database::ObjectPathReduceData()
 {
+    SetObject(ObjObjectTypeDefinitions, TK_Kolvex::Create<TKClass_ObjectTypeDefinitions>().release());
     SetObject(ObjMeasurementDescription, TK_Kolvex::Create<TKClass_MeasurementDescription>().release());
     if (TKClass_DatabaseProjects* projects = APIDatabaseProjects())
         projects->Clear();
+}
+
+void TKClass_Database::ObjectPathInsertObject(quint16 kolvexClassGUID, TKClass_KolvexObjectPathItem* pathItem,
+                                              const QVariant& objectData)
+{
+    const QVariant data = objectData;
+    if (kolvexClassGUID == DatabaseObjectClassID && pathItem && FKDODatabase && FKDODatabase->UniqueLocationID()) {
+        const QString text = data.typeId() == QMetaType::QByteArray ? QString::fromUtf8(data.toByteArray())
+                                                                    : data.toString();
+        InsertDatabaseObject(pathItem, nullptr, text);
+        return;
+    }
+    TK_Kolvex::ObjectPathInsertObject(kolvexClassGUID, pathItem, data);
+}
+
+TK_Kolvex* TKClass_Database::ReadDatabaseObject(TKClass_KolvexObjectPathItem* pathItem)
+{
+    using namespace TK_Database_impl;
+    if (!pathItem)
+        return nullptr;
+    const QString identifier = pathItem->KolvexObjectIdentifier();
+    qint16 number = 0;
+    if (!objectNumberOf(identifier, number)) {
+        pathItem->SetStateInvalidObjectIdentifier();
+        return nullptr;
+    }
+    if (!FKDODatabase)
+        throw std::logic_error("TKClass_Database::ReadDatabaseObject: the entry has no database");
+    TKClass_Databases* list = GetDatabases();
+    if (!list)
+        throw std::logic_error("TKClass_Database::ReadDatabaseObject: no database list");
+    IKolvexProjectObjects& projects = ProjectObjectsNeeded();
+    TK_Kolvex* project = list->VirtualProjectNeeded(*FKDODatabase, identifier.left(kProjectIDLength));
+    try {
+        projects.LOCREG_ReadInfo(*project, number, lrlLOC, tuc_locreg);
+    } catch (const EKolvexError& e) {
+        if (e.KDError() != kMsgObjectNotFound)
+            throw;
+        pathItem->SetStateInvalidObjectIdentifier();
+        return nullptr;
+    }
+    TKOwned<TK_Kolvex> object = projects.ReadDatabaseObject(*project, number);
+    TK_Kolvex* result = object.get();
+    pathItem->SetKolvexClassInstance(std::move(object));
+    pathItem->SetState(cpts_Successful, QString());
+    return result;
+}
+
+void TKClass_Database::InsertDatabaseObject(TKClass_KolvexObjectPathItem* pathItem,
+                                            TKClass_ProjectParams* destinationProject, const QString& objectData)
+{
+    using namespace TK_Database_impl;
+    if (!FKDODatabase)
+        throw std::logic_error("TKClass_Database::InsertDatabaseObject: the entry has no database");
+    if (!destinationProject && !FKDODatabase->UniqueLocationID())
+        throw std::runtime_error("IERR_InsertDatabaseObject");
+    if (FKDODatabase->IsReadOnly())
+        throw EKolvexError::CreateRes(kMsgWriteProtected);
+    if (!FKDODatabase->CanAddLoc())
+        throw EKolvexError::CreateRes(kMsgNoObjectCreate);
+    const QString identifier = ProjectObjectsNeeded().InsertDatabaseObject(*FKDODatabase, destinationProject, objectData);
+    if (pathItem) {
+        pathItem->SetState(cpts_Successful, QString());
+        pathItem->SetKolvexObjectIdentifier(identifier);
+    }
 }

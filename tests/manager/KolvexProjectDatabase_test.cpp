@@ -58,7 +58,6 @@ protected:
         AppFolder = CopyApplicationFolder(Folder + Q("app"));
         Scope.emplace();
         RegisterManagerTestSteps(Scope->Steps());
-        RegisterProjectDatabaseStartupSteps(Scope->Steps());
         SetKolvexStartCommandLine({Q("-af") + AppFolder}, Q("/opt/kolvex/bin/kolvex"));
         Scope->Steps().Start(kstp_RootObjects);
     }

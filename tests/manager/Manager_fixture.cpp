@@ -5,7 +5,10 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/TK_StringResources.h"
+#include "db/project/ProjectDatabaseClasses.h"
 #include "dictionaries/DictionaryClasses.h"
+#include "lab/TK_DataEditNodeInfo.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "manager/MainForm.h"
 #include "projects/ProjectsStart.h"
 #include "tests/config/ObjectTypes_fixture.h"
@@ -83,7 +86,11 @@ void RegisterManagerTestSteps(TKStartupSteps& Steps)
 {
     RegisterConfigStartupSteps(Steps);
     RegisterDictionaryStartupSteps(Steps);
+    RegisterProjectDatabaseStartupSteps(Steps);
+    RegisterLabStartupSteps(Steps);
     RegisterProjectsStartupSteps(Steps);
+    Steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+    Steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
     Steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
         LoadStringResources();
         TKClass_StringResources::SetUserLanguageFromRegistry();

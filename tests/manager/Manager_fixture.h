@@ -24,7 +24,8 @@ QString CopyApplicationFolder(const QString& Destination);
 // the program's classes.
 void WriteSampleObjectTypes(const QString& ApplicationFolder);
 // The start-up steps the in-process tests start the main window with: the configuration with
-// its system files, the dictionaries and the projects with their slots, and the string
+// its system files, the dictionaries, the project database with the application's database
+// list, the measurement model and editor classes, the projects with their slots, and the string
 // resources.
 void RegisterManagerTestSteps(TKStartupSteps& Steps);
 

@@ -358,7 +358,9 @@ TEST_P(LoadTest, ALoadedObjectIsInitialisedAndRemembersItsValues)
     EXPECT_EQ(object->GetObjectID(), 1u);
     EXPECT_EQ(object->CreateDate(), u"20261201"_s);
     EXPECT_EQ(object->GetParams()->INVID(), object->INVID_GetLocationINVID());
-    EXPECT_EQ(object->GetParams()->GetObjectTypeUnits(), tkotu_imperial);
+    // Stored imperial, but the type has no dynamic units: the loaded object is metric.
+    EXPECT_EQ(object->GetParams()->GetObjectTypeUnits(), tkotu_metric);
+    EXPECT_EQ(object->LocRegOptions(), 0u);
     EXPECT_EQ(object->REM_LoadTK25, u"3546"_s);
     EXPECT_EQ(object->REM_LoadARNUM, u"A7"_s);
     EXPECT_DOUBLE_EQ(object->REM_CurrentXCoord, 3500000.5);

@@ -74,6 +74,7 @@ public:
     TKolvexMethodForm* FindMethodForm(TMethodIdent ident) const override;
     bool ChangeNode(TK_Kolvex* node, bool freeNodeObjects) override;
     TMethodIdent NodeDefaultMethod(TKBaseObject* node) const override;
+    TKolvexMethodHandler* GetMethodHandler() const override { return const_cast<TKolvexMethodHandler*>(&FHandler); }
 
     // IKolvexMessageReceiver
     void HandleKolvexMessage(quint16 ident, qintptr first, qintptr second) override;

@@ -12,6 +12,7 @@
 class QObject;
 class QWidget;
 class TKolvexMethodForm;
+class TKolvexMethodHandler;
 struct TKolvexTransitionEffect;
 
 // What the user-interface framework needs of the main window, the object manager and the
@@ -63,6 +64,10 @@ public:
     // The default method of an object-manager node (TKOM_Elementar.DefaultMethod); CWT_Unknown
     // for none and for objects that are no object-manager nodes.
     virtual TMethodIdent NodeDefaultMethod(TKBaseObject* node) const = 0;
+
+    // The method handler with the running methods and the method list of the selected node,
+    // which the object manager's nodes fill; none here.
+    virtual TKolvexMethodHandler* GetMethodHandler() const { return nullptr; }
 };
 
 // What the user-interface framework needs of the help system.

@@ -1,0 +1,55 @@
+#include "measurements/TK_MesdataInvidList.h"
+
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_Tables.h"
+
+void TKClass_MesdataInvidList::FreeRuntimeFields()
+{
+    FData.clear();
+    TK_Kolvex::FreeRuntimeFields();
+}
+
+void TKClass_MesdataInvidList::AddDataTable(const TKClass_Table& Table)
+{
+    const QString descriptor = Table.GetDescriptor();
+    for (qsizetype i = 0; i < Table.GetRecordCount(); ++i) {
+        const TKClass_Record* record = Table.GetRecord(i);
+        const QString invid = record->GetValue(0);
+        if (invid.isEmpty())
+            continue;
+        TKOwned<TK_Kolvex>& slot = FData[invid];
+        if (!slot)
+            slot = TK_Kolvex::CreateRoot<TKClass_Tables>();
+        auto* tables = static_cast<TKClass_Tables*>(slot.get());
+        TKClass_Table* target = tables->FindTableByDescriptor(descriptor);
+        if (!target) {
+            target = static_cast<TKClass_Table*>(tables->AddClassToCollection(TK_KolvexClass::Of<TKClass_Table>()));
+            target->GetTableStructure()->AssignClass(Table.GetTableStructure());
+        }
+        TKClass_Record* copy = target->AppendRecord();
+        copy->AssignValues(record);
+        copy->RecordID = record->RecordID;
+    }
+}
+
+TKClass_Tables* TKClass_MesdataInvidList::FindInvid(const QString& INVID) const
+{
+    const auto it = FData.find(INVID);
+    return it == FData.end() ? nullptr : static_cast<TKClass_Tables*>(it->second.get());
+}
+
+QStringList TKClass_MesdataInvidList::Invids() const
+{
+    QStringList result;
+    for (const auto& [invid, tables] : FData)
+        result.append(invid);
+    return result;
+}
+
+void TKClass_MesdataInvidList::ClearData()
+{
+    FData.clear();
+}

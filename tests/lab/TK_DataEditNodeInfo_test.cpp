@@ -1,0 +1,72 @@
+// The node information the measurement editor gets from a node, and its list of measuring-point
+// types.
+
+#include "lab/TK_DataEditNodeInfo.h"
+
+#include "config/ClassIDRegistry.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "tests/support/MessagesFixture.h"
+
+#include <iterator>
+
+#include <gtest/gtest.h>
+
+namespace TK_DataEditNodeInfo_test {
+namespace {
+
+class DataEditNodeInfoTest : public MessagesFixture {
+protected:
+    void RegisterClasses() override
+    {
+        RegisterMessageClasses();
+        RegisterLabModelClasses();
+    }
+};
+
+TEST_F(DataEditNodeInfoTest, TheClassesHaveTheIdsOfTheClassIdTable)
+{
+    EXPECT_EQ(KolvexClassIDOf(QStringLiteral("TKClass_MESEditInvType")), MESEditInvTypeClassID);
+    EXPECT_EQ(KolvexClassIDOf(QStringLiteral("TKClass_MESEditInvTypes")), MESEditInvTypesClassID);
+    EXPECT_EQ(KolvexClassIDOf(QStringLiteral("TKClass_DataEditNodeInfo")), DataEditNodeInfoClassID);
+    EXPECT_EQ(GetKolvexClass(DataEditNodeInfoClassID), TK_KolvexClass::Of<TKClass_DataEditNodeInfo>());
+}
+
+TEST_F(DataEditNodeInfoTest, ANewNodeInfoConvertsNothingAndMayBeChanged)
+{
+    TKOwned<TKClass_DataEditNodeInfo> info = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>();
+    EXPECT_EQ(info->GetNodeUnitConversionType(), uvc_NoConversion);
+    EXPECT_EQ(info->GetRecordUnitConversionType(), uvc_NoConversion);
+    EXPECT_EQ(info->GetNodeUnitDestination(), tuc_locreg);
+    EXPECT_FALSE(info->MesDataReadOnly());
+    EXPECT_TRUE(info->ObjectType().isEmpty());
+    ASSERT_NE(info->GetNodeInvTypes(), nullptr);
+    EXPECT_EQ(info->GetNodeInvTypes()->Count(), 0);
+}
+
+TEST_F(DataEditNodeInfoTest, TheProjectDatabaseFillsTheTypesWithKnownRegisterTypesOnly)
+{
+    TKOwned<TKClass_DataEditNodeInfo> info = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>();
+    IKolvexMESEditInvTypes& list = *info->GetNodeInvTypes();
+    const struct {
+        qint32 RegType;
+        TMesPointRegType Stored;
+    } cases[] = {
+        {mprt_LocReg, mprt_LocReg}, {mprt_FilReg, mprt_FilReg}, {mprt_PrbReg, mprt_PrbReg},
+        {-1, mprt_Unknown},         {4, mprt_Unknown},          {256 + mprt_FilReg, mprt_Unknown},
+    };
+    for (const auto& c : cases)
+        list.AddInvType(QStringLiteral("BKS"), QStringLiteral("Bore sample"), c.RegType, QStringLiteral("Soil"), 7);
+    ASSERT_EQ(info->GetNodeInvTypes()->Count(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].RegType);
+        const TKClass_MESEditInvType* entry = info->GetNodeInvTypes()->InvType(i);
+        EXPECT_EQ(entry->GetInvTypeRegType(), cases[i].Stored);
+        EXPECT_EQ(entry->InvType(), QStringLiteral("BKS"));
+        EXPECT_EQ(entry->UserClassName(), QStringLiteral("Bore sample"));
+        EXPECT_EQ(entry->SampleTypeName(), QStringLiteral("Soil"));
+        EXPECT_EQ(entry->SampleTypeNumber(), 7);
+    }
+}
+
+} // namespace
+} // namespace TK_DataEditNodeInfo_test

@@ -1,0 +1,2 @@
+# The measurement editor's model classes that the object manager fills.
+kolvex_add_test(lab DIR tests/lab LINK Kolvex::lab Kolvex::config kolvex_testsupport_messages)
