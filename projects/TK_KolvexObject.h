@@ -985,6 +985,37 @@ public:
                                           const TKClass_TableStructure* TableStructure, const QString& SVTabDesc,
                                           qint32 ActLayerID, bool& UserAbort) const;
 
+    // --- Object data editor checks (TK_KolvexObject_EditValidation.cpp, _EditFields.cpp,
+    // _EditReactions.cpp, _FUMI.cpp). Field names compare without case; a missing structure,
+    // table or field makes a rule not apply. Failures are reported only in ValidInfo (IsValid
+    // false, FieldIndex, ErrorMessage), the first failing rule winning.
+    // The depth-to value of a layer record against its neighbours, the end depth of the object
+    // and the layer's sub-layers; runs when the depth-from or depth-to field is in Fields.
+    void Edit_ValidateLayerDepths(const TKClass_TableStructure* ValidateStructure,
+                                  const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
+                                  TTK_ValidInfo& ValidInfo) const;
+    // The layer depths of layer tables, then the table and customer content rules.
+    void Edit_ValidateRecordContent(const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
+                                    TTK_ValidInfo& ValidInfo) const;
+    // The input rules of the FUMI layer tables; true when the record passes.
+    bool LAYERS_FUMIValidation(const TKClass_TableStructure* ValidateTableStructure,
+                               const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
+                               TTK_ValidInfo& ValidInfo) const;
+    // No rule forbids editing the field; true without structure.
+    bool Edit_CanEditField(const TKClass_Record* EditRecord, qint32 FieldIndex) const;
+    // The class or group narrowing the codes of the field; true when a rule set one (both texts
+    // are cleared first).
+    bool Edit_GetDictionaryRestriction(const TKClass_Record* EditRecord, qint32 FieldIndex,
+                                       const QString& DefaultClassName, QString& DClassName,
+                                       QString& DGroupName) const;
+    // The general-data XCOORD_ORI, YCOORD_ORI and the EPSG code KSYS are all not 0.
+    bool Edit_FESK_HasValidCoordinates() const;
+    // Narrows the map-sheet dictionary "SHBPKART" to the sheets at the original coordinates.
+    void Edit_PrepareFESK_DictionaryBPKART() const;
+    // Fills what depends on the changed field; CalculationMessage is the last message left.
+    void Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 FieldIndex, TKClass_IDList* CalculatedFields,
+                                  TKClass_IDList* DictionaryRefreshFields, QString& CalculationMessage);
+
     QString UserClassName() const override;
 
 protected:

@@ -2,8 +2,9 @@
 
 // What the project database and the layers above it ask of the map subsystem: values of GIS
 // files at a point (the attribute of the shape that contains the point, or the cell value of a
-// raster such as a terrain model). The map subsystem implements the interface and installs it
-// at start; until then none is installed.
+// raster such as a terrain model) and coordinates transformed between EPSG systems. The map
+// subsystem implements the interface and installs it at start in place of the built-in one of
+// PJ_GISPointValues.cpp.
 
 #include <QtCore/QString>
 
@@ -15,6 +16,9 @@ public:
     // be read.
     virtual QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG,
                                              double X, double Y) = 0;
+    // X, Y from the system SourceEPSG into DestEPSG, X always easting or longitude. Raises when
+    // either code is unknown or the point cannot be transformed.
+    virtual void ConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y) = 0;
 
 protected:
     ~IKolvexGISPointValues() = default;

@@ -558,6 +558,7 @@ TEST_P(ObjectCalcTest, OnChangeFieldsAfterAGeneralDataChange)
 
 class TFakeGIS : public IKolvexGISPointValues {
 public:
+    void ConvertCoordinate2D(qint32, qint32, double&, double&) override {}
     QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG, double X,
                                      double Y) override
     {

@@ -160,6 +160,7 @@ public:
 // GIS values by file name; every look-up is recorded.
 class TDOSVGIS : public IKolvexGISPointValues {
 public:
+    void ConvertCoordinate2D(qint32, qint32, double&, double&) override {}
     QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG, double X,
                                      double Y) override
     {

@@ -1,0 +1,184 @@
+#include "db/project/PJ_GISPointValues.h"
+
+#include "core/messages/EKolvexError.h"
+#include "db/project/PJ_MapServices.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
+#include <QtCore/QString>
+
+#include <gdal.h>
+#include <ogr_api.h>
+#include <ogr_srs_api.h>
+#include <proj.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace PJ_GISPointValues_impl {
+namespace {
+
+class TBuiltinGISPointValues final : public IKolvexGISPointValues {
+public:
+    TBuiltinGISPointValues() : FContext(proj_context_create()) {}
+    ~TBuiltinGISPointValues()
+    {
+        for (PJ* transformation : std::as_const(FTransformations))
+            proj_destroy(transformation);
+        proj_context_destroy(FContext);
+    }
+
+    void ConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y) override
+    {
+        if (SourceEPSG == DestEPSG)
+            return;
+        const QMutexLocker lock(&FMutex);
+        PJ* transformation = Transformation(SourceEPSG, DestEPSG);
+        const PJ_COORD result = proj_trans(transformation, PJ_FWD, proj_coord(X, Y, 0, 0));
+        if (!std::isfinite(result.xy.x) || !std::isfinite(result.xy.y) || result.xy.x == HUGE_VAL)
+            throw EKolvexError::CreateStr(u"The point cannot be transformed from EPSG:%1 to EPSG:%2."_s.arg(SourceEPSG)
+                                              .arg(DestEPSG));
+        X = result.xy.x;
+        Y = result.xy.y;
+    }
+
+    QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG, double X,
+                                     double Y) override
+    {
+        GDALAllRegister();
+        const QByteArray path = QFileInfo(FileName).absoluteFilePath().toUtf8();
+        const unsigned flags = FieldName.isEmpty() ? GDAL_OF_RASTER : GDAL_OF_VECTOR;
+        std::unique_ptr<void, void (*)(void*)> dataset(
+            GDALOpenEx(path.constData(), flags | GDAL_OF_READONLY, nullptr, nullptr, nullptr),
+            [](void* handle) { GDALClose(handle); });
+        if (FileName.isEmpty() || !dataset)
+            throw EKolvexError::CreateStr(u"The GIS file \"%1\" cannot be opened."_s.arg(FileName));
+        return FieldName.isEmpty() ? RasterValue(dataset.get(), SourceEPSG, X, Y)
+                                   : VectorValue(dataset.get(), FieldName, SourceEPSG, X, Y);
+    }
+
+private:
+    PJ* Transformation(qint32 SourceEPSG, qint32 DestEPSG)
+    {
+        const quint64 key = (quint64(quint32(SourceEPSG)) << 32) | quint32(DestEPSG);
+        if (PJ* known = FTransformations.value(key))
+            return known;
+        const QByteArray source = "EPSG:" + QByteArray::number(SourceEPSG);
+        const QByteArray dest = "EPSG:" + QByteArray::number(DestEPSG);
+        PJ* raw = proj_create_crs_to_crs(FContext, source.constData(), dest.constData(), nullptr);
+        PJ* normalized = raw ? proj_normalize_for_visualization(FContext, raw) : nullptr;
+        proj_destroy(raw);
+        if (!normalized)
+            throw EKolvexError::CreateStr(
+                u"No transformation from EPSG:%1 to EPSG:%2 is known."_s.arg(SourceEPSG).arg(DestEPSG));
+        FTransformations.insert(key, normalized);
+        return normalized;
+    }
+
+    // The point in the system of the reference (easting or longitude first); unchanged without
+    // a source code or a reference.
+    static bool PointIn(OGRSpatialReferenceH target, qint32 SourceEPSG, double& X, double& Y)
+    {
+        if (SourceEPSG == 0 || !target)
+            return true;
+        OGRSpatialReferenceH source = OSRNewSpatialReference(nullptr);
+        OSRSetAxisMappingStrategy(source, OAMS_TRADITIONAL_GIS_ORDER);
+        bool ok = OSRImportFromEPSG(source, SourceEPSG) == OGRERR_NONE;
+        OGRSpatialReferenceH destination = OSRClone(target);
+        OSRSetAxisMappingStrategy(destination, OAMS_TRADITIONAL_GIS_ORDER);
+        if (ok) {
+            OGRCoordinateTransformationH transformation = OCTNewCoordinateTransformation(source, destination);
+            ok = transformation && OCTTransform(transformation, 1, &X, &Y, nullptr);
+            if (transformation)
+                OCTDestroyCoordinateTransformation(transformation);
+        }
+        OSRDestroySpatialReference(destination);
+        OSRDestroySpatialReference(source);
+        return ok;
+    }
+
+    static QString RasterValue(GDALDatasetH dataset, qint32 SourceEPSG, double X, double Y)
+    {
+        OGRSpatialReferenceH reference = GDALGetSpatialRef(dataset);
+        if (!PointIn(reference, SourceEPSG, X, Y))
+            throw EKolvexError::CreateStr(u"The point cannot be transformed into the system of the raster."_s);
+        double transform[6];
+        double inverse[6];
+        if (GDALGetGeoTransform(dataset, transform) != CE_None || !GDALInvGeoTransform(transform, inverse))
+            return QString();
+        const double column = inverse[0] + X * inverse[1] + Y * inverse[2];
+        const double row = inverse[3] + X * inverse[4] + Y * inverse[5];
+        if (column < 0 || row < 0 || column >= GDALGetRasterXSize(dataset) || row >= GDALGetRasterYSize(dataset))
+            return QString();
+        GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
+        double value = 0;
+        if (!band || GDALRasterIO(band, GF_Read, int(column), int(row), 1, 1, &value, 1, 1, GDT_Float64, 0, 0) != CE_None)
+            throw EKolvexError::CreateStr(u"The raster value cannot be read."_s);
+        int hasNoData = 0;
+        const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
+        if (hasNoData && value == noData)
+            return QString();
+        return QString::number(value, 'g', 15);
+    }
+
+    static QString VectorValue(GDALDatasetH dataset, const QString& FieldName, qint32 SourceEPSG, double X, double Y)
+    {
+        const QByteArray field = FieldName.toUtf8();
+        for (int l = 0; l < GDALDatasetGetLayerCount(dataset); ++l) {
+            OGRLayerH layer = GDALDatasetGetLayer(dataset, l);
+            const int fieldIndex = OGR_FD_GetFieldIndex(OGR_L_GetLayerDefn(layer), field.constData());
+            if (fieldIndex < 0)
+                continue;
+            double x = X;
+            double y = Y;
+            if (!PointIn(OGR_L_GetSpatialRef(layer), SourceEPSG, x, y))
+                throw EKolvexError::CreateStr(u"The point cannot be transformed into the system of the layer."_s);
+            OGRGeometryH point = OGR_G_CreateGeometry(wkbPoint);
+            OGR_G_SetPoint_2D(point, 0, x, y);
+            OGR_L_SetSpatialFilter(layer, point);
+            OGR_L_ResetReading(layer);
+            QString found;
+            while (OGRFeatureH feature = OGR_L_GetNextFeature(layer)) {
+                OGRGeometryH geometry = OGR_F_GetGeometryRef(feature);
+                const bool inside = geometry && OGR_G_Intersects(geometry, point);
+                if (inside)
+                    found = QString::fromUtf8(OGR_F_GetFieldAsString(feature, fieldIndex));
+                OGR_F_Destroy(feature);
+                if (inside)
+                    break;
+            }
+            OGR_L_SetSpatialFilter(layer, nullptr);
+            OGR_G_DestroyGeometry(point);
+            return found;
+        }
+        throw EKolvexError::CreateStr(u"The GIS file has no field \"%1\"."_s.arg(FieldName));
+    }
+
+    PJ_CONTEXT* FContext;
+    QHash<quint64, PJ*> FTransformations;
+    QMutex FMutex;
+};
+
+} // namespace
+} // namespace PJ_GISPointValues_impl
+
+IKolvexGISPointValues& BuiltinGISPointValues()
+{
+    static PJ_GISPointValues_impl::TBuiltinGISPointValues values;
+    return values;
+}
+
+void InstallBuiltinGISPointValues()
+{
+    if (!KolvexGISPointValues())
+        InstallKolvexGISPointValues(&BuiltinGISPointValues());
+}
+
+void RemoveBuiltinGISPointValues()
+{
+    if (KolvexGISPointValues() == &BuiltinGISPointValues())
+        InstallKolvexGISPointValues(nullptr);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// The built-in GIS point values of the project database: coordinates transformed with PROJ
+// (one transformation per pair of EPSG codes, created once and kept; X always easting or
+// longitude) and values of GIS files read with GDAL. The project database installs it at start
+// until the map subsystem installs its own.
+
+class IKolvexGISPointValues;
+
+// The one built-in instance (created on first use, lives for the run).
+IKolvexGISPointValues& BuiltinGISPointValues();
+// Installs the built-in values where none is installed; the removal restores none when they
+// are still installed.
+void InstallBuiltinGISPointValues();
+void RemoveBuiltinGISPointValues();
