@@ -284,6 +284,7 @@ struct ResultColumns {
 void checkResultStructure(const ResultColumns& result, TKDO_DF_TabDef& TabDef, TCheckTableOptions Options);
 ResultColumns nativeColumns(const TKDOSQLiteStatement& stmt);
 void readNativeRows(TKDOSQLiteStatement& stmt, TKDO_DF_ReadCommand& Command, const QString& TabName);
+void extendNativeStructure(const TKDOSQLiteStatement& stmt, TKDO_DF_ReadCommand& Command);
 
 } // namespace KDO_CommandSetExecution_impl
 
@@ -971,6 +972,24 @@ void TKDODatabase::ReadRows(QSqlQuery& Query, TKDO_DF_ReadCommand& Command, cons
     readRows(source, Command, TabName);
 }
 
+// Expands or reorders the command's structure to the statement's columns, as it asks.
+void KDO_CommandSetExecution_impl::extendNativeStructure(const TKDOSQLiteStatement& stmt,
+                                                         TKDO_DF_ReadCommand& Command)
+{
+    if (!Command.ExtendTabDef || !(Command.AllowAlternateOrder || Command.TabDef->Count() < stmt.ColumnCount()))
+        return;
+    TCheckTableOptions options = ctopt_ExpandStructure;
+    if (Command.AllowAlternateOrder)
+        options |= ctopt_AllowAlternateOrder;
+    try {
+        checkResultStructure(nativeColumns(stmt), *Command.TabDef, options);
+    } catch (const std::exception& e) {
+        ReraiseWithMessage(e, 2, kMsgStructure, {QString()});
+    }
+    if (Command.ReadColumns == -1)
+        Command.ReadColumns = static_cast<qint32>(Command.TabDef->Count());
+}
+
 void KDO_CommandSetExecution_impl::readNativeRows(TKDOSQLiteStatement& stmt, TKDO_DF_ReadCommand& Command,
                                                   const QString& TabName)
 {
@@ -1134,19 +1153,8 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
                             traceSQL(u"REC"_s + QString::number(n + 1).rightJustified(4, u'0') + u':' + valueList);
                         if (!native.Start())
                             RaiseADOErrors(EKolvexError::CreateStr(paramCmd.CommandText));
-                        if (n == 0 && ReadCommand.ExtendTabDef &&
-                            (ReadCommand.AllowAlternateOrder || ReadCommand.TabDef->Count() < native.ColumnCount())) {
-                            TCheckTableOptions options = ctopt_ExpandStructure;
-                            if (ReadCommand.AllowAlternateOrder)
-                                options |= ctopt_AllowAlternateOrder;
-                            try {
-                                checkResultStructure(nativeColumns(native), *ReadCommand.TabDef, options);
-                            } catch (const std::exception& e) {
-                                ReraiseWithMessage(e, 2, kMsgStructure, {QString()});
-                            }
-                            if (ReadCommand.ReadColumns == -1)
-                                ReadCommand.ReadColumns = static_cast<qint32>(ReadCommand.TabDef->Count());
-                        }
+                        if (n == 0)
+                            extendNativeStructure(native, ReadCommand);
                         readNativeRows(native, ReadCommand, QString());
                         if (native.Failed())
                             RaiseADOErrors(EKolvexError::CreateStr(paramCmd.CommandText));
@@ -1206,19 +1214,7 @@ void TKDODatabase::KDOINTReadCommand(TKDO_DF_ReadCommand& ReadCommand)
             con.ClearErrors();
             TKDOSQLiteStatement native(con);
             if (native.Open(sqlCmd.SQLCmd)) {
-                if (ReadCommand.ExtendTabDef &&
-                    (ReadCommand.AllowAlternateOrder || ReadCommand.TabDef->Count() < native.ColumnCount())) {
-                    TCheckTableOptions options = ctopt_ExpandStructure;
-                    if (ReadCommand.AllowAlternateOrder)
-                        options |= ctopt_AllowAlternateOrder;
-                    try {
-                        checkResultStructure(nativeColumns(native), *ReadCommand.TabDef, options);
-                    } catch (const std::exception& e) {
-                        ReraiseWithMessage(e, 2, kMsgStructure, {QString()});
-                    }
-                    if (ReadCommand.ReadColumns == -1)
-                        ReadCommand.ReadColumns = static_cast<qint32>(ReadCommand.TabDef->Count());
-                }
+                extendNativeStructure(native, ReadCommand);
                 readNativeRows(native, ReadCommand, QString());
                 if (native.Failed())
                     RaiseADOErrors(EKolvexError::CreateStr(sqlCmd.SQLCmd));
