@@ -105,6 +105,9 @@ QString TKDXFWriter::FormatReal(double Value)
             rounded = std::round(Value * factor) / factor;
         }
     }
+    // Rounding may carry into an eighth integer digit (9999999.6).
+    if (std::fabs(rounded) >= 1e7)
+        return QString::number(rounded, 'E', 6);
     QString text = QString::number(rounded, 'f', 3);
     if (text == QLatin1String("-0.000"))
         text = QStringLiteral("0.000");

@@ -131,7 +131,8 @@ bool readColor(const QString& text, qint32& color)
     if (digits.isEmpty() || digits.size() > 8)
         return false;
     for (const QChar c : digits) {
-        if (!c.isDigit() && !(c.toUpper() >= u'A' && c.toUpper() <= u'F'))
+        const char16_t u = c.toUpper().unicode();
+        if (!(u >= u'0' && u <= u'9') && !(u >= u'A' && u <= u'F'))
             return false;
     }
     color = HexTextToInt(digits.toUpper());

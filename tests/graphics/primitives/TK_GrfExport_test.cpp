@@ -71,7 +71,8 @@ TEST_F(GrfExportTest, RealsAndHandles)
         const char* text;
     } cases[] = {{0, "0.000"},          {12.5, "12.500"},        {-0.0001, "0.000"},        {123.4, "123.400"},
                  {-50, "-50.000"},      {1234.56789, "1234.568"}, {1234567.4, "1234567.000"}, {0.0005, "0.001"},
-                 {12345678.9, "1.234568E+07"}};
+                 {12345678.9, "1.234568E+07"}, {9999999.6, "1.000000E+07"},
+                 {-9999999.4, "-9999999.000"}};
     for (const auto& c : cases)
         EXPECT_EQ(TKDXFWriter::FormatReal(c.value), QString::fromLatin1(c.text)) << c.value;
 

@@ -250,6 +250,7 @@ TEST_F(SignLibTest, CompilerTable)
          }},
         {"colour that is no hexadecimal number", {QStringLiteral("[A][TYP2][red]")}, 0, 1619, 1, nullptr, {}},
         {"colour of nine digits", {QStringLiteral("[A][TYP2][$123456789]")}, 0, 1619, 1, nullptr, {}},
+        {"colour with digits of another script", {QStringLiteral("[A][TYP2][12\u0663456]")}, 0, 1619, 1, nullptr, {}},
         {"number beyond 16 bits", {QStringLiteral("[A#65536][TYP2]")}, 0, 1619, 1, nullptr, {}},
         {"offset beyond 16 bits", {QStringLiteral("[A#65000][TYP2]")}, 1000, 1619, 1, nullptr, {}},
         {"negative number", {QStringLiteral("[A#-1][TYP2]")}, 0, 1619, 1, nullptr, {}},
