@@ -116,6 +116,8 @@ TEST_F(RepairTest, TransitionsQuantifiersAndAttributesAreRepairedByNumber)
         {"an impossible transition of the stratigraphy", "S3STRAT", "q-qh", "q,qh", {}, {}, 0},
         {"a quantifier the code does not take", "S3PETRO", "S(fe2)", "S(fe)", {},
          {"Petrografie => Der Schlüssel 'fe2' wurde durch Entfernen des Quantifikators zu 'fe' reduziert."}, 0},
+        {"a quantifier before a certainty mark, which stays", "S3PETRO", "S(fe2?)", "S(fe?)", {},
+         {"Petrografie => Der Schlüssel 'fe2?' wurde durch Entfernen des Quantifikators zu 'fe?' reduziert."}, 0},
         {"a main rock as attribute", "S3PETRO", "u(S)", "S(u)", {},
          {"Petrografie => Die Positionen der Schlüssel 'u' und 'S' wurden vertauscht."}, 0},
         {"an Art_M code goes to the code that takes it", "S3PETRO", "S(u,ms)", "S(u(ms))", {},
