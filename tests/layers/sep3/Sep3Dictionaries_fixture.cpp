@@ -110,7 +110,7 @@ TSep3FixtureDictionaries::TSep3FixtureDictionaries()
           {"dn", {ArtB}, {}, {}}});
     Make(QStringLiteral("S3KALK"), QStringLiteral(",()-"), {{"k0", {Kalk}, {}, {}}, {"k1", {Kalk}, {}, {}}});
     Transformer = TK_Kolvex::CreateRoot<TKClass_SvzCodeTransformer>();
-    AddTable("CODE", "CODE", "S3PETRO", {"fs>fS", "Ss>S", "Ss>G", "T>U", "xa>xb", "xb>xa"});
+    AddTable("CODE", "CODE", "S3PETRO", {"fs>fS", "Ss>S", "Ss>G", "T>U", "xa>xb", "xb>xa", "xc>kf:3"});
     AddTable("CODE", "CODE", "S3FARBE", {"dk>d", "hl>h", "braun>br"});
     AddTable("EXACT", "CODE", "S3PETRO", {"Mutterboden>U(h)"});
     AddTable("PHRASE", "CODE", "S3PETRO", {"'sehr sandig'>s", "ca.>->"});

@@ -87,6 +87,9 @@ TEST_F(RepairTest, UnknownCodesAreLookedUpRewrittenOrReported)
         {"the code table", "S3PETRO", "fs", "fS", {}, {"Petrografie => Der Code 'fs' wurde durch den Code 'fS' ersetzt."}, 0},
         {"a value after the colon", "S3PETRO", "S(kf:3)", "S(kf(3))", {}, {}, 0},
         {"a value range after the colon", "S3PETRO", "S(kf:3-3.5)", "S(kf(3-3.5))", {}, {}, 0},
+        // The same node reported again with the same number after a rewrite is progress.
+        {"a replacement repaired in turn", "S3PETRO", "S(xc)", "S(kf(3))", {},
+         {"Petrografie => Der Code 'xc' wurde durch den Code 'kf:3' ersetzt."}, 0},
         {"a colon after a code that takes no value", "S3PETRO", "S(fe:3)", "S(fe:3)",
          {"Petrografie => fe:3: The code could not be found in the dictionary."}, {}, 1857},
         {"a quantity before a counted code", "S3PETRO", "S(qn2,u)", "S(u2)", {}, {}, 0},
