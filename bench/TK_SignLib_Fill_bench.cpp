@@ -112,6 +112,9 @@ void RunFill(benchmark::State& state, const QRegion& region, qint32 worldWidth, 
         }
     }
     state.counters["fill_vs_replay"] = fillSeconds / replaySeconds;
+    state.counters["picture_bytes"] = double(picture.size());
+    state.counters["fill_ms"] = 1000 * fillSeconds / double(state.iterations());
+    state.counters["replay_ms"] = 1000 * replaySeconds / double(state.iterations());
 }
 
 void BM_FillLayerColumn(benchmark::State& state)

@@ -258,6 +258,7 @@ private:
     void ClipLine(QPoint from, QPoint to);
     bool Inside(qint32 x0, qint32 y0, qint32 l, qint32 t, qint32 r, qint32 b) const;
     bool PointInside(qint32 x, qint32 y) const;
+    qint32 WindowMargin() const;
     qint32 RegionUnits(qint32 world) const { return qint32(RoundHalfEven(double(world) / FSH)); }
     TCellPoint TablePoint(TPointTable table, int number) const;
 
@@ -266,6 +267,11 @@ private:
     const TWO_System* FWorld;   // the caller's or a cell's temporary system
     const TWO_System& FCallerWorld;
     const QRegion& FRegion;
+    // The region around the partial cell being drawn, and the window it was cut to: tests of
+    // shapes inside the window ask it instead of the whole region, which may hold a rectangle
+    // per scan line.
+    QRegion FLocal;
+    QRect FWindow;
     const qint32 FSH;
     TKClass_GrfExpGroup* FGroup;
     qint32 FLayer = 0;
@@ -440,6 +446,7 @@ void TFiller::Run(TDrawSign pattern, quint32 bkColor, quint32 fillColor, bool wh
         FDC->SelectPen(QPen(KolvexCxColor(fillColor), std::max<qint32>(penWidth, 0), Qt::SolidLine));
     }
     const bool scaled = FSX > 1 || FSY > 1 || width != 100 || height != 100;
+    const qint32 margin = WindowMargin();
     const qint32 columns = std::abs(R - L - 1) / cw;
     const qint32 rows = std::abs(B - T - 1) / ch;
     for (int pass = 0; pass < 2; ++pass) {
@@ -457,6 +464,12 @@ void TFiller::Run(TDrawSign pattern, quint32 bkColor, quint32 fillColor, bool wh
                 if (RectOutsideRegion(FRegion, cl, ct, cl + cw, ct + ch))
                     continue;
                 const bool partial = !RectCoveredByRegion(FRegion, cl, ct, cl + cw, ct + ch);
+                if (partial) {
+                    FWindow = QRect(cl - margin, ct - margin, cw + 2 * margin, ch + 2 * margin);
+                    FLocal = FRegion.intersected(FWindow);
+                } else {
+                    FWindow = QRect();
+                }
                 FX0 = FSH * cl;
                 FY0 = FSH * ct;
                 if (scaled) {
@@ -586,13 +599,29 @@ bool TFiller::Inside(qint32 x0, qint32 y0, qint32 l, qint32 t, qint32 r, qint32 
         t = t / FSY - 1;
         b = b / FSY + 1;
     }
-    return RectCoveredByRegion(FRegion, RegionUnits(x0 + l), RegionUnits(y0 + t), RegionUnits(x0 + r),
-                               RegionUnits(y0 + b));
+    const qint32 rl = RegionUnits(x0 + l);
+    const qint32 rt = RegionUnits(y0 + t);
+    const qint32 rr = RegionUnits(x0 + r);
+    const qint32 rb = RegionUnits(y0 + b);
+    const bool inWindow = rl >= FWindow.left() && rt >= FWindow.top() && rr <= FWindow.left() + FWindow.width() - 1 &&
+                          rb <= FWindow.top() + FWindow.height() - 1;
+    return RectCoveredByRegion(inWindow ? FLocal : FRegion, rl, rt, rr, rb);
 }
 
 bool TFiller::PointInside(qint32 x, qint32 y) const
 {
-    return FRegion.contains(QPoint(RegionUnits(x), RegionUnits(y)));
+    const QPoint p(RegionUnits(x), RegionUnits(y));
+    return FWindow.contains(p) ? FLocal.contains(p) : FRegion.contains(p);
+}
+
+qint32 TFiller::WindowMargin() const
+{
+    // Room for the largest extent of a sign placed at a cell point, widened as the tests widen.
+    qint32 extent = 0;
+    for (const TFlatSign& sign : FSigns)
+        extent = std::max({extent, std::abs(sign.Ext.Left), std::abs(sign.Ext.Top), std::abs(sign.Ext.Right),
+                           std::abs(sign.Ext.Bottom)});
+    return extent / FSH + 8;
 }
 
 void TFiller::DrawCommand(const TFlatSign& sign, const TFlatCommand& command, qint32 x0, qint32 y0, bool half,
