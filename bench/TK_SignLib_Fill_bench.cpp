@@ -8,6 +8,8 @@
 // Section: the same pattern with a whole-cell stripe sign over a slanted section polygon of the
 // same area (partial cells all along both edges, the stripes clipped point by point), against
 // its own replay: counter "fill_vs_replay" (target at most 3).
+// "fill_ms" and "replay_ms" give the two times per iteration, "picture_bytes" the size of the
+// recorded primitives (a change of it means the fill draws something else).
 #include "core/model/KolvexTranslationTypes.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Kolvex.h"
