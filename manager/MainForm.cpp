@@ -60,7 +60,6 @@ const QString kGraphicsKey = QStringLiteral("ChildWindows\\GRFMAIN");
 const QString kObjectEditorKey = QStringLiteral("ChildWindows\\LOCEDIT");
 
 bool gStartupFinished = false;
-bool gStartedByAutomation = false;
 
 TKolvexSplashTickSource& splashTickSource()
 {
@@ -132,16 +131,6 @@ TK3OnCreateProc updateMethodStart(void (IKolvexUpdateMethodStart::*flag)(bool))
 bool KolvexStartupFinished()
 {
     return MainForm_impl::gStartupFinished;
-}
-
-bool KolvexStartedByAutomation()
-{
-    return MainForm_impl::gStartedByAutomation;
-}
-
-void SetKolvexStartedByAutomation(bool Value)
-{
-    MainForm_impl::gStartedByAutomation = Value;
 }
 
 TKolvexSplashTickSource InstallKolvexSplashTickSource(TKolvexSplashTickSource Source)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/KolvexStartMode.h"
 #include "config/TK_KolvexConfig.h"
 #include "manager/Dlg_KolvexInfo7.h"
 #include "ui/forms/KolvexMessageChannel.h"
@@ -31,10 +32,6 @@ class TMethodPlaceHolder;
 // Set as the last step of a successful first activation of the main window; false before and
 // after a failed one. Command 17 and the start button wait for it.
 bool KolvexStartupFinished();
-// The program was started by the automation system (the session bus): the action window is
-// silent, the main window starts hidden and failures of the start are kept for the client.
-bool KolvexStartedByAutomation();
-void SetKolvexStartedByAutomation(bool Value);
 
 // The registry key and values of the program state that other processes read (the fixed key).
 inline const QString KolvexSystemKey = QStringLiteral("System\\");
