@@ -132,10 +132,13 @@ QString calculatedValue(TranslateState& st, qint32 id, const QString& format)
     QString value;
     switch (kCalcGroups[std::size_t(id)]) {
     case TKClass_KolvexObject::tcg_Empty:
-    // The norm and FUMI texts of a layer record come with the layer components.
+    // The norm text of a layer record comes with the layer components.
     case TKClass_KolvexObject::tcg_NormText:
-    case TKClass_KolvexObject::tcg_FUMIText:
         return QString();
+    case TKClass_KolvexObject::tcg_FUMIText:
+        if (!st.Record || !st.Structure || !st.Structure->Description())
+            return QString();
+        return st.Object.LAYERS_CalcFUMITextDS(st.Record, st.Structure->Description()->Tab_Desc(), id, st.Language);
     case TKClass_KolvexObject::tcg_Numeric:
         if (!lookupValue(st, id, value))
             return QString();
