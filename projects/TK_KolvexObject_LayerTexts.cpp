@@ -126,11 +126,9 @@ void TKClass_KolvexObject::LAYERS_CalculateMacro(const TKClass_Table* DataTable,
                                                  TSVO_LayerTexts& ResTxte, TSVO_SubLayerTexts* ResSubs) const
 {
     const TKClass_Table* own = TABLES_FindTable(TabDesc);
-    if (!own)
-        return;
+    const TKClass_TableStructure* structure = own ? own->GetTableStructure() : TABLES_FindStructure(TabDesc);
     const TKClass_Table* table = DataTable ? DataTable : own;
-    const TKClass_TableStructure* structure = own->GetTableStructure();
-    if (!structure || !structure->Description() || !structure->FieldDefs())
+    if (!table || !structure || !structure->Description() || !structure->FieldDefs())
         return;
     const bool depthNumbered = structure->Description()->IsDepthNumb();
     const bool nullBased = structure->Description()->IsNullBased() && !depthNumbered;

@@ -4,6 +4,7 @@
 
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeVars.h"
+#include "core/util/KolvexInteraction.h"
 #include "projects/SV_GraphicPics.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDef.h"
@@ -161,6 +162,28 @@ TEST_F(LayerTextsTest, LayerVariablesFollowTheLayer)
     const QString thickness = u"%V"_s + QString::number(count);
     EXPECT_EQ(Calculate(u"PLAIN"_s, u"$SOIL$ $"_s + top + u"$ $"_s + thickness + u'$', 0, 0, true),
               QStringList({u"2|Sand 0.00 2.00"_s, u"5.5|Clay 2.00 3.50"_s}));
+}
+
+// SEP3 objects show one progress step per layer.
+TEST_F(LayerTextsTest, ProgressOfASEP3Object)
+{
+    TKOwned<TKClass_KolvexObject> sep3 = NewSEP3Object();
+    AddVersionLayer(*sep3, 1, u"1"_s, u"0"_s, u"2"_s, {{7, u"S"_s}});
+    AddVersionLayer(*sep3, 1, u"2"_s, u"0"_s, u"4"_s, {{7, u"G"_s}});
+    TKRecordingInteraction interaction;
+    TKInteractionGuard guard(interaction);
+    TSVO_LayerTexts texts;
+    sep3->LAYERS_CalculateMacro(nullptr, u"S3SCHDAT"_s, 0, 0, 0, true, {}, u"$CODE$"_s, 1.0, texts, nullptr);
+    EXPECT_EQ(Lines(texts), QStringList({u"2|S"_s, u"4|G"_s}));
+    EXPECT_EQ(interaction.Captions, QStringList({u"Recalculation"_s}));
+    EXPECT_EQ(interaction.Texts, QStringList({u"Current layer : 1"_s, u"Current layer : 2"_s}));
+    EXPECT_EQ(interaction.Stops, 1);
+
+    // Other objects show none.
+    TKRecordingInteraction quiet;
+    TKInteractionGuard quietGuard(quiet);
+    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 0, 0, 0, true, {}, u"$SOIL$"_s, 1.0, texts, nullptr);
+    EXPECT_TRUE(quiet.Captions.isEmpty());
 }
 
 class DefaultMacroTest : public LayersFixture {
