@@ -18,8 +18,10 @@ public:
     {
         Object.LAYERS_DeleteRecord(TableDesc, Index, LayerID);
     }
-    // The sample grid of the first generations comes with the samples of an object.
-    bool SAMPLES_EditK12Sample(const TKClass_KolvexObject&, const QString&) const override { return false; }
+    bool SAMPLES_EditK12Sample(const TKClass_KolvexObject& Object, const QString& TableDesc) const override
+    {
+        return Object.SAMPLES_EditK12Sample(TableDesc);
+    }
 
     // --- IKolvexObjectLayerFunctions.
     // The sign parts of a field come with the layer components; until then none are computed
@@ -61,19 +63,21 @@ public:
     }
 
     // --- IKolvexLayerPictureServices.
-    // Layer pictures and layer texts come with the picture and text families; until then the
-    // built-in services raise "not available".
+    // Layer pictures come with the picture family; until then the built-in services raise
+    // "not available".
     bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TableDescriptor,
                                        quint16 TranslationNumber, TKolvexLayerPictures& Pictures) override
     {
         return KolvexBuiltInLayerPictureServices().LAYERS_CalculateTablePictures(Object, TableDescriptor,
                                                                                 TranslationNumber, Pictures);
     }
-    bool LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const QString& TableDescriptor, const QString& Macro,
-                               double Scale, bool UseChar13, quint16 TranslationNumber, QStringList& Texts) override
+    void LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const TKClass_Table* DataTable, const QString& TabDesc,
+                               quint16 ATRCDrv, double Von, double Bis, bool Auto, TSVO_TransOpts TransOpts,
+                               const QString& Macro, double AngleFactor, TSVO_LayerTexts& ResTxte,
+                               TSVO_SubLayerTexts* ResSubs) override
     {
-        return KolvexBuiltInLayerPictureServices().LAYERS_CalculateMacro(Object, TableDescriptor, Macro, Scale,
-                                                                        UseChar13, TranslationNumber, Texts);
+        Object.LAYERS_CalculateMacro(DataTable, TabDesc, ATRCDrv, Von, Bis, Auto, TransOpts, Macro, AngleFactor,
+                                     ResTxte, ResSubs);
     }
     bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject& Object, const QString& GrpDesc, bool AutoTab,
                                       QString& VersDesc) override

@@ -11,6 +11,7 @@
 #include "core/util/UserLocale.h"
 #include "db/project/PJ_TC.h"
 #include "projects/KolvexObjectExchangeServices.h"
+#include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -305,14 +306,15 @@ void TKClass_DatabaseProject::OBJECT_ExportArcView(const QString& LTPDesc, const
         TKolvexLayerPictures pictures;
         if (!layers.LAYERS_CalculateTablePictures(*object, table, translation, pictures))
             continue;
-        QStringList texts;
-        layers.LAYERS_CalculateMacro(*object, table, TxMakro, 1.0, true, translation, texts);
+        TSVO_LayerTexts texts;
+        layers.LAYERS_CalculateMacro(*object, nullptr, table, translation, 0.0, 0.0, true, to_UseChar13, TxMakro, 1.0,
+                                     texts, nullptr);
         QString lines;
         for (qsizetype p = 0; p < pictures.size(); ++p) {
             const TKolvexLayerPicture& picture = pictures.at(p);
             lines += QString::number(locID) + u',' + FloatToTextFixed(picture.Bottom, 1, separator) + u',' +
                      QString::number(picture.FillSign.isEmpty() ? 0 : picture.FillSign.first()) + u',' +
-                     lineField(p < texts.size() ? texts.at(p) : QString()) + u"\r\n"_s;
+                     lineField(p < texts.Count() ? texts.Item(p).TheText : QString()) + u"\r\n"_s;
         }
         const QByteArray bytes = EncodeSystemCodePage(lines);
         if (file.write(bytes) != bytes.size())

@@ -25,6 +25,7 @@
 #include <bitset>
 #include <functional>
 
+enum class TTranslateTextKind : quint8;
 class TKClass_FieldDef;
 class TKClass_KolvexTree;
 class TKClass_KolvexTreeNode;
@@ -32,6 +33,9 @@ class TKClass_DataSeqImportFilter;
 struct TKClass_WellTableText;
 struct TKClass_WellText;
 class TSVO_BackFillPics;
+class TSVO_LayerTexts;
+class TSVO_SamplePics;
+class TSVO_SubLayerTexts;
 class TSVO_WellDepthPics;
 class TSVO_WellPics;
 class TSVO_WellTextPics;
@@ -778,7 +782,7 @@ public:
     void WELL_CreateDefaultTranslations(quint16 ATRCDrv, TKClass_WellTableText& WellTableText) const;
 
     // --- Well construction pictures (TK_KolvexObject_WellPics.cpp): the well tables as the
-    // picture lists of a well drawing (projects/KolvexWellPics.h). Every operation widens the
+    // picture lists of a well drawing (projects/SV_GraphicPics.h). Every operation widens the
     // depth range MinASBTiefe..MaxASBTiefe with the intervals it visits; a bottom above the top
     // counts as the top. ATRCDrv is the language of signs, TRCTx that of labels; label macros are
     // filled by the record translation with the filter variables of the interval set from the
@@ -997,6 +1001,12 @@ public:
     // The layer depths of layer tables, then the table and customer content rules.
     void Edit_ValidateRecordContent(const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
                                     TTK_ValidInfo& ValidInfo) const;
+    // The minor components (What 34) or the attributes (any other What) of a "FUMISCHV" record
+    // as text in the language: per filled code known to its dictionary the quantity of its mark
+    // and its default long text, joined by ", "; empty for other tables or without both
+    // dictionaries ("FUNBS" and "FUNBSA", "FUMERK" and "FUMERKA").
+    QString LAYERS_CalcFUMITextDS(const TKClass_Record* LayerRecord, const QString& TabDesc, qint32 What,
+                                  quint16 ATrcDrv) const;
     // The input rules of the FUMI layer tables; true when the record passes.
     bool LAYERS_FUMIValidation(const TKClass_TableStructure* ValidateTableStructure,
                                const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
@@ -1015,6 +1025,46 @@ public:
     // Fills what depends on the changed field; CalculationMessage is the last message left.
     void Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 FieldIndex, TKClass_IDList* CalculatedFields,
                                   TKClass_IDList* DictionaryRefreshFields, QString& CalculationMessage);
+
+    // --- Layer texts from macros (TK_KolvexObject_LayerTexts.cpp).
+    // One text per layer of the table TabDesc (or of DataTable, of the same structure) within
+    // Von..Bis (every layer with Auto), the macro filled with the layer record in the language
+    // ATRCDrv. A "§...§" section is filled per sub-record of a depth-numbered layer (else once
+    // with the layer): into ResSubs when given, else in place. Nothing for a table the object
+    // lacks.
+    void LAYERS_CalculateMacro(const TKClass_Table* DataTable, const QString& TabDesc, quint16 ATRCDrv, double Von,
+                               double Bis, bool Auto, TSVO_TransOpts TransOpts, const QString& Macro,
+                               double AngleFactor, TSVO_LayerTexts& ResTxte, TSVO_SubLayerTexts* ResSubs) const;
+    // The macro a new text column of the table starts with for the text form (0 norm texts, 1
+    // codes, 2 plain text, 3 user-defined); empty without the table's structure.
+    QString LAYERS_GetDefaultMacro(const QString& TabDesc, quint16 ATRCDrv, TTranslateTextKind WhatText) const;
+
+    // --- Samples of an object (TK_KolvexObject_Samples.cpp): the first table of type 9, fields
+    // by position (2 INVID, 3 top, 4 depth, 5 number). A sample belongs to Von < depth <= Bis.
+    // Copies of the samples in Von < depth <= Bis in a new table of the same structure; none
+    // without a sample table or such a sample.
+    TKOwned<TKClass_Table> SAMPLES_CreateSampleList(double Von, double Bis) const;
+    // The same for the layer at (RecordIndex, LayerID) of the table Desc, from the depth-to of
+    // the layer before it (0 for the first).
+    TKOwned<TKClass_Table> SAMPLES_CreateSampleList(const QString& Desc, qsizetype RecordIndex,
+                                                            qint32 LayerID) const;
+    bool SAMPLES_FindSampleByInvID(const QString& SearchInvID, TKClass_Record*& AnPRBDS,
+                                   TKClass_TableStructure*& SampleTabDef) const;
+    // "$" + the name of field 4 + "$"; empty without sample structure.
+    QString SAMPLES_CreateDefaultTranslation() const;
+    // A new INVID for each sample of PRBDesc (a table of type 9) without one; marked for update.
+    void SAMPLES_CheckInvIds(const QString& PRBDesc);
+    // "K1BORLOG" with "K1SAMPLE" and "K2BORLOG" with "K2SAMPLE", ignoring case.
+    bool SAMPLES_EditK12Sample(const QString& SampleDesc) const;
+    bool SAMPLES_GetSampleCondition(const QString& INVID, TKClass_Record*& SampleRecord, qint32& SMPCONDField,
+                                    qint32& SMPCONDValue) const;
+    // The pictures of the selected samples: 0 when ResPRBPic holds pictures, -1 when not, -2
+    // without sample structure, begin or end field, or selected sample.
+    qint32 SAMPLES_CalculatePictures(quint16 ATRCDrv, quint16 TRCTx, double Von, double Bis, double Angle, bool Auto,
+                                     const QString& SymbolField, const QString& Macro, const QString& PBArten,
+                                     const QString& PBArtenField, bool PBArtenAsExcl,
+                                     const QString& OptionalSelection, TSVO_SamplePics& ResPRBPic,
+                                     const QString& SampleBegField, const QString& SampleEndField) const;
 
     QString UserClassName() const override;
 

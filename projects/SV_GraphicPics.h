@@ -1,16 +1,19 @@
 #pragma once
-// Picture records of a well construction diagram: what the project object computes from its
-// well tables and the well drawing paints. The log and well graphics subsystem owns these record
-// types; until it takes them over, they are defined here as plain records and sorted lists.
-// Depths are metres along the borehole, diameters millimetres.
+// Picture records of the column graphics: what the project object computes from an object's
+// tables for one column element (layer texts, samples, the well construction) and the element
+// draws. Plain records and lists, never streamed. Depths are metres along the borehole,
+// diameters millimetres.
 
 #include "core/model/KolvexTranslationTypes.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
 #include <algorithm>
 #include <vector>
+
+class TKClass_Record;
 
 enum TSVO_WellPicDrawType : quint8 { svowpdt_draw, svowpdt_nodraw };
 
@@ -114,4 +117,81 @@ public:
 class TSVO_WellDepthPics : public TSVO_SortedPicList<double> {
 public:
     void Insert(double Depth);
+};
+
+// The text of one layer of a text column.
+struct TSVO_LayerText {
+    QString TheText;
+    double LG = 0.0;
+    // The record the text was made from; not owned, none for a configurable layer description.
+    const TKClass_Record* LayerRecord = nullptr;
+
+    void RecalcBoreholeAngle(double AngleFactor) { LG *= AngleFactor; }
+    void RecalcElevation(double Offset) { LG += Offset; }
+};
+
+// The layer texts in the order they were added, until SortUp.
+class TSVO_LayerTexts {
+public:
+    qsizetype Count() const { return FItems.size(); }
+    bool IsEmpty() const { return FItems.isEmpty(); }
+    const TSVO_LayerText& Item(qsizetype index) const { return FItems.at(index); }
+    TSVO_LayerText& Item(qsizetype index) { return FItems[index]; }
+    QList<TSVO_LayerText>::const_iterator begin() const { return FItems.begin(); }
+    QList<TSVO_LayerText>::const_iterator end() const { return FItems.end(); }
+    void Add(TSVO_LayerText Text) { FItems.append(std::move(Text)); }
+    void Clear() { FItems.clear(); }
+    // By depth; texts of one depth keep their order.
+    void SortUp();
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
+
+private:
+    QList<TSVO_LayerText> FItems;
+};
+
+// The text of one sub-layer, placed at BeiTiefe.
+struct TSVO_SubLayerText {
+    double HG = 0.0;
+    double LG = 0.0;
+    double BeiTiefe = 0.0;
+    double SortTiefe = 0.0;
+    QString TheText;
+
+    static TSVO_SubLayerText Create(double AHG, double ALG, double ABeiTiefe, double ASortTiefe);
+    // The sort depth stays.
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
+};
+
+// Sorted by SortTiefe.
+class TSVO_SubLayerTexts : public TSVO_SortedPicList<TSVO_SubLayerText> {
+public:
+    void Insert(TSVO_SubLayerText Text);
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
+};
+
+// One sample of a sample column.
+struct TSVO_SamplePic {
+    double HG = 0.0;
+    double LG = 0.0;
+    TDrawSign FillSign;
+    quint8 DrawType = 0;
+    quint8 LineType = 0;
+    QString TheText;
+    qint32 SymbolNr = 0;
+
+    static TSVO_SamplePic Create(double AHG, double ALG, const TDrawSign& AFillSign, quint8 ADrawType,
+                                 quint8 ALineType, const QString& ATheText, qint32 ASymbolNr);
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
+};
+
+// Sorted by LG.
+class TSVO_SamplePics : public TSVO_SortedPicList<TSVO_SamplePic> {
+public:
+    void Insert(TSVO_SamplePic Pic);
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
 };
