@@ -26,9 +26,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isSEP3LayerTable(const TKClass_TableStructure& structure)
+bool isSEP3LayerDescriptor(const QString& descriptor)
 {
-    const QString descriptor = structure.Description()->Tab_Desc();
     return descriptor.compare(u"PMVSCHS3"_s, Qt::CaseInsensitive) == 0
         || descriptor.compare(u"S3SCHDAT"_s, Qt::CaseInsensitive) == 0;
 }
@@ -93,7 +92,7 @@ struct TFullTextLayout {
     bool DepthNumbered = false;
 };
 
-TFullTextLayout fullTextLayout(const TKClass_TableStructure& structure, qint32 MaxFields)
+TFullTextLayout fullTextLayout(const TKClass_TableStructure& structure, qint32 MaxFields, bool SEP3)
 {
     TFullTextLayout layout;
     layout.Structure = &structure;
@@ -105,7 +104,7 @@ TFullTextLayout fullTextLayout(const TKClass_TableStructure& structure, qint32 M
     layout.DepthNumbered = structure.Description()->IsDepthNumb();
     const qint32 last = qint32(layout.Fields->Count()) - 1;
     layout.LastColumn = MaxFields < 0 ? last : std::min(last, layout.DepthTo + MaxFields - 1);
-    if (isSEP3LayerTable(structure)) {
+    if (SEP3) {
         const qint32 group = layout.Fields->FindFieldIndex(u"INTGRUPPE"_s);
         if (group >= 0)
             layout.LastColumn = std::min(layout.LastColumn, group - 1);
@@ -145,7 +144,13 @@ void TKClass_KolvexObject::LAYERS_CreateFullText(const QString& TabDesc, TString
     const TKClass_TableStructure* structure = table ? table->GetTableStructure() : TABLES_FindStructure(TabDesc);
     if (!structure || !structure->Description() || !structure->FieldDefs())
         return;
-    const TFullTextLayout layout = fullTextLayout(*structure, MaxFields);
+    // A layer version table is a copy of the type's version structure under its own descriptor.
+    const TKClass_TableStructure* named = structure;
+    if (structure->Description()->Tab_Type() == 19)
+        if (const TKClass_TableStructure* versions = TABLES_FindStructure(quint16(19)))
+            named = versions;
+    const TFullTextLayout layout =
+        fullTextLayout(*structure, MaxFields, isSEP3LayerDescriptor(named->Description()->Tab_Desc()));
     HasComponents = layout.DepthNumbered;
     if (layout.DepthTo < 0)
         return;

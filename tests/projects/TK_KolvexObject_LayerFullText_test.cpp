@@ -30,7 +30,7 @@ namespace {
 using D = TKClass_TableDescription;
 
 // A dictionary that knows norm texts of codes.
-class NormTextDictionary final : public IKolvexDictionary {
+class FullTextNormTexts final : public IKolvexDictionary {
 public:
     QString TRANSLATE_Content(const QString& codeText, qint32, qint32, bool, TTranslateOptions,
                               TTranslateTextKind) override
@@ -49,7 +49,7 @@ public:
 
 // Dictionaries by descriptor; a coded text holding "xx" fails the check at that place, one
 // holding "quiet" fails with error number -1.
-class DictionaryRegistration final : public IKolvexDictionaryRegistration {
+class FullTextDictionaries final : public IKolvexDictionaryRegistration {
 public:
     IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
     {
@@ -78,7 +78,7 @@ public:
 };
 
 // A layer-query syntax check for the table NUMB: a layer whose PETRO is "bad" fails.
-class SyntaxQueries final : public IKolvexSystemQueries {
+class FullTextSyntaxQueries final : public IKolvexSystemQueries {
 public:
     TK_Kolvex* FindReplaceDefaultQuery(TKDODatabase&, TKQ_QueryResultType, const QString&) override { return nullptr; }
     TK_Kolvex* FindSystemQueryByFileName(const QString&) override { return nullptr; }
@@ -101,7 +101,7 @@ public:
 // WATER 7 number), SEPL (DEPTH 2, F3 to F13), the version title S3SCHTIT (INTGRUPPE at 4 when
 // asked for) and S3SCHDAT (INTV 2, LAYERID 3, LAYERCNTR 4, DEPTHFROM 5, DEPTHTO 6, CODE 7,
 // SART 8, INTGRUPPE 9, REMARK 10).
-TKOwned<TKClass_KolvexObject> newObject(bool titleWithGroup = true)
+TKOwned<TKClass_KolvexObject> fullTextObject(bool titleWithGroup = true)
 {
     QStringList sepFields;
     for (int f = 3; f <= 13; ++f)
@@ -128,7 +128,7 @@ TKOwned<TKClass_KolvexObject> newObject(bool titleWithGroup = true)
     return object;
 }
 
-QStringList texts(const TStringList& list)
+QStringList fullTextLines(const TStringList& list)
 {
     QStringList result;
     for (qsizetype i = 0; i < list.Count(); ++i)
@@ -136,7 +136,7 @@ QStringList texts(const TStringList& list)
     return result;
 }
 
-QStringList values(const TKClass_Table& table, qint32 from, qint32 to)
+QStringList fullTextValues(const TKClass_Table& table, qint32 from, qint32 to)
 {
     QStringList result;
     for (qsizetype i = 0; i < table.GetRecordCount(); ++i) {
@@ -157,7 +157,7 @@ protected:
         Registration.Dictionaries.insert(u"SGZUSA"_s, &Additions);
         Registration.Dictionaries.insert(u"SOIL"_s, &Soil);
         FPreviousRegistration = InstallKolvexDictionaryRegistration(&Registration);
-        Object = newObject();
+        Object = fullTextObject();
     }
     void TearDown() override
     {
@@ -167,9 +167,9 @@ protected:
     }
     TKClass_Table& Table(const QString& desc) { return *Object->TABLES_TableNeeded(desc); }
 
-    NormTextDictionary Additions;
-    NormTextDictionary Soil;
-    DictionaryRegistration Registration;
+    FullTextNormTexts Additions;
+    FullTextNormTexts Soil;
+    FullTextDictionaries Registration;
     TKOwned<TKClass_KolvexObject> Object;
 
 private:
@@ -210,12 +210,12 @@ TEST_F(LayerFullTextTest, LinesOfLayersAndComponents)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TKOwned<TKClass_KolvexObject> object = newObject();
+        TKOwned<TKClass_KolvexObject> object = fullTextObject();
         c.Fill(*object);
         TStringList lines;
         bool hasComponents = false;
         object->LAYERS_CreateFullTextEditor(c.Table, lines, c.Separator, hasComponents, nullptr, nullptr);
-        EXPECT_EQ(texts(lines), c.Expected);
+        EXPECT_EQ(fullTextLines(lines), c.Expected);
         EXPECT_EQ(hasComponents, c.Table == u"NUMB"_s);
         const TKClass_Table* table = object->TABLES_FindTable(c.Table);
         for (qsizetype i = 0; i < lines.Count(); ++i) {
@@ -236,7 +236,7 @@ TEST_F(LayerFullTextTest, SEPLinesAddFieldsAndEndTheLastLayerWithEt)
     AddDepth(table, u"2.5"_s, {{3, u"x"_s}});
     TStringList lines;
     Object->LAYERS_CreateFullTextSEPExport(u"SEPL"_s, lines);
-    EXPECT_EQ(texts(lines), (QStringList{u"1.0/a/b,l,'h'//d/e,i,'m',s$"_s, u"1.5//'h'///tonig$"_s,
+    EXPECT_EQ(fullTextLines(lines), (QStringList{u"1.0/a/b,l,'h'//d/e,i,'m',s$"_s, u"1.5//'h'///tonig$"_s,
                                          u"2.5/x////et$"_s}));
 
     // "et" in field 7 already: nothing added; something in the column: "," before "et".
@@ -261,7 +261,7 @@ TEST_F(LayerFullTextTest, EditorColumnsOfASEP3VersionLeaveOutSARTInMainLines)
     bool hasComponents = false;
     Object->LAYERS_CreateFullTextEditor(u"SV_V0002"_s, lines, u'.', hasComponents, mainDef.get(), subDef.get());
     EXPECT_TRUE(hasComponents);
-    EXPECT_EQ(texts(lines), (QStringList{u"2.0/G"_s, u"  >0.5-1.0/S/L"_s}));
+    EXPECT_EQ(fullTextLines(lines), (QStringList{u"2.0/G"_s, u"  >0.5-1.0/S/L"_s}));
     EXPECT_EQ(mainDef->FieldDefs()->Count(), 2);
     EXPECT_EQ(mainDef->FieldDefs()->GetFieldName(1), u"CODE"_s);
     EXPECT_EQ(subDef->FieldDefs()->Count(), 3);
@@ -276,7 +276,7 @@ TEST_F(LayerFullTextTest, RoundTripsChangeNothingUnderEitherLocale)
     for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::German)}) {
         SCOPED_TRACE(locale.name().toStdString());
         TKUserLocaleGuard guard(locale);
-        TKOwned<TKClass_KolvexObject> object = newObject();
+        TKOwned<TKClass_KolvexObject> object = fullTextObject();
         TKClass_Table& plain = *object->TABLES_TableNeeded(u"PLAIN"_s);
         AddDepth(plain, u"2.5"_s, {{3, u"S"_s}, {5, u"G"_s}});
         AddDepth(plain, u"3.25"_s, {{4, u"m"_s}});
@@ -292,7 +292,7 @@ TEST_F(LayerFullTextTest, RoundTripsChangeNothingUnderEitherLocale)
         object->LAYERS_UpdateFullText(u"PLAIN"_s, lines);
         EXPECT_EQ(plain.GetRecord(0)->RecordState(), trst_read);
         // The second depth is shown with one decimal: written back it is a changed number.
-        EXPECT_EQ(values(plain, 2, 5), QStringList({u"2.5|S||G"_s, u"3.3||m|"_s}));
+        EXPECT_EQ(fullTextValues(plain, 2, 5), QStringList({u"2.5|S||G"_s, u"3.3||m|"_s}));
         EXPECT_EQ(plain.GetRecord(1)->RecordState(), trst_update);
 
         TKOwned<TKClass_TableStructure> mainDef = TK_Kolvex::CreateRoot<TKClass_TableStructure>();
@@ -300,10 +300,10 @@ TEST_F(LayerFullTextTest, RoundTripsChangeNothingUnderEitherLocale)
         lines.Clear();
         object->LAYERS_CreateFullTextEditor(u"NUMB"_s, lines, UserLocaleDecimalSeparator(), hasComponents,
                                             mainDef.get(), subDef.get());
-        const QStringList numbBefore = values(numb, 2, 7);
+        const QStringList numbBefore = fullTextValues(numb, 2, 7);
         object->LAYERS_UpdateFullTextComponents(u"NUMB"_s, mainDef.get(), subDef.get(), lines, &lines);
-        EXPECT_EQ(values(numb, 2, 7), (QStringList{u"0|0||2.5|S|1.50"_s, u"0|1|1.0|1.5|U|"_s, u"1|0||4.0|T|"_s}));
-        EXPECT_NE(values(numb, 2, 7), numbBefore); // the water value took its display decimals
+        EXPECT_EQ(fullTextValues(numb, 2, 7), (QStringList{u"0|0||2.5|S|1.50"_s, u"0|1|1.0|1.5|U|"_s, u"1|0||4.0|T|"_s}));
+        EXPECT_NE(fullTextValues(numb, 2, 7), numbBefore); // the water value took its display decimals
         for (qsizetype i = 0; i < lines.Count(); ++i)
             EXPECT_EQ(lines.Objects(i), numb.GetRecord(i));
     }
@@ -311,7 +311,7 @@ TEST_F(LayerFullTextTest, RoundTripsChangeNothingUnderEitherLocale)
 
 TEST_F(LayerFullTextTest, WriteBackOfATableWithoutComponents)
 {
-    TKUserLocaleGuard guard(QLocale(QLocale::German));
+    const TKUserLocaleGuard guard{QLocale(QLocale::German)};
     TKClass_Table& plain = Table(u"PLAIN"_s);
     AddDepth(plain, u"2.5"_s, {{3, u"S"_s}});
     AddDepth(plain, u"3"_s, {{3, u"T"_s}, {5, u"G"_s}});
@@ -322,7 +322,7 @@ TEST_F(LayerFullTextTest, WriteBackOfATableWithoutComponents)
     TStringList lines;
     lines.AddStrings(QStringList{u"2,50 / S"_s, u"3/T"_s, u"4,5/V/x"_s});
     Object->LAYERS_UpdateFullText(u"PLAIN"_s, lines);
-    EXPECT_EQ(values(plain, 2, 5), (QStringList{u"2.5|S||"_s, u"3|T||"_s, u"4.5|V|x|"_s}));
+    EXPECT_EQ(fullTextValues(plain, 2, 5), (QStringList{u"2.5|S||"_s, u"3|T||"_s, u"4.5|V|x|"_s}));
     EXPECT_EQ(plain.GetRecord(0)->RecordState(), trst_read);
     EXPECT_EQ(plain.GetRecord(1)->RecordState(), trst_update);
     EXPECT_EQ(plain.GetRecord(2)->RecordState(), trst_update);
@@ -331,12 +331,12 @@ TEST_F(LayerFullTextTest, WriteBackOfATableWithoutComponents)
     lines.Clear();
     lines.AddStrings(QStringList{u"/S"_s, u"3/T"_s, u"4,5/V/x"_s, u"6/W"_s});
     Object->LAYERS_UpdateFullText(u"PLAIN"_s, lines);
-    EXPECT_EQ(values(plain, 2, 5), (QStringList{u"|S||"_s, u"3|T||"_s, u"4.5|V|x|"_s, u"6|W||"_s}));
+    EXPECT_EQ(fullTextValues(plain, 2, 5), (QStringList{u"|S||"_s, u"3|T||"_s, u"4.5|V|x|"_s, u"6|W||"_s}));
 }
 
 TEST_F(LayerFullTextTest, WriteBackWithComponentsRenumbersLayersAndFollowsTheLines)
 {
-    TKUserLocaleGuard guard(QLocale(QLocale::German));
+    const TKUserLocaleGuard guard{QLocale(QLocale::German)};
     TKClass_Table& numb = Table(u"NUMB"_s);
     AddNumbered(numb, u"0"_s, u"0"_s, QString(), u"2.5"_s, {{6, u"S"_s}, {8, u"kept"_s}});
     AddNumbered(numb, u"0"_s, u"1"_s, u"1"_s, u"1.5"_s, {{6, u"U"_s}});
@@ -347,7 +347,7 @@ TEST_F(LayerFullTextTest, WriteBackWithComponentsRenumbersLayersAndFollowsTheLin
     TStringList lines;
     bool hasComponents = false;
     Object->LAYERS_CreateFullTextEditor(u"NUMB"_s, lines, u',', hasComponents, mainDef.get(), subDef.get());
-    ASSERT_EQ(texts(lines), (QStringList{u"2,5/S"_s, u"  >1,0-1,5/U"_s, u"4,0/T/2,00"_s, u"6,0/V"_s}));
+    ASSERT_EQ(fullTextLines(lines), (QStringList{u"2,5/S"_s, u"  >1,0-1,5/U"_s, u"4,0/T/2,00"_s, u"6,0/V"_s}));
 
     // Reordered: the layer of 4 m first (keeping its record's values), then the first layer
     // with a new component and its old one, a new layer without record; the layer of 6 m goes.
@@ -360,7 +360,7 @@ TEST_F(LayerFullTextTest, WriteBackWithComponentsRenumbersLayersAndFollowsTheLin
     TStringList memo;
     memo.AddStrings(QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s});
     Object->LAYERS_UpdateFullTextComponents(u"NUMB"_s, mainDef.get(), subDef.get(), edited, &memo);
-    EXPECT_EQ(values(numb, 2, 8), (QStringList{u"0|0||1.5|T||"_s, u"1|0||2.5|S||kept"_s, u"1|1|1.8||W||"_s,
+    EXPECT_EQ(fullTextValues(numb, 2, 8), (QStringList{u"0|0||1.5|T||"_s, u"1|0||2.5|S||kept"_s, u"1|1|1.8||W||"_s,
                                                u"1|2|1.0|1.5|U||"_s, u"2|0||0.0|Y||"_s}));
     for (qsizetype i = 0; i < numb.GetRecordCount(); ++i)
         EXPECT_EQ(numb.GetRecord(i)->RecordState(), trst_update);
@@ -373,7 +373,7 @@ TEST_F(LayerFullTextTest, WriteBackIntoAVersionCarriesItsIdAndGroup)
 {
     for (const bool titleWithGroup : {true, false}) {
         SCOPED_TRACE(titleWithGroup ? "header with INTGRUPPE" : "header without INTGRUPPE");
-        TKOwned<TKClass_KolvexObject> object = newObject(titleWithGroup);
+        TKOwned<TKClass_KolvexObject> object = fullTextObject(titleWithGroup);
         AddTitle(*object, 3, titleWithGroup ? QList<QPair<qint32, QString>>{{4, u"INT2"_s}}
                                             : QList<QPair<qint32, QString>>{});
         TKOwned<TKClass_TableStructure> mainDef = TK_Kolvex::CreateRoot<TKClass_TableStructure>();
@@ -387,7 +387,7 @@ TEST_F(LayerFullTextTest, WriteBackIntoAVersionCarriesItsIdAndGroup)
         const TKClass_Table* version = object->TABLES_FindTable(u"SV_V0003"_s);
         ASSERT_NE(version, nullptr);
         const QString group = titleWithGroup ? u"INT2"_s : u"ERST"_s;
-        EXPECT_EQ(values(*version, 2, 9),
+        EXPECT_EQ(fullTextValues(*version, 2, 9),
                   (QStringList{u"3|0|0||2.0|G||"_s + group, u"3|0|1|0.5|1.0|S|L|"_s + group}));
     }
 }
@@ -396,7 +396,7 @@ TEST_F(LayerFullTextTest, WriteBackIntoAVersionCarriesItsIdAndGroup)
 
 TEST_F(LayerFullTextTest, SyntaxCheckFindsDictionaryErrorsWithAndWithoutLog)
 {
-    TKUserLocaleGuard guard(QLocale(QLocale::German));
+    const TKUserLocaleGuard guard{QLocale(QLocale::German)};
     TKClass_Table& plain = Table(u"PLAIN"_s);
     AddDepth(plain, u"1"_s, {{3, u"s"_s}, {4, u"xx"_s}});
     AddDepth(plain, u"2.5"_s, {{3, u"gxx"_s}});
@@ -410,7 +410,7 @@ TEST_F(LayerFullTextTest, SyntaxCheckFindsDictionaryErrorsWithAndWithoutLog)
 
     TStringList log;
     EXPECT_EQ(Object->LAYERS_CheckSyntax(u"PLAIN"_s, &log), 3);
-    EXPECT_EQ(texts(log), (QStringList{u"AB1234\t0007\tPLAIN\t2,50\tSoil type\t1855\tgxx\txx\tbad code"_s,
+    EXPECT_EQ(fullTextLines(log), (QStringList{u"AB1234\t0007\tPLAIN\t2,50\tSoil type\t1855\tgxx\txx\tbad code"_s,
                                        u"AB1234\t0007\tPLAIN\t4,00\tSoil type\t1855\txxu\txx\tbad code"_s}));
 
     plain.GetTableData()->ClearRecords();
@@ -444,7 +444,7 @@ TEST_F(LayerFullTextTest, SyntaxCheckOfLayerDepths)
 
 TEST_F(LayerFullTextTest, LayerQuerySyntaxCheckRunsForMainLayersOnly)
 {
-    SyntaxQueries queries;
+    FullTextSyntaxQueries queries;
     IKolvexSystemQueries* previous = InstallKolvexSystemQueries(&queries);
     TKClass_Table& numb = Table(u"NUMB"_s);
     AddNumbered(numb, u"0"_s, u"0"_s, QString(), u"2"_s, {{6, u"S"_s}});
@@ -454,7 +454,7 @@ TEST_F(LayerFullTextTest, LayerQuerySyntaxCheckRunsForMainLayersOnly)
     const qsizetype result = Object->LAYERS_CheckSyntax(u"NUMB"_s, &log);
     InstallKolvexSystemQueries(previous);
     EXPECT_EQ(result, 2);
-    EXPECT_EQ(texts(log), QStringList{u"layer 4 fails the query"_s});
+    EXPECT_EQ(fullTextLines(log), QStringList{u"layer 4 fails the query"_s});
     EXPECT_EQ(queries.Asked, (QStringList{u"2"_s, u"4"_s}));
     EXPECT_EQ(Object->SVQ_GetSyntaxKLS(u"NUMB"_s), -1); // nothing installed any more
 }
