@@ -19,6 +19,9 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_Tables.h"
 
+#include <QtCore/QHash>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -170,6 +173,12 @@ void TKClass_KolvexObject::LAYERS_CreateFullText(const QString& TabDesc, TString
     const TKClass_Record* lastRecord = data->Count() > 0 ? data->Record(data->Count() - 1) : nullptr;
     IKolvexDictionary* additions = ForSEP ? GetDictionaryByDescriptor(u"SGZUSA"_s) : nullptr;
 
+    // The display decimals of the numeric fields (-1: not numeric), read once.
+    QList<qint32> decimals(std::max(layout.LastColumn + 1, 0), -1);
+    for (qint32 f = 0; f <= layout.LastColumn; ++f) {
+        if (isNumberField(*layout.Fields, f))
+            decimals[f] = layout.Fields->GetDisplayDecimals(f);
+    }
     const auto addLine = [&](TKClass_Record* record, bool component) {
         QString line = component ? u"  >"_s : QString();
         const qint32 first = component ? layout.DepthFrom : layout.DepthTo;
@@ -180,14 +189,16 @@ void TKClass_KolvexObject::LAYERS_CreateFullText(const QString& TabDesc, TString
             if (written > 0)
                 line += (component && written == 1) ? u'-' : u'/';
             ++written;
-            QString value = record->GetValue(f);
-            bool columnFilled = !value.isEmpty();
-            if (columnFilled && isNumberField(*layout.Fields, f)) {
-                value = FormatSignedNumberText(value, layout.Fields->GetDisplayDecimals(f), false);
+            const QStringView view = record->GetValueView(f);
+            bool columnFilled = !view.isEmpty();
+            if (columnFilled && decimals[f] >= 0) {
+                QString value = FormatSignedNumberText(view.toString(), decimals[f], false);
                 if (!ForSEP && DecSep != u'.')
                     value.replace(u'.', DecSep);
+                line += value;
+            } else {
+                line += view;
             }
-            line += value;
             if (!ForSEP)
                 continue;
             if (f == 4) {
@@ -214,7 +225,16 @@ void TKClass_KolvexObject::LAYERS_CreateFullText(const QString& TabDesc, TString
         TheText.AddObject(line, record);
     };
 
-    QList<TKClass_Record*> components;
+    // The components of every layer as LAYERS_GetLayerComponents gives them (the records of the
+    // layer id with a counter other than 0, in table order), gathered in one walk.
+    QHash<qint32, QList<TKClass_Record*>> components;
+    if (layout.DepthNumbered) {
+        for (qsizetype i = 0; i < data->Count(); ++i) {
+            TKClass_Record* record = data->Record(i);
+            if (record->GetValueInt(layout.Counter) != 0)
+                components[record->GetValueInt(layout.LayerID)].append(record);
+        }
+    }
     for (qsizetype i = 0; i < data->Count(); ++i) {
         TKClass_Record* record = data->Record(i);
         if (layout.DepthNumbered && record->GetValueInt(layout.Counter) != 0)
@@ -222,10 +242,10 @@ void TKClass_KolvexObject::LAYERS_CreateFullText(const QString& TabDesc, TString
         addLine(record, false);
         if (!layout.DepthNumbered)
             continue;
-        components.clear();
-        LAYERS_GetLayerComponents(table, layout.LayerID, record->GetValueInt(layout.LayerID), layout.Counter,
-                                  components);
-        for (TKClass_Record* component : components)
+        const auto found = components.constFind(record->GetValueInt(layout.LayerID));
+        if (found == components.constEnd())
+            continue;
+        for (TKClass_Record* component : found.value())
             addLine(component, true);
     }
 }
