@@ -1,5 +1,10 @@
 #include "projects/TK_KolvexObject.h"
 
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+#include "tables/KolvexTableServices.h"
+
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -39,6 +44,53 @@ QStringList searchedSoils(const TKClass_KolvexObject& object)
 }
 
 class SearchReplaceTest : public KolvexObjectFixture {};
+
+// A registration holding the dictionary "SRCODES" (delimiters "," and ";") with the codes S, G, U.
+class SearchCodeRegistration : public IKolvexDictionaryRegistration {
+public:
+    SearchCodeRegistration()
+    {
+        Dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+        Dictionary->PrepareEmptyDictionary(u"SRCODES"_s, u"SRCODES"_s, u",;"_s, 0, 1);
+        for (const QString& code : {u"S"_s, u"G"_s, u"U"_s}) {
+            auto* item = ObjectAs<TKClass_DictionaryCode>(
+                Dictionary->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
+            item->SetCode(code);
+            item->SetDefaultLong(code.toLower());
+        }
+        Dictionary->REFRESH_CodesRuntimes();
+        FPrevious = InstallKolvexDictionaryRegistration(this);
+    }
+    ~SearchCodeRegistration() { InstallKolvexDictionaryRegistration(FPrevious); }
+    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
+    {
+        return descriptor.compare(u"SRCODES"_s, Qt::CaseInsensitive) == 0 ? Dictionary.get() : nullptr;
+    }
+
+    TKOwned<TKClass_Dictionary> Dictionary;
+
+private:
+    IKolvexDictionaryRegistration* FPrevious = nullptr;
+};
+
+// Codes of a dictionary field are replaced as codes, each occurrence; a record counts once.
+TEST_F(SearchReplaceTest, CodesOfADictionaryFieldAreReplacedAsCodes)
+{
+    SearchCodeRegistration registration;
+    TKOwned<TKClass_KolvexObject> object = searchObject();
+    object->TABLES_FindStructure(u"PLAIN"_s)->FieldDefs()->FindFieldDef(u"NOTE"_s)->SetField_Dic(u"SRCODES"_s);
+    TKClass_Table& table = *object->TABLES_TableNeeded(u"PLAIN"_s);
+    const QStringList notes{u"G,S,G"_s, u"S"_s, u"SG,G"_s, QString(), u"U"_s};
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        table.GetRecord(i)->SetValue(4, notes.at(i));
+    bool readOnly = true;
+    EXPECT_EQ(object->TABLES_SearchAndReplace(u"PLAIN"_s, u"NOTE"_s, u"G"_s, u"U"_s, readOnly, false), 2);
+    EXPECT_FALSE(readOnly);
+    QStringList after;
+    for (qsizetype i = 0; i < table.GetRecordCount(); ++i)
+        after.append(table.GetRecord(i)->GetValue(4));
+    EXPECT_EQ(after, (QStringList{u"U,S,U"_s, u"S"_s, u"SG,U"_s, QString(), u"U"_s}));
+}
 
 TEST_F(SearchReplaceTest, ReplacesTextsWithAndWithoutWildcards)
 {
