@@ -409,10 +409,55 @@ public:
     void UNITS_AssignLocRegOpt(quint32 SourceLocRegOpt);
 
     // --- Links of a new or imported object (TK_DatabaseProject_Lifecycle.cpp).
-    // Appends a record to the table of type LnkType (created when missing): the object's own
-    // link identifier, the linked INVID AInv and its description AInvT. Nothing when the type
-    // has no such table.
+    // Appends a record to the table of type LnkType (created when missing) with the next free
+    // record id and no defaults: fields 2 and 4 the object's own INVID, field 3 the linked INVID
+    // AInv, field 5 its inventory type AInvT. Nothing when the type has no such table.
     void TABLES_InsertLink(quint16 LnkType, const QString& AInv, const QString& AInvT);
+
+    // --- Search and replace in object tables (TK_KolvexObject_SearchReplace.cpp).
+    // Replaces ToSearch by ToReplace in the field of every record of the table ATab (codes of a
+    // dictionary field as codes, other texts at their first occurrence) and returns the number of
+    // records changed. WithWildCard: "*" and "?" in ToSearch match the whole field text, which is
+    // then replaced whole; "*" and "* *" also reach empty fields. OnlyEmptyFields: only records
+    // whose field is empty get ToReplace. A table or field that may not be edited gives 0 with
+    // WasReadOnly set; a missing table or field gives 0.
+    qint32 TABLES_SearchAndReplace(const QString& ATab, const QString& FieldName, const QString& ToSearch,
+                                   const QString& ToReplace, bool& WasReadOnly, bool WithWildCard,
+                                   bool OnlyEmptyFields = false);
+
+    // --- Layer full text and syntax check (TK_KolvexObject_LayerFullText.cpp). A layer table as
+    // text: one line per layer, the columns from the depth-to field on separated by "/"; a
+    // component line of a depth-numbered table starts with "  >" and its depth range "from-to".
+    // Each line's object is its record (not owned).
+    // Appends the lines of TabDesc to TheText. MaxFields -1 takes every field, else that many from
+    // the depth-to field on. ForSEP writes the SEP form (added fields, "et" on the last layer,
+    // "$" at the end); else numbers use DecSep. MainTabDef and SubTabDef (both or none, owned by
+    // the caller) receive the description and copies of the column definitions.
+    void LAYERS_CreateFullText(const QString& TabDesc, TStringList& TheText, qint32 MaxFields, bool ForSEP,
+                               QChar DecSep, bool& HasComponents, TKClass_TableStructure* MainTabDef,
+                               TKClass_TableStructure* SubTabDef) const;
+    void LAYERS_CreateFullTextEditor(const QString& TabDesc, TStringList& TheText, QChar DecSep,
+                                     bool& HasComponents, TKClass_TableStructure* MainTabDef,
+                                     TKClass_TableStructure* SubTabDef) const;
+    void LAYERS_CreateFullTextSEPExport(const QString& TabDesc, TStringList& TheText) const;
+    // Writes line i into record i of a table without components (appended when missing), only
+    // the values that changed; records beyond the lines are deleted.
+    void LAYERS_UpdateFullText(const QString& TabDesc, const TStringList& TheText);
+    // Rebuilds a table with components or a layer version table ("SV_V" + number) from the lines:
+    // layer ids from 0, counters per layer, the version's interpretation group ("ERST" without
+    // one). Object i of MemoLines becomes record i (none beyond the lines).
+    void LAYERS_UpdateFullTextComponents(const QString& TabDesc, const TKClass_TableStructure* MainTabDef,
+                                         const TKClass_TableStructure* SubTabDef, const TStringList& TheText,
+                                         TStringList* MemoLines);
+    // Checks the layer depths, the dictionary fields and the layer-query syntax check of every
+    // record. Without ErrorLog: the index of the first faulty record; with it: every error as a
+    // tab-separated line and the index of the last faulty record. -1 when nothing is faulty.
+    qsizetype LAYERS_CheckSyntax(const QString& TabDesc, TStringList* ErrorLog) const;
+    // The layer-query syntax check the object type has for the table (-1: none), and its error
+    // text for one record (empty when it passes), from the system queries.
+    qint32 SVQ_GetSyntaxKLS(const QString& ADesc) const;
+    QString SVQ_CheckSchichtSyntaxKLS(const QString& ADesc, const TKClass_Table* TheTab,
+                                      const TKClass_Record* TheDS) const;
 
     // --- General data (TK_KolvexObject_GenData.cpp).
     QString GENDATA_MainTableDescriptor() const;

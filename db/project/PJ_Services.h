@@ -16,6 +16,8 @@ class TKClass_KQResultObject;
 class TKClass_KolvexTree;
 class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
+class TKClass_Record;
+class TKClass_Table;
 class TKDODatabase;
 class TPJO_Database;
 class TStringList;
@@ -211,6 +213,24 @@ public:
         Q_UNUSED(Tree);
         Q_UNUSED(Description);
         return false;
+    }
+    // The id of the layer-query syntax check the object type has for the table; -1 for none.
+    virtual qint32 GetSyntaxOperationID(const QString& ObjectTypeDesc, const QString& TableDesc)
+    {
+        Q_UNUSED(ObjectTypeDesc);
+        Q_UNUSED(TableDesc);
+        return -1;
+    }
+    // The error text of that syntax check for one record of the layer table; empty when it passes
+    // or when there is no check.
+    virtual QString CheckSchichtSyntaxKLS(const QString& ObjectTypeDesc, const QString& TableDesc,
+                                          const TKClass_Table& Table, const TKClass_Record& Record)
+    {
+        Q_UNUSED(ObjectTypeDesc);
+        Q_UNUSED(TableDesc);
+        Q_UNUSED(Table);
+        Q_UNUSED(Record);
+        return QString();
     }
 
 protected:
