@@ -197,15 +197,13 @@ private:
     TKClass_BasicSymbol* FSymbol = nullptr;   // the symbol being compiled; owned by the library
 };
 
-// The library's error naming the descriptor, after the cause's text.
+// The library's error naming the descriptor; the cause's text follows as a detail line.
 EKolvexError notLoaded(const QString& descriptor, const std::exception* cause)
 {
-    if (const auto* error = dynamic_cast<const EKolvexError*>(cause))
-        return EKolvexError::CreateEResFmt(*error, kMsgNotLoaded, {descriptor});
+    EKolvexError error = EKolvexError::CreateResFmt(kMsgNotLoaded, {descriptor});
     if (cause)
-        return EKolvexError::CreateEResFmt(EKolvexError::CreateStr(QString::fromLocal8Bit(cause->what())),
-                                           kMsgNotLoaded, {descriptor});
-    return EKolvexError::CreateResFmt(kMsgNotLoaded, {descriptor});
+        error.AddErrorLine(GetErrorTextOneLine(*cause));
+    return error;
 }
 
 std::unique_ptr<TSGN_SymReg> g_Registry;

@@ -117,8 +117,8 @@ public:
     void ReadSymbList();
     // Nothing when a library of the name is loaded. Otherwise loads Descriptor + ".SYM" found
     // in the folder ignoring case. A failure, or a name outside the library-name rule, raises
-    // 1614 "The signature/symbol table %s could not be loaded." (after the cause) unless
-    // IgnoreException.
+    // 1614 "The signature/symbol table %s could not be loaded." (the cause's text as a detail
+    // line) unless IgnoreException; the library then stays unloaded.
     void LoadSymbolLib(const QString& Descriptor, bool IgnoreException);
     void UnLoadSymbolLib(const QString& Descriptor);
     // Saves the loaded library to the file (replaced only by a complete one); nothing when it is
