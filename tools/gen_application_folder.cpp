@@ -1,5 +1,6 @@
 // Builds an application folder that the program starts with:
 //   kolvex_gen_application_folder <folder> [<symbol table>]
+// (the symbol table of the source tree by default)
 // writes <folder>/KOLVEX.INI, naming the user's embedded project database as the connection
 // "Kolvex", and the system library <folder>/SYSLIB with the system files that loading needs:
 // empty object type definitions (LTPDEF.SYS), dictionary registration (DICREG.SYS), input-mask
@@ -140,8 +141,8 @@ int main(int argc, char** argv)
             TK_Kolvex::CreateRoot<TKClass_InputMaskRegistration>()->SaveInputMaskRegistration(syslib);
         if (!QFileInfo::exists(syslib + QStringLiteral("IMEXFLTR.SYS")))
             writeImportExportFilters(syslib + QStringLiteral("IMEXFLTR.SYS"));
-        if (args.size() == 3 && !QFileInfo::exists(syslib + kDefaultSymbolLibrary + QStringLiteral(".SYM")))
-            writeSymbolLibrary(args.at(2), syslib);
+        if (!QFileInfo::exists(syslib + kDefaultSymbolLibrary + QStringLiteral(".SYM")))
+            writeSymbolLibrary(args.size() == 3 ? args.at(2) : QString::fromUtf8(KOLVEX_DEFAULT_SYMBOL_TABLE), syslib);
         steps.Stop();
     } catch (const std::exception& e) {
         return fail(GetErrorTextOneLine(e));
