@@ -314,6 +314,33 @@ TEST_F(GraphicSymbolTest, CircleRadiusIntoAnExportGroup)
     EXPECT_TRUE(InkPixels(image).isEmpty()) << "the device is not touched";
 }
 
+TEST_F(GraphicSymbolTest, RotatedArcsKeepTheirBoxShrunk)
+{
+    // The box of an arc always shrinks by the fit factor; its start and end points only with
+    // the scaling of rotated symbols.
+    Use({"[#1]", "Arc=0,0,100,100,100,50,0,50"});
+    Style(true);
+    const TWO_System world = TWO_System::CreatePage(1000, 1000);
+    const struct {
+        quint16 Angle;
+        bool Scale;
+        QString Element;
+    } cases[] = {
+        {0, true, QStringLiteral("arc 0: 0 0 100 100 100 50 0 50")},
+        {900, true, QStringLiteral("arc 0: 0 0 100 100 50 100 50 0")},
+        {450, true, QStringLiteral("arc 0: 15 15 85 85 75 75 25 25")},
+        {450, false, QStringLiteral("arc 0: 15 15 85 85 85 85 15 15")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Angle << (c.Scale ? " scaled" : " not scaled"));
+        TKOwned<TKClass_GrfExpGroup> group = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+        Symbol->SymbolDefs()->SetSymbolAngle(c.Angle);
+        Symbol->SymbolDefs()->SetScaleRotatedSymbol(c.Scale);
+        Symbol->DrawSymbolToWorld(nullptr, group.get(), world, 0, 0, 0, 100, 100);
+        EXPECT_EQ(elements(*group), QStringList{c.Element});
+    }
+}
+
 TEST_F(GraphicSymbolTest, OpaqueSymbolIntoAnExportGroup)
 {
     Use({"[#1]", "FullPolyLine=0,0,100,0,100,100", "Line=0,50,100,50"});
