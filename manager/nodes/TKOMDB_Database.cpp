@@ -107,6 +107,16 @@ void walkDescendants(TKOM_Elementar& node, const F& visit)
     }
 }
 
+// Expands the node from code: its children are loaded here, so that an error passes on to the
+// caller (the tree's own expansion shows it instead), then its item opens.
+void expandNode(TKOM_Elementar& node)
+{
+    bool allowed = false;
+    node.TreeViewUI_HandleExpandingEvent(allowed);
+    if (allowed)
+        node.TreeViewUI_ExpandNode(false);
+}
+
 } // namespace
 } // namespace TKOMDB_Database_impl
 
@@ -361,7 +371,7 @@ TKOMDB_Project* TKOMDB_Database::ProjektNeeded(const QString& PrjID)
     }
     if (!node)
         throw EKolvexError::CreateResFmt(TKOMDB_Database_impl::kMsgProjectNotFound, {PrjID});
-    node->TreeViewUI_ExpandNode(false);
+    TKOMDB_Database_impl::expandNode(*node);
     return node;
 }
 
@@ -373,8 +383,6 @@ void TKOMDB_Database::DeleteProjektNode(TKOM_Elementar* Node)
     TreeViewUI_SelectNode();
     project->DeleteFromHistory();
     TreeViewUI_RemoveChildNode(project);
-    // Removed from the children: freed here.
-    ::FreeObject(project);
 }
 
 bool TKOMDB_Database::CloseAllADCMethods()
@@ -543,15 +551,16 @@ TKOM_Elementar* TKOMDB_Database::PrepareUniqueAddLocation()
         objects = InsertChildNode(kinds.CreateObjectsNode(*this));
     if (!objects)
         return nullptr;
-    TreeViewUI_ExpandNode(false);
-    objects->TreeViewUI_ExpandNode(false);
+    expandNode(*this);
+    expandNode(*objects);
     const QString name = MessageText(kMsgNewObjectsAt) + u' ' +
                          FormatDateTimeText(FormatSettings().ShortDateFormat,
                                             double(QDate(1899, 12, 30).daysTo(today())), FormatSettings());
     for (qsizetype i = 0; i < objects->Count(); ++i) {
         TKOM_Elementar* child = objects->ChildNode(i);
+        const TPJO_PrjDefObj* definition = child ? child->GetObjectPrjDef() : nullptr;
         if (child && child->IsKOMNodeKind(komnk_ObjectQuery) &&
-            child->UserClassName().compare(name, Qt::CaseInsensitive) == 0) {
+            (definition ? definition->Obj_Name : child->UserClassName()).compare(name, Qt::CaseInsensitive) == 0) {
             child->ObjectQueryNeeded();
             return child;
         }
@@ -590,7 +599,6 @@ void TKOMDB_Database::ObjectWasDeleted(const QString& PrjID, qint32 ObjectNumber
                 if (query) {
                     TKClass_KQResult* result = query->GetQueryResult();
                     parent.TreeViewUI_RemoveChildNode(node);
-                    ::FreeObject(node);
                     if (hit && result && result->GetObjects())
                         result->GetObjects()->FreeItem(hit);
                     continue;
@@ -709,7 +717,7 @@ TKOMDB_Database* TKOMDB_Databases::OpenDatabase(const QString& DatabaseName)
     TKOMDB_Database* node = FindDatabaseByName(DatabaseName);
     if (!node)
         return nullptr;
-    node->TreeViewUI_ExpandNode(false);
+    TKOMDB_Database_impl::expandNode(*node);
     TKOMDB_Database_impl::processPendingEvents();
     // The user may have removed the node meanwhile.
     return FindDatabaseByName(DatabaseName);
@@ -869,7 +877,7 @@ void TKOMDB_Databases::CheckAutoOpenDatabases()
             KDO_GetIniParams(defs, documentTypes, name, iniFile);
             if (!defs.FAutoOpen)
                 continue;
-            node->TreeViewUI_ExpandNode(false);
+            TKOMDB_Database_impl::expandNode(*node);
             node = FindDatabaseByName(name);
             if (!node)
                 continue;
