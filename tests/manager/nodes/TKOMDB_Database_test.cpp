@@ -15,6 +15,7 @@
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
+#include "manager/KolvexProjectDatabase.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Project.h"
@@ -727,4 +728,61 @@ TEST_F(DatabaseTreeTest, DeletedObjectLeavesItsNodesAndTheQueryResults)
     node->ObjectWasDeleted(Q("P00001"), -1);
     EXPECT_EQ(Captions(*queryNode), QStringList{Q("other")});
     EXPECT_EQ(query->GetQueryResult()->GetObjects()->Count(), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The development application folder
+
+class EmbeddedDatabaseTreeTest : public KolvexManagerTest {};
+
+TEST_F(EmbeddedDatabaseTreeTest, TreeShowsAndOpensTheEmbeddedDatabaseAndItsProjects)
+{
+    StartWindow();
+    Window->Init_FirstActivate(false);
+    Window->show();
+    ProcessEvents();
+    // The start prepares the embedded database; a missing file is made here once more.
+    ASSERT_NO_THROW(PrepareProjectDatabaseFile(KolvexDefaultProjectDatabaseFile()));
+    TKRecordingInteraction interaction;
+    TKInteractionGuard guard(interaction);
+    // A project made in the database before the tree lists it.
+    TKClass_Databases* databases = GetDatabases();
+    ASSERT_NE(databases, nullptr);
+    databases->InitConfigDataBases();
+    TPJO_Database* database = databases->FindDataBase(Q("Kolvex"));
+    ASSERT_NE(database, nullptr);
+    database->KolvexOpen(true);
+    database->PRJMAN_Prepare();
+    const QString id = database->PRJMAN_GenerateFreePrjID();
+    TKOwned<TKClass_ProjectParams> params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    params->SetPrjID(id);
+    params->SetPrjName(Q("Embedded project"));
+    params->SetPrjDatabaseName(Q("Kolvex"));
+    database->PRJMAN_HandleProjectParams(2, *params);
+    database->KDO_CloseDataBase();
+
+    TKOMDB_Databases* root = Window->KOMDB_Databases();
+    ASSERT_NE(root, nullptr);
+    QTreeWidgetItem* rootItem = Window->DB_TreeView->topLevelItem(0);
+    ASSERT_NE(rootItem, nullptr);
+    EXPECT_EQ(rootItem->text(0), Q("Databases"));
+    // Expanded as the user does, on the tree's item.
+    rootItem->setExpanded(true);
+    ProcessEvents();
+    EXPECT_TRUE(TKOMTestTree::ItemCaptions(rootItem).contains(Q("Kolvex")));
+    TKOMDB_Database* node = root->FindDatabaseByName(Q("Kolvex"));
+    ASSERT_NE(node, nullptr);
+    TKolvexTreeNode* item = TKOMTestTree::Item(*node);
+    ASSERT_NE(item, nullptr);
+    item->setExpanded(true);
+    ProcessEvents();
+    EXPECT_TRUE(node->IsOpen());
+    TKOMDB_Project* project = node->SearchProjektKnoten(id);
+    ASSERT_NE(project, nullptr);
+    TKOMTestTree::Item(*project)->setExpanded(true);
+    ProcessEvents();
+    EXPECT_TRUE(project->IsOpen());
+    EXPECT_EQ(TKOMTestTree::Item(*project)->ImageIndex(), 101);
+    node->Close();
+    EXPECT_FALSE(node->IsOpen());
 }
