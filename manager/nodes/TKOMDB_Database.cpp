@@ -108,11 +108,12 @@ void walkDescendants(TKOM_Elementar& node, const F& visit)
 }
 
 // Expands the node from code: its children are loaded here, so that an error passes on to the
-// caller (the tree's own expansion shows it instead), then its item opens.
+// caller (the tree's own expansion shows it instead), then its item opens, which tells the
+// running methods.
 void expandNode(TKOM_Elementar& node)
 {
     bool allowed = false;
-    node.TreeViewUI_HandleExpandingEvent(allowed);
+    node.ExpandingEvent(allowed);
     if (allowed)
         node.TreeViewUI_ExpandNode(false);
 }

@@ -786,3 +786,59 @@ TEST_F(EmbeddedDatabaseTreeTest, TreeShowsAndOpensTheEmbeddedDatabaseAndItsProje
     node->Close();
     EXPECT_FALSE(node->IsOpen());
 }
+
+// ---------------------------------------------------------------------------------------------
+// Saved system queries and the object data editor's new object
+
+TEST_F(DatabaseTreeTest, SavedSystemQueryReplacesTheQueriesOfItsFile)
+{
+    OpenWithObjectType(Q("NodeDB"))->KDO_CloseDataBase();
+    ExpandedRoot();
+    TKOMDB_Database* node = DatabaseNode(Q("NodeDB"));
+    Expand(*node);
+    TKOM_Elementar* objects = node->InsertChildNode(KOMDBChildKinds().CreateObjectsNode(*node));
+    ASSERT_NE(objects, nullptr);
+    TKOMTestNode* executed = TKOMTestNode::AddQuery(*objects, komnk_ObjectQuery, Q("old"));
+    executed->Definition->Obj_EnhDesc = Q("sys/wells.kq");
+    executed->Query()->Executed = true;
+    TKOMTestNode* idle = TKOMTestNode::AddQuery(*objects, komnk_ObjectQuery, Q("idle"));
+    idle->Definition->Obj_EnhDesc = Q("SYS/Wells.KQ");
+    TKOMTestNode* other = TKOMTestNode::AddQuery(*objects, komnk_ObjectQuery, Q("other"));
+    other->Definition->Obj_EnhDesc = Q("sys/other.kq");
+    TKOwned<TKOMTestQuery> saved = TK_Kolvex::CreateRoot<TKOMTestQuery>();
+    saved->SetQueryName(Q("Wells"));
+
+    Root().RefreshSysQuery(saved.get(), Q("SYS/WELLS.KQ"));
+    // Both nodes of the file take the saved query and its name; only the executed one is
+    // refreshed.
+    EXPECT_EQ(executed->Definition->Obj_Name, Q("Wells"));
+    EXPECT_EQ(executed->Query()->QueryName(), Q("Wells"));
+    EXPECT_FALSE(executed->Query()->Executed);
+    EXPECT_EQ(executed->Calls, (QStringList{Q("before"), Q("after")}));
+    EXPECT_EQ(idle->Definition->Obj_Name, Q("Wells"));
+    EXPECT_TRUE(idle->Calls.isEmpty());
+    EXPECT_EQ(other->Definition->Obj_Name, Q("other"));
+    EXPECT_EQ(other->Query()->QueryName(), Q("other"));
+}
+
+TEST_F(DatabaseTreeTest, NewObjectFromTheEditorSelectsTheDatabaseOfUniqueObjects)
+{
+    TPJO_Database* database = OpenWithObjectType(Q("NodeDB"));
+    ASSERT_NE(database, nullptr);
+    CreateProject(*database, Q("P00001"), Q("Alpha"));
+    database->KDO_CloseDataBase();
+    ExpandedRoot();
+    TKOMDB_Database* node = DatabaseNode(Q("NodeDB"));
+    Expand(*node);
+    TKOMDB_Project* project = node->SearchProjektKnoten(Q("P00001"));
+    ASSERT_NE(project, nullptr);
+    project->TreeViewUI_SelectNode();
+    ProcessEvents();
+    // Without unique object ids and without an objects node nothing happens.
+    Root().NewObjectFromBaseEditor();
+    EXPECT_TRUE(project->TreeViewUI_NodeIsSelected());
+    database->SetUniqueLocationID(true);
+    Root().NewObjectFromBaseEditor();
+    EXPECT_TRUE(node->TreeViewUI_NodeIsSelected());
+    EXPECT_FALSE(project->TreeViewUI_NodeIsSelected());
+}
