@@ -256,7 +256,10 @@ void TKolvexOM::FormDestroy()
     if (FMethods)
         FMethods->FreeAll();
     FreeSplash();
-    // The trees with their handlers.
+    // The trees with their roots and handlers.
+    if (FHandler)
+        FHandler->KOMDB_Databases = nullptr;
+    FKOMDB_Databases.reset();
     DB_TreeViewHandler.reset();
     delete DB_TreeView;
     DB_TreeView = nullptr;

@@ -3,6 +3,7 @@
 #include "config/KolvexStartMode.h"
 #include "config/TK_KolvexConfig.h"
 #include "manager/Dlg_KolvexInfo7.h"
+#include "manager/nodes/TKOMDB_Database.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexServices.h"
@@ -151,6 +152,8 @@ public:
     TKolvexTreeView* SY_TreeView = nullptr;
     std::unique_ptr<TKE_ComCtrlTreeViewHandler> DB_TreeViewHandler;
     std::unique_ptr<TKE_ComCtrlTreeViewHandler> SY_TreeViewHandler;
+    // The root of the database tree, shown by DB_TreeView; none before the layout.
+    TKOMDB_Databases* KOMDB_Databases() const { return FKOMDB_Databases.get(); }
     QSystemTrayIcon* KolvexTrayIcon = nullptr;
 
     // ---- Controls (names as in the form's design).
@@ -263,6 +266,7 @@ private:
 
     std::unique_ptr<TKolvexMethodHandler> FHandler;
     TKolvexMethods* FMethods = nullptr;   // the handler's
+    TKOwned<TKOMDB_Databases> FKOMDB_Databases;
     TKolvexFormContainer* FContainer = nullptr;
     TMethodPlaceHolder* FPlaceHolder = nullptr;
     QPointer<TSplashForm> FSplash;
