@@ -740,14 +740,16 @@ void TFiller::ClipLine(QPoint from, QPoint to)
     };
     qint32 err = dx + dy;
     QPoint p = from;
-    std::optional<QPoint> runStart;
+    bool inRun = false;
+    QPoint runStart = from;
     for (;;) {
         const bool inside = PointInside(p.x(), p.y());
-        if (inside && !runStart) {
+        if (inside && !inRun) {
             runStart = p;
-        } else if (!inside && runStart) {
-            segment(*runStart, p);
-            runStart.reset();
+            inRun = true;
+        } else if (!inside && inRun) {
+            segment(runStart, p);
+            inRun = false;
         }
         if (p == to)
             break;
@@ -761,8 +763,8 @@ void TFiller::ClipLine(QPoint from, QPoint to)
             p.ry() += stepY;
         }
     }
-    if (runStart)
-        segment(*runStart, to);
+    if (inRun)
+        segment(runStart, to);
 }
 
 QString patternText(const TDrawSign& pattern)
