@@ -11,6 +11,7 @@
 #include "core/util/UserLocale.h"
 #include "db/project/PJ_TC.h"
 #include "projects/KolvexObjectExchangeServices.h"
+#include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -302,16 +303,18 @@ void TKClass_DatabaseProject::OBJECT_ExportArcView(const QString& LTPDesc, const
             table = TKClass_KolvexObject::TTABS_GetTempTabDesc(u"SV_V"_s, version);
         }
         const quint16 translation = object->TRC_GetDrvNumb(SVTabDesc);
-        TKolvexLayerPictures pictures;
-        if (!layers.LAYERS_CalculateTablePictures(*object, table, translation, pictures))
+        TSVO_LayerPics pictures;
+        pictures.ATRCDrv = quint8(translation);
+        qint32 breakProz = 0;
+        if (!layers.LAYERS_CalculateTablePictures(*object, table, 0, pictures, breakProz))
             continue;
         QStringList texts;
         layers.LAYERS_CalculateMacro(*object, table, TxMakro, 1.0, true, translation, texts);
         QString lines;
-        for (qsizetype p = 0; p < pictures.size(); ++p) {
-            const TKolvexLayerPicture& picture = pictures.at(p);
-            lines += QString::number(locID) + u',' + FloatToTextFixed(picture.Bottom, 1, separator) + u',' +
-                     QString::number(picture.FillSign.isEmpty() ? 0 : picture.FillSign.first()) + u',' +
+        for (qsizetype p = 0; p < pictures.Count(); ++p) {
+            const TSVO_LayerPic& picture = pictures.Item(p);
+            lines += QString::number(locID) + u',' + FloatToTextFixed(picture.LG, 1, separator) + u',' +
+                     QString::number(picture.FillSign.SignCount == 0 ? 0 : picture.FillSign.SignArray[0].SIdx) + u',' +
                      lineField(p < texts.size() ? texts.at(p) : QString()) + u"\r\n"_s;
         }
         const QByteArray bytes = EncodeSystemCodePage(lines);

@@ -345,7 +345,7 @@ QString TKClass_KolvexObject::LAYERS_CalculateRecordSpecialText(const TKClass_Re
         walkCodes(*dictionary, content, LayerStructure.IsSEPCombat(f), LayerStructure.GetSEPDefWB(f), true,
                   [&](const TDictionaryParseHelper& cut, const TKClass_Dictionary& codeDictionary,
                       const TKClass_DictionaryCode* code, bool codeCut, bool removed) {
-            if (!code || !codeCut || removed || !code->HasCodeGroupOption(SonderCode))
+            if (!code || !codeCut || removed || SonderCode < 1 || !code->HasCodeGroupOption(SonderCode - 1))
                 return;
             QString text;
             if (WhatText == 0) {
@@ -356,10 +356,10 @@ QString TKClass_KolvexObject::LAYERS_CalculateRecordSpecialText(const TKClass_Re
                 const QString longText = code->TranslationLong(ATrcDrv);
                 if (longText.isEmpty())
                     return;
-                text = cut.Zahl != 0 ? codeDictionary.PARAMS_GetNumberTranslation(cut.Zahl, ATrcDrv,
-                                                                                 code->GetTranslateNumberType()) +
-                                           u' ' + longText
-                                     : longText;
+                const QString number = cut.Zahl != 0 ? codeDictionary.PARAMS_GetNumberTranslation(
+                                                           cut.Zahl, ATrcDrv, code->GetTranslateNumberType())
+                                                     : QString();
+                text = number.isEmpty() ? longText : number + u' ' + longText;
             }
             if (any) {
                 if (lastEnd == u'-') {
