@@ -115,15 +115,6 @@ void TSVO_ComponentPicsWeight::NormiereZu100()
     }
 }
 
-void TSVO_ComponentPicsWeight::RecalcBoreholeAngle(double AngleFactor)
-{
-    for (TSVO_ComponentPic& p : FItems) {
-        p.HG *= AngleFactor;
-        p.LG *= AngleFactor;
-        p.Mitte *= AngleFactor;
-    }
-}
-
 // ---- Layers.
 
 TSVO_LayerPic::TSVO_LayerPic(double AHG, double ALG, const TDIN_Sign& ADINSign, const TDIN_Kons& ADINKons)

@@ -121,7 +121,6 @@ public:
     void Truncate(qsizetype Count);
     // Scales the shares to a sum of 100 (an unknown share counts as an equal part).
     void NormiereZu100();
-    void RecalcBoreholeAngle(double AngleFactor);
 };
 
 // ---- Layers.

@@ -162,6 +162,23 @@ TEST_F(GroundWaterTest, DrillingProgressOfK1Tables)
     EXPECT_EQ(Pictures(*object, u"LAY"_s), expected);
 }
 
+TEST_F(GroundWaterTest, R1LevelsAndCodedReadings)
+{
+    TKOwned<TKClass_KolvexObject> object = NewPictureObject(
+        u"R1BORLOG"_s, {{u"R1WATLEV"_s, 16, {u"DRILLDATE"_s, u"WLSTART:N"_s, u"WLUP:N"_s, u"WLDOWN:N"_s, u"WLEND:N"_s}},
+                        {u"R1WATREG"_s, 16, {u"WATLEVEL"_s, u"WLSTART:N"_s, u"WATDATE"_s}}});
+    SetSignField(*object, u"R1WATREG"_s, u"WATLEVEL"_s, u"GWKIND"_s, 0);
+    Add(*object, u"R1WATLEV"_s, {{u"DRILLDATE"_s, u"01/02/2024"_s}, {u"WLSTART"_s, u"1"_s}, {u"WLEND"_s, u"2"_s}});
+    Add(*object, u"R1WATLEV"_s, {{u"WLDOWN"_s, u"2.5"_s}});
+    Add(*object, u"R1WATREG"_s, {{u"WATLEVEL"_s, u"7"_s}, {u"WLSTART"_s, u"3"_s}, {u"WATDATE"_s, u"05/02/2024"_s}});
+    Add(*object, u"R1WATREG"_s, {{u"WATLEVEL"_s, u"99"_s}, {u"WLSTART"_s, u"4"_s}});
+    const std::vector<PicRow> expected{
+        {1.0, 1, CR + u"01/02/2024"_s, {}, 0}, {2.0, 4, CR + u"01/02/2024"_s, {}, 0}, {2.5, 2, {}, {}, 1},
+        {3.0, 7, u"struck"_s, CR + u"05/02/2024"_s, 0}, {4.0, 0, u"99"_s, CR, 1},
+    };
+    EXPECT_EQ(Pictures(*object, u"LAY"_s), expected);
+}
+
 TEST_F(GroundWaterTest, CodedLevelsOfTheLayerTextAndTheirRemoval)
 {
     TKOwned<TKClass_KolvexObject> object = NewPictureObject(u"TESTGW"_s);

@@ -1,6 +1,8 @@
 #include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
 
+#include "config/TK_ObjectType.h"
+#include "config/TK_ObjectTypeVars.h"
 #include "graphics/primitives/GDI_KTC.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -272,6 +274,21 @@ TEST_F(SignPartsTest, SpecialTextsTakeTheCodesOfTheGroup)
     EXPECT_EQ(Object->LAYERS_CalculateRecordSpecialText(record, structure, 1, 2, 0), QString());
 }
 
+TEST_F(SignPartsTest, TextMacrosFillNormAndSpecialTexts)
+{
+    TKClass_ObjectTypeVars& vars = *Object->GetObjectType()->GetObjectTypeVars();
+    vars.AddRuntimeObjectTypeVar(1, 1, u"NORM"_s, u"norm text"_s);
+    vars.AddRuntimeObjectTypeVar(2, 1, u"SPEC"_s, u"special text"_s);
+    vars.AddRuntimeObjectTypeVar(2, 33, u"FAR"_s, u"beyond the groups"_s);
+    const TKClass_Record& record = Layer(u"G,S,u-t3,o"_s);
+    quint32 spez = 0;
+    EXPECT_EQ(Object->TRANSLATE_Core(u"$%NORM$|$%SPEC@C$|$%SPEC@r$|$%SPEC$|$%FAR$"_s, &record,
+                                     Lay->GetTableStructure(), 1, nullptr, {}, spez, {}),
+              u"G+S, u, t, o|u-t3|u-t|silty to clayey|"_s);
+    // Without a record both are empty.
+    EXPECT_EQ(Object->TRANSLATE_Core(u"<$%NORM$$%SPEC$>"_s, nullptr, nullptr, 1, nullptr, {}, spez, {}), u"<>"_s);
+}
+
 TEST_F(SignPartsTest, SignLevelFieldNamesListAFieldPerLevel)
 {
     EXPECT_EQ(Object->LAYERS_GetSignLevelFieldNames(u"LAY"_s, 0), u"soil\rsoil"_s);
@@ -434,6 +451,43 @@ TEST_F(SignPartsTest, ComponentsK1OnlyForItsObjectTypes)
 }
 
 class ComponentsTest : public PicturesFixture {};
+
+TEST_F(ComponentsTest, BISWENLayersCarryWeightedSubPictures)
+{
+    AddCodes(u"BKIND"_s, u","_s,
+             {{u"MIX", u"mixed", u"", 10, 0, 0, 0, 3, 0}, {u"SY", u"symbol", u"", 10, 0, 0, 0, 1, 7},
+              {u"FI", u"fill", u"", 10, 0, 0, 0, 2, 0}});
+    TKOwned<TKClass_KolvexObject> object = NewPictureObject(
+        u"BOBISWEN"_s, {{u"BIS"_s, 2, {u"KIND"_s, u"SOIL"_s, u"SBESTPROZ:N"_s, u"SBESTFOLGE:N"_s},
+                         1u << TKClass_TableDescription::OptDepthNumb}});
+    SetSignField(*object, u"BIS"_s, u"KIND"_s, u"BKIND"_s, 0);
+    SetSignField(*object, u"BIS"_s, u"SOIL"_s, u"SOILS"_s, 0b001);
+    TKClass_Table* table = object->TABLES_TableNeeded(u"BIS"_s);
+    AddNumbered(*table, u"1"_s, u"0"_s, QString(), u"5"_s, {{6, u"MIX"_s}, {7, u"G"_s}});
+    AddNumbered(*table, u"1"_s, u"1"_s, QString(), QString(), {{6, u"FI"_s}, {7, u"S"_s}, {8, u"60"_s}, {9, u"2"_s}});
+    AddNumbered(*table, u"1"_s, u"2"_s, QString(), QString(), {{6, u"SY"_s}, {8, u"5"_s}});
+    AddNumbered(*table, u"1"_s, u"3"_s, QString(), QString(), {{6, u"FI"_s}, {7, u"H"_s}, {8, u"many"_s}});
+    AddNumbered(*table, u"2"_s, u"0"_s, QString(), u"8"_s, {{6, u"FI"_s}, {7, u"S"_s}});
+    TSVO_LayerPics pics;
+    qint32 breakProz = 0;
+    ASSERT_TRUE(object->LAYERS_CalculateTablePictures(u"BIS"_s, 1, pics, breakProz));
+    ASSERT_EQ(pics.Count(), 2);
+    const TSVO_LayerPic& mixed = pics.Item(0);
+    EXPECT_EQ(int(mixed.DrawType), 3);
+    ASSERT_TRUE(mixed.HasSubPics());
+    // The symbol of 5 % is dropped; 60 and an unknown share are normalised to 55 and 45.
+    ASSERT_EQ(mixed.SubPics->Count(), 2);
+    EXPECT_EQ(mixed.SubPics->Item(0).Anteil, 55);
+    EXPECT_EQ(mixed.SubPics->Item(0).Folge, 2);
+    EXPECT_EQ(mixed.SubPics->Item(0).DrawType, svocdt_layer);
+    EXPECT_EQ(mixed.SubPics->Item(0).FillSign.SignArray[0].SIdx, 12);
+    EXPECT_DOUBLE_EQ(mixed.SubPics->Item(0).LG, 5);
+    EXPECT_EQ(mixed.SubPics->Item(1).Anteil, 45);
+    EXPECT_EQ(mixed.SubPics->Item(1).FillSign.SignArray[0].SIdx, 14);
+    // A layer of draw type 2 is drawn as such but has no sub-pictures without companions.
+    EXPECT_EQ(int(pics.Item(1).DrawType), 2);
+    EXPECT_FALSE(pics.Item(1).HasSubPics());
+}
 
 TEST_F(ComponentsTest, K1ComponentsAreThePlottedSubRecords)
 {
