@@ -179,6 +179,53 @@ TEST_F(GroundWaterTest, R1LevelsAndCodedReadings)
     EXPECT_EQ(Pictures(*object, u"LAY"_s), expected);
 }
 
+TEST_F(GroundWaterTest, FurtherVariantsByObjectType)
+{
+    TKOwned<TKClass_KolvexObject> z1 =
+        NewPictureObject(u"Z1BORLOG"_s, {{u"Z1WATLEV"_s, 16, {u"WLSTART:N"_s, u"DRILLDATE"_s}}});
+    Add(*z1, u"Z1WATLEV"_s, {{u"WLSTART"_s, u"1.5"_s}, {u"DRILLDATE"_s, u"01/02/2024"_s}});
+    EXPECT_EQ(Pictures(*z1, u"LAY"_s), (std::vector<PicRow>{{1.5, 1, CR + u"01/02/2024"_s, {}, 0}}));
+
+    TKOwned<TKClass_KolvexObject> vp = NewPictureObject(
+        u"VPBORLOG"_s, {{u"VPAQUDET"_s, 16, {u"WATSTRUCK:N"_s, u"WATLEVEL:N"_s, u"EYIELD:N"_s, u"TDS:N"_s}}});
+    Add(*vp, u"VPAQUDET"_s, {{u"WATSTRUCK"_s, u"12"_s}, {u"TDS"_s, u"350.5"_s}, {u"WATLEVEL"_s, u"8"_s}});
+    German();
+    EXPECT_EQ(Pictures(*vp, u"LAY"_s),
+              (std::vector<PicRow>{{8, 1, {}, {}, 0}, {12, 10, CR + u"TDS: 350,5 mg/l"_s + CR + u"Yield: "_s, {}, 0}}));
+    ResetFormatSettings();
+
+    TKOwned<TKClass_KolvexObject> homv = NewPictureObject(
+        u"UXBORSND"_s, {{u"UXWATER"_s, 16, {u"GWTYPE"_s, u"WDSTGW:N"_s, u"WDTGW"_s, u"WTMGW"_s}}});
+    SetSignField(*homv, u"UXWATER"_s, u"GWTYPE"_s, u"GWKIND"_s, 0);
+    Add(*homv, u"UXWATER"_s, {{u"GWTYPE"_s, u"4"_s}, {u"WDSTGW"_s, u"3"_s}, {u"WDTGW"_s, u"01/02/2024"_s},
+                              {u"WTMGW"_s, u"10:00"_s}});
+    Add(*homv, u"UXWATER"_s, {{u"GWTYPE"_s, u"99"_s}, {u"WDSTGW"_s, u"4"_s}});
+    EXPECT_EQ(Pictures(*homv, u"LAY"_s),
+              (std::vector<PicRow>{{3, 4, CR + u"01/02/2024 10:00"_s, {}, 0}, {4, 0, {}, {}, 1}}));
+
+    TKOwned<TKClass_KolvexObject> bml = NewPictureObject(
+        u"BMLLOCAT"_s,
+        {{u"BMLWATLV"_s, 16, {u"ENTRYDEPTH:N"_s, u"ENTRYDATE:D"_s, u"WLEND:N"_s, u"WLENDDATE:D"_s}}});
+    Add(*bml, u"BMLWATLV"_s, {{u"ENTRYDEPTH"_s, u"2,0"_s}, {u"ENTRYDATE"_s, u"01/02/2024"_s}, {u"WLEND"_s, u"1"_s}});
+    EXPECT_EQ(Pictures(*bml, u"LAY"_s),
+              (std::vector<PicRow>{{1, 6, {}, {}, -1}, {2, 1, CR + u"01/02/2024"_s, {}, -1}}));
+
+    TKOwned<TKClass_KolvexObject> biswen =
+        NewPictureObject(u"BOBISWEN"_s, {}, {u"GWEIN:N"_s, u"GWEINDAT"_s, u"GWEND:N"_s, u"GWENDDAT"_s});
+    biswen->GENDATA_SetFieldContent(u"GWEIN"_s, u"2.5"_s, true, false);
+    biswen->GENDATA_SetFieldContent(u"GWEINDAT"_s, u"spring"_s, true, false);
+    biswen->GENDATA_SetFieldContent(u"GWEND"_s, u"3"_s, true, false);
+    EXPECT_EQ(Pictures(*biswen, u"LAY"_s),
+              (std::vector<PicRow>{{2.5, 1, CR + u"spring"_s, {}, -1}, {3, 4, {}, {}, -1}}));
+
+    // A conversion error ends the variant quietly.
+    TKOwned<TKClass_KolvexObject> tq =
+        NewPictureObject(u"TQBORLOG"_s, {}, {u"WASTATIC"_s, u"TESTDATE"_s, u"WASUPMAIN"_s});
+    tq->GENDATA_SetFieldContent(u"WASTATIC"_s, u"4.5"_s, true, false);
+    tq->GENDATA_SetFieldContent(u"WASUPMAIN"_s, u"bad"_s, true, false);
+    EXPECT_EQ(Pictures(*tq, u"LAY"_s), (std::vector<PicRow>{{4.5, 4, {}, {}, -1}}));
+}
+
 TEST_F(GroundWaterTest, CodedLevelsOfTheLayerTextAndTheirRemoval)
 {
     TKOwned<TKClass_KolvexObject> object = NewPictureObject(u"TESTGW"_s);
