@@ -186,6 +186,15 @@ TEST_F(GroundWaterTest, FurtherVariantsByObjectType)
     Add(*z1, u"Z1WATLEV"_s, {{u"WLSTART"_s, u"1.5"_s}, {u"DRILLDATE"_s, u"01/02/2024"_s}});
     EXPECT_EQ(Pictures(*z1, u"LAY"_s), (std::vector<PicRow>{{1.5, 1, CR + u"01/02/2024"_s, {}, 0}}));
 
+    TKOwned<TKClass_KolvexObject> k3 = NewPictureObject(
+        u"K3BORLOG"_s,
+        {{u"K3WATLEV"_s, 16, {u"GW:N"_s, u"GWF:N"_s, u"GWS:N"_s, u"GWR:N"_s, u"GWDATUM:D"_s, u"GWZEIT"_s, u"GWCOMS"_s}}});
+    Add(*k3, u"K3WATLEV"_s, {{u"GWF"_s, u"3"_s}, {u"GW"_s, u"2"_s}, {u"GWR"_s, u"4"_s}, {u"GWDATUM"_s, u"01/02/2024"_s},
+                             {u"GWCOMS"_s, u"pumped"_s}});
+    EXPECT_EQ(Pictures(*k3, u"LAY"_s), (std::vector<PicRow>{{2, 16, {}, {}, 0},
+                                                            {3, 18, CR + u"01/02/2024"_s, CR + u"pumped"_s, 0},
+                                                            {4, 15, CR + u"01/02/2024"_s, CR + u"pumped"_s, 0}}));
+
     TKOwned<TKClass_KolvexObject> vp = NewPictureObject(
         u"VPBORLOG"_s, {{u"VPAQUDET"_s, 16, {u"WATSTRUCK:N"_s, u"WATLEVEL:N"_s, u"EYIELD:N"_s, u"TDS:N"_s}}});
     Add(*vp, u"VPAQUDET"_s, {{u"WATSTRUCK"_s, u"12"_s}, {u"TDS"_s, u"350.5"_s}, {u"WATLEVEL"_s, u"8"_s}});
