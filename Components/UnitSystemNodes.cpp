@@ -597,7 +597,22 @@ void TNodeBase::FlattenOwnClass()
 {
     for (TNodePtr& child : children_)
         child->Flatten();
+    MergeOwnClassChildren();
+}
+
+void TNodeBase::MergeOwnClassChildren()
+{
+    qsizetype merged = 0;
+    bool any = false;
+    for (const TNodePtr& child : children_) {
+        const bool own = child->ClassType() == ClassType();
+        any = any || own;
+        merged += own ? qsizetype(child->children_.size()) : 1;
+    }
+    if (!any)
+        return;
     std::vector<TNodePtr> flat;
+    flat.reserve(size_t(merged));
     for (TNodePtr& child : children_) {
         if (child->ClassType() == ClassType()) {
             for (TNodePtr& grandChild : child->children_) {
@@ -717,7 +732,7 @@ TNodePtr TProduct::NormalizeNode(TNodePtr self, TNodeMathEnv* env, TUnitConversi
 {
     // 1. Normal children, one level of factors, equal bases grouped.
     NormalizeChildren(env, protocol);
-    Flatten();
+    MergeOwnClassChildren();
     GroupFactors();
     NormalizeChildren(env, protocol);
     // 2. The constants multiplied into one.
@@ -834,7 +849,7 @@ void TSum::Flatten()
 TNodePtr TSum::NormalizeNode(TNodePtr self, TNodeMathEnv* env, TUnitConversionProtocol& protocol)
 {
     NormalizeChildren(env, protocol);
-    Flatten();
+    MergeOwnClassChildren();
     bool anyConstant = false;
     double total = 0.0;
     for (qsizetype i = 0; i < ChildCount();) {
@@ -994,12 +1009,13 @@ TNodePtr TUnit::NormalizeNode(TNodePtr self, TNodeMathEnv* env, TUnitConversionP
         const ExpansionGuard expanding(*env, unitName_);
         normal = Normalize(std::move(definition), env, protocol);
     }
-    // A stopped expansion leaves a partial form, which is not kept.
-    if (normal && !env->ExpansionStopped()) {
-        env->RememberExpansion(unitName_, *normal);
-        if (env->TooLargeFound())
-            reportTooLarge(*env, protocol);
-    }
+    // A stopped expansion leaves a partial form, which is neither kept nor handed up: the unit
+    // stays, so that the levels above do not carry (and merge) the partial form once each.
+    if (!normal || env->ExpansionStopped())
+        return self;
+    env->RememberExpansion(unitName_, *normal);
+    if (env->TooLargeFound())
+        reportTooLarge(*env, protocol);
     return normal;
 }
 

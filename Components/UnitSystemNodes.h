@@ -167,6 +167,8 @@ protected:
     // Flattens the children, then replaces each child of this node's own class by that child's
     // children, in place and in order.
     void FlattenOwnClass();
+    // The second step alone, for children that are flat already (normalised ones).
+    void MergeOwnClassChildren();
     // Appends clones of the children of the source.
     void CloneChildrenFrom(const TNodeBase& source);
     // Whether the children of both nodes match each other in some order (each child of this

@@ -1,4 +1,5 @@
-// A layer label template of ten field macros (prefixes, suffixes, one format part) filled by
+// A layer label template of ten field macros (prefixes, suffixes, one format part, two fields
+// with a dictionary whose codes become their long texts) filled by
 // TRANSLATE_RecordDataExtended over 10,000 layer records, against a raw baseline in the same
 // iteration that concatenates the same prefixes and suffixes with the values FormatFieldData
 // gives for those fields. Counter "translate_vs_raw" (target at most 3); the texts are
@@ -6,6 +7,8 @@
 #include "config/ClassIDRegistry.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "db/project/ProjectDatabaseClasses.h"
+#include "dictionaries/DictionaryClasses.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
@@ -57,7 +60,11 @@ TKOwned<TKClass_KolvexObject> newObject()
         RegisterProjectDatabaseClasses();
         RegisterProjectsClasses();
         RegisterKolvexObjectClasses();
+        RegisterDictionaryClasses();
         CreateSystemStructures();
+        CreateSystemDictionaryRegistration();
+        const QStringList codes{u"S\tSand"_s, u"G\tGravel"_s, u"U\tSilt"_s, u"T\tClay"_s, u"X\tStones"_s};
+        SystemDictionaryRegistration()->CreateInMemDic(u"BENCHDIC"_s, u"benchdic"_s, &codes, 1);
         return true;
     }();
     (void)registered;
@@ -72,6 +79,9 @@ TKOwned<TKClass_KolvexObject> newObject()
         structure->FieldDefs()->AppendFields(system->FieldDefs(), {}, QString());
     for (int i = 1; i <= 9; ++i)
         structure->FieldDefs()->AddField(u"F"_s + QString::number(i), u"C"_s, 60, 0);
+    // F1 and F2 hold codes of the dictionary.
+    for (const QString& coded : {u"F1"_s, u"F2"_s})
+        structure->FieldDefs()->FindFieldDef(coded)->SetField_Dic(u"BENCHDIC"_s);
     definitions->AppendObjectType({u"BENCHLAY"_s, u"Bench layers"_s, 0, {u"LAYERS"_s}});
     definitions->CheckObjectTypeStructures();
 
@@ -80,10 +90,12 @@ TKOwned<TKClass_KolvexObject> newObject()
     for (int r = 0; r < Records; ++r) {
         TKClass_Record* record = data->AppendRecord(r + 1, false);
         record->SetValue(fields->FindFieldIndex(u"DEPTH"_s), QString::number(0.5 + r * 0.25, 'f', 2));
+        static const QString kCodes[] = {u"S"_s, u"G"_s, u"U"_s, u"T"_s, u"X"_s};
         for (int i = 1; i <= 9; ++i)
             if ((r + i) % 7 != 0)
                 record->SetValue(fields->FindFieldIndex(u"F"_s + QString::number(i)),
-                                 u"value "_s + QString::number(i) + u'/' + QString::number(r % 13));
+                                 i <= 2 ? kCodes[(r + i) % 5]
+                                        : u"value "_s + QString::number(i) + u'/' + QString::number(r % 13));
     }
     return object;
 }
@@ -135,6 +147,8 @@ void BM_TranslateLayerLabels(benchmark::State& state)
         const auto t2 = Clock::now();
         if (filled != expected)
             state.SkipWithError("the filled texts differ from the baseline");
+        else if (!filled.first().contains(u"Gravel"_s))
+            state.SkipWithError("the dictionary fields were not translated");
         translate += std::chrono::duration<double>(t1 - t0).count();
         raw += std::chrono::duration<double>(t2 - t1).count();
     }

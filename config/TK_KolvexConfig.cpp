@@ -1,11 +1,13 @@
 #include "config/TK_KolvexConfig.h"
 
 #include "config/KolvexDataseqCalculations.h"
+#include "config/KolvexStartMode.h"
 #include "config/TK_KolvexConfigDatabase.h"
 #include "config/TK_KolvexConfigDictionaryEdit.h"
 #include "config/TK_KolvexConfigService.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "config/TK_KolvexConfigSystem.h"
+#include "core/collections/KolvexRegistry.h"
 #include "core/collections/TExtIniFile.h"
 #include "core/messages/EKolvexError.h"
 #include "core/util/DateSettings.h"
@@ -137,6 +139,22 @@ void SetKolvexStartCommandLine(const QStringList& Arguments, const QString& Appl
 void ResetKolvexStartCommandLine()
 {
     TK_KolvexConfig_impl::commandLineOverride().reset();
+}
+
+namespace TK_KolvexConfig_impl {
+namespace {
+bool gStartedByAutomation = false;
+} // namespace
+} // namespace TK_KolvexConfig_impl
+
+bool KolvexStartedByAutomation()
+{
+    return TK_KolvexConfig_impl::gStartedByAutomation;
+}
+
+void SetKolvexStartedByAutomation(bool Value)
+{
+    TK_KolvexConfig_impl::gStartedByAutomation = Value;
 }
 
 bool IsStartInfoSwitch(const QString& Argument)
@@ -310,8 +328,18 @@ void TKClass_KolvexConfig::InitFolders(const QString& Folder)
     if (!Folder.isEmpty()) {
         system->SetProgramDataFolder(Folder);
     } else {
-        // A start by the automation system would take the application folder from the per-user
-        // settings here; the program is never started that way on this platform.
+        // The automation system starts the program without "-af": the per-user settings name
+        // the application folder then.
+        if (KolvexStartedByAutomation()) {
+            QString folder;
+            try {
+                folder = ReadSystemRegistryString(QStringLiteral("COMServer"), QString(),
+                                                  QStringLiteral("ApplicationFolder"), QString());
+            } catch (...) {
+            }
+            if (!folder.isEmpty() && QFileInfo(EFO_LocalPath(folder)).isDir())
+                system->SetApplicationFolder(EFO_LocalPath(folder));
+        }
         KOLVEX_StartInfo startInfo;
         ReadStartInfo(startInfo, line.Arguments, line.ApplicationEXE);
         if (!startInfo.ApplicationFolder.isEmpty())

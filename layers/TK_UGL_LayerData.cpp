@@ -24,8 +24,6 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
 
-#include <QtCore/QHash>
-
 #include <utility>
 #include <vector>
 
@@ -43,24 +41,25 @@ QString fourDigits(qint64 value) { return u"%1"_s.arg(value, 4, 10, QChar(u'0'))
 // buffer is allocated once.
 class TLayerRecordValues {
 public:
-    void Add(qint32 Field, const QString& Value)
+    void Add(qint32 Field, QString Value)
     {
         if (Field < 0 || Value.isEmpty())
             return;
-        FValues.emplace_back(Field, Value);
         FCharacters += Value.size();
+        FValues.emplace_back(Field, std::move(Value));
     }
-    // The non-empty values of the ground type, each in the field of its property id.
-    void AddGroundType(const TKClass_UGL_GroundType* GroundType, const QHash<quint16, qint32>& FieldOf)
+    // The non-empty values of the ground type, each in the field of its property id (FieldOf:
+    // the field index by property id, -1 for none).
+    void AddGroundType(const TKClass_UGL_GroundType* GroundType, const std::vector<qint32>& FieldOf)
     {
         if (!GroundType)
             return;
         const TKClass_UGL_Properties* properties = GroundType->GetUGL_Properties();
         for (qsizetype i = 0; i < properties->Count(); ++i) {
             const TKClass_UGL_Property* property = properties->Property(i);
-            const auto field = FieldOf.constFind(property->PropertyId());
-            if (field != FieldOf.cend())
-                Add(field.value(), property->PropertyValue());
+            const quint16 id = property->PropertyId();
+            if (id < FieldOf.size() && FieldOf[id] >= 0)
+                Add(FieldOf[id], property->PropertyValue());
         }
     }
     void WriteTo(TKClass_Record& Record)
@@ -186,7 +185,7 @@ void TKClass_UGL_LayerData::CreateKolvexLayerTable(TKClass_Table& LayerTable) co
 
     // The field of each property of the borehole's standard, found once.
     const QString prefix = u"UGL_"_s + fourDigits(borehole->StandardId()) + u'_';
-    QHash<quint16, qint32> fieldOf;
+    std::vector<qint32> fieldOf;
     const TKClass_FieldDefs* fields = structure->FieldDefs();
     for (qsizetype i = 0; i < fields->Count(); ++i) {
         const QString name = fields->GetFieldDef(i)->Field_Name();
@@ -194,8 +193,12 @@ void TKClass_UGL_LayerData::CreateKolvexLayerTable(TKClass_Table& LayerTable) co
             continue;
         bool number = false;
         const uint id = QStringView(name).mid(prefix.size()).toUInt(&number);
-        if (number && id <= 0xFFFF && name.compare(prefix + fourDigits(id), Qt::CaseInsensitive) == 0)
-            fieldOf.insert(quint16(id), qint32(i));
+        if (!number || id > 0xFFFF || name.compare(prefix + fourDigits(id), Qt::CaseInsensitive) != 0)
+            continue;
+        if (id >= fieldOf.size())
+            fieldOf.resize(id + 1, -1);
+        if (fieldOf[id] < 0)
+            fieldOf[id] = qint32(i);
     }
 
     const QString mainCounter = u"0"_s;

@@ -75,12 +75,10 @@ QList<int> KolvexHandOverToRunningInstance(TKolvexInstanceLock& Lock, const KOLV
 {
     using namespace KolvexProgram_impl;
     QList<int> handed;
-    qint32 handle = 0;
-    try {
-        handle = ReadRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, 0);
-    } catch (...) {
-    }
-    const bool shown = handle != 0 && Lock.Send(kmc_BringToFront, KolvexHandOverTimeoutMs);
+    // The instance's answer decides, not Handle: the value under the fixed key is shared by the
+    // interactive and the background instance, so it may be stale or 0 while this kind runs. A
+    // running instance takes the command only once its start-up has finished.
+    const bool shown = Lock.Send(kmc_BringToFront, KolvexHandOverTimeoutMs);
     if (!shown) {
         if (ShowMessage)
             ShowMessage(KolvexInstanceNotDisplayedText());

@@ -41,8 +41,8 @@ TKolvexStartPlan KolvexStartPlanOf(const KOLVEX_StartInfo& StartInfo, const QStr
 // The text a second start shows when the running instance cannot be displayed.
 QString KolvexInstanceNotDisplayedText();
 
-// The hand-over of a second start through the connected lock: when the running instance's
-// Handle is written and it takes command 23 (brought to the front), the file goes to
+// The hand-over of a second start through the connected lock: when the running instance takes
+// command 23 (brought to the front; it refuses until its start-up has finished), the file goes to
 // OpenFileName under System\ of the fixed key with command 17, then the method text to
 // ExecuteMethod with command 60; a value that cannot be written is not handed over. When the
 // instance cannot be reached or displayed, ShowMessage gets KolvexInstanceNotDisplayedText and

@@ -60,7 +60,6 @@ const QString kGraphicsKey = QStringLiteral("ChildWindows\\GRFMAIN");
 const QString kObjectEditorKey = QStringLiteral("ChildWindows\\LOCEDIT");
 
 bool gStartupFinished = false;
-bool gStartedByAutomation = false;
 
 TKolvexSplashTickSource& splashTickSource()
 {
@@ -132,16 +131,6 @@ TK3OnCreateProc updateMethodStart(void (IKolvexUpdateMethodStart::*flag)(bool))
 bool KolvexStartupFinished()
 {
     return MainForm_impl::gStartupFinished;
-}
-
-bool KolvexStartedByAutomation()
-{
-    return MainForm_impl::gStartedByAutomation;
-}
-
-void SetKolvexStartedByAutomation(bool Value)
-{
-    MainForm_impl::gStartedByAutomation = Value;
 }
 
 TKolvexSplashTickSource InstallKolvexSplashTickSource(TKolvexSplashTickSource Source)
@@ -267,7 +256,10 @@ void TKolvexOM::FormDestroy()
     if (FMethods)
         FMethods->FreeAll();
     FreeSplash();
-    // The trees with their handlers.
+    // The trees with their roots and handlers.
+    if (FHandler)
+        FHandler->KOMDB_Databases = nullptr;
+    FKOMDB_Databases.reset();
     DB_TreeViewHandler.reset();
     delete DB_TreeView;
     DB_TreeView = nullptr;

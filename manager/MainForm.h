@@ -1,7 +1,9 @@
 #pragma once
 
+#include "config/KolvexStartMode.h"
 #include "config/TK_KolvexConfig.h"
 #include "manager/Dlg_KolvexInfo7.h"
+#include "manager/nodes/TKOMDB_Database.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexServices.h"
@@ -31,10 +33,6 @@ class TMethodPlaceHolder;
 // Set as the last step of a successful first activation of the main window; false before and
 // after a failed one. Command 17 and the start button wait for it.
 bool KolvexStartupFinished();
-// The program was started by the automation system (the session bus): the action window is
-// silent, the main window starts hidden and failures of the start are kept for the client.
-bool KolvexStartedByAutomation();
-void SetKolvexStartedByAutomation(bool Value);
 
 // The registry key and values of the program state that other processes read (the fixed key).
 inline const QString KolvexSystemKey = QStringLiteral("System\\");
@@ -154,6 +152,8 @@ public:
     TKolvexTreeView* SY_TreeView = nullptr;
     std::unique_ptr<TKE_ComCtrlTreeViewHandler> DB_TreeViewHandler;
     std::unique_ptr<TKE_ComCtrlTreeViewHandler> SY_TreeViewHandler;
+    // The root of the database tree, shown by DB_TreeView; none before the layout.
+    TKOMDB_Databases* KOMDB_Databases() const { return FKOMDB_Databases.get(); }
     QSystemTrayIcon* KolvexTrayIcon = nullptr;
 
     // ---- Controls (names as in the form's design).
@@ -266,6 +266,7 @@ private:
 
     std::unique_ptr<TKolvexMethodHandler> FHandler;
     TKolvexMethods* FMethods = nullptr;   // the handler's
+    TKOwned<TKOMDB_Databases> FKOMDB_Databases;
     TKolvexFormContainer* FContainer = nullptr;
     TMethodPlaceHolder* FPlaceHolder = nullptr;
     QPointer<TSplashForm> FSplash;

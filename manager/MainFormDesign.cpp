@@ -293,6 +293,12 @@ void TKolvexOM::Init_KOMDesign()
     };
     DB_TreeView = makeTree(PageDatabases, "DB_TreeView", DB_TreePopup, "DB_TreePopup", DB_TreeViewHandler);
     SY_TreeView = makeTree(PageSystem, "SY_TreeView", SY_TreePopup, "SY_TreePopup", SY_TreeViewHandler);
+    // The root of the database tree lists the connections when it is first expanded.
+    FKOMDB_Databases = TK_Kolvex::CreateRoot<TKOMDB_Databases>();
+    FKOMDB_Databases->SetTreeViewUI_Handler(DB_TreeViewHandler.get());
+    FKOMDB_Databases->TreeViewUI_AddRootClassNode();
+    if (FHandler)
+        FHandler->KOMDB_Databases = FKOMDB_Databases.get();
     // 3. Files dropped from the desktop.
     setAcceptDrops(true);
     // 4. The left position of the method list's items.

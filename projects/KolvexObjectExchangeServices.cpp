@@ -37,8 +37,9 @@ public:
     {
         notAvailable(u"Layer pictures are not available"_s);
     }
-    bool LAYERS_CalculateMacro(TKClass_KolvexObject&, const QString&, const QString&, double, bool, quint16,
-                               QStringList&) override
+    void LAYERS_CalculateMacro(TKClass_KolvexObject&, const TKClass_Table*, const QString&, quint16, double, double,
+                               bool, TSVO_TransOpts, const QString&, double, TSVO_LayerTexts&,
+                               TSVO_SubLayerTexts*) override
     {
         notAvailable(u"Layer texts are not available"_s);
     }

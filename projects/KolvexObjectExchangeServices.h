@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/K3_TC.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -7,8 +9,11 @@
 class TKClass_KQQuery;
 class TKClass_KolvexObject;
 class TKClass_ProjectParams;
+class TKClass_Table;
 class TSVO_LayerPics;
+class TSVO_LayerTexts;
 class TSVO_SEPFltr;
+class TSVO_SubLayerTexts;
 class TStringList;
 
 // What the object imports and the layer export of the project need of families that other
@@ -50,10 +55,13 @@ public:
     // break percentage. False when there are none.
     virtual bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TabDesc, quint8 SignLevel,
                                                TSVO_LayerPics& ResDINPic, qint32& BreakProz) = 0;
-    // One text per layer of the table made by the text macro; UseChar13 puts CR for line breaks.
-    virtual bool LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const QString& TableDescriptor,
-                                       const QString& Macro, double Scale, bool UseChar13,
-                                       quint16 TranslationNumber, QStringList& Texts) = 0;
+    // One text per layer of the table made by the text macro within Von..Bis (every layer with
+    // Auto), sub-layer sections into ResSubs when given (TKClass_KolvexObject::
+    // LAYERS_CalculateMacro).
+    virtual void LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const TKClass_Table* DataTable,
+                                       const QString& TabDesc, quint16 ATRCDrv, double Von, double Bis, bool Auto,
+                                       TSVO_TransOpts TransOpts, const QString& Macro, double AngleFactor,
+                                       TSVO_LayerTexts& ResTxte, TSVO_SubLayerTexts* ResSubs) = 0;
     // The layer version of a SEP3 interpretation group (TKClass_KolvexObject::
     // LAYERS_GetVersionByIntGruppe): GrpDesc "SV_V" + group, AutoTab for the first group; false
     // when there is none.

@@ -19,8 +19,10 @@ public:
     {
         Object.LAYERS_DeleteRecord(TableDesc, Index, LayerID);
     }
-    // The sample grid of the first generations comes with the samples of an object.
-    bool SAMPLES_EditK12Sample(const TKClass_KolvexObject&, const QString&) const override { return false; }
+    bool SAMPLES_EditK12Sample(const TKClass_KolvexObject& Object, const QString& TableDesc) const override
+    {
+        return Object.SAMPLES_EditK12Sample(TableDesc);
+    }
 
     // --- IKolvexObjectLayerFunctions.
     void LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject& Object, const TKClass_Record& LayerRecord,
@@ -67,13 +69,13 @@ public:
     {
         return Object.LAYERS_CalculateTablePictures(TabDesc, SignLevel, ResDINPic, BreakProz);
     }
-    // Layer texts come with the text family; until then the built-in service raises "not
-    // available".
-    bool LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const QString& TableDescriptor, const QString& Macro,
-                               double Scale, bool UseChar13, quint16 TranslationNumber, QStringList& Texts) override
+    void LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const TKClass_Table* DataTable, const QString& TabDesc,
+                               quint16 ATRCDrv, double Von, double Bis, bool Auto, TSVO_TransOpts TransOpts,
+                               const QString& Macro, double AngleFactor, TSVO_LayerTexts& ResTxte,
+                               TSVO_SubLayerTexts* ResSubs) override
     {
-        return KolvexBuiltInLayerPictureServices().LAYERS_CalculateMacro(Object, TableDescriptor, Macro, Scale,
-                                                                        UseChar13, TranslationNumber, Texts);
+        Object.LAYERS_CalculateMacro(DataTable, TabDesc, ATRCDrv, Von, Bis, Auto, TransOpts, Macro, AngleFactor,
+                                     ResTxte, ResSubs);
     }
     bool LAYERS_GetVersionByIntGruppe(TKClass_KolvexObject& Object, const QString& GrpDesc, bool AutoTab,
                                       QString& VersDesc) override

@@ -5,6 +5,7 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "db/connection/KDO_ADOConnection.h"
 #include "db/project/PJ_MesTypes.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Database.h"
@@ -87,6 +88,38 @@ TKClass_Table* layerDetailsOf(const TKClass_Record& record)
     auto* table = ObjectAs<TKClass_Table>(record.RecordClassData());
     return table && table->GetTableType() == kLayerDetailType ? table : nullptr;
 }
+
+// One write transaction on the database's connection (a savepoint inside an open one), rolled
+// back unless committed; none on Access connections, which run without them here.
+class TInsertTransaction {
+public:
+    explicit TInsertTransaction(TPJO_Database& database)
+        : FConnection(database.ADOConnection())
+    {
+        if (FConnection && FConnection->IsAccess())
+            FConnection = nullptr;
+        if (FConnection)
+            FConnection->BeginTransaction(true);
+    }
+    ~TInsertTransaction()
+    {
+        if (FConnection && !FCommitted)
+            FConnection->Rollback();
+    }
+    TInsertTransaction(const TInsertTransaction&) = delete;
+    TInsertTransaction& operator=(const TInsertTransaction&) = delete;
+    bool Active() const { return FConnection != nullptr; }
+    void Commit()
+    {
+        if (FConnection && !FCommitted)
+            FConnection->Commit();
+        FCommitted = true;
+    }
+
+private:
+    TKDO_ADOConnection* FConnection;
+    bool FCommitted = false;
+};
 
 TPJO_Database& databaseOf(const TKClass_DatabaseProject& project)
 {
@@ -482,16 +515,24 @@ QString TKClass_DatabaseObject::InsertIntoDatabase(TPJO_Database& Database, TKCl
 
     const TUnitType units =
         carried->Params()->GetObjectTypeUnits() == tkotu_imperial ? tuc_imperial : tuc_metric;
+    // The object and all it carries go in as one transaction where the database has them; a
+    // failure rolls it back. Without transactions the new object is deleted again.
+    TPJO_Database& target = databaseOf(*project);
+    target.TABLES_CheckObjectTypeLOCTables(objectType);
+    TInsertTransaction transaction(target);
     const qint16 number = project->OBJECT_AddNew(objectType, units, locID, false);
     try {
         TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
         object->RUNTIME_InitialisationNewInProject(project, number, project->DatabaseOTD(), objectType);
         carried->InsertObject(*project, *object);
+        transaction.Commit();
     } catch (...) {
-        try {
-            project->OBJECT_DeleteObject(number, TPJ_DeleteObjectOptions());
-        } catch (const std::exception&) {
-            // The failure of the insert is the one to report.
+        if (!transaction.Active()) {
+            try {
+                project->OBJECT_DeleteObject(number, TPJ_DeleteObjectOptions());
+            } catch (const std::exception&) {
+                // The failure of the insert is the one to report.
+            }
         }
         throw;
     }

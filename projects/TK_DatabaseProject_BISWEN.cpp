@@ -308,14 +308,15 @@ void TKClass_DatabaseProject::OBJECT_ExportArcView(const QString& LTPDesc, const
         qint32 breakProz = 0;
         if (!layers.LAYERS_CalculateTablePictures(*object, table, 0, pictures, breakProz))
             continue;
-        QStringList texts;
-        layers.LAYERS_CalculateMacro(*object, table, TxMakro, 1.0, true, translation, texts);
+        TSVO_LayerTexts texts;
+        layers.LAYERS_CalculateMacro(*object, nullptr, table, translation, 0.0, 0.0, true, to_UseChar13, TxMakro, 1.0,
+                                     texts, nullptr);
         QString lines;
         for (qsizetype p = 0; p < pictures.Count(); ++p) {
             const TSVO_LayerPic& picture = pictures.Item(p);
             lines += QString::number(locID) + u',' + FloatToTextFixed(picture.LG, 1, separator) + u',' +
                      QString::number(picture.FillSign.SignCount == 0 ? 0 : picture.FillSign.SignArray[0].SIdx) + u',' +
-                     lineField(p < texts.size() ? texts.at(p) : QString()) + u"\r\n"_s;
+                     lineField(p < texts.Count() ? texts.Item(p).TheText : QString()) + u"\r\n"_s;
         }
         const QByteArray bytes = EncodeSystemCodePage(lines);
         if (file.write(bytes) != bytes.size())

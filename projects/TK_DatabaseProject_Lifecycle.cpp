@@ -416,11 +416,10 @@ void TKClass_KolvexObject::TABLES_InsertLink(quint16 LnkType, const QString& AIn
     TKClass_Table* table = TABLES_TableNeeded(LnkType);
     if (!table)
         return;
-    const TKClass_TableStructure* structure = table->GetTableStructure();
-    const bool intervalIDs = structure && structure->Description()->Tab_InvestigationType().size() == 3;
-    const QString own = intervalIDs ? TABLES_GetNewInvID(table, 2) : INVID_GetLocationINVID();
-    TKClass_Record* record = table->AppendObjectRecord(true);
+    const QString own = INVID_GetLocationINVID();
+    TKClass_Record* record = table->AppendObjectRecord(false);
     record->SetValue(2, own);
     record->SetValue(3, AInv);
+    record->SetValue(4, own);
     record->SetValue(5, AInvT);
 }

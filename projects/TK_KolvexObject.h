@@ -25,6 +25,7 @@
 #include <bitset>
 #include <functional>
 
+enum class TTranslateTextKind : quint8;
 class TKClass_FieldDef;
 class TKClass_KolvexTree;
 class TKClass_KolvexTreeNode;
@@ -32,6 +33,9 @@ class TKClass_DataSeqImportFilter;
 struct TKClass_WellTableText;
 struct TKClass_WellText;
 class TSVO_BackFillPics;
+class TSVO_LayerTexts;
+class TSVO_SamplePics;
+class TSVO_SubLayerTexts;
 class TSVO_WellDepthPics;
 class TSVO_WellPics;
 class TSVO_WellTextPics;
@@ -413,10 +417,55 @@ public:
     void UNITS_AssignLocRegOpt(quint32 SourceLocRegOpt);
 
     // --- Links of a new or imported object (TK_DatabaseProject_Lifecycle.cpp).
-    // Appends a record to the table of type LnkType (created when missing): the object's own
-    // link identifier, the linked INVID AInv and its description AInvT. Nothing when the type
-    // has no such table.
+    // Appends a record to the table of type LnkType (created when missing) with the next free
+    // record id and no defaults: fields 2 and 4 the object's own INVID, field 3 the linked INVID
+    // AInv, field 5 its inventory type AInvT. Nothing when the type has no such table.
     void TABLES_InsertLink(quint16 LnkType, const QString& AInv, const QString& AInvT);
+
+    // --- Search and replace in object tables (TK_KolvexObject_SearchReplace.cpp).
+    // Replaces ToSearch by ToReplace in the field of every record of the table ATab (codes of a
+    // dictionary field as codes, other texts at their first occurrence) and returns the number of
+    // records changed. WithWildCard: "*" and "?" in ToSearch match the whole field text, which is
+    // then replaced whole; "*" and "* *" also reach empty fields. OnlyEmptyFields: only records
+    // whose field is empty get ToReplace. A table or field that may not be edited gives 0 with
+    // WasReadOnly set; a missing table or field gives 0.
+    qint32 TABLES_SearchAndReplace(const QString& ATab, const QString& FieldName, const QString& ToSearch,
+                                   const QString& ToReplace, bool& WasReadOnly, bool WithWildCard,
+                                   bool OnlyEmptyFields = false);
+
+    // --- Layer full text and syntax check (TK_KolvexObject_LayerFullText.cpp). A layer table as
+    // text: one line per layer, the columns from the depth-to field on separated by "/"; a
+    // component line of a depth-numbered table starts with "  >" and its depth range "from-to".
+    // Each line's object is its record (not owned).
+    // Appends the lines of TabDesc to TheText. MaxFields -1 takes every field, else that many from
+    // the depth-to field on. ForSEP writes the SEP form (added fields, "et" on the last layer,
+    // "$" at the end); else numbers use DecSep. MainTabDef and SubTabDef (both or none, owned by
+    // the caller) receive the description and copies of the column definitions.
+    void LAYERS_CreateFullText(const QString& TabDesc, TStringList& TheText, qint32 MaxFields, bool ForSEP,
+                               QChar DecSep, bool& HasComponents, TKClass_TableStructure* MainTabDef,
+                               TKClass_TableStructure* SubTabDef) const;
+    void LAYERS_CreateFullTextEditor(const QString& TabDesc, TStringList& TheText, QChar DecSep,
+                                     bool& HasComponents, TKClass_TableStructure* MainTabDef,
+                                     TKClass_TableStructure* SubTabDef) const;
+    void LAYERS_CreateFullTextSEPExport(const QString& TabDesc, TStringList& TheText) const;
+    // Writes line i into record i of a table without components (appended when missing), only
+    // the values that changed; records beyond the lines are deleted.
+    void LAYERS_UpdateFullText(const QString& TabDesc, const TStringList& TheText);
+    // Rebuilds a table with components or a layer version table ("SV_V" + number) from the lines:
+    // layer ids from 0, counters per layer, the version's interpretation group ("ERST" without
+    // one). Object i of MemoLines becomes record i (none beyond the lines).
+    void LAYERS_UpdateFullTextComponents(const QString& TabDesc, const TKClass_TableStructure* MainTabDef,
+                                         const TKClass_TableStructure* SubTabDef, const TStringList& TheText,
+                                         TStringList* MemoLines);
+    // Checks the layer depths, the dictionary fields and the layer-query syntax check of every
+    // record. Without ErrorLog: the index of the first faulty record; with it: every error as a
+    // tab-separated line and the index of the last faulty record. -1 when nothing is faulty.
+    qsizetype LAYERS_CheckSyntax(const QString& TabDesc, TStringList* ErrorLog) const;
+    // The layer-query syntax check the object type has for the table (-1: none), and its error
+    // text for one record (empty when it passes), from the system queries.
+    qint32 SVQ_GetSyntaxKLS(const QString& ADesc) const;
+    QString SVQ_CheckSchichtSyntaxKLS(const QString& ADesc, const TKClass_Table* TheTab,
+                                      const TKClass_Record* TheDS) const;
 
     // --- General data (TK_KolvexObject_GenData.cpp).
     QString GENDATA_MainTableDescriptor() const;
@@ -786,7 +835,7 @@ public:
     void WELL_CreateDefaultTranslations(quint16 ATRCDrv, TKClass_WellTableText& WellTableText) const;
 
     // --- Well construction pictures (TK_KolvexObject_WellPics.cpp): the well tables as the
-    // picture lists of a well drawing (projects/KolvexWellPics.h). Every operation widens the
+    // picture lists of a well drawing (projects/SV_GraphicPics.h). Every operation widens the
     // depth range MinASBTiefe..MaxASBTiefe with the intervals it visits; a bottom above the top
     // counts as the top. ATRCDrv is the language of signs, TRCTx that of labels; label macros are
     // filled by the record translation with the filter variables of the interval set from the
@@ -1069,6 +1118,12 @@ public:
     bool LAYERS_CalcSpezialPictures(const QString& TabDesc, qint32 SpezCode, bool UseComponentData,
                                     TSVO_SpecialPics& ResGrf) const;
 
+    // The minor components (What 34) or the attributes (any other What) of a "FUMISCHV" record
+    // as text in the language: per filled code known to its dictionary the quantity of its mark
+    // and its default long text, joined by ", "; empty for other tables or without both
+    // dictionaries ("FUNBS" and "FUNBSA", "FUMERK" and "FUMERKA").
+    QString LAYERS_CalcFUMITextDS(const TKClass_Record* LayerRecord, const QString& TabDesc, qint32 What,
+                                  quint16 ATrcDrv) const;
     // The input rules of the FUMI layer tables; true when the record passes.
     bool LAYERS_FUMIValidation(const TKClass_TableStructure* ValidateTableStructure,
                                const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
@@ -1087,6 +1142,46 @@ public:
     // Fills what depends on the changed field; CalculationMessage is the last message left.
     void Edit_FieldContentChanged(TKClass_Record* EditRecord, qint32 FieldIndex, TKClass_IDList* CalculatedFields,
                                   TKClass_IDList* DictionaryRefreshFields, QString& CalculationMessage);
+
+    // --- Layer texts from macros (TK_KolvexObject_LayerTexts.cpp).
+    // One text per layer of the table TabDesc (or of DataTable, of the same structure) within
+    // Von..Bis (every layer with Auto), the macro filled with the layer record in the language
+    // ATRCDrv. A "§...§" section is filled per sub-record of a depth-numbered layer (else once
+    // with the layer): into ResSubs when given, else in place. Nothing for a table the object
+    // lacks.
+    void LAYERS_CalculateMacro(const TKClass_Table* DataTable, const QString& TabDesc, quint16 ATRCDrv, double Von,
+                               double Bis, bool Auto, TSVO_TransOpts TransOpts, const QString& Macro,
+                               double AngleFactor, TSVO_LayerTexts& ResTxte, TSVO_SubLayerTexts* ResSubs) const;
+    // The macro a new text column of the table starts with for the text form (0 norm texts, 1
+    // codes, 2 plain text, 3 user-defined); empty without the table's structure.
+    QString LAYERS_GetDefaultMacro(const QString& TabDesc, quint16 ATRCDrv, TTranslateTextKind WhatText) const;
+
+    // --- Samples of an object (TK_KolvexObject_Samples.cpp): the first table of type 9, fields
+    // by position (2 INVID, 3 top, 4 depth, 5 number). A sample belongs to Von < depth <= Bis.
+    // Copies of the samples in Von < depth <= Bis in a new table of the same structure; none
+    // without a sample table or such a sample.
+    TKOwned<TKClass_Table> SAMPLES_CreateSampleList(double Von, double Bis) const;
+    // The same for the layer at (RecordIndex, LayerID) of the table Desc, from the depth-to of
+    // the layer before it (0 for the first).
+    TKOwned<TKClass_Table> SAMPLES_CreateSampleList(const QString& Desc, qsizetype RecordIndex,
+                                                            qint32 LayerID) const;
+    bool SAMPLES_FindSampleByInvID(const QString& SearchInvID, TKClass_Record*& AnPRBDS,
+                                   TKClass_TableStructure*& SampleTabDef) const;
+    // "$" + the name of field 4 + "$"; empty without sample structure.
+    QString SAMPLES_CreateDefaultTranslation() const;
+    // A new INVID for each sample of PRBDesc (a table of type 9) without one; marked for update.
+    void SAMPLES_CheckInvIds(const QString& PRBDesc);
+    // "K1BORLOG" with "K1SAMPLE" and "K2BORLOG" with "K2SAMPLE", ignoring case.
+    bool SAMPLES_EditK12Sample(const QString& SampleDesc) const;
+    bool SAMPLES_GetSampleCondition(const QString& INVID, TKClass_Record*& SampleRecord, qint32& SMPCONDField,
+                                    qint32& SMPCONDValue) const;
+    // The pictures of the selected samples: 0 when ResPRBPic holds pictures, -1 when not, -2
+    // without sample structure, begin or end field, or selected sample.
+    qint32 SAMPLES_CalculatePictures(quint16 ATRCDrv, quint16 TRCTx, double Von, double Bis, double Angle, bool Auto,
+                                     const QString& SymbolField, const QString& Macro, const QString& PBArten,
+                                     const QString& PBArtenField, bool PBArtenAsExcl,
+                                     const QString& OptionalSelection, TSVO_SamplePics& ResPRBPic,
+                                     const QString& SampleBegField, const QString& SampleEndField) const;
 
     QString UserClassName() const override;
 

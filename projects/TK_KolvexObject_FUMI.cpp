@@ -4,6 +4,10 @@
 #include "projects/TK_KolvexObject.h"
 
 #include "core/model/TK_KolvexCollection.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodes.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -99,6 +103,30 @@ QString fumiSlotRules(const QList<TSlot>& slots, qsizetype firstMinor, const cha
         if (slots[i].Value.isEmpty() && !slots[i].Mark.isEmpty())
             return fumiText(mark);
     return QString();
+}
+
+// The loaded dictionary of that descriptor; none when it is not loaded.
+const TKClass_Dictionary* fumiDictionary(const char* descriptor)
+{
+    TKClass_DictionaryRegistration* registration = SystemDictionaryRegistration();
+    return registration
+        ? dynamic_cast<const TKClass_Dictionary*>(registration->GetDictionaryByDescriptor(QString::fromLatin1(descriptor)))
+        : nullptr;
+}
+
+// The number a quantity mark stands for: 3 for an empty mark, -1 for a mark that names none.
+qint32 fumiMarkNumber(const QString& mark)
+{
+    if (mark.isEmpty())
+        return 3;
+    const QChar first = mark.at(0);
+    if (first == u'+' || first == u'4')
+        return 4;
+    if (first == u'-' || first == u'2')
+        return 2;
+    if (first >= u'0' && first <= u'9')
+        return first.unicode() - u'0';
+    return -1;
 }
 
 } // namespace
@@ -197,4 +225,38 @@ bool TKClass_KolvexObject::LAYERS_FUMIValidation(const TKClass_TableStructure* V
             return fail(chrono, fumiText(kChronoOlderFirst));
     }
     return true;
+}
+
+QString TKClass_KolvexObject::LAYERS_CalcFUMITextDS(const TKClass_Record* LayerRecord, const QString& TabDesc,
+                                                   qint32 What, quint16 ATrcDrv) const
+{
+    if (!LayerRecord || TabDesc.compare(u"FUMISCHV"_s, Qt::CaseInsensitive) != 0)
+        return QString();
+    const bool minor = What == 34;
+    const TKClass_Dictionary* codes = fumiDictionary(minor ? "FUNBS" : "FUMERK");
+    const TKClass_Dictionary* quantities = fumiDictionary(minor ? "FUNBSA" : "FUMERKA");
+    if (!codes || !quantities)
+        return QString();
+    const qint32 start = minor ? 10 : 23;
+    QString text;
+    bool first = true;
+    for (qint32 i = 0; i < 5; ++i) {
+        const QString code = LayerRecord->GetValue(start + 2 * i);
+        if (code.isEmpty())
+            continue;
+        const TKClass_DictionaryCode* entry = codes->Codes()->SEARCH_SearchCode(code, false);
+        if (!entry)
+            continue;
+        const qint32 number = fumiMarkNumber(LayerRecord->GetValue(start + 2 * i + 1));
+        const QString translation =
+            number >= 0 ? quantities->PARAMS_GetNumberTranslation(number, ATrcDrv, entry->GetTranslateNumberType())
+                        : QString();
+        if (!first)
+            text += u", "_s;
+        if (!translation.isEmpty())
+            text += translation + u' ';
+        text += entry->DefaultLong();
+        first = false;
+    }
+    return text;
 }

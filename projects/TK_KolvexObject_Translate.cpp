@@ -10,6 +10,7 @@
 #include "core/util/TKolvex_FormelTree.h"
 #include "core/util/TextConversions.h"
 #include "core/util/ValueFormats.h"
+#include "graphics/primitives/KolvexRTF.h"
 #include "tables/KolvexSelections.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QRegularExpression>
 
 #include <array>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -137,9 +139,11 @@ QString calculatedValue(TranslateState& st, qint32 id, const QString& format)
             return QString();
         return st.Object.LAYERS_CalculateRecordNormText(*st.Record, *st.Structure, st.Language, 0);
     case TKClass_KolvexObject::tcg_Empty:
-    // The FUMI texts of a layer record come with the FUMI layer texts.
-    case TKClass_KolvexObject::tcg_FUMIText:
         return QString();
+    case TKClass_KolvexObject::tcg_FUMIText:
+        if (!st.Record || !st.Structure || !st.Structure->Description())
+            return QString();
+        return st.Object.LAYERS_CalcFUMITextDS(st.Record, st.Structure->Description()->Tab_Desc(), id, st.Language);
     case TKClass_KolvexObject::tcg_Numeric:
         if (!lookupValue(st, id, value))
             return QString();
@@ -495,7 +499,33 @@ bool resolveMacro(TranslateState& st, const QString& macroText, QString& replace
     return false;
 }
 
-void macroPass(TranslateState& st, QString& text)
+// The text the passes work on: a plain copy of the template or, for rich text, the text of the
+// document (a paragraph end as one CR), each replacement made in the document as well.
+class TWorkText {
+public:
+    explicit TWorkText(const QString& text) : FText(text) {}
+    explicit TWorkText(TKolvexRTF& document) : FText(document.GetTextRange(0, -1)), FDocument(&document) {}
+
+    qsizetype indexOf(QChar c, qsizetype from = 0) const { return FText.indexOf(c, from); }
+    qsizetype indexOf(const QString& s, qsizetype from, Qt::CaseSensitivity cs) const
+    {
+        return FText.indexOf(s, from, cs);
+    }
+    QString mid(qsizetype pos, qsizetype n) const { return FText.mid(pos, n); }
+    void replace(qsizetype pos, qsizetype n, const QString& with)
+    {
+        if (FDocument)
+            FDocument->ReplaceText(FText.mid(pos, n), with, qint32(pos), qint32(n), kst_MatchCase);
+        FText.replace(pos, n, with);
+    }
+    const QString& text() const { return FText; }
+
+private:
+    QString FText;
+    TKolvexRTF* FDocument = nullptr;
+};
+
+void macroPass(TranslateState& st, TWorkText& text)
 {
     qsizetype p = text.indexOf(u'$');
     while (p >= 0) {
@@ -514,7 +544,7 @@ void macroPass(TranslateState& st, QString& text)
     }
 }
 
-void calcPass(const TranslateState& st, QString& text)
+void calcPass(const TranslateState& st, TWorkText& text)
 {
     const double elevation = st.Object.GENDATA_GetElevation();
     for (;;) {
@@ -532,7 +562,7 @@ void calcPass(const TranslateState& st, QString& text)
     }
 }
 
-void alternativesPass(QString& text)
+void alternativesPass(TWorkText& text)
 {
     qsizetype p = text.indexOf(u'{');
     while (p >= 0) {
@@ -570,21 +600,35 @@ QString TKClass_KolvexObject::TRANSLATE_Core(const QString& TheMacro, const TKCl
     using namespace KolvexObjectTranslate_impl;
     if (TheMacro.isEmpty())
         return QString();
-    // Rich text is filled as its plain text: the rich-text document comes with the graphics.
     TranslateState st{*this, TranslateRecord, TableStructure, LanguageID, TheValueList, TransOpts, SpezVarFnd, AnInvid};
-    QString text = TheMacro;
+    // Rich text: the passes replace ranges of a document loaded from the template.
+    std::optional<TKolvexRTF> document;
+    if (TransOpts.testFlag(to_AsRTF)) {
+        document.emplace();
+        document->SetRTFString(TheMacro);
+    }
+    TWorkText text = document ? TWorkText(*document) : TWorkText(TheMacro);
     macroPass(st, text);
     if (!TransOpts.testFlag(to_WithOutCalc))
         calcPass(st, text);
     if (!TransOpts.testFlag(to_WithOutOr))
         alternativesPass(text);
-    if (TransOpts.testFlag(to_UseChar13)) {
-        text.replace(u'\\', QChar(13));
-        if (TransOpts.testFlag(to_DBFieldChar182))
-            text.replace(kPilcrow, u'\\');
+    if (document) {
+        if (TransOpts.testFlag(to_UseChar13)) {
+            document->ReplaceAll(u"\\"_s, QString(QChar::ParagraphSeparator));
+            if (TransOpts.testFlag(to_DBFieldChar182))
+                document->ReplaceAll(QString(kPilcrow), u"\\"_s);
+        }
+        return document->RTFString();
     }
-    text.remove(QChar(10));
-    return text;
+    QString result = text.text();
+    if (TransOpts.testFlag(to_UseChar13)) {
+        result.replace(u'\\', QChar(13));
+        if (TransOpts.testFlag(to_DBFieldChar182))
+            result.replace(kPilcrow, u'\\');
+    }
+    result.remove(QChar(10));
+    return result;
 }
 
 QString TKClass_KolvexObject::TRANSLATE_RecordDataExtendedSpezVar(const QString& TextMacro,

@@ -3,7 +3,7 @@
 
 #include "projects/TK_KolvexObject.h"
 
-#include "projects/KolvexWellPics.h"
+#include "projects/SV_GraphicPics.h"
 #include "projects/KolvexWellText.h"
 
 #include "config/TK_CalculatedLocTypeVars.h"

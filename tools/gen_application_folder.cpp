@@ -1,9 +1,11 @@
 // Builds an application folder that the program starts with:
-//   kolvex_gen_application_folder <folder>
+//   kolvex_gen_application_folder <folder> [<symbol table>]
+// (the symbol table of the source tree by default)
 // writes <folder>/KOLVEX.INI, naming the user's embedded project database as the connection
 // "Kolvex", and the system library <folder>/SYSLIB with the system files that loading needs:
 // empty object type definitions (LTPDEF.SYS), dictionary registration (DICREG.SYS), input-mask
-// registration (MSKREG.SYS) and import and export filters (IMEXFLTR.SYS). The files are written
+// registration (MSKREG.SYS), import and export filters (IMEXFLTR.SYS) and, from the ASCII symbol
+// table given, the default symbol library (ZOZAVAD.SYM). The files are written
 // by the program's own classes; files that exist already are left as they are.
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
@@ -13,8 +15,12 @@
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"
+#include "core/util/TextFiles.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
+#include "graphics/primitives/TK_SymbolLib.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_InputMaskRegistration.h"
 
@@ -80,6 +86,25 @@ void writeImportExportFilters(const QString& fileName)
     (void)LoadSEPFilterFile(fileName);
 }
 
+// The default symbol library compiled from the ASCII symbol table, then loaded as at start.
+void writeSymbolLibrary(const QString& tableFile, const QString& syslib)
+{
+    QString text = LoadTextFile(tableFile);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    qint32 line = 0;
+    TKOwned<TKClass_SymbolLib> library = TK_Kolvex::CreateRoot<TKClass_SymbolLib>();
+    try {
+        library->CreateFromASCII(text.split(u'\n'), kDefaultSymbolLibrary, line);
+    } catch (const std::exception& e) {
+        throw EKolvexError::CreateStr(
+            QStringLiteral("%1, line %2: %3").arg(tableFile).arg(line).arg(GetErrorTextOneLine(e)));
+    }
+    library->SetDescriptor(kDefaultSymbolLibrary);
+    library->SaveKolvexClassToFile(syslib + kDefaultSymbolLibrary + QStringLiteral(".SYM"));
+    CreateSymbolRegistry(syslib);
+    FreeSymbolRegistry();
+}
+
 } // namespace
 } // namespace gen_application_folder_impl
 
@@ -88,8 +113,8 @@ int main(int argc, char** argv)
     using namespace gen_application_folder_impl;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 2)
-        return fail(QStringLiteral("usage: kolvex_gen_application_folder <folder>"));
+    if (args.size() != 2 && args.size() != 3)
+        return fail(QStringLiteral("usage: kolvex_gen_application_folder <folder> [<symbol table>]"));
     const QString folder = QDir(args.at(1)).absolutePath() + u'/';
     const QString syslib = folder + QStringLiteral("SYSLIB/");
     try {
@@ -104,6 +129,7 @@ int main(int argc, char** argv)
         RegisterConfigStartupSteps(steps, folder);
         RegisterDictionaryStartupSteps(steps);
         RegisterProjectsStartupSteps(steps);
+        steps.Register(kstp_Classes, QStringLiteral("graphics primitive classes"), &RegisterGraphicsPrimitivesClasses);
         steps.Start(kstp_RootObjects);
 
         if (!QFileInfo::exists(syslib + QStringLiteral("LTPDEF.SYS")))
@@ -115,6 +141,8 @@ int main(int argc, char** argv)
             TK_Kolvex::CreateRoot<TKClass_InputMaskRegistration>()->SaveInputMaskRegistration(syslib);
         if (!QFileInfo::exists(syslib + QStringLiteral("IMEXFLTR.SYS")))
             writeImportExportFilters(syslib + QStringLiteral("IMEXFLTR.SYS"));
+        if (!QFileInfo::exists(syslib + kDefaultSymbolLibrary + QStringLiteral(".SYM")))
+            writeSymbolLibrary(args.size() == 3 ? args.at(2) : QString::fromUtf8(KOLVEX_DEFAULT_SYMBOL_TABLE), syslib);
         steps.Stop();
     } catch (const std::exception& e) {
         return fail(GetErrorTextOneLine(e));

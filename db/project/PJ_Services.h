@@ -16,6 +16,8 @@ class TKClass_KQResultObject;
 class TKClass_KolvexTree;
 class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
+class TKClass_Record;
+class TKClass_Table;
 class TKDODatabase;
 class TPJO_Database;
 class TStringList;
@@ -44,6 +46,15 @@ enum TKQ_QueryType : quint8 {
 enum TKQ_QueryExecuteType : quint8 { kqqet_sqlselect, kqqet_group };
 enum TKQ_QueryResultType : quint8 { kqqrt_loc, kqqrt_mes };
 enum TKQ_SingleQueryType : quint8 { kqsqt_DefaultJoin, kqsqt_UserJoin, kqsqt_UserSQL, kqsqt_UserTemplate };
+// The kinds of object-manager node under which a query is shown, stored as their ordinals.
+enum TKQ_QueryParentNodeType : quint8 {
+    kqqn_Database,
+    kqqn_DatabaseQueries,
+    kqqn_Project,
+    kqqn_ProjectQueries,
+    kqqn_Location,
+    kqqn_Mespoint,
+};
 
 // The class id of the object query, the data object of stored queries and groups.
 constexpr quint16 KQQueryClassID = 416;
@@ -76,6 +87,16 @@ public:
     // measuring-point type with its register kind.
     virtual void InitLocTypeQuery(const QString& ObjectTypeDesc, const QString& OneTableSetPrefix) = 0;
     virtual void InitInvTypeQuery(const QString& InvTypeDesc, qint32 RegType, TKDODatabase* Database) = 0;
+    // Makes the query the customer's project query of the project number over the table set's
+    // customer project-object table, naming its objects by the long-name field (LongNameSuffix,
+    // ".LONGNAME").
+    virtual void InitMIRTProjectQuery(qint32 Number, const QString& OneTableSetPrefix,
+                                      const QString& LongNameSuffix) = 0;
+    // Makes the query the query of the objects created today in the register table (its
+    // qualified name).
+    virtual void InitCreateLocNowQuery(const QString& RegisterTableName) = 0;
+    // Tells a database-level group the name of its database.
+    virtual void HandleGroupDBName(const QString& DatabaseName) = 0;
     // The system-execution option of the query's configuration (its property 3): the query is
     // run only when it is not empty.
     virtual bool SysExecuteNotEmpty() const = 0;
@@ -201,6 +222,14 @@ public:
     // The layer query of the file (the caller owns it; its property 3 is its definition date);
     // none when it cannot be loaded. Never raises.
     virtual TKOwned<TK_Kolvex> LoadLayerQueryIgnExc(const QString& FileName) = 0;
+    // Whether system queries are shown under nodes of the kind in the database; false until the
+    // query model installs its system queries.
+    virtual bool HasNodeQueries(TKQ_QueryParentNodeType NodeType, TKDODatabase& Database)
+    {
+        Q_UNUSED(NodeType);
+        Q_UNUSED(Database);
+        return false;
+    }
     // A selector of a pre-selection (class id 339) adds its parameter nodes from the
     // measurement description to the tree; false when the object is no selector the query model
     // knows (so nothing was added).
@@ -211,6 +240,24 @@ public:
         Q_UNUSED(Tree);
         Q_UNUSED(Description);
         return false;
+    }
+    // The id of the layer-query syntax check the object type has for the table; -1 for none.
+    virtual qint32 GetSyntaxOperationID(const QString& ObjectTypeDesc, const QString& TableDesc)
+    {
+        Q_UNUSED(ObjectTypeDesc);
+        Q_UNUSED(TableDesc);
+        return -1;
+    }
+    // The error text of that syntax check for one record of the layer table; empty when it passes
+    // or when there is no check.
+    virtual QString CheckSchichtSyntaxKLS(const QString& ObjectTypeDesc, const QString& TableDesc,
+                                          const TKClass_Table& Table, const TKClass_Record& Record)
+    {
+        Q_UNUSED(ObjectTypeDesc);
+        Q_UNUSED(TableDesc);
+        Q_UNUSED(Table);
+        Q_UNUSED(Record);
+        return QString();
     }
 
 protected:

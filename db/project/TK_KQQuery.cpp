@@ -81,6 +81,25 @@ void TKClass_KQQuery::InitInvTypeQuery(const QString& InvTypeDesc, qint32 RegTyp
     SetPVInt32(PropInvRegType, RegType);
 }
 
+void TKClass_KQQuery::InitMIRTProjectQuery(qint32 Number, const QString& OneTableSetPrefix,
+                                           const QString& LongNameSuffix)
+{
+    Q_UNUSED(Number);
+    Q_UNUSED(LongNameSuffix);
+    SetQueryType(kqkqt_AllObjects);
+    SetQueryExecuteType(kqqet_sqlselect);
+    SetQueryResultType(kqqrt_loc);
+    SetPVString(PropTableSetPrefix, OneTableSetPrefix);
+}
+
+void TKClass_KQQuery::InitCreateLocNowQuery(const QString& RegisterTableName)
+{
+    Q_UNUSED(RegisterTableName);
+    SetQueryType(kqkqt_AllObjects);
+    SetQueryExecuteType(kqqet_sqlselect);
+    SetQueryResultType(kqqrt_loc);
+}
+
 void TKClass_KQQuery::ChangeGroupProjectParams(const TKClass_ProjectParams& ProjectParams)
 {
     TKClass_StringList* hits = ResultObjects();

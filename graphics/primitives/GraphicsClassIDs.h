@@ -43,6 +43,13 @@ constexpr quint16 BasicSignClassID = 973;
 constexpr quint16 IntRectangleClassID = 974;
 constexpr quint16 BasicSignsClassID = 975;
 constexpr quint16 SignLibClassID = 976;
+// Symbols and symbol libraries.
+constexpr quint16 SingleSymbolClassID = 143;
+constexpr quint16 GraphicSymbolClassID = 144;
+constexpr quint16 BasicSymbolClassID = 949;
+constexpr quint16 BasicSymbolsClassID = 950;
+constexpr quint16 SymbolLibClassID = 971;
+constexpr quint16 UserSymbolClassID = 648;
 // DXF export elements and the DXF colour table.
 constexpr quint16 GrfExpPointClassID = 149;
 constexpr quint16 GrfExpPointsClassID = 150;

@@ -9,10 +9,13 @@
 #include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Axis.h"
 #include "graphics/primitives/TK_BasicSign.h"
+#include "graphics/primitives/TK_BasicSymbol.h"
+#include "graphics/primitives/TK_BasicSymbols.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_ColorPalette.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_GraphicSymbol.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_NamedBrushStyle.h"
@@ -24,6 +27,8 @@
 #include "graphics/primitives/TK_SegmentDef.h"
 #include "graphics/primitives/TK_SignLib.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
+#include "graphics/primitives/TK_SymbolLib.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "graphics/primitives/TK_UserPolyLine.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
@@ -74,6 +79,12 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_IntRectangle>(IntRectangleClassID);
     RegisterModelClass<TKClass_BasicSigns>(BasicSignsClassID);
     RegisterModelClass<TKClass_SignLib>(SignLibClassID);
+    // Symbols and symbol libraries.
+    RegisterModelClass<TKClass_SingleSymbol>(SingleSymbolClassID);
+    RegisterModelClass<TKClass_GraphicSymbol>(GraphicSymbolClassID);
+    RegisterModelClass<TKClass_BasicSymbol>(BasicSymbolClassID);
+    RegisterModelClass<TKClass_BasicSymbols>(BasicSymbolsClassID);
+    RegisterModelClass<TKClass_SymbolLib>(SymbolLibClassID);
     // DXF export elements and the DXF colour table.
     RegisterModelClass<TKClass_GrfExpPoint>(GrfExpPointClassID);
     RegisterModelClass<TKClass_GrfExpPoints>(GrfExpPointsClassID);
@@ -92,12 +103,14 @@ void RegisterGraphicsPrimitivesClasses()
 
 void LoadGraphicRegistries(const QString& SyslibFolder)
 {
+    CreateSymbolRegistry(SyslibFolder);
     InitACADColors(SyslibFolder);
 }
 
 void FreeGraphicRegistries()
 {
     FreeACADColors();
+    FreeSymbolRegistry();
 }
 
 void InitGraphicsStandardPalettes()

@@ -13,7 +13,8 @@ class TKStartupSteps;
 // 1020, 1022), the fill patterns (100 to 103), the vector signs (784, 785, 947, 948, 972 to
 // 975), the sign library (976), the font (107) and the text output with its parts (165, 191,
 // 727), the DXF export elements (149 to 155, 160, 167), the DXF colour table (985, 986) and
-// the sign outline (106) and the user polyline (403).
+// the sign outline (106), the user polyline (403), and the symbols with their libraries (143,
+// 144, 949, 950, 971).
 void RegisterGraphicsPrimitivesClasses();
 // Creates the standard colours (installed as the program palette), the pen-style and the
 // brush-style palette, in this order, named in the user language; renames them after every
@@ -25,8 +26,9 @@ void CreateGraphicsPalettes();
 void FreeGraphicsPalettes();
 // Builds the three palettes again in the user language (safe to call again).
 void InitGraphicsStandardPalettes();
-// The graphic registries of the system files: the DXF colour table with the user colours of
-// the folder; and their release.
+// The graphic registries of the system files: the symbol registry of the folder with the
+// library "ZOZAVAD" (a failure to load it is raised), then the DXF colour table with the user
+// colours of the folder; and their release.
 void LoadGraphicRegistries(const QString& SyslibFolder);
 void FreeGraphicRegistries();
 // The library's start-up steps (classes, palettes, graphic registries).

@@ -12,9 +12,13 @@
 
 #include <vector>
 
+class QRegion;
 class TKClass_BasicSign;
 class TKClass_BasicSigns;
 class TKClass_ColorPalette;
+class TKClass_GrfExpGroup;
+class TKolvexDC;
+class TWO_System;
 
 // The table kind of a library compiled from an ASCII sign table.
 inline const QString kSignTableKindASCII = QStringLiteral("KOLVEX-SGNTAB");
@@ -79,6 +83,19 @@ public:
     // unchanged, at the first number below 1 or not in the library. Changes the record it is
     // given: callers pass copies.
     void GetRepeatSize(TDrawSign& TheDrawSign, qint32& Width, qint32& Height) const;
+
+    // Fills the region FiRgn (world units divided by SHFactor) with the pattern: its bounding box
+    // is tiled with repeat cells, the main, secondary and added signs are laid out in each cell by
+    // their types and qualities, and what crosses the region's edge is clipped. On DrawDC, or
+    // into ParentIO (on the layer of its base info) when that is given. Pass 0 draws the outline
+    // lists over the background (BkColor; none when the pattern is transparent or, with
+    // WhiteToHollow, white), pass 1 the filled lists in FillColor with a solid pen of PenWidth
+    // pixels. AutoScaleSign lets small signs shrink in narrow areas; MaxXWide, the column's width
+    // in world units (100 when it does not matter), moves the secondary sign into narrow
+    // columns. A failure inside leaves the area partly unfilled and is logged.
+    void FillWithHatch(TKolvexDC* DrawDC, const TWO_System& World, const QRegion& FiRgn, TDrawSign TheDrawSign,
+                       quint32 BkColor, quint32 FillColor, bool WhiteToHollow, bool AutoScaleSign, qint32 PenWidth,
+                       qint32 SHFactor, qint32 MaxXWide, TKClass_GrfExpGroup* ParentIO) const;
 
     // From the previous version's sign table (TAllSgn): name, kind and every sign; then the
     // runtime tables are rebuilt. Other sources change nothing.

@@ -8,8 +8,11 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_Property.h"
 #include "core/util/NumberUtils.h"
+#include "lab/TK_DataEditNodeInfo.h"
 #include "layers/editor/Kl_GraphicBox.h"
 #include "layers/editor/LayerTextDisplay.h"
+#include "projects/TK_InputMaskRegistration.h"
+#include "tables/TK_TableData.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
@@ -115,6 +118,9 @@ constexpr quint16 kMsgBasAutoDepth = 2199;
 constexpr quint16 kMsgBasPCPT = 3348;
 constexpr quint16 kMsgBasDesignProfiles = 3349;
 constexpr quint16 kMsgBasGeneralData = 3350;
+// The class edit panel's frames: a property changed (with the change code), another node selected.
+constexpr qintptr kBasCmdClassChanged = 100;
+constexpr qintptr kBasChangeLayerDescription = 296;
 constexpr int kBasTagPrevGraph = 126;
 constexpr int kBasTagHelp = 146;
 constexpr int kBasTagExport = 244;
@@ -207,6 +213,7 @@ TBAS_EDITOR::~TBAS_EDITOR()
 {
     FreeObject(KolvexObject);
     FreeObject(AnDefSV);
+    FreeAndNil(FDataEditNodeInfo);
 }
 
 void TBAS_EDITOR::BuildForm()
@@ -601,6 +608,7 @@ void TBAS_EDITOR::DoneMethod()
     if (FDone)
         return;
     FDone = true;
+    FreeAndNil(FDataEditNodeInfo);
     FullTextPanels.clear();
     // Hidden is what the layout keeps for the page toolbars.
     BASTBASB->hide();
@@ -728,6 +736,11 @@ void TBAS_EDITOR::AdjustFullTextPanels()
     content->resize(width, top);
 }
 
+void TBAS_EDITOR::AdHocChangeEvent(QObject*, TKClass_Record*)
+{
+    RefreshFullTextPanels();
+}
+
 void TBAS_EDITOR::ScrollWinResize()
 {
     const QWidget* box = ScrollWin->viewport();
@@ -799,9 +812,21 @@ bool TBAS_EDITOR::PreviewKeyDown(QKeyEvent* event)
 
 void TBAS_EDITOR::KeyDown(QKeyEvent*) {}
 
-void TBAS_EDITOR::HandleKolvexMessage(quint16 ident, qintptr, qintptr)
+void TBAS_EDITOR::HandleKolvexMessage(quint16 ident, qintptr first, qintptr second)
 {
     // The class edit panel's frames report changes only while an object is loaded.
     if (ident != KolvexGClassPropertyChangeMessage() || !KolvexObject)
         return;
+    if (first != MethBaseEdit_impl::kBasCmdClassChanged || second != MethBaseEdit_impl::kBasChangeLayerDescription)
+        return;
+    // A layer-description frame changed the class data: the table that holds it is saved.
+    if (GBActEditor == TITEditor) {
+        KolvexObject->GENDATA_SetKolvexClassTableUpdated();
+    } else if (GBActEditor == SCHEditor) {
+        const TKClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
+        const TKClass_Table* table =
+            registration ? KolvexObject->TABLES_FindTable(registration->LastUsedLayerTable) : nullptr;
+        if (table)
+            table->GetTableData()->WasUpdateC = true;
+    }
 }

@@ -17,8 +17,10 @@ class QStatusBar;
 class QTabBar;
 class QToolBar;
 class QRadioButton;
+class TKClass_DataEditNodeInfo;
 class TKClass_DatabaseProject;
 class TKClass_KolvexObject;
+class TKClass_Record;
 class TKClass_Table;
 class TKL_GraphicBox;
 class TKolvexButton;
@@ -151,6 +153,7 @@ public:
     TKClass_DatabaseProject* FDatabaseProject = nullptr;   // not owned
     TK_Kolvex* FCurrentKnoten = nullptr;            // not owned
     TValidKOMClass ValidKOMClass = validgc_NoValidClass;
+    TKClass_DataEditNodeInfo* FDataEditNodeInfo = nullptr;   // owned
     GBEditorType GBActEditor = TITEditor;
     bool InEditMode = false;
     QWidget* EditNote = nullptr;      // the input-mask notebook of the page
@@ -204,6 +207,9 @@ public:
     void RefreshFullTextPanels();
     void AdjustFullTextPanels();
     void ScrollWinResize();
+    // The change event of the notebook and the layer-text editor: the full-text preview follows
+    // the edited record.
+    void AdHocChangeEvent(QObject* Sender, TKClass_Record* RuntimeRecord);
 
     // ---- Method-form slots.
     void SetControlResources() override;

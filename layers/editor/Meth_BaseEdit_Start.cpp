@@ -6,6 +6,7 @@
 #include "tables/TK_Tables.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/MessageText.h"
+#include "lab/TK_DataEditNodeInfo.h"
 #include "layers/editor/Kl_GraphicBox.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -40,6 +41,8 @@ void TBAS_EDITOR::InitMethod()
     DummyDataSeq = nullptr;
     EditClass = nullptr;
     FStartFromQuery = false;
+    FreeAndNil(FDataEditNodeInfo);
+    FDataEditNodeInfo = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>().release();
     GBActEditor = TITEditor;
     InEditMode = false;
     FromSelectMask = false;
@@ -139,6 +142,8 @@ bool TBAS_EDITOR::AcceptNode()
     FCurrentKnoten = nullptr;
     FDatabase = nullptr;
     FDatabaseProject = nullptr;
+    if (FDataEditNodeInfo)
+        FDataEditNodeInfo->GetNodeInvTypes()->FreeAll();
     // 3.
     HidePreviewPanels();
     ClearMethod();

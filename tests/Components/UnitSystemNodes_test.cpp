@@ -665,6 +665,21 @@ TEST(UnitConversion, SharedDefinitionChainsAreExpandedOnce)
         << refused.Protocol.Reason.toStdString();
 }
 
+TEST(UnitConversion, AStoppedExpansionLeavesTheUnit)
+{
+    // Past the size limit the units above it stay unexpanded: no level hands up (and merges
+    // again) the partial form of the one below, so the normal form stays small.
+    const ChainSymbols sums(QStringLiteral("s"), QStringLiteral("@+@"), 64);
+    TNodeMathEnv env(&sums);
+    TUnitConversionProtocol protocol;
+    TNodePtr normal = TNodeBase::Normalize(TNodeBase::Parse(QStringLiteral("s64*m/m"), &env, protocol), &env, protocol);
+    ASSERT_TRUE(normal);
+    EXPECT_TRUE(env.TooLargeFound());
+    const QString text = normal->ToString();
+    EXPECT_TRUE(text.contains(QStringLiteral("s64"))) << text.left(200).toStdString();
+    EXPECT_LT(text.size(), 200) << text.left(200).toStdString();
+}
+
 TEST(UnitConversion, ConvertUnitNodesLeavesTheTreesAlone)
 {
     TNodeMathEnv env(&unitSymbols());

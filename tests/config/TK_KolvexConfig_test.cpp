@@ -1,11 +1,13 @@
 #include "config/TK_KolvexConfig.h"
 
 #include "config/KolvexDataseqCalculations.h"
+#include "config/KolvexStartMode.h"
 #include "config/TK_KolvexConfigDatabase.h"
 #include "config/TK_KolvexConfigDictionaryEdit.h"
 #include "config/TK_KolvexConfigService.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "config/TK_KolvexConfigSystem.h"
+#include "core/collections/KolvexRegistry.h"
 #include "core/collections/TExtIniFile.h"
 #include "core/util/DateSettings.h"
 #include "core/util/DateTimeText.h"
@@ -143,6 +145,48 @@ TEST_F(KolvexConfigTest, FolderArgumentWinsOverTheCommandLine)
     SetArguments({QStringLiteral("-af") + data});
     CreateProgramConfig(given);
     EXPECT_EQ(ProgramConfig()->KolvexIniFileName(), given + QStringLiteral("/KOLVEX.INI"));
+}
+
+TEST_F(KolvexConfigTest, AnAutomationStartTakesTheApplicationFolderFromTheUserSettings)
+{
+    const QString installed = MakeFolder(QStringLiteral("installed"));
+    SetKolvexStartedByAutomation(true);
+    struct TReset {
+        ~TReset()
+        {
+            SetKolvexStartedByAutomation(false);
+            WriteSystemRegistryString(QStringLiteral("COMServer"), QString(), QStringLiteral("ApplicationFolder"),
+                                      QString());
+        }
+    } reset;
+
+    struct TCase {
+        const char* name;
+        QString stored;
+        QString applicationFolder;
+    };
+    const TCase cases[] = {
+        {"named folder", installed, installed + u'/'},
+        {"missing folder", Path(QStringLiteral("gone")), Root()},
+        {"none", QString(), Root()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteSystemRegistryString(QStringLiteral("COMServer"), QString(), QStringLiteral("ApplicationFolder"),
+                                  c.stored);
+        TKClass_KolvexConfig* config = Recreate();
+        EXPECT_EQ(config->GetConfigSystem()->GetApplicationFolder(), c.applicationFolder);
+        EXPECT_EQ(config->GetConfigSystem()->ProgramDataFolder(), QString());
+        EXPECT_EQ(config->KolvexIniFileName(), c.applicationFolder + QStringLiteral("KOLVEX.INI"));
+    }
+
+    // A folder switch still names the program data folder.
+    const QString data = MakeFolder(QStringLiteral("data"));
+    WriteSystemRegistryString(QStringLiteral("COMServer"), QString(), QStringLiteral("ApplicationFolder"), installed);
+    SetArguments({QStringLiteral("-af") + data});
+    TKClass_KolvexConfig* config = Recreate();
+    EXPECT_EQ(config->GetConfigSystem()->GetApplicationFolder(), installed + u'/');
+    EXPECT_EQ(config->KolvexIniFileName(), data + QStringLiteral("/KOLVEX.INI"));
 }
 
 TEST_F(KolvexConfigTest, MainIniFileIsFoundInAnyLetterCase)

@@ -7,6 +7,8 @@
 #include "layers/TK_UGL_GroundTypes.h"
 #include "layers/TK_UGL_Layer.h"
 #include "layers/TK_UGL_Layers.h"
+#include "layers/TK_UGL_Properties.h"
+#include "layers/TK_UGL_Property.h"
 #include "layers/TK_UGL_Sample.h"
 #include "layers/TK_UGL_SampleData.h"
 #include "layers/TK_UGL_SubLayer.h"
@@ -131,6 +133,12 @@ TEST_F(UGLLayerDataTest, LayerTableForQueries)
 {
     SetValue(*Layer(0)->GetUGL_Description()->MainGroundType(), 12, u"S,u"_s);
     SetValue(*Layer(0)->GetUGL_Description()->MainGroundType(), 13, u"moist"_s);
+    // Values of ids without a field of the standard are left out.
+    for (const quint16 id : {quint16(5), quint16(40)}) {
+        TKClass_UGL_Property* stray = Layer(0)->GetUGL_Description()->MainGroundType()->GetUGL_Properties()->AddProperty();
+        stray->SetPropertyId(id);
+        stray->SetPropertyValue(u"stray"_s);
+    }
     // An interbedded layer writes no values, its sub-layers do.
     TKClass_UGL_Description* interbedded = Layer(1)->GetUGL_Description();
     interbedded->SetInterbeddingCode(u"w"_s);
@@ -186,6 +194,8 @@ TEST_F(UGLLayerDataTest, LayerTableForQueries)
         EXPECT_EQ(record->GetValue(grain), row.Grain);
         EXPECT_EQ(record->GetValue(remark), row.Remark);
         EXPECT_EQ(record->KolvexTag, row.Tag);
+        for (qint32 f = 0; f < fields->Count(); ++f)
+            EXPECT_NE(record->GetValue(f), u"stray"_s) << fields->GetFieldDef(f)->Field_Name().toStdString();
     }
 
     // Another standard's fields stay empty; without a configuration nothing happens.

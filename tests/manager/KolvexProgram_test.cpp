@@ -194,7 +194,7 @@ TEST_F(HandOverTest, FileAndMethodGoToTheRunningInstanceInOrder)
     EXPECT_EQ(seen.at(1), File);
 }
 
-TEST_F(HandOverTest, AnInstanceWithoutWindowOrHandleGetsNothingAndTheUserIsTold)
+TEST_F(HandOverTest, WithoutTheInstancesAnswerNothingIsHandedOverAndTheUserIsTold)
 {
     // Still in its first activation: it answers that it has no window.
     {
@@ -206,14 +206,25 @@ TEST_F(HandOverTest, AnInstanceWithoutWindowOrHandleGetsNothingAndTheUserIsTold)
         EXPECT_EQ(Value(KolvexExecuteMethodValue), Q("<none>"));
         ASSERT_EQ(Messages.size(), 1);
     }
-    // Its handle is not written yet: nothing is even sent.
+    // Nobody answers on the name: nothing is handed over.
     {
-        QFile::remove(RegistryStoreFileName());
-        FirstInstance first(Name, true);
-        EXPECT_TRUE(SecondStart({File}).isEmpty());
-        EXPECT_TRUE(first.Commands().isEmpty());
+        KOLVEX_StartInfo info;
+        ReadStartInfo(info, {File}, QStringLiteral("/opt/kolvex/bin/kolvex"));
+        TKolvexInstanceLock lock(Name);
+        EXPECT_TRUE(KolvexHandOverToRunningInstance(lock, info, [this](const QString& text) {
+                        Messages.append(text);
+                    }).isEmpty());
         EXPECT_EQ(Value(KolvexOpenFileNameValue), Q("<none>"));
         ASSERT_EQ(Messages.size(), 2);
+    }
+    // The answer decides, not Handle: the background instance writes 0 there when it closes.
+    {
+        QFile::remove(RegistryStoreFileName());
+        WriteRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, 0);
+        FirstInstance first(Name, true);
+        EXPECT_EQ(SecondStart({File}), (QList<int>{23, 17}));
+        EXPECT_EQ(Value(KolvexOpenFileNameValue), File);
+        EXPECT_EQ(Messages.size(), 2);
     }
     const QStringList lines = Messages.first().split(u'\n');
     EXPECT_EQ(lines, (QStringList{Q("A running Kolvex instance was found but cannot be displayed."), QString(),

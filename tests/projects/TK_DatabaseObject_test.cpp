@@ -556,6 +556,10 @@ TEST_P(DatabaseObjectTest, RefusedInsertsWriteNothing)
     // A table the type lacks.
     samples->GetTableStructure()->Description()->SetTab_Desc(u"NOSUCH"_s);
     const QString unknownTable = large->SaveToClassXMLString();
+    // The object's type under a class name no class has.
+    QString unknownClass = xml;
+    unknownClass.replace(u"<ObjectTypeDefinitions"_s, u"<NoSuchKolvexClass"_s)
+        .replace(u"</ObjectTypeDefinitions>"_s, u"</NoSuchKolvexClass>"_s);
 
     struct TCase {
         const char* Name;
@@ -572,6 +576,7 @@ TEST_P(DatabaseObjectTest, RefusedInsertsWriteNothing)
         {"1000 interval records", kOther, u"DST001"_s, tooLarge, false, u"999"_s},
         {"table the type lacks", kOther, u"DST001"_s, unknownTable, false, GetResMessageFmt(8502, {u"NOSUCH"_s})},
         {"malformed text", kOther, u"DST001"_s, u"<Kolvex><unclosed>"_s, false, QString()},
+        {"an unknown class", kOther, u"DST001"_s, unknownClass, false, u"object type"_s},
         {"no destination, 1000 records", kSource, QString(), tooLarge, false, u"999"_s},
     };
     for (const TCase& c : cases) {
@@ -596,6 +601,38 @@ TEST_P(DatabaseObjectTest, RefusedInsertsWriteNothing)
         EXPECT_EQ(RegisterRows(database), before);
         EXPECT_EQ(rows(database, u"SELECT INVID FROM "_s + T(u"MES_MESREG"_s)).size(), measurementsBefore);
     }
+}
+
+// The laboratory data of the first sample is written last: with data tables that do not fit, the
+// insert fails after the object, its tables and the groundwater data went in, and all of it goes.
+TEST_P(DatabaseObjectTest, AFailureAfterTheObjectWasAddedLeavesTheDestinationAsItWas)
+{
+    const QString xml = SourceXML();
+    ASSERT_FALSE(xml.isEmpty());
+    TPJO_Database& database = Opened(kOther);
+    const QStringList labTables =
+        rows(database, u"SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE '%MES_LAB%'"_s);
+    ASSERT_FALSE(labTables.isEmpty());
+    for (const QString& table : labTables) {
+        QSqlQuery query(database.ADOConnection()->Database());
+        ASSERT_TRUE(query.exec(u"DROP TABLE "_s + table)) << table.toStdString();
+        ASSERT_TRUE(query.exec(u"CREATE TABLE "_s + table + u" (UNRELATED INTEGER)"_s)) << table.toStdString();
+    }
+    const QStringList registerBefore = rows(database, u"SELECT PRJ_ID, LOCID FROM "_s + T(u"LOC_LOCREG"_s));
+    const QStringList measurementsBefore = rows(database, u"SELECT INVID FROM "_s + T(u"MES_MESREG"_s));
+    const QStringList generalBefore = rows(database, u"SELECT PRJ_ID, LOCID FROM "_s + T(u"LOC_GD"_s));
+
+    TKOwned<TKClass_KolvexObjectPath> path = PathTo(kOther, u"DatabaseObject"_s, QString(), false);
+    TKOwned<TKClass_ProjectParams> destination = DestinationParams();
+    const QStringList errors = ErrorLines([&] {
+        List().FindDataBaseItem(kOther)->InsertDatabaseObject(path->PathItem(3), destination.get(), xml);
+    });
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_NE(path->PathItem(3)->PathItemState(), cpts_Successful);
+    EXPECT_EQ(rows(database, u"SELECT PRJ_ID, LOCID FROM "_s + T(u"LOC_LOCREG"_s)), registerBefore);
+    EXPECT_EQ(rows(database, u"SELECT INVID FROM "_s + T(u"MES_MESREG"_s)), measurementsBefore);
+    EXPECT_EQ(rows(database, u"SELECT PRJ_ID, LOCID FROM "_s + T(u"LOC_GD"_s)), generalBefore);
+    EXPECT_EQ(database.ADOConnection()->TransactionDepth(), 0);
 }
 
 TEST_P(DatabaseObjectTest, RecordClassDataIsReadOnlyInsideTheScope)

@@ -283,19 +283,26 @@ public:
         }
         return true;
     }
-    bool LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const QString& TableDescriptor, const QString& Macro,
-                               double, bool UseChar13, quint16, QStringList& Texts) override
+    void LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const TKClass_Table* DataTable, const QString& TabDesc,
+                               quint16, double, double, bool Auto, TSVO_TransOpts TransOpts, const QString& Macro,
+                               double AngleFactor, TSVO_LayerTexts& ResTxte, TSVO_SubLayerTexts* ResSubs) override
     {
         EXPECT_EQ(Macro, u"$TEXT$"_s);
-        EXPECT_TRUE(UseChar13);
-        const TKClass_Table* table = Object.TABLES_FindTable(TableDescriptor);
+        EXPECT_TRUE(TransOpts.testFlag(to_UseChar13));
+        EXPECT_TRUE(Auto);
+        EXPECT_EQ(AngleFactor, 1.0);
+        EXPECT_EQ(DataTable, nullptr);
+        EXPECT_EQ(ResSubs, nullptr);
+        const TKClass_Table* table = Object.TABLES_FindTable(TabDesc);
         const qint32 text = table->GetFieldDefs()->FindFieldIndex(u"TEXT"_s);
         // The last layer gets no text when it is marked so.
         for (qsizetype r = 0; r < table->GetRecordCount(); ++r) {
-            if (table->GetRecord(r)->GetValue(text) != u"<none>"_s)
-                Texts.append(table->GetRecord(r)->GetValue(text));
+            if (table->GetRecord(r)->GetValue(text) != u"<none>"_s) {
+                TSVO_LayerText layerText;
+                layerText.TheText = table->GetRecord(r)->GetValue(text);
+                ResTxte.Add(layerText);
+            }
         }
-        return true;
     }
     // The interpretation group's version: GroupVersion, none when it is empty.
     QString GroupVersion;

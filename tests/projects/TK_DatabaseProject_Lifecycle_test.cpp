@@ -305,7 +305,7 @@ TEST_P(LifecycleTest, AddNewWritesTheObjectWithNameUnitsAndLink)
     EXPECT_EQ(Value(u"LOC_GD_MAIN"_s, u"LONGNAME"_s, 2), u"Borehole"_s);
     EXPECT_EQ(Value(u"LOC_LOCREG"_s, u"OPT_PARAM"_s, 2), u"0"_s);
     EXPECT_EQ(Value(u"LOC_LINKS"_s, u"INVID || '>' || LNKINVID || '>' || LNKINVIDT"_s, 2),
-              u"PRJ0010002LNK001>PRJ0010001BOR000>New object"_s);
+              u"PRJ0010002BOR000>PRJ0010001BOR000>New object"_s);
     EXPECT_EQ(Value(u"LOC_GISDATA"_s, u"INVID"_s, 2), u"PRJ0010002BOR000"_s);
 }
 

@@ -2,8 +2,12 @@
 // shares and petrographic classes, attributes, the sequence mark and the chronostratigraphy.
 #include "projects/TK_KolvexObject.h"
 
+#include "config/TK_ObjectType.h"
+#include "config/TK_ObjectTypeVars.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryParam.h"
+#include "dictionaries/TK_DictionaryParams.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -177,6 +181,108 @@ TEST_F(FUMIValidationTest, FirstLayerAndLastComponent)
     };
     EXPECT_EQ(sequence(1), sequenceRule);
     EXPECT_EQ(sequence(2), QString());
+}
+
+// The minor components and attributes of a record as text: codes at field 10 and 23 on, each
+// followed by its quantity mark.
+class FUMITextTest : public LayersFixture {
+protected:
+    void SetUp() override
+    {
+        LayersFixture::SetUp();
+        Object = NewCustomerObject(
+            u"FUMIGEOA"_s, {u"ZCOORDE:N"_s},
+            {{u"FUMISCHV"_s,
+              2,
+              {u"NBS1@10"_s, u"A1"_s, u"NBS2"_s, u"A2"_s, u"NBS3"_s, u"A3"_s, u"NBS4"_s, u"A4"_s, u"NBS5"_s, u"A5"_s,
+               u"MERKM1@23"_s, u"MA1"_s, u"MERKM2"_s, u"MA2"_s},
+              1u << TKClass_TableDescription::OptDepthNumb},
+             {u"FUMIPLAIN"_s, 2, {u"NBS1@10"_s, u"A1"_s}, 1u << TKClass_TableDescription::OptDepthNumb}});
+        Table = Object->TABLES_TableNeeded(u"FUMISCHV"_s);
+        Record = AddNumbered(*Table, u"1"_s, u"0"_s, QString(), u"2"_s);
+        AddDictionary(u"FUNBS"_s, {u"s\tsandig"_s, u"g\tkiesig"_s, u"u\tschluffig"_s});
+        Quantities = AddDictionary(u"FUNBSA"_s, {u"2\tschwach"_s});
+        AddParam(*Quantities, u"$TRCODE2"_s, u"schwach"_s);
+        AddParam(*Quantities, u"$TRCODE4"_s, u"stark"_s);
+        AddParam(*Quantities, u"$TRCODE1"_s, u"kaum"_s);
+    }
+    void TearDown() override
+    {
+        Object.reset();
+        LayersFixture::TearDown();
+    }
+    static void AddParam(TKClass_Dictionary& dictionary, const QString& name, const QString& content)
+    {
+        auto* param = ObjectAs<TKClass_DictionaryParam>(
+            dictionary.Params()->AddClassToCollection(ClassOf<TKClass_DictionaryParam>()));
+        param->SetParamName(name);
+        param->SetDefaultContent(content);
+    }
+    void Components(const QStringList& values)
+    {
+        for (qsizetype i = 0; i < 10; ++i)
+            Record->SetValue(qint32(10 + i), i < values.size() ? values[i] : QString());
+    }
+    QString Text(qint32 what) const { return Object->LAYERS_CalcFUMITextDS(Record, u"FUMISCHV"_s, what, 0); }
+
+    TKOwned<TKClass_KolvexObject> Object;
+    TKClass_Table* Table = nullptr;
+    TKClass_Record* Record = nullptr;
+    TKClass_Dictionary* Quantities = nullptr;
+};
+
+TEST_F(FUMITextTest, MinorComponentsWithTheirQuantities)
+{
+    struct Case {
+        QStringList Values; // code, mark, code, mark...
+        const char16_t* Expected;
+    };
+    const Case cases[] = {
+        {{u"s"_s, u"2"_s, u"g"_s, QString()}, u"schwach sandig, kiesig"},  // an empty mark is 3: no text
+        {{u"s"_s, u"+"_s, u"g"_s, u"-"_s}, u"stark sandig, schwach kiesig"},
+        {{u"s"_s, u"1x"_s, u"u"_s, u"4"_s}, u"kaum sandig, stark schluffig"}, // the first character counts
+        {{u"s"_s, u"?"_s, u"g"_s, u"2"_s}, u"sandig, schwach kiesig"},       // a mark that names no number
+        {{QString(), u"2"_s, u"x"_s, u"2"_s, u"g"_s, u"2"_s}, u"schwach kiesig"}, // empty and unknown skipped
+        {{}, u""},
+    };
+    for (const Case& c : cases) {
+        Components(c.Values);
+        EXPECT_EQ(Text(34), QString::fromUtf16(c.Expected)) << c.Values.join(u',').toStdString();
+    }
+    // Another table has no such texts; a missing quantity dictionary writes nothing.
+    Components({u"s"_s, u"2"_s});
+    EXPECT_EQ(Object->LAYERS_CalcFUMITextDS(Record, u"FUMIPLAIN"_s, 34, 0), QString());
+    EXPECT_EQ(Object->LAYERS_CalcFUMITextDS(Record, u"fumischv"_s, 34, 0), u"schwach sandig"_s);
+    EXPECT_EQ(Object->LAYERS_CalcFUMITextDS(nullptr, u"FUMISCHV"_s, 34, 0), QString());
+}
+
+TEST_F(FUMITextTest, AttributesNeedBothTheirDictionaries)
+{
+    Record->SetValue(23, u"f"_s);
+    Record->SetValue(24, u"2"_s);
+    Record->SetValue(25, u"h"_s);
+    EXPECT_EQ(Text(35), QString());
+    AddDictionary(u"FUMERK"_s, {u"f\tfest"_s, u"h\thart"_s});
+    EXPECT_EQ(Text(35), QString());
+    TKClass_Dictionary* marks = AddDictionary(u"FUMERKA"_s, {u"2\tetwas"_s});
+    AddParam(*marks, u"$TRCODE2"_s, u"etwas"_s);
+    EXPECT_EQ(Text(35), u"etwas fest, hart"_s);
+}
+
+// The calculated values 34 and 35 of a text macro are these texts of the translated record.
+TEST_F(FUMITextTest, TextMacrosReachTheTexts)
+{
+    AddVariable(*Object, 1, u"FNBS"_s, u"34"_s);
+    const QString minor = u"%V"_s + QString::number(Object->GetObjectType()->GetObjectTypeVars()->Count());
+    AddVariable(*Object, 1, u"FMERK"_s, u"35"_s);
+    const QString attributes = u"%V"_s + QString::number(Object->GetObjectType()->GetObjectTypeVars()->Count());
+    Components({u"s"_s, u"2"_s, u"g"_s});
+    Record->SetValue(23, u"f"_s);
+    AddDictionary(u"FUMERK"_s, {u"f\tfest"_s});
+    AddDictionary(u"FUMERKA"_s, {u"2\tetwas"_s});
+    EXPECT_EQ(Object->TRANSLATE_RecordData(u"$[(]"_s + minor + u"[)]$ $"_s + attributes + u'$', Record,
+                                           Table->GetTableStructure(), {}, 0),
+              u"(schwach sandig, kiesig) fest"_s);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeVars.h"
+#include "graphics/primitives/KolvexRTF.h"
 #include "projects/KolvexObjectCalcServices.h"
 #include "projects/KolvexObjectLayerAdapter.h"
 #include "tables/TK_Record.h"
@@ -14,6 +15,8 @@
 #include "tests/projects/Layers_fixture.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -233,6 +236,36 @@ TEST_F(TranslateTest, AGermanLocaleKeepsThePointInCalculations)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_EQ(Fill(u"%CALC[1,5*3]|%CALC[$DEPTH$+1]"_s, Sand), u"4.5|3.5"_s);
     QLocale::setDefault(previous);
+}
+
+// Rich text: the macros are replaced in the document, each value in the format of its macro's
+// first character, and the template's "\\" become paragraphs.
+TEST_F(TranslateTest, RichTextKeepsTheFormatOfEachMacro)
+{
+    TKolvexRTF source;
+    source.SetPlainText(u"Soil: $SOIL$ {|x}\\$NOTE$"_s);
+    QTextCursor cursor(source.Document());
+    cursor.setPosition(6);
+    cursor.setPosition(12, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold);
+
+    TKolvexRTF result;
+    result.SetRTFString(Fill(source.RTFString(), Sand, to_AsRTF | to_UseChar13 | to_DBFieldChar182));
+    // The note's own "\\" and "$" stay as they are.
+    EXPECT_EQ(result.GetTextRange(0, -1), u"Soil: Sand x\ra\\b $SOIL$"_s);
+    auto weightAt = [&result](int position) {
+        QTextCursor probe(result.Document());
+        probe.setPosition(position + 1);
+        return probe.charFormat().fontWeight();
+    };
+    EXPECT_EQ(weightAt(6), QFont::Bold);
+    EXPECT_EQ(weightAt(9), QFont::Bold);
+    EXPECT_NE(weightAt(0), QFont::Bold);
+    EXPECT_NE(weightAt(11), QFont::Bold);
+    // Without the option the same text is plain text.
+    EXPECT_EQ(Fill(u"Soil: $SOIL$"_s, Sand), u"Soil: Sand"_s);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "projects/KolvexObjectCalcServices.h"
 #include "projects/SV_GraphicPics.h"
-#include "projects/KolvexWellPics.h"
 #include "projects/KolvexWellText.h"
 
 #include "config/TK_CalculatedLocTypeVars.h"

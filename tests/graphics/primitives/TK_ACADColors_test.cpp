@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/primitives/TK_SymbolLib.h"
 #include "tests/graphics/primitives/Graphics_fixture.h"
 
 #include <QtCore/QFile>
@@ -116,11 +117,25 @@ TEST_F(ACADColorsTest, MissingFileAndStartUpSlot)
     const TKSystemFileProcs& procs = steps.SystemFileSlot(ksfs_GraphicRegistries);
     ASSERT_TRUE(procs.Load && procs.Free);
     FreeACADColors();
-    procs.Load(FolderWith("0,0,0=250\n"));
+    // The slot loads the symbol registry with the default library first.
+    const QString folder = FolderWith("0,0,0=250\n");
+    EXPECT_ANY_THROW(procs.Load(folder));
+    EXPECT_EQ(ACADColorTable(), nullptr);
+    {
+        TKOwned<TKClass_SymbolLib> library = TK_Kolvex::CreateRoot<TKClass_SymbolLib>();
+        qint32 line = 0;
+        library->CreateFromASCII({QStringLiteral("[#1]"), QStringLiteral("Line=0,0,1,1")}, QString(), line);
+        library->SetDescriptor(QStringLiteral("ZOZAVAD"));
+        library->SaveKolvexClassToFile(dir.filePath(QStringLiteral("ZOZAVAD.SYM")));
+    }
+    procs.Load(folder);
     ASSERT_TRUE(ACADColorTable());
     EXPECT_EQ(ACADColorTable()->GetDXFColor(0), 250);
+    ASSERT_TRUE(SymbolRegistry());
+    EXPECT_TRUE(SymbolRegistry()->FindSymbolLib(QStringLiteral("ZOZAVAD")));
     procs.Free();
     EXPECT_EQ(ACADColorTable(), nullptr);
+    EXPECT_EQ(SymbolRegistry(), nullptr);
 }
 
 } // namespace

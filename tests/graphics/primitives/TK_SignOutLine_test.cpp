@@ -6,6 +6,7 @@
 #include "core/model/TK_KolvexClipboard.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 #include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_GraphicSymbol.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"
@@ -29,18 +30,18 @@ using namespace DrawImage_fixture;
     protected:                                                                                                        \
         Name() = default;                                                                                             \
     };
-KOLVEX_SIGNOUTLINE_OWNER(TKOwner_GraphicSymbol)
 KOLVEX_SIGNOUTLINE_OWNER(TKOwner_DataSeqLayout)
 KOLVEX_SIGNOUTLINE_OWNER(TKOwner_KDTimeLineGraphic)
 KOLVEX_SIGNOUTLINE_OWNER(TKOwner_ScaleBarParams)
 KOLVEX_SIGNOUTLINE_OWNER(TKOwner_GraphicLegend)
 KOLVEX_SIGNOUTLINE_OWNER(TKOwner_DrawRectangle)
 
-// The sign outline's owners, registered under their class ids.
+// The sign outline's owners, registered under their class ids (the graphic symbol is the
+// library's own class).
 const struct {
     quint16 id;
     TK_KolvexClass cls;
-} kOwners[] = {{144, TK_KolvexClass::Of<TKOwner_GraphicSymbol>()},   {230, TK_KolvexClass::Of<TKOwner_DataSeqLayout>()},
+} kOwners[] = {{GraphicSymbolClassID, TK_KolvexClass::Of<TKClass_GraphicSymbol>()},   {230, TK_KolvexClass::Of<TKOwner_DataSeqLayout>()},
                {386, TK_KolvexClass::Of<TKOwner_KDTimeLineGraphic>()}, {963, TK_KolvexClass::Of<TKOwner_ScaleBarParams>()},
                {472, TK_KolvexClass::Of<TKOwner_GraphicLegend>()},     {111, TK_KolvexClass::Of<TKOwner_DrawRectangle>()}};
 
@@ -49,8 +50,10 @@ protected:
     void RegisterClasses() override
     {
         GraphicsFixture::RegisterClasses();
-        for (const auto& owner : kOwners)
-            RegisterModelClass(owner.cls, owner.id);
+        for (const auto& owner : kOwners) {
+            if (owner.id != GraphicSymbolClassID)
+                RegisterModelClass(owner.cls, owner.id);
+        }
     }
     void SetUp() override
     {
@@ -312,7 +315,7 @@ TEST_F(SignOutLineTest, NamesImagesFramesAndPaste)
     } cases[] = {
         {0, 1, 2494, 35, false},    {230, 1, 1376, 35, false}, {386, 2, 1289, 35, false}, {386, 7, 1290, 35, false},
         {386, 3, 5746, 35, false},  {963, 3, 8186, 35, false}, {963, 4, 8187, 35, false}, {472, 1, 7412, 35, false},
-        {144, 1, 3102, 35, true},   {LogTableClassID, 1, 3102, 35, true},               {111, 1, 2494, 33, false},
+        {144, 2, 3102, 35, true},   {LogTableClassID, 1, 3102, 35, true},               {111, 1, 2494, 33, false},
     };
     for (const auto& c : cases) {
         TK_KolvexClass ownerClass = TK_KolvexClass::Of<TK_Kolvex>();
@@ -336,7 +339,7 @@ TEST_F(SignOutLineTest, NamesImagesFramesAndPaste)
     TKOwned<TK_Kolvex> symbol = TK_Kolvex::CreateRoot(kOwners[0].cls);
     TKOwned<TKClass_SignOutLine> child = TK_Kolvex::CreateChild<TKClass_SignOutLine>(symbol.get());
     TKClass_SignOutLine* target = child.get();
-    symbol->SetObject(1, child.release());
+    symbol->SetObject(TKClass_GraphicSymbol::ObjSignOutLine, child.release());
     target->SetSolidSingleColor(0x0000FF);
     TKOwned<TKClass_SignOutLine> pasted = TK_Kolvex::Create<TKClass_SignOutLine>();
     pasted->Sign()->SetVectorSign(QStringLiteral("LIB"), 5, 0, 0x00FF00, 0);

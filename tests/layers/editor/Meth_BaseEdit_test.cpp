@@ -1,11 +1,30 @@
 #include "layers/editor/Meth_BaseEdit.h"
 
+#include "config/ClassIDRegistry.h"
 #include "config/KolvexStartupSteps.h"
+#include "config/TK_ObjectType.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/KolvexRegistry.h"
+#include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_Property.h"
+#include "lab/TK_DataEditNodeInfo.h"
 #include "layers/editor/Kl_GraphicBox.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "layers/editor/LayersEditorStart.h"
+#include "projects/KolvexObjectStart.h"
+#include "projects/TK_InputMaskRegistration.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_SystemStructures.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+#include "tests/projects/KolvexObject_fixture.h"
+#include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -57,7 +76,7 @@ protected:
     void SetUp() override
     {
         TKolvexUiTest::SetUp();
-        StartTestMessages();
+        StartTestMessages(Classes());
         ResetLayerTextDisplay();
         EraseSystemRegistrySection(kBasEditOptionsKey, kBasEditOptionsSection);
         WriteRegistryString(kBasToolbarsKey, QString(), u"TBAS_EDITOR"_s, QString());
@@ -92,6 +111,8 @@ protected:
             TKolvexMethodForm::CreateMethodForm(MethodClassOf<TBAS_EDITOR>(), nullptr, nullptr));
     }
     TK_Kolvex* Node() { return reinterpret_cast<TK_Kolvex*>(&FNode); }
+    // The persistent classes of the test; the message classes by default.
+    virtual std::function<void()> Classes() const { return {}; }
 
     static void WriteOption(const QString& name, const std::variant<std::monostate, qint32, QString>& value)
     {
@@ -613,6 +634,138 @@ TEST_F(BaseEditTest, TabAndArrowKeysReachTheKeyHandler)
     editor->Keys.clear();
     QTest::keyClick(Main, Qt::Key_Tab);
     EXPECT_TRUE(editor->Keys.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The editors' change event, start parameters and the class panel's reports
+
+TEST_F(BaseEditTest, ChangeEventOfTheEditorsRefreshesTheFullTextPreview)
+{
+    TBAS_EDITOR* editor = Start();
+    ASSERT_NE(editor, nullptr);
+    editor->GraphicBox->FullTextList = TStringList(QStringList({u"Sand"_s, u">Clay, grey"_s}));
+    ASSERT_EQ(editor->FullTextPanels[1]->Caption(), u"FTP_1"_s) << "not refreshed before the change";
+    editor->AdHocChangeEvent(editor->GraphicBox, nullptr);
+    EXPECT_EQ(editor->FullTextPanels[0]->Caption(), u"Sand"_s);
+    EXPECT_EQ(editor->FullTextPanels[1]->Caption(), u"Clay, grey"_s);
+    EXPECT_TRUE(editor->FullTextPanels[1]->CaptionLabel()->font().bold());
+    EXPECT_EQ(editor->FullTextPanels[2]->Caption(), QString());
+}
+
+TEST_F(BaseEditTest, StartParameterOfTheQueryIsRecorded)
+{
+    TBAS_EDITOR* editor = Start();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->FDataEditNodeInfo, nullptr) << "the node information exists from the start";
+    TKOwned<TK_PropertyString> other = TK_Property::Create<TK_PropertyString>(1);
+    other->Value = u"OtherQuery=Q7"_s;
+    editor->AssignStartParams(other.get());
+    EXPECT_FALSE(editor->FStartFromQuery);
+    editor->AssignStartParams(nullptr);
+    EXPECT_FALSE(editor->FStartFromQuery);
+    TKOwned<TK_PropertyString> query = TK_Property::Create<TK_PropertyString>(1);
+    query->Value = u"BaseEditQuery=Q7"_s;
+    editor->AssignStartParams(query.get());
+    EXPECT_TRUE(editor->FStartFromQuery);
+    EXPECT_EQ(editor->StartQueryParam, u"Q7"_s);
+    // The message of a refused node ends the request.
+    int otherNode = 0;
+    editor->TreeViewChange(reinterpret_cast<TK_Kolvex*>(&otherNode));
+    EXPECT_FALSE(editor->FStartFromQuery);
+}
+
+// An editor with a project object: its general data a class table ("K1GRACTN") and a layer
+// table "LAYERS".
+class BaseEditObjectTest : public BaseEditTest {
+protected:
+    std::function<void()> Classes() const override
+    {
+        return [] {
+            RegisterStreamClasses();
+            RegisterCollStreamClasses();
+            RegisterOldLocTypeClasses();
+            RegisterOldListClasses();
+            RegisterKolvexObjectClasses();
+            RegisterTestClassDataClasses();
+            RegisterInputMaskRegistrationClasses();
+        };
+    }
+    void SetUp() override
+    {
+        BaseEditTest::SetUp();
+        CreateSystemStructures();
+        CreateSystemInputMaskRegistration();
+    }
+    void TearDown() override
+    {
+        BaseEditTest::TearDown();
+        FreeSystemInputMaskRegistration();
+        FreeSystemStructures();
+    }
+
+    static TKOwned<TKClass_KolvexObject> NewObject()
+    {
+        TKOwned<TKClass_KolvexObject> object = NewTestObject();
+        TKClass_TableStructures* structures = object->GetObjectTypeDefinitions()->GetTableStructures();
+        structures->DeleteTableStructure(u"GD_MAIN"_s);
+        structures->DeleteTableStructure(u"GD_EXTRA"_s);
+        TKClass_TableStructure* classData = object->TABLES_FindStructure(u"K1GRDYDA"_s);
+        RenameTable(*object, u"K1GRDYDA"_s, u"K1GRACTN"_s);
+        classData->Description()->SetTab_Type(1);
+        object->GetObjectType()->SetDescriptor(u"K1GRACTN"_s);
+        object->TABLES_CreateObjectTable(u"K1GRACTN"_s);
+        object->TABLES_TableNeeded(u"LAYERS"_s);
+        object->TABLES_ResetUpdateFlags();
+        return object;
+    }
+};
+
+TEST_F(BaseEditObjectTest, LayerDescriptionChangesMarkTheTableOfThePage)
+{
+    TBAS_EDITOR* editor = Start();
+    ASSERT_NE(editor, nullptr);
+    SystemInputMaskRegistration()->LastUsedLayerTable = u"LAYERS"_s;
+    const quint16 change = KolvexGClassPropertyChangeMessage();
+    struct Row {
+        const char* label;
+        GBEditorType page;
+        quint16 ident;
+        qintptr first;
+        qintptr second;
+        bool classTableUpdated;
+        bool layerTableUpdated;
+    };
+    const Row rows[] = {
+        {"general data, layer description changed", TITEditor, change, 100, 296, true, false},
+        {"layers, layer description changed", SCHEditor, change, 100, 296, false, true},
+        {"general data, another change code", TITEditor, change, 100, 12, false, false},
+        {"layers, another node selected", SCHEditor, change, 101, 0, false, false},
+        {"samples, layer description changed", SEDEditor, change, 100, 296, false, false},
+        {"another message", SCHEditor, KolvexMK3Message(), 100, 296, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        FreeAndNil(editor->KolvexObject);
+        editor->KolvexObject = NewObject().release();
+        const TKClass_Table* classTable = editor->KolvexObject->GENDATA_GetKolvexClassTable();
+        const TKClass_Table* layerTable = editor->KolvexObject->TABLES_FindTable(u"LAYERS"_s);
+        ASSERT_NE(classTable, nullptr);
+        ASSERT_NE(layerTable, nullptr);
+        ASSERT_FALSE(classTable->GetTableData()->WasUpdateC);
+        ASSERT_FALSE(layerTable->GetTableData()->WasUpdateC);
+        editor->GBActEditor = row.page;
+        PostKolvexMessage(editor, row.ident, row.first, row.second);
+        ProcessEvents();
+        EXPECT_EQ(classTable->GetTableData()->WasUpdateC, row.classTableUpdated);
+        EXPECT_EQ(layerTable->GetTableData()->WasUpdateC, row.layerTableUpdated);
+    }
+    // Without an object the reports are ignored.
+    FreeAndNil(editor->KolvexObject);
+    editor->GBActEditor = SCHEditor;
+    PostKolvexMessage(editor, change, 100, 296);
+    ProcessEvents();
+    EXPECT_TRUE(Exceptions.isEmpty()) << Exceptions.join(u'\n').toStdString();
+    Close();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
 # The object data editor's window, driven offscreen through the main-window stub.
 kolvex_add_test(layers_editor DIR tests/layers/editor WIDGETS MAIN kolvex_testmain_ui
                 LINK Kolvex::layers_editor kolvex_testsupport_ui kolvex_testsupport_messages)
+target_sources(test_layers_editor PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)

@@ -14,14 +14,14 @@ namespace {
 
 using namespace Sep3FixtureTypes;
 
-struct TTypeSpec {
+struct TTypeEntry {
     quint32 ID;
     const char* Name;
     quint32 Option;
 };
 
 // Every dictionary has every type: the names are the ones the rules ask for.
-constexpr TTypeSpec kTypes[] = {
+constexpr TTypeEntry kTypes[] = {
     {PetH, "PetH_", 2},         {PetN, "PetN_", 7},           {PetNdif, "PetN_dif", 0}, {PetNS, "PetN_S", 0},
     {PetNO, "PetN_O", 0},       {Min, "Min_", 0},             {Fossil, "Fossil_", 0},   {SpetroOz, "Spetro_Oz", 0},
     {SpetroOh, "Spetro_Oh", 0}, {SpetroCa, "Spetro_Ca", 0},   {Attri, "Attri_", 0},     {Art, "Art_", 0},
@@ -110,7 +110,7 @@ TSep3FixtureDictionaries::TSep3FixtureDictionaries()
           {"dn", {ArtB}, {}, {}}});
     Make(QStringLiteral("S3KALK"), QStringLiteral(",()-"), {{"k0", {Kalk}, {}, {}}, {"k1", {Kalk}, {}, {}}});
     Transformer = TK_Kolvex::CreateRoot<TKClass_SvzCodeTransformer>();
-    AddTable("CODE", "CODE", "S3PETRO", {"fs>fS", "Ss>S", "Ss>G", "T>U", "xa>xb", "xb>xa"});
+    AddTable("CODE", "CODE", "S3PETRO", {"fs>fS", "Ss>S", "Ss>G", "T>U", "xa>xb", "xb>xa", "xc>kf:3"});
     AddTable("CODE", "CODE", "S3FARBE", {"dk>d", "hl>h", "braun>br"});
     AddTable("EXACT", "CODE", "S3PETRO", {"Mutterboden>U(h)"});
     AddTable("PHRASE", "CODE", "S3PETRO", {"'sehr sandig'>s", "ca.>->"});
@@ -144,34 +144,34 @@ void TSep3FixtureDictionaries::Uninstall()
 }
 
 TKClass_Dictionary* TSep3FixtureDictionaries::Make(const QString& descriptor, const QString& delimiters,
-                                                   const std::vector<TCodeSpec>& codes)
+                                                   const std::vector<TCodeEntry>& codes)
 {
     using namespace Sep3Dictionaries_fixture;
     TKOwned<TKClass_Dictionary> dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
     dictionary->PrepareEmptyDictionary(descriptor, descriptor, delimiters,
                                        DictionaryOptions::SEP3 | DictionaryOptions::ExtIntCodes, 1);
-    for (const TCodeSpec& spec : codes) {
+    for (const TCodeEntry& entry : codes) {
         auto* code = ObjectAs<TKClass_DictionaryCode>(
             dictionary->Codes()->AddClassToCollection(ClassOf<TKClass_DictionaryCode>()));
-        code->SetCode(QString::fromUtf8(spec.Code));
-        code->SetDefaultLong(QString::fromUtf8(spec.Code));
-        if (spec.Counted)
+        code->SetCode(QString::fromUtf8(entry.Code));
+        code->SetDefaultLong(QString::fromUtf8(entry.Code));
+        if (entry.Counted)
             code->SetTranslateNumberType(dctnu_Anteil1);
         TKClass_DictionaryCodeTypes* types = code->GetCodeTypes();
-        for (const quint32 id : spec.Types)
+        for (const quint32 id : entry.Types)
             types->GetTypes()->AddID(id);
-        for (const quint32 id : spec.Transitions)
+        for (const quint32 id : entry.Transitions)
             types->GetTransitions()->AddID(id);
-        for (const quint32 id : spec.Attributes)
+        for (const quint32 id : entry.Attributes)
             types->GetAttributes()->AddID(id);
     }
     dictionary->REFRESH_CodesRuntimes();
-    for (const TTypeSpec& spec : kTypes) {
+    for (const TTypeEntry& entry : kTypes) {
         auto* type = ObjectAs<TKClass_DictionaryTypeParam>(
             dictionary->TypeParams()->AddClassToCollection(ClassOf<TKClass_DictionaryTypeParam>()));
-        type->SetTypeID(spec.ID);
-        type->SetTypeName(QString::fromLatin1(spec.Name));
-        type->SetTypeOption(spec.Option);
+        type->SetTypeID(entry.ID);
+        type->SetTypeName(QString::fromLatin1(entry.Name));
+        type->SetTypeOption(entry.Option);
     }
     TKClass_Dictionary* made = dictionary.get();
     FOwned.push_back(std::move(dictionary));

@@ -107,7 +107,7 @@ public:
     TKOwned<TKClass_SvzCodeTransformer> Transformer;
 
 private:
-    struct TCodeSpec {
+    struct TCodeEntry {
         const char* Code;
         QList<quint32> Types;
         QList<quint32> Transitions;
@@ -115,7 +115,7 @@ private:
         // Whether a trailing digit counts the code (a number-translation type).
         bool Counted = false;
     };
-    TKClass_Dictionary* Make(const QString& descriptor, const QString& delimiters, const std::vector<TCodeSpec>& codes);
+    TKClass_Dictionary* Make(const QString& descriptor, const QString& delimiters, const std::vector<TCodeEntry>& codes);
     void AddTable(const QString& typeIn, const QString& typeOut, const QString& dictionary, const QStringList& pairs);
 
     std::vector<TKOwned<TKClass_Dictionary>> FOwned;

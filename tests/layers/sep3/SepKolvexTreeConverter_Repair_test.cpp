@@ -87,6 +87,9 @@ TEST_F(RepairTest, UnknownCodesAreLookedUpRewrittenOrReported)
         {"the code table", "S3PETRO", "fs", "fS", {}, {"Petrografie => Der Code 'fs' wurde durch den Code 'fS' ersetzt."}, 0},
         {"a value after the colon", "S3PETRO", "S(kf:3)", "S(kf(3))", {}, {}, 0},
         {"a value range after the colon", "S3PETRO", "S(kf:3-3.5)", "S(kf(3-3.5))", {}, {}, 0},
+        // The same node reported again with the same number after a rewrite is progress.
+        {"a replacement repaired in turn", "S3PETRO", "S(xc)", "S(kf(3))", {},
+         {"Petrografie => Der Code 'xc' wurde durch den Code 'kf:3' ersetzt."}, 0},
         {"a colon after a code that takes no value", "S3PETRO", "S(fe:3)", "S(fe:3)",
          {"Petrografie => fe:3: The code could not be found in the dictionary."}, {}, 1857},
         {"a quantity before a counted code", "S3PETRO", "S(qn2,u)", "S(u2)", {}, {}, 0},
@@ -116,6 +119,8 @@ TEST_F(RepairTest, TransitionsQuantifiersAndAttributesAreRepairedByNumber)
         {"an impossible transition of the stratigraphy", "S3STRAT", "q-qh", "q,qh", {}, {}, 0},
         {"a quantifier the code does not take", "S3PETRO", "S(fe2)", "S(fe)", {},
          {"Petrografie => Der Schlüssel 'fe2' wurde durch Entfernen des Quantifikators zu 'fe' reduziert."}, 0},
+        {"a quantifier before a certainty mark, which stays", "S3PETRO", "S(fe2?)", "S(fe?)", {},
+         {"Petrografie => Der Schlüssel 'fe2?' wurde durch Entfernen des Quantifikators zu 'fe?' reduziert."}, 0},
         {"a main rock as attribute", "S3PETRO", "u(S)", "S(u)", {},
          {"Petrografie => Die Positionen der Schlüssel 'u' und 'S' wurden vertauscht."}, 0},
         {"an Art_M code goes to the code that takes it", "S3PETRO", "S(u,ms)", "S(u(ms))", {},
