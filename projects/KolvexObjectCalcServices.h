@@ -17,6 +17,8 @@ class TKClass_KolvexObject;
 class TKClass_Record;
 class TKClass_Table;
 class TKClass_TableStructure;
+class TWBO_GAnteile;
+struct TDIN_Kons;
 
 // ---- Clock: "today" and "now" of the calculations (date-time values, days from 30.12.1899).
 using TKolvexObjectClock = std::function<double()>;
@@ -27,18 +29,15 @@ double KolvexObjectNow();
 QString KolvexObjectToday();
 
 // ---- Layer functions and text macros of the project object's layer share.
-struct TKolvexSignPart {
-    qint32 Kind = 0;
-    QString Code;
-};
-
 class IKolvexObjectLayerFunctions {
 public:
-    // The sign parts of the coded field FieldNo of the record with the dictionary DictDesc, in
-    // order. False when they cannot be computed; the layer rules then leave the fields alone.
-    virtual bool LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject& Object, const TKClass_Record& Record,
-                                               const TKClass_TableStructure& Structure, const QString& DictDesc,
-                                               qint32 FieldNo, QList<TKolvexSignPart>& Parts) = 0;
+    // Adds the shares and consistency marks of the coded field FieldNr of the record, read with
+    // the dictionary DictionaryDesc in the language AnLangDrv
+    // (TKClass_KolvexObject::LAYERS_CalulateFieldSignParts).
+    virtual void LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject& Object, const TKClass_Record& LayerRecord,
+                                               const TKClass_TableStructure& LayerStructure, qint32 FieldNr,
+                                               TWBO_GAnteile& GAnteile, TDIN_Kons& Konsistenz,
+                                               const QString& DictionaryDesc, quint16 AnLangDrv) = 0;
     // The kind of a FUMI layer record (TKClass_KolvexObject::LAYERS_GetFUMISchichtInfo): a W or
     // K layer, a sequence (ABFOLGE filled), a regional stratigraphy (REG filled).
     virtual void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject& Object, const TKClass_Record* ARecord,

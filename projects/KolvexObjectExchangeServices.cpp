@@ -32,7 +32,8 @@ public:
 
 class TBuiltInLayerPictureServices final : public IKolvexLayerPictureServices {
 public:
-    bool LAYERS_CalculateTablePictures(TKClass_KolvexObject&, const QString&, quint16, TKolvexLayerPictures&) override
+    bool LAYERS_CalculateTablePictures(TKClass_KolvexObject&, const QString&, quint8, TSVO_LayerPics&,
+                                       qint32&) override
     {
         notAvailable(u"Layer pictures are not available"_s);
     }

@@ -10,6 +10,7 @@ class TKClass_KQQuery;
 class TKClass_KolvexObject;
 class TKClass_ProjectParams;
 class TKClass_Table;
+class TSVO_LayerPics;
 class TSVO_LayerTexts;
 class TSVO_SEPFltr;
 class TSVO_SubLayerTexts;
@@ -47,21 +48,13 @@ IKolvexObjectFileReaders* InstallKolvexObjectFileReaders(IKolvexObjectFileReader
 
 // ---- Layer pictures and layer texts ----
 
-// One layer of a layer table as the graphics draw it.
-struct TKolvexLayerPicture {
-    double Top = 0;
-    double Bottom = 0;
-    // The sign numbers of the entries of the layer's fill sign, in order.
-    QList<qint32> FillSign;
-};
-using TKolvexLayerPictures = QList<TKolvexLayerPicture>;
-
 class IKolvexLayerPictureServices {
 public:
-    // The layer pictures of the table (a table or a temporary version table of the object) in
-    // layer order; false when they cannot be built.
-    virtual bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TableDescriptor,
-                                               quint16 TranslationNumber, TKolvexLayerPictures& Pictures) = 0;
+    // The layer pictures of the table (a table or a temporary version table of the object) with
+    // the signs of SignLevel, for the request held by ResDINPic; BreakProz the table's pattern
+    // break percentage. False when there are none.
+    virtual bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TabDesc, quint8 SignLevel,
+                                               TSVO_LayerPics& ResDINPic, qint32& BreakProz) = 0;
     // One text per layer of the table made by the text macro within Von..Bis (every layer with
     // Auto), sub-layer sections into ResSubs when given (TKClass_KolvexObject::
     // LAYERS_CalculateMacro).

@@ -3,6 +3,7 @@
 #include "projects/KolvexObjectCalcServices.h"
 #include "projects/KolvexObjectExchangeServices.h"
 #include "projects/KolvexObjectLayerServices.h"
+#include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
 
 namespace KolvexObjectLayerAdapter_impl {
@@ -24,13 +25,13 @@ public:
     }
 
     // --- IKolvexObjectLayerFunctions.
-    // The sign parts of a field come with the layer components; until then none are computed
-    // and the layer rules leave the fields alone.
-    bool LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject&, const TKClass_Record&,
-                                       const TKClass_TableStructure&, const QString&, qint32,
-                                       QList<TKolvexSignPart>&) override
+    void LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject& Object, const TKClass_Record& LayerRecord,
+                                       const TKClass_TableStructure& LayerStructure, qint32 FieldNr,
+                                       TWBO_GAnteile& GAnteile, TDIN_Kons& Konsistenz, const QString& DictionaryDesc,
+                                       quint16 AnLangDrv) override
     {
-        return false;
+        Object.LAYERS_CalulateFieldSignParts(LayerRecord, LayerStructure, FieldNr, GAnteile, Konsistenz,
+                                             DictionaryDesc, AnLangDrv);
     }
     void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject& Object, const TKClass_Record* ARecord,
                                    const TKClass_TableStructure* Structure, bool& IsFUMIW, bool& IsFUMIK,
@@ -63,13 +64,10 @@ public:
     }
 
     // --- IKolvexLayerPictureServices.
-    // Layer pictures come with the picture family; until then the built-in services raise
-    // "not available".
-    bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TableDescriptor,
-                                       quint16 TranslationNumber, TKolvexLayerPictures& Pictures) override
+    bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TabDesc, quint8 SignLevel,
+                                       TSVO_LayerPics& ResDINPic, qint32& BreakProz) override
     {
-        return KolvexBuiltInLayerPictureServices().LAYERS_CalculateTablePictures(Object, TableDescriptor,
-                                                                                TranslationNumber, Pictures);
+        return Object.LAYERS_CalculateTablePictures(TabDesc, SignLevel, ResDINPic, BreakProz);
     }
     void LAYERS_CalculateMacro(TKClass_KolvexObject& Object, const TKClass_Table* DataTable, const QString& TabDesc,
                                quint16 ATRCDrv, double Von, double Bis, bool Auto, TSVO_TransOpts TransOpts,

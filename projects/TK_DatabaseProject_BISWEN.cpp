@@ -303,17 +303,19 @@ void TKClass_DatabaseProject::OBJECT_ExportArcView(const QString& LTPDesc, const
             table = TKClass_KolvexObject::TTABS_GetTempTabDesc(u"SV_V"_s, version);
         }
         const quint16 translation = object->TRC_GetDrvNumb(SVTabDesc);
-        TKolvexLayerPictures pictures;
-        if (!layers.LAYERS_CalculateTablePictures(*object, table, translation, pictures))
+        TSVO_LayerPics pictures;
+        pictures.ATRCDrv = quint8(translation);
+        qint32 breakProz = 0;
+        if (!layers.LAYERS_CalculateTablePictures(*object, table, 0, pictures, breakProz))
             continue;
         TSVO_LayerTexts texts;
         layers.LAYERS_CalculateMacro(*object, nullptr, table, translation, 0.0, 0.0, true, to_UseChar13, TxMakro, 1.0,
                                      texts, nullptr);
         QString lines;
-        for (qsizetype p = 0; p < pictures.size(); ++p) {
-            const TKolvexLayerPicture& picture = pictures.at(p);
-            lines += QString::number(locID) + u',' + FloatToTextFixed(picture.Bottom, 1, separator) + u',' +
-                     QString::number(picture.FillSign.isEmpty() ? 0 : picture.FillSign.first()) + u',' +
+        for (qsizetype p = 0; p < pictures.Count(); ++p) {
+            const TSVO_LayerPic& picture = pictures.Item(p);
+            lines += QString::number(locID) + u',' + FloatToTextFixed(picture.LG, 1, separator) + u',' +
+                     QString::number(picture.FillSign.SignCount == 0 ? 0 : picture.FillSign.SignArray[0].SIdx) + u',' +
                      lineField(p < texts.Count() ? texts.Item(p).TheText : QString()) + u"\r\n"_s;
         }
         const QByteArray bytes = EncodeSystemCodePage(lines);

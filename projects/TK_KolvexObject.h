@@ -39,6 +39,14 @@ class TSVO_SubLayerTexts;
 class TSVO_WellDepthPics;
 class TSVO_WellPics;
 class TSVO_WellTextPics;
+class TSVO_GWaterPics;
+class TSVO_LayerPics;
+class TSVO_ComponentPics;
+class TSVO_SpecialPics;
+class TWBO_GAnteile;
+struct TDIN_Sign;
+struct TDIN_Kons;
+class TKClass_Dictionary;
 class IKolvexObjectTypeDefinitions;
 class TKClass_IDList;
 class TKClass_ObjectType;
@@ -1046,6 +1054,70 @@ public:
     // The layer depths of layer tables, then the table and customer content rules.
     void Edit_ValidateRecordContent(const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
                                     TTK_ValidInfo& ValidInfo) const;
+    // --- Ground-water pictures (TK_KolvexObject_GroundWater.cpp). The levels of the object by
+    // its type, or from the field options and dictionaries of TabDesc; the codes of the draw
+    // types in RemoveGWaterFromFieldContent are cut out of the layer texts. True with pictures.
+    using TGWaterTypeSet = std::bitset<256>;
+    bool GWATER_CalculatePictures(const QString& TabDesc, TSVO_GWaterPics& GWPics,
+                                  const TGWaterTypeSet& RemoveGWaterFromFieldContent);
+    // The shallowest level of type 1, else of type 4; GW starts at 0.
+    bool GWATER_GetHighestValue(const QString& GWTab, double& GW);
+    bool GWATER_CalculateSEP3(const QString& GWTab, TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateK3(const QString& GWTab, TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateOENORM(const QString& GWTab, TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateK1K2(const QString& GWTab, TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateR1(const QString& GWTab, TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateZ1(const QString& GWTab, TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateVasprola(const QString& GWTab, TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateHOMV(const QString& GWTab, TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateBML(TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateBISWEN(TSVO_GWaterPics& GWPics) const;
+    bool GWATER_CalculateTovena(TSVO_GWaterPics& GWPics) const;
+    // From the general-data fields DepthField and DateField.
+    void GWATER_AddGWaterPic(TSVO_GWaterPics& GWPics, quint8 GWType, const QString& DepthField,
+                             const QString& DateField) const;
+    // From the named fields of a record.
+    void GWATER_AddGWaterPic(TSVO_GWaterPics& GWPics, quint8 GWType, const TKClass_Record& ARecord,
+                             const QString& DepthField, const QString& DateField) const;
+    // The groundwater marks of the general data: fields from the third on marked for sign use
+    // 1, 2 or 3 give levels of that type.
+    void GENDATA_AddGroundWaterMarks(TSVO_GWaterPics& GWPics) const;
+
+    // --- Layer components, norm and special texts (TK_KolvexObject_SignParts.cpp). ATrcDrv is
+    // the language of the layer table; WhatSignUse the sign level 1 to 3, 0 for the first that
+    // yields shares.
+    void LAYERS_CalulateFieldSignParts(const TKClass_Record& LayerRecord, const TKClass_TableStructure& LayerStructure,
+                                       qint32 FieldNr, TWBO_GAnteile& GAnteile, TDIN_Kons& Konsistenz,
+                                       const QString& DictionaryDesc, quint16 AnLangDrv) const;
+    void LAYERS_CalulateRecordSignParts(const TKClass_Record& LayerRecord, const TKClass_TableStructure& LayerStructure,
+                                        quint16 ATrcDrv, quint8 WhatSignUse, TWBO_GAnteile& GAnteile,
+                                        TDIN_Kons& Konsistenz) const;
+    QString LAYERS_CalculateRecordNormText(const TKClass_Record& LayerRecord,
+                                           const TKClass_TableStructure& LayerStructure, quint16 ATrcDrv,
+                                           quint8 WhatSignUse) const;
+    // The codes of code group SonderCode: WhatText 0 norm texts, 1 codes, 2 long texts.
+    QString LAYERS_CalculateRecordSpecialText(const TKClass_Record& LayerRecord,
+                                              const TKClass_TableStructure& LayerStructure, quint16 ATrcDrv,
+                                              qint32 SonderCode, quint8 WhatText) const;
+    // The long names of the fields of the sign level, one per line (CR between).
+    QString LAYERS_GetSignLevelFieldNames(const QString& TabDesc, quint8 WhatSignUse) const;
+
+    // --- Fill sign of a layer record (TK_KolvexObject_FillSign.cpp); BSDrawTrc the draw mode.
+    void LAYERS_CalculateRecordPicture(const TKClass_Record& LayerRecord, const TKClass_TableStructure& LayerStructure,
+                                       quint16 ATrcDrv, quint8 WhatSignUse, quint8 BSDrawTrc, TDIN_Sign& CreatedSign,
+                                       TDIN_Kons& Konsistenz) const;
+
+    // --- Layer, component and consistency pictures (TK_KolvexObject_LayerPictures.cpp), for the
+    // request held by the lists.
+    bool LAYERS_CalculateTablePictures(const QString& TabDesc, quint8 SignLevel, TSVO_LayerPics& ResDINPic,
+                                       qint32& BreakProz) const;
+    bool LAYERS_CalculateMergedTablePictures(const QString& TabDesc, TSVO_LayerPics& ResDINPic) const;
+    bool LAYERS_ComponentsVOSK_Z1(const QString& TabDesc, const QString& LayerTypeField,
+                                  TSVO_ComponentPics& ResCOMPic) const;
+    bool LAYERS_ComponentsK1(const QString& TabDesc, TSVO_ComponentPics& ResCOMPic) const;
+    bool LAYERS_CalcSpezialPictures(const QString& TabDesc, qint32 SpezCode, bool UseComponentData,
+                                    TSVO_SpecialPics& ResGrf) const;
+
     // The minor components (What 34) or the attributes (any other What) of a "FUMISCHV" record
     // as text in the language: per filled code known to its dictionary the quantity of its mark
     // and its default long text, joined by ", "; empty for other tables or without both

@@ -3,6 +3,8 @@
 // macros of macro texts.
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/SV_GraphicPics.h"
+
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "config/TK_ObjectType.h"
@@ -383,12 +385,16 @@ void layersPRADSTV2(TKClass_KolvexObject& O, TPJO_ImportLOCOptions)
         TKClass_Record* record = table->GetRecord(i);
         if (!record)
             continue;
-        QList<TKolvexSignPart> parts;
-        if (functions && functions->LAYERS_CalulateFieldSignParts(O, *record, *structure, dictionary, 5, parts)) {
+        if (functions) {
+            TWBO_GAnteile shares;
+            TDIN_Kons kons;
+            InitDINKons(kons);
+            functions->LAYERS_CalulateFieldSignParts(O, *record, *structure, 5, shares, kons, dictionary,
+                                                     O.TRC_GetDrvNumb(u"PRA2SVDA"_s));
             QStringList codes;
-            for (const TKolvexSignPart& part : parts)
-                if (part.Kind >= 10 && part.Kind <= 14 && codes.size() < 3)
-                    codes.append(part.Code);
+            for (const TWBO_GA& share : shares.Anteile)
+                if (share.Intensity >= 10 && share.Intensity <= 14 && codes.size() < 3)
+                    codes.append(share.SignCode);
             for (qint32 n = 0; n < 3; ++n)
                 setChecked(*record, 16 + n, n < codes.size() ? codes.at(n) : QString());
         }

@@ -13,6 +13,7 @@
 #include "core/util/DateUtils.h"
 #include "core/util/NumberUtils.h"
 #include "db/project/PJ_TC.h"
+#include "projects/SV_GraphicPics.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryCode.h"
@@ -551,4 +552,32 @@ bool TKClass_KolvexObject::GENDATA_SetMaskFromLocVars()
         return changed;
     }
     return false;
+}
+
+void TKClass_KolvexObject::GENDATA_AddGroundWaterMarks(TSVO_GWaterPics& GWPics) const
+{
+    auto* self = const_cast<TKClass_KolvexObject*>(this);
+    for (const TKClass_TableStructure* structure : GenDataStructures()) {
+        const TKClass_FieldDefs* fields = structure->FieldDefs();
+        const TKClass_Record* record = self->GENDATA_FindRecord(structure->Description()->Tab_Desc());
+        if (!record)
+            continue;
+        for (qint32 f = 2; f < qint32(fields->Count()); ++f) {
+            const TKClass_FieldDef* def = fields->GetFieldDef(f);
+            if (!def)
+                continue;
+            for (quint8 kind = 1; kind <= 3; ++kind) {
+                if (!def->UseForSign(kind))
+                    continue;
+                bool ok = false;
+                const double level = record->GetValueReal(f, ok);
+                if (!ok)
+                    continue;
+                TSVO_GWaterPic pic;
+                pic.LG = level;
+                pic.GWType = kind;
+                GWPics.Insert(std::move(pic));
+            }
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include "projects/TK_KolvexObject.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/util/TextUtils.h"
 #include "core/util/DateUtils.h"
 #include "core/util/MacroTexts.h"
 #include "core/util/TKolvex_FormelTree.h"
@@ -133,9 +134,11 @@ QString calculatedValue(TranslateState& st, qint32 id, const QString& format)
     const bool reformat = !st.Opts.testFlag(to_WithOutReformat);
     QString value;
     switch (kCalcGroups[std::size_t(id)]) {
-    case TKClass_KolvexObject::tcg_Empty:
-    // The norm text of a layer record comes with the layer components.
     case TKClass_KolvexObject::tcg_NormText:
+        if (!st.Record || !st.Structure)
+            return QString();
+        return st.Object.LAYERS_CalculateRecordNormText(*st.Record, *st.Structure, st.Language, 0);
+    case TKClass_KolvexObject::tcg_Empty:
         return QString();
     case TKClass_KolvexObject::tcg_FUMIText:
         if (!st.Record || !st.Structure || !st.Structure->Description())
@@ -250,8 +253,19 @@ QString variableValue(TranslateState& st, qint32 varType, const QString& varValu
         const qint32 id = varValue.trimmed().toInt(&ok);
         return ok ? calculatedValue(st, id, format) : QString();
     }
+    case 2: {
+        // A special layer text of code group n (1 to 32): "C" the codes, "R" the norm texts, else
+        // the long texts.
+        bool ok = false;
+        const qint32 group = varValue.trimmed().toInt(&ok);
+        if (!ok || group < 1 || group > 32 || !st.Record || !st.Structure)
+            return QString();
+        const QChar form = format.isEmpty() ? QChar() : format.at(0).toUpper();
+        const quint8 whatText = form == u'C' ? 1 : form == u'R' ? 0 : 2;
+        return SpaceAfterPunctuation(
+            st.Object.LAYERS_CalculateRecordSpecialText(*st.Record, *st.Structure, st.Language, group, whatText));
+    }
     default:
-        // Type 2, the special layer texts, come with the layer components; the others are empty.
         return QString();
     }
 }

@@ -15,6 +15,7 @@
 #include "layers/TK_UGL_SubLayer.h"
 #include "layers/TK_UGL_SubLayers.h"
 #include "projects/KolvexObjectCalcServices.h"
+#include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -31,10 +32,9 @@ namespace {
 // Layer functions that fill a macro with "<macro>|<field 12>".
 class RecordingLayerFunctions : public IKolvexObjectLayerFunctions {
 public:
-    bool LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject&, const TKClass_Record&, const TKClass_TableStructure&,
-                                       const QString&, qint32, QList<TKolvexSignPart>&) override
+    void LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject&, const TKClass_Record&, const TKClass_TableStructure&,
+                                       qint32, TWBO_GAnteile&, TDIN_Kons&, const QString&, quint16) override
     {
-        return false;
     }
     void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject&, const TKClass_Record*, const TKClass_TableStructure*,
                                    bool&, bool&, bool&, bool&) override

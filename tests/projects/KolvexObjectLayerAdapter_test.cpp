@@ -8,6 +8,7 @@
 #include "projects/KolvexObjectExchangeServices.h"
 #include "projects/KolvexObjectLayerServices.h"
 #include "projects/ProjectsStart.h"
+#include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -96,8 +97,9 @@ TEST_F(LayerAdapterTest, ItForwardsToTheObjectAndKeepsThePlainForms)
     QString version;
     EXPECT_TRUE(KolvexLayerPictureServices().LAYERS_GetVersionByIntGruppe(*sep3, u"SV_V0815"_s, false, version));
     EXPECT_EQ(version, u"SV_V0002"_s);
-    TKolvexLayerPictures pictures;
-    EXPECT_THROW(KolvexLayerPictureServices().LAYERS_CalculateTablePictures(*sep3, version, 0, pictures), EKolvexError);
+    TSVO_LayerPics pictures;
+    qint32 breakProz = 0;
+    EXPECT_FALSE(KolvexLayerPictureServices().LAYERS_CalculateTablePictures(*sep3, u"NONE"_s, 0, pictures, breakProz));
 
     TKOwned<TKClass_KolvexObject> object = NewLayerObject();
     object->GENDATA_SetFieldContent(u"ZCOORDE"_s, u"12.5"_s, true, false);
@@ -111,9 +113,17 @@ TEST_F(LayerAdapterTest, ItForwardsToTheObjectAndKeepsThePlainForms)
               u"Sand to 2 ($X$)"_s);
     EXPECT_EQ(KolvexTranslateGeneralData(*object, u"end $ZCOORDE$"_s), u"end 12.50"_s);
     EXPECT_EQ(KolvexTranslateRecordDataExtended(*object, u"$SOIL$"_s, *record, structure, {}, 1), u"Sand"_s);
-    QList<TKolvexSignPart> parts;
-    EXPECT_FALSE(KolvexObjectLayerFunctions()->LAYERS_CalulateFieldSignParts(*object, *record, structure,
-                                                                             u"DIC"_s, 3, parts));
+    // The layer pictures and sign parts are the object's own: a layer without a registered
+    // dictionary has one picture and no shares.
+    EXPECT_TRUE(KolvexLayerPictureServices().LAYERS_CalculateTablePictures(*object, u"PLAIN"_s, 0, pictures, breakProz));
+    ASSERT_EQ(pictures.Count(), 1);
+    EXPECT_DOUBLE_EQ(pictures.Item(0).LG, 2.0);
+    EXPECT_EQ(breakProz, 60);
+    TWBO_GAnteile shares;
+    TDIN_Kons kons;
+    KolvexObjectLayerFunctions()->LAYERS_CalulateFieldSignParts(*object, *record, structure, 3, shares, kons,
+                                                                u"DIC"_s, 1);
+    EXPECT_EQ(shares.Count(), 0);
     EXPECT_FALSE(KolvexObjectLayerServices()->SAMPLES_EditK12Sample(*object, u"PLAIN"_s));
 }
 

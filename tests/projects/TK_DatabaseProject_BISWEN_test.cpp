@@ -263,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(Backends, BISWENTest, ::testing::Values(KDOTestBackend:
 class FakeLayerPictures final : public IKolvexLayerPictureServices {
 public:
     QStringList Tables;
-    bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TableDescriptor, quint16,
-                                       TKolvexLayerPictures& Pictures) override
+    bool LAYERS_CalculateTablePictures(TKClass_KolvexObject& Object, const QString& TableDescriptor, quint8,
+                                       TSVO_LayerPics& Pictures, qint32&) override
     {
         Tables.append(TableDescriptor);
         const TKClass_Table* table = Object.TABLES_FindTable(TableDescriptor);
@@ -273,11 +273,13 @@ public:
         const qint32 bottom = table->GetTableStructure()->GetDepthToFldNr();
         const qint32 sign = table->GetFieldDefs()->FindFieldIndex(u"SIGN"_s);
         for (qsizetype r = 0; r < table->GetRecordCount(); ++r) {
-            TKolvexLayerPicture picture;
-            picture.Bottom = table->GetRecord(r)->GetValueReal(bottom);
+            TDIN_Sign fill;
+            InitDINSign(fill);
             for (const QString& part : table->GetRecord(r)->GetValue(sign).split(u' ', Qt::SkipEmptyParts))
-                picture.FillSign.append(part.toInt());
-            Pictures.append(picture);
+                if (fill.SignCount < TDIN_Sign::ItemCount)
+                    fill.SignArray[fill.SignCount++].SIdx = qint16(part.toInt());
+            TDIN_Kons kons;
+            Pictures.Add(TSVO_LayerPic(0.0, table->GetRecord(r)->GetValueReal(bottom), fill, kons));
         }
         return true;
     }

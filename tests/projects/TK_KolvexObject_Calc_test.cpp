@@ -2,6 +2,7 @@
 // calculated fields and formulas of the object-type variables, the GUID fields, the special
 // macros and the hemisphere signs.
 #include "projects/KolvexObjectCalcServices.h"
+#include "projects/SV_GraphicPics.h"
 #include "projects/KolvexObjectLayerAdapter.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
@@ -648,15 +649,16 @@ TEST_P(ObjectCalcTest, ASpecialMacroThatFailsSkipsTheRecordOrTheVariable)
 
 class TFakeLayerFunctions : public IKolvexObjectLayerFunctions {
 public:
-    bool LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject&, const TKClass_Record& Record,
-                                       const TKClass_TableStructure&, const QString& DictDesc, qint32 FieldNo,
-                                       QList<TKolvexSignPart>& Parts) override
+    // Items "intensity:code" of the field become shares of that intensity, in order.
+    void LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject&, const TKClass_Record& Record,
+                                       const TKClass_TableStructure&, qint32 FieldNo, TWBO_GAnteile& Shares,
+                                       TDIN_Kons&, const QString& DictDesc, quint16) override
     {
         Dictionaries.append(DictDesc);
-        Parts.clear();
+        qint32 sign = 0;
         for (const QString& item : Record.GetValue(FieldNo).split(u' ', Qt::SkipEmptyParts))
-            Parts.append({item.section(u':', 0, 0).toInt(), item.section(u':', 1, 1)});
-        return true;
+            Shares.AddAnteil(item.section(u':', 1, 1), QString(), QString(), quint8(item.section(u':', 0, 0).toInt()),
+                             false, 0, 0, 0, 0, quint16(++sign), 0, 0, 0xFFFFFF);
     }
     void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject&, const TKClass_Record* Record,
                                    const TKClass_TableStructure* Structure, bool& IsW, bool& IsK, bool& IsSequence,

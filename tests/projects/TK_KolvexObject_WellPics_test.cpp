@@ -777,10 +777,9 @@ class RecordingLayerFunctions : public IKolvexObjectLayerFunctions {
 public:
     RecordingLayerFunctions() { FPrevious = InstallKolvexObjectLayerFunctions(this); }
     ~RecordingLayerFunctions() { InstallKolvexObjectLayerFunctions(FPrevious); }
-    bool LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject&, const TKClass_Record&, const TKClass_TableStructure&,
-                                       const QString&, qint32, QList<TKolvexSignPart>&) override
+    void LAYERS_CalulateFieldSignParts(const TKClass_KolvexObject&, const TKClass_Record&, const TKClass_TableStructure&,
+                                       qint32, TWBO_GAnteile&, TDIN_Kons&, const QString&, quint16) override
     {
-        return false;
     }
     void LAYERS_GetFUMISchichtInfo(const TKClass_KolvexObject&, const TKClass_Record*, const TKClass_TableStructure*,
                                    bool&, bool&, bool&, bool&) override
