@@ -392,7 +392,7 @@ void TKClass_SignLib::InitProperties()
 void TKClass_SignLib::InitRuntimeFields()
 {
     TK_Kolvex::InitRuntimeFields();
-    FNumberIdx.clear();
+    FNumberIdx.Clear();
     FColorTab = CreateRoot<TKClass_ColorPalette>();
     FColorTab->FreeAll();
     FUniqueColorTab = CreateRoot<TKClass_ColorPalette>();
@@ -401,7 +401,7 @@ void TKClass_SignLib::InitRuntimeFields()
 
 void TKClass_SignLib::FreeRuntimeFields()
 {
-    FNumberIdx.clear();
+    FNumberIdx.Clear();
     FColorTab.reset();
     FUniqueColorTab.reset();
     TK_Kolvex::FreeRuntimeFields();
@@ -433,31 +433,11 @@ TKClass_BasicSigns* TKClass_SignLib::Signs() const
 
 void TKClass_SignLib::CreateNumberIdxTab(bool WithExc)
 {
-    FNumberIdx.clear();
     const TKClass_BasicSigns* signs = Signs();
-    if (!signs)
-        return;
-    FNumberIdx.reserve(std::size_t(signs->Count()));
-    for (qsizetype i = 0; i < signs->Count(); ++i) {
-        if (const TKClass_BasicSign* sign = signs->Sign(i))
-            FNumberIdx.push_back(TNumberIndexEntry{sign->Number(), qint32(i)});
-    }
-    // Stable: among equal numbers the first sign stays first and is kept.
-    std::stable_sort(FNumberIdx.begin(), FNumberIdx.end(),
-                     [](const TNumberIndexEntry& a, const TNumberIndexEntry& b) { return a.Number < b.Number; });
-    const TNumberIndexEntry* firstDuplicate = nullptr;
-    std::vector<TNumberIndexEntry> unique;
-    unique.reserve(FNumberIdx.size());
-    for (const TNumberIndexEntry& entry : FNumberIdx) {
-        if (!unique.empty() && unique.back().Number == entry.Number) {
-            if (!firstDuplicate || entry.Position < firstDuplicate->Position)
-                firstDuplicate = &entry;
-            continue;
-        }
-        unique.push_back(entry);
-    }
-    const qint32 duplicateNumber = firstDuplicate ? firstDuplicate->Number : -1;
-    FNumberIdx = std::move(unique);
+    const qint32 duplicateNumber = FNumberIdx.Build(signs ? signs->Count() : 0, [signs](qsizetype i) {
+        const TKClass_BasicSign* sign = signs->Sign(i);
+        return sign ? qint32(sign->Number()) : -1;
+    });
     if (WithExc && duplicateNumber >= 0)
         throw EKolvexError::CreateResFmt(TK_SignLib_impl::kMsgDoubleNumber, {duplicateNumber});
 }
@@ -492,24 +472,15 @@ void TKClass_SignLib::CreateUniqueColorTab()
 
 // ---- Lookups ----
 
-const TKClass_SignLib::TNumberIndexEntry* TKClass_SignLib::FindNumber(qint32 Number) const
-{
-    if (Number < 0 || Number > 0xFFFF)
-        return nullptr;
-    const auto it = std::lower_bound(FNumberIdx.begin(), FNumberIdx.end(), quint16(Number),
-                                     [](const TNumberIndexEntry& entry, quint16 n) { return entry.Number < n; });
-    return it != FNumberIdx.end() && it->Number == Number ? &*it : nullptr;
-}
-
 TKClass_BasicSign* TKClass_SignLib::GetSignByNumber(qint32 Number) const
 {
-    const TNumberIndexEntry* entry = FindNumber(Number);
+    const TKolvexNumberIndex::TEntry* entry = FindNumber(Number);
     return entry ? Signs()->Sign(entry->Position) : nullptr;
 }
 
 qint32 TKClass_SignLib::GetSignIndexByNumber(qint32 Number) const
 {
-    const TNumberIndexEntry* entry = FindNumber(Number);
+    const TKolvexNumberIndex::TEntry* entry = FindNumber(Number);
     return entry ? entry->Position : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/KolvexTranslationTypes.h"   // TDrawSign
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"          // IKolvexStream
+#include "graphics/primitives/KolvexNumberIndex.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -119,16 +120,12 @@ protected:
     void AssignRuntime(const TK_Kolvex* source) override;
 
 private:
-    struct TNumberIndexEntry {
-        quint16 Number = 0;
-        qint32 Position = 0;
-    };
     void RebuildRuntimeTables();
     // The entry of the number; none when absent.
-    const TNumberIndexEntry* FindNumber(qint32 Number) const;
+    const TKolvexNumberIndex::TEntry* FindNumber(qint32 Number) const { return FNumberIdx.Find(Number); }
 
     // Sorted by number, one entry per number.
-    std::vector<TNumberIndexEntry> FNumberIdx;
+    TKolvexNumberIndex FNumberIdx;
     TKOwned<TKClass_ColorPalette> FColorTab;
     TKOwned<TKClass_ColorPalette> FUniqueColorTab;
 };

@@ -224,12 +224,12 @@ void TKClass_SymbolLib::InitProperties()
 void TKClass_SymbolLib::InitRuntimeFields()
 {
     TK_Kolvex::InitRuntimeFields();
-    FNumbIdx.clear();
+    FNumbIdx.Clear();
 }
 
 void TKClass_SymbolLib::FreeRuntimeFields()
 {
-    FNumbIdx.clear();
+    FNumbIdx.Clear();
     TK_Kolvex::FreeRuntimeFields();
 }
 
@@ -252,54 +252,24 @@ TKClass_BasicSymbols* TKClass_SymbolLib::Symbols() const
 
 void TKClass_SymbolLib::CreateNumberIdxTab(bool WithExc)
 {
-    FNumbIdx.clear();
     const TKClass_BasicSymbols* symbols = Symbols();
-    if (!symbols)
-        return;
-    std::vector<TNumbIdxEntry> entries;
-    entries.reserve(std::size_t(symbols->Count()));
-    for (qsizetype i = 0; i < symbols->Count(); ++i) {
-        if (const TKClass_BasicSymbol* symbol = symbols->Symbol(i))
-            entries.push_back(TNumbIdxEntry{symbol->SymbolNumber(), qint32(i)});
-    }
-    // Stable: among equal numbers the first symbol stays first and is kept.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const TNumbIdxEntry& a, const TNumbIdxEntry& b) { return a.Number < b.Number; });
-    qint32 firstDuplicatePosition = -1;
-    qint32 duplicateNumber = -1;
-    FNumbIdx.reserve(entries.size());
-    for (const TNumbIdxEntry& entry : entries) {
-        if (!FNumbIdx.empty() && FNumbIdx.back().Number == entry.Number) {
-            if (firstDuplicatePosition < 0 || entry.Position < firstDuplicatePosition) {
-                firstDuplicatePosition = entry.Position;
-                duplicateNumber = entry.Number;
-            }
-            continue;
-        }
-        FNumbIdx.push_back(entry);
-    }
+    const qint32 duplicateNumber = FNumbIdx.Build(symbols ? symbols->Count() : 0, [symbols](qsizetype i) {
+        const TKClass_BasicSymbol* symbol = symbols->Symbol(i);
+        return symbol ? qint32(symbol->SymbolNumber()) : -1;
+    });
     if (WithExc && duplicateNumber >= 0)
         throw EKolvexError::CreateResFmt(TK_SymbolLib_impl::kMsgDoubleNumber, {duplicateNumber});
 }
 
-const TKClass_SymbolLib::TNumbIdxEntry* TKClass_SymbolLib::FindNumber(qint32 Number) const
-{
-    if (Number < 0 || Number > 0xFFFF)
-        return nullptr;
-    const auto it = std::lower_bound(FNumbIdx.begin(), FNumbIdx.end(), quint16(Number),
-                                     [](const TNumbIdxEntry& entry, quint16 n) { return entry.Number < n; });
-    return it != FNumbIdx.end() && it->Number == Number ? &*it : nullptr;
-}
-
 TKClass_BasicSymbol* TKClass_SymbolLib::GetSymbolByNumber(qint32 Number) const
 {
-    const TNumbIdxEntry* entry = FindNumber(Number);
+    const TKolvexNumberIndex::TEntry* entry = FindNumber(Number);
     return entry ? Symbols()->Symbol(entry->Position) : nullptr;
 }
 
 qint32 TKClass_SymbolLib::GetSymbolIndexByNumber(qint32 Number) const
 {
-    const TNumbIdxEntry* entry = FindNumber(Number);
+    const TKolvexNumberIndex::TEntry* entry = FindNumber(Number);
     return entry ? entry->Position : 0;
 }
 
@@ -333,7 +303,7 @@ void TKClass_SymbolLib::CreateFromASCII(const QStringList& Lines, const QString&
     Q_UNUSED(ADescriptor);   // the registry names the library when it registers it
     SetDisplayName(kSymbolTableKindASCII);
     Symbols()->FreeAll();
-    FNumbIdx.clear();
+    FNumbIdx.Clear();
     ActZeile = 0;
     TK_SymbolLib_impl::TSymbolTableCompiler compiler(*this, ActZeile);
     try {

@@ -5,6 +5,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"   // IKolvexStream
+#include "graphics/primitives/KolvexNumberIndex.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -86,14 +87,10 @@ protected:
     void AssignRuntime(const TK_Kolvex* source) override;
 
 private:
-    struct TNumbIdxEntry {
-        quint16 Number = 0;
-        qint32 Position = 0;
-    };
-    const TNumbIdxEntry* FindNumber(qint32 Number) const;
+    const TKolvexNumberIndex::TEntry* FindNumber(qint32 Number) const { return FNumbIdx.Find(Number); }
 
     // Sorted by number, one entry per number.
-    std::vector<TNumbIdxEntry> FNumbIdx;
+    TKolvexNumberIndex FNumbIdx;
 };
 
 // A library name as graphic documents, palettes and object types carry it: 1 to 8 characters,
