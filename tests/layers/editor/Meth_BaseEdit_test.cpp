@@ -44,6 +44,8 @@
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QToolBar>
 
+#include <QtCore/QPointer>
+
 #include <gtest/gtest.h>
 
 #include <QtCore/QSet>
@@ -438,11 +440,12 @@ TEST_F(BaseEditTest, ToolbarLayoutComesBackWithThePageToolbarsHidden)
     editor->BASTBSV->show();
     editor->BASTBHNM->show();
     editor->BASTBGRID->show();
+    const QPointer<TBAS_EDITOR> closed(editor);
     Close();
+    ASSERT_TRUE(closed.isNull()) << "the first editor is gone (its address may be taken again)";
 
     TBAS_EDITOR* again = Start();
     ASSERT_NE(again, nullptr);
-    ASSERT_NE(again, editor);
     EXPECT_EQ(again->DockWindow->toolBarArea(again->BASTBEDIT), Qt::LeftToolBarArea);
     EXPECT_EQ(again->DockWindow->toolBarArea(again->BASTBMain), Qt::BottomToolBarArea);
     EXPECT_FALSE(again->BASTBMain->isHidden());
