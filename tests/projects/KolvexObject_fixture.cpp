@@ -6,6 +6,9 @@
 #include "core/model/TK_KolvexStringList.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodes.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
@@ -145,4 +148,30 @@ void RenameTable(TKClass_KolvexObject& object, const QString& descriptor, const 
     structure->Description()->SetTab_Desc(newDescriptor);
     TKClass_StringList* names = object.GetObjectType()->GetTableNames();
     names->SetString(names->IndexOfString(descriptor), newDescriptor);
+}
+
+SingleDictionaryRegistration::SingleDictionaryRegistration(const QString& descriptor, const QStringList& codes,
+                                                           quint32 options)
+    : FDescriptor(descriptor)
+{
+    Dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
+    Dictionary->PrepareEmptyDictionary(descriptor, descriptor, QStringLiteral(",;"), options, 1);
+    for (const QString& code : codes) {
+        auto* item = ObjectAs<TKClass_DictionaryCode>(
+            Dictionary->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
+        item->SetCode(code);
+        item->SetDefaultLong(code.toLower());
+    }
+    Dictionary->REFRESH_CodesRuntimes();
+    FPrevious = InstallKolvexDictionaryRegistration(this);
+}
+
+SingleDictionaryRegistration::~SingleDictionaryRegistration()
+{
+    InstallKolvexDictionaryRegistration(FPrevious);
+}
+
+IKolvexDictionary* SingleDictionaryRegistration::GetDictionaryByDescriptor(const QString& descriptor)
+{
+    return descriptor.compare(FDescriptor, Qt::CaseInsensitive) == 0 ? Dictionary.get() : nullptr;
 }

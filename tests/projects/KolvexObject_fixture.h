@@ -3,9 +3,12 @@
 #include "tests/support/MessagesFixture.h"
 
 #include "core/model/TK_ClassDescriptor.h"
+#include "tables/KolvexTableServices.h"   // IKolvexDictionaryRegistration
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
+class TKClass_Dictionary;
 class TKClass_KolvexObject;
 class TKClass_ObjectTypeDefinitions;
 class TKClass_Table;
@@ -39,3 +42,18 @@ void AddInterval(TKClass_Table& table, const QString& invid, const QString& top,
                  const QString& name, const QString& kind = QString());
 // Renames a table structure of the object's own definition and its entry in the type's list.
 void RenameTable(TKClass_KolvexObject& object, const QString& descriptor, const QString& newDescriptor);
+
+// A registration holding one small dictionary (delimiters "," and ";"; the codes with their
+// lower-case texts as long texts), installed while it lives.
+class SingleDictionaryRegistration : public IKolvexDictionaryRegistration {
+public:
+    SingleDictionaryRegistration(const QString& descriptor, const QStringList& codes, quint32 options = 0);
+    ~SingleDictionaryRegistration();
+    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override;
+
+    TKOwned<TKClass_Dictionary> Dictionary;
+
+private:
+    QString FDescriptor;
+    IKolvexDictionaryRegistration* FPrevious = nullptr;
+};

@@ -426,38 +426,11 @@ TEST_P(LoadTest, LoadAfterSaveGivesTheSameObject)
     EXPECT_EQ(after.first(), u"1|Gravel"_s);
 }
 
-// A registration holding the recoding dictionary "GEOX" (codes S and G, plain texts allowed).
-class RecodingGeox : public IKolvexDictionaryRegistration {
-public:
-    RecodingGeox()
-    {
-        Dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
-        Dictionary->PrepareEmptyDictionary(u"GEOX"_s, u"GEOX"_s, u",;"_s, DictionaryOptions::Recode, 1);
-        for (const QString& code : {u"S"_s, u"G"_s}) {
-            auto* item = ObjectAs<TKClass_DictionaryCode>(
-                Dictionary->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
-            item->SetCode(code);
-            item->SetDefaultLong(code.toLower());
-        }
-        Dictionary->REFRESH_CodesRuntimes();
-        FPrevious = InstallKolvexDictionaryRegistration(this);
-    }
-    ~RecodingGeox() { InstallKolvexDictionaryRegistration(FPrevious); }
-    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
-    {
-        return descriptor.compare(u"GEOX"_s, Qt::CaseInsensitive) == 0 ? Dictionary.get() : nullptr;
-    }
-
-    TKOwned<TKClass_Dictionary> Dictionary;
-
-private:
-    IKolvexDictionaryRegistration* FPrevious = nullptr;
-};
-
 // The recoding at every save keeps a quoted text as the user wrote it, blanks at its edges too.
 TEST_P(LoadTest, QuotedTextsKeepTheirBlanksThroughSaveAndReload)
 {
-    RecodingGeox registration;
+    // The recoding dictionary "GEOX": codes S and G, plain texts allowed.
+    const SingleDictionaryRegistration registration(u"GEOX"_s, {u"S"_s, u"G"_s}, DictionaryOptions::Recode);
     Db().DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(u"LAYERS"_s)->FieldDefs()
         ->FindFieldDef(u"TEXT"_s)->SetField_Dic(u"GEOX"_s);
     TKOwned<TKClass_KolvexObject> object = Load({}, {});

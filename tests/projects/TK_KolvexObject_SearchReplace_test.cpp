@@ -45,38 +45,10 @@ QStringList searchedSoils(const TKClass_KolvexObject& object)
 
 class SearchReplaceTest : public KolvexObjectFixture {};
 
-// A registration holding the dictionary "SRCODES" (delimiters "," and ";") with the codes S, G, U.
-class SearchCodeRegistration : public IKolvexDictionaryRegistration {
-public:
-    SearchCodeRegistration()
-    {
-        Dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
-        Dictionary->PrepareEmptyDictionary(u"SRCODES"_s, u"SRCODES"_s, u",;"_s, 0, 1);
-        for (const QString& code : {u"S"_s, u"G"_s, u"U"_s}) {
-            auto* item = ObjectAs<TKClass_DictionaryCode>(
-                Dictionary->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
-            item->SetCode(code);
-            item->SetDefaultLong(code.toLower());
-        }
-        Dictionary->REFRESH_CodesRuntimes();
-        FPrevious = InstallKolvexDictionaryRegistration(this);
-    }
-    ~SearchCodeRegistration() { InstallKolvexDictionaryRegistration(FPrevious); }
-    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
-    {
-        return descriptor.compare(u"SRCODES"_s, Qt::CaseInsensitive) == 0 ? Dictionary.get() : nullptr;
-    }
-
-    TKOwned<TKClass_Dictionary> Dictionary;
-
-private:
-    IKolvexDictionaryRegistration* FPrevious = nullptr;
-};
-
 // Codes of a dictionary field are replaced as codes, each occurrence; a record counts once.
 TEST_F(SearchReplaceTest, CodesOfADictionaryFieldAreReplacedAsCodes)
 {
-    SearchCodeRegistration registration;
+    const SingleDictionaryRegistration registration(u"SRCODES"_s, {u"S"_s, u"G"_s, u"U"_s});
     TKOwned<TKClass_KolvexObject> object = searchObject();
     object->TABLES_FindStructure(u"PLAIN"_s)->FieldDefs()->FindFieldDef(u"NOTE"_s)->SetField_Dic(u"SRCODES"_s);
     TKClass_Table& table = *object->TABLES_TableNeeded(u"PLAIN"_s);

@@ -42,34 +42,6 @@ protected:
     }
 };
 
-// A registration holding one dictionary "GEOX" (delimiters "," and ";") with the codes S, G, U.
-class GeoxRegistration : public IKolvexDictionaryRegistration {
-public:
-    GeoxRegistration()
-    {
-        Dictionary = TK_Kolvex::CreateRoot<TKClass_Dictionary>();
-        Dictionary->PrepareEmptyDictionary(u"GEOX"_s, u"GEOX"_s, u",;"_s, 0, 1);
-        for (const QString& code : {u"S"_s, u"G"_s, u"U"_s}) {
-            auto* item = ObjectAs<TKClass_DictionaryCode>(
-                Dictionary->Codes()->AddClassToCollection(TK_KolvexClass::Of<TKClass_DictionaryCode>()));
-            item->SetCode(code);
-            item->SetDefaultLong(code.toLower());
-        }
-        Dictionary->REFRESH_CodesRuntimes();
-        FPrevious = InstallKolvexDictionaryRegistration(this);
-    }
-    ~GeoxRegistration() { InstallKolvexDictionaryRegistration(FPrevious); }
-    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
-    {
-        return descriptor.compare(u"GEOX"_s, Qt::CaseInsensitive) == 0 ? Dictionary.get() : nullptr;
-    }
-
-    TKOwned<TKClass_Dictionary> Dictionary;
-
-private:
-    IKolvexDictionaryRegistration* FPrevious = nullptr;
-};
-
 // A registration with one recoding dictionary "RECO": every input code becomes upper case.
 class RecodingRegistration : public IKolvexDictionaryRegistration, public IKolvexDictionary {
 public:
@@ -214,7 +186,7 @@ TEST_F(TableServicesTest, ReplaceCodesWithDictionary)
         {u"S,'fein',G"_s, u"fein"_s, u"X"_s, false, u"S,'fein',G"_s},
         {u"S;'offen"_s, u"G"_s, u"X"_s, false, u"S;'offen"_s},
     };
-    GeoxRegistration registration;
+    const SingleDictionaryRegistration registration(u"GEOX"_s, {u"S"_s, u"G"_s, u"U"_s});
     for (const Case& c : cases) {
         QString result;
         EXPECT_EQ(object->TABLES_ReplaceCodes(u"LAYERS"_s, field, c.Old, c.Search, c.Replace, result), c.Result)
