@@ -47,6 +47,9 @@ class TWBO_GAnteile;
 struct TDIN_Sign;
 struct TDIN_Kons;
 class TKClass_Dictionary;
+class TKClass_DictCodeTransformer;
+class TKClass_DictCodeTransformers;
+class TKClass_ObjectConversion;
 class IKolvexObjectTypeDefinitions;
 class TKClass_IDList;
 class TKClass_ObjectType;
@@ -137,7 +140,9 @@ public:
     static constexpr quint8 ObjDataTables = 3;
 
     // --- Runtime fields (not streamed; cleared on creation, released with the object).
-    TKOwned<TK_Kolvex> m_DictTransformer;   // code transformer, created on demand by the conversions
+    // The code transformer of the conversions (a TKClass_DictCodeTransformer, always a private
+    // copy; CONVERT_InitTransformer replaces it).
+    TKOwned<TK_Kolvex> m_DictTransformer;
     QString m_Sep3ShortName;
     QString m_Sep3LocName;
     // Temporary split tables: pipe strings, data sequences, layer versions, pumping tests. None
@@ -1054,6 +1059,38 @@ public:
     // The layer depths of layer tables, then the table and customer content rules.
     void Edit_ValidateRecordContent(const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
                                     TTK_ValidInfo& ValidInfo) const;
+    // --- Conversions into another object type (TK_KolvexObject_Convert.cpp,
+    // TK_KolvexObject_ConvertCustomer.cpp). Called on the destination object, initialised for
+    // its type, with the loaded source object; nothing is stored, the caller saves the
+    // destination afterwards.
+    // The installed transformer (m_DictTransformer); none.
+    TKClass_DictCodeTransformer* CONVERT_GetTransformer() const;
+    // Frees the installed transformer and installs a deep copy of ATransformer (none clears it).
+    void CONVERT_InitTransformer(const TKClass_DictCodeTransformer* ATransformer);
+    // Rewrites the coded values of the records DestTable shares with SourceTable by position
+    // through the installed transformer. Output or alternative fields the destination lacks are
+    // skipped: nothing is written for them.
+    void CONVERT_TransformTableCodes(const TKClass_Table* SourceTable, TKClass_Table* DestTable);
+    void CONVERT_CopyHeadData(const TKClass_KolvexObject* SourceObject);
+    // The tables of types other than 1, 2 and 19 by descriptor; their descriptors go to ACopied.
+    void CONVERT_CopyByTabname(const TKClass_KolvexObject* SourceObject, TStringList& ACopied);
+    // The first table of the types 4, 5, 6, 8, 7, 10, 11, 9 and 2 not in ACopied, each with the
+    // table transformer of its destination descriptor installed.
+    void CONVERT_CopyByTabtyp(const TKClass_KolvexObject* SourceObject,
+                              const TKClass_DictCodeTransformers* ADictCodeTransformers, const TStringList& ACopied);
+    // The configured conversion; the transformer installed last stays installed.
+    void CONVERT_ObjectConvert(const TKClass_KolvexObject* SourceObject, const TKClass_ObjectConversion* AObjConversion);
+    // The source table as the new layer version DestinationVersion (increased by one); its head
+    // record, none when the source table is missing or empty or no version table was made.
+    TKClass_Record* CONVERT_PRAD2AddLayerTable(const TKClass_KolvexObject* SourceObject, const QString& SourceTabDesc,
+                                               qint32 SourceVersion, qint32& DestinationVersion);
+    void CONVERT_PRAD1ToPRAD2(const TKClass_KolvexObject* SourceObject);
+    // Raises 1044 when "SEPTOPRAD2.INI" of the system library folder cannot be read.
+    void CONVERT_SEPToPRAD2(const TKClass_KolvexObject* SourceObject, const TKClass_ObjectConversion* AObjConversion);
+    // The ground-water codes of types 1, 2, 3, 4 and 7 are cut out of the SOURCE object's layer
+    // texts in memory before the layers are copied: a caller must not save the source object.
+    void CONVERT_SEPToHaldenrup(TKClass_KolvexObject& SourceObject);
+
     // --- Ground-water pictures (TK_KolvexObject_GroundWater.cpp). The levels of the object by
     // its type, or from the field options and dictionaries of TabDesc; the codes of the draw
     // types in RemoveGWaterFromFieldContent are cut out of the layer texts. True with pictures.

@@ -199,14 +199,15 @@ bool TKClass_KolvexObject::LAYERS_CalculateMergedTablePictures(const QString& Ta
     for (qsizetype i = 0; i < ResDINPic.Count(); ++i) {
         TSVO_LayerPic& pic = ResDINPic.Item(i);
         const TSVO_LayerPic* source = i < colours.Count() ? &colours.Item(i) : nullptr;
-        SetDINSignColor(pic.FillSign, source ? GetDINSignBackColor(source->FillSign) : kWhite);
+        SetDINSignColor(pic.FillSign, source ? GetDINSignBackColor(source->FillSign)
+                                             : TK_KolvexObject_LayerPictures_impl::kWhite);
         if (!pic.SubPics)
             continue;
         for (qsizetype j = 0; j < pic.SubPics->Count(); ++j) {
             const TSVO_ComponentPicsWeight* sourceSubs = source ? source->SubPics.get() : nullptr;
             const quint32 colour = sourceSubs && j < sourceSubs->Count()
                                        ? GetDINSignBackColor(sourceSubs->Item(j).FillSign)
-                                       : kWhite;
+                                       : TK_KolvexObject_LayerPictures_impl::kWhite;
             SetDINSignColor(pic.SubPics->Item(j).FillSign, colour);
         }
     }
