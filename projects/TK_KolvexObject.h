@@ -43,6 +43,7 @@ class TSVO_GWaterPics;
 class TSVO_LayerPics;
 class TSVO_ComponentPics;
 class TSVO_SpecialPics;
+class TSVO_SEPFltr;
 class TWBO_GAnteile;
 struct TDIN_Sign;
 struct TDIN_Kons;
@@ -1219,6 +1220,24 @@ public:
                                      const QString& PBArtenField, bool PBArtenAsExcl,
                                      const QString& OptionalSelection, TSVO_SamplePics& ResPRBPic,
                                      const QString& SampleBegField, const QString& SampleEndField) const;
+
+    // --- SEP1 and GEF files (TK_KolvexObject_SEPImport.cpp, TK_KolvexObject_SEPExport.cpp).
+    // Reads the lines of a SEP1 file into the object: the header through the filter, the well
+    // lines 14 to 18, the layers into the SEP layer table and their samples. Meridian 0 keeps the
+    // coordinates, else names the Gauss-Krueger zone (1: 6 degrees, 3: 12, 4: 15, any other: 9);
+    // SaveX and SaveY receive the coordinates as read. 0 read; 1 no general-data table; 2 fewer
+    // lines than the filter needs; 3 no SEP layer table (or version header table) to use.
+    quint8 IMPORT_ReadSEP1(const TStringList& SEP1, const TSVO_SEPFltr& ImpFltr, qint32 Meridian, const QString& SaveX,
+                           const QString& SaveY, bool WithOEM);
+    // The name and coordinates of a GEF header; 0, or 1 without general-data table.
+    quint8 IMPORT_ReadGEF(const TStringList& GEF);
+    // Re-sorts the coded columns of an imported SEP layer record: column codes stay in their
+    // column, codes of the group options 0 to 3 go to the group texts behind the columns.
+    void IMPORT_RecodeSEPRecord(TKClass_Record& ARecord, const TKClass_TableStructure& TabDef) const;
+    // Appends the object as SEP text: header lines through the SEP filter of its type, then the
+    // layer lines with their samples. 0 written; 1 no general-data table; 2 no filter for the
+    // type; 3 the header only (no SEP layer table). The object is not changed.
+    quint8 EXPORT_WriteSEPToStrings(TStringList& ResultStrings) const;
 
     QString UserClassName() const override;
 
