@@ -89,6 +89,9 @@ constexpr quint16 ValueAxisClassID = 125;
 constexpr quint16 DataSeqSerieClassID = 131;
 constexpr quint16 DepthScaleGraphicClassID = 226;
 constexpr quint16 UserPolyLineClassID = 403;
+// The translation types.
+constexpr quint16 TranslationTypeClassID = 932;
+constexpr quint16 TranslationTypesClassID = 933;
 constexpr quint16 KDChartCircleClassID = 1152;
 // Owners of the fill-pattern rules.
 constexpr quint16 LogLayerSingleQueryClassID = 189;

@@ -5,6 +5,8 @@
 #include "core/model/KolvexProgramPalette.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/KolvexSignServices.h"
+#include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_ACADColors.h"
 #include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Axis.h"
@@ -30,6 +32,8 @@
 #include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_SymbolLib.h"
 #include "graphics/primitives/TK_TextOut.h"
+#include "graphics/primitives/TK_TranslationType.h"
+#include "graphics/primitives/TK_TranslationTypes.h"
 #include "graphics/primitives/TK_UserPolyLine.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
@@ -99,17 +103,21 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_ACADColors>(ACADColorsClassID);
     RegisterModelClass<TKClass_SignOutLine>(SignOutLineClassID);
     RegisterModelClass<TKClass_UserPolyLine>(UserPolyLineClassID);
+    RegisterModelClass<TKClass_TranslationType>(TranslationTypeClassID);
+    RegisterModelClass<TKClass_TranslationTypes>(TranslationTypesClassID);
 }
 
 void LoadGraphicRegistries(const QString& SyslibFolder)
 {
     CreateSymbolRegistry(SyslibFolder);
+    InitSignRegistry(SyslibFolder);
     InitACADColors(SyslibFolder);
 }
 
 void FreeGraphicRegistries()
 {
     FreeACADColors();
+    FreeSignRegistry();
     FreeSymbolRegistry();
 }
 
@@ -148,6 +156,9 @@ void FreeGraphicsPalettes()
 void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("graphics primitive classes"), &RegisterGraphicsPrimitivesClasses);
+    Steps.Register(kstp_Services, QStringLiteral("sign and translation-type services"), &InstallKolvexSignServices,
+                   &UninstallKolvexSignServices);
+    Steps.SetRootObjectSlot(kros_TranslationTypes, {&CreateTranslationTypes, &FreeTranslationTypes});
     Steps.SetRootObjectSlot(kros_Palettes, {&CreateGraphicsPalettes, &FreeGraphicsPalettes});
     Steps.SetSystemFileSlot(ksfs_GraphicRegistries, {&LoadGraphicRegistries, &FreeGraphicRegistries});
 }
