@@ -16,6 +16,15 @@
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_ColorPalette.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_FontPalette.h"
+#include "graphics/primitives/TK_GraphicSignPalette.h"
+#include "graphics/primitives/TK_LinePalette.h"
+#include "graphics/primitives/TK_NamedFont.h"
+#include "graphics/primitives/TK_NamedGraphicSign.h"
+#include "graphics/primitives/TK_NamedLine.h"
+#include "graphics/primitives/TK_NamedSymbol.h"
+#include "graphics/primitives/TK_SymbolPalette.h"
+#include "graphics/primitives/TK_UserPalette.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"
 #include "graphics/primitives/TK_GrfExport.h"
@@ -105,6 +114,16 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_UserPolyLine>(UserPolyLineClassID);
     RegisterModelClass<TKClass_TranslationType>(TranslationTypeClassID);
     RegisterModelClass<TKClass_TranslationTypes>(TranslationTypesClassID);
+    // User palettes.
+    RegisterModelClass<TKClass_NamedGraphicSign>(NamedGraphicSignClassID);
+    RegisterModelClass<TKClass_GraphicSignPalette>(GraphicSignPaletteClassID);
+    RegisterModelClass<TKClass_UserPalette>(UserPaletteClassID);
+    RegisterModelClass<TKClass_NamedLine>(NamedLineClassID);
+    RegisterModelClass<TKClass_LinePalette>(LinePaletteClassID);
+    RegisterModelClass<TKClass_NamedFont>(NamedFontClassID);
+    RegisterModelClass<TKClass_FontPalette>(FontPaletteClassID);
+    RegisterModelClass<TKClass_NamedSymbol>(NamedSymbolClassID);
+    RegisterModelClass<TKClass_SymbolPalette>(SymbolPaletteClassID);
 }
 
 void LoadGraphicRegistries(const QString& SyslibFolder)
@@ -112,10 +131,12 @@ void LoadGraphicRegistries(const QString& SyslibFolder)
     CreateSymbolRegistry(SyslibFolder);
     InitSignRegistry(SyslibFolder);
     InitACADColors(SyslibFolder);
+    InitUserPalettes();
 }
 
 void FreeGraphicRegistries()
 {
+    FreeUserPalettes();
     FreeACADColors();
     FreeSignRegistry();
     FreeSymbolRegistry();
