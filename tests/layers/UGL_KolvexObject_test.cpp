@@ -819,3 +819,79 @@ TEST_F(UGLPreviewTest, OrdinaryTableRecordsAreCopiedWithTheEditedRecordInPlace)
 
 } // namespace
 } // namespace UGL_KolvexObject_test
+
+namespace UGL_KolvexObject_test {
+namespace {
+
+// A depth-numbered table: main layers 0-2, 2-6 (layer 2 with the sub-records 3-4 and one
+// without depths), 6-9; the second sub-record of layer 2 is being edited.
+class UGLDepthNumberedPreviewTest : public UGLFixture {
+protected:
+    void SetUp() override
+    {
+        UGLFixture::SetUp();
+        Source = NewObject(true, true);
+        Scratch = NewObject(true, true);
+        add(1, 0, u""_s, u"2"_s, u"A"_s);
+        add(2, 0, u""_s, u"6"_s, u"B"_s);
+        add(2, 1, u"3"_s, u"4"_s, u"B1"_s);
+        add(2, 2, u""_s, u""_s, u"B2"_s);
+        add(3, 0, u""_s, u"9"_s, u"C"_s);
+        Edited = TK_Kolvex::CreateRoot<TKClass_Record>();
+        Edited->SetValue(2, u"2"_s);
+        Edited->SetValue(3, u"2"_s);
+        Edited->SetValue(4, u"5"_s);
+        Edited->SetValue(5, u"6"_s);
+        Edited->SetValue(6, u"EDITED"_s);
+    }
+    void add(qint32 layer, qint32 counter, const QString& from, const QString& to, const QString& rock)
+    {
+        TKClass_Table* table = Source->TABLES_TableNeeded(u"K1SRCLAS"_s);
+        TKClass_Record* record = table->GetTableData()->AppendRecord(qint32(table->GetRecordCount() + 1), false);
+        record->SetValue(2, QString::number(layer));
+        record->SetValue(3, QString::number(counter));
+        record->SetValue(4, from);
+        record->SetValue(5, to);
+        record->SetValue(6, rock);
+    }
+    QStringList rows() const
+    {
+        QStringList values;
+        const TKClass_Table* table = Scratch->TABLES_FindTable(u"K1SRCLAS"_s);
+        for (qsizetype i = 0; table && i < table->GetRecordCount(); ++i) {
+            const TKClass_Record* record = table->GetRecord(i);
+            values << record->GetValue(4) + u'-' + record->GetValue(5) + u' ' + record->GetValue(6);
+        }
+        return values;
+    }
+
+    TKOwned<TKClass_KolvexObject> Source;
+    TKOwned<TKClass_KolvexObject> Scratch;
+    TKOwned<TKClass_Record> Edited;
+};
+
+TEST_F(UGLDepthNumberedPreviewTest, SubRecordsAreScaledIntoTheEditedLayer)
+{
+    ASSERT_EQ(Scratch->LAYERS_AdHocLayerEdit_Change(*Source, u"K1SRCLAS"_s, QString(), 2, 2, 1, 1, true, Edited.get()),
+              1);
+    EXPECT_EQ(rows(), QStringList({u"-1.00 A"_s, u"-5.00 B"_s, u"2.00-3.00 B1"_s, u"4.00-5.00 EDITED"_s, u"-6.00 C"_s}));
+
+    // Real depths; the first layer has no layer before it.
+    ASSERT_EQ(Scratch->LAYERS_AdHocLayerEdit_Change(*Source, u"K1SRCLAS"_s, QString(), 2, 2, 1, 0, false, Edited.get()),
+              1);
+    EXPECT_EQ(rows(), QStringList({u"-2 A"_s, u"-6 B"_s, u"3-4 B1"_s, u"5-6 EDITED"_s}));
+    ASSERT_EQ(Scratch->LAYERS_AdHocLayerEdit_Change(*Source, u"K1SRCLAS"_s, QString(), 1, 1, 1, 0, true, Edited.get()),
+              0);
+    EXPECT_EQ(rows(), QStringList({u"-4.00 A"_s}));
+}
+
+TEST_F(UGLDepthNumberedPreviewTest, ALayerWithoutThicknessGetsNoSubRecords)
+{
+    Source->TABLES_FindTable(u"K1SRCLAS"_s)->GetRecord(1)->SetValue(5, u"2"_s);
+    ASSERT_EQ(Scratch->LAYERS_AdHocLayerEdit_Change(*Source, u"K1SRCLAS"_s, QString(), 2, 2, 1, 1, true, Edited.get()),
+              1);
+    EXPECT_EQ(rows(), QStringList({u"-1.00 A"_s, u"-5.00 B"_s, u"-6.00 C"_s}));
+}
+
+} // namespace
+} // namespace UGL_KolvexObject_test

@@ -268,7 +268,7 @@ void UGLFixture::SetValue(TKClass_UGL_GroundType& GroundType, quint16 PropertyId
     property->SetPropertyValue(Value);
 }
 
-TKOwned<TKClass_KolvexObject> UGLFixture::NewObject(bool WithClassTable) const
+TKOwned<TKClass_KolvexObject> UGLFixture::NewObject(bool WithClassTable, bool DepthNumberedClasses) const
 {
     TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
@@ -301,11 +301,11 @@ TKOwned<TKClass_KolvexObject> UGLFixture::NewObject(bool WithClassTable) const
     if (WithClassTable) {
         auto* classes =
             ObjectAs<TKClass_TableStructure>(structures->AddClassToCollection(ClassOf<TKClass_TableStructure>()));
-        classes->AssignClass(GetSystemStructure(u"LOCDEPTH"_s));
+        classes->AssignClass(GetSystemStructure(DepthNumberedClasses ? u"LOCDEPTN"_s : u"LOCDEPTH"_s));
         classes->Description()->SetTab_Desc(u"K1SRCLAS"_s);
         classes->Description()->SetTab_Name(u"Layer classes"_s);
         classes->Description()->SetTab_Type(2);
-        classes->Description()->SetTab_Opt(0);
+        classes->Description()->SetTab_Opt(DepthNumberedClasses ? 1u << TKClass_TableDescription::OptDepthNumb : 0);
         classes->FieldDefs()->AddField(u"ROCK"_s, u"C"_s, 40, 0);
         tables.append(u"K1SRCLAS"_s);
     }
