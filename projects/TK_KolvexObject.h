@@ -1190,7 +1190,8 @@ public:
 
     // --- AGS layer rows (TK_KolvexObject_AGS.cpp): the GEOL, DETL and ABBR rows of the layers
     // of the description of "K1GROUND" in AGS 4 or, with AGS31, AGS 3.1 (rows of at most 240
-    // characters by "<CONT>" rows). The AGS legend check's text.
+    // characters by "<CONT>" rows). The AGS legend query classifies the layers before the rows
+    // are written; its check's text is returned.
     QString LAYERS_ToAGS(TStringList& GeolList, TStringList& DetlList, TStringList& AbbrList, bool AGS31);
 
     // --- Layer queries (TK_KolvexObject_LayerQueryTexts.cpp).

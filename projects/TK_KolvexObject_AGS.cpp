@@ -122,6 +122,8 @@ QString TKClass_KolvexObject::LAYERS_ToAGS(TStringList& GeolList, TStringList& D
     const IKolvexUGLLayerList* layers = description ? description->LayerList() : nullptr;
     if (!layers || layers->LayerCount() == 0)
         return QString();
+    // The legend query classifies the layers first: its classes give the legend numbers.
+    const QString legendCheck = SVQ_GroundDescriptionCreateAGSLegend();
     const QString hole = GENDATA_GetFieldContent(u"LONGNAME"_s);
     for (qsizetype i = 0; i < layers->LayerCount(); ++i) {
         const IKolvexUGLLayer* layer = layers->LayerAt(i);
@@ -168,5 +170,5 @@ QString TKClass_KolvexObject::LAYERS_ToAGS(TStringList& GeolList, TStringList& D
                 DetlList.Add(row({u"DATA"_s, hole, subTop, subBottom, subText}));
         }
     }
-    return SVQ_GroundDescriptionCreateAGSLegend();
+    return legendCheck;
 }

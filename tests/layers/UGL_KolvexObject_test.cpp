@@ -895,3 +895,46 @@ TEST_F(UGLDepthNumberedPreviewTest, ALayerWithoutThicknessGetsNoSubRecords)
 
 } // namespace
 } // namespace UGL_KolvexObject_test
+
+namespace UGL_KolvexObject_test {
+namespace {
+
+// The legend query writes the classes into the descriptions before the rows take them.
+class TClassifyingQueries final : public IKolvexSystemQueries {
+public:
+    TK_Kolvex* FindReplaceDefaultQuery(TKDODatabase&, TKQ_QueryResultType, const QString&) override { return nullptr; }
+    TK_Kolvex* FindSystemQueryByFileName(const QString&) override { return nullptr; }
+    TKOwned<TK_Kolvex> LoadLayerQueryIgnExc(const QString&) override { return nullptr; }
+    TKOwned<TK_Kolvex> LoadLayerQuery(const QString&) override { return TK_Kolvex::CreateRoot<TK_Kolvex>(); }
+    qint32 SVQ_CalcClassificationSign(TK_Kolvex&, TK_Kolvex&, TKClass_Table& LayerTable, TSVQ_LayerQueryOperation,
+                                      bool, TSVO_LayerPics&) override
+    {
+        for (qsizetype i = 0; i < LayerTable.GetRecordCount(); ++i) {
+            if (auto* description = ObjectAs<TKClass_UGL_Description>(LayerTable.GetRecord(i)->KolvexTag)) {
+                description->ClassValue = u"202.0000"_s;
+                description->ClassNames = u"Classified"_s;
+            }
+        }
+        return klqce_OK;
+    }
+};
+
+TEST_F(UGLObjectTest, AGSRowsTakeTheClassesOfTheLegendQuery)
+{
+    QFile query(SystemFolder() + u"AGSLEGEND.KLQ"_s);
+    ASSERT_TRUE(query.open(QIODevice::WriteOnly));
+    query.close();
+    TClassifyingQueries queries;
+    InstallKolvexSystemQueries(&queries);
+    TStringList geol;
+    TStringList detl;
+    TStringList abbr;
+    EXPECT_EQ(Object->LAYERS_ToAGS(geol, detl, abbr, false), QString());
+    ASSERT_EQ(geol.Count(), 2);
+    EXPECT_EQ(valuesOf(geol.Strings(1)).at(5), u"202"_s);
+    EXPECT_EQ(rowsOf(abbr), QStringList({u"\"DATA\",\"GEOL_LEG\",\"202\",\"Classified\""_s,
+                                         u"\"DATA\",\"GEOL_LEG\",\"202\",\"Classified\""_s}));
+}
+
+} // namespace
+} // namespace UGL_KolvexObject_test
