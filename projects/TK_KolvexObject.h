@@ -52,6 +52,9 @@ class TKClass_DictCodeTransformer;
 class TKClass_DictCodeTransformers;
 class TKClass_ObjectConversion;
 class IKolvexObjectTypeDefinitions;
+class IKolvexPreSelection;
+class IKolvexUGLDescription;
+class IKolvexQuerySelector;
 class TKClass_IDList;
 class TKClass_ObjectType;
 class TKClass_ObjectTypeDefinitions;
@@ -704,6 +707,20 @@ public:
     // Comps becomes the records of layer LayerID with a counter other than 0, in table order.
     qsizetype LAYERS_GetLayerComponents(const TKClass_Table* LayerTab, qint32 LayerIDFld, qint32 LayerID,
                                         qint32 LayerCntFld, QList<TKClass_Record*>& Comps) const;
+    // The top of the first and the bottom of the last layer of the configurable layer
+    // description of "K1GROUND"; each left as it is without description or layers.
+    void LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const;
+    // The depth conditions of a query's pre-selection. A selector counts when its expression is
+    // not empty, it is no data-type selection and holds no HAS with %ANY; UsedTable becomes its
+    // table, "K1SRCLAS" without records read as "K1GROUND" and "K1GROUND" without layers as
+    // "K1SRCLAS". The structure of UsedTable when it is a layer table (type 2 or 19), else none.
+    const TKClass_TableStructure* LAYERS_IsDepthSelector(const IKolvexQuerySelector& ASelector,
+                                                         QString& UsedTable) const;
+    bool LAYERS_HasDepthSelection(const IKolvexPreSelection* PreSelection) const;
+    // Every depth selector holds on the layer at the depth; true without a pre-selection.
+    bool LAYERS_CheckDepthSelection(const IKolvexPreSelection* PreSelection, double BottomDepth) const;
+    // The configurable layer description kept as the class data of the table; none.
+    IKolvexUGLDescription* TABLES_FindUGLDescription(const QString& TabDesc) const;
 
     // --- Layer tables and versions (TK_KolvexObject_LayerTables.cpp). Layer tables are of
     // table type 2; layer versions are the temporary tables "SV_V" + number in SVTabs (type 19),
@@ -1193,6 +1210,38 @@ public:
     // The macro a new text column of the table starts with for the text form (0 norm texts, 1
     // codes, 2 plain text, 3 user-defined); empty without the table's structure.
     QString LAYERS_GetDefaultMacro(const QString& TabDesc, quint16 ATRCDrv, TTranslateTextKind WhatText) const;
+
+    // --- Ground units and the layer preview (TK_KolvexObject_GroundUnits.cpp).
+    // Field 2 of every record of ADataTable (field 0 its depth) becomes the ground unit of the
+    // main layer at that depth of the description named by GroundUnitField ("$table.field$");
+    // the ranges of every ground unit met go once to ADepthTable.
+    void LAYERS_AddGroundUnitData(TKClass_Table& ADataTable, TKClass_Table& ADepthTable,
+                                  const QString& GroundUnitField) const;
+    // Called on a scratch object: its tables are freed and SVDesc is filled with copies of the
+    // layers around the edited one of SourceObject (RuntimeRecord put in place), with drawing
+    // depths when UseGraphicDepths. The position of the edited layer's copy; 0 when nothing
+    // was copied. SourceObject is not changed.
+    qint32 LAYERS_AdHocLayerEdit_Change(const TKClass_KolvexObject& SourceObject, const QString& SVDesc,
+                                        const QString& UGLINVID, qint32 ActDS, qint32 ActLayerID,
+                                        qint32 PrevLayerCount, qint32 NextLayerCount, bool UseGraphicDepths,
+                                        const TKClass_Record* RuntimeRecord);
+
+    // --- AGS layer rows (TK_KolvexObject_AGS.cpp): the GEOL, DETL and ABBR rows of the layers
+    // of the description of "K1GROUND" in AGS 4 or, with AGS31, AGS 3.1 (rows of at most 240
+    // characters by "<CONT>" rows). The AGS legend query classifies the layers before the rows
+    // are written; its check's text is returned.
+    QString LAYERS_ToAGS(TStringList& GeolList, TStringList& DetlList, TStringList& AbbrList, bool AGS31);
+
+    // --- Layer queries (TK_KolvexObject_LayerQueryTexts.cpp).
+    // The description of "K1GROUND" as the depth-numbered layer table of the layer queries;
+    // nothing without one.
+    void SVQ_GroundDescriptionPrepareTable(TKClass_Table& LayerTable) const;
+    // One text per picture, the macro filled from its layer record (empty without one); true
+    // when texts were made.
+    bool SVQ_CalcKLQTexte(const QString& TXFormel, const TSVO_LayerPics& DINPics, TSVO_LayerTexts& ResTxte) const;
+    // Runs the system's AGS legend query ("AGSLEGEND.KLQ" of the system library) on the
+    // object: the text of the missing file or of the classification's problem; empty when it ran.
+    QString SVQ_GroundDescriptionCreateAGSLegend();
 
     // --- Samples of an object (TK_KolvexObject_Samples.cpp): the first table of type 9, fields
     // by position (2 INVID, 3 top, 4 depth, 5 number). A sample belongs to Von < depth <= Bis.
