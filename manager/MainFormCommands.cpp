@@ -11,6 +11,7 @@
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMainWindowServices.h"
 #include "ui/forms/KolvexMethodWindows.h"

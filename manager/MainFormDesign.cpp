@@ -22,6 +22,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -294,8 +295,11 @@ void TKolvexOM::Init_KOMDesign()
     DB_TreeView = makeTree(PageDatabases, "DB_TreeView", DB_TreePopup, "DB_TreePopup", DB_TreeViewHandler);
     SY_TreeView = makeTree(PageSystem, "SY_TreeView", SY_TreePopup, "SY_TreePopup", SY_TreeViewHandler);
     // Changing, change, expanding, double click, mouse down and mouse move go to the handlers.
-    ConnectTree(DB_TreeView);
-    ConnectTree(SY_TreeView);
+    // Only the user or the nodes select a node (a tree taking the focus selects none).
+    for (TKolvexTreeView* tree : {DB_TreeView, SY_TreeView}) {
+        tree->setCurrentIndex(QModelIndex());
+        ConnectTree(tree);
+    }
     // The root of the database tree lists the connections when it is first expanded.
     FKOMDB_Databases = TK_Kolvex::CreateRoot<TKOMDB_Databases>();
     FKOMDB_Databases->SetTreeViewUI_Handler(DB_TreeViewHandler.get());

@@ -22,6 +22,7 @@
 #include "manager/nodes/TKOMDB_Project.h"
 #include "tables/TK_SystemStructures.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMainWindowServices.h"
 #include "ui/forms/KolvexMethodWindows.h"
