@@ -144,9 +144,19 @@ bool TDLG_Sep3Kolvex::ParseInput(const TKClass_Dictionary& Dictionary, const QSt
     const bool ka4 = isKA4(Dictionary);
     const QString descriptor = Dictionary.Description() ? Dictionary.Description()->Descriptor() : QString();
     FaultyNode = SEP3Tree->CheckSyntax(descriptor, ka4, Input, ValidInfo);
-    SEP3Tree->ReplaceNodeChars(ka4);
+    ReplaceNodeChars(ka4);
     FillTreeView();
     return FaultyNode != nullptr;
+}
+
+void TDLG_Sep3Kolvex::ReplaceNodeChars(bool DictionaryKA4)
+{
+    FMarkerNodes.clear();
+    for (const TKClass_KolvexTreeNode* node = SEP3Tree->Sep3Root(); node; node = node->GetNext()) {
+        if (!TKolvexTreeSEP3::IsCodeNodeText(node->Text()))
+            FMarkerNodes.insert(node);
+    }
+    SEP3Tree->ReplaceNodeChars(DictionaryKA4);
 }
 
 void TDLG_Sep3Kolvex::FillTreeView()
@@ -175,7 +185,8 @@ void TDLG_Sep3Kolvex::TVMouseMove(const QPoint& Pos)
     LastHintNode = node;
     QToolTip::hideText();
     QString hint;
-    if (auto* treeNode = static_cast<TKClass_KolvexTreeNode*>(node->Data())) {
+    auto* treeNode = static_cast<TKClass_KolvexTreeNode*>(node->Data());
+    if (treeNode && !FMarkerNodes.contains(treeNode)) {
         TSEP3_NodeCodeInfo info;
         if (SEP3Tree->GetNodeCodeInfo(treeNode, TranslateTRC, TTranslateTextKind::Klartext, info))
             hint = info.Klar;
@@ -238,9 +249,10 @@ void ShowSep3TextTreeDialog(const QString& Dictionary, const QString& Input)
     dialog->Lf->SetCaption(MessageText(1798));
     dialog->LBCodes->hide();
     const QString descriptor = dictionary->Description() ? dictionary->Description()->Descriptor() : Dictionary;
-    dialog->LSyn1->SetCaption(dialog->SEP3Tree->Translate(descriptor, isKA4(*dictionary), Input,
-                                                          dictionaryType(*dictionary), TTranslateTextKind::Klartext,
-                                                          true, false));
+    const bool ka4 = isKA4(*dictionary);
+    dialog->LSyn1->SetCaption(dialog->SEP3Tree->Translate(descriptor, ka4, Input, dictionaryType(*dictionary),
+                                                          TTranslateTextKind::Klartext, false, false));
+    dialog->ReplaceNodeChars(ka4);
     dialog->FillTreeView();
     dialog->ShowModal();
     dialog->Free();

@@ -5,6 +5,7 @@
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/grid/KolvexCxGridServices.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 class QMouseEvent;
@@ -56,6 +57,12 @@ public:
 
     // Fills the tree view from SEP3Tree (the node texts as they stand) and expands every node.
     void FillTreeView();
+    // Replaces the markers of SEP3Tree's node texts by readable texts, remembering which nodes
+    // carried a marker: they have no code to show as a hint.
+    void ReplaceNodeChars(bool DictionaryKA4);
+
+private:
+    QSet<const TKClass_KolvexTreeNode*> FMarkerNodes;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

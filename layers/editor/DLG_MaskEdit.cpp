@@ -5,6 +5,7 @@
 #include "layers/editor/TITNOTE.h"
 #include "ui/controls/KolvexVisComponents.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 
@@ -104,6 +105,14 @@ void TDlg_MaskEdit::FormShow()
     LBPanel->hide();
     EditNote = TTitelNote::CreateKolvexPanelDS(EditPanel, RecordStructure, DS, TabDesc, UsedMask, CanEdit, true);
     LBHint->SetCaption(EditNote->GetShortHelp());
+}
+
+void TDlg_MaskEdit::showEvent(QShowEvent* event)
+{
+    TKolvexDlgForm::showEvent(event);
+    if (EditNote && CanEdit)
+        EditNote->FocusFirstEditEntry();
+    SetControlText();
 }
 
 void TDlg_MaskEdit::SetControlText()

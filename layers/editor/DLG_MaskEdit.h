@@ -48,6 +48,10 @@ public:
     QString TabDesc;
     bool CanEdit = false;
 
+protected:
+    // The first field takes the focus once the dialog shows.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ArrangePanels(int clientWidth, int editHeight);
 };

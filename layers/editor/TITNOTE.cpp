@@ -27,6 +27,7 @@
 #include "ui/grid/KolvexCxGridServices.h"
 #include "ui/grid/KolvexCxNumericEdit.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QFontMetrics>
@@ -35,6 +36,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
+
+#include <optional>
 
 // ---- Geometry ----
 

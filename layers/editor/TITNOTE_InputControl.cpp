@@ -22,6 +22,7 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/grid/KolvexCxGridServices.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTimer>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
