@@ -204,7 +204,7 @@ private:
     TSEP3TreeConverter FConverter;
 };
 
-TKolvexFUMIConverterFactory& installedFactory()
+TKolvexFUMIConverterFactory& fumiConverterFactory()
 {
     static TKolvexFUMIConverterFactory factory;
     return factory;
@@ -389,13 +389,13 @@ using namespace TK_KolvexObject_ConvertFUMI_impl;
 
 void InstallKolvexFUMIConverterFactory(TKolvexFUMIConverterFactory AFactory)
 {
-    installedFactory() = std::move(AFactory);
+    fumiConverterFactory() = std::move(AFactory);
 }
 
 std::unique_ptr<IKolvexFUMILayerConverter> CreateKolvexFUMILayerConverter(TKolvexTreeSEP3* ATree,
                                                                          TLayerStatistic* AStatisticObj)
 {
-    if (const TKolvexFUMIConverterFactory& factory = installedFactory())
+    if (const TKolvexFUMIConverterFactory& factory = fumiConverterFactory())
         return factory(ATree, AStatisticObj);
     return std::make_unique<TTreeFUMIConverter>(ATree, AStatisticObj);
 }
