@@ -64,6 +64,7 @@ class TKClass_TableStructure;
 class TStringList;
 class QPainter;
 class QRect;
+class TLayerStatistic;
 
 // The kinds of versions an object keeps: layer descriptions (title table type 18, versioned
 // layers 19), pumping tests (22, 23) and well designs (26, the versioned well tables 26 to 32).
@@ -1077,6 +1078,13 @@ public:
     // The layer depths of layer tables, then the table and customer content rules.
     void Edit_ValidateRecordContent(const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
                                     TTK_ValidInfo& ValidInfo) const;
+    // --- Conversion of SEP objects into the FUMI borehole database's type
+    // (TK_KolvexObject_ConvertFUMI.cpp), called on the destination object. The layers are
+    // converted only when "S3PETRO" is loaded, through the three conversion tables; the error
+    // block of the object is appended to AnErrList. Nothing is stored.
+    void AssignSEPToFUMI(const TKClass_KolvexObject* SourceObject, const TStringList& APetroConvList,
+                         const TStringList& AGeneseConvList, const TStringList& AStratConvList, TStringList& AnErrList,
+                         TLayerStatistic* AStatisticObj);
     // --- Conversions into another object type (TK_KolvexObject_Convert.cpp,
     // TK_KolvexObject_ConvertCustomer.cpp). Called on the destination object, initialised for
     // its type, with the loaded source object; nothing is stored, the caller saves the
