@@ -1,0 +1,514 @@
+// The conversion into SEP3: the layer step against a converter double with fixed answers, and
+// the object conversion's versions, head, ground water, pipe materials and error block.
+#include "projects/KolvexSEP3LayerConverter.h"
+#include "projects/TK_KolvexObject.h"
+
+#include "core/collections/TStringList.h"
+#include "core/util/DateUtils.h"
+#include "core/util/FormatSettings.h"
+#include "core/util/KolvexInteraction.h"
+#include "layers/convert/TK_SvzCodeTransformDictionaries.h"
+#include "layers/convert/TK_SvzCodeTransformDictionary.h"
+#include "layers/convert/TK_SvzCodeTransformer.h"
+#include "layers/sep3/SV_LayerStatistics.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+
+#include "tests/projects/Convert_fixture.h"
+#include "tests/projects/CustomerObject_fixture.h"
+#include "config/TK_ObjectType.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QHash>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace ConvertSEP3Test {
+namespace {
+
+using D = TKClass_TableDescription;
+
+QStringList TextsOf(const TStringList& list)
+{
+    QStringList result;
+    for (qsizetype i = 0; i < list.Count(); ++i)
+        result.append(list[i]);
+    return result;
+}
+
+// The note the SEP3 tree converter gives a sub-layer of that original text.
+QString SubNote(const QString& original)
+{
+    TSubSchicht sub;
+    sub.SetOriginal(original);
+    return sub.GetMessageText();
+}
+
+// A sub-layer the double hands out.
+struct FakeSub {
+    QString Sart, Text, Dictionary, Original;
+    qint32 Fehler = 0;
+    QStringList Errata;
+};
+
+// The answers of the converter double, shared by the converters of one call.
+struct FakeScript {
+    qint32 SourceOffset = 0;
+    // Main-layer text after a pass, by "P|" or "M|" + dictionary + "|" + value; without an entry
+    // the preparation keeps the value and the modify pass gives "c_" + value.
+    QHash<QString, QString> Results;
+    // Errata of the main layer after a pass, by the same key.
+    QHash<QString, QStringList> Errata;
+    // Dictionaries whose modify pass raises, and the main-rock error a modify pass leaves.
+    QStringList Raises;
+    QHash<QString, qint32> MainRockErrors;
+    // Per layer (index from 0): error lines, sub-layers.
+    QHash<qint32, QStringList> ErrorLines;
+    QHash<qint32, QList<FakeSub>> Subs;
+    bool KeepPetro = false;
+    qint32 CancelAtLayer = -1;
+    // What happened, in order.
+    QStringList Calls;
+    qint32 Layer = -1;
+    qint32 Live = 0;
+};
+
+class FakeConverter final : public IKolvexSEP3LayerConverter {
+public:
+    FakeConverter(FakeScript& script, TLayerStatistic* statistic) : FScript(script), FStatistic(statistic)
+    {
+        ++FScript.Layer;
+        ++FScript.Live;
+    }
+    ~FakeConverter() override { --FScript.Live; }
+    void SetOriginal(const TKClass_Record& r) override
+    {
+        const qint32 f = FScript.SourceOffset;
+        FOriginal.Strat = r.GetValue(f + 3);
+        FOriginal.Petro = r.GetValue(f + 4);
+        FOriginal.Genes = r.GetValue(f + 5);
+        FOriginal.Farb = r.GetValue(f + 6);
+        FOriginal.Zusatz = r.GetValue(f + 7);
+        FOriginal.Bemerk = r.GetValue(f + 13);
+        FOriginal.KeepPetro = FScript.KeepPetro;
+        FScript.Calls.append(u"SetOriginal"_s);
+    }
+    void GetOriginal(TKClass_Record& r) const override
+    {
+        const qint32 f = FScript.SourceOffset;
+        r.SetValue(f + 3, FOriginal.Strat);
+        r.SetValue(f + 4, FOriginal.Petro);
+        FScript.Calls.append(u"GetOriginal"_s);
+        if (FScript.Layer == FScript.CancelAtLayer)
+            KolvexInteraction().SetActionCancelled(true);
+    }
+    bool ExtractPetroFromGenese(QString&, QString&) override { return false; }
+    void CreateTreeSEP1SEP3Prepare(const QString& dictionary, const QString& value, double, double) override
+    {
+        const QString key = u"P|"_s + dictionary + u"|"_s + value;
+        FScript.Calls.append(key);
+        FMain.Clear();
+        FMain.SetSchicht(FScript.Results.value(key, value));
+        for (const QString& e : FScript.Errata.value(key))
+            FMain.Errata().Add(e);
+    }
+    void CreateTreeSEP1SEP3Modify(const QString& dictionary, const QString& value, double, double) override
+    {
+        const QString key = u"M|"_s + dictionary + u"|"_s + value;
+        FScript.Calls.append(key);
+        FMain.Clear();
+        if (FStatistic)
+            FStatistic->m_HSErrCode = FScript.MainRockErrors.value(dictionary, 0);
+        if (FScript.Raises.contains(dictionary)) {
+            FMain.SetSchicht(u"partial"_s);
+            throw std::runtime_error("fails");
+        }
+        FMain.SetSchicht(FScript.Results.value(key, u"c_"_s + value));
+        for (const QString& e : FScript.Errata.value(key))
+            FMain.Errata().Add(e);
+    }
+    TSchicht& Hauptschicht() override { return FMain; }
+    TOriginalLayer& Original() override { return FOriginal; }
+    TStringList& KlarList() override { return FKlar; }
+    TStringList& ActList() override { return FAct; }
+    TStringList& ErrList() override
+    {
+        if (!FErrorsLoaded) {
+            FErrorsLoaded = true;
+            for (const QString& line : FScript.ErrorLines.value(FScript.Layer))
+                FErr.Add(line);
+        }
+        return FErr;
+    }
+    QString OrgSchichtText() const override { return u"org "_s + FOriginal.Petro; }
+    QString GetMessageText(const QString& error) override { return u"msg["_s + error + u"]"_s; }
+    void MakeSublayers(double, double) override
+    {
+        FScript.Calls.append(u"MakeSublayers"_s);
+        for (const FakeSub& s : FScript.Subs.value(FScript.Layer)) {
+            FSubs.push_back(std::make_unique<TSubSchicht>());
+            TSubSchicht& sub = *FSubs.back();
+            sub.SetSARTKey(s.Sart);
+            sub.SetSchicht(s.Text);
+            sub.SetSrcFieldDictionary(s.Dictionary);
+            sub.SetOriginal(s.Original);
+            sub.SetFehler(s.Fehler);
+            for (const QString& e : s.Errata)
+                sub.Errata().Add(e);
+        }
+    }
+    qsizetype SubLayerCount() const override
+    {
+        return FSubs.empty() ? FScript.Subs.value(FScript.Layer).size() : qsizetype(FSubs.size());
+    }
+    TSubSchicht* GetSubLayer(qsizetype index) const override { return FSubs.at(size_t(index)).get(); }
+
+private:
+    FakeScript& FScript;
+    TLayerStatistic* FStatistic;
+    TSchicht FMain{ltMainLayer};
+    TOriginalLayer FOriginal;
+    TStringList FKlar, FAct, FErr;
+    bool FErrorsLoaded = false;
+    std::vector<std::unique_ptr<TSubSchicht>> FSubs;
+};
+
+// The source layer fields from 3: STRAT, PETRO, GENES, FARBE, ZUSATZ, ERGBEM, BESCHBG, BESCHBV,
+// GRUPPE, KALK, BEMERK.
+const QStringList kSourceLayerFields{u"STRAT@3"_s, u"PETRO"_s,   u"GENES"_s,   u"FARBE"_s,
+                                     u"ZUSATZ"_s,  u"ERGBEM"_s,  u"BESCHBG"_s, u"BESCHBV"_s,
+                                     u"GRUPPE"_s,  u"KALK"_s,    u"BEMERK"_s};
+// The SEP3 layer table: fields 7 to 20 and two trace fields.
+const QStringList kSEP3LayerFields{u"SART@7"_s, u"STRAT"_s,    u"PETRO"_s,  u"GENESE"_s, u"FARBE"_s,
+                                   u"ZUSATZ"_s, u"ERGBEM"_s,   u"BESCHBG"_s, u"BESCHBV"_s, u"GRUPPE"_s,
+                                   u"KALK"_s,   u"INTGRUPPE"_s, u"INTKLASSE"_s, u"BEMERK"_s, u"TRACE1"_s,
+                                   u"TRACE2"_s};
+
+class SEP3LayerTest : public ConvertFixture {
+protected:
+    void SetUp() override
+    {
+        ConvertFixture::SetUp();
+        InstallKolvexSEP3ConverterFactory(
+            [this](TKolvexTreeSEP3* tree, TLayerStatistic* statistic, TKClass_ObjectConvertOptions*,
+                   TKClass_SvzCodeTransformer*, bool) -> std::unique_ptr<IKolvexSEP3LayerConverter> {
+                EXPECT_NE(tree, nullptr);
+                return std::make_unique<FakeConverter>(Script, statistic);
+            });
+        Source = NewCustomerObject(u"SSGSTDV1"_s, {u"LONGNAME"_s},
+                                   {{u"SSGSVGEO"_s, 2, kSourceLayerFields},
+                                    {u"SHSVZV02"_s, 2, kSourceLayerFields},
+                                    {u"PRA2SVDA"_s, 19, QStringList{u"STRAT"_s, u"PETRO"_s}}});
+        Dest = NewCustomerObject(u"ABDBSEP3"_s, {u"LONGNAME"_s},
+                                 {{u"S3SCHTIT"_s, 18, {u"NAME@3"_s, u"GROUP@11"_s, u"STATE"_s, u"KIND"_s}},
+                                  {u"S3SCHDAT"_s, 19, kSEP3LayerFields, 1u << D::OptDepthNumb}});
+        Dest->m_Sep3LocName = u"Well 1"_s;
+    }
+    void TearDown() override
+    {
+        InstallKolvexSEP3ConverterFactory({});
+        ConvertFixture::TearDown();
+    }
+    TKClass_Table& Layers() { return *Source->TABLES_TableNeeded(u"SSGSVGEO"_s); }
+    TKClass_Table& Out() { return *Dest->TABLES_TableNeeded(u"S3SCHDAT"_s); }
+    TKClass_Record* Layer(const QString& bottom, const QList<QPair<qint32, QString>>& values)
+    {
+        TKClass_Table& t = Layers();
+        AddValues(t, values);
+        TKClass_Record* r = t.GetRecord(t.GetRecordCount() - 1);
+        r->SetValue(2, bottom);
+        return r;
+    }
+    void Run(bool interpretation = false, qint32 s = 0, qint32 f = 0, TKClass_Table* source = nullptr)
+    {
+        Script.SourceOffset = f;
+        Dest->CONVERT_SEP3LayerTable(*Source, source ? *source : Layers(), Out(), s, f, interpretation, Errors,
+                                     Counter, &Statistic, nullptr, nullptr);
+    }
+    void SetMemoRemark() { Out().GetTableStructure()->FieldDefs()->FindFieldDef(u"BEMERK"_s)->SetField_Type(u"M"_s); }
+
+    FakeScript Script;
+    TLayerStatistic Statistic;
+    TStringList Errors;
+    qint32 Counter = 0;
+    TKOwned<TKClass_KolvexObject> Source;
+    TKOwned<TKClass_KolvexObject> Dest;
+};
+
+TEST_F(SEP3LayerTest, MainLayerFieldsGoToTheirPositions)
+{
+    Layer(u"2,5"_s, {{3, u"q"_s}, {4, u"G"_s}, {5, u"fl"_s}, {6, u"gr"_s}, {7, u"h"_s}, {8, u"eb"_s},
+                    {9, u"bg"_s}, {10, u"bv"_s}, {11, u"GW"_s}, {12, u"k0"_s}, {13, u"rem"_s}});
+    Run();
+    ASSERT_EQ(Out().GetRecordCount(), 1);
+    const TKClass_Record* d = Out().GetRecord(0);
+    const QList<QPair<qint32, QString>> expected{
+        {2, u"0"_s},      {3, u"1"_s},       {4, u"0"_s},        {6, u"2.5000"_s},  {8, u"c_q"_s},
+        {9, u"c_G"_s},    {10, u"c_fl"_s},   {11, u"c_gr"_s},    {12, u"c_h"_s},    {14, u"bg"_s},
+        {15, u"bv"_s},    {16, u"GW"_s},     {17, u"k0"_s},      {18, u"ERST"_s},   {20, u"rem"_s},
+        // Not a memo remark: the note goes behind the supplementary remark.
+        {13, u"eb, msg[]"_s}};
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(d->GetValue(field), value) << field;
+    EXPECT_EQ(d->RecordID, 1);
+    EXPECT_EQ(Counter, 1);
+    EXPECT_EQ(Statistic.m_LayerCnt, 1);
+    EXPECT_EQ(Statistic.m_succLayerCnt, 1);
+    EXPECT_EQ(Statistic.m_ErrLayerCnt, 0);
+    // The preparation order, then the code passes, and the originals put back.
+    const QStringList calls{u"SetOriginal"_s,     u"P|S3BSBG|bg"_s,   u"P|S3ZUSAT|h"_s,   u"P|S3FARBE|gr"_s,
+                            u"P|S3GENES|fl"_s,    u"P|S3PETRO|G"_s,   u"P|S3STRAT|q"_s,   u"P|S3PETRO|G"_s,
+                            u"P|S3GENES|fl"_s,    u"P|S3FARBE|gr"_s,  u"P|S3ZUSAT|h"_s,   u"M|S3PETRO|G"_s,
+                            u"M|S3GENES|fl"_s,    u"M|S3STRAT|q"_s,   u"M|S3FARBE|gr"_s,  u"M|S3ZUSAT|h"_s,
+                            u"GetOriginal"_s};
+    EXPECT_EQ(Script.Calls, calls);
+    EXPECT_EQ(Script.Live, 0);
+}
+
+TEST_F(SEP3LayerTest, MemoRemarkTakesTheNoteAndKeepPetroTheOriginal)
+{
+    SetMemoRemark();
+    Script.KeepPetro = true;
+    Layer(u"1"_s, {{4, u"G"_s}, {8, u"eb"_s}, {13, u"rem"_s}});
+    Layer(u"2"_s, {{4, u"S"_s}});
+    Run();
+    EXPECT_EQ(Out().GetRecord(0)->GetValue(9), u"G"_s);
+    EXPECT_EQ(Out().GetRecord(0)->GetValue(13), u"eb"_s);
+    EXPECT_EQ(Out().GetRecord(0)->GetValue(20), u"rem\r\nmsg[]"_s);
+    EXPECT_EQ(Out().GetRecord(1)->GetValue(20), u"msg[]"_s);
+    EXPECT_EQ(Out().GetRecord(1)->GetValue(3), u"2"_s);   // layer ids from 1
+    EXPECT_FALSE(Script.Calls.contains(u"M|S3PETRO|G"_s));
+}
+
+TEST_F(SEP3LayerTest, MainLayerErrataByKey)
+{
+    Layer(u"3"_s, {{4, u"Gs, fS"_s}, {5, u"fl"_s}});
+    Script.Errata[u"P|S3GENES|fl"_s] = {u"P:fs"_s, u"P:fs, mS ,gG"_s, u"S:qh"_s, u"F:gr"_s, u"Z:h,h"_s,
+                                        u"E:e1"_s, u"B:b1"_s, u"V:v1"_s, u"R:GW"_s,  u"K:k1"_s,
+                                        u"I:i1"_s, u"DF:1"_s, u"DT:2"_s, u"noKey"_s};
+    Run();
+    const TKClass_Record* d = Out().GetRecord(0);
+    const QList<QPair<qint32, QString>> expected{
+        {9, u"c_Gs, fS,mS,gG"_s}, {8, u"c_qh"_s}, {11, u"c_gr"_s}, {12, u"c_h,h"_s}, {13, u"e1, msg[]"_s},
+        {14, u"b1"_s}, {15, u"v1"_s}, {16, u"GW"_s}, {17, u"k1"_s}, {19, u"i1"_s}, {5, QString()}};
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(d->GetValue(field), value) << field;
+}
+
+TEST_F(SEP3LayerTest, FailuresBecomeNotesAndCountTheLayerAsFailed)
+{
+    Layer(u"2.5"_s, {{4, u"G"_s}, {5, u"fl"_s}});
+    Layer(u"4"_s, {{4, u"S"_s}});
+    Script.Raises = {u"S3GENES"_s};
+    Script.MainRockErrors[u"S3PETRO"_s] = 1234;
+    Run();
+    EXPECT_EQ(Out().GetRecordCount(), 2);
+    const TKClass_Record* d = Out().GetRecord(0);
+    EXPECT_EQ(d->GetValue(10), u"partial"_s);
+    EXPECT_EQ(d->GetValue(13),
+              u"msg[P-Fehler: 1234 G-Fehler!!! Schicht: 1 Inhalt: fl Unterkante: 2.5]"_s);
+    EXPECT_EQ(Out().GetRecord(1)->GetValue(13), u"msg[P-Fehler: 1234 ]"_s);
+    EXPECT_EQ(Statistic.m_LayerCnt, 2);
+    EXPECT_EQ(Statistic.m_ErrLayerCnt, 2);
+    EXPECT_EQ(Statistic.m_succLayerCnt, 0);
+}
+
+TEST_F(SEP3LayerTest, ErrorLinesAndTheInterpretationPass)
+{
+    Layer(u"2.5"_s, {{4, u"G"_s}});
+    Layer(u"4"_s, {{4, u"S"_s}});
+    Script.ErrorLines[0] = {u"e1"_s, u"e2"_s};
+    Run();
+    const QStringList lines{QString(), u"Schicht mit Unterkante 2.5: (org G)"_s, QString(), u"e1"_s, u"e2"_s};
+    EXPECT_EQ(TextsOf(Errors), lines);
+
+    // The interpretation pass: second version, no counts, no error lines.
+    Errors.Clear();
+    Script.Layer = -1;
+    Run(true);
+    EXPECT_EQ(Errors.Count(), 0);
+    EXPECT_EQ(Statistic.m_LayerCnt, 2);
+    EXPECT_EQ(Statistic.m_succLayerCnt, 2);
+    ASSERT_EQ(Out().GetRecordCount(), 4);
+    EXPECT_EQ(Out().GetRecord(2)->GetValue(2), u"1"_s);
+    EXPECT_EQ(Out().GetRecord(2)->GetValue(18), u"HSM_"_s);
+    EXPECT_EQ(Out().GetRecord(3)->RecordID, 4);
+    EXPECT_EQ(Counter, 2);
+}
+
+TEST_F(SEP3LayerTest, VersionTagsByCounter)
+{
+    Layer(u"1"_s, {{4, u"G"_s}});
+    for (const auto& [counter, tag] : {std::pair{0, u"ERST"_s}, std::pair{1, u"SV02"_s}, std::pair{4, u"SV05"_s}}) {
+        Counter = counter;
+        Out().GetTableData()->ClearRecords();
+        Run();
+        EXPECT_EQ(Out().GetRecord(0)->GetValue(18), tag);
+        EXPECT_EQ(Out().GetRecord(0)->GetValue(2), QString::number(counter));
+        EXPECT_EQ(Counter, counter + 1);
+    }
+}
+
+TEST_F(SEP3LayerTest, LayeredSourcesNameTheVersionBeforeTheirFirstBlock)
+{
+    Source->GetObjectType()->SetDescriptor(u"SHSTDAGD"_s);
+    TKClass_Table& layers = *Source->TABLES_TableNeeded(u"SHSVZV02"_s);
+    AddValues(layers, {{2, u"1"_s}, {4, u"G"_s}});
+    AddValues(layers, {{2, u"2"_s}, {4, u"S"_s}});
+    Script.ErrorLines[0] = {u"e1"_s};
+    Script.ErrorLines[1] = {u"e2"_s};
+    Counter = 1;
+    Run(false, 0, 0, &layers);
+    const QStringList lines{u"2. Schichtenverzeichnis:"_s, QString(),
+                            QString(), u"Schicht mit Unterkante 1: (org G)"_s, QString(), u"e1"_s,
+                            QString(), u"Schicht mit Unterkante 2: (org S)"_s, QString(), u"e2"_s};
+    EXPECT_EQ(TextsOf(Errors), lines);
+}
+
+TEST_F(SEP3LayerTest, SubLayersTakeTheirOwnRecords)
+{
+    Layer(u"5"_s, {{4, QString()}, {5, u"fl"_s}, {13, u"rem"_s}});
+    Script.Subs[0] = {
+        {u"zwi"_s, u"S"_s, u"S3PETRO"_s, u"zwi S"_s, 0, {u"P:ms"_s, u"S:q"_s, u"I:x"_s, u"DT:4.5"_s, u"K:k"_s}},
+        {u"lg"_s, u"hb"_s, u"S3GENES"_s, u"lg hb"_s, 0, {u"DF:1"_s}},
+        {u"ein"_s, u"X"_s, u"S3STRAT"_s, u"ein X"_s, 9123, {}},
+        {u"nb"_s, u"Y"_s, u"S3FARBE"_s, u"nb Y"_s, 0, {}},
+    };
+    Run();
+    ASSERT_EQ(Out().GetRecordCount(), 5);
+    // The main layer: empty petrography stays empty.
+    EXPECT_EQ(Out().GetRecord(0)->GetValue(9), QString());
+    EXPECT_TRUE(Script.Calls.contains(u"MakeSublayers"_s));
+    struct Expect {
+        QString Sart, Strat, Petro, Genes, Note13, Remark20, From, To, Kalk;
+    };
+    const Expect expected[] = {
+        {u"zwi"_s, u"q"_s, u"S,ms"_s, {}, u"zwi S"_s, {}, {}, u"4.5"_s, u"k"_s},
+        {u"lg"_s, {}, u"KA"_s, u"hb"_s, u"lg hb"_s, {}, u"1"_s, {}, {}},
+        {u"ein"_s, {}, u"KA"_s, {}, u"ein X"_s, SubNote(u"ein X"_s) + u"\r\n-Fehler: 9123"_s, {}, {}, {}},
+        {u"nb"_s, {}, u"KA"_s, {}, u"nb Y"_s, {}, {}, {}, {}},
+    };
+    for (qsizetype j = 0; j < 4; ++j) {
+        SCOPED_TRACE(j);
+        const TKClass_Record* r = Out().GetRecord(j + 1);
+        const Expect& e = expected[j];
+        EXPECT_EQ(r->GetValue(2), u"0"_s);
+        EXPECT_EQ(r->GetValue(3), u"1"_s);
+        EXPECT_EQ(r->GetValue(4), QString::number(j + 1));
+        EXPECT_EQ(r->GetValue(7), e.Sart);
+        EXPECT_EQ(r->GetValue(8), e.Strat);
+        EXPECT_EQ(r->GetValue(9), e.Petro);
+        EXPECT_EQ(r->GetValue(10), e.Genes);
+        EXPECT_EQ(r->GetValue(13), e.Note13);
+        EXPECT_EQ(r->GetValue(17), e.Kalk);
+        EXPECT_EQ(r->GetValue(18), u"ERST"_s);
+        EXPECT_EQ(r->GetValue(19), QString());
+        EXPECT_EQ(r->GetValue(20), e.Remark20);
+        EXPECT_EQ(r->GetValue(5), e.From);
+        EXPECT_EQ(r->GetValue(6), e.To);
+    }
+}
+
+TEST_F(SEP3LayerTest, SubLayerNotesInAMemoRemark)
+{
+    SetMemoRemark();
+    Layer(u"5"_s, {{4, u"G"_s}});
+    Script.Subs[0] = {{u"zwi"_s, u"S"_s, u"S3PETRO"_s, u"zwi S"_s, 0, {}}, {u"ein"_s, u"X"_s, u"S3PETRO"_s, u"ein X"_s, 77, {}}};
+    Run();
+    ASSERT_EQ(Out().GetRecordCount(), 3);
+    EXPECT_EQ(Out().GetRecord(1)->GetValue(20), SubNote(u"zwi S"_s));
+    EXPECT_FALSE(SubNote(u"zwi S"_s).isEmpty());
+    EXPECT_EQ(Out().GetRecord(1)->GetValue(13), QString());
+    EXPECT_EQ(Out().GetRecord(1)->GetValue(9), u"S"_s);
+    EXPECT_EQ(Out().GetRecord(2)->GetValue(20), SubNote(u"ein X"_s) + u"\r\n-Fehler: 77"_s);
+    EXPECT_EQ(Out().GetRecord(2)->GetValue(9), u"KA"_s);
+}
+
+TEST_F(SEP3LayerTest, PRAD2AndInPlaceOffsets)
+{
+    // f = 1: the PRAD2 version number, the fields one further on.
+    Source->GetObjectType()->SetDescriptor(u"PRADSTV2"_s);
+    TKClass_Table& prad = *Source->TABLES_TableNeeded(u"PRA2SVDA"_s);
+    AddValues(prad, {{2, u"3"_s}, {3, u"1.25"_s}, {4, u"q"_s}, {5, u"G"_s}});
+    Run(false, 0, 1, &prad);
+    ASSERT_EQ(Out().GetRecordCount(), 1);
+    EXPECT_EQ(Out().GetRecord(0)->GetValue(2), u"3"_s);
+    EXPECT_EQ(Out().GetRecord(0)->GetValue(6), u"1.2500"_s);
+    EXPECT_EQ(Out().GetRecord(0)->GetValue(8), u"c_q"_s);
+    EXPECT_EQ(Out().GetRecord(0)->GetValue(9), u"c_G"_s);
+
+    // s = -1: no version field, every position one lower.
+    Source->GetObjectType()->SetDescriptor(u"SSGSTDV1"_s);
+    Out().GetTableData()->ClearRecords();
+    Layer(u"2"_s, {{3, u"q"_s}, {4, u"G"_s}});
+    Counter = 0;
+    Script.Layer = -1;
+    Run(false, -1, 0);
+    ASSERT_EQ(Out().GetRecordCount(), 1);
+    const TKClass_Record* d = Out().GetRecord(0);
+    EXPECT_EQ(d->GetValue(2), QString());
+    EXPECT_EQ(d->GetValue(7), u"c_q"_s);
+    EXPECT_EQ(d->GetValue(8), u"c_G"_s);
+    EXPECT_EQ(d->GetValue(17), u"ERST"_s);
+}
+
+TEST_F(SEP3LayerTest, CancelEndsTheCallAfterTheLayer)
+{
+    TKRecordingInteraction interaction;
+    TKInteractionGuard guard(interaction);
+    for (int i = 1; i <= 5; ++i)
+        Layer(QString::number(i), {{4, u"G"_s}});
+    Script.CancelAtLayer = 1;
+    Run();
+    EXPECT_EQ(Out().GetRecordCount(), 2);
+    EXPECT_EQ(Statistic.m_LayerCnt, 2);
+    EXPECT_EQ(Counter, 1);
+    EXPECT_EQ(interaction.Captions, QStringList{u"Well 1"_s});
+    EXPECT_TRUE(interaction.Texts.contains(u"Well 1"_s));
+    EXPECT_EQ(interaction.Max(), 5);
+    EXPECT_EQ(interaction.UsageCnt, 0);
+    EXPECT_EQ(Script.Live, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The object conversion.
+
+TEST(SEP3HelpersTest, PipeMaterialsGroundWaterDatesAndTheErrorBlock)
+{
+    const std::pair<QString, QString> materials[] = {
+        {u"Stahl verzinkt"_s, u"zn"_s}, {u"V4a"_s, u"4V"_s}, {u"PVC"_s, u"pvc"_s}, {u"stahl"_s, u"stahl"_s},
+        {u"Stahl"_s, u"st"_s}, {u"OBO"_s, u"prholz"_s}, {u"Zink"_s, u"zink"_s}, {u"Zink "_s, u"Zink "_s}};
+    for (const auto& [text, code] : materials)
+        EXPECT_EQ(CONVERT_SEP3PipeMaterialCode(text), code) << text.toStdString();
+
+    double date = 0.0;
+    ASSERT_TRUE(CONVERT_ReadGroundWaterDate(u"1985"_s, date));
+    EXPECT_EQ(DateToStrDMYDecoded(date), u"01.01.1985"_s);
+    EXPECT_FALSE(CONVERT_ReadGroundWaterDate(u"2200"_s, date));
+    EXPECT_FALSE(CONVERT_ReadGroundWaterDate(u"1900"_s, date));
+    EXPECT_FALSE(CONVERT_ReadGroundWaterDate(u"seeping"_s, date));
+    ASSERT_TRUE(CONVERT_ReadGroundWaterDate(QString::number(QDate::currentDate().year()), date));
+
+    TStringList lines;
+    lines.Add(u"e1"_s);
+    TStringList block;
+    CONVERT_SEP3AddErrorBlock(u"Well 1"_s, u"W1"_s, lines, block);
+    EXPECT_EQ(TextsOf(block), (QStringList{QString(), u"Well 1/W1: "_s, QString(11, u'='),
+                                            QString(), u"e1"_s}));
+    block.Clear();
+    CONVERT_SEP3AddErrorBlock(u"Well 2"_s, QString(), lines, block);
+    EXPECT_EQ(TextsOf(block), (QStringList{QString(), u"Well 2: "_s, u"========"_s, QString(), u"e1"_s}));
+}
+
+} // namespace
+} // namespace ConvertSEP3Test
