@@ -21,6 +21,11 @@
 
 #include "tests/projects/Convert_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
+#include "tests/projects/Pictures_fixture.h"
+#include "layers/convert/LayersConvertStart.h"
+#include "layers/convert/TK_DictCodeTransformDictionaries.h"
+#include "layers/convert/TK_DictCodeTransformDictionary.h"
+#include "layers/convert/TK_DictCodeTransformer.h"
 #include "config/TK_ObjectType.h"
 
 #include <QtCore/QDate>
@@ -508,6 +513,288 @@ TEST(SEP3HelpersTest, PipeMaterialsGroundWaterDatesAndTheErrorBlock)
     block.Clear();
     CONVERT_SEP3AddErrorBlock(u"Well 2"_s, QString(), lines, block);
     EXPECT_EQ(TextsOf(block), (QStringList{QString(), u"Well 2: "_s, u"========"_s, QString(), u"e1"_s}));
+}
+
+
+// Objects into SEP3 with the layer double and the dictionaries of the picture fixture.
+class SEP3ObjectTest : public PicturesFixture {
+protected:
+    void RegisterClasses() override
+    {
+        PicturesFixture::RegisterClasses();
+        RegisterLayersConvertClasses();
+    }
+    void SetUp() override
+    {
+        PicturesFixture::SetUp();
+        InstallKolvexSEP3ConverterFactory(
+            [this](TKolvexTreeSEP3*, TLayerStatistic* statistic, TKClass_ObjectConvertOptions*,
+                   TKClass_SvzCodeTransformer*, bool) -> std::unique_ptr<IKolvexSEP3LayerConverter> {
+                return std::make_unique<FakeConverter>(Script, statistic);
+            });
+        TFormatSettings settings = FormatSettings();
+        settings.DateSeparator = u'.';
+        settings.ShortDateFormat = u"dd.mm.yyyy"_s;
+        InstallFormatSettings(settings);
+        AddCodes(u"GWZ"_s, u",()"_s,
+                 {{u"gwa", u"met", u"", 0, 0, 0, 2, 1},
+                  {u"gwf", u"fell", u"", 0, 0, 0, 2, 2},
+                  {u"gws", u"rose", u"", 0, 0, 0, 2, 3},
+                  {u"gwr", u"rest", u"", 0, 0, 0, 2, 4},
+                  {u"sik", u"seeping", u"", 10, 11},
+                  {u"sand", u"sand", u"", 10, 12}});
+    }
+    void TearDown() override
+    {
+        InstallKolvexSEP3ConverterFactory({});
+        ResetFormatSettings();
+        PicturesFixture::TearDown();
+    }
+    static TKOwned<TKClass_KolvexObject> NewSource(const QString& type, const QList<TCustomerTable>& more = {})
+    {
+        QList<TCustomerTable> tables{
+            {u"SSGSTDT1"_s, 1, {u"LONGNAME"_s, u"SHORTNAME"_s, u"HOEHENSYS"_s, u"KOORDSYS"_s, u"KIND"_s},
+             1u << D::OptMainTab},
+            {u"SSGSVGEO"_s, 2, kSourceLayerFields},
+            {u"ASBFILTR"_s, 3, {u"SCHLITZW@2"_s, u"MESART"_s, u"INVZBEG:N"_s, u"INVZEND:N"_s}},
+            {u"ASBROHRE"_s, 3, {u"ELMAT@2"_s}},
+            {u"SONDREG"_s, 3, {u"SNAME@2"_s}},
+            {u"SSGPROBE"_s, 9, {}}};
+        tables += more;
+        TKOwned<TKClass_KolvexObject> object = NewCustomerObject(type, {}, tables);
+        SetSignField(*object, u"SSGSVGEO"_s, u"ZUSATZ"_s, u"GWZ"_s, 0);
+        object->TABLES_FindStructure(u"SSGSVGEO"_s)->Description()->SetTab_LanguageID(1);
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Well 1"_s, true, false);
+        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"W1"_s, true, false);
+        return object;
+    }
+    static TKOwned<TKClass_KolvexObject> NewSEP3(bool withTitles = true)
+    {
+        QList<TCustomerTable> tables{
+            {u"S3STAMM"_s, 1,
+             {u"LONGNAME"_s, u"SHORTNAME"_s, u"HSYS"_s, u"KIND"_s, u"NOTIZSTM"_s},
+             1u << D::OptMainTab},
+            {u"S3SCHDAT"_s, 19, kSEP3LayerFields, 1u << D::OptDepthNumb},
+            {u"S3GRUNDW"_s, 3,
+             {u"GW@2"_s, u"GWF"_s, u"GWS"_s, u"GW13"_s, u"GWR"_s, u"GWDATUM:D"_s, u"GW8"_s, u"GWKIND"_s,
+              u"GWREST@18"_s}},
+            {u"S3ASBFI"_s, 3, {u"INVSCHLITZ@2"_s, u"INVMSART"_s, u"INVZBEG:N"_s, u"INVZEND:N"_s, u"INVMBEG"_s}},
+            {u"S3ASBRO"_s, 3, {u"ELMAT@2"_s}},
+            {u"S3SNDREG"_s, 3, {u"SNAME@2"_s}},
+            {u"S3ARCHIV"_s, 3, {u"LONGNAME@2"_s}},
+            {u"S3PROBEN"_s, 9, {}}};
+        if (withTitles)
+            tables.append({u"S3SCHTIT"_s, 18, {u"NAME@3"_s, u"GROUP@11"_s, u"STATE"_s, u"KIND"_s}});
+        return NewCustomerObject(u"ABDBSEP3"_s, {}, tables);
+    }
+    static TKClass_Record* AddLayer(TKClass_KolvexObject& object, const QString& table, const QString& bottom,
+                                    const QList<QPair<qint32, QString>>& values)
+    {
+        TKClass_Table* t = object.TABLES_TableNeeded(table);
+        AddValues(*t, values);
+        TKClass_Record* r = t->GetRecord(t->GetRecordCount() - 1);
+        r->SetValue(t->GetTableStructure()->GetDepthToFldNr(), bottom);
+        return r;
+    }
+    void Convert(TKClass_KolvexObject& dest, TKClass_KolvexObject& source, TKClass_SvzCodeTransformer* svz = nullptr)
+    {
+        dest.CONVERT_SEPToSEP3(source, ErrList, &Statistic, nullptr, svz);
+    }
+    static QString Value(const TKClass_KolvexObject& object, const QString& table, qsizetype record, qint32 field)
+    {
+        const TKClass_Table* t = object.TABLES_FindTable(table);
+        return t && record < t->GetRecordCount() ? t->GetRecord(record)->GetValue(field) : u"<none>"_s;
+    }
+
+    FakeScript Script;
+    TLayerStatistic Statistic;
+    TStringList ErrList;
+};
+
+TEST_F(SEP3ObjectTest, StandardObjectWithAnInterpretationCode)
+{
+    AddDictionary(u"S3PETRO"_s, {u"G\tgravel"_s});
+    TKOwned<TKClass_KolvexObject> source = NewSource(u"SSGSTDV1"_s);
+    source->GENDATA_SetFieldContent(u"KOORDSYS"_s, u"GK3"_s, true, false);
+    source->GENDATA_SetFieldContent(u"KIND"_s, u"old"_s, true, false);
+    AddLayer(*source, u"SSGSVGEO"_s, u"1"_s, {{3, u"q"_s}, {4, u"G"_s}});
+    AddLayer(*source, u"SSGSVGEO"_s, u"3"_s, {{3, u"qI,x"_s}, {4, u"S"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"ASBFILTR"_s), {{2, u"0.5"_s}, {3, u"mx"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"ASBROHRE"_s), {{2, u"Stahl verzinkt"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"ASBROHRE"_s), {{2, u"stahl"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"SONDREG"_s), {{2, u"S1"_s}});
+    Script.ErrorLines[0] = {u"e1"_s};
+
+    TKOwned<TKClass_DictCodeTransformer> transformer = TK_Kolvex::CreateRoot<TKClass_DictCodeTransformer>();
+    transformer->SetDstTabName(u"S3STAMM"_s);
+    TKClass_DictCodeTransformDictionary* kind = transformer->GetDictCodeTransformDictionaries()->AddRule();
+    kind->SetFieldNameInput(u"KIND"_s);
+    kind->SetFieldNameOutput(u"KIND"_s);
+    kind->AddCodePair(u"old"_s, u"new"_s);
+    TKClass_DictCodeTransformDictionary* archive = transformer->GetDictCodeTransformDictionaries()->AddRule();
+    archive->SetFieldNameInput(u"LONGNAME"_s);
+    archive->SetFieldNameOutput(u"LONGNAME"_s);
+    archive->SetTableName(u"S3ARCHIV"_s);
+    archive->SetDefaultContent(u"unnamed"_s);
+    TKOwned<TKClass_SvzCodeTransformer> svz = TK_Kolvex::CreateRoot<TKClass_SvzCodeTransformer>();
+    TKClass_SvzCodeTransformDictionary* strat = svz->GetTransformDictionaries()->AddDictionary();
+    strat->SetTypeIn(u"KLAR"_s);
+    strat->SetTypeOut(u"CODE"_s);
+    strat->SetDictionaryName(u"S3STRAT"_s);
+    strat->AddCodePair(u"qI"_s, u"I:qI"_s);
+
+    TKOwned<TKClass_KolvexObject> dest = NewSEP3();
+    dest->CONVERT_InitTransformer(transformer.get());
+    Convert(*dest, *source, svz.get());
+
+    EXPECT_EQ(dest->GENDATA_GetFieldContent(u"LONGNAME"_s), u"Well 1"_s);
+    EXPECT_EQ(dest->GENDATA_GetFieldContent(u"KIND"_s), u"new"_s);
+    EXPECT_EQ(dest->GENDATA_GetFieldContent(u"HSYS"_s), u"NN"_s);
+    EXPECT_EQ(dest->m_Sep3LocName, u"Well 1"_s);
+    EXPECT_EQ(dest->m_Sep3ShortName, u"W1"_s);
+    EXPECT_EQ(Value(*dest, u"S3ARCHIV"_s, 0, 2), u"Well 1"_s);
+    // Two versions: the second one with interpretation.
+    const TKClass_Table* titles = dest->TABLES_FindTable(u"S3SCHTIT"_s);
+    ASSERT_NE(titles, nullptr);
+    ASSERT_EQ(titles->GetRecordCount(), 2);
+    const QStringList first{u"0"_s, u"ERST"_s, u"0"_s, u"1"_s};
+    const QStringList second{u"1"_s, u"HSM_"_s, u"0"_s, u"2"_s};
+    for (qint32 k = 0; k < 4; ++k) {
+        const qint32 field = k == 0 ? 2 : 10 + k;
+        EXPECT_EQ(titles->GetRecord(0)->GetValue(field), first.at(k)) << field;
+        EXPECT_EQ(titles->GetRecord(1)->GetValue(field), second.at(k)) << field;
+    }
+    const TKClass_Table* layers = dest->TABLES_FindTable(u"S3SCHDAT"_s);
+    ASSERT_EQ(layers->GetRecordCount(), 4);
+    const QStringList tags{u"ERST"_s, u"ERST"_s, u"HSM_"_s, u"HSM_"_s};
+    for (qsizetype i = 0; i < 4; ++i) {
+        EXPECT_EQ(layers->GetRecord(i)->GetValue(2), i < 2 ? u"0"_s : u"1"_s);
+        EXPECT_EQ(layers->GetRecord(i)->GetValue(18), tags.at(i));
+    }
+    EXPECT_EQ(Statistic.m_LayerCnt, 2);
+    // The error block of the object.
+    const QStringList block{QString(), u"Well 1/W1: "_s, QString(11, u'='), QString(), QString(),
+                            u"Schicht mit Unterkante 1: (org G)"_s, QString(), u"e1"_s};
+    EXPECT_EQ(TextsOf(ErrList), block);
+    // Well construction, soundings, pipe materials.
+    EXPECT_EQ(Value(*dest, u"S3ASBFI"_s, 0, 2), u"0.5"_s);
+    EXPECT_EQ(Value(*dest, u"S3ASBFI"_s, 0, 3), u"mx"_s);
+    EXPECT_EQ(Value(*dest, u"S3ASBRO"_s, 0, 2), u"zn"_s);
+    EXPECT_EQ(Value(*dest, u"S3ASBRO"_s, 1, 2), u"stahl"_s);
+    EXPECT_EQ(Value(*dest, u"S3SNDREG"_s, 0, 2), u"S1"_s);
+}
+
+TEST_F(SEP3ObjectTest, LayeredObjectNumbersItsTablesInTheOrderFound)
+{
+    AddDictionary(u"S3PETRO"_s, {u"G\tgravel"_s});
+    TKOwned<TKClass_KolvexObject> source =
+        NewSource(u"SHSTDAGD"_s, {{u"SHSVZV02"_s, 2, kSourceLayerFields}, {u"SHSVZV05"_s, 2, kSourceLayerFields},
+                                  {u"SHSVZV03"_s, 2, kSourceLayerFields}});
+    AddLayer(*source, u"SHSVZV02"_s, u"2"_s, {{4, u"G"_s}});
+    AddLayer(*source, u"SHSVZV05"_s, u"4"_s, {{4, u"S"_s}});
+    Script.ErrorLines[1] = {u"e5"_s};
+    TKOwned<TKClass_KolvexObject> dest = NewSEP3();
+    Convert(*dest, *source);
+    const TKClass_Table* layers = dest->TABLES_FindTable(u"S3SCHDAT"_s);
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(layers->GetRecordCount(), 2);
+    EXPECT_EQ(layers->GetRecord(0)->GetValue(2), u"0"_s);
+    EXPECT_EQ(layers->GetRecord(0)->GetValue(18), u"ERST"_s);
+    EXPECT_EQ(layers->GetRecord(1)->GetValue(2), u"1"_s);
+    EXPECT_EQ(layers->GetRecord(1)->GetValue(18), u"SV02"_s);
+    EXPECT_EQ(Value(*dest, u"S3SCHTIT"_s, 1, 2), u"1"_s);
+    // No head copy for the layered variant; the block names the second version.
+    EXPECT_EQ(dest->GENDATA_GetFieldContent(u"LONGNAME"_s), QString());
+    const QStringList block{QString(), u": "_s, u"=="_s, QString(), u"2. Schichtenverzeichnis:"_s, QString(),
+                            QString(), u"Schicht mit Unterkante 4: (org S)"_s, QString(), u"e5"_s};
+    EXPECT_EQ(TextsOf(ErrList), block);
+}
+
+TEST_F(SEP3ObjectTest, GroundWaterSeriesFromTheLayerAdditions)
+{
+    TKOwned<TKClass_KolvexObject> source = NewSource(u"SSGKRZV1"_s);
+    AddLayer(*source, u"SSGSVGEO"_s, u"2"_s, {{7, u"gwa(1.5 1985),sik(x),gwa(1.8)"_s}});
+    AddLayer(*source, u"SSGSVGEO"_s, u"4"_s, {{7, u"gwf(2.6),gws(3.2 2200)"_s}});
+    AddLayer(*source, u"SSGSVGEO"_s, u"6"_s, {{7, u"gwr(4.5),gwr(4.7),sand"_s}});
+    for (int i = 3; i < 10; ++i)
+        AddLayer(*source, u"SSGSVGEO"_s, QString::number(i + 4), {});
+    AddLayer(*source, u"SSGSVGEO"_s, u"14"_s, {{7, u"gwa(13.5 12.03.2001)"_s}});
+    TKOwned<TKClass_KolvexObject> dest = NewSEP3();
+    Convert(*dest, *source);
+
+    // Series 0, 1, 10, 2: their numbers as texts.
+    struct Row {
+        QString GW, GWF, GWS, GWR, Date, Kind, Rest;
+    };
+    const Row rows[] = {
+        {u"1.80"_s, u"1.50"_s, {}, {}, u"01.01.1985"_s, {}, {}},
+        {u"2.00"_s, u"2.60"_s, u"3.20"_s, {}, {}, u"ts"_s, {}},
+        {u"13.50"_s, {}, {}, {}, u"12.03.2001"_s, {}, {}},
+        {{}, {}, {}, u"4.50"_s, {}, {}, u"gwr(4.7)"_s},
+    };
+    const TKClass_Table* levels = dest->TABLES_FindTable(u"S3GRUNDW"_s);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_EQ(levels->GetRecordCount(), 4);
+    for (qsizetype i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const TKClass_Record* r = levels->GetRecord(i);
+        EXPECT_EQ(r->GetValue(2), rows[i].GW);
+        EXPECT_EQ(r->GetValue(3), rows[i].GWF);
+        EXPECT_EQ(r->GetValue(4), rows[i].GWS);
+        EXPECT_EQ(r->GetValue(6), rows[i].GWR);
+        EXPECT_EQ(r->GetValue(7), rows[i].Date);
+        EXPECT_EQ(r->GetValue(9), rows[i].Kind);
+        EXPECT_EQ(r->GetValue(18), rows[i].Rest);
+    }
+    // The additions lose their ground-water and seepage expressions; without "S3PETRO" no layer
+    // is converted.
+    EXPECT_EQ(Value(*source, u"SSGSVGEO"_s, 0, 7), QString());
+    EXPECT_EQ(Value(*source, u"SSGSVGEO"_s, 2, 7), u"sand"_s);
+    EXPECT_EQ(dest->TABLES_GetRecordCount(u"S3SCHDAT"_s), 0);
+    EXPECT_EQ(ErrList.Count(), 0);
+}
+
+TEST_F(SEP3ObjectTest, DIN4022SheetsAddNotesAndFilterTops)
+{
+    TKOwned<TKClass_KolvexObject> source = NewSource(
+        u"SSGD4022"_s, {{u"D4022_01"_s, 3, {u"D_FACHAUFS@2"_s, u"D_TAGESBER"_s, u"D_PRJNUM"_s}},
+                        {u"D4022_02"_s, 3, {u"D_ABFIVON1:N@2"_s, u"D_ABFIBIS1:N"_s, u"D_ABOKPR1"_s}}});
+    AddValues(*source->TABLES_TableNeeded(u"D4022_01"_s), {{2, u"Mr X"_s}, {4, u"P-7"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"D4022_02"_s), {{2, u"3"_s}, {3, u"5.0"_s}, {4, u"0.4"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"ASBFILTR"_s), {{4, u"3.0"_s}, {5, u"5"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"ASBFILTR"_s), {{4, u"3"_s}, {5, u"6"_s}});
+    TKOwned<TKClass_KolvexObject> dest = NewSEP3();
+    Convert(*dest, *source);
+    EXPECT_EQ(dest->GENDATA_GetFieldContent(u"NOTIZSTM"_s), u"Fachaufsicht: Mr X, Projektnummer: P-7"_s);
+    EXPECT_EQ(Value(*dest, u"S3ASBFI"_s, 0, 6), u"0.4"_s);
+    EXPECT_EQ(Value(*dest, u"S3ASBFI"_s, 1, 6), QString());
+}
+
+TEST_F(SEP3ObjectTest, PMVNHAWithoutTitleTableIsConvertedInPlace)
+{
+    AddDictionary(u"S3PETRO"_s, {u"G\tgravel"_s});
+    TKOwned<TKClass_KolvexObject> source = NewCustomerObject(
+        u"PMVNHA"_s, {u"LONGNAME"_s, u"SHORTNAME"_s},
+        {{u"PMVSCHGE"_s, 2, kSourceLayerFields},
+         {u"PMVSCHS3"_s, 2, QStringList{u"SART@6"_s} + kSEP3LayerFields.mid(1), 1u << D::OptDepthNumb},
+         {u"SSGPROBE"_s, 9, {}}});
+    source->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Well 9"_s, true, false);
+    AddLayer(*source, u"PMVSCHGE"_s, u"2"_s, {{4, u"G"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"PMVSCHS3"_s), {{2, u"old"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"SSGPROBE"_s), {{5, u"P1"_s}});
+    Script.ErrorLines[0] = {u"e1"_s};
+    TKOwned<TKClass_KolvexObject> dest = NewSEP3(false);
+    Convert(*dest, *source);
+    const TKClass_Table* own = source->TABLES_FindTable(u"PMVSCHS3"_s);
+    ASSERT_EQ(own->GetRecordCount(), 1);
+    EXPECT_EQ(own->GetRecord(0)->GetValue(2), u"1"_s);        // the layer id, no version field
+    EXPECT_EQ(own->GetRecord(0)->GetValue(8), u"c_G"_s);      // s + 9 with s = -1
+    EXPECT_EQ(own->GetRecord(0)->GetValue(17), u"ERST"_s);
+    EXPECT_TRUE(own->GetTableData()->WasUpdateC);
+    EXPECT_TRUE(own->GetTableData()->RecordIDs_RecordWasInserted(own->GetRecord(0)));
+    EXPECT_EQ(dest->m_Sep3LocName, u"Well 9"_s);
+    EXPECT_EQ(ErrList.Count(), 8);
+    EXPECT_EQ(dest->TABLES_FindTable(u"S3PROBEN"_s), nullptr);
 }
 
 } // namespace
