@@ -22,6 +22,7 @@
 #include "tests/projects/Convert_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/Pictures_fixture.h"
+#include "tests/layers/sep3/Sep3Dictionaries_fixture.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "layers/convert/TK_DictCodeTransformDictionaries.h"
 #include "layers/convert/TK_DictCodeTransformDictionary.h"
@@ -795,6 +796,43 @@ TEST_F(SEP3ObjectTest, PMVNHAWithoutTitleTableIsConvertedInPlace)
     EXPECT_EQ(dest->m_Sep3LocName, u"Well 9"_s);
     EXPECT_EQ(ErrList.Count(), 8);
     EXPECT_EQ(dest->TABLES_FindTable(u"S3PROBEN"_s), nullptr);
+}
+
+
+TEST_F(SEP3ObjectTest, EndToEndThroughTheTreeConverter)
+{
+    InstallKolvexSEP3ConverterFactory({});
+    TSep3FixtureDictionaries dictionaries;
+    dictionaries.Install();
+    TKOwned<TKClass_KolvexObject> source = NewSource(u"SSGSTDV1"_s);
+    AddLayer(*source, u"SSGSVGEO"_s, u"2"_s, {{3, u"q"_s}, {4, u"G"_s}, {5, u"fl"_s}, {6, u"gr"_s}, {13, u"rem"_s}});
+    AddLayer(*source, u"SSGSVGEO"_s, u"4.5"_s, {{4, u"fs"_s}, {12, u"k1"_s}});
+    TKOwned<TKClass_KolvexObject> dest = NewSEP3();
+    dest->CONVERT_SEPToSEP3(*source, ErrList, &Statistic, nullptr, dictionaries.Transformer.get());
+    dictionaries.Uninstall();
+    const TKClass_Table* layers = dest->TABLES_FindTable(u"S3SCHDAT"_s);
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(layers->GetRecordCount(), 2);
+    const TKClass_Record* first = layers->GetRecord(0);
+    const TKClass_Record* second = layers->GetRecord(1);
+    EXPECT_EQ(first->GetValue(6), u"2.0000"_s);
+    EXPECT_EQ(first->GetValue(8), u"q"_s);
+    EXPECT_EQ(first->GetValue(9), u"G"_s);
+    EXPECT_EQ(first->GetValue(10), u"fl"_s);
+    EXPECT_EQ(first->GetValue(11), u"gr"_s);
+    EXPECT_EQ(first->GetValue(20), u"rem"_s);
+    EXPECT_TRUE(first->GetValue(13).contains(u"q/G/fl/gr///////rem"_s));
+    // The layer-text transformer's code replacement, with its action in the note.
+    EXPECT_EQ(second->GetValue(3), u"2"_s);
+    EXPECT_EQ(second->GetValue(6), u"4.5000"_s);
+    EXPECT_EQ(second->GetValue(9), u"fS"_s);
+    EXPECT_EQ(second->GetValue(17), u"k1"_s);
+    EXPECT_TRUE(second->GetValue(13).contains(u"'fs'"_s));
+    EXPECT_EQ(Value(*source, u"SSGSVGEO"_s, 1, 4), u"fs"_s);
+    EXPECT_EQ(Statistic.m_LayerCnt, 2);
+    EXPECT_EQ(Statistic.m_succLayerCnt, 2);
+    EXPECT_EQ(ErrList.Count(), 0);
+    EXPECT_EQ(Value(*dest, u"S3SCHTIT"_s, 0, 11), u"ERST"_s);
 }
 
 } // namespace
