@@ -835,5 +835,79 @@ TEST_F(SEP3ObjectTest, EndToEndThroughTheTreeConverter)
     EXPECT_EQ(Value(*dest, u"S3SCHTIT"_s, 0, 11), u"ERST"_s);
 }
 
+
+TEST_F(SEP3ObjectTest, StateVariantHeadAndTablesNamedByTheTransformer)
+{
+    TKOwned<TKClass_KolvexObject> source = NewCustomerObject(
+        u"SSGVOKST"_s, {},
+        {{u"SSGVOKST"_s, 1, {u"LONGNAME"_s, u"SHORTNAME"_s, u"KIND"_s, u"ARCH"_s}, 1u << D::OptMainTab},
+         {u"VOKSVGEO"_s, 2, kSourceLayerFields}});
+    source->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Well 3"_s, true, false);
+    source->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"W3"_s, true, false);
+    source->GENDATA_SetFieldContent(u"KIND"_s, u"old"_s, true, false);
+    TKOwned<TKClass_KolvexObject> dest = NewCustomerObject(
+        u"ABDBSEP3"_s, {},
+        {{u"S3STAMM"_s, 1, {u"LONGNAME"_s, u"SHORTNAME"_s, u"ANAME"_s, u"AKBEZ"_s, u"KIND"_s}, 1u << D::OptMainTab},
+         {u"S3ARCHIV"_s, 3, {u"ARCH@2"_s, u"KIND"_s}},
+         {u"S3SNDREG"_s, 3, {u"SNDID@2"_s, u"SNDNAME"_s, u"KIND"_s}},
+         {u"S3SCHTIT"_s, 18, {u"NAME@3"_s, u"GROUP@11"_s, u"STATE"_s, u"KIND"_s}}});
+    TKOwned<TKClass_DictCodeTransformer> transformer = TK_Kolvex::CreateRoot<TKClass_DictCodeTransformer>();
+    TKClass_DictCodeTransformDictionaries* rules = transformer->GetDictCodeTransformDictionaries();
+    const auto rule = [&](const QString& input, const QString& output, const QString& table) {
+        TKClass_DictCodeTransformDictionary* r = rules->AddRule();
+        r->SetFieldNameInput(input);
+        r->SetFieldNameOutput(output);
+        r->SetTableName(table);
+        r->AddCodePair(u"old"_s, u"new"_s);
+    };
+    rule(u"KIND"_s, u"KIND"_s, u"S3STAMM"_s);
+    rule(u"ARCH"_s, u"ARCH"_s, u"S3ARCHIV"_s);    // ARCH is empty: no archive record
+    rule(u"KIND"_s, u"KIND"_s, u"S3SNDREG"_s);    // KIND is set: the register is filled
+    dest->CONVERT_InitTransformer(transformer.get());
+    Convert(*dest, *source);
+    EXPECT_EQ(dest->m_Sep3LocName, u"Well 3"_s);
+    EXPECT_EQ(dest->m_Sep3ShortName, u"W3"_s);
+    for (const auto& [field, value] : QList<QPair<QString, QString>>{{u"LONGNAME"_s, u"Well 3"_s},
+                                                                     {u"ANAME"_s, u"Well 3"_s},
+                                                                     {u"SHORTNAME"_s, u"W3"_s},
+                                                                     {u"AKBEZ"_s, u"W3"_s},
+                                                                     {u"KIND"_s, u"new"_s}})
+        EXPECT_EQ(dest->GENDATA_GetFieldContent(field), value) << field.toStdString();
+    EXPECT_EQ(dest->TABLES_GetRecordCount(u"S3ARCHIV"_s), 0);
+    ASSERT_EQ(dest->TABLES_GetRecordCount(u"S3SNDREG"_s), 1);
+    EXPECT_EQ(Value(*dest, u"S3SNDREG"_s, 0, 4), u"new"_s);
+    EXPECT_EQ(Value(*dest, u"S3SNDREG"_s, 0, 2), u"1"_s);
+    EXPECT_EQ(Value(*dest, u"S3SNDREG"_s, 0, 3), u"Messung"_s);
+}
+
+TEST_F(SEP3ObjectTest, PRAD2VersionsTakeTheirNumbersAndGroups)
+{
+    AddDictionary(u"S3PETRO"_s, {u"G\tgravel"_s});
+    TKOwned<TKClass_KolvexObject> source = NewCustomerObject(
+        u"PRADSTV2"_s, {u"LONGNAME"_s, u"SHORTNAME"_s},
+        {{u"PRA2SVST"_s, 18, {u"NAME@3"_s}},
+         {u"PRA2SVDA"_s, 19, QStringList{u"STRAT@4"_s, u"PETRO"_s}}});
+    AddValues(*source->TABLES_TableNeeded(u"PRA2SVST"_s), {{2, u"4"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"PRA2SVST"_s), {{2, u"7"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"PRA2SVDA"_s), {{2, u"4"_s}, {3, u"2"_s}, {5, u"G"_s}});
+    AddValues(*source->TABLES_TableNeeded(u"PRA2SVDA"_s), {{2, u"7"_s}, {3, u"3"_s}, {5, u"S"_s}});
+    Script.SourceOffset = 1;
+    TKOwned<TKClass_KolvexObject> dest = NewSEP3();
+    Convert(*dest, *source);
+    const TKClass_Table* titles = dest->TABLES_FindTable(u"S3SCHTIT"_s);
+    ASSERT_NE(titles, nullptr);
+    ASSERT_EQ(titles->GetRecordCount(), 2);
+    EXPECT_EQ(titles->GetRecord(0)->GetValue(2), u"4"_s);
+    EXPECT_EQ(titles->GetRecord(0)->GetValue(11), u"ERST"_s);
+    EXPECT_EQ(titles->GetRecord(1)->GetValue(2), u"7"_s);
+    EXPECT_EQ(titles->GetRecord(1)->GetValue(11), u"SV02"_s);
+    EXPECT_EQ(titles->GetRecord(1)->GetValue(13), u"1"_s);
+    const TKClass_Table* layers = dest->TABLES_FindTable(u"S3SCHDAT"_s);
+    ASSERT_EQ(layers->GetRecordCount(), 2);
+    EXPECT_EQ(layers->GetRecord(0)->GetValue(2), u"4"_s);
+    EXPECT_EQ(layers->GetRecord(1)->GetValue(2), u"7"_s);
+    EXPECT_EQ(layers->GetRecord(1)->GetValue(9), u"c_S"_s);
+}
+
 } // namespace
 } // namespace ConvertSEP3Test
