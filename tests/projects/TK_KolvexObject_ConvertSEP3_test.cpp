@@ -3,6 +3,9 @@
 #include "projects/KolvexSEP3LayerConverter.h"
 #include "projects/TK_KolvexObject.h"
 
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "core/collections/TExtIniFile.h"
 #include "core/collections/TStringList.h"
 #include "core/util/DateUtils.h"
 #include "core/util/FormatSettings.h"
@@ -31,6 +34,7 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QHash>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -484,6 +488,49 @@ TEST_F(SEP3LayerTest, CancelEndsTheCallAfterTheLayer)
     EXPECT_EQ(interaction.Max(), 5);
     EXPECT_EQ(interaction.UsageCnt, 0);
     EXPECT_EQ(Script.Live, 0);
+}
+
+TEST_F(SEP3LayerTest, TraceFieldsOfTheCustomerNetworks)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CreateProgramConfig(folder.path());
+    QStringList fields = kSEP3LayerFields.mid(0, 14);
+    for (int k = 21; k <= 29; ++k)
+        fields.append(u"T"_s + QString::number(k) + u"@"_s + QString::number(k));
+    Layer(u"2"_s, {{3, u"q"_s}, {4, u"G;U"_s}, {5, u"fl"_s}, {6, u"gr"_s}, {7, u"h"_s}, {13, u"rem"_s}});
+    struct Network {
+        const char16_t* Key;
+        QStringList Expected;   // fields 21 to 29
+    };
+    const Network networks[] = {
+        {u"NetworkBRUSK", {{}, {}, u"e1\r\ne2"_s, u"G"_s, u"U"_s, u"org G;U"_s, u"rem"_s, {}, {}}},
+        {u"NetworkFESK", {u"org G;U"_s, u"q"_s, u"G;U"_s, u"fl"_s, u"gr"_s, u"h"_s, {}, {}, u"e1\r\ne2"_s}},
+    };
+    for (const Network& network : networks) {
+        SCOPED_TRACE(QString::fromUtf16(network.Key).toStdString());
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\r\n"_s + QString::fromUtf16(network.Key) + u"=1\r\n"_s);
+        ProgramConfig()->GetConfigSpecialFunctions()->ReadFromKolvexIni(ini);
+        TKOwned<TKClass_KolvexObject> dest = NewCustomerObject(
+            u"ABDBSEP3"_s, {u"LONGNAME"_s}, {{u"S3SCHDAT"_s, 19, fields, 1u << D::OptDepthNumb}});
+        Script.ErrorLines[Script.Layer + 1] = {u"e1"_s, u"e2"_s};
+        Script.Subs[Script.Layer + 1] = {{u"zwi"_s, u"S"_s, u"S3PETRO"_s, u"zwi S"_s, 0, {}}};
+        Counter = 0;
+        Dest->CONVERT_SEP3LayerTable(*Source, Layers(), *dest->TABLES_TableNeeded(u"S3SCHDAT"_s), 0, 0, false,
+                                     Errors, Counter, &Statistic, nullptr, nullptr);
+        const TKClass_Table* out = dest->TABLES_FindTable(u"S3SCHDAT"_s);
+        ASSERT_EQ(out->GetRecordCount(), 2);
+        for (qint32 k = 21; k <= 29; ++k)
+            EXPECT_EQ(out->GetRecord(0)->GetValue(k), network.Expected.at(k - 21)) << k;
+        // The sub-layer carries the remark only with the first network.
+        EXPECT_EQ(out->GetRecord(1)->GetValue(27), QString::fromUtf16(network.Key) == u"NetworkBRUSK"_s ? u"rem"_s : QString());
+        // Off again for the next row.
+        TExtMemIniFile off;
+        off.SetStringsFromString(u"[SpecialFunctions]\r\n"_s + QString::fromUtf16(network.Key) + u"=0\r\n"_s);
+        ProgramConfig()->GetConfigSpecialFunctions()->ReadFromKolvexIni(off);
+    }
+    FreeProgramConfig();
 }
 
 // ---------------------------------------------------------------------------------------------
