@@ -51,6 +51,9 @@ class TKClass_Dictionary;
 class TKClass_DictCodeTransformer;
 class TKClass_DictCodeTransformers;
 class TKClass_ObjectConversion;
+class TKClass_ObjectConvertOptions;
+class TKClass_SvzCodeTransformer;
+class TLayerStatistic;
 class IKolvexObjectTypeDefinitions;
 class IKolvexPreSelection;
 class IKolvexUGLDescription;
@@ -1116,6 +1119,31 @@ public:
     // The ground-water codes of types 1, 2, 3, 4 and 7 are cut out of the SOURCE object's layer
     // texts in memory before the layers are copied: a caller must not save the source object.
     void CONVERT_SEPToHaldenrup(TKClass_KolvexObject& SourceObject);
+
+    // --- Conversion into SEP3 (TK_KolvexObject_ConvertSEP3.cpp, _ConvertSEP3Layers.cpp), called
+    // on the destination object (initialised for "ABDBSEP3", the conversion's transformer
+    // installed) once per source object. The SOURCE object is changed in memory: the converter
+    // puts its error-corrected layer texts back, "ZUSATZ" loses its ground-water expressions, and a
+    // "PMVNHA" object without title table in the destination is converted in place. Callers decide
+    // what is saved and must not save a source unless the in-place variant is meant.
+    // Appends one error block of the object to AnErrList when the layers gave error lines.
+    void CONVERT_SEPToSEP3(TKClass_KolvexObject& SourceKolvexObject, TStringList& AnErrList,
+                           TLayerStatistic* AStatisticObj, TKClass_ObjectConvertOptions* AObjectConvertOptions,
+                           TKClass_SvzCodeTransformer* ASvzTransformer);
+    // The title record of the layer version VersionCounter.
+    void CONVERT_SEP3VersionTitle(qint32 VersionCounter, const TKClass_KolvexObject& SourceObject);
+    // The ground-water levels of the source's layer table, one record of GroundWaterTable per
+    // series (its records replaced); nothing without pictures.
+    void CONVERT_SEP3GroundWater(TKClass_KolvexObject& SourceObject, const QString& LayerTabDesc,
+                                 TKClass_Table& GroundWaterTable);
+    // One layer table into SEP3 layer records of DestTable, one version: DestOffset s is 0, or -1
+    // for tables without version field; SourceOffset f is 0, or 1 for PRAD2 layer tables. Error
+    // lines go to AnErrorLines; VersionCounter is increased by one.
+    void CONVERT_SEP3LayerTable(TKClass_KolvexObject& SourceObject, TKClass_Table& SourceTable, TKClass_Table& DestTable,
+                                qint32 DestOffset, qint32 SourceOffset, bool WithInterpretation,
+                                TStringList& AnErrorLines, qint32& VersionCounter, TLayerStatistic* AStatisticObj,
+                                TKClass_ObjectConvertOptions* AObjectConvertOptions,
+                                TKClass_SvzCodeTransformer* ASvzTransformer);
 
     // --- Ground-water pictures (TK_KolvexObject_GroundWater.cpp). The levels of the object by
     // its type, or from the field options and dictionaries of TabDesc; the codes of the draw
