@@ -26,15 +26,6 @@ namespace {
 constexpr quint16 kMsgFileMissing = 3692;
 const QString kAGSLegendFile = u"AGSLEGEND.KLQ"_s;
 
-QList<QPair<qint32, QString>> valueListOf(const TLTO_CalculatedLocTypeVars& vars)
-{
-    QList<QPair<qint32, QString>> values;
-    values.reserve(vars.Count());
-    for (qsizetype i = 0; i < vars.Count(); ++i)
-        values.append({vars.Item(i).ID, vars.Item(i).Value});
-    return values;
-}
-
 QString syslibFolder()
 {
     const TKClass_KolvexConfig* config = ProgramConfig();
@@ -72,7 +63,7 @@ bool TKClass_KolvexObject::SVQ_CalcKLQTexte(const QString& TXFormel, const TSVO_
             } catch (const std::exception&) {
                 // The label is made without the layer variables.
             }
-            const QList<QPair<qint32, QString>> values = valueListOf(vars);
+            const QList<QPair<qint32, QString>> values = vars.ValueList();
             text.TheText = TRANSLATE_RecordDataExtended(TXFormel, record, noFields.get(), &values, {}, 0);
         }
         ResTxte.Add(std::move(text));

@@ -55,15 +55,6 @@ QString withoutLeadingBreak(QString text)
     return text;
 }
 
-QList<QPair<qint32, QString>> valueListOf(const TLTO_CalculatedLocTypeVars& vars)
-{
-    QList<QPair<qint32, QString>> values;
-    values.reserve(vars.Count());
-    for (qsizetype i = 0; i < vars.Count(); ++i)
-        values.append({vars.Item(i).ID, vars.Item(i).Value});
-    return values;
-}
-
 // The object's own type definitions, then the system's.
 std::array<const TKClass_ObjectTypeDefinitions*, 2> definitionsOf(const TKClass_KolvexObject& object)
 {
@@ -204,7 +195,7 @@ void descriptionMacro(const TKClass_KolvexObject& object, IKolvexUGLDescription&
         vars.SetLAYERInfo(decimals, top, bottom, elevation, AngleFactor);
         vars.SetPRBInfo(decimals, top, bottom, elevation, AngleFactor);
         vars.SetFILInfo(decimals, top, bottom, elevation, AngleFactor);
-        const QList<QPair<qint32, QString>> values = valueListOf(vars);
+        const QList<QPair<qint32, QString>> values = vars.ValueList();
         auto fill = [&](const QString& text) {
             return object.TRANSLATE_RecordDataExtended(text, record.get(), structure.get(), &values, TransOpts,
                                                        ATRCDrv);
@@ -314,7 +305,7 @@ void TKClass_KolvexObject::LAYERS_CalculateMacro(const TKClass_Table* DataTable,
         vars.SetLAYERInfo(decimals, layerTop, bottom, elevation, AngleFactor);
         vars.SetPRBInfo(decimals, layerTop, bottom, elevation, AngleFactor);
         vars.SetFILInfo(decimals, layerTop, bottom, elevation, AngleFactor);
-        const QList<QPair<qint32, QString>> values = valueListOf(vars);
+        const QList<QPair<qint32, QString>> values = vars.ValueList();
         auto fill = [&](const QString& text, const TKClass_Record* record) {
             return TRANSLATE_RecordDataExtended(text, record, structure, &values, TransOpts, ATRCDrv);
         };
