@@ -1,5 +1,7 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 
+#include "graphics/primitives/Ext_bmp.h"
+
 #include "config/KolvexStartupSteps.h"
 #include "core/messages/TK_StringResources.h"
 #include "core/model/KolvexProgramPalette.h"
@@ -150,4 +152,5 @@ void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_Classes, QStringLiteral("graphics primitive classes"), &RegisterGraphicsPrimitivesClasses);
     Steps.SetRootObjectSlot(kros_Palettes, {&CreateGraphicsPalettes, &FreeGraphicsPalettes});
     Steps.SetSystemFileSlot(ksfs_GraphicRegistries, {&LoadGraphicRegistries, &FreeGraphicRegistries});
+    Steps.SetUnitStartSlot(kuss_PictureClasses, &RegisterPictureClasses);
 }

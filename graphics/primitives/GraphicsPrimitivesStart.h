@@ -31,5 +31,6 @@ void InitGraphicsStandardPalettes();
 // colours of the folder; and their release.
 void LoadGraphicRegistries(const QString& SyslibFolder);
 void FreeGraphicRegistries();
-// The library's start-up steps (classes, palettes, graphic registries).
+// The library's start-up steps (classes, palettes, graphic registries) and the unit-start slot
+// of the picture stream classes (RegisterPictureClasses).
 void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps);
