@@ -86,15 +86,20 @@ QImage readImage(QIODevice& device, const QByteArray& format, QByteArray* detect
             *detected = "pcx";
         return DecodePCXImage(device.readAll());
     }
-    QImageReader reader(&device, format);
+    // The content decides the format when none is given (some readers do not report theirs).
+    QByteArray kitFormat = format;
+    if (kitFormat.isEmpty()) {
+        kitFormat = QImageReader::imageFormat(&device);
+        device.seek(0);
+    }
+    QImageReader reader(&device, kitFormat);
     reader.setAutoTransform(false);
-    reader.setDecideFormatFromContent(format.isEmpty());
-    if (reader.canRead()) {
+    if (!kitFormat.isEmpty() && reader.canRead()) {
         const QSize size = reader.size();
         if (size.isValid() && !withinCaps(size))
             return {};
         if (detected)
-            *detected = reader.format();
+            *detected = kitFormat;
         QImage image = reader.read();
         if (!image.isNull() && !withinCaps(image.size()))
             return {};

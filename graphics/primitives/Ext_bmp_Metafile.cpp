@@ -137,8 +137,7 @@ public:
         QByteArray svg;
         if (played == wmf_E_None && buffer)
             svg = QByteArray(buffer, qsizetype(length));
-        std::free(buffer);
-        return svg;
+        return svg;   // the buffer belongs to the session, freed with it
     }
 
 private:
@@ -241,8 +240,18 @@ QByteArray WMFToSvg(const QByteArray& Bytes)
     using namespace Ext_bmp_Metafile_impl;
     if (!CheckWMFRecords(Bytes))
         return {};
+    // The converter takes 96 units per inch for a header that holds none.
+    QByteArray bytes = Bytes;
+    if (u16At(bytes, 14) == 0) {
+        bytes[14] = char(96);
+        quint16 checksum = 0;
+        for (qsizetype i = 0; i < 20; i += 2)
+            checksum ^= u16At(bytes, i);
+        bytes[20] = char(checksum & 0xFF);
+        bytes[21] = char(checksum >> 8);
+    }
     TWMFSession session;
-    return withSvgNamespace(session.Convert(Bytes));
+    return withSvgNamespace(session.Convert(bytes));
 }
 
 // ---- The playable picture ----
