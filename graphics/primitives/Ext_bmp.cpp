@@ -295,6 +295,11 @@ void BlitBitmapToDC(TKolvexDC& DC, const QImage& Bitmap, const TKRect& Rect, qui
 
 TSJPGImage::TSJPGImage() = default;
 
+TKOwned<TSJPGImage> TSJPGImage::Create()
+{
+    return TKOwned<TSJPGImage>(static_cast<TSJPGImage*>(ClassOf<TSJPGImage>()->AllocateInstance()));
+}
+
 void TSJPGImage::Load(TSReader& reader)
 {
     Clear();

@@ -87,7 +87,7 @@ void BlitBitmapToDC(TKolvexDC& DC, const QImage& Bitmap, const TKRect& Rect, qui
 
 // The largest picture side and pixel count decoded.
 constexpr qint32 kMaxPictureSide = 32767;
-constexpr qint64 kMaxPicturePixels = qint64(1) << 27;
+constexpr qint64 kMaxPicturePixels = qint64(1) << 26;
 
 // ---------------------------------------------------------------------------------------------
 // A playable metafile: the picture rendered as SVG, with its size in hundredths of a millimetre.
@@ -130,6 +130,7 @@ class TSMetafile : public TSObject, public IOldPictureBytes {
     TK_DECLARE_CLASS(TSMetafile, TSObject)
 public:
     TSMetafile();
+    static TKOwned<TSMetafile> Create();
     // Previous version's stream form: i32 count and the bytes.
     void Load(TSReader& reader) override;
 
@@ -173,6 +174,7 @@ class TSJPGImage : public TSObject, public IOldPictureBytes {
     TK_DECLARE_CLASS(TSJPGImage, TSObject)
 public:
     TSJPGImage();
+    static TKOwned<TSJPGImage> Create();
     // Previous version's stream form: the type byte above minor version 14, i32 count, bytes.
     void Load(TSReader& reader) override;
 
@@ -272,6 +274,10 @@ private:
 // Registers TSMetafile (1560) and TSJPGImage (1561); a second registration raises 3209. The
 // unit-start slot of the picture classes runs it.
 void RegisterPictureClasses();
+
+// The metafile drawn into a white image at 96 dots per inch, its longer side at most MaxSide
+// pixels; a null image when it cannot be played.
+QImage MetafilePreviewImage(const TSMetafile& Metafile, qint32 MaxSide);
 
 // ---- Decoders of outside bytes (also used by the fuzz targets) ----
 // A PCX file: run-length encoded, 1, 4 or 8 bits with palette, or 24 bits in three planes; a

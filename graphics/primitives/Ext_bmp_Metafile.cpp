@@ -23,6 +23,7 @@ extern "C" {
 #include <libwmf/svg.h>
 }
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -279,6 +280,34 @@ void TKolvexMetafilePicture::Play(QPainter& Painter, const TKRect& Rect) const
 // ---- TSMetafile ----
 
 TSMetafile::TSMetafile() = default;
+
+TKOwned<TSMetafile> TSMetafile::Create()
+{
+    return TKOwned<TSMetafile>(static_cast<TSMetafile*>(ClassOf<TSMetafile>()->AllocateInstance()));
+}
+
+QImage MetafilePreviewImage(const TSMetafile& Metafile, qint32 MaxSide)
+{
+    qint32 width = 0;
+    qint32 height = 0;
+    std::unique_ptr<TKolvexMetafilePicture> picture;
+    try {
+        picture = Metafile.GetEMFHandle(width, height);
+    } catch (const EInvalidGraphic&) {
+        return {};
+    }
+    // Hundredths of a millimetre at 96 dots per inch, the longer side limited.
+    double w = qMax(1.0, qAbs(width) * 96.0 / 2540.0);
+    double h = qMax(1.0, qAbs(height) * 96.0 / 2540.0);
+    const double scale = qMin(1.0, double(MaxSide) / qMax(w, h));
+    w = qMax(1.0, std::floor(w * scale));
+    h = qMax(1.0, std::floor(h * scale));
+    QImage image(int(w), int(h), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture->Play(painter, TKRect{0, 0, int(w), int(h)});
+    return image;
+}
 
 void TSMetafile::Load(TSReader& reader)
 {

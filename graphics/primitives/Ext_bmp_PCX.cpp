@@ -62,7 +62,8 @@ QImage DecodePCXImage(const QByteArray& Bytes)
     // The run-length decoding of all scan lines; runs may cross line ends.
     const qint64 lineSize = qint64(bytesPerLine) * planes;
     const qint64 total = lineSize * height;
-    if (total > kMaxPicturePixels * 4)
+    // A run of two bytes gives at most 63: larger claims cannot be met by the data.
+    if (total > kMaxPicturePixels * 4 || total > qint64(Bytes.size() - kHeaderSize) * 32)
         return {};
     std::vector<uchar> data(size_t(total), 0);
     const auto* in = reinterpret_cast<const uchar*>(Bytes.constData());
