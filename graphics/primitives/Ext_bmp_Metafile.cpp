@@ -26,6 +26,7 @@ extern "C" {
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace Ext_bmp_Metafile_impl {
 namespace {
@@ -54,6 +55,13 @@ quint16 u16At(const QByteArray& bytes, qsizetype offset)
 
 qint16 i16At(const QByteArray& bytes, qsizetype offset) { return qint16(u16At(bytes, offset)); }
 qint32 i32At(const QByteArray& bytes, qsizetype offset) { return qint32(u32At(bytes, offset)); }
+
+// The extent of a frame edge pair, kept within 32 bits.
+qint32 frameSpan(qint32 from, qint32 to)
+{
+    return qint32(qBound(qint64(std::numeric_limits<qint32>::min()), qint64(to) - from,
+                         qint64(std::numeric_limits<qint32>::max())));
+}
 
 bool isEMFHeader(const QByteArray& bytes)
 {
@@ -385,8 +393,10 @@ bool TSMetafile::LoadFromClipBoard(qint32& MaxX, qint32& MaxY)
     try {
         (void)GetEMFHandle(width, height);
     } catch (const EInvalidGraphic&) {
-        width = Ext_bmp_Metafile_impl::i32At(bytes, 32) - Ext_bmp_Metafile_impl::i32At(bytes, 24);
-        height = Ext_bmp_Metafile_impl::i32At(bytes, 36) - Ext_bmp_Metafile_impl::i32At(bytes, 28);
+        width = Ext_bmp_Metafile_impl::frameSpan(Ext_bmp_Metafile_impl::i32At(bytes, 24),
+                                                 Ext_bmp_Metafile_impl::i32At(bytes, 32));
+        height = Ext_bmp_Metafile_impl::frameSpan(Ext_bmp_Metafile_impl::i32At(bytes, 28),
+                                                  Ext_bmp_Metafile_impl::i32At(bytes, 36));
     }
     MaxX = width / 10;
     MaxY = height / 10;
@@ -405,8 +415,8 @@ std::unique_ptr<TKolvexMetafilePicture> TSMetafile::GetEMFHandle(qint32& Width, 
     QByteArray svg;
     if (isEMFHeader(FImage)) {
         // The frame rectangle is in hundredths of a millimetre already.
-        Width = i32At(FImage, 32) - i32At(FImage, 24);
-        Height = i32At(FImage, 36) - i32At(FImage, 28);
+        Width = frameSpan(i32At(FImage, 24), i32At(FImage, 32));
+        Height = frameSpan(i32At(FImage, 28), i32At(FImage, 36));
         svg = EMFToSvg(FImage);
     } else if (isPlaceableHeader(FImage)) {
         qint32 unitsPerInch = u16At(FImage, 14);

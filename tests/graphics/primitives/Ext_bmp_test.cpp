@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Ext_bmp_test {
 namespace {
 
@@ -316,6 +318,15 @@ TEST_F(PictureTest, DefectiveMetafilesAreRefusedAndKept)
     }
     EXPECT_TRUE(CheckEMFRecords(emf));
     EXPECT_TRUE(CheckWMFRecords(wmf));
+
+    // Frame edges whose difference leaves 32 bits (a fuzzer's find) give a bounded size.
+    QByteArray wide = setU32(setU32(emf, 24, 0x80000000u), 32, 0x7FFFFFFFu);
+    auto metafile = Make<TSMetafile>();
+    metafile->AssignFromEMFHandle(wide);
+    qint32 width = 0;
+    qint32 height = 0;
+    EXPECT_TRUE(Invalid([&] { (void)metafile->GetEMFHandle(width, height); }));
+    EXPECT_EQ(width, std::numeric_limits<qint32>::max());
 }
 
 TEST_F(PictureTest, MetafileFilesKeepTheBytes)
