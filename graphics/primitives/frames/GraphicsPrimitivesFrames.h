@@ -11,5 +11,6 @@ class TKStartupSteps;
 // text's editors; the picture-effect frames and TKFRM_PictureCreateFromURL by name; and installs
 // the printer's print dialog.
 void StartGraphicsPrimitivesFrames();
-// The library's start-up step (at the user-interface start, before the registration table).
+// The library's start-up steps (at the user-interface start, before the registration table): the
+// frames, and the sign script services (removed at stop).
 void RegisterGraphicsPrimitivesFramesStartupSteps(TKStartupSteps& Steps);
