@@ -2,6 +2,7 @@
 
 #include "core/messages/MessageText.h"
 #include "graphics/primitives/frames/FRM_PictureEffects.h"
+#include "graphics/primitives/frames/SignBox.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 
@@ -69,12 +70,23 @@ TKFRM_PictureEffectShadow::TKFRM_PictureEffectShadow(QWidget* owner)
     TBAlpha = MakePictureEffectTrackBar(FramePanel(), QStringLiteral("TBAlpha"), 0, 255, 100);
     SetPropertyTag(TBAlpha, PropAlpha);
     LBColor = makeLabel(FramePanel(), QStringLiteral("LBColor"), MessageText(kMsgColor) + u':', 8, 132);
+    ColorBox = new TKolvexGDIComboBox(FramePanel());
+    ColorBox->setObjectName(QStringLiteral("ColorBox"));
+    ColorBox->SetGDIStyle(sbsColor);
+    ColorBox->setGeometry(8, 150, 200, 22);
+    SetPropertyTag(ColorBox, PropColor);
     SetDesignSize(320, 180);
 
     connect(CBDrawShadow, &QCheckBox::toggled, this, [this](bool checked) {
         if (FInSetup || !FPropKolvex)
             return;
         FPropKolvex->SetPVBoolean(PropDrawShadow, checked);
+        PropertyChange(kChangeSwitch);
+    });
+    connect(ColorBox, &TKolvexGDIComboBox::GDIChanged, this, [this] {
+        if (FInSetup || !FPropKolvex)
+            return;
+        FPropKolvex->SetPVInt32(PropColor, ColorBox->GDIColor());
         PropertyChange(kChangeSwitch);
     });
     connect(EDX, &QLineEdit::textChanged, this, [this] { OffsetChanged(EDX, PropXOffset); });
@@ -104,6 +116,7 @@ void TKFRM_PictureEffectShadow::SetupEdits()
     CBDrawShadow->setChecked(shadow && shadow->GetPVBoolean(PropDrawShadow));
     EDX->SetValue(shadow ? shadow->GetPVInt16(PropXOffset) / 10.0 : 0.0);
     EDY->SetValue(shadow ? shadow->GetPVInt16(PropYOffset) / 10.0 : 0.0);
+    ColorBox->SetGDIColor(shadow ? shadow->GetPVInt32(PropColor) : 0);
     const int guiAlpha = 255 - (shadow ? shadow->GetPVByte(PropAlpha) : 255);
     TBAlpha->setValue(guiAlpha);
     LBAlpha->SetCaption(PictureEffectValueCaption(FRM_PictureEffectShadow_impl::kMsgTransparency, guiAlpha));

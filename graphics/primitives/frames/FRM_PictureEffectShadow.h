@@ -3,13 +3,14 @@
 #include "ui/frames/TK3PropertyFrame.h"
 
 class QSlider;
+class TKolvexGDIComboBox;
 class TKolvexCheckBox;
 class TKolvexLabel;
 class TKolvexSpinEdit;
 
 // The shadow of a picture: on or off (ident 1, reports 217), its offset in millimetres (idents 2
 // and 3 hold tenths, reports 202), its transparency (the track bar shows 255 − Alpha of ident
-// 4, reports 201) and its colour (ident 5, reports 217).
+// 4, reports 201) and its colour (ident 5, the colour box, reports 217).
 class TKFRM_PictureEffectShadow : public TK3PropertyFrame {
     Q_OBJECT
     TK_DECLARE_FRAME(TKFRM_PictureEffectShadow, TK3PropertyFrame)
@@ -34,6 +35,7 @@ public:
     TKolvexLabel* LBAlpha = nullptr;
     QSlider* TBAlpha = nullptr;
     TKolvexLabel* LBColor = nullptr;
+    TKolvexGDIComboBox* ColorBox = nullptr;
 
 private:
     void OffsetChanged(TKolvexSpinEdit* edit, quint8 ident);

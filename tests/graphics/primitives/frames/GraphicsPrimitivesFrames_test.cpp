@@ -13,6 +13,7 @@
 #include "graphics/primitives/frames/FRM_PictureEffectVignette.h"
 #include "graphics/primitives/frames/FRM_PictureEffects.h"
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
+#include "graphics/primitives/frames/SignBox.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
@@ -481,6 +482,11 @@ TEST_F(PictureEffectFramesTest, EffectsSwitchRebuildsTheNodes)
 
 TEST_F(PictureEffectFramesTest, ShadowOffsetsTransparencyAndSwitch)
 {
+    // The colour box lists the program's standard colours.
+    CreateGraphicsPalettes();
+    struct TPalettes {
+        ~TPalettes() { FreeGraphicsPalettes(); }
+    } palettes;
     TKClass_PictureEffectShadow* shadow = nullptr;
     auto* frame = Open<TKFRM_PictureEffectShadow>(shadow);
     EXPECT_EQ(frame->EDX->Text(), QStringLiteral("2.0")) << "20 tenths of a millimetre";
@@ -511,6 +517,22 @@ TEST_F(PictureEffectFramesTest, ShadowOffsetsTransparencyAndSwitch)
 
     Tick(frame->CBDrawShadow);
     EXPECT_TRUE(shadow->GetPVBoolean(1));
+    EXPECT_EQ(TakeCodes(), Only(217, 1));
+
+    // The colour box shows the stored colour and stores the one chosen.
+    ASSERT_GT(frame->ColorBox->count(), 2);
+    const qint32 second = [&] {
+        frame->ColorBox->SetGDIIndex(1);
+        return frame->ColorBox->GDIColor();
+    }();
+    shadow->SetPVInt32(5, second);
+    frame->SetupEdits();
+    EXPECT_EQ(frame->ColorBox->GDIColor(), second);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    frame->ColorBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(frame->ColorBox, Qt::Key_Down);
+    EXPECT_NE(shadow->GetPVInt32(5), second);
+    EXPECT_EQ(shadow->GetPVInt32(5), frame->ColorBox->GDIColor());
     EXPECT_EQ(TakeCodes(), Only(217, 1));
 }
 
