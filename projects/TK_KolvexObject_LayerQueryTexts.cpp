@@ -72,7 +72,7 @@ bool TKClass_KolvexObject::SVQ_CalcKLQTexte(const QString& TXFormel, const TSVO_
             } catch (const std::exception&) {
                 // The label is made without the layer variables.
             }
-            const QList<QPair<qint32, QString>> values = valueListOf(vars);
+            const QList<QPair<qint32, QString>> values = TK_KolvexObject_LayerQueryTexts_impl::valueListOf(vars);
             text.TheText = TRANSLATE_RecordDataExtended(TXFormel, record, noFields.get(), &values, {}, 0);
         }
         ResTxte.Add(std::move(text));

@@ -284,5 +284,69 @@ TEST_F(DIN4022Test, TablesThatAreNoStandardSheetPrintNothing)
     EXPECT_TRUE(Print(1, 0).isEmpty());
 }
 
+
+TEST_F(DIN4022Test, SubLayerColumnAndPageTexts)
+{
+    TKOwned<TKClass_KolvexObject> layered = NewLayerObject();
+    TKClass_Table* numbered = layered->TABLES_TableNeeded(u"NUMB"_s);
+    AddNumbered(*numbered, u"1"_s, u"0"_s, u"0"_s, u"1.50"_s);
+    const TKClass_Record* sub = AddNumbered(*numbered, u"1"_s, u"1"_s, u"1.20"_s, u"1.50"_s);
+    const QString column = layered->TRANSLATE_RecordData(DIN4022::SubLayerMacro(2), sub,
+                                                         numbered->GetTableStructure(),
+                                                         TSVO_TransOpts(to_UseChar13), 0);
+    EXPECT_EQ(column.split(QChar(13)),
+              (QStringList{u"Unter-"_s, u"schicht"_s, QString(), u"von"_s, u"1.20"_s, u"bis"_s, u"1.50"_s}))
+        << column.toStdString();
+
+    // The title and the page number are drawn where the form puts them.
+    QImage image(525, 743, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        TKolvexDC dc(&image);
+        const TWO_System world(0, 2970, 2100, 0, 0, 742, 525, 0, false, FitType::UnFit);
+        Object->DIN4022_DrawPage(dc, world, 3, nullptr);
+    }
+    const auto inkIn = [&image](int x1, int y1, int x2, int y2) {
+        int ink = 0;
+        for (int y = y1 / 4; y <= y2 / 4; ++y)
+            for (int x = x1 / 4; x <= x2 / 4; ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(inkIn(900, 190, 1450, 250), 20) << "title centred at (1175, 190)";
+    EXPECT_EQ(inkIn(660, 160, 880, 250), 0) << "nothing left of the title";
+    EXPECT_GT(inkIn(1720, 290, 1900, 330), 5) << "Seite: 3";
+    EXPECT_GT(inkIn(425, 560, 460, 590), 0) << "label a)";
+}
+
+
+TEST_F(DIN4022Test, LongRemarkContinuesInTheNextBlock)
+{
+    // A fresh object whose layer table has the remark field from the start.
+    Object = NewTestObject();
+    TKClass_TableStructure* structure = Object->TABLES_FindStructure(u"LAYERS"_s);
+    structure->Description()->SetOptionBit(TKClass_TableDescription::OptPrintDIN4022, true);
+    structure->FieldDefs()->AddField(u"BEMERK"_s, u"C"_s, 250, 0, quint16(structure->FieldDefs()->Count() + 1), 0,
+                                     u"bemerk"_s);
+    Layers = Object->TABLES_TableNeeded(u"LAYERS"_s);
+    Samples = Object->TABLES_TableNeeded(u"SAMPLES"_s);
+    const qint32 remarkField = structure->FieldDefs()->FindFieldIndex(u"BEMERK"_s);
+    ASSERT_GE(remarkField, 0);
+    QStringList lines;
+    for (int i = 1; i <= 15; ++i)
+        lines << u"Zeile %1"_s.arg(i);
+    AddDepth(*Layers, u"1"_s, {{remarkField, lines.join(u'\\')}});
+    AddDepth(*Layers, u"2"_s, {{remarkField, u"kurz"_s}});
+    const QList<TBlock> blocks = Print(1, 0);
+    const QList<TBlock> expected = {{0, 1, 1, true}, {0, 1, 2, true}, {1, 1, 3, true}, {-1, 1, 4, true},
+                                    {-1, 1, 5, true}};
+    EXPECT_EQ(blocks, expected) << "10 lines, then the other 5";
+    // Without remarks from the record each layer takes one block.
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"DrawComments"_s, 0);
+    EXPECT_EQ(Print(1, 0).size(), 5);
+    EXPECT_EQ(Print(1, 0).first(), (TBlock{0, 1, 1, true}));
+    EXPECT_EQ(Print(1, 0)[1], (TBlock{1, 1, 2, true}));
+}
+
 } // namespace
 } // namespace TK_KolvexObject_DIN4022_test
