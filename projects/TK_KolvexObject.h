@@ -40,6 +40,10 @@ class TSVO_WellDepthPics;
 class TSVO_WellPics;
 class TSVO_WellTextPics;
 class TSVO_GWaterPics;
+class TKolvexDC;
+class TKolvexPrinter;
+class TSJPGImage;
+class TWO_System;
 class TSVO_LayerPics;
 class TSVO_ComponentPics;
 class TSVO_SpecialPics;
@@ -754,6 +758,33 @@ public:
     qint32 LAYERS_CanUseFullEditor(const QString& TabDesc) const;
     // The table can be printed as a standard layer sheet.
     bool LAYERS_IsDINFormularTabDesc(const QString& ADesc) const;
+
+    // --- The standard layer sheet, DIN 4022 form (TK_KolvexObject_DIN4022.cpp). The caller
+    // begins and ends the printer's document; BegPage >= 1 starts there, EndPage 0 runs to the
+    // end. Pages before BegPage are laid out without being printed.
+    // Blocks, when given, receives every block laid out: layer index (-1 for an empty block),
+    // page, block and whether it was printed.
+    struct TDIN4022Block {
+        qsizetype Layer = -1;
+        qint32 Page = 1;
+        qint32 Block = 1;
+        bool Printed = false;
+        bool operator==(const TDIN4022Block&) const = default;
+    };
+    void DIN4022_Print(const QString& FormTabDesc, TKolvexPrinter& KolvexPrinter, qint32 BegPage, qint32 EndPage,
+                       qint32 PageCopies, QList<TDIN4022Block>* Blocks = nullptr);
+    void DIN4022_DrawPage(TKolvexDC& DrawDC, const TWO_System& World, qint32 ActSeite, TSJPGImage* AnLogo) const;
+    // One block of a layer; BisProb and BisBemerk are 0 on its first block and -1 when done. True
+    // when the layer is complete.
+    bool DIN4022_DrawLayer(TKolvexDC& DrawDC, const TWO_System& World, const TKClass_Record& Layer,
+                           const TKClass_TableStructure& LayerStructure, bool IsSubSchicht, double ActLG, double ActHG,
+                           const TKClass_Table* LayerSampleTable, quint16 LanguageID, qint32 BlockNumber,
+                           qint32 FontSize, qint32 DepthDecimals, qint32& BisProb, qint32& BisBemerk, bool DrawLines);
+    void DIN4022_DrawFieldChars(TKolvexDC& DrawDC, const TWO_System& World, qint32 BlockNumber) const;
+    // The ground-water part of a main layer's remark (ActHG < depth <= ActLG).
+    QString DIN4022_GroundWaterRemark(const QString& TabDesc, double ActHG, double ActLG);
+    // The page's world system on the printer: (0, 2970)-(2100, 0) on the printable area.
+    static TWO_System DIN4022_PageWorld(const TKolvexPrinter& KolvexPrinter);
 
     // --- Layer information (TK_KolvexObject_LayerInfo.cpp).
     // Fills the calculated summary table TableDesc: one record per summary layer of the layer

@@ -1,5 +1,7 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 
+#include "graphics/primitives/Ext_bmp.h"
+
 #include "config/KolvexStartupSteps.h"
 #include "core/messages/TK_StringResources.h"
 #include "core/model/KolvexProgramPalette.h"
@@ -182,4 +184,5 @@ void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps)
     Steps.SetRootObjectSlot(kros_TranslationTypes, {&CreateTranslationTypes, &FreeTranslationTypes});
     Steps.SetRootObjectSlot(kros_Palettes, {&CreateGraphicsPalettes, &FreeGraphicsPalettes});
     Steps.SetSystemFileSlot(ksfs_GraphicRegistries, {&LoadGraphicRegistries, &FreeGraphicRegistries});
+    Steps.SetUnitStartSlot(kuss_PictureClasses, &RegisterPictureClasses);
 }

@@ -34,5 +34,6 @@ void InitGraphicsStandardPalettes();
 void LoadGraphicRegistries(const QString& SyslibFolder);
 void FreeGraphicRegistries();
 // The library's start-up steps (classes, the sign and translation-type services, the
-// translation types, palettes, graphic registries).
+// translation types, palettes, graphic registries) and the unit-start slot of the picture
+// stream classes (RegisterPictureClasses).
 void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps);
