@@ -19,7 +19,7 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/grid/KolvexCxGridServices.h"
 
-#include <QtCore/QRegularExpression>
+#include <vector>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextBlock>
@@ -107,6 +107,40 @@ bool readNumber(QString text, double& value)
     return ok;
 }
 
+// What the check reads of one field, taken once per check.
+struct TCheckField {
+    QString LongName;
+    QString Dictionary;
+    qint32 MaxLength = 0;
+    TVAL_InpFldType Kind = TV_NoDict;
+    bool Numeric = false;
+    bool Sart = false;
+    bool DictionaryExists = false;
+    bool Sep3 = false;
+};
+
+std::vector<TCheckField> checkFields(const TKClass_TableStructure* structure, ILayerTextDictionaryCheck& dictionaries)
+{
+    std::vector<TCheckField> fields;
+    const TKClass_FieldDefs* defs = structure ? structure->FieldDefs() : nullptr;
+    for (qsizetype i = 0; defs && i < defs->Count(); ++i) {
+        const TKClass_FieldDef* def = defs->GetFieldDef(i);
+        TCheckField field;
+        field.LongName = def->Field_Long();
+        field.Dictionary = def->Field_Dic();
+        field.MaxLength = def->Field_Len();
+        field.Kind = def->DictionaryInputType();
+        field.Numeric = def->Field_TypeC() == u'N';
+        field.Sart = def->Field_Name().compare(u"SART", Qt::CaseInsensitive) == 0;
+        if (!field.Dictionary.isEmpty()) {
+            field.DictionaryExists = dictionaries.DictionaryExists(field.Dictionary);
+            field.Sep3 = field.DictionaryExists && dictionaries.IsSEP3Dictionary(field.Dictionary);
+        }
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
 } // namespace
 } // namespace SynLayerEdit_impl
 
@@ -133,6 +167,8 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
     const bool negativeAllowed = description && description->IsNegAllowed();
     const bool nullBased = description && description->IsNullBased();
     const qint32 depthTo = LayerStructure ? LayerStructure->GetDepthToFldNr() : -1;
+    const std::vector<TCheckField> mainFields = checkFields(&MainTabDef, Dictionaries);
+    const std::vector<TCheckField> subFields = checkFields(SubTabDef, Dictionaries);
     bool haveMainDepth = false;
     double mainTop = 0;
     double mainBase = 0;
@@ -169,9 +205,8 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
             fail(1858, l, offset, ToLineEnd);
             break;
         }
-        const TKClass_TableStructure* structure = sub && SubTabDef ? SubTabDef : &MainTabDef;
-        const TKClass_FieldDefs* defs = structure->FieldDefs();
-        const qsizetype fieldCount = defs ? defs->Count() : 0;
+        const std::vector<TCheckField>& fields = sub && SubTabDef ? subFields : mainFields;
+        const qsizetype fieldCount = qsizetype(fields.size());
         const QStringList parts = text.split(u'/');
         if (parts.size() - 1 > fieldCount - 1) {
             info.ErrorStart = 0;
@@ -180,36 +215,34 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
         }
         bool failed = false;
         for (qsizetype f = 0; f < fieldCount && !failed; ++f) {
-            const TKClass_FieldDef* def = defs->GetFieldDef(f);
+            const TCheckField& field = fields[size_t(f)];
             const QString raw = f < parts.size() ? parts.at(f) : QString();
-            info.MaxFieldLen = def->Field_Len();
-            result.ErrorField = def->Field_Long();
+            info.MaxFieldLen = field.MaxLength;
             QString value = raw;
-            if (def->Field_TypeC() == u'N' && DecimalSeparator != u'.')
+            if (field.Numeric && DecimalSeparator != u'.')
                 value.replace(DecimalSeparator, u'.');
             value = trimmed(value);
             qint32 number = 0;
             qint32 length = -1;
             if (!value.isEmpty() && f > 0) {
-                const QString dictionary = def->Field_Dic();
-                if (!dictionary.isEmpty()) {
+                if (!field.Dictionary.isEmpty()) {
                     const qint32 layerField = depthTo >= 0 ? depthTo + qint32(f) : -1;
-                    info.FieldDictionary = dictionary;
+                    info.FieldDictionary = field.Dictionary;
                     info.LayerSEPCombat = LayerStructure && layerField >= 0 && LayerStructure->IsSEPCombat(layerField);
                     info.LayerSepDefWB = LayerStructure && layerField >= 0 ? LayerStructure->GetSEPDefWB(layerField) : 2;
                     info.LayerFieldData = value;
-                    if (!Dictionaries.DictionaryExists(dictionary)) {
+                    if (!field.DictionaryExists) {
                         number = 1861;
                         length = qint32(value.size());
                     } else {
-                        if (Dictionaries.IsSEP3Dictionary(dictionary)) {
+                        if (field.Sep3) {
                             info.LayerTop = mainTop;
                             info.LayerBottom = mainBase;
                             info.LayerSubLayer = sub;
                         }
-                        const TVAL_InpFldType kind = def->DictionaryInputType();
+                        const TVAL_InpFldType kind = field.Kind;
                         const bool valid = (kind == TVKK_NoEditC || kind == TVKK_NoEditK || kind == TVKK_EditK)
-                                             ? Dictionaries.CheckLong(dictionary, value, kind == TVKK_EditK, info)
+                                             ? Dictionaries.CheckLong(field.Dictionary, value, kind == TVKK_EditK, info)
                                              : Dictionaries.ValidateMulti(value, info);
                         if (!valid)
                             number = info.ErrorNumber != 0 ? info.ErrorNumber : 1866;
@@ -250,7 +283,7 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
             } else if (f == 0 && !sub) {
                 number = 1843;
                 length = ToLineEnd;
-            } else if (def->Field_Name().compare(u"SART", Qt::CaseInsensitive) == 0) {
+            } else if (field.Sart) {
                 number = 1637;
                 length = 1;
             }
@@ -260,6 +293,7 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
                 // lies inside the field.
                 if (length >= 0)
                     info.ErrorStart = 0;
+                result.ErrorField = field.LongName;
                 fail(number, l, offset, length);
                 failed = true;
             } else {
@@ -295,7 +329,8 @@ void TKolvexLayerTextHighlighter::highlightBlock(const QString& text)
         } else if (c.isLetter() || c == u'_') {
             while (j < n && (text.at(j).isLetterOrNumber() || text.at(j) == u'_'))
                 ++j;
-            setFormat(int(i), int(j - i), IdentifierFormat);
+            // Identifiers are drawn in the editor's text colour and font (SetEditMode keeps
+            // IdentifierFormat equal to them): no format of their own.
         } else if (c == u'"' || c == u'\'') {
             while (j < n && text.at(j) != c)
                 ++j;
