@@ -794,8 +794,10 @@ void TSynLayerEdit::AdHocChange(bool WriteBack)
     TKClass_Record* record = KolvexObject->TABLES_GetRecord(ActDesc, number - 1, layer);
     if (!record)
         return;
-    if (GraphicBox)
+    if (GraphicBox) {
+        GraphicBox->AdHocLayerEdit_Change(KolvexObject, ActDesc, QString(), number, layer, record);
         GraphicBox->PaintBox()->repaint();
+    }
     if (OnAdHocChangeEvent)
         OnAdHocChangeEvent(this, record);
 }
