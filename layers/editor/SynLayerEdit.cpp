@@ -85,7 +85,18 @@ QString trimmed(const QString& text)
     return trimRight(text.mid(start));
 }
 
-int leadingBlanks(const QString& text)
+QStringView trimmedView_(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start).unicode() <= u' ')
+        ++start;
+    while (end > start && text.at(end - 1).unicode() <= u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+int leadingBlanks(QStringView text)
 {
     int count = 0;
     while (count < text.size() && text.at(count).unicode() <= u' ')
@@ -207,7 +218,7 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
         }
         const std::vector<TCheckField>& fields = sub && SubTabDef ? subFields : mainFields;
         const qsizetype fieldCount = qsizetype(fields.size());
-        const QStringList parts = text.split(u'/');
+        const QList<QStringView> parts = QStringView(text).split(u'/');
         if (parts.size() - 1 > fieldCount - 1) {
             info.ErrorStart = 0;
             fail(1864, l, 0, qint32(line.size()));
@@ -216,12 +227,17 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
         bool failed = false;
         for (qsizetype f = 0; f < fieldCount && !failed; ++f) {
             const TCheckField& field = fields[size_t(f)];
-            const QString raw = f < parts.size() ? parts.at(f) : QString();
+            const QStringView raw = f < parts.size() ? parts.at(f) : QStringView();
             info.MaxFieldLen = field.MaxLength;
-            QString value = raw;
-            if (field.Numeric && DecimalSeparator != u'.')
-                value.replace(DecimalSeparator, u'.');
-            value = trimmed(value);
+            const QStringView trimmedView = trimmedView_(raw);
+            QString value;
+            if (!trimmedView.isEmpty() && (f == 0 || !field.Dictionary.isEmpty())) {
+                value = trimmedView.toString();
+                if (field.Numeric && DecimalSeparator != u'.')
+                    value.replace(DecimalSeparator, u'.');
+            } else if (!trimmedView.isEmpty()) {
+                value = QStringLiteral("x");   // a plain field: only its being filled counts
+            }
             qint32 number = 0;
             qint32 length = -1;
             if (!value.isEmpty() && f > 0) {
