@@ -5,6 +5,7 @@
 #include "core/util/FormatSettings.h"
 #include "core/util/KolvexColor.h"
 #include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/editor/DLG_BaseEdit_Sep3Kolvex.h"
 #include "layers/editor/Kl_GraphicBox.h"
 #include "layers/editor/LayerTextDisplay.h"
@@ -781,7 +782,40 @@ void TSynLayerEdit::SEP3Tree()
 
 void TSynLayerEdit::DictionarySearch()
 {
-    // The code search dialog of the dictionaries is not reachable from this library yet.
+    if (!InEditMode || !KolvexObject)
+        return;
+    bool sub = false;
+    const int field = FieldUnderCaret(sub);
+    const TKClass_TableStructure* structure = LineStructure(sub);
+    if (!structure || field >= structure->FieldDefs()->Count())
+        return;
+    const QString descriptor = structure->FieldDefs()->GetFieldDef(field)->Field_Dic();
+    IKolvexDictionaryRegistration* registration = KolvexDictionaryRegistration();
+    auto* dictionary = descriptor.isEmpty() || !registration
+                         ? nullptr
+                         : dynamic_cast<TKClass_Dictionary*>(registration->GetDictionaryByDescriptor(descriptor));
+    if (!dictionary)
+        return;
+    // The "/"-field of the caret line around the caret.
+    const QTextCursor cursor = textCursor();
+    QString line = cursor.block().text();
+    if (sub)
+        line = line.mid(line.indexOf(u'>') + 1);
+    const QString text = SynLayerEdit_impl::trimmed(line.split(u'/').value(field));
+    const TKClass_Table* table = KolvexObject->TABLES_FindTable(ActDesc);
+    const TKClass_TableStructure* layers = table ? table->GetTableStructure() : nullptr;
+    const qint32 depthTo = layers ? layers->GetDepthToFldNr() : -1;
+    const qint32 layerField = depthTo >= 0 ? depthTo + field : -1;
+    const quint16 language = MainTabDef->Description() ? MainTabDef->Description()->Tab_LanguageID() : 0;
+    const QString translation = dictionary->TRANSLATE_Content(
+        text, language, layers && layerField >= 0 ? layers->GetSEPDefWB(layerField) : 2,
+        layers && layerField >= 0 && layers->IsSEPCombat(layerField), tlo_AppendBlanks, TTranslateTextKind::Klartext);
+    QString result;
+    if (!SearchDictionaryCodeExt(dictionary, text, translation, QString(), QString(), {}, result))
+        return;
+    QTextCursor insert = textCursor();
+    insert.insertText(result);
+    setTextCursor(insert);
 }
 
 void TSynLayerEdit::AdHocChange(bool WriteBack)

@@ -282,3 +282,82 @@ TEST_F(SynLayerEditTest, TheFontDialogOffersTwoFacesAndFiveSizes)
 
 } // namespace
 } // namespace SynLayerEdit_test
+
+#include "config/ClassIDRegistry.h"
+#include "core/collections/TK_Coll.h"
+#include "core/legacy/KL3_SClasses.h"
+#include "projects/KolvexObjectStart.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_SystemStructures.h"
+#include "tables/TK_Table.h"
+#include "tests/projects/KolvexObjectTestClasses.h"
+#include "tests/projects/KolvexObject_fixture.h"
+
+namespace SynLayerEdit_test {
+namespace {
+
+class SynLayerEditObjectTest : public TKolvexUiTest {
+protected:
+    void SetUp() override
+    {
+        StartTestMessages([] {
+            RegisterStreamClasses();
+            RegisterCollStreamClasses();
+            RegisterOldLocTypeClasses();
+            RegisterOldListClasses();
+            RegisterKolvexObjectClasses();
+            RegisterTestClassDataClasses();
+        });
+        TKolvexUiTest::SetUp();
+        CreateSystemStructures();
+        Object = NewTestObject();
+        Layers = Object->TABLES_TableNeeded(u"LAYERS"_s);
+        Host = new QWidget;
+        Host->resize(600, 300);
+        Edit = TSynLayerEdit::CreateKolvex(Host, true);
+    }
+    void TearDown() override
+    {
+        delete Host;
+        Object.reset();
+        FreeSystemStructures();
+        TKolvexUiTest::TearDown();
+        StopTestMessages();
+    }
+    TKOwned<TKClass_KolvexObject> Object;
+    TKClass_Table* Layers = nullptr;
+    QWidget* Host = nullptr;
+    TSynLayerEdit* Edit = nullptr;
+};
+
+TEST_F(SynLayerEditObjectTest, WritingBackDropsTrailingEmptyLinesAndLoadingShowsTheLayers)
+{
+    ASSERT_NE(Layers, nullptr);
+    const qint32 depth = Layers->GetTableStructure()->GetDepthToFldNr();
+    ASSERT_GE(depth, 0);
+    Edit->SetActSV(Object.get(), u"LAYERS"_s, 1);
+    EXPECT_EQ(Edit->GetLineCount(), 0);
+    Edit->setPlainText(u"1.5\n3.0\n\n\n"_s);
+    Edit->GetActSV();
+    ASSERT_EQ(Layers->GetRecordCount(), 2) << "trailing empty lines write no records";
+    EXPECT_DOUBLE_EQ(Layers->GetRecord(1)->GetValue(depth).toDouble(), 3.0);
+    Edit->SetActSV(Object.get(), u"LAYERS"_s, 2);
+    EXPECT_EQ(Edit->GetLineCount(), 2);
+    QPoint caret;
+    Edit->GetCaretPos(caret);
+    EXPECT_EQ(caret, QPoint(0, 1)) << "the caret at the start of the line asked for";
+    EXPECT_FALSE(Edit->HasSyntaxMsg());
+    Edit->MoveCaretTo(0, 1);
+    QTextCursor cursor = Edit->textCursor();
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(u"1"_s);
+    EXPECT_TRUE(Edit->HasSyntaxMsg());
+    EXPECT_EQ(Edit->ValidInfo.ErrorNumber, 1845);
+    EXPECT_EQ(Edit->ErrorMsg, u"Depth must be greater than in the previous layer!"_s);
+    EXPECT_EQ(Edit->textCursor().blockNumber(), 1);
+    EXPECT_EQ(Edit->textCursor().selectionStart(), Edit->textCursor().block().position());
+}
+
+} // namespace
+} // namespace SynLayerEdit_test
