@@ -893,6 +893,7 @@ void TTitelNote::AdHocChange()
     if (!source)
         return;
     if (EdType == MSKEdSCH && GraphicBox) {
+        GraphicBox->AdHocLayerEdit_Change(KolvexObject, TableDescriptor, QString(), FActDS, ActLayerID, source);
         GraphicBox->PaintBox()->repaint();
     }
     if (OnAdHocChangeEvent)

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QTimer;
+class QUrl;
 class TKClass_KolvexObject;
 class TKClass_Mask;
 class TKClass_MaskItem_Basic;
@@ -60,6 +61,16 @@ QRect EditRect(const QRect& item, double factor);
 // "L" + page + item + "S" otherwise.
 QString LabelName(int pageIndex, int itemIndex, const QString& text, bool placeholder);
 } // namespace TitNoteGeometry
+
+// The number of a mask control from characters 2 to 11 of its name ("B12" gives 12); -1 when
+// they hold no number.
+qint32 MaskItemNumber(const QString& ControlName);
+// The name stored for a chosen media file: relative to the media root when the file lies inside
+// it, else as chosen.
+QString MediaStoredName(const QString& Root, const QString& Chosen);
+// The media file of a stored value: the value when it is an existing absolute path, else joined
+// to the root.
+QString MediaFilePath(const QString& Root, const QString& Value);
 
 // The date edit of the notebook: a date, date-time or time text; empty for the date 0. Its
 // actions clear it and set today or now.
@@ -174,6 +185,14 @@ public:
     void PageChanged();
     // The customer coordinate structures after a stored edit.
     void StoreCustomerCoordinates(int ControlIndex);
+    // Buttons 1 to 10 of a media page choose a file for MEDIA01 to MEDIA10; 11 and up open the
+    // file of MEDIA01 and on with its associated program (programs and desktop entries refused).
+    void MediaButtonClick(qint32 Number);
+    // The page that holds the control; -1 for none.
+    int PageOfControl(const QWidget* control) const;
+    // Replace the file dialog (start folder → chosen file) and the opening of a media file.
+    std::function<QString(const QString& StartFolder)> FileDialogHook;
+    std::function<void(const QUrl& File)> OpenMediaHook;
 
     // Validation (input control).
     bool ValidateEditItem(int ControlIndex, QString& NormText);

@@ -30,6 +30,11 @@
 #include "ui/grid/KolvexCxGridServices.h"
 #include "ui/grid/KolvexCxNumericEdit.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -721,6 +726,128 @@ TEST_F(TitNoteObjectTest, AGeneralDataNotebookRemembersItsPage)
     EXPECT_EQ(note->currentIndex(), 2);
     delete Host;
     Host = nullptr;
+}
+
+} // namespace
+} // namespace TITNOTE_test
+
+namespace TITNOTE_test {
+namespace {
+
+TEST(TitNoteMaskItems, NumbersAndMediaNames)
+{
+    EXPECT_EQ(MaskItemNumber(u"B12"_s), 12);
+    EXPECT_EQ(MaskItemNumber(u"R1"_s), 1);
+    EXPECT_EQ(MaskItemNumber(u"Bx"_s), -1);
+    EXPECT_EQ(MaskItemNumber(u"B"_s), -1);
+    EXPECT_EQ(MaskItemNumber(u"B12345678901"_s), 1234567890) << "characters 2 to 11";
+    EXPECT_EQ(MediaStoredName(u"/data/media"_s, u"/data/media/photos/a.jpg"_s), u"photos/a.jpg"_s);
+    EXPECT_EQ(MediaStoredName(u"/data/media"_s, u"/data/mediaX/a.jpg"_s), u"/data/mediaX/a.jpg"_s)
+        << "a folder that merely starts like the root is outside it";
+    EXPECT_EQ(MediaStoredName(u"/data/media"_s, u"/elsewhere/a.jpg"_s), u"/elsewhere/a.jpg"_s);
+    EXPECT_EQ(MediaStoredName(QString(), u"/elsewhere/a.jpg"_s), u"/elsewhere/a.jpg"_s);
+    EXPECT_EQ(MediaFilePath(u"/data/media"_s, u"photos/a.jpg"_s), u"/data/media/photos/a.jpg"_s);
+}
+
+class TitNoteSpecialItemsTest : public TitNoteObjectTest {};
+
+TEST_F(TitNoteSpecialItemsTest, RadiosOfTheCodedLayerTablesSetField7)
+{
+    Object->TABLES_DeleteTable(u"LAYERS"_s);
+    RenameTable(*Object, u"LAYERS"_s, u"VOSKSD"_s);
+    TKClass_TableStructure* definition = Object->TABLES_FindStructure(u"VOSKSD"_s);
+    ASSERT_NE(definition, nullptr);
+    while (definition->FieldDefs()->Count() <= 7)
+        definition->FieldDefs()->AddField(u"F%1"_s.arg(definition->FieldDefs()->Count()), u"C"_s, 20, 0);
+    Layers = Object->TABLES_TableNeeded(u"VOSKSD"_s);
+    ASSERT_NE(Layers, nullptr);
+    Layers->AppendRecord();
+    TKolvexSharedMask mask = LayerMask();
+    TKClass_MaskPage* page = mask->GetMaskPages()->Page(0);
+    for (quint8 id : {quint8(1), quint8(2)}) {
+        auto* radio = addItem<TKClass_MaskItem_Radio>(page, 4, 30 + 24 * id, 100, 21);
+        radio->SetRadioID(id);
+        radio->SetText(u"Radio %1"_s.arg(id));
+    }
+    TTitelNote* note = ShowObjectNote(MSKEdSCH, u"VOSKSD"_s, mask);
+    note->ShowActSV(false);
+    auto* first = note->findChild<QRadioButton*>(u"R1"_s);
+    auto* second = note->findChild<QRadioButton*>(u"R2"_s);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->isChecked()) << "field 7 is empty";
+    EXPECT_TRUE(note->SubLayerEnabled());
+    TKClass_Record* record = Layers->GetRecord(0);
+    record->SetRecordState(trst_read);
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_EQ(record->GetValue(7), u"63776"_s);
+    EXPECT_EQ(record->RecordState(), trst_update);
+    EXPECT_FALSE(note->SubLayerEnabled()) << "a main layer with field 7";
+    record->SetRecordState(trst_read);
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_TRUE(record->GetValue(7).isEmpty());
+    EXPECT_EQ(record->RecordState(), trst_update);
+    EXPECT_TRUE(note->SubLayerEnabled());
+}
+
+TEST_F(TitNoteSpecialItemsTest, MediaButtonsOpenDocumentsUnderTheRootAndRefusePrograms)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    QDir(root.path()).mkdir(u"docs"_s);
+    QFile document(root.path() + u"/docs/plan.txt"_s);
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write("plan");
+    document.close();
+    QFile program(root.path() + u"/run.sh"_s);
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+
+    TKClass_TableStructure* structure = Object->TABLES_FindStructure(u"FILTERS"_s);
+    ASSERT_NE(structure, nullptr);
+    for (const char* name : {"MEDIAROOT", "MEDIA01", "MEDIA02"})
+        structure->FieldDefs()->AddField(QString::fromLatin1(name), u"C"_s, 200, 0);
+    TKClass_Table* filters = Object->TABLES_TableNeeded(u"FILTERS"_s);
+    TKClass_Record* record = filters->AppendRecord();
+    const qint32 rootField = filters->GetFieldDefs()->FindFieldIndex(u"MEDIAROOT"_s);
+    record->SetValue(rootField, root.path());
+    TKolvexSharedMask mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+    TKClass_MaskPage* page = mask->GetMaskPages()->AddPage();
+    addEdit(page, {"MEDIAROOT", VNoV, {8, 8, 200, 21}});
+    addEdit(page, {"MEDIA01", VNoV, {8, 34, 200, 21}});
+    for (quint8 id : {quint8(1), quint8(2), quint8(11), quint8(12)}) {
+        auto* button = addItem<TKClass_MaskItem_Button>(page, 220, 8 + 26 * id, 60, 21);
+        button->SetButtonID(id);
+    }
+    TTitelNote* note = ShowObjectNote(MSKEdFIL, u"FILTERS"_s, mask);
+    note->ShowActSV(false);
+    QStringList opened;
+    note->OpenMediaHook = [&](const QUrl& url) { opened.append(url.toLocalFile()); };
+    QString chosen = root.path() + u"/docs/plan.txt"_s;
+    note->FileDialogHook = [&](const QString& start) {
+        EXPECT_EQ(start, root.path());
+        return chosen;
+    };
+    TModalDialogDriver driver;
+    QTest::mouseClick(note->findChild<QPushButton*>(u"B1"_s), Qt::LeftButton);
+    const qint32 media01 = filters->GetFieldDefs()->FindFieldIndex(u"MEDIA01"_s);
+    EXPECT_EQ(record->GetValue(media01), u"docs/plan.txt"_s) << "stored relative to the root";
+    QTest::mouseClick(note->findChild<QPushButton*>(u"B12"_s), Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty()) << "an empty MEDIA02 opens nothing";
+    QTest::mouseClick(note->findChild<QPushButton*>(u"B11"_s), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{QFileInfo(root.path() + u"/docs/plan.txt"_s).absoluteFilePath()});
+
+    // A program is refused with a message.
+    chosen = root.path() + u"/run.sh"_s;
+    QTest::mouseClick(note->findChild<QPushButton*>(u"B1"_s), Qt::LeftButton);
+    EXPECT_EQ(record->GetValue(media01), u"run.sh"_s);
+    driver.ExpectClick(u"OK"_s);
+    QTest::mouseClick(note->findChild<QPushButton*>(u"B11"_s), Qt::LeftButton);
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_TRUE(driver.Records()[0].Text.contains(u"run.sh"_s));
 }
 
 } // namespace
