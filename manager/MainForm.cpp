@@ -257,9 +257,12 @@ void TKolvexOM::FormDestroy()
         FMethods->FreeAll();
     FreeSplash();
     // The trees with their roots and handlers.
-    if (FHandler)
+    if (FHandler) {
         FHandler->KOMDB_Databases = nullptr;
+        FHandler->KOMSY_System = nullptr;
+    }
     FKOMDB_Databases.reset();
+    FKOMSY_System.reset();
     DB_TreeViewHandler.reset();
     delete DB_TreeView;
     DB_TreeView = nullptr;

@@ -4,6 +4,7 @@
 #include "config/TK_KolvexConfig.h"
 #include "manager/Dlg_KolvexInfo7.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMSY_System.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexServices.h"
@@ -154,6 +155,8 @@ public:
     std::unique_ptr<TKE_ComCtrlTreeViewHandler> SY_TreeViewHandler;
     // The root of the database tree, shown by DB_TreeView; none before the layout.
     TKOMDB_Databases* KOMDB_Databases() const { return FKOMDB_Databases.get(); }
+    // The root of the system tree, shown by SY_TreeView; none before the layout.
+    TKOMSY_System* KOMSY_System() const { return FKOMSY_System.get(); }
     QSystemTrayIcon* KolvexTrayIcon = nullptr;
 
     // ---- Controls (names as in the form's design).
@@ -267,6 +270,7 @@ private:
     std::unique_ptr<TKolvexMethodHandler> FHandler;
     TKolvexMethods* FMethods = nullptr;   // the handler's
     TKOwned<TKOMDB_Databases> FKOMDB_Databases;
+    TKOwned<TKOMSY_System> FKOMSY_System;
     TKolvexFormContainer* FContainer = nullptr;
     TMethodPlaceHolder* FPlaceHolder = nullptr;
     QPointer<TSplashForm> FSplash;

@@ -299,6 +299,12 @@ void TKolvexOM::Init_KOMDesign()
     FKOMDB_Databases->TreeViewUI_AddRootClassNode();
     if (FHandler)
         FHandler->KOMDB_Databases = FKOMDB_Databases.get();
+    // The root of the system tree reads the configuration when it is expanded.
+    FKOMSY_System = TK_Kolvex::CreateRoot<TKOMSY_System>();
+    FKOMSY_System->SetTreeViewUI_Handler(SY_TreeViewHandler.get());
+    FKOMSY_System->TreeViewUI_AddRootClassNode();
+    if (FHandler)
+        FHandler->KOMSY_System = FKOMSY_System.get();
     // 3. Files dropped from the desktop.
     setAcceptDrops(true);
     // 4. The left position of the method list's items.
