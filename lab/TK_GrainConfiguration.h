@@ -51,6 +51,13 @@ protected:
     };                                                                                             \
     class ItemsClass : public TKClass_GrainConfItems {                                             \
         TK_DECLARE_CLASS(ItemsClass, TKClass_GrainConfItems)                                       \
+    public:                                                                                        \
+        void GetCollectionClassInfo(TCollectionOptions& options) const override                    \
+        {                                                                                          \
+            TKClass_GrainConfItems::GetCollectionClassInfo(options);                               \
+            options.CollectionClass = TK_KolvexClass::Of<ItemClass>();                             \
+        }                                                                                          \
+                                                                                                   \
     protected:                                                                                     \
         ItemsClass() = default;                                                                    \
         void InitProperties() override                                                             \
