@@ -623,6 +623,9 @@ void TKolvexOM::SysStart_InstallLoctypes()
 {
     MainPageControl->setCurrentWidget(PageSystem);
     SY_TreeView->expandToDepth(0);
+    const TKOM_Elementar* objectTypes = FKOMSY_System ? FKOMSY_System->GetSystemClass<TKOMSY_ObjectTypes>() : nullptr;
+    if (objectTypes && objectTypes->TreeNodeUI())
+        SY_TreeView->setCurrentItem(TKolvexTreeNode::FromHandle(objectTypes->TreeNodeUI()));
     SY_TreeView->setFocus();
     RunStartupHandler(CWT_ManagLT, [](TKolvexMethodForm* form) {
         if (auto* manager = qobject_cast<TLTManager*>(form))

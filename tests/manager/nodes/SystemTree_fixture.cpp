@@ -7,11 +7,14 @@
 #include "manager/MainForm.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
+#include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,9 +23,22 @@ QStringList KOMSYCaptions(const TK_Kolvex& Node)
     return TKOMTestTree::ItemCaptions(TKOMTestTree::Item(Node));
 }
 
+// A main window closed outside a running event loop (QCoreApplication::exit from its close)
+// leaves the quit pending, and every later modal loop would end at once: a short run of the
+// application's loop takes it.
+void ResetPendingQuit()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 void SystemTreeTest::SetUp()
 {
+    ResetPendingQuit();
     KOMNodeTest::SetUp();
+    // A test before may have left the silent mode of an automation start on: these tests drive
+    // the dialogs the commands show.
+    UiContext::Get().SetSilentMode(false);
     FPreviousQueries = InstallKolvexSystemQueries(&Queries);
     QDir().mkpath(SourceFolder());
     QDir().mkpath(QueryFolder() + QStringLiteral("Sub"));
@@ -32,6 +48,7 @@ void SystemTreeTest::TearDown()
 {
     InstallKolvexSystemQueries(FPreviousQueries);
     KOMNodeTest::TearDown();
+    ResetPendingQuit();
 }
 
 QString SystemTreeTest::SourceFolder() const
