@@ -10,6 +10,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/util/SecretStore.h"
 #include "core/util/TextScramblers.h"
+#include "manager/MainForm.h"
 #include "manager/SystemConfigEditors.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -414,8 +415,34 @@ void RegisterSystemTreeMethods(TKolvexMethodHandler& Handler)
     RegisterSystemConfigEditors(Handler);
 }
 
+void InstallSystemTree()
+{
+    TKOMSY_SystemTree& tree = KOMSYSystemTree();
+    tree.CreateRoot = [] { return TKOwned<TKOM_Elementar>(TK_Kolvex::CreateRoot<TKOMSY_System>().release()); };
+    tree.FindBranch = [](TKOM_Elementar& Root, TKOMSY_Branch Branch) -> TKOM_Elementar* {
+        auto* root = ObjectAs<TKOMSY_System>(&Root);
+        if (!root)
+            return nullptr;
+        switch (Branch) {
+        case ksyb_Dictionaries:
+            return root->GetSystemClass<TKOMSY_Dictionaries>();
+        case ksyb_DataTypes:
+            return root->GetSystemClass<TKOMSY_DataTypes>();
+        case ksyb_ObjectTypes:
+            return root->GetSystemClass<TKOMSY_ObjectTypes>();
+        }
+        return nullptr;
+    };
+}
+
+void RemoveSystemTree()
+{
+    KOMSYSystemTree() = TKOMSY_SystemTree();
+}
+
 void RegisterSystemTreeStartupSteps(TKStartupSteps& Steps)
 {
+    Steps.Register(kstp_UserInterface, QStringLiteral("system tree"), &InstallSystemTree, &RemoveSystemTree);
     auto key = std::make_shared<qint32>(0);
     Steps.Register(kstp_UserInterface, QStringLiteral("system tree methods"),
                    [key] { *key = AddMethodClassRegistration(&RegisterSystemTreeMethods); },

@@ -114,4 +114,9 @@ public:
 
 // Binds the commands of the system tree (these and the configuration editors) on the handler.
 void RegisterSystemTreeMethods(TKolvexMethodHandler& Handler);
+// The main window's system tree: its root and the branches commands 66 and 70 refresh.
+void InstallSystemTree();
+void RemoveSystemTree();
+// The system tree (installed with the user interface, before the main window builds its trees)
+// and its commands.
 void RegisterSystemTreeStartupSteps(TKStartupSteps& Steps);

@@ -38,7 +38,7 @@
 namespace SystemConfigEditors_impl {
 namespace {
 
-const TKClass_KolvexConfigSystem* configSystem()
+const TKClass_KolvexConfigSystem* editorConfigSystem()
 {
     const TKClass_KolvexConfig* config = ProgramConfig();
     return config ? config->GetConfigSystem() : nullptr;
@@ -128,7 +128,7 @@ bool TMethSystemEditUGLConfig::LoadObjToMethod()
 void TMethSystemEditUGLConfig::ButtonOKClick()
 {
     TUGLConfigs* configs = UGLConfigs();
-    const TKClass_KolvexConfigSystem* system = configSystem();
+    const TKClass_KolvexConfigSystem* system = editorConfigSystem();
     const int row = UGLList->currentRow();
     if (configs && system && row >= 0 && row < configs->Count()) {
         TUGLConfig* item = configs->Item(row);
@@ -163,7 +163,7 @@ void TFunc_EditPendraConfiguration::ExecuteModalOK(bool& TreeFocus)
 {
     TKolvexMethodForm::ExecuteModalOK(TreeFocus);
     IKolvexFoundationAnalysisConfig* link = KolvexFoundationAnalysisConfig();
-    const TKClass_KolvexConfigSystem* system = configSystem();
+    const TKClass_KolvexConfigSystem* system = editorConfigSystem();
     TK_Kolvex* configuration = link ? link->GlobalConfiguration() : nullptr;
     if (!configuration || !system)
         return;

@@ -188,15 +188,6 @@ void KOMSY_RefreshDictionaries(TKOMSY_System* Root)
         Root->RefreshSystemBranch(TKOMSY_Dictionaries::StaticClass());
 }
 
-void KOMSY_RefreshChangedConfiguration(TKOMSY_System* Root)
-{
-    if (!Root)
-        return;
-    Root->RefreshSystemBranch(TKOMSY_Dictionaries::StaticClass());
-    Root->RefreshSystemBranch(TKOMSY_DataTypes::StaticClass());
-    Root->RefreshSystemBranch(TKOMSY_ObjectTypes::StaticClass());
-}
-
 // ---------------------------------------------------------------------------------------------
 // Object types
 

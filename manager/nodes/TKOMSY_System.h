@@ -54,10 +54,8 @@ protected:
     TKOMSY_System() = default;
 };
 
-// Command 66: the dictionaries branch. Command 70: the dictionaries, data types and object
-// types, in this order. Nothing without a root.
+// Refreshes the dictionaries branch; nothing without a root.
 void KOMSY_RefreshDictionaries(TKOMSY_System* Root);
-void KOMSY_RefreshChangedConfiguration(TKOMSY_System* Root);
 
 // ---- Object types.
 

@@ -7,6 +7,7 @@
 #include "graphics/primitives/TK_TextOut.h"
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
+#include "graphics/primitives/frames/GraphicsSignScripts.h"
 #include "graphics/primitives/frames/TKFRM_FontAngle.h"
 #include "graphics/primitives/frames/TKFRM_FontBasicAngle.h"
 #include "graphics/primitives/frames/TKFRM_FontRTFOptions.h"
@@ -35,4 +36,6 @@ void StartGraphicsPrimitivesFrames()
 void RegisterGraphicsPrimitivesFramesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics primitive frames"), &StartGraphicsPrimitivesFrames);
+    Steps.Register(kstp_UserInterface, QStringLiteral("graphics sign scripts"), &InstallGraphicsSignScriptServices,
+                   &UninstallGraphicsSignScriptServices);
 }

@@ -10,5 +10,6 @@ class TKStartupSteps;
 // TKFRM_FontBasicAngle and TKFRM_FontRTFOptions by name and the keys of the font's and the
 // text's editors.
 void StartGraphicsPrimitivesFrames();
-// The library's start-up step (at the user-interface start, before the registration table).
+// The library's start-up steps (at the user-interface start, before the registration table): the
+// frames, and the sign script services (removed at stop).
 void RegisterGraphicsPrimitivesFramesStartupSteps(TKStartupSteps& Steps);

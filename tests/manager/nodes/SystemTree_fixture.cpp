@@ -5,6 +5,7 @@
 #include "config/TK_KolvexConfigSystem.h"
 #include "core/collections/TExtIniFile.h"
 #include "manager/MainForm.h"
+#include "manager/SystemCommands.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
 #include "ui/forms/UiContext.h"
@@ -35,6 +36,9 @@ void ResetPendingQuit()
 void SystemTreeTest::SetUp()
 {
     ResetPendingQuit();
+    // The program installs the system tree with its user interface; the tests' start list does
+    // not hold that step.
+    InstallSystemTree();
     KOMNodeTest::SetUp();
     // A test before may have left the silent mode of an automation start on: these tests drive
     // the dialogs the commands show.
@@ -48,6 +52,7 @@ void SystemTreeTest::TearDown()
 {
     InstallKolvexSystemQueries(FPreviousQueries);
     KOMNodeTest::TearDown();
+    RemoveSystemTree();
     ResetPendingQuit();
 }
 

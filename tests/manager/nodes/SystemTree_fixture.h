@@ -44,7 +44,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    TKOMSY_System& Root() { return *Window->KOMSY_System(); }
+    TKOMSY_System& Root() { return *ObjectAs<TKOMSY_System>(Window->KOMSY_System()); }
     // The root expanded on the tree view.
     TKOMSY_System& ExpandedRoot();
     // Expands the node as the tree does; the error passes on.

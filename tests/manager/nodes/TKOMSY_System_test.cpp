@@ -16,6 +16,7 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "tests/manager/nodes/SystemTree_fixture.h"
 #include "ui/controls/KolvexSignScripts.h"
+#include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QFile>
 
@@ -186,7 +187,7 @@ TEST_F(SystemNodesTest, DictionaryNodesHoldTheirOwnCopyOfTheEntry)
     // Changes of the registry reach the node only through a refresh.
     Registration->GetRegistrationItemByDescriptor(Q("ZZLITHO"))->SetDisplayName(Q("Renamed"));
     EXPECT_EQ(node->UserClassName(), Q("Lithology"));
-    KOMSY_RefreshDictionaries(&Root());
+    SendMainWindowCommand(66, 0);
     ProcessEvents();
     EXPECT_TRUE(KOMSYCaptions(Branch<TKOMSY_Dictionaries>()).contains(Q("Renamed")));
 }
@@ -413,7 +414,7 @@ TEST_F(SystemNodesTest, CommandSeventyRefreshesDictionariesDataTypesAndObjectTyp
     ObjectTypeDefinitions()->AppendObjectType({Q("NEWTYPE"), Q("new type"), 0, {}});
     Description->GetDataTypes()->AddDataType(Q("NEW"), Q("New data type"), 0);
     Registration->AddRegistrationItem(Q("NEWDIC"), Q("New dictionary"), false, 0, 0, QString());
-    KOMSY_RefreshChangedConfiguration(&root);
+    SendMainWindowCommand(70, 0);
     ProcessEvents();
     EXPECT_TRUE(KOMSYCaptions(*root.GetSystemClass<TKOMSY_ObjectTypes>()).contains(Q("new type")));
     EXPECT_TRUE(KOMSYCaptions(*root.GetSystemClass<TKOMSY_DataTypes>()).contains(Q("New data type")));
