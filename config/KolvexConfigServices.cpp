@@ -318,6 +318,12 @@ IKolvexMeasurementDictionaryUsage*& measurementDictionaryUsage()
     return installed;
 }
 
+IKolvexFoundationAnalysisConfig*& foundationAnalysisConfig()
+{
+    static IKolvexFoundationAnalysisConfig* installed = nullptr;
+    return installed;
+}
+
 } // namespace
 } // namespace KolvexConfigServices_impl
 
@@ -349,4 +355,14 @@ bool IKolvexInputMaskRegistration::InputMaskListHasItem(const QString& descripto
             return true;
     }
     return false;
+}
+
+IKolvexFoundationAnalysisConfig* KolvexFoundationAnalysisConfig()
+{
+    return KolvexConfigServices_impl::foundationAnalysisConfig();
+}
+
+IKolvexFoundationAnalysisConfig* InstallKolvexFoundationAnalysisConfig(IKolvexFoundationAnalysisConfig* config)
+{
+    return std::exchange(KolvexConfigServices_impl::foundationAnalysisConfig(), config);
 }

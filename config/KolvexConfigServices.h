@@ -435,3 +435,22 @@ protected:
 
 IKolvexMeasurementDictionaryUsage* KolvexMeasurementDictionaryUsage();
 IKolvexMeasurementDictionaryUsage* InstallKolvexMeasurementDictionaryUsage(IKolvexMeasurementDictionaryUsage* usage);
+
+// ---- The foundation-analysis configuration ----
+
+// The foundation-analysis link's global configuration and the registration of its ground-type
+// and ground-behaviour dictionaries. The link implements this and installs it; until then the
+// system tree offers no command for it.
+class IKolvexFoundationAnalysisConfig {
+public:
+    // The global configuration object, edited in place (not owned).
+    virtual TK_Kolvex* GlobalConfiguration() = 0;
+    // Registers the configuration's dictionaries again (after it was saved).
+    virtual void PrepareDictionaries() = 0;
+
+protected:
+    virtual ~IKolvexFoundationAnalysisConfig() = default;
+};
+
+IKolvexFoundationAnalysisConfig* KolvexFoundationAnalysisConfig();
+IKolvexFoundationAnalysisConfig* InstallKolvexFoundationAnalysisConfig(IKolvexFoundationAnalysisConfig* config);

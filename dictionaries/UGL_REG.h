@@ -31,6 +31,8 @@ public:
     TUGLConfigs& operator=(const TUGLConfigs&) = delete;
 
     qsizetype Count() const { return qsizetype(FItems.size()); }
+    // The loaded configurations in list order.
+    TUGLConfig* Item(qsizetype index) const { return FItems.at(size_t(index)).get(); }
     // The item of the name, ignoring case; none when it is not loaded.
     TUGLConfig* GetUGL(const QString& UGLName) const;
     TKClass_UGL_Conf* FindUGL(const QString& UGLName) const;

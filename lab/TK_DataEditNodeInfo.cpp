@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Property.h"
+#include "lab/TK_GrainConfiguration.h"
 
 void TKClass_MESEditInvType::InitProperties()
 {
@@ -62,4 +63,5 @@ void RegisterLabModelClasses()
 void RegisterLabStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("measurement editor classes"), &RegisterLabModelClasses);
+    RegisterGrainConfigurationStartupSteps(Steps);
 }

@@ -6,6 +6,7 @@
 #include "core/messages/EKolvexError.h"
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC.h"
+#include "manager/SystemCommands.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -55,4 +56,5 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_RootObjects, QStringLiteral("user's project database"), &PrepareDefaultProjectDatabase, {},
                    kstr_Last);
+    RegisterSystemTreeStartupSteps(Steps);
 }

@@ -265,8 +265,10 @@ void TKolvexOM::FormDestroy()
         FMethods->FreeAll();
     FreeSplash();
     // The trees with their roots and handlers.
-    if (FHandler)
+    if (FHandler) {
         FHandler->KOMDB_Databases = nullptr;
+        FHandler->KOMSY_System = nullptr;
+    }
     FKOMDB_Databases.reset();
     FKOMSY_System.reset();
     DB_TreeViewHandler.reset();
@@ -629,6 +631,11 @@ void TKolvexOM::SysStart_InstallLoctypes()
 {
     MainPageControl->setCurrentWidget(PageSystem);
     SY_TreeView->expandToDepth(0);
+    const TKOMSY_SystemTree& systemTree = KOMSYSystemTree();
+    const TKOM_Elementar* objectTypes =
+        FKOMSY_System && systemTree.FindBranch ? systemTree.FindBranch(*FKOMSY_System, ksyb_ObjectTypes) : nullptr;
+    if (objectTypes && objectTypes->TreeNodeUI())
+        SY_TreeView->setCurrentItem(TKolvexTreeNode::FromHandle(objectTypes->TreeNodeUI()));
     SY_TreeView->setFocus();
     RunStartupHandler(CWT_ManagLT, [](TKolvexMethodForm* form) {
         if (auto* manager = qobject_cast<TLTManager*>(form))

@@ -5,6 +5,7 @@
 
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_SolutionDesign.h"
+#include "manager/nodes/TKOMSY_System.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
@@ -312,6 +313,8 @@ void TKolvexOM::Init_KOMDesign()
         if (FKOMSY_System) {
             FKOMSY_System->SetTreeViewUI_Handler(SY_TreeViewHandler.get());
             FKOMSY_System->TreeViewUI_AddRootClassNode();
+            if (FHandler)
+                FHandler->KOMSY_System = ObjectAs<TKOMSY_System>(FKOMSY_System.get());
         }
     }
     // 3. Files dropped from the desktop.

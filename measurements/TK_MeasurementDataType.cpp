@@ -1,5 +1,6 @@
 #include "measurements/TK_MeasurementDataType.h"
 
+#include "core/collections/TStringList.h"
 #include "db/commands/KDO_CommandObjects.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_FieldDefs.h"
@@ -438,4 +439,13 @@ TKClass_MeasurementDataTypeGroup* TKClass_MeasurementDataTypeGroups::AddGroup(co
     group->SetID(ID);
     group->SetName(Name);
     return group;
+}
+
+void TKClass_MeasurementDataTypes::ROOT_GetDataTypeNames(TStringList& List) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TKClass_MeasurementDataType* dataType = DataType(i))
+            List.AddObject(dataType->Name() + QStringLiteral(" [") + dataType->Code() + u']', dataType);
+    }
+    List.Sort();
 }

@@ -12,6 +12,7 @@
 #include <QtCore/QStringList>
 
 class TKClass_FieldDef;
+class TStringList;
 class TKClass_FieldDefs;
 class TKClass_MeasurementDataTypeGroups;
 class TKClass_MeasurementDescription;
@@ -52,6 +53,10 @@ public:
     static constexpr int OptLabCondition = 14;
     static constexpr int OptQualityCheck = 16;
     static constexpr int OptKolvexGUID = 17;
+    // A data type the system ships, and whether such a type may be changed. Least forms: the
+    // measurement model fixes their meaning.
+    static constexpr int OptSystem = 18;
+    static constexpr int OptCanChangeSystem = 19;
 
     // The first field of the parameters in a complete field list.
     static constexpr qint32 MESPARAM_DATATYPE_ParameterStart() { return 8; }
@@ -86,6 +91,9 @@ public:
     bool Option_LabCondition() const { return OptionBit(OptLabCondition); }
     bool Option_QualityCheck() const { return OptionBit(OptQualityCheck); }
     bool Option_KolvexGUID() const { return OptionBit(OptKolvexGUID); }
+    bool Option_System() const { return OptionBit(OptSystem); }
+    // True for a data type that is no system data type.
+    bool GetCanChangeSystemDT() const { return !Option_System() || OptionBit(OptCanChangeSystem); }
 
     // --- Tree.
     bool INFO_IsRootDataType() const;
@@ -154,6 +162,9 @@ public:
     // By code ignoring case, this level only.
     TKClass_MeasurementDataType* FindDataType(const QString& Code) const;
     TKClass_MeasurementDataType* AddDataType(const QString& Code, const QString& Name, quint32 Options);
+    // "name [code]" of each data type of this level, sorted, with the data type as the line's
+    // object.
+    void ROOT_GetDataTypeNames(TStringList& List) const;
 
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 

@@ -282,6 +282,20 @@ public:
         Q_UNUSED(Description);
         return false;
     }
+    // The system queries of the query definition folder, loaded anew, each with its file and
+    // kind (system trees list the executable and template ones); none until the query model
+    // installs its system queries.
+    struct TLoadedSystemQuery {
+        QString FileName;
+        TKQ_QueryType QueryType = kqkqt_SysExecute;
+    };
+    virtual QList<TLoadedSystemQuery> LoadSysQueries() { return {}; }
+    // The layer-query registry: the layer-query files of its search path in its order (errors
+    // of the registry pass on), its system folder (with a trailing "/"), and the request to
+    // search its folders again on the next listing.
+    virtual QStringList GetLayerQueryFileNames() { return {}; }
+    virtual QString LayerQuerySystemFolder() { return QString(); }
+    virtual void SetLayerQueriesNewSearch() {}
     // The id of the layer-query syntax check the object type has for the table; -1 for none.
     virtual qint32 GetSyntaxOperationID(const QString& ObjectTypeDesc, const QString& TableDesc)
     {

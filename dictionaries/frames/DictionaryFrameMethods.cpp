@@ -20,7 +20,15 @@
 
 TKClass_DictionaryRegistrationItem* DictionaryNodeEntry(TK_Kolvex* node)
 {
+    if (const auto* treeNode = dynamic_cast<const IKolvexDictionaryTreeNode*>(node))
+        return treeNode->DictionaryRegistrationEntry();
     return ObjectAs<TKClass_DictionaryRegistrationItem>(node);
+}
+
+bool IsDictionaryListNode(TK_Kolvex* node)
+{
+    const auto* treeNode = dynamic_cast<const IKolvexDictionaryTreeNode*>(node);
+    return treeNode && treeNode->IsDictionaryListNode();
 }
 
 bool DictionarySystemEditMode()

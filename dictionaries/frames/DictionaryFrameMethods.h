@@ -11,9 +11,23 @@ class TKolvexMethodHandler;
 // The caption of the input-control messages.
 constexpr quint16 kMsgDictionaryInputControl = 1635;
 
-// The registration entry a system-tree node stands for: the node's own copy of the entry
-// (the object manager's dictionary node hands it to the command); none for any other node.
+// A node of the system tree that stands for one dictionary (it holds its own copy of the
+// registration entry) or for the list of dictionaries. The object manager's nodes implement it.
+class IKolvexDictionaryTreeNode {
+public:
+    // The node's copy of the entry; none for the list node.
+    virtual TKClass_DictionaryRegistrationItem* DictionaryRegistrationEntry() const = 0;
+    virtual bool IsDictionaryListNode() const = 0;
+
+protected:
+    virtual ~IKolvexDictionaryTreeNode() = default;
+};
+
+// The registration entry a system-tree node stands for: the dictionary node's own copy of the
+// entry, or the node itself when it is an entry; none for any other node.
 TKClass_DictionaryRegistrationItem* DictionaryNodeEntry(TK_Kolvex* node);
+// Whether the node is the dictionaries node of the system tree.
+bool IsDictionaryListNode(TK_Kolvex* node);
 // The configuration's system-edit mode; false without a configuration.
 bool DictionarySystemEditMode();
 

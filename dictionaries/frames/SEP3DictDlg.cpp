@@ -237,7 +237,7 @@ void TSEP3DictDlg::SetControlStatus()
 
 bool TSEP3DictDlg::LoadObjToMethod()
 {
-    return ObjectAs<TKClass_DictionaryRegistration>(KOMClass()) != nullptr;
+    return IsDictionaryListNode(KOMClass());
 }
 
 void TSEP3DictDlg::InitCheckStruktures()

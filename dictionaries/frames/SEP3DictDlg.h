@@ -19,7 +19,7 @@ class TKDOBASDatabase;
 // Brings the dictionaries of the SEP3 layer-description object type up to date from a master
 // database (method CWT_SEP3Dict): an Access file read through the ODBC driver, or an SQLite copy,
 // holding a table "Typen" with the code types and one table per dictionary. Started on the
-// dictionaries node of the system tree (the dictionary registration).
+// dictionaries node of the system tree.
 class TSEP3DictDlg : public TKolvexMethodForm {
     Q_OBJECT
 public:

@@ -13,3 +13,6 @@ add_test(NAME manager_program COMMAND dbus-run-session -- $<TARGET_FILE:test_man
          --gtest_filter=KolvexProgramTest.*)
 set_tests_properties(manager_program PROPERTIES LABELS unit
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;KOLVEX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+# The support archive is opened with libzip itself to check its password.
+pkg_check_modules(LIBZIP_MANAGER_TEST REQUIRED IMPORTED_TARGET libzip)
+target_link_libraries(test_manager PRIVATE PkgConfig::LIBZIP_MANAGER_TEST)

@@ -18,6 +18,7 @@
 #include "dictionaries/TK_DictionaryTreeNodes.h"
 #include "dictionaries/TK_DictionaryTypeParam.h"
 #include "dictionaries/TK_DictionaryTypeParams.h"
+#include "dictionaries/frames/DictionaryFrameMethods.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
@@ -41,6 +42,17 @@
 #include <gtest/gtest.h>
 
 namespace SEP3DictDlg_test {
+
+// The dictionaries node of the system tree as the object manager gives it.
+class TListNode : public TK_Kolvex, public IKolvexDictionaryTreeNode {
+    TK_DECLARE_CLASS(TListNode, TK_Kolvex)
+public:
+    TKClass_DictionaryRegistrationItem* DictionaryRegistrationEntry() const override { return nullptr; }
+    bool IsDictionaryListNode() const override { return true; }
+
+protected:
+    TListNode() = default;
+};
 namespace {
 
 QString Flat(QString text)
@@ -231,7 +243,11 @@ TEST_F(SEP3DictDlgTest, StartsOnTheDictionariesNodeOnly)
     EXPECT_FALSE(form->TreeViewChange(entry.get()));
     form->Free();
     form = NewForm();
-    EXPECT_TRUE(form->TreeViewChange(Registration));
+    EXPECT_FALSE(form->TreeViewChange(Registration));
+    form->Free();
+    form = NewForm();
+    TKOwned<TListNode> listNode = TK_Kolvex::CreateRoot<TListNode>();
+    EXPECT_TRUE(form->TreeViewChange(listNode.get()));
     form->Free();
 }
 
