@@ -6,6 +6,7 @@
 #include "core/messages/EKolvexError.h"
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC.h"
+#include "manager/nodes/TKOMDB_Objects.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -55,4 +56,6 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_RootObjects, QStringLiteral("user's project database"), &PrepareDefaultProjectDatabase, {},
                    kstr_Last);
+    Steps.Register(kstp_Services, QStringLiteral("object nodes of the database tree"), &InstallKOMDBObjectNodes,
+                   &RemoveKOMDBObjectNodes);
 }
