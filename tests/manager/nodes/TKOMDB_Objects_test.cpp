@@ -4,11 +4,13 @@
 
 #include "core/messages/MessageText.h"
 #include "db/project/PJ_PrjDefObj.h"
+#include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
+#include "ui/forms/KolvexMethods.h"
 
 #include <gtest/gtest.h>
 
