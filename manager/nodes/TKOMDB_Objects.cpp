@@ -2,6 +2,7 @@
 
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "config/TK_KolvexConfigSystem.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
@@ -12,6 +13,7 @@
 #include "db/project/TK_KQResult.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "projects/TK_DatabaseProject.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMethods.h"
 
 namespace TKOMDB_Objects_impl {
@@ -341,6 +343,101 @@ bool TKOMDB_ObjectQuery::IsHiddenQueryMethod(qint32 MethodVUID)
 {
     const IKolvexObjectQuery* query = TKOMDB_Objects_impl::loadedQuery(ThePrjDefObj);
     return query && query->IsHiddenQueryMethod(MethodVUID);
+}
+
+void TKOMDB_ObjectQuery::GetMethodList()
+{
+    TPJO_Database* database = GetDatabase();
+    if (!database || !ThePrjDefObj)
+        return;
+    const TPJO_PrjDefObj& definition = *ThePrjDefObj;
+    const bool group = definition.IsLocGroup();
+    // 1. The query.
+    IKolvexObjectQuery* query = nullptr;
+    try {
+        query = ObjectQueryNeeded();
+    } catch (...) {
+        if (TKolvexMethods* methods = KOMRunningMethods())
+            methods->MethodList.Clear();
+        if (CanModifyQuery()) {
+            if (group)
+                AddIconMethod(CWT_DelLocGroup, 15, 2351, -1);
+            else
+                AddIconMethod(CWT_DelLocQuery, 13, 2342, -1);
+        }
+        HandleCurrentException(nullptr);
+        return;
+    }
+    if (!query)
+        return;
+    // 2. The rights.
+    TKolvexMethods* methods = KOMRunningMethods();
+    const TKClass_DatabaseProject* project = GetProjekt();
+    const bool readOnly = (project && project->IsReadOnly()) || database->IsReadOnly();
+    const bool mayAdd = project && project->CanAddLocation();
+    const bool groupEditor = methods && methods->HasMethodForm(CWT_BuildLocGroup);
+    const bool stored = definition.Obj_Ident != -1;
+    const bool mirt = definition.IsMIRTProjektQuery() && definition.Obj_Opt == 0 && methods &&
+                      !methods->HasMethodForm(CWT_ProjectBuildMIRT);
+    const TMethodIdent duplicate = IsInProjektOfOneTableSetDB() ? CWT_DuplQGProjekt : CWT_DuplQG;
+    // 3. The commands, in the order of the list.
+    if (methods && methods->ObjectGroup_CanAddToGroup(this))
+        AddIconMethod(CWT_AddToLocGroup, 11, 2340, -1);
+    if (methods && methods->AddToProject_CanAdd(this))
+        AddIconMethod(CWT_ProjectAddObjF, 20, 2393, -1);
+    if (mirt)
+        AddIconMethod(CWT_ProjectBuildMIRT, 10, 3483, -1);
+    if (stored && group) {
+        if (!groupEditor && CanModifyQuery())
+            AddIconMethod(CWT_BuildLocGroup, 10, 2337, -1);
+        if (!(methods && methods->MethodHandleKOMClass(CWT_BuildLocGroup, this))) {
+            if (CanDuplicateQuery())
+                AddIconMethod(CWT_DuplQG, 45, 2538, -1);
+            if (CanModifyQuery())
+                AddIconMethod(CWT_DelLocGroup, 15, 2351, -1);
+        }
+    } else if (stored) {
+        if (CanModifyQuery())
+            AddIconMethod(CWT_BuildLocQuery, 8, 2317, -1);
+        if (CanDuplicateQuery())
+            AddIconMethod(duplicate, 44, 2537, -1);
+        if (CanModifyQuery())
+            AddIconMethod(CWT_DelLocQuery, 13, 2342, -1);
+    } else if (definition.Obj_Config) {
+        const TKClass_KolvexConfig* config = ProgramConfig();
+        if (config && config->ConfigSystem() && config->ConfigSystem()->SystemEdit())
+            AddIconMethod(CWT_BuildLocQuery, 8, 2317, -1);
+        if (CanDuplicateQuery())
+            AddIconMethod(duplicate, 44, 2537, -1);
+    }
+    if (mayAdd)
+        AddIconMethod(query->GetLocDesc().isEmpty() ? CWT_CreateLoc : CWT_CreateLocFunc, 7, 2318, -1);
+    AddGraphicMethod();
+    AddWebPortalMethods();
+    const bool mapOpen = methods && methods->HasMethodForm(CWT_GoogleMapDisplay);
+    AddIconMethod(mapOpen ? CWT_RebuildGoogleMapDisplay : CWT_GoogleMapDisplay, 74, 4905, -1);
+    if (methods && methods->CrossSection_CanShowMethod())
+        AddIconMethod(CWT_StartSchnitt, 18, 2382, -1);
+    if (!(methods && methods->HasMethodForm(CWT_Lageplan)))
+        AddIconMethod(CWT_StartLageplan, 21, 2397, -1);
+    if (!readOnly)
+        AddIconMethod(CWT_CalcSyn, 46, 2542, -1);
+    AddIconMethod(CWT_SendData, 56, 5359, -1);
+    if (!readOnly)
+        AddIconMethod(CWT_ImportGeneralData, 121, 4143, -1);
+    AddIconMethod(CWT_ImportMeasurementData, 128, 6125, -1);
+    AddIconMethod(CWT_DocumentImport, 132, 8324, -1);
+    AddIconMethod(CWT_XMLExport, 102, 5703, -1);
+    if (const IKolvexObjectTypeDefinitions* types = GetNodeDatabaseOTD(); types && types->HasObjectType(QStringLiteral("K1BORLOG")))
+        AddIconMethod(CWT_ExportAGS, 42, 5416, -1);
+    if (!groupEditor && database->CanDeleteLoc() && !database->LocCreatePRAD() &&
+        (!project || project->CanDelLocation()))
+        AddIconMethod(CWT_DeleteAllLocs, 9, 2448, -1);
+    if (mirt)
+        AddIconMethod(CWT_ProjectDeleteMIRT, 4, 2321, -1);
+    AddPopupMethod(CWT_Refresh, 2378);
+    if (group)
+        AddPopupMethod(CWT_RefreshKONames, 4626);
 }
 
 void TKOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()

@@ -59,6 +59,9 @@ public:
     void BeforeRefresh() override;
     TPJO_PrjDefObj* GetObjectPrjDef() const override { return ThePrjDefObj; }
     bool IsHiddenQueryMethod(qint32 MethodVUID) override;
+    // Loads the query first; a query that cannot be loaded offers only its delete command (when
+    // it may be changed) and shows the error.
+    void GetMethodList() override;
 
     TKOMDB_Object* AddKOMDB_Object(IKolvexObjectQuery* Query, TKClass_KQResultObject* KQResultObject,
                                    bool AllowOpenChildNodes, bool HasNodeQueries);

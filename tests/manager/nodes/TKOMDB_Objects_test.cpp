@@ -216,5 +216,25 @@ TEST_F(ObjectNodesTest, AnObjectNodeOffersItsCommandsByTheStateOfTheDatabase)
     Database->SetReadOnly(false);
 }
 
+TEST_F(ObjectNodesTest, AQueryNodeLeavesTheWritingCommandsOutOnAReadOnlyDatabase)
+{
+    for (const TMethodIdent ident : {CWT_CalcSyn, CWT_SendData, CWT_ImportGeneralData, CWT_XMLExport, CWT_Refresh,
+                                     CWT_RefreshKONames})
+        RegisterMethod(ident, -1);
+    TKOMDB_ObjectQuery* node = AddQueryNode(Q("Boreholes"), 1);
+    const auto offered = [this, node] {
+        Methods().MethodList.Clear();
+        node->GetMethodList();
+        QList<int> ids;
+        for (qsizetype i = 0; i < Methods().MethodList.Count(); ++i)
+            ids.append(int(Methods().MethodList.Item(i)->MethodIdent));
+        return ids;
+    };
+    EXPECT_EQ(offered(), (QList<int>{CWT_CalcSyn, CWT_SendData, CWT_ImportGeneralData, CWT_XMLExport, CWT_Refresh}));
+    Database->SetReadOnly(true);
+    EXPECT_EQ(offered(), (QList<int>{CWT_SendData, CWT_XMLExport, CWT_Refresh}));
+    Database->SetReadOnly(false);
+}
+
 } // namespace
 } // namespace TKOMDB_Objects_test
