@@ -409,6 +409,8 @@ public:
     // Load the library into its registry once; raise on failure.
     virtual void LoadSignLibrary(const QString& name) = 0;
     virtual void LoadSymbolLibrary(const QString& name) = 0;
+    // Both registries read their lists of library files again (after libraries were copied in).
+    virtual void ReadLibraryLists() {}
 
 protected:
     virtual ~IKolvexSignLibraries() = default;

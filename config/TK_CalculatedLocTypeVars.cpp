@@ -72,3 +72,12 @@ void TLTO_CalculatedLocTypeVars::SetFILInfo(int decimals, double top, double bot
     LTSysAsbVAngleNN().Value = text(groundLevel - top * factor);
     LTSysAsbBAngleNN().Value = text(groundLevel - bottom * factor);
 }
+
+QList<QPair<qint32, QString>> TLTO_CalculatedLocTypeVars::ValueList() const
+{
+    QList<QPair<qint32, QString>> values;
+    values.reserve(ValueCount);
+    for (const TLTO_CalculatedLocTypeVar& item : FItems)
+        values.append({item.ID, item.Value});
+    return values;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 
 #include <array>
@@ -34,6 +36,8 @@ public:
 
     // The text of the first value with the id; empty when none.
     QString GetValue(qint32 id) const;
+    // The values as (id, text) pairs, in member order.
+    QList<QPair<qint32, QString>> ValueList() const;
 
     // Each value as fixed-point text with the decimals and "." as separator; the factor turns a
     // depth along the borehole into the vertical depth.

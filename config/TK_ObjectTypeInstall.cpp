@@ -1,5 +1,6 @@
 #include "config/TK_ObjectTypeInstall.h"
 
+#include "config/KolvexConfigServices.h"
 #include "config/TK_HTTP.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
@@ -243,6 +244,8 @@ void InstallObjectTypePackage(const QString& sourceFolder, const QString& destin
     if (packageMasks)
         packageMasks->CopyObjectTypeMasks(*package, descriptor, destination, source, maskRegistration);
     package->CopyObjectTypeSign(descriptor, source, destination);
+    if (IKolvexSignLibraries* libraries = KolvexSignLibraries())
+        libraries->ReadLibraryLists();
     definitions->AddObjectType(*package, descriptor, true);
     definitions->SaveUpdates(destination);
 

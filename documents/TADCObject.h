@@ -31,7 +31,7 @@ public:
 class TADCImageData : public TADCPreparedData {
 public:
     QByteArray Data;      // the picture's bytes, as stored
-    qint32 TypeIndex = 0; // position of the type among the raster types
+    qint32 TypeIndex = 0; // position of the type among the raster types, -1 for a metafile
     QImage Image;         // the decoded picture the preview shows
 };
 

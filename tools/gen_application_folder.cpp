@@ -19,6 +19,8 @@
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/SGN_SgnReg.h"
+#include "graphics/primitives/TK_SignLib.h"
 #include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_SymbolLib.h"
 #include "projects/ProjectsStart.h"
@@ -105,6 +107,25 @@ void writeSymbolLibrary(const QString& tableFile, const QString& syslib)
     FreeSymbolRegistry();
 }
 
+// The default sign library compiled from the ASCII sign table, then loaded as at start.
+void writeSignLibrary(const QString& tableFile, const QString& syslib)
+{
+    QString text = LoadTextFile(tableFile);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    qint32 line = 0;
+    TKOwned<TKClass_SignLib> library = TK_Kolvex::CreateRoot<TKClass_SignLib>();
+    try {
+        library->CreateFromASCII(text.split(u'\n', Qt::SkipEmptyParts), kDefaultSignLibrary, 0, line);
+    } catch (const std::exception& e) {
+        throw EKolvexError::CreateStr(
+            QStringLiteral("%1, line %2: %3").arg(tableFile).arg(line).arg(GetErrorTextOneLine(e)));
+    }
+    library->SetLibName(kDefaultSignLibrary);
+    library->SaveKolvexClassToFile(syslib + kDefaultSignLibrary + QStringLiteral(".SGN"));
+    TSGN_SgnReg registry(syslib);
+    registry.LoadSignLib(kDefaultSignLibrary, false);
+}
+
 } // namespace
 } // namespace gen_application_folder_impl
 
@@ -143,6 +164,8 @@ int main(int argc, char** argv)
             writeImportExportFilters(syslib + QStringLiteral("IMEXFLTR.SYS"));
         if (!QFileInfo::exists(syslib + kDefaultSymbolLibrary + QStringLiteral(".SYM")))
             writeSymbolLibrary(args.size() == 3 ? args.at(2) : QString::fromUtf8(KOLVEX_DEFAULT_SYMBOL_TABLE), syslib);
+        if (!QFileInfo::exists(syslib + kDefaultSignLibrary + QStringLiteral(".SGN")))
+            writeSignLibrary(QString::fromUtf8(KOLVEX_DEFAULT_SIGN_TABLE), syslib);
         steps.Stop();
     } catch (const std::exception& e) {
         return fail(GetErrorTextOneLine(e));

@@ -1,11 +1,15 @@
 // STORED FORMAT (read only): a change needs a round-trip test against the legacy fixtures.
 #include "core/legacy/KL3_DrawRecords.h"
 
+#include "core/messages/EKolvexError.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace KL3_DrawRecords_impl {
 namespace {
+
+constexpr quint16 kMsgBadBlockPicture = 1631;   // the bad block of the old streams
 
 void readSignQ(TSReader& reader, TSignQ& sign)
 {
@@ -28,6 +32,16 @@ QByteArray readSizedBytes(TSReader& reader, qint32& size)
     QByteArray bytes(size, Qt::Uninitialized);
     reader.Read(bytes.data(), size);
     return bytes;
+}
+
+// A picture object (1560, 1561) of whichever class is registered for its id; anything that
+// does not keep picture bytes is a bad block.
+TKOwned<TSObject> getPictureObject(TSReader& reader)
+{
+    TKOwned<TSObject> object = GetOld<TSObject>(reader);
+    if (object && !dynamic_cast<IOldPictureBytes*>(object.get()))
+        throw EKolvexError::CreateRes(kMsgBadBlockPicture);
+    return object;
 }
 
 } // namespace
@@ -145,7 +159,7 @@ void ReadPictParam(TSReader& reader, TKLBT_PictParam& picture)
             picture.AnBitmap = GetOld<TSBitmap>(reader);
             break;
         case 2:
-            picture.AnMetafile = GetOld<TSMetafile>(reader);
+            picture.AnMetafile = KL3_DrawRecords_impl::getPictureObject(reader);
             break;
         case 3:
             picture.AnKolvex = GetOld<TSObject>(reader);
@@ -153,7 +167,7 @@ void ReadPictParam(TSReader& reader, TKLBT_PictParam& picture)
                 document->MarkInserted();
             break;
         case 4:
-            picture.AnJPG = GetOld<TSJPGImage>(reader);
+            picture.AnJPG = KL3_DrawRecords_impl::getPictureObject(reader);
             break;
         case 5:
         case 6:
@@ -249,12 +263,12 @@ void TSBitmap::Load(TSReader& reader)
     FImage = KL3_DrawRecords_impl::readSizedBytes(reader, FSize);
 }
 
-void TSMetafile::Load(TSReader& reader)
+void TSOldMetafileBytes::Load(TSReader& reader)
 {
     FData = KL3_DrawRecords_impl::readSizedBytes(reader, FSize);
 }
 
-void TSJPGImage::Load(TSReader& reader)
+void TSOldJPGImageBytes::Load(TSReader& reader)
 {
     ImageKind = OldStreamLVHi(osf_Graphic) > 0 || OldStreamLVLo(osf_Graphic) > 14 ? reader.ReadByte() : 1;
     FData = KL3_DrawRecords_impl::readSizedBytes(reader, FSize);
@@ -262,6 +276,6 @@ void TSJPGImage::Load(TSReader& reader)
 
 void RegisterPictureStreamClasses()
 {
-    RegisterStreamClass<TSMetafile>(1560);
-    RegisterStreamClass<TSJPGImage>(1561);
+    RegisterStreamClass<TSOldMetafileBytes>(1560);
+    RegisterStreamClass<TSOldJPGImageBytes>(1561);
 }

@@ -94,21 +94,38 @@ public:
     QByteArray FImage;
 };
 
-// The picture module's metafile (1560) and JPEG image (1561), kept as their bytes until the
-// graphics primitives convert them: i32 size and the bytes; the JPEG image begins with its
-// image kind byte when the graph version is above 0.14 (kind 1 otherwise).
-class TSMetafile : public TSObject {
-    TK_DECLARE_CLASS(TSMetafile, TSObject)
+// A picture object of the previous version's streams (1560, 1561): the bytes that the
+// conversion of a picture element copies (a Windows metafile, or the raster picture's file
+// bytes) and the raster type (0 for a metafile). The graphics primitives' picture classes
+// implement it; the byte keepers below stand in for them while those are not registered.
+class IOldPictureBytes {
+public:
+    virtual QByteArray OldPictureBytes() const = 0;
+    virtual quint8 OldPictureType() const = 0;
+
+protected:
+    virtual ~IOldPictureBytes() = default;
+};
+
+// The stand-ins of the metafile (1560) and the JPEG image (1561): i32 size and the bytes; the
+// JPEG image begins with its image kind byte when the graph version is above 0.14 (kind 1
+// otherwise).
+class TSOldMetafileBytes : public TSObject, public IOldPictureBytes {
+    TK_DECLARE_CLASS(TSOldMetafileBytes, TSObject)
 public:
     void Load(TSReader& reader) override;
+    QByteArray OldPictureBytes() const override { return FData; }
+    quint8 OldPictureType() const override { return 0; }
     qint32 FSize = 0;
     QByteArray FData;
 };
 
-class TSJPGImage : public TSObject {
-    TK_DECLARE_CLASS(TSJPGImage, TSObject)
+class TSOldJPGImageBytes : public TSObject, public IOldPictureBytes {
+    TK_DECLARE_CLASS(TSOldJPGImageBytes, TSObject)
 public:
     void Load(TSReader& reader) override;
+    QByteArray OldPictureBytes() const override { return FData; }
+    quint8 OldPictureType() const override { return ImageKind; }
     quint8 ImageKind = 1;
     qint32 FSize = 0;
     QByteArray FData;
@@ -127,9 +144,9 @@ protected:
 struct TKLBT_PictParam {
     quint8 BildType = 0;  // picture kind: 1 bitmap, 2 metafile, 3 old graphic, 4 JPEG, 5 and 6 file name
     TKOwned<TSBitmap> AnBitmap;
-    TKOwned<TSMetafile> AnMetafile;
+    TKOwned<TSObject> AnMetafile;  // an IOldPictureBytes
     TKOwned<TSObject> AnKolvex;  // an embedded old graphic document
-    TKOwned<TSJPGImage> AnJPG;
+    TKOwned<TSObject> AnJPG;  // an IOldPictureBytes
     QString AnName;  // a file name
     bool Transparent = false;
     quint32 MonoColor = 0;
@@ -192,6 +209,6 @@ void SetEdSignDefault(TEdSign& sign);
 // 0, quality 2 (proof), pitch and family 2 (variable pitch), face "Arial", all else 0.
 void InitDefaultLogFont(TLogFont& font);
 
-// The picture module's stream classes (1560, 1561); the graphics primitives take this over with
-// their own picture classes. Runs once at start beside the old-class registrations.
+// The stand-ins of the picture stream classes (1560, 1561); the start runs it only while the
+// unit-start slot of the picture classes is empty (the graphics primitives fill it).
 void RegisterPictureStreamClasses();

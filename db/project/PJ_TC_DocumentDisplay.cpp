@@ -8,12 +8,14 @@
 #include "documents/ADCDocumentOpener.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
+#include "graphics/primitives/Ext_bmp.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImageReader>
@@ -56,11 +58,16 @@ QByteArray formatOf(const QString& type)
     return format == "tif" ? QByteArray("tiff") : format;
 }
 
-// Whether the installed image readers take the type.
+// Whether the type is read: PCX by the picture objects' decoder, the others by the installed
+// image readers.
 bool canDecode(const QString& type)
 {
-    return QImageReader::supportedImageFormats().contains(formatOf(type));
+    return type.compare(u"PCX"_s, Qt::CaseInsensitive) == 0
+           || QImageReader::supportedImageFormats().contains(formatOf(type));
 }
+
+// The longest side of a metafile's preview.
+constexpr qint32 kMetafilePreviewSide = 2000;
 
 std::unique_ptr<TADCInfo> information(const TADCObject& document, quint16 messageID)
 {
@@ -89,7 +96,8 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
     try {
         const qint32 raster = rasterIndex(Document.ADC_TYPE);
         Document.ADC_ICON = u"."_s + Document.ADC_TYPE.toLower();
-        if (raster >= 0 && canDecode(Document.ADC_TYPE)) {
+        const bool metafile = IsMetafileExt(Document.ADC_TYPE);
+        if ((raster >= 0 && canDecode(Document.ADC_TYPE)) || metafile) {
             if (!(Options & AdcPo_WithoutUnLoad))
                 Document.UnLoadData();
             TKActionScope action(kMsgLoadDocumentData, 2);
@@ -113,15 +121,28 @@ void TPJO_Database::DOCUMENTS_ADCPrepare(TADCObject& Document, TADC_PrepareOptio
             auto image = std::make_unique<TADCImageData>();
             image->Data = Document.ADC_DATA->Bytes();
             image->TypeIndex = raster;
-            if (!image->Image.loadFromData(image->Data, formatOf(Document.ADC_TYPE).constData()))
+            QBuffer bytes(&image->Data);
+            bytes.open(QIODevice::ReadOnly);
+            if (metafile) {
+                TKOwned<TSMetafile> picture = TSMetafile::Create();
+                picture->LoadFromStream(bytes);
+                image->Image = MetafilePreviewImage(*picture, kMetafilePreviewSide);
+            } else {
+                TKOwned<TSJPGImage> picture = TSJPGImage::Create();
+                TKolvexImageFormat type = kifmt_unknown;
+                GetRasterPictureType(Document.ADC_TYPE, type);
+                picture->LoadFromStream(bytes, type);
+                image->Image = picture->Picture();
+            }
+            if (image->Image.isNull())
                 throw EKolvexError::CreateStr(u"The picture data of the type "_s + Document.ADC_TYPE +
                                               u" cannot be read."_s);
             Document.ADC_PRDATA = std::move(image);
         } else if (Document.ADC_TYPE.compare(u"KLL"_s, Qt::CaseInsensitive) == 0) {
             Document.ADC_PRDATA = information(Document, kMsgEditGraphic);
         } else if (!Document.ADC_CreateFromURL) {
-            // Metafiles, graphic and map documents and raster types without a reader have no
-            // preview here: their information tells the user to show the document.
+            // Graphic and map documents and raster types without a reader have no preview
+            // here: their information tells the user to show the document.
             Document.ADC_PRDATA = information(Document, kMsgShowDocument);
         }
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include "core/legacy/KL3_DrawRecords.h"
 #include "core/model/KolvexTranslationTypes.h"
 #include "core/util/KolvexColor.h"
+#include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/frames/GraphicsColorDialog.h"
@@ -145,23 +146,13 @@ void PaintDictionaryStyleBrush(QPainter& painter, const QRect& box, int styleInd
     painter.restore();
 }
 
-QString DictionaryEdSignText(const TEdSign& sign)
-{
-    if (sign.SignNr1 == 0)
-        return {};
-    QString text = QString::number(sign.SignNr1);
-    if (sign.SignNr2 != 0)
-        text += QStringLiteral(" + ") + QString::number(sign.SignNr2);
-    return sign.SignTab.isEmpty() ? text : text + QStringLiteral(" (") + sign.SignTab + u')';
-}
-
 void PaintDictionaryEdSign(QPainter& painter, const QRect& box, const TEdSign& sign)
 {
     painter.save();
     painter.fillRect(box, Qt::white);
-    if (!sign.Transparent)
-        painter.fillRect(box, KolvexCxColor(sign.BackC));
-    painter.setPen(KolvexCxColor(sign.SignC));
-    painter.drawText(box, Qt::AlignCenter, DictionaryEdSignText(sign));
+    if (const TSGN_SgnReg* registry = SignRegistry()) {
+        TKolvexDC dc(painter);
+        registry->ShowEdSign(dc, box, 200, sign.SignTab, sign);
+    }
     painter.restore();
 }

@@ -89,10 +89,6 @@ bool ExecuteDictionaryColorDialog(quint32& color, QWidget* parent);
 // colour on the background colour), on white. The painter's state is restored afterwards.
 void PaintDictionaryStyleBrush(QPainter& painter, const QRect& box, int styleIndex, quint32 signColor,
                                quint32 backColor);
-// The fill preview of one or two signs of a sign table, on white: the background colour (unless
-// transparent) with the sign numbers in the sign colour, until the graphics primitives draw
-// the patterns themselves.
+// The fill preview of one or two signs of a sign table: white, then the sign registry's preview
+// at size 200 (ShowEdSign); white only without a registry.
 void PaintDictionaryEdSign(QPainter& painter, const QRect& box, const TEdSign& sign);
-// The text that preview shows: the signs, "1" alone or "1 + 2", and the table; empty without a
-// first sign.
-QString DictionaryEdSignText(const TEdSign& sign);

@@ -89,6 +89,19 @@ constexpr quint16 ValueAxisClassID = 125;
 constexpr quint16 DataSeqSerieClassID = 131;
 constexpr quint16 DepthScaleGraphicClassID = 226;
 constexpr quint16 UserPolyLineClassID = 403;
+// The translation types.
+constexpr quint16 TranslationTypeClassID = 932;
+constexpr quint16 TranslationTypesClassID = 933;
+// User palettes and their named entries.
+constexpr quint16 NamedGraphicSignClassID = 283;
+constexpr quint16 GraphicSignPaletteClassID = 284;
+constexpr quint16 UserPaletteClassID = 285;
+constexpr quint16 NamedLineClassID = 288;
+constexpr quint16 LinePaletteClassID = 289;
+constexpr quint16 NamedFontClassID = 290;
+constexpr quint16 FontPaletteClassID = 291;
+constexpr quint16 NamedSymbolClassID = 292;
+constexpr quint16 SymbolPaletteClassID = 293;
 constexpr quint16 KDChartCircleClassID = 1152;
 // Owners of the fill-pattern rules.
 constexpr quint16 LogLayerSingleQueryClassID = 189;

@@ -1,10 +1,14 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 
+#include "graphics/primitives/Ext_bmp.h"
+
 #include "config/KolvexStartupSteps.h"
 #include "core/messages/TK_StringResources.h"
 #include "core/model/KolvexProgramPalette.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/KolvexSignServices.h"
+#include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_ACADColors.h"
 #include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Axis.h"
@@ -14,6 +18,15 @@
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_ColorPalette.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_FontPalette.h"
+#include "graphics/primitives/TK_GraphicSignPalette.h"
+#include "graphics/primitives/TK_LinePalette.h"
+#include "graphics/primitives/TK_NamedFont.h"
+#include "graphics/primitives/TK_NamedGraphicSign.h"
+#include "graphics/primitives/TK_NamedLine.h"
+#include "graphics/primitives/TK_NamedSymbol.h"
+#include "graphics/primitives/TK_SymbolPalette.h"
+#include "graphics/primitives/TK_UserPalette.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"
 #include "graphics/primitives/TK_GrfExport.h"
@@ -30,6 +43,8 @@
 #include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_SymbolLib.h"
 #include "graphics/primitives/TK_TextOut.h"
+#include "graphics/primitives/TK_TranslationType.h"
+#include "graphics/primitives/TK_TranslationTypes.h"
 #include "graphics/primitives/TK_UserPolyLine.h"
 #include "graphics/primitives/TK_UserPenStyleItem.h"
 #include "graphics/primitives/TK_UserPenStyleItems.h"
@@ -99,17 +114,33 @@ void RegisterGraphicsPrimitivesClasses()
     RegisterModelClass<TKClass_ACADColors>(ACADColorsClassID);
     RegisterModelClass<TKClass_SignOutLine>(SignOutLineClassID);
     RegisterModelClass<TKClass_UserPolyLine>(UserPolyLineClassID);
+    RegisterModelClass<TKClass_TranslationType>(TranslationTypeClassID);
+    RegisterModelClass<TKClass_TranslationTypes>(TranslationTypesClassID);
+    // User palettes.
+    RegisterModelClass<TKClass_NamedGraphicSign>(NamedGraphicSignClassID);
+    RegisterModelClass<TKClass_GraphicSignPalette>(GraphicSignPaletteClassID);
+    RegisterModelClass<TKClass_UserPalette>(UserPaletteClassID);
+    RegisterModelClass<TKClass_NamedLine>(NamedLineClassID);
+    RegisterModelClass<TKClass_LinePalette>(LinePaletteClassID);
+    RegisterModelClass<TKClass_NamedFont>(NamedFontClassID);
+    RegisterModelClass<TKClass_FontPalette>(FontPaletteClassID);
+    RegisterModelClass<TKClass_NamedSymbol>(NamedSymbolClassID);
+    RegisterModelClass<TKClass_SymbolPalette>(SymbolPaletteClassID);
 }
 
 void LoadGraphicRegistries(const QString& SyslibFolder)
 {
     CreateSymbolRegistry(SyslibFolder);
+    InitSignRegistry(SyslibFolder);
     InitACADColors(SyslibFolder);
+    InitUserPalettes();
 }
 
 void FreeGraphicRegistries()
 {
+    FreeUserPalettes();
     FreeACADColors();
+    FreeSignRegistry();
     FreeSymbolRegistry();
 }
 
@@ -148,6 +179,10 @@ void FreeGraphicsPalettes()
 void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("graphics primitive classes"), &RegisterGraphicsPrimitivesClasses);
+    Steps.Register(kstp_Services, QStringLiteral("sign and translation-type services"), &InstallKolvexSignServices,
+                   &UninstallKolvexSignServices);
+    Steps.SetRootObjectSlot(kros_TranslationTypes, {&CreateTranslationTypes, &FreeTranslationTypes});
     Steps.SetRootObjectSlot(kros_Palettes, {&CreateGraphicsPalettes, &FreeGraphicsPalettes});
     Steps.SetSystemFileSlot(ksfs_GraphicRegistries, {&LoadGraphicRegistries, &FreeGraphicRegistries});
+    Steps.SetUnitStartSlot(kuss_PictureClasses, &RegisterPictureClasses);
 }

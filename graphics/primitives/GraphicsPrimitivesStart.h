@@ -14,7 +14,8 @@ class TKStartupSteps;
 // 975), the sign library (976), the font (107) and the text output with its parts (165, 191,
 // 727), the DXF export elements (149 to 155, 160, 167), the DXF colour table (985, 986) and
 // the sign outline (106), the user polyline (403), and the symbols with their libraries (143,
-// 144, 949, 950, 971).
+// 144, 949, 950, 971), the translation types (932, 933) and the user palettes (283 to 285, 288
+// to 293).
 void RegisterGraphicsPrimitivesClasses();
 // Creates the standard colours (installed as the program palette), the pen-style and the
 // brush-style palette, in this order, named in the user language; renames them after every
@@ -27,9 +28,12 @@ void FreeGraphicsPalettes();
 // Builds the three palettes again in the user language (safe to call again).
 void InitGraphicsStandardPalettes();
 // The graphic registries of the system files: the symbol registry of the folder with the
-// library "ZOZAVAD" (a failure to load it is raised), then the DXF colour table with the user
-// colours of the folder; and their release.
+// library "ZOZAVAD" (a failure to load it is raised), the sign registry likewise with its default
+// sign table, the DXF colour table with the user colours of the folder, then the user palettes;
+// and their release.
 void LoadGraphicRegistries(const QString& SyslibFolder);
 void FreeGraphicRegistries();
-// The library's start-up steps (classes, palettes, graphic registries).
+// The library's start-up steps (classes, the sign and translation-type services, the
+// translation types, palettes, graphic registries) and the unit-start slot of the picture
+// stream classes (RegisterPictureClasses).
 void RegisterGraphicsPrimitivesStartupSteps(TKStartupSteps& Steps);

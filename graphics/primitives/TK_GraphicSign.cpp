@@ -3,7 +3,13 @@
 
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClipboard.h"
+#include "core/util/KolvexColor.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
+#include "graphics/primitives/SGN_SgnReg.h"
+#include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
+
+#include <QtGui/QRegion>
 
 #include <algorithm>
 
@@ -71,7 +77,10 @@ void TKClass_MergedSign::InitProperties()
     TK_Kolvex::InitProperties();
     if (InitProperty(ClassOf<TK_PropertyByte>(), PropSignType))
         SetSignType(FTGL_Brush);
-    InitProperty(ClassOf<TK_PropertyString>(), PropSignTab);
+    if (InitProperty(ClassOf<TK_PropertyString>(), PropSignTab)) {
+        if (const TSGN_SgnReg* registry = SignRegistry())
+            SetSignTab(registry->DefaultSignTable());
+    }
     for (int i = 0; i < MainSignPlaces; ++i)
         InitKolvexClass(ClassOf<TKClass_SingleSign>(), quint8(ObjMainSign1 + i));
     InitKolvexClass(ClassOf<TKClass_SingleSign>(), ObjHelpSign);
@@ -196,6 +205,41 @@ void TKClass_GraphicSign::SetVectorSign(const QString& SignTab, quint16 SignIdx,
     colors->SetBackColor(SignBCol);
     colors->SetSignColor(SignCol);
     colors->SetOwnColors(true);
+}
+
+void TKClass_GraphicSign::GetDefaultColors(quint32& BackColor, quint32& SignColor) const
+{
+    BackColor = 0xFFFFFF;
+    SignColor = 0;
+    if (SignDefs()->SignType() != FTGL_Vector)
+        return;
+    const TSGN_SgnReg* registry = SignRegistry();
+    if (!registry)
+        return;
+    const QString table = SignDefs()->SignTab();
+    BackColor = quint32(registry->GetColorByIndex(table, registry->GetSignIndexByNumber(table, MainSignIndex())));
+}
+
+void TKClass_GraphicSign::DrawVectorPreview(TKolvexDC& DrawDC, const QRect& DestRect, qint32 VectorWide) const
+{
+    const TDrawSign sign = TheDrawSign();
+    // The box in the platform's form: right and bottom edges excluded.
+    const qint32 left = DestRect.x();
+    const qint32 top = DestRect.y();
+    const qint32 right = DestRect.x() + DestRect.width();
+    const qint32 bottom = DestRect.y() + DestRect.height();
+    {
+        const QBrush previous = DrawDC.SelectBrush(QBrush(KolvexCxColor(sign.BackColor)));
+        DrawDC.Rectangle(left, top, right, bottom);
+        DrawDC.SelectBrush(previous);
+    }
+    const TSGN_SgnReg* registry = SignRegistry();
+    if (!registry)
+        return;
+    TW2PixGuard keep;
+    const TWO_System world(0, 0, VectorWide + 1, VectorWide + 1, left, top, right, bottom, false, FitType::UnFit);
+    registry->FillWithHatch(&DrawDC, world, QRegion(0, 0, VectorWide, VectorWide), SignDefs()->SignTab(), sign,
+                            sign.BackColor, sign.SignColor, false, true, 0, 1, 100, nullptr);
 }
 
 bool TKClass_GraphicSign::HasSolidHatch() const

@@ -14,7 +14,10 @@
 #include "core/model/KolvexTranslationTypes.h"   // TDrawSign
 #include "core/model/TK_Kolvex.h"
 
+#include <QtCore/QRect>
 #include <QtCore/QString>
+
+class TKolvexDC;
 
 // One sign with its quality (class id 100).
 class TKClass_SingleSign : public TK_Kolvex {
@@ -40,7 +43,8 @@ protected:
 };
 
 // The pattern definition (class id 101): the fill kind, the library and up to four main signs
-// with their qualities, a secondary sign and up to four added signs.
+// with their qualities, a secondary sign and up to four added signs. A new one names the sign
+// registry's default sign table (none without a registry).
 class TKClass_MergedSign : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_MergedSign, TK_Kolvex)
 public:
@@ -136,6 +140,12 @@ public:
     // A vector fill of the library with main signs SignIdx and SignIdx2 (quality 1 each) in
     // the user's own colours.
     void SetVectorSign(const QString& SignTab, quint16 SignIdx, qint32 SignCol, qint32 SignBCol, quint16 SignIdx2);
+    // Vector fill: the library's colour of main sign 1 as BackColor; brush fill: white.
+    // SignColor is black.
+    void GetDefaultColors(quint32& BackColor, quint32& SignColor) const;
+    // DestRect (device pixels) in the background colour with the pattern over a square world of
+    // VectorWide units; the pattern only when the sign registry exists.
+    void DrawVectorPreview(TKolvexDC& DrawDC, const QRect& DestRect, qint32 VectorWide) const;
     // Vector fill: not transparent. Brush fill: main sign 1 set and not transparent.
     bool HasSolidHatch() const;
     // A brush fill without brush style.

@@ -5,11 +5,19 @@
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_TextOut.h"
+#include "graphics/primitives/frames/FRM_PictureCreateFromURL.h"
+#include "graphics/primitives/frames/FRM_PictureEffectColoring.h"
+#include "graphics/primitives/frames/FRM_PictureEffectShadow.h"
+#include "graphics/primitives/frames/FRM_PictureEffectTransparency.h"
+#include "graphics/primitives/frames/FRM_PictureEffectVignette.h"
+#include "graphics/primitives/frames/FRM_PictureEffects.h"
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
+#include "graphics/primitives/frames/GraphicsSignScripts.h"
 #include "graphics/primitives/frames/TKFRM_FontAngle.h"
 #include "graphics/primitives/frames/TKFRM_FontBasicAngle.h"
 #include "graphics/primitives/frames/TKFRM_FontRTFOptions.h"
+#include "graphics/primitives/frames/KolvexPrintDialog.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 void StartGraphicsPrimitivesFrames()
@@ -30,9 +38,23 @@ void StartGraphicsPrimitivesFrames()
           TK_KolvexClass::Of<TKFrame_VarTextMacro>(), TK_KolvexClass::Of<TKFrame_RTFVarTextMacro>(),
           TK_KolvexClass::Of<TKFrame_RTFSimpleText>()})
         RegisterFrameKeyClass(key);
+
+    // The picture effects and the picture's URL switch, by name.
+    RegisterFrameClassName(FrameClassOf<TKFRM_PictureEffects>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_PictureEffectShadow>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_PictureEffectColoring>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_PictureEffectVignette>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_PictureEffectTransparency>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_PictureCreateFromURL>());
+
+    // The printer's dialog.
+    static TKolvexPrintDialog printDialog;
+    SetKolvexPrintDialog(&printDialog);
 }
 
 void RegisterGraphicsPrimitivesFramesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics primitive frames"), &StartGraphicsPrimitivesFrames);
+    Steps.Register(kstp_UserInterface, QStringLiteral("graphics sign scripts"), &InstallGraphicsSignScriptServices,
+                   &UninstallGraphicsSignScriptServices);
 }

@@ -8,7 +8,9 @@ class TKStartupSteps;
 // Registers TKFRM_PolyPointAbs and TKFRM_ScaleParamsAngle by name and the keys
 // TKFrame_PolyPointAbs and TKFrame_DataSeqAngleParam; the font frames TKFRM_FontAngle,
 // TKFRM_FontBasicAngle and TKFRM_FontRTFOptions by name and the keys of the font's and the
-// text's editors.
+// text's editors; the picture-effect frames and TKFRM_PictureCreateFromURL by name; and installs
+// the printer's print dialog.
 void StartGraphicsPrimitivesFrames();
-// The library's start-up step (at the user-interface start, before the registration table).
+// The library's start-up steps (at the user-interface start, before the registration table): the
+// frames, and the sign script services (removed at stop).
 void RegisterGraphicsPrimitivesFramesStartupSteps(TKStartupSteps& Steps);

@@ -257,7 +257,7 @@ const struct {
     const char* name;
 } kOldIds[] = {
     {1554, "TVAL_PictureValid"}, {1555, "TVAL_RealValid"}, {1556, "TVAL_RangeValid"}, {1557, "TVAL_LookUpValid"},
-    {1558, "TVAL_DictValid"}, {1559, "TSBitmap"}, {1560, "TSMetafile"}, {1561, "TSJPGImage"},
+    {1558, "TVAL_DictValid"}, {1559, "TSBitmap"}, {1560, "TSOldMetafileBytes"}, {1561, "TSOldJPGImageBytes"},
     {1600, "TSymBase"}, {1601, "TSymCiRect"}, {1602, "TSymArc"}, {1603, "TSymPoly"}, {1604, "TSymDraw"},
     {1605, "TAllSym"}, {1606, "TSgnDraw"}, {1607, "TAllSgn"}, {1608, "TPALO_UsrFillEntry"},
     {1609, "TPALO_UsrFillPal"}, {1610, "TPALO_UsrLineEntry"}, {1611, "TPALO_UsrLinePal"},

@@ -314,9 +314,10 @@ TEST_F(DrawRecordsTest, PictureKinds)
         });
         ASSERT_TRUE(bitmap.AnBitmap);
         EXPECT_EQ(bitmap.AnBitmap->FImage, QByteArray("BMP"));
-        ASSERT_TRUE(jpeg.AnJPG);
-        EXPECT_EQ(jpeg.AnJPG->ImageKind, 2);
-        EXPECT_EQ(jpeg.AnJPG->FData, QByteArray("JP"));
+        const auto* jpegBytes = dynamic_cast<const IOldPictureBytes*>(jpeg.AnJPG.get());
+        ASSERT_TRUE(jpegBytes);
+        EXPECT_EQ(jpegBytes->OldPictureType(), 2);
+        EXPECT_EQ(jpegBytes->OldPictureBytes(), QByteArray("JP"));
         EXPECT_EQ(name.AnName, QStringLiteral("C:\\Bilder\\a.bmp"));
     }
     {
@@ -327,8 +328,10 @@ TEST_F(DrawRecordsTest, PictureKinds)
         SetGraphVersion(14);
         TKLBT_PictParam jpeg;
         Consumed(b, [&](TSReader& r) { ReadPictParam(r, jpeg); });
-        EXPECT_EQ(jpeg.AnJPG->ImageKind, 1);
-        EXPECT_EQ(jpeg.AnJPG->FData, QByteArray("JP"));
+        const auto* jpegBytes = dynamic_cast<const IOldPictureBytes*>(jpeg.AnJPG.get());
+        ASSERT_TRUE(jpegBytes);
+        EXPECT_EQ(jpegBytes->OldPictureType(), 1);
+        EXPECT_EQ(jpegBytes->OldPictureBytes(), QByteArray("JP"));
     }
     {
         // A picture that fails while loading leaves kind 0.

@@ -25,6 +25,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "tests/graphics/primitives/Picture_fixture.h"
 #include "tests/db/project/PJ_TC_fixture.h"
 
 #include <QtCore/QCryptographicHash>
@@ -636,11 +637,9 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
         {u"NULL"_s, 2920, u"Without document"_s},
         {u"ADCL"_s, 2198, u"Document link"_s},
         {u"PDF"_s, 2861, u"The document type '"_s},
-        // Metafiles, graphic and map documents and raster types without a reader.
-        {u"WMF"_s, 2861, u"The document type '"_s},
+        // Graphic and map documents have no preview here.
         {u"KGF"_s, 2861, u"The document type '"_s},
         {u"KGM"_s, 2861, u"The document type '"_s},
-        {u"PCX"_s, 2861, u"The document type '"_s},
     };
     for (const Case& c : cases) {
         TADCObject document;
@@ -683,6 +682,48 @@ TEST_P(DocumentTreeStoreTest, PreparedInformationByType)
     ASSERT_NE(unreadable, nullptr);
     EXPECT_EQ(unreadable->MessageID, 2859);
     EXPECT_TRUE(unreadable->ADC_Info.startsWith(u"The document data 'broken' with the ID-number: 78 could not be loaded."_s));
+
+    // Metafiles and PCX pictures are prepared as images by the picture objects.
+    const auto WriteBytes = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(TempPath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    WriteBytes(u"plan.wmf"_s, Picture_fixture::FilledWMF(200, 100, 0x0000FF));
+    WriteBytes(u"plan.emf"_s, Picture_fixture::FilledEMF(200, 100, 0x0000FF));
+    QImage photo(6, 4, QImage::Format_RGB888);
+    photo.fill(qRgb(0, 200, 0));
+    WriteBytes(u"photo.pcx"_s, Picture_fixture::EncodePCX(photo, 24));
+    WriteBytes(u"bad.emf"_s, QByteArray("no metafile"));
+    const struct {
+        QString File;
+        QString Type;
+        QSize Size;
+        QRgb Middle;
+    } previews[] = {
+        {u"plan.wmf"_s, u"WMF"_s, QSize(200, 100), qRgb(255, 0, 0)},
+        {u"plan.emf"_s, u"EMF"_s, QSize(75, 37), qRgb(255, 0, 0)},
+        {u"photo.pcx"_s, u"PCX"_s, QSize(6, 4), qRgb(0, 200, 0)},
+    };
+    for (const auto& p : previews) {
+        TADCObject document;
+        document.ADC_TYPE = p.Type;
+        document.ADC_FILE = TempPath(p.File);
+        Db().DOCUMENTS_ADCPrepare(document, 0);
+        const auto* prepared = dynamic_cast<const TADCImageData*>(document.ADC_PRDATA.get());
+        ASSERT_NE(prepared, nullptr) << p.File.toStdString();
+        EXPECT_EQ(prepared->Image.size(), p.Size) << p.File.toStdString();
+        EXPECT_EQ(prepared->Image.pixel(p.Size.width() / 2, p.Size.height() / 2) & 0xFFFFFF, p.Middle & 0xFFFFFF)
+            << p.File.toStdString();
+        EXPECT_EQ(prepared->TypeIndex, p.Type == u"PCX"_s ? 6 : -1);
+    }
+    TADCObject badMetafile;
+    badMetafile.ADC_TYPE = u"EMF"_s;
+    badMetafile.ADC_FILE = TempPath(u"bad.emf"_s);
+    Db().DOCUMENTS_ADCPrepare(badMetafile, 0);
+    const auto* refused = dynamic_cast<const TADCInfo*>(badMetafile.ADC_PRDATA.get());
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->MessageID, 2859);
 
     // A picture whose data cannot be read records 2859 and raises only on request.
     TADCObject picture;

@@ -3,7 +3,8 @@
 kolvex_add_test(db_project DIR tests/db/project EXCLUDE dialogs LINK Kolvex::db_project kolvex_testsupport_messages)
 target_sources(test_db_project PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
-               ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/Picture_fixture.cpp)
 # The test of the built-in GIS point values writes its GeoPackage and GeoTIFF with GDAL.
 pkg_check_modules(TEST_GDAL REQUIRED IMPORTED_TARGET gdal)
 target_link_libraries(test_db_project PRIVATE PkgConfig::TEST_GDAL)

@@ -33,6 +33,7 @@
 #include "dictionaries/TK_DictionaryTreeNodes.h"
 #include "dictionaries/TK_DictionaryTypeParam.h"
 #include "dictionaries/TK_DictionaryTypeParams.h"
+#include "graphics/primitives/SGN_SgnReg.h"
 #include "tests/dictionaries/Dictionaries_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
@@ -798,8 +799,16 @@ TEST_F(EditDictDetailTest, FillButtonEditsTheFillOfTheShownLanguage)
     EXPECT_EQ(brush.pixelColor(8, 8), QColor(Qt::black));
     sign->SetTransparent(false);
     Form->Tabelle_SetSel(1, 0);
+    // The sign registry's preview: white, the background 8 pixels inside.
+    try {
+        InitSignRegistry(QString());
+    } catch (const std::exception&) {
+        // No default library here; the registry stays.
+    }
     QImage signFill = preview();
-    EXPECT_EQ(signFill.pixelColor(2, 2), QColor(0x80, 0x80, 0x80));
+    FreeSignRegistry();
+    EXPECT_EQ(signFill.pixelColor(2, 2), QColor(Qt::white));
+    EXPECT_EQ(signFill.pixelColor(20, 20), QColor(0x80, 0x80, 0x80));
 }
 
 // The tree button is offered with a class tree; the dialog lists the tree, and its edit button

@@ -12,6 +12,11 @@
 #include "core/util/KolvexInteraction.h"
 #include "core/util/TextFiles.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/SGN_SgnReg.h"
+#include "graphics/primitives/TK_SignLib.h"
+#include "graphics/primitives/TK_SymbolLib.h"
+#include "graphics/primitives/frames/GraphicsSignScripts.h"
 #include "tests/dictionaries/Dictionaries_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
@@ -153,6 +158,7 @@ protected:
     {
         StartTestMessages([] {
             RegisterDictionaryTestClasses();
+            RegisterGraphicsPrimitivesClasses();
             RegisterModelClass<TTestSignNode>(64010);
         });
         TKolvexUiTest::SetUp();
@@ -583,6 +589,80 @@ TEST_F(SignScriptCommandsTest, CGMExportWritesTheLibraryIntoTheCGMFolder)
     EXPECT_TRUE(QDir(folder).exists());
     EXPECT_EQ(form->ModalResult(), mrOk);
     form->Free();
+}
+
+// The commands over the graphics' own services and registries.
+TEST_F(SignScriptCommandsTest, RealServicesBuildStoreRefreshAndExport)
+{
+    const QString syslib = SystemFolder();
+    try {
+        InitSignRegistry(syslib);
+    } catch (const std::exception&) {
+        // No default library in the fresh installation; the registry stays.
+    }
+    try {
+        CreateSymbolRegistry(syslib);
+    } catch (const std::exception&) {
+    }
+    ASSERT_TRUE(SignRegistry() && SymbolRegistry());
+    InstallGraphicsSignScriptServices();
+    SaveTextFileUTF8(Pattern->FileName, QStringLiteral("[Empty#0][TYPNULL]\r\n[Sand#12][TYP1A]\r\nLine=0,0,1,1\r\n"
+                                                       "[Clay#5][TYP2]\r\nLine=0,0,2,2\r\n"));
+    TMethEditSignAndSymb* form = NewEditor(Pattern.get());
+    // The preview is the real library.
+    EXPECT_TRUE(SignRegistry()->FindSignLib(kSignPreviewLibrary));
+    EXPECT_EQ(form->SignBox->ShownLibrary(), kSignPreviewLibrary);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(GetResMessage(1651));
+        form->BtASCClick();
+        ASSERT_EQ(driver.Records().size(), 1);
+    }
+    const TKClass_SignLib* built = SignRegistry()->FindSignLib(QStringLiteral("ZOZAVAD"));
+    ASSERT_TRUE(built);
+    EXPECT_EQ(SignRegistry()->GetSignNumberByIndex(QStringLiteral("ZOZAVAD"), 2), 5);
+    // Stored into the system folder and listed.
+    ASSERT_TRUE(QFileInfo::exists(syslib + QStringLiteral("ZOZAVAD.SGN")));
+    TSGN_SgnReg reread(syslib);
+    reread.LoadSignLib(QStringLiteral("ZOZAVAD"), false);
+    EXPECT_EQ(reread.GetSignCount(QStringLiteral("ZOZAVAD")), 3);
+
+    // A faulty line: the compiler's error at that line; the registered library stays.
+    Edit(form, QStringLiteral("[A#1][TYP1A]\nLine=0,0,1,1\n[B#2][TYP9]\n"));
+    form->EditMemo->document()->setModified(false);
+    {
+        TModalDialogDriver driver;
+        EXPECT_THROW(form->BtASCClick(), EKolvexError);
+    }
+    EXPECT_EQ(form->EditMemo->CurrentLine(), 3);
+    EXPECT_EQ(SignRegistry()->FindSignLib(QStringLiteral("ZOZAVAD")), built);
+    form->Free();
+
+    // The CGM export of a symbol library compiled by the real compiler.
+    qint32 line = 0;
+    IKolvexSignScriptServices& services = KolvexSignScriptServices();
+    services.RefreshLibrary(TSignScriptKind::Symbol, QStringLiteral("SYMBOLS"),
+                            services.CreateFromASCII(TSignScriptKind::Symbol,
+                                                     {QStringLiteral("[W#3]"), QStringLiteral("Line=0,0,10,10")},
+                                                     QStringLiteral("SYMBOLS"), line));
+    auto* cgm = TKolvexSubForm::Create<TMeth_ExportCGMSymbols>(nullptr);
+    cgm->MShowType = CWS_Modal;
+    ASSERT_TRUE(cgm->TreeViewChange(Symbol.get()));
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(GetResMessage(1651));
+        cgm->ButtonOKClick();
+    }
+    const QString folder = ProgramConfig()->GetConfigSystem()->CGMLibFolder();
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("SYMBOLS_00003.cgm"))))
+        << QDir(folder).entryList().join(u' ').toStdString();
+    cgm->Free();
+
+    UninstallGraphicsSignScriptServices();
+    EXPECT_NE(&KolvexSignScriptServices(), &GraphicsSignScriptServices());
+    FreeSymbolRegistry();
+    FreeSignRegistry();
+    InstallKolvexSignScriptServices(&Services);
 }
 
 // Without the graphics layer the commands say so instead of building nothing.

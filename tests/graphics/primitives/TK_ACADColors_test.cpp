@@ -2,7 +2,9 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/primitives/TK_SignLib.h"
 #include "graphics/primitives/TK_SymbolLib.h"
 #include "tests/graphics/primitives/Graphics_fixture.h"
 
@@ -128,14 +130,27 @@ TEST_F(ACADColorsTest, MissingFileAndStartUpSlot)
         library->SetDescriptor(QStringLiteral("ZOZAVAD"));
         library->SaveKolvexClassToFile(dir.filePath(QStringLiteral("ZOZAVAD.SYM")));
     }
+    // Then the sign registry, which needs its default library as well.
+    EXPECT_ANY_THROW(procs.Load(folder));
+    EXPECT_EQ(ACADColorTable(), nullptr);
+    {
+        TKOwned<TKClass_SignLib> library = TK_Kolvex::CreateRoot<TKClass_SignLib>();
+        qint32 line = 0;
+        library->CreateFromASCII({QStringLiteral("[A#1][TYP1A]"), QStringLiteral("Line=0,0,1,1")}, QString(), 0, line);
+        library->SetLibName(QStringLiteral("ZOZAVAD"));
+        library->SaveKolvexClassToFile(dir.filePath(QStringLiteral("ZOZAVAD.SGN")));
+    }
     procs.Load(folder);
     ASSERT_TRUE(ACADColorTable());
     EXPECT_EQ(ACADColorTable()->GetDXFColor(0), 250);
     ASSERT_TRUE(SymbolRegistry());
     EXPECT_TRUE(SymbolRegistry()->FindSymbolLib(QStringLiteral("ZOZAVAD")));
+    ASSERT_TRUE(SignRegistry());
+    EXPECT_TRUE(SignRegistry()->FindSignLib(QStringLiteral("ZOZAVAD")));
     procs.Free();
     EXPECT_EQ(ACADColorTable(), nullptr);
     EXPECT_EQ(SymbolRegistry(), nullptr);
+    EXPECT_EQ(SignRegistry(), nullptr);
 }
 
 } // namespace

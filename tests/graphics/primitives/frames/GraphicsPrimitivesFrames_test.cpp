@@ -6,7 +6,14 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_PolyPoints.h"
+#include "graphics/primitives/frames/FRM_PictureCreateFromURL.h"
+#include "graphics/primitives/frames/FRM_PictureEffectColoring.h"
+#include "graphics/primitives/frames/FRM_PictureEffectShadow.h"
+#include "graphics/primitives/frames/FRM_PictureEffectTransparency.h"
+#include "graphics/primitives/frames/FRM_PictureEffectVignette.h"
+#include "graphics/primitives/frames/FRM_PictureEffects.h"
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
+#include "graphics/primitives/frames/SignBox.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
@@ -20,6 +27,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
 
 #include <gtest/gtest.h>
 
@@ -300,6 +308,291 @@ TEST_F(ScaleParamsAngleTest, WithoutElementOrScaleParameters)
     EXPECT_TRUE(TakeCodes().isEmpty());
     EXPECT_TRUE(orphan->GetPVString(11).isEmpty()) << "only scale parameters are edited";
     EXPECT_FALSE(orphan->GetPVBoolean(12));
+}
+
+
+// ---- Picture effects ----
+
+// The effect settings under the names of their classes, with their idents and defaults.
+class TKClass_PictureEffects : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_PictureEffects, TK_Kolvex)
+public:
+    void TreeViewUI_RefreshChildNodes(bool) override { ++Refreshed; }
+    int Refreshed = 0;
+
+protected:
+    TKClass_PictureEffects() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyByte>(), 1);
+    }
+};
+
+class TKClass_PictureEffectShadow : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_PictureEffectShadow, TK_Kolvex)
+protected:
+    TKClass_PictureEffectShadow() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyByte>(), 1);
+        InitProperty(ClassOf<TK_PropertyInt16>(), 2);
+        InitProperty(ClassOf<TK_PropertyInt16>(), 3);
+        InitProperty(ClassOf<TK_PropertyByte>(), 4);
+        InitProperty(ClassOf<TK_PropertyInt32>(), 5);
+    }
+    void AfterInitProperties() override
+    {
+        TK_Kolvex::AfterInitProperties();
+        SetPVInt16(2, 20);
+        SetPVInt16(3, 20);
+        SetPVByte(4, 200);
+    }
+};
+
+class TKClass_PictureEffectColoring : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_PictureEffectColoring, TK_Kolvex)
+protected:
+    TKClass_PictureEffectColoring() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyByte>(), 1);
+        InitProperty(ClassOf<TK_PropertyByte>(), 2);
+        InitProperty(ClassOf<TK_PropertyByte>(), 3);
+        InitProperty(ClassOf<TK_PropertyInt16>(), 4);
+    }
+    void AfterInitProperties() override
+    {
+        TK_Kolvex::AfterInitProperties();
+        SetPVByte(3, 239);
+    }
+};
+
+class TKClass_PictureEffectVignette : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_PictureEffectVignette, TK_Kolvex)
+protected:
+    TKClass_PictureEffectVignette() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyByte>(), 1);
+        InitProperty(ClassOf<TK_PropertyInt16>(), 2);
+    }
+    void AfterInitProperties() override
+    {
+        TK_Kolvex::AfterInitProperties();
+        SetPVInt16(2, 10);
+    }
+};
+
+class TKClass_PictureEffectTransparency : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_PictureEffectTransparency, TK_Kolvex)
+protected:
+    TKClass_PictureEffectTransparency() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyByte>(), 1);
+        InitProperty(ClassOf<TK_PropertyByte>(), 2);
+    }
+    void AfterInitProperties() override
+    {
+        TK_Kolvex::AfterInitProperties();
+        SetPVByte(2, 255);
+    }
+};
+
+class TKClass_PictureCreateFromURL : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_PictureCreateFromURL, TK_Kolvex)
+protected:
+    TKClass_PictureCreateFromURL() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyByte>(), 1);
+    }
+};
+
+class PictureEffectFramesTest : public GraphicsFramesTest {
+protected:
+    void TearDown() override
+    {
+        delete Frame;
+        Frame = nullptr;
+        GraphicsFramesTest::TearDown();
+    }
+    // A frame of the class bound to a new settings object, filled.
+    template <class TFrame, class TSettings>
+    TFrame* Open(TSettings*& settings)
+    {
+        settings = static_cast<TSettings*>(Keep(TK_Kolvex::CreateRoot(TK_KolvexClass::Of<TSettings>())));
+        auto* frame = new TFrame(Box);
+        Frame = frame;
+        frame->show();
+        frame->SetPropertyClassObject(settings, Handler.get());
+        frame->SetupEdits();
+        return frame;
+    }
+    // A user's step on the track bar with the keyboard.
+    static void Step(QSlider* slider, Qt::Key key, int times = 1)
+    {
+        slider->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(slider, key);
+    }
+    // A click on the box of a check box, as a user ticks it.
+    static void Tick(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2)); }
+    static QList<qintptr> Only(qintptr code, int count) { return QList<qintptr>(count, code); }
+    TK3PropertyFrame* Frame = nullptr;
+};
+
+TEST_F(PictureEffectFramesTest, TheTableNamesTheFrames)
+{
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_PictureEffects")), FrameClassOf<TKFRM_PictureEffects>());
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_PictureEffectShadow")),
+              FrameClassOf<TKFRM_PictureEffectShadow>());
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_PictureEffectColoring")),
+              FrameClassOf<TKFRM_PictureEffectColoring>());
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_PictureEffectVignette")),
+              FrameClassOf<TKFRM_PictureEffectVignette>());
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_PictureEffectTransparency")),
+              FrameClassOf<TKFRM_PictureEffectTransparency>());
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_PictureCreateFromURL")),
+              FrameClassOf<TKFRM_PictureCreateFromURL>());
+}
+
+TEST_F(PictureEffectFramesTest, EffectsSwitchRebuildsTheNodes)
+{
+    TKClass_PictureEffects* effects = nullptr;
+    auto* frame = Open<TKFRM_PictureEffects>(effects);
+    EXPECT_EQ(frame->CBUseEffects->text(), QStringLiteral("Use picture effects"));
+    EXPECT_FALSE(frame->CBUseEffects->isChecked());
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    Tick(frame->CBUseEffects);
+    EXPECT_TRUE(effects->GetPVBoolean(1));
+    EXPECT_EQ(effects->Refreshed, 1);
+    EXPECT_EQ(TakeCodes(), Only(216, 1));
+    frame->SetupEdits();
+    EXPECT_TRUE(frame->CBUseEffects->isChecked());
+    EXPECT_EQ(effects->Refreshed, 1) << "filling rebuilds nothing";
+    EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
+TEST_F(PictureEffectFramesTest, ShadowOffsetsTransparencyAndSwitch)
+{
+    // The colour box lists the program's standard colours.
+    CreateGraphicsPalettes();
+    struct TPalettes {
+        ~TPalettes() { FreeGraphicsPalettes(); }
+    } palettes;
+    TKClass_PictureEffectShadow* shadow = nullptr;
+    auto* frame = Open<TKFRM_PictureEffectShadow>(shadow);
+    EXPECT_EQ(frame->EDX->Text(), QStringLiteral("2.0")) << "20 tenths of a millimetre";
+    EXPECT_EQ(frame->EDY->Text(), QStringLiteral("2.0"));
+    EXPECT_EQ(frame->TBAlpha->value(), 55) << "255 - 200";
+    EXPECT_EQ(frame->LBAlpha->Caption(), QStringLiteral("Transparency (55):"));
+    EXPECT_EQ(frame->LBPosition->Caption(), QStringLiteral("Relative position:"));
+    EXPECT_EQ(frame->LBColor->Caption(), QStringLiteral("Color:"));
+    EXPECT_EQ(frame->CBDrawShadow->text(), QStringLiteral("Draw shadow"));
+    EXPECT_TRUE(TakeCodes().isEmpty()) << "filling the controls reports nothing";
+
+    TypeInto(frame->EDX, QStringLiteral("2.5"));
+    EXPECT_EQ(shadow->GetPVInt16(2), 25);
+    TypeInto(frame->EDY, QStringLiteral("-1.2"));
+    EXPECT_EQ(shadow->GetPVInt16(3), -12);
+    QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes, Only(202, int(codes.size())));
+    frame->SetupEdits();
+    EXPECT_EQ(frame->EDX->Text(), QStringLiteral("2.5"));
+    EXPECT_EQ(frame->EDY->Text(), QStringLiteral("-1.2"));
+
+    Step(frame->TBAlpha, Qt::Key_Right, 5);
+    EXPECT_EQ(frame->TBAlpha->value(), 60);
+    EXPECT_EQ(shadow->GetPVByte(4), 195);
+    EXPECT_EQ(frame->LBAlpha->Caption(), QStringLiteral("Transparency (60):"));
+    EXPECT_EQ(TakeCodes(), Only(201, 5));
+
+    Tick(frame->CBDrawShadow);
+    EXPECT_TRUE(shadow->GetPVBoolean(1));
+    EXPECT_EQ(TakeCodes(), Only(217, 1));
+
+    // The colour box shows the stored colour and stores the one chosen.
+    ASSERT_GT(frame->ColorBox->count(), 2);
+    const qint32 second = [&] {
+        frame->ColorBox->SetGDIIndex(1);
+        return frame->ColorBox->GDIColor();
+    }();
+    shadow->SetPVInt32(5, second);
+    frame->SetupEdits();
+    EXPECT_EQ(frame->ColorBox->GDIColor(), second);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    frame->ColorBox->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(frame->ColorBox, Qt::Key_Down);
+    EXPECT_NE(shadow->GetPVInt32(5), second);
+    EXPECT_EQ(shadow->GetPVInt32(5), frame->ColorBox->GDIColor());
+    EXPECT_EQ(TakeCodes(), Only(217, 1));
+}
+
+TEST_F(PictureEffectFramesTest, ColoringTrackBars)
+{
+    TKClass_PictureEffectColoring* coloring = nullptr;
+    auto* frame = Open<TKFRM_PictureEffectColoring>(coloring);
+    EXPECT_EQ(frame->TBSat->value(), 239);
+    EXPECT_EQ(frame->LBSat->Caption(), QStringLiteral("Saturation (239):"));
+    EXPECT_EQ(frame->LBHue->Caption(), QStringLiteral("Hue (0):"));
+    EXPECT_EQ(frame->TBBri->minimum(), -255);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    Step(frame->TBHue, Qt::Key_Right, 3);
+    EXPECT_EQ(coloring->GetPVByte(2), 3);
+    EXPECT_EQ(frame->LBHue->Caption(), QStringLiteral("Hue (3):"));
+    Step(frame->TBBri, Qt::Key_Left, 2);
+    EXPECT_EQ(coloring->GetPVInt16(4), -2);
+    EXPECT_EQ(frame->LBBri->Caption(), QStringLiteral("Brightness (-2):"));
+    Step(frame->TBSat, Qt::Key_Left);
+    EXPECT_EQ(coloring->GetPVByte(3), 238);
+    Tick(frame->CBColoring);
+    EXPECT_TRUE(coloring->GetPVBoolean(1));
+    EXPECT_EQ(TakeCodes(), Only(218, 7));
+}
+
+TEST_F(PictureEffectFramesTest, VignetteWidthAndTransparency)
+{
+    TKClass_PictureEffectVignette* vignette = nullptr;
+    auto* frame = Open<TKFRM_PictureEffectVignette>(vignette);
+    EXPECT_EQ(frame->EDD->Text(), QStringLiteral("10"));
+    EXPECT_EQ(frame->LBPixel->Caption(), QStringLiteral("pixel"));
+    EXPECT_EQ(frame->LBWidth->Caption(), QStringLiteral("Width:"));
+    TypeInto(frame->EDD, QStringLiteral("25"));
+    EXPECT_EQ(vignette->GetPVInt16(2), 25);
+    Tick(frame->CBDrawVignette);
+    EXPECT_TRUE(vignette->GetPVBoolean(1));
+    QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes, Only(219, int(codes.size())));
+    delete Frame;
+    Frame = nullptr;
+
+    TKClass_PictureEffectTransparency* transparency = nullptr;
+    auto* transp = Open<TKFRM_PictureEffectTransparency>(transparency);
+    EXPECT_EQ(transp->TBTransp->value(), 0) << "255 - 255";
+    EXPECT_EQ(transp->CBUseTransparency->text(), QStringLiteral("Use transparency"));
+    Step(transp->TBTransp, Qt::Key_Right, 2);
+    EXPECT_EQ(transparency->GetPVByte(2), 253);
+    EXPECT_EQ(transp->LBTransp->Caption(), QStringLiteral("Transparency (2):"));
+    Tick(transp->CBUseTransparency);
+    EXPECT_TRUE(transparency->GetPVBoolean(1));
+    EXPECT_EQ(TakeCodes(), Only(220, 3));
+    delete Frame;
+    Frame = nullptr;
+
+    TKClass_PictureCreateFromURL* url = nullptr;
+    auto* create = Open<TKFRM_PictureCreateFromURL>(url);
+    Tick(create->CBCreate);
+    EXPECT_TRUE(url->GetPVBoolean(1));
+    EXPECT_EQ(TakeCodes(), Only(203, 1));
 }
 
 } // namespace

@@ -1,0 +1,453 @@
+// The metafile picture: validation of enhanced and placeable Windows metafiles, their frame
+// record checks, and their conversion into SVG (enhanced metafiles through libemf2svg, Windows
+// metafiles through libwmf's SVG device), played by Qt Svg.
+#include "graphics/primitives/Ext_bmp.h"
+
+#include "core/model/TK_KolvexStream.h"
+#include "core/util/NumberUtils.h"
+#include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QtEndian>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtSvg/QSvgRenderer>
+
+#include <emf2svg.h>
+extern "C" {
+#include <libwmf/api.h>
+#include <libwmf/svg.h>
+}
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace Ext_bmp_Metafile_impl {
+namespace {
+
+constexpr quint32 kEMFSignature = 0x464D4520;   // " EMF"
+constexpr qsizetype kEMFHeaderSize = 108;
+constexpr quint32 kPlaceableMagic = 0x9AC6CDD7;
+constexpr qsizetype kPlaceableSize = 22;
+constexpr quint32 kEMFMaxHandles = 4096;
+constexpr quint32 kWMFMaxObjects = 4096;
+constexpr qint64 kMaxMetafileBytes = qint64(256) << 20;
+
+quint32 u32At(const QByteArray& bytes, qsizetype offset)
+{
+    quint32 value = 0;
+    std::memcpy(&value, bytes.constData() + offset, 4);
+    return qFromLittleEndian(value);
+}
+
+quint16 u16At(const QByteArray& bytes, qsizetype offset)
+{
+    quint16 value = 0;
+    std::memcpy(&value, bytes.constData() + offset, 2);
+    return qFromLittleEndian(value);
+}
+
+qint16 i16At(const QByteArray& bytes, qsizetype offset) { return qint16(u16At(bytes, offset)); }
+qint32 i32At(const QByteArray& bytes, qsizetype offset) { return qint32(u32At(bytes, offset)); }
+
+// The extent of a frame edge pair, kept within 32 bits.
+qint32 frameSpan(qint32 from, qint32 to)
+{
+    return qint32(qBound(qint64(std::numeric_limits<qint32>::min()), qint64(to) - from,
+                         qint64(std::numeric_limits<qint32>::max())));
+}
+
+bool isEMFHeader(const QByteArray& bytes)
+{
+    return bytes.size() > kEMFHeaderSize && u32At(bytes, 0) == 1 && u32At(bytes, 40) == kEMFSignature;
+}
+
+// The placeable header: the magic number and the XOR of its first ten 16-bit words.
+bool isPlaceableHeader(const QByteArray& bytes)
+{
+    if (bytes.size() < kPlaceableSize || u32At(bytes, 0) != kPlaceableMagic)
+        return false;
+    quint16 checksum = 0;
+    for (qsizetype i = 0; i < 20; i += 2)
+        checksum ^= u16At(bytes, i);
+    return checksum == u16At(bytes, 20);
+}
+
+// Adds the SVG namespace where a converter leaves it out.
+QByteArray withSvgNamespace(QByteArray svg)
+{
+    const qsizetype start = svg.indexOf("<svg");
+    if (start < 0)
+        return {};
+    const qsizetype end = svg.indexOf('>', start);
+    if (end < 0)
+        return {};
+    if (!svg.mid(start, end - start).contains("xmlns=\""))
+        svg.insert(start + 4, " xmlns=\"http://www.w3.org/2000/svg\"");
+    return svg;
+}
+
+// Writes the SVG of libwmf's device into memory.
+class TWMFSession {
+public:
+    TWMFSession()
+    {
+        wmfAPI_Options options{};
+        options.function = wmf_svg_function;
+        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR;
+        if (wmf_api_create(&FAPI, flags, &options) != wmf_E_None)
+            FAPI = nullptr;
+    }
+    ~TWMFSession()
+    {
+        if (!FAPI)
+            return;
+        if (FOpen)
+            wmf_mem_close(FAPI);
+        wmf_api_destroy(FAPI);
+    }
+    TWMFSession(const TWMFSession&) = delete;
+    TWMFSession& operator=(const TWMFSession&) = delete;
+
+    QByteArray Convert(QByteArray bytes)
+    {
+        if (!FAPI)
+            return {};
+        if (wmf_mem_open(FAPI, reinterpret_cast<unsigned char*>(bytes.data()), long(bytes.size())) != wmf_E_None)
+            return {};
+        FOpen = true;
+        wmfD_Rect bbox{};
+        if (wmf_scan(FAPI, 0, &bbox) != wmf_E_None)
+            return {};
+        wmf_svg_t* device = WMF_SVG_GetData(FAPI);
+        unsigned int width = 0;
+        unsigned int height = 0;
+        if (wmf_display_size(FAPI, &width, &height, 96, 96) != wmf_E_None || width == 0 || height == 0
+            || width > unsigned(kMaxPictureSide) || height > unsigned(kMaxPictureSide))
+            return {};
+        device->bbox = bbox;
+        device->width = width;
+        device->height = height;
+        device->Description = nullptr;
+        device->out = wmf_stream_create(FAPI, nullptr);
+        if (!device->out)
+            return {};
+        const wmf_error_t played = wmf_play(FAPI, 0, &bbox);
+        char* buffer = nullptr;
+        unsigned long length = 0;
+        wmf_stream_destroy(FAPI, device->out, &buffer, &length);
+        device->out = nullptr;
+        QByteArray svg;
+        if (played == wmf_E_None && buffer)
+            svg = QByteArray(buffer, qsizetype(length));
+        return svg;   // the buffer belongs to the session, freed with it
+    }
+
+private:
+    wmfAPI* FAPI = nullptr;
+    bool FOpen = false;
+};
+
+} // namespace
+} // namespace Ext_bmp_Metafile_impl
+
+EInvalidGraphic::EInvalidGraphic(const QString& Message)
+    : FMessage(Message)
+    , FWhat(Message.toStdString())
+{
+}
+
+// ---- Frame record checks ----
+
+bool CheckEMFRecords(const QByteArray& Bytes)
+{
+    using namespace Ext_bmp_Metafile_impl;
+    if (!isEMFHeader(Bytes) || Bytes.size() > kMaxMetafileBytes)
+        return false;
+    const quint32 headerSize = u32At(Bytes, 4);
+    if (headerSize < kEMFHeaderSize || headerSize % 4 != 0 || headerSize > quint64(Bytes.size()))
+        return false;
+    if (u16At(Bytes, 56) > kEMFMaxHandles)
+        return false;
+    // The frame rectangle and bounds in sane ranges.
+    for (qsizetype offset : {8, 12, 16, 20, 24, 28, 32, 36})
+        if (qAbs(qint64(i32At(Bytes, offset))) > qint64(1) << 28)
+            return false;
+    qsizetype position = 0;
+    while (position + 8 <= Bytes.size()) {
+        const quint32 type = u32At(Bytes, position);
+        const quint32 size = u32At(Bytes, position + 4);
+        if (size < 8 || size % 4 != 0 || size > quint64(Bytes.size() - position))
+            return false;
+        if (type == 14)   // EMR_EOF
+            return true;
+        position += qsizetype(size);
+    }
+    return false;
+}
+
+bool CheckWMFRecords(const QByteArray& Bytes)
+{
+    using namespace Ext_bmp_Metafile_impl;
+    if (!isPlaceableHeader(Bytes) || Bytes.size() > kMaxMetafileBytes)
+        return false;
+    // The standard header after the placeable one: type, header size in words (9), version,
+    // size, object count, largest record, parameter count.
+    constexpr qsizetype header = kPlaceableSize;
+    if (Bytes.size() < header + 18)
+        return false;
+    const quint16 type = u16At(Bytes, header);
+    if ((type != 1 && type != 2) || u16At(Bytes, header + 2) != 9)
+        return false;
+    if (u16At(Bytes, header + 10) > kWMFMaxObjects)
+        return false;
+    const quint32 maxRecord = u32At(Bytes, header + 12);
+    qsizetype position = header + 18;
+    quint32 largest = 0;
+    while (position + 6 <= Bytes.size()) {
+        const quint32 words = u32At(Bytes, position);
+        const quint16 function = u16At(Bytes, position + 4);
+        if (words < 3 || quint64(words) * 2 > quint64(Bytes.size() - position))
+            return false;
+        largest = qMax(largest, words);
+        if (function == 0)   // the end record
+            return largest <= maxRecord;
+        position += qsizetype(words) * 2;
+    }
+    return false;
+}
+
+QByteArray EMFToSvg(const QByteArray& Bytes)
+{
+    using namespace Ext_bmp_Metafile_impl;
+    if (!CheckEMFRecords(Bytes))
+        return {};
+    generatorOptions options{};
+    options.nameSpace = const_cast<char*>("");
+    options.verbose = false;
+    options.emfplus = true;
+    options.svgDelimiter = true;
+    QByteArray input = Bytes;
+    char* out = nullptr;
+    size_t length = 0;
+    const int converted = emf2svg(input.data(), size_t(input.size()), &out, &length, &options);
+    QByteArray svg;
+    if (converted && out)
+        svg = QByteArray(out, qsizetype(length));
+    std::free(out);
+    return withSvgNamespace(svg);
+}
+
+QByteArray WMFToSvg(const QByteArray& Bytes)
+{
+    using namespace Ext_bmp_Metafile_impl;
+    if (!CheckWMFRecords(Bytes))
+        return {};
+    // The converter takes 96 units per inch for a header that holds none.
+    QByteArray bytes = Bytes;
+    if (u16At(bytes, 14) == 0) {
+        bytes[14] = char(96);
+        quint16 checksum = 0;
+        for (qsizetype i = 0; i < 20; i += 2)
+            checksum ^= u16At(bytes, i);
+        bytes[20] = char(checksum & 0xFF);
+        bytes[21] = char(checksum >> 8);
+    }
+    TWMFSession session;
+    return withSvgNamespace(session.Convert(bytes));
+}
+
+// ---- The playable picture ----
+
+TKolvexMetafilePicture::TKolvexMetafilePicture(const QByteArray& Svg, qint32 Width, qint32 Height)
+    : FSvg(Svg)
+    , FRenderer(std::make_unique<QSvgRenderer>(Svg))
+    , FWidth(Width)
+    , FHeight(Height)
+{
+}
+
+TKolvexMetafilePicture::~TKolvexMetafilePicture() = default;
+
+bool TKolvexMetafilePicture::IsValid() const { return FRenderer && FRenderer->isValid(); }
+
+void TKolvexMetafilePicture::Play(QPainter& Painter, const TKRect& Rect) const
+{
+    if (!IsValid())
+        return;
+    FRenderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    FRenderer->render(&Painter, QRectF(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top));
+}
+
+// ---- TSMetafile ----
+
+TSMetafile::TSMetafile() = default;
+
+TKOwned<TSMetafile> TSMetafile::Create()
+{
+    return TKOwned<TSMetafile>(static_cast<TSMetafile*>(ClassOf<TSMetafile>()->AllocateInstance()));
+}
+
+QImage MetafilePreviewImage(const TSMetafile& Metafile, qint32 MaxSide)
+{
+    qint32 width = 0;
+    qint32 height = 0;
+    std::unique_ptr<TKolvexMetafilePicture> picture;
+    try {
+        picture = Metafile.GetEMFHandle(width, height);
+    } catch (const EInvalidGraphic&) {
+        return {};
+    }
+    // Hundredths of a millimetre at 96 dots per inch, the longer side limited.
+    double w = qMax(1.0, qAbs(width) * 96.0 / 2540.0);
+    double h = qMax(1.0, qAbs(height) * 96.0 / 2540.0);
+    const double scale = qMin(1.0, double(MaxSide) / qMax(w, h));
+    w = qMax(1.0, std::floor(w * scale));
+    h = qMax(1.0, std::floor(h * scale));
+    QImage image(int(w), int(h), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture->Play(painter, TKRect{0, 0, int(w), int(h)});
+    return image;
+}
+
+void TSMetafile::Load(TSReader& reader)
+{
+    const qint32 size = reader.ReadInt32();
+    if (size < 0)
+        throw EStreamReadError();
+    reader.CheckRemaining(size);
+    QByteArray bytes(size, Qt::Uninitialized);
+    reader.Read(bytes.data(), size);
+    FImage = bytes;
+    FSize = size;
+}
+
+bool TSMetafile::TestEMF(QIODevice& Stream)
+{
+    const qint64 position = Stream.pos();
+    bool result = false;
+    if (Stream.size() - position > Ext_bmp_Metafile_impl::kEMFHeaderSize) {
+        const QByteArray header = Stream.read(Ext_bmp_Metafile_impl::kEMFHeaderSize);
+        result = header.size() == Ext_bmp_Metafile_impl::kEMFHeaderSize
+                 && Ext_bmp_Metafile_impl::u32At(header, 0) == 1
+                 && Ext_bmp_Metafile_impl::u32At(header, 40) == Ext_bmp_Metafile_impl::kEMFSignature;
+    }
+    Stream.seek(position);
+    return result;
+}
+
+void TSMetafile::LoadFromStream(QIODevice& Stream)
+{
+    using namespace Ext_bmp_Metafile_impl;
+    Stream.seek(0);
+    if (Stream.size() > kMaxMetafileBytes)
+        throw EInvalidGraphic();
+    const QByteArray bytes = Stream.readAll();
+    FImage = bytes;
+    FSize = qint32(bytes.size());
+    QBuffer buffer(&FImage);
+    buffer.open(QIODevice::ReadOnly);
+    if (!TestEMF(buffer) && !isPlaceableHeader(FImage))
+        throw EInvalidGraphic();
+}
+
+void TSMetafile::LoadFromFile(const QString& Filename)
+{
+    QFile file(Filename);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EStreamFileError(Filename, file.errorString());
+    LoadFromStream(file);
+}
+
+void TSMetafile::SaveToFile(const QString& Filename) const
+{
+    TKolvexStream stream(FImage.left(FSize));
+    stream.SaveToFile(Filename);
+}
+
+bool TSMetafile::IsEMF() const { return Ext_bmp_Metafile_impl::isEMFHeader(FImage); }
+
+bool TSMetafile::LoadFromClipBoard(qint32& MaxX, qint32& MaxY)
+{
+    const QMimeData* data = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
+    if (!data)
+        return false;
+    QByteArray bytes;
+    for (const QString& type : {QStringLiteral("image/x-emf"), QStringLiteral("image/emf")})
+        if (data->hasFormat(type)) {
+            bytes = data->data(type);
+            break;
+        }
+    if (!Ext_bmp_Metafile_impl::isEMFHeader(bytes))
+        return false;
+    AssignFromEMFHandle(bytes);
+    qint32 width = 0;
+    qint32 height = 0;
+    try {
+        (void)GetEMFHandle(width, height);
+    } catch (const EInvalidGraphic&) {
+        width = Ext_bmp_Metafile_impl::frameSpan(Ext_bmp_Metafile_impl::i32At(bytes, 24),
+                                                 Ext_bmp_Metafile_impl::i32At(bytes, 32));
+        height = Ext_bmp_Metafile_impl::frameSpan(Ext_bmp_Metafile_impl::i32At(bytes, 28),
+                                                  Ext_bmp_Metafile_impl::i32At(bytes, 36));
+    }
+    MaxX = width / 10;
+    MaxY = height / 10;
+    return true;
+}
+
+void TSMetafile::AssignFromEMFHandle(const QByteArray& EnhMetafile)
+{
+    FImage = EnhMetafile;
+    FSize = qint32(EnhMetafile.size());
+}
+
+std::unique_ptr<TKolvexMetafilePicture> TSMetafile::GetEMFHandle(qint32& Width, qint32& Height) const
+{
+    using namespace Ext_bmp_Metafile_impl;
+    QByteArray svg;
+    if (isEMFHeader(FImage)) {
+        // The frame rectangle is in hundredths of a millimetre already.
+        Width = frameSpan(i32At(FImage, 24), i32At(FImage, 32));
+        Height = frameSpan(i32At(FImage, 28), i32At(FImage, 36));
+        svg = EMFToSvg(FImage);
+    } else if (isPlaceableHeader(FImage)) {
+        qint32 unitsPerInch = u16At(FImage, 14);
+        if (unitsPerInch == 0)
+            unitsPerInch = 96;
+        Width = MulDiv(qint32(i16At(FImage, 10)) - i16At(FImage, 6), 2540, unitsPerInch);
+        Height = MulDiv(qint32(i16At(FImage, 12)) - i16At(FImage, 8), 2540, unitsPerInch);
+        svg = WMFToSvg(FImage);
+    } else {
+        throw EInvalidGraphic();
+    }
+    auto picture = std::make_unique<TKolvexMetafilePicture>(svg, Width, Height);
+    if (svg.isEmpty() || !picture->IsValid())
+        throw EInvalidGraphic();
+    return picture;
+}
+
+bool TSMetafile::StrBlt(TKolvexDC& DrawDC, TKRect& DestRect, bool Fit) const
+{
+    try {
+        qint32 width = 0;
+        qint32 height = 0;
+        const std::unique_ptr<TKolvexMetafilePicture> picture = GetEMFHandle(width, height);
+        if (Fit)
+            FitRectCentered(height, width, DestRect);
+        QPainter& painter = DrawDC.Painter();
+        painter.save();
+        picture->Play(painter, DestRect);
+        painter.restore();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

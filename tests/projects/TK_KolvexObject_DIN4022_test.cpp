@@ -1,0 +1,352 @@
+// The standard layer sheet: the form's data against the layout, the settings, the text rules,
+// the page drawn into an image, and the paging of layers over blocks and pages on a PDF printer.
+#include "projects/KolvexDIN4022.h"
+#include "projects/TK_KolvexObject.h"
+
+#include "core/collections/KolvexRegistry.h"
+#include "core/util/KolvexInteraction.h"
+#include "graphics/primitives/EXT_PRN.h"
+#include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tests/projects/KolvexObject_fixture.h"
+#include "tests/projects/Layers_fixture.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtPrintSupport/QPrinter>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TK_KolvexObject_DIN4022_test {
+namespace {
+
+using TBlock = TKClass_KolvexObject::TDIN4022Block;
+
+TEST(DIN4022Form, GeometryAsTheFormDefinesIt)
+{
+    using namespace DIN4022;
+    EXPECT_EQ(kFrameRect.X1, 300);
+    EXPECT_EQ(kFrameRect.Y1, 150);
+    EXPECT_EQ(kFrameRect.X2, 2000);
+    EXPECT_EQ(kFrameRect.Y2, 2800);
+    // Block separators at 550 + 375·i, i = 1 to 5.
+    for (int i = 1; i <= 5; ++i) {
+        const bool found = std::any_of(kFrameLines.begin(), kFrameLines.end(), [i](const TLine& l) {
+            return l.X1 == 300 && l.X2 == 2000 && l.Y1 == 550 + 375 * i && l.Y2 == l.Y1;
+        });
+        EXPECT_TRUE(found) << i;
+    }
+    EXPECT_EQ(LevelY(3, 2), 831 + 750);
+    EXPECT_EQ(kFieldLabels[0].X, 435);
+    EXPECT_EQ(kFieldLabels[0].Y, 560);
+    EXPECT_STREQ(kFieldLabels[8].Text, "i)");
+    EXPECT_EQ(kFieldLabels[8].X, 1270);
+    EXPECT_EQ(kFieldLabels[8].Y, 841);
+    EXPECT_EQ(kPageTexts[0].MessageID, 9017);
+    EXPECT_EQ(kPageTexts[0].X, 1175);
+    EXPECT_EQ(kPageTexts[0].Y, 190);
+    EXPECT_EQ(kPageTexts[0].Style, pts_Title);
+    EXPECT_EQ(kPageTexts[1].MessageID, 9018);
+    EXPECT_EQ(kPageTexts[1].Y, 270);
+    EXPECT_EQ(kPageTexts[16].Style, pts_Left) << "texts 3 to 17 left-aligned";
+    EXPECT_EQ(kPageTexts[17].Style, pts_Centred) << "texts 18 to 36 centred";
+    EXPECT_EQ(kPageTexts[35].MessageID, 9053);
+    EXPECT_EQ(kPageTexts[35].Y, 810);
+    EXPECT_EQ(kRows[row_I].XFrom, 1305);
+    EXPECT_EQ(kRows[row_Remarks].XFrom, 1415);
+    EXPECT_EQ(kColumnNumberX[5], 1930);
+    // Macros by table kind.
+    EXPECT_STREQ(MacrosOfTable(u"SNHYSV1"_s).A, "$PETVERB$");
+    EXPECT_STREQ(MacrosOfTable(u"snhysv1"_s).C, "");
+    EXPECT_STREQ(MacrosOfTable(u"S3SCHDAT"_s).A, "$SART[ ]$$PETRO$");
+    EXPECT_STREQ(MacrosOfTable(u"PMVSCHS3"_s).Remarks, "$INTNOTIZ$");
+    EXPECT_STREQ(MacrosOfTable(u"LAYERS"_s).F, "$GENESE@K$");
+    EXPECT_STREQ(MacrosOfTable(u"LAYERS"_s).I, "$%KALK@R$");
+}
+
+TEST(DIN4022Form, TextRules)
+{
+    using namespace DIN4022;
+    const QString message = u"Während der Konvertierung nach SEP3 wurden die folgenden Meldungen erstellt"_s;
+    const QString rule(message.size(), u'=');
+    EXPECT_EQ(CleanRemark(u"Rohr # 50 mm\nWÄHREND der konvertierung nach sep3 wurden die folgenden meldungen erstellt\n"
+                          u"Fehler"_s,
+                          message),
+              u"Rohr Ø 50 mm\n"_s);
+    EXPECT_EQ(CleanRemark(u"Bohrung\n"_s + rule + u"\nrest"_s, message), u"Bohrung\n"_s);
+    EXPECT_EQ(CleanRemark(u"short ===== row"_s, message), u"short ===== row"_s);
+    EXPECT_EQ(SubLayerMacro(2), u"Unter-\\schicht\\$[\\von\\]DEPTHFROM@.2$$[\\bis\\]DEPTHTO@.2$"_s);
+    EXPECT_EQ(RowLineLimit(6), 3);
+    EXPECT_EQ(RowLineLimit(8), 2);
+    EXPECT_EQ(SEP3GroundWaterText(1), u"Grundwasser angetroffen bei "_s);
+    EXPECT_EQ(SEP3GroundWaterText(7), u"versickert bei "_s);
+    EXPECT_TRUE(SEP3GroundWaterText(5).isEmpty());
+    EXPECT_EQ(NextBlock({1, 5}).Page, 2);
+    EXPECT_EQ(NextBlock({1, 5}).Block, 1);
+    EXPECT_EQ(NextBlock({2, 3}).Block, 4);
+}
+
+class DIN4022Test : public LayersFixture {
+protected:
+    void SetUp() override
+    {
+        LayersFixture::SetUp();
+        Object = NewTestObject();
+        TKClass_TableStructure* structure = Object->TABLES_FindStructure(u"LAYERS"_s);
+        structure->Description()->SetOptionBit(TKClass_TableDescription::OptPrintDIN4022, true);
+        Layers = Object->TABLES_TableNeeded(u"LAYERS"_s);
+        Samples = Object->TABLES_TableNeeded(u"SAMPLES"_s);
+        Printer.SetDeviceName(QStringLiteral("PDF"));
+        Printer.SetPageParams(2100, 2970);
+        Printer.SetFileName(Dir.filePath(u"sheet.pdf"_s));
+    }
+    void TearDown() override
+    {
+        KolvexInteraction().SetActionCancelled(false);
+        SetKolvexPrinterList(nullptr);
+        Object.reset();
+        LayersFixture::TearDown();
+    }
+    class TList : public IKolvexPrinterList {
+    public:
+        QStringList PrinterNames() const override { return {u"PDF"_s}; }
+    };
+    // Layers of the depths, each with Samples[i] samples.
+    void AddLayers(const QList<int>& samples)
+    {
+        int n = 0;
+        for (qsizetype i = 0; i < samples.size(); ++i) {
+            AddDepth(*Layers, QString::number(i + 1));
+            for (int k = 0; k < samples[i]; ++k) {
+                const QString depth = QString::number(i + 0.01 * (k + 1), 'f', 2);
+                AddInterval(*Samples, u"AB1234000701PRB%1"_s.arg(++n, 3, 10, QChar(u'0')), depth, depth,
+                            u"P%1"_s.arg(n), u"G"_s);
+            }
+        }
+    }
+    QList<TBlock> Print(qint32 from, qint32 to, qint32 copies = 1)
+    {
+        QList<TBlock> blocks;
+        Printer.BeginDoc();
+        Object->DIN4022_Print(u"LAYERS"_s, Printer, from, to, copies, &blocks);
+        Pages = Printer.PageCount();
+        Printer.EndDoc();
+        return blocks;
+    }
+    static QList<TBlock> Printed(const QList<TBlock>& blocks)
+    {
+        QList<TBlock> result;
+        for (const TBlock& b : blocks)
+            if (b.Printed)
+                result.append(b);
+        return result;
+    }
+
+    TList List{};
+    bool ListInstalled = [this] {
+        SetKolvexPrinterList(&List);
+        return true;
+    }();
+    QTemporaryDir Dir;
+    TKolvexPrinter Printer;
+    TKOwned<TKClass_KolvexObject> Object;
+    TKClass_Table* Layers = nullptr;
+    TKClass_Table* Samples = nullptr;
+    qint32 Pages = 0;
+};
+
+TEST_F(DIN4022Test, SettingsDefaultsAndLimits)
+{
+    DIN4022::TSettings settings = DIN4022::ReadSettings();
+    EXPECT_EQ(settings.FontSize, 8);
+    EXPECT_EQ(settings.DepthDecimals, 2);
+    EXPECT_TRUE(settings.DrawComments);
+    EXPECT_FALSE(settings.DrawLevelText);
+    EXPECT_EQ(settings.ProjectText, u"Projekt: $Projekt$"_s);
+    EXPECT_EQ(settings.LocationText, u"Bohrung: $Longname$"_s);
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"FontSize"_s, 9);
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"DepthDecimals"_s, 7);
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"DrawComments"_s, 5);
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"DrawLevelText"_s, 1);
+    settings = DIN4022::ReadSettings();
+    EXPECT_EQ(settings.FontSize, 8);
+    EXPECT_EQ(settings.DepthDecimals, 2);
+    EXPECT_TRUE(settings.DrawComments) << "anything but 0 and 1 reads as the default";
+    EXPECT_TRUE(settings.DrawLevelText);
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"FontSize"_s, 6);
+    EXPECT_EQ(DIN4022::ReadSettings().FontSize, 6);
+}
+
+TEST_F(DIN4022Test, PageFrameDrawnThroughTheWorldSystem)
+{
+    // A quarter-scale page: 0.25 pixels per world unit.
+    QImage image(525, 743, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        TKolvexDC dc(&image);
+        const TWO_System world(0, 2970, 2100, 0, 0, 742, 525, 0, false, FitType::UnFit);
+        Object->DIN4022_DrawPage(dc, world, 1, nullptr);
+    }
+    const auto dark = [&image](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    // The frame: left edge at x 300 (75), top at y 150 (37.5), block separators at 925 .. 2425.
+    EXPECT_TRUE(dark(75, 400));
+    EXPECT_TRUE(dark(500, 400));   // right edge x 2000
+    EXPECT_FALSE(dark(60, 400));
+    for (int y : {925, 1300, 1675, 2050, 2425}) {
+        const int py = int(y / 4.0 + 0.5);
+        EXPECT_TRUE(dark(90, py) || dark(90, py - 1) || dark(90, py + 1)) << y;
+        EXPECT_FALSE(dark(90, py + 6)) << y;
+    }
+    // x 420 from 500 down; x 650 only in the header.
+    EXPECT_TRUE(dark(105, 600) || dark(104, 600));
+    EXPECT_FALSE(dark(162, 600) || dark(163, 600));
+    EXPECT_TRUE(dark(162, 60) || dark(163, 60));
+    // The empty blocks 1 to 5 carry no inner lines until a layer or the end draws them.
+    EXPECT_FALSE(dark(200, int((644 + 375) / 4.0)));
+}
+
+TEST_F(DIN4022Test, EmptyTablePrintsOneFormPage)
+{
+    const QList<TBlock> blocks = Print(1, 0);
+    EXPECT_EQ(Pages, 1);
+    ASSERT_EQ(blocks.size(), 5);
+    for (int b = 0; b < 5; ++b) {
+        EXPECT_EQ(blocks[b].Layer, -1);
+        EXPECT_EQ(blocks[b].Block, b + 1);
+        EXPECT_TRUE(blocks[b].Printed);
+    }
+}
+
+TEST_F(DIN4022Test, LayersOverflowBySamplesAndPages)
+{
+    // 25 samples: 10, 10 and 5 in three blocks; then 3 layers, the sixth block on a new page.
+    AddLayers({25, 0, 0, 0});
+    const QList<TBlock> blocks = Print(1, 0);
+    const QList<TBlock> expected = {
+        {0, 1, 1, true}, {0, 1, 2, true}, {0, 1, 3, true}, {1, 1, 4, true},
+        {2, 1, 5, true}, {3, 2, 1, true}, {-1, 2, 2, true}, {-1, 2, 3, true},
+        {-1, 2, 4, true}, {-1, 2, 5, true},
+    };
+    EXPECT_EQ(blocks, expected);
+    EXPECT_EQ(Pages, 2);
+}
+
+TEST_F(DIN4022Test, PageRangeLaysOutFromTheFirstLayer)
+{
+    // One block per layer: page 2 starts with the sixth layer.
+    AddLayers({0, 0, 0, 0, 0, 0, 0});
+    QList<TBlock> printed = Printed(Print(2, 2));
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.first(), (TBlock{5, 2, 1, true}));
+    EXPECT_EQ(printed.size(), 5);
+    EXPECT_EQ(Pages, 1);
+
+    // The first layer takes two blocks: page 2 begins with the fifth layer, numbered 2.
+    for (TKClass_Table* table : {Layers, Samples})
+        while (table->GetRecordCount() > 0)
+            table->DeleteRecord(0);
+    AddLayers({12, 0, 0, 0, 0, 0, 0});
+    printed = Printed(Print(2, 2));
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(printed.first(), (TBlock{4, 2, 1, true}));
+    EXPECT_EQ(printed.last().Page, 2);
+    EXPECT_EQ(Pages, 1);
+    // Without an end the rest follows.
+    printed = Printed(Print(1, 0));
+    EXPECT_EQ(printed.size(), 10);
+    EXPECT_EQ(Pages, 2);
+}
+
+TEST_F(DIN4022Test, CopiesAndCancel)
+{
+    AddLayers({0, 0, 0, 0, 0, 0});
+    QList<TBlock> blocks = Print(1, 0, 2);
+    EXPECT_EQ(Pages, 4);
+    EXPECT_EQ(Printed(blocks).size(), 20);
+    KolvexInteraction().SetActionCancelled(true);
+    blocks = Print(1, 0);
+    EXPECT_TRUE(blocks.isEmpty()) << "no page after the cancel";
+}
+
+TEST_F(DIN4022Test, TablesThatAreNoStandardSheetPrintNothing)
+{
+    Object->TABLES_FindStructure(u"LAYERS"_s)->Description()->SetOptionBit(TKClass_TableDescription::OptPrintDIN4022,
+                                                                             false);
+    AddLayers({0});
+    EXPECT_TRUE(Print(1, 0).isEmpty());
+}
+
+
+TEST_F(DIN4022Test, SubLayerColumnAndPageTexts)
+{
+    TKOwned<TKClass_KolvexObject> layered = NewLayerObject();
+    TKClass_Table* numbered = layered->TABLES_TableNeeded(u"NUMB"_s);
+    AddNumbered(*numbered, u"1"_s, u"0"_s, u"0"_s, u"1.50"_s);
+    const TKClass_Record* sub = AddNumbered(*numbered, u"1"_s, u"1"_s, u"1.20"_s, u"1.50"_s);
+    const QString column = layered->TRANSLATE_RecordData(DIN4022::SubLayerMacro(2), sub,
+                                                         numbered->GetTableStructure(),
+                                                         TSVO_TransOpts(to_UseChar13), 0);
+    EXPECT_EQ(column.split(QChar(13)),
+              (QStringList{u"Unter-"_s, u"schicht"_s, QString(), u"von"_s, u"1.20"_s, u"bis"_s, u"1.50"_s}))
+        << column.toStdString();
+
+    // The title and the page number are drawn where the form puts them.
+    QImage image(525, 743, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        TKolvexDC dc(&image);
+        const TWO_System world(0, 2970, 2100, 0, 0, 742, 525, 0, false, FitType::UnFit);
+        Object->DIN4022_DrawPage(dc, world, 3, nullptr);
+    }
+    const auto inkIn = [&image](int x1, int y1, int x2, int y2) {
+        int ink = 0;
+        for (int y = y1 / 4; y <= y2 / 4; ++y)
+            for (int x = x1 / 4; x <= x2 / 4; ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(inkIn(900, 190, 1450, 250), 20) << "title centred at (1175, 190)";
+    EXPECT_EQ(inkIn(660, 160, 880, 250), 0) << "nothing left of the title";
+    EXPECT_GT(inkIn(1720, 290, 1900, 330), 5) << "Seite: 3";
+    EXPECT_GT(inkIn(425, 560, 460, 590), 0) << "label a)";
+}
+
+
+TEST_F(DIN4022Test, LongRemarkContinuesInTheNextBlock)
+{
+    // A fresh object whose layer table has the remark field from the start.
+    Object = NewTestObject();
+    TKClass_TableStructure* structure = Object->TABLES_FindStructure(u"LAYERS"_s);
+    structure->Description()->SetOptionBit(TKClass_TableDescription::OptPrintDIN4022, true);
+    structure->FieldDefs()->AddField(u"BEMERK"_s, u"C"_s, 250, 0, quint16(structure->FieldDefs()->Count() + 1), 0,
+                                     u"bemerk"_s);
+    Layers = Object->TABLES_TableNeeded(u"LAYERS"_s);
+    Samples = Object->TABLES_TableNeeded(u"SAMPLES"_s);
+    const qint32 remarkField = structure->FieldDefs()->FindFieldIndex(u"BEMERK"_s);
+    ASSERT_GE(remarkField, 0);
+    QStringList lines;
+    for (int i = 1; i <= 15; ++i)
+        lines << u"Zeile %1"_s.arg(i);
+    AddDepth(*Layers, u"1"_s, {{remarkField, lines.join(u'\\')}});
+    AddDepth(*Layers, u"2"_s, {{remarkField, u"kurz"_s}});
+    const QList<TBlock> blocks = Print(1, 0);
+    const QList<TBlock> expected = {{0, 1, 1, true}, {0, 1, 2, true}, {1, 1, 3, true}, {-1, 1, 4, true},
+                                    {-1, 1, 5, true}};
+    EXPECT_EQ(blocks, expected) << "10 lines, then the other 5";
+    // Without remarks from the record each layer takes one block.
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"DrawComments"_s, 0);
+    EXPECT_EQ(Print(1, 0).size(), 5);
+    EXPECT_EQ(Print(1, 0).first(), (TBlock{0, 1, 1, true}));
+    EXPECT_EQ(Print(1, 0)[1], (TBlock{1, 1, 2, true}));
+}
+
+} // namespace
+} // namespace TK_KolvexObject_DIN4022_test
