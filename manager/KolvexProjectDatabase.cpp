@@ -7,6 +7,7 @@
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC.h"
 #include "manager/SystemCommands.h"
+#include "manager/nodes/TKOMDB_Objects.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -57,4 +58,6 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_RootObjects, QStringLiteral("user's project database"), &PrepareDefaultProjectDatabase, {},
                    kstr_Last);
     RegisterSystemTreeStartupSteps(Steps);
+    Steps.Register(kstp_Services, QStringLiteral("object nodes of the database tree"), &InstallKOMDBObjectNodes,
+                   &RemoveKOMDBObjectNodes);
 }

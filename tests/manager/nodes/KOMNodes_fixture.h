@@ -54,6 +54,7 @@ public:
     int Executions = 0;
     TK_Kolvex* RanFor = nullptr;   // not owned: the project of the last run
     bool DatabaseWide = false;
+    bool CheckDetails = true;
     QString Template;
     QSet<qint32> HiddenOnQuery;
     QSet<QString> WithMeasurements;          // hit identifiers the detail check marks
@@ -70,6 +71,7 @@ public:
     void ExecuteQuery(TPJO_Database& Database, TK_Kolvex* Project, quint8 ParamsSourceOptions) override;
     void SetExecuted(bool Value) override { Executed = Value; }
     bool IsDatabaseWide() const override { return DatabaseWide; }
+    bool KOMCheckDetails() const override { return CheckDetails; }
     QString TemplateObjID() const override { return Template; }
     void SetTemplateObjID(const QString& Value) override { Template = Value; }
     bool IsHiddenQueryMethod(qint32 MethodVUID) const override { return HiddenOnQuery.contains(MethodVUID); }

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "manager/nodes/TKOM_Elementar.h"
+
+#include <QtCore/QString>
+
+class TKOMDB_Object;
+
+// The objects branch of a project, or of a database that keeps all projects in one table set:
+// the objects node lists the object queries and groups, a query node runs its query on
+// expansion and shows one object node per hit. Object nodes point into their query's result
+// and never own it.
+
+// "Objects": the object queries and groups of the project (or of the database without project).
+class TKOMDB_Objects : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_Objects, TKOM_Elementar)
+public:
+    TKOMNodeKind GetKOMNodeKind() const override { return komnk_Objects; }
+    // Message 2330.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 126; }
+    bool NodeHasChildren() const override { return true; }
+    void TreeViewUI_AddChildsOnExpand() override;
+    void GetMethodList() override;
+    // Empty below a one-table-set database without project, else the project id.
+    QString GetQueryTemplateObjectID() const override;
+
+    // The project exists and may add (import) objects.
+    bool CanCreateLoc() const;
+    bool CanImportLoc() const;
+    // The query child of the object type (case-insensitive) or, for an empty type, the one of
+    // all objects; none when absent.
+    TKOM_Elementar* GetDescLocQuery(const QString& LocDesc) const;
+
+protected:
+    TKOMDB_Objects() = default;
+};
+
+// A stored, generated or system object query or group.
+class TKOMDB_ObjectQuery : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_ObjectQuery, TKOM_Elementar)
+public:
+    qint32 QueryImageIndex = 0;
+    // The definition; its Obj_TKData holds the loaded query. Owned when Obj_Free is set.
+    TPJO_PrjDefObj* ThePrjDefObj = nullptr;
+
+    TKOMNodeKind GetKOMNodeKind() const override { return komnk_ObjectQuery; }
+    // The definition's name; 2316 "All objects" for a loaded query of all objects.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return QueryImageIndex; }
+    bool NodeHasChildren() const override { return true; }
+    // Runs the query and adds one object node per hit, with the progress window for 1000 hits
+    // or more or with detail checks (cancel keeps the nodes made so far).
+    void TreeViewUI_AddChildsOnExpand() override;
+    // For an executed query the number of hits and message 2330.
+    QString GetHint() override;
+    bool CanDragDrop(TKOMDragDropDest DragDropDest) override { return DragDropDest != tkomdd_SingleFrame; }
+    // Marks the query not executed, so that the refresh runs it again.
+    void BeforeRefresh() override;
+    TPJO_PrjDefObj* GetObjectPrjDef() const override { return ThePrjDefObj; }
+    bool IsHiddenQueryMethod(qint32 MethodVUID) override;
+    // Loads the query first; a query that cannot be loaded offers only its delete command (when
+    // it may be changed) and shows the error.
+    void GetMethodList() override;
+
+    TKOMDB_Object* AddKOMDB_Object(IKolvexObjectQuery* Query, TKClass_KQResultObject* KQResultObject,
+                                   bool AllowOpenChildNodes, bool HasNodeQueries);
+    TKOM_Elementar* GetLocationsNode() const { return GetKnotenOfKind(komnk_Objects); }
+    // The object child of the project id and object number; none without loaded query.
+    TKOMDB_Object* GetLocationNode(const QString& APrjID, qint32 ALocID) const;
+
+protected:
+    TKOMDB_ObjectQuery() = default;
+    void FreeRuntimeFields() override;
+};
+
+// One hit of the parent query node's query.
+class TKOMDB_Object : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_Object, TKOM_Elementar)
+public:
+    QString PrivPRJID;
+    qint16 PrivLOCID = 0;
+    bool AllowChilds = false;
+    bool HasNodeQueries = false;
+    IKolvexObjectQuery* PKQ_TKQuery = nullptr;          // not owned
+    TKClass_KQResultObject* PKQ_TKObject = nullptr;     // not owned
+    bool JustCreatedLoc = false;
+
+    TKOMNodeKind GetKOMNodeKind() const override { return komnk_Object; }
+    // The hit's visible name.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override;
+    // The query lets its hits be expanded, and system queries exist for object nodes or the hit
+    // has documents.
+    bool NodeHasChildren() const override;
+    bool CanDragDrop(TKOMDragDropDest) override { return true; }
+    TPJO_PrjDefObj* GetObjectPrjDef() const override;
+    QString GetQueryTemplateObjectID() const override;
+    TKClass_KQResultObject* GetQueryResultObject() const override { return PKQ_TKObject; }
+    QString PRJ_ID() const override { return PrivPRJID; }
+    qint32 LOC_ID() const override { return PrivLOCID; }
+    bool IsHiddenQueryMethod(qint32 MethodVUID) override;
+    void GetMethodList() override;
+
+    bool HasINV() const { return PKQ_TKObject && PKQ_TKObject->HasINV; }
+    bool HasADC() const { return PKQ_TKObject && PKQ_TKObject->HasADC; }
+    // The identifier names this object itself: characters 14 to 16 give 0 as a number (text that
+    // is no number counts as 0), characters 1 to 6 are the project id and characters 7 to 10
+    // give the object number.
+    bool IsADCINVID(const QString& INVID) const;
+
+protected:
+    TKOMDB_Object() = default;
+    void InitRuntimeFields() override;
+};
+
+// Installs the objects node and the object-query nodes into the database and project nodes, and
+// removes them again.
+void InstallKOMDBObjectNodes();
+void RemoveKOMDBObjectNodes();
