@@ -314,7 +314,7 @@ void TKClass_KolvexObject::LAYERS_CalculateMacro(const TKClass_Table* DataTable,
         vars.SetLAYERInfo(decimals, layerTop, bottom, elevation, AngleFactor);
         vars.SetPRBInfo(decimals, layerTop, bottom, elevation, AngleFactor);
         vars.SetFILInfo(decimals, layerTop, bottom, elevation, AngleFactor);
-        const QList<QPair<qint32, QString>> values = valueListOf(vars);
+        const QList<QPair<qint32, QString>> values = TK_KolvexObject_LayerTexts_impl::valueListOf(vars);
         auto fill = [&](const QString& text, const TKClass_Record* record) {
             return TRANSLATE_RecordDataExtended(text, record, structure, &values, TransOpts, ATRCDrv);
         };
