@@ -11,29 +11,50 @@ class TKClass_SvzCodeTransformer;
 class TKolvexTreeSEP3;
 class TLayerStatistic;
 
-// The converter of one layer as the conversion of layer tables into SEP3 uses it: the calls it
-// makes on the SEP3 tree converter, in one interface, so that tests can answer them with fixed
-// results. The installed factory makes one converter per layer; by default it is the SEP3 tree
-// converter over the parse tree the call shares.
+// The calls the object conversions make on the SEP3 tree converter, in one interface, so that
+// tests can answer them with fixed results: the layer-table conversion into SEP3 makes one
+// converter per layer, the conversion into the FUMI borehole database one per call. The calls
+// only one of them makes do nothing by default. The installed factory makes the converters; by
+// default it is the SEP3 tree converter over the parse tree the call shares.
 class IKolvexSEP3LayerConverter {
 public:
     virtual ~IKolvexSEP3LayerConverter() = default;
-    virtual void SetOriginal(const TKClass_Record& ARecord) = 0;
-    virtual void GetOriginal(TKClass_Record& ARecord) const = 0;
-    virtual bool ExtractPetroFromGenese(QString& APetro, QString& AGenese) = 0;
-    virtual void CreateTreeSEP1SEP3Prepare(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) = 0;
-    virtual void CreateTreeSEP1SEP3Modify(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) = 0;
+
+    // The entry points.
+    virtual void CreateTreeSEP1SEP3Prepare(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK)
+    {
+    }
+    virtual void CreateTreeSEP1SEP3Modify(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK)
+    {
+    }
+    virtual void CreateTreeSEP1SEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) {}
+    // Parses a SEP3 code string into the converter's tree (not as a sub-layer).
+    virtual void CreateTreeSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) {}
     // The main layer; never none.
     virtual TSchicht& Hauptschicht() = 0;
-    virtual TOriginalLayer& Original() = 0;
-    virtual TStringList& KlarList() = 0;
-    virtual TStringList& ActList() = 0;
     virtual TStringList& ErrList() = 0;
-    virtual QString OrgSchichtText() const = 0;
-    virtual QString GetMessageText(const QString& AErrorMessage) = 0;
+
+    // Sub-layers.
     virtual void MakeSublayers(double AOK, double AUK) = 0;
     virtual qsizetype SubLayerCount() const = 0;
     virtual TSubSchicht* GetSubLayer(qsizetype AIndex) const = 0;
+    virtual void ClearSubLayers() {}
+
+    // The source layer and the note of the converted layer.
+    virtual void SetOriginal(const TKClass_Record& ARecord) {}
+    virtual void GetOriginal(TKClass_Record& ARecord) const {}
+    virtual bool ExtractPetroFromGenese(QString& APetro, QString& AGenese) { return false; }
+    virtual TOriginalLayer& Original() = 0;
+    virtual TStringList& KlarList() = 0;
+    virtual TStringList& ActList() = 0;
+    virtual QString OrgSchichtText() const { return {}; }
+    virtual QString GetMessageText(const QString& AErrorMessage) { return {}; }
+
+    // The conversion-table entries of the tree's codes.
+    virtual void GetFUMIText(TStringList& ASVList, QList<TFUMIGroup>& ASubSVList, qint32 AModus,
+                             const TStringList& AConvertList)
+    {
+    }
 };
 
 using TKolvexSEP3ConverterFactory = std::function<std::unique_ptr<IKolvexSEP3LayerConverter>(

@@ -4,6 +4,7 @@
 // with the built-in translations.
 
 #include "projects/KolvexFUMIConversion.h"
+#include "projects/KolvexSEP3LayerConverter.h"
 #include "projects/TK_KolvexObject.h"
 
 #include "core/collections/TStringList.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
 
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -161,59 +163,10 @@ QString asciiUpper(QStringView text)
     return result;
 }
 
-class TTreeFUMIConverter final : public IKolvexFUMILayerConverter {
-public:
-    TTreeFUMIConverter(TKolvexTreeSEP3* ATree, TLayerStatistic* AStatisticObj)
-        : FConverter(ATree, AStatisticObj, nullptr, nullptr, false)
-    {
-    }
-    void CreateTreeSEP1SEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) override
-    {
-        FConverter.CreateTreeSEP1SEP3(ADefDict, Inhalt, AOK, AUK);
-    }
-    QString MainLayerText() const override
-    {
-        return FConverter.Hauptschicht() ? FConverter.Hauptschicht()->Schicht() : QString();
-    }
-    void CreateTreeSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) override
-    {
-        if (FConverter.Tree())
-            FConverter.Tree()->CreateTreeSEP3(ADefDict, Inhalt, AOK, AUK, false);
-    }
-    void GetFUMIText(TStringList& ASVList, QList<TFUMIGroup>& ASubSVList, qint32 AModus,
-                     const TStringList& AConvertList) override
-    {
-        FConverter.GetFUMIText(ASVList, ASubSVList, AModus, AConvertList);
-    }
-    void MakeSublayers(double AOK, double AUK) override { FConverter.MakeSublayers(AOK, AUK); }
-    qsizetype SubLayerCount() const override { return FConverter.SubLayerCount(); }
-    QString SubLayerKind(qsizetype AIndex) const override
-    {
-        const TSubSchicht* layer = FConverter.GetSubLayer(AIndex);
-        return layer ? layer->SARTKey() : QString();
-    }
-    QString SubLayerText(qsizetype AIndex) const override
-    {
-        const TSubSchicht* layer = FConverter.GetSubLayer(AIndex);
-        return layer ? layer->Schicht() : QString();
-    }
-    void ClearSubLayers() override { FConverter.ClearSubLayers(); }
-    TStringList& ErrList() override { return FConverter.ErrList(); }
-
-private:
-    TSEP3TreeConverter FConverter;
-};
-
-TKolvexFUMIConverterFactory& fumiConverterFactory()
-{
-    static TKolvexFUMIConverterFactory factory;
-    return factory;
-}
-
 // The conversion of the layer table of one call.
 class TFUMILayerConversion {
 public:
-    TFUMILayerConversion(IKolvexFUMILayerConverter& AConverter, const TStringList& APetroConvList,
+    TFUMILayerConversion(IKolvexSEP3LayerConverter& AConverter, const TStringList& APetroConvList,
                          const TStringList& AGeneseConvList, const TStringList& AStratConvList)
         : FConverter(AConverter)
         , FPetroConvList(APetroConvList)
@@ -284,15 +237,17 @@ private:
         const QString petro = S.GetValue(SepLayerFields::Petro);
         if (!petro.isEmpty()) {
             FConverter.CreateTreeSEP1SEP3(u"S3PETRO"_s, petro, top, bottom);
-            FConverter.CreateTreeSEP3(u"S3PETRO"_s, FConverter.MainLayerText(), top, bottom);
+            FConverter.CreateTreeSEP3(u"S3PETRO"_s, FConverter.Hauptschicht().Schicht(), top, bottom);
             FConverter.GetFUMIText(FEntries, FGroups, 0, FPetroConvList);
             PlaceEntries(*R, FEntries);
             // The sub-layers empty the converter's error list: its lines so far are kept first.
             TakeConverterErrors();
             FConverter.MakeSublayers(top, bottom);
             for (qsizetype k = 0; k < FConverter.SubLayerCount(); ++k) {
-                const QString text =
-                    u"S,"_s + FConverter.SubLayerKind(k) + u'(' + FConverter.SubLayerText(k) + u')';
+                const TSubSchicht* layer = FConverter.GetSubLayer(k);
+                const QString kind = layer ? layer->SARTKey() : QString();
+                const QString layerText = layer ? layer->Schicht() : QString();
+                const QString text = u"S,"_s + kind + u'(' + layerText + u')';
                 FConverter.CreateTreeSEP3(u"S3PETRO"_s, text, top, bottom);
                 FConverter.GetFUMIText(FEntries, FGroups, 0, FPetroConvList);
                 AppendSubRecords();
@@ -356,7 +311,7 @@ private:
         FConverter.ErrList().Clear();
     }
 
-    IKolvexFUMILayerConverter& FConverter;
+    IKolvexSEP3LayerConverter& FConverter;
     const TStringList& FPetroConvList;
     const TStringList& FGeneseConvList;
     const TStringList& FStratConvList;
@@ -386,19 +341,6 @@ void translateRecords(const TKClass_KolvexObject& source, const QString& from, T
 } // namespace TK_KolvexObject_ConvertFUMI_impl
 
 using namespace TK_KolvexObject_ConvertFUMI_impl;
-
-void InstallKolvexFUMIConverterFactory(TKolvexFUMIConverterFactory AFactory)
-{
-    fumiConverterFactory() = std::move(AFactory);
-}
-
-std::unique_ptr<IKolvexFUMILayerConverter> CreateKolvexFUMILayerConverter(TKolvexTreeSEP3* ATree,
-                                                                         TLayerStatistic* AStatisticObj)
-{
-    if (const TKolvexFUMIConverterFactory& factory = fumiConverterFactory())
-        return factory(ATree, AStatisticObj);
-    return std::make_unique<TTreeFUMIConverter>(ATree, AStatisticObj);
-}
 
 std::span<const TFumiSlotRule> FumiSlotRules() { return kSlotRules; }
 std::span<const TFumiKeyRule> FumiDrillingMethodRules() { return kDrillingMethodRules; }
@@ -550,8 +492,9 @@ void TKClass_KolvexObject::AssignSEPToFUMI(const TKClass_KolvexObject* SourceObj
             if (TKClass_Table* dest = TABLES_TableNeeded(u"FUMISCHV"_s)) {
                 dest->GetTableData()->ClearRecords();
                 TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
-                const std::unique_ptr<IKolvexFUMILayerConverter> converter =
-                    CreateKolvexFUMILayerConverter(tree.get(), AStatisticObj);
+                // No options, no layer-text transformer, no interpretation.
+                const std::unique_ptr<IKolvexSEP3LayerConverter> converter =
+                    CreateKolvexSEP3LayerConverter(tree.get(), AStatisticObj, nullptr, nullptr, false);
                 TStringList errorLines;
                 TFUMILayerConversion(*converter, APetroConvList, AGeneseConvList, AStratConvList)
                     .Run(*source, *dest, errorLines);

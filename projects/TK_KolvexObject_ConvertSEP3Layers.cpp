@@ -1,6 +1,8 @@
 // The layer step of the conversion into SEP3: one table of older coded layer descriptions into
 // SEP3 layer records with their sub-layers, notes and trace fields, through one converter per
-// layer over one parse tree per call. Also the factory of the layer converters.
+// layer over one parse tree per call. Also the SEP3 tree converter behind the layer-converter
+// interface (which the conversion into the FUMI borehole database uses as well) and the factory
+// of the layer converters.
 
 #include "projects/KolvexSEP3LayerConverter.h"
 #include "projects/TK_KolvexObject.h"
@@ -52,12 +54,6 @@ public:
         : FConverter(ATree, AStatisticObj, AObjectConvertOptions, ASvzTransformer, AWithInterpretation)
     {
     }
-    void SetOriginal(const TKClass_Record& ARecord) override { FConverter.SetOriginal(ARecord); }
-    void GetOriginal(TKClass_Record& ARecord) const override { FConverter.GetOriginal(ARecord); }
-    bool ExtractPetroFromGenese(QString& APetro, QString& AGenese) override
-    {
-        return FConverter.ExtractPetroFromGenese(APetro, AGenese);
-    }
     void CreateTreeSEP1SEP3Prepare(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) override
     {
         FConverter.CreateTreeSEP1SEP3Prepare(ADefDict, Inhalt, AOK, AUK);
@@ -66,16 +62,40 @@ public:
     {
         FConverter.CreateTreeSEP1SEP3Modify(ADefDict, Inhalt, AOK, AUK);
     }
+    void CreateTreeSEP1SEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) override
+    {
+        FConverter.CreateTreeSEP1SEP3(ADefDict, Inhalt, AOK, AUK);
+    }
+    void CreateTreeSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) override
+    {
+        if (FConverter.Tree())
+            FConverter.Tree()->CreateTreeSEP3(ADefDict, Inhalt, AOK, AUK, false);
+    }
     TSchicht& Hauptschicht() override { return *FConverter.Hauptschicht(); }
-    TOriginalLayer& Original() override { return FConverter.Original(); }
-    TStringList& KlarList() override { return FConverter.KlarList(); }
-    TStringList& ActList() override { return FConverter.ActList(); }
     TStringList& ErrList() override { return FConverter.ErrList(); }
-    QString OrgSchichtText() const override { return FConverter.OrgSchichtText(); }
-    QString GetMessageText(const QString& AErrorMessage) override { return FConverter.GetMessageText(AErrorMessage); }
+
     void MakeSublayers(double AOK, double AUK) override { FConverter.MakeSublayers(AOK, AUK); }
     qsizetype SubLayerCount() const override { return FConverter.SubLayerCount(); }
     TSubSchicht* GetSubLayer(qsizetype AIndex) const override { return FConverter.GetSubLayer(AIndex); }
+    void ClearSubLayers() override { FConverter.ClearSubLayers(); }
+
+    void SetOriginal(const TKClass_Record& ARecord) override { FConverter.SetOriginal(ARecord); }
+    void GetOriginal(TKClass_Record& ARecord) const override { FConverter.GetOriginal(ARecord); }
+    bool ExtractPetroFromGenese(QString& APetro, QString& AGenese) override
+    {
+        return FConverter.ExtractPetroFromGenese(APetro, AGenese);
+    }
+    TOriginalLayer& Original() override { return FConverter.Original(); }
+    TStringList& KlarList() override { return FConverter.KlarList(); }
+    TStringList& ActList() override { return FConverter.ActList(); }
+    QString OrgSchichtText() const override { return FConverter.OrgSchichtText(); }
+    QString GetMessageText(const QString& AErrorMessage) override { return FConverter.GetMessageText(AErrorMessage); }
+
+    void GetFUMIText(TStringList& ASVList, QList<TFUMIGroup>& ASubSVList, qint32 AModus,
+                     const TStringList& AConvertList) override
+    {
+        FConverter.GetFUMIText(ASVList, ASubSVList, AModus, AConvertList);
+    }
 
 private:
     TSEP3TreeConverter FConverter;

@@ -2,6 +2,7 @@
 // the placement of conversion entries into the layer slots, the head pairs, the layers through a
 // scripted converter (slots, sub-records, error block) and once through the SEP3 tree converter.
 #include "projects/KolvexFUMIConversion.h"
+#include "projects/KolvexSEP3LayerConverter.h"
 #include "projects/TK_KolvexObject.h"
 
 #include "core/collections/TStringList.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -226,7 +228,7 @@ TFUMIGroup Group(const QString& code, const QStringList& entries)
     return group;
 }
 
-class TScriptedConverter : public IKolvexFUMILayerConverter {
+class TScriptedConverter : public IKolvexSEP3LayerConverter {
 public:
     explicit TScriptedConverter(TScript& script)
         : FScript(script)
@@ -237,12 +239,16 @@ public:
         FScript.Calls.append(u"convert %1 %2 %3 %4"_s.arg(ADefDict, Inhalt).arg(AOK).arg(AUK));
         FLast = ADefDict + u':' + Inhalt;
         const TAnswer answer = FScript.Answers.value(FLast);
+        FMain.SetSchicht(u"main:"_s + FLast.section(u':', 1));
         FErrList.AddStrings(answer.Errors);
-        for (const auto& sub : answer.SubLayers)
-            FSubLayers.append(sub);
+        for (const auto& [kind, text] : answer.SubLayers) {
+            FSubLayers.push_back(std::make_unique<TSubSchicht>());
+            FSubLayers.back()->SetSARTKey(kind);
+            FSubLayers.back()->SetSchicht(text);
+        }
         FSubLayerErrors = answer.SubLayerErrors;
     }
-    QString MainLayerText() const override { return u"main:"_s + FLast.section(u':', 1); }
+    TSchicht& Hauptschicht() override { return FMain; }
     void CreateTreeSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK) override
     {
         FScript.Calls.append(u"parse %1 %2 %3 %4"_s.arg(ADefDict, Inhalt).arg(AOK).arg(AUK));
@@ -263,23 +269,29 @@ public:
     {
         FScript.Calls.append(u"sublayers %1 %2 %3"_s.arg(FSubLayers.size()).arg(AOK).arg(AUK));
         // As the converter: each sub-layer empties the error list.
-        if (!FSubLayers.isEmpty()) {
+        if (!FSubLayers.empty()) {
             FErrList.Clear();
             FErrList.AddStrings(FSubLayerErrors);
         }
     }
-    qsizetype SubLayerCount() const override { return FSubLayers.size(); }
-    QString SubLayerKind(qsizetype AIndex) const override { return FSubLayers.at(AIndex).first; }
-    QString SubLayerText(qsizetype AIndex) const override { return FSubLayers.at(AIndex).second; }
+    qsizetype SubLayerCount() const override { return qsizetype(FSubLayers.size()); }
+    TSubSchicht* GetSubLayer(qsizetype AIndex) const override { return FSubLayers.at(size_t(AIndex)).get(); }
     void ClearSubLayers() override { FSubLayers.clear(); }
     TStringList& ErrList() override { return FErrList; }
+    TOriginalLayer& Original() override { return FOriginal; }
+    TStringList& KlarList() override { return FKlarList; }
+    TStringList& ActList() override { return FActList; }
 
 private:
     TScript& FScript;
     QString FLast;
+    TSchicht FMain{ltMainLayer};
     TStringList FErrList;
-    QList<QPair<QString, QString>> FSubLayers;
+    std::vector<std::unique_ptr<TSubSchicht>> FSubLayers;
     QStringList FSubLayerErrors;
+    TOriginalLayer FOriginal;
+    TStringList FKlarList;
+    TStringList FActList;
 };
 
 const QStringList kFUMIHead{u"XCOORD"_s,   u"YCOORD"_s, u"ZCOORDB"_s,   u"ZCOORDE"_s, u"SHORTNAME"_s,
@@ -307,9 +319,9 @@ protected:
     {
         ConvertFixture::SetUp();
         InstallFormatSettings(FormatSettingsFromLocale(QLocale(QLocale::English)));
-        InstallKolvexFUMIConverterFactory([this](TKolvexTreeSEP3*, TLayerStatistic*) {
-            return std::make_unique<TScriptedConverter>(Script);
-        });
+        InstallKolvexSEP3ConverterFactory(
+            [this](TKolvexTreeSEP3*, TLayerStatistic*, TKClass_ObjectConvertOptions*, TKClass_SvzCodeTransformer*,
+                   bool) { return std::make_unique<TScriptedConverter>(Script); });
         Petro = std::make_unique<TPetroRegistration>(u"S3PETRO"_s, QStringList{u"G"_s});
         PetroList.Add(u"P|petro list"_s);
         GenesList.Add(u"G|genesis list"_s);
@@ -318,7 +330,7 @@ protected:
     void TearDown() override
     {
         Petro.reset();
-        InstallKolvexFUMIConverterFactory({});
+        InstallKolvexSEP3ConverterFactory({});
         ResetFormatSettings();
         ConvertFixture::TearDown();
     }
@@ -672,7 +684,7 @@ protected:
     {
         SEPToFUMITest::SetUp();
         Petro.reset();
-        InstallKolvexFUMIConverterFactory({});
+        InstallKolvexSEP3ConverterFactory({});
         Dictionaries = std::make_unique<TSep3FixtureDictionaries>();
         Dictionaries->Install();
     }
