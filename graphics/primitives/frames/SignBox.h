@@ -163,6 +163,8 @@ public:
     void RebuildItems();
     // One item (the list's delegate and the closed box draw through it).
     void DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const;
+    // Closing the list marks the choice as coming from the list.
+    void hidePopup() override;
 
 Q_SIGNALS:
     // The user chose an item (not sent when the colour dialog of the free colour was cancelled
@@ -172,7 +174,6 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void hidePopup() override;
 
 private:
     void Activated(int index);
