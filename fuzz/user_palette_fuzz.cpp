@@ -51,7 +51,13 @@ void run(const QByteArray& bytes)
     }
     const QByteArray first = SavedClassFile(*palette);
     TKOwned<TKClass_UserPalette> again = LoadedClassFile<TKClass_UserPalette>(first);
-    if (SavedClassFile(*again) != first)
+    const QByteArray second = SavedClassFile(*again);
+    if (second != first) {
+        qsizetype at = 0;
+        while (at < first.size() && at < second.size() && first[at] == second[at]) ++at;
+        fprintf(stderr, "DIFF at %lld of %lld/%lld: %s | %s\n", (long long)at, (long long)first.size(), (long long)second.size(), first.mid(at > 20 ? at - 20 : 0, 40).toHex().constData(), second.mid(at > 20 ? at - 20 : 0, 40).toHex().constData());
+    }
+    if (second != first)
         ClassFileFuzzFail(kTarget, "a saved palette does not load to the same bytes");
 }
 

@@ -188,6 +188,14 @@ TEST_F(UserPaletteTest, PreviousVersionPalettesAreConverted)
     EXPECT_EQ(palette->LinePalette()->Entry(0)->Line()->Color(), 0x00FF00);
     ASSERT_EQ(palette->SymbolPalette()->Count(), 1);
     EXPECT_EQ(palette->SymbolPalette()->Entry(0)->Symbol()->SymbolDefs()->Index(), 12);
+    // Saved and loaded again it stays the same (qualities of 0 become 1 at once).
+    const QString saved = Path(QStringLiteral("SAVED.PAL"));
+    palette->SaveKolvexClassToFile(saved);
+    TKOwned<TKClass_UserPalette> again = TK_Kolvex::CreateRoot<TKClass_UserPalette>();
+    again->LoadKolvexClassFromFile(saved, true);
+    again->SaveKolvexClassToFile(Path(QStringLiteral("AGAIN.PAL")));
+    EXPECT_EQ(Bytes(Path(QStringLiteral("AGAIN.PAL"))), Bytes(saved));
+    EXPECT_EQ(palette->SignPalette()->Entry(0)->GraphicSign()->SignDefs()->MainSign(4)->Quality(), 1);
     // The colour palette is not converted.
     EXPECT_EQ(palette->ColorPalette()->Count(), TK_Kolvex::CreateRoot<TKClass_UserPalette>()->ColorPalette()->Count());
 }
