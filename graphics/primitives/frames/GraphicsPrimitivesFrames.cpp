@@ -5,6 +5,9 @@
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_TextOut.h"
+#include "graphics/primitives/frames/FRM_NamedColor.h"
+#include "graphics/primitives/frames/FRM_NamedFont.h"
+#include "graphics/primitives/frames/FRM_NamedLine.h"
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
 #include "graphics/primitives/frames/GraphicsSignScripts.h"
@@ -17,6 +20,10 @@ void StartGraphicsPrimitivesFrames()
 {
     RegisterFrameClassName(FrameClassOf<TKFRM_PolyPointAbs>());
     RegisterFrameClassName(FrameClassOf<TKFRM_ScaleParamsAngle>());
+    // The named entries of user palettes.
+    RegisterFrameClassName(FrameClassOf<TKFRM_NamedColor>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_NamedFont>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_NamedLine>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_PolyPointAbs>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_DataSeqAngleParam>());
 

@@ -5,7 +5,8 @@
 
 class TKStartupSteps;
 
-// Registers TKFRM_PolyPointAbs and TKFRM_ScaleParamsAngle by name and the keys
+// Registers TKFRM_PolyPointAbs, TKFRM_ScaleParamsAngle and the frames of the named colour, font
+// and line (TKFRM_NamedColor, TKFRM_NamedFont, TKFRM_NamedLine) by name and the keys
 // TKFrame_PolyPointAbs and TKFrame_DataSeqAngleParam; the font frames TKFRM_FontAngle,
 // TKFRM_FontBasicAngle and TKFRM_FontRTFOptions by name and the keys of the font's and the
 // text's editors.
