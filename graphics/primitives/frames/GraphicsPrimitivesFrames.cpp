@@ -9,6 +9,7 @@
 #include "graphics/primitives/frames/FRM_NamedFont.h"
 #include "graphics/primitives/frames/FRM_NamedLine.h"
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
+#include "graphics/primitives/frames/FRM_ReportLineOptions.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
 #include "graphics/primitives/frames/GraphicsSignScripts.h"
 #include "graphics/primitives/frames/TKFRM_FontAngle.h"
@@ -24,6 +25,7 @@ void StartGraphicsPrimitivesFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_NamedColor>());
     RegisterFrameClassName(FrameClassOf<TKFRM_NamedFont>());
     RegisterFrameClassName(FrameClassOf<TKFRM_NamedLine>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_ReportLineOptions>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_PolyPointAbs>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_DataSeqAngleParam>());
 
