@@ -102,3 +102,14 @@ public:
 protected:
     ~IKolvexGraphicElementAccess() = default;
 };
+
+// The plausibility rules of the measurement descriptions as their frame imports and exports them
+// (a text file each). The measurement subsystem's collection of rules implements it.
+class IKolvexPlausibilitiesAccess {
+public:
+    virtual void ImportPlausis(const QString& FileName) = 0;
+    virtual void ExportPlausis(const QString& FileName) const = 0;
+
+protected:
+    ~IKolvexPlausibilitiesAccess() = default;
+};

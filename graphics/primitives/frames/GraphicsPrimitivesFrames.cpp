@@ -8,6 +8,7 @@
 #include "graphics/primitives/frames/FRM_NamedColor.h"
 #include "graphics/primitives/frames/FRM_NamedFont.h"
 #include "graphics/primitives/frames/FRM_NamedLine.h"
+#include "graphics/primitives/frames/FRM_Plausibilities.h"
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
 #include "graphics/primitives/frames/FRM_ReportLineOptions.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
@@ -26,6 +27,7 @@ void StartGraphicsPrimitivesFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_NamedFont>());
     RegisterFrameClassName(FrameClassOf<TKFRM_NamedLine>());
     RegisterFrameClassName(FrameClassOf<TKFRM_ReportLineOptions>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_Plausibilities>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_PolyPointAbs>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_DataSeqAngleParam>());
 

@@ -6,7 +6,8 @@
 class TKStartupSteps;
 
 // Registers TKFRM_PolyPointAbs, TKFRM_ScaleParamsAngle and the frames of the named colour, font
-// and line (TKFRM_NamedColor, TKFRM_NamedFont, TKFRM_NamedLine) by name and the keys
+// and line (TKFRM_NamedColor, TKFRM_NamedFont, TKFRM_NamedLine), the report line options and the
+// plausibility rules (TKFRM_ReportLineOptions, TKFRM_Plausibilities) by name and the keys
 // TKFrame_PolyPointAbs and TKFrame_DataSeqAngleParam; the font frames TKFRM_FontAngle,
 // TKFRM_FontBasicAngle and TKFRM_FontRTFOptions by name and the keys of the font's and the
 // text's editors.

@@ -1,6 +1,7 @@
 #include "graphics/primitives/frames/TKFRM_FontBasicAngle.h"
 
 #include "graphics/primitives/frames/TKFRM_FontAngle.h"
+#include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <algorithm>
