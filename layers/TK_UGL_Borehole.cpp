@@ -519,3 +519,31 @@ void TKClass_UGL_Borehole::TreeViewUI_CreateChildNodes()
     TreeViewUI_AddChildClass(GetLayerData());
     TreeViewUI_AddChildClass(GetSampleData()->GetUGL_Samples());
 }
+
+IKolvexUGLLayerList* TKClass_UGL_Borehole::LayerList() const { return GetLayerData(); }
+
+IKolvexUGLLayerList* TKClass_UGL_Borehole::SampleLayerList(const QString& INVID) const
+{
+    return GetSampleData()->GetUGL_Samples()->GetLayerDataFromSample(INVID);
+}
+
+bool TKClass_UGL_Borehole::HasSpecialTranslationStyle(const QString& MacroName) const
+{
+    return FindSpecialTranslationStyle(MacroName) != nullptr;
+}
+
+QString TKClass_UGL_Borehole::SpecialTranslationStyleText(const QString& MacroName, const IKolvexUGLLayer* Layer,
+                                                          const IKolvexUGLSubLayer* SubLayer)
+{
+    const TKClass_UGL_Conf_TransStyleSheets* style = FindSpecialTranslationStyle(MacroName);
+    if (!style)
+        return QString();
+    if (SubLayer) {
+        auto* subLayer = const_cast<TKClass_UGL_SubLayer*>(dynamic_cast<const TKClass_UGL_SubLayer*>(SubLayer));
+        return subLayer ? XSLGenerateDescription(subLayer, style->GetSubLayerXSL(), style->TranslateTRC()) : QString();
+    }
+    auto* layer = const_cast<TKClass_UGL_Layer*>(dynamic_cast<const TKClass_UGL_Layer*>(Layer));
+    if (!layer || layer->RuntimeEmptySampleLayer)
+        return QString();
+    return XSLGenerateDescription(layer, style->GetMainLayerXSL(), style->TranslateTRC());
+}

@@ -27,7 +27,7 @@ class TStringList;
 // The root of an object's configurable layer description: bound to one coding standard of the
 // ground-description configuration "K1GROUND", with the main layers and the samples with their
 // own layers. The operations of the object data editor, the project object and the reports.
-class TKClass_UGL_Borehole : public TK_Kolvex, public IKolvexObjectClassData {
+class TKClass_UGL_Borehole : public TK_Kolvex, public IKolvexObjectClassData, public IKolvexUGLDescription {
     TK_DECLARE_CLASS(TKClass_UGL_Borehole, TK_Kolvex)
 public:
     static constexpr quint8 PropStandardId = 1;
@@ -36,8 +36,8 @@ public:
 
     // The id of the coding standard; 0 means none (the first standard of the configuration is
     // taken after construction and loading).
-    quint16 StandardId() const { return GetPVWord16(PropStandardId); }
-    void SetStandardId(quint16 value) { SetPVWord16(PropStandardId, value); }
+    quint16 StandardId() const override { return GetPVWord16(PropStandardId); }
+    void SetStandardId(quint16 value) override { SetPVWord16(PropStandardId, value); }
     TKClass_UGL_LayerData* GetLayerData() const;
     TKClass_UGL_SampleData* GetSampleData() const;
 
@@ -61,10 +61,10 @@ public:
     void ClearAllDescriptionsAfterStandardChange();
     // The configuration's layer structure without the property fields; owned by the caller,
     // none without a configuration.
-    TKOwned<TKClass_TableStructure> CreateLayerTableStructure() const;
+    TKOwned<TKClass_TableStructure> CreateLayerTableStructure() const override;
     // One text field per special translation style of the standard, named by its macro; a
     // field of that name already there is not added again.
-    void AddSpecialTranslationStyleFields(TKClass_FieldDefs& FieldDefs) const;
+    void AddSpecialTranslationStyleFields(TKClass_FieldDefs& FieldDefs) const override;
 
     // Generates and stores the description text of a main layer or sub-layer with the chosen
     // translation style (the default sheets without one).
@@ -85,8 +85,8 @@ public:
     void FillOutLayerRecord(const TKClass_UGL_Layer& ALayer, TKClass_Record& ARecord) const;
     // Whether the selection condition holds for the main layer at the depth; false without one
     // or without a configuration.
-    bool CalulateLayerSelection(double BottomDepth, const QString& Expression) const;
-    void UnitConversion(TUnitConversionType ConversionType);
+    bool CalulateLayerSelection(double BottomDepth, const QString& Expression) const override;
+    void UnitConversion(TUnitConversionType ConversionType) override;
     // The runtime table "%K1SMPGD" of the object: the sample layers as one layer list without
     // overlaps, gaps filled by layers marked RuntimeEmptySampleLayer.
     void PrepareRuntimeSampleBorelog();
@@ -94,7 +94,16 @@ public:
     void PrepareRuntimeSampleDescriptions();
     // Replaces the first occurrence of the text (case-sensitive) in the description texts
     // ("GEOLDESC") or ground units ("GROUNDUNIT"); the number of texts changed.
-    qint32 SearchAndReplace(const QString& FieldName, const QString& SearchFor, const QString& ReplaceWith);
+    qint32 SearchAndReplace(const QString& FieldName, const QString& SearchFor, const QString& ReplaceWith) override;
+
+    // IKolvexUGLDescription: the main layers, the layers of a sample and the texts of the
+    // special translation styles (the main-layer sheet for a layer, the sub-layer sheet for a
+    // sub-layer; empty for a filler layer or without such a style).
+    IKolvexUGLLayerList* LayerList() const override;
+    IKolvexUGLLayerList* SampleLayerList(const QString& INVID) const override;
+    bool HasSpecialTranslationStyle(const QString& MacroName) const override;
+    QString SpecialTranslationStyleText(const QString& MacroName, const IKolvexUGLLayer* Layer,
+                                        const IKolvexUGLSubLayer* SubLayer) override;
     // Lets the user choose the translation style of the standard (the dialog hook below) and
     // saves the choice with the configuration's user settings.
     void DoSelectStyleSheet();

@@ -115,3 +115,10 @@ void TKClass_UGL_Description::UGLXML(TKXMLNode* ParentNode, quint8 TranslateTRC)
             type->UGLXML(element, TranslateTRC);
     }
 }
+
+qsizetype TKClass_UGL_Description::GroundTypeCount() const { return GetUGL_GroundTypes()->Count(); }
+
+IKolvexUGLGroundType* TKClass_UGL_Description::GroundTypeAt(qsizetype Index) const
+{
+    return GetUGL_GroundTypes()->GroundType(Index);
+}

@@ -4,6 +4,7 @@
 // round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "projects/KolvexObjectClassData.h"
 
 #include <QtCore/QString>
 
@@ -16,7 +17,7 @@ class TKXMLNode;
 // The description of a main layer or sub-layer: the interbedding code and the ground types
 // (class id 556). The code "no" means one ground type; any other text is a code of the
 // standard's interbedding dictionary and means several interbedded ground types.
-class TKClass_UGL_Description : public TK_Kolvex {
+class TKClass_UGL_Description : public TK_Kolvex, public IKolvexUGLLayerDescription {
     TK_DECLARE_CLASS(TKClass_UGL_Description, TK_Kolvex)
 public:
     static constexpr quint8 PropInterbeddingCode = 1;
@@ -47,7 +48,12 @@ public:
     // validation of the code against that dictionary.
     bool HasValidInterbeddedCode() const;
     // ClassValue up to its first ".", right-trimmed; empty without a ".".
-    QString AGSLegendNumber() const;
+    QString AGSLegendNumber() const override;
+    qsizetype GroundTypeCount() const override;
+    IKolvexUGLGroundType* GroundTypeAt(qsizetype Index) const override;
+    QString GetClassIds() const override { return ClassIds; }
+    QString GetClassNames() const override { return ClassNames; }
+    QString GetClassValue() const override { return ClassValue; }
     // Appends "INTERBEDDING" with its ground types (the layer XML).
     void UGLXML(TKXMLNode* ParentNode, quint8 TranslateTRC);
 

@@ -356,3 +356,9 @@ void TKClass_UGL_GroundType::TreeViewUI_RefreshNodeName()
     else if (TKClass_UGL_Layer* layer = UGL_Enclosing<TKClass_UGL_Layer>(this))
         layer->TreeViewUI_RefreshNodeName();
 }
+
+QString TKClass_UGL_GroundType::GroundTypePropertyValue(quint16 PropertyId) const
+{
+    const TKClass_UGL_Property* property = GetUGL_Properties()->FindByPropertyId(PropertyId);
+    return property ? property->PropertyValue() : QString();
+}

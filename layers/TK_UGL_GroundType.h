@@ -4,6 +4,7 @@
 // round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "projects/KolvexObjectClassData.h"
 
 #include <QtCore/QString>
 
@@ -17,7 +18,7 @@ class TStringList;
 
 // One ground type of a layer description with its property values (class id 554). The id
 // refers to a configured ground type of the borehole's coding standard; 0 means none chosen.
-class TKClass_UGL_GroundType : public TK_Kolvex {
+class TKClass_UGL_GroundType : public TK_Kolvex, public IKolvexUGLGroundType {
     TK_DECLARE_CLASS(TKClass_UGL_GroundType, TK_Kolvex)
 public:
     static constexpr quint8 PropGroundTypeId = 1;
@@ -58,7 +59,9 @@ public:
     // The configured ground type's new structure and a runtime record of it, both owned by the
     // caller; none and none without a configured ground type.
     void CreateStructureAndRuntimeRecord(TKOwned<TKClass_TableStructure>& TableStructure,
-                                         TKOwned<TKClass_Record>& RuntimeRecord) const;
+                                         TKOwned<TKClass_Record>& RuntimeRecord) const override;
+    // The value of the property with that id; empty without one.
+    QString GroundTypePropertyValue(quint16 PropertyId) const override;
     // Rebuilds RuntimeClassNameDescription: the configured name, replaced by the configured text
     // macro filled with the record (a runtime record when none is given) through the project
     // object's record translation when that gives a text.

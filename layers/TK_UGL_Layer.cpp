@@ -277,3 +277,17 @@ void TKClass_UGL_Layer::TreeViewUI_CreateChildNodes()
     if (!IsSampleLayer())
         TreeViewUI_AddChildClass(GetUGL_SubLayers());
 }
+
+qsizetype TKClass_UGL_Layer::SubLayerCount() const
+{
+    const TKClass_UGL_SubLayers* subLayers = GetUGL_SubLayers();
+    return subLayers ? subLayers->Count() : 0;
+}
+
+IKolvexUGLSubLayer* TKClass_UGL_Layer::SubLayerAt(qsizetype Index) const
+{
+    const TKClass_UGL_SubLayers* subLayers = GetUGL_SubLayers();
+    return subLayers ? subLayers->SubLayer(Index) : nullptr;
+}
+
+IKolvexUGLLayerDescription* TKClass_UGL_Layer::DescriptionView() const { return GetUGL_Description(); }

@@ -4,6 +4,7 @@
 // round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "projects/KolvexObjectClassData.h"
 #include "layers/UGL_Model.h"
 #include "tables/K3_TC.h"
 
@@ -17,7 +18,7 @@ class TKXMLNode;
 
 // A main layer (class id 559). Its top is not stored: it is the bottom of the previous layer of
 // the same list, 0 for the first. Inside a sample the depths are relative to the sample's top.
-class TKClass_UGL_Layer : public TK_Kolvex {
+class TKClass_UGL_Layer : public TK_Kolvex, public IKolvexUGLLayer {
     TK_DECLARE_CLASS(TKClass_UGL_Layer, TK_Kolvex)
 public:
     static constexpr quint8 PropBottom = 1;
@@ -27,14 +28,14 @@ public:
     static constexpr quint8 PropUserDescription = 5;
     static constexpr quint8 PropGroundUnit = 6;
 
-    double Bottom() const { return GetPVReal(PropBottom); }
-    void SetBottom(double value) { SetPVReal(PropBottom, value); }
-    QString DescriptionText() const { return GetPVString(PropDescriptionText); }
+    double Bottom() const override { return GetPVReal(PropBottom); }
+    void SetBottom(double value) override { SetPVReal(PropBottom, value); }
+    QString DescriptionText() const override { return GetPVString(PropDescriptionText); }
     void SetDescriptionText(const QString& value) { SetPVString(PropDescriptionText, value); }
     // The text was written or accepted by the user and is not regenerated automatically.
     bool UserDescription() const { return GetPVBoolean(PropUserDescription); }
     void SetUserDescription(bool value) { SetPVBoolean(PropUserDescription, value); }
-    QString GroundUnit() const { return GetPVString(PropGroundUnit); }
+    QString GroundUnit() const override { return GetPVString(PropGroundUnit); }
     void SetGroundUnit(const QString& value) { SetPVString(PropGroundUnit, value); }
 
     // --- Run time, not stored.
@@ -56,7 +57,7 @@ public:
     TKClass_UGL_Sample* Sample() const;
     bool IsSampleLayer() const;
     // The previous layer's bottom, 0 for the first.
-    double GetTop() const;
+    double GetTop() const override;
     // Top and bottom plus the sample's top for a sample layer: absolute depths.
     double GetTopSampleLayer() const;
     double GetBottomSampleLayer() const;
@@ -65,7 +66,7 @@ public:
     double GetBottomSampleDUnits(TUnitType UnitType) const;
     QString GetBottomSampleDUnitsString(TUnitType UnitType) const;
     // The text with every CR LF, then every CR, replaced by a blank.
-    QString GetDescriptionWithoutLF() const;
+    QString GetDescriptionWithoutLF() const override;
     // The enclosing borehole generates the text; the two flags are cleared.
     void GenerateDescription();
     // With UserDescription only MustCalcDescription is set, else the text is generated.
@@ -74,7 +75,11 @@ public:
     void CheckAutoCalcDescriptionNextLayer();
     // The part of the layer to draw within a depth range; AutoRange draws the whole layer.
     bool CheckInsertToGraphic(bool AutoRange, double RangeTop, double RangeBottom, double& NewTop,
-                              double& NewBottom) const;
+                              double& NewBottom) const override;
+    bool IsRuntimeEmptySampleLayer() const override { return RuntimeEmptySampleLayer; }
+    qsizetype SubLayerCount() const override;
+    IKolvexUGLSubLayer* SubLayerAt(qsizetype Index) const override;
+    IKolvexUGLLayerDescription* DescriptionView() const override;
     // The first failure of 5983, 1845, 5982, 5864 and the check of a changed user text.
     bool ClassIsValid(TTK_ValidInfo& ValidInfo) override;
     // Appends "MAINLAYER" with its depths, the description and the sub-layers (the layer XML).

@@ -267,3 +267,17 @@ QString TKClass_UGL_LayerData::UserClassName() const
 
 qint32 TKClass_UGL_LayerData::ClassImageIndex() const { return 28; }
 quint16 TKClass_UGL_LayerData::ClassChangeMsg() const { return UGLChangeCode; }
+
+qsizetype TKClass_UGL_LayerData::LayerCount() const { return GetUGL_Layers()->Count(); }
+
+IKolvexUGLLayer* TKClass_UGL_LayerData::LayerAt(qsizetype Index) const { return GetUGL_Layers()->Layer(Index); }
+
+IKolvexUGLLayer* TKClass_UGL_LayerData::LayerByDepth(double ADepth) const { return FindMainLayerByDepth(ADepth); }
+
+IKolvexUGLLayer* TKClass_UGL_LayerData::AddLayerCopy(const IKolvexUGLLayer& Layer)
+{
+    const auto* source = dynamic_cast<const TKClass_UGL_Layer*>(&Layer);
+    if (!source)
+        return nullptr;
+    return ObjectAs<TKClass_UGL_Layer>(GetUGL_Layers()->AddClassCopyToCollection(source));
+}

@@ -4,6 +4,7 @@
 // round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "projects/KolvexObjectClassData.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "tables/K3_TC.h"
 
@@ -18,7 +19,7 @@ class TKClass_UGL_Layers;
 class TKClass_UGL_Sample;
 
 // The layer list of a borehole or of a sample (class id 561).
-class TKClass_UGL_LayerData : public TK_Kolvex {
+class TKClass_UGL_LayerData : public TK_Kolvex, public IKolvexUGLLayerList {
     TK_DECLARE_CLASS(TKClass_UGL_LayerData, TK_Kolvex)
 public:
     static constexpr quint8 ObjLayers = 1;
@@ -38,18 +39,22 @@ public:
     QString LayerUserClassName(const TKClass_UGL_Description& Description) const;
     // "$GEOLDESC$\§\$GEOLDESC$§" whatever the text kind: the text macro of the default layer
     // text.
-    QString GetDefaultMacro(TWB_WhatText WhatText) const;
+    QString GetDefaultMacro(TWB_WhatText WhatText) const override;
     // The first layer with top < depth <= bottom; depth 0 gives the first layer with top 0.
     // Depths compare tolerantly.
     TKClass_UGL_Layer* FindMainLayerByDepth(double ADepth) const;
     // Appends a record (0 top, 1 bottom, 2 the name) per layer of the ground unit; whether
     // there was any.
-    bool FindAllLayerByGroundUnitName(const QString& AGroundUnit, TKClass_Table& ADepthTab) const;
+    bool FindAllLayerByGroundUnitName(const QString& AGroundUnit, TKClass_Table& ADepthTab) const override;
     // The depth-numbered layer table of the layer queries: the configuration's layer structure
     // with every standard's property fields, a record per main layer and per sub-layer with the
     // record tag pointing at its description (not owned: the table must not outlive the
     // borehole). Nothing without borehole and configuration.
-    void CreateKolvexLayerTable(TKClass_Table& LayerTable) const;
+    void CreateKolvexLayerTable(TKClass_Table& LayerTable) const override;
+    qsizetype LayerCount() const override;
+    IKolvexUGLLayer* LayerAt(qsizetype Index) const override;
+    IKolvexUGLLayer* LayerByDepth(double ADepth) const override;
+    IKolvexUGLLayer* AddLayerCopy(const IKolvexUGLLayer& Layer) override;
     // The last layer's bottom, 0 for an empty list.
     double LastLayerBottom() const;
     // Every bottom and sub-layer depth by "m_ft.@8.2"; a value is written back only when it was

@@ -200,3 +200,5 @@ void TKClass_UGL_SubLayer::TreeViewUI_CreateChildNodes()
     else if (TKClass_UGL_GroundType* main = description->MainGroundType())
         TreeViewUI_AddChildClass(main);
 }
+
+IKolvexUGLLayerDescription* TKClass_UGL_SubLayer::DescriptionView() const { return GetUGL_Description(); }

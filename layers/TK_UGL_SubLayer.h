@@ -4,6 +4,7 @@
 // round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "projects/KolvexObjectClassData.h"
 
 #include <QtCore/QString>
 
@@ -14,7 +15,7 @@ class TKXMLNode;
 
 // A sub-layer of a main layer, such as a lens, a band or a single find (class id 557). Its
 // depths are absolute, not relative to the main layer.
-class TKClass_UGL_SubLayer : public TK_Kolvex {
+class TKClass_UGL_SubLayer : public TK_Kolvex, public IKolvexUGLSubLayer {
     TK_DECLARE_CLASS(TKClass_UGL_SubLayer, TK_Kolvex)
 public:
     static constexpr quint8 PropTop = 1;
@@ -28,19 +29,19 @@ public:
     static constexpr quint8 PropUserDescription = 9;
     static constexpr quint8 PropAtDepth = 10;
 
-    double Top() const { return GetPVReal(PropTop); }
-    void SetTop(double value) { SetPVReal(PropTop, value); }
-    bool HasTop() const { return GetPVBoolean(PropHasTop); }
+    double Top() const override { return GetPVReal(PropTop); }
+    void SetTop(double value) override { SetPVReal(PropTop, value); }
+    bool HasTop() const override { return GetPVBoolean(PropHasTop); }
     void SetHasTop(bool value) { SetPVBoolean(PropHasTop, value); }
-    double Bottom() const { return GetPVReal(PropBottom); }
-    void SetBottom(double value) { SetPVReal(PropBottom, value); }
-    bool HasBottom() const { return GetPVBoolean(PropHasBottom); }
+    double Bottom() const override { return GetPVReal(PropBottom); }
+    void SetBottom(double value) override { SetPVReal(PropBottom, value); }
+    bool HasBottom() const override { return GetPVBoolean(PropHasBottom); }
     void SetHasBottom(bool value) { SetPVBoolean(PropHasBottom, value); }
-    QString DescriptionText() const { return GetPVString(PropDescriptionText); }
+    QString DescriptionText() const override { return GetPVString(PropDescriptionText); }
     void SetDescriptionText(const QString& value) { SetPVString(PropDescriptionText, value); }
-    bool PlotToGraphic() const { return GetPVBoolean(PropPlotToGraphic); }
+    bool PlotToGraphic() const override { return GetPVBoolean(PropPlotToGraphic); }
     void SetPlotToGraphic(bool value) { SetPVBoolean(PropPlotToGraphic, value); }
-    bool TransparentGraphic() const { return GetPVBoolean(PropTransparentGraphic); }
+    bool TransparentGraphic() const override { return GetPVBoolean(PropTransparentGraphic); }
     void SetTransparentGraphic(bool value) { SetPVBoolean(PropTransparentGraphic, value); }
     bool UserDescription() const { return GetPVBoolean(PropUserDescription); }
     void SetUserDescription(bool value) { SetPVBoolean(PropUserDescription, value); }
@@ -57,11 +58,12 @@ public:
     TKClass_UGL_LayerData* LayerData() const;
     // Top when set, else the main layer's top, else 0; Bottom when set, else the main layer's
     // bottom, else 0.
-    double GetTopCalculated() const;
-    double GetBottomCalculated() const;
+    double GetTopCalculated() const override;
+    double GetBottomCalculated() const override;
     // The middle of both depths when both are set, else the one set, else the calculated top.
-    double GetRemarkDepth() const;
-    QString GetDescriptionWithoutLF() const;
+    double GetRemarkDepth() const override;
+    QString GetDescriptionWithoutLF() const override;
+    IKolvexUGLLayerDescription* DescriptionView() const override;
     void GenerateDescription();
     void CheckAutoCalcDescription();
     // The first failure of 5890, 1862, 1876, 5864 and the check of a changed user text.

@@ -128,6 +128,12 @@ TK3OnCreateProc updateMethodStart(void (IKolvexUpdateMethodStart::*flag)(bool))
 } // namespace
 } // namespace MainForm_impl
 
+TKOMSY_SystemTree& KOMSYSystemTree()
+{
+    static TKOMSY_SystemTree tree;
+    return tree;
+}
+
 bool KolvexStartupFinished()
 {
     return MainForm_impl::gStartupFinished;
@@ -249,6 +255,8 @@ void TKolvexOM::FormDestroy()
     if (FDestroyed || !FCreated)
         return;
     FDestroyed = true;
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
     gStartupFinished = false;
     TKStartupSteps& steps = KolvexStartupSteps();
     quietly([] { WriteRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, 0); });
@@ -260,6 +268,7 @@ void TKolvexOM::FormDestroy()
     if (FHandler)
         FHandler->KOMDB_Databases = nullptr;
     FKOMDB_Databases.reset();
+    FKOMSY_System.reset();
     DB_TreeViewHandler.reset();
     delete DB_TreeView;
     DB_TreeView = nullptr;
@@ -657,72 +666,12 @@ void TKolvexOM::SysStart_DoShutDown()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Starting methods
-
-bool TKolvexOM::KOM_StartMethod(TMethodIdent AType, qint32 AGlbIndex, TKBaseObject* MethodParams,
-                                const TK3OnCreateProc& OnCreate, QObject* Sender, TEW_PosType APosType,
-                                const QPoint& APos)
-{
-    if (!FHandler)
-        return false;
-    // 1. Methods that change what the others show ask first.
-    if (MethodNeedsChangeCheck(AType) && !FMethods->CheckAllowChange(false, true))
-        return false;
-    // 2. The node of the method's tree.
-    bool started = false;
-    if (const TK3_MethodReferenz* reference = FMethods->FindMethodReferenz(AType)) {
-        const bool databasePage = MainPageControl->currentIndex() == 0;
-        const bool databaseTree =
-            reference->MethodTree == MTT_DB || (reference->MethodTree == MTT_Both && databasePage);
-        started = FHandler->ShowKolvexMethod(AType, AGlbIndex, MethodParams, OnCreate,
-                                             KOM_GetSelectedNode(databaseTree), APosType, APos) != nullptr;
-    }
-    // 3. The method list follows (rebuilt with the nodes' method lists).
-    return started;
-}
-
-QPoint TKolvexOM::KOM_GetSelMethodPos() const
-{
-    const TKolvexTreeView* tree = MainPageControl->currentIndex() == 1 ? SY_TreeView : DB_TreeView;
-    if (!tree)
-        return GetCenterPos();
-    if (const QTreeWidgetItem* item = tree->currentItem()) {
-        const QRect rect = tree->visualItemRect(item);
-        return tree->viewport()->mapToGlobal(rect.bottomLeft() + QPoint(20, 2));
-    }
-    return tree->mapToGlobal(tree->rect().center());
-}
-
-TK_Kolvex* TKolvexOM::KOM_GetSelectedNode() const
-{
-    return KOM_GetSelectedNode(MainPageControl->currentIndex() == 0);
-}
-
-TK_Kolvex* TKolvexOM::KOM_GetSelectedNode(bool DatabaseTree) const
-{
-    // The tree nodes carry the object-manager nodes of the database list and the system tree.
-    const TKolvexTreeView* tree = DatabaseTree ? DB_TreeView : SY_TreeView;
-    const auto* node = tree ? dynamic_cast<const TKolvexTreeNode*>(tree->currentItem()) : nullptr;
-    return node ? dynamic_cast<TK_Kolvex*>(node->Object()) : nullptr;
-}
+// The method registry
 
 void TKolvexOM::Init_RebuildMethodClasses()
 {
     FHandler->UnRegisterMethodClasses();
     FHandler->RegisterMethodClasses();
-}
-
-void TKolvexOM::KOM_RefreshActiveMethodList()
-{
-    QStringList& active = FMethods->ActiveNoModalMethods;
-    active.clear();
-    for (TKolvexMethodForm* form : FMethods->RunningMethods()) {
-        const TK3_MethodReferenz* reference = FMethods->FindMethodReferenz(form->MIdent);
-        const TMethodShowType type = reference ? reference->MethodShowType : form->MShowType;
-        if (type == CWS_NoModal || type == CWS_NoModalObj)
-            active.append(QString::number(int(form->MIdent)));
-    }
-    BT_CloseAllMethods->setEnabled(!active.isEmpty());
 }
 
 void TKolvexOM::ExecuteMethodText()
@@ -743,18 +692,6 @@ void TKolvexOM::ExecuteMethodText()
     const QString params = blank < 0 ? QString() : text.mid(blank + 1);
     if (!isNumber || !FHandler->InternalExecuteMethodParams(number, params))
         throw EKolvexError::CreateResFmt(2469, {isNumber ? number : 0});
-}
-
-void TKolvexOM::TB_StartClick()
-{
-    if (!KolvexStartupFinished())
-        return;
-    TKolvexTreeView* tree = MainPageControl->currentIndex() == 1 ? SY_TreeView : DB_TreeView;
-    if (!tree)
-        return;
-    tree->setFocus();
-    if (QTreeWidgetItem* root = tree->topLevelItem(0))
-        root->setExpanded(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -822,35 +759,6 @@ void TKolvexOM::COM_HandleException(const std::exception& E)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Front and notification area
-
-void TKolvexOM::BringApplicationToFront()
-{
-    if (isMinimized())
-        showNormal();
-    else if (isVisible()) {
-        raise();
-        activateWindow();
-    }
-}
-
-void TKolvexOM::KolvexTrayIconDblClick()
-{
-    FShowMainForm = true;
-    showNormal();
-    raise();
-    activateWindow();
-    if (KolvexTrayIcon)
-        KolvexTrayIcon->hide();
-}
-
-QPoint TKolvexOM::GetCenterPos() const
-{
-    const QRect frame = frameGeometry();
-    return QPoint(frame.left() + frame.width() / 2, frame.top() + frame.height() / 2);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Commands
 
 void TKolvexOM::OpenHandedOverFile()
@@ -867,79 +775,6 @@ void TKolvexOM::OpenHandedOverFile()
         WriteRegistryString(KolvexSystemKey, QString(), KolvexOpenFileNameValue, QString());
     });
     PostKolvexMessage(this, KolvexMK3Message(), kmc_LoadGraphicFile, 0);
-}
-
-void TKolvexOM::HandleKolvexMessage(quint16 ident, qintptr first, qintptr second)
-{
-    if (ident != KolvexMK3Message() || FDestroyed)
-        return;
-    HandleCommand(int(first), second);
-}
-
-void TKolvexOM::HandleCommand(int Command, qintptr Argument)
-{
-    const auto method = TMethodIdent(quint8(Argument));
-    switch (Command) {
-    case kmc_CloseMethod:
-        FMethods->CloseKolvexMethod(method);
-        KOM_RefreshActiveMethodList();
-        break;
-    case kmc_StartMethod:
-        KOM_StartMethod(method, -1, nullptr, {}, this, ewpt_TopLeft, KOM_GetSelMethodPos());
-        break;
-    case kmc_ObjDataChanged:
-        FMethods->ObjDataChanged(method);
-        break;
-    case kmc_ToggleHelp:
-        ToggleHelpWindow();
-        break;
-    case kmc_RefreshActiveMethods:
-        KOM_RefreshActiveMethodList();
-        break;
-    case kmc_TryCloseMethod:
-        FMethods->TryCloseKolvexMethod(method, false);
-        QCoreApplication::processEvents();
-        break;
-    case kmc_RebuildMethodClasses:
-        Init_RebuildMethodClasses();
-        break;
-    case kmc_ExecuteMethodText:
-        ExecuteMethodText();
-        break;
-    case kmc_OpenHandedOverFile:
-        OpenHandedOverFile();
-        break;
-    case kmc_CloseMainWindow:
-        close();
-        break;
-    case kmc_BringToFront:
-        BringApplicationToFront();
-        break;
-    case kmc_InstallObjectTypes:
-        SysStart_InstallLoctypes();
-        break;
-    case kmc_NextStartupMethod:
-        SysStart_CheckStartUpMethods();
-        break;
-    case kmc_SystemUpdate:
-        SysStart_DoSysUpdate();
-        break;
-    case kmc_ShutDown:
-        SysStart_DoShutDown();
-        break;
-    case kmc_SelectDocumentEntry:
-        // The document entry is selected by the database list; the start-up goes on.
-        SysStart_CheckStartUpMethods();
-        break;
-    case kmc_FinishOnlineUpdate:
-        SysStart_DoFinishOnlineUpdate();
-        break;
-    case kmc_OnlineUpdate:
-        SysStart_DoOnlineUpdate();
-        break;
-    default:
-        break;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexServices.h"
 
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtWidgets/QMainWindow>
@@ -16,9 +17,15 @@
 #include <functional>
 #include <memory>
 
+class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
+class QTreeWidgetItem;
 class QSplitter;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -27,6 +34,8 @@ class TKE_ComCtrlTreeViewHandler;
 class TKolvexFormContainer;
 class TKolvexTreeView;
 class TMethodPlaceHolder;
+struct TK3_Method;
+class IKolvexGraphicsWindow;
 
 // ---- Process-wide state of the start ----
 
@@ -40,28 +49,24 @@ inline const QString KolvexHandleValue = QStringLiteral("Handle");
 inline const QString KolvexOpenFileNameValue = QStringLiteral("OpenFileName");
 inline const QString KolvexExecuteMethodValue = QStringLiteral("ExecuteMethod");
 
-// Commands of the main window that the start-up, the hand-over and the method registry use
-// (the framework's own are in ui/forms/KolvexServices.h).
-enum TKolvexStartCommand : int {
-    kmc_LoadGraphicFile = 16,
-    kmc_OpenHandedOverFile = 17,
-    kmc_CloseMainWindow = 19,
-    kmc_BringToFront = 23,
-    kmc_RebuildMethodClasses = 28,
-    kmc_InstallObjectTypes = 32,
-    kmc_SystemUpdate = 34,
-    kmc_ShutDown = 35,
-    kmc_ExecuteMethodText = 60,
-    kmc_SelectDocumentEntry = 62,
-    kmc_FinishOnlineUpdate = 68,
-    kmc_OnlineUpdate = 74,
-};
 
 // The tick source of the splash window: called once for each splash created; it arranges for
 // SplTimerTimer to be called (by default a timer of 500 ms owned by the splash). Tests install
 // a faster one. An empty source restores the default. Returns the source installed before.
 using TKolvexSplashTickSource = std::function<void(TSplashForm& Splash)>;
 TKolvexSplashTickSource InstallKolvexSplashTickSource(TKolvexSplashTickSource Source);
+
+// The branches of the system tree that commands 66 and 70 refresh.
+enum TKOMSY_Branch : quint8 { ksyb_Dictionaries, ksyb_DataTypes, ksyb_ObjectTypes };
+
+// The system tree as the main window builds and refreshes it: the root of the tree and the
+// node of a branch below it. The system tree's unit installs them at start; without them the
+// system page stays empty and the refresh commands do nothing.
+struct TKOMSY_SystemTree {
+    std::function<TKOwned<TKOM_Elementar>()> CreateRoot;
+    std::function<TKOM_Elementar*(TKOM_Elementar& Root, TKOMSY_Branch Branch)> FindBranch;
+};
+TKOMSY_SystemTree& KOMSYSystemTree();
 
 // The main window of the program, the object manager: it builds the process-wide services when
 // it is created, completes the start-up at its first activation (solution design, language,
@@ -113,6 +118,92 @@ public:
     void KolvexTrayIconDblClick();
     QPoint GetCenterPos() const;
 
+    // ---- The command protocol (MainFormCommands.cpp).
+    // One "Kolvex-MK3" command with its argument.
+    void WndProc(int Command, qintptr Argument);
+    // Files dropped on the window, in the order given: database files become connections,
+    // graphic files open in the graphics window, others are ignored.
+    void KOM_CheckDragDropFromExplorer(const QStringList& FileNames);
+    // The keys of the window, seen before the focused control: true when consumed.
+    bool FormKeyDown(QKeyEvent* Key);
+    // Key presses and releases outside the form of the method area go to that form.
+    bool FormKeyPress(QKeyEvent* Key);
+    bool FormKeyUp(QKeyEvent* Key);
+    void FormMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled);
+    void FormMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled);
+
+    // ---- Trees and method list (MainFormTrees.cpp).
+    void KOM_ShowMethods();
+    QPoint KOM_GetSelNodePos() const;
+    void KOM_SetFocus();
+    void KOM_ExpandDataBases();
+    void KOM_ExpandSystem();
+    // The graphics window with the file of COMMethodParams; none while no graphics window is
+    // registered (a message says so).
+    IKolvexGraphicsWindow* KOM_LoadGraphicFile();
+    bool KOM_TreeViewOnChanging(TKolvexTreeView* Tree);
+    void KOM_TreeViewOnChange(TKolvexTreeView* Tree);
+    void KOM_TreeViewOnDblClick(TKolvexTreeView* Tree);
+    void KOM_TreeViewOnExpanding(TKolvexTreeView* Tree, QTreeWidgetItem* Item, bool& AllowExpansion);
+    void KOM_TreeViewOnMouseDown(TKolvexTreeView* Tree, Qt::MouseButton Button, const QPoint& Pos);
+    void KOM_TreeViewOnMouseMove(TKolvexTreeView* Tree, const QPoint& Pos);
+    bool KOM_MainPageChanging(int NewIndex);
+    void KOM_MainPageChange();
+    void KOM_MethodListDblClick(QListWidgetItem* Item);
+    void KOM_MethodPopupClick(QAction* Item);
+    // The tree of the active page and its context menu.
+    TKolvexTreeView* KOM_ActiveTree() const;
+    QMenu* KOM_ActiveTreePopup() const;
+
+    // ---- Active-method bar and panes (MainFormBar.cpp).
+    void KOM_HighlightActiveMethod(TMethodIdent AType);
+    QToolButton* KOM_FindMethodButton(TMethodIdent AType) const;
+    void KOM_CheckIconScoller();
+    void KOM_ActiveMethodClick(QToolButton* Sender);
+    void KOM_ShowF8ActiveMethod(bool Previous);
+    void PNMethodScrollResize();
+    void BTMethLeftClick();
+    void BTMethRightClick();
+    void BT_CloseAllMethodsClick();
+    void KOM_ShowKOM();
+    void KOM_HideKOM();
+    void KOM_ShowMethodList();
+    void KOM_HideMethodList();
+    void KOM_ShowFull();
+    void KOM_HideFull();
+    void KOM_MinMaxMethodWindowState();
+    void TB_ShowPNMethods();
+    void TB_HidePNMethods();
+    bool KOMPaneOpen() const;
+    bool MethodListPaneOpen() const;
+    // F9 and Ctrl+F9.
+    void KOM_CyclePanes();
+    void KOM_ToggleMaximized();
+
+    // ---- Tool buttons and menus (MainFormMenus.cpp).
+    void TB_StartMouseEnter();
+    void TB_StartMouseExit();
+    void TB_StartAnTool(bool MouseOver);
+    void TB_GraphClick();
+    void TB_QVClick();
+    void KOM_FileMenuPopup();
+    void FileMenuHistClick(qint32 Number);
+    void FileMenuLanguageClick(quint16 LanguageId);
+    void FileMenuAppCloseClick();
+    void KOM_InfoMenuPopup();
+    void InfoMenuInfoToClick();
+    void InfoMenuLogClick();
+    void InfoMenuSupportClick();
+    void KOM_HelpMenuPopup();
+    void InfoMenuHelpClick();
+    void InfoMenuSolutionHelpClick();
+    // Rebuilds the file and info menus as they open (without showing them).
+    void BuildFileMenu();
+    void BuildInfoMenu();
+    void BuildHelpMenu();
+    // The steps after a language change, in their order; tests record them.
+    std::function<void(const QString& Step)> OnLanguageStep;
+
     // The main window's start routine: starts the method through the method handler with the
     // selected node of the tree the method works on.
     bool KOM_StartMethod(TMethodIdent AType, qint32 AGlbIndex, TKBaseObject* MethodParams,
@@ -145,6 +236,7 @@ public:
     int SavedPNKOMSize = 280;
     int SavedPNMethodSize = 0;
     int MethIconLeft = 0;
+    // The document entry of command 30.
     qint32 ADCEntryID = 0;
     // The default layout list as read (and corrected) at start.
     QString DefaultLayoutList;
@@ -154,6 +246,8 @@ public:
     std::unique_ptr<TKE_ComCtrlTreeViewHandler> SY_TreeViewHandler;
     // The root of the database tree, shown by DB_TreeView; none before the layout.
     TKOMDB_Databases* KOMDB_Databases() const { return FKOMDB_Databases.get(); }
+    // The root of the system tree; none while the system tree is not installed.
+    TKOM_Elementar* KOMSY_System() const { return FKOMSY_System.get(); }
     QSystemTrayIcon* KolvexTrayIcon = nullptr;
 
     // ---- Controls (names as in the form's design).
@@ -253,6 +347,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildDesign();
@@ -262,11 +359,25 @@ private:
     // lets the queue move on itself.
     void RunStartupHandler(TMethodIdent Method, const TK3OnCreateProc& OnCreate);
     void OpenHandedOverFile();
-    void HandleCommand(int Command, qintptr Argument);
+    void ConnectTree(TKolvexTreeView* Tree);
+    void ConnectControls();
+    void ProjectConvertDB(bool Add);
+    void RefreshSystemBranch(TKOMSY_Branch Branch);
+    void StartGraphics(bool QuickView);
+    void MoveIconPanel(int Left);
 
     std::unique_ptr<TKolvexMethodHandler> FHandler;
     TKolvexMethods* FMethods = nullptr;   // the handler's
     TKOwned<TKOMDB_Databases> FKOMDB_Databases;
+    TKOwned<TKOM_Elementar> FKOMSY_System;
+    QList<QWidget*> FHighlightFrames;
+    QTreeWidgetItem* FLastHintItem = nullptr;
+    bool FStartMouseOver = false;
+    bool FPassingKey = false;
+    bool FRevertingChange = false;
+    QPersistentModelIndex FCurrentDB;
+    QPersistentModelIndex FCurrentSY;
+    int FPageIndex = 0;
     TKolvexFormContainer* FContainer = nullptr;
     TMethodPlaceHolder* FPlaceHolder = nullptr;
     QPointer<TSplashForm> FSplash;

@@ -7,11 +7,13 @@
 #include "core/messages/TK_SolutionDesign.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexFormContainer.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 #include "ui/frames/TKE_TreeViewHandlers.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -20,6 +22,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -287,18 +290,30 @@ void TKolvexOM::Init_KOMDesign()
         popup = named(new QMenu(tree), popupName);
         handler = std::make_unique<TKE_ComCtrlTreeViewHandler>();
         handler->SetTreeView(tree);
-        // Expanding and double clicks go to the nodes.
-        ConnectKOMTreeView(*tree);
         return tree;
     };
     DB_TreeView = makeTree(PageDatabases, "DB_TreeView", DB_TreePopup, "DB_TreePopup", DB_TreeViewHandler);
     SY_TreeView = makeTree(PageSystem, "SY_TreeView", SY_TreePopup, "SY_TreePopup", SY_TreeViewHandler);
+    // Changing, change, expanding, double click, mouse down and mouse move go to the handlers.
+    // Only the user or the nodes select a node (a tree taking the focus selects none).
+    for (TKolvexTreeView* tree : {DB_TreeView, SY_TreeView}) {
+        tree->setCurrentIndex(QModelIndex());
+        ConnectTree(tree);
+    }
     // The root of the database tree lists the connections when it is first expanded.
     FKOMDB_Databases = TK_Kolvex::CreateRoot<TKOMDB_Databases>();
     FKOMDB_Databases->SetTreeViewUI_Handler(DB_TreeViewHandler.get());
     FKOMDB_Databases->TreeViewUI_AddRootClassNode();
     if (FHandler)
         FHandler->KOMDB_Databases = FKOMDB_Databases.get();
+    // The root of the system tree, when the system tree is installed.
+    if (const TKOMSY_SystemTree& systemTree = KOMSYSystemTree(); systemTree.CreateRoot) {
+        FKOMSY_System = systemTree.CreateRoot();
+        if (FKOMSY_System) {
+            FKOMSY_System->SetTreeViewUI_Handler(SY_TreeViewHandler.get());
+            FKOMSY_System->TreeViewUI_AddRootClassNode();
+        }
+    }
     // 3. Files dropped from the desktop.
     setAcceptDrops(true);
     // 4. The left position of the method list's items.
@@ -309,6 +324,64 @@ void TKolvexOM::Init_KOMDesign()
     PN_MethodActive->layout()->addWidget(FContainer);
     FPlaceHolder = new TMethodPlaceHolder();
     ShowInFormContainer(FPlaceHolder, TransitionEffect(kte_ManagerShow), true);
+    ConnectControls();
+}
+
+void TKolvexOM::ConnectControls()
+{
+    // Keys, the mouse wheel and the bar's bound.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    PNMethodScrollBound->installEventFilter(this);
+    connect(MainPageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (FRevertingChange)
+            return;
+        if (!KOM_MainPageChanging(index)) {
+            FRevertingChange = true;
+            MainPageControl->setCurrentIndex(FPageIndex);
+            FRevertingChange = false;
+            return;
+        }
+        FPageIndex = index;
+        try {
+            KOM_MainPageChange();
+        } catch (...) {
+            HandleCurrentException(this);
+        }
+    });
+    connect(MethodListView, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        try {
+            KOM_MethodListDblClick(item);
+        } catch (...) {
+            HandleCurrentException(this);
+        }
+    });
+    const auto click = [this](QToolButton* button, void (TKolvexOM::*handler)()) {
+        connect(button, &QToolButton::clicked, this, [this, handler] {
+            try {
+                (this->*handler)();
+            } catch (...) {
+                HandleCurrentException(this);
+            }
+        });
+    };
+    click(BT_HideKOM, &TKolvexOM::KOM_HideKOM);
+    click(BT_ShowKOM, &TKolvexOM::KOM_ShowKOM);
+    click(BT_HideMethodList, &TKolvexOM::KOM_HideMethodList);
+    click(BT_ShowMethodList, &TKolvexOM::KOM_ShowMethodList);
+    click(BT_MaximizeMethodWindow, &TKolvexOM::KOM_HideFull);
+    click(BT_MinimizeMethodWindow, &TKolvexOM::KOM_ShowFull);
+    click(BT_CloseAllMethods, &TKolvexOM::BT_CloseAllMethodsClick);
+    click(BTMethLeft, &TKolvexOM::BTMethLeftClick);
+    click(BTMethRight, &TKolvexOM::BTMethRightClick);
+    click(BT_Filemenu, &TKolvexOM::KOM_FileMenuPopup);
+    click(BT_Info, &TKolvexOM::KOM_InfoMenuPopup);
+    click(BT_Help, &TKolvexOM::KOM_HelpMenuPopup);
+    click(TB_Start, &TKolvexOM::TB_StartClick);
+    click(TB_Graph, &TKolvexOM::TB_GraphClick);
+    click(TB_QV, &TKolvexOM::TB_QVClick);
+    TB_Start->installEventFilter(this);
+    KOM_MinMaxMethodWindowState();
 }
 
 void TKolvexOM::Init_SetControlResources()

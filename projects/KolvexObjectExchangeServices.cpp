@@ -23,8 +23,8 @@ public:
     {
         notAvailable(u"Reading GEF files is not available"_s);
     }
-    qint32 IMPORT_ReadSEP1(TKClass_KolvexObject&, const TStringList&, const TSVO_SEPFltr&, bool, const QString&,
-                           const QString&, qint32) override
+    qint32 IMPORT_ReadSEP1(TKClass_KolvexObject&, const TStringList&, const TSVO_SEPFltr&, qint32, const QString&,
+                           const QString&, bool) override
     {
         notAvailable(u"Reading SEP files is not available"_s);
     }

@@ -31,10 +31,11 @@ public:
     // object has no general-data table).
     virtual bool IMPORT_ReadGEF(TKClass_KolvexObject& Object, const TStringList& Lines) = 0;
     // Reads one SEP1 file through the import filter; 0 on success, any other status means a
-    // damaged file (1: no general-data table, 2: fewer lines than the filter needs).
+    // damaged file (1: no general-data table, 2: fewer lines than the filter needs, 3: no layer
+    // table to read into).
     virtual qint32 IMPORT_ReadSEP1(TKClass_KolvexObject& Object, const TStringList& Lines,
-                                   const TSVO_SEPFltr& ImpFltr, bool WithOEM, const QString& SaveY,
-                                   const QString& SaveX, qint32 Meridian) = 0;
+                                   const TSVO_SEPFltr& ImpFltr, qint32 Meridian, const QString& SaveX,
+                                   const QString& SaveY, bool WithOEM) = 0;
 
 protected:
     ~IKolvexObjectFileReaders() = default;

@@ -11,7 +11,8 @@ namespace {
 
 class TKolvexObjectLayerAdapter final : public IKolvexObjectLayerServices,
                                         public IKolvexObjectLayerFunctions,
-                                        public IKolvexLayerPictureServices {
+                                        public IKolvexLayerPictureServices,
+                                        public IKolvexObjectFileReaders {
 public:
     // --- IKolvexObjectLayerServices.
     void LAYERS_DeleteRecord(TKClass_KolvexObject& Object, const QString& TableDesc, qsizetype Index,
@@ -82,6 +83,17 @@ public:
     {
         return Object.LAYERS_GetVersionByIntGruppe(GrpDesc, AutoTab, VersDesc);
     }
+
+    // --- IKolvexObjectFileReaders.
+    bool IMPORT_ReadGEF(TKClass_KolvexObject& Object, const TStringList& Lines) override
+    {
+        return Object.IMPORT_ReadGEF(Lines) != 0;
+    }
+    qint32 IMPORT_ReadSEP1(TKClass_KolvexObject& Object, const TStringList& Lines, const TSVO_SEPFltr& ImpFltr,
+                           qint32 Meridian, const QString& SaveX, const QString& SaveY, bool WithOEM) override
+    {
+        return Object.IMPORT_ReadSEP1(Lines, ImpFltr, Meridian, SaveX, SaveY, WithOEM);
+    }
 };
 
 TKolvexObjectLayerAdapter gAdapter;
@@ -95,6 +107,7 @@ void InstallKolvexObjectLayerAdapter()
     InstallKolvexObjectLayerServices(&gAdapter);
     InstallKolvexObjectLayerFunctions(&gAdapter);
     InstallKolvexLayerPictureServices(&gAdapter);
+    InstallKolvexObjectFileReaders(&gAdapter);
 }
 
 void RemoveKolvexObjectLayerAdapter()
@@ -106,4 +119,6 @@ void RemoveKolvexObjectLayerAdapter()
         InstallKolvexObjectLayerFunctions(nullptr);
     if (&KolvexLayerPictureServices() == static_cast<IKolvexLayerPictureServices*>(&gAdapter))
         InstallKolvexLayerPictureServices(nullptr);
+    if (&KolvexObjectFileReaders() == static_cast<IKolvexObjectFileReaders*>(&gAdapter))
+        InstallKolvexObjectFileReaders(nullptr);
 }

@@ -322,6 +322,9 @@ struct TSVO_LayerPic {
     TDIN_Sign FillSign;
     TDIN_Kons Konsistenz;
     TSVO_LayerDrawType DrawType = svoldt_mainlayer;
+    // The layer record a layer query found the layer in (field 3 top, field 4 bottom); not
+    // owned, none for layers that stem from no record.
+    const TKClass_Record* LayerRecord = nullptr;
     // Created with the first component.
     std::unique_ptr<TSVO_ComponentPicsWeight> SubPics;
 

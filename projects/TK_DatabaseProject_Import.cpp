@@ -114,7 +114,7 @@ void TKClass_DatabaseProject::OBJECT_ImportSEP(const TStringList& AFileList, con
                                                const QString& SaveY, bool WithOEM)
 {
     OBJECT_ImportFiles(AFileList, TheLTPDesc, [&](TKClass_KolvexObject& object, const TStringList& lines) {
-        return KolvexObjectFileReaders().IMPORT_ReadSEP1(object, lines, ImpFltr, WithOEM, SaveY, SaveX, Meridian) != 0;
+        return KolvexObjectFileReaders().IMPORT_ReadSEP1(object, lines, ImpFltr, Meridian, SaveX, SaveY, WithOEM) != 0;
     });
 }
 

@@ -43,11 +43,21 @@ class TSVO_GWaterPics;
 class TSVO_LayerPics;
 class TSVO_ComponentPics;
 class TSVO_SpecialPics;
+class TSVO_SEPFltr;
 class TWBO_GAnteile;
 struct TDIN_Sign;
 struct TDIN_Kons;
 class TKClass_Dictionary;
+class TKClass_DictCodeTransformer;
+class TKClass_DictCodeTransformers;
+class TKClass_ObjectConversion;
+class TKClass_ObjectConvertOptions;
+class TKClass_SvzCodeTransformer;
+class TLayerStatistic;
 class IKolvexObjectTypeDefinitions;
+class IKolvexPreSelection;
+class IKolvexUGLDescription;
+class IKolvexQuerySelector;
 class TKClass_IDList;
 class TKClass_ObjectType;
 class TKClass_ObjectTypeDefinitions;
@@ -57,6 +67,7 @@ class TKClass_TableStructure;
 class TStringList;
 class QPainter;
 class QRect;
+class TLayerStatistic;
 
 // The kinds of versions an object keeps: layer descriptions (title table type 18, versioned
 // layers 19), pumping tests (22, 23) and well designs (26, the versioned well tables 26 to 32).
@@ -137,7 +148,9 @@ public:
     static constexpr quint8 ObjDataTables = 3;
 
     // --- Runtime fields (not streamed; cleared on creation, released with the object).
-    TKOwned<TK_Kolvex> m_DictTransformer;   // code transformer, created on demand by the conversions
+    // The code transformer of the conversions (a TKClass_DictCodeTransformer, always a private
+    // copy; CONVERT_InitTransformer replaces it).
+    TKOwned<TK_Kolvex> m_DictTransformer;
     QString m_Sep3ShortName;
     QString m_Sep3LocName;
     // Temporary split tables: pipe strings, data sequences, layer versions, pumping tests. None
@@ -698,6 +711,20 @@ public:
     // Comps becomes the records of layer LayerID with a counter other than 0, in table order.
     qsizetype LAYERS_GetLayerComponents(const TKClass_Table* LayerTab, qint32 LayerIDFld, qint32 LayerID,
                                         qint32 LayerCntFld, QList<TKClass_Record*>& Comps) const;
+    // The top of the first and the bottom of the last layer of the configurable layer
+    // description of "K1GROUND"; each left as it is without description or layers.
+    void LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const;
+    // The depth conditions of a query's pre-selection. A selector counts when its expression is
+    // not empty, it is no data-type selection and holds no HAS with %ANY; UsedTable becomes its
+    // table, "K1SRCLAS" without records read as "K1GROUND" and "K1GROUND" without layers as
+    // "K1SRCLAS". The structure of UsedTable when it is a layer table (type 2 or 19), else none.
+    const TKClass_TableStructure* LAYERS_IsDepthSelector(const IKolvexQuerySelector& ASelector,
+                                                         QString& UsedTable) const;
+    bool LAYERS_HasDepthSelection(const IKolvexPreSelection* PreSelection) const;
+    // Every depth selector holds on the layer at the depth; true without a pre-selection.
+    bool LAYERS_CheckDepthSelection(const IKolvexPreSelection* PreSelection, double BottomDepth) const;
+    // The configurable layer description kept as the class data of the table; none.
+    IKolvexUGLDescription* TABLES_FindUGLDescription(const QString& TabDesc) const;
 
     // --- Layer tables and versions (TK_KolvexObject_LayerTables.cpp). Layer tables are of
     // table type 2; layer versions are the temporary tables "SV_V" + number in SVTabs (type 19),
@@ -1054,6 +1081,70 @@ public:
     // The layer depths of layer tables, then the table and customer content rules.
     void Edit_ValidateRecordContent(const TKClass_Record* ValidateRecord, const TKClass_IDList* Fields,
                                     TTK_ValidInfo& ValidInfo) const;
+    // --- Conversion of SEP objects into the FUMI borehole database's type
+    // (TK_KolvexObject_ConvertFUMI.cpp), called on the destination object. The layers are
+    // converted only when "S3PETRO" is loaded, through the three conversion tables; the error
+    // block of the object is appended to AnErrList. Nothing is stored.
+    void AssignSEPToFUMI(const TKClass_KolvexObject* SourceObject, const TStringList& APetroConvList,
+                         const TStringList& AGeneseConvList, const TStringList& AStratConvList, TStringList& AnErrList,
+                         TLayerStatistic* AStatisticObj);
+    // --- Conversions into another object type (TK_KolvexObject_Convert.cpp,
+    // TK_KolvexObject_ConvertCustomer.cpp). Called on the destination object, initialised for
+    // its type, with the loaded source object; nothing is stored, the caller saves the
+    // destination afterwards.
+    // The installed transformer (m_DictTransformer); none.
+    TKClass_DictCodeTransformer* CONVERT_GetTransformer() const;
+    // Frees the installed transformer and installs a deep copy of ATransformer (none clears it).
+    void CONVERT_InitTransformer(const TKClass_DictCodeTransformer* ATransformer);
+    // Rewrites the coded values of the records DestTable shares with SourceTable by position
+    // through the installed transformer. Output or alternative fields the destination lacks are
+    // skipped: nothing is written for them.
+    void CONVERT_TransformTableCodes(const TKClass_Table* SourceTable, TKClass_Table* DestTable);
+    void CONVERT_CopyHeadData(const TKClass_KolvexObject* SourceObject);
+    // The tables of types other than 1, 2 and 19 by descriptor; their descriptors go to ACopied.
+    void CONVERT_CopyByTabname(const TKClass_KolvexObject* SourceObject, TStringList& ACopied);
+    // The first table of the types 4, 5, 6, 8, 7, 10, 11, 9 and 2 not in ACopied, each with the
+    // table transformer of its destination descriptor installed.
+    void CONVERT_CopyByTabtyp(const TKClass_KolvexObject* SourceObject,
+                              const TKClass_DictCodeTransformers* ADictCodeTransformers, const TStringList& ACopied);
+    // The configured conversion; the transformer installed last stays installed.
+    void CONVERT_ObjectConvert(const TKClass_KolvexObject* SourceObject, const TKClass_ObjectConversion* AObjConversion);
+    // The source table as the new layer version DestinationVersion (increased by one); its head
+    // record, none when the source table is missing or empty or no version table was made.
+    TKClass_Record* CONVERT_PRAD2AddLayerTable(const TKClass_KolvexObject* SourceObject, const QString& SourceTabDesc,
+                                               qint32 SourceVersion, qint32& DestinationVersion);
+    void CONVERT_PRAD1ToPRAD2(const TKClass_KolvexObject* SourceObject);
+    // Raises 1044 when "SEPTOPRAD2.INI" of the system library folder cannot be read.
+    void CONVERT_SEPToPRAD2(const TKClass_KolvexObject* SourceObject, const TKClass_ObjectConversion* AObjConversion);
+    // The ground-water codes of types 1, 2, 3, 4 and 7 are cut out of the SOURCE object's layer
+    // texts in memory before the layers are copied: a caller must not save the source object.
+    void CONVERT_SEPToHaldenrup(TKClass_KolvexObject& SourceObject);
+
+    // --- Conversion into SEP3 (TK_KolvexObject_ConvertSEP3.cpp, _ConvertSEP3Layers.cpp), called
+    // on the destination object (initialised for "ABDBSEP3", the conversion's transformer
+    // installed) once per source object. The SOURCE object is changed in memory: the converter
+    // puts its error-corrected layer texts back, "ZUSATZ" loses its ground-water expressions, and a
+    // "PMVNHA" object without title table in the destination is converted in place. Callers decide
+    // what is saved and must not save a source unless the in-place variant is meant.
+    // Appends one error block of the object to AnErrList when the layers gave error lines.
+    void CONVERT_SEPToSEP3(TKClass_KolvexObject& SourceKolvexObject, TStringList& AnErrList,
+                           TLayerStatistic* AStatisticObj, TKClass_ObjectConvertOptions* AObjectConvertOptions,
+                           TKClass_SvzCodeTransformer* ASvzTransformer);
+    // The title record of the layer version VersionCounter.
+    void CONVERT_SEP3VersionTitle(qint32 VersionCounter, const TKClass_KolvexObject& SourceObject);
+    // The ground-water levels of the source's layer table, one record of GroundWaterTable per
+    // series (its records replaced); nothing without pictures.
+    void CONVERT_SEP3GroundWater(TKClass_KolvexObject& SourceObject, const QString& LayerTabDesc,
+                                 TKClass_Table& GroundWaterTable);
+    // One layer table into SEP3 layer records of DestTable, one version: DestOffset s is 0, or -1
+    // for tables without version field; SourceOffset f is 0, or 1 for PRAD2 layer tables. Error
+    // lines go to AnErrorLines; VersionCounter is increased by one.
+    void CONVERT_SEP3LayerTable(TKClass_KolvexObject& SourceObject, TKClass_Table& SourceTable, TKClass_Table& DestTable,
+                                qint32 DestOffset, qint32 SourceOffset, bool WithInterpretation,
+                                TStringList& AnErrorLines, qint32& VersionCounter, TLayerStatistic* AStatisticObj,
+                                TKClass_ObjectConvertOptions* AObjectConvertOptions,
+                                TKClass_SvzCodeTransformer* ASvzTransformer);
+
     // --- Ground-water pictures (TK_KolvexObject_GroundWater.cpp). The levels of the object by
     // its type, or from the field options and dictionaries of TabDesc; the codes of the draw
     // types in RemoveGWaterFromFieldContent are cut out of the layer texts. True with pictures.
@@ -1156,6 +1247,38 @@ public:
     // codes, 2 plain text, 3 user-defined); empty without the table's structure.
     QString LAYERS_GetDefaultMacro(const QString& TabDesc, quint16 ATRCDrv, TTranslateTextKind WhatText) const;
 
+    // --- Ground units and the layer preview (TK_KolvexObject_GroundUnits.cpp).
+    // Field 2 of every record of ADataTable (field 0 its depth) becomes the ground unit of the
+    // main layer at that depth of the description named by GroundUnitField ("$table.field$");
+    // the ranges of every ground unit met go once to ADepthTable.
+    void LAYERS_AddGroundUnitData(TKClass_Table& ADataTable, TKClass_Table& ADepthTable,
+                                  const QString& GroundUnitField) const;
+    // Called on a scratch object: its tables are freed and SVDesc is filled with copies of the
+    // layers around the edited one of SourceObject (RuntimeRecord put in place), with drawing
+    // depths when UseGraphicDepths. The position of the edited layer's copy; 0 when nothing
+    // was copied. SourceObject is not changed.
+    qint32 LAYERS_AdHocLayerEdit_Change(const TKClass_KolvexObject& SourceObject, const QString& SVDesc,
+                                        const QString& UGLINVID, qint32 ActDS, qint32 ActLayerID,
+                                        qint32 PrevLayerCount, qint32 NextLayerCount, bool UseGraphicDepths,
+                                        const TKClass_Record* RuntimeRecord);
+
+    // --- AGS layer rows (TK_KolvexObject_AGS.cpp): the GEOL, DETL and ABBR rows of the layers
+    // of the description of "K1GROUND" in AGS 4 or, with AGS31, AGS 3.1 (rows of at most 240
+    // characters by "<CONT>" rows). The AGS legend query classifies the layers before the rows
+    // are written; its check's text is returned.
+    QString LAYERS_ToAGS(TStringList& GeolList, TStringList& DetlList, TStringList& AbbrList, bool AGS31);
+
+    // --- Layer queries (TK_KolvexObject_LayerQueryTexts.cpp).
+    // The description of "K1GROUND" as the depth-numbered layer table of the layer queries;
+    // nothing without one.
+    void SVQ_GroundDescriptionPrepareTable(TKClass_Table& LayerTable) const;
+    // One text per picture, the macro filled from its layer record (empty without one); true
+    // when texts were made.
+    bool SVQ_CalcKLQTexte(const QString& TXFormel, const TSVO_LayerPics& DINPics, TSVO_LayerTexts& ResTxte) const;
+    // Runs the system's AGS legend query ("AGSLEGEND.KLQ" of the system library) on the
+    // object: the text of the missing file or of the classification's problem; empty when it ran.
+    QString SVQ_GroundDescriptionCreateAGSLegend();
+
     // --- Samples of an object (TK_KolvexObject_Samples.cpp): the first table of type 9, fields
     // by position (2 INVID, 3 top, 4 depth, 5 number). A sample belongs to Von < depth <= Bis.
     // Copies of the samples in Von < depth <= Bis in a new table of the same structure; none
@@ -1182,6 +1305,24 @@ public:
                                      const QString& PBArtenField, bool PBArtenAsExcl,
                                      const QString& OptionalSelection, TSVO_SamplePics& ResPRBPic,
                                      const QString& SampleBegField, const QString& SampleEndField) const;
+
+    // --- SEP1 and GEF files (TK_KolvexObject_SEPImport.cpp, TK_KolvexObject_SEPExport.cpp).
+    // Reads the lines of a SEP1 file into the object: the header through the filter, the well
+    // lines 14 to 18, the layers into the SEP layer table and their samples. Meridian 0 keeps the
+    // coordinates, else names the Gauss-Krueger zone (1: 6 degrees, 3: 12, 4: 15, any other: 9);
+    // SaveX and SaveY receive the coordinates as read. 0 read; 1 no general-data table; 2 fewer
+    // lines than the filter needs; 3 no SEP layer table (or version header table) to use.
+    quint8 IMPORT_ReadSEP1(const TStringList& SEP1, const TSVO_SEPFltr& ImpFltr, qint32 Meridian, const QString& SaveX,
+                           const QString& SaveY, bool WithOEM);
+    // The name and coordinates of a GEF header; 0, or 1 without general-data table.
+    quint8 IMPORT_ReadGEF(const TStringList& GEF);
+    // Re-sorts the coded columns of an imported SEP layer record: column codes stay in their
+    // column, codes of the group options 0 to 3 go to the group texts behind the columns.
+    void IMPORT_RecodeSEPRecord(TKClass_Record& ARecord, const TKClass_TableStructure& TabDef) const;
+    // Appends the object as SEP text: header lines through the SEP filter of its type, then the
+    // layer lines with their samples. 0 written; 1 no general-data table; 2 no filter for the
+    // type; 3 the header only (no SEP layer table). The object is not changed.
+    quint8 EXPORT_WriteSEPToStrings(TStringList& ResultStrings) const;
 
     QString UserClassName() const override;
 

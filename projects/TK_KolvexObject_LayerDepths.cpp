@@ -4,6 +4,10 @@
 
 #include "projects/TK_KolvexObject.h"
 
+#include "db/project/PJ_Services.h"
+#include "projects/KolvexObjectClassData.h"
+#include "tables/KolvexSelections.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
@@ -15,6 +19,8 @@
 #include <algorithm>
 #include <array>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace TK_KolvexObject_LayerDepths_impl {
 namespace {
@@ -424,4 +430,85 @@ qsizetype TKClass_KolvexObject::LAYERS_GetLayerComponents(const TKClass_Table* L
             Comps.append(record);
     }
     return Comps.size();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The configurable layer description and the depth conditions of a query's pre-selection.
+
+IKolvexUGLDescription* TKClass_KolvexObject::TABLES_FindUGLDescription(const QString& TabDesc) const
+{
+    return ObjectAs<IKolvexUGLDescription>(TABLES_FindTableClassData(TabDesc, UGLBoreholeClassID));
+}
+
+void TKClass_KolvexObject::LAYERS_UGL_GetMinMaxDepth(double& ATop, double& ABottom) const
+{
+    const IKolvexUGLDescription* description = TABLES_FindUGLDescription(u"K1GROUND"_s);
+    const IKolvexUGLLayerList* layers = description ? description->LayerList() : nullptr;
+    if (!layers || layers->LayerCount() == 0)
+        return;
+    ATop = layers->LayerAt(0)->GetTop();
+    ABottom = layers->LayerAt(layers->LayerCount() - 1)->Bottom();
+}
+
+const TKClass_TableStructure* TKClass_KolvexObject::LAYERS_IsDepthSelector(const IKolvexQuerySelector& ASelector,
+                                                                           QString& UsedTable) const
+{
+    if (ASelector.SelectorExpression().isEmpty() || ASelector.IsDataTypeSelection() || ASelector.ContainsHasAny())
+        return nullptr;
+    UsedTable = ASelector.SelectorTableDesc();
+    if (UsedTable.compare(u"K1SRCLAS"_s, Qt::CaseInsensitive) == 0) {
+        const TKClass_Table* table = TABLES_FindTable(UsedTable);
+        if (!table || table->GetRecordCount() == 0)
+            UsedTable = u"K1GROUND"_s;
+    } else if (UsedTable.compare(u"K1GROUND"_s, Qt::CaseInsensitive) == 0) {
+        const IKolvexUGLDescription* description = TABLES_FindUGLDescription(UsedTable);
+        const IKolvexUGLLayerList* layers = description ? description->LayerList() : nullptr;
+        if (!layers || layers->LayerCount() == 0)
+            UsedTable = u"K1SRCLAS"_s;
+    }
+    const TKClass_TableStructure* structure = TABLES_FindStructure(UsedTable);
+    if (!structure || !structure->Description())
+        return nullptr;
+    const quint16 type = structure->Description()->Tab_Type();
+    return type == 2 || type == 19 ? structure : nullptr;
+}
+
+bool TKClass_KolvexObject::LAYERS_HasDepthSelection(const IKolvexPreSelection* PreSelection) const
+{
+    if (!PreSelection)
+        return false;
+    for (qsizetype i = 0; i < PreSelection->SelectorCount(); ++i) {
+        QString used;
+        if (const IKolvexQuerySelector* selector = PreSelection->SelectorAt(i);
+            selector && LAYERS_IsDepthSelector(*selector, used))
+            return true;
+    }
+    return false;
+}
+
+bool TKClass_KolvexObject::LAYERS_CheckDepthSelection(const IKolvexPreSelection* PreSelection, double BottomDepth) const
+{
+    if (!PreSelection)
+        return true;
+    for (qsizetype i = 0; i < PreSelection->SelectorCount(); ++i) {
+        const IKolvexQuerySelector* selector = PreSelection->SelectorAt(i);
+        QString used;
+        const TKClass_TableStructure* structure = selector ? LAYERS_IsDepthSelector(*selector, used) : nullptr;
+        if (!structure)
+            continue;
+        if (structure->Description()->IsClassData()) {
+            const IKolvexUGLDescription* description = TABLES_FindUGLDescription(used);
+            if (!description || !description->CalulateLayerSelection(BottomDepth, selector->SelectorExpression()))
+                return false;
+            continue;
+        }
+        const TKClass_Record* record = LAYERS_GetRecordByDepth(used, BottomDepth);
+        const TKClass_Table* table = TABLES_FindTable(used);
+        bool valueMissing = false;
+        if (!record || !table ||
+            !EvaluateRecordCondition(selector->SelectorExpression(), record, table->GetFieldDefs(), u'_', u'%',
+                                     valueMissing, false))
+            return false;
+    }
+    return true;
 }

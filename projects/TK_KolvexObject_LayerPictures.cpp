@@ -1,5 +1,6 @@
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/KolvexObjectClassData.h"
 #include "projects/SV_GraphicPics.h"
 
 #include "dictionaries/TDictionaryParseHelper.h"
@@ -56,6 +57,14 @@ const TKClass_DictionaryCodeGraphic* graphicOf(const TKClass_Dictionary* diction
     return definition ? definition->GetGraphic() : nullptr;
 }
 
+bool hasDictionaryField(const TKClass_FieldDefs* fields)
+{
+    for (qint32 i = 0; fields && i < qint32(fields->Count()); ++i)
+        if (!fields->GetFieldDictionaryDesc(i).isEmpty())
+            return true;
+    return false;
+}
+
 bool isType(const QString& type, std::initializer_list<const char16_t*> codes)
 {
     for (const char16_t* code : codes)
@@ -92,6 +101,79 @@ struct TLayout {
     bool IsMain(const TKClass_Record& record) const { return !DepthNumb || record.GetValueInt(Counter) == 0; }
 };
 
+// The fill sign and consistency of a ground type of a configurable layer description, from its
+// structure and runtime record; an empty sign when either is missing.
+void groundTypeSign(const TKClass_KolvexObject& object, const IKolvexUGLGroundType* groundType, quint8 signLevel,
+                    const TSVO_PicRequest& request, TDIN_Sign& sign, TDIN_Kons& kons)
+{
+    sign = TDIN_Sign();
+    InitDINSign(sign);
+    kons = TDIN_Kons();
+    if (!groundType)
+        return;
+    TKOwned<TKClass_TableStructure> structure;
+    TKOwned<TKClass_Record> record;
+    groundType->CreateStructureAndRuntimeRecord(structure, record);
+    if (structure && record)
+        object.LAYERS_CalculateRecordPicture(*record, *structure, request.ATRCDrv, signLevel, request.BSDrawTrc, sign,
+                                             kons);
+}
+
+// One picture per layer of the description that fits the request; a layer of several ground
+// types is drawn by its sub-pictures, one per ground type of equal weight.
+void descriptionPictures(const TKClass_KolvexObject& object, const IKolvexUGLDescription& description,
+                         quint8 signLevel, TSVO_LayerPics& pictures)
+{
+    const IKolvexUGLLayerList* layers = description.LayerList();
+    for (qsizetype i = 0; layers && i < layers->LayerCount(); ++i) {
+        const IKolvexUGLLayer* layer = layers->LayerAt(i);
+        double top = 0.0;
+        double bottom = 0.0;
+        if (!layer || !layer->CheckInsertToGraphic(pictures.AutoRange, pictures.Von, pictures.Bis, top, bottom))
+            continue;
+        const IKolvexUGLLayerDescription* layerDescription = layer->DescriptionView();
+        const qsizetype groundTypes = layerDescription ? layerDescription->GroundTypeCount() : 0;
+        TDIN_Sign sign;
+        TDIN_Kons kons;
+        groundTypeSign(object, groundTypes > 0 ? layerDescription->GroundTypeAt(0) : nullptr, signLevel, pictures,
+                       sign, kons);
+        TSVO_LayerPic pic(top, bottom, sign, kons);
+        if (groundTypes > 1) {
+            pic.DrawType = svoldt_interbedding;
+            InitDINSign(pic.FillSign);
+            for (qsizetype g = 0; g < groundTypes; ++g) {
+                TSVO_ComponentPic sub;
+                sub.DrawType = svocdt_layer;
+                sub.HG = top;
+                sub.LG = bottom;
+                sub.Anteil = -1;
+                TDIN_Kons subKons;
+                groundTypeSign(object, layerDescription->GroundTypeAt(g), signLevel, pictures, sub.FillSign, subKons);
+                pic.SubPicsNeeded().Insert(std::move(sub));
+            }
+        }
+        pictures.Add(std::move(pic));
+    }
+}
+
+// The sort of tables of other types and the cut and weights of the sub-pictures.
+bool finishPictures(TSVO_LayerPics& pictures, quint16 tableType)
+{
+    if (tableType != 2 && tableType != 19) {
+        pictures.SortUp();
+        pictures.AdjustHG();
+    }
+    for (TSVO_LayerPic& pic : pictures.Items) {
+        if (!pic.SubPics)
+            continue;
+        if (pic.SubPics->EntferneAnteile(pictures.MinInterPercent) > 0) {
+            pic.SubPics->Truncate(pictures.MaxInterCount);
+            pic.SubPics->NormiereZu100();
+        }
+    }
+    return !pictures.IsEmpty();
+}
+
 } // namespace
 } // namespace TK_KolvexObject_LayerPictures_impl
 
@@ -105,7 +187,12 @@ bool TKClass_KolvexObject::LAYERS_CalculateTablePictures(const QString& TabDesc,
     const TLayout layout(table);
     if (!layout.Structure)
         return false;
-    // Configurable layer descriptions are drawn as ordinary tables.
+    const quint16 tableType = layout.Structure->Description()->Tab_Type();
+    if (const IKolvexUGLDescription* description = TABLES_FindUGLDescription(TabDesc)) {
+        BreakProz = 73;
+        descriptionPictures(*this, *description, SignLevel, ResDINPic);
+        return finishPictures(ResDINPic, tableType);
+    }
     BreakProz = layout.Structure->CalcBreakProz(SignLevel);
 
     const bool biswen = GetObjectDescriptor().compare(u"BOBISWEN"_s, Qt::CaseInsensitive) == 0;
@@ -169,20 +256,7 @@ bool TKClass_KolvexObject::LAYERS_CalculateTablePictures(const QString& TabDesc,
         }
         hg = lg;
     }
-    const quint16 tableType = layout.Structure->Description()->Tab_Type();
-    if (tableType != 2 && tableType != 19) {
-        ResDINPic.SortUp();
-        ResDINPic.AdjustHG();
-    }
-    for (TSVO_LayerPic& pic : ResDINPic.Items) {
-        if (!pic.SubPics)
-            continue;
-        if (pic.SubPics->EntferneAnteile(ResDINPic.MinInterPercent) > 0) {
-            pic.SubPics->Truncate(ResDINPic.MaxInterCount);
-            pic.SubPics->NormiereZu100();
-        }
-    }
-    return !ResDINPic.IsEmpty();
+    return finishPictures(ResDINPic, tableType);
 }
 
 bool TKClass_KolvexObject::LAYERS_CalculateMergedTablePictures(const QString& TabDesc, TSVO_LayerPics& ResDINPic) const
@@ -199,14 +273,15 @@ bool TKClass_KolvexObject::LAYERS_CalculateMergedTablePictures(const QString& Ta
     for (qsizetype i = 0; i < ResDINPic.Count(); ++i) {
         TSVO_LayerPic& pic = ResDINPic.Item(i);
         const TSVO_LayerPic* source = i < colours.Count() ? &colours.Item(i) : nullptr;
-        SetDINSignColor(pic.FillSign, source ? GetDINSignBackColor(source->FillSign) : kWhite);
+        SetDINSignColor(pic.FillSign, source ? GetDINSignBackColor(source->FillSign)
+                                             : TK_KolvexObject_LayerPictures_impl::kWhite);
         if (!pic.SubPics)
             continue;
         for (qsizetype j = 0; j < pic.SubPics->Count(); ++j) {
             const TSVO_ComponentPicsWeight* sourceSubs = source ? source->SubPics.get() : nullptr;
             const quint32 colour = sourceSubs && j < sourceSubs->Count()
                                        ? GetDINSignBackColor(sourceSubs->Item(j).FillSign)
-                                       : kWhite;
+                                       : TK_KolvexObject_LayerPictures_impl::kWhite;
             SetDINSignColor(pic.SubPics->Item(j).FillSign, colour);
         }
     }
@@ -235,6 +310,40 @@ TDIN_Sign componentSign(const TKClass_KolvexObject& object, const TKClass_Record
                                              request.BSDrawTrc, sign, kons);
     }
     return sign;
+}
+
+// The plotted sub-layers of a configurable layer description that have ground types, from
+// their first ground type's runtime record when its structure has dictionary fields.
+void descriptionComponents(const TKClass_KolvexObject& object, const IKolvexUGLDescription& description,
+                           TSVO_ComponentPics& components)
+{
+    const IKolvexUGLLayerList* layers = description.LayerList();
+    for (qsizetype i = 0; layers && i < layers->LayerCount(); ++i) {
+        const IKolvexUGLLayer* layer = layers->LayerAt(i);
+        for (qsizetype k = 0; layer && k < layer->SubLayerCount(); ++k) {
+            const IKolvexUGLSubLayer* subLayer = layer->SubLayerAt(k);
+            const IKolvexUGLLayerDescription* subDescription = subLayer ? subLayer->DescriptionView() : nullptr;
+            if (!subLayer || !subLayer->PlotToGraphic() || !subDescription || subDescription->GroundTypeCount() == 0)
+                continue;
+            TKOwned<TKClass_TableStructure> structure;
+            TKOwned<TKClass_Record> record;
+            if (const IKolvexUGLGroundType* groundType = subDescription->GroundTypeAt(0))
+                groundType->CreateStructureAndRuntimeRecord(structure, record);
+            if (!structure || !record || !hasDictionaryField(structure->FieldDefs()))
+                continue;
+            double hg = subLayer->GetTopCalculated();
+            double lg = subLayer->GetBottomCalculated();
+            if (!clip(components, hg, lg))
+                continue;
+            TSVO_ComponentPic pic;
+            pic.HG = hg;
+            pic.LG = lg;
+            pic.FillSign = componentSign(object, *record, *structure, components);
+            pic.DrawType = svocdt_layer;
+            pic.Transparent = subLayer->TransparentGraphic();
+            components.Add(std::move(pic));
+        }
+    }
 }
 
 } // namespace
@@ -301,8 +410,13 @@ bool TKClass_KolvexObject::LAYERS_ComponentsK1(const QString& TabDesc, TSVO_Comp
     if (!isType(type, {u"K1BORLOG", u"K3BORLOG", u"MEBORLOG", u"R1BORLOG"}))
         return false;
     const TKClass_Table* table = TABLES_FindTable(TabDesc);
+    if (!table)
+        return false;
+    if (const IKolvexUGLDescription* description = TABLES_FindUGLDescription(TabDesc)) {
+        descriptionComponents(*this, *description, ResCOMPic);
+        return ResCOMPic.Count() > 0;
+    }
     const TLayout layout(table);
-    // Configurable layer descriptions are drawn as ordinary tables.
     if (!layout.Structure || table->GetRecordCount() == 0 || !layout.DepthNumb)
         return false;
     const qint32 plotField = layout.Structure->GetPlotLayerFld();

@@ -4,6 +4,8 @@
 
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/KolvexObjectClassData.h"
+
 #include "projects/KolvexLayerVersionFields.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
@@ -171,8 +173,16 @@ qsizetype TKClass_KolvexObject::LAYERS_GetSVVersionCount() const
 
 QString TKClass_KolvexObject::LAYERS_AutoFindTable() const
 {
-    // A table holds data when it has records. The configurable layer description (the class
-    // data of "K1GROUND") counts its layers once the project object can reach that model.
+    // A table holds data when it has records or, for a configurable layer description, layers.
+    auto holdsData = [this](const TKClass_Table* table) {
+        if (!table)
+            return false;
+        if (table->GetRecordCount() > 0)
+            return true;
+        const IKolvexUGLDescription* description = TABLES_FindUGLDescription(table->GetDescriptor());
+        const IKolvexUGLLayerList* layers = description ? description->LayerList() : nullptr;
+        return layers && layers->LayerCount() > 0;
+    };
     struct TFound {
         const TKClass_Table* Table;
         const TKClass_TableStructure* Structure;
@@ -182,12 +192,12 @@ QString TKClass_KolvexObject::LAYERS_AutoFindTable() const
         const quint16 type = structure->Description()->Tab_Type();
         if (type == 2) {
             const TKClass_Table* table = TABLES_FindTable(structure->Description()->Tab_Desc());
-            if (table && table->GetRecordCount() > 0)
+            if (holdsData(table))
                 found.append({table, structure});
         } else if (type == 19) {
             for (qsizetype t = 0; SVTabs && t < SVTabs->Count(); ++t) {
                 const TKClass_Table* version = SVTabs->Table(t);
-                if (version && version->GetRecordCount() > 0)
+                if (holdsData(version))
                     found.append({version, structure});
             }
         }

@@ -6,7 +6,9 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/util/KolvexInteraction.h"
 #include "core/collections/TStringList.h"
+#include "core/util/NumberUtils.h"
 #include "core/messages/KolvexMessages.h"
+#include "projects/KolvexObjectClassData.h"
 #include "projects/SV_GraphicPics.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDef.h"
@@ -16,6 +18,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -115,6 +118,141 @@ QString genericMacro(const TKClass_FieldDefs& defs, qint32 first, QChar letter, 
     return macro;
 }
 
+// The names written between two "$" of the macro, without bracketed parts and format letters.
+QStringList macroFieldNames(const QString& macro)
+{
+    QStringList names;
+    qsizetype open = macro.indexOf(u'$');
+    while (open >= 0) {
+        const qsizetype close = macro.indexOf(u'$', open + 1);
+        if (close < 0)
+            break;
+        QString name;
+        qint32 depth = 0;
+        for (const QChar c : QStringView(macro).mid(open + 1, close - open - 1)) {
+            if (c == u'[')
+                ++depth;
+            else if (c == u']')
+                depth = std::max(0, depth - 1);
+            else if (depth == 0)
+                name += c;
+        }
+        if (const qsizetype at = name.indexOf(u'@'); at >= 0)
+            name.truncate(at);
+        names.append(name.trimmed());
+        open = macro.indexOf(u'$', close + 1);
+    }
+    return names;
+}
+
+// The layer texts of a configurable layer description: a runtime record of the description's
+// layer structure is filled per layer and per sub-layer and translated like a layer record.
+void descriptionMacro(const TKClass_KolvexObject& object, IKolvexUGLDescription& description, quint16 ATRCDrv,
+                      double Von, double Bis, bool Auto, TSVO_TransOpts TransOpts, const QString& Macro,
+                      double AngleFactor, TSVO_LayerTexts& ResTxte, TSVO_SubLayerTexts* ResSubs)
+{
+    const TKOwned<TKClass_TableStructure> structure = description.CreateLayerTableStructure();
+    const IKolvexUGLLayerList* layers = description.LayerList();
+    if (!structure || !structure->FieldDefs() || !layers)
+        return;
+    TKClass_FieldDefs& fields = *structure->FieldDefs();
+    description.AddSpecialTranslationStyleFields(fields);
+    const qint32 fromField = structure->GetDepthFromFldNr();
+    const qint32 toField = structure->GetDepthToFldNr();
+    const qint32 textField = fields.FindFieldIndex(u"GEOLDESC"_s);
+    const qint32 unitField = fields.FindFieldIndex(u"GROUNDUNIT"_s);
+    const TKClass_FieldDef* toDef = fields.GetFieldDef(toField);
+    const qint32 decimals = toDef ? toDef->Field_Dec() : 2;
+    QList<QPair<QString, qint32>> styleFields;
+    for (const QString& name : macroFieldNames(Macro)) {
+        const qint32 field = fields.FindFieldIndex(name);
+        if (field >= 0 && description.HasSpecialTranslationStyle(name))
+            styleFields.append({name, field});
+    }
+    const TKOwned<TKClass_Record> record = TK_Kolvex::CreateRoot<TKClass_Record>();
+    auto fillRecord = [&](double top, double bottom, const QString& text, const QString& groundUnit,
+                          const IKolvexUGLLayerDescription* layerDescription, const IKolvexUGLLayer* layer,
+                          const IKolvexUGLSubLayer* subLayer) {
+        record->Clear();
+        if (fromField >= 0)
+            record->SetValue(fromField, FloatToStrFixedDot(top, decimals));
+        if (toField >= 0)
+            record->SetValue(toField, FloatToStrFixedDot(bottom, decimals));
+        if (textField >= 0) {
+            record->SetValue(textField, text);
+            if (layerDescription) {
+                record->SetValue(textField + 1, layerDescription->GetClassIds());
+                record->SetValue(textField + 2, layerDescription->GetClassNames());
+                record->SetValue(textField + 3, layerDescription->GetClassValue());
+            }
+        }
+        if (unitField >= 0)
+            record->SetValue(unitField, groundUnit);
+        for (const auto& [name, field] : std::as_const(styleFields))
+            record->SetValue(field, description.SpecialTranslationStyleText(name, layer, subLayer));
+    };
+    const double elevation = object.GENDATA_GetElevation();
+    for (qsizetype n = 0; n < layers->LayerCount(); ++n) {
+        const IKolvexUGLLayer* layer = layers->LayerAt(n);
+        double drawTop = 0.0;
+        double drawBottom = 0.0;
+        if (!layer || !layer->CheckInsertToGraphic(Auto, Von, Bis, drawTop, drawBottom))
+            continue;
+        const double top = layer->GetTop();
+        const double bottom = layer->Bottom();
+        TLTO_CalculatedLocTypeVars vars;
+        vars.SetLAYERInfo(decimals, top, bottom, elevation, AngleFactor);
+        vars.SetPRBInfo(decimals, top, bottom, elevation, AngleFactor);
+        vars.SetFILInfo(decimals, top, bottom, elevation, AngleFactor);
+        const QList<QPair<qint32, QString>> values = valueListOf(vars);
+        auto fill = [&](const QString& text) {
+            return object.TRANSLATE_RecordDataExtended(text, record.get(), structure.get(), &values, TransOpts,
+                                                       ATRCDrv);
+        };
+
+        QString macro = Macro;
+        qsizetype from = 0;
+        while (true) {
+            const qsizetype open = macro.indexOf(kSection, from);
+            if (open < 0)
+                break;
+            const qsizetype close = macro.indexOf(kSection, open + 1);
+            if (close < 0)
+                break;
+            const QString inner = macro.mid(open + 1, close - open - 1);
+            QString inPlace;
+            for (qsizetype k = 0; k < layer->SubLayerCount(); ++k) {
+                const IKolvexUGLSubLayer* sub = layer->SubLayerAt(k);
+                if (!sub)
+                    continue;
+                const double hg = sub->GetTopCalculated();
+                const double lg = sub->GetBottomCalculated();
+                fillRecord(hg, lg, sub->DescriptionText(), QString(), sub->DescriptionView(), nullptr, sub);
+                const QString filled = fill(inner);
+                if (!ResSubs) {
+                    inPlace += filled;
+                } else if (!filled.isEmpty()) {
+                    TSVO_SubLayerText text = TSVO_SubLayerText::Create(hg, lg, sub->GetRemarkDepth(), hg);
+                    text.TheText = withoutLeadingBreak(filled);
+                    ResSubs->Insert(std::move(text));
+                }
+            }
+            macro.replace(open, close - open + 1, inPlace);
+            from = open + inPlace.size();
+        }
+
+        fillRecord(top, bottom, layer->DescriptionText(), layer->GroundUnit(), layer->DescriptionView(), layer, nullptr);
+        TSVO_LayerText text;
+        text.TheText = fill(macro);
+        text.LG = bottom;
+        text.LayerRecord = nullptr;
+        ResTxte.Add(std::move(text));
+    }
+    const quint16 tableType = structure->Description() ? structure->Description()->Tab_Type() : 2;
+    if (tableType != 2 && tableType != 19)
+        ResTxte.SortUp();
+}
+
 } // namespace
 } // namespace TK_KolvexObject_LayerTexts_impl
 
@@ -126,6 +264,10 @@ void TKClass_KolvexObject::LAYERS_CalculateMacro(const TKClass_Table* DataTable,
                                                  TSVO_LayerTexts& ResTxte, TSVO_SubLayerTexts* ResSubs) const
 {
     const TKClass_Table* own = TABLES_FindTable(TabDesc);
+    if (IKolvexUGLDescription* description = own ? TABLES_FindUGLDescription(TabDesc) : nullptr) {
+        descriptionMacro(*this, *description, ATRCDrv, Von, Bis, Auto, TransOpts, Macro, AngleFactor, ResTxte, ResSubs);
+        return;
+    }
     const TKClass_TableStructure* structure = own ? own->GetTableStructure() : TABLES_FindStructure(TabDesc);
     const TKClass_Table* table = DataTable ? DataTable : own;
     if (!table || !structure || !structure->Description() || !structure->FieldDefs())
@@ -243,6 +385,10 @@ void TKClass_KolvexObject::LAYERS_CalculateMacro(const TKClass_Table* DataTable,
 QString TKClass_KolvexObject::LAYERS_GetDefaultMacro(const QString& TabDesc, quint16 ATRCDrv,
                                                      TTranslateTextKind WhatText) const
 {
+    if (const IKolvexUGLDescription* description = TABLES_FindUGLDescription(TabDesc)) {
+        const IKolvexUGLLayerList* layers = description->LayerList();
+        return layers ? layers->GetDefaultMacro(WhatText) : QString();
+    }
     const TKClass_TableStructure* structure = TABLES_FindStructure(TabDesc);
     if (!structure || !structure->Description() || !structure->FieldDefs())
         return QString();

@@ -1,5 +1,7 @@
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/KolvexObjectClassData.h"
+
 #include "core/util/TextWildcards.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -32,8 +34,12 @@ qint32 TKClass_KolvexObject::TABLES_SearchAndReplace(const QString& ATab, const 
         WasReadOnly = true;
         return 0;
     }
-    // A table whose class data is a configurable layer description is searched like any other
-    // table until that description offers its own search and replace.
+    if (IKolvexUGLDescription* description = TABLES_FindUGLDescription(ATab)) {
+        const qint32 replaced = description->SearchAndReplace(FieldName, ToSearch, ToReplace);
+        if (replaced > 0)
+            table->GetTableData()->WasUpdateC = true;
+        return replaced;
+    }
     const bool generalData = table->GetTableType() == 1;
     const QString tableDesc = structure->Description()->Tab_Desc();
     TKClass_TableData* data = table->GetTableData();

@@ -2,6 +2,8 @@
 // tables after loading and the units in its long field names.
 #include "projects/TK_KolvexObject.h"
 
+#include "projects/KolvexObjectClassData.h"
+
 #include "config/TK_KolvexObjectParams.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "tables/TK_FieldDefs.h"
@@ -187,10 +189,12 @@ void TKClass_KolvexObject::UNITS_ConversionAfterLoad(const TLTO_TabSet& Tabs)
         const quint16 type = description->Tab_Type();
         if (Tabs.any() && (type >= Tabs.size() || !Tabs.test(type)))
             continue;
-        // Class data keeps its values; the configurable layer description converts its own
-        // values through its UnitConversion, which is not connected to the object yet.
-        if (description->IsClassData())
+        // Of the class data only the configurable layer description converts its values.
+        if (description->IsClassData()) {
+            if (IKolvexUGLDescription* layers = ObjectAs<IKolvexUGLDescription>(table->GetTableClassData()))
+                layers->UnitConversion(ActConversionType);
             continue;
+        }
         table->UnitConvert(LoadedUnitType, qint32(ActConversionType));
     }
     UnitsConverted = true;

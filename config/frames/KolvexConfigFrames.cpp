@@ -134,7 +134,7 @@ void StartConfigFrames()
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVC_PaperSizes>());
     // A missing object type is offered for download; installed types refresh the system tree.
     SetKolvexObjectTypeInstaller(&ShowObjectTypeNeededDialog);
-    SetObjectTypesInstalledHook([] { PostMainWindowCommand(70, 0); });
+    SetObjectTypesInstalledHook([] { PostMainWindowCommand(kmc_RefreshSystemNodes, 0); });
     if (languageHandlerKey < 0)
         languageHandlerKey = AddLanguageChangedHandler([] { LocalizeGridResourceStrings(); });
 }

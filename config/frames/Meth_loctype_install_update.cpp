@@ -36,7 +36,6 @@
 namespace Meth_loctype_install_update_impl {
 namespace {
 
-constexpr int kRefreshSystemNodes = 70;
 const QString kRegistrySubKey = QStringLiteral("UserSettings\\");
 const QString kRegistrySection = QStringLiteral("LoctypeInstall\\");
 const QString kRegistryValue = QStringLiteral("LoctypeInstallPath");
@@ -415,7 +414,7 @@ void TLTManager::ButtonOKClick()
 
 void TLTManager::RefreshNodes()
 {
-    PostMainWindowCommand(Meth_loctype_install_update_impl::kRefreshSystemNodes, 0);
+    PostMainWindowCommand(kmc_RefreshSystemNodes, 0);
 }
 
 void TLTManager::InitAfterShow()

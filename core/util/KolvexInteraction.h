@@ -149,6 +149,23 @@ private:
     IKolvexInteraction* FPrevious;
 };
 
+// Lets empty required fields pass (SuppressRequiredCheck) for the lifetime of the guard and
+// restores the previous setting on every path.
+class TKSuppressRequiredCheckGuard {
+public:
+    TKSuppressRequiredCheckGuard()
+        : FPrevious(KolvexInteraction().SuppressRequiredCheck())
+    {
+        KolvexInteraction().SetSuppressRequiredCheck(true);
+    }
+    ~TKSuppressRequiredCheckGuard() { KolvexInteraction().SetSuppressRequiredCheck(FPrevious); }
+    TKSuppressRequiredCheckGuard(const TKSuppressRequiredCheckGuard&) = delete;
+    TKSuppressRequiredCheckGuard& operator=(const TKSuppressRequiredCheckGuard&) = delete;
+
+private:
+    bool FPrevious;
+};
+
 // One level of the action window for the lifetime of the scope: Start in the constructor,
 // Stop in the destructor, so that an exception never leaves the window up. Stop may end the
 // level earlier.

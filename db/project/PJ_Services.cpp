@@ -4,6 +4,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/TK_KQResult.h"
 
+#include <iterator>
 #include <utility>
 
 namespace PJ_Services_impl {
@@ -102,4 +103,64 @@ IKolvexReportPlugin* KolvexReportPlugin()
 IKolvexReportPlugin* InstallKolvexReportPlugin(IKolvexReportPlugin* Plugin)
 {
     return std::exchange(PJ_Services_impl::installedReportPlugin(), Plugin);
+}
+
+// ---- Layer queries: the built-in set has no registry and no classification.
+
+namespace PJ_Services_impl {
+namespace {
+
+constexpr quint16 kMsgClassFile = 4402;
+
+struct TClassErrorMessages {
+    quint16 Problem;
+    quint16 Solution;
+    quint16 SingleQuerySolution;
+    bool KeepsSolution;
+};
+
+// By error value, klqce_OK to klqce_params.
+constexpr TClassErrorMessages kClassErrorMessages[] = {
+    {0, 0, 0, true},
+    {4402, 4403, 4403, false},
+    {4404, 4405, 4405, false},
+    {4450, 0, 0, false},
+    {1186, 0, 0, true},
+    {4406, 4407, 4451, false},
+    {2282, 0, 0, false},
+};
+
+} // namespace
+} // namespace PJ_Services_impl
+
+TKOwned<TK_Kolvex> IKolvexSystemQueries::LoadLayerQuery(const QString& FileName)
+{
+    Q_UNUSED(FileName);
+    throw EKolvexError::CreateRes(PJ_Services_impl::kMsgClassFile);
+}
+
+qint32 IKolvexSystemQueries::SVQ_CalcClassificationSign(TK_Kolvex& LayerQuery, TK_Kolvex& KolvexObject,
+                                                        TKClass_Table& LayerTable, TSVQ_LayerQueryOperation Operation,
+                                                        bool WithPictures, TSVO_LayerPics& Pictures)
+{
+    Q_UNUSED(LayerQuery);
+    Q_UNUSED(KolvexObject);
+    Q_UNUSED(LayerTable);
+    Q_UNUSED(Operation);
+    Q_UNUSED(WithPictures);
+    Q_UNUSED(Pictures);
+    throw EKolvexError::CreateRes(PJ_Services_impl::kMsgClassFile);
+}
+
+void IKolvexSystemQueries::GetClassErrorMessageIDs(qint32 ErrorValue, bool SingleQuery, quint16& ProblemID,
+                                                   quint16& SolutionID) const
+{
+    using namespace PJ_Services_impl;
+    const qint32 value = ErrorValue & 0x7F;
+    if (value == klqce_OK || value >= qint32(std::size(kClassErrorMessages)))
+        return;
+    const TClassErrorMessages& messages = kClassErrorMessages[value];
+    ProblemID = messages.Problem;
+    if (!messages.KeepsSolution)
+        SolutionID = SingleQuery ? messages.SingleQuerySolution : messages.Solution;
 }

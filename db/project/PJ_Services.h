@@ -18,6 +18,7 @@ class TKClass_MeasurementDescription;
 class TKClass_ProjectParams;
 class TKClass_Record;
 class TKClass_Table;
+class TSVO_LayerPics;
 class TKDODatabase;
 class TPJO_Database;
 class TStringList;
@@ -67,6 +68,31 @@ constexpr TKQCheckDetails KQCheckDetailBit(TKQCheckDetail Check)
 {
     return TKQCheckDetails(1u << Check);
 }
+
+// A selector of a query's pre-selection: a condition on one table of the objects.
+class IKolvexQuerySelector {
+public:
+    virtual QString SelectorExpression() const = 0;
+    // Property 2: the descriptor of the selected table.
+    virtual QString SelectorTableDesc() const = 0;
+    // No object type, or a three-character object-type code.
+    virtual bool IsDataTypeSelection() const = 0;
+    // The expression holds HAS with %ANY.
+    virtual bool ContainsHasAny() const = 0;
+
+protected:
+    virtual ~IKolvexQuerySelector() = default;
+};
+
+// The pre-selection of a query: its selectors in order.
+class IKolvexPreSelection {
+public:
+    virtual qsizetype SelectorCount() const = 0;
+    virtual const IKolvexQuerySelector* SelectorAt(qsizetype Index) const = 0;
+
+protected:
+    virtual ~IKolvexPreSelection() = default;
+};
 
 // An object query (or a group: a stored list of hits) as the project database handles it.
 class IKolvexObjectQuery {
@@ -183,6 +209,8 @@ public:
     // The single query that found the hit (its parent, when that is a single query) or, for no
     // hit, the query's first single query; none when there is none.
     virtual TK_Kolvex* GetParentSingleQuery(const TKClass_KQResultObject* Hit) const;
+    // The query's pre-selection; none when it has none.
+    virtual const IKolvexPreSelection* GetPreSelection() const { return nullptr; }
 
 protected:
     virtual ~IKolvexObjectQuery() = default;
@@ -209,6 +237,19 @@ protected:
 };
 
 // ---- System queries ----
+
+// What a layer query's classification is run for.
+enum TSVQ_LayerQueryOperation : quint8 { klqo_class };
+// The error values of a classification run (the lower 7 bits count).
+enum TSVQ_ClassError : quint8 {
+    klqce_OK,
+    klqce_classfile,
+    klqce_opid,
+    klqce_loctype,
+    klqce_tabs,
+    klqce_calc,
+    klqce_params,
+};
 
 // The system queries of the configuration and the layer-query files.
 class IKolvexSystemQueries {
@@ -259,6 +300,20 @@ public:
         Q_UNUSED(Record);
         return QString();
     }
+
+    // The layer query of the file from the registry of layer queries (the caller owns it);
+    // raises when it cannot be loaded. The built-in set has no registry and always raises.
+    virtual TKOwned<TK_Kolvex> LoadLayerQuery(const QString& FileName);
+    // Runs the layer query's classification for the operation on the object, over the prepared
+    // layer table; the pictures go to Pictures when WithPictures. The error value (klqce_OK
+    // when it ran). The built-in set cannot classify and raises.
+    virtual qint32 SVQ_CalcClassificationSign(TK_Kolvex& LayerQuery, TK_Kolvex& KolvexObject, TKClass_Table& LayerTable,
+                                              TSVQ_LayerQueryOperation Operation, bool WithPictures,
+                                              TSVO_LayerPics& Pictures);
+    // The problem and solution messages of an error value (its lower 7 bits): both left as they
+    // are for klqce_OK and unknown values; the solution of klqce_tabs is left too.
+    virtual void GetClassErrorMessageIDs(qint32 ErrorValue, bool SingleQuery, quint16& ProblemID,
+                                         quint16& SolutionID) const;
 
 protected:
     virtual ~IKolvexSystemQueries() = default;

@@ -161,7 +161,7 @@ void TDlgCreateDictionary::ButtonOKClick()
     dictionary->SaveKolvexClassToFile(fileName);
     registration->AddRegistrationItem(descriptor, name, false, languageId, 0, QString());
     registration->SaveDictionaryRegistration(true, false, folder);
-    PostMainWindowCommand(kRefreshSystemNodesCommand, 0);
+    PostMainWindowCommand(kmc_RefreshDictionaries, 0);
     NewDesc = descriptor;
     SetModalResult(mrOk);
 }

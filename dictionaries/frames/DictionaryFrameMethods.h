@@ -8,8 +8,6 @@ class TK_Kolvex;
 class TKClass_DictionaryRegistrationItem;
 class TKolvexMethodHandler;
 
-// The main-window command that rebuilds the system nodes of the object manager.
-constexpr int kRefreshSystemNodesCommand = 66;
 // The caption of the input-control messages.
 constexpr quint16 kMsgDictionaryInputControl = 1635;
 

@@ -105,7 +105,7 @@ void TMeth_Dictionary_Delete::ExecuteModalOK(bool& TreeFocus)
     const QString folder = DictionarySystemFolder();
     registration->RemoveRegistrationItemByDescriptor(descriptor);
     registration->SaveDictionaryRegistration(true, false, folder);
-    PostMainWindowCommand(kRefreshSystemNodesCommand, 0);
+    PostMainWindowCommand(kmc_RefreshDictionaries, 0);
     const QString file = DictionaryFileInFolder(folder, descriptor);
     if (!file.isEmpty())
         QFile::remove(file);

@@ -1,9 +1,13 @@
 #include "layers/editor/LayersEditorStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "layers/editor/DLG_BaseEdit_Sep3Kolvex.h"
+#include "layers/editor/DLG_MaskEdit.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "layers/editor/Meth_BaseEdit.h"
 #include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexRecordMaskDialog.h"
+#include "ui/grid/KolvexCxGridServices.h"
 
 #include <QtCore/QString>
 
@@ -21,4 +25,14 @@ void RegisterLayersEditorStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("object data editor methods"),
                    [key] { *key = AddMethodClassRegistration(&RegisterLayersEditorMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("layer input dialogs"),
+                   [] {
+                       InstallKolvexSep3Dialogs(&KolvexSep3DialogsService());
+                       InstallEditRecordMaskDialog(&EditRecordMaskDialog);
+                   },
+                   [] {
+                       if (KolvexSep3Dialogs() == &KolvexSep3DialogsService())
+                           InstallKolvexSep3Dialogs(nullptr);
+                       InstallEditRecordMaskDialog({});
+                   });
 }

@@ -6,5 +6,6 @@ class TKolvexMethodHandler;
 // Binds the editor's method forms to their identifiers; run for the main window's handler.
 void RegisterLayersEditorMethods(TKolvexMethodHandler& handler);
 // The library's start-up steps at the user-interface start: the layer-text font back to its
-// defaults and the method registration on the main window's handler.
+// defaults, the method registration on the main window's handler, and the coded-layer and
+// record mask dialogs for the libraries below.
 void RegisterLayersEditorStartupSteps(TKStartupSteps& Steps);

@@ -50,7 +50,6 @@ constexpr quint16 kMsgPleaseWait = 1997;
 constexpr quint16 kMsgNewObjectsAt = 1597;
 constexpr qint32 kProjectImage = 99;
 // Main-window commands of the events.
-constexpr int kCommandRefreshMethodList = 6;
 const QString kDatabasePool = QStringLiteral("DBDEF");
 const QString kMIRTQuery = QStringLiteral("$MIRTPRJQUERY");
 
@@ -761,7 +760,7 @@ void TKOMDB_Databases::ProjectOpenEvent(const QString& PrjID)
         return;
     project->TreeViewUI_RefreshImage();
     if (project->TreeViewUI_NodeIsSelected())
-        PostMainWindowCommand(TKOMDB_Database_impl::kCommandRefreshMethodList, 0);
+        PostMainWindowCommand(kmc_RefreshMethodList, 0);
 }
 
 void TKOMDB_Databases::ADCCheckKOMChange(TADCObject* Document)

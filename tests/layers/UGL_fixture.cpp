@@ -268,7 +268,7 @@ void UGLFixture::SetValue(TKClass_UGL_GroundType& GroundType, quint16 PropertyId
     property->SetPropertyValue(Value);
 }
 
-TKOwned<TKClass_KolvexObject> UGLFixture::NewObject() const
+TKOwned<TKClass_KolvexObject> UGLFixture::NewObject(bool WithClassTable, bool DepthNumberedClasses) const
 {
     TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
     TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
@@ -297,7 +297,19 @@ TKOwned<TKClass_KolvexObject> UGLFixture::NewObject() const
     samples->FieldDefs()->AddField(u"INVDATE"_s, u"C"_s, 10, 0);
     samples->FieldDefs()->AddField(u"TESTTYPE"_s, u"C"_s, 10, 0);
 
-    definitions.AppendObjectType({u"K1BORLOG"_s, u"Borehole log"_s, 0, {u"K1LOCGEN"_s, u"K1GROUND"_s, u"K1SAMPLE"_s}});
+    QStringList tables = {u"K1LOCGEN"_s, u"K1GROUND"_s, u"K1SAMPLE"_s};
+    if (WithClassTable) {
+        auto* classes =
+            ObjectAs<TKClass_TableStructure>(structures->AddClassToCollection(ClassOf<TKClass_TableStructure>()));
+        classes->AssignClass(GetSystemStructure(DepthNumberedClasses ? u"LOCDEPTN"_s : u"LOCDEPTH"_s));
+        classes->Description()->SetTab_Desc(u"K1SRCLAS"_s);
+        classes->Description()->SetTab_Name(u"Layer classes"_s);
+        classes->Description()->SetTab_Type(2);
+        classes->Description()->SetTab_Opt(DepthNumberedClasses ? 1u << TKClass_TableDescription::OptDepthNumb : 0);
+        classes->FieldDefs()->AddField(u"ROCK"_s, u"C"_s, 40, 0);
+        tables.append(u"K1SRCLAS"_s);
+    }
+    definitions.AppendObjectType({u"K1BORLOG"_s, u"Borehole log"_s, 0, tables});
     definitions.CheckObjectTypeStructures();
     object->GetParams()->SetProjectID(u"AB1234"_s);
     object->GetParams()->SetLOCID(7);

@@ -74,7 +74,10 @@ protected:
     // An object of type "K1BORLOG" (project AB1234, number 7) with the tables "K1GROUND" (the
     // layer structure of the configuration, class data) and "K1SAMPLE" (type 9: INVID 2, top 3,
     // bottom 4, name 5, date 6, TESTTYPE 7); "K1GROUND" is created, its class data a borehole.
-    TKOwned<TKClass_KolvexObject> NewObject() const;
+    // WithClassTable adds the ordinary layer table "K1SRCLAS" (type 2: LOCID 0, RECID 1, the
+    // bottom DEPTH 2, ROCK 3), not created; DepthNumberedClasses makes it depth-numbered (LOCID 0,
+    // RECID 1, LAYERID 2, LAYERCNTR 3, DEPTHFROM 4, DEPTHTO 5, ROCK 6).
+    TKOwned<TKClass_KolvexObject> NewObject(bool WithClassTable = false, bool DepthNumberedClasses = false) const;
     static TKClass_UGL_Borehole* BoreholeOf(TKClass_KolvexObject& Object);
     // Appends a sample record.
     static void AddSampleRecord(TKClass_KolvexObject& Object, const QString& INVID, const QString& Top,

@@ -17,6 +17,7 @@
 #include "manager/MainForm.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "tests/manager/Manager_fixture.h"
+#include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMainWindowServices.h"
 #include "ui/forms/KolvexUIResources.h"
@@ -214,6 +215,12 @@ TEST_F(MainFormTest, StartupQueueFollowsTheStateOfTheInstallation)
         Window->Init_FirstActivate(false);
         // After the method registration of the first activation, before the first command runs.
         RegisterFakes();
+        // A graphic file without graphics window says so.
+        TModalDialogDriver driver;
+        // The file is loaded when nothing else was queued.
+        const bool graphicMessage = c.File && c.Queued == 1 && c.Starts.isEmpty();
+        if (graphicMessage)
+            driver.ExpectClick(Q("OK"));
         EXPECT_EQ(Window->StartUpMethodsCount, c.Queued);
         // The first is on its way; the others wait for it.
         EXPECT_EQ(Window->MethodHandler().StartupMethods.size(), qMax(0, c.Queued - 1));
@@ -223,6 +230,8 @@ TEST_F(MainFormTest, StartupQueueFollowsTheStateOfTheInstallation)
         ProcessEvents();
         ProcessEvents();
         EXPECT_EQ(StartLog(), c.Starts);
+        EXPECT_EQ(driver.Records().size(), graphicMessage ? 1 : 0);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
         // Command 60 took the method text (its editor is not part of this program).
         EXPECT_TRUE(ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, QString()).isEmpty());
         EXPECT_EQ(Window->COMMethodParams, c.File ? TestFolder + Q("drawing.kgf") : QString());

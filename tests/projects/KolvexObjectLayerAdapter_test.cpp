@@ -3,6 +3,7 @@
 // not built yet.
 #include "projects/KolvexObjectLayerAdapter.h"
 
+#include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "projects/KolvexObjectCalcServices.h"
 #include "projects/KolvexObjectExchangeServices.h"
@@ -57,10 +58,16 @@ TEST_F(LayerAdapterTest, TheProjectsServicesInstallAndRemoveIt)
     ASSERT_NE(services, nullptr);
     ASSERT_NE(KolvexObjectLayerFunctions(), nullptr);
     EXPECT_NE(&KolvexLayerPictureServices(), &KolvexBuiltInLayerPictureServices());
+    // One object stands behind the interfaces, the file readers among them.
+    EXPECT_EQ(dynamic_cast<void*>(&KolvexObjectFileReaders()), dynamic_cast<void*>(&KolvexLayerPictureServices()));
+    TKOwned<TKClass_KolvexObject> object = NewLayerObject();
+    TStringList gef(QStringList{u"#MEASUREMENTTEXT= 3, B 1"_s});
+    EXPECT_FALSE(KolvexObjectFileReaders().IMPORT_ReadGEF(*object, gef));
     RemoveProjectsServices();
     EXPECT_EQ(KolvexObjectLayerServices(), nullptr);
     EXPECT_EQ(KolvexObjectLayerFunctions(), nullptr);
     EXPECT_EQ(&KolvexLayerPictureServices(), &KolvexBuiltInLayerPictureServices());
+    EXPECT_THROW(KolvexObjectFileReaders().IMPORT_ReadGEF(*object, gef), EKolvexError);
 
     // What another share installed in the meantime stays.
     ForeignLayerServices foreign;

@@ -77,8 +77,8 @@ bool TFakeFileReaders::IMPORT_ReadGEF(TKClass_KolvexObject& Object, const TStrin
 }
 
 qint32 TFakeFileReaders::IMPORT_ReadSEP1(TKClass_KolvexObject& Object, const TStringList& Lines,
-                                         const TSVO_SEPFltr& ImpFltr, bool WithOEM, const QString& SaveY,
-                                         const QString& SaveX, qint32 Meridian)
+                                         const TSVO_SEPFltr& ImpFltr, qint32 Meridian, const QString& SaveX,
+                                         const QString& SaveY, bool WithOEM)
 {
     Q_UNUSED(ImpFltr);
     SEPFiles.append(Lines.ToQStringList());

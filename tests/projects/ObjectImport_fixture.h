@@ -61,7 +61,7 @@ public:
     QList<TSEPArgs> SEPArgs;
     bool IMPORT_ReadGEF(TKClass_KolvexObject& Object, const TStringList& Lines) override;
     qint32 IMPORT_ReadSEP1(TKClass_KolvexObject& Object, const TStringList& Lines, const TSVO_SEPFltr& ImpFltr,
-                           bool WithOEM, const QString& SaveY, const QString& SaveX, qint32 Meridian) override;
+                           qint32 Meridian, const QString& SaveX, const QString& SaveY, bool WithOEM) override;
 };
 
 // Helpers for object types of test fixtures: a structure of the type's prototype (depth-numbered

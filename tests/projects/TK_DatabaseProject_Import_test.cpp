@@ -1,10 +1,12 @@
 #include "projects/TK_DatabaseProject.h"
 
 #include "core/collections/TStringList.h"
+#include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_ImportFilters.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
+#include "projects/KolvexObjectLayerAdapter.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -87,6 +89,28 @@ TEST_P(ImportTest, EachFileBecomesOneObjectInListOrder)
     EXPECT_EQ(FReaders.SEPArgs.at(0).SaveX, u"X0"_s);
     EXPECT_EQ(FReaders.SEPArgs.at(0).SaveY, u"Y0"_s);
     EXPECT_EQ(FReaders.SEPArgs.at(0).Meridian, 3);
+}
+
+// The installed reader finds a SEP file shorter than its filter damaged (result 2), and the
+// import names it with 2074.
+TEST_P(ImportTest, TheInstalledSEPReaderFindsAShortFileDamaged)
+{
+    InstallKolvexObjectLayerAdapter();
+    Filter().Entrys.reset(new TColl);
+    auto* entry = static_cast<TSVO_SEPEntry*>(TSVO_SEPEntry::StaticClass().AllocateInstance());
+    entry->LineNr = 14;
+    entry->FBeg = 14;
+    Filter().Entrys->Insert(entry);
+    QByteArray twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve += "1234HY0007" + QByteArray::number(i).rightJustified(3, '0') + "\r\n";
+    const TStringList files = Files({WriteFile(u"short.sep"_s, twelve)});
+    const QStringList lines = ErrorLines([&] { ImportSEP(files); });
+    RemoveKolvexObjectLayerAdapter();
+    InstallKolvexObjectFileReaders(&FReaders);
+    EXPECT_EQ(lines, QStringList{u"The SEP-file %1 format is damaged."_s.arg(files.Strings(0))});
+    EXPECT_TRUE(Importer().Stored.empty());
+    EXPECT_TRUE(FReaders.SEPFiles.isEmpty());
 }
 
 // Every damaged file is named with 2074, also one whose reader raises (after the reader's own

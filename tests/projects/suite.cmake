@@ -7,3 +7,5 @@ target_sources(test_projects PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp)
+# The synthetic SEP3 dictionaries of the converter's tests, for the conversion of objects into SEP3.
+target_sources(test_projects PRIVATE ${CMAKE_SOURCE_DIR}/tests/layers/sep3/Sep3Dictionaries_fixture.cpp)

@@ -17,6 +17,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
 #include <QtWidgets/QStyledItemDelegate>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
 
 #include <algorithm>
@@ -1760,6 +1761,81 @@ void TKolvexTabListBox::DrawTabText(QPainter& painter, const QRect& rect, int in
         option.setTabStopDistance(FTabPos);
     painter.setFont(font());
     painter.drawText(QRectF(rect.adjusted(2, 0, 0, 0)), item(index)->text(), option);
+}
+
+TKolvexPageControl::TKolvexPageControl(QWidget* parent)
+    : QTabWidget(parent)
+{
+    tabBar()->installEventFilter(this);
+}
+
+bool TKolvexPageControl::SelectPage(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    if (index == currentIndex())
+        return true;
+    if (OnChanging && !OnChanging(index))
+        return false;
+    setCurrentIndex(index);
+    if (OnChange)
+        OnChange(this);
+    return currentIndex() == index;
+}
+
+bool TKolvexPageControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != tabBar())
+        return QTabWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int index = tabBar()->tabAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index >= 0 && index != currentIndex()) {
+            SelectPage(index);
+            return true;
+        }
+        break;
+    }
+    case QEvent::Wheel: return true;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int last = count() - 1;
+        int index = -1;
+        switch (key->key()) {
+        case Qt::Key_Left: index = currentIndex() - 1; break;
+        case Qt::Key_Right: index = currentIndex() + 1; break;
+        case Qt::Key_Home: index = 0; break;
+        case Qt::Key_End: index = last; break;
+        default: break;
+        }
+        if (index >= 0 || key->key() == Qt::Key_Left) {
+            if (index >= 0 && index <= last)
+                SelectPage(index);
+            return true;
+        }
+        break;
+    }
+    default: break;
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+void TKolvexPageControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    int step = 0;
+    if (ctrl && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_PageDown))
+        step = 1;
+    else if (ctrl && (event->key() == Qt::Key_Backtab || event->key() == Qt::Key_PageUp))
+        step = -1;
+    if (step == 0 || count() < 2) {
+        QTabWidget::keyPressEvent(event);
+        return;
+    }
+    SelectPage((currentIndex() + step + count()) % count());
+    event->accept();
 }
 
 TKolvexMemo::TKolvexMemo(QWidget* parent)

@@ -631,10 +631,24 @@ public:
     explicit TKolvexTabSheet(QWidget* parent = nullptr) : QWidget(parent) {}
 };
 
+// A tab widget whose page change can be refused: OnChanging runs before the user (a tab click,
+// the tab bar's keys, Ctrl+Tab, Ctrl+Page Up/Down) or SelectPage changes the page and
+// refuses the change by returning false. OnChange runs after a change made through the veto.
+// setCurrentIndex changes the page without asking.
 class TKolvexPageControl : public QTabWidget {
     Q_OBJECT
 public:
-    explicit TKolvexPageControl(QWidget* parent = nullptr) : QTabWidget(parent) {}
+    explicit TKolvexPageControl(QWidget* parent = nullptr);
+
+    // Asks OnChanging and selects the page when allowed; true when the page is the one asked for.
+    bool SelectPage(int index);
+
+    std::function<bool(int newIndex)> OnChanging;
+    TKNotifyEvent OnChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TKolvexScrollBox : public QScrollArea {

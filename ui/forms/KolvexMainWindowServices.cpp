@@ -43,6 +43,12 @@ void FreeKolvexHelpManager()
         free();
 }
 
+void KolvexHelpLanguageChanged()
+{
+    if (const auto& changed = KolvexMainWindowServices_impl::helpManager().LanguageChanged)
+        changed();
+}
+
 void InstallLayoutOverviewSettingsSave(std::function<void()> Save)
 {
     KolvexMainWindowServices_impl::layoutOverviewSave() = std::move(Save);

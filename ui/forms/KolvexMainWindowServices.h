@@ -10,13 +10,16 @@
 
 // The help manager of the help system: created at the first activation of the main window and
 // freed when the main window is destroyed.
+// LanguageChanged loads the help archive of the new user language.
 struct TKolvexHelpManagerProcs {
     std::function<void()> Create;
     std::function<void()> Free;
+    std::function<void()> LanguageChanged;
 };
 void InstallKolvexHelpManager(TKolvexHelpManagerProcs Procs);
 void CreateKolvexHelpManager();
 void FreeKolvexHelpManager();
+void KolvexHelpLanguageChanged();
 
 // The complete save of the layout-overview settings of the graphics window, run when the main
 // window writes its settings on destroy.
@@ -42,10 +45,23 @@ protected:
 void InstallKolvexAutomationErrorCodeHook(std::function<void(qint32 Code)> Hook);
 void SetKolvexAutomationErrorCode(qint32 Code);
 
-// The graphics window as the method handler and the automation entry drive it; the graphics
-// window's method form implements it and is found as the running window of CWT_GrfMain.
+// The graphics window as the method handler, the automation entry and the main window's
+// commands drive it; the graphics window's method form implements it and is found as the
+// running window of CWT_GrfMain.
 class IKolvexGraphicsWindow {
 public:
+    // Begin a cross section or a site plan (commands 11 and 12).
+    virtual void DoGeoProfil() = 0;
+    virtual void DoLageplan() = 0;
+    // A message of a graphics palette passed on (command 22).
+    virtual void MsgFromPalette(qint32 Command, qintptr Argument) = 0;
+    // Reloads the default fill-pattern library (command 36).
+    virtual void ChangeZOZAVADSign() = 0;
+    // Switches the layout overview to the detail view.
+    virtual void QuickView_DetailViewNeeded() = 0;
+    // Loads a graphic file into the open window; the file a window opens with when it starts.
+    virtual void LoadFile(const QString& FileName) = 0;
+    virtual void SetLoadOnStartFile(const QString& FileName) = 0;
     // Whether the window opens with its layout overview (set before it is shown).
     virtual void SetStartWithQV(bool Value) = 0;
     virtual void QuickView_Off() = 0;

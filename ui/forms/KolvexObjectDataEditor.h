@@ -30,6 +30,8 @@ public:
     virtual void COMSwitchToEditor(qint32 AEditor) {}
     // Switches edit mode on or off.
     virtual void SetEditMode(bool AllowEdit) {}
+    // Puts the focus into the edit element of the active page.
+    virtual void SetEditFocus() {}
     // Saves the pending changes of the object; false when saving failed.
     virtual bool SaveBaseEditChanges() { return true; }
     // Opens the customer address list.

@@ -21,12 +21,7 @@ struct TKolvexTransitionEffect;
 //
 // Commands reach the main window only through the posted channel (PostMainWindowCommand);
 // its receiver handles the "Kolvex-MK3" message with the command in the first and the
-// argument in the second parameter:
-//   1 close the method with the identifier      2 start the method with the identifier
-//   3 show the method list                      4 object data changed by the method
-//   33 run the next start-up command            42 toggle the help window
-//   47 refresh the list of active methods
-//   48 try to close the method                  49 highlight the method
+// argument in the second parameter (TKolvexMainCommand).
 using TK3OnCreateProc = std::function<void(TKolvexMethodForm* TheChild)>;
 
 class IKolvexMainWindow {
@@ -82,17 +77,58 @@ public:
 
 constexpr qint32 KolvexRootHelpTopic = 56;
 
-// Main-window commands posted by the framework.
+// The commands of the "Kolvex-MK3" message (first parameter; the second is the argument).
+// Commands that take a method identifier use its low byte; 9 and 10 take the address of a
+// QString with the name, valid while the command runs; 62 the address of the document entry.
+// Codes without a name do nothing.
 enum TKolvexMainCommand : int {
-    kmc_CloseMethod = 1,
-    kmc_StartMethod = 2,
-    kmc_ShowMethodList = 3,
-    kmc_ObjDataChanged = 4,
+    kmc_CloseMethod = 1,              // method: close it, refresh list and bar
+    kmc_StartMethod = 2,              // method: start or bring it up
+    kmc_ShowMethodList = 3,           // 0 always, 1 database page only, 2 system page only
+    kmc_ObjDataChanged = 4,           // method of the sender
+    kmc_NodeRemoved = 5,              // the selected node is being removed
+    kmc_RefreshMethodList = 6,
+    kmc_LayerTextEditor = 8,          // the object data editor on its layer texts, editing
+    kmc_DatabaseOpened = 9,
+    kmc_ProjectOpened = 10,
+    kmc_StartCrossSection = 11,
+    kmc_StartSitePlan = 12,
+    kmc_LoadGraphicFile = 16,         // the file of COMMethodParams
+    kmc_OpenHandedOverFile = 17,
+    kmc_CloseMainWindow = 19,
+    kmc_NewObjectFromEditor = 21,
+    kmc_PaletteMessage = 22,          // palette message for the graphics window
+    kmc_BringToFront = 23,
+    kmc_CustomerAddresses = 26,
+    kmc_RebuildMethodClasses = 28,
+    kmc_StartDocumentManager = 30,    // document entry id
+    kmc_InstallObjectTypes = 32,
     kmc_NextStartupMethod = 33,
+    kmc_SystemUpdate = 34,
+    kmc_ShutDown = 35,
+    kmc_ReloadFillPatterns = 36,
+    kmc_LayerTextEditorEdit = 41,     // as 8
     kmc_ToggleHelp = 42,
+    kmc_StartMeasurementEditor = 43,  // with COMMethodParams
+    kmc_StartMesAutoImport = 45,      // with COMMethodParams
     kmc_RefreshActiveMethods = 47,
-    kmc_TryCloseMethod = 48,
-    kmc_HighlightMethod = 49,
+    kmc_TryCloseMethod = 48,          // method
+    kmc_HighlightMethod = 49,         // method
+    kmc_ExecutePlugin = 57,           // global method index
+    kmc_COMSwitchToEditor = 59,       // editor page of an automation client
+    kmc_ExecuteMethodText = 60,
+    kmc_ReleaseMeasurementEditor = 61,
+    kmc_SelectDocumentEntry = 62,
+    kmc_HideObjectManager = 63,
+    kmc_AddConvertedDatabase = 64,
+    kmc_CloseConvertedDatabase = 65,
+    kmc_RefreshDictionaries = 66,
+    kmc_SaveEditorChanges = 67,
+    kmc_FinishOnlineUpdate = 68,
+    kmc_RefreshSelectedNode = 69,
+    kmc_RefreshSystemNodes = 70,      // dictionaries, data types, object types
+    kmc_RebuildWebMap = 73,
+    kmc_OnlineUpdate = 74,
 };
 
 // Shortcuts to the installed services; each does nothing (or answers "none") when the service

@@ -135,6 +135,19 @@ void ScaleRectByDPI(QRect& rect)
                    int(RoundHalfEven(right * factor)), int(RoundHalfEven(bottom * factor)));
 }
 
+QRect ScaleBoundsByFactor(int left, int top, int width, int height, double factor)
+{
+    if (factor == 1.0)
+        return QRect(left, top, width, height);
+    auto scaled = [factor](int value) { return int(RoundHalfEven(value * factor)); };
+    return QRect(scaled(left), scaled(top), scaled(width), scaled(height));
+}
+
+QRect ScaleBoundsByDPI(int left, int top, int width, int height)
+{
+    return ScaleBoundsByFactor(left, top, width, height, DPIFactor());
+}
+
 void SetDPIFactorFromWidget(const QWidget* widget)
 {
     const QScreen* screen = widget ? widget->screen() : nullptr;
@@ -326,6 +339,16 @@ QString VirtualKeyName(quint16 virtualKey)
     if (key == Qt::Key_unknown)
         return {};
     return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
+Qt::Key QtKeyOfVirtualKey(quint16 virtualKey)
+{
+    return KolvexUIResources_impl::VirtualKeyToQtKey(virtualKey);
+}
+
+Qt::Key LongHelpQtKey()
+{
+    return QtKeyOfVirtualKey(LongHelpShortCut());
 }
 
 QString GetNotInListHint(bool withLongHelpKey)

@@ -72,6 +72,12 @@ double DPIFactor();
 // When the factor is not 1, each of the four coordinates (left, top, right, bottom) becomes
 // round(coordinate x factor), halves rounded to even.
 void ScaleRectByDPI(QRect& rect);
+// Bounds given by position and size: when the factor is not 1, each of left, top, width and
+// height becomes round(value x factor), halves rounded to even (a height of 283 at 1.25 gives
+// 354, where ScaleRectByDPI's inclusive bottom gives 353).
+QRect ScaleBoundsByFactor(int left, int top, int width, int height, double factor);
+// The same with DPIFactor().
+QRect ScaleBoundsByDPI(int left, int top, int width, int height);
 // The main window sets the factor from its screen: logical dots per inch over 96. Qt scales
 // for the device pixel ratio itself, so the factor covers only the user's font scaling.
 void SetDPIFactorFromWidget(const QWidget* widget);
@@ -130,3 +136,7 @@ QString GetNotInListHint(bool withLongHelpKey);
 // The name of a key given by its virtual-key code ("F1" for 112 ... "F24" for 135, "A",
 // "Insert" ...); empty for a code without a name.
 QString VirtualKeyName(quint16 virtualKey);
+// The Qt key of a virtual-key code (F1 for 112); Qt::Key_unknown for a code without one.
+Qt::Key QtKeyOfVirtualKey(quint16 virtualKey);
+// The Qt key of the configured long-help key (LongHelpShortCut).
+Qt::Key LongHelpQtKey();

@@ -107,7 +107,7 @@ void UiContext::Init()
     TheContext->FPreviousInteraction = InstallKolvexInteraction(TheContext->FInteraction.get());
     // Open windows take their texts again when the user language changes.
     SetLanguageChangedHandler([] {
-        if (UiContext::Exists())
+        if (UiContext::Exists() && !UiContext::Get().LanguageRefreshHeld())
             UiContext::Get().LanguageChanged();
     });
 }

@@ -149,8 +149,11 @@ public:
     void SetErrorDlg(std::unique_ptr<TKolvexErrorDlg> dialog);
 
     // The user switched the language: every base form refreshes its texts (SetControlResources,
-    // then SetControlText). The message tables call this after changing the user language.
+    // then SetControlText). The message tables call this after changing the user language,
+    // unless a caller holds the refresh (it then calls LanguageChanged itself, in its order).
     void LanguageChanged();
+    bool LanguageRefreshHeld() const { return FLanguageRefreshHeld > 0; }
+    void HoldLanguageRefresh(bool Hold) { FLanguageRefreshHeld += Hold ? 1 : -1; }
 
 private:
     UiContext() = default;
@@ -163,6 +166,7 @@ private:
     std::array<std::unique_ptr<TKolvexTransitionEffect>, kte_Count> FEffects;
     QPointer<QObject> FPlaceHolder;
     bool FSilentMode = false;
+    int FLanguageRefreshHeld = 0;
     QStringList FMessageNames;
     IKolvexMainWindow* FMainWindow = nullptr;
     IKolvexHelpService* FHelpService = nullptr;
@@ -174,4 +178,21 @@ private:
     std::unique_ptr<TKolvexErrorDlg> FErrorDlg;
     std::unique_ptr<IKolvexInteraction> FInteraction;
     IKolvexInteraction* FPreviousInteraction = nullptr;
+};
+
+// Holds the windows' refresh after a change of the user language for its lifetime.
+class TKolvexLanguageRefreshHold {
+public:
+    TKolvexLanguageRefreshHold()
+    {
+        if (UiContext::Exists())
+            UiContext::Get().HoldLanguageRefresh(true);
+    }
+    ~TKolvexLanguageRefreshHold()
+    {
+        if (UiContext::Exists())
+            UiContext::Get().HoldLanguageRefresh(false);
+    }
+    TKolvexLanguageRefreshHold(const TKolvexLanguageRefreshHold&) = delete;
+    TKolvexLanguageRefreshHold& operator=(const TKolvexLanguageRefreshHold&) = delete;
 };

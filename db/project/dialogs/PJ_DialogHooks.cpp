@@ -42,9 +42,9 @@ void InstallProjectDialogHooks()
     SetChooseDatabaseHandler([](const QString& Hint, const QString& MissingName, QString& ChosenName) {
         return ChooseLinkDatabase(GetDatabases(), Hint, MissingName, ChosenName);
     });
-    SetProjectOpenedHandler([](const QString& ProjectID) { postWithText(KolvexCommandProjectOpened, ProjectID); });
+    SetProjectOpenedHandler([](const QString& ProjectID) { postWithText(kmc_ProjectOpened, ProjectID); });
     SetPJODatabaseOpenedHandler(
-        [](const QString& DatabaseName) { postWithText(KolvexCommandDatabaseOpened, DatabaseName); });
+        [](const QString& DatabaseName) { postWithText(kmc_DatabaseOpened, DatabaseName); });
     SetPJODataModelAskHandler(ShowDataModelChangeDialog);
     // A changed document that cannot go into the database is offered a file of its own type.
     TPJO_Database::SetDocumentSaveHandler([](const TADCObject& Document) {

@@ -11,10 +11,6 @@
 void InstallProjectDialogHooks();
 void RemoveProjectDialogHooks();
 
-// The commands of the notices.
-constexpr int KolvexCommandDatabaseOpened = 9;
-constexpr int KolvexCommandProjectOpened = 10;
-
 class TKStartupSteps;
 // The library's start-up steps: the hooks with the user interface.
 void RegisterProjectDialogsStartupSteps(TKStartupSteps& Steps);

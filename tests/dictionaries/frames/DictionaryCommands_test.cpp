@@ -208,7 +208,7 @@ TEST_F(DictionaryCommandsTest, CreateDialogWritesRegistersAndRefreshesTheNodes)
         EXPECT_EQ(loaded->Description()->DisplayName(), name);
         EXPECT_TRUE(SavedRegistration()->GetRegistrationItemByDescriptor(descriptor));
     }
-    EXPECT_EQ(PostedCommands(), (QList<int>{kRefreshSystemNodesCommand, kRefreshSystemNodesCommand}));
+    EXPECT_EQ(PostedCommands(), (QList<int>{kmc_RefreshDictionaries, kmc_RefreshDictionaries}));
 }
 
 TEST_F(DictionaryCommandsTest, CreateDialogAsksBeforeReplacingAnUnregisteredFile)
@@ -711,7 +711,7 @@ TEST_F(DictionaryCommandsTest, DeleteRemovesTheEntryAndTheFileInTheSystemFolderO
     EXPECT_TRUE(QFile::exists(outside));
     // A loaded copy stays until it is unloaded.
     EXPECT_TRUE(Registration->FindLoadedDictionary(QStringLiteral("EXISTING")));
-    EXPECT_EQ(PostedCommands(), QList<int>{kRefreshSystemNodesCommand});
+    EXPECT_EQ(PostedCommands(), QList<int>{kmc_RefreshDictionaries});
 }
 
 TEST_F(DictionaryCommandsTest, DeleteHelpAndScreenshotMode)

@@ -92,6 +92,7 @@ class TKOMTestNode : public TKOM_Elementar {
 public:
     TKOMNodeKind Kind = komnk_Other;
     QString Caption = QStringLiteral("node");
+    QString Hint;
     qint32 Image = 1;
     TPJO_Database* Database = nullptr;              // not owned (database kind)
     TKOwned<TKClass_ProjectParams> Params;          // project kind
@@ -103,6 +104,8 @@ public:
     QSet<qint32> HiddenVUIDs;
     TKClass_FavouredURLs* URLs = nullptr;           // not owned
     std::function<void(TKOMTestNode&)> Loader;
+    // Fills the method list when the node is selected.
+    std::function<void(TKOMTestNode&)> MethodLister;
     int Loads = 0;
     QStringList Calls;                              // "before", "after"
     QStringList HandledGroups;                      // definitions given the database name
@@ -122,6 +125,12 @@ public:
     bool NodeHasChildren() const override { return true; }
     void TreeViewUI_AddChildsOnExpand() override;
     void BeforeRefresh() override { Calls.append(QStringLiteral("before")); }
+    void GetMethodList() override
+    {
+        if (MethodLister)
+            MethodLister(*this);
+    }
+    QString GetHint() override { return Hint; }
     void AfterRefresh() override { Calls.append(QStringLiteral("after")); }
     bool IsHiddenQueryMethod(qint32 MethodVUID) override { return HiddenVUIDs.contains(MethodVUID); }
     TKClass_FavouredURLs* GetFavouredURLs() override { return URLs; }

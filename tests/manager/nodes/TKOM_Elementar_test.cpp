@@ -485,7 +485,8 @@ TEST_F(NodeBaseTest, ADoubleClickPostsTheDefaultMethodOfALeafThatIsOfferedAndNot
     doubleClick(leaf);
     ProcessEvents();
     EXPECT_EQ(TKOMTestMethod::StartParams, 1);
-    // Offered, not open: posted.
+    // Offered, not open: posted (the start rebuilt the main window's list from its own tree).
+    ASSERT_NE(leaf->AddIconMethod(MethodB, 1, 2378, -1), nullptr);
     leaf->StartPossibleAndNotActiveMethod(MethodB);
     ProcessEvents();
     EXPECT_NE(Window->FindMethodForm(MethodB), nullptr);

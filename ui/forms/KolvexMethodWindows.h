@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/forms/KolvexFormTypes.h"
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <functional>
+
+// The method windows that the main window's commands address, beside the object data editor
+// (KolvexObjectDataEditor.h) and the graphics window (KolvexMainWindowServices.h). Each is
+// implemented by the method form of its subsystem and found as the running window of its
+// identifier; a command for a window that is not open, or that does not implement its
+// interface, does nothing.
+
+// The measurement editor (CWT_MESEditor).
+class IKolvexMeasurementEditor {
+public:
+    // 1: the editor was started from outside with a parameter text and follows its changes.
+    virtual qint32 MesEditMode() const = 0;
+    virtual void SetMesEditMode(qint32 Mode) = 0;
+    // The parameter text the editor starts with.
+    virtual void SetStartParams(const QString& Params) = 0;
+    // Releases the object and clears the editor (after an outside change).
+    virtual void ReleaseAndClear() = 0;
+
+protected:
+    ~IKolvexMeasurementEditor() = default;
+};
+
+// The automatic measurement import (CWT_MesAutoImport).
+class IKolvexMeasurementAutoImport {
+public:
+    virtual void SetParams(const QString& Params) = 0;
+
+protected:
+    ~IKolvexMeasurementAutoImport() = default;
+};
+
+// The document manager (CWT_ADCManager).
+class IKolvexDocumentManager {
+public:
+    // The document entry the manager shows first.
+    virtual void SetToEntryID(qint32 EntryID) = 0;
+
+protected:
+    ~IKolvexDocumentManager() = default;
+};
+
+// The web-map display (CWT_GoogleMapDisplay).
+class IKolvexWebMapWindow {
+public:
+    virtual void RebuildMap() = 0;
+
+protected:
+    ~IKolvexWebMapWindow() = default;
+};
+
+// The running window of the identifier as its interface; none when it is not open or does not
+// implement it.
+template <class TInterface>
+TInterface* RunningMethodWindow(TMethodIdent Ident);
+
+// The online support of the info menu, shown modally; installed by the data-exchange commands.
+// Whether one is installed.
+void InstallKolvexOnlineSupport(std::function<void()> Show);
+bool ShowKolvexOnlineSupport();
+
+// ---- Implementation
+
+class TKolvexMethodForm;
+TKolvexMethodForm* RunningMethodForm(TMethodIdent Ident);
+
+template <class TInterface>
+TInterface* RunningMethodWindow(TMethodIdent Ident)
+{
+    return dynamic_cast<TInterface*>(RunningMethodForm(Ident));
+}
