@@ -5,6 +5,7 @@
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_TextOut.h"
+#include "graphics/primitives/frames/FRM_GraphicElementAttributes.h"
 #include "graphics/primitives/frames/FRM_NamedColor.h"
 #include "graphics/primitives/frames/FRM_NamedFont.h"
 #include "graphics/primitives/frames/FRM_NamedLine.h"
@@ -28,6 +29,7 @@ void StartGraphicsPrimitivesFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_NamedLine>());
     RegisterFrameClassName(FrameClassOf<TKFRM_ReportLineOptions>());
     RegisterFrameClassName(FrameClassOf<TKFRM_Plausibilities>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_GraphicElementAttributes>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_PolyPointAbs>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_DataSeqAngleParam>());
 
