@@ -102,3 +102,42 @@ public:
 protected:
     ~IKolvexGraphicElementAccess() = default;
 };
+
+// The plausibility rules of the measurement descriptions as their frame imports and exports them
+// (a text file each). The measurement subsystem's collection of rules implements it.
+class IKolvexPlausibilitiesAccess {
+public:
+    virtual void ImportPlausis(const QString& FileName) = 0;
+    virtual void ExportPlausis(const QString& FileName) const = 0;
+
+protected:
+    ~IKolvexPlausibilitiesAccess() = default;
+};
+
+class TKClass_Record;
+class TKClass_TableStructure;
+
+// A graphic element's attribute record and its graphic's attribute definitions, as the
+// attribute frame needs them. The graphic document model's element implements it; an object
+// without it offers no attributes.
+class IKolvexGraphicElementAttributesAccess {
+public:
+    // The element's graphic defines element attributes.
+    virtual bool ATTRIBUTES_Defined() const = 0;
+    // The graphic's attribute definitions; none when there are none.
+    virtual TK_Kolvex* ATTRIBUTES_GraphicAttributes() const = 0;
+    // Clears the attribute record when its type no longer matches the element.
+    virtual void ATTRIBUTES_CheckType() = 0;
+    // 1: polyline attributes; otherwise line attributes.
+    virtual qint32 ATTRIBUTES_Type() const = 0;
+    // Of the definitions: the object type whose dictionaries the record uses, and the two table
+    // structures.
+    virtual QString GetObjectTypeDescription() const = 0;
+    virtual TKClass_TableStructure* GetLineAttributes() const = 0;
+    virtual TKClass_TableStructure* GetPolylineAttributes() const = 0;
+    // The element's attribute record.
+    virtual TKClass_Record* GetAttributeRecord() const = 0;
+
+protected:
+    ~IKolvexGraphicElementAttributesAccess() = default;
+};

@@ -23,6 +23,7 @@
 #include "graphics/primitives/TK_NamedGraphicSign.h"
 #include "graphics/primitives/TK_NamedLine.h"
 #include "graphics/primitives/TK_NamedSymbol.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_SymbolLib.h"
 #include "graphics/primitives/TK_SymbolPalette.h"
@@ -42,6 +43,15 @@ const QString kGraphicsKey = QStringLiteral("ChildWindows\\GRFMAIN");
 const QString kUserPalOpt = QStringLiteral("UserPalOpt");
 
 std::unique_ptr<TGRF_UserPalettesREG> g_Registry;
+
+// Converted fills keep qualities of 0, which a load turns into 1: the same as stored now, so a
+// saved palette loads to the same palette.
+void normaliseQualities(TKClass_GraphicSign& sign)
+{
+    for (qint32 i = 1; i <= TKClass_MergedSign::MainSignPlaces; ++i)
+        sign.SignDefs()->MainSign(i)->AfterInitProperties();
+    sign.SignDefs()->HelpSign()->AfterInitProperties();
+}
 TSignStyle g_SelectedStyle = sbsNone;
 qint32 g_SelectedIndex = 0;
 
@@ -141,7 +151,11 @@ void TKClass_UserPalette::CONV3TO5(const TPALO_UserPals& V3Params)
     if (const TPALO_UsrFillPal* fills = V3Params.GetFillPal(0)) {
         SignPalette()->FreeAll();
         for (qsizetype i = 0; i < fills->EntryCount(); ++i)
-            SignPalette()->AddEntry(untitled)->GraphicSign()->CONV3TO5(fills->Entry(i)->FillParam);
+        {
+            TKClass_GraphicSign* sign = SignPalette()->AddEntry(untitled)->GraphicSign();
+            sign->CONV3TO5(fills->Entry(i)->FillParam);
+            TK_UserPalette_impl::normaliseQualities(*sign);
+        }
         SignPalette()->AfterInitProperties();
     }
     if (const TPALO_UsrLinePal* lines = V3Params.GetLinePal(0)) {
@@ -161,7 +175,11 @@ void TKClass_UserPalette::CONV3TO5(const TPALO_UserPals& V3Params)
     if (const TPALO_UsrSymbPal* symbols = V3Params.GetSymbPal(0)) {
         SymbolPalette()->FreeAll();
         for (qsizetype i = 0; i < symbols->EntryCount(); ++i)
-            SymbolPalette()->AddEntry(untitled)->Symbol()->CONV3TO5(symbols->Entry(i)->SymbParam);
+        {
+            TKClass_GraphicSymbol* symbol = SymbolPalette()->AddEntry(untitled)->Symbol();
+            symbol->CONV3TO5(symbols->Entry(i)->SymbParam);
+            TK_UserPalette_impl::normaliseQualities(*symbol->SignOutLine()->Sign());
+        }
         SymbolPalette()->AfterInitProperties();
     }
 }

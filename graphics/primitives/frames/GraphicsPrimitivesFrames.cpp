@@ -11,7 +11,13 @@
 #include "graphics/primitives/frames/FRM_PictureEffectTransparency.h"
 #include "graphics/primitives/frames/FRM_PictureEffectVignette.h"
 #include "graphics/primitives/frames/FRM_PictureEffects.h"
+#include "graphics/primitives/frames/FRM_GraphicElementAttributes.h"
+#include "graphics/primitives/frames/FRM_NamedColor.h"
+#include "graphics/primitives/frames/FRM_NamedFont.h"
+#include "graphics/primitives/frames/FRM_NamedLine.h"
+#include "graphics/primitives/frames/FRM_Plausibilities.h"
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
+#include "graphics/primitives/frames/FRM_ReportLineOptions.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
 #include "graphics/primitives/frames/GraphicsSignScripts.h"
 #include "graphics/primitives/frames/TKFRM_FontAngle.h"
@@ -24,6 +30,13 @@ void StartGraphicsPrimitivesFrames()
 {
     RegisterFrameClassName(FrameClassOf<TKFRM_PolyPointAbs>());
     RegisterFrameClassName(FrameClassOf<TKFRM_ScaleParamsAngle>());
+    // The named entries of user palettes.
+    RegisterFrameClassName(FrameClassOf<TKFRM_NamedColor>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_NamedFont>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_NamedLine>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_ReportLineOptions>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_Plausibilities>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_GraphicElementAttributes>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_PolyPointAbs>());
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_DataSeqAngleParam>());
 

@@ -5,7 +5,10 @@
 
 class TKStartupSteps;
 
-// Registers TKFRM_PolyPointAbs and TKFRM_ScaleParamsAngle by name and the keys
+// Registers TKFRM_PolyPointAbs, TKFRM_ScaleParamsAngle and the frames of the named colour, font
+// and line (TKFRM_NamedColor, TKFRM_NamedFont, TKFRM_NamedLine), the report line options and the
+// plausibility rules and the element attributes (TKFRM_ReportLineOptions, TKFRM_Plausibilities,
+// TKFRM_GraphicElementAttributes) by name and the keys
 // TKFrame_PolyPointAbs and TKFrame_DataSeqAngleParam; the font frames TKFRM_FontAngle,
 // TKFRM_FontBasicAngle and TKFRM_FontRTFOptions by name and the keys of the font's and the
 // text's editors; the picture-effect frames and TKFRM_PictureCreateFromURL by name; and installs

@@ -6,6 +6,7 @@
 #include "graphics/primitives/TK_BasicSymbols.h"
 #include "graphics/primitives/TK_SignLib.h"
 #include "graphics/primitives/TK_SymbolLib.h"
+#include "graphics/primitives/frames/SignBox.h"
 
 #include <map>
 #include <memory>
@@ -74,6 +75,44 @@ TSGN_SymReg& symbolRegistry()
     throw EKolvexError::CreateRes(kMsgNoGraphicsLibrary);
 }
 
+// The sign box behind the script editor's picker; it lives as long as its widget.
+class TKSignBoxPicker final : public IKolvexSignBox {
+public:
+    explicit TKSignBoxPicker(QWidget* parent)
+        : FBox(new TSignBox(parent))
+    {
+        FBox->setObjectName(QStringLiteral("SignBox"));
+        FBox->SetColCnt(4);
+        QObject::connect(FBox, &TSignBox::SgnDblClick, FBox, [this] {
+            if (FHandler)
+                FHandler();
+        });
+        QObject::connect(FBox, &QObject::destroyed, [this] { delete this; });
+    }
+    QWidget* Widget() override { return FBox; }
+    void ShowLibrary(TSignScriptKind kind, const QString& name) override
+    {
+        FName = name;
+        if (kind == TSignScriptKind::Pattern) {
+            FBox->SetSignTable(name);
+            FBox->SetSgnStyle(sbsVector);
+        } else {
+            FBox->SetSymbTable(name);
+            FBox->SetSgnStyle(sbsSymbol);
+        }
+    }
+    QString ShownLibrary() const override { return FName; }
+    qsizetype ItemIndex() const override { return FBox->EntryCount() > 0 ? FBox->SgnIndex() : -1; }
+    void SetItemIndex(qsizetype index) override { FBox->SetSgnIndex(qint32(index)); }
+    void SetRowCount(int rows) override { FBox->SetColRowCnt(FBox->ColCnt(), rows); }
+    void SetDoubleClickHandler(std::function<void()> handler) override { FHandler = std::move(handler); }
+
+private:
+    TSignBox* FBox;
+    QString FName;
+    std::function<void()> FHandler;
+};
+
 class TKGraphicsSignScriptServices final : public IKolvexSignScriptServices {
 public:
     std::unique_ptr<IKolvexSignLibrary> CreateFromASCII(TSignScriptKind kind, const QStringList& lines,
@@ -131,7 +170,7 @@ public:
             symbolRegistry().LoadSymbolLib(name, true);
         return FindLibrary(kind, name);
     }
-    IKolvexSignBox* CreateSignBox(QWidget* parent) override { return CreateDefaultSignBox(parent); }
+    IKolvexSignBox* CreateSignBox(QWidget* parent) override { return new TKSignBoxPicker(parent); }
     bool CreateSignFromGraphic(const QString& graphicFile, QStringList&) override
     {
         throw EKolvexError::CreateResFmt(kMsgGraphicNotReadable, {graphicFile});

@@ -9,11 +9,15 @@
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/frames/GraphicsColorDialog.h"
+#include "ui/controls/KolvexVisComponents.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QStylePainter>
 
@@ -339,4 +343,355 @@ void TKolvexGDIComboBox::paintEvent(QPaintEvent*)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     DrawItem(painter, field, currentIndex(), false);
+}
+
+// ---- TSgnDrawGrid ----
+
+namespace SignBox_impl {
+namespace {
+
+class TSgnCellDelegate final : public QStyledItemDelegate {
+public:
+    explicit TSgnCellDelegate(TSgnDrawGrid* grid)
+        : QStyledItemDelegate(grid)
+        , FGrid(grid)
+    {
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        FGrid->DrawCell(*painter, index.row(), index.column(), option.rect);
+        if (option.state & QStyle::State_Selected) {
+            painter->save();
+            painter->setPen(QPen(option.palette.highlight().color(), 2));
+            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+            painter->restore();
+        }
+    }
+
+private:
+    TSgnDrawGrid* FGrid;
+};
+
+} // namespace
+} // namespace SignBox_impl
+
+TSgnDrawGrid::TSgnDrawGrid(QWidget* parent)
+    : TKolvexDrawGrid(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setShowGrid(true);
+    setItemDelegate(new SignBox_impl::TSgnCellDelegate(this));
+}
+
+void TSgnDrawGrid::DrawCell(QPainter& painter, int Row, int Col, const QRect& rect) const
+{
+    TKolvexDC dc(painter);
+    ::DrawCell(dc, ActSgnStyle, ActSignTab, ActSymbTab, ActColrTab, Col + Row * columnCount(), ActSgnColor, rect);
+}
+
+void TSgnDrawGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || (CellClicked && !CellClicked(index.row(), index.column()))) {
+        event->accept();
+        return;
+    }
+    TKolvexDrawGrid::mousePressEvent(event);
+}
+
+void TSgnDrawGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    TKolvexDrawGrid::mouseDoubleClickEvent(event);
+    Q_EMIT CellDoubleClicked();
+}
+
+// ---- TSignBox ----
+
+TSignBox::TSignBox(QWidget* parent)
+    : TKolvexPanel(parent)
+{
+    SetPanelStyle(kps_GroupBox);
+    SgnLab = new TKolvexLabel(this);
+    SgnLab->move(1, 1);
+    SgnGridBorder = new TKolvexComponentBorder(this);
+    SgnGrid = new TSgnDrawGrid(SgnGridBorder);
+    SgnLab->setBuddy(SgnGrid);
+    SgnGrid->CellClicked = [this](int Row, int Col) { return GridCellClicked(Row, Col); };
+    connect(SgnGrid, &TSgnDrawGrid::CellDoubleClicked, this, &TSignBox::SgnDblClick);
+    SgnGrid->setColumnCount(FColCnt);
+    SgnGrid->setRowCount(FRowCnt + 1);
+    SetShowNames(true);
+}
+
+int TSignBox::NameListHeight() const
+{
+    return SgnCBN ? SgnCBN->sizeHint().height() : 0;
+}
+
+void TSignBox::resizeEvent(QResizeEvent* event)
+{
+    TKolvexPanel::resizeEvent(event);
+    const int top = FShowNames ? NameListHeight() : SgnLab->height();
+    const int borderHeight = std::max(0, height() - top - 10);
+    SgnGridBorder->setGeometry(1, height() - borderHeight - 1, std::max(0, width() - 3), borderHeight);
+    SgnGrid->setGeometry(0, 0, SgnGridBorder->width(), SgnGridBorder->height());
+    if (SgnCBN)
+        SgnCBN->setGeometry(1, 1, std::max(0, width() - 3), NameListHeight());
+    SetRowHeights();
+    SetColumnWidths();
+}
+
+void TSignBox::SetColumnWidths()
+{
+    if (FColCnt == 0)
+        return;
+    const int width = (SgnGridBorder->width() - SgnGrid->verticalScrollBar()->sizeHint().width() - 4) / FColCnt - 1;
+    for (int c = 0; c < SgnGrid->columnCount(); ++c)
+        SgnGrid->setColumnWidth(c, std::max(1, width));
+    if (SgnCBN)
+        SgnCBN->resize(std::max(0, SgnGridBorder->width() - 1), SgnCBN->height());
+}
+
+void TSignBox::SetRowHeights()
+{
+    if (FRowCnt == 0)
+        return;
+    const int height = (SgnGridBorder->height() - FRowCnt - 4) / FRowCnt;
+    for (int r = 0; r < SgnGrid->rowCount(); ++r)
+        SgnGrid->setRowHeight(r, std::max(1, height));
+}
+
+void TSignBox::SetRowCnt(int value)
+{
+    if (value == FRowCnt)
+        return;
+    FRowCnt = value;
+}
+
+void TSignBox::SetColCnt(int value)
+{
+    if (value == FColCnt)
+        return;
+    FColCnt = value;
+    SgnGrid->setColumnCount(value);
+}
+
+void TSignBox::SetColRowCnt(int NewColCnt, int NewRowCnt)
+{
+    FColCnt = NewColCnt;
+    FRowCnt = NewRowCnt;
+    SgnGrid->setColumnCount(NewColCnt);
+    SetColumnWidths();
+    Rebuild();
+}
+
+void TSignBox::SetShowNames(bool value)
+{
+    if (value == FShowNames)
+        return;
+    FShowNames = value;
+    if (value) {
+        SgnCBN = new QComboBox(this);
+        SgnCBN->setObjectName(QStringLiteral("SgnCBN"));
+        SgnCBN->setGeometry(1, 1, std::max(0, SgnGridBorder->width()), SgnCBN->sizeHint().height());
+        SgnCBN->show();
+        connect(SgnCBN, qOverload<int>(&QComboBox::activated), this, &TSignBox::NameChosen);
+        FillNames();
+        ShowName();
+    } else {
+        delete SgnCBN;
+        SgnCBN = nullptr;
+    }
+    resizeEvent(nullptr);
+}
+
+void TSignBox::SetSgnStyle(TSignStyle value)
+{
+    if (value == FSgnStyle)
+        return;
+    FSgnStyle = value;
+    SgnGrid->ActSgnStyle = value;
+    Rebuild();
+}
+
+qint32 TSignBox::EntryCount() const
+{
+    return SignStyleEntryCount(FSgnStyle, SgnGrid->ActSignTab, SgnGrid->ActSymbTab, SgnGrid->ActColrTab);
+}
+
+bool TSignBox::IndexValid(qint32 value) const
+{
+    switch (FSgnStyle) {
+    case sbsBitMap:
+    case sbsLine:
+    case sbsVector:
+    case sbsSymbol:
+    case sbsColor:
+    case sbsUsrFill:
+    case sbsUsrLine:
+    case sbsUsrFont:
+    case sbsUsrSymb:
+    case sbsUsrColor:
+        return value >= 0 && value < EntryCount();
+    default:
+        return false;
+    }
+}
+
+void TSignBox::SetSgnIndex(qint32 value)
+{
+    if (value == FSgnIndex)
+        return;
+    FSgnIndex = 0;
+    if (IndexValid(value))
+        FSgnIndex = value;
+    SelectSgnIndexCell();
+    ShowName();
+}
+
+void TSignBox::SetSgnColor(bool value)
+{
+    if (value == FSgnColor)
+        return;
+    FSgnColor = value;
+    SgnGrid->ActSgnColor = value;
+    SgnGrid->viewport()->update();
+}
+
+QString TSignBox::LabCaption() const
+{
+    return SgnLab->Caption();
+}
+
+void TSignBox::SetLabCaption(const QString& value)
+{
+    SgnLab->SetCaption(value);
+}
+
+void TSignBox::SetSignTable(const QString& Value)
+{
+    SgnGrid->ActSignTab = Value;
+    Rebuild();
+}
+
+void TSignBox::SetSymbTable(const QString& Value)
+{
+    SgnGrid->ActSymbTab = Value;
+    Rebuild();
+}
+
+void TSignBox::SetColrTable(const QString& Value)
+{
+    SgnGrid->ActColrTab = Value;
+    Rebuild();
+}
+
+void TSignBox::SetUsrFTab(qint32 Value)
+{
+    SgnGrid->ActUsrFTab = Value;
+    Rebuild();
+}
+
+void TSignBox::SetUsrLTab(qint32 Value)
+{
+    SgnGrid->ActUsrLTab = Value;
+    Rebuild();
+}
+
+void TSignBox::SetUsrTTab(qint32 Value)
+{
+    SgnGrid->ActUsrTTab = Value;
+    Rebuild();
+}
+
+void TSignBox::SetUsrSTab(qint32 Value)
+{
+    SgnGrid->ActUsrSTab = Value;
+    Rebuild();
+}
+
+void TSignBox::Rebuild()
+{
+    if (FColCnt != 0) {
+        const qint32 entries = std::max(0, EntryCount());
+        SgnGrid->setRowCount(std::max((entries - 1) / FColCnt + 1, FRowCnt + 1));
+    }
+    SetRowHeights();
+    if (FShowNames) {
+        FillNames();
+        FSgnIndex = 0;
+    }
+    SelectSgnIndexCell();
+    ShowName();
+    SgnGrid->viewport()->update();
+}
+
+void TSignBox::FillNames()
+{
+    if (!SgnCBN)
+        return;
+    const QSignalBlocker quiet(SgnCBN);
+    SgnCBN->clear();
+    QStringList names = SignStyleEntryNames(FSgnStyle, SgnGrid->ActSignTab, SgnGrid->ActSymbTab, SgnGrid->ActColrTab);
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    SgnCBN->addItems(names);
+}
+
+void TSignBox::SelectSgnIndexCell()
+{
+    int row = 0;
+    int col = 0;
+    if (FSgnIndex > 0 && FColCnt > 0 && IndexValid(FSgnIndex)) {
+        row = FSgnIndex / FColCnt;
+        col = FSgnIndex % FColCnt;
+    }
+    const QSignalBlocker quiet(SgnGrid);
+    if (SgnGrid->rowCount() > 0 && SgnGrid->columnCount() > 0) {
+        const int top = std::max(0, std::min(row, SgnGrid->rowCount() - FRowCnt));
+        SgnGrid->scrollTo(SgnGrid->model()->index(top, 0), QAbstractItemView::PositionAtTop);
+        SgnGrid->setCurrentCell(row, col);
+    }
+}
+
+void TSignBox::ShowName()
+{
+    if (!FShowNames || !SgnCBN)
+        return;
+    const QString name =
+        SignStyleEntryName(FSgnStyle, SgnGrid->ActSignTab, SgnGrid->ActSymbTab, SgnGrid->ActColrTab, FSgnIndex);
+    const int item = SgnCBN->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QSignalBlocker quiet(SgnCBN);
+    SgnCBN->setCurrentIndex(item >= 0 ? item : (SgnCBN->count() > 0 ? 0 : -1));
+}
+
+void TSignBox::NameChosen(int item)
+{
+    if (!SgnCBN || item < 0)
+        return;
+    const qint32 index = SignStyleEntryIndex(FSgnStyle, SgnGrid->ActSignTab, SgnGrid->ActSymbTab,
+                                             SgnGrid->ActColrTab, SgnCBN->itemText(item));
+    FSgnIndex = index >= 0 ? index : 0;
+    SelectSgnIndexCell();
+    Q_EMIT SgnChange();
+}
+
+bool TSignBox::GridCellClicked(int Row, int Col)
+{
+    const qint32 entry = Col + Row * FColCnt;
+    const qint32 entries = EntryCount();
+    const bool hasEntries = FSgnStyle != sbsNone && FSgnStyle != sbsFont && FSgnStyle != sbsUniqueColor
+                            && FSgnStyle != sbsCharSet;
+    if (entry < 0 || (hasEntries && entry >= std::max(0, entries)))
+        return false;
+    FSgnIndex = entry;
+    ShowName();
+    Q_EMIT SgnChange();
+    return true;
 }
