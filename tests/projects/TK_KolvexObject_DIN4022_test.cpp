@@ -127,7 +127,8 @@ protected:
             AddDepth(*Layers, QString::number(i + 1));
             for (int k = 0; k < samples[i]; ++k) {
                 const QString depth = QString::number(i + 0.01 * (k + 1), 'f', 2);
-                AddInterval(*Samples, u"AB1234000701PRB%1"_s.arg(++n, 3, 10, QChar(u'0')), depth, depth,
+                ++n;
+                AddInterval(*Samples, u"AB1234000701PRB%1"_s.arg(n, 3, 10, QChar(u'0')), depth, depth,
                             u"P%1"_s.arg(n), u"G"_s);
             }
         }
