@@ -387,5 +387,40 @@ TEST_F(DIN4022Test, DrillingTimeVariantsOfTheHeader)
     EXPECT_GT(inkOf(1800, 410, 1990, 430), 0) << "the start at x 1800";
 }
 
+
+// Row a) takes the macro of the table kind: "$PETRO$" for kind 1, "$PETVERB$" for "SNHYSV1".
+TEST_F(DIN4022Test, RowMacrosByTableKind)
+{
+    TKOwned<TKClass_KolvexObject> object = NewCustomerObject(
+        u"TESTDIN"_s, {}, {{u"SNHYSV1"_s, 2, {u"PETRO"_s, u"PETVERB"_s}}, {u"SCHICHT"_s, 2, {u"PETRO"_s, u"PETVERB"_s}}});
+    const auto rowAInk = [&object](const QString& table, const QString& petro, const QString& petverb) {
+        TKClass_Table* layers = object->TABLES_TableNeeded(table);
+        while (layers->GetRecordCount() > 0)
+            layers->DeleteRecord(0);
+        const qint32 petroField = layers->GetFieldDefs()->FindFieldIndex(u"PETRO"_s);
+        const qint32 petverbField = layers->GetFieldDefs()->FindFieldIndex(u"PETVERB"_s);
+        const TKClass_Record* layer = AddDepth(*layers, u"1"_s, {{petroField, petro}, {petverbField, petverb}});
+        QImage image(525, 743, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            TKolvexDC dc(&image);
+            const TWO_System world(0, 2970, 2100, 0, 0, 742, 525, 0, false, FitType::UnFit);
+            qint32 bisProb = 0;
+            qint32 bisBemerk = 0;
+            object->DIN4022_DrawLayer(dc, world, *layer, *layers->GetTableStructure(), false, 1.0, 0.0, nullptr, 0, 1,
+                                      8, 2, bisProb, bisBemerk, false);
+        }
+        int ink = 0;
+        for (int y = (550 + 375 + 13) / 4; y <= (550 + 375 + 94) / 4; ++y)
+            for (int x = 480 / 4; x <= 1390 / 4; ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(rowAInk(u"SCHICHT"_s, u"Sand"_s, QString()), 0);
+    EXPECT_EQ(rowAInk(u"SCHICHT"_s, QString(), u"Kies"_s), 0);
+    EXPECT_EQ(rowAInk(u"SNHYSV1"_s, u"Sand"_s, QString()), 0);
+    EXPECT_GT(rowAInk(u"SNHYSV1"_s, QString(), u"Kies"_s), 0);
+}
+
 } // namespace
 } // namespace TK_KolvexObject_DIN4022_test
