@@ -13,6 +13,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/Layers_fixture.h"
 
@@ -127,7 +128,8 @@ protected:
             AddDepth(*Layers, QString::number(i + 1));
             for (int k = 0; k < samples[i]; ++k) {
                 const QString depth = QString::number(i + 0.01 * (k + 1), 'f', 2);
-                AddInterval(*Samples, u"AB1234000701PRB%1"_s.arg(++n, 3, 10, QChar(u'0')), depth, depth,
+                ++n;
+                AddInterval(*Samples, u"AB1234000701PRB%1"_s.arg(n, 3, 10, QChar(u'0')), depth, depth,
                             u"P%1"_s.arg(n), u"G"_s);
             }
         }
@@ -346,6 +348,78 @@ TEST_F(DIN4022Test, LongRemarkContinuesInTheNextBlock)
     EXPECT_EQ(Print(1, 0).size(), 5);
     EXPECT_EQ(Print(1, 0).first(), (TBlock{0, 1, 1, true}));
     EXPECT_EQ(Print(1, 0)[1], (TBlock{1, 1, 2, true}));
+}
+
+
+// The drilling time in the header: both dates, the start only, else the date of editing.
+TEST_F(DIN4022Test, DrillingTimeVariantsOfTheHeader)
+{
+    TKOwned<TKClass_KolvexObject> object = NewCustomerObject(
+        u"TESTDIN"_s, {u"BOHRZ_VON"_s, u"BOHRZ_BIS"_s, u"BEARB_DAT"_s}, {{u"SCHICHT"_s, 2, {u"SOIL"_s}}});
+    const auto inkOf = [&object](int x1, int y1, int x2, int y2) {
+        QImage image(525, 743, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            TKolvexDC dc(&image);
+            const TWO_System world(0, 2970, 2100, 0, 0, 742, 525, 0, false, FitType::UnFit);
+            object->DIN4022_DrawPage(dc, world, 1, nullptr);
+        }
+        int ink = 0;
+        for (int y = y1 / 4; y <= y2 / 4; ++y)
+            for (int x = x1 / 4; x <= x2 / 4; ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    const auto set = [&object](const QString& field, const QString& value) {
+        object->GENDATA_SetFieldContent(field, value, true, false);
+    };
+    // Neither date: no date line.
+    EXPECT_EQ(inkOf(1720, 370, 1990, 390), 0);
+    EXPECT_EQ(inkOf(1720, 410, 1990, 470), 0);
+    set(u"BEARB_DAT"_s, u"01.02.2020"_s);
+    EXPECT_GT(inkOf(1720, 370, 1990, 390), 0) << "Datum: and the date of editing";
+    set(u"BOHRZ_VON"_s, u"03.04.2021"_s);
+    EXPECT_GT(inkOf(1720, 370, 1990, 390), 0);
+    EXPECT_EQ(inkOf(1720, 410, 1990, 470), 0) << "the start alone: one line";
+    set(u"BOHRZ_BIS"_s, u"05.04.2021"_s);
+    EXPECT_GT(inkOf(1720, 410, 1790, 430), 0) << "von:";
+    EXPECT_GT(inkOf(1720, 450, 1790, 470), 0) << "bis:";
+    EXPECT_GT(inkOf(1800, 410, 1990, 430), 0) << "the start at x 1800";
+}
+
+
+// Row a) takes the macro of the table kind: "$PETRO$" for kind 1, "$PETVERB$" for "SNHYSV1".
+TEST_F(DIN4022Test, RowMacrosByTableKind)
+{
+    TKOwned<TKClass_KolvexObject> object = NewCustomerObject(
+        u"TESTDIN"_s, {}, {{u"SNHYSV1"_s, 2, {u"PETRO"_s, u"PETVERB"_s}}, {u"SCHICHT"_s, 2, {u"PETRO"_s, u"PETVERB"_s}}});
+    const auto rowAInk = [&object](const QString& table, const QString& petro, const QString& petverb) {
+        TKClass_Table* layers = object->TABLES_TableNeeded(table);
+        while (layers->GetRecordCount() > 0)
+            layers->DeleteRecord(0);
+        const qint32 petroField = layers->GetFieldDefs()->FindFieldIndex(u"PETRO"_s);
+        const qint32 petverbField = layers->GetFieldDefs()->FindFieldIndex(u"PETVERB"_s);
+        const TKClass_Record* layer = AddDepth(*layers, u"1"_s, {{petroField, petro}, {petverbField, petverb}});
+        QImage image(525, 743, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            TKolvexDC dc(&image);
+            const TWO_System world(0, 2970, 2100, 0, 0, 742, 525, 0, false, FitType::UnFit);
+            qint32 bisProb = 0;
+            qint32 bisBemerk = 0;
+            object->DIN4022_DrawLayer(dc, world, *layer, *layers->GetTableStructure(), false, 1.0, 0.0, nullptr, 0, 1,
+                                      8, 2, bisProb, bisBemerk, false);
+        }
+        int ink = 0;
+        for (int y = (550 + 375 + 13) / 4; y <= (550 + 375 + 94) / 4; ++y)
+            for (int x = 480 / 4; x <= 1390 / 4; ++x)
+                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_GT(rowAInk(u"SCHICHT"_s, u"Sand"_s, QString()), 0);
+    EXPECT_EQ(rowAInk(u"SCHICHT"_s, QString(), u"Kies"_s), 0);
+    EXPECT_EQ(rowAInk(u"SNHYSV1"_s, u"Sand"_s, QString()), 0);
+    EXPECT_GT(rowAInk(u"SNHYSV1"_s, QString(), u"Kies"_s), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "graphics/primitives/TK_Axis.h"
 
+#include "core/model/TK_ClassRegistry.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 #include "graphics/primitives/TK_Line.h"
 #include "tests/graphics/primitives/Graphics_fixture.h"
