@@ -1,5 +1,6 @@
 #include "graphics/primitives/TK_AngleParam.h"
 
+#include "core/model/TK_ClassRegistry.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 #include "graphics/primitives/TK_SegmentDef.h"
 #include "tests/graphics/primitives/Graphics_fixture.h"
