@@ -4,6 +4,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/KolvexTranslationTypes.h"
 #include "dictionaries/frames/DictionarySignControls.h"
+#include "graphics/primitives/frames/SignBox.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexServices.h"
 
@@ -59,8 +60,11 @@ TDlgWbSigParam::TDlgWbSigParam(QWidget* owner) : TKolvexDlgForm(owner)
 {
     setObjectName(QStringLiteral("DlgWbSigParam"));
     GBSignatur = new QGroupBox(this);
-    SignBox = new TDictionarySignBox(GBSignatur);
+    SignBox = new TSignBox(GBSignatur);
     SignBox->setObjectName(QStringLiteral("SignBox"));
+    SignBox->setMinimumSize(200, 160);
+    SignBox->SetColRowCnt(4, 2);
+    SignBox->SetSgnStyle(sbsVector);
     PNSignCombi = new QWidget(GBSignatur);
     PNSignCombi->setObjectName(QStringLiteral("PNSignCombi"));
     RBSign1 = new QRadioButton(PNSignCombi);
@@ -88,8 +92,9 @@ TDlgWbSigParam::TDlgWbSigParam(QWidget* owner) : TKolvexDlgForm(owner)
     GBFillColor = new QGroupBox(this);
     auto* colorLabel = new QLabel(GBFillColor);
     colorLabel->setObjectName(QStringLiteral("LBColor"));
-    SColorBox = new TDictionaryColorBox(GBFillColor);
+    SColorBox = new TKolvexGDIComboBox(GBFillColor);
     SColorBox->setObjectName(QStringLiteral("SColorBox"));
+    SColorBox->SetGDIStyle(sbsColor);
     colorLabel->setBuddy(SColorBox);
     SBtnMore = new QPushButton(GBFillColor);
     SBtnMore->setObjectName(QStringLiteral("SBtnMore"));
@@ -140,8 +145,10 @@ TDlgWbSigParam::TDlgWbSigParam(QWidget* owner) : TKolvexDlgForm(owner)
     buttons->addWidget(ButtonHelp);
     layout->addLayout(buttons, 2, 0, 1, 2);
 
-    connect(SignBox, &TDictionarySignBox::SignChanged, this, [this](qint32 number) { SignBoxChange(number); });
-    connect(SColorBox, &TDictionaryColorBox::ColorChanged, this, [this](quint32 color) { ColorBoxChange(color); });
+    connect(SignBox, &TSignBox::SgnChange, this,
+            [this] { SignBoxChange(DictionarySignNumber(WorkDP.SignTab, SignBox->SgnIndex())); });
+    connect(SColorBox, &TKolvexGDIComboBox::GDIChanged, this,
+            [this] { ColorBoxChange(quint32(SColorBox->GDIColor()) & 0xFFFFFF); });
     connect(RBSign1, &QRadioButton::clicked, this, [this] { RBSignClick(); });
     connect(RBSign2, &QRadioButton::clicked, this, [this] { RBSignClick(); });
     connect(RBFCSign, &QRadioButton::clicked, this, [this] { RBFCSignClick(); });
@@ -201,7 +208,7 @@ void TDlgWbSigParam::Activate()
         CBSignTabs->setEnabled(AllowSelect);
     }
     SignBox->SetSignTable(WorkDP.SignTab);
-    SignBox->SelectNumber(WorkDP.SignNr1);
+    SelectSign(WorkDP.SignNr1);
     const quint32 ownColor = KolvexSignRegistry().GetSignColorByNumber(WorkDP.SignTab, WorkDP.SignNr1);
     if (ownColor != WorkDP.BackC || WorkDP.SignC != 0) {
         RBFCBack->setChecked(true);
@@ -222,12 +229,17 @@ void TDlgWbSigParam::CheckSign2Enable()
         WorkDP.SignNr2 = 0;
         if (RBSign2->isChecked()) {
             RBSign1->setChecked(true);
-            SignBox->SelectNumber(WorkDP.SignNr1);
+            SelectSign(WorkDP.SignNr1);
         }
         RBSign2->setEnabled(false);
     } else {
         RBSign2->setEnabled(true);
     }
+}
+
+void TDlgWbSigParam::SelectSign(qint32 number)
+{
+    SignBox->SetSgnIndex(DictionarySignIndex(WorkDP.SignTab, number));
 }
 
 void TDlgWbSigParam::SignBoxChange(qint32 number)
@@ -238,7 +250,7 @@ void TDlgWbSigParam::SignBoxChange(qint32 number)
         if (RBFCDef->isChecked()) {
             WorkDP.BackC = KolvexSignRegistry().GetSignColorByNumber(WorkDP.SignTab, WorkDP.SignNr1);
             const DLG_ALLG_DictionarySign_impl::TFillModScope scope(IFillMod);
-            SColorBox->SetGDIColor(WorkDP.BackC);
+            SColorBox->SetGDIColor(qint32(WorkDP.BackC));
         }
     } else {
         WorkDP.SignNr2 = quint16(number);
@@ -248,7 +260,7 @@ void TDlgWbSigParam::SignBoxChange(qint32 number)
 
 void TDlgWbSigParam::RBSignClick()
 {
-    SignBox->SelectNumber(RBSign1->isChecked() ? WorkDP.SignNr1 : WorkDP.SignNr2);
+    SelectSign(RBSign1->isChecked() ? WorkDP.SignNr1 : WorkDP.SignNr2);
 }
 
 void TDlgWbSigParam::ColorBoxChange(quint32 color)
@@ -266,7 +278,7 @@ void TDlgWbSigParam::RBFCSignClick()
 {
     const DLG_ALLG_DictionarySign_impl::TFillModScope scope(IFillMod);
     SColorBox->SetColTab(QString());
-    SColorBox->SetGDIColor(WorkDP.SignC);
+    SColorBox->SetGDIColor(qint32(WorkDP.SignC));
     SColorBox->setEnabled(true);
     SBtnMore->setEnabled(true);
 }
@@ -275,7 +287,7 @@ void TDlgWbSigParam::RBFCBackClick()
 {
     const DLG_ALLG_DictionarySign_impl::TFillModScope scope(IFillMod);
     SColorBox->SetColTab(WorkDP.SignTab);
-    SColorBox->SetGDIColor(WorkDP.BackC);
+    SColorBox->SetGDIColor(qint32(WorkDP.BackC));
     SColorBox->setEnabled(true);
     SBtnMore->setEnabled(true);
 }
@@ -286,7 +298,7 @@ void TDlgWbSigParam::RBFCDefClick()
     SColorBox->SetColTab(WorkDP.SignTab);
     WorkDP.BackC = KolvexSignRegistry().GetSignColorByNumber(WorkDP.SignTab, WorkDP.SignNr1);
     WorkDP.SignC = 0;
-    SColorBox->SetGDIColor(WorkDP.BackC);
+    SColorBox->SetGDIColor(qint32(WorkDP.BackC));
     SColorBox->setEnabled(false);
     SBtnMore->setEnabled(false);
     MonBox->update();
@@ -304,7 +316,7 @@ void TDlgWbSigParam::SBtnMoreClick()
         WorkDP.BackC = color;
     {
         const DLG_ALLG_DictionarySign_impl::TFillModScope scope(IFillMod);
-        SColorBox->SetGDIColor(color);
+        SColorBox->SetGDIColor(qint32(color));
     }
     MonBox->update();
     ButtonOK->setFocus();
@@ -326,9 +338,8 @@ void TDlgWbSigParam::CBSignTabsChange()
     WorkDP.SignNr1 = 0;
     WorkDP.SignNr2 = 0;
     SignBox->SetSignTable(chosen);
-    const QList<qint32> numbers = KolvexSignRegistry().GetSignNumbers(chosen);
-    const qint32 first = numbers.isEmpty() ? 0 : numbers.first();
-    SignBox->SelectNumber(first);
+    const qint32 first = DictionarySignNumber(chosen, 0);
+    SelectSign(first);
     RBSign1->setChecked(true);
     RBFCDef->setChecked(true);
     SignBoxChange(first);

@@ -10,8 +10,8 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class TDictionaryColorBox;
-class TDictionarySignBox;
+class TKolvexGDIComboBox;
+class TSignBox;
 
 // The fill of one or two signs of a sign table with a sign colour, a background colour and
 // transparency. The signs are carried unsigned, so numbers above 32767 keep their value.
@@ -29,14 +29,14 @@ public:
     bool IFillMod = false;
 
     QGroupBox* GBSignatur = nullptr;
-    TDictionarySignBox* SignBox = nullptr;
+    TSignBox* SignBox = nullptr;
     QWidget* PNSignCombi = nullptr;
     QRadioButton* RBSign1 = nullptr;
     QRadioButton* RBSign2 = nullptr;
     QWidget* PNSignDesc = nullptr;
     QComboBox* CBSignTabs = nullptr;
     QGroupBox* GBFillColor = nullptr;
-    TDictionaryColorBox* SColorBox = nullptr;
+    TKolvexGDIComboBox* SColorBox = nullptr;
     QPushButton* SBtnMore = nullptr;
     QRadioButton* RBFCSign = nullptr;
     QRadioButton* RBFCBack = nullptr;
@@ -54,7 +54,9 @@ public:
     void Activate();
     // An additive first sign takes no second sign: the second is cleared and "2." disabled.
     void CheckSign2Enable();
-    // The user picked a sign or a colour in the pickers.
+    // The sign picker shows the sign of the number.
+    void SelectSign(qint32 number);
+    // The user picked a sign (its number) or a colour in the pickers.
     void SignBoxChange(qint32 number);
     void ColorBoxChange(quint32 color);
     void RBSignClick();

@@ -2,6 +2,7 @@
 
 #include "core/messages/KolvexMessages.h"
 #include "dictionaries/frames/DictionarySignControls.h"
+#include "graphics/primitives/frames/SignBox.h"
 #include "ui/forms/KolvexServices.h"
 
 #include <QtGui/QPainter>
@@ -43,12 +44,16 @@ TDlgRaster::TDlgRaster(QWidget* owner) : TKolvexDlgForm(owner)
 {
     setObjectName(QStringLiteral("DlgRaster"));
     GBSignatur = new QGroupBox(this);
-    SignBox = new TDictionaryBrushBox(GBSignatur);
+    SignBox = new TSignBox(GBSignatur);
     SignBox->setObjectName(QStringLiteral("SignBox"));
+    SignBox->setMinimumSize(160, 200);
+    SignBox->SetColRowCnt(3, 4);
+    SignBox->SetSgnStyle(sbsBitMap);
     auto* colorLabel = new QLabel(GBSignatur);
     colorLabel->setObjectName(QStringLiteral("LBColor"));
-    SColorBox = new TDictionaryColorBox(GBSignatur);
+    SColorBox = new TKolvexGDIComboBox(GBSignatur);
     SColorBox->setObjectName(QStringLiteral("SColorBox"));
+    SColorBox->SetGDIStyle(sbsColor);
     colorLabel->setBuddy(SColorBox);
     RBFCSign = new QRadioButton(GBSignatur);
     RBFCSign->setObjectName(QStringLiteral("RBFCSign"));
@@ -88,8 +93,9 @@ TDlgRaster::TDlgRaster(QWidget* owner) : TKolvexDlgForm(owner)
     buttons->addWidget(ButtonHelp);
     layout->addLayout(buttons);
 
-    connect(SignBox, &TDictionaryBrushBox::StyleChanged, this, [this](int index) { SignBoxChange(index); });
-    connect(SColorBox, &TDictionaryColorBox::ColorChanged, this, [this](quint32 color) { ColorBoxChange(color); });
+    connect(SignBox, &TSignBox::SgnChange, this, [this] { SignBoxChange(SignBox->SgnIndex()); });
+    connect(SColorBox, &TKolvexGDIComboBox::GDIChanged, this,
+            [this] { ColorBoxChange(quint32(SColorBox->GDIColor()) & 0xFFFFFF); });
     connect(RBFCSign, &QRadioButton::clicked, this, [this] { RBFCClick(); });
     connect(RBFCBack, &QRadioButton::clicked, this, [this] { RBFCClick(); });
     connect(SBtnMore, &QPushButton::clicked, this, [this] { SBtnMoreClick(); });
@@ -121,9 +127,9 @@ void TDlgRaster::CallHelp()
 
 void TDlgRaster::Activate()
 {
-    SignBox->SelectIndex(SignIndex);
+    SignBox->SetSgnIndex(SignIndex);
     IFillMod = true;
-    SColorBox->SetGDIColor(RBFCSign->isChecked() ? SignColor : BackColor);
+    SColorBox->SetGDIColor(qint32(RBFCSign->isChecked() ? SignColor : BackColor));
     IFillMod = false;
     MonBox->update();
 }
@@ -150,7 +156,7 @@ void TDlgRaster::ColorBoxChange(quint32 color)
 void TDlgRaster::RBFCClick()
 {
     IFillMod = true;
-    SColorBox->SetGDIColor(RBFCSign->isChecked() ? SignColor : BackColor);
+    SColorBox->SetGDIColor(qint32(RBFCSign->isChecked() ? SignColor : BackColor));
     IFillMod = false;
 }
 
@@ -165,7 +171,7 @@ void TDlgRaster::SBtnMoreClick()
     else
         BackColor = color;
     IFillMod = true;
-    SColorBox->SetGDIColor(color);
+    SColorBox->SetGDIColor(qint32(color));
     IFillMod = false;
     MonBox->update();
     ButtonOK->setFocus();

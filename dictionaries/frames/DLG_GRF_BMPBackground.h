@@ -7,8 +7,8 @@
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class TDictionaryBrushBox;
-class TDictionaryColorBox;
+class TKolvexGDIComboBox;
+class TSignBox;
 
 // A background fill made of a brush style of the palette in a foreground and a background
 // colour.
@@ -24,8 +24,8 @@ public:
     bool IFillMod = false;
 
     QGroupBox* GBSignatur = nullptr;
-    TDictionaryBrushBox* SignBox = nullptr;
-    TDictionaryColorBox* SColorBox = nullptr;
+    TSignBox* SignBox = nullptr;
+    TKolvexGDIComboBox* SColorBox = nullptr;
     QRadioButton* RBFCSign = nullptr;
     QRadioButton* RBFCBack = nullptr;
     QPushButton* SBtnMore = nullptr;

@@ -8,6 +8,7 @@
 #include "dictionaries/TK_DictionaryCodeSign.h"
 #include "dictionaries/frames/DictionaryFrameControls.h"
 #include "dictionaries/frames/DictionarySignControls.h"
+#include "graphics/primitives/frames/SignBox.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 
@@ -68,9 +69,11 @@ TKFRM_DictionaryCodeSign::TKFRM_DictionaryCodeSign(QWidget* owner)
     RBS2->setObjectName(QStringLiteral("RBS2"));
     RBS2->setText(QStringLiteral("2."));
     RBS2->setGeometry(70, 2, 60, 20);
-    TheSignBox = new TDictionarySignBox(panel);
+    TheSignBox = new TSignBox(panel);
     TheSignBox->setObjectName(QStringLiteral("TheSignBox"));
     TheSignBox->setGeometry(8, 36, 200, 160);
+    TheSignBox->SetColRowCnt(4, 2);
+    TheSignBox->SetSgnStyle(sbsVector);
 
     // The colour choice has its own group of radio buttons.
     auto* colorGroup = new QWidget(panel);
@@ -85,12 +88,14 @@ TKFRM_DictionaryCodeSign::TKFRM_DictionaryCodeSign(QWidget* owner)
     RBUser->setGeometry(0, 24, 200, 20);
     LBColors = MakeFrameLabel(panel, "LBColors", GetResMessageColon(1233), 216, 60);
     LBBack = MakeFrameLabel(panel, "LBBack", GetResMessageColon(3089), 216, 82);
-    BackColBox = new TDictionaryColorBox(panel);
+    BackColBox = new TKolvexGDIComboBox(panel);
     BackColBox->setObjectName(QStringLiteral("BackColBox"));
+    BackColBox->SetGDIStyle(sbsUniqueColor);
     BackColBox->setGeometry(340, 78, 72, 22);
     LBC = MakeFrameLabel(panel, "LBC", GetResMessageColon(3090), 216, 108);
-    SignColBox = new TDictionaryColorBox(panel);
+    SignColBox = new TKolvexGDIComboBox(panel);
     SignColBox->setObjectName(QStringLiteral("SignColBox"));
+    SignColBox->SetGDIStyle(sbsColor);
     SignColBox->setGeometry(340, 104, 72, 22);
     LBV = MakeFrameLabel(panel, "LBV", GetResMessageColon(1203), 216, 134);
     MonBox = new FRM_DictionaryCodeSign_impl::TSignPreview(this, panel);
@@ -107,13 +112,14 @@ TKFRM_DictionaryCodeSign::TKFRM_DictionaryCodeSign(QWidget* owner)
 
     connect(RBS1, &QRadioButton::clicked, this, [this] {
         if (const auto* sign = Sign(); sign && !InSetup())
-            TheSignBox->SelectNumber(sign->Sign1());
+            SelectSign(sign->Sign1());
     });
     connect(RBS2, &QRadioButton::clicked, this, [this] {
         if (const auto* sign = Sign(); sign && !InSetup())
-            TheSignBox->SelectNumber(sign->Sign2());
+            SelectSign(sign->Sign2());
     });
-    connect(TheSignBox, &TDictionarySignBox::SignChanged, this, [this](qint32 number) { SignChosen(number); });
+    connect(TheSignBox, &TSignBox::SgnChange, this,
+            [this] { SignChosen(DictionarySignNumber(SignTab, TheSignBox->SgnIndex())); });
     connect(RBDefault, &QRadioButton::clicked, this, [this] {
         if (InSetup() || !Sign())
             return;
@@ -124,15 +130,15 @@ TKFRM_DictionaryCodeSign::TKFRM_DictionaryCodeSign(QWidget* owner)
         if (!InSetup())
             UpdateEnableState();
     });
-    connect(BackColBox, &TDictionaryColorBox::ColorChanged, this, [this](quint32 color) {
+    connect(BackColBox, &TKolvexGDIComboBox::GDIChanged, this, [this] {
         if (auto* sign = Sign(); sign && !InSetup()) {
-            sign->SetBackColor(color);
+            sign->SetBackColor(quint32(BackColBox->GDIColor()) & 0xFFFFFF);
             Changed();
         }
     });
-    connect(SignColBox, &TDictionaryColorBox::ColorChanged, this, [this](quint32 color) {
+    connect(SignColBox, &TKolvexGDIComboBox::GDIChanged, this, [this] {
         if (auto* sign = Sign(); sign && !InSetup()) {
-            sign->SetSignColor(color);
+            sign->SetSignColor(quint32(SignColBox->GDIColor()) & 0xFFFFFF);
             Changed();
         }
     });
@@ -177,11 +183,11 @@ void TKFRM_DictionaryCodeSign::SetupEdits()
         SignTab.clear();
     }
     TheSignBox->SetSignTable(SignTab);
-    TheSignBox->SelectNumber(sign->Sign1());
+    SelectSign(sign->Sign1());
     SignColBox->SetColTab(QString());
     BackColBox->SetColTab(SignTab);
-    BackColBox->SetGDIColor(sign->BackColor());
-    SignColBox->SetGDIColor(sign->SignColor());
+    BackColBox->SetGDIColor(qint32(sign->BackColor()));
+    SignColBox->SetGDIColor(qint32(sign->SignColor()));
     const quint32 tableColor = KolvexSignRegistry().GetSignColorByNumber(SignTab, sign->Sign1());
     const bool user = sign->BackColor() != tableColor || sign->SignColor() != 0;
     RBUser->setChecked(user);
@@ -226,6 +232,11 @@ void TKFRM_DictionaryCodeSign::SignChosen(qint32 Number)
     Changed();
 }
 
+void TKFRM_DictionaryCodeSign::SelectSign(qint32 Number)
+{
+    TheSignBox->SetSgnIndex(DictionarySignIndex(SignTab, Number));
+}
+
 void TKFRM_DictionaryCodeSign::ApplyDefaultColors()
 {
     TKClass_DictionaryCodeSign* sign = Sign();
@@ -233,8 +244,8 @@ void TKFRM_DictionaryCodeSign::ApplyDefaultColors()
         return;
     sign->SetBackColor(KolvexSignRegistry().GetSignColorByNumber(SignTab, sign->Sign1()));
     sign->SetSignColor(0);
-    BackColBox->SetGDIColor(sign->BackColor());
-    SignColBox->SetGDIColor(sign->SignColor());
+    BackColBox->SetGDIColor(qint32(sign->BackColor()));
+    SignColBox->SetGDIColor(qint32(sign->SignColor()));
 }
 
 void TKFRM_DictionaryCodeSign::Changed()
@@ -261,6 +272,7 @@ void TKFRM_DictionaryCodeSign::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
     TKFrameSetup setup(this);
     SignTab = QStringLiteral("ZOZAVAD");
     TheSignBox->SetSignTable(SignTab);
+    BackColBox->SetColTab(SignTab);
     RBUser->setChecked(true);
     BackColBox->SetGDIColor(0x84C4FF);
     SignColBox->SetGDIColor(0);

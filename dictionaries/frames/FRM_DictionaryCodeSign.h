@@ -5,13 +5,13 @@
 #include <QtCore/QString>
 
 class QSpinBox;
-class TDictionaryColorBox;
-class TDictionarySignBox;
 class TKClass_DictionaryCodeDef;
 class TKClass_DictionaryCodeSign;
 class TKolvexEdit;
 class TKolvexLabel;
+class TKolvexGDIComboBox;
 class TKolvexRadioButton;
+class TSignBox;
 
 // The editor of the fill sign of a code definition: first and second pattern of the
 // definition's sign table, standard or user-defined colours, intensity and the definition's
@@ -27,20 +27,22 @@ public:
 
     // A pattern chosen in the sign box (the box reports the user's choice here).
     void SignChosen(qint32 Number);
+    // The sign box shows the pattern of the number.
+    void SelectSign(qint32 Number);
     // The enable state of the second pattern and the colour boxes.
     void UpdateEnableState();
 
     TKolvexPanel* PNHauptart = nullptr;
     TKolvexRadioButton* RBS1 = nullptr;
     TKolvexRadioButton* RBS2 = nullptr;
-    TDictionarySignBox* TheSignBox = nullptr;
+    TSignBox* TheSignBox = nullptr;
     TKolvexRadioButton* RBDefault = nullptr;
     TKolvexRadioButton* RBUser = nullptr;
     TKolvexLabel* LBColors = nullptr;
     TKolvexLabel* LBBack = nullptr;
     TKolvexLabel* LBC = nullptr;
-    TDictionaryColorBox* BackColBox = nullptr;
-    TDictionaryColorBox* SignColBox = nullptr;
+    TKolvexGDIComboBox* BackColBox = nullptr;
+    TKolvexGDIComboBox* SignColBox = nullptr;
     QWidget* MonBox = nullptr;
     TKolvexLabel* LBV = nullptr;
     TKolvexLabel* LbInt = nullptr;

@@ -6,7 +6,9 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
+#include "graphics/primitives/TK_ColorPalette.h"
 #include "tests/dictionaries/Dictionaries_fixture.h"
+#include "tests/dictionaries/frames/SignPickers_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -26,7 +28,8 @@ namespace DictionaryFillDialogs_test {
 namespace {
 
 // "ZOZAVAD": patterns 1 (own colour red), 2 (green), the additive 10 (blue) and 40000 (grey);
-// "BS5930": pattern 3; "BROKEN" cannot be loaded.
+// "BS5930": pattern 3; "BROKEN" cannot be loaded. The sign pickers show the same tables of the
+// sign registry.
 class TPatterns final : public IKolvexSignRegistry {
 public:
     void LoadSignLib(const QString& descriptor, bool ignoreFailure) override
@@ -70,13 +73,19 @@ protected:
     {
         StartTestMessages([] { RegisterDictionaryTestClasses(); });
         InitStandardBrushStyles();   // the styles of brush fills
+        InitStandardColors();        // the general colour table
         TKolvexUiTest::SetUp();
         InstallKolvexSignRegistry(&Patterns);
+        LoadPickerSignTable(QStringLiteral("ZOZAVAD"),
+                            {{1, 0x0000FF}, {2, 0x00FF00}, {10, 0xFF0000}, {40000, 0x808080}});
+        LoadPickerSignTable(QStringLiteral("BS5930"), {{3, 0xFFFFFF}});
     }
     void TearDown() override
     {
+        FreeSignRegistry();
         InstallKolvexSignRegistry(nullptr);
         TKolvexUiTest::TearDown();
+        FreeStandardColors();
         FreeStandardBrushStyles();
         StopTestMessages();
     }
@@ -103,16 +112,18 @@ protected:
         dialog->show();
         return dialog;
     }
-    static void Pick(TDictionarySignBox* box, qint32 number)
+    // The signs of "ZOZAVAD" in table order.
+    static inline const QList<qint32> Numbers{1, 2, 10, 40000};
+    static void Pick(TSignBox* box, qint32 number)
     {
-        for (int i = 0; i < box->count(); ++i) {
-            if (box->item(i)->data(Qt::UserRole).toInt() == number) {
-                box->setCurrentRow(i);
-                Q_EMIT box->itemClicked(box->item(i));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no sign " << number;
+        ASSERT_TRUE(Numbers.contains(number));
+        ClickPickerCell(*box, qint32(Numbers.indexOf(number)));
+    }
+    static qint32 Shown(const TSignBox* box)
+    {
+        const qint32 cell = SelectedPickerCell(*box);
+        EXPECT_EQ(cell, box->SgnIndex());
+        return cell >= 0 && cell < Numbers.size() ? Numbers[cell] : -1;
     }
 
     TPatterns Patterns;
@@ -145,8 +156,10 @@ TEST_F(FillDialogsTest, SignDialogOpensInTheModeTheFillAsksFor)
         EXPECT_EQ(dialog->RBSign2->isEnabled(), c.Second);
         EXPECT_EQ(dialog->WorkDP.SignNr2, c.Sign2);
         EXPECT_EQ(dialog->WorkDP.BackC, c.BackC);
-        EXPECT_EQ(dialog->SColorBox->GetGDIColor(), c.BackC);
-        EXPECT_EQ(dialog->SignBox->SelectedNumber(), qint32(c.Fill.SignNr1));
+        EXPECT_EQ(PickerColor(*dialog->SColorBox), c.BackC);
+        EXPECT_EQ(dialog->SColorBox->ColTab(), QStringLiteral("ZOZAVAD"));
+        EXPECT_EQ(dialog->SignBox->SgnStyle(), sbsVector);
+        EXPECT_EQ(Shown(dialog->SignBox), qint32(c.Fill.SignNr1));
         EXPECT_TRUE(dialog->PNSignCombi->isVisibleTo(dialog));
         EXPECT_FALSE(dialog->PNSignDesc->isVisibleTo(dialog));
         dialog->Free();
@@ -160,14 +173,17 @@ TEST_F(FillDialogsTest, SignDialogPicksSignsAndColours)
     Pick(dialog->SignBox, 2);
     EXPECT_EQ(dialog->WorkDP.SignNr1, 2);
     EXPECT_EQ(dialog->WorkDP.BackC, 0x00FF00u);
-    EXPECT_EQ(dialog->SColorBox->GetGDIColor(), 0x00FF00u);
+    EXPECT_EQ(PickerColor(*dialog->SColorBox), 0x00FF00u);
     // The second sign.
     dialog->RBSign2->click();
     Pick(dialog->SignBox, 1);
     EXPECT_EQ(dialog->WorkDP.SignNr2, 1);
     EXPECT_EQ(dialog->WorkDP.SignNr1, 2);
     dialog->RBSign1->click();
-    EXPECT_EQ(dialog->SignBox->SelectedNumber(), 2);
+    EXPECT_EQ(Shown(dialog->SignBox), 2);
+    dialog->RBSign2->click();
+    EXPECT_EQ(Shown(dialog->SignBox), 1);
+    dialog->RBSign1->click();
     // A first sign above 32767 keeps its number.
     Pick(dialog->SignBox, 40000);
     EXPECT_EQ(dialog->WorkDP.SignNr1, 40000);
@@ -179,11 +195,20 @@ TEST_F(FillDialogsTest, SignDialogPicksSignsAndColours)
     // Foreground colour, then background colour, then back to the standard pattern.
     dialog->RBFCSign->click();
     EXPECT_TRUE(dialog->SColorBox->isEnabled());
-    dialog->SColorBox->ChooseColor(0x112233);
+    EXPECT_EQ(dialog->SColorBox->ColTab(), QString());
+    ChoosePickerFreeColor(*dialog->SColorBox, 0x112233);
     EXPECT_EQ(dialog->WorkDP.SignC, 0x112233u);
+    // An entry of the general colour table (after the free colour, item 0).
+    ChoosePickerItem(*dialog->SColorBox, 3);
+    EXPECT_EQ(dialog->WorkDP.SignC, quint32(StandardColors()->GetColor(2)));
+    ChoosePickerFreeColor(*dialog->SColorBox, 0x112233);
     dialog->RBFCBack->click();
-    EXPECT_EQ(dialog->SColorBox->GetGDIColor(), dialog->WorkDP.BackC);
-    dialog->SColorBox->ChooseColor(0x445566);
+    EXPECT_EQ(dialog->SColorBox->ColTab(), QStringLiteral("ZOZAVAD"));
+    EXPECT_EQ(PickerColor(*dialog->SColorBox), dialog->WorkDP.BackC);
+    // The background from the table's own colours: the second sign's green.
+    ChoosePickerItem(*dialog->SColorBox, 2);
+    EXPECT_EQ(dialog->WorkDP.BackC, 0x00FF00u);
+    ChoosePickerFreeColor(*dialog->SColorBox, 0x445566);
     EXPECT_EQ(dialog->WorkDP.BackC, 0x445566u);
     EXPECT_EQ(dialog->WorkDP.SignC, 0x112233u);
     dialog->RBFCDef->click();
@@ -208,7 +233,7 @@ TEST_F(FillDialogsTest, SignDialogPicksSignsAndColours)
     dialog->SBtnMoreClick();
     EXPECT_EQ(driver.PendingActions(), 0);
     EXPECT_EQ(dialog->WorkDP.SignC, 0x302010u);
-    EXPECT_EQ(dialog->SColorBox->GetGDIColor(), 0x302010u);
+    EXPECT_EQ(PickerColor(*dialog->SColorBox), 0x302010u);
     dialog->Free();
 }
 
@@ -267,7 +292,9 @@ TEST_F(FillDialogsTest, SignDialogTableChoice)
     EXPECT_EQ(dialog->WorkDP.SignNr2, 0);
     EXPECT_EQ(dialog->WorkDP.SignC, 0u);
     EXPECT_TRUE(dialog->RBFCDef->isChecked());
-    EXPECT_EQ(dialog->SignBox->SelectedNumber(), 3);
+    EXPECT_EQ(dialog->SignBox->GetSignTable(), QStringLiteral("BS5930"));
+    EXPECT_EQ(dialog->SignBox->SgnIndex(), 0);
+    EXPECT_EQ(SelectedPickerCell(*dialog->SignBox), 0);
     EXPECT_TRUE(Patterns.Loaded.contains(QStringLiteral("BS5930")));
 
     choose("BROKEN");
@@ -294,19 +321,21 @@ TEST_F(FillDialogsTest, BrushDialogEditsStyleAndColours)
     dialog->show();
     EXPECT_EQ(dialog->windowTitle(), GetResMessage(1561));
     EXPECT_TRUE(dialog->RBFCSign->isChecked());
-    EXPECT_EQ(dialog->SignBox->SelectedIndex(), 3);
-    EXPECT_EQ(dialog->SColorBox->GetGDIColor(), 0x0000FFu);
+    EXPECT_EQ(dialog->SignBox->SgnStyle(), sbsBitMap);
+    EXPECT_EQ(dialog->SignBox->EntryCount(), StandardBrushStyles()->Count());
+    EXPECT_EQ(dialog->SignBox->SgnIndex(), 3);
+    EXPECT_EQ(SelectedPickerCell(*dialog->SignBox), 3);
+    EXPECT_EQ(PickerColor(*dialog->SColorBox), 0x0000FFu);
 
-    dialog->SignBox->setCurrentRow(5);
-    Q_EMIT dialog->SignBox->itemClicked(dialog->SignBox->item(5));
+    ClickPickerCell(*dialog->SignBox, 5);
     EXPECT_EQ(dialog->SignIndex, 5);
-    dialog->SColorBox->ChooseColor(0x111111);
+    ChoosePickerFreeColor(*dialog->SColorBox, 0x111111);
     EXPECT_EQ(dialog->SignColor, 0x111111u);
     // Switching to the background only shows its colour.
     dialog->RBFCBack->click();
-    EXPECT_EQ(dialog->SColorBox->GetGDIColor(), 0x00FF00u);
+    EXPECT_EQ(PickerColor(*dialog->SColorBox), 0x00FF00u);
     EXPECT_EQ(dialog->SignColor, 0x111111u);
-    dialog->SColorBox->ChooseColor(0x222222);
+    ChoosePickerFreeColor(*dialog->SColorBox, 0x222222);
     EXPECT_EQ(dialog->BackColor, 0x222222u);
     TModalDialogDriver driver;
     driver.Expect([](QWidget* box, const TModalDialogRecord&) {
@@ -360,9 +389,11 @@ TEST_F(FillDialogsTest, BrushDialogEditsStyleAndColours)
         entry.Expect([ok](QWidget* box, const TModalDialogRecord&) {
             auto* form = qobject_cast<TDlgRaster*>(box);
             ASSERT_NE(form, nullptr);
-            form->SignBox->setCurrentRow(4);
-            Q_EMIT form->SignBox->itemClicked(form->SignBox->item(4));
-            form->SColorBox->ChooseColor(0x00FF00);
+            ClickPickerCell(*form->SignBox, 4);
+            // The general colour table's entry of green (after the free colour, item 0).
+            const qint32 green = StandardColors()->GetColorIndexByColor(0x00FF00);
+            ASSERT_GE(green, 0);
+            ChoosePickerItem(*form->SColorBox, green + 1);
             form->findChild<QPushButton*>(ok ? QStringLiteral("ButtonOK") : QStringLiteral("ButtonCancel"))->click();
         });
         EXPECT_EQ(BrushFillDialog(style, signColor, backColor, QPoint(200, 200)), ok);

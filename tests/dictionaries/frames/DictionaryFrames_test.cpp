@@ -1,6 +1,5 @@
 #include "dictionaries/frames/DictionaryEditQuery.h"
 #include "dictionaries/frames/DictionaryFrames.h"
-#include "dictionaries/frames/DictionarySignControls.h"
 #include "dictionaries/frames/FRM_DictionaryCode.h"
 #include "dictionaries/frames/FRM_DictionaryCodeDef.h"
 #include "dictionaries/frames/FRM_DictionaryCodeSign.h"
@@ -22,6 +21,7 @@
 #include "dictionaries/TK_DictionaryTreeNode.h"
 #include "dictionaries/TK_DictionaryTreeNodes.h"
 #include "tests/dictionaries/TK_Dictionary_fixture.h"
+#include "tests/dictionaries/frames/SignPickers_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexDictionaryQuery.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -190,13 +190,10 @@ TEST_F(DictionaryFramesTest, TheCodeEditOfATreeNodeQueriesItsDictionary)
     SetSearchDictionaryCodeProc({});
 }
 
-// The sign table "ZOZAVAD" with patterns 1, 2 and the additive 10, each with its own colour.
+// The sign table "ZOZAVAD" with patterns 1, 2 and the additive 10, each with its own colour (the
+// sign box shows the same table of the sign registry).
 class TPatternRegistry final : public IKolvexSignRegistry {
 public:
-    QList<qint32> GetSignNumbers(const QString& descriptor) const override
-    {
-        return descriptor == QStringLiteral("ZOZAVAD") ? QList<qint32>{1, 2, 10} : QList<qint32>{};
-    }
     TSgnDrawType GetSignTypeByNumber(const QString& descriptor, qint32 number) const override
     {
         if (descriptor != QStringLiteral("ZOZAVAD"))
@@ -215,6 +212,7 @@ protected:
     {
         DictionaryFramesTest::SetUp();
         InstallKolvexSignRegistry(&Patterns);
+        LoadPickerSignTable(QStringLiteral("ZOZAVAD"), {{1, 0x0000FF}, {2, 0x00FF00}, {10, 0xFF0000}});
         Definition = Code(QStringLiteral("S"))->GetCodeDefs()->DefaultCodeDef();
         ASSERT_NE(Definition, nullptr);
         Sign = Definition->GetSign();
@@ -223,12 +221,20 @@ protected:
     void TearDown() override
     {
         InstallKolvexSignRegistry(&SignRegistry);
+        FreeSignRegistry();
         DictionaryFramesTest::TearDown();
     }
+    // The patterns in table order.
+    static inline const QList<qint32> Numbers{1, 2, 10};
     static void Choose(TKFRM_DictionaryCodeSign& frame, qint32 number)
     {
-        frame.TheSignBox->SelectNumber(number);
-        frame.SignChosen(frame.TheSignBox->SelectedNumber());
+        ClickPickerCell(*frame.TheSignBox, qint32(Numbers.indexOf(number)));
+    }
+    static qint32 Shown(const TKFRM_DictionaryCodeSign& frame)
+    {
+        const qint32 cell = SelectedPickerCell(*frame.TheSignBox);
+        EXPECT_EQ(cell, frame.TheSignBox->SgnIndex());
+        return cell >= 0 && cell < Numbers.size() ? Numbers[cell] : -1;
     }
 
     TPatternRegistry Patterns;
@@ -244,8 +250,10 @@ TEST_F(SignFrameTest, StandardColoursFollowTheFirstPattern)
     Sign->SetSignColor(0);
     auto frame = Bound<TKFRM_DictionaryCodeSign>(Sign);
     EXPECT_EQ(frame->SignTab, QStringLiteral("ZOZAVAD"));
-    EXPECT_EQ(frame->TheSignBox->count(), 3);
-    EXPECT_EQ(frame->TheSignBox->SelectedNumber(), 1);
+    EXPECT_EQ(frame->TheSignBox->SgnStyle(), sbsVector);
+    EXPECT_EQ(frame->TheSignBox->GetSignTable(), QStringLiteral("ZOZAVAD"));
+    EXPECT_EQ(frame->TheSignBox->EntryCount(), 3);
+    EXPECT_EQ(Shown(*frame), 1);
     EXPECT_TRUE(frame->RBS1->isChecked());
     EXPECT_TRUE(frame->RBDefault->isChecked());
     EXPECT_FALSE(frame->BackColBox->isEnabled());
@@ -257,15 +265,18 @@ TEST_F(SignFrameTest, StandardColoursFollowTheFirstPattern)
     EXPECT_EQ(Sign->Sign1(), 2);
     EXPECT_EQ(Sign->BackColor(), 0x00FF00u);
     EXPECT_EQ(Sign->SignColor(), 0u);
-    EXPECT_EQ(frame->BackColBox->GetGDIColor(), 0x00FF00u);
+    EXPECT_EQ(PickerColor(*frame->BackColBox), 0x00FF00u);
     EXPECT_EQ(frame->PreviewText(), QStringLiteral("ZOZAVAD 2/2"));
 
     // The second pattern is chosen with RBS2.
     frame->RBS2->click();
-    EXPECT_EQ(frame->TheSignBox->SelectedNumber(), 2);
+    EXPECT_EQ(Shown(*frame), 2);
     Choose(*frame, 1);
     EXPECT_EQ(Sign->Sign2(), 1);
     EXPECT_EQ(Sign->Sign1(), 2);
+    EXPECT_EQ(Shown(*frame), 1);
+    frame->RBS1->click();
+    EXPECT_EQ(Shown(*frame), 2);
 
     // An additive first pattern clears the second one and disables its choice.
     frame->RBS1->click();
@@ -288,12 +299,19 @@ TEST_F(SignFrameTest, UserColoursAreKeptAndWritten)
     // A background other than the table's is a user colour.
     EXPECT_TRUE(frame->RBUser->isChecked());
     EXPECT_TRUE(frame->BackColBox->isEnabled());
-    EXPECT_EQ(frame->BackColBox->GetGDIColor(), 0x84C4FFu);
+    EXPECT_EQ(PickerColor(*frame->BackColBox), 0x84C4FFu);
+    EXPECT_EQ(frame->BackColBox->GDIStyle(), sbsUniqueColor);
+    EXPECT_EQ(frame->BackColBox->ColTab(), QStringLiteral("ZOZAVAD"));
     EXPECT_EQ(frame->EdInt->value(), 3);
     EXPECT_EQ(frame->EdNormText->text(), QStringLiteral("S"));
 
-    frame->SignColBox->ChooseColor(0x112233);
+    ChoosePickerFreeColor(*frame->SignColBox, 0x112233);
     EXPECT_EQ(Sign->SignColor(), 0x112233u);
+    // A background colour of the table's own colours (after the free colour, item 0).
+    ChoosePickerItem(*frame->BackColBox, 2);
+    EXPECT_EQ(Sign->BackColor(), 0x00FF00u);
+    ChoosePickerFreeColor(*frame->BackColBox, 0x84C4FF);
+    EXPECT_EQ(Sign->BackColor(), 0x84C4FFu);
     // A new first pattern keeps the user's colours.
     Choose(*frame, 2);
     EXPECT_EQ(Sign->BackColor(), 0x84C4FFu);

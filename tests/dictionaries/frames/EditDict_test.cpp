@@ -4,6 +4,8 @@
 #include "dictionaries/frames/DLG_ALLG_DictionarySign.h"
 #include "dictionaries/frames/DLG_GRF_BMPBackground.h"
 #include "dictionaries/frames/DictionarySignControls.h"
+#include "graphics/primitives/TK_ColorPalette.h"
+#include "tests/dictionaries/frames/SignPickers_fixture.h"
 #include "dictionaries/frames/Dlg_Dicedit_Showtree.h"
 #include "dictionaries/TK_DictionaryCodeGrammar.h"
 #include "dictionaries/TK_DictionaryCodeGraphic.h"
@@ -516,7 +518,8 @@ TEST_F(EditDictViewTest, RightsDecideBetweenEditingAndViewing)
     EXPECT_TRUE(Form->BTSave->isEnabled());
 }
 
-// The sign table "ZOZAVAD" of language 1: patterns 1 (own colour red) and 40000 (grey).
+// The sign table "ZOZAVAD" of language 1: patterns 1 (own colour red) and 40000 (grey); the sign
+// picker shows the same table of the sign registry.
 class TEditorPatterns final : public IKolvexSignRegistry {
 public:
     QList<qint32> GetSignNumbers(const QString& descriptor) const override
@@ -538,11 +541,15 @@ protected:
     void SetUp() override
     {
         EditDictTest::SetUp();
+        InitStandardColors();   // the general colour table of the colour pickers
         InstallKolvexSignRegistry(&Patterns);
+        LoadPickerSignTable(QStringLiteral("ZOZAVAD"), {{1, 0x0000FF}, {40000, 0x808080}});
     }
     void TearDown() override
     {
+        FreeSignRegistry();
         InstallKolvexSignRegistry(nullptr);
+        FreeStandardColors();
         EditDictTest::TearDown();
     }
     TKClass_DictionaryCode* CodeOf(const char* code) const
@@ -732,7 +739,9 @@ TEST_F(EditDictDetailTest, FillButtonEditsTheFillOfTheShownLanguage)
             auto* form = qobject_cast<TDlgWbSigParam*>(dialog);
             ASSERT_NE(form, nullptr);
             EXPECT_EQ(form->WorkDP.SignTab, QStringLiteral("ZOZAVAD"));
-            EXPECT_EQ(form->SignBox->SelectedNumber(), 40000);
+            EXPECT_EQ(form->SignBox->GetSignTable(), QStringLiteral("ZOZAVAD"));
+            EXPECT_EQ(form->SignBox->SgnIndex(), 1);   // 40000 is the second sign of the table
+            EXPECT_EQ(SelectedPickerCell(*form->SignBox), 1);
             EXPECT_TRUE(form->RBFCDef->isChecked());
             EXPECT_TRUE(form->ButtonHelp->isVisibleTo(form));
             form->cbx_Transparent->click();
@@ -774,9 +783,11 @@ TEST_F(EditDictDetailTest, FillButtonEditsTheFillOfTheShownLanguage)
             auto* form = qobject_cast<TDlgRaster*>(dialog);
             ASSERT_NE(form, nullptr);
             EXPECT_EQ(form->SignIndex, 2);
-            form->SignBox->setCurrentRow(6);
-            Q_EMIT form->SignBox->itemClicked(form->SignBox->item(6));
-            form->SColorBox->ChooseColor(0x00FF00);
+            ClickPickerCell(*form->SignBox, 6);
+            // The general colour table's green (after the free colour, item 0).
+            const qint32 green = StandardColors()->GetColorIndexByColor(0x00FF00);
+            ASSERT_GE(green, 0);
+            ChoosePickerItem(*form->SColorBox, green + 1);
             form->ButtonOK->click();
         });
         Form->BTSigDlg->click();
