@@ -10,7 +10,9 @@
 
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPointer>
+#include <QtCore/QRect>
 #include <QtCore/QString>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QMainWindow>
 
 #include <exception>
@@ -32,6 +34,8 @@ class QTabWidget;
 class QToolButton;
 class TKE_ComCtrlTreeViewHandler;
 class TKolvexFormContainer;
+class TKolvexTransitionOverlay;
+enum TKolvexTransition : quint8;
 class TKolvexTreeView;
 class TMethodPlaceHolder;
 struct TK3_Method;
@@ -179,6 +183,11 @@ public:
     // F9 and Ctrl+F9.
     void KOM_CyclePanes();
     void KOM_ToggleMaximized();
+    // The slide of the panes or the wipe of the bar that runs now (none while none runs). The
+    // widgets take their end state at once; the transition only draws the change over them.
+    TKolvexTransitionOverlay* KOM_RunningTransition() const;
+    // Ends the running transition at once; a new transition ends the one before it too.
+    void KOM_FinishTransition();
 
     // ---- Tool buttons and menus (MainFormMenus.cpp).
     void TB_StartMouseEnter();
@@ -365,12 +374,26 @@ private:
     void RefreshSystemBranch(TKOMSY_Branch Branch);
     void StartGraphics(bool QuickView);
     void MoveIconPanel(int Left);
+    // A pane change slides from the picture before Begin to the one at the matching End;
+    // nested pairs (both panes at once) give one slide over the union of their areas.
+    void BeginPaneSlide();
+    // A shown pane adds its new place, a hidden one its place at the outer Begin.
+    void AddPaneSlideArea(const QWidget& Pane, bool Shown);
+    void EndPaneSlide(TKolvexTransition Kind);
+    bool TransitionsShown() const;
+    void StartTransition(QWidget& Host, const QRect& Area, const QPixmap& Before, TKolvexTransition Kind);
 
     std::unique_ptr<TKolvexMethodHandler> FHandler;
     TKolvexMethods* FMethods = nullptr;   // the handler's
     TKOwned<TKOMDB_Databases> FKOMDB_Databases;
     TKOwned<TKOM_Elementar> FKOMSY_System;
     QList<QWidget*> FHighlightFrames;
+    QPointer<TKolvexTransitionOverlay> FTransition;
+    int FPaneSlideDepth = 0;
+    QPixmap FPaneSlideBefore;
+    QRect FPaneSlideArea;
+    QRect FPaneSlideObjects;
+    QRect FPaneSlideMethods;
     QTreeWidgetItem* FLastHintItem = nullptr;
     bool FStartMouseOver = false;
     bool FPassingKey = false;

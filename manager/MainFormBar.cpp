@@ -2,6 +2,7 @@
 // manager: the object pane, the method-list pane and the maximised method area.
 
 #include "manager/MainForm.h"
+#include "manager/MainFormTransition.h"
 
 #include "core/messages/MessageText.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -9,8 +10,11 @@
 #include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMethods.h"
 #include "ui/forms/KolvexUIResources.h"
+#include "ui/forms/UiContext.h"
 
 #include <QtGui/QPainter>
+
+#include <utility>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -133,14 +137,22 @@ void TKolvexOM::KOM_CheckIconScoller()
 
 void TKolvexOM::BTMethLeftClick()
 {
+    KOM_FinishTransition();
+    const QPixmap before = TransitionsShown()
+        ? TKolvexTransitionOverlay::GrabArea(*PNMethodScrollBound, PNMethodScrollBound->rect()) : QPixmap();
     MoveIconPanel(MethodIconPanel->x() - MainFormBar_impl::kScrollStep);
     KOM_CheckIconScoller();
+    StartTransition(*PNMethodScrollBound, PNMethodScrollBound->rect(), before, kte_MethodSwitch);
 }
 
 void TKolvexOM::BTMethRightClick()
 {
+    KOM_FinishTransition();
+    const QPixmap before = TransitionsShown()
+        ? TKolvexTransitionOverlay::GrabArea(*PNMethodScrollBound, PNMethodScrollBound->rect()) : QPixmap();
     MoveIconPanel(MethodIconPanel->x() + MainFormBar_impl::kScrollStep);
     KOM_CheckIconScoller();
+    StartTransition(*PNMethodScrollBound, PNMethodScrollBound->rect(), before, kte_MethodSwitch);
 }
 
 void TKolvexOM::PNMethodScrollResize()
@@ -216,6 +228,85 @@ void TKolvexOM::BT_CloseAllMethodsClick()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Transitions
+
+bool TKolvexOM::TransitionsShown() const
+{
+    return isVisible();
+}
+
+void TKolvexOM::StartTransition(QWidget& Host, const QRect& Area, const QPixmap& Before, TKolvexTransition Kind)
+{
+    const TKolvexTransitionEffect* effect = TransitionEffect(Kind);
+    if (!effect || Before.isNull() || Area.isEmpty() || !TransitionsShown())
+        return;
+    const QPixmap after = TKolvexTransitionOverlay::GrabArea(Host, Area);
+    auto* overlay = new TKolvexTransitionOverlay(&Host, Area, Before, after, *effect);
+    FTransition = overlay;
+    overlay->Start();
+}
+
+TKolvexTransitionOverlay* TKolvexOM::KOM_RunningTransition() const
+{
+    return FTransition && FTransition->Running() ? FTransition.data() : nullptr;
+}
+
+void TKolvexOM::KOM_FinishTransition()
+{
+    if (TKolvexTransitionOverlay* overlay = FTransition.data()) {
+        overlay->Finish();
+        delete overlay;
+    }
+}
+
+void TKolvexOM::BeginPaneSlide()
+{
+    if (FPaneSlideDepth++ > 0)
+        return;
+    KOM_FinishTransition();
+    FPaneSlideArea = QRect();
+    FPaneSlideObjects = PN_KOMObjects->geometry();
+    FPaneSlideMethods = PN_KOMMethods->geometry();
+    FPaneSlideBefore = TransitionsShown()
+        ? TKolvexTransitionOverlay::GrabArea(*SplitterObjectsMethods, SplitterObjectsMethods->rect()) : QPixmap();
+}
+
+void TKolvexOM::AddPaneSlideArea(const QWidget& Pane, bool Shown)
+{
+    if (FPaneSlideBefore.isNull())
+        return;
+    if (Shown)
+        FPaneSlideArea |= Pane.geometry();
+    else
+        FPaneSlideArea |= &Pane == PN_KOMObjects ? FPaneSlideObjects : FPaneSlideMethods;
+}
+
+void TKolvexOM::EndPaneSlide(TKolvexTransition Kind)
+{
+    if (--FPaneSlideDepth > 0)
+        return;
+    const QPixmap before = std::exchange(FPaneSlideBefore, QPixmap());
+    const QRect area = FPaneSlideArea & SplitterObjectsMethods->rect();
+    if (before.isNull() || area.isEmpty())
+        return;
+    // The overlay lies on the splitter's parent: a child of the splitter would become a pane.
+    const qreal ratio = before.devicePixelRatio();
+    const QRect source(qRound(area.x() * ratio), qRound(area.y() * ratio), qRound(area.width() * ratio),
+                       qRound(area.height() * ratio));
+    QPixmap part = before.copy(source);
+    part.setDevicePixelRatio(ratio);
+    QWidget& host = *SplitterObjectsMethods->parentWidget();
+    const QRect hostArea = area.translated(SplitterObjectsMethods->pos());
+    const TKolvexTransitionEffect* effect = TransitionEffect(Kind);
+    if (!effect || !TransitionsShown())
+        return;
+    QPixmap after = TKolvexTransitionOverlay::GrabArea(*SplitterObjectsMethods, area);
+    auto* overlay = new TKolvexTransitionOverlay(&host, hostArea, part, after, *effect);
+    FTransition = overlay;
+    overlay->Start();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Panes
 
 bool TKolvexOM::KOMPaneOpen() const
@@ -271,32 +362,44 @@ void setPane(QSplitter& splitter, int index, QWidget& pane, QWidget& open, QWidg
 
 void TKolvexOM::KOM_ShowKOM()
 {
+    BeginPaneSlide();
     MainFormBar_impl::setPane(*SplitterObjectsMethods, 0, *PN_KOMObjects, *PN_KOM_Right, *PN_KOM_Left, true,
                               qMax(SavedPNKOMSize, MainFormBar_impl::kMinimumPaneWidth));
+    AddPaneSlideArea(*PN_KOMObjects, true);
     KOM_MinMaxMethodWindowState();
+    EndPaneSlide(kte_ManagerShow);
 }
 
 void TKolvexOM::KOM_HideKOM()
 {
+    BeginPaneSlide();
+    AddPaneSlideArea(*PN_KOMObjects, false);
     if (KOMPaneOpen() && PN_KOMObjects->width() > 0)
         SavedPNKOMSize = PN_KOMObjects->width();
     MainFormBar_impl::setPane(*SplitterObjectsMethods, 0, *PN_KOMObjects, *PN_KOM_Right, *PN_KOM_Left, false, 0);
     KOM_MinMaxMethodWindowState();
+    EndPaneSlide(kte_ManagerHide);
 }
 
 void TKolvexOM::KOM_ShowMethodList()
 {
+    BeginPaneSlide();
     MainFormBar_impl::setPane(*SplitterObjectsMethods, 1, *PN_KOMMethods, *PN_ML_Right, *PN_ML_Left, true,
                               qMax(SavedPNMethodSize, MainFormBar_impl::kMinimumPaneWidth));
+    AddPaneSlideArea(*PN_KOMMethods, true);
     KOM_MinMaxMethodWindowState();
+    EndPaneSlide(kte_ManagerShow);
 }
 
 void TKolvexOM::KOM_HideMethodList()
 {
+    BeginPaneSlide();
+    AddPaneSlideArea(*PN_KOMMethods, false);
     if (MethodListPaneOpen() && PN_KOMMethods->width() > 0)
         SavedPNMethodSize = PN_KOMMethods->width();
     MainFormBar_impl::setPane(*SplitterObjectsMethods, 1, *PN_KOMMethods, *PN_ML_Right, *PN_ML_Left, false, 0);
     KOM_MinMaxMethodWindowState();
+    EndPaneSlide(kte_ManagerHide);
 }
 
 void TKolvexOM::KOM_HideFull()
@@ -306,10 +409,12 @@ void TKolvexOM::KOM_HideFull()
     if (!objects && !methods)
         return;
     KOM_CloseMode = false;
+    BeginPaneSlide();
     if (objects)
         KOM_HideKOM();
     if (methods)
         KOM_HideMethodList();
+    EndPaneSlide(kte_ManagerHide);
 }
 
 void TKolvexOM::KOM_ShowFull()
@@ -319,10 +424,12 @@ void TKolvexOM::KOM_ShowFull()
     if (objects && methods)
         return;
     KOM_CloseMode = true;
+    BeginPaneSlide();
     if (!objects)
         KOM_ShowKOM();
     if (!methods)
         KOM_ShowMethodList();
+    EndPaneSlide(kte_ManagerShow);
 }
 
 void TKolvexOM::KOM_CyclePanes()

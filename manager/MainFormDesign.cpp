@@ -12,9 +12,11 @@
 #include "ui/forms/KolvexFormContainer.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
+#include "ui/forms/files/KolvexSystemInfo.h"
 #include "ui/frames/TKE_TreeViewHandlers.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QPalette>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -159,6 +161,12 @@ void TKolvexOM::BuildDesign()
     MethodListView->setMovement(QListView::Static);
     MethodListView->setWordWrap(true);
     shadowLayout->addWidget(MethodListView);
+    if (IsWindowsVistaOrLater()) {
+        QPalette shadow = PN_MethodShadow->palette();
+        shadow.setColor(QPalette::Window, Qt::white);
+        PN_MethodShadow->setPalette(shadow);
+        PN_MethodShadow->setAutoFillBackground(true);
+    }
     mlLayout->addWidget(PNAMTB);
     mlLayout->addWidget(PN_MethodShadow, 1);
     PN_ML_Left = panel(PN_KOMMethods, "PN_ML_Left");

@@ -16,6 +16,7 @@
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_ProjectParams.h"
 #include "manager/MainForm.h"
+#include "manager/MainFormTransition.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
@@ -27,8 +28,10 @@
 #include "ui/forms/KolvexMethods.h"
 #include "ui/forms/KolvexObjectDataEditor.h"
 #include "ui/forms/KolvexProtokoll.h"
+#include "ui/forms/UiContext.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
 #include <QtTest/QTest>
@@ -570,6 +573,161 @@ TEST_F(MainFormCommandsTest, TreeEventsAskTheMethodsAndOpenTheMenuAfterARightCli
 }
 
 // ---- The active-method bar
+
+namespace {
+
+QImage Picture(const QPixmap& Pixmap)
+{
+    return Pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The overlay as drawn at a progress.
+QImage OverlayAt(TKolvexTransitionOverlay& Overlay, qreal Progress)
+{
+    Overlay.SetProgress(Progress);
+    return Picture(Overlay.grab());
+}
+
+} // namespace
+
+TEST_F(MainFormCommandsTest, PaneChangesSlideWhileThePanesAreAlreadyInTheirEndState)
+{
+    struct TRow {
+        const char* Name;
+        void (TKolvexOM::*Change)();
+        bool ObjectsBefore, MethodsBefore;
+        bool Show;
+        QWidget* TKolvexOM::*Pane;
+    };
+    const QList<TRow> rows = {
+        {"hide objects", &TKolvexOM::KOM_HideKOM, true, true, false, &TKolvexOM::PN_KOMObjects},
+        {"show objects", &TKolvexOM::KOM_ShowKOM, false, true, true, &TKolvexOM::PN_KOMObjects},
+        {"hide method list", &TKolvexOM::KOM_HideMethodList, true, true, false, &TKolvexOM::PN_KOMMethods},
+        {"show method list", &TKolvexOM::KOM_ShowMethodList, true, false, true, &TKolvexOM::PN_KOMMethods},
+    };
+    QSplitter* splitter = Window->SplitterObjectsMethods;
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        row.ObjectsBefore ? Window->KOM_ShowKOM() : Window->KOM_HideKOM();
+        row.MethodsBefore ? Window->KOM_ShowMethodList() : Window->KOM_HideMethodList();
+        Window->KOM_FinishTransition();
+        ProcessEvents();
+        QWidget* pane = Window->*row.Pane;
+        const QRect paneBefore = pane->geometry();
+        const QImage before = Picture(splitter->grab());
+        (Window->*row.Change)();
+        // The end state holds at once.
+        const bool objectsAfter = row.Pane == &TKolvexOM::PN_KOMObjects ? row.Show : row.ObjectsBefore;
+        const bool methodsAfter = row.Pane == &TKolvexOM::PN_KOMMethods ? row.Show : row.MethodsBefore;
+        EXPECT_EQ(Window->KOMPaneOpen(), objectsAfter);
+        EXPECT_EQ(Window->MethodListPaneOpen(), methodsAfter);
+        TKolvexTransitionOverlay* overlay = Window->KOM_RunningTransition();
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->parentWidget(), splitter->parentWidget()) << "a child of the splitter would be a pane";
+        EXPECT_EQ(overlay->Effect().Kind, ktk_Slide);
+        EXPECT_EQ(overlay->Effect().Direction, row.Show ? ktd_Right : ktd_Left);
+        EXPECT_EQ(overlay->Effect().SlideOut, !row.Show);
+        EXPECT_EQ(overlay->Effect().Duration, 500);
+        // Showing slides over the pane's new place, hiding over its old one.
+        const QRect area = overlay->geometry().translated(-splitter->pos());
+        EXPECT_EQ(area, row.Show ? pane->geometry() : paneBefore);
+        // From the picture before to the one after.
+        EXPECT_EQ(OverlayAt(*overlay, 0), before.copy(area));
+        EXPECT_EQ(OverlayAt(*overlay, 1), Picture(splitter->grab(area)));
+        EXPECT_NE(before.copy(area), Picture(splitter->grab(area))) << "the change shows";
+        // Finishing it early leaves the end state and removes the overlay.
+        QPointer<TKolvexTransitionOverlay> gone = overlay;
+        Window->KOM_FinishTransition();
+        EXPECT_EQ(Window->KOM_RunningTransition(), nullptr);
+        EXPECT_TRUE(gone.isNull());
+        EXPECT_EQ(Window->KOMPaneOpen(), objectsAfter);
+        EXPECT_EQ(Window->MethodListPaneOpen(), methodsAfter);
+    }
+}
+
+TEST_F(MainFormCommandsTest, BothPanesGoInOneSlideAndANewChangeEndsTheRunningOne)
+{
+    QSplitter* splitter = Window->SplitterObjectsMethods;
+    Window->KOM_ShowKOM();
+    Window->KOM_ShowMethodList();
+    QPointer<TKolvexTransitionOverlay> first = Window->KOM_RunningTransition();
+    ASSERT_FALSE(first.isNull());
+    ProcessEvents();
+    const QRect both = Window->PN_KOMObjects->geometry() | Window->PN_KOMMethods->geometry();
+    // Maximising: one slide over both panes; the slide still running ends first.
+    Window->KOM_HideFull();
+    EXPECT_TRUE(first.isNull() || !first->Running());
+    const auto overlays = splitter->parentWidget()->findChildren<TKolvexTransitionOverlay*>();
+    int running = 0;
+    for (const TKolvexTransitionOverlay* overlay : overlays)
+        running += overlay->Running() ? 1 : 0;
+    EXPECT_EQ(running, 1);
+    TKolvexTransitionOverlay* overlay = Window->KOM_RunningTransition();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->geometry().translated(-splitter->pos()), both);
+    EXPECT_EQ(overlay->Effect().Direction, ktd_Left);
+    EXPECT_FALSE(Window->KOMPaneOpen());
+    EXPECT_FALSE(Window->MethodListPaneOpen());
+    // The overlay lets the mouse through to the widgets below and goes when the slide ends.
+    EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QPointer<TKolvexTransitionOverlay> last = overlay;
+    EXPECT_TRUE(QTest::qWaitFor([&last] { return last.isNull(); }, 20000));
+    // A hidden window changes its panes without a transition.
+    Window->hide();
+    Window->KOM_ShowFull();
+    EXPECT_EQ(Window->KOM_RunningTransition(), nullptr);
+    EXPECT_TRUE(Window->KOMPaneOpen());
+    EXPECT_TRUE(Window->MethodListPaneOpen());
+    Window->show();
+}
+
+TEST_F(MainFormCommandsTest, TheScrollButtonsWipeOverTheMovedBar)
+{
+    Open(A);
+    Open(B);
+    Open(C);
+    ProcessEvents();
+    ASSERT_EQ(Window->MethodIconPanel->width(), 91 * 3 + 5);
+    QWidget* bound = Window->PNMethodScrollBound;
+    bound->setFixedWidth(150);
+    ProcessEvents();
+    const QImage before = Picture(bound->grab());
+    QTest::mouseClick(Window->BTMethLeft, Qt::LeftButton);
+    EXPECT_EQ(Window->MethodIconPanel->x(), -75) << "the bar has moved at once";
+    QPointer<TKolvexTransitionOverlay> overlay = Window->KOM_RunningTransition();
+    ASSERT_FALSE(overlay.isNull());
+    EXPECT_EQ(overlay->parentWidget(), bound);
+    EXPECT_EQ(overlay->geometry(), bound->rect());
+    EXPECT_EQ(overlay->Effect().Kind, ktk_Wipe);
+    EXPECT_EQ(overlay->Effect().Direction, ktd_Left);
+    EXPECT_EQ(overlay->Effect().Duration, 200);
+    EXPECT_EQ(overlay->Effect().SmoothBand, 10);
+    overlay->hide();
+    const QImage after = Picture(bound->grab());
+    overlay->show();
+    ASSERT_NE(before, after);
+    EXPECT_EQ(OverlayAt(*overlay, 0), before);
+    EXPECT_EQ(OverlayAt(*overlay, 1), after);
+    // Half way the edge stands in the middle: the right part is new, the left part old, with
+    // the soft band just left of the edge.
+    const QImage half = OverlayAt(*overlay, 0.5);
+    EXPECT_EQ(half.copy(75, 0, 75, half.height()), after.copy(75, 0, 75, after.height()));
+    EXPECT_EQ(half.copy(0, 0, 60, half.height()), before.copy(0, 0, 60, before.height()));
+    // The next click ends this wipe and starts its own.
+    QTest::mouseClick(Window->BTMethRight, Qt::LeftButton);
+    EXPECT_EQ(Window->MethodIconPanel->x(), 0);
+    EXPECT_TRUE(overlay.isNull() || !overlay->Running());
+    ASSERT_NE(Window->KOM_RunningTransition(), nullptr);
+    EXPECT_NE(Window->KOM_RunningTransition(), overlay.data());
+    Window->KOM_FinishTransition();
+    EXPECT_EQ(Window->KOM_RunningTransition(), nullptr);
+}
+
+TEST_F(MainFormCommandsTest, TheMethodListsShadowPanelIsWhite)
+{
+    EXPECT_TRUE(Window->PN_MethodShadow->autoFillBackground());
+    EXPECT_EQ(Window->PN_MethodShadow->palette().color(QPalette::Window), QColor(Qt::white));
+}
 
 TEST_F(MainFormCommandsTest, TheBarHasOneIconPerOpenMethodAndScrolls)
 {
