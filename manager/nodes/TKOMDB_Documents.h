@@ -1,0 +1,109 @@
+#pragma once
+
+#include "documents/TADCObjects.h"
+#include "manager/nodes/TKOM_Elementar.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+class TADCObject;
+class TADCTreeEntry;
+
+// The documents branch below a database, project, object or measuring point: one documents node
+// owning the owner's document list, and one element node per folder or document of the list's
+// folder tree. The whole branch is built at once; element nodes point into the tree.
+
+// "Documents": the owner's document list and its root folder.
+class TKOMDB_Documents : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_Documents, TKOM_Elementar)
+public:
+    // Owned; made with the node.
+    std::unique_ptr<TADCObjects> ADCObjects;
+
+    // Message 2857.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 157; }
+    bool NodeHasChildren() const override;
+    void ExpandingEvent(bool& AllowExpansion) override { AllowExpansion = true; }
+    void GetMethodList() override;
+    qint32 PluginNodeID() override { return 8; }
+    TADCObjects* GetADCObjects() override { return ADCObjects.get(); }
+    bool GetADCIds(TStringList& AList, bool KGFOnly) override;
+
+    // Inserts one element node per entry below the root folder entry (entry id 1), children in
+    // the order of their sort ids; a document entry gets its document attached.
+    void BuildElements();
+
+protected:
+    TKOMDB_Documents() = default;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+};
+
+// A folder or document of its documents node's folder tree.
+class TKOMDB_DocumentElement : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_DocumentElement, TKOM_Elementar)
+public:
+    // Not owned: an entry of the documents node's folder tree.
+    TADCTreeEntry* ADCTreeEntry = nullptr;
+
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override;
+    bool NodeHasChildren() const override;
+    void ExpandingEvent(bool& AllowExpansion) override { AllowExpansion = true; }
+    // A document's type name.
+    QString GetHint() override;
+    void GetMethodList() override;
+    qint32 PluginNodeID() override;
+    void RefreshDocuments() override;
+    bool IsDocument() override;
+    bool IsDocumentFolder() override;
+    qint32 ADC_ID() override;
+    void CloseADCData() override;
+    TADCObject* GetADCObject() override;
+    TADCObjects* GetADCObjects() override;
+    bool GetADCIds(TStringList& AList, bool KGFOnly) override;
+
+    // True without entry, else the entry's read-only state.
+    bool IsReadOnly() const;
+    // The node itself when it is a folder, else its parent element when that is a folder.
+    TKOMDB_DocumentElement* GetDocumentFolder();
+
+protected:
+    TKOMDB_DocumentElement() = default;
+    void InitRuntimeFields() override;
+};
+
+// The documents node of the owner, made from the owner's link information and inserted as its
+// child; none without link information, or when the owner shows documents only when there are
+// some and there are none. A failure while loading frees the node and passes the error on.
+TKOMDB_Documents* KOMAddDocumentsNode(TKOM_Elementar& Owner);
+// The owner's documents child (or the node itself when it is one); none without.
+TKOMDB_Documents* KOMGetDocumentsNode(TKOM_Elementar& Node);
+// The first node upwards that is neither a documents node nor a document element.
+TKOM_Elementar* KOMGetDocumentsOwnerNode(TKOM_Elementar& Node);
+// The document element in the node's subtree that is a document with the id; none when absent.
+TKOMDB_DocumentElement* KOMFindDocument(TKOM_Elementar& Node, qint32 ADC_ID);
+// The first document element (depth first) of the node's documents branch whose entry id is the
+// one given; none when absent.
+TKOMDB_DocumentElement* KOMFindDocEntry(TKOM_Elementar& Node, quint32 EntryID);
+// Selects that element; nothing happens without one.
+void KOMTrySelectDocEntry(TKOM_Elementar& Node, quint32 EntryID);
+// The viewer commands of one document on the node (and the node's default method).
+void KOMCheckADCPreviewOrSpecialMethod(TKOM_Elementar& Node, const TADCObject& ADCObject);
+// Whether the node's document can be shown by the document method; the document and its
+// database are returned.
+bool KOMADCCanOpenInDocumentMethod(TKOM_Elementar& Node, TMethodIdent ADCDocumentMethod, TADCObject*& ADCObject,
+                                   TPJO_Database*& TheDataBase);
+// A document stored back after in-place editing: every element of the subtree showing it takes
+// over its date and size and drops its loaded data.
+void KOMADCObjectOLEChange(TKOM_Elementar& Node, const TADCObject& ADCObject);
+// The ids of the documents below the entry of the list, in folder-tree order; with KGFOnly only
+// graphic documents. True when at least one was found.
+bool ADCObjectsGetADCIds(const TADCObjects& Objects, quint32 EntryID, TStringList* AList, bool KGFOnly);
+// The tree image of a document by kind and file type.
+qint32 ADCObjectTreeViewImageIndex(const TADCObject& ADCObject);
+
+void InstallKOMDBDocumentNodes();
+void RemoveKOMDBDocumentNodes();
