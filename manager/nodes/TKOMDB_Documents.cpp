@@ -21,6 +21,9 @@ constexpr quint16 kMsgDocumentManagement = 2843;
 constexpr quint16 kMsgPreview = 2280;
 constexpr quint16 kMsgEditGraphic = 2315;
 constexpr quint16 kMsgShowDocument = 2890;
+constexpr quint16 kMsgObjectChoice = 3027;
+constexpr quint16 kMsgIndividualObjects = 3028;
+constexpr quint16 kMsgGroupObjects = 3029;
 constexpr quint32 kRootEntry = 1;
 
 bool isGraphic(const TADCObject& Document)
@@ -204,6 +207,13 @@ bool KOMADCCanOpenInDocumentMethod(TKOM_Elementar& Node, TMethodIdent ADCDocumen
     default:
         return true;
     }
+}
+
+bool KOMADCOpenInDocumentMethod(TKOM_Elementar& Node)
+{
+    auto* database = ObjectAs<TKOMDB_Database>(Node.GetDataBaseKnoten());
+    TKolvexMethods* methods = KOMRunningMethods();
+    return database && Node.GetDatabase() && methods && methods->ADCUsedInMethod(database, Node.ADC_ID());
 }
 
 void KOMADCObjectOLEChange(TKOM_Elementar& Node, const TADCObject& ADCObject)
@@ -430,6 +440,80 @@ TKOMDB_DocumentElement* TKOMDB_DocumentElement::GetDocumentFolder()
         return this;
     auto* parent = ObjectAs<TKOMDB_DocumentElement>(ParentKolvex);
     return parent && parent->IsDocumentFolder() ? parent : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The object-selection branch
+
+QString TKOMDB_ObjectsSelection::UserClassName() const
+{
+    return MessageText(TKOMDB_Documents_impl::kMsgObjectChoice);
+}
+
+QString TKOMDB_ObjectsSelectionSingle::UserClassName() const
+{
+    return MessageText(TKOMDB_Documents_impl::kMsgIndividualObjects);
+}
+
+QString TKOMDB_ObjectsSelectionGroup::UserClassName() const
+{
+    return MessageText(TKOMDB_Documents_impl::kMsgGroupObjects);
+}
+
+TKOMDB_ObjectsSelectionDocElement* TKOMDB_ObjectsSelectionDoc::HasADCID(qint32 ADC_ID) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        auto* element = ObjectAs<TKOMDB_ObjectsSelectionDocElement>(CollectionItemClass(i));
+        if (element && element->ADCObject && element->ADCObject->ADC_ID == ADC_ID)
+            return element;
+    }
+    return nullptr;
+}
+
+void TKOMDB_ObjectsSelectionDocElement::InitRuntimeFields()
+{
+    TKOM_Elementar::InitRuntimeFields();
+    ADCObject.reset();
+}
+
+void TKOMDB_ObjectsSelectionDocElement::FreeRuntimeFields()
+{
+    ADCObject.reset();
+    TKOM_Elementar::FreeRuntimeFields();
+}
+
+QString TKOMDB_ObjectsSelectionDocElement::UserClassName() const
+{
+    return ADCObject ? ADCObject->ADC_NAME : QString();
+}
+
+qint32 TKOMDB_ObjectsSelectionDocElement::ClassImageIndex() const
+{
+    return ADCObject ? ADCObjectTreeViewImageIndex(*ADCObject) : 228;
+}
+
+QString TKOMDB_ObjectsSelectionDocElement::GetHint()
+{
+    return ADCObject ? ADCObject->GetDocumentTypeName() : QString();
+}
+
+void TKOMDB_ObjectsSelectionDocElement::GetMethodList()
+{
+    if (ADCObject)
+        KOMCheckADCPreviewOrSpecialMethod(*this, *ADCObject);
+}
+
+qint32 TKOMDB_ObjectsSelectionDocElement::ADC_ID()
+{
+    return ADCObject ? ADCObject->ADC_ID : 0;
+}
+
+void TKOMDB_ObjectsSelectionDocElement::CloseADCData()
+{
+    if (ADCObject) {
+        ADCObject->UnLoadData();
+        ADCObject->UnPrepareData();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
 #include "manager/nodes/TKOM_Elementar.h"
 
@@ -75,6 +76,81 @@ protected:
     void InitRuntimeFields() override;
 };
 
+// The object-selection branch of a database: its single and group parts and the document group
+// of documents a selection found.
+class TKOMDB_ObjectsSelection : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_ObjectsSelection, TKOM_Elementar)
+public:
+    // Message 3027.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 238; }
+    bool NodeHasChildren() const override { return true; }
+
+protected:
+    TKOMDB_ObjectsSelection() = default;
+};
+
+class TKOMDB_ObjectsSelectionSingle : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_ObjectsSelectionSingle, TKOM_Elementar)
+public:
+    // Message 3028.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 240; }
+    bool NodeHasChildren() const override { return true; }
+
+protected:
+    TKOMDB_ObjectsSelectionSingle() = default;
+};
+
+class TKOMDB_ObjectsSelectionGroup : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_ObjectsSelectionGroup, TKOM_Elementar)
+public:
+    // Message 3029.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 241; }
+    bool NodeHasChildren() const override { return true; }
+
+protected:
+    TKOMDB_ObjectsSelectionGroup() = default;
+};
+
+class TKOMDB_ObjectsSelectionDocElement;
+
+class TKOMDB_ObjectsSelectionDoc : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_ObjectsSelectionDoc, TKOM_Elementar)
+public:
+    QString KOMName;
+
+    QString UserClassName() const override { return KOMName; }
+    qint32 ClassImageIndex() const override { return 129; }
+    // The direct document child holding the document of the id; none when absent.
+    TKOMDB_ObjectsSelectionDocElement* HasADCID(qint32 ADC_ID) const;
+
+protected:
+    TKOMDB_ObjectsSelectionDoc() = default;
+};
+
+// A document found by a selection; it owns its document.
+class TKOMDB_ObjectsSelectionDocElement : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TKOMDB_ObjectsSelectionDocElement, TKOM_Elementar)
+public:
+    std::unique_ptr<TADCObject> ADCObject;
+
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override;
+    QString GetHint() override;
+    void GetMethodList() override;
+    bool IsDocument() override { return ADCObject != nullptr; }
+    qint32 ADC_ID() override;
+    void CloseADCData() override;
+    TADCObject* GetADCObject() override { return ADCObject.get(); }
+
+protected:
+    TKOMDB_ObjectsSelectionDocElement() = default;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+};
+
 // The documents node of the owner, made from the owner's link information and inserted as its
 // child; none without link information, or when the owner shows documents only when there are
 // some and there are none. A failure while loading frees the node and passes the error on.
@@ -96,6 +172,8 @@ void KOMCheckADCPreviewOrSpecialMethod(TKOM_Elementar& Node, const TADCObject& A
 // database are returned.
 bool KOMADCCanOpenInDocumentMethod(TKOM_Elementar& Node, TMethodIdent ADCDocumentMethod, TADCObject*& ADCObject,
                                    TPJO_Database*& TheDataBase);
+// Whether an open method window uses the node's document; false without database.
+bool KOMADCOpenInDocumentMethod(TKOM_Elementar& Node);
 // A document stored back after in-place editing: every element of the subtree showing it takes
 // over its date and size and drops its loaded data.
 void KOMADCObjectOLEChange(TKOM_Elementar& Node, const TADCObject& ADCObject);

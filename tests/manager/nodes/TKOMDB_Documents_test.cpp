@@ -376,5 +376,51 @@ TEST_F(DocumentNodesTest, ADocumentStoredBackUpdatesEveryElementShowingIt)
     EXPECT_EQ(KOMFindDocument(*DatabaseNode, 2)->GetADCObject()->ADC_SIZE, 0);  // another document
 }
 
+TEST_F(DocumentNodesTest, TheSelectionBranchNamesItsPartsAndFindsItsDocumentsById)
+{
+    const auto add = [](TKOM_Elementar& Parent, TKOwned<TKOM_Elementar> Node) {
+        return Parent.InsertChildNode(std::move(Node));
+    };
+    TKOM_Elementar* selection = add(*DatabaseNode, TKOwned<TKOM_Elementar>(
+        TK_Kolvex::CreateChild<TKOMDB_ObjectsSelection>(DatabaseNode).release()));
+    TKOM_Elementar* single = add(*selection, TKOwned<TKOM_Elementar>(
+        TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionSingle>(selection).release()));
+    TKOM_Elementar* group = add(*selection, TKOwned<TKOM_Elementar>(
+        TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionGroup>(selection).release()));
+    TKOwned<TKOMDB_ObjectsSelectionDoc> docOwned = TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionDoc>(selection);
+    docOwned->KOMName = Q("Reports");
+    auto* doc = static_cast<TKOMDB_ObjectsSelectionDoc*>(add(*selection, TKOwned<TKOM_Elementar>(docOwned.release())));
+    const struct {
+        TKOM_Elementar* Node;
+        QString Caption;
+        qint32 Image;
+    } parts[] = {{selection, MessageText(3027), 238}, {single, MessageText(3028), 240},
+                 {group, MessageText(3029), 241}, {doc, Q("Reports"), 129}};
+    for (const auto& part : parts) {
+        EXPECT_EQ(part.Node->UserClassName(), part.Caption);
+        EXPECT_EQ(part.Node->ClassImageIndex(), part.Image);
+    }
+
+    TKOwned<TKOMDB_ObjectsSelectionDocElement> emptyOwned =
+        TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionDocElement>(doc);
+    auto* empty = static_cast<TKOMDB_ObjectsSelectionDocElement*>(add(*doc, TKOwned<TKOM_Elementar>(emptyOwned.release())));
+    EXPECT_EQ(empty->UserClassName(), QString());
+    EXPECT_EQ(empty->ClassImageIndex(), 228);
+    EXPECT_FALSE(empty->IsDocument());
+    TKOwned<TKOMDB_ObjectsSelectionDocElement> pdfOwned = TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionDocElement>(doc);
+    pdfOwned->ADCObject = document(7, "PDF", "Survey", true);
+    auto* pdf = static_cast<TKOMDB_ObjectsSelectionDocElement*>(add(*doc, TKOwned<TKOM_Elementar>(pdfOwned.release())));
+    EXPECT_EQ(pdf->UserClassName(), Q("Survey"));
+    EXPECT_EQ(pdf->ClassImageIndex(), ADCObjectTreeViewImageIndex(*pdf->ADCObject));
+    EXPECT_EQ(pdf->ADC_ID(), 7);
+    EXPECT_EQ(doc->HasADCID(7), pdf);
+    EXPECT_EQ(doc->HasADCID(8), nullptr);
+    // Its viewer commands are those of its document, without document management.
+    RegisterMethod(CWT_ADCStartMethod, -1);
+    RegisterMethod(CWT_StartADCManager, -1);
+    EXPECT_EQ(Offered(*pdf), (QList<int>{CWT_ADCStartMethod}));
+    EXPECT_EQ(Offered(*empty), QList<int>{});
+}
+
 } // namespace
 } // namespace TKOMDB_Documents_test
