@@ -8,6 +8,7 @@
 #include "documents/TADCObjectTypeDefs.h"
 #include "documents/TADCObjects.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_Objects.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMethods.h"
 
@@ -237,6 +238,53 @@ void KOMADCObjectOLEChange(TKOM_Elementar& Node, const TADCObject& ADCObject)
         }
         return false;
     });
+}
+
+namespace TKOMDB_Documents_impl {
+namespace {
+
+void generalChange(TKOM_Elementar& Node, const TADCObjects& ADCObjects)
+{
+    if (ObjectAs<TKOMDB_Documents>(&Node) || ObjectAs<TKOMDB_DocumentElement>(&Node))
+        return;
+    const TKOMNodeKind kind = Node.GetKOMNodeKind();
+    if (kind == komnk_Object || kind == komnk_MesPoint) {
+        const auto* object = ObjectAs<TKOMDB_Object>(&Node);
+        if (object ? object->IsADCINVID(ADCObjects.INVID) : Node.INV_ID() == ADCObjects.INVID)
+            Node.RefreshDocuments();
+        return;
+    }
+    bool refresh = false;
+    if (kind == komnk_Project && ADCObjects.INVID == QStringLiteral("PROJECT")) {
+        QString prjID;
+        QString invID;
+        bool readOnly = false;
+        TPJO_Database* linkDatabase = nullptr;
+        TADC_TreeEntryType linkType = AdcTet_Unknown;
+        refresh = Node.GetADCLinkInfo(prjID, invID, readOnly, linkDatabase, linkType) && prjID == ADCObjects.PRJID;
+    } else if (kind == komnk_Database) {
+        refresh = ADCObjects.INVID == QStringLiteral("DATABASE");
+    }
+    if (refresh)
+        Node.RefreshDocuments();
+    // Collected after the rebuild, which replaces the documents child.
+    std::vector<TKOM_Elementar*> children;
+    for (qsizetype i = 0; i < Node.Count(); ++i) {
+        if (auto* child = ObjectAs<TKOM_Elementar>(Node.CollectionItemClass(i)))
+            children.push_back(child);
+    }
+    for (TKOM_Elementar* child : children)
+        generalChange(*child, ADCObjects);
+}
+
+}  // namespace
+}  // namespace TKOMDB_Documents_impl
+
+void KOMADCGeneralChange(TKOM_Elementar& Node, const TADCObjects& ADCObjects)
+{
+    const TPJO_Database* database = Node.GetDatabase();
+    if (database && database->DOCUMENTS_CheckDocumentRefresh())
+        TKOMDB_Documents_impl::generalChange(Node, ADCObjects);
 }
 
 TKOMDB_Documents* KOMAddDocumentsNode(TKOM_Elementar& Owner)

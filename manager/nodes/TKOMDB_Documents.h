@@ -177,6 +177,10 @@ bool KOMADCOpenInDocumentMethod(TKOM_Elementar& Node);
 // A document stored back after in-place editing: every element of the subtree showing it takes
 // over its date and size and drops its loaded data.
 void KOMADCObjectOLEChange(TKOM_Elementar& Node, const TADCObject& ADCObject);
+// Documents of a link were added, removed or re-filed: every owner below the node that the list
+// belongs to rebuilds its documents (object and measurement-point nodes by the link key, a
+// project by "PROJECT" and its id, a database by "DATABASE").
+void KOMADCGeneralChange(TKOM_Elementar& Node, const TADCObjects& ADCObjects);
 // The ids of the documents below the entry of the list, in folder-tree order; with KGFOnly only
 // graphic documents. True when at least one was found.
 bool ADCObjectsGetADCIds(const TADCObjects& Objects, quint32 EntryID, TStringList* AList, bool KGFOnly);

@@ -46,6 +46,7 @@ public:
         return HasLink;
     }
     bool ShowDocumentsNodeOnlyIfDocsExists() override { return OnlyWithDocuments; }
+    void RefreshDocuments() override { Calls.append(QStringLiteral("refresh")); }
 
 protected:
     TKOMTestDocOwner() = default;
@@ -374,6 +375,65 @@ TEST_F(DocumentNodesTest, ADocumentStoredBackUpdatesEveryElementShowingIt)
     EXPECT_EQ(section->GetADCObject()->ADC_DATETIME, stored.ADC_DATETIME);
     EXPECT_EQ(section->GetADCObject()->ADC_DATA, nullptr);  // loaded again on the next use
     EXPECT_EQ(KOMFindDocument(*DatabaseNode, 2)->GetADCObject()->ADC_SIZE, 0);  // another document
+}
+
+TEST_F(DocumentNodesTest, AChangedListRebuildsTheDocumentsOfItsOwnersOnly)
+{
+    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    ASSERT_NE(ProgramConfig(), nullptr);
+    std::unique_ptr<IADCObjectTypeDefs> previous = std::move(ProgramConfig()->ADCObjectTypeDefs);
+    ProgramConfig()->ADCObjectTypeDefs = std::make_unique<TADCObjectTypeDefs>();
+    struct Restore {
+        std::unique_ptr<IADCObjectTypeDefs>& Previous;
+        ~Restore() { ProgramConfig()->ADCObjectTypeDefs = std::move(Previous); }
+    } restore{previous};
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    definitions->AppendObjectType({Q("BHIMG"), Q("Borehole image"), 1u << 7, {}});
+
+    // A database owner, a project owner and below it a measuring point and a matching point
+    // under a point (not descended into).
+    TKOMTestDocOwner* databaseOwner = AddOwner();
+    databaseOwner->Kind = komnk_Database;
+    databaseOwner->Database = Database;
+    const auto addBelow = [](TKOM_Elementar& Parent, TKOMNodeKind Kind, const char* Key) {
+        TKOwned<TKOMTestDocOwner> node = TK_Kolvex::CreateChild<TKOMTestDocOwner>(&Parent);
+        node->Kind = Kind;
+        node->InvID = Q(Key);
+        return static_cast<TKOMTestDocOwner*>(Parent.InsertChildNode(TKOwned<TKOM_Elementar>(node.release())));
+    };
+    TKOMTestDocOwner* project = addBelow(*databaseOwner, komnk_Project, "");
+    TKOMTestDocOwner* point = addBelow(*project, komnk_MesPoint, "P000010012BOH001");
+    TKOMTestDocOwner* inner = addBelow(*point, komnk_MesPoint, "P000010012BOH001");
+    TKOMTestDocOwner* other = addBelow(*project, komnk_MesPoint, "P000010012BOH002");
+    const struct {
+        const char* PRJID;
+        const char* Key;
+        QList<TKOMTestDocOwner*> Refreshed;
+    } cases[] = {
+        {"P00001", "P000010012BOH001", {point}},
+        {"P00001", "PROJECT", {project}},
+        {"P00002", "PROJECT", {}},
+        {"P00001", "DATABASE", {databaseOwner}},
+    };
+    // A database that wants no refreshes is left alone.
+    ASSERT_FALSE(Database->DOCUMENTS_CheckDocumentRefresh());
+    TADCObjects databaseList;
+    databaseList.INVID = Q("DATABASE");
+    KOMADCGeneralChange(*DatabaseNode, databaseList);
+    EXPECT_TRUE(databaseOwner->Calls.isEmpty());
+    Database->DatabaseOTD().AddObjectType(*definitions, Q("BHIMG"), false);
+    ASSERT_TRUE(Database->DOCUMENTS_CheckDocumentRefresh());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        for (TKOMTestDocOwner* node : {databaseOwner, project, point, inner, other})
+            node->Calls.clear();
+        TADCObjects list;
+        list.PRJID = Q(c.PRJID);
+        list.INVID = Q(c.Key);
+        KOMADCGeneralChange(*DatabaseNode, list);
+        for (TKOMTestDocOwner* node : {databaseOwner, project, point, inner, other})
+            EXPECT_EQ(node->Calls.contains(Q("refresh")), c.Refreshed.contains(node)) << node->InvID.toStdString();
+    }
 }
 
 TEST_F(DocumentNodesTest, TheSelectionBranchNamesItsPartsAndFindsItsDocumentsById)
