@@ -7,6 +7,7 @@
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC.h"
 #include "manager/SystemCommands.h"
+#include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 
 #include <QtCore/QDir>
@@ -60,4 +61,6 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
     RegisterSystemTreeStartupSteps(Steps);
     Steps.Register(kstp_Services, QStringLiteral("object nodes of the database tree"), &InstallKOMDBObjectNodes,
                    &RemoveKOMDBObjectNodes);
+    Steps.Register(kstp_Services, QStringLiteral("document nodes of the database tree"), &InstallKOMDBDocumentNodes,
+                   &RemoveKOMDBDocumentNodes);
 }

@@ -1,0 +1,486 @@
+// The documents branch: the element nodes built from a folder tree, finding documents and
+// entries, the ids handed to graphic commands, the viewer commands of each document kind and
+// the documents node made for an owner from the database.
+
+#include "config/KolvexConfigServices.h"
+#include "config/TK_KolvexConfig.h"
+#include "core/collections/TStringList.h"
+#include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexStream.h"
+#include "db/project/PJ_TC.h"
+#include "documents/TADCDocumentTree.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjectTypeDefs.h"
+#include "documents/TADCObjects.h"
+#include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_Documents.h"
+#include "tests/manager/nodes/KOMNodes_fixture.h"
+#include "ui/forms/KolvexMethods.h"
+
+#include <gtest/gtest.h>
+
+namespace TKOMDB_Documents_test {
+namespace {
+
+QString Q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// An owner of documents: an object of the project with its link information.
+class TKOMTestDocOwner : public TKOMTestNode {
+    TK_DECLARE_CLASS(TKOMTestDocOwner, TKOMTestNode)
+public:
+    bool HasLink = true;
+    bool OnlyWithDocuments = true;
+    QString LinkKey = QStringLiteral("P000010012");
+
+    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TPJO_Database*& Database,
+                        TADC_TreeEntryType& LinkObjType) override
+    {
+        PRJID = QStringLiteral("P00001");
+        INVID = LinkKey;
+        READONLY = false;
+        Database = GetDatabase();
+        LinkObjType = AdcTet_Location;
+        return HasLink;
+    }
+    bool ShowDocumentsNodeOnlyIfDocsExists() override { return OnlyWithDocuments; }
+    void RefreshDocuments() override { Calls.append(QStringLiteral("refresh")); }
+
+protected:
+    TKOMTestDocOwner() = default;
+};
+
+std::unique_ptr<TADCObject> document(qint32 ID, const char* Type, const char* Name, bool ReadOnly = false)
+{
+    auto result = std::make_unique<TADCObject>();
+    result->ADC_ID = ID;
+    result->ADC_TYPE = Q(Type);
+    result->ADC_NAME = Q(Name);
+    result->SetReadOnlyFlag(ReadOnly);
+    return result;
+}
+
+class DocumentNodesTest : public KOMNodeTest {
+protected:
+    void SetUp() override
+    {
+        KOMNodeTest::SetUp();
+        InstallKOMDBDocumentNodes();
+        Database = OpenDatabase(Q("NodeDB"));
+        ASSERT_NE(Database, nullptr);
+        DatabaseNode = TKOMTestNode::Add(Tree.Root(), komnk_Database, Q("NodeDB"));
+        DatabaseNode->Database = Database;
+    }
+    void TearDown() override
+    {
+        RemoveKOMDBDocumentNodes();
+        KOMNodeTest::TearDown();
+    }
+
+    // A documents node below the database node over a list in memory: at the root a read-only
+    // PDF, an empty entry and a link; folder "Layouts" with a layout, folder "Sections" with a
+    // cross section below "Plans".
+    TKOMDB_Documents* AddMemoryBranch()
+    {
+        TKOwned<TKOMDB_Documents> node = TK_Kolvex::CreateChild<TKOMDB_Documents>(DatabaseNode);
+        TADCObjects& list = *node->ADCObjects;
+        list.DocumentTree.reset();
+        list.CheckTree(false, nullptr);  // the generated root folder
+        TADCObject* report = list.Add(document(1, "PDF", "Report", true));
+        TADCObject* layout = list.Add(document(2, "KLO", "Layout"));
+        TADCObject* section = list.Add(document(3, "KGF", "Section"));
+        TADCObject* empty = list.Add(document(4, "NULL", "Placeholder"));
+        TADCObject* link = list.Add(document(5, "ADCL", "Link"));
+        TADCDocumentTree& tree = *list.DocumentTree;
+        const TADCTreeEntry* root = tree.GetRootEntry();
+        const TADCTreeEntry* layouts = tree.AddFolder(root, Q("Layouts"));
+        const TADCTreeEntry* plans = tree.AddFolder(root, Q("Plans"));
+        const TADCTreeEntry* sections = tree.AddFolder(plans, Q("Sections"));
+        list.AddDocumentTreeEntry(layouts, layout);
+        list.AddDocumentTreeEntry(sections, section);
+        list.AddDocumentTreeEntry(root, report);
+        list.AddDocumentTreeEntry(root, empty);
+        list.AddDocumentTreeEntry(root, link);
+        SectionsEntry = sections->EntryID;
+        auto* documents = static_cast<TKOMDB_Documents*>(DatabaseNode->InsertChildNode(
+            TKOwned<TKOM_Elementar>(node.release())));
+        documents->BuildElements();
+        return documents;
+    }
+
+    static QStringList Outline(const TK_Kolvex& Node, const QString& Indent = QString())
+    {
+        QStringList lines;
+        for (qsizetype i = 0; i < Node.Count(); ++i) {
+            const auto* child = ObjectAs<TKOM_Elementar>(Node.CollectionItemClass(i));
+            lines.append(Indent + child->UserClassName() + u' ' + QString::number(child->ClassImageIndex()));
+            lines.append(Outline(*child, Indent + u' '));
+        }
+        return lines;
+    }
+
+    QList<int> Offered(TKOM_Elementar& Node)
+    {
+        Methods().MethodList.Clear();
+        Node.GetMethodList();
+        QList<int> ids;
+        for (qsizetype i = 0; i < Methods().MethodList.Count(); ++i)
+            ids.append(int(Methods().MethodList.Item(i)->MethodIdent));
+        return ids;
+    }
+
+    TKOMTestDocOwner* AddOwner()
+    {
+        TKOwned<TKOMTestDocOwner> node = TK_Kolvex::CreateChild<TKOMTestDocOwner>(DatabaseNode);
+        return static_cast<TKOMTestDocOwner*>(DatabaseNode->InsertChildNode(TKOwned<TKOM_Elementar>(node.release())));
+    }
+
+    void StoreDocument(const char* Name, const char* LinkKey)
+    {
+        TADCObject stored;
+        stored.ADC_TYPE = Q("URL");
+        stored.ADC_NAME = Q(Name);
+        stored.ADC_FILE = Q("https://example.org/") + Q(Name);
+        stored.ADC_PRJID = Q("P00001");
+        stored.ADC_INVID = Q(LinkKey);
+        stored.ADC_DB = Database;
+        Database->DOCUMENTS_AddDocument(stored, false);
+    }
+
+    TKOMTestTree Tree;
+    TPJO_Database* Database = nullptr;
+    TKOMTestNode* DatabaseNode = nullptr;
+    quint32 SectionsEntry = 0;
+};
+
+TEST_F(DocumentNodesTest, TheBranchMirrorsTheFolderTreeAndFindsDocumentsAndEntries)
+{
+    TKOMDB_Documents* documents = AddMemoryBranch();
+    EXPECT_EQ(documents->UserClassName(), MessageText(2857));
+    EXPECT_EQ(documents->ClassImageIndex(), 157);
+    const TADCObject& report = *documents->ADCObjects->FindADCObjectByID(1);
+    EXPECT_EQ(Outline(*documents),
+              (QStringList{Q("Layouts 129"), Q(" Layout %1").arg(ADCObjectTreeViewImageIndex(*documents->ADCObjects->Items(1))),
+                           Q("Plans 129"), Q(" Sections 129"),
+                           Q("  Section %1").arg(ADCObjectTreeViewImageIndex(*documents->ADCObjects->Items(2))),
+                           Q("Report %1").arg(ADCObjectTreeViewImageIndex(report)),
+                           Q("Placeholder %1").arg(ADCObjectTreeViewImageIndex(*documents->ADCObjects->Items(3))),
+                           Q("Link %1").arg(ADCObjectTreeViewImageIndex(*documents->ADCObjects->Items(4)))}));
+
+    // Documents by id, anywhere below.
+    TKOMDB_DocumentElement* section = KOMFindDocument(*DatabaseNode, 3);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->UserClassName(), Q("Section"));
+    EXPECT_TRUE(section->IsDocument());
+    EXPECT_FALSE(section->IsDocumentFolder());
+    EXPECT_EQ(KOMFindDocument(*DatabaseNode, 99), nullptr);
+    EXPECT_EQ(KOMGetDocumentsOwnerNode(*section), DatabaseNode);
+    TKOMDB_DocumentElement* folder = section->GetDocumentFolder();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->UserClassName(), Q("Sections"));
+    EXPECT_EQ(folder->GetDocumentFolder(), folder);
+    EXPECT_EQ(KOMFindDocument(*DatabaseNode, 1)->GetDocumentFolder(), nullptr);
+    EXPECT_TRUE(KOMFindDocument(*DatabaseNode, 1)->IsReadOnly());
+    EXPECT_FALSE(section->IsReadOnly());
+
+    // Entries by id, from the owner or the documents node; an unknown one selects nothing.
+    EXPECT_EQ(KOMFindDocEntry(*DatabaseNode, SectionsEntry), folder);
+    EXPECT_EQ(KOMFindDocEntry(*documents, SectionsEntry), folder);
+    EXPECT_EQ(KOMFindDocEntry(*DatabaseNode, 999), nullptr);
+    EXPECT_EQ(KOMFindDocEntry(Tree.Root(), SectionsEntry), nullptr);  // no documents child
+    DatabaseNode->TreeViewUI_SelectNode();
+    KOMDBChildKinds().TrySelectDocEntry(*DatabaseNode, reinterpret_cast<TK_Kolvex*>(quintptr(999)));
+    EXPECT_TRUE(DatabaseNode->TreeViewUI_NodeIsSelected());
+    KOMDBChildKinds().TrySelectDocEntry(*DatabaseNode, reinterpret_cast<TK_Kolvex*>(quintptr(SectionsEntry)));
+    EXPECT_TRUE(folder->TreeViewUI_NodeIsSelected());
+}
+
+TEST_F(DocumentNodesTest, GraphicIdsAreTheCrossSectionsOfFoldersAndAnyGraphicOfADocument)
+{
+    TKOMDB_Documents* documents = AddMemoryBranch();
+    TKOMDB_DocumentElement* layouts = KOMFindDocument(*DatabaseNode, 2)->GetDocumentFolder();
+    ASSERT_NE(layouts, nullptr);
+    const struct {
+        TKOM_Elementar* Node;
+        bool KGFOnly;
+        bool Found;
+        QStringList Ids;
+    } cases[] = {
+        {documents, false, true, {Q("2"), Q("3"), Q("1"), Q("4"), Q("5")}},
+        {documents, true, true, {Q("3")}},
+        {layouts, false, true, {Q("2")}},
+        {layouts, true, false, {}},
+        {KOMFindDocument(*DatabaseNode, 2), true, true, {Q("2")}},   // a layout counts itself
+        {KOMFindDocument(*DatabaseNode, 3), true, true, {Q("3")}},
+        {KOMFindDocument(*DatabaseNode, 1), true, false, {}},
+        {KOMFindDocument(*DatabaseNode, 1), false, true, {Q("1")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Node->UserClassName().toStdString() + (c.KGFOnly ? " KGF" : ""));
+        TStringList ids;
+        EXPECT_EQ(c.Node->GetADCIds(ids, c.KGFOnly), c.Found);
+        QStringList got;
+        for (qsizetype i = 0; i < ids.Count(); ++i)
+            got.append(ids.Strings(i));
+        EXPECT_EQ(got, c.Ids);
+    }
+}
+
+TEST_F(DocumentNodesTest, EachDocumentKindOffersItsViewersAndDefaultMethod)
+{
+    TKOMDB_Documents* documents = AddMemoryBranch();
+    RegisterMethod(CWT_ADCPreview, -1);
+    RegisterMethod(CWT_StartADCManager, -1);
+    // Without a registered start command a link keeps document management as its default.
+    TKOMDB_DocumentElement* link = KOMFindDocument(*DatabaseNode, 5);
+    EXPECT_EQ(Offered(*link), (QList<int>{CWT_StartADCManager}));
+    EXPECT_EQ(link->DefaultMethod, CWT_StartADCManager);
+    RegisterMethod(CWT_ADCStartMethod, -1);
+
+    TADCObject* layoutDocument = documents->ADCObjects->FindADCObjectByID(2);
+    const struct {
+        qint32 ID;
+        bool ReadOnly;
+        QList<int> Ids;
+        TMethodIdent Default;
+        qint32 StartCaption;  // 0: no start command
+    } cases[] = {
+        {1, true, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
+        {1, false, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
+        {2, false, {CWT_ADCPreview, CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2315},
+        {2, true, {CWT_ADCPreview, CWT_StartADCManager}, CWT_ADCPreview, 0},
+        {3, false, {CWT_ADCPreview, CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2315},
+        {4, false, {CWT_StartADCManager}, CWT_StartADCManager, 0},
+        {5, false, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ID << (c.ReadOnly ? " read-only" : ""));
+        TKOMDB_DocumentElement* node = KOMFindDocument(*DatabaseNode, c.ID);
+        ASSERT_NE(node, nullptr);
+        node->GetADCObject()->SetReadOnlyFlag(c.ReadOnly);
+        node->DefaultMethod = CWT_ADCPreview;
+        EXPECT_EQ(Offered(*node), c.Ids);
+        EXPECT_EQ(node->DefaultMethod, c.Default);
+        for (qsizetype i = 0; i < Methods().MethodList.Count(); ++i) {
+            const TK3_Method* method = Methods().MethodList.Item(i);
+            if (method->MethodIdent == CWT_ADCStartMethod)
+                EXPECT_EQ(method->MethodName, MessageText(quint16(c.StartCaption)));
+        }
+    }
+    layoutDocument->SetReadOnlyFlag(false);
+    // A folder offers document management only; the documents node also the cross-section
+    // export once that command is registered.
+    EXPECT_EQ(Offered(*KOMFindDocument(*DatabaseNode, 2)->GetDocumentFolder()), (QList<int>{CWT_StartADCManager}));
+    EXPECT_EQ(Offered(*documents), (QList<int>{CWT_StartADCManager}));
+    RegisterMethod(CWT_SHP_Export, -1);
+    EXPECT_EQ(Offered(*documents), (QList<int>{CWT_StartADCManager, CWT_SHP_Export}));
+    documents->ADCObjects->FindADCObjectByID(3)->ADC_TYPE = Q("PDF");  // the only cross section
+    EXPECT_EQ(Offered(*documents), (QList<int>{CWT_StartADCManager}));
+}
+
+TEST_F(DocumentNodesTest, DocumentMethodsOpenOnlyTheirFileTypes)
+{
+    AddMemoryBranch();
+    const struct {
+        qint32 ID;
+        TMethodIdent Method;
+        bool Opens;
+    } cases[] = {
+        {2, CWT_GrfMain, true},         {3, CWT_GrfMain, true},          {1, CWT_GrfMain, false},
+        {1, CWT_FuncADCShowPDF, true},  {2, CWT_FuncADCShowPDF, false},  {5, CWT_FuncADCShowADCL, true},
+        {1, CWT_FuncADCShowADCL, false}, {1, CWT_ADCRTF, false},         {4, CWT_ADCPreview, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ID << ' ' << int(c.Method));
+        TADCObject* found = nullptr;
+        TPJO_Database* database = nullptr;
+        EXPECT_EQ(KOMADCCanOpenInDocumentMethod(*KOMFindDocument(*DatabaseNode, c.ID), c.Method, found, database),
+                  c.Opens);
+        EXPECT_EQ(found ? found->ADC_ID : 0, c.ID);
+        EXPECT_EQ(database, Database);
+    }
+    // A folder has no document to open.
+    TADCObject* found = nullptr;
+    TPJO_Database* database = nullptr;
+    EXPECT_FALSE(KOMADCCanOpenInDocumentMethod(*KOMFindDocument(*DatabaseNode, 2)->GetDocumentFolder(),
+                                               CWT_ADCPreview, found, database));
+}
+
+TEST_F(DocumentNodesTest, AnOwnerGetsItsDocumentsNodeOnlyWithDocumentsUnlessItAlwaysShowsOne)
+{
+    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    StoreDocument("first", "P000010012");
+    StoreDocument("second", "P000010012");
+    StoreDocument("other", "P000010013");
+
+    TKOMTestDocOwner* owner = AddOwner();
+    TKOMDB_Documents* documents = KOMAddDocumentsNode(*owner);
+    ASSERT_NE(documents, nullptr);
+    EXPECT_EQ(KOMGetDocumentsNode(*owner), documents);
+    EXPECT_EQ(documents->ADCObjects->Count(), 2);
+    QStringList names;
+    for (qsizetype i = 0; i < documents->Count(); ++i)
+        names.append(ObjectAs<TKOM_Elementar>(documents->CollectionItemClass(i))->UserClassName());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{Q("first"), Q("second")}));
+
+    // Without documents: none, unless the owner always shows its folder tree.
+    TKOMTestDocOwner* empty = AddOwner();
+    empty->LinkKey = Q("P000010099");
+    KOMDBChildKinds().AddDocumentsNode(*empty);
+    EXPECT_EQ(empty->Count(), 0);
+    empty->OnlyWithDocuments = false;
+    KOMDBChildKinds().AddDocumentsNode(*empty);
+    ASSERT_NE(KOMGetDocumentsNode(*empty), nullptr);
+    EXPECT_EQ(KOMGetDocumentsNode(*empty)->ADCObjects->Count(), 0);
+    EXPECT_NE(KOMGetDocumentsNode(*empty)->ADCObjects->DocumentTree->GetRootEntry(), nullptr);
+
+    // Without link information: none.
+    TKOMTestDocOwner* unlinked = AddOwner();
+    unlinked->HasLink = false;
+    EXPECT_EQ(KOMAddDocumentsNode(*unlinked), nullptr);
+    EXPECT_EQ(unlinked->Count(), 0);
+}
+
+TEST_F(DocumentNodesTest, ADocumentStoredBackUpdatesEveryElementShowingIt)
+{
+    AddMemoryBranch();
+    TKOMDB_DocumentElement* section = KOMFindDocument(*DatabaseNode, 3);
+    section->GetADCObject()->ADC_DATA = std::make_unique<TKolvexStream>(QByteArray("old"));
+    TADCObject stored;
+    stored.ADC_ID = 3;
+    stored.ADC_SIZE = 4711;
+    stored.ADC_DATETIME = QDateTime(QDate(2026, 3, 1), QTime(9, 30));
+    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    // Without document description types the database wants no refresh.
+    ASSERT_FALSE(Database->DOCUMENTS_CheckDocumentRefresh());
+    KOMDBChildKinds().ADCObjectOLEChange(*DatabaseNode, stored);
+    EXPECT_EQ(section->GetADCObject()->ADC_SIZE, 0);
+    // The archive settings and a description type.
+    ASSERT_NE(ProgramConfig(), nullptr);
+    std::unique_ptr<IADCObjectTypeDefs> previous = std::move(ProgramConfig()->ADCObjectTypeDefs);
+    ProgramConfig()->ADCObjectTypeDefs = std::make_unique<TADCObjectTypeDefs>();
+    struct Restore {
+        std::unique_ptr<IADCObjectTypeDefs>& Previous;
+        ~Restore() { ProgramConfig()->ADCObjectTypeDefs = std::move(Previous); }
+    } restore{previous};
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    definitions->AppendObjectType({Q("BHIMG"), Q("Borehole image"), 1u << 7, {}});
+    Database->DatabaseOTD().AddObjectType(*definitions, Q("BHIMG"), false);
+    ASSERT_TRUE(Database->DOCUMENTS_CheckDocumentRefresh());
+    KOMDBChildKinds().ADCObjectOLEChange(*DatabaseNode, stored);
+    EXPECT_EQ(section->GetADCObject()->ADC_SIZE, 4711);
+    EXPECT_EQ(section->GetADCObject()->ADC_DATETIME, stored.ADC_DATETIME);
+    EXPECT_EQ(section->GetADCObject()->ADC_DATA, nullptr);  // loaded again on the next use
+    EXPECT_EQ(KOMFindDocument(*DatabaseNode, 2)->GetADCObject()->ADC_SIZE, 0);  // another document
+}
+
+TEST_F(DocumentNodesTest, AChangedListRebuildsTheDocumentsOfItsOwnersOnly)
+{
+    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    ASSERT_NE(ProgramConfig(), nullptr);
+    std::unique_ptr<IADCObjectTypeDefs> previous = std::move(ProgramConfig()->ADCObjectTypeDefs);
+    ProgramConfig()->ADCObjectTypeDefs = std::make_unique<TADCObjectTypeDefs>();
+    struct Restore {
+        std::unique_ptr<IADCObjectTypeDefs>& Previous;
+        ~Restore() { ProgramConfig()->ADCObjectTypeDefs = std::move(Previous); }
+    } restore{previous};
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    definitions->AppendObjectType({Q("BHIMG"), Q("Borehole image"), 1u << 7, {}});
+
+    // A database owner, a project owner and below it a measuring point and a matching point
+    // under a point (not descended into).
+    TKOMTestDocOwner* databaseOwner = AddOwner();
+    databaseOwner->Kind = komnk_Database;
+    databaseOwner->Database = Database;
+    const auto addBelow = [](TKOM_Elementar& Parent, TKOMNodeKind Kind, const char* Key) {
+        TKOwned<TKOMTestDocOwner> node = TK_Kolvex::CreateChild<TKOMTestDocOwner>(&Parent);
+        node->Kind = Kind;
+        node->InvID = Q(Key);
+        return static_cast<TKOMTestDocOwner*>(Parent.InsertChildNode(TKOwned<TKOM_Elementar>(node.release())));
+    };
+    TKOMTestDocOwner* project = addBelow(*databaseOwner, komnk_Project, "");
+    TKOMTestDocOwner* point = addBelow(*project, komnk_MesPoint, "P000010012BOH001");
+    TKOMTestDocOwner* inner = addBelow(*point, komnk_MesPoint, "P000010012BOH001");
+    TKOMTestDocOwner* other = addBelow(*project, komnk_MesPoint, "P000010012BOH002");
+    const struct {
+        const char* PRJID;
+        const char* Key;
+        QList<TKOMTestDocOwner*> Refreshed;
+    } cases[] = {
+        {"P00001", "P000010012BOH001", {point}},
+        {"P00001", "PROJECT", {project}},
+        {"P00002", "PROJECT", {}},
+        {"P00001", "DATABASE", {databaseOwner}},
+    };
+    // A database that wants no refreshes is left alone.
+    ASSERT_FALSE(Database->DOCUMENTS_CheckDocumentRefresh());
+    TADCObjects databaseList;
+    databaseList.INVID = Q("DATABASE");
+    KOMADCGeneralChange(*DatabaseNode, databaseList);
+    EXPECT_TRUE(databaseOwner->Calls.isEmpty());
+    Database->DatabaseOTD().AddObjectType(*definitions, Q("BHIMG"), false);
+    ASSERT_TRUE(Database->DOCUMENTS_CheckDocumentRefresh());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        for (TKOMTestDocOwner* node : {databaseOwner, project, point, inner, other})
+            node->Calls.clear();
+        TADCObjects list;
+        list.PRJID = Q(c.PRJID);
+        list.INVID = Q(c.Key);
+        KOMADCGeneralChange(*DatabaseNode, list);
+        for (TKOMTestDocOwner* node : {databaseOwner, project, point, inner, other})
+            EXPECT_EQ(node->Calls.contains(Q("refresh")), c.Refreshed.contains(node)) << node->InvID.toStdString();
+    }
+}
+
+TEST_F(DocumentNodesTest, TheSelectionBranchNamesItsPartsAndFindsItsDocumentsById)
+{
+    const auto add = [](TKOM_Elementar& Parent, TKOwned<TKOM_Elementar> Node) {
+        return Parent.InsertChildNode(std::move(Node));
+    };
+    TKOM_Elementar* selection = add(*DatabaseNode, TKOwned<TKOM_Elementar>(
+        TK_Kolvex::CreateChild<TKOMDB_ObjectsSelection>(DatabaseNode).release()));
+    TKOM_Elementar* single = add(*selection, TKOwned<TKOM_Elementar>(
+        TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionSingle>(selection).release()));
+    TKOM_Elementar* group = add(*selection, TKOwned<TKOM_Elementar>(
+        TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionGroup>(selection).release()));
+    TKOwned<TKOMDB_ObjectsSelectionDoc> docOwned = TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionDoc>(selection);
+    docOwned->KOMName = Q("Reports");
+    auto* doc = static_cast<TKOMDB_ObjectsSelectionDoc*>(add(*selection, TKOwned<TKOM_Elementar>(docOwned.release())));
+    const struct {
+        TKOM_Elementar* Node;
+        QString Caption;
+        qint32 Image;
+    } parts[] = {{selection, MessageText(3027), 238}, {single, MessageText(3028), 240},
+                 {group, MessageText(3029), 241}, {doc, Q("Reports"), 129}};
+    for (const auto& part : parts) {
+        EXPECT_EQ(part.Node->UserClassName(), part.Caption);
+        EXPECT_EQ(part.Node->ClassImageIndex(), part.Image);
+    }
+
+    TKOwned<TKOMDB_ObjectsSelectionDocElement> emptyOwned =
+        TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionDocElement>(doc);
+    auto* empty = static_cast<TKOMDB_ObjectsSelectionDocElement*>(add(*doc, TKOwned<TKOM_Elementar>(emptyOwned.release())));
+    EXPECT_EQ(empty->UserClassName(), QString());
+    EXPECT_EQ(empty->ClassImageIndex(), 228);
+    EXPECT_FALSE(empty->IsDocument());
+    TKOwned<TKOMDB_ObjectsSelectionDocElement> pdfOwned = TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionDocElement>(doc);
+    pdfOwned->ADCObject = document(7, "PDF", "Survey", true);
+    auto* pdf = static_cast<TKOMDB_ObjectsSelectionDocElement*>(add(*doc, TKOwned<TKOM_Elementar>(pdfOwned.release())));
+    EXPECT_EQ(pdf->UserClassName(), Q("Survey"));
+    EXPECT_EQ(pdf->ClassImageIndex(), ADCObjectTreeViewImageIndex(*pdf->ADCObject));
+    EXPECT_EQ(pdf->ADC_ID(), 7);
+    EXPECT_EQ(doc->HasADCID(7), pdf);
+    EXPECT_EQ(doc->HasADCID(8), nullptr);
+    // Its viewer commands are those of its document, without document management.
+    RegisterMethod(CWT_ADCStartMethod, -1);
+    RegisterMethod(CWT_StartADCManager, -1);
+    EXPECT_EQ(Offered(*pdf), (QList<int>{CWT_ADCStartMethod}));
+    EXPECT_EQ(Offered(*empty), QList<int>{});
+}
+
+} // namespace
+} // namespace TKOMDB_Documents_test
