@@ -19,6 +19,7 @@
 #include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 #include <gtest/gtest.h>
 
