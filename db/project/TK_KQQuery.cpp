@@ -3,6 +3,9 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_Property.h"
+#include "db/project/PJ_ProjectObjects.h"
+#include "core/collections/TStringList.h"
+#include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
 
 namespace TK_KQQuery_impl {
@@ -50,6 +53,76 @@ void TKClass_KQQuery::InitProperties()
     InitProperty(ClassOf<TK_PropertyByte>(), PropSysExecuteNotEmpty);
     InitKolvexClass(ClassOf<TKClass_StringList>(), ObjProjectReferences);
     InitKolvexClass(ClassOf<TKClass_StringList>(), ObjResultObjects);
+}
+
+void TKClass_KQQuery::InitRuntimeFields()
+{
+    TK_Kolvex::InitRuntimeFields();
+    FExecuted = false;
+    FResult = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+}
+
+void TKClass_KQQuery::FreeRuntimeFields()
+{
+    FResult.reset();
+    TK_Kolvex::FreeRuntimeFields();
+}
+
+void TKClass_KQQuery::ExecuteQuery(TPJO_Database& Database, TK_Kolvex* Project, quint8 ParamsSourceOptions)
+{
+    Q_UNUSED(ParamsSourceOptions);
+    if (FExecuted)
+        return;
+    const TKQ_QueryType type = GetQueryType();
+    if ((type != kqkqt_AllObjects && type != kqkqt_LocTypes) || GetQueryExecuteType() == kqqet_group)
+        return;
+    FResult->Clear();
+    TKOwned<TKClass_ProjectParams> own;
+    const TKClass_ProjectParams* projectParams = nullptr;
+    if (Project) {
+        IKolvexProjectObjects* projects = KolvexProjectObjects();
+        if (!projects)
+            return;
+        projectParams = &projects->ProjectParamsOf(*Project);
+    }
+    const QString projectID = projectParams ? projectParams->PrjID() : QString();
+    QString condition;
+    if (type == kqkqt_LocTypes) {
+        QString desc = GetPVString(PropLocDesc);
+        condition = QStringLiteral("LOCTYPE = '") + desc.replace(u'\'', QStringLiteral("''")) + u'\'';
+    }
+    // The register identifiers begin with the project id (6 characters) and the object number
+    // (4), so that their order is the register's.
+    TStringList ids;
+    Database.INFO_GetValueList(projectID, QStringLiteral("LOC_"), QStringLiteral("LOCREG.INVID"), condition, false,
+                               ids);
+    for (qsizetype i = 0; i < ids.Count(); ++i)
+        ids.SetStrings(i, ids.Strings(i).trimmed());
+    Database.LOCATION_ReadREGNames(0, ids);
+    QString listed;
+    for (qsizetype i = 0; i < ids.Count(); ++i) {
+        const QString id = (ids.Names(i).isEmpty() ? ids.Strings(i) : ids.Names(i)).trimmed();
+        const QString prjID = id.left(6);
+        bool ok = false;
+        id.mid(6, 4).toInt(&ok);
+        if (!ok || id.size() < 10)
+            continue;
+        if (prjID.compare(listed, Qt::CaseInsensitive) != 0) {
+            // Every hit's project is listed in the result, so that the hit can open it.
+            if (projectParams) {
+                FResult->CheckAddProject(*projectParams);
+            } else {
+                own = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+                own->SetPrjID(prjID);
+                own->SetPrjDatabaseName(Database.DatabaseName());
+                FResult->CheckAddProject(*own);
+            }
+            listed = prjID;
+        }
+        const QString name = ids.Names(i).isEmpty() ? QString() : ids.ValueFromIndex(i).trimmed();
+        FResult->GetObjects()->AddLocationObject(id, name.isEmpty() ? id : name);
+    }
+    SetExecuted(true);
 }
 
 QString TKClass_KQQuery::GetLocDesc() const

@@ -7,10 +7,11 @@
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "db/project/PJ_Services.h"
+#include "db/project/TK_KQResult.h"
 
 // The object query of the project database until the query model registers its own under the
 // class id 416: it keeps what the project database stores, lists, copies and generates, and
-// runs nothing. Properties 1 to 4, 13 and 14 have the ids and types of the query model's
+// runs only the generated all-objects and object-type queries (over the object register). Properties 1 to 4, 13 and 14 have the ids and types of the query model's
 // schema; the rest (the object or measuring-point type, the project references of a query and
 // the hits of a group) sit at ids the query model does not use. Stored as
 // "Kolvex30-LOCMESQUERY" 4.0 with the old stream class id 3606.
@@ -61,6 +62,14 @@ public:
     void ChangeGroupProjectParams(const TKClass_ProjectParams& ProjectParams) override;
     void ChangeQueryPrjID(const QString& OldPrjID, const QString& NewPrjID) override;
     bool DeleteResultObj(const QString& ProjectID, qint32 ObjectID) override;
+    // The all-objects and object-type queries list the objects of the register of the project
+    // (none: of the whole database), in register order, one hit per row, and are then executed;
+    // every other query stays not executed, without hits.
+    void ExecuteQuery(TPJO_Database& Database, TK_Kolvex* Project, quint8 ParamsSourceOptions) override;
+    void SetExecuted(bool Value) override { FExecuted = Value; }
+    bool IsExecuted() const override { return FExecuted; }
+    qint32 RecCnt() const override { return FExecuted ? ObjectCount() : 0; }
+    TKClass_KQResult* GetQueryResult() const override { return FResult.get(); }
 
     bool ReplaceDefaultKolvexQuery() const { return GetPVBoolean(PropReplaceDefaultKolvexQuery); }
     void SetReplaceDefaultKolvexQuery(bool Value) { SetPVBoolean(PropReplaceDefaultKolvexQuery, Value); }
@@ -85,4 +94,10 @@ public:
 protected:
     TKClass_KQQuery() = default;
     void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+
+private:
+    bool FExecuted = false;
+    TKOwned<TKClass_KQResult> FResult;
 };
