@@ -1,12 +1,17 @@
 #include "db/project/PJ_GISPointValues.h"
 
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSystem.h"
 #include "core/messages/EKolvexError.h"
 #include "db/project/PJ_MapServices.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QMutex>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <gdal.h>
 #include <ogr_api.h>
@@ -23,7 +28,7 @@ namespace {
 
 class TBuiltinGISPointValues final : public IKolvexGISPointValues {
 public:
-    TBuiltinGISPointValues() : FContext(proj_context_create()) {}
+    TBuiltinGISPointValues() : FContext(proj_context_create()) { proj_log_level(FContext, PJ_LOG_NONE); }
     ~TBuiltinGISPointValues()
     {
         for (PJ* transformation : std::as_const(FTransformations))
@@ -60,7 +65,121 @@ public:
                                    : VectorValue(dataset.get(), FieldName, SourceEPSG, X, Y);
     }
 
+    TKolvexCoordinateSystem CoordinateSystemByEPSG(qint32 EPSGCode) override
+    {
+        const TKClass_KolvexConfig* config = ProgramConfig();
+        const QString folder =
+            config && config->ConfigSystem() ? config->ConfigSystem()->ConfigFolder() : QString();
+        return SystemByEPSG(EPSGCode, folder);
+    }
+
+    TKolvexCoordinateSystem SystemByEPSG(qint32 EPSGCode, const QString& PRJFolder)
+    {
+        const QMutexLocker lock(&FMutex);
+        if (EPSGCode > 0) {
+            const QByteArray name = "EPSG:" + QByteArray::number(EPSGCode);
+            if (PJ* crs = proj_create(FContext, name.constData())) {
+                TKolvexCoordinateSystem found = Describe(crs, EPSGCode);
+                proj_destroy(crs);
+                if (found.Known)
+                    return found;
+            }
+            proj_context_errno(FContext);
+        }
+        if (EPSGCode <= 0 || PRJFolder.isEmpty())
+            return TKolvexCoordinateSystem();
+        QDir dir(PRJFolder);
+        QStringList files;
+        for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden))
+            if (info.suffix().compare(u"prj"_s, Qt::CaseInsensitive) == 0)
+                files.append(info.absoluteFilePath());
+        files.sort();
+        files.removeDuplicates();
+        for (const QString& path : std::as_const(files)) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray wkt = file.readAll().trimmed();
+            PJ* crs = wkt.isEmpty() ? nullptr : proj_create(FContext, wkt.constData());
+            if (!crs) {
+                proj_context_errno(FContext);
+                continue;
+            }
+            const bool same = CodeOf(crs) == EPSGCode;
+            TKolvexCoordinateSystem found = same ? Describe(crs, EPSGCode) : TKolvexCoordinateSystem();
+            proj_destroy(crs);
+            if (found.Known)
+                return found;
+        }
+        return TKolvexCoordinateSystem();
+    }
+
 private:
+    // The EPSG code of a system read from WKT: its own identifier, else the catalogue's fully
+    // matching system; 0 when none.
+    qint32 CodeOf(PJ* crs)
+    {
+        const char* authority = proj_get_id_auth_name(crs, 0);
+        if (authority && qstricmp(authority, "EPSG") == 0)
+            return QByteArray(proj_get_id_code(crs, 0)).toInt();
+        int* confidence = nullptr;
+        PJ_OBJ_LIST* candidates = proj_identify(FContext, crs, "EPSG", nullptr, &confidence);
+        qint32 code = 0;
+        if (candidates && proj_list_get_count(candidates) > 0 && confidence && confidence[0] == 100) {
+            PJ* best = proj_list_get(FContext, candidates, 0);
+            code = best ? QByteArray(proj_get_id_code(best, 0)).toInt() : 0;
+            proj_destroy(best);
+        }
+        proj_int_list_destroy(confidence);
+        proj_list_destroy(candidates);
+        return code;
+    }
+
+    // Name and validity extent of a coordinate system; the area of use (longitude and latitude)
+    // is transformed into the system's own coordinates, easting first.
+    TKolvexCoordinateSystem Describe(PJ* crs, qint32 EPSGCode)
+    {
+        const PJ_TYPE type = proj_get_type(crs);
+        const bool isCRS = type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS ||
+                           type == PJ_TYPE_GEODETIC_CRS || type == PJ_TYPE_GEOCENTRIC_CRS ||
+                           type == PJ_TYPE_PROJECTED_CRS || type == PJ_TYPE_COMPOUND_CRS ||
+                           type == PJ_TYPE_BOUND_CRS || type == PJ_TYPE_OTHER_CRS;
+        TKolvexCoordinateSystem result;
+        if (!isCRS)
+            return result;
+        result.Known = true;
+        result.EPSGCode = EPSGCode;
+        result.FriendlyName = QString::fromUtf8(proj_get_name(crs));
+        double west = 0;
+        double south = 0;
+        double east = 0;
+        double north = 0;
+        if (!proj_get_area_of_use(FContext, crs, &west, &south, &east, &north, nullptr) || west < -1000) {
+            proj_context_errno(FContext);
+            return result;
+        }
+        PJ* geographic = proj_create(FContext, "EPSG:4326");
+        PJ* raw = geographic ? proj_create_crs_to_crs_from_pj(FContext, geographic, crs, nullptr, nullptr) : nullptr;
+        PJ* transformation = raw ? proj_normalize_for_visualization(FContext, raw) : nullptr;
+        double minX = 0;
+        double minY = 0;
+        double maxX = 0;
+        double maxY = 0;
+        if (transformation && proj_trans_bounds(FContext, transformation, PJ_FWD, west, south, east, north, &minX,
+                                                &minY, &maxX, &maxY, 21)) {
+            result.HasExtent = true;
+            result.MinX = minX;
+            result.MinY = minY;
+            result.MaxX = maxX;
+            result.MaxY = maxY;
+        }
+        proj_context_errno(FContext);
+        proj_destroy(transformation);
+        proj_destroy(raw);
+        proj_destroy(geographic);
+        return result;
+    }
+
     PJ* Transformation(qint32 SourceEPSG, qint32 DestEPSG)
     {
         const quint64 key = (quint64(quint32(SourceEPSG)) << 32) | quint32(DestEPSG);
@@ -169,6 +288,12 @@ IKolvexGISPointValues& BuiltinGISPointValues()
 {
     static PJ_GISPointValues_impl::TBuiltinGISPointValues values;
     return values;
+}
+
+TKolvexCoordinateSystem BuiltinCoordinateSystemByEPSG(qint32 EPSGCode, const QString& PRJFolder)
+{
+    return static_cast<PJ_GISPointValues_impl::TBuiltinGISPointValues&>(BuiltinGISPointValues())
+        .SystemByEPSG(EPSGCode, PRJFolder);
 }
 
 void InstallBuiltinGISPointValues()

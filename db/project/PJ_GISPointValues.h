@@ -5,7 +5,10 @@
 // longitude) and values of GIS files read with GDAL. The project database installs it at start
 // until the map subsystem installs its own.
 
+#include <QtCore/QString>
+
 class IKolvexGISPointValues;
+struct TKolvexCoordinateSystem;
 
 // The one built-in instance (created on first use, lives for the run).
 IKolvexGISPointValues& BuiltinGISPointValues();
@@ -13,3 +16,8 @@ IKolvexGISPointValues& BuiltinGISPointValues();
 // are still installed.
 void InstallBuiltinGISPointValues();
 void RemoveBuiltinGISPointValues();
+
+// The system of the code from PROJ's catalogue, else from the first "*.PRJ" file directly in
+// PRJFolder (sorted by path) whose WKT describes that code; the unknown system otherwise. The
+// built-in values answer CoordinateSystemByEPSG with the program's configuration folder.
+TKolvexCoordinateSystem BuiltinCoordinateSystemByEPSG(qint32 EPSGCode, const QString& PRJFolder);

@@ -8,6 +8,20 @@
 
 #include <QtCore/QString>
 
+// A coordinate system as the map subsystem knows it: its EPSG code, the name shown to the user
+// and its validity extent in its own coordinates (X easting or longitude). The unknown system
+// (Known false, code 0, name "Unknown", no extent) stands for a code nobody knows.
+struct TKolvexCoordinateSystem {
+    qint32 EPSGCode = 0;
+    QString FriendlyName = QStringLiteral("Unknown");
+    bool Known = false;
+    bool HasExtent = false;
+    double MinX = 0;
+    double MinY = 0;
+    double MaxX = 0;
+    double MaxY = 0;
+};
+
 class IKolvexGISPointValues {
 public:
     // The value at the point (X, Y in the system SourceEPSG, 0 for the file's own): of the field
@@ -19,6 +33,14 @@ public:
     // X, Y from the system SourceEPSG into DestEPSG, X always easting or longitude. Raises when
     // either code is unknown or the point cannot be transformed.
     virtual void ConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y) = 0;
+    // The system of the code: from the catalogue, else from a WKT file "*.PRJ" of the
+    // configuration folder that describes that code; the unknown system otherwise. An
+    // implementation without a catalogue knows none.
+    virtual TKolvexCoordinateSystem CoordinateSystemByEPSG(qint32 EPSGCode)
+    {
+        Q_UNUSED(EPSGCode);
+        return TKolvexCoordinateSystem();
+    }
 
 protected:
     ~IKolvexGISPointValues() = default;

@@ -4,9 +4,12 @@
 
 #include "layers/editor/TITNOTE.h"
 
+#include "layers/editor/DLG_EditCoord.h"
+
 #include "config/TK_InputMaskRegistrationItems.h"
 #include "config/TK_Mask.h"
 #include "config/TK_MaskItems.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
@@ -201,6 +204,20 @@ void TTitelNote::ButtonClick(QObject* Sender)
     const qint32 number = MaskItemNumber(button->objectName());
     if (number < 0)
         return;
+    const bool wellTable = isStructure(StructureDescriptor, {u"PRADSTV2"}) && number == 2;
+    const bool sep3Table = isStructure(StructureDescriptor, {u"ABDBSEP3"}) && number == 1;
+    if (wellTable || sep3Table) {
+        QStringList fields;
+        try {
+            const bool ok = wellTable ? ShowCoordinatesDialog(KolvexObject, fields, InEditMode)
+                                      : ShowCoordinatesDialogSep3(KolvexObject, &fields, InEditMode);
+            if (ok)
+                SetFieldValues(fields);
+        } catch (const EKolvexError& error) {
+            MsgBoxOK(error.Message(), QString(), mtError);
+        }
+        return;
+    }
     const int page = PageOfControl(button);
     if (ControlOfField(page, QStringLiteral("MEDIAROOT")))
         MediaButtonClick(number);

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <cpl_conv.h>
 
 #include <gdal.h>
 #include <ogr_api.h>
@@ -142,6 +145,84 @@ TEST_F(GISFilesTest, MissingFileRaises)
     IKolvexGISPointValues& values = BuiltinGISPointValues();
     EXPECT_THROW(values.GetFieldValueFromGISFile(FTemp.filePath(u"none.gpkg"_s), u"SHEET"_s, 31467, 1, 1), EKolvexError);
     EXPECT_THROW(values.GetFieldValueFromGISFile(FTemp.filePath(u"none.tif"_s), QString(), 31467, 1, 1), EKolvexError);
+}
+
+// Systems of the catalogue with their extent in their own coordinates, easting first; an
+// unknown code gives the unknown system.
+TEST(GISPointValuesTest, CoordinateSystemsOfTheCatalogue)
+{
+    struct Case {
+        qint32 Code;
+        const char* NamePart;
+        double InsideX, InsideY;   // a point of the area of use
+        double OutsideX;           // an easting or longitude beyond it
+    };
+    const Case cases[] = {
+        {31467, "Gauss-Kruger zone 3", 3500000, 5800000, 4500000},
+        {25833, "UTM zone 33N", 400000, 5800000, 2000000},
+        {4326, "WGS 84", 13.4, 52.5, 181},
+        {4647, "UTM zone 32N", 32500000, 5800000, 33500000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Code);
+        const TKolvexCoordinateSystem system = BuiltinCoordinateSystemByEPSG(c.Code, QString());
+        EXPECT_TRUE(system.Known);
+        EXPECT_EQ(system.EPSGCode, c.Code);
+        EXPECT_TRUE(system.FriendlyName.contains(QString::fromUtf8(c.NamePart))) << system.FriendlyName.toStdString();
+        ASSERT_TRUE(system.HasExtent);
+        EXPECT_LT(system.MinX, c.InsideX);
+        EXPECT_GT(system.MaxX, c.InsideX);
+        EXPECT_LT(system.MinY, c.InsideY);
+        EXPECT_GT(system.MaxY, c.InsideY);
+        EXPECT_LT(system.MaxX, c.OutsideX);
+    }
+    for (qint32 code : {0, -1, 999999}) {
+        const TKolvexCoordinateSystem unknown = BuiltinCoordinateSystemByEPSG(code, QString());
+        EXPECT_FALSE(unknown.Known);
+        EXPECT_EQ(unknown.EPSGCode, 0);
+        EXPECT_EQ(unknown.FriendlyName, u"Unknown"_s);
+        EXPECT_FALSE(unknown.HasExtent);
+    }
+    // The installed interface answers through the same catalogue.
+    EXPECT_EQ(BuiltinGISPointValues().CoordinateSystemByEPSG(31467).FriendlyName,
+              BuiltinCoordinateSystemByEPSG(31467, QString()).FriendlyName);
+}
+
+// A code the catalogue lacks comes from the first "*.PRJ" file of the folder describing it;
+// unreadable files and files of other codes are passed over.
+TEST(GISPointValuesTest, CoordinateSystemFromPRJFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    OGRSpatialReferenceH reference = OSRNewSpatialReference(nullptr);
+    ASSERT_EQ(OSRImportFromEPSG(reference, 31467), OGRERR_NONE);
+    char* text = nullptr;
+    OSRExportToWkt(reference, &text);
+    const QString wkt = QString::fromUtf8(text);
+    CPLFree(text);
+    OSRDestroySpatialReference(reference);
+    const QString own = u"AUTHORITY[\"EPSG\",\"31467\"]]"_s;
+    ASSERT_TRUE(wkt.endsWith(own));
+    const auto write = [&](const QString& name, const QString& content) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content.toUtf8());
+    };
+    auto withCode = [&](const char* code) -> QString {
+        return wkt.left(wkt.size() - own.size()) + u"AUTHORITY[\"EPSG\",\""_s + QString::fromUtf8(code) + u"\"]]"_s;
+    };
+    write(u"a.prj"_s, u"not a coordinate system"_s);
+    write(u"b.PRJ"_s, withCode("990002"));
+    write(u"c.prj"_s, withCode("990001"));
+    write(u"d.prj"_s, withCode("990001").replace(u"Gauss-Kruger"_s, u"Second"_s));
+    write(u"e.txt"_s, withCode("990003"));
+    const TKolvexCoordinateSystem system = BuiltinCoordinateSystemByEPSG(990001, folder.path());
+    EXPECT_TRUE(system.Known);
+    EXPECT_EQ(system.EPSGCode, 990001);
+    EXPECT_TRUE(system.FriendlyName.contains(u"Gauss-Kruger zone 3"_s)) << system.FriendlyName.toStdString();
+    EXPECT_EQ(BuiltinCoordinateSystemByEPSG(990002, folder.path()).EPSGCode, 990002);
+    EXPECT_FALSE(BuiltinCoordinateSystemByEPSG(990003, folder.path()).Known);
+    EXPECT_FALSE(BuiltinCoordinateSystemByEPSG(990001, folder.filePath(u"missing"_s)).Known);
 }
 
 // The start-up step installs the built-in values only where none is installed.

@@ -850,5 +850,51 @@ TEST_F(TitNoteSpecialItemsTest, MediaButtonsOpenDocumentsUnderTheRootAndRefusePr
     EXPECT_TRUE(driver.Records()[0].Text.contains(u"run.sh"_s));
 }
 
+// The coordinate buttons of "PRADSTV2" (2) and "ABDBSEP3" (1) open the dialog of their table;
+// its errors come as a message, other buttons of those structures open nothing.
+TEST_F(TitNoteSpecialItemsTest, CoordinateButtonsReportAMissingTable)
+{
+    struct Case {
+        const char16_t* Structure;
+        const char* Button;
+        const char16_t* Table;   // empty: no dialog and no message
+    };
+    const Case cases[] = {
+        {u"PRADSTV2", "B2", u"PRA2STAM"},
+        {u"ABDBSEP3", "B1", u"S3STAMM"},
+        {u"ABDBSEP3", "B2", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Button);
+        Object->TABLES_TableNeeded(u"FILTERS"_s)->AppendRecord();
+        TKolvexSharedMask mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+        TKClass_MaskPage* page = mask->GetMaskPages()->AddPage();
+        for (quint8 id : {quint8(1), quint8(2)})
+            addItem<TKClass_MaskItem_Button>(page, 220, 8 + 26 * id, 60, 21)->SetButtonID(id);
+        delete Host;
+        Host = new QWidget;
+        Host->resize(500, 300);
+        Host->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Host));
+        TTitelNote* note = TTitelNote::CreateKolvex(Host, Object.get(), MSKEdFIL, u"FILTERS"_s,
+                                                    QString::fromUtf16(c.Structure), std::move(mask), true);
+        note->show();
+        note->ShowActSV(false);
+        auto* button = note->findChild<QPushButton*>(QString::fromLatin1(c.Button));
+        ASSERT_NE(button, nullptr);
+        TModalDialogDriver driver(500);
+        const QString table = QString::fromUtf16(c.Table);
+        if (!table.isEmpty())
+            driver.ExpectClick(u"OK"_s);
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (table.isEmpty()) {
+            EXPECT_TRUE(driver.Records().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Text, FormatMessagePattern(MessageText(8502), {table}));
+    }
+}
+
 } // namespace
 } // namespace TITNOTE_test

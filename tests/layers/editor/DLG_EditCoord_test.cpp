@@ -1,0 +1,239 @@
+// The coordinate dialog driven headless: conversions against PROJ, rounding to the target
+// fields' decimals, OK and Cancel, no system, read-only, and the errors before it opens.
+#include "layers/editor/DLG_EditCoord.h"
+
+#include "config/ClassIDRegistry.h"
+#include "core/legacy/KL3_SClasses.h"
+#include "core/collections/TK_Coll.h"
+#include "core/messages/EKolvexError.h"
+#include "core/messages/MessageText.h"
+#include "core/util/FloatText.h"
+#include "core/util/NumberUtils.h"
+#include "db/project/PJ_GISPointValues.h"
+#include "db/project/PJ_MapServices.h"
+#include "projects/KolvexObjectStart.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_SystemStructures.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
+#include "tests/projects/KolvexObjectTestClasses.h"
+#include "tests/projects/KolvexObject_fixture.h"
+#include "tests/support/KolvexUiFixture.h"
+#include "tests/support/MessagesFixture.h"
+#include "tests/support/ModalDialogDriver.h"
+
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace DLG_EditCoord_test {
+namespace {
+
+// The dictionary of the systems: its codes are EPSG numbers.
+class TEPSGDictionary final : public SingleDictionaryRegistration {
+public:
+    using SingleDictionaryRegistration::SingleDictionaryRegistration;
+};
+
+class CoordinateDialogTest : public TKolvexUiTest {
+protected:
+    void SetUp() override
+    {
+        StartTestMessages([] {
+            RegisterStreamClasses();
+            RegisterCollStreamClasses();
+            RegisterOldLocTypeClasses();
+            RegisterOldListClasses();
+            RegisterKolvexObjectClasses();
+            RegisterTestClassDataClasses();
+        });
+        TKolvexUiTest::SetUp();
+        CreateSystemStructures();
+        FPreviousGIS = InstallKolvexGISPointValues(&BuiltinGISPointValues());
+        Dictionaries.emplace(u"EPSGD"_s, QStringList{u"31467"_s, u"4326"_s});
+        Object = NewTestObject();
+        Object->TABLES_DeleteTable(u"GD_EXTRA"_s);
+        RenameTable(*Object, u"GD_EXTRA"_s, u"S3STAMM"_s);
+        TKClass_TableStructure* structure = Object->TABLES_FindStructure(u"S3STAMM"_s);
+        ASSERT_NE(structure, nullptr);
+        TKClass_FieldDefs* defs = structure->FieldDefs();
+        defs->AddField(u"KSYS"_s, u"C"_s, 10, 0)->SetField_Dic(u"EPSGD"_s);
+        const struct {
+            const char16_t* Name;
+            quint8 Decimals;
+        } numbers[] = {{u"XCOORD_ORI", 3}, {u"YCOORD_ORI", 3}, {u"LAENGE", 6}, {u"BREITE", 6},
+                       {u"OST", 2},        {u"NORD", 2},       {u"XCOORD", 2}, {u"YCOORD", 1}};
+        for (const auto& number : numbers)
+            defs->AddField(QString::fromUtf16(number.Name), u"N"_s, 14, number.Decimals);
+        defs->AddField(u"PLAIN"_s, u"C"_s, 10, 0);
+        Table = Object->TABLES_TableNeeded(u"S3STAMM"_s);
+        ASSERT_NE(Table, nullptr);
+        Record = Object->GENDATA_FindRecord(u"S3STAMM"_s);
+        ASSERT_NE(Record, nullptr);
+        Set(u"XCOORD_ORI"_s, u"3500000.123"_s);
+        Set(u"YCOORD_ORI"_s, u"5800000.5"_s);
+        Set(u"KSYS"_s, u"31467"_s);
+        Record->SetRecordState(trst_read);
+    }
+    void TearDown() override
+    {
+        Object.reset();
+        Dictionaries.reset();
+        InstallKolvexGISPointValues(FPreviousGIS);
+        FreeSystemStructures();
+        TKolvexUiTest::TearDown();
+        StopTestMessages();
+    }
+    void Set(const QString& field, const QString& value)
+    {
+        Record->SetValue(Table->GetFieldDefs()->FindFieldIndex(field), value);
+    }
+    QString Get(const QString& field) const { return Record->GetValue(Table->GetFieldDefs()->FindFieldIndex(field)); }
+    // The converted point rounded to the decimals, from PROJ directly.
+    static QPair<QString, QString> Expected(qint32 dest, double x, double y, int decimalsX, int decimalsY)
+    {
+        BuiltinGISPointValues().ConvertCoordinate2D(31467, dest, x, y);
+        return {FloatToStrShort(RoundToDecimals(x, decimalsX)), FloatToStrShort(RoundToDecimals(y, decimalsY))};
+    }
+
+    std::optional<TEPSGDictionary> Dictionaries;
+    TKOwned<TKClass_KolvexObject> Object;
+    TKClass_Table* Table = nullptr;
+    TKClass_Record* Record = nullptr;
+
+private:
+    IKolvexGISPointValues* FPreviousGIS = nullptr;
+};
+
+TEST_F(CoordinateDialogTest, OkWritesTheInputAndTheConversionsRoundedToTheTargetFields)
+{
+    const auto wgs = Expected(4326, 3500000.123, 5800000.5, 6, 6);
+    const auto utm = Expected(4647, 3500000.123, 5800000.5, 2, 2);
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* widget, const TModalDialogRecord& record) {
+        auto* dialog = qobject_cast<TDLG_GetCoordinates*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(record.Title, MessageText(2753));
+        EXPECT_EQ(dialog->CBx_Systems->currentText(), u"31467"_s) << "the entry of the stored code";
+        EXPECT_EQ(dialog->InputEPSGCode(), 31467);
+        EXPECT_TRUE(dialog->Edit_X->isEnabled());
+        EXPECT_DOUBLE_EQ(dialog->Edit_X->value(), 3500000.123);
+        EXPECT_EQ(dialog->Edit_X->decimals(), 3);
+        EXPECT_LT(dialog->Edit_X->maximum(), 4000000) << "the range of the system's area of use";
+        auto* list = dialog->findChild<QTreeWidget*>(u"CoordViewerList"_s);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 3);
+        EXPECT_TRUE(list->topLevelItem(0)->text(0).contains(u"WGS 84"_s));
+        EXPECT_EQ(list->topLevelItem(0)->text(1), wgs.first);
+        EXPECT_EQ(list->topLevelItem(0)->text(2), wgs.second);
+        EXPECT_EQ(list->topLevelItem(1)->text(1), utm.first);
+        // The same system copies the input, rounded to the target's decimals (2 and 1).
+        EXPECT_EQ(list->topLevelItem(2)->text(1), u"3500000.12"_s);
+        EXPECT_EQ(list->topLevelItem(2)->text(2), u"5800000.5"_s);
+        dialog->Edit_X->setValue(3500010);
+        EXPECT_EQ(list->topLevelItem(2)->text(1), u"3500010"_s) << "a change of X refreshes the list";
+        dialog->Edit_X->setValue(3500000.123);
+        dialog->ButtonOK->click();
+    });
+    QStringList fields{u"old"_s};
+    EXPECT_TRUE(ShowCoordinatesDialogSep3(Object.get(), &fields, true));
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(fields, (QStringList{u"XCOORD_ORI=3500000.123"_s, u"YCOORD_ORI=5800000.5"_s, u"KSYS=31467"_s,
+                                   u"LAENGE="_s + wgs.first, u"BREITE="_s + wgs.second, u"OST="_s + utm.first,
+                                   u"NORD="_s + utm.second, u"XCOORD=3500000.12"_s, u"YCOORD=5800000.5"_s}));
+    EXPECT_EQ(Get(u"LAENGE"_s), wgs.first);
+    EXPECT_EQ(Get(u"XCOORD"_s), u"3500000.12"_s);
+    EXPECT_EQ(Record->RecordState(), trst_update);
+}
+
+TEST_F(CoordinateDialogTest, CancelWritesNothing)
+{
+    TModalDialogDriver driver;
+    driver.ExpectClick(MessageText(1652));
+    QStringList fields{u"old"_s};
+    EXPECT_FALSE(ShowCoordinatesDialogSep3(Object.get(), &fields, true));
+    EXPECT_TRUE(fields.isEmpty());
+    EXPECT_TRUE(Get(u"LAENGE"_s).isEmpty());
+    EXPECT_EQ(Record->RecordState(), trst_read);
+}
+
+TEST_F(CoordinateDialogTest, WithoutASystemTheEditsAreOffAndOkStoresMinusOne)
+{
+    Set(u"KSYS"_s, QString());
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* widget, const TModalDialogRecord&) {
+        auto* dialog = qobject_cast<TDLG_GetCoordinates*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->InputEPSGCode(), -1);
+        EXPECT_FALSE(dialog->Edit_X->isEnabled());
+        EXPECT_FALSE(dialog->Edit_Y->isEnabled());
+        EXPECT_EQ(dialog->findChild<QTreeWidget*>(u"CoordViewerList"_s)->topLevelItemCount(), 0);
+        dialog->ButtonOK->click();
+    });
+    QStringList fields;
+    EXPECT_TRUE(ShowCoordinatesDialogSep3(Object.get(), &fields, true));
+    EXPECT_EQ(fields, (QStringList{u"XCOORD_ORI=3500000.123"_s, u"YCOORD_ORI=5800000.5"_s, u"KSYS=-1"_s}));
+    EXPECT_EQ(Get(u"KSYS"_s), u"-1"_s);
+    EXPECT_TRUE(Get(u"XCOORD"_s).isEmpty());
+}
+
+TEST_F(CoordinateDialogTest, ReadOnlyAndPickingAnotherSystem)
+{
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* widget, const TModalDialogRecord&) {
+        auto* dialog = qobject_cast<TDLG_GetCoordinates*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->Edit_X->isReadOnly());
+        EXPECT_FALSE(dialog->CBx_Systems->isEnabled());
+        dialog->SetEditable(true);
+        dialog->CBx_Systems->setCurrentIndex(dialog->CBx_Systems->findText(u"4326"_s));
+        EXPECT_EQ(dialog->InputEPSGCode(), 4326);
+        EXPECT_LE(dialog->Edit_X->maximum(), 180.0);
+        dialog->ButtonCancel->click();
+    });
+    EXPECT_FALSE(ShowCoordinatesDialogSep3(Object.get(), nullptr, false));
+    EXPECT_EQ(driver.Records().size(), 1);
+}
+
+TEST_F(CoordinateDialogTest, ErrorsBeforeTheDialogOpens)
+{
+    const auto message = [&](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const EKolvexError& error) {
+            return error.Message();
+        }
+        return u"no error"_s;
+    };
+    QStringList fields{u"old"_s};
+    EXPECT_FALSE(ShowCoordinatesDialogSep3(nullptr, &fields, true));
+    EXPECT_TRUE(fields.isEmpty());
+    TModalDialogDriver driver(300);
+    EXPECT_EQ(message([&] { ShowCoordinatesDialog(Object.get(), fields, true); }),
+              FormatMessagePattern(MessageText(8502), {u"PRA2STAM"_s}));
+    TKClass_FieldDefs* defs = Table->GetFieldDefs();
+    defs->FindFieldDef(u"KSYS"_s)->SetField_Dic(QString());
+    EXPECT_EQ(message([&] { ShowCoordinatesDialogSep3(Object.get(), &fields, true); }), MessageText(2737));
+    defs->FindFieldDef(u"KSYS"_s)->SetField_Dic(u"EPSGD"_s);
+    defs->FindFieldDef(u"NORD"_s)->SetField_Name(u"NORTH"_s);
+    EXPECT_EQ(message([&] { ShowCoordinatesDialogSep3(Object.get(), &fields, true); }),
+              FormatMessagePattern(MessageText(8472), {u"NORD"_s}));
+    defs->FindFieldDef(u"KSYS"_s)->SetField_Name(u"KSYS2"_s);
+    EXPECT_EQ(message([&] { ShowCoordinatesDialogSep3(Object.get(), &fields, true); }),
+              FormatMessagePattern(MessageText(8472), {u"KSYS"_s}));
+    EXPECT_TRUE(driver.Records().isEmpty()) << "no dialog opened";
+}
+
+} // namespace
+} // namespace DLG_EditCoord_test
