@@ -439,8 +439,9 @@ QString TKClass_KolvexObject::DIN4022_GroundWaterRemark(const QString& TabDesc, 
     if (TabDesc.compare(u"S3SCHDAT"_s, Qt::CaseInsensitive) == 0) {
         if (!GWATER_CalculateSEP3(u"S3GRUNDW"_s, pics))
             return {};
-        const auto entry = [](const TSVO_GWaterPic& pic) {
-            QString line = SEP3GroundWaterText(pic.GWType) + FloatToStrFixedLocal(pic.LG, 2) + u"m"_s;
+        const auto entry = [](const TSVO_GWaterPic& pic) -> QString {
+            // SEP3 entries keep the decimal point whatever the locale.
+            QString line = SEP3GroundWaterText(pic.GWType) + FloatToStrFixedDot(pic.LG, 2) + u"m"_s;
             QString remark = pic.Txt2;
             if (remark.startsWith(u'\n') || remark.startsWith(u'\r'))
                 remark.remove(0, 1);

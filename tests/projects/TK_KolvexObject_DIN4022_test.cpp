@@ -4,6 +4,7 @@
 #include "projects/TK_KolvexObject.h"
 
 #include "core/collections/KolvexRegistry.h"
+#include "core/util/FormatSettings.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/primitives/EXT_PRN.h"
 #include "graphics/primitives/TKolvexDC.h"
@@ -16,13 +17,18 @@
 #include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/Layers_fixture.h"
+#include "tests/projects/Pictures_fixture.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPaintEngine>
 #include <QtPrintSupport/QPrinter>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +36,84 @@ namespace TK_KolvexObject_DIN4022_test {
 namespace {
 
 using TBlock = TKClass_KolvexObject::TDIN4022Block;
+
+// A page of 2100 x 2970 pixels at 254 dpi (one pixel a world unit) that keeps the texts drawn on
+// it with the device point of their origin, and draws nothing.
+class TTextRecorder : public QPaintDevice {
+public:
+    struct TText {
+        QPointF At;
+        QString Text;
+    };
+    QPaintEngine* paintEngine() const override { return &FEngine; }
+    const QList<TText>& Texts() const { return FEngine.Texts; }
+    // The texts whose origin lies in the box, in drawing order, joined by a blank.
+    QString TextIn(qreal x1, qreal y1, qreal x2, qreal y2) const
+    {
+        QStringList found;
+        for (const TText& t : FEngine.Texts)
+            if (t.At.x() >= x1 && t.At.x() < x2 && t.At.y() >= y1 && t.At.y() < y2)
+                found << t.Text;
+        return found.join(u' ');
+    }
+    static TWO_System World() { return TWO_System(0, 2970, 2100, 0, 0, 2970, 2100, 0, false, FitType::UnFit); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 2100;
+        case PdmHeight:
+            return 2970;
+        case PdmWidthMM:
+            return 210;
+        case PdmHeightMM:
+            return 297;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 254;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class TEngine : public QPaintEngine {
+    public:
+        TEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & QPaintEngine::DirtyTransform)
+                FTransform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            Texts.append({FTransform.map(p), item.text()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+        QList<TText> Texts;
+
+    private:
+        QTransform FTransform;
+    };
+    mutable TEngine FEngine;
+};
 
 TEST(DIN4022Form, GeometryAsTheFormDefinesIt)
 {
@@ -100,6 +184,7 @@ protected:
     void SetUp() override
     {
         LayersFixture::SetUp();
+        EraseSystemRegistrySection(QString(), u"DIN4022"_s);
         Object = NewTestObject();
         TKClass_TableStructure* structure = Object->TABLES_FindStructure(u"LAYERS"_s);
         structure->Description()->SetOptionBit(TKClass_TableDescription::OptPrintDIN4022, true);
@@ -113,6 +198,8 @@ protected:
     {
         KolvexInteraction().SetActionCancelled(false);
         SetKolvexPrinterList(nullptr);
+        EraseSystemRegistrySection(QString(), u"DIN4022"_s);
+        ResetFormatSettings();
         Object.reset();
         LayersFixture::TearDown();
     }
@@ -388,38 +475,215 @@ TEST_F(DIN4022Test, DrillingTimeVariantsOfTheHeader)
 }
 
 
-// Row a) takes the macro of the table kind: "$PETRO$" for kind 1, "$PETVERB$" for "SNHYSV1".
+// Each row takes the macro of its table kind: kind 1 for most tables, kind 2 "SNHYSV1", kind 3
+// the SEP3 tables; every table holds all the fields, so a wrong macro shows.
 TEST_F(DIN4022Test, RowMacrosByTableKind)
 {
+    const QStringList fields{u"PETRO"_s,  u"PETVERB"_s, u"SART"_s,    u"ERGBEM"_s,  u"BESCHBG"_s,
+                             u"BESCHBV"_s, u"FARBE"_s,  u"FARBVERB"_s, u"GENESE"_s, u"GENESE1"_s,
+                             u"STRAT"_s,  u"GRUPPE"_s,  u"BEMERK"_s,  u"INTNOTIZ"_s};
     TKOwned<TKClass_KolvexObject> object = NewCustomerObject(
-        u"TESTDIN"_s, {}, {{u"SNHYSV1"_s, 2, {u"PETRO"_s, u"PETVERB"_s}}, {u"SCHICHT"_s, 2, {u"PETRO"_s, u"PETVERB"_s}}});
-    const auto rowAInk = [&object](const QString& table, const QString& petro, const QString& petverb) {
+        u"TESTDIN"_s, {}, {{u"SCHICHT"_s, 2, fields}, {u"SNHYSV1"_s, 2, fields}, {u"S3SCHDAT"_s, 2, fields}});
+    const QList<QPair<QString, QString>> values{
+        {u"PETRO"_s, u"Sand"_s},      {u"PETVERB"_s, u"Kies"_s},     {u"SART"_s, u"Kern"_s},
+        {u"BESCHBG"_s, u"feucht"_s},  {u"BESCHBV"_s, u"leicht"_s},   {u"FARBE"_s, u"braun"_s},
+        {u"FARBVERB"_s, u"grau"_s},   {u"GENESE"_s, u"fluviatil"_s}, {u"GENESE1"_s, u"marin"_s},
+        {u"STRAT"_s, u"Holozän"_s},   {u"GRUPPE"_s, u"SE"_s},
+        {u"BEMERK"_s, u"Notiz"_s},    {u"INTNOTIZ"_s, u"intern"_s}};
+    // Row i) names an object variable; without one its macro stands as written.
+    using namespace DIN4022;
+    const auto rows = [](const QStringList& list) { return list.join(u" | "_s).toStdString(); };
+    // The texts of each row of block 1 (row_Depth holds column 1).
+    const auto rowsOf = [&object, &values](const QString& table, const QString& ergbem) {
         TKClass_Table* layers = object->TABLES_TableNeeded(table);
-        while (layers->GetRecordCount() > 0)
-            layers->DeleteRecord(0);
-        const qint32 petroField = layers->GetFieldDefs()->FindFieldIndex(u"PETRO"_s);
-        const qint32 petverbField = layers->GetFieldDefs()->FindFieldIndex(u"PETVERB"_s);
-        const TKClass_Record* layer = AddDepth(*layers, u"1"_s, {{petroField, petro}, {petverbField, petverb}});
+        const TKClass_FieldDefs* defs = layers->GetFieldDefs();
+        QList<QPair<qint32, QString>> indexed;
+        for (const auto& [name, value] : values)
+            indexed.append({defs->FindFieldIndex(name), value});
+        indexed.append({defs->FindFieldIndex(u"ERGBEM"_s), ergbem});
+        const TKClass_Record* layer = AddDepth(*layers, u"1"_s, indexed);
+        TTextRecorder page;
+        {
+            TKolvexDC dc(&page);
+            qint32 bisProb = 0;
+            qint32 bisBemerk = 0;
+            object->DIN4022_DrawLayer(dc, TTextRecorder::World(), *layer, *layers->GetTableStructure(), false, 1.0,
+                                      0.0, nullptr, 0, 1, 8, 2, bisProb, bisBemerk, false);
+        }
+        QStringList rows;
+        for (const TRow& row : kRows) {
+            const qint32 top = LevelY(row.Level, 1);
+            const qint32 bottom = &row == &kRows[row_Remarks] ? LevelY(0, 2) : top + kRowBottom;
+            if (&row == &kRows[row_Depth])
+                rows << page.TextIn(250, LevelY(0, 1), row.XTo, top + 1);   // bottom-aligned at level 2
+            else
+                rows << page.TextIn(row.XFrom, top, row.XTo, bottom + 1);
+        }
+        return rows.join(u" | "_s).toStdString();
+    };
+    //                 depth   a)             b)         c)        d)        e)       f)           g)        h)    i)    remarks
+    EXPECT_EQ(rowsOf(u"SCHICHT"_s, QString()),
+              rows(QStringList{u"1.00"_s, u"Sand"_s, QString(), u"feucht"_s, u"leicht"_s, u"braun"_s, u"fluviatil"_s,
+                           u"Holozän"_s, u"SE"_s, u"$%KALK@R$"_s, u"Notiz"_s}));
+    EXPECT_EQ(rowsOf(u"SNHYSV1"_s, QString()),
+              rows(QStringList{u"1.00"_s, u"Kies"_s, QString(), QString(), QString(), u"grau"_s, u"marin"_s,
+                           u"Holozän"_s, QString(), QString(), QString()}));
+    EXPECT_EQ(rowsOf(u"S3SCHDAT"_s, QString()),
+              rows(QStringList{u"1.00"_s, u"Kern Sand"_s, QString(), u"feucht"_s, u"leicht"_s, u"braun"_s, QString(),
+                           u"Holozän"_s, u"SE"_s, u"$%KALK@R$"_s, u"intern"_s}));
+    // "ERGBEM" fills row b), every "\" a line break.
+    EXPECT_EQ(rowsOf(u"SCHICHT"_s, u"mit Steinen\\locker"_s),
+              rows(QStringList{u"1.00"_s, u"Sand"_s, u"mit Steinen locker"_s, u"feucht"_s, u"leicht"_s, u"braun"_s,
+                               u"fluviatil"_s, u"Holozän"_s, u"SE"_s, u"$%KALK@R$"_s, u"Notiz"_s}));
+}
+
+// A row a) too long for its two lines goes on in row b) while "ERGBEM" is empty.
+TEST_F(DIN4022Test, RowAContinuesInRowB)
+{
+    TKOwned<TKClass_KolvexObject> object =
+        NewCustomerObject(u"TESTDIN"_s, {}, {{u"SCHICHT"_s, 2, {u"PETRO"_s, u"ERGBEM"_s}}});
+    TKClass_Table* layers = object->TABLES_TableNeeded(u"SCHICHT"_s);
+    QStringList words;
+    for (int i = 1; i <= 40; ++i)
+        words << u"Wort%1"_s.arg(i);
+    const qint32 petro = layers->GetFieldDefs()->FindFieldIndex(u"PETRO"_s);
+    const QString petroText = words.join(u' ').left(250);
+    const TKClass_Record* layer = AddDepth(*layers, u"1"_s, {{petro, petroText}});
+    TTextRecorder page;
+    {
+        TKolvexDC dc(&page);
+        qint32 bisProb = 0;
+        qint32 bisBemerk = 0;
+        object->DIN4022_DrawLayer(dc, TTextRecorder::World(), *layer, *layers->GetTableStructure(), false, 1.0, 0.0,
+                                  nullptr, 0, 1, 8, 2, bisProb, bisBemerk, false);
+    }
+    using namespace DIN4022;
+    const QString rowA = page.TextIn(470, LevelY(0, 1), 1400, LevelY(0, 1) + kRowBottom + 1);
+    const QString rowB = page.TextIn(470, LevelY(1, 1), 1400, LevelY(1, 1) + kRowBottom + 1);
+    ASSERT_FALSE(rowB.isEmpty()) << rowA.toStdString();
+    EXPECT_TRUE(petroText.startsWith(rowA + u' ' + rowB)) << rowA.toStdString() << " | " << rowB.toStdString();
+    EXPECT_FALSE(rowA.isEmpty());
+}
+
+// The header: project and borehole lines, the page text with "Anlage:" (two lines at most), the
+// dates, and the level text with the user's decimal separator and its thin line at x 1400.
+TEST_F(DIN4022Test, HeaderVariants)
+{
+    TKOwned<TKClass_KolvexObject> object = NewCustomerObject(
+        u"TESTDIN"_s, {u"PROJEKT"_s, u"LONGNAME"_s, u"BOHRZ_VON"_s, u"BOHRZ_BIS"_s, u"ZCOORDB:N"_s},
+        {{u"SCHICHT"_s, 2, {u"PETRO"_s}}});
+    object->GENDATA_SetFieldContent(u"PROJEKT"_s, u"Deich Nord"_s, true, false);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"B 7"_s, true, false);
+    object->GENDATA_SetFieldContent(u"ZCOORDB"_s, u"12.5"_s, true, false);
+    const auto header = [&object] {
+        auto page = std::make_unique<TTextRecorder>();
+        TKolvexDC dc(page.get());
+        object->DIN4022_DrawPage(dc, TTextRecorder::World(), 4, nullptr);
+        return page;
+    };
+    {
+        const auto page = header();
+        EXPECT_EQ(page->TextIn(320, 365, 1400, 420), u"Projekt: Deich Nord"_s);
+        EXPECT_EQ(page->TextIn(320, 430, 1400, 500), u"Bohrung: B 7"_s);
+        EXPECT_EQ(page->TextIn(1720, 290, 2000, 340), u"Seite: 4"_s);
+        EXPECT_TRUE(page->TextIn(1720, 150, 2000, 290).isEmpty()) << "no page text by default";
+        EXPECT_TRUE(page->TextIn(1400, 420, 1700, 500).isEmpty()) << "no level text by default";
+    }
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"DrawPageText"_s, 1);
+    WriteSystemRegistryString(QString(), u"DIN4022"_s, u"PageText"_s, u"Anlage 3\\Blatt 1\\Blatt 2"_s);
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"DrawLevelText"_s, 1);
+    WriteSystemRegistryString(QString(), u"DIN4022"_s, u"LevelText"_s, u"Ansatzpunkt"_s);
+    WriteSystemRegistryString(QString(), u"DIN4022"_s, u"ProjectText"_s, u"$Projekt$ ($Longname$)"_s);
+    TFormatSettings german = FormatSettings();
+    german.DecimalSeparator = u',';
+    InstallFormatSettings(german);
+    object->GENDATA_SetFieldContent(u"BOHRZ_VON"_s, u"03.04.2021"_s, true, false);
+    object->GENDATA_SetFieldContent(u"BOHRZ_BIS"_s, u"05.04.2021"_s, true, false);
+    const auto page = header();
+    EXPECT_EQ(page->TextIn(1720, 170, 2000, 210), u"Anlage:"_s);
+    EXPECT_EQ(page->TextIn(1720, 210, 2000, 290), u"Anlage 3 Blatt 1"_s) << "two lines at most";
+    EXPECT_EQ(page->TextIn(320, 365, 1400, 420), u"Deich Nord (B 7)"_s);
+    EXPECT_EQ(page->TextIn(1400, 435, 1700, 500), u"Ansatzpunkt 12,50m"_s);
+    EXPECT_EQ(page->TextIn(1720, 365, 1800, 500), u"Bohrzeit: von: bis:"_s);
+    EXPECT_EQ(page->TextIn(1800, 405, 2000, 500), u"03.04.2021 05.04.2021"_s);
+
+    // The thin line at x 1400 between y 410 and 500 comes with the level text.
+    const auto lineAt1400 = [this] {
         QImage image(525, 743, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         {
             TKolvexDC dc(&image);
             const TWO_System world(0, 2970, 2100, 0, 0, 742, 525, 0, false, FitType::UnFit);
-            qint32 bisProb = 0;
-            qint32 bisBemerk = 0;
-            object->DIN4022_DrawLayer(dc, world, *layer, *layers->GetTableStructure(), false, 1.0, 0.0, nullptr, 0, 1,
-                                      8, 2, bisProb, bisBemerk, false);
+            Object->DIN4022_DrawPage(dc, world, 1, nullptr);
         }
-        int ink = 0;
-        for (int y = (550 + 375 + 13) / 4; y <= (550 + 375 + 94) / 4; ++y)
-            for (int x = 480 / 4; x <= 1390 / 4; ++x)
-                ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-        return ink;
+        return qGray(image.pixel(350, 115)) < 128 || qGray(image.pixel(349, 115)) < 128;
     };
-    EXPECT_GT(rowAInk(u"SCHICHT"_s, u"Sand"_s, QString()), 0);
-    EXPECT_EQ(rowAInk(u"SCHICHT"_s, QString(), u"Kies"_s), 0);
-    EXPECT_EQ(rowAInk(u"SNHYSV1"_s, u"Sand"_s, QString()), 0);
-    EXPECT_GT(rowAInk(u"SNHYSV1"_s, QString(), u"Kies"_s), 0);
+    EXPECT_TRUE(lineAt1400());
+    WriteSystemRegistryInteger(QString(), u"DIN4022"_s, u"DrawLevelText"_s, 0);
+    EXPECT_FALSE(lineAt1400());
+}
+
+// The ground water in the remarks: SEP3 events struck or at rest in the layer, each followed by
+// the other entries of its observation; other tables their ground-water pictures.
+class DIN4022GroundWaterTest : public PicturesFixture {
+protected:
+    void TearDown() override
+    {
+        ResetFormatSettings();
+        PicturesFixture::TearDown();
+    }
+    static void Add(TKClass_KolvexObject& object, const QString& table, const QList<QPair<QString, QString>>& values)
+    {
+        TKClass_Table* t = object.TABLES_TableNeeded(table);
+        TKClass_Record* record = t->GetTableData()->AppendRecord(qint32(t->GetRecordCount() + 1), false);
+        for (const auto& [name, value] : values)
+            record->SetValue(t->GetFieldDefs()->FindFieldIndex(name), value);
+    }
+};
+
+TEST_F(DIN4022GroundWaterTest, SEP3EventsAndTheirFollowUps)
+{
+    TKOwned<TKClass_KolvexObject> object = NewPictureObject(
+        u"ABDBSEP3"_s, {{u"S3GRUNDW"_s, 16, {u"GW:N"_s, u"GWF:N"_s, u"GWS:N"_s, u"GWV:N"_s, u"GWR:N"_s}}});
+    // Observation 0: struck at 2.5, fallen to 3.2; observation 1: struck at 1.8, risen to 1.5,
+    // seeped away at 0.5; observation 2: rest level at 4.
+    Add(*object, u"S3GRUNDW"_s, {{u"GW"_s, u"2.5"_s}, {u"GWF"_s, u"3.2"_s}});
+    Add(*object, u"S3GRUNDW"_s, {{u"GW"_s, u"1.8"_s}, {u"GWS"_s, u"1.5"_s}, {u"GWV"_s, u"0.5"_s}});
+    Add(*object, u"S3GRUNDW"_s, {{u"GWR"_s, u"4"_s}});
+    TFormatSettings german = FormatSettings();
+    german.DecimalSeparator = u',';
+    InstallFormatSettings(german);
+    const struct {
+        double Top;
+        double Bottom;
+        QString Remark;
+    } cases[] = {
+        {0.0, 1.0, QString()},   // only a follow-up lies here
+        {1.0, 2.0, u"Grundwasser angetroffen bei 1.80m\nversickert bei 0.50m\ngestiegen bis 1.50m\n"_s},
+        {2.0, 2.5, u"Grundwasser angetroffen bei 2.50m\ngefallen bis 3.20m\n"_s},   // the bottom included
+        {2.5, 3.5, QString()},   // the top excluded
+        {3.5, 5.0, u"Ruhewasserstand bei 4.00m\n"_s},
+        {0.0, 5.0, u"Grundwasser angetroffen bei 1.80m\nversickert bei 0.50m\ngestiegen bis 1.50m\n"
+                   u"Grundwasser angetroffen bei 2.50m\ngefallen bis 3.20m\nRuhewasserstand bei 4.00m\n"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(object->DIN4022_GroundWaterRemark(u"S3SCHDAT"_s, c.Top, c.Bottom).toStdString(), c.Remark.toStdString())
+            << c.Top << " to " << c.Bottom;
+}
+
+TEST_F(DIN4022GroundWaterTest, PicturesOfOtherTables)
+{
+    TKOwned<TKClass_KolvexObject> object = NewPictureObject(u"TESTGW"_s);
+    TKClass_Table* lay = object->TABLES_TableNeeded(u"LAY"_s);
+    AddDepth(*lay, u"3"_s, {{3, u"G,W(2.5),S"_s}});
+    AddDepth(*lay, u"7"_s, {{3, u"G,V(5.2 sickernd),S,W(0)"_s}});
+    TFormatSettings german = FormatSettings();
+    german.DecimalSeparator = u',';
+    InstallFormatSettings(german);
+    EXPECT_EQ(object->DIN4022_GroundWaterRemark(u"LAY"_s, 0.0, 3.0), u" 0,00m\n 2,50m\n"_s)
+        << "the top layer takes depths of 0 as well";
+    EXPECT_EQ(object->DIN4022_GroundWaterRemark(u"LAY"_s, 3.0, 7.0), u"sickernd 5,20m\n"_s);
+    EXPECT_EQ(object->DIN4022_GroundWaterRemark(u"LAY"_s, 2.5, 3.0), QString()) << "the top excluded";
 }
 
 } // namespace
