@@ -16,7 +16,9 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(*argc, *argv);
+    // Never destroyed: at exit Qt's own statics are gone before a static application would go.
+    static QGuiApplication* app = new QGuiApplication(*argc, *argv);
+    (void)app;
     return 0;
 }
 
