@@ -1154,8 +1154,9 @@ TEST_F(TitNoteCustomerTest, BoreholeLogButtonOneGeneratesTheLayerDescription)
         const QString expected = c.After ? QString::fromUtf16(c.After) : QString::fromUtf16(c.Before);
         if (desc >= 0) {
             EXPECT_EQ(record->GetValue(desc), expected);
-            if (auto* edit = Line(note->ControlOfField(0, u"GEOLDESC"_s)))
-                EXPECT_EQ(edit->text(), expected);
+            QLineEdit* edit = Line(note->ControlOfField(0, u"GEOLDESC"_s));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), expected);
         }
         EXPECT_EQ(changes, c.After ? 1 : 0);
         EXPECT_EQ(record->RecordState(), c.After ? trst_update : trst_read);
