@@ -17,6 +17,7 @@
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/config/ObjectTypes_fixture.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
@@ -556,4 +557,79 @@ TEST_F(ObjectEditTest, TheObjectNodesOfAReplacedQueryGoEvenWhenTheRefreshIsRefus
     TKOMTestMethod::RefuseNodeChange = false;
     Expand(*all);
     EXPECT_EQ(all->Count(), query->ObjectCount());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Renamed objects
+
+class ObjectRenameTest : public KOMNodeTest {
+protected:
+    void SetUp() override
+    {
+        KOMNodeTest::SetUp();
+        InstallKOMDBObjectNodes();
+    }
+    void TearDown() override
+    {
+        RemoveKOMDBObjectNodes();
+        KOMNodeTest::TearDown();
+    }
+    // A query node below the parent whose query double (owned by the node's definition) has a
+    // hit per (project, number), expanded: one object node per hit.
+    TKOMDB_ObjectQuery* AddQueryNode(TKOM_Elementar& Parent, const QList<std::pair<QString, qint32>>& Hits)
+    {
+        auto* definition = new TPJO_PrjDefObj();
+        definition->Obj_Name = Q("query");
+        definition->Obj_Desc = Q("LOCQUERY");
+        TKOwned<TKOMTestQuery> query = TK_Kolvex::CreateRoot<TKOMTestQuery>();
+        query->DatabaseWide = true;
+        for (const auto& [prjID, locID] : Hits) {
+            query->AddLocation(prjID, locID, prjID + u'/' + QString::number(locID));
+            query->NewNames.insert(prjID + QStringLiteral("%1???000").arg(locID, 4, 10, QChar(u'0')),
+                                   Q("renamed ") + prjID + u'/' + QString::number(locID));
+        }
+        definition->Obj_TKData.reset(query.release());
+        auto* node = static_cast<TKOMDB_ObjectQuery*>(
+            Parent.InsertChildNode(KOMDBChildKinds().CreateObjectQueryNode(Parent, definition, true, 90)));
+        bool allowed = false;
+        node->ExpandingEvent(allowed);
+        if (node->Count() == 0) {
+            // Without database the query does not run: its hits are added as they are.
+            auto* hits = ObjectAs<TKOMTestQuery>(definition->Obj_TKData.get());
+            for (qsizetype i = 0; i < hits->Result->GetObjects()->Count(); ++i)
+                node->AddKOMDB_Object(hits, hits->Result->GetObjects()->Object(i), false, false);
+        }
+        return node;
+    }
+    static QStringList Captions(const TKOM_Elementar& Node)
+    {
+        QStringList captions;
+        for (qsizetype i = 0; i < Node.Count(); ++i)
+            captions.append(Node.ChildNode(i)->UserClassName());
+        return captions;
+    }
+};
+
+TEST_F(ObjectRenameTest, ARenamedObjectIsRenamedInEveryQueryOfItsDatabase)
+{
+    TKOMTestTree tree;
+    TPJO_Database* database = OpenDatabase(Q("NodeDB"));
+    ASSERT_NE(database, nullptr);
+    TKOMTestNode* databaseNode = TKOMTestNode::Add(tree.Root(), komnk_Database, Q("NodeDB"));
+    databaseNode->Database = database;
+    TKOMDB_ObjectQuery* first = AddQueryNode(*databaseNode, {{Q("P00001"), 1}, {Q("P00001"), 2}, {Q("P00002"), 1}});
+    TKOMDB_ObjectQuery* second = AddQueryNode(*databaseNode, {{Q("P00001"), 1}});
+    // A query outside the database node is left alone.
+    TKOMDB_ObjectQuery* outside = AddQueryNode(tree.Root(), {{Q("P00001"), 1}});
+    ASSERT_EQ(first->Count(), 3);
+    ASSERT_EQ(second->Count(), 1);
+    TKOwned<TKClass_KolvexObject> changed = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    static_cast<TKOMDB_Object*>(second->ChildNode(0))->ObjectNameChanged(changed.get());
+    EXPECT_EQ(Captions(*first), (QStringList{Q("renamed P00001/1"), Q("P00001/2"), Q("P00002/1")}));
+    EXPECT_EQ(Captions(*second), QStringList{Q("renamed P00001/1")});
+    EXPECT_EQ(TKOMTestTree::Item(*first->ChildNode(0))->text(0), Q("renamed P00001/1"));
+    EXPECT_EQ(Captions(*outside), QStringList{Q("P00001/1")});
+    // Without a database node above nothing is renamed.
+    static_cast<TKOMDB_Object*>(outside->ChildNode(0))->ObjectNameChanged(changed.get());
+    EXPECT_EQ(Captions(*outside), QStringList{Q("P00001/1")});
 }
