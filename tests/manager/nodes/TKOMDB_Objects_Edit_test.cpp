@@ -525,8 +525,10 @@ TEST_F(ObjectEditTest, ANewQueryNodeIsAddedOrLoadedAndSelected)
     EXPECT_EQ(selected->UserClassName(), Q("Shallow boreholes"));
     // SelectQueryNode finds the node of a definition.
     objects->SelectQueryNode(first);
-    for (qsizetype i = 0; i < objects->Count(); ++i)
-        EXPECT_EQ(objects->ChildNode(i)->TreeViewUI_NodeIsSelected(), objects->ChildNode(i)->GetObjectPrjDef() == first);
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TKOM_Elementar* node = objects->ChildNode(i);
+        EXPECT_EQ(node->TreeViewUI_NodeIsSelected(), node->GetObjectPrjDef() == first);
+    }
 }
 
 TEST_F(ObjectEditTest, TheObjectNodesOfAReplacedQueryGoEvenWhenTheRefreshIsRefused)
