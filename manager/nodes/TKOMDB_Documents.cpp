@@ -12,6 +12,9 @@
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMethods.h"
 
+#include <QtCore/QHash>
+
+#include <algorithm>
 #include <vector>
 
 namespace TKOMDB_Documents_impl {
@@ -46,20 +49,42 @@ bool walk(TK_Kolvex& Node, const Visit& visit)
     return false;
 }
 
-void insertEntries(TKOM_Elementar& ParentNode, const TADCObjects& Objects, quint32 ParentEntryID)
+// The folder tree looked up once: the children of each entry in the order of their sort ids,
+// the documents by id.
+struct TDocumentTreeIndex {
+    QHash<quint32, TADCSortIDTreeEntries> Children;
+    QHash<qint32, TADCObject*> Documents;
+
+    explicit TDocumentTreeIndex(const TADCObjects& Objects)
+    {
+        const TADCSortedTreeEntries& entries = Objects.DocumentTree->TreeEntries;
+        for (qsizetype i = 0; i < entries.Count(); ++i) {
+            TADCTreeEntry* entry = entries.Items(i);
+            if (entry->EntryID != entry->ParentID)
+                Children[entry->ParentID].push_back(entry);
+        }
+        for (TADCSortIDTreeEntries& children : Children)
+            std::stable_sort(children.begin(), children.end(),
+                             [](const TADCTreeEntry* a, const TADCTreeEntry* b) { return a->SortID < b->SortID; });
+        // The first document of an id, as the list finds it.
+        for (qsizetype i = Objects.Count() - 1; i >= 0; --i)
+            Documents.insert(Objects.Items(i)->ADC_ID, Objects.Items(i));
+    }
+};
+
+void insertEntries(TKOM_Elementar& ParentNode, const TDocumentTreeIndex& Index, quint32 ParentEntryID)
 {
-    TADCSortIDTreeEntries entries;
-    Objects.DocumentTree->GetSortedChildEntries(ParentEntryID, entries);
-    for (TADCTreeEntry* entry : entries) {
-        if (!entry || entry->EntryID == ParentEntryID)
-            continue;
+    const auto found = Index.Children.constFind(ParentEntryID);
+    if (found == Index.Children.constEnd())
+        return;
+    for (TADCTreeEntry* entry : *found) {
         if (entry->IsDocument())
-            entry->PToADCObject = Objects.FindADCObjectByID(entry->GetIDFromName());
+            entry->PToADCObject = Index.Documents.value(entry->GetIDFromName());
         TKOwned<TKOMDB_DocumentElement> node = TK_Kolvex::CreateChild<TKOMDB_DocumentElement>(&ParentNode);
         node->ADCTreeEntry = entry;
         TKOM_Elementar* inserted = ParentNode.InsertChildNode(TKOwned<TKOM_Elementar>(node.release()));
         if (entry->IsFolder() && inserted)
-            insertEntries(*inserted, Objects, entry->EntryID);
+            insertEntries(*inserted, Index, entry->EntryID);
     }
 }
 
@@ -328,7 +353,8 @@ void TKOMDB_Documents::BuildElements()
 {
     if (!ADCObjects || !ADCObjects->DocumentTree || !ADCObjects->DocumentTree->GetRootEntry())
         return;
-    TKOMDB_Documents_impl::insertEntries(*this, *ADCObjects, TKOMDB_Documents_impl::kRootEntry);
+    const TKOMDB_Documents_impl::TDocumentTreeIndex index(*ADCObjects);
+    TKOMDB_Documents_impl::insertEntries(*this, index, TKOMDB_Documents_impl::kRootEntry);
 }
 
 bool TKOMDB_Documents::GetADCIds(TStringList& AList, bool KGFOnly)
