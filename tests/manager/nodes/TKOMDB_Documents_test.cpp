@@ -301,8 +301,9 @@ TEST_F(DocumentNodesTest, EachDocumentKindOffersItsViewersAndDefaultMethod)
         EXPECT_EQ(node->DefaultMethod, c.Default);
         for (qsizetype i = 0; i < Methods().MethodList.Count(); ++i) {
             const TK3_Method* method = Methods().MethodList.Item(i);
-            if (method->MethodIdent == CWT_ADCStartMethod)
+            if (method->MethodIdent == CWT_ADCStartMethod) {
                 EXPECT_EQ(method->MethodName, MessageText(quint16(c.StartCaption)));
+            }
         }
     }
     Database->UserRights().Clear();
@@ -517,8 +518,11 @@ TEST_F(DocumentNodesTest, AStoredTreeMissingDocumentsIsRebuiltAsTheArchiveSettin
         ASSERT_NE(log, nullptr);
         // Filed into the folders of its path, or at the root.
         EXPECT_EQ(log->ParentKolvex == documents, !automatic);
-        if (automatic)
-            EXPECT_EQ(ObjectAs<TKOMDB_DocumentElement>(log->ParentKolvex)->UserClassName(), Q("B1"));
+        if (automatic) {
+            const auto* folder = ObjectAs<TKOMDB_DocumentElement>(log->ParentKolvex);
+            ASSERT_NE(folder, nullptr);
+            EXPECT_EQ(folder->UserClassName(), Q("B1"));
+        }
     }
 }
 
