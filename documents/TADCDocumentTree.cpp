@@ -280,7 +280,8 @@ qsizetype TADCDocumentTree::CountADCObjects() const
     QHash<quint32, std::vector<const TADCTreeEntry*>> children;
     for (qsizetype i = 0; i < TreeEntries.Count(); ++i) {
         const TADCTreeEntry* entry = TreeEntries.Items(i);
-        if (entry->EntryID != entry->ParentID)
+        // The root is nobody's child, whatever a damaged tree says of its parent.
+        if (entry != root && entry->EntryID != entry->ParentID)
             children[entry->ParentID].push_back(entry);
     }
     qsizetype count = 0;

@@ -36,8 +36,11 @@ void addIds(const TADCObjects& Objects, const TADCTreeEntry& Entry, TStringList*
         return;
     TADCSortIDTreeEntries children;
     Objects.DocumentTree->GetSortedChildEntries(Entry.EntryID, children);
-    for (const TADCTreeEntry* child : children)
-        addIds(Objects, *child, AList, KGFOnly, Found);
+    for (const TADCTreeEntry* child : children) {
+        // The root is nobody's child, whatever a damaged tree says of its parent.
+        if (child != Objects.DocumentTree->GetRootEntry())
+            addIds(Objects, *child, AList, KGFOnly, Found);
+    }
 }
 
 } // namespace

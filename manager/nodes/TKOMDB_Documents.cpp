@@ -60,7 +60,8 @@ struct TDocumentTreeIndex {
         const TADCSortedTreeEntries& entries = Objects.DocumentTree->TreeEntries;
         for (qsizetype i = 0; i < entries.Count(); ++i) {
             TADCTreeEntry* entry = entries.Items(i);
-            if (entry->EntryID != entry->ParentID)
+            // The root is nobody's child, whatever a damaged tree says of its parent.
+            if (entry->EntryID != kRootEntry && entry->EntryID != entry->ParentID)
                 Children[entry->ParentID].push_back(entry);
         }
         for (TADCSortIDTreeEntries& children : Children)

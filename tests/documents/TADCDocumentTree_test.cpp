@@ -388,6 +388,13 @@ TEST_F(DocumentTreeTest, TADCObjects_GetADCIdsWalkTheFoldersInSortOrder)
         EXPECT_EQ(got, k.Ids);
         EXPECT_EQ(list.GetADCIds(k.Entry, nullptr, k.KGFOnly), k.Found);
     }
+    // A damaged tree whose root names one of its folders as parent is walked once.
+    tree.GetRootEntry()->ParentID = small.B->EntryID;
+    TStringList all;
+    EXPECT_TRUE(list.GetADCIds(1, &all, false));
+    EXPECT_EQ(all.Count(), 5);
+    EXPECT_EQ(tree.CountADCObjects(), 5);
+    tree.GetRootEntry()->ParentID = 0;
     // Entries that lost their document pointer are looked up by name.
     list.GetTreeEntryByADCID(13)->PToADCObject = nullptr;
     TStringList ids;

@@ -102,7 +102,8 @@ protected:
     // A documents node below the database node over a list in memory: at the root a read-only
     // PDF, an empty entry and a link; folder "Layouts" with a layout, folder "Sections" with a
     // cross section below "Plans".
-    TKOMDB_Documents* AddMemoryBranch()
+    // With DamagedRoot the stored root names the folder "Sections" as its parent.
+    TKOMDB_Documents* AddMemoryBranch(bool DamagedRoot = false)
     {
         TKOwned<TKOMDB_Documents> node = TK_Kolvex::CreateChild<TKOMDB_Documents>(DatabaseNode);
         TADCObjects& list = *node->ADCObjects;
@@ -124,6 +125,8 @@ protected:
         list.AddDocumentTreeEntry(root, empty);
         list.AddDocumentTreeEntry(root, link);
         SectionsEntry = sections->EntryID;
+        if (DamagedRoot)
+            tree.GetRootEntry()->ParentID = sections->EntryID;
         auto* documents = static_cast<TKOMDB_Documents*>(DatabaseNode->InsertChildNode(
             TKOwned<TKOM_Elementar>(node.release())));
         documents->BuildElements();
@@ -215,6 +218,17 @@ TEST_F(DocumentNodesTest, TheBranchMirrorsTheFolderTreeAndFindsDocumentsAndEntri
     EXPECT_TRUE(DatabaseNode->TreeViewUI_NodeIsSelected());
     KOMDBChildKinds().TrySelectDocEntry(*DatabaseNode, reinterpret_cast<TK_Kolvex*>(quintptr(SectionsEntry)));
     EXPECT_TRUE(folder->TreeViewUI_NodeIsSelected());
+}
+
+TEST_F(DocumentNodesTest, ARootNamingOneOfItsFoldersAsParentIsShownOnce)
+{
+    const QStringList expected = Outline(*AddMemoryBranch());
+    ASSERT_EQ(expected.size(), 8);
+    TKOMDB_Documents* damaged = AddMemoryBranch(true);
+    EXPECT_EQ(Outline(*damaged), expected);
+    TStringList ids;
+    EXPECT_TRUE(damaged->GetADCIds(ids, false));
+    EXPECT_EQ(ids.Count(), 5);
 }
 
 TEST_F(DocumentNodesTest, GraphicIdsAreTheCrossSectionsOfFoldersAndAnyGraphicOfADocument)
