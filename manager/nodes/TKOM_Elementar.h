@@ -130,7 +130,7 @@ public:
                                 TADC_TreeEntryType& LinkObjType);
     virtual TADCObjectNode GetADCLinkObjType();
     virtual bool ShowDocumentsNodeOnlyIfDocsExists();
-    // Rebuilds the documents node where documents are shown; the documents nodes do it.
+    // RefreshDocumentsNode when the node's database shows documents on its kind of node.
     virtual void RefreshDocuments();
     virtual bool IsDocument();
     virtual bool IsDocumentFolder();
@@ -257,6 +257,15 @@ public:
     // ---- Changes.
     void ObjectNameHasChanged(const QString& APrjID, qint32 ALocID, TKClass_KolvexObject* KolvexObject);
     void DBMesEditChange();
+    // Documents of a link were added, removed or re-filed, or one document was stored back after
+    // editing in place: the documents branches below the node follow (called on a database node).
+    void ADCGeneralChange(const TADCObjects& ADCObjects);
+    void ADCObjectOLEChange(TADCObject& ADCObject);
+
+    // ---- Documents.
+    // The documents child is freed and made again. A node whose children are not loaded yet is
+    // left alone: its documents node comes with them.
+    void RefreshDocumentsNode();
 
     // ---- New query nodes (TKOMDB_Objects_Edit.cpp), for the commands that create queries and
     // groups. With loaded children the node expands and gets an object-query node of the
