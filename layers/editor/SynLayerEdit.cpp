@@ -23,6 +23,7 @@
 #include "ui/grid/KolvexCxGridServices.h"
 
 #include <vector>
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextBlock>
@@ -232,6 +233,7 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
     const qint32 depthTo = LayerStructure ? LayerStructure->GetDepthToFldNr() : -1;
     const std::vector<TCheckField> mainFields = checkFields(&MainTabDef, Dictionaries);
     const std::vector<TCheckField> subFields = checkFields(SubTabDef, Dictionaries);
+    QVarLengthArray<qsizetype, 32> separators;
     bool haveMainDepth = false;
     double mainTop = 0;
     double mainBase = 0;
@@ -270,22 +272,24 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
         }
         const std::vector<TCheckField>& fields = sub && SubTabDef ? subFields : mainFields;
         const qsizetype fieldCount = qsizetype(fields.size());
-        if (text.count(u'/') > fieldCount - 1) {
+        // The "/" positions, one scan; more than the structure has fields minus one fail.
+        separators.clear();
+        for (qsizetype at = text.indexOf(u'/'); at >= 0 && separators.size() < fieldCount; at = text.indexOf(u'/', at + 1))
+            separators.append(at);
+        if (separators.size() > fieldCount - 1) {
             info.ErrorStart = 0;
             fail(1864, l, 0, qint32(line.size()));
             break;
         }
+        separators.append(text.size());
         bool failed = false;
-        qsizetype partStart = 0;   // of the next "/"-part; beyond the text when there is none
         for (qsizetype f = 0; f < fieldCount && !failed; ++f) {
             const TCheckField& field = fields[size_t(f)];
+            // The part of the field; empty beyond the last one.
             QStringView raw;
-            if (partStart <= text.size()) {
-                qsizetype partEnd = text.indexOf(u'/', partStart);
-                if (partEnd < 0)
-                    partEnd = text.size();
-                raw = text.mid(partStart, partEnd - partStart);
-                partStart = partEnd + 1;
+            if (f < separators.size()) {
+                const qsizetype partStart = f == 0 ? 0 : separators.at(f - 1) + 1;
+                raw = text.mid(partStart, separators.at(f) - partStart);
             }
             info.MaxFieldLen = field.MaxLength;
             const QStringView part = trimmedView_(raw);
@@ -309,7 +313,6 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
                     info.LayerSEPCombat = LayerStructure && layerField >= 0 && LayerStructure->IsSEPCombat(layerField);
                     info.LayerSepDefWB = LayerStructure && layerField >= 0 ? LayerStructure->GetSEPDefWB(layerField) : 2;
                     if (!field.DictionaryExists) {
-                        info.LayerFieldData = value;
                         error = 1861;
                         length = qint32(value.size());
                     } else {
@@ -318,7 +321,6 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
                             info.LayerBottom = mainBase;
                             info.LayerSubLayer = sub;
                         }
-                        info.LayerFieldData = value;
                         const TVAL_InpFldType kind = field.Kind;
                         const bool valid = (kind == TVKK_NoEditC || kind == TVKK_NoEditK || kind == TVKK_EditK)
                                              ? Dictionaries.CheckLong(field.Dictionary, value, kind == TVKK_EditK, info)
