@@ -126,7 +126,8 @@ bool isSubLine(const QString& line, bool hasComponents)
 // does. False for any other form.
 bool readPlainDecimal(QStringView text, double& value)
 {
-    static constexpr double powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     qsizetype i = 0;
     const bool negative = !text.isEmpty() && text.front() == u'-';
     if (negative || (!text.isEmpty() && text.front() == u'+'))
@@ -274,7 +275,8 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
         const qsizetype fieldCount = qsizetype(fields.size());
         // The "/" positions, one scan; more than the structure has fields minus one fail.
         separators.clear();
-        for (qsizetype at = text.indexOf(u'/'); at >= 0 && separators.size() < fieldCount; at = text.indexOf(u'/', at + 1))
+        for (qsizetype at = text.indexOf(u'/'); at >= 0 && separators.size() < fieldCount;
+             at = text.indexOf(u'/', at + 1))
             separators.append(at);
         if (separators.size() > fieldCount - 1) {
             info.ErrorStart = 0;
@@ -422,7 +424,8 @@ QList<QTextLayout::FormatRange> TKolvexLayerTextHighlighter::Ranges(const QStrin
     QList<QTextLayout::FormatRange> ranges;
     const auto add = [&](qsizetype start, qsizetype end, const QTextCharFormat& format) {
         // Neighbours of the same format form one range.
-        if (!ranges.isEmpty() && ranges.last().start + ranges.last().length == start && ranges.last().format == format) {
+        if (!ranges.isEmpty() && ranges.last().start + ranges.last().length == start
+            && ranges.last().format == format) {
             ranges.last().length += int(end - start);
             return;
         }

@@ -251,7 +251,10 @@ public:
     QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG, double X,
                                      double Y) override
     {
-        Queries.append(u"%1:%2@%3 %4 %5"_s.arg(QFileInfo(FileName).fileName(), FieldName).arg(SourceEPSG).arg(X, 0, 'f', 3).arg(Y, 0, 'f', 3));
+        Queries.append(u"%1:%2@%3 %4 %5"_s.arg(QFileInfo(FileName).fileName(), FieldName)
+                           .arg(SourceEPSG)
+                           .arg(X, 0, 'f', 3)
+                           .arg(Y, 0, 'f', 3));
         if (QFileInfo(FileName).fileName() == Failing)
             throw EKolvexError::CreateStr(u"cannot be opened"_s);
         return Sheets.value(QFileInfo(FileName).fileName());

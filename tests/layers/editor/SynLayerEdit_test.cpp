@@ -95,7 +95,8 @@ TEST_F(SynLayerCheckTest, FirstErrorOfALayerText)
         {"an empty sub-layer line between layers", {u"1"_s, u" > "_s, u"2"_s}, 0, 1858, 1, 2, 2048},
         {"too many fields", {u"1/a/b/c/d"_s}, 0, 1864, 0, 0, 9},
         {"one field less than too many", {u"1//"_s, u"2/ /"_s}, 0, 0, -1, 0, 0},
-        {"depths in every written form", {u"0.5"_s, u"1e0"_s, u"1,25"_s, u"+2"_s, u"2.0000000000000004"_s, u"123456789012345678"_s}, 0, 0, -1, 0, 0},
+        {"depths in every written form",
+         {u"0.5"_s, u"1e0"_s, u"1,25"_s, u"+2"_s, u"2.0000000000000004"_s, u"123456789012345678"_s}, 0, 0, -1, 0, 0},
         {"an equal depth written otherwise", {u"1.50"_s, u"1,5"_s}, 0, 1845, 1, 0, 3},
         {"depth missing", {u"/S"_s}, 0, 1843, 0, 0, 2048},
         {"negative depth", {u"-1"_s}, 0, 1865, 0, 0, 2},
@@ -209,7 +210,9 @@ QStringList paintedRanges(TSynLayerEdit* edit, int line)
     edit->viewport()->repaint();
     QStringList ranges;
     for (const QTextLayout::FormatRange& range : edit->document()->findBlockByNumber(line).layout()->formats())
-        ranges.append(u"%1+%2:%3"_s.arg(range.start).arg(range.length).arg(uint(range.format.foreground().color().rgb() & 0xFFFFFF), 6, 16, QChar(u'0')));
+        ranges.append(u"%1+%2:%3"_s.arg(range.start)
+                          .arg(range.length)
+                          .arg(uint(range.format.foreground().color().rgb() & 0xFFFFFF), 6, 16, QChar(u'0')));
     return ranges;
 }
 
