@@ -22,6 +22,7 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/grid/KolvexCxGridServices.h"
 
+#include <algorithm>
 #include <vector>
 #include <QtCore/QVarLengthArray>
 #include <QtGui/QContextMenuEvent>
@@ -235,6 +236,7 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
     const std::vector<TCheckField> mainFields = checkFields(&MainTabDef, Dictionaries);
     const std::vector<TCheckField> subFields = checkFields(SubTabDef, Dictionaries);
     QVarLengthArray<qsizetype, 32> separators;
+    std::vector<QString> fieldTexts(std::max(mainFields.size(), subFields.size()));
     bool haveMainDepth = false;
     double mainTop = 0;
     double mainBase = 0;
@@ -307,7 +309,14 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
             qint32 length = -1;
             if (!part.isEmpty() && f > 0) {
                 if (!field.Dictionary.isEmpty()) {
-                    QString value = part.toString();
+                    // The field's buffer of the previous line is reused when nobody kept it.
+                    QString& value = fieldTexts[size_t(f)];
+                    if (value.isDetached() && !value.isNull()) {
+                        value.resize(part.size());
+                        std::copy(part.begin(), part.end(), value.data());
+                    } else {
+                        value = part.toString();
+                    }
                     if (field.Numeric && DecimalSeparator != u'.')
                         value.replace(DecimalSeparator, u'.');
                     const qint32 layerField = depthTo >= 0 ? depthTo + qint32(f) : -1;
