@@ -1,9 +1,9 @@
 // The full check of a coded layer text of 5,000 lines of ten fields (four with dictionaries, two
 // of them SEP3), against the raw baseline of validating the same field texts directly through
 // the dictionary registration in a loop, timed in the same iteration: counter
-// "vs_validation" (target at most 1.3). And loading that text into the editor with highlighting,
-// against QPlainTextEdit::setPlainText of the same text: counter "vs_set_plain_text" (target at
-// most 2).
+// "vs_validation" (target at most 1.3). And loading that text into the shown editor with
+// highlighting and painting it once, against QPlainTextEdit::setPlainText and one paint of the
+// same text: counter "vs_set_plain_text" (target at most 2).
 
 #include "layers/editor/SynLayerEdit.h"
 
@@ -154,22 +154,34 @@ void BM_FullCheck(benchmark::State& state)
 }
 BENCHMARK(BM_FullCheck)->Unit(benchmark::kMillisecond);
 
+// Both editors are shown and painted once after loading: the editor colours the lines it shows
+// when it paints them.
 void BM_Load(benchmark::State& state)
 {
     ensureApplication();
     TFixture& f = fixture();
     TSynLayerEdit* edit = TSynLayerEdit::CreateKolvex(nullptr, true);
     QPlainTextEdit plain;
+    for (QPlainTextEdit* widget : {static_cast<QPlainTextEdit*>(edit), &plain}) {
+        widget->setLineWrapMode(QPlainTextEdit::NoWrap);
+        widget->setFont(edit->font());
+        widget->resize(900, 700);
+        widget->show();
+    }
+    QApplication::processEvents();
     double loading = 0;
     double baseline = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         edit->setPlainText(f.Text);
+        edit->viewport()->repaint();
         const auto middle = Clock::now();
         plain.setPlainText(f.Text);
+        plain.viewport()->repaint();
         const auto end = Clock::now();
         loading += std::chrono::duration<double>(middle - start).count();
         baseline += std::chrono::duration<double>(end - middle).count();
+        QApplication::processEvents();
     }
     state.counters["vs_set_plain_text"] = baseline > 0 ? loading / baseline : 0;
     delete edit;

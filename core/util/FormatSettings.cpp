@@ -1,6 +1,10 @@
 #include "core/util/FormatSettings.h"
+#include "core/util/FormatSettingsChange.h"
 
+#include <QtCore/QList>
 #include <QtCore/QLocale>
+#include <QtCore/QMutex>
+#include <QtCore/QPair>
 
 #include <optional>
 
@@ -205,9 +209,53 @@ const TFormatSettings& FormatSettings()
     return *settings;
 }
 
+namespace FormatSettings_impl {
+namespace {
+
+struct TObservers {
+    QMutex Mutex;
+    int NextId = 1;
+    QList<QPair<int, TFormatSettingsObserver>> List;
+};
+
+TObservers& observers()
+{
+    static TObservers list;
+    return list;
+}
+
+} // namespace
+} // namespace FormatSettings_impl
+
 void InstallFormatSettings(const TFormatSettings& settings)
 {
-    FormatSettings_impl::installed() = settings;
+    using namespace FormatSettings_impl;
+    installed() = settings;
+    QList<QPair<int, TFormatSettingsObserver>> list;
+    {
+        const QMutexLocker lock(&observers().Mutex);
+        list = observers().List;
+    }
+    // A copy: an observer may add or remove observers.
+    const TFormatSettings current = settings;
+    for (const auto& entry : std::as_const(list))
+        entry.second(current);
+}
+
+int AddFormatSettingsObserver(TFormatSettingsObserver observer)
+{
+    using namespace FormatSettings_impl;
+    const QMutexLocker lock(&observers().Mutex);
+    const int id = observers().NextId++;
+    observers().List.append({id, std::move(observer)});
+    return id;
+}
+
+void RemoveFormatSettingsObserver(int id)
+{
+    using namespace FormatSettings_impl;
+    const QMutexLocker lock(&observers().Mutex);
+    observers().List.removeIf([id](const auto& entry) { return entry.first == id; });
 }
 
 void ResetFormatSettings()

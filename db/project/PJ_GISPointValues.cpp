@@ -38,10 +38,15 @@ public:
 
     void ConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y) override
     {
+        Convert(SourceEPSG, DestEPSG, X, Y, ConfigFolder());
+    }
+
+    void Convert(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y, const QString& PRJFolder)
+    {
         if (SourceEPSG == DestEPSG)
             return;
         const QMutexLocker lock(&FMutex);
-        PJ* transformation = Transformation(SourceEPSG, DestEPSG);
+        PJ* transformation = Transformation(SourceEPSG, DestEPSG, PRJFolder);
         const PJ_COORD result = proj_trans(transformation, PJ_FWD, proj_coord(X, Y, 0, 0));
         if (!std::isfinite(result.xy.x) || !std::isfinite(result.xy.y) || result.xy.x == HUGE_VAL)
             throw EKolvexError::CreateStr(u"The point cannot be transformed from EPSG:%1 to EPSG:%2."_s.arg(SourceEPSG)
@@ -67,27 +72,51 @@ public:
 
     TKolvexCoordinateSystem CoordinateSystemByEPSG(qint32 EPSGCode) override
     {
-        const TKClass_KolvexConfig* config = ProgramConfig();
-        const QString folder =
-            config && config->ConfigSystem() ? config->ConfigSystem()->ConfigFolder() : QString();
-        return SystemByEPSG(EPSGCode, folder);
+        return SystemByEPSG(EPSGCode, ConfigFolder());
     }
 
     TKolvexCoordinateSystem SystemByEPSG(qint32 EPSGCode, const QString& PRJFolder)
     {
         const QMutexLocker lock(&FMutex);
-        if (EPSGCode > 0) {
-            const QByteArray name = "EPSG:" + QByteArray::number(EPSGCode);
-            if (PJ* crs = proj_create(FContext, name.constData())) {
-                TKolvexCoordinateSystem found = Describe(crs, EPSGCode);
-                proj_destroy(crs);
-                if (found.Known)
-                    return found;
-            }
-            proj_context_errno(FContext);
-        }
-        if (EPSGCode <= 0 || PRJFolder.isEmpty())
+        PJ* crs = CrsByEPSG(EPSGCode, PRJFolder);
+        if (!crs)
             return TKolvexCoordinateSystem();
+        TKolvexCoordinateSystem found = Describe(crs, EPSGCode);
+        proj_destroy(crs);
+        return found;
+    }
+
+private:
+    static QString ConfigFolder()
+    {
+        const TKClass_KolvexConfig* config = ProgramConfig();
+        return config && config->ConfigSystem() ? config->ConfigSystem()->ConfigFolder() : QString();
+    }
+
+    static bool IsCRS(PJ* object)
+    {
+        const PJ_TYPE type = proj_get_type(object);
+        return type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS || type == PJ_TYPE_GEODETIC_CRS
+            || type == PJ_TYPE_GEOCENTRIC_CRS || type == PJ_TYPE_PROJECTED_CRS || type == PJ_TYPE_COMPOUND_CRS
+            || type == PJ_TYPE_BOUND_CRS || type == PJ_TYPE_OTHER_CRS;
+    }
+
+    // The system of the code (the caller destroys it): the catalogue's, else that of the first
+    // "*.PRJ" file directly in the folder (sorted by path) whose WKT describes the code; none
+    // otherwise.
+    PJ* CrsByEPSG(qint32 EPSGCode, const QString& PRJFolder)
+    {
+        if (EPSGCode <= 0)
+            return nullptr;
+        const QByteArray name = "EPSG:" + QByteArray::number(EPSGCode);
+        if (PJ* crs = proj_create(FContext, name.constData())) {
+            if (IsCRS(crs))
+                return crs;
+            proj_destroy(crs);
+        }
+        proj_context_errno(FContext);
+        if (PRJFolder.isEmpty())
+            return nullptr;
         QDir dir(PRJFolder);
         QStringList files;
         for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden))
@@ -105,16 +134,13 @@ public:
                 proj_context_errno(FContext);
                 continue;
             }
-            const bool same = CodeOf(crs) == EPSGCode;
-            TKolvexCoordinateSystem found = same ? Describe(crs, EPSGCode) : TKolvexCoordinateSystem();
+            if (IsCRS(crs) && CodeOf(crs) == EPSGCode)
+                return crs;
             proj_destroy(crs);
-            if (found.Known)
-                return found;
         }
-        return TKolvexCoordinateSystem();
+        return nullptr;
     }
 
-private:
     // The EPSG code of a system read from WKT: its own identifier, else the catalogue's fully
     // matching system; 0 when none.
     qint32 CodeOf(PJ* crs)
@@ -139,13 +165,8 @@ private:
     // is transformed into the system's own coordinates, easting first.
     TKolvexCoordinateSystem Describe(PJ* crs, qint32 EPSGCode)
     {
-        const PJ_TYPE type = proj_get_type(crs);
-        const bool isCRS = type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS ||
-                           type == PJ_TYPE_GEODETIC_CRS || type == PJ_TYPE_GEOCENTRIC_CRS ||
-                           type == PJ_TYPE_PROJECTED_CRS || type == PJ_TYPE_COMPOUND_CRS ||
-                           type == PJ_TYPE_BOUND_CRS || type == PJ_TYPE_OTHER_CRS;
         TKolvexCoordinateSystem result;
-        if (!isCRS)
+        if (!IsCRS(crs))
             return result;
         result.Known = true;
         result.EPSGCode = EPSGCode;
@@ -180,16 +201,20 @@ private:
         return result;
     }
 
-    PJ* Transformation(qint32 SourceEPSG, qint32 DestEPSG)
+    // Kept per pair of codes and folder: a "*.PRJ" file may describe a code in one folder only.
+    PJ* Transformation(qint32 SourceEPSG, qint32 DestEPSG, const QString& PRJFolder)
     {
-        const quint64 key = (quint64(quint32(SourceEPSG)) << 32) | quint32(DestEPSG);
+        const QString key = u"%1>%2|%3"_s.arg(SourceEPSG).arg(DestEPSG).arg(PRJFolder);
         if (PJ* known = FTransformations.value(key))
             return known;
-        const QByteArray source = "EPSG:" + QByteArray::number(SourceEPSG);
-        const QByteArray dest = "EPSG:" + QByteArray::number(DestEPSG);
-        PJ* raw = proj_create_crs_to_crs(FContext, source.constData(), dest.constData(), nullptr);
+        PJ* source = CrsByEPSG(SourceEPSG, PRJFolder);
+        PJ* dest = source ? CrsByEPSG(DestEPSG, PRJFolder) : nullptr;
+        PJ* raw = dest ? proj_create_crs_to_crs_from_pj(FContext, source, dest, nullptr, nullptr) : nullptr;
         PJ* normalized = raw ? proj_normalize_for_visualization(FContext, raw) : nullptr;
         proj_destroy(raw);
+        proj_destroy(dest);
+        proj_destroy(source);
+        proj_context_errno(FContext);
         if (!normalized)
             throw EKolvexError::CreateStr(
                 u"No transformation from EPSG:%1 to EPSG:%2 is known."_s.arg(SourceEPSG).arg(DestEPSG));
@@ -277,7 +302,7 @@ private:
     }
 
     PJ_CONTEXT* FContext;
-    QHash<quint64, PJ*> FTransformations;
+    QHash<QString, PJ*> FTransformations;
     QMutex FMutex;
 };
 
@@ -294,6 +319,12 @@ TKolvexCoordinateSystem BuiltinCoordinateSystemByEPSG(qint32 EPSGCode, const QSt
 {
     return static_cast<PJ_GISPointValues_impl::TBuiltinGISPointValues&>(BuiltinGISPointValues())
         .SystemByEPSG(EPSGCode, PRJFolder);
+}
+
+void BuiltinConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y, const QString& PRJFolder)
+{
+    static_cast<PJ_GISPointValues_impl::TBuiltinGISPointValues&>(BuiltinGISPointValues())
+        .Convert(SourceEPSG, DestEPSG, X, Y, PRJFolder);
 }
 
 void InstallBuiltinGISPointValues()

@@ -2,7 +2,8 @@
 
 // The built-in GIS point values of the project database: coordinates transformed with PROJ
 // (one transformation per pair of EPSG codes, created once and kept; X always easting or
-// longitude) and values of GIS files read with GDAL. The project database installs it at start
+// longitude; a code the catalogue lacks is taken from a "*.PRJ" file of the configuration
+// folder) and values of GIS files read with GDAL. The project database installs it at start
 // until the map subsystem installs its own.
 
 #include <QtCore/QString>
@@ -21,3 +22,6 @@ void RemoveBuiltinGISPointValues();
 // PRJFolder (sorted by path) whose WKT describes that code; the unknown system otherwise. The
 // built-in values answer CoordinateSystemByEPSG with the program's configuration folder.
 TKolvexCoordinateSystem BuiltinCoordinateSystemByEPSG(qint32 EPSGCode, const QString& PRJFolder);
+// X, Y from SourceEPSG into DestEPSG as ConvertCoordinate2D of the built-in values, with the
+// "*.PRJ" files of PRJFolder for codes the catalogue lacks.
+void BuiltinConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y, const QString& PRJFolder);

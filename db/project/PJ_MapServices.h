@@ -30,8 +30,9 @@ public:
     // be read.
     virtual QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG,
                                              double X, double Y) = 0;
-    // X, Y from the system SourceEPSG into DestEPSG, X always easting or longitude. Raises when
-    // either code is unknown or the point cannot be transformed.
+    // X, Y from the system SourceEPSG into DestEPSG, X always easting or longitude; a code is
+    // known as CoordinateSystemByEPSG knows it. Raises when either code is unknown or the point
+    // cannot be transformed.
     virtual void ConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y) = 0;
     // The system of the code: from the catalogue, else from a WKT file "*.PRJ" of the
     // configuration folder that describes that code; the unknown system otherwise. An

@@ -4,6 +4,8 @@
 #include "core/messages/MessageText.h"
 #include "core/util/FloatText.h"
 #include "core/util/NumberUtils.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "db/project/PJ_MapServices.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/KolvexTableServices.h"
@@ -12,6 +14,8 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
+#include "ui/forms/KolvexImageList.h"
+#include "ui/forms/KolvexUIResources.h"
 #include "ui/grid/KolvexCxTreeList.h"
 
 #include <QtWidgets/QApplication>
@@ -19,6 +23,7 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 #include <limits>
@@ -79,6 +84,9 @@ TDLG_GetCoordinates::TDLG_GetCoordinates(QWidget* owner) : TKolvexToolDlg(owner)
     Cbx_Bohrpunktkarte->setObjectName(u"Cbx_Bohrpunktkarte"_s);
     Cbx_Bohrpunktkarte->setEditable(true);
     Cbx_Bohrpunktkarte->setGeometry(130, 8, 200, 24);
+    IMG_Valid = new QLabel(Panel_FESK);
+    IMG_Valid->setObjectName(u"IMG_Valid"_s);
+    IMG_Valid->setGeometry(336, 12, 16, 16);
     mainLayout->addWidget(Panel_FESK);
     Panel_MoreCoordSystems = new QWidget(Panel_Main);
     Panel_MoreCoordSystems->setObjectName(u"Panel_MoreCoordSystems"_s);
@@ -122,6 +130,7 @@ TDLG_GetCoordinates::TDLG_GetCoordinates(QWidget* owner) : TKolvexToolDlg(owner)
         if (FInSetup)
             return;
         FDataPlausible = text.isEmpty() || Cbx_Bohrpunktkarte->findText(text) >= 0;
+        ShowPlausibility();
         UpdateEnabled();
     });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
@@ -285,19 +294,66 @@ void TDLG_GetCoordinates::Recalculate()
 {
     RefreshConversionList();
     SetInputRanges();
-    if (SpecialFunctionFNetworkFESK()) {
-        // No map-sheet files are configured here: the stored value is the only entry and counts
-        // as plausible.
-        const QString remembered = Cbx_Bohrpunktkarte->currentText();
-        const bool wasInSetup = std::exchange(FInSetup, true);
-        Cbx_Bohrpunktkarte->clear();
-        if (!remembered.isEmpty())
-            Cbx_Bohrpunktkarte->addItem(remembered);
-        Cbx_Bohrpunktkarte->setCurrentIndex(remembered.isEmpty() ? -1 : 0);
-        FInSetup = wasInSetup;
-        FDataPlausible = true;
-    }
+    if (SpecialFunctionFNetworkFESK())
+        RefreshMapSheets();
     UpdateEnabled();
+}
+
+bool TDLG_GetCoordinates::MapSheetProposals(QStringList& Proposals) const
+{
+    Proposals.clear();
+    IKolvexGISPointValues* gis = KolvexGISPointValues();
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    const TKClass_KolvexConfigSpecialFunctions* functions = config ? config->ConfigSpecialFunctions() : nullptr;
+    const qint32 system = InputEPSGCode();
+    if (!gis || !functions || system < 0)
+        return false;
+    const TKolvexFeskSettings& settings = functions->FeskSettings();
+    const std::pair<const QString&, const QString&> files[] = {{settings.GISTK25, settings.GISTK25FIELD},
+                                                               {settings.GISDGK5, settings.GISDGK5FIELD},
+                                                               {settings.GISTK2, settings.GISTK2FIELD}};
+    try {
+        for (const auto& [file, field] : files)
+            Proposals.append(gis->GetFieldValueFromGISFile(file, field, system, Edit_X->value(), Edit_Y->value()));
+    } catch (const EKolvexError&) {
+        Proposals.clear();
+        return false;
+    }
+    return true;
+}
+
+void TDLG_GetCoordinates::RefreshMapSheets()
+{
+    const QString remembered = Cbx_Bohrpunktkarte->currentText();
+    QStringList proposals;
+    const bool known = MapSheetProposals(proposals);
+    const bool wasInSetup = std::exchange(FInSetup, true);
+    Cbx_Bohrpunktkarte->clear();
+    // Unknown proposals leave the stored entry as the only one, plausible.
+    FDataPlausible = !known || remembered.isEmpty() || proposals.contains(remembered);
+    if (!remembered.isEmpty() && !proposals.contains(remembered))
+        Cbx_Bohrpunktkarte->addItem(remembered);
+    for (const QString& proposal : std::as_const(proposals))
+        if (!proposal.isEmpty() && proposal != u"0" && Cbx_Bohrpunktkarte->findText(proposal) < 0)
+            Cbx_Bohrpunktkarte->addItem(proposal);
+    const int selected = remembered.isEmpty() ? -1 : Cbx_Bohrpunktkarte->findText(remembered);
+    Cbx_Bohrpunktkarte->setCurrentIndex(selected);
+    if (selected < 0)
+        Cbx_Bohrpunktkarte->setEditText(remembered);
+    FInSetup = wasInSetup;
+    ShowPlausibility();
+}
+
+void TDLG_GetCoordinates::ShowPlausibility()
+{
+    // Images 364 and 420 of the program's property images; the style's pictures without them.
+    const TKolvexImageList* images = GlobalImageList(kil_PropertyImagesMasked);
+    QPixmap picture = images ? images->Pixmap(FDataPlausible ? 364 : 420) : QPixmap();
+    if (picture.isNull())
+        picture = style()
+                      ->standardIcon(FDataPlausible ? QStyle::SP_DialogApplyButton : QStyle::SP_MessageBoxCritical)
+                      .pixmap(16, 16);
+    IMG_Valid->setPixmap(picture);
 }
 
 void TDLG_GetCoordinates::UpdateEnabled()

@@ -62,7 +62,10 @@ public:
     // Everything after a change of the system; a change of X or Y refreshes only the list.
     void Recalculate();
     void RefreshConversionList();
+    // The map-sheet proposals of the input point and the plausibility of the entry.
+    void RefreshMapSheets();
     void ButtonOKClick();
+    bool DataPlausible() const { return FDataPlausible; }
 
     const QStringList& ModifiedFields() const { return FModifiedField; }
     const QList<TDestCoordSystemDef>& DestCoords() const { return FDestCoords; }
@@ -79,6 +82,7 @@ public:
     QDoubleSpinBox* Edit_Y = nullptr;
     QWidget* Panel_Main = nullptr;
     QWidget* Panel_FESK = nullptr;
+    QLabel* IMG_Valid = nullptr;
     QComboBox* Cbx_Bohrpunktkarte = nullptr;
     QWidget* Panel_MoreCoordSystems = nullptr;
 
@@ -89,6 +93,10 @@ private:
     TKClass_Record* HeadRecord() const;
     void SetInputRanges();
     void UpdateEnabled();
+    // The sheet numbers of the three map-sheet files at the input point; false when they are
+    // unknown (no GIS values, no input system, a file that cannot be read).
+    bool MapSheetProposals(QStringList& Proposals) const;
+    void ShowPlausibility();
 
     IKolvexDictionary* FCoordDictionary = nullptr;
     QList<TDestCoordSystemDef> FDestCoords;

@@ -3,9 +3,11 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/util/FormatSettings.h"
+#include "core/util/FormatSettingsChange.h"
 #include "core/util/KolvexColor.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/frames/DLG_SearchCode.h"
+#include "graphics/primitives/TK_Font.h"
 #include "layers/editor/DLG_BaseEdit_Sep3Kolvex.h"
 #include "layers/editor/Kl_GraphicBox.h"
 #include "layers/editor/LayerTextDisplay.h"
@@ -20,7 +22,9 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/grid/KolvexCxGridServices.h"
 
+#include <algorithm>
 #include <vector>
+#include <QtCore/QVarLengthArray>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QTextBlock>
@@ -78,6 +82,14 @@ QString trimRight(const QString& text)
     return text.left(end);
 }
 
+QStringView trimRightView(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).unicode() <= u' ')
+        --end;
+    return text.left(end);
+}
+
 QString trimmed(const QString& text)
 {
     qsizetype start = 0;
@@ -110,12 +122,54 @@ bool isSubLine(const QString& line, bool hasComponents)
     return hasComponents && trimmed(line).startsWith(u'>');
 }
 
-// A depth with "," or "." as decimal separator.
-bool readNumber(QString text, double& value)
+// Digits with at most one "." (or ","), at most 15 digits in all: the value is the digits as an
+// integer divided by a power of ten, both exact, so the one division rounds as the full parser
+// does. False for any other form.
+bool readPlainDecimal(QStringView text, double& value)
 {
-    text.replace(u',', u'.');
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text.front() == u'-';
+    if (negative || (!text.isEmpty() && text.front() == u'+'))
+        ++i;
+    qint64 mantissa = 0;
+    int digits = 0;
+    int fraction = -1;   // digits after the separator, -1 before it
+    for (; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digits > 15)
+                return false;
+            mantissa = mantissa * 10 + (c - u'0');
+            if (fraction >= 0)
+                ++fraction;
+        } else if ((c == u'.' || c == u',') && fraction < 0 && digits > 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || fraction == 0)
+        return false;
+    const double magnitude = double(mantissa) / powers[fraction < 0 ? 0 : fraction];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// A depth with "," or "." as decimal separator.
+bool readNumber(QStringView text, double& value)
+{
+    if (readPlainDecimal(text, value))
+        return true;
     bool ok = false;
-    value = text.toDouble(&ok);
+    if (text.contains(u',')) {
+        QString copy = text.toString();
+        copy.replace(u',', u'.');
+        value = copy.toDouble(&ok);
+    } else {
+        value = text.toDouble(&ok);
+    }
     return ok;
 }
 
@@ -181,6 +235,8 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
     const qint32 depthTo = LayerStructure ? LayerStructure->GetDepthToFldNr() : -1;
     const std::vector<TCheckField> mainFields = checkFields(&MainTabDef, Dictionaries);
     const std::vector<TCheckField> subFields = checkFields(SubTabDef, Dictionaries);
+    QVarLengthArray<qsizetype, 32> separators;
+    std::vector<QString> fieldTexts(std::max(mainFields.size(), subFields.size()));
     bool haveMainDepth = false;
     double mainTop = 0;
     double mainBase = 0;
@@ -202,9 +258,9 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
     for (qsizetype l = 0; l <= last; ++l) {
         info.Clear();
         qint32 offset = 0;
-        const QString line = trimRight(Lines.at(l));
-        const bool sub = isSubLine(line, HasComponents);
-        QString text = line;
+        const QStringView line = trimRightView(Lines.at(l));
+        const bool sub = HasComponents && trimmedView_(line).startsWith(u'>');
+        QStringView text = line;
         if (sub) {
             if (l == 0) {
                 fail(4132, l, 0, ToLineEnd);
@@ -213,43 +269,62 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
             offset = qint32(line.indexOf(u'>')) + 1;
             text = line.mid(offset);
         }
-        if (trimmed(text).isEmpty()) {
+        if (trimmedView_(text).isEmpty()) {
             fail(1858, l, offset, ToLineEnd);
             break;
         }
         const std::vector<TCheckField>& fields = sub && SubTabDef ? subFields : mainFields;
         const qsizetype fieldCount = qsizetype(fields.size());
-        const QList<QStringView> parts = QStringView(text).split(u'/');
-        if (parts.size() - 1 > fieldCount - 1) {
+        // The "/" positions, one scan; more than the structure has fields minus one fail.
+        separators.clear();
+        for (qsizetype at = text.indexOf(u'/'); at >= 0 && separators.size() < fieldCount;
+             at = text.indexOf(u'/', at + 1))
+            separators.append(at);
+        if (separators.size() > fieldCount - 1) {
             info.ErrorStart = 0;
             fail(1864, l, 0, qint32(line.size()));
             break;
         }
+        separators.append(text.size());
         bool failed = false;
         for (qsizetype f = 0; f < fieldCount && !failed; ++f) {
             const TCheckField& field = fields[size_t(f)];
-            const QStringView raw = f < parts.size() ? parts.at(f) : QStringView();
-            info.MaxFieldLen = field.MaxLength;
-            const QStringView trimmedView = trimmedView_(raw);
-            QString value;
-            if (!trimmedView.isEmpty() && (f == 0 || !field.Dictionary.isEmpty())) {
-                value = trimmedView.toString();
-                if (field.Numeric && DecimalSeparator != u'.')
-                    value.replace(DecimalSeparator, u'.');
-            } else if (!trimmedView.isEmpty()) {
-                value = QStringLiteral("x");   // a plain field: only its being filled counts
+            // The part of the field; empty beyond the last one.
+            QStringView raw;
+            if (f < separators.size()) {
+                const qsizetype partStart = f == 0 ? 0 : separators.at(f - 1) + 1;
+                raw = text.mid(partStart, separators.at(f) - partStart);
             }
-            qint32 number = 0;
+            info.MaxFieldLen = field.MaxLength;
+            const QStringView part = trimmedView_(raw);
+            // A numeric field reads the program's decimal separator as ".".
+            QString replaced;
+            QStringView numberText = part;
+            if (f == 0 && field.Numeric && DecimalSeparator != u'.' && part.contains(DecimalSeparator)) {
+                replaced = part.toString();
+                replaced.replace(DecimalSeparator, u'.');
+                numberText = replaced;
+            }
+            qint32 error = 0;
             qint32 length = -1;
-            if (!value.isEmpty() && f > 0) {
+            if (!part.isEmpty() && f > 0) {
                 if (!field.Dictionary.isEmpty()) {
+                    // The field's buffer of the previous line is reused when nobody kept it.
+                    QString& value = fieldTexts[size_t(f)];
+                    if (value.isDetached() && !value.isNull()) {
+                        value.resize(part.size());
+                        std::copy(part.begin(), part.end(), value.data());
+                    } else {
+                        value = part.toString();
+                    }
+                    if (field.Numeric && DecimalSeparator != u'.')
+                        value.replace(DecimalSeparator, u'.');
                     const qint32 layerField = depthTo >= 0 ? depthTo + qint32(f) : -1;
                     info.FieldDictionary = field.Dictionary;
                     info.LayerSEPCombat = LayerStructure && layerField >= 0 && LayerStructure->IsSEPCombat(layerField);
                     info.LayerSepDefWB = LayerStructure && layerField >= 0 ? LayerStructure->GetSEPDefWB(layerField) : 2;
-                    info.LayerFieldData = value;
                     if (!field.DictionaryExists) {
-                        number = 1861;
+                        error = 1861;
                         length = qint32(value.size());
                     } else {
                         if (field.Sep3) {
@@ -262,56 +337,57 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
                                              ? Dictionaries.CheckLong(field.Dictionary, value, kind == TVKK_EditK, info)
                                              : Dictionaries.ValidateMulti(value, info);
                         if (!valid)
-                            number = info.ErrorNumber != 0 ? info.ErrorNumber : 1866;
+                            error = info.ErrorNumber != 0 ? info.ErrorNumber : 1866;
                     }
                 }
-            } else if (!value.isEmpty() && sub) {
-                const qsizetype dash = value.indexOf(u'-');
-                const QString from = trimmed(dash < 0 ? value : value.left(dash));
-                const QString to = dash < 0 ? QString() : trimmed(value.mid(dash + 1));
+                // A plain field passes.
+            } else if (!part.isEmpty() && sub) {
+                const qsizetype dash = numberText.indexOf(u'-');
+                const QStringView from = trimmedView_(dash < 0 ? numberText : numberText.left(dash));
+                const QStringView to = dash < 0 ? QStringView() : trimmedView_(numberText.mid(dash + 1));
                 double fromValue = 0;
                 double toValue = 0;
                 if ((!from.isEmpty() && !readNumber(from, fromValue)) || (!to.isEmpty() && !readNumber(to, toValue)))
-                    number = 1844;
+                    error = 1844;
                 else if ((!from.isEmpty() && (fromValue < mainTop || fromValue > mainBase))
                          || (!to.isEmpty() && (toValue < mainTop || toValue > mainBase)))
-                    number = 1876;
-                if (number != 0)
-                    length = qint32(value.size());
-            } else if (!value.isEmpty()) {
+                    error = 1876;
+                if (error != 0)
+                    length = qint32(part.size());
+            } else if (!part.isEmpty()) {
                 double depth = 0;
-                if (!readNumber(value, depth)) {
-                    number = 1844;
+                if (!readNumber(numberText, depth)) {
+                    error = 1844;
                 } else if (depth < 0 && !negativeAllowed) {
-                    number = 1865;
+                    error = 1865;
                 } else if (depth != 0 || nullBased) {
                     if (haveMainDepth && depth <= mainBase) {
-                        number = 1845;
+                        error = 1845;
                     } else {
                         mainTop = haveMainDepth ? mainBase : 0;
                         mainBase = depth;
                         haveMainDepth = true;
                     }
                 } else {
-                    number = 1845;
+                    error = 1845;
                 }
-                if (number != 0)
-                    length = qint32(value.size());
+                if (error != 0)
+                    length = qint32(part.size());
             } else if (f == 0 && !sub) {
-                number = 1843;
+                error = 1843;
                 length = ToLineEnd;
             } else if (field.Sart) {
-                number = 1637;
+                error = 1637;
                 length = 1;
             }
-            if (number != 0) {
+            if (error != 0) {
                 offset += leadingBlanks(raw);
                 // The check's own errors select from the field's start; a dictionary's start
                 // lies inside the field.
                 if (length >= 0)
                     info.ErrorStart = 0;
                 result.ErrorField = field.LongName;
-                fail(number, l, offset, length);
+                fail(error, l, offset, length);
                 failed = true;
             } else {
                 offset += qint32(raw.size()) + 1;
@@ -328,37 +404,78 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
 // ---- Highlighter ----
 
 TKolvexLayerTextHighlighter::TKolvexLayerTextHighlighter(QTextDocument* document)
-    : QSyntaxHighlighter(document)
+    : QObject(document), FDocument(document)
 {
+    // Changed lines are coloured again; new lines start uncoloured (state -1).
+    connect(document, &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        const QTextBlock last = FDocument->findBlock(from + added);
+        for (QTextBlock block = FDocument->findBlock(from); block.isValid(); block = block.next()) {
+            block.setUserState(-1);
+            if (block == last)
+                break;
+        }
+    });
 }
 
-void TKolvexLayerTextHighlighter::highlightBlock(const QString& text)
+void TKolvexLayerTextHighlighter::rehighlight()
 {
-    qsizetype i = 0;
+    ++FGeneration;
+    FDocument->markContentsDirty(0, FDocument->characterCount());
+}
+
+bool TKolvexLayerTextHighlighter::IsHighlighted(const QTextBlock& block) const
+{
+    return block.userState() == FGeneration;
+}
+
+QList<QTextLayout::FormatRange> TKolvexLayerTextHighlighter::Ranges(const QString& text) const
+{
+    QList<QTextLayout::FormatRange> ranges;
+    const auto add = [&](qsizetype start, qsizetype end, const QTextCharFormat& format) {
+        // Neighbours of the same format form one range.
+        if (!ranges.isEmpty() && ranges.last().start + ranges.last().length == start
+            && ranges.last().format == format) {
+            ranges.last().length += int(end - start);
+            return;
+        }
+        ranges.append({int(start), int(end - start), format});
+    };
+    const QChar* data = text.constData();
     const qsizetype n = text.size();
+    qsizetype i = 0;
     while (i < n) {
-        const QChar c = text.at(i);
+        const QChar c = data[i];
         qsizetype j = i + 1;
         if (c.isDigit()) {
-            while (j < n && (text.at(j).isDigit() || text.at(j) == u'.' || text.at(j) == u','))
+            while (j < n && (data[j].isDigit() || data[j] == u'.' || data[j] == u','))
                 ++j;
-            setFormat(int(i), int(j - i), NumberFormat);
+            add(i, j, NumberFormat);
         } else if (c.isLetter() || c == u'_') {
-            while (j < n && (text.at(j).isLetterOrNumber() || text.at(j) == u'_'))
-                ++j;
             // Identifiers are drawn in the editor's text colour and font (SetEditMode keeps
-            // IdentifierFormat equal to them): no format of their own.
+            // IdentifierFormat equal to them): no range of their own.
+            while (j < n && (data[j].isLetterOrNumber() || data[j] == u'_'))
+                ++j;
         } else if (c == u'"' || c == u'\'') {
-            while (j < n && text.at(j) != c)
+            while (j < n && data[j] != c)
                 ++j;
             if (j < n)
                 ++j;
-            setFormat(int(i), int(j - i), StringFormat);
+            add(i, j, StringFormat);
         } else if (!c.isSpace()) {
-            setFormat(int(i), 1, SymbolFormat);
+            add(i, j, SymbolFormat);
         }
         i = j;
     }
+    return ranges;
+}
+
+void TKolvexLayerTextHighlighter::HighlightBlock(const QTextBlock& block)
+{
+    QTextBlock target = block;
+    target.layout()->setFormats(Ranges(target.text()));
+    target.setUserState(FGeneration);
+    // The line is laid out again with its formats; the document's change record is closed.
+    FDocument->markContentsDirty(block.position(), block.length());
 }
 
 // ---- Editor ----
@@ -383,6 +500,8 @@ TSynLayerEdit::TSynLayerEdit(QWidget* AOwner)
         if (!FLoading && (removed || added))
             AdHocChange(true);
     });
+    FFormatObserver = AddFormatSettingsObserver(
+        [this](const TFormatSettings& settings) { DecimalSeparatorChanged(settings.DecimalSeparator); });
 }
 
 TSynLayerEdit* TSynLayerEdit::CreateKolvex(QWidget* AOwner, bool AllowEdit)
@@ -391,6 +510,7 @@ TSynLayerEdit* TSynLayerEdit::CreateKolvex(QWidget* AOwner, bool AllowEdit)
     if (AOwner)
         edit->setGeometry(AOwner->rect());
     edit->Syntaxer = new TKolvexLayerTextHighlighter(edit->document());
+    edit->viewport()->update();
     edit->ApplyFont();
     edit->KolvexObject = nullptr;
     edit->ActDesc.clear();
@@ -402,13 +522,22 @@ TSynLayerEdit* TSynLayerEdit::CreateKolvex(QWidget* AOwner, bool AllowEdit)
     return edit;
 }
 
-TSynLayerEdit::~TSynLayerEdit() = default;
+TSynLayerEdit::~TSynLayerEdit()
+{
+    RemoveFormatSettingsObserver(FFormatObserver);
+}
 
 void TSynLayerEdit::ApplyFont()
 {
     const TLayerTextDisplay& display = LayerTextDisplay();
-    QFont font(display.FontName, display.FontSize);
-    font.setStyleHint(QFont::Monospace);
+    // The stored face ("Courier New", "FixedSys") drawn through the program's face table.
+    InstallKolvexFontSubstitutes();
+    const QString family = KolvexFontFamily(display.FontName);
+    QFont font;
+    font.setFamilies(family.compare(display.FontName, Qt::CaseInsensitive) == 0
+                         ? QStringList{family}
+                         : QStringList{display.FontName, family});
+    font.setPointSize(display.FontSize);
     font.setBold(display.FontBold);
     setFont(font);
     if (Syntaxer) {
@@ -850,6 +979,21 @@ void TSynLayerEdit::AdHocChange(bool WriteBack)
     }
     if (OnAdHocChangeEvent)
         OnAdHocChangeEvent(this, record);
+}
+
+void TSynLayerEdit::paintEvent(QPaintEvent* event)
+{
+    if (Syntaxer) {
+        const QPointF offset = contentOffset();
+        const qreal bottom = viewport()->rect().bottom();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+            if (blockBoundingGeometry(block).translated(offset).top() > bottom)
+                break;
+            if (block.isVisible() && !Syntaxer->IsHighlighted(block))
+                Syntaxer->HighlightBlock(block);
+        }
+    }
+    QPlainTextEdit::paintEvent(event);
 }
 
 void TSynLayerEdit::contextMenuEvent(QContextMenuEvent* event)

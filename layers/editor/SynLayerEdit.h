@@ -7,7 +7,9 @@
 
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
-#include <QtGui/QSyntaxHighlighter>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCharFormat>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QPlainTextEdit>
 
 class QCheckBox;
@@ -65,13 +67,25 @@ TLayerTextCheckResult LayerTextFullCheck(const QStringList& Lines, const TKClass
 // ---- The editor ----
 
 // Numbers, identifiers, symbols and strings of a layer text, in the colours of the edit mode.
-class TKolvexLayerTextHighlighter : public QSyntaxHighlighter {
+// A line is coloured when it is painted first and again after its text or the formats changed,
+// so loading a long text colours only the lines shown.
+class TKolvexLayerTextHighlighter : public QObject {
 public:
     explicit TKolvexLayerTextHighlighter(QTextDocument* document);
     QTextCharFormat NumberFormat, IdentifierFormat, SymbolFormat, StringFormat;
 
-protected:
-    void highlightBlock(const QString& text) override;
+    // The formats changed: every line is coloured again when it is painted.
+    void rehighlight();
+    // The line is coloured with the current formats.
+    bool IsHighlighted(const QTextBlock& block) const;
+    // Colours the line now.
+    void HighlightBlock(const QTextBlock& block);
+    // The coloured ranges of a line (identifiers take the editor's own text format).
+    QList<QTextLayout::FormatRange> Ranges(const QString& text) const;
+
+private:
+    QTextDocument* FDocument;
+    int FGeneration = 0;
 };
 
 // The full-text editor of one layer table: one layer per line, fields separated by "/".
@@ -100,7 +114,8 @@ public:
     QString GetActFieldName() const;
     // F2, F3 and F6 after the normal handling; Key becomes 0 when consumed.
     void HandleKeyDown(int& Key, Qt::KeyboardModifiers Shift);
-    // Reloads with the new decimal separator when it differs from the one of the loaded text.
+    // Reloads with the new decimal separator when it differs from the one of the loaded text;
+    // called whenever the program installs new format settings.
     void DecimalSeparatorChanged(QChar NewSeparator);
     // Applies the program-wide layer-text font.
     void ApplyFont();
@@ -127,6 +142,8 @@ protected:
     explicit TSynLayerEdit(QWidget* AOwner);
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Colours the lines about to be shown first.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The "/"-field of the caret, counted from 0, and whether the caret line is a sub-layer line.
@@ -142,6 +159,7 @@ private:
     TKolvexLayerTextDictionaryCheck FRegistrationCheck;
     int FLastCaretLine = -1;
     bool FLoading = false;
+    int FFormatObserver = 0;
 };
 
 // The font dialog of the layer-text editor.

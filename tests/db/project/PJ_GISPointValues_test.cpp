@@ -10,6 +10,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <utility>
+
 #include <cpl_conv.h>
 
 #include <gdal.h>
@@ -223,6 +225,46 @@ TEST(GISPointValuesTest, CoordinateSystemFromPRJFiles)
     EXPECT_EQ(BuiltinCoordinateSystemByEPSG(990002, folder.path()).EPSGCode, 990002);
     EXPECT_FALSE(BuiltinCoordinateSystemByEPSG(990003, folder.path()).Known);
     EXPECT_FALSE(BuiltinCoordinateSystemByEPSG(990001, folder.filePath(u"missing"_s)).Known);
+
+    // Conversions through the file's system agree with those of the catalogue's copy of it.
+    const auto viaCatalogue = [](qint32 source, qint32 dest, double x, double y) {
+        BuiltinGISPointValues().ConvertCoordinate2D(source, dest, x, y);
+        return std::pair{x, y};
+    };
+    struct Case {
+        qint32 Source, Dest;
+        double X, Y;
+        qint32 CatalogueSource, CatalogueDest;
+    } cases[] = {
+        {990001, 4326, 3500000, 5800000, 31467, 4326},
+        {4326, 990001, 9.5, 52.3, 4326, 31467},
+        {990001, 990002, 3500000, 5800000, 31467, 31467},
+        {990001, 25832, 3400000, 5500000, 31467, 25832},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(u"%1 -> %2"_s.arg(c.Source).arg(c.Dest).toStdString());
+        double x = c.X;
+        double y = c.Y;
+        BuiltinConvertCoordinate2D(c.Source, c.Dest, x, y, folder.path());
+        const auto expected = viaCatalogue(c.CatalogueSource, c.CatalogueDest, c.X, c.Y);
+        const double tolerance = c.Dest == 4326 ? 1e-8 : 1e-3;
+        EXPECT_NEAR(x, expected.first, tolerance);
+        EXPECT_NEAR(y, expected.second, tolerance);
+    }
+    const auto raises = [&](qint32 source, qint32 dest, const QString& prjFolder) {
+        double x = 3500000;
+        double y = 5800000;
+        try {
+            BuiltinConvertCoordinate2D(source, dest, x, y, prjFolder);
+        } catch (const EKolvexError&) {
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(raises(990003, 4326, folder.path())) << "only a *.prj file counts";
+    EXPECT_TRUE(raises(4326, 990003, folder.path()));
+    EXPECT_TRUE(raises(990001, 4326, folder.filePath(u"missing"_s))) << "the folder is part of the key";
+    EXPECT_FALSE(raises(990001, 4326, folder.path()));
 }
 
 // The start-up step installs the built-in values only where none is installed.

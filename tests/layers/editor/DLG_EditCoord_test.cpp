@@ -3,12 +3,16 @@
 #include "layers/editor/DLG_EditCoord.h"
 
 #include "config/ClassIDRegistry.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "core/collections/TExtIniFile.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/collections/TK_Coll.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/FloatText.h"
 #include "core/util/NumberUtils.h"
+#include "dictionaries/TK_Dictionary.h"
 #include "db/project/PJ_GISPointValues.h"
 #include "db/project/PJ_MapServices.h"
 #include "projects/KolvexObjectStart.h"
@@ -25,7 +29,11 @@
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QHash>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeWidget>
@@ -77,6 +85,7 @@ protected:
         for (const auto& number : numbers)
             defs->AddField(QString::fromUtf16(number.Name), u"N"_s, 14, number.Decimals);
         defs->AddField(u"PLAIN"_s, u"C"_s, 10, 0);
+        defs->AddField(u"BOHRPUNKTK"_s, u"C"_s, 20, 0);
         Table = Object->TABLES_TableNeeded(u"S3STAMM"_s);
         ASSERT_NE(Table, nullptr);
         Record = Object->GENDATA_FindRecord(u"S3STAMM"_s);
@@ -233,6 +242,150 @@ TEST_F(CoordinateDialogTest, ErrorsBeforeTheDialogOpens)
     EXPECT_EQ(message([&] { ShowCoordinatesDialogSep3(Object.get(), &fields, true); }),
               FormatMessagePattern(MessageText(8472), {u"KSYS"_s}));
     EXPECT_TRUE(driver.Records().isEmpty()) << "no dialog opened";
+}
+
+// The map-sheet files answer from a table (a file named in Failing raises); coordinates and
+// systems come from PROJ.
+class TMapSheetFiles final : public IKolvexGISPointValues {
+public:
+    QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG, double X,
+                                     double Y) override
+    {
+        Queries.append(u"%1:%2@%3 %4 %5"_s.arg(QFileInfo(FileName).fileName(), FieldName)
+                           .arg(SourceEPSG)
+                           .arg(X, 0, 'f', 3)
+                           .arg(Y, 0, 'f', 3));
+        if (QFileInfo(FileName).fileName() == Failing)
+            throw EKolvexError::CreateStr(u"cannot be opened"_s);
+        return Sheets.value(QFileInfo(FileName).fileName());
+    }
+    void ConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y) override
+    {
+        BuiltinGISPointValues().ConvertCoordinate2D(SourceEPSG, DestEPSG, X, Y);
+    }
+    TKolvexCoordinateSystem CoordinateSystemByEPSG(qint32 EPSGCode) override
+    {
+        return BuiltinGISPointValues().CoordinateSystemByEPSG(EPSGCode);
+    }
+    QHash<QString, QString> Sheets;
+    QString Failing;
+    QStringList Queries;
+};
+
+class MapSheetTest : public CoordinateDialogTest {
+protected:
+    void SetUp() override
+    {
+        CoordinateDialogTest::SetUp();
+        ASSERT_TRUE(FTemp.isValid());
+        CreateProgramConfig(FTemp.path());
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\r\nNetworkFESK=1\r\nGISTK25=tk25.shp\r\nGISDGK5=dgk5.shp\r\n"
+                                 u"GISTK2=tk2.shp\r\nGISTK25FIELD=BLATT\r\nGISDGK5FIELD=DGK\r\nGISTK2FIELD=NR\r\n"_s);
+        ProgramConfig()->ConfigSpecialFunctions()->ReadFromKolvexIni(ini);
+        ASSERT_TRUE(SpecialFunctionFNetworkFESK());
+        FPrevious = InstallKolvexGISPointValues(&Files);
+        Files.Sheets = {{u"tk25.shp"_s, u"3527"_s}, {u"dgk5.shp"_s, u"0"_s}, {u"tk2.shp"_s, u"3527-12"_s}};
+    }
+    void TearDown() override
+    {
+        if (Dialog)
+            Dialog->Free();
+        InstallKolvexGISPointValues(FPrevious);
+        FreeProgramConfig();
+        CoordinateDialogTest::TearDown();
+    }
+    TDLG_GetCoordinates* Open(const QString& stored)
+    {
+        Set(u"BOHRPUNKTK"_s, stored);
+        Dialog = TKolvexSubForm::Create<TDLG_GetCoordinates>(nullptr);
+        Dialog->SetFields(u"S3STAMM"_s, u"KSYS"_s, u"XCOORD_ORI"_s, u"YCOORD_ORI"_s);
+        Dialog->SetCoordDictionary(Dictionaries->Dictionary.get());
+        Dialog->SetKolvexObject(Object.get());
+        Dialog->Setup();
+        return Dialog;
+    }
+    static QStringList Entries(const QComboBox* combo)
+    {
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i)
+            entries.append(combo->itemText(i));
+        return entries;
+    }
+
+    TMapSheetFiles Files;
+    TDLG_GetCoordinates* Dialog = nullptr;
+
+private:
+    QTemporaryDir FTemp;
+    IKolvexGISPointValues* FPrevious = nullptr;
+};
+
+TEST_F(MapSheetTest, ProposalsFromTheThreeFilesAndThePlausibilityOfTheEntry)
+{
+    struct Row {
+        const char* Label;
+        QString Stored;
+        QString Failing;
+        QStringList Entries;
+        bool Plausible;
+    } rows[] = {
+        {"a stored proposal", u"3527-12"_s, {}, {u"3527"_s, u"3527-12"_s}, true},
+        {"no stored value", {}, {}, {u"3527"_s, u"3527-12"_s}, true},
+        {"a stored value no file returns", u"9999"_s, {}, {u"9999"_s, u"3527"_s, u"3527-12"_s}, false},
+        {"a file that cannot be read: proposals unknown", u"9999"_s, u"dgk5.shp"_s, {u"9999"_s}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Label);
+        Files.Failing = row.Failing;
+        Files.Queries.clear();
+        Open(row.Stored);
+        EXPECT_EQ(Entries(Dialog->Cbx_Bohrpunktkarte), row.Entries);
+        EXPECT_EQ(Dialog->Cbx_Bohrpunktkarte->currentText(), row.Stored) << "the stored value stays selected";
+        EXPECT_EQ(Dialog->DataPlausible(), row.Plausible);
+        EXPECT_EQ(Dialog->ButtonOK->isEnabled(), row.Plausible);
+        EXPECT_FALSE(Dialog->IMG_Valid->pixmap().isNull());
+        EXPECT_TRUE(Dialog->Panel_FESK->isVisibleTo(Dialog));
+        Dialog->Free();
+        Dialog = nullptr;
+    }
+    Files.Failing.clear();
+    Files.Queries.clear();
+    Open(u"9999"_s);
+    EXPECT_EQ(Files.Queries, (QStringList{u"tk25.shp:BLATT@31467 3500000.123 5800000.500"_s,
+                                          u"dgk5.shp:DGK@31467 3500000.123 5800000.500"_s,
+                                          u"tk2.shp:NR@31467 3500000.123 5800000.500"_s}));
+    const QImage invalid = Dialog->IMG_Valid->pixmap().toImage();
+    // Picking a proposal, typing an unknown one and clearing the entry, as the user would.
+    Dialog->Cbx_Bohrpunktkarte->setCurrentIndex(1);
+    EXPECT_TRUE(Dialog->ButtonOK->isEnabled());
+    EXPECT_NE(Dialog->IMG_Valid->pixmap().toImage(), invalid) << "the valid picture";
+    Dialog->Cbx_Bohrpunktkarte->setEditText(u"12"_s);
+    EXPECT_FALSE(Dialog->ButtonOK->isEnabled());
+    Dialog->Cbx_Bohrpunktkarte->setEditText(QString());
+    EXPECT_TRUE(Dialog->ButtonOK->isEnabled());
+    // Another system asks the files again with that system.
+    Files.Queries.clear();
+    Dialog->CBx_Systems->setCurrentIndex(Dialog->CBx_Systems->findText(u"4326"_s));
+    ASSERT_EQ(Files.Queries.size(), 3);
+    EXPECT_TRUE(Files.Queries.first().startsWith(u"tk25.shp:BLATT@4326 "_s));
+}
+
+TEST_F(MapSheetTest, OkStoresTheChosenSheet)
+{
+    Set(u"BOHRPUNKTK"_s, u"9999"_s);
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* widget, const TModalDialogRecord&) {
+        auto* dialog = qobject_cast<TDLG_GetCoordinates*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->ButtonOK->isEnabled());
+        dialog->Cbx_Bohrpunktkarte->setCurrentIndex(dialog->Cbx_Bohrpunktkarte->findText(u"3527"_s));
+        dialog->ButtonOK->click();
+    });
+    QStringList fields;
+    EXPECT_TRUE(ShowCoordinatesDialogSep3(Object.get(), &fields, true));
+    EXPECT_EQ(fields.last(), u"BOHRPUNKTK=3527"_s);
+    EXPECT_EQ(Get(u"BOHRPUNKTK"_s), u"3527"_s);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "layers/editor/SynLayerEdit.h"
 
 #include "core/messages/MessageText.h"
+#include "graphics/primitives/TK_Font.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -10,11 +11,14 @@
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 
+#include <QtGui/QFontInfo>
 #include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 
 #include <gtest/gtest.h>
@@ -90,6 +94,10 @@ TEST_F(SynLayerCheckTest, FirstErrorOfALayerText)
         {"an empty line between layers", {u"1"_s, u""_s, u"2"_s}, 0, 1858, 1, 0, 2048},
         {"an empty sub-layer line between layers", {u"1"_s, u" > "_s, u"2"_s}, 0, 1858, 1, 2, 2048},
         {"too many fields", {u"1/a/b/c/d"_s}, 0, 1864, 0, 0, 9},
+        {"one field less than too many", {u"1//"_s, u"2/ /"_s}, 0, 0, -1, 0, 0},
+        {"depths in every written form",
+         {u"0.5"_s, u"1e0"_s, u"1,25"_s, u"+2"_s, u"2.0000000000000004"_s, u"123456789012345678"_s}, 0, 0, -1, 0, 0},
+        {"an equal depth written otherwise", {u"1.50"_s, u"1,5"_s}, 0, 1845, 1, 0, 3},
         {"depth missing", {u"/S"_s}, 0, 1843, 0, 0, 2048},
         {"negative depth", {u"-1"_s}, 0, 1865, 0, 0, 2},
         {"negative depth allowed", {u"-1"_s}, 1u << D::OptNegAllowed, 0, -1, 0, 0},
@@ -196,6 +204,39 @@ TEST_F(SynLayerEditTest, ColoursFollowTheEditMode)
     EXPECT_TRUE(driver.Records().isEmpty()) << "F6 does nothing in a read-only editor";
 }
 
+// The colours a painted line carries, as "start+length:RRGGBB" (Qt's RGB order).
+QStringList paintedRanges(TSynLayerEdit* edit, int line)
+{
+    edit->viewport()->repaint();
+    QStringList ranges;
+    for (const QTextLayout::FormatRange& range : edit->document()->findBlockByNumber(line).layout()->formats())
+        ranges.append(u"%1+%2:%3"_s.arg(range.start)
+                          .arg(range.length)
+                          .arg(uint(range.format.foreground().color().rgb() & 0xFFFFFF), 6, 16, QChar(u'0')));
+    return ranges;
+}
+
+TEST_F(SynLayerEditTest, PaintedLinesAreColouredAndChangedLinesAgain)
+{
+    QStringList lines{u"1.5/S/\"ab\"//x"_s};
+    for (int i = 0; i < 400; ++i)
+        lines.append(u"%1/G"_s.arg(i + 2));
+    Edit->setPlainText(lines.join(u'\n'));
+    const QStringList first{u"0+3:800080"_s, u"3+1:0000ff"_s, u"5+1:0000ff"_s, u"6+4:ff0000"_s, u"10+2:0000ff"_s};
+    EXPECT_EQ(paintedRanges(Edit, 0), first) << "number, symbols, a string, two neighbouring symbols";
+    EXPECT_TRUE(paintedRanges(Edit, 400).isEmpty()) << "a line not shown yet";
+    Edit->MoveCaretTo(0, 400);
+    Edit->ensureCursorVisible();
+    EXPECT_EQ(paintedRanges(Edit, 400), (QStringList{u"0+3:800080"_s, u"3+1:0000ff"_s}));
+    Edit->MoveCaretTo(0, 0);
+    Edit->ensureCursorVisible();
+    QTest::keyClicks(Edit, u"/"_s);
+    EXPECT_EQ(paintedRanges(Edit, 0).first(), u"0+1:0000ff"_s) << "the typed line is coloured again";
+    Edit->SetEditMode(false);
+    for (const QString& range : paintedRanges(Edit, 0))
+        EXPECT_TRUE(range.endsWith(u":808080"_s)) << range.toStdString();
+}
+
 TEST_F(SynLayerEditTest, LayersAndTheFieldUnderTheCaret)
 {
     Edit->setPlainText(u"1/S/grey\n>1-2/L\n>2-3/L\n2/G"_s);
@@ -276,8 +317,15 @@ TEST_F(SynLayerEditTest, TheFontDialogOffersTwoFacesAndFiveSizes)
     EXPECT_EQ(LayerTextDisplay().FontName, u"FixedSys"_s);
     EXPECT_FALSE(LayerTextDisplay().FontBold);
     Edit->ApplyFont();
-    EXPECT_EQ(Edit->font().family(), u"FixedSys"_s);
+    EXPECT_EQ(Edit->font().family(), u"FixedSys"_s) << "the stored face stays";
     EXPECT_FALSE(Edit->font().bold());
+    // Both faces are drawn with the face table's substitute.
+    for (const QString& face : {u"FixedSys"_s, u"Courier New"_s}) {
+        LayerTextDisplay().FontName = face;
+        Edit->ApplyFont();
+        EXPECT_EQ(QFontInfo(Edit->font()).family(), KolvexFontFamily(face)) << face.toStdString();
+        EXPECT_EQ(Edit->font().families(), (QStringList{face, KolvexFontFamily(face)}));
+    }
 }
 
 } // namespace
@@ -285,6 +333,9 @@ TEST_F(SynLayerEditTest, TheFontDialogOffersTwoFacesAndFiveSizes)
 
 #include "config/ClassIDRegistry.h"
 #include "core/collections/TK_Coll.h"
+#include "core/util/FormatSettings.h"
+#include "dictionaries/frames/DLG_SearchCode.h"
+#include "tables/TK_TableDescription.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
@@ -357,6 +408,102 @@ TEST_F(SynLayerEditObjectTest, WritingBackDropsTrailingEmptyLinesAndLoadingShows
     EXPECT_EQ(Edit->ErrorMsg, u"Depth must be greater than in the previous layer!"_s);
     EXPECT_EQ(Edit->textCursor().blockNumber(), 1);
     EXPECT_EQ(Edit->textCursor().selectionStart(), Edit->textCursor().block().position());
+}
+
+// F2 in a loaded editor, as the user presses it: the code search of the caret field's
+// dictionary opens with the field's codes and their translation; OK inserts the choice at the
+// caret, Cancel and fields without dictionary change nothing.
+TEST_F(SynLayerEditObjectTest, F2SearchesTheDictionaryOfTheFieldUnderTheCaret)
+{
+    SingleDictionaryRegistration registration(u"SOIL"_s, {u"S"_s, u"G"_s, u"U"_s});
+    TKClass_TableStructure* layers2 = Object->TABLES_FindStructure(u"LAYERS2"_s);
+    layers2->FieldDefs()->AddField(u"PETRO"_s, u"C"_s, 20, 0)->SetField_Dic(u"SOIL"_s);
+    ASSERT_NE(Object->TABLES_TableNeeded(u"LAYERS2"_s), nullptr);
+    Host->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Host));
+    QApplication::setActiveWindow(Host);
+    Edit->SetActSV(Object.get(), u"LAYERS2"_s, 1);
+    const qint32 petro = Edit->MainTabDef->FieldDefs()->FindFieldIndex(u"PETRO"_s);
+    ASSERT_GT(petro, 0);
+    const QString prefix = u"1.5"_s + QString(petro, u'/');
+    Edit->setFocus();
+    QTest::keyClicks(Edit, prefix);
+    ASSERT_EQ(Edit->GetActFieldName(), u" PETRO"_s);
+
+    struct Row {
+        const char* Label;
+        QString Typed;      // after the prefix; the caret stays behind it
+        QString Search;     // typed into the search dialog; empty: Cancel
+        QString Codes;
+        QString Line;       // the line afterwards
+    } rows[] = {
+        {"an empty field gets the code", {}, u"g"_s, {}, prefix + u"G"_s},
+        {"the field's code and its text are handed over", u"S"_s, u"u"_s, u"S"_s, prefix + u"SU"_s},
+        {"Cancel keeps the text", u"S"_s, {}, u"S"_s, prefix + u"S"_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Label);
+        Edit->setPlainText(prefix + row.Typed);
+        Edit->MoveCaretTo(int(prefix.size() + row.Typed.size()), 0);
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            auto* search = qobject_cast<TDlgSearchCode*>(dialog);
+            ASSERT_NE(search, nullptr);
+            EXPECT_EQ(search->TheDic, registration.Dictionary.get());
+            EXPECT_EQ(search->TheCodes, row.Codes);
+            EXPECT_EQ(search->TheTranslation.trimmed().isEmpty(), row.Codes.isEmpty()) << "the field's text translated";
+            if (row.Search.isEmpty()) {
+                search->ButtonCancel->click();
+                return;
+            }
+            QTest::keyClicks(search->LBEdit, row.Search);
+            search->ButtonOK->click();
+        });
+        QTest::keyClick(Edit, Qt::Key_F2);
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(Edit->toPlainText(), row.Line);
+        QPoint caret;
+        Edit->GetCaretPos(caret);
+        EXPECT_EQ(caret, QPoint(int(row.Line.size()), 0)) << "behind the insertion";
+    }
+
+    // The depth field has no dictionary; a read-only editor searches nothing.
+    TModalDialogDriver none(300);
+    Edit->MoveCaretTo(1, 0);
+    QTest::keyClick(Edit, Qt::Key_F2);
+    Edit->SetEditMode(false);
+    Edit->MoveCaretTo(int(prefix.size()), 0);
+    QTest::keyClick(Edit, Qt::Key_F2);
+    EXPECT_TRUE(none.Records().isEmpty());
+}
+
+// Installing format settings with another decimal separator reloads the loaded text with it
+// and keeps the caret; the same separator or an editor without object changes nothing.
+TEST_F(SynLayerEditObjectTest, ANewDecimalSeparatorReloadsTheText)
+{
+    const TFormatSettings previous = FormatSettings();
+    TFormatSettings point = previous;
+    point.DecimalSeparator = u'.';
+    InstallFormatSettings(point);
+    TSynLayerEdit* unloaded = TSynLayerEdit::CreateKolvex(Host, true);
+    unloaded->setPlainText(u"1.5"_s);
+    Edit->SetActSV(Object.get(), u"LAYERS"_s, 1);
+    Edit->setPlainText(u"1.5\n3.25"_s);
+    Edit->MoveCaretTo(2, 1);
+    TFormatSettings comma = point;
+    comma.DecimalSeparator = u',';
+    InstallFormatSettings(comma);
+    EXPECT_EQ(Edit->toPlainText(), u"1,5000\n3,2500"_s) << "written back and reloaded with the depth decimals";
+    EXPECT_EQ(Edit->LoadedDecimalSeparator, u',');
+    QPoint caret;
+    Edit->GetCaretPos(caret);
+    EXPECT_EQ(caret, QPoint(2, 1));
+    EXPECT_EQ(unloaded->toPlainText(), u"1.5"_s);
+    Edit->setPlainText(u"2,5"_s);
+    InstallFormatSettings(comma);
+    EXPECT_EQ(Edit->toPlainText(), u"2,5"_s) << "the same separator: no reload";
+    delete unloaded;
+    InstallFormatSettings(previous);
 }
 
 } // namespace
