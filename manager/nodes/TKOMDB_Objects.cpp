@@ -26,6 +26,10 @@
 #include <algorithm>
 #include <utility>
 
+struct TKOMDB_ObjectQueryAccess {
+    static void SetOwnsDefinition(TKOMDB_ObjectQuery& Node, bool Value) { Node.FOwnsDefinition = Value; }
+};
+
 namespace TKOMDB_Objects_impl {
 namespace {
 
@@ -63,6 +67,7 @@ TKOwned<TKOM_Elementar> createQueryNode(TKOM_Elementar& Parent, TPJO_PrjDefObj* 
     TKOwned<TKOMDB_ObjectQuery> node = TK_Kolvex::CreateChild<TKOMDB_ObjectQuery>(&Parent);
     if (OwnsDefinition && Definition)
         Definition->Obj_Free = true;
+    TKOMDB_ObjectQueryAccess::SetOwnsDefinition(*node, Definition && Definition->Obj_Free);
     node->ThePrjDefObj = Definition;
     node->QueryImageIndex = QueryImage == -1 && Definition ? queryImage(*Definition) : QueryImage;
     return TKOwned<TKOM_Elementar>(node.release());
@@ -365,8 +370,10 @@ void TKOMDB_ObjectQuery::FreeRuntimeFields()
 {
     TPJO_PrjDefObj* definition = ThePrjDefObj;
     ThePrjDefObj = nullptr;
-    if (definition && definition->Obj_Free)
+    // A definition of a list is never touched here: the list may be freed already.
+    if (definition && FOwnsDefinition)
         TKOwned<TPJO_PrjDefObj> owned(definition);
+    FOwnsDefinition = false;
     TKOM_Elementar::FreeRuntimeFields();
 }
 

@@ -97,6 +97,11 @@ public:
 protected:
     TKOMDB_ObjectQuery() = default;
     void FreeRuntimeFields() override;
+
+private:
+    friend struct TKOMDB_ObjectQueryAccess;
+    // Fixed when the node is made: a definition it does not own may be gone before the node.
+    bool FOwnsDefinition = false;
 };
 
 // One hit of the parent query node's query.
