@@ -4,6 +4,7 @@
 // children and document link of an object node, the hit list of a query node and the command
 // rows that follow the query and the customer switches.
 
+#include "config/KolvexConfigServices.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "core/collections/TExtIniFile.h"
@@ -15,6 +16,8 @@
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
 #include "documents/TADCObject.h"
+#include "documents/TADCObjectTypeDefs.h"
+#include "lab/TK_DataEditNodeInfo.h"
 #include "documents/TADCObjects.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Documents.h"
@@ -529,12 +532,39 @@ TEST_F(ObjectNodesTest, AProjectListsItsObjectsAndAnObjectItsSystemQueriesAndDoc
     stored.ADC_NAME = Q("Photo");
     stored.ADC_FILE = Q("https://example.org/photo");
     Database->DOCUMENTS_AddDocument(stored, false);
+    // The archive settings and a description type: documents show on objects.
+    ASSERT_NE(ProgramConfig(), nullptr);
+    std::unique_ptr<IADCObjectTypeDefs> previous = std::move(ProgramConfig()->ADCObjectTypeDefs);
+    ProgramConfig()->ADCObjectTypeDefs = std::make_unique<TADCObjectTypeDefs>();
+    struct Restore {
+        std::unique_ptr<IADCObjectTypeDefs>& Previous;
+        ~Restore() { ProgramConfig()->ADCObjectTypeDefs = std::move(Previous); }
+    } restore{previous};
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    definitions->AppendObjectType({Q("BHIMG"), Q("Borehole image"), 1u << 7, {}});
+    Database->DatabaseOTD().AddObjectType(*definitions, Q("BHIMG"), false);
     seven->RefreshDocuments();
     documents = KOMGetDocumentsNode(*seven);
     ASSERT_NE(documents, nullptr);
-    EXPECT_EQ(documents->ADCObjects->Count(),
-              Database->DOCUMENTS_ShowDocumentsOnNode(adcn_Location) ? 2 : 1);
+    ASSERT_TRUE(Database->DOCUMENTS_ShowDocumentsOnNode(adcn_Location));
+    EXPECT_EQ(documents->ADCObjects->Count(), 2);
     EXPECT_EQ(seven->Count(), 2) << "still one documents node";
+
+    // The measurement editor's information and measuring points of the object.
+    TKOwned<TKClass_DataEditNodeInfo> info = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>();
+    seven->DataEdit_GetNodeInfo(info.get());
+    EXPECT_EQ(info->ObjectType(), Q("BOHRUNG"));
+    TKOwned<TKClass_MESEditInvType> entry = TK_Kolvex::CreateRoot<TKClass_MESEditInvType>();
+    entry->SetInvTypeRegType(mprt_LocReg);
+    TStringList invIDs;
+    TStringList invNames;
+    TK_Kolvex* selectors = reinterpret_cast<TK_Kolvex*>(quintptr(1));
+    seven->MESEdit_GetInvIDList(entry.get(), invIDs, invNames, selectors);
+    EXPECT_EQ(selectors, nullptr);
+    ASSERT_EQ(invIDs.Count(), 1);
+    EXPECT_EQ(invIDs.Strings(0), Q("P000010007"));
+    ASSERT_EQ(invNames.Count(), 1);
+    EXPECT_TRUE(invNames.Strings(0).startsWith(Q("P000010007\t"))) << invNames.Strings(0).toStdString();
 
     // An object without register row has no document link.
     TKOMDB_ObjectQuery* other = AddQueryNode(Q("Other"), 0);
@@ -627,8 +657,9 @@ TEST_F(ObjectNodesTest, AQueryNodeOffersTheRowsItsQueryAndTheSwitchesAllow)
             EXPECT_TRUE(offered.contains(ident)) << ident;
         for (const int ident : row.Absent)
             EXPECT_FALSE(offered.contains(ident)) << ident;
-        if (row.Params)
+        if (row.Params) {
             EXPECT_LT(offered.indexOf(CWT_NewQParams), offered.indexOf(CWT_CreateLoc)) << "a row of the definition";
+        }
         project->TreeViewUI_RemoveChildNode(node);
     }
     // All switches at once: the customer rows in their order, before the deleting command.
