@@ -73,16 +73,6 @@ TKOwned<TKOM_Elementar> createQueryNode(TKOM_Elementar& Parent, TPJO_PrjDefObj* 
     return TKOwned<TKOM_Elementar>(node.release());
 }
 
-// The definition's query loaded; none when it cannot be.
-const IKolvexObjectQuery* queryOf(TKOM_Elementar& node)
-{
-    try {
-        return node.ObjectQueryNeeded();
-    } catch (...) {
-        return nullptr;
-    }
-}
-
 // The conditions of the command tables, evaluated in table order.
 enum TCommandCondition : quint8 {
     cc_Always,

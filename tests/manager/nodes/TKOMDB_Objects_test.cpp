@@ -5,6 +5,7 @@
 // rows that follow the query and the customer switches.
 
 #include "config/KolvexConfigServices.h"
+#include "config/TK_FavouredURL.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "core/collections/TExtIniFile.h"
@@ -37,6 +38,9 @@ public:
     qint32 SortNumber = 0;
     bool Params = false;
     int HitsOnRun = 0;
+    TKOwned<TKClass_FavouredQueryURLs> Links = TK_Kolvex::CreateRoot<TKClass_FavouredQueryURLs>();
+
+    TKClass_FavouredQueryURLs* GetFavouredQueryURLs() const override { return Links.get(); }
 
     qint32 SysExecuteSortNumber() const override { return SortNumber; }
     bool HasParams() const override { return Params; }
@@ -604,6 +608,26 @@ TEST_F(ObjectNodesTest, AQueryNodeListsItsHitsAndFindsTheLastOfTheObject)
     Expand(none);
     items.Clear();
     EXPECT_EQ(none->FillListBox(items, Q("P00001"), 1), -1) << "no hits";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Portal links of the query node and of its hits
+
+TEST_F(ObjectNodesTest, QueryAndObjectNodesOfferTheirOwnListOfLinksOnlyWhenItHasLinks)
+{
+    TKOMDB_ObjectQuery* node = AddStoredQuery(*DatabaseNode, Q("Links"), kqkqt_AllObjects);
+    auto* query = static_cast<TKOMSysTestQuery*>(node->ThePrjDefObj->Obj_TKData.get());
+    query->AddLocation(Q("P00001"), 1, Q("B1"));
+    Expand(node);
+    auto* object = ObjectAs<TKOMDB_Object>(node->ChildNode(0));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(node->GetFavouredURLs(), nullptr) << "empty lists";
+    EXPECT_EQ(object->GetFavouredURLs(), nullptr);
+    query->Links->ResultURLs()->AddURL()->SetURLMacro(Q("https://example.org/?id=$%INVID$"));
+    EXPECT_EQ(node->GetFavouredURLs(), nullptr) << "the hits' links are not the query's";
+    EXPECT_EQ(object->GetFavouredURLs(), query->Links->ResultURLs());
+    query->Links->QueryURLs()->AddURL()->SetURLMacro(Q("https://example.org/"));
+    EXPECT_EQ(node->GetFavouredURLs(), query->Links->QueryURLs());
 }
 
 // ---------------------------------------------------------------------------------------------
