@@ -212,6 +212,45 @@ public:
     // The query's pre-selection; none when it has none.
     virtual const IKolvexPreSelection* GetPreSelection() const { return nullptr; }
 
+    // ---- What the object manager's commands and system-query nodes ask; the answers here are
+    // those of a query that offers nothing.
+
+    // The query asks for parameters at run time; one of its single queries carries the
+    // parameter flag (property 3).
+    virtual bool HasParams() const { return false; }
+    virtual bool SingleQueriesAskForParams() const { return false; }
+    // New objects may be created from the query, its hits duplicated, the query exported as
+    // SEP, and it selects the object type (ignoring case).
+    virtual bool CanCreateLoc() const { return false; }
+    virtual bool CanDuplicateLoc() const { return false; }
+    virtual bool CanSEPExport() const { return false; }
+    virtual bool CanLocTypeExport(const QString& ObjectTypeDesc) const
+    {
+        Q_UNUSED(ObjectTypeDesc);
+        return false;
+    }
+    // Byte property 13: the query replaces a generated default query and is hidden from the
+    // object manager's system-query nodes.
+    virtual bool ReplaceDefaultKolvexQuery() const { return false; }
+    // The sort number of the system-execution settings (their integer property 4).
+    virtual qint32 SysExecuteSortNumber() const { return 0; }
+    // The web-map page of the executed query and of one of its hits (ShowMessageOnly set when
+    // the page is a message); empty without map component.
+    virtual QString GetGoogleMapsHtml(bool& ShowMessageOnly, TStringList* TempFileList)
+    {
+        Q_UNUSED(ShowMessageOnly);
+        Q_UNUSED(TempFileList);
+        return QString();
+    }
+    virtual QString GetSingleObjectHTMLForGoogleMap(const TKClass_KQResultObject& Hit, bool& ShowMessageOnly,
+                                                    TStringList* TempFileList)
+    {
+        Q_UNUSED(Hit);
+        Q_UNUSED(ShowMessageOnly);
+        Q_UNUSED(TempFileList);
+        return QString();
+    }
+
 protected:
     virtual ~IKolvexObjectQuery() = default;
 };
@@ -251,9 +290,39 @@ enum TSVQ_ClassError : quint8 {
     klqce_params,
 };
 
+// A set of query result types (one bit per type).
+using TKQ_QueryResultTypes = quint8;
+constexpr TKQ_QueryResultTypes KQQueryResultTypeBit(TKQ_QueryResultType Type)
+{
+    return TKQ_QueryResultTypes(1u << Type);
+}
+
+// One system query of the list: its object query and the file it was loaded from.
+class IKolvexSystemQuery {
+public:
+    // Not owned.
+    virtual TK_Kolvex* GetKQQuery() const = 0;
+    virtual QString FileName() const = 0;
+    // The query is shown under nodes of the kind in the database, for that node condition (the
+    // object type of object and measuring-point nodes) and one of the result types.
+    virtual bool CheckAddQueryToKOM(TKQ_QueryParentNodeType NodeType, TKDODatabase& Database,
+                                    const QString& Condition, TKQ_QueryResultTypes ResultTypes) const = 0;
+
+protected:
+    virtual ~IKolvexSystemQuery() = default;
+};
+
 // The system queries of the configuration and the layer-query files.
 class IKolvexSystemQueries {
 public:
+    // The loaded system queries in list order (not owned); none until the query model installs
+    // its system queries.
+    virtual qsizetype SystemQueryCount() { return 0; }
+    virtual IKolvexSystemQuery* SystemQueryAt(qsizetype Index)
+    {
+        Q_UNUSED(Index);
+        return nullptr;
+    }
     // The object query (not owned) of the system query that replaces the generated default
     // query of that result type and name in the database; none when none does.
     virtual TK_Kolvex* FindReplaceDefaultQuery(TKDODatabase& Database, TKQ_QueryResultType ResultType,

@@ -13,6 +13,8 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 
+#include <QtCore/QHash>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -105,14 +107,19 @@ void TPJO_Database::LOCATION_ReadREGInfo(const TStringList& INVIDList, const QSt
 void TPJO_Database::LOCATION_ReadREGNames(quint8 ObjectType, TStringList& INVIDList)
 {
     TStringList ids;
-    for (qsizetype i = 0; i < INVIDList.Count(); ++i)
-        ids.Add(INVIDList.Names(i).isEmpty() ? INVIDList.Strings(i) : INVIDList.Names(i));
-    const auto setName = [&INVIDList](const QString& id, const QString& name) {
-        for (qsizetype i = 0; i < INVIDList.Count(); ++i) {
-            const QString entry = INVIDList.Names(i).isEmpty() ? INVIDList.Strings(i) : INVIDList.Names(i);
-            if (entry == id)
-                INVIDList.SetStrings(i, id + INVIDList.NameValueSeparator() + name);
-        }
+    // The entries of each identifier, found once: a name is set on every entry of its identifier.
+    QHash<QString, QList<qsizetype>> entries;
+    for (qsizetype i = 0; i < INVIDList.Count(); ++i) {
+        const QString id = INVIDList.Names(i).isEmpty() ? INVIDList.Strings(i) : INVIDList.Names(i);
+        ids.Add(id);
+        entries[id].append(i);
+    }
+    const auto setName = [&INVIDList, &entries](const QString& id, const QString& name) {
+        const auto found = entries.constFind(id);
+        if (found == entries.constEnd())
+            return;
+        for (const qsizetype i : *found)
+            INVIDList.SetStrings(i, id + INVIDList.NameValueSeparator() + name);
     };
     const QString locReg = KDO_GetPrjSQLTabName(u"LOC_LOCREG"_s).trimmed();
     if (ObjectType == 0) {

@@ -1,5 +1,7 @@
 #include "db/project/TK_KQQuery.h"
 
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/legacy/KL3_ImportFilters.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_Property.h"
@@ -123,6 +125,54 @@ void TKClass_KQQuery::ExecuteQuery(TPJO_Database& Database, TK_Kolvex* Project, 
         FResult->GetObjects()->AddLocationObject(id, name.isEmpty() ? id : name);
     }
     SetExecuted(true);
+}
+
+bool TKClass_KQQuery::CanCreateLoc() const
+{
+    switch (GetQueryType()) {
+    case kqkqt_AllObjects:
+    case kqkqt_AllObjectsReplace:
+        return true;
+    case kqkqt_LocTypes: {
+        const TKClass_ObjectTypeDefinitions* types = ObjectTypeDefinitions();
+        return types && types->HasObjectType(GetLocDesc(), true);
+    }
+    default:
+        return false;
+    }
+}
+
+bool TKClass_KQQuery::CanDuplicateLoc() const
+{
+    if (GetQueryExecuteType() != kqqet_sqlselect)
+        return false;
+    switch (GetQueryType()) {
+    case kqkqt_AllObjects:
+    case kqkqt_LocTypes:
+    case kqkqt_User:
+    case kqkqt_UserSys:
+    case kqkqt_SysExecute:
+    case kqkqt_AllObjectsReplace:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TKClass_KQQuery::CanSEPExport() const
+{
+    if (GetQueryType() != kqkqt_LocTypes)
+        return true;
+    const QString type = GetLocDesc();
+    if (type.compare(QStringLiteral("ABDBSEP3"), Qt::CaseInsensitive) == 0)
+        return false;
+    const TSVO_SEPFltrs* filters = SEPImportExportFilters();
+    return filters && filters->GetFltr(type);
+}
+
+bool TKClass_KQQuery::CanLocTypeExport(const QString& ObjectTypeDesc) const
+{
+    return GetQueryType() == kqkqt_LocTypes && GetLocDesc().compare(ObjectTypeDesc, Qt::CaseInsensitive) == 0;
 }
 
 QString TKClass_KQQuery::GetLocDesc() const

@@ -70,8 +70,15 @@ public:
     bool IsExecuted() const override { return FExecuted; }
     qint32 RecCnt() const override { return FExecuted ? ObjectCount() : 0; }
     TKClass_KQResult* GetQueryResult() const override { return FResult.get(); }
+    // All objects: creatable; an object type: when the system's object types may create it.
+    bool CanCreateLoc() const override;
+    // SQL queries of all objects, object types and the user's and system queries.
+    bool CanDuplicateLoc() const override;
+    // Not for an object type "ABDBSEP3" or one without SEP filter.
+    bool CanSEPExport() const override;
+    bool CanLocTypeExport(const QString& ObjectTypeDesc) const override;
 
-    bool ReplaceDefaultKolvexQuery() const { return GetPVBoolean(PropReplaceDefaultKolvexQuery); }
+    bool ReplaceDefaultKolvexQuery() const override { return GetPVBoolean(PropReplaceDefaultKolvexQuery); }
     void SetReplaceDefaultKolvexQuery(bool Value) { SetPVBoolean(PropReplaceDefaultKolvexQuery, Value); }
     QString DefaultKolvexQueryName() const { return GetPVString(PropDefaultKolvexQueryName); }
     void SetDefaultKolvexQueryName(const QString& Value) { SetPVString(PropDefaultKolvexQueryName, Value); }

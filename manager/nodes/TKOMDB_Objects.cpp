@@ -1,9 +1,11 @@
 #include "manager/nodes/TKOMDB_Objects.h"
 
+#include "config/TK_FavouredURL.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "config/TK_KolvexConfigSystem.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_PrjDefObj.h"
@@ -11,10 +13,22 @@
 #include "db/project/PJ_Services.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
+#include "db/project/TK_ProjectParams.h"
+#include "lab/TK_DataEditNodeInfo.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_Documents.h"
 #include "projects/TK_DatabaseProject.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMethods.h"
+
+#include <QtCore/QList>
+
+#include <algorithm>
+#include <utility>
+
+struct TKOMDB_ObjectQueryAccess {
+    static void SetOwnsDefinition(TKOMDB_ObjectQuery& Node, bool Value) { Node.FOwnsDefinition = Value; }
+};
 
 namespace TKOMDB_Objects_impl {
 namespace {
@@ -53,19 +67,10 @@ TKOwned<TKOM_Elementar> createQueryNode(TKOM_Elementar& Parent, TPJO_PrjDefObj* 
     TKOwned<TKOMDB_ObjectQuery> node = TK_Kolvex::CreateChild<TKOMDB_ObjectQuery>(&Parent);
     if (OwnsDefinition && Definition)
         Definition->Obj_Free = true;
+    TKOMDB_ObjectQueryAccess::SetOwnsDefinition(*node, Definition && Definition->Obj_Free);
     node->ThePrjDefObj = Definition;
     node->QueryImageIndex = QueryImage == -1 && Definition ? queryImage(*Definition) : QueryImage;
     return TKOwned<TKOM_Elementar>(node.release());
-}
-
-// The definition's query loaded; none when it cannot be.
-const IKolvexObjectQuery* queryOf(TKOM_Elementar& node)
-{
-    try {
-        return node.ObjectQueryNeeded();
-    } catch (...) {
-        return nullptr;
-    }
 }
 
 // The conditions of the command tables, evaluated in table order.
@@ -94,6 +99,8 @@ enum TCommandCondition : quint8 {
     cc_ImportSpecial,
     cc_ImportPDA,
     cc_Import,
+    cc_FormPrint,
+    cc_LayerQueries,
 };
 
 struct TCommandRow {
@@ -112,6 +119,7 @@ constexpr TCommandRow kObjectCommands[] = {
     {cc_DataWritable, CWT_BASEditor, 25, 2314},
     {cc_DataWritable, CWT_MESEditor, 33, 6210},
     {cc_Graphics, CWT_GrfMain, 0, 0},
+    {cc_FormPrint, CWT_PrnSVZ, 24, 2391},
     {cc_WebPortal, CWT_WebPortalDisplay, 0, 0},
     {cc_WebMap, CWT_GoogleMapDisplay, 74, 4905},
     {cc_Always, CWT_XMLExport, 102, 5703},
@@ -142,6 +150,7 @@ constexpr TCommandRow kObjectsCommands[] = {
     {cc_ImportPDA, CWT_ImportPDA, 100, 7701},
     {cc_Import, CWT_ImportPerlix, 67, 2586},
     {cc_Import, CWT_ImportGeneralData, 121, 4143},
+    {cc_LayerQueries, CWT_KLQManager, 84, 1145},
     {cc_Popup, CWT_Refresh, 0, 2378},
 };
 
@@ -150,6 +159,35 @@ const TKClass_KolvexConfigSpecialFunctions* specialFunctions()
     const TKClass_KolvexConfig* config = ProgramConfig();
     return config ? config->ConfigSpecialFunctions() : nullptr;
 }
+
+// The customer rows that object and query nodes share.
+bool customerRowOffered(const TKOM_Elementar& Node, const TCommandRow& Row,
+                        const TKClass_KolvexConfigSpecialFunctions* Functions)
+{
+    if (!Functions)
+        return false;
+    switch (Row.Condition) {
+    case cc_VOSK:
+        return Functions->NetworkVOSK() && Node.IsUserMethod(Row.Ident);
+    case cc_WTHXVN:
+        return Functions->NetworkWTHXVN() && Node.IsUserMethod(Row.Ident);
+    case cc_VRIMDULP:
+        return Functions->GetShowMethod_VRIMDULPImportExtData();
+    case cc_QZ:
+        return Functions->NetworkQZ();
+    default:
+        return false;
+    }
+}
+
+const TKClass_ObjectTypeDefinitions* databaseTypes(const TPJO_Database* Database)
+{
+    return Database ? dynamic_cast<const TKClass_ObjectTypeDefinitions*>(&Database->DatabaseOTD()) : nullptr;
+}
+
+// The name of the query the customer's SEP3 import belongs to.
+const QString kSEP3ImportQuery = QStringLiteral("Altlastenaufschluss (2.Fassung)");
+constexpr qint32 kSystemQueryImage = 235;
 
 // Adds the row's command; the graphics, portal and map rows have their own forms.
 void addCommand(TKOM_Elementar& Node, const TCommandRow& Row)
@@ -203,8 +241,10 @@ void TKOMDB_Objects::TreeViewUI_AddChildsOnExpand()
     const auto addQuery = [this](TPJO_PrjDefObj* definition) {
         return InsertChildNode(createQueryNode(*this, definition, false, -1));
     };
+    const TKQ_QueryResultTypes objects = KQQueryResultTypeBit(kqqrt_loc);
     if (!GetProjektKnoten()) {
-        // A one-table-set database without project: the database's own definitions.
+        // A one-table-set database without project: its system queries, its own definitions.
+        AddSystemQueriesNodes(*this, kqqn_DatabaseQueries, objects, QString());
         TPJO_PrjDefs& definitions = database->DatabaseDEF();
         for (qsizetype i = 0; i < definitions.Count(); ++i) {
             TPJO_PrjDefObj* definition = definitions.Item(i);
@@ -217,15 +257,21 @@ void TKOMDB_Objects::TreeViewUI_AddChildsOnExpand()
     if (!project)
         return;
     TPJO_PrjDefs& definitions = project->PrjDEF();
-    // The generated definitions first, then the stored ones.
+    // The generated definitions (each only when its query may be shown), the system queries,
+    // then the stored definitions.
     for (const bool generated : {true, false}) {
+        if (!generated)
+            AddSystemQueriesNodes(*this, kqqn_ProjectQueries, objects, QString());
         for (qsizetype i = 0; i < definitions.Count(); ++i) {
             TPJO_PrjDefObj* definition = definitions.Item(i);
             if (!definition || (definition->Obj_Ident == -1) != generated)
                 continue;
             if (!definition->IsLocQuery() && !definition->IsLocGroup())
                 continue;
-            addQuery(definition);
+            auto* node = ObjectAs<TKOMDB_ObjectQuery>(addQuery(definition));
+            IKolvexObjectQuery* query = ObjectQueryOf(definition->Obj_TKData.get());
+            if (generated && node && query && !node->CheckAddQueryToKOM(query))
+                TreeViewUI_RemoveChildNode(node);
         }
     }
 }
@@ -292,6 +338,10 @@ void TKOMDB_Objects::GetMethodList()
         case cc_Import:
             offered = CanImportLoc();
             break;
+        case cc_LayerQueries:
+            offered = database->HasKLQTabs &&
+                      (project ? project->CanModifyQuery() : !database->IsReadOnly());
+            break;
         case cc_Popup:
             offered = true;
             break;
@@ -310,8 +360,10 @@ void TKOMDB_ObjectQuery::FreeRuntimeFields()
 {
     TPJO_PrjDefObj* definition = ThePrjDefObj;
     ThePrjDefObj = nullptr;
-    if (definition && definition->Obj_Free)
+    // A definition of a list is never touched here: the list may be freed already.
+    if (definition && FOwnsDefinition)
         TKOwned<TPJO_PrjDefObj> owned(definition);
+    FOwnsDefinition = false;
     TKOM_Elementar::FreeRuntimeFields();
 }
 
@@ -380,6 +432,8 @@ void TKOMDB_ObjectQuery::GetMethodList()
     const bool mirt = definition.IsMIRTProjektQuery() && definition.Obj_Opt == 0 && methods &&
                       !methods->HasMethodForm(CWT_ProjectBuildMIRT);
     const TMethodIdent duplicate = IsInProjektOfOneTableSetDB() ? CWT_DuplQGProjekt : CWT_DuplQG;
+    const bool params = query->HasParams() || query->SingleQueriesAskForParams();
+    const TKClass_KolvexConfigSpecialFunctions* functions = TKOMDB_Objects_impl::specialFunctions();
     // 3. The commands, in the order of the list.
     if (methods && methods->ObjectGroup_CanAddToGroup(this))
         AddIconMethod(CWT_AddToLocGroup, 11, 2340, -1);
@@ -399,21 +453,27 @@ void TKOMDB_ObjectQuery::GetMethodList()
     } else if (stored) {
         if (CanModifyQuery())
             AddIconMethod(CWT_BuildLocQuery, 8, 2317, -1);
+        if (params)
+            AddIconMethod(CWT_NewQParams, 43, 2514, -1);
         if (CanDuplicateQuery())
             AddIconMethod(duplicate, 44, 2537, -1);
         if (CanModifyQuery())
             AddIconMethod(CWT_DelLocQuery, 13, 2342, -1);
     } else if (definition.Obj_Config) {
+        if (params)
+            AddIconMethod(CWT_NewQParams, 43, 2514, -1);
         const TKClass_KolvexConfig* config = ProgramConfig();
         if (config && config->ConfigSystem() && config->ConfigSystem()->SystemEdit())
             AddIconMethod(CWT_BuildLocQuery, 8, 2317, -1);
         if (CanDuplicateQuery())
             AddIconMethod(duplicate, 44, 2537, -1);
     }
-    if (mayAdd)
+    if (mayAdd && query->CanCreateLoc())
         AddIconMethod(query->GetLocDesc().isEmpty() ? CWT_CreateLoc : CWT_CreateLocFunc, 7, 2318, -1);
     AddGraphicMethod();
     AddWebPortalMethods();
+    if (CanFormPrint())
+        AddIconMethod(CWT_PrnSVZ, 24, 2391, -1);
     const bool mapOpen = methods && methods->HasMethodForm(CWT_GoogleMapDisplay);
     AddIconMethod(mapOpen ? CWT_RebuildGoogleMapDisplay : CWT_GoogleMapDisplay, 74, 4905, -1);
     if (methods && methods->CrossSection_CanShowMethod())
@@ -430,6 +490,21 @@ void TKOMDB_ObjectQuery::GetMethodList()
     AddIconMethod(CWT_XMLExport, 102, 5703, -1);
     if (const IKolvexObjectTypeDefinitions* types = GetNodeDatabaseOTD(); types && types->HasObjectType(QStringLiteral("K1BORLOG")))
         AddIconMethod(CWT_ExportAGS, 42, 5416, -1);
+    const TKClass_ObjectTypeDefinitions* types = TKOMDB_Objects_impl::databaseTypes(database);
+    if (query->CanSEPExport() && types && types->CountObjectTypes(1) > 0)
+        AddIconMethod(CWT_ExportSEP, 17, 2374, -1);
+    if (query->CanLocTypeExport(QStringLiteral("KABLOKAT")))
+        AddIconMethod(CWT_KABExport, 101, 7716, -1);
+    if (functions && functions->NetworkCalvores() && query->QueryName() == TKOMDB_Objects_impl::kSEP3ImportQuery)
+        AddIconMethod(CWT_SEP3Import, 108, 7776, -1);
+    if (functions && functions->NetworkLKORL())
+        AddIconMethod(CWT_VorexConnect, 106, 7753, -1);
+    for (const TKOMDB_Objects_impl::TCommandRow& row : TKOMDB_Objects_impl::kObjectCommands) {
+        if (TKOMDB_Objects_impl::customerRowOffered(*this, row, functions))
+            AddIconMethod(row.Ident, row.Image, row.Caption, -1);
+    }
+    if (functions && functions->NetworkDULP())
+        AddIconMethod(CWT_GRASK_Sep3Convert, 120, 6017, -1);
     if (!groupEditor && database->CanDeleteLoc() && !database->LocCreatePRAD() &&
         (!project || project->CanDelLocation()))
         AddIconMethod(CWT_DeleteAllLocs, 9, 2448, -1);
@@ -610,17 +685,16 @@ void TKOMDB_Object::GetMethodList()
             offered = database->DOCUMENTS_AllowOnNode(adcn_Location);
             break;
         case cc_VOSK:
-            offered = functions && functions->NetworkVOSK() && IsUserMethod(row.Ident);
-            break;
         case cc_WTHXVN:
-            offered = functions && functions->NetworkWTHXVN() && IsUserMethod(row.Ident);
-            break;
         case cc_VRIMDULP:
-            offered = functions && functions->GetShowMethod_VRIMDULPImportExtData();
-            break;
         case cc_QZ:
-            offered = functions && functions->NetworkQZ();
+            offered = customerRowOffered(*this, row, functions);
             break;
+        case cc_FormPrint: {
+            const auto* queryNode = ObjectAs<TKOMDB_ObjectQuery>(GetKnotenOfKind(komnk_ObjectQuery));
+            offered = queryNode && queryNode->CanFormPrint();
+            break;
+        }
         case cc_LabOrder:
             offered = labOrder && IsUserMethod(row.Ident);
             break;
@@ -628,7 +702,7 @@ void TKOMDB_Object::GetMethodList()
             offered = labOrder && functions && functions->LaborSolution();
             break;
         case cc_Duplicate:
-            offered = database->CanDupLoc() && (!project || project->CanAddLocation());
+            offered = CanDuplicateLoc() && database->CanDupLoc() && (!project || project->CanAddLocation());
             break;
         case cc_Delete:
             offered = !groupEditor && !addObjectsWindow && database->CanDeleteLoc() &&
@@ -651,6 +725,294 @@ bool TKOMDB_Object::IsADCINVID(const QString& INVID) const
 }
 
 // ---------------------------------------------------------------------------------------------
+// TKOMDB_ObjectQuery: links, maps, editors, lists
+
+void TKOMDB_ObjectQuery::AfterRefresh()
+{
+    if (TKolvexMethods* methods = KOMRunningMethods())
+        methods->ReConnectNode(this);
+}
+
+TKClass_FavouredLayouts* TKOMDB_ObjectQuery::GetFavouredLayouts()
+{
+    const IKolvexObjectQuery* query = TKOMDB_Objects_impl::loadedQuery(ThePrjDefObj);
+    return query ? query->GetFavouredQueryLayouts(false) : nullptr;
+}
+
+TKClass_FavouredURLs* TKOMDB_ObjectQuery::GetFavouredURLs()
+{
+    const IKolvexObjectQuery* query = TKOMDB_Objects_impl::loadedQuery(ThePrjDefObj);
+    const TKClass_FavouredQueryURLs* links = query ? query->GetFavouredQueryURLs() : nullptr;
+    TKClass_FavouredURLs* list = links ? links->QueryURLs() : nullptr;
+    return list && list->Count() > 0 ? list : nullptr;
+}
+
+QString TKOMDB_ObjectQuery::GetGoogleMapsHtml(bool& ShowMessageOnly, TStringList* ATempFileList)
+{
+    IKolvexObjectQuery* query = ObjectQueryOf(ThePrjDefObj ? ThePrjDefObj->Obj_TKData.get() : nullptr);
+    if (!query)
+        return QString();
+    ExecutedObjectQuery(query);
+    return query->GetGoogleMapsHtml(ShowMessageOnly, ATempFileList);
+}
+
+void TKOMDB_ObjectQuery::DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* DataEditNodeInfo)
+{
+    IKolvexObjectQuery* query = ObjectQueryOf(ThePrjDefObj ? ThePrjDefObj->Obj_TKData.get() : nullptr);
+    if (query && query->IsExecuted() && query->ObjectCount() > 0)
+        DataEdit_GetResultObjectNodeInfo(query, query->ObjectAt(0), DataEditNodeInfo);
+}
+
+void TKOMDB_ObjectQuery::MESEdit_GetInvIDList(TKClass_MESEditInvType* MESEditInvType, const QString& SampleTableDesc,
+                                              TStringList& INVIDNames)
+{
+    Q_UNUSED(MESEditInvType);
+    if (!GetDatabase())
+        return;
+    if (Count() == 0) {
+        bool allowed = false;
+        ExpandingEvent(allowed);
+    }
+    const TKClass_ObjectTypeDefinitions* types = TKOMDB_Objects_impl::databaseTypes(GetDatabase());
+    if (!types)
+        return;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        auto* object = ObjectAs<TKOMDB_Object>(CollectionItemClass(i));
+        if (!object)
+            continue;
+        object->LOCREGInfoNeeded();
+        if (types->TableStructureByDescriptorExt(SampleTableDesc, object->LocReg_LTDesc))
+            INVIDNames.Add(object->GetQueryTemplateObjectID() + u'\t' + object->UserClassName());
+    }
+}
+
+bool TKOMDB_ObjectQuery::CanFormPrint() const
+{
+    const TKClass_ObjectTypeDefinitions* types = TKOMDB_Objects_impl::databaseTypes(GetDatabase());
+    return types && types->HasDIN4022PrintTableNames(QString());
+}
+
+qint32 TKOMDB_ObjectQuery::FillListBox(TStringList& Items, const QString& SelPrjID, qint32 SelLocationID) const
+{
+    const IKolvexObjectQuery* query = TKOMDB_Objects_impl::loadedQuery(ThePrjDefObj);
+    if (!query || !query->IsExecuted() || query->ObjectCount() == 0)
+        return -1;
+    qint32 selected = -1;
+    for (qint32 i = 0; i < query->ObjectCount(); ++i) {
+        TKClass_KQResultObject* hit = query->ObjectAt(i);
+        if (!hit)
+            continue;
+        const qsizetype index = Items.AddObject(hit->VisName(), hit);
+        bool number = false;
+        const qint32 locID = hit->ObjectIdent().mid(6, 4).toInt(&number);
+        if (number && hit->GetPRJID() == SelPrjID && locID == SelLocationID)
+            selected = qint32(index);
+    }
+    return selected;
+}
+
+bool TKOMDB_ObjectQuery::CheckAddQueryToKOM(IKolvexObjectQuery* KQQuery)
+{
+    if (!KQQuery || !KQQuery->SysExecuteNotEmpty() || KQQuery->HasParams())
+        return true;
+    ExecutedObjectQuery(KQQuery);
+    return KQQuery->ObjectCount() > 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TKOMDB_Object: children, documents, editors
+
+void TKOMDB_Object::TreeViewUI_AddChildsOnExpand()
+{
+    TPJO_Database* database = GetDatabase();
+    if (database && KolvexSystemQueries().HasNodeQueries(kqqn_Location, *database)) {
+        LOCREGInfoNeeded();
+        AddSystemQueriesNodes(*this, kqqn_Location,
+                              KQQueryResultTypeBit(kqqrt_loc) | KQQueryResultTypeBit(kqqrt_mes), LocReg_LTDesc);
+    }
+    const TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
+    if (!kinds.AddDocumentsNode)
+        return;
+    kinds.AddDocumentsNode(*this);
+    TKOMDB_Documents* documents = KOMGetDocumentsNode(*this);
+    if (documents && documents != static_cast<TK_Kolvex*>(this) && Count() == 1)
+        documents->TreeViewUI_ExpandNode(false);
+}
+
+TKClass_FavouredLayouts* TKOMDB_Object::GetFavouredLayouts()
+{
+    return PKQ_TKQuery ? PKQ_TKQuery->GetFavouredQueryLayouts(true) : nullptr;
+}
+
+TKClass_FavouredURLs* TKOMDB_Object::GetFavouredURLs()
+{
+    const TKClass_FavouredQueryURLs* links = PKQ_TKQuery ? PKQ_TKQuery->GetFavouredQueryURLs() : nullptr;
+    TKClass_FavouredURLs* list = links ? links->ResultURLs() : nullptr;
+    return list && list->Count() > 0 ? list : nullptr;
+}
+
+QString TKOMDB_Object::GetGoogleMapsHtml(bool& ShowMessageOnly, TStringList* ATempFileList)
+{
+    if (!PKQ_TKQuery || !PKQ_TKObject)
+        return TKOM_Elementar::GetGoogleMapsHtml(ShowMessageOnly, ATempFileList);
+    return PKQ_TKQuery->GetSingleObjectHTMLForGoogleMap(*PKQ_TKObject, ShowMessageOnly, ATempFileList);
+}
+
+TK_Kolvex* TKOMDB_Object::ProjektNeeded() const
+{
+    return PKQ_TKQuery && PKQ_TKObject ? PKQ_TKQuery->ProjektNeeded(*PKQ_TKObject) : nullptr;
+}
+
+void TKOMDB_Object::CheckObjectDetailData(TKQCheckDetail Chk)
+{
+    if (PKQ_TKQuery && PKQ_TKObject)
+        PKQ_TKQuery->CheckObjectDetailData(*PKQ_TKObject, KQCheckDetailBit(Chk));
+}
+
+bool TKOMDB_Object::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TPJO_Database*& Database,
+                                   TADC_TreeEntryType& LinkObjType)
+{
+    TKOM_Elementar::GetADCLinkInfo(PRJID, INVID, READONLY, Database, LinkObjType);
+    TPJO_Database* database = GetDatabase();
+    auto* project = database ? ObjectAs<TKClass_DatabaseProject>(ProjektNeeded()) : nullptr;
+    if (!project)
+        return false;
+    LOCREGInfoNeeded();
+    if (LocReg_LTDesc.isEmpty())
+        return false;
+    PRJID = PrivPRJID;
+    INVID = LocReg_INVID;
+    LinkObjType = AdcTet_Location;
+    Database = database;
+    READONLY = database->ADCReadOnly() || project->IsReadOnly() || (LocReg_Opt & 1) != 0;
+    return true;
+}
+
+void TKOMDB_Object::RefreshDocuments()
+{
+    const TPJO_Database* database = GetDatabase();
+    if (!database || !database->DOCUMENTS_ShowDocumentsOnNode(adcn_Location))
+        return;
+    // Children not loaded yet get their documents node with the first expansion.
+    if (Count() > 0) {
+        if (TKOMDB_Documents* documents = KOMGetDocumentsNode(*this);
+            documents && documents != static_cast<TK_Kolvex*>(this))
+            TreeViewUI_RemoveChildNode(documents);
+        if (const TKOMDB_ChildKinds& kinds = KOMDBChildKinds(); kinds.AddDocumentsNode)
+            kinds.AddDocumentsNode(*this);
+    }
+    CheckObjectDetailData(chkd_adc);
+    TreeViewUI_RefreshImage();
+    TreeViewUI_SetHasChildren(NodeHasChildren());
+}
+
+void TKOMDB_Object::DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* DataEditNodeInfo)
+{
+    TPJO_Database* database = GetDatabase();
+    auto* project = ObjectAs<TKClass_DatabaseProject>(ProjektNeeded());
+    if (!DataEditNodeInfo || !database || !project)
+        return;
+    project->LOCREG_ReadInfoDynamicUnits(PrivLOCID, lrlAll);
+    const TPJO_LOCRegInfo& info = project->LOCRegInfo();
+    database->MEASUREMENTS_GetInvTypes(info.LocType, *DataEditNodeInfo->GetNodeInvTypes());
+    DataEditNodeInfo->SetNodeUnitConversionType(info.UnitConversionType());
+    DataEditNodeInfo->SetNodeUnitDestination(info.DstUnitType());
+    DataEditNodeInfo->SetObjectType(info.LocType);
+    DataEditNodeInfo->SetMesDataReadOnly(project->MesDataReadOnly());
+}
+
+void TKOMDB_Object::MESEdit_GetInvIDList(TKClass_MESEditInvType* MESEditInvType, TStringList& INVIDs,
+                                         TStringList& INVIDNames, TK_Kolvex*& Selectors)
+{
+    Selectors = nullptr;
+    auto* project = ObjectAs<TKClass_DatabaseProject>(ProjektNeeded());
+    if (!project || !MESEditInvType)
+        return;
+    project->LOCREG_ReadInfoDynamicUnits(PrivLOCID, lrlAll);
+    const TMesPointRegType regType = MESEditInvType->GetInvTypeRegType();
+    project->MES_GetInvIDList(regType, MESEditInvType->SampleTypeNumber(), INVIDs);
+    project->LOCRegInfo().GetNamesListDic(INVIDs, regType, INVIDNames);
+}
+
+TKClass_ProjectParams* TKOMDB_Object::GetProjectParams() const
+{
+    const TKClass_KQResult* result = PKQ_TKQuery ? PKQ_TKQuery->GetQueryResult() : nullptr;
+    const TKClass_ProjectList* projects = result ? result->GetProjects() : nullptr;
+    return projects ? projects->FindProjectParams(PrivPRJID) : nullptr;
+}
+
+QString TKOMDB_Object::INV_ID() const
+{
+    auto* self = const_cast<TKOMDB_Object*>(this);
+    self->LOCREGInfoNeeded();
+    return LocReg_INVID;
+}
+
+// ---------------------------------------------------------------------------------------------
+// System-query nodes
+
+QString SystemQuerySortKey(const IKolvexObjectQuery& Query)
+{
+    return QStringLiteral("%1").arg(Query.SysExecuteSortNumber(), 10, 10, QLatin1Char('0')) + Query.QueryName();
+}
+
+void AddSystemQueriesNodes(TKOM_Elementar& Node, TKQ_QueryParentNodeType ParentNodeType,
+                           TKQ_QueryResultTypes ResultTypes, const QString& ACondition)
+{
+    TPJO_Database* database = Node.GetDatabase();
+    if (!database)
+        return;
+    IKolvexSystemQueries& systemQueries = KolvexSystemQueries();
+    QList<std::pair<QString, const IKolvexSystemQuery*>> kept;
+    for (qsizetype i = 0; i < systemQueries.SystemQueryCount(); ++i) {
+        const IKolvexSystemQuery* systemQuery = systemQueries.SystemQueryAt(i);
+        if (!systemQuery)
+            continue;
+        // A system query that raises while being checked is left out.
+        try {
+            const IKolvexObjectQuery* query = ObjectQueryOf(systemQuery->GetKQQuery());
+            if (!query || query->ReplaceDefaultKolvexQuery() ||
+                !systemQuery->CheckAddQueryToKOM(ParentNodeType, *database, ACondition, ResultTypes))
+                continue;
+            kept.append({SystemQuerySortKey(*query), systemQuery});
+        } catch (...) {
+        }
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& entry : kept)
+        AddSystemQueryKnoten(Node, *entry.second);
+}
+
+TKOM_Elementar* AddSystemQueryKnoten(TKOM_Elementar& Node, const IKolvexSystemQuery& ASystemQuery)
+{
+    TKOM_Elementar* node = nullptr;
+    try {
+        TK_Kolvex* source = ASystemQuery.GetKQQuery();
+        const IKolvexObjectQuery* sourceQuery = ObjectQueryOf(source);
+        // Measurement queries get their nodes with the measurement-point nodes.
+        if (!sourceQuery || sourceQuery->GetQueryResultType() != kqqrt_loc)
+            return nullptr;
+        TKOwned<TPJO_PrjDefObj> definition(new TPJO_PrjDefObj());
+        definition->Obj_Ident = -1;
+        definition->Obj_Desc = QStringLiteral("LOCQUERY");
+        definition->Obj_Name = sourceQuery->QueryName();
+        definition->Obj_EnhDesc = ASystemQuery.FileName();
+        definition->Obj_TKData.reset(source->CreateCopy().release());
+        node = Node.InsertChildNode(TKOMDB_Objects_impl::createQueryNode(Node, definition.release(), true,
+                                                                        TKOMDB_Objects_impl::kSystemQueryImage));
+        auto* queryNode = ObjectAs<TKOMDB_ObjectQuery>(node);
+        if (queryNode && queryNode->CheckAddQueryToKOM(queryNode->ObjectQueryNeeded()))
+            return node;
+    } catch (...) {
+    }
+    if (node)
+        Node.TreeViewUI_RemoveChildNode(node);
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Installation
 
 void InstallKOMDBObjectNodes()
@@ -667,6 +1029,11 @@ void InstallKOMDBObjectNodes()
         auto* objects = ObjectAs<TKOMDB_Objects>(&ObjectsNode);
         return objects ? objects->GetDescLocQuery(ObjectTypeDesc) : nullptr;
     };
+    // Database and project nodes list the system queries of both result types.
+    kinds.AddSystemQueriesNodes = [](TKOM_Elementar& Node, TKQ_QueryParentNodeType NodeType) {
+        AddSystemQueriesNodes(Node, NodeType, KQQueryResultTypeBit(kqqrt_loc) | KQQueryResultTypeBit(kqqrt_mes),
+                              QString());
+    };
 }
 
 void RemoveKOMDBObjectNodes()
@@ -675,4 +1042,5 @@ void RemoveKOMDBObjectNodes()
     kinds.CreateObjectsNode = {};
     kinds.CreateObjectQueryNode = {};
     kinds.GetDescLocQuery = {};
+    kinds.AddSystemQueriesNodes = {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/project/PJ_Services.h"
 #include "manager/nodes/TKOM_Elementar.h"
 
 #include <QtCore/QString>
@@ -72,6 +73,30 @@ public:
     // it may be changed) and shows the error.
     void GetMethodList() override;
 
+    // Asks the method windows to re-connect to the node.
+    void AfterRefresh() override;
+    // The query's favoured layouts and links for the query itself; none when empty.
+    TKClass_FavouredLayouts* GetFavouredLayouts() override;
+    TKClass_FavouredURLs* GetFavouredURLs() override;
+    // The executed query's map page; empty without query.
+    QString GetGoogleMapsHtml(bool& ShowMessageOnly, TStringList* ATempFileList) override;
+    // For an executed query the node information of its first hit.
+    void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* DataEditNodeInfo) override;
+    using TKOM_Elementar::MESEdit_GetInvIDList;
+    // Expands the node; "identifier<TAB>caption" of each object whose type has the sample table.
+    void MESEdit_GetInvIDList(TKClass_MESEditInvType* MESEditInvType, const QString& SampleTableDesc,
+                              TStringList& INVIDNames) override;
+
+    // The node's database has an object type with a table printable as a DIN 4022 sheet.
+    bool CanFormPrint() const;
+    // The hits' visible names with the hits, in result order; the index of the (last) hit of
+    // the project id and object number. -1 when the query has not run, has no hits or lacks
+    // that hit.
+    qint32 FillListBox(TStringList& Items, const QString& SelPrjID, qint32 SelLocationID) const;
+    // The node may show the query: it is not to be shown only with hits, it asks for
+    // parameters, or it has hits when run now.
+    bool CheckAddQueryToKOM(IKolvexObjectQuery* KQQuery);
+
     TKOMDB_Object* AddKOMDB_Object(IKolvexObjectQuery* Query, TKClass_KQResultObject* KQResultObject,
                                    bool AllowOpenChildNodes, bool HasNodeQueries);
     TKOM_Elementar* GetLocationsNode() const { return GetKnotenOfKind(komnk_Objects); }
@@ -93,6 +118,11 @@ public:
 protected:
     TKOMDB_ObjectQuery() = default;
     void FreeRuntimeFields() override;
+
+private:
+    friend struct TKOMDB_ObjectQueryAccess;
+    // Fixed when the node is made: a definition it does not own may be gone before the node.
+    bool FOwnsDefinition = false;
 };
 
 // One hit of the parent query node's query.
@@ -122,6 +152,35 @@ public:
     qint32 LOC_ID() const override { return PrivLOCID; }
     bool IsHiddenQueryMethod(qint32 MethodVUID) override;
     void GetMethodList() override;
+    // The system queries for object nodes of the object's type, then the documents node.
+    void TreeViewUI_AddChildsOnExpand() override;
+    // Lists 2 (for hits) of the query's favoured layouts and links; none when empty.
+    TKClass_FavouredLayouts* GetFavouredLayouts() override;
+    TKClass_FavouredURLs* GetFavouredURLs() override;
+    // The hit's single-object map page.
+    QString GetGoogleMapsHtml(bool& ShowMessageOnly, TStringList* ATempFileList) override;
+    bool GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READONLY, TPJO_Database*& Database,
+                        TADC_TreeEntryType& LinkObjType) override;
+    TADCObjectNode GetADCLinkObjType() override { return adcn_Location; }
+    // Where documents are shown on object nodes: the documents node anew, the hit's document
+    // mark checked again, image and expand button refreshed.
+    void RefreshDocuments() override;
+    void DataEdit_GetNodeInfo(TKClass_DataEditNodeInfo* DataEditNodeInfo) override;
+    using TKOM_Elementar::MESEdit_GetInvIDList;
+    // The identifiers of the object's intervals of the entry's register type and sample type,
+    // their names with depth intervals; no selectors.
+    void MESEdit_GetInvIDList(TKClass_MESEditInvType* MESEditInvType, TStringList& INVIDs, TStringList& INVIDNames,
+                              TK_Kolvex*& Selectors) override;
+    // The parameters of the hit's project in the query result's project list.
+    TKClass_ProjectParams* GetProjectParams() const override;
+    // Register cache first, then its INVID.
+    QString INV_ID() const override;
+
+    // The project of the hit, opened when needed.
+    TK_Kolvex* ProjektNeeded() const;
+    void CheckObjectDetailData(TKQCheckDetail Chk);
+    // The query allows duplicating its objects.
+    bool CanDuplicateLoc() const { return PKQ_TKQuery && PKQ_TKQuery->CanDuplicateLoc(); }
 
     bool HasINV() const { return PKQ_TKObject && PKQ_TKObject->HasINV; }
     bool HasADC() const { return PKQ_TKObject && PKQ_TKObject->HasADC; }
@@ -141,6 +200,16 @@ protected:
     TKOMDB_Object() = default;
     void InitRuntimeFields() override;
 };
+
+// The system-query nodes of the node kind below the node, for the result types and the node
+// condition (the object type of object nodes), by sort number (ten digits) and name.
+void AddSystemQueriesNodes(TKOM_Elementar& Node, TKQ_QueryParentNodeType ParentNodeType,
+                           TKQ_QueryResultTypes ResultTypes, const QString& ACondition);
+// The node of the system query (a definition of its own holding a copy of the query), kept
+// when it may be shown; none otherwise, for a measurement query, or on a failure.
+TKOM_Elementar* AddSystemQueryKnoten(TKOM_Elementar& Node, const IKolvexSystemQuery& ASystemQuery);
+// The key the system-query nodes are ordered by.
+QString SystemQuerySortKey(const IKolvexObjectQuery& Query);
 
 // Installs the objects node and the object-query nodes into the database and project nodes, and
 // removes them again.

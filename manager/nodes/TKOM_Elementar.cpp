@@ -37,6 +37,9 @@
 #include <QtCore/QSet>
 #include <QtCore/QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 namespace TKOM_Elementar_impl {
 namespace {
 
@@ -1063,7 +1066,10 @@ TKOM_Elementar* TKOM_Elementar::InsertChildNode(TKOwned<TKOM_Elementar> Child, T
         return nullptr;
     TKOM_Elementar* child = Child.get();
     TreeViewUI_InsertChildNode(child, ViewParent);
-    if (IndexOf(child) < 0)
+    // A child goes to the end as a rule: looked for from there, filling a node stays linear.
+    const auto last = std::make_reverse_iterator(end());
+    const auto first = std::make_reverse_iterator(begin());
+    if (std::find(last, first, static_cast<TK_Object*>(child)) == first)
         return nullptr;
     (void)Child.release();
     return child;

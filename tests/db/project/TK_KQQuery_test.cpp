@@ -157,6 +157,47 @@ TEST_P(KQQueryTest, OtherQueriesStayNotExecuted)
     EXPECT_EQ(group->ObjectCount(), 0);
 }
 
+// What the object manager's commands ask of the stand-in, by query kind (no system object
+// types and no SEP filters are loaded here).
+TEST(KQQueryCommandsTest, CreatingDuplicatingAndExportingFollowTheQueryKind)
+{
+    struct TRow {
+        TKQ_QueryType Type;
+        TKQ_QueryExecuteType Execute;
+        const char* LocDesc;
+        bool Create, Duplicate, SEP, KAB;
+    };
+    const TRow rows[] = {
+        {kqkqt_AllObjects, kqqet_sqlselect, "", true, true, true, false},
+        {kqkqt_AllObjectsReplace, kqqet_sqlselect, "", true, true, true, false},
+        {kqkqt_AllObjects, kqqet_group, "", true, false, true, false},
+        {kqkqt_LocTypes, kqqet_sqlselect, "KABLOKAT", false, true, false, true},
+        {kqkqt_LocTypes, kqqet_sqlselect, "abdbsep3", false, true, false, false},
+        {kqkqt_User, kqqet_sqlselect, "", false, true, true, false},
+        {kqkqt_SysExecute, kqqet_sqlselect, "", false, true, true, false},
+        {kqkqt_InvTypes, kqqet_sqlselect, "", false, false, true, false},
+        {kqkqt_SysTemplate, kqqet_sqlselect, "", false, false, true, false},
+        {kqkqt_VirtualProjekt, kqqet_sqlselect, "", false, false, true, false},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(testing::Message() << int(row.Type) << ' ' << int(row.Execute) << ' ' << row.LocDesc);
+        TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+        if (row.Type == kqkqt_LocTypes)
+            query->InitLocTypeQuery(QString::fromUtf8(row.LocDesc), QString());
+        query->SetQueryType(row.Type);
+        query->SetQueryExecuteType(row.Execute);
+        EXPECT_EQ(query->CanCreateLoc(), row.Create);
+        EXPECT_EQ(query->CanDuplicateLoc(), row.Duplicate);
+        EXPECT_EQ(query->CanSEPExport(), row.SEP);
+        EXPECT_EQ(query->CanLocTypeExport(QStringLiteral("kabLOKAT")), row.KAB);
+        EXPECT_FALSE(query->HasParams());
+        EXPECT_EQ(query->SysExecuteSortNumber(), 0);
+    }
+    TKOwned<TKClass_KQQuery> hidden = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    hidden->SetReplaceDefaultKolvexQuery(true);
+    EXPECT_TRUE(static_cast<IKolvexObjectQuery&>(*hidden).ReplaceDefaultKolvexQuery());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, KQQueryTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),

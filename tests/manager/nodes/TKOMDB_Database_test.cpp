@@ -18,6 +18,8 @@
 #include "manager/KolvexProjectDatabase.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_Documents.h"
+#include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "projects/TK_DatabaseProject.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
@@ -26,6 +28,7 @@
 
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -737,6 +740,16 @@ class EmbeddedDatabaseTreeTest : public KolvexManagerTest {};
 
 TEST_F(EmbeddedDatabaseTreeTest, TreeShowsAndOpensTheEmbeddedDatabaseAndItsProjects)
 {
+    // The object and document nodes, as the program's start installs them.
+    InstallKOMDBObjectNodes();
+    InstallKOMDBDocumentNodes();
+    struct RemoveNodes {
+        ~RemoveNodes()
+        {
+            RemoveKOMDBDocumentNodes();
+            RemoveKOMDBObjectNodes();
+        }
+    } removeNodes;
     StartWindow();
     Window->Init_FirstActivate(false);
     Window->show();
@@ -759,7 +772,20 @@ TEST_F(EmbeddedDatabaseTreeTest, TreeShowsAndOpensTheEmbeddedDatabaseAndItsProje
     params->SetPrjName(Q("Embedded project"));
     params->SetPrjDatabaseName(Q("Kolvex"));
     database->PRJMAN_HandleProjectParams(2, *params);
+    // Two objects of the project in its object register.
+    for (const int number : {1, 2}) {
+        QSqlQuery insert(database->ADOConnection()->Database());
+        insert.prepare(Q("INSERT INTO ") + database->KDO_GetPrjTabName(Q("LOC_LOCREG")) +
+                       Q(" (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, XCOORD, YCOORD, SHORTNAME, LONGNAME, PHYSFILE) "
+                         "VALUES (?, ?, 'BOHRUNG', ?, 0, 0, 0, ?, ?, '20260101')"));
+        for (const QVariant& value : QVariantList{id, number, QString(id + QString::number(number).rightJustified(4, u'0')),
+                                                  Q("B%1").arg(number), Q("Borehole %1").arg(number)})
+            insert.addBindValue(value);
+        ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
+    }
     database->KDO_CloseDataBase();
+    // The general-data editor, registered with a window of the tests.
+    Window->MethodHandler().AddMethod(CWT_BASEditor, MethodClassOf<TKOMTestMethod>(), CWS_NoModal, MTT_Both, -1, 0, 0);
 
     TKOMDB_Databases* root = Window->KOMDB_Databases();
     ASSERT_NE(root, nullptr);
@@ -783,6 +809,36 @@ TEST_F(EmbeddedDatabaseTreeTest, TreeShowsAndOpensTheEmbeddedDatabaseAndItsProje
     ProcessEvents();
     EXPECT_TRUE(project->IsOpen());
     EXPECT_EQ(TKOMTestTree::Item(*project)->ImageIndex(), 101);
+
+    // The project's objects under "All objects", as the user opens them.
+    TKOM_Elementar* objects = project->FindChildOfKind(komnk_Objects);
+    ASSERT_NE(objects, nullptr);
+    EXPECT_EQ(TKOMTestTree::Item(*objects)->text(0), Q("Objects"));
+    TKOMTestTree::Item(*objects)->setExpanded(true);
+    ProcessEvents();
+    TKOM_Elementar* all = objects->ChildNode(0);
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(TKOMTestTree::Item(*all)->text(0), Q("All objects"));
+    TKOMTestTree::Item(*all)->setExpanded(true);
+    ProcessEvents();
+    EXPECT_EQ(TKOMTestTree::ItemCaptions(TKOMTestTree::Item(*all)), (QStringList{Q("Borehole 1"), Q("Borehole 2")}));
+
+    // A double click on an object starts the general-data editor through command 2.
+    TKOM_Elementar* object = all->ChildNode(0);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->DefaultMethod, CWT_BASEditor);
+    TKolvexTreeNode* objectItem = TKOMTestTree::Item(*object);
+    Window->MainPageControl->setCurrentIndex(0);
+    Window->DB_TreeView->scrollToItem(objectItem);
+    const QRect rect = Window->DB_TreeView->visualItemRect(objectItem);
+    QTest::mouseClick(Window->DB_TreeView->viewport(), Qt::LeftButton, {}, rect.center());
+    ProcessEvents();
+    ASSERT_EQ(Window->DB_TreeView->currentItem(), objectItem);
+    ASSERT_TRUE(object->HasMethodInList(CWT_BASEditor)) << "the selected object offers the editor";
+    QTest::mouseDClick(Window->DB_TreeView->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(Window->FindMethodForm(CWT_BASEditor), nullptr) << "posted, not started directly";
+    ProcessEvents();
+    EXPECT_NE(Window->FindMethodForm(CWT_BASEditor), nullptr);
     node->Close();
     EXPECT_FALSE(node->IsOpen());
 }

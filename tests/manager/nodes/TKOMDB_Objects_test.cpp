@@ -1,21 +1,126 @@
 // The objects branch: query nodes filling their object nodes from the query (with and without
 // progress window, cancelled), their captions, the expand rule of object nodes and the
-// identifiers an object node calls its own.
+// identifiers an object node calls its own; the system-query nodes and their order, the
+// children and document link of an object node, the hit list of a query node and the command
+// rows that follow the query and the customer switches.
 
+#include "config/KolvexConfigServices.h"
+#include "config/TK_FavouredURL.h"
+#include "config/TK_KolvexConfig.h"
+#include "config/TK_KolvexConfigSpecialFunctions.h"
+#include "core/collections/TExtIniFile.h"
+#include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjectTypeDefs.h"
+#include "lab/TK_DataEditNodeInfo.h"
+#include "documents/TADCObjects.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
 #include "ui/forms/KolvexMethods.h"
 
+#include <QtCore/QList>
+
 #include <gtest/gtest.h>
+
+// A system query's query: its sort number, run-time parameters and the hits a run finds
+// travel with its copies.
+class TKOMSysTestQuery : public TKOMTestQuery {
+    TK_DECLARE_CLASS(TKOMSysTestQuery, TKOMTestQuery)
+public:
+    qint32 SortNumber = 0;
+    bool Params = false;
+    int HitsOnRun = 0;
+    TKOwned<TKClass_FavouredQueryURLs> Links = TK_Kolvex::CreateRoot<TKClass_FavouredQueryURLs>();
+
+    TKClass_FavouredQueryURLs* GetFavouredQueryURLs() const override { return Links.get(); }
+
+    qint32 SysExecuteSortNumber() const override { return SortNumber; }
+    bool HasParams() const override { return Params; }
+    void ExecuteQuery(TPJO_Database& Database, TK_Kolvex* Project, quint8 Options) override
+    {
+        if (Executed)
+            return;
+        TKOMTestQuery::ExecuteQuery(Database, Project, Options);
+        for (int i = 1; i <= HitsOnRun; ++i)
+            AddLocation(QStringLiteral("P00001"), i, QStringLiteral("H%1").arg(i));
+    }
+
+protected:
+    TKOMSysTestQuery() = default;
+    void AssignRuntime(const TK_Kolvex* source) override
+    {
+        TKOMTestQuery::AssignRuntime(source);
+        if (const auto* query = dynamic_cast<const TKOMSysTestQuery*>(source)) {
+            SortNumber = query->SortNumber;
+            Params = query->Params;
+            HitsOnRun = query->HitsOnRun;
+            DatabaseWide = query->DatabaseWide;
+        }
+    }
+};
 
 namespace TKOMDB_Objects_test {
 namespace {
+
+// One system query of the list: it accepts the node kinds and object types it is given (none:
+// any) and records what it was asked.
+class TTestSystemQuery : public IKolvexSystemQuery {
+public:
+    TKOwned<TKOMSysTestQuery> Query = TK_Kolvex::CreateRoot<TKOMSysTestQuery>();
+    QString File;
+    QList<TKQ_QueryParentNodeType> NodeTypes;
+    QStringList Conditions;
+    bool Raises = false;
+    mutable QStringList Asked;
+
+    TK_Kolvex* GetKQQuery() const override { return Query.get(); }
+    QString FileName() const override { return File; }
+    bool CheckAddQueryToKOM(TKQ_QueryParentNodeType NodeType, TKDODatabase&, const QString& Condition,
+                            TKQ_QueryResultTypes ResultTypes) const override
+    {
+        Asked.append(QStringLiteral("%1 %2 %3").arg(int(NodeType)).arg(Condition).arg(int(ResultTypes)));
+        if (Raises)
+            throw EKolvexError::CreateStr(QStringLiteral("broken"));
+        return (NodeTypes.isEmpty() || NodeTypes.contains(NodeType)) &&
+               (Conditions.isEmpty() || Conditions.contains(Condition)) &&
+               (ResultTypes & KQQueryResultTypeBit(Query->GetQueryResultType()));
+    }
+};
+
+class TTestSystemQueries : public IKolvexSystemQueries {
+public:
+    QList<TTestSystemQuery*> Items;   // owned
+    QList<TKQ_QueryParentNodeType> WithNodeQueries;
+
+    ~TTestSystemQueries() { qDeleteAll(Items); }
+    TTestSystemQuery& Add(const QString& Name, qint32 SortNumber)
+    {
+        auto* item = new TTestSystemQuery();
+        item->Query->SetQueryName(Name);
+        item->Query->SortNumber = SortNumber;
+        item->Query->DatabaseWide = true;
+        item->File = QStringLiteral("/queries/") + Name + QStringLiteral(".KSQ");
+        Items.append(item);
+        return *item;
+    }
+    TK_Kolvex* FindReplaceDefaultQuery(TKDODatabase&, TKQ_QueryResultType, const QString&) override { return nullptr; }
+    TK_Kolvex* FindSystemQueryByFileName(const QString&) override { return nullptr; }
+    TKOwned<TK_Kolvex> LoadLayerQueryIgnExc(const QString&) override { return {}; }
+    bool HasNodeQueries(TKQ_QueryParentNodeType NodeType, TKDODatabase&) override
+    {
+        return WithNodeQueries.contains(NodeType);
+    }
+    qsizetype SystemQueryCount() override { return Items.size(); }
+    IKolvexSystemQuery* SystemQueryAt(qsizetype Index) override { return Items.value(Index); }
+};
 
 QString Q(const char* text)
 {
@@ -35,12 +140,83 @@ protected:
     }
     void TearDown() override
     {
+        InstallKolvexSystemQueries(PreviousQueries);
+        SetSwitches(QString());
+        RemoveKOMDBDocumentNodes();
         RemoveKOMDBObjectNodes();
         KOMNodeTest::TearDown();
     }
+    void InstallSystemQueries() { PreviousQueries = InstallKolvexSystemQueries(&SystemQueries); }
+    // The special functions of the program configuration, e.g. "NetworkDULP=1".
+    void SetSwitches(const QString& Lines)
+    {
+        if (!ProgramConfig())
+            return;
+        // All off, then the given ones on (absent keys stay as they are).
+        QString off = QStringLiteral("[SpecialFunctions]\r\n");
+        for (const char* key : {"NetworkVOSK", "NetworkWTHXVN", "NetworkQZ", "NetworkDULP", "NetworkOrlaKessel",
+                                "NetworkCalvores", "NetworkVRIM"})
+            off += QString::fromUtf8(key) + QStringLiteral("=0\r\n");
+        for (const QString& text : {off, QString(QStringLiteral("[SpecialFunctions]\r\n") + Lines)}) {
+            TExtMemIniFile ini;
+            ini.SetStringsFromString(text);
+            ProgramConfig()->GetConfigSpecialFunctions()->ReadFromKolvexIni(ini);
+        }
+    }
+    // The captions of the node's children.
+    static QStringList Captions(const TKOM_Elementar& Node)
+    {
+        QStringList captions;
+        for (qsizetype i = 0; i < Node.Count(); ++i)
+            captions.append(Node.ChildNode(i)->UserClassName());
+        return captions;
+    }
+    // The method list of the node as "id image caption" rows.
+    QList<int> Offered(TKOM_Elementar& Node)
+    {
+        Methods().MethodList.Clear();
+        Node.GetMethodList();
+        QList<int> ids;
+        for (qsizetype i = 0; i < Methods().MethodList.Count(); ++i)
+            ids.append(int(Methods().MethodList.Item(i)->MethodIdent));
+        return ids;
+    }
+
+    TTestSystemQueries SystemQueries;
+    IKolvexSystemQueries* PreviousQueries = nullptr;
 
     // A query node below the database node whose definition (owned by the node) holds a
     // database-wide query double with the hits.
+    // A project node of the database's project P00001, loaded, with the register rows of two
+    // boreholes 7 and 8 (INVIDs "P000010007" and "P000010008", option bit 0 set).
+    TKOMTestNode* AddProjectNode()
+    {
+        TKOMTestNode* node = TKOMTestNode::Add(*DatabaseNode, komnk_Project, Q("First"));
+        node->Params = CreateProject(*Database, Q("P00001"), Q("First"));
+        AddRegisterRow(*Database, Q("P00001"), 7, Q("BOHRUNG"), Q("P000010007"), 1.0, 2.0, Q("B 7"));
+        AddRegisterRow(*Database, Q("P00001"), 8, Q("BOHRUNG"), Q("P000010008"), 1.0, 2.0, Q("B 8"));
+        EXPECT_NE(LoadProject(*node->Params), nullptr);
+        return node;
+    }
+    // A stored query node below the parent with a system-test query of the type.
+    TKOMDB_ObjectQuery* AddStoredQuery(TKOM_Elementar& Parent, const QString& Name, TKQ_QueryType Type,
+                                       const QString& LocDesc = QString())
+    {
+        auto* definition = new TPJO_PrjDefObj();
+        definition->Obj_Name = Name;
+        definition->Obj_Ident = 7;
+        definition->Obj_Desc = Q("LOCQUERY");
+        TKOwned<TKOMSysTestQuery> query = TK_Kolvex::CreateRoot<TKOMSysTestQuery>();
+        if (Type == kqkqt_LocTypes)
+            query->InitLocTypeQuery(LocDesc, QString());
+        query->SetQueryType(Type);
+        query->SetQueryName(Name);
+        query->DatabaseWide = true;
+        definition->Obj_TKData.reset(query.release());
+        TKOwned<TKOM_Elementar> node = KOMDBChildKinds().CreateObjectQueryNode(Parent, definition, true, 90);
+        return static_cast<TKOMDB_ObjectQuery*>(Parent.InsertChildNode(std::move(node)));
+    }
+
     TKOMDB_ObjectQuery* AddQueryNode(const QString& Name, int Hits, TKQ_QueryType Type = kqkqt_LocTypes,
                                      bool CheckDetails = false)
     {
@@ -234,6 +410,295 @@ TEST_F(ObjectNodesTest, AQueryNodeLeavesTheWritingCommandsOutOnAReadOnlyDatabase
     Database->SetReadOnly(true);
     EXPECT_EQ(offered(), (QList<int>{CWT_SendData, CWT_XMLExport, CWT_Refresh}));
     Database->SetReadOnly(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// System-query nodes
+
+TEST_F(ObjectNodesTest, SystemQueryNodesFollowTheirPaddedSortNumberThenTheirName)
+{
+    InstallSystemQueries();
+    SystemQueries.Add(Q("Zeta"), 2);
+    SystemQueries.Add(Q("Alpha"), 10);
+    SystemQueries.Add(Q("Beta"), 2);
+    SystemQueries.Add(Q("Hidden"), 1).Query->SetReplaceDefaultKolvexQuery(true);
+    TTestSystemQuery& empty = SystemQueries.Add(Q("Empty"), 1);
+    empty.Query->SetSysExecuteNotEmpty(true);
+    TTestSystemQuery& asks = SystemQueries.Add(Q("Asks"), 3);
+    asks.Query->SetSysExecuteNotEmpty(true);
+    asks.Query->Params = true;
+    TTestSystemQuery& found = SystemQueries.Add(Q("Found"), 4);
+    found.Query->SetSysExecuteNotEmpty(true);
+    found.Query->HitsOnRun = 2;
+    SystemQueries.Add(Q("Broken"), 0).Raises = true;
+    TTestSystemQuery& levels = SystemQueries.Add(Q("Levels"), 0);
+    levels.Query->SetQueryResultType(kqqrt_mes);
+    SystemQueries.Add(Q("Projects only"), 0).NodeTypes = {kqqn_Project};
+
+    // The database node's hook asks for both result types without condition.
+    KOMDBChildKinds().AddSystemQueriesNodes(*DatabaseNode, kqqn_Database);
+    EXPECT_EQ(Captions(*DatabaseNode), (QStringList{Q("Beta"), Q("Zeta"), Q("Asks"), Q("Found"), Q("Alpha")}));
+    EXPECT_EQ(levels.Asked, QStringList{Q("0  3")});
+    EXPECT_EQ(SystemQuerySortKey(*found.Query), Q("0000000004Found"));
+
+    auto* beta = ObjectAs<TKOMDB_ObjectQuery>(DatabaseNode->ChildNode(0));
+    ASSERT_NE(beta, nullptr);
+    EXPECT_EQ(beta->ClassImageIndex(), 235);
+    ASSERT_NE(beta->ThePrjDefObj, nullptr);
+    EXPECT_TRUE(beta->ThePrjDefObj->Obj_Free) << "the node owns its definition";
+    EXPECT_EQ(beta->ThePrjDefObj->Obj_Ident, -1);
+    EXPECT_EQ(beta->ThePrjDefObj->Obj_EnhDesc, Q("/queries/Beta.KSQ"));
+    EXPECT_NE(beta->ThePrjDefObj->Obj_TKData.get(), SystemQueries.Items[2]->Query.get()) << "a copy of the query";
+    // Only the node that must have hits ran its query; the list's own queries never run.
+    auto* asksNode = ObjectAs<TKOMDB_ObjectQuery>(DatabaseNode->ChildNode(2));
+    auto* foundNode = ObjectAs<TKOMDB_ObjectQuery>(DatabaseNode->ChildNode(3));
+    ASSERT_TRUE(asksNode && foundNode);
+    EXPECT_FALSE(static_cast<TKOMSysTestQuery*>(asksNode->ThePrjDefObj->Obj_TKData.get())->Executed);
+    EXPECT_EQ(static_cast<TKOMSysTestQuery*>(foundNode->ThePrjDefObj->Obj_TKData.get())->Executions, 1);
+    EXPECT_EQ(found.Query->Executions, 0);
+    EXPECT_EQ(empty.Query->Executions, 0);
+
+    // A node below which nothing may be shown, and one without database, get nothing.
+    TKOMTestNode* loose = TKOMTestNode::Add(Tree.Root(), komnk_Other, Q("loose"));
+    AddSystemQueriesNodes(*loose, kqqn_Database, KQQueryResultTypeBit(kqqrt_loc), QString());
+    EXPECT_EQ(loose->Count(), 0);
+    EXPECT_EQ(AddSystemQueryKnoten(*DatabaseNode, levels), nullptr) << "no node for a measurement query here";
+}
+
+// ---------------------------------------------------------------------------------------------
+// A project's objects, object children and document links
+
+TEST_F(ObjectNodesTest, AProjectListsItsObjectsAndAnObjectItsSystemQueriesAndDocuments)
+{
+    InstallSystemQueries();
+    InstallKOMDBDocumentNodes();
+    SystemQueries.Add(Q("Project list"), 0).NodeTypes = {kqqn_ProjectQueries};
+    SystemQueries.Add(Q("Database list"), 0).NodeTypes = {kqqn_DatabaseQueries};
+    TTestSystemQuery& boreholes = SystemQueries.Add(Q("For boreholes"), 0);
+    boreholes.NodeTypes = {kqqn_Location};
+    boreholes.Conditions = {Q("BOHRUNG")};
+    TTestSystemQuery& wells = SystemQueries.Add(Q("For wells"), 0);
+    wells.NodeTypes = {kqqn_Location};
+    wells.Conditions = {Q("PEGEL")};
+    SystemQueries.WithNodeQueries = {kqqn_Location};
+
+    TKOMTestNode* project = AddProjectNode();
+    TKOM_Elementar* objects = project->InsertChildNode(KOMDBChildKinds().CreateObjectsNode(*project));
+    ASSERT_NE(objects, nullptr);
+    Expand(objects);
+    const QStringList queries = Captions(*objects);
+    ASSERT_FALSE(queries.isEmpty());
+    EXPECT_EQ(queries.first(), Q("All objects"));
+    EXPECT_EQ(queries.last(), Q("Project list")) << "after the generated queries; no stored ones";
+    EXPECT_FALSE(queries.contains(Q("Database list")));
+
+    auto* all = ObjectAs<TKOMDB_ObjectQuery>(objects->ChildNode(0));
+    ASSERT_NE(all, nullptr);
+    Expand(all);
+    EXPECT_EQ(Captions(*all), (QStringList{Q("B 7"), Q("B 8")}));
+    auto* seven = ObjectAs<TKOMDB_Object>(all->ChildNode(0));
+    ASSERT_NE(seven, nullptr);
+    EXPECT_TRUE(seven->NodeHasChildren()) << "system queries exist for object nodes";
+
+    // The document link of the object: its register INVID, read-only by the register option.
+    QString prjID, invID;
+    bool readOnly = false;
+    TPJO_Database* linked = nullptr;
+    TADC_TreeEntryType linkType = AdcTet_Unknown;
+    ASSERT_TRUE(seven->GetADCLinkInfo(prjID, invID, readOnly, linked, linkType));
+    EXPECT_EQ(prjID, Q("P00001"));
+    EXPECT_EQ(invID, Q("P000010007"));
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(linked, Database);
+    EXPECT_EQ(linkType, AdcTet_Location);
+    EXPECT_EQ(seven->INV_ID(), Q("P000010007"));
+    ASSERT_NE(seven->GetProjectParams(), nullptr);
+    EXPECT_EQ(seven->GetProjectParams()->PrjID(), Q("P00001"));
+
+    // Its children: the system queries of its object type, then its documents.
+    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    TADCObject stored;
+    stored.ADC_TYPE = Q("URL");
+    stored.ADC_NAME = Q("Log");
+    stored.ADC_FILE = Q("https://example.org/log");
+    stored.ADC_PRJID = Q("P00001");
+    stored.ADC_INVID = Q("P000010007");
+    stored.ADC_DB = Database;
+    Database->DOCUMENTS_AddDocument(stored, false);
+    Expand(seven);
+    EXPECT_EQ(Captions(*seven), (QStringList{Q("For boreholes"), MessageText(2857)}));
+    EXPECT_EQ(boreholes.Asked.last(), Q("4 BOHRUNG 3"));
+    TKOMDB_Documents* documents = KOMGetDocumentsNode(*seven);
+    ASSERT_NE(documents, nullptr);
+    EXPECT_EQ(documents->ADCObjects->Count(), 1);
+
+    // A second document: the documents node is built anew where documents show on objects.
+    stored.ADC_NAME = Q("Photo");
+    stored.ADC_FILE = Q("https://example.org/photo");
+    Database->DOCUMENTS_AddDocument(stored, false);
+    // The archive settings and a description type: documents show on objects.
+    ASSERT_NE(ProgramConfig(), nullptr);
+    std::unique_ptr<IADCObjectTypeDefs> previous = std::move(ProgramConfig()->ADCObjectTypeDefs);
+    ProgramConfig()->ADCObjectTypeDefs = std::make_unique<TADCObjectTypeDefs>();
+    struct Restore {
+        std::unique_ptr<IADCObjectTypeDefs>& Previous;
+        ~Restore() { ProgramConfig()->ADCObjectTypeDefs = std::move(Previous); }
+    } restore{previous};
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    definitions->AppendObjectType({Q("BHIMG"), Q("Borehole image"), 1u << 7, {}});
+    Database->DatabaseOTD().AddObjectType(*definitions, Q("BHIMG"), false);
+    seven->RefreshDocuments();
+    documents = KOMGetDocumentsNode(*seven);
+    ASSERT_NE(documents, nullptr);
+    ASSERT_TRUE(Database->DOCUMENTS_ShowDocumentsOnNode(adcn_Location));
+    EXPECT_EQ(documents->ADCObjects->Count(), 2);
+    EXPECT_EQ(seven->Count(), 2) << "still one documents node";
+
+    // The measurement editor's information and measuring points of the object.
+    TKOwned<TKClass_DataEditNodeInfo> info = TK_Kolvex::CreateRoot<TKClass_DataEditNodeInfo>();
+    seven->DataEdit_GetNodeInfo(info.get());
+    EXPECT_EQ(info->ObjectType(), Q("BOHRUNG"));
+    TKOwned<TKClass_MESEditInvType> entry = TK_Kolvex::CreateRoot<TKClass_MESEditInvType>();
+    entry->SetInvTypeRegType(mprt_LocReg);
+    TStringList invIDs;
+    TStringList invNames;
+    TK_Kolvex* selectors = reinterpret_cast<TK_Kolvex*>(quintptr(1));
+    seven->MESEdit_GetInvIDList(entry.get(), invIDs, invNames, selectors);
+    EXPECT_EQ(selectors, nullptr);
+    ASSERT_EQ(invIDs.Count(), 1);
+    EXPECT_EQ(invIDs.Strings(0), Q("P000010007"));
+    ASSERT_EQ(invNames.Count(), 1);
+    EXPECT_TRUE(invNames.Strings(0).startsWith(Q("P000010007\t"))) << invNames.Strings(0).toStdString();
+
+    // An object without register row has no document link.
+    TKOMDB_ObjectQuery* other = AddQueryNode(Q("Other"), 0);
+    QueryOf(other)->AddLocation(Q("P00001"), 9, Q("B 9"));
+    Expand(other);
+    auto* nine = ObjectAs<TKOMDB_Object>(other->ChildNode(0));
+    ASSERT_NE(nine, nullptr);
+    EXPECT_FALSE(nine->GetADCLinkInfo(prjID, invID, readOnly, linked, linkType));
+    EXPECT_TRUE(prjID.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hit list of a query node
+
+TEST_F(ObjectNodesTest, AQueryNodeListsItsHitsAndFindsTheLastOfTheObject)
+{
+    TKOMDB_ObjectQuery* node = AddQueryNode(Q("Boreholes"), 3);
+    TStringList items;
+    EXPECT_EQ(node->FillListBox(items, Q("P00001"), 2), -1) << "not executed";
+    EXPECT_EQ(items.Count(), 0);
+    Expand(node);
+    QueryOf(node)->AddLocation(Q("P00001"), 2, Q("B2 again"));
+    const struct {
+        const char* PrjID;
+        qint32 LocID;
+        qint32 Index;
+    } rows[] = {{"P00001", 2, 3}, {"P00001", 1, 0}, {"p00001", 1, -1}, {"P00001", 4, -1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.LocID);
+        items.Clear();
+        EXPECT_EQ(node->FillListBox(items, Q(row.PrjID), row.LocID), row.Index);
+        ASSERT_EQ(items.Count(), 4);
+        EXPECT_EQ(items.Strings(3), Q("B2 again"));
+        EXPECT_EQ(items.Objects(1), QueryOf(node)->Result->GetObjects()->Object(1));
+    }
+    TKOMDB_ObjectQuery* none = AddQueryNode(Q("None"), 0);
+    Expand(none);
+    items.Clear();
+    EXPECT_EQ(none->FillListBox(items, Q("P00001"), 1), -1) << "no hits";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Portal links of the query node and of its hits
+
+TEST_F(ObjectNodesTest, QueryAndObjectNodesOfferTheirOwnListOfLinksOnlyWhenItHasLinks)
+{
+    TKOMDB_ObjectQuery* node = AddStoredQuery(*DatabaseNode, Q("Links"), kqkqt_AllObjects);
+    auto* query = static_cast<TKOMSysTestQuery*>(node->ThePrjDefObj->Obj_TKData.get());
+    query->AddLocation(Q("P00001"), 1, Q("B1"));
+    Expand(node);
+    auto* object = ObjectAs<TKOMDB_Object>(node->ChildNode(0));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(node->GetFavouredURLs(), nullptr) << "empty lists";
+    EXPECT_EQ(object->GetFavouredURLs(), nullptr);
+    query->Links->ResultURLs()->AddURL()->SetURLMacro(Q("https://example.org/?id=$%INVID$"));
+    EXPECT_EQ(node->GetFavouredURLs(), nullptr) << "the hits' links are not the query's";
+    EXPECT_EQ(object->GetFavouredURLs(), query->Links->ResultURLs());
+    query->Links->QueryURLs()->AddURL()->SetURLMacro(Q("https://example.org/"));
+    EXPECT_EQ(node->GetFavouredURLs(), query->Links->QueryURLs());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command rows of a query node that follow the query and the customer switches
+
+TEST_F(ObjectNodesTest, AQueryNodeOffersTheRowsItsQueryAndTheSwitchesAllow)
+{
+    const QList<TMethodIdent> idents{CWT_BuildLocQuery, CWT_NewQParams, CWT_DelLocQuery, CWT_CreateLoc,
+                                     CWT_CreateLocFunc, CWT_KABExport, CWT_SEP3Import, CWT_VorexConnect,
+                                     CWT_VOSK_ImportExtData, CWT_VOSK_MoveToArchiv, CWT_GRASK_ImportExtData,
+                                     CWT_QZ_ImportToArchive, CWT_GRASK_Sep3Convert, CWT_DeleteAllLocs, CWT_Refresh};
+    for (const TMethodIdent ident : idents)
+        RegisterMethod(ident, int(ident));
+    TKOMTestNode* project = AddProjectNode();
+    struct TRow {
+        const char* Case;
+        TKQ_QueryType Type;
+        const char* LocDesc;
+        const char* Name;
+        bool Params;
+        const char* Switches;
+        QList<int> Present;
+        QList<int> Absent;
+    };
+    const QList<int> customer{CWT_SEP3Import, CWT_VorexConnect, CWT_VOSK_ImportExtData, CWT_VOSK_MoveToArchiv,
+                              CWT_GRASK_ImportExtData, CWT_QZ_ImportToArchive, CWT_GRASK_Sep3Convert};
+    const TRow rows[] = {
+        {"all objects", kqkqt_AllObjects, "", "All", false, "", {CWT_CreateLoc}, customer + QList<int>{CWT_NewQParams, CWT_KABExport}},
+        {"group type", kqkqt_User, "", "User", false, "", {}, {CWT_CreateLoc, CWT_CreateLocFunc}},
+        {"KAB type", kqkqt_LocTypes, "kablokat", "KAB", false, "", {CWT_KABExport}, {CWT_CreateLoc}},
+        {"parameters", kqkqt_AllObjects, "", "All", true, "", {CWT_NewQParams}, {}},
+        {"SEP3 query", kqkqt_AllObjects, "", "Altlastenaufschluss (2.Fassung)", false, "NetworkCalvores=1\r\n",
+         {CWT_SEP3Import}, {}},
+        {"other name", kqkqt_AllObjects, "", "Altlastenaufschluss", false, "NetworkCalvores=1\r\n", {},
+         {CWT_SEP3Import}},
+        {"VOREX", kqkqt_AllObjects, "", "All", false, "NetworkOrlaKessel=1\r\n", {CWT_VorexConnect}, {}},
+        {"DULP", kqkqt_AllObjects, "", "All", false, "NetworkDULP=1\r\n",
+         {CWT_GRASK_ImportExtData, CWT_GRASK_Sep3Convert}, {CWT_QZ_ImportToArchive}},
+        {"QZ", kqkqt_AllObjects, "", "All", false, "NetworkQZ=1\r\n", {CWT_QZ_ImportToArchive},
+         {CWT_GRASK_Sep3Convert}},
+        {"VOSK not granted", kqkqt_AllObjects, "", "All", false, "NetworkVOSK=1\r\n", {},
+         {CWT_VOSK_ImportExtData, CWT_VOSK_MoveToArchiv}},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Case);
+        SetSwitches(Q(row.Switches));
+        TKOMDB_ObjectQuery* node = AddStoredQuery(*project, Q(row.Name), row.Type, Q(row.LocDesc));
+        static_cast<TKOMSysTestQuery*>(node->ThePrjDefObj->Obj_TKData.get())->Params = row.Params;
+        const QList<int> offered = Offered(*node);
+        for (const int ident : row.Present)
+            EXPECT_TRUE(offered.contains(ident)) << ident;
+        for (const int ident : row.Absent)
+            EXPECT_FALSE(offered.contains(ident)) << ident;
+        if (row.Params) {
+            EXPECT_LT(offered.indexOf(CWT_NewQParams), offered.indexOf(CWT_CreateLoc)) << "a row of the definition";
+        }
+        project->TreeViewUI_RemoveChildNode(node);
+    }
+    // All switches at once: the customer rows in their order, before the deleting command.
+    SetSwitches(Q("NetworkOrlaKessel=1\r\nNetworkDULP=1\r\nNetworkQZ=1\r\n"));
+    TKOMDB_ObjectQuery* node = AddStoredQuery(*project, Q("All"), kqkqt_AllObjects);
+    QList<int> order;
+    for (const int ident : Offered(*node)) {
+        if (customer.contains(ident) || ident == CWT_DeleteAllLocs || ident == CWT_Refresh)
+            order.append(ident);
+    }
+    QList<int> expected{CWT_VorexConnect, CWT_GRASK_ImportExtData, CWT_QZ_ImportToArchive, CWT_GRASK_Sep3Convert};
+    if (Database->CanDeleteLoc() && !Database->LocCreatePRAD())
+        expected.append(CWT_DeleteAllLocs);
+    expected.append(CWT_Refresh);
+    EXPECT_EQ(order, expected);
 }
 
 } // namespace
