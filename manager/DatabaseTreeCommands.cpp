@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "manager/TMethDatabaseCreateConnection.h"
 #include "manager/TMethDatabaseProperties.h"
+#include "manager/TMethWebPortalDisplay.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QString>
@@ -16,6 +17,10 @@ void RegisterDatabaseTreeMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_DBConnectionDelete,
                            {MethodClassOf<TMethDatabaseDeleteConnection>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_DBPropertys, {MethodClassOf<TMethDatabaseProperties>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_WebPortalDisplay, {MethodClassOf<TMethWebPortalDisplay>(), CWS_NoModal, MPS_All});
+    Handler.RegisterMethod(CWT_GoogleMapDisplay, {MethodClassOf<TMethGoogleMapDisplay>(), CWS_NoModalObj, MPS_All});
+    Handler.RegisterMethod(CWT_RebuildGoogleMapDisplay,
+                           {MethodClassOf<TFunc_RebuildGoogleMapDisplay>(), CWS_Function, MPS_None});
 }
 
 void RegisterDatabaseTreeMethodsStartupSteps(TKStartupSteps& Steps)
