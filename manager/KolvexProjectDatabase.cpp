@@ -6,6 +6,7 @@
 #include "core/messages/EKolvexError.h"
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/project/PJ_TC.h"
+#include "manager/DatabaseTreeCommands.h"
 #include "manager/SystemCommands.h"
 #include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/nodes/TKOMDB_Objects.h"
@@ -59,6 +60,7 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_RootObjects, QStringLiteral("user's project database"), &PrepareDefaultProjectDatabase, {},
                    kstr_Last);
     RegisterSystemTreeStartupSteps(Steps);
+    RegisterDatabaseTreeMethodsStartupSteps(Steps);
     Steps.Register(kstp_Services, QStringLiteral("object nodes of the database tree"), &InstallKOMDBObjectNodes,
                    &RemoveKOMDBObjectNodes);
     Steps.Register(kstp_Services, QStringLiteral("new and deleted objects of the database tree"),

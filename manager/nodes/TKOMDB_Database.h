@@ -128,6 +128,10 @@ public:
     TKOM_Elementar* GetLocationsNode() const { return FindChildOfKind(komnk_Objects); }
     TKOM_Elementar* GetMesPointsNode() const { return FindChildOfKind(komnk_MesPoints); }
 
+    // ---- Pages shown by the program: a link's parameters run a command (selection and method
+    // hand-over; filled by the automation and plug-in work).
+    void CallKolvexMethodFromURLParams(const QString& URLParams);
+
     // ---- Lists, unique objects, deleted objects.
     // One item per project ("<name> [<id>]", image 99) inside one update bracket.
     void FillProjectListView(TKE_CustomListView& ListView, bool IgnoreDBProp);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/project/PJ_Services.h"
+#include "manager/MainForm.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
 
