@@ -4,6 +4,7 @@
 #include "config/TK_KolvexConfigSpecialFunctions.h"
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/KolvexConstants.h"
 #include "core/messages/MessageText.h"
 #include "layers/editor/Meth_BaseEdit.h"
 #include "layers/editor/SynLayerEdit.h"
@@ -509,6 +510,7 @@ constexpr quint16 kMsgStopEditing = 2445;
 constexpr quint16 kMsgStopGeneralData = 2446;
 constexpr int kTagEdit = 102;
 constexpr int kTagNewLoc = 135;
+constexpr int kTagComments = 152;
 constexpr int kTagWellFilter = 165;
 
 // The tools whose visibility the editor sets; the sub-buttons of the well, layer and pumping
@@ -625,11 +627,14 @@ TBasControlState TBAS_EDITOR::ControlState() const
     s.ObjectReadOnly = object.GetObjectReadOnly();
     if (const TKClass_ObjectType* type = object.GetObjectType())
         s.ObjectTypeCode = type->Descriptor();
+    s.ResultObject = object.PENDRA_IsResultObject();
     s.PageFlags = TableFlags(object.TABLES_FindStructure(PageTableDescriptor()));
     s.SequenceFlags = TableFlags(object.TABLES_FindStructure(quint16(10)));
     if (const TKClass_TableDescription* general = StructureDescription(object.TABLES_FindGenDataStructure()))
         s.GeneralDataClassTable = general->IsClassData();
     if (const TKClass_ObjectTypeDefinitions* definitions = object.GetObjectTypeDefinitions()) {
+        s.LinkType = definitions->ObjectLinkType();
+        s.HasDinHeadFormTable = definitions->HasDINFormularTabDesc();
         const TKClass_TableStructures* structures = definitions->GetTableStructures();
         for (qsizetype i = 0; structures && i < structures->Count(); ++i) {
             const TKClass_TableDescription* description = StructureDescription(structures->GetTableStructure(i));
@@ -651,6 +656,11 @@ TBasControlState TBAS_EDITOR::ControlState() const
     s.LayerTable = registration ? registration->LastUsedLayerTable : QString();
     if (const TKClass_TableDescription* layer = StructureDescription(object.TABLES_FindStructure(s.LayerTable)))
         s.LayerTableDepthNumbered = layer->IsDepthNumb();
+    s.LayerTableQueryable = IsLayerQueryTypeCode(s.ObjectTypeCode, s.LayerTable);
+    s.StandardLayerSheetType = IsStandardLayerTypeCode(s.ObjectTypeCode);
+    s.LayerSheetFormTable = !s.LayerTable.isEmpty() && object.LAYERS_IsDINFormularTabDesc(s.LayerTable);
+    QString wellTitle;
+    s.WellVersions = object.TTABS_GetTITDesc(vttps_WellDesign, wellTitle);
 
     // The record position of the page's control.
     if (note) {
@@ -686,6 +696,15 @@ void TBAS_EDITOR::SetControlVisible()
     const TBasControlState state = ControlState();
     for (int tag : kVisibilityTags)
         SetToolVisible(tag, BasControlVisible(state, tag));
+    // The comments button names the object type's comment tables.
+    if (KolvexObject) {
+        if (const TKClass_ObjectTypeDefinitions* definitions = KolvexObject->GetObjectTypeDefinitions()) {
+            QString hint;
+            definitions->GetHExtHint(hint);
+            if (QAbstractButton* button = ToolButton(kTagComments))
+                button->setToolTip(hint);
+        }
+    }
     const bool newLoc = BasControlVisible(state, kTagNewLoc);
     for (QAction* action : BASTBMain->actions()) {
         if (action->isSeparator() && action->objectName() == u"ToolbarSep975")

@@ -620,6 +620,8 @@ TEST_F(BaseEditStatesEditorTest, ToolButtonsFollowTheAnswers)
     EXPECT_TRUE(editor->ToolVisible(155));
     EXPECT_TRUE(editor->ToolButton(159)->isEnabled()) << "the result table K1GRDYDA";
     EXPECT_FALSE(editor->ToolVisible(152)) << "no comment table";
+    EXPECT_TRUE(editor->ToolVisible(154)) << "the link table LINKS (type 12) links objects";
+    EXPECT_TRUE(editor->ToolButton(154)->isEnabled());
     EXPECT_TRUE(editor->ToolButton(102)->isEnabled());
     EXPECT_FALSE(editor->ToolButton(103)->isEnabled());
     EXPECT_EQ(editor->ToolButton(102)->toolTip(), u"Edit object data"_s);
