@@ -630,8 +630,11 @@ TBasControlState TBAS_EDITOR::ControlState() const
     s.ResultObject = object.PENDRA_IsResultObject();
     s.PageFlags = TableFlags(object.TABLES_FindStructure(PageTableDescriptor()));
     s.SequenceFlags = TableFlags(object.TABLES_FindStructure(quint16(10)));
-    if (const TKClass_TableDescription* general = StructureDescription(object.TABLES_FindGenDataStructure()))
+    if (const TKClass_TableDescription* general = StructureDescription(object.TABLES_FindGenDataStructure())) {
         s.GeneralDataClassTable = general->IsClassData();
+        s.MainTableAllowsNew = general->AllowInsertRecord();
+    }
+    s.ProjectAllowsNew = FDatabaseProject && FDatabaseProject->CanAddLocation();
     if (const TKClass_ObjectTypeDefinitions* definitions = object.GetObjectTypeDefinitions()) {
         s.LinkType = definitions->ObjectLinkType();
         s.HasDinHeadFormTable = definitions->HasDINFormularTabDesc();
