@@ -665,6 +665,7 @@ void TBAS_EDITOR::ClearMethod()
         EditGrid = nullptr;
         delete grid;
     }
+    ClassPanelModel = nullptr;
     if (TKolvexClassEditPanel* panel = EditClass) {
         EditClass = nullptr;
         delete panel;

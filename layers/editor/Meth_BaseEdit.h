@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layers/editor/Meth_BaseEdit_States.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexObjectDataEditor.h"
@@ -160,6 +161,7 @@ public:
     QWidget* KlarNote = nullptr;      // the coded layer-text editor of the layer page
     TKolvexCxGrid* EditGrid = nullptr;
     TKolvexClassEditPanel* EditClass = nullptr;
+    TK_Kolvex* ClassPanelModel = nullptr;   // the object the class panel edits; not owned
     TKClass_Table* DummyDataSeq = nullptr;
     TKolvexCxViewSettingsController* ViewSettings = nullptr;
     TKL_GraphicBox* GraphicBox = nullptr;
@@ -210,6 +212,16 @@ public:
     // The change event of the notebook and the layer-text editor: the full-text preview follows
     // the edited record.
     void AdHocChangeEvent(QObject* Sender, TKClass_Record* RuntimeRecord);
+
+    // ---- Control states: the editor's state record and the tools set from its answers.
+    TBasControlState ControlState() const;
+    // The descriptor of the active page's table; empty for none.
+    QString PageTableDescriptor() const;
+    bool GetControlVisible(qint32 ATag) const;
+    bool GetControlStatus(qint32 ATag) override;
+    void SetControlVisible();
+    void SetControlStatus() override;
+    void SetControlText() override;
 
     // ---- Method-form slots.
     void SetControlResources() override;

@@ -168,4 +168,6 @@ void TBAS_EDITOR::ShowNoObjectMessage(const QString& Text)
     BASTBGRID->hide();
     LabMessage->SetCaption(Text);
     FStartFromQuery = false;
+    SetControlVisible();
+    SetControlStatus();
 }

@@ -216,21 +216,23 @@ TEST_F(BaseEditTest, ToolsCarryTheirTagsImagesHintsAndToolbars)
         QString hint;
         bool visible;
     };
+    // Visible as the editor shows them on a node without object: the result, link, table, layer
+    // copy and tree preview buttons are hidden then.
     const Row rows[] = {
         {102, "TB_Edit", "BASTBMain", 56, u"Edit object data"_s, true},
         {146, "TB_Help", "BASTBMain", 20, u"Help"_s, true},
         {145, "TB_Docs", "BASTBMain", 63, u"Document management"_s, false},
-        {159, "TB_DMD", "BASTBMain", 85, u"Result tables"_s, true},
-        {154, "TB_Link", "BASTBMain", 96, u"Links"_s, true},
+        {159, "TB_DMD", "BASTBMain", 85, u"Result tables"_s, false},
+        {154, "TB_Link", "BASTBMain", 96, u"Links"_s, false},
         {168, "TB_ASBDULP", "BASTBASB", 97, u"Input form"_s, false},
         {160, "TB_ASBStm", "BASTBASB", 103, u"Additional information"_s, true},
         {167, "TB_ASBGet", "BASTBASB", 122, u"Copy well-design data from another object"_s, false},
         {169, "TB_SVZTIT", "BASTBSV", 102, u"Titel data"_s, true},
         {172, "TB_SVZSub", "BASTBSV", 125, u"Sublayer description"_s, true},
         {174, "TB_HNMSUB", "BASTBHNM", 126, u"Pumping test and measurement values"_s, true},
-        {116, "TB_SelectTable", "BASTBEDIT", 85, u"Layer table"_s, true},
-        {179, "TB_HOMVCopyLayers", "BASTBEDIT", 60, u"Import layer data from the field classification"_s, true},
-        {128, "TB_PrevSEP3", "BASTBEDIT", 99, u"Tree structure of the input."_s, true},
+        {116, "TB_SelectTable", "BASTBEDIT", 85, u"Layer table"_s, false},
+        {179, "TB_HOMVCopyLayers", "BASTBEDIT", 60, u"Import layer data from the field classification"_s, false},
+        {128, "TB_PrevSEP3", "BASTBEDIT", 99, u"Tree structure of the input."_s, false},
         {143, "TB_SVQuery", "BASTBEDIT", 101, u"Layer query"_s, false},
         {181, "TB_SelectStyleSheet", "BASTBEDIT", 163, u"Layer description type"_s, false},
     };
@@ -291,6 +293,9 @@ TEST_F(BaseEditTest, ButtonGroupsKeepOneDownOrAllowAllUp)
 {
     TBAS_EDITOR* editor = Start();
     ASSERT_NE(editor, nullptr);
+    // Without an object every tool is disabled; the groups are tested on enabled buttons.
+    for (int tag : {151, 155, 161, 165, 126})
+        editor->ToolButton(tag)->setEnabled(true);
     // Page buttons: one is always down.
     QAbstractButton* stamm = editor->ToolButton(151);
     QAbstractButton* layers = editor->ToolButton(155);
