@@ -176,7 +176,7 @@ protected:
 } // namespace
 } // namespace TKOMDB_Database_test
 
-using namespace TKOMDB_Database_test;
+namespace TKOMDB_Database_test {
 
 // ---------------------------------------------------------------------------------------------
 // The database list
@@ -898,3 +898,5 @@ TEST_F(DatabaseTreeTest, NewObjectFromTheEditorSelectsTheDatabaseOfUniqueObjects
     EXPECT_TRUE(node->TreeViewUI_NodeIsSelected());
     EXPECT_FALSE(project->TreeViewUI_NodeIsSelected());
 }
+
+} // namespace TKOMDB_Database_test

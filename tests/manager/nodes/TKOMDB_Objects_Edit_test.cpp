@@ -191,7 +191,7 @@ public:
 } // namespace
 } // namespace TKOMDB_Objects_Edit_test
 
-using namespace TKOMDB_Objects_Edit_test;
+namespace TKOMDB_Objects_Edit_test {
 
 // ---------------------------------------------------------------------------------------------
 // New objects
@@ -635,3 +635,5 @@ TEST_F(ObjectRenameTest, ARenamedObjectIsRenamedInEveryQueryOfItsDatabase)
     static_cast<TKOMDB_Object*>(outside->ChildNode(0))->ObjectNameChanged(changed.get());
     EXPECT_EQ(Captions(*outside), QStringList{Q("P00001/1")});
 }
+
+} // namespace TKOMDB_Objects_Edit_test
