@@ -8,6 +8,7 @@
 #include "db/project/PJ_TC.h"
 #include "manager/SystemCommands.h"
 #include "manager/nodes/TKOMDB_Documents.h"
+#include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 
 #include <QtCore/QDir>
@@ -63,4 +64,6 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
                    &RemoveKOMDBObjectNodes);
     Steps.Register(kstp_Services, QStringLiteral("document nodes of the database tree"), &InstallKOMDBDocumentNodes,
                    &RemoveKOMDBDocumentNodes);
+    Steps.Register(kstp_Services, QStringLiteral("measurement-point nodes of the database tree"),
+                   &InstallKOMDBMesPointNodes, &RemoveKOMDBMesPointNodes);
 }
