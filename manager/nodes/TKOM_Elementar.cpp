@@ -1032,8 +1032,12 @@ TKOM_Elementar* TKOM_Elementar::InsertChildNode(TKOwned<TKOM_Elementar> Child, T
     if (!Child)
         return nullptr;
     TKOM_Elementar* child = Child.get();
+    const qsizetype before = Count();
     TreeViewUI_InsertChildNode(child, ViewParent);
-    if (IndexOf(child) < 0)
+    // Appended as the last child; the search of the children only when not (query nodes insert
+    // thousands one after the other).
+    const bool appended = Count() > before && CollectionItemClass(Count() - 1) == child;
+    if (!appended && IndexOf(child) < 0)
         return nullptr;
     (void)Child.release();
     return child;
