@@ -32,6 +32,7 @@ class TStringList;
 struct TK3_Method;
 struct TK3_PluginReferenz;
 struct TK3_PluginNodeDesc;
+enum TKQ_QueryResultType : quint8;
 
 // Where a node can be dropped: an object frame of a graphic that shows one object, the object
 // list of a multi-object frame, the object list of a quick-view layout.
@@ -256,6 +257,14 @@ public:
     // ---- Changes.
     void ObjectNameHasChanged(const QString& APrjID, qint32 ALocID, TKClass_KolvexObject* KolvexObject);
     void DBMesEditChange();
+
+    // ---- New query nodes (TKOMDB_Objects_Edit.cpp), for the commands that create queries and
+    // groups. With loaded children the node expands and gets an object-query node of the
+    // definition, selected; otherwise (and for measurement queries) it is refreshed and expanded,
+    // its loader makes the node, and SelectQueryNode selects it.
+    void AddNewQueryNode(TPJO_PrjDefObj* APrjDef, TKQ_QueryResultType ResultType);
+    // Selects the first object-query or measurement-query child of the definition.
+    void SelectQueryNode(const TPJO_PrjDefObj* APrjDef);
 
     // ---- The measurement editor.
     void DataEdit_GetResultObjectNodeInfo(IKolvexObjectQuery* KQQuery, TKClass_KQResultObject* KQResultObject,
