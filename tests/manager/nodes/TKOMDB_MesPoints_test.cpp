@@ -57,6 +57,12 @@ public:
         Selections.back()->Name = Name;
         return *Selections.back();
     }
+    // The data types "of" the database asked for.
+    void GetKOMObjectsDataTypes(TPJO_Database& Database, TStringList& List) const override
+    {
+        List.Clear();
+        List.Add(Database.DatabaseName());
+    }
     qsizetype QuerySelectionCount() const override { return qsizetype(Selections.size()); }
     const IKolvexPreSelection* QuerySelectionAt(qsizetype Index) const override
     {
@@ -303,6 +309,16 @@ TEST_F(MesPointNodesTest, TheNodesHandTheirPointsToTheMeasurementEditor)
         TKOwned<TK_Kolvex> owned(selectors);
     }
     EXPECT_EQ(spring.Copies, 1) << "the caller gets a copy of the selectors";
+
+    // The measured data types come from the query for the node's database; none without one.
+    TStringList dataTypes;
+    dataTypes.Add(Q("old"));
+    node->GetKOMObjectsDataTypes(dataTypes);
+    EXPECT_EQ(Lines(dataTypes), QStringList{Q("NodeDB")});
+    TKOMDB_MesQuery* outside = AddQueryNode(Tree.Root(), NewQuery(Q("Outside"), 0));
+    ASSERT_NE(outside, nullptr);
+    outside->GetKOMObjectsDataTypes(dataTypes);
+    EXPECT_EQ(dataTypes.Count(), 0);
 }
 
 TEST_F(MesPointNodesTest, TheNodeInformationOfTheEditorComesFromTheFirstOrTheOwnHit)
