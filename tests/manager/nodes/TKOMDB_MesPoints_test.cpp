@@ -384,7 +384,7 @@ TEST_F(MesPointNodesTest, AReadOnlyProjectTakesTheWritingCommandsFromPointsAndQu
     const bool documents = Database->DOCUMENTS_AllowOnNode(adcn_Measurementpoint);
     for (const bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly);
-        Project->ProjectParams()->SetPrjOptions(readOnly ? TKClass_ProjectParams::PrjOptReadOnly : 0);
+        Project->ProjectParams()->SetPrjOptions(readOnly ? quint32(TKClass_ProjectParams::PrjOptReadOnly) : 0u);
         const QStringList writing =
             readOnly ? QStringList() : QStringList{Q("122 49 Add data sets"), Q("187 50 Import")};
         QStringList query = QStringList{Q("118 33 Measurement data"), Q("134 77 Excel export")} + writing;
