@@ -9,6 +9,7 @@
 #include "manager/DatabaseTreeCommands.h"
 #include "manager/SystemCommands.h"
 #include "manager/nodes/TKOMDB_Documents.h"
+#include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 
 #include <QtCore/QDir>
@@ -67,4 +68,6 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
                    &InstallKOMDBObjectEdits, &RemoveKOMDBObjectEdits);
     Steps.Register(kstp_Services, QStringLiteral("document nodes of the database tree"), &InstallKOMDBDocumentNodes,
                    &RemoveKOMDBDocumentNodes);
+    Steps.Register(kstp_Services, QStringLiteral("measurement-point nodes of the database tree"),
+                   &InstallKOMDBMesPointNodes, &RemoveKOMDBMesPointNodes);
 }

@@ -1,6 +1,7 @@
 #include "db/project/PJ_Services.h"
 
 #include "core/messages/EKolvexError.h"
+#include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/TK_KQResult.h"
 
@@ -65,6 +66,12 @@ TK_Kolvex* IKolvexObjectQuery::ProjektNeeded(const TKClass_KQResultObject& Hit) 
 {
     const TKClass_KQResult* result = GetQueryResult();
     return result ? result->ProjektNeeded(Hit) : nullptr;
+}
+
+void IKolvexObjectQuery::GetKOMObjectsDataTypes(TPJO_Database& Database, TStringList& List) const
+{
+    Q_UNUSED(Database);
+    List.Clear();
 }
 
 TK_Kolvex* IKolvexObjectQuery::GetParentSingleQuery(const TKClass_KQResultObject* Hit) const

@@ -89,6 +89,11 @@ class IKolvexPreSelection {
 public:
     virtual qsizetype SelectorCount() const = 0;
     virtual const IKolvexQuerySelector* SelectorAt(qsizetype Index) const = 0;
+    // Property 2: the name of a named pre-selection of a query; empty here.
+    virtual QString SelectionName() const { return QString(); }
+    // A copy of the selector list for a caller that keeps it (the measurement editor); none
+    // here.
+    virtual TKOwned<TK_Kolvex> CopySelectors() const { return {}; }
 
 protected:
     virtual ~IKolvexPreSelection() = default;
@@ -211,6 +216,18 @@ public:
     virtual TK_Kolvex* GetParentSingleQuery(const TKClass_KQResultObject* Hit) const;
     // The query's pre-selection; none when it has none.
     virtual const IKolvexPreSelection* GetPreSelection() const { return nullptr; }
+    // The named pre-selections of a measurement query, in order (the query keeps them); none
+    // until the query model lands.
+    virtual qsizetype QuerySelectionCount() const { return 0; }
+    virtual const IKolvexPreSelection* QuerySelectionAt(qsizetype Index) const
+    {
+        Q_UNUSED(Index);
+        return nullptr;
+    }
+    // The measurement data types the measuring-point types of the hits allow in the database,
+    // by display name with the data type as the list object; the list is cleared first. The
+    // stand-in query has no hits and lists none.
+    virtual void GetKOMObjectsDataTypes(TPJO_Database& Database, TStringList& List) const;
 
     // ---- What the object manager's commands and system-query nodes ask; the answers here are
     // those of a query that offers nothing.

@@ -1,5 +1,6 @@
 #include "db/project/TK_KQResult.h"
 
+#include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Property.h"
 #include "core/util/NumberParsing.h"
@@ -165,6 +166,17 @@ bool TKClass_KQResultObjects::UseThisProject(const QString& PrjID) const
             return true;
     }
     return false;
+}
+
+void TKClass_KQResultObjects::GetObjectIDs(TStringList& Items, TStringList& Names, const QString& InvType) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TKClass_KQResultObject* hit = Object(i);
+        if (!hit || hit->INVTYPE().compare(InvType, Qt::CaseInsensitive) != 0)
+            continue;
+        Items.Add(hit->ObjectIdent());
+        Names.Add(hit->ObjectIdent() + u'\t' + hit->VisName());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 class IKolvexObjectQuery;
+class TStringList;
 class TKClass_ProjectList;
 class TKClass_ProjectParams;
 
@@ -101,6 +102,9 @@ public:
     TKClass_KQResultObject* AddMesPointObject(const QString& ObjectIdent, const QString& Name);
     // Whether a hit belongs to the project (ignoring case).
     bool UseThisProject(const QString& PrjID) const;
+    // Every hit of the measuring-point type (characters 11-13, ignoring case), in order: its
+    // identifier to Items, and the identifier, a TAB and its visible name to Names.
+    void GetObjectIDs(TStringList& Items, TStringList& Names, const QString& InvType) const;
 
     // Only moving and deleting; items are hits.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;

@@ -26,6 +26,10 @@ struct TKOMDB_ChildKinds {
     std::function<TKOwned<TKOM_Elementar>(TKOM_Elementar& Parent, TPJO_PrjDefObj* Definition,
                                           bool OwnsDefinition, qint32 QueryImage)>
         CreateObjectQueryNode;
+    // The same for a measurement-query node.
+    std::function<TKOwned<TKOM_Elementar>(TKOM_Elementar& Parent, TPJO_PrjDefObj* Definition,
+                                          bool OwnsDefinition, qint32 QueryImage)>
+        CreateMesQueryNode;
     // The system-query nodes of the node kind, for objects and measurement points.
     std::function<void(TKOM_Elementar& Node, TKQ_QueryParentNodeType NodeType)> AddSystemQueriesNodes;
     std::function<void(TKOM_Elementar& Node)> AddDocumentsNode;

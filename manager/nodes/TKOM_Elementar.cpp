@@ -1065,11 +1065,12 @@ TKOM_Elementar* TKOM_Elementar::InsertChildNode(TKOwned<TKOM_Elementar> Child, T
     if (!Child)
         return nullptr;
     TKOM_Elementar* child = Child.get();
+    const qsizetype before = Count();
     TreeViewUI_InsertChildNode(child, ViewParent);
-    // A child goes to the end as a rule: looked for from there, filling a node stays linear.
-    const auto last = std::make_reverse_iterator(end());
-    const auto first = std::make_reverse_iterator(begin());
-    if (std::find(last, first, static_cast<TK_Object*>(child)) == first)
+    // Appended as the last child; the search of the children only when not (query nodes insert
+    // thousands one after the other).
+    const bool appended = Count() > before && CollectionItemClass(Count() - 1) == child;
+    if (!appended && IndexOf(child) < 0)
         return nullptr;
     (void)Child.release();
     return child;

@@ -283,6 +283,12 @@ public:
     void AddFolders();
     TKOM_Elementar* FindFolder(const QString& FolderName);
 
+    // ---- Query nodes.
+    // A new measurement-query child holding the definition, inserted; with DefImage -1 the
+    // image follows the definition (not stored: 236 configured, else 226; stored measurement
+    // query: 224 system, else 90; other stored definitions: 225 system, else 193).
+    TKOM_Elementar* AddMesQueryKnoten(TPJO_PrjDefObj* APrjDef, qint32 DefImage);
+
     // ---- Inserting nodes.
     // Inserts the child under the node (its tree item under ViewParent's item when given); none,
     // with the child freed, when there is no tree item to hang it under.
