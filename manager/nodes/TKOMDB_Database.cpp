@@ -245,7 +245,7 @@ void TKOMDB_Database::AddDatabaseSystemQueryNodes()
     if (!database || !kinds.AddSystemQueriesNodes || database->DatabaseOTD().ObjectTypeCount() == 0)
         return;
     if (KolvexSystemQueries().HasNodeQueries(kqqn_Database, *database))
-        kinds.AddSystemQueriesNodes(*this, kqqn_Database);
+        kinds.AddSystemQueriesNodes(*this, kqqn_Database, KQQueryResultTypeBit(kqqrt_loc) | KQQueryResultTypeBit(kqqrt_mes), QString());
 }
 
 void TKOMDB_Database::AddDatabaseDocumentsNode()

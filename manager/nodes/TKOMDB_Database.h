@@ -30,8 +30,10 @@ struct TKOMDB_ChildKinds {
     std::function<TKOwned<TKOM_Elementar>(TKOM_Elementar& Parent, TPJO_PrjDefObj* Definition,
                                           bool OwnsDefinition, qint32 QueryImage)>
         CreateMesQueryNode;
-    // The system-query nodes of the node kind, for objects and measurement points.
-    std::function<void(TKOM_Elementar& Node, TKQ_QueryParentNodeType NodeType)> AddSystemQueriesNodes;
+    // The system-query nodes of the node kind for the result types and condition.
+    std::function<void(TKOM_Elementar& Node, TKQ_QueryParentNodeType NodeType, TKQ_QueryResultTypes ResultTypes,
+                       const QString& ACondition)>
+        AddSystemQueriesNodes;
     std::function<void(TKOM_Elementar& Node)> AddDocumentsNode;
     // The node's documents child; none without.
     std::function<TKOM_Elementar*(TKOM_Elementar& Node)> GetDocumentsNode;

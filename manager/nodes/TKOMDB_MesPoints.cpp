@@ -68,14 +68,6 @@ TKOwned<TKOM_Elementar> createQueryNode(TKOM_Elementar& Parent, TPJO_PrjDefObj* 
 
 // Whether the object manager shows the query node: unless the query is shown only with hits,
 // always; otherwise it runs now and must have some.
-bool showQuery(TKOM_Elementar& Node, IKolvexObjectQuery& Query)
-{
-    if (!Query.SysExecuteNotEmpty())
-        return true;
-    Node.ExecutedObjectQuery(&Query);
-    return Query.IsExecuted() && Query.RecCnt() > 0;
-}
-
 bool isMesQueryOrGroup(const TPJO_PrjDefObj& Definition)
 {
     return Definition.IsMesQuery() || Definition.IsMesGroup();
@@ -189,20 +181,6 @@ bool dataWritable(const TKOM_Elementar& Node, const TPJO_Database& Database)
     return !(project && project->IsReadOnly()) && !Database.LocDataReadOnly();
 }
 
-// Rebuilds the node's documents node: the old one goes, the owner adds it anew. A node whose
-// children are not loaded yet gets its documents node with them.
-void refreshDocumentsNode(TKOM_Elementar& Node)
-{
-    if (Node.Count() == 0)
-        return;
-    TKTreeViewHandlerUpdate update(Node.TreeViewUI_Handler());
-    for (qsizetype i = Node.Count() - 1; i >= 0; --i) {
-        if (TKOM_Elementar* child = Node.ChildNode(i); child && ObjectAs<TKOMDB_Documents>(child))
-            Node.TreeViewUI_RemoveChildNode(child);
-    }
-    KOMAddDocumentsNode(Node);
-}
-
 } // namespace
 } // namespace TKOMDB_MesPoints_impl
 
@@ -237,7 +215,7 @@ void TKOMDB_MesPoints::TreeViewUI_AddChildsOnExpand()
         if (!database)
             return;
         if (kinds.AddSystemQueriesNodes)
-            kinds.AddSystemQueriesNodes(*this, kqqn_DatabaseQueries);
+            kinds.AddSystemQueriesNodes(*this, kqqn_DatabaseQueries, KQQueryResultTypeBit(kqqrt_mes), QString());
         TPJO_PrjDefs& definitions = database->DatabaseDEF();
         for (qsizetype i = 0; i < definitions.Count(); ++i) {
             if (TPJO_PrjDefObj* definition = definitions.Item(i); definition && definition->IsDBMesQueryOrGroup())
@@ -256,11 +234,11 @@ void TKOMDB_MesPoints::TreeViewUI_AddChildsOnExpand()
             continue;
         TKOM_Elementar* node = AddMesQueryKnoten(definition, -1);
         IKolvexObjectQuery* query = node ? node->GetObjectQuery() : nullptr;
-        if (query && !showQuery(*node, *query))
+        if (query && !node->CheckAddQueryToKOM(query))
             TreeViewUI_RemoveChildNode(node);
     }
     if (kinds.AddSystemQueriesNodes)
-        kinds.AddSystemQueriesNodes(*this, kqqn_ProjectQueries);
+        kinds.AddSystemQueriesNodes(*this, kqqn_ProjectQueries, KQQueryResultTypeBit(kqqrt_mes), QString());
     // The stored queries and groups.
     for (qsizetype i = 0; i < definitions.Count(); ++i) {
         TPJO_PrjDefObj* definition = definitions.Item(i);
@@ -600,7 +578,8 @@ void TKOMDB_MesPoint::TreeViewUI_AddChildsOnExpand()
     const TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
     if (kinds.AddSystemQueriesNodes && KolvexSystemQueries().HasNodeQueries(kqqn_Mespoint, *database)) {
         LOCREGInfoNeeded();
-        kinds.AddSystemQueriesNodes(*this, kqqn_Mespoint);
+        kinds.AddSystemQueriesNodes(*this, kqqn_Mespoint,
+                                    KQQueryResultTypeBit(kqqrt_loc) | KQQueryResultTypeBit(kqqrt_mes), LocReg_LTDesc);
     }
     if (!database->DOCUMENTS_ShowDocumentsOnNode(adcn_Measurementpoint))
         return;
@@ -746,7 +725,7 @@ void TKOMDB_MesPoint::RefreshDocuments()
     const TPJO_Database* database = GetDatabase();
     if (!database || !database->DOCUMENTS_ShowDocumentsOnNode(adcn_Measurementpoint))
         return;
-    TKOMDB_MesPoints_impl::refreshDocumentsNode(*this);
+    RefreshDocumentsNode();
     CheckObjectDetailData(chkd_adc);
     TreeViewUI_RefreshImage();
     TreeViewUI_SetHasChildren(NodeHasChildren());

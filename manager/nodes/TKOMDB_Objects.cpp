@@ -188,6 +188,7 @@ const TKClass_ObjectTypeDefinitions* databaseTypes(const TPJO_Database* Database
 // The name of the query the customer's SEP3 import belongs to.
 const QString kSEP3ImportQuery = QStringLiteral("Altlastenaufschluss (2.Fassung)");
 constexpr qint32 kSystemQueryImage = 235;
+constexpr qint32 kSystemMesQueryImage = 236;
 
 // Adds the row's command; the graphics, portal and map rows have their own forms.
 void addCommand(TKOM_Elementar& Node, const TCommandRow& Row)
@@ -811,7 +812,7 @@ qint32 TKOMDB_ObjectQuery::FillListBox(TStringList& Items, const QString& SelPrj
     return selected;
 }
 
-bool TKOMDB_ObjectQuery::CheckAddQueryToKOM(IKolvexObjectQuery* KQQuery)
+bool TKOM_Elementar::CheckAddQueryToKOM(IKolvexObjectQuery* KQQuery)
 {
     if (!KQQuery || !KQQuery->SysExecuteNotEmpty() || KQQuery->HasParams())
         return true;
@@ -893,14 +894,7 @@ void TKOMDB_Object::RefreshDocuments()
     const TPJO_Database* database = GetDatabase();
     if (!database || !database->DOCUMENTS_ShowDocumentsOnNode(adcn_Location))
         return;
-    // Children not loaded yet get their documents node with the first expansion.
-    if (Count() > 0) {
-        if (TKOMDB_Documents* documents = KOMGetDocumentsNode(*this);
-            documents && documents != static_cast<TK_Kolvex*>(this))
-            TreeViewUI_RemoveChildNode(documents);
-        if (const TKOMDB_ChildKinds& kinds = KOMDBChildKinds(); kinds.AddDocumentsNode)
-            kinds.AddDocumentsNode(*this);
-    }
+    RefreshDocumentsNode();
     CheckObjectDetailData(chkd_adc);
     TreeViewUI_RefreshImage();
     TreeViewUI_SetHasChildren(NodeHasChildren());
@@ -991,8 +985,12 @@ TKOM_Elementar* AddSystemQueryKnoten(TKOM_Elementar& Node, const IKolvexSystemQu
     try {
         TK_Kolvex* source = ASystemQuery.GetKQQuery();
         const IKolvexObjectQuery* sourceQuery = ObjectQueryOf(source);
-        // Measurement queries get their nodes with the measurement-point nodes.
-        if (!sourceQuery || sourceQuery->GetQueryResultType() != kqqrt_loc)
+        if (!sourceQuery)
+            return nullptr;
+        const TKQ_QueryResultType resultType = sourceQuery->GetQueryResultType();
+        const TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
+        if ((resultType != kqqrt_loc && resultType != kqqrt_mes) ||
+            (resultType == kqqrt_mes && !kinds.CreateMesQueryNode))
             return nullptr;
         TKOwned<TPJO_PrjDefObj> definition(new TPJO_PrjDefObj());
         definition->Obj_Ident = -1;
@@ -1000,10 +998,13 @@ TKOM_Elementar* AddSystemQueryKnoten(TKOM_Elementar& Node, const IKolvexSystemQu
         definition->Obj_Name = sourceQuery->QueryName();
         definition->Obj_EnhDesc = ASystemQuery.FileName();
         definition->Obj_TKData.reset(source->CreateCopy().release());
-        node = Node.InsertChildNode(TKOMDB_Objects_impl::createQueryNode(Node, definition.release(), true,
-                                                                        TKOMDB_Objects_impl::kSystemQueryImage));
-        auto* queryNode = ObjectAs<TKOMDB_ObjectQuery>(node);
-        if (queryNode && queryNode->CheckAddQueryToKOM(queryNode->ObjectQueryNeeded()))
+        if (resultType == kqqrt_loc)
+            node = Node.InsertChildNode(TKOMDB_Objects_impl::createQueryNode(
+                Node, definition.release(), true, TKOMDB_Objects_impl::kSystemQueryImage));
+        else
+            node = Node.InsertChildNode(kinds.CreateMesQueryNode(Node, definition.release(), true,
+                                                                 TKOMDB_Objects_impl::kSystemMesQueryImage));
+        if (node && node->CheckAddQueryToKOM(node->ObjectQueryNeeded()))
             return node;
     } catch (...) {
     }
@@ -1029,10 +1030,9 @@ void InstallKOMDBObjectNodes()
         auto* objects = ObjectAs<TKOMDB_Objects>(&ObjectsNode);
         return objects ? objects->GetDescLocQuery(ObjectTypeDesc) : nullptr;
     };
-    // Database and project nodes list the system queries of both result types.
-    kinds.AddSystemQueriesNodes = [](TKOM_Elementar& Node, TKQ_QueryParentNodeType NodeType) {
-        AddSystemQueriesNodes(Node, NodeType, KQQueryResultTypeBit(kqqrt_loc) | KQQueryResultTypeBit(kqqrt_mes),
-                              QString());
+    kinds.AddSystemQueriesNodes = [](TKOM_Elementar& Node, TKQ_QueryParentNodeType NodeType,
+                                     TKQ_QueryResultTypes ResultTypes, const QString& ACondition) {
+        AddSystemQueriesNodes(Node, NodeType, ResultTypes, ACondition);
     };
 }
 

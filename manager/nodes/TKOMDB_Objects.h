@@ -93,9 +93,6 @@ public:
     // the project id and object number. -1 when the query has not run, has no hits or lacks
     // that hit.
     qint32 FillListBox(TStringList& Items, const QString& SelPrjID, qint32 SelLocationID) const;
-    // The node may show the query: it is not to be shown only with hits, it asks for
-    // parameters, or it has hits when run now.
-    bool CheckAddQueryToKOM(IKolvexObjectQuery* KQQuery);
 
     TKOMDB_Object* AddKOMDB_Object(IKolvexObjectQuery* Query, TKClass_KQResultObject* KQResultObject,
                                    bool AllowOpenChildNodes, bool HasNodeQueries);

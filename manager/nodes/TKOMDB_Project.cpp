@@ -89,7 +89,7 @@ void TKOMDB_Project::TreeViewUI_AddChildsOnExpand()
     if (kinds.CreateMesPointsNode)
         InsertChildNode(kinds.CreateMesPointsNode(*this));
     if (kinds.AddSystemQueriesNodes)
-        kinds.AddSystemQueriesNodes(*this, kqqn_Project);
+        kinds.AddSystemQueriesNodes(*this, kqqn_Project, KQQueryResultTypeBit(kqqrt_loc) | KQQueryResultTypeBit(kqqrt_mes), QString());
     TPJO_Database* database = GetDatabase();
     if (kinds.AddDocumentsNode && database && database->DOCUMENTS_ShowDocumentsOnNode(adcn_Project))
         kinds.AddDocumentsNode(*this);

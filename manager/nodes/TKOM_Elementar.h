@@ -203,6 +203,9 @@ public:
     // Runs the query (not a group; without project for a database-wide query) unless it is
     // executed already.
     void ExecutedObjectQuery(IKolvexObjectQuery* TheQuery);
+    // A query node may show the query: it is not to be shown only with hits, it asks for
+    // parameters, or it has hits when run now.
+    bool CheckAddQueryToKOM(IKolvexObjectQuery* KQQuery);
     IKolvexObjectQuery* ExecutedObjectQueryNeeded();
     qint32 QueryObjectCount() const;
     QString GetQueryLocDesc() const;

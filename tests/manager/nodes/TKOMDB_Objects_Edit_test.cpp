@@ -132,8 +132,19 @@ protected:
         if (project->Count() == 0)
             Expand(*project);
         auto* objects = ObjectAs<TKOMDB_Objects>(project->GetLocationsNode());
-        if (objects && objects->Count() == 0)
+        if (objects && objects->Count() == 0) {
+            // The generated object-type queries are shown only with hits; the cases here want
+            // the query node of every type, also before it has objects.
+            if (TKClass_DatabaseProject* loaded = objects->GetProjekt()) {
+                TPJO_PrjDefs& definitions = loaded->PrjDEF();
+                for (qsizetype i = 0; i < definitions.Count(); ++i) {
+                    TPJO_PrjDefObj* definition = definitions.Item(i);
+                    if (IKolvexObjectQuery* query = definition ? ObjectQueryOf(definition->Obj_TKData.get()) : nullptr)
+                        query->SetSysExecuteNotEmpty(false);
+                }
+            }
             Expand(*objects);
+        }
         return objects;
     }
     TKClass_DatabaseProject* Project() { return Objects()->GetProjekt(); }

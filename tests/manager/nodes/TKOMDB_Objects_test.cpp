@@ -436,7 +436,8 @@ TEST_F(ObjectNodesTest, SystemQueryNodesFollowTheirPaddedSortNumberThenTheirName
     SystemQueries.Add(Q("Projects only"), 0).NodeTypes = {kqqn_Project};
 
     // The database node's hook asks for both result types without condition.
-    KOMDBChildKinds().AddSystemQueriesNodes(*DatabaseNode, kqqn_Database);
+    KOMDBChildKinds().AddSystemQueriesNodes(*DatabaseNode, kqqn_Database,
+                                            KQQueryResultTypeBit(kqqrt_loc) | KQQueryResultTypeBit(kqqrt_mes), QString());
     EXPECT_EQ(Captions(*DatabaseNode), (QStringList{Q("Beta"), Q("Zeta"), Q("Asks"), Q("Found"), Q("Alpha")}));
     EXPECT_EQ(levels.Asked, QStringList{Q("0  3")});
     EXPECT_EQ(SystemQuerySortKey(*found.Query), Q("0000000004Found"));
