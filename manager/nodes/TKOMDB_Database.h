@@ -97,6 +97,13 @@ public:
     // A database-level group or query learns the database name.
     void HandleGroupDBName(TPJO_PrjDefObj& PrjDef) override;
 
+    // ---- Plug-in answers: kind 2, the database filter and the open or closed state.
+    qint32 PluginNodeID() override { return 2; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    // Empty, "0" or "1": any database; "2": one table set; else the name, without regard to case.
+    bool PluginDB(TK3_PluginNodeDesc* PluginNodeDesc) const;
+
     bool IsOpen() const;
     // The name of the project database; empty without one.
     QString DatabaseName() const;
@@ -167,6 +174,10 @@ public:
     // selected.
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
+
+    // ---- Plug-in answers: kind 1; database filter "1" only while the list is empty.
+    qint32 PluginNodeID() override { return 1; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
 
     // The database node of the name (without regard to case); none when absent.
     TKOMDB_Database* FindDatabaseByName(const QString& DatabaseName) const;

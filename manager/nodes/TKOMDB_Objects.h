@@ -63,6 +63,16 @@ public:
     // it may be changed) and shows the error.
     void GetMethodList() override;
 
+    // ---- Plug-in answers: kind 4; the texts need the executed query (3229 otherwise), the
+    // argument text hands its object list over in a temporary file.
+    qint32 PluginNodeID() override { return 4; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    QString GetPluginObjects() override;
+    QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
+                                  const QString& PluginModul) override;
+    void AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath) override;
+
     TKOMDB_Object* AddKOMDB_Object(IKolvexObjectQuery* Query, TKClass_KQResultObject* KQResultObject,
                                    bool AllowOpenChildNodes, bool HasNodeQueries);
     TKOM_Elementar* GetLocationsNode() const { return GetKnotenOfKind(komnk_Objects); }
@@ -101,6 +111,13 @@ public:
     qint32 LOC_ID() const override { return PrivLOCID; }
     bool IsHiddenQueryMethod(qint32 MethodVUID) override;
     void GetMethodList() override;
+
+    // ---- Plug-in answers: kind 6, the project id and the object number.
+    qint32 PluginNodeID() override { return 6; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    QString GetPluginObjects() override;
+    void AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath) override;
 
     bool HasINV() const { return PKQ_TKObject && PKQ_TKObject->HasINV; }
     bool HasADC() const { return PKQ_TKObject && PKQ_TKObject->HasADC; }
