@@ -158,9 +158,8 @@ protected:
 };
 
 } // namespace
-} // namespace TKOMDB_PluginAnswers_test
 
-using namespace TKOMDB_PluginAnswers_test;
+// The tests stay in the namespace: a unity batch holds other files' helpers of the same names.
 
 // ---------------------------------------------------------------------------------------------
 // Reading the configuration
@@ -250,8 +249,8 @@ TEST_F(PluginTest, ConditionsOfferPluginsByKindDatabaseStateAndPosition)
                   "[OneSet]\r\nName=OneSet\r\nServer=s\r\nPopup=True\r\nDBNode=2,2\r\n\r\n"
                   "[Open]\r\nName=Open\r\nServer=s\r\nPopup=True\r\nDBNode=2,,1\r\n\r\n"
                   "[Closed]\r\nName=Closed\r\nServer=s\r\nPopup=True\r\nDBNode=2,,2\r\n\r\n"
-                  "[First]\r\nName=First\r\nServer=s\r\nDBNode=2,,,1\r\n\r\n"
-                  "[Hidden]\r\nName=Hidden\r\nServer=s\r\nPopup=True\r\nHide=True\r\nDBNode=2,,,0\r\n"));
+                  "[First]\r\nName=First\r\nServer=s\r\nDBNode=2,,,,1\r\n\r\n"
+                  "[Hidden]\r\nName=Hidden\r\nServer=s\r\nPopup=True\r\nHide=True\r\nDBNode=2,,,,0\r\n"));
     // A plug-in without picture is a pop-up entry with image 0, one with the standard picture an
     // icon entry; position 1 goes first, the others follow in registry and condition order (Any
     // twice: both its conditions hold).
@@ -275,10 +274,10 @@ TEST_F(PluginTest, ConditionsOfferPluginsByKindDatabaseStateAndPosition)
 TEST_F(PluginTest, InsertPositionsBeyondTheListOrNotPositiveAppend)
 {
     ReadPlugins(Q("[Plugins]\r\nA=Zero\r\nB=Far\r\nC=Second\r\nD=Minus\r\n\r\n"
-                  "[Zero]\r\nName=Zero\r\nServer=s\r\nDBNode=1,,,0\r\n\r\n"
-                  "[Far]\r\nName=Far\r\nServer=s\r\nDBNode=1,,,9\r\n\r\n"
-                  "[Second]\r\nName=Second\r\nServer=s\r\nDBNode=1,,,2\r\n\r\n"
-                  "[Minus]\r\nName=Minus\r\nServer=s\r\nDBNode=1,,,-3\r\n"));
+                  "[Zero]\r\nName=Zero\r\nServer=s\r\nDBNode=1,,,,0\r\n\r\n"
+                  "[Far]\r\nName=Far\r\nServer=s\r\nDBNode=1,,,,9\r\n\r\n"
+                  "[Second]\r\nName=Second\r\nServer=s\r\nDBNode=1,,,,2\r\n\r\n"
+                  "[Minus]\r\nName=Minus\r\nServer=s\r\nDBNode=1,,,,-3\r\n"));
     const auto names = [this] {
         QStringList list;
         for (const QString& row : Offered(*Root))
@@ -395,7 +394,8 @@ TEST_F(PluginTest, TheObjectPathNamesTheDatabaseProjectAndObject)
             path->AddPathItem(Q("DatabaseProjects"));
             path->AddPathItem(Q("DatabaseProject"), Q("P00001"), false);
         }
-        path->AddPathItem(Q("DatabaseObject"), Q("P000010003"), false);
+        // An object's identifier: project, number, type placeholder and level.
+        path->AddPathItem(Q("DatabaseObject"), Q("P000010003???000"), false);
         return path->SaveToClassXMLString();
     };
     TPJO_Database* database = DatabaseNode->GetPPJO_Database();
@@ -520,3 +520,5 @@ TEST_F(PluginTest, APageRunsOnlyAPluginTheSelectedNodeOffers)
     EXPECT_EQ(run(49, params.arg(Q("Report"))), 2469);
     EXPECT_EQ(Starts.size(), 1);
 }
+
+} // namespace TKOMDB_PluginAnswers_test
