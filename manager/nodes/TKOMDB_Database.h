@@ -223,6 +223,10 @@ public:
     // The database node opened with the credentials (a blank for an empty one), its project list
     // without the user's condition; error code 6 and 2465 when there is none.
     TKOMDB_Database* COM_OpenDatabase(const QString& DatabaseName, const QString& UserName, const QString& Password);
+    // Opens the database of the ini text's [Params] and selects the container, query, object or
+    // measuring point it names; the node selected last. Error code 6 while the database and
+    // project are looked for, 7 for objects and measuring points.
+    TKOM_Elementar* COM_SelectObject(const QString& Params);
     // The project database of the measurement editor's start, opened without login when needed;
     // 2354 when the database is missing, 2729 when it cannot be opened.
     TPJO_Database* OpenDataBaseCOMEditMesData(const QString& DatabaseName, const QString& UserName,

@@ -6,6 +6,7 @@
 // such a step is not used after it.
 
 #include "core/collections/KolvexRegistry.h"
+#include "core/collections/TExtIniFile.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
@@ -16,6 +17,8 @@
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/nodes/TKOMDB_Objects.h"
@@ -133,6 +136,40 @@ bool addHit(TPJO_Database& database, TKClass_KQResult& result, qint32 kind, cons
     return true;
 }
 
+// Fills the document selection node with the documents of the ids (rows without field 1 left
+// out, elements it has kept); the element of the first document, none without documents.
+TKOM_Elementar* fillDocuments(TPJO_Database& database, TKOMDB_ObjectsSelectionDoc& node, const QStringList& ids)
+{
+    QList<qint32> numbers;
+    for (const QString& id : ids) {
+        bool isNumber = false;
+        const qint32 number = id.trimmed().toInt(&isNumber);
+        if (isNumber)
+            numbers.append(number);
+    }
+    TKOwned<TKClass_Table> table = database.DOCUMENTS_GetADCDatasByIDs(numbers, 8);
+    if (!table)
+        return nullptr;
+    TKOM_Elementar* first = nullptr;
+    for (qsizetype r = 0; r < table->GetRecordCount(); ++r) {
+        const TKClass_Record& record = *table->GetRecord(r);
+        QStringList row;
+        for (qint32 f = 0; f <= 8; ++f)
+            row.append(record.GetValue(f));
+        if (row.value(1).isEmpty())
+            continue;
+        TKOM_Elementar* element = node.HasADCID(row.value(0).toInt());
+        if (!element) {
+            TKOwned<TKOMDB_ObjectsSelectionDocElement> added = TK_Kolvex::CreateChild<TKOMDB_ObjectsSelectionDocElement>(&node);
+            added->ADCObject = database.DOCUMENTS_CreateADCObjectFromRecord(row, QString(), QString());
+            element = node.InsertChildNode(TKOwned<TKOM_Elementar>(added.release()));
+        }
+        if (!first)
+            first = element;
+    }
+    return first;
+}
+
 } // namespace
 } // namespace TKOMDB_Selection_impl
 
@@ -231,8 +268,25 @@ void TKOMDB_Database::AddExtendedObjectNodes(const QString& IDs, qint32 Kind, TE
         return;
     const bool select = !(Options & ExtendedObjectNodesOption(teon_noTreeSelection));
     const bool groupMode = ids.size() != 1 || (Options & ExtendedObjectNodesOption(teon_NoSingleObjects));
-    // Documents are filled in the documents part of the selection, which needs the document
-    // records of the archive; objects and measuring points below.
+    if (Kind == 3) {
+        if (!database->DOCUMENTS_CanUse())
+            return;
+        TKOM_Elementar* parent = groupMode ? static_cast<TKOM_Elementar*>(childOf<TKOMDB_ObjectsSelectionGroup>(selection))
+                                           : childOf<TKOMDB_ObjectsSelectionSingle>(selection);
+        auto* documents = groupMode ? ObjectAs<TKOMDB_ObjectsSelectionDoc>(AddRuntimeAdcGroup(parent, GroupName))
+                                    : childOf<TKOMDB_ObjectsSelectionDoc>(parent);
+        if (!documents)
+            return;
+        TKOM_Elementar* first = fillDocuments(*database, *documents, ids);
+        if (groupMode) {
+            expandNode(*documents);
+            if (select)
+                selectNode(*documents);
+        } else if (select && first) {
+            selectNode(*first);
+        }
+        return;
+    }
     if (Kind != 0 && Kind != 1)
         return;
     const TKOMNodeKind queryKind = Kind == 1 ? komnk_MesQuery : komnk_ObjectQuery;
@@ -415,4 +469,192 @@ TKClass_DatabaseProject* TKOMDB_Databases::OpenPrjStringParams(const QString& Da
     if (!project)
         throw EKolvexError::CreateResFmt(kMsgNoProject, {PrjID});
     return project;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selecting for an automation client
+
+namespace TKOMDB_Selection_impl {
+namespace {
+
+constexpr quint16 kMsgObjectMissing = 3030;
+constexpr quint16 kMsgObjectIdMissing = 2467;
+constexpr quint16 kMsgMesPointIdMissing = 7676;
+constexpr quint16 kMsgAllObjects = 2316;
+constexpr qint32 kAutomationObjectCode = 7;
+
+TKOM_Elementar* needed(TKOM_Elementar* node, const QString& name)
+{
+    if (!node)
+        throw EKolvexError::CreateResFmt(kMsgObjectMissing, {name});
+    return node;
+}
+
+// A direct child of the kind whose caption is the name (without regard to case).
+TKOM_Elementar* childNamed(const TKOM_Elementar* parent, TKOMNodeKind kind, const QString& name)
+{
+    for (qsizetype i = 0; parent && i < parent->Count(); ++i) {
+        TKOM_Elementar* child = parent->ChildNode(i);
+        if (child && child->IsKOMNodeKind(kind) && child->UserClassName().compare(name, Qt::CaseInsensitive) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+// The selection an automation client asks for, the nodes looked up on the way.
+struct TCOMSelection {
+    TKOM_Elementar* Selected = nullptr;
+    qint32 ObjectType = 0;
+    QString ObjectID;
+    QString PrjID;
+    qint32 ObjectNumber = -1;
+    QString Query;
+    bool Expand = true;
+
+    TKOMNodeKind QueryKind() const { return ObjectType == 2 ? komnk_MesQuery : komnk_ObjectQuery; }
+
+    void Select(TKOM_Elementar& node, bool withExpansion)
+    {
+        selectNode(node);
+        if (withExpansion)
+            expandNode(node);
+        Selected = &node;
+    }
+    // The query node itself, or the object (measuring point) in it.
+    void SelectInQuery(TKOM_Elementar& queryNode)
+    {
+        if (ObjectNumber == -1) {
+            Select(queryNode, Expand);
+            return;
+        }
+        expandNode(queryNode);
+        TKOM_Elementar* hit = nullptr;
+        if (ObjectType == 2) {
+            for (qsizetype i = 0; i < queryNode.Count() && !hit; ++i) {
+                TKOM_Elementar* child = queryNode.ChildNode(i);
+                if (child && child->IsKOMNodeKind(komnk_MesPoint) && child->INV_ID() == ObjectID)
+                    hit = child;
+            }
+            if (!hit)
+                throw EKolvexError::CreateResFmt(kMsgMesPointIdMissing, {ObjectID});
+        } else {
+            auto* objects = ObjectAs<TKOMDB_ObjectQuery>(&queryNode);
+            hit = objects ? objects->GetLocationNode(PrjID, ObjectNumber) : nullptr;
+            if (!hit)
+                throw EKolvexError::CreateResFmt(kMsgObjectIdMissing, {ObjectNumber});
+        }
+        Select(*hit, false);
+    }
+    // The objects or measurement-points node of the parent.
+    TKOM_Elementar* ItemsNode(const TKOM_Elementar& parent) const
+    {
+        const TKOMNodeKind kind = ObjectType == 2 ? komnk_MesPoints : komnk_Objects;
+        return needed(parent.FindChildOfKind(kind), MessageText(ObjectType == 2 ? kMsgMesPoints : kMsgObjects));
+    }
+    // The query of all objects, or of the measuring points of the identifier's type.
+    TKOM_Elementar* AllItemsNode(TKOM_Elementar& itemsNode) const
+    {
+        if (ObjectType == 2) {
+            const QString type = ObjectID.mid(10, 3);
+            for (qsizetype i = 0; i < itemsNode.Count(); ++i) {
+                TKOM_Elementar* child = itemsNode.ChildNode(i);
+                IKolvexObjectQuery* query = child && child->IsKOMNodeKind(komnk_MesQuery) ? child->ObjectQueryNeeded()
+                                                                                           : nullptr;
+                if (query && query->GetInvDesc().compare(type, Qt::CaseInsensitive) == 0)
+                    return child;
+            }
+            return needed(nullptr, type);
+        }
+        const TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
+        return needed(kinds.GetDescLocQuery ? kinds.GetDescLocQuery(itemsNode, QString()) : nullptr,
+                      MessageText(kMsgAllObjects));
+    }
+};
+
+} // namespace
+} // namespace TKOMDB_Selection_impl
+
+TKOM_Elementar* TKOMDB_Databases::COM_SelectObject(const QString& Params)
+{
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(Params);
+    const QString section = QStringLiteral("Params");
+    const QString databaseName = ini.ReadString(section, QStringLiteral("Database"), QString());
+    QString password = ini.ReadString(section, QStringLiteral("Password"), QString());
+    TKOMDB_Database* database = COM_OpenDatabase(databaseName, ini.ReadString(section, QStringLiteral("Username"), QString()),
+                                                 password);
+    password.fill(u' ');
+
+    TCOMSelection selection;
+    selection.ObjectType = ini.ReadInteger(section, QStringLiteral("ObjectType"), 0);
+    selection.ObjectID = ini.ReadString(section, QStringLiteral("ObjectID"), QString());
+    selection.PrjID = selection.ObjectID.left(6);
+    bool isNumber = false;
+    const qint32 number = selection.ObjectID.mid(6, 4).toInt(&isNumber);
+    selection.ObjectNumber = isNumber ? number : -1;
+    const QString parentNode = ini.ReadString(section, QStringLiteral("ParentNode"), QString());
+    selection.Query = ini.ReadString(section, QStringLiteral("Query"), QString());
+    selection.Expand =
+        ini.ReadString(section, QStringLiteral("Expand"), QStringLiteral("true")).compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    SetKolvexAutomationErrorCode(kAutomationDatabaseCode);
+
+    const auto is = [&parentNode](const char* name) { return parentNode.compare(QLatin1StringView(name), Qt::CaseInsensitive) == 0; };
+    TKOM_Elementar* project = nullptr;
+    if (is("Project") || is("ProjectQueries"))
+        project = database->ProjektNeeded(selection.PrjID);
+
+    if (selection.ObjectType == 0) {
+        if (is("Database"))
+            selection.Select(*database, false);
+        else if (is("Project"))
+            selection.Select(*project, false);
+        else
+            needed(nullptr, parentNode);
+        return selection.Selected;
+    }
+    if (selection.ObjectType != 1 && selection.ObjectType != 2)
+        needed(nullptr, QString::number(selection.ObjectType));
+    SetKolvexAutomationErrorCode(kAutomationObjectCode);
+    const TKOMNodeKind queryKind = selection.QueryKind();
+    const bool withQuery = !selection.Query.isEmpty();
+    if (is("Project")) {
+        if (withQuery) {
+            selection.SelectInQuery(*needed(childNamed(project, queryKind, selection.Query), selection.Query));
+        } else {
+            TKOM_Elementar* items = selection.ItemsNode(*project);
+            if (selection.ObjectNumber == -1) {
+                selection.Select(*items, selection.Expand);
+            } else {
+                expandNode(*items);
+                TKOM_Elementar* all = selection.AllItemsNode(*items);
+                selection.SelectInQuery(*all);
+            }
+        }
+    } else if (is("ProjectQueries")) {
+        TKOM_Elementar* items = selection.ItemsNode(*project);
+        expandNode(*items);
+        TKOM_Elementar* query = withQuery ? needed(childNamed(items, queryKind, selection.Query), selection.Query)
+                                          : selection.AllItemsNode(*items);
+        selection.SelectInQuery(*query);
+    } else if (is("Database")) {
+        if (withQuery) {
+            selection.SelectInQuery(*needed(childNamed(database, queryKind, selection.Query), selection.Query));
+        } else {
+            TKOM_Elementar* items = selection.ItemsNode(*database);
+            if (selection.Expand)
+                expandNode(*items);
+            selection.Select(*items, false);
+        }
+    } else if (is("DatabaseQueries")) {
+        TKOM_Elementar* items = selection.ItemsNode(*database);
+        if (withQuery) {
+            expandNode(*items);
+            selection.SelectInQuery(*needed(childNamed(items, queryKind, selection.Query), selection.Query));
+        } else {
+            selection.Select(*items, selection.Expand);
+        }
+    } else {
+        needed(nullptr, parentNode);
+    }
+    return selection.Selected;
 }

@@ -218,4 +218,51 @@ TEST_F(SelectionTest, AutomationOpeningsReportMissingDatabasesAndProjects)
     EXPECT_EQ(ErrorIdOf([this] { Root->OpenDataBaseCOMEditMesData(Q("Nowhere"), Q("u"), Q("p")); }), 2354);
 }
 
+TEST_F(SelectionTest, AnAutomationSelectionFollowsTypeParentAndQuery)
+{
+    QList<qint32> codes;
+    InstallKolvexAutomationErrorCodeHook([&codes](qint32 Code) { codes.append(Code); });
+    const auto params = [](const char* Rest) -> QString {
+        return Q("[Params]\r\nDatabase=NodeDB\r\nUsername=\r\nPassword=pw\r\n") + Q(Rest);
+    };
+    const auto message = [this](const QString& Params) -> QString {
+        try {
+            Root->COM_SelectObject(Params);
+        } catch (const EKolvexError& e) {
+            return QString::number(e.KDError()) + u' ' + e.Message();
+        }
+        return QString();
+    };
+    const struct {
+        const char* Params;
+        const char* Error;
+        QList<qint32> Codes;
+    } rows[] = {
+        {"ParentNode=Nowhere\r\n", "3030 The object 'Nowhere' could not be found.", {6}},
+        {"ObjectType=5\r\nParentNode=Database\r\n", "3030 The object '5' could not be found.", {6}},
+        {"ObjectType=1\r\nParentNode=Database\r\nQuery=Missing\r\n", "3030 The object 'Missing' could not be found.",
+         {6, 7}},
+        {"ObjectType=1\r\nParentNode=Elsewhere\r\n", "3030 The object 'Elsewhere' could not be found.", {6, 7}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Params);
+        codes.clear();
+        EXPECT_EQ(message(params(row.Params)), Q(row.Error));
+        EXPECT_EQ(codes, row.Codes);
+    }
+    codes.clear();
+    EXPECT_EQ(ErrorIdOf([this] { Root->COM_SelectObject(Q("[Params]\r\nDatabase=Nowhere\r\n")); }), 2465);
+    EXPECT_EQ(codes, QList<qint32>{6});
+    InstallKolvexAutomationErrorCodeHook({});
+
+    // The database itself (any case of the parent's name), without expansion.
+    EXPECT_EQ(Root->COM_SelectObject(params("ParentNode=database\r\n")), Node());
+    EXPECT_EQ(Selected(), Node());
+    // This database lists its objects below its projects: asking for its own objects names the
+    // missing node.
+    ASSERT_EQ(Node()->GetLocationsNode(), nullptr);
+    EXPECT_EQ(message(params("ObjectType=1\r\nParentNode=DatabaseQueries\r\nExpand=TRUE\r\n")),
+              Q("3030 The object 'Objects' could not be found."));
+}
+
 } // namespace TKOMDB_Selection_test
