@@ -7,6 +7,7 @@
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QIODevice>
 
 #include <algorithm>
@@ -275,9 +276,25 @@ qsizetype TADCDocumentTree::CountADCObjects() const
     const TADCTreeEntry* root = GetRootEntry();
     if (!root)
         return 0;
-    std::vector<TADCTreeEntry*> documents;
-    GetChildADCObjects(root, ADCTreeEntryTypeBit(AdcTet_Document), documents);
-    return qsizetype(documents.size());
+    // The children of every entry in one pass; the walk from the root then counts.
+    QHash<quint32, std::vector<const TADCTreeEntry*>> children;
+    for (qsizetype i = 0; i < TreeEntries.Count(); ++i) {
+        const TADCTreeEntry* entry = TreeEntries.Items(i);
+        // The root is nobody's child, whatever a damaged tree says of its parent.
+        if (entry != root && entry->EntryID != entry->ParentID)
+            children[entry->ParentID].push_back(entry);
+    }
+    qsizetype count = 0;
+    std::vector<const TADCTreeEntry*> pending{root};
+    while (!pending.empty()) {
+        const TADCTreeEntry* entry = pending.back();
+        pending.pop_back();
+        if (entry->IsDocument())
+            ++count;
+        if (const auto found = children.constFind(entry->EntryID); found != children.constEnd())
+            pending.insert(pending.end(), found->begin(), found->end());
+    }
+    return count;
 }
 
 void TADCDocumentTree::CreateFolderList(const TADCTreeEntry* RootEntry, TStringList& List) const

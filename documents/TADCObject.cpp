@@ -57,6 +57,21 @@ QString TADCObject::GetDocumentTypeName() const
     return types.isEmpty() ? QString() : types.first().comment();
 }
 
+qint32 TADCObject::GetTreeViewImageIndex() const
+{
+    if (IsNULL())
+        return 228;
+    if (IsADCL())
+        return 106;
+    if (IsURL())
+        return 22;
+    if (IsPDF())
+        return 266;
+    if (IsFileType(u"KLO"_s) || IsFileType(u"KGF"_s) || IsFileType(u"KLL"_s))
+        return 59;
+    return IsLinkToFile() ? 130 : 131;
+}
+
 QString TADCObject::GetFileSaveFilter() const
 {
     return GetDocumentTypeName() + u" (*."_s + ADC_TYPE + u")|*."_s + ADC_TYPE;

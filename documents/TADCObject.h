@@ -124,6 +124,8 @@ public:
     QString GetZipName() const;
     // The type's description from the MIME database, "" when unknown.
     QString GetDocumentTypeName() const;
+    // The image of the document in the object manager's tree, by kind and file type.
+    qint32 GetTreeViewImageIndex() const;
     // Type name + " (*.type)|*.type".
     QString GetFileSaveFilter() const;
     // Packs the data as one deflated ZIP entry (GetZipName), sets ADC_SIZE and the zipped bit;

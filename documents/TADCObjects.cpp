@@ -21,6 +21,28 @@ qint32 numberAt(const QString& text, qsizetype from, qsizetype length, qint32 ot
     return ok ? value : otherwise;
 }
 
+void addIds(const TADCObjects& Objects, const TADCTreeEntry& Entry, TStringList* AList, bool KGFOnly, bool& Found)
+{
+    if (Entry.IsDocument()) {
+        const TADCObject* document =
+            Entry.PToADCObject ? Entry.PToADCObject : Objects.FindADCObjectByID(Entry.GetIDFromName());
+        if (document && (!KGFOnly || document->IsFileType(u"KGF"_s))) {
+            if (AList)
+                AList->Add(QString::number(document->ADC_ID));
+            Found = true;
+        }
+    }
+    if (!Entry.IsFolder())
+        return;
+    TADCSortIDTreeEntries children;
+    Objects.DocumentTree->GetSortedChildEntries(Entry.EntryID, children);
+    for (const TADCTreeEntry* child : children) {
+        // The root is nobody's child, whatever a damaged tree says of its parent.
+        if (child != Objects.DocumentTree->GetRootEntry())
+            addIds(Objects, *child, AList, KGFOnly, Found);
+    }
+}
+
 } // namespace
 } // namespace TADCObjects_impl
 
@@ -91,6 +113,15 @@ TADCObject* TADCObjects::FindADCObjectByID(qint32 AnID) const
         if (item->ADC_ID == AnID)
             return item.get();
     return nullptr;
+}
+
+bool TADCObjects::GetADCIds(quint32 EntryID, TStringList* AList, bool KGFOnly) const
+{
+    const TADCTreeEntry* entry = DocumentTree ? DocumentTree->GetByEntryID(EntryID) : nullptr;
+    bool found = false;
+    if (entry)
+        TADCObjects_impl::addIds(*this, *entry, AList, KGFOnly, found);
+    return found;
 }
 
 TADCObject* TADCObjects::FindFirstDokumentByName(const QString& AnName) const

@@ -66,6 +66,10 @@ public:
     void Clear();
 
     TADCObject* FindADCObjectByID(qint32 AnID) const;
+    // The ids of the documents below the entry (the entry itself included), depth first through
+    // the folders in the order of the sort ids; with KGFOnly only those of file type KGF. Added to AList when one
+    // is given; true when at least one was found, false for an unknown entry.
+    bool GetADCIds(quint32 EntryID, TStringList* AList, bool KGFOnly) const;
     // The first document named so ignoring case (a PDF is compared by the part of the searched
     // name before "|").
     TADCObject* FindFirstDokumentByName(const QString& AnName) const;

@@ -61,6 +61,8 @@ void RegisterManagerStartupSteps(TKStartupSteps& Steps)
     RegisterSystemTreeStartupSteps(Steps);
     Steps.Register(kstp_Services, QStringLiteral("object nodes of the database tree"), &InstallKOMDBObjectNodes,
                    &RemoveKOMDBObjectNodes);
+    Steps.Register(kstp_Services, QStringLiteral("new and deleted objects of the database tree"),
+                   &InstallKOMDBObjectEdits, &RemoveKOMDBObjectEdits);
     Steps.Register(kstp_Services, QStringLiteral("document nodes of the database tree"), &InstallKOMDBDocumentNodes,
                    &RemoveKOMDBDocumentNodes);
 }

@@ -855,6 +855,14 @@ void TTitelNote::StoreEditItem(int controlIndex, bool typing)
     const bool immediate = validation && validation->ValidateImmediateChangeEvent();
     if (!KolvexObject || (typing && !immediate))
         return;
+    DependentFieldsChanged(field, false);
+}
+
+void TTitelNote::DependentFieldsChanged(qint32 field, bool prepareRecord)
+{
+    if (!KolvexObject || field < 0 || (prepareRecord ? !PrepareWorkRecord() : !WorkRecord()))
+        return;
+    TKClass_Record* work = WorkRecord();
     QString message;
     TKOwned<TKClass_IDList> calculated = TK_Kolvex::CreateRoot<TKClass_IDList>();
     TKOwned<TKClass_IDList> restricted = TK_Kolvex::CreateRoot<TKClass_IDList>();

@@ -188,6 +188,11 @@ public:
     // Buttons 1 to 10 of a media page choose a file for MEDIA01 to MEDIA10; 11 and up open the
     // file of MEDIA01 and on with its associated program (programs and desktop entries refused).
     void MediaButtonClick(qint32 Number);
+    // Button 1 of a borehole log: the generated description of the layer into its field.
+    void GenerateLayerDescription();
+    // The buttons of the MEDRO edit mode: 1 forgets the coordinates last looked up, 2 shows the
+    // location, 3 takes the coordinates of the object register.
+    void MEDROButtonClick(qint32 Number);
     // The page that holds the control; -1 for none.
     int PageOfControl(const QWidget* control) const;
     // Replace the file dialog (start folder → chosen file) and the opening of a media file.
@@ -230,6 +235,10 @@ private:
     void ShowControlValue(const TBoundControl& bound);
     void FillCombo(const TBoundControl& bound);
     void StoreEditItem(int controlIndex, bool typing);
+    // The working table and the object compute what follows from a change of the field; the
+    // changed fields go to the source record and the controls. prepareRecord builds the working
+    // record first, else the one in place is used.
+    void DependentFieldsChanged(qint32 field, bool prepareRecord);
     void CopyFieldsToSource(const TKClass_IDList& fields);
     void AdHocChange();
     void ControlEntered(int controlIndex);

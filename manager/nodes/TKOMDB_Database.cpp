@@ -765,14 +765,11 @@ void TKOMDB_Databases::ProjectOpenEvent(const QString& PrjID)
 
 void TKOMDB_Databases::ADCCheckKOMChange(TADCObject* Document)
 {
-    const TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
-    if (!Document || !kinds.ADCObjectOLEChange)
-        return;
-    const TPJO_Database* database = Document->ADC_DB;
+    const TPJO_Database* database = Document ? Document->ADC_DB : nullptr;
     if (!database)
         return;
     if (TKOMDB_Database* node = FindDatabaseByName(database->DatabaseName()))
-        kinds.ADCObjectOLEChange(*node, *Document);
+        node->ADCObjectOLEChange(*Document);
 }
 
 void TKOMDB_Databases::NewObjectFromBaseEditor()

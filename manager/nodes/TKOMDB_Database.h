@@ -29,6 +29,8 @@ struct TKOMDB_ChildKinds {
     // The system-query nodes of the node kind, for objects and measurement points.
     std::function<void(TKOM_Elementar& Node, TKQ_QueryParentNodeType NodeType)> AddSystemQueriesNodes;
     std::function<void(TKOM_Elementar& Node)> AddDocumentsNode;
+    // The node's documents child; none without.
+    std::function<TKOM_Elementar*(TKOM_Elementar& Node)> GetDocumentsNode;
     // An objects or measurement-points node learns of an object type new to the project.
     std::function<void(TKOM_Elementar& Node, const QString& ObjectTypeDesc)> CheckForNewLTP;
     // The objects node's query node of the object type (empty: its query of all objects).
@@ -38,6 +40,8 @@ struct TKOMDB_ChildKinds {
     // A document changed outside the program, handed to the database node; a document entry to
     // select below the node.
     std::function<void(TKOM_Elementar& DatabaseNode, TADCObject& Document)> ADCObjectOLEChange;
+    // Documents of the list's link were added, removed or re-filed; handed to the database node.
+    std::function<void(TKOM_Elementar& DatabaseNode, const TADCObjects& Documents)> ADCGeneralChange;
     std::function<void(TKOM_Elementar& Node, TK_Kolvex* DocEntry)> TrySelectDocEntry;
 };
 TKOMDB_ChildKinds& KOMDBChildKinds();

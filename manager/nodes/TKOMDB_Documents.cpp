@@ -12,6 +12,9 @@
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMethods.h"
 
+#include <QtCore/QHash>
+
+#include <algorithm>
 #include <vector>
 
 namespace TKOMDB_Documents_impl {
@@ -46,20 +49,43 @@ bool walk(TK_Kolvex& Node, const Visit& visit)
     return false;
 }
 
-void insertEntries(TKOM_Elementar& ParentNode, const TADCObjects& Objects, quint32 ParentEntryID)
+// The folder tree looked up once: the children of each entry in the order of their sort ids,
+// the documents by id.
+struct TDocumentTreeIndex {
+    QHash<quint32, TADCSortIDTreeEntries> Children;
+    QHash<qint32, TADCObject*> Documents;
+
+    explicit TDocumentTreeIndex(const TADCObjects& Objects)
+    {
+        const TADCSortedTreeEntries& entries = Objects.DocumentTree->TreeEntries;
+        for (qsizetype i = 0; i < entries.Count(); ++i) {
+            TADCTreeEntry* entry = entries.Items(i);
+            // The root is nobody's child, whatever a damaged tree says of its parent.
+            if (entry->EntryID != kRootEntry && entry->EntryID != entry->ParentID)
+                Children[entry->ParentID].push_back(entry);
+        }
+        for (TADCSortIDTreeEntries& children : Children)
+            std::stable_sort(children.begin(), children.end(),
+                             [](const TADCTreeEntry* a, const TADCTreeEntry* b) { return a->SortID < b->SortID; });
+        // The first document of an id, as the list finds it.
+        for (qsizetype i = Objects.Count() - 1; i >= 0; --i)
+            Documents.insert(Objects.Items(i)->ADC_ID, Objects.Items(i));
+    }
+};
+
+void insertEntries(TKOM_Elementar& ParentNode, const TDocumentTreeIndex& Index, quint32 ParentEntryID)
 {
-    TADCSortIDTreeEntries entries;
-    Objects.DocumentTree->GetSortedChildEntries(ParentEntryID, entries);
-    for (TADCTreeEntry* entry : entries) {
-        if (!entry || entry->EntryID == ParentEntryID)
-            continue;
+    const auto found = Index.Children.constFind(ParentEntryID);
+    if (found == Index.Children.constEnd())
+        return;
+    for (TADCTreeEntry* entry : *found) {
         if (entry->IsDocument())
-            entry->PToADCObject = Objects.FindADCObjectByID(entry->GetIDFromName());
+            entry->PToADCObject = Index.Documents.value(entry->GetIDFromName());
         TKOwned<TKOMDB_DocumentElement> node = TK_Kolvex::CreateChild<TKOMDB_DocumentElement>(&ParentNode);
         node->ADCTreeEntry = entry;
         TKOM_Elementar* inserted = ParentNode.InsertChildNode(TKOwned<TKOM_Elementar>(node.release()));
         if (entry->IsFolder() && inserted)
-            insertEntries(*inserted, Objects, entry->EntryID);
+            insertEntries(*inserted, Index, entry->EntryID);
     }
 }
 
@@ -69,47 +95,15 @@ void insertEntries(TKOM_Elementar& ParentNode, const TADCObjects& Objects, quint
 // ---------------------------------------------------------------------------------------------
 // Free operations
 
-bool ADCObjectsGetADCIds(const TADCObjects& Objects, quint32 EntryID, TStringList* AList, bool KGFOnly)
-{
-    if (!Objects.DocumentTree)
-        return false;
-    const TADCTreeEntry* entry = Objects.DocumentTree->GetByEntryID(EntryID);
-    if (!entry)
-        return false;
-    std::vector<TADCTreeEntry*> entries;
-    Objects.DocumentTree->GetChildADCObjects(entry, ADCTreeEntryTypeBit(AdcTet_Document), entries);
-    bool found = false;
-    for (const TADCTreeEntry* child : entries) {
-        const TADCObject* document = child->PToADCObject ? child->PToADCObject
-                                                         : Objects.FindADCObjectByID(child->GetIDFromName());
-        if (!document || (KGFOnly && !document->IsFileType(QStringLiteral("KGF"))))
-            continue;
-        if (AList)
-            AList->Add(QString::number(document->ADC_ID));
-        found = true;
-    }
-    return found;
-}
-
-qint32 ADCObjectTreeViewImageIndex(const TADCObject& ADCObject)
-{
-    if (ADCObject.IsNULL())
-        return 228;
-    if (ADCObject.IsADCL())
-        return 106;
-    if (ADCObject.IsURL())
-        return 22;
-    if (ADCObject.IsPDF())
-        return 266;
-    if (TKOMDB_Documents_impl::isGraphic(ADCObject))
-        return 59;
-    return ADCObject.IsLinkToFile() ? 130 : 131;
-}
-
 TKOMDB_Documents* KOMGetDocumentsNode(TKOM_Elementar& Node)
 {
     if (auto* self = ObjectAs<TKOMDB_Documents>(&Node))
         return self;
+    return KOMGetDocumentsChild(Node);
+}
+
+TKOMDB_Documents* KOMGetDocumentsChild(const TKOM_Elementar& Node)
+{
     for (qsizetype i = 0; i < Node.Count(); ++i) {
         if (auto* child = ObjectAs<TKOMDB_Documents>(Node.CollectionItemClass(i)))
             return child;
@@ -309,15 +303,23 @@ TKOMDB_Documents* KOMAddDocumentsNode(TKOM_Elementar& Owner)
         objects.PrepareDefTree(database->DOCUMENTS_GetConfigTree(linkType));
     else if (objects.Count() == 0)
         return nullptr;
+    const TADCObjectTypeDefs* settings = database->DOCUMENTS_GetObjectTypeDefs();
+    return KOMInsertDocumentsNode(Owner, std::move(node), settings ? settings->AutoFolderStructure : true,
+                                  &database->ADCAliasNames());
+}
+
+TKOMDB_Documents* KOMInsertDocumentsNode(TKOM_Elementar& Owner, TKOwned<TKOMDB_Documents> Node,
+                                         bool AutoFolderStructure, const TADCAliasNames* AliasNames)
+{
     Owner.TreeViewUI_BeginUpdate();
     struct EndUpdate {
         TKOM_Elementar& Node;
         ~EndUpdate() { Node.TreeViewUI_EndUpdate(); }
     } endUpdate{Owner};
-    auto* documents = static_cast<TKOMDB_Documents*>(Owner.InsertChildNode(TKOwned<TKOM_Elementar>(node.release())));
-    if (documents->ADCObjects->DocumentTree &&
-        documents->ADCObjects->DocumentTree->CountADCObjects() != documents->ADCObjects->Count())
-        documents->ADCObjects->CheckTreeDocumentCount(false, &database->ADCAliasNames());
+    auto* documents = static_cast<TKOMDB_Documents*>(Owner.InsertChildNode(TKOwned<TKOM_Elementar>(Node.release())));
+    if (!documents)
+        return nullptr;
+    documents->ADCObjects->CheckTreeDocumentCount(AutoFolderStructure, AliasNames);
     documents->BuildElements();
     return documents;
 }
@@ -352,19 +354,20 @@ void TKOMDB_Documents::BuildElements()
 {
     if (!ADCObjects || !ADCObjects->DocumentTree || !ADCObjects->DocumentTree->GetRootEntry())
         return;
-    TKOMDB_Documents_impl::insertEntries(*this, *ADCObjects, TKOMDB_Documents_impl::kRootEntry);
+    const TKOMDB_Documents_impl::TDocumentTreeIndex index(*ADCObjects);
+    TKOMDB_Documents_impl::insertEntries(*this, index, TKOMDB_Documents_impl::kRootEntry);
 }
 
 bool TKOMDB_Documents::GetADCIds(TStringList& AList, bool KGFOnly)
 {
-    return ADCObjects && ADCObjectsGetADCIds(*ADCObjects, TKOMDB_Documents_impl::kRootEntry, &AList, KGFOnly);
+    return ADCObjects && ADCObjects->GetADCIds(TKOMDB_Documents_impl::kRootEntry, &AList, KGFOnly);
 }
 
 void TKOMDB_Documents::GetMethodList()
 {
     AddIconMethod(CWT_StartADCManager, 88, TKOMDB_Documents_impl::kMsgDocumentManagement, -1);
     // CWT_SHP_Export (cross-section export) waits for its library; it is offered once registered.
-    if (ADCObjects && ADCObjectsGetADCIds(*ADCObjects, TKOMDB_Documents_impl::kRootEntry, nullptr, true))
+    if (ADCObjects && ADCObjects->GetADCIds(TKOMDB_Documents_impl::kRootEntry, nullptr, true))
         AddIconMethod(CWT_SHP_Export, 103, 8456, -1);
 }
 
@@ -393,7 +396,7 @@ qint32 TKOMDB_DocumentElement::ClassImageIndex() const
         return 0;
     if (ADCTreeEntry->IsFolder())
         return 129;
-    return ADCTreeEntry->PToADCObject ? ADCObjectTreeViewImageIndex(*ADCTreeEntry->PToADCObject) : 0;
+    return ADCTreeEntry->PToADCObject ? ADCTreeEntry->PToADCObject->GetTreeViewImageIndex() : 0;
 }
 
 bool TKOMDB_DocumentElement::NodeHasChildren() const
@@ -469,7 +472,7 @@ TADCObjects* TKOMDB_DocumentElement::GetADCObjects()
 bool TKOMDB_DocumentElement::GetADCIds(TStringList& AList, bool KGFOnly)
 {
     if (IsDocumentFolder())
-        return ADCObjectsGetADCIds(*ADCTreeEntry->PToADCObjects, ADCTreeEntry->EntryID, &AList, KGFOnly);
+        return ADCTreeEntry->PToADCObjects->GetADCIds(ADCTreeEntry->EntryID, &AList, KGFOnly);
     const TADCObject* document = GetADCObject();
     if (!document || (KGFOnly && !TKOMDB_Documents_impl::isGraphic(*document)))
         return false;
@@ -537,7 +540,7 @@ QString TKOMDB_ObjectsSelectionDocElement::UserClassName() const
 
 qint32 TKOMDB_ObjectsSelectionDocElement::ClassImageIndex() const
 {
-    return ADCObject ? ADCObjectTreeViewImageIndex(*ADCObject) : 228;
+    return ADCObject ? ADCObject->GetTreeViewImageIndex() : 228;
 }
 
 QString TKOMDB_ObjectsSelectionDocElement::GetHint()
@@ -571,6 +574,10 @@ void InstallKOMDBDocumentNodes()
 {
     TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
     kinds.AddDocumentsNode = [](TKOM_Elementar& Node) { KOMAddDocumentsNode(Node); };
+    kinds.GetDocumentsNode = [](TKOM_Elementar& Node) -> TKOM_Elementar* { return KOMGetDocumentsChild(Node); };
+    kinds.ADCGeneralChange = [](TKOM_Elementar& DatabaseNode, const TADCObjects& Documents) {
+        KOMADCGeneralChange(DatabaseNode, Documents);
+    };
     kinds.ADCObjectOLEChange = [](TKOM_Elementar& DatabaseNode, TADCObject& Document) {
         KOMADCObjectOLEChange(DatabaseNode, Document);
     };
@@ -584,6 +591,8 @@ void RemoveKOMDBDocumentNodes()
 {
     TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
     kinds.AddDocumentsNode = {};
+    kinds.GetDocumentsNode = {};
+    kinds.ADCGeneralChange = {};
     kinds.ADCObjectOLEChange = {};
     kinds.TrySelectDocEntry = {};
 }

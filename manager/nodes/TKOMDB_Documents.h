@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class TADCAliasNames;
 class TADCObject;
 class TADCTreeEntry;
 
@@ -164,8 +165,15 @@ protected:
 // child; none without link information, or when the owner shows documents only when there are
 // some and there are none. A failure while loading frees the node and passes the error on.
 TKOMDB_Documents* KOMAddDocumentsNode(TKOM_Elementar& Owner);
+// The filled documents node inserted as the owner's child with its element nodes, in one update
+// bracket; the folder tree is rebuilt first when its document count differs from the list's.
+// None, with the node freed, when the owner has no tree item.
+TKOMDB_Documents* KOMInsertDocumentsNode(TKOM_Elementar& Owner, TKOwned<TKOMDB_Documents> Node,
+                                         bool AutoFolderStructure, const TADCAliasNames* AliasNames);
 // The owner's documents child (or the node itself when it is one); none without.
 TKOMDB_Documents* KOMGetDocumentsNode(TKOM_Elementar& Node);
+// The node's direct documents child; none without.
+TKOMDB_Documents* KOMGetDocumentsChild(const TKOM_Elementar& Node);
 // The first node upwards that is neither a documents node nor a document element.
 TKOM_Elementar* KOMGetDocumentsOwnerNode(TKOM_Elementar& Node);
 // The document element in the node's subtree that is a document with the id; none when absent.
@@ -190,11 +198,5 @@ void KOMADCObjectOLEChange(TKOM_Elementar& Node, const TADCObject& ADCObject);
 // belongs to rebuilds its documents (object and measurement-point nodes by the link key, a
 // project by "PROJECT" and its id, a database by "DATABASE").
 void KOMADCGeneralChange(TKOM_Elementar& Node, const TADCObjects& ADCObjects);
-// The ids of the documents below the entry of the list, in folder-tree order; with KGFOnly only
-// graphic documents. True when at least one was found.
-bool ADCObjectsGetADCIds(const TADCObjects& Objects, quint32 EntryID, TStringList* AList, bool KGFOnly);
-// The tree image of a document by kind and file type.
-qint32 ADCObjectTreeViewImageIndex(const TADCObject& ADCObject);
-
 void InstallKOMDBDocumentNodes();
 void RemoveKOMDBDocumentNodes();

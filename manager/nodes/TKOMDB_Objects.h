@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 
+class TKClass_KolvexObject;
 class TKOMDB_Object;
 
 // The objects branch of a project, or of a database that keeps all projects in one table set:
@@ -31,6 +32,14 @@ public:
     // The query child of the object type (case-insensitive) or, for an empty type, the one of
     // all objects; none when absent.
     TKOM_Elementar* GetDescLocQuery(const QString& LocDesc) const;
+
+    // ---- New object types (TKOMDB_Objects_Edit.cpp). Only with loaded children and a project:
+    // the project's generated query of the type gets its node (once), directly behind the
+    // node of all objects; then CheckAllObjectsReplace.
+    void CheckForNewLTP(const QString& TheLTPDesc);
+    // When the project replaces its query of all objects by the system's replacement, that
+    // node shows the new query: captioned anew and refreshed (its object nodes go first).
+    void CheckAllObjectsReplace();
 
 protected:
     TKOMDB_Objects() = default;
@@ -79,6 +88,18 @@ public:
     // The object child of the project id and object number; none without loaded query.
     TKOMDB_Object* GetLocationNode(const QString& APrjID, qint32 ALocID) const;
 
+    // ---- Creating and deleting objects (TKOMDB_Objects_Edit.cpp).
+    // A new object of the type in the node's project, with the link and template dialogs its
+    // type needs (false when one is cancelled or not installed; nothing is created then). The
+    // node is refreshed and the new object's node selected for the object data editor; true
+    // once the object exists, also when the query does not list it (the query node is selected
+    // then). Pending events run: nodes held across the call may be gone. Errors of creating
+    // pass on.
+    bool CreateNewLocation(const QString& LTPDesc);
+    // The object's project deletes it (also from its groups); the database node removes the
+    // object's nodes, TheLoc among them. Nothing without project; errors pass on.
+    void DeleteLocation(TKOMDB_Object* TheLoc);
+
 protected:
     TKOMDB_ObjectQuery() = default;
     void FreeRuntimeFields() override;
@@ -126,6 +147,13 @@ public:
     // give the object number.
     bool IsADCINVID(const QString& INVID) const;
 
+    // ---- (TKOMDB_Objects_Edit.cpp)
+    // The database node renames every node of this object, in one update bracket of the tree.
+    void ObjectNameChanged(TKClass_KolvexObject* KolvexObject) override;
+    // Selects the nearest object-query node above and lets pending events run; whether that
+    // node is selected then (false without one). This node may be gone afterwards.
+    bool TrySelectQueryNode();
+
 protected:
     TKOMDB_Object() = default;
     void InitRuntimeFields() override;
@@ -135,3 +163,7 @@ protected:
 // removes them again.
 void InstallKOMDBObjectNodes();
 void RemoveKOMDBObjectNodes();
+// Installs creating objects in a query node and the objects node's part of learning a new
+// object type (other nodes go to the hook installed before), and removes them again.
+void InstallKOMDBObjectEdits();
+void RemoveKOMDBObjectEdits();

@@ -21,6 +21,7 @@
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_ProjectParams.h"
 #include "lab/TK_DataEditNodeInfo.h"
+#include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMSY_Folder.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/TK_DatabaseProject.h"
@@ -276,7 +277,12 @@ bool TKOM_Elementar::ShowDocumentsNodeOnlyIfDocsExists()
     return true;
 }
 
-void TKOM_Elementar::RefreshDocuments() {}
+void TKOM_Elementar::RefreshDocuments()
+{
+    const TPJO_Database* database = GetDatabase();
+    if (database && database->DOCUMENTS_ShowDocumentsOnNode(GetADCLinkObjType()))
+        RefreshDocumentsNode();
+}
 
 bool TKOM_Elementar::IsDocument()
 {
@@ -892,6 +898,30 @@ void TKOM_Elementar::ObjectNameHasChanged(const QString& APrjID, qint32 ALocID, 
         }
         return false;
     });
+}
+
+void TKOM_Elementar::ADCGeneralChange(const TADCObjects& ADCObjects)
+{
+    if (const auto& change = KOMDBChildKinds().ADCGeneralChange)
+        change(*this, ADCObjects);
+}
+
+void TKOM_Elementar::ADCObjectOLEChange(TADCObject& ADCObject)
+{
+    if (const auto& change = KOMDBChildKinds().ADCObjectOLEChange)
+        change(*this, ADCObject);
+}
+
+void TKOM_Elementar::RefreshDocumentsNode()
+{
+    if (Count() == 0)
+        return;
+    const TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
+    TKTreeViewHandlerUpdate update(TreeViewUI_Handler());
+    if (TKOM_Elementar* documents = kinds.GetDocumentsNode ? kinds.GetDocumentsNode(*this) : nullptr)
+        TreeViewUI_RemoveChildNode(documents);
+    if (kinds.AddDocumentsNode)
+        kinds.AddDocumentsNode(*this);
 }
 
 void TKOM_Elementar::DBMesEditChange()

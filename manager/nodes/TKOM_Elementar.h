@@ -32,6 +32,7 @@ class TStringList;
 struct TK3_Method;
 struct TK3_PluginReferenz;
 struct TK3_PluginNodeDesc;
+enum TKQ_QueryResultType : quint8;
 
 // Where a node can be dropped: an object frame of a graphic that shows one object, the object
 // list of a multi-object frame, the object list of a quick-view layout.
@@ -130,7 +131,7 @@ public:
                                 TADC_TreeEntryType& LinkObjType);
     virtual TADCObjectNode GetADCLinkObjType();
     virtual bool ShowDocumentsNodeOnlyIfDocsExists();
-    // Rebuilds the documents node where documents are shown; the documents nodes do it.
+    // RefreshDocumentsNode when the node's database shows documents on its kind of node.
     virtual void RefreshDocuments();
     virtual bool IsDocument();
     virtual bool IsDocumentFolder();
@@ -279,6 +280,23 @@ public:
     // ---- Changes.
     void ObjectNameHasChanged(const QString& APrjID, qint32 ALocID, TKClass_KolvexObject* KolvexObject);
     void DBMesEditChange();
+    // Documents of a link were added, removed or re-filed, or one document was stored back after
+    // editing in place: the documents branches below the node follow (called on a database node).
+    void ADCGeneralChange(const TADCObjects& ADCObjects);
+    void ADCObjectOLEChange(TADCObject& ADCObject);
+
+    // ---- Documents.
+    // The documents child is freed and made again. A node whose children are not loaded yet is
+    // left alone: its documents node comes with them.
+    void RefreshDocumentsNode();
+
+    // ---- New query nodes (TKOMDB_Objects_Edit.cpp), for the commands that create queries and
+    // groups. With loaded children the node expands and gets an object-query node of the
+    // definition, selected; otherwise (and for measurement queries) it is refreshed and expanded,
+    // its loader makes the node, and SelectQueryNode selects it.
+    void AddNewQueryNode(TPJO_PrjDefObj* APrjDef, TKQ_QueryResultType ResultType);
+    // Selects the first object-query or measurement-query child of the definition.
+    void SelectQueryNode(const TPJO_PrjDefObj* APrjDef);
 
     // ---- The measurement editor.
     void DataEdit_GetResultObjectNodeInfo(IKolvexObjectQuery* KQQuery, TKClass_KQResultObject* KQResultObject,

@@ -348,6 +348,63 @@ TEST_F(DocumentTreeTest, TADCObjects_LinkKeysAndLookUps)
     EXPECT_NE(list.GetTreeEntryByADCID(30), nullptr);
 }
 
+TEST_F(DocumentTreeTest, TADCObjects_GetADCIdsWalkTheFoldersInSortOrder)
+{
+    // Root: folder A (a section and a PDF), folder B (a layout, then a section in its folder C),
+    // a section at the root. B is sorted before A, so the tree order differs from the ids'.
+    SmallList small;
+    TADCObjects& list = small.List;
+    TADCDocumentTree& tree = *list.DocumentTree;
+    list.AddDocumentTreeEntry(small.A, list.Add(document(11, u"Section A"_s, u"KGF"_s)));
+    list.AddDocumentTreeEntry(small.B, list.Add(document(12, u"Layout B"_s, u"KLO"_s)));
+    TADCTreeEntry* c = tree.AddFolder(small.B, u"C"_s);
+    list.AddDocumentTreeEntry(c, list.Add(document(13, u"Section C"_s, u"kgf"_s)));
+    list.AddDocumentTreeEntry(tree.GetRootEntry(), list.Add(document(14, u"Section root"_s, u"KGF"_s)));
+    small.B->SortID = 0;
+    const quint32 sectionA = list.GetTreeEntryByADCID(11)->EntryID;
+
+    const struct {
+        quint32 Entry;
+        bool KGFOnly;
+        bool Found;
+        QStringList Ids;
+    } cases[] = {
+        {1, false, true, {u"12"_s, u"13"_s, u"7"_s, u"11"_s, u"14"_s}},
+        {1, true, true, {u"13"_s, u"11"_s, u"14"_s}},
+        {small.A->EntryID, false, true, {u"7"_s, u"11"_s}},
+        {small.B->EntryID, true, true, {u"13"_s}},
+        {c->EntryID, false, true, {u"13"_s}},
+        {sectionA, true, true, {u"11"_s}},          // a document entry names itself
+        {list.GetTreeEntryByADCID(7)->EntryID, true, false, {}},
+        {999, false, false, {}},                    // no such entry
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.Entry << (k.KGFOnly ? " KGF" : ""));
+        TStringList ids;
+        EXPECT_EQ(list.GetADCIds(k.Entry, &ids, k.KGFOnly), k.Found);
+        QStringList got;
+        for (qsizetype i = 0; i < ids.Count(); ++i)
+            got.append(ids.Strings(i));
+        EXPECT_EQ(got, k.Ids);
+        EXPECT_EQ(list.GetADCIds(k.Entry, nullptr, k.KGFOnly), k.Found);
+    }
+    // A damaged tree whose root names one of its folders as parent is walked once.
+    tree.GetRootEntry()->ParentID = small.B->EntryID;
+    TStringList all;
+    EXPECT_TRUE(list.GetADCIds(1, &all, false));
+    EXPECT_EQ(all.Count(), 5);
+    EXPECT_EQ(tree.CountADCObjects(), 5);
+    tree.GetRootEntry()->ParentID = 0;
+    // Entries that lost their document pointer are looked up by name.
+    list.GetTreeEntryByADCID(13)->PToADCObject = nullptr;
+    TStringList ids;
+    EXPECT_TRUE(list.GetADCIds(c->EntryID, &ids, true));
+    EXPECT_EQ(ids.Count(), 1);
+    // Without tree nothing is found.
+    list.DocumentTree.reset();
+    EXPECT_FALSE(list.GetADCIds(1, nullptr, false));
+}
+
 TEST_F(DocumentTreeTest, TADCObject_PackedDataRoundTrip)
 {
     TADCObject d;

@@ -7,9 +7,11 @@
 #include "core/legacy/KL3_SClasses.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
+#include "core/util/NumberUtils.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -19,6 +21,7 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -26,6 +29,8 @@
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexDictionaryQuery.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/coordinates/GaussKrueger.h"
 #include "ui/forms/UiContext.h"
 #include "ui/grid/KolvexCxGridServices.h"
 #include "ui/grid/KolvexCxNumericEdit.h"
@@ -174,6 +179,17 @@ public:
         query.EditSelStart = qint32(QueryAnswer.size());
         query.EditSelLength = 0;
         return true;
+    }
+    // Code types of "SOIL": A is of type 1, B of type 2, C of type 9.
+    QList<qint32> GetCodeTypes(const QString& code) override
+    {
+        if (code == u"A"_s)
+            return {1};
+        if (code == u"B"_s)
+            return {2};
+        if (code == u"C"_s)
+            return {9};
+        return {};
     }
     bool IsSEP3(const QString& dictionary) override { return IsSEP3Dictionary(dictionary); }
     QStringList GetDefaultLongs(const QString&, const QString& className) override
@@ -893,6 +909,331 @@ TEST_F(TitNoteSpecialItemsTest, CoordinateButtonsReportAMissingTable)
         }
         ASSERT_EQ(driver.Records().size(), 1);
         EXPECT_EQ(driver.Records()[0].Text, FormatMessagePattern(MessageText(8502), {table}));
+    }
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Customer objects built in code
+
+class TitNoteCustomerTest : public TitNoteTest {
+protected:
+    void TearDown() override
+    {
+        delete Host;
+        Host = nullptr;
+        Object.reset();
+        TitNoteTest::TearDown();
+    }
+    void Make(const QString& type, const QStringList& generalFields, const QList<TCustomerTable>& tables = {})
+    {
+        Object = NewCustomerObject(type, generalFields, tables);
+    }
+    qint32 Field(const QString& table, const QString& name) const
+    {
+        return Object->TABLES_FindStructure(table)->FieldDefs()->FindFieldIndex(name);
+    }
+    // A shown notebook of the object; the caller sets ActDS and ActLayerID and shows the record.
+    TTitelNote* ShowCustomerNote(TTITEdType kind, const QString& table, const QString& structure,
+                                 TKolvexSharedMask mask, bool allowEdit = true)
+    {
+        delete Host;
+        Host = new QWidget;
+        Host->resize(600, 400);
+        Host->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Host));
+        QApplication::setActiveWindow(Host);
+        TTitelNote* note =
+            TTitelNote::CreateKolvex(Host, Object.get(), kind, table, structure, std::move(mask), allowEdit);
+        note->show();
+        return note;
+    }
+    static TKolvexSharedMask EmptyMask()
+    {
+        TKolvexSharedMask mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+        mask->SetWidth(500);
+        mask->SetHeight(300);
+        mask->GetMaskPages()->AddPage()->SetName(u"Page"_s);
+        return mask;
+    }
+    static TKClass_MaskPage* Page(const TKolvexSharedMask& mask) { return mask->GetMaskPages()->Page(0); }
+    static void AddButtons(TKClass_MaskPage* page, std::initializer_list<quint8> ids)
+    {
+        for (const quint8 id : ids)
+            addItem<TKClass_MaskItem_Button>(page, 300, 8 + 26 * id, 60, 21)->SetButtonID(id);
+    }
+    static void AddRadios(TKClass_MaskPage* page, std::initializer_list<quint8> ids)
+    {
+        for (const quint8 id : ids) {
+            auto* radio = addItem<TKClass_MaskItem_Radio>(page, 400, 8 + 26 * id, 80, 21);
+            radio->SetRadioID(id);
+            radio->SetText(u"Radio %1"_s.arg(id));
+        }
+    }
+    template <class T>
+    static T* Child(const TTitelNote* note, const QString& name)
+    {
+        T* child = note->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+
+    TKOwned<TKClass_KolvexObject> Object;
+};
+
+// The depth-numbered layer table NUMB (layer id 2, counter 3, depth-from 4, depth-to 5, then
+// PETRO): main layer 1 down to 2.5 m "Sand" with two sub layers, main layer 2 down to 4 m "Clay"
+// without any.
+TEST_F(TitNoteCustomerTest, PlaceholderLabelsShowTheNeighboursAndTheMainLayer)
+{
+    Make(u"PLHTYPE"_s, {u"NAME"_s}, {{u"NUMB"_s, 2, {u"PETRO"_s}, 1u << TKClass_TableDescription::OptDepthNumb}});
+    // Three decimals: the depths follow the format of the depth-to field.
+    Object->TABLES_FindStructure(u"NUMB"_s)->FieldDefs()->GetFieldDef(5)->SetField_Dec(3);
+    TKClass_Table* layers = Object->TABLES_TableNeeded(u"NUMB"_s);
+    ASSERT_NE(layers, nullptr);
+    const qint32 petro = Field(u"NUMB"_s, u"PETRO"_s);
+    AddValues(*layers, {{2, u"1"_s}, {3, u"0"_s}, {5, u"2.5"_s}, {petro, u"Sand"_s}});
+    AddValues(*layers, {{2, u"1"_s}, {3, u"1"_s}, {4, u"0"_s}, {5, u"1"_s}});
+    AddValues(*layers, {{2, u"1"_s}, {3, u"2"_s}, {4, u"1"_s}, {5, u"2"_s}});
+    AddValues(*layers, {{2, u"2"_s}, {3, u"0"_s}, {5, u"4"_s}, {petro, u"Clay"_s}});
+    TKolvexSharedMask mask = EmptyMask();
+    const QStringList keys{u"Prev"_s, u"Next"_s, u"MainFrom"_s, u"MainTo"_s, u"MainPetro"_s, u"SubCount"_s, u"Other"_s};
+    for (int i = 0; i < keys.size(); ++i) {
+        auto* label = addItem<TKClass_MaskItem_Label>(Page(mask), 8, 8 + 24 * i, 100, 20);
+        label->SetText(u'$' + keys[i] + u'$');
+        label->SetIsMacro(true);
+    }
+    TTitelNote* note = ShowCustomerNote(MSKEdSCH, u"NUMB"_s, QString(), mask);
+    struct Case {
+        qint32 LayerID;
+        int ActDS;
+        QStringList Texts;   // in the order of keys; depths with "." for the separator
+    };
+    const Case cases[] = {
+        {-1, 1, {u""_s, u"4.000"_s, u""_s, u""_s, u""_s, u"2"_s, u""_s}},
+        {-1, 2, {u"2.500"_s, u""_s, u""_s, u""_s, u""_s, u"0"_s, u""_s}},   // the last layer has no next
+        {1, 1, {u""_s, u"2.000"_s, u"0.000"_s, u"2.500"_s, u"Sand"_s, u""_s, u""_s}},
+        {1, 2, {u"1.000"_s, u""_s, u"0.000"_s, u"2.500"_s, u"Sand"_s, u""_s, u""_s}},
+        {2, 1, {u""_s, u""_s, u"2.500"_s, u"4.000"_s, u"Clay"_s, u""_s, u""_s}},   // a main layer without sub layers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layer " << c.LayerID << ", record " << c.ActDS);
+        note->ActLayerID = c.LayerID;
+        note->SetActDS(c.ActDS);
+        note->ShowActSV(false);
+        for (int i = 0; i < keys.size(); ++i) {
+            auto* label = Child<TKolvexLabel>(note, u"L0%1_"_s.arg(i) + keys[i]);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->Caption(), DotToLocalDecimalSep(c.Texts[i])) << keys[i].toStdString();
+        }
+    }
+}
+
+// The layer-class tables: radio 1 stands for a plotted sub layer (PLOTLAYER "1"), radio 2 for
+// any other value; clicking sets the field and marks the record.
+TEST_F(TitNoteCustomerTest, LayerClassRadiosFollowAndSetThePlotLayer)
+{
+    Make(u"CLSTYPE"_s, {u"NAME"_s}, {{u"K1SRCLAS"_s, 2, {u"SOIL"_s, u"PLOTLAYER"_s}}});
+    TKClass_Table* classes = Object->TABLES_TableNeeded(u"K1SRCLAS"_s);
+    const qint32 plot = Field(u"K1SRCLAS"_s, u"PLOTLAYER"_s);
+    AddValues(*classes, {{plot, u"1"_s}});
+    AddValues(*classes, {{plot, u"0"_s}});
+    AddValues(*classes, {});
+    TKolvexSharedMask mask = EmptyMask();
+    AddRadios(Page(mask), {1, 2});
+    TTitelNote* note = ShowCustomerNote(MSKEdSCH, u"K1SRCLAS"_s, QString(), mask);
+    note->ActLayerID = 1;
+    auto* first = Child<QRadioButton>(note, u"R1"_s);
+    auto* second = Child<QRadioButton>(note, u"R2"_s);
+    ASSERT_TRUE(first && second);
+    struct Case {
+        int ActDS;
+        bool Plotted;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}, Case{3, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.ActDS);
+        note->SetActDS(c.ActDS);
+        note->ShowActSV(false);
+        EXPECT_EQ(first->isChecked(), c.Plotted);
+        EXPECT_EQ(second->isChecked(), !c.Plotted);
+        EXPECT_TRUE(first->isEnabled());
+    }
+
+    TKClass_Record* record = classes->GetRecord(2);
+    note->SetActDS(3);
+    note->ShowActSV(false);
+    record->SetRecordState(trst_read);
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(record->GetValue(plot), u"1"_s);
+    EXPECT_EQ(record->RecordState(), trst_update);
+    record->SetRecordState(trst_read);
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_EQ(record->GetValue(plot), u"0"_s);
+    EXPECT_EQ(record->RecordState(), trst_update);
+
+    // Out of edit mode the radios are disabled and a click changes nothing.
+    note->SetEditMode(false, false);
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_FALSE(second->isEnabled());
+}
+
+// The customer layer tables: no sub layers while HBS1 holds a code of type 1 or 2.
+TEST_F(TitNoteCustomerTest, FUMISubLayersFollowTheCodeTypeOfHBS1)
+{
+    Make(u"FUMITYPE"_s, {u"NAME"_s}, {{u"FUMISCHV"_s, 2, {u"HBS1"_s}}, {u"FUMIOTHR"_s, 2, {u"HBS1"_s}}});
+    for (const QString& table : {u"FUMISCHV"_s, u"FUMIOTHR"_s})
+        Object->TABLES_FindStructure(table)->FieldDefs()->GetFieldDef(Field(table, u"HBS1"_s))->SetField_Dic(u"SOIL"_s);
+    struct Case {
+        const char16_t* Table;
+        const char16_t* Code;
+        bool Enabled;
+    };
+    const Case cases[] = {
+        {u"FUMISCHV", u"A", false}, {u"FUMISCHV", u"B", false}, {u"FUMISCHV", u"C", true},
+        {u"FUMISCHV", u"", true},   {u"FUMIOTHR", u"A", true},
+    };
+    for (const Case& c : cases) {
+        const QString table = QString::fromUtf16(c.Table);
+        SCOPED_TRACE(QString(table + u' ' + QString::fromUtf16(c.Code)).toStdString());
+        TKClass_Table* layers = Object->TABLES_TableNeeded(table);
+        layers->GetTableData()->ClearRecords();
+        AddValues(*layers, {{Field(table, u"HBS1"_s), QString::fromUtf16(c.Code)}});
+        TTitelNote* note = ShowCustomerNote(MSKEdSCH, table, QString(), EmptyMask());
+        note->ShowActSV(false);
+        EXPECT_EQ(note->SubLayerEnabled(), c.Enabled);
+    }
+}
+
+// Button 1 of a borehole log fills the description field of the table with the generated
+// text; another object type, a table without such a field or a refused replacement do nothing.
+TEST_F(TitNoteCustomerTest, BoreholeLogButtonOneGeneratesTheLayerDescription)
+{
+    struct Case {
+        const char16_t* Type;
+        const char16_t* Table;
+        const char16_t* Before;
+        TModalResult Answer;       // to the question before an existing text is replaced
+        const char16_t* After;     // null: the field keeps Before and no change is raised
+    };
+    const Case cases[] = {
+        {u"K1BORLOG", u"K1SRCLAS", u"", mrNone, u"layer Clay"},
+        {u"UXBORSND", u"K1SRCLAS", u"old", mrYes, u"layer Clay"},
+        {u"K1BORLOG", u"K1SRCLAS", u"old", mrNo, nullptr},
+        {u"K1BORLOX", u"K1SRCLAS", u"", mrNone, nullptr},    // not a borehole log
+        {u"K1BORLOG", u"NODESC", u"", mrNone, nullptr},      // no description field
+    };
+    for (const Case& c : cases) {
+        const QString type = QString::fromUtf16(c.Type);
+        const QString table = QString::fromUtf16(c.Table);
+        SCOPED_TRACE(QString(type + u' ' + table + u' ' + QString::fromUtf16(c.Before)).toStdString());
+        Make(type, {u"NAME"_s}, {{table, 2, {u"SOIL"_s, u"GEOLDESC"_s}}});
+        AddVariable(*Object, 13, u"Description"_s, u"layer $SOIL$"_s);
+        TKClass_Table* layers = Object->TABLES_TableNeeded(table);
+        const qint32 desc = Field(table, u"GEOLDESC"_s);
+        AddValues(*layers, {{Field(table, u"SOIL"_s), u"Clay"_s}, {desc, QString::fromUtf16(c.Before)}});
+        TKClass_Record* record = layers->GetRecord(0);
+        record->SetRecordState(trst_read);
+        TKolvexSharedMask mask = EmptyMask();
+        addEdit(Page(mask), {"GEOLDESC", VNoV, {8, 8, 250, 21}});
+        AddButtons(Page(mask), {1});
+        TKRecordingInteraction interaction;
+        TKInteractionGuard guard(interaction);
+        if (c.Answer != mrNone)
+            interaction.QueueAnswer(c.Answer);
+        TTitelNote* note = ShowCustomerNote(MSKEdSCH, table, QString(), mask);
+        note->ShowActSV(false);
+        int changes = 0;
+        note->OnAdHocChangeEvent = [&](QObject*, TKClass_Record* changed) {
+            EXPECT_EQ(changed, record);
+            ++changes;
+        };
+        auto* button = Child<QPushButton>(note, u"B1"_s);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(interaction.Questions.size(), c.Answer != mrNone ? 1 : 0);
+        const QString expected = c.After ? QString::fromUtf16(c.After) : QString::fromUtf16(c.Before);
+        if (desc >= 0) {
+            EXPECT_EQ(record->GetValue(desc), expected);
+            QLineEdit* edit = Line(note->ControlOfField(0, u"GEOLDESC"_s));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), expected);
+        }
+        EXPECT_EQ(changes, c.After ? 1 : 0);
+        EXPECT_EQ(record->RecordState(), c.After ? trst_update : trst_read);
+        delete Host;
+        Host = nullptr;
+    }
+}
+
+// The regional-geology types convert the coordinates as entered (Krassowsky, 3-degree zones for
+// radio 2, 6-degree zones for radio 3) into Bessel 3-degree zones, in whole metres; radio 1
+// stores them as entered. Switching back and forth never converts a converted value again.
+TEST_F(TitNoteCustomerTest, RegionalGeologyCoordinatesFollowTheChosenKind)
+{
+    const double easting = 4595000;
+    const double northing = 5821000;
+    for (const QString& type : {u"MEDROGEO"_s, u"PMVNHA"_s, u"OTHERGEO"_s}) {
+        SCOPED_TRACE(type.toStdString());
+        Make(type, {u"XCOORD:N"_s, u"YCOORD:N"_s});
+        TKolvexSharedMask mask = EmptyMask();
+        addEdit(Page(mask), {"XCOORD", VNoV, {8, 8, 120, 21}});
+        addEdit(Page(mask), {"YCOORD", VNoV, {8, 34, 120, 21}});
+        AddRadios(Page(mask), {1, 2, 3});
+        TTitelNote* note = ShowCustomerNote(MSKEdTIT, QString(), QString(), mask);
+        note->ShowActSV(false);
+        auto typeInto = [&](const QString& field, double value) {
+            QWidget* edit = note->ControlOfField(0, field);
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            Line(edit)->selectAll();
+            QTest::keyClicks(edit, QString::number(value, 'f', 0));
+        };
+        auto stored = [&](const QString& field) { return StrToRealDef0(Object->GENDATA_GetFieldContent(field)); };
+        const bool converts = type != u"OTHERGEO"_s;
+        QTest::mouseClick(Child<QRadioButton>(note, u"R1"_s), Qt::LeftButton);
+        typeInto(u"XCOORD"_s, easting);
+        typeInto(u"YCOORD"_s, northing);
+        EXPECT_EQ(stored(u"XCOORD"_s), easting) << "radio 1: as entered";
+        EXPECT_EQ(stored(u"YCOORD"_s), northing);
+        for (int round = 0; round < 2; ++round) {
+            for (const int radio : {2, 3}) {
+                SCOPED_TRACE(radio);
+                QTest::mouseClick(Child<QRadioButton>(note, u"R%1"_s.arg(radio)), Qt::LeftButton);
+                const TGKCoordinates bessel =
+                    TransformCoordinatesExt(false, radio == 2 ? 3 : 6, 3, northing, easting);
+                ASSERT_GT(qAbs(bessel.Easting - easting) + qAbs(bessel.Northing - northing), 1.0);
+                EXPECT_EQ(stored(u"XCOORD"_s), converts ? double(qRound64(bessel.Easting)) : easting);
+                EXPECT_EQ(stored(u"YCOORD"_s), converts ? double(qRound64(bessel.Northing)) : northing);
+            }
+        }
+        QTest::mouseClick(Child<QRadioButton>(note, u"R1"_s), Qt::LeftButton);
+        EXPECT_EQ(stored(u"XCOORD"_s), easting);
+        EXPECT_EQ(stored(u"YCOORD"_s), northing);
+        delete Host;
+        Host = nullptr;
+    }
+}
+
+// Buttons 11 and up of a media page stay usable out of edit mode; the others follow it.
+TEST_F(TitNoteCustomerTest, MediaButtonsFromElevenOnIgnoreTheEditMode)
+{
+    Make(u"MEDTYPE"_s, {u"NAME"_s}, {{u"DOCS"_s, 8, {u"MEDIAROOT"_s, u"MEDIA01"_s}}});
+    AddValues(*Object->TABLES_TableNeeded(u"DOCS"_s), {});
+    TKolvexSharedMask mask = EmptyMask();
+    addEdit(Page(mask), {"MEDIAROOT", VNoV, {8, 8, 200, 21}});
+    AddButtons(Page(mask), {1, 11});
+    TKClass_MaskPage* other = mask->GetMaskPages()->AddPage();
+    AddButtons(other, {1, 11});
+    TTitelNote* note = ShowCustomerNote(MSKEdFIL, u"DOCS"_s, QString(), mask);
+    note->ShowActSV(false);
+    const QList<QPushButton*> buttons = note->findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 4);
+    for (const bool edit : {true, false}) {
+        note->SetEditMode(edit, false);
+        for (QPushButton* button : buttons) {
+            const bool media = note->PageOfControl(button) == 0 && button->objectName() == u"B11"_s;
+            EXPECT_EQ(button->isEnabled(), edit || media) << button->objectName().toStdString() << " edit " << edit;
+        }
     }
 }
 

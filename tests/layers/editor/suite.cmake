@@ -1,4 +1,11 @@
 # The object data editor's window, driven offscreen through the main-window stub.
 kolvex_add_test(layers_editor DIR tests/layers/editor WIDGETS MAIN kolvex_testmain_ui
                 LINK Kolvex::layers_editor kolvex_testsupport_ui kolvex_testsupport_messages)
-target_sources(test_layers_editor PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
+target_sources(test_layers_editor PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
+# The SQLite project database of the customer-procedure buttons.
+target_sources(test_layers_editor PRIVATE
+               ${CMAKE_SOURCE_DIR}/tests/projects/TK_DatabaseProject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp)

@@ -3,19 +3,25 @@
 // the documents node made for an owner from the database.
 
 #include "config/KolvexConfigServices.h"
+#include "config/TK_KolvexUsers.h"
 #include "config/TK_KolvexConfig.h"
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
 #include "db/project/PJ_TC.h"
 #include "documents/TADCDocumentTree.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjectTypeDefs.h"
 #include "documents/TADCObjects.h"
+#include "documents/TKClass_DocumentStructure.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Documents.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
 #include "ui/forms/KolvexMethods.h"
+
+#include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -45,8 +51,22 @@ public:
         LinkObjType = AdcTet_Location;
         return HasLink;
     }
-    bool ShowDocumentsNodeOnlyIfDocsExists() override { return OnlyWithDocuments; }
-    void RefreshDocuments() override { Calls.append(QStringLiteral("refresh")); }
+    bool ShowDocumentsNodeOnlyIfDocsExists() override
+    {
+        if (FailOnAsking)
+            throw EKolvexError::CreateRes(2857);
+        return OnlyWithDocuments;
+    }
+    TADCObjectNode GetADCLinkObjType() override { return adcn_Measurementpoint; }
+    // Recorded; with Rebuild also done as the base does it.
+    void RefreshDocuments() override
+    {
+        Calls.append(QStringLiteral("refresh"));
+        if (Rebuild)
+            TKOM_Elementar::RefreshDocuments();
+    }
+    bool Rebuild = false;
+    bool FailOnAsking = false;
 
 protected:
     TKOMTestDocOwner() = default;
@@ -82,7 +102,8 @@ protected:
     // A documents node below the database node over a list in memory: at the root a read-only
     // PDF, an empty entry and a link; folder "Layouts" with a layout, folder "Sections" with a
     // cross section below "Plans".
-    TKOMDB_Documents* AddMemoryBranch()
+    // With DamagedRoot the stored root names the folder "Sections" as its parent.
+    TKOMDB_Documents* AddMemoryBranch(bool DamagedRoot = false)
     {
         TKOwned<TKOMDB_Documents> node = TK_Kolvex::CreateChild<TKOMDB_Documents>(DatabaseNode);
         TADCObjects& list = *node->ADCObjects;
@@ -104,6 +125,8 @@ protected:
         list.AddDocumentTreeEntry(root, empty);
         list.AddDocumentTreeEntry(root, link);
         SectionsEntry = sections->EntryID;
+        if (DamagedRoot)
+            tree.GetRootEntry()->ParentID = sections->EntryID;
         auto* documents = static_cast<TKOMDB_Documents*>(DatabaseNode->InsertChildNode(
             TKOwned<TKOM_Elementar>(node.release())));
         documents->BuildElements();
@@ -162,12 +185,12 @@ TEST_F(DocumentNodesTest, TheBranchMirrorsTheFolderTreeAndFindsDocumentsAndEntri
     EXPECT_EQ(documents->ClassImageIndex(), 157);
     const TADCObject& report = *documents->ADCObjects->FindADCObjectByID(1);
     EXPECT_EQ(Outline(*documents),
-              (QStringList{Q("Layouts 129"), Q(" Layout %1").arg(ADCObjectTreeViewImageIndex(*documents->ADCObjects->Items(1))),
+              (QStringList{Q("Layouts 129"), Q(" Layout %1").arg(documents->ADCObjects->Items(1)->GetTreeViewImageIndex()),
                            Q("Plans 129"), Q(" Sections 129"),
-                           Q("  Section %1").arg(ADCObjectTreeViewImageIndex(*documents->ADCObjects->Items(2))),
-                           Q("Report %1").arg(ADCObjectTreeViewImageIndex(report)),
-                           Q("Placeholder %1").arg(ADCObjectTreeViewImageIndex(*documents->ADCObjects->Items(3))),
-                           Q("Link %1").arg(ADCObjectTreeViewImageIndex(*documents->ADCObjects->Items(4)))}));
+                           Q("  Section %1").arg(documents->ADCObjects->Items(2)->GetTreeViewImageIndex()),
+                           Q("Report %1").arg(report.GetTreeViewImageIndex()),
+                           Q("Placeholder %1").arg(documents->ADCObjects->Items(3)->GetTreeViewImageIndex()),
+                           Q("Link %1").arg(documents->ADCObjects->Items(4)->GetTreeViewImageIndex())}));
 
     // Documents by id, anywhere below.
     TKOMDB_DocumentElement* section = KOMFindDocument(*DatabaseNode, 3);
@@ -195,6 +218,17 @@ TEST_F(DocumentNodesTest, TheBranchMirrorsTheFolderTreeAndFindsDocumentsAndEntri
     EXPECT_TRUE(DatabaseNode->TreeViewUI_NodeIsSelected());
     KOMDBChildKinds().TrySelectDocEntry(*DatabaseNode, reinterpret_cast<TK_Kolvex*>(quintptr(SectionsEntry)));
     EXPECT_TRUE(folder->TreeViewUI_NodeIsSelected());
+}
+
+TEST_F(DocumentNodesTest, ARootNamingOneOfItsFoldersAsParentIsShownOnce)
+{
+    const QStringList expected = Outline(*AddMemoryBranch());
+    ASSERT_EQ(expected.size(), 8);
+    TKOMDB_Documents* damaged = AddMemoryBranch(true);
+    EXPECT_EQ(Outline(*damaged), expected);
+    TStringList ids;
+    EXPECT_TRUE(damaged->GetADCIds(ids, false));
+    EXPECT_EQ(ids.Count(), 5);
 }
 
 TEST_F(DocumentNodesTest, GraphicIdsAreTheCrossSectionsOfFoldersAndAnyGraphicOfADocument)
@@ -240,35 +274,53 @@ TEST_F(DocumentNodesTest, EachDocumentKindOffersItsViewersAndDefaultMethod)
     RegisterMethod(CWT_ADCStartMethod, -1);
 
     TADCObject* layoutDocument = documents->ADCObjects->FindADCObjectByID(2);
+    // The graphics window (automation id 2), hidden by the user rights where a case says so.
+    RegisterMethod(CWT_GrfMain, 2);
     const struct {
         qint32 ID;
         bool ReadOnly;
+        bool GraphicsHidden;
         QList<int> Ids;
         TMethodIdent Default;
         qint32 StartCaption;  // 0: no start command
     } cases[] = {
-        {1, true, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
-        {1, false, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
-        {2, false, {CWT_ADCPreview, CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2315},
-        {2, true, {CWT_ADCPreview, CWT_StartADCManager}, CWT_ADCPreview, 0},
-        {3, false, {CWT_ADCPreview, CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2315},
-        {4, false, {CWT_StartADCManager}, CWT_StartADCManager, 0},
-        {5, false, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
+        {1, true, false, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
+        {1, false, false, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
+        {1, true, true, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
+        {2, false, false, {CWT_ADCPreview, CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2315},
+        {2, true, false, {CWT_ADCPreview, CWT_StartADCManager}, CWT_ADCPreview, 0},
+        {2, false, true, {CWT_ADCPreview, CWT_StartADCManager}, CWT_ADCPreview, 0},
+        {3, false, false, {CWT_ADCPreview, CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2315},
+        {3, false, true, {CWT_ADCPreview, CWT_StartADCManager}, CWT_ADCPreview, 0},
+        {4, false, false, {CWT_StartADCManager}, CWT_StartADCManager, 0},
+        {5, false, false, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
+        {5, false, true, {CWT_ADCStartMethod, CWT_StartADCManager}, CWT_ADCStartMethod, 2890},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ID << (c.ReadOnly ? " read-only" : ""));
+        SCOPED_TRACE(testing::Message() << c.ID << (c.ReadOnly ? " read-only" : "")
+                                        << (c.GraphicsHidden ? " graphics hidden" : ""));
+        Database->UserRights().Clear();
+        if (c.GraphicsHidden) {
+            TKolvexUserRight right;
+            right.RightType = 8;
+            right.Value = QStringLiteral("2");
+            Database->UserRights().AppendRight(right);
+        }
         TKOMDB_DocumentElement* node = KOMFindDocument(*DatabaseNode, c.ID);
         ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->IsHiddenMethod(CWT_GrfMain), c.GraphicsHidden);
         node->GetADCObject()->SetReadOnlyFlag(c.ReadOnly);
         node->DefaultMethod = CWT_ADCPreview;
         EXPECT_EQ(Offered(*node), c.Ids);
         EXPECT_EQ(node->DefaultMethod, c.Default);
         for (qsizetype i = 0; i < Methods().MethodList.Count(); ++i) {
             const TK3_Method* method = Methods().MethodList.Item(i);
-            if (method->MethodIdent == CWT_ADCStartMethod)
+            if (method->MethodIdent == CWT_ADCStartMethod) {
                 EXPECT_EQ(method->MethodName, MessageText(quint16(c.StartCaption)));
+            }
         }
     }
+    Database->UserRights().Clear();
     layoutDocument->SetReadOnlyFlag(false);
     // A folder offers document management only; the documents node also the cross-section
     // export once that command is registered.
@@ -436,6 +488,163 @@ TEST_F(DocumentNodesTest, AChangedListRebuildsTheDocumentsOfItsOwnersOnly)
     }
 }
 
+TEST_F(DocumentNodesTest, AStoredTreeMissingDocumentsIsRebuiltAsTheArchiveSettingsFileLinks)
+{
+    if (!GetKolvexClass(946))
+        RegisterDocumentStructureClasses();
+    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    StoreDocument("first", "P000010012");
+    // The stored folder tree knows the first document only; a linked file comes later.
+    TADCObjects stored;
+    stored.PRJID = Q("P00001");
+    stored.INVID = Q("P000010012");
+    Database->DOCUMENTS_GetADCObjects(stored);
+    Database->DOCUMENTS_HandleStructure(tecmd_insert, stored);
+    TADCObject linked;
+    linked.ADC_TYPE = Q("PDF");
+    linked.ADC_NAME = Q("log");
+    linked.ADC_FILE = Q("C:\\Logs\\B1\\log.pdf");
+    linked.ADC_PRJID = Q("P00001");
+    linked.ADC_INVID = Q("P000010012");
+    linked.ADC_DB = Database;
+    Database->DOCUMENTS_AddDocument(linked, false);
+
+    ASSERT_NE(ProgramConfig(), nullptr);
+    std::unique_ptr<IADCObjectTypeDefs> previous = std::move(ProgramConfig()->ADCObjectTypeDefs);
+    struct Restore {
+        std::unique_ptr<IADCObjectTypeDefs>& Previous;
+        ~Restore() { ProgramConfig()->ADCObjectTypeDefs = std::move(Previous); }
+    } restore{previous};
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "automatic folders" : "no automatic folders");
+        auto settings = std::make_unique<TADCObjectTypeDefs>();
+        settings->AutoFolderStructure = automatic;
+        ProgramConfig()->ADCObjectTypeDefs = std::move(settings);
+        TKOMTestDocOwner* owner = AddOwner();
+        TKOMDB_Documents* documents = KOMAddDocumentsNode(*owner);
+        ASSERT_NE(documents, nullptr);
+        ASSERT_EQ(documents->ADCObjects->Count(), 2);
+        TKOMDB_DocumentElement* log = nullptr;
+        for (qsizetype i = 0; i < documents->ADCObjects->Count(); ++i) {
+            if (documents->ADCObjects->Items(i)->ADC_NAME == Q("log"))
+                log = KOMFindDocument(*documents, documents->ADCObjects->Items(i)->ADC_ID);
+        }
+        ASSERT_NE(log, nullptr);
+        // Filed into the folders of its path, or at the root.
+        EXPECT_EQ(log->ParentKolvex == documents, !automatic);
+        if (automatic) {
+            const auto* folder = ObjectAs<TKOMDB_DocumentElement>(log->ParentKolvex);
+            ASSERT_NE(folder, nullptr);
+            EXPECT_EQ(folder->UserClassName(), Q("B1"));
+        }
+    }
+}
+
+TEST_F(DocumentNodesTest, AFailureWhileLoadingLeavesNoDocumentsNode)
+{
+    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    StoreDocument("first", "P000010012");
+    // The owner fails when asked whether it shows empty branches (after the documents came).
+    TKOMTestDocOwner* asking = AddOwner();
+    asking->FailOnAsking = true;
+    EXPECT_THROW(KOMAddDocumentsNode(*asking), EKolvexError);
+    EXPECT_EQ(asking->Count(), 0);
+    EXPECT_TRUE(TKOMTestTree::ItemCaptions(TKOMTestTree::Item(*asking)).isEmpty());
+
+    // The link table went away: reading the documents fails.
+    QSqlQuery query(Database->ADOConnection()->Database());
+    ASSERT_TRUE(query.exec(Q("DROP TABLE ") + Database->KDO_GetPrjTabName(Q("ADC_ADCLINK"))));
+    TKOMTestDocOwner* reading = AddOwner();
+    EXPECT_THROW(KOMAddDocumentsNode(*reading), EKolvexError);
+    EXPECT_EQ(reading->Count(), 0);
+    EXPECT_TRUE(TKOMTestTree::ItemCaptions(TKOMTestTree::Item(*reading)).isEmpty());
+}
+
+TEST_F(DocumentNodesTest, ARefreshRebuildsTheBranchWhereTheDatabaseShowsDocuments)
+{
+    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    StoreDocument("first", "P000010012");
+    StoreDocument("second", "P000010012");
+    TKOMTestDocOwner* point = AddOwner();
+    point->Kind = komnk_MesPoint;
+    point->InvID = point->LinkKey;
+    point->Rebuild = true;
+    TKOMTestNode::Add(*point, komnk_Other, Q("query"));  // a child loaded before
+    ASSERT_NE(KOMAddDocumentsNode(*point), nullptr);
+    // Not loaded yet: left alone, its documents node comes with its children.
+    TKOMTestDocOwner* unloaded = AddOwner();
+    unloaded->Kind = komnk_MesPoint;
+    unloaded->InvID = unloaded->LinkKey;
+    unloaded->Rebuild = true;
+
+    const auto documentNames = [](TKOM_Elementar& Owner) {
+        QStringList names;
+        if (TKOMDB_Documents* documents = KOMGetDocumentsChild(Owner)) {
+            for (qsizetype i = 0; i < documents->Count(); ++i)
+                names.append(documents->ChildNode(i)->UserClassName());
+        }
+        names.sort();
+        return names;
+    };
+    const auto documentsChildren = [](const TKOM_Elementar& Owner) {
+        int count = 0;
+        for (qsizetype i = 0; i < Owner.Count(); ++i)
+            count += ObjectAs<TKOMDB_Documents>(Owner.CollectionItemClass(i)) != nullptr;
+        return count;
+    };
+
+    // The database shows no documents in the object manager yet: nothing is rebuilt.
+    StoreDocument("third", "P000010012");
+    ASSERT_FALSE(Database->DOCUMENTS_ShowDocumentsOnNode(adcn_Measurementpoint));
+    point->RefreshDocuments();
+    EXPECT_EQ(documentNames(*point), (QStringList{Q("first"), Q("second")}));
+
+    ASSERT_NE(ProgramConfig(), nullptr);
+    std::unique_ptr<IADCObjectTypeDefs> previous = std::move(ProgramConfig()->ADCObjectTypeDefs);
+    ProgramConfig()->ADCObjectTypeDefs = std::make_unique<TADCObjectTypeDefs>();
+    struct Restore {
+        std::unique_ptr<IADCObjectTypeDefs>& Previous;
+        ~Restore() { ProgramConfig()->ADCObjectTypeDefs = std::move(Previous); }
+    } restore{previous};
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    definitions->AppendObjectType({Q("BHIMG"), Q("Borehole image"), 1u << 7, {}});
+    Database->DatabaseOTD().AddObjectType(*definitions, Q("BHIMG"), false);
+    ASSERT_TRUE(Database->DOCUMENTS_ShowDocumentsOnNode(adcn_Measurementpoint));
+
+    // The owner rebuilds: one documents node, last, with the new document; the tree shows it.
+    // The selected element goes with the old branch.
+    KOMFindDocument(*point, 1)->TreeViewUI_SelectNode();
+    point->RefreshDocuments();
+    EXPECT_EQ(documentNames(*point), (QStringList{Q("first"), Q("second"), Q("third")}));
+    EXPECT_EQ(documentsChildren(*point), 1);
+    EXPECT_EQ(point->Count(), 2);
+    EXPECT_NE(ObjectAs<TKOMDB_Documents>(point->CollectionItemClass(1)), nullptr);
+    EXPECT_EQ(TKOMTestTree::ItemCaptions(TKOMTestTree::Item(*point)), (QStringList{Q("query"), MessageText(2857)}));
+    EXPECT_EQ(TKOMTestTree::ItemCaptions(TKOMTestTree::Item(*KOMGetDocumentsChild(*point))).size(), 3);
+
+    // From an element of the branch: its owner rebuilds.
+    StoreDocument("fourth", "P000010012");
+    KOMFindDocument(*point, 3)->RefreshDocuments();
+    EXPECT_EQ(documentNames(*point), (QStringList{Q("first"), Q("fourth"), Q("second"), Q("third")}));
+    EXPECT_EQ(documentsChildren(*point), 1);
+
+    // A changed list handed to the database node reaches its owner; all documents gone, the
+    // branch goes.
+    TADCObjects list;
+    list.PRJID = Q("P00001");
+    list.INVID = point->LinkKey;
+    QSqlQuery query(Database->ADOConnection()->Database());
+    ASSERT_TRUE(query.exec(Q("DELETE FROM ") + Database->KDO_GetPrjTabName(Q("ADC_ADCLINK"))));
+    point->Calls.clear();
+    DatabaseNode->ADCGeneralChange(list);
+    EXPECT_EQ(point->Calls, QStringList{Q("refresh")});
+    EXPECT_EQ(documentsChildren(*point), 0);
+    EXPECT_EQ(point->Count(), 1);
+
+    unloaded->RefreshDocuments();
+    EXPECT_EQ(unloaded->Count(), 0);
+}
+
 TEST_F(DocumentNodesTest, TheSelectionBranchNamesItsPartsAndFindsItsDocumentsById)
 {
     const auto add = [](TKOM_Elementar& Parent, TKOwned<TKOM_Elementar> Node) {
@@ -471,7 +680,7 @@ TEST_F(DocumentNodesTest, TheSelectionBranchNamesItsPartsAndFindsItsDocumentsByI
     pdfOwned->ADCObject = document(7, "PDF", "Survey", true);
     auto* pdf = static_cast<TKOMDB_ObjectsSelectionDocElement*>(add(*doc, TKOwned<TKOM_Elementar>(pdfOwned.release())));
     EXPECT_EQ(pdf->UserClassName(), Q("Survey"));
-    EXPECT_EQ(pdf->ClassImageIndex(), ADCObjectTreeViewImageIndex(*pdf->ADCObject));
+    EXPECT_EQ(pdf->ClassImageIndex(), pdf->ADCObject->GetTreeViewImageIndex());
     EXPECT_EQ(pdf->ADC_ID(), 7);
     EXPECT_EQ(doc->HasADCID(7), pdf);
     EXPECT_EQ(doc->HasADCID(8), nullptr);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+class TKClass_DatabaseProject;
+class TKClass_TableStructure;
+
+// The two small dialogs of creating an object: the object a new object is linked to and the
+// foundation-analysis template of a new foundation action. The object-creation commands
+// install them at start; the object manager and the commands that create objects ask for them
+// here. While none is installed, KolvexObjectCreationDialogs gives none.
+class IKolvexObjectCreationDialogs {
+public:
+    // The object, sample or installed measuring point of the project that a new object is
+    // linked to, offered from the project's entries other than object LocID (-1: none excluded)
+    // of the measuring-point type InvType ("???": any type); LinkStructure is the link table of
+    // the new object's type. Gives the chosen entry's name and identifier; false when the user
+    // cancels.
+    virtual bool SelectLinkInvType(TKClass_DatabaseProject& Project, TKClass_TableStructure& LinkStructure,
+                                   qint16 LocID, QString& LinkName, QString& LinkInvID, const QString& InvType) = 0;
+    // The template of a new object of the type; false when the user cancels.
+    virtual bool SelectPendraTemplate(const QString& ObjectTypeDesc, TKClass_DatabaseProject& Project) = 0;
+
+protected:
+    ~IKolvexObjectCreationDialogs() = default;
+};
+
+// The installed dialogs; none while none is installed.
+IKolvexObjectCreationDialogs* KolvexObjectCreationDialogs();
+// Installs the dialogs (not owned; null: none installed) and returns the previous ones.
+IKolvexObjectCreationDialogs* InstallKolvexObjectCreationDialogs(IKolvexObjectCreationDialogs* Dialogs);
