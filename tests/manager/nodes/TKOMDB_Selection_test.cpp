@@ -265,4 +265,31 @@ TEST_F(SelectionTest, AnAutomationSelectionFollowsTypeParentAndQuery)
               Q("3030 The object 'Objects' could not be found."));
 }
 
+TEST_F(SelectionTest, AnAutomationSelectionFindsTheProjectsQueryOrObject)
+{
+    const auto select = [this](const char* Rest) -> TKOM_Elementar* {
+        return Root->COM_SelectObject(Q("[Params]\r\nDatabase=NodeDB\r\nObjectType=1\r\nParentNode=ProjectQueries\r\n") +
+                                      Q(Rest));
+    };
+    // Characters 7 to 10 that are no number: the query of all objects itself, not expanded.
+    TKOM_Elementar* query = select("ObjectID=P00001abcd\r\nExpand=no\r\n");
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->UserClassName(), Q("All objects"));
+    EXPECT_EQ(Selected(), query);
+    EXPECT_FALSE(query->TreeViewUI_NodeIsExpanded());
+    // A number: the object in that query.
+    TKOM_Elementar* object = select("ObjectID=P000010004\r\n");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->UserClassName(), Q("Well 4"));
+    EXPECT_EQ(Selected(), object);
+    EXPECT_EQ(object->ParentKnoten(), query);
+    // An unknown number names itself.
+    try {
+        select("ObjectID=P000010009\r\n");
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.Message(), Q("The object with the ID:9 could not be found."));
+    }
+}
+
 } // namespace TKOMDB_Selection_test
