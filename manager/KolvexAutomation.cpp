@@ -226,6 +226,26 @@ void TKolvexAutomation::CheckCalledMethod(int MethodID)
     });
 }
 
+void TKolvexAutomation::COM_OpenDatabase(const QString& DatabaseName, const QString& UserName, const QString& Password)
+{
+    QString password = Password;
+    Run([this, &DatabaseName, &UserName, &password] {
+        if (OnOpenDatabase)
+            OnOpenDatabase(DatabaseName, UserName, password);
+    });
+    password.fill(u' ');
+}
+
+void TKolvexAutomation::COM_SelectObject(const QString& Params)
+{
+    QString params = Params;
+    Run([this, &params] {
+        if (OnSelectObject)
+            OnSelectObject(params);
+    });
+    params.fill(u' ');
+}
+
 void TKolvexAutomation::CheckCalledPlugin(const QString& PluginName)
 {
     Run([this, &PluginName] {

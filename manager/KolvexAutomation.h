@@ -79,6 +79,10 @@ public:
     std::function<void(qint32 MethodID, const QString& MethodParams)> OnExecuteMethodParams;
     std::function<void(qint32 MethodID)> OnCheckMethod;
     std::function<void(const QString& PluginName)> OnCheckPlugin;
+    // The database tree's selection from outside; each raises when it fails (with error code
+    // 6 while the database and project are looked for, 7 for objects).
+    std::function<void(const QString& DatabaseName, const QString& UserName, const QString& Password)> OnOpenDatabase;
+    std::function<void(const QString& Params)> OnSelectObject;
 
 public Q_SLOTS:
     // The error code of the last failure (14: the method is not available).
@@ -95,6 +99,11 @@ public Q_SLOTS:
     // identifier, or the plug-in of the name.
     void CheckCalledMethod(int MethodID);
     void CheckCalledPlugin(const QString& PluginName);
+    // Opens the database with the credentials (the password is used, never kept or logged).
+    void COM_OpenDatabase(const QString& DatabaseName, const QString& UserName, const QString& Password);
+    // Selects what the ini text's [Params] name (Database, Username, Password, ObjectType,
+    // ObjectID, ParentNode, Query, Expand).
+    void COM_SelectObject(const QString& Params);
 
 protected:
     // Adds the caller of the current call to the watched clients.

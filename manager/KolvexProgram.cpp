@@ -6,6 +6,7 @@
 #include "manager/KolvexAutomation.h"
 #include "manager/KolvexInstance.h"
 #include "manager/MainForm.h"
+#include "manager/nodes/TKOMDB_Database.h"
 #include "ui/forms/KAction.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -164,6 +165,14 @@ int KolvexProgramBlock(const QStringList& Arguments, const QString& ApplicationE
     };
     automation.OnCheckMethod = [window](qint32 id) { window->Methods().COM_CheckCalledMethodReferenz(id); };
     automation.OnCheckPlugin = [window](const QString& name) { window->Methods().COM_CheckCalledPluginReferenz(name); };
+    automation.OnOpenDatabase = [window](const QString& name, const QString& user, const QString& password) {
+        if (TKOMDB_Databases* root = window->KOMDB_Databases())
+            root->COM_OpenDatabase(name, user, password);
+    };
+    automation.OnSelectObject = [window](const QString& params) {
+        if (TKOMDB_Databases* root = window->KOMDB_Databases())
+            root->COM_SelectObject(params);
+    };
     lock.SetCommandHandler([window](int command) { return takeOver(window, command); });
 
     // 4.5 The message loop until the main window has closed.

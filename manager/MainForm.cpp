@@ -11,15 +11,18 @@
 #include "config/frames/KolvexConfigFrames.h"
 #include "config/frames/Meth_loctype_install_update.h"
 #include "core/collections/KolvexRegistry.h"
+#include "core/collections/TExtIniFile.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_SolutionDesign.h"
 #include "core/messages/TK_StringResources.h"
 #include "core/model/KolvexProgramPalette.h"
+#include "core/model/TK_Property.h"
 #include "core/util/KolvexBuildInfo.h"
 #include "manager/Dlg_KolvexInfo7.h"
 #include "manager/KolvexMethodTable.h"
+#include "manager/KolvexPlugins.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "tables/TK_SystemStructures.h"
@@ -392,7 +395,9 @@ void TKolvexOM::Init_FirstActivate(bool VisibleForm)
     }
 
     try {
-        // 11. The plug-ins are read by the plug-in configuration when it is installed.
+        // 11. The plug-ins; for an automation start only when the configuration allows them.
+        if (!KolvexStartedByAutomation() || ProgramConfig()->ConfigSystem()->ComServerPlugins())
+            PLUGINS_ReadFromConfig(*FHandler);
         // 12. The start-up commands.
         QList<TK3_StartupMethod>& queue = FHandler->StartupMethods;
         if (queue.isEmpty()) {
@@ -699,6 +704,34 @@ void TKolvexOM::ExecuteMethodText()
     const QString params = blank < 0 ? QString() : text.mid(blank + 1);
     if (!isNumber || !FHandler->InternalExecuteMethodParams(number, params))
         throw EKolvexError::CreateResFmt(2469, {isNumber ? number : 0});
+}
+
+void TKolvexOM::ExecutePageMethod(qint32 MethodID)
+{
+    using namespace MainForm_impl;
+    QString text;
+    quietly([&text] {
+        text = ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, QString());
+        WriteRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, QString());
+    });
+    // A page may name a plug-in of the selected node, never start a window or a function.
+    if (MethodID != CWT_EGIS)
+        throw EKolvexError::CreateResFmt(2469, {MethodID});
+    TExtMemIniFile params;
+    params.SetStringsFromString(text);
+    const QString pluginName = params.ReadString(QStringLiteral("Params"), QStringLiteral("Plugin"), QString());
+    for (const auto& method : FMethods->MethodList.Methods) {
+        const TK3_MethodReferenz* reference = FMethods->MethodReferenzes.Item(method->GlobalMethodIndex);
+        if (method->MethodIdent != CWT_ExecutePIFunc || !reference || !reference->MethodPlugin ||
+            reference->MethodPlugin->SectionName.compare(pluginName, Qt::CaseInsensitive) != 0)
+            continue;
+        TKOwned<TK_PropertyString> start = TK_Property::Create<TK_PropertyString>(0);
+        start->Value = text;
+        KOM_StartMethod(CWT_ExecutePIFunc, method->GlobalMethodIndex, start.get(), {}, this, ewpt_TopLeft,
+                        KOM_GetSelMethodPos());
+        return;
+    }
+    throw EKolvexError::CreateResFmt(5874, {pluginName});
 }
 
 // ---------------------------------------------------------------------------------------------

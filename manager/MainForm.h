@@ -231,6 +231,10 @@ public:
     // Command 60: the method text under ExecuteMethod, read and cleared, as automation method
     // number with an optional blank and parameter text.
     void ExecuteMethodText();
+    // Command 58: a page's method, its parameters under ExecuteMethod read and cleared. Only the
+    // plug-in method (14) runs, with the plug-in its parameters name and only when the selected
+    // node offers it (5874 otherwise); any other identifier raises 2469.
+    void ExecutePageMethod(qint32 MethodID);
     // The start button: focus the tree of the active page and expand its root (only after the
     // start-up has finished).
     void TB_StartClick();

@@ -257,6 +257,9 @@ void TKolvexOM::WndProc(int Command, qintptr Argument)
     case kmc_ExecuteMethodText:
         ExecuteMethodText();
         break;
+    case kmc_ExecutePageMethod:
+        ExecutePageMethod(qint32(Argument));
+        break;
     case kmc_ReleaseMeasurementEditor:
         if (auto* editor = RunningMethodWindow<IKolvexMeasurementEditor>(CWT_MESEditor)) {
             if (editor->MesEditMode() == 1)

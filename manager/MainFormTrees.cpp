@@ -4,6 +4,7 @@
 #include "manager/MainForm.h"
 
 #include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "core/util/KolvexInteraction.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOM_Elementar.h"
@@ -147,6 +148,16 @@ void TKolvexOM::KOM_TreeViewOnExpanding(TKolvexTreeView* Tree, QTreeWidgetItem* 
     // the list of the selected node again.
     FMethods->MethodList.Clear();
     node->GetMethodList();
+    node->GetPluginMethodList();
+    TKOwned<TKClass_IDList> plugins = TK_Kolvex::CreateRoot<TKClass_IDList>();
+    FMethods->GetAutoStartPlugins(*plugins);
+    for (qsizetype i = 0; i < plugins->Count(); ++i) {
+        TK3_MethodReferenz* reference = FMethods->MethodReferenzes.Item(qsizetype(plugins->GetID(i)));
+        if (!reference || !reference->MethodPlugin)
+            continue;
+        reference->MethodPlugin->ExpandingNode = node;
+        PostMainWindowCommand(kmc_ExecutePlugin, plugins->GetID(i));
+    }
     KOM_ShowMethods();
 }
 
@@ -216,8 +227,10 @@ void TKolvexOM::KOM_ShowMethods()
     TK3_MethodList& list = FMethods->MethodList;
     list.Clear();
     auto* node = dynamic_cast<TKOM_Elementar*>(KOM_GetSelectedNode());
-    if (node)
+    if (node) {
         node->GetMethodList();
+        node->GetPluginMethodList();
+    }
     // The list view: the visible icon methods.
     MethodListView->clear();
     for (qsizetype i = 0; i < list.Count(); ++i) {
@@ -303,7 +316,11 @@ bool TKolvexOM::KOM_StartMethod(TMethodIdent AType, qint32 AGlbIndex, TKBaseObje
         return false;
     // 2. The node of the method's tree.
     bool started = false;
-    if (const TK3_MethodReferenz* reference = FMethods->FindMethodReferenz(AType)) {
+    // A plug-in is known by its global index only.
+    const TK3_MethodReferenz* reference = AGlbIndex >= 0 ? FMethods->MethodReferenzes.Item(AGlbIndex) : nullptr;
+    if (!reference || reference->MethodIdent != AType)
+        reference = FMethods->FindMethodReferenz(AType);
+    if (reference) {
         const bool databasePage = MainPageControl->currentIndex() == 0;
         const bool databaseTree =
             reference->MethodTree == MTT_DB || (reference->MethodTree == MTT_Both && databasePage);

@@ -1,5 +1,6 @@
 #include "db/project/PJ_Services.h"
 
+#include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -60,6 +61,20 @@ TKClass_KQResultObject* IKolvexObjectQuery::ObjectAt(qint32 Index) const
 {
     const TKClass_KQResult* result = GetQueryResult();
     return result ? result->GetObjects()->Object(Index) : nullptr;
+}
+
+void IKolvexObjectQuery::GetObjectList(TKQ_QueryResultType ResultType, TStringList& List) const
+{
+    const qint32 count = ObjectCount();
+    for (qint32 i = 0; i < count; ++i) {
+        const TKClass_KQResultObject* hit = ObjectAt(i);
+        if (!hit)
+            continue;
+        if (ResultType == kqqrt_loc && hit->IsLocation())
+            List.Add(hit->GetPRJID() + u',' + QString::number(hit->GetLocationID()));
+        else if (ResultType == kqqrt_mes && hit->IsMesPoint())
+            List.Add(hit->GetINVID());
+    }
 }
 
 TK_Kolvex* IKolvexObjectQuery::ProjektNeeded(const TKClass_KQResultObject& Hit) const

@@ -268,6 +268,15 @@ public:
         return QString();
     }
 
+    // ---- What plug-ins ask.
+    // Appends one line per hit of the kind: for objects the project id, "," and the object
+    // number; for measuring points the identifier.
+    virtual void GetObjectList(TKQ_QueryResultType ResultType, TStringList& List) const;
+    // Whether the query's last single query is a user template, and that template's parameter
+    // lines for plug-ins; none until the query model has templates.
+    virtual bool LastSQuerySysTemplate() const { return false; }
+    virtual QString LastSQueryPluginParams() const { return QString(); }
+
 protected:
     virtual ~IKolvexObjectQuery() = default;
 };

@@ -385,12 +385,6 @@ void TKOMDB_Database::DeleteProjektNode(TKOM_Elementar* Node)
     TreeViewUI_RemoveChildNode(project);
 }
 
-void TKOMDB_Database::CallKolvexMethodFromURLParams(const QString& URLParams)
-{
-    // Filled by the automation and plug-in work.
-    (void)URLParams;
-}
-
 bool TKOMDB_Database::CloseAllADCMethods()
 {
     TKolvexMethods* methods = KOMRunningMethods();

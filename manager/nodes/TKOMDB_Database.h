@@ -74,6 +74,14 @@ protected:
     TKOMDB_DatabaseGroup() = default;
 };
 
+// How handed-over items are placed (AddExtendedObjectNodes).
+enum TExtendedObjectNodesOption : quint8 { teon_UseExistingGroup, teon_NoSingleObjects, teon_noTreeSelection };
+using TExtendedObjectNodesOptions = quint8;
+constexpr TExtendedObjectNodesOptions ExtendedObjectNodesOption(TExtendedObjectNodesOption Option)
+{
+    return TExtendedObjectNodesOptions(1u << Option);
+}
+
 // One database connection in the database tree. Expanding it opens the project database (with
 // its login and the progress window) and lists its projects, the database-wide nodes and the
 // commands of its state; Close returns it to the closed state.
@@ -107,6 +115,33 @@ public:
     // A database-level group or query learns the database name.
     void HandleGroupDBName(TPJO_PrjDefObj& PrjDef) override;
 
+    // ---- Plug-in answers: kind 2, the database filter and the open or closed state.
+    qint32 PluginNodeID() override { return 2; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    // Empty, "0" or "1": any database; "2": one table set; else the name, without regard to case.
+    bool PluginDB(TK3_PluginNodeDesc* PluginNodeDesc) const;
+
+    // ---- Selection from outside: the selection branch, run-time groups and the items other
+    // programs and pages hand over.
+    // The branch (selection, single node with its objects, measurement points and documents,
+    // group node), once, when the database allows object queries.
+    void PrepareExtendedObjectNodes();
+    // A run-time group definition of the result type in the database's definitions; none when
+    // the database allows no object queries.
+    TPJO_PrjDefObj* AddDBExtObjGroup(TPJO_Database* ProjectDatabase, TKQ_QueryResultType ResultType,
+                                     const QString& GroupName);
+    TKOM_Elementar* AddRuntimeLocGroup(TKOM_Elementar* ParentNode, const QString& Name, qint32 Image);
+    // None while measurement-query nodes are not installed.
+    TKOM_Elementar* AddRuntimeMesGroup(TKOM_Elementar* ParentNode, const QString& Name, qint32 Image);
+    TKOM_Elementar* AddRuntimeAdcGroup(TKOM_Elementar* ParentNode, const QString& Name);
+    // The ids, one per line, of the kind (0 objects, 1 measuring points, 3 documents).
+    void AddExtendedObjectNodes(const QString& IDs, qint32 Kind, TExtendedObjectNodesOptions Options,
+                                const QString& GroupName);
+    // A page's "ObjectID=..&ObjectType=..&MethodID=..&MethodParams=..": the objects selected,
+    // the method stored for command 58.
+    void CallKolvexMethodFromURLParams(const QString& URLParams);
+
     bool IsOpen() const;
     // The name of the project database; empty without one.
     QString DatabaseName() const;
@@ -133,10 +168,6 @@ public:
 
     TKOM_Elementar* GetLocationsNode() const { return FindChildOfKind(komnk_Objects); }
     TKOM_Elementar* GetMesPointsNode() const { return FindChildOfKind(komnk_MesPoints); }
-
-    // ---- Pages shown by the program: a link's parameters run a command (selection and method
-    // hand-over; filled by the automation and plug-in work).
-    void CallKolvexMethodFromURLParams(const QString& URLParams);
 
     // ---- Lists, unique objects, deleted objects.
     // One item per project ("<name> [<id>]", image 99) inside one update bracket.
@@ -182,6 +213,10 @@ public:
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
 
+    // ---- Plug-in answers: kind 1; database filter "1" only while the list is empty.
+    qint32 PluginNodeID() override { return 1; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+
     // The database node of the name (without regard to case); none when absent.
     TKOMDB_Database* FindDatabaseByName(const QString& DatabaseName) const;
     // The node of the entry at the index of the application's database list, placed in name
@@ -193,6 +228,21 @@ public:
     TKOMDB_Project* SearchProjektKnoten(const QString& PrjID) const;
     // The opened project of the database; none when the database node is missing.
     TKClass_DatabaseProject* ProjektNeeded(const QString& DatabaseName, const QString& PrjID);
+
+    // ---- Selection for automation clients and the measurement editor.
+    // The database node opened with the credentials (a blank for an empty one), its project list
+    // without the user's condition; error code 6 and 2465 when there is none.
+    TKOMDB_Database* COM_OpenDatabase(const QString& DatabaseName, const QString& UserName, const QString& Password);
+    // Opens the database of the ini text's [Params] and selects the container, query, object or
+    // measuring point it names; the node selected last. Error code 6 while the database and
+    // project are looked for, 7 for objects and measuring points.
+    TKOM_Elementar* COM_SelectObject(const QString& Params);
+    // The project database of the measurement editor's start, opened without login when needed;
+    // 2354 when the database is missing, 2729 when it cannot be opened.
+    TPJO_Database* OpenDataBaseCOMEditMesData(const QString& DatabaseName, const QString& UserName,
+                                              const QString& Password);
+    // The loaded project; 2465 without the database, 2466 without the project.
+    TKClass_DatabaseProject* OpenPrjStringParams(const QString& DatabaseName, const QString& PrjID);
 
     // ---- The main window's events.
     void DatabaseOpenEvent(const QString& DatabaseName);

@@ -30,6 +30,10 @@ public:
     void ExpandingEvent(bool& AllowExpansion) override { AllowExpansion = true; }
     void GetMethodList() override;
     qint32 PluginNodeID() override { return 8; }
+    // ---- Plug-in answers: the ids of the documents below the root folder.
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    QString GetPluginObjects() override;
     TADCObjects* GetADCObjects() override { return ADCObjects.get(); }
     bool GetADCIds(TStringList& AList, bool KGFOnly) override;
 
@@ -58,6 +62,11 @@ public:
     QString GetHint() override;
     void GetMethodList() override;
     qint32 PluginNodeID() override;
+    // ---- Plug-in answers: a document's id, a folder's document ids; a document also checks
+    // the condition's document type.
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    QString GetPluginObjects() override;
     void RefreshDocuments() override;
     bool IsDocument() override;
     bool IsDocumentFolder() override;

@@ -93,6 +93,15 @@ public:
     // the project id and object number. -1 when the query has not run, has no hits or lacks
     // that hit.
     qint32 FillListBox(TStringList& Items, const QString& SelPrjID, qint32 SelLocationID) const;
+    // ---- Plug-in answers: kind 4; the texts need the executed query (3229 otherwise), the
+    // argument text hands its object list over in a temporary file.
+    qint32 PluginNodeID() override { return 4; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    QString GetPluginObjects() override;
+    QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
+                                  const QString& PluginModul) override;
+    void AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath) override;
 
     TKOMDB_Object* AddKOMDB_Object(IKolvexObjectQuery* Query, TKClass_KQResultObject* KQResultObject,
                                    bool AllowOpenChildNodes, bool HasNodeQueries);
@@ -178,6 +187,13 @@ public:
     void CheckObjectDetailData(TKQCheckDetail Chk);
     // The query allows duplicating its objects.
     bool CanDuplicateLoc() const { return PKQ_TKQuery && PKQ_TKQuery->CanDuplicateLoc(); }
+
+    // ---- Plug-in answers: kind 6, the project id and the object number.
+    qint32 PluginNodeID() override { return 6; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    QString GetPluginObjects() override;
+    void AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath) override;
 
     bool HasINV() const { return PKQ_TKObject && PKQ_TKObject->HasINV; }
     bool HasADC() const { return PKQ_TKObject && PKQ_TKObject->HasADC; }

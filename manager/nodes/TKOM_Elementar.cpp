@@ -218,34 +218,6 @@ void TKOM_Elementar::AddWebPortalMethods()
     }
 }
 
-QString TKOM_Elementar::GetPluginObjects()
-{
-    return QString();
-}
-
-qint32 TKOM_Elementar::PluginNodeID()
-{
-    return 0;
-}
-
-bool TKOM_Elementar::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc)
-{
-    return false;
-}
-
-QString TKOM_Elementar::GetPluginExecuteParams(qint32 Left, qint32 Top)
-{
-    return QString();
-}
-
-QString TKOM_Elementar::GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
-                                              const QString& PluginModul)
-{
-    return QString();
-}
-
-void TKOM_Elementar::AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath) {}
-
 TKClass_ProjectParams* TKOM_Elementar::GetProjectParams() const
 {
     return nullptr;

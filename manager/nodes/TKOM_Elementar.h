@@ -108,7 +108,8 @@ public:
     virtual QString GetPluginObjects();
     virtual qint32 PluginNodeID();
     virtual bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc);
-    // The parameter texts handed to plug-ins; built with the plug-in commands, empty here.
+    // The parameter texts handed to plug-ins: here the argument text " Left Top kind " and the
+    // ini text of [Params] with the database, project and object parts.
     virtual QString GetPluginExecuteParams(qint32 Left, qint32 Top);
     virtual QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
                                           const QString& PluginModul);
@@ -240,6 +241,28 @@ public:
     // The link with the node's macros filled (percent-encoded values), then the database's
     // portal objects and the portal settings of the database's user.
     QString FillWebPortalURL(const QString& URL);
+
+    // ---- Plug-ins. The texts are what plug-ins read: their form is fixed.
+    // Inserts the plug-in commands the node accepts into the method list (after GetMethodList).
+    void GetPluginMethodList();
+    // Node kind, the database filter of the database node and the project id of the condition.
+    bool PluginNodeEnabled(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc);
+    // The object path of the node below the application and its database as class XML.
+    QString GetAPIPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName, const QString& PluginModul);
+    // "[Objects]" with the object lines; empty without lines.
+    QString GetPluginObjectsSection();
+    // Argument parts: the quoted database (with its connection string for a connection of the
+    // connection kind), user name and the password's placeholder; the quoted project id or "DB".
+    QString GetPluginDBParams();
+    QString GetPluginProjectParams();
+    // Ini parts: the database lines; the project lines; both with the objects and the template
+    // parameters.
+    QString GetPluginServerDBParams();
+    QString GetPluginServerProjectParams();
+    QString GetPluginDBPrjObjects();
+    // The password of the node's database, handed to a plug-in program outside its arguments;
+    // empty when there is none.
+    QString GetPluginPassword();
 
     // ---- Refreshing.
     // Nothing when a running method refuses the node change. Otherwise BeforeRefresh, the

@@ -240,6 +240,13 @@ TEST_F(KolvexProgramTest, AnAutomationStartEndsWithItsLastClient)
         EXPECT_EQ(Call<int>(Q("ErrorCode")).value(), 14);
         const QDBusMessage plugin = automation.call(Q("CheckCalledPlugin"), Q("x"));
         EXPECT_EQ(plugin.errorMessage(), Q("There is no plugin with the name: x."));
+        // Selection from outside: a database that is not configured fails with code 6.
+        const QDBusMessage open = automation.call(Q("COM_OpenDatabase"), Q("Nowhere"), Q("u"), Q("pw"));
+        EXPECT_EQ(open.errorName(), Q("org.kolvex.Kolvex.Error.Code6"));
+        EXPECT_EQ(open.errorMessage(), Q("The database Nowhere could not be found."));
+        const QDBusMessage select =
+            automation.call(Q("COM_SelectObject"), Q("[Params]\r\nDatabase=Nowhere\r\nObjectType=1\r\n"));
+        EXPECT_EQ(select.errorName(), Q("org.kolvex.Kolvex.Error.Code6"));
         // The automation entry: a number it does not know does nothing and fails nothing.
         const QDBusMessage entry = automation.call(Q("ExecuteMethodParams"), 5, QString());
         EXPECT_EQ(entry.type(), QDBusMessage::ReplyMessage);

@@ -292,6 +292,12 @@ void TKolvexMethods::KOMClassRemove(TK_Kolvex* AKOMClass)
 
 void TKolvexMethods::KOMClassDestroy(TK_Kolvex* AKOMClass)
 {
+    // A plug-in waiting to run on the expanded node must not reach it any more.
+    for (qsizetype i = 0; i < MethodReferenzes.Count(); ++i) {
+        TK3_MethodReferenz* reference = MethodReferenzes.Item(i);
+        if (reference->MethodPlugin && reference->MethodPlugin->ExpandingNode == AKOMClass)
+            reference->MethodPlugin->ExpandingNode = nullptr;
+    }
     for (TKolvexMethodForm* form : RunningMethods()) {
         if (MethodClosesWithItsNode(form->MIdent) && form->HandleThisKOMClass(AKOMClass))
             PostMainWindowCommand(kmc_TryCloseMethod, form->MIdent);

@@ -23,13 +23,50 @@ struct TK3_StartupMethod;
 // program may close, told of node, data, language and archive events, and closed with their
 // kept positions saved.
 
+// One node condition of a plug-in: the node kind (-1 when invalid) and its parameters by
+// position; a missing position reads as an empty text.
+struct TK3_PluginNodeDesc {
+    qint32 NodeID = -1;
+    QStringList NodeParams;
+
+    QString NodeParam(qsizetype Index) const { return Index < NodeParams.size() ? NodeParams.at(Index) : QString(); }
+    // 0: the database filter; "1" on the database list: only while the list is empty.
+    QString GetDBParam() const { return NodeParam(0); }
+    bool OnlyWhenKOMEmpty() const { return GetDBParam().compare(QStringLiteral("1"), Qt::CaseInsensitive) == 0; }
+    // 1: the state (a text that is no number counts as 0): 1 open, 2 closed.
+    bool GetMustBeOpen() const { return NodeParam(1).toInt() == 1; }
+    bool GetMustBeClose() const { return NodeParam(1).toInt() == 2; }
+    // 2: the project id; 3: the insert position counted from 1 (invalid text 0); 4: the
+    // document type or the measuring-point type.
+    QString GetPRJID() const { return NodeParam(2); }
+    qint32 GetInsertIndex() const { return NodeParam(3).toInt(); }
+    QString GetADCParam() const { return NodeParam(4); }
+    QString GetINVTYPEParam() const { return NodeParam(4); }
+};
+
 // The plug-in of a method reference (the plug-in configuration fills it).
 struct TK3_PluginReferenz {
     virtual ~TK3_PluginReferenz() = default;
-    // The plug-in's section in the main ini file.
+    // The plug-in's section in the main ini file; automation calls find the plug-in by it.
     QString SectionName;
+    QString VisibleName = QStringLiteral("Plugin");
+    QString EXEFileName;
+    // The session-bus service name, used when there is no program.
+    QString COMServerName;
+    QString ModuleName;
+    std::vector<std::unique_ptr<TK3_PluginNodeDesc>> DBNodes;
+    // Reserved for system-tree conditions; never filled.
+    std::vector<std::unique_ptr<TK3_PluginNodeDesc>> SYNodes;
+    // The picture in the method image list; -1 for none.
+    qint32 ImIndex = -1;
+    bool Waiting = false;
+    bool KOMHide = false;
     // Started when a node of the plug-in is expanded.
     bool ExecuteAfterExpanding = false;
+    bool CallAPI = false;
+    bool CallMesEdit = false;
+    // The node whose expansion started the plug-in; cleared when it is used or destroyed.
+    TK_Kolvex* ExpandingNode = nullptr;
 };
 
 // One registered method. A reference without a form class is known (its kept position is read)

@@ -115,6 +115,7 @@ enum TKolvexMainCommand : int {
     kmc_TryCloseMethod = 48,          // method
     kmc_HighlightMethod = 49,         // method
     kmc_ExecutePlugin = 57,           // global method index
+    kmc_ExecutePageMethod = 58,       // method identifier; its parameters under ExecuteMethod
     kmc_COMSwitchToEditor = 59,       // editor page of an automation client
     kmc_ExecuteMethodText = 60,
     kmc_ReleaseMeasurementEditor = 61,

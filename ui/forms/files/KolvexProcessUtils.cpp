@@ -3,7 +3,9 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QEventLoop>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeDatabase>
@@ -135,12 +137,18 @@ QString QuotedArgument(const QString& argument)
     return u'"' + quoted + u'"';
 }
 
-void StartProcess(const QString& program, const QStringList& arguments, const QString& commandLine, bool wait)
+void StartProcess(const QString& program, const QStringList& arguments, const QString& commandLine, bool wait,
+                  const QProcessEnvironment* environment = nullptr)
 {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
+    if (environment && !environment->isEmpty()) {
+        QProcessEnvironment merged = QProcessEnvironment::systemEnvironment();
+        merged.insert(*environment);
+        process.setProcessEnvironment(merged);
+    }
     if (!wait) {
         if (!process.startDetached())
             RaiseStartError(commandLine, process.errorString());
@@ -150,7 +158,19 @@ void StartProcess(const QString& program, const QStringList& arguments, const QS
     process.start();
     if (!process.waitForStarted(-1))
         RaiseStartError(commandLine, process.errorString());
-    process.waitForFinished(-1);
+    if (!environment || !QCoreApplication::instance()) {
+        process.waitForFinished(-1);
+        return;
+    }
+    if (process.state() != QProcess::NotRunning) {
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop, &process] {
+            if (process.state() == QProcess::NotRunning)
+                loop.quit();
+        });
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 } // namespace
@@ -173,6 +193,18 @@ void RunCommandLine(const QString& Program, const QStringList& Arguments, quint1
     if (program.isEmpty())
         impl::RaiseStartError(commandLine, impl::SystemErrorText(error));
     impl::StartProcess(program, Arguments, commandLine, Wait);
+}
+
+void RunCommandLine(const QString& Program, const QStringList& Arguments, quint16 ShowWindow, bool Wait,
+                    const QProcessEnvironment& Environment)
+{
+    namespace impl = KolvexProcessUtils_impl;
+    const QString commandLine = JoinCommandLine(Program, Arguments);
+    int error = 0;
+    const QString program = impl::ResolveExecutable(Program, error);
+    if (program.isEmpty())
+        impl::RaiseStartError(commandLine, impl::SystemErrorText(error));
+    impl::StartProcess(program, Arguments, commandLine, Wait, &Environment);
 }
 
 void RunCommandLine(const QString& CommandLine, quint16 ShowWindow, bool Wait)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
@@ -13,6 +14,11 @@
 // When it cannot be started, raises EKolvexError whose text is the command line, a line feed
 // and the system's error.
 void RunCommandLine(const QString& Program, const QStringList& Arguments, quint16 ShowWindow, bool Wait);
+// The same with the variables of Environment added to the program's environment (a secret the
+// program needs goes there, never into an argument, which every local user can read). With Wait
+// a local event loop runs until the program has ended: windows repaint, user input waits.
+void RunCommandLine(const QString& Program, const QStringList& Arguments, quint16 ShowWindow, bool Wait,
+                    const QProcessEnvironment& Environment);
 // The form for command lines stored in the configuration: split once into program and
 // arguments (blanks separate, double quotes group, tripled quotes give a quote); the program
 // must be an existing executable (a path, or a name found on PATH).

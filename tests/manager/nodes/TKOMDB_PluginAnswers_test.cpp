@@ -1,0 +1,524 @@
+// Plug-ins on the database tree: reading [Plugins] of the main ini file, offering them on the
+// nodes their conditions name, the argument and ini texts and object paths the nodes hand over,
+// the argument list a plug-in program gets (recorded, and through a real program), and the page
+// method command.
+
+#include "core/collections/KolvexRegistry.h"
+#include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
+#include "core/model/TK_KolvexObjectPath.h"
+#include "db/project/PJ_PrjDefObj.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_ProjectParams.h"
+#include "manager/KolvexPlugins.h"
+#include "manager/MainForm.h"
+#include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_Objects.h"
+#include "manager/nodes/TKOMDB_Project.h"
+#include "tests/manager/nodes/KOMNodes_fixture.h"
+#include "ui/forms/KolvexImageList.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexMethods.h"
+#include "ui/forms/files/KolvexFileUtils.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+namespace TKOMDB_PluginAnswers_test {
+namespace {
+
+QString Q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+quint16 ErrorIdOf(const std::function<void()>& Action)
+{
+    try {
+        Action();
+    } catch (const EKolvexError& e) {
+        return e.KDError();
+    }
+    return 0;
+}
+
+class PluginTest : public KOMNodeTest {
+protected:
+    void SetUp() override
+    {
+        KOMNodeTest::SetUp();
+        InstallKOMDBObjectNodes();
+        Root = Window->KOMDB_Databases();
+        Root->TreeViewUI_ExpandNode(false);
+        ProcessEvents();
+        DatabaseNode = Root->FindDatabaseByName(Q("NodeDB"));
+        ASSERT_NE(DatabaseNode, nullptr);
+        Program = AppFolder + Q("plugin.sh");
+        WriteProgram(Program, Q("#!/bin/sh\nexit 0\n"));
+        Starts.clear();
+        PreviousStarter = SetKolvexPluginStarter([](const TKolvexPluginStart& Start) { Starts.append(Start); });
+    }
+    void TearDown() override
+    {
+        SetKolvexPluginStarter(PreviousStarter);
+        RemoveKOMDBObjectNodes();
+        KOMNodeTest::TearDown();
+    }
+
+    static void WriteProgram(const QString& FileName, const QString& Text)
+    {
+        QFile file(FileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Text.toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Reads the sections (after [Plugins]) into the window's method references; the plug-ins
+    // read, in registry order.
+    QList<TK3_PluginReferenz*> ReadPlugins(const QString& Sections)
+    {
+        const QString ini = TestFolder + Q("PLUGINS.INI");
+        QFile file(ini);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Sections.toUtf8());
+        file.close();
+        PLUGINS_ReadFromConfig(*KOMMethodHandler(), ini, AppFolder, &Images);
+        return Plugins();
+    }
+    QList<TK3_PluginReferenz*> Plugins()
+    {
+        QList<TK3_PluginReferenz*> plugins;
+        for (qsizetype i = 0; i < Methods().MethodReferenzes.Count(); ++i) {
+            if (TK3_PluginReferenz* plugin = Methods().MethodReferenzes.Item(i)->MethodPlugin.get())
+                plugins.append(plugin);
+        }
+        return plugins;
+    }
+    // The method list of the node: its own methods (none here) and its plug-ins, as
+    // "caption/image/call type/visible".
+    QStringList Offered(TKOM_Elementar& Node)
+    {
+        Methods().MethodList.Clear();
+        Node.GetPluginMethodList();
+        QStringList rows;
+        for (qsizetype i = 0; i < Methods().MethodList.Count(); ++i) {
+            const TK3_Method* method = Methods().MethodList.Item(i);
+            rows.append(QStringLiteral("%1/%2/%3%4")
+                            .arg(method->MethodName)
+                            .arg(method->MethodImage)
+                            .arg(method->MethodCallType == MCT_Popup ? Q("popup") : Q("icon"))
+                            .arg(method->MethodKOMVisible ? QString() : Q("/hidden")));
+        }
+        return rows;
+    }
+    // A query node below the database node with the hits of P00001, and its first object.
+    TKOMDB_ObjectQuery* AddQueryNode(qint32 Hits, bool Executable = true)
+    {
+        auto* definition = new TPJO_PrjDefObj();
+        definition->Obj_Name = Q("Boreholes");
+        definition->Obj_EnhDesc = Q("BOREHOLES");
+        definition->Obj_Ident = 7;
+        definition->Obj_Desc = Q("LOCQUERY");
+        TKOwned<TKOMTestQuery> query = TK_Kolvex::CreateRoot<TKOMTestQuery>();
+        query->SetQueryName(Q("Boreholes"));
+        query->DatabaseWide = true;
+        query->CheckDetails = false;
+        for (int i = 1; i <= Hits; ++i)
+            query->AddLocation(Q("P00001"), i + 2, Q("B%1").arg(i));
+        // A group is never run by the node.
+        if (!Executable)
+            query->SetQueryExecuteType(kqqet_group);
+        definition->Obj_TKData.reset(query.release());
+        TKOwned<TKOM_Elementar> node = KOMDBChildKinds().CreateObjectQueryNode(*DatabaseNode, definition, true, 90);
+        return static_cast<TKOMDB_ObjectQuery*>(DatabaseNode->InsertChildNode(std::move(node)));
+    }
+    TKOMDB_Object* FirstObject(TKOMDB_ObjectQuery* QueryNode)
+    {
+        bool allowed = false;
+        QueryNode->ExpandingEvent(allowed);
+        ProcessEvents();
+        return ObjectAs<TKOMDB_Object>(QueryNode->CollectionItemClass(0));
+    }
+    QString ConnectionString() const
+    {
+        return Q("Provider=OLESQLite.SQLiteSource.1;Data Source=") + TestFolder + Q("NodeDB.sqlite");
+    }
+
+    TKOMDB_Databases* Root = nullptr;
+    TKOMDB_Database* DatabaseNode = nullptr;
+    QString Program;
+    TKolvexImageList Images{48, 48, true};
+    TKolvexPluginStarter PreviousStarter;
+    static inline QList<TKolvexPluginStart> Starts;
+};
+
+} // namespace
+
+// The tests stay in the namespace: a unity batch holds other files' helpers of the same names.
+
+// ---------------------------------------------------------------------------------------------
+// Reading the configuration
+
+TEST_F(PluginTest, TheConfigurationMakesOnePluginPerSectionInFileOrder)
+{
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(AppFolder + Q("icon.png")));
+    const QString longParam(1100, u'x');
+    const QList<TK3_PluginReferenz*> plugins = ReadPlugins(
+        Q("[Plugins]\r\nP1=Report\r\nP2=NoProgram\r\nP3=Missing\r\nP4=Server\r\nP5=Report\r\nLonely\r\n"
+          "P6=Empty\r\n\r\n"
+          "[Report]\r\nName=Report\r\nExecute=$%KOLVEXROOT$plugin.sh\r\nModule=Rep\r\nIcon=$%KOLVEXROOT$icon.png\r\n"
+          "Wait=TRUE\r\nHide=false\r\nDBNode1=6,NodeDB,,P00001,2\r\nDBNode1=4\r\nDBNodeX=x,1\r\n"
+          "DBNode2=3,") +
+        longParam + Q("\r\n\r\n[NoProgram]\r\nName=Nothing\r\n\r\n[Missing]\r\nExecute=$%KOLVEXROOT$missing.sh\r\n\r\n"
+                      "[Server]\r\nServer=org.example.Plugin\r\nCallType=api\r\nPopup=true\r\n"
+                      "ExecuteAfterExpanding=True\r\n\r\n[Lonely]\r\nServer=org.example.Lonely\r\nCallType=MESEDIT\r\n"
+                      "\r\n[Empty]\r\n"));
+    // Report twice (its line twice), Server, Lonely; the program-less, missing and empty
+    // sections are dropped.
+    ASSERT_EQ(plugins.size(), 4);
+    struct Row {
+        const char* Section;
+        const char* Name;
+        bool Program;
+        QString Server;
+        qint32 Image;   // -2: a new picture of the list
+        bool Wait, Hide, AfterExpanding, API, MesEdit;
+        QList<qint32> Nodes;
+    };
+    const QList<Row> rows{
+        {"Report", "Report", true, QString(), -2, true, false, false, false, false, {6, 4, 3}},
+        {"Server", "", false, Q("org.example.Plugin"), -1, false, false, true, true, false, {}},
+        {"Report", "Report", true, QString(), -2, true, false, false, false, false, {6, 4, 3}},
+        {"Lonely", "", false, Q("org.example.Lonely"), 73, false, false, false, false, true, {}},
+    };
+    const QList<TK3_PluginReferenz*>& ordered = plugins;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].Section);
+        const TK3_PluginReferenz& plugin = *ordered[i];
+        EXPECT_EQ(plugin.SectionName, Q(rows[i].Section));
+        EXPECT_EQ(plugin.VisibleName, Q(rows[i].Name));
+        EXPECT_EQ(plugin.EXEFileName, rows[i].Program ? Program : QString());
+        EXPECT_EQ(plugin.COMServerName, rows[i].Server);
+        if (rows[i].Image == -2)
+            EXPECT_TRUE(plugin.ImIndex >= 0 && plugin.ImIndex < Images.Count()) << plugin.ImIndex;
+        else
+            EXPECT_EQ(plugin.ImIndex, rows[i].Image);
+        EXPECT_EQ(plugin.Waiting, rows[i].Wait);
+        EXPECT_EQ(plugin.KOMHide, rows[i].Hide);
+        EXPECT_EQ(plugin.ExecuteAfterExpanding, rows[i].AfterExpanding);
+        EXPECT_EQ(plugin.CallAPI, rows[i].API);
+        EXPECT_EQ(plugin.CallMesEdit, rows[i].MesEdit);
+        QList<qint32> nodes;
+        for (const auto& node : plugin.DBNodes)
+            nodes.append(node->NodeID);
+        EXPECT_EQ(nodes, rows[i].Nodes);
+    }
+    // Each picture is the icon file's, sized to the list; the two Report plug-ins have one each.
+    EXPECT_NE(ordered[0]->ImIndex, ordered[2]->ImIndex);
+    EXPECT_EQ(Images.Image(ordered[0]->ImIndex).pixel(10, 10), QColor(Qt::red).rgb());
+    // The parameters of the first condition by position; the long one is cut to 1024 characters
+    // with its node kind.
+    const TK3_PluginNodeDesc& first = *ordered[0]->DBNodes[0];
+    EXPECT_EQ(first.GetDBParam(), Q("NodeDB"));
+    EXPECT_FALSE(first.GetMustBeOpen());
+    EXPECT_EQ(first.GetPRJID(), Q("P00001"));
+    EXPECT_EQ(first.GetInsertIndex(), 2);
+    EXPECT_EQ(first.GetADCParam(), QString());
+    EXPECT_EQ(ordered[0]->DBNodes[2]->GetDBParam(), longParam.left(1022));
+    // Every plug-in is started by the plug-in function.
+    EXPECT_TRUE(KOMMethodHandler()->MethodVCLForms().FindMethodVCLForm(CWT_ExecutePIFunc));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Offering
+
+TEST_F(PluginTest, ConditionsOfferPluginsByKindDatabaseStateAndPosition)
+{
+    ReadPlugins(Q("[Plugins]\r\nA=Any\r\nB=ByName\r\nC=Other\r\nD=OneSet\r\nE=Open\r\nF=Closed\r\nG=First\r\n"
+                  "H=Hidden\r\n\r\n"
+                  "[Any]\r\nName=Any\r\nExecute=$%KOLVEXROOT$plugin.sh\r\nPopup=True\r\nDBNode=2\r\nDBNode=2,0\r\n\r\n"
+                  "[ByName]\r\nName=ByName\r\nServer=s\r\nPopup=True\r\nDBNode=2,nodedb\r\n\r\n"
+                  "[Other]\r\nName=Other\r\nServer=s\r\nPopup=True\r\nDBNode=2,Second\r\n\r\n"
+                  "[OneSet]\r\nName=OneSet\r\nServer=s\r\nPopup=True\r\nDBNode=2,2\r\n\r\n"
+                  "[Open]\r\nName=Open\r\nServer=s\r\nPopup=True\r\nDBNode=2,,1\r\n\r\n"
+                  "[Closed]\r\nName=Closed\r\nServer=s\r\nPopup=True\r\nDBNode=2,,2\r\n\r\n"
+                  "[First]\r\nName=First\r\nServer=s\r\nDBNode=2,,,,1\r\n\r\n"
+                  "[Hidden]\r\nName=Hidden\r\nServer=s\r\nPopup=True\r\nHide=True\r\nDBNode=2,,,,0\r\n"));
+    // A plug-in without picture is a pop-up entry with image 0, one with the standard picture an
+    // icon entry; position 1 goes first, the others follow in registry and condition order (Any
+    // twice: both its conditions hold).
+    TPJO_Database* database = DatabaseNode->GetPPJO_Database();
+    ASSERT_NE(database, nullptr);
+    database->SetOneTableSet(true);
+    EXPECT_EQ(Offered(*DatabaseNode), (QStringList{Q("First/73/icon"), Q("Any/0/popup"), Q("Any/0/popup"),
+                                                    Q("ByName/0/popup"), Q("OneSet/0/popup"), Q("Closed/0/popup"),
+                                                    Q("Hidden/0/popup/hidden")}));
+    database->SetOneTableSet(false);
+    EXPECT_FALSE(Offered(*DatabaseNode).contains(Q("OneSet/0/popup")));
+    // The global index leads the runner to the plug-in.
+    const TK3_Method* first = Methods().MethodList.Item(0);
+    EXPECT_EQ(first->MethodIdent, CWT_ExecutePIFunc);
+    EXPECT_EQ(first->PopupImage, 259);
+    EXPECT_EQ(Methods().MethodReferenzes.Item(first->GlobalMethodIndex)->MethodPlugin->SectionName, Q("First"));
+    // No other node kind takes a database condition.
+    EXPECT_TRUE(Offered(*Root).isEmpty());
+}
+
+TEST_F(PluginTest, InsertPositionsBeyondTheListOrNotPositiveAppend)
+{
+    ReadPlugins(Q("[Plugins]\r\nA=Zero\r\nB=Far\r\nC=Second\r\nD=Minus\r\n\r\n"
+                  "[Zero]\r\nName=Zero\r\nServer=s\r\nDBNode=1,,,,0\r\n\r\n"
+                  "[Far]\r\nName=Far\r\nServer=s\r\nDBNode=1,,,,9\r\n\r\n"
+                  "[Second]\r\nName=Second\r\nServer=s\r\nDBNode=1,,,,2\r\n\r\n"
+                  "[Minus]\r\nName=Minus\r\nServer=s\r\nDBNode=1,,,,-3\r\n"));
+    const auto names = [this] {
+        QStringList list;
+        for (const QString& row : Offered(*Root))
+            list.append(row.section(u'/', 0, 0));
+        return list;
+    };
+    EXPECT_EQ(names(), (QStringList{Q("Zero"), Q("Second"), Q("Far"), Q("Minus")}));
+}
+
+TEST_F(PluginTest, TheDatabaseListTakesFilterOneOnlyWhileItIsEmpty)
+{
+    ReadPlugins(Q("[Plugins]\r\nA=Empty\r\nB=Always\r\n\r\n[Empty]\r\nName=Empty\r\nServer=s\r\nPopup=true\r\n"
+                  "DBNode=1,1\r\n\r\n[Always]\r\nName=Always\r\nServer=s\r\nPopup=true\r\nDBNode=1\r\n"));
+    ASSERT_GT(Root->Count(), 0);
+    EXPECT_EQ(Offered(*Root), QStringList{Q("Always/0/popup")});
+    TKOwned<TKOMDB_Databases> empty = TK_Kolvex::CreateRoot<TKOMDB_Databases>();
+    EXPECT_EQ(Offered(*empty), (QStringList{Q("Empty/0/popup"), Q("Always/0/popup")}));
+}
+
+TEST_F(PluginTest, ProjectsAndObjectsFollowStateAndProjectId)
+{
+    ReadPlugins(Q("[Plugins]\r\nA=Loaded\r\nB=Unloaded\r\nC=ThisProject\r\nD=OtherProject\r\nE=Objects\r\n\r\n"
+                  "[Loaded]\r\nName=Loaded\r\nServer=s\r\nPopup=true\r\nDBNode=3,,1\r\n\r\n"
+                  "[Unloaded]\r\nName=Unloaded\r\nServer=s\r\nPopup=true\r\nDBNode=3,,2\r\n\r\n"
+                  "[ThisProject]\r\nName=ThisProject\r\nServer=s\r\nPopup=true\r\nDBNode=3,,,p00001\r\n\r\n"
+                  "[OtherProject]\r\nName=OtherProject\r\nServer=s\r\nPopup=true\r\nDBNode=3,,,P00002\r\n\r\n"
+                  "[Objects]\r\nName=Objects\r\nServer=s\r\nPopup=true\r\nDBNode=6,NodeDB\r\nDBNode=6,Second\r\n"
+                  "DBNode=4\r\n"));
+    TPJO_Database* database = OpenDatabase(Q("NodeDB"));
+    ASSERT_NE(database, nullptr);
+    database->PRJMAN_Prepare();
+    TKOwned<TKClass_ProjectParams> params = CreateProject(*database, Q("P00001"), Q("Alpha"));
+    TKOMDB_Project* project = DatabaseNode->AddProjektNode(*params, true);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(Offered(*project), (QStringList{Q("Unloaded/0/popup"), Q("ThisProject/0/popup")}));
+    ASSERT_NE(LoadProject(*params), nullptr);
+    EXPECT_EQ(Offered(*project), (QStringList{Q("Loaded/0/popup"), Q("ThisProject/0/popup")}));
+
+    TKOMDB_ObjectQuery* query = AddQueryNode(1);
+    TKOMDB_Object* object = FirstObject(query);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(Offered(*object), QStringList{Q("Objects/0/popup")});
+    EXPECT_EQ(Offered(*query), QStringList{Q("Objects/0/popup")});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The texts
+
+TEST_F(PluginTest, AnObjectHandsOverItsDatabaseUserPlaceholderProjectAndNumber)
+{
+    TKOMDB_Object* object = FirstObject(AddQueryNode(1));
+    ASSERT_NE(object, nullptr);
+    TPJO_Database* database = DatabaseNode->GetPPJO_Database();
+    ASSERT_FALSE(database->IsOpen());
+    // Closed: the connection string comes from the main ini file; no user gives " ".
+    EXPECT_EQ(object->GetPluginExecuteParams(10, 20),
+              Q(" 10 20 6 \"NodeDB:ADOConnection=") + ConnectionString() + Q("\" \" \" \" \" \"P00001\" 3"));
+    // A user is quoted; the password never reaches the text, only the password operation.
+    database->SetUserName(Q("alice"));
+    database->SetPassword(Q("s3cret"));
+    const QString text = object->GetPluginExecuteParams(1, 2);
+    EXPECT_TRUE(text.endsWith(Q("\" \"alice\" \" \" \"P00001\" 3"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(Q("s3cret")));
+    EXPECT_EQ(object->GetPluginPassword(), Q("s3cret"));
+    EXPECT_EQ(object->GetPluginObjects(), Q("P00001,3\r\n"));
+    EXPECT_EQ(DatabaseNode->GetPluginExecuteParams(0, 0),
+              Q(" 0 0 2 \"NodeDB:ADOConnection=") + ConnectionString() + Q("\" \"alice\" \" \""));
+    EXPECT_EQ(Root->GetPluginExecuteParams(5, 6), Q(" 5 6 1 "));
+}
+
+TEST_F(PluginTest, TheIniTextListsParamsDatabaseProjectAndObjectsInOrder)
+{
+    TKOMDB_Object* object = FirstObject(AddQueryNode(1));
+    ASSERT_NE(object, nullptr);
+    TPJO_Database* database = DatabaseNode->GetPPJO_Database();
+    database->SetUserName(Q("alice"));
+    database->SetPassword(Q("pw"));
+    EXPECT_EQ(object->GetPluginServerParams(10, 20, Q("Report"), Q("Rep")),
+              Q("[Params]\r\nLeft=10\r\nTop=20\r\nPluginName=Report\r\nModule=Rep\r\nDBNode=6\r\n"
+                "Database=NodeDB:ADOConnection=") +
+                  ConnectionString() +
+                  Q("\r\nUsername=alice\r\nPassword=pw\r\nOwner=\r\nPRJID=DB\r\nQueryName=Boreholes\r\n\r\n"
+                    "[Objects]\r\nP00001,3\r\n\r\n"));
+}
+
+TEST_F(PluginTest, AQueryHandsItsObjectsOverInAFileOrRefusesWhenItCannotRun)
+{
+    TKOMDB_ObjectQuery* query = AddQueryNode(2);
+    const QString text = query->GetPluginExecuteParams(1, 2);
+    const QString prefix = Q(" 1 2 4 \"NodeDB:ADOConnection=") + ConnectionString() + Q("\" \" \" \" \" \"DB\" \"");
+    ASSERT_TRUE(text.startsWith(prefix)) << text.toStdString();
+    const QString file = text.mid(prefix.size()).chopped(1);
+    QFile list(file);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(list.readAll()), Q("P00001,3\r\nP00001,4\r\n"));
+    EXPECT_TRUE(TempFiles().contains(file));
+    EXPECT_EQ(query->GetPluginObjects(), Q("P00001,3\r\nP00001,4\r\n"));
+
+    TKOMDB_ObjectQuery* broken = AddQueryNode(1, false);
+    EXPECT_EQ(ErrorIdOf([broken] { broken->GetPluginExecuteParams(0, 0); }), 3229);
+    EXPECT_EQ(ErrorIdOf([broken] { broken->GetPluginServerParams(0, 0, Q("x"), Q("y")); }), 3229);
+}
+
+TEST_F(PluginTest, TheObjectPathNamesTheDatabaseProjectAndObject)
+{
+    TKOMDB_Object* object = FirstObject(AddQueryNode(1));
+    ASSERT_NE(object, nullptr);
+    const auto expected = [](bool WithProject) {
+        TKOwned<TKClass_KolvexObjectPath> path = TK_Kolvex::CreateRoot<TKClass_KolvexObjectPath>();
+        path->AddPathItem(Q("KolvexApplication"));
+        path->AddPathItem(Q("Databases"));
+        path->AddPathItem(Q("Database"), Q("NodeDB"), false);
+        if (WithProject) {
+            path->AddPathItem(Q("DatabaseProjects"));
+            path->AddPathItem(Q("DatabaseProject"), Q("P00001"), false);
+        }
+        // An object's identifier: project, number, type placeholder and level.
+        path->AddPathItem(Q("DatabaseObject"), Q("P000010003???000"), false);
+        return path->SaveToClassXMLString();
+    };
+    TPJO_Database* database = DatabaseNode->GetPPJO_Database();
+    database->SetUniqueLocationID(false);
+    EXPECT_EQ(object->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), expected(true));
+    database->SetUniqueLocationID(true);
+    EXPECT_EQ(object->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), expected(false));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Running
+
+TEST_F(PluginTest, AProgramGetsTheSplitArgumentsAndThePasswordApart)
+{
+    ReadPlugins(Q("[Plugins]\r\nA=Report\r\nB=NoModule\r\n\r\n[Report]\r\nName=Report\r\nExecute=") + Program +
+                Q("\r\nModule=My Module\r\nWait=True\r\nDBNode=6\r\n\r\n[NoModule]\r\nName=NoModule\r\nExecute=") +
+                Program + Q("\r\nDBNode=6\r\n"));
+    TKOMDB_Object* object = FirstObject(AddQueryNode(1));
+    ASSERT_NE(object, nullptr);
+    DatabaseNode->GetPPJO_Database()->SetPassword(Q("s3cret"));
+    object->TreeViewUI_SelectNode();
+    ProcessEvents();
+    const QList<TK3_PluginReferenz*> plugins = Plugins();
+    ASSERT_EQ(plugins.size(), 2);
+    for (qsizetype i = 0; i < Methods().MethodReferenzes.Count(); ++i) {
+        if (Methods().MethodReferenzes.Item(i)->MethodPlugin)
+            KOMMethodHandler()->ShowKolvexMethod(CWT_ExecutePIFunc, qint32(i), nullptr, {}, object, ewpt_TopLeft,
+                                                 QPoint(30, 40));
+    }
+    ASSERT_EQ(Starts.size(), 2);
+    const QString database = Q("NodeDB:ADOConnection=") + ConnectionString();
+    EXPECT_EQ(Starts[0].Program, Program);
+    EXPECT_EQ(Starts[0].Arguments, (QStringList{Q("My Module"), Q("30"), Q("40"), Q("6"), database, Q(" "), Q(" "),
+                                                Q("P00001"), Q("3")}));
+    EXPECT_EQ(Starts[0].Password, Q("s3cret"));
+    EXPECT_TRUE(Starts[0].Wait);
+    // Without a module its argument is a single blank.
+    EXPECT_EQ(Starts[1].Arguments.value(0), Q(" "));
+    EXPECT_EQ(Starts[1].Arguments.size(), 9);
+    EXPECT_FALSE(Starts[1].Wait);
+}
+
+TEST(PluginCommandLine, SplitsAsThePlatformOfThePluginsDoes)
+{
+    const struct {
+        const char* Text;
+        QStringList Arguments;
+    } rows[] = {
+        {" \" \" 1 2", {Q(" "), Q("1"), Q("2")}},
+        {"\"a b\"c d", {Q("a bc"), Q("d")}},
+        {"\"say \"\"hi\"\"\"", {Q("say \"hi\"")}},
+        {"a\\\\\"b c\"", {Q("a\\b c")}},
+        {"a\\\"b", {Q("a\"b")}},
+        {"C:\\dir\\ x", {Q("C:\\dir\\"), Q("x")}},
+        {"\"\"", {QString()}},
+        {"   ", {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Text);
+        EXPECT_EQ(SplitPluginCommandLine(Q(row.Text)), row.Arguments);
+    }
+}
+
+TEST_F(PluginTest, AWaitingProgramRunsWithItsArgumentsAndItsFilesGoAfterwards)
+{
+    SetKolvexPluginStarter(PreviousStarter);
+    const QString out = TestFolder + Q("argv.txt");
+    WriteProgram(Program, Q("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > '") + out +
+                              Q("'\nprintf 'pw=%s\\n' \"$KOLVEX_PLUGIN_PASSWORD\" >> '") + out +
+                              Q("'\ncat \"$9\" >> '") + out + Q("'\n"));
+    ReadPlugins(Q("[Plugins]\r\nA=Report\r\n\r\n[Report]\r\nName=Report\r\nExecute=") + Program +
+                Q("\r\nModule=Rep\r\nWait=True\r\nDBNode=4\r\n"));
+    TKOMDB_ObjectQuery* query = AddQueryNode(2);
+    DatabaseNode->GetPPJO_Database()->SetPassword(Q("s3cret"));
+    const QStringList before = TempFiles();
+    qint32 index = -1;
+    for (qsizetype i = 0; i < Methods().MethodReferenzes.Count(); ++i) {
+        if (Methods().MethodReferenzes.Item(i)->MethodPlugin)
+            index = qint32(i);
+    }
+    KOMMethodHandler()->ShowKolvexMethod(CWT_ExecutePIFunc, index, nullptr, {}, query, ewpt_TopLeft, QPoint(3, 4));
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    ASSERT_GE(lines.size(), 10);
+    EXPECT_EQ(lines.mid(0, 7), (QStringList{Q("[Rep]"), Q("[3]"), Q("[4]"), Q("[4]"),
+                                            Q("[NodeDB:ADOConnection=") + ConnectionString() + u']', Q("[ ]"),
+                                            Q("[ ]")}));
+    EXPECT_EQ(lines[7], Q("[DB]"));
+    EXPECT_TRUE(lines[8].startsWith(Q("[/")));
+    EXPECT_EQ(lines[9], Q("pw=s3cret"));
+    EXPECT_EQ(lines.mid(10, 2), (QStringList{Q("P00001,3\r"), Q("P00001,4\r")}));
+    // The object list was deleted when the program had ended.
+    const QString listFile = lines[8].mid(1).chopped(1);
+    EXPECT_FALSE(before.contains(listFile));
+    EXPECT_FALSE(QFileInfo::exists(listFile));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page method command
+
+TEST_F(PluginTest, APageRunsOnlyAPluginTheSelectedNodeOffers)
+{
+    ReadPlugins(Q("[Plugins]\r\nA=Report\r\nB=Elsewhere\r\n\r\n[Report]\r\nName=Report\r\nExecute=") + Program +
+                Q("\r\nDBNode=2\r\n\r\n[Elsewhere]\r\nName=Elsewhere\r\nExecute=") + Program + Q("\r\nDBNode=6\r\n"));
+    DatabaseNode->TreeViewUI_SelectNode();
+    ProcessEvents();
+    Window->KOM_ShowMethods();
+    const auto run = [this](qint32 MethodID, const QString& Params) {
+        WriteRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, Params);
+        const quint16 error = ErrorIdOf([this, MethodID] { Window->ExecutePageMethod(MethodID); });
+        // The parameters are taken whatever happens.
+        EXPECT_EQ(ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, Q("left")), QString());
+        return error;
+    };
+    const QString params = Q("[Params]\r\nPlugin=%1\r\n[PluginParams]\r\nParam1=a\r\n");
+    EXPECT_EQ(run(14, params.arg(Q("report"))), 0);
+    ASSERT_EQ(Starts.size(), 1);
+    EXPECT_EQ(Starts[0].Arguments.value(3), Q("2"));
+    EXPECT_EQ(run(14, params.arg(Q("Elsewhere"))), 5874);
+    EXPECT_EQ(run(14, params.arg(Q("Unknown"))), 5874);
+    EXPECT_EQ(run(49, params.arg(Q("Report"))), 2469);
+    EXPECT_EQ(Starts.size(), 1);
+}
+
+} // namespace TKOMDB_PluginAnswers_test

@@ -1,0 +1,295 @@
+// Selection from outside on a real database tree over SQLite: the selection branch, objects a
+// page hands over (one, several, twice), the method a page asks for, and the openings of
+// automation clients and the measurement editor.
+
+#include "core/collections/KolvexRegistry.h"
+#include "core/messages/EKolvexError.h"
+#include "db/project/PJ_PrjDefObj.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_KQResult.h"
+#include "db/project/TK_ProjectParams.h"
+#include "manager/KolvexPlugins.h"
+#include "manager/MainForm.h"
+#include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_Documents.h"
+#include "manager/nodes/TKOMDB_Objects.h"
+#include "projects/TK_DatabaseProject.h"
+#include "tests/manager/nodes/KOMNodes_fixture.h"
+#include "ui/forms/KolvexMainWindowServices.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexMethods.h"
+
+#include <QtCore/QFile>
+
+#include <gtest/gtest.h>
+
+namespace TKOMDB_Selection_test {
+namespace {
+
+QString Q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+quint16 ErrorIdOf(const std::function<void()>& Action)
+{
+    try {
+        Action();
+    } catch (const EKolvexError& e) {
+        return e.KDError();
+    }
+    return 0;
+}
+
+class SelectionTest : public KOMNodeTest {
+protected:
+    void SetUp() override
+    {
+        KOMNodeTest::SetUp();
+        InstallKOMDBObjectNodes();
+        Database = OpenDatabase(Q("NodeDB"));
+        ASSERT_NE(Database, nullptr);
+        Database->PRJMAN_Prepare();
+        CreateProject(*Database, Q("P00001"), Q("Alpha"));
+        AddRegisterRow(*Database, Q("P00001"), 3, Q("B"), Q("P000010003"), 1, 2, Q("Well 3"));
+        AddRegisterRow(*Database, Q("P00001"), 4, Q("B"), Q("P000010004"), 1, 2, Q("Well 4"));
+        Root = Window->KOMDB_Databases();
+        Root->TreeViewUI_ExpandNode(false);
+        ProcessEvents();
+        ASSERT_NE(Node(), nullptr);
+    }
+    void TearDown() override
+    {
+        RemoveKOMDBObjectNodes();
+        KOMNodeTest::TearDown();
+    }
+
+    TKOMDB_Database* Node() const { return Root->FindDatabaseByName(Q("NodeDB")); }
+    template <class T>
+    static T* Child(const TKOM_Elementar* Parent)
+    {
+        for (qsizetype i = 0; Parent && i < Parent->Count(); ++i) {
+            if (auto* node = ObjectAs<T>(Parent->CollectionItemClass(i)))
+                return node;
+        }
+        return nullptr;
+    }
+    TKOMDB_ObjectsSelection* Selection() const { return Child<TKOMDB_ObjectsSelection>(Node()); }
+    // "name:hit name,hit name" of every query node below the node.
+    static QStringList Queries(const TKOM_Elementar* Parent)
+    {
+        QStringList rows;
+        for (qsizetype i = 0; Parent && i < Parent->Count(); ++i) {
+            auto* query = ObjectAs<TKOMDB_ObjectQuery>(Parent->CollectionItemClass(i));
+            if (!query)
+                continue;
+            QStringList hits;
+            for (qsizetype h = 0; h < query->Count(); ++h)
+                hits.append(query->ChildNode(h)->UserClassName());
+            rows.append(query->UserClassName() + u':' + hits.join(u','));
+        }
+        return rows;
+    }
+    TK_Kolvex* Selected() { return Window->KOM_GetSelectedNode(); }
+
+    TPJO_Database* Database = nullptr;
+    TKOMDB_Databases* Root = nullptr;
+};
+
+} // namespace
+
+// The tests stay in the namespace: a unity batch holds other files' helpers of the same names.
+
+TEST_F(SelectionTest, TheBranchIsBuiltOnceWithItsSingleAndGroupParts)
+{
+    Node()->PrepareExtendedObjectNodes();
+    Node()->PrepareExtendedObjectNodes();
+    qsizetype selections = 0;
+    for (qsizetype i = 0; i < Node()->Count(); ++i)
+        selections += ObjectAs<TKOMDB_ObjectsSelection>(Node()->CollectionItemClass(i)) ? 1 : 0;
+    EXPECT_EQ(selections, 1);
+    auto* single = Child<TKOMDB_ObjectsSelectionSingle>(Selection());
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(Queries(single), QStringList{Q("Objects:")});
+    auto* documents = Child<TKOMDB_ObjectsSelectionDoc>(single);
+    ASSERT_NE(documents, nullptr);
+    EXPECT_EQ(documents->UserClassName(), Q("Documents"));
+    EXPECT_NE(Child<TKOMDB_ObjectsSelectionGroup>(Selection()), nullptr);
+    // The run-time definition is the database's, a group of handed-over objects.
+    const TPJO_PrjDefObj* definition = ObjectAs<TKOMDB_ObjectQuery>(single->ChildNode(0))->ThePrjDefObj;
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->Obj_Ident, -1);
+    EXPECT_EQ(definition->Obj_Desc, Q("LOCEXGRP"));
+}
+
+TEST_F(SelectionTest, OneIdSelectsTheObjectInTheSingleGroupAndTwiceAddsItOnce)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Node()->CallKolvexMethodFromURLParams(Q("ObjectID=P000010003&ObjectType=0"));
+        ProcessEvents();
+        auto* single = Child<TKOMDB_ObjectsSelectionSingle>(Selection());
+        EXPECT_EQ(Queries(single), QStringList{Q("Objects:Well 3")});
+        auto* object = ObjectAs<TKOMDB_Object>(Selected());
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->PrivPRJID, Q("P00001"));
+        EXPECT_EQ(object->PrivLOCID, 3);
+    }
+    EXPECT_TRUE(Queries(Child<TKOMDB_ObjectsSelectionGroup>(Selection())).isEmpty());
+}
+
+TEST_F(SelectionTest, SeveralIdsReplaceTheGisGroupAndSelectIt)
+{
+    // "%20" is a blank; blank parts around the pairs are dropped.
+    for (const char* url : {"ObjectID=P000010003:P000010004&ObjectType=0",
+                            "%20ObjectID=P000010004:P000010003%20&&ObjectType=x"}) {
+        SCOPED_TRACE(url);
+        Node()->CallKolvexMethodFromURLParams(Q(url));
+        ProcessEvents();
+        auto* group = Child<TKOMDB_ObjectsSelectionGroup>(Selection());
+        const QStringList queries = Queries(group);
+        ASSERT_EQ(queries.size(), 1);
+        EXPECT_TRUE(queries[0] == Q("GIS selection (objects):Well 3,Well 4") ||
+                    queries[0] == Q("GIS selection (objects):Well 4,Well 3"))
+            << queries[0].toStdString();
+        EXPECT_EQ(Selected(), group->CollectionItemClass(0));
+    }
+}
+
+TEST_F(SelectionTest, APageHandsAPluginMethodToCommand58)
+{
+    QList<QStringList> started;
+    TKolvexPluginStarter previous =
+        SetKolvexPluginStarter([&started](const TKolvexPluginStart& Start) { started.append(Start.Arguments); });
+    const QString program = AppFolder + Q("plugin.sh");
+    QFile file(program);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    const QString ini = TestFolder + Q("PLUGINS.INI");
+    QFile config(ini);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(("[Plugins]\r\nA=Map\r\n\r\n[Map]\r\nName=Map\r\nExecute=" + program + "\r\nDBNode=2\r\n").toUtf8());
+    config.close();
+    PLUGINS_ReadFromConfig(*KOMMethodHandler(), ini, AppFolder, nullptr);
+    Node()->TreeViewUI_SelectNode();
+    ProcessEvents();
+    Window->KOM_ShowMethods();
+
+    Node()->CallKolvexMethodFromURLParams(Q("MethodID=14&MethodParams=Map:a:b"));
+    EXPECT_EQ(ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, QString()),
+              Q("[Params]\r\nPlugin=Map\r\n[PluginParams]\r\nParam1=a\r\nParam2=b\r\n"));
+    EXPECT_TRUE(started.isEmpty());
+    ProcessEvents();
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].value(3), Q("2"));
+    EXPECT_EQ(ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, Q("left")), QString());
+
+    // A method id that is no number is an error; nothing is stored.
+    EXPECT_THROW(Node()->CallKolvexMethodFromURLParams(Q("MethodID=abc")), std::exception);
+    EXPECT_EQ(ReadRegistryString(KolvexSystemKey, QString(), KolvexExecuteMethodValue, Q("none")), QString());
+    SetKolvexPluginStarter(previous);
+}
+
+TEST_F(SelectionTest, AutomationOpeningsReportMissingDatabasesAndProjects)
+{
+    QList<qint32> codes;
+    InstallKolvexAutomationErrorCodeHook([&codes](qint32 Code) { codes.append(Code); });
+    EXPECT_EQ(ErrorIdOf([this] { Root->COM_OpenDatabase(Q("Nowhere"), Q("u"), Q("p")); }), 2465);
+    EXPECT_EQ(codes, QList<qint32>{6});
+    InstallKolvexAutomationErrorCodeHook({});
+
+    // An empty user name goes to the connection as a single blank.
+    TKOMDB_Database* node = Root->COM_OpenDatabase(Q("nodedb"), QString(), Q("pw"));
+    ASSERT_EQ(node, Node());
+    EXPECT_EQ(Database->UserName(), Q(" "));
+    EXPECT_EQ(Database->Password(), Q("pw"));
+    EXPECT_FALSE(node->IgnoreWhere);
+
+    TKClass_DatabaseProject* project = Root->OpenPrjStringParams(Q("NodeDB"), Q("P00001"));
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->ProjectParams()->PrjID(), Q("P00001"));
+    EXPECT_EQ(ErrorIdOf([this] { Root->OpenPrjStringParams(Q("NodeDB"), Q("P00009")); }), 2466);
+    EXPECT_EQ(ErrorIdOf([this] { Root->OpenPrjStringParams(Q("Nowhere"), Q("P00001")); }), 2465);
+
+    // The measurement editor's database: open already, the credentials are not used.
+    EXPECT_EQ(Root->OpenDataBaseCOMEditMesData(Q("NodeDB"), Q("other"), Q("secret")), Database);
+    EXPECT_EQ(Database->UserName(), Q(" "));
+    EXPECT_EQ(ErrorIdOf([this] { Root->OpenDataBaseCOMEditMesData(Q("Nowhere"), Q("u"), Q("p")); }), 2354);
+}
+
+TEST_F(SelectionTest, AnAutomationSelectionFollowsTypeParentAndQuery)
+{
+    QList<qint32> codes;
+    InstallKolvexAutomationErrorCodeHook([&codes](qint32 Code) { codes.append(Code); });
+    const auto params = [](const char* Rest) -> QString {
+        return Q("[Params]\r\nDatabase=NodeDB\r\nUsername=\r\nPassword=pw\r\n") + Q(Rest);
+    };
+    const auto message = [this](const QString& Params) -> QString {
+        try {
+            Root->COM_SelectObject(Params);
+        } catch (const EKolvexError& e) {
+            return QString::number(e.KDError()) + u' ' + e.Message();
+        }
+        return QString();
+    };
+    const struct {
+        const char* Params;
+        const char* Error;
+        QList<qint32> Codes;
+    } rows[] = {
+        {"ParentNode=Nowhere\r\n", "3030 The object 'Nowhere' could not be found.", {6}},
+        {"ObjectType=5\r\nParentNode=Database\r\n", "3030 The object '5' could not be found.", {6}},
+        {"ObjectType=1\r\nParentNode=Database\r\nQuery=Missing\r\n", "3030 The object 'Missing' could not be found.",
+         {6, 7}},
+        {"ObjectType=1\r\nParentNode=Elsewhere\r\n", "3030 The object 'Elsewhere' could not be found.", {6, 7}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Params);
+        codes.clear();
+        EXPECT_EQ(message(params(row.Params)), Q(row.Error));
+        EXPECT_EQ(codes, row.Codes);
+    }
+    codes.clear();
+    EXPECT_EQ(ErrorIdOf([this] { Root->COM_SelectObject(Q("[Params]\r\nDatabase=Nowhere\r\n")); }), 2465);
+    EXPECT_EQ(codes, QList<qint32>{6});
+    InstallKolvexAutomationErrorCodeHook({});
+
+    // The database itself (any case of the parent's name), without expansion.
+    EXPECT_EQ(Root->COM_SelectObject(params("ParentNode=database\r\n")), Node());
+    EXPECT_EQ(Selected(), Node());
+    // This database lists its objects below its projects: asking for its own objects names the
+    // missing node.
+    ASSERT_EQ(Node()->GetLocationsNode(), nullptr);
+    EXPECT_EQ(message(params("ObjectType=1\r\nParentNode=DatabaseQueries\r\nExpand=TRUE\r\n")),
+              Q("3030 The object 'Objects' could not be found."));
+}
+
+TEST_F(SelectionTest, AnAutomationSelectionFindsTheProjectsQueryOrObject)
+{
+    const auto select = [this](const char* Rest) -> TKOM_Elementar* {
+        return Root->COM_SelectObject(Q("[Params]\r\nDatabase=NodeDB\r\nObjectType=1\r\nParentNode=ProjectQueries\r\n") +
+                                      Q(Rest));
+    };
+    // Characters 7 to 10 that are no number: the query of all objects itself, not expanded.
+    TKOM_Elementar* query = select("ObjectID=P00001abcd\r\nExpand=no\r\n");
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->UserClassName(), Q("All objects"));
+    EXPECT_EQ(Selected(), query);
+    EXPECT_FALSE(query->TreeViewUI_NodeIsExpanded());
+    // A number: the object in that query.
+    TKOM_Elementar* object = select("ObjectID=P000010004\r\n");
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->UserClassName(), Q("Well 4"));
+    EXPECT_EQ(Selected(), object);
+    EXPECT_EQ(object->ParentKnoten(), query);
+    // An unknown number names itself.
+    try {
+        select("ObjectID=P000010009\r\n");
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.Message(), Q("The object with the ID:9 could not be found."));
+    }
+}
+
+} // namespace TKOMDB_Selection_test
