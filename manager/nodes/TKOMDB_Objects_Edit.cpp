@@ -280,9 +280,10 @@ void TKOM_Elementar::AddNewQueryNode(TPJO_PrjDefObj* APrjDef, TKQ_QueryResultTyp
     if (!APrjDef)
         return;
     const TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
-    if (Count() > 0 && ResultType != kqqrt_mes && kinds.CreateObjectQueryNode) {
+    const auto& create = ResultType == kqqrt_mes ? kinds.CreateMesQueryNode : kinds.CreateObjectQueryNode;
+    if (Count() > 0 && create) {
         TreeViewUI_ExpandNode(false);
-        if (TKOM_Elementar* node = InsertChildNode(kinds.CreateObjectQueryNode(*this, APrjDef, false, -1)))
+        if (TKOM_Elementar* node = InsertChildNode(create(*this, APrjDef, false, -1)))
             node->TreeViewUI_SelectNode();
         return;
     }

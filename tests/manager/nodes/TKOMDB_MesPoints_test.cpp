@@ -503,6 +503,13 @@ TEST_F(MesPointNodesTest, TheMeasurementPointsOfAOneTableSetDatabaseListItsDatab
         captions.append(mesPoints->ChildNode(i)->UserClassName());
     EXPECT_EQ(captions, (QStringList{Q("All wells"), Q("Network")}));
     EXPECT_TRUE(mesPoints->GetQueryTemplateObjectID().isEmpty());
+    // A new measurement query of the list gets its measurement-query node at once.
+    TPJO_PrjDefObj* added = definitions.Add(NewDefinition(Q("New wells"), 24, "MESQUERY", NewQuery(Q("New wells"), 0)));
+    mesPoints->AddNewQueryNode(added, kqqrt_mes);
+    ASSERT_EQ(mesPoints->Count(), 3);
+    auto* addedNode = ObjectAs<TKOMDB_MesQuery>(mesPoints->ChildNode(2));
+    ASSERT_NE(addedNode, nullptr);
+    EXPECT_EQ(addedNode->GetObjectPrjDef(), added);
 }
 
 TEST_F(MesPointNodesTest, AQueryNodeTakesItsImageFromItsDefinition)
