@@ -5,6 +5,7 @@
 // highlighting and painting it once, against QPlainTextEdit::setPlainText and one paint of the
 // same text: counter "vs_set_plain_text" (target at most 2).
 
+#include "bench/BenchApplication.h"
 #include "layers/editor/SynLayerEdit.h"
 
 #include "tables/KolvexTableServices.h"
@@ -27,15 +28,7 @@ constexpr int kLines = 5000;
 
 void ensureApplication()
 {
-    static QApplication* application = nullptr;
-    if (application)
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_layer_text_editor";
-    static char* argv[] = {name, nullptr};
-    application = new QApplication(argc, argv);
+    EnsureBenchApplication("bench_layer_text_editor");
 }
 
 class TBenchDictionary final : public IKolvexDictionary {

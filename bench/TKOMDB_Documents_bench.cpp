@@ -3,6 +3,7 @@
 // and document) in the object manager's tree view, against inserting the same 2,201 captions as
 // plain items into a QStandardItemModel shown in a QTreeView, in the same iteration. Counter
 // "documents_vs_items"; target at most 3.
+#include "bench/BenchApplication.h"
 #include "documents/TADCDocumentTree.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
@@ -25,19 +26,9 @@ namespace {
 constexpr int kFolders = 200;
 constexpr int kPerFolder = 10;
 
-// The application lives until the process ends: destroying it after main has returned would
-// run into Qt's own static clean-up.
 void ensureApplication()
 {
-    static QApplication* application = nullptr;
-    if (application)
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_kom_documents";
-    static char* argv[] = {name, nullptr};
-    application = new QApplication(argc, argv);
+    EnsureBenchApplication("bench_kom_documents");
 }
 
 class TKOMBenchOwner : public TKOM_Elementar {

@@ -3,6 +3,7 @@
 // inserting 10,000 plain items with the same captions below one item of a QStandardItemModel
 // shown in a QTreeView and expanding that item, in the same iteration. Target: at most 3 times
 // the plain items.
+#include "bench/BenchApplication.h"
 #include "db/connection/KDO_Database.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
@@ -28,19 +29,9 @@ namespace {
 
 constexpr int kHits = 10000;
 
-// The application lives until the process ends: destroying it after main has returned would
-// run into Qt's own static clean-up.
 void ensureApplication()
 {
-    static QApplication* application = nullptr;
-    if (application)
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_kom_mes_query";
-    static char* argv[] = {name, nullptr};
-    application = new QApplication(argc, argv);
+    EnsureBenchApplication("bench_kom_mes_query");
 }
 
 // A measurement query that has run: its hits are there, it checks no details.

@@ -3,6 +3,7 @@
 // the same captions into a QStandardItemModel shown in a QTreeView, in the same iteration.
 // Counter "expand_vs_itemmodel" (target at most 3). The run of the generated all-objects query
 // over the 10,000 rows of the object register of an SQLite database is timed as "query_ms".
+#include "bench/BenchApplication.h"
 #include "db/connection/KDO_ADOConnection.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
@@ -33,19 +34,9 @@ namespace {
 
 constexpr int kHits = 10000;
 
-// The application lives until the process ends: destroying it after main has returned would
-// run into Qt's own static clean-up.
 void ensureApplication()
 {
-    static QApplication* application = nullptr;
-    if (application)
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_kom_query_expand";
-    static char* argv[] = {name, nullptr};
-    application = new QApplication(argc, argv);
+    EnsureBenchApplication("bench_kom_query_expand");
 }
 
 // The database node of the tree: it answers the open project database.

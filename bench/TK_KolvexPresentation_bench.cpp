@@ -3,6 +3,7 @@
 // against building the same nodes directly in one batch with updates suspended; and the tree
 // list's BuildFromKolvexTree of a generic tree of the same shape, against filling the tree list
 // directly. Targets: at most 2 times the baseline each.
+#include "bench/BenchApplication.h"
 #include "core/model/TK_KolvexTree.h"
 #include "core/util/TextUtils.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -22,19 +23,9 @@ namespace {
 constexpr int kItems = 10000;
 constexpr int kChildren = 2;
 
-// The application lives until the process ends: destroying it after main has returned would
-// run into Qt's own static clean-up.
 void ensureApplication()
 {
-    static QApplication* application = nullptr;
-    if (application)
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "bench_tree_presentation";
-    static char* argv[] = {name, nullptr};
-    application = new QApplication(argc, argv);
+    EnsureBenchApplication("bench_tree_presentation");
 }
 
 // Releasing a large tree leaves the allocator's small-block bins full; their consolidation would
