@@ -90,6 +90,15 @@ public:
     void GetKOMObjectsDataTypes(TStringList& List) const;
     // A selection node of the pre-selection (which stays the query's), inserted.
     TKOM_Elementar* AddValQueryNode(const IKolvexPreSelection* PreSelection);
+    // ---- Plug-in answers: kind 5; the texts need the executed query (3229 otherwise), the
+    // argument text hands its measurement-point list over in a temporary file.
+    qint32 PluginNodeID() override { return 5; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    QString GetPluginObjects() override;
+    QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
+                                  const QString& PluginModul) override;
+    void AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath) override;
 
 protected:
     TKOMDB_MesQuery() = default;
@@ -145,6 +154,11 @@ public:
     TK_Kolvex* ProjektNeeded() const;
     // Lets the query check the hit's measurement or document mark again.
     void CheckObjectDetailData(TKQCheckDetail Check);
+    // ---- Plug-in answers: kind 7; a measuring-point type in the description must be the hit's.
+    qint32 PluginNodeID() override { return 7; }
+    bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    QString GetPluginObjects() override;
 
 protected:
     TKOMDB_MesPoint() = default;

@@ -16,6 +16,7 @@
 #include "documents/TADCObjects.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Documents.h"
+#include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "manager/nodes/TKOM_Elementar.h"
@@ -424,6 +425,73 @@ void TKOMDB_Object::AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPa
     if (invId.isEmpty() && PKQ_TKObject)
         invId = PKQ_TKObject->GetINVID();
     KolvexObjectPath->AddPathItem(QStringLiteral("DatabaseObject"), invId, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Measurement queries and measurement points
+
+bool TKOMDB_MesQuery::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc)
+{
+    return PluginNodeEnabled(PluginReferenz, PluginNodeDesc);
+}
+
+QString TKOMDB_MesQuery::GetPluginExecuteParams(qint32 Left, qint32 Top)
+{
+    QString text = baseArguments(*this, Left, Top);
+    const IKolvexObjectQuery* query = executedQuery(*this);
+    TStringList points;
+    query->GetObjectList(kqqrt_mes, points);
+    return text + GetPluginDBParams() + GetPluginProjectParams() + u' ' + quoted(writeTempList(points));
+}
+
+QString TKOMDB_MesQuery::GetPluginObjects()
+{
+    const IKolvexObjectQuery* query = GetObjectQuery();
+    if (!query)
+        return QString();
+    TStringList points;
+    query->GetObjectList(kqqrt_mes, points);
+    return points.Text();
+}
+
+QString TKOMDB_MesQuery::GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
+                                               const QString& PluginModul)
+{
+    executedQuery(*this);
+    return TKOM_Elementar::GetPluginServerParams(Left, Top, PluginName, PluginModul);
+}
+
+void TKOMDB_MesQuery::AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath)
+{
+    if (!KolvexObjectPath)
+        return;
+    if (GetProjektKnoten()) {
+        KolvexObjectPath->AddPathItem(QStringLiteral("DatabaseProjects"));
+        KolvexObjectPath->AddPathItem(QStringLiteral("DatabaseProject"), projectIdOf(*this), false);
+    }
+    KolvexObjectPath->AddPathItem(QStringLiteral("KQQUERY"), ThePrjDefObj ? ThePrjDefObj->Obj_EnhDesc : QString(),
+                                  false);
+}
+
+bool TKOMDB_MesPoint::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc)
+{
+    if (!PluginNodeDesc || PluginNodeDesc->NodeID != 7 || !PluginNodeEnabled(PluginReferenz, PluginNodeDesc))
+        return false;
+    const QString invType = PluginNodeDesc->GetINVTYPEParam();
+    if (invType.isEmpty())
+        return true;
+    return PKQ_TKObject && invType.compare(PKQ_TKObject->INVTYPE(), Qt::CaseInsensitive) == 0;
+}
+
+QString TKOMDB_MesPoint::GetPluginExecuteParams(qint32 Left, qint32 Top)
+{
+    return baseArguments(*this, Left, Top) + GetPluginDBParams() + u' ' + quoted(PRJ_ID()) + u' ' +
+           quoted(INV_ID());
+}
+
+QString TKOMDB_MesPoint::GetPluginObjects()
+{
+    return INV_ID() + kCRLF;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "tables/TK_Table.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Documents.h"
+#include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "projects/TK_DatabaseProject.h"
@@ -231,11 +232,13 @@ TKOM_Elementar* TKOMDB_Database::AddRuntimeLocGroup(TKOM_Elementar* ParentNode, 
 
 TKOM_Elementar* TKOMDB_Database::AddRuntimeMesGroup(TKOM_Elementar* ParentNode, const QString& Name, qint32 Image)
 {
-    // The measurement-query nodes are not part of the tree yet.
-    Q_UNUSED(ParentNode);
-    Q_UNUSED(Name);
-    Q_UNUSED(Image);
-    return nullptr;
+    const TKOMDB_ChildKinds& kinds = KOMDBChildKinds();
+    if (!ParentNode || !kinds.CreateMesQueryNode)
+        return nullptr;
+    TPJO_PrjDefObj* definition = AddDBExtObjGroup(GetPPJO_Database(), kqqrt_mes, Name);
+    if (!definition)
+        return nullptr;
+    return ParentNode->InsertChildNode(kinds.CreateMesQueryNode(*ParentNode, definition, false, Image));
 }
 
 TKOM_Elementar* TKOMDB_Database::AddRuntimeAdcGroup(TKOM_Elementar* ParentNode, const QString& Name)
@@ -338,8 +341,14 @@ void TKOMDB_Database::AddExtendedObjectNodes(const QString& IDs, qint32 Kind, TE
             return;
         queryNode->Refresh(true, false);
     }
-    if (!select || Kind != 0)
+    if (!select)
         return;
+    if (Kind == 1) {
+        auto* mesQuery = ObjectAs<TKOMDB_MesQuery>(queryNode);
+        if (TKOM_Elementar* point = mesQuery ? mesQuery->GetMesPointNode(id) : nullptr)
+            selectNode(*point);
+        return;
+    }
     TKOwned<TKClass_Invid> invid = TK_Kolvex::CreateRoot<TKClass_Invid>();
     invid->SetInvid(id);
     auto* objectQuery = ObjectAs<TKOMDB_ObjectQuery>(queryNode);

@@ -13,6 +13,7 @@
 #include "manager/KolvexPlugins.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
@@ -143,6 +144,35 @@ protected:
         QueryNode->ExpandingEvent(allowed);
         ProcessEvents();
         return ObjectAs<TKOMDB_Object>(QueryNode->CollectionItemClass(0));
+    }
+    // A measurement query below the parent with GWM points at objects 1, 2, ... of P00001 (a
+    // group, never run, when not executable).
+    TKOMDB_MesQuery* AddMesQueryNode(TKOM_Elementar& Parent, qint32 Hits, bool Executable = true)
+    {
+        auto* definition = new TPJO_PrjDefObj();
+        definition->Obj_Name = Q("Wells");
+        definition->Obj_EnhDesc = Q("GWMWELLS");
+        definition->Obj_Ident = 8;
+        definition->Obj_Desc = Q("MESQUERY");
+        TKOwned<TKOMTestQuery> query = TK_Kolvex::CreateRoot<TKOMTestQuery>();
+        query->SetQueryName(Q("Wells"));
+        query->SetQueryResultType(kqqrt_mes);
+        query->DatabaseWide = true;
+        query->CheckDetails = false;
+        for (int i = 1; i <= Hits; ++i)
+            query->AddMesPoint(Q("P00001"), Q("P00001%1GWM001").arg(i, 4, 10, QLatin1Char('0')), Q("M%1").arg(i));
+        if (!Executable)
+            query->SetQueryExecuteType(kqqet_group);
+        definition->Obj_TKData.reset(query.release());
+        TKOwned<TKOM_Elementar> node = KOMDBChildKinds().CreateMesQueryNode(Parent, definition, true, 90);
+        return ObjectAs<TKOMDB_MesQuery>(Parent.InsertChildNode(std::move(node)));
+    }
+    TKOMDB_MesPoint* FirstPoint(TKOMDB_MesQuery* QueryNode)
+    {
+        bool allowed = false;
+        QueryNode->ExpandingEvent(allowed);
+        ProcessEvents();
+        return ObjectAs<TKOMDB_MesPoint>(QueryNode->CollectionItemClass(0));
     }
     QString ConnectionString() const
     {
@@ -403,6 +433,112 @@ TEST_F(PluginTest, TheObjectPathNamesTheDatabaseProjectAndObject)
     EXPECT_EQ(object->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), expected(true));
     database->SetUniqueLocationID(true);
     EXPECT_EQ(object->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), expected(false));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Measurement queries and points
+
+namespace {
+// The measurement nodes for one test.
+struct MesNodesInstalled {
+    MesNodesInstalled() { InstallKOMDBMesPointNodes(); }
+    ~MesNodesInstalled() { RemoveKOMDBMesPointNodes(); }
+};
+} // namespace
+
+TEST_F(PluginTest, MeasurementNodesOfferByKindDatabaseAndPointType)
+{
+    MesNodesInstalled installed;
+    ReadPlugins(Q("[Plugins]\r\nA=Queries\r\nB=Points\r\nC=Wells\r\nD=Gauges\r\nE=Elsewhere\r\nF=Objects\r\n\r\n"
+                  "[Queries]\r\nName=Queries\r\nServer=s\r\nPopup=true\r\nDBNode=5\r\n\r\n"
+                  "[Points]\r\nName=Points\r\nServer=s\r\nPopup=true\r\nDBNode=7,NodeDB\r\n\r\n"
+                  "[Wells]\r\nName=Wells\r\nServer=s\r\nPopup=true\r\nDBNode=7,,,,,gwm\r\n\r\n"
+                  "[Gauges]\r\nName=Gauges\r\nServer=s\r\nPopup=true\r\nDBNode=7,,,,,PEG\r\n\r\n"
+                  "[Elsewhere]\r\nName=Elsewhere\r\nServer=s\r\nPopup=true\r\nDBNode=7,Second\r\nDBNode=5,Second\r\n\r\n"
+                  "[Objects]\r\nName=Objects\r\nServer=s\r\nPopup=true\r\nDBNode=4\r\nDBNode=6\r\n"));
+    TKOMDB_MesQuery* query = AddMesQueryNode(*DatabaseNode, 1);
+    ASSERT_NE(query, nullptr);
+    TKOMDB_MesPoint* point = FirstPoint(query);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(query->PluginNodeID(), 5);
+    EXPECT_EQ(point->PluginNodeID(), 7);
+    EXPECT_EQ(Offered(*query), QStringList{Q("Queries/0/popup")});
+    EXPECT_EQ(Offered(*point), (QStringList{Q("Points/0/popup"), Q("Wells/0/popup")}));
+    // Neither the measurement-points node nor a selection offers plug-ins.
+    TKOwned<TKOM_Elementar> points = KOMDBChildKinds().CreateMesPointsNode(*DatabaseNode);
+    TKOM_Elementar* pointsNode = DatabaseNode->InsertChildNode(std::move(points));
+    ASSERT_NE(pointsNode, nullptr);
+    EXPECT_EQ(pointsNode->PluginNodeID(), 0);
+    EXPECT_TRUE(Offered(*pointsNode).isEmpty());
+}
+
+TEST_F(PluginTest, AMeasurementPointHandsOverProjectAndInvid)
+{
+    MesNodesInstalled installed;
+    TKOMDB_MesPoint* point = FirstPoint(AddMesQueryNode(*DatabaseNode, 1));
+    ASSERT_NE(point, nullptr);
+    DatabaseNode->GetPPJO_Database()->SetUserName(Q("alice"));
+    EXPECT_EQ(point->GetPluginExecuteParams(3, 4), Q(" 3 4 7 \"NodeDB:ADOConnection=") + ConnectionString() +
+                                                       Q("\" \"alice\" \" \" \"P00001\" \"P000010001GWM001\""));
+    EXPECT_EQ(point->GetPluginObjects(), Q("P000010001GWM001\r\n"));
+    const QString ini = point->GetPluginServerParams(0, 0, Q("n"), Q("m"));
+    EXPECT_TRUE(ini.contains(Q("\r\nDBNode=7\r\n"))) << ini.toStdString();
+    EXPECT_TRUE(ini.endsWith(Q("[Objects]\r\nP000010001GWM001\r\n\r\n"))) << ini.toStdString();
+}
+
+TEST_F(PluginTest, AMeasurementQueryHandsItsPointsOverInAFileOrRefusesWhenItCannotRun)
+{
+    MesNodesInstalled installed;
+    TKOMDB_MesQuery* query = AddMesQueryNode(*DatabaseNode, 2);
+    ASSERT_NE(query, nullptr);
+    const QString text = query->GetPluginExecuteParams(1, 2);
+    const QString prefix = Q(" 1 2 5 \"NodeDB:ADOConnection=") + ConnectionString() + Q("\" \" \" \" \" \"DB\" \"");
+    ASSERT_TRUE(text.startsWith(prefix)) << text.toStdString();
+    const QString file = text.mid(prefix.size()).chopped(1);
+    QFile list(file);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(list.readAll()), Q("P000010001GWM001\r\nP000010002GWM001\r\n"));
+    EXPECT_TRUE(TempFiles().contains(file));
+    EXPECT_EQ(query->GetPluginObjects(), Q("P000010001GWM001\r\nP000010002GWM001\r\n"));
+    const QString ini = query->GetPluginServerParams(0, 0, Q("n"), Q("m"));
+    EXPECT_TRUE(ini.contains(Q("\r\nDBNode=5\r\n"))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains(Q("\r\nQueryName=Wells\r\n"))) << ini.toStdString();
+    EXPECT_TRUE(ini.endsWith(Q("[Objects]\r\nP000010001GWM001\r\nP000010002GWM001\r\n\r\n"))) << ini.toStdString();
+
+    TKOMDB_MesQuery* broken = AddMesQueryNode(*DatabaseNode, 1, false);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(ErrorIdOf([broken] { broken->GetPluginExecuteParams(0, 0); }), 3229);
+    EXPECT_EQ(ErrorIdOf([broken] { broken->GetPluginServerParams(0, 0, Q("x"), Q("y")); }), 3229);
+}
+
+TEST_F(PluginTest, TheMeasurementQueryPathNamesItsProjectAndDefinition)
+{
+    MesNodesInstalled installed;
+    const auto expected = [](bool WithProject) {
+        TKOwned<TKClass_KolvexObjectPath> path = TK_Kolvex::CreateRoot<TKClass_KolvexObjectPath>();
+        path->AddPathItem(Q("KolvexApplication"));
+        path->AddPathItem(Q("Databases"));
+        path->AddPathItem(Q("Database"), Q("NodeDB"), false);
+        if (WithProject) {
+            path->AddPathItem(Q("DatabaseProjects"));
+            path->AddPathItem(Q("DatabaseProject"), Q("P00001"), false);
+        }
+        path->AddPathItem(Q("KQQUERY"), Q("GWMWELLS"), false);
+        return path->SaveToClassXMLString();
+    };
+    TKOMDB_MesQuery* query = AddMesQueryNode(*DatabaseNode, 1);
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), expected(false));
+
+    TPJO_Database* database = OpenDatabase(Q("NodeDB"));
+    ASSERT_NE(database, nullptr);
+    database->PRJMAN_Prepare();
+    TKOwned<TKClass_ProjectParams> params = CreateProject(*database, Q("P00001"), Q("Alpha"));
+    TKOMDB_Project* project = DatabaseNode->AddProjektNode(*params, true);
+    ASSERT_NE(project, nullptr);
+    TKOMDB_MesQuery* inProject = AddMesQueryNode(*project, 1);
+    ASSERT_NE(inProject, nullptr);
+    EXPECT_EQ(inProject->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), expected(true));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Documents.h"
+#include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "projects/TK_DatabaseProject.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
@@ -20,6 +21,8 @@
 #include "ui/forms/KolvexMethods.h"
 
 #include <QtCore/QFile>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,7 @@ protected:
     {
         KOMNodeTest::SetUp();
         InstallKOMDBObjectNodes();
+        InstallKOMDBMesPointNodes();
         Database = OpenDatabase(Q("NodeDB"));
         ASSERT_NE(Database, nullptr);
         Database->PRJMAN_Prepare();
@@ -60,6 +64,7 @@ protected:
     }
     void TearDown() override
     {
+        RemoveKOMDBMesPointNodes();
         RemoveKOMDBObjectNodes();
         KOMNodeTest::TearDown();
     }
@@ -89,6 +94,31 @@ protected:
             rows.append(query->UserClassName() + u':' + hits.join(u','));
         }
         return rows;
+    }
+    // "name:INVID,INVID" of every measurement-query node below the node.
+    static QStringList MesQueries(const TKOM_Elementar* Parent)
+    {
+        QStringList rows;
+        for (qsizetype i = 0; Parent && i < Parent->Count(); ++i) {
+            auto* query = ObjectAs<TKOMDB_MesQuery>(Parent->CollectionItemClass(i));
+            if (!query)
+                continue;
+            QStringList hits;
+            for (qsizetype h = 0; h < query->Count(); ++h)
+                hits.append(query->ChildNode(h)->INV_ID());
+            rows.append(query->UserClassName() + u':' + hits.join(u','));
+        }
+        return rows;
+    }
+    // A filter of the object in the register.
+    void AddFilterRow(int LocID, const QString& InvID, const QString& Name)
+    {
+        QSqlQuery query(Database->ADOConnection()->Database());
+        query.prepare(Q("INSERT INTO ") + Database->KDO_GetPrjTabName(Q("LOC_FILREG")) +
+                      Q(" (PRJ_ID, LOCID, RECID, INVID, INVNAME, INVZBEG, INVZEND) VALUES ('P00001', ?, 1, ?, ?, 1, 2)"));
+        for (const QVariant& value : QVariantList{LocID, InvID, Name})
+            query.addBindValue(value);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
     }
     TK_Kolvex* Selected() { return Window->KOM_GetSelectedNode(); }
 
@@ -120,6 +150,111 @@ TEST_F(SelectionTest, TheBranchIsBuiltOnceWithItsSingleAndGroupParts)
     ASSERT_NE(definition, nullptr);
     EXPECT_EQ(definition->Obj_Ident, -1);
     EXPECT_EQ(definition->Obj_Desc, Q("LOCEXGRP"));
+    // The measurement points of the single part: a run-time group of its own.
+    EXPECT_EQ(MesQueries(single), QStringList{Q("Measurement points:")});
+    auto* points = Child<TKOMDB_MesQuery>(single);
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->ClassImageIndex(), 158);
+    ASSERT_NE(points->ThePrjDefObj, nullptr);
+    EXPECT_EQ(points->ThePrjDefObj->Obj_Ident, -1);
+    EXPECT_EQ(points->ThePrjDefObj->Obj_Desc, Q("MESEXGRP"));
+    const IKolvexObjectQuery* query = points->ObjectQueryNeeded();
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->GetQueryResultType(), kqqrt_mes);
+}
+
+TEST_F(SelectionTest, HandedOverMeasurementPointsGoToTheSingleQueryOrAGroup)
+{
+    AddFilterRow(3, Q("P000010003FIL001"), Q("Filter 1"));
+    AddFilterRow(4, Q("P000010004FIL001"), Q("Filter 2"));
+    Node()->PrepareExtendedObjectNodes();
+    // One point, twice: once in the single query, the point selected.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Node()->AddExtendedObjectNodes(Q("P000010003FIL001"), 1, {}, QString());
+        ProcessEvents();
+        auto* single = Child<TKOMDB_ObjectsSelectionSingle>(Selection());
+        EXPECT_EQ(MesQueries(single), QStringList{Q("Measurement points:P000010003FIL001")});
+        auto* point = ObjectAs<TKOMDB_MesPoint>(Selected());
+        ASSERT_NE(point, nullptr);
+        EXPECT_EQ(point->INV_ID(), Q("P000010003FIL001"));
+        EXPECT_TRUE(point->UserClassName().startsWith(Q("Well 3 : Filter 1 ("))) << point->UserClassName().toStdString();
+    }
+    // Several points: a new group each time, unless the existing one of the name is wanted.
+    const QString two = Q("P000010003FIL001\r\nP000010004FIL001");
+    const struct {
+        TExtendedObjectNodesOptions Options;
+        QStringList Groups;
+        qsizetype SelectedGroup;
+    } rows[] = {
+        {{}, {Q("Pick:P000010003FIL001,P000010004FIL001")}, 0},
+        {{}, {Q("Pick:P000010003FIL001,P000010004FIL001"), Q("Pick:P000010003FIL001,P000010004FIL001")}, 1},
+        // The first group of the name takes them; it holds them already.
+        {ExtendedObjectNodesOption(teon_UseExistingGroup),
+         {Q("Pick:P000010003FIL001,P000010004FIL001"), Q("Pick:P000010003FIL001,P000010004FIL001")},
+         0},
+    };
+    for (const auto& row : rows) {
+        Node()->AddExtendedObjectNodes(two, 1, row.Options, Q("Pick"));
+        ProcessEvents();
+        auto* group = Child<TKOMDB_ObjectsSelectionGroup>(Selection());
+        EXPECT_EQ(MesQueries(group), row.Groups);
+        EXPECT_EQ(Selected(), group->CollectionItemClass(row.SelectedGroup));
+    }
+    // Without tree selection a new point leaves the single query node selected, not the point.
+    Node()->AddExtendedObjectNodes(Q("P000010004FIL001"), 1, ExtendedObjectNodesOption(teon_noTreeSelection), QString());
+    ProcessEvents();
+    auto* single = Child<TKOMDB_ObjectsSelectionSingle>(Selection());
+    EXPECT_EQ(Selected(), Child<TKOMDB_MesQuery>(single));
+    EXPECT_EQ(MesQueries(single), QStringList{Q("Measurement points:P000010003FIL001,P000010004FIL001")});
+}
+
+TEST_F(SelectionTest, AnAutomationSelectionFindsAMeasurementQueryOrPoint)
+{
+    auto* definition = new TPJO_PrjDefObj();
+    definition->Obj_Name = Q("Filters");
+    definition->Obj_Ident = 9;
+    definition->Obj_Desc = Q("MESQUERY");
+    TKOwned<TKOMTestQuery> filters = TK_Kolvex::CreateRoot<TKOMTestQuery>();
+    filters->SetQueryName(Q("Filters"));
+    filters->SetQueryResultType(kqqrt_mes);
+    filters->DatabaseWide = true;
+    filters->CheckDetails = false;
+    filters->AddMesPoint(Q("P00001"), Q("P000010003FIL001"), Q("F3"));
+    filters->AddMesPoint(Q("P00001"), Q("P000010004FIL001"), Q("F4"));
+    definition->Obj_TKData.reset(filters.release());
+    TKOM_Elementar* queryNode =
+        Node()->InsertChildNode(KOMDBChildKinds().CreateMesQueryNode(*Node(), definition, true, 90));
+    ASSERT_NE(queryNode, nullptr);
+
+    QList<qint32> codes;
+    InstallKolvexAutomationErrorCodeHook([&codes](qint32 Code) { codes.append(Code); });
+    const auto select = [this](const char* Rest) -> TKOM_Elementar* {
+        return Root->COM_SelectObject(Q("[Params]\r\nDatabase=NodeDB\r\nObjectType=2\r\nParentNode=Database\r\n") +
+                                      Q(Rest));
+    };
+    // No number in characters 7 to 10: the query node itself.
+    EXPECT_EQ(select("Query=filters\r\nObjectID=P00001abcd\r\nExpand=no\r\n"), queryNode);
+    EXPECT_EQ(Selected(), queryNode);
+    // The point of the whole identifier.
+    TKOM_Elementar* point = select("Query=Filters\r\nObjectID=P000010004FIL001\r\n");
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->INV_ID(), Q("P000010004FIL001"));
+    EXPECT_EQ(point->ParentKnoten(), queryNode);
+    EXPECT_EQ(Selected(), point);
+    // A point the query lacks names its identifier with code 7.
+    codes.clear();
+    try {
+        select("Query=Filters\r\nObjectID=P000010009FIL001\r\n");
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.KDError(), 7676);
+        EXPECT_EQ(e.Message(), Q("The measurement point with the ID:P000010009FIL001 could not be found."));
+    }
+    EXPECT_EQ(codes, (QList<qint32>{6, 7}));
+    // A query name the database lacks.
+    EXPECT_EQ(ErrorIdOf([&select] { select("Query=Missing\r\nObjectID=P000010004FIL001\r\n"); }), 3030);
+    InstallKolvexAutomationErrorCodeHook({});
 }
 
 TEST_F(SelectionTest, OneIdSelectsTheObjectInTheSingleGroupAndTwiceAddsItOnce)
