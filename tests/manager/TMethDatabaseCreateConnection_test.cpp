@@ -174,7 +174,6 @@ private:
     bool FExpanded = false;
 };
 
-} // namespace
 
 TEST(KOMDBStoredConnectionName, IsTheTextBeforeTheLastBracketForDuplicatesOnly)
 {
@@ -649,4 +648,5 @@ TEST_F(ConnectionCommandsTest, AFileThatWentOrCannotBeDeletedIsReportedAfterTheC
     EXPECT_TRUE(Driver.Unexpected().isEmpty());
 }
 
+} // namespace
 } // namespace TMethDatabaseCreateConnection_test

@@ -89,7 +89,6 @@ private:
     QList<TKolvexMethodForm*> FForms;
 };
 
-} // namespace
 
 TEST(DatabasePropertiesMapping, ListPositionsAndStoredValuesBothWays)
 {
@@ -226,4 +225,5 @@ TEST_F(DatabasePropertiesTest, AnOpenDatabaseIsRefreshedAndNamesItsProjectsByThe
     EXPECT_EQ(projectNode->UserClassName(), Q("E10|E1"));
 }
 
+} // namespace
 } // namespace TMethDatabaseProperties_test

@@ -115,7 +115,6 @@ private:
     TKOMDBURLMethodCaller FPreviousCaller;
 };
 
-} // namespace
 
 TEST(KolvexBrowseDisplayLinks, RunKolvexMethodLinksGiveTheirParameters)
 {
@@ -347,4 +346,5 @@ TEST_F(WebDisplayTest, TheWebMapShowsANodesMessageAndRefusesNodesWithoutDatabase
     form->Free();
 }
 
+} // namespace
 } // namespace TMethWebPortalDisplay_test

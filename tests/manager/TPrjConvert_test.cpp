@@ -40,7 +40,6 @@ private:
     TPrjConvert* FForm = nullptr;
 };
 
-} // namespace
 
 TEST_F(PrjConvertTest, EachStepShowsItsPanelAndButtons)
 {
@@ -125,4 +124,5 @@ TEST_F(PrjConvertTest, TheContinueQuestionShowsTheSampleProject)
     dialog->Free();
 }
 
+} // namespace
 } // namespace TPrjConvert_test

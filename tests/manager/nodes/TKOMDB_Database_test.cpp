@@ -173,10 +173,6 @@ protected:
     static inline QString SecondKeys;
 };
 
-} // namespace
-} // namespace TKOMDB_Database_test
-
-namespace TKOMDB_Database_test {
 
 // ---------------------------------------------------------------------------------------------
 // The database list
@@ -899,4 +895,5 @@ TEST_F(DatabaseTreeTest, NewObjectFromTheEditorSelectsTheDatabaseOfUniqueObjects
     EXPECT_FALSE(project->TreeViewUI_NodeIsSelected());
 }
 
+} // namespace
 } // namespace TKOMDB_Database_test

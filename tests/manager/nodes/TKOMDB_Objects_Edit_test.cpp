@@ -199,10 +199,6 @@ public:
     int Asked = 0;
 };
 
-} // namespace
-} // namespace TKOMDB_Objects_Edit_test
-
-namespace TKOMDB_Objects_Edit_test {
 
 // ---------------------------------------------------------------------------------------------
 // New objects
@@ -647,4 +643,5 @@ TEST_F(ObjectRenameTest, ARenamedObjectIsRenamedInEveryQueryOfItsDatabase)
     EXPECT_EQ(Captions(*outside), QStringList{Q("P00001/1")});
 }
 
+} // namespace
 } // namespace TKOMDB_Objects_Edit_test

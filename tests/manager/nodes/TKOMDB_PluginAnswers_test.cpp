@@ -187,7 +187,6 @@ protected:
     static inline QList<TKolvexPluginStart> Starts;
 };
 
-} // namespace
 
 // The tests stay in the namespace: a unity batch holds other files' helpers of the same names.
 
@@ -657,4 +656,5 @@ TEST_F(PluginTest, APageRunsOnlyAPluginTheSelectedNodeOffers)
     EXPECT_EQ(Starts.size(), 1);
 }
 
+} // namespace
 } // namespace TKOMDB_PluginAnswers_test

@@ -126,7 +126,6 @@ protected:
     TKOMDB_Databases* Root = nullptr;
 };
 
-} // namespace
 
 // The tests stay in the namespace: a unity batch holds other files' helpers of the same names.
 
@@ -427,4 +426,5 @@ TEST_F(SelectionTest, AnAutomationSelectionFindsTheProjectsQueryOrObject)
     }
 }
 
+} // namespace
 } // namespace TKOMDB_Selection_test
