@@ -647,8 +647,9 @@ TEST_F(DatabaseTreeTest, AutoOpenAtStartOpensSelectsAndMovesTheQueueOn)
         EXPECT_EQ(second->TreeViewUI_NodeIsSelected(), c.Opened);
         EXPECT_FALSE(DatabaseNode(Q("NodeDB"))->IsOpen());
         EXPECT_EQ(queue.size(), c.Queued ? 2 : 1);
-        if (c.Queued)
+        if (c.Queued) {
             EXPECT_EQ(queue.last().MethodParam, c.Queued);
+        }
         ProcessEvents();
         // Command 33 took the marker: the queue moved on exactly when the database opened.
         EXPECT_EQ(queue.isEmpty() || queue.first().MethodIdent != kmc_ShowMethodList, c.Opened);

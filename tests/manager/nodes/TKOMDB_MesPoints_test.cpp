@@ -125,8 +125,9 @@ protected:
     // A stored query node below the parent owning its definition.
     TKOMDB_MesQuery* AddQueryNode(TKOM_Elementar& Parent, TKOwned<TKOMMesTestQuery> Query, qint32 Image = 90)
     {
+        const QString name = Query->QueryName();
         TKOwned<TKOM_Elementar> node = KOMDBChildKinds().CreateMesQueryNode(
-            Parent, NewDefinition(Query->QueryName(), 7, "MESQUERY", std::move(Query)).release(), true, Image);
+            Parent, NewDefinition(name, 7, "MESQUERY", std::move(Query)).release(), true, Image);
         return ObjectAs<TKOMDB_MesQuery>(Parent.InsertChildNode(std::move(node)));
     }
     static TKOMMesTestQuery* QueryOf(const TKOMDB_MesQuery* Node)
