@@ -24,6 +24,7 @@
 #include <QtCore/QList>
 
 #include <functional>
+#include <utility>
 
 namespace TKOMDB_Objects_Edit_impl {
 namespace {
@@ -57,20 +58,21 @@ public:
     explicit TNodeTrail(TK_Kolvex& Node)
     {
         for (TK_Kolvex* node = &Node; node; node = node->ParentKolvex)
-            FChain.prepend(node);
+            FChain.prepend({node, serialOf(node)});
     }
-    // The node; none when it or an ancestor left its parent.
+    // The node; none when it or an ancestor left its parent. A node made anew at the address of
+    // a freed one is not the same node: the serial numbers tell them apart.
     template <class TNode>
     TNode* Find() const
     {
         if (FChain.isEmpty())
             return nullptr;
-        TK_Kolvex* current = FChain.first();   // the top lives as long as its tree
+        TK_Kolvex* current = FChain.first().first;   // the top lives as long as its tree
         for (qsizetype level = 1; level < FChain.size(); ++level) {
-            TK_Kolvex* wanted = FChain.at(level);
+            const auto& [wanted, serial] = FChain.at(level);
             TK_Kolvex* found = nullptr;
             for (qsizetype i = 0; i < current->Count() && !found; ++i) {
-                if (current->CollectionItemClass(i) == wanted)
+                if (current->CollectionItemClass(i) == wanted && serialOf(wanted) == serial)
                     found = wanted;
             }
             if (!found)
@@ -81,7 +83,12 @@ public:
     }
 
 private:
-    QList<TK_Kolvex*> FChain;
+    static quint64 serialOf(TK_Kolvex* Node)
+    {
+        const auto* element = ObjectAs<TKOM_Elementar>(Node);
+        return element ? element->NodeSerial() : 0;
+    }
+    QList<std::pair<TK_Kolvex*, quint64>> FChain;
 };
 
 void informNotInstalled(const QString& Text)

@@ -915,6 +915,12 @@ void TKOM_Elementar::ADCObjectOLEChange(TADCObject& ADCObject)
         change(*this, ADCObject);
 }
 
+quint64 TKOM_Elementar::NextNodeSerial()
+{
+    static quint64 serial = 0;
+    return ++serial;
+}
+
 void TKOM_Elementar::RefreshDocumentsNode()
 {
     if (Count() == 0)

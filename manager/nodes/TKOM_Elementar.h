@@ -322,12 +322,19 @@ public:
     // The first direct child of the family.
     TKOM_Elementar* FindChildOfKind(TKOMNodeKind Kind) const;
     TKOM_Elementar* ChildNode(qsizetype Index) const { return ObjectAs<TKOM_Elementar>(CollectionItemClass(Index)); }
+    // A number no other node of the program's run had: tells a node from a later one that was
+    // made at the same address.
+    quint64 NodeSerial() const { return FNodeSerial; }
 
 protected:
     TKOM_Elementar() = default;
     void InitRuntimeFields() override;
     // Tells the running methods that the node goes away, then frees the runtime fields.
     void FreeRuntimeFields() override;
+
+private:
+    static quint64 NextNodeSerial();
+    const quint64 FNodeSerial = NextNodeSerial();
 };
 
 // The method handler and the running methods of the main window; none without.
