@@ -79,6 +79,32 @@ bool isPlaceableHeader(const QByteArray& bytes)
     return checksum == u16At(bytes, 20);
 }
 
+// The header's largest record and every record up to the end record lie inside the data, each
+// within the largest. libwmf allocates by the sizes it reads, so a damaged size must not reach
+// it.
+bool wmfRecordsFit(const QByteArray& bytes)
+{
+    constexpr qsizetype kHeaderSize = 18;
+    const qsizetype start = isPlaceableHeader(bytes) ? kPlaceableSize : 0;
+    if (bytes.size() < start + kHeaderSize)
+        return false;
+    const qsizetype headerWords = u16At(bytes, start + 2);
+    const quint32 maxRecordWords = u32At(bytes, start + 12);
+    qsizetype offset = start + headerWords * 2;
+    if (headerWords * 2 < kHeaderSize || maxRecordWords < 3 ||
+        qint64(maxRecordWords) * 2 > qint64(bytes.size() - start))
+        return false;
+    while (offset + 6 <= bytes.size()) {
+        const quint32 words = u32At(bytes, offset);
+        if (words < 3 || words > maxRecordWords || qsizetype(words) * 2 > bytes.size() - offset)
+            return false;
+        if (u16At(bytes, offset + 4) == 0)
+            return true;
+        offset += qsizetype(words) * 2;
+    }
+    return false;
+}
+
 // Adds the SVG namespace where a converter leaves it out.
 QByteArray withSvgNamespace(QByteArray svg)
 {
@@ -117,7 +143,7 @@ public:
 
     QByteArray Convert(QByteArray bytes)
     {
-        if (!FAPI)
+        if (!FAPI || !wmfRecordsFit(bytes))
             return {};
         if (wmf_mem_open(FAPI, reinterpret_cast<unsigned char*>(bytes.data()), long(bytes.size())) != wmf_E_None)
             return {};
