@@ -37,9 +37,6 @@
 #include <QtCore/QSet>
 #include <QtCore/QUrl>
 
-#include <algorithm>
-#include <iterator>
-
 namespace TKOM_Elementar_impl {
 namespace {
 
