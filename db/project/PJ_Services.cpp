@@ -2,9 +2,10 @@
 
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
-#include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/TK_KQResult.h"
+
+#include <QtCore/QFileInfo>
 
 #include <iterator>
 #include <utility>
@@ -154,6 +155,25 @@ constexpr TClassErrorMessages kClassErrorMessages[] = {
 
 } // namespace
 } // namespace PJ_Services_impl
+
+void IKolvexSystemQueries::GetLayerQueriesList(TStringList& List)
+{
+    const QStringList files = GetLayerQueryFileNames();
+    for (qsizetype i = 0; i < files.size(); ++i)
+        List.Add(QFileInfo(files[i]).fileName() + QStringLiteral(" [") + QString::number(i) + QLatin1Char(']'));
+}
+
+QString IKolvexSystemQueries::GetIndexFileName(const QString& Entry)
+{
+    const qsizetype open = Entry.lastIndexOf(QLatin1Char('['));
+    const qsizetype close = Entry.lastIndexOf(QLatin1Char(']'));
+    if (open < 0 || close <= open + 1)
+        return QString();
+    bool ok = false;
+    const qsizetype index = Entry.mid(open + 1, close - open - 1).toLongLong(&ok);
+    const QStringList files = GetLayerQueryFileNames();
+    return ok && index >= 0 && index < files.size() ? files[index] : QString();
+}
 
 TKOwned<TK_Kolvex> IKolvexSystemQueries::LoadLayerQuery(const QString& FileName)
 {

@@ -303,8 +303,11 @@ protected:
 
 // ---- System queries ----
 
-// What a layer query's classification is run for.
-enum TSVQ_LayerQueryOperation : quint8 { klqo_class };
+// What a layer query's classification is run for; also the kind of operation a registry listing
+// names (classifications, generalisations, packet sequences, calculations).
+enum TSVQ_LayerQueryOperation : quint8 { klqo_class, klqo_general, klqo_abfolge, klqo_calculation };
+// Which calculations a listing of operations names.
+enum TSVQ_CalculationBasis : quint8 { qlcb_all, qlcb_normal, qlcb_MultiClassifications };
 // The error values of a classification run (the lower 7 bits count).
 enum TSVQ_ClassError : quint8 {
     klqce_OK,
@@ -391,6 +394,22 @@ public:
     virtual QStringList GetLayerQueryFileNames() { return {}; }
     virtual QString LayerQuerySystemFolder() { return QString(); }
     virtual void SetLayerQueriesNewSearch() {}
+    // The known layer-query files as entries of their file name (without folder), a blank and
+    // their index among GetLayerQueryFileNames in square brackets, in that order.
+    virtual void GetLayerQueriesList(TStringList& List);
+    // The file of an entry of GetLayerQueriesList; empty when its index is not a known file.
+    virtual QString GetIndexFileName(const QString& Entry);
+    // The operations of the kind in the layer query of the entry (of GetLayerQueriesList) as
+    // entries of the operation's name, a blank and its id in square brackets; calculations only
+    // of the basis. The built-in set loads no layer query and lists none.
+    virtual void GetOperations(const QString& Auswahl, TSVQ_LayerQueryOperation KLQOp, TStringList& List,
+                               TSVQ_CalculationBasis CalculationBasis)
+    {
+        Q_UNUSED(Auswahl);
+        Q_UNUSED(KLQOp);
+        Q_UNUSED(List);
+        Q_UNUSED(CalculationBasis);
+    }
     // The id of the layer-query syntax check the object type has for the table; -1 for none.
     virtual qint32 GetSyntaxOperationID(const QString& ObjectTypeDesc, const QString& TableDesc)
     {

@@ -251,6 +251,28 @@ TEST_P(LayerQueriesTest, PluginParametersListTheLoginObjectsSolutionAndTemplate)
     EXPECT_EQ(params.Strings(1), QStringLiteral("Database=Remote"));
 }
 
+// The registry's listing: entries name each file with its index, and an entry leads back to its
+// file; entries whose index is missing or out of range lead nowhere.
+TEST(LayerQueryListingTest, EntriesNameTheFileAndItsIndex)
+{
+    class Files : public LayerQueryFiles {
+    public:
+        QStringList GetLayerQueryFileNames() override
+        {
+            return {QStringLiteral("/sys/KLQ/BASIC.KLQ"), QStringLiteral("/user/q [2].klq")};
+        }
+    } files;
+    TStringList list;
+    files.GetLayerQueriesList(list);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Strings(0), QStringLiteral("BASIC.KLQ [0]"));
+    EXPECT_EQ(list.Strings(1), QStringLiteral("q [2].klq [1]"));
+    EXPECT_EQ(files.GetIndexFileName(list.Strings(1)), QStringLiteral("/user/q [2].klq"));
+    EXPECT_EQ(files.GetIndexFileName(list.Strings(0)), QStringLiteral("/sys/KLQ/BASIC.KLQ"));
+    for (const char* entry : {"BASIC.KLQ [2]", "BASIC.KLQ [-1]", "BASIC.KLQ []", "BASIC.KLQ", "x [a]"})
+        EXPECT_EQ(files.GetIndexFileName(QString::fromLatin1(entry)), QString()) << entry;
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, LayerQueriesTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),
