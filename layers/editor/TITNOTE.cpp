@@ -218,21 +218,6 @@ void setControlText(QWidget* control, const QString& text)
     }
 }
 
-void selectText(QWidget* control, int start, int length)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setSelection(start, length);
-    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (combo->lineEdit())
-            combo->lineEdit()->setSelection(start, length);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-        QTextCursor cursor = memo->textCursor();
-        cursor.setPosition(start);
-        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
-        memo->setTextCursor(cursor);
-    }
-}
-
 // The date of a date edit, 0 for other controls.
 double controlDate(const QWidget* control)
 {
