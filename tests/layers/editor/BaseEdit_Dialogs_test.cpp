@@ -233,6 +233,25 @@ TEST_F(LayerQueryPreviewTest, RemembersTheChoiceAndShowsTheBlocks)
     EXPECT_TRUE(driver.Unexpected().isEmpty());
 }
 
+// With the built-in system queries no layer-query file is listed and nothing is classified.
+TEST_F(LayerQueryPreviewTest, BuiltInSetListsNothing)
+{
+    InstallKolvexSystemQueries(nullptr);
+    BaseEditRunState().PreviewKLQFileName = u"/queries/b.klq"_s;
+    BaseEditRunState().PreviewKLQClassificationID = 7;
+    TDLGSVQ* dialog = TKolvexSubForm::Create<TDLGSVQ>();
+    dialog->KolvexObject = Object.get();
+    dialog->DLGDesc = u"LAYERS"_s;
+    dialog->UpdateAll();
+    EXPECT_EQ(dialog->COB_KLQ1->count(), 0);
+    EXPECT_EQ(dialog->COB_KLQ2->count(), 0);
+    EXPECT_EQ(dialog->ListBox1->count(), 0);
+    EXPECT_FALSE(dialog->SchichtCalc);
+    EXPECT_TRUE(dialog->ButtonNext->isEnabled());
+    dialog->Free();
+    EXPECT_TRUE(Queries.Calls.isEmpty());
+}
+
 // The box is painted through an off-screen picture; without a result it stays white.
 TEST_F(LayerQueryPreviewTest, BoxIsPaintedThroughAPicture)
 {

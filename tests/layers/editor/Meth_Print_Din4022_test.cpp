@@ -375,6 +375,22 @@ TEST_F(PrintDin4022Test, SelectionCancelAndClose)
     EXPECT_EQ(Form->ModalResult(), mrOk);
 }
 
+// Started on a node that is neither an object query nor an object, the command refuses to start
+// and lists nothing.
+TEST_F(PrintDin4022Test, RefusesOtherNodes)
+{
+    TKOwned<TKClass_KQResultObject> other = TK_Kolvex::CreateRoot<TKClass_KQResultObject>();
+    TPrnSVZDlg* form = TKolvexSubForm::Create<TPrnSVZDlg>();
+    EXPECT_FALSE(form->TreeViewChange(other.get()));
+    EXPECT_EQ(form->LocNode, nullptr);
+    EXPECT_EQ(form->QueryNode, nullptr);
+    EXPECT_EQ(form->CurrentOTD, nullptr);
+    form->FormActivate();
+    EXPECT_EQ(form->LocList->count(), 0);
+    EXPECT_FALSE(form->ButtonOK->isEnabled());
+    form->Free();
+}
+
 TEST_F(PrintDin4022Test, HelpOpensItsTopic)
 {
     Form->ButtonHelp->click();
