@@ -346,18 +346,18 @@ void TPrnSVZDlg::FormActivate()
     if (!FActivate)
         return;
     FActivate = false;
-    if (LocNode) {
-        // The query of the query node is not run for a single object.
-        LocNode->LOCREGInfoNeeded();
-        FillObjects(QueryNode ? QueryNode->ObjectQueryNeeded() : LocNode->PKQ_TKQuery, LocNode->PKQ_TKObject,
-                    LocNode->LocReg_LTDesc);
-    } else if (QueryNode) {
-        try {
+    try {
+        if (LocNode) {
+            // The query of the query node is not run for a single object.
+            LocNode->LOCREGInfoNeeded();
+            FillObjects(QueryNode ? QueryNode->ObjectQueryNeeded() : LocNode->PKQ_TKQuery, LocNode->PKQ_TKObject,
+                        LocNode->LocReg_LTDesc);
+        } else if (QueryNode) {
             FillObjects(QueryNode->ExecutedObjectQueryNeeded(), nullptr, QString());
-        } catch (...) {
-            ButtonOK->setEnabled(false);
-            throw;
         }
+    } catch (...) {
+        ButtonOK->setEnabled(false);
+        throw;
     }
 }
 
