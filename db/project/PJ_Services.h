@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/TK_Kolvex.h"
+#include "graphics/primitives/GDI_KTC.h"
 
 #include <QtCore/QString>
 #include <QtCore/QList>
@@ -277,6 +278,25 @@ public:
     virtual bool LastSQuerySysTemplate() const { return false; }
     virtual QString LastSQueryPluginParams() const { return QString(); }
 
+    // Layer-query preview and DIN print.
+    // Reads the register row of the hit's object (location register, units as stored) and hands
+    // back its object type; false when it cannot be read. The stand-in query reads none.
+    virtual bool ReadLOCREGInfo(const TKClass_KQResultObject& Hit, QString& ObjectType) const
+    {
+        Q_UNUSED(Hit);
+        Q_UNUSED(ObjectType);
+        return false;
+    }
+    // The object of the hit loaded from its project (a TKClass_KolvexObject; the caller owns it),
+    // without its data-sequence tables when asked; none when it cannot be loaded. The stand-in
+    // query loads none.
+    virtual TKOwned<TK_Kolvex> QLoadKolvexObject(const TKClass_KQResultObject& Hit, bool WithoutDataSequences) const
+    {
+        Q_UNUSED(Hit);
+        Q_UNUSED(WithoutDataSequences);
+        return {};
+    }
+
 protected:
     virtual ~IKolvexObjectQuery() = default;
 };
@@ -442,6 +462,50 @@ public:
     // are for klqce_OK and unknown values; the solution of klqce_tabs is left too.
     virtual void GetClassErrorMessageIDs(qint32 ErrorValue, bool SingleQuery, quint16& ProblemID,
                                          quint16& SolutionID) const;
+
+    // Layer-query preview and DIN print.
+    // One entry of a classification result: an id and its name in the layer query.
+    struct TLayerClassItem {
+        qint32 ID = 0;
+        QString Name;
+        bool operator==(const TLayerClassItem&) const = default;
+    };
+    // The result record of one classified layer: its depths, the layer definitions whose test held
+    // and the single conditions that were true (each only when the layer query has it), and the
+    // layer's calculation value (CalculationFailed when its expression failed).
+    struct TLayerClassRecord {
+        double Top = 0;
+        double Bottom = 0;
+        QList<TLayerClassItem> Layers;
+        bool CalculationFailed = false;
+        double CalculationValue = 0;
+        QList<TLayerClassItem> Conditions;
+    };
+    // A layer and its sub-layers classified: the layer query's sign table (its property 2), the
+    // fill of the main layer's result and the result records, the main layer's first.
+    struct TLayerClassification {
+        QString SignTableDesc;
+        TDIN_Sign MainSign;
+        QList<TLayerClassRecord> Records;
+    };
+    // Prepares the classification ClassificationID of the layer query for the object and its
+    // layer table, makes the layer record (counting from 1; LayerID as the record lookup takes
+    // it) and its sub-layers work records and classifies them. False when the layer query has no
+    // such classification or the record does not exist; errors of the engine pass on. The
+    // built-in set classifies nothing.
+    virtual bool ClassifyLayerWithSubLayers(TK_Kolvex& LayerQuery, quint16 ClassificationID, TK_Kolvex& KolvexObject,
+                                            const QString& LayerTableDesc, qint32 RecordNumber, qint32 LayerID,
+                                            TLayerClassification& Result)
+    {
+        Q_UNUSED(LayerQuery);
+        Q_UNUSED(ClassificationID);
+        Q_UNUSED(KolvexObject);
+        Q_UNUSED(LayerTableDesc);
+        Q_UNUSED(RecordNumber);
+        Q_UNUSED(LayerID);
+        Q_UNUSED(Result);
+        return false;
+    }
 
 protected:
     virtual ~IKolvexSystemQueries() = default;
