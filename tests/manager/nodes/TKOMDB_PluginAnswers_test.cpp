@@ -782,6 +782,25 @@ TEST_F(PluginTest, AWaitingProgramRunsWithItsArgumentsAndItsFilesGoAfterwards)
     EXPECT_FALSE(QFileInfo::exists(listFile));
 }
 
+TEST_F(PluginTest, AProgramThatIsNotAwaitedKeepsItsObjectListUntilExit)
+{
+    ReadPlugins(Q("[Plugins]\r\nA=Report\r\n\r\n[Report]\r\nName=Report\r\nExecute=") + Program +
+                Q("\r\nDBNode=4\r\n"));
+    TKOMDB_ObjectQuery* query = AddQueryNode(1);
+    for (qsizetype i = 0; i < Methods().MethodReferenzes.Count(); ++i) {
+        if (Methods().MethodReferenzes.Item(i)->MethodPlugin)
+            KOMMethodHandler()->ShowKolvexMethod(CWT_ExecutePIFunc, qint32(i), nullptr, {}, query, ewpt_TopLeft,
+                                                 QPoint(3, 4));
+    }
+    ASSERT_EQ(Starts.size(), 1);
+    EXPECT_FALSE(Starts[0].Wait);
+    ASSERT_EQ(Starts[0].Arguments.size(), 9);
+    // The program reads the list after its start: it stays, on the list deleted at exit.
+    const QString listFile = Starts[0].Arguments[8];
+    EXPECT_TRUE(QFileInfo::exists(listFile)) << listFile.toStdString();
+    EXPECT_TRUE(TempFiles().contains(listFile));
+}
+
 // ---------------------------------------------------------------------------------------------
 // The page method command
 
