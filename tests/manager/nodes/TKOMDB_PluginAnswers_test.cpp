@@ -598,6 +598,17 @@ TEST_F(PluginTest, AProjectPathNamesTheProjectAndItsArgumentsItsId)
     EXPECT_EQ(DatabaseNode->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), databasePath->SaveToClassXMLString());
 }
 
+TEST_F(PluginTest, TheDatabaseListHandsOverNoDatabaseOrProject)
+{
+    EXPECT_EQ(Root->GetPluginExecuteParams(5, 6), Q(" 5 6 1 "));
+    EXPECT_EQ(Root->GetPluginServerParams(5, 6, Q("New"), Q("")),
+              Q("[Params]\r\nLeft=5\r\nTop=6\r\nPluginName=New\r\nModule=\r\nDBNode=1\r\nPRJID=DB\r\n\r\n"));
+    TKOwned<TKClass_KolvexObjectPath> path = TK_Kolvex::CreateRoot<TKClass_KolvexObjectPath>();
+    path->AddPathItem(Q("KolvexApplication"));
+    path->AddPathItem(Q("Databases"));
+    EXPECT_EQ(Root->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), path->SaveToClassXMLString());
+}
+
 namespace {
 struct DocNodesInstalled {
     DocNodesInstalled() { InstallKOMDBDocumentNodes(); }
