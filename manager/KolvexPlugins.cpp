@@ -29,8 +29,29 @@ namespace {
 
 const QString kPluginsSection = QStringLiteral("Plugins");
 constexpr qsizetype kMaxNodeText = 1024;
-// A plug-in service may keep its caller waiting as long as its user works in it.
-constexpr int kServiceTimeoutMs = 24 * 60 * 60 * 1000;
+constexpr int kServiceTimeoutMs = 120 * 1000;
+
+// A bus name as the bus accepts it: a unique name (":1.42") or a well-known name of at least two
+// dot-separated elements of letters, digits, "_" and "-" whose elements do not begin with a
+// digit; at most 255 characters.
+bool isBusName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 255)
+        return false;
+    const bool unique = name.startsWith(u':');
+    const QStringList elements = (unique ? name.mid(1) : name).split(u'.');
+    if (elements.size() < 2)
+        return false;
+    for (const QString& element : elements) {
+        if (element.isEmpty() || (!unique && element.at(0).isDigit()))
+            return false;
+        for (const QChar c : element) {
+            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == u'_' || c == u'-'))
+                return false;
+        }
+    }
+    return true;
+}
 
 bool isTrue(const QString& value)
 {
@@ -269,6 +290,8 @@ void KolvexStartPluginProgram(const TKolvexPluginStart& Start)
 
 QString KolvexCallPluginService(const QString& ServiceName, const QString& ParamsText)
 {
+    if (!KolvexPlugins_impl::isBusName(ServiceName))
+        throw EKolvexError::CreateStr(QStringLiteral("'%1' is not a valid service name.").arg(ServiceName));
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         throw EKolvexError::CreateStr(bus.lastError().message());

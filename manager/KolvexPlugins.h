@@ -64,8 +64,10 @@ using TKolvexPluginStarter = std::function<void(const TKolvexPluginStart& Start)
 TKolvexPluginStarter SetKolvexPluginStarter(TKolvexPluginStarter Starter);
 void KolvexStartPluginProgram(const TKolvexPluginStart& Start);
 
-// Calls KolvexExecutePlugin of the session-bus service with the text; the answer. A service
-// that cannot be reached or answers with an error raises EKolvexError with the bus's message.
+// Calls KolvexExecutePlugin of the session-bus service with the text; the answer (empty when
+// the service answers nothing). A name that is not a bus name, a service that cannot be reached,
+// does not answer within 120 seconds or answers with an error raises EKolvexError with the bus's
+// message.
 QString KolvexCallPluginService(const QString& ServiceName, const QString& ParamsText);
 
 // The function method that runs a plug-in: started through the method handler with the

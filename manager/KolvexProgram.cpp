@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "core/collections/KolvexRegistry.h"
+#include "core/collections/TExtIniFile.h"
 #include "core/messages/EKolvexError.h"
 #include "manager/KolvexAutomation.h"
 #include "manager/KolvexInstance.h"
@@ -10,6 +11,7 @@
 #include "ui/forms/KAction.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
+#include "ui/forms/KolvexMainWindowServices.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtDBus/QDBusConnection>
@@ -55,6 +57,19 @@ bool takeOver(TKolvexOM* window, int command)
     default:
         return false;
     }
+}
+
+// The database tree's root with its databases listed, as the commands that look databases up
+// have it; without a tree (the start failed) the database cannot be found (error code 6).
+TKOMDB_Databases& expandedDatabases(TKolvexOM& window, const QString& databaseName)
+{
+    window.KOM_ExpandDataBases();
+    TKOMDB_Databases* root = window.KOMDB_Databases();
+    if (!root) {
+        SetKolvexAutomationErrorCode(6);
+        throw EKolvexError::CreateResFmt(2465, {databaseName});
+    }
+    return *root;
 }
 
 } // namespace
@@ -166,12 +181,13 @@ int KolvexProgramBlock(const QStringList& Arguments, const QString& ApplicationE
     automation.OnCheckMethod = [window](qint32 id) { window->Methods().COM_CheckCalledMethodReferenz(id); };
     automation.OnCheckPlugin = [window](const QString& name) { window->Methods().COM_CheckCalledPluginReferenz(name); };
     automation.OnOpenDatabase = [window](const QString& name, const QString& user, const QString& password) {
-        if (TKOMDB_Databases* root = window->KOMDB_Databases())
-            root->COM_OpenDatabase(name, user, password);
+        expandedDatabases(*window, name).COM_OpenDatabase(name, user, password);
     };
     automation.OnSelectObject = [window](const QString& params) {
-        if (TKOMDB_Databases* root = window->KOMDB_Databases())
-            root->COM_SelectObject(params);
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(params);
+        const QString name = ini.ReadString(QStringLiteral("Params"), QStringLiteral("Database"), QString());
+        expandedDatabases(*window, name).COM_SelectObject(params);
     };
     lock.SetCommandHandler([window](int command) { return takeOver(window, command); });
 

@@ -13,6 +13,7 @@ class TKClass_KQSystemQuery;
 class TKE_CustomListView;
 class TKOMDB_Database;
 class TKOMDB_Project;
+struct TDataLoader;
 
 // The child node kinds that database and project nodes add but other units build: the objects
 // node with its object-query nodes, the measurement-points node, the system-query nodes and the
@@ -237,10 +238,10 @@ public:
     // measuring point it names; the node selected last. Error code 6 while the database and
     // project are looked for, 7 for objects and measuring points.
     TKOM_Elementar* COM_SelectObject(const QString& Params);
-    // The project database of the measurement editor's start, opened without login when needed;
-    // 2354 when the database is missing, 2729 when it cannot be opened.
-    TPJO_Database* OpenDataBaseCOMEditMesData(const QString& DatabaseName, const QString& UserName,
-                                              const QString& Password);
+    // The project database the measurement editor's start parameters name, opened with their
+    // credentials without login when it is not open; 2354 when the database is missing, 2729
+    // when it cannot be opened. The loader's password is cleared in every case.
+    TPJO_Database* OpenDataBaseCOMEditMesData(TDataLoader& Loader);
     // The loaded project; 2465 without the database, 2466 without the project.
     TKClass_DatabaseProject* OpenPrjStringParams(const QString& DatabaseName, const QString& PrjID);
 

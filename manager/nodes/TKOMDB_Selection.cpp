@@ -24,6 +24,7 @@
 #include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
+#include "measurements/TDataLoader.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_Invid.h"
 #include "ui/forms/KolvexFormTypes.h"
@@ -445,24 +446,28 @@ TKOMDB_Database* TKOMDB_Databases::COM_OpenDatabase(const QString& DatabaseName,
     return node;
 }
 
-TPJO_Database* TKOMDB_Databases::OpenDataBaseCOMEditMesData(const QString& DatabaseName, const QString& UserName,
-                                                            const QString& Password)
+TPJO_Database* TKOMDB_Databases::OpenDataBaseCOMEditMesData(TDataLoader& Loader)
 {
-    TKOMDB_Database* node = FindDatabaseByName(DatabaseName);
+    struct PasswordCleared {
+        TDataLoader& Target;
+        ~PasswordCleared() { Target.ClearPassword(); }
+    } cleared{Loader};
+    const QString name = Loader.DatabaseName;
+    TKOMDB_Database* node = FindDatabaseByName(name);
     TPJO_Database* database = node ? node->GetPPJO_Database() : nullptr;
     if (!database)
-        throw EKolvexError::CreateResFmt(kMsgMesDatabaseMissing, {DatabaseName});
+        throw EKolvexError::CreateResFmt(kMsgMesDatabaseMissing, {name});
     if (database->IsOpen())
         return database;
-    database->SetUserName(UserName);
-    database->SetPassword(Password);
+    database->SetUserName(Loader.UserName);
+    database->SetPassword(Loader.Password);
     try {
         database->KolvexOpen(true);
     } catch (...) {
-        throw EKolvexError::CreateResFmt(kMsgMesDatabaseNotOpened, {DatabaseName});
+        throw EKolvexError::CreateResFmt(kMsgMesDatabaseNotOpened, {name});
     }
     if (!database->IsOpen())
-        throw EKolvexError::CreateResFmt(kMsgMesDatabaseNotOpened, {DatabaseName});
+        throw EKolvexError::CreateResFmt(kMsgMesDatabaseNotOpened, {name});
     return database;
 }
 

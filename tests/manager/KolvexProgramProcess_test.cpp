@@ -1,10 +1,16 @@
 // The real program binary, started headless with private settings, data and runtime folders over
 // a test application folder, and driven from outside: a second start, the registration of the
-// automation service, automation clients on the session bus of the test and the first start's
-// project database. Runs under dbus-run-session (suite.cmake).
+// automation service, automation clients on the session bus of the test, the first start's
+// project database and a selection from outside in it. Runs under dbus-run-session
+// (suite.cmake).
 
 #include "core/collections/KolvexRegistry.h"
+#include "core/util/KolvexInteraction.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_Databases.h"
+#include "db/project/TK_ProjectParams.h"
 #include "manager/KolvexAutomation.h"
+#include "manager/KolvexProjectDatabase.h"
 #include "manager/MainForm.h"
 #include "tests/manager/Manager_fixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -21,6 +27,8 @@
 #include <QtDBus/QDBusInterface>
 #include <QtDBus/QDBusReply>
 #include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +81,47 @@ int TableCount(const QString& file)
     QSqlDatabase::removeDatabase(Q("kolvex-program-test"));
     return count;
 }
+
+// Project P00001 with the boreholes 1 and 2 in the user's embedded project database, made by a
+// main window of the test process (the database is the one of the current data folder).
+class EmbeddedProjectMaker : public KolvexManagerTest {
+public:
+    void TestBody() override {}
+    void Make()
+    {
+        SetUp();
+        StartWindow();
+        Window->Init_FirstActivate(false);
+        ProcessEvents();
+        ASSERT_NO_THROW(PrepareProjectDatabaseFile(KolvexDefaultProjectDatabaseFile()));
+        TKRecordingInteraction interaction;
+        TKInteractionGuard guard(interaction);
+        TKClass_Databases* databases = GetDatabases();
+        ASSERT_NE(databases, nullptr);
+        databases->InitConfigDataBases();
+        TPJO_Database* database = databases->FindDataBase(Q("Kolvex"));
+        ASSERT_NE(database, nullptr);
+        database->KolvexOpen(true);
+        database->PRJMAN_Prepare();
+        TKOwned<TKClass_ProjectParams> params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+        params->SetPrjID(Q("P00001"));
+        params->SetPrjName(Q("Quarry"));
+        params->SetPrjDatabaseName(Q("Kolvex"));
+        database->PRJMAN_HandleProjectParams(2, *params);
+        for (const int number : {1, 2}) {
+            QSqlQuery insert(database->ADOConnection()->Database());
+            insert.prepare(Q("INSERT INTO ") + database->KDO_GetPrjTabName(Q("LOC_LOCREG")) +
+                           Q(" (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, XCOORD, YCOORD, SHORTNAME, LONGNAME, PHYSFILE) "
+                             "VALUES ('P00001', ?, 'BOHRUNG', ?, 0, 0, 0, ?, ?, '20260101')"));
+            for (const QVariant& value : QVariantList{number, Q("P0000100%1").arg(number, 2, 10, QLatin1Char('0')),
+                                                      Q("B%1").arg(number), Q("Borehole %1").arg(number)})
+                insert.addBindValue(value);
+            ASSERT_TRUE(insert.exec()) << insert.lastError().text().toStdString();
+        }
+        database->KDO_CloseDataBase();
+        TearDown();
+    }
+};
 
 class KolvexProgramTest : public ::testing::Test {
 protected:
@@ -270,6 +319,50 @@ TEST_F(KolvexProgramTest, AnAutomationClientReadsWhyTheStartFailed)
     EXPECT_EQ(program->state(), QProcess::Running) << "the program waits for its client";
     LeaveAndWait(program);
     EXPECT_EQ(Handle(), 0);
+}
+
+TEST_F(KolvexProgramTest, AnAutomationClientSelectsAProjectAndAnObjectOfTheEmbeddedDatabase)
+{
+    InChildFolders([] {
+        EmbeddedProjectMaker().Make();
+        return 0;
+    });
+    ASSERT_TRUE(QFileInfo::exists(DatabaseFile()));
+    QProcess* program = StartAutomation(AppFolder);
+    ASSERT_TRUE(WaitFor([this] { return Call<bool>(Q("StartupFinished")).value(); }));
+    {
+        QDBusInterface automation(KolvexAutomationService, KolvexAutomationPath, KolvexAutomationInterface, Client());
+        const struct {
+            const char* Params;
+            const char* ErrorName;   // empty: selected
+            const char* Message;
+        } rows[] = {
+            {"ObjectType=0\r\nParentNode=Project\r\nObjectID=P00001\r\n", "", ""},
+            {"ObjectType=0\r\nParentNode=Project\r\nObjectID=P00009\r\n", "org.kolvex.Kolvex.Error.Code6",
+             "The project P00009 could not be found."},
+            {"ObjectType=1\r\nParentNode=Project\r\nObjectID=P000010002\r\n", "", ""},
+            {"ObjectType=1\r\nParentNode=ProjectQueries\r\nObjectID=P000010001\r\nExpand=FALSE\r\n", "", ""},
+            {"ObjectType=1\r\nParentNode=Project\r\nObjectID=P000010007\r\n", "org.kolvex.Kolvex.Error.Code7",
+             "The object with the ID:7 could not be found."},
+            {"ObjectType=1\r\nParentNode=Project\r\nQuery=Nothing\r\nObjectID=P000010001\r\n",
+             "org.kolvex.Kolvex.Error.Code7", "The object 'Nothing' could not be found."},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.Params);
+            const QDBusMessage answer = automation.call(
+                Q("COM_SelectObject"), Q("[Params]\r\nDatabase=kolvex\r\nUsername=\r\nPassword=\r\n") + Q(row.Params));
+            if (*row.ErrorName == 0) {
+                EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << answer.errorMessage().toStdString();
+            } else {
+                EXPECT_EQ(answer.errorName(), Q(row.ErrorName));
+                EXPECT_EQ(answer.errorMessage(), Q(row.Message));
+            }
+        }
+        // The database opened for a client with its credentials.
+        const QDBusMessage open = automation.call(Q("COM_OpenDatabase"), Q("Kolvex"), QString(), QString());
+        EXPECT_EQ(open.type(), QDBusMessage::ReplyMessage) << open.errorMessage().toStdString();
+    }
+    LeaveAndWait(program);
 }
 
 TEST_F(KolvexProgramTest, TheFirstStartMakesTheEmbeddedProjectDatabase)

@@ -8,9 +8,9 @@ add_dependencies(test_manager kolvex kolvex_gen_application_folder)
 target_compile_definitions(test_manager PRIVATE
   KOLVEX_PROGRAM="$<TARGET_FILE:kolvex>"
   KOLVEX_GEN_APPLICATION_FOLDER="$<TARGET_FILE:kolvex_gen_application_folder>")
-set_property(TEST manager APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-KolvexProgramTest.*:PluginBusTest.*")
+set_property(TEST manager APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-KolvexProgramTest.*:PluginBus*")
 add_test(NAME manager_program COMMAND dbus-run-session -- $<TARGET_FILE:test_manager> --gtest_brief=1
-         --gtest_filter=KolvexProgramTest.*:PluginBusTest.*)
+         --gtest_filter=KolvexProgramTest.*:PluginBus*)
 set_tests_properties(manager_program PROPERTIES LABELS unit
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;KOLVEX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
 # The support archive is opened with libzip itself to check its password.

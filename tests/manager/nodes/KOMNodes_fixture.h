@@ -56,6 +56,9 @@ public:
     bool DatabaseWide = false;
     bool CheckDetails = true;
     QString Template;
+    // A first single query that is a user template, and its parameters for plug-ins.
+    bool SysTemplate = false;
+    QString PluginParams;
     QSet<qint32> HiddenOnQuery;
     QSet<QString> WithMeasurements;          // hit identifiers the detail check marks
     QHash<QString, QString> NewNames;        // hit identifier -> name after a change
@@ -74,6 +77,8 @@ public:
     bool KOMCheckDetails() const override { return CheckDetails; }
     QString TemplateObjID() const override { return Template; }
     void SetTemplateObjID(const QString& Value) override { Template = Value; }
+    bool LastSQuerySysTemplate() const override { return SysTemplate; }
+    QString LastSQueryPluginParams() const override { return PluginParams; }
     bool IsHiddenQueryMethod(qint32 MethodVUID) const override { return HiddenOnQuery.contains(MethodVUID); }
     TKClass_KQResult* GetQueryResult() const override { return Result.get(); }
     void CheckObjectDetailData(TKClass_KQResultObject& Hit, TKQCheckDetails Checks) override;

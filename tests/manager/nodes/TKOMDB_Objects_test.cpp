@@ -12,6 +12,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexObjectPath.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
@@ -464,6 +465,32 @@ TEST_F(ObjectNodesTest, SystemQueryNodesFollowTheirPaddedSortNumberThenTheirName
     AddSystemQueriesNodes(*loose, kqqn_Database, KQQueryResultTypeBit(kqqrt_loc), QString());
     EXPECT_EQ(loose->Count(), 0);
     EXPECT_EQ(AddSystemQueryKnoten(*DatabaseNode, levels), nullptr) << "no node for a measurement query here";
+}
+
+TEST_F(ObjectNodesTest, ASystemQueryNodeNamesItsQueryFileInItsObjectPath)
+{
+    InstallSystemQueries();
+    TTestSystemQuery& wells = SystemQueries.Add(Q("Wells"), 1);
+    TKOMTestNode* project = AddProjectNode();
+    const auto expected = [](bool InProject) {
+        TKOwned<TKClass_KolvexObjectPath> path = TK_Kolvex::CreateRoot<TKClass_KolvexObjectPath>();
+        path->AddPathItem(Q("KolvexApplication"));
+        path->AddPathItem(Q("Databases"));
+        path->AddPathItem(Q("Database"), Q("NodeDB"), false);
+        if (InProject) {
+            path->AddPathItem(Q("DatabaseProjects"));
+            path->AddPathItem(Q("DatabaseProject"), Q("P00001"), false);
+        }
+        path->AddPathItem(Q("KQQUERY"), Q("/queries/Wells.KSQ"), false);
+        return path->SaveToClassXMLString();
+    };
+    for (TKOM_Elementar* parent : {static_cast<TKOM_Elementar*>(DatabaseNode), static_cast<TKOM_Elementar*>(project)}) {
+        SCOPED_TRACE(parent == project ? "in the project" : "in the database");
+        TKOM_Elementar* node = AddSystemQueryKnoten(*parent, wells);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->PluginNodeID(), 4);
+        EXPECT_EQ(node->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), expected(parent == project));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

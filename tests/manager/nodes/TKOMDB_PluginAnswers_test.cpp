@@ -10,9 +10,14 @@
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
+#include "core/messages/TK_SolutionDesign.h"
+#include "documents/TADCDocumentTree.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjects.h"
 #include "manager/KolvexPlugins.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
@@ -540,6 +545,165 @@ TEST_F(PluginTest, TheMeasurementQueryPathNamesItsProjectAndDefinition)
     EXPECT_EQ(inProject->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), expected(true));
 }
 
+TEST_F(PluginTest, TheIniTextCarriesTheSolutionAndTheQuerysTemplateParameters)
+{
+    TKOMDB_ObjectQuery* node = AddQueryNode(1);
+    auto* query = ObjectAs<TKOMTestQuery>(node->ThePrjDefObj->Obj_TKData.get());
+    ASSERT_NE(query, nullptr);
+    query->PluginParams = Q("[TemplateParams]\r\nDepth=10");
+    const QString head = Q("[Params]\r\nLeft=1\r\nTop=2\r\nPluginName=n\r\nModule=m\r\nDBNode=4\r\n");
+    const QString rest = Q("Database=NodeDB:ADOConnection=") + ConnectionString() +
+                         Q("\r\nUsername=alice\r\nPassword=pw\r\nOwner=\r\nPRJID=DB\r\nQueryName=Boreholes\r\n\r\n"
+                           "[Objects]\r\nP00001,3\r\n\r\n");
+    DatabaseNode->GetPPJO_Database()->SetUserName(Q("alice"));
+    DatabaseNode->GetPPJO_Database()->SetPassword(Q("pw"));
+    // Without a user template the parameters stay out.
+    EXPECT_EQ(node->GetPluginServerParams(1, 2, Q("n"), Q("m")), head + rest);
+    query->SysTemplate = true;
+    FreeSolutionDesign();
+    CreateSolutionDesign();
+    SolutionDesign()->Resources()->SetSolutionName(Q("Quarry"));
+    SolutionDesign()->Resources()->SetSolutionVersion(Q("2.1"));
+    const QString text = node->GetPluginServerParams(1, 2, Q("n"), Q("m"));
+    FreeSolutionDesign();
+    EXPECT_EQ(text, head + Q("SolutionName=Quarry\r\nSolutionVersion=2.1\r\n") + rest +
+                        Q("[TemplateParams]\r\nDepth=10\r\n"));
+}
+
+TEST_F(PluginTest, AProjectPathNamesTheProjectAndItsArgumentsItsId)
+{
+    TPJO_Database* database = OpenDatabase(Q("NodeDB"));
+    ASSERT_NE(database, nullptr);
+    database->PRJMAN_Prepare();
+    TKOwned<TKClass_ProjectParams> params = CreateProject(*database, Q("P00001"), Q("Alpha"));
+    TKOMDB_Project* project = DatabaseNode->AddProjektNode(*params, true);
+    ASSERT_NE(project, nullptr);
+    TKOwned<TKClass_KolvexObjectPath> path = TK_Kolvex::CreateRoot<TKClass_KolvexObjectPath>();
+    path->AddPathItem(Q("KolvexApplication"));
+    path->AddPathItem(Q("Databases"));
+    path->AddPathItem(Q("Database"), Q("NodeDB"), false);
+    path->AddPathItem(Q("DatabaseProjects"));
+    path->AddPathItem(Q("DatabaseProject"), Q("P00001"), false);
+    EXPECT_EQ(project->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), path->SaveToClassXMLString());
+    // The open database's own connection string.
+    EXPECT_EQ(project->GetPluginExecuteParams(7, 8), Q(" 7 8 3 \"NodeDB:ADOConnection=") +
+                                                         database->DatabaseDefs().FADOConStr + Q("\" \" \" \" \" \"P00001\""));
+    const QString ini = project->GetPluginServerParams(0, 0, Q("n"), Q("m"));
+    EXPECT_TRUE(ini.endsWith(Q("\r\nPRJID=P00001\r\n\r\n"))) << ini.toStdString();
+    // The database node adds nothing of its own.
+    TKOwned<TKClass_KolvexObjectPath> databasePath = TK_Kolvex::CreateRoot<TKClass_KolvexObjectPath>();
+    databasePath->AddPathItem(Q("KolvexApplication"));
+    databasePath->AddPathItem(Q("Databases"));
+    databasePath->AddPathItem(Q("Database"), Q("NodeDB"), false);
+    EXPECT_EQ(DatabaseNode->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), databasePath->SaveToClassXMLString());
+}
+
+TEST_F(PluginTest, TheDatabaseListHandsOverNoDatabaseOrProject)
+{
+    EXPECT_EQ(Root->GetPluginExecuteParams(5, 6), Q(" 5 6 1 "));
+    EXPECT_EQ(Root->GetPluginServerParams(5, 6, Q("New"), Q("")),
+              Q("[Params]\r\nLeft=5\r\nTop=6\r\nPluginName=New\r\nModule=\r\nDBNode=1\r\nPRJID=DB\r\n\r\n"));
+    TKOwned<TKClass_KolvexObjectPath> path = TK_Kolvex::CreateRoot<TKClass_KolvexObjectPath>();
+    path->AddPathItem(Q("KolvexApplication"));
+    path->AddPathItem(Q("Databases"));
+    EXPECT_EQ(Root->GetAPIPluginServerParams(0, 0, Q("n"), Q("m")), path->SaveToClassXMLString());
+}
+
+namespace {
+struct DocNodesInstalled {
+    DocNodesInstalled() { InstallKOMDBDocumentNodes(); }
+    ~DocNodesInstalled() { RemoveKOMDBDocumentNodes(); }
+};
+
+std::unique_ptr<TADCObject> Document(qint32 ID, const char* Type, const char* Name)
+{
+    auto result = std::make_unique<TADCObject>();
+    result->ADC_ID = ID;
+    result->ADC_TYPE = Q(Type);
+    result->ADC_NAME = Q(Name);
+    return result;
+}
+
+QString FileText(const QString& FileName)
+{
+    QFile file(FileName);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : Q("<missing>");
+}
+
+QStringList SortedLines(const QString& Text)
+{
+    QStringList lines = Text.split(Q("\r\n"), Qt::SkipEmptyParts);
+    lines.sort();
+    return lines;
+}
+} // namespace
+
+TEST_F(PluginTest, DocumentNodesOfferByKindAndTypeAndHandOverTheirIds)
+{
+    DocNodesInstalled installed;
+    // The database's documents: a PDF at the root, a layout and a section in folder "Layouts".
+    TKOwned<TKOMDB_Documents> created = TK_Kolvex::CreateChild<TKOMDB_Documents>(DatabaseNode);
+    TADCObjects& list = *created->ADCObjects;
+    list.DocumentTree.reset();
+    list.CheckTree(false, nullptr);
+    TADCObject* report = list.Add(Document(1, "PDF", "Report"));
+    TADCObject* layout = list.Add(Document(2, "KLO", "Layout"));
+    TADCObject* section = list.Add(Document(3, "KGF", "Section"));
+    TADCDocumentTree& tree = *list.DocumentTree;
+    const TADCTreeEntry* layouts = tree.AddFolder(tree.GetRootEntry(), Q("Layouts"));
+    list.AddDocumentTreeEntry(layouts, layout);
+    list.AddDocumentTreeEntry(layouts, section);
+    list.AddDocumentTreeEntry(tree.GetRootEntry(), report);
+    auto* documents =
+        static_cast<TKOMDB_Documents*>(DatabaseNode->InsertChildNode(TKOwned<TKOM_Elementar>(created.release())));
+    documents->BuildElements();
+    TKOMDB_DocumentElement* pdf = KOMFindDocument(*DatabaseNode, 1);
+    TKOMDB_DocumentElement* klo = KOMFindDocument(*DatabaseNode, 2);
+    ASSERT_TRUE(pdf && klo);
+    TKOMDB_DocumentElement* folder = klo->GetDocumentFolder();
+    ASSERT_NE(folder, nullptr);
+
+    ReadPlugins(Q("[Plugins]\r\nA=Folders\r\nB=Documents\r\nC=Pdf\r\nD=Elsewhere\r\n\r\n"
+                  "[Folders]\r\nName=Folders\r\nServer=s\r\nPopup=true\r\nDBNode=8\r\n\r\n"
+                  "[Documents]\r\nName=Documents\r\nServer=s\r\nPopup=true\r\nDBNode=9,nodedb\r\n\r\n"
+                  "[Pdf]\r\nName=Pdf\r\nServer=s\r\nPopup=true\r\nDBNode=9,,,,,pdf\r\n\r\n"
+                  "[Elsewhere]\r\nName=Elsewhere\r\nServer=s\r\nPopup=true\r\nDBNode=8,Second\r\n"
+                  "DBNode=9,,,P00002\r\n"));
+    const struct {
+        TKOM_Elementar* Node;
+        qint32 Kind;
+        QStringList Offered;
+    } rows[] = {
+        {documents, 8, {Q("Folders/0/popup")}},
+        {folder, 8, {Q("Folders/0/popup")}},
+        {pdf, 9, {Q("Documents/0/popup"), Q("Pdf/0/popup")}},
+        {klo, 9, {Q("Documents/0/popup")}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Node->UserClassName().toStdString());
+        EXPECT_EQ(row.Node->PluginNodeID(), row.Kind);
+        EXPECT_EQ(Offered(*row.Node), row.Offered);
+    }
+
+    // The ids: the document's own, or those below the folder in a temporary file.
+    const QString prefix = Q("\"NodeDB:ADOConnection=") + ConnectionString() + Q("\" \" \" \" \" \"DB\" ");
+    EXPECT_EQ(pdf->GetPluginExecuteParams(1, 2), Q(" 1 2 9 ") + prefix + Q("1"));
+    EXPECT_EQ(pdf->GetPluginObjects(), Q("1\r\n"));
+    const QString folderText = folder->GetPluginExecuteParams(1, 2);
+    ASSERT_TRUE(folderText.startsWith(Q(" 1 2 8 ") + prefix + u'"')) << folderText.toStdString();
+    const QString folderFile = folderText.mid(8 + prefix.size()).chopped(1);
+    EXPECT_EQ(SortedLines(FileText(folderFile)), (QStringList{Q("2"), Q("3")}));
+    EXPECT_TRUE(TempFiles().contains(folderFile));
+    EXPECT_EQ(SortedLines(folder->GetPluginObjects()), (QStringList{Q("2"), Q("3")}));
+    const QString rootText = documents->GetPluginExecuteParams(1, 2);
+    ASSERT_TRUE(rootText.startsWith(Q(" 1 2 8 ") + prefix + u'"')) << rootText.toStdString();
+    EXPECT_EQ(SortedLines(FileText(rootText.mid(8 + prefix.size()).chopped(1))),
+              (QStringList{Q("1"), Q("2"), Q("3")}));
+    const QString ini = documents->GetPluginServerParams(0, 0, Q("n"), Q("m"));
+    ASSERT_TRUE(ini.contains(Q("\r\nPRJID=DB\r\n\r\n[Objects]\r\n"))) << ini.toStdString();
+    EXPECT_EQ(SortedLines(ini.section(Q("[Objects]\r\n"), 1)), (QStringList{Q("1"), Q("2"), Q("3")}));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Running
 
@@ -627,6 +791,25 @@ TEST_F(PluginTest, AWaitingProgramRunsWithItsArgumentsAndItsFilesGoAfterwards)
     const QString listFile = lines[8].mid(1).chopped(1);
     EXPECT_FALSE(before.contains(listFile));
     EXPECT_FALSE(QFileInfo::exists(listFile));
+}
+
+TEST_F(PluginTest, AProgramThatIsNotAwaitedKeepsItsObjectListUntilExit)
+{
+    ReadPlugins(Q("[Plugins]\r\nA=Report\r\n\r\n[Report]\r\nName=Report\r\nExecute=") + Program +
+                Q("\r\nDBNode=4\r\n"));
+    TKOMDB_ObjectQuery* query = AddQueryNode(1);
+    for (qsizetype i = 0; i < Methods().MethodReferenzes.Count(); ++i) {
+        if (Methods().MethodReferenzes.Item(i)->MethodPlugin)
+            KOMMethodHandler()->ShowKolvexMethod(CWT_ExecutePIFunc, qint32(i), nullptr, {}, query, ewpt_TopLeft,
+                                                 QPoint(3, 4));
+    }
+    ASSERT_EQ(Starts.size(), 1);
+    EXPECT_FALSE(Starts[0].Wait);
+    ASSERT_EQ(Starts[0].Arguments.size(), 9);
+    // The program reads the list after its start: it stays, on the list deleted at exit.
+    const QString listFile = Starts[0].Arguments[8];
+    EXPECT_TRUE(QFileInfo::exists(listFile)) << listFile.toStdString();
+    EXPECT_TRUE(TempFiles().contains(listFile));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,7 +3,11 @@
 // automation clients and the measurement editor.
 
 #include "core/collections/KolvexRegistry.h"
+#include "config/TK_KolvexConfig.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/MessageText.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjectTypeDefs.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
@@ -14,6 +18,7 @@
 #include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
+#include "measurements/TDataLoader.h"
 #include "projects/TK_DatabaseProject.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
 #include "ui/forms/KolvexMainWindowServices.h"
@@ -290,6 +295,63 @@ TEST_F(SelectionTest, SeveralIdsReplaceTheGisGroupAndSelectIt)
     }
 }
 
+TEST_F(SelectionTest, HandedOverDocumentsFillTheSingleDocumentsOrANewGroup)
+{
+    ASSERT_NE(ProgramConfig(), nullptr);
+    std::unique_ptr<IADCObjectTypeDefs> previous = std::move(ProgramConfig()->ADCObjectTypeDefs);
+    ProgramConfig()->ADCObjectTypeDefs = std::make_unique<TADCObjectTypeDefs>();
+    struct Restore {
+        std::unique_ptr<IADCObjectTypeDefs>& Previous;
+        ~Restore() { ProgramConfig()->ADCObjectTypeDefs = std::move(Previous); }
+    } restore{previous};
+    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    ASSERT_TRUE(Database->DOCUMENTS_CanUse());
+    const auto store = [this](const char* Name) {
+        TADCObject stored;
+        stored.ADC_TYPE = Q("URL");
+        stored.ADC_NAME = Q(Name);
+        stored.ADC_FILE = Q("https://example.org/") + Q(Name);
+        stored.ADC_PRJID = Q("P00001");
+        stored.ADC_INVID = Q("P000010003");
+        stored.ADC_DB = Database;
+        Database->DOCUMENTS_AddDocument(stored, false);
+        EXPECT_GT(stored.ADC_ID, 0);
+        return QString::number(stored.ADC_ID);
+    };
+    const QString survey = store("Survey");
+    const QString log = store("Log");
+    const auto names = [](const TKOM_Elementar* Node) {
+        QStringList list;
+        for (qsizetype i = 0; Node && i < Node->Count(); ++i)
+            list.append(Node->ChildNode(i)->UserClassName());
+        return list;
+    };
+
+    // One id, twice: one element in the single part's documents, selected.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Node()->CallKolvexMethodFromURLParams(Q("ObjectID=") + survey + Q("&ObjectType=3"));
+        ProcessEvents();
+        auto* documents = Child<TKOMDB_ObjectsSelectionDoc>(Child<TKOMDB_ObjectsSelectionSingle>(Selection()));
+        ASSERT_NE(documents, nullptr);
+        EXPECT_EQ(names(documents), QStringList{Q("Survey")});
+        EXPECT_EQ(Selected(), documents->CollectionItemClass(0));
+    }
+    // Two ids and one without a document: a new documents group of the GIS selection with the
+    // two, selected.
+    Node()->CallKolvexMethodFromURLParams(Q("ObjectID=") + log + u':' + survey + Q(":99999&ObjectType=3"));
+    ProcessEvents();
+    auto* group = Child<TKOMDB_ObjectsSelectionGroup>(Selection());
+    ASSERT_NE(group, nullptr);
+    auto* documents = Child<TKOMDB_ObjectsSelectionDoc>(group);
+    ASSERT_NE(documents, nullptr);
+    EXPECT_EQ(documents->UserClassName(), MessageText(4867));
+    QStringList handed = names(documents);
+    handed.sort();
+    EXPECT_EQ(handed, (QStringList{Q("Log"), Q("Survey")}));
+    EXPECT_EQ(Selected(), documents);
+}
+
 TEST_F(SelectionTest, APageHandsAPluginMethodToCommand58)
 {
     QList<QStringList> started;
@@ -346,10 +408,58 @@ TEST_F(SelectionTest, AutomationOpeningsReportMissingDatabasesAndProjects)
     EXPECT_EQ(ErrorIdOf([this] { Root->OpenPrjStringParams(Q("NodeDB"), Q("P00009")); }), 2466);
     EXPECT_EQ(ErrorIdOf([this] { Root->OpenPrjStringParams(Q("Nowhere"), Q("P00001")); }), 2465);
 
-    // The measurement editor's database: open already, the credentials are not used.
-    EXPECT_EQ(Root->OpenDataBaseCOMEditMesData(Q("NodeDB"), Q("other"), Q("secret")), Database);
-    EXPECT_EQ(Database->UserName(), Q(" "));
-    EXPECT_EQ(ErrorIdOf([this] { Root->OpenDataBaseCOMEditMesData(Q("Nowhere"), Q("u"), Q("p")); }), 2354);
+}
+
+// The measurement editor's database beside one whose file is no database.
+class MesEditOpeningTest : public SelectionTest {
+protected:
+    QString DatabaseSections() const override
+    {
+        QFile broken(TestFolder + Q("Broken.sqlite"));
+        EXPECT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write(QByteArray(4096, 'x'));
+        return Q("[SystemDataBases]\r\nDB1=NodeDB\r\nDB2=Broken\r\n\r\n[NodeDB]\r\n"
+                 "ADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source=") +
+               TestFolder + Q("NodeDB.sqlite\r\n\r\n[Broken]\r\nADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source=") +
+               TestFolder + Q("Broken.sqlite\r\n");
+    }
+};
+
+TEST_F(MesEditOpeningTest, TheEditorsDatabaseOpensWithItsCredentialsOnlyWhenClosed)
+{
+    const auto open = [this](const char* Name, const char* User, const char* Password, TPJO_Database** Opened) {
+        TDataLoader loader{Q(Name), Q(User), Q(Password)};
+        const quint16 error = ErrorIdOf([this, &loader, Opened] { *Opened = Root->OpenDataBaseCOMEditMesData(loader); });
+        // Handed on or not, the password is gone from the start parameters.
+        EXPECT_TRUE(loader.Password.isEmpty());
+        return error;
+    };
+    TPJO_Database* opened = nullptr;
+    // Open already: returned at once, the credentials are not used.
+    Database->SetUserName(Q("alice"));
+    EXPECT_EQ(open("nodedb", "other", "secret", &opened), 0);
+    EXPECT_EQ(opened, Database);
+    EXPECT_EQ(Database->UserName(), Q("alice"));
+    // Closed: opened without login with the start's credentials; the tree node stays collapsed.
+    Database->KDO_CloseDataBase();
+    ASSERT_FALSE(Database->IsOpen());
+    opened = nullptr;
+    EXPECT_EQ(open("NodeDB", "bob", "pw", &opened), 0);
+    EXPECT_EQ(opened, Database);
+    EXPECT_TRUE(Database->IsOpen());
+    EXPECT_EQ(Database->UserName(), Q("bob"));
+    EXPECT_EQ(Database->Password(), Q("pw"));
+    EXPECT_FALSE(Node()->TreeViewUI_NodeIsExpanded());
+    // A database that is not configured, and one that cannot be opened.
+    EXPECT_EQ(open("Nowhere", "u", "p", &opened), 2354);
+    try {
+        TDataLoader loader{Q("Broken"), Q("u"), Q("p")};
+        Root->OpenDataBaseCOMEditMesData(loader);
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.KDError(), 2729);
+        EXPECT_EQ(e.Message(), Q("The database 'Broken' could not be opened."));
+    }
 }
 
 TEST_F(SelectionTest, AnAutomationSelectionFollowsTypeParentAndQuery)
@@ -405,6 +515,18 @@ TEST_F(SelectionTest, AnAutomationSelectionFindsTheProjectsQueryOrObject)
         return Root->COM_SelectObject(Q("[Params]\r\nDatabase=NodeDB\r\nObjectType=1\r\nParentNode=ProjectQueries\r\n") +
                                       Q(Rest));
     };
+    // The project's objects node: "true" in any case expands it, any other word does not.
+    const auto objects = [this](const char* Expand) -> TKOM_Elementar* {
+        return Root->COM_SelectObject(Q("[Params]\r\nDatabase=NodeDB\r\nObjectType=1\r\nParentNode=Project\r\n"
+                                        "ObjectID=P00001\r\nExpand=") + Q(Expand) + Q("\r\n"));
+    };
+    TKOM_Elementar* items = objects("yes");
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->UserClassName(), Q("Objects"));
+    EXPECT_EQ(Selected(), items);
+    EXPECT_FALSE(items->TreeViewUI_NodeIsExpanded());
+    EXPECT_EQ(objects("TRUE"), items);
+    EXPECT_TRUE(items->TreeViewUI_NodeIsExpanded());
     // Characters 7 to 10 that are no number: the query of all objects itself, not expanded.
     TKOM_Elementar* query = select("ObjectID=P00001abcd\r\nExpand=no\r\n");
     ASSERT_NE(query, nullptr);
