@@ -554,6 +554,11 @@ void TMethClassAndCalc::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
     }
     LBMeth->blockSignals(false);
     LBMethClick();
+    // The picture shows its own row texts, not those of the function table.
+    if (HelpCtrlClassMode == 0 && LBMeth->count() == 2)
+        LBMeth->item(1)->setText(GetResMessage(1692));
+    else if (HelpCtrlClassMode == 2 && LBMeth->count() == 1)
+        LBMeth->item(0)->setText(GetResMessage(8381));
     if (HelpCtrlClassMode == 0) {
         CBTabs->clear();
         CBTabs->addItem(GetResMessage(1158));
