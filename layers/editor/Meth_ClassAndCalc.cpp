@@ -846,7 +846,11 @@ void TMethClassAndCalc::CalcKLQDictClick()
     if (dictionary.isEmpty() || !query)
         return;
     TKolvexDictEditQuery edit;
+    // The search starts from the code text, all of it selected, so that the query hands back
+    // the chosen code in its place; the code is then appended to the edit.
     edit.EditText = TrimRight(EdKLQSCode->text());
+    edit.EditSelStart = 0;
+    edit.EditSelLength = qint32(edit.EditText.size());
     edit.InpFldType = DictQueryInputSingle;
     const QString before = EdKLQSCode->text();
     if (!query->EDIT_QueryDict(dictionary, edit) || edit.EditText.isEmpty())

@@ -20,6 +20,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "ui/controls/KolvexDictionaryQuery.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/TKE_TreeViewHandlers.h"
 
@@ -246,9 +247,9 @@ protected:
         head->AddField(u"NAME"_s, u"C"_s, 40, 0, 4, 0, u"Name"_s);
         head->AddField(u"DRILLED"_s, u"D"_s, 10, 0, 5, 0, u"Drilled on"_s);
         TKClass_FieldDefs* layer = AddStructure(types, u"BHLAYER"_s, u"Layers"_s, 2);
-        layer->AddField(u"ZBEG"_s, u"N"_s, 8, 2, 3, 0, u"From"_s);
-        layer->AddField(u"ZEND"_s, u"N"_s, 8, 2, 4, 0, u"To"_s);
-        layer->AddField(u"TEXT"_s, u"C"_s, 80, 0, 5, 0, u"Description"_s);
+        layer->AddField(u"ZEND"_s, u"N"_s, 8, 2, 3, 0, u"To"_s);
+        layer->AddField(u"TEXT"_s, u"C"_s, 80, 0, 4, 0, u"Description"_s);
+        layer->AddField(u"SOIL"_s, u"C"_s, 20, 0, 5, 0, u"Soil"_s);
 
         FView = std::make_unique<TKolvexTreeView>();
         FHandler.SetTreeView(FView.get());
@@ -551,6 +552,73 @@ TEST_P(ClassAndCalcTest, HelpTopicsAndHelpPictureModes)
     ASSERT_EQ(Form->LBMeth->count(), 1);
     EXPECT_EQ(Form->LBMeth->item(0)->text(), u"Multiclassifications export"_s);
     EXPECT_TRUE(Form->PNKLQ_BottomMulticlass->isVisibleTo(Form));
+}
+
+// The dictionary query double: records the query and answers with the code.
+class TRecordingDictionaryQuery : public IKolvexDictionaryEditQuery {
+public:
+    QString Answer;
+    bool EDIT_QueryDict(const QString& Descriptor, TKolvexDictEditQuery& Query) override
+    {
+        Calls().append(u"dictionary %1 '%2'"_s.arg(Descriptor, Query.EditText));
+        if (Answer.isEmpty())
+            return false;
+        Query.EditText = Answer;
+        return true;
+    }
+};
+
+TEST_P(ClassAndCalcTest, FieldListsStartAfterTheKeysOrTheBottomDepth)
+{
+    struct Row {
+        quint8 code;
+        QString table;
+        QStringList fields;
+    };
+    const Row rows[] = {
+        {1, u"BHLAYER"_s, {u"[TEXT]"_s, u"[SOIL]"_s}},
+        {2, u"BHHEAD"_s, {u"[DEPTH]"_s, u"[NAME]"_s, u"[DRILLED]"_s}},
+    };
+    ASSERT_NE(Start(QueryNode), nullptr);
+    for (const Row& row : rows) {
+        Choose(row.code);
+        EXPECT_EQ(Form->TabDesc, row.table) << int(row.code);
+        QStringList fields;
+        for (int i = 0; i < Form->CBFields->count(); ++i)
+            fields.append(u'[' + Form->CBFields->itemText(i).section(u'[', -1));
+        EXPECT_EQ(fields, row.fields) << int(row.code);
+        EXPECT_EQ(Form->CBFields->currentIndex(), 0) << int(row.code);
+    }
+    EXPECT_EQ(Form->RPLBDesc->text(), GetResMessage(6193));
+}
+
+TEST_P(ClassAndCalcTest, DictionaryButtonsUseTheFieldDictionary)
+{
+    TRecordingDictionaryQuery dictionaries;
+    IKolvexDictionaryEditQuery* previous = InstallKolvexDictionaryEditQuery(&dictionaries);
+    Db().DatabaseOTD().GetTableStructures()->TableStructureByDescriptor(u"BHLAYER"_s)->FieldDefs()
+        ->FindFieldDef(u"SOIL"_s)->SetField_Dic(u"SOILDIC"_s);
+    ASSERT_NE(Start(QueryNode), nullptr);
+    Choose(4);
+    Form->CBKLQSingleFields->addItem(u"Soil [ABDBSEP3.SOIL]"_s);
+    Form->CBKLQSingleFields->setCurrentIndex(0);
+    dictionaries.Answer = u"G"_s;
+    Form->CalcKLQDictClick();
+    EXPECT_EQ(Form->EdKLQSCode->text(), u"G"_s);
+    dictionaries.Answer = u"S"_s;
+    Form->CalcKLQDictClick();
+    EXPECT_EQ(Form->EdKLQSCode->text(), u"G,S"_s);
+    dictionaries.Answer.clear();
+    Form->CalcKLQDictClick();
+    EXPECT_EQ(Form->EdKLQSCode->text(), u"G,S"_s);
+    Form->CalcKLQDictWildClick();
+    // Each search starts from the code text as it stands.
+    EXPECT_EQ(Calls(), (QStringList{u"dictionary SOILDIC ''"_s, u"dictionary SOILDIC 'G'"_s,
+                                    u"dictionary SOILDIC 'G,S'"_s, u"codes SOILDIC 'G,S'"_s}));
+    EXPECT_EQ(Form->SKLQLocType, u"ABDBSEP3"_s);
+    EXPECT_EQ(Form->SKLQField, u"SOIL"_s);
+    EXPECT_EQ(Form->SKLQFieldL, u"Soil contains 'G,S'"_s);
+    InstallKolvexDictionaryEditQuery(previous);
 }
 
 // ---------------------------------------------------------------------------------------------
