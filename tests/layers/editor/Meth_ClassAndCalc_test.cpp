@@ -131,10 +131,16 @@ protected:
 class TRecordingSystemQueries : public IKolvexSystemQueries {
 public:
     QStringList Operations = {u"Sand classes [3]"_s};
+    bool FailListing = false;
     TK_Kolvex* FindReplaceDefaultQuery(TKDODatabase&, TKQ_QueryResultType, const QString&) override { return nullptr; }
     TK_Kolvex* FindSystemQueryByFileName(const QString&) override { return nullptr; }
     TKOwned<TK_Kolvex> LoadLayerQueryIgnExc(const QString&) override { return nullptr; }
-    QStringList GetLayerQueryFileNames() override { return {u"/lq/soils.klq"_s, u"/lq/rocks.klq"_s}; }
+    QStringList GetLayerQueryFileNames() override
+    {
+        if (FailListing)
+            throw EKolvexError::CreateStr(u"The folder cannot be read."_s);
+        return {u"/lq/soils.klq"_s, u"/lq/rocks.klq"_s};
+    }
     void GetOperations(const QString& Entry, TSVQ_LayerQueryOperation Kind, TStringList& List,
                        TSVQ_CalculationBasis Basis) override
     {
@@ -460,6 +466,16 @@ TEST_P(ClassAndCalcTest, StartsOnlyOnAnObjectQueryNode)
     EXPECT_EQ(files, (QStringList{u"soils.klq [0]"_s, u"rocks.klq [1]"_s}));
     EXPECT_EQ(Form->CurrentCode(), 0);
     EXPECT_TRUE(Form->PNSyntax->isVisibleTo(Form));
+}
+
+TEST_P(ClassAndCalcTest, RegistryThatCannotListOffersNoLayerQueryFiles)
+{
+    FQueries.FailListing = true;
+    ASSERT_NE(Start(QueryNode), nullptr);
+    EXPECT_EQ(Form->COB_KLQ1->count(), 0);
+    Choose(7);
+    EXPECT_EQ(Form->COB_KLQ2->count(), 0);
+    EXPECT_FALSE(Form->ButtonExecute->isEnabled());
 }
 
 TEST_P(ClassAndCalcTest, PanelsCaptionsAndExecuteStatePerCode)
@@ -1080,10 +1096,6 @@ TEST_P(ClassAndCalcTest, ExecuteRunsTheQueryOnceAndNeedsItExecuted)
 TEST_P(ClassAndCalcTest, WithoutTheLayerQueryEngineNothingIsChanged)
 {
     // The interface's own batch functions: the engine is not installed.
-    class TPlainQuery : public TKClass_KQQuery {
-    public:
-        using TKClass_KQQuery::CheckSVZSyntax;
-    };
     InstallKolvexSystemQueries(nullptr);
     TKOwned<TK_Kolvex> group = CreateObjectQuery();
     TKOwned<TK_Kolvex> plain = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
