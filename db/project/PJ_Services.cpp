@@ -206,3 +206,87 @@ void IKolvexSystemQueries::GetClassErrorMessageIDs(qint32 ErrorValue, bool Singl
     if (!messages.KeepsSolution)
         SolutionID = SingleQuery ? messages.SingleQuerySolution : messages.Solution;
 }
+
+// ---- Batch functions of the data checks: without the layer-query engine each refuses before
+// anything is changed.
+
+namespace PJ_Services_impl {
+namespace {
+
+constexpr quint16 kMsgLayerQueryEngineMissing = 10463;
+
+[[noreturn]] void raiseLayerQueryEngineMissing()
+{
+    throw EKolvexError::CreateRes(kMsgLayerQueryEngineMissing);
+}
+
+} // namespace
+} // namespace PJ_Services_impl
+
+qint32 IKolvexObjectQuery::CheckSVZSyntax(TPJO_Database&, TK_Kolvex&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+void IKolvexObjectQuery::DoSearchAndReplace(TPJO_Database&, const TSearchAndReplace&, TStringList&, qint32&, qint32&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+void IKolvexObjectQuery::DoCalcNEN(TPJO_Database&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+void IKolvexObjectQuery::CALCULATION_LAYERSUM(TPJO_Database&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+void IKolvexObjectQuery::CALCULATION_DSBlobConvert(TPJO_Database&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+void IKolvexObjectQuery::CALCULATION_ExportGroundDescriptions(TPJO_Database&, const QString&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+qint32 IKolvexObjectQuery::DoKLQ(TPJO_Database&, const QString&, qint32, const QString&, TK_Kolvex*, qint32,
+                                 TSVQ_LayerQueryOperation, TK_Kolvex&, TPJO_PrjDefs&, quint16&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+void IKolvexObjectQuery::DoKLQExportMultiClassification(TPJO_Database&, TK_Kolvex&, qint32, const QString&,
+                                                        const QString&, bool)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+void IKolvexObjectQuery::InitKLQQuery(quint16, bool)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+TKOwned<TK_Kolvex> IKolvexSystemQueries::MakeSingleClausel(const QString&, const QString&, const QString&,
+                                                          const QString&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+bool IKolvexSystemQueries::HasLayerQueryOperation(TK_Kolvex&, TSVQ_LayerQueryOperation, qint32)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+QString IKolvexSystemQueries::LayerQueryObjectType(TK_Kolvex&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+void IKolvexSystemQueries::ShowDlgQueryCode(const QString&, const QString&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}

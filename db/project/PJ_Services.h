@@ -22,7 +22,10 @@ class TKClass_Table;
 class TSVO_LayerPics;
 class TKDODatabase;
 class TPJO_Database;
+class TPJO_PrjDefs;
 class TStringList;
+
+enum TSVQ_LayerQueryOperation : quint8;
 
 // What the project database asks of the queries and of the reports, which build on it. The
 // query model implements the query interfaces and registers its object query under the class
@@ -296,6 +299,52 @@ public:
         Q_UNUSED(WithoutDataSequences);
         return {};
     }
+    // ---- Batch functions of the data checks. Each runs over all hits of the executed query in
+    // the database. The query model implements them with the layer-query engine; here each
+    // raises that the engine is not available, before anything is changed.
+
+    // Checks the coded layer descriptions of the hits; the faulty objects go into the group (an
+    // object query of group execution, not owned). The number of faulty objects.
+    virtual qint32 CheckSVZSyntax(TPJO_Database& Database, TK_Kolvex& Group);
+    // A search and replace in one field of one table of the hits. Wildcards lets "*" and "?"
+    // of the search text match any text; EmptyFieldsOnly replaces in the fields that are empty
+    // and in no other (the search text is not read then).
+    struct TSearchAndReplace {
+        QString TableDesc;
+        QString FieldName;
+        QString SearchText;
+        QString ReplaceText;
+        bool Wildcards = false;
+        bool LoadLayerTables = false;
+        bool EmptyFieldsOnly = false;
+    };
+    // Appends one protocol line per changed or refused object; the number of replacements and
+    // of objects that are write-protected themselves or in the table or field.
+    virtual void DoSearchAndReplace(TPJO_Database& Database, const TSearchAndReplace& Request, TStringList& Protocol,
+                                    qint32& ReplaceCount, qint32& WriteProtectedCount);
+    // The NEN 5104 classification of the hits, deleted and calculated anew.
+    virtual void DoCalcNEN(TPJO_Database& Database);
+    // The layer summary tables of the hits, calculated anew.
+    virtual void CALCULATION_LAYERSUM(TPJO_Database& Database);
+    // The packed data-sequence values of the hits, written as single values.
+    virtual void CALCULATION_DSBlobConvert(TPJO_Database& Database);
+    // An excerpt of the ground descriptions of the hits into the project table of the descriptor.
+    virtual void CALCULATION_ExportGroundDescriptions(TPJO_Database& Database, const QString& ExportTableDesc);
+    // Runs the operation of the kind of the layer query (not owned) over the hits and stores
+    // its results and definitions under the definition pool and list; the objects that failed
+    // go into ErrorGroup (none: not kept). The number of failed objects; KLQ_ID the id of the
+    // stored results.
+    virtual qint32 DoKLQ(TPJO_Database& Database, const QString& PrjDefsPool, qint32 Option, const QString& ResultName,
+                         TK_Kolvex* ErrorGroup, qint32 OperationID, TSVQ_LayerQueryOperation OperationKind,
+                         TK_Kolvex& LayerQuery, TPJO_PrjDefs& PrjDefs, quint16& KLQ_ID);
+    // Writes the multi-classification of the layer query's calculation for the layer table of
+    // the hits to the file, in the GMS format when asked.
+    virtual void DoKLQExportMultiClassification(TPJO_Database& Database, TK_Kolvex& LayerQuery, qint32 OperationID,
+                                                const QString& LayerTableDesc, const QString& FileName,
+                                                bool GMSFormat);
+    // Makes the query the one of the objects with results of the stored layer-query run; with
+    // OnlyWithResultID only those whose result id is not 0.
+    virtual void InitKLQQuery(quint16 KLQ_ID, bool OnlyWithResultID);
 
 protected:
     virtual ~IKolvexObjectQuery() = default;
@@ -506,6 +555,19 @@ public:
         Q_UNUSED(Result);
         return false;
     }
+    // ---- Batch functions of the data checks; the layer query of a file is LoadLayerQuery's.
+    // The built-in set has no layer-query engine: these raise that it is not available.
+
+    // A new layer query (the caller owns it) of one condition: the code in the field of the
+    // object type's layer-query table, shown with the label.
+    virtual TKOwned<TK_Kolvex> MakeSingleClausel(const QString& ObjectTypeDesc, const QString& Code,
+                                                 const QString& Label, const QString& Field);
+    // Whether the layer query has the operation of the kind.
+    virtual bool HasLayerQueryOperation(TK_Kolvex& LayerQuery, TSVQ_LayerQueryOperation KLQOp, qint32 OperationID);
+    // The object type the layer query is made for.
+    virtual QString LayerQueryObjectType(TK_Kolvex& LayerQuery);
+    // Shows the entries of the dictionary that match the code text as a pattern.
+    virtual void ShowDlgQueryCode(const QString& DictionaryDesc, const QString& Pattern);
 
 protected:
     virtual ~IKolvexSystemQueries() = default;

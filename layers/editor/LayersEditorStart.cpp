@@ -6,6 +6,7 @@
 #include "layers/editor/LayerTextDisplay.h"
 #include "layers/editor/Meth_BaseEdit.h"
 #include "layers/editor/Meth_Print_Din4022.h"
+#include "layers/editor/Meth_ClassAndCalc.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexRecordMaskDialog.h"
 #include "ui/grid/KolvexCxGridServices.h"
@@ -18,6 +19,7 @@ void RegisterLayersEditorMethods(TKolvexMethodHandler& handler)
 {
     handler.RegisterMethod(CWT_BASEditor, {MethodClassOf<TBAS_EDITOR>(), CWS_NoModal, MPS_All});
     handler.RegisterMethod(CWT_PrnSVZ, {MethodClassOf<TPrnSVZDlg>(), CWS_Modal, MPS_None});
+    handler.RegisterMethod(CWT_CalcSyn, {MethodClassOf<TMethClassAndCalc>(), CWS_Modal, MPS_None});
 }
 
 void RegisterLayersEditorStartupSteps(TKStartupSteps& Steps)
