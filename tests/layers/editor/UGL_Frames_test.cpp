@@ -452,20 +452,26 @@ TEST_F(UGLFramesTest, ChangingTheStandardOfABoreholeWithLayersAsksFirst)
         const char* Name;
         const char* Settings;
         const char* Answer;   // none: no question
+        bool SampleOnly;      // a sample and no layers
         quint16 Standard;
         qsizetype Layers;
     };
     const TCase cases[] = {
-        {"No keeps everything", "", "&No", 3, 2},
-        {"Yes clears the descriptions", "", "&Yes", 5, 0},
-        {"free identifiers keep the descriptions", "ChangeUGLGUID=1\r\n", nullptr, 5, 2},
+        {"No keeps everything", "", "&No", false, 3, 2},
+        {"a sample alone asks too", "", "&No", true, 3, 0},
+        {"Yes clears the descriptions", "", "&Yes", false, 5, 0},
+        {"free identifiers keep the descriptions", "ChangeUGLGUID=1\r\n", nullptr, false, 5, 2},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         ReadSystemSettings(QString::fromLatin1(c.Settings));
         TKClass_UGL_Borehole* borehole = Borehole();
-        AddLayer(*borehole, 1.0, 1);
-        AddLayer(*borehole, 2.5, 2);
+        if (c.SampleOnly) {
+            AddSample(*borehole, u"AB1234-7-1"_s, 3.0, 5.0);
+        } else {
+            AddLayer(*borehole, 1.0, 1);
+            AddLayer(*borehole, 2.5, 2);
+        }
         ShowNode(borehole);
         auto* frame = Open<TKFRM_UGL_Borehole>(borehole);
         TModalDialogDriver driver;
