@@ -9,3 +9,10 @@ target_sources(test_layers_editor PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp)
+# The layer-description generator's frames over the fixture configuration of the layer
+# descriptions, with the frame helpers of the configuration frames.
+target_sources(test_layers_editor PRIVATE
+               ${CMAKE_SOURCE_DIR}/tests/layers/UGL_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/dictionaries/Dictionaries_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/dictionaries/TK_DictionaryRegistration_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/config/frames/ConfigFrames_fixture.cpp)

@@ -1,0 +1,67 @@
+#include "layers/editor/UGL_FrameControls.h"
+
+#include "core/messages/MessageText.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameControls.h"
+
+#include <algorithm>
+#include <cmath>
+
+TKolvexSpinEdit* MakeUGLGUIDEdit(QWidget* parent, int labelLeft, int editLeft, int top)
+{
+    MakeFrameLabel(parent, "LBGUID", QStringLiteral("GUID:"), labelLeft, top + 3);
+    auto* edit = new TKolvexSpinEdit(parent);
+    edit->setObjectName(QStringLiteral("EDGUID"));
+    edit->SetSpinValueType(vtInteger);
+    edit->SetIncrement(1);
+    edit->SetMinValue(0);
+    edit->SetMaxValue(100);
+    edit->setGeometry(editLeft, top, 70, 21);
+    return edit;
+}
+
+quint16 UGLGUIDValue(const TKolvexSpinEdit* edit)
+{
+    return quint16(std::lround(edit->CheckedValue()));
+}
+
+QString UGLBracketText(quint16 message)
+{
+    return u'(' + MessageText(message) + u')';
+}
+
+namespace UGL_FrameControls_impl {
+namespace {
+
+const char* const kLimitProperty = "UGLInputLimit";
+
+} // namespace
+} // namespace UGL_FrameControls_impl
+
+void SetUGLInputLimit(TKolvexCustomEdit* edit, int limit)
+{
+    using namespace UGL_FrameControls_impl;
+    edit->setProperty(kLimitProperty, limit);
+    edit->SetMaxLength(limit);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, limit](const QString& text) {
+        if (text.size() <= limit && edit->MaxLength() != limit)
+            edit->SetMaxLength(limit);
+    });
+}
+
+void SetUGLLimitedText(TKolvexCustomEdit* edit, const QString& text)
+{
+    using namespace UGL_FrameControls_impl;
+    const int limit = edit->property(kLimitProperty).toInt();
+    edit->SetMaxLength(std::max(limit, int(text.size())));
+    edit->SetText(text);
+}
+
+TKolvexGroupBox* MakeUGLGroupBox(QWidget* panel, int width, int height)
+{
+    auto* box = new TKolvexGroupBox(panel);
+    box->setObjectName(QStringLiteral("GroupBox1"));
+    box->setGeometry(4, 2, width - 8, height - 4);
+    return box;
+}
