@@ -3,14 +3,19 @@
 // with entries, and a load failure closing without an object.
 #include "layers/editor/DLG_BaseEdit_GetAusbau.h"
 
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/MessageText.h"
 #include "layers/editor/Meth_BaseEdit_RunState.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TK_TableDescription.h"
 #include "ui/controls/KolvexVisComponents.h"
 
+#include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "ui/forms/KolvexMsgBox.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -116,6 +121,31 @@ TEST_P(GetAusbauTest, AnObjectThatCannotBeLoadedClosesWithoutObject)
     dialog->LocListView->SelectItem(dialog->LocListView->Item(0), false);
     dialog->ButtonOKClick();
     EXPECT_EQ(dialog->ModalResult(), mrOk);
+    EXPECT_EQ(dialog->SourceLoc, nullptr);
+}
+
+TEST_P(GetAusbauTest, AnObjectWithoutWellDataIsRefusedAndTheDialogStaysOpen)
+{
+    // Object 1 is of a standard layer type without any well-design table.
+    TKOwned<TKClass_ObjectTypeDefinitions> definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    BuildCustomerType(*definitions, u"SSGKRZV1"_s, {},
+                      {{u"GDKRZ"_s, 1, {u"NAME"_s}, 1u << TKClass_TableDescription::OptMainTab}});
+    ASSERT_EQ(Db().LOCTYPE_Register(u"SSGKRZV1"_s, definitions.get(), false), 1);
+    Db().TABLES_CheckObjectTypeLOCTables(u"SSGKRZV1"_s);
+    TDlgGetAusbau* dialog = Listed(u"PRJ001"_s, 2);
+    TKolvexListItem* item = dialog->LocListView->FindItemByCaption(u"Zeta 1    [1]"_s, false);
+    ASSERT_NE(item, nullptr);
+    dialog->LocListView->SelectItem(item, false);
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* widget, const TModalDialogRecord& record) {
+        EXPECT_EQ(record.Text.simplified(), MessageText(3284).simplified());
+        EXPECT_EQ(record.Title, MessageText(3282));
+        EXPECT_EQ(record.Icon, u"information"_s);
+        EXPECT_TRUE(TModalDialogDriver::ClickButton(widget, MsgDlgButtonCaption(mbOK)));
+    });
+    dialog->ButtonOKClick();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(dialog->ModalResult(), mrNone);
     EXPECT_EQ(dialog->SourceLoc, nullptr);
 }
 
