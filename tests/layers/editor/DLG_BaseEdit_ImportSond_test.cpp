@@ -181,20 +181,20 @@ TEST_F(ImportSoundingDialogTest, ValuesIntoOneSequenceNeedAFilterOfOneColumn)
         auto* dialog = qobject_cast<TDlgImpSon*>(widget);
         ASSERT_NE(dialog, nullptr);
         Deferred(dialog, [&, dialog] {
-        Radio(dialog, 1)->click();
-        ASSERT_NE(dialog->DlgImpFilter, nullptr);
-        EXPECT_TRUE(dialog->DlgImpFilter->ImportOneMR);
-        EXPECT_EQ(dialog->DlgImpFilter->GetSeriesCount(), 1) << "the free filter gets one series";
-        EXPECT_EQ(dialog->REColNums->Value(), 1);
-        EXPECT_FALSE(dialog->REColNums->isEnabled());
-        Select(dialog, u"CPT3PARA"_s);
-        dialog->ChooseImportFile(DataFile);
-        dialog->ButtonOK->click();
-        refusedStayedOpen = dialog->ModalResult() == mrNone;
-        Select(dialog, u"SONDUSER"_s);
-        EXPECT_EQ(dialog->DlgImpFilter->ImportFileName, DataFile) << "the file is carried over";
-        dialog->REReduk->SetValue(3);
-        dialog->ButtonOK->click();
+            Radio(dialog, 1)->click();
+            ASSERT_NE(dialog->DlgImpFilter, nullptr);
+            EXPECT_TRUE(dialog->DlgImpFilter->ImportOneMR);
+            EXPECT_EQ(dialog->DlgImpFilter->GetSeriesCount(), 1) << "the free filter gets one series";
+            EXPECT_EQ(dialog->REColNums->Value(), 1);
+            EXPECT_FALSE(dialog->REColNums->isEnabled());
+            Select(dialog, u"CPT3PARA"_s);
+            dialog->ChooseImportFile(DataFile);
+            dialog->ButtonOK->click();
+            refusedStayedOpen = dialog->ModalResult() == mrNone;
+            Select(dialog, u"SONDUSER"_s);
+            EXPECT_EQ(dialog->DlgImpFilter->ImportFileName, DataFile) << "the file is carried over";
+            dialog->REReduk->SetValue(3);
+            dialog->ButtonOK->click();
         });
     });
     driver.Expect([](QWidget* widget, const TModalDialogRecord& record) {
