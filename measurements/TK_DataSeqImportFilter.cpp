@@ -1,6 +1,10 @@
 #include "measurements/TK_DataSeqImportFilter.h"
 
+#include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_Property.h"
+
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -133,4 +137,250 @@ void TKClass_DataSeqImportFilter::CheckUniplotParamDescription()
         if (serie->UniplotParamDescription.isEmpty())
             serie->UniplotParamDescription = serie->Name();
     }
+}
+
+void TKClass_DataSeqImportFilter::SetSeriesCount(qsizetype count)
+{
+    TKClass_DataSeqImportSeries* series = GetImportSeries();
+    count = qMax<qsizetype>(0, count);
+    while (series->Count() > count)
+        series->FreeCollectionItem(series->Serie(series->Count() - 1));
+    while (series->Count() < count)
+        series->AddSerie(QString(), 2);
+}
+
+QString TKClass_DataSeqImportFilter::GetSeriesName(qsizetype index) const
+{
+    const TKClass_DataSeqImportSerie* serie = GetSerie(index);
+    return serie ? serie->Name() : QString();
+}
+
+void TKClass_DataSeqImportFilter::SetSeriesName(qsizetype index, const QString& name)
+{
+    if (TKClass_DataSeqImportSerie* serie = GetSerie(index))
+        serie->SetName(name);
+}
+
+quint8 TKClass_DataSeqImportFilter::GetSeriesDecimals(qsizetype index) const
+{
+    const TKClass_DataSeqImportSerie* serie = GetSerie(index);
+    return serie ? serie->Decimals() : 0;
+}
+
+void TKClass_DataSeqImportFilter::SetSeriesDecimals(qsizetype index, quint8 decimals)
+{
+    if (TKClass_DataSeqImportSerie* serie = GetSerie(index))
+        serie->SetDecimals(decimals);
+}
+
+void TKClass_DataSeqImportFilter::SetAllSeriesDecimals(quint8 decimals)
+{
+    for (qsizetype i = 0; i < GetSeriesCount(); ++i)
+        GetSerie(i)->SetDecimals(decimals);
+}
+
+bool TKClass_DataSeqImportFilter::IsFreeFilter() const
+{
+    return Name().compare(DataSeqFreeFilterDescriptor, Qt::CaseInsensitive) == 0;
+}
+
+void TKClass_DataSeqImportFilters::InitProperties()
+{
+    TK_Kolvex::InitProperties();
+    LoadClassCollection(ClassOf<TKClass_DataSeqImportFilter>());
+}
+
+void TKClass_DataSeqImportFilters::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TK_Kolvex::GetCollectionClassInfo(options);
+    options.CollectionClass = TK_KolvexClass::Of<TKClass_DataSeqImportFilter>();
+}
+
+TKClass_DataSeqImportFilter* TKClass_DataSeqImportFilters::Filter(qsizetype index) const
+{
+    return ObjectAs<TKClass_DataSeqImportFilter>(CollectionItemClass(index));
+}
+
+namespace TK_DataSeqImportFilter_impl {
+namespace {
+
+constexpr QStringView kUserFilterPrefix = u"SFLT";
+
+TKOwned<TKClass_DataSeqImportFiltersDefs>& globalSet()
+{
+    static TKOwned<TKClass_DataSeqImportFiltersDefs> set;
+    return set;
+}
+
+TKClass_DataSeqImportFiltersDefs& needGlobalSet()
+{
+    if (!globalSet())
+        globalSet() = TK_Kolvex::CreateRoot<TKClass_DataSeqImportFiltersDefs>();
+    return *globalSet();
+}
+
+} // namespace
+} // namespace TK_DataSeqImportFilter_impl
+
+void TKClass_DataSeqImportFiltersDefs::InitProperties()
+{
+    TK_Kolvex::InitProperties();
+    InitKolvexClass(ClassOf<TKClass_DataSeqImportFilters>(), ObjFilters);
+}
+
+TKClass_DataSeqImportFilters* TKClass_DataSeqImportFiltersDefs::GetFilters() const
+{
+    return GetObjectAs<TKClass_DataSeqImportFilters>(ObjFilters);
+}
+
+TKClass_DataSeqImportFilter* TKClass_DataSeqImportFiltersDefs::GetFilterByDescriptor(const QString& descriptor) const
+{
+    const TKClass_DataSeqImportFilters* filters = GetFilters();
+    for (qsizetype i = 0; i < filters->Count(); ++i) {
+        TKClass_DataSeqImportFilter* filter = filters->Filter(i);
+        if (filter && filter->Name().compare(descriptor, Qt::CaseInsensitive) == 0)
+            return filter;
+    }
+    return nullptr;
+}
+
+QStringList TKClass_DataSeqImportFiltersDefs::GetFilterNames(bool withFreeFilter, bool withTabs) const
+{
+    QStringList names;
+    const TKClass_DataSeqImportFilters* filters = GetFilters();
+    for (qsizetype i = 0; i < filters->Count(); ++i) {
+        const TKClass_DataSeqImportFilter* filter = filters->Filter(i);
+        if (!filter || (!withFreeFilter && filter->IsFreeFilter()))
+            continue;
+        names.append(filter->Description() + (withTabs ? u'\t' : u' ') + u'[' + filter->Name() + u']');
+    }
+    return names;
+}
+
+QString TKClass_DataSeqImportFiltersDefs::GetNewDescriptor() const
+{
+    using TK_DataSeqImportFilter_impl::kUserFilterPrefix;
+    qint32 highest = 0;
+    const TKClass_DataSeqImportFilters* filters = GetFilters();
+    for (qsizetype i = 0; i < filters->Count(); ++i) {
+        const TKClass_DataSeqImportFilter* filter = filters->Filter(i);
+        const QString descriptor = filter ? filter->Name() : QString();
+        if (!descriptor.startsWith(kUserFilterPrefix, Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const qint32 number = descriptor.mid(kUserFilterPrefix.size()).toInt(&ok);
+        if (ok && number > highest)
+            highest = number;
+    }
+    return kUserFilterPrefix.toString() + u"%1"_s.arg(highest + 1, 4, 10, QChar(u'0'));
+}
+
+void TKClass_DataSeqImportFiltersDefs::SaveImportFilterDefs(const QString& fileName)
+{
+    SaveKolvexClassToFile(fileName);
+}
+
+const QStringList& TKClass_DataSeqImportFiltersDefs::BuiltInDescriptors()
+{
+    static const QStringList descriptors = {DataSeqFreeFilterDescriptor.toString(), u"CPT3PARA"_s, u"CPT4PARA"_s,
+                                            u"CPT5PARA"_s, DataSeqUniplotFilterDescriptor.toString(),
+                                            DataSeqRostFilterDescriptor.toString()};
+    return descriptors;
+}
+
+TKOwned<TKClass_DataSeqImportFilter> TKClass_DataSeqImportFiltersDefs::CreateBuiltInFilter(const QString& descriptor) const
+{
+    TKOwned<TKClass_DataSeqImportFilter> filter = TK_Kolvex::CreateRoot<TKClass_DataSeqImportFilter>();
+    const QString key = descriptor.toUpper();
+    filter->SetName(key);
+    TKClass_DataSeqImportSeries* series = filter->GetImportSeries();
+    // Cone penetration series: tip resistance, sleeve friction, pore pressure, total force and
+    // friction ratio; the ratio always comes last.
+    const auto addCone = [&](std::initializer_list<quint16> ids) {
+        filter->SetDescription(key);
+        for (const quint16 id : ids)
+            series->AddSerie(MessageText(id), 2);
+    };
+    if (key == DataSeqFreeFilterDescriptor) {
+        filter->SetDescription(MessageText(5928));
+        series->AddSerie(QString(), 2);
+    } else if (key == u"CPT3PARA") {
+        addCone({9073, 9074, 9075});
+    } else if (key == u"CPT4PARA") {
+        addCone({9073, 9074, 9076, 9075});
+    } else if (key == u"CPT5PARA") {
+        addCone({9073, 9074, 9076, 9077, 9075});
+    } else if (key == DataSeqUniplotFilterDescriptor) {
+        filter->SetDescription(MessageText(9140));
+        filter->PrepareBasicUniplot();
+    } else if (key == DataSeqRostFilterDescriptor) {
+        filter->SetDescription(MessageText(9090));
+        series->AddSerie(QString(), 2);
+    } else {
+        filter->SetDescription(key);
+        series->AddSerie(QString(), 2);
+    }
+    return filter;
+}
+
+void TKClass_DataSeqImportFiltersDefs::InitDefaultFilters()
+{
+    GetFilters()->FreeAll();
+    ReplaceSpezialFilters();
+}
+
+void TKClass_DataSeqImportFiltersDefs::ReplaceSpezialFilters()
+{
+    TKClass_DataSeqImportFilters* filters = GetFilters();
+    for (const QString& descriptor : BuiltInDescriptors()) {
+        const TKOwned<TKClass_DataSeqImportFilter> builtIn = CreateBuiltInFilter(descriptor);
+        TKClass_DataSeqImportFilter* old = GetFilterByDescriptor(descriptor);
+        if (!old) {
+            filters->AddClassCopyToCollection(builtIn.get());
+            continue;
+        }
+        const qsizetype index = filters->IndexOf(old);
+        filters->FreeCollectionItem(old);
+        filters->InsertClassCopyToCollection(index, builtIn.get());
+    }
+}
+
+TKClass_DataSeqImportFilter* TKClass_DataSeqImportFiltersDefs::NeedFilter(const QString& descriptor)
+{
+    if (TKClass_DataSeqImportFilter* filter = GetFilterByDescriptor(descriptor))
+        return filter;
+    const TKOwned<TKClass_DataSeqImportFilter> created = CreateBuiltInFilter(descriptor);
+    return ObjectAs<TKClass_DataSeqImportFilter>(GetFilters()->AddClassCopyToCollection(created.get()));
+}
+
+void TKClass_DataSeqImportFiltersDefs::GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const
+{
+    oldStreamClassId = 0;
+    identifier = STMIdf_DataSequenceImportFilters;
+}
+
+TKClass_DataSeqImportFiltersDefs* DataSeqImportFiltersDefs()
+{
+    return TK_DataSeqImportFilter_impl::globalSet().get();
+}
+
+void LoadDataSeqImportFiltersDefs(const QString& fileName)
+{
+    TKClass_DataSeqImportFiltersDefs& set = TK_DataSeqImportFilter_impl::needGlobalSet();
+    set.LoadKolvexClassFromFile(fileName, true);
+    if (!set.GetFilters())
+        set.ResetProperties();
+    set.ReplaceSpezialFilters();
+}
+
+void DefaultDataSeqImportFiltersDefs()
+{
+    TKClass_DataSeqImportFiltersDefs& set = TK_DataSeqImportFilter_impl::needGlobalSet();
+    set.ResetProperties();
+    set.InitDefaultFilters();
+}
+
+void FreeDataSeqImportFiltersDefs()
+{
+    TK_DataSeqImportFilter_impl::globalSet().reset();
 }

@@ -4,8 +4,10 @@
 // import. A change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class TKClass_Table;
 
@@ -107,6 +109,18 @@ public:
     TKClass_DataSeqImportSeries* GetImportSeries() const;
     qsizetype GetSeriesCount() const;
     TKClass_DataSeqImportSerie* GetSerie(qsizetype index) const;
+    // Adds series with an empty name and two decimals at the end, or frees the last ones; a
+    // negative count counts as 0.
+    void SetSeriesCount(qsizetype count);
+    // Name and decimals of the series at the 0-based index; an empty name and 0 decimals when
+    // the series is missing, and the setters do nothing then.
+    QString GetSeriesName(qsizetype index) const;
+    void SetSeriesName(qsizetype index, const QString& name);
+    quint8 GetSeriesDecimals(qsizetype index) const;
+    void SetSeriesDecimals(qsizetype index, quint8 decimals);
+    void SetAllSeriesDecimals(quint8 decimals);
+    // The free filter "SONDUSER", whose layout the user sets at every import.
+    bool IsFreeFilter() const;
     // The first character of property 7, "." when it is empty.
     QChar GetDecimalDelimiterC() const;
     // ResetReduction of every series.
@@ -132,6 +146,76 @@ protected:
     void InitRuntimeFields() override;
 };
 
+// The filters of a filter set (class id 940).
+class TKClass_DataSeqImportFilters : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_DataSeqImportFilters, TK_Kolvex)
+public:
+    TKClass_DataSeqImportFilter* Filter(qsizetype index) const;
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+
+protected:
+    TKClass_DataSeqImportFilters() = default;
+    void InitProperties() override;
+};
+
+// The sounding import filter set (class id 943), stored as a whole in SONIFLTR.SYS of the
+// system library folder ("Kolvex-SONFLT" 1.1). Descriptors are compared ignoring case.
+class TKClass_DataSeqImportFiltersDefs : public TK_Kolvex, public IKolvexStream {
+    TK_DECLARE_CLASS(TKClass_DataSeqImportFiltersDefs, TK_Kolvex)
+public:
+    static constexpr quint8 ObjFilters = 1;
+
+    TKClass_DataSeqImportFilters* GetFilters() const;
+    TKClass_DataSeqImportFilter* GetFilterByDescriptor(const QString& descriptor) const;
+    // Every filter as its name, a tab (a blank without tabs) and its descriptor in square
+    // brackets, in set order; the free filter only when asked.
+    QStringList GetFilterNames(bool withFreeFilter, bool withTabs) const;
+    // "SFLT" and, in four digits, one above the highest number of the existing "SFLT"
+    // descriptors ("SFLT0001" when there is none).
+    QString GetNewDescriptor() const;
+    // Writes the set as a class stream through a temporary file; a failure raises and keeps
+    // the previous file.
+    void SaveImportFilterDefs(const QString& fileName);
+    // Only the built-in filters, in their order.
+    void InitDefaultFilters();
+    // Every built-in filter replaced, at its place, by its built-in version; missing ones are
+    // appended.
+    void ReplaceSpezialFilters();
+    // The filter of the descriptor; a missing one is added (a built-in one in its built-in
+    // version, any other with the default layout and one series).
+    TKClass_DataSeqImportFilter* NeedFilter(const QString& descriptor);
+
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+
+    // The descriptors of the built-in filters, in their order.
+    static const QStringList& BuiltInDescriptors();
+
+protected:
+    TKClass_DataSeqImportFiltersDefs() = default;
+    void InitProperties() override;
+
+private:
+    // A new filter of the built-in descriptor, not yet in the set.
+    TKOwned<TKClass_DataSeqImportFilter> CreateBuiltInFilter(const QString& descriptor) const;
+};
+
+inline constexpr QStringView DataSeqFreeFilterDescriptor = u"SONDUSER";
+inline constexpr QStringView DataSeqRostFilterDescriptor = u"ROSTSOND";
+inline constexpr QStringView DataSeqUniplotFilterDescriptor = u"DUNIPLOT";
+inline constexpr QStringView DataSeqImportFiltersFileName = u"SONIFLTR.SYS";
+
+// The program's one filter set, behind the system-file slot of SONIFLTR.SYS; none before the
+// start-up loaded it or set up its defaults.
+TKClass_DataSeqImportFiltersDefs* DataSeqImportFiltersDefs();
+// Creates the set when there is none, loads the file (its identifier checked) and replaces
+// the built-in filters. A failure raises; the set may then be incomplete.
+void LoadDataSeqImportFiltersDefs(const QString& fileName);
+// Creates the set when there is none, resets it and sets up the built-in filters.
+void DefaultDataSeqImportFiltersDefs();
+void FreeDataSeqImportFiltersDefs();
+
 constexpr quint16 DataSeqImportFilterClassID = 939;
+constexpr quint16 DataSeqImportFiltersClassID = 940;
 constexpr quint16 DataSeqImportSerieClassID = 941;
 constexpr quint16 DataSeqImportSeriesClassID = 942;
+constexpr quint16 DataSeqImportFiltersDefsClassID = 943;

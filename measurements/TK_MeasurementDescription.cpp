@@ -403,6 +403,8 @@ const QList<TK_KolvexClass>& MeasurementsModelClasses()
         TK_KolvexClass::Of<TKClass_DataSeqImportFilter>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportSerie>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportSeries>(),
+        TK_KolvexClass::Of<TKClass_DataSeqImportFilters>(),
+        TK_KolvexClass::Of<TKClass_DataSeqImportFiltersDefs>(),
         TK_KolvexClass::Of<TKClass_MesdataInvidList>(),
     };
     return classes;
@@ -422,6 +424,8 @@ void RegisterMeasurementsModelClasses()
     RegisterModelClass<TKClass_DataSeqImportFilter>(DataSeqImportFilterClassID);
     RegisterModelClass<TKClass_DataSeqImportSerie>(DataSeqImportSerieClassID);
     RegisterModelClass<TKClass_DataSeqImportSeries>(DataSeqImportSeriesClassID);
+    RegisterModelClass<TKClass_DataSeqImportFilters>(DataSeqImportFiltersClassID);
+    RegisterModelClass<TKClass_DataSeqImportFiltersDefs>(DataSeqImportFiltersDefsClassID);
     RegisterModelClass<TKClass_MesdataInvidList>(MesdataInvidListClassID);
 }
 

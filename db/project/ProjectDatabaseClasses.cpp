@@ -13,6 +13,10 @@
 #include "db/project/TK_PathItemOptionsDatabase.h"
 #include "db/project/TK_SystemConfiguration.h"
 #include "db/project/TK_ProjectParams.h"
+#include "measurements/TK_DataSeqImportFilter.h"
+#include "ui/forms/files/KolvexFileUtils.h"
+
+#include <QtCore/QDir>
 
 const QList<TK_KolvexClass>& ProjectDatabaseModelClasses()
 {
@@ -61,6 +65,12 @@ void RegisterProjectDatabaseStartupSteps(TKStartupSteps& Steps)
                    &FreeObjectPathRights);
     Steps.Register(kstp_Services, QStringLiteral("GIS point values"), &InstallBuiltinGISPointValues,
                    &RemoveBuiltinGISPointValues);
+    Steps.SetSystemFileSlot(ksfs_DataSeqImportFilters,
+                            {[](const QString& Folder) {
+                                 LoadDataSeqImportFiltersDefs(EFO_FindPathNoCase(
+                                     QDir(Folder).filePath(DataSeqImportFiltersFileName.toString())));
+                             },
+                             &FreeDataSeqImportFiltersDefs, &DefaultDataSeqImportFiltersDefs});
     Steps.SetRootObjectSlot(kros_ApplicationObject, {[] {
         applicationRoot() = TK_Kolvex::CreateRoot<TKClass_KolvexApplication>();
         SetKolvexApplicationRoot(applicationRoot().get());

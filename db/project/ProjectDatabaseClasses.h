@@ -15,6 +15,7 @@ const QList<TK_KolvexClass>& ProjectDatabaseModelClasses();
 void RegisterProjectDatabaseClasses();
 
 class TKStartupSteps;
-// The library's start-up steps: its classes, the rights check of object paths, and the
-// application object with its database list (the first root object).
+// The library's start-up steps: its classes, the rights check of object paths, the application
+// object with its database list (the first root object), and the sounding import filter set
+// read from SONIFLTR.SYS.
 void RegisterProjectDatabaseStartupSteps(TKStartupSteps& Steps);
