@@ -5,6 +5,7 @@
 #include "layers/editor/DLG_MaskEdit.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "layers/editor/Meth_BaseEdit.h"
+#include "layers/editor/TFunc_BaseEditQuery.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexRecordMaskDialog.h"
 #include "ui/grid/KolvexCxGridServices.h"
@@ -16,6 +17,7 @@
 void RegisterLayersEditorMethods(TKolvexMethodHandler& handler)
 {
     handler.RegisterMethod(CWT_BASEditor, {MethodClassOf<TBAS_EDITOR>(), CWS_NoModal, MPS_All});
+    handler.RegisterMethod(CWT_BASEditorQuery, {MethodClassOf<TFunc_BaseEditQuery>(), CWS_Function, MPS_None});
 }
 
 void RegisterLayersEditorStartupSteps(TKStartupSteps& Steps)
