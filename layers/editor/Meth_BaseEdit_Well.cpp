@@ -59,7 +59,7 @@ TKClass_Table* TBAS_EDITOR::WellTableNeeded(qint32 CasingIndex)
     TKClass_Table* result = KolvexObject->TABLES_TableNeeded(table);
     if (result && ASBActTabType == 3) {
         if (result->GetRecordCount() == 0)
-            result->AppendRecord();
+            result->AppendObjectRecord(true);
         ASBNoteDSNr = 1;
     }
     return result;

@@ -141,8 +141,10 @@ protected:
         object->TABLES_ResetUpdateFlags();
         return object;
     }
+    // The posted commands the main window received.
     int ObjDataCommands() const
     {
+        ProcessEvents();
         int count = 0;
         for (const auto& command : Main->Commands())
             count += command.first == kmc_ObjDataChanged;
