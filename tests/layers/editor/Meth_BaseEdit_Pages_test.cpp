@@ -3,6 +3,9 @@
 
 #include "layers/editor/Meth_BaseEdit.h"
 
+#include "config/TK_InputMaskRegistrationItems.h"
+#include "config/TK_Mask.h"
+#include "config/TK_MaskItems.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TK_Coll.h"
@@ -10,6 +13,7 @@
 #include "core/messages/EKolvexError.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "layers/editor/LayerTextDisplay.h"
+#include "layers/editor/TITNOTE.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
@@ -29,6 +33,7 @@
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QTabBar>
@@ -239,6 +244,96 @@ TEST_F(BaseEditPagesTest, ResultTablePageEditsItsClassDataInTheClassPanel)
     Editor->SetActEditor(SEDEditor);
     EXPECT_EQ(Editor->EditClass, nullptr);
     EXPECT_EQ(Editor->ClassPanelModel, nullptr);
+}
+
+} // namespace
+} // namespace Meth_BaseEdit_Pages_test
+
+namespace Meth_BaseEdit_Pages_test {
+namespace {
+
+// Pages with their input masks: a general-data mask of TESTBOR and a layer mask of LAYERS,
+// written to a mask folder and loaded as the last used masks.
+class BaseEditMaskPagesTest : public BaseEditPagesTest {
+protected:
+    void SetUp() override
+    {
+        BaseEditPagesTest::SetUp();
+        ASSERT_TRUE(FTemp.isValid());
+        TKClass_InputMaskRegistration* registry = SystemInputMaskRegistration();
+        registry->MaskFolder = FTemp.path() + u'/';
+        AddMask(*registry, u"GD1"_s, kmaskt_GeneralData, u"TESTBOR"_s, u"LONGNAME"_s);
+        AddMask(*registry, u"LAYER1"_s, kmaskt_LayerData, u"LAYERS"_s, u"DEPTH"_s);
+        TKClass_Table* layers = Editor->KolvexObject->TABLES_TableNeeded(u"LAYERS"_s);
+        for (int i = 1; i <= 3; ++i)
+            layers->AppendRecord()->SetValue(2, QString::number(i));
+    }
+    static void AddMask(TKClass_InputMaskRegistration& registry, const QString& descriptor, TKolvexMaskType type,
+                        const QString& searchDesc, const QString& field)
+    {
+        auto* item = ObjectAs<TKClass_InputMaskRegistrationItem>(
+            registry.GetRegistrationItems()->AddClassToCollection(ClassOf<TKClass_InputMaskRegistrationItem>()));
+        item->SetMaskDescriptor(descriptor);
+        item->SetMaskName(descriptor);
+        item->SetMaskType(type);
+        registry.AddToMaskLists(searchDesc, descriptor);
+        TKOwned<TKClass_Mask> mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
+        mask->SetDescriptor(descriptor);
+        mask->SetName(descriptor);
+        mask->SetWidth(400);
+        mask->SetHeight(200);
+        TKClass_MaskPage* page = mask->GetMaskPages()->AddPage();
+        auto* edit = static_cast<TKClass_MaskItem_Edit*>(page->GetMaskItems()->AddItem(ClassOf<TKClass_MaskItem_Edit>()));
+        edit->SetBounds(8, 8, 150, 21);
+        edit->SetFieldName(field);
+        edit->SetValidationType(VNoV);
+        mask->SaveKolvexClassToFile(registry.MaskFolder + descriptor + u".KBM"_s);
+        registry.LoadKolvexMask(descriptor);
+        registry.LastUsedMasks[type] = descriptor;
+    }
+    TTitelNote* Note() const { return dynamic_cast<TTitelNote*>(Editor->EditNote); }
+
+    QTemporaryDir FTemp;
+};
+
+TEST_F(BaseEditMaskPagesTest, GeneralDataPageShowsTheObjectInItsMask)
+{
+    Editor->LabMessage->SetCaption(u"old"_s);
+    Editor->SetActEditor(SEDEditor);
+    Editor->SetActEditor(TITEditor);
+    ASSERT_NE(Note(), nullptr);
+    EXPECT_EQ(Note()->EdType, MSKEdTIT);
+    EXPECT_EQ(Note()->KolvexObject, Editor->KolvexObject);
+    EXPECT_EQ(Note()->ActDS(), 1);
+    EXPECT_EQ(Note()->font().family(), u"Tahoma"_s);
+    EXPECT_TRUE(Editor->LabMessage->text().isEmpty());
+    EXPECT_TRUE(Editor->BASTBEDIT->isVisibleTo(Editor));
+    EXPECT_FALSE(Editor->BASTBGRID->isVisibleTo(Editor));
+    EXPECT_EQ(SystemInputMaskRegistration()->LastUsedMasks[kmaskt_GeneralData], u"GD1"_s);
+}
+
+TEST_F(BaseEditMaskPagesTest, LayerMaskShowsTheAskedRecordWithinTheLayers)
+{
+    Editor->SetActEditor(SCHEditor);
+    ASSERT_NE(Note(), nullptr);
+    EXPECT_EQ(Note()->EdType, MSKEdSCH);
+    EXPECT_EQ(Note()->TableDescriptor, u"LAYERS"_s);
+    EXPECT_EQ(Note()->GraphicBox, Editor->GraphicBox);
+    EXPECT_EQ(Note()->ActDS(), 1);
+    EXPECT_EQ(Editor->StatusPanel0->text(), u" 1 / 3"_s);
+    struct Row {
+        qint32 asked;
+        int shown;
+    };
+    for (const Row& row : {Row{2, 2}, Row{3, 3}, Row{9, 3}, Row{0, 1}}) {
+        SCOPED_TRACE(row.asked);
+        Editor->ClearMethod();
+        Editor->ShowActEditor(row.asked);
+        ASSERT_NE(Note(), nullptr);
+        EXPECT_EQ(Note()->ActDS(), row.shown);
+    }
+    EXPECT_EQ(Editor->KolvexObject->TABLES_FindTable(u"LAYERS"_s)->GetRecordCount(), 3)
+        << "outside edit mode no layer record is added";
 }
 
 } // namespace
