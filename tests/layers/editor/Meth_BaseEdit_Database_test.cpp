@@ -14,6 +14,8 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructures.h"
+#include "layers/editor/TITNOTE.h"
+#include "tests/layers/editor/BaseEditMasks_fixture.h"
 #include "tests/layers/editor/BaseEditNodes_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
@@ -89,6 +91,11 @@ protected:
         AddRegisterRow(u"PRJ001"_s, 1, u"TESTBOR"_s, 0, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"B1"_s, u"Borehole 1"_s);
         Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, SHORTNAME, LONGNAME) VALUES ('PRJ001', 1, 1, 'B1', 'Bore 1')"_s
                 .arg(T(u"LOC_GD_MAIN"_s)));
+        for (int i = 1; i <= 3; ++i)
+            Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, DEPTH) VALUES ('PRJ001', 1, %2, %2)"_s.arg(T(u"LOC_LAYERS"_s)).arg(i));
+        TKClass_InputMaskRegistration* registry = SystemInputMaskRegistration();
+        registry->MaskFolder = FTemp.path() + u'/';
+        AddTestMask(*registry, u"LAYER1"_s, kmaskt_LayerData, u"LAYERS"_s, u"DEPTH"_s);
         FUi = std::make_unique<TUiHarness>();
         FUi->Start();
         DatabaseNode = TK_Kolvex::CreateRoot<TBasTestNode>();
@@ -195,6 +202,29 @@ TEST_P(BaseEditDatabaseTest, SavingInEditModeWritesTheProjectAndRefreshesTheNode
     EXPECT_FALSE(Editor->InEditMode);
     EXPECT_FALSE(Editor->ToolButton(102)->isChecked());
     EXPECT_NE(Editor->KolvexObject, nullptr);
+}
+
+TEST_P(BaseEditDatabaseTest, AfterSavingTheLayerPageShowsTheSameRecord)
+{
+    Editor->SwitchToEditor(SCHEditor);
+    ASSERT_TRUE(Editor->TreeViewChange(ObjectNode.get()));
+    auto* note = dynamic_cast<TTitelNote*>(Editor->EditNote);
+    ASSERT_NE(note, nullptr);
+    Editor->SetEditMode(true);
+    Editor->ClearMethod();
+    Editor->ShowActEditor(2);
+    note = dynamic_cast<TTitelNote*>(Editor->EditNote);
+    ASSERT_NE(note, nullptr);
+    ASSERT_EQ(note->ActDS(), 2);
+    Editor->KolvexObject->TABLES_FindTable(u"LAYERS"_s)->GetRecord(1)->SetValue(2, u"2.5"_s);
+    Editor->KolvexObject->TABLES_FindTable(u"LAYERS"_s)->GetRecord(1)->SetRecordState(trst_update);
+    Project().ResetRecording();
+    EXPECT_TRUE(Editor->UpdateAndSaveObject(false, true));
+    EXPECT_GT(Project().ExecuteSets, 0);
+    note = dynamic_cast<TTitelNote*>(Editor->EditNote);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->ActDS(), 2);
+    EXPECT_EQ(Editor->StatusPanel0->text(), u" 2 / 3"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BaseEditDatabaseTest, ::testing::Values(KDOTestBackend::SQLite),

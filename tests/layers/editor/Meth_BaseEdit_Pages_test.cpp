@@ -3,9 +3,6 @@
 
 #include "layers/editor/Meth_BaseEdit.h"
 
-#include "config/TK_InputMaskRegistrationItems.h"
-#include "config/TK_Mask.h"
-#include "config/TK_MaskItems.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TK_Coll.h"
@@ -23,6 +20,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/layers/editor/BaseEditMasks_fixture.h"
 #include "tests/layers/editor/BaseEditNodes_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
@@ -262,34 +260,11 @@ protected:
         ASSERT_TRUE(FTemp.isValid());
         TKClass_InputMaskRegistration* registry = SystemInputMaskRegistration();
         registry->MaskFolder = FTemp.path() + u'/';
-        AddMask(*registry, u"GD1"_s, kmaskt_GeneralData, u"TESTBOR"_s, u"LONGNAME"_s);
-        AddMask(*registry, u"LAYER1"_s, kmaskt_LayerData, u"LAYERS"_s, u"DEPTH"_s);
+        AddTestMask(*registry, u"GD1"_s, kmaskt_GeneralData, u"TESTBOR"_s, u"LONGNAME"_s);
+        AddTestMask(*registry, u"LAYER1"_s, kmaskt_LayerData, u"LAYERS"_s, u"DEPTH"_s);
         TKClass_Table* layers = Editor->KolvexObject->TABLES_TableNeeded(u"LAYERS"_s);
         for (int i = 1; i <= 3; ++i)
             layers->AppendRecord()->SetValue(2, QString::number(i));
-    }
-    static void AddMask(TKClass_InputMaskRegistration& registry, const QString& descriptor, TKolvexMaskType type,
-                        const QString& searchDesc, const QString& field)
-    {
-        auto* item = ObjectAs<TKClass_InputMaskRegistrationItem>(
-            registry.GetRegistrationItems()->AddClassToCollection(ClassOf<TKClass_InputMaskRegistrationItem>()));
-        item->SetMaskDescriptor(descriptor);
-        item->SetMaskName(descriptor);
-        item->SetMaskType(type);
-        registry.AddToMaskLists(searchDesc, descriptor);
-        TKOwned<TKClass_Mask> mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
-        mask->SetDescriptor(descriptor);
-        mask->SetName(descriptor);
-        mask->SetWidth(400);
-        mask->SetHeight(200);
-        TKClass_MaskPage* page = mask->GetMaskPages()->AddPage();
-        auto* edit = static_cast<TKClass_MaskItem_Edit*>(page->GetMaskItems()->AddItem(ClassOf<TKClass_MaskItem_Edit>()));
-        edit->SetBounds(8, 8, 150, 21);
-        edit->SetFieldName(field);
-        edit->SetValidationType(VNoV);
-        mask->SaveKolvexClassToFile(registry.MaskFolder + descriptor + u".KBM"_s);
-        registry.LoadKolvexMask(descriptor);
-        registry.LastUsedMasks[type] = descriptor;
     }
     TTitelNote* Note() const { return dynamic_cast<TTitelNote*>(Editor->EditNote); }
 
