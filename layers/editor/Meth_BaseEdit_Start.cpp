@@ -340,9 +340,10 @@ void TBAS_EDITOR::LoadNodeObject()
     }
     FInvalidPendraConfigFile = KolvexObject->PENDRA_InvalidConfigFile();
     // 5. A page without data in this object type gives way to the general data.
+    // The page is built once the object is loaded (ShowNodeObject).
     if (!BasPageHasData(*KolvexObject, GBActEditor)) {
-        SwitchToEditor(TITEditor);
         GBActEditor = TITEditor;
+        PressPageButton(TITEditor);
     }
     // 6. The layer table of the object type.
     TKClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
@@ -636,14 +637,12 @@ void TBAS_EDITOR::ToggleGeneralDataDefaults()
     using namespace MethBaseEditStart_impl;
     if (!KolvexObject || !FDatabaseProject)
         return;
-    const auto showInNotebook = [this](TKClass_KolvexObject* shown) {
-        auto* note = dynamic_cast<TTitelNote*>(EditNote);
-        if (!note || GBActEditor != TITEditor)
+    // The general-data page shows the defaults while AnDefSV is set, else the object.
+    const auto showInNotebook = [this] {
+        if (GBActEditor != TITEditor || !EditNote)
             return;
-        note->KolvexObject = shown;
-        note->SetActDS(1);
-        note->ShowActSV(false);
-        note->SetEditMode(InEditMode, false);
+        ClearMethod();
+        ShowActEditor(1);
     };
     UpdateObjFromMethod();
     if (!AnDefSV) {
@@ -652,16 +651,16 @@ void TBAS_EDITOR::ToggleGeneralDataDefaults()
         try {
             FDatabaseProject->LOCDEF_LoadDefaults(defaults, GetObjectTypeDescriptor());
         } catch (const std::exception& error) {
-            showInNotebook(KolvexObject);
+            showInNotebook();
             RaiseWithCause(kMsgDefaultsMissing, error);
         }
         if (!defaults) {
-            showInNotebook(KolvexObject);
+            showInNotebook();
             throw EKolvexError::CreateRes(kMsgDefaultsMissing);
         }
         AnDefSV = defaults.release();
         FDefaultsRequiredCheck = std::make_unique<TKSuppressRequiredCheckGuard>();
-        showInNotebook(AnDefSV);
+        showInNotebook();
         SetToolDown(kTagStammDef, true);
         if (QAbstractButton* button = ToolButton(kTagStammDef))
             button->setToolTip(MessageText(kMsgStopGeneralDataEntry));
@@ -672,19 +671,23 @@ void TBAS_EDITOR::ToggleGeneralDataDefaults()
     // Ending: the object is shown again and the checks are back on every path.
     struct TEnd {
         TBAS_EDITOR* Editor;
-        std::function<void(TKClass_KolvexObject*)> Show;
         ~TEnd()
         {
+            // The notebook goes before the defaults object it shows.
+            const bool rebuild = Editor->GBActEditor == TITEditor && Editor->EditNote;
+            if (rebuild)
+                Editor->ClearMethod();
             FreeAndNil(Editor->AnDefSV);
             Editor->FDefaultsRequiredCheck.reset();
             Editor->SetToolDown(kTagStammDef, false);
             if (QAbstractButton* button = Editor->ToolButton(kTagStammDef))
                 button->setToolTip(MessageText(kMsgDefaultGeneralData));
-            Show(Editor->KolvexObject);
+            if (rebuild)
+                Editor->ShowActEditor(1);
             Editor->SetControlStatus();
             Editor->SetControlText();
         }
-    } end{this, showInNotebook};
+    } end{this};
     try {
         FDatabaseProject->LOCDEF_SetDefaults(*AnDefSV, true);
     } catch (const std::exception& error) {
@@ -692,7 +695,8 @@ void TBAS_EDITOR::ToggleGeneralDataDefaults()
     }
     if (KolvexInteraction().Ask(MessageText(kMsgUseDefaults), MessageText(kMsgDefaultGeneralData),
                                 TMsgDlgButtons{mbYes, mbNo}, mbYes, mtConfirmation) == mrYes) {
-        if (const TKClass_ObjectTypeDefinitions* definitions = AnDefSV->GetObjectTypeDefinitions())
+        // The field defaults were just set in the database's definitions.
+        if (const auto* definitions = FDatabase ? dynamic_cast<const TKClass_ObjectTypeDefinitions*>(&FDatabase->DatabaseOTD()) : nullptr)
             KolvexObject->GENDATA_SetDefaults(definitions);
     }
 }
