@@ -26,7 +26,9 @@
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexGeneralDialogs.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
@@ -309,6 +311,52 @@ TEST_F(BaseEditMaskPagesTest, LayerMaskShowsTheAskedRecordWithinTheLayers)
     }
     EXPECT_EQ(Editor->KolvexObject->TABLES_FindTable(u"LAYERS"_s)->GetRecordCount(), 3)
         << "outside edit mode no layer record is added";
+}
+
+} // namespace
+} // namespace Meth_BaseEdit_Pages_test
+
+namespace Meth_BaseEdit_Pages_test {
+namespace {
+
+TEST_F(BaseEditMaskPagesTest, ChoosingAnotherLayerTableStartsOnItsMainLayersInTheMask)
+{
+    // The second table's mask is the one remembered for it.
+    TKClass_InputMaskRegistration* registry = SystemInputMaskRegistration();
+    AddTestMask(*registry, u"LAYER2M"_s, kmaskt_LayerData, u"LAYERS2"_s, u"DEPTH"_s);
+    registry->PutIniMask(u"LAYERS2"_s, u"LAYER2M"_s, kmaskt_LayerData);
+    registry->LastUsedMasks[kmaskt_LayerData] = u"LAYER1"_s;
+    Editor->SetActEditor(SCHEditor);
+    ASSERT_NE(Note(), nullptr);
+    Editor->ActLayerID = 4;   // a main layer was chosen
+    Editor->InSVZTit = false;
+    QStringList offered;
+    TModalDialogDriver driver;
+    driver.Expect([&offered](QWidget* dialog, const TModalDialogRecord&) {
+        auto* select = qobject_cast<TDlgSelDesc*>(dialog);
+        ASSERT_NE(select, nullptr);
+        for (int i = 0; i < select->DescView->topLevelItemCount(); ++i)
+            offered.append(select->DescView->topLevelItem(i)->text(0));
+        select->DescView->TrySelectItemByDesc(u"LAYERS2"_s);
+        select->ButtonOK->click();
+    });
+    Editor->SelectTable();
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Title, u"Layer table"_s);
+    EXPECT_EQ(offered, (QStringList{u"layers table"_s, u"layers2 table"_s, u"svlayers table"_s}))
+        << "the visible tables of the types 2 and 19, sorted";
+    EXPECT_EQ(SystemInputMaskRegistration()->LastUsedLayerTable, u"LAYERS2"_s);
+    EXPECT_EQ(Editor->ActLayerID, -1);
+    EXPECT_TRUE(Editor->InSVZTit);
+    EXPECT_TRUE(Editor->ToolButton(171)->isChecked());
+    ASSERT_NE(Note(), nullptr);
+    EXPECT_EQ(Note()->TableDescriptor, u"LAYERS2"_s);
+    // Cancel changes nothing.
+    const QWidget* note = Editor->EditNote;
+    driver.ExpectClick(u"Cancel"_s);
+    Editor->SelectTable();
+    EXPECT_EQ(Editor->EditNote, note);
+    EXPECT_EQ(SystemInputMaskRegistration()->LastUsedLayerTable, u"LAYERS2"_s);
 }
 
 } // namespace
