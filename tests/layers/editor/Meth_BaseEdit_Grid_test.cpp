@@ -4,6 +4,7 @@
 #include "layers/editor/Meth_BaseEdit.h"
 
 #include "core/collections/TK_Coll.h"
+#include "db/project/PJ_Services.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "projects/KolvexObjectStart.h"
@@ -182,6 +183,61 @@ TEST_F(BaseEditGridTest, NewDataSequenceRecordsGetTheNextDepthAsDefault)
     Editor->GGrid_OnBeforeInsertRecord(view, current, allow);
     EXPECT_TRUE(allow);
     EXPECT_EQ(depth->Field_Def(), u"3"_s);
+}
+
+// A layer-query syntax for the object type's table "SAMPLES": a record whose name (field 5)
+// is "bad" fails with a message, "quiet" fails without one.
+class TSyntaxQueries : public IKolvexSystemQueries {
+public:
+    QStringList Checked;   // "object type/table" of each check
+    TK_Kolvex* FindReplaceDefaultQuery(TKDODatabase&, TKQ_QueryResultType, const QString&) override { return nullptr; }
+    TK_Kolvex* FindSystemQueryByFileName(const QString&) override { return nullptr; }
+    TKOwned<TK_Kolvex> LoadLayerQueryIgnExc(const QString&) override { return {}; }
+    qint32 GetSyntaxOperationID(const QString&, const QString& TableDesc) override
+    {
+        return TableDesc == u"SAMPLES"_s ? 3 : -1;
+    }
+    QString CheckSchichtSyntaxKLS(const QString& ObjectTypeDesc, const QString& TableDesc, const TKClass_Table&,
+                                  const TKClass_Record& Record) override
+    {
+        Checked.append(ObjectTypeDesc + u'/' + TableDesc);
+        return Record.GetValue(5) == u"bad"_s ? u"Code missing"_s : QString();
+    }
+};
+
+TEST_F(BaseEditGridTest, RecordsOfATableWithLayerSyntaxAreCheckedAgainstIt)
+{
+    TSyntaxQueries queries;
+    IKolvexSystemQueries* previous = InstallKolvexSystemQueries(&queries);
+    struct TRestore {
+        IKolvexSystemQueries* Previous;
+        ~TRestore() { InstallKolvexSystemQueries(Previous); }
+    } restore{previous};
+    struct Row {
+        const char* label;
+        QString table;
+        QString name;
+        bool valid;
+        QString message;
+    };
+    const Row rows[] = {
+        {"failing record", u"SAMPLES"_s, u"bad"_s, false, u"Code missing"_s},
+        {"passing record", u"SAMPLES"_s, u"good"_s, true, QString()},
+        {"table without syntax", u"FILTERS"_s, u"bad"_s, true, u"kept"_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        TKClass_Table* table = Table(row.table);
+        AddInterval(*table, u"AB1234000701"_s, u"1.0"_s, u"2.0"_s, row.name);
+        Editor->ShowTableInGrid(table);
+        TTK_ValidInfo info;
+        info.ErrorMessage = u"kept"_s;
+        Editor->EditGrid->KGrid_OnRecordValidate(Editor->EditGrid->KolvexRootLevelView(),
+                                                 table->GetRecord(table->GetRecordCount() - 1), nullptr, info);
+        EXPECT_EQ(info.IsValid, row.valid);
+        EXPECT_EQ(info.ErrorMessage, row.message);
+    }
+    EXPECT_EQ(queries.Checked, (QStringList{u"TESTBOR/SAMPLES"_s, u"TESTBOR/SAMPLES"_s}));
 }
 
 } // namespace
