@@ -7,6 +7,7 @@
 #include "layers/editor/Meth_BaseEdit.h"
 #include "layers/editor/Meth_ClassAndCalc.h"
 #include "layers/editor/Meth_Print_Din4022.h"
+#include "layers/editor/TFunc_BaseEditQuery.h"
 #include "layers/editor/TKFRM_UGL_Borehole.h"
 #include "layers/editor/TKFRM_UGL_Conf_GroundType.h"
 #include "layers/editor/TKFRM_UGL_Conf_Property.h"
@@ -29,6 +30,7 @@
 void RegisterLayersEditorMethods(TKolvexMethodHandler& handler)
 {
     handler.RegisterMethod(CWT_BASEditor, {MethodClassOf<TBAS_EDITOR>(), CWS_NoModal, MPS_All});
+    handler.RegisterMethod(CWT_BASEditorQuery, {MethodClassOf<TFunc_BaseEditQuery>(), CWS_Function, MPS_None});
     handler.RegisterMethod(CWT_PrnSVZ, {MethodClassOf<TPrnSVZDlg>(), CWS_Modal, MPS_None});
     handler.RegisterMethod(CWT_CalcSyn, {MethodClassOf<TMethClassAndCalc>(), CWS_Modal, MPS_None});
 }

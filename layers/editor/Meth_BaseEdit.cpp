@@ -761,15 +761,6 @@ bool TBAS_EDITOR::eventFilter(QObject* watched, QEvent* event)
     return TKolvexMethodForm::eventFilter(watched, event);
 }
 
-void TBAS_EDITOR::SwitchToEditor(GBEditorType AEditor)
-{
-    GBActEditor = AEditor;
-    static constexpr int kPageButtonTags[] = {0, 151, 154, 152, 155, 156, 157, 158, 153, 159};
-    const int tag = kPageButtonTags[AEditor <= DMDEditor ? AEditor : 0];
-    if (QAbstractButton* button = tag ? ToolButton(tag) : nullptr)
-        button->setChecked(true);
-}
-
 void TBAS_EDITOR::SetFocusToEditElement()
 {
     if (EditNote)

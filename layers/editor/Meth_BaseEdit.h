@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/util/KolvexInteraction.h"
 #include "layers/editor/Meth_BaseEdit_States.h"
+#include "layers/editor/TITNOTE.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexObjectDataEditor.h"
@@ -8,6 +10,9 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <QtCore/QPoint>
+
+#include <memory>
 #include <span>
 
 class QAbstractButton;
@@ -24,12 +29,14 @@ class TKClass_KolvexObject;
 class TKClass_Record;
 class TKClass_Table;
 class TKL_GraphicBox;
+class TKOM_Elementar;
 class TKolvexButton;
 class TKolvexCaptionPanel;
 class TKolvexCheckBox;
 class TKolvexClassEditPanel;
 class TKolvexComponentBorder;
 class TKolvexCxGrid;
+class TKolvexCxTableView;
 class TKolvexCxViewSettingsController;
 class TKolvexGroupBox;
 class TKolvexLabel;
@@ -74,6 +81,22 @@ std::span<const TBasEditorPanelButton> BasEditorPanelButtons();
 // The kind of node the editor accepted.
 enum TValidKOMClass : quint8 { validgc_NoValidClass, validgc_SingleObject, validgc_ObjectQuery };
 
+// The hint message ids of the record tools: previous, next, first, last, insert, duplicate,
+// delete (0: unchanged).
+struct TBasNavigationHints {
+    quint16 Prev, Next, First, Last, Insert, Duplicate, Delete;
+};
+
+// Whether the page has data in the object's type (the general data always have).
+bool BasPageHasData(const TKClass_KolvexObject& Object, GBEditorType Page);
+// The GIS command line split into program and arguments, the markers "$%KOLVEXROOT$",
+// "*PRJ_ID*" and "*LOC_ID*" replaced inside each argument without regard to case.
+QStringList BasCardoArguments(const QString& CommandLine, const QString& RootFolder, const QString& ProjectId,
+                              const QString& ObjectId);
+
+// The layouts of the data-sequence panel.
+enum TSNDEditorType : quint8 { sndet_basic, sndet_tile };
+
 // The number of caption panels of the full-text preview.
 constexpr int kBasFullTextPanelCount = 21;
 
@@ -86,6 +109,8 @@ constexpr quint16 kMsgBasStartQuery = 1454;
 extern const QString kBasEditOptionsKey;       // "ChildWindows\LOCEDIT"
 extern const QString kBasEditOptionsSection;   // "EditOptions"
 extern const QString kBasToolbarsKey;          // "Toolbars"
+// The start of the grid's view-settings names; the table's descriptor follows.
+extern const QString kBasGridViewSettingsPrefix;
 
 // The object data editor: the method window in which the user views and edits one object of
 // a project. The editor's content is a child main window whose four dock areas take the
@@ -194,6 +219,7 @@ public:
     quint8 SndLastListType = 0;   // all data sequences listed
     qint32 PrevTrcDrv = 0;
     QString StartQueryParam;    // the query the editor was started for ("BaseEditQuery")
+    QPoint FocC;
 
     // ---- The editor's operations.
     void CreateHintsAndTags();
@@ -212,6 +238,100 @@ public:
     // The change event of the notebook and the layer-text editor: the full-text preview follows
     // the edited record.
     void AdHocChangeEvent(QObject* Sender, TKClass_Record* RuntimeRecord);
+
+    // ---- Start: node change, loading and saving.
+    void LoadNodeObject();
+    void ReloadObject();
+    // The saved flag tells whether the project took the changes.
+    bool SaveObject(TKClass_KolvexObject& AObject, TKClass_DatabaseProject& AProject, bool& Saved, bool CheckAutoSave);
+    bool SaveCurrentObject(bool CheckAutoSave, bool& Saved);
+    bool UpdateAndSaveObject(bool CheckAutoSave, bool Reload);
+    void ApplyEditModeToEditors();
+    void ResetVersionState(bool BackToTitle);
+    void ReleaseEditorData();
+    bool NoObject() const { return KolvexObject == nullptr; }
+    QString GetObjectTypeDescriptor() const;
+    bool ShowImperialUnits() const;
+    void ToggleGeneralDataDefaults();
+    void CardoShowLocation();
+    void CallPRAD2Addressen() override;
+    void RemoveObjFromMethod() override;
+    void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    // The page button's down state without running its click.
+    void SetToolDown(int Tag, bool Down);
+
+    // ---- Pages.
+    void ShowActEditor(qint32 RecordNumber);
+    void SetActEditor(GBEditorType AEditor);
+    void COMSwitchToEditor(qint32 AEditor) override;
+    void SelectInputMask();
+    void SelectTable();
+    void CheckFilterDetailEditor(TKClass_Record* GRecord);
+    bool SelectLinkObject(bool NewLink, QString& InventoryID, QString& InventoryIDText);
+    void CreateEditNote(TTITEdType Kind, const QString& TableDescriptor, const QString& StructureDescriptor,
+                        const TKolvexSharedMask& Mask);
+    void CreateLayerMaskEditor(const QString& TableDescriptor, const QString& StructureDescriptor,
+                               const TKolvexSharedMask& Mask, qint32 RecordNumber);
+    void CreateFullTextLayerEditor();
+    void CreateClassEditor(const QString& TableDescriptor);
+    void ShowGeneralDataPage();
+    void ShowLinkPage();
+    void ShowCommentsPage();
+    void ShowLayerPage(qint32 RecordNumber);
+    void ShowSamplePage();
+    void ShowWellPage();
+    void ShowDataSequencePage();
+    void ShowPumpingPage();
+    void ShowResultTablePage();
+
+    // ---- Layers: what the layer page needs.
+    // 0 layer-text editor, 1 mask, 2 grid, 3 class panel.
+    int LayerEditorKind() const;
+    // The layer table of the object, with versions the table of the chosen version; none without.
+    TKClass_Table* LayerTableNeeded(qint32& TitleRecord);
+    void LayerRecordNeeded(bool WithDefaults);
+    bool FullTextEditorVisible() const;
+    QString GetLayerDataDesc() const;
+    // Table option 4 of the current layer table.
+    bool LayerTableReadOnly() const;
+
+    // ---- Well: what the well page needs.
+    TKClass_Table* WellTableNeeded(qint32 CasingIndex);
+    TKClass_Table* WellVersionTable(qint32& TitleRecord);
+    void SetWellTableButton(qint32 TableType);
+    bool WellTableInMask() const;
+
+    // ---- Data sequences: what the data-sequence page needs.
+    void ArrangeSndPanel();
+    void FillSndNames(const QString& Selected);
+    void TakeSelectedSnd();
+    void PrepareSndTable(const QString& Descriptor, const QString& Name);
+    TKClass_Table* GetActSndTable() const;
+    void ShowActDataSequence();
+    TSVO_SndListType GetSndListType() const;
+    void SetSndButtonCaptions();
+    bool HasSoundingHeadMask() const;
+    QString SndActDesc;
+
+    // ---- Grid.
+    void ShowTableInGrid(TKClass_Table* Table);
+    void FreeEditGrid();
+    // The name the grid's view settings are stored under for the table.
+    QString GridViewSettingsName(const TKClass_Table& Table) const;
+    bool DesignProfileListShown() const;
+    void GGrid_OnRecordValidate(TKolvexCxTableView* View, TKClass_Record* Record, TTK_ValidInfo& ValidInfo);
+    void GGrid_OnBeforeInsertRecord(TKolvexCxTableView* View, TKClass_Record* Current, bool& Allow);
+    void GGrid_OnAfterInsertRecord(TKolvexCxTableView* View, TKClass_Record* Record);
+    void GGrid_OnAfterDeleteRecord();
+
+    // ---- Pending: operations of edit mode (defined in Meth_BaseEdit_EditPending.cpp until their
+    // file lands).
+    void SetEditModeAndApply(bool Value);
+    // The main window's edit commands: entering needs a writable object, leaving saves first.
+    void SetEditMode(bool AllowEdit) override;
+    bool CanSaveObject();
+    bool ObjectIsReadOnly() const;
 
     // ---- Control states: the editor's state record and the tools set from its answers.
     TBasControlState ControlState() const;
@@ -245,6 +365,10 @@ public:
     void ExecuteToolButtonClick(QObject* Sender);
 
 protected:
+    // Required-entry checks are off while the defaults are edited.
+    std::unique_ptr<TKSuppressRequiredCheckGuard> FDefaultsRequiredCheck;
+    // The project of an accepted object or measuring-point node.
+    virtual TKClass_DatabaseProject* NodeProject(TKOM_Elementar& Node) const;
     // The window's key handler: every key reaches it first, Tab, Backtab and the arrow keys
     // included; an accepted event is consumed.
     virtual void KeyDown(QKeyEvent* event);
@@ -261,6 +385,13 @@ private:
     void RestoreToolbarLayout();
     void SaveToolbarLayout();
 
+    bool FGridFocusFirstCell = false;   // a new data-sequence record starts in the first cell   // while defaults are edited
+    // Page helpers.
+    void ShowOneToManyPage(QString& LastUsed, quint16 Type);
+    void FinishPage(bool EditBar, bool UsesSndPanel);
+    void SetNavigationHints(const TBasNavigationHints& Hints);
+    void PressPageButton(GBEditorType AEditor);
+    QWidget* ScrollArea();
     QList<QAbstractButton*> FToolButtons;
     QList<QAction*> FToolActions;   // the toolbar action of each tool, in table order
     bool FResourcesSet = false;

@@ -1,4 +1,5 @@
 #include "layers/editor/Meth_BaseEdit_States.h"
+#include "tests/layers/editor/BaseEditNodes_fixture.h"
 
 #include "config/ClassIDRegistry.h"
 #include "core/collections/KolvexRegistry.h"
@@ -569,14 +570,14 @@ protected:
     }
 
     TKolvexMainWindowStub* Main = nullptr;
-    int FNode = 0;       // an opaque node: the editor does not look into it
+    TKOwned<TBasTestNode> FNode = TK_Kolvex::CreateRoot<TBasTestNode>();   // a node that is no object
     int FDatabase = 0;   // an opaque database: the rules only ask whether there is one
 };
 
 TEST_F(BaseEditStatesEditorTest, ToolButtonsFollowTheAnswers)
 {
     auto* editor = qobject_cast<TBAS_EDITOR*>(Main->ShowKolvexMethod(
-        CWT_BASEditor, -1, nullptr, {}, reinterpret_cast<TK_Kolvex*>(&FNode), ewpt_Ignore, QPoint()));
+        CWT_BASEditor, -1, nullptr, {}, FNode.get(), ewpt_Ignore, QPoint()));
     ProcessEvents();
     ASSERT_NE(editor, nullptr);
     const QList<int> tags = AppliedTags();

@@ -23,6 +23,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "tests/layers/editor/BaseEditNodes_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -112,7 +113,7 @@ protected:
         return qobject_cast<TBAS_EDITOR*>(
             TKolvexMethodForm::CreateMethodForm(MethodClassOf<TBAS_EDITOR>(), nullptr, nullptr));
     }
-    TK_Kolvex* Node() { return reinterpret_cast<TK_Kolvex*>(&FNode); }
+    TK_Kolvex* Node() { return FNode.get(); }
     // The persistent classes of the test; the message classes by default.
     virtual std::function<void()> Classes() const { return {}; }
 
@@ -130,7 +131,7 @@ protected:
     }
 
     TKolvexMainWindowStub* Main = nullptr;
-    int FNode = 0;
+    TKOwned<TBasTestNode> FNode = TK_Kolvex::CreateRoot<TBasTestNode>();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -168,8 +169,8 @@ TEST_F(BaseEditTest, StartedOnANodeShowsTheNoObjectMessageCentred)
     // The command protocol finds the running editor through its interface.
     EXPECT_EQ(RunningObjectDataEditor(), static_cast<IKolvexObjectDataEditor*>(editor));
     // Another node gets the same message; nothing is accepted.
-    int otherNode = 0;
-    EXPECT_FALSE(editor->TreeViewChange(reinterpret_cast<TK_Kolvex*>(&otherNode)));
+    TKOwned<TBasTestNode> otherNode = TK_Kolvex::CreateRoot<TBasTestNode>();
+    EXPECT_FALSE(editor->TreeViewChange(otherNode.get()));
     EXPECT_EQ(editor->LabMessage->text(), MessageText(kMsgBasNoObject));
     EXPECT_FALSE(editor->EditorActive());
     Close();
@@ -677,8 +678,8 @@ TEST_F(BaseEditTest, StartParameterOfTheQueryIsRecorded)
     EXPECT_TRUE(editor->FStartFromQuery);
     EXPECT_EQ(editor->StartQueryParam, u"Q7"_s);
     // The message of a refused node ends the request.
-    int otherNode = 0;
-    editor->TreeViewChange(reinterpret_cast<TK_Kolvex*>(&otherNode));
+    TKOwned<TBasTestNode> otherNode = TK_Kolvex::CreateRoot<TBasTestNode>();
+    editor->TreeViewChange(otherNode.get());
     EXPECT_FALSE(editor->FStartFromQuery);
 }
 
