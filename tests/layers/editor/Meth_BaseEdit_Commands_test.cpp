@@ -1,6 +1,7 @@
 #include "layers/editor/Meth_BaseEdit.h"
 
 #include "config/TK_Mask.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "config/TK_MaskItems.h"
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_SClasses.h"
@@ -14,7 +15,9 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -705,6 +708,95 @@ TEST_F(BaseEditCommandsTest, InputCheckOfTheLayerTable)
     Click(125);
     EXPECT_EQ(driver.Records().size(), 1);
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_F(BaseEditCommandsTest, TheFirstDataCollectionOfSep3IsNeitherDeletedNorOverridden)
+{
+    // The SEP3 title table: version in field 2, group in field 11; version 1 is the first data
+    // collection, version 2 an interpretation.
+    RenameTable(*Editor->KolvexObject, u"LAYERS2"_s, u"S3SCHTIT"_s);
+    TKClass_TableStructure* structure = Editor->KolvexObject->TABLES_FindStructure(u"S3SCHTIT"_s);
+    ASSERT_NE(structure, nullptr);
+    structure->Description()->SetTab_Type(18);
+    while (structure->FieldDefs()->Count() < 12)
+        structure->FieldDefs()->AddField(u"F"_s + QString::number(structure->FieldDefs()->Count()), u"C"_s, 10, 0);
+    TKClass_Table* titles = Editor->KolvexObject->TABLES_TableNeeded(u"S3SCHTIT"_s);
+    ASSERT_NE(titles, nullptr);
+    for (const char* group : {"ERST", "INTP"}) {
+        TKClass_Record* record = titles->AppendRecord();
+        record->SetValue(2, QString::number(titles->GetRecordCount()));
+        record->SetValue(11, QString::fromLatin1(group));
+    }
+    Editor->SchichtVersions = true;
+    Editor->InSVZTit = true;
+    Editor->SVZTitDesc = u"S3SCHTIT"_s;
+    Editor->InEditMode = true;
+
+    TModalDialogDriver driver;
+    Editor->ActSVZVersion = 2;
+    driver.ExpectClick(u"OK"_s);
+    Click(123);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Title, u"Duplicate all layers"_s);
+    EXPECT_EQ(driver.Records()[0].Text.simplified(),
+              u"To create an interpretation only the layer decription 'First data collection' can be used as a basis. "
+              "Switch to this layer description and select the function <Duplicate>."_s);
+    EXPECT_EQ(titles->GetRecordCount(), 2) << "nothing copied";
+
+    // An interpretation may be deleted after the question; No keeps it.
+    driver.ExpectClick(u"&No"_s);
+    Click(124);
+    ASSERT_EQ(driver.Records().size(), 2);
+    EXPECT_EQ(driver.Records()[1].Title, u"Delete borehole log"_s);
+    EXPECT_EQ(driver.Records()[1].Text.simplified(), u"Do you really want to delete this version of the borehole log?"_s);
+    EXPECT_EQ(driver.Records()[1].DefaultButton, u"&Yes"_s);
+    EXPECT_EQ(titles->GetRecordCount(), 2);
+
+    Editor->ActSVZVersion = 1;
+    driver.ExpectClick(u"OK"_s);
+    Click(124);
+    ASSERT_EQ(driver.Records().size(), 3);
+    EXPECT_EQ(driver.Records()[2].Title, u"Delete borehole log"_s);
+    EXPECT_EQ(driver.Records()[2].Text.simplified(),
+              u"You cannot delete the layer data of the 'First data collection'."_s);
+    EXPECT_EQ(titles->GetRecordCount(), 2) << "nothing deleted";
+    EXPECT_EQ(Editor->ActSVZVersion, 1);
+
+    // The first data collection is the base of a copy: the question comes first.
+    driver.ExpectClick(u"&No"_s);
+    Click(123);
+    ASSERT_EQ(driver.Records().size(), 4);
+    EXPECT_EQ(driver.Records()[3].Title, u"Duplicate all layers"_s);
+    EXPECT_EQ(driver.Records()[3].DefaultButton, u"&Yes"_s);
+    EXPECT_EQ(titles->GetRecordCount(), 2);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    Editor->InEditMode = false;
+}
+
+TEST_F(BaseEditCommandsTest, TheSoilMappingGuideOpensOrReportsThatTheHelpIsMissing)
+{
+    TModalDialogDriver driver;
+    driver.ExpectClick(u"OK"_s);
+    ShowSoilMappingGuidePage(1);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Text, u"The help is not yet (fully) installed."_s);
+    EXPECT_EQ(driver.Records()[0].Title, u"Help"_s);
+
+    // A help system with the guide opens the page.
+    struct TGuideHelp : TRecordingHelpService {
+        QList<qint32> Pages;
+        bool ShowSoilMappingGuidePage(qint32 page) override
+        {
+            Pages.append(page);
+            return true;
+        }
+    } guide;
+    IKolvexHelpService* previous = UiContext::Get().HelpService();
+    UiContext::Get().SetHelpService(&guide);
+    ShowSoilMappingGuidePage(0);
+    UiContext::Get().SetHelpService(previous);
+    EXPECT_EQ(guide.Pages, QList<qint32>{0});
+    EXPECT_EQ(driver.Records().size(), 1);
 }
 
 TEST_F(BaseEditCommandsTest, LayoutsAndNewObjectsGoThroughTheMainWindow)
