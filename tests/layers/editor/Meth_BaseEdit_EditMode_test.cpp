@@ -10,6 +10,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/util/FormatSettings.h"
 #include "core/util/KolvexInteraction.h"
+#include "layers/editor/LayersEditorStart.h"
 #include "layers/editor/TITNOTE.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "projects/KolvexObjectStart.h"
@@ -382,6 +383,46 @@ TEST_F(BaseEditModeTest, InputErrorsRefuseLeavingTheObjectAndTheRecord)
     note->SetFieldValue(u"LTEXT"_s, u"Clay"_s);
     EXPECT_TRUE(Editor->CanChangeNode(true));
     EXPECT_EQ(driver.Records().size(), 3);
+}
+
+TEST_F(BaseEditModeTest, TheMainWindowsNodeChangeIsRefusedWhileTheInputIsFaulty)
+{
+    TKolvexMainWindowStub* main = MainWindow();
+    RegisterLayersEditorMethods(main->MethodHandler());
+    int first = 0;
+    int second = 0;
+    auto* editor = qobject_cast<TBAS_EDITOR*>(main->ShowKolvexMethod(
+        CWT_BASEditor, -1, nullptr, {}, reinterpret_cast<TK_Kolvex*>(&first), ewpt_Ignore, QPoint()));
+    ASSERT_NE(editor, nullptr);
+    ProcessEvents();
+    main->ClearCommands();
+    Editor = editor;
+    Editor->KolvexObject = Object.release();
+    Editor->GBActEditor = SCHEditor;
+    AddLayer("");
+    AddLayer("Sand");
+    TTitelNote* note = ShowNotebook(1);
+    Editor->StartEdit();
+
+    TModalDialogDriver driver;
+    driver.ExpectClick(u"OK"_s);
+    EXPECT_FALSE(main->ChangeNode(reinterpret_cast<TK_Kolvex*>(&second), false));
+    ProcessEvents();
+    EXPECT_EQ(driver.Records().size(), 1) << "the faulty field is shown";
+    EXPECT_EQ(Editor->KOMClass(), reinterpret_cast<TK_Kolvex*>(&first)) << "the node stays";
+    EXPECT_TRUE(main->Commands().contains(TKolvexMainWindowStub::TCommand(kmc_StartMethod, CWT_BASEditor)))
+        << "the editor comes up again";
+    EXPECT_EQ(Layers->GetRecordCount(), 2);
+
+    // With valid input the edits are posted and the editor takes the new node, still editing.
+    note->SetFieldValue(u"LTEXT"_s, u"Clay"_s);
+    EXPECT_TRUE(main->ChangeNode(reinterpret_cast<TK_Kolvex*>(&second), false));
+    EXPECT_EQ(Editor->KOMClass(), reinterpret_cast<TK_Kolvex*>(&second));
+    EXPECT_TRUE(Editor->InEditMode);
+    EXPECT_EQ(driver.Records().size(), 1);
+    main->Methods().CloseKolvexMethod(CWT_BASEditor);
+    ProcessEvents();
+    Editor = nullptr;
 }
 
 TEST_F(BaseEditModeTest, ALastLayerAboveTheEndDepthIsQuestionedInTheLocalesForm)
