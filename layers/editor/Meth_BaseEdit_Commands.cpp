@@ -107,6 +107,7 @@ constexpr int kTagPrevSEP3 = 128;
 constexpr int kTagTopDS = 141;
 constexpr int kTagBottomDS = 142;
 constexpr int kTagSVQuery = 143;
+constexpr int kTagSVZMain = 171;
 constexpr int kTagSVZSub = 172;
 
 // Page flags: read-only table, no deleting, no adding.
@@ -666,8 +667,10 @@ void TBAS_EDITOR::NavigateRecord(int Direction)
             PostOrDeleteEmptyLayerRecord();
         else if (d.Before == bbm_DeleteEmptyLast)
             DeleteEmptyLastLayerRecord();
-        note->SetActDS(d.Target);
-        LayerRecordNeeded(d.WithDefaults);
+        if (note) {
+            note->SetActDS(d.Target);
+            LayerRecordNeeded(d.WithDefaults);
+        }
         break;
     case brs_LayerText:
         if (auto* layerText = dynamic_cast<TSynLayerEdit*>(KlarNote))
@@ -720,6 +723,8 @@ void TBAS_EDITOR::InsertRecord()
     case brs_Grid: EditGrid->InsertRecord(); break;
     case brs_LayerVersion: NavigateLayerVersion(d.Arg); break;
     case brs_LayerRecord: {
+        if (!note)
+            break;
         PostOrDeleteEmptyLayerRecord();
         const QString table = ControlState().LayerTable;
         KolvexObject->LAYERS_RecordNeeded(table, note->ActDS() - 1, ActLayerID, true, true);
@@ -775,6 +780,8 @@ void TBAS_EDITOR::DuplicateRecord()
         break;
     }
     case brs_AskLayer: {
+        if (!note)
+            break;
         const qint32 choice = SelectOneOfTwoDialog(kCapDuplicateLayer, kMsgDuplicateAsLast, kMsgDuplicateAsNext);
         if (choice == 0)
             return;
@@ -929,8 +936,9 @@ void TBAS_EDITOR::CheckInput()
 
 void TBAS_EDITOR::GotoLayerRecord(int Record)
 {
+    using namespace MethBaseEditCommands_impl;
     if (ActLayerID != -1) {
-        if (QAbstractButton* main = ToolButton(171))
+        if (QAbstractButton* main = ToolButton(kTagSVZMain))
             main->setChecked(true);
         SwitchMainSubLayers(true);
     }
@@ -1048,7 +1056,8 @@ TBasKeyInput TBAS_EDITOR::KeyInput() const
     input.EditMode = InEditMode;
     input.EditorActive = EditorActive();
     input.HasNotebook = EditNote != nullptr;
-    input.NotebookHasFocus = EditNote && EditNote->isAncestorOf(QApplication::focusWidget());
+    QWidget* focus = QApplication::focusWidget();
+    input.NotebookHasFocus = EditNote && focus && (focus == EditNote || EditNote->isAncestorOf(focus));
     input.HasLayerTextEditor = KlarNote != nullptr;
     input.HasGrid = EditGrid != nullptr;
     input.HasClassPanel = EditClass != nullptr;
