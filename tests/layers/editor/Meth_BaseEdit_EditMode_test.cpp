@@ -8,6 +8,7 @@
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/util/FormatSettings.h"
 #include "core/util/KolvexInteraction.h"
 #include "layers/editor/LayersEditorStart.h"
@@ -23,6 +24,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
+#include "tests/projects/TK_DatabaseProject_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -95,6 +97,7 @@ protected:
             RegisterKolvexObjectClasses();
             RegisterTestClassDataClasses();
             RegisterInputMaskRegistrationClasses();
+            RegisterModelClass<TRecordingProject>(64010);
         });
         TKolvexUiTest::SetUp();
         CreateSystemStructures();
@@ -423,6 +426,39 @@ TEST_F(BaseEditModeTest, TheMainWindowsNodeChangeIsRefusedWhileTheInputIsFaulty)
     main->Methods().CloseKolvexMethod(CWT_BASEditor);
     ProcessEvents();
     Editor = nullptr;
+}
+
+TEST_F(BaseEditModeTest, DataChangedByTheMeasurementsDocumentsOrImportLockTheirIntervals)
+{
+    TKolvexMainWindowStub* main = MainWindow();
+    main->MethodHandler().RegisterMethod(CWT_MESEditor, {MethodClassOf<TMeasurementEditorDouble>(), CWS_NoModal, MPS_All});
+    TKOwned<TRecordingProject> project = TK_Kolvex::CreateRoot<TRecordingProject>();
+    int node = 0;
+    CreateEditor();
+    Editor->FDatabaseProject = project.get();
+    Editor->FCurrentKnoten = reinterpret_cast<TK_Kolvex*>(&node);
+    const auto marks = [&project] { return int(project->Hooks.count(u"marks at runtime"_s)); };
+
+    Editor->HandleObjDataChange(CWT_GrfMain);
+    EXPECT_EQ(marks(), 0) << "other senders change nothing";
+    Editor->HandleObjDataChange(CWT_ADCManager);
+    Editor->HandleObjDataChange(CWT_ImportMeasurementData);
+    Editor->HandleObjDataChange(CWT_MESEditor);
+    EXPECT_EQ(marks(), 3) << "the measurement editor is not open";
+
+    main->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, reinterpret_cast<TK_Kolvex*>(&node), ewpt_Ignore, QPoint());
+    TMeasurementEditorDouble::Editing = true;
+    Editor->HandleObjDataChange(CWT_MESEditor);
+    EXPECT_EQ(marks(), 3) << "the measurement editor still edits";
+    TMeasurementEditorDouble::Editing = false;
+    Editor->HandleObjDataChange(CWT_MESEditor);
+    EXPECT_EQ(marks(), 4);
+
+    Editor->FDatabaseProject = nullptr;
+    Editor->HandleObjDataChange(CWT_ADCManager);
+    EXPECT_EQ(marks(), 4) << "nothing without a project";
+    Editor->FCurrentKnoten = nullptr;
+    ProcessEvents();
 }
 
 TEST_F(BaseEditModeTest, ALastLayerAboveTheEndDepthIsQuestionedInTheLocalesForm)
