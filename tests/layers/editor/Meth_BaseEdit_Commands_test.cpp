@@ -6,6 +6,11 @@
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_ProjectParams.h"
+#include "documents/TADCObjectTypeDefs.h"
+#include "manager/nodes/TKOMDB_Objects.h"
 #include "core/util/KolvexInteraction.h"
 #include "layers/editor/TITNOTE.h"
 #include "projects/KolvexObjectStart.h"
@@ -20,11 +25,13 @@
 #include "tables/TK_TableStructures.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
+#include "tests/projects/TK_DatabaseProject_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMainWindowStub.h"
+#include "ui/forms/KolvexMethodWindows.h"
 #include "ui/forms/UiContext.h"
 
 #include <QtGui/QKeyEvent>
@@ -455,6 +462,33 @@ T* AddItem(TKClass_MaskPage* page, int left, int top, int width, int height)
     return item;
 }
 
+// The document manager as the editor starts it: what it was told to work on.
+class TDocumentManagerDouble : public TKolvexMethodForm, public IKolvexDocumentManager {
+public:
+    using TKolvexMethodForm::TKolvexMethodForm;
+    struct TParams {
+        QString ProjectID;
+        QString InvID;
+        TPJO_Database* Database = nullptr;
+        TK_Kolvex* DatabaseNode = nullptr;
+        QString LinkName;
+        qint32 LinkKind = -1;
+        bool ReadOnly = false;
+        bool FromEditor = false;
+    };
+    static inline QList<TParams> Calls;
+    void SetToEntryID(qint32) override {}
+    void SetPrimaryParams(const QString& ProjectID, const QString& InvID, TPJO_Database* Database,
+                          TK_Kolvex* DatabaseNode, const QString& LinkName, qint32 LinkKind, bool ReadOnly) override
+    {
+        Calls.append({ProjectID, InvID, Database, DatabaseNode, LinkName, LinkKind, ReadOnly, FFromEditor});
+    }
+    void SetCallFromBaseEdit(bool Value) override { FFromEditor = Value; }
+
+private:
+    bool FFromEditor = false;
+};
+
 class BaseEditCommandsTest : public TKolvexUiTest {
 protected:
     void SetUp() override
@@ -467,6 +501,7 @@ protected:
             RegisterKolvexObjectClasses();
             RegisterTestClassDataClasses();
             RegisterInputMaskRegistrationClasses();
+            RegisterModelClass<TRecordingProject>(64010);
         });
         TKolvexUiTest::SetUp();
         CreateSystemStructures();
@@ -797,6 +832,62 @@ TEST_F(BaseEditCommandsTest, TheSoilMappingGuideOpensOrReportsThatTheHelpIsMissi
     UiContext::Get().SetHelpService(previous);
     EXPECT_EQ(guide.Pages, QList<qint32>{0});
     EXPECT_EQ(driver.Records().size(), 1);
+}
+
+TEST_F(BaseEditCommandsTest, DocumentsOpenForTheObjectOrTheSample)
+{
+    TKolvexMainWindowStub* main = MainWindow();
+    main->MethodHandler().RegisterMethod(CWT_ADCManager, {MethodClassOf<TDocumentManagerDouble>(), CWS_NoModal, MPS_All});
+    TDocumentManagerDouble::Calls.clear();
+    TPJO_Database database(ADO_DataBase, u"TEST"_s);
+    TKOwned<TRecordingProject> project = TK_Kolvex::CreateRoot<TRecordingProject>();
+    project->ProjectParams()->SetPrjID(u"PRJ001"_s);
+    TKOwned<TKOMDB_Object> node = TK_Kolvex::CreateRoot<TKOMDB_Object>();
+    Editor->FDatabase = &database;
+    Editor->FDatabaseProject = project.get();
+    Editor->FCurrentKnoten = node.get();
+    Editor->GBActEditor = TITEditor;
+    Editor->KolvexObject->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Well 7"_s, true, false);
+
+    Click(145);
+    ASSERT_EQ(TDocumentManagerDouble::Calls.size(), 1);
+    TDocumentManagerDouble::TParams call = TDocumentManagerDouble::Calls[0];
+    EXPECT_TRUE(call.FromEditor);
+    EXPECT_EQ(call.ProjectID, u"PRJ001"_s);
+    EXPECT_EQ(call.InvID, Editor->KolvexObject->INVID_GetLocationINVID());
+    EXPECT_FALSE(call.InvID.isEmpty());
+    EXPECT_EQ(call.Database, &database);
+    EXPECT_EQ(call.LinkName, u"Well 7"_s);
+    EXPECT_EQ(call.LinkKind, qint32(AdcTet_Location));
+    EXPECT_FALSE(call.ReadOnly);
+    main->Methods().CloseKolvexMethod(CWT_ADCManager);
+    ProcessEvents();
+
+    // On the sample page the focused sample is linked; a read-only database makes the documents
+    // read-only; a sample without interval identifier opens nothing.
+    SystemInputMaskRegistration()->LastUsedSampleTable = u"SAMPLES"_s;
+    TKClass_Table* samples = Editor->KolvexObject->TABLES_TableNeeded(u"SAMPLES"_s);
+    ASSERT_NE(samples, nullptr);
+    AddInterval(*samples, u"PRJ001000701"_s, u"1.0"_s, u"2.0"_s, u"S1"_s, QString());
+    database.SetReadOnly(true);
+    Editor->GBActEditor = SEDEditor;
+    Click(145);
+    ASSERT_EQ(TDocumentManagerDouble::Calls.size(), 2);
+    call = TDocumentManagerDouble::Calls[1];
+    EXPECT_EQ(call.InvID, u"PRJ001000701"_s);
+    EXPECT_EQ(call.LinkName, u"S1"_s);
+    EXPECT_EQ(call.LinkKind, qint32(AdcTet_InvId));
+    EXPECT_TRUE(call.ReadOnly);
+    main->Methods().CloseKolvexMethod(CWT_ADCManager);
+    ProcessEvents();
+
+    samples->GetRecord(0)->SetValue(2, QString());
+    Click(145);
+    EXPECT_EQ(TDocumentManagerDouble::Calls.size(), 2);
+    EXPECT_EQ(main->Methods().FindMethodForm(CWT_ADCManager), nullptr);
+    Editor->FDatabase = nullptr;
+    Editor->FDatabaseProject = nullptr;
+    Editor->FCurrentKnoten = nullptr;
 }
 
 TEST_F(BaseEditCommandsTest, LayoutsAndNewObjectsGoThroughTheMainWindow)
