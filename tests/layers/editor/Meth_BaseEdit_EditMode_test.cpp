@@ -10,6 +10,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/util/FormatSettings.h"
+#include "db/project/TK_ProjectParams.h"
 #include "core/util/KolvexInteraction.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "layers/editor/TITNOTE.h"
@@ -459,6 +460,40 @@ TEST_F(BaseEditModeTest, DataChangedByTheMeasurementsDocumentsOrImportLockTheirI
     EXPECT_EQ(marks(), 4) << "nothing without a project";
     Editor->FCurrentKnoten = nullptr;
     ProcessEvents();
+}
+
+TEST_F(BaseEditModeTest, LeavingEditModeSavesAndKeepsItWhenTheSaveFails)
+{
+    TKOwned<TRecordingProject> project = TK_Kolvex::CreateRoot<TRecordingProject>();
+    project->ProjectParams()->SetPrjOptions(TKClass_ProjectParams::PrjOptReadOnly);
+    CreateEditor();
+    AddLayer("Sand");
+    TTitelNote* note = ShowNotebook(1);
+    Editor->FDatabaseProject = project.get();
+    Editor->ValidKOMClass = validgc_SingleObject;
+    Editor->StartEdit();
+    note->SetFieldValue(u"LTEXT"_s, u"Clay"_s);
+
+    // The project asks whether to save; the write-protected project then fails, the window
+    // stays in edit mode and the error passes on.
+    TModalDialogDriver driver;
+    driver.ExpectClick(u"&Yes"_s);
+    EXPECT_THROW(PressEdit(false), EKolvexError);
+    EXPECT_TRUE(Editor->InEditMode);
+    EXPECT_TRUE(EditButton()->isChecked());
+    EXPECT_TRUE(project->LastSaveLocFailed);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_TRUE(driver.Records()[0].Text.contains(u"changed"_s)) << driver.Records()[0].Text.toStdString();
+
+    // Cancelling clears the failed-save mark.
+    driver.ExpectClick(u"&Yes"_s);
+    Press(104);
+    ASSERT_EQ(driver.Records().size(), 2);
+    EXPECT_EQ(driver.Records()[1].Title, u"Cancel edits"_s);
+    EXPECT_EQ(driver.PendingActions(), 0);
+    EXPECT_FALSE(Editor->InEditMode);
+    EXPECT_FALSE(project->LastSaveLocFailed);
+    Editor->FDatabaseProject = nullptr;
 }
 
 TEST_F(BaseEditModeTest, ALastLayerAboveTheEndDepthIsQuestionedInTheLocalesForm)
