@@ -781,11 +781,6 @@ void TBAS_EDITOR::AssignStartParams(TKBaseObject* Params)
     }
 }
 
-void TBAS_EDITOR::ExecuteToolButtonClick(QObject* Sender)
-{
-    DoToolButtonClick(Sender);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Keys and messages
 
@@ -801,8 +796,6 @@ bool TBAS_EDITOR::PreviewKeyDown(QKeyEvent* event)
     event->setAccepted(wasAccepted);
     return false;
 }
-
-void TBAS_EDITOR::KeyDown(QKeyEvent*) {}
 
 void TBAS_EDITOR::HandleKolvexMessage(quint16 ident, qintptr first, qintptr second)
 {

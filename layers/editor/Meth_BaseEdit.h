@@ -12,6 +12,7 @@
 
 #include <QtCore/QPoint>
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -47,6 +48,7 @@ class TKolvexToolBarButton;
 class TPJO_Database;
 class TRealEdit;
 class TStringList;
+enum TSV_CheckSyntaxDest : quint8;
 
 // The toolbars of the object data editor.
 enum TBasToolbar : quint8 { btb_Main, btb_Well, btb_Layer, btb_Pumping, btb_Grid, btb_Edit };
@@ -111,6 +113,122 @@ extern const QString kBasEditOptionsSection;   // "EditOptions"
 extern const QString kBasToolbarsKey;          // "Toolbars"
 // The start of the grid's view-settings names; the table's descriptor follows.
 extern const QString kBasGridViewSettingsPrefix;
+
+// ---- Commands.
+// What a tool or panel button runs; the argument of the dispatch entry goes with it.
+enum TBasCommand : quint8 {
+    bcmd_None,
+    bcmd_ShowLayouts, bcmd_Edit, bcmd_Save, bcmd_Undo, bcmd_Clip, bcmd_SelectTable, bcmd_SelectInputMask,
+    bcmd_FullTextEditor, bcmd_GeneralDataDefaults, bcmd_Navigate, bcmd_Insert, bcmd_Duplicate, bcmd_Delete,
+    bcmd_CheckInput, bcmd_LayerPreview, bcmd_SEP3Tree, bcmd_NewObject, bcmd_ShortCuts, bcmd_Documents,
+    bcmd_Help, bcmd_Page, bcmd_WellTable, bcmd_GetWellConstruction, bcmd_EditDULP, bcmd_LayerVersionPage,
+    bcmd_MainSubLayers, bcmd_PumpingPage, bcmd_CopyFieldLayers, bcmd_SelectStyleSheet,
+    // The data-sequence panel.
+    bcmd_NewDataSequence, bcmd_RenameDataSequence, bcmd_DeleteDataSequence, bcmd_ImportSounding,
+    bcmd_EditSoundingHeadData, bcmd_CalculateDataSequence, bcmd_ExportDataSequencesCSV,
+};
+
+// One entry of a dispatch table: the tag, the command and its argument.
+struct TBasToolCommand {
+    int Tag;
+    TBasCommand Command;
+    int Arg;
+};
+// Toolbar buttons by tag, and the buttons of the data-sequence panel.
+std::span<const TBasToolCommand> BasToolCommands();
+std::span<const TBasToolCommand> BasPanelCommands();
+// The entry of the tag in the table of toolbar buttons or of panel buttons; null for others.
+const TBasToolCommand* FindBasToolCommand(int Tag, bool PanelButton);
+
+// Record commands of the tools 120 to 124, 141 and 142: what the editor does, decided from its
+// state without touching a widget.
+enum TBasRecordStep : quint8 {
+    brs_Nothing,          // nothing at all, not even the status refresh
+    brs_Beep,             // a beep and nothing else
+    brs_StatusOnly,       // the status refresh only
+    brs_Grid,             // the grid does it
+    brs_LayerVersion,     // NavigateLayerVersion with Arg
+    brs_LayerRecord,      // the notebook's layer record Target
+    brs_LayerText,        // the layer-text editor (caret by Arg lines, or insert or delete a line)
+    brs_WellRecord,       // NavigateWellRecord
+    brs_PumpingVersion,   // NavigatePumpingVersion with Arg
+    brs_AskVersion,       // the question about the layer version (duplicate or delete)
+    brs_Sep3Refused,      // the information that the SEP3 version cannot be duplicated or deleted
+    brs_AskLayer,         // the question about the layer (delete) or its duplicate's position
+    brs_AskPumping,       // the question about the pumping test (delete)
+};
+// What runs before the notebook changes its record.
+enum TBasBeforeMove : quint8 { bbm_None, bbm_PostOrDeleteEmpty, bbm_DeleteEmptyLast };
+
+struct TBasRecordInput {
+    TBasControlState State;
+    bool MaskEmpty = false;          // the notebook's mask is empty
+    bool Sep3TitleTable = false;     // the version title table is "S3SCHTIT"
+    bool FirstSep3Version = false;   // the current version is the first SEP3 version
+};
+struct TBasRecordDecision {
+    TBasRecordStep Step = brs_Nothing;
+    bool NeedsInputValid = false;    // the step runs only when the input is valid
+    TBasBeforeMove Before = bbm_None;
+    int Target = 0;                  // the notebook's record (brs_LayerRecord)
+    int Arg = 0;
+    bool WithDefaults = false;       // the layer record is made with defaults
+    bool RefreshStatus = false;      // SetControlStatus afterwards
+};
+// Direction 0 first, 1 last, 2 previous, 3 next.
+TBasRecordDecision BasNavigateDecision(const TBasRecordInput& Input, int Direction);
+TBasRecordDecision BasInsertDecision(const TBasRecordInput& Input);
+TBasRecordDecision BasDuplicateDecision(const TBasRecordInput& Input);
+TBasRecordDecision BasDeleteDecision(const TBasRecordInput& Input);
+
+// The keyboard short cuts of the window.
+enum TBasKeyCommand : quint8 {
+    bkc_None, bkc_CheckInput, bkc_Insert, bkc_Delete, bkc_Duplicate, bkc_Navigate, bkc_TourTab, bkc_LayerPreview,
+};
+struct TBasKeyInput {
+    GBEditorType Page = NoEditor;
+    bool EditMode = false;
+    bool EditorActive = false;
+    bool HasNotebook = false;
+    bool NotebookHasFocus = false;
+    bool HasLayerTextEditor = false;
+    bool HasGrid = false;
+    bool HasClassPanel = false;
+    int WellTableType = 0;
+    std::function<bool(int Tag)> ToolEnabled;
+    std::function<bool(int Tag)> ToolVisible;
+};
+struct TBasKeyAction {
+    TBasKeyCommand Command = bkc_None;
+    int Arg = 0;
+    bool Consumed = false;
+    bool ToNotebook = false;     // the notebook's key handler gets the key
+    bool ToLayerText = false;    // the layer-text editor handles the key (consumed unless Tab)
+};
+TBasKeyAction BasKeyDecision(const TBasKeyInput& Input, int Key, Qt::KeyboardModifiers Shift);
+
+// The short-cut list: key text, ":", one to three tabs, description, CR LF per line.
+struct TBasShortCutInput {
+    bool HasNotebook = false;
+    bool HasGrid = false;
+    quint16 LongHelpKey = 112;
+    // The hint of the tool when it is visible; empty when it is hidden.
+    std::function<QString(int Tag)> VisibleHint;
+};
+QString BasShortCutLine(const QString& Key, const QString& Description);
+QString BasShortCutText(const TBasShortCutInput& Input);
+
+// The help of a page: a help topic, or a page of the soil-mapping guide.
+struct TBasHelpTarget {
+    bool GuidePage = false;
+    qint32 Id = 0;
+};
+TBasHelpTarget BasHelpTarget(const QString& ObjectTypeCode, GBEditorType Page);
+
+// ---- Edit mode.
+// The end depth of the object as the question about the last layer shows it: fixed point with
+// two decimals and the locale's separator.
+QString BasEndDepthText(double EndDepth);
 
 // The object data editor: the method window in which the user views and edits one object of
 // a project. The editor's content is a child main window whose four dock areas take the
@@ -325,14 +443,6 @@ public:
     void GGrid_OnAfterInsertRecord(TKolvexCxTableView* View, TKClass_Record* Record);
     void GGrid_OnAfterDeleteRecord();
 
-    // ---- Pending: operations of edit mode (defined in Meth_BaseEdit_EditPending.cpp until their
-    // file lands).
-    void SetEditModeAndApply(bool Value);
-    // The main window's edit commands: entering needs a writable object, leaving saves first.
-    void SetEditMode(bool AllowEdit) override;
-    bool CanSaveObject();
-    bool ObjectIsReadOnly() const;
-
     // ---- Control states: the editor's state record and the tools set from its answers.
     TBasControlState ControlState() const;
     // The descriptor of the active page's table; empty for none.
@@ -360,6 +470,69 @@ public:
 
     // ---- IKolvexMessageReceiver: the frames of the class edit panel report here.
     void HandleKolvexMessage(quint16 ident, qintptr first, qintptr second) override;
+
+    // ---- Commands.
+    void DoToolButtonClick(QObject* Sender) override;
+    void RunBasCommand(TBasCommand Command, int Arg);
+    TBasRecordInput RecordInput() const;
+    void NavigateRecord(int Direction);
+    void NavigateWellRecord(int Direction);
+    void InsertRecord();
+    void DuplicateRecord();
+    void DeleteRecord();
+    void DoClipCmd(int Command);
+    void CheckInput();
+    void GotoLayerRecord(int Record);
+    void ShowLayouts();
+    void NewObject();
+    void ShowDocuments();
+    void InitDocumentManager(TKolvexMethodForm* Form);
+    void ShowShortCuts();
+    void CallHelp() override;
+    int CurrentRecordNumber() const;
+    TBasKeyInput KeyInput() const;
+    // The document link of ShowDocuments, kept for the start callback.
+    QString ADC_INVID;
+    QString ADC_LinkObjName;
+    qint32 ADC_LinkObjType = 0;
+    bool ADC_READONLY = false;
+
+    // ---- Edit mode.
+    void SetEditMode(bool AllowEdit) override;
+    void StartEdit();
+    void Action_EditEnd(bool ButtonUpEvent) override;
+    void UndoEdit();
+    void FinishEditEnd();
+    bool SaveBaseEditChanges() override;
+    bool SaveIfEditing(bool CheckAutoSave);
+    bool CanSaveObject();
+    void SetEditModeFlag(bool Value);
+    void SetEditModeAndApply(bool Value);
+    void UpdateObjFromMethod() override;
+    void SaveObjChanges() override;
+    bool HasInputErrors(TSV_CheckSyntaxDest CheckDest);
+    void ShowInputErrors();
+    bool InputValid();
+    bool LeaveDefaultsAndCheck();
+    bool WarnLastLayerDepth(bool Ask);
+    bool CanLeaveObject(TSV_CheckSyntaxDest CheckDest, bool Show);
+    bool CanChangeNode(bool ShowMessage) override;
+    bool CanDestroyMethod() override;
+    bool IsInEditMode() override;
+    void HandleObjDataChange(TMethodIdent SenderType) override;
+    bool ObjectJustCreated() const;
+    bool ObjectIsReadOnly(const TKClass_KolvexObject* Object) const;
+
+    // ---- Pending: commands of the layer, well, pumping-test and data-sequence tables in their
+    // least form (Meth_BaseEdit_Pending.cpp) until the pages' own commands replace them.
+    void PostOrDeleteEmptyLayerRecord();
+    void DeleteEmptyLastLayerRecord();
+    void NavigateLayerVersion(int Navigation);
+    void SwitchMainSubLayers(bool ToMainLayers);
+    void NavigatePumpingVersion(int Navigation);
+    void GotoWellVersion(int Navigation);
+    void SetTourTab(int Tab);
+    void PostDataSequence(bool Reload);
 
     // The published click handler of every tool and panel button.
     void ExecuteToolButtonClick(QObject* Sender);

@@ -334,7 +334,7 @@ void TBAS_EDITOR::LoadNodeObject()
     KolvexObject->RUNTIME_SpecialInitsBeforeEdit();
     KolvexObject->Edit_PrepareFESK_DictionaryBPKART();
     // 4.
-    if (ObjectIsReadOnly()) {
+    if (ObjectIsReadOnly(KolvexObject)) {
         InEditMode = false;
         SetEditModeAndApply(false);
     }

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class TK_Kolvex;
+class TPJO_Database;
+
 // The method windows that the main window's commands address, beside the object data editor
 // (KolvexObjectDataEditor.h) and the graphics window (KolvexMainWindowServices.h). Each is
 // implemented by the method form of its subsystem and found as the running window of its
@@ -42,6 +45,16 @@ class IKolvexDocumentManager {
 public:
     // The document entry the manager shows first.
     virtual void SetToEntryID(qint32 EntryID) = 0;
+    // What the manager works on when the object data editor starts it: the project, the
+    // interval identifier, the database and its node, the link name and kind (the document
+    // archive's tree entry type) and whether the documents are read-only.
+    virtual void SetPrimaryParams(const QString& ProjectID, const QString& InvID, TPJO_Database* Database,
+                                  TK_Kolvex* DatabaseNode, const QString& LinkName, qint32 LinkKind,
+                                  bool ReadOnly)
+    {
+    }
+    // The manager was started from the object data editor.
+    virtual void SetCallFromBaseEdit(bool Value) {}
 
 protected:
     ~IKolvexDocumentManager() = default;

@@ -1,6 +1,7 @@
 #include "ui/forms/KolvexServices.h"
 
 #include "ui/forms/KolvexMessageChannel.h"
+#include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/UiContext.h"
 
 #include <QtWidgets/QWidget>
@@ -47,6 +48,17 @@ void ShowHelpTopic(qint32 topic)
         return;
     if (IKolvexHelpService* help = UiContext::Get().HelpService())
         help->ShowHelpTopic(topic);
+}
+
+void ShowSoilMappingGuidePage(qint32 page)
+{
+    // "The help is not yet (fully) installed.", captioned "Help".
+    constexpr quint16 kMsgHelpNotInstalled = 3003;
+    constexpr quint16 kCapHelp = 3005;
+    IKolvexHelpService* help = UiContext::Exists() ? UiContext::Get().HelpService() : nullptr;
+    if (help && help->ShowSoilMappingGuidePage(page))
+        return;
+    MsgBoxResOK(kMsgHelpNotInstalled, kCapHelp, mtInformation);
 }
 
 void ToggleHelpWindow()

@@ -73,6 +73,8 @@ public:
     virtual void ShowHelpTopic(qint32 topic) = 0;
     // Hides the help window when it is visible, else opens it on the root topic.
     virtual void ToggleHelpWindow() = 0;
+    // Opens the page of the soil-mapping guide; false when the guide is not installed.
+    virtual bool ShowSoilMappingGuidePage(qint32 page) { return false; }
 };
 
 constexpr qint32 KolvexRootHelpTopic = 56;
@@ -143,6 +145,9 @@ void PostMainWindowCommand(int command, qintptr argument);
 // Sends it: the main window handles the command before this returns.
 void SendMainWindowCommand(int command, qintptr argument);
 void ShowHelpTopic(qint32 topic);
+// Opens the page of the soil-mapping guide (0 profiles, 1 horizons); until the help system
+// provides the guide, tells the user that the help is not installed.
+void ShowSoilMappingGuidePage(qint32 page);
 void ToggleHelpWindow();
 // The key that, with Ctrl, opens the long help of a data field (virtual-key code, F1 = 112).
 quint16 LongHelpShortCut();
