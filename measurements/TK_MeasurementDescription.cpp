@@ -1,5 +1,6 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_DataSeqImportFilter.h"
+#include "measurements/TK_DataseqCalculation.h"
 #include "measurements/TK_MesdataInvidList.h"
 
 #include "config/KolvexConfigServices.h"
@@ -404,6 +405,8 @@ const QList<TK_KolvexClass>& MeasurementsModelClasses()
         TK_KolvexClass::Of<TKClass_DataSeqImportSerie>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportSeries>(),
         TK_KolvexClass::Of<TKClass_MesdataInvidList>(),
+        TK_KolvexClass::Of<TKClass_DataseqCalculation>(),
+        TK_KolvexClass::Of<TKClass_DataseqCalculations>(),
     };
     return classes;
 }
@@ -423,6 +426,7 @@ void RegisterMeasurementsModelClasses()
     RegisterModelClass<TKClass_DataSeqImportSerie>(DataSeqImportSerieClassID);
     RegisterModelClass<TKClass_DataSeqImportSeries>(DataSeqImportSeriesClassID);
     RegisterModelClass<TKClass_MesdataInvidList>(MesdataInvidListClassID);
+    RegisterDataseqCalculationClasses();
 }
 
 void InstallMeasurementsModelServices()

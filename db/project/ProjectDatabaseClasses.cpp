@@ -13,6 +13,8 @@
 #include "db/project/TK_PathItemOptionsDatabase.h"
 #include "db/project/TK_SystemConfiguration.h"
 #include "db/project/TK_ProjectParams.h"
+#include "measurements/TK_DataseqCalculation.h"
+#include "config/KolvexDataseqCalculations.h"
 
 const QList<TK_KolvexClass>& ProjectDatabaseModelClasses()
 {
@@ -61,6 +63,10 @@ void RegisterProjectDatabaseStartupSteps(TKStartupSteps& Steps)
                    &FreeObjectPathRights);
     Steps.Register(kstp_Services, QStringLiteral("GIS point values"), &InstallBuiltinGISPointValues,
                    &RemoveBuiltinGISPointValues);
+    // The configuration's data-sequence calculations are the measurement model's.
+    Steps.Register(kstp_Services, QStringLiteral("data-sequence calculations"),
+                   [] { SetKolvexDataseqCalculationsFactory(&CreateDataseqCalculationsConfig); },
+                   [] { SetKolvexDataseqCalculationsFactory({}); });
     Steps.SetRootObjectSlot(kros_ApplicationObject, {[] {
         applicationRoot() = TK_Kolvex::CreateRoot<TKClass_KolvexApplication>();
         SetKolvexApplicationRoot(applicationRoot().get());
