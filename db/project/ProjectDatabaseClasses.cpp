@@ -1,5 +1,6 @@
 #include "db/project/ProjectDatabaseClasses.h"
 
+#include "config/KolvexDataseqCalculations.h"
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexApplication.h"
@@ -14,7 +15,6 @@
 #include "db/project/TK_SystemConfiguration.h"
 #include "db/project/TK_ProjectParams.h"
 #include "measurements/TK_DataseqCalculation.h"
-#include "config/KolvexDataseqCalculations.h"
 
 const QList<TK_KolvexClass>& ProjectDatabaseModelClasses()
 {
