@@ -57,7 +57,8 @@ QString TKClass_DataseqCalculation::DisplayText() const
     const QString value = Calculation();
     if (GetCalculationType())
         return value;
-    const QString name = QFileInfo(value).completeBaseName();
+    // Names written with either delimiter show their base name.
+    const QString name = QFileInfo(QString(value).replace(u'\\', u'/')).completeBaseName();
     return name.isEmpty() ? value : name;
 }
 

@@ -55,6 +55,8 @@ TEST_F(DataseqCalculationTest, KindAndShownText)
     const Row rows[] = {
         {u"/data/layouts/Cone resistance.kla"_s, tdsct_layout, false, u"Cone resistance"_s},
         {u"/data/layouts/friction.ratio.kla"_s, tdsct_layout, false, u"friction.ratio"_s},
+        {u"layouts\\Sleeve.kla"_s, tdsct_layout, false, u"Sleeve"_s},
+        {u"/data/layouts/"_s, tdsct_layout, false, u"/data/layouts/"_s},
         {u"$QC2[1]$ = $>DS:QC$ * 2"_s, tdsct_formula, true, u"$QC2[1]$ = $>DS:QC$ * 2"_s},
     };
     for (const Row& row : rows) {
