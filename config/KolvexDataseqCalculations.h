@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class TKClass_DataseqCalculation;
 class TStringList;
 
 // What the configuration needs of the measurement data model: the configured data-sequence
@@ -19,6 +20,14 @@ public:
     virtual void LoadConfig(const TStringList& List) = 0;
     // The values given to LoadConfig, as given.
     virtual QStringList ConfigLines() const = 0;
+    // The calculations built by the measurement model, in file order; the built-in set that
+    // keeps only the values has none.
+    virtual qsizetype CalculationCount() const { return 0; }
+    virtual TKClass_DataseqCalculation* CalculationAt(qsizetype Index) const
+    {
+        Q_UNUSED(Index);
+        return nullptr;
+    }
 };
 
 using TKolvexDataseqCalculationsFactory = std::function<std::unique_ptr<IKolvexDataseqCalculations>()>;

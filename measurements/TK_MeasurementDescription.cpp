@@ -1,5 +1,6 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_DataSeqImportFilter.h"
+#include "measurements/TK_DataseqCalculation.h"
 #include "measurements/TK_MesdataInvidList.h"
 
 #include "config/KolvexConfigServices.h"
@@ -406,6 +407,8 @@ const QList<TK_KolvexClass>& MeasurementsModelClasses()
         TK_KolvexClass::Of<TKClass_DataSeqImportFilters>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportFiltersDefs>(),
         TK_KolvexClass::Of<TKClass_MesdataInvidList>(),
+        TK_KolvexClass::Of<TKClass_DataseqCalculation>(),
+        TK_KolvexClass::Of<TKClass_DataseqCalculations>(),
     };
     return classes;
 }
@@ -427,6 +430,7 @@ void RegisterMeasurementsModelClasses()
     RegisterModelClass<TKClass_DataSeqImportFilters>(DataSeqImportFiltersClassID);
     RegisterModelClass<TKClass_DataSeqImportFiltersDefs>(DataSeqImportFiltersDefsClassID);
     RegisterModelClass<TKClass_MesdataInvidList>(MesdataInvidListClassID);
+    RegisterDataseqCalculationClasses();
 }
 
 void InstallMeasurementsModelServices()

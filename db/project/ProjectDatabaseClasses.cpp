@@ -1,5 +1,6 @@
 #include "db/project/ProjectDatabaseClasses.h"
 
+#include "config/KolvexDataseqCalculations.h"
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexApplication.h"
@@ -14,6 +15,7 @@
 #include "db/project/TK_SystemConfiguration.h"
 #include "db/project/TK_ProjectParams.h"
 #include "measurements/TK_DataSeqImportFilter.h"
+#include "measurements/TK_DataseqCalculation.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QDir>
@@ -71,6 +73,10 @@ void RegisterProjectDatabaseStartupSteps(TKStartupSteps& Steps)
                                      QDir(Folder).filePath(DataSeqImportFiltersFileName.toString())));
                              },
                              &FreeDataSeqImportFiltersDefs, &DefaultDataSeqImportFiltersDefs});
+    // The configuration's data-sequence calculations are the measurement model's.
+    Steps.Register(kstp_Services, QStringLiteral("data-sequence calculations"),
+                   [] { SetKolvexDataseqCalculationsFactory(&CreateDataseqCalculationsConfig); },
+                   [] { SetKolvexDataseqCalculationsFactory({}); });
     Steps.SetRootObjectSlot(kros_ApplicationObject, {[] {
         applicationRoot() = TK_Kolvex::CreateRoot<TKClass_KolvexApplication>();
         SetKolvexApplicationRoot(applicationRoot().get());

@@ -1,5 +1,6 @@
 #include "layers/editor/Kl_GraphicBox.h"
 
+#include "core/messages/EKolvexError.h"
 #include "core/util/TextConversions.h"
 
 #include <QtGui/QMouseEvent>
@@ -12,6 +13,8 @@
 
 namespace Kl_GraphicBox_impl {
 namespace {
+
+constexpr quint16 kMsgGraphicsNotAvailable = 10417;
 
 TKolvexLayerPreviewFactory& factory()
 {
@@ -47,6 +50,26 @@ private:
 TKolvexLayerPreviewFactory InstallKolvexLayerPreviewFactory(TKolvexLayerPreviewFactory factory)
 {
     return std::exchange(Kl_GraphicBox_impl::factory(), std::move(factory));
+}
+
+std::unique_ptr<IKolvexLayerPreviewDocument> CreateKolvexLayerPreviewDocument()
+{
+    const TKolvexLayerPreviewFactory& make = Kl_GraphicBox_impl::factory();
+    return make ? make() : nullptr;
+}
+
+void IKolvexLayerPreviewDocument::LoadFromFileExt(const QString& FileName)
+{
+    LoadedFileName = FileName;
+    throw EKolvexError::CreateResFmt(Kl_GraphicBox_impl::kMsgGraphicsNotAvailable, {FileName});
+}
+
+void IKolvexLayerPreviewDocument::DataSeq_CalculateSeries(TKClass_DatabaseProject* Project,
+                                                          TKClass_KolvexObject* Object)
+{
+    Q_UNUSED(Project);
+    Q_UNUSED(Object);
+    throw EKolvexError::CreateResFmt(Kl_GraphicBox_impl::kMsgGraphicsNotAvailable, {LoadedFileName});
 }
 
 int GraphicBoxHintBand(int y)

@@ -1,15 +1,22 @@
 #include "layers/editor/Meth_ClassAndCalc.h"
 
+#include "config/KolvexDataseqCalculations.h"
+#include "config/TK_KolvexConfig.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/DateTimeText.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/util/FormatSettings.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
+#include "layers/editor/BaseEdit_DataseqCalc.h"
+#include "measurements/TK_DataseqCalculation.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
@@ -472,8 +479,8 @@ void TMethClassAndCalc::AfterConstruction()
     TKolvexMethodForm::AfterConstruction();
     if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
         setWindowIcon(QIcon(images->Pixmap(kMethodImage)));
-    // The configured calculations come with the data-sequence model, which lists none yet.
-    TemplateLV->clear();
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    FillTemplates(config ? config->DataseqCalculations.get() : nullptr);
     TheProjekt = nullptr;
     TheDatabase = nullptr;
     PrjDef = nullptr;
@@ -1011,8 +1018,8 @@ void TMethClassAndCalc::ButtonExecuteClick()
         MsgBoxResOK(kMsgMethodExecuted, 2796, mtInformation);
         break;
     case ccc_DataSequenceCalculation:
-        // No configured calculation is listed until the data-sequence model provides them, so
-        // Execute stays disabled for this function.
+        if (const TKClass_DataseqCalculation* calculation = SelectedCalculation())
+            RunDataSequenceCalculation(*query, *calculation);
         break;
     case ccc_ExportGroundDescriptions:
         query->CALCULATION_ExportGroundDescriptions(*TheDatabase, kGroundExportTable);
@@ -1183,4 +1190,59 @@ void TMethClassAndCalc::RunMultiClassificationExport(IKolvexObjectQuery& Query)
         return;
     Query.DoKLQExportMultiClassification(*TheDatabase, *layerQuery, operationID, cmb_Schichtenverzeichnis->currentText(),
                                          BtnEdit_SelFile->text(), cbx_KLQGMSFormat->isChecked());
+}
+
+void TMethClassAndCalc::FillTemplates(const IKolvexDataseqCalculations* Calculations)
+{
+    TemplateLV->clear();
+    const qsizetype count = Calculations ? Calculations->CalculationCount() : 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        TKClass_DataseqCalculation* calculation = Calculations->CalculationAt(i);
+        if (!calculation)
+            continue;
+        auto* item = new QTreeWidgetItem(TemplateLV);
+        item->setText(0, calculation->DisplayText());
+        item->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(calculation)));
+    }
+    TemplateLV->sortItems(0, Qt::AscendingOrder);
+    UpdateExecuteButton();
+}
+
+TKClass_DataseqCalculation* TMethClassAndCalc::SelectedCalculation() const
+{
+    const QList<QTreeWidgetItem*> selected = TemplateLV->selectedItems();
+    if (selected.isEmpty())
+        return nullptr;
+    return reinterpret_cast<TKClass_DataseqCalculation*>(selected.first()->data(0, Qt::UserRole).value<quintptr>());
+}
+
+void TMethClassAndCalc::RunDataSequenceCalculation(IKolvexObjectQuery& Query,
+                                                   const TKClass_DataseqCalculation& Calculation)
+{
+    using namespace Meth_ClassAndCalc_impl;
+    const qint32 count = Query.ObjectCount();
+    {
+        // The progress window closes with the scope, also when a calculation fails.
+        TKActionScope progress(GaugeCapt, count, kdaOpt_AllowCancel);
+        for (qint32 i = 0; i < count; ++i) {
+            const TKClass_KQResultObject* hit = Query.ObjectAt(i);
+            if (!hit)
+                continue;
+            KolvexInteraction().SetActionTxtInc(hit->VisName());
+            if (KolvexInteraction().ActionCancelled())
+                break;
+            TKOwned<TK_Kolvex> loaded = Query.QLoadKolvexObject(*hit, false);
+            auto* object = ObjectAs<TKClass_KolvexObject>(loaded.get());
+            if (!object)
+                continue;
+            TKClass_DatabaseProject* project = object->ParentProject;
+            if (!project)
+                project = ObjectAs<TKClass_DatabaseProject>(Query.ProjektNeeded(*hit));
+            DataSeq_RunCalculation(Calculation, project, *object);
+            object->DATASEQ_UpdatedTempTables();
+            if (object->TABLES_CalculateUpdated() && project)
+                project->OBJECT_SaveUpdates(*object, false);
+        }
+    }
+    MsgBoxResOK(kMsgMethodExecuted, GaugeCapt, mtInformation);
 }

@@ -18,8 +18,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+class IKolvexDataseqCalculations;
 class QTreeWidget;
 class TKClass_DatabaseProject;
+class TKClass_DataseqCalculation;
 class TKClass_ObjectTypeDefinitions;
 class TKOM_Elementar;
 class TPJO_Database;
@@ -206,6 +208,12 @@ public:
     void ButtonExecuteClick();
     void UpdateExecuteButton();
 
+    // Lists the calculations in TemplateLV, sorted by their text; none for no set. The set
+    // stays the caller's and must outlive the listing.
+    void FillTemplates(const IKolvexDataseqCalculations* Calculations);
+    // The calculation of the selected template; none without a selection.
+    TKClass_DataseqCalculation* SelectedCalculation() const;
+
     // The dictionary descriptor of the chosen single-condition field (setting SKLQLocType,
     // SKLQField and SKLQFieldL); empty for none.
     QString SingleConditionDictionary();
@@ -236,4 +244,5 @@ private:
     void RunLayerQuery(IKolvexObjectQuery& Query, TK_Kolvex& LayerQuery, bool ErrorGroup, bool CreateObjectQuery,
                        qint32 OperationID, TSVQ_LayerQueryOperation OperationKind, qint32 Option);
     void RunMultiClassificationExport(IKolvexObjectQuery& Query);
+    void RunDataSequenceCalculation(IKolvexObjectQuery& Query, const TKClass_DataseqCalculation& Calculation);
 };

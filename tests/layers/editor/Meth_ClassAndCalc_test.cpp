@@ -3,19 +3,27 @@
 // object query and the layer-query registry, the protocols, and the groups and queries it adds.
 #include "layers/editor/Meth_ClassAndCalc.h"
 
+#include "config/KolvexDataseqCalculations.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_Services.h"
 #include "db/project/TK_KQQuery.h"
+#include "db/project/TK_KQResult.h"
+#include "layers/editor/BaseEdit_DataseqCalc.h"
+#include "layers/editor/Kl_GraphicBox.h"
+#include "measurements/TK_DataseqCalculation.h"
 #include "db/project/TK_ProjectParams.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
@@ -122,6 +130,18 @@ public:
     {
         Calls().append(u"init klq=%1 only=%2"_s.arg(KLQ_ID).arg(OnlyWithResultID));
     }
+    // The hits load as bare objects outside a project; their project is the one given here.
+    static inline TK_Kolvex* HitProject = nullptr;
+    void AddHit(qint32 LocID, const QString& Name)
+    {
+        GetQueryResult()->GetObjects()->AddLocationObject(u"PRJ001"_s, LocID, Name);
+    }
+    TKOwned<TK_Kolvex> QLoadKolvexObject(const TKClass_KQResultObject& Hit, bool WithoutDataSequences) const override
+    {
+        Calls().append(u"load %1 sequences=%2"_s.arg(Hit.VisName()).arg(!WithoutDataSequences));
+        return TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    }
+    TK_Kolvex* ProjektNeeded(const TKClass_KQResultObject&) const override { return HitProject; }
 
 protected:
     TRecordingQuery() = default;
@@ -1115,6 +1135,217 @@ TEST_P(ClassAndCalcTest, WithoutTheLayerQueryEngineNothingIsChanged)
     EXPECT_EQ(Db().DatabaseDEF().Count(), definitions);
     InstallKolvexSystemQueries(&FQueries);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Data-sequence calculation
+
+// A graphic document that records the layout it loads and the series it calculates; with
+// DefaultLoad or DefaultSeries the interface's own bodies run instead.
+class TRecordingDocument final : public IKolvexLayerPreviewDocument {
+public:
+    static inline bool DefaultLoad = false;
+    static inline bool DefaultSeries = false;
+    static inline const void* ExpectedProject = nullptr;
+
+    void InitDrawOptions() override {}
+    void AdHocLayerEdit_Init(TKClass_KolvexObject*, const QString&) override {}
+    void AdHocLayerEdit_Change(TKClass_KolvexObject*, const QString&, const QString&, qint32, qint32, TKClass_Record*,
+                               TStringList&, TStringList&) override
+    {
+    }
+    QSizeF PageSize() const override { return {}; }
+    void StretchDraw(QPainter&, const QRectF&) override {}
+    void LoadFromFileExt(const QString& FileName) override
+    {
+        Calls().append(u"layout " + FileName);
+        if (DefaultLoad)
+            IKolvexLayerPreviewDocument::LoadFromFileExt(FileName);
+        LoadedFileName = FileName;
+    }
+    void DataSeq_CalculateSeries(TKClass_DatabaseProject* Project, TKClass_KolvexObject* Object) override
+    {
+        if (DefaultSeries)
+            IKolvexLayerPreviewDocument::DataSeq_CalculateSeries(Project, Object);
+        Calls().append(u"series project=%1 object=%2"_s.arg(Project && Project == ExpectedProject)
+                           .arg(Object != nullptr));
+    }
+};
+
+class DataSequenceCalculationTest : public ClassAndCalcTest {
+protected:
+    void SetUp() override
+    {
+        ClassAndCalcTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        TRecordingDocument::DefaultLoad = false;
+        TRecordingDocument::DefaultSeries = false;
+        TRecordingDocument::ExpectedProject = &Project();
+        TRecordingQuery::HitProject = &Project();
+        FPreviousFactory = InstallKolvexLayerPreviewFactory([] {
+            Calls().append(u"document"_s);
+            return std::make_unique<TRecordingDocument>();
+        });
+        Templates = CreateDataseqCalculationsConfig();
+        TStringList values;
+        for (const QString& value : {u"/lay/Friction.kla"_s, u"/lay/Cone.kla"_s, u"/lay/Bearing.kla"_s})
+            values.Add(value);
+        Templates->LoadConfig(values);
+        NodeQuery()->AddHit(1, u"B1"_s);
+        NodeQuery()->AddHit(2, u"B2"_s);
+        FGuard = std::make_unique<TKInteractionGuard>(Interaction);
+    }
+    void TearDown() override
+    {
+        FGuard.reset();
+        TRecordingQuery::HitProject = nullptr;
+        InstallKolvexLayerPreviewFactory(FPreviousFactory);
+        ClassAndCalcTest::TearDown();
+        Templates.reset();
+    }
+    // The command on code 11 with the fixture's templates, the named one selected.
+    void StartOn(const QString& Template)
+    {
+        ASSERT_NE(Start(QueryNode), nullptr);
+        Form->FillTemplates(Templates.get());
+        Choose(11);
+        const QList<QTreeWidgetItem*> items = Form->TemplateLV->findItems(Template, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << Template.toStdString();
+        items.first()->setSelected(true);
+    }
+    static QStringList RunCalls()
+    {
+        QStringList calls;
+        for (const QString& call : BatchCalls())
+            if (!call.startsWith(u"operations"_s))
+                calls.append(call);
+        return calls;
+    }
+
+    std::unique_ptr<IKolvexDataseqCalculations> Templates;
+    TKRecordingInteraction Interaction;
+
+private:
+    TKolvexLayerPreviewFactory FPreviousFactory;
+    std::unique_ptr<TKInteractionGuard> FGuard;
+};
+
+TEST_P(DataSequenceCalculationTest, TemplatesSortedByNameAndExecuteNeedsOne)
+{
+    ASSERT_NE(Start(QueryNode), nullptr);
+    Choose(11);
+    EXPECT_EQ(Form->TemplateLV->topLevelItemCount(), 0);   // no configuration in the test run
+    EXPECT_FALSE(Form->ButtonExecute->isEnabled());
+    Form->FillTemplates(Templates.get());
+    QStringList texts;
+    for (int i = 0; i < Form->TemplateLV->topLevelItemCount(); ++i)
+        texts.append(Form->TemplateLV->topLevelItem(i)->text(0));
+    EXPECT_EQ(texts, QStringList({u"Bearing"_s, u"Cone"_s, u"Friction"_s}));
+    EXPECT_FALSE(Form->ButtonExecute->isEnabled());
+    EXPECT_EQ(Form->SelectedCalculation(), nullptr);
+    Form->TemplateLV->topLevelItem(1)->setSelected(true);
+    EXPECT_TRUE(Form->ButtonExecute->isEnabled());
+    ASSERT_NE(Form->SelectedCalculation(), nullptr);
+    EXPECT_EQ(Form->SelectedCalculation()->Calculation(), u"/lay/Cone.kla"_s);
+    Form->TemplateLV->clearSelection();
+    EXPECT_FALSE(Form->ButtonExecute->isEnabled());
+}
+
+TEST_P(DataSequenceCalculationTest, LayoutRunsOverEveryHitWithProgress)
+{
+    StartOn(u"Cone"_s);
+    TModalDialogDriver driver;
+    driver.ExpectClick(u"OK"_s);
+    Execute();
+    EXPECT_EQ(RunCalls(), QStringList({u"load B1 sequences=1"_s, u"document"_s, u"layout /lay/Cone.kla"_s,
+                                       u"series project=1 object=1"_s, u"load B2 sequences=1"_s, u"document"_s,
+                                       u"layout /lay/Cone.kla"_s, u"series project=1 object=1"_s}));
+    EXPECT_EQ(Interaction.Captions, QStringList({GetResMessage(3525)}));
+    EXPECT_EQ(Interaction.Texts, QStringList({u"B1"_s, u"B2"_s}));
+    EXPECT_EQ(Interaction.Stops, 1);
+    EXPECT_EQ(Interaction.UsageCnt, 0);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Text, GetResMessage(2862));
+    EXPECT_EQ(driver.Records()[0].Title, GetResMessage(3525));
+    // Bare objects have no updated table: nothing is written.
+    EXPECT_TRUE(Project().Executes.isEmpty());
+}
+
+TEST_P(DataSequenceCalculationTest, CancelEndsTheLoop)
+{
+    StartOn(u"Bearing"_s);
+    Interaction.CancelAtStep = 2;
+    TModalDialogDriver driver;
+    driver.ExpectClick(u"OK"_s);
+    Execute();
+    EXPECT_EQ(RunCalls(), QStringList({u"load B1 sequences=1"_s, u"document"_s, u"layout /lay/Bearing.kla"_s,
+                                       u"series project=1 object=1"_s}));
+    EXPECT_EQ(Interaction.Stops, 1);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Text, GetResMessage(2862));
+}
+
+TEST_P(DataSequenceCalculationTest, WithoutAGraphicDocumentTheErrorNamesTheLayout)
+{
+    struct Row {
+        const char* name;
+        bool factory;
+        bool defaultLoad;
+        bool defaultSeries;
+        QStringList calls;
+    };
+    const Row rows[] = {
+        {"no factory", false, false, false, {u"load B1 sequences=1"_s}},
+        {"document cannot load", true, true, false,
+         {u"load B1 sequences=1"_s, u"document"_s, u"layout /lay/Friction.kla"_s}},
+        {"document cannot calculate", true, false, true,
+         {u"load B1 sequences=1"_s, u"document"_s, u"layout /lay/Friction.kla"_s}},
+    };
+    const QString expected = FormatMessagePattern(GetResMessage(10417), {u"/lay/Friction.kla"_s});
+    ASSERT_TRUE(expected.contains(u"/lay/Friction.kla"_s));
+    for (const Row& row : rows) {
+        Calls().clear();
+        Interaction.Stops = 0;
+        Interaction.Captions.clear();
+        TRecordingDocument::DefaultLoad = row.defaultLoad;
+        TRecordingDocument::DefaultSeries = row.defaultSeries;
+        TKolvexLayerPreviewFactory previous;
+        if (!row.factory)
+            previous = InstallKolvexLayerPreviewFactory({});
+        StartOn(u"Friction"_s);
+        TModalDialogDriver driver;
+        try {
+            Execute();
+            ADD_FAILURE() << row.name << ": no error";
+        } catch (const EKolvexError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), expected) << row.name;
+        }
+        if (!row.factory)
+            InstallKolvexLayerPreviewFactory(previous);
+        EXPECT_EQ(RunCalls(), row.calls) << row.name;
+        // The progress window closed, and no completion message was shown.
+        EXPECT_EQ(Interaction.Captions.size(), 1) << row.name;
+        EXPECT_EQ(Interaction.Stops, 1) << row.name;
+        EXPECT_EQ(Interaction.UsageCnt, 0) << row.name;
+        EXPECT_TRUE(driver.Records().isEmpty()) << row.name;
+        Form->Free();
+        Form = nullptr;
+    }
+}
+
+TEST_P(DataSequenceCalculationTest, FormulaIsCalculatedWithoutAGraphicDocument)
+{
+    TKOwned<TKClass_DataseqCalculation> formula = TK_Kolvex::CreateRoot<TKClass_DataseqCalculation>();
+    formula->SetCalculation(u"$QC2[1]$ = $>DS:QC$ * 2"_s);
+    formula->SetCalculationType(tdsct_formula);
+    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    DataSeq_RunCalculation(*formula, &Project(), *object);
+    EXPECT_FALSE(Calls().contains(u"document"_s));
+    EXPECT_TRUE(Calls().filter(u"layout"_s).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DataSequenceCalculationTest, ::testing::Values(KDOTestBackend::SQLite),
+                         KDOTestBackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClassAndCalcTest, ::testing::Values(KDOTestBackend::SQLite),
                          KDOTestBackendName);

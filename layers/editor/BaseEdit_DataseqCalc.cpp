@@ -1,0 +1,30 @@
+#include "layers/editor/BaseEdit_DataseqCalc.h"
+
+#include "core/messages/EKolvexError.h"
+#include "layers/editor/Kl_GraphicBox.h"
+#include "measurements/TK_DataseqCalculation.h"
+#include "projects/TK_KolvexObject.h"
+
+namespace BaseEdit_DataseqCalc_impl {
+namespace {
+
+constexpr quint16 kMsgGraphicsNotAvailable = 10417;
+
+} // namespace
+} // namespace BaseEdit_DataseqCalc_impl
+
+void DataSeq_RunCalculation(const TKClass_DataseqCalculation& Calculation, TKClass_DatabaseProject* Project,
+                            TKClass_KolvexObject& Object)
+{
+    using namespace BaseEdit_DataseqCalc_impl;
+    if (Calculation.GetCalculationType()) {
+        Object.DATASEQ_CalculateFormula(Calculation.Calculation());
+        return;
+    }
+    const QString fileName = Calculation.Calculation();
+    std::unique_ptr<IKolvexLayerPreviewDocument> document = CreateKolvexLayerPreviewDocument();
+    if (!document)
+        throw EKolvexError::CreateResFmt(kMsgGraphicsNotAvailable, {fileName});
+    document->LoadFromFileExt(fileName);
+    document->DataSeq_CalculateSeries(Project, &Object);
+}
