@@ -4,6 +4,7 @@
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "layers/TK_UGL_Borehole.h"
@@ -28,6 +29,7 @@
 #include "ui/forms/KolvexObjectCreationDialogs.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
 #include "ui/grid/TKolvexCxGrid.h"
+#include "ui/grid/TKolvexCxTableView.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QTabBar>

@@ -87,7 +87,7 @@ protected:
             OGR_G_CreateFromWkt(&wkt, reference, &geometry);
             OGR_F_SetGeometryDirectly(feature, geometry);
             OGR_F_SetFieldString(feature, 0, square[1]);
-            OGR_L_CreateFeature(layer, feature);
+            EXPECT_EQ(OGR_L_CreateFeature(layer, feature), OGRERR_NONE);
             OGR_F_Destroy(feature);
         }
         OSRDestroySpatialReference(reference);
