@@ -9,3 +9,5 @@ target_sources(test_layers_editor PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp)
+# Object types with data sequences, casing tables and well versions.
+target_sources(test_layers_editor PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/TempTabs_fixture.cpp)
