@@ -214,5 +214,35 @@ TEST_F(BaseEditWellTest, ChangingTheCasingTabShowsThatTableUnlessTheInputIsInval
     EXPECT_EQ(gridTable(), second);
 }
 
+TEST_F(BaseEditWellTest, PumpingPageSwitchesBetweenTitleAndStagesOnlyWithAValidInput)
+{
+    constexpr int kTitleButton = 173;
+    constexpr int kStagesButton = 174;
+    Editor->GBActEditor = HNMEditor;
+    Editor->InHNMTit = true;
+    Editor->SetToolDown(kTitleButton, true);
+
+    // Already on the title: nothing is asked.
+    Editor->SwitchPumpingPage(false);
+    EXPECT_EQ(Editor->Asked, 0);
+    EXPECT_TRUE(Editor->InHNMTit);
+
+    Editor->Invalid = true;
+    Editor->ToolButton(kStagesButton)->setChecked(true);
+    Editor->SwitchPumpingPage(true);
+    EXPECT_EQ(Editor->Asked, 1);
+    EXPECT_TRUE(Editor->InHNMTit);
+    EXPECT_TRUE(Down(kTitleButton)) << "the title's button is pressed again";
+
+    Editor->Invalid = false;
+    Editor->SwitchPumpingPage(true);
+    EXPECT_FALSE(Editor->InHNMTit);
+    EXPECT_FALSE(Editor->ClearAfterUpdate);
+    Editor->SwitchPumpingPage(true);
+    EXPECT_EQ(Editor->Asked, 2) << "already on the stages";
+    Editor->SwitchPumpingPage(false);
+    EXPECT_TRUE(Editor->InHNMTit);
+}
+
 } // namespace
 } // namespace Meth_BaseEdit_Well_test
