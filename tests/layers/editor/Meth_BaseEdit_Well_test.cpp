@@ -46,7 +46,7 @@ public:
 };
 
 // The object type TESTASB: general data WGD (1), casing PIPES (6, tour in field 3, element
-// code in field 4) and backfill FILL (5).
+// code in field 4), backfill FILL (5) and filter details FILTD (8, interval id in field 2).
 TKOwned<TKClass_KolvexObject> NewWellObject()
 {
     TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
@@ -54,7 +54,8 @@ TKOwned<TKClass_KolvexObject> NewWellObject()
     AddFixtureTable(definitions, u"WGD"_s, 1, u"BOR"_s);
     AddFixtureTable(definitions, u"PIPES"_s, 6, u"ABS"_s);
     AddFixtureTable(definitions, u"FILL"_s, 5, u"ABS"_s);
-    definitions.AppendObjectType({u"TESTASB"_s, u"Test well"_s, 0, {u"WGD"_s, u"PIPES"_s, u"FILL"_s}});
+    AddFixtureTable(definitions, u"FILTD"_s, 8, u"ABS"_s);
+    definitions.AppendObjectType({u"TESTASB"_s, u"Test well"_s, 0, {u"WGD"_s, u"PIPES"_s, u"FILL"_s, u"FILTD"_s}});
     definitions.CheckObjectTypeStructures();
     object->GetParams()->SetProjectID(u"AB1234"_s);
     object->GetParams()->SetLOCID(9);
@@ -150,6 +151,38 @@ TEST_F(BaseEditWellTest, TheShownTableOrAnInvalidInputKeepsTheWellTableAndItsBut
     // A table type the object type lacks changes nothing.
     Editor->SwitchWellTable(7);
     EXPECT_EQ(Registration().LastUsedWellTable, u"FILL"_s);
+}
+
+TEST_F(BaseEditWellTest, FilterDetailsShowTheRecordOfTheChosenCasingInterval)
+{
+    TKClass_Table* filters = Object().TABLES_TableNeeded(u"FILTD"_s);
+    for (const QString& invid : {u"AB1234000901"_s, u"AB1234000902"_s})
+        filters->AppendObjectRecord(false)->SetValue(2, invid);
+    struct Row {
+        const char* label;
+        QString invid;
+        qint32 noteRecord;
+    };
+    const Row rows[] = {
+        {"second filter", u"AB1234000902"_s, 2},
+        {"first filter", u"AB1234000901"_s, 1},
+        {"no filter record: the page stays empty", u"AB1234000977"_s, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Registration().LastUsedWellTable = u"PIPES"_s;
+        Editor->ASBActTabType = 6;
+        Editor->ASBActInvID = row.invid;
+        Editor->ASBNoteDSNr = -1;
+        Editor->SwitchWellTable(8);
+        EXPECT_EQ(Registration().LastUsedWellTable, u"FILTD"_s);
+        EXPECT_EQ(Editor->ASBActTabType, 8);
+        EXPECT_EQ(Editor->ASBNoteDSNr, row.noteRecord);
+        if (row.noteRecord == 0) {
+            EXPECT_EQ(Editor->EditNote, nullptr);
+            EXPECT_EQ(Editor->EditGrid, nullptr);
+        }
+    }
 }
 
 TEST_F(BaseEditWellTest, CasingTabsWithRecordsOfValuesAreMarked)
