@@ -657,16 +657,10 @@ void TBAS_EDITOR::ExportDataSequencesCSVTo(const QString& Folder)
         FreeEditGrid();
     const QString shownDescriptor = SndActDesc;
     struct TRestore {
-        TBAS_EDITOR& Editor;
+        QString& Current;
         QString Descriptor;
-        bool DesignProfiles;
-        ~TRestore()
-        {
-            Editor.SndActDesc = Descriptor;
-            if (DesignProfiles)
-                Editor.RefreshSndEditor(false);
-        }
-    } restore{*this, shownDescriptor, designProfiles};
+        ~TRestore() { Current = Descriptor; }
+    } restore{SndActDesc, shownDescriptor};
     const QString longName = KolvexObject->GENDATA_GetLongName();
     const QChar separator = FormatSettings().ListSeparator;
     TKActionScope action(quint16(2438), qint32(rows.size()));
@@ -685,5 +679,9 @@ void TBAS_EDITOR::ExportDataSequencesCSVTo(const QString& Folder)
         KolvexInteraction().IncProgressPosition();
     }
     action.Stop();
+    SndActDesc = shownDescriptor;
+    // The profile shown before is prepared and shown again.
+    if (designProfiles)
+        RefreshSndEditor(false);
     KolvexInteraction().Inform(MessageText(7321), MessageText(6446), mtInformation);
 }
