@@ -608,6 +608,7 @@ void TBAS_EDITOR::DoneMethod()
     if (FDone)
         return;
     FDone = true;
+    FreeEditGrid();
     FreeAndNil(FDataEditNodeInfo);
     FullTextPanels.clear();
     // Hidden is what the layout keeps for the page toolbars.

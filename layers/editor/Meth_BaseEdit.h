@@ -25,6 +25,7 @@ class QTabBar;
 class QToolBar;
 class QRadioButton;
 class TKClass_DataEditNodeInfo;
+class TKClass_DataSeqImportFilter;
 class TKClass_DatabaseProject;
 class TKClass_KolvexObject;
 class TKClass_Record;
@@ -229,6 +230,18 @@ TBasHelpTarget BasHelpTarget(const QString& ObjectTypeCode, GBEditorType Page);
 // The end depth of the object as the question about the last layer shows it: fixed point with
 // two decimals and the locale's separator.
 QString BasEndDepthText(double EndDepth);
+// The file a data sequence is exported to: the folder, then the object's long name, the
+// sequence name and its descriptor joined by "_" as a valid file name, then ".CSV".
+QString DataSequenceExportFileName(const QString& Folder, const QString& LongName, const QString& Name,
+                                   const QString& Descriptor);
+// The lines of a data sequence's export: LONGNAME, SNDNAME, SNDID, the header from the fifth
+// field on and one line per record, fields joined by the separator; a field holding the
+// separator, a double quote or a line break is quoted with inner quotes doubled.
+QStringList DataSequenceCsvLines(const TKClass_Table& Table, const QString& LongName, const QString& Name,
+                                 const QString& Descriptor, QChar Separator);
+// The import filter of a PCPT file: "DUNIPLOT" when a line holds "TABLE DESCRIPTION" in any
+// letter case, else "KOLVEX02".
+QString PcptImportFilterDescriptor(const QStringList& Lines);
 
 // The object data editor: the method window in which the user views and edits one object of
 // a project. The editor's content is a child main window whose four dock areas take the
@@ -432,6 +445,40 @@ public:
     bool HasSoundingHeadMask() const;
     QString SndActDesc;
 
+    // ---- Data sequences.
+    void PostDataSequence(bool Reload);
+    void RefreshSndEditor(bool Refill);
+    void SetActSnd(const QString& Descriptor);
+    void LB_SndNamesClick();
+    void LB_SndNamesDblClick();
+    void CBAutoTiefeClick();
+    void SNDTypeChooseClick();
+    void NewDataSequence();
+    void RenameDataSequence();
+    void DeleteDataSequence();
+    bool DeleteSelectedSnds();
+    bool RemoveAllDataSequences();
+    void ImportSounding();
+    void ImportDataSequence(TKClass_DataSeqImportFilter& Filter);
+    void ExportDataSequencesCSV();
+    // The export into the folder (with a trailing separator) without asking for it.
+    void ExportDataSequencesCSVTo(const QString& Folder);
+    // The current descriptor and the focused entry's name, after saving the object; false
+    // when saving failed.
+    bool GetSelectedSnd(QString& Descriptor, QString& Name);
+    // The names the current list type uses, sorted.
+    void CollectUsedSndNames(TStringList& Names) const;
+
+    // ---- Well construction and pumping tests.
+    void SwitchWellTable(qint32 TableType);
+    void GotoWellVersion(qint32 Navigation);
+    void SetTourTab(qint32 Tab);
+    // 98 for a casing tab whose table holds more than one record or one with values, else 0.
+    qint32 TourTabSetGetImageIndex(qint32 Tab) const;
+    void RefreshTourTabImages();
+    void TourTabSetChange(qint32 NewTab, bool& AllowChange);
+    void SwitchPumpingPage(bool ToStages);
+
     // ---- Grid.
     void ShowTableInGrid(TKClass_Table* Table);
     void FreeEditGrid();
@@ -530,9 +577,6 @@ public:
     void NavigateLayerVersion(int Navigation);
     void SwitchMainSubLayers(bool ToMainLayers);
     void NavigatePumpingVersion(int Navigation);
-    void GotoWellVersion(int Navigation);
-    void SetTourTab(int Tab);
-    void PostDataSequence(bool Reload);
 
     // The published click handler of every tool and panel button.
     void ExecuteToolButtonClick(QObject* Sender);

@@ -102,17 +102,3 @@ void TBAS_EDITOR::NavigatePumpingVersion(int Navigation)
     note->SetActDS(int(index) + 1);
     note->ShowActSV(false);
 }
-
-void TBAS_EDITOR::GotoWellVersion(int) {}
-
-void TBAS_EDITOR::SetTourTab(int Tab)
-{
-    if (InputValid())
-        TourTabSet->setCurrentIndex(Tab);
-}
-
-void TBAS_EDITOR::PostDataSequence(bool)
-{
-    if (EditGrid)
-        EditGrid->PostDataEdit();
-}

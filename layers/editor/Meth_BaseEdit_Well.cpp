@@ -4,9 +4,14 @@
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_Record.h"
 #include "tables/TK_Tables.h"
+#include "ui/forms/KolvexImageList.h"
+#include "ui/forms/KolvexUIResources.h"
+#include "ui/grid/TKolvexCxGrid.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QTabBar>
 
 namespace MethBaseEditWell_impl {
@@ -75,4 +80,180 @@ TKClass_Table* TBAS_EDITOR::WellVersionTable(qint32& TitleRecord)
     TKClass_Table* table = KolvexObject->TTABS_CreateNewVersion(vttps_WellDesign, ActASBVersion, titleRecord);
     TitleRecord = qint32(titleRecord) + 1;
     return table;
+}
+
+// ---- The well page's commands.
+
+void TBAS_EDITOR::SwitchWellTable(qint32 TableType)
+{
+    if (!KolvexObject || KolvexInteraction().ActionRunning())
+        return;
+    TKClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
+    const TKClass_ObjectTypeDefinitions* definitions = KolvexObject->GetObjectTypeDefinitions();
+    if (!registration || !definitions)
+        return;
+    // 1.
+    const QString descriptor =
+        definitions->TableStructureDescByType(quint16(TableType), false, -1, GetObjectTypeDescriptor());
+    if (descriptor.isEmpty() || descriptor.compare(registration->LastUsedWellTable, Qt::CaseInsensitive) == 0)
+        return;
+    // 2.
+    if (!CanChangeNode(true)) {
+        SetWellTableButton(ASBActTabType);
+        return;
+    }
+    // 3.
+    {
+        struct TClear {
+            bool& Flag;
+            ~TClear() { Flag = false; }
+        } clear{ClearAfterUpdate};
+        ClearAfterUpdate = true;
+        if (InEditMode)
+            UpdateObjFromMethod();
+        else
+            KolvexObject->TABLES_DeleteLastEmptyRecord(registration->LastUsedWellTable, -1);
+    }
+    // 4.
+    ClearMethod();
+    registration->LastUsedWellTable = descriptor;
+    SetWellTableButton(TableType);
+    TKClass_Table* table = WellTableNeeded(0);
+    // 5.
+    if (table) {
+        bool show = true;
+        if (ASBActTabType == 8) {
+            qsizetype index = -1;
+            show = !ASBActInvID.isEmpty() && table->FindRecordByINVID(ASBActInvID, index) && index >= 0;
+            ASBNoteDSNr = show ? qint32(index + 1) : 0;
+        } else if (ASBActTabType == 3) {
+            if (KolvexObject->WELL_HasVersions()) {
+                ASBNoteDSNr = ASBTitDSNr;
+            } else {
+                if (table->GetRecordCount() == 0)
+                    table->AppendObjectRecord(true);
+                ASBNoteDSNr = 1;
+            }
+        }
+        if (show)
+            ShowActEditor(1);
+    }
+    SetControlStatus();
+}
+
+void TBAS_EDITOR::GotoWellVersion(qint32 Navigation)
+{
+    if (!KolvexObject)
+        return;
+    // 1.
+    const TKClass_Table* versions = KolvexObject->TABLES_FindTable(QStringLiteral("$%ABST"));
+    if (!versions)
+        return;
+    // 2.
+    qsizetype number = 0;
+    switch (Navigation) {
+    case 0: number = 1; break;
+    case 1: number = versions->GetRecordCount(); break;
+    case 2: number = ASBNoteDSNr - 1; break;
+    case 3: number = ASBNoteDSNr + 1; break;
+    default: return;
+    }
+    if (number < 1 || number > versions->GetRecordCount())
+        return;
+    // 3.
+    bool ok = false;
+    const qint32 version =
+        versions->GetRecord(number - 1)->GetValue(KolvexObject->TTABS_GetWELLVersionFld()).toInt(&ok);
+    if (!ok || version == -1)
+        return;
+    // 4.
+    if (InEditMode)
+        UpdateObjFromMethod();
+    const qint32 previous = ActASBVersion;
+    ActASBVersion = version;
+    qint32 titleRecord = ASBTitDSNr;
+    if (!WellVersionTable(titleRecord))
+        ActASBVersion = previous;
+    else
+        ASBTitDSNr = titleRecord;
+}
+
+void TBAS_EDITOR::SetTourTab(qint32 Tab)
+{
+    if (!TourTabSet || Tab < 0 || Tab >= TourTabSet->count() || Tab == TourTabSet->currentIndex())
+        return;
+    bool allow = false;
+    TourTabSetChange(Tab, allow);
+    if (allow) {
+        const QSignalBlocker blocker(TourTabSet);
+        TourTabSet->setCurrentIndex(Tab);
+    }
+}
+
+qint32 TBAS_EDITOR::TourTabSetGetImageIndex(qint32 Tab) const
+{
+    if (!KolvexObject || !EditGrid || ASBActTabType != 6 || !KolvexObject->RTTabs)
+        return 0;
+    const TKClass_Tables* casings = KolvexObject->RTTabs.get();
+    const TKClass_Table* table = Tab >= 0 && Tab < casings->Count() ? casings->Table(Tab) : nullptr;
+    if (!table)
+        return 0;
+    const qsizetype count = table->GetRecordCount();
+    return count > 1 || (count == 1 && !table->RecordEmpty(qsizetype(0))) ? 98 : 0;
+}
+
+void TBAS_EDITOR::RefreshTourTabImages()
+{
+    for (int tab = 0; TourTabSet && tab < TourTabSet->count(); ++tab) {
+        const qint32 image = TourTabSetGetImageIndex(tab);
+        const TKolvexImageList* images = GlobalImageList(kil_GlyphImagesEnabled);
+        TourTabSet->setTabIcon(tab, image && images ? images->Icon(image) : QIcon());
+    }
+}
+
+void TBAS_EDITOR::TourTabSetChange(qint32 NewTab, bool& AllowChange)
+{
+    AllowChange = false;
+    if (!KolvexObject || KolvexInteraction().ActionRunning() || !CanChangeNode(true))
+        return;
+    AllowChange = true;
+    if (EditGrid)
+        EditGrid->PostDataEdit();
+    FreeEditGrid();
+    if (TKClass_Table* table = WellTableNeeded(NewTab)) {
+        ShowTableInGrid(table);
+        if (InEditMode && isVisible() && EditGrid)
+            EditGrid->BeginDataEdit();
+    }
+    SetControlStatus();
+}
+
+void TBAS_EDITOR::SwitchPumpingPage(bool ToStages)
+{
+    if (!KolvexObject || KolvexInteraction().ActionRunning())
+        return;
+    // 1.
+    if (ToStages != InHNMTit)
+        return;
+    constexpr int kTagHNMTIT = 173;
+    constexpr int kTagHNMSUB = 174;
+    // 2.
+    if (!CanChangeNode(true)) {
+        SetToolDown(InHNMTit ? kTagHNMTIT : kTagHNMSUB, true);
+        return;
+    }
+    // 3.
+    if (InEditMode) {
+        struct TClear {
+            bool& Flag;
+            ~TClear() { Flag = false; }
+        } clear{ClearAfterUpdate};
+        ClearAfterUpdate = true;
+        UpdateObjFromMethod();
+    }
+    // 4.
+    InHNMTit = !ToStages;
+    ClearMethod();
+    ShowActEditor(0);
+    SetControlStatus();
 }

@@ -16,3 +16,5 @@ target_sources(test_layers_editor PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/dictionaries/Dictionaries_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/dictionaries/TK_DictionaryRegistration_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/config/frames/ConfigFrames_fixture.cpp)
+# Object types with data sequences, casing tables and well versions.
+target_sources(test_layers_editor PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/TempTabs_fixture.cpp)

@@ -1,0 +1,38 @@
+#pragma once
+
+// The dialogs the data-sequence and well pages open. Each entry has the signature of the
+// dialog's opening function; an entry left empty acts as a cancelled dialog.
+
+#include "projects/TK_KolvexObject.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class TKClass_DataSeqImportFilter;
+class TKOMDB_Databases;
+class TStringList;
+
+struct TBaseEditDialogCalls {
+    // bool ShowSoundingProfileNameDialog(const TStringList* UsedNames, quint16 CaptionID,
+    //                                    const QString& NamesDictionary, QString& Name);
+    std::function<bool(const TStringList* UsedNames, quint16 CaptionID, const QString& NamesDictionary, QString& Name)>
+        ShowSoundingProfileNameDialog;
+    // bool ShowDesignProfileDialog(const TStringList* UsedNames, bool LockDepthChoice, QString& Name,
+    //                              TSVO_DesignProfilType& ProfileType);
+    std::function<bool(const TStringList* UsedNames, bool LockDepthChoice, QString& Name,
+                       TSVO_DesignProfilType& ProfileType)>
+        ShowDesignProfileDialog;
+    // quint8 ShowDataSequenceCalcDialog(QString& Template, bool RostAllowed, double& Baseline);
+    std::function<quint8(QString& Template, bool RostAllowed, double& Baseline)> ShowDataSequenceCalcDialog;
+    // bool ShowImportSoundingDialog(QString& FilterDesc, const QString& CurrentDataSequence);
+    std::function<bool(QString& FilterDesc, const QString& CurrentDataSequence)> ShowImportSoundingDialog;
+    // The filter of the descriptor in the program's filter set:
+    // DataSeqImportFiltersDefs()->GetFilterByDescriptor(descriptor).
+    std::function<TKClass_DataSeqImportFilter*(const QString& Descriptor)> GetImportFilterByDescriptor;
+    // The ROST baseline dialog; true on OK with the baseline.
+    std::function<bool(double& BaseLine)> EditRostBaseLine;
+};
+
+// The program's dialog calls; the window's start installs them.
+TBaseEditDialogCalls& BaseEditDialogCalls();

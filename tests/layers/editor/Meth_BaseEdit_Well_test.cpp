@@ -1,0 +1,281 @@
+// The well page of the object data editor: switching the well tables and the marks of the
+// casing tabs.
+
+#include "layers/editor/Meth_BaseEdit.h"
+
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/legacy/KL3_SClasses.h"
+#include "layers/editor/LayerTextDisplay.h"
+#include "projects/KolvexObjectStart.h"
+#include "projects/TK_InputMaskRegistration.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_SystemStructures.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_Tables.h"
+#include "tests/projects/KolvexObjectTestClasses.h"
+#include "tests/projects/TempTabs_fixture.h"
+#include "tests/support/KolvexUiFixture.h"
+#include "tests/support/MessagesFixture.h"
+#include "ui/grid/TKolvexCxGrid.h"
+#include "ui/grid/TKolvexCxTableView.h"
+
+#include <QtWidgets/QAbstractButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace Meth_BaseEdit_Well_test {
+namespace {
+
+// An editor whose input can be made invalid by the test.
+class TWellEditor : public TBAS_EDITOR {
+public:
+    using TBAS_EDITOR::TBAS_EDITOR;
+    bool Invalid = false;
+    int Asked = 0;
+
+    bool CanChangeNode(bool) override
+    {
+        ++Asked;
+        return !Invalid;
+    }
+};
+
+// The object type TESTASB: general data WGD (1), casing PIPES (6, tour in field 3, element
+// code in field 4), backfill FILL (5) and filter details FILTD (8, interval id in field 2).
+TKOwned<TKClass_KolvexObject> NewWellObject()
+{
+    TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+    TKClass_ObjectTypeDefinitions& definitions = *object->GetObjectTypeDefinitions();
+    AddFixtureTable(definitions, u"WGD"_s, 1, u"BOR"_s);
+    AddFixtureTable(definitions, u"PIPES"_s, 6, u"ABS"_s);
+    AddFixtureTable(definitions, u"FILL"_s, 5, u"ABS"_s);
+    AddFixtureTable(definitions, u"FILTD"_s, 8, u"ABS"_s);
+    definitions.AppendObjectType({u"TESTASB"_s, u"Test well"_s, 0, {u"WGD"_s, u"PIPES"_s, u"FILL"_s, u"FILTD"_s}});
+    definitions.CheckObjectTypeStructures();
+    object->GetParams()->SetProjectID(u"AB1234"_s);
+    object->GetParams()->SetLOCID(9);
+    return object;
+}
+
+class BaseEditWellTest : public TKolvexUiTest {
+protected:
+    void SetUp() override
+    {
+        TKolvexUiTest::SetUp();
+        StartTestMessages([] {
+            RegisterStreamClasses();
+            RegisterCollStreamClasses();
+            RegisterOldLocTypeClasses();
+            RegisterOldListClasses();
+            RegisterKolvexObjectClasses();
+            RegisterTestClassDataClasses();
+            RegisterInputMaskRegistrationClasses();
+        });
+        ResetLayerTextDisplay();
+        CreateSystemStructures();
+        CreateSystemInputMaskRegistration();
+        Editor = static_cast<TWellEditor*>(
+            TKolvexMethodForm::CreateMethodForm(MethodClassOf<TWellEditor>(), nullptr, nullptr));
+        Editor->resize(900, 600);
+        Editor->show();
+        ProcessEvents();
+        Editor->KolvexObject = NewWellObject().release();
+        Editor->ValidKOMClass = validgc_SingleObject;
+        Editor->GBActEditor = ASBEditor;
+    }
+    void TearDown() override
+    {
+        Editor->Free();
+        ProcessEvents();
+        FreeSystemInputMaskRegistration();
+        FreeSystemStructures();
+        ResetLayerTextDisplay();
+        StopTestMessages();
+        TKolvexUiTest::TearDown();
+    }
+
+    TKClass_KolvexObject& Object() { return *Editor->KolvexObject; }
+    TKClass_InputMaskRegistration& Registration() { return *SystemInputMaskRegistration(); }
+    bool Down(int tag) const { return Editor->ToolButton(tag)->isChecked(); }
+    // A casing table of the casing strings, with a copy of the pipe structure.
+    TKClass_Table* AddCasing()
+    {
+        if (!Object().RTTabs)
+            Object().RTTabs = TK_Kolvex::CreateRoot<TKClass_Tables>();
+        auto* table = static_cast<TKClass_Table*>(Object().RTTabs->AddClassToCollection(ClassOf<TKClass_Table>()));
+        table->GetTableStructure()->AssignClass(Object().TABLES_FindStructure(u"PIPES"_s));
+        return table;
+    }
+
+    TWellEditor* Editor = nullptr;
+};
+
+TEST_F(BaseEditWellTest, TheShownTableOrAnInvalidInputKeepsTheWellTableAndItsButton)
+{
+    constexpr int kCasingButton = 164;
+    constexpr int kBackfillButton = 163;
+    Registration().LastUsedWellTable = u"PIPES"_s;
+    Editor->ASBActTabType = 6;
+    Editor->SetWellTableButton(6);
+    ASSERT_TRUE(Down(kCasingButton));
+
+    // The button of the table shown: nothing happens, the input is not even checked.
+    Editor->SwitchWellTable(6);
+    EXPECT_EQ(Editor->Asked, 0);
+    EXPECT_EQ(Registration().LastUsedWellTable, u"PIPES"_s);
+
+    // Invalid input: the casing table stays, its button is pressed again.
+    Editor->Invalid = true;
+    Editor->ToolButton(kBackfillButton)->setChecked(true);
+    Editor->SwitchWellTable(5);
+    EXPECT_EQ(Editor->Asked, 1);
+    EXPECT_EQ(Registration().LastUsedWellTable, u"PIPES"_s);
+    EXPECT_EQ(Editor->ASBActTabType, 6);
+    EXPECT_TRUE(Down(kCasingButton));
+    EXPECT_FALSE(Down(kBackfillButton));
+
+    // Valid input: the backfill table becomes the well table.
+    Editor->Invalid = false;
+    Editor->SwitchWellTable(5);
+    EXPECT_EQ(Registration().LastUsedWellTable, u"FILL"_s);
+    EXPECT_EQ(Editor->ASBActTabType, 5);
+    EXPECT_TRUE(Down(kBackfillButton));
+    EXPECT_FALSE(Down(kCasingButton));
+    EXPECT_NE(Object().TABLES_FindTable(u"FILL"_s), nullptr) << "the table is created when missing";
+
+    // A table type the object type lacks changes nothing.
+    Editor->SwitchWellTable(7);
+    EXPECT_EQ(Registration().LastUsedWellTable, u"FILL"_s);
+}
+
+TEST_F(BaseEditWellTest, FilterDetailsShowTheRecordOfTheChosenCasingInterval)
+{
+    TKClass_Table* filters = Object().TABLES_TableNeeded(u"FILTD"_s);
+    for (const QString& invid : {u"AB1234000901"_s, u"AB1234000902"_s})
+        filters->AppendObjectRecord(false)->SetValue(2, invid);
+    struct Row {
+        const char* label;
+        QString invid;
+        qint32 noteRecord;
+    };
+    const Row rows[] = {
+        {"second filter", u"AB1234000902"_s, 2},
+        {"first filter", u"AB1234000901"_s, 1},
+        {"no filter record: the page stays empty", u"AB1234000977"_s, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        Registration().LastUsedWellTable = u"PIPES"_s;
+        Editor->ASBActTabType = 6;
+        Editor->ASBActInvID = row.invid;
+        Editor->ASBNoteDSNr = -1;
+        Editor->SwitchWellTable(8);
+        EXPECT_EQ(Registration().LastUsedWellTable, u"FILTD"_s);
+        EXPECT_EQ(Editor->ASBActTabType, 8);
+        EXPECT_EQ(Editor->ASBNoteDSNr, row.noteRecord);
+        if (row.noteRecord == 0) {
+            EXPECT_EQ(Editor->EditNote, nullptr);
+            EXPECT_EQ(Editor->EditGrid, nullptr);
+        }
+    }
+}
+
+TEST_F(BaseEditWellTest, CasingTabsWithRecordsOfValuesAreMarked)
+{
+    TKClass_Table* two = AddCasing();
+    two->GetTableData()->AppendRecord(1, false);
+    two->GetTableData()->AppendRecord(2, false);
+    TKClass_Table* valued = AddCasing();
+    valued->GetTableData()->AppendRecord(3, false)->SetValue(4, u"FR"_s);
+    TKClass_Table* emptyRecord = AddCasing();
+    emptyRecord->GetTableData()->AppendRecord(4, false);
+    AddCasing();   // without records
+    ASSERT_TRUE(emptyRecord->RecordEmpty(qsizetype(0)));
+
+    // Only with the casing table shown in the grid.
+    Editor->ASBActTabType = 6;
+    EXPECT_EQ(Editor->TourTabSetGetImageIndex(0), 0) << "no grid";
+    Editor->ShowTableInGrid(two);
+    ASSERT_NE(Editor->EditGrid, nullptr);
+    struct Row {
+        const char* label;
+        qint32 tab;
+        qint32 image;
+    };
+    const Row rows[] = {
+        {"two records", 0, 98},
+        {"one record with a value", 1, 98},
+        {"one empty record", 2, 0},
+        {"no records", 3, 0},
+        {"no such tab", 4, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(Editor->TourTabSetGetImageIndex(row.tab), row.image);
+    }
+    Editor->ASBActTabType = 5;
+    EXPECT_EQ(Editor->TourTabSetGetImageIndex(0), 0) << "another well table is shown";
+}
+
+TEST_F(BaseEditWellTest, ChangingTheCasingTabShowsThatTableUnlessTheInputIsInvalid)
+{
+    Registration().LastUsedWellTable = u"PIPES"_s;
+    TKClass_Table* first = AddCasing();
+    TKClass_Table* second = AddCasing();
+    second->GetTableData()->AppendRecord(1, false)->SetValue(4, u"VR"_s);
+    Editor->ASBActTabType = 6;
+    Editor->ShowTableInGrid(first);
+    const auto gridTable = [this] {
+        return Editor->EditGrid && Editor->EditGrid->KolvexRootLevelView()
+                   ? Editor->EditGrid->KolvexRootLevelView()->KolvexTable()
+                   : nullptr;
+    };
+    ASSERT_EQ(gridTable(), first);
+    Editor->Invalid = true;
+    bool allow = true;
+    Editor->TourTabSetChange(1, allow);
+    EXPECT_FALSE(allow);
+    EXPECT_EQ(gridTable(), first);
+    Editor->Invalid = false;
+    Editor->TourTabSetChange(1, allow);
+    EXPECT_TRUE(allow);
+    EXPECT_EQ(gridTable(), second);
+}
+
+TEST_F(BaseEditWellTest, PumpingPageSwitchesBetweenTitleAndStagesOnlyWithAValidInput)
+{
+    constexpr int kTitleButton = 173;
+    constexpr int kStagesButton = 174;
+    Editor->GBActEditor = HNMEditor;
+    Editor->InHNMTit = true;
+    Editor->SetToolDown(kTitleButton, true);
+
+    // Already on the title: nothing is asked.
+    Editor->SwitchPumpingPage(false);
+    EXPECT_EQ(Editor->Asked, 0);
+    EXPECT_TRUE(Editor->InHNMTit);
+
+    Editor->Invalid = true;
+    Editor->ToolButton(kStagesButton)->setChecked(true);
+    Editor->SwitchPumpingPage(true);
+    EXPECT_EQ(Editor->Asked, 1);
+    EXPECT_TRUE(Editor->InHNMTit);
+    EXPECT_TRUE(Down(kTitleButton)) << "the title's button is pressed again";
+
+    Editor->Invalid = false;
+    Editor->SwitchPumpingPage(true);
+    EXPECT_FALSE(Editor->InHNMTit);
+    EXPECT_FALSE(Editor->ClearAfterUpdate);
+    Editor->SwitchPumpingPage(true);
+    EXPECT_EQ(Editor->Asked, 2) << "already on the stages";
+    Editor->SwitchPumpingPage(false);
+    EXPECT_TRUE(Editor->InHNMTit);
+}
+
+} // namespace
+} // namespace Meth_BaseEdit_Well_test
