@@ -1,5 +1,6 @@
 #include "layers/editor/Meth_BaseEdit.h"
 
+#include "config/ClassIDRegistry.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigDatabase.h"
 #include "config/TK_Mask.h"

@@ -3,6 +3,7 @@
 
 #include "layers/editor/Meth_BaseEdit.h"
 
+#include "config/ClassIDRegistry.h"
 #include "core/collections/TK_Coll.h"
 #include "db/project/PJ_Services.h"
 #include "core/legacy/KL3_SClasses.h"

@@ -3,6 +3,7 @@
 
 #include "layers/editor/Meth_BaseEdit.h"
 
+#include "config/ClassIDRegistry.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/collections/TK_Coll.h"

@@ -3,6 +3,7 @@
 
 #include "layers/editor/Meth_BaseEdit.h"
 
+#include "config/ClassIDRegistry.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigDatabase.h"
 #include "core/collections/TExtIniFile.h"
