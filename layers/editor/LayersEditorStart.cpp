@@ -1,11 +1,13 @@
 #include "layers/editor/LayersEditorStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "layers/TK_UGL_Borehole.h"
 #include "layers/editor/DLG_BaseEdit_Sep3Kolvex.h"
 #include "layers/editor/DLG_MaskEdit.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "layers/editor/Meth_BaseEdit.h"
 #include "layers/editor/TFunc_BaseEditQuery.h"
+#include "ui/forms/KolvexGeneralDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexRecordMaskDialog.h"
 #include "ui/grid/KolvexCxGridServices.h"
@@ -37,4 +39,7 @@ void RegisterLayersEditorStartupSteps(TKStartupSteps& Steps)
                            InstallKolvexSep3Dialogs(nullptr);
                        InstallEditRecordMaskDialog({});
                    });
+    Steps.Register(kstp_UserInterface, QStringLiteral("layer description style-sheet choice"),
+                   [] { SetUGLSelectStyleSheetHook(&SelectDescDialog); },
+                   [] { SetUGLSelectStyleSheetHook({}); });
 }
