@@ -332,6 +332,29 @@ TEST_F(BaseEditLayersTest, InEditModeAnEmptyMainLayerAsksForItsDescriptionFirst)
     EXPECT_EQ(Interaction.Notices[0].Msg, u"This layer contains no component description."_s);
 }
 
+TEST_F(BaseEditLayersTest, TheVersionPageSwitchLeavesOnlyWhenAllowedAndOnlyInItsDirection)
+{
+    constexpr int kTagSVZTIT = 169;
+    AddPlainLayers({"Sand"});
+    ShowLayers();
+    ASSERT_TRUE(Editor->InSVZTit);
+    Editor->SwitchLayerVersionPage(false);
+    EXPECT_TRUE(Editor->InSVZTit) << "already on the title";
+    Editor->Refuse = true;
+    Editor->SetToolDown(170, true);   // the user pressed the data button
+    Editor->SwitchLayerVersionPage(true);
+    EXPECT_TRUE(Editor->InSVZTit);
+    EXPECT_TRUE(Down(kTagSVZTIT)) << "the button of the shown page is pressed again";
+    Editor->Refuse = false;
+    Editor->ActLayerID = 4;
+    Editor->SwitchLayerVersionPage(true);
+    EXPECT_FALSE(Editor->InSVZTit);
+    EXPECT_EQ(Editor->ActLayerID, -1);
+    EXPECT_TRUE(Down(kTagSVZMain));
+    ASSERT_NE(Note(), nullptr);
+    EXPECT_EQ(Note()->ActDS(), 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Empty layer records
 
