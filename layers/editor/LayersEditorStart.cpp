@@ -1,6 +1,7 @@
 #include "layers/editor/LayersEditorStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "layers/TK_UGL_Borehole.h"
 #include "layers/editor/DLG_BaseEdit_Sep3Kolvex.h"
 #include "layers/editor/DLG_MaskEdit.h"
 #include "layers/editor/LayerTextDisplay.h"
@@ -18,6 +19,7 @@
 #include "layers/editor/TKFRM_UGL_Conf_TransStyleSheets.h"
 #include "layers/editor/TKFRM_UGL_GroundType.h"
 #include "layers/editor/TKFRM_UGL_Layer.h"
+#include "ui/forms/KolvexGeneralDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexRecordMaskDialog.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -67,4 +69,7 @@ void RegisterLayersEditorStartupSteps(TKStartupSteps& Steps)
                            InstallKolvexSep3Dialogs(nullptr);
                        InstallEditRecordMaskDialog({});
                    });
+    Steps.Register(kstp_UserInterface, QStringLiteral("layer description style-sheet choice"),
+                   [] { SetUGLSelectStyleSheetHook(&SelectDescDialog); },
+                   [] { SetUGLSelectStyleSheetHook({}); });
 }

@@ -427,6 +427,31 @@ public:
     // Table option 4 of the current layer table.
     bool LayerTableReadOnly() const;
 
+    // ---- Layer tables.
+    // The message shown for a reason of the object's full-text refusal (0 for none); caption 2233.
+    static quint16 FullTextRefusalMessage(qint32 Reason);
+    // The object's reason for the layer table, 5 without object.
+    qint32 FullTextRefusalReason() const;
+    bool InLayerVersionTitle() const;
+    bool LayerTableIsDepthNumbered() const;
+    void PostOrDeleteEmptyLayerRecord();
+    void DeleteEmptyLastLayerRecord();
+    void NavigateLayerVersion(TEditorNavigation Navigation);
+    void SwitchToFullTextEditor();
+    void SwitchLayerVersionPage(bool ToData);
+    void SwitchMainSubLayers(bool ToMainLayers);
+    // 1 graphic, 2 DIN 4022 sheet, 3 layer queries.
+    void ShowLayerPreview(qint32 Kind);
+    void ShowSEP3Tree();
+    void SelectStyleSheet();
+    // Replaces the laboratory layers by the field layers; only while the laboratory table is
+    // writable.
+    void CopyFieldLayersToLabLayers();
+    // The general-data mask page chosen by the layer table (-1: none): for the mask "SHSTMSVZ"
+    // a descriptor of eight characters ending in 1 to 5, for "PRADSVST" in 1 to 3, gives that
+    // digit minus one.
+    static qint32 GeneralDataMaskPageByLayerTable(const QString& MaskName, const QString& LayerTable);
+
     // ---- Well: what the well page needs.
     TKClass_Table* WellTableNeeded(qint32 CasingIndex);
     TKClass_Table* WellVersionTable(qint32& TitleRecord);
@@ -572,10 +597,6 @@ public:
 
     // ---- Pending: commands of the layer, well, pumping-test and data-sequence tables in their
     // least form (Meth_BaseEdit_Pending.cpp) until the pages' own commands replace them.
-    void PostOrDeleteEmptyLayerRecord();
-    void DeleteEmptyLastLayerRecord();
-    void NavigateLayerVersion(int Navigation);
-    void SwitchMainSubLayers(bool ToMainLayers);
     void NavigatePumpingVersion(int Navigation);
 
     // The published click handler of every tool and panel button.

@@ -593,18 +593,18 @@ void TBAS_EDITOR::RunBasCommand(TBasCommand Command, int Arg)
     case bcmd_Documents: ShowDocuments(); break;
     case bcmd_Help: CallHelp(); break;
     case bcmd_Page: SetActEditor(GBEditorType(Arg)); break;
-    // The commands of the layer, well, pumping-test and data-sequence tables run there.
-    case bcmd_FullTextEditor:
-    case bcmd_LayerPreview:
-    case bcmd_SEP3Tree:
+    case bcmd_FullTextEditor: SwitchToFullTextEditor(); break;
+    case bcmd_LayerPreview: ShowLayerPreview(Arg); break;
+    case bcmd_SEP3Tree: ShowSEP3Tree(); break;
+    case bcmd_LayerVersionPage: SwitchLayerVersionPage(Arg != 0); break;
+    case bcmd_MainSubLayers: SwitchMainSubLayers(Arg != 0); break;
+    case bcmd_CopyFieldLayers: CopyFieldLayersToLabLayers(); break;
+    case bcmd_SelectStyleSheet: SelectStyleSheet(); break;
+    // The commands of the well, pumping-test and data-sequence tables run there.
     case bcmd_WellTable:
     case bcmd_GetWellConstruction:
     case bcmd_EditDULP:
-    case bcmd_LayerVersionPage:
-    case bcmd_MainSubLayers:
     case bcmd_PumpingPage:
-    case bcmd_CopyFieldLayers:
-    case bcmd_SelectStyleSheet:
     case bcmd_NewDataSequence:
     case bcmd_RenameDataSequence:
     case bcmd_DeleteDataSequence:
@@ -661,7 +661,7 @@ void TBAS_EDITOR::NavigateRecord(int Direction)
     if (d.NeedsInputValid && !InputValid())
         return;
     switch (d.Step) {
-    case brs_LayerVersion: NavigateLayerVersion(d.Arg); break;
+    case brs_LayerVersion: NavigateLayerVersion(TEditorNavigation(d.Arg)); break;
     case brs_LayerRecord:
         if (d.Before == bbm_PostOrDeleteEmpty)
             PostOrDeleteEmptyLayerRecord();
@@ -721,7 +721,7 @@ void TBAS_EDITOR::InsertRecord()
     auto* note = dynamic_cast<TTitelNote*>(EditNote);
     switch (d.Step) {
     case brs_Grid: EditGrid->InsertRecord(); break;
-    case brs_LayerVersion: NavigateLayerVersion(d.Arg); break;
+    case brs_LayerVersion: NavigateLayerVersion(TEditorNavigation(d.Arg)); break;
     case brs_LayerRecord: {
         if (!note)
             break;
@@ -1086,6 +1086,7 @@ void TBAS_EDITOR::KeyDown(QKeyEvent* event)
             if (QAbstractButton* button = ToolButton(kTagPrevGraph))
                 button->setChecked(!button->isChecked());
         }
+        ShowLayerPreview(action.Arg);
         break;
     case bkc_None: break;
     }

@@ -333,6 +333,9 @@ void TBAS_EDITOR::ShowGeneralDataPage()
         note->SetActDS(1);
         note->ShowActSV(false);
         note->SwitchToMask(fromVariables || justCreated ? 0 : registration.LastGeneralDataPage, false);
+        const qint32 layerPage = GeneralDataMaskPageByLayerTable(mask->Descriptor(), registration.LastUsedLayerTable);
+        if (layerPage >= 0)
+            note->SwitchToMask(layerPage, false);
     }
     // 4.
     LabMessage->clear();
