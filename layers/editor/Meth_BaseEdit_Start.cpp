@@ -459,7 +459,15 @@ bool TBAS_EDITOR::UpdateAndSaveObject(bool CheckAutoSave, bool Reload)
         selectedClass = ClassPanelModel;
     // 4.
     bool saved = false;
-    const bool result = SaveCurrentObject(CheckAutoSave, saved);
+    bool result = false;
+    try {
+        result = SaveCurrentObject(CheckAutoSave, saved);
+    } catch (...) {
+        // Saving cleared the page; the object stays in edit mode on the page it was edited on.
+        if (KolvexObject)
+            ShowActEditor(record);
+        throw;
+    }
     // 5.
     auto* node = ObjectAs<TKOM_Elementar>(FCurrentKnoten);
     if (saved && Reload && KolvexObject && FDatabaseProject && node)

@@ -24,6 +24,7 @@
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/layers/editor/BaseEditNodes_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
@@ -237,9 +238,9 @@ TEST_F(BaseEditModeTest, TheMeasurementEditorIsAskedToEndItsEditModeFirst)
 {
     TKolvexMainWindowStub* main = MainWindow();
     main->MethodHandler().RegisterMethod(CWT_MESEditor, {MethodClassOf<TMeasurementEditorDouble>(), CWS_NoModal, MPS_All});
-    int node = 0;
+    TKOwned<TBasTestNode> node = TK_Kolvex::CreateRoot<TBasTestNode>();
     TKolvexMethodForm* measurements =
-        main->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, reinterpret_cast<TK_Kolvex*>(&node), ewpt_Ignore, QPoint());
+        main->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, node.get(), ewpt_Ignore, QPoint());
     ASSERT_NE(measurements, nullptr);
     measurements->hide();
     TMeasurementEditorDouble::Editing = true;
@@ -394,10 +395,10 @@ TEST_F(BaseEditModeTest, TheMainWindowsNodeChangeIsRefusedWhileTheInputIsFaulty)
 {
     TKolvexMainWindowStub* main = MainWindow();
     RegisterLayersEditorMethods(main->MethodHandler());
-    int first = 0;
-    int second = 0;
-    auto* editor = qobject_cast<TBAS_EDITOR*>(main->ShowKolvexMethod(
-        CWT_BASEditor, -1, nullptr, {}, reinterpret_cast<TK_Kolvex*>(&first), ewpt_Ignore, QPoint()));
+    TKOwned<TBasTestNode> first = TK_Kolvex::CreateRoot<TBasTestNode>();
+    TKOwned<TBasTestNode> second = TK_Kolvex::CreateRoot<TBasTestNode>();
+    auto* editor = qobject_cast<TBAS_EDITOR*>(
+        main->ShowKolvexMethod(CWT_BASEditor, -1, nullptr, {}, first.get(), ewpt_Ignore, QPoint()));
     ASSERT_NE(editor, nullptr);
     ProcessEvents();
     main->ClearCommands();
@@ -411,18 +412,18 @@ TEST_F(BaseEditModeTest, TheMainWindowsNodeChangeIsRefusedWhileTheInputIsFaulty)
 
     TModalDialogDriver driver;
     driver.ExpectClick(u"OK"_s);
-    EXPECT_FALSE(main->ChangeNode(reinterpret_cast<TK_Kolvex*>(&second), false));
+    EXPECT_FALSE(main->ChangeNode(second.get(), false));
     ProcessEvents();
     EXPECT_EQ(driver.Records().size(), 1) << "the faulty field is shown";
-    EXPECT_EQ(Editor->KOMClass(), reinterpret_cast<TK_Kolvex*>(&first)) << "the node stays";
+    EXPECT_EQ(Editor->KOMClass(), first.get()) << "the node stays";
     EXPECT_TRUE(main->Commands().contains(TKolvexMainWindowStub::TCommand(kmc_StartMethod, CWT_BASEditor)))
         << "the editor comes up again";
     EXPECT_EQ(Layers->GetRecordCount(), 2);
 
     // With valid input the edits are posted and the editor takes the new node, still editing.
     note->SetFieldValue(u"LTEXT"_s, u"Clay"_s);
-    EXPECT_TRUE(main->ChangeNode(reinterpret_cast<TK_Kolvex*>(&second), false));
-    EXPECT_EQ(Editor->KOMClass(), reinterpret_cast<TK_Kolvex*>(&second));
+    EXPECT_TRUE(main->ChangeNode(second.get(), false));
+    EXPECT_EQ(Editor->KOMClass(), second.get());
     EXPECT_TRUE(Editor->InEditMode);
     EXPECT_EQ(driver.Records().size(), 1);
     main->Methods().CloseKolvexMethod(CWT_BASEditor);
@@ -435,10 +436,10 @@ TEST_F(BaseEditModeTest, DataChangedByTheMeasurementsDocumentsOrImportLockTheirI
     TKolvexMainWindowStub* main = MainWindow();
     main->MethodHandler().RegisterMethod(CWT_MESEditor, {MethodClassOf<TMeasurementEditorDouble>(), CWS_NoModal, MPS_All});
     TKOwned<TRecordingProject> project = TK_Kolvex::CreateRoot<TRecordingProject>();
-    int node = 0;
+    TKOwned<TBasTestNode> node = TK_Kolvex::CreateRoot<TBasTestNode>();
     CreateEditor();
     Editor->FDatabaseProject = project.get();
-    Editor->FCurrentKnoten = reinterpret_cast<TK_Kolvex*>(&node);
+    Editor->FCurrentKnoten = node.get();
     const auto marks = [&project] { return int(project->Hooks.count(u"marks at runtime"_s)); };
 
     Editor->HandleObjDataChange(CWT_GrfMain);
@@ -448,7 +449,7 @@ TEST_F(BaseEditModeTest, DataChangedByTheMeasurementsDocumentsOrImportLockTheirI
     Editor->HandleObjDataChange(CWT_MESEditor);
     EXPECT_EQ(marks(), 3) << "the measurement editor is not open";
 
-    main->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, reinterpret_cast<TK_Kolvex*>(&node), ewpt_Ignore, QPoint());
+    main->ShowKolvexMethod(CWT_MESEditor, -1, nullptr, {}, node.get(), ewpt_Ignore, QPoint());
     TMeasurementEditorDouble::Editing = true;
     Editor->HandleObjDataChange(CWT_MESEditor);
     EXPECT_EQ(marks(), 3) << "the measurement editor still edits";
@@ -486,7 +487,11 @@ TEST_F(BaseEditModeTest, LeavingEditModeSavesAndKeepsItWhenTheSaveFails)
     ASSERT_EQ(driver.Records().size(), 1);
     EXPECT_TRUE(driver.Records()[0].Text.contains(u"changed"_s)) << driver.Records()[0].Text.toStdString();
 
-    // Cancelling clears the failed-save mark.
+    // Saving cleared the page; the page comes back, the user types on and then cancels, which
+    // clears the failed-save mark.
+    note = ShowNotebook(1);
+    note->SetEditMode(true, false);
+    note->SetFieldValue(u"LTEXT"_s, u"Silt"_s);
     driver.ExpectClick(u"&Yes"_s);
     Press(104);
     ASSERT_EQ(driver.Records().size(), 2);

@@ -318,6 +318,8 @@ TEST_F(BaseEditTest, ButtonGroupsKeepOneDownOrAllowAllUp)
     // The preview toggle goes up and down.
     QAbstractButton* preview = editor->ToolButton(126);
     EXPECT_TRUE(preview->isChecked());
+    // The commands before refreshed the tool states, which disable every tool without an object.
+    preview->setEnabled(true);
     preview->click();
     EXPECT_FALSE(preview->isChecked());
 }
