@@ -19,6 +19,7 @@
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
@@ -760,30 +761,49 @@ void TMethClassAndCalc::FillLayerTables()
     cmb_Schichtenverzeichnis->clear();
     LB_KLQ5->hide();
     cmb_Schichtenverzeichnis->hide();
-    QString fileName;
-    qint32 operationID = 0;
     const TKClass_ObjectTypeDefinitions* definitions = DefinitionsOf(TheDatabase);
-    if (definitions && COB_KLQ1->currentIndex() >= 0 && ChosenLayerQuery(fileName, operationID)) {
-        try {
+    TKOM_Elementar* node = QueryNode();
+    IKolvexObjectQuery* query = node && definitions ? node->ExecutedObjectQueryNeeded() : nullptr;
+    try {
+        // The first hit of the layer query's object type decides the list.
+        const qint32 count = query && query->IsExecuted() ? query->ObjectCount() : 0;
+        for (qint32 i = 0; i < count && cmb_Schichtenverzeichnis->count() == 0; ++i) {
+            const TKClass_KQResultObject* hit = query->ObjectAt(i);
+            if (!hit)
+                continue;
+            QString fileName;
+            qint32 operationID = 0;
+            if (COB_KLQ1->currentIndex() < 0 || !ChosenLayerQuery(fileName, operationID))
+                break;
+            TKOwned<TK_Kolvex> loaded = query->QLoadKolvexObject(*hit, true);
+            const auto* object = dynamic_cast<const TKClass_KolvexObject*>(loaded.get());
+            if (!object)
+                continue;
             TKOwned<TK_Kolvex> layerQuery = KolvexSystemQueries().LoadLayerQuery(fileName);
             const QString objectType = KolvexSystemQueries().LayerQueryObjectType(*layerQuery);
+            if (object->GetObjectDescriptor().compare(objectType, Qt::CaseInsensitive) != 0)
+                continue;
             QString table;
             definitions->GetLayerQueryTableDescriptor(objectType, table);
             const TKClass_TableStructure* structure =
                 table.isEmpty() ? nullptr : definitions->GetTableStructures()->TableStructureByDescriptor(table);
             if (structure && structure->Description()->Tab_Type() == 2) {
                 cmb_Schichtenverzeichnis->addItem(table);
-            } else {
-                TStringList tables;
-                definitions->AddTableNames(tables, MakeTableTypeSet({19}), objectType, {});
-                for (qsizetype i = 0; i < tables.Count(); ++i)
-                    cmb_Schichtenverzeichnis->addItem(BracketedText(tables[i]));
-                LB_KLQ5->setVisible(cmb_Schichtenverzeichnis->count() > 0);
-                cmb_Schichtenverzeichnis->setVisible(cmb_Schichtenverzeichnis->count() > 0);
+                break;
             }
-        } catch (const std::exception&) {
-            // A layer query that cannot be read offers no layer table; Execute stays off.
+            TStringList tables;
+            definitions->AddTableNames(tables, MakeTableTypeSet({19}), objectType, {});
+            for (qsizetype t = 0; t < tables.Count(); ++t) {
+                const QString descriptor = BracketedText(tables[t]);
+                const TKClass_Table* layers = object->TABLES_FindTable(descriptor);
+                if (layers && layers->GetRecordCount() > 0)
+                    cmb_Schichtenverzeichnis->addItem(descriptor);
+            }
+            LB_KLQ5->setVisible(cmb_Schichtenverzeichnis->count() > 0);
+            cmb_Schichtenverzeichnis->setVisible(cmb_Schichtenverzeichnis->count() > 0);
         }
+    } catch (const std::exception&) {
+        // A hit or layer query that cannot be read offers no layer table; Execute stays off.
     }
     cmb_Schichtenverzeichnis->setCurrentIndex(cmb_Schichtenverzeichnis->count() > 0 ? 0 : -1);
     cmb_Schichtenverzeichnis->blockSignals(false);

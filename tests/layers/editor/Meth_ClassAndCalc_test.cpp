@@ -136,10 +136,17 @@ public:
     {
         GetQueryResult()->GetObjects()->AddLocationObject(u"PRJ001"_s, LocID, Name);
     }
+    // The object types of the objects loaded next, in order; bare objects when none is left.
+    static inline QStringList LoadedTypes;
     TKOwned<TK_Kolvex> QLoadKolvexObject(const TKClass_KQResultObject& Hit, bool WithoutDataSequences) const override
     {
         Calls().append(u"load %1 sequences=%2"_s.arg(Hit.VisName()).arg(!WithoutDataSequences));
-        return TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        if (!LoadedTypes.isEmpty()) {
+            const QString type = LoadedTypes.takeFirst();
+            object->GetObjectTypeDefinitions()->AppendObjectType({type, type, 0, {}});
+        }
+        return object;
     }
     TK_Kolvex* ProjektNeeded(const TKClass_KQResultObject&) const override { return HitProject; }
 
@@ -302,6 +309,7 @@ protected:
     }
     void TearDown() override
     {
+        TRecordingQuery::LoadedTypes.clear();
         if (Form)
             Form->Free();
         Form = nullptr;
@@ -1054,8 +1062,15 @@ TEST_P(ClassAndCalcTest, LayerQueryWithoutResultNameIsRefused)
 
 TEST_P(ClassAndCalcTest, MultiClassificationExportPassesTableFileAndFormat)
 {
+    // The first hit of the layer query's object type gives the layer tables; the hit of another
+    // type before it is passed over.
+    NodeQuery()->AddHit(1, u"B1"_s);
+    NodeQuery()->AddHit(2, u"B2"_s);
+    TRecordingQuery::LoadedTypes = {u"OTHER"_s, u"abdbsep3"_s};
     ASSERT_NE(Start(QueryNode), nullptr);
     Choose(13);
+    EXPECT_TRUE(TRecordingQuery::LoadedTypes.isEmpty());
+    EXPECT_TRUE(Calls().contains(u"load B2 sequences=0"_s));
     EXPECT_EQ(Form->cmb_Schichtenverzeichnis->currentText(), u"BHLAYER"_s);
     EXPECT_FALSE(Form->cmb_Schichtenverzeichnis->isVisibleTo(Form));
     EXPECT_FALSE(Form->ButtonExecute->isEnabled());
