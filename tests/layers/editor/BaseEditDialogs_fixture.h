@@ -4,12 +4,8 @@
 // the persistent classes of the project object and the system structures; and a paint device
 // that records the figures and texts drawn on it.
 
-#include "config/ClassIDRegistry.h"
-#include "core/collections/TK_Coll.h"
-#include "core/legacy/KL3_SClasses.h"
-#include "projects/KolvexObjectStart.h"
 #include "tables/TK_SystemStructures.h"
-#include "tests/projects/KolvexObjectTestClasses.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 
@@ -24,14 +20,7 @@ class BaseEditDialogsTest : public TKolvexUiTest {
 protected:
     void SetUp() override
     {
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-        });
+        StartTestMessages(RegisterBaseEditObjectClasses);
         TKolvexUiTest::SetUp();
         CreateSystemStructures();
     }

@@ -11,6 +11,7 @@
 #include "tables/TK_TableDescription.h"
 #include "ui/controls/KolvexVisComponents.h"
 
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -27,16 +28,6 @@ using namespace Qt::StringLiterals;
 
 namespace DLG_BaseEdit_GetAusbau_test {
 namespace {
-
-// The user-interface set-up of the widget tests, run inside a database test.
-class TUiHarness : public TKolvexUiTest {
-public:
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-
-private:
-    void TestBody() override {}
-};
 
 class GetAusbauTest : public DatabaseProjectFixture {
 protected:

@@ -12,6 +12,7 @@
 #include "layers/editor/Dlg_BaseEdit_ImportFilter.h"
 #include "measurements/TK_DataSeqImportFilter.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -28,21 +29,12 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 
-#include <QtCore/QTimer>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace DLG_BaseEdit_ImportSond_test {
 namespace {
-
-// Runs the steps from the dialog's own event loop, so that the driver also drives the message
-// boxes they open.
-void Deferred(QWidget* dialog, std::function<void()> steps)
-{
-    QTimer::singleShot(0, dialog, std::move(steps));
-}
 
 class ImportSoundingDialogTest : public TKolvexUiTest {
 protected:

@@ -14,6 +14,7 @@
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_Tables.h"
+#include "tests/layers/editor/BaseEditDialogs_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -27,21 +28,12 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
-#include <QtCore/QTimer>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace DLG_BaseEdit_MEDROAusbau_test {
 namespace {
-
-// Runs the steps from the dialog's own event loop, so that the driver also drives the message
-// boxes they open.
-void Deferred(QWidget* dialog, std::function<void()> steps)
-{
-    QTimer::singleShot(0, dialog, std::move(steps));
-}
 
 // Pipes: 2 INVID, 3 string, 4 kind, 5 top, 6 bottom, 7 diameter, 8 a field the mask does not
 // show, 10 material. Filters: 2 INVID, 3 top, 4 bottom, 5 name, 6 measuring point, 17 remark.
@@ -53,20 +45,11 @@ const QList<TCustomerTable> kTables = {
     {u"PMVASBVF"_s, 5, {}},
 };
 
-class MEDROMaskTest : public TKolvexUiTest {
+class MEDROMaskTest : public BaseEditDialogsTest {
 protected:
     void SetUp() override
     {
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-        });
-        TKolvexUiTest::SetUp();
-        CreateSystemStructures();
+        BaseEditDialogsTest::SetUp();
         Object = NewCustomerObject(u"PMVNHA"_s, {u"TK25"_s, u"ARNUM"_s, u"ARFACH"_s, u"KOMMENTAR"_s}, kTables);
         for (const QString& desc : {u"PMVASBRO"_s, u"PMVASBFI"_s, u"PMVASBBL"_s, u"PMVASBVF"_s})
             ASSERT_NE(Object->TABLES_TableNeeded(desc), nullptr) << desc.toStdString();
@@ -82,9 +65,7 @@ protected:
     void TearDown() override
     {
         Object.reset();
-        FreeSystemStructures();
-        TKolvexUiTest::TearDown();
-        StopTestMessages();
+        BaseEditDialogsTest::TearDown();
     }
     TKClass_Table* Table(const QString& desc) const { return Object->TABLES_FindTable(desc); }
     TKClass_Table* Pipes() const { return Table(u"PMVASBRO"_s); }

@@ -11,6 +11,7 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
+#include "tests/layers/editor/BaseEditDialogs_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/KolvexObject_fixture.h"
@@ -21,8 +22,6 @@
 
 #include <QtWidgets/QPushButton>
 
-#include <QtCore/QTimer>
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -32,32 +31,16 @@ using namespace Qt::StringLiterals;
 namespace DLG_Basedit_SEP3SondStamm_test {
 namespace {
 
-// Runs the steps from the dialog's own event loop, so that the driver also drives the message
-// boxes they open.
-void Deferred(QWidget* dialog, std::function<void()> steps)
-{
-    QTimer::singleShot(0, dialog, std::move(steps));
-}
-
 class TMethodDictionary final : public SingleDictionaryRegistration {
 public:
     using SingleDictionaryRegistration::SingleDictionaryRegistration;
 };
 
-class SoundingHeadDataTest : public TKolvexUiTest {
+class SoundingHeadDataTest : public BaseEditDialogsTest {
 protected:
     void SetUp() override
     {
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-        });
-        TKolvexUiTest::SetUp();
-        CreateSystemStructures();
+        BaseEditDialogsTest::SetUp();
         Methods.emplace(u"S3LOGART"_s, QStringList{u"CPT"_s, u"GAMMA"_s});
         Object = NewCustomerObject(u"ABDBSEP3"_s, {u"NAME"_s},
                                    {{u"SNDREG"_s, 10,
@@ -76,9 +59,7 @@ protected:
     {
         Object.reset();
         Methods.reset();
-        FreeSystemStructures();
-        TKolvexUiTest::TearDown();
-        StopTestMessages();
+        BaseEditDialogsTest::TearDown();
     }
     QStringList Fields() const
     {

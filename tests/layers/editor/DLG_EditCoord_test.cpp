@@ -23,6 +23,7 @@
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/layers/editor/BaseEditDialogs_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -54,20 +55,11 @@ public:
     using SingleDictionaryRegistration::SingleDictionaryRegistration;
 };
 
-class CoordinateDialogTest : public TKolvexUiTest {
+class CoordinateDialogTest : public BaseEditDialogsTest {
 protected:
     void SetUp() override
     {
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-        });
-        TKolvexUiTest::SetUp();
-        CreateSystemStructures();
+        BaseEditDialogsTest::SetUp();
         FPreviousGIS = InstallKolvexGISPointValues(&BuiltinGISPointValues());
         Dictionaries.emplace(u"EPSGD"_s, QStringList{u"31467"_s, u"4326"_s});
         Object = NewTestObject();
@@ -100,9 +92,7 @@ protected:
         Object.reset();
         Dictionaries.reset();
         InstallKolvexGISPointValues(FPreviousGIS);
-        FreeSystemStructures();
-        TKolvexUiTest::TearDown();
-        StopTestMessages();
+        BaseEditDialogsTest::TearDown();
     }
     void Set(const QString& field, const QString& value)
     {

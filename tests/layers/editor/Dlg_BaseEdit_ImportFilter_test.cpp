@@ -6,6 +6,7 @@
 #include "core/messages/MessageText.h"
 #include "measurements/TK_DataSeqImportFilter.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -13,21 +14,12 @@
 
 #include <QtWidgets/QPushButton>
 
-#include <QtCore/QTimer>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace Dlg_BaseEdit_ImportFilter_test {
 namespace {
-
-// Runs the steps from the dialog's own event loop, so that the driver also drives the message
-// boxes they open.
-void Deferred(QWidget* dialog, std::function<void()> steps)
-{
-    QTimer::singleShot(0, dialog, std::move(steps));
-}
 
 class ImportFilterEditorTest : public TKolvexUiTest {
 protected:

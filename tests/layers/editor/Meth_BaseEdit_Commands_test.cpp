@@ -23,6 +23,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
@@ -489,23 +490,12 @@ private:
     bool FFromEditor = false;
 };
 
-class BaseEditCommandsTest : public TKolvexUiTest {
+class BaseEditCommandsTest : public BaseEditFixture {
 protected:
+    void RegisterMoreClasses() override { RegisterModelClass<TRecordingProject>(64010); }
     void SetUp() override
     {
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-            RegisterModelClass<TRecordingProject>(64010);
-        });
-        TKolvexUiTest::SetUp();
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
+        BaseEditFixture::SetUp();
         SystemInputMaskRegistration()->LastUsedLayerTable = u"LAYERS"_s;
         KolvexInteraction().SetSuppressRequiredCheck(false);
         TKOwned<TKClass_KolvexObject> object = NewTestObject();
@@ -526,10 +516,7 @@ protected:
         if (Editor)
             Editor->Free();
         ProcessEvents();
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        TKolvexUiTest::TearDown();
-        StopTestMessages();
+        BaseEditFixture::TearDown();
     }
     // Layer records with the texts; an empty text leaves the field empty.
     void AddLayers(std::initializer_list<const char*> texts)

@@ -15,6 +15,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructures.h"
 #include "layers/editor/TITNOTE.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/layers/editor/BaseEditMasks_fixture.h"
 #include "tests/layers/editor/BaseEditNodes_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
@@ -37,18 +38,6 @@ using namespace Qt::StringLiterals;
 
 namespace Meth_BaseEdit_Database_test {
 namespace {
-
-// The user-interface set-up of the widget tests, run inside a database test.
-class TUiHarness : public TKolvexUiTest {
-public:
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    TKolvexMainWindowStub* Main() { return MainWindow(); }
-    static void Process() { ProcessEvents(); }
-
-private:
-    void TestBody() override {}
-};
 
 // An editor on the test's project.
 class TProjectEditor : public TBAS_EDITOR {

@@ -25,6 +25,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/layers/editor/BaseEditNodes_fixture.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
@@ -88,23 +89,12 @@ public:
     }
 };
 
-class BaseEditModeTest : public TKolvexUiTest {
+class BaseEditModeTest : public BaseEditFixture {
 protected:
+    void RegisterMoreClasses() override { RegisterModelClass<TRecordingProject>(64010); }
     void SetUp() override
     {
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-            RegisterModelClass<TRecordingProject>(64010);
-        });
-        TKolvexUiTest::SetUp();
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
+        BaseEditFixture::SetUp();
         SystemInputMaskRegistration()->LastUsedLayerTable = u"LAYERS"_s;
         KolvexInteraction().SetSuppressRequiredCheck(false);
         Object = NewTestObject();
@@ -122,10 +112,7 @@ protected:
         if (ProgramConfig())
             FreeProgramConfig();
         ResetFormatSettings();
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        TKolvexUiTest::TearDown();
-        StopTestMessages();
+        BaseEditFixture::TearDown();
     }
     template <class T = TBAS_EDITOR>
     T* CreateEditor()

@@ -18,6 +18,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -36,28 +37,12 @@ using namespace Qt::StringLiterals;
 namespace Meth_BaseEdit_Grid_test {
 namespace {
 
-class BaseEditGridTest : public TKolvexUiTest {
+class BaseEditGridTest : public BaseEditFixture {
 protected:
     void SetUp() override
     {
-        TKolvexUiTest::SetUp();
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-        });
-        ResetLayerTextDisplay();
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
-        Editor = qobject_cast<TBAS_EDITOR*>(
-            TKolvexMethodForm::CreateMethodForm(MethodClassOf<TBAS_EDITOR>(), nullptr, nullptr));
-        Editor->resize(900, 600);
-        Editor->show();
-        ProcessEvents();
+        BaseEditFixture::SetUp();
+        Editor = NewShownEditor<TBAS_EDITOR>(900, 600);
         Editor->KolvexObject = NewTestObject().release();
         Object = Editor->KolvexObject;
     }
@@ -65,11 +50,7 @@ protected:
     {
         Editor->Free();
         ProcessEvents();
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        ResetLayerTextDisplay();
-        StopTestMessages();
-        TKolvexUiTest::TearDown();
+        BaseEditFixture::TearDown();
     }
     void SetType(const QString& descriptor, quint16 type)
     {

@@ -27,6 +27,7 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -73,24 +74,12 @@ TKolvexSharedMask SoilMask(const QString& descriptor = u"LAYMASK"_s, int pages =
     return mask;
 }
 
-class BaseEditLayersTest : public TKolvexUiTest {
+class BaseEditLayersTest : public BaseEditFixture {
 public:
     void SetUp() override
     {
-        TKolvexUiTest::SetUp();
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-        });
-        ResetLayerTextDisplay();
+        BaseEditFixture::SetUp();
         EraseSystemRegistrySection(kBasEditOptionsKey, kBasEditOptionsSection);
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
         FPreviousHook = SetSelectInputMaskHook(
             [this](TKClass_InputMaskRegistration&, const QStringList&, TKolvexMaskType type) -> TKolvexSharedMask {
                 return type == kmaskt_GeneralData ? GeneralMask : SoilMask();
@@ -111,22 +100,12 @@ public:
         ProcessEvents();
         Guard.reset();
         SetSelectInputMaskHook(FPreviousHook);
-        if (!SystemInputMaskRegistration())
-            CreateSystemInputMaskRegistration();
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        ResetLayerTextDisplay();
-        StopTestMessages();
-        TKolvexUiTest::TearDown();
+        BaseEditFixture::TearDown();
     }
 
     TLayerEditor* NewEditor()
     {
-        auto* editor = static_cast<TLayerEditor*>(
-            TKolvexMethodForm::CreateMethodForm(MethodClassOf<TLayerEditor>(), nullptr, nullptr));
-        editor->resize(900, 600);
-        editor->show();
-        ProcessEvents();
+        auto* editor = NewShownEditor<TLayerEditor>(900, 600);
         editor->KolvexObject = NewTestObject().release();
         editor->FDatabase = reinterpret_cast<TPJO_Database*>(&FDatabase);
         editor->ValidKOMClass = validgc_SingleObject;

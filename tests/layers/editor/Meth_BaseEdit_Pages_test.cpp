@@ -21,6 +21,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/layers/editor/BaseEditMasks_fixture.h"
 #include "tests/layers/editor/BaseEditNodes_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
@@ -61,24 +62,12 @@ public:
     }
 };
 
-class BaseEditPagesTest : public TKolvexUiTest {
+class BaseEditPagesTest : public BaseEditFixture {
 protected:
     void SetUp() override
     {
-        TKolvexUiTest::SetUp();
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-        });
-        ResetLayerTextDisplay();
+        BaseEditFixture::SetUp();
         EraseSystemRegistrySection(kBasEditOptionsKey, kBasEditOptionsSection);
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
         Editor = NewEditor();
     }
     void TearDown() override
@@ -86,23 +75,13 @@ protected:
         for (TPageEditor* editor : Editors)
             editor->Free();
         ProcessEvents();
-        if (!SystemInputMaskRegistration())
-            CreateSystemInputMaskRegistration();
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        ResetLayerTextDisplay();
-        StopTestMessages();
-        TKolvexUiTest::TearDown();
+        BaseEditFixture::TearDown();
     }
 
     // A shown editor with the test borehole loaded on the general-data page.
     TPageEditor* NewEditor()
     {
-        auto* editor = static_cast<TPageEditor*>(
-            TKolvexMethodForm::CreateMethodForm(MethodClassOf<TPageEditor>(), nullptr, nullptr));
-        editor->resize(900, 600);
-        editor->show();
-        ProcessEvents();
+        auto* editor = NewShownEditor<TPageEditor>(900, 600);
         editor->KolvexObject = NewTestObject().release();
         editor->FDatabase = reinterpret_cast<TPJO_Database*>(&FDatabase);
         editor->ValidKOMClass = validgc_SingleObject;

@@ -25,6 +25,7 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/layers/editor/BaseEditNodes_fixture.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
@@ -70,22 +71,11 @@ protected:
     TKClass_DatabaseProject* NodeProject(TKOM_Elementar&) const override { return Project; }
 };
 
-class BaseEditStartTest : public TKolvexUiTest {
+class BaseEditStartTest : public BaseEditFixture {
 protected:
     void SetUp() override
     {
-        TKolvexUiTest::SetUp();
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-        });
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
+        BaseEditFixture::SetUp();
         ASSERT_TRUE(FTemp.isValid());
         CreateProgramConfig(FTemp.path());
         Main = MainWindow();
@@ -111,10 +101,7 @@ protected:
         DatabaseNode.reset();
         Database.reset();
         FreeProgramConfig();
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        StopTestMessages();
-        TKolvexUiTest::TearDown();
+        BaseEditFixture::TearDown();
     }
 
     // A node of the family below the database node (or, without database, a root).

@@ -1,4 +1,5 @@
 #include "layers/editor/Meth_BaseEdit_States.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/layers/editor/BaseEditNodes_fixture.h"
 
 #include "config/ClassIDRegistry.h"
@@ -523,23 +524,11 @@ TEST_F(BaseEditStateTexts, ObjectCaptionAndLine)
 // ---------------------------------------------------------------------------------------------
 // The editor applies the answers
 
-class BaseEditStatesEditorTest : public TKolvexUiTest {
+class BaseEditStatesEditorTest : public BaseEditFixture {
 protected:
     void SetUp() override
     {
-        TKolvexUiTest::SetUp();
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-        });
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
-        ResetLayerTextDisplay();
+        BaseEditFixture::SetUp();
         EraseSystemRegistrySection(kBasEditOptionsKey, kBasEditOptionsSection);
         WriteRegistryString(kBasToolbarsKey, QString(), u"TBAS_EDITOR"_s, QString());
         Main = MainWindow();
@@ -549,11 +538,7 @@ protected:
     void TearDown() override
     {
         ProcessEvents();
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        StopTestMessages();
-        ResetLayerTextDisplay();
-        TKolvexUiTest::TearDown();
+        BaseEditFixture::TearDown();
     }
 
     // Every tool and panel button but the filter button, which the well page sets.

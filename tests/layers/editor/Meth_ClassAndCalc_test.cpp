@@ -32,6 +32,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/TKE_TreeViewHandlers.h"
 
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -236,16 +237,6 @@ protected:
         Definition.reset();
         TKOM_Elementar::FreeRuntimeFields();
     }
-};
-
-class TUiHarness : public TKolvexUiTest {
-public:
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    TRecordingHelpService& HelpService() { return Help; }
-
-private:
-    void TestBody() override {}
 };
 
 class ClassAndCalcTest : public DatabaseProjectFixture {

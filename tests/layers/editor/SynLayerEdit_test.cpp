@@ -7,6 +7,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/layers/editor/BaseEditDialogs_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -348,20 +349,11 @@ TEST_F(SynLayerEditTest, TheFontDialogOffersTwoFacesAndFiveSizes)
 namespace SynLayerEdit_test {
 namespace {
 
-class SynLayerEditObjectTest : public TKolvexUiTest {
+class SynLayerEditObjectTest : public BaseEditDialogsTest {
 protected:
     void SetUp() override
     {
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-        });
-        TKolvexUiTest::SetUp();
-        CreateSystemStructures();
+        BaseEditDialogsTest::SetUp();
         Object = NewTestObject();
         Layers = Object->TABLES_TableNeeded(u"LAYERS"_s);
         Host = new QWidget;
@@ -372,9 +364,7 @@ protected:
     {
         delete Host;
         Object.reset();
-        FreeSystemStructures();
-        TKolvexUiTest::TearDown();
-        StopTestMessages();
+        BaseEditDialogsTest::TearDown();
     }
     TKOwned<TKClass_KolvexObject> Object;
     TKClass_Table* Layers = nullptr;

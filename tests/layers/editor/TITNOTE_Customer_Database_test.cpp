@@ -16,6 +16,7 @@
 #include "ui/forms/KolvexMainWindowStub.h"
 #include "ui/forms/KolvexServices.h"
 
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -34,17 +35,6 @@ using namespace Qt::StringLiterals;
 
 namespace TITNOTE_Customer_Database_test {
 namespace {
-
-// The user-interface set-up of the widget tests, run inside a database test.
-class TUiHarness : public TKolvexUiTest {
-public:
-    void Start() { SetUp(); }
-    void Stop() { TearDown(); }
-    TKolvexMainWindowStub* Main() { return MainWindow(); }
-
-private:
-    void TestBody() override {}
-};
 
 class TitNoteCustomerDatabaseTest : public DatabaseProjectFixture {
 protected:

@@ -21,6 +21,7 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/KolvexObject_fixture.h"
@@ -295,22 +296,11 @@ TKolvexSharedMask makeMask()
     return mask;
 }
 
-class TitNoteTest : public TKolvexUiTest {
+class TitNoteTest : public BaseEditFixture {
 protected:
     void SetUp() override
     {
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-        });
-        TKolvexUiTest::SetUp();
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
+        BaseEditFixture::SetUp();
         FPreviousRegistration = InstallKolvexDictionaryRegistration(&Dictionaries);
         InstallKolvexDictionaryEditQuery(&Dictionaries);
         InstallKolvexGridDictionaries(&Dictionaries);
@@ -352,10 +342,7 @@ protected:
         InstallKolvexDictionaryEditQuery(nullptr);
         InstallKolvexDictionaryRegistration(FPreviousRegistration);
         KolvexInteraction().SetSuppressRequiredCheck(false);
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        TKolvexUiTest::TearDown();
-        StopTestMessages();
+        BaseEditFixture::TearDown();
     }
 
     // A shown window with a panel that holds the notebook of kind 6 over the record.
