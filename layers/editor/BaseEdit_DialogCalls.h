@@ -34,5 +34,7 @@ struct TBaseEditDialogCalls {
     std::function<bool(double& BaseLine)> EditRostBaseLine;
 };
 
-// The program's dialog calls; the window's start installs them.
+// The program's own dialogs; a default-constructed table is all-cancelled.
+TBaseEditDialogCalls ProgramBaseEditDialogCalls();
+// The dialog calls in use, ProgramBaseEditDialogCalls() at start; tests replace entries.
 TBaseEditDialogCalls& BaseEditDialogCalls();

@@ -461,6 +461,7 @@ public:
     void ImportSounding();
     void ImportDataSequence(TKClass_DataSeqImportFilter& Filter);
     void ExportDataSequencesCSV();
+    void CalculateDataSequence();
     // The export into the folder (with a trailing separator) without asking for it.
     void ExportDataSequencesCSVTo(const QString& Folder);
     // The current descriptor and the focused entry's name, after saving the object; false
@@ -477,6 +478,9 @@ public:
     qint32 TourTabSetGetImageIndex(qint32 Tab) const;
     void RefreshTourTabImages();
     void TourTabSetChange(qint32 NewTab, bool& AllowChange);
+    // A tab chosen on the casing tab bar; a refused change returns to the tab shown.
+    void TourTabSetCurrentChanged(int Tab);
+    qint32 TourTabShown = 0;
     void SwitchPumpingPage(bool ToStages);
 
     // ---- Grid.

@@ -597,22 +597,22 @@ void TBAS_EDITOR::RunBasCommand(TBasCommand Command, int Arg)
     case bcmd_FullTextEditor:
     case bcmd_LayerPreview:
     case bcmd_SEP3Tree:
-    case bcmd_WellTable:
-    case bcmd_GetWellConstruction:
-    case bcmd_EditDULP:
     case bcmd_LayerVersionPage:
     case bcmd_MainSubLayers:
-    case bcmd_PumpingPage:
     case bcmd_CopyFieldLayers:
     case bcmd_SelectStyleSheet:
-    case bcmd_NewDataSequence:
-    case bcmd_RenameDataSequence:
-    case bcmd_DeleteDataSequence:
-    case bcmd_ImportSounding:
     case bcmd_EditSoundingHeadData:
-    case bcmd_CalculateDataSequence:
-    case bcmd_ExportDataSequencesCSV:
+    case bcmd_GetWellConstruction:
+    case bcmd_EditDULP:
     case bcmd_None: break;
+    case bcmd_WellTable: SwitchWellTable(Arg); break;
+    case bcmd_PumpingPage: SwitchPumpingPage(Arg != 0); break;
+    case bcmd_NewDataSequence: NewDataSequence(); break;
+    case bcmd_RenameDataSequence: RenameDataSequence(); break;
+    case bcmd_DeleteDataSequence: DeleteDataSequence(); break;
+    case bcmd_ImportSounding: ImportSounding(); break;
+    case bcmd_CalculateDataSequence: CalculateDataSequence(); break;
+    case bcmd_ExportDataSequencesCSV: ExportDataSequencesCSV(); break;
     }
 }
 

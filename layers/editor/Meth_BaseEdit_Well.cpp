@@ -182,12 +182,21 @@ void TBAS_EDITOR::SetTourTab(qint32 Tab)
 {
     if (!TourTabSet || Tab < 0 || Tab >= TourTabSet->count() || Tab == TourTabSet->currentIndex())
         return;
+    TourTabSet->setCurrentIndex(Tab);
+}
+
+void TBAS_EDITOR::TourTabSetCurrentChanged(int Tab)
+{
+    if (Tab < 0 || Tab == TourTabShown)
+        return;
     bool allow = false;
     TourTabSetChange(Tab, allow);
     if (allow) {
-        const QSignalBlocker blocker(TourTabSet);
-        TourTabSet->setCurrentIndex(Tab);
+        TourTabShown = Tab;
+        return;
     }
+    const QSignalBlocker blocker(TourTabSet);
+    TourTabSet->setCurrentIndex(TourTabShown);
 }
 
 qint32 TBAS_EDITOR::TourTabSetGetImageIndex(qint32 Tab) const
