@@ -461,6 +461,7 @@ public:
     void ImportSounding();
     void ImportDataSequence(TKClass_DataSeqImportFilter& Filter);
     void ExportDataSequencesCSV();
+    void EditSoundingHeadData();
     void CalculateDataSequence();
     // The export into the folder (with a trailing separator) without asking for it.
     void ExportDataSequencesCSVTo(const QString& Folder);

@@ -601,7 +601,6 @@ void TBAS_EDITOR::RunBasCommand(TBasCommand Command, int Arg)
     case bcmd_MainSubLayers:
     case bcmd_CopyFieldLayers:
     case bcmd_SelectStyleSheet:
-    case bcmd_EditSoundingHeadData:
     case bcmd_GetWellConstruction:
     case bcmd_EditDULP:
     case bcmd_None: break;
@@ -611,6 +610,7 @@ void TBAS_EDITOR::RunBasCommand(TBasCommand Command, int Arg)
     case bcmd_RenameDataSequence: RenameDataSequence(); break;
     case bcmd_DeleteDataSequence: DeleteDataSequence(); break;
     case bcmd_ImportSounding: ImportSounding(); break;
+    case bcmd_EditSoundingHeadData: EditSoundingHeadData(); break;
     case bcmd_CalculateDataSequence: CalculateDataSequence(); break;
     case bcmd_ExportDataSequencesCSV: ExportDataSequencesCSV(); break;
     }

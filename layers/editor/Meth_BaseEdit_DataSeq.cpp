@@ -9,6 +9,8 @@
 #include "layers/editor/BaseEdit_DialogCalls.h"
 #include "layers/editor/DLG_BaseEdit_DSCalc.h"
 #include "layers/editor/DLG_BaseEdit_ImportSond.h"
+#include "layers/editor/DLG_Basedit_SEP3SondStamm.h"
+#include "layers/editor/DLG_MaskEdit.h"
 #include "layers/editor/Dlg_Basedit_DesignProfile.h"
 #include "layers/editor/Dlg_Basedit_SndProfileName.h"
 #include "measurements/TK_DataSeqImportFilter.h"
@@ -269,6 +271,8 @@ TBaseEditDialogCalls ProgramBaseEditDialogCalls()
         return filters ? filters->GetFilterByDescriptor(Descriptor) : nullptr;
     };
     calls.EditRostBaseLine = [](double& BaseLine) { return ::EditRostBaseLine(BaseLine, QCursor::pos()); };
+    calls.ShowSoundingHeadData = &::ShowSoundingHeadData;
+    calls.EditRecordMaskDialog = &::EditRecordMaskDialog;
     return calls;
 }
 
@@ -656,6 +660,34 @@ void TBAS_EDITOR::ImportDataSequence(TKClass_DataSeqImportFilter& Filter)
         KolvexObject->DATASEQ_Import(Filter);
     }
     RefreshSndEditor(true);
+}
+
+void TBAS_EDITOR::EditSoundingHeadData()
+{
+    if (!KolvexObject || KolvexInteraction().ActionRunning() || !LeaveDefaultsAndCheck())
+        return;
+    const TBaseEditDialogCalls& calls = BaseEditDialogCalls();
+    const TKClass_TableStructure* values = KolvexObject->TABLES_FindStructure(quint16(11));
+    TKClass_TableStructure* reg = KolvexObject->TABLES_FindStructure(quint16(10));
+    const TKClass_TableDescription* valuesDescription = values ? values->Description() : nullptr;
+    const TKClass_TableDescription* regDescription = reg ? reg->Description() : nullptr;
+    const bool canEdit = InEditMode && (!valuesDescription || valuesDescription->AllowEdit()) &&
+                         (!regDescription || regDescription->AllowEdit());
+    if (GetObjectTypeDescriptor().compare(u"ABDBSEP3", Qt::CaseInsensitive) == 0) {
+        if (calls.ShowSoundingHeadData)
+            calls.ShowSoundingHeadData(KolvexObject, SndActDesc, canEdit);
+        return;
+    }
+    if (!regDescription)
+        return;
+    const TKClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
+    if (!registration || !registration->FindMaskList(regDescription->Tab_Desc())) {
+        KolvexInteraction().Inform(MessageText(2679), MessageText(2279), mtInformation);
+        return;
+    }
+    TKClass_Record* record = KolvexObject->DATASEQ_ReturnSndRegRecord(SndActDesc);
+    if (record && calls.EditRecordMaskDialog)
+        calls.EditRecordMaskDialog(regDescription->Tab_Name(), regDescription->Tab_Desc(), reg, record, canEdit);
 }
 
 void TBAS_EDITOR::CalculateDataSequence()

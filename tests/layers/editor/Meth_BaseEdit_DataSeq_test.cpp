@@ -26,6 +26,7 @@
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/TempTabs_fixture.h"
@@ -511,6 +512,66 @@ TEST_F(BaseEditDataSeqTest, TheProgramsDialogCallsOpenTheDialogsAndFindTheFilter
     double baseLine = 0.5;
     EXPECT_EQ(program.ShowDataSequenceCalcDialog(value, false, baseLine), dsco_None);
     EXPECT_EQ(dialogClass, u"TDlgDSCalc"_s);
+}
+
+
+TEST_F(BaseEditDataSeqTest, HeadDataIsEditedInTheRegistersMaskOrTheMissingMaskIsExplained)
+{
+    AddSequence(u"SOND0001"_s, u"A"_s);
+    ShowPage();
+    struct TCall {
+        QString caption, mask;
+        TKClass_TableStructure* structure;
+        TKClass_Record* record;
+        bool canEdit;
+    };
+    QList<TCall> calls;
+    BaseEditDialogCalls().EditRecordMaskDialog = [&](const QString& caption, const QString& mask,
+                                                     TKClass_TableStructure* structure, TKClass_Record* record,
+                                                     bool canEdit) {
+        calls.append({caption, mask, structure, record, canEdit});
+        return true;
+    };
+    QAbstractButton* button = Editor->ToolButton(133);
+    ASSERT_NE(button, nullptr);
+    Editor->ExecuteToolButtonClick(button);
+    EXPECT_TRUE(calls.isEmpty());
+    ASSERT_EQ(Interaction.Notices.size(), 1);
+    EXPECT_EQ(Interaction.Notices.first().Msg, MessageText(2679));
+    EXPECT_EQ(Interaction.Notices.first().Caption, MessageText(2279));
+
+    SystemInputMaskRegistration()->AddToMaskLists(u"SNDREG"_s, u"SNDREG"_s);
+    ASSERT_NE(SystemInputMaskRegistration()->FindMaskList(u"SNDREG"_s), nullptr);
+    TKClass_TableStructure* reg = Object().TABLES_FindStructure(quint16(10));
+    TKClass_TableDescription* values = Object().TABLES_FindStructure(quint16(11))->Description();
+    struct Row {
+        const char* label;
+        bool editMode;
+        bool valuesReadOnly, regReadOnly;
+        bool canEdit;
+    };
+    const Row rows[] = {
+        {"view mode", false, false, false, false},
+        {"edit mode", true, false, false, true},
+        {"read-only values", true, true, false, false},
+        {"read-only register", true, false, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        calls.clear();
+        Editor->InEditMode = row.editMode;
+        values->SetTab_Opt(row.valuesReadOnly ? 1u << TKClass_TableDescription::OptReadOnly : 0u);
+        reg->Description()->SetTab_Opt(row.regReadOnly ? 1u << TKClass_TableDescription::OptReadOnly : 0u);
+        Editor->ExecuteToolButtonClick(button);
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_EQ(calls[0].mask, u"SNDREG"_s);
+        EXPECT_EQ(calls[0].caption, reg->Description()->Tab_Name());
+        EXPECT_EQ(calls[0].structure, reg);
+        EXPECT_EQ(calls[0].record, Object().DATASEQ_ReturnSndRegRecord(u"SOND0001"_s));
+        EXPECT_EQ(calls[0].canEdit, row.canEdit);
+    }
+    Editor->InEditMode = false;
+    EXPECT_EQ(Interaction.Notices.size(), 1) << "no further notice with a mask";
 }
 
 // ---------------------------------------------------------------------------------------------
