@@ -277,5 +277,46 @@ TEST_F(BaseEditWellTest, PumpingPageSwitchesBetweenTitleAndStagesOnlyWithAValidI
     EXPECT_TRUE(Editor->InHNMTit);
 }
 
+
+TEST_F(BaseEditWellTest, TheWellAndPumpingToolsAndTheCasingTabsReachTheirCommands)
+{
+    Registration().LastUsedWellTable = u"PIPES"_s;
+    Editor->ASBActTabType = 6;
+    QAbstractButton* backfill = Editor->ToolButton(163);
+    ASSERT_NE(backfill, nullptr);
+    Editor->ExecuteToolButtonClick(backfill);
+    EXPECT_EQ(Registration().LastUsedWellTable, u"FILL"_s);
+    EXPECT_EQ(Editor->ASBActTabType, 5);
+
+    Editor->GBActEditor = HNMEditor;
+    Editor->InHNMTit = true;
+    Editor->ExecuteToolButtonClick(Editor->ToolButton(174));
+    EXPECT_FALSE(Editor->InHNMTit) << "the stages";
+    Editor->ExecuteToolButtonClick(Editor->ToolButton(173));
+    EXPECT_TRUE(Editor->InHNMTit) << "the title";
+
+    // A tab chosen on the bar shows its casing; refused, the bar returns to the tab shown.
+    Editor->GBActEditor = ASBEditor;
+    Registration().LastUsedWellTable = u"PIPES"_s;
+    TKClass_Table* first = AddCasing();
+    TKClass_Table* second = AddCasing();
+    Editor->ASBActTabType = 6;
+    Editor->ShowTableInGrid(first);
+    const auto gridTable = [this] {
+        return Editor->EditGrid && Editor->EditGrid->KolvexRootLevelView()
+                   ? Editor->EditGrid->KolvexRootLevelView()->KolvexTable()
+                   : nullptr;
+    };
+    ASSERT_EQ(Editor->TourTabSet->currentIndex(), 0);
+    Editor->Invalid = true;
+    Editor->TourTabSet->setCurrentIndex(1);
+    EXPECT_EQ(Editor->TourTabSet->currentIndex(), 0);
+    EXPECT_EQ(gridTable(), first);
+    Editor->Invalid = false;
+    Editor->TourTabSet->setCurrentIndex(1);
+    EXPECT_EQ(Editor->TourTabSet->currentIndex(), 1);
+    EXPECT_EQ(gridTable(), second);
+}
+
 } // namespace
 } // namespace Meth_BaseEdit_Well_test
