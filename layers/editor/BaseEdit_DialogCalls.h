@@ -42,6 +42,8 @@ struct TBaseEditDialogCalls {
     std::function<bool(const QString& Caption, const QString& MaskDescriptor, TKClass_TableStructure* RecordStructure,
                        TKClass_Record* Record, bool CanEdit)>
         EditRecordMaskDialog;
+    // bool ShowMEDROWellConstruction(TKClass_KolvexObject* Object, bool EditMode);
+    std::function<bool(TKClass_KolvexObject* Object, bool EditMode)> ShowMEDROWellConstruction;
 };
 
 // The program's own dialogs; a default-constructed table is all-cancelled.

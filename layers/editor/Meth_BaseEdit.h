@@ -483,6 +483,7 @@ public:
     void TourTabSetCurrentChanged(int Tab);
     qint32 TourTabShown = 0;
     void SwitchPumpingPage(bool ToStages);
+    void EditDULPWellConstruction();
 
     // ---- Grid.
     void ShowTableInGrid(TKClass_Table* Table);

@@ -602,8 +602,8 @@ void TBAS_EDITOR::RunBasCommand(TBasCommand Command, int Arg)
     case bcmd_CopyFieldLayers:
     case bcmd_SelectStyleSheet:
     case bcmd_GetWellConstruction:
-    case bcmd_EditDULP:
     case bcmd_None: break;
+    case bcmd_EditDULP: EditDULPWellConstruction(); break;
     case bcmd_WellTable: SwitchWellTable(Arg); break;
     case bcmd_PumpingPage: SwitchPumpingPage(Arg != 0); break;
     case bcmd_NewDataSequence: NewDataSequence(); break;

@@ -9,6 +9,7 @@
 #include "layers/editor/BaseEdit_DialogCalls.h"
 #include "layers/editor/DLG_BaseEdit_DSCalc.h"
 #include "layers/editor/DLG_BaseEdit_ImportSond.h"
+#include "layers/editor/DLG_BaseEdit_MEDROAusbau.h"
 #include "layers/editor/DLG_Basedit_SEP3SondStamm.h"
 #include "layers/editor/DLG_MaskEdit.h"
 #include "layers/editor/Dlg_Basedit_DesignProfile.h"
@@ -273,6 +274,7 @@ TBaseEditDialogCalls ProgramBaseEditDialogCalls()
     calls.EditRostBaseLine = [](double& BaseLine) { return ::EditRostBaseLine(BaseLine, QCursor::pos()); };
     calls.ShowSoundingHeadData = &::ShowSoundingHeadData;
     calls.EditRecordMaskDialog = &::EditRecordMaskDialog;
+    calls.ShowMEDROWellConstruction = &::ShowMEDROWellConstruction;
     return calls;
 }
 

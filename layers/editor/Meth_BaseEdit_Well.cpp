@@ -1,6 +1,7 @@
 #include "layers/editor/Meth_BaseEdit.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "layers/editor/BaseEdit_DialogCalls.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Table.h"
@@ -265,4 +266,17 @@ void TBAS_EDITOR::SwitchPumpingPage(bool ToStages)
     ClearMethod();
     ShowActEditor(0);
     SetControlStatus();
+}
+
+void TBAS_EDITOR::EditDULPWellConstruction()
+{
+    if (!KolvexObject || !FCurrentKnoten || !FDatabaseProject || KolvexInteraction().ActionRunning())
+        return;
+    if (InEditMode)
+        UpdateObjFromMethod();
+    ClearMethod();
+    const TBaseEditDialogCalls& calls = BaseEditDialogCalls();
+    if (calls.ShowMEDROWellConstruction)
+        calls.ShowMEDROWellConstruction(KolvexObject, InEditMode);
+    ShowActEditor(1);
 }
