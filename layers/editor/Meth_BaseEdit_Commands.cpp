@@ -593,7 +593,7 @@ void TBAS_EDITOR::RunBasCommand(TBasCommand Command, int Arg)
     case bcmd_Documents: ShowDocuments(); break;
     case bcmd_Help: CallHelp(); break;
     case bcmd_Page: SetActEditor(GBEditorType(Arg)); break;
-    // The commands of the layer, well, pumping-test and data-sequence tables run there.
+    // The layer commands and the copy of another object's well design do nothing yet.
     case bcmd_FullTextEditor:
     case bcmd_LayerPreview:
     case bcmd_SEP3Tree:

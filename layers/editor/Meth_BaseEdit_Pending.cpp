@@ -86,19 +86,3 @@ void TBAS_EDITOR::SwitchMainSubLayers(bool ToMainLayers)
     note->ActLayerID = ActLayerID;
     note->ShowActSV(false);
 }
-
-void TBAS_EDITOR::NavigatePumpingVersion(int Navigation)
-{
-    auto* note = dynamic_cast<TTitelNote*>(EditNote);
-    if (!note || !KolvexObject)
-        return;
-    qsizetype index = note->ActDS() - 1;
-    const qint32 version = KolvexObject->EDIT_NavigateVersion(vttps_Pumping, TEditorNavigation(Navigation), index);
-    if (version == -1)
-        return;
-    if (InEditMode)
-        UpdateObjFromMethod();
-    ActHNMVersion = version;
-    note->SetActDS(int(index) + 1);
-    note->ShowActSV(false);
-}

@@ -2,6 +2,7 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "layers/editor/BaseEdit_DialogCalls.h"
+#include "layers/editor/TITNOTE.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Table.h"
@@ -279,4 +280,20 @@ void TBAS_EDITOR::EditDULPWellConstruction()
     if (calls.ShowMEDROWellConstruction)
         calls.ShowMEDROWellConstruction(KolvexObject, InEditMode);
     ShowActEditor(1);
+}
+
+void TBAS_EDITOR::NavigatePumpingVersion(int Navigation)
+{
+    auto* note = dynamic_cast<TTitelNote*>(EditNote);
+    if (!note || !KolvexObject)
+        return;
+    qsizetype index = note->ActDS() - 1;
+    const qint32 version = KolvexObject->EDIT_NavigateVersion(vttps_Pumping, TEditorNavigation(Navigation), index);
+    if (version == -1)
+        return;
+    if (InEditMode)
+        UpdateObjFromMethod();
+    ActHNMVersion = version;
+    note->SetActDS(int(index) + 1);
+    note->ShowActSV(false);
 }
