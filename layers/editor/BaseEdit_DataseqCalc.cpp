@@ -1,5 +1,7 @@
 #include "layers/editor/BaseEdit_DataseqCalc.h"
 
+#include "config/KolvexDataseqCalculations.h"
+#include "config/TK_KolvexConfig.h"
 #include "core/messages/EKolvexError.h"
 #include "layers/editor/Kl_GraphicBox.h"
 #include "measurements/TK_DataseqCalculation.h"
@@ -27,4 +29,18 @@ void DataSeq_RunCalculation(const TKClass_DataseqCalculation& Calculation, TKCla
         throw EKolvexError::CreateResFmt(kMsgGraphicsNotAvailable, {fileName});
     document->LoadFromFileExt(fileName);
     document->DataSeq_CalculateSeries(Project, &Object);
+}
+
+TKClass_DataseqCalculation* ConfiguredDataseqCalculation(const QString& Value)
+{
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    if (!config || !config->DataseqCalculations)
+        return nullptr;
+    const IKolvexDataseqCalculations& calculations = *config->DataseqCalculations;
+    for (qsizetype i = 0; i < calculations.CalculationCount(); ++i) {
+        TKClass_DataseqCalculation* calculation = calculations.CalculationAt(i);
+        if (calculation && calculation->Calculation() == Value)
+            return calculation;
+    }
+    return nullptr;
 }

@@ -11,6 +11,9 @@
 
 class TKClass_DataSeqImportFilter;
 class TKOMDB_Databases;
+class TKClass_KolvexObject;
+class TKClass_Record;
+class TKClass_TableStructure;
 class TStringList;
 
 struct TBaseEditDialogCalls {
@@ -32,7 +35,18 @@ struct TBaseEditDialogCalls {
     std::function<TKClass_DataSeqImportFilter*(const QString& Descriptor)> GetImportFilterByDescriptor;
     // The ROST baseline dialog; true on OK with the baseline.
     std::function<bool(double& BaseLine)> EditRostBaseLine;
+    // bool ShowSoundingHeadData(TKClass_KolvexObject* Object, const QString& DataSeqDesc, bool EditMode);
+    std::function<bool(TKClass_KolvexObject* Object, const QString& DataSeqDesc, bool EditMode)> ShowSoundingHeadData;
+    // bool EditRecordMaskDialog(const QString& Caption, const QString& MaskDescriptor,
+    //                           TKClass_TableStructure* RecordStructure, TKClass_Record* Record, bool CanEdit);
+    std::function<bool(const QString& Caption, const QString& MaskDescriptor, TKClass_TableStructure* RecordStructure,
+                       TKClass_Record* Record, bool CanEdit)>
+        EditRecordMaskDialog;
+    // bool ShowMEDROWellConstruction(TKClass_KolvexObject* Object, bool EditMode);
+    std::function<bool(TKClass_KolvexObject* Object, bool EditMode)> ShowMEDROWellConstruction;
 };
 
-// The program's dialog calls; the window's start installs them.
+// The program's own dialogs; a default-constructed table is all-cancelled.
+TBaseEditDialogCalls ProgramBaseEditDialogCalls();
+// The dialog calls in use, ProgramBaseEditDialogCalls() at start; tests replace entries.
 TBaseEditDialogCalls& BaseEditDialogCalls();

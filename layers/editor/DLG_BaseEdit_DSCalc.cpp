@@ -3,6 +3,7 @@
 #include "config/KolvexDataseqCalculations.h"
 #include "config/TK_KolvexConfig.h"
 #include "core/messages/MessageText.h"
+#include "measurements/TK_DataseqCalculation.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexServices.h"
 
@@ -103,10 +104,24 @@ void TDlgDSCalc::FormCreate()
     BTRost->setText(MessageText(kCalcMsgExecute));
     ButtonCancel->setText(MessageText(kCalcMsgCancel));
     ButtonHelp->setText(MessageText(kCalcMsgHelp));
-    QStringList templates;
-    if (const TKClass_KolvexConfig* config = ProgramConfig(); config && config->DataseqCalculations)
-        templates = config->DataseqCalculations->ConfigLines();
-    FillTemplates(templates);
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    FillTemplates(config ? config->DataseqCalculations.get() : nullptr);
+}
+
+void TDlgDSCalc::FillTemplates(const IKolvexDataseqCalculations* Calculations)
+{
+    TemplateLV->clear();
+    const qsizetype count = Calculations ? Calculations->CalculationCount() : 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const TKClass_DataseqCalculation* calculation = Calculations->CalculationAt(i);
+        if (!calculation)
+            continue;
+        auto* item = new QTreeWidgetItem(TemplateLV);
+        item->setText(0, calculation->DisplayText());
+        item->setData(0, Qt::UserRole, calculation->Calculation());
+    }
+    TemplateLV->sortItems(0, Qt::AscendingOrder);
+    TemplateLVClick();
 }
 
 void TDlgDSCalc::FillTemplates(const QStringList& Templates)

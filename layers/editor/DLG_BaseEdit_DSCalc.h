@@ -7,6 +7,7 @@
 
 #include <QtCore/QString>
 
+class IKolvexDataseqCalculations;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -21,8 +22,8 @@ class TDlgDSCalc : public TKolvexDlgForm {
 public:
     explicit TDlgDSCalc(QWidget* owner = nullptr);
 
-    // The operation and the chosen template: its value of the configuration's data-sequence
-    // calculations.
+    // The operation and the chosen template: the value (property 1) of the configured
+    // data-sequence calculation.
     quint8 SelOp = dsco_None;
     QString SelTemplate;
 
@@ -41,6 +42,8 @@ public:
     void FormCreate();
     // The templates, sorted by their text; each item keeps its configuration value.
     void FillTemplates(const QStringList& Templates);
+    // The configured calculations by their display text; each item keeps the calculation's value.
+    void FillTemplates(const IKolvexDataseqCalculations* Calculations);
     void TemplateLVClick();
     void BTDSCalcClick();
     void BTRostClick();

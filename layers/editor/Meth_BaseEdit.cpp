@@ -291,6 +291,7 @@ void TBAS_EDITOR::BuildForm()
     TourTabSet->setObjectName(QStringLiteral("TourTabSet"));
     TourTabSet->setDocumentMode(true);
     TourTabSet->hide();
+    connect(TourTabSet, &QTabBar::currentChanged, this, &TBAS_EDITOR::TourTabSetCurrentChanged);
 
     BuildFullTextPreview();
     borderLayout->addWidget(FullTextSplitter);

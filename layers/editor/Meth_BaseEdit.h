@@ -486,6 +486,8 @@ public:
     void ImportSounding();
     void ImportDataSequence(TKClass_DataSeqImportFilter& Filter);
     void ExportDataSequencesCSV();
+    void EditSoundingHeadData();
+    void CalculateDataSequence();
     // The export into the folder (with a trailing separator) without asking for it.
     void ExportDataSequencesCSVTo(const QString& Folder);
     // The current descriptor and the focused entry's name, after saving the object; false
@@ -502,7 +504,11 @@ public:
     qint32 TourTabSetGetImageIndex(qint32 Tab) const;
     void RefreshTourTabImages();
     void TourTabSetChange(qint32 NewTab, bool& AllowChange);
+    // A tab chosen on the casing tab bar; a refused change returns to the tab shown.
+    void TourTabSetCurrentChanged(int Tab);
+    qint32 TourTabShown = 0;
     void SwitchPumpingPage(bool ToStages);
+    void EditDULPWellConstruction();
 
     // ---- Grid.
     void ShowTableInGrid(TKClass_Table* Table);
@@ -594,10 +600,6 @@ public:
     void HandleObjDataChange(TMethodIdent SenderType) override;
     bool ObjectJustCreated() const;
     bool ObjectIsReadOnly(const TKClass_KolvexObject* Object) const;
-
-    // ---- Pending: commands of the layer, well, pumping-test and data-sequence tables in their
-    // least form (Meth_BaseEdit_Pending.cpp) until the pages' own commands replace them.
-    void NavigatePumpingVersion(int Navigation);
 
     // The published click handler of every tool and panel button.
     void ExecuteToolButtonClick(QObject* Sender);

@@ -600,19 +600,19 @@ void TBAS_EDITOR::RunBasCommand(TBasCommand Command, int Arg)
     case bcmd_MainSubLayers: SwitchMainSubLayers(Arg != 0); break;
     case bcmd_CopyFieldLayers: CopyFieldLayersToLabLayers(); break;
     case bcmd_SelectStyleSheet: SelectStyleSheet(); break;
-    // The commands of the well, pumping-test and data-sequence tables run there.
-    case bcmd_WellTable:
+    // The copy of another object's well design does nothing yet.
     case bcmd_GetWellConstruction:
-    case bcmd_EditDULP:
-    case bcmd_PumpingPage:
-    case bcmd_NewDataSequence:
-    case bcmd_RenameDataSequence:
-    case bcmd_DeleteDataSequence:
-    case bcmd_ImportSounding:
-    case bcmd_EditSoundingHeadData:
-    case bcmd_CalculateDataSequence:
-    case bcmd_ExportDataSequencesCSV:
     case bcmd_None: break;
+    case bcmd_EditDULP: EditDULPWellConstruction(); break;
+    case bcmd_WellTable: SwitchWellTable(Arg); break;
+    case bcmd_PumpingPage: SwitchPumpingPage(Arg != 0); break;
+    case bcmd_NewDataSequence: NewDataSequence(); break;
+    case bcmd_RenameDataSequence: RenameDataSequence(); break;
+    case bcmd_DeleteDataSequence: DeleteDataSequence(); break;
+    case bcmd_ImportSounding: ImportSounding(); break;
+    case bcmd_EditSoundingHeadData: EditSoundingHeadData(); break;
+    case bcmd_CalculateDataSequence: CalculateDataSequence(); break;
+    case bcmd_ExportDataSequencesCSV: ExportDataSequencesCSV(); break;
     }
 }
 

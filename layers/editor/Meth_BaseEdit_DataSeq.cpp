@@ -5,8 +5,17 @@
 #include "core/util/FormatSettings.h"
 #include "core/util/NumberUtils.h"
 #include "core/util/TextFiles.h"
+#include "layers/editor/BaseEdit_DataseqCalc.h"
 #include "layers/editor/BaseEdit_DialogCalls.h"
+#include "layers/editor/DLG_BaseEdit_DSCalc.h"
+#include "layers/editor/DLG_BaseEdit_ImportSond.h"
+#include "layers/editor/DLG_BaseEdit_MEDROAusbau.h"
+#include "layers/editor/DLG_Basedit_SEP3SondStamm.h"
+#include "layers/editor/DLG_MaskEdit.h"
+#include "layers/editor/Dlg_Basedit_DesignProfile.h"
+#include "layers/editor/Dlg_Basedit_SndProfileName.h"
 #include "measurements/TK_DataSeqImportFilter.h"
+#include "measurements/TK_DataseqCalculation.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
@@ -19,11 +28,14 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexGeneralDialogs.h"
+#include "ui/forms/KolvexObjectCreationDialogs.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
 #include <QtCore/QDir>
+
+#include <QtGui/QCursor>
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QListWidget>
@@ -248,9 +260,27 @@ QList<int> SelectedRows(const QListWidget& List)
 } // namespace
 } // namespace MethBaseEditDataSeqCommands_impl
 
+TBaseEditDialogCalls ProgramBaseEditDialogCalls()
+{
+    TBaseEditDialogCalls calls;
+    calls.ShowSoundingProfileNameDialog = &::ShowSoundingProfileNameDialog;
+    calls.ShowDesignProfileDialog = &::ShowDesignProfileDialog;
+    calls.ShowDataSequenceCalcDialog = &::ShowDataSequenceCalcDialog;
+    calls.ShowImportSoundingDialog = &::ShowImportSoundingDialog;
+    calls.GetImportFilterByDescriptor = [](const QString& Descriptor) -> TKClass_DataSeqImportFilter* {
+        TKClass_DataSeqImportFiltersDefs* filters = DataSeqImportFiltersDefs();
+        return filters ? filters->GetFilterByDescriptor(Descriptor) : nullptr;
+    };
+    calls.EditRostBaseLine = [](double& BaseLine) { return ::EditRostBaseLine(BaseLine, QCursor::pos()); };
+    calls.ShowSoundingHeadData = &::ShowSoundingHeadData;
+    calls.EditRecordMaskDialog = &::EditRecordMaskDialog;
+    calls.ShowMEDROWellConstruction = &::ShowMEDROWellConstruction;
+    return calls;
+}
+
 TBaseEditDialogCalls& BaseEditDialogCalls()
 {
-    static TBaseEditDialogCalls calls;
+    static TBaseEditDialogCalls calls = ProgramBaseEditDialogCalls();
     return calls;
 }
 
@@ -630,6 +660,66 @@ void TBAS_EDITOR::ImportDataSequence(TKClass_DataSeqImportFilter& Filter)
         TKActionScope action(quint16(2078), 1);
         Filter.SeriesNamePrefix = SndLastListType == sndlt_kds ? MethBaseEditDataSeqCommands_impl::kKdsPrefix : QString();
         KolvexObject->DATASEQ_Import(Filter);
+    }
+    RefreshSndEditor(true);
+}
+
+void TBAS_EDITOR::EditSoundingHeadData()
+{
+    if (!KolvexObject || KolvexInteraction().ActionRunning() || !LeaveDefaultsAndCheck())
+        return;
+    const TBaseEditDialogCalls& calls = BaseEditDialogCalls();
+    const TKClass_TableStructure* values = KolvexObject->TABLES_FindStructure(quint16(11));
+    TKClass_TableStructure* reg = KolvexObject->TABLES_FindStructure(quint16(10));
+    const TKClass_TableDescription* valuesDescription = values ? values->Description() : nullptr;
+    const TKClass_TableDescription* regDescription = reg ? reg->Description() : nullptr;
+    const bool canEdit = InEditMode && (!valuesDescription || valuesDescription->AllowEdit()) &&
+                         (!regDescription || regDescription->AllowEdit());
+    if (GetObjectTypeDescriptor().compare(u"ABDBSEP3", Qt::CaseInsensitive) == 0) {
+        if (calls.ShowSoundingHeadData)
+            calls.ShowSoundingHeadData(KolvexObject, SndActDesc, canEdit);
+        return;
+    }
+    if (!regDescription)
+        return;
+    const TKClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
+    if (!registration || !registration->FindMaskList(regDescription->Tab_Desc())) {
+        KolvexInteraction().Inform(MessageText(2679), MessageText(2279), mtInformation);
+        return;
+    }
+    TKClass_Record* record = KolvexObject->DATASEQ_ReturnSndRegRecord(SndActDesc);
+    if (record && calls.EditRecordMaskDialog)
+        calls.EditRecordMaskDialog(regDescription->Tab_Name(), regDescription->Tab_Desc(), reg, record, canEdit);
+}
+
+void TBAS_EDITOR::CalculateDataSequence()
+{
+    if (!KolvexObject || KolvexInteraction().ActionRunning() || !CanSaveObject())
+        return;
+    const TBaseEditDialogCalls& calls = BaseEditDialogCalls();
+    QString value;
+    double baseLine = 0.5;
+    const quint8 operation = calls.ShowDataSequenceCalcDialog
+                                 ? calls.ShowDataSequenceCalcDialog(value, KolvexObject->DATASEQ_CanChangeTirnBasis(),
+                                                                    baseLine)
+                                 : quint8(dsco_None);
+    if (operation == dsco_RostBaseline) {
+        FreeEditGrid();
+        KolvexObject->DATASEQ_ChangeTirnBasis(baseLine);
+        RefreshSndEditor(true);
+        return;
+    }
+    if (operation != dsco_Template)
+        return;
+    const TKClass_DataseqCalculation* calculation = ConfiguredDataseqCalculation(value);
+    if (!calculation)
+        return;
+    FreeEditGrid();
+    {
+        TKActionScope action(quint16(3525), 3);
+        if (!calculation->GetCalculationType())
+            KolvexInteraction().SetActionTxt(MessageText(1078));
+        DataSeq_RunCalculation(*calculation, FDatabaseProject, *KolvexObject);
     }
     RefreshSndEditor(true);
 }

@@ -95,11 +95,15 @@ void TBAS_EDITOR::InitMethod()
     ActASBVersion = -1;
     ASBTitDSNr = 1;
     // 5. The casing tours.
-    while (TourTabSet->count() > 0)
-        TourTabSet->removeTab(0);
-    for (int tour = 1; tour <= 9; ++tour)
-        TourTabSet->addTab(QString::number(tour));
-    TourTabSet->setCurrentIndex(0);
+    {
+        const QSignalBlocker blocker(TourTabSet);
+        while (TourTabSet->count() > 0)
+            TourTabSet->removeTab(0);
+        for (int tour = 1; tour <= 9; ++tour)
+            TourTabSet->addTab(QString::number(tour));
+        TourTabSet->setCurrentIndex(0);
+    }
+    TourTabShown = 0;
     TourTabSet->hide();
     // 6. The grid's view settings on their toolbar.
     ViewSettings = new TKolvexCxViewSettingsController(BASTBGRID);

@@ -1,6 +1,8 @@
 #include "layers/editor/Meth_BaseEdit.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "layers/editor/BaseEdit_DialogCalls.h"
+#include "layers/editor/TITNOTE.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Table.h"
@@ -182,12 +184,21 @@ void TBAS_EDITOR::SetTourTab(qint32 Tab)
 {
     if (!TourTabSet || Tab < 0 || Tab >= TourTabSet->count() || Tab == TourTabSet->currentIndex())
         return;
+    TourTabSet->setCurrentIndex(Tab);
+}
+
+void TBAS_EDITOR::TourTabSetCurrentChanged(int Tab)
+{
+    if (Tab < 0 || Tab == TourTabShown)
+        return;
     bool allow = false;
     TourTabSetChange(Tab, allow);
     if (allow) {
-        const QSignalBlocker blocker(TourTabSet);
-        TourTabSet->setCurrentIndex(Tab);
+        TourTabShown = Tab;
+        return;
     }
+    const QSignalBlocker blocker(TourTabSet);
+    TourTabSet->setCurrentIndex(TourTabShown);
 }
 
 qint32 TBAS_EDITOR::TourTabSetGetImageIndex(qint32 Tab) const
@@ -256,4 +267,33 @@ void TBAS_EDITOR::SwitchPumpingPage(bool ToStages)
     ClearMethod();
     ShowActEditor(0);
     SetControlStatus();
+}
+
+void TBAS_EDITOR::EditDULPWellConstruction()
+{
+    if (!KolvexObject || !FCurrentKnoten || !FDatabaseProject || KolvexInteraction().ActionRunning())
+        return;
+    if (InEditMode)
+        UpdateObjFromMethod();
+    ClearMethod();
+    const TBaseEditDialogCalls& calls = BaseEditDialogCalls();
+    if (calls.ShowMEDROWellConstruction)
+        calls.ShowMEDROWellConstruction(KolvexObject, InEditMode);
+    ShowActEditor(1);
+}
+
+void TBAS_EDITOR::NavigatePumpingVersion(int Navigation)
+{
+    auto* note = dynamic_cast<TTitelNote*>(EditNote);
+    if (!note || !KolvexObject)
+        return;
+    qsizetype index = note->ActDS() - 1;
+    const qint32 version = KolvexObject->EDIT_NavigateVersion(vttps_Pumping, TEditorNavigation(Navigation), index);
+    if (version == -1)
+        return;
+    if (InEditMode)
+        UpdateObjFromMethod();
+    ActHNMVersion = version;
+    note->SetActDS(int(index) + 1);
+    note->ShowActSV(false);
 }

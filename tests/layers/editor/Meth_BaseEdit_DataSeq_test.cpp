@@ -3,13 +3,21 @@
 
 #include "layers/editor/Meth_BaseEdit.h"
 
+#include "config/KolvexDataseqCalculations.h"
+#include "config/TK_KolvexConfig.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/legacy/KL3_SClasses.h"
+#include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
+#include "core/messages/MessageText.h"
 #include "core/util/FormatSettings.h"
 #include "core/util/KolvexInteraction.h"
 #include "layers/editor/BaseEdit_DialogCalls.h"
+#include "layers/editor/DLG_BaseEdit_DSCalc.h"
 #include "layers/editor/LayerTextDisplay.h"
+#include "measurements/TK_DataSeqImportFilter.h"
+#include "measurements/TK_DataseqCalculation.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
@@ -18,10 +26,12 @@
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/TempTabs_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
+#include "tests/support/ModalDialogDriver.h"
 #include "tests/support/MessagesFixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 
@@ -29,6 +39,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QRadioButton>
 
 #include <gtest/gtest.h>
@@ -411,6 +423,260 @@ TEST_F(BaseEditDataSeqTest, SelectingByDescriptorShowsThatSequenceAlone)
     EXPECT_EQ(Editor->LB_SndNames->selectedItems().first()->text(), u"B\t[SOND0002]"_s);
     Editor->SetActSnd(u"SOND0009"_s);
     EXPECT_EQ(Editor->SndActDesc, u"SOND0002"_s) << "an unknown descriptor changes nothing";
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Panel buttons and the program's dialogs
+
+TEST_F(BaseEditDataSeqTest, PanelButtonsReachTheirCommands)
+{
+    Editor->SNDEditorType = sndet_tile;
+    Editor->SNDRB_USER->setChecked(true);
+    AddSequence(u"SOND0001"_s, u"_KDS:A"_s, {{{u"1"_s, u"1"_s, u""_s}}});
+    ShowPage();
+    Editor->SNDTypeChooseClick();
+    QStringList calls;
+    BaseEditDialogCalls().ShowSoundingProfileNameDialog = [&](const TStringList*, quint16 id, const QString&,
+                                                                 QString&) {
+        calls.append(u"name %1"_s.arg(id));
+        return false;
+    };
+    BaseEditDialogCalls().ShowImportSoundingDialog = [&](QString&, const QString& current) {
+        calls.append(u"import "_s + current);
+        return false;
+    };
+    BaseEditDialogCalls().ShowDataSequenceCalcDialog = [&](QString&, bool, double&) {
+        calls.append(u"calculation"_s);
+        return quint8(dsco_None);
+    };
+    struct Row {
+        int tag;
+        QString call;
+    };
+    const Row rows[] = {
+        {129, u"name 2202"_s}, {130, u"name 2203"_s}, {131, u"question"_s},
+        {132, u"import A"_s},  {134, u"calculation"_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.tag);
+        calls.clear();
+        const qsizetype questions = Interaction.Questions.size();
+        if (row.call == u"question"_s)
+            Interaction.QueueAnswer(mrNo);
+        QAbstractButton* button = Editor->ToolButton(row.tag);
+        ASSERT_NE(button, nullptr);
+        Editor->ExecuteToolButtonClick(button);
+        if (Interaction.Questions.size() > questions)
+            calls.append(u"question"_s);
+        EXPECT_EQ(calls, QStringList{row.call});
+    }
+    EXPECT_EQ(Entries(), QStringList{u"A\t[SOND0001]"_s}) << "cancelled commands change nothing";
+
+    // The export asks for its folder.
+    TModalDialogDriver driver;
+    QString title;
+    driver.Expect([&title](QWidget* dialog, const TModalDialogRecord& record) {
+        title = record.Title;
+        if (auto* modal = qobject_cast<QDialog*>(dialog))
+            modal->reject();
+    });
+    Editor->ExecuteToolButtonClick(Editor->ToolButton(244));
+    EXPECT_TRUE(title.contains(MessageText(3515))) << title.toStdString();
+}
+
+TEST_F(BaseEditDataSeqTest, TheProgramsDialogCallsOpenTheDialogsAndFindTheFilters)
+{
+    const TBaseEditDialogCalls program = ProgramBaseEditDialogCalls();
+    EXPECT_TRUE(program.ShowSoundingProfileNameDialog && program.ShowDesignProfileDialog &&
+                program.ShowImportSoundingDialog && program.EditRostBaseLine);
+    ASSERT_TRUE(program.ShowDataSequenceCalcDialog);
+    ASSERT_TRUE(program.GetImportFilterByDescriptor);
+
+    DefaultDataSeqImportFiltersDefs();
+    TKClass_DataSeqImportFilter* rost = DataSeqImportFiltersDefs()->GetFilterByDescriptor(u"ROSTSOND"_s);
+    ASSERT_NE(rost, nullptr);
+    EXPECT_EQ(program.GetImportFilterByDescriptor(u"ROSTSOND"_s), rost);
+    EXPECT_EQ(program.GetImportFilterByDescriptor(u"NOFILTER"_s), nullptr);
+    FreeDataSeqImportFiltersDefs();
+    EXPECT_EQ(program.GetImportFilterByDescriptor(u"ROSTSOND"_s), nullptr) << "no filter set loaded";
+
+    TModalDialogDriver driver;
+    QString dialogClass;
+    driver.Expect([&dialogClass](QWidget* dialog, const TModalDialogRecord& record) {
+        dialogClass = record.ClassName;
+        if (auto* modal = qobject_cast<QDialog*>(dialog))
+            modal->reject();
+    });
+    QString value;
+    double baseLine = 0.5;
+    EXPECT_EQ(program.ShowDataSequenceCalcDialog(value, false, baseLine), dsco_None);
+    EXPECT_EQ(dialogClass, u"TDlgDSCalc"_s);
+}
+
+
+TEST_F(BaseEditDataSeqTest, HeadDataIsEditedInTheRegistersMaskOrTheMissingMaskIsExplained)
+{
+    AddSequence(u"SOND0001"_s, u"A"_s);
+    ShowPage();
+    struct TCall {
+        QString caption, mask;
+        TKClass_TableStructure* structure;
+        TKClass_Record* record;
+        bool canEdit;
+    };
+    QList<TCall> calls;
+    BaseEditDialogCalls().EditRecordMaskDialog = [&](const QString& caption, const QString& mask,
+                                                     TKClass_TableStructure* structure, TKClass_Record* record,
+                                                     bool canEdit) {
+        calls.append({caption, mask, structure, record, canEdit});
+        return true;
+    };
+    QAbstractButton* button = Editor->ToolButton(133);
+    ASSERT_NE(button, nullptr);
+    Editor->ExecuteToolButtonClick(button);
+    EXPECT_TRUE(calls.isEmpty());
+    ASSERT_EQ(Interaction.Notices.size(), 1);
+    EXPECT_EQ(Interaction.Notices.first().Msg, MessageText(2679));
+    EXPECT_EQ(Interaction.Notices.first().Caption, MessageText(2279));
+
+    SystemInputMaskRegistration()->AddToMaskLists(u"SNDREG"_s, u"SNDREG"_s);
+    ASSERT_NE(SystemInputMaskRegistration()->FindMaskList(u"SNDREG"_s), nullptr);
+    TKClass_TableStructure* reg = Object().TABLES_FindStructure(quint16(10));
+    TKClass_TableDescription* values = Object().TABLES_FindStructure(quint16(11))->Description();
+    struct Row {
+        const char* label;
+        bool editMode;
+        bool valuesReadOnly, regReadOnly;
+        bool canEdit;
+    };
+    const Row rows[] = {
+        {"view mode", false, false, false, false},
+        {"edit mode", true, false, false, true},
+        {"read-only values", true, true, false, false},
+        {"read-only register", true, false, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        calls.clear();
+        Editor->InEditMode = row.editMode;
+        values->SetTab_Opt(row.valuesReadOnly ? 1u << TKClass_TableDescription::OptReadOnly : 0u);
+        reg->Description()->SetTab_Opt(row.regReadOnly ? 1u << TKClass_TableDescription::OptReadOnly : 0u);
+        Editor->ExecuteToolButtonClick(button);
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_EQ(calls[0].mask, u"SNDREG"_s);
+        EXPECT_EQ(calls[0].caption, reg->Description()->Tab_Name());
+        EXPECT_EQ(calls[0].structure, reg);
+        EXPECT_EQ(calls[0].record, Object().DATASEQ_ReturnSndRegRecord(u"SOND0001"_s));
+        EXPECT_EQ(calls[0].canEdit, row.canEdit);
+    }
+    Editor->InEditMode = false;
+    EXPECT_EQ(Interaction.Notices.size(), 1) << "no further notice with a mask";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculations
+
+class BaseEditDataSeqCalculationTest : public BaseEditDataSeqTest {
+protected:
+    void SetUp() override
+    {
+        BaseEditDataSeqTest::SetUp();
+        ASSERT_TRUE(FTemp.isValid());
+        CreateProgramConfig(FTemp.path());
+        ProgramConfig()->DataseqCalculations = CreateDataseqCalculationsConfig();
+        TStringList values;
+        values.Add(u"/lay/Cone.kla"_s);
+        values.Add(u"$Double$ = $>DS:A$ * 2"_s);
+        ProgramConfig()->DataseqCalculations->LoadConfig(values);
+        ProgramConfig()->DataseqCalculations->CalculationAt(1)->SetCalculationType(tdsct_formula);
+        AddSequence(u"SOND0001"_s, u"A"_s, {{{u"1"_s, u"1.5"_s, u""_s}}, {{u"2"_s, u"3"_s, u""_s}}});
+        ShowPage();
+    }
+    void TearDown() override
+    {
+        FreeProgramConfig();
+        BaseEditDataSeqTest::TearDown();
+    }
+    // The calculation dialog answers with the operation, the value and the baseline.
+    void Answer(quint8 operation, const QString& value, double baseLine = 0.5)
+    {
+        BaseEditDialogCalls().ShowDataSequenceCalcDialog = [=, this](QString& Template, bool rostAllowed, double& line) {
+            RostAllowed = rostAllowed;
+            EXPECT_DOUBLE_EQ(line, 0.5) << "the baseline is preset";
+            Template = value;
+            line = baseLine;
+            return operation;
+        };
+    }
+    void Calculate() { Editor->ExecuteToolButtonClick(Editor->ToolButton(134)); }
+    TStringList Names() const
+    {
+        TStringList names;
+        Editor->KolvexObject->DATASEQ_AddNames(names, false, true, false, false, sdnlt_all);
+        return names;
+    }
+
+    bool RostAllowed = false;
+
+private:
+    QTemporaryDir FTemp;
+};
+
+TEST_F(BaseEditDataSeqCalculationTest, AFormulaCalculatesANewSequenceAndListsIt)
+{
+    Answer(dsco_Template, u"$Double$ = $>DS:A$ * 2"_s);
+    Calculate();
+    EXPECT_FALSE(RostAllowed) << "no ROST sequences";
+    const TKClass_Table* result = Object().DATASEQ_FindTableByName(u"Double"_s);
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->GetRecordCount(), 2);
+    EXPECT_EQ(result->GetRecord(1)->GetValue(4), u"6.00"_s);
+    EXPECT_TRUE(Entries().contains(u"Double\t[SOND0002]"_s)) << Entries().join(u'|').toStdString();
+    EXPECT_EQ(Interaction.Captions, QStringList{MessageText(3525)});
+    EXPECT_FALSE(Interaction.Texts.contains(MessageText(1078)));
+    EXPECT_EQ(Interaction.Stops, 1);
+}
+
+TEST_F(BaseEditDataSeqCalculationTest, ALayoutWithoutAGraphicDocumentFailsNamingTheFileAndStopsTheAction)
+{
+    Answer(dsco_Template, u"/lay/Cone.kla"_s);
+    try {
+        Calculate();
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.Message(), GetResMessageFmt(10417, {u"/lay/Cone.kla"_s}));
+    }
+    EXPECT_TRUE(Interaction.Texts.contains(MessageText(1078)));
+    EXPECT_EQ(Interaction.Stops, 1);
+    EXPECT_FALSE(Interaction.Flags().ActionRunning);
+    EXPECT_EQ(Names().ToQStringList(), QStringList{u"A"_s});
+}
+
+TEST_F(BaseEditDataSeqCalculationTest, CancelAndUnknownTemplatesChangeNothing)
+{
+    for (const auto& [operation, value] : {std::pair<quint8, QString>{dsco_None, u"$Double$ = $>DS:A$ * 2"_s},
+                                           {dsco_Template, u"/lay/Missing.kla"_s}}) {
+        Answer(operation, value);
+        Calculate();
+        EXPECT_EQ(Names().ToQStringList(), QStringList{u"A"_s}) << value.toStdString();
+    }
+    EXPECT_TRUE(Interaction.Captions.isEmpty());
+}
+
+TEST_F(BaseEditDataSeqCalculationTest, TheRostBaselineIsOfferedWithRostSequencesAndRecalculatesThem)
+{
+    // The four channels and the total of a ROST import, one depth each.
+    qint32 id = 2;
+    for (const quint16 name : {9092, 9093, 9094, 9095, 9097})
+        AddSequence(u"SOND%1"_s.arg(id++, 4, 10, QChar(u'0')), GetResMessage(name), {{{u"1"_s, u"10"_s, u""_s}}});
+    ShowPage();
+    const qsizetype before = Names().Count();
+    Answer(dsco_RostBaseline, QString(), 2.5);
+    Calculate();
+    EXPECT_TRUE(RostAllowed);
+    EXPECT_EQ(Names().Count(), before + 2) << Names().ToQStringList().join(u'|').toStdString();
+    EXPECT_EQ(Editor->LB_SndNames->count(), before + 2) << "the page is refilled";
 }
 
 } // namespace

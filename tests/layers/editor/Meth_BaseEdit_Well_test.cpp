@@ -5,7 +5,9 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/legacy/KL3_SClasses.h"
+#include "layers/editor/BaseEdit_DialogCalls.h"
 #include "layers/editor/LayerTextDisplay.h"
+#include "projects/TK_DatabaseProject.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
@@ -90,6 +92,9 @@ protected:
     }
     void TearDown() override
     {
+        BaseEditDialogCalls() = TBaseEditDialogCalls();
+        Editor->FDatabaseProject = nullptr;
+        Editor->FCurrentKnoten = nullptr;
         Editor->Free();
         ProcessEvents();
         FreeSystemInputMaskRegistration();
@@ -275,6 +280,78 @@ TEST_F(BaseEditWellTest, PumpingPageSwitchesBetweenTitleAndStagesOnlyWithAValidI
     EXPECT_EQ(Editor->Asked, 2) << "already on the stages";
     Editor->SwitchPumpingPage(false);
     EXPECT_TRUE(Editor->InHNMTit);
+}
+
+
+TEST_F(BaseEditWellTest, TheWellAndPumpingToolsAndTheCasingTabsReachTheirCommands)
+{
+    Registration().LastUsedWellTable = u"PIPES"_s;
+    Editor->ASBActTabType = 6;
+    QAbstractButton* backfill = Editor->ToolButton(163);
+    ASSERT_NE(backfill, nullptr);
+    Editor->ExecuteToolButtonClick(backfill);
+    EXPECT_EQ(Registration().LastUsedWellTable, u"FILL"_s);
+    EXPECT_EQ(Editor->ASBActTabType, 5);
+
+    Editor->GBActEditor = HNMEditor;
+    Editor->InHNMTit = true;
+    Editor->ExecuteToolButtonClick(Editor->ToolButton(174));
+    EXPECT_FALSE(Editor->InHNMTit) << "the stages";
+    Editor->ExecuteToolButtonClick(Editor->ToolButton(173));
+    EXPECT_TRUE(Editor->InHNMTit) << "the title";
+
+    // A tab chosen on the bar shows its casing; refused, the bar returns to the tab shown.
+    Editor->GBActEditor = ASBEditor;
+    Registration().LastUsedWellTable = u"PIPES"_s;
+    TKClass_Table* first = AddCasing();
+    TKClass_Table* second = AddCasing();
+    Editor->ASBActTabType = 6;
+    Editor->ShowTableInGrid(first);
+    const auto gridTable = [this] {
+        return Editor->EditGrid && Editor->EditGrid->KolvexRootLevelView()
+                   ? Editor->EditGrid->KolvexRootLevelView()->KolvexTable()
+                   : nullptr;
+    };
+    ASSERT_EQ(Editor->TourTabSet->currentIndex(), 0);
+    Editor->Invalid = true;
+    Editor->TourTabSet->setCurrentIndex(1);
+    EXPECT_EQ(Editor->TourTabSet->currentIndex(), 0);
+    EXPECT_EQ(gridTable(), first);
+    Editor->Invalid = false;
+    Editor->TourTabSet->setCurrentIndex(1);
+    EXPECT_EQ(Editor->TourTabSet->currentIndex(), 1);
+    EXPECT_EQ(gridTable(), second);
+}
+
+
+TEST_F(BaseEditWellTest, TheCustomerWellConstructionOpensForTheObjectAndShowsThePageAgain)
+{
+    QList<std::pair<TKClass_KolvexObject*, bool>> calls;
+    BaseEditDialogCalls().ShowMEDROWellConstruction = [&](TKClass_KolvexObject* object, bool editMode) {
+        calls.append({object, editMode});
+        return false;
+    };
+    Registration().LastUsedWellTable = u"FILL"_s;
+    QAbstractButton* button = Editor->ToolButton(168);
+    ASSERT_NE(button, nullptr);
+    Editor->ExecuteToolButtonClick(button);
+    EXPECT_TRUE(calls.isEmpty()) << "no project";
+
+    TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+    Editor->FDatabaseProject = project.get();
+    Editor->FCurrentKnoten = project.get();
+    for (const bool editMode : {false, true}) {
+        SCOPED_TRACE(editMode);
+        calls.clear();
+        Editor->InEditMode = editMode;
+        Editor->ASBActTabType = 0;
+        Editor->ExecuteToolButtonClick(button);
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_EQ(calls[0].first, &Object());
+        EXPECT_EQ(calls[0].second, editMode);
+        EXPECT_EQ(Editor->ASBActTabType, 5) << "the well page is shown again";
+    }
+    Editor->InEditMode = false;
 }
 
 } // namespace
