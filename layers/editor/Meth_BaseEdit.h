@@ -499,6 +499,7 @@ public:
     // ---- Well construction and pumping tests.
     void SwitchWellTable(qint32 TableType);
     void GotoWellVersion(qint32 Navigation);
+    void NavigatePumpingVersion(int Navigation);
     void SetTourTab(qint32 Tab);
     // 98 for a casing tab whose table holds more than one record or one with values, else 0.
     qint32 TourTabSetGetImageIndex(qint32 Tab) const;
