@@ -44,6 +44,15 @@ struct TBaseEditDialogCalls {
         EditRecordMaskDialog;
     // bool ShowMEDROWellConstruction(TKClass_KolvexObject* Object, bool EditMode);
     std::function<bool(TKClass_KolvexObject* Object, bool EditMode)> ShowMEDROWellConstruction;
+    // TKOwned<TKClass_KolvexObject> ShowGetWellConstructionDialog(TKOMDB_Databases* DBTree,
+    //                                                             const QString& DestPrjID, qint32 DestLocID);
+    std::function<TKOwned<TKClass_KolvexObject>(TKOMDB_Databases* DBTree, const QString& DestPrjID, qint32 DestLocID)>
+        ShowGetWellConstructionDialog;
+    // bool ShowLinkInvidDialog(TKClass_KolvexObject* Target, TKClass_KolvexObject* Source,
+    //                          TStringList& LinkList, TStringList& RecidList);
+    std::function<bool(TKClass_KolvexObject* Target, TKClass_KolvexObject* Source, TStringList& LinkList,
+                       TStringList& RecidList)>
+        ShowLinkInvidDialog;
 };
 
 // The program's own dialogs; a default-constructed table is all-cancelled.

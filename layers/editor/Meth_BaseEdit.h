@@ -510,6 +510,7 @@ public:
     qint32 TourTabShown = 0;
     void SwitchPumpingPage(bool ToStages);
     void EditDULPWellConstruction();
+    void GetWellConstructionFromObject();
 
     // ---- Grid.
     void ShowTableInGrid(TKClass_Table* Table);

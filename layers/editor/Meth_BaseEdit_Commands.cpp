@@ -600,8 +600,7 @@ void TBAS_EDITOR::RunBasCommand(TBasCommand Command, int Arg)
     case bcmd_MainSubLayers: SwitchMainSubLayers(Arg != 0); break;
     case bcmd_CopyFieldLayers: CopyFieldLayersToLabLayers(); break;
     case bcmd_SelectStyleSheet: SelectStyleSheet(); break;
-    // The copy of another object's well design does nothing yet.
-    case bcmd_GetWellConstruction:
+    case bcmd_GetWellConstruction: GetWellConstructionFromObject(); break;
     case bcmd_None: break;
     case bcmd_EditDULP: EditDULPWellConstruction(); break;
     case bcmd_WellTable: SwitchWellTable(Arg); break;

@@ -8,11 +8,13 @@
 #include "layers/editor/BaseEdit_DataseqCalc.h"
 #include "layers/editor/BaseEdit_DialogCalls.h"
 #include "layers/editor/DLG_BaseEdit_DSCalc.h"
+#include "layers/editor/DLG_BaseEdit_GetAusbau.h"
 #include "layers/editor/DLG_BaseEdit_ImportSond.h"
 #include "layers/editor/DLG_BaseEdit_MEDROAusbau.h"
 #include "layers/editor/DLG_Basedit_SEP3SondStamm.h"
 #include "layers/editor/DLG_MaskEdit.h"
 #include "layers/editor/Dlg_Basedit_DesignProfile.h"
+#include "layers/editor/Dlg_Basedit_LinkInvid.h"
 #include "layers/editor/Dlg_Basedit_SndProfileName.h"
 #include "measurements/TK_DataSeqImportFilter.h"
 #include "measurements/TK_DataseqCalculation.h"
@@ -275,6 +277,8 @@ TBaseEditDialogCalls ProgramBaseEditDialogCalls()
     calls.ShowSoundingHeadData = &::ShowSoundingHeadData;
     calls.EditRecordMaskDialog = &::EditRecordMaskDialog;
     calls.ShowMEDROWellConstruction = &::ShowMEDROWellConstruction;
+    calls.ShowGetWellConstructionDialog = &::ShowGetWellConstructionDialog;
+    calls.ShowLinkInvidDialog = &::ShowLinkInvidDialog;
     return calls;
 }
 

@@ -1,8 +1,11 @@
 #include "layers/editor/Meth_BaseEdit.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
 #include "layers/editor/BaseEdit_DialogCalls.h"
 #include "layers/editor/TITNOTE.h"
+#include "manager/nodes/TKOMDB_Database.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_Table.h"
@@ -279,6 +282,47 @@ void TBAS_EDITOR::EditDULPWellConstruction()
     const TBaseEditDialogCalls& calls = BaseEditDialogCalls();
     if (calls.ShowMEDROWellConstruction)
         calls.ShowMEDROWellConstruction(KolvexObject, InEditMode);
+    ShowActEditor(1);
+}
+
+void TBAS_EDITOR::GetWellConstructionFromObject()
+{
+    if (!EditorActive() || !KolvexObject || !FCurrentKnoten || !FDatabaseProject || KolvexInteraction().ActionRunning())
+        return;
+    auto* node = ObjectAs<TKOM_Elementar>(FCurrentKnoten);
+    if (!node)
+        return;
+    if (InEditMode)
+        UpdateObjFromMethod();
+    const qint32 record = CurrentRecordNumber();
+    bool locked = false;
+    if (KolvexObject->WELL_HasData(locked)
+        && KolvexInteraction().Ask(MessageText(3285), MessageText(3282), TMsgDlgButtons{mbYes, mbNo}, mbYes,
+                                   mtConfirmation) != mrYes) {
+        ShowActEditor(record);
+        return;
+    }
+    const TBaseEditDialogCalls& calls = BaseEditDialogCalls();
+    auto* databases = dynamic_cast<TKOMDB_Databases*>(node->GetKnotenOfKind(komnk_Databases));
+    TKOwned<TKClass_KolvexObject> source;
+    if (calls.ShowGetWellConstructionDialog)
+        source = calls.ShowGetWellConstructionDialog(databases, KolvexObject->GetProjectID(), node->LOC_ID());
+    if (!source) {
+        ShowActEditor(record);
+        return;
+    }
+    if (locked) {
+        TStringList links;
+        TStringList recids;
+        if (!calls.ShowLinkInvidDialog || !calls.ShowLinkInvidDialog(KolvexObject, source.get(), links, recids)) {
+            ShowActEditor(record);
+            return;
+        }
+        source->WELL_ChangeInvIds(links, recids);
+    }
+    ClearMethod();
+    KolvexObject->WELL_AssignData(*source);
+    source.reset();
     ShowActEditor(1);
 }
 

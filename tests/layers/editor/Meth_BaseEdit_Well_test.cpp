@@ -5,6 +5,7 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/legacy/KL3_SClasses.h"
+#include "core/messages/KolvexMessages.h"
 #include "layers/editor/BaseEdit_DialogCalls.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "projects/TK_DatabaseProject.h"
@@ -17,10 +18,12 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_Tables.h"
+#include "tests/layers/editor/BaseEditNodes_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/TempTabs_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/support/ModalDialogDriver.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
@@ -352,6 +355,63 @@ TEST_F(BaseEditWellTest, TheCustomerWellConstructionOpensForTheObjectAndShowsThe
         EXPECT_EQ(Editor->ASBActTabType, 5) << "the well page is shown again";
     }
     Editor->InEditMode = false;
+}
+
+TEST_F(BaseEditWellTest, WellDesignCopiedFromAnotherObjectAfterTheQuestionAndTheChoice)
+{
+    TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+    TKOwned<TBasTestNode> node = TK_Kolvex::CreateRoot<TBasTestNode>();
+    node->Kind = komnk_Object;
+    node->LocID = 9;
+    Editor->FDatabaseProject = project.get();
+    Editor->FCurrentKnoten = node.get();
+    Registration().LastUsedWellTable = u"FILL"_s;
+    Editor->ShowActEditor(1);
+    ASSERT_TRUE(Editor->EditorActive());
+
+    int chosen = 0;
+    bool giveSource = false;
+    BaseEditDialogCalls().ShowGetWellConstructionDialog = [&](TKOMDB_Databases*, const QString& project, qint32 loc) {
+        ++chosen;
+        EXPECT_EQ(project, u"AB1234"_s);
+        EXPECT_EQ(loc, 9);
+        TKOwned<TKClass_KolvexObject> source;
+        if (giveSource) {
+            source = NewWellObject();
+            source->TABLES_TableNeeded(u"FILL"_s)->GetTableData()->AppendRecord(1, false);
+            source->TABLES_TableNeeded(u"FILL"_s)->GetTableData()->AppendRecord(2, false);
+        }
+        return source;
+    };
+    QAbstractButton* button = Editor->ToolButton(167);
+    ASSERT_NE(button, nullptr);
+
+    // Without data nothing is asked; no source chosen changes nothing and shows the page again.
+    Editor->ExecuteToolButtonClick(button);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(Object().TABLES_TableNeeded(u"FILL"_s)->GetRecordCount(), 0);
+    EXPECT_TRUE(Editor->EditorActive());
+
+    // With data the user is asked first; No stops before the choice and keeps the data.
+    Object().TABLES_TableNeeded(u"FILL"_s)->GetTableData()->AppendRecord(1, false);
+    Object().TABLES_TableNeeded(u"FILL"_s)->GetTableData()->AppendRecord(2, false);
+    TModalDialogDriver driver;
+    driver.ExpectClick(u"&No"_s);
+    Editor->ExecuteToolButtonClick(button);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Title, GetResMessage(3282));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(Object().TABLES_TableNeeded(u"FILL"_s)->GetRecordCount(), 2);
+    EXPECT_TRUE(Editor->EditorActive());
+
+    // Yes leads to the choice; the chosen source is taken over and the page shown again.
+    giveSource = true;
+    driver.ExpectClick(u"&Yes"_s);
+    Editor->ExecuteToolButtonClick(button);
+    ASSERT_EQ(driver.Records().size(), 2);
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(driver.PendingActions(), 0);
+    EXPECT_TRUE(Editor->EditorActive());
 }
 
 } // namespace
