@@ -140,8 +140,9 @@ void ExpectDecision(const TBasRecordDecision& actual, const TExpected& expected,
     EXPECT_EQ(actual.Step, expected.Step) << label;
     EXPECT_EQ(actual.NeedsInputValid, expected.NeedsInputValid) << label;
     EXPECT_EQ(actual.Before, expected.Before) << label;
-    if (expected.Step == brs_LayerRecord)
+    if (expected.Step == brs_LayerRecord) {
         EXPECT_EQ(actual.Target, expected.Target) << label;
+    }
     EXPECT_EQ(actual.Arg, expected.Arg) << label;
     EXPECT_EQ(actual.WithDefaults, expected.WithDefaults) << label;
     EXPECT_EQ(actual.RefreshStatus, expected.RefreshStatus) << label;

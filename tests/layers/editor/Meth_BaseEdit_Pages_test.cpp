@@ -147,8 +147,9 @@ TEST_F(BaseEditPagesTest, AutomationNumbersNameSixPagesAndNothingElse)
         const TKolvexCxGrid* grid = Editor->EditGrid;
         Editor->COMSwitchToEditor(row.number);
         EXPECT_EQ(Editor->GBActEditor, row.page);
-        if (row.page == before)
+        if (row.page == before) {
             EXPECT_EQ(Editor->EditGrid, grid) << "an unknown number or the same page changes nothing";
+        }
     }
 }
 

@@ -1027,13 +1027,15 @@ TEST_P(ClassAndCalcTest, LayerQueryOperationsRunWithErrorGroup)
         const QStringList added = AddedNodes().mid(before.size());
         ASSERT_EQ(added.size(), row.createQuery ? 2 : 1) << int(row.code);
         EXPECT_TRUE(added[0].startsWith(u"Query error "_s)) << int(row.code);
-        if (row.createQuery)
+        if (row.createQuery) {
             EXPECT_EQ(added[1], u"Classes [17]"_s);
+        }
         ASSERT_GE(lines.size(), 3) << int(row.code);
         EXPECT_EQ(lines[2], u"2 object(s) could not or incompletely be queried."_s) << int(row.code);
         EXPECT_TRUE(lines.contains(u"'%1'"_s.arg(added[0]))) << int(row.code);
-        if (row.createQuery)
+        if (row.createQuery) {
             EXPECT_TRUE(lines.contains(row.lastLine)) << int(row.code);
+        }
     }
 }
 
