@@ -47,6 +47,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -824,7 +825,8 @@ TEST_F(UGLGroundTypeFrameTest, SwitchingTheGroundTypeAsksForLostProperties)
 {
     SetValue(*Type, 14, u"red"_s);
     auto* frame = Open<TKFRM_UGL_GroundType>(Type);
-    const TTitelNote* firstNote = frame->EditNote;
+    // The notebook of the first type; a new one may take the freed one's address.
+    QPointer<TTitelNote> firstNote = frame->EditNote;
     TModalDialogDriver driver;
     driver.ExpectClick(u"&No"_s);
     frame->CB1->setCurrentIndex(frame->CB1->findText(u"Clay"_s));
@@ -843,7 +845,7 @@ TEST_F(UGLGroundTypeFrameTest, SwitchingTheGroundTypeAsksForLostProperties)
     EXPECT_EQ(Type->GroundTypePropertyValue(13), u"wet"_s);
     EXPECT_EQ(Type->GroundTypePropertyValue(12), u"S"_s);
     ASSERT_NE(frame->EditNote, nullptr);
-    EXPECT_NE(frame->EditNote, firstNote) << "the mask is built for the new type";
+    EXPECT_TRUE(firstNote.isNull()) << "the mask is built for the new type";
     EXPECT_EQ(frame->EditNote->UGLClassData, Type->UGLClassData());
     EXPECT_EQ(Codes(), QList<qintptr>{kChange});
 }
