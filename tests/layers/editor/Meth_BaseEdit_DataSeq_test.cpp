@@ -28,6 +28,7 @@
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/TempTabs_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -69,29 +70,13 @@ TKOwned<TKClass_KolvexObject> NewSoundingObject()
     return object;
 }
 
-class BaseEditDataSeqTest : public TKolvexUiTest {
+class BaseEditDataSeqTest : public BaseEditFixture {
 protected:
     void SetUp() override
     {
-        TKolvexUiTest::SetUp();
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-        });
-        ResetLayerTextDisplay();
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
+        BaseEditFixture::SetUp();
         Previous = InstallKolvexInteraction(&Interaction);
-        Editor = static_cast<TBAS_EDITOR*>(
-            TKolvexMethodForm::CreateMethodForm(MethodClassOf<TBAS_EDITOR>(), nullptr, nullptr));
-        Editor->resize(900, 600);
-        Editor->show();
-        ProcessEvents();
+        Editor = NewShownEditor<TBAS_EDITOR>(900, 600);
         Editor->KolvexObject = NewSoundingObject().release();
         Editor->ValidKOMClass = validgc_SingleObject;
         Editor->GBActEditor = SNDEditor;
@@ -103,11 +88,7 @@ protected:
         ProcessEvents();
         InstallKolvexInteraction(Previous);
         ResetFormatSettings();
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        ResetLayerTextDisplay();
-        StopTestMessages();
-        TKolvexUiTest::TearDown();
+        BaseEditFixture::TearDown();
     }
 
     TKClass_KolvexObject& Object() { return *Editor->KolvexObject; }

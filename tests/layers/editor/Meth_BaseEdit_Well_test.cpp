@@ -19,6 +19,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_Tables.h"
 #include "tests/layers/editor/BaseEditNodes_fixture.h"
+#include "tests/layers/editor/BaseEdit_fixture.h"
 #include "tests/projects/KolvexObjectTestClasses.h"
 #include "tests/projects/TempTabs_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
@@ -67,28 +68,12 @@ TKOwned<TKClass_KolvexObject> NewWellObject()
     return object;
 }
 
-class BaseEditWellTest : public TKolvexUiTest {
+class BaseEditWellTest : public BaseEditFixture {
 protected:
     void SetUp() override
     {
-        TKolvexUiTest::SetUp();
-        StartTestMessages([] {
-            RegisterStreamClasses();
-            RegisterCollStreamClasses();
-            RegisterOldLocTypeClasses();
-            RegisterOldListClasses();
-            RegisterKolvexObjectClasses();
-            RegisterTestClassDataClasses();
-            RegisterInputMaskRegistrationClasses();
-        });
-        ResetLayerTextDisplay();
-        CreateSystemStructures();
-        CreateSystemInputMaskRegistration();
-        Editor = static_cast<TWellEditor*>(
-            TKolvexMethodForm::CreateMethodForm(MethodClassOf<TWellEditor>(), nullptr, nullptr));
-        Editor->resize(900, 600);
-        Editor->show();
-        ProcessEvents();
+        BaseEditFixture::SetUp();
+        Editor = NewShownEditor<TWellEditor>(900, 600);
         Editor->KolvexObject = NewWellObject().release();
         Editor->ValidKOMClass = validgc_SingleObject;
         Editor->GBActEditor = ASBEditor;
@@ -100,11 +85,7 @@ protected:
         Editor->FCurrentKnoten = nullptr;
         Editor->Free();
         ProcessEvents();
-        FreeSystemInputMaskRegistration();
-        FreeSystemStructures();
-        ResetLayerTextDisplay();
-        StopTestMessages();
-        TKolvexUiTest::TearDown();
+        BaseEditFixture::TearDown();
     }
 
     TKClass_KolvexObject& Object() { return *Editor->KolvexObject; }
