@@ -12,6 +12,7 @@
 #include "manager/KolvexProgram.h"
 #include "manager/KolvexProjectDatabase.h"
 #include "documents/DocumentsStart.h"
+#include "exchange/commands/ExchangeCommandsStart.h"
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
@@ -57,6 +58,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterConfigFramesStartupSteps(steps);
     RegisterManagerStartupSteps(steps);
     RegisterLayersEditorStartupSteps(steps);
+    RegisterExchangeCommandsStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
