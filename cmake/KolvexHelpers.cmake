@@ -40,6 +40,14 @@ if(KOLVEX_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The sanitizer build compiles the tests' own code without optimisation: sanitized at -O1 the
+# test sources take three times as long to compile and were half of the build. The code under
+# test keeps the build type's level.
+set(KOLVEX_TEST_COMPILE_OPTIONS "")
+if(KOLVEX_SANITIZE)
+  set(KOLVEX_TEST_COMPILE_OPTIONS -O0)
+endif()
+
 # lld links the large test programs several times faster than the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" KOLVEX_HAS_LLD)
@@ -205,6 +213,7 @@ function(kolvex_add_test name)
   _kolvex_collect(sources "${dir}" PATTERNS *_test.cpp *_fixture.cpp *_fixture.h EXCLUDE ${T_EXCLUDE})
   add_executable(test_${name} ${sources})
   _kolvex_common(test_${name})
+  target_compile_options(test_${name} PRIVATE ${KOLVEX_TEST_COMPILE_OPTIONS})
   if(T_MAIN)
     target_link_libraries(test_${name} PRIVATE ${T_MAIN})
   elseif(T_WIDGETS)
