@@ -4,6 +4,7 @@
 # The suite is built once with clang (when present) under AddressSanitizer, LeakSanitizer and
 # UBSan, with the fuzz targets as libFuzzer binaries; without clang it uses the default
 # compiler and the fuzz targets replay their corpus. Build folder: build-test (KOLVEX_TEST_BUILD).
+# The end of the log lists the slowest tests and where the build's time went.
 # A temporary PostgreSQL server serves the database tests (tools/pg-test-server.sh).
 # KOLVEX_JOBS sets the build and test jobs; KOLVEX_FUZZ_BUDGET the seconds of libFuzzer runs
 # for all fuzz targets together (default 180). ccache, when installed, is shared with every
@@ -29,6 +30,8 @@ fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DKOLVEX_SANITIZE=ON -DKOLVEX_FUZZ_BUDGET_SECONDS="${KOLVEX_FUZZ_BUDGET:-180}" "$@"
+# The build log as it was, so that the summary at the end shows what this build ran.
+if [ -f "$build/.ninja_log" ]; then cp "$build/.ninja_log" "$build/ninja_log.before"; else : >"$build/ninja_log.before"; fi
 kolvex_build_start=$(date +%s)
 cmake --build "$build" -j "$jobs"
 echo "Build: $(( $(date +%s) - kolvex_build_start )) s"
@@ -55,4 +58,8 @@ kolvex_test_start=$(date +%s)
 echo "Tests: $(( $(date +%s) - kolvex_test_start )) s"
 echo "Slowest tests (seconds):"
 sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' ctest-output.log | sort -rn | head -n 10
+# Where the build's time went (tools/build-summary.py).
+if command -v python3 >/dev/null 2>&1; then
+  python3 "$here/tools/build-summary.py" --before ninja_log.before "$build" || true
+fi
 exit "$status"
