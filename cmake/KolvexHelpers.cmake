@@ -71,11 +71,14 @@ set(KOLVEX_PCH_HEADERS
 # its sources by their path below the source root (found through the include path). CMake's own
 # unity files include absolute paths, which would make every clone's compiles differ for ccache.
 # The batched sources leave the target's source list; a source that includes its own moc file
-# stays there, so that AUTOMOC sees it.
+# stays there, so that AUTOMOC sees it, and so do sources generated in the build folder. The
+# batches are made at the end of the configure run, so that sources a suite adds with
+# target_sources() (fixtures of other folders) are batched too.
 set(KOLVEX_UNITY_BATCH 12)
 function(_kolvex_unity target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(target_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
   set(kept "")
   set(batch "")
   set(count 0)
@@ -86,7 +89,8 @@ function(_kolvex_unity target)
     get_filename_component(ext "${path}" LAST_EXT)
     file(RELATIVE_PATH relative "${CMAKE_SOURCE_DIR}" "${path}")
     set(batched OFF)
-    if(ext STREQUAL ".cpp" AND NOT relative MATCHES "^\\.\\./")
+    file(RELATIVE_PATH generated "${CMAKE_BINARY_DIR}" "${path}")
+    if(ext STREQUAL ".cpp" AND NOT relative MATCHES "^\\.\\./" AND generated MATCHES "^\\.\\./")
       file(STRINGS "${path}" own_moc REGEX "^#include \"[^\"]*\\.moc\"" LIMIT_COUNT 1)
       if(NOT own_moc)
         set(batched ON)
@@ -110,7 +114,7 @@ function(_kolvex_unity target)
   endif()
   set(index 0)
   foreach(content IN LISTS units)
-    set(file "${CMAKE_CURRENT_BINARY_DIR}/kolvex_unity/${target}_${index}.cpp")
+    set(file "${binary_dir}/kolvex_unity/${target}_${index}.cpp")
     file(CONFIGURE OUTPUT "${file}" CONTENT "// Generated unity source of ${target}.\n${content}" @ONLY)
     list(APPEND kept "${file}")
     math(EXPR index "${index} + 1")
@@ -164,6 +168,14 @@ function(_kolvex_automoc target)
   endforeach()
 endfunction()
 
+# The end of the configure run for a target of _kolvex_common: its unity batches, then AUTOMOC.
+function(_kolvex_finish target unity)
+  if(unity)
+    _kolvex_unity(${target})
+  endif()
+  _kolvex_automoc(${target})
+endfunction()
+
 function(_kolvex_common target)
   cmake_parse_arguments(C "NO_UNITY" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${KOLVEX_WARNINGS})
@@ -171,13 +183,14 @@ function(_kolvex_common target)
   target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
   # No header is generated at build time, so moc need not wait for the linked targets.
   set_target_properties(${target} PROPERTIES AUTORCC ON AUTOGEN_ORIGIN_DEPENDS OFF)
-  # A deferred call expands its arguments when it runs: the target's name goes in as it stands.
-  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _kolvex_automoc [[${target}]])")
   # Resources without time stamps: a fresh checkout gives the same rcc output, so ccache hits.
   set_target_properties(${target} PROPERTIES AUTORCC_OPTIONS "--format-version;1")
+  set(unity OFF)
   if(KOLVEX_UNITY AND NOT C_NO_UNITY)
-    _kolvex_unity(${target})
+    set(unity ON)
   endif()
+  # A deferred call expands its arguments when it runs: they go in as they stand.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _kolvex_finish [[${target}]] ${unity})")
   if(KOLVEX_PCH)
     target_precompile_headers(${target} PRIVATE ${KOLVEX_PCH_HEADERS})
   endif()
