@@ -4,8 +4,9 @@
     build-summary.py [--before <copy of .ninja_log>] [--top <n>] <build folder>
 
 Prints the job-seconds per kind of job (library, test, fuzz, bench and program objects, moc,
-rcc, links, archives, other custom commands), the critical path through the build graph
-(when ninja and build.ninja are at hand) and the most expensive jobs. With --before only the
+rcc, links, archives, other custom commands), for one run also its span and how many jobs ran at
+once on average, the critical path through the build graph (when ninja and build.ninja are at
+hand) and the most expensive jobs. With --before only the
 jobs that are not in the earlier copy of the log count, so that a run of the test command shows
 what it built itself; without it every output counts once, with its latest entry.
 
@@ -53,7 +54,7 @@ def read_log(path):
 def jobs_of(entries, before=()):
     """The jobs of the log: one per command run (an edge with several outputs writes one line per
     output), each output with its latest entry, entries also found in `before` left out. Returns
-    a list of (seconds, [outputs]) sorted by output order in the log."""
+    (start ms, end ms, [outputs]) in log order."""
     old = set(before)
     latest = {}
     for e in entries:
@@ -62,9 +63,17 @@ def jobs_of(entries, before=()):
     for e in entries:
         if latest[e[2]] is not e or e in old:
             continue
-        key = (e[0], e[1], e[3])
-        jobs.setdefault(key, []).append(e[2])
-    return [((k[1] - k[0]) / 1000.0, outs) for k, outs in jobs.items()]
+        jobs.setdefault((e[0], e[1], e[3]), []).append(e[2])
+    return [(k[0], k[1], outs) for k, outs in jobs.items()]
+
+
+def span_of(jobs):
+    """Seconds from the first start to the last end when the jobs are of one ninja run (each run
+    writes its jobs as they end and counts from its own start), otherwise None."""
+    ends = [j[1] for j in jobs]
+    if not jobs or any(b < a for a, b in zip(ends, ends[1:])):
+        return None
+    return (max(ends) - min(j[0] for j in jobs)) / 1000.0
 
 
 def _primary(outputs, build_dir):
@@ -203,15 +212,17 @@ def critical_path(inputs, seconds):
 
 
 def collect(build_dir, before=None):
-    """What the log holds: {"jobs", "seconds", "kinds": {kind: (jobs, seconds)}, "outputs":
-    [(seconds, output)] most expensive first, "critical": (seconds, steps) or None}."""
+    """What the log holds: {"jobs", "seconds", "kinds": {kind: (jobs, seconds)}, "span": seconds
+    of the run or None, "outputs": [(seconds, output)] most expensive first, "critical":
+    (seconds, steps) or None}."""
     entries = read_log(os.path.join(build_dir, ".ninja_log"))
     jobs = jobs_of(entries, read_log(before) if before else ())
     libraries = libraries_in(entries)
     kinds = {}
     named = []
     seconds = {}
-    for secs, outs in jobs:
+    for start, end, outs in jobs:
+        secs = (end - start) / 1000.0
         name = _primary(outs, build_dir)
         n, s = kinds.get(kind_of(name, libraries), (0, 0.0))
         kinds[kind_of(name, libraries)] = (n + 1, s + secs)
@@ -220,8 +231,9 @@ def collect(build_dir, before=None):
             seconds[o] = secs
     named.sort(key=lambda x: (-x[0], x[1]))
     inputs = _graph(build_dir) if jobs else None
-    return {"jobs": len(jobs), "seconds": sum(s for s, _ in jobs), "kinds": kinds,
-            "outputs": named, "critical": critical_path(inputs, seconds) if inputs else None}
+    return {"jobs": len(jobs), "seconds": sum(s for s, _ in named), "kinds": kinds,
+            "span": span_of(jobs), "outputs": named,
+            "critical": critical_path(inputs, seconds) if inputs else None}
 
 
 def summary(build_dir, before=None, top=20):
@@ -231,6 +243,8 @@ def summary(build_dir, before=None, top=20):
         return ["Build log: nothing was built."]
     total = c["seconds"]
     lines = [f"Build log: {c['jobs']} jobs, {total:.1f} job-seconds"]
+    if c["span"]:
+        lines[0] += f" in {c['span']:.1f} s (on average {total / c['span']:.2f} jobs at once)"
     lines.append(f"  {'kind':<17}{'jobs':>6}{'job-s':>10}{'share':>8}")
     for k in KINDS:
         if k in c["kinds"]:

@@ -68,12 +68,23 @@ class BuildSummaryTest(unittest.TestCase):
         with open(before, "w") as f:
             f.writelines(lines[:cut])
         c = build_summary.collect(self.dir, before)
-        self.assertEqual(c["jobs"], 9)
-        self.assertAlmostEqual(c["seconds"], 4 + 1 + 2 + 10 + 0.2 + 0.3 + 3 + 20 + 1.5)
+        self.assertEqual(c["jobs"], 10)
+        self.assertAlmostEqual(c["seconds"], 4 + 1 + 5 + 2 + 10 + 0.2 + 0.3 + 3 + 20 + 1.5)
+        self.assertAlmostEqual(c["span"], 32.5 - 0.5)
         # The moc step of the library was built before: the path starts with its first batch.
         self.assertAlmostEqual(c["critical"][0], 32.0)
         shutil.copy(log, before)
         self.assertEqual(build_summary.summary(self.dir, before), ["Build log: nothing was built."])
+
+    def test_span_only_of_one_run(self):
+        # The first run's entry is superseded, so every job counted is of the second run.
+        self.assertAlmostEqual(build_summary.collect(self.dir)["span"], 32.5)
+        # A third run relinks the test program: its times count from that run's start.
+        with open(os.path.join(self.dir, ".ninja_log"), "a") as f:
+            f.write("0\t1200\t300\tbin/test_a\t1212121212121212\n")
+        c = build_summary.collect(self.dir)
+        self.assertIsNone(c["span"])
+        self.assertAlmostEqual(c["seconds"], 53.4 - 1.5 + 1.2)
 
     def test_without_build_graph_no_critical_path(self):
         os.remove(os.path.join(self.dir, "build.ninja"))
@@ -107,7 +118,7 @@ class BuildSummaryTest(unittest.TestCase):
     def test_command_line(self):
         out = subprocess.run([sys.executable, SCRIPT, "--top", "2", self.dir], check=True,
                              capture_output=True, text=True).stdout.splitlines()
-        self.assertEqual(out[0], "Build log: 17 jobs, 53.4 job-seconds")
+        self.assertEqual(out[0], "Build log: 17 jobs, 53.4 job-seconds in 32.5 s (on average 1.64 jobs at once)")
         self.assertIn("  test objects          2      23.0   43.1%", out)
         self.assertIn("Critical path: 32.5 s in 6 jobs", out)
         top = out[out.index("Most expensive jobs (seconds):") + 1:]
