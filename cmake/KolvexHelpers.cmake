@@ -42,7 +42,8 @@ endif()
 
 # The sanitizer build compiles the tests' own code without optimisation: sanitized at -O1 the
 # test sources take three times as long to compile and were half of the build. The code under
-# test keeps the build type's level.
+# test keeps the build type's level. The benchmarks too: in that build they are only built, their
+# figures come from a Release build.
 set(KOLVEX_TEST_COMPILE_OPTIONS "")
 if(KOLVEX_SANITIZE)
   set(KOLVEX_TEST_COMPILE_OPTIONS -O0)
@@ -246,6 +247,7 @@ function(kolvex_add_benchmark name)
   find_package(benchmark REQUIRED)
   add_executable(bench_${name} ${B_SOURCES})
   _kolvex_common(bench_${name})
+  target_compile_options(bench_${name} PRIVATE ${KOLVEX_TEST_COMPILE_OPTIONS})
   target_link_libraries(bench_${name} PRIVATE ${B_LINK} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
