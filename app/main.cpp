@@ -23,6 +23,7 @@
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/dialogs/ProjectsDialogsStart.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -52,6 +53,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);
+    RegisterQueriesStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
