@@ -259,8 +259,9 @@ TEST_F(KQPartsTest, CaptionsImagesHelpAndChangeMessages)
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.Name);
-        if (row.Caption)
+        if (row.Caption) {
             EXPECT_EQ(row.Object->UserClassName(), QString::fromUtf8(row.Caption));
+        }
         EXPECT_EQ(row.Object->ClassImageIndex(), row.Image);
         EXPECT_EQ(row.Object->HelpClassID(), row.Help);
         EXPECT_EQ(row.Object->ClassChangeMsg(), row.Change);
