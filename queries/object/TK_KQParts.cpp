@@ -4,7 +4,6 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
-#include "core/model/TK_KolvexCollection.h"
 #include "db/connection/KDO_Database.h"
 #include "db/project/PJ_Services.h"
 #include "queries/object/QueriesObjectClassIDs.h"

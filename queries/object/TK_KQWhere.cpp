@@ -4,7 +4,6 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
-#include "core/model/TK_KolvexCollection.h"
 #include "core/util/DateTimeText.h"
 #include "core/util/DateUtils.h"
 #include "core/util/NumberUtils.h"
