@@ -14,6 +14,8 @@
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "layers/convert/LayersConvertStart.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/frames/GraphicsDocumentFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
@@ -55,11 +57,13 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterKolvexObjectStartupSteps(steps);
     RegisterQueriesStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
+    RegisterGraphicsDocumentStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
     RegisterManagerStartupSteps(steps);
     RegisterLayersEditorStartupSteps(steps);
+    RegisterGraphicsDocumentFramesStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
