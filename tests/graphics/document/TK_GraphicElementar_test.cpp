@@ -1,6 +1,7 @@
 #include "graphics/document/TK_GraphicElementar.h"
 
 #include "core/collections/TK_Coll.h"
+#include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClipboard.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -133,8 +134,9 @@ TEST_F(GraphicElementarTest, NameSearchAndOutputCollectionAddTheElement)
         TObjPointerColl found;
         Element->FindElementsByName(QString::fromLatin1(row.Name), found);
         EXPECT_EQ(found.Count(), row.Found ? 1 : 0) << row.Name;
-        if (row.Found)
+        if (row.Found) {
             EXPECT_EQ(found.At(0), Element.get());
+        }
     }
     EXPECT_EQ(Element->LinkCompareName(), QStringLiteral("Log A"));
 
@@ -157,6 +159,7 @@ TEST_F(GraphicElementarTest, BaseAnswers)
     problem.TheLoesungStr = QStringLiteral("old");
     Element->GetProblemInfo(problem);
     EXPECT_EQ(problem.TheProblem, 1180);
+    EXPECT_EQ(MessageText(problem.TheProblem), QStringLiteral("The element will be shown correctly."));
     EXPECT_EQ(problem.TheLoesung, 0);
     EXPECT_TRUE(problem.TheProblemStr.isEmpty());
     EXPECT_TRUE(problem.TheLoesungStr.isEmpty());
