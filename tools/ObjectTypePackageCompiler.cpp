@@ -718,6 +718,11 @@ private:
         FDefinitions->AppendObjectType(
             {FTypeDescriptor, FTypeName, quint32(numberCell(types, type, 2, 0, 0xFFFFFFFF)), tableNames});
 
+        // Before the structure check, which fills a short investigation type up with "?".
+        QString table;
+        if (!FDefinitions->CheckInvTypes(table))
+            raiseAt(tables.File, FTableLines.value(TableDescriptor(table), tables.HeaderLine),
+                    u"the table %1 needs an investigation type of three characters"_s.arg(TableDescriptor(table)));
         try {
             FDefinitions->CheckObjectTypeStructures();
         } catch (const std::exception& e) {
@@ -729,17 +734,25 @@ private:
             }
             raiseAt(tables.File, line, text);
         }
-        QString table;
         if (!FDefinitions->CheckAllFldCnt(table))
-            raiseAt(fields.File, FTableLines.value(table, fields.HeaderLine),
-                    u"the field counters of %1 are not 1, 2, 3 ... in field order"_s.arg(table));
-        if (!FDefinitions->CheckInvTypes(table))
-            raiseAt(tables.File, FTableLines.value(table, tables.HeaderLine),
-                    u"the table %1 needs an investigation type of three characters"_s.arg(table));
+            raiseAt(fields.File, fields.HeaderLine,
+                    u"the field counters of %1 are not 1, 2, 3 ... in field order"_s.arg(TableDescriptor(table)));
         TStringList reserved;
         if (FDefinitions->SearchReservedWords(reserved))
             raiseAt(fields.File, fields.HeaderLine, u"reserved field names: %1"_s.arg(reserved.ToQStringList().join(u", "_s)));
         FDefinitions->SaveUpdates(FOutput);
+    }
+
+    // The descriptor of the table the checks name by its name (or by its descriptor).
+    QString TableDescriptor(const QString& name) const
+    {
+        const TKClass_TableStructures* structures = FDefinitions->GetTableStructures();
+        for (qsizetype i = 0; i < structures->Count(); ++i) {
+            const TKClass_TableDescription* description = structures->GetTableStructure(i)->Description();
+            if (description->Tab_Name() == name || description->Tab_Desc() == name)
+                return description->Tab_Desc();
+        }
+        return name;
     }
 
     void AddField(const TTableSource& fields, const TSourceRow& row)

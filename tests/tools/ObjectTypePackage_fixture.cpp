@@ -1,0 +1,200 @@
+#include "tests/tools/ObjectTypePackage_fixture.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "core/messages/EKolvexError.h"
+#include "core/messages/MessageText.h"
+#include "core/messages/TK_StringResources.h"
+#include "db/project/ProjectDatabaseClasses.h"
+#include "layers/LayersStart.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "projects/KolvexObjectStart.h"
+#include "tests/support/TestEnvironment.h"
+#include "tools/ObjectTypePackageCompiler.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+
+QString K1BORLOGSources()
+{
+    return QStringLiteral(KOLVEX_OBJECTTYPE_SOURCES "/K1BORLOG");
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> FolderContent(const QString& folder)
+{
+    QMap<QString, QByteArray> content;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        content.insert(QDir(folder).relativeFilePath(path), FileBytes(path));
+    }
+    return content;
+}
+
+void CopyFolder(const QString& source, const QString& destination)
+{
+    QDir().mkpath(destination);
+    QDirIterator it(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = QDir(destination).filePath(QDir(source).relativeFilePath(path));
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            ASSERT_TRUE(QFile::copy(path, target)) << target.toStdString();
+    }
+}
+
+void RegisterPackageTestSteps(TKStartupSteps& Steps, const QString& ApplicationFolder)
+{
+    RegisterObjectTypePackageSteps(Steps, ApplicationFolder);
+    RegisterProjectDatabaseStartupSteps(Steps);
+    RegisterKolvexObjectStartupSteps(Steps);
+    RegisterLayersStartupSteps(Steps);
+    Steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+    Steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
+    Steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
+        LoadStringResources();
+        SetUserLanguageIndex(1);
+    }, [] {
+        FreeStringResources();
+        ClearFallbackMessageTexts();
+        SetUserLanguageIndex(0);
+    }, kstr_First);
+}
+
+namespace ObjectTypePackage_fixture_impl {
+namespace {
+
+QString& compiledObjects()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+} // namespace ObjectTypePackage_fixture_impl
+
+QString CompiledObjectsFolder()
+{
+    QString& folder = ObjectTypePackage_fixture_impl::compiledObjects();
+    if (!folder.isEmpty())
+        return folder;
+    const QString root = TestTempRoot() + QStringLiteral("/compiled/");
+    const QString config = root + QStringLiteral("config/");
+    QDir().mkpath(config);
+    const QString objects = root + QStringLiteral("KOLVEX/OBJECTS/");
+    try {
+        TKStartupStepsScope scope;
+        RegisterObjectTypePackageSteps(scope.Steps(), config);
+        scope.Steps().Start(kstp_RootObjects);
+        CompileObjectTypePackage(K1BORLOGSources(), objects + QStringLiteral("ENGLISH/K1BORLOG"));
+        scope.Steps().Stop();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the K1BORLOG sources do not compile: " << GetErrorTextOneLine(e).toStdString();
+        return {};
+    }
+    folder = objects;
+    return folder;
+}
+
+QString CompiledK1BORLOGPackage()
+{
+    const QString objects = CompiledObjectsFolder();
+    return objects.isEmpty() ? QString() : objects + QStringLiteral("ENGLISH/K1BORLOG/");
+}
+
+TGeneratorRun RunApplicationFolderGenerator(const QStringList& Arguments)
+{
+    QProcess generator;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    generator.setProcessEnvironment(environment);
+    generator.setProcessChannelMode(QProcess::MergedChannels);
+    generator.start(QStringLiteral(KOLVEX_GEN_APPLICATION_FOLDER), Arguments);
+    TGeneratorRun run;
+    if (!generator.waitForFinished(180000))
+        return run;
+    run.ExitCode = generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
+    run.Output = QString::fromUtf8(generator.readAll());
+    return run;
+}
+
+// ---- PackageCompilerTest ----
+
+void PackageCompilerTest::SetUp()
+{
+    ASSERT_TRUE(Dir.isValid());
+    Root = Dir.path() + u'/';
+    QDir().mkpath(Root + QStringLiteral("config"));
+    Scope = std::make_unique<TKStartupStepsScope>();
+    RegisterPackageTestSteps(Scope->Steps(), Root + QStringLiteral("config/"));
+    Scope->Steps().Start(kstp_RootObjects);
+}
+
+void PackageCompilerTest::TearDown()
+{
+    if (Scope)
+        Scope->Steps().Stop();
+    Scope.reset();
+}
+
+QString PackageCompilerTest::CopySources(const QString& name)
+{
+    const QString copy = Root + name + u'/';
+    CopyFolder(K1BORLOGSources(), copy);
+    return copy;
+}
+
+QString PackageCompilerTest::CompileError(const QString& source, const QString& package)
+{
+    try {
+        CompileObjectTypePackage(source, package);
+    } catch (const EKolvexError& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+// ---- K1BORLOGInstallationTest ----
+
+void K1BORLOGInstallationTest::SetUp()
+{
+    const QString package = CompiledK1BORLOGPackage();
+    ASSERT_FALSE(package.isEmpty());
+    ASSERT_TRUE(Dir.isValid());
+    Root = Dir.path() + u'/';
+    App = Root + QStringLiteral("app/");
+    QDir().mkpath(App);
+    const QString ini = IniText();
+    if (!ini.isEmpty()) {
+        QFile file(App + QStringLiteral("KOLVEX.INI"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ini.toUtf8());
+    }
+    // The install source is the folder holding KOLVEX/OBJECTS.
+    const QString installSource = QDir(CompiledObjectsFolder() + QStringLiteral("../..")).absolutePath();
+    QStringList arguments{App, QStringLiteral("--install-source"), installSource};
+    if (InstallPackage())
+        arguments << QStringLiteral("--package") << package;
+    const TGeneratorRun run = RunApplicationFolderGenerator(arguments);
+    ASSERT_EQ(run.ExitCode, 0) << run.Output.toStdString();
+    Scope = std::make_unique<TKStartupStepsScope>();
+    RegisterPackageTestSteps(Scope->Steps(), App);
+    Scope->Steps().Start(kstp_SystemFiles);
+}
+
+void K1BORLOGInstallationTest::TearDown()
+{
+    if (Scope)
+        Scope->Steps().Stop();
+    Scope.reset();
+}
