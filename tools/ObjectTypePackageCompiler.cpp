@@ -7,6 +7,7 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/TK_StringResources.h"
 #include "core/model/KolvexTranslationTypes.h"
 #include "core/model/TK_KolvexClassXML.h"
 #include "core/model/TK_KolvexCollection.h"
@@ -886,6 +887,9 @@ private:
                 raiseAt(file, lineOfElement(document, u"MaskItem_Edit"_s, "P05ST", edit->FieldName()),
                         u"the edit item names no field of %1: \"%2\""_s.arg(search, edit->FieldName()));
             }
+            if (!page->MaskPageAvail)
+                raiseAt(file, lineOfElement(document, u"MaskPage"_s, "P01ST", page->Name()),
+                        u"the page %1 has no editable item (P09BY=\"1\")"_s.arg(page->Name()));
         }
     }
 
@@ -994,6 +998,15 @@ void publish(const QString& staged, const QString& target)
 
 void RegisterObjectTypePackageSteps(TKStartupSteps& Steps, const QString& ConfigFolder)
 {
+    // The message texts in English: the fields copied from the prototypes take their long names
+    // from them.
+    Steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
+        LoadStringResources();
+        SetUserLanguageIndex(1);
+    }, [] {
+        FreeStringResources();
+        SetUserLanguageIndex(0);
+    }, kstr_First);
     RegisterConfigStartupSteps(Steps, ConfigFolder);
     RegisterDictionaryStartupSteps(Steps);
     RegisterProjectsStartupSteps(Steps);

@@ -3,7 +3,6 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
-#include "core/messages/TK_StringResources.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "layers/LayersStart.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -61,14 +60,7 @@ void RegisterPackageTestSteps(TKStartupSteps& Steps, const QString& ApplicationF
     RegisterLayersStartupSteps(Steps);
     Steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     Steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
-    Steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
-        LoadStringResources();
-        SetUserLanguageIndex(1);
-    }, [] {
-        FreeStringResources();
-        ClearFallbackMessageTexts();
-        SetUserLanguageIndex(0);
-    }, kstr_First);
+    Steps.Register(kstp_Resources, QStringLiteral("fallback texts"), {}, &ClearFallbackMessageTexts);
 }
 
 namespace ObjectTypePackage_fixture_impl {
@@ -164,9 +156,9 @@ QString PackageCompilerTest::CompileError(const QString& source, const QString& 
     return {};
 }
 
-// ---- K1BORLOGInstallationTest ----
+// ---- TK1BORLOGInstallation ----
 
-void K1BORLOGInstallationTest::SetUp()
+void TK1BORLOGInstallation::Start(bool InstallPackage, const QString& IniText)
 {
     const QString package = CompiledK1BORLOGPackage();
     ASSERT_FALSE(package.isEmpty());
@@ -174,16 +166,15 @@ void K1BORLOGInstallationTest::SetUp()
     Root = Dir.path() + u'/';
     App = Root + QStringLiteral("app/");
     QDir().mkpath(App);
-    const QString ini = IniText();
-    if (!ini.isEmpty()) {
+    if (!IniText.isEmpty()) {
         QFile file(App + QStringLiteral("KOLVEX.INI"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(ini.toUtf8());
+        file.write(IniText.toUtf8());
     }
     // The install source is the folder holding KOLVEX/OBJECTS.
     const QString installSource = QDir(CompiledObjectsFolder() + QStringLiteral("../..")).absolutePath();
     QStringList arguments{App, QStringLiteral("--install-source"), installSource};
-    if (InstallPackage())
+    if (InstallPackage)
         arguments << QStringLiteral("--package") << package;
     const TGeneratorRun run = RunApplicationFolderGenerator(arguments);
     ASSERT_EQ(run.ExitCode, 0) << run.Output.toStdString();
@@ -192,7 +183,7 @@ void K1BORLOGInstallationTest::SetUp()
     Scope->Steps().Start(kstp_SystemFiles);
 }
 
-void K1BORLOGInstallationTest::TearDown()
+void TK1BORLOGInstallation::Stop()
 {
     if (Scope)
         Scope->Steps().Stop();

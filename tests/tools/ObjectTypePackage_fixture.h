@@ -65,24 +65,30 @@ protected:
     std::unique_ptr<TKStartupStepsScope> Scope;
 };
 
-// An installation made by the build's folder step with the K1BORLOG package installed, and the
-// system files of its system library loaded as at the first start (the program's steps of the
-// model libraries). The application folder is App (Root + "app/"); the objects folder the
-// install source names is CompiledObjectsFolder().
-class K1BORLOGInstallationTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-    // Whether the folder step installs the package (else the system library stays empty).
-    virtual bool InstallPackage() const { return true; }
-    // A main ini file of the test's own, written before the folder step (which keeps it); empty:
-    // the one the folder step writes, with the compiled objects folder as install source.
-    virtual QString IniText() const { return {}; }
-
+// An installation made by the build's folder step, with the K1BORLOG package installed or not,
+// and the system files of its system library loaded as at the first start (the program's steps
+// of the model libraries). The application folder is App (Root + "app/"); the install source
+// names the folder of CompiledObjectsFolder().
+class TK1BORLOGInstallation {
+public:
+    // With IniText, that main ini file is written before the folder step, which keeps it.
+    void Start(bool InstallPackage, const QString& IniText = {});
+    void Stop();
     QString Syslib() const { return App + QStringLiteral("SYSLIB/"); }
 
     QTemporaryDir Dir;
     QString Root;
     QString App;
     std::unique_ptr<TKStartupStepsScope> Scope;
+};
+
+class K1BORLOGInstallationTest : public ::testing::Test {
+protected:
+    void SetUp() override { Installation.Start(InstallPackage(), IniText()); }
+    void TearDown() override { Installation.Stop(); }
+    virtual bool InstallPackage() const { return true; }
+    virtual QString IniText() const { return {}; }
+    QString Syslib() const { return Installation.Syslib(); }
+
+    TK1BORLOGInstallation Installation;
 };
