@@ -20,6 +20,7 @@
 #include "config/TK_ObjectTypeInstall.h"
 #include "core/legacy/KL3_ImportFilters.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/TK_StringResources.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"
@@ -250,6 +251,11 @@ int main(int argc, char** argv)
 
         TKStartupStepsScope scope;
         TKStartupSteps& steps = scope.Steps();
+        // English texts, for the messages of a failure as for the long names of system fields.
+        steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
+            LoadStringResources();
+            SetUserLanguageIndex(1);
+        }, &FreeStringResources, kstr_First);
         RegisterConfigStartupSteps(steps, folder);
         RegisterDictionaryStartupSteps(steps);
         RegisterProjectsStartupSteps(steps);
