@@ -1,8 +1,8 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- The description of a main layer of the standard "Geotechnical soil description": for each
      ground type the consistency or density, colour, secondary constituents and main soil type,
-     then the moisture after a comma and the remarks after a full stop; ground types are joined
-     by "; " and the text begins with a capital. Properties by id: 1 main soil type,
+     then the moisture after a comma and the remarks as a sentence of their own; ground types
+     are joined by "; " and the text begins with a capital. Properties by id: 1 main soil type,
      2 secondary constituents, 3 colour, 4 consistency or density, 5 moisture, 6 remarks. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:output method="text" encoding="UTF-8"/>
@@ -41,7 +41,10 @@
       <xsl:value-of select="concat(', ', normalize-space($moisture))"/>
     </xsl:if>
     <xsl:if test="normalize-space($remarks) != ''">
-      <xsl:value-of select="concat('. ', normalize-space($remarks))"/>
+      <xsl:text>. </xsl:text>
+      <xsl:call-template name="capital">
+        <xsl:with-param name="text" select="normalize-space($remarks)"/>
+      </xsl:call-template>
     </xsl:if>
   </xsl:template>
 

@@ -48,7 +48,10 @@
       <xsl:value-of select="concat(', ', normalize-space($moisture))"/>
     </xsl:if>
     <xsl:if test="normalize-space($remarks) != ''">
-      <xsl:value-of select="concat('. ', normalize-space($remarks))"/>
+      <xsl:text>. </xsl:text>
+      <xsl:call-template name="capital">
+        <xsl:with-param name="text" select="normalize-space($remarks)"/>
+      </xsl:call-template>
     </xsl:if>
   </xsl:template>
 
