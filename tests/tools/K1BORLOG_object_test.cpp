@@ -19,6 +19,8 @@
 #include "layers/TK_UGL_Layers.h"
 #include "layers/TK_UGL_Properties.h"
 #include "layers/TK_UGL_Property.h"
+#include "layers/TK_UGL_SubLayer.h"
+#include "layers/TK_UGL_SubLayers.h"
 #include "projects/SV_GraphicPics.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
@@ -220,6 +222,50 @@ TEST_F(K1BORLOGObjectTest, ObjectWithLayerSampleAndWaterLevelSavesAndLoads)
     EXPECT_EQ(levels.Item(0).GWType, 8);
     EXPECT_EQ(levels.Item(0).Txt, u"\r14/05"_s);
     EXPECT_EQ(levels.Item(0).Txt2, u"1.80"_s);
+}
+
+// A sub-layer's text, by the shipped sub-layer sheet, begins with its depth.
+TEST_F(K1BORLOGObjectTest, SubLayerTextNamesItsDepth)
+{
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_UGL_Borehole* borehole = Borehole(*object);
+    ASSERT_NE(borehole, nullptr);
+    TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+    layer->SetBottom(3.0);
+    const auto describe = [](TKClass_UGL_GroundType& groundType, quint16 type,
+                             std::initializer_list<std::pair<quint16, QString>> values) {
+        groundType.SetGroundTypeId(type);
+        groundType.PrepareNeededProperties(type, true);
+        for (const auto& [property, value] : values)
+            groundType.GetUGL_Properties()->FindByPropertyId(property)->SetPropertyValue(value);
+    };
+    describe(*layer->GetUGL_Description()->MainGroundType(), 2, {{1, u"SA"_s}, {4, u"mdense"_s}, {3, u"ye"_s}});
+    layer->GenerateDescription();
+    EXPECT_EQ(layer->DescriptionText(), u"Medium dense yellow SAND"_s);
+
+    const struct {
+        bool AtDepth;
+        bool HasTop;
+        bool HasBottom;
+        QString Text;
+    } cases[] = {
+        {true, false, false, u"At 1.20 m: Soft grey silty CLAY, wet"_s},
+        {false, true, true, u"1.20 - 1.50 m: Soft grey silty CLAY, wet"_s},
+        {false, false, false, u"Soft grey silty CLAY, wet"_s},
+    };
+    for (const auto& c : cases) {
+        TKClass_UGL_SubLayer* lens = layer->GetUGL_SubLayers()->AddSubLayer();
+        lens->SetAtDepth(c.AtDepth);
+        lens->SetTop(1.2);
+        lens->SetHasTop(c.HasTop);
+        lens->SetBottom(1.5);
+        lens->SetHasBottom(c.HasBottom);
+        describe(*lens->GetUGL_Description()->MainGroundType(), 1,
+                 {{1, u"CL"_s}, {2, u"si"_s}, {3, u"gy"_s}, {4, u"soft"_s}, {5, u"wet"_s}});
+        lens->GenerateDescription();
+        EXPECT_EQ(lens->DescriptionText(), c.Text);
+    }
 }
 
 // The water depth follows the level field WDMETHOD names (rule 7 of the data models).

@@ -402,6 +402,39 @@ TEST_F(K1BORLOGInstalledTest, EveryConfigurationCodeParsesAsOneCode)
     }
 }
 
+// The general-data page finds the package's mask for the type; the layer page's ground types
+// make their masks from the configuration.
+TEST_F(K1BORLOGInstalledTest, GeneralDataAndGroundTypesHaveTheirMasks)
+{
+    TKClass_InputMaskRegistration* masks = SystemInputMaskRegistration();
+    ASSERT_NE(masks, nullptr);
+    const TKolvexSharedMask general = masks->LoadKolvexEditMask(u"K1BORLOG"_s, kmaskt_GeneralData, mslop_AutoSelectPrimaryMask);
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(general->Descriptor(), u"K1BORGEN"_s);
+    EXPECT_NE(general->FindItem_Edit(u"LONGNAME"_s), nullptr);
+
+    const TKClass_UGL_Conf* configuration = UGLConfigs()->FindUGL(UGLGroundConfigName);
+    ASSERT_NE(configuration, nullptr);
+    const TKClass_UGL_Conf_GroundTypes* groundTypes = configuration->GetUGL_Conf_Standards()->Standard(0)->GetUGL_Conf_GroundTypes();
+    for (qsizetype g = 0; g < groundTypes->Count(); ++g) {
+        const TKClass_UGL_Conf_GroundType* groundType = groundTypes->GroundType(g);
+        SCOPED_TRACE(groundType->Name().toStdString());
+        const TKOwned<TKClass_TableStructure> structure = groundType->GroundTypeTableStructureNeeded();
+        ASSERT_NE(structure, nullptr);
+        for (const bool subLayer : {false, true}) {
+            const TKOwned<TKClass_Mask> mask = groundType->MaskNeeded(subLayer);
+            ASSERT_EQ(mask->GetMaskPages()->Count(), 1);
+            TKClass_MaskPage* page = mask->GetMaskPages()->Page(0);
+            page->CreateEditInfo(structure->FieldDefs());
+            EXPECT_TRUE(page->MaskPageAvail);
+            qsizetype edits = 0;
+            for (TMaskItem_Edit_Enumerator it = page->GetEnumerator(); it.MoveNext();)
+                ++edits;
+            EXPECT_EQ(edits, groundType->GetUGL_Conf_PropertyLinks()->Count()) << "every property on the page";
+        }
+    }
+}
+
 // The type's dictionaries and its sign table are loaded once, and the mark is set.
 TEST_F(K1BORLOGInstalledTest, LoadObjectTypeDictionariesLoadsDictionariesAndTheSignTable)
 {

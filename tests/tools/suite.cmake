@@ -8,4 +8,5 @@ kolvex_add_test(tools DIR tests/tools WIDGETS MAIN kolvex_testmain_ui
 target_compile_definitions(test_tools PRIVATE
   KOLVEX_OBJECTTYPE_SOURCES="${CMAKE_SOURCE_DIR}/resources/objecttypes"
   KOLVEX_GEN_APPLICATION_FOLDER="$<TARGET_FILE:kolvex_gen_application_folder>")
-add_dependencies(test_tools kolvex_gen_application_folder)
+# Building the tests compiles the program's packages as well, so a broken source stops the build.
+add_dependencies(test_tools kolvex_gen_application_folder kolvex_objecttype_packages)

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- The description of a sub-layer of the standard "Geotechnical soil description": its depth
-     ("at 2.40 m: " or "2.40 - 2.80 m: "), then the ground types as in the main-layer sheet
+     ("At 2.40 m: " or "2.40 - 2.80 m: "), then the ground types as in the main-layer sheet
      (K1GROUND_MAIN.xsl), whose templates this sheet repeats: a sheet reads no other file. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
   <xsl:output method="text" encoding="UTF-8"/>
@@ -15,12 +15,14 @@
       </xsl:choose>
     </xsl:variable>
     <xsl:variable name="text">
-      <xsl:value-of select="$depth"/>
       <xsl:for-each select="INTERBEDDING/GROUNDTYPE">
         <xsl:if test="position() &gt; 1">; </xsl:if>
         <xsl:call-template name="groundtype"/>
       </xsl:for-each>
     </xsl:variable>
+    <xsl:call-template name="capital">
+      <xsl:with-param name="text" select="$depth"/>
+    </xsl:call-template>
     <xsl:call-template name="capital">
       <xsl:with-param name="text" select="normalize-space($text)"/>
     </xsl:call-template>
