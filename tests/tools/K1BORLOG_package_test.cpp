@@ -279,11 +279,13 @@ TEST_F(K1BORLOGPackageTest, EveryMaskEditItemBindsToAField)
         for (TMaskItem_Edit_Enumerator it = page->GetEnumerator(); it.MoveNext();)
             bound.append(it.GetCurrent()->FieldName());
         const TKClass_MaskItems* items = page->GetMaskItems();
-        for (qsizetype i = 0; i < items->Count(); ++i)
-            if (const auto* edit = ObjectAs<TKClass_MaskItem_Edit>(items->Item(i)))
+        for (qsizetype i = 0; i < items->Count(); ++i) {
+            if (const auto* edit = ObjectAs<TKClass_MaskItem_Edit>(items->Item(i))) {
                 EXPECT_NE(edit->EditFieldDef, nullptr) << edit->FieldName().toStdString();
+            }
+        }
     }
-    EXPECT_EQ(mask->GetMaskPages()->Page(0)->GetMaskItems()->Count() > 1 ? bound.value(0) : QString(), u"LONGNAME"_s);
+    EXPECT_EQ(bound.value(0), u"LONGNAME"_s) << "the first item of the first page";
     // Every field of the general data beyond the keys has its place in the mask.
     for (qsizetype f = 2; f < general->FieldDefs()->Count(); ++f)
         EXPECT_TRUE(bound.contains(general->FieldDefs()->GetFieldDef(f)->Field_Name()))
@@ -305,9 +307,11 @@ TEST_F(K1BORLOGPackageTest, DictionarySignsExistInTheSignTable)
             const TKClass_DictionaryCodeDef* definition = code->CodeDefOfLanguage(9);
             ASSERT_NE(definition, nullptr);
             const TKClass_DictionaryCodeSign* sign = definition->GetSign();
-            for (const quint16 number : {sign->Sign1(), sign->Sign2()})
-                if (number != 0)
+            for (const quint16 number : {sign->Sign1(), sign->Sign2()}) {
+                if (number != 0) {
                     EXPECT_NE(signs->GetSignByNumber(number), nullptr) << number;
+                }
+            }
             if (descriptor == u"K1SOIL"_s) {
                 EXPECT_EQ(sign->Intensity(), 10);
                 EXPECT_NE(sign->Sign1(), 0);
@@ -392,8 +396,9 @@ TEST_F(K1BORLOGInstalledTest, EveryConfigurationCodeParsesAsOneCode)
                 EXPECT_EQ(shares.Codes, QStringList{code->Code()});
                 EXPECT_EQ(shares.Sign1, sign->Sign1());
                 EXPECT_EQ(shares.Intensity, sign->Intensity());
-                if (descriptor == u"K1MINOR"_s)
+                if (descriptor == u"K1MINOR"_s) {
                     EXPECT_EQ(shares.Percent, dictionary->PARAMS_GetProzent(sign->Intensity()));
+                }
             } else {
                 EXPECT_TRUE(shares.Codes.isEmpty()) << shares.Codes.join(u' ').toStdString();
                 EXPECT_EQ(consistency.Slots[0].DrawSign != nullptr, descriptor == u"K1CONSIS"_s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/KolvexStartupSteps.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
 #include <QtCore/QString>
@@ -11,8 +13,6 @@
 #include <memory>
 #include <ostream>
 
-class TKStartupSteps;
-class TKStartupStepsScope;
 
 #ifndef KOLVEX_TEST_QSTRING_PRINTTO
 #define KOLVEX_TEST_QSTRING_PRINTTO
