@@ -1020,10 +1020,11 @@ void CompileObjectTypePackage(const QString& SourceFolder, const QString& Packag
     const QString parent = QFileInfo(QDir(PackageFolder).absolutePath()).absolutePath() + u'/';
     if (!QDir().mkpath(package))
         throw EKolvexError::CreateStr(u"%1 cannot be created"_s.arg(QDir::toNativeSeparators(package)));
-    // Everything is written and read back in a private folder first.
-    QTemporaryDir staging(parent + u".package-XXXXXX"_s);
+    // Everything is written and read back in a private folder first, outside the objects
+    // folder, whose every LTPDEF.SYS the object-type manager lists.
+    QTemporaryDir staging;
     if (!staging.isValid())
-        throw EKolvexError::CreateStr(u"no temporary folder in %1"_s.arg(QDir::toNativeSeparators(parent)));
+        throw EKolvexError::CreateStr(u"no temporary folder: %1"_s.arg(staging.errorString()));
     const QString stage = staging.path() + u'/';
     TPackageCompiler compiler(SourceFolder);
     compiler.Compile(stage);

@@ -30,11 +30,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QStringList kInstalledFiles{u"LTPDEF.SYS"_s,   u"DICREG.SYS"_s,   u"MSKREG.SYS"_s,  u"K1GROUND.UGL"_s,
-                                  u"K1BORGEN.KBM"_s, u"GEOT1ENG.SGN"_s, u"K1SOIL.KSD"_s,  u"K1MINOR.KSD"_s,
-                                  u"K1COLOUR.KSD"_s, u"K1CONSIS.KSD"_s, u"K1MOIST.KSD"_s, u"K1TESTTY.KSD"_s,
-                                  u"K1WDMETH.KSD"_s};
-
 // An installation of the build's folder step without the type, its install source naming the
 // compiled objects, with the object-type manager.
 class K1BORLOGManagerTest : public TKolvexUiTest {
@@ -65,7 +60,7 @@ protected:
     QStringList InstalledFiles() const
     {
         QStringList present;
-        for (const QString& name : kInstalledFiles)
+        for (const QString& name : K1BORLOGPackageFiles())
             if (QFileInfo::exists(Installation.Syslib() + name))
                 present.append(name);
         return present;
@@ -114,7 +109,7 @@ TEST_F(K1BORLOGManagerTest, FolderChoiceShowsTheTypeAndInstallsItTwice)
         QTest::mouseClick(Form->ButtonOK, Qt::LeftButton);
         EXPECT_EQ(Form->LastResult().Installed, QStringList{u"K1BORLOG"_s});
         EXPECT_TRUE(Form->LastResult().Failed.isEmpty()) << Form->LastResult().Errors.join(u'\n').toStdString();
-        EXPECT_EQ(InstalledFiles(), kInstalledFiles);
+        EXPECT_EQ(InstalledFiles(), K1BORLOGPackageFiles());
         EXPECT_EQ(ObjectTypeDefinitions()->ObjectTypeCount(), 1);
         EXPECT_NE(ObjectTypeDefinitions()->FindObjectType(u"K1BORLOG"_s, true), nullptr);
         // Usable at once: the registrations and the configuration of the run know the type.
@@ -145,7 +140,7 @@ TEST_F(K1BORLOGManagerTest, StartupModePreselectsTheTypeOfDefaultLst)
     QTest::mouseClick(Form->ButtonOK, Qt::LeftButton);
     EXPECT_EQ(Form->LastResult().Installed, QStringList{u"K1BORLOG"_s});
     EXPECT_EQ(Form->ModalResult(), mrOk) << "start-up mode closes the window";
-    EXPECT_EQ(InstalledFiles(), kInstalledFiles);
+    EXPECT_EQ(InstalledFiles(), K1BORLOGPackageFiles());
 }
 
 } // namespace

@@ -15,11 +15,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QStringList kPackageFiles{u"DICREG.SYS"_s,   u"GEOT1ENG.SGN"_s, u"K1BORGEN.KBM"_s, u"K1COLOUR.KSD"_s,
-                                u"K1CONSIS.KSD"_s, u"K1GROUND.UGL"_s, u"K1MINOR.KSD"_s,  u"K1MOIST.KSD"_s,
-                                u"K1SOIL.KSD"_s,   u"K1TESTTY.KSD"_s, u"K1WDMETH.KSD"_s, u"LTPDEF.SYS"_s,
-                                u"MSKREG.SYS"_s};
-
 QStringList readLines(const QString& file)
 {
     return QString::fromUtf8(FileBytes(file)).split(u'\n');
@@ -80,10 +75,10 @@ protected:
 TEST_F(ObjectTypePackageCompilerTest, WritesThePackageAndTheLanguageList)
 {
     ASSERT_EQ(CompileError(K1BORLOGSources(), Package()), QString());
-    EXPECT_EQ(QDir(Package()).entryList(QDir::Files, QDir::Name), kPackageFiles);
+    EXPECT_EQ(QDir(Package()).entryList(QDir::Files, QDir::Name), K1BORLOGPackageFiles());
     EXPECT_EQ(FileBytes(Package() + u"../default.lst"_s), "Borehole\r\n") << "the type's name, as the manager's tree shows it";
     EXPECT_EQ(QDir(Package()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
-        << "the staging folder goes";
+        << "nothing is staged beside the package";
     EXPECT_EQ(QDir(Package() + u".."_s).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{u"default.lst"_s, u"K1BORLOG"_s}));
 }
@@ -93,7 +88,7 @@ TEST_F(ObjectTypePackageCompilerTest, TwoRunsGiveIdenticalBytes)
     ASSERT_EQ(CompileError(K1BORLOGSources(), Package(u"first"_s)), QString());
     ASSERT_EQ(CompileError(K1BORLOGSources(), Package(u"second"_s)), QString());
     const QMap<QString, QByteArray> first = FolderContent(Root + u"first"_s);
-    EXPECT_EQ(first.size(), kPackageFiles.size() + 1);
+    EXPECT_EQ(first.size(), K1BORLOGPackageFiles().size() + 1);
     EXPECT_TRUE(first == FolderContent(Root + u"second"_s));
 }
 
@@ -103,7 +98,7 @@ TEST_F(ObjectTypePackageCompilerTest, UnchangedFilesKeepTheirTimeAndStaleFilesGo
     const QString sources = CopySources();
     ASSERT_EQ(CompileError(sources, Package()), QString());
     const QDateTime old = QDateTime::currentDateTime().addDays(-2);
-    for (const QString& name : kPackageFiles)
+    for (const QString& name : K1BORLOGPackageFiles())
         ASSERT_TRUE(SetTestFileTime(Package() + name, old));
     QFile stale(Package() + u"OLDTYPE.KSD"_s);
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
@@ -111,7 +106,7 @@ TEST_F(ObjectTypePackageCompilerTest, UnchangedFilesKeepTheirTimeAndStaleFilesGo
     replaceInLine(sources + u"dictionaries/K1MOIST.tsv"_s, u"\tsaturated\t"_s, u"\tfully saturated\t"_s);
 
     ASSERT_EQ(CompileError(sources, Package()), QString());
-    for (const QString& name : kPackageFiles) {
+    for (const QString& name : K1BORLOGPackageFiles()) {
         const bool changed = QFileInfo(Package() + name).lastModified() > old.addSecs(60);
         EXPECT_EQ(changed, name == u"K1MOIST.KSD"_s) << name.toStdString();
     }

@@ -24,6 +24,8 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 // The sources of the program's borehole type in the source tree.
 QString K1BORLOGSources();
+// The files of the compiled package, sorted by name.
+const QStringList& K1BORLOGPackageFiles();
 // The bytes of a file; empty when it cannot be read.
 QByteArray FileBytes(const QString& path);
 // Every file below the folder by its relative name, with its bytes.
