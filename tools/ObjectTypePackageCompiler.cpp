@@ -3,7 +3,6 @@
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_Mask.h"
 #include "config/TK_MaskItems.h"
-#include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
@@ -11,7 +10,6 @@
 #include "core/model/KolvexTranslationTypes.h"
 #include "core/model/TK_KolvexClassXML.h"
 #include "core/model/TK_KolvexCollection.h"
-#include "core/model/TK_KolvexStringList.h"
 #include "core/util/KolvexXml.h"
 #include "core/util/KolvexXslt.h"
 #include "dictionaries/DictionaryClasses.h"
@@ -45,7 +43,6 @@
 #include "tables/TK_TableStructures.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
@@ -57,8 +54,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
-#include <vector>
 
 namespace ObjectTypePackageCompiler_impl {
 namespace {
@@ -307,7 +302,8 @@ void compareElements(const QString& file, const xmlNode* source, const xmlNode* 
 // Loads the class XML source into the object and checks that it reads as written.
 TKXmlDocument loadClassXml(const QString& file, TK_Kolvex& object)
 {
-    TKXmlDocument document = parseSourceXml(file, readSourceText(file));
+    const QString text = readSourceText(file);
+    TKXmlDocument document = parseSourceXml(file, text);
     const xmlNode* element = firstElement(document.get());
     if (!element || xmlName(xmlDocGetRootElement(document.get())) != u"KolvexClass"_s)
         raiseAt(file, 1, u"the document must be <KolvexClass> holding one object"_s);
@@ -315,7 +311,7 @@ TKXmlDocument loadClassXml(const QString& file, TK_Kolvex& object)
     if (xmlName(element).compare(expected, Qt::CaseInsensitive) != 0)
         raiseAt(file, lineOf(element), u"the object must be a %1"_s.arg(expected));
     try {
-        object.LoadFromClassXMLString(readSourceText(file));
+        object.LoadFromClassXMLString(text);
     } catch (const std::exception& e) {
         raiseAt(file, lineOf(element), errorText(e));
     }
