@@ -607,6 +607,11 @@ public:
     void TABLES_AssignGENDATA(const TKClass_KolvexObject* SourceObject);
     void TABLES_AssignDataByFieldName(const TKClass_KolvexObject* SourceObject, const QString& STabDesc,
                                       const QString& DTabDesc, const TStringList* ChangeList);
+    // The record pairs of such a copy: each source record that has values against the
+    // destination record made from it, in order (a source record without values is not copied).
+    // A destination that is no copy of the source (other records or ids) pairs by position.
+    using TCopiedRecordPairs = QList<QPair<const TKClass_Record*, TKClass_Record*>>;
+    static TCopiedRecordPairs TABLES_CopiedRecordPairs(const TKClass_Table* Source, TKClass_Table* Destination);
     // Returns the descriptors of the source's class-data tables this object's type lacks (they
     // are skipped; the others are copied).
     QStringList TABLES_AssignClassData(const TKClass_KolvexObject* SourceObject);

@@ -306,6 +306,50 @@ TEST_F(SEPToPRAD2Test, HeadLayersAndTheFieldRules)
     EXPECT_EQ(Value(*dest, u"PRA2PROB"_s, 0, u"INVNAME"_s), u"P1"_s);
 }
 
+// The copy by field name skips a source record without values; the field rules and the table
+// transformer pair each destination record with the source record it was copied from.
+TEST_F(SEPToPRAD2Test, ABlankSourceRecordKeepsTheRulesOnTheirRecords)
+{
+    WriteMapping("bohrA=PA\r\nwz1=W1\r\nMES1=M1\r\n");
+    TKOwned<TKClass_KolvexObject> source = NewSEP(u"SSGKRZV1"_s);
+    Add(*source, u"ASBBOHRL"_s, {});
+    Add(*source, u"ASBBOHRL"_s, {{u"METHOD"_s, u"m"_s}, {u"BLVERF"_s, u"bohrA"_s}, {u"BLWERK"_s, u"wz1"_s}});
+    Add(*source, u"ASBBOHRL"_s, {});
+    Add(*source, u"ASBBOHRL"_s, {{u"METHOD"_s, u"m"_s}, {u"BLVERF"_s, u"xx"_s}, {u"BLWERK"_s, u"yy"_s}});
+    Add(*source, u"ASBROHRE"_s, {});
+    Add(*source, u"ASBROHRE"_s, {{u"ELMAT"_s, u"PVC"_s}});
+    Add(*source, u"ASBFILTR"_s, {});
+    Add(*source, u"ASBFILTR"_s, {{u"MESART"_s, u"MES1"_s}, {u"GWLNR"_s, u"2"_s}, {u"SCHLITZW"_s, u"0.5"_s}});
+    TKOwned<TKClass_ObjectConversion> conversion = TK_Kolvex::CreateRoot<TKClass_ObjectConversion>();
+    TKClass_DictCodeTransformer* drilling = conversion->GetDictTransformers()->AddTransformer();
+    drilling->SetDstTabName(u"PRA2BOHR"_s);
+    TKClass_DictCodeTransformDictionary* method = drilling->GetDictCodeTransformDictionaries()->AddRule();
+    method->SetFieldNameInput(u"METHOD"_s);
+    method->SetFieldNameOutput(u"METHOD"_s);
+    method->AddCodePair(u"m"_s, u"M"_s);
+    TKOwned<TKClass_KolvexObject> dest = NewPRAD2();
+    dest->CONVERT_InitTransformer(conversion->GetGenCodeTransformer());
+    dest->CONVERT_SEPToPRAD2(source.get(), conversion.get());
+
+    ASSERT_EQ(dest->TABLES_GetRecordCount(u"PRA2BOHR"_s), 2);
+    const struct {
+        const char* Table;
+        qsizetype Record;
+        const char* Field;
+        QString Expected;
+    } cases[] = {
+        {"PRA2BOHR", 0, "BLVERF", u"PA"_s},      {"PRA2BOHR", 0, "BLWERK", u"W1"_s},
+        {"PRA2BOHR", 0, "BLBEM", QString()},     {"PRA2BOHR", 0, "METHOD", u"M"_s},
+        {"PRA2BOHR", 1, "BLVERF", QString()},    {"PRA2BOHR", 1, "BLBEM", u"V:xx W:yy"_s},
+        {"PRA2BOHR", 1, "METHOD", u"M"_s},       {"PRA2ROHR", 0, "ELMAT", QString()},
+        {"PRA2ROHR", 0, "AB_BEM", u"M:PVC"_s},   {"PRA2FILT", 0, "M_ART", u"M1"_s},
+        {"PRA2FILT", 0, "GWL", u"2"_s},          {"PRA2FILT", 0, "SCHLITZW", u"0.5"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Value(*dest, QString::fromLatin1(c.Table), c.Record, QString::fromLatin1(c.Field)), c.Expected)
+            << c.Table << " " << c.Record << " " << c.Field;
+}
+
 TEST_F(SEPToPRAD2Test, HeadTableBySourceTypeAndNoTransformerWithoutTheGeneralOne)
 {
     WriteMapping("");
