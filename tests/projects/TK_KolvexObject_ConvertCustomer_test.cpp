@@ -216,6 +216,17 @@ protected:
     QTemporaryDir FDir;
 };
 
+// A table transformer of the conversion for PRA2BOHR: METHOD "m" becomes "M".
+void AddDrillingTransformer(TKClass_ObjectConversion& conversion)
+{
+    TKClass_DictCodeTransformer* drilling = conversion.GetDictTransformers()->AddTransformer();
+    drilling->SetDstTabName(u"PRA2BOHR"_s);
+    TKClass_DictCodeTransformDictionary* method = drilling->GetDictCodeTransformDictionaries()->AddRule();
+    method->SetFieldNameInput(u"METHOD"_s);
+    method->SetFieldNameOutput(u"METHOD"_s);
+    method->AddCodePair(u"m"_s, u"M"_s);
+}
+
 TEST_F(SEPToPRAD2Test, HeadLayersAndTheFieldRules)
 {
     WriteMapping("bohrA=PA\r\nwz1=W1\r\nSTAHL=st=x\r\nMES1=M1\r\nnothing=\r\n");
@@ -257,12 +268,7 @@ TEST_F(SEPToPRAD2Test, HeadLayersAndTheFieldRules)
     head->SetFieldNameInput(u"KIND"_s);
     head->SetFieldNameOutput(u"KIND"_s);
     head->AddCodePair(u"old"_s, u"new"_s);
-    TKClass_DictCodeTransformer* drilling = conversion->GetDictTransformers()->AddTransformer();
-    drilling->SetDstTabName(u"PRA2BOHR"_s);
-    TKClass_DictCodeTransformDictionary* method = drilling->GetDictCodeTransformDictionaries()->AddRule();
-    method->SetFieldNameInput(u"METHOD"_s);
-    method->SetFieldNameOutput(u"METHOD"_s);
-    method->AddCodePair(u"m"_s, u"M"_s);
+    AddDrillingTransformer(*conversion);
 
     TKOwned<TKClass_KolvexObject> dest = NewPRAD2();
     dest->CONVERT_InitTransformer(conversion->GetGenCodeTransformer());
@@ -321,23 +327,13 @@ TEST_F(SEPToPRAD2Test, ABlankSourceRecordKeepsTheRulesOnTheirRecords)
     Add(*source, u"ASBFILTR"_s, {});
     Add(*source, u"ASBFILTR"_s, {{u"MESART"_s, u"MES1"_s}, {u"GWLNR"_s, u"2"_s}, {u"SCHLITZW"_s, u"0.5"_s}});
     TKOwned<TKClass_ObjectConversion> conversion = TK_Kolvex::CreateRoot<TKClass_ObjectConversion>();
-    TKClass_DictCodeTransformer* drilling = conversion->GetDictTransformers()->AddTransformer();
-    drilling->SetDstTabName(u"PRA2BOHR"_s);
-    TKClass_DictCodeTransformDictionary* method = drilling->GetDictCodeTransformDictionaries()->AddRule();
-    method->SetFieldNameInput(u"METHOD"_s);
-    method->SetFieldNameOutput(u"METHOD"_s);
-    method->AddCodePair(u"m"_s, u"M"_s);
+    AddDrillingTransformer(*conversion);
     TKOwned<TKClass_KolvexObject> dest = NewPRAD2();
     dest->CONVERT_InitTransformer(conversion->GetGenCodeTransformer());
     dest->CONVERT_SEPToPRAD2(source.get(), conversion.get());
 
     ASSERT_EQ(dest->TABLES_GetRecordCount(u"PRA2BOHR"_s), 2);
-    const struct {
-        const char* Table;
-        qsizetype Record;
-        const char* Field;
-        QString Expected;
-    } cases[] = {
+    const TConvertedValue values[] = {
         {"PRA2BOHR", 0, "BLVERF", u"PA"_s},      {"PRA2BOHR", 0, "BLWERK", u"W1"_s},
         {"PRA2BOHR", 0, "BLBEM", QString()},     {"PRA2BOHR", 0, "METHOD", u"M"_s},
         {"PRA2BOHR", 1, "BLVERF", QString()},    {"PRA2BOHR", 1, "BLBEM", u"V:xx W:yy"_s},
@@ -345,9 +341,7 @@ TEST_F(SEPToPRAD2Test, ABlankSourceRecordKeepsTheRulesOnTheirRecords)
         {"PRA2ROHR", 0, "AB_BEM", u"M:PVC"_s},   {"PRA2FILT", 0, "M_ART", u"M1"_s},
         {"PRA2FILT", 0, "GWL", u"2"_s},          {"PRA2FILT", 0, "SCHLITZW", u"0.5"_s},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Value(*dest, QString::fromLatin1(c.Table), c.Record, QString::fromLatin1(c.Field)), c.Expected)
-            << c.Table << " " << c.Record << " " << c.Field;
+    ExpectConvertedValues(*dest, values);
 }
 
 TEST_F(SEPToPRAD2Test, HeadTableBySourceTypeAndNoTransformerWithoutTheGeneralOne)
@@ -359,12 +353,7 @@ TEST_F(SEPToPRAD2Test, HeadTableBySourceTypeAndNoTransformerWithoutTheGeneralOne
     source->GENDATA_SetFieldContent(u"KOORDFIN"_s, u"M"_s, true, false);
     Add(*source, u"ASBBOHRL"_s, {{u"METHOD"_s, u"m"_s}});
     TKOwned<TKClass_ObjectConversion> conversion = TK_Kolvex::CreateRoot<TKClass_ObjectConversion>();
-    TKClass_DictCodeTransformer* drilling = conversion->GetDictTransformers()->AddTransformer();
-    drilling->SetDstTabName(u"PRA2BOHR"_s);
-    TKClass_DictCodeTransformDictionary* method = drilling->GetDictCodeTransformDictionaries()->AddRule();
-    method->SetFieldNameInput(u"METHOD"_s);
-    method->SetFieldNameOutput(u"METHOD"_s);
-    method->AddCodePair(u"m"_s, u"M"_s);
+    AddDrillingTransformer(*conversion);
     TKOwned<TKClass_KolvexObject> dest = NewPRAD2();
     dest->CONVERT_SEPToPRAD2(source.get(), conversion.get());
     EXPECT_EQ(dest->GENDATA_GetFieldContent(u"LONGNAME"_s), QString());

@@ -690,23 +690,12 @@ TEST_F(SEPToFUMITest, BlankWellRecordsLeaveTheTranslationsInStep)
     AddByName(*source, u"ASBROHRE"_s, {{u"NR"_s, u"2"_s}, {u"ELCODE"_s, u"aus3"_s}, {u"ELMAT"_s, u"PVC"_s}});
     Convert(*dest, *source);
 
-    const auto value = [&](const QString& table, qsizetype i, const QString& field) {
-        const TKClass_Table* t = dest->TABLES_FindTable(table);
-        return t && i < t->GetRecordCount() ? t->GetRecord(i)->GetValue(field) : u"<none>"_s;
-    };
-    const struct {
-        const char* Table;
-        qsizetype Record;
-        const char* Field;
-        QString Expected;
-    } cases[] = {
+    const TConvertedValue values[] = {
         {"FUMIBOHR", 0, "BVERF", u"RAKB"_s}, {"FUMIBOHR", 0, "WERK", u"GR"_s},  {"FUMIBOHR", 1, "BVERF", u"<none>"_s},
         {"FUMIRIVF", 0, "VFCODE", u"T"_s},   {"FUMIRIVF", 0, "KVON", u"2"_s},   {"FUMIROHR", 0, "ELCODE", QString()},
         {"FUMIROHR", 1, "NR", u"2"_s},       {"FUMIROHR", 1, "ELCODE", u"G"_s}, {"FUMIROHR", 1, "SPEZ", u"VC"_s},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(value(QString::fromLatin1(c.Table), c.Record, QString::fromLatin1(c.Field)), c.Expected)
-            << c.Table << " " << c.Record << " " << c.Field;
+    ExpectConvertedValues(*dest, values);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +115,19 @@ private:
     };
     mutable TEngine FEngine;
 };
+
+// Block 1 of a main layer from 0 to 1 m in font size 8 with 2 depth decimals, its texts recorded.
+std::unique_ptr<TTextRecorder> DrawFirstBlock(TKClass_KolvexObject& object, const TKClass_Record& layer,
+                                              const TKClass_Table& layers, quint16 language = 0)
+{
+    auto page = std::make_unique<TTextRecorder>();
+    TKolvexDC dc(page.get());
+    qint32 bisProb = 0;
+    qint32 bisBemerk = 0;
+    object.DIN4022_DrawLayer(dc, TTextRecorder::World(), layer, *layers.GetTableStructure(), false, 1.0, 0.0, nullptr,
+                             language, 1, 8, 2, bisProb, bisBemerk, false);
+    return page;
+}
 
 TEST(DIN4022Form, GeometryAsTheFormDefinesIt)
 {
@@ -530,14 +544,8 @@ TEST_F(DIN4022Test, RowMacrosByTableKind)
             indexed.append({defs->FindFieldIndex(name), value});
         indexed.append({defs->FindFieldIndex(u"ERGBEM"_s), ergbem});
         const TKClass_Record* layer = AddDepth(*layers, u"1"_s, indexed);
-        TTextRecorder page;
-        {
-            TKolvexDC dc(&page);
-            qint32 bisProb = 0;
-            qint32 bisBemerk = 0;
-            object->DIN4022_DrawLayer(dc, TTextRecorder::World(), *layer, *layers->GetTableStructure(), false, 1.0,
-                                      0.0, nullptr, 0, 1, 8, 2, bisProb, bisBemerk, false);
-        }
+        const std::unique_ptr<TTextRecorder> drawn = DrawFirstBlock(*object, *layer, *layers);
+        const TTextRecorder& page = *drawn;
         QStringList rows;
         for (const TRow& row : kRows) {
             const qint32 top = LevelY(row.Level, 1);
@@ -577,14 +585,8 @@ TEST_F(DIN4022Test, RowAContinuesInRowB)
     const qint32 petro = layers->GetFieldDefs()->FindFieldIndex(u"PETRO"_s);
     const QString petroText = words.join(u' ').left(250);
     const TKClass_Record* layer = AddDepth(*layers, u"1"_s, {{petro, petroText}});
-    TTextRecorder page;
-    {
-        TKolvexDC dc(&page);
-        qint32 bisProb = 0;
-        qint32 bisBemerk = 0;
-        object->DIN4022_DrawLayer(dc, TTextRecorder::World(), *layer, *layers->GetTableStructure(), false, 1.0, 0.0,
-                                  nullptr, 0, 1, 8, 2, bisProb, bisBemerk, false);
-    }
+    const std::unique_ptr<TTextRecorder> drawn = DrawFirstBlock(*object, *layer, *layers);
+    const TTextRecorder& page = *drawn;
     using namespace DIN4022;
     const QString rowA = page.TextIn(470, LevelY(0, 1), 1400, LevelY(0, 1) + kRowBottom + 1);
     const QString rowB = page.TextIn(470, LevelY(1, 1), 1400, LevelY(1, 1) + kRowBottom + 1);
@@ -715,14 +717,8 @@ TEST_F(DIN4022GroundWaterTest, SpecialTextsFourAndFiveInPlainForm)
         AddDepth(*layers, u"1"_s,
                  {{defs->FindFieldIndex(u"SOIL"_s), u"u,h"_s}, {defs->FindFieldIndex(u"GENESE"_s), u"fluviatil"_s},
                   {defs->FindFieldIndex(u"BEMERK"_s), u"Notiz"_s}});
-    TTextRecorder page;
-    {
-        TKolvexDC dc(&page);
-        qint32 bisProb = 0;
-        qint32 bisBemerk = 0;
-        object->DIN4022_DrawLayer(dc, TTextRecorder::World(), *layer, *layers->GetTableStructure(), false, 1.0, 0.0,
-                                  nullptr, 1, 1, 8, 2, bisProb, bisBemerk, false);
-    }
+    const std::unique_ptr<TTextRecorder> drawn = DrawFirstBlock(*object, *layer, *layers, 1);
+    const TTextRecorder& page = *drawn;
     using namespace DIN4022;
     const TRow& f = kRows[row_F];
     const qint32 fTop = LevelY(f.Level, 1);
