@@ -181,8 +181,9 @@ void TKClass_SVQ_Clausel::RebuildTree(TKolvexTreeSEP3& Tree, const QString& Fiel
     using namespace TK_SVQ_Clausel_impl;
     if (const TKClass_Dictionary* dictionary = loadedDictionary(FieldDictionary)) {
         const TKClass_DictionaryDescription* description = dictionary->Description();
-        Tree.CreateTree(FieldDictionary, description && description->IsKA4(), TrimRightText(Value), 0.0, 0.0, false,
-                        0);
+        const QString descriptor = description && !description->Descriptor().isEmpty() ? description->Descriptor()
+                                                                                        : FieldDictionary;
+        Tree.CreateTree(descriptor, description && description->IsKA4(), TrimRightText(Value), 0.0, 0.0, false, 0);
         return;
     }
     // Without the dictionary the tree would still hold the previous value's codes.

@@ -66,14 +66,8 @@ bool TKClass_SVQ_ClauselAttributes::AttributesOK(TKolvexTreeSEP3& Tree, const TK
         return !attributes;
     if (!attributes)
         return rule == qcpa_can;
-
-    const TKClass_SVQ_SearchDef* must = ClauselAttrMust();
-    const TKClass_SVQ_SearchDef* onlyOrExcluded = ClauselAttrOEDef();
-    if (must->ListDef().IsEmpty() && onlyOrExcluded->ListDef().IsEmpty())
-        return true;
-    TSVQ_CodeInfoList codes;
-    Tree.GetSubCodeList(attributes, nullptr, codes);
-    return must->AllPresent(codes, Dictionary) && onlyOrExcluded->OnlyOrExcluded(ClauselAttrOE(), codes, Dictionary);
+    return TKClass_SVQ_SearchDef::GroupCodesPass(Tree, attributes, nullptr, *ClauselAttrMust(), ClauselAttrOE(),
+                                                 *ClauselAttrOEDef(), Dictionary);
 }
 
 bool TKClass_SVQ_ClauselAttributes::ClassIsValid(TTK_ValidInfo& validInfo)

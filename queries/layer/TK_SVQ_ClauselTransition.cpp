@@ -109,13 +109,9 @@ bool TKClass_SVQ_ClauselTransition::TransitionOK(TKolvexTreeSEP3& Tree, TKClass_
     if ((inTransition && !transitions) || (inEnumeration && !enumerations))
         return false;
 
-    const TKClass_SVQ_SearchDef* must = ClauselMainMust();
-    const TKClass_SVQ_SearchDef* onlyOrExcluded = ClauselMainOEDef();
-    if (must->ListDef().IsEmpty() && onlyOrExcluded->ListDef().IsEmpty())
-        return true;
-    TSVQ_CodeInfoList others;
-    Tree.GetSubCodeList(parent, Node, others);
-    return must->AllPresent(others, Dictionary) && onlyOrExcluded->OnlyOrExcluded(ClauselMainOE(), others, Dictionary);
+    // The other codes of the group.
+    return TKClass_SVQ_SearchDef::GroupCodesPass(Tree, parent, Node, *ClauselMainMust(), ClauselMainOE(),
+                                                 *ClauselMainOEDef(), Dictionary);
 }
 
 bool TKClass_SVQ_ClauselTransition::ClassIsValid(TTK_ValidInfo& validInfo)

@@ -85,3 +85,16 @@ bool TKClass_SVQ_SearchDef::OnlyOrExcluded(TSVQ_CodePosOnlyExcl Mode, const TSVQ
         return TKolvexTreeSEP3::NodeCodeMatchingInList(*info, Dictionary, FListDef, FListQuant, FListFZ);
     });
 }
+
+bool TKClass_SVQ_SearchDef::GroupCodesPass(TKolvexTreeSEP3& Tree, TKClass_KolvexTreeNode* GroupNode,
+                                           const TKClass_KolvexTreeNode* ExcludeNode,
+                                           const TKClass_SVQ_SearchDef& Must, TSVQ_CodePosOnlyExcl Mode,
+                                           const TKClass_SVQ_SearchDef& OnlyOrExcluded,
+                                           const TKClass_Dictionary* Dictionary)
+{
+    if (Must.FListDef.IsEmpty() && OnlyOrExcluded.FListDef.IsEmpty())
+        return true;
+    TSVQ_CodeInfoList codes;
+    Tree.GetSubCodeList(GroupNode, ExcludeNode, codes);
+    return Must.AllPresent(codes, Dictionary) && OnlyOrExcluded.OnlyOrExcluded(Mode, codes, Dictionary);
+}

@@ -13,6 +13,8 @@
 #include <vector>
 
 class TKClass_Dictionary;
+class TKClass_KolvexTreeNode;
+class TKolvexTreeSEP3;
 class TSEP3_NodeCodeInfo;
 
 // The code information gathered for a group of codes (the other codes of a transition or
@@ -62,6 +64,13 @@ public:
     // entry matches a gathered code. Only: false as soon as a gathered code matches no entry.
     bool OnlyOrExcluded(TSVQ_CodePosOnlyExcl Mode, const TSVQ_CodeInfoList& Codes,
                         const TKClass_Dictionary* Dictionary) const;
+    // The codes below the group node (the excluded node and attribute groups left out) pass the
+    // all-present test of Must and the only-or-excluded test of OnlyOrExcluded; true at once
+    // when neither has search entries.
+    static bool GroupCodesPass(TKolvexTreeSEP3& Tree, TKClass_KolvexTreeNode* GroupNode,
+                               const TKClass_KolvexTreeNode* ExcludeNode, const TKClass_SVQ_SearchDef& Must,
+                               TSVQ_CodePosOnlyExcl Mode, const TKClass_SVQ_SearchDef& OnlyOrExcluded,
+                               const TKClass_Dictionary* Dictionary);
 
 protected:
     TKClass_SVQ_SearchDef() = default;
