@@ -80,6 +80,21 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// The bytes with a little-endian value written at the offset.
+QByteArray withU32(QByteArray b, int offset, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        b[offset + i] = char((value >> (8 * i)) & 0xFF);
+    return b;
+}
+
+QByteArray withU16(QByteArray b, int offset, quint16 value)
+{
+    b[offset] = char(value & 0xFF);
+    b[offset + 1] = char(value >> 8);
+    return b;
+}
+
 // The pixels of the colour and their bounding box.
 QRect BoundsOf(const QImage& image, QRgb color)
 {
@@ -279,29 +294,19 @@ TEST_F(PictureTest, DefectiveMetafilesAreRefusedAndKept)
 {
     const QByteArray emf = FilledEMF(200, 100, 0x0000FF);
     const QByteArray wmf = FilledWMF(200, 100, 0x0000FF);
-    auto setU32 = [](QByteArray b, int offset, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            b[offset + i] = char((value >> (8 * i)) & 0xFF);
-        return b;
-    };
-    auto setU16 = [](QByteArray b, int offset, quint16 value) {
-        b[offset] = char(value & 0xFF);
-        b[offset + 1] = char(value >> 8);
-        return b;
-    };
     const struct {
         const char* name;
         QByteArray bytes;
         bool isEMF;
     } cases[] = {
         {"EMF truncated", emf.left(emf.size() - 12), true},
-        {"EMF huge record size", setU32(emf, 108 + 4, 0x7FFFFFF0), true},
-        {"EMF record size not a multiple of 4", setU32(emf, 108 + 4, 23), true},
-        {"EMF huge handle count", setU16(emf, 56, 60000), true},
+        {"EMF huge record size", withU32(emf, 108 + 4, 0x7FFFFFF0), true},
+        {"EMF record size not a multiple of 4", withU32(emf, 108 + 4, 23), true},
+        {"EMF huge handle count", withU16(emf, 56, 60000), true},
         {"WMF truncated", wmf.left(wmf.size() - 6), false},
-        {"WMF huge record size", setU32(wmf, 22 + 18, 0x7FFFFFF0), false},
-        {"WMF huge object count", setU16(wmf, 22 + 10, 65000), false},
-        {"WMF record larger than its largest record", setU32(wmf, 22 + 12, 3), false},
+        {"WMF huge record size", withU32(wmf, 22 + 18, 0x7FFFFFF0), false},
+        {"WMF huge object count", withU16(wmf, 22 + 10, 65000), false},
+        {"WMF record larger than its largest record", withU32(wmf, 22 + 12, 3), false},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(c.isEMF ? CheckEMFRecords(c.bytes) : CheckWMFRecords(c.bytes)) << c.name;
@@ -321,7 +326,7 @@ TEST_F(PictureTest, DefectiveMetafilesAreRefusedAndKept)
     EXPECT_TRUE(CheckWMFRecords(wmf));
 
     // Frame edges whose difference leaves 32 bits (a fuzzer's find) give a bounded size.
-    QByteArray wide = setU32(setU32(emf, 24, 0x80000000u), 32, 0x7FFFFFFFu);
+    QByteArray wide = withU32(withU32(emf, 24, 0x80000000u), 32, 0x7FFFFFFFu);
     auto metafile = Make<TSMetafile>();
     metafile->AssignFromEMFHandle(wide);
     qint32 width = 0;
@@ -366,11 +371,6 @@ TEST_F(PictureTest, EnhancedMetafileRecordChecks)
 {
     const QByteArray emf = FilledEMF(200, 100, 0x0000FF);
     const QByteArray described = WithEMFDescription(emf, QStringLiteral("Kolvex\u0000Site plan\u0000\u0000"));
-    auto setU32 = [](QByteArray b, int offset, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            b[offset + i] = char((value >> (8 * i)) & 0xFF);
-        return b;
-    };
     auto record = [](std::initializer_list<quint32> values) {
         QByteArray b;
         for (quint32 v : values)
@@ -386,12 +386,12 @@ TEST_F(PictureTest, EnhancedMetafileRecordChecks)
         bool accepted;
     } cases[] = {
         {"description inside the header", described, true},
-        {"description longer than the header", setU32(described, 60, 40), false},
-        {"description behind the header", setU32(described, 64, quint32(described.size() - 24)), false},
-        {"description of unstated length without its end", setU32(setU32(emf, 60, 0), 64, 104), false},
-        {"description of unstated length ending in the header", setU32(described, 60, 0), true},
+        {"description longer than the header", withU32(described, 60, 40), false},
+        {"description behind the header", withU32(described, 64, quint32(described.size() - 24)), false},
+        {"description of unstated length without its end", withU32(withU32(emf, 60, 0), 64, 104), false},
+        {"description of unstated length ending in the header", withU32(described, 60, 0), true},
         {"a polyline", WithEMFRecord(emf, polyline), true},
-        {"a polyline with more points than its record", WithEMFRecord(emf, setU32(polyline, 24, 5000)), false},
+        {"a polyline with more points than its record", WithEMFRecord(emf, withU32(polyline, 24, 5000)), false},
         {"a pen of a too short record", WithEMFRecord(emf, record({38, 12, 3})), false},
     };
     for (const auto& c : cases) {
@@ -409,16 +409,6 @@ TEST_F(PictureTest, EnhancedMetafileRecordChecks)
 TEST_F(PictureTest, WindowsMetafileBitmapChecks)
 {
     const QByteArray dib = FilledDIB(4, 3, 0x0000FF);
-    auto setU32 = [](QByteArray b, int offset, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            b[offset + i] = char((value >> (8 * i)) & 0xFF);
-        return b;
-    };
-    auto setU16 = [](QByteArray b, int offset, quint16 value) {
-        b[offset] = char(value & 0xFF);
-        b[offset + 1] = char(value >> 8);
-        return b;
-    };
     const struct {
         const char* name;
         QByteArray dib;
@@ -426,18 +416,18 @@ TEST_F(PictureTest, WindowsMetafileBitmapChecks)
     } bitmaps[] = {
         {"a 24-bit bitmap", dib, true},
         {"a core header", FilledDIB(4, 3, 0x0000FF, true), true},
-        {"a top-down bitmap", setU32(dib, 8, quint32(-3)), true},
-        {"a header size of 9", setU32(dib, 0, 9), false},
-        {"a header beyond the record", setU32(dib, 0, 400), false},
-        {"width 0", setU32(dib, 4, 0), false},
-        {"height 0", setU32(dib, 8, 0), false},
-        {"a side beyond the picture limit", setU32(dib, 4, 40000), false},
-        {"more pixels than the picture limit", setU32(setU32(dib, 4, 30000), 8, 30000), false},
-        {"a row more than the record holds", setU32(dib, 8, 4), false},
+        {"a top-down bitmap", withU32(dib, 8, quint32(-3)), true},
+        {"a header size of 9", withU32(dib, 0, 9), false},
+        {"a header beyond the record", withU32(dib, 0, 400), false},
+        {"width 0", withU32(dib, 4, 0), false},
+        {"height 0", withU32(dib, 8, 0), false},
+        {"a side beyond the picture limit", withU32(dib, 4, 40000), false},
+        {"more pixels than the picture limit", withU32(withU32(dib, 4, 30000), 8, 30000), false},
+        {"a row more than the record holds", withU32(dib, 8, 4), false},
         {"pixels cut short", dib.left(dib.size() - 4), false},
-        {"an 8-bit bitmap without its colour table", setU16(dib, 14, 8), false},
-        {"a bit count of 3", setU16(dib, 14, 3), false},
-        {"run lengths of no size", setU32(setU16(dib, 14, 8), 16, 1), false},
+        {"an 8-bit bitmap without its colour table", withU16(dib, 14, 8), false},
+        {"a bit count of 3", withU16(dib, 14, 3), false},
+        {"run lengths of no size", withU32(withU16(dib, 14, 8), 16, 1), false},
     };
     for (const quint16 function : {quint16(0x0940), quint16(0x0B41), quint16(0x0F43), quint16(0x0D33), quint16(0x0142)}) {
         for (const auto& b : bitmaps) {
