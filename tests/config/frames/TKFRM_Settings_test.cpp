@@ -79,9 +79,9 @@ class TestPageParams : public TK_Kolvex, public IKolvexPageParams {
 public:
     TKClass_PaperSizes* List() const { return GetObjectAs<TKClass_PaperSizes>(1); }
     TKClass_PaperSize* PagePaperSize() const override { return GetObjectAs<TKClass_PaperSize>(2); }
-    double PageSizeX() const override { return PagePaperSize()->Width(); }
-    double PageSizeY() const override { return PagePaperSize()->Height(); }
-    void SetOldPaperSize(double sizeX, double sizeY, const TKClass_PaperSize* paperSize) override
+    qint32 PageSizeX() const override { return qint32(PagePaperSize()->Width() * 100); }
+    qint32 PageSizeY() const override { return qint32(PagePaperSize()->Height() * 100); }
+    void SetOldPaperSize(qint32 sizeX, qint32 sizeY, const TKClass_PaperSize* paperSize) override
     {
         OldX = sizeX;
         OldY = sizeY;
@@ -98,8 +98,8 @@ public:
         size->SetHeight(width);
         return true;
     }
-    double OldX = 0;
-    double OldY = 0;
+    qint32 OldX = 0;
+    qint32 OldY = 0;
     QString OldName;
 
 protected:
@@ -275,7 +275,7 @@ TEST_F(SettingsFramesTest, ThePaperSizeChoiceWritesThePagesPaperSize)
         EXPECT_EQ(frame.PaperSizeList()->currentIndex(), 1);
         EXPECT_TRUE(frame.LandscapeButton()->isChecked());
         EXPECT_EQ(page->OldName, QStringLiteral("A3"));
-        EXPECT_DOUBLE_EQ(page->OldX, 42.0);
+        EXPECT_EQ(page->OldX, 4200);
         EXPECT_TRUE(handler.TakeCodes().isEmpty());
 
         // Choosing A4 copies it and keeps the page turned.
