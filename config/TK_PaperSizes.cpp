@@ -1,6 +1,7 @@
 // STORED FORMAT: paper sizes. A change needs a round-trip test.
 #include "config/TK_PaperSizes.h"
 
+#include "config/KolvexPageParams.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/NumberUtils.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr quint16 kMsgCustom = 4721;
 constexpr quint16 kMsgInvalidSize = 8676;
-constexpr quint16 kPageParamsClassID = 168;
 constexpr qint32 kHelpPaperSizes = 8750;
 constexpr qint32 kHelpPagePaperSizes = 8754;
 // Shorter identifiers come from degenerate sizes and match nothing.
@@ -252,12 +252,12 @@ void TKClass_PaperSizes::GetCollectionClassInfo(TCollectionOptions& options) con
 qint32 TKClass_PaperSizes::GetHelpClassID(TK_Kolvex* referenceObject) const
 {
     using namespace TK_PaperSizes_impl;
-    return HasAsParent(kPageParamsClassID) ? kHelpPagePaperSizes : TK_Kolvex::GetHelpClassID(referenceObject);
+    return FindOwningPageParams(this) ? kHelpPagePaperSizes : TK_Kolvex::GetHelpClassID(referenceObject);
 }
 
 TK_KolvexClass TKClass_PaperSizes::GetFrameClass(TK_Kolvex* referenceObject) const
 {
-    if (!HasAsParent(TK_PaperSizes_impl::kPageParamsClassID))
+    if (!FindOwningPageParams(this))
         return TK_Kolvex::GetFrameClass(referenceObject);
     return IsQVC ? TK_KolvexClass::Of<TKFrame_QVC_PaperSizes>() : TK_KolvexClass::Of<TKFrame_Graphic_PaperSizes>();
 }

@@ -104,11 +104,11 @@ public:
     qint32 ClassImageIndex() const override;
     // Items of TKClass_PaperSize, without the work button.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
-    // 8754 under page parameters (class id 168), else 8750.
+    // 8754 under page parameters (an owner implementing IKolvexPageParams: the graphic
+    // document's TKClass_PageParams), else 8750.
     qint32 GetHelpClassID(TK_Kolvex* referenceObject) const override;
-    // Under page parameters (class id 168) the quick-view paper choice (TKFrame_QVC_PaperSizes)
-    // while IsQVC, else the graphic's paper list (TKFrame_Graphic_PaperSizes); elsewhere the
-    // list itself.
+    // Under page parameters the quick-view paper choice (TKFrame_QVC_PaperSizes) while IsQVC,
+    // else the graphic's paper list (TKFrame_Graphic_PaperSizes); elsewhere the list itself.
     TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const override;
 
 protected:

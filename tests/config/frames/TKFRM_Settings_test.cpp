@@ -333,15 +333,19 @@ TEST_F(SettingsFramesTest, TheStartRoutineRegistersEveryFrameForItsClass)
     cases.push_back({TK_Kolvex::CreateRoot<TKClass_Update>(), FrameClassOf<TKFRM_Update>()});
     cases.push_back({TK_Kolvex::CreateRoot<TKClass_BuildUpdate>(), FrameClassOf<TKFRM_BuildUpdate>()});
     cases.push_back({TK_Kolvex::CreateRoot<TKClass_UpdateAction>(), FrameClassOf<TKFRM_UpdateAction>()});
-    auto papers = TK_Kolvex::CreateRoot<TKClass_PaperSizes>();
-    papers->IsQVC = true;
-    cases.push_back({std::move(papers), FrameClassOf<TKFRM_QVC_PaperSizes>()});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.second->ClassName().toStdString());
         EXPECT_EQ(registry->FindClass(c.first.get(), nullptr), c.second);
     }
-    // A paper-size list outside a quick view is no paper choice.
+    // The paper-size list of page parameters is the paper choice while it is a quick view.
+    auto page = TK_Kolvex::CreateRoot<TestPageParams>();
+    page->List()->IsQVC = true;
+    EXPECT_EQ(registry->FindClass(page->List(), nullptr), FrameClassOf<TKFRM_QVC_PaperSizes>());
+    page->List()->IsQVC = false;
+    EXPECT_NE(registry->FindClass(page->List(), nullptr), FrameClassOf<TKFRM_QVC_PaperSizes>());
+    // A paper-size list outside page parameters is no paper choice.
     auto list = TK_Kolvex::CreateRoot<TKClass_PaperSizes>();
+    list->IsQVC = true;
     EXPECT_NE(registry->FindClass(list.get(), nullptr), FrameClassOf<TKFRM_QVC_PaperSizes>());
 }
 

@@ -1,6 +1,7 @@
 #include "graphics/document/TK_GraphicAttributes.h"
 
 #include "config/KolvexConfigServices.h"
+#include "core/collections/TStringList.h"
 #include "config/TK_KolvexObjectParams.h"
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"

@@ -5,6 +5,7 @@
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/util/FormatSettings.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
 #include <QtCore/QBuffer>
@@ -333,6 +334,28 @@ TEST_F(GraphicPageTest, PaperCopiesAndTheInterfaceOfThePaperFrame)
     EXPECT_TRUE(info.ClipboardInfo.IsEmpty());
     Page->GetClipboardInfo(ClassOf<TKClass_GraphicPage>(), info);
     EXPECT_TRUE(info.ClipboardInfo.IsEmpty());
+}
+
+TEST_F(GraphicPageTest, TheQuickSettingSizesUnderThePageParameters)
+{
+    TKClass_PageParams* params = Page->PageParams();
+    TKClass_PaperSizes* sizes = params->PaperSizes();
+    EXPECT_EQ(sizes->GetFrameClass(nullptr).Descriptor(), ClassOf<TKFrame_Graphic_PaperSizes>());
+    sizes->IsQVC = true;
+    EXPECT_EQ(sizes->GetFrameClass(nullptr).Descriptor(), ClassOf<TKFrame_QVC_PaperSizes>());
+    EXPECT_EQ(sizes->GetHelpClassID(nullptr), 8754);
+
+    RecordingTreeViewHandler handler;
+    params->SetTreeViewUI_Handler(&handler);
+    params->TreeViewUI_AddRootClassTree();
+    EXPECT_EQ(handler.Shape(), QStringLiteral("Page layout"));
+    params->TreeViewUI_ClearConnection();
+    handler.Reset();
+    params->SetAllowQuickConfig(true);
+    params->SetTreeViewUI_Handler(&handler);
+    params->TreeViewUI_AddRootClassTree();
+    EXPECT_EQ(handler.Shape(), QStringLiteral("Page layout(Paper formats)"));
+    params->TreeViewUI_ClearConnection();
 }
 
 TEST_F(GraphicPageTest, ZoomHistory)
