@@ -491,21 +491,18 @@ void TKClass_GraphicPage::AddView(qint32 centerX, qint32 centerY, double zoom)
 
 bool TKClass_GraphicPage::GetViewPrev(qint32& centerX, qint32& centerY, double& zoom)
 {
-    const qint32 index = qint32(ActivePageView()) - 1;
-    const TKClass_PageView* view = index >= 0 ? PageViews()->View(index) : nullptr;
-    if (!view)
-        return false;
-    SetActivePageView(quint8(index));
-    centerX = view->CenterX();
-    centerY = view->CenterY();
-    zoom = view->Zoom();
-    return true;
+    return StepView(-1, centerX, centerY, zoom);
 }
 
 bool TKClass_GraphicPage::GetViewNext(qint32& centerX, qint32& centerY, double& zoom)
 {
-    const qint32 index = qint32(ActivePageView()) + 1;
-    const TKClass_PageView* view = PageViews()->View(index);
+    return StepView(1, centerX, centerY, zoom);
+}
+
+bool TKClass_GraphicPage::StepView(qint32 step, qint32& centerX, qint32& centerY, double& zoom)
+{
+    const qint32 index = qint32(ActivePageView()) + step;
+    const TKClass_PageView* view = index >= 0 ? PageViews()->View(index) : nullptr;
     if (!view)
         return false;
     SetActivePageView(quint8(index));

@@ -346,6 +346,8 @@ protected:
     void InitRuntimeFields() override;
 
 private:
+    // Makes the view step places from the active one active and returns it; false without one.
+    bool StepView(qint32 step, qint32& centerX, qint32& centerY, double& zoom);
     QString StatusText(quint16 labelMessage, qint32 pageCoordinate, const TKClass_ProjectionUnits* units,
                        double worldCoordinate) const;
 };
