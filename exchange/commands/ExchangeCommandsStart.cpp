@@ -1,6 +1,8 @@
 #include "exchange/commands/ExchangeCommandsStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "exchange/commands/TMethLocationCreate.h"
+#include "exchange/commands/TObjectCreationDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QString>
@@ -11,6 +13,7 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
 {
     // Each command unit adds its form classes here.
     (void)Handler;
+    Handler.RegisterMethod(CWT_CreateLoc, {MethodClassOf<TMethLocationCreate>(), CWS_Modal, MPS_None});
 }
 
 void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
@@ -19,4 +22,6 @@ void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("exchange commands"),
                    [key] { *key = AddMethodClassRegistration(&RegisterExchangeCommandsMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("object creation dialogs"), &InstallObjectCreationDialogs,
+                   &RemoveObjectCreationDialogs);
 }
