@@ -498,7 +498,7 @@ void TMethLocationCreate::SetDigitizedCoordinates(const QString& ObjectType)
     const int yDecimals = masks && !ObjectType.isEmpty() ? masks->PrimaryMaskFieldDecimals(ObjectType, u"YCOORD"_s) : 0;
     // The captions of the general-data fields, their names without them.
     const TKClass_ObjectTypeDefinitions* types = SystemTypes();
-    const auto caption = [&](const QString& field) {
+    const auto caption = [&](const QString& field) -> QString {
         const TKClass_FieldDef* def = types && !ObjectType.isEmpty() ? types->FindGeneralDataField(ObjectType, field)
                                                                     : nullptr;
         const QString text = def ? def->Field_LongDisplay() : QString();

@@ -10,6 +10,7 @@
 #include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
+#include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 
 #include <QtWidgets/QApplication>
