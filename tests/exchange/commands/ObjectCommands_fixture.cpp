@@ -24,6 +24,7 @@
 #include "manager/nodes/TKOMNodeTrail.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "projects/TK_DatabaseProject.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
@@ -85,6 +86,10 @@ void writeObjectTypes(const QString& Syslib)
         fields->AddField(name, type, quint8(length), 0, quint16(fields->Count() + 1), 0, name);
     for (const QString& head : {u"BH_HEAD"_s, u"SO_HEAD"_s, u"PE_HEAD2"_s})
         addRegisterFields(*definitions->TableStructureByDescriptor(head));
+    // The captions of the link table's fields 4 and 5, which the link dialog shows.
+    TKClass_FieldDefs* link = definitions->TableStructureByDescriptor(u"BH_LNK"_s)->FieldDefs();
+    link->GetFieldDef(4)->SetField_Long(u"Well"_s);
+    link->GetFieldDef(5)->SetField_Long(u"Linked borehole"_s);
     // The request's name is its short name.
     addRegisterFields(*request, 30);
     definitions->AppendObjectType(

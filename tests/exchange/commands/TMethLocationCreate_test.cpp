@@ -3,6 +3,7 @@
 
 #include "exchange/commands/TMethLocationCreate.h"
 
+#include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_Property.h"
@@ -428,6 +429,23 @@ TEST_F(LocationCreateTest, ATypeNoLongerCreatableIsNotOffered)
     EXPECT_FALSE(entries.isEmpty());
     for (const QString& entry : entries)
         EXPECT_FALSE(entry.contains(u"[PEGEL]"_s)) << entry.toStdString();
+}
+
+TEST_F(LocationCreateTest, WithTheNetworkSwitchTheOnlyCreatableTypeIsCreatedWithoutTheForm)
+{
+    TKClass_ObjectTypeDefinitions* types = ObjectTypeDefinitions();
+    for (const QString& type : {u"SONDE"_s, u"PEGEL"_s, u"K1GRACTN"_s, u"MULAUSKT"_s})
+        types->FindObjectType(type)->SetOptionBit(TKClass_ObjectType::OptCanCreate, false);
+    RereadIni(SystemLines(), u"NetworkDULP=1\r\n"_s);
+    TModalDialogDriver driver;
+    Select(*QueryNode());
+    ASSERT_TRUE(StartOffered(u"New object"_s));
+    ProcessEvents();
+    EXPECT_TRUE(driver.Records().isEmpty());
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << "the form is not shown";
+    EXPECT_EQ(ObjectType(1), u"BOHRUNG"_s);
+    EXPECT_TRUE(EditorRunning());
+    RereadIni(SystemLines());
 }
 
 // ---------------------------------------------------------------------------------------------
