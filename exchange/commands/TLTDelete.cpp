@@ -4,20 +4,16 @@
 #include "config/TK_KolvexConfigSystem.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/KolvexMessages.h"
+#include "exchange/commands/ObjectCommandForms.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "ui/forms/KolvexApplication.h"
-#include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexServices.h"
-#include "ui/forms/KolvexUIResources.h"
-#include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QFile>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -28,9 +24,6 @@ constexpr quint16 kLTDeleteMsgCaption = 1983;
 constexpr quint16 kLTDeleteMsgQuestion = 2037;
 constexpr quint16 kLTDeleteMsgHelp = 2499;
 constexpr quint16 kLTDeleteMsgFiles = 2500;
-constexpr quint16 kLTDeleteMsgOK = 1651;
-constexpr quint16 kLTDeleteMsgCancel = 1652;
-constexpr quint16 kLTDeleteMsgHelpButton = 2684;
 constexpr qint32 kLTDeleteHelpTopic = 2203;
 constexpr qint32 kLTDeleteMethodImage = 40;
 // The SEP3 type's description of its codes, kept beside its definitions.
@@ -44,41 +37,18 @@ TLTDelete::TLTDelete(QWidget* owner)
     : TKolvexMethodForm(owner)
 {
     setObjectName(u"LTDelete"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setFixedSize(48, 48);
+    MethodIcon = NewMethodIcon(*this);
     LBQuestion = new QLabel(this);
-    LBName = new QLabel(this);
-    LBName->setObjectName(u"LBName"_s);
-    QFont bold = LBName->font();
-    bold.setBold(true);
-    LBName->setFont(bold);
+    LBName = NewBoldLabel(*this, "LBName");
     LBHelp = new QLabel(this);
     LBHelp->setWordWrap(true);
     CBFiles = new QCheckBox(this);
     CBFiles->setObjectName(u"CBFiles"_s);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    for (QWidget* widget : {static_cast<QWidget*>(LBQuestion), static_cast<QWidget*>(LBName),
-                            static_cast<QWidget*>(LBHelp), static_cast<QWidget*>(CBFiles)})
-        texts->addWidget(widget);
-    header->addLayout(texts, 1);
-    layout->addLayout(header);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    ButtonOK = NewFormButton(*this, "ButtonOK", true);
+    ButtonCancel = NewFormButton(*this, "ButtonCancel");
+    ButtonHelp = NewFormButton(*this, "ButtonHelp");
+    LayOutCommandForm(*this, MethodIcon, {LBQuestion, LBName, LBHelp, CBFiles}, {}, {ButtonOK, ButtonCancel},
+                      ButtonHelp);
     setMinimumWidth(420);
 
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
@@ -89,8 +59,7 @@ TLTDelete::TLTDelete(QWidget* owner)
 void TLTDelete::AfterConstruction()
 {
     TKolvexMethodForm::AfterConstruction();
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        MethodIcon->setPixmap(images->Pixmap(TLTDelete_impl::kLTDeleteMethodImage));
+    SetMethodIcon(*MethodIcon, TLTDelete_impl::kLTDeleteMethodImage);
 }
 
 void TLTDelete::SetControlResources()
@@ -101,9 +70,7 @@ void TLTDelete::SetControlResources()
     LBHelp->setText(GetResMessage(kLTDeleteMsgHelp));
     CBFiles->setText(GetResMessage(kLTDeleteMsgFiles));
     CBFiles->setChecked(true);
-    ButtonOK->setText(GetResMessage(kLTDeleteMsgOK));
-    ButtonCancel->setText(GetResMessage(kLTDeleteMsgCancel));
-    ButtonHelp->setText(GetResMessage(kLTDeleteMsgHelpButton));
+    SetOKCancelHelpTexts(ButtonOK, ButtonCancel, ButtonHelp);
 }
 
 void TLTDelete::CallHelp()

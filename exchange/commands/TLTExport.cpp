@@ -6,28 +6,24 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
+#include "exchange/commands/ObjectCommandForms.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
 #include "ui/forms/KolvexFileDialogs.h"
-#include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
-#include "ui/forms/KolvexUIResources.h"
-#include "ui/forms/UiContext.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QVBoxLayout>
 
 #include <utility>
 
@@ -112,8 +108,7 @@ TLTExport::TLTExport(QWidget* owner)
     : TKolvexMethodForm(owner)
 {
     setObjectName(u"LTExport"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setFixedSize(48, 48);
+    MethodIcon = NewMethodIcon(*this);
     LBHelp = new QLabel(this);
     LBHelp->setWordWrap(true);
     LBTypes = new QLabel(this);
@@ -139,22 +134,14 @@ TLTExport::TLTExport(QWidget* owner)
     BtnLayoutFolder->setObjectName(u"BtnLayoutFolder"_s);
     LBLayoutFolder = new QLabel(this);
     LBLayoutFolder->setObjectName(u"LBLayoutFolder"_s);
-    ButtonExport = new QPushButton(this);
-    ButtonExport->setObjectName(u"ButtonExport"_s);
-    ButtonExport->setDefault(true);
-    ButtonClose = new QPushButton(this);
-    ButtonClose->setObjectName(u"ButtonClose"_s);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    header->addWidget(LBHelp, 1);
-    layout->addLayout(header);
-    layout->addWidget(LBTypes);
-    layout->addWidget(TVTypes, 1);
-    auto* steps = new QGridLayout;
+    ButtonExport = NewFormButton(*this, "ButtonExport", true);
+    ButtonClose = NewFormButton(*this, "ButtonClose");
+    ButtonHelp = NewFormButton(*this, "ButtonHelp");
+    auto* stepsPanel = new QWidget(this);
+    LayOutCommandForm(*this, MethodIcon, {LBHelp, LBTypes}, {TVTypes, stepsPanel}, {ButtonExport, ButtonClose},
+                      ButtonHelp, 1);
+    auto* steps = new QGridLayout(stepsPanel);
+    steps->setContentsMargins(0, 0, 0, 0);
     steps->addWidget(LBTarget, 0, 0, 1, 3);
     steps->addWidget(RBMail, 1, 0, 1, 3);
     steps->addWidget(RBFile, 2, 0, 1, 3);
@@ -165,13 +152,6 @@ TLTExport::TLTExport(QWidget* owner)
     steps->addWidget(CBLayouts, 6, 0);
     steps->addWidget(BtnLayoutFolder, 6, 1);
     steps->addWidget(LBLayoutFolder, 6, 2);
-    layout->addLayout(steps);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch();
-    buttons->addWidget(ButtonExport);
-    buttons->addWidget(ButtonClose);
-    layout->addLayout(buttons);
     resize(500, 600);
 
     connect(TVTypes, &TKolvexTreeView::OnToggleNodeState, this, [this](TKolvexTreeNode*) { SetControlStatus(); });
@@ -188,8 +168,7 @@ TLTExport::TLTExport(QWidget* owner)
 void TLTExport::AfterConstruction()
 {
     TKolvexMethodForm::AfterConstruction();
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        MethodIcon->setPixmap(images->Pixmap(TLTExport_impl::kLTExportMethodImage));
+    SetMethodIcon(*MethodIcon, TLTExport_impl::kLTExportMethodImage);
     RBMail->setChecked(true);
     EDPassword->setEnabled(false);
 }

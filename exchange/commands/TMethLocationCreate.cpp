@@ -10,6 +10,7 @@
 #include "core/util/TextConversions.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
+#include "exchange/commands/ObjectCommandForms.h"
 #include "exchange/commands/TDlgSelLInv.h"
 #include "exchange/commands/TDlgSelectPendraTemplate.h"
 #include "manager/nodes/TKOMDB_Database.h"
@@ -23,11 +24,8 @@
 #include "tables/TK_TableStructure.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
-#include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
-#include "ui/forms/KolvexUIResources.h"
-#include "ui/forms/UiContext.h"
 
 #include <QtCore/QDate>
 #include <QtWidgets/QCheckBox>
@@ -66,9 +64,6 @@ constexpr quint16 kMsgDestinationProject = 3345;
 constexpr quint16 kMsgObjectData = 3346;
 constexpr quint16 kMsgName = 2046;
 constexpr quint16 kMsgSelectProject = 3378;
-constexpr quint16 kMsgOK = 1651;
-constexpr quint16 kMsgCancel = 1652;
-constexpr quint16 kMsgHelpButton = 2684;
 constexpr qint32 kHelpTopic = 143;
 constexpr qint32 kMethodImage = 7;
 constexpr int kFirstInfoRequestYear = 1990;
@@ -103,13 +98,8 @@ TMethLocationCreate::TMethLocationCreate(QWidget* owner)
     : TKolvexMethodForm(owner)
 {
     setObjectName(u"MethLocationCreate"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setFixedSize(48, 48);
-    LBHead = new QLabel(this);
-    LBHead->setObjectName(u"LBHead"_s);
-    QFont bold = LBHead->font();
-    bold.setBold(true);
-    LBHead->setFont(bold);
+    MethodIcon = NewMethodIcon(*this);
+    LBHead = NewBoldLabel(*this, "LBHead");
     LBHelp = new QLabel(this);
     LBHelp->setObjectName(u"LBHelp"_s);
     LBHelp->setWordWrap(true);
@@ -187,33 +177,11 @@ TMethLocationCreate::TMethLocationCreate(QWidget* owner)
     data->addWidget(LBY, 2, 2);
     data->addWidget(EDY, 2, 3);
 
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(LBHead);
-    texts->addWidget(LBHelp);
-    header->addLayout(texts, 1);
-    layout->addLayout(header);
-    layout->addWidget(PNTypes, 1);
-    layout->addWidget(GBUnits);
-    layout->addWidget(GBMesProg);
-    layout->addWidget(PNTarget);
-    layout->addWidget(GBObjectData);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    ButtonOK = NewFormButton(*this, "ButtonOK", true);
+    ButtonCancel = NewFormButton(*this, "ButtonCancel");
+    ButtonHelp = NewFormButton(*this, "ButtonHelp");
+    LayOutCommandForm(*this, MethodIcon, {LBHead, LBHelp}, {PNTypes, GBUnits, GBMesProg, PNTarget, GBObjectData},
+                      {ButtonOK, ButtonCancel}, ButtonHelp, 1);
     setMinimumWidth(440);
 
     connect(LVTypes, &QListWidget::currentRowChanged, this, [this] { TypeChange(); });
@@ -228,8 +196,7 @@ TMethLocationCreate::TMethLocationCreate(QWidget* owner)
 void TMethLocationCreate::AfterConstruction()
 {
     TKolvexMethodForm::AfterConstruction();
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        MethodIcon->setPixmap(images->Pixmap(kMethodImage));
+    SetMethodIcon(*MethodIcon, kMethodImage);
 }
 
 void TMethLocationCreate::SetControlResources()
@@ -247,9 +214,7 @@ void TMethLocationCreate::SetControlResources()
     LBTarget->setText(GetResMessageColon(kMsgDestinationProject));
     GBObjectData->setTitle(GetResMessageColon(kMsgObjectData));
     LBName->setText(GetResMessage(kMsgName));
-    ButtonOK->setText(GetResMessage(kMsgOK));
-    ButtonCancel->setText(GetResMessage(kMsgCancel));
-    ButtonHelp->setText(GetResMessage(kMsgHelpButton));
+    SetOKCancelHelpTexts(ButtonOK, ButtonCancel, ButtonHelp);
 }
 
 void TMethLocationCreate::CallHelp()

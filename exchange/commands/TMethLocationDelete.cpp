@@ -5,19 +5,15 @@
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
+#include "exchange/commands/ObjectCommandForms.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "projects/TK_DatabaseProject.h"
-#include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
-#include "ui/forms/KolvexUIResources.h"
-#include "ui/forms/UiContext.h"
 
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -50,40 +46,19 @@ TMethLocationDelete::TMethLocationDelete(QWidget* owner)
     : TKolvexMethodForm(owner)
 {
     setObjectName(u"MethLocationDelete"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setFixedSize(48, 48);
+    MethodIcon = NewMethodIcon(*this);
     LBQuestion = new QLabel(this);
-    LBName = new QLabel(this);
-    LBName->setObjectName(u"LBName"_s);
-    QFont bold = LBName->font();
-    bold.setBold(true);
-    LBName->setFont(bold);
+    LBName = NewBoldLabel(*this, "LBName");
     LBSubObjects = new QLabel(this);
     LBMeasurements = new QLabel(this);
     LBMeasurements->setObjectName(u"LBMeasurements"_s);
     LBDocuments = new QLabel(this);
     LBDocuments->setObjectName(u"LBDocuments"_s);
     LBUndo = new QLabel(this);
-    ButtonYes = new QPushButton(this);
-    ButtonYes->setObjectName(u"ButtonYes"_s);
-    ButtonYes->setAutoDefault(false);
-    ButtonNo = new QPushButton(this);
-    ButtonNo->setObjectName(u"ButtonNo"_s);
-    ButtonNo->setDefault(true);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    for (QLabel* label : {LBQuestion, LBName, LBSubObjects, LBMeasurements, LBDocuments, LBUndo})
-        texts->addWidget(label);
-    header->addLayout(texts, 1);
-    layout->addLayout(header);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonYes);
-    buttons->addWidget(ButtonNo);
-    layout->addLayout(buttons);
+    ButtonYes = NewFormButton(*this, "ButtonYes");
+    ButtonNo = NewFormButton(*this, "ButtonNo", true);
+    LayOutCommandForm(*this, MethodIcon, {LBQuestion, LBName, LBSubObjects, LBMeasurements, LBDocuments, LBUndo}, {},
+                      {ButtonYes, ButtonNo});
     setMinimumWidth(420);
 
     connect(ButtonYes, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
@@ -93,8 +68,7 @@ TMethLocationDelete::TMethLocationDelete(QWidget* owner)
 void TMethLocationDelete::AfterConstruction()
 {
     TKolvexMethodForm::AfterConstruction();
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        MethodIcon->setPixmap(images->Pixmap(TMethLocationDelete_impl::kDeleteMethodImage));
+    SetMethodIcon(*MethodIcon, TMethLocationDelete_impl::kDeleteMethodImage);
 }
 
 void TMethLocationDelete::SetControlResources()

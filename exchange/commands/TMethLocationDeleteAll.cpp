@@ -5,20 +5,16 @@
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
+#include "exchange/commands/ObjectCommandForms.h"
 #include "exchange/commands/TMethLocationDelete.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "projects/TK_DatabaseProject.h"
 #include "ui/forms/KolvexApplication.h"
-#include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
-#include "ui/forms/KolvexUIResources.h"
-#include "ui/forms/UiContext.h"
 
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -45,38 +41,16 @@ TMethLocationDeleteAll::TMethLocationDeleteAll(QWidget* owner)
     : TKolvexMethodForm(owner)
 {
     setObjectName(u"MethLocationDeleteAll"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setFixedSize(48, 48);
+    MethodIcon = NewMethodIcon(*this);
     LBHelp = new QLabel(this);
     LBHelp->setWordWrap(true);
-    LBName = new QLabel(this);
-    LBName->setObjectName(u"LBName"_s);
-    QFont bold = LBName->font();
-    bold.setBold(true);
-    LBName->setFont(bold);
+    LBName = NewBoldLabel(*this, "LBName");
     LBUndo = new QLabel(this);
     LBQueryStays = new QLabel(this);
     LBQueryStays->setWordWrap(true);
-    ButtonYes = new QPushButton(this);
-    ButtonYes->setObjectName(u"ButtonYes"_s);
-    ButtonYes->setAutoDefault(false);
-    ButtonNo = new QPushButton(this);
-    ButtonNo->setObjectName(u"ButtonNo"_s);
-    ButtonNo->setDefault(true);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    for (QLabel* label : {LBHelp, LBName, LBUndo, LBQueryStays})
-        texts->addWidget(label);
-    header->addLayout(texts, 1);
-    layout->addLayout(header);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButtonYes);
-    buttons->addWidget(ButtonNo);
-    layout->addLayout(buttons);
+    ButtonYes = NewFormButton(*this, "ButtonYes");
+    ButtonNo = NewFormButton(*this, "ButtonNo", true);
+    LayOutCommandForm(*this, MethodIcon, {LBHelp, LBName, LBUndo, LBQueryStays}, {}, {ButtonYes, ButtonNo});
     setMinimumWidth(420);
 
     connect(ButtonYes, &QPushButton::clicked, this, [this] { ButtonYesClick(); });
@@ -86,8 +60,7 @@ TMethLocationDeleteAll::TMethLocationDeleteAll(QWidget* owner)
 void TMethLocationDeleteAll::AfterConstruction()
 {
     TKolvexMethodForm::AfterConstruction();
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        MethodIcon->setPixmap(images->Pixmap(TMethLocationDeleteAll_impl::kDeleteAllMethodImage));
+    SetMethodIcon(*MethodIcon, TMethLocationDeleteAll_impl::kDeleteAllMethodImage);
 }
 
 void TMethLocationDeleteAll::SetControlResources()

@@ -3,23 +3,19 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
+#include "exchange/commands/ObjectCommandForms.h"
 #include "exchange/commands/TMethLocationDelete.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
-#include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
-#include "ui/forms/KolvexUIResources.h"
-#include "ui/forms/UiContext.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -33,9 +29,6 @@ constexpr quint16 kDuplicateMsgCopyDocuments = 2968;
 constexpr quint16 kDuplicateMsgOptions = 6611;
 constexpr quint16 kDuplicateMsgNotAllowed = 2621;
 constexpr quint16 kDuplicateMsgCopyOf = 2362;
-constexpr quint16 kDuplicateMsgOK = 1651;
-constexpr quint16 kDuplicateMsgCancel = 1652;
-constexpr quint16 kDuplicateMsgHelpButton = 2684;
 constexpr qint32 kDuplicateHelpTopic = 185;
 constexpr qint32 kDuplicateMethodImage = 31;
 // The import of the copy: new automatic ids, the original data kept.
@@ -48,15 +41,10 @@ TMethLocationDuplicate::TMethLocationDuplicate(QWidget* owner)
     : TKolvexMethodForm(owner)
 {
     setObjectName(u"MethLocationDuplicate"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setFixedSize(48, 48);
+    MethodIcon = NewMethodIcon(*this);
     LBHelp = new QLabel(this);
     LBHelp->setWordWrap(true);
-    LBName = new QLabel(this);
-    LBName->setObjectName(u"LBName"_s);
-    QFont bold = LBName->font();
-    bold.setBold(true);
-    LBName->setFont(bold);
+    LBName = NewBoldLabel(*this, "LBName");
     GBOptions = new QGroupBox(this);
     CBMeasurements = new QCheckBox(GBOptions);
     CBMeasurements->setObjectName(u"CBMeasurements"_s);
@@ -71,29 +59,10 @@ TMethLocationDuplicate::TMethLocationDuplicate(QWidget* owner)
     options->addWidget(LBMeasurements, 0, 1);
     options->addWidget(CBDocuments, 1, 0);
     options->addWidget(LBDocuments, 1, 1);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(LBHelp);
-    texts->addWidget(LBName);
-    header->addLayout(texts, 1);
-    layout->addLayout(header);
-    layout->addWidget(GBOptions);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    ButtonOK = NewFormButton(*this, "ButtonOK", true);
+    ButtonCancel = NewFormButton(*this, "ButtonCancel");
+    ButtonHelp = NewFormButton(*this, "ButtonHelp");
+    LayOutCommandForm(*this, MethodIcon, {LBHelp, LBName}, {GBOptions}, {ButtonOK, ButtonCancel}, ButtonHelp);
     setMinimumWidth(440);
 
     connect(ButtonOK, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
@@ -104,8 +73,7 @@ TMethLocationDuplicate::TMethLocationDuplicate(QWidget* owner)
 void TMethLocationDuplicate::AfterConstruction()
 {
     TKolvexMethodForm::AfterConstruction();
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        MethodIcon->setPixmap(images->Pixmap(TMethLocationDuplicate_impl::kDuplicateMethodImage));
+    SetMethodIcon(*MethodIcon, TMethLocationDuplicate_impl::kDuplicateMethodImage);
 }
 
 void TMethLocationDuplicate::SetControlResources()
@@ -116,9 +84,7 @@ void TMethLocationDuplicate::SetControlResources()
     GBOptions->setTitle(GetResMessage(kDuplicateMsgOptions));
     CBMeasurements->setText(GetResMessage(kDuplicateMsgCopyMeasurements));
     CBDocuments->setText(GetResMessage(kDuplicateMsgCopyDocuments));
-    ButtonOK->setText(GetResMessage(kDuplicateMsgOK));
-    ButtonCancel->setText(GetResMessage(kDuplicateMsgCancel));
-    ButtonHelp->setText(GetResMessage(kDuplicateMsgHelpButton));
+    SetOKCancelHelpTexts(ButtonOK, ButtonCancel, ButtonHelp);
 }
 
 void TMethLocationDuplicate::CallHelp()

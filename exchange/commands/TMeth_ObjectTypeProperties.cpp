@@ -6,19 +6,15 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexTree.h"
+#include "exchange/commands/ObjectCommandForms.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
-#include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexServices.h"
-#include "ui/forms/KolvexUIResources.h"
-#include "ui/forms/UiContext.h"
 
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -31,9 +27,6 @@ constexpr quint16 kLTPropMsgAfter = 2496;
 constexpr quint16 kLTPropMsgCanCreate = 2038;
 constexpr quint16 kLTPropMsgMesPrograms = 2690;
 constexpr quint16 kLTPropMsgDependencies = 4129;
-constexpr quint16 kLTPropMsgOK = 1651;
-constexpr quint16 kLTPropMsgCancel = 1652;
-constexpr quint16 kLTPropMsgHelpButton = 2684;
 constexpr qint32 kLTPropHelpTopic = 2199;
 constexpr qint32 kLTPropMethodImage = 39;
 
@@ -44,8 +37,7 @@ TMeth_ObjectTypeProperties::TMeth_ObjectTypeProperties(QWidget* owner)
     : TKolvexMethodForm(owner)
 {
     setObjectName(u"Meth_ObjectTypeProperties"_s);
-    MethodIcon = new QLabel(this);
-    MethodIcon->setFixedSize(48, 48);
+    MethodIcon = NewMethodIcon(*this);
     LBName = new QLabel(this);
     LBName->setObjectName(u"LBName"_s);
     LBName->setWordWrap(true);
@@ -57,30 +49,11 @@ TMeth_ObjectTypeProperties::TMeth_ObjectTypeProperties(QWidget* owner)
     TVDependencies->setObjectName(u"TVDependencies"_s);
     TVDependencies->setColumnCount(1);
     TVDependencies->setMinimumHeight(200);
-    ButtonOK = new QPushButton(this);
-    ButtonOK->setObjectName(u"ButtonOK"_s);
-    ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(this);
-    ButtonCancel->setObjectName(u"ButtonCancel"_s);
-    ButtonHelp = new QPushButton(this);
-    ButtonHelp->setObjectName(u"ButtonHelp"_s);
-
-    auto* layout = new QVBoxLayout(this);
-    auto* header = new QHBoxLayout;
-    header->addWidget(MethodIcon, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(LBName);
-    texts->addWidget(CBCanCreate);
-    texts->addWidget(CBMesPrograms);
-    header->addLayout(texts, 1);
-    layout->addLayout(header);
-    layout->addWidget(TVDependencies, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    ButtonOK = NewFormButton(*this, "ButtonOK", true);
+    ButtonCancel = NewFormButton(*this, "ButtonCancel");
+    ButtonHelp = NewFormButton(*this, "ButtonHelp");
+    LayOutCommandForm(*this, MethodIcon, {LBName, CBCanCreate, CBMesPrograms}, {TVDependencies},
+                      {ButtonOK, ButtonCancel}, ButtonHelp, 1);
     resize(460, 420);
 
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
@@ -91,8 +64,7 @@ TMeth_ObjectTypeProperties::TMeth_ObjectTypeProperties(QWidget* owner)
 void TMeth_ObjectTypeProperties::AfterConstruction()
 {
     TKolvexMethodForm::AfterConstruction();
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        MethodIcon->setPixmap(images->Pixmap(TMeth_ObjectTypeProperties_impl::kLTPropMethodImage));
+    SetMethodIcon(*MethodIcon, TMeth_ObjectTypeProperties_impl::kLTPropMethodImage);
 }
 
 void TMeth_ObjectTypeProperties::BeforeDestruction()
@@ -109,9 +81,7 @@ void TMeth_ObjectTypeProperties::SetControlResources()
     CBCanCreate->setText(GetResMessage(kLTPropMsgCanCreate));
     CBMesPrograms->setText(GetResMessage(kLTPropMsgMesPrograms));
     TVDependencies->setHeaderLabels({GetResMessage(kLTPropMsgDependencies)});
-    ButtonOK->setText(GetResMessage(kLTPropMsgOK));
-    ButtonCancel->setText(GetResMessage(kLTPropMsgCancel));
-    ButtonHelp->setText(GetResMessage(kLTPropMsgHelpButton));
+    SetOKCancelHelpTexts(ButtonOK, ButtonCancel, ButtonHelp);
 }
 
 void TMeth_ObjectTypeProperties::CallHelp()
