@@ -43,10 +43,9 @@ QString fieldCaption(const TKClass_TableStructure& Structure, qsizetype Index)
 } // namespace
 } // namespace TDlgSelLInv_impl
 
-using namespace TDlgSelLInv_impl;
-
 QString LinkInvIdOfEntry(const QString& Entry)
 {
+    using namespace TDlgSelLInv_impl;
     const qsizetype close = Entry.lastIndexOf(u']');
     const qsizetype open = close < 0 ? -1 : Entry.lastIndexOf(u'[', close);
     if (open < 0)
@@ -56,6 +55,7 @@ QString LinkInvIdOfEntry(const QString& Entry)
 
 QString LinkInvNameOfEntry(const QString& Entry)
 {
+    using namespace TDlgSelLInv_impl;
     const qsizetype tab = Entry.indexOf(u'\t');
     return (tab < 0 ? Entry : Entry.left(tab)).left(kLinkNameLength);
 }
@@ -63,6 +63,7 @@ QString LinkInvNameOfEntry(const QString& Entry)
 TDlgSelLInv::TDlgSelLInv(QWidget* owner)
     : TKolvexDlgForm(owner)
 {
+    using namespace TDlgSelLInv_impl;
     setObjectName(u"DlgSelLInv"_s);
     resize(480, 400);
     LBText = new QLabel(this);
@@ -107,6 +108,7 @@ TDlgSelLInv::TDlgSelLInv(QWidget* owner)
 
 void TDlgSelLInv::SetLinkTexts(const TKClass_TableStructure& LinkStructure)
 {
+    using namespace TDlgSelLInv_impl;
     const QString field4 = fieldCaption(LinkStructure, 4);
     const QString field5 = fieldCaption(LinkStructure, 5);
     setWindowTitle(GetResMessageFmt(kLinkMsgCaption, {field4}));
@@ -116,6 +118,7 @@ void TDlgSelLInv::SetLinkTexts(const TKClass_TableStructure& LinkStructure)
 
 void TDlgSelLInv::KindClick(int Index)
 {
+    using namespace TDlgSelLInv_impl;
     if (Index < 0 || Index > 2 || !Project)
         return;
     if (FKind >= 0 && FKind != Index)

@@ -34,11 +34,10 @@ constexpr int kTemplateObjectRole = Qt::UserRole + 1;
 } // namespace
 } // namespace TDlgSelectPendraTemplate_impl
 
-using namespace TDlgSelectPendraTemplate_impl;
-
 TDlgSelectPendraTemplate::TDlgSelectPendraTemplate(QWidget* owner)
     : TKolvexDlgForm(owner)
 {
+    using namespace TDlgSelectPendraTemplate_impl;
     setObjectName(u"DlgSelectPendraTemplate"_s);
     resize(420, 460);
     setWindowTitle(GetResMessageColon(kTemplateMsgCaption));
@@ -76,11 +75,13 @@ void TDlgSelectPendraTemplate::BeforeDestruction()
 
 bool TDlgSelectPendraTemplate::IsFoundationActionType() const
 {
+    using namespace TDlgSelectPendraTemplate_impl;
     return ObjectTypeDesc.compare(kTemplateFoundationActionType, Qt::CaseInsensitive) == 0;
 }
 
 void TDlgSelectPendraTemplate::BuildTemplateTree()
 {
+    using namespace TDlgSelectPendraTemplate_impl;
     if (FBuilt)
         return;
     FBuilt = true;
@@ -113,6 +114,7 @@ void TDlgSelectPendraTemplate::BuildTemplateTree()
 
 void TDlgSelectPendraTemplate::AddNodes(QTreeWidgetItem* Parent, TK_Kolvex& Object)
 {
+    using namespace TDlgSelectPendraTemplate_impl;
     auto* item = Parent ? new QTreeWidgetItem(Parent) : new QTreeWidgetItem(TVTemplates);
     item->setText(0, Object.UserClassName());
     item->setData(0, kTemplateObjectRole, QVariant::fromValue(quintptr(&Object)));
@@ -131,6 +133,7 @@ void TDlgSelectPendraTemplate::AddNodes(QTreeWidgetItem* Parent, TK_Kolvex& Obje
 
 TK_Kolvex* TDlgSelectPendraTemplate::ItemAction(const QTreeWidgetItem* Item) const
 {
+    using namespace TDlgSelectPendraTemplate_impl;
     if (!Item || !Analysis)
         return nullptr;
     auto* object = reinterpret_cast<TK_Kolvex*>(Item->data(0, kTemplateObjectRole).value<quintptr>());
@@ -157,6 +160,7 @@ void TDlgSelectPendraTemplate::ButtonOKClick()
 
 bool SelectPendraTemplate(const QString& ObjectTypeDesc, TKClass_DatabaseProject& Project)
 {
+    using namespace TDlgSelectPendraTemplate_impl;
     IKolvexFoundationAnalysis* analysis = KolvexFoundationAnalysis();
     if (!analysis && ObjectTypeDesc.compare(kTemplateFoundationActionType, Qt::CaseInsensitive) == 0) {
         MsgBoxResOK(kTemplateMsgNotInstalled, kTemplateMsgNewObject, mtError);

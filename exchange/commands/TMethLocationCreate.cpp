@@ -45,41 +45,41 @@ using namespace Qt::StringLiterals;
 namespace TMethLocationCreate_impl {
 namespace {
 
-constexpr quint16 kMsgNewObject = 2318;
-constexpr quint16 kMsgHead = 2327;
-constexpr quint16 kMsgHelp = 2328;
-constexpr quint16 kMsgMesProg = 2686;
-constexpr quint16 kMsgMesProgHelp = 2687;
-constexpr quint16 kMsgMesProgBox = 2688;
-constexpr quint16 kMsgMesProgNone = 2689;
-constexpr quint16 kMsgMesProgNotAllowed = 2691;
-constexpr quint16 kMsgMesProgCount = 2692;
-constexpr quint16 kMsgMesProgKnownType = 2694;
-constexpr quint16 kMsgTypes = 2329;
-constexpr quint16 kMsgUnits = 2837;
-constexpr quint16 kMsgUnitsSI = 2822;
-constexpr quint16 kMsgUnitsUS = 2823;
-constexpr quint16 kMsgTargetDatabase = 2361;
-constexpr quint16 kMsgDestinationProject = 3345;
-constexpr quint16 kMsgObjectData = 3346;
-constexpr quint16 kMsgName = 2046;
-constexpr quint16 kMsgSelectProject = 3378;
-constexpr qint32 kHelpTopic = 143;
-constexpr qint32 kMethodImage = 7;
-constexpr int kFirstInfoRequestYear = 1990;
-constexpr int kDescRole = Qt::UserRole + 1;
-constexpr int kNameRole = Qt::UserRole + 2;
-const QString kFoundationActionType = u"K1GRACTN"_s;
-const QString kAllRequestsProject = u"ALLAUS"_s;
+constexpr quint16 kCreateMsgNewObject = 2318;
+constexpr quint16 kCreateMsgHead = 2327;
+constexpr quint16 kCreateMsgHelp = 2328;
+constexpr quint16 kCreateMsgMesProg = 2686;
+constexpr quint16 kCreateMsgMesProgHelp = 2687;
+constexpr quint16 kCreateMsgMesProgBox = 2688;
+constexpr quint16 kCreateMsgMesProgNone = 2689;
+constexpr quint16 kCreateMsgMesProgNotAllowed = 2691;
+constexpr quint16 kCreateMsgMesProgCount = 2692;
+constexpr quint16 kCreateMsgMesProgKnownType = 2694;
+constexpr quint16 kCreateMsgTypes = 2329;
+constexpr quint16 kCreateMsgUnits = 2837;
+constexpr quint16 kCreateMsgUnitsSI = 2822;
+constexpr quint16 kCreateMsgUnitsUS = 2823;
+constexpr quint16 kCreateMsgTargetDatabase = 2361;
+constexpr quint16 kCreateMsgDestinationProject = 3345;
+constexpr quint16 kCreateMsgObjectData = 3346;
+constexpr quint16 kCreateMsgName = 2046;
+constexpr quint16 kCreateMsgSelectProject = 3378;
+constexpr qint32 kCreateHelpTopic = 143;
+constexpr qint32 kCreateMethodImage = 7;
+constexpr int kCreateFirstYear = 1990;
+constexpr int kCreateDescRole = Qt::UserRole + 1;
+constexpr int kCreateNameRole = Qt::UserRole + 2;
+const QString kCreateFoundationActionType = u"K1GRACTN"_s;
+const QString kCreateAllRequestsProject = u"ALLAUS"_s;
 
-QString zeroPadded(qint32 value)
+QString createZeroPadded(qint32 value)
 {
     QString text;
     IntToStrZeroPad(value, 4, text);
     return text;
 }
 
-const TKClass_KolvexConfigSpecialFunctions* specialFunctions()
+const TKClass_KolvexConfigSpecialFunctions* createSpecialFunctions()
 {
     const TKClass_KolvexConfig* config = ProgramConfig();
     return config ? config->ConfigSpecialFunctions() : nullptr;
@@ -87,8 +87,6 @@ const TKClass_KolvexConfigSpecialFunctions* specialFunctions()
 
 } // namespace
 } // namespace TMethLocationCreate_impl
-
-using namespace TMethLocationCreate_impl;
 
 const QString TMethLocationCreate::InfoRequestCaption = u"Auskunft Mulpa Varnau"_s;
 const QString TMethLocationCreate::InfoRequestType = u"MULAUSKT"_s;
@@ -195,35 +193,39 @@ TMethLocationCreate::TMethLocationCreate(QWidget* owner)
 
 void TMethLocationCreate::AfterConstruction()
 {
+    using namespace TMethLocationCreate_impl;
     TKolvexMethodForm::AfterConstruction();
-    SetMethodIcon(*MethodIcon, kMethodImage);
+    SetMethodIcon(*MethodIcon, kCreateMethodImage);
 }
 
 void TMethLocationCreate::SetControlResources()
 {
-    setWindowTitle(GetResMessage(kMsgNewObject));
-    LBHead->setText(GetResMessage(kMsgHead));
-    LBHelp->setText(GetResMessage(kMsgHelp));
-    LBTypes->setText(GetResMessage(kMsgTypes));
-    GBUnits->setTitle(GetResMessage(kMsgUnits));
-    RBSI->setText(GetResMessage(kMsgUnitsSI));
-    RBUS->setText(GetResMessage(kMsgUnitsUS));
-    GBMesProg->setTitle(GetResMessage(kMsgMesProg));
-    LBMesProgHelp->setText(GetResMessage(kMsgMesProgHelp));
-    CBMesProg->setText(GetResMessage(kMsgMesProgBox));
-    LBTarget->setText(GetResMessageColon(kMsgDestinationProject));
-    GBObjectData->setTitle(GetResMessageColon(kMsgObjectData));
-    LBName->setText(GetResMessage(kMsgName));
+    using namespace TMethLocationCreate_impl;
+    setWindowTitle(GetResMessage(kCreateMsgNewObject));
+    LBHead->setText(GetResMessage(kCreateMsgHead));
+    LBHelp->setText(GetResMessage(kCreateMsgHelp));
+    LBTypes->setText(GetResMessage(kCreateMsgTypes));
+    GBUnits->setTitle(GetResMessage(kCreateMsgUnits));
+    RBSI->setText(GetResMessage(kCreateMsgUnitsSI));
+    RBUS->setText(GetResMessage(kCreateMsgUnitsUS));
+    GBMesProg->setTitle(GetResMessage(kCreateMsgMesProg));
+    LBMesProgHelp->setText(GetResMessage(kCreateMsgMesProgHelp));
+    CBMesProg->setText(GetResMessage(kCreateMsgMesProgBox));
+    LBTarget->setText(GetResMessageColon(kCreateMsgDestinationProject));
+    GBObjectData->setTitle(GetResMessageColon(kCreateMsgObjectData));
+    LBName->setText(GetResMessage(kCreateMsgName));
     SetOKCancelHelpTexts(ButtonOK, ButtonCancel, ButtonHelp);
 }
 
 void TMethLocationCreate::CallHelp()
 {
-    ShowHelpTopic(kHelpTopic);
+    using namespace TMethLocationCreate_impl;
+    ShowHelpTopic(kCreateHelpTopic);
 }
 
 void TMethLocationCreate::CreateMethodObjects()
 {
+    using namespace TMethLocationCreate_impl;
     FDigitizeData = std::make_unique<TDigitizeData>();
     EGISDigitize = false;
     UniqueNumbers = false;
@@ -232,7 +234,7 @@ void TMethLocationCreate::CreateMethodObjects()
     FProjectDatabase = nullptr;
     const int year = QDate::currentDate().year();
     CBYear->clear();
-    for (int y = kFirstInfoRequestYear; y <= year; ++y)
+    for (int y = kCreateFirstYear; y <= year; ++y)
         CBYear->addItem(QString::number(y));
     CBYear->setCurrentIndex(CBYear->count() - 1);
 }
@@ -261,6 +263,7 @@ bool TMethLocationCreate::IsProjectIdentifier(const QString& Text)
 
 void TMethLocationCreate::FillTypeList()
 {
+    using namespace TMethLocationCreate_impl;
     LVTypes->blockSignals(true);
     LVTypes->clear();
     if (TKClass_ObjectTypeDefinitions* types = SystemTypes()) {
@@ -272,8 +275,8 @@ void TMethLocationCreate::FillTypeList()
             QString descriptor;
             SplitSystemNodeEntry(entries.Strings(i), name, descriptor);
             auto* item = new QListWidgetItem(entries.Strings(i), LVTypes);
-            item->setData(kDescRole, descriptor);
-            item->setData(kNameRole, name);
+            item->setData(kCreateDescRole, descriptor);
+            item->setData(kCreateNameRole, name);
             if (descriptor.compare(types->LastCreatedObjectType, Qt::CaseInsensitive) == 0)
                 preselected = int(i);
         }
@@ -285,8 +288,9 @@ void TMethLocationCreate::FillTypeList()
 
 QString TMethLocationCreate::SelectedTypeDesc() const
 {
+    using namespace TMethLocationCreate_impl;
     const QListWidgetItem* item = LVTypes->currentItem();
-    return item ? item->data(kDescRole).toString() : QString();
+    return item ? item->data(kCreateDescRole).toString() : QString();
 }
 
 QString TMethLocationCreate::SelectedProjectID() const
@@ -316,6 +320,7 @@ QString TMethLocationCreate::TargetProjectID() const
 
 bool TMethLocationCreate::LoadObjToMethod()
 {
+    using namespace TMethLocationCreate_impl;
     CreatedLocID = -1;
     UsedPrjID.clear();
     FNodeTrail.reset();
@@ -369,7 +374,7 @@ bool TMethLocationCreate::LoadObjToMethod()
         QString caption;
         if (!data.ObjectTypeDescriptor.isEmpty()) {
             for (int row = 0; row < LVTypes->count(); ++row) {
-                const QString name = LVTypes->item(row)->data(kNameRole).toString();
+                const QString name = LVTypes->item(row)->data(kCreateNameRole).toString();
                 if (name.compare(data.ObjectTypeDescriptor, Qt::CaseInsensitive) == 0) {
                     LVTypes->setCurrentRow(row);
                     caption = name;
@@ -380,18 +385,18 @@ bool TMethLocationCreate::LoadObjToMethod()
             }
         }
         if (UniqueNumbers) {
-            LBTarget->setText(GetResMessageColon(kMsgTargetDatabase) + u' ' + FProjectDatabase->DatabaseName());
+            LBTarget->setText(GetResMessageColon(kCreateMsgTargetDatabase) + u' ' + FProjectDatabase->DatabaseName());
             LVProjects->setVisible(false);
         } else {
             FProjectDatabase->PRJMAN_CreatePrjListLV(*LVProjects, false, false);
             const bool infoRequest = caption.compare(InfoRequestCaption, Qt::CaseInsensitive) == 0;
             if (IsProjectIdentifier(data.DigPRJID) && !infoRequest) {
                 const TKolvexListItem* item = LVProjects->FindItemByDesc(data.DigPRJID);
-                LBTarget->setText(GetResMessageColon(kMsgDestinationProject) + u' ' +
+                LBTarget->setText(GetResMessageColon(kCreateMsgDestinationProject) + u' ' +
                                   (item ? item->text(0) : data.DigPRJID));
                 LVProjects->setVisible(false);
             } else {
-                LBTarget->setText(GetResMessageColon(kMsgDestinationProject));
+                LBTarget->setText(GetResMessageColon(kCreateMsgDestinationProject));
                 LVProjects->setVisible(true);
                 if (TKolvexListItem* item = LVProjects->FindItemByDesc(data.DigPRJID.left(6)))
                     LVProjects->SelectItem(item, true);
@@ -405,6 +410,7 @@ bool TMethLocationCreate::LoadObjToMethod()
 
 void TMethLocationCreate::TypeChange()
 {
+    using namespace TMethLocationCreate_impl;
     const QString descriptor = SelectedTypeDesc();
     TKClass_ObjectTypeDefinitions* types = SystemTypes();
     const TKClass_ObjectType* type = types && !descriptor.isEmpty() ? types->FindObjectType(descriptor) : nullptr;
@@ -415,20 +421,20 @@ void TMethLocationCreate::TypeChange()
     CBMesProg->setEnabled(false);
     if (project && type && types) {
         if (!type->CanCreateMesProgramms()) {
-            LBMesProgInfo->setText(GetResMessage(kMsgMesProgNotAllowed));
+            LBMesProgInfo->setText(GetResMessage(kCreateMsgMesProgNotAllowed));
         } else if (project->DatabaseOTD().HasObjectType(descriptor)) {
-            LBMesProgInfo->setText(GetResMessage(kMsgMesProgKnownType));
+            LBMesProgInfo->setText(GetResMessage(kCreateMsgMesProgKnownType));
         } else {
             const qint32 withPrograms =
                 project->DatabaseINV().DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(*types, descriptor);
             const TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription();
             if (withPrograms > 0) {
                 const qint32 all = system ? system->DATATYPE_ROOT_ObjectTypesDataTypesCount(*types, descriptor) : 0;
-                LBMesProgInfo->setText(GetResMessageFmt(kMsgMesProgCount, {withPrograms, all}));
+                LBMesProgInfo->setText(GetResMessageFmt(kCreateMsgMesProgCount, {withPrograms, all}));
                 CBMesProg->setEnabled(true);
                 CBMesProg->setChecked(true);
             } else {
-                LBMesProgInfo->setText(GetResMessage(kMsgMesProgNone));
+                LBMesProgInfo->setText(GetResMessage(kCreateMsgMesProgNone));
             }
         }
     } else {
@@ -483,6 +489,7 @@ void TMethLocationCreate::ProjectChange()
 
 QString TMethLocationCreate::BuildInfoRequestName()
 {
+    using namespace TMethLocationCreate_impl;
     TDigitizeData& data = *FDigitizeData;
     const TKClass_ObjectTypeDefinitions* types = SystemTypes();
     if (!FProjectDatabase || !types || !types->HasTableStructureByDescriptor(InfoRequestTable))
@@ -496,19 +503,19 @@ QString TMethLocationCreate::BuildInfoRequestName()
     const QString table = FProjectDatabase->KDO_GetPrjTabName(u"LOC_"_s + InfoRequestTable);
     const QString year = CBYear->currentText();
     qint32 last = 0;
-    const QString number = zeroPadded(FProjectDatabase->GetFreeID(
+    const QString number = createZeroPadded(FProjectDatabase->GetFreeID(
         table, u"LFD_NR"_s, u"JAHR="_s + FProjectDatabase->FormatParamValue(year, u'N'), last));
     data.FieldValues.SetValues(u"JAHR"_s, year);
     data.FieldValues.SetValues(u"LFD_NR"_s, number);
     QString name;
-    if (prjID.compare(kAllRequestsProject, Qt::CaseInsensitive) == 0) {
+    if (prjID.compare(kCreateAllRequestsProject, Qt::CaseInsensitive) == 0) {
         name = u"A-"_s + year + u'-' + number;
         data.Typ = u"A"_s;
     } else {
         // The sheet number: the identifier without its first two characters.
         const QString tk4 = prjID.mid(2);
         qint32 lastTK4 = 0;
-        const QString tk4Number = zeroPadded(FProjectDatabase->GetFreeID(
+        const QString tk4Number = createZeroPadded(FProjectDatabase->GetFreeID(
             table, u"TK4_LFD"_s, u"TK4="_s + FProjectDatabase->FormatParamValue(tk4, u'C'), lastTK4));
         name = tk4 + u"-9-"_s + tk4Number + u'-' + year + u'-' + number;
         data.FieldValues.SetValues(u"TK4"_s, tk4);
@@ -523,7 +530,8 @@ QString TMethLocationCreate::BuildInfoRequestName()
 
 bool TMethLocationCreate::ExecuteWithoutShow()
 {
-    const TKClass_KolvexConfigSpecialFunctions* special = specialFunctions();
+    using namespace TMethLocationCreate_impl;
+    const TKClass_KolvexConfigSpecialFunctions* special = createSpecialFunctions();
     if (special && special->NetworkDULP() && LVTypes->count() == 1) {
         LVTypes->setCurrentRow(0);
         return CreateObject();
@@ -551,6 +559,7 @@ void TMethLocationCreate::ButtonOKClick()
 
 bool TMethLocationCreate::CreateObject()
 {
+    using namespace TMethLocationCreate_impl;
     const QString descriptor = SelectedTypeDesc();
     if (descriptor.isEmpty())
         return false;
@@ -566,7 +575,7 @@ bool TMethLocationCreate::CreateObject()
             EDName->setText(name);
             const QString prjID = data.FieldValues.Values(u"PRJ_ID"_s);
             if (name.isEmpty() || prjID.isEmpty()) {
-                MsgBoxResOK(kMsgSelectProject, kMsgNewObject, mtError);
+                MsgBoxResOK(kCreateMsgSelectProject, kCreateMsgNewObject, mtError);
                 return false;
             }
             CreateUniqueObject(descriptor, units, true, prjID);
@@ -576,7 +585,7 @@ bool TMethLocationCreate::CreateObject()
         }
         const QString prjID = TargetProjectID();
         if (prjID.isEmpty()) {
-            MsgBoxResOK(kMsgSelectProject, kMsgNewObject, mtError);
+            MsgBoxResOK(kCreateMsgSelectProject, kCreateMsgNewObject, mtError);
             return false;
         }
         CreateUniqueObject(descriptor, units, true, prjID);
@@ -591,6 +600,7 @@ bool TMethLocationCreate::CreateObject()
 
 bool TMethLocationCreate::CreateInProject(const QString& ObjectType, quint8 Units)
 {
+    using namespace TMethLocationCreate_impl;
     auto currentProject = [this]() -> TKClass_DatabaseProject* {
         auto* node = FNodeTrail ? FNodeTrail->Find<TKOM_Elementar>() : nullptr;
         return node ? node->GetProjekt() : nullptr;
@@ -619,7 +629,7 @@ bool TMethLocationCreate::CreateInProject(const QString& ObjectType, quint8 Unit
         if (!project)
             return false;
     }
-    if (ObjectType.compare(kFoundationActionType, Qt::CaseInsensitive) == 0) {
+    if (ObjectType.compare(kCreateFoundationActionType, Qt::CaseInsensitive) == 0) {
         if (!SelectPendraTemplate(ObjectType, *project))
             return false;
         project = currentProject();
@@ -639,7 +649,8 @@ bool TMethLocationCreate::CreateInProject(const QString& ObjectType, quint8 Unit
 void TMethLocationCreate::CreateUniqueObject(const QString& ObjectType, quint8 Units, bool WithData,
                                              const QString& PrjID)
 {
-    TKActionScope action(kMsgNewObject, 5);
+    using namespace TMethLocationCreate_impl;
+    TKActionScope action(kCreateMsgNewObject, 5);
     IKolvexInteraction& progress = KolvexInteraction();
     // 1. The day's group of new objects is the query node to refresh.
     auto* databaseNode = FDatabaseTrail ? FDatabaseTrail->Find<TKOMDB_Database>() : nullptr;
