@@ -99,7 +99,8 @@ void TDlgSelectPendraTemplate::BuildTemplateTree()
             const TK_Kolvex* projectAction = actions->CollectionItemClass(i);
             if (!projectAction)
                 continue;
-            if (TK_Kolvex* type = Analysis->FoundFoundationType(*FClasses, projectAction->GetPVString(kTemplatePropActionTypeGUID)))
+            const QString typeGUID = projectAction->GetPVString(kTemplatePropActionTypeGUID);
+            if (TK_Kolvex* type = Analysis->FoundFoundationType(*FClasses, typeGUID))
                 Analysis->AddPredefinedAction(*type, projectAction->CreateCopy(), true);
         }
     }

@@ -343,7 +343,7 @@ void TLTExport::Export()
     const TPrivateFolder working(u"OTEXPORT"_s);
     // 5. The layouts of the chosen folder.
     if (CBLayouts->isChecked() && !LayoutFolder.isEmpty()) {
-        const TKClass_KolvexConfigSystem* system = configSystem();
+        const TKClass_KolvexConfigSystem* system = TLTExport_impl::configSystem();
         const QString target =
             working.Path() + LayoutPackagePath(LayoutFolder, system ? system->GetProgramDataFolder() : QString());
         TStringList layouts;
@@ -358,9 +358,10 @@ void TLTExport::Export()
     // 7. Mailed or saved.
     if (byMail) {
         const QString subject = GetResMessage(kLTExportMsgObjectType);
-        const qint32 result = mailSender() ? mailSender()(subject, zipFileName, GetCenterPos())
-                                           : SendMailTo(subject, QString(), QString(), QString(), QString(), QString(),
-                                                        zipFileName, GetCenterPos());
+        const TMailSender& sender = TLTExport_impl::mailSender();
+        const qint32 result = sender ? sender(subject, zipFileName, GetCenterPos())
+                                     : SendMailTo(subject, QString(), QString(), QString(), QString(), QString(),
+                                                  zipFileName, GetCenterPos());
         // The mail program reads the attachment later: it goes at the program's end.
         if (result == 0 && AddTempFile(zipFileName) && AddTempFile(mailFolder->Path()))
             mailFolder->Keep();

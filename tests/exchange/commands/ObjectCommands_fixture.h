@@ -73,7 +73,9 @@ public:
 // The system's object types:
 //   BOHRUNG  "bohrung type"   creatable; a table of it forbids deleting records
 //   SONDE    "sonde type"     creatable, selectable units, standard measurement programs
-//   PEGEL    "pegel type"     creatable, needs a link object (link table BH_LNK)
+//                              allowed (without its hidden table)
+//   PEGEL    "pegel type"     creatable, needs a link object (link table BH_LNK, its fields 4
+//                              and 5 captioned "Well" and "Linked borehole")
 //   K1GRACTN "k1gractn type"  creatable foundation action
 //   MULAUSKT "Auskunft Mulpa Varnau"  creatable information request (table MULAUSST)
 class ObjectCommandsTest : public KolvexManagerTest {

@@ -112,7 +112,8 @@ TEST_F(LocationDuplicateTest, AProjectThatMayNotAddObjectsRefuses)
     ASSERT_TRUE(StartOffered(u"Duplicate object"_s));
     ProcessEvents();
     ASSERT_EQ(driver.Records().size(), 2);
-    EXPECT_EQ(QString(driver.Records()[1].Text).remove(u'\n'), u"In this database / this project you are not allowed to create a new object."_s);
+    EXPECT_EQ(QString(driver.Records()[1].Text).remove(u'\n'),
+              u"In this database / this project you are not allowed to create a new object."_s);
     EXPECT_EQ(driver.Records()[1].Title, u"Duplicate object"_s);
     EXPECT_EQ(ObjectCount(), 1);
     EXPECT_FALSE(EditorRunning());
