@@ -14,6 +14,8 @@
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "layers/convert/LayersConvertStart.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/frames/GraphicsDocumentFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
@@ -23,6 +25,7 @@
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/dialogs/ProjectsDialogsStart.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -52,12 +55,15 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);
+    RegisterQueriesStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
+    RegisterGraphicsDocumentStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
     RegisterManagerStartupSteps(steps);
     RegisterLayersEditorStartupSteps(steps);
+    RegisterGraphicsDocumentFramesStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
