@@ -371,6 +371,22 @@ void TKClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypes(const IK
     }
 }
 
+qint32 TKClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypesCount(
+    const IKolvexObjectTypeDefinitions& Definitions, const QString& ObjectType) const
+{
+    QStringList dataTypes;
+    DATATYPE_ROOT_ObjectTypesDataTypes(Definitions, {ObjectType}, dataTypes);
+    return qint32(dataTypes.size());
+}
+
+qint32 TKClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(
+    const IKolvexObjectTypeDefinitions& Definitions, const QString& ObjectType) const
+{
+    Q_UNUSED(Definitions);
+    Q_UNUSED(ObjectType);
+    return 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Registration and services
 

@@ -99,6 +99,14 @@ public:
                                                const QStringList& ObjectTypes, QStringList& DataTypes) const;
     void DATATYPE_ROOT_ObjectTypesDataTypes(const IKolvexObjectTypeDefinitions& Definitions,
                                             const QStringList& ObjectTypes, QStringList& DataTypes) const;
+    // The number of root data types offered to the object type (DATATYPE_ROOT_ObjectTypesDataTypes).
+    qint32 DATATYPE_ROOT_ObjectTypesDataTypesCount(const IKolvexObjectTypeDefinitions& Definitions,
+                                                   const QString& ObjectType) const;
+    // The number of those root data types that hold a standard measurement program for the
+    // object type. Data types carry no measurement programs yet, so none is counted: creating
+    // an object never offers data types built from standard programs until they exist.
+    qint32 DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(const IKolvexObjectTypeDefinitions& Definitions,
+                                                         const QString& ObjectType) const;
     // The tab-list entries (TK_Kolvex::TabList_AddListItem) of the top-level data types: the
     // name followed by the code in "[...]", with the data type's image. For all object types
     // when no object type (or no definitions) is given, else only those the measuring-point
