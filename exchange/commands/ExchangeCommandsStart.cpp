@@ -1,6 +1,11 @@
 #include "exchange/commands/ExchangeCommandsStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "exchange/commands/TFunc_ProjectOpen.h"
+#include "exchange/commands/TFunc_Refresh_Tree.h"
+#include "exchange/commands/TMethProjectCreateQUARNE.h"
+#include "exchange/commands/TMeth_ObjectProperties.h"
+#include "exchange/commands/TMeth_ProjectProperties.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QString>
@@ -10,7 +15,21 @@
 void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
 {
     // Each command unit adds its form classes here.
-    (void)Handler;
+    // Database, project and object commands.
+    Handler.RegisterMethod(CWT_Refresh, {MethodClassOf<TFunc_Refresh_Tree>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_OpenDatabase, {MethodClassOf<TFunc_OpenDatabase>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_CloseDatabase, {MethodClassOf<TFunc_CloseDataBase>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectOpen, {MethodClassOf<TFunc_ProjectOpen>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectClose, {MethodClassOf<TFunc_ProjectClose>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectCreateQUARNE,
+                           {MethodClassOf<TMethProjectCreateQUARNE>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ShowABVZWeP, {MethodClassOf<TFunc_ShowZWePPDF>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_PrjViewProp, {MethodClassOf<TMeth_ProjectProperties>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_CreateLocFunc, {MethodClassOf<TFunc_LocationCreate>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_LocViewProp, {MethodClassOf<TMeth_ObjectProperties>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_SwitchToGll, {MethodClassOf<TFunc_ShowLayoutlist>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_StartSchnitt, {MethodClassOf<TFunc_StartSection>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_StartLageplan, {MethodClassOf<TFunc_StartLageplan>(), CWS_Function, MPS_None});
 }
 
 void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
