@@ -183,6 +183,17 @@ TEST_F(ProjectCommandsTest, NewObjectOfTheQueryTypeIsSelectedAndOpensTheObjectDa
                      {Q("P00001")})
                   .toString(),
               Q("BOHRUNG"));
+    // The object data editor has the focus now: the function leaves the tree's focus alone
+    // (no command 3), which it would keep only when nothing was created.
+    auto* form = TKolvexMethodForm::CreateMethodForm(MethodClassOf<TFunc_LocationCreate>(), Window, nullptr);
+    form->MShowType = CWS_Function;
+    ASSERT_TRUE(form->TreeViewChange(after));
+    bool treeFocus = true;
+    form->ExecuteModalOK(treeFocus);
+    EXPECT_FALSE(treeFocus);
+    form->Free();
+    EXPECT_EQ(Scalar(kDB, Q("SELECT COUNT(*) FROM ") + Table(kDB, Q("LOC_LOCREG")) + Q(" WHERE PRJ_ID = 'P00001'")).toInt(),
+              3);
 }
 
 TEST_F(ProjectCommandsTest, LayoutOverviewOnlyWhileTheGraphicsWindowIsOpenAndSectionAndSitePlanStartIt)

@@ -207,6 +207,7 @@ TEST_F(ProjectCreateQUARNETest, CreateStoresTheFieldsUnderANewIdAndOpensTheSelec
             Fill(*form, name, Q("Bea"), position, Q("R-7"));
             form->EDF_Title->setText(Q("Site works"));
             form->EDF_Client->setText(Q("City"));
+            QTest::mouseClick(form->ButtonHelp, Qt::LeftButton);
             QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
         });
         ASSERT_TRUE(StartFromList(MessageText(2313)));
@@ -223,6 +224,8 @@ TEST_F(ProjectCreateQUARNETest, CreateStoresTheFieldsUnderANewIdAndOpensTheSelec
         EXPECT_TRUE(project->TreeViewUI_NodeIsSelected());
         EXPECT_TRUE(project->IsOpen());
         EXPECT_TRUE(project->TreeViewUI_NodeIsExpanded());
+        EXPECT_EQ(Help.Topics.value(0), 69);
+        Help.Topics.clear();
     }
 }
 
