@@ -6,6 +6,10 @@
 #include "exchange/commands/TMethProjectCreateQUARNE.h"
 #include "exchange/commands/TMeth_ObjectProperties.h"
 #include "exchange/commands/TMeth_ProjectProperties.h"
+#include "exchange/commands/TMethProjectCopy.h"
+#include "exchange/commands/TMethProjectCopyAll.h"
+#include "exchange/commands/TMethProjectCreate.h"
+#include "exchange/commands/TMethProjectDelete.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
 #include <QtCore/QString>
@@ -30,6 +34,11 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_SwitchToGll, {MethodClassOf<TFunc_ShowLayoutlist>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_StartSchnitt, {MethodClassOf<TFunc_StartSection>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_StartLageplan, {MethodClassOf<TFunc_StartLageplan>(), CWS_Function, MPS_None});
+    // Creating, deleting and copying projects.
+    Handler.RegisterMethod(CWT_ProjectCreate, {MethodClassOf<TMethProjectCreate>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectDelete, {MethodClassOf<TMethProjectDelete>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectCopy, {MethodClassOf<TMethProjectCopy>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectCopyAll, {MethodClassOf<TMethProjectCopyAll>(), CWS_Modal, MPS_None});
 }
 
 void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)

@@ -12,7 +12,10 @@
 #include "manager/nodes/TKOMDB_MesPoints.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/config/ObjectTypes_fixture.h"
@@ -61,8 +64,9 @@ QString ExchangeCommandsTest::DatabaseSections() const
 {
     QString text = QStringLiteral("[SystemDataBases]\r\nDB1=NodeDB\r\nDB2=OtherDB\r\n\r\n");
     for (const char* name : {"NodeDB", "OtherDB"})
-        text += QStringLiteral("[%1]\r\nADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source=%2\r\n\r\n")
-                    .arg(QString::fromLatin1(name), DatabaseFile(QString::fromLatin1(name)));
+        text += QStringLiteral("[%1]\r\nADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source=%2\r\n%3\r\n")
+                    .arg(QString::fromLatin1(name), DatabaseFile(QString::fromLatin1(name)),
+                         DatabaseLines(QString::fromLatin1(name)));
     return text;
 }
 
@@ -244,4 +248,65 @@ void ExchangeCommandsTest::AddBoreholeLogType()
     AddType(*definitions, QStringLiteral("K1BORLOG"), {QStringLiteral("KB_HEAD")},
             1u << TKClass_ObjectType::OptCanCreate);
     definitions->CheckObjectTypeStructures();
+}
+
+void ExchangeCommandsTest::AddMeasuredObjectType()
+{
+    TKClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    if (definitions->FindObjectType(QStringLiteral("MESSOBJ")))
+        return;
+    AddTable(*definitions, QStringLiteral("MO_HEAD"), 1, 1u << TKClass_TableDescription::OptMainTab,
+             QStringLiteral("BOR"));
+    AddType(*definitions, QStringLiteral("MESSOBJ"), {QStringLiteral("MO_HEAD")},
+            1u << TKClass_ObjectType::OptCanCreate);
+    definitions->CheckObjectTypeStructures();
+}
+
+void ExchangeCommandsTest::PrepareMeasurements(TPJO_Database& Database, const QStringList& Parameters)
+{
+    const auto run = [&](const QString& Statement, const QVariantList& Values = {}) {
+        QSqlQuery query(Database.ADOConnection()->Database());
+        query.prepare(Statement);
+        for (const QVariant& value : Values)
+            query.addBindValue(value);
+        EXPECT_TRUE(query.exec()) << Statement.toStdString() << ": " << query.lastError().text().toStdString();
+    };
+    const auto table = [&](const char* Name) { return Database.KDO_GetPrjTabName(QString::fromLatin1(Name)); };
+    run(QStringLiteral("INSERT INTO %1 (INV_TYPE, INV_NAME, INV_OPT) VALUES ('BOR', 'Boreholes', 0)").arg(table("SYS_INVTYPES")));
+    run(QStringLiteral("INSERT INTO %1 (INV_TYPE, DAT_TYPE) VALUES ('BOR', 'GWS')").arg(table("SYS_INVTABS")));
+    run(QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME, DAT_OPT) VALUES ('GWS', 'Groundwater', 0)").arg(table("SYS_DATTYPES")));
+    run(QStringLiteral("INSERT INTO %1 (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES "
+                       "('GWS', 'G01', 'Levels', 1, 0, 'GWSTAB01')")
+            .arg(table("SYS_STFGRP")));
+    int count = 0;
+    for (const QString& parameter : Parameters) {
+        const QStringList parts = parameter.split(u'|');
+        ++count;
+        run(QStringLiteral("INSERT INTO %1 (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, FIELD_CNT, "
+                           "FIELD_OPT, FIELD_LONG, FIELD_GRP, FIELD_UNIT) VALUES (?, ?, 'C', 20, 0, ?, 0, ?, 'G01', ?)")
+                .arg(table("SYS_MESSTRS")),
+            {QStringLiteral("GWS%1").arg(count, 5, 10, QLatin1Char('0')), parts.value(0), count, parts.value(2),
+             parts.value(1)});
+    }
+    Database.MEASUREMENTS_LoadSystemData();
+    TKClass_MeasurementDataType* type = Database.DatabaseINV().DATATYPE_ROOT_FindDataType(QStringLiteral("GWS"));
+    ASSERT_NE(type, nullptr);
+    Database.MEASUREMENTS_CreateDataTypeTables(*type);
+}
+
+void ExchangeCommandsTest::Measure(TPJO_Database& Database, const QString& InvID,
+                                   const QList<std::pair<QString, QString>>& Values)
+{
+    TKClass_MeasurementDataType* type = Database.DatabaseINV().DATATYPE_ROOT_FindDataType(QStringLiteral("GWS"));
+    ASSERT_NE(type, nullptr);
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+    TKClass_Record* record = table->AppendRecord();
+    record->SetValue(0, InvID);
+    record->SetValue(1, InvID.mid(10, 3));
+    record->SetValue(3, QStringLiteral("Sample of ") + InvID);
+    for (const auto& [field, value] : Values)
+        record->SetValue(table->GetFieldDefs()->FindFieldIndex(field), value);
+    Database.MEASUREMENTS_InsertTable(*type, *table, 3782, msop_NewSMPID);
 }

@@ -20,6 +20,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     QString DatabaseSections() const override;
+    // Further lines of the database's section in the main ini file ("Key=Value\r\n" each).
+    virtual QString DatabaseLines(const QString& Name) const { return QString(); }
 
     TKOMDB_Databases& Root();
     // The database node of the name, the root expanded first.
@@ -56,6 +58,15 @@ protected:
     // The geographic positions: "K1GEOZON" registered and loaded with the codes and long texts
     // "N" North, "S" South.
     void InstallPositionDictionary();
+    // Adds the object type MESSOBJ (general data of the measuring-point type "BOR") to the
+    // system's object types.
+    void AddMeasuredObjectType();
+    // The measurement configuration of the open database: "BOR" offers the data type GWS with
+    // the parameters, each "NAME|unit|long name".
+    void PrepareMeasurements(TPJO_Database& Database, const QStringList& Parameters);
+    // One sample of GWS at the measuring point with the values by parameter name.
+    static void Measure(TPJO_Database& Database, const QString& InvID,
+                        const QList<std::pair<QString, QString>>& Values);
     // Adds the object type K1BORLOG (general data with PROJNAME, AUTHOR, REPORTNO, PROJTITLE,
     // CLIENT and GEOGRZONE) to the system's object types.
     void AddBoreholeLogType();

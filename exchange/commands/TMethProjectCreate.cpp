@@ -1,0 +1,241 @@
+#include "exchange/commands/TMethProjectCreate.h"
+
+#include "core/messages/KolvexMessages.h"
+#include "core/util/EditMask.h"
+#include "core/util/FormatSettings.h"
+#include "core/util/TextUtils.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_ProjectParams.h"
+#include "exchange/commands/TFunc_Refresh_Tree.h"
+#include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_Project.h"
+#include "projects/TK_DatabaseProject.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/forms/KolvexImageList.h"
+#include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/KolvexServices.h"
+#include "ui/forms/KolvexUIResources.h"
+#include "ui/forms/UiContext.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace TMethProjectCreate_impl {
+namespace {
+
+constexpr quint16 kMsgNewProject = 2313;
+constexpr quint16 kMsgCreateProject = 2006;
+constexpr qint32 kHelpTopic = 69;
+constexpr qint32 kMethodImage = 1;
+
+template <class T>
+T* named(QWidget* parent, const char* name)
+{
+    auto* widget = new T(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+TKolvexCustomEdit* edit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* result = named<TKolvexCustomEdit>(parent, name);
+    result->SetMaxLength(maxLength);
+    return result;
+}
+
+} // namespace
+} // namespace TMethProjectCreate_impl
+
+namespace pcimpl = TMethProjectCreate_impl;
+
+TMethProjectCreate::TMethProjectCreate(QWidget* owner) : TKolvexMethodForm(owner)
+{
+    using pcimpl::edit;
+    using pcimpl::named;
+    setObjectName(QStringLiteral("MethProjectCreate"));
+    resize(480, 420);
+    Image = named<QLabel>(this, "Image");
+    LabTitle = named<QLabel>(this, "LabTitle");
+    LBHelp = named<QLabel>(this, "LBHelp");
+    LBHelp->setWordWrap(true);
+    CBUserID = named<QCheckBox>(this, "CBUserID");
+    LBID = named<QLabel>(this, "LBID");
+    EDID = edit(this, "EDID", 6);
+    EDID->SetCharCase(ecUpperCase);
+    LBName = named<QLabel>(this, "LBName");
+    EDName = edit(this, "EDName", 40);
+    LBAlias = named<QLabel>(this, "LBAlias");
+    EDAlias = named<TPictureEdit>(this, "EDAlias");
+    EDAlias->SetMaxLength(40);
+    // The alias is checked on OK, silently when it does not fit the mask.
+    EDAlias->SetAutoCheckValid(false);
+    LBAuthor = named<QLabel>(this, "LBAuthor");
+    EDAuthor = edit(this, "EDAuthor", 30);
+    GBUnits = named<QGroupBox>(this, "GBUnits");
+    RBMetric = named<QRadioButton>(GBUnits, "RBMetric");
+    RBMetric->setChecked(true);
+    RBEnglish = named<QRadioButton>(GBUnits, "RBEnglish");
+    LBUnitsHint = named<QLabel>(GBUnits, "LBUnitsHint");
+    LBUnitsHint->setWordWrap(true);
+    ButtonOK = named<QPushButton>(this, "ButtonOK");
+    ButtonOK->setDefault(true);
+    ButtonCancel = named<QPushButton>(this, "ButtonCancel");
+    ButtonHelp = named<QPushButton>(this, "ButtonHelp");
+
+    auto* layout = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    head->addWidget(Image);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(LabTitle);
+    texts->addWidget(LBHelp);
+    head->addLayout(texts, 1);
+    layout->addLayout(head);
+    layout->addWidget(CBUserID);
+    auto* grid = new QGridLayout;
+    const std::pair<QLabel*, QWidget*> rows[] = {
+        {LBID, EDID}, {LBName, EDName}, {LBAlias, EDAlias}, {LBAuthor, EDAuthor}};
+    int row = 0;
+    for (const auto& [label, field] : rows) {
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+        ++row;
+    }
+    layout->addLayout(grid);
+    auto* units = new QVBoxLayout(GBUnits);
+    units->addWidget(RBMetric);
+    units->addWidget(RBEnglish);
+    units->addWidget(LBUnitsHint);
+    layout->addWidget(GBUnits);
+    layout->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ButtonOK);
+    buttons->addWidget(ButtonCancel);
+    buttons->addWidget(ButtonHelp);
+    layout->addLayout(buttons);
+
+    connect(CBUserID, &QCheckBox::toggled, this, [this] { SetControlStatus(); });
+    connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+    SetControlStatus();
+}
+
+QString TMethProjectCreate::AliasCaption() const
+{
+    const QString description = DbObj ? DbObj->ProjectAliasDesc() : QString();
+    return description.isEmpty() ? GetResMessage(2047) : description;
+}
+
+void TMethProjectCreate::SetControlResources()
+{
+    setWindowTitle(DbObj ? GetResMessageColon(2324) + u' ' + DbObj->DatabaseName()
+                         : GetResMessage(pcimpl::kMsgNewProject));
+    LabTitle->setText(GetResMessage(2311));
+    LBHelp->setText(GetResMessage(1687));
+    CBUserID->setText(GetResMessage(1664));
+    LBID->setText(GetResMessageLabel(2050));
+    LBName->setText(GetResMessage(2046));
+    LBAlias->setText(AliasCaption() + u':');
+    LBAuthor->setText(GetResMessageColon(2048));
+    GBUnits->setTitle(GetResMessage(2821));
+    RBMetric->setText(GetResMessage(2822));
+    RBEnglish->setText(GetResMessage(2823));
+    LBUnitsHint->setText(GetResMessage(2824));
+    ButtonOK->setText(GetResMessage(1651));
+    ButtonCancel->setText(GetResMessage(1652));
+    ButtonHelp->setText(GetResMessage(2684));
+    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
+        Image->setPixmap(images->Pixmap(pcimpl::kMethodImage));
+}
+
+void TMethProjectCreate::SetControlStatus()
+{
+    LBID->setEnabled(CBUserID->isChecked());
+    EDID->setEnabled(CBUserID->isChecked());
+}
+
+bool TMethProjectCreate::LoadObjToMethod()
+{
+    DBNode = ObjectAs<TKOMDB_Database>(KOMClass());
+    DbObj = DBNode ? DBNode->GetPPJO_Database() : nullptr;
+    NewPrjNode = nullptr;
+    if (!DbObj)
+        return false;
+    const QString format = DbObj->ProjectAliasFormat();
+    AliasMask = format.isEmpty() ? QString() : format + QStringLiteral(";1; ");
+    EDAlias->SetEditMask(AliasMask);
+    SetControlResources();
+    return true;
+}
+
+void TMethProjectCreate::ButtonOKClick()
+{
+    using namespace TMethProjectCreate_impl;
+    if (!DbObj || !DBNode)
+        return;
+    // 1. An alias format asks for an alias that fits it.
+    if (!AliasMask.isEmpty()) {
+        if (TrimText(RemoveEditFormat(AliasMask, EDAlias->EditText())).isEmpty()) {
+            MsgBoxOK(GetResMessage(1637), AliasCaption(), mtError);
+            EDAlias->setFocus();
+            return;
+        }
+        if (!CheckMaskValid(AliasMask, EDAlias->EditText(), FormatSettings().DateSeparator,
+                            FormatSettings().TimeSeparator)) {
+            EDAlias->setFocus();
+            return;
+        }
+    }
+    // 2. and 3. The parameters, checked.
+    TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+    // A generated id the project manager holds already (two projects in one second) gives way
+    // to the next free one.
+    QString id = EDID->Text();
+    if (!CBUserID->isChecked()) {
+        DbObj->PRJMAN_Prepare();
+        id = DbObj->PRJMAN_GenerateFreePrjID();
+    }
+    const QString alias = AliasMask.isEmpty() ? EDAlias->Text() : TrimText(EDAlias->Text());
+    QString error;
+    if (!project->CREATE_PrepareParams(*DbObj, id, TrimText(EDName->Text()), TrimText(EDAuthor->Text()), alias,
+                                       RBEnglish->isChecked(), error)) {
+        MsgBoxOK(error, GetResMessage(kMsgCreateProject), mtWarning);
+        return;
+    }
+    // 4. The customer's workflow database completes the project.
+    TKClass_ProjectParams& params = *project->ProjectParams();
+    if (DbObj->ProjectCreateProcHOMV_WFM())
+        DbObj->PROJECT_GetHOMV_WFM_Info(params);
+    // 5. and 6. Registered under the id, its node below the database node.
+    project->CREATE_Project(false);
+    NewPrjNode = DBNode->AddProjektNode(params, false);
+    SetModalResult(mrOk);
+}
+
+void TMethProjectCreate::ExecuteModalOK(bool& TreeFocus)
+{
+    TreeFocus = true;
+    if (!NewPrjNode)
+        return;
+    NewPrjNode->TreeViewUI_SelectNode();
+    ExpandNodeFromCode(*NewPrjNode);
+}
+
+void TMethProjectCreate::CallHelp()
+{
+    ShowHelpTopic(pcimpl::kHelpTopic);
+}
+
+void TMethProjectCreate::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    EDName->SetText(GetResMessage(pcimpl::kMsgNewProject));
+    EDAuthor->SetText(GetResMessage(2048));
+}
