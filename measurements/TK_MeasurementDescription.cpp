@@ -409,6 +409,8 @@ const QList<TK_KolvexClass>& MeasurementsModelClasses()
         TK_KolvexClass::Of<TKClass_DataSeqImportFilters>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportFiltersDefs>(),
         TK_KolvexClass::Of<TKClass_MesdataInvidList>(),
+        TK_KolvexClass::Of<TKClass_MeasurementDataTypeDiff>(),
+        TK_KolvexClass::Of<TKClass_MeasurementDataTypeDiffs>(),
         TK_KolvexClass::Of<TKClass_DataseqCalculation>(),
         TK_KolvexClass::Of<TKClass_DataseqCalculations>(),
     };
@@ -448,7 +450,7 @@ TKOwned<TKClass_MeasurementDataTypeDiffs> TKClass_MeasurementDescription::Calcul
     const QStringList& DataTypes)
 {
     TKOwned<TKClass_MeasurementDataTypeDiffs> diffs = TK_Kolvex::CreateRoot<TKClass_MeasurementDataTypeDiffs>();
-    const auto values = [](quint16 Label, const QString& SourceValue, const QString& DestinationValue) {
+    const auto values = [](quint16 Label, const QString& SourceValue, const QString& DestinationValue) -> QString {
         return MessageText(Label) + QStringLiteral(": '") + SourceValue + QStringLiteral("' / '") + DestinationValue +
                u'\'';
     };
