@@ -30,11 +30,12 @@ QString Q(const char* text)
 
 const QString kDB = QStringLiteral("NodeDB");
 
-// The commands of the database, project and object Parts.
-const TMethodIdent kCommands[] = {CWT_Refresh,       CWT_OpenDatabase, CWT_CloseDatabase, CWT_ProjectOpen,
+// The commands of the database, project and object commands and of the project commands.
+const TMethodIdent kCommands[] = {CWT_Refresh,       CWT_OpenDatabase,  CWT_CloseDatabase, CWT_ProjectOpen,
                                   CWT_ProjectClose,  CWT_ProjectCreateQUARNE, CWT_ShowABVZWeP, CWT_PrjViewProp,
-                                  CWT_CreateLocFunc, CWT_LocViewProp,  CWT_SwitchToGll,   CWT_StartSchnitt,
-                                  CWT_StartLageplan};
+                                  CWT_CreateLocFunc, CWT_LocViewProp,   CWT_SwitchToGll,   CWT_StartSchnitt,
+                                  CWT_StartLageplan, CWT_ProjectCreate, CWT_ProjectDelete, CWT_ProjectCopy,
+                                  CWT_ProjectCopyAll};
 
 class ExchangeCommandsStartTest : public TKolvexUiTest {};
 
@@ -131,9 +132,13 @@ TEST_F(OfferedCommandsTest, EachNodeKindOffersItsCommandsOnly)
         TK_Kolvex* Node;
         QSet<int> Offered;
     } rows[] = {
-        {"open database", databaseNode, {CWT_CloseDatabase, CWT_ProjectCreateQUARNE}},
-        {"closed project", closed, {CWT_ProjectOpen, CWT_Refresh, CWT_PrjViewProp}},
-        {"open project", open, {CWT_ProjectClose, CWT_ProjectCreateQUARNE, CWT_Refresh, CWT_PrjViewProp}},
+        // The extended project manager: its own project form in place of the plain one.
+        {"open database", databaseNode, {CWT_CloseDatabase, CWT_ProjectCreateQUARNE, CWT_ProjectCopyAll}},
+        {"closed project", closed,
+         {CWT_ProjectOpen, CWT_Refresh, CWT_PrjViewProp, CWT_ProjectCopy, CWT_ProjectDelete}},
+        {"open project", open,
+         {CWT_ProjectClose, CWT_ProjectCreateQUARNE, CWT_Refresh, CWT_PrjViewProp, CWT_ProjectCopy,
+          CWT_ProjectDelete}},
         {"objects", objects, {CWT_Refresh}},
         {"query of all objects", all, {CWT_Refresh, CWT_StartSchnitt, CWT_StartLageplan}},
         {"query of one type", typed, {CWT_Refresh, CWT_StartSchnitt, CWT_StartLageplan, CWT_CreateLocFunc}},

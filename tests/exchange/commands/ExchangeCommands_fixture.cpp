@@ -18,6 +18,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
+#include "projects/TK_DatabaseProject.h"
 #include "tests/config/ObjectTypes_fixture.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
@@ -306,7 +307,30 @@ void ExchangeCommandsTest::Measure(TPJO_Database& Database, const QString& InvID
     record->SetValue(0, InvID);
     record->SetValue(1, InvID.mid(10, 3));
     record->SetValue(3, QStringLiteral("Sample of ") + InvID);
-    for (const auto& [field, value] : Values)
-        record->SetValue(table->GetFieldDefs()->FindFieldIndex(field), value);
+    for (const auto& [field, value] : Values) {
+        const qint32 index = table->GetFieldDefs()->FindFieldIndex(field);
+        if (index >= 0)
+            record->SetValue(index, value);
+    }
     Database.MEASUREMENTS_InsertTable(*type, *table, 3782, msop_NewSMPID);
+}
+
+void ExchangeCommandsTest::AddMeasuredProject(TPJO_Database& Database, const QString& PrjID, const QString& Name,
+                                              int Objects)
+{
+    TKOwned<TKClass_ProjectParams> params = CreateProject(Database, PrjID, Name);
+    params->SetPrjAuthor(QStringLiteral("Al"));
+    params->SetPrjAlias(Name.left(2).toUpper());
+    Database.PRJMAN_HandleProjectParams(1, *params);
+    TKClass_DatabaseProject* project = LoadProject(*params);
+    ASSERT_NE(project, nullptr);
+    const bool measured = Database.DatabaseINV().DATATYPE_ROOT_FindDataType(QStringLiteral("GWS")) != nullptr;
+    for (int number = 1; number <= Objects; ++number) {
+        project->OBJECT_AddNew(QStringLiteral("MESSOBJ"));
+        if (measured)
+            Measure(Database, PrjID + QStringLiteral("%1BOR000").arg(number, 4, 10, QLatin1Char('0')),
+                    {{QStringLiteral("LEVEL"), QString::number(number + 0.5)},
+                     {QStringLiteral("NOTE"), QStringLiteral("n%1").arg(number)}});
+    }
+    GetDatabases()->RemoveProject(*params);
 }

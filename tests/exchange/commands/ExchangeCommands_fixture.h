@@ -67,6 +67,10 @@ protected:
     // One sample of GWS at the measuring point with the values by parameter name.
     static void Measure(TPJO_Database& Database, const QString& InvID,
                         const QList<std::pair<QString, QString>>& Values);
+    // A project of the open database with objects of the type MESSOBJ (numbers from 1), each
+    // with one GWS sample (LEVEL 1.5 and up, NOTE "n" + number) when the database has GWS; the
+    // project is closed again afterwards.
+    void AddMeasuredProject(TPJO_Database& Database, const QString& PrjID, const QString& Name, int Objects);
     // Adds the object type K1BORLOG (general data with PROJNAME, AUTHOR, REPORTNO, PROJTITLE,
     // CLIENT and GEOGRZONE) to the system's object types.
     void AddBoreholeLogType();
