@@ -6,6 +6,7 @@
 #include "core/messages/MessageText.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
+#include "documents/TADCObject.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
 #include "exchange/commands/TMethProjectCopy.h"
 #include "manager/MainForm.h"
@@ -237,6 +238,37 @@ TEST_F(ProjectCopyTest, AnIdentifierInUseIsRefusedAndACancelStopsBetweenTheSteps
     EXPECT_EQ(Registered(kOther).size(), 2);
     EXPECT_TRUE(Objects(kOther, Q("CP0002")).isEmpty());
     EXPECT_NE(ProjectNode(*TargetNode, Q("CP0002")), nullptr);
+}
+
+TEST_F(ProjectCopyTest, DocumentsTheDestinationCannotHoldAreConfirmedFirst)
+{
+    Prepare();
+    TPJO_Database* source = SourceNode->GetPPJO_Database();
+    source->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    TADCObject document;
+    document.ADC_TYPE = Q("URL");
+    document.ADC_NAME = Q("Log");
+    document.ADC_FILE = Q("https://example.org/log");
+    document.ADC_PRJID = Q("P00001");
+    document.ADC_INVID = Q("PROJECT");
+    document.ADC_DB = source;
+    source->DOCUMENTS_AddDocument(document, false);
+    ASSERT_TRUE(source->HasADCTabs);
+    const QStringList before = Registered(kOther);
+    bool stayedOpen = false;
+    const QList<TModalDialogRecord> records = Copy(
+        [](TMethProjectCopy& Form) {
+            EXPECT_TRUE(Form.CBADC->isEnabled() && Form.CBADC->isChecked());
+            EXPECT_EQ(Form.LBADCNote->text(), MessageText(2970));
+            Choose(Form, kOther);
+        },
+        {ClickThenCancel(MsgDlgButtonCaption(mbNo), &stayedOpen)});
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(Flat(records.at(1).Text), Flat(MessageText(2971)));
+    EXPECT_EQ(records.at(1).Title, MessageText(2968));
+    EXPECT_EQ(records.at(1).DefaultButton, MsgDlgButtonCaption(mbNo));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Registered(kOther), before);
 }
 
 // OtherDB refuses new projects, or numbers its objects over all projects.
