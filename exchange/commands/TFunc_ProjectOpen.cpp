@@ -3,6 +3,7 @@
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
 #include "core/messages/EKolvexError.h"
+#include "db/project/TK_ProjectParams.h"
 #include "documents/ADCDocumentOpener.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "manager/nodes/TKOMDB_Objects.h"
