@@ -4,6 +4,7 @@
 #include "core/util/FormatSettings.h"
 #include "core/util/TextFiles.h"
 #include "db/project/PJ_TC.h"
+#include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexImageList.h"
@@ -28,14 +29,6 @@ constexpr qint32 kHelpTopic = 8607;
 constexpr quint16 kMsgCaption = 4681;
 const QString kRegKey = QStringLiteral("DataTypeDiffs");
 
-template <class T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QString counted(quint16 Label, qsizetype Count)
 {
     return GetResMessage(Label) + QStringLiteral(" (") + QString::number(Count) + u')';
@@ -48,28 +41,26 @@ namespace ddimpl = TDlg_ShowDataTypeDiffs_impl;
 
 TDlg_ShowDataTypeDiffs::TDlg_ShowDataTypeDiffs(QWidget* owner) : TKolvexDlgForm(owner)
 {
-    using ddimpl::named;
     setObjectName(QStringLiteral("Dlg_ShowDataTypeDiffs"));
     resize(640, 480);
-    LabTitle = named<QLabel>(this, "LabTitle");
+    LabTitle = NamedChild<QLabel>(this, "LabTitle");
     LabTitle->setWordWrap(true);
-    LVDiffs = named<QTreeWidget>(this, "LVDiffs");
+    LVDiffs = NamedChild<QTreeWidget>(this, "LVDiffs");
     LVDiffs->setColumnCount(4);
     LVDiffs->setRootIsDecorated(false);
     LVDiffs->setSelectionMode(QAbstractItemView::SingleSelection);
-    LBDataTypes = named<QLabel>(this, "LBDataTypes");
-    LBParameters = named<QLabel>(this, "LBParameters");
-    LBUnits = named<QLabel>(this, "LBUnits");
-    LBUnitsHint = named<QLabel>(this, "LBUnitsHint");
-    LBNames = named<QLabel>(this, "LBNames");
-    LBNamesHint = named<QLabel>(this, "LBNamesHint");
-    CBAddDataTypes = named<QCheckBox>(this, "CBAddDataTypes");
-    CBAddParameters = named<QCheckBox>(this, "CBAddParameters");
-    ButtonProceed = named<QPushButton>(this, "ButtonProceed");
-    ButtonProceed->setDefault(true);
-    ButtonCancel = named<QPushButton>(this, "ButtonCancel");
-    ButtonSave = named<QPushButton>(this, "ButtonSave");
-    ButtonHelp = named<QPushButton>(this, "ButtonHelp");
+    LBDataTypes = NamedChild<QLabel>(this, "LBDataTypes");
+    LBParameters = NamedChild<QLabel>(this, "LBParameters");
+    LBUnits = NamedChild<QLabel>(this, "LBUnits");
+    LBUnitsHint = NamedChild<QLabel>(this, "LBUnitsHint");
+    LBNames = NamedChild<QLabel>(this, "LBNames");
+    LBNamesHint = NamedChild<QLabel>(this, "LBNamesHint");
+    CBAddDataTypes = NamedChild<QCheckBox>(this, "CBAddDataTypes");
+    CBAddParameters = NamedChild<QCheckBox>(this, "CBAddParameters");
+    ButtonProceed = NamedButton(this, "ButtonProceed", true);
+    ButtonCancel = NamedButton(this, "ButtonCancel");
+    ButtonSave = NamedButton(this, "ButtonSave");
+    ButtonHelp = NamedButton(this, "ButtonHelp");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabTitle);
@@ -84,13 +75,7 @@ TDlg_ShowDataTypeDiffs::TDlg_ShowDataTypeDiffs(QWidget* owner) : TKolvexDlgForm(
     layout->addLayout(counters);
     layout->addWidget(CBAddDataTypes);
     layout->addWidget(CBAddParameters);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonSave);
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonProceed);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ButtonProceed, ButtonCancel, ButtonHelp}, {ButtonSave}));
 
     connect(ButtonProceed, &QPushButton::clicked, this, [this] { ButtonProceedClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

@@ -6,6 +6,7 @@
 #include "core/util/TextUtils.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
+#include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "manager/nodes/TKOMDB_Database.h"
@@ -33,21 +34,6 @@ constexpr quint16 kMsgCopyProject = 2358;
 constexpr qint32 kHelpTopic = 89;
 constexpr qint32 kMethodImage = 16;
 
-template <class T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-TKolvexCustomEdit* edit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* result = named<TKolvexCustomEdit>(parent, name);
-    result->SetMaxLength(maxLength);
-    return result;
-}
-
 QStringList listOf(const TStringList& List)
 {
     QStringList result;
@@ -63,72 +49,48 @@ namespace pyimpl = TMethProjectCopy_impl;
 
 TMethProjectCopy::TMethProjectCopy(QWidget* owner) : TKolvexMethodForm(owner)
 {
-    using pyimpl::edit;
-    using pyimpl::named;
     setObjectName(QStringLiteral("MethProjectCopy"));
     resize(520, 520);
-    Image = named<QLabel>(this, "Image");
-    LabTitle = named<QLabel>(this, "LabTitle");
-    LBHelp = named<QLabel>(this, "LBHelp");
+    Image = NamedChild<QLabel>(this, "Image");
+    LabTitle = NamedChild<QLabel>(this, "LabTitle");
+    LBHelp = NamedChild<QLabel>(this, "LBHelp");
     LBHelp->setWordWrap(true);
-    LBDest = named<QLabel>(this, "LBDest");
-    LVDest = named<TKolvexListView>(this, "LVDest");
+    LBDest = NamedChild<QLabel>(this, "LBDest");
+    LVDest = NamedChild<TKolvexListView>(this, "LVDest");
     LVDest->setHeaderHidden(true);
-    LBName = named<QLabel>(this, "LBName");
-    EDName = edit(this, "EDName", 40);
-    LBAlias = named<QLabel>(this, "LBAlias");
-    EDAlias = edit(this, "EDAlias", 40);
-    LBAuthor = named<QLabel>(this, "LBAuthor");
-    EDAuthor = edit(this, "EDAuthor", 20);
-    CBUserID = named<QCheckBox>(this, "CBUserID");
-    LBID = named<QLabel>(this, "LBID");
-    EDID = edit(this, "EDID", 6);
+    LBName = NamedChild<QLabel>(this, "LBName");
+    EDName = NamedEdit(this, "EDName", 40);
+    LBAlias = NamedChild<QLabel>(this, "LBAlias");
+    EDAlias = NamedEdit(this, "EDAlias", 40);
+    LBAuthor = NamedChild<QLabel>(this, "LBAuthor");
+    EDAuthor = NamedEdit(this, "EDAuthor", 20);
+    CBUserID = NamedChild<QCheckBox>(this, "CBUserID");
+    LBID = NamedChild<QLabel>(this, "LBID");
+    EDID = NamedEdit(this, "EDID", 6);
     EDID->SetCharCase(ecUpperCase);
-    CBGeneral = named<QCheckBox>(this, "CBGeneral");
+    CBGeneral = NamedChild<QCheckBox>(this, "CBGeneral");
     CBGeneral->setChecked(true);
     CBGeneral->setEnabled(false);
-    CBMes = named<QCheckBox>(this, "CBMes");
+    CBMes = NamedChild<QCheckBox>(this, "CBMes");
     CBMes->setChecked(true);
-    CBADC = named<QCheckBox>(this, "CBADC");
+    CBADC = NamedChild<QCheckBox>(this, "CBADC");
     CBADC->setEnabled(false);
-    LBADCNote = named<QLabel>(this, "LBADCNote");
-    ButtonOK = named<QPushButton>(this, "ButtonOK");
-    ButtonOK->setDefault(true);
-    ButtonCancel = named<QPushButton>(this, "ButtonCancel");
-    ButtonHelp = named<QPushButton>(this, "ButtonHelp");
+    LBADCNote = NamedChild<QLabel>(this, "LBADCNote");
+    ButtonOK = NamedButton(this, "ButtonOK", true);
+    ButtonCancel = NamedButton(this, "ButtonCancel");
+    ButtonHelp = NamedButton(this, "ButtonHelp");
 
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(Image);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(LabTitle);
-    texts->addWidget(LBHelp);
-    head->addLayout(texts, 1);
-    layout->addLayout(head);
+    layout->addLayout(HeadRow(Image, {LabTitle, LBHelp}));
     layout->addWidget(LBDest);
     layout->addWidget(LVDest, 1);
-    auto* grid = new QGridLayout;
-    const std::pair<QLabel*, QWidget*> rows[] = {
-        {LBName, EDName}, {LBAlias, EDAlias}, {LBAuthor, EDAuthor}, {LBID, EDID}};
-    int row = 0;
-    for (const auto& [label, field] : rows) {
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
-    }
-    layout->addLayout(grid);
+    layout->addLayout(FieldGrid({{LBName, EDName}, {LBAlias, EDAlias}, {LBAuthor, EDAuthor}, {LBID, EDID}}));
     layout->addWidget(CBUserID);
     layout->addWidget(CBGeneral);
     layout->addWidget(CBMes);
     layout->addWidget(CBADC);
     layout->addWidget(LBADCNote);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ButtonOK, ButtonCancel, ButtonHelp}));
 
     connect(CBUserID, &QCheckBox::toggled, this, [this] { SetControlStatus(); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });

@@ -5,6 +5,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
+#include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "manager/nodes/TKOMDB_Database.h"
@@ -30,14 +31,6 @@ constexpr quint16 kMsgCopyAll = 2558;
 constexpr qint32 kHelpTopic = 91;
 constexpr qint32 kMethodImage = 61;
 
-template <class T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 } // namespace TMethProjectCopyAll_impl
 
@@ -45,46 +38,33 @@ namespace paimpl = TMethProjectCopyAll_impl;
 
 TMethProjectCopyAll::TMethProjectCopyAll(QWidget* owner) : TKolvexMethodForm(owner)
 {
-    using paimpl::named;
     setObjectName(QStringLiteral("MethProjectCopyAll"));
     resize(480, 440);
-    Image = named<QLabel>(this, "Image");
-    LabTitle = named<QLabel>(this, "LabTitle");
-    LBHelp1 = named<QLabel>(this, "LBHelp1");
-    LBHelp2 = named<QLabel>(this, "LBHelp2");
-    LBHelp3 = named<QLabel>(this, "LBHelp3");
+    Image = NamedChild<QLabel>(this, "Image");
+    LabTitle = NamedChild<QLabel>(this, "LabTitle");
+    LBHelp1 = NamedChild<QLabel>(this, "LBHelp1");
+    LBHelp2 = NamedChild<QLabel>(this, "LBHelp2");
+    LBHelp3 = NamedChild<QLabel>(this, "LBHelp3");
     for (QLabel* label : {LBHelp1, LBHelp2, LBHelp3})
         label->setWordWrap(true);
-    LBDest = named<QLabel>(this, "LBDest");
-    LVDest = named<TKolvexListView>(this, "LVDest");
+    LBDest = NamedChild<QLabel>(this, "LBDest");
+    LVDest = NamedChild<TKolvexListView>(this, "LVDest");
     LVDest->setHeaderHidden(true);
-    CBMes = named<QCheckBox>(this, "CBMes");
+    CBMes = NamedChild<QCheckBox>(this, "CBMes");
     CBMes->setChecked(true);
-    CBADC = named<QCheckBox>(this, "CBADC");
-    ButtonOK = named<QPushButton>(this, "ButtonOK");
-    ButtonOK->setDefault(true);
+    CBADC = NamedChild<QCheckBox>(this, "CBADC");
+    ButtonOK = NamedButton(this, "ButtonOK", true);
     ButtonOK->setEnabled(false);
-    ButtonCancel = named<QPushButton>(this, "ButtonCancel");
-    ButtonHelp = named<QPushButton>(this, "ButtonHelp");
+    ButtonCancel = NamedButton(this, "ButtonCancel");
+    ButtonHelp = NamedButton(this, "ButtonHelp");
 
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(Image);
-    auto* texts = new QVBoxLayout;
-    for (QLabel* label : {LabTitle, LBHelp1, LBHelp2, LBHelp3})
-        texts->addWidget(label);
-    head->addLayout(texts, 1);
-    layout->addLayout(head);
+    layout->addLayout(HeadRow(Image, {LabTitle, LBHelp1, LBHelp2, LBHelp3}));
     layout->addWidget(LBDest);
     layout->addWidget(LVDest, 1);
     layout->addWidget(CBMes);
     layout->addWidget(CBADC);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ButtonOK, ButtonCancel, ButtonHelp}));
 
     connect(LVDest, &QTreeWidget::itemClicked, this, [this] { LVDestClick(); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });

@@ -6,6 +6,7 @@
 #include "core/util/TextUtils.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
+#include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Project.h"
@@ -34,21 +35,6 @@ constexpr quint16 kMsgCreateProject = 2006;
 constexpr qint32 kHelpTopic = 69;
 constexpr qint32 kMethodImage = 1;
 
-template <class T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-TKolvexCustomEdit* edit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* result = named<TKolvexCustomEdit>(parent, name);
-    result->SetMaxLength(maxLength);
-    return result;
-}
-
 } // namespace
 } // namespace TMethProjectCreate_impl
 
@@ -56,70 +42,46 @@ namespace pcimpl = TMethProjectCreate_impl;
 
 TMethProjectCreate::TMethProjectCreate(QWidget* owner) : TKolvexMethodForm(owner)
 {
-    using pcimpl::edit;
-    using pcimpl::named;
     setObjectName(QStringLiteral("MethProjectCreate"));
     resize(480, 420);
-    Image = named<QLabel>(this, "Image");
-    LabTitle = named<QLabel>(this, "LabTitle");
-    LBHelp = named<QLabel>(this, "LBHelp");
+    Image = NamedChild<QLabel>(this, "Image");
+    LabTitle = NamedChild<QLabel>(this, "LabTitle");
+    LBHelp = NamedChild<QLabel>(this, "LBHelp");
     LBHelp->setWordWrap(true);
-    CBUserID = named<QCheckBox>(this, "CBUserID");
-    LBID = named<QLabel>(this, "LBID");
-    EDID = edit(this, "EDID", 6);
+    CBUserID = NamedChild<QCheckBox>(this, "CBUserID");
+    LBID = NamedChild<QLabel>(this, "LBID");
+    EDID = NamedEdit(this, "EDID", 6);
     EDID->SetCharCase(ecUpperCase);
-    LBName = named<QLabel>(this, "LBName");
-    EDName = edit(this, "EDName", 40);
-    LBAlias = named<QLabel>(this, "LBAlias");
-    EDAlias = named<TPictureEdit>(this, "EDAlias");
+    LBName = NamedChild<QLabel>(this, "LBName");
+    EDName = NamedEdit(this, "EDName", 40);
+    LBAlias = NamedChild<QLabel>(this, "LBAlias");
+    EDAlias = NamedChild<TPictureEdit>(this, "EDAlias");
     EDAlias->SetMaxLength(40);
     // The alias is checked on OK, silently when it does not fit the mask.
     EDAlias->SetAutoCheckValid(false);
-    LBAuthor = named<QLabel>(this, "LBAuthor");
-    EDAuthor = edit(this, "EDAuthor", 30);
-    GBUnits = named<QGroupBox>(this, "GBUnits");
-    RBMetric = named<QRadioButton>(GBUnits, "RBMetric");
+    LBAuthor = NamedChild<QLabel>(this, "LBAuthor");
+    EDAuthor = NamedEdit(this, "EDAuthor", 30);
+    GBUnits = NamedChild<QGroupBox>(this, "GBUnits");
+    RBMetric = NamedChild<QRadioButton>(GBUnits, "RBMetric");
     RBMetric->setChecked(true);
-    RBEnglish = named<QRadioButton>(GBUnits, "RBEnglish");
-    LBUnitsHint = named<QLabel>(GBUnits, "LBUnitsHint");
+    RBEnglish = NamedChild<QRadioButton>(GBUnits, "RBEnglish");
+    LBUnitsHint = NamedChild<QLabel>(GBUnits, "LBUnitsHint");
     LBUnitsHint->setWordWrap(true);
-    ButtonOK = named<QPushButton>(this, "ButtonOK");
-    ButtonOK->setDefault(true);
-    ButtonCancel = named<QPushButton>(this, "ButtonCancel");
-    ButtonHelp = named<QPushButton>(this, "ButtonHelp");
+    ButtonOK = NamedButton(this, "ButtonOK", true);
+    ButtonCancel = NamedButton(this, "ButtonCancel");
+    ButtonHelp = NamedButton(this, "ButtonHelp");
 
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(Image);
-    auto* texts = new QVBoxLayout;
-    texts->addWidget(LabTitle);
-    texts->addWidget(LBHelp);
-    head->addLayout(texts, 1);
-    layout->addLayout(head);
+    layout->addLayout(HeadRow(Image, {LabTitle, LBHelp}));
     layout->addWidget(CBUserID);
-    auto* grid = new QGridLayout;
-    const std::pair<QLabel*, QWidget*> rows[] = {
-        {LBID, EDID}, {LBName, EDName}, {LBAlias, EDAlias}, {LBAuthor, EDAuthor}};
-    int row = 0;
-    for (const auto& [label, field] : rows) {
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
-    }
-    layout->addLayout(grid);
+    layout->addLayout(FieldGrid({{LBID, EDID}, {LBName, EDName}, {LBAlias, EDAlias}, {LBAuthor, EDAuthor}}));
     auto* units = new QVBoxLayout(GBUnits);
     units->addWidget(RBMetric);
     units->addWidget(RBEnglish);
     units->addWidget(LBUnitsHint);
     layout->addWidget(GBUnits);
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ButtonOK, ButtonCancel, ButtonHelp}));
 
     connect(CBUserID, &QCheckBox::toggled, this, [this] { SetControlStatus(); });
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });

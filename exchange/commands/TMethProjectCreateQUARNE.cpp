@@ -8,6 +8,7 @@
 #include "db/project/TK_ProjectParams.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
+#include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Project.h"
@@ -42,21 +43,6 @@ constexpr qint32 kCreateImage = 1;
 constexpr qint32 kEditImage = 104;
 const QString kBoreholeLog = QStringLiteral("K1BORLOG");
 
-template <class T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, int maxLength)
-{
-    auto* result = named<QLineEdit>(parent, name);
-    result->setMaxLength(maxLength);
-    return result;
-}
-
 // The further project parameter at the index; none when the list is shorter.
 bool furtherParameter(const TKClass_ProjectParams& Params, qsizetype Index, QString& Value)
 {
@@ -74,58 +60,49 @@ namespace qnimpl = TMethProjectCreateQUARNE_impl;
 
 TMethProjectCreateQUARNE::TMethProjectCreateQUARNE(QWidget* owner) : TKolvexMethodForm(owner)
 {
-    using qnimpl::edit;
-    using qnimpl::named;
     setObjectName(QStringLiteral("MethProjectCreateQUARNE"));
     resize(518, 408);
-    Image = named<QLabel>(this, "Image");
-    LabTitle = named<QLabel>(this, "LabTitle");
-    GBQuarn = named<QGroupBox>(this, "GBQuarn");
-    LBName = named<QLabel>(GBQuarn, "LBName");
-    EDF_Name = edit(GBQuarn, "EDF_Name", 40);
-    LBReport = named<QLabel>(GBQuarn, "LBReport");
-    EDF_Report = edit(GBQuarn, "EDF_Report", 30);
-    LBAutor = named<QLabel>(GBQuarn, "LBAutor");
-    EDF_Autor = edit(GBQuarn, "EDF_Autor", 30);
-    LBTitle = named<QLabel>(GBQuarn, "LBTitle");
-    EDF_Title = edit(GBQuarn, "EDF_Title", 80);
-    LBClient = named<QLabel>(GBQuarn, "LBClient");
-    EDF_Client = edit(GBQuarn, "EDF_Client", 80);
-    LBGeoPos = named<QLabel>(GBQuarn, "LBGeoPos");
-    EDF_GeoPos = named<QComboBox>(GBQuarn, "EDF_GeoPos");
+    Image = NamedChild<QLabel>(this, "Image");
+    LabTitle = NamedChild<QLabel>(this, "LabTitle");
+    GBQuarn = NamedChild<QGroupBox>(this, "GBQuarn");
+    LBName = NamedChild<QLabel>(GBQuarn, "LBName");
+    EDF_Name = NamedEdit(GBQuarn, "EDF_Name", 40);
+    LBReport = NamedChild<QLabel>(GBQuarn, "LBReport");
+    EDF_Report = NamedEdit(GBQuarn, "EDF_Report", 30);
+    LBAutor = NamedChild<QLabel>(GBQuarn, "LBAutor");
+    EDF_Autor = NamedEdit(GBQuarn, "EDF_Autor", 30);
+    LBTitle = NamedChild<QLabel>(GBQuarn, "LBTitle");
+    EDF_Title = NamedEdit(GBQuarn, "EDF_Title", 80);
+    LBClient = NamedChild<QLabel>(GBQuarn, "LBClient");
+    EDF_Client = NamedEdit(GBQuarn, "EDF_Client", 80);
+    LBGeoPos = NamedChild<QLabel>(GBQuarn, "LBGeoPos");
+    EDF_GeoPos = NamedChild<QComboBox>(GBQuarn, "EDF_GeoPos");
     // A text typed in must be one of the list (checked on OK).
     EDF_GeoPos->setEditable(true);
     EDF_GeoPos->setInsertPolicy(QComboBox::NoInsert);
-    LBPath = named<QLabel>(GBQuarn, "LBPath");
-    PF_PATH = named<QLabel>(GBQuarn, "PF_PATH");
+    LBPath = NamedChild<QLabel>(GBQuarn, "LBPath");
+    PF_PATH = NamedChild<QLabel>(GBQuarn, "PF_PATH");
     PF_PATH->setFrameShape(QFrame::StyledPanel);
-    GBUnits = named<QGroupBox>(this, "GBUnits");
-    RBMetric = named<QRadioButton>(GBUnits, "RBMetric");
+    GBUnits = NamedChild<QGroupBox>(this, "GBUnits");
+    RBMetric = NamedChild<QRadioButton>(GBUnits, "RBMetric");
     RBMetric->setChecked(true);
-    RBEnglish = named<QRadioButton>(GBUnits, "RBEnglish");
-    LBUnitsHint = named<QLabel>(GBUnits, "LBUnitsHint");
+    RBEnglish = NamedChild<QRadioButton>(GBUnits, "RBEnglish");
+    LBUnitsHint = NamedChild<QLabel>(GBUnits, "LBUnitsHint");
     LBUnitsHint->setWordWrap(true);
-    ButtonOK = named<QPushButton>(this, "ButtonOK");
-    ButtonOK->setDefault(true);
-    ButtonCancel = named<QPushButton>(this, "ButtonCancel");
-    ButtonHelp = named<QPushButton>(this, "ButtonHelp");
+    ButtonOK = NamedButton(this, "ButtonOK", true);
+    ButtonCancel = NamedButton(this, "ButtonCancel");
+    ButtonHelp = NamedButton(this, "ButtonHelp");
 
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(Image);
-    head->addWidget(LabTitle, 1);
-    layout->addLayout(head);
-    auto* grid = new QGridLayout(GBQuarn);
-    const std::pair<QLabel*, QWidget*> rows[] = {{LBName, EDF_Name},     {LBReport, EDF_Report}, {LBAutor, EDF_Autor},
-                                                 {LBTitle, EDF_Title},   {LBClient, EDF_Client}, {LBGeoPos, EDF_GeoPos},
-                                                 {LBPath, PF_PATH}};
-    int row = 0;
-    for (const auto& [label, field] : rows) {
-        label->setBuddy(field);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        ++row;
-    }
+    layout->addLayout(HeadRow(Image, {LabTitle}));
+    FieldGrid({{LBName, EDF_Name},
+               {LBReport, EDF_Report},
+               {LBAutor, EDF_Autor},
+               {LBTitle, EDF_Title},
+               {LBClient, EDF_Client},
+               {LBGeoPos, EDF_GeoPos},
+               {LBPath, PF_PATH}},
+              GBQuarn);
     layout->addWidget(GBQuarn);
     auto* units = new QVBoxLayout(GBUnits);
     units->addWidget(RBMetric);
@@ -133,12 +110,7 @@ TMethProjectCreateQUARNE::TMethProjectCreateQUARNE(QWidget* owner) : TKolvexMeth
     units->addWidget(LBUnitsHint);
     layout->addWidget(GBUnits);
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ButtonOK, ButtonCancel, ButtonHelp}));
 
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
@@ -294,7 +266,8 @@ void TMethProjectCreateQUARNE::ButtonOKClick()
     }
     // 3. The project manager must carry the extended fields.
     DbObj->PRJMAN_Prepare();
-    const TKClass_TableStructure* manager = DbObj->DatabaseStructures().TableStructureByDescriptor(QStringLiteral("PRJMGR"));
+    const TKClass_TableStructure* manager =
+        DbObj->DatabaseStructures().TableStructureByDescriptor(QStringLiteral("PRJMGR"));
     if (!manager || !manager->FieldDefs() || !manager->FieldDefs()->HasExtendPrMgr_QuarnE()) {
         MsgBoxResOK(3294, kMsgNewProject, mtError);
         return;

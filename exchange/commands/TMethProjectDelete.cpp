@@ -4,6 +4,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
+#include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "projects/TK_DatabaseProject.h"
@@ -26,14 +27,6 @@ constexpr quint16 kMsgDeleteProject = 2321;
 constexpr qint32 kHelpTopic = 87;
 constexpr qint32 kMethodImage = 4;
 
-template <class T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 } // namespace TMethProjectDelete_impl
 
@@ -41,39 +34,29 @@ namespace pdimpl = TMethProjectDelete_impl;
 
 TMethProjectDelete::TMethProjectDelete(QWidget* owner) : TKolvexMethodForm(owner)
 {
-    using pdimpl::named;
     setObjectName(QStringLiteral("MethProjectDelete"));
     resize(460, 320);
-    Image = named<QLabel>(this, "Image");
-    LabTitle = named<QLabel>(this, "LabTitle");
-    LBAsk = named<QLabel>(this, "LBAsk");
-    LBProject = named<QLabel>(this, "LBProject");
-    LBAsk2 = named<QLabel>(this, "LBAsk2");
-    LBNote = named<QLabel>(this, "LBNote");
+    Image = NamedChild<QLabel>(this, "Image");
+    LabTitle = NamedChild<QLabel>(this, "LabTitle");
+    LBAsk = NamedChild<QLabel>(this, "LBAsk");
+    LBProject = NamedChild<QLabel>(this, "LBProject");
+    LBAsk2 = NamedChild<QLabel>(this, "LBAsk2");
+    LBNote = NamedChild<QLabel>(this, "LBNote");
     LBNote->setWordWrap(true);
-    LBNoUndo = named<QLabel>(this, "LBNoUndo");
-    LBADCWarning = named<QLabel>(this, "LBADCWarning");
+    LBNoUndo = NamedChild<QLabel>(this, "LBNoUndo");
+    LBADCWarning = NamedChild<QLabel>(this, "LBADCWarning");
     LBADCWarning->setWordWrap(true);
     LBADCWarning->setVisible(false);
-    ButtonDelete = named<QPushButton>(this, "ButtonDelete");
-    ButtonCancel = named<QPushButton>(this, "ButtonCancel");
-    ButtonCancel->setDefault(true);
-    ButtonHelp = named<QPushButton>(this, "ButtonHelp");
+    ButtonDelete = NamedButton(this, "ButtonDelete");
+    ButtonCancel = NamedButton(this, "ButtonCancel", true);
+    ButtonHelp = NamedButton(this, "ButtonHelp");
 
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(Image);
-    head->addWidget(LabTitle, 1);
-    layout->addLayout(head);
+    layout->addLayout(HeadRow(Image, {LabTitle}));
     for (QLabel* label : {LBAsk, LBProject, LBAsk2, LBNote, LBNoUndo, LBADCWarning})
         layout->addWidget(label);
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonDelete);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ButtonDelete, ButtonCancel, ButtonHelp}));
 
     connect(ButtonDelete, &QPushButton::clicked, this, [this] { ButtonDeleteClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

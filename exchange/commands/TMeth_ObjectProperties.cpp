@@ -2,6 +2,7 @@
 
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/KolvexMessages.h"
+#include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "exchange/commands/TMeth_ProjectProperties.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "projects/TK_DatabaseProject.h"
@@ -22,14 +23,6 @@ constexpr quint16 kMsgUS = 2823;
 // The general data: the one table the register row is written from.
 constexpr std::size_t kGeneralDataType = 1;
 
-template <class T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 } // namespace TMeth_ObjectProperties_impl
 
@@ -37,21 +30,19 @@ namespace opimpl = TMeth_ObjectProperties_impl;
 
 TMeth_ObjectProperties::TMeth_ObjectProperties(QWidget* owner) : TKolvexMethodForm(owner)
 {
-    using opimpl::named;
     setObjectName(QStringLiteral("Meth_ObjectProperties"));
     resize(420, 300);
-    LabTitle = named<QLabel>(this, "LabTitle");
-    LBObject = named<QLabel>(this, "LBObject");
-    LBObjectName = named<QLabel>(this, "LBObjectName");
-    LBCreated = named<QLabel>(this, "LBCreated");
-    RBMetric = named<QRadioButton>(this, "RBMetric");
-    RBEnglish = named<QRadioButton>(this, "RBEnglish");
-    LBNote = named<QLabel>(this, "LBNote");
+    LabTitle = NamedChild<QLabel>(this, "LabTitle");
+    LBObject = NamedChild<QLabel>(this, "LBObject");
+    LBObjectName = NamedChild<QLabel>(this, "LBObjectName");
+    LBCreated = NamedChild<QLabel>(this, "LBCreated");
+    RBMetric = NamedChild<QRadioButton>(this, "RBMetric");
+    RBEnglish = NamedChild<QRadioButton>(this, "RBEnglish");
+    LBNote = NamedChild<QLabel>(this, "LBNote");
     LBNote->setWordWrap(true);
-    ButtonOK = named<QPushButton>(this, "ButtonOK");
-    ButtonOK->setDefault(true);
-    ButtonCancel = named<QPushButton>(this, "ButtonCancel");
-    ButtonHelp = named<QPushButton>(this, "ButtonHelp");
+    ButtonOK = NamedButton(this, "ButtonOK", true);
+    ButtonCancel = NamedButton(this, "ButtonCancel");
+    ButtonHelp = NamedButton(this, "ButtonHelp");
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabTitle);
@@ -64,12 +55,7 @@ TMeth_ObjectProperties::TMeth_ObjectProperties(QWidget* owner) : TKolvexMethodFo
     layout->addWidget(RBEnglish);
     layout->addWidget(LBNote);
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ButtonOK, ButtonCancel, ButtonHelp}));
 
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });

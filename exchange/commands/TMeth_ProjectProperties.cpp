@@ -3,6 +3,7 @@
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/KolvexMessages.h"
 #include "db/project/TK_ProjectParams.h"
+#include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "manager/nodes/TKOMDB_Project.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -19,14 +20,6 @@ const QString kKey = QStringLiteral("Projects");
 const QString kUnitsType = QStringLiteral("ObjectUnitsType");
 const QString kUnits = QStringLiteral("ObjectUnits");
 
-template <class T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 } // namespace TMeth_ProjectProperties_impl
 
@@ -34,23 +27,21 @@ namespace ppimpl = TMeth_ProjectProperties_impl;
 
 TMeth_ProjectProperties::TMeth_ProjectProperties(QWidget* owner) : TKolvexMethodForm(owner)
 {
-    using ppimpl::named;
     setObjectName(QStringLiteral("Meth_ProjectProperties"));
     resize(420, 300);
-    LabTitle = named<QLabel>(this, "LabTitle");
-    LBProject = named<QLabel>(this, "LBProject");
-    LBProjectName = named<QLabel>(this, "LBProjectName");
-    LBShown = named<QLabel>(this, "LBShown");
-    RBObject = named<QRadioButton>(this, "RBObject");
-    RBProject = named<QRadioButton>(this, "RBProject");
-    RBMetric = named<QRadioButton>(this, "RBMetric");
-    RBEnglish = named<QRadioButton>(this, "RBEnglish");
-    LBUnitsHint = named<QLabel>(this, "LBUnitsHint");
+    LabTitle = NamedChild<QLabel>(this, "LabTitle");
+    LBProject = NamedChild<QLabel>(this, "LBProject");
+    LBProjectName = NamedChild<QLabel>(this, "LBProjectName");
+    LBShown = NamedChild<QLabel>(this, "LBShown");
+    RBObject = NamedChild<QRadioButton>(this, "RBObject");
+    RBProject = NamedChild<QRadioButton>(this, "RBProject");
+    RBMetric = NamedChild<QRadioButton>(this, "RBMetric");
+    RBEnglish = NamedChild<QRadioButton>(this, "RBEnglish");
+    LBUnitsHint = NamedChild<QLabel>(this, "LBUnitsHint");
     LBUnitsHint->setWordWrap(true);
-    ButtonOK = named<QPushButton>(this, "ButtonOK");
-    ButtonOK->setDefault(true);
-    ButtonCancel = named<QPushButton>(this, "ButtonCancel");
-    ButtonHelp = named<QPushButton>(this, "ButtonHelp");
+    ButtonOK = NamedButton(this, "ButtonOK", true);
+    ButtonCancel = NamedButton(this, "ButtonCancel");
+    ButtonHelp = NamedButton(this, "ButtonHelp");
     // Two choices side by side on one form: each pair is a group of its own.
     auto* scope = new QButtonGroup(this);
     scope->addButton(RBObject);
@@ -75,12 +66,7 @@ TMeth_ProjectProperties::TMeth_ProjectProperties(QWidget* owner) : TKolvexMethod
     layout->addLayout(unitButtons);
     layout->addWidget(LBUnitsHint);
     layout->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    buttons->addWidget(ButtonHelp);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({ButtonOK, ButtonCancel, ButtonHelp}));
 
     connect(RBObject, &QRadioButton::clicked, this, [this] { SetControlStatus(); });
     connect(RBProject, &QRadioButton::clicked, this, [this] { SetControlStatus(); });

@@ -24,13 +24,31 @@
 #include "ui/forms/KolvexMethods.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 #include <QtSql/QSqlRecord>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
+
+QString FlatText(const QString& Text)
+{
+    return Text.simplified();
+}
+
+void RunLater(QWidget* Context, std::function<void()> Step)
+{
+    QTimer::singleShot(0, Context, std::move(Step));
+}
+
+void ClickIndicator(QAbstractButton* Button)
+{
+    QTest::mouseClick(Button, Qt::LeftButton, {}, QPoint(8, Button->height() / 2));
+}
 
 void ExchangeCommandsTest::SetUp()
 {
@@ -171,9 +189,9 @@ QString ExchangeCommandsTest::DatabaseFile(const QString& Name) const
     return TestFolder + Name + QStringLiteral(".sqlite");
 }
 
-QStringList ExchangeCommandsTest::Rows(const QString& Name, const QString& Statement, const QVariantList& Values)
+void ExchangeCommandsTest::RunQuery(const QString& Name, const QString& Statement, const QVariantList& Values,
+                                    const std::function<void(QSqlQuery&)>& Read)
 {
-    QStringList rows;
     const QString connection = QUuid::createUuid().toString(QUuid::Id128);
     {
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -184,34 +202,32 @@ QStringList ExchangeCommandsTest::Rows(const QString& Name, const QString& State
         for (const QVariant& value : Values)
             query.addBindValue(value);
         EXPECT_TRUE(query.exec()) << Statement.toStdString() << ": " << query.lastError().text().toStdString();
-        while (query.next()) {
-            QStringList columns;
-            for (int c = 0; c < query.record().count(); ++c)
-                columns.append(query.value(c).toString());
-            rows.append(columns.join(u'|'));
-        }
+        Read(query);
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+QStringList ExchangeCommandsTest::Rows(const QString& Name, const QString& Statement, const QVariantList& Values)
+{
+    QStringList rows;
+    RunQuery(Name, Statement, Values, [&rows](QSqlQuery& Query) {
+        while (Query.next()) {
+            QStringList columns;
+            for (int c = 0; c < Query.record().count(); ++c)
+                columns.append(Query.value(c).toString());
+            rows.append(columns.join(u'|'));
+        }
+    });
     return rows;
 }
 
 QVariant ExchangeCommandsTest::Scalar(const QString& Name, const QString& Statement, const QVariantList& Values)
 {
     QVariant result;
-    const QString connection = QUuid::createUuid().toString(QUuid::Id128);
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(DatabaseFile(Name));
-        EXPECT_TRUE(database.open()) << database.lastError().text().toStdString();
-        QSqlQuery query(database);
-        query.prepare(Statement);
-        for (const QVariant& value : Values)
-            query.addBindValue(value);
-        EXPECT_TRUE(query.exec()) << Statement.toStdString() << ": " << query.lastError().text().toStdString();
-        if (query.next())
-            result = query.value(0);
-    }
-    QSqlDatabase::removeDatabase(connection);
+    RunQuery(Name, Statement, Values, [&result](QSqlQuery& Query) {
+        if (Query.next())
+            result = Query.value(0);
+    });
     return result;
 }
 
@@ -274,9 +290,11 @@ void ExchangeCommandsTest::PrepareMeasurements(TPJO_Database& Database, const QS
         EXPECT_TRUE(query.exec()) << Statement.toStdString() << ": " << query.lastError().text().toStdString();
     };
     const auto table = [&](const char* Name) { return Database.KDO_GetPrjTabName(QString::fromLatin1(Name)); };
-    run(QStringLiteral("INSERT INTO %1 (INV_TYPE, INV_NAME, INV_OPT) VALUES ('BOR', 'Boreholes', 0)").arg(table("SYS_INVTYPES")));
+    run(QStringLiteral("INSERT INTO %1 (INV_TYPE, INV_NAME, INV_OPT) VALUES ('BOR', 'Boreholes', 0)")
+            .arg(table("SYS_INVTYPES")));
     run(QStringLiteral("INSERT INTO %1 (INV_TYPE, DAT_TYPE) VALUES ('BOR', 'GWS')").arg(table("SYS_INVTABS")));
-    run(QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME, DAT_OPT) VALUES ('GWS', 'Groundwater', 0)").arg(table("SYS_DATTYPES")));
+    run(QStringLiteral("INSERT INTO %1 (DAT_TYPE, DAT_NAME, DAT_OPT) VALUES ('GWS', 'Groundwater', 0)")
+            .arg(table("SYS_DATTYPES")));
     run(QStringLiteral("INSERT INTO %1 (DAT_TYPE, FIELD_GRP, GRP_NAME, GRP_CNT, GRP_OPT, TAB_DESC) VALUES "
                        "('GWS', 'G01', 'Levels', 1, 0, 'GWSTAB01')")
             .arg(table("SYS_STFGRP")));

@@ -6,10 +6,22 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
+#include <functional>
+
+class QAbstractButton;
+class QSqlQuery;
 class TKOMDB_Database;
 class TKOMDB_Databases;
 class TKOMDB_Project;
 class TPJO_Database;
+
+// The text of a message box in one line (the box wraps long texts).
+QString FlatText(const QString& Text);
+// Runs the step once the current event is done: a click in a dialog's action that opens a
+// message box, so that the driver meets the box as a dialog of its own.
+void RunLater(QWidget* Context, std::function<void()> Step);
+// A click on the indicator of a check box or a radio button (its centre may lie beyond its text).
+void ClickIndicator(QAbstractButton* Button);
 
 // The commands on the program's main window: two SQLite project databases ("NodeDB" and
 // "OtherDB"), the database tree's real node kinds and the commands of the library registered as
@@ -76,5 +88,8 @@ protected:
     void AddBoreholeLogType();
 
 private:
+    // Runs the statement on a connection of its own and hands over the query.
+    void RunQuery(const QString& Name, const QString& Statement, const QVariantList& Values,
+                  const std::function<void(QSqlQuery&)>& Read);
     qint32 FRegistration = 0;
 };

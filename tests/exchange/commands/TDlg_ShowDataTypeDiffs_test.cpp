@@ -44,17 +44,6 @@ QString Q(const char* text)
     return QString::fromUtf8(text);
 }
 
-QString Flat(const QString& Text)
-{
-    return Text.simplified();
-}
-
-// A click on the check box's indicator.
-void ClickBox(QCheckBox* Box)
-{
-    QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(8, Box->height() / 2));
-}
-
 class DataTypeDiffsDialogTest : public TKolvexUiTest {
 protected:
     void SetUp() override
@@ -173,7 +162,7 @@ TEST_F(DataTypeDiffsDialogTest, ClearingAnAddBoxAsksBeforeTheValuesAreLost)
     driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
         form = qobject_cast<TDlg_ShowDataTypeDiffs*>(dialog);
         ASSERT_NE(form, nullptr);
-        ClickBox(form->CBAddParameters);
+        ClickIndicator(form->CBAddParameters);
         QTimer::singleShot(0, form, [&] { QTest::mouseClick(form->ButtonProceed, Qt::LeftButton); });
     });
     // No (the default) keeps the dialog open; the second Proceed is answered Yes.
@@ -191,7 +180,7 @@ TEST_F(DataTypeDiffsDialogTest, ClearingAnAddBoxAsksBeforeTheValuesAreLost)
     EXPECT_EQ(question.Title, MessageText(4681));
     EXPECT_EQ(question.Icon, Q("warning"));
     EXPECT_EQ(question.DefaultButton, MsgDlgButtonCaption(mbNo));
-    EXPECT_EQ(Flat(question.Text), Flat(MessageText(5169) + Q(" ") + MessageText(5172)));
+    EXPECT_EQ(FlatText(question.Text), FlatText(MessageText(5169) + Q(" ") + MessageText(5172)));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(options, (TCopyObjectOptions{cpop_measurements, cpop_addDataTypes}));
 }

@@ -179,8 +179,8 @@ TEST_F(ProjectCommandsTest, NewObjectOfTheQueryTypeIsSelectedAndOpensTheObjectDa
     TKolvexMethodForm* editor = Window->FindMethodForm(CWT_BASEditor);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->KOMClass(), created);
-    EXPECT_EQ(Scalar(kDB, Q("SELECT LOCTYPE FROM ") + Table(kDB, Q("LOC_LOCREG")) + Q(" WHERE PRJ_ID = ? AND LOCID = 2"),
-                     {Q("P00001")})
+    const QString registry = Table(kDB, Q("LOC_LOCREG"));
+    EXPECT_EQ(Scalar(kDB, Q("SELECT LOCTYPE FROM ") + registry + Q(" WHERE PRJ_ID = ? AND LOCID = 2"), {Q("P00001")})
                   .toString(),
               Q("BOHRUNG"));
     // The object data editor has the focus now: the function leaves the tree's focus alone
@@ -192,8 +192,7 @@ TEST_F(ProjectCommandsTest, NewObjectOfTheQueryTypeIsSelectedAndOpensTheObjectDa
     form->ExecuteModalOK(treeFocus);
     EXPECT_FALSE(treeFocus);
     form->Free();
-    EXPECT_EQ(Scalar(kDB, Q("SELECT COUNT(*) FROM ") + Table(kDB, Q("LOC_LOCREG")) + Q(" WHERE PRJ_ID = 'P00001'")).toInt(),
-              3);
+    EXPECT_EQ(Scalar(kDB, Q("SELECT COUNT(*) FROM ") + registry + Q(" WHERE PRJ_ID = 'P00001'")).toInt(), 3);
 }
 
 TEST_F(ProjectCommandsTest, LayoutOverviewOnlyWhileTheGraphicsWindowIsOpenAndSectionAndSitePlanStartIt)
@@ -320,7 +319,8 @@ TEST_F(ProjectCommandsProtocolTest, LayoutOverviewDoesNothingWithoutTheGraphicsW
     TKOMTestNode* object = TKOMTestNode::Add(Tree().Root(), komnk_Object, Q("object"));
     EXPECT_EQ(Start(CWT_SwitchToGll, object), TCommands{});
     EXPECT_TRUE(Log().isEmpty());
-    MainWindow()->MethodHandler().RegisterMethod(CWT_GrfMain, {MethodClassOf<TStandInGraphics>(), CWS_NoModal, MPS_All});
+    MainWindow()->MethodHandler().RegisterMethod(CWT_GrfMain,
+                                                 {MethodClassOf<TStandInGraphics>(), CWS_NoModal, MPS_All});
     MainWindow()->ShowKolvexMethod(CWT_GrfMain, -1, nullptr, {}, object, ewpt_Ignore, {});
     Log().clear();
     for (const TKOMNodeKind kind : {komnk_Object, komnk_MesPoint, komnk_ObjectQuery, komnk_MesQuery}) {

@@ -41,11 +41,6 @@ QString Q(const char* text)
 const QString kDB = QStringLiteral("NodeDB");
 const QString kOther = QStringLiteral("OtherDB");
 
-QString Flat(const QString& Text)
-{
-    return Text.simplified();
-}
-
 class ProjectCopyAllTest : public ExchangeCommandsTest {
 protected:
     // NodeDB: the projects (each with two measured objects) and a database group; OtherDB: the
@@ -136,7 +131,7 @@ TEST_F(ProjectCopyAllTest, EveryProjectWithItsValuesAndTheDatabaseDefinitionsGoe
     QList<TModalDialogRecord> records;
     EXPECT_TRUE(CopyAll(true, true, &records).isEmpty());
     ASSERT_EQ(records.size(), 3);
-    EXPECT_EQ(Flat(records.at(2).Text), Flat(GetResMessageFmt(2565, {2})));
+    EXPECT_EQ(FlatText(records.at(2).Text), FlatText(GetResMessageFmt(2565, {2})));
     EXPECT_EQ(records.at(2).Title, MessageText(2558));
     EXPECT_EQ(Registered(kOther), (QStringList{Q("P00001|Project P00001"), Q("P00002|Project P00002")}));
     for (const char* id : {"P00001", "P00002"}) {
@@ -155,7 +150,7 @@ TEST_F(ProjectCopyAllTest, AnEmptySourceCopiesNoProjectButItsDefinitions)
     QList<TModalDialogRecord> records;
     EXPECT_TRUE(CopyAll(false, true, &records).isEmpty());
     ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(Flat(records.at(1).Text), Flat(GetResMessageFmt(2565, {0})));
+    EXPECT_EQ(FlatText(records.at(1).Text), FlatText(GetResMessageFmt(2565, {0})));
     EXPECT_TRUE(Registered(kOther).isEmpty());
     EXPECT_EQ(Count(kOther, Q("SYS_PRJDEFS"), Q("PRJ_ID = 'DBDEF' AND OBJ_NAME = 'Database group'")), 1);
     EXPECT_FALSE(SourceNode->IsOpen());

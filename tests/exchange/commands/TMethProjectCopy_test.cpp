@@ -40,16 +40,6 @@ QString Q(const char* text)
 const QString kDB = QStringLiteral("NodeDB");
 const QString kOther = QStringLiteral("OtherDB");
 
-QString Flat(const QString& Text)
-{
-    return Text.simplified();
-}
-
-void ClickBox(QCheckBox* Box)
-{
-    QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(8, Box->height() / 2));
-}
-
 class ProjectCopyTest : public ExchangeCommandsTest {
 protected:
     // NodeDB: Alpha (P00001) with two measured objects; OtherDB: the data type without its
@@ -153,7 +143,7 @@ TEST_F(ProjectCopyTest, IntoAnotherDatabaseWithTheMeasuredValuesAfterTheComparis
             EXPECT_FALSE(Form.CBADC->isEnabled());
             EXPECT_EQ(Form.LBADCNote->text(), MessageText(2969));
             Choose(Form, kOther);
-            ClickBox(Form.CBUserID);
+            ClickIndicator(Form.CBUserID);
             Form.EDID->SetText(Q("CP0001"));
         },
         {[](QWidget* dialog, const TModalDialogRecord&) {
@@ -185,14 +175,15 @@ TEST_F(ProjectCopyTest, IntoItsOwnDatabaseOnlyAfterYesAndWithoutValuesWhenUntick
     Prepare();
     const QStringList before = Registered(kDB);
     bool stayedOpen = false;
-    QList<TModalDialogRecord> records = Copy([](TMethProjectCopy&) {}, {ClickThenCancel(MsgDlgButtonCaption(mbNo), &stayedOpen)});
+    QList<TModalDialogRecord> records =
+        Copy([](TMethProjectCopy&) {}, {ClickThenCancel(MsgDlgButtonCaption(mbNo), &stayedOpen)});
     ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(Flat(records.at(1).Text), Flat(MessageText(2553)));
+    EXPECT_EQ(FlatText(records.at(1).Text), FlatText(MessageText(2553)));
     EXPECT_EQ(records.at(1).DefaultButton, MsgDlgButtonCaption(mbNo));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(Registered(kDB), before);
 
-    records = Copy([](TMethProjectCopy& Form) { ClickBox(Form.CBMes); },
+    records = Copy([](TMethProjectCopy& Form) { ClickIndicator(Form.CBMes); },
                    {[](QWidget* dialog, const TModalDialogRecord&) {
                        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbYes)));
                    }});
@@ -214,12 +205,12 @@ TEST_F(ProjectCopyTest, AnIdentifierInUseIsRefusedAndACancelStopsBetweenTheSteps
         QList<TModalDialogRecord> records = Copy(
             [&](TMethProjectCopy& Form) {
                 Choose(Form, kOther);
-                ClickBox(Form.CBUserID);
+                ClickIndicator(Form.CBUserID);
                 Form.EDID->SetText(Q(id));
             },
             {ClickThenCancel(MsgDlgButtonCaption(mbOK))});
         ASSERT_EQ(records.size(), 2);
-        EXPECT_EQ(Flat(records.at(1).Text), Flat(GetResMessageFmt(1986, {Q(id)})));
+        EXPECT_EQ(FlatText(records.at(1).Text), FlatText(GetResMessageFmt(1986, {Q(id)})));
         EXPECT_EQ(records.at(1).Title, MessageText(2358));
     }
     EXPECT_EQ(Registered(kOther).size(), 1);
@@ -227,8 +218,8 @@ TEST_F(ProjectCopyTest, AnIdentifierInUseIsRefusedAndACancelStopsBetweenTheSteps
     Copy(
         [this](TMethProjectCopy& Form) {
             Choose(Form, kOther);
-            ClickBox(Form.CBMes);
-            ClickBox(Form.CBUserID);
+            ClickIndicator(Form.CBMes);
+            ClickIndicator(Form.CBUserID);
             Form.EDID->SetText(Q("CP0002"));
             Interaction.Steps = 0;
             Interaction.CancelAtStep = 4;
@@ -264,7 +255,7 @@ TEST_F(ProjectCopyTest, DocumentsTheDestinationCannotHoldAreConfirmedFirst)
         },
         {ClickThenCancel(MsgDlgButtonCaption(mbNo), &stayedOpen)});
     ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(Flat(records.at(1).Text), Flat(MessageText(2971)));
+    EXPECT_EQ(FlatText(records.at(1).Text), FlatText(MessageText(2971)));
     EXPECT_EQ(records.at(1).Title, MessageText(2968));
     EXPECT_EQ(records.at(1).DefaultButton, MsgDlgButtonCaption(mbNo));
     EXPECT_TRUE(stayedOpen);
@@ -291,7 +282,7 @@ TEST_P(ProjectCopyRefusedTest, TheDestinationRefusesAndNothingIsCopied)
         Copy([](TMethProjectCopy& Form) { Choose(Form, kOther); },
              {ClickThenCancel(MsgDlgButtonCaption(mbOK), &stayedOpen)});
     ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(Flat(records.at(1).Text), Flat(GetResMessageFmt(quint16(GetParam()), {kOther})));
+    EXPECT_EQ(FlatText(records.at(1).Text), FlatText(GetResMessageFmt(quint16(GetParam()), {kOther})));
     EXPECT_EQ(records.at(1).Title, MessageText(2358));
     EXPECT_EQ(records.at(1).Icon, Q("information"));
     EXPECT_TRUE(stayedOpen);

@@ -41,12 +41,6 @@ QString Q(const char* text)
 
 const QString kDB = QStringLiteral("NodeDB");
 
-// The message texts as the box shows them, wrapped lines joined again.
-QString Flat(const QString& Text)
-{
-    return Text.simplified();
-}
-
 TEST(ProjectGeneralDataLines, NameAndAuthorThenTheFurtherParametersThatExist)
 {
     const struct {
@@ -108,8 +102,8 @@ protected:
     QString Manager() { return Q("LOCPRMGR"); }
     QStringList ManagerRows()
     {
-        return Rows(kDB, Q("SELECT PRJ_NAME, PRJ_USER, PRJ_REPORT, PRJ_TITLE, PRJ_CLIENT, PRJ_GEOPOS FROM ") + Manager() +
-                             Q(" ORDER BY PRJ_NAME"));
+        return Rows(kDB, Q("SELECT PRJ_NAME, PRJ_USER, PRJ_REPORT, PRJ_TITLE, PRJ_CLIENT, PRJ_GEOPOS FROM ") +
+                             Manager() + Q(" ORDER BY PRJ_NAME"));
     }
     // Fills the form; an empty position chooses the empty entry.
     static void Fill(TMethProjectCreateQUARNE& Form, const QString& Name, const QString& Author,
@@ -121,13 +115,6 @@ protected:
         Form.EDF_GeoPos->setCurrentText(Position);
     }
 };
-
-// Runs the step once the current event is done: a click that opens a message box from a
-// dialog's action, so that the driver meets the box as a dialog of its own.
-void Later(QWidget* Context, std::function<void()> Step)
-{
-    QTimer::singleShot(0, Context, std::move(Step));
-}
 
 TEST_F(ProjectCreateQUARNETest, OKChecksPositionNumberAuthorInThisOrderAndKeepsTheWindowOpen)
 {
@@ -163,11 +150,11 @@ TEST_F(ProjectCreateQUARNETest, OKChecksPositionNumberAuthorInThisOrderAndKeepsT
             EXPECT_EQ(form->PF_PATH->text(), kDB);
             EXPECT_EQ(form->EDF_GeoPos->count(), 3);
             Fill(*form, Q(c.Name), Q(c.Author), Q(c.Position));
-            Later(form, [&] { QTest::mouseClick(form->ButtonOK, Qt::LeftButton); });
+            RunLater(form, [&] { QTest::mouseClick(form->ButtonOK, Qt::LeftButton); });
         });
         driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
             ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbOK)));
-            Later(form, [&] {
+            RunLater(form, [&] {
                 if (QWidget* focused = form->focusWidget()) {
                     for (QWidget* w = focused; w && w != form; w = w->parentWidget())
                         if (w->objectName().startsWith(Q("EDF_"))) {
@@ -183,7 +170,7 @@ TEST_F(ProjectCreateQUARNETest, OKChecksPositionNumberAuthorInThisOrderAndKeepsT
         ASSERT_EQ(driver.Records().size(), 2);
         const TModalDialogRecord& box = driver.Records().at(1);
         const QString expected = c.Message == 1636 ? GetNotInListHint(false) : MessageText(c.Message);
-        EXPECT_EQ(Flat(box.Text), Flat(expected));
+        EXPECT_EQ(FlatText(box.Text), FlatText(expected));
         EXPECT_EQ(box.Title, MessageText(c.Caption));
         EXPECT_EQ(box.Icon, Q("warning"));
         EXPECT_EQ(focus, Q(c.Focus));
@@ -216,7 +203,8 @@ TEST_F(ProjectCreateQUARNETest, CreateStoresTheFieldsUnderANewIdAndOpensTheSelec
                                   Manager() + Q(" WHERE PRJ_NAME = ?"),
                          {Q(name)})
                         .contains(Q(name) + Q("|Bea|R-7|Site works|City|") + Q(code)));
-        const QString id = Scalar(kDB, Q("SELECT PRJ_ID FROM ") + Manager() + Q(" WHERE PRJ_NAME = ?"), {Q(name)}).toString();
+        const QString id =
+            Scalar(kDB, Q("SELECT PRJ_ID FROM ") + Manager() + Q(" WHERE PRJ_NAME = ?"), {Q(name)}).toString();
         ASSERT_EQ(id.size(), 6);
         EXPECT_NE(id, Q("P00001"));
         TKOMDB_Project* project = ProjectNode(*node, id);
@@ -246,18 +234,18 @@ TEST_F(ProjectCreateQUARNETest, ProjectManagerWithoutTheExtendedFieldsIsRefusedA
         form = qobject_cast<TMethProjectCreateQUARNE*>(dialog);
         ASSERT_NE(form, nullptr);
         Fill(*form, Q("Epsilon"), Q("Bea"), Q("North"));
-        Later(form, [&] { QTest::mouseClick(form->ButtonOK, Qt::LeftButton); });
+        RunLater(form, [&] { QTest::mouseClick(form->ButtonOK, Qt::LeftButton); });
     });
     driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
         ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbOK)));
-        Later(form, [&] {
+        RunLater(form, [&] {
             stayedOpen = form->isVisible();
             QTest::mouseClick(form->ButtonCancel, Qt::LeftButton);
         });
     });
     ASSERT_TRUE(StartFromList(MessageText(2313)));
     ASSERT_EQ(driver.Records().size(), 2);
-    EXPECT_EQ(Flat(driver.Records().at(1).Text), Flat(MessageText(3294)));
+    EXPECT_EQ(FlatText(driver.Records().at(1).Text), FlatText(MessageText(3294)));
     EXPECT_EQ(driver.Records().at(1).Title, MessageText(2313));
     EXPECT_EQ(driver.Records().at(1).Icon, Q("error"));
     EXPECT_TRUE(stayedOpen);
@@ -306,13 +294,13 @@ protected:
             Fill(*form, Q("Alpha 2"), Q("Cid"), Q("South"), Q("R-9"));
             form->EDF_Title->setText(Q("New title"));
             form->EDF_Client->setText(Q("Port"));
-            Later(form, [form] { QTest::mouseClick(form->ButtonOK, Qt::LeftButton); });
+            RunLater(form, [form] { QTest::mouseClick(form->ButtonOK, Qt::LeftButton); });
         });
         driver.ExpectClick(MsgDlgButtonCaption(Answer));
         ASSERT_TRUE(StartFromList(MessageText(3295)));
         ASSERT_EQ(driver.Records().size(), 2);
         const TModalDialogRecord& question = driver.Records().at(1);
-        EXPECT_EQ(Flat(question.Text), Flat(MessageText(3359)));
+        EXPECT_EQ(FlatText(question.Text), FlatText(MessageText(3359)));
         EXPECT_EQ(question.Title, MessageText(3295));
         EXPECT_EQ(question.DefaultButton, MsgDlgButtonCaption(mbYes));
         EXPECT_TRUE(driver.Unexpected().isEmpty());

@@ -39,17 +39,6 @@ QString Q(const char* text)
 
 const QString kDB = QStringLiteral("NodeDB");
 
-QString Flat(const QString& Text)
-{
-    return Text.simplified();
-}
-
-// After the current event: a click that opens a message box, so that the driver meets the box.
-void Later(QWidget* Context, std::function<void()> Step)
-{
-    QTimer::singleShot(0, Context, std::move(Step));
-}
-
 struct TEntries {
     const char* ID = nullptr;   // none: the generated id
     const char* Name = "";
@@ -76,7 +65,7 @@ protected:
     static void Fill(TMethProjectCreate& Form, const TEntries& Entries)
     {
         if (Entries.ID) {
-            QTest::mouseClick(Form.CBUserID, Qt::LeftButton, {}, QPoint(8, Form.CBUserID->height() / 2));
+            ClickIndicator(Form.CBUserID);
             Form.EDID->SetText(Q(Entries.ID));
         }
         Form.EDName->SetText(Q(Entries.Name));
@@ -103,7 +92,7 @@ protected:
             form = qobject_cast<TMethProjectCreate*>(dialog);
             ASSERT_NE(form, nullptr);
             Fill(*form, Entries);
-            Later(form, [&] {
+            RunLater(form, [&] {
                 QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
                 if (!Box && form && form->isVisible())
                     noteAndCancel();
@@ -112,7 +101,7 @@ protected:
         if (Box) {
             driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
                 ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MsgDlgButtonCaption(mbOK)));
-                Later(form, noteAndCancel);
+                RunLater(form, noteAndCancel);
             });
         }
         ASSERT_TRUE(StartFromList(MessageText(2313)));
@@ -145,7 +134,7 @@ TEST_F(ProjectCreateTest, RefusedEntriesKeepTheWindowOpenWithTheirWarning)
         bool stayedOpen = false;
         Run(*node, c.Entries, true, nullptr, &records, &stayedOpen);
         ASSERT_EQ(records.size(), 2);
-        EXPECT_EQ(Flat(records.at(1).Text), Flat(MessageText(c.Message)));
+        EXPECT_EQ(FlatText(records.at(1).Text), FlatText(MessageText(c.Message)));
         EXPECT_EQ(records.at(1).Title, MessageText(2006));
         EXPECT_EQ(records.at(1).Icon, Q("warning"));
         EXPECT_TRUE(stayedOpen);
@@ -176,7 +165,7 @@ TEST_F(ProjectCreateTest, NewProjectIsRegisteredAndItsNodeSelectedAndOpened)
         ASSERT_NE(form, nullptr);
         EXPECT_FALSE(form->EDID->isEnabled());
         Fill(*form, {nullptr, "Gamma", "Cid"});
-        QTest::mouseClick(form->RBEnglish, Qt::LeftButton, {}, QPoint(8, form->RBEnglish->height() / 2));
+        ClickIndicator(form->RBEnglish);
         QTest::mouseClick(form->ButtonOK, Qt::LeftButton);
     });
     ASSERT_TRUE(StartFromList(MessageText(2313)));
@@ -233,7 +222,7 @@ TEST_F(ProjectCreateAliasTest, AnAliasFormatMasksTheAliasAndAsksForOneThatFits)
     bool stayedOpen = false;
     Run(*node, {nullptr, "Beta", "Bea", ""}, true, &focus, &records, &stayedOpen);
     ASSERT_EQ(records.size(), 2);
-    EXPECT_EQ(Flat(records.at(1).Text), Flat(MessageText(1637)));
+    EXPECT_EQ(FlatText(records.at(1).Text), FlatText(MessageText(1637)));
     EXPECT_EQ(records.at(1).Title, Q("Site code"));
     EXPECT_EQ(records.at(1).Icon, Q("error"));
     EXPECT_EQ(focus, Q("EDAlias"));

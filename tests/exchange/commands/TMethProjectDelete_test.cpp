@@ -39,11 +39,6 @@ QString Q(const char* text)
 
 const QString kDB = QStringLiteral("NodeDB");
 
-QString Flat(const QString& Text)
-{
-    return Text.simplified();
-}
-
 // A document window that records the projects whose documents it is told to give up.
 class TRecordingDocumentMethod : public TKOMTestMethod {
     Q_OBJECT
@@ -182,7 +177,7 @@ TEST_F(ProjectDeleteTest, NoChangesNothingAndYesDeletesTheProjectWithAllItsData)
     EXPECT_EQ(question.Icon, Q("warning"));
     EXPECT_EQ(question.Buttons, (QStringList{MsgDlgButtonCaption(mbYes), MsgDlgButtonCaption(mbNo)}));
     EXPECT_EQ(question.DefaultButton, MsgDlgButtonCaption(mbNo));
-    EXPECT_EQ(Flat(question.Text), Flat(MessageText(2323) + Q(" Alpha ") + MessageText(2122) + Q(" ") +
+    EXPECT_EQ(FlatText(question.Text), FlatText(MessageText(2323) + Q(" Alpha ") + MessageText(2122) + Q(" ") +
                                         MessageText(2102)));
     EXPECT_EQ(Count(Q("LOCPRMGR"), Q("P00001")), 1);
     EXPECT_EQ(Count(registry, Q("P00001")), 2);

@@ -177,7 +177,7 @@ TEST_F(ObjectPropertiesTest, TheShownUnitChangesOnlyWhenAnotherIsChosen)
     EXPECT_FALSE(TRecordingMethod::Loaded.contains(object));
     // US customary: the register's option, the open method given the node again.
     Run(object, [](TMeth_ObjectProperties& Form) {
-        QTest::mouseClick(Form.RBEnglish, Qt::LeftButton, {}, QPoint(8, Form.RBEnglish->height() / 2));
+        ClickIndicator(Form.RBEnglish);
         TRecordingMethod::Loaded.clear();
         QTest::mouseClick(Form.ButtonOK, Qt::LeftButton);
         EXPECT_EQ(Form.ModalResult(), mrOk);
@@ -188,7 +188,7 @@ TEST_F(ObjectPropertiesTest, TheShownUnitChangesOnlyWhenAnotherIsChosen)
     Run(object, [](TMeth_ObjectProperties& Form) {
         EXPECT_TRUE(Form.RBEnglish->isChecked());
         EXPECT_EQ(Form.LBCreated->text(), GetResMessageFmt(2828, {MessageText(2822)}));
-        QTest::mouseClick(Form.RBMetric, Qt::LeftButton, {}, QPoint(8, Form.RBMetric->height() / 2));
+        ClickIndicator(Form.RBMetric);
         QTest::mouseClick(Form.ButtonOK, Qt::LeftButton);
     });
     EXPECT_EQ(Options(2), before);

@@ -83,13 +83,13 @@ TEST_F(ProjectPropertiesTest, EachChoiceIsWrittenAndShownAgainByTheNextForm)
         SCOPED_TRACE(c.ForAll * 10 + c.US);
         Run(*project, [&](TMeth_ProjectProperties& Form) {
             // The unit is chosen while the project scope is on, then the scope set.
-            QTest::mouseClick(Form.RBProject, Qt::LeftButton, {}, QPoint(8, Form.RBProject->height() / 2));
+            ClickIndicator(Form.RBProject);
             EXPECT_TRUE(Form.RBMetric->isEnabled());
             EXPECT_TRUE(Form.RBEnglish->isEnabled());
             QRadioButton* unit = c.US ? Form.RBEnglish : Form.RBMetric;
-            QTest::mouseClick(unit, Qt::LeftButton, {}, QPoint(8, unit->height() / 2));
+            ClickIndicator(unit);
             if (!c.ForAll) {
-                QTest::mouseClick(Form.RBObject, Qt::LeftButton, {}, QPoint(8, Form.RBObject->height() / 2));
+                ClickIndicator(Form.RBObject);
                 EXPECT_FALSE(Form.RBMetric->isEnabled());
                 EXPECT_FALSE(Form.RBEnglish->isEnabled());
             }
