@@ -1,6 +1,10 @@
 #include "exchange/commands/ExchangeCommandsWidgets.h"
 
+#include "core/messages/KolvexMessages.h"
 #include "ui/controls/KVEdit.h"
+#include "ui/forms/KolvexImageList.h"
+#include "ui/forms/KolvexUIResources.h"
+#include "ui/forms/UiContext.h"
 
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -56,4 +60,19 @@ QGridLayout* FieldGrid(std::initializer_list<std::pair<QLabel*, QWidget*>> Rows,
         ++row;
     }
     return grid;
+}
+
+void SetButtonCaptions(QPushButton* OK, QPushButton* Cancel, QPushButton* Help)
+{
+    const std::pair<QPushButton*, quint16> captions[] = {{OK, 1651}, {Cancel, 1652}, {Help, 2684}};
+    for (const auto& [button, message] : captions) {
+        if (button)
+            button->setText(GetResMessage(message));
+    }
+}
+
+void SetMethodPicture(QLabel* Image, qint32 Index)
+{
+    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
+        Image->setPixmap(images->Pixmap(Index));
 }

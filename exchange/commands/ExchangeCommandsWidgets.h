@@ -34,3 +34,7 @@ QHBoxLayout* HeadRow(QLabel* Image, std::initializer_list<QWidget*> Texts);
 // The labelled fields of a form, one row each, every label the buddy of its field; laid out on
 // the parent when one is given.
 QGridLayout* FieldGrid(std::initializer_list<std::pair<QLabel*, QWidget*>> Rows, QWidget* Parent = nullptr);
+// The captions OK, Cancel and Help (messages 1651, 1652, 2684); a button not given is skipped.
+void SetButtonCaptions(QPushButton* OK, QPushButton* Cancel, QPushButton* Help);
+// The picture of the method image list at the index.
+void SetMethodPicture(QLabel* Image, qint32 Index);

@@ -9,6 +9,7 @@
 #include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
+#include "exchange/commands/TMethProjectCreate.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "projects/TK_DatabaseProject.h"
@@ -46,6 +47,23 @@ QStringList listOf(const TStringList& List)
 } // namespace TMethProjectCopy_impl
 
 namespace pyimpl = TMethProjectCopy_impl;
+
+TPJO_Database* OpenCopyDestination(TKOMDB_Database& Node, quint16 Caption, bool& WasOpen)
+{
+    WasOpen = Node.IsOpen();
+    ExpandNodeFromCode(Node);
+    TPJO_Database* destination = Node.GetPPJO_Database();
+    if (!destination || !destination->IsOpen())
+        return nullptr;
+    for (const auto& [refused, message] : {std::pair{!destination->AllowPrjCreate(), quint16(2623)},
+                                           std::pair{destination->UniqueLocationID(), quint16(1777)}}) {
+        if (refused) {
+            MsgBoxFmtResOK(message, {destination->DatabaseName()}, Caption, mtInformation);
+            return nullptr;
+        }
+    }
+    return destination;
+}
 
 TMethProjectCopy::TMethProjectCopy(QWidget* owner) : TKolvexMethodForm(owner)
 {
@@ -113,11 +131,8 @@ void TMethProjectCopy::SetControlResources()
     CBGeneral->setText(GetResMessage(7373));
     CBMes->setText(GetResMessage(7374));
     CBADC->setText(GetResMessage(2968));
-    ButtonOK->setText(GetResMessage(1651));
-    ButtonCancel->setText(GetResMessage(1652));
-    ButtonHelp->setText(GetResMessage(2684));
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        Image->setPixmap(images->Pixmap(pyimpl::kMethodImage));
+    SetButtonCaptions(ButtonOK, ButtonCancel, ButtonHelp);
+    SetMethodPicture(Image, pyimpl::kMethodImage);
 }
 
 void TMethProjectCopy::SetControlStatus()
@@ -176,21 +191,11 @@ void TMethProjectCopy::ButtonOKClick()
     TKOMDB_Database* destNode = SelectedDestination();
     if (!SourceDB || !PrjNode || !destNode)
         return;
-    const bool wasOpen = destNode->IsOpen();
-    ExpandNodeFromCode(*destNode);
-    TPJO_Database* dest = destNode->GetPPJO_Database();
-    if (!dest || !dest->IsOpen())
-        return;
-    const QString destName = dest->DatabaseName();
     // 2. to 5. What the destination allows and what the user confirms.
-    if (!dest->AllowPrjCreate()) {
-        MsgBoxFmtResOK(2623, {destName}, kMsgCopyProject, mtInformation);
+    bool wasOpen = false;
+    TPJO_Database* dest = OpenCopyDestination(*destNode, kMsgCopyProject, wasOpen);
+    if (!dest)
         return;
-    }
-    if (dest->UniqueLocationID()) {
-        MsgBoxFmtResOK(1777, {destName}, kMsgCopyProject, mtInformation);
-        return;
-    }
     if (HasADCData && CBADC->isChecked() && !dest->DOCUMENTS_CanUse() &&
         MsgBoxResAsk(2971, 2968, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
         return;
@@ -225,11 +230,7 @@ void TMethProjectCopy::ButtonOKClick()
             return;
     }
     // 8. The new project.
-    QString id = typed;
-    if (!CBUserID->isChecked()) {
-        dest->PRJMAN_Prepare();
-        id = dest->PRJMAN_GenerateFreePrjID();
-    }
+    const QString id = NewProjectID(*dest, CBUserID->isChecked(), typed);
     TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
     QString error;
     if (!project->CREATE_PrepareParams(*dest, id, TrimText(EDName->Text()), TrimText(EDAuthor->Text()),

@@ -15,6 +15,11 @@ class TKolvexCustomEdit;
 class TKolvexListView;
 class TPJO_Database;
 
+// The destination of a copy, opened (its rights count from the open on); none, after the
+// information naming it (titled with the caption), when it may not take projects (2623) or
+// numbers its objects over all projects (1777). WasOpen tells whether it was open before.
+TPJO_Database* OpenCopyDestination(TKOMDB_Database& Node, quint16 Caption, bool& WasOpen);
+
 // Copies the project of the node into a database of the tree (its own or another) as a new
 // project, with the general data of its objects and, as chosen, their measured values and the
 // document data. The copy runs under one action window whose cancel stops it between steps.

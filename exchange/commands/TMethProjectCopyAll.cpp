@@ -8,6 +8,7 @@
 #include "exchange/commands/ExchangeCommandsWidgets.h"
 #include "exchange/commands/TDlg_ShowDataTypeDiffs.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
+#include "exchange/commands/TMethProjectCopy.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "projects/TK_DatabaseProject.h"
@@ -82,11 +83,8 @@ void TMethProjectCopyAll::SetControlResources()
     LBDest->setText(GetResMessageColon(2361));
     CBMes->setText(GetResMessage(7374));
     CBADC->setText(GetResMessage(2968));
-    ButtonOK->setText(GetResMessage(1651));
-    ButtonCancel->setText(GetResMessage(1652));
-    ButtonHelp->setText(GetResMessage(2684));
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        Image->setPixmap(images->Pixmap(paimpl::kMethodImage));
+    SetButtonCaptions(ButtonOK, ButtonCancel, ButtonHelp);
+    SetMethodPicture(Image, paimpl::kMethodImage);
 }
 
 bool TMethProjectCopyAll::LoadObjToMethod()
@@ -125,20 +123,10 @@ void TMethProjectCopyAll::ButtonOKClick()
     if (!SourceDB || !SourceDBNode || !DestDBNode)
         return;
     // 1. The destination, opened first so that its rights count.
-    const bool wasOpen = DestDBNode->IsOpen();
-    ExpandNodeFromCode(*DestDBNode);
-    TPJO_Database* dest = DestDBNode->GetPPJO_Database();
-    if (!dest || !dest->IsOpen())
+    bool wasOpen = false;
+    TPJO_Database* dest = OpenCopyDestination(*DestDBNode, kMsgCopyAll, wasOpen);
+    if (!dest)
         return;
-    const QString destName = dest->DatabaseName();
-    if (!dest->AllowPrjCreate()) {
-        MsgBoxFmtResOK(2623, {destName}, kMsgCopyAll, mtInformation);
-        return;
-    }
-    if (dest->UniqueLocationID()) {
-        MsgBoxFmtResOK(1777, {destName}, kMsgCopyAll, mtInformation);
-        return;
-    }
     // 2. The object types of all the source's objects, the data types compared.
     QStringList objectTypes;
     {

@@ -40,6 +40,14 @@ constexpr qint32 kMethodImage = 1;
 
 namespace pcimpl = TMethProjectCreate_impl;
 
+QString NewProjectID(TPJO_Database& Database, bool UserSpecified, const QString& Typed)
+{
+    if (UserSpecified)
+        return Typed;
+    Database.PRJMAN_Prepare();
+    return Database.PRJMAN_GenerateFreePrjID();
+}
+
 TMethProjectCreate::TMethProjectCreate(QWidget* owner) : TKolvexMethodForm(owner)
 {
     setObjectName(QStringLiteral("MethProjectCreate"));
@@ -111,11 +119,8 @@ void TMethProjectCreate::SetControlResources()
     RBMetric->setText(GetResMessage(2822));
     RBEnglish->setText(GetResMessage(2823));
     LBUnitsHint->setText(GetResMessage(2824));
-    ButtonOK->setText(GetResMessage(1651));
-    ButtonCancel->setText(GetResMessage(1652));
-    ButtonHelp->setText(GetResMessage(2684));
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        Image->setPixmap(images->Pixmap(pcimpl::kMethodImage));
+    SetButtonCaptions(ButtonOK, ButtonCancel, ButtonHelp);
+    SetMethodPicture(Image, pcimpl::kMethodImage);
 }
 
 void TMethProjectCreate::SetControlStatus()
@@ -158,13 +163,7 @@ void TMethProjectCreate::ButtonOKClick()
     }
     // 2. and 3. The parameters, checked.
     TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
-    // A generated id the project manager holds already (two projects in one second) gives way
-    // to the next free one.
-    QString id = EDID->Text();
-    if (!CBUserID->isChecked()) {
-        DbObj->PRJMAN_Prepare();
-        id = DbObj->PRJMAN_GenerateFreePrjID();
-    }
+    const QString id = NewProjectID(*DbObj, CBUserID->isChecked(), EDID->Text());
     const QString alias = AliasMask.isEmpty() ? EDAlias->Text() : TrimText(EDAlias->Text());
     QString error;
     if (!project->CREATE_PrepareParams(*DbObj, id, TrimText(EDName->Text()), TrimText(EDAuthor->Text()), alias,

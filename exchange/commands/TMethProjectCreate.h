@@ -15,6 +15,11 @@ class TKolvexCustomEdit;
 class TPJO_Database;
 class TPictureEdit;
 
+// The id of a new project of the database: the typed one when the user specifies it, else the
+// generated one, or the next free id when the project manager holds that (two projects made in
+// one second).
+QString NewProjectID(TPJO_Database& Database, bool UserSpecified, const QString& Typed);
+
 // A new project in the database of the node: identifier (generated unless the user gives one),
 // name, alias (masked by the database's alias format), author and the unit system of new
 // objects. The new project's node is selected and opened afterwards.

@@ -144,9 +144,7 @@ void TMethProjectCreateQUARNE::SetControlResources()
     RBMetric->setText(GetResMessage(2822));
     RBEnglish->setText(GetResMessage(2823));
     LBUnitsHint->setText(GetResMessage(2824));
-    ButtonOK->setText(GetResMessage(1651));
-    ButtonCancel->setText(GetResMessage(1652));
-    ButtonHelp->setText(GetResMessage(2684));
+    SetButtonCaptions(ButtonOK, ButtonCancel, ButtonHelp);
 }
 
 void TMethProjectCreateQUARNE::SetModeTexts()
@@ -154,8 +152,7 @@ void TMethProjectCreateQUARNE::SetModeTexts()
     const bool editing = Mode == 1;
     setWindowTitle(GetResMessage(editing ? qnimpl::kMsgEditProject : qnimpl::kMsgNewProject));
     LabTitle->setText(GetResMessage(editing ? 3296 : 2311));
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        Image->setPixmap(images->Pixmap(editing ? qnimpl::kEditImage : qnimpl::kCreateImage));
+    SetMethodPicture(Image, editing ? qnimpl::kEditImage : qnimpl::kCreateImage);
 }
 
 void TMethProjectCreateQUARNE::LoadPositions()

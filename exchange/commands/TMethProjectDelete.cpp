@@ -74,8 +74,7 @@ void TMethProjectDelete::SetControlResources()
     ButtonDelete->setText(GetResMessage(2064));
     ButtonCancel->setText(GetResMessage(1652));
     ButtonHelp->setText(GetResMessage(2684));
-    if (const TKolvexImageList* images = GlobalImageList(kil_MethodImagesMasked))
-        Image->setPixmap(images->Pixmap(pdimpl::kMethodImage));
+    SetMethodPicture(Image, pdimpl::kMethodImage);
 }
 
 bool TMethProjectDelete::LoadObjToMethod()

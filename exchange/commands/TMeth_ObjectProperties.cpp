@@ -69,9 +69,7 @@ void TMeth_ObjectProperties::SetControlResources()
     LBObject->setText(GetResMessage(2825));
     RBMetric->setText(GetResMessage(opimpl::kMsgSI));
     RBEnglish->setText(GetResMessage(opimpl::kMsgUS));
-    ButtonOK->setText(GetResMessage(1651));
-    ButtonCancel->setText(GetResMessage(1652));
-    ButtonHelp->setText(GetResMessage(2684));
+    SetButtonCaptions(ButtonOK, ButtonCancel, ButtonHelp);
 }
 
 bool TMeth_ObjectProperties::LoadObjToMethod()

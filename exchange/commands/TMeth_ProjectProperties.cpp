@@ -96,9 +96,7 @@ void TMeth_ProjectProperties::SetControlResources()
     RBMetric->setText(GetResMessage(2822));
     RBEnglish->setText(GetResMessage(2823));
     LBUnitsHint->setText(GetResMessage(2824));
-    ButtonOK->setText(GetResMessage(1651));
-    ButtonCancel->setText(GetResMessage(1652));
-    ButtonHelp->setText(GetResMessage(2684));
+    SetButtonCaptions(ButtonOK, ButtonCancel, ButtonHelp);
 }
 
 bool TMeth_ProjectProperties::LoadObjToMethod()
