@@ -16,6 +16,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
+#include "ui/controls/KVEdit.h"
 #include "ui/forms/KolvexImageList.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
