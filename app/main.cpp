@@ -19,6 +19,7 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
+#include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -26,6 +27,8 @@
 #include "projects/KolvexObjectStart.h"
 #include "projects/dialogs/ProjectsDialogsStart.h"
 #include "queries/object/QueriesObjectStart.h"
+#include "queries/layer/KolvexLayerQueryServices.h"
+#include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -56,6 +59,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);
     RegisterQueriesStartupSteps(steps);
+    RegisterQueriesLayerStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
@@ -96,6 +100,9 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     steps.Register(kstp_UserInterface, QStringLiteral("frame class registry"), &InitFrameClassRegistry,
                    &FreeFrameClassRegistry, kstr_First + 1);
     steps.Register(kstp_UserInterface, QStringLiteral("connection dialog hooks"), &InstallKDODialogHooks);
+    steps.Register(kstp_UserInterface, QStringLiteral("layer-query code search"),
+                   [] { InstallSVQ_SearchDictionaryCode(&SearchDictionaryCode); },
+                   [] { InstallSVQ_SearchDictionaryCode({}); });
     steps.Register(kstp_UserInterface, QStringLiteral("frame classes"), &RegisterFrameClasses, {}, kstr_Last);
 }
 

@@ -3,9 +3,12 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_ScaleParams.h"
 
 #include <QtCore/QString>
@@ -17,6 +20,21 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_GraphicElementar>(GraphicElementarClassID);
     RegisterModelClass<TKClass_GraphicObjects>(GraphicObjectsClassID);
     RegisterModelClass<TKClass_ScaleParamsAngle>(ScaleParamsAngleClassID);
+    RegisterModelClass<TKClass_Layer>(LayerClassID);
+    RegisterModelClass<TKClass_Layers>(LayersClassID);
+    RegisterModelClass<TKClass_GraphicLayers>(GraphicLayersClassID);
+    RegisterModelClass<TKClass_PageParams>(PageParamsClassID);
+    RegisterModelClass<TKClass_ProjectionParams>(ProjectionParamsClassID);
+    RegisterModelClass<TKClass_ProjectionUnit>(ProjectionUnitClassID);
+    RegisterModelClass<TKClass_ProjectionUnits>(ProjectionUnitsClassID);
+    RegisterModelClass<TKClass_GraphicPage>(GraphicPageClassID);
+    RegisterModelClass<TKClass_PageView>(PageViewClassID);
+    RegisterModelClass<TKClass_PageViews>(PageViewsClassID);
+    RegisterModelClass<TKClass_ObjectTypeDescription>(ObjectTypeDescriptionClassID);
+    RegisterModelClass<TKClass_GraphicObjectLink>(GraphicObjectLinkClassID);
+    RegisterModelClass<TKClass_GraphicAttributes>(GraphicAttributesClassID);
+    RegisterModelClass<TKClass_GraphicElementAttributes>(GraphicElementAttributesClassID);
+    RegisterModelClass<TKClass_LoadedKolvexObject>(LoadedKolvexObjectClassID);
 }
 
 void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps)

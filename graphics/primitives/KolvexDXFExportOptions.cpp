@@ -17,3 +17,8 @@ void InstallDXFExportOptions(const IKolvexDXFExportOptions* Options)
 {
     KolvexDXFExportOptions_impl::g_Options = Options;
 }
+
+quint8 SectionToolConnectionBorder(qint32 StoredValue)
+{
+    return StoredValue >= 1 && StoredValue <= 4 ? quint8(StoredValue) : quint8(1);
+}

@@ -54,7 +54,19 @@ public:
     virtual qint32 UndoStepCount() const { return 5; }
     // Memory for undo steps in KB, 100 to 20000.
     virtual qint32 UndoStepMemory() const { return 5000; }
+
+    // ---- Section tool (ChildWindows\GRFMAIN, key SectionTool) ----
+    // How picked layers are connected: 1 inner, 2 centre, 3 outer, 4 contour; a stored value
+    // outside 1 to 4 reads as 1 (SectionToolConnectionBorder).
+    virtual quint8 ConnectionBorder() const { return 1; }
+    // Connect at once when two layers are picked.
+    virtual bool AutoConnect2() const { return false; }
+    // Fill the connection with the layers' pattern without asking when both carry the same one.
+    virtual bool AutoFillSign() const { return false; }
 };
+
+// The connection mode a stored ConnectionBorder value reads as: the value for 1 to 4, else 1.
+quint8 SectionToolConnectionBorder(qint32 StoredValue);
 
 // The installed options (not owned); the defaults without one.
 const IKolvexDXFExportOptions& DXFExportOptions();

@@ -117,6 +117,12 @@ public:
     // then). Pending events run: nodes held across the call may be gone. Errors of creating
     // pass on.
     bool CreateNewLocation(const QString& LTPDesc);
+    // The query node runs its query again and selects the node of the project's object,
+    // flagged as just created when asked; true then. Without that node (the query does not list
+    // the object) the query node is selected and the answer is false, also when the query node
+    // went while pending events ran: nodes held across the call may be gone.
+    static bool ShowLocationInQuery(TKOMDB_ObjectQuery& QueryNode, const QString& PrjID, qint32 LocID,
+                                    bool JustCreated);
     // The object's project deletes it (also from its groups); the database node removes the
     // object's nodes, TheLoc among them. Nothing without project; errors pass on.
     void DeleteLocation(TKOMDB_Object* TheLoc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/project/TK_ProjectParams.h"
 #include "manager/nodes/TKOM_Elementar.h"
 
 #include <QtCore/QString>

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/model/TK_Kolvex.h"
+#include "core/util/KolvexInteraction.h"
+#include "dictionaries/KolvexTreeSep3.h"
+#include "queries/layer/KolvexLayerQueryServices.h"
+#include "tables/KolvexTableServices.h"
+#include "tests/dictionaries/Dictionaries_fixture.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <memory>
+
+class TKClass_SVQ_Clausel;
+class TKClass_SVQ_Clausels;
+
+// A layer query as its conditions see it: the object type, the layer table, the condition ids
+// its formulas use, and its conditions as child 1.
+class TKClass_TestLayerQuery : public TK_Kolvex, public IKolvexLayerQuery {
+    TK_DECLARE_CLASS(TKClass_TestLayerQuery, TK_Kolvex)
+public:
+    QString ObjectTypeDesc() const override { return ObjectType; }
+    QString LayerTabDesc() const override { return LayerTable; }
+    bool ClassificationParamsHasThisID(quint16 AnID) override
+    {
+        AskedIDs.append(AnID);
+        return UsedIDs.contains(AnID);
+    }
+    TKClass_SVQ_Clausels* Clausels() const;
+
+    QString ObjectType = QStringLiteral("ABDBSEP3");
+    QString LayerTable = QStringLiteral("LAYERS");
+    QList<quint16> UsedIDs;
+    QList<quint16> AskedIDs;
+
+protected:
+    TKClass_TestLayerQuery() = default;
+    void InitProperties() override;
+};
+
+// A registration over the dictionaries the fixture owns, found ignoring case.
+class TLayerQueryDictionaries : public IKolvexDictionaryRegistration {
+public:
+    IKolvexDictionary* GetDictionaryByDescriptor(const QString& descriptor) override
+    {
+        return Dictionaries.value(descriptor.toUpper());
+    }
+    QHash<QString, TKClass_Dictionary*> Dictionaries;
+};
+
+// The SEP3 dictionary "S3PETRO" (delimiters ",()-+") with a code tree:
+//   Sande [SAND]: S Sand, below it fS Feinsand (below it fSe Feinstsand), mS Mittelsand and
+//                 gS Grobsand
+//   Kiese [KIES]: G Kies
+//   Beimengungen [BEIM]: u schluffig, t tonig, h humos
+// and St Steine outside the tree. Every code but St takes a quantity digit (1 to 5); a certainty
+// marker ("!" or "?") may follow. The layer-query classes and a recording interaction are installed.
+class QueriesLayerFixture : public DictionaryFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void RegisterClasses() override;
+
+    // A condition on the field "PETRO" with the search codes, prepared.
+    static TKOwned<TKClass_SVQ_Clausel> NewClausel(const QString& SingleDef);
+    // A layer query with one condition on "PETRO"; the condition, prepared, in Condition.
+    TKOwned<TKClass_TestLayerQuery> NewLayerQuery(TKClass_SVQ_Clausel*& Condition) const;
+    // The condition on the value, parsed with the petrography dictionary into a fresh tree.
+    static bool Evaluate(const TKClass_SVQ_Clausel& Condition, const QString& Value);
+
+    TKClass_Dictionary* Petro = nullptr;
+    TLayerQueryDictionaries Registration;
+    TKRecordingInteraction Interaction;
+
+private:
+    TKOwned<TKClass_Dictionary> FPetro;
+    IKolvexDictionaryRegistration* FPreviousRegistration = nullptr;
+    std::unique_ptr<TKInteractionGuard> FInteractionGuard;
+};
