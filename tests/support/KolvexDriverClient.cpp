@@ -1,5 +1,7 @@
 #include "tests/support/KolvexDriverClient.h"
 
+#include "tests/support/KolvexWindowDriverNames.h"
+
 #include <QtCore/QEventLoop>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -47,6 +49,13 @@ TKolvexDriverClient::~TKolvexDriverClient()
 {
     if (FSocket)
         FSocket->abort();
+}
+
+void TKolvexDriverClient::AddDriverTo(QProcessEnvironment& environment, const QString& pluginFolder) const
+{
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), pluginFolder);
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QLatin1String(KolvexWindowDriverKey));
+    environment.insert(QLatin1String(KolvexWindowDriverSocketVariable), FServer.fullServerName());
 }
 
 void TKolvexDriverClient::Watch(QProcess* process)

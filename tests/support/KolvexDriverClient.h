@@ -9,6 +9,7 @@
 
 class QLocalSocket;
 class QProcess;
+class QProcessEnvironment;
 
 // One answer of the window driver (tests/support/KolvexWindowDriver.h).
 struct TKolvexDriverAnswer {
@@ -33,6 +34,9 @@ public:
 
     bool Listening() const { return FServer.isListening(); }
     QString ServerError() const { return FServer.errorString(); }
+    // Adds what makes a program load the driver and connect to this client: the plug-in folder
+    // (the one holding "generic/"), the plug-in's key and the socket.
+    void AddDriverTo(QProcessEnvironment& environment, const QString& pluginFolder) const;
     // The process whose end ends every wait.
     void Watch(QProcess* process);
     // Waits for the driver's connection.

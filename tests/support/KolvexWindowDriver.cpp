@@ -2,6 +2,7 @@
 
 #include "tests/support/DialogWidgets.h"
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QPointer>
@@ -376,16 +377,6 @@ struct TKolvexWindowDriver::TOutcome {
     QPointer<QWidget> Scope;
 };
 
-const char* TKolvexWindowDriver::PluginKey()
-{
-    return "kolvexwindowdriver";
-}
-
-const char* TKolvexWindowDriver::ServerVariable()
-{
-    return "KOLVEX_WINDOW_DRIVER";
-}
-
 TKolvexWindowDriver::TKolvexWindowDriver(const QString& serverName, QObject* parent)
     : QObject(parent)
     , FSocket(new QLocalSocket(this))
@@ -396,6 +387,8 @@ TKolvexWindowDriver::TKolvexWindowDriver(const QString& serverName, QObject* par
     connect(FSocket, &QLocalSocket::disconnected, this, &TKolvexWindowDriver::Disconnected);
     connect(FSocket, &QLocalSocket::errorOccurred, this, &TKolvexWindowDriver::Disconnected);
     QCoreApplication::instance()->installEventFilter(this);
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TKolvexWindowDriver::Idle);
     FSocket->connectToServer(serverName);
 }
 
@@ -432,12 +425,23 @@ void TKolvexWindowDriver::ReadRequests()
     Schedule();
 }
 
+// Marks that the current step is to be tried again; that happens once the program waits for
+// input (Idle).
 void TKolvexWindowDriver::Schedule()
 {
-    if (FScheduled || (!FCurrent && FQueue.isEmpty()))
+    if (FCurrent || !FQueue.isEmpty())
+        FScheduled = true;
+}
+
+// The event loop is about to wait: all the program's pending work is done, as when a user's
+// input would be taken. Loops that the program runs to let pending events through while it
+// works never wait and so never act for the driver.
+void TKolvexWindowDriver::Idle()
+{
+    if (!FScheduled)
         return;
-    FScheduled = true;
-    QMetaObject::invokeMethod(this, &TKolvexWindowDriver::Process, Qt::QueuedConnection);
+    FScheduled = false;
+    Process();
 }
 
 void TKolvexWindowDriver::Changed()
@@ -492,45 +496,41 @@ void TKolvexWindowDriver::Watch(QWidget* widget)
 }
 
 // Tries the current step each time something changed; answers it once it is done or failed and
-// then runs its action, which may open a modal loop in which the next steps are handled.
+// then runs its action, which may open a modal loop in which the next steps are handled. After
+// an action the next step waits for the program to be idle again.
 void TKolvexWindowDriver::Process()
 {
-    FScheduled = false;
     for (;;) {
         if (!FCurrent) {
             if (FQueue.isEmpty())
                 return;
             FCurrent = FQueue.takeFirst();
+            FDeadlinePassed = false;
             const int ms = FCurrent->value(QStringLiteral("ms")).toInt(KolvexWindowDriver_impl::kDefaultDeadlineMs);
             FDeadline.start(ms);
         }
         TOutcome outcome = Attempt(*FCurrent);
-        if (!outcome.Done && !outcome.Failed)
-            return;
+        if (!outcome.Done && !outcome.Failed) {
+            if (!FDeadlinePassed)
+                return;
+            outcome.Failed = true;
+            outcome.Error = QStringLiteral("deadline passed: ") + outcome.Error;
+        }
         const QJsonObject request = *FCurrent;
         FCurrent.reset();
         FDeadline.stop();
         Answer(request, outcome);
-        if (outcome.Act)
+        if (outcome.Act && !outcome.Failed) {
+            FScheduled = true;
             outcome.Act();
+            return;
+        }
     }
 }
 
 void TKolvexWindowDriver::DeadlinePassed()
 {
-    if (!FCurrent)
-        return;
-    TOutcome outcome = Attempt(*FCurrent);
-    const QJsonObject request = *FCurrent;
-    FCurrent.reset();
-    if (!outcome.Done && !outcome.Failed) {
-        outcome.Failed = true;
-        outcome.Error = QStringLiteral("deadline passed: ") + outcome.Error;
-        outcome.Act = {};
-    }
-    Answer(request, outcome);
-    if (outcome.Act)
-        outcome.Act();
+    FDeadlinePassed = true;
     Schedule();
 }
 

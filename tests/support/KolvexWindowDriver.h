@@ -26,9 +26,11 @@ class QWidget;
 // A step waits until what it needs is there, re-checked only when the program reports something
 // (shown, hidden, activated and polished widgets, title and enabled changes, the item models'
 // row and data signals, the views' current item and expansion, the text of a field read), and
-// fails when its deadline ("ms", 10000 by default) passes first. A step that acts answers
-// first and then acts, so that a dialog it opens runs its modal loop while the next steps are
-// handled inside it. Steps work in the active modal dialog, else in the active window, else in
+// fails when its deadline ("ms", 10000 by default) passes first. Steps are tried and acted on
+// only while the program waits for input (its event loop is about to block), never inside the
+// loops it runs to let pending events through while it works. A step that acts answers first
+// and then acts, so that a dialog it opens runs its modal loop while the next steps are handled
+// inside it. Steps work in the active modal dialog, else in the active window, else in
 // the main window; "title" names the window instead.
 //
 //   item      "path" (texts from an ancestor down to the item, ancestors may be skipped), "view"
@@ -52,11 +54,6 @@ public:
     explicit TKolvexWindowDriver(const QString& serverName, QObject* parent = nullptr);
     ~TKolvexWindowDriver() override;
 
-    // The key under which the plug-in offers the driver, and the environment variable that
-    // names the server's socket.
-    static const char* PluginKey();
-    static const char* ServerVariable();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,6 +62,7 @@ private:
 
     void ReadRequests();
     void Schedule();
+    void Idle();
     void Process();
     void DeadlinePassed();
     void Changed();
@@ -78,4 +76,5 @@ private:
     std::optional<QJsonObject> FCurrent;
     QTimer FDeadline;
     bool FScheduled = false;
+    bool FDeadlinePassed = false;
 };

@@ -5,6 +5,7 @@
 // plug-in creates nothing.
 
 #include "tests/support/KolvexWindowDriver.h"
+#include "tests/support/KolvexWindowDriverNames.h"
 
 #include <QtGui/QGenericPlugin>
 
@@ -15,9 +16,9 @@ public:
     QObject* create(const QString& key, const QString& specification) override
     {
         Q_UNUSED(specification);
-        if (key.compare(QLatin1String(TKolvexWindowDriver::PluginKey()), Qt::CaseInsensitive) != 0)
+        if (key.compare(QLatin1String(KolvexWindowDriverKey), Qt::CaseInsensitive) != 0)
             return nullptr;
-        const QString server = qEnvironmentVariable(TKolvexWindowDriver::ServerVariable());
+        const QString server = qEnvironmentVariable(KolvexWindowDriverSocketVariable);
         return server.isEmpty() ? nullptr : new TKolvexWindowDriver(server);
     }
 };

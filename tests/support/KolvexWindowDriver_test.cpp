@@ -3,6 +3,7 @@
 
 #include "tests/support/KolvexDriverClient.h"
 #include "tests/support/KolvexWindowDriver.h"
+#include "tests/support/KolvexWindowDriverNames.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QDir>
@@ -216,13 +217,13 @@ TEST_F(KolvexWindowDriverTest, ThePluginOffersTheDriverUnderItsKeyOnlyWithASocke
     QPluginLoader loader(QStringLiteral(KOLVEX_WINDOW_DRIVER_PLUGIN));
     auto* plugin = qobject_cast<QGenericPlugin*>(loader.instance());
     ASSERT_NE(plugin, nullptr) << loader.errorString().toStdString();
-    EXPECT_EQ(loader.metaData().value(u"MetaData"_s)[u"Keys"_s].toArray(), QJsonArray{u"kolvexwindowdriver"_s});
-    qunsetenv(TKolvexWindowDriver::ServerVariable());
+    EXPECT_EQ(loader.metaData().value(u"MetaData"_s)[u"Keys"_s].toArray(), QJsonArray{QLatin1String(KolvexWindowDriverKey)});
+    qunsetenv(KolvexWindowDriverSocketVariable);
     EXPECT_EQ(plugin->create(u"kolvexwindowdriver"_s, QString()), nullptr);
-    qputenv(TKolvexWindowDriver::ServerVariable(), SocketPath.toLocal8Bit());
+    qputenv(KolvexWindowDriverSocketVariable, SocketPath.toLocal8Bit());
     EXPECT_EQ(plugin->create(u"other"_s, QString()), nullptr);
     std::unique_ptr<QObject> driver(plugin->create(u"KolvexWindowDriver"_s, QString()));
-    qunsetenv(TKolvexWindowDriver::ServerVariable());
+    qunsetenv(KolvexWindowDriverSocketVariable);
     ASSERT_NE(driver, nullptr);
     EXPECT_STREQ(driver->metaObject()->className(), "TKolvexWindowDriver");
 }
