@@ -435,13 +435,21 @@ void TKolvexWindowDriver::Schedule()
 
 // The event loop is about to wait: all the program's pending work is done, as when a user's
 // input would be taken. Loops that the program runs to let pending events through while it
-// works never wait and so never act for the driver.
+// works never wait and so never act for the driver. The step runs from the waiting loop itself,
+// posted (which wakes it), so that the loop waits again after the step's action.
 void TKolvexWindowDriver::Idle()
 {
-    if (!FScheduled)
+    if (!FScheduled || FPosted)
         return;
     FScheduled = false;
-    Process();
+    FPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FPosted = false;
+            Process();
+        },
+        Qt::QueuedConnection);
 }
 
 void TKolvexWindowDriver::Changed()

@@ -77,4 +77,5 @@ private:
     QTimer FDeadline;
     bool FScheduled = false;
     bool FDeadlinePassed = false;
+    bool FPosted = false;
 };

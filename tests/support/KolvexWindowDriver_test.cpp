@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -210,6 +211,32 @@ TEST_F(KolvexWindowDriverTest, AStepFailsAtItsDeadlineWithWhatTheDriverSaw)
     EXPECT_FALSE(answers[2].Texts.join(u'|').contains(u"Borehole 2"_s));
     EXPECT_TRUE(answers[4].Ok);
     EXPECT_EQ(answers[4].Windows, QStringList{u"Driver test"_s});
+}
+
+// The program's own loops that let pending events through while it works (here after a click)
+// are no moments of input: the driver answers the next step only once the work is done.
+TEST_F(KolvexWindowDriverTest, NoStepIsTriedWhileTheProgramWorks)
+{
+    TDriverWindows windows;
+    std::atomic<bool> answered{false};
+    bool answeredWhileWorking = true;
+    auto* work = new QPushButton(u"Work"_s, windows.Main.centralWidget());
+    windows.Main.centralWidget()->layout()->addWidget(work);
+    QObject::connect(work, &QPushButton::clicked, work, [&] {
+        // Bounded: with the driver waiting, the answer cannot come during the work.
+        for (int i = 0; i < 20000 && !answered; ++i)
+            QCoreApplication::processEvents();
+        answeredWhileWorking = answered;
+    });
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&](TKolvexDriverClient& client) {
+        answers.append(client.Step(StepOf({{u"do"_s, u"click"_s}, {u"button"_s, u"Work"_s}})));
+        answers.append(client.Step(StepOf({{u"do"_s, u"look"_s}})));
+        answered = true;
+    });
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_TRUE(answers[0].Ok && answers[1].Ok) << answers[0].Describe().toStdString();
+    EXPECT_FALSE(answeredWhileWorking);
 }
 
 TEST_F(KolvexWindowDriverTest, ThePluginOffersTheDriverUnderItsKeyOnlyWithASocketNamed)
