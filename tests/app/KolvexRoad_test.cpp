@@ -133,11 +133,12 @@ protected:
     }
 
     // One step of the road; a failure names the step and what the driver saw.
-    bool Do(const char* step, const QJsonObject& request, int ms = kStepMs)
+    ::testing::AssertionResult Do(const char* step, const QJsonObject& request, int ms = kStepMs)
     {
         Last = Driver->Step(request, ms);
-        EXPECT_TRUE(Last.Ok) << Start << ", step \"" << step << "\": " << Last.Describe().toStdString();
-        return Last.Ok;
+        if (Last.Ok)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << Start << ", step \"" << step << "\": " << Last.Describe().toStdString();
     }
 
     // Closes the main window as its close box does and waits for the program's end.

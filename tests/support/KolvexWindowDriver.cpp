@@ -382,21 +382,16 @@ TKolvexWindowDriver::TKolvexWindowDriver(const QString& serverName, QObject* par
     , FSocket(new QLocalSocket(this))
 {
     FDeadline.setSingleShot(true);
-    connect(&FDeadline, &QTimer::timeout, this, &TKolvexWindowDriver::DeadlinePassed);
+    connect(&FDeadline, &QTimer::timeout, this, [this] { FDeadlinePassed = true; });
     connect(FSocket, &QLocalSocket::readyRead, this, &TKolvexWindowDriver::ReadRequests);
     connect(FSocket, &QLocalSocket::disconnected, this, &TKolvexWindowDriver::Disconnected);
     connect(FSocket, &QLocalSocket::errorOccurred, this, &TKolvexWindowDriver::Disconnected);
-    QCoreApplication::instance()->installEventFilter(this);
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TKolvexWindowDriver::Idle);
     FSocket->connectToServer(serverName);
 }
 
-TKolvexWindowDriver::~TKolvexWindowDriver()
-{
-    if (QCoreApplication* application = QCoreApplication::instance())
-        application->removeEventFilter(this);
-}
+TKolvexWindowDriver::~TKolvexWindowDriver() = default;
 
 void TKolvexWindowDriver::Disconnected()
 {
@@ -422,90 +417,21 @@ void TKolvexWindowDriver::ReadRequests()
         }
         FQueue.append(document.object());
     }
-    Schedule();
 }
 
-// Marks that the current step is to be tried again; that happens once the program waits for
-// input (Idle).
-void TKolvexWindowDriver::Schedule()
-{
-    if (FCurrent || !FQueue.isEmpty())
-        FScheduled = true;
-}
-
-// The event loop is about to wait: all the program's pending work is done, as when a user's
-// input would be taken. Loops that the program runs to let pending events through while it
-// works never wait and so never act for the driver. The step runs from the waiting loop itself,
-// posted (which wakes it), so that the loop waits again after the step's action.
+// The event loop is about to wait: the program has handled what woke it and waits for input,
+// as when a user's input would be taken. The current step is tried again at each such moment,
+// which comes only after an event; loops that the program runs to let pending events through
+// while it works never wait and so never see a step.
 void TKolvexWindowDriver::Idle()
 {
-    if (!FScheduled || FPosted)
-        return;
-    FScheduled = false;
-    FPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            FPosted = false;
-            Process();
-        },
-        Qt::QueuedConnection);
+    if (!FActPending)
+        Process();
 }
 
-void TKolvexWindowDriver::Changed()
-{
-    Schedule();
-}
-
-bool TKolvexWindowDriver::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Polish:
-        if (watched->isWidgetType())
-            Watch(static_cast<QWidget*>(watched));
-        Schedule();
-        break;
-    case QEvent::Hide:
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-    case QEvent::WindowTitleChange:
-    case QEvent::EnabledChange:
-    case QEvent::ReadOnlyChange:
-    case QEvent::FocusIn:
-        Schedule();
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-// The signals of a view that change what a user sees in it.
-void TKolvexWindowDriver::Watch(QWidget* widget)
-{
-    auto* view = qobject_cast<QAbstractItemView*>(widget);
-    if (!view)
-        return;
-    if (QAbstractItemModel* model = view->model()) {
-        connect(model, &QAbstractItemModel::rowsInserted, this, &TKolvexWindowDriver::Changed, Qt::UniqueConnection);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &TKolvexWindowDriver::Changed, Qt::UniqueConnection);
-        connect(model, &QAbstractItemModel::dataChanged, this, &TKolvexWindowDriver::Changed, Qt::UniqueConnection);
-        connect(model, &QAbstractItemModel::modelReset, this, &TKolvexWindowDriver::Changed, Qt::UniqueConnection);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &TKolvexWindowDriver::Changed, Qt::UniqueConnection);
-    }
-    if (QItemSelectionModel* selection = view->selectionModel())
-        connect(selection, &QItemSelectionModel::currentChanged, this, &TKolvexWindowDriver::Changed,
-                Qt::UniqueConnection);
-    if (auto* tree = qobject_cast<QTreeView*>(view)) {
-        connect(tree, &QTreeView::expanded, this, &TKolvexWindowDriver::Changed, Qt::UniqueConnection);
-        connect(tree, &QTreeView::collapsed, this, &TKolvexWindowDriver::Changed, Qt::UniqueConnection);
-    }
-}
-
-// Tries the current step each time something changed; answers it once it is done or failed and
-// then runs its action, which may open a modal loop in which the next steps are handled. After
-// an action the next step waits for the program to be idle again.
+// Tries the current step; answers it once it is done or failed. An action is posted to the
+// waiting loop, so that it runs from there and the loop waits again after it; a modal loop it
+// opens handles the next steps inside it.
 void TKolvexWindowDriver::Process()
 {
     for (;;) {
@@ -529,17 +455,17 @@ void TKolvexWindowDriver::Process()
         FDeadline.stop();
         Answer(request, outcome);
         if (outcome.Act && !outcome.Failed) {
-            FScheduled = true;
-            outcome.Act();
+            FActPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this, act = std::move(outcome.Act)] {
+                    FActPending = false;
+                    act();
+                },
+                Qt::QueuedConnection);
             return;
         }
     }
-}
-
-void TKolvexWindowDriver::DeadlinePassed()
-{
-    FDeadlinePassed = true;
-    Schedule();
 }
 
 void TKolvexWindowDriver::Answer(const QJsonObject& request, const TOutcome& outcome)
@@ -605,6 +531,10 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
 
     if (step == QLatin1String("look"))
         return done();
+    static const QStringList acting{QStringLiteral("select"), QStringLiteral("activate"), QStringLiteral("expand"),
+                                    QStringLiteral("type"), QStringLiteral("click"), QStringLiteral("key")};
+    if (QWidget* modal = ActiveModalDialog(); modal && acting.contains(step) && modal != scope)
+        return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
     if (step == QLatin1String("text")) {
         const QString text = request.value(QStringLiteral("text")).toString();
         const QStringList texts = VisibleTexts(scope);
@@ -618,6 +548,8 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         QWidget* window = title.isEmpty() ? MainWindow() : scope;
         if (!window)
             return wait(QStringLiteral("no main window"));
+        if (QWidget* modal = ActiveModalDialog(); modal && modal != window)
+            return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
         outcome.Scope = window;
         const QPointer<QWidget> closing = window;
         outcome.Act = [closing] {
@@ -667,16 +599,6 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
             const QString value = FieldText(field);
             const QJsonValue equals = request.value(QStringLiteral("equals"));
             if (!equals.isUndefined() && value != equals.toString()) {
-                if (auto* edit = qobject_cast<QLineEdit*>(field))
-                    connect(edit, &QLineEdit::textChanged, this, &TKolvexWindowDriver::Changed, Qt::UniqueConnection);
-                else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
-                    connect(plain, &QPlainTextEdit::textChanged, this, &TKolvexWindowDriver::Changed,
-                            Qt::UniqueConnection);
-                else if (auto* rich = qobject_cast<QTextEdit*>(field))
-                    connect(rich, &QTextEdit::textChanged, this, &TKolvexWindowDriver::Changed, Qt::UniqueConnection);
-                else if (auto* combo = qobject_cast<QComboBox*>(field))
-                    connect(combo, &QComboBox::currentTextChanged, this, &TKolvexWindowDriver::Changed,
-                            Qt::UniqueConnection);
                 outcome.Value = value;
                 return wait(QStringLiteral("the field \"%1\" shows \"%2\"").arg(label, value));
             }
@@ -703,7 +625,6 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
     QList<QAbstractItemView*> views;
     const QList<QAbstractItemView*> shown = ShownIn<QAbstractItemView>(scope);
     for (QAbstractItemView* view : shown) {
-        Watch(view);
         if (ViewOfKind(view, kind))
             views.append(view);
     }

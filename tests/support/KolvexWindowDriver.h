@@ -23,15 +23,14 @@ class QWidget;
 // driver saw: the title of the window it looked at ("window"), its visible texts ("texts",
 // each prefixed by its kind) and the titles of all shown windows ("windows").
 //
-// A step waits until what it needs is there, re-checked only when the program reports something
-// (shown, hidden, activated and polished widgets, title and enabled changes, the item models'
-// row and data signals, the views' current item and expansion, the text of a field read), and
-// fails when its deadline ("ms", 10000 by default) passes first. Steps are tried and acted on
-// only while the program waits for input (its event loop is about to block), never inside the
-// loops it runs to let pending events through while it works. A step that acts answers first
-// and then acts, so that a dialog it opens runs its modal loop while the next steps are handled
-// inside it. Steps work in the active modal dialog, else in the active window, else in
-// the main window; "title" names the window instead.
+// A step waits until what it needs is there and fails when its deadline ("ms", 10000 by
+// default) passes first. It is tried whenever the program has handled an event and its event
+// loop is about to wait for input again, never inside the loops the program runs to let pending
+// events through while it works, and never on a timer of its own. A step that acts answers first
+// and then acts from the waiting loop, so that a dialog it opens runs its modal loop while the
+// next steps are handled inside it. Steps work in the active modal dialog, else in the active
+// window, else in the main window; "title" names the window instead. While a modal dialog is
+// shown, a step acts on no other window, as a user's input would not reach it.
 //
 //   item      "path" (texts from an ancestor down to the item, ancestors may be skipped), "view"
 //             ("tree" or "list", else any), "selected" and "expanded" to wait for: the item is
@@ -54,28 +53,20 @@ public:
     explicit TKolvexWindowDriver(const QString& serverName, QObject* parent = nullptr);
     ~TKolvexWindowDriver() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct TOutcome;
 
     void ReadRequests();
-    void Schedule();
     void Idle();
     void Process();
-    void DeadlinePassed();
-    void Changed();
     void Disconnected();
     TOutcome Attempt(const QJsonObject& request);
     void Answer(const QJsonObject& request, const TOutcome& outcome);
-    void Watch(QWidget* widget);
 
     QLocalSocket* FSocket = nullptr;
     QList<QJsonObject> FQueue;
     std::optional<QJsonObject> FCurrent;
     QTimer FDeadline;
-    bool FScheduled = false;
     bool FDeadlinePassed = false;
-    bool FPosted = false;
+    bool FActPending = false;
 };

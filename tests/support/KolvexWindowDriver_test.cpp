@@ -164,14 +164,21 @@ TEST_F(KolvexWindowDriverTest, DrivesTreesListsAndAModalDialogByWhatAUserSees)
         step(u"activate"_s,
              StepOf({{u"do"_s, u"activate"_s}, {u"view"_s, u"list"_s}, {u"path"_s, PathOf({u"Ask"_s})}}));
         step(u"window"_s, StepOf({{u"do"_s, u"window"_s}, {u"title"_s, u"Question"_s}}));
+        step(u"blocked"_s,
+             StepOf({{u"do"_s, u"select"_s}, {u"title"_s, u"Driver test"_s}, {u"path"_s, PathOf({u"Site"_s})}}), 300);
         step(u"type"_s, StepOf({{u"do"_s, u"type"_s}, {u"label"_s, u"Name"_s}, {u"text"_s, u"Borehole 7"_s}}));
         step(u"read"_s, StepOf({{u"do"_s, u"read"_s}, {u"label"_s, u"Name"_s}, {u"equals"_s, u"Borehole 7"_s}}));
         step(u"click"_s, StepOf({{u"do"_s, u"click"_s}, {u"button"_s, u"OK"_s}}));
         step(u"closed"_s, StepOf({{u"do"_s, u"closed"_s}, {u"title"_s, u"Question"_s}}));
     });
-    ASSERT_EQ(results.size(), 11);
-    for (const TResult& result : results)
-        EXPECT_TRUE(result.Answer.Ok) << result.Name.toStdString() << ": " << result.Answer.Describe().toStdString();
+    ASSERT_EQ(results.size(), 12);
+    for (const TResult& result : results) {
+        if (result.Name != u"blocked"_s)
+            EXPECT_TRUE(result.Answer.Ok) << result.Name.toStdString() << ": " << result.Answer.Describe().toStdString();
+    }
+    // The main window does not take input while the dialog is shown.
+    EXPECT_FALSE(results[7].Answer.Ok);
+    EXPECT_EQ(results[7].Answer.Error.toStdString(), "deadline passed: the dialog \"Question\" blocks the window");
     // Expanding selected the item.
     EXPECT_EQ(windows.Tree->currentItem()->text(0).toStdString(), "Later");
     EXPECT_EQ(results[1].Answer.Value[u"selected"_s].toBool(), true);
