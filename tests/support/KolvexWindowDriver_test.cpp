@@ -173,8 +173,9 @@ TEST_F(KolvexWindowDriverTest, DrivesTreesListsAndAModalDialogByWhatAUserSees)
     });
     ASSERT_EQ(results.size(), 12);
     for (const TResult& result : results) {
-        if (result.Name != u"blocked"_s)
+        if (result.Name != u"blocked"_s) {
             EXPECT_TRUE(result.Answer.Ok) << result.Name.toStdString() << ": " << result.Answer.Describe().toStdString();
+        }
     }
     // The main window does not take input while the dialog is shown.
     EXPECT_FALSE(results[7].Answer.Ok);
