@@ -11,7 +11,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QJsonArray>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -35,6 +34,7 @@ const QString kLongName = u"BH 7 north slope, 12.5 m"_s;
 const QString kStarterType = u"Borehole [K1BORLOG]"_s;
 const QString kStarterMask = u"Borehole general data"_s;
 const QString kLongNameLabel = u"Borehole name"_s;
+// The database of the development ini file.
 const QString kDatabase = u"Kolvex"_s;
 
 // One step's deadline; the first waits for the program's start as well.
@@ -46,29 +46,40 @@ QString Msg(quint16 id)
     return GetResMessage(id);
 }
 
-QJsonArray Path(std::initializer_list<QString> texts)
+// Steps on an item of the database tree, on an entry of the method list, in a field, on a
+// window and on a button.
+QJsonObject InTree(const char* step, std::initializer_list<QString> path,
+                   std::initializer_list<std::pair<const char*, QJsonValue>> state = {})
 {
-    QJsonArray path;
-    for (const QString& text : texts)
-        path.append(text);
-    return path;
-}
-
-QJsonObject Request(const char* step, std::initializer_list<std::pair<const char*, QJsonValue>> fields = {})
-{
-    QJsonObject request{{u"do"_s, QLatin1String(step)}};
-    for (const auto& [name, value] : fields)
+    QJsonObject request = DriverStep(step, {{"path", DriverPath(path)}, {"view", u"tree"_s}});
+    for (const auto& [name, value] : state)
         request.insert(QLatin1String(name), value);
     return request;
 }
 
-QStringList Strings(const QJsonValue& value)
+QJsonObject InMethodList(const char* step, const QString& caption)
 {
-    QStringList texts;
-    const QJsonArray array = value.toArray();
-    for (const QJsonValue& text : array)
-        texts.append(text.toString());
-    return texts;
+    return DriverStep(step, {{"path", DriverPath({caption})}, {"view", u"list"_s}});
+}
+
+QJsonObject Typing(const QString& label, const QString& text)
+{
+    return DriverStep("type", {{"label", label}, {"text", text}});
+}
+
+QJsonObject Showing(const QString& label, const QString& text)
+{
+    return DriverStep("read", {{"label", label}, {"equals", text}});
+}
+
+QJsonObject Window(const char* step, const QString& title)
+{
+    return DriverStep(step, {{"title", title}});
+}
+
+QJsonObject Click(const QString& caption)
+{
+    return DriverStep("click", {{"button", caption}});
 }
 
 class KolvexRoadTest : public TKolvexProgramTest {
@@ -144,9 +155,9 @@ protected:
     // Closes the main window as its close box does and waits for the program's end.
     void CloseAndWaitForEnd()
     {
-        ASSERT_TRUE(Do("close the main window", Request("close")));
+        ASSERT_TRUE(Do("close the main window", DriverStep("close")));
         if (!WaitForEnd(Program, kStartMs)) {
-            const TKolvexDriverAnswer seen = Driver->Step(Request("look"), 2000);
+            const TKolvexDriverAnswer seen = Driver->Step(DriverStep("look"), 2000);
             FAIL() << Start << ": the program did not end after its main window was closed: "
                    << seen.Describe().toStdString();
         }
@@ -163,83 +174,73 @@ protected:
 
 TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
 {
-    const QJsonValue tree = u"tree"_s;
-    const QJsonValue list = u"list"_s;
-
     // ---- The first start, over empty folders.
     ASSERT_TRUE(StartDriven("the first start"));
-    ASSERT_TRUE(Do("the database tree shows the closed database",
-                   Request("item", {{"path", Path({kDatabase})}, {"view", tree}, {"expanded", false}}), kStartMs));
+    ASSERT_TRUE(Do("the database tree shows the closed database", InTree("item", {kDatabase}, {{"expanded", false}}),
+                   kStartMs));
     ASSERT_TRUE(WaitForStartupEnd(Program)) << "the start-up ends";
     EXPECT_TRUE(QFileInfo::exists(DatabaseFile())) << "the first start creates the project database";
     // An object type is installed: no object-type manager opens.
-    ASSERT_TRUE(Do("nothing opens at the start", Request("look")));
+    ASSERT_TRUE(Do("nothing opens at the start", DriverStep("look")));
     EXPECT_EQ(Last.Windows.size(), 1) << Last.Describe().toStdString();
     EXPECT_FALSE(Last.Texts.contains(u"label: "_s + Msg(5439))) << Last.Describe().toStdString();
 
-    ASSERT_TRUE(Do("select the database", Request("select", {{"path", Path({kDatabase})}, {"view", tree}})));
-    ASSERT_TRUE(Do("the database offers Open database", Request("item", {{"path", Path({Msg(2325)})}, {"view", list}})));
-    ASSERT_TRUE(Do("the method list", Request("children", {{"view", list}})));
-    EXPECT_FALSE(Strings(Last.Value).contains(Msg(2326))) << "a closed database offers no Close database";
-    ASSERT_TRUE(Do("start Open database", Request("activate", {{"path", Path({Msg(2325)})}, {"view", list}})));
-    ASSERT_TRUE(Do("the open database offers Close database",
-                   Request("item", {{"path", Path({Msg(2326)})}, {"view", list}})));
-    ASSERT_TRUE(Do("the open database offers New project", Request("item", {{"path", Path({Msg(2313)})}, {"view", list}})));
+    ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
+    ASSERT_TRUE(Do("the database offers Open database", InMethodList("item", Msg(2325))));
+    ASSERT_TRUE(Do("the method list", DriverStep("children", {{"view", u"list"_s}})));
+    EXPECT_FALSE(DriverTexts(Last.Value).contains(Msg(2326))) << "a closed database offers no Close database";
+    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+    ASSERT_TRUE(Do("the open database offers Close database", InMethodList("item", Msg(2326))));
+    ASSERT_TRUE(Do("the open database offers New project", InMethodList("item", Msg(2313))));
 
     // A new project with a name and an author, the identifier left to the program.
     const QString projectWindow = GetResMessageColon(2324) + u' ' + kDatabase;
-    ASSERT_TRUE(Do("start New project", Request("activate", {{"path", Path({Msg(2313)})}, {"view", list}})));
-    ASSERT_TRUE(Do("the project window opens", Request("window", {{"title", projectWindow}})));
-    ASSERT_TRUE(Do("type the project name", Request("type", {{"label", Msg(2046)}, {"text", kProjectName}})));
-    ASSERT_TRUE(Do("type the author", Request("type", {{"label", Msg(2048)}, {"text", kAuthor}})));
-    ASSERT_TRUE(Do("the author is typed", Request("read", {{"label", Msg(2048)}, {"equals", kAuthor}})));
-    ASSERT_TRUE(Do("OK in the project window", Request("click", {{"button", Msg(1651)}})));
-    ASSERT_TRUE(Do("the project window closes", Request("closed", {{"title", projectWindow}})));
+    ASSERT_TRUE(Do("start New project", InMethodList("activate", Msg(2313))));
+    ASSERT_TRUE(Do("the project window opens", Window("window", projectWindow)));
+    ASSERT_TRUE(Do("type the project name", Typing(Msg(2046), kProjectName)));
+    ASSERT_TRUE(Do("type the author", Typing(Msg(2048), kAuthor)));
+    ASSERT_TRUE(Do("the author is typed", Showing(Msg(2048), kAuthor)));
+    ASSERT_TRUE(Do("OK in the project window", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the project window closes", Window("closed", projectWindow)));
     ASSERT_TRUE(Do("the new project is selected and opened",
-                   Request("item", {{"path", Path({kDatabase, kProjectName})},
-                                    {"view", tree},
-                                    {"selected", true},
-                                    {"expanded", true}})));
+                   InTree("item", {kDatabase, kProjectName}, {{"selected", true}, {"expanded", true}})));
 
     // A new borehole of the starter type; the editor opens on it.
-    ASSERT_TRUE(Do("select the project's objects", Request("select", {{"path", Path({kProjectName, Msg(2330)})}, {"view", tree}})));
-    ASSERT_TRUE(Do("start New object", Request("activate", {{"path", Path({Msg(2318)})}, {"view", list}})));
-    ASSERT_TRUE(Do("the object window opens", Request("window", {{"title", Msg(2318)}})));
-    ASSERT_TRUE(Do("choose the starter type", Request("select", {{"path", Path({kStarterType})}})));
-    ASSERT_TRUE(Do("OK in the object window", Request("click", {{"button", Msg(1651)}})));
-    ASSERT_TRUE(Do("the object window closes", Request("closed", {{"title", Msg(2318)}})));
+    ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
+    ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
+    ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
+    ASSERT_TRUE(Do("choose the starter type", DriverStep("select", {{"path", DriverPath({kStarterType})}})));
+    ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
     // The type's only general-data mask is not marked as its primary one: the editor asks.
-    ASSERT_TRUE(Do("the editor asks for the input form", Request("window", {{"title", Msg(2279)}})));
-    ASSERT_TRUE(Do("choose the general-data mask", Request("select", {{"path", Path({kStarterMask})}})));
-    ASSERT_TRUE(Do("OK in the input-form window", Request("click", {{"button", Msg(1651)}})));
-    ASSERT_TRUE(Do("the input-form window closes", Request("closed", {{"title", Msg(2279)}})));
+    ASSERT_TRUE(Do("the editor asks for the input form", Window("window", Msg(2279))));
+    ASSERT_TRUE(Do("choose the general-data mask", DriverStep("select", {{"path", DriverPath({kStarterMask})}})));
+    ASSERT_TRUE(Do("OK in the input-form window", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the input-form window closes", Window("closed", Msg(2279))));
 
     // The long name typed and saved.
-    ASSERT_TRUE(Do("type the long name", Request("type", {{"label", kLongNameLabel}, {"text", kLongName}})));
-    ASSERT_TRUE(Do("the long name is typed", Request("read", {{"label", kLongNameLabel}, {"equals", kLongName}})));
-    ASSERT_TRUE(Do("save", Request("click", {{"button", Msg(2274)}})));
-    ASSERT_TRUE(Do("the saved long name is shown", Request("read", {{"label", kLongNameLabel}, {"equals", kLongName}})));
+    ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, kLongName)));
+    ASSERT_TRUE(Do("the long name is typed", Showing(kLongNameLabel, kLongName)));
+    ASSERT_TRUE(Do("save", Click(Msg(2274))));
+    ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, kLongName)));
     CloseAndWaitForEnd();
     if (HasFatalFailure())
         return;
 
     // ---- The second start finds the project, the object and its value again.
     ASSERT_TRUE(StartDriven("the second start"));
-    ASSERT_TRUE(Do("the database is closed again",
-                   Request("item", {{"path", Path({kDatabase})}, {"view", tree}, {"expanded", false}}), kStartMs));
-    ASSERT_TRUE(Do("select the database", Request("select", {{"path", Path({kDatabase})}, {"view", tree}})));
-    ASSERT_TRUE(Do("start Open database", Request("activate", {{"path", Path({Msg(2325)})}, {"view", list}})));
-    ASSERT_TRUE(Do("the project is listed", Request("item", {{"path", Path({kDatabase, kProjectName})}, {"view", tree}})));
-    ASSERT_TRUE(Do("select the project", Request("select", {{"path", Path({kDatabase, kProjectName})}, {"view", tree}})));
-    ASSERT_TRUE(Do("start Open project", Request("activate", {{"path", Path({Msg(2319)})}, {"view", list}})));
-    ASSERT_TRUE(Do("open the objects", Request("expand", {{"path", Path({kProjectName, Msg(2330)})}, {"view", tree}})));
-    ASSERT_TRUE(Do("open all objects", Request("expand", {{"path", Path({Msg(2330), Msg(2316)})}, {"view", tree}})));
-    ASSERT_TRUE(Do("the object is listed by its long name",
-                   Request("item", {{"path", Path({Msg(2316), kLongName})}, {"view", tree}})));
-    ASSERT_TRUE(Do("all objects", Request("children", {{"path", Path({Msg(2330), Msg(2316)})}, {"view", tree}})));
-    EXPECT_EQ(Strings(Last.Value), QStringList{kLongName});
-    ASSERT_TRUE(Do("open the object", Request("activate", {{"path", Path({Msg(2316), kLongName})}, {"view", tree}})));
-    ASSERT_TRUE(Do("the editor shows the long name", Request("read", {{"label", kLongNameLabel}, {"equals", kLongName}})));
+    ASSERT_TRUE(Do("the database is closed again", InTree("item", {kDatabase}, {{"expanded", false}}), kStartMs));
+    ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
+    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+    ASSERT_TRUE(Do("select the project", InTree("select", {kDatabase, kProjectName})));
+    ASSERT_TRUE(Do("start Open project", InMethodList("activate", Msg(2319))));
+    ASSERT_TRUE(Do("open the objects", InTree("expand", {kProjectName, Msg(2330)})));
+    ASSERT_TRUE(Do("open all objects", InTree("expand", {Msg(2330), Msg(2316)})));
+    ASSERT_TRUE(Do("the object is listed by its long name", InTree("item", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("all objects", InTree("children", {Msg(2330), Msg(2316)})));
+    EXPECT_EQ(DriverTexts(Last.Value), QStringList{kLongName});
+    ASSERT_TRUE(Do("open the object", InTree("activate", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("the editor shows the long name", Showing(kLongNameLabel, kLongName)));
     CloseAndWaitForEnd();
     if (HasFatalFailure())
         return;

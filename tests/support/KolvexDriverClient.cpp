@@ -3,7 +3,6 @@
 #include "tests/support/KolvexWindowDriverNames.h"
 
 #include <QtCore/QEventLoop>
-#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
@@ -16,7 +15,26 @@ namespace {
 // answers at its deadline unless the program no longer runs its event loop.
 constexpr int kAnswerMarginMs = 10000;
 
-QStringList ToStrings(const QJsonValue& value)
+} // namespace
+} // namespace KolvexDriverClient_impl
+
+QJsonObject DriverStep(const char* step, std::initializer_list<std::pair<const char*, QJsonValue>> fields)
+{
+    QJsonObject request{{QStringLiteral("do"), QLatin1String(step)}};
+    for (const auto& [name, value] : fields)
+        request.insert(QLatin1String(name), value);
+    return request;
+}
+
+QJsonArray DriverPath(std::initializer_list<QString> texts)
+{
+    QJsonArray path;
+    for (const QString& text : texts)
+        path.append(text);
+    return path;
+}
+
+QStringList DriverTexts(const QJsonValue& value)
 {
     QStringList texts;
     const QJsonArray array = value.toArray();
@@ -24,9 +42,6 @@ QStringList ToStrings(const QJsonValue& value)
         texts.append(text.toString());
     return texts;
 }
-
-} // namespace
-} // namespace KolvexDriverClient_impl
 
 QString TKolvexDriverAnswer::Describe() const
 {
@@ -115,8 +130,8 @@ bool TKolvexDriverClient::ReadAnswer(qint64 id, TKolvexDriverAnswer& answer)
         read.Error = object.value(QStringLiteral("error")).toString();
         read.Value = object.value(QStringLiteral("value"));
         read.Window = object.value(QStringLiteral("window")).toString();
-        read.Texts = ToStrings(object.value(QStringLiteral("texts")));
-        read.Windows = ToStrings(object.value(QStringLiteral("windows")));
+        read.Texts = DriverTexts(object.value(QStringLiteral("texts")));
+        read.Windows = DriverTexts(object.value(QStringLiteral("windows")));
         FLast = read;
         if (object.value(QStringLiteral("id")).toInteger() == id) {
             answer = read;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonValue>
 #include <QtCore/QObject>
@@ -7,11 +8,21 @@
 #include <QtCore/QStringList>
 #include <QtNetwork/QLocalServer>
 
+#include <initializer_list>
+#include <utility>
+
 class QLocalSocket;
 class QProcess;
 class QProcessEnvironment;
 
-// One answer of the window driver (tests/support/KolvexWindowDriver.h).
+// A step for the window driver (tests/support/KolvexWindowDriver.h): its kind and its fields.
+QJsonObject DriverStep(const char* step, std::initializer_list<std::pair<const char*, QJsonValue>> fields = {});
+// The texts of an item's path.
+QJsonArray DriverPath(std::initializer_list<QString> texts);
+// The texts of a value (the answer of "children").
+QStringList DriverTexts(const QJsonValue& value);
+
+// One answer of the window driver.
 struct TKolvexDriverAnswer {
     bool Ok = false;
     QString Error;

@@ -36,22 +36,6 @@ using namespace Qt::StringLiterals;
 namespace KolvexWindowDriver_test {
 namespace {
 
-QJsonObject StepOf(std::initializer_list<std::pair<QString, QJsonValue>> fields)
-{
-    QJsonObject step;
-    for (const auto& [name, value] : fields)
-        step.insert(name, value);
-    return step;
-}
-
-QJsonArray PathOf(std::initializer_list<QString> texts)
-{
-    QJsonArray path;
-    for (const QString& text : texts)
-        path.append(text);
-    return path;
-}
-
 // A main window with a tree and a list. Double-clicking "Ask" opens, once the click has been
 // handled, the modal dialog "Question" with a labelled field and OK; the tree's "Later" gets its
 // child only when it is expanded.
@@ -154,22 +138,20 @@ TEST_F(KolvexWindowDriverTest, DrivesTreesListsAndAModalDialogByWhatAUserSees)
         const auto step = [&](const QString& name, const QJsonObject& request, int ms = 10000) {
             results.append({name, client.Step(request, ms)});
         };
-        step(u"select"_s, StepOf({{u"do"_s, u"select"_s}, {u"path"_s, PathOf({u"Borehole 1"_s})}}));
-        step(u"selected"_s, StepOf({{u"do"_s, u"item"_s},
-                                    {u"path"_s, PathOf({u"Site"_s, u"Borehole 1"_s})},
-                                    {u"selected"_s, true}}));
-        step(u"expand"_s, StepOf({{u"do"_s, u"expand"_s}, {u"path"_s, PathOf({u"Later"_s})}}));
-        step(u"child"_s, StepOf({{u"do"_s, u"item"_s}, {u"path"_s, PathOf({u"Later"_s, u"Borehole 2"_s})}}));
-        step(u"children"_s, StepOf({{u"do"_s, u"children"_s}, {u"path"_s, PathOf({u"Site"_s})}}));
-        step(u"activate"_s,
-             StepOf({{u"do"_s, u"activate"_s}, {u"view"_s, u"list"_s}, {u"path"_s, PathOf({u"Ask"_s})}}));
-        step(u"window"_s, StepOf({{u"do"_s, u"window"_s}, {u"title"_s, u"Question"_s}}));
+        step(u"select"_s, DriverStep("select", {{"path", DriverPath({u"Borehole 1"_s})}}));
+        step(u"selected"_s,
+             DriverStep("item", {{"path", DriverPath({u"Site"_s, u"Borehole 1"_s})}, {"selected", true}}));
+        step(u"expand"_s, DriverStep("expand", {{"path", DriverPath({u"Later"_s})}}));
+        step(u"child"_s, DriverStep("item", {{"path", DriverPath({u"Later"_s, u"Borehole 2"_s})}}));
+        step(u"children"_s, DriverStep("children", {{"path", DriverPath({u"Site"_s})}}));
+        step(u"activate"_s, DriverStep("activate", {{"view", u"list"_s}, {"path", DriverPath({u"Ask"_s})}}));
+        step(u"window"_s, DriverStep("window", {{"title", u"Question"_s}}));
         step(u"blocked"_s,
-             StepOf({{u"do"_s, u"select"_s}, {u"title"_s, u"Driver test"_s}, {u"path"_s, PathOf({u"Site"_s})}}), 300);
-        step(u"type"_s, StepOf({{u"do"_s, u"type"_s}, {u"label"_s, u"Name"_s}, {u"text"_s, u"Borehole 7"_s}}));
-        step(u"read"_s, StepOf({{u"do"_s, u"read"_s}, {u"label"_s, u"Name"_s}, {u"equals"_s, u"Borehole 7"_s}}));
-        step(u"click"_s, StepOf({{u"do"_s, u"click"_s}, {u"button"_s, u"OK"_s}}));
-        step(u"closed"_s, StepOf({{u"do"_s, u"closed"_s}, {u"title"_s, u"Question"_s}}));
+             DriverStep("select", {{"title", u"Driver test"_s}, {"path", DriverPath({u"Site"_s})}}), 300);
+        step(u"type"_s, DriverStep("type", {{"label", u"Name"_s}, {"text", u"Borehole 7"_s}}));
+        step(u"read"_s, DriverStep("read", {{"label", u"Name"_s}, {"equals", u"Borehole 7"_s}}));
+        step(u"click"_s, DriverStep("click", {{"button", u"OK"_s}}));
+        step(u"closed"_s, DriverStep("closed", {{"title", u"Question"_s}}));
     });
     ASSERT_EQ(results.size(), 12);
     for (const TResult& result : results) {
@@ -183,7 +165,7 @@ TEST_F(KolvexWindowDriverTest, DrivesTreesListsAndAModalDialogByWhatAUserSees)
     // Expanding selected the item.
     EXPECT_EQ(windows.Tree->currentItem()->text(0).toStdString(), "Later");
     EXPECT_EQ(results[1].Answer.Value[u"selected"_s].toBool(), true);
-    EXPECT_EQ(results[4].Answer.Value.toArray(), PathOf({u"Borehole 1"_s, u"Later"_s}));
+    EXPECT_EQ(results[4].Answer.Value.toArray(), DriverPath({u"Borehole 1"_s, u"Later"_s}));
     // The dialog's answer shows what the driver saw in it.
     EXPECT_EQ(results[6].Answer.Window, u"Question"_s);
     EXPECT_TRUE(results[6].Answer.Texts.contains(u"button: &OK"_s)) << results[6].Answer.Describe().toStdString();
@@ -196,11 +178,11 @@ TEST_F(KolvexWindowDriverTest, AStepFailsAtItsDeadlineWithWhatTheDriverSaw)
     TDriverWindows windows;
     QList<TKolvexDriverAnswer> answers;
     RunScript([&answers](TKolvexDriverClient& client) {
-        answers.append(client.Step(StepOf({{u"do"_s, u"window"_s}, {u"title"_s, u"Never"_s}}), 300));
-        answers.append(client.Step(StepOf({{u"do"_s, u"click"_s}, {u"button"_s, u"Missing"_s}}), 300));
-        answers.append(client.Step(StepOf({{u"do"_s, u"item"_s}, {u"path"_s, PathOf({u"Borehole 2"_s})}}), 300));
-        answers.append(client.Step(StepOf({{u"do"_s, u"fly"_s}})));
-        answers.append(client.Step(StepOf({{u"do"_s, u"look"_s}})));
+        answers.append(client.Step(DriverStep("window", {{"title", u"Never"_s}}), 300));
+        answers.append(client.Step(DriverStep("click", {{"button", u"Missing"_s}}), 300));
+        answers.append(client.Step(DriverStep("item", {{"path", DriverPath({u"Borehole 2"_s})}}), 300));
+        answers.append(client.Step(DriverStep("fly")));
+        answers.append(client.Step(DriverStep("look")));
     });
     ASSERT_EQ(answers.size(), 5);
     const struct {
@@ -238,8 +220,8 @@ TEST_F(KolvexWindowDriverTest, NoStepIsTriedWhileTheProgramWorks)
     });
     QList<TKolvexDriverAnswer> answers;
     RunScript([&](TKolvexDriverClient& client) {
-        answers.append(client.Step(StepOf({{u"do"_s, u"click"_s}, {u"button"_s, u"Work"_s}})));
-        answers.append(client.Step(StepOf({{u"do"_s, u"look"_s}})));
+        answers.append(client.Step(DriverStep("click", {{"button", u"Work"_s}})));
+        answers.append(client.Step(DriverStep("look")));
         answered = true;
     });
     ASSERT_EQ(answers.size(), 2);
