@@ -165,6 +165,8 @@ public:
 
     // ---- Closing. False when a document method refuses; nothing else happens then.
     bool CloseAllADCMethods();
+    // Closes the document methods (nothing when one refuses), the projects, drops the children
+    // and only then frees the projects and closes the connection with its definitions.
     void Close();
 
     TKOM_Elementar* GetLocationsNode() const { return FindChildOfKind(komnk_Objects); }

@@ -49,8 +49,8 @@ public:
 
     // Whether the project is loaded in the application's database list.
     bool IsOpen() const;
-    // Removes the project from the database list, drops the children and shows the closed
-    // image.
+    // Drops the children, then removes the project from the database list (nodes may read the
+    // project's definitions until they are freed), and shows the closed image.
     void Close();
     // The recent-projects history of the configuration: the loaded project moves to the top (a
     // new one pushes the oldest out); a project without a name is not listed.

@@ -14,6 +14,7 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexObjectPath.h"
 #include "db/project/PJ_PrjDefObj.h"
+#include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
@@ -311,6 +312,27 @@ TEST_F(ObjectNodesTest, TheQueryOfAllObjectsIsCaptionedAllObjectsWhateverItsName
     // A refresh runs the query again.
     type->BeforeRefresh();
     EXPECT_FALSE(QueryOf(type)->Executed);
+}
+
+// A query node over a definition of a list it does not own outlives the list (a project
+// freed first): it never reads the definition when it goes, and frees only one it owns.
+TEST_F(ObjectNodesTest, AQueryNodeNeverReadsADefinitionItDoesNotOwnWhenFreed)
+{
+    TKOwned<TPJO_PrjDefs> list(new TPJO_PrjDefs());
+    auto made = TKOwned<TPJO_PrjDefObj>(new TPJO_PrjDefObj());
+    made->Obj_Name = Q("Listed");
+    TKOwned<TKOMTestQuery> query = TK_Kolvex::CreateRoot<TKOMTestQuery>();
+    made->Obj_TKData.reset(query.release());
+    TPJO_PrjDefObj* listed = list->Add(std::move(made));
+    TKOwned<TKOM_Elementar> node = KOMDBChildKinds().CreateObjectQueryNode(*DatabaseNode, listed, false, 90);
+    auto* queryNode = static_cast<TKOMDB_ObjectQuery*>(DatabaseNode->InsertChildNode(std::move(node)));
+    ASSERT_NE(queryNode, nullptr);
+    EXPECT_EQ(queryNode->UserClassName(), Q("Listed"));
+    // The definition's free flag may change meanwhile: the node keeps what it was made with.
+    listed->Obj_Free = true;
+    list.reset();
+    DatabaseNode->TreeViewUI_RemoveChildNode(queryNode);
+    EXPECT_EQ(DatabaseNode->Count(), 0);
 }
 
 TEST_F(ObjectNodesTest, AnObjectNodeExpandsOnlyWhenItsQueryAllowsAndSomethingIsBelow)
