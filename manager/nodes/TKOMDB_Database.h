@@ -119,7 +119,7 @@ public:
     // ---- Plug-in answers: kind 2, the database filter and the open or closed state.
     qint32 PluginNodeID() override { return 2; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     // Empty, "0" or "1": any database; "2": one table set; else the name, without regard to case.
     bool PluginDB(TK3_PluginNodeDesc* PluginNodeDesc) const;
 

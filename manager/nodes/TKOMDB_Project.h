@@ -45,7 +45,7 @@ public:
     // ---- Plug-in answers: kind 3, the database filter, the loaded state and the project id.
     qint32 PluginNodeID() override { return 3; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
 
     // Whether the project is loaded in the application's database list.
     bool IsOpen() const;
