@@ -314,6 +314,59 @@ TEST_F(ObjectNodesTest, TheQueryOfAllObjectsIsCaptionedAllObjectsWhateverItsName
     EXPECT_FALSE(QueryOf(type)->Executed);
 }
 
+// The stand-in query runs only the queries of all objects and of one object type over the
+// register: a customer project and the objects created today keep their own caption and list
+// nothing until the query model runs their conditions, never every object of the database.
+TEST_F(ObjectNodesTest, CustomerProjectAndCreatedTodayQueriesNeitherCaptionNorListAllObjects)
+{
+    AddProjectNode();
+    enum TInit { AllObjects, CustomerProject, CreatedToday };
+    const struct {
+        const char* Name;
+        TInit Init;
+        const char* Caption;
+        TKQ_QueryType Type;
+        int Objects;
+    } rows[] = {
+        {"Alle Objekte", AllObjects, "All objects", kqkqt_AllObjects, 2},
+        {"Customer project 9999", CustomerProject, "Customer project 9999", kqkqt_VirtualProjekt, 0},
+        {"New objects created / imported at 5/4/26", CreatedToday, "New objects created / imported at 5/4/26",
+         kqkqt_User, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+        query->SetQueryName(Q(row.Name));
+        switch (row.Init) {
+        case AllObjects:
+            query->SetQueryType(kqkqt_AllObjects);
+            query->SetQueryExecuteType(kqqet_sqlselect);
+            break;
+        case CustomerProject:
+            query->InitMIRTProjectQuery(9999, Database->OneTableSetPrefix(), Q(".LONGNAME"));
+            break;
+        case CreatedToday:
+            query->InitCreateLocNowQuery(Database->KDO_GetPrjTabName(Q("LOC_LOCREG")));
+            break;
+        }
+        EXPECT_EQ(query->GetQueryType(), row.Type);
+        EXPECT_EQ(query->GetQueryExecuteType(), kqqet_sqlselect);
+        EXPECT_EQ(query->GetQueryResultType(), kqqrt_loc);
+        auto* definition = new TPJO_PrjDefObj();
+        definition->Obj_Name = Q(row.Name);
+        definition->Obj_Ident = 7;
+        definition->Obj_Desc = Q("LOCQUERY");
+        definition->Obj_TKData.reset(query.release());
+        TKOwned<TKOM_Elementar> made = KOMDBChildKinds().CreateObjectQueryNode(*DatabaseNode, definition, true, 99);
+        auto* node = static_cast<TKOMDB_ObjectQuery*>(DatabaseNode->InsertChildNode(std::move(made)));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->UserClassName(), Q(row.Caption));
+        Expand(node);
+        EXPECT_EQ(node->Count(), row.Objects);
+        DatabaseNode->TreeViewUI_RemoveChildNode(node);
+    }
+}
+
 // A query node over a definition of a list it does not own outlives the list (a project
 // freed first): it never reads the definition when it goes, and frees only one it owns.
 TEST_F(ObjectNodesTest, AQueryNodeNeverReadsADefinitionItDoesNotOwnWhenFreed)
