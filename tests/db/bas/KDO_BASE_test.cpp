@@ -692,17 +692,19 @@ TEST_P(BasTest, UserSqlThatIsNoQueryIsRefusedBeforeItReachesTheServer)
     // around a whole query, which PostgreSQL takes, are a syntax error on SQLite.)
     TStringList values;
     EXPECT_EQ(Bas().GetValueListUserSQL(QStringLiteral(" select ID from %1 where ID = 2").arg(name), values), 1);
-    if (postgreSQL)
+    if (postgreSQL) {
         EXPECT_EQ(Bas().GetValueListUserSQL(QStringLiteral("((SELECT ID FROM %1 WHERE ID = 2))").arg(name), values), 1);
+    }
     EXPECT_EQ(Bas().GetValueListUserSQL(
                   QStringLiteral("WITH C AS (SELECT ID FROM %1) SELECT ID FROM C ORDER BY ID").arg(name), values),
               2);
     EXPECT_EQ(Bas().GetFieldValueUserSQL(QStringLiteral("\r\n\tVALUES (7)")), QStringLiteral("7"));
     const QString table = QStringLiteral("TABLE %1").arg(name);
-    if (postgreSQL)
+    if (postgreSQL) {
         EXPECT_EQ(Bas().GetValueListUserSQL(table, values), 2);
-    else
+    } else {
         EXPECT_EQ(errorOf([&] { Bas().GetValueListUserSQL(table, values); }), 10349);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BasTest,

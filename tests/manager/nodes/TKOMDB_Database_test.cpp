@@ -790,36 +790,20 @@ TEST_F(DatabaseTreeTest, DeletedObjectLeavesItsNodesAndTheQueryResults)
     node->ObjectWasDeleted(Q("P00001"), -1);
     EXPECT_EQ(Captions(*queryNode), QStringList{Q("other")});
     EXPECT_EQ(query->GetQueryResult()->GetObjects()->Count(), 1);
-}
 
-TEST_F(DatabaseTreeTest, DeletedObjectLeavesHitsOfOtherResultsAlone)
-{
-    TPJO_Database* database = OpenWithObjectType(Q("NodeDB"));
-    ASSERT_NE(database, nullptr);
-    database->KDO_CloseDataBase();
-    ExpandedRoot();
-    TKOMDB_Database* node = DatabaseNode(Q("NodeDB"));
-    Expand(*node);
-    TKOM_Elementar* objects = node->InsertChildNode(KOMDBChildKinds().CreateObjectsNode(*node));
-    ASSERT_NE(objects, nullptr);
-    TKOMTestNode* queryNode = TKOMTestNode::AddQuery(*objects, komnk_ObjectQuery, Q("all"));
-    TKOMTestQuery* query = queryNode->Query();
-    TKOMTestNode::AddHit(*queryNode, komnk_Object, query->AddLocation(Q("P00001"), 1, Q("own")));
-    // A node of the query showing a hit that a result of its own holds (as a selection does).
+    // A node of the query showing a hit that another result holds (as a selection does): the
+    // node goes, the hit stays with its result.
     RegisterKQResultClasses();
     TKOwned<TKClass_KQResult> foreign = TK_Kolvex::CreateRoot<TKClass_KQResult>();
-    TKClass_KQResultObject* foreignHit = foreign->GetObjects()->AddLocationObject(Q("P00001"), 1, Q("foreign"));
+    TKClass_KQResultObject* foreignHit = foreign->GetObjects()->AddLocationObject(Q("P00002"), 1, Q("foreign"));
     TKOMTestNode::AddHit(*queryNode, komnk_Object, foreignHit);
-    ASSERT_EQ(Captions(*queryNode), (QStringList{Q("own"), Q("foreign")}));
-
-    node->ObjectWasDeleted(Q("P00001"), 1);
+    ASSERT_EQ(Captions(*queryNode), (QStringList{Q("other"), Q("foreign")}));
+    node->ObjectWasDeleted(Q("P00002"), 1);
     EXPECT_TRUE(Captions(*queryNode).isEmpty());
     EXPECT_EQ(query->GetQueryResult()->GetObjects()->Count(), 0);
-    // The other result still owns its hit, alive (freed together with the result below).
     ASSERT_EQ(foreign->GetObjects()->Count(), 1);
     EXPECT_EQ(foreign->GetObjects()->Object(0), foreignHit);
     EXPECT_EQ(foreignHit->VisName(), Q("foreign"));
-    foreign.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
