@@ -341,8 +341,9 @@ TEST_F(QueriesLayerStreamsTest, DefinitionsPartLoadsAndSavesUnchanged)
         TKOwned<TK_Kolvex> alone = StreamRoundTrip(*object);
         EXPECT_TRUE(alone->Compare_ClassIdenticalWith(object));
         // A part writes its ident, which the loaded root does not have.
-        if (object->Ident == 0)
+        if (object->Ident == 0) {
             EXPECT_EQ(streamBytes(*alone), streamBytes(*object));
+        }
     }
 }
 

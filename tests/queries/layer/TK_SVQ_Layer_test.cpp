@@ -213,8 +213,7 @@ TEST_F(LayerTest, ValidationNamesTheFirstFault)
         EXPECT_EQ(layer->ClassIsValid(info), row.Expected.isEmpty());
         EXPECT_EQ(info.IsValid, row.Expected.isEmpty());
         EXPECT_EQ(info.ErrorMessage, row.Expected);
-        if (!row.Expected.isEmpty())
-            EXPECT_EQ(info.InvalidClass, layer);
+        EXPECT_EQ(info.InvalidClass, row.Expected.isEmpty() ? nullptr : layer);
     }
     // The query checks the formula it is given.
     TKClass_SVQ_Layer* layer = nullptr;
