@@ -8,9 +8,11 @@
 #include "dictionaries/TK_DictionaryTree.h"
 #include "dictionaries/TK_DictionaryTreeNode.h"
 #include "dictionaries/TK_DictionaryTreeNodes.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "queries/layer/TK_SVQ_Clausel.h"
 #include "queries/layer/TK_SVQ_Clausels.h"
+#include "queries/layer/TK_SVQ_Definitions.h"
 #include "queries/layer/TK_SVQ_SearchDef.h"
 
 #include <QtCore/QStringList>
@@ -18,7 +20,7 @@
 namespace QueriesLayer_fixture_impl {
 namespace {
 
-constexpr quint8 kObjClausels = 1;
+constexpr quint8 kObjDefinitions = 4;
 
 TKClass_DictionaryTreeNode* addClass(TKClass_DictionaryTreeNode* Parent, const QString& Name, const QString& Data)
 {
@@ -35,20 +37,31 @@ TKClass_DictionaryTreeNode* addCode(TKClass_DictionaryTreeNode* Parent, const QS
 } // namespace
 } // namespace QueriesLayer_fixture_impl
 
+TKClass_SVQ_Definitions* TKClass_TestLayerQuery::Definitions() const
+{
+    return GetObjectAs<TKClass_SVQ_Definitions>(QueriesLayer_fixture_impl::kObjDefinitions);
+}
+
 TKClass_SVQ_Clausels* TKClass_TestLayerQuery::Clausels() const
 {
-    return GetObjectAs<TKClass_SVQ_Clausels>(QueriesLayer_fixture_impl::kObjClausels);
+    return Definitions()->Clausels();
+}
+
+TKClass_SVQ_Layers* TKClass_TestLayerQuery::Layers() const
+{
+    return Definitions()->Layers();
 }
 
 void TKClass_TestLayerQuery::InitProperties()
 {
     TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_SVQ_Clausels>(), QueriesLayer_fixture_impl::kObjClausels);
+    InitKolvexClass(ClassOf<TKClass_SVQ_Definitions>(), QueriesLayer_fixture_impl::kObjDefinitions, 1);
 }
 
 void QueriesLayerFixture::RegisterClasses()
 {
     DictionaryFixture::RegisterClasses();
+    RegisterGraphicsPrimitivesClasses();
     RegisterQueriesLayerClasses();
 }
 

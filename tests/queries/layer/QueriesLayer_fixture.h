@@ -10,14 +10,17 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 
 class TKClass_SVQ_Clausel;
 class TKClass_SVQ_Clausels;
+class TKClass_SVQ_Definitions;
+class TKClass_SVQ_Layers;
 
-// A layer query as its conditions see it: the object type, the layer table, the condition ids
-// its formulas use, and its conditions as child 1.
+// A layer query as its parts see it: the object type, the layer table, its definitions as
+// child 4, and answers of its checks set by the test, which records what it was asked.
 class TKClass_TestLayerQuery : public TK_Kolvex, public IKolvexLayerQuery {
     TK_DECLARE_CLASS(TKClass_TestLayerQuery, TK_Kolvex)
 public:
@@ -28,12 +31,53 @@ public:
         AskedIDs.append(AnID);
         return UsedIDs.contains(AnID);
     }
+    QString GetLayerDefSyntaxMsg(const QString& Inhalt) override
+    {
+        Asked.append(QStringLiteral("syntax ") + Inhalt);
+        return SyntaxMessage;
+    }
+    bool CheckLayerIDList(const QString& IDs) override
+    {
+        Asked.append(QStringLiteral("ids ") + IDs);
+        return !InvalidIDLists.contains(IDs);
+    }
+    bool HasLayerWithSearchMain(const QString& IDs, QString& LayerID) override
+    {
+        Asked.append(QStringLiteral("main-only ") + IDs);
+        LayerID = MainOnlyLayers.value(IDs, QStringLiteral("?"));
+        return MainOnlyLayers.contains(IDs);
+    }
+    bool IsThisLayerIDInSubLayerDef(quint16 AnID, QString& LayerID) override
+    {
+        Asked.append(QStringLiteral("confines ") + QString::number(AnID));
+        LayerID = ConfiningLayer;
+        return !ConfiningLayer.isEmpty();
+    }
+    qint32 CanDeleteThisLayerID(quint16 AnID) override
+    {
+        Asked.append(QStringLiteral("delete ") + QString::number(AnID));
+        return DeleteReason;
+    }
+
+    TKClass_SVQ_Definitions* Definitions() const;
     TKClass_SVQ_Clausels* Clausels() const;
+    TKClass_SVQ_Layers* Layers() const;
 
     QString ObjectType = QStringLiteral("ABDBSEP3");
     QString LayerTable = QStringLiteral("LAYERS");
     QList<quint16> UsedIDs;
     QList<quint16> AskedIDs;
+    // The answers of the layer-definition checks: the syntax message, the id texts that name
+    // an unknown definition, the id texts with a definition searching only main layers (with
+    // its description), the definition confining sub-layers by any id, the reason to keep.
+    QString SyntaxMessage;
+    QStringList InvalidIDLists;
+    QHash<QString, QString> MainOnlyLayers;
+    QString ConfiningLayer;
+    qint32 DeleteReason = 0;
+    // Every check asked, as "syntax <formula>", "ids <ids>", "main-only <ids>", "confines <id>"
+    // and "delete <id>".
+    QStringList Asked;
 
 protected:
     TKClass_TestLayerQuery() = default;
@@ -56,7 +100,8 @@ public:
 //   Kiese [KIES]: G Kies
 //   Beimengungen [BEIM]: u schluffig, t tonig, h humos
 // and St Steine outside the tree. Every code but St takes a quantity digit (1 to 5); a certainty
-// marker ("!" or "?") may follow. The layer-query classes and a recording interaction are installed.
+// marker ("!" or "?") may follow. The layer-query classes (with the fill signs of the graphics
+// primitives) and a recording interaction are installed.
 class QueriesLayerFixture : public DictionaryFixture {
 protected:
     void SetUp() override;
