@@ -429,9 +429,10 @@ void TKolvexWindowDriver::Idle()
         Process();
 }
 
-// Tries the current step; answers it once it is done or failed. An action is posted to the
-// waiting loop, so that it runs from there and the loop waits again after it; a modal loop it
-// opens handles the next steps inside it.
+// Tries the current step; answers it once it is done or failed. A step that acts is tried again
+// from a call posted to the waiting loop, after the events that were pending, and acts from
+// there on what it finds then; the loop waits again after the action, and a modal loop the
+// action opens handles the next steps inside it.
 void TKolvexWindowDriver::Process()
 {
     for (;;) {
@@ -450,22 +451,35 @@ void TKolvexWindowDriver::Process()
             outcome.Failed = true;
             outcome.Error = QStringLiteral("deadline passed: ") + outcome.Error;
         }
-        const QJsonObject request = *FCurrent;
-        FCurrent.reset();
-        FDeadline.stop();
-        Answer(request, outcome);
         if (outcome.Act && !outcome.Failed) {
             FActPending = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this, act = std::move(outcome.Act)] {
-                    FActPending = false;
-                    act();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &TKolvexWindowDriver::Perform, Qt::QueuedConnection);
             return;
         }
+        Finish(outcome);
     }
+}
+
+void TKolvexWindowDriver::Perform()
+{
+    FActPending = false;
+    if (!FCurrent)
+        return;
+    const TOutcome outcome = Attempt(*FCurrent);
+    // Gone meanwhile: the step waits for the next moment of input.
+    if (!outcome.Done || outcome.Failed)
+        return;
+    Finish(outcome);
+    if (outcome.Act)
+        outcome.Act();
+}
+
+void TKolvexWindowDriver::Finish(const TOutcome& outcome)
+{
+    const QJsonObject request = *FCurrent;
+    FCurrent.reset();
+    FDeadline.stop();
+    Answer(request, outcome);
 }
 
 void TKolvexWindowDriver::Answer(const QJsonObject& request, const TOutcome& outcome)

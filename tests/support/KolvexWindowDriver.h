@@ -59,6 +59,8 @@ private:
     void ReadRequests();
     void Idle();
     void Process();
+    void Perform();
+    void Finish(const TOutcome& outcome);
     void Disconnected();
     TOutcome Attempt(const QJsonObject& request);
     void Answer(const QJsonObject& request, const TOutcome& outcome);
