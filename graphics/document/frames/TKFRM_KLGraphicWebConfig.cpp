@@ -6,6 +6,7 @@
 #include "graphics/primitives/frames/SignBox.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameControls.h"
 #include "ui/frames/TKFRM_DLG_EditMakro.h"
 
 #include <algorithm>
@@ -27,15 +28,6 @@ constexpr quint16 kMsgCentre = 1018;
 constexpr quint16 kMsgRight = 1019;
 constexpr quint16 kMsgHTMLTemplate = 4914;
 constexpr quint16 kChangeWebConfig = 299;
-
-TKolvexLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top)
-{
-    auto* label = new TKolvexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(caption);
-    label->move(left, top);
-    return label;
-}
 
 TKolvexSpinEdit* makeSpin(QWidget* parent, const QString& name, int top)
 {
@@ -75,15 +67,15 @@ TKFRM_KLGraphicWebConfig::TKFRM_KLGraphicWebConfig(QWidget* owner)
     using TWeb = TKClass_KLGraphicWebConfig;
     SetDesignSize(360, 228);
     QWidget* panel = FramePanel();
-    LBResolution = makeLabel(panel, QStringLiteral("LBResolution"),
+    LBResolution = MakeFrameLabel(panel, "LBResolution",
                              MessageText(kMsgResolution) + QStringLiteral(" (") + MessageText(kMsgPixel) + u')' + u':',
                              8, 12);
     EDResolution = makeSpin(panel, QStringLiteral("EDResolution"), 8);
     SetPropertyTag(EDResolution, TWeb::PropResolution);
-    LBRefresh = makeLabel(panel, QStringLiteral("LBRefresh"), MessageText(kMsgRefresh) + u':', 8, 38);
+    LBRefresh = MakeFrameLabel(panel, "LBRefresh", MessageText(kMsgRefresh) + u':', 8, 38);
     EDRefresh = makeSpin(panel, QStringLiteral("EDRefresh"), 34);
     SetPropertyTag(EDRefresh, TWeb::PropRefreshIntervall);
-    LBBKColor = makeLabel(panel, QStringLiteral("LBBKColor"), MessageText(kMsgBackgroundColor) + u':', 8, 64);
+    LBBKColor = MakeFrameLabel(panel, "LBBKColor", MessageText(kMsgBackgroundColor) + u':', 8, 64);
     BKColorBox = new TKolvexGDIComboBox(panel);
     BKColorBox->setObjectName(QStringLiteral("BKColorBox"));
     BKColorBox->SetCustomColorStyle(true);
@@ -101,7 +93,7 @@ TKFRM_KLGraphicWebConfig::TKFRM_KLGraphicWebConfig(QWidget* owner)
     RBRight = makeRadio(GBAlign, QStringLiteral("RBRight"), MessageText(kMsgRight), 230);
     SetPropertyTag(GBAlign, TWeb::PropImageAlign);
 
-    LBTemplate = makeLabel(panel, QStringLiteral("LBTemplate"), MessageText(kMsgHTMLTemplate) + u':', 8, 188);
+    LBTemplate = MakeFrameLabel(panel, "LBTemplate", MessageText(kMsgHTMLTemplate) + u':', 8, 188);
     EDTemplate = new TKolvexBtnEdit(panel);
     EDTemplate->setObjectName(QStringLiteral("EDTemplate"));
     EDTemplate->SetBtnType(bt_3Dots);

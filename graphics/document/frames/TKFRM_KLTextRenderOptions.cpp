@@ -3,6 +3,7 @@
 #include "core/messages/MessageText.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameControls.h"
 
 namespace TKFRM_KLTextRenderOptions_impl {
 namespace {
@@ -20,10 +21,7 @@ TKFRM_KLTextRenderOptions::TKFRM_KLTextRenderOptions(QWidget* owner)
 {
     using namespace TKFRM_KLTextRenderOptions_impl;
     SetDesignSize(320, 76);
-    LBOutput = new TKolvexLabel(FramePanel());
-    LBOutput->setObjectName(QStringLiteral("LBOutput"));
-    LBOutput->SetCaption(MessageText(kMsgOutputAs) + u':');
-    LBOutput->move(8, 8);
+    LBOutput = MakeFrameLabel(FramePanel(), "LBOutput", MessageText(kMsgOutputAs) + u':', 8, 8);
     RBImage = new TKolvexRadioButton(FramePanel());
     RBImage->setObjectName(QStringLiteral("RBImage"));
     RBImage->SetCaption(MessageText(kMsgImage));

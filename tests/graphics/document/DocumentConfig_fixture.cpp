@@ -7,8 +7,6 @@
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 
-#include <QtCore/QBuffer>
-
 void TKStandIn_GraphicDocument::InitProperties()
 {
     TK_Kolvex::InitProperties();
@@ -75,18 +73,6 @@ void DocumentConfigFixture::TearDown()
 {
     FObjects.clear();
     GraphicsDocumentFixture::TearDown();
-}
-
-TKOwned<TK_Kolvex> DocumentConfigFixture::RoundTrip(TK_Kolvex& Object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    Object.SaveKolvexClassToStream(&buffer);
-    buffer.seek(0);
-    TKOwned<TK_Kolvex> loaded = TK_Kolvex::CreateRoot(Object.ClassType());
-    loaded->LoadKolvexClassFromStream(&buffer);
-    EXPECT_EQ(buffer.pos(), buffer.size());
-    return loaded;
 }
 
 QString DocumentConfigFixture::TreeShape(TK_Kolvex& Object)

@@ -146,8 +146,6 @@ protected:
         parent->SetObject(ident, child.release());
         return result;
     }
-    // The class stream of the object read into a new object of its class.
-    static TKOwned<TK_Kolvex> RoundTrip(TK_Kolvex& Object);
     // The tree of the object as the recording handler shows it: "A(B C(D))".
     static QString TreeShape(TK_Kolvex& Object);
 
