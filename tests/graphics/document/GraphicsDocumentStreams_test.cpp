@@ -17,7 +17,6 @@
 #include "graphics/primitives/TK_Line.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
-
 #include <gtest/gtest.h>
 
 namespace GraphicsDocumentStreams_test {
