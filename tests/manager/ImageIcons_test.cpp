@@ -2,7 +2,7 @@
 // their method lists, the method table and the menus use has a row and no placeholder, and a
 // screenshot of the main window shows none.
 
-#include "db/project/PJ_Database.h"
+#include "db/project/PJ_TC.h"
 #include "manager/KolvexMethodTable.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Database.h"
@@ -27,7 +27,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ImageIcons_test_impl {
+namespace ImageIcons_test {
 namespace {
 
 QString Q(const char* Text)
@@ -61,11 +61,6 @@ QStringList Unresolved(const QList<TImageUse>& Uses)
     failures.removeDuplicates();
     return failures;
 }
-
-} // namespace
-} // namespace ImageIcons_test_impl
-
-using namespace ImageIcons_test_impl;
 
 // The real main window over a SQLite database with a project, two objects and their register
 // rows, the system tree with three object types, and the node kinds the program installs.
@@ -111,24 +106,15 @@ protected:
         ProcessEvents();
     }
 
-    // Every node down to the depth below the item: selected as the user does, its picture, and
-    // the pictures of its method list and context menu.
-    void Walk(TKolvexTreeView* Tree, QTreeWidgetItem* Item, int Depth, QList<TImageUse>& Uses)
+    // The pictures of the selected node's method list and context menu.
+    void CollectMethods(const QString& Who, QList<TImageUse>& Uses)
     {
-        auto* item = dynamic_cast<TKolvexTreeNode*>(Item);
-        auto* node = item ? dynamic_cast<TKOM_Elementar*>(item->Object()) : nullptr;
-        if (!node)
-            return;
-        const QString who = node->ClassName() + u' ' + Item->text(0);
-        Uses.append({kil_PropertyImages, node->ClassImageIndex(), who});
-        Tree->setCurrentItem(Item);
-        ProcessEvents();
         TKolvexMethods& methods = Methods();
         for (qsizetype i = 0; i < methods.MethodList.Count(); ++i) {
             const TK3_Method* method = methods.MethodList.Item(i);
             if (!method->MethodKOMVisible)
                 continue;
-            const QString user = QStringLiteral("method %1 \"%2\" of %3").arg(int(method->MethodIdent)).arg(method->MethodName, who);
+            const QString user = QStringLiteral("method %1 \"%2\" of %3").arg(int(method->MethodIdent)).arg(method->MethodName, Who);
             if (method->MethodCallType == MCT_Icon)
                 Uses.append({kil_MethodImages, method->MethodImage, user});
             qint32 popup = method->PopupImage;
@@ -138,9 +124,29 @@ protected:
             }
             Uses.append({kil_PropertyImages, popup, QStringLiteral("pop-up of ") + user});
         }
+    }
+
+    // Every node down to the depth below the item, selected as the user does before and after
+    // its expansion (which opens databases and projects): its picture and those of its methods.
+    void Walk(TKolvexTreeView* Tree, QTreeWidgetItem* Item, int Depth, QList<TImageUse>& Uses)
+    {
+        auto* item = dynamic_cast<TKolvexTreeNode*>(Item);
+        auto* node = item ? dynamic_cast<TKOM_Elementar*>(item->Object()) : nullptr;
+        if (!node)
+            return;
+        const QString who = node->ClassName() + u' ' + Item->text(0);
+        Tree->setCurrentItem(Item);
+        ProcessEvents();
+        Uses.append({kil_PropertyImages, node->ClassImageIndex(), who});
+        CollectMethods(who, Uses);
         if (Depth == 0)
             return;
         ExpandItem(Item);
+        Tree->setCurrentItem(nullptr);
+        Tree->setCurrentItem(Item);
+        ProcessEvents();
+        Uses.append({kil_PropertyImages, node->ClassImageIndex(), who});
+        CollectMethods(who, Uses);
         for (int child = 0; child < Item->childCount(); ++child)
             Walk(Tree, Item->child(child), Depth - 1, Uses);
     }
@@ -186,6 +192,16 @@ TEST_F(ImageIconsWalkTest, TheNodesAndTheirMethodListsUseIndicesWithThemeIcons)
 
 TEST_F(ImageIconsWalkTest, CommandsNotBuiltYetFindTheirPicturesToo)
 {
+    // Every customer network on, so that the table registers all its entries and the nodes
+    // offer their customer commands.
+    RereadIni(Q("SysObjChange=1\r\n"),
+              Q("NetworkMulpa=1\r\nNetworkVRIM=1\r\nNetworkDULP=1\r\nNetworkDOSVB=1\r\nNetworkOrlaKessel=1\r\n"
+                "NetworkWTHXVN=1\r\nNetworkVOSK=1\r\nNetworkCalvores=1\r\nNetworkQZ=1\r\nImportMobileSDF=1\r\n"
+                "LaborSolution=1\r\n"));
+    Window->Init_RebuildMethodClasses();
+    ProcessEvents();
+    for (const TKolvexMethodTableEntry& entry : KolvexMethodTable())
+        EXPECT_NE(Methods().FindMethodReferenz(entry.Ident), nullptr) << int(entry.Ident);
     BindEveryTableEntry();
     const QList<TImageUse> uses = CollectUses();
     QStringList users;
@@ -241,6 +257,7 @@ TEST_F(ImageIconsWalkTest, TheProjectAndTheObjectTypeTreeShowTheirMeanings)
 // checked against the placeholders of the lists.
 TEST_F(ImageIconsWalkTest, ScreenshotOfTheMainWindowShowsNoPlaceholder)
 {
+    BindEveryTableEntry();
     Window->resize(1200, 800);
     ProcessEvents();
     // Both trees one level open, the database and the project selected with its methods.
@@ -314,3 +331,6 @@ TEST_F(ImageIconsWalkTest, ScreenshotOfTheMainWindowShowsNoPlaceholder)
     EXPECT_GT(icons, 10) << "the walk saw the icons of the trees, the method list and the menus";
     EXPECT_EQ(found, QStringList());
 }
+
+} // namespace
+} // namespace ImageIcons_test

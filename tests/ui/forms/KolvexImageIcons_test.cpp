@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+namespace KolvexImageIcons_test {
 namespace {
 
 const QString kImages = QStringLiteral(":/kolvex/ui/images/");
@@ -96,8 +97,6 @@ protected:
         ASSERT_EQ(QIcon::themeName(), KolvexIconTheme);
     }
 };
-
-} // namespace
 
 TEST_F(ImageIconsTest, EveryRowNamesAnIconOfTheThemeForAnIndexOfItsList)
 {
@@ -257,3 +256,6 @@ TEST_F(ImageIconsTest, GlyphListsGiveTheNormalAndDisabledModesOfOneIcon)
     EXPECT_EQ(pair.copy(0, 0, half, half), normal.copy(0, 0, half, half));
     EXPECT_EQ(pair.copy(half, 0, half, half), disabled.copy(0, 0, half, half));
 }
+
+} // namespace
+} // namespace KolvexImageIcons_test
