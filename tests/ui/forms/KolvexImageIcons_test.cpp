@@ -195,8 +195,9 @@ TEST_F(ImageIconsTest, PixmapsHaveTheListSizeAtTheDevicePixelRatioDrawnFromTheTh
 {
     const qreal ratio = qApp->devicePixelRatio();
     SCOPED_TRACE(ratio);
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
         ASSERT_EQ(ratio, 2.0);
+    }
     struct Case {
         TKolvexImageListKind Kind;
         const char* List;
@@ -230,8 +231,9 @@ TEST_F(ImageIconsTest, GlyphListsGiveTheNormalAndDisabledModesOfOneIcon)
 {
     const qreal ratio = qApp->devicePixelRatio();
     SCOPED_TRACE(ratio);
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
         ASSERT_EQ(ratio, 2.0);
+    }
     const int glyph = GlyphI_Plus;
     const TKolvexImageIconRow* row = ImageIconRowOf(QStringLiteral("glyph"), glyph);
     ASSERT_NE(row, nullptr);
