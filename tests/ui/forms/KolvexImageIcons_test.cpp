@@ -10,6 +10,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSet>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
@@ -188,6 +189,35 @@ TEST_F(ImageIconsTest, AThemeThatKnowsOneNameLeavesEveryOtherIndexItsCellAndNoIn
     EXPECT_FALSE(methods->IsPlaceholder(methods->Count()));
     EXPECT_TRUE(methods->Image(methods->Count()).isNull());
     EXPECT_TRUE(methods->Icon(-1).isNull());
+}
+
+TEST_F(ImageIconsTest, TheThemeChoiceKeepsADesktopThemeAndTakesBreezeWithoutOne)
+{
+    // The test main made the choice as the program does: breeze is the fallback too.
+    EXPECT_EQ(QIcon::fallbackThemeName(), KolvexIconTheme);
+    const QString theme = QIcon::themeName();
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QStringList folders = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                                          QStandardPaths::LocateDirectory);
+    ASSERT_FALSE(folders.isEmpty()) << "the system themes lie in the XDG data folders";
+    struct Case {
+        const char* Platform;   // the theme the platform names
+        const char* Chosen;
+    };
+    const Case cases[] = {{"", "breeze"}, {"hicolor", "breeze"}, {"Adwaita", "Adwaita"}, {"breeze-dark", "breeze-dark"}};
+    for (const Case& c : cases) {
+        QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+        QIcon::setThemeName(QString::fromLatin1(c.Platform));
+        ChooseProgramIconTheme();
+        ChooseProgramIconTheme();
+        EXPECT_EQ(QIcon::themeName(), QString::fromLatin1(c.Chosen)) << c.Platform;
+        const QStringList chosenPaths = QIcon::themeSearchPaths();
+        EXPECT_EQ(chosenPaths.first(), QStringLiteral(":/icons")) << "the platform's paths stay first";
+        for (const QString& folder : folders)
+            EXPECT_EQ(chosenPaths.count(folder), 1) << folder.toStdString();
+    }
+    QIcon::setThemeSearchPaths(paths);
+    QIcon::setThemeName(theme);
 }
 
 // Run once at the application's ratio and once more under QT_SCALE_FACTOR=2 (ui_scaled).
