@@ -83,24 +83,22 @@ QList<TKolvexImageIconRow> ReadImageIconRows()
     return rows;
 }
 
-// The theme icon of the name, looked up once for the theme, its fallback and search paths in
-// force; a null icon when the theme does not know the name.
+// The theme icon of the name; a null icon when the theme does not know it. Whether it knows a
+// name is looked up once for the theme, its fallback and search paths in force.
 QIcon ThemeIcon(const QString& name)
 {
-    static QString cachedFor;
-    static QHash<QString, QIcon> cache;
+    static QString knownFor;
+    static QHash<QString, bool> known;
     const QString key = QIcon::themeName() + u'\n' + QIcon::fallbackThemeName() + u'\n' +
                         QIcon::themeSearchPaths().join(u'\n') + u'\n' + QIcon::fallbackSearchPaths().join(u'\n');
-    if (key != cachedFor) {
-        cache.clear();
-        cachedFor = key;
+    if (key != knownFor) {
+        known.clear();
+        knownFor = key;
     }
-    const auto found = cache.constFind(name);
-    if (found != cache.constEnd())
-        return *found;
-    const QIcon icon = QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon();
-    cache.insert(name, icon);
-    return icon;
+    auto found = known.constFind(name);
+    if (found == known.constEnd())
+        found = known.insert(name, QIcon::hasThemeIcon(name));
+    return *found ? QIcon::fromTheme(name) : QIcon();
 }
 
 // The icon names of the table's list by index.
