@@ -99,6 +99,36 @@ protected:
         }
     }
 
+    // A stored measurement query with one measuring point below the project's measuring points,
+    // the database, the project and the measuring points opened on the tree to get there.
+    void AddMeasurementQuery()
+    {
+        ExpandItem(Window->DB_TreeView->topLevelItem(0));
+        TKOMDB_Database* database = Window->KOMDB_Databases()->FindDatabaseByName(Q("NodeDB"));
+        ASSERT_NE(database, nullptr);
+        ExpandItem(TKOMTestTree::Item(*database));
+        TKOMDB_Project* project = database->SearchProjektKnoten(Q("P00001"));
+        ASSERT_NE(project, nullptr);
+        ExpandItem(TKOMTestTree::Item(*project));
+        TKOM_Elementar* points = project->FindChildOfKind(komnk_MesPoints);
+        ASSERT_NE(points, nullptr);
+        ExpandItem(TKOMTestTree::Item(*points));
+        TKOwned<TKOMTestQuery> query = TK_Kolvex::CreateRoot<TKOMTestQuery>();
+        query->SetQueryName(Q("Gauges"));
+        query->SetQueryType(kqkqt_InvTypes);
+        query->SetQueryResultType(kqqrt_mes);
+        query->CheckDetails = false;
+        query->AddMesPoint(Q("P00001"), Q("P000010002GWM001"), Q("M1"));
+        TKOwned<TPJO_PrjDefObj> definition(new TPJO_PrjDefObj());
+        definition->Obj_Name = Q("Gauges");
+        definition->Obj_Ident = 7;
+        definition->Obj_Desc = Q("MESQUERY");
+        definition->Obj_TKData.reset(query.release());
+        TKOwned<TKOM_Elementar> node = KOMDBChildKinds().CreateMesQueryNode(*points, definition.release(), true, -1);
+        ASSERT_NE(points->InsertChildNode(std::move(node)), nullptr);
+        ProcessEvents();
+    }
+
     // Expands the tree item as the user does.
     void ExpandItem(QTreeWidgetItem* Item)
     {
@@ -178,14 +208,18 @@ protected:
 
 TEST_F(ImageIconsWalkTest, TheNodesAndTheirMethodListsUseIndicesWithThemeIcons)
 {
-    const QList<TImageUse> uses = CollectUses();
+    // First with everything closed, then with the measurement query in the opened project.
+    QList<TImageUse> uses = CollectUses();
+    AddMeasurementQuery();
+    uses += CollectUses();
     // The walk reached the nodes it is for: a database, its project, objects and the system tree.
     QStringList users;
     for (const TImageUse& use : uses)
         users.append(use.User);
     const QString all = users.join(u'\n');
     for (const char* node : {"TKOMDB_Database", "TKOMDB_Project", "TKOMDB_Objects", "TKOMDB_ObjectQuery",
-                             "TKOMDB_Object ", "TKOMDB_MesPoints", "TKOMSY_ObjectTypes", "TKOMSY_ObjectType "})
+                             "TKOMDB_Object ", "TKOMDB_MesPoints", "TKOMDB_MesQuery", "TKOMDB_MesPoint ",
+                             "TKOMSY_ObjectTypes", "TKOMSY_ObjectType "})
         EXPECT_TRUE(all.contains(Q(node))) << node << " not reached";
     EXPECT_EQ(Unresolved(uses), QStringList());
 }
@@ -203,12 +237,16 @@ TEST_F(ImageIconsWalkTest, CommandsNotBuiltYetFindTheirPicturesToo)
     for (const TKolvexMethodTableEntry& entry : KolvexMethodTable())
         EXPECT_NE(Methods().FindMethodReferenz(entry.Ident), nullptr) << int(entry.Ident);
     BindEveryTableEntry();
-    const QList<TImageUse> uses = CollectUses();
+    // First with everything closed, then with the measurement query in the opened project.
+    QList<TImageUse> uses = CollectUses();
+    AddMeasurementQuery();
+    uses += CollectUses();
     QStringList users;
     for (const TImageUse& use : uses)
         users.append(use.User);
     // Commands of the database and the project that no library of this test binds.
-    for (const TMethodIdent ident : {CWT_OpenDatabase, CWT_ProjectOpen, CWT_ProjectClose, CWT_ProjectDelete})
+    for (const TMethodIdent ident : {CWT_OpenDatabase, CWT_CloseDatabase, CWT_ProjectOpen, CWT_ProjectClose,
+                                     CWT_ProjectDelete, CWT_MESEditor, CWT_MesExport})
         EXPECT_TRUE(users.join(u'\n').contains(QStringLiteral("method %1 \"").arg(int(ident)))) << int(ident);
     EXPECT_EQ(Unresolved(uses), QStringList());
 }
