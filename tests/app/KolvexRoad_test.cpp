@@ -32,7 +32,6 @@ const QString kProjectName = u"Quarry road"_s;
 const QString kAuthor = u"A. Walker"_s;
 const QString kLongName = u"BH 7 north slope, 12.5 m"_s;
 const QString kStarterType = u"Borehole [K1BORLOG]"_s;
-const QString kStarterMask = u"Borehole general data"_s;
 const QString kLongNameLabel = u"Borehole name"_s;
 // The database of the development ini file.
 const QString kDatabase = u"Kolvex"_s;
@@ -212,11 +211,7 @@ TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
     ASSERT_TRUE(Do("choose the starter type", DriverStep("select", {{"path", DriverPath({kStarterType})}})));
     ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
     ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
-    // The type's only general-data mask is not marked as its primary one: the editor asks.
-    ASSERT_TRUE(Do("the editor asks for the input form", Window("window", Msg(2279))));
-    ASSERT_TRUE(Do("choose the general-data mask", DriverStep("select", {{"path", DriverPath({kStarterMask})}})));
-    ASSERT_TRUE(Do("OK in the input-form window", Click(Msg(1651))));
-    ASSERT_TRUE(Do("the input-form window closes", Window("closed", Msg(2279))));
+    // The type's general-data mask is its primary one: the editor opens it without asking.
 
     // The long name typed and saved.
     ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, kLongName)));
