@@ -11,6 +11,7 @@
 #include "db/project/ProjectDatabaseClasses.h"
 #include "db/project/TK_DOSVGeothermic.h"
 #include "db/project/TK_ProjectParams.h"
+#include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -261,9 +262,12 @@ protected:
         FParams->CalculationDistances()->AddID(100);
         FParams->SetDepthIntervals(u"10, 20"_s);
         FParams->SetSourceEPSG(31467);
+        // The assessment runs on the geothermal display options the layer queries install.
+        InstallQueriesLayerServices();
     }
     void TearDown() override
     {
+        RemoveQueriesLayerServices();
         if (FPreviousObjects || KolvexProjectObjects() == &FObjects)
             InstallKolvexProjectObjects(FPreviousObjects);
         if (KolvexGISPointValues() == &FGIS)

@@ -6,6 +6,18 @@
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "queries/layer/QueriesLayerClassIDs.h"
 #include "queries/layer/QueriesLayerStart.h"
+#include "queries/layer/TK_LogLayerQueryGeothermic.h"
+#include "queries/layer/TK_RangeLegendItem.h"
+#include "queries/layer/TK_RangeLegendItems.h"
+#include "queries/layer/TK_SVQ_Calculation.h"
+#include "queries/layer/TK_SVQ_Calculations.h"
+#include "queries/layer/TK_SVQ_Classifications.h"
+#include "queries/layer/TK_SVQ_Execute.h"
+#include "queries/layer/TK_SVQ_Generalisations.h"
+#include "queries/layer/TK_SVQ_Geothermic.h"
+#include "queries/layer/TK_SVQ_Geothermics.h"
+#include "queries/layer/TK_SVQ_Operation.h"
+#include "queries/layer/TK_SVQ_ProfileTypes.h"
 #include "queries/layer/TK_SVQ_Clausel.h"
 #include "queries/layer/TK_SVQ_ClauselAttributes.h"
 #include "queries/layer/TK_SVQ_ClauselTransition.h"
@@ -409,7 +421,8 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     InitKolvexClassRegistry();
     TKStartupSteps steps;
     RegisterQueriesLayerStartupSteps(steps);
-    EXPECT_EQ(steps.StepNames(), QStringList{QStringLiteral("layer-query classes")});
+    EXPECT_EQ(steps.StepNames(),
+              (QStringList{QStringLiteral("layer-query classes"), QStringLiteral("geothermal display options")}));
     steps.Start();
     const TK_KolvexClass classes[] = {
         TK_KolvexClass::Of<TKClass_SVQ_SearchDef>(),         TK_KolvexClass::Of<TKClass_SVQ_Clausel>(),
@@ -422,6 +435,12 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         TK_KolvexClass::Of<TKClass_SVQ_PaketGeneral>(),      TK_KolvexClass::Of<TKClass_SVQ_Stockwerk>(),
         TK_KolvexClass::Of<TKClass_SVQ_Pakete>(),            TK_KolvexClass::Of<TKClass_SVQ_FolgeDepth>(),
         TK_KolvexClass::Of<TKClass_SVQ_Folge>(),             TK_KolvexClass::Of<TKClass_SVQ_Folgen>(),
+        TK_KolvexClass::Of<TKClass_SVQ_Calculation>(),       TK_KolvexClass::Of<TKClass_SVQ_Calculations>(),
+        TK_KolvexClass::Of<TKClass_SVQ_Operation>(),         TK_KolvexClass::Of<TKClass_SVQ_Classifications>(),
+        TK_KolvexClass::Of<TKClass_SVQ_Execute>(),           TK_KolvexClass::Of<TKClass_SVQ_Generalisations>(),
+        TK_KolvexClass::Of<TKClass_SVQ_ProfileTypes>(),      TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(),
+        TK_KolvexClass::Of<TKClass_SVQ_Geothermics>(),       TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(),
+        TK_KolvexClass::Of<TKClass_RangeLegendItem>(),       TK_KolvexClass::Of<TKClass_RangeLegendItems>(),
     };
     for (const TK_KolvexClass cls : classes) {
         SCOPED_TRACE(cls->ClassNameLatin1());
@@ -434,7 +453,16 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Layer")), 757);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Folgen")), 769);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Definitions")), 855);
+    EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Execute")), 856);
+    EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_LogLayerQueryGeothermic")), 869);
+    EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_RangeLegendItems")), 871);
+    // The services step makes the display options the geothermal operation, until it stops.
+    TKGeothermicOperationOwned operation = CreateGeothermicOperation();
+    EXPECT_NE(dynamic_cast<TKClass_LogLayerQueryGeothermic*>(operation.get()), nullptr);
+    operation.reset();
     steps.Stop();
+    operation = CreateGeothermicOperation();
+    EXPECT_EQ(dynamic_cast<TKClass_LogLayerQueryGeothermic*>(operation.get()), nullptr);
 }
 
 } // namespace
