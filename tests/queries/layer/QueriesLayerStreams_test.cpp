@@ -1,4 +1,5 @@
 #include "config/ClassIDRegistry.h"
+#include "config/TK_InputProperty.h"
 #include "config/KolvexStartupSteps.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -103,6 +104,30 @@ TEST_F(QueriesLayerStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_SVQ_FolgeDepth>(), 4, QVariant::fromValue(quint8(qlf_full))},
         {TK_KolvexClass::Of<TKClass_SVQ_Folge>(), 1, QVariant::fromValue(quint16(0))},
         {TK_KolvexClass::Of<TKClass_SVQ_Folge>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Operation>(), 1, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Operation>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 1, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 3, QVariant::fromValue(quint8(qlc_layer))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 4, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 5, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 6, empty},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 1, QVariant::fromValue(quint8(trltc_Equal))},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 2, QVariant::fromValue(0.0)},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 3, QVariant::fromValue(quint8(trltc_notEqual))},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 4, QVariant::fromValue(0.0)},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 1, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 3, QVariant::fromValue(quint8(qlc_layer))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 4, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 5, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 6, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 9, empty},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 1, QVariant::fromValue(quint8(lqgtd_Layers))},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 2, QStringLiteral("40,50,60,70,80,90,100,130")},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 3, QVariant::fromValue(130.0)},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 4, QVariant::fromValue(quint8(lqgtv_specific))},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 5, byteZero},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(std::string(row.Class->ClassNameLatin1()) + " " + std::to_string(row.Ident));
@@ -148,6 +173,16 @@ TEST_F(QueriesLayerStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_SVQ_Definitions>(), 2, TK_KolvexClass::Of<TKClass_SVQ_Layers>(), 2},
         {TK_KolvexClass::Of<TKClass_SVQ_Definitions>(), 3, TK_KolvexClass::Of<TKClass_SVQ_Pakete>(), 3},
         {TK_KolvexClass::Of<TKClass_SVQ_Definitions>(), 4, TK_KolvexClass::Of<TKClass_SVQ_Folgen>(), 4},
+        {TK_KolvexClass::Of<TKClass_SVQ_Operation>(), 3, TK_KolvexClass::Of<TKClass_IDList>()},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 7, TK_KolvexClass::Of<TKClass_IDList>()},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 5, TK_KolvexClass::Of<TKClass_GraphicSign>()},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 7, TK_KolvexClass::Of<TKClass_InputProperties>(), 1},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 8, TK_KolvexClass::Of<TKClass_RangeLegendItems>(), 2},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 1, TK_KolvexClass::Of<TKClass_SVQ_Classifications>(), 1},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 2, TK_KolvexClass::Of<TKClass_SVQ_Generalisations>(), 2},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 3, TK_KolvexClass::Of<TKClass_SVQ_ProfileTypes>(), 3},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 4, TK_KolvexClass::Of<TKClass_SVQ_Calculations>(), 4},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 5, TK_KolvexClass::Of<TKClass_SVQ_Geothermics>(), 5},
     };
     for (const TChild& c : children) {
         TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(c.Class);

@@ -31,14 +31,9 @@ protected:
     }
 };
 
-TEST_F(LogLayerQueryGeothermicTest, DefaultsAndStoredDisplayReadBack)
+TEST_F(LogLayerQueryGeothermicTest, DefaultsAndTheStoredDisplayReadBack)
 {
     TKOwned<TKClass_LogLayerQueryGeothermic> options = TK_Kolvex::CreateRoot<TKClass_LogLayerQueryGeothermic>();
-    EXPECT_EQ(options->GetPropertyValueVariant(1), QVariant::fromValue(quint8(lqgtd_Layers)));
-    EXPECT_EQ(options->GetPropertyValueVariant(2), QVariant(QStringLiteral("40,50,60,70,80,90,100,130")));
-    EXPECT_EQ(options->GetPropertyValueVariant(3), QVariant::fromValue(130.0));
-    EXPECT_EQ(options->GetPropertyValueVariant(4), QVariant::fromValue(quint8(lqgtv_specific)));
-    EXPECT_EQ(options->GetPropertyValueVariant(5), QVariant::fromValue(quint8(0)));
     EXPECT_EQ(options->UserClassName(), GetResMessage(3167));
     EXPECT_EQ(options->ClassImageIndex(), 311);
     EXPECT_EQ(options->HelpClassID(), 6738);

@@ -13,6 +13,7 @@
 #include "queries/layer/TK_SVQ_Generalisations.h"
 #include "queries/layer/TK_SVQ_Geothermic.h"
 #include "queries/layer/TK_SVQ_Geothermics.h"
+#include "queries/layer/TK_SVQ_Layers.h"
 #include "queries/layer/TK_SVQ_Operation.h"
 #include "queries/layer/TK_SVQ_ProfileTypes.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
@@ -97,72 +98,6 @@ protected:
         return info.ErrorMessage;
     }
 };
-
-// Property idents with their types and defaults, and the fixed children: part of the stored
-// format.
-TEST_F(ExecuteTest, NewObjectsHoldTheStoredDefaults)
-{
-    struct TRow {
-        TK_KolvexClass Class;
-        quint8 Ident;
-        QVariant Default;
-    };
-    const QString empty;
-    const QVariant word0 = QVariant::fromValue(quint16(0));
-    const std::vector<TRow> rows = {
-        {TK_KolvexClass::Of<TKClass_SVQ_Operation>(), 1, word0},
-        {TK_KolvexClass::Of<TKClass_SVQ_Operation>(), 2, empty},
-        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 1, word0},
-        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 2, empty},
-        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 3, QVariant::fromValue(quint8(qlc_layer))},
-        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 4, word0},
-        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 5, word0},
-        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 6, empty},
-        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 1, QVariant::fromValue(quint8(trltc_Equal))},
-        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 2, QVariant::fromValue(0.0)},
-        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 3, QVariant::fromValue(quint8(trltc_notEqual))},
-        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 4, QVariant::fromValue(0.0)},
-        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 1, word0},
-        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 2, empty},
-        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 3, QVariant::fromValue(quint8(qlc_layer))},
-        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 4, word0},
-        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 5, empty},
-        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 6, empty},
-        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 9, empty},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(std::string(row.Class->ClassNameLatin1()) + " " + std::to_string(row.Ident));
-        TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(row.Class);
-        const QVariant value = object->GetPropertyValueVariant(row.Ident);
-        EXPECT_EQ(value.metaType(), row.Default.metaType());
-        EXPECT_EQ(value, row.Default);
-    }
-    struct TChild {
-        TK_KolvexClass Class;
-        quint8 Ident;
-        TK_KolvexClass Child;
-        qint32 SortID = 0;
-    } children[] = {
-        {TK_KolvexClass::Of<TKClass_SVQ_Operation>(), 3, TK_KolvexClass::Of<TKClass_IDList>()},
-        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 7, TK_KolvexClass::Of<TKClass_IDList>()},
-        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 5, TK_KolvexClass::Of<TKClass_GraphicSign>()},
-        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 7, TK_KolvexClass::Of<TKClass_InputProperties>(), 1},
-        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 8, TK_KolvexClass::Of<TKClass_RangeLegendItems>(), 2},
-        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 1, TK_KolvexClass::Of<TKClass_SVQ_Classifications>(), 1},
-        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 2, TK_KolvexClass::Of<TKClass_SVQ_Generalisations>(), 2},
-        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 3, TK_KolvexClass::Of<TKClass_SVQ_ProfileTypes>(), 3},
-        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 4, TK_KolvexClass::Of<TKClass_SVQ_Calculations>(), 4},
-        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 5, TK_KolvexClass::Of<TKClass_SVQ_Geothermics>(), 5},
-    };
-    for (const TChild& c : children) {
-        SCOPED_TRACE(std::string(c.Class->ClassNameLatin1()) + " " + std::to_string(c.Ident));
-        TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(c.Class);
-        const TK_Object* child = object->GetObject(c.Ident);
-        ASSERT_NE(child, nullptr);
-        EXPECT_EQ(child->ClassType(), c.Child.Descriptor());
-        EXPECT_EQ(static_cast<const TK_Kolvex*>(child)->SortID, c.SortID);
-    }
-}
 
 TEST_F(ExecuteTest, ExecutePartLoadsAndSavesUnchanged)
 {
