@@ -399,13 +399,7 @@ TEST_F(QueriesLayerStreamsTest, DisplayNamesImagesAndHelpTopicsOfThePackets)
     TKOwned<TKClass_SVQ_Definitions> definitions = filledDefinitions();
     const TKClass_SVQ_Paket* packet = definitions->Pakete()->Paket(0);
     const TKClass_SVQ_Folge* sequence = definitions->Folgen()->Folge(0);
-    struct TRow {
-        const TK_Kolvex* Object;
-        QString Name;
-        qint32 Image;
-        qint32 Help;
-    };
-    const TRow rows[] = {
+    ExpectPresentations({
         {definitions.get(), GetResMessage(2100), 45, 6361},
         {definitions->Pakete(), GetResMessage(4458), 327, 6580},
         {definitions->Folgen(), GetResMessage(4466), 252, 6615},
@@ -419,13 +413,7 @@ TEST_F(QueriesLayerStreamsTest, DisplayNamesImagesAndHelpTopicsOfThePackets)
         {sequence->FolgeGroundWater(), GetResMessage(1068), 79, 6642},
         {sequence->FolgeStockwerk(), GetResMessage(2103), 58, 6627},
         {sequence->FolgeResult(), GetResMessage(4523), 46, 6635},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Object->ClassType()->ClassNameLatin1());
-        EXPECT_EQ(row.Object->UserClassName(), row.Name);
-        EXPECT_EQ(row.Object->ClassImageIndex(), row.Image);
-        EXPECT_EQ(row.Object->HelpClassID(), row.Help);
-    }
+    });
     EXPECT_EQ(packet->GetHelpClassID(packet->PaketSign()), 6600);
     EXPECT_EQ(sequence->GetHelpClassID(sequence->FolgeSign()), 6631);
     EXPECT_EQ(packet->PaketSign()->UserClassName(), GetResMessage(1561));

@@ -18,6 +18,8 @@
 
 #include <QtCore/QStringList>
 
+#include <gtest/gtest.h>
+
 namespace QueriesLayer_fixture_impl {
 namespace {
 
@@ -64,6 +66,16 @@ void TKClass_TestLayerQuery::InitProperties()
     TK_Kolvex::InitProperties();
     InitKolvexClass(ClassOf<TKClass_SVQ_Definitions>(), QueriesLayer_fixture_impl::kObjDefinitions, 1);
     InitKolvexClass(ClassOf<TKClass_SVQ_Execute>(), QueriesLayer_fixture_impl::kObjExecute, 2);
+}
+
+void ExpectPresentations(std::initializer_list<TSVQ_Presentation> Rows)
+{
+    for (const TSVQ_Presentation& row : Rows) {
+        SCOPED_TRACE(row.Object->ClassType()->ClassNameLatin1());
+        EXPECT_EQ(row.Object->UserClassName(), row.Name);
+        EXPECT_EQ(row.Object->ClassImageIndex(), row.Image);
+        EXPECT_EQ(row.Object->HelpClassID(), row.Help);
+    }
 }
 
 void QueriesLayerFixture::RegisterClasses()

@@ -12,6 +12,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 class TKClass_SVQ_Clausel;
@@ -121,6 +122,15 @@ public:
     }
     QHash<QString, TKClass_Dictionary*> Dictionaries;
 };
+
+// What the editor shows of an object: its name, image and help topic.
+struct TSVQ_Presentation {
+    const TK_Kolvex* Object;
+    QString Name;
+    qint32 Image;
+    qint32 Help;
+};
+void ExpectPresentations(std::initializer_list<TSVQ_Presentation> Rows);
 
 // The SEP3 dictionary "S3PETRO" (delimiters ",()-+") with a code tree:
 //   Sande [SAND]: S Sand, below it fS Feinsand (below it fSe Feinstsand), mS Mittelsand and

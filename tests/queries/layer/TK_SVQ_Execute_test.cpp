@@ -171,13 +171,7 @@ TEST_F(ExecuteTest, NamesImagesAndHelpTopicsFollowTheCollection)
     TKOwned<TKClass_SVQ_Operation> unnamed = TK_Kolvex::CreateRoot<TKClass_SVQ_Operation>();
     TKOwned<TKClass_SVQ_Calculation> calculation = TK_Kolvex::CreateRoot<TKClass_SVQ_Calculation>();
     TKOwned<TKClass_SVQ_Geothermic> geothermic = TK_Kolvex::CreateRoot<TKClass_SVQ_Geothermic>();
-    struct TRow {
-        const TK_Kolvex* Object;
-        QString Name;
-        qint32 Image;
-        qint32 Help;
-    };
-    const TRow rows[] = {
+    ExpectPresentations({
         {execute.get(), GetResMessage(4468), 189, 6565},
         {execute->Classifications(), GetResMessage(4392), 329, 6569},
         {execute->Generalisations(), GetResMessage(4522), 327, 6661},
@@ -195,13 +189,7 @@ TEST_F(ExecuteTest, NamesImagesAndHelpTopicsFollowTheCollection)
         {geothermic.get(), GetResMessage(3469), 311, 6681},
         {execute->Geothermics()->Geothermic(0)->Legend(), GetResMessage(1335), 186, -1},
         {execute->Geothermics()->Geothermic(0)->Legend()->LegendItem(0), QStringLiteral("< 20.5"), 86, 6717},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Object->ClassType()->ClassNameLatin1());
-        EXPECT_EQ(row.Object->UserClassName(), row.Name);
-        EXPECT_EQ(row.Object->ClassImageIndex(), row.Image);
-        EXPECT_EQ(row.Object->HelpClassID(), row.Help);
-    }
+    });
     TKClass_SVQ_Geothermic* stored = execute->Geothermics()->Geothermic(0);
     EXPECT_EQ(stored->GetHelpClassID(stored->InputProperties()), 6713);
     EXPECT_EQ(stored->GetHelpClassID(stored->Legend()), 6716);
