@@ -655,6 +655,7 @@ public:
 protected:
     ~IKolvexGeothermicOperation() = default;
 };
+// The deleter of the owning pointer.
 struct TKGeothermicOperationRelease {
     void operator()(IKolvexGeothermicOperation* Operation) const
     {
