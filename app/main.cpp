@@ -14,15 +14,21 @@
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "layers/convert/LayersConvertStart.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/frames/GraphicsDocumentFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
+#include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/dialogs/ProjectsDialogsStart.h"
+#include "queries/object/QueriesObjectStart.h"
+#include "queries/layer/KolvexLayerQueryServices.h"
+#include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_Record.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -52,12 +58,16 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersConvertStartupSteps(steps);
     RegisterProjectsStartupSteps(steps);
     RegisterKolvexObjectStartupSteps(steps);
+    RegisterQueriesStartupSteps(steps);
+    RegisterQueriesLayerStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
+    RegisterGraphicsDocumentStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
     RegisterManagerStartupSteps(steps);
     RegisterLayersEditorStartupSteps(steps);
+    RegisterGraphicsDocumentFramesStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
@@ -90,6 +100,9 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     steps.Register(kstp_UserInterface, QStringLiteral("frame class registry"), &InitFrameClassRegistry,
                    &FreeFrameClassRegistry, kstr_First + 1);
     steps.Register(kstp_UserInterface, QStringLiteral("connection dialog hooks"), &InstallKDODialogHooks);
+    steps.Register(kstp_UserInterface, QStringLiteral("layer-query code search"),
+                   [] { InstallSVQ_SearchDictionaryCode(&SearchDictionaryCode); },
+                   [] { InstallSVQ_SearchDictionaryCode({}); });
     steps.Register(kstp_UserInterface, QStringLiteral("frame classes"), &RegisterFrameClasses, {}, kstr_Last);
 }
 
@@ -97,7 +110,10 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
 
 int main(int argc, char* argv[])
 {
+    // Qt reads the fallback theme while the application object is made.
+    SetProgramIconThemeFallback();
     TKolvexApplication app(argc, argv);
+    ChooseProgramIconTheme();
     QApplication::setApplicationName(QStringLiteral("Kolvex"));
     QApplication::setOrganizationName(QStringLiteral("Kolvex-System"));
     QApplication::setApplicationVersion(QStringLiteral(KOLVEX_VERSION));

@@ -211,7 +211,7 @@ QString TKolvexHTTP::ReplaceSpecialUrlCharacters(const QString& url)
 
 void TKolvexHTTP::Abort()
 {
-    FUserAbort = true;
+    m_UserAbort = true;
     KolvexInteraction().SetActionCancelled(true);
     if (FReply)
         FReply->abort();
@@ -221,8 +221,8 @@ bool TKolvexHTTP::Transfer(quint16 caption, const QString& url, QIODevice* targe
 {
     using namespace TK_HTTP_impl;
     IKolvexInteraction& ui = KolvexInteraction();
-    FUserAbort = false;
-    FSubAction = false;
+    m_UserAbort = false;
+    m_SubAction = false;
 
     // The proxy settings, read for each transfer.
     TKOwned<TKClass_HTTP_ProxyConfig> proxyConfig = TK_Kolvex::CreateRoot<TKClass_HTTP_ProxyConfig>();
@@ -257,7 +257,7 @@ bool TKolvexHTTP::Transfer(quint16 caption, const QString& url, QIODevice* targe
         ui.SetWebStandAlone();
         ui.SetLBCCaption(QString());
         ui.SetActionTxt(MessageText(caption));
-        FSubAction = true;
+        m_SubAction = true;
     }
     struct TActionGuard {
         IKolvexInteraction& Ui;
@@ -270,7 +270,7 @@ bool TKolvexHTTP::Transfer(quint16 caption, const QString& url, QIODevice* targe
                 Ui.Stop();
             }
         }
-    } actionGuard{ui, FSubAction};
+    } actionGuard{ui, m_SubAction};
     ui.SetWebBarLabelCaption(MessageText(3016));
     ui.SetWebBarMax(2);
     ui.SetActionTxt(MessageText(5445));
@@ -320,7 +320,7 @@ bool TKolvexHTTP::Transfer(quint16 caption, const QString& url, QIODevice* targe
         loop.exec();
     FReply = nullptr;
     // What is left after the last readyRead.
-    if (!FUserAbort && !writeFailed && !tooLarge) {
+    if (!m_UserAbort && !writeFailed && !tooLarge) {
         const QByteArray rest = reply->readAll();
         written += rest.size();
         if (exceeds(written))
@@ -334,7 +334,7 @@ bool TKolvexHTTP::Transfer(quint16 caption, const QString& url, QIODevice* targe
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorString = reply->errorString();
     reply->deleteLater();
-    if (FUserAbort)
+    if (m_UserAbort)
         return false;
     if (tooLarge) {
         EKolvexError failure = EKolvexError::CreateStr(transferErrorText(url));

@@ -133,8 +133,8 @@ public:
     void SetExtraCaCertificatesFile(const QString& fileName) { FExtraCaFile = fileName; }
 
     // State of the last transfer.
-    bool UserAbort() const { return FUserAbort; }
-    bool SubAction() const { return FSubAction; }
+    bool UserAbort() const { return m_UserAbort; }
+    bool SubAction() const { return m_SubAction; }
 
 private:
     struct TTransfer;
@@ -143,8 +143,8 @@ private:
     qint32 FTransferTimeoutMs = 30000;
     qint64 FMaxTransferBytes = qint64(4) * 1024 * 1024 * 1024;
     QString FExtraCaFile;
-    bool FSubAction = false;
-    bool FUserAbort = false;
+    bool m_SubAction = false;
+    bool m_UserAbort = false;
     QNetworkReply* FReply = nullptr;   // not owned: the running transfer's reply
 };
 

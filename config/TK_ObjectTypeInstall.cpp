@@ -25,7 +25,6 @@ namespace TK_ObjectTypeInstall_impl {
 namespace {
 
 constexpr quint16 kUnsafeNameMessage = 1631;
-constexpr quint16 kZipPasswordMessage = 10211;
 
 struct TServices {
     IKolvexPackageMeasurementDescriptions* Measurements = nullptr;
@@ -281,8 +280,6 @@ void ExportObjectTypes(const QStringList& descriptors, const QString& packageFol
                        const QString& password)
 {
     using namespace TK_ObjectTypeInstall_impl;
-    if (!password.isEmpty())
-        throw EKolvexError::CreateRes(kZipPasswordMessage);
     const TKClass_KolvexConfigSystem* system = configSystem();
     if (!system)
         return;
@@ -306,7 +303,7 @@ void ExportObjectTypes(const QStringList& descriptors, const QString& packageFol
     }
     TStringList folders;
     folders.Add(EFO_IncludeTrailingDelimiter(packageFolder));
-    ZipFoldersToFile(folders, nullptr, EFO_IncludeTrailingDelimiter(packageFolder), zipFileName, 0);
+    ZipFoldersToFile(folders, nullptr, EFO_IncludeTrailingDelimiter(packageFolder), zipFileName, 0, password);
 }
 
 // ---- Listing the types of a folder ----

@@ -101,8 +101,8 @@ void InstallObjectTypePackage(const QString& sourceFolder, const QString& destin
                               IKolvexInputMaskRegistration* maskRegistration, TK_Kolvex* dictionaryRegistration,
                               TKClass_ObjectTypeDefinitions* definitions, bool exportMode);
 
-// Exports the installed types as one package folder and packs it into the ZIP file (the
-// password is not supported by the packer and must be empty).
+// Exports the installed types as one package folder and packs it into the ZIP file; a
+// non-empty password encrypts every entry with AES-256. The password is not kept.
 void ExportObjectTypes(const QStringList& descriptors, const QString& packageFolder, const QString& zipFileName,
                        const QString& password);
 

@@ -116,10 +116,7 @@ QString TKClass_UGL_Layer::GetBottomSampleDUnitsString(TUnitType UnitType) const
 
 QString TKClass_UGL_Layer::GetDescriptionWithoutLF() const
 {
-    QString text = DescriptionText();
-    text.replace(u"\r\n"_s, u" "_s);
-    text.replace(u'\r', u' ');
-    return text;
+    return UGL_DescriptionWithoutLineBreaks(DescriptionText());
 }
 
 void TKClass_UGL_Layer::GenerateDescription()

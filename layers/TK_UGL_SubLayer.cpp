@@ -100,10 +100,7 @@ double TKClass_UGL_SubLayer::GetRemarkDepth() const
 
 QString TKClass_UGL_SubLayer::GetDescriptionWithoutLF() const
 {
-    QString text = DescriptionText();
-    text.replace(u"\r\n"_s, u" "_s);
-    text.replace(u'\r', u' ');
-    return text;
+    return UGL_DescriptionWithoutLineBreaks(DescriptionText());
 }
 
 void TKClass_UGL_SubLayer::GenerateDescription()

@@ -25,6 +25,15 @@ TKClass_Dictionary* UGL_FindDictionary(const QString& Descriptor)
     }
 }
 
+QString UGL_DescriptionWithoutLineBreaks(const QString& Text)
+{
+    QString text = Text;
+    text.replace(u"\r\n"_s, u" "_s);
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
 QString UGL_LengthUnit(TUnitType UnitType) { return UnitType == tuc_metric ? u"m"_s : u"ft"_s; }
 QString UGL_OffsetUnitInch(TUnitType UnitType) { return UnitType == tuc_metric ? u"cm"_s : u"in"_s; }
 QString UGL_OffsetUnit(TUnitType UnitType) { return UnitType == tuc_metric ? u"cm"_s : u"ft"_s; }

@@ -50,6 +50,10 @@ QString UGL_LengthUnit(TUnitType UnitType);
 QString UGL_OffsetUnitInch(TUnitType UnitType);
 QString UGL_OffsetUnit(TUnitType UnitType);
 
+// A description text on one line: every CR LF, CR and LF becomes a blank (texts typed in a Qt
+// editor break lines with a lone LF).
+QString UGL_DescriptionWithoutLineBreaks(const QString& Text);
+
 // Depths compare with the tolerant equality of SameRealValue: a < b and a <= b.
 bool UGL_DepthLess(double a, double b);
 bool UGL_DepthLessOrEqual(double a, double b);

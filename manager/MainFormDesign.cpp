@@ -30,6 +30,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace MainFormDesign_impl {
 namespace {
 
@@ -193,15 +195,22 @@ void TKolvexOM::BuildDesign()
     MethodPanelTopList = panel(PN_MethodActive, "MethodPanelTopList");
     auto* barLayout = new QHBoxLayout(MethodPanelTopList);
     barLayout->setContentsMargins(0, 0, 0, 0);
+    // The left part: the label, the two window buttons under it; as wide as the label plus 10.
     PNLeft = panel(MethodPanelTopList, "PNLeft");
-    auto* pnLeftLayout = new QHBoxLayout(PNLeft);
+    auto* pnLeftLayout = new QVBoxLayout(PNLeft);
     pnLeftLayout->setContentsMargins(0, 0, 0, 0);
+    pnLeftLayout->setSpacing(0);
     BT_MaximizeMethodWindow = button(PNLeft, "BT_MaximizeMethodWindow");
     BT_MinimizeMethodWindow = button(PNLeft, "BT_MinimizeMethodWindow");
     LBActMeth = label(PNLeft, "LBActMeth");
-    pnLeftLayout->addWidget(BT_MaximizeMethodWindow);
-    pnLeftLayout->addWidget(BT_MinimizeMethodWindow);
+    auto* windowButtons = new QHBoxLayout;
+    windowButtons->setContentsMargins(0, 0, 0, 0);
+    windowButtons->setSpacing(0);
+    windowButtons->addWidget(BT_MaximizeMethodWindow);
+    windowButtons->addWidget(BT_MinimizeMethodWindow);
+    windowButtons->addStretch(1);
     pnLeftLayout->addWidget(LBActMeth);
+    pnLeftLayout->addLayout(windowButtons);
     PNMethodScroll = panel(MethodPanelTopList, "PNMethodScroll");
     auto* scrollLayout = new QHBoxLayout(PNMethodScroll);
     scrollLayout->setContentsMargins(0, 0, 0, 0);
@@ -403,8 +412,9 @@ void TKolvexOM::Init_SetControlResources()
     LBActMeth->setText(MessageText(1387) + u':');
     MainPageControl->setTabText(0, MessageText(2424));
     MainPageControl->setTabText(1, MessageText(2461));
-    PNLeft->setMinimumWidth(LBActMeth->sizeHint().width() + 10 + BT_MaximizeMethodWindow->sizeHint().width() +
-                            BT_MinimizeMethodWindow->sizeHint().width());
+    // Never narrower than the window buttons under the label.
+    PNLeft->setFixedWidth(std::max(LBActMeth->sizeHint().width() + 10, BT_MaximizeMethodWindow->sizeHint().width() +
+                                                                         BT_MinimizeMethodWindow->sizeHint().width()));
     setHint(BT_HideMethodList, 1293);
     for (QWidget* widget : {static_cast<QWidget*>(BT_ShowMethodList), static_cast<QWidget*>(Im_Met)})
         setHint(widget, 1299);

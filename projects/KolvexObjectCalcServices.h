@@ -5,6 +5,7 @@
 // installs at start. Until one is installed the object does what it can without it (each says
 // what), and the clock is the system clock.
 
+#include "core/model/TK_Kolvex.h"
 #include "db/project/PJ_MapServices.h"
 
 #include <QtCore/QList>
@@ -123,6 +124,56 @@ public:
     virtual void PrepareProperties(TK_Kolvex& ClassData) = 0;
     // The analysis run prepares its runtime general data.
     virtual void PrepareRuntimeGeneralData(TK_Kolvex& AnalysisRun) = 0;
+
+    // ---- The template of a new foundation action, chosen from the foundation classes. An
+    // implementation that keeps these defaults offers no classes and takes over nothing.
+    // A copy of the configuration's foundation classes (TKClass_Pendra_FoundationClasses),
+    // owned by the caller; none when there are none. The classes show only when their boolean
+    // property 4 ("shown") is set.
+    virtual TKOwned<TK_Kolvex> CopyFoundationClasses() const { return {}; }
+    // Of such a copy (not owned): its foundation classes, a class's foundation types and a
+    // type's predefined foundation actions, in their order.
+    virtual QList<TK_Kolvex*> FoundationClassList(TK_Kolvex& Classes) const
+    {
+        Q_UNUSED(Classes);
+        return {};
+    }
+    virtual QList<TK_Kolvex*> FoundationTypeList(TK_Kolvex& FoundationClass) const
+    {
+        Q_UNUSED(FoundationClass);
+        return {};
+    }
+    virtual QList<TK_Kolvex*> PredefinedActionList(TK_Kolvex& FoundationType) const
+    {
+        Q_UNUSED(FoundationType);
+        return {};
+    }
+    // The foundation type of the GUID among the copy's classes (FoundFoundationType); none.
+    virtual TK_Kolvex* FoundFoundationType(TK_Kolvex& Classes, const QString& GUID) const
+    {
+        Q_UNUSED(Classes);
+        Q_UNUSED(GUID);
+        return nullptr;
+    }
+    // Adds the action as a predefined action of the type, taking it over; FromProject marks an
+    // action copied from a project's foundation-action object. False (the action freed) when the
+    // type takes no actions.
+    virtual bool AddPredefinedAction(TK_Kolvex& FoundationType, TKOwned<TK_Kolvex> Action, bool FromProject)
+    {
+        Q_UNUSED(FoundationType);
+        Q_UNUSED(Action);
+        Q_UNUSED(FromProject);
+        return false;
+    }
+    // The object is a foundation action (TKClass_PendraO_Action).
+    virtual bool IsFoundationAction(const TK_Kolvex& Object) const
+    {
+        Q_UNUSED(Object);
+        return false;
+    }
+    // A copy of the action becomes the configuration's action template (FActionTemplate), from
+    // which the next foundation-action object takes its values.
+    virtual void SetActionTemplate(const TK_Kolvex& Action) { Q_UNUSED(Action); }
 
 protected:
     ~IKolvexFoundationAnalysis() = default;

@@ -492,11 +492,15 @@ public:
     // The head record (record 0), created with the table's defaults and state trst_update when
     // the table has none; none when the table cannot be made.
     TKClass_Record* GENDATA_FindRecord(const QString& TableDescriptor);
+    // The head record when the table has one; creates nothing (for readers such as translation).
+    const TKClass_Record* GENDATA_ExistingRecord(const QString& TableDescriptor) const;
     void GENDATA_PrepareAllHeadRecords();
     TKClass_FieldDef* GENDATA_FindField(const QString& FieldName, TKClass_TableStructure*& Structure) const;
     bool GENDATA_HasField(const QString& FieldName) const;
     // The first non-empty value in structure order. Reading creates a missing head record.
     QString GENDATA_GetFieldContent(const QString& FieldName) const override;
+    // As GENDATA_GetFieldContent over the head records that exist; creates nothing.
+    QString GENDATA_ExistingFieldContent(const QString& FieldName) const;
     qint32 GENDATA_GetFieldContentInteger(const QString& FieldName) const;
     double GENDATA_GetFieldContentReal(const QString& FieldName) const;
     double GENDATA_GetFieldContentDateTime(const QString& FieldName) const;
@@ -603,6 +607,11 @@ public:
     void TABLES_AssignGENDATA(const TKClass_KolvexObject* SourceObject);
     void TABLES_AssignDataByFieldName(const TKClass_KolvexObject* SourceObject, const QString& STabDesc,
                                       const QString& DTabDesc, const TStringList* ChangeList);
+    // The record pairs of such a copy: each source record that has values against the
+    // destination record made from it, in order (a source record without values is not copied).
+    // A destination that is no copy of the source (other records or ids) pairs by position.
+    using TCopiedRecordPairs = QList<QPair<const TKClass_Record*, TKClass_Record*>>;
+    static TCopiedRecordPairs TABLES_CopiedRecordPairs(const TKClass_Table* Source, TKClass_Table* Destination);
     // Returns the descriptors of the source's class-data tables this object's type lacks (they
     // are skipped; the others are copied).
     QStringList TABLES_AssignClassData(const TKClass_KolvexObject* SourceObject);
@@ -1367,6 +1376,8 @@ protected:
 private:
     // The checked general-data structures in the order of the structure list.
     QList<TKClass_TableStructure*> GenDataStructures() const;
+    // The first non-empty value of the field; CompleteHeadRecords creates missing head records.
+    QString GenDataFieldContent(const QString& FieldName, bool CompleteHeadRecords) const;
     // Writes TextOf(field definition) into the field of every general-data record holding it.
     void GENDATA_SetFieldText(const QString& FieldName, const std::function<QString(const TKClass_FieldDef&)>& TextOf,
                               bool DoOverride, bool OnlyInChangedRecords);

@@ -70,13 +70,9 @@ void TKClass_KolvexObject::CONVERT_TransformTableCodes(const TKClass_Table* Sour
     const bool soundingRegister = destDesc == u"S3SNDREG"_s;
     const bool transformerApplies = transformer->DstTabName() == destDesc;
 
-    for (qsizetype i = 0; i < SourceTable->GetRecordCount(); ++i) {
-        if (i >= DestTable->GetRecordCount())
-            break;
-        const TKClass_Record* S = SourceTable->GetRecord(i);
-        TKClass_Record* D = DestTable->GetRecord(i);
-        if (!S || !D)
-            break;
+    // The tables were filled by a copy by field name: each source record against the record
+    // copied from it.
+    for (const auto& [S, D] : TABLES_CopiedRecordPairs(SourceTable, DestTable)) {
         if (soundingRegister) {
             D->SetValue(2, u"1"_s);
             D->SetValue(3, u"Messung"_s);

@@ -74,8 +74,8 @@ private:
     TStringList FList;
 };
 
-// The field rules of the well-construction copies, record i of the source against record i of
-// the destination.
+// The field rules of the well-construction copies, each source record against the destination
+// record the copy made from it.
 enum class TWellRule { None, Drilling, Pipes, Filters, Samples };
 
 void applyWellRule(TWellRule rule, const TCodeMapping& mapping, const TKClass_Table* source, TKClass_Table* dest)
@@ -93,9 +93,7 @@ void applyWellRule(TWellRule rule, const TCodeMapping& mapping, const TKClass_Ta
     if (!source)
         return;
     QString mapped;
-    for (qsizetype i = 0; i < source->GetRecordCount() && i < dest->GetRecordCount(); ++i) {
-        const TKClass_Record* S = source->GetRecord(i);
-        TKClass_Record* D = dest->GetRecord(i);
+    for (const auto& [S, D] : TKClass_KolvexObject::TABLES_CopiedRecordPairs(source, dest)) {
         switch (rule) {
         case TWellRule::Drilling: {
             QString note;

@@ -324,17 +324,15 @@ private:
     double FBottom = 0.0;
 };
 
-// Record i of the source table against record i of the destination table.
+// Each record of the source table against the destination record copied from it.
 template <typename Rule>
 void translateRecords(const TKClass_KolvexObject& source, const QString& from, TKClass_KolvexObject& destination,
                       const QString& to, Rule rule)
 {
-    const TKClass_Table* S = source.TABLES_FindTable(from);
-    TKClass_Table* D = destination.TABLES_FindTable(to);
-    if (!S || !D)
-        return;
-    for (qsizetype i = 0; i < S->GetRecordCount() && i < D->GetRecordCount(); ++i)
-        rule(*S->GetRecord(i), *D->GetRecord(i));
+    const auto pairs =
+        TKClass_KolvexObject::TABLES_CopiedRecordPairs(source.TABLES_FindTable(from), destination.TABLES_FindTable(to));
+    for (const auto& [S, D] : pairs)
+        rule(*S, *D);
 }
 
 } // namespace

@@ -367,12 +367,11 @@ void TKClass_KolvexObject::CONVERT_SEPToSEP3(TKClass_KolvexObject& SourceKolvexO
         TABLES_AssignDataByFieldName(&source, u"SSGVOKST"_s, u"S3STAMM"_s, nullptr);
         const TKClass_Table* state = source.TABLES_FindTable(u"SSGVOKST"_s);
         TKClass_Table* head = TABLES_FindTable(u"S3STAMM"_s);
-        for (qsizetype i = 0; state && head && i < state->GetRecordCount() && i < head->GetRecordCount(); ++i) {
-            TKClass_Record* record = head->GetRecord(i);
-            m_Sep3LocName = state->GetRecord(i)->GetValue(u"LONGNAME"_s);
+        for (const auto& [from, record] : TABLES_CopiedRecordPairs(state, head)) {
+            m_Sep3LocName = from->GetValue(u"LONGNAME"_s);
             record->SetValueByFieldName(u"LONGNAME"_s, m_Sep3LocName);
             record->SetValueByFieldName(u"ANAME"_s, m_Sep3LocName);
-            m_Sep3ShortName = state->GetRecord(i)->GetValue(u"SHORTNAME"_s);
+            m_Sep3ShortName = from->GetValue(u"SHORTNAME"_s);
             record->SetValueByFieldName(u"SHORTNAME"_s, m_Sep3ShortName);
             record->SetValueByFieldName(u"AKBEZ"_s, m_Sep3ShortName);
         }

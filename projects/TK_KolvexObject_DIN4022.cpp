@@ -279,9 +279,12 @@ void TKClass_KolvexObject::DIN4022_DrawPage(TKolvexDC& DrawDC, const TWO_System&
         boxText(DrawDC, World, left, 1720, 210, 1990, pageText, 2, 0);
     }
     text(DrawDC, World, left, 320, 365, TRANSLATE_GeneralData(settings.ProjectText, TSVO_TransOpts(), 0));
-    // The drilling time.
-    const QString from = TRANSLATE_GeneralData(u"$BOHRZ_VON$"_s, TSVO_TransOpts(), 0);
-    const QString to = TRANSLATE_GeneralData(u"$BOHRZ_BIS$"_s, TSVO_TransOpts(), 0);
+    // The drilling time; a field the object type lacks has no value (its macro would stay as written).
+    const auto generalValue = [this](const QString& field) {
+        return GENDATA_HasField(field) ? TRANSLATE_GeneralData(u'$' + field + u'$', TSVO_TransOpts(), 0) : QString();
+    };
+    const QString from = generalValue(u"BOHRZ_VON"_s);
+    const QString to = generalValue(u"BOHRZ_BIS"_s);
     if (!from.isEmpty() && !to.isEmpty()) {
         text(DrawDC, World, left, 1720, 365, GetResMessage(kMsgDrillingTime));
         text(DrawDC, World, left, 1720, 405, u"von:"_s);
@@ -291,7 +294,7 @@ void TKClass_KolvexObject::DIN4022_DrawPage(TKolvexDC& DrawDC, const TWO_System&
     } else if (!from.isEmpty()) {
         text(DrawDC, World, left, 1720, 365, u"Datum: "_s + from);
     } else {
-        const QString edited = TRANSLATE_GeneralData(u"$BEARB_DAT$"_s, TSVO_TransOpts(), 0);
+        const QString edited = generalValue(u"BEARB_DAT"_s);
         text(DrawDC, World, left, 1720, 365, edited.isEmpty() ? QString() : u"Datum: "_s + edited);
     }
     if (settings.DrawLevelText) {
@@ -368,7 +371,7 @@ bool TKClass_KolvexObject::DIN4022_DrawLayer(TKolvexDC& DrawDC, const TWO_System
         }
         // Row f): special text 4 and the genesis.
         if (macros.Kind != 2) {
-            QString f = LAYERS_CalculateRecordSpecialText(Layer, LayerStructure, LanguageID, 4, 0);
+            QString f = LAYERS_CalculateRecordSpecialText(Layer, LayerStructure, LanguageID, 4, 2);
             const QString genesis = translated(macros.F, TSVO_TransOpts());
             if (!genesis.isEmpty())
                 f = f.isEmpty() ? genesis : f + u", "_s + genesis;
@@ -388,7 +391,7 @@ bool TKClass_KolvexObject::DIN4022_DrawLayer(TKolvexDC& DrawDC, const TWO_System
             remark += u'\n';
         if (!IsSubSchicht)
             remark += DIN4022_GroundWaterRemark(tabDesc, ActHG, ActLG);
-        remark += SpaceAfterPunctuation(LAYERS_CalculateRecordSpecialText(Layer, LayerStructure, LanguageID, 5, 0));
+        remark += SpaceAfterPunctuation(LAYERS_CalculateRecordSpecialText(Layer, LayerStructure, LanguageID, 5, 2));
         if (remark.trimmed().isEmpty()) {
             BisBemerk = -1;
         } else {

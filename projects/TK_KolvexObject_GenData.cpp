@@ -138,6 +138,12 @@ TKClass_Record* TKClass_KolvexObject::GENDATA_FindRecord(const QString& TableDes
     return record;
 }
 
+const TKClass_Record* TKClass_KolvexObject::GENDATA_ExistingRecord(const QString& TableDescriptor) const
+{
+    const TKClass_Table* table = TABLES_FindTable(TableDescriptor);
+    return table && table->GetRecordCount() > 0 ? table->GetRecord(0) : nullptr;
+}
+
 void TKClass_KolvexObject::GENDATA_PrepareAllHeadRecords()
 {
     for (const TKClass_TableStructure* structure : GenDataStructures())
@@ -163,15 +169,16 @@ bool TKClass_KolvexObject::GENDATA_HasField(const QString& FieldName) const
     return GENDATA_FindField(FieldName, structure) != nullptr;
 }
 
-QString TKClass_KolvexObject::GENDATA_GetFieldContent(const QString& FieldName) const
+QString TKClass_KolvexObject::GenDataFieldContent(const QString& FieldName, bool CompleteHeadRecords) const
 {
-    // Reading completes the head records: a missing one is created with its defaults.
     auto* self = const_cast<TKClass_KolvexObject*>(this);
     for (const TKClass_TableStructure* structure : GenDataStructures()) {
         const qint32 index = structure->FieldDefs()->FindFieldIndex(FieldName);
         if (index < 0)
             continue;
-        const TKClass_Record* record = self->GENDATA_FindRecord(structure->Description()->Tab_Desc());
+        const QString descriptor = structure->Description()->Tab_Desc();
+        const TKClass_Record* record =
+            CompleteHeadRecords ? self->GENDATA_FindRecord(descriptor) : GENDATA_ExistingRecord(descriptor);
         if (!record)
             continue;
         const QString value = record->GetValue(index);
@@ -179,6 +186,17 @@ QString TKClass_KolvexObject::GENDATA_GetFieldContent(const QString& FieldName) 
             return value;
     }
     return {};
+}
+
+QString TKClass_KolvexObject::GENDATA_GetFieldContent(const QString& FieldName) const
+{
+    // Reading completes the head records: a missing one is created with its defaults.
+    return GenDataFieldContent(FieldName, true);
+}
+
+QString TKClass_KolvexObject::GENDATA_ExistingFieldContent(const QString& FieldName) const
+{
+    return GenDataFieldContent(FieldName, false);
 }
 
 qint32 TKClass_KolvexObject::GENDATA_GetFieldContentInteger(const QString& FieldName) const

@@ -72,40 +72,24 @@ QString sepSampleDepth(const QString& text)
     return sepExportNumber(text, value) ? QString::number(value, 'f', 2) : text.trimmed();
 }
 
-// One sample as the layer line carries it: top-bottom(5),7(6),8(9:10),11.
+// One sample as the layer line carries it: top-bottom(5),7(6),8(9:10),11. The parts keep
+// their places: an empty part before a later one is written empty ("1.00-2.00,,ef"), trailing
+// empty parts are left out.
 QString sepSampleText(const TKClass_Record& sample, bool details)
 {
-    QString result = sepSampleDepth(sample.GetValue(3)) + u'-' + sepSampleDepth(sample.GetValue(4));
-    const auto add = [&](const QString& text, const char16_t* before, const char16_t* after = u"") {
-        if (!text.isEmpty())
-            result += QStringView(before) + text + QStringView(after);
-    };
-    add(sample.GetValue(5), u"(", u")");
-    const QString f7 = sample.GetValue(7);
-    const QString f6 = sample.GetValue(6);
-    if (!f7.isEmpty() || !f6.isEmpty()) {
-        result += u',';
-        add(f7, u"");
-        add(f6, u"(", u")");
+    const auto bracketed = [](const QString& text) { return text.isEmpty() ? text : u'(' + text + u')'; };
+    QStringList parts{sepSampleDepth(sample.GetValue(3)) + u'-' + sepSampleDepth(sample.GetValue(4))
+                          + bracketed(sample.GetValue(5)),
+                      sample.GetValue(7) + bracketed(sample.GetValue(6))};
+    if (details) {
+        const QString f9 = sample.GetValue(9);
+        const QString f10 = sample.GetValue(10);
+        parts.append(sample.GetValue(8) + bracketed(f10.isEmpty() ? f9 : f9 + u':' + f10));
+        parts.append(sample.GetValue(11));
     }
-    if (!details)
-        return result;
-    const QString f8 = sample.GetValue(8);
-    const QString f9 = sample.GetValue(9);
-    const QString f10 = sample.GetValue(10);
-    if (!f8.isEmpty() || !f9.isEmpty() || !f10.isEmpty()) {
-        result += u',';
-        add(f8, u"");
-        if (!f9.isEmpty() || !f10.isEmpty()) {
-            result += u'(' + f9;
-            add(f10, u":");
-            result += u')';
-        }
-    }
-    const QString f11 = sample.GetValue(11);
-    if (!f11.isEmpty())
-        result += u',' + f11;
-    return result;
+    while (parts.constLast().isEmpty())
+        parts.removeLast();
+    return parts.join(u',');
 }
 
 bool isSEPExportType(const QString& descriptor, const char* name)

@@ -32,6 +32,8 @@ constexpr quint16 kSEPSampleTableType = 9;
 constexpr quint16 kSEPBoreholeTableType = 4;
 constexpr qint32 kSEPBoreholeBottomField = 3;
 constexpr qint32 kSEPQuotedPartsField = 13;
+// The layer field the export writes quoted at the end of the second coded column.
+constexpr qint32 kSEPColumnTwoQuotedField = 8;
 constexpr qint32 kSEPImportFirstLayerLine = 100;
 constexpr qsizetype kSEPMaxRestLength = 255;
 
@@ -91,6 +93,23 @@ void sepSplitBracket(const QString& text, QString& before, QString& inside)
     before = text.left(open).trimmed();
     const qsizetype close = text.indexOf(u')', open + 1);
     inside = (close < 0 ? text.mid(open + 1) : text.mid(open + 1, close - open - 1)).trimmed();
+}
+
+// A quoted part that ends the text, as the export appends one behind a column's own values:
+// "S,x,'note'" gives "note" and "S,x". False, and nothing split, when the text does not end so.
+bool sepSplitTrailingQuote(const QString& text, QString& quoted, QString& rest)
+{
+    if (text.size() < 2 || !text.endsWith(u'\''))
+        return false;
+    const qsizetype open = text.lastIndexOf(u'\'', text.size() - 2);
+    // The opening quote starts the text or follows a separator, outside any other quoted part.
+    if (open < 0 || (open > 0 && text.at(open - 1) != u',') || text.left(open).count(u'\'') % 2 != 0)
+        return false;
+    quoted = text.mid(open + 1, text.size() - open - 2);
+    rest = text.left(open);
+    if (rest.endsWith(u','))
+        rest.chop(1);
+    return true;
 }
 
 // The line number of a card (columns 11 to 13); a text that is no number counts as a layer line.
@@ -340,10 +359,12 @@ quint8 TKClass_KolvexObject::IMPORT_ReadSEP1(const TStringList& SEP1, const TSVO
         if (!samples)
             return;
         for (const QString& sampleText : samplePart.split(u';')) {
+            // The parts keep their places: the export writes an empty part in front of a later one.
             QStringList parts;
             for (const QString& part : sampleText.split(u','))
-                if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
-                    parts.append(trimmed);
+                parts.append(part.trimmed());
+            while (!parts.isEmpty() && parts.constLast().isEmpty())
+                parts.removeLast();
             if (parts.isEmpty())
                 continue;
             TKClass_Record* sample = samples->AppendObjectRecord(true);
@@ -396,13 +417,16 @@ quint8 TKClass_KolvexObject::IMPORT_ReadSEP1(const TStringList& SEP1, const TSVO
         setField(*record, depthTo, depth);
         if (pra2Layers)
             setField(*record, 2, u"0"_s);
+        QString columnTwoQuoted;
         for (qint32 i = 1; i <= 6 && i < parts.size(); ++i) {
             const QString& part = parts.at(i);
             if (part.isEmpty())
                 continue;
-            if (i == 5) {
+            QString rest;
+            if (i == 2 && sepSplitTrailingQuote(part, columnTwoQuoted, rest)) {
+                setField(*record, c0 + 1, rest);
+            } else if (i == 5) {
                 QString quotedParts;
-                QString rest;
                 SplitQuotedParts(part, quotedParts, rest);
                 setField(*record, c0 + 4, rest);
                 setField(*record, kSEPQuotedPartsField, quotedParts);
@@ -413,6 +437,9 @@ quint8 TKClass_KolvexObject::IMPORT_ReadSEP1(const TStringList& SEP1, const TSVO
             }
         }
         IMPORT_RecodeSEPRecord(*record, *layerStructure);
+        // After the recoding, which empties the field.
+        if (!columnTwoQuoted.isEmpty())
+            setField(*record, kSEPColumnTwoQuotedField, columnTwoQuoted);
     };
 
     QString collected;
@@ -505,6 +532,20 @@ void TKClass_KolvexObject::IMPORT_RecodeSEPRecord(TKClass_Record& ARecord, const
 
 // --- GEF.
 
+namespace {
+
+// The keyword and number of a GEF header line without the blanks around "=": files write
+// "#XYID= 31000" as well as "#XYID = 31000" and "#XYID=31000".
+QString gefHeaderKey(const QString& part)
+{
+    const qsizetype equals = part.indexOf(u'=');
+    if (equals < 0)
+        return part;
+    return part.left(equals).trimmed() + u'=' + part.mid(equals + 1).trimmed();
+}
+
+} // namespace
+
 quint8 TKClass_KolvexObject::IMPORT_ReadGEF(const TStringList& GEF)
 {
     if (!TABLES_FindGenDataStructure())
@@ -513,10 +554,11 @@ quint8 TKClass_KolvexObject::IMPORT_ReadGEF(const TStringList& GEF)
         QStringList parts;
         for (const QString& part : GEF.Strings(i).split(u','))
             parts.append(part.trimmed());
-        if (parts.at(0) == u"#MEASUREMENTTEXT= 3"_s && parts.size() > 1) {
+        const QString key = gefHeaderKey(parts.at(0));
+        if (key == u"#MEASUREMENTTEXT=3"_s && parts.size() > 1) {
             GENDATA_SetFieldContent(u"SHORTNAME"_s, parts.at(1), true, false);
             GENDATA_SetFieldContent(u"LONGNAME"_s, parts.at(1), true, false);
-        } else if (parts.at(0) == u"#XYID= 31000"_s && parts.size() > 2) {
+        } else if (key == u"#XYID=31000"_s && parts.size() > 2) {
             GENDATA_SetFieldContent(u"XCOORD"_s, parts.at(1), true, false);
             GENDATA_SetFieldContent(u"YCOORD"_s, parts.at(2), true, false);
         }

@@ -557,6 +557,32 @@ void TKClass_KolvexObject::TABLES_AssignDataByFieldName(const TKClass_KolvexObje
     data->WasUpdateC = true;
 }
 
+TKClass_KolvexObject::TCopiedRecordPairs TKClass_KolvexObject::TABLES_CopiedRecordPairs(const TKClass_Table* Source,
+                                                                                      TKClass_Table* Destination)
+{
+    TCopiedRecordPairs pairs;
+    if (!Source || !Destination)
+        return pairs;
+    // The copy keeps the record ids: a destination record for every source record with values.
+    bool copied = true;
+    qsizetype d = 0;
+    for (qsizetype s = 0; s < Source->GetRecordCount() && copied; ++s) {
+        const TKClass_Record* record = Source->GetRecord(s);
+        if (!record || record->IsEmpty())
+            continue;
+        TKClass_Record* copy = d < Destination->GetRecordCount() ? Destination->GetRecord(d++) : nullptr;
+        copied = copy && copy->RecordID == record->RecordID;
+        pairs.emplace_back(record, copy);
+    }
+    if (copied && d == Destination->GetRecordCount())
+        return pairs;
+    // A destination that is no copy of the source: record i against record i.
+    pairs.clear();
+    for (qsizetype i = 0; i < Source->GetRecordCount() && i < Destination->GetRecordCount(); ++i)
+        pairs.emplace_back(Source->GetRecord(i), Destination->GetRecord(i));
+    return pairs;
+}
+
 QStringList TKClass_KolvexObject::TABLES_AssignClassData(const TKClass_KolvexObject* SourceObject)
 {
     QStringList skipped;

@@ -7,6 +7,7 @@
 #include "core/util/TextUtils.h"
 #include "core/util/DateUtils.h"
 #include "core/util/MacroTexts.h"
+#include "core/util/NumberUtils.h"
 #include "core/util/TKolvex_FormelTree.h"
 #include "core/util/TextConversions.h"
 #include "core/util/ValueFormats.h"
@@ -111,6 +112,20 @@ bool isGenDataStructure(const TKClass_TableStructure* structure)
     return tableTypeOf(structure) == 1;
 }
 
+// Translation reads the general data as they are: a missing head record is no record and is not
+// created.
+const TKClass_Record* existingHeadRecord(const TranslateState& st, const TKClass_TableStructure* structure)
+{
+    if (!structure || !structure->Description())
+        return nullptr;
+    return st.Object.GENDATA_ExistingRecord(structure->Description()->Tab_Desc());
+}
+
+double elevationOf(const TranslateState& st)
+{
+    return StrToRealDef0(st.Object.GENDATA_ExistingFieldContent(u"ZCOORDB"_s));
+}
+
 // Prefix + value + suffix, with the rule that a prefix used right after a DEPTH field loses a
 // leading ",".
 QString withParts(TranslateState& st, const QString& value, const QString& lead, const QString& trail)
@@ -130,7 +145,7 @@ QString calculatedValue(TranslateState& st, qint32 id, const QString& format)
 {
     if (id < 0 || id >= TKClass_KolvexObject::TranslateCalcIdCount)
         return QString();
-    const double elevation = st.Object.GENDATA_GetElevation();
+    const double elevation = elevationOf(st);
     const bool reformat = !st.Opts.testFlag(to_WithOutReformat);
     QString value;
     switch (kCalcGroups[std::size_t(id)]) {
@@ -369,15 +384,14 @@ bool resolveField(TranslateState& st, const QString& name, const QString& condit
     value.clear();
     const TKClass_Record* record = t.Record;
     const TKClass_FieldDefs* conditionFields = t.Structure ? t.Structure->FieldDefs() : nullptr;
-    auto* object = const_cast<TKClass_KolvexObject*>(&st.Object);
     if (isGenDataStructure(t.Structure)) {
         TKClass_TableStructure* genStructure = nullptr;
         if (const TKClass_FieldDef* genDef = st.Object.GENDATA_FindField(t.FieldName, genStructure)) {
             def = genDef;
             t.Structure = genStructure;
-            record = object->GENDATA_FindRecord(genStructure->Description()->Tab_Desc());
+            record = existingHeadRecord(st, genStructure);
             conditionFields = genStructure->FieldDefs();
-            value = st.Object.GENDATA_GetFieldContent(t.FieldName);
+            value = st.Object.GENDATA_ExistingFieldContent(t.FieldName);
         }
     }
     if (!def && t.Structure && t.Structure->FieldDefs()) {
@@ -442,7 +456,7 @@ QString formatFieldValue(TranslateState& st, const TKClass_TableStructure* struc
         return QString();
     QString value = raw;
     if (!applyFormatFunction(format, value) && structure)
-        value = structure->FormatFieldData(def.Field_Name(), value, st.Opts, st.Object.GENDATA_GetElevation(),
+        value = structure->FormatFieldData(def.Field_Name(), value, st.Opts, elevationOf(st),
                                            st.Language, format);
     if (st.Opts.testFlag(to_DBFieldCharSpace))
         value.replace(u'\\', u' ');
@@ -483,10 +497,8 @@ bool resolveMacro(TranslateState& st, const QString& macroText, QString& replace
             literal.remove(0, 1);
         const TKClass_Record* record = st.Record;
         const TKClass_FieldDefs* fields = st.Structure ? st.Structure->FieldDefs() : nullptr;
-        if (!record && isGenDataStructure(st.Structure)) {
-            auto* object = const_cast<TKClass_KolvexObject*>(&st.Object);
-            record = object->GENDATA_FindRecord(st.Structure->Description()->Tab_Desc());
-        }
+        if (!record && isGenDataStructure(st.Structure))
+            record = existingHeadRecord(st, st.Structure);
         if (record && !EvaluateRecordSelection(condition, record, fields))
             literal.clear();
         replacement = literal;
@@ -546,7 +558,7 @@ void macroPass(TranslateState& st, TWorkText& text)
 
 void calcPass(const TranslateState& st, TWorkText& text)
 {
-    const double elevation = st.Object.GENDATA_GetElevation();
+    const double elevation = elevationOf(st);
     for (;;) {
         const qsizetype p = text.indexOf(u"%CALC"_s, 0, Qt::CaseInsensitive);
         if (p < 0)

@@ -1,17 +1,26 @@
 // Builds an application folder that the program starts with:
-//   kolvex_gen_application_folder <folder> [<symbol table>]
+//   kolvex_gen_application_folder <folder> [<symbol table>] [--install-source <folder>]
+//                                 [--package <package folder>]...
 // (the symbol table of the source tree by default)
 // writes <folder>/KOLVEX.INI, naming the user's embedded project database as the connection
-// "Kolvex", and the system library <folder>/SYSLIB with the system files that loading needs:
-// empty object type definitions (LTPDEF.SYS), dictionary registration (DICREG.SYS), input-mask
-// registration (MSKREG.SYS), import and export filters (IMEXFLTR.SYS) and, from the ASCII symbol
-// table given, the default symbol library (ZOZAVAD.SYM). The files are written
-// by the program's own classes; files that exist already are left as they are.
+// "Kolvex" (and, with --install-source, the folder whose KOLVEX/OBJECTS the object-type manager
+// offers at the first start), and the system library <folder>/SYSLIB with the system files that
+// loading needs: empty object type definitions (LTPDEF.SYS), dictionary registration
+// (DICREG.SYS), input-mask registration (MSKREG.SYS), import and export filters (IMEXFLTR.SYS)
+// and, from the ASCII symbol table given, the default symbol library (ZOZAVAD.SYM). The files are
+// written by the program's own classes; files that exist already are left as they are.
+//
+// Each package (an object-type package folder, kolvex_gen_objecttype_package) is then installed
+// into the system library as the object-type manager installs it, when the system library lacks
+// one of its types or the package's content changed since the last install: a content stamp
+// beside LTPDEF.SYS (<type>.STAMP) remembers what was installed. Otherwise nothing is touched.
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "config/TK_ObjectTypeInstall.h"
 #include "core/legacy/KL3_ImportFilters.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/TK_StringResources.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"
@@ -27,7 +36,9 @@
 #include "projects/TK_InputMaskRegistration.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 
@@ -50,14 +61,17 @@ void writeText(const QString& fileName, const QString& text)
         throw EKolvexError::CreateStr(QStringLiteral("%1 cannot be written").arg(fileName));
 }
 
-// The main ini file of the development folder: the system library beside it, and the embedded
-// project database of the user as the one configured connection.
-QString iniText()
+// The main ini file of the development folder: the system library beside it, the folder the
+// object-type manager installs from at the first start, and the embedded project database of
+// the user as the one configured connection.
+QString iniText(const QString& installSource)
 {
     return QStringLiteral(
         "; The application folder of a development build (written by the build).\r\n"
         "[System]\r\n"
-        "SysObjChange=1\r\n"
+        "SysObjChange=1\r\n") +
+        (installSource.isEmpty() ? QString() : QStringLiteral("InstallSource=") + installSource + QStringLiteral("\r\n")) +
+        QStringLiteral(
         "\r\n"
         "[SystemDataBases]\r\n"
         "DB1=Kolvex\r\n"
@@ -126,6 +140,77 @@ void writeSignLibrary(const QString& tableFile, const QString& syslib)
     registry.LoadSignLib(kDefaultSignLibrary, false);
 }
 
+// The content stamp of a package folder: SHA-256 over the relative name, the size and the bytes
+// of every file below it, in name order.
+QByteArray packageStamp(const QString& package)
+{
+    QStringList files;
+    QDirIterator it(package, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(QDir(package).relativeFilePath(it.next()));
+    files.sort();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& name : files) {
+        QFile file(QDir(package).filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw EKolvexError::CreateStr(QStringLiteral("%1 cannot be read").arg(file.fileName()));
+        const QByteArray bytes = file.readAll();
+        hash.addData(QByteArray(name.toUtf8() + '\n' + QByteArray::number(bytes.size()) + '\n'));
+        hash.addData(bytes);
+    }
+    return hash.result().toHex();
+}
+
+QString stampFile(const QString& syslib, const QString& descriptor)
+{
+    return syslib + descriptor + QStringLiteral(".STAMP");
+}
+
+QByteArray readStamp(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
+// The object types a package defines.
+QStringList packageTypes(const QString& package)
+{
+    TKOwned<TKClass_ObjectTypeDefinitions> definitions = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    definitions->LoadFromFolder(package);
+    QStringList types;
+    for (qsizetype i = 0; i < definitions->ObjectTypeCount(); ++i)
+        types.append(definitions->ObjectTypeEntry(i).Descriptor);
+    if (types.isEmpty())
+        throw EKolvexError::CreateStr(QStringLiteral("%1 defines no object type").arg(package));
+    return types;
+}
+
+// Whether the system library defines every type of the package and holds the stamp of this
+// content for each.
+bool packageInstalled(const QString& syslib, const QStringList& types, const QByteArray& stamp)
+{
+    TKOwned<TKClass_ObjectTypeDefinitions> installed = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    installed->LoadFromFolder(syslib);
+    for (const QString& type : types) {
+        if (!installed->HasObjectType(type) || readStamp(stampFile(syslib, type)) != stamp)
+            return false;
+    }
+    return true;
+}
+
+// Installs the package's types into the started system files of the folder, with their layouts
+// and without a measurement description, as the object-type manager does; then the stamps.
+void installPackage(const QString& syslib, const QString& package, const QStringList& types, const QByteArray& stamp)
+{
+    IKolvexConfigDictionaries* dictionaries = KolvexConfigDictionaries();
+    for (const QString& type : types) {
+        InstallObjectTypePackage(package, syslib, type, true, nullptr, KolvexInputMaskRegistration(),
+                                 dictionaries ? dictionaries->DictionaryRegistrationObject() : nullptr,
+                                 ObjectTypeDefinitions(), false);
+        writeText(stampFile(syslib, type), QString::fromLatin1(stamp) + QStringLiteral("\n"));
+    }
+}
+
 } // namespace
 } // namespace gen_application_folder_impl
 
@@ -133,24 +218,48 @@ int main(int argc, char** argv)
 {
     using namespace gen_application_folder_impl;
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2 && args.size() != 3)
-        return fail(QStringLiteral("usage: kolvex_gen_application_folder <folder> [<symbol table>]"));
-    const QString folder = QDir(args.at(1)).absolutePath() + u'/';
+    QStringList args = app.arguments().mid(1);
+    QString installSource;
+    QStringList packages;
+    QStringList positional;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if ((arg == QStringLiteral("--install-source") || arg == QStringLiteral("--package")) && i + 1 < args.size()) {
+            const QString value = QDir(args.at(++i)).absolutePath();
+            if (arg == QStringLiteral("--package"))
+                packages.append(value + u'/');
+            else
+                installSource = value + u'/';
+        } else if (arg.startsWith(QStringLiteral("--"))) {
+            positional.clear();
+            break;
+        } else {
+            positional.append(arg);
+        }
+    }
+    if (positional.size() != 1 && positional.size() != 2)
+        return fail(QStringLiteral("usage: kolvex_gen_application_folder <folder> [<symbol table>] "
+                                   "[--install-source <folder>] [--package <package folder>]..."));
+    const QString folder = QDir(positional.at(0)).absolutePath() + u'/';
     const QString syslib = folder + QStringLiteral("SYSLIB/");
     try {
         if (!QDir().mkpath(syslib))
             return fail(QStringLiteral("%1 cannot be created").arg(syslib));
         const QString ini = folder + QStringLiteral("KOLVEX.INI");
         if (!QFileInfo::exists(ini))
-            writeText(ini, iniText());
+            writeText(ini, iniText(installSource));
 
         TKStartupStepsScope scope;
         TKStartupSteps& steps = scope.Steps();
+        // English texts, for the messages of a failure as for the long names of system fields.
+        steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {
+            LoadStringResources();
+            SetUserLanguageIndex(1);
+        }, &FreeStringResources, kstr_First);
         RegisterConfigStartupSteps(steps, folder);
         RegisterDictionaryStartupSteps(steps);
         RegisterProjectsStartupSteps(steps);
-        steps.Register(kstp_Classes, QStringLiteral("graphics primitive classes"), &RegisterGraphicsPrimitivesClasses);
+        RegisterGraphicsPrimitivesStartupSteps(steps);
         steps.Start(kstp_RootObjects);
 
         if (!QFileInfo::exists(syslib + QStringLiteral("LTPDEF.SYS")))
@@ -163,9 +272,20 @@ int main(int argc, char** argv)
         if (!QFileInfo::exists(syslib + QStringLiteral("IMEXFLTR.SYS")))
             writeImportExportFilters(syslib + QStringLiteral("IMEXFLTR.SYS"));
         if (!QFileInfo::exists(syslib + kDefaultSymbolLibrary + QStringLiteral(".SYM")))
-            writeSymbolLibrary(args.size() == 3 ? args.at(2) : QString::fromUtf8(KOLVEX_DEFAULT_SYMBOL_TABLE), syslib);
+            writeSymbolLibrary(positional.size() == 2 ? positional.at(1) : QString::fromUtf8(KOLVEX_DEFAULT_SYMBOL_TABLE),
+                               syslib);
         if (!QFileInfo::exists(syslib + kDefaultSignLibrary + QStringLiteral(".SGN")))
             writeSignLibrary(QString::fromUtf8(KOLVEX_DEFAULT_SIGN_TABLE), syslib);
+
+        for (const QString& package : packages) {
+            const QStringList types = packageTypes(package);
+            const QByteArray stamp = packageStamp(package);
+            if (packageInstalled(syslib, types, stamp))
+                continue;
+            // The system files as the first activation of the main window loads them.
+            steps.Start(kstp_SystemFiles);
+            installPackage(syslib, package, types, stamp);
+        }
         steps.Stop();
     } catch (const std::exception& e) {
         return fail(GetErrorTextOneLine(e));

@@ -1,6 +1,7 @@
 // The metafile picture: validation of enhanced and placeable Windows metafiles, their frame
 // record checks, and their conversion into SVG (enhanced metafiles through libemf2svg, Windows
-// metafiles through libwmf's SVG device), played by Qt Svg.
+// metafiles through libwmf's SVG device), played by Qt Svg. Enhanced records pass libuemf's own
+// record checks before the converter sees them.
 #include "graphics/primitives/Ext_bmp.h"
 
 #include "core/model/TK_KolvexStream.h"
@@ -18,6 +19,7 @@
 #include <QtSvg/QSvgRenderer>
 
 #include <emf2svg.h>
+#include <uemf_safe.h>
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
@@ -103,6 +105,121 @@ bool wmfRecordsFit(const QByteArray& bytes)
         offset += qsizetype(words) * 2;
     }
     return false;
+}
+
+// The record types libuemf checks. It has no check for the reserved and escape types (and says
+// so on standard output), which are left as they are.
+bool uemfChecksType(quint32 type)
+{
+    switch (type) {
+    case 69: case 96: case 97: case 102: case 103: case 105: case 106: case 107:
+    case 109: case 110: case 111: case 112: case 113: case 117: case 119: case 120: case 121:
+        return false;
+    default:
+        return type >= 1 && type <= 122;
+    }
+}
+
+// The header's description lies inside the header record. libuemf checks the header's size
+// only, and the converter reads the text for its stated length, or up to a zero character when
+// the length is 0.
+bool emfDescriptionFits(const QByteArray& bytes, quint32 headerSize)
+{
+    const qint64 count = u32At(bytes, 60);
+    const qint64 offset = u32At(bytes, 64);
+    if (count == 0 && offset == 0)
+        return true;
+    if (offset + 2 * count > headerSize)
+        return false;
+    if (count > 0)
+        return true;
+    for (qint64 at = offset; at + 2 <= headerSize; at += 2)
+        if (u16At(bytes, qsizetype(at)) == 0)
+            return true;
+    return false;
+}
+
+// The device-independent bitmap at Dib of a record ending at End: a core or info header that
+// fits, sides from 1 to the picture limit, and the colour table and pixels inside the record.
+// libwmf's bitmap reader trusts the header (a damaged one keeps it busy for minutes).
+bool wmfBitmapFits(const QByteArray& bytes, qsizetype dib, qsizetype end, bool paletteIndices)
+{
+    if (end - dib < 12)
+        return false;
+    const quint32 headerSize = u32At(bytes, dib);
+    qint64 width = 0;
+    qint64 height = 0;
+    quint32 bitCount = 0;
+    quint32 compression = 0;
+    qint64 colours = 0;
+    qint64 imageSize = 0;
+    qint64 entrySize = paletteIndices ? 2 : 4;
+    qint64 masks = 0;
+    if (headerSize == 12) {
+        width = u16At(bytes, dib + 4);
+        height = u16At(bytes, dib + 6);
+        bitCount = u16At(bytes, dib + 10);
+        if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24)
+            return false;
+        colours = bitCount <= 8 ? qint64(1) << bitCount : 0;
+        if (!paletteIndices)
+            entrySize = 3;
+    } else if (headerSize >= 40 && qint64(headerSize) <= end - dib) {
+        width = i32At(bytes, dib + 4);
+        height = i32At(bytes, dib + 8);
+        bitCount = u16At(bytes, dib + 14);
+        compression = u32At(bytes, dib + 16);
+        imageSize = u32At(bytes, dib + 20);
+        colours = u32At(bytes, dib + 32);
+        if (colours == 0 && bitCount <= 8)
+            colours = qint64(1) << bitCount;
+        if (compression == 3 && headerSize == 40)
+            masks = 12;
+        const bool plain = (compression == 0 || compression == 3)
+                           && (bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16
+                               || bitCount == 24 || bitCount == 32);
+        const bool runs = (compression == 1 && bitCount == 8) || (compression == 2 && bitCount == 4);
+        const bool embedded = (compression == 4 || compression == 5) && bitCount == 0;
+        if (!plain && !runs && !embedded)
+            return false;
+        if (!plain && imageSize == 0)
+            return false;
+    } else {
+        return false;
+    }
+    height = qAbs(height);
+    if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide
+        || width * height > kMaxPicturePixels)
+        return false;
+    const qint64 pixels = imageSize > 0 && compression != 0 && compression != 3
+                              ? imageSize
+                              : (width * bitCount + 31) / 32 * 4 * height;
+    return qint64(headerSize) + masks + colours * entrySize + pixels <= end - dib;
+}
+
+// The offset of a record's bitmap from the record's start; 0 for a record without one. The
+// block transfers carry one unless their size is that of the form without a bitmap.
+qsizetype wmfBitmapOffset(quint16 function, quint32 words)
+{
+    switch (function) {
+    case 0x0940: return words == 12 ? 0 : 22;   // META_DIBBITBLT
+    case 0x0B41: return words == 14 ? 0 : 26;   // META_DIBSTRETCHBLT
+    case 0x0F43: return 28;                      // META_STRETCHDIB
+    case 0x0D33: return 24;                      // META_SETDIBTODEV
+    case 0x0142: return 10;                      // META_DIBCREATEPATTERNBRUSH
+    default: return 0;
+    }
+}
+
+// The colour table of the bitmap holds palette indices (DIB_PAL_COLORS).
+bool wmfBitmapPaletteIndices(const QByteArray& bytes, qsizetype record, quint16 function)
+{
+    switch (function) {
+    case 0x0F43: return u16At(bytes, record + 10) == 1;
+    case 0x0D33: return u16At(bytes, record + 6) == 1;
+    case 0x0142: return u16At(bytes, record + 6) != 3 && u16At(bytes, record + 8) == 1;
+    default: return false;
+    }
 }
 
 // Adds the SVG namespace where a converter leaves it out.
@@ -205,11 +322,15 @@ bool CheckEMFRecords(const QByteArray& Bytes)
     for (qsizetype offset : {8, 12, 16, 20, 24, 28, 32, 36})
         if (qAbs(qint64(i32At(Bytes, offset))) > qint64(1) << 28)
             return false;
+    if (!emfDescriptionFits(Bytes, headerSize))
+        return false;
     qsizetype position = 0;
     while (position + 8 <= Bytes.size()) {
         const quint32 type = u32At(Bytes, position);
         const quint32 size = u32At(Bytes, position + 4);
         if (size < 8 || size % 4 != 0 || size > quint64(Bytes.size() - position))
+            return false;
+        if (uemfChecksType(type) && !U_emf_record_safe(Bytes.constData() + position))
             return false;
         if (type == 14)   // EMR_EOF
             return true;
@@ -244,6 +365,10 @@ bool CheckWMFRecords(const QByteArray& Bytes)
         largest = qMax(largest, words);
         if (function == 0)   // the end record
             return largest <= maxRecord;
+        const qsizetype end = position + qsizetype(words) * 2;
+        if (const qsizetype dib = wmfBitmapOffset(function, words);
+            dib > 0 && !wmfBitmapFits(Bytes, position + dib, end, wmfBitmapPaletteIndices(Bytes, position, function)))
+            return false;
         position += qsizetype(words) * 2;
     }
     return false;

@@ -18,9 +18,6 @@
 
 namespace TK_GrfExport_impl {
 namespace {
-const IKolvexDXFExportOptions g_DefaultOptions;
-const IKolvexDXFExportOptions* g_Options = nullptr;
-
 qint32 NormalisedScale(qint32 Scale)
 {
     return (Scale == 10 || Scale == 100) ? Scale : 1;
@@ -48,17 +45,6 @@ QString NoLineBreaks(QString Value)
 constexpr qsizetype kMTextChunk = 250;
 } // namespace
 } // namespace TK_GrfExport_impl
-
-const IKolvexDXFExportOptions& DXFExportOptions()
-{
-    using namespace TK_GrfExport_impl;
-    return g_Options ? *g_Options : g_DefaultOptions;
-}
-
-void InstallDXFExportOptions(const IKolvexDXFExportOptions* Options)
-{
-    TK_GrfExport_impl::g_Options = Options;
-}
 
 // ---- TKDXFWriter ----
 

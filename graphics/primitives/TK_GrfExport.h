@@ -6,6 +6,7 @@
 // elements as DXF R14 entity text through TKDXFWriter.
 
 #include "core/model/TK_Kolvex.h"
+#include "graphics/primitives/KolvexDXFExportOptions.h"   // the export options
 #include "graphics/primitives/KolvexLineExport.h"
 
 #include <QtCore/QString>
@@ -17,21 +18,6 @@ class TKClass_GraphicSign;
 class TKClass_PolyPoints;
 class TWO_System;
 struct TKRect;
-
-// ---- Export options ----
-// The DXF export options of the graphics ("DXFExportScale" and "DXFRemoveSolids", section
-// "Graphic" under ChildWindows\GRFMAIN); the graphics options implement it.
-class IKolvexDXFExportOptions {
-public:
-    virtual ~IKolvexDXFExportOptions() = default;
-    // 1, 10 or 100 (1/10 mm, mm, cm); any other value counts as 1.
-    virtual qint32 DXFExportScale() const { return 1; }
-    // Solid hatches are left out.
-    virtual bool DXFRemoveSolids() const { return false; }
-};
-// The installed options (not owned); the defaults without one.
-const IKolvexDXFExportOptions& DXFExportOptions();
-void InstallDXFExportOptions(const IKolvexDXFExportOptions* Options);
 
 // ---- DXF text ----
 // Writes group codes and values, two lines each ended by CR LF: integers plain, reals rounded to

@@ -148,7 +148,9 @@ private:
             const qint64 x = p.at(0);
             const qint64 y = p.at(1);
             const qint64 r = p.at(2);
-            if (x - r < 0 || x + r > kBoxMax || y - r < 0 || y + r > kBoxMax)
+            // A negative radius would pass the four bounds for any centre, while the circle is
+            // drawn with its size and leaves the box.
+            if (r < 0 || x - r < 0 || x + r > kBoxMax || y - r < 0 || y + r > kBoxMax)
                 FailHere(kMsgInvalidParameter);
         }
 
@@ -437,6 +439,8 @@ void TSGN_SymReg::LoadSymbolLib(const QString& Descriptor, bool IgnoreException)
     try {
         TKOwned<TKClass_SymbolLib> library = TK_Kolvex::CreateRoot<TKClass_SymbolLib>();
         library->LoadKolvexClassFromFile(fileName, true);
+        // Found by the name it is listed under, whatever descriptor the file holds.
+        library->SetDescriptor(QFileInfo(fileName).completeBaseName());
         FLoaded.push_back(std::move(library));
     } catch (const std::exception& e) {
         if (!IgnoreException)

@@ -113,7 +113,8 @@ public:
     const QStringList& SYM_List() const { return FSymList; }
     void ReadSymbList();
     // Nothing when a library of the name is loaded. Otherwise loads Descriptor + ".SYM" found
-    // in the folder ignoring case. A failure, or a name outside the library-name rule, raises
+    // in the folder ignoring case; the library's descriptor becomes the file's name, whatever
+    // the file holds. A failure, or a name outside the library-name rule, raises
     // 1614 "The signature/symbol table %s could not be loaded." (the cause's text as a detail
     // line) unless IgnoreException; the library then stays unloaded.
     void LoadSymbolLib(const QString& Descriptor, bool IgnoreException);

@@ -3,6 +3,7 @@
 // STORED FORMAT: user palettes (".PAL" files, "Kolvex-USRPAL" 3.0, and the previous versions'
 // palettes they replace). A change needs a round-trip test.
 
+#include "core/legacy/KL3_ElementKinds.h"   // TKL_OType
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"   // IKolvexStream
 #include "graphics/primitives/GDI_KTC.h"  // TSignStyle
@@ -25,10 +26,6 @@ class TKClass_LinePalette;
 class TKClass_SymbolPalette;
 class TKolvexDC;
 class TPALO_UserPals;
-
-// The kind of graphic element a fill is applied to: a symbol element keeps its own fill when a
-// vector fill is applied.
-constexpr quint16 KLOT_Symbol = 38;
 
 // A user palette (class id 285): named fills, colours, lines, fonts and symbols, with the
 // options of applying them.

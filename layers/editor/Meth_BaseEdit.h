@@ -6,6 +6,7 @@
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/forms/KolvexObjectDataEditor.h"
+#include "ui/grid/KolvexCxGridTypes.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -518,7 +519,15 @@ public:
     // The name the grid's view settings are stored under for the table.
     QString GridViewSettingsName(const TKClass_Table& Table) const;
     bool DesignProfileListShown() const;
+    // The answers to the grid's events (ShowTableInGrid connects them).
+    void GGrid_OnCanEditCell(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex, bool& Allow);
+    bool GGrid_OnDictionaryRestriction(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex,
+                                       QString& DClassName, QString& DGroupName);
     void GGrid_OnRecordValidate(TKolvexCxTableView* View, TKClass_Record* Record, TTK_ValidInfo& ValidInfo);
+    void GGrid_OnFieldContentChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    void GGrid_OnRecordPost(TKolvexCxTableView* View, TKClass_Record* Record, TKolvexCxGrid_PostType PostType);
+    void GGrid_OnFocusedRecordChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
+    void GGrid_OnFocusedItemChanged(TKolvexCxTableView* View, TKClass_Record* Record, qint32 FieldIndex);
     void GGrid_OnBeforeInsertRecord(TKolvexCxTableView* View, TKClass_Record* Current, bool& Allow);
     void GGrid_OnAfterInsertRecord(TKolvexCxTableView* View, TKClass_Record* Record);
     void GGrid_OnAfterDeleteRecord();

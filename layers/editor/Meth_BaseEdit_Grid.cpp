@@ -103,13 +103,15 @@ void TBAS_EDITOR::ShowTableInGrid(TKClass_Table* Table)
     layout->addWidget(gridBox, 1);
     QObject::connect(grid, &QObject::destroyed, gridBox, &QObject::deleteLater);
     if (TableTypeOf(*Table) == 6) {
+        // The tab bar docks at the bottom of the area with its own margins, beside the grid's.
         gridLayout->setContentsMargins(3, 3, 1, 3);
-        auto* tabBox = new QWidget(gridBox);
+        auto* tabBox = new QWidget(area);
+        tabBox->setObjectName(QStringLiteral("TourTabBox"));
         auto* tabLayout = new QVBoxLayout(tabBox);
         tabLayout->setContentsMargins(3, 0, 3, 3);
         TourTabSet->setParent(tabBox);
         tabLayout->addWidget(TourTabSet);
-        gridLayout->addWidget(tabBox);
+        layout->addWidget(tabBox);
         QObject::connect(grid, &QObject::destroyed, this, [this, tabBox] {
             TourTabSet->hide();
             TourTabSet->setParent(this);
@@ -120,30 +122,35 @@ void TBAS_EDITOR::ShowTableInGrid(TKClass_Table* Table)
         gridLayout->setContentsMargins(3, 3, 3, 3);
     }
     // 5. The events.
-    grid->KGrid_OnCanEditCell = [](TKolvexCxTableView*, TKClass_Record*, qint32, bool&) {};
-    grid->KGrid_OnDictionaryRestriction = [this](TKolvexCxTableView*, TKClass_Record* record, qint32 fieldIndex,
-                                                 QString& className, QString& groupName) {
-        return KolvexObject && KolvexObject->Edit_GetDictionaryRestriction(record, fieldIndex, QString(), className, groupName);
+    grid->FGGrid_OnCanEditCell = [this](TKolvexCxTableView* view, TKClass_Record* record, qint32 fieldIndex,
+                                        bool& allow) { GGrid_OnCanEditCell(view, record, fieldIndex, allow); };
+    grid->FGGrid_OnDictionaryRestriction = [this](TKolvexCxTableView* view, TKClass_Record* record, qint32 fieldIndex,
+                                                  QString& className, QString& groupName) {
+        return GGrid_OnDictionaryRestriction(view, record, fieldIndex, className, groupName);
     };
-    grid->KGrid_OnRecordValidate = [this](TKolvexCxTableView* view, TKClass_Record* record, TKClass_IDList*,
-                                          TTK_ValidInfo& validInfo) { GGrid_OnRecordValidate(view, record, validInfo); };
-    grid->KGrid_OnFieldContentChanged = [this](TKolvexCxTableView*, TKClass_Record* record, qint32, TKClass_IDList*,
-                                               TKClass_IDList*, QString&) { CheckFilterDetailEditor(record); };
-    grid->KGrid_OnRecordPost = [](TKolvexCxTableView*, TKClass_Record*, TKolvexCxGrid_PostType) {};
-    grid->KGrid_OnFocusedRecordChanged = [this](TKolvexCxTableView*, TKClass_Record* record, qint32) {
-        CheckFilterDetailEditor(record);
-        SetControlText();
+    grid->FGGrid_OnRecordValidate = [this](TKolvexCxTableView* view, TKClass_Record* record, TKClass_IDList*,
+                                           TTK_ValidInfo& validInfo) { GGrid_OnRecordValidate(view, record, validInfo); };
+    grid->FGGrid_OnFieldContentChanged = [this](TKolvexCxTableView* view, TKClass_Record* record, qint32 fieldIndex,
+                                                TKClass_IDList*, TKClass_IDList*, QString&) {
+        GGrid_OnFieldContentChanged(view, record, fieldIndex);
     };
-    grid->KGrid_OnFocusedItemChanged = [this](TKolvexCxTableView*, TKClass_Record*, qint32) { SetControlText(); };
-    grid->KGrid_OnBeforeInsertRecord = [this](TKolvexCxTableView* view, TKClass_Record* record, bool& allow) {
+    grid->FGGrid_OnRecordPost = [this](TKolvexCxTableView* view, TKClass_Record* record,
+                                       TKolvexCxGrid_PostType postType) { GGrid_OnRecordPost(view, record, postType); };
+    grid->FGGrid_OnFocusedRecordChanged = [this](TKolvexCxTableView* view, TKClass_Record* record, qint32 fieldIndex) {
+        GGrid_OnFocusedRecordChanged(view, record, fieldIndex);
+    };
+    grid->FGGrid_OnFocusedItemChanged = [this](TKolvexCxTableView* view, TKClass_Record* record, qint32 fieldIndex) {
+        GGrid_OnFocusedItemChanged(view, record, fieldIndex);
+    };
+    grid->FGGrid_OnBeforeInsertRecord = [this](TKolvexCxTableView* view, TKClass_Record* record, bool& allow) {
         GGrid_OnBeforeInsertRecord(view, record, allow);
     };
-    grid->KGrid_OnAfterInsertRecord = [this](TKolvexCxTableView* view, TKClass_Record* record) {
+    grid->FGGrid_OnAfterInsertRecord = [this](TKolvexCxTableView* view, TKClass_Record* record) {
         GGrid_OnAfterInsertRecord(view, record);
     };
-    grid->KGrid_OnAfterDeleteRecord = [this](TKolvexCxTableView*) { GGrid_OnAfterDeleteRecord(); };
-    grid->KGrid_OnDefineLink = [this](TKolvexCxTableView*, TLinkDialogType dialogType, QString& inventoryID,
-                                      QString& inventoryIDText) {
+    grid->FGGrid_OnAfterDeleteRecord = [this](TKolvexCxTableView*) { GGrid_OnAfterDeleteRecord(); };
+    grid->FGGrid_OnDefineLink = [this](TKolvexCxTableView*, TLinkDialogType dialogType, QString& inventoryID,
+                                       QString& inventoryIDText) {
         return SelectLinkObject(dialogType == ldt_Child, inventoryID, inventoryIDText);
     };
     // 6. and 7.
@@ -159,6 +166,39 @@ void TBAS_EDITOR::ShowTableInGrid(TKClass_Table* Table)
     ScrollWin->show();
     ScrollWinComponentBorder->show();
     grid->show();
+}
+
+void TBAS_EDITOR::GGrid_OnCanEditCell(TKolvexCxTableView*, TKClass_Record*, qint32, bool&)
+{
+    // Allow stays as the grid set it.
+}
+
+bool TBAS_EDITOR::GGrid_OnDictionaryRestriction(TKolvexCxTableView*, TKClass_Record* Record, qint32 FieldIndex,
+                                                QString& DClassName, QString& DGroupName)
+{
+    return KolvexObject
+           && KolvexObject->Edit_GetDictionaryRestriction(Record, FieldIndex, QString(), DClassName, DGroupName);
+}
+
+void TBAS_EDITOR::GGrid_OnFieldContentChanged(TKolvexCxTableView*, TKClass_Record* Record, qint32)
+{
+    CheckFilterDetailEditor(Record);
+}
+
+void TBAS_EDITOR::GGrid_OnRecordPost(TKolvexCxTableView*, TKClass_Record*, TKolvexCxGrid_PostType)
+{
+    // Records reach the database when the object is saved.
+}
+
+void TBAS_EDITOR::GGrid_OnFocusedRecordChanged(TKolvexCxTableView*, TKClass_Record* Record, qint32)
+{
+    CheckFilterDetailEditor(Record);
+    SetControlText();
+}
+
+void TBAS_EDITOR::GGrid_OnFocusedItemChanged(TKolvexCxTableView*, TKClass_Record*, qint32)
+{
+    SetControlText();
 }
 
 void TBAS_EDITOR::GGrid_OnRecordValidate(TKolvexCxTableView* View, TKClass_Record* Record, TTK_ValidInfo& ValidInfo)

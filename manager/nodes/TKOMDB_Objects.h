@@ -97,7 +97,7 @@ public:
     // argument text hands its object list over in a temporary file.
     qint32 PluginNodeID() override { return 4; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     QString GetPluginObjects() override;
     QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
                                   const QString& PluginModul) override;
@@ -117,6 +117,12 @@ public:
     // then). Pending events run: nodes held across the call may be gone. Errors of creating
     // pass on.
     bool CreateNewLocation(const QString& LTPDesc);
+    // The query node runs its query again and selects the node of the project's object,
+    // flagged as just created when asked; true then. Without that node (the query does not list
+    // the object) the query node is selected and the answer is false, also when the query node
+    // went while pending events ran: nodes held across the call may be gone.
+    static bool ShowLocationInQuery(TKOMDB_ObjectQuery& QueryNode, const QString& PrjID, qint32 LocID,
+                                    bool JustCreated);
     // The object's project deletes it (also from its groups); the database node removes the
     // object's nodes, TheLoc among them. Nothing without project; errors pass on.
     void DeleteLocation(TKOMDB_Object* TheLoc);
@@ -191,7 +197,7 @@ public:
     // ---- Plug-in answers: kind 6, the project id and the object number.
     qint32 PluginNodeID() override { return 6; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     QString GetPluginObjects() override;
     void AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath) override;
 

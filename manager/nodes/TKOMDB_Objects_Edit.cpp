@@ -15,13 +15,10 @@
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_ProjectParams.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMNodeTrail.h"
 #include "projects/TK_DatabaseProject.h"
 #include "ui/forms/KolvexObjectCreationDialogs.h"
 #include "ui/forms/KolvexServices.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QEventLoop>
-#include <QtCore/QList>
 
 #include <functional>
 #include <utility>
@@ -35,61 +32,6 @@ constexpr quint16 kMsgAllObjects = 2316;
 constexpr int kEditNewObjectCommand = kmc_LayerTextEditor;
 
 const QString kFoundationActionType = QStringLiteral("K1GRACTN");
-
-// Lets pending events run, not the user's input, and not from within itself. Nodes held across
-// may be gone afterwards.
-void letPendingEventsRun()
-{
-    static bool running = false;
-    if (running)
-        return;
-    running = true;
-    struct Reset {
-        ~Reset() { running = false; }
-    } reset;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-// A node found again after pending events ran: the chain of its ancestors from the top of its
-// tree, each one looked for among the children of the one above. A pointer of the chain is only
-// compared, never used, until it is found there.
-class TNodeTrail {
-public:
-    explicit TNodeTrail(TK_Kolvex& Node)
-    {
-        for (TK_Kolvex* node = &Node; node; node = node->ParentKolvex)
-            FChain.prepend({node, serialOf(node)});
-    }
-    // The node; none when it or an ancestor left its parent. A node made anew at the address of
-    // a freed one is not the same node: the serial numbers tell them apart.
-    template <class TNode>
-    TNode* Find() const
-    {
-        if (FChain.isEmpty())
-            return nullptr;
-        TK_Kolvex* current = FChain.first().first;   // the top lives as long as its tree
-        for (qsizetype level = 1; level < FChain.size(); ++level) {
-            const auto& [wanted, serial] = FChain.at(level);
-            TK_Kolvex* found = nullptr;
-            for (qsizetype i = 0; i < current->Count() && !found; ++i) {
-                if (current->CollectionItemClass(i) == wanted && serialOf(wanted) == serial)
-                    found = wanted;
-            }
-            if (!found)
-                return nullptr;
-            current = found;
-        }
-        return ObjectAs<TNode>(current);
-    }
-
-private:
-    static quint64 serialOf(TK_Kolvex* Node)
-    {
-        const auto* element = ObjectAs<TKOM_Elementar>(Node);
-        return element ? element->NodeSerial() : 0;
-    }
-    QList<std::pair<TK_Kolvex*, quint64>> FChain;
-};
 
 void informNotInstalled(const QString& Text)
 {
@@ -153,7 +95,7 @@ bool TKOMDB_ObjectQuery::CreateNewLocation(const QString& LTPDesc)
                                .arg(LTPDesc));
         return false;
     }
-    const TNodeTrail trail(*this);
+    const TKOMNodeTrail trail(*this);
     TKOMDB_ObjectQuery* node = this;
     if (needsLink) {
         QString linkName;
@@ -177,24 +119,32 @@ bool TKOMDB_ObjectQuery::CreateNewLocation(const QString& LTPDesc)
         return false;
     // 4. The object.
     const qint16 locID = project->OBJECT_CreateWithInv(params);
-    // 5. The query runs again.
-    if (IKolvexObjectQuery* query = node->GetObjectQuery())
+    // 5. and 6. The query runs again; the new object's node, for the object data editor. The
+    // object exists from here on, so the answer is true even when the query does not list it.
+    if (ShowLocationInQuery(*node, prjID, locID, true))
+        PostMainWindowCommand(kEditNewObjectCommand, 0);
+    return true;
+}
+
+bool TKOMDB_ObjectQuery::ShowLocationInQuery(TKOMDB_ObjectQuery& QueryNode, const QString& PrjID, qint32 LocID,
+                                             bool JustCreated)
+{
+    const TKOMNodeTrail trail(QueryNode);
+    if (IKolvexObjectQuery* query = QueryNode.GetObjectQuery())
         query->SetExecuted(false);
-    node->Refresh(true, false);
-    letPendingEventsRun();
-    // 6. The new object's node, for the object data editor. The object exists from here on, so
-    // the answer is true even when the query does not list it.
-    node = trail.Find<TKOMDB_ObjectQuery>();
+    QueryNode.Refresh(true, false);
+    KOMLetPendingEventsRun();
+    auto* node = trail.Find<TKOMDB_ObjectQuery>();
     if (!node)
-        return true;
-    TKOMDB_Object* created = node->GetLocationNode(prjID, locID);
-    if (!created) {
+        return false;
+    TKOMDB_Object* shown = node->GetLocationNode(PrjID, LocID);
+    if (!shown) {
         node->TreeViewUI_SelectNode();
-        return true;
+        return false;
     }
-    created->JustCreatedLoc = true;
-    created->TreeViewUI_SelectNode();
-    PostMainWindowCommand(kEditNewObjectCommand, 0);
+    if (JustCreated)
+        shown->JustCreatedLoc = true;
+    shown->TreeViewUI_SelectNode();
     return true;
 }
 
@@ -229,13 +179,12 @@ void TKOMDB_Object::ObjectNameChanged(TKClass_KolvexObject* KolvexObject)
 
 bool TKOMDB_Object::TrySelectQueryNode()
 {
-    using namespace TKOMDB_Objects_Edit_impl;
     TKOM_Elementar* query = GetKnotenOfKind(komnk_ObjectQuery);
     if (!query)
         return false;
-    const TNodeTrail trail(*query);
+    const TKOMNodeTrail trail(*query);
     query->TreeViewUI_SelectNode();
-    letPendingEventsRun();
+    KOMLetPendingEventsRun();
     TKOM_Elementar* again = trail.Find<TKOM_Elementar>();
     return again && again->TreeViewUI_NodeIsSelected();
 }

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+#include <zip.h>
+
 namespace TK_ObjectTypeInstall_test {
 namespace {
 
@@ -168,7 +170,33 @@ TEST_F(ObjectTypeInstallTest, ExportWritesOnePackageWithSharedTablesOnce)
     const QString unpacked = Root + QStringLiteral("unpacked/");
     ASSERT_TRUE(UnzipFileToFolder(zip, unpacked, 0));
     EXPECT_TRUE(QFileInfo::exists(unpacked + QStringLiteral("LTPDEF.SYS")));
-    EXPECT_THROW(ExportObjectTypes({QStringLiteral("BOREHOLE")}, package, zip, QStringLiteral("pw")), EKolvexError);
+}
+
+TEST_F(ObjectTypeInstallTest, ExportWithAPasswordEncryptsEveryEntry)
+{
+    WriteTestFile(Syslib + QStringLiteral("MSKREG.SYS"), "masks");
+    WriteTestFile(Syslib + QStringLiteral("DICREG.SYS"), "dictionaries");
+    const QString package = Root + QStringLiteral("export/");
+    const QString zip = Root + QStringLiteral("export.zip");
+    ExportObjectTypes({QStringLiteral("BOREHOLE")}, package, zip, QStringLiteral("secret"));
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(zip).constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(archive, nullptr);
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    ASSERT_GT(entries, 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        zip_stat_t stat;
+        ASSERT_EQ(zip_stat_index(archive, zip_uint64_t(i), 0, &stat), 0);
+        SCOPED_TRACE(stat.name);
+        EXPECT_EQ(stat.encryption_method, ZIP_EM_AES_256);
+        EXPECT_EQ(zip_fopen_index(archive, zip_uint64_t(i), 0), nullptr) << "not readable without the password";
+        zip_file_t* file = zip_fopen_index_encrypted(archive, zip_uint64_t(i), 0, "secret");
+        ASSERT_NE(file, nullptr);
+        char buffer[64];
+        EXPECT_GE(zip_fread(file, buffer, sizeof buffer), 0);
+        zip_fclose(file);
+    }
+    zip_close(archive);
 }
 
 TEST_F(ObjectTypeInstallTest, TypeSpecificFilesGoToTheLayoutFolderOnlyWhenInstalling)

@@ -46,6 +46,29 @@ protected:
     TKClass_UGL_LayerData* Data = nullptr;
 };
 
+// Every line break of a description, also the lone LF a Qt editor stores, becomes a blank.
+TEST_F(UGLLayerDataTest, DescriptionsWithoutLineBreaks)
+{
+    TKClass_UGL_SubLayer* sub = AddSubLayer(*Layer(0));
+    const struct {
+        const char16_t* Text;
+        const char16_t* Expected;
+    } cases[] = {
+        {u"Sand\r\nkiesig", u"Sand kiesig"},
+        {u"Sand\rkiesig", u"Sand kiesig"},
+        {u"Sand\nkiesig", u"Sand kiesig"},
+        {u"Sand,\n\nfein\r\n\rgrau\n", u"Sand,  fein  grau "},
+        {u"Sand", u"Sand"},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.Text);
+        Layer(0)->SetDescriptionText(text);
+        sub->SetDescriptionText(text);
+        EXPECT_EQ(Layer(0)->GetDescriptionWithoutLF(), QString::fromUtf16(c.Expected)) << text.toStdString();
+        EXPECT_EQ(sub->GetDescriptionWithoutLF(), QString::fromUtf16(c.Expected)) << text.toStdString();
+    }
+}
+
 TEST_F(UGLLayerDataTest, MainLayerByDepth)
 {
     struct Case {

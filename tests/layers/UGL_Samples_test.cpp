@@ -190,7 +190,7 @@ TEST_F(UGLSamplesTest, SampleDescriptionsJoinTheLayerTexts)
     AddSampleRecord(*Object, u"AB12340007PRB002"_s, u"2"_s, u"3"_s, u"P2"_s, u"KP"_s);
     TKClass_Table* table = Object->TABLES_FindTable(u"K1SAMPLE"_s);
     TKClass_UGL_Sample* first = AddSample(*Borehole, u"AB12340007PRB001"_s, 1, 2);
-    AddSampleLayer(*first, 0.5)->SetDescriptionText(u"Sand,\r\nfine\rgrey"_s);
+    AddSampleLayer(*first, 0.5)->SetDescriptionText(u"Sand,\r\nfine\rgrey\nloose"_s);
     AddSampleLayer(*first, 1.0)->SetDescriptionText(u"Clay"_s);
     AddSample(*Borehole, u"AB12340007PRB002"_s, 2, 3);   // no layers
     AddSampleLayer(*AddSample(*Borehole, u"AB12340007PRB099"_s, 3, 4), 1.0)->SetDescriptionText(u"no record"_s);
@@ -202,7 +202,7 @@ TEST_F(UGLSamplesTest, SampleDescriptionsJoinTheLayerTexts)
     ASSERT_NE(definition, nullptr);
     EXPECT_EQ(definition->Field_Type(), u"M"_s);
     EXPECT_EQ(definition->Field_Long(), u"Ground description"_s);
-    EXPECT_EQ(table->GetRecord(0)->GetValue(field), u"Sand, fine grey. Clay."_s);
+    EXPECT_EQ(table->GetRecord(0)->GetValue(field), u"Sand, fine grey loose. Clay."_s);
     EXPECT_TRUE(table->GetRecord(1)->GetValue(field).isEmpty());
     // A second run adds no second field.
     const qsizetype fields = table->GetFieldDefs()->Count();

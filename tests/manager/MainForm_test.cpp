@@ -488,6 +488,9 @@ TEST_F(MainFormTest, CreationLaysOutTheObjectManager)
     EXPECT_EQ(Window->HLbObj->text(), Q("Objects:"));
     EXPECT_EQ(Window->HLbMeth->text(), Q("Methods:"));
     EXPECT_EQ(Window->LBActMeth->text(), Q("Active methods:"));
+    // The left part of the active-method bar: the label's width plus 10.
+    EXPECT_EQ(Window->PNLeft->minimumWidth(), Window->LBActMeth->sizeHint().width() + 10);
+    EXPECT_EQ(Window->PNLeft->maximumWidth(), Window->LBActMeth->sizeHint().width() + 10);
     EXPECT_EQ(Window->MainPageControl->tabText(0), Q("Databases"));
     EXPECT_EQ(Window->MainPageControl->tabText(1), Q("System"));
     EXPECT_EQ(Window->HLbFile->text(), Q("File"));

@@ -40,6 +40,10 @@ TEST_F(MeasurementDescriptionTest, ClassesAreRegisteredUnderTheIdsOfTheClassIdTa
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 
 namespace TK_MeasurementDescription_test {
 namespace {
@@ -208,6 +212,35 @@ TEST_F(MeasurementModelTest, CopiedDataTypesAreRenumberedAndOfferedByTheSourceTy
     target->DATATYPE_COMPLEX_DeleteDataType(u"GWS"_s);
     EXPECT_EQ(target->DataTypeCount(), 1);
     EXPECT_TRUE(target->GetInvTypes()->FindInvType(u"BRG"_s)->GetDataTypes().isEmpty());
+}
+
+TEST_F(MeasurementModelTest, TheDataTypesOfAnObjectTypeAreCountedThroughItsPointTypes)
+{
+    // WELL: a table of point type BRG (GWS, and an unknown code), one without a point type;
+    // PIT: a table of point type PRB (no data types).
+    FDescription->GetDataTypes()->AddDataType(u"CHEM"_s, u"Chemistry"_s, 0);
+    FDescription->GetInvTypes()->AddInvType(u"BRG"_s, u"Wells"_s, 0)->SetDataTypes({u"GWS"_s, u"CHEM"_s, u"NONE"_s});
+    FDescription->GetInvTypes()->AddInvType(u"PRB"_s, u"Samples"_s, 0);
+    TKOwned<TKClass_ObjectTypeDefinitions> types = TK_Kolvex::CreateRoot<TKClass_ObjectTypeDefinitions>();
+    for (const auto& [table, invType] : {std::pair{u"W_HEAD"_s, u"BRG"_s}, std::pair{u"W_NOTE"_s, QString()},
+                                         std::pair{u"P_HEAD"_s, u"PRB"_s}}) {
+        auto* structure = static_cast<TKClass_TableStructure*>(
+            types->GetTableStructures()->AddClassToCollection(TK_KolvexClass::Of<TKClass_TableStructure>()));
+        structure->Description()->SetTab_Desc(table);
+        structure->Description()->SetTab_InvestigationType(invType);
+    }
+    types->AppendObjectType({u"WELL"_s, u"Well"_s, 0, {u"W_HEAD"_s, u"W_NOTE"_s}});
+    types->AppendObjectType({u"PIT"_s, u"Pit"_s, 0, {u"P_HEAD"_s}});
+    struct TRow {
+        const char* Type;
+        qint32 DataTypes;
+    };
+    const TRow rows[] = {{"WELL", 2}, {"well", 2}, {"PIT", 0}, {"NOSUCH", 0}};
+    for (const TRow& row : rows) {
+        EXPECT_EQ(FDescription->DATATYPE_ROOT_ObjectTypesDataTypesCount(*types, QString::fromLatin1(row.Type)),
+                  row.DataTypes)
+            << row.Type;
+    }
 }
 
 TEST_F(MeasurementModelTest, ReadOnlyOptionReachesTheTableLayer)

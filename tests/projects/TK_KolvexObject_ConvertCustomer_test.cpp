@@ -216,6 +216,17 @@ protected:
     QTemporaryDir FDir;
 };
 
+// A table transformer of the conversion for PRA2BOHR: METHOD "m" becomes "M".
+void AddDrillingTransformer(TKClass_ObjectConversion& conversion)
+{
+    TKClass_DictCodeTransformer* drilling = conversion.GetDictTransformers()->AddTransformer();
+    drilling->SetDstTabName(u"PRA2BOHR"_s);
+    TKClass_DictCodeTransformDictionary* method = drilling->GetDictCodeTransformDictionaries()->AddRule();
+    method->SetFieldNameInput(u"METHOD"_s);
+    method->SetFieldNameOutput(u"METHOD"_s);
+    method->AddCodePair(u"m"_s, u"M"_s);
+}
+
 TEST_F(SEPToPRAD2Test, HeadLayersAndTheFieldRules)
 {
     WriteMapping("bohrA=PA\r\nwz1=W1\r\nSTAHL=st=x\r\nMES1=M1\r\nnothing=\r\n");
@@ -257,12 +268,7 @@ TEST_F(SEPToPRAD2Test, HeadLayersAndTheFieldRules)
     head->SetFieldNameInput(u"KIND"_s);
     head->SetFieldNameOutput(u"KIND"_s);
     head->AddCodePair(u"old"_s, u"new"_s);
-    TKClass_DictCodeTransformer* drilling = conversion->GetDictTransformers()->AddTransformer();
-    drilling->SetDstTabName(u"PRA2BOHR"_s);
-    TKClass_DictCodeTransformDictionary* method = drilling->GetDictCodeTransformDictionaries()->AddRule();
-    method->SetFieldNameInput(u"METHOD"_s);
-    method->SetFieldNameOutput(u"METHOD"_s);
-    method->AddCodePair(u"m"_s, u"M"_s);
+    AddDrillingTransformer(*conversion);
 
     TKOwned<TKClass_KolvexObject> dest = NewPRAD2();
     dest->CONVERT_InitTransformer(conversion->GetGenCodeTransformer());
@@ -306,6 +312,38 @@ TEST_F(SEPToPRAD2Test, HeadLayersAndTheFieldRules)
     EXPECT_EQ(Value(*dest, u"PRA2PROB"_s, 0, u"INVNAME"_s), u"P1"_s);
 }
 
+// The copy by field name skips a source record without values; the field rules and the table
+// transformer pair each destination record with the source record it was copied from.
+TEST_F(SEPToPRAD2Test, ABlankSourceRecordKeepsTheRulesOnTheirRecords)
+{
+    WriteMapping("bohrA=PA\r\nwz1=W1\r\nMES1=M1\r\n");
+    TKOwned<TKClass_KolvexObject> source = NewSEP(u"SSGKRZV1"_s);
+    Add(*source, u"ASBBOHRL"_s, {});
+    Add(*source, u"ASBBOHRL"_s, {{u"METHOD"_s, u"m"_s}, {u"BLVERF"_s, u"bohrA"_s}, {u"BLWERK"_s, u"wz1"_s}});
+    Add(*source, u"ASBBOHRL"_s, {});
+    Add(*source, u"ASBBOHRL"_s, {{u"METHOD"_s, u"m"_s}, {u"BLVERF"_s, u"xx"_s}, {u"BLWERK"_s, u"yy"_s}});
+    Add(*source, u"ASBROHRE"_s, {});
+    Add(*source, u"ASBROHRE"_s, {{u"ELMAT"_s, u"PVC"_s}});
+    Add(*source, u"ASBFILTR"_s, {});
+    Add(*source, u"ASBFILTR"_s, {{u"MESART"_s, u"MES1"_s}, {u"GWLNR"_s, u"2"_s}, {u"SCHLITZW"_s, u"0.5"_s}});
+    TKOwned<TKClass_ObjectConversion> conversion = TK_Kolvex::CreateRoot<TKClass_ObjectConversion>();
+    AddDrillingTransformer(*conversion);
+    TKOwned<TKClass_KolvexObject> dest = NewPRAD2();
+    dest->CONVERT_InitTransformer(conversion->GetGenCodeTransformer());
+    dest->CONVERT_SEPToPRAD2(source.get(), conversion.get());
+
+    ASSERT_EQ(dest->TABLES_GetRecordCount(u"PRA2BOHR"_s), 2);
+    const TConvertedValue values[] = {
+        {"PRA2BOHR", 0, "BLVERF", u"PA"_s},      {"PRA2BOHR", 0, "BLWERK", u"W1"_s},
+        {"PRA2BOHR", 0, "BLBEM", QString()},     {"PRA2BOHR", 0, "METHOD", u"M"_s},
+        {"PRA2BOHR", 1, "BLVERF", QString()},    {"PRA2BOHR", 1, "BLBEM", u"V:xx W:yy"_s},
+        {"PRA2BOHR", 1, "METHOD", u"M"_s},       {"PRA2ROHR", 0, "ELMAT", QString()},
+        {"PRA2ROHR", 0, "AB_BEM", u"M:PVC"_s},   {"PRA2FILT", 0, "M_ART", u"M1"_s},
+        {"PRA2FILT", 0, "GWL", u"2"_s},          {"PRA2FILT", 0, "SCHLITZW", u"0.5"_s},
+    };
+    ExpectConvertedValues(*dest, values);
+}
+
 TEST_F(SEPToPRAD2Test, HeadTableBySourceTypeAndNoTransformerWithoutTheGeneralOne)
 {
     WriteMapping("");
@@ -315,12 +353,7 @@ TEST_F(SEPToPRAD2Test, HeadTableBySourceTypeAndNoTransformerWithoutTheGeneralOne
     source->GENDATA_SetFieldContent(u"KOORDFIN"_s, u"M"_s, true, false);
     Add(*source, u"ASBBOHRL"_s, {{u"METHOD"_s, u"m"_s}});
     TKOwned<TKClass_ObjectConversion> conversion = TK_Kolvex::CreateRoot<TKClass_ObjectConversion>();
-    TKClass_DictCodeTransformer* drilling = conversion->GetDictTransformers()->AddTransformer();
-    drilling->SetDstTabName(u"PRA2BOHR"_s);
-    TKClass_DictCodeTransformDictionary* method = drilling->GetDictCodeTransformDictionaries()->AddRule();
-    method->SetFieldNameInput(u"METHOD"_s);
-    method->SetFieldNameOutput(u"METHOD"_s);
-    method->AddCodePair(u"m"_s, u"M"_s);
+    AddDrillingTransformer(*conversion);
     TKOwned<TKClass_KolvexObject> dest = NewPRAD2();
     dest->CONVERT_SEPToPRAD2(source.get(), conversion.get());
     EXPECT_EQ(dest->GENDATA_GetFieldContent(u"LONGNAME"_s), QString());

@@ -675,6 +675,29 @@ TEST_F(SEPToFUMITest, WellTablesWithTheirTranslations)
     EXPECT_EQ(value(u"FUMISEIN"_s, 0, u"NR"_s), u"4"_s);
 }
 
+// A source record without values is not copied: the translations stay with the records they
+// were copied from.
+TEST_F(SEPToFUMITest, BlankWellRecordsLeaveTheTranslationsInStep)
+{
+    TKOwned<TKClass_KolvexObject> source = NewSEP();
+    TKOwned<TKClass_KolvexObject> dest = NewFUMI();
+    AddByName(*source, u"ASBBOHRL"_s, {});
+    AddByName(*source, u"ASBBOHRL"_s, {{u"NR"_s, u"1"_s}, {u"BLVERF"_s, u"Rammkernbohrung"_s}, {u"BLWERK"_s, u"Greifer"_s}});
+    AddByName(*source, u"ASBVERFL"_s, {});
+    AddByName(*source, u"ASBVERFL"_s, {{u"NR"_s, u"1"_s}, {u"VFCODE"_s, u"ton"_s}, {u"VFKGVON"_s, u"2"_s}});
+    AddByName(*source, u"ASBROHRE"_s, {{u"NR"_s, u"1"_s}, {u"ELCODE"_s, u"ak"_s}});
+    AddByName(*source, u"ASBROHRE"_s, {});
+    AddByName(*source, u"ASBROHRE"_s, {{u"NR"_s, u"2"_s}, {u"ELCODE"_s, u"aus3"_s}, {u"ELMAT"_s, u"PVC"_s}});
+    Convert(*dest, *source);
+
+    const TConvertedValue values[] = {
+        {"FUMIBOHR", 0, "BVERF", u"RAKB"_s}, {"FUMIBOHR", 0, "WERK", u"GR"_s},  {"FUMIBOHR", 1, "BVERF", u"<none>"_s},
+        {"FUMIRIVF", 0, "VFCODE", u"T"_s},   {"FUMIRIVF", 0, "KVON", u"2"_s},   {"FUMIROHR", 0, "ELCODE", QString()},
+        {"FUMIROHR", 1, "NR", u"2"_s},       {"FUMIROHR", 1, "ELCODE", u"G"_s}, {"FUMIROHR", 1, "SPEZ", u"VC"_s},
+    };
+    ExpectConvertedValues(*dest, values);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Once through the SEP3 tree converter over the synthetic dictionaries.
 

@@ -246,6 +246,47 @@ TEST_F(ObjectConvertTest, OnlyTheCommonLeadingRecordsAndTheSoundingRegister)
     EXPECT_EQ(other->GetRecord(0)->GetValue(3), QString());
 }
 
+// After a copy by field name, which skips source records without values, each destination
+// record takes the rules from the source record it was copied from.
+TEST_F(ObjectConvertTest, CopiedRecordsPairWithTheirSourceRecords)
+{
+    TKOwned<TKClass_DictCodeTransformer> transformer = TK_Kolvex::CreateRoot<TKClass_DictCodeTransformer>();
+    TKClass_DictCodeTransformDictionary* rule = transformer->GetDictCodeTransformDictionaries()->AddRule();
+    rule->SetFieldNameInput(u"A"_s);
+    rule->SetFieldNameOutput(u"OUT"_s);
+    rule->SetTableName(u"DST"_s);
+    TKClass_Table* src = Source->TABLES_TableNeeded(u"SRC"_s);
+    AddValues(*src, {});
+    AddValues(*src, {{2, u"r1"_s}, {4, u"c1"_s}});
+    AddValues(*src, {});
+    AddValues(*src, {});
+    AddValues(*src, {{2, u"r2"_s}});
+    Dest->CONVERT_InitTransformer(transformer.get());
+    Dest->TABLES_AssignDataByFieldName(Source.get(), u"SRC"_s, u"DST"_s, nullptr);
+    TKClass_Table* dst = Dest->TABLES_FindTable(u"DST"_s);
+    ASSERT_NE(dst, nullptr);
+    Dest->CONVERT_TransformTableCodes(src, dst);
+    ASSERT_EQ(dst->GetRecordCount(), 2);
+    EXPECT_EQ(dst->GetRecord(0)->GetValue(2), u"r1"_s);
+    EXPECT_EQ(dst->GetRecord(1)->GetValue(2), u"r2"_s);
+
+    // The pairs themselves: the source records with values, against the copies in order.
+    TKClass_KolvexObject::TCopiedRecordPairs pairs = TKClass_KolvexObject::TABLES_CopiedRecordPairs(src, dst);
+    ASSERT_EQ(pairs.size(), 2);
+    EXPECT_EQ(pairs[0].first, src->GetRecord(1));
+    EXPECT_EQ(pairs[0].second, dst->GetRecord(0));
+    EXPECT_EQ(pairs[1].first, src->GetRecord(4));
+    EXPECT_EQ(pairs[1].second, dst->GetRecord(1));
+    EXPECT_TRUE(TKClass_KolvexObject::TABLES_CopiedRecordPairs(src, nullptr).isEmpty());
+    // Records that are no copies of the source pair by position.
+    dst->GetRecord(1)->RecordID = 99;
+    pairs = TKClass_KolvexObject::TABLES_CopiedRecordPairs(src, dst);
+    ASSERT_EQ(pairs.size(), 2);
+    EXPECT_EQ(pairs[0].first, src->GetRecord(0));
+    EXPECT_EQ(pairs[1].first, src->GetRecord(1));
+    EXPECT_EQ(pairs[1].second, dst->GetRecord(1));
+}
+
 TEST_F(ObjectConvertTest, TheSlotHoldsAPrivateCopy)
 {
     TKOwned<TKClass_DictCodeTransformer> transformer = TK_Kolvex::CreateRoot<TKClass_DictCodeTransformer>();

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -114,6 +115,19 @@ private:
     };
     mutable TEngine FEngine;
 };
+
+// Block 1 of a main layer from 0 to 1 m in font size 8 with 2 depth decimals, its texts recorded.
+std::unique_ptr<TTextRecorder> DrawFirstBlock(TKClass_KolvexObject& object, const TKClass_Record& layer,
+                                              const TKClass_Table& layers, quint16 language = 0)
+{
+    auto page = std::make_unique<TTextRecorder>();
+    TKolvexDC dc(page.get());
+    qint32 bisProb = 0;
+    qint32 bisBemerk = 0;
+    object.DIN4022_DrawLayer(dc, TTextRecorder::World(), layer, *layers.GetTableStructure(), false, 1.0, 0.0, nullptr,
+                             language, 1, 8, 2, bisProb, bisBemerk, false);
+    return page;
+}
 
 TEST(DIN4022Form, GeometryAsTheFormDefinesIt)
 {
@@ -475,6 +489,34 @@ TEST_F(DIN4022Test, DrillingTimeVariantsOfTheHeader)
 }
 
 
+// A field the object type lacks has no value: its macro never shows as a date.
+TEST_F(DIN4022Test, DrillingTimeFieldsTheTypeLacksGiveNoDate)
+{
+    const struct {
+        const char* Name;
+        QStringList Fields;
+        QList<QPair<QString, QString>> Values;
+        QString Shown;
+    } cases[] = {
+        {"none of the fields", {u"PROJEKT"_s}, {}, QString()},
+        {"only the date of editing", {u"BEARB_DAT"_s}, {{u"BEARB_DAT"_s, u"01.02.2020"_s}}, u"Datum: 01.02.2020"_s},
+        {"only the start", {u"BOHRZ_VON"_s}, {{u"BOHRZ_VON"_s, u"03.04.2021"_s}}, u"Datum: 03.04.2021"_s},
+        {"only the end", {u"BOHRZ_BIS"_s}, {{u"BOHRZ_BIS"_s, u"05.04.2021"_s}}, QString()},
+    };
+    for (const auto& c : cases) {
+        TKOwned<TKClass_KolvexObject> object =
+            NewCustomerObject(u"TESTDIN"_s, c.Fields, {{u"SCHICHT"_s, 2, {u"SOIL"_s}}});
+        for (const auto& [field, value] : c.Values)
+            object->GENDATA_SetFieldContent(field, value, true, false);
+        TTextRecorder page;
+        {
+            TKolvexDC dc(&page);
+            object->DIN4022_DrawPage(dc, TTextRecorder::World(), 1, nullptr);
+        }
+        EXPECT_EQ(page.TextIn(1720, 365, 2000, 500), c.Shown) << c.Name;
+    }
+}
+
 // Each row takes the macro of its table kind: kind 1 for most tables, kind 2 "SNHYSV1", kind 3
 // the SEP3 tables; every table holds all the fields, so a wrong macro shows.
 TEST_F(DIN4022Test, RowMacrosByTableKind)
@@ -502,14 +544,8 @@ TEST_F(DIN4022Test, RowMacrosByTableKind)
             indexed.append({defs->FindFieldIndex(name), value});
         indexed.append({defs->FindFieldIndex(u"ERGBEM"_s), ergbem});
         const TKClass_Record* layer = AddDepth(*layers, u"1"_s, indexed);
-        TTextRecorder page;
-        {
-            TKolvexDC dc(&page);
-            qint32 bisProb = 0;
-            qint32 bisBemerk = 0;
-            object->DIN4022_DrawLayer(dc, TTextRecorder::World(), *layer, *layers->GetTableStructure(), false, 1.0,
-                                      0.0, nullptr, 0, 1, 8, 2, bisProb, bisBemerk, false);
-        }
+        const std::unique_ptr<TTextRecorder> drawn = DrawFirstBlock(*object, *layer, *layers);
+        const TTextRecorder& page = *drawn;
         QStringList rows;
         for (const TRow& row : kRows) {
             const qint32 top = LevelY(row.Level, 1);
@@ -549,14 +585,8 @@ TEST_F(DIN4022Test, RowAContinuesInRowB)
     const qint32 petro = layers->GetFieldDefs()->FindFieldIndex(u"PETRO"_s);
     const QString petroText = words.join(u' ').left(250);
     const TKClass_Record* layer = AddDepth(*layers, u"1"_s, {{petro, petroText}});
-    TTextRecorder page;
-    {
-        TKolvexDC dc(&page);
-        qint32 bisProb = 0;
-        qint32 bisBemerk = 0;
-        object->DIN4022_DrawLayer(dc, TTextRecorder::World(), *layer, *layers->GetTableStructure(), false, 1.0, 0.0,
-                                  nullptr, 0, 1, 8, 2, bisProb, bisBemerk, false);
-    }
+    const std::unique_ptr<TTextRecorder> drawn = DrawFirstBlock(*object, *layer, *layers);
+    const TTextRecorder& page = *drawn;
     using namespace DIN4022;
     const QString rowA = page.TextIn(470, LevelY(0, 1), 1400, LevelY(0, 1) + kRowBottom + 1);
     const QString rowB = page.TextIn(470, LevelY(1, 1), 1400, LevelY(1, 1) + kRowBottom + 1);
@@ -669,6 +699,32 @@ TEST_F(DIN4022GroundWaterTest, SEP3EventsAndTheirFollowUps)
     for (const auto& c : cases)
         EXPECT_EQ(object->DIN4022_GroundWaterRemark(u"S3SCHDAT"_s, c.Top, c.Bottom).toStdString(), c.Remark.toStdString())
             << c.Top << " to " << c.Bottom;
+}
+
+// Row f) and the remarks show special texts 4 and 5 as plain text, not in their norm form.
+TEST_F(DIN4022GroundWaterTest, SpecialTextsFourAndFiveInPlainForm)
+{
+    AddCodes(u"SPECIAL"_s, u","_s,
+             {{u"u", u"silty", u"u", 3, 21, 0, 0, 0, 0, 100, u"", 1u << 3},
+              {u"h", u"humose", u"h", 3, 22, 0, 0, 0, 0, 100, u"", 1u << 4}});
+    TKOwned<TKClass_KolvexObject> object =
+        NewPictureObject(u"TESTDIN"_s, {{u"SCHICHT"_s, 2, {u"SOIL"_s, u"GENESE"_s, u"BEMERK"_s}}});
+    SetSignField(*object, u"SCHICHT"_s, u"SOIL"_s, u"SPECIAL"_s, 0);
+    object->TABLES_FindStructure(u"SCHICHT"_s)->Description()->SetTab_LanguageID(1);
+    TKClass_Table* layers = object->TABLES_TableNeeded(u"SCHICHT"_s);
+    const TKClass_FieldDefs* defs = layers->GetFieldDefs();
+    const TKClass_Record* layer =
+        AddDepth(*layers, u"1"_s,
+                 {{defs->FindFieldIndex(u"SOIL"_s), u"u,h"_s}, {defs->FindFieldIndex(u"GENESE"_s), u"fluviatil"_s},
+                  {defs->FindFieldIndex(u"BEMERK"_s), u"Notiz"_s}});
+    const std::unique_ptr<TTextRecorder> drawn = DrawFirstBlock(*object, *layer, *layers, 1);
+    const TTextRecorder& page = *drawn;
+    using namespace DIN4022;
+    const TRow& f = kRows[row_F];
+    const qint32 fTop = LevelY(f.Level, 1);
+    EXPECT_EQ(page.TextIn(f.XFrom, fTop, f.XTo, fTop + kRowBottom + 1), u"silty, fluviatil"_s);
+    const TRow& remarks = kRows[row_Remarks];
+    EXPECT_EQ(page.TextIn(remarks.XFrom, LevelY(remarks.Level, 1), remarks.XTo, LevelY(0, 2) + 1), u"Notiz humose"_s);
 }
 
 TEST_F(DIN4022GroundWaterTest, PicturesOfOtherTables)

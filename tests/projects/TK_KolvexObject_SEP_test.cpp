@@ -435,10 +435,35 @@ TEST_F(SEPTest, GEFHeadersGiveNameAndCoordinates)
     EXPECT_EQ(G(u"YCOORD"_s), u"5800000.25"_s);
     EXPECT_EQ(G(u"SHORTNAME"_s), u"B 12"_s);
     EXPECT_EQ(G(u"LONGNAME"_s), u"B 12"_s);
-    Object = newSEPObject();
-    EXPECT_EQ(Object->IMPORT_ReadGEF(lines({u"#XYID=31000, 3500000.5, 5800000.25"_s, u"#MEASUREMENTTEXT=3, B"_s})), 0);
-    EXPECT_EQ(G(u"XCOORD"_s), QString());
-    EXPECT_EQ(G(u"SHORTNAME"_s), QString());
+}
+
+TEST_F(SEPTest, GEFHeadersAreFoundWithAnyBlanksAroundTheEqualsSign)
+{
+    struct Case {
+        const char* name;
+        QString xyLine;
+        QString textLine;
+        QString x, y, shortName;
+    };
+    const Case cases[] = {
+        {"no blanks", u"#XYID=31000,1,2"_s, u"#MEASUREMENTTEXT=3,B"_s, u"1"_s, u"2"_s, u"B"_s},
+        {"blank after", u"#XYID= 31000, 1, 2"_s, u"#MEASUREMENTTEXT= 3, B"_s, u"1"_s, u"2"_s, u"B"_s},
+        {"blanks around", u"#XYID = 31000,115300,480250"_s,
+         u"#MEASUREMENTTEXT = 3, Schiphol - Haarlemmermeer, plaatsnaam"_s, u"115300"_s, u"480250"_s,
+         u"Schiphol - Haarlemmermeer"_s},
+        {"tab and blanks", u"#XYID\t=  31000 ,7 ,8"_s, u"#MEASUREMENTTEXT  =\t3 ,C"_s, u"7"_s, u"8"_s, u"C"_s},
+        {"other system", u"#XYID = 28992, 1, 2"_s, u"#MEASUREMENTTEXT = 4, D"_s, QString(), QString(), QString()},
+        {"other keyword", u"#XYIDX = 31000, 1, 2"_s, u"#MEASUREMENT TEXT = 3, D"_s, QString(), QString(), QString()},
+        {"digits moved", u"#XYID = 310 00, 1, 2"_s, u"#MEASUREMENTTEXT = 33, D"_s, QString(), QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        Object = newSEPObject();
+        EXPECT_EQ(Object->IMPORT_ReadGEF(lines({c.xyLine, c.textLine})), 0) << c.name;
+        EXPECT_EQ(G(u"XCOORD"_s), c.x) << c.name;
+        EXPECT_EQ(G(u"YCOORD"_s), c.y) << c.name;
+        EXPECT_EQ(G(u"SHORTNAME"_s), c.shortName) << c.name;
+        EXPECT_EQ(G(u"LONGNAME"_s), c.shortName) << c.name;
+    }
 }
 
 // --- Export.
@@ -528,7 +553,8 @@ TEST_F(SEPExportTest, LayerLinesCarryTheirSamplesInPiecesOf63)
         u"0000HY0000101"_s + layer1.mid(63, 63),
         u"0000HY0000102"_s + layer1.mid(126),
         // Six "/" before the first sample.
-        u"0000HY0000103"_s + u"2.00/S/////1.20-1.50(GP),ab,ef(:ij);1.60-1.80,(gh),kl$"_s,
+        // Empty parts before a later one keep their place; trailing ones are left out.
+        u"0000HY0000103"_s + u"2.00/S/////1.20-1.50(GP),ab,ef(:ij);1.60-1.80,,(gh),kl$"_s,
         // Seven "/" already: nothing added, the sample follows directly.
         u"0000HY0000104"_s + u"3.00/a/b/c////G2.50-2.60,(cd)$"_s,
         // No samples: the line keeps its "$".
@@ -591,6 +617,81 @@ TEST_F(SEPExportTest, AnExportedObjectReadsBackWithItsDataLayersAndSamples)
         for (int f = 3; f <= 11; ++f)
             EXPECT_EQ(readSamples->GetRecord(i)->GetValue(f), samples.GetRecord(i)->GetValue(f))
                 << "sample " << i << " field " << f;
+}
+
+// Samples with empty middle parts and a layer field written quoted behind the second column
+// come back where they were taken from.
+TEST_F(SEPExportTest, EmptySamplePartsAndTheQuotedLayerFieldReadBackInPlace)
+{
+    Install({kSkip});
+    TKClass_Table& layers = *Object->TABLES_TableNeeded(u"SEPL"_s);
+    AddDepth(layers, u"1.5"_s, {{3, u"G"_s}, {4, u"S"_s}, {8, u"note"_s}, {7, u"G"_s}});
+    AddDepth(layers, u"3"_s, {{3, u"S"_s}, {4, u"G,'free'"_s}, {12, u"x"_s}, {8, u"seen, here"_s}, {7, u"et"_s}});
+    AddDepth(layers, u"4"_s, {{3, u"S"_s}, {8, u"alone"_s}, {7, u"et"_s}});
+    AddDepth(layers, u"5"_s, {{3, u"S"_s}, {4, u"G,'kept',S"_s}, {7, u"et"_s}});
+    TKClass_Table& samples = *Object->TABLES_TableNeeded(u"PROBEN"_s);
+    const QList<QList<QPair<qint32, QString>>> sampleValues{
+        {{9, u"gh"_s}, {11, u"kl"_s}},            // 7, 6 and 8 empty
+        {{8, u"ef"_s}},                           // 7 and 6 empty
+        {{6, u"cd"_s}, {10, u"ij"_s}},            // 7, 8 and 9 empty
+        {{5, u"GP"_s}, {11, u"kl"_s}},            // 6 to 10 empty
+        {{7, u"ab"_s}, {9, u"gh"_s}, {10, u"ij"_s}},
+    };
+    for (qsizetype i = 0; i < sampleValues.size(); ++i) {
+        const QString top = QString::number(0.5 + 0.25 * double(i), 'f', 2);
+        QList<QPair<qint32, QString>> values{{3, top}, {4, top}};
+        values += sampleValues.at(i);
+        AddValues(samples, values);
+    }
+    TStringList text;
+    ASSERT_EQ(Object->EXPORT_WriteSEPToStrings(text), 0);
+    const QString written = text.ToQStringList().join(u'\n');
+    QString layerText;   // the layer cards' contents
+    for (qsizetype i = 1; i < text.Count(); ++i)
+        layerText += text.Strings(i).mid(13);
+    EXPECT_TRUE(layerText.startsWith(u"1.50/G/S,'note'///G/0.50-0.50,,(gh),kl;0.75-0.75,,ef;1.00-1.00,(cd),(:ij);"
+                                     u"1.25-1.25(GP),,,kl;"_s))
+        << written.toStdString();
+
+    TKOwned<TKClass_KolvexObject> source = std::move(Object);
+    Object = newSEPObject();
+    ASSERT_EQ(Object->IMPORT_ReadSEP1(text, *SEPImportExportFilters()->Item(0), 0, QString(), QString(), false), 0)
+        << written.toStdString();
+    const TKClass_Table* read = Table(u"SEPL"_s);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->GetRecordCount(), layers.GetRecordCount()) << written.toStdString();
+    for (qsizetype i = 0; i < layers.GetRecordCount(); ++i)
+        for (int f = 3; f <= 13; ++f)
+            EXPECT_EQ(read->GetRecord(i)->GetValue(f), layers.GetRecord(i)->GetValue(f))
+                << "layer " << i << " field " << f;
+    const TKClass_Table* readSamples = Table(u"PROBEN"_s);
+    ASSERT_NE(readSamples, nullptr);
+    ASSERT_EQ(readSamples->GetRecordCount(), samples.GetRecordCount());
+    for (qsizetype i = 0; i < samples.GetRecordCount(); ++i)
+        for (int f = 3; f <= 11; ++f)
+            EXPECT_EQ(readSamples->GetRecord(i)->GetValue(f), samples.GetRecord(i)->GetValue(f))
+                << "sample " << i << " field " << f;
+}
+
+// A reader that drops empty sample parts, as other programs may, reads the written samples as
+// before; the program's own reader keeps an empty part's place.
+TEST_F(SEPTest, EmptySamplePartsKeepTheirPlace)
+{
+    const QStringList file = File(2, {card(100, u"3.0/G/////2.0-2.5,,(gh),kl;3.0,, ef ,;4.0,,,kl$"_s)});
+    ASSERT_EQ(Read(file, *WalkTo(2)), 0);
+    const TKClass_Table* samples = Table(u"PROBEN"_s);
+    ASSERT_NE(samples, nullptr);
+    ASSERT_EQ(samples->GetRecordCount(), 3);
+    const struct {
+        qsizetype Sample;
+        int Field;
+        QString Value;
+    } cases[] = {
+        {0, 6, QString()}, {0, 7, QString()}, {0, 8, QString()}, {0, 9, u"gh"_s}, {0, 11, u"kl"_s},
+        {1, 7, QString()}, {1, 8, u"ef"_s},   {1, 11, QString()}, {2, 8, QString()}, {2, 11, u"kl"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(samples->GetRecord(c.Sample)->GetValue(c.Field), c.Value) << c.Sample << " " << c.Field;
 }
 
 } // namespace

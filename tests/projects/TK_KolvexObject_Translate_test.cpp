@@ -10,6 +10,8 @@
 #include "projects/KolvexObjectLayerAdapter.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+#include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 
 #include "tests/projects/Layers_fixture.h"
@@ -215,6 +217,37 @@ TEST_F(TranslateTest, GeneralDataAndConditionalLiterals)
     EXPECT_EQ(Object->TRANSLATE_Core(u"$%COND[#SOIL#='x']'kept'$"_s, nullptr, Plain->GetTableStructure(), 0, nullptr,
                                      {}, spez, {}),
               u"kept"_s);
+}
+
+TEST_F(TranslateTest, TranslationCreatesNoHeadRecord)
+{
+    // An object without general-data record: its head table emptied.
+    TKOwned<TKClass_KolvexObject> fresh = NewLayerObject();
+    const QString head = fresh->TABLES_FindGenDataStructure()->Description()->Tab_Desc();
+    fresh->TABLES_FindTable(head)->GetTableData()->ClearRecords();
+    const auto headRecords = [&fresh, &head] {
+        const TKClass_Table* table = fresh->TABLES_FindTable(head);
+        return table ? table->GetRecordCount() : 0;
+    };
+    ASSERT_EQ(headRecords(), 0);
+    const struct {
+        const char16_t* Template;
+        const char16_t* Expected;
+    } cases[] = {
+        {u"$%COND[#ZCOORDE#='x']'deep'$", u"deep"},   // no record known: the literal is kept
+        {u"$%COND[#ZCOORDE#>5]ZCOORDE$|", u"|"},
+        {u"at $[NN ]ZCOORDE[ m]$.", u"at ."},
+        {u"%CALC[1+2]", u"3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fresh->TRANSLATE_GeneralData(QString::fromUtf16(c.Template), {}, 0), QString::fromUtf16(c.Expected))
+            << QString::fromUtf16(c.Template).toStdString();
+        EXPECT_EQ(headRecords(), 0) << QString::fromUtf16(c.Template).toStdString();
+    }
+    // Once the record exists its values decide.
+    fresh->GENDATA_SetFieldContent(u"ZCOORDE"_s, u"7"_s, true, false);
+    EXPECT_EQ(fresh->TRANSLATE_GeneralData(u"$%COND[#ZCOORDE#='x']'deep'$"_s, {}, 0), QString());
+    EXPECT_EQ(fresh->TRANSLATE_GeneralData(u"$%COND[#ZCOORDE#>5]ZCOORDE$"_s, {}, 0), u"7.00"_s);
 }
 
 TEST_F(TranslateTest, TheInstalledFunctionsReachTheEngine)

@@ -57,6 +57,30 @@ QString classKey(TK3MethodClass methodClass)
     return scope < 0 ? name : name.mid(scope + 2);
 }
 
+// The border of a modal method window: sizeable keeps the form as it is; single is a main
+// window's frame of a fixed size; dialog a dialog frame of a fixed size.
+enum class TModalBorder { Sizeable, Single, Dialog };
+
+TModalBorder modalBorder(TMethodIdent ident, TMethodPosSaveType posSaveType)
+{
+    if (posSaveType == MPS_All)
+        return TModalBorder::Sizeable;
+    return ident == CWT_MesStrMn ? TModalBorder::Single : TModalBorder::Dialog;
+}
+
+void setModalBorder(QWidget& form, TModalBorder border)
+{
+    if (border == TModalBorder::Sizeable)
+        return;
+    const Qt::WindowFlags frame = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // New flags make the window anew; it keeps its place.
+    const QPoint at = form.pos();
+    form.setWindowFlags(border == TModalBorder::Single ? Qt::Window | frame | Qt::WindowMinimizeButtonHint
+                                                       : Qt::Dialog | frame | Qt::MSWindowsFixedSizeDialogHint);
+    form.move(at);
+    form.setFixedSize(form.size());
+}
+
 } // namespace
 } // namespace KolvexMethodRegistration_impl
 
@@ -345,9 +369,7 @@ TKolvexMethodForm* TKolvexMethodHandler::ShowKolvexMethod(TMethodIdent methodIde
         form->MoveToPosition(at, type);
         DefineErrorDlgPos(form->GetCenterPos());
         if (form->TreeViewChange(komClass)) {
-            // Sizeable with a kept size, fixed otherwise.
-            if (reference->MPosSaveType != MPS_All)
-                form->setFixedSize(form->size());
+            setModalBorder(*form, modalBorder(methodIdent, reference->MPosSaveType));
             form->InitAfterShow();
             treeFocus = true;
             if (form->ExecuteWithoutShow()) {

@@ -157,9 +157,9 @@ void TKolvexCxBandView::mousePressEvent(QMouseEvent* event)
         return;
     }
     QTableView::mousePressEvent(event);
-    if (index.isValid() && FBinding->ParentGrid() && FBinding->ParentGrid()->KGrid_OnCellClick) {
-        FBinding->ParentGrid()->KGrid_OnCellClick(FBinding, FBinding->RecordOfViewRow(index.row()),
-                                                  FBinding->FieldIndexOfViewColumn(index.column()), visualRect(index));
+    if (index.isValid() && FBinding->ParentGrid() && FBinding->ParentGrid()->FGGrid_OnCellClick) {
+        FBinding->ParentGrid()->FGGrid_OnCellClick(FBinding, FBinding->RecordOfViewRow(index.row()),
+                                                   FBinding->FieldIndexOfViewColumn(index.column()), visualRect(index));
     }
 }
 
@@ -167,10 +167,10 @@ void TKolvexCxBandView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && FBinding->ParentGrid() && FBinding->ParentGrid()->KGrid_OnCellDblClick) {
-        FBinding->ParentGrid()->KGrid_OnCellDblClick(FBinding, FBinding->RecordOfViewRow(index.row()),
-                                                     FBinding->FieldIndexOfViewColumn(index.column()),
-                                                     visualRect(index));
+    if (index.isValid() && FBinding->ParentGrid() && FBinding->ParentGrid()->FGGrid_OnCellDblClick) {
+        FBinding->ParentGrid()->FGGrid_OnCellDblClick(FBinding, FBinding->RecordOfViewRow(index.row()),
+                                                      FBinding->FieldIndexOfViewColumn(index.column()),
+                                                      visualRect(index));
     }
 }
 

@@ -48,7 +48,7 @@ QMenu* TKolvexCxGrid::HeaderMenuPopup(TKolvexCxTableView* view, qint32 fieldInde
         // Long names carry the units.
         units->setEnabled(!current->ShortNamesInHeader());
         connect(units, &QAction::triggered, this, &TKolvexCxGrid::ToggleHeaderUnits);
-        if (KGrid_OnSearchColumnEvent) {
+        if (FGGrid_OnSearchColumnEvent) {
             QAction* search =
                 addEntry(FHeaderMenu, "KolvexMenuSearchCol", MessageText(kMsgSearchField) % QStringLiteral("..."));
             connect(search, &QAction::triggered, this, &TKolvexCxGrid::SearchColumn);
@@ -94,8 +94,8 @@ void TKolvexCxGrid::ToggleHeaderUnits()
 void TKolvexCxGrid::SearchColumn()
 {
     TKolvexCxTableView* view = FHeaderMenuView ? FHeaderMenuView.data() : FocusedKolvexTableView();
-    if (view && KGrid_OnSearchColumnEvent)
-        KGrid_OnSearchColumnEvent(view);
+    if (view && FGGrid_OnSearchColumnEvent)
+        FGGrid_OnSearchColumnEvent(view);
 }
 
 void TKolvexCxTableView::HeaderMenuPopup(qint32 fieldIndex, const QPoint& globalPos)

@@ -373,11 +373,11 @@ void TKolvexCxTableView::Initialize(TKClass_Table* Table, qint32 AMasterKeyIndex
         // A binding freed without ReleaseView leaves the hook without effect.
         const QPointer<TKolvexCxTableView> binding(this);
         Table->FOnGetExtendedValidationInfo = [binding](TKClass_Table*, TKClass_Record* record, TTK_ValidInfo& validInfo) {
-            if (!binding || !binding->FParentGrid || !binding->FParentGrid->KGrid_OnDictionaryRestriction)
+            if (!binding || !binding->FParentGrid || !binding->FParentGrid->FGGrid_OnDictionaryRestriction)
                 return;
             QString className;
             QString groupName;
-            if (binding->FParentGrid->KGrid_OnDictionaryRestriction(binding, record, validInfo.FieldIndex, className,
+            if (binding->FParentGrid->FGGrid_OnDictionaryRestriction(binding, record, validInfo.FieldIndex, className,
                                                                      groupName))
                 validInfo.DictionaryClass = className;
         };
@@ -1106,16 +1106,16 @@ TKolvexCxTableView::TCellDrawInfo TKolvexCxTableView::CellDrawInfo(TKClass_Recor
     info.TextColor = editable ? 0x000000 : KolvexCxWindowsColor(QApplication::palette().color(QPalette::Disabled, QPalette::Text));
     const TKClass_FieldDefs* defs = FKolvexTable ? FKolvexTable->GetFieldDefs() : nullptr;
     const TKClass_FieldDef* def = defs && fieldIndex >= 0 && fieldIndex < defs->Count() ? defs->GetFieldDef(fieldIndex) : nullptr;
-    if (FParentGrid && FParentGrid->KGrid_OnCellDrawOptions) {
-        FParentGrid->KGrid_OnCellDrawOptions(const_cast<TKolvexCxTableView*>(this), record, def, fieldIndex, odd,
-                                             info.Background, info.TextColor, info.FontName, info.FontStyle);
+    if (FParentGrid && FParentGrid->FGGrid_OnCellDrawOptions) {
+        FParentGrid->FGGrid_OnCellDrawOptions(const_cast<TKolvexCxTableView*>(this), record, def, fieldIndex, odd,
+                                              info.Background, info.TextColor, info.FontName, info.FontStyle);
     }
-    if (FParentGrid && FParentGrid->KGrid_OnCellFrameColor)
-        info.Frame = FParentGrid->KGrid_OnCellFrameColor(const_cast<TKolvexCxTableView*>(this), record, def,
+    if (FParentGrid && FParentGrid->FGGrid_OnCellFrameColor)
+        info.Frame = FParentGrid->FGGrid_OnCellFrameColor(const_cast<TKolvexCxTableView*>(this), record, def,
                                                           fieldIndex, info.FrameColor);
-    if (FParentGrid && FParentGrid->KGrid_OnCellXColor)
-        info.Cross = FParentGrid->KGrid_OnCellXColor(const_cast<TKolvexCxTableView*>(this), record, def, fieldIndex,
-                                                     info.CrossColor);
+    if (FParentGrid && FParentGrid->FGGrid_OnCellXColor)
+        info.Cross = FParentGrid->FGGrid_OnCellXColor(const_cast<TKolvexCxTableView*>(this), record, def, fieldIndex,
+                                                      info.CrossColor);
     if (record && (FHandleExtMesValComments || FHandleExtMesValText)) {
         if (const TMEMClass_MesValueExtension* extension = record->GetValueExtRead(fieldIndex)) {
             info.CommentMarker = (FHandleExtMesValComments && !extension->MesComment().isEmpty()) ||
@@ -1141,9 +1141,9 @@ QString TKolvexCxTableView::GetCellHint(TKClass_Record* record, qint32 fieldInde
             return hint;
         }
     }
-    if (FParentGrid && FParentGrid->KGrid_OnCellHint) {
+    if (FParentGrid && FParentGrid->FGGrid_OnCellHint) {
         QString hint;
-        FParentGrid->KGrid_OnCellHint(const_cast<TKolvexCxTableView*>(this), record, fieldIndex, hint);
+        FParentGrid->FGGrid_OnCellHint(const_cast<TKolvexCxTableView*>(this), record, fieldIndex, hint);
         if (!hint.isEmpty()) {
             if (hintRect)
                 *hintRect = QRect(cellRect.left() + cellRect.width() - 3, cellRect.top(), 200, cellRect.height());
@@ -1203,8 +1203,8 @@ void TKolvexCxTableView::FocusedRecordChanged(int previousViewRow, int currentVi
             for (const qint32 fieldIndex : FKolvexCxDataSource->Columns())
                 RefreshDictionaryComboItems(record, fieldIndex);
         }
-        if (FParentGrid && FParentGrid->KGrid_OnFocusedRecordChanged)
-            FParentGrid->KGrid_OnFocusedRecordChanged(this, record, FieldIndexOfViewColumn(FMainBand->currentIndex().column()));
+        if (FParentGrid && FParentGrid->FGGrid_OnFocusedRecordChanged)
+            FParentGrid->FGGrid_OnFocusedRecordChanged(this, record, FieldIndexOfViewColumn(FMainBand->currentIndex().column()));
         UpdateColumnChart();
     }
     FFooter->update();
@@ -1233,8 +1233,8 @@ void TKolvexCxTableView::FocusedItemChanged(qint32 previousField, qint32 current
             return;
         }
     }
-    if (currentField >= 0 && FParentGrid && FParentGrid->KGrid_OnFocusedItemChanged)
-        FParentGrid->KGrid_OnFocusedItemChanged(this, record, currentField);
+    if (currentField >= 0 && FParentGrid && FParentGrid->FGGrid_OnFocusedItemChanged)
+        FParentGrid->FGGrid_OnFocusedItemChanged(this, record, currentField);
     UpdateColumnChart();
 }
 

@@ -103,8 +103,8 @@ bool TKolvexCxTableView::State_CanEditCell(TKClass_Record* GRecord, qint32 Field
     if (!GRecord || !FDataEditMode || !FKolvexTable)
         return false;
     bool allow = FKolvexTable->EDIT_CanEditField(FieldIndex);
-    if (FParentGrid && FParentGrid->KGrid_OnCanEditCell)
-        FParentGrid->KGrid_OnCanEditCell(const_cast<TKolvexCxTableView*>(this), GRecord, FieldIndex, allow);
+    if (FParentGrid && FParentGrid->FGGrid_OnCanEditCell)
+        FParentGrid->FGGrid_OnCanEditCell(const_cast<TKolvexCxTableView*>(this), GRecord, FieldIndex, allow);
     return allow;
 }
 
@@ -312,8 +312,8 @@ bool TKolvexCxTableView::BeforePost(TKClass_Record* record)
                 CancelEdit();
             return false;
         }
-        if (FParentGrid && FParentGrid->KGrid_OnRecordPost)
-            FParentGrid->KGrid_OnRecordPost(this, record, FEditState == kces_Inserting ? KcxPost_Insert : KcxPost_Update);
+        if (FParentGrid && FParentGrid->FGGrid_OnRecordPost)
+            FParentGrid->FGGrid_OnRecordPost(this, record, FEditState == kces_Inserting ? KcxPost_Insert : KcxPost_Update);
         UpdateColumnChart();
     } catch (...) {
         if (!focusedView) {
@@ -332,9 +332,9 @@ bool TKolvexCxTableView::BeforeInsert()
     if (!State_CanAddRecord(true))
         return false;
     TKClass_Record* current = RecordOfViewRow(FMainBand->currentIndex().row());
-    if (FParentGrid && FParentGrid->KGrid_OnBeforeInsertRecord) {
+    if (FParentGrid && FParentGrid->FGGrid_OnBeforeInsertRecord) {
         bool allow = true;
-        FParentGrid->KGrid_OnBeforeInsertRecord(this, current, allow);
+        FParentGrid->FGGrid_OnBeforeInsertRecord(this, current, allow);
         if (!allow)
             return false;
     }
@@ -352,8 +352,8 @@ void TKolvexCxTableView::NewRecord(TKClass_Record* record)
         FKolvexCxDataSource->SetDetailKey(record);
         FKolvexTable->Edit_AfterRecordDuplicate(record);
     }
-    if (FParentGrid && FParentGrid->KGrid_OnAfterInsertRecord)
-        FParentGrid->KGrid_OnAfterInsertRecord(this, record);
+    if (FParentGrid && FParentGrid->FGGrid_OnAfterInsertRecord)
+        FParentGrid->FGGrid_OnAfterInsertRecord(this, record);
 }
 
 void TKolvexCxTableView::AfterInsert()
@@ -427,9 +427,9 @@ bool TKolvexCxTableView::AllowDeleteRecord(TKClass_Record* record)
         MsgBoxFmtResOK(2682, {MessageText(record->UsedINV == uit_Mes ? 2441 : 2857)}, 2159, mtInformation);
         return false;
     }
-    if (FParentGrid && FParentGrid->KGrid_OnBeforeDeleteRecord) {
+    if (FParentGrid && FParentGrid->FGGrid_OnBeforeDeleteRecord) {
         bool allow = true;
-        FParentGrid->KGrid_OnBeforeDeleteRecord(this, record, allow);
+        FParentGrid->FGGrid_OnBeforeDeleteRecord(this, record, allow);
         return allow;
     }
     return true;
@@ -475,8 +475,8 @@ bool TKolvexCxTableView::BeforeDelete(TKClass_Record* record, bool inserting)
 
 void TKolvexCxTableView::AfterDelete()
 {
-    if (FParentGrid && FParentGrid->KGrid_OnAfterDeleteRecord)
-        FParentGrid->KGrid_OnAfterDeleteRecord(this);
+    if (FParentGrid && FParentGrid->FGGrid_OnAfterDeleteRecord)
+        FParentGrid->FGGrid_OnAfterDeleteRecord(this);
     UpdateColumnChart();
 }
 
@@ -485,8 +485,8 @@ void TKolvexCxTableView::DeleteRecords()
     if (!State_CanDeleteRecord() || !FKolvexCxDataSource)
         return;
     const bool inserting = FEditState == kces_Inserting;
-    if (!inserting && FParentGrid && FParentGrid->KGrid_OnDeleteRecords) {
-        if (FParentGrid->KGrid_OnDeleteRecords(this)) {
+    if (!inserting && FParentGrid && FParentGrid->FGGrid_OnDeleteRecords) {
+        if (FParentGrid->FGGrid_OnDeleteRecords(this)) {
             FKolvexCxDataSource->DataChanged();
             FMainBand->clearSelection();
         }
@@ -576,14 +576,14 @@ void TKolvexCxTableView::AfterCancel()
 {
     if (FCancelInsertedRecord) {
         FCancelInsertedRecord = false;
-        if (FParentGrid && FParentGrid->KGrid_OnAfterDeleteRecord)
-            FParentGrid->KGrid_OnAfterDeleteRecord(this);
+        if (FParentGrid && FParentGrid->FGGrid_OnAfterDeleteRecord)
+            FParentGrid->FGGrid_OnAfterDeleteRecord(this);
         const QString key = FKolvexCxDataSource->GetMasterKey();
-        if (FParentGrid && FParentGrid->KGrid_OnDetailRecordInsertCancel && !key.isEmpty())
-            FParentGrid->KGrid_OnDetailRecordInsertCancel(this, key);
+        if (FParentGrid && FParentGrid->FGGrid_OnDetailRecordInsertCancel && !key.isEmpty())
+            FParentGrid->FGGrid_OnDetailRecordInsertCancel(this, key);
     } else if (TKClass_Record* record = RecordOfViewRow(FMainBand->currentIndex().row())) {
-        if (FParentGrid && FParentGrid->KGrid_OnRecordCancel)
-            FParentGrid->KGrid_OnRecordCancel(this, record);
+        if (FParentGrid && FParentGrid->FGGrid_OnRecordCancel)
+            FParentGrid->FGGrid_OnRecordCancel(this, record);
     }
     UpdateColumnChart();
     RebuildRowChart();
@@ -620,8 +620,8 @@ bool TKolvexCxTableView::ValidateCellContent(TKClass_Record* record, qint32 fiel
     }
     if (editContent.isEmpty())
         editContent = text;
-    if (!FIgnoreValidImmediateChange && FParentGrid && FParentGrid->KGrid_OnCellValidate) {
-        FParentGrid->KGrid_OnCellValidate(this, record, fieldIndex, editContent, cellDate, *FValidInfo);
+    if (!FIgnoreValidImmediateChange && FParentGrid && FParentGrid->FGGrid_OnCellValidate) {
+        FParentGrid->FGGrid_OnCellValidate(this, record, fieldIndex, editContent, cellDate, *FValidInfo);
         if (!FValidInfo->IsValid)
             return false;
     }
@@ -636,8 +636,8 @@ bool TKolvexCxTableView::ValidateCellContent(TKClass_Record* record, qint32 fiel
         MsgBoxOK(message, MessageText(3876), mtInformation);
         message.clear();
     }
-    if (FParentGrid && FParentGrid->KGrid_OnFieldContentChanged)
-        FParentGrid->KGrid_OnFieldContentChanged(this, record, fieldIndex, calculated.get(), refreshFields.get(), message);
+    if (FParentGrid && FParentGrid->FGGrid_OnFieldContentChanged)
+        FParentGrid->FGGrid_OnFieldContentChanged(this, record, fieldIndex, calculated.get(), refreshFields.get(), message);
     for (qsizetype i = 0; i < refreshFields->Count(); ++i)
         RefreshDictionaryComboItems(record, qint32(refreshFields->GetID(i)));
     if (!message.isEmpty())
@@ -752,9 +752,9 @@ bool TKolvexCxTableView::ValidateRecordContent(TKClass_Record* record)
     FKolvexTable->EDIT_ValidateRecordContent(record, fields.get(), *FValidInfo);
     if (!FValidInfo->IsValid)
         return false;
-    if (FParentGrid && FParentGrid->KGrid_OnRecordValidate) {
+    if (FParentGrid && FParentGrid->FGGrid_OnRecordValidate) {
         FValidInfo->Clear();
-        FParentGrid->KGrid_OnRecordValidate(this, record, fields.get(), *FValidInfo);
+        FParentGrid->FGGrid_OnRecordValidate(this, record, fields.get(), *FValidInfo);
         FValidInfo->InvalidClass = record;
         return FValidInfo->IsValid;
     }
@@ -815,8 +815,8 @@ bool TKolvexCxTableView::CheckValidation(TKolvexCxValidationOptions options)
                 FKolvexTable->Edit_ValidateFieldContent(record, *FValidInfo, content);
                 if (!FValidInfo->IsValid)
                     return false;
-                if (FParentGrid && FParentGrid->KGrid_OnCellValidate) {
-                    FParentGrid->KGrid_OnCellValidate(this, record, fieldIndex, content, 0, *FValidInfo);
+                if (FParentGrid && FParentGrid->FGGrid_OnCellValidate) {
+                    FParentGrid->FGGrid_OnCellValidate(this, record, fieldIndex, content, 0, *FValidInfo);
                     if (!FValidInfo->IsValid)
                         return false;
                 }
@@ -860,7 +860,7 @@ bool TKolvexCxTableView::ValidateWithMessage(TKolvexCxValidationOptions options)
 
 void TKolvexCxTableView::RefreshDictionaryComboItems(TKClass_Record* record, qint32 fieldIndex)
 {
-    if (!FParentGrid || !FParentGrid->KGrid_OnDictionaryRestriction || !FKolvexCxDataSource)
+    if (!FParentGrid || !FParentGrid->FGGrid_OnDictionaryRestriction || !FKolvexCxDataSource)
         return;
     const int column = ViewColumnOfField(fieldIndex);
     if (column < 0 || FKolvexCxDataSource->ValidateTypeOfColumn(column) != VDictComboV)
@@ -869,7 +869,7 @@ void TKolvexCxTableView::RefreshDictionaryComboItems(TKClass_Record* record, qin
     auto* options = def ? dynamic_cast<TKClass_FieldValidate*>(def->ValidateOptions()) : nullptr;
     QString className;
     QString groupName;
-    if (!options || !FParentGrid->KGrid_OnDictionaryRestriction(this, record, fieldIndex, className, groupName))
+    if (!options || !FParentGrid->FGGrid_OnDictionaryRestriction(this, record, fieldIndex, className, groupName))
         return;
     const QStringList longs = KolvexGridDefaultLongs(def->Field_Dic(), className, dicblo_AddEmptyEntry);
     options->LookupItems().Clear();
@@ -1064,10 +1064,10 @@ void TKolvexCxTableView::DictionaryButtonClick(QWidget* editor)
     helper.InpFldType = quint8(def->DictionaryInputType());
     helper.IsSEPCombat = false;
     helper.SEPDefWB = 0;
-    if (FParentGrid && FParentGrid->KGrid_OnDictionaryRestriction) {
+    if (FParentGrid && FParentGrid->FGGrid_OnDictionaryRestriction) {
         QString className;
         QString groupName;
-        if (FParentGrid->KGrid_OnDictionaryRestriction(this, record, fieldIndex, className, groupName))
+        if (FParentGrid->FGGrid_OnDictionaryRestriction(this, record, fieldIndex, className, groupName))
             helper.IClass = className;
     }
     helper.FieldData = record->GetValue(fieldIndex);
@@ -1102,12 +1102,12 @@ void TKolvexCxTableView::LinkButtonClick(QWidget* editor)
     qint32 fieldIndex;
     TKClass_FieldDef* def;
     auto* edit = qobject_cast<QLineEdit*>(editor);
-    if (!edit || !GetEditorContext(record, fieldIndex, def) || !FParentGrid || !FParentGrid->KGrid_OnDefineLink)
+    if (!edit || !GetEditorContext(record, fieldIndex, def) || !FParentGrid || !FParentGrid->FGGrid_OnDefineLink)
         return;
     const bool parentLink = def->IsField(QStringLiteral("INVIDT"));
     QString id;
     QString idText;
-    if (!FParentGrid->KGrid_OnDefineLink(this, parentLink ? ldt_Parent : ldt_Child, id, idText))
+    if (!FParentGrid->FGGrid_OnDefineLink(this, parentLink ? ldt_Parent : ldt_Child, id, idText))
         return;
     StartEdit(record);
     record->SetValueByFieldName(parentLink ? QStringLiteral("INVID") : QStringLiteral("LNKINVID"), id);
@@ -1127,10 +1127,10 @@ void TKolvexCxTableView::UserButtonClick(QWidget* editor)
     qint32 fieldIndex;
     TKClass_FieldDef* def;
     auto* edit = qobject_cast<QLineEdit*>(editor);
-    if (!edit || !GetEditorContext(record, fieldIndex, def) || !FParentGrid || !FParentGrid->KGrid_OnUserBtnContent)
+    if (!edit || !GetEditorContext(record, fieldIndex, def) || !FParentGrid || !FParentGrid->FGGrid_OnUserBtnContent)
         return;
     QString content = record->GetValue(fieldIndex);
-    if (!FParentGrid->KGrid_OnUserBtnContent(this, record, fieldIndex, content))
+    if (!FParentGrid->FGGrid_OnUserBtnContent(this, record, fieldIndex, content))
         return;
     StartEdit(record);
     record->SetValue(fieldIndex, content);

@@ -79,9 +79,9 @@ class TestPageParams : public TK_Kolvex, public IKolvexPageParams {
 public:
     TKClass_PaperSizes* List() const { return GetObjectAs<TKClass_PaperSizes>(1); }
     TKClass_PaperSize* PagePaperSize() const override { return GetObjectAs<TKClass_PaperSize>(2); }
-    double PageSizeX() const override { return PagePaperSize()->Width(); }
-    double PageSizeY() const override { return PagePaperSize()->Height(); }
-    void SetOldPaperSize(double sizeX, double sizeY, const TKClass_PaperSize* paperSize) override
+    qint32 PageSizeX() const override { return qint32(PagePaperSize()->Width() * 100); }
+    qint32 PageSizeY() const override { return qint32(PagePaperSize()->Height() * 100); }
+    void SetOldPaperSize(qint32 sizeX, qint32 sizeY, const TKClass_PaperSize* paperSize) override
     {
         OldX = sizeX;
         OldY = sizeY;
@@ -98,8 +98,8 @@ public:
         size->SetHeight(width);
         return true;
     }
-    double OldX = 0;
-    double OldY = 0;
+    qint32 OldX = 0;
+    qint32 OldY = 0;
     QString OldName;
 
 protected:
@@ -275,7 +275,7 @@ TEST_F(SettingsFramesTest, ThePaperSizeChoiceWritesThePagesPaperSize)
         EXPECT_EQ(frame.PaperSizeList()->currentIndex(), 1);
         EXPECT_TRUE(frame.LandscapeButton()->isChecked());
         EXPECT_EQ(page->OldName, QStringLiteral("A3"));
-        EXPECT_DOUBLE_EQ(page->OldX, 42.0);
+        EXPECT_EQ(page->OldX, 4200);
         EXPECT_TRUE(handler.TakeCodes().isEmpty());
 
         // Choosing A4 copies it and keeps the page turned.
@@ -333,15 +333,19 @@ TEST_F(SettingsFramesTest, TheStartRoutineRegistersEveryFrameForItsClass)
     cases.push_back({TK_Kolvex::CreateRoot<TKClass_Update>(), FrameClassOf<TKFRM_Update>()});
     cases.push_back({TK_Kolvex::CreateRoot<TKClass_BuildUpdate>(), FrameClassOf<TKFRM_BuildUpdate>()});
     cases.push_back({TK_Kolvex::CreateRoot<TKClass_UpdateAction>(), FrameClassOf<TKFRM_UpdateAction>()});
-    auto papers = TK_Kolvex::CreateRoot<TKClass_PaperSizes>();
-    papers->IsQVC = true;
-    cases.push_back({std::move(papers), FrameClassOf<TKFRM_QVC_PaperSizes>()});
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.second->ClassName().toStdString());
         EXPECT_EQ(registry->FindClass(c.first.get(), nullptr), c.second);
     }
-    // A paper-size list outside a quick view is no paper choice.
+    // The paper-size list of page parameters is the paper choice while it is a quick view.
+    auto page = TK_Kolvex::CreateRoot<TestPageParams>();
+    page->List()->IsQVC = true;
+    EXPECT_EQ(registry->FindClass(page->List(), nullptr), FrameClassOf<TKFRM_QVC_PaperSizes>());
+    page->List()->IsQVC = false;
+    EXPECT_NE(registry->FindClass(page->List(), nullptr), FrameClassOf<TKFRM_QVC_PaperSizes>());
+    // A paper-size list outside page parameters is no paper choice.
     auto list = TK_Kolvex::CreateRoot<TKClass_PaperSizes>();
+    list->IsQVC = true;
     EXPECT_NE(registry->FindClass(list.get(), nullptr), FrameClassOf<TKFRM_QVC_PaperSizes>());
 }
 

@@ -8,6 +8,7 @@
 #include "tests/graphics/primitives/DrawImage_fixture.h"
 #include "tests/graphics/primitives/Picture_fixture.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -77,6 +78,21 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The bytes with a little-endian value written at the offset.
+QByteArray withU32(QByteArray b, int offset, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        b[offset + i] = char((value >> (8 * i)) & 0xFF);
+    return b;
+}
+
+QByteArray withU16(QByteArray b, int offset, quint16 value)
+{
+    b[offset] = char(value & 0xFF);
+    b[offset + 1] = char(value >> 8);
+    return b;
 }
 
 // The pixels of the colour and their bounding box.
@@ -278,29 +294,19 @@ TEST_F(PictureTest, DefectiveMetafilesAreRefusedAndKept)
 {
     const QByteArray emf = FilledEMF(200, 100, 0x0000FF);
     const QByteArray wmf = FilledWMF(200, 100, 0x0000FF);
-    auto setU32 = [](QByteArray b, int offset, quint32 value) {
-        for (int i = 0; i < 4; ++i)
-            b[offset + i] = char((value >> (8 * i)) & 0xFF);
-        return b;
-    };
-    auto setU16 = [](QByteArray b, int offset, quint16 value) {
-        b[offset] = char(value & 0xFF);
-        b[offset + 1] = char(value >> 8);
-        return b;
-    };
     const struct {
         const char* name;
         QByteArray bytes;
         bool isEMF;
     } cases[] = {
         {"EMF truncated", emf.left(emf.size() - 12), true},
-        {"EMF huge record size", setU32(emf, 108 + 4, 0x7FFFFFF0), true},
-        {"EMF record size not a multiple of 4", setU32(emf, 108 + 4, 23), true},
-        {"EMF huge handle count", setU16(emf, 56, 60000), true},
+        {"EMF huge record size", withU32(emf, 108 + 4, 0x7FFFFFF0), true},
+        {"EMF record size not a multiple of 4", withU32(emf, 108 + 4, 23), true},
+        {"EMF huge handle count", withU16(emf, 56, 60000), true},
         {"WMF truncated", wmf.left(wmf.size() - 6), false},
-        {"WMF huge record size", setU32(wmf, 22 + 18, 0x7FFFFFF0), false},
-        {"WMF huge object count", setU16(wmf, 22 + 10, 65000), false},
-        {"WMF record larger than its largest record", setU32(wmf, 22 + 12, 3), false},
+        {"WMF huge record size", withU32(wmf, 22 + 18, 0x7FFFFFF0), false},
+        {"WMF huge object count", withU16(wmf, 22 + 10, 65000), false},
+        {"WMF record larger than its largest record", withU32(wmf, 22 + 12, 3), false},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(c.isEMF ? CheckEMFRecords(c.bytes) : CheckWMFRecords(c.bytes)) << c.name;
@@ -320,13 +326,116 @@ TEST_F(PictureTest, DefectiveMetafilesAreRefusedAndKept)
     EXPECT_TRUE(CheckWMFRecords(wmf));
 
     // Frame edges whose difference leaves 32 bits (a fuzzer's find) give a bounded size.
-    QByteArray wide = setU32(setU32(emf, 24, 0x80000000u), 32, 0x7FFFFFFFu);
+    QByteArray wide = withU32(withU32(emf, 24, 0x80000000u), 32, 0x7FFFFFFFu);
     auto metafile = Make<TSMetafile>();
     metafile->AssignFromEMFHandle(wide);
     qint32 width = 0;
     qint32 height = 0;
     EXPECT_TRUE(Invalid([&] { (void)metafile->GetEMFHandle(width, height); }));
     EXPECT_EQ(width, std::numeric_limits<qint32>::max());
+}
+
+// Files that crashed or froze a converter: the EMF header's description reaches past the
+// header record (libemf2svg read on past the buffer), the WMF bitmap headers are damaged
+// (libwmf's bitmap reader ran for minutes). Each is refused before a converter sees it, keeps
+// its bytes and has no preview.
+TEST_F(PictureTest, OutsideMetafilesThatBrokeTheConvertersAreRefusedAndKept)
+{
+    for (const char* name : {"emf-header-description.emf", "emf-header-description-2.emf", "wmf-dib-hang-1.wmf",
+                             "wmf-dib-hang-2.wmf"}) {
+        const QString path = TestDataPath(QStringLiteral("graphics/metafiles/") + QLatin1String(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = file.readAll();
+        const bool emf = QByteArrayView(name).startsWith("emf");
+        EXPECT_FALSE(emf ? CheckEMFRecords(bytes) : CheckWMFRecords(bytes)) << name;
+        EXPECT_TRUE((emf ? EMFToSvg(bytes) : WMFToSvg(bytes)).isEmpty()) << name;
+        auto metafile = Make<TSMetafile>();
+        metafile->LoadFromFile(path);
+        EXPECT_EQ(metafile->IsEMF(), emf) << name;
+        qint32 width = 0;
+        qint32 height = 0;
+        EXPECT_TRUE(Invalid([&] { (void)metafile->GetEMFHandle(width, height); })) << name;
+        EXPECT_TRUE(MetafilePreviewImage(*metafile, 200).isNull()) << name;
+        TKRect rect{0, 0, 40, 40};
+        bool played = true;
+        const QImage image = Drawn(40, 40, [&](TKolvexDC& dc) { played = metafile->StrBlt(dc, rect, true); });
+        EXPECT_FALSE(played) << name;
+        EXPECT_EQ(CountPixels(image, kWhite), 1600) << name;
+        EXPECT_EQ(metafile->Image(), bytes) << name;
+    }
+}
+
+// The header's description and every record pass the EMF library's record checks.
+TEST_F(PictureTest, EnhancedMetafileRecordChecks)
+{
+    const QByteArray emf = FilledEMF(200, 100, 0x0000FF);
+    const QByteArray described = WithEMFDescription(emf, QStringLiteral("Kolvex\u0000Site plan\u0000\u0000"));
+    auto record = [](std::initializer_list<quint32> values) {
+        QByteArray b;
+        for (quint32 v : values)
+            for (int i = 0; i < 4; ++i)
+                b.append(char((v >> (8 * i)) & 0xFF));
+        return b;
+    };
+    // EMR_POLYLINE16: bounds, point count, the points (two 16-bit coordinates each).
+    const QByteArray polyline = record({87, 36, 0, 0, 200, 100, 2, 0, 0x00640064});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool accepted;
+    } cases[] = {
+        {"description inside the header", described, true},
+        {"description longer than the header", withU32(described, 60, 40), false},
+        {"description behind the header", withU32(described, 64, quint32(described.size() - 24)), false},
+        {"description of unstated length without its end", withU32(withU32(emf, 60, 0), 64, 104), false},
+        {"description of unstated length ending in the header", withU32(described, 60, 0), true},
+        {"a polyline", WithEMFRecord(emf, polyline), true},
+        {"a polyline with more points than its record", WithEMFRecord(emf, withU32(polyline, 24, 5000)), false},
+        {"a pen of a too short record", WithEMFRecord(emf, record({38, 12, 3})), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckEMFRecords(c.bytes), c.accepted) << c.name;
+        EXPECT_EQ(!EMFToSvg(c.bytes).isEmpty(), c.accepted) << c.name;
+    }
+    auto metafile = Make<TSMetafile>();
+    metafile->AssignFromEMFHandle(described);
+    TKRect rect{0, 0, 50, 50};
+    const QImage image = Drawn(50, 50, [&](TKolvexDC& dc) { EXPECT_TRUE(metafile->StrBlt(dc, rect, false)); });
+    EXPECT_GT(CountPixels(image, 0xFFFF0000), 2000);
+}
+
+// The bitmap of every record that carries one fits its record before libwmf reads it.
+TEST_F(PictureTest, WindowsMetafileBitmapChecks)
+{
+    const QByteArray dib = FilledDIB(4, 3, 0x0000FF);
+    const struct {
+        const char* name;
+        QByteArray dib;
+        bool accepted;
+    } bitmaps[] = {
+        {"a 24-bit bitmap", dib, true},
+        {"a core header", FilledDIB(4, 3, 0x0000FF, true), true},
+        {"a top-down bitmap", withU32(dib, 8, quint32(-3)), true},
+        {"a header size of 9", withU32(dib, 0, 9), false},
+        {"a header beyond the record", withU32(dib, 0, 400), false},
+        {"width 0", withU32(dib, 4, 0), false},
+        {"height 0", withU32(dib, 8, 0), false},
+        {"a side beyond the picture limit", withU32(dib, 4, 40000), false},
+        {"more pixels than the picture limit", withU32(withU32(dib, 4, 30000), 8, 30000), false},
+        {"a row more than the record holds", withU32(dib, 8, 4), false},
+        {"pixels cut short", dib.left(dib.size() - 4), false},
+        {"an 8-bit bitmap without its colour table", withU16(dib, 14, 8), false},
+        {"a bit count of 3", withU16(dib, 14, 3), false},
+        {"run lengths of no size", withU32(withU16(dib, 14, 8), 16, 1), false},
+    };
+    for (const quint16 function : {quint16(0x0940), quint16(0x0B41), quint16(0x0F43), quint16(0x0D33), quint16(0x0142)}) {
+        for (const auto& b : bitmaps) {
+            const QByteArray wmf = DIBWMF(function, b.dib, 4, 3);
+            EXPECT_EQ(CheckWMFRecords(wmf), b.accepted) << function << " " << b.name;
+            EXPECT_EQ(!WMFToSvg(wmf).isEmpty(), b.accepted) << function << " " << b.name;
+        }
+    }
 }
 
 TEST_F(PictureTest, MetafileFilesKeepTheBytes)

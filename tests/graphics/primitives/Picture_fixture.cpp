@@ -3,6 +3,8 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QtEndian>
 
+#include <cstring>
+
 namespace Picture_fixture {
 namespace {
 
@@ -109,6 +111,105 @@ void FixWMFChecksum(QByteArray& Bytes)
         checksum ^= quint16(uchar(Bytes.at(i)) | uchar(Bytes.at(i + 1)) << 8);
     Bytes[20] = char(checksum & 0xFF);
     Bytes[21] = char(checksum >> 8);
+}
+
+QByteArray FilledDIB(int Width, int Height, quint32 Color, bool Core)
+{
+    QByteArray b;
+    if (Core) {
+        u32(b, 12); u16(b, quint16(Width)); u16(b, quint16(Height)); u16(b, 1); u16(b, 24);
+    } else {
+        u32(b, 40); u32(b, quint32(Width)); u32(b, quint32(Height)); u16(b, 1); u16(b, 24);
+        u32(b, 0); u32(b, 0); u32(b, 0); u32(b, 0); u32(b, 0); u32(b, 0);
+    }
+    const int stride = (Width * 3 + 3) / 4 * 4;
+    for (int y = 0; y < Height; ++y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < Width; ++x) {
+            row[3 * x] = char((Color >> 16) & 0xFF);   // blue, green, red
+            row[3 * x + 1] = char((Color >> 8) & 0xFF);
+            row[3 * x + 2] = char(Color & 0xFF);
+        }
+        b.append(row);
+    }
+    return b;
+}
+
+QByteArray DIBWMF(quint16 Function, const QByteArray& Dib, int Width, int Height)
+{
+    const quint16 w = quint16(Width);
+    const quint16 h = quint16(Height);
+    QByteArray b;
+    u32(b, 0x9AC6CDD7);
+    u16(b, 0);
+    u16(b, 0); u16(b, 0); u16(b, w); u16(b, h);
+    u16(b, 96);
+    u32(b, 0);
+    u16(b, 0);
+    FixWMFChecksum(b);
+    u16(b, 1); u16(b, 9); u16(b, 0x300); u32(b, 0); u16(b, 1); u32(b, 0); u16(b, 0);
+    u32(b, 5); u16(b, 0x020B); u16(b, 0); u16(b, 0);
+    u32(b, 5); u16(b, 0x020C); u16(b, h); u16(b, w);
+    QByteArray record;
+    constexpr quint32 kSrcCopy = 0x00CC0020;
+    switch (Function) {
+    case 0x0940:   // raster operation, source y and x, height, width, destination y and x
+        u32(record, kSrcCopy); u16(record, 0); u16(record, 0); u16(record, h); u16(record, w);
+        u16(record, 0); u16(record, 0);
+        break;
+    case 0x0B41:   // raster operation, source and destination boxes
+        u32(record, kSrcCopy); u16(record, h); u16(record, w); u16(record, 0); u16(record, 0);
+        u16(record, h); u16(record, w); u16(record, 0); u16(record, 0);
+        break;
+    case 0x0F43:   // as above with the colour usage after the raster operation
+        u32(record, kSrcCopy); u16(record, 0); u16(record, h); u16(record, w); u16(record, 0);
+        u16(record, 0); u16(record, h); u16(record, w); u16(record, 0); u16(record, 0);
+        break;
+    case 0x0D33:   // colour usage, scan lines, first line, bitmap y and x, height, width, y, x
+        u16(record, 0); u16(record, h); u16(record, 0); u16(record, 0); u16(record, 0);
+        u16(record, h); u16(record, w); u16(record, 0); u16(record, 0);
+        break;
+    default:       // the pattern brush: style BS_DIBPATTERN, colour usage
+        u16(record, 5); u16(record, 0);
+        break;
+    }
+    record.append(Dib);
+    if (record.size() % 2)
+        record.append('\0');
+    const quint32 words = quint32(record.size() / 2 + 3);
+    u32(b, words);
+    u16(b, Function);
+    b.append(record);
+    quint32 largest = qMax(words, 7u);
+    if (Function == 0x0142) {
+        u32(b, 4); u16(b, 0x012D); u16(b, 0);
+        u32(b, 7); u16(b, 0x041B); u16(b, h); u16(b, w); u16(b, 0); u16(b, 0);
+    }
+    u32(b, 3); u16(b, 0);
+    setU32(b, 22 + 6, quint32((b.size() - 22) / 2));
+    setU32(b, 22 + 12, largest);
+    return b;
+}
+
+QByteArray WithEMFDescription(const QByteArray& Emf, const QString& Text)
+{
+    QByteArray text(reinterpret_cast<const char*>(Text.utf16()), Text.size() * 2);
+    text.append(4 - text.size() % 4, '\0');
+    const quint32 headerSize = quint32(qFromLittleEndian<quint32>(Emf.constData() + 4));
+    QByteArray b = Emf.left(headerSize) + text + Emf.mid(headerSize);
+    setU32(b, 4, headerSize + quint32(text.size()));
+    setU32(b, 48, quint32(b.size()));
+    setU32(b, 60, quint32(Text.size()));
+    setU32(b, 64, headerSize);
+    return b;
+}
+
+QByteArray WithEMFRecord(const QByteArray& Emf, const QByteArray& Record)
+{
+    QByteArray b = Emf.left(Emf.size() - 20) + Record + Emf.right(20);
+    setU32(b, 48, quint32(b.size()));
+    setU32(b, 52, qFromLittleEndian<quint32>(b.constData() + 52) + 1);
+    return b;
 }
 
 QByteArray EncodePCX(const QImage& Image, int Bits)

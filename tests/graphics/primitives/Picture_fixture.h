@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QString>
 #include <QtGui/QImage>
 
 // Small pictures made by the tests: an enhanced metafile and a placeable Windows metafile that
@@ -15,6 +16,18 @@ QByteArray FilledEMF(int Width, int Height, quint32 Color);
 QByteArray FilledWMF(int Width, int Height, quint32 Color, quint16 UnitsPerInch = 96);
 // Rewrites the placeable header's checksum after a change of its words.
 void FixWMFChecksum(QByteArray& Bytes);
+// A device-independent bitmap of Width × Height pixels filled with the colour: an info header
+// (40 bytes) and 24-bit pixels, or with Core a core header (12 bytes).
+QByteArray FilledDIB(int Width, int Height, quint32 Color, bool Core = false);
+// A placeable Windows metafile of Width × Height units at 96 per inch whose one record of the
+// function (META_DIBBITBLT, META_DIBSTRETCHBLT, META_STRETCHDIB, META_SETDIBTODEV or
+// META_DIBCREATEPATTERNBRUSH with a rectangle painted by the brush) carries the bitmap.
+QByteArray DIBWMF(quint16 Function, const QByteArray& Dib, int Width, int Height);
+// The enhanced metafile with the text as the header's description (after the header's fields,
+// the header record grown by it).
+QByteArray WithEMFDescription(const QByteArray& Emf, const QString& Text);
+// The enhanced metafile with the record inserted before its end record.
+QByteArray WithEMFRecord(const QByteArray& Emf, const QByteArray& Record);
 
 // The image as PCX: Bits 1 (mono, one plane), 4 (16 colours, one plane), 8 (256 colours with
 // the palette at the end) or 24 (three planes), run-length encoded.

@@ -16,6 +16,7 @@
 #include "graphics/primitives/TK_SingleSymbol.h"
 #include "tests/core/legacy/KL3_Old_fixture.h"
 #include "tests/graphics/primitives/Graphics_fixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -200,6 +201,9 @@ TEST_F(SymbolLibTest, CompilerTable)
         {"circle beyond the box", {"[#1]", "Circle=50,50,60"}, 1618, 2, nullptr},
         {"circle centre outside the box", {"[#1]", "Circle=101,50,0"}, 1618, 2, nullptr},
         {"circle too few parameters", {"[#1]", "Circle=50,50"}, 1620, 2, nullptr},
+        {"circle of radius 0", {"[#1]", "Circle=0,100,0"}, 0, 2, command(0, false, SymCircle, {{0, 100}, {0, 0}})},
+        {"circle of a negative radius", {"[#1]", "Circle=25,0,-2"}, 1618, 2, nullptr},
+        {"full circle of a negative radius inside the box", {"[#1]", "FullCircle=50,50,-10"}, 1618, 2, nullptr},
         {"polyline point outside", {"[#1]", "PolyLine=10,10,90,101"}, 1618, 2, nullptr},
         {"negative ellipse corner", {"[#1]", "Ellipse=-1,0,10,10"}, 1618, 2, nullptr},
         {"arc too few parameters", {"[#1]", "Arc=1,2,3,4,5,6,7"}, 1620, 2, nullptr},
@@ -233,6 +237,22 @@ TEST_F(SymbolLibTest, ErrorMessagesNameTheLine)
     EXPECT_EQ(message, QStringLiteral("Incorrect symbol definition: Blob=1 in line 2"));
     EXPECT_EQ(Compile(*Lib, {"[#5]", "Line=0,0,1,1", "[#5]", "Line=0,0,1,1"}, actZeile, &message), 1615);
     EXPECT_EQ(message, QStringLiteral("Double symbol number: 5"));
+}
+
+// A fuzzed table whose circle line ends in broken text: its radius reads as -2 ("-$2" is
+// hexadecimal), a circle that does not fit the box; its line is refused.
+TEST_F(SymbolLibTest, TheFuzzedCircleLineIsRefusedWithItsLine)
+{
+    QFile file(TestDataPath(QStringLiteral("graphics/symbols/circle-leaves-box.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    qint32 actZeile = 0;
+    QString message;
+    EXPECT_EQ(Compile(*Lib, lines, actZeile, &message), 1618);
+    EXPECT_EQ(actZeile, 2);
+    EXPECT_EQ(message, QStringLiteral("Invalid parameter: %1 in line 2").arg(lines.at(1)));
+    EXPECT_EQ(Lib->Symbols()->Count(), 1);
+    EXPECT_FALSE(Lib->Symbols()->Symbol(0)->HasCommands());
 }
 
 TEST_F(SymbolLibTest, AFailedCompilationKeepsWhatWasCompiled)
@@ -465,6 +485,31 @@ TEST_F(SymbolRegistryTest, ListAndLoad)
     EXPECT_EQ(registry.FindSymbolLib(QStringLiteral("ZOZAVAD")), nullptr);
     registry.UnLoadSymbolLib(QStringLiteral("ZOZAVAD"));   // nothing to unload
     EXPECT_EQ(registry.LoadedCount(), 1);
+}
+
+// A library file copied under another name still holds its old descriptor: it is found by the
+// name it is listed under and loaded once.
+TEST_F(SymbolRegistryTest, ALibraryIsFoundByItsListedName)
+{
+    QFile::copy(Syslib + QStringLiteral("ZOZAVAD.SYM"), Syslib + QStringLiteral("MYSYM.SYM"));
+    Write(QStringLiteral("ZOZAVAD.SYM"), {"[Other#3]", "Line=0,0,1,1"});
+    TSGN_SymReg registry(Syslib);
+    registry.ReadSymbList();
+    EXPECT_TRUE(registry.SYM_List().contains(QStringLiteral("MYSYM")));
+    for (int i = 0; i < 3; ++i)
+        registry.LoadSymbolLib(i == 1 ? QStringLiteral("mysym") : QStringLiteral("MYSYM"), false);
+    EXPECT_EQ(registry.LoadedCount(), 2);
+    const TKClass_SymbolLib* mine = registry.FindSymbolLib(QStringLiteral("MySym"));
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Descriptor(), QStringLiteral("MYSYM"));
+    EXPECT_EQ(registry.GetSymbolCount(QStringLiteral("MYSYM")), 2);
+    EXPECT_EQ(registry.GetSymbolIndexByName(QStringLiteral("MYSYM"), QStringLiteral("Ring")), 1);
+    // The library of the old descriptor is a library of its own.
+    EXPECT_EQ(registry.FindSymbolLib(QStringLiteral("ZOZAVAD")), nullptr);
+    registry.LoadSymbolLib(QStringLiteral("ZOZAVAD"), false);
+    EXPECT_EQ(registry.LoadedCount(), 3);
+    EXPECT_EQ(registry.GetSymbolName(QStringLiteral("ZOZAVAD"), 0), QStringLiteral("Other"));
+    EXPECT_EQ(registry.FindSymbolLib(QStringLiteral("MYSYM")), mine);
 }
 
 TEST_F(SymbolRegistryTest, FailuresAndRefusedNames)

@@ -28,6 +28,7 @@
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
 
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QTabBar>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,20 @@ TEST_F(BaseEditGridTest, CasingTablesShowTheTourTabsUnderTheGrid)
     EXPECT_TRUE(Editor->TourTabSet->isVisibleTo(Editor));
     EXPECT_GT(Editor->TourTabSet->mapTo(Editor, QPoint()).y(), Editor->EditGrid->mapTo(Editor, QPoint()).y())
         << "the tabs are docked below the grid";
+    // The tabs' margins are 3, 0, 3, 3 within the grid area, the grid's 3, 3, 1, 3 above them.
+    QWidget* area = Editor->TourTabSet->parentWidget()->parentWidget();
+    ASSERT_NE(area, nullptr);
+    area->resize(500, 400);
+    area->layout()->activate();
+    const QRect tabs(Editor->TourTabSet->mapTo(area, QPoint()), Editor->TourTabSet->size());
+    const QRect grid(Editor->EditGrid->mapTo(area, QPoint()), Editor->EditGrid->size());
+    EXPECT_EQ(tabs.left(), 3);
+    EXPECT_EQ(area->width() - 1 - tabs.right(), 3);
+    EXPECT_EQ(area->height() - 1 - tabs.bottom(), 3);
+    EXPECT_EQ(grid.left(), 3);
+    EXPECT_EQ(grid.top(), 3);
+    EXPECT_EQ(area->width() - 1 - grid.right(), 1);
+    EXPECT_EQ(tabs.top() - grid.bottom() - 1, 3) << "the grid's bottom margin, no spacing";
     Editor->FreeEditGrid();
     EXPECT_EQ(Editor->EditGrid, nullptr);
     EXPECT_FALSE(Editor->TourTabSet->isVisibleTo(Editor));
@@ -117,6 +132,49 @@ TEST_F(BaseEditGridTest, CasingTablesShowTheTourTabsUnderTheGrid)
     EXPECT_FALSE(Editor->TourTabSet->isVisibleTo(Editor));
     EXPECT_EQ(Editor->EditGrid->KolvexRootLevelView()->ViewSettingsName(), ViewName(u"SAMPLES"_s));
     EXPECT_TRUE(Editor->EditGrid->KolvexRootLevelView()->MultiSelect());
+}
+
+// The grid's events reach the editor's handlers; deleting records stays the grid's own.
+TEST_F(BaseEditGridTest, TheGridEventsAreConnectedToTheEditorsHandlers)
+{
+    Editor->ShowTableInGrid(Table(u"SAMPLES"_s));
+    TKolvexCxGrid* grid = Editor->EditGrid;
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        const char* Event;
+        bool Connected;
+    } rows[] = {
+        {"FGGrid_OnCanEditCell", bool(grid->FGGrid_OnCanEditCell)},
+        {"FGGrid_OnDictionaryRestriction", bool(grid->FGGrid_OnDictionaryRestriction)},
+        {"FGGrid_OnRecordValidate", bool(grid->FGGrid_OnRecordValidate)},
+        {"FGGrid_OnFieldContentChanged", bool(grid->FGGrid_OnFieldContentChanged)},
+        {"FGGrid_OnRecordPost", bool(grid->FGGrid_OnRecordPost)},
+        {"FGGrid_OnFocusedRecordChanged", bool(grid->FGGrid_OnFocusedRecordChanged)},
+        {"FGGrid_OnFocusedItemChanged", bool(grid->FGGrid_OnFocusedItemChanged)},
+        {"FGGrid_OnBeforeInsertRecord", bool(grid->FGGrid_OnBeforeInsertRecord)},
+        {"FGGrid_OnAfterInsertRecord", bool(grid->FGGrid_OnAfterInsertRecord)},
+        {"FGGrid_OnAfterDeleteRecord", bool(grid->FGGrid_OnAfterDeleteRecord)},
+        {"FGGrid_OnDefineLink", bool(grid->FGGrid_OnDefineLink)},
+    };
+    for (const auto& row : rows)
+        EXPECT_TRUE(row.Connected) << row.Event;
+    EXPECT_FALSE(grid->FGGrid_OnDeleteRecords);
+    // The cell keeps the grid's answer; a field without restriction has none.
+    TKClass_Table* samples = Table(u"SAMPLES"_s);
+    AddInterval(*samples, u"AB1234000701"_s, u"1.0"_s, u"2.0"_s, u"P1"_s);
+    TKClass_Record* record = samples->GetRecord(samples->GetRecordCount() - 1);
+    for (const bool given : {true, false}) {
+        bool allow = given;
+        Editor->GGrid_OnCanEditCell(grid->KolvexRootLevelView(), record, 3, allow);
+        EXPECT_EQ(allow, given);
+        allow = given;
+        grid->FGGrid_OnCanEditCell(grid->KolvexRootLevelView(), record, 3, allow);
+        EXPECT_EQ(allow, given);
+    }
+    QString className, groupName;
+    EXPECT_FALSE(Editor->GGrid_OnDictionaryRestriction(grid->KolvexRootLevelView(), record, 3, className, groupName));
+    EXPECT_TRUE(className.isEmpty());
+    EXPECT_TRUE(groupName.isEmpty());
 }
 
 TEST_F(BaseEditGridTest, NewDataSequenceRecordsGetTheNextDepthAsDefault)
@@ -214,8 +272,8 @@ TEST_F(BaseEditGridTest, RecordsOfATableWithLayerSyntaxAreCheckedAgainstIt)
         Editor->ShowTableInGrid(table);
         TTK_ValidInfo info;
         info.ErrorMessage = u"kept"_s;
-        Editor->EditGrid->KGrid_OnRecordValidate(Editor->EditGrid->KolvexRootLevelView(),
-                                                 table->GetRecord(table->GetRecordCount() - 1), nullptr, info);
+        Editor->EditGrid->FGGrid_OnRecordValidate(Editor->EditGrid->KolvexRootLevelView(),
+                                                  table->GetRecord(table->GetRecordCount() - 1), nullptr, info);
         EXPECT_EQ(info.IsValid, row.valid);
         EXPECT_EQ(info.ErrorMessage, row.message);
     }

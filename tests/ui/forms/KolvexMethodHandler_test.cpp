@@ -416,6 +416,43 @@ TEST_F(MethodFormTest, AModalMethodOpensAtItsStoredPlaceAndStoresWhereItWasLeft)
     Main->ShowKolvexMethod(ModalPlaced, 7, nullptr, {}, Node(0), ewpt_TopLeft, QPoint(10, 10));
 }
 
+// The border of a modal method: sizeable when its size is kept, single for CWT_MesStrMn, a
+// dialog border for every other one.
+TEST_F(MethodFormTest, AModalMethodTakesTheBorderOfItsKind)
+{
+    Main->MethodHandler().RegisterMethod(CWT_MesStrMn, {MethodClassOf<TTestMethodForm>(), CWS_Modal, MPS_None});
+    const struct {
+        const char* Label;
+        TMethodIdent Ident;
+        bool Sizeable;
+        Qt::WindowType Type;
+        bool Minimize;
+    } rows[] = {
+        {"kept size", ModalPlaced, true, Qt::Dialog, false},
+        {"CWT_MesStrMn", CWT_MesStrMn, false, Qt::Window, true},
+        {"other", Modal, false, Qt::Dialog, false},
+    };
+    for (const auto& row : rows) {
+        bool sizeable = false;
+        Qt::WindowFlags flags;
+        QPoint at;
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* modal, const TModalDialogRecord&) {
+            sizeable = modal->minimumSize() != modal->maximumSize();
+            flags = modal->windowFlags();
+            at = modal->pos();
+            static_cast<TKolvexMethodForm*>(modal)->SetModalResult(mrCancel);
+        });
+        Main->ShowKolvexMethod(row.Ident, 7, nullptr, {}, Node(0), ewpt_TopLeft, QPoint(30, 20));
+        ASSERT_EQ(driver.Records().size(), 1) << row.Label;
+        EXPECT_EQ(sizeable, row.Sizeable) << row.Label;
+        EXPECT_EQ(flags & Qt::WindowType_Mask, row.Type) << row.Label;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), row.Minimize) << row.Label;
+        if (!row.Sizeable)
+            EXPECT_EQ(at, QPoint(30, 20)) << row.Label << ": the new border keeps the place";
+    }
+}
+
 TEST_F(MethodFormTest, ModalMethodThatNeedsNoWindowOrRefusesTheNode)
 {
     TModalDialogDriver driver;

@@ -75,14 +75,14 @@ TEST_F(GridDrawingTest, RowColoursOfBothBandsAndTheSelection)
     EXPECT_TRUE(CellHasDark(view, 0, 1, 200));
     grid->BeginDataEdit();
     EXPECT_TRUE(CellHasColor(view, 0, 1, Qt::black));
-    grid->KGrid_OnCanEditCell = [](TKolvexCxTableView*, TKClass_Record*, qint32 field, bool& allow) { allow = field != 1; };
+    grid->FGGrid_OnCanEditCell = [](TKolvexCxTableView*, TKClass_Record*, qint32 field, bool& allow) { allow = field != 1; };
     view->TableView()->viewport()->update();
     EXPECT_FALSE(CellHasColor(view, 0, 1, Qt::black));
     EXPECT_TRUE(CellHasColor(view, 0, 2, Qt::black));
 
     // The draw-options event changes the colours.
-    grid->KGrid_OnCellDrawOptions = [](TKolvexCxTableView*, TKClass_Record*, const TKClass_FieldDef*, qint32 field,
-                                       bool odd, quint32& background, quint32&, QString&, quint8&) {
+    grid->FGGrid_OnCellDrawOptions = [](TKolvexCxTableView*, TKClass_Record*, const TKClass_FieldDef*, qint32 field,
+                                        bool odd, quint32& background, quint32&, QString&, quint8&) {
         if (field == 2 && odd)
             background = 0x0000FF;   // red
     };
@@ -103,13 +103,13 @@ TEST_F(GridDrawingTest, FrameCrossAndCommentMarker)
     TKolvexCxTableView* view = grid->KolvexRootLevelView();
     view->TableView()->clearSelection();
     view->TableView()->selectionModel()->clearCurrentIndex();
-    grid->KGrid_OnCellFrameColor = [](TKolvexCxTableView*, TKClass_Record* record, const TKClass_FieldDef*, qint32 field,
-                                      quint32& color) {
+    grid->FGGrid_OnCellFrameColor = [](TKolvexCxTableView*, TKClass_Record* record, const TKClass_FieldDef*, qint32 field,
+                                       quint32& color) {
         color = 0xFF0000;   // blue
         return field == 1 && record->GetValue(0) == QLatin1String("a");
     };
-    grid->KGrid_OnCellXColor = [](TKolvexCxTableView*, TKClass_Record* record, const TKClass_FieldDef*, qint32 field,
-                                  quint32& color) {
+    grid->FGGrid_OnCellXColor = [](TKolvexCxTableView*, TKClass_Record* record, const TKClass_FieldDef*, qint32 field,
+                                   quint32& color) {
         color = 0x00FF00;   // green
         return field == 1 && record->GetValue(0) == QLatin1String("b");
     };
@@ -148,7 +148,7 @@ TEST_F(GridDrawingTest, FrameCrossAndCommentMarker)
     EXPECT_EQ(hintRect.left(), cell.left() + cell.width() + 10);
     EXPECT_EQ(hintRect.width(), 75);
     EXPECT_EQ(view->GetCellHint(table->GetRecord(2), 1, cell, cell.center(), &hintRect), QString());
-    grid->KGrid_OnCellHint = [](TKolvexCxTableView*, TKClass_Record* record, qint32, QString& hint) {
+    grid->FGGrid_OnCellHint = [](TKolvexCxTableView*, TKClass_Record* record, qint32, QString& hint) {
         hint = QStringLiteral("hint ") + record->GetValue(0);
     };
     EXPECT_EQ(view->GetCellHint(table->GetRecord(2), 1, cell, cell.center(), &hintRect), QStringLiteral("hint c"));

@@ -49,8 +49,8 @@ TEST_F(GridEditingTest, InvalidCellShowsOneMessageNearTheCellAndKeepsTheEditor)
     TKClass_Table* table = SmallTable();
     TKolvexCxTableView* view = Show(table);
     QStringList cellValidations;
-    Grid->KGrid_OnCellValidate = [&](TKolvexCxTableView*, TKClass_Record*, qint32 field, const QString& text, double,
-                                     TTK_ValidInfo&) { cellValidations.append(QString::number(field) + u'=' + text); };
+    Grid->FGGrid_OnCellValidate = [&](TKolvexCxTableView*, TKClass_Record*, qint32 field, const QString& text, double,
+                                      TTK_ValidInfo&) { cellValidations.append(QString::number(field) + u'=' + text); };
     ClickCell(view, 0, 1);
     TKolvexCxBandView* band = view->BandOfField(1);
     TypeIntoCell(view, 1, QStringLiteral("1.234"));
@@ -172,7 +172,7 @@ TEST_F(GridEditingTest, RecordWithInvalidStoredContentIsNotPosted)
     table->GetRecord(0)->SetValue(1, QStringLiteral("1.234"));   // more decimals than allowed
     TKolvexCxTableView* view = Show(table);
     int posts = 0;
-    Grid->KGrid_OnRecordPost = [&](TKolvexCxTableView*, TKClass_Record*, TKolvexCxGrid_PostType) { ++posts; };
+    Grid->FGGrid_OnRecordPost = [&](TKolvexCxTableView*, TKClass_Record*, TKolvexCxGrid_PostType) { ++posts; };
     ClickCell(view, 0, 0);
     TypeIntoCell(view, 0, QStringLiteral("x"));
     TModalDialogDriver driver;
@@ -200,11 +200,11 @@ TEST_F(GridEditingTest, EscapeCancelsTheChangeAndTheNewRecord)
     TKClass_Table* table = SmallTable();
     TKolvexCxTableView* view = Show(table);
     QStringList events;
-    Grid->KGrid_OnRecordCancel = [&](TKolvexCxTableView*, TKClass_Record* record) {
+    Grid->FGGrid_OnRecordCancel = [&](TKolvexCxTableView*, TKClass_Record* record) {
         events.append(QStringLiteral("cancel ") + record->GetValue(0));
     };
-    Grid->KGrid_OnAfterDeleteRecord = [&](TKolvexCxTableView*) { events.append(QStringLiteral("deleted")); };
-    Grid->KGrid_OnAfterInsertRecord = [&](TKolvexCxTableView*, TKClass_Record*) { events.append(QStringLiteral("inserted")); };
+    Grid->FGGrid_OnAfterDeleteRecord = [&](TKolvexCxTableView*) { events.append(QStringLiteral("deleted")); };
+    Grid->FGGrid_OnAfterInsertRecord = [&](TKolvexCxTableView*, TKClass_Record*) { events.append(QStringLiteral("inserted")); };
     ClickCell(view, 1, 0);
     TKolvexCxBandView* band = view->BandOfField(0);
     TypeIntoCell(view, 0, QStringLiteral("new"));
@@ -444,7 +444,7 @@ TEST_F(GridEditingTest, RightsTable)
     // The event may change the answer.
     TKClass_Table* table = SmallTable(1);
     TKolvexCxTableView* view = Show(table);
-    Grid->KGrid_OnCanEditCell = [](TKolvexCxTableView*, TKClass_Record*, qint32 field, bool& allow) {
+    Grid->FGGrid_OnCanEditCell = [](TKolvexCxTableView*, TKClass_Record*, qint32 field, bool& allow) {
         allow = allow && field != 1;
     };
     EXPECT_TRUE(view->State_CanEditCell(table->GetRecord(0), 0));
@@ -466,8 +466,8 @@ TEST_F(GridEditingTest, EditorButtonsAndHelpTexts)
     EXPECT_EQ(Masks.Requests, QStringList{QStringLiteral("GRIDTAB")});
 
     // Dictionary button: the query gets the editor text and the restriction class.
-    Grid->KGrid_OnDictionaryRestriction = [](TKolvexCxTableView*, TKClass_Record*, qint32, QString& className,
-                                             QString&) {
+    Grid->FGGrid_OnDictionaryRestriction = [](TKolvexCxTableView*, TKClass_Record*, qint32, QString& className,
+                                              QString&) {
         className = QStringLiteral("Coarse");
         return true;
     };
@@ -493,7 +493,7 @@ TEST_F(GridEditingTest, EditorButtonsAndHelpTexts)
     QTest::keyClick(soil, Qt::Key_Escape);
 
     // User button: the content from the event goes into the record.
-    Grid->KGrid_OnUserBtnContent = [](TKolvexCxTableView*, TKClass_Record*, qint32, QString& content) {
+    Grid->FGGrid_OnUserBtnContent = [](TKolvexCxTableView*, TKClass_Record*, qint32, QString& content) {
         content = content + QStringLiteral("+1");
         return true;
     };
@@ -506,7 +506,7 @@ TEST_F(GridEditingTest, EditorButtonsAndHelpTexts)
     EXPECT_EQ(table->GetRecord(0)->RecordState(), trst_update);
 
     // Link button on INVIDT: the parent link goes into INVID and INVIDT.
-    Grid->KGrid_OnDefineLink = [](TKolvexCxTableView*, TLinkDialogType type, QString& id, QString& text) {
+    Grid->FGGrid_OnDefineLink = [](TKolvexCxTableView*, TLinkDialogType type, QString& id, QString& text) {
         id = type == ldt_Parent ? QStringLiteral("P1") : QStringLiteral("C1");
         text = QStringLiteral("Parent one");
         return true;
@@ -557,8 +557,8 @@ TEST_F(GridEditingTest, RecordValidationEventAndDictionaryComboRestriction)
     AddRow(*table, {"b"});
     TKolvexCxTableView* view = ShowGrid(table)->KolvexRootLevelView();   // keeps the prepared combo
     QStringList validated;
-    Grid->KGrid_OnRecordValidate = [&](TKolvexCxTableView*, TKClass_Record* record, TKClass_IDList* fields,
-                                       TTK_ValidInfo& info) {
+    Grid->FGGrid_OnRecordValidate = [&](TKolvexCxTableView*, TKClass_Record* record, TKClass_IDList* fields,
+                                        TTK_ValidInfo& info) {
         validated.append(record->GetValue(0) + u':' + QString::number(fields->Count()));
         if (record->GetValue(0) == QLatin1String("b")) {
             info.IsValid = false;
@@ -579,8 +579,8 @@ TEST_F(GridEditingTest, RecordValidationEventAndDictionaryComboRestriction)
     EXPECT_TRUE(Grid->HasValidMessage(kcxv_ValidAllRecords));
 
     // A restricted dictionary combo takes the restricted default long texts on a record change.
-    Grid->KGrid_OnDictionaryRestriction = [](TKolvexCxTableView*, TKClass_Record* record, qint32, QString& className,
-                                             QString&) {
+    Grid->FGGrid_OnDictionaryRestriction = [](TKolvexCxTableView*, TKClass_Record* record, qint32, QString& className,
+                                              QString&) {
         className = record->GetValue(0) == QLatin1String("b") ? QStringLiteral("Coarse") : QString();
         return true;
     };

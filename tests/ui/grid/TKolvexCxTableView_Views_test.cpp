@@ -559,7 +559,7 @@ TEST_F(GridViewsTest, MeasurementTablesStartTheHeaderMenuWithNamesAndUnits)
 
     // With a column search handler the search entry comes third.
     TKolvexCxTableView* searched = nullptr;
-    grid->KGrid_OnSearchColumnEvent = [&](TKolvexCxTableView* v) { searched = v; };
+    grid->FGGrid_OnSearchColumnEvent = [&](TKolvexCxTableView* v) { searched = v; };
     menu = grid->HeaderMenuPopup(view, depth);
     ASSERT_GE(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions()[2]->objectName(), u"KolvexMenuSearchCol");

@@ -253,7 +253,7 @@ TEST_F(GridBindingTest, DetailLevelFollowsTheMasterKey)
     EXPECT_EQ(detailView->ViewRowCount(), 3);
     // Cancelling it removes it and reports the master key.
     QStringList cancelled;
-    grid->KGrid_OnDetailRecordInsertCancel = [&](TKolvexCxTableView*, const QString& key) { cancelled.append(key); };
+    grid->FGGrid_OnDetailRecordInsertCancel = [&](TKolvexCxTableView*, const QString& key) { cancelled.append(key); };
     detailView->CancelEdit();
     EXPECT_EQ(cancelled, QStringList{QStringLiteral("K1")});
     EXPECT_EQ(detail->GetRecordCount(), 3);

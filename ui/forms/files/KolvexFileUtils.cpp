@@ -475,8 +475,11 @@ void DeleteTempFiles()
     std::unique_ptr<QStringList> list = std::move(KolvexFileUtils_impl::TempFileList());
     if (!list)
         return;
-    for (const QString& file : std::as_const(*list))
-        QFile::remove(file);
+    // Files first, in list order; a listed folder goes once it is empty.
+    for (const QString& file : std::as_const(*list)) {
+        if (!QFile::remove(file) && QFileInfo(file).isDir())
+            QDir().rmdir(file);
+    }
 }
 
 bool TempFileListExists()

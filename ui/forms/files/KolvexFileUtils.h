@@ -109,8 +109,9 @@ QString EFO_GetTempPath();
 QString EFO_GetTempFileName(const QString& Extension = QStringLiteral(".tmp"));
 
 // The temporary-file list: the files made for the time of the run. Created at program start
-// (the UiContext does it) and processed at program end: every listed file is deleted, errors
-// ignored, and the list is freed. Without a list, files are not recorded.
+// (the UiContext does it) and processed at program end: every listed file is deleted and every
+// listed folder that is empty then removed, errors ignored, and the list is freed. Without a
+// list, files are not recorded.
 void InitTempFileList();
 void DeleteTempFiles();
 bool TempFileListExists();

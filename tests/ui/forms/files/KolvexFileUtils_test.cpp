@@ -451,6 +451,18 @@ TEST_F(FileUtilsTest, TempFilesAreCreatedPrivateListedAndDeletedAtTheEnd)
     EXPECT_FALSE(QFileInfo::exists(renamed));
     EXPECT_FALSE(AddTempFile(renamed));
 
+    // A listed folder goes after its listed files, once it is empty; a folder that still holds
+    // something stays.
+    InitTempFileList();
+    const QString emptied = EFO_ExtractFilePath(Write(QStringLiteral("emptied/package.zip"), "zip"));
+    const QString kept = EFO_ExtractFilePath(Write(QStringLiteral("kept/other.txt"), "other"));
+    EXPECT_TRUE(AddTempFile(emptied + QStringLiteral("package.zip")));
+    EXPECT_TRUE(AddTempFile(emptied));
+    EXPECT_TRUE(AddTempFile(kept));
+    DeleteTempFiles();
+    EXPECT_FALSE(QFileInfo::exists(emptied));
+    EXPECT_TRUE(QFileInfo::exists(kept + QStringLiteral("other.txt")));
+
     qputenv("TMPDIR", Path(QStringLiteral("no-such-folder")).toUtf8());
     const QString noFolder = RaisedMessage([] { EFO_GetTempFileName(); });
     qunsetenv("TMPDIR");

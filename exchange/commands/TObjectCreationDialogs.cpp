@@ -1,0 +1,47 @@
+#include "exchange/commands/TObjectCreationDialogs.h"
+
+#include "exchange/commands/TDlgSelLInv.h"
+#include "exchange/commands/TDlgSelectPendraTemplate.h"
+
+namespace TObjectCreationDialogs_impl {
+namespace {
+
+TObjectCreationDialogs gDialogs;
+IKolvexObjectCreationDialogs* gPrevious = nullptr;
+bool gInstalled = false;
+
+} // namespace
+} // namespace TObjectCreationDialogs_impl
+
+bool TObjectCreationDialogs::SelectLinkInvType(TKClass_DatabaseProject& Project, TKClass_TableStructure& LinkStructure,
+                                               qint16 LocID, QString& LinkName, QString& LinkInvID,
+                                               const QString& InvType)
+{
+    return ::SelectLinkInvType(Project, LinkStructure, LocID, LinkName, LinkInvID, InvType);
+}
+
+bool TObjectCreationDialogs::SelectPendraTemplate(const QString& ObjectTypeDesc, TKClass_DatabaseProject& Project)
+{
+    return ::SelectPendraTemplate(ObjectTypeDesc, Project);
+}
+
+void InstallObjectCreationDialogs()
+{
+    using namespace TObjectCreationDialogs_impl;
+    if (gInstalled)
+        return;
+    gPrevious = InstallKolvexObjectCreationDialogs(&gDialogs);
+    gInstalled = true;
+}
+
+void RemoveObjectCreationDialogs()
+{
+    using namespace TObjectCreationDialogs_impl;
+    if (!gInstalled)
+        return;
+    // Only while they are still the installed ones; a later installation stays.
+    if (KolvexObjectCreationDialogs() == &gDialogs)
+        InstallKolvexObjectCreationDialogs(gPrevious);
+    gPrevious = nullptr;
+    gInstalled = false;
+}

@@ -1,0 +1,93 @@
+#include "graphics/document/GraphicsDocumentStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_GraphicLayers.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_GraphicQVConfig.h"
+#include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_Picture.h"
+#include "graphics/document/TK_QVConfigs.h"
+#include "graphics/document/TK_ScaleParams.h"
+
+#include <QtCore/QString>
+
+void RegisterGraphicsDocumentClasses()
+{
+    RegisterModelClass<TKClass_ScaleParams>(ScaleParamsClassID);
+    RegisterModelClass<TKClass_GraphicBasic>(GraphicBasicClassID);
+    RegisterModelClass<TKClass_GraphicElementar>(GraphicElementarClassID);
+    RegisterModelClass<TKClass_GraphicObjects>(GraphicObjectsClassID);
+    RegisterModelClass<TKClass_ScaleParamsAngle>(ScaleParamsAngleClassID);
+    RegisterModelClass<TKClass_Layer>(LayerClassID);
+    RegisterModelClass<TKClass_Layers>(LayersClassID);
+    RegisterModelClass<TKClass_GraphicLayers>(GraphicLayersClassID);
+    RegisterModelClass<TKClass_PageParams>(PageParamsClassID);
+    RegisterModelClass<TKClass_ProjectionParams>(ProjectionParamsClassID);
+    RegisterModelClass<TKClass_ProjectionUnit>(ProjectionUnitClassID);
+    RegisterModelClass<TKClass_ProjectionUnits>(ProjectionUnitsClassID);
+    RegisterModelClass<TKClass_GraphicPage>(GraphicPageClassID);
+    RegisterModelClass<TKClass_PageView>(PageViewClassID);
+    RegisterModelClass<TKClass_PageViews>(PageViewsClassID);
+    RegisterModelClass<TKClass_ObjectTypeDescription>(ObjectTypeDescriptionClassID);
+    RegisterModelClass<TKClass_GraphicObjectLink>(GraphicObjectLinkClassID);
+    RegisterModelClass<TKClass_GraphicAttributes>(GraphicAttributesClassID);
+    RegisterModelClass<TKClass_GraphicElementAttributes>(GraphicElementAttributesClassID);
+    RegisterModelClass<TKClass_LoadedKolvexObject>(LoadedKolvexObjectClassID);
+
+    RegisterModelClass<TKClass_QVConfigs>(QVConfigsClassID);
+    RegisterModelClass<TKClass_GraphicQVClass>(GraphicQVClassClassID);
+    RegisterModelClass<TKClass_GraphicQVClasses>(GraphicQVClassesClassID);
+    RegisterModelClass<TKClass_GraphicQVConfig>(GraphicQVConfigClassID);
+    RegisterModelClass<TKClass_QVC_Elementar>(QVCElementarClassID);
+    RegisterModelClass<TKClass_QVC_SelectionSelElement>(QVCSelectionSelElementClassID);
+
+    RegisterModelClass<TKClass_KLGraphicWebConfig>(KLGraphicWebConfigClassID);
+    RegisterModelClass<TKClass_KLGraphicPortalConfig>(KLGraphicPortalConfigClassID);
+    RegisterModelClass<TKClass_GraphicExtConfig>(GraphicExtConfigClassID);
+    RegisterModelClass<TKClass_KLTextRenderOptions>(KLTextRenderOptionsClassID);
+    RegisterModelClass<TKClass_GraphicLayoutOverviewConfig>(GraphicLayoutOverviewConfigClassID);
+
+    RegisterModelClass<TKClass_Picture>(PictureClassID);
+    RegisterModelClass<TKClass_PictureDataSource>(PictureDataSourceClassID);
+    RegisterModelClass<TKClass_PictureDrawOptions>(PictureDrawOptionsClassID);
+    RegisterModelClass<TKClass_PictureCreateFromURL>(PictureCreateFromURLClassID);
+    RegisterModelClass<TKClass_PictureEffectColoring>(PictureEffectColoringClassID);
+    RegisterModelClass<TKClass_PictureEffects>(PictureEffectsClassID);
+    RegisterModelClass<TKClass_PictureEffectShadow>(PictureEffectShadowClassID);
+    RegisterModelClass<TKClass_PictureEffectVignette>(PictureEffectVignetteClassID);
+    RegisterModelClass<TKClass_PictureEffectTransparency>(PictureEffectTransparencyClassID);
+
+    RegisterModelClass<TKClass_KLQueryParam>(KLQueryParamClassID);
+    RegisterModelClass<TKClass_KLQueryParams>(KLQueryParamsClassID);
+    RegisterModelClass<TKClass_KLQuery>(KLQueryClassID);
+    RegisterModelClass<TKClass_KLGetPortalPage>(KLGetPortalPageClassID);
+    RegisterModelClass<TKClass_KLLink>(KLLinkClassID);
+    RegisterModelClass<TKClass_KLGoToPage>(KLGoToPageClassID);
+    RegisterModelClass<TKClass_KLGetPortalReport>(KLGetPortalReportClassID);
+    RegisterModelClass<TKClass_KLQLSettingParam>(KLQLSettingParamClassID);
+    RegisterModelClass<TKClass_KLQLSettingParams>(KLQLSettingParamsClassID);
+    RegisterModelClass<TKClass_KLQLSetting>(KLQLSettingClassID);
+    RegisterModelClass<TKClass_KLQLSettings>(KLQLSettingsClassID);
+    RegisterModelClass<TKClass_KLConditionLink>(KLConditionLinkClassID);
+    RegisterModelClass<TKClass_KLConditionLinks>(KLConditionLinksClassID);
+    RegisterModelClass<TKClass_KLLinkParams>(KLLinkParamsClassID);
+    RegisterModelClass<TKClass_KLGoToURL>(KLGoToURLClassID);
+    RegisterModelClass<TKClass_KLObjectID>(KLObjectIDClassID);
+    RegisterModelClass<TKClass_KLObjectIDs>(KLObjectIDsClassID);
+    RegisterModelClass<TKClass_KLQueries>(KLQueriesClassID);
+    RegisterModelClass<TKClass_KLShowDocument>(KLShowDocumentClassID);
+    RegisterModelClass<TKClass_KLPortalLink>(KLPortalLinkClassID);
+    RegisterModelClass<TKClass_KLGetPortalData>(KLGetPortalDataClassID);
+}
+
+void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_Classes, QStringLiteral("graphic document classes"), &RegisterGraphicsDocumentClasses);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// STORED FORMAT: class ids of the class-id table (config/data/ClassIDs.tsv) and the idents of
+// the single query's schema that the query parts read, written into every class stream. A
+// change needs a round-trip test.
+
+#include <QtCore/QtGlobal>
+
+// The condition tree.
+constexpr quint16 KQAndClassID = 409;
+constexpr quint16 KQAndsClassID = 410;
+constexpr quint16 KQOrClassID = 411;
+constexpr quint16 KQWhereClassID = 412;
+// The single query and the lists of single queries. The single query registers under its id;
+// the parts below it find it through the class registry. The object query's id is
+// KQQueryClassID of db/project/PJ_Services.h.
+constexpr quint16 KQSingleQueryClassID = 413;
+constexpr quint16 KQSingleQueriesClassID = 414;
+constexpr quint16 KQQueriesClassID = 415;
+// Tables, displayed fields, sort entries, templates and map-layer result fields.
+constexpr quint16 KQTableClassID = 417;
+constexpr quint16 KQTablesClassID = 418;
+constexpr quint16 KQVisualClassID = 419;
+constexpr quint16 KQVisualsClassID = 420;
+constexpr quint16 KQTemplateDefClassID = 424;
+constexpr quint16 KQTemplateJoinClassID = 426;
+constexpr quint16 KQTemplateDestFieldsClassID = 427;
+constexpr quint16 KQTemplateWhereFieldsClassID = 428;
+constexpr quint16 KQUserSQLClassID = 429;
+constexpr quint16 KQOrderClassID = 483;
+constexpr quint16 KQOrdersClassID = 484;
+constexpr quint16 KQResultFieldClassID = 574;
+constexpr quint16 KQResultFieldsClassID = 575;
+
+// What the parts read of the single query above them: its name (string), its condition tree
+// (child) and the reading of the tree (byte, boolean).
+constexpr quint8 KQSingleQueryPropQueryName = 1;
+constexpr quint8 KQSingleQueryObjWhere = 5;
+constexpr quint8 KQSingleQueryPropAndTree = 12;

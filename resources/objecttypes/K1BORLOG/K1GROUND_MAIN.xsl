@@ -1,0 +1,94 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- The description of a main layer of the standard "Geotechnical soil description": for each
+     ground type the consistency or density, colour, secondary constituents and main soil type,
+     then the moisture after a comma and the remarks as a sentence of their own; ground types
+     are joined by "; " and the text begins with a capital. Properties by id: 1 main soil type,
+     2 secondary constituents, 3 colour, 4 consistency or density, 5 moisture, 6 remarks. -->
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+  <xsl:output method="text" encoding="UTF-8"/>
+
+  <xsl:template match="/MAINLAYER">
+    <xsl:variable name="text">
+      <xsl:for-each select="INTERBEDDING/GROUNDTYPE">
+        <xsl:if test="position() &gt; 1">; </xsl:if>
+        <xsl:call-template name="groundtype"/>
+      </xsl:for-each>
+    </xsl:variable>
+    <xsl:call-template name="capital">
+      <xsl:with-param name="text" select="normalize-space($text)"/>
+    </xsl:call-template>
+  </xsl:template>
+
+  <!-- One ground type, in the context of its GROUNDTYPE element. -->
+  <xsl:template name="groundtype">
+    <xsl:variable name="name">
+      <xsl:call-template name="values"><xsl:with-param name="property" select="PROPERTY[@ID='4']"/></xsl:call-template>
+      <xsl:text> </xsl:text>
+      <xsl:call-template name="values"><xsl:with-param name="property" select="PROPERTY[@ID='3']"/></xsl:call-template>
+      <xsl:text> </xsl:text>
+      <xsl:call-template name="values"><xsl:with-param name="property" select="PROPERTY[@ID='2']"/></xsl:call-template>
+      <xsl:text> </xsl:text>
+      <xsl:call-template name="values"><xsl:with-param name="property" select="PROPERTY[@ID='1']"/></xsl:call-template>
+    </xsl:variable>
+    <xsl:variable name="moisture">
+      <xsl:call-template name="values"><xsl:with-param name="property" select="PROPERTY[@ID='5']"/></xsl:call-template>
+    </xsl:variable>
+    <xsl:variable name="remarks">
+      <xsl:call-template name="values"><xsl:with-param name="property" select="PROPERTY[@ID='6']"/></xsl:call-template>
+    </xsl:variable>
+    <xsl:value-of select="normalize-space($name)"/>
+    <xsl:if test="normalize-space($moisture) != ''">
+      <xsl:value-of select="concat(', ', normalize-space($moisture))"/>
+    </xsl:if>
+    <xsl:if test="normalize-space($remarks) != ''">
+      <xsl:text>. </xsl:text>
+      <xsl:call-template name="capital">
+        <xsl:with-param name="text" select="normalize-space($remarks)"/>
+      </xsl:call-template>
+    </xsl:if>
+  </xsl:template>
+
+  <!-- The contents of one property: an enumeration joined by ", ". -->
+  <xsl:template name="values">
+    <xsl:param name="property"/>
+    <xsl:for-each select="$property/CONTENT | $property/TRANSITION | $property/UNKNOWN">
+      <xsl:if test="position() &gt; 1">, </xsl:if>
+      <xsl:apply-templates select="."/>
+    </xsl:for-each>
+  </xsl:template>
+
+  <!-- A code's text, its attributes in brackets. -->
+  <xsl:template match="CONTENT">
+    <xsl:value-of select="@Value"/>
+    <xsl:for-each select="ATTRIBUTES">
+      <xsl:text> (</xsl:text>
+      <xsl:for-each select="CONTENT | TRANSITION">
+        <xsl:if test="position() &gt; 1">, </xsl:if>
+        <xsl:apply-templates select="."/>
+      </xsl:for-each>
+      <xsl:text>)</xsl:text>
+    </xsl:for-each>
+  </xsl:template>
+
+  <!-- A transition "a to b", joined by the dictionary's word for "-" or "+". -->
+  <xsl:template match="TRANSITION">
+    <xsl:variable name="word">
+      <xsl:choose>
+        <xsl:when test="@Value != ''"><xsl:value-of select="@Value"/></xsl:when>
+        <xsl:otherwise>to</xsl:otherwise>
+      </xsl:choose>
+    </xsl:variable>
+    <xsl:for-each select="CONTENT | TRANSITION">
+      <xsl:if test="position() &gt; 1"><xsl:value-of select="concat(' ', $word, ' ')"/></xsl:if>
+      <xsl:apply-templates select="."/>
+    </xsl:for-each>
+  </xsl:template>
+
+  <xsl:template match="UNKNOWN"/>
+
+  <xsl:template name="capital">
+    <xsl:param name="text"/>
+    <xsl:value-of select="concat(translate(substring($text, 1, 1), 'abcdefghijklmnopqrstuvwxyz',
+                                           'ABCDEFGHIJKLMNOPQRSTUVWXYZ'), substring($text, 2))"/>
+  </xsl:template>
+</xsl:stylesheet>

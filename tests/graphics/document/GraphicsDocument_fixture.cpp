@@ -1,0 +1,102 @@
+#include "tests/graphics/document/GraphicsDocument_fixture.h"
+
+#include "config/ClassIDRegistry.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_ScaleParams.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_Line.h"
+
+#include <QtCore/QBuffer>
+
+void TKClass_TestElement::InitProperties()
+{
+    TKClass_GraphicElementar::InitProperties();
+    InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic, 1);
+    InitKolvexClass(ClassOf<TKClass_Line>(), ObjGraphicProperties, 2);
+}
+
+TKClass_Line* TKClass_TestElement::Line() const
+{
+    return GetObjectAs<TKClass_Line>(ObjGraphicProperties);
+}
+
+void TKClass_TestElement::CheckStyle()
+{
+    Calls << QStringLiteral("CheckStyle");
+}
+
+void TKClass_TestElement::ClearElementPictures()
+{
+    Calls << QStringLiteral("Clear");
+}
+
+void TKClass_TestElement::CreateElementPictures()
+{
+    Calls << QStringLiteral("Create");
+}
+
+bool TKClass_TestElement::CheckOutPutOptions(const TKL_DrawOptions&)
+{
+    return Accept;
+}
+
+void TKClass_TestGroup::InitProperties()
+{
+    TKClass_GraphicElementar::InitProperties();
+    InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic, 1);
+    InitKolvexClass(ClassOf<TKClass_GraphicObjects>(), ObjGraphicProperties, 2);
+    InitKolvexClass(ClassOf<TKClass_ScaleParams>(), 3, 3);
+}
+
+TKClass_GraphicObjects* TKClass_TestGroup::GroupObjects() const
+{
+    return GetObjectAs<TKClass_GraphicObjects>(ObjGraphicProperties);
+}
+
+TKClass_ScaleParams* TKClass_TestGroup::ScaleParams() const
+{
+    return GetObjectAs<TKClass_ScaleParams>(3);
+}
+
+TKClass_TestElement* TKClass_TestGroup::AddTestElement()
+{
+    return ObjectAs<TKClass_TestElement>(GroupObjects()->AddClassToCollection(ClassOf<TKClass_TestElement>()));
+}
+
+TKClass_ScaleParams* TKClass_TestGroup::GetGroupScaleProperties()
+{
+    return ScaleParams();
+}
+
+void TKClass_TestGroup::CreateAllPictures()
+{
+    for (TK_Object* item : *GroupObjects()) {
+        if (auto* element = ObjectAs<TKClass_GraphicElementar>(item))
+            element->SetParams();
+    }
+}
+
+void GraphicsDocumentFixture::RegisterClasses()
+{
+    RegisterStreamClasses();
+    RegisterGraphicsPrimitivesClasses();
+    RegisterGraphicsDocumentClasses();
+    RegisterModelClass<TKClass_TestElement>(TestElementClassID);
+    RegisterModelClass<TKClass_TestGroup>(GraphicGroupClassID);
+}
+
+TKOwned<TK_Kolvex> GraphicsDocumentFixture::RoundTrip(TK_Kolvex& Object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    Object.SaveKolvexClassToStream(&buffer);
+    buffer.seek(0);
+    TKOwned<TK_Kolvex> loaded = TK_Kolvex::CreateRoot(Object.ClassType());
+    loaded->LoadKolvexClassFromStream(&buffer);
+    EXPECT_EQ(buffer.pos(), buffer.size());
+    return loaded;
+}

@@ -1,0 +1,321 @@
+// An object of the installed type K1BORLOG in a new SQLite project database: its general data,
+// a configurable layer described by the shipped style sheet and drawn with the shipped fill
+// pattern, a sample and a water level, saved and loaded again; the rules of its tables.
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "db/project/PJ_ProjectObjects.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_ProjectParams.h"
+#include "dictionaries/TK_Dictionary.h"
+#include "dictionaries/TK_DictionaryCode.h"
+#include "dictionaries/TK_DictionaryCodeDef.h"
+#include "dictionaries/TK_DictionaryCodeSign.h"
+#include "dictionaries/TK_DictionaryRegistration.h"
+#include "layers/TK_UGL_Borehole.h"
+#include "layers/TK_UGL_Description.h"
+#include "layers/TK_UGL_GroundType.h"
+#include "layers/TK_UGL_Layer.h"
+#include "layers/TK_UGL_LayerData.h"
+#include "layers/TK_UGL_Layers.h"
+#include "layers/TK_UGL_Properties.h"
+#include "layers/TK_UGL_Property.h"
+#include "layers/TK_UGL_SubLayer.h"
+#include "layers/TK_UGL_SubLayers.h"
+#include "projects/SV_GraphicPics.h"
+#include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+#include "tables/TK_TableStructure.h"
+#include "tests/tools/ObjectTypePackage_fixture.h"
+
+#include <QtCore/QFile>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+
+namespace K1BORLOG_object_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kLongName = u"Borehole BH-101 north slope"_s;
+
+// The installation with one project database, TESTDB, a new SQLite file, holding the project
+// "North slope".
+class K1BORLOGObjectTest : public K1BORLOGInstallationTest {
+protected:
+    QString DatabaseFile() const { return Installation.Dir.path() + u"/project.sqlite"_s; }
+    QString IniText() const override
+    {
+        return u"[System]\r\nSysObjChange=1\r\n\r\n[SystemDataBases]\r\nDB1=TESTDB\r\n\r\n[TESTDB]\r\n"
+               "ADOConnection=Provider=OLESQLite.SQLiteSource.1;Data Source="_s +
+               DatabaseFile() + u"\r\n"_s;
+    }
+    void SetUp() override
+    {
+        K1BORLOGInstallationTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // A new database: an empty file, its system tables made as for a first project.
+        QFile file(DatabaseFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        Database = std::make_unique<TPJO_Database>(ADO_DataBase, u"TESTDB"_s);
+        Database->KolvexOpen(true);
+        ASSERT_TRUE(Database->IsOpen());
+        Database->TABLES_CheckSystemTables(true);
+        IKolvexProjectObjects& projects = ProjectObjectsNeeded();
+        TKOwned<TKClass_ProjectParams> params = TK_Kolvex::Create<TKClass_ProjectParams>();
+        params->SetPrjName(u"North slope"_s);
+        params->SetPrjAuthor(u"Tester"_s);
+        params->SetPrjDatabaseName(Database->DatabaseName());
+        FProject = projects.NewProject(*Database, *params, nullptr);
+        projects.CREATE_Project(*FProject, true);
+        projects.PROJECT_Open(*FProject);
+        ASSERT_NE(ObjectAs<TKClass_DatabaseProject>(FProject.get()), nullptr);
+    }
+    void TearDown() override
+    {
+        FProject.reset();
+        Database.reset();
+        K1BORLOGInstallationTest::TearDown();
+    }
+
+    TKClass_DatabaseProject& Project() { return *ObjectAs<TKClass_DatabaseProject>(FProject.get()); }
+    // Loaded as the object data editor loads it.
+    TKOwned<TKClass_KolvexObject> Load(qint16 id)
+    {
+        TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+        Project().OBJECT_LoadWithoutDataSequenceData(*object, id, tuc_original, lim_Check, QString(), false);
+        object->RUNTIME_SpecialInitsBeforeEdit();
+        return object;
+    }
+    // Saved as the object data editor saves it.
+    void Save(TKClass_KolvexObject& object)
+    {
+        object.TABLES_SpecialCalcBeforeSave(TPJO_ImportLOCOptions(8));
+        ASSERT_TRUE(object.TABLES_CalculateUpdated());
+        ASSERT_TRUE(Project().OBJECT_SaveUpdates(object, false));
+        object.RUNTIME_SpecialInitsBeforeEdit();
+    }
+    static TKClass_UGL_Borehole* Borehole(TKClass_KolvexObject& object)
+    {
+        TKClass_Table* table = object.TABLES_TableNeeded(u"K1GROUND"_s);
+        return table ? ObjectAs<TKClass_UGL_Borehole>(table->GetTableClassData()) : nullptr;
+    }
+    static qint32 Field(const TKClass_Table& table, const QString& name)
+    {
+        return table.GetTableStructure()->FieldDefs()->FindFieldIndex(name);
+    }
+    // A value of the register row of the object.
+    QString RegisterValue(const QString& column, qint16 id)
+    {
+        QSqlDatabase side = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"k1borlog-side"_s);
+        side.setDatabaseName(DatabaseFile());
+        QString value;
+        if (side.open()) {
+            QSqlQuery query(side);
+            query.prepare(u"SELECT %1 FROM KOLVEX_LOC_LOCREG WHERE LOCID = ?"_s.arg(column));
+            query.addBindValue(id);
+            if (query.exec() && query.next())
+                value = query.value(0).toString();
+        }
+        side = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"k1borlog-side"_s);
+        return value;
+    }
+
+    std::unique_ptr<TPJO_Database> Database;
+    TKOwned<TK_Kolvex> FProject;
+};
+
+TEST_F(K1BORLOGObjectTest, ObjectWithLayerSampleAndWaterLevelSavesAndLoads)
+{
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    ASSERT_EQ(id, 1);
+    {
+        TKOwned<TKClass_KolvexObject> object = Load(id);
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, kLongName, true, false);
+
+        TKClass_UGL_Borehole* borehole = Borehole(*object);
+        ASSERT_NE(borehole, nullptr);
+        ASSERT_NE(borehole->UGL_Conf_Standard(), nullptr) << "the configuration's standard";
+        TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+        layer->SetBottom(2.4);
+        TKClass_UGL_GroundType* groundType = layer->GetUGL_Description()->MainGroundType();
+        groundType->SetGroundTypeId(1);
+        groundType->PrepareNeededProperties(1, true);
+        const struct {
+            quint16 Property;
+            const char16_t* Value;
+        } values[] = {{1, u"CL"}, {2, u"ssa"}, {3, u"br"}, {4, u"firm"}, {5, u"moist"}, {6, u"with rootlets"}};
+        for (const auto& v : values) {
+            TKClass_UGL_Property* property = groundType->GetUGL_Properties()->FindByPropertyId(v.Property);
+            ASSERT_NE(property, nullptr) << v.Property;
+            property->SetPropertyValue(QString::fromUtf16(v.Value));
+        }
+        layer->GenerateDescription();
+        object->TABLES_FindTable(u"K1GROUND"_s)->GetTableData()->WasUpdateC = true;
+
+        TKClass_Table* samples = object->TABLES_TableNeeded(u"K1SAMPLE"_s);
+        TKClass_Record* sample = samples->AppendObjectRecord(false);
+        sample->SetValue(Field(*samples, u"INVZBEG"_s), u"1.00"_s);
+        sample->SetValue(Field(*samples, u"INVZEND"_s), u"1.45"_s);
+        QString message;
+        TKOwned<TKClass_IDList> calculated = TK_Kolvex::CreateRoot<TKClass_IDList>();
+        samples->Edit_FieldContentChanged(sample, Field(*samples, u"INVZEND"_s), message, calculated.get());
+        sample->SetValue(Field(*samples, u"TESTTYPE"_s), u"U"_s);
+        sample->SetValue(Field(*samples, u"INVNAME"_s), u"1"_s);
+
+        TKClass_Table* levels = object->TABLES_TableNeeded(u"K1WATLEV"_s);
+        TKClass_Record* level = levels->AppendObjectRecord(false);
+        level->SetValue(Field(*levels, u"DRILLDATE"_s), u"14.05.2026"_s);
+        level->SetValue(Field(*levels, u"WLSTART"_s), u"1.80"_s);
+        level->SetValue(Field(*levels, u"WLEND"_s), u"1.65"_s);
+        level->SetValue(Field(*levels, u"BHDEPTH"_s), u"6.00"_s);
+        Save(*object);
+    }
+
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"LONGNAME"_s), kLongName);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"SHORTNAME"_s), u"Borehole BH-101"_s);
+    EXPECT_EQ(RegisterValue(u"SHORTNAME"_s, id), u"Borehole BH-101"_s);
+    EXPECT_EQ(RegisterValue(u"LONGNAME"_s, id), kLongName);
+    EXPECT_EQ(RegisterValue(u"LOCTYPE"_s, id), u"K1BORLOG"_s);
+
+    // The layer's text, written by the shipped main-layer sheet, holds the codes' long texts.
+    TKClass_UGL_Borehole* borehole = Borehole(*object);
+    ASSERT_NE(borehole, nullptr);
+    ASSERT_EQ(borehole->GetLayerData()->GetUGL_Layers()->Count(), 1);
+    const TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->Layer(0);
+    EXPECT_DOUBLE_EQ(layer->Bottom(), 2.4);
+    EXPECT_EQ(layer->DescriptionText(), u"Firm brown slightly sandy CLAY, moist. With rootlets"_s);
+
+    // Its picture: the main soil type's pattern in one column, the minor share beside it.
+    TKClass_Dictionary* soils = SystemDictionaryRegistration()->LoadDictionary(u"K1SOIL"_s, nullptr);
+    ASSERT_NE(soils, nullptr);
+    QChar certainty = u' ';
+    const quint16 clay = soils->SEARCH_CODEExt(u"CL"_s, certainty)->CodeDefOfLanguage(9)->GetSign()->Sign1();
+    TSVO_LayerPics pictures;
+    pictures.ATRCDrv = 9;
+    qint32 breakProz = 0;
+    ASSERT_TRUE(object->LAYERS_CalculateTablePictures(u"K1GROUND"_s, 0, pictures, breakProz));
+    ASSERT_EQ(pictures.Count(), 1);
+    EXPECT_DOUBLE_EQ(pictures.Item(0).LG, 2.4);
+    const TDIN_Sign& sign = pictures.Item(0).FillSign;
+    EXPECT_EQ(sign.SignArray[0].SIdx, clay);
+    EXPECT_EQ(sign.SignArray[0].SQu, 1);
+    EXPECT_EQ(sign.SignArray[4].SQu, 10) << "a slightly sandy share of 10 percent";
+
+    // The sample and the drilling progress of the water level.
+    const TKClass_Table* samples = object->TABLES_FindTable(u"K1SAMPLE"_s);
+    ASSERT_NE(samples, nullptr);
+    ASSERT_EQ(samples->GetRecordCount(), 1);
+    EXPECT_EQ(samples->GetRecord(0)->GetValue(Field(*samples, u"TESTTYPE"_s)), u"U"_s);
+    EXPECT_EQ(samples->GetRecord(0)->GetValue(Field(*samples, u"INVLENGTH"_s)).toInt(), 45) << "from the depths";
+    TSVO_GWaterPics levels;
+    ASSERT_TRUE(object->GWATER_CalculatePictures(u"K1WATLEV"_s, levels, {}));
+    ASSERT_EQ(levels.Count(), 3);
+    EXPECT_DOUBLE_EQ(levels.Item(0).LG, 0.0);
+    EXPECT_EQ(levels.Item(0).GWType, 8);
+    EXPECT_EQ(levels.Item(0).Txt, u"\r14/05"_s);
+    EXPECT_EQ(levels.Item(0).Txt2, u"1.80"_s);
+}
+
+// A sub-layer's text, by the shipped sub-layer sheet, begins with its depth.
+TEST_F(K1BORLOGObjectTest, SubLayerTextNamesItsDepth)
+{
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_UGL_Borehole* borehole = Borehole(*object);
+    ASSERT_NE(borehole, nullptr);
+    TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+    layer->SetBottom(3.0);
+    const auto describe = [](TKClass_UGL_GroundType& groundType, quint16 type,
+                             std::initializer_list<std::pair<quint16, QString>> values) {
+        groundType.SetGroundTypeId(type);
+        groundType.PrepareNeededProperties(type, true);
+        for (const auto& [property, value] : values)
+            groundType.GetUGL_Properties()->FindByPropertyId(property)->SetPropertyValue(value);
+    };
+    describe(*layer->GetUGL_Description()->MainGroundType(), 2, {{1, u"SA"_s}, {4, u"mdense"_s}, {3, u"ye"_s}});
+    layer->GenerateDescription();
+    EXPECT_EQ(layer->DescriptionText(), u"Medium dense yellow SAND"_s);
+
+    const struct {
+        bool AtDepth;
+        bool HasTop;
+        bool HasBottom;
+        QString Text;
+    } cases[] = {
+        {true, false, false, u"At 1.20 m: Soft grey silty CLAY, wet"_s},
+        {false, true, true, u"1.20 - 1.50 m: Soft grey silty CLAY, wet"_s},
+        {false, false, false, u"Soft grey silty CLAY, wet"_s},
+    };
+    for (const auto& c : cases) {
+        TKClass_UGL_SubLayer* lens = layer->GetUGL_SubLayers()->AddSubLayer();
+        lens->SetAtDepth(c.AtDepth);
+        lens->SetTop(1.2);
+        lens->SetHasTop(c.HasTop);
+        lens->SetBottom(1.5);
+        lens->SetHasBottom(c.HasBottom);
+        describe(*lens->GetUGL_Description()->MainGroundType(), 1,
+                 {{1, u"CL"_s}, {2, u"si"_s}, {3, u"gy"_s}, {4, u"soft"_s}, {5, u"wet"_s}});
+        lens->GenerateDescription();
+        EXPECT_EQ(lens->DescriptionText(), c.Text);
+    }
+}
+
+// The water depth follows the level field WDMETHOD names (rule 7 of the data models).
+TEST_F(K1BORLOGObjectTest, WaterDepthFollowsTheNamedLevelField)
+{
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_Table* general = object->TABLES_FindTable(u"K1BORLOG"_s);
+    ASSERT_NE(general, nullptr);
+    TKClass_Record* record = object->GENDATA_FindRecord(u"K1BORLOG"_s);
+    ASSERT_NE(record, nullptr);
+    const auto change = [&](const QString& field, const QString& value) {
+        record->SetValue(Field(*general, field), value);
+        QString message;
+        TKOwned<TKClass_IDList> calculated = TK_Kolvex::CreateRoot<TKClass_IDList>();
+        general->Edit_FieldContentChanged(record, Field(*general, field), message, calculated.get());
+    };
+    change(u"WLSTANDING"_s, u"12.3"_s);
+    EXPECT_EQ(record->GetValue(Field(*general, u"WATERDEPTH"_s)), QString());
+    change(u"WDMETHOD"_s, u"WLSTANDING"_s);
+    EXPECT_EQ(record->GetValue(Field(*general, u"WATERDEPTH"_s)), u"12.3"_s);
+    change(u"WLSTANDING"_s, u"12.8"_s);
+    EXPECT_EQ(record->GetValue(Field(*general, u"WATERDEPTH"_s)), u"12.8"_s);
+    change(u"WLSTRIKE"_s, u"3.1"_s);
+    EXPECT_EQ(record->GetValue(Field(*general, u"WATERDEPTH"_s)), u"12.8"_s) << "another level field";
+}
+
+// New sample ids count within the sample type number of the test type.
+TEST_F(K1BORLOGObjectTest, SampleIdsCountWithinTheirSampleType)
+{
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_Table* samples = object->TABLES_TableNeeded(u"K1SAMPLE"_s);
+    ASSERT_NE(samples, nullptr);
+    const auto add = [&](const QString& top, const QString& type) {
+        TKClass_Record* record = samples->AppendObjectRecord(false);
+        record->SetValue(Field(*samples, u"INVZBEG"_s), top);
+        record->SetValue(Field(*samples, u"TESTTYPE"_s), type);
+        QString message;
+        TKOwned<TKClass_IDList> calculated = TK_Kolvex::CreateRoot<TKClass_IDList>();
+        samples->Edit_FieldContentChanged(record, Field(*samples, u"TESTTYPE"_s), message, calculated.get());
+        return record->GetValue(Field(*samples, u"INVNAME"_s));
+    };
+    EXPECT_EQ(add(u"1.0"_s, u"U"_s), u"1"_s);
+    EXPECT_EQ(add(u"2.0"_s, u"U"_s), u"2"_s);
+    EXPECT_EQ(add(u"2.5"_s, u"D"_s), u"1"_s) << "another sample type";
+    EXPECT_EQ(add(u"3.0"_s, u"U"_s), u"3"_s);
+    EXPECT_EQ(samples->Edit_GetK1TestID(u"SPT"_s), u"1"_s);
+    EXPECT_EQ(samples->Edit_GetK1TestID(QString()), QString());
+}
+
+} // namespace
+} // namespace K1BORLOG_object_test
