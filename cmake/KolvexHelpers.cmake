@@ -71,8 +71,9 @@ set(KOLVEX_PCH_HEADERS
 # Unity builds of our own: batches of 12 sources, each batch one generated file that includes
 # its sources by their path below the source root (found through the include path). CMake's own
 # unity files include absolute paths, which would make every clone's compiles differ for ccache.
-# The batched sources leave the target's source list; a source that includes its own moc file
-# stays there, so that AUTOMOC sees it, and so do sources generated in the build folder. The
+# The batched sources leave the target's source list and their headers join it, so that AUTOMOC
+# still sees the headers of sources a suite adds from other folders; a source that includes its
+# own moc file stays there, and so do sources generated in the build folder. The
 # batches are made at the end of the configure run, so that sources a suite adds with
 # target_sources() (fixtures of other folders) are batched too.
 set(KOLVEX_UNITY_BATCH 12)
@@ -85,6 +86,11 @@ function(_kolvex_unity target)
   set(count 0)
   set(units "")
   set(batched_sources "")
+  set(listed "")
+  foreach(source IN LISTS sources)
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${target_dir}")
+    list(APPEND listed "${path}")
+  endforeach()
   foreach(source IN LISTS sources)
     get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${target_dir}")
     get_filename_component(ext "${path}" LAST_EXT)
@@ -102,6 +108,13 @@ function(_kolvex_unity target)
       continue()
     endif()
     list(APPEND batched_sources "${path}")
+    string(REGEX REPLACE "\\.[^.]*$" "" stem "${path}")
+    foreach(header_ext .h .hpp)
+      if(EXISTS "${stem}${header_ext}" AND NOT "${stem}${header_ext}" IN_LIST listed)
+        list(APPEND kept "${stem}${header_ext}")
+        list(APPEND listed "${stem}${header_ext}")
+      endif()
+    endforeach()
     string(APPEND batch "#include \"${relative}\"\n")
     math(EXPR count "${count} + 1")
     if(count EQUAL KOLVEX_UNITY_BATCH)
