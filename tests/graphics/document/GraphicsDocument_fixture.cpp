@@ -13,6 +13,7 @@
 #include "graphics/primitives/World.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QPicture>
 
 void TKClass_TestElement::InitProperties()
 {
@@ -44,6 +45,26 @@ void TKClass_TestElement::CreateElementPictures()
 bool TKClass_TestElement::CheckOutPutOptions(const TKL_DrawOptions&)
 {
     return Accept;
+}
+
+QString TKClass_TestElement::UserClassName() const
+{
+    return Caption.isEmpty() ? TKClass_GraphicElementar::UserClassName() : Caption;
+}
+
+void TKClass_TestElement::FillScreenBuffer()
+{
+    FScreenBuffer = std::make_unique<QPicture>();
+}
+
+QString TKClass_TestGroup::UserClassName() const
+{
+    return Caption.isEmpty() ? TKClass_GraphicElementar::UserClassName() : Caption;
+}
+
+void TKClass_TestGroup::FillScreenBuffer()
+{
+    FScreenBuffer = std::make_unique<QPicture>();
 }
 
 void TKClass_TestElement::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup*, const TKL_DrawOptions& DrawOptions,

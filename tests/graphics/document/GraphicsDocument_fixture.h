@@ -31,8 +31,14 @@ public:
     bool CheckDraw(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, TKL_DrawOptions& DrawOptions,
                    const TWO_System& World) override;
 
+    // Caption when set, else the base's name.
+    QString UserClassName() const override;
+    // Gives the element a cached screen drawing.
+    void FillScreenBuffer();
+
     bool Accept = false;
     QStringList Calls;   // "CheckStyle", "Clear", "Create" in call order (run-time)
+    QString Caption;
     bool PaintExtent = false;
     bool LastDrawAsFaks = false;
     QList<quint8> DrawnActLayers;
@@ -57,6 +63,11 @@ public:
     // SetParams of every element of the group.
     void CreateAllPictures() override;
     TKClass_LoadedKolvexObject* GetFirstFrameObject() override { return FrameObject; }
+    // Caption when set, else the base's name.
+    QString UserClassName() const override;
+    // Gives the group a cached screen drawing.
+    void FillScreenBuffer();
+    QString Caption;
     bool Explose(qint32 Zugabe) override
     {
         ExploseAllowances.append(Zugabe);
