@@ -41,6 +41,18 @@ TKRect UniteRects(const TKRect& a, const TKRect& b)
                   std::max(a.Bottom, b.Bottom)};
 }
 
+bool HasStyle(const TKClass_GraphicBasic& basic, quint16 bit)
+{
+    return (basic.Style() & bit) != 0;
+}
+
+// Offsets of a move limited so that the extent stays inside the group's extent.
+void ClampMoveToGroup(const TKRect& extent, const TKRect& group, qint32& byX, qint32& byY)
+{
+    byX = std::min(std::max(byX, group.Left - extent.Left), group.Right - extent.Right);
+    byY = std::min(std::max(byY, group.Top - extent.Top), group.Bottom - extent.Bottom);
+}
+
 // x factor and y factor of the page's projection; 0 without one.
 void ProjectionFactors(const TKClass_GraphicPage* page, double& fx, double& fy)
 {
@@ -75,44 +87,37 @@ void SelectSolid(TKolvexDC& dc, quint32 color)
 
 bool TKClass_GraphicElementar::IsFixed() const
 {
-    const TKClass_GraphicBasic* basic = Basic();
-    return basic && (basic->Style() & TKClass_GraphicBasic::gsb_Fixed) != 0;
+    return Basic() && TK_GraphicElementar_impl::HasStyle(*Basic(), TKClass_GraphicBasic::gsb_Fixed);
 }
 
 bool TKClass_GraphicElementar::CanSelect() const
 {
-    const TKClass_GraphicBasic* basic = Basic();
-    return basic && (basic->Style() & TKClass_GraphicBasic::gsb_NotSelectable) == 0;
+    return Basic() && !TK_GraphicElementar_impl::HasStyle(*Basic(), TKClass_GraphicBasic::gsb_NotSelectable);
 }
 
 bool TKClass_GraphicElementar::CanMoveH() const
 {
-    const TKClass_GraphicBasic* basic = Basic();
-    return basic && (basic->Style() & TKClass_GraphicBasic::gsb_MoveH) != 0;
+    return Basic() && TK_GraphicElementar_impl::HasStyle(*Basic(), TKClass_GraphicBasic::gsb_MoveH);
 }
 
 bool TKClass_GraphicElementar::CanMoveV() const
 {
-    const TKClass_GraphicBasic* basic = Basic();
-    return basic && (basic->Style() & TKClass_GraphicBasic::gsb_MoveV) != 0;
+    return Basic() && TK_GraphicElementar_impl::HasStyle(*Basic(), TKClass_GraphicBasic::gsb_MoveV);
 }
 
 bool TKClass_GraphicElementar::CanScaleH() const
 {
-    const TKClass_GraphicBasic* basic = Basic();
-    return basic && (basic->Style() & TKClass_GraphicBasic::gsb_ScaleH) != 0;
+    return Basic() && TK_GraphicElementar_impl::HasStyle(*Basic(), TKClass_GraphicBasic::gsb_ScaleH);
 }
 
 bool TKClass_GraphicElementar::CanScaleV() const
 {
-    const TKClass_GraphicBasic* basic = Basic();
-    return basic && (basic->Style() & TKClass_GraphicBasic::gsb_ScaleV) != 0;
+    return Basic() && TK_GraphicElementar_impl::HasStyle(*Basic(), TKClass_GraphicBasic::gsb_ScaleV);
 }
 
 bool TKClass_GraphicElementar::CanDeleteInGroup() const
 {
-    const TKClass_GraphicBasic* basic = Basic();
-    return basic && (basic->Style() & TKClass_GraphicBasic::gsb_DeleteInGroup) != 0;
+    return Basic() && TK_GraphicElementar_impl::HasStyle(*Basic(), TKClass_GraphicBasic::gsb_DeleteInGroup);
 }
 
 void TKClass_GraphicElementar::AddStyle(quint16 Style)
@@ -544,10 +549,7 @@ void TKClass_GraphicElementar::CheckByXByYRectangle(qint32 Corner, bool NewPoly,
     if (const TKClass_GraphicElementar* group = EnclosingGroup()) {
         const TKRect& g = group->ExtR;
         if (Corner == 0) {
-            ByX = std::max(ByX, g.Left - ExtR.Left);
-            ByX = std::min(ByX, g.Right - ExtR.Right);
-            ByY = std::max(ByY, g.Top - ExtR.Top);
-            ByY = std::min(ByY, g.Bottom - ExtR.Bottom);
+            TK_GraphicElementar_impl::ClampMoveToGroup(ExtR, g, ByX, ByY);
         } else if (isCorner) {
             const qint32 edgeX = left ? ExtR.Left : ExtR.Right;
             const qint32 edgeY = top ? ExtR.Top : ExtR.Bottom;
@@ -581,13 +583,8 @@ void TKClass_GraphicElementar::CheckByXByYEllipse(qint32 Corner, bool, qint32& B
         return;
     const TKClass_GraphicElementar* group = EnclosingGroup();
     if (Corner == 0) {
-        if (group) {
-            const TKRect& g = group->ExtR;
-            ByX = std::max(ByX, g.Left - ExtR.Left);
-            ByX = std::min(ByX, g.Right - ExtR.Right);
-            ByY = std::max(ByY, g.Top - ExtR.Top);
-            ByY = std::min(ByY, g.Bottom - ExtR.Bottom);
-        }
+        if (group)
+            TK_GraphicElementar_impl::ClampMoveToGroup(ExtR, group->ExtR, ByX, ByY);
         return;
     }
     if (Corner < 1 || Corner > 4)
