@@ -5,7 +5,9 @@
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/primitives/KolvexDXFExportOptions.h"
 #include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
 #include "tests/graphics/document/ElementGeometry_fixture.h"
 
 #include <QtGui/QImage>
@@ -130,8 +132,9 @@ TEST_F(ElementGeometryTest, SnapsToTheFirstCornerWithinTwenty)
     for (const Case& c : cases) {
         QPoint snapped(-1, -1);
         EXPECT_EQ(element->SnapPoint(Document->Page(), c.point, snapped), c.snapped) << c.point.x() << "," << c.point.y();
-        if (c.snapped)
+        if (c.snapped) {
             EXPECT_EQ(snapped, c.corner);
+        }
     }
     // A small element: the first corner in the order wins.
     TKClass_TestElement* small = AddElement(Objects(), 0, 0, 10, 10);
