@@ -143,6 +143,31 @@ TEST_F(ElementGeometryTest, SnapsToTheFirstCornerWithinTwenty)
     EXPECT_EQ(snapped, QPoint(0, 0));
 }
 
+TEST_F(ElementGeometryTest, RefreshRectangleAndScreenRectangle)
+{
+    TKClass_TestElement* element = AddElement(Objects(), 100, 100, 200, 100);
+    EXPECT_EQ(element->ScreenRefreshRectangleWidth(), 200);
+    EXPECT_EQ(element->ScreenRefreshRectangleHeight(), 100);
+    // Moved without recomputing: the union covers the old and the new area.
+    element->Basic()->SetXPos(250);
+    element->SetExtention();
+    EXPECT_EQ(element->UnionScreenRefreshRectanglePropertyChange(), (TKRect{100, 100, 450, 200}));
+    EXPECT_EQ(element->ScreenRefreshRectangle, (TKRect{250, 100, 450, 200}));
+
+    // A page of 1000 × 1000 on 500 × 500 pixels: half the page units.
+    const TWO_System world(0, 1000, 1000, 0, 0, 500, 500, 0, false, FitType::UnFit);
+    EXPECT_EQ(element->GetScreenRect(world), (TKRect{125, 50, 225, 100}));
+
+    element->AddRectToUpdNew(element->ExtR);
+    element->ClearRectUpdNew();
+    EXPECT_TRUE(Document->UpdNew.isEmpty());
+    // Outside a graphic the update areas are not there.
+    auto loose = TK_Kolvex::CreateRoot<TKClass_TestElement>();
+    loose->AddRectToUpdOld({0, 0, 1, 1});
+    loose->MoveBy(1, 1);
+    EXPECT_TRUE(Document->UpdOld.isEmpty());
+}
+
 // ---- Dragging: the rectangle rule ----
 
 struct DragCase {

@@ -1,6 +1,7 @@
 #include "graphics/document/TK_GraphicObjects.h"
 
 #include "core/collections/TK_Coll.h"
+#include "core/model/TK_KolvexCompare.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/primitives/World.h"
@@ -320,6 +321,17 @@ TEST_F(GraphicObjectsTest, TreeShowsElementsOfVisibleLayersAndGroupsWithVisibleC
     Objects().TreeViewUI_AddRootClassTree();
     EXPECT_EQ(handler.Shape(), QStringLiteral("Graphic element(A G(g1))"));
     Objects().TreeViewUI_ClearConnection();
+
+    // With compare information every element and every child is shown.
+    TKOwned<TK_Kolvex> other = Objects().CreateCopy();
+    Objects().Compare_LinkCompareResults(other.get(), ccmpst_SameClass);
+    handler.Reset();
+    Objects().SetTreeViewUI_Handler(&handler);
+    Objects().TreeViewUI_AddRootClassTree();
+    EXPECT_EQ(handler.Shape(), QStringLiteral("Graphic element(A Hidden Section SitePlan G(g1 g2) H(h1) S(s1))"));
+    Objects().TreeViewUI_ClearConnection();
+    Objects().Compare_KolvexCompareClear();
+    other->Compare_KolvexCompareClear();
 }
 
 } // namespace
