@@ -6,6 +6,7 @@
 // same text: counter "vs_set_plain_text" (target at most 2).
 
 #include "bench/BenchApplication.h"
+#include "bench/support/BenchClock.h"
 #include "layers/editor/SynLayerEdit.h"
 
 #include "tables/KolvexTableServices.h"
@@ -114,7 +115,7 @@ TFixture& fixture()
     return made;
 }
 
-using Clock = std::chrono::steady_clock;
+using Clock = TBenchThreadClock;
 
 void BM_FullCheck(benchmark::State& state)
 {

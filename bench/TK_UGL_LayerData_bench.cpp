@@ -4,6 +4,7 @@
 // texts directly through the table model, measured in the same iteration; counter
 // "layer_table_vs_append" (target at most 2.0).
 
+#include "bench/support/BenchClock.h"
 #include "config/ClassIDRegistry.h"
 #include "core/collections/TK_Coll.h"
 #include "dictionaries/DictionaryClasses.h"
@@ -126,11 +127,6 @@ struct TFixture {
     }
 };
 
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 void BM_CreateKolvexLayerTable(benchmark::State& state)
 {
     TFixture fixture;
@@ -139,16 +135,16 @@ void BM_CreateKolvexLayerTable(benchmark::State& state)
     for (auto _ : state) {
         {
             TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = TBenchThreadClock::now();
             fixture.Borehole->GetLayerData()->CreateKolvexLayerTable(*table);
-            layerTable += Seconds(start);
+            layerTable += BenchSecondsSince(start);
             benchmark::DoNotOptimize(table->GetRecordCount());
             state.PauseTiming();
         }
         state.ResumeTiming();
         {
             TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = TBenchThreadClock::now();
             table->GetTableStructure()->AssignClass(fixture.Structure.get());
             for (const TRow& row : fixture.Rows) {
                 TKClass_Record* record = table->AppendRecord();
@@ -156,7 +152,7 @@ void BM_CreateKolvexLayerTable(benchmark::State& state)
                     record->SetValue(field, value);
                 record->KolvexTag = row.Tag;
             }
-            append += Seconds(start);
+            append += BenchSecondsSince(start);
             benchmark::DoNotOptimize(table->GetRecordCount());
             state.PauseTiming();
         }
