@@ -1,11 +1,13 @@
 #include "manager/KolvexInstance.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QLockFile>
-#include <QtCore/QStandardPaths>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace KolvexInstance_impl {
@@ -31,12 +33,61 @@ QString KolvexInstanceServerName(const QString& InstanceName)
     return InstanceName + u'-' + QString::number(::getuid());
 }
 
+bool KolvexPrivateFolder(const QString& Folder, bool Create)
+{
+    if (Folder.isEmpty())
+        return false;
+    const QByteArray path = QFile::encodeName(Folder);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0) {
+        if (!Create || !QDir().mkpath(Folder) || ::chmod(path.constData(), S_IRWXU) != 0 ||
+            ::lstat(path.constData(), &info) != 0)
+            return false;
+    }
+    // A link is never followed: its target may be anybody's.
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return true;
+    return Create && ::chmod(path.constData(), S_IRWXU) == 0 && ::lstat(path.constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode) && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+QString KolvexInstanceFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && KolvexPrivateFolder(runtime, false))
+        return QDir::cleanPath(runtime);
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    const QString folder = QDir::cleanPath(state + QStringLiteral("/Kolvex-System/run"));
+    return KolvexPrivateFolder(folder, true) ? folder : QString();
+}
+
 QString KolvexInstanceServerPath(const QString& ServerName)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(ServerName);
+    const QString folder = KolvexInstanceFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(ServerName);
+}
+
+bool KolvexLocalPeerUid(qintptr SocketDescriptor, quint32& Uid)
+{
+    Uid = 0;
+    if (SocketDescriptor < 0)
+        return false;
+    struct ucred credentials {};
+    socklen_t length = sizeof(credentials);
+    if (::getsockopt(int(SocketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+        length != sizeof(credentials))
+        return false;
+    Uid = quint32(credentials.uid);
+    return true;
+}
+
+bool KolvexInstancePeerAccepted(bool CredentialsRead, quint32 PeerUid, quint32 OwnUid)
+{
+    return CredentialsRead && PeerUid == OwnUid;
 }
 
 TKolvexInstanceLock::TKolvexInstanceLock(const QString& ServerName, QObject* parent)
@@ -56,6 +107,8 @@ TKolvexInstanceLock::TResult TKolvexInstanceLock::Acquire()
     using namespace KolvexInstance_impl;
     if (Held())
         return kil_First;
+    if (FServerPath.isEmpty())
+        return kil_Failed;
     // Two starts at the same moment decide one after the other.
     QLockFile decision(FServerPath + QStringLiteral(".lock"));
     decision.setStaleLockTime(kLockTimeoutMs);
@@ -66,6 +119,11 @@ TKolvexInstanceLock::TResult TKolvexInstanceLock::Acquire()
     auto client = std::make_unique<QLocalSocket>();
     client->connectToServer(FServerPath);
     if (client->waitForConnected(kConnectTimeoutMs)) {
+        // Commands and files go to this user's instance only.
+        if (!PeerIsOwnUser(*client)) {
+            client->abort();
+            return kil_Failed;
+        }
         FClient = std::move(client);
         return kil_Second;
     }
@@ -99,10 +157,23 @@ void TKolvexInstanceLock::AcceptConnections()
         QLocalSocket* socket = FServer->nextPendingConnection();
         if (!socket)
             break;
+        // Another user's start is dropped unheard.
+        if (!PeerIsOwnUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadCommands(socket); });
         ReadCommands(socket);
     }
+}
+
+bool TKolvexInstanceLock::PeerIsOwnUser(const QLocalSocket& Socket)
+{
+    quint32 uid = 0;
+    const bool read = KolvexLocalPeerUid(Socket.socketDescriptor(), uid);
+    return KolvexInstancePeerAccepted(read, uid, quint32(::getuid()));
 }
 
 void TKolvexInstanceLock::ReadCommands(QLocalSocket* socket)

@@ -216,60 +216,6 @@ void PLUGINS_ReadFromConfig(TKolvexMethodHandler& Handler)
                            GlobalImageList(kil_MethodImages));
 }
 
-QStringList SplitPluginCommandLine(const QString& CommandLine)
-{
-    QStringList arguments;
-    QString current;
-    bool inArgument = false;
-    bool quoted = false;
-    const qsizetype length = CommandLine.size();
-    for (qsizetype i = 0; i < length;) {
-        const QChar c = CommandLine.at(i);
-        if (!quoted && (c == u' ' || c == u'\t')) {
-            if (inArgument) {
-                arguments.append(current);
-                current.clear();
-                inArgument = false;
-            }
-            ++i;
-            continue;
-        }
-        inArgument = true;
-        if (c == u'\\') {
-            qsizetype backslashes = 0;
-            while (i < length && CommandLine.at(i) == u'\\') {
-                ++backslashes;
-                ++i;
-            }
-            if (i < length && CommandLine.at(i) == u'"') {
-                current += QString(backslashes / 2, u'\\');
-                if (backslashes % 2 == 1) {
-                    current += u'"';
-                    ++i;
-                }
-            } else {
-                current += QString(backslashes, u'\\');
-            }
-            continue;
-        }
-        if (c == u'"') {
-            if (quoted && i + 1 < length && CommandLine.at(i + 1) == u'"') {
-                current += u'"';
-                i += 2;
-                continue;
-            }
-            quoted = !quoted;
-            ++i;
-            continue;
-        }
-        current += c;
-        ++i;
-    }
-    if (inArgument)
-        arguments.append(current);
-    return arguments;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Starting programs and calling services
 
@@ -365,9 +311,10 @@ void TFunc_ExecutePlugin::ExecuteModalOK(bool& TreeFocus)
     } else {
         // The files the node writes for this run are this run's to delete.
         const QStringList filesBefore = TempFiles();
-        const QString module = plugin->ModuleName.isEmpty() ? QStringLiteral(" \" \"")
-                                                            : QStringLiteral(" \"") + plugin->ModuleName + u'"';
-        const QStringList arguments = SplitPluginCommandLine(module + FNode->GetPluginExecuteParams(left, top));
+        // One argument per value, never split again: values from a database cannot add
+        // arguments. Without a module its place is a single blank.
+        QStringList arguments{plugin->ModuleName.isEmpty() ? QStringLiteral(" ") : plugin->ModuleName};
+        arguments += FNode->GetPluginExecuteArguments(left, top).List();
         QStringList runFiles;
         for (const QString& file : TempFiles()) {
             if (!filesBefore.contains(file))

@@ -45,11 +45,6 @@ void PLUGINS_ReadFromConfig(TKolvexMethodHandler& Handler, const QString& IniFil
 // The same with the program's main ini file, application folder and method images.
 void PLUGINS_ReadFromConfig(TKolvexMethodHandler& Handler);
 
-// The arguments of a command-line text as the platform the plug-ins were written for splits
-// them: blanks and tabs separate, double quotes group (two inside quotes give one), a backslash
-// run before a quote is halved and an odd one makes the quote literal.
-QStringList SplitPluginCommandLine(const QString& CommandLine);
-
 // One start of a plug-in program.
 struct TKolvexPluginStart {
     QString Program;

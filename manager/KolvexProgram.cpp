@@ -86,6 +86,16 @@ QString KolvexInstanceNotDisplayedText()
                           "additionally to the service.");
 }
 
+QString KolvexNoInstanceFolderText()
+{
+    return QStringLiteral("Kolvex cannot tell whether it is running already: it has no private folder\n"
+                          "for its instance names.\n"
+                          "\n"
+                          "Set XDG_RUNTIME_DIR to a folder of your own that only you may use (mode 0700),\n"
+                          "or let Kolvex create \"Kolvex-System/run\" in your state folder\n"
+                          "($XDG_STATE_HOME, by default ~/.local/state).");
+}
+
 QList<int> KolvexHandOverToRunningInstance(TKolvexInstanceLock& Lock, const KOLVEX_StartInfo& StartInfo,
                                            const std::function<void(const QString& Text)>& ShowMessage)
 {
@@ -132,9 +142,16 @@ int KolvexProgramBlock(const QStringList& Arguments, const QString& ApplicationE
     TKolvexInstanceLock lock(KolvexInstanceServerName(plan.InstanceName));
 
     // 3. and 5. Only a start by hand takes the lock; a second start hands over and ends.
-    if (plan.TakesLock && lock.Acquire() != TKolvexInstanceLock::kil_First) {
-        KolvexHandOverToRunningInstance(lock, startInfo, &showPlainMessage);
-        return 0;
+    if (plan.TakesLock) {
+        const TKolvexInstanceLock::TResult result = lock.Acquire();
+        if (result == TKolvexInstanceLock::kil_Failed && KolvexInstanceFolder().isEmpty()) {
+            showPlainMessage(KolvexNoInstanceFolderText());
+            return 1;
+        }
+        if (result != TKolvexInstanceLock::kil_First) {
+            KolvexHandOverToRunningInstance(lock, startInfo, &showPlainMessage);
+            return 0;
+        }
     }
 
     // 4.2 The automation registration of every start.

@@ -40,6 +40,8 @@ TKolvexStartPlan KolvexStartPlanOf(const KOLVEX_StartInfo& StartInfo, const QStr
 
 // The text a second start shows when the running instance cannot be displayed.
 QString KolvexInstanceNotDisplayedText();
+// The text a start shows when there is no private folder for the instance names.
+QString KolvexNoInstanceFolderText();
 
 // The hand-over of a second start through the connected lock: when the running instance takes
 // command 23 (brought to the front; it refuses until its start-up has finished), the file goes to

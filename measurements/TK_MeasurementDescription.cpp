@@ -5,8 +5,10 @@
 
 #include "config/KolvexConfigServices.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "tables/KolvexTableServices.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
@@ -423,6 +425,8 @@ const QList<TK_KolvexClass>& MeasurementsModelClasses()
         TK_KolvexClass::Of<TKClass_DataSeqImportFilters>(),
         TK_KolvexClass::Of<TKClass_DataSeqImportFiltersDefs>(),
         TK_KolvexClass::Of<TKClass_MesdataInvidList>(),
+        TK_KolvexClass::Of<TKClass_MeasurementDataTypeDiff>(),
+        TK_KolvexClass::Of<TKClass_MeasurementDataTypeDiffs>(),
         TK_KolvexClass::Of<TKClass_DataseqCalculation>(),
         TK_KolvexClass::Of<TKClass_DataseqCalculations>(),
     };
@@ -446,6 +450,8 @@ void RegisterMeasurementsModelClasses()
     RegisterModelClass<TKClass_DataSeqImportFilters>(DataSeqImportFiltersClassID);
     RegisterModelClass<TKClass_DataSeqImportFiltersDefs>(DataSeqImportFiltersDefsClassID);
     RegisterModelClass<TKClass_MesdataInvidList>(MesdataInvidListClassID);
+    RegisterModelClass<TKClass_MeasurementDataTypeDiff>(MeasurementDataTypeDiffClassID);
+    RegisterModelClass<TKClass_MeasurementDataTypeDiffs>(MeasurementDataTypeDiffsClassID);
     RegisterDataseqCalculationClasses();
 }
 
@@ -453,6 +459,46 @@ void InstallMeasurementsModelServices()
 {
     static TK_MeasurementDescription_impl::TMeasurementModel model;
     InstallKolvexMeasurementModel(&model);
+}
+
+TKOwned<TKClass_MeasurementDataTypeDiffs> TKClass_MeasurementDescription::CalculateDataTypeDiffs(
+    const TKClass_MeasurementDescription& Destination, const TKClass_MeasurementDescription& Source,
+    const QStringList& DataTypes)
+{
+    TKOwned<TKClass_MeasurementDataTypeDiffs> diffs = TK_Kolvex::CreateRoot<TKClass_MeasurementDataTypeDiffs>();
+    const auto values = [](quint16 Label, const QString& SourceValue, const QString& DestinationValue) -> QString {
+        return MessageText(Label) + QStringLiteral(": '") + SourceValue + QStringLiteral("' / '") + DestinationValue +
+               u'\'';
+    };
+    QStringList done;
+    for (const QString& code : DataTypes) {
+        if (done.contains(code, Qt::CaseInsensitive))
+            continue;
+        done.append(code);
+        const TKClass_MeasurementDataType* source = Source.DATATYPE_COMPLEX_FindDataType(code);
+        if (!source)
+            continue;
+        const TKClass_MeasurementDataType* destination = Destination.DATATYPE_COMPLEX_FindDataType(code);
+        if (!destination) {
+            diffs->AddDiff(measdtdt_DataTypeMissing, source->Code(), QString(), MessageText(5171));
+            continue;
+        }
+        for (const TKClass_FieldDef* parameter : source->Parameters()) {
+            if (!parameter)
+                continue;
+            const QString name = parameter->Field_Name();
+            const TKClass_FieldDef* other = destination->MESPARAM_DATTYPE_FindFieldDef(name);
+            if (!other)
+                diffs->AddDiff(measdtdt_ParameterMissing, source->Code(), name, MessageText(4683));
+            else if (parameter->Field_Unit() != other->Field_Unit())
+                diffs->AddDiff(measdtdt_ParameterUnitDiff, source->Code(), name,
+                               values(4685, parameter->Field_Unit(), other->Field_Unit()));
+            else if (parameter->Field_Long() != other->Field_Long())
+                diffs->AddDiff(measdtdt_ParameterLongNameDiff, source->Code(), name,
+                               values(4687, parameter->Field_Long(), other->Field_Long()));
+        }
+    }
+    return diffs;
 }
 
 void TKClass_MeasurementDescription::GUI_BuildDataTypesList(const IKolvexObjectTypeDefinitions* Definitions,

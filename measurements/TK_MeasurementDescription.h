@@ -5,6 +5,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDataTypeDiffs.h"
 #include "measurements/TK_MeasurementInvType.h"
 
 #include <QtCore/QStringList>
@@ -107,6 +108,15 @@ public:
     // an object never offers data types built from standard programs until they exist.
     qint32 DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(const IKolvexObjectTypeDefinitions& Definitions,
                                                          const QString& ObjectType) const;
+    // The differences the destination shows against the source for the data types of the
+    // codes (any level, ignoring case) that the source knows: a code the destination lacks is
+    // one missing data type; otherwise each parameter of the source data type is compared by
+    // name (ignoring case) with the destination's: missing, another unit, another long name.
+    // The text of an entry names the difference, for a unit or a name with the source's value
+    // and then the destination's.
+    static TKOwned<TKClass_MeasurementDataTypeDiffs> CalculateDataTypeDiffs(
+        const TKClass_MeasurementDescription& Destination, const TKClass_MeasurementDescription& Source,
+        const QStringList& DataTypes);
     // The tab-list entries (TK_Kolvex::TabList_AddListItem) of the top-level data types: the
     // name followed by the code in "[...]", with the data type's image. For all object types
     // when no object type (or no definitions) is given, else only those the measuring-point

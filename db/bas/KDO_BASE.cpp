@@ -59,8 +59,8 @@ private:
     TStringList& FList;
 };
 
-// A read-only frame around the caller's SQL: the text is refused unless it is one statement
-// without comments (KDO_CheckUserSQL); the frame's reads then ask the server to refuse a second
+// A read-only frame around the caller's SQL: the text is refused unless it is one query
+// without comments (KDO_CheckUserSQL), before it reaches the server; the frame's reads then ask the server to refuse a second
 // statement too (SingleStatement stays set for the frame's duration), inside an outer
 // transaction (or savepoint) that is always rolled back, made read-only on PostgreSQL, and
 // SQLite's query_only for its duration.
@@ -70,7 +70,7 @@ public:
         : FCon(con)
         , FSingleStatement(singleStatement)
     {
-        KDO_CheckUserSQL(sql);
+        KDO_CheckUserSQL(sql, FCon && FCon->IsPostgreSQL());
         if (FCon)
             Begin();
         // Set last: a constructor that raises runs no destructor.

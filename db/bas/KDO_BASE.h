@@ -27,7 +27,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TReadTableContentOptions)
 // statements. Every operation builds its own command set, runs it and frees it; nothing is
 // kept between calls. Table, field and order names that go into a statement must be names
 // (KDO_SQLNames.h) and raise "80040E14: " with the name otherwise; conditions and the SQL
-// overloads take SQL as given; the user-SQL reads take one statement only (KDO_CheckUserSQL).
+// overloads take SQL as given; the user-SQL reads take one query only (KDO_CheckUserSQL).
 class TKDOBASDatabase : public TKDODatabase {
 public:
     using TKDODatabase::TKDODatabase;
@@ -77,9 +77,10 @@ public:
     qint32 ReadFieldValues(const QString& AVar, bool Distinct, TStringList* ValueList);
     qint32 GetFieldValue(const QString& TabName, const QString& FldName, const QString& Where, QString& FieldValue);
     // The caller's SQL runs read-only: it can read but never change the database. A text that
-    // is not one statement without comments (KDO_CheckUserSQL: ";", "--", "/*", COMMIT,
-    // ROLLBACK or EXEC outside its literals) is refused before anything runs, and PostgreSQL
-    // (natively) and SQLite refuse a text of two statements themselves.
+    // is not one query without comments (KDO_CheckUserSQL: a first word other than SELECT,
+    // WITH, VALUES or, on PostgreSQL, TABLE; ";", "--", "/*", COMMIT, ROLLBACK or EXEC outside
+    // its literals) is refused with 10349 before anything runs, and PostgreSQL (natively) and
+    // SQLite refuse a text of two statements themselves.
     qint32 GetValueListUserSQL(const QString& SQL, TStringList& ValueList);
     // The same with Value bound to every "?" of the text (outside quoted literals and names).
     qint32 GetValueListUserSQLBound(const QString& SQL, const QString& Value, TStringList& ValueList);

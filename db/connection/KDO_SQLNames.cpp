@@ -319,12 +319,43 @@ QString refusedUserSQLPart(QStringView sql, const TUserSQLLexing& lexing)
     return QString();
 }
 
+// The first word after blanks and opening parentheses; else the first other character (empty
+// for a text of blanks and parentheses only).
+QString leadingUserSQLWord(QStringView sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == u'('))
+        ++i;
+    qsizetype end = i;
+    while (end < sql.size() && identifierChar(sql.at(end)))
+        ++end;
+    if (end == i && i < sql.size())
+        ++end;
+    return sql.mid(i, end - i).toString();
+}
+
+// Only queries: a statement of any other kind (COPY, DO, a procedure called by name) may do
+// what no read-only transaction stops.
+bool queryWord(QStringView word, bool PostgreSQL)
+{
+    for (const char* query : {"SELECT", "WITH", "VALUES"})
+        if (word.compare(QLatin1StringView(query), Qt::CaseInsensitive) == 0)
+            return true;
+    return PostgreSQL && word.compare(QLatin1StringView("TABLE"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 } // namespace KDO_SQLNames_impl
 
-bool KDO_IsValidUserSQL(const QString& SQL, QString* Found)
+bool KDO_IsValidUserSQL(const QString& SQL, QString* Found, bool PostgreSQL)
 {
     using namespace KDO_SQLNames_impl;
+    const QString word = leadingUserSQLWord(SQL);
+    if (!queryWord(word, PostgreSQL)) {
+        if (Found)
+            *Found = word;
+        return false;
+    }
     for (const TUserSQLLexing& lexing : kUserSQLLexings) {
         const QString part = refusedUserSQLPart(SQL, lexing);
         if (!part.isEmpty()) {
@@ -338,9 +369,9 @@ bool KDO_IsValidUserSQL(const QString& SQL, QString* Found)
     return true;
 }
 
-void KDO_CheckUserSQL(const QString& SQL)
+void KDO_CheckUserSQL(const QString& SQL, bool PostgreSQL)
 {
     QString found;
-    if (!KDO_IsValidUserSQL(SQL, &found))
+    if (!KDO_IsValidUserSQL(SQL, &found, PostgreSQL))
         throw EKolvexError::CreateResFmt(KDO_SQLNames_impl::kMsgUserSQLRefused, {found, SQL.trimmed()});
 }

@@ -27,12 +27,15 @@ void KDO_CheckQualifiedSQLName(const QString& Name);
 void KDO_CheckSQLFieldList(const QString& FieldList);
 void KDO_CheckSQLOrderList(const QString& OrderList);
 
-// SQL that a user wrote, run in the read-only frame: one statement without comments. Refused
-// are ";", "--", "/*" and the words that end the frame's transaction or run another statement
-// (COMMIT, ROLLBACK, EXEC, EXECUTE) outside string literals and quoted names. The text is read
-// by the quoting rules of every database kind the layer speaks to (backslash escapes, dollar
-// quotes, brackets, back-quotes, "#" comments), so that no server takes a refused part for a
-// literal. Found receives the refused part.
-bool KDO_IsValidUserSQL(const QString& SQL, QString* Found = nullptr);
+// SQL that a user wrote, run in the read-only frame: one query without comments. After blanks
+// and opening parentheses its first word is SELECT, WITH or VALUES (on PostgreSQL also TABLE);
+// any other statement is refused (COPY ... TO PROGRAM, DO, a procedure called by its name).
+// Refused too are ";", "--", "/*" and the words that end the frame's transaction or run another
+// statement (COMMIT, ROLLBACK, EXEC, EXECUTE) outside string literals and quoted names. The
+// text is read by the quoting rules of every database kind the layer speaks to (backslash
+// escapes, dollar quotes, brackets, back-quotes, "#" comments), so that no server takes a
+// refused part for a literal. Found receives the refused part (for a statement of another kind
+// its first word).
+bool KDO_IsValidUserSQL(const QString& SQL, QString* Found = nullptr, bool PostgreSQL = false);
 // Raises message 10349 with the text when it is not valid.
-void KDO_CheckUserSQL(const QString& SQL);
+void KDO_CheckUserSQL(const QString& SQL, bool PostgreSQL = false);

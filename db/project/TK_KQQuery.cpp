@@ -209,7 +209,7 @@ void TKClass_KQQuery::InitMIRTProjectQuery(qint32 Number, const QString& OneTabl
 {
     Q_UNUSED(Number);
     Q_UNUSED(LongNameSuffix);
-    SetQueryType(kqkqt_AllObjects);
+    SetQueryType(kqkqt_VirtualProjekt);
     SetQueryExecuteType(kqqet_sqlselect);
     SetQueryResultType(kqqrt_loc);
     SetPVString(PropTableSetPrefix, OneTableSetPrefix);
@@ -218,7 +218,6 @@ void TKClass_KQQuery::InitMIRTProjectQuery(qint32 Number, const QString& OneTabl
 void TKClass_KQQuery::InitCreateLocNowQuery(const QString& RegisterTableName)
 {
     Q_UNUSED(RegisterTableName);
-    SetQueryType(kqkqt_AllObjects);
     SetQueryExecuteType(kqqet_sqlselect);
     SetQueryResultType(kqqrt_loc);
 }

@@ -51,9 +51,10 @@ public:
     QString GetInvDesc() const override;
     void InitLocTypeQuery(const QString& ObjectTypeDesc, const QString& OneTableSetPrefix) override;
     void InitInvTypeQuery(const QString& InvTypeDesc, qint32 RegType, TKDODatabase* Database) override;
-    // The least form: the customer query keeps its type (all objects) and its table set, the
-    // "created today" query its type (all objects, objects as hits); the conditions come with
-    // the query model. HandleGroupDBName keeps nothing.
+    // The least form: the customer query keeps its type (a customer project query) and its
+    // table set, the "created today" query its kind (objects as hits); their conditions come
+    // with the query model, and until then they run as no query (ExecuteQuery), never as the
+    // query of all objects. HandleGroupDBName keeps nothing.
     void InitMIRTProjectQuery(qint32 Number, const QString& OneTableSetPrefix, const QString& LongNameSuffix) override;
     void InitCreateLocNowQuery(const QString& RegisterTableName) override;
     void HandleGroupDBName(const QString& DatabaseName) override { Q_UNUSED(DatabaseName); }

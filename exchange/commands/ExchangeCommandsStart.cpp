@@ -1,13 +1,22 @@
 #include "exchange/commands/ExchangeCommandsStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "exchange/commands/TFunc_ProjectOpen.h"
+#include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "exchange/commands/TLTDelete.h"
 #include "exchange/commands/TLTExport.h"
 #include "exchange/commands/TMethLocationCreate.h"
 #include "exchange/commands/TMethLocationDelete.h"
 #include "exchange/commands/TMethLocationDeleteAll.h"
 #include "exchange/commands/TMethLocationDuplicate.h"
+#include "exchange/commands/TMethProjectCopy.h"
+#include "exchange/commands/TMethProjectCopyAll.h"
+#include "exchange/commands/TMethProjectCreate.h"
+#include "exchange/commands/TMethProjectCreateQUARNE.h"
+#include "exchange/commands/TMethProjectDelete.h"
+#include "exchange/commands/TMeth_ObjectProperties.h"
 #include "exchange/commands/TMeth_ObjectTypeProperties.h"
+#include "exchange/commands/TMeth_ProjectProperties.h"
 #include "exchange/commands/TObjectCreationDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 
@@ -17,8 +26,27 @@
 
 void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
 {
-    // Each command unit adds its form classes here.
-    (void)Handler;
+    // Database, project and object commands.
+    Handler.RegisterMethod(CWT_Refresh, {MethodClassOf<TFunc_Refresh_Tree>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_OpenDatabase, {MethodClassOf<TFunc_OpenDatabase>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_CloseDatabase, {MethodClassOf<TFunc_CloseDataBase>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectOpen, {MethodClassOf<TFunc_ProjectOpen>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectClose, {MethodClassOf<TFunc_ProjectClose>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectCreateQUARNE,
+                           {MethodClassOf<TMethProjectCreateQUARNE>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ShowABVZWeP, {MethodClassOf<TFunc_ShowZWePPDF>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_PrjViewProp, {MethodClassOf<TMeth_ProjectProperties>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_CreateLocFunc, {MethodClassOf<TFunc_LocationCreate>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_LocViewProp, {MethodClassOf<TMeth_ObjectProperties>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_SwitchToGll, {MethodClassOf<TFunc_ShowLayoutlist>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_StartSchnitt, {MethodClassOf<TFunc_StartSection>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_StartLageplan, {MethodClassOf<TFunc_StartLageplan>(), CWS_Function, MPS_None});
+    // Creating, deleting and copying projects.
+    Handler.RegisterMethod(CWT_ProjectCreate, {MethodClassOf<TMethProjectCreate>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectDelete, {MethodClassOf<TMethProjectDelete>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectCopy, {MethodClassOf<TMethProjectCopy>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectCopyAll, {MethodClassOf<TMethProjectCopyAll>(), CWS_Modal, MPS_None});
+    // Creating, deleting and duplicating objects; object types.
     Handler.RegisterMethod(CWT_CreateLoc, {MethodClassOf<TMethLocationCreate>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_DeleteLoc, {MethodClassOf<TMethLocationDelete>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_DeleteAllLocs, {MethodClassOf<TMethLocationDeleteAll>(), CWS_Modal, MPS_None});

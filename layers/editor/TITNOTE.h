@@ -15,7 +15,6 @@
 #include <vector>
 
 class QTimer;
-class QUrl;
 class TKClass_KolvexObject;
 class TKClass_Mask;
 class TKClass_MaskItem_Basic;
@@ -66,10 +65,11 @@ QString LabelName(int pageIndex, int itemIndex, const QString& text, bool placeh
 // they hold no number.
 qint32 MaskItemNumber(const QString& ControlName);
 // The name stored for a chosen media file: relative to the media root when the file lies inside
-// it, else as chosen.
+// it, else as chosen (which MediaFilePath refuses).
 QString MediaStoredName(const QString& Root, const QString& Chosen);
-// The media file of a stored value: the value when it is an existing absolute path, else joined
-// to the root.
+// The media file of a stored value: a relative name joined to the media root, when the file
+// lies inside the root (also where a link leads). Empty without a root, for an absolute name
+// and for a name that leaves the root: a database from elsewhere may name any file.
 QString MediaFilePath(const QString& Root, const QString& Value);
 
 // The date edit of the notebook: a date, date-time or time text; empty for the date 0. Its
@@ -185,8 +185,9 @@ public:
     void PageChanged();
     // The customer coordinate structures after a stored edit.
     void StoreCustomerCoordinates(int ControlIndex);
-    // Buttons 1 to 10 of a media page choose a file for MEDIA01 to MEDIA10; 11 and up open the
-    // file of MEDIA01 and on with its associated program (programs and desktop entries refused).
+    // Buttons 1 to 10 of a media page choose a file inside MEDIAROOT for MEDIA01 to MEDIA10; 11
+    // and up open the file of MEDIA01 and on inside MEDIAROOT through the document opener
+    // (ADC_OpenDocumentTarget: viewable types only). Other names get a message.
     void MediaButtonClick(qint32 Number);
     // Button 1 of a borehole log: the generated description of the layer into its field.
     void GenerateLayerDescription();
@@ -195,9 +196,8 @@ public:
     void MEDROButtonClick(qint32 Number);
     // The page that holds the control; -1 for none.
     int PageOfControl(const QWidget* control) const;
-    // Replace the file dialog (start folder → chosen file) and the opening of a media file.
+    // Replaces the file dialog (start folder → chosen file).
     std::function<QString(const QString& StartFolder)> FileDialogHook;
-    std::function<void(const QUrl& File)> OpenMediaHook;
 
     // Validation (input control).
     bool ValidateEditItem(int ControlIndex, QString& NormText);

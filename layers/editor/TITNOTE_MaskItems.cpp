@@ -10,10 +10,12 @@
 #include "config/TK_Mask.h"
 #include "config/TK_MaskItems.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "core/util/NumberUtils.h"
 #include "db/project/PJ_TC.h"
+#include "documents/ADCDocumentOpener.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_FieldDef.h"
@@ -27,9 +29,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QMimeDatabase>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
@@ -39,6 +38,8 @@
 
 namespace TITNOTE_MaskItems_impl {
 namespace {
+
+constexpr quint16 kMsgMediaOutsideRoot = 10490;
 
 bool isStructure(const QString& descriptor, std::initializer_list<const char16_t*> names)
 {
@@ -422,12 +423,16 @@ void TTitelNote::MEDROButtonClick(qint32 Number)
 
 void TTitelNote::MediaButtonClick(qint32 Number)
 {
+    using namespace TITNOTE_MaskItems_impl;
     if (!PrepareWorkRecord())
         return;
     const TKClass_Record* work = WorkRecord();
     const TKClass_FieldDefs* defs = MaskEditTable->GetFieldDefs();
     const qint32 rootField = defs->FindFieldIndex(QStringLiteral("MEDIAROOT"));
     const QString root = rootField >= 0 ? work->GetValue(rootField) : QString();
+    const auto refuse = [this, &root](const QString& Name) {
+        MsgBoxOK(GetResMessageFmt(kMsgMediaOutsideRoot, {Name, root}), MessageText(1635), mtWarning);
+    };
     if (Number >= 1 && Number <= 10) {
         if (!InEditMode)
             return;
@@ -438,7 +443,13 @@ void TTitelNote::MediaButtonClick(qint32 Number)
                                                                              MessageText(1689).section(u'|', 0, 0) + QStringLiteral(" (*)"));
         if (chosen.isEmpty())
             return;
-        SetFieldValue(fieldName, MediaStoredName(root, chosen));
+        // Only a name that the media buttons can open again is stored.
+        const QString stored = MediaStoredName(root, chosen);
+        if (MediaFilePath(root, stored).isEmpty()) {
+            refuse(chosen);
+            return;
+        }
+        SetFieldValue(fieldName, stored);
         AdHocChange();
         return;
     }
@@ -448,18 +459,16 @@ void TTitelNote::MediaButtonClick(qint32 Number)
         if (value.isEmpty())
             return;
         const QString path = MediaFilePath(root, value);
-        const QFileInfo info(path);
-        const QString type = QMimeDatabase().mimeTypeForFile(info).name();
-        if (!info.isFile() || info.isExecutable() || type == u"application/x-desktop"
-            || type == u"application/x-executable" || type == u"application/x-shellscript") {
-            MsgBoxOK(QStringLiteral("The file \"%1\" is not a document and is not opened.").arg(path),
-                     MessageText(1635), mtWarning);
+        if (path.isEmpty()) {
+            refuse(value);
             return;
         }
-        if (OpenMediaHook)
-            OpenMediaHook(QUrl::fromLocalFile(info.absoluteFilePath()));
-        else
-            QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+        // The document opener refuses programs, scripts and types that are no documents.
+        try {
+            ADC_OpenDocumentTarget(path);
+        } catch (const EKolvexError& error) {
+            MsgBoxOK(error.Message(), MessageText(1635), mtWarning);
+        }
     }
 }
 
@@ -477,9 +486,20 @@ QString MediaStoredName(const QString& Root, const QString& Chosen)
 
 QString MediaFilePath(const QString& Root, const QString& Value)
 {
-    if (QFileInfo(Value).isAbsolute() && QFileInfo::exists(Value))
-        return Value;
-    return Root.isEmpty() ? Value : QDir(Root).filePath(Value);
+    if (Root.trimmed().isEmpty() || Value.trimmed().isEmpty() || QDir::isAbsolutePath(Value))
+        return QString();
+    const auto inside = [](const QString& Folder, const QString& File) {
+        return !Folder.isEmpty() && File.startsWith(Folder.endsWith(u'/') ? Folder : Folder + u'/');
+    };
+    const QString root = QDir::cleanPath(QFileInfo(Root).absoluteFilePath());
+    const QString path = QDir::cleanPath(root + u'/' + Value);
+    if (!inside(root, path))
+        return QString();
+    // A link below the root may point anywhere: what it names must lie inside the root too.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (!target.isEmpty() && !inside(QFileInfo(root).canonicalFilePath(), target))
+        return QString();
+    return path;
 }
 
 void TTitelNote::StoreCustomerCoordinates(int ControlIndex)

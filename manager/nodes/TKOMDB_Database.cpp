@@ -399,12 +399,13 @@ void TKOMDB_Database::Close()
         if (auto* project = ObjectAs<TKOMDB_Project>(CollectionItemClass(i)))
             project->Close();
     }
+    // The nodes go before the projects and the database's definitions they may read.
+    TreeViewUI_RemoveChildNodes();
     const QString name = DatabaseName();
     if (TKClass_Databases* databases = GetDatabases())
         databases->RemoveDatabaseProjects(name);
     if (TPJO_Database* database = GetPPJO_Database())
         database->KDO_CloseDataBase();
-    TreeViewUI_RemoveChildNodes();
     TreeViewUI_RefreshImage();
 }
 
@@ -599,8 +600,10 @@ void TKOMDB_Database::ObjectWasDeleted(const QString& PrjID, qint32 ObjectNumber
                 if (query) {
                     TKClass_KQResult* result = query->GetQueryResult();
                     parent.TreeViewUI_RemoveChildNode(node);
+                    // Only a hit the query's result lists is freed: a node may show a hit
+                    // that another result owns.
                     if (hit && result && result->GetObjects())
-                        result->GetObjects()->FreeItem(hit);
+                        result->GetObjects()->FreeI(hit);
                     continue;
                 }
             }

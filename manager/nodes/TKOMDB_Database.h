@@ -119,7 +119,7 @@ public:
     // ---- Plug-in answers: kind 2, the database filter and the open or closed state.
     qint32 PluginNodeID() override { return 2; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     // Empty, "0" or "1": any database; "2": one table set; else the name, without regard to case.
     bool PluginDB(TK3_PluginNodeDesc* PluginNodeDesc) const;
 
@@ -165,6 +165,8 @@ public:
 
     // ---- Closing. False when a document method refuses; nothing else happens then.
     bool CloseAllADCMethods();
+    // Closes the document methods (nothing when one refuses), the projects, drops the children
+    // and only then frees the projects and closes the connection with its definitions.
     void Close();
 
     TKOM_Elementar* GetLocationsNode() const { return FindChildOfKind(komnk_Objects); }

@@ -32,7 +32,7 @@ public:
     qint32 PluginNodeID() override { return 8; }
     // ---- Plug-in answers: the ids of the documents below the root folder.
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     QString GetPluginObjects() override;
     TADCObjects* GetADCObjects() override { return ADCObjects.get(); }
     bool GetADCIds(TStringList& AList, bool KGFOnly) override;
@@ -65,7 +65,7 @@ public:
     // ---- Plug-in answers: a document's id, a folder's document ids; a document also checks
     // the condition's document type.
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     QString GetPluginObjects() override;
     void RefreshDocuments() override;
     bool IsDocument() override;

@@ -94,7 +94,7 @@ public:
     // argument text hands its measurement-point list over in a temporary file.
     qint32 PluginNodeID() override { return 5; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     QString GetPluginObjects() override;
     QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
                                   const QString& PluginModul) override;
@@ -157,7 +157,7 @@ public:
     // ---- Plug-in answers: kind 7; a measuring-point type in the description must be the hit's.
     qint32 PluginNodeID() override { return 7; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     QString GetPluginObjects() override;
 
 protected:

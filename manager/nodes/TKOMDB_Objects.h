@@ -97,7 +97,7 @@ public:
     // argument text hands its object list over in a temporary file.
     qint32 PluginNodeID() override { return 4; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     QString GetPluginObjects() override;
     QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
                                   const QString& PluginModul) override;
@@ -197,7 +197,7 @@ public:
     // ---- Plug-in answers: kind 6, the project id and the object number.
     qint32 PluginNodeID() override { return 6; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
     QString GetPluginObjects() override;
     void AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath) override;
 

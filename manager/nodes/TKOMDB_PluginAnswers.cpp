@@ -1,6 +1,7 @@
 // What the nodes of the database tree answer plug-ins: which plug-ins a node offers, and the
-// argument text, ini text and object path it hands them. The texts are read by programs outside
-// the system, so their form is fixed to the character.
+// arguments, ini text and object path it hands them. They are read by programs outside the
+// system, so their form is fixed to the character; the arguments go over as a list, one entry
+// per value.
 
 #include "config/TK_KolvexConfig.h"
 #include "core/collections/TStringList.h"
@@ -35,12 +36,8 @@ namespace {
 constexpr quint16 kMsgQueryNotExecuted = 3229;
 constexpr qint32 kPluginPopupImage = 259;
 const QString kCRLF = QStringLiteral("\r\n");
-const QString kEmptyArgument = QStringLiteral("\" \"");
-
-QString quoted(const QString& text)
-{
-    return u'"' + text + u'"';
-}
+// An empty value's argument: a single blank, so that the argument count stays fixed.
+const QString kEmptyArgument = QStringLiteral(" ");
 
 QString valueLine(const QString& key, const QString& value)
 {
@@ -105,9 +102,9 @@ IKolvexObjectQuery* executedQuery(TKOM_Elementar& node)
     return query;
 }
 
-QString baseArguments(TKOM_Elementar& node, qint32 left, qint32 top)
+TKOMPluginArguments baseArguments(TKOM_Elementar& node, qint32 left, qint32 top)
 {
-    return QStringLiteral(" %1 %2 %3 ").arg(left).arg(top).arg(node.PluginNodeID());
+    return TKOMPluginArguments(left, top, node.PluginNodeID());
 }
 
 } // namespace
@@ -182,23 +179,27 @@ bool TKOM_Elementar::PluginNodeEnabled(TK3_PluginReferenz* PluginReferenz, TK3_P
     return params && params->PrjID().compare(prjId, Qt::CaseInsensitive) == 0;
 }
 
-QString TKOM_Elementar::GetPluginExecuteParams(qint32 Left, qint32 Top)
+TKOMPluginArguments TKOM_Elementar::GetPluginExecuteArguments(qint32 Left, qint32 Top)
 {
     return baseArguments(*this, Left, Top);
 }
 
-QString TKOM_Elementar::GetPluginDBParams()
+QString TKOM_Elementar::GetPluginExecuteParams(qint32 Left, qint32 Top)
+{
+    return GetPluginExecuteArguments(Left, Top).Text();
+}
+
+void TKOM_Elementar::GetPluginDBParams(TKOMPluginArguments& Arguments)
 {
     const TPJO_Database* database = GetDatabase();
     if (!database)
-        return QString();
+        return;
     const TKDODatabaseDefs defs = connectionDefs(*database);
-    QString text = quoted(databaseText(*database, defs)) + u' ';
-    text += isBlank(defs.FUserName) ? kEmptyArgument : quoted(defs.FUserName);
+    Arguments.AddValue(databaseText(*database, defs));
+    Arguments.AddValue(isBlank(defs.FUserName) ? kEmptyArgument : defs.FUserName);
     // The password's place keeps the empty argument: it goes to the program outside its
     // arguments (GetPluginPassword).
-    text += u' ' + kEmptyArgument;
-    return text;
+    Arguments.AddValue(kEmptyArgument);
 }
 
 QString TKOM_Elementar::GetPluginPassword()
@@ -210,10 +211,10 @@ QString TKOM_Elementar::GetPluginPassword()
     return isBlank(password) ? QString() : password;
 }
 
-QString TKOM_Elementar::GetPluginProjectParams()
+void TKOM_Elementar::GetPluginProjectParams(TKOMPluginArguments& Arguments)
 {
     const QString prjId = projectIdOf(*this);
-    return u' ' + quoted(prjId.isEmpty() ? QStringLiteral("DB") : prjId);
+    Arguments.AddValue(prjId.isEmpty() ? QStringLiteral("DB") : prjId);
 }
 
 QString TKOM_Elementar::GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
@@ -321,9 +322,11 @@ bool TKOMDB_Database::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_Plugi
     return !(PluginNodeDesc->GetMustBeClose() && IsOpen());
 }
 
-QString TKOMDB_Database::GetPluginExecuteParams(qint32 Left, qint32 Top)
+TKOMPluginArguments TKOMDB_Database::GetPluginExecuteArguments(qint32 Left, qint32 Top)
 {
-    return baseArguments(*this, Left, Top) + GetPluginDBParams();
+    TKOMPluginArguments arguments = baseArguments(*this, Left, Top);
+    GetPluginDBParams(arguments);
+    return arguments;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -344,9 +347,12 @@ bool TKOMDB_Project::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_Plugin
     return prjId.isEmpty() || prjId.compare(ProjectParams().PrjID(), Qt::CaseInsensitive) == 0;
 }
 
-QString TKOMDB_Project::GetPluginExecuteParams(qint32 Left, qint32 Top)
+TKOMPluginArguments TKOMDB_Project::GetPluginExecuteArguments(qint32 Left, qint32 Top)
 {
-    return baseArguments(*this, Left, Top) + GetPluginDBParams() + u' ' + quoted(ProjectParams().PrjID());
+    TKOMPluginArguments arguments = baseArguments(*this, Left, Top);
+    GetPluginDBParams(arguments);
+    arguments.AddValue(ProjectParams().PrjID());
+    return arguments;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,13 +363,16 @@ bool TKOMDB_ObjectQuery::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_Pl
     return PluginNodeEnabled(PluginReferenz, PluginNodeDesc);
 }
 
-QString TKOMDB_ObjectQuery::GetPluginExecuteParams(qint32 Left, qint32 Top)
+TKOMPluginArguments TKOMDB_ObjectQuery::GetPluginExecuteArguments(qint32 Left, qint32 Top)
 {
-    QString text = baseArguments(*this, Left, Top);
+    TKOMPluginArguments arguments = baseArguments(*this, Left, Top);
     const IKolvexObjectQuery* query = executedQuery(*this);
     TStringList objects;
     query->GetObjectList(kqqrt_loc, objects);
-    return text + GetPluginDBParams() + GetPluginProjectParams() + u' ' + quoted(writeTempList(objects));
+    GetPluginDBParams(arguments);
+    GetPluginProjectParams(arguments);
+    arguments.AddValue(writeTempList(objects));
+    return arguments;
 }
 
 QString TKOMDB_ObjectQuery::GetPluginObjects()
@@ -401,10 +410,13 @@ bool TKOMDB_Object::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginN
     return PluginNodeEnabled(PluginReferenz, PluginNodeDesc);
 }
 
-QString TKOMDB_Object::GetPluginExecuteParams(qint32 Left, qint32 Top)
+TKOMPluginArguments TKOMDB_Object::GetPluginExecuteArguments(qint32 Left, qint32 Top)
 {
-    return baseArguments(*this, Left, Top) + GetPluginDBParams() + u' ' + quoted(PrivPRJID) + u' ' +
-           QString::number(PrivLOCID);
+    TKOMPluginArguments arguments = baseArguments(*this, Left, Top);
+    GetPluginDBParams(arguments);
+    arguments.AddValue(PrivPRJID);
+    arguments.AddNumber(PrivLOCID);
+    return arguments;
 }
 
 QString TKOMDB_Object::GetPluginObjects()
@@ -435,13 +447,16 @@ bool TKOMDB_MesQuery::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_Plugi
     return PluginNodeEnabled(PluginReferenz, PluginNodeDesc);
 }
 
-QString TKOMDB_MesQuery::GetPluginExecuteParams(qint32 Left, qint32 Top)
+TKOMPluginArguments TKOMDB_MesQuery::GetPluginExecuteArguments(qint32 Left, qint32 Top)
 {
-    QString text = baseArguments(*this, Left, Top);
+    TKOMPluginArguments arguments = baseArguments(*this, Left, Top);
     const IKolvexObjectQuery* query = executedQuery(*this);
     TStringList points;
     query->GetObjectList(kqqrt_mes, points);
-    return text + GetPluginDBParams() + GetPluginProjectParams() + u' ' + quoted(writeTempList(points));
+    GetPluginDBParams(arguments);
+    GetPluginProjectParams(arguments);
+    arguments.AddValue(writeTempList(points));
+    return arguments;
 }
 
 QString TKOMDB_MesQuery::GetPluginObjects()
@@ -483,10 +498,13 @@ bool TKOMDB_MesPoint::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_Plugi
     return PKQ_TKObject && invType.compare(PKQ_TKObject->INVTYPE(), Qt::CaseInsensitive) == 0;
 }
 
-QString TKOMDB_MesPoint::GetPluginExecuteParams(qint32 Left, qint32 Top)
+TKOMPluginArguments TKOMDB_MesPoint::GetPluginExecuteArguments(qint32 Left, qint32 Top)
 {
-    return baseArguments(*this, Left, Top) + GetPluginDBParams() + u' ' + quoted(PRJ_ID()) + u' ' +
-           quoted(INV_ID());
+    TKOMPluginArguments arguments = baseArguments(*this, Left, Top);
+    GetPluginDBParams(arguments);
+    arguments.AddValue(PRJ_ID());
+    arguments.AddValue(INV_ID());
+    return arguments;
 }
 
 QString TKOMDB_MesPoint::GetPluginObjects()
@@ -502,12 +520,15 @@ bool TKOMDB_Documents::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_Plug
     return PluginNodeEnabled(PluginReferenz, PluginNodeDesc);
 }
 
-QString TKOMDB_Documents::GetPluginExecuteParams(qint32 Left, qint32 Top)
+TKOMPluginArguments TKOMDB_Documents::GetPluginExecuteArguments(qint32 Left, qint32 Top)
 {
     TStringList ids;
     GetADCIds(ids, false);
-    return baseArguments(*this, Left, Top) + GetPluginDBParams() + GetPluginProjectParams() + u' ' +
-           quoted(writeTempList(ids));
+    TKOMPluginArguments arguments = baseArguments(*this, Left, Top);
+    GetPluginDBParams(arguments);
+    GetPluginProjectParams(arguments);
+    arguments.AddValue(writeTempList(ids));
+    return arguments;
 }
 
 QString TKOMDB_Documents::GetPluginObjects()
@@ -528,17 +549,19 @@ bool TKOMDB_DocumentElement::PluginEnable(TK3_PluginReferenz* PluginReferenz, TK
     return document && document->ADC_TYPE.compare(type, Qt::CaseInsensitive) == 0;
 }
 
-QString TKOMDB_DocumentElement::GetPluginExecuteParams(qint32 Left, qint32 Top)
+TKOMPluginArguments TKOMDB_DocumentElement::GetPluginExecuteArguments(qint32 Left, qint32 Top)
 {
-    QString text = baseArguments(*this, Left, Top) + GetPluginDBParams() + GetPluginProjectParams();
-    if (IsDocument())
-        return text + u' ' + QString::number(ADC_ID());
-    if (IsDocumentFolder()) {
+    TKOMPluginArguments arguments = baseArguments(*this, Left, Top);
+    GetPluginDBParams(arguments);
+    GetPluginProjectParams(arguments);
+    if (IsDocument()) {
+        arguments.AddNumber(ADC_ID());
+    } else if (IsDocumentFolder()) {
         TStringList ids;
         GetADCIds(ids, false);
-        return text + u' ' + quoted(writeTempList(ids));
+        arguments.AddValue(writeTempList(ids));
     }
-    return text;
+    return arguments;
 }
 
 QString TKOMDB_DocumentElement::GetPluginObjects()

@@ -181,9 +181,10 @@ bool TKOMDB_Project::GetADCLinkInfo(QString& PRJID, QString& INVID, bool& READON
 
 void TKOMDB_Project::Close()
 {
+    // The nodes go first: until they are freed they may read the project's definitions.
+    TreeViewUI_RemoveChildNodes();
     if (TKClass_Databases* databases = GetDatabases())
         databases->RemoveProject(*FProjectParams);
-    TreeViewUI_RemoveChildNodes();
     TreeViewUI_RefreshImage();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/project/TK_ProjectParams.h"
 #include "manager/nodes/TKOM_Elementar.h"
 
 #include <QtCore/QString>
@@ -45,12 +46,12 @@ public:
     // ---- Plug-in answers: kind 3, the database filter, the loaded state and the project id.
     qint32 PluginNodeID() override { return 3; }
     bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc) override;
-    QString GetPluginExecuteParams(qint32 Left, qint32 Top) override;
+    TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top) override;
 
     // Whether the project is loaded in the application's database list.
     bool IsOpen() const;
-    // Removes the project from the database list, drops the children and shows the closed
-    // image.
+    // Drops the children, then removes the project from the database list (nodes may read the
+    // project's definitions until they are freed), and shows the closed image.
     void Close();
     // The recent-projects history of the configuration: the loaded project moves to the top (a
     // new one pushes the oldest out); a project without a name is not listed.

@@ -3,6 +3,7 @@
 #include "core/model/TK_Kolvex.h"
 #include "db/project/TK_KQResult.h"
 #include "documents/TADCObjectTypeDefs.h"
+#include "manager/nodes/TKOMPluginArguments.h"
 #include "ui/forms/KolvexFormTypes.h"
 
 #include <QtCore/QString>
@@ -108,9 +109,9 @@ public:
     virtual QString GetPluginObjects();
     virtual qint32 PluginNodeID();
     virtual bool PluginEnable(TK3_PluginReferenz* PluginReferenz, TK3_PluginNodeDesc* PluginNodeDesc);
-    // The parameter texts handed to plug-ins: here the argument text " Left Top kind " and the
-    // ini text of [Params] with the database, project and object parts.
-    virtual QString GetPluginExecuteParams(qint32 Left, qint32 Top);
+    // The parameters handed to plug-ins: here the program's arguments Left, Top and the kind,
+    // and the ini text of [Params] with the database, project and object parts.
+    virtual TKOMPluginArguments GetPluginExecuteArguments(qint32 Left, qint32 Top);
     virtual QString GetPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName,
                                           const QString& PluginModul);
     virtual void AddKolvexObjectPath(TKClass_KolvexObjectPath* KolvexObjectPath);
@@ -251,10 +252,13 @@ public:
     QString GetAPIPluginServerParams(qint32 Left, qint32 Top, const QString& PluginName, const QString& PluginModul);
     // "[Objects]" with the object lines; empty without lines.
     QString GetPluginObjectsSection();
-    // Argument parts: the quoted database (with its connection string for a connection of the
-    // connection kind), user name and the password's placeholder; the quoted project id or "DB".
-    QString GetPluginDBParams();
-    QString GetPluginProjectParams();
+    // The arguments' display text (the program gets GetPluginExecuteArguments as a list).
+    QString GetPluginExecuteParams(qint32 Left, qint32 Top);
+    // Argument parts: the database (with its connection string for a connection of the
+    // connection kind), the user name (a blank when empty) and a blank in the password's place;
+    // the project id or "DB".
+    void GetPluginDBParams(TKOMPluginArguments& Arguments);
+    void GetPluginProjectParams(TKOMPluginArguments& Arguments);
     // Ini parts: the database lines; the project lines; both with the objects and the template
     // parameters.
     QString GetPluginServerDBParams();

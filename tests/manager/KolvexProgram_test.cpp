@@ -11,6 +11,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
+#include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace KolvexProgram_test {
@@ -274,6 +276,169 @@ TEST_F(HandOverTest, OnlyNumberedCommandsOfThisUserReachTheHandler)
     const QFileDevice::Permissions permissions = QFile::permissions(KolvexInstanceServerPath(Name));
     EXPECT_FALSE(permissions & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup |
                                 QFileDevice::WriteGroup));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where the instance names lie, and who may speak with an instance
+
+// Sets an environment variable for the scope (unset for a null value) and restores it.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* Name, const QString& Value)
+        : FName(Name)
+        , FWasSet(qEnvironmentVariableIsSet(Name))
+        , FOld(qgetenv(Name))
+    {
+        if (Value.isNull())
+            unsetenv(Name);
+        else
+            setenv(Name, qPrintable(Value), 1);
+    }
+    ~EnvironmentValue()
+    {
+        if (FWasSet)
+            setenv(FName, FOld.constData(), 1);
+        else
+            unsetenv(FName);
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* FName;
+    bool FWasSet;
+    QByteArray FOld;
+};
+
+// The mode bits and owner of a path itself (a link is not followed); -1 when it is missing.
+int ModeOf(const QString& Path, uid_t* Owner = nullptr)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(Path).constData(), &info) != 0)
+        return -1;
+    if (Owner)
+        *Owner = info.st_uid;
+    return int(info.st_mode & 07777);
+}
+
+TEST(KolvexInstanceFolderTest, TheNameLiesInAPrivateFolderOfTheUserNeverInASharedOne)
+{
+    const QString name = KolvexInstanceServerName(Q("KolvexInstance"));
+    enum Prepare { None, Private, Open, Link, File };
+    const struct {
+        const char* Name;
+        bool RuntimeSet;
+        Prepare Runtime;   // what the runtime folder is
+        Prepare State;     // what Kolvex-System/run of the state folder is beforehand
+        bool UsesRuntime;
+        bool UsesState;    // otherwise: no folder at all
+    } cases[] = {
+        {"no runtime folder (su, cron, a service with User=)", false, None, None, false, true},
+        {"a private runtime folder", true, Private, None, true, false},
+        {"a runtime folder others may enter", true, Open, None, false, true},
+        {"a runtime folder that is a link", true, Link, None, false, true},
+        {"an own state folder of a wider mode is narrowed", false, None, Open, false, true},
+        {"a private state folder is taken as it is", false, None, Private, false, true},
+        {"a state folder that is a link is refused", false, None, Link, false, false},
+        {"a state folder that is a file is refused", false, None, File, false, false},
+    };
+    const auto prepare = [](const QString& Path, Prepare What) {
+        QDir().mkpath(QFileInfo(Path).absolutePath());
+        const QString target = Path + Q("-target");
+        switch (What) {
+        case None:
+            break;
+        case Private:
+        case Open:
+            QDir().mkpath(Path);
+            ::chmod(QFile::encodeName(Path).constData(), What == Private ? 0700 : 0755);
+            break;
+        case Link:
+            QDir().mkpath(target);
+            ::chmod(QFile::encodeName(target).constData(), 0700);
+            QFile::link(target, Path);
+            break;
+        case File:
+            QFile(Path).open(QIODevice::WriteOnly);
+            break;
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Short: a local socket's path holds at most 107 bytes.
+        const QString base = TestTempRoot() + Q("/f") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+        const QString runtime = base + Q("/run");
+        const QString state = base + Q("/state");
+        const QString stateFolder = state + Q("/Kolvex-System/run");
+        prepare(runtime, c.Runtime);
+        prepare(stateFolder, c.State);
+        const int runtimeMode = ModeOf(runtime);
+        EnvironmentValue runtimeValue("XDG_RUNTIME_DIR", c.RuntimeSet ? runtime : QString());
+        EnvironmentValue stateValue("XDG_STATE_HOME", state);
+
+        const QString folder = KolvexInstanceFolder();
+        const QString path = KolvexInstanceServerPath(name);
+        if (c.UsesRuntime) {
+            EXPECT_EQ(folder, runtime);
+        } else if (c.UsesState) {
+            EXPECT_EQ(folder, stateFolder);
+            uid_t owner = 0;
+            EXPECT_EQ(ModeOf(stateFolder, &owner), 0700);
+            EXPECT_EQ(owner, ::getuid());
+        } else {
+            EXPECT_TRUE(folder.isEmpty()) << folder.toStdString();
+        }
+        // Never the shared temporary folder, whatever the case.
+        EXPECT_NE(QFileInfo(path).absolutePath(), QDir::tempPath());
+        EXPECT_EQ(path, folder.isEmpty() ? QString() : folder + u'/' + name);
+        // A runtime folder that is not taken is left as it was.
+        EXPECT_EQ(ModeOf(runtime), runtimeMode);
+        // The lock works there, and a second start reaches the first; without a folder it fails.
+        TKolvexInstanceLock first(name);
+        const TKolvexInstanceLock::TResult result = first.Acquire();
+        EXPECT_EQ(result, folder.isEmpty() ? TKolvexInstanceLock::kil_Failed : TKolvexInstanceLock::kil_First);
+        if (result == TKolvexInstanceLock::kil_First) {
+            TKolvexInstanceLock second(name);
+            EXPECT_EQ(second.Acquire(), TKolvexInstanceLock::kil_Second);
+        }
+    }
+}
+
+TEST(KolvexInstancePeerTest, OnlyTheUsersOwnUidIsSpokenWith)
+{
+    const struct {
+        const char* Name;
+        bool Read;
+        quint32 Peer;
+        bool Accepted;
+    } cases[] = {
+        {"the user", true, 1000, true},
+        {"another user", true, 1001, false},
+        {"root", true, 0, false},
+        {"credentials that cannot be read", false, 1000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(KolvexInstancePeerAccepted(c.Read, c.Peer, 1000), c.Accepted);
+    }
+    // The credentials of a real connection, read on both ends, are this process's.
+    const QString folder = TestTempRoot() + Q("/p") + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    QDir().mkpath(folder);
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(folder + Q("/peer")));
+    QLocalSocket client;
+    client.connectToServer(folder + Q("/peer"));
+    ASSERT_TRUE(client.waitForConnected(2000));
+    ASSERT_TRUE(server.waitForNewConnection(2000));
+    QLocalSocket* accepted = server.nextPendingConnection();
+    ASSERT_NE(accepted, nullptr);
+    for (const qintptr descriptor : {client.socketDescriptor(), accepted->socketDescriptor()}) {
+        quint32 uid = 4711;
+        EXPECT_TRUE(KolvexLocalPeerUid(descriptor, uid));
+        EXPECT_EQ(uid, quint32(::getuid()));
+    }
+    quint32 uid = 4711;
+    EXPECT_FALSE(KolvexLocalPeerUid(-1, uid));
 }
 
 } // namespace

@@ -26,9 +26,11 @@ void PrepareTestEnvironment()
         QDir().mkpath(base + QStringLiteral("/config"));
         QDir().mkpath(base + QStringLiteral("/cache"));
         QDir().mkpath(base + QStringLiteral("/data"));
+        QDir().mkpath(base + QStringLiteral("/state"));
         setenv("XDG_CONFIG_HOME", qPrintable(base + QStringLiteral("/config")), 1);
         setenv("XDG_CACHE_HOME", qPrintable(base + QStringLiteral("/cache")), 1);
         setenv("XDG_DATA_HOME", qPrintable(base + QStringLiteral("/data")), 1);
+        setenv("XDG_STATE_HOME", qPrintable(base + QStringLiteral("/state")), 1);
     }
     if (!getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -4,9 +4,9 @@
 
 class QDateTime;
 
-// Process-wide test set-up done before the application object exists: a private settings
-// folder (XDG_CONFIG_HOME, XDG_CACHE_HOME, HOME's config), the English locale and the
-// offscreen platform.
+// Process-wide test set-up done before the application object exists: private settings,
+// cache, data and state folders (XDG_CONFIG_HOME, XDG_CACHE_HOME, XDG_DATA_HOME,
+// XDG_STATE_HOME), the English locale and the offscreen platform.
 void PrepareTestEnvironment();
 // Folder of committed test data (tests/data), from KOLVEX_TEST_DATA or the source tree.
 QString TestDataPath(const QString& relative = {});

@@ -646,6 +646,67 @@ TEST_P(BasTest, UserSqlOfMoreThanOneStatementIsRefusedByEveryEntryPoint)
               0);
 }
 
+// Statements that are no query can do what no read-only transaction stops (a program run on
+// the server, a procedure called by its name, an anonymous block): each is refused with 10349
+// by every entry point, before the server sees it.
+TEST_P(BasTest, UserSqlThatIsNoQueryIsRefusedBeforeItReachesTheServer)
+{
+    const QString name = CreateIdTable(QStringLiteral("USQ"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                               {QStringLiteral("2"), QStringLiteral("b")}});
+    const bool postgreSQL = GetParam() != KDOTestBackend::SQLite;
+    const struct {
+        const char* Why;
+        const char* Text;
+    } refused[] = {
+        {"a program run by the server", "COPY (SELECT 1) TO PROGRAM 'true'"},
+        {"a procedure without EXEC", "xp_cmdshell 'dir'"},
+        {"a procedure running a statement", "sp_executesql N'DELETE FROM %1'"},
+        {"an anonymous block", "DO $$BEGIN END$$"},
+        {"a write behind parentheses", " ( (DELETE FROM %1"},
+        {"a write", "UPDATE %1 SET GRP = 'x'"},
+        {"a setting of the connection", "PRAGMA query_only = OFF"},
+        {"a setting of the session", "SET ROLE NONE"},
+        {"no word at all", "  ( "},
+    };
+    const auto errorOf = [](const std::function<void()>& Action) -> quint16 {
+        try {
+            Action();
+        } catch (const EKolvexError& e) {
+            return e.KDError();
+        }
+        return 0;
+    };
+    for (const auto& row : refused) {
+        const QString text = QString::fromUtf8(row.Text).replace(QStringLiteral("%1"), name);
+        SCOPED_TRACE(std::string(row.Why) + ": " + text.toStdString());
+        TStringList values;
+        EXPECT_EQ(errorOf([&] { Bas().GetValueListUserSQL(text, values); }), 10349);
+        EXPECT_EQ(errorOf([&] { Bas().GetFieldValueUserSQL(text); }), 10349);
+        EXPECT_EQ(errorOf([&] { Bas().GetValueListUserSQLBound(text, QStringLiteral("x"), values); }), 10349);
+        TKOwned<TKClass_Table> table = MakeTable({QStringLiteral("ID:N:10:0")});
+        EXPECT_EQ(errorOf([&] { Bas().ReadTableContentReadOnly(TKDO_DF_SQLCmd(text), *table, 1, {}); }), 10349);
+        EXPECT_EQ(Count(name), 2);
+    }
+
+    // Queries pass, also in lower case; TABLE only where the server knows it. (Parentheses
+    // around a whole query, which PostgreSQL takes, are a syntax error on SQLite.)
+    TStringList values;
+    EXPECT_EQ(Bas().GetValueListUserSQL(QStringLiteral(" select ID from %1 where ID = 2").arg(name), values), 1);
+    if (postgreSQL) {
+        EXPECT_EQ(Bas().GetValueListUserSQL(QStringLiteral("((SELECT ID FROM %1 WHERE ID = 2))").arg(name), values), 1);
+    }
+    EXPECT_EQ(Bas().GetValueListUserSQL(
+                  QStringLiteral("WITH C AS (SELECT ID FROM %1) SELECT ID FROM C ORDER BY ID").arg(name), values),
+              2);
+    EXPECT_EQ(Bas().GetFieldValueUserSQL(QStringLiteral("\r\n\tVALUES (7)")), QStringLiteral("7"));
+    const QString table = QStringLiteral("TABLE %1").arg(name);
+    if (postgreSQL) {
+        EXPECT_EQ(Bas().GetValueListUserSQL(table, values), 2);
+    } else {
+        EXPECT_EQ(errorOf([&] { Bas().GetValueListUserSQL(table, values); }), 10349);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BasTest,
                          ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL,
                                            KDOTestBackend::PostgreSQLOdbc),

@@ -121,5 +121,49 @@ TEST_F(UserSQLTest, UserSqlIsOneStatementUnderEveryServersQuotingRules)
     EXPECT_NO_THROW(KDO_CheckUserSQL(QStringLiteral("SELECT 1")));
 }
 
+TEST_F(UserSQLTest, UserSqlIsAQueryByItsFirstWord)
+{
+    const struct {
+        const char* Text;
+        bool Valid;
+        const char* Found;    // the refused part
+        bool OnPostgreSQL;    // valid there
+    } rows[] = {
+        {"SELECT 1", true, "", true},
+        {"  select 1", true, "", true},
+        {"((SELECT 1))", true, "", true},
+        {"( \r\n\t( WITH C AS (SELECT 1 AS A) SELECT A FROM C", true, "", true},
+        {"VALUES (1), (2)", true, "", true},
+        {"SELECT*FROM T", true, "", true},
+        {"TABLE T", false, "TABLE", true},
+        {"COPY (SELECT 1) TO PROGRAM 'true'", false, "COPY", false},
+        {"xp_cmdshell 'dir'", false, "xp_cmdshell", false},
+        {"sp_executesql N'DELETE FROM t'", false, "sp_executesql", false},
+        {"DO $$BEGIN END$$", false, "DO", false},
+        {"(DELETE FROM T)", false, "DELETE", false},
+        {"SELECTED", false, "SELECTED", false},
+        {"\"SELECT\" 1", false, "\"", false},
+        {"", false, "", false},
+        {" ( ", false, "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Text);
+        const QString text = QString::fromUtf8(row.Text);
+        QString found = QStringLiteral("unset");
+        EXPECT_EQ(KDO_IsValidUserSQL(text, &found), row.Valid);
+        EXPECT_EQ(found, QString::fromUtf8(row.Found));
+        EXPECT_EQ(KDO_IsValidUserSQL(text, &found, true), row.OnPostgreSQL);
+    }
+    try {
+        KDO_CheckUserSQL(QStringLiteral(" COPY (SELECT 1) TO PROGRAM 'true' "));
+        ADD_FAILURE();
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.KDError(), 10349);
+        const QString text = e.Errors().join(u'\n');
+        EXPECT_TRUE(text.contains(QStringLiteral("\"COPY\"")) && text.contains(QStringLiteral("TO PROGRAM 'true'")))
+            << text.toStdString();
+    }
+}
+
 } // namespace
 } // namespace KDO_SQLNames_test

@@ -1,8 +1,9 @@
 kolvex_add_test(exchange_commands DIR tests/exchange/commands WIDGETS MAIN kolvex_testmain_ui LINK Kolvex::exchange_commands kolvex_testsupport_ui kolvex_testsupport_messages)
-# The object and object-type commands run on the program's main window over an application
-# folder written by the program's generator, with the sample object types of the configuration
-# tests; the export package is opened with libzip itself to check its password.
+# The commands run on the program's main window over an application folder written by the
+# program's generator, with the node tests' fixtures and the sample object types of the
+# configuration tests; the export package is opened with libzip itself to check its password.
 target_sources(test_exchange_commands PRIVATE ${CMAKE_SOURCE_DIR}/tests/manager/Manager_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/manager/nodes/KOMNodes_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp)
 add_dependencies(test_exchange_commands kolvex_gen_application_folder)
 target_compile_definitions(test_exchange_commands PRIVATE

@@ -8,6 +8,7 @@
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "core/util/NumberUtils.h"
+#include "documents/ADCDocumentOpener.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "projects/TK_KolvexObject.h"
@@ -749,7 +750,33 @@ TEST(TitNoteMaskItems, NumbersAndMediaNames)
         << "a folder that merely starts like the root is outside it";
     EXPECT_EQ(MediaStoredName(u"/data/media"_s, u"/elsewhere/a.jpg"_s), u"/elsewhere/a.jpg"_s);
     EXPECT_EQ(MediaStoredName(QString(), u"/elsewhere/a.jpg"_s), u"/elsewhere/a.jpg"_s);
-    EXPECT_EQ(MediaFilePath(u"/data/media"_s, u"photos/a.jpg"_s), u"/data/media/photos/a.jpg"_s);
+}
+
+// Stored media names are taken only relative to the media root and inside it.
+TEST(TitNoteMaskItems, MediaNamesResolveInsideTheRootOnly)
+{
+    const struct {
+        const char16_t* Root;
+        const char16_t* Value;
+        const char16_t* Path;   // empty: refused
+    } rows[] = {
+        {u"/data/media", u"photos/a.jpg", u"/data/media/photos/a.jpg"},
+        {u"/data/media/", u"./photos/../a.jpg", u"/data/media/a.jpg"},
+        {u"/data/media", u"../secret.txt", u""},
+        {u"/data/media", u"photos/../../secret.txt", u""},
+        {u"/data/media", u"../mediaX/a.jpg", u""},
+        {u"/data/media", u"/etc/passwd", u""},
+        {u"/data/media", u"/data/media/photos/a.jpg", u""},
+        {u"", u"photos/a.jpg", u""},
+        {u"/data/media", u"", u""},
+        {u"/data/media", u"..", u""},
+    };
+    for (const auto& row : rows) {
+        const QString rootText = QString::fromUtf16(row.Root);
+        const QString value = QString::fromUtf16(row.Value);
+        SCOPED_TRACE(QString(rootText + u" | "_s + value).toStdString());
+        EXPECT_EQ(MediaFilePath(rootText, value), QString::fromUtf16(row.Path));
+    }
 }
 
 class TitNoteSpecialItemsTest : public TitNoteObjectTest {};
@@ -793,20 +820,26 @@ TEST_F(TitNoteSpecialItemsTest, RadiosOfTheCodedLayerTablesSetField7)
     EXPECT_TRUE(note->SubLayerEnabled());
 }
 
-TEST_F(TitNoteSpecialItemsTest, MediaButtonsOpenDocumentsUnderTheRootAndRefusePrograms)
+TEST_F(TitNoteSpecialItemsTest, MediaButtonsOpenDocumentsUnderTheRootAndRefuseEverythingElse)
 {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    QDir(root.path()).mkdir(u"docs"_s);
-    QFile document(root.path() + u"/docs/plan.txt"_s);
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    document.write("plan");
-    document.close();
-    QFile program(root.path() + u"/run.sh"_s);
-    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-    program.write("#!/bin/sh\n");
-    program.close();
-    program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    const QString root = base.path() + u"/media"_s;
+    ASSERT_TRUE(QDir().mkpath(root + u"/docs"_s));
+    const auto write = [](const QString& Name, const QByteArray& Bytes, bool Executable = false) {
+        QFile file(Name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Bytes);
+        file.close();
+        if (Executable)
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    write(root + u"/docs/plan.txt"_s, "plan");
+    write(root + u"/run.sh"_s, "#!/bin/sh\n", true);
+    write(root + u"/tool.jar"_s, QByteArray("PK\x03\x04", 4) + QByteArray(26, '\0'));
+    write(root + u"/setup.exe"_s, QByteArray("MZ") + QByteArray(62, '\0'));
+    write(base.path() + u"/outside.txt"_s, "outside");
+    ASSERT_TRUE(QFile::link(base.path() + u"/outside.txt"_s, root + u"/docs/link.txt"_s));
 
     TKClass_TableStructure* structure = Object->TABLES_FindStructure(u"FILTERS"_s);
     ASSERT_NE(structure, nullptr);
@@ -815,7 +848,8 @@ TEST_F(TitNoteSpecialItemsTest, MediaButtonsOpenDocumentsUnderTheRootAndRefusePr
     TKClass_Table* filters = Object->TABLES_TableNeeded(u"FILTERS"_s);
     TKClass_Record* record = filters->AppendRecord();
     const qint32 rootField = filters->GetFieldDefs()->FindFieldIndex(u"MEDIAROOT"_s);
-    record->SetValue(rootField, root.path());
+    const qint32 media01 = filters->GetFieldDefs()->FindFieldIndex(u"MEDIA01"_s);
+    record->SetValue(rootField, root);
     TKolvexSharedMask mask = TK_Kolvex::CreateRoot<TKClass_Mask>();
     TKClass_MaskPage* page = mask->GetMaskPages()->AddPage();
     addEdit(page, {"MEDIAROOT", VNoV, {8, 8, 200, 21}});
@@ -826,31 +860,66 @@ TEST_F(TitNoteSpecialItemsTest, MediaButtonsOpenDocumentsUnderTheRootAndRefusePr
     }
     TTitelNote* note = ShowObjectNote(MSKEdFIL, u"FILTERS"_s, mask);
     note->ShowActSV(false);
+    // Every file goes through the document opener.
     QStringList opened;
-    note->OpenMediaHook = [&](const QUrl& url) { opened.append(url.toLocalFile()); };
-    QString chosen = root.path() + u"/docs/plan.txt"_s;
+    const TADCOpenProc previous = SetADCOpenProc([&](const QString& Target, bool) { opened.append(Target); });
+    struct RestoreOpener {
+        TADCOpenProc Previous;
+        ~RestoreOpener() { SetADCOpenProc(std::move(Previous)); }
+    } restore{previous};
+    QString chosen = root + u"/docs/plan.txt"_s;
     note->FileDialogHook = [&](const QString& start) {
-        EXPECT_EQ(start, root.path());
+        EXPECT_EQ(start, root);
         return chosen;
     };
     TModalDialogDriver driver;
     QTest::mouseClick(note->findChild<QPushButton*>(u"B1"_s), Qt::LeftButton);
-    const qint32 media01 = filters->GetFieldDefs()->FindFieldIndex(u"MEDIA01"_s);
     EXPECT_EQ(record->GetValue(media01), u"docs/plan.txt"_s) << "stored relative to the root";
     QTest::mouseClick(note->findChild<QPushButton*>(u"B12"_s), Qt::LeftButton);
     EXPECT_TRUE(opened.isEmpty()) << "an empty MEDIA02 opens nothing";
     QTest::mouseClick(note->findChild<QPushButton*>(u"B11"_s), Qt::LeftButton);
-    EXPECT_EQ(opened, QStringList{QFileInfo(root.path() + u"/docs/plan.txt"_s).absoluteFilePath()});
+    EXPECT_EQ(opened, QStringList{root + u"/docs/plan.txt"_s});
+    EXPECT_TRUE(driver.Records().isEmpty());
 
-    // A program is refused with a message.
-    chosen = root.path() + u"/run.sh"_s;
+    // A file chosen outside the root is not stored: it could not be opened again.
+    chosen = base.path() + u"/outside.txt"_s;
+    driver.ExpectClick(u"OK"_s);
     QTest::mouseClick(note->findChild<QPushButton*>(u"B1"_s), Qt::LeftButton);
-    EXPECT_EQ(record->GetValue(media01), u"run.sh"_s);
+    EXPECT_EQ(record->GetValue(media01), u"docs/plan.txt"_s);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_TRUE(driver.Records()[0].Text.contains(chosen)) << driver.Records()[0].Text.toStdString();
+
+    // Names a database from elsewhere may hold: each gets a message and nothing is opened.
+    const struct {
+        const char* Why;
+        QString Value;
+        const char16_t* Shown;   // a part of the message
+    } refused[] = {
+        {"a program", u"run.sh"_s, u"run.sh"},
+        {"a Java archive", u"tool.jar"_s, u"tool.jar"},
+        {"a Windows program", u"setup.exe"_s, u"setup.exe"},
+        {"a name above the root", u"../outside.txt"_s, u"../outside.txt"},
+        {"an absolute name", base.path() + u"/outside.txt"_s, u"outside.txt"},
+        {"a link out of the root", u"docs/link.txt"_s, u"docs/link.txt"},
+        {"a missing file", u"docs/missing.pdf"_s, u"missing.pdf"},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.Why);
+        record->SetValue(media01, row.Value);
+        const qsizetype shown = driver.Records().size();
+        driver.ExpectClick(u"OK"_s);
+        QTest::mouseClick(note->findChild<QPushButton*>(u"B11"_s), Qt::LeftButton);
+        EXPECT_EQ(opened.size(), 1);
+        ASSERT_EQ(driver.Records().size(), shown + 1);
+        EXPECT_TRUE(driver.Records().last().Text.contains(QString::fromUtf16(row.Shown))) << driver.Records().last().Text.toStdString();
+    }
+    // Without a media root no name is taken.
+    record->SetValue(rootField, QString());
+    record->SetValue(media01, u"docs/plan.txt"_s);
     driver.ExpectClick(u"OK"_s);
     QTest::mouseClick(note->findChild<QPushButton*>(u"B11"_s), Qt::LeftButton);
     EXPECT_EQ(opened.size(), 1);
-    ASSERT_EQ(driver.Records().size(), 1);
-    EXPECT_TRUE(driver.Records()[0].Text.contains(u"run.sh"_s));
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
 }
 
 // The coordinate buttons of "PRADSTV2" (2) and "ABDBSEP3" (1) open the dialog of their table;

@@ -32,6 +32,23 @@
 
 #include <gtest/gtest.h>
 
+// A query node of the tests that reads its (not owned) definition when it is freed, as a node
+// may until it is gone: it records the definition's name.
+class TKOMDefinitionReader : public TKOMTestNode {
+    TK_DECLARE_CLASS(TKOMDefinitionReader, TKOMTestNode)
+public:
+    static inline QStringList Read;
+
+protected:
+    TKOMDefinitionReader() = default;
+    void FreeRuntimeFields() override
+    {
+        if (QueryDefinition)
+            Read.append(QueryDefinition->Obj_Name);
+        TKOMTestNode::FreeRuntimeFields();
+    }
+};
+
 namespace TKOMDB_Database_test {
 namespace {
 
@@ -304,6 +321,51 @@ TEST_F(DatabaseTreeTest, OpeningListsProjectsThenTheDatabaseNodes)
     EXPECT_EQ(node->Count(), 0);
     EXPECT_EQ(GetDatabases()->FindProject(Q("NodeDB"), Q("P00001")), nullptr);
     EXPECT_EQ(node->ClassImageIndex(), database->CloseImageIndex());
+}
+
+// Closing a project or a database frees the nodes while the definitions they show (of the
+// project, of the database) are still there.
+TEST_F(DatabaseTreeTest, ClosingFreesTheNodesBeforeTheDefinitionsTheyRead)
+{
+    TPJO_Database* database = OpenWithObjectType(Q("NodeDB"));
+    ASSERT_NE(database, nullptr);
+    CreateProject(*database, Q("P00001"), Q("Alpha project"));
+    database->KDO_CloseDataBase();
+    ExpandedRoot();
+    TKOMDB_Database* node = DatabaseNode(Q("NodeDB"));
+    Expand(*node);
+    ASSERT_TRUE(node->IsOpen());
+    TKOMDB_Project* project = node->SearchProjektKnoten(Q("P00001"));
+    ASSERT_NE(project, nullptr);
+    Expand(*project);
+    ASSERT_TRUE(project->IsOpen());
+    const auto addReader = [](TKOM_Elementar& Parent, TPJO_PrjDefs& Definitions, const QString& Name) {
+        auto definition = TKOwned<TPJO_PrjDefObj>(new TPJO_PrjDefObj());
+        definition->Obj_Name = Name;
+        TKOwned<TKOMDefinitionReader> reader = TK_Kolvex::CreateChild<TKOMDefinitionReader>(&Parent);
+        reader->Kind = komnk_ObjectQuery;
+        reader->QueryDefinition = Definitions.Add(std::move(definition));
+        Parent.InsertChildNode(TKOwned<TKOM_Elementar>(reader.release()));
+    };
+    TKOM_Elementar* objects = project->GetLocationsNode();
+    ASSERT_NE(objects, nullptr);
+    addReader(*objects, project->GetProjekt()->PrjDEF(), Q("project query"));
+    TKOMDefinitionReader::Read.clear();
+
+    project->Close();
+    EXPECT_EQ(TKOMDefinitionReader::Read, QStringList{Q("project query")});
+    EXPECT_FALSE(project->IsOpen());
+    EXPECT_EQ(project->Count(), 0);
+
+    // A database-wide query node below the database, over the database's definitions.
+    addReader(*node, database->DatabaseDEF(), Q("database query"));
+    Expand(*project);
+    addReader(*project->GetLocationsNode(), project->GetProjekt()->PrjDEF(), Q("project query"));
+    TKOMDefinitionReader::Read.clear();
+    node->Close();
+    EXPECT_EQ(TKOMDefinitionReader::Read, (QStringList{Q("project query"), Q("database query")}));
+    EXPECT_FALSE(node->IsOpen());
+    EXPECT_EQ(node->Count(), 0);
 }
 
 TEST_F(DatabaseTreeTest, SwitchedOffProjectListAddsARequiredProjectInFrontOfTheObjectsNode)
@@ -728,6 +790,20 @@ TEST_F(DatabaseTreeTest, DeletedObjectLeavesItsNodesAndTheQueryResults)
     node->ObjectWasDeleted(Q("P00001"), -1);
     EXPECT_EQ(Captions(*queryNode), QStringList{Q("other")});
     EXPECT_EQ(query->GetQueryResult()->GetObjects()->Count(), 1);
+
+    // A node of the query showing a hit that another result holds (as a selection does): the
+    // node goes, the hit stays with its result.
+    RegisterKQResultClasses();
+    TKOwned<TKClass_KQResult> foreign = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+    TKClass_KQResultObject* foreignHit = foreign->GetObjects()->AddLocationObject(Q("P00002"), 1, Q("foreign"));
+    TKOMTestNode::AddHit(*queryNode, komnk_Object, foreignHit);
+    ASSERT_EQ(Captions(*queryNode), (QStringList{Q("other"), Q("foreign")}));
+    node->ObjectWasDeleted(Q("P00002"), 1);
+    EXPECT_TRUE(Captions(*queryNode).isEmpty());
+    EXPECT_EQ(query->GetQueryResult()->GetObjects()->Count(), 0);
+    ASSERT_EQ(foreign->GetObjects()->Count(), 1);
+    EXPECT_EQ(foreign->GetObjects()->Object(0), foreignHit);
+    EXPECT_EQ(foreignHit->VisName(), Q("foreign"));
 }
 
 // ---------------------------------------------------------------------------------------------

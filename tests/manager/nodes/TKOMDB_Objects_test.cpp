@@ -14,6 +14,7 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexObjectPath.h"
 #include "db/project/PJ_PrjDefObj.h"
+#include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
@@ -311,6 +312,80 @@ TEST_F(ObjectNodesTest, TheQueryOfAllObjectsIsCaptionedAllObjectsWhateverItsName
     // A refresh runs the query again.
     type->BeforeRefresh();
     EXPECT_FALSE(QueryOf(type)->Executed);
+}
+
+// The stand-in query runs only the queries of all objects and of one object type over the
+// register: a customer project and the objects created today keep their own caption and list
+// nothing until the query model runs their conditions, never every object of the database.
+TEST_F(ObjectNodesTest, CustomerProjectAndCreatedTodayQueriesNeitherCaptionNorListAllObjects)
+{
+    AddProjectNode();
+    enum TInit { AllObjects, CustomerProject, CreatedToday };
+    const struct {
+        const char* Name;
+        TInit Init;
+        const char* Caption;
+        TKQ_QueryType Type;
+        int Objects;
+    } rows[] = {
+        {"Alle Objekte", AllObjects, "All objects", kqkqt_AllObjects, 2},
+        {"Customer project 9999", CustomerProject, "Customer project 9999", kqkqt_VirtualProjekt, 0},
+        {"New objects created / imported at 5/4/26", CreatedToday, "New objects created / imported at 5/4/26",
+         kqkqt_User, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+        query->SetQueryName(Q(row.Name));
+        switch (row.Init) {
+        case AllObjects:
+            query->SetQueryType(kqkqt_AllObjects);
+            query->SetQueryExecuteType(kqqet_sqlselect);
+            break;
+        case CustomerProject:
+            query->InitMIRTProjectQuery(9999, Database->OneTableSetPrefix(), Q(".LONGNAME"));
+            break;
+        case CreatedToday:
+            query->InitCreateLocNowQuery(Database->KDO_GetPrjTabName(Q("LOC_LOCREG")));
+            break;
+        }
+        EXPECT_EQ(query->GetQueryType(), row.Type);
+        EXPECT_EQ(query->GetQueryExecuteType(), kqqet_sqlselect);
+        EXPECT_EQ(query->GetQueryResultType(), kqqrt_loc);
+        auto* definition = new TPJO_PrjDefObj();
+        definition->Obj_Name = Q(row.Name);
+        definition->Obj_Ident = 7;
+        definition->Obj_Desc = Q("LOCQUERY");
+        definition->Obj_TKData.reset(query.release());
+        TKOwned<TKOM_Elementar> made = KOMDBChildKinds().CreateObjectQueryNode(*DatabaseNode, definition, true, 99);
+        auto* node = static_cast<TKOMDB_ObjectQuery*>(DatabaseNode->InsertChildNode(std::move(made)));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->UserClassName(), Q(row.Caption));
+        Expand(node);
+        EXPECT_EQ(node->Count(), row.Objects);
+        DatabaseNode->TreeViewUI_RemoveChildNode(node);
+    }
+}
+
+// A query node over a definition of a list it does not own outlives the list (a project
+// freed first): it never reads the definition when it goes, and frees only one it owns.
+TEST_F(ObjectNodesTest, AQueryNodeNeverReadsADefinitionItDoesNotOwnWhenFreed)
+{
+    TKOwned<TPJO_PrjDefs> list(new TPJO_PrjDefs());
+    auto made = TKOwned<TPJO_PrjDefObj>(new TPJO_PrjDefObj());
+    made->Obj_Name = Q("Listed");
+    TKOwned<TKOMTestQuery> query = TK_Kolvex::CreateRoot<TKOMTestQuery>();
+    made->Obj_TKData.reset(query.release());
+    TPJO_PrjDefObj* listed = list->Add(std::move(made));
+    TKOwned<TKOM_Elementar> node = KOMDBChildKinds().CreateObjectQueryNode(*DatabaseNode, listed, false, 90);
+    auto* queryNode = static_cast<TKOMDB_ObjectQuery*>(DatabaseNode->InsertChildNode(std::move(node)));
+    ASSERT_NE(queryNode, nullptr);
+    EXPECT_EQ(queryNode->UserClassName(), Q("Listed"));
+    // The definition's free flag may change meanwhile: the node keeps what it was made with.
+    listed->Obj_Free = true;
+    list.reset();
+    DatabaseNode->TreeViewUI_RemoveChildNode(queryNode);
+    EXPECT_EQ(DatabaseNode->Count(), 0);
 }
 
 TEST_F(ObjectNodesTest, AnObjectNodeExpandsOnlyWhenItsQueryAllowsAndSomethingIsBelow)

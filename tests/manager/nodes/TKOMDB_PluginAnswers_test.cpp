@@ -707,7 +707,7 @@ TEST_F(PluginTest, DocumentNodesOfferByKindAndTypeAndHandOverTheirIds)
 // ---------------------------------------------------------------------------------------------
 // Running
 
-TEST_F(PluginTest, AProgramGetsTheSplitArgumentsAndThePasswordApart)
+TEST_F(PluginTest, AProgramGetsItsArgumentsAndThePasswordApart)
 {
     ReadPlugins(Q("[Plugins]\r\nA=Report\r\nB=NoModule\r\n\r\n[Report]\r\nName=Report\r\nExecute=") + Program +
                 Q("\r\nModule=My Module\r\nWait=True\r\nDBNode=6\r\n\r\n[NoModule]\r\nName=NoModule\r\nExecute=") +
@@ -737,24 +737,49 @@ TEST_F(PluginTest, AProgramGetsTheSplitArgumentsAndThePasswordApart)
     EXPECT_FALSE(Starts[1].Wait);
 }
 
-TEST(PluginCommandLine, SplitsAsThePlatformOfThePluginsDoes)
+TEST_F(PluginTest, StoredValuesReachTheProgramAsOneArgumentEach)
 {
+    MesNodesInstalled installed;
+    ReadPlugins(Q("[Plugins]\r\nA=Wells\r\n\r\n[Wells]\r\nName=Wells\r\nExecute=") + Program +
+                Q("\r\nModule=Rep\r\nDBNode=7\r\n"));
+    qint32 index = -1;
+    for (qsizetype i = 0; i < Methods().MethodReferenzes.Count(); ++i) {
+        if (Methods().MethodReferenzes.Item(i)->MethodPlugin)
+            index = qint32(i);
+    }
+    ASSERT_NE(index, -1);
+    // The point's identifier starts with its project id (6 characters) and object number.
     const struct {
-        const char* Text;
-        QStringList Arguments;
+        const char* Name;
+        const char* User;
+        const char* PrjID;
+        const char* INVID;
     } rows[] = {
-        {" \" \" 1 2", {Q(" "), Q("1"), Q("2")}},
-        {"\"a b\"c d", {Q("a bc"), Q("d")}},
-        {"\"say \"\"hi\"\"\"", {Q("say \"hi\"")}},
-        {"a\\\\\"b c\"", {Q("a\\b c")}},
-        {"a\\\"b", {Q("a\"b")}},
-        {"C:\\dir\\ x", {Q("C:\\dir\\"), Q("x")}},
-        {"\"\"", {QString()}},
-        {"   ", {}},
+        {"an option after a closing quote", "alice", "P00001", "P000010001GWM001\" \"--out=/home/victim/.bashrc"},
+        {"an odd quote", "al\"ice", "P\"0001", "P\"00010001GWM\""},
+        {"an escaped quote", "a\\\"b", "Pa\\\"b1", "Pa\\\"b10001a\\\"b"},
+        {"a trailing backslash", "bob\\", "P0000\\", "P0000\\0001GWM\\"},
+        {"blanks", " x y ", "P 0 0 ", "P 0 0 0001 GWM 1 "},
     };
+    const QString database = Q("NodeDB:ADOConnection=") + ConnectionString();
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.Text);
-        EXPECT_EQ(SplitPluginCommandLine(Q(row.Text)), row.Arguments);
+        SCOPED_TRACE(row.Name);
+        DatabaseNode->GetPPJO_Database()->SetUserName(Q(row.User));
+        TKOMDB_MesQuery* query = AddMesQueryNode(*DatabaseNode, 0);
+        ASSERT_NE(query, nullptr);
+        auto* testQuery = ObjectAs<TKOMTestQuery>(query->ThePrjDefObj->Obj_TKData.get());
+        ASSERT_NE(testQuery, nullptr);
+        testQuery->AddMesPoint(Q(row.PrjID), Q(row.INVID), Q("point"));
+        TKOMDB_MesPoint* point = FirstPoint(query);
+        ASSERT_NE(point, nullptr);
+        ASSERT_EQ(point->INV_ID(), Q(row.INVID));
+        Starts.clear();
+        KOMMethodHandler()->ShowKolvexMethod(CWT_ExecutePIFunc, index, nullptr, {}, point, ewpt_TopLeft,
+                                             QPoint(3, 4));
+        ASSERT_EQ(Starts.size(), 1);
+        EXPECT_EQ(Starts[0].Arguments, (QStringList{Q("Rep"), Q("3"), Q("4"), Q("7"), database, Q(row.User), Q(" "),
+                                                    Q(row.PrjID), Q(row.INVID)}));
+        DatabaseNode->TreeViewUI_RemoveChildNode(query);
     }
 }
 
