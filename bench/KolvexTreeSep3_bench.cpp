@@ -5,6 +5,7 @@
 // ratio as the counter "vs_set_expression" (target at most 6).
 
 #include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/DictionaryClasses.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kMainCodes = 200;
 constexpr int kAttributeCodes = 200;
-constexpr int kStrings = 5000;
+const int kStrings = BenchSize(5000, 200);
 
 class TBenchRegistration : public IKolvexDictionaryRegistration {
 public:

@@ -2,6 +2,7 @@
 // point values, one call per point, against one PROJ transformation created once with
 // proj_trans per point; the ratio is the counter "convert_vs_proj".
 #include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "db/project/PJ_GISPointValues.h"
 #include "db/project/PJ_MapServices.h"
 
@@ -14,7 +15,7 @@
 namespace PJ_GISPointValues_bench {
 namespace {
 
-constexpr int kPoints = 10000;
+const int kPoints = BenchSize(10000, 500);
 
 void BM_ConvertCoordinate2D(benchmark::State& state)
 {
@@ -53,7 +54,7 @@ void BM_ConvertCoordinate2D(benchmark::State& state)
     proj_context_destroy(context);
     RemoveBuiltinGISPointValues();
 }
-BENCHMARK(BM_ConvertCoordinate2D)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertCoordinate2D)->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace PJ_GISPointValues_bench

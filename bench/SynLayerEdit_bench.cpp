@@ -7,6 +7,7 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "layers/editor/SynLayerEdit.h"
 
 #include "tables/KolvexTableServices.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr int kLines = 5000;
+const int kLines = BenchSize(5000, 300);
 
 void ensureApplication()
 {

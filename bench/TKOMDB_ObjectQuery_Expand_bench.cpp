@@ -5,6 +5,7 @@
 // over the 10,000 rows of the object register of an SQLite database is timed as "query_ms".
 #include "bench/BenchApplication.h"
 #include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "db/connection/KDO_ADOConnection.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
@@ -33,7 +34,7 @@
 namespace TKOMDB_ObjectQuery_Expand_bench {
 namespace {
 
-constexpr int kHits = 10000;
+const int kHits = BenchSize(10000, 500);
 
 void ensureApplication()
 {

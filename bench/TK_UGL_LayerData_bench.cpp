@@ -5,6 +5,7 @@
 // "layer_table_vs_append" (target at most 2.0).
 
 #include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "core/collections/TK_Coll.h"
 #include "dictionaries/DictionaryClasses.h"
@@ -38,7 +39,7 @@
 namespace TK_UGL_LayerData_bench {
 namespace {
 
-constexpr int kMainLayers = 2000;
+const int kMainLayers = BenchSize(2000, 100);
 constexpr int kSubLayers = 3;
 constexpr int kProperties = 10;
 
@@ -162,7 +163,7 @@ void BM_CreateKolvexLayerTable(benchmark::State& state)
     state.counters["records"] = double(fixture.Rows.size());
     state.counters["append_ms"] = 1000.0 * append / double(state.iterations());
 }
-BENCHMARK(BM_CreateKolvexLayerTable)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateKolvexLayerTable)->Iterations(BenchIterations(20))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_UGL_LayerData_bench
