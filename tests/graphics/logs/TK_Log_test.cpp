@@ -13,6 +13,9 @@
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_TranslationTypes.h"
+#include "core/legacy/KL3_SClasses.h"
+#include "core/model/TK_Stream.h"
+#include "tests/core/legacy/KL3_Graphic_fixture.h"
 #include "tests/graphics/logs/GraphicsLogs_fixture.h"
 
 #include <gtest/gtest.h>
@@ -522,6 +525,49 @@ TEST_F(LogTest, ConversionOfAPreviousVersionLogColumn)
         log->CONV3TO5(record);
         c.check(*log);
     }
+}
+
+// A column record as the previous version's reader decodes it from its bytes.
+TEST_F(LogTest, ConversionOfAColumnReadByThePreviousVersionReader)
+{
+    TOldBytes bytes;
+    TOldGraphicWriter writer(bytes, 15);
+    writer.DinColParam(3);
+    OldStreamRecord(osf_Graphic).STM_LVHi = 0;
+    OldStreamRecord(osf_Graphic).STM_LVLo = 15;
+    QByteArray copy = bytes.Data();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    TKLPG_EDinColDP record;
+    {
+        TStreamTextModeGuard mode(0);
+        TSReader reader(&buffer);
+        ReadDinColParam(reader, record);
+        ASSERT_EQ(reader.Remaining(), 0);
+    }
+
+    const TKOwned<TKClass_Log> log = NewLog();
+    log->CONV3TO5(record);
+    EXPECT_EQ(log->LogDataSource()->DataSource(), QString());   // the automatic table
+    EXPECT_EQ(log->LogDataSource()->SignSourceType(), dlogsst_query);
+    EXPECT_EQ(log->LogDataSource()->LayerQuery()->LayerQueryOperation()->OperationType(), dloglct_profiletype);
+    EXPECT_EQ(log->LogDataSource()->LayerQuery()->LayerQueryOperation()->OperationFile(), u"q.klq"_s);
+    EXPECT_EQ(log->LogDataSource()->LayerQuery()->LayerQueryOperation()->OperationID(), 77);
+    EXPECT_EQ(log->LogDataSource()->LayerQuery()->LayerSingleQuery()->QueryField(), u"FELD"_s);
+    EXPECT_EQ(log->LogDataSource()->LayerQuery()->LayerSingleQuery()->QuerySign()->SignDefs()->SignTab(), u"SGN"_s);
+    EXPECT_EQ(log->LogGraphic()->DrawType(), dlogdt_table);
+    EXPECT_EQ(log->LogLayers()->LogTRC(), 22);
+    EXPECT_EQ(log->LogLayers()->MainLayers()->LayerSign()->SignType(), dlogst_maincols);
+    EXPECT_FALSE(log->LogLayers()->LogWidthAuto());
+    EXPECT_EQ(log->LogLayers()->LogWidth(), 15);
+    EXPECT_FALSE(log->LogLayers()->DrawLayers());
+    EXPECT_EQ(log->LogLayers()->MainLayers()->LayerSignLevel()->MergedLevel(), 1);
+    EXPECT_EQ(log->LogGraphic()->LogTable()->TableType(), dlogtt_table);   // 4 is no frame type
+    EXPECT_EQ(log->LogText()->LogTextMacro()->TextType(), SEP);
+    EXPECT_EQ(log->LogText()->LogTextMacro()->TextMacro(), u"$ART$"_s);
+    EXPECT_EQ(log->LogText()->Schriftart()->FontName(), u"Arial"_s);
+    EXPECT_FALSE(log->LogText()->Schriftart()->Transparent());
+    EXPECT_EQ(log->LogGraphic()->LogSpecialElements()->LogPlasticity()->LineType()->Color(), 0x00FF00);
 }
 
 TEST_F(LogTest, SignTablesLoadOnlyForATranslationTypeAndNeverRaise)
