@@ -57,10 +57,20 @@ TSVO_WellTextPic TSVO_WellTextPic::Create(double ATeufe, quint8 AAlign, qint32 A
 namespace SV_GraphicPics_impl {
 namespace {
 
-// A piece shifted above the top: cut at 0 while it reaches below it, else collapsed and hidden.
 template <class Pic>
-void ClipPieceAtTop(Pic& pic)
+void ScaleInterval(Pic& pic, double AngleFactor)
 {
+    pic.HG *= AngleFactor;
+    pic.LG *= AngleFactor;
+}
+
+// The interval shifted; a piece shifted above the top is cut at 0 while it reaches below it, else
+// collapsed and hidden.
+template <class Pic>
+void ShiftPieceClipped(Pic& pic, double Offset)
+{
+    pic.HG += Offset;
+    pic.LG += Offset;
     if (pic.HG >= 0.0)
         return;
     if (pic.LG > 0.0) {
@@ -93,28 +103,22 @@ using namespace SV_GraphicPics_impl;
 
 void TSVO_BackFillPic::RecalcBoreholeAngle(double AngleFactor)
 {
-    HG *= AngleFactor;
-    LG *= AngleFactor;
+    ScaleInterval(*this, AngleFactor);
 }
 
 void TSVO_BackFillPic::RecalcElevation(double Offset)
 {
-    HG += Offset;
-    LG += Offset;
-    ClipPieceAtTop(*this);
+    ShiftPieceClipped(*this, Offset);
 }
 
 void TSVO_WellPic::RecalcBoreholeAngle(double AngleFactor)
 {
-    HG *= AngleFactor;
-    LG *= AngleFactor;
+    ScaleInterval(*this, AngleFactor);
 }
 
 void TSVO_WellPic::RecalcElevation(double Offset)
 {
-    HG += Offset;
-    LG += Offset;
-    ClipPieceAtTop(*this);
+    ShiftPieceClipped(*this, Offset);
 }
 
 void TSVO_WellTextPic::RecalcBoreholeAngle(double AngleFactor)
@@ -622,8 +626,7 @@ void TSVO_LayerPics::AdjustHG()
 
 void TSVO_SpecialPic::RecalcBoreholeAngle(double AngleFactor)
 {
-    HG *= AngleFactor;
-    LG *= AngleFactor;
+    ScaleInterval(*this, AngleFactor);
 }
 
 void TSVO_SpecialPic::RecalcElevation(double Offset)
@@ -681,8 +684,7 @@ void TSVO_DataSeqPic::SetNewValue(double V)
 
 void TSVO_DataSeqPic::RecalcBoreholeAngle(double AngleFactor)
 {
-    HG *= AngleFactor;
-    LG *= AngleFactor;
+    ScaleInterval(*this, AngleFactor);
 }
 
 void TSVO_DataSeqPic::RecalcElevation(double Offset)
