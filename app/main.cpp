@@ -16,6 +16,7 @@
 #include "layers/convert/LayersConvertStart.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
+#include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
@@ -62,6 +63,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterQueriesLayerStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
+    RegisterGraphicsLogsStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
