@@ -43,8 +43,8 @@ endif()
 
 # The sanitizer build compiles the tests' own code without optimisation: sanitized at -O1 the
 # test sources take three times as long to compile and were half of the build. The code under
-# test keeps the build type's level. The benchmarks too: in that build they are only built, their
-# figures come from a Release build.
+# test keeps the build type's level. The benchmarks too: that build only runs them once as a smoke
+# test, their figures come from a Release build.
 set(KOLVEX_TEST_COMPILE_OPTIONS "")
 if(KOLVEX_SANITIZE)
   set(KOLVEX_TEST_COMPILE_OPTIONS -O0)
