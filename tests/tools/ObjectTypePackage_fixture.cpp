@@ -6,6 +6,7 @@
 #include "db/project/ProjectDatabaseClasses.h"
 #include "layers/LayersStart.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "projects/KolvexObjectStart.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/ObjectTypePackageCompiler.h"
@@ -69,7 +70,7 @@ void RegisterPackageTestSteps(TKStartupSteps& Steps, const QString& ApplicationF
     RegisterProjectDatabaseStartupSteps(Steps);
     RegisterKolvexObjectStartupSteps(Steps);
     RegisterLayersStartupSteps(Steps);
-    Steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+    RegisterMeasurementsDataStartupSteps(Steps);
     Steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
     Steps.Register(kstp_Resources, QStringLiteral("fallback texts"), {}, &ClearFallbackMessageTexts);
 }
