@@ -25,11 +25,11 @@ QString K1BORLOGSources()
 const QStringList& K1BORLOGPackageFiles()
 {
     static const QStringList files{
-        QStringLiteral("DICREG.SYS"),   QStringLiteral("GEOT1ENG.SGN"), QStringLiteral("K1BORGEN.KBM"),
-        QStringLiteral("K1COLOUR.KSD"), QStringLiteral("K1CONSIS.KSD"), QStringLiteral("K1GROUND.UGL"),
-        QStringLiteral("K1MINOR.KSD"),  QStringLiteral("K1MOIST.KSD"),  QStringLiteral("K1SOIL.KSD"),
-        QStringLiteral("K1TESTTY.KSD"), QStringLiteral("K1WDMETH.KSD"), QStringLiteral("LTPDEF.SYS"),
-        QStringLiteral("MSKREG.SYS")};
+        QStringLiteral("DICREG.SYS"),   QStringLiteral("GEOT1ENG.SGN"), QStringLiteral("INVDEF.SYS"),
+        QStringLiteral("K1BORGEN.KBM"), QStringLiteral("K1COLOUR.KSD"), QStringLiteral("K1CONSIS.KSD"),
+        QStringLiteral("K1GROUND.UGL"), QStringLiteral("K1MINOR.KSD"),  QStringLiteral("K1MOIST.KSD"),
+        QStringLiteral("K1SOIL.KSD"),   QStringLiteral("K1TESTTY.KSD"), QStringLiteral("K1WDMETH.KSD"),
+        QStringLiteral("LTPDEF.SYS"),   QStringLiteral("MSKREG.SYS")};
     return files;
 }
 
