@@ -105,7 +105,7 @@ void TKClass_MesValueMethods::ConvertTo5(const TIVO_Methoden& Old)
 // ---------------------------------------------------------------------------------------------
 // Matrices and laboratories
 
-void TKClass_MesValueMatrix::InitProperties()
+void TKClass_MesValueEntry::InitProperties()
 {
     TK_Kolvex::InitProperties();
     InitProperty(ClassOf<TK_PropertyInt32>(), PropIdent);
@@ -128,14 +128,6 @@ void TKClass_MesValueMatrixes::GetCollectionClassInfo(TCollectionOptions& option
 TKClass_MesValueMatrix* TKClass_MesValueMatrixes::Matrix(qsizetype index) const
 {
     return ObjectAs<TKClass_MesValueMatrix>(CollectionItemClass(index));
-}
-
-void TKClass_MesValueLaboratory::InitProperties()
-{
-    TK_Kolvex::InitProperties();
-    InitProperty(ClassOf<TK_PropertyInt32>(), PropIdent);
-    InitProperty(ClassOf<TK_PropertyString>(), PropName);
-    InitProperty(ClassOf<TK_PropertyMemo>(), PropComment);
 }
 
 void TKClass_MesValueLaboratories::InitProperties()

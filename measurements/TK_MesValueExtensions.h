@@ -10,9 +10,8 @@
 
 class TIVO_Methoden;
 
-// An entry of the lists the extension values of measured values choose from: an id (property
-// 1) and a name (2). Analysis methods (class id 599) add the norms DIN (3), EU (4) and ISO (5)
-// and a comment (6); matrices (601) and laboratories (603) a comment (3).
+// An analysis method (class id 599), which the extension values of measured values choose: an
+// id (property 1), a name (2), the norms DIN (3), EU (4) and ISO (5) and a comment (6).
 class TKClass_MesValueMethod : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_MesValueMethod, TK_Kolvex)
 public:
@@ -62,9 +61,9 @@ protected:
     void InitProperties() override;
 };
 
-// A matrix of a measured value (class id 601): id (1), name (2), comment (3).
-class TKClass_MesValueMatrix : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKClass_MesValueMatrix, TK_Kolvex)
+// An entry of the matrices and laboratories: id (1), name (2), comment (3).
+class TKClass_MesValueEntry : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_MesValueEntry, TK_Kolvex)
 public:
     static constexpr quint8 PropIdent = 1;
     static constexpr quint8 PropName = 2;
@@ -79,8 +78,24 @@ public:
     QString UserClassName() const override { return Name(); }
 
 protected:
-    TKClass_MesValueMatrix() = default;
+    TKClass_MesValueEntry() = default;
     void InitProperties() override;
+};
+
+// A matrix of a measured value (class id 601).
+class TKClass_MesValueMatrix : public TKClass_MesValueEntry {
+    TK_DECLARE_CLASS(TKClass_MesValueMatrix, TKClass_MesValueEntry)
+
+protected:
+    TKClass_MesValueMatrix() = default;
+};
+
+// A laboratory (class id 603).
+class TKClass_MesValueLaboratory : public TKClass_MesValueEntry {
+    TK_DECLARE_CLASS(TKClass_MesValueLaboratory, TKClass_MesValueEntry)
+
+protected:
+    TKClass_MesValueLaboratory() = default;
 };
 
 // The matrices (class id 602).
@@ -92,27 +107,6 @@ public:
 
 protected:
     TKClass_MesValueMatrixes() = default;
-    void InitProperties() override;
-};
-
-// A laboratory (class id 603): id (1), name (2), comment (3).
-class TKClass_MesValueLaboratory : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKClass_MesValueLaboratory, TK_Kolvex)
-public:
-    static constexpr quint8 PropIdent = 1;
-    static constexpr quint8 PropName = 2;
-    static constexpr quint8 PropComment = 3;
-
-    qint32 Ident() const { return GetPVInt32(PropIdent); }
-    void SetIdent(qint32 value) { SetPVInt32(PropIdent, value); }
-    QString Name() const { return GetPVString(PropName); }
-    void SetName(const QString& value) { SetPVString(PropName, value); }
-    QString Comment() const { return GetPVString(PropComment); }
-    void SetComment(const QString& value) { SetPVString(PropComment, value); }
-    QString UserClassName() const override { return Name(); }
-
-protected:
-    TKClass_MesValueLaboratory() = default;
     void InitProperties() override;
 };
 
