@@ -67,7 +67,7 @@ QStringList DESCRIPTION_SYSTEM_Update(TKClass_MeasurementDescription& Destinatio
                                       const TKClass_MeasurementDescription& Source,
                                       const TKClass_DictionaryRegistration* SourceRegistration,
                                       const QString& DestinationFolder, const QString& SourceFolder,
-                                      TKClass_DictionaryRegistration& DestinationRegistration)
+                                      TKClass_DictionaryRegistration* DestinationRegistration)
 {
     using namespace TK_MeasurementDescriptionUpdate_impl;
     TKClass_MeasurementDataTypes* roots = Destination.GetDataTypes();
@@ -103,9 +103,11 @@ QStringList DESCRIPTION_SYSTEM_Update(TKClass_MeasurementDescription& Destinatio
         }
         updated->DICT_COMPLEX_GetList(dictionaries);
     }
+    if (!DestinationRegistration)
+        return {};
     dictionaries.removeIf([](const QString& descriptor) { return !IsPlainDictionaryDescriptor(descriptor); });
     if (!dictionaries.isEmpty())
-        DestinationRegistration.CopyDictionariesByList(dictionaries, SourceRegistration, DestinationFolder, SourceFolder);
+        DestinationRegistration->CopyDictionariesByList(dictionaries, SourceRegistration, DestinationFolder, SourceFolder);
     return dictionaries;
 }
 

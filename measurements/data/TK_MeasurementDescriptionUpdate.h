@@ -13,15 +13,15 @@ class TKClass_ObjectTypeDefinitions;
 // Updates Destination from Source: a root data type of a code Destination has is replaced at its
 // place by a copy of the source's (keeping the destination's own programs, comparison-list
 // groups, formulas and rules whose names the source lacks), a missing one is added; the
-// measuring-point types that offer them in the source offer them in Destination too. The
-// dictionaries their parameters name are copied from SourceFolder into DestinationFolder and
-// registered in DestinationRegistration from SourceRegistration. Returns those dictionaries.
-// Neither the description nor the registration is saved.
+// measuring-point types that offer them in the source offer them in Destination too. With a
+// destination registration the dictionaries their parameters name are copied from SourceFolder
+// into DestinationFolder and registered from SourceRegistration; those are returned. Neither
+// the description nor the registration is saved.
 QStringList DESCRIPTION_SYSTEM_Update(TKClass_MeasurementDescription& Destination,
                                       const TKClass_MeasurementDescription& Source,
                                       const TKClass_DictionaryRegistration* SourceRegistration,
                                       const QString& DestinationFolder, const QString& SourceFolder,
-                                      TKClass_DictionaryRegistration& DestinationRegistration);
+                                      TKClass_DictionaryRegistration* DestinationRegistration);
 
 // Deletes the dictionaries of PreviousDictionaries that no data type of the description names
 // any more: each one registered in the registration, whose descriptor passes the descriptor

@@ -83,14 +83,9 @@ void TKSystemMeasurementDescription::UpdateFromPackage(const QString& sourceFold
         packageRegistration = TK_Kolvex::CreateRoot<TKClass_DictionaryRegistration>();
         packageRegistration->LoadKolvexClassFromFile(packageRegistrationFile, true);
     }
-    TKOwned<TKClass_DictionaryRegistration> scratch;
-    if (!registration) {
-        // Without a registration the dictionaries are neither copied nor registered.
-        scratch = TK_Kolvex::CreateRoot<TKClass_DictionaryRegistration>();
-    }
-    const QStringList dictionaries =
-        DESCRIPTION_SYSTEM_Update(*target, *package, packageRegistration.get(), destinationFolder, sourceFolder,
-                                  registration ? *registration : *scratch);
+    // Without a registration the dictionaries are neither copied nor registered.
+    const QStringList dictionaries = DESCRIPTION_SYSTEM_Update(*target, *package, packageRegistration.get(),
+                                                               destinationFolder, sourceFolder, registration);
     if (registration && !dictionaries.isEmpty())
         registration->SaveRegistrationToFolder(registration, destinationFolder);
     if (target == KolvexSystemMeasurementDescription())

@@ -188,13 +188,25 @@ TEST_F(DescriptionUpdateTest, DictionariesOutsideTheFolderOrStillUsedAreNeverDel
     EXPECT_FALSE(QFile::exists(Destination + u"TYPEDIC.KSD"_s));
 }
 
+TEST_F(DescriptionUpdateTest, WithoutARegistrationNoDictionaryIsCopied)
+{
+    TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    FillSampleDescription(*source);
+    source->DATATYPE_ROOT_FindDataType(u"L01"_s)->MESPARAM_DATTYPE_FindFieldDef(u"NOTE"_s)->SetField_Dic(u"NOTES"_s);
+    WriteDictionary(Source, u"NOTES"_s);
+    TKOwned<TKClass_MeasurementDescription> destination = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    EXPECT_TRUE(DESCRIPTION_SYSTEM_Update(*destination, *source, nullptr, Destination, Source, nullptr).isEmpty());
+    EXPECT_NE(destination->DATATYPE_ROOT_FindDataType(u"L01"_s), nullptr);
+    EXPECT_FALSE(QFile::exists(Destination + u"NOTES.KSD"_s));
+}
+
 TEST_F(DescriptionUpdateTest, SystemUpdateWithoutDictionariesRegistersNothing)
 {
     TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
     FillSampleDescription(*source);
     TKOwned<TKClass_MeasurementDescription> destination = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
     const QStringList copied =
-        DESCRIPTION_SYSTEM_Update(*destination, *source, nullptr, Destination, Source, *Registration);
+        DESCRIPTION_SYSTEM_Update(*destination, *source, nullptr, Destination, Source, Registration.get());
     EXPECT_TRUE(copied.isEmpty());
     EXPECT_EQ(Registration->RegistrationItemCount(), 0);
     EXPECT_EQ(destination->DataTypeCount(), 2);
