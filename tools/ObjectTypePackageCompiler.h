@@ -26,7 +26,7 @@ class TKStartupSteps;
 //                  a style sheet's content names an .xsl file beside it
 //   masks/<descriptor>.xml
 //                  an input mask as class XML, compiled into <descriptor>.KBM
-//   MSKREG.tsv     the mask registrations: MASK_DESC, MASK_TYPE, SECONDARY, SEARCH_DESC
+//   MSKREG.tsv     the mask registrations: MASK_DESC, MASK_TYPE, PRIMARY, SEARCH_DESC
 //   measurements/INVDEF.xml
 //                  the measurement description as class XML (optional), compiled into INVDEF.SYS:
 //                  measuring-point types of the package's tables, data types with parameter

@@ -2,7 +2,6 @@
 #include "queries/layer/TK_SVQ_Clausels.h"
 
 #include "core/messages/KolvexMessages.h"
-#include "core/util/KolvexInteraction.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/TK_SVQ_Clausel.h"
 
@@ -13,8 +12,6 @@ namespace {
 
 constexpr quint16 kMsgSingleConditions = 4085;
 constexpr quint16 kMsgConditionInUse = 4120;
-constexpr quint16 kMsgDelete = 1086;
-constexpr quint16 kHintDoubleClick = 3256;
 constexpr qint32 kHelpClausels = 6363;
 
 } // namespace
@@ -56,18 +53,14 @@ bool TKClass_SVQ_Clausels::BeforeUserDeleteCollectionItem(TK_Kolvex* item)
     IKolvexLayerQuery* query = SVQ_ParentLayerQuery(*this);
     if (!condition || !query || !query->ClassificationParamsHasThisID(condition->ClauselID()))
         return TK_Kolvex::BeforeUserDeleteCollectionItem(item);
-    KolvexInteraction().Inform(GetResMessage(kMsgConditionInUse), GetResMessage(kMsgDelete), mtWarning);
+    SVQ_InformDeleteRefused(kMsgConditionInUse);
     return false;
 }
 
 void TKClass_SVQ_Clausels::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TK_Kolvex::GetCollectionClassInfo(options);
-    options.CollectionFrameOption = TCollectionFrameOptions(tcfb_allbuttons) | tcfb_hideworkbutton;
-    options.CollectionClass = TK_KolvexClass::Of<TKClass_SVQ_Clausel>();
-    options.PropsMsg = 0;
-    options.HintRes = TK_SVQ_Clausels_impl::kHintDoubleClick;
-    options.MinItemCount = 0;
+    SVQ_CollectionOptions(options, TK_KolvexClass::Of<TKClass_SVQ_Clausel>());
 }
 
 QString TKClass_SVQ_Clausels::UserClassName() const

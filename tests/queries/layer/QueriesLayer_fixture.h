@@ -10,14 +10,19 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 class TKClass_SVQ_Clausel;
 class TKClass_SVQ_Clausels;
+class TKClass_SVQ_Definitions;
+class TKClass_SVQ_Execute;
+class TKClass_SVQ_Layers;
 
-// A layer query as its conditions see it: the object type, the layer table, the condition ids
-// its formulas use, and its conditions as child 1.
+// A layer query as its parts see it: the object type, the layer table, its definitions as
+// child 4 and its execute part as child 5, and answers of its checks set by the test, which records what it was asked.
 class TKClass_TestLayerQuery : public TK_Kolvex, public IKolvexLayerQuery {
     TK_DECLARE_CLASS(TKClass_TestLayerQuery, TK_Kolvex)
 public:
@@ -28,12 +33,80 @@ public:
         AskedIDs.append(AnID);
         return UsedIDs.contains(AnID);
     }
+    QString GetLayerDefSyntaxMsg(const QString& Inhalt) override
+    {
+        Asked.append(QStringLiteral("syntax ") + Inhalt);
+        return SyntaxMessage;
+    }
+    bool CheckLayerIDList(const QString& IDs) override
+    {
+        Asked.append(QStringLiteral("ids ") + IDs);
+        return !InvalidIDLists.contains(IDs);
+    }
+    bool HasLayerWithSearchMain(const QString& IDs, QString& LayerID) override
+    {
+        Asked.append(QStringLiteral("main-only ") + IDs);
+        LayerID = MainOnlyLayers.value(IDs, QStringLiteral("?"));
+        return MainOnlyLayers.contains(IDs);
+    }
+    bool IsThisLayerIDInSubLayerDef(quint16 AnID, QString& LayerID) override
+    {
+        Asked.append(QStringLiteral("confines ") + QString::number(AnID));
+        LayerID = ConfiningLayer;
+        return !ConfiningLayer.isEmpty();
+    }
+    qint32 CanDeleteThisLayerID(quint16 AnID) override
+    {
+        Asked.append(QStringLiteral("delete ") + QString::number(AnID));
+        return DeleteReason;
+    }
+    bool CheckPaketIDList(const QString& IDs) override
+    {
+        Asked.append(QStringLiteral("packet ids ") + IDs);
+        return !InvalidIDLists.contains(IDs);
+    }
+    bool CheckFolgeIDList(const QString& IDs) override
+    {
+        Asked.append(QStringLiteral("sequence ids ") + IDs);
+        return !InvalidIDLists.contains(IDs);
+    }
+    bool CheckGeneralSchichtIDs(const QString& IDs, QString& PaketName) override
+    {
+        Asked.append(QStringLiteral("shared ") + IDs);
+        PaketName = SharingPaket;
+        return SharingPaket.isEmpty();
+    }
+    qint32 CanDeleteThisGeneralID(quint16 AnID) override
+    {
+        Asked.append(QStringLiteral("delete generalisation ") + QString::number(AnID));
+        return GeneralDeleteReason;
+    }
+
+    TKClass_SVQ_Definitions* Definitions() const;
+    TKClass_SVQ_Execute* Execute() const;
     TKClass_SVQ_Clausels* Clausels() const;
+    TKClass_SVQ_Layers* Layers() const;
 
     QString ObjectType = QStringLiteral("ABDBSEP3");
     QString LayerTable = QStringLiteral("LAYERS");
     QList<quint16> UsedIDs;
     QList<quint16> AskedIDs;
+    // The answers of the checks: the syntax message, the id texts that name an unknown layer
+    // definition, packet or sequence, the id texts with a definition searching only main layers
+    // (with its description), the definition confining sub-layers by any id, the reasons to keep
+    // a layer definition and a generalisation, the packet sharing layer definitions with another
+    // (none: no packet does).
+    QString SyntaxMessage;
+    QStringList InvalidIDLists;
+    QHash<QString, QString> MainOnlyLayers;
+    QString ConfiningLayer;
+    qint32 DeleteReason = 0;
+    qint32 GeneralDeleteReason = 0;
+    QString SharingPaket;
+    // Every check asked, as "syntax <formula>", "ids <ids>", "packet ids <ids>", "sequence ids
+    // <ids>", "shared <ids>", "main-only <ids>", "confines <id>", "delete <id>" and "delete
+    // generalisation <id>".
+    QStringList Asked;
 
 protected:
     TKClass_TestLayerQuery() = default;
@@ -50,13 +123,23 @@ public:
     QHash<QString, TKClass_Dictionary*> Dictionaries;
 };
 
+// What the editor shows of an object: its name, image and help topic.
+struct TSVQ_Presentation {
+    const TK_Kolvex* Object;
+    QString Name;
+    qint32 Image;
+    qint32 Help;
+};
+void ExpectPresentations(std::initializer_list<TSVQ_Presentation> Rows);
+
 // The SEP3 dictionary "S3PETRO" (delimiters ",()-+") with a code tree:
 //   Sande [SAND]: S Sand, below it fS Feinsand (below it fSe Feinstsand), mS Mittelsand and
 //                 gS Grobsand
 //   Kiese [KIES]: G Kies
 //   Beimengungen [BEIM]: u schluffig, t tonig, h humos
 // and St Steine outside the tree. Every code but St takes a quantity digit (1 to 5); a certainty
-// marker ("!" or "?") may follow. The layer-query classes and a recording interaction are installed.
+// marker ("!" or "?") may follow. The layer-query classes (with the fill signs of the graphics
+// primitives) and a recording interaction are installed.
 class QueriesLayerFixture : public DictionaryFixture {
 protected:
     void SetUp() override;

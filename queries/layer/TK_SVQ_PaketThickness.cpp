@@ -1,0 +1,33 @@
+// STORED FORMAT: the thickness rule of layer packets. A change needs a round-trip test.
+#include "queries/layer/TK_SVQ_PaketThickness.h"
+
+#include "core/messages/KolvexMessages.h"
+
+namespace TK_SVQ_PaketThickness_impl {
+namespace {
+
+constexpr quint16 kMsgThickness = 2792;
+constexpr qint32 kHelpThickness = 6588;
+
+} // namespace
+} // namespace TK_SVQ_PaketThickness_impl
+
+void TKClass_SVQ_PaketThickness::InitProperties()
+{
+    TK_Kolvex::InitProperties();
+    InitProperty(ClassOf<TK_PropertyByte>(), PropLegeMaechtFest);
+    if (InitProperty(ClassOf<TK_PropertyByte>(), PropMaechtIncZw))
+        SetMaechtIncZw(true);
+    InitProperty(ClassOf<TK_PropertyReal>(), PropMinMaecht);
+    InitProperty(ClassOf<TK_PropertyReal>(), PropMaxMaecht);
+}
+
+void TKClass_SVQ_PaketThickness::InitHelpClassID()
+{
+    FHelpClassID = TK_SVQ_PaketThickness_impl::kHelpThickness;
+}
+
+QString TKClass_SVQ_PaketThickness::UserClassName() const
+{
+    return GetResMessage(TK_SVQ_PaketThickness_impl::kMsgThickness);
+}
