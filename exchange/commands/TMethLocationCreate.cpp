@@ -643,14 +643,15 @@ bool TMethLocationCreate::CreateInProject(const QString& ObjectType, quint8 Unit
     if (auto* projectNode = node ? ObjectAs<TKOMDB_Project>(node->GetProjektKnoten()) : nullptr)
         projectNode->CheckForNewLTP(ObjectType);
     // With the box ticked the data types of the type's standard measurement programs are added
-    // and the measurement dictionaries loaded again; a failure there leaves the object as it is.
+    // and the measurement dictionaries loaded again; a failure there is shown, the object stays.
     if (CBMesProg->isEnabled() && CBMesProg->isChecked()) {
         project = currentProject();
         if (TPJO_Database* database = project ? project->Database() : nullptr) {
             try {
                 database->MEASUREMENTS_AddObjectTypeMesProgDataTypes(ObjectType);
                 database->MEASUREMENTS_LoadDictionaries();
-            } catch (const std::exception&) {
+            } catch (...) {
+                HandleCurrentException(this);
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_Property.h"
 #include "db/project/PJ_TC.h"
@@ -23,6 +24,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMethods.h"
 
 #include <QtCore/QDate>
@@ -417,10 +419,10 @@ TEST_F(LocationCreateTest, UnitsAndTheMeasurementProgramLineFollowTheSelectedTyp
     EXPECT_EQ(line, GetResMessage(2694));
 }
 
-TEST_F(LocationCreateTest, TickedMeasurementProgramBoxAddsTheStandardProgramDataTypes)
+// The system's measurement description: the sounding's point type SON offers SN1, whose
+// standard program takes two of its three parameters, and SN2 without programs.
+TKOwned<TKClass_MeasurementDescription> SoundingProgramsDescription()
 {
-    // The system's measurement description: the sounding's point type SON offers SN1, whose
-    // standard program takes two of its three parameters, and SN2 without programs.
     TKOwned<TKClass_MeasurementDescription> system = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
     system->DescriptionType = mesdest_System;
     system->GetInvTypes()->AddInvType(u"SON"_s, u"Soundings"_s, 0)->SetDataTypes({u"SN1"_s, u"SN2"_s});
@@ -431,11 +433,23 @@ TEST_F(LocationCreateTest, TickedMeasurementProgramBoxAddsTheStandardProgramData
             defs->AddField(u"VAL"_s + QString::number(i), u"N"_s, 8, 2, quint16(i), 0, u"Value"_s)->SetField_Grp(u"P1"_s);
     }
     system->DATATYPE_ROOT_FindDataType(u"SN1"_s)->GetMesPrograms()->AddProgram(u"Standard"_s, {u"VAL1"_s, u"VAL3"_s}, true);
-    TKClass_MeasurementDescription* previous = InstallKolvexSystemMeasurementDescription(system.get());
-    struct TRestore {
-        TKClass_MeasurementDescription* Previous;
-        ~TRestore() { InstallKolvexSystemMeasurementDescription(Previous); }
-    } restore{previous};
+    return system;
+}
+
+// Installs the description for its lifetime.
+struct TSystemDescriptionScope {
+    explicit TSystemDescriptionScope(TKClass_MeasurementDescription* Description)
+        : Previous(InstallKolvexSystemMeasurementDescription(Description))
+    {
+    }
+    ~TSystemDescriptionScope() { InstallKolvexSystemMeasurementDescription(Previous); }
+    TKClass_MeasurementDescription* Previous;
+};
+
+TEST_F(LocationCreateTest, TickedMeasurementProgramBoxAddsTheStandardProgramDataTypes)
+{
+    TKOwned<TKClass_MeasurementDescription> system = SoundingProgramsDescription();
+    TSystemDescriptionScope installed(system.get());
 
     TModalDialogDriver driver;
     QString line;
@@ -462,6 +476,33 @@ TEST_F(LocationCreateTest, TickedMeasurementProgramBoxAddsTheStandardProgramData
     const TKClass_MeasurementDataType* added = project->DatabaseINV().DATATYPE_ROOT_FindDataType(u"SN1"_s);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->Parameters().size(), 2);
+}
+
+TEST_F(LocationCreateTest, AFailingStandardProgramIsShownAndTheObjectStays)
+{
+    TKOwned<TKClass_MeasurementDescription> system = SoundingProgramsDescription();
+    TSystemDescriptionScope installed(system.get());
+    // A table of the name the data type's first table needs stands in the way.
+    Scalar(u"CREATE TABLE "_s + Table(u"MES_SN1TAB01"_s) + u" (OTHER INTEGER)"_s);
+    QStringList errors;
+    TKExceptionHandlerGuard handler(
+        [&errors](QObject*, const std::exception& e) { errors.append(GetErrorTextOneLine(e)); });
+
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TMethLocationCreate*>(dialog);
+        SelectType(*form, u"SONDE"_s);
+        Later(dialog, [dialog] { Click(dialog, u"OK"_s); });
+    });
+    Select(*QueryNode());
+    ASSERT_TRUE(StartOffered(u"New object"_s));
+    ProcessEvents();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(GetResMessageFmt(7350, {u"Sounding values SN1"_s})))
+        << errors.first().toStdString();
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"LOC_LOCREG"_s) + u" WHERE LOCTYPE = 'SONDE'"_s), 1);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"SYS_DATTYPES"_s) + u" WHERE DAT_TYPE = 'SN1'"_s), 0);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"MES_SN1TAB01"_s)), 0) << "the table in the way is kept";
 }
 
 TEST_F(LocationCreateTest, ATypeNoLongerCreatableIsNotOffered)
