@@ -24,6 +24,7 @@
 #include "layers/LayersStart.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/dialogs/ProjectsDialogsStart.h"
@@ -71,6 +72,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersEditorStartupSteps(steps);
     RegisterGraphicsDocumentFramesStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
+    RegisterMeasurementsDataStartupSteps(steps);
 
     steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

@@ -1,5 +1,7 @@
 #include "measurements/TK_DataSeqImportFilter.h"
 
+#include "core/legacy/KL3_ImportFilters.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_Property.h"
@@ -147,6 +149,27 @@ void TKClass_DataSeqImportFilter::SetSeriesCount(qsizetype count)
         series->FreeCollectionItem(series->Serie(series->Count() - 1));
     while (series->Count() < count)
         series->AddSerie(QString(), 2);
+}
+
+void TKClass_DataSeqImportFilter::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* old = ObjectAs<TSVO_SONFltr>(source);
+    if (!old)
+        return;
+    SetName(old->Descriptor);
+    SetDescription(old->DisplayName);
+    SetPVWord32(PropOptions, quint32(old->Options));
+    SetUniplot(old->IsUniPlot);
+    SetDepthField(old->DepthNumb);
+    SetFirstSeriesField(old->ColOffset);
+    SetDecimalDelimiter(old->DecChar.isNull() ? u"."_s : QString(old->DecChar));
+    SetReduction(old->DefRedukF > 0 ? old->DefRedukF : 1);
+    const qsizetype count = qBound<qsizetype>(0, qsizetype(old->ColNumb), qsizetype(TSVO_SONFltr::ColumnCount));
+    SetSeriesCount(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        SetSeriesName(i, old->SeriesName[i]);
+        SetSeriesDecimals(i, quint8(qBound<int>(0, old->DecV[i], 255)));
+    }
 }
 
 QString TKClass_DataSeqImportFilter::GetSeriesName(qsizetype index) const
@@ -357,6 +380,28 @@ void TKClass_DataSeqImportFiltersDefs::GetStmIdf(quint16& oldStreamClassId, TSTM
 {
     oldStreamClassId = 0;
     identifier = STMIdf_DataSequenceImportFilters;
+}
+
+void TKClass_DataSeqImportFiltersDefs::LoadKolvexClassFromStream(QIODevice* stream)
+{
+    LoadFromStreamStart(stream, [this](TKolvexStream& memory) {
+        LoadOldOrClassStream(
+            memory, osf_SoundingFilters, ClassOf<TSVO_SONFltrs>(), 0, [this](TSObject& root) { ConvertFromObject(&root); },
+            [this, &memory] { TK_Kolvex::LoadKolvexClassFromStream(&memory); });
+    });
+}
+
+void TKClass_DataSeqImportFiltersDefs::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* old = ObjectAs<TSVO_SONFltrs>(source);
+    if (!old)
+        return;
+    TKClass_DataSeqImportFilters* filters = GetFilters();
+    filters->FreeAll();
+    for (qsizetype i = 0; i < old->Count(); ++i) {
+        if (auto* filter = ObjectAs<TSVO_SONFltr>(old->Item(i)))
+            filters->AddClassToCollection(TK_KolvexClass::Of<TKClass_DataSeqImportFilter>())->ConvertFromObject(filter);
+    }
 }
 
 TKClass_DataSeqImportFiltersDefs* DataSeqImportFiltersDefs()

@@ -130,6 +130,10 @@ public:
     void PrepareBasicUniplot();
     // A series without parameter description gets its name as description.
     void CheckUniplotParamDescription();
+    // From a filter of the previous layout (TSVO_SONFltr): descriptor, name, options, Uniplot
+    // flag, depth field, first series field, decimal delimiter, reduction and the series with
+    // their names and decimals (at most 16).
+    void ConvertFromObject(TKBaseObject* source) override;
 
     // --- Run-time members (not stored).
     QString ImportFileName;
@@ -186,6 +190,10 @@ public:
     TKClass_DataSeqImportFilter* NeedFilter(const QString& descriptor);
 
     void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+    // A file of the previous layout (version high 0) is converted (ConvertFromObject with the
+    // old filters, each through TKClass_DataSeqImportFilter.ConvertFromObject).
+    void LoadKolvexClassFromStream(QIODevice* stream) override;
+    void ConvertFromObject(TKBaseObject* source) override;
 
     // The descriptors of the built-in filters, in their order.
     static const QStringList& BuiltInDescriptors();

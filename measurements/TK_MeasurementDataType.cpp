@@ -1,8 +1,16 @@
 #include "measurements/TK_MeasurementDataType.h"
 
 #include "core/collections/TStringList.h"
+#include "core/legacy/KL3_MeasurementDescription.h"
+#include "core/model/TK_KolvexTree.h"
 #include "db/commands/KDO_CommandObjects.h"
+#include "measurements/TK_CalcFormula.h"
+#include "measurements/TK_CompList.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MesProgram.h"
+#include "measurements/TK_Plausibility.h"
+#include "measurements/TK_ShortCut.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableStructure.h"
@@ -17,6 +25,27 @@ void AppendSystemFields(const QString& Descriptor, TKClass_FieldDefs& FieldDefs)
 {
     if (const TKClass_TableStructure* structure = GetSystemStructure(Descriptor))
         FieldDefs.AppendFields(structure->FieldDefs(), {}, QString());
+}
+
+// The system fields of the complete field list, in their order.
+const QStringList& CompleteSystemFields()
+{
+    static const QStringList names{QStringLiteral("INVID"),   QStringLiteral("INVTYPE"), QStringLiteral("SMPID"),
+                                   QStringLiteral("SMPNAME"), QStringLiteral("SMPDATE"), QStringLiteral("SMPTIME"),
+                                   QStringLiteral("PARSMPID"), QStringLiteral("KOLVEXGUID")};
+    return names;
+}
+
+// The system structure's definition of a system field; none without the structures.
+TKClass_FieldDef* SystemFieldDef(const QString& Name)
+{
+    for (const char16_t* descriptor : {u"DATTABS", u"MESREGEXT"}) {
+        if (const TKClass_TableStructure* structure = GetSystemStructure(QString::fromUtf16(descriptor))) {
+            if (TKClass_FieldDef* def = structure->FieldDefs()->FindFieldDef(Name))
+                return def;
+        }
+    }
+    return nullptr;
 }
 
 void AppendOptionalColumns(quint32 Options, bool TextTable, TKClass_FieldDefs& FieldDefs)
@@ -72,6 +101,11 @@ void TKClass_MeasurementDataType::InitProperties()
     InitProperty(ClassOf<TK_PropertyString>(), PropName);
     InitProperty(ClassOf<TK_PropertyWord32>(), PropOptions);
     InitKolvexClass(ClassOf<TKClass_MeasurementParameterGroups>(), ObjParameterGroups);
+    InitKolvexClass(ClassOf<TKClass_CalcFormulas>(), ObjCalcFormulas);
+    InitKolvexClass(ClassOf<TKClass_Plausibilities>(), ObjPlausibilities);
+    InitKolvexClass(ClassOf<TKClass_MesPrograms>(), ObjMesPrograms);
+    InitKolvexClass(ClassOf<TKClass_CompListGroups>(), ObjCompareLists);
+    InitKolvexClass(ClassOf<TKClass_ShortCut>(), ObjShortCut);
     InitProperty(ClassOf<TK_PropertyString>(), PropKolvexGUID);
     InitKolvexClass(ClassOf<TKClass_MeasurementDataTypeGroups>(), ObjDataTypeGroups);
     InitProperty(ClassOf<TK_PropertyString>(), PropSortField);
@@ -82,13 +116,16 @@ void TKClass_MeasurementDataType::InitRuntimeFields()
 {
     TK_Kolvex::InitRuntimeFields();
     DicsLoaded = false;
+    RecordCount = -1;
 }
 
 void TKClass_MeasurementDataType::AssignRuntime(const TK_Kolvex* source)
 {
     TK_Kolvex::AssignRuntime(source);
-    if (const auto* other = ObjectAs<const TKClass_MeasurementDataType>(const_cast<TK_Kolvex*>(source)))
+    if (const auto* other = ObjectAs<const TKClass_MeasurementDataType>(const_cast<TK_Kolvex*>(source))) {
         DicsLoaded = other->DicsLoaded;
+        RecordCount = other->RecordCount;
+    }
 }
 
 TKClass_MeasurementParameterGroups* TKClass_MeasurementDataType::GetMeasurementParameterGroups() const
@@ -99,6 +136,72 @@ TKClass_MeasurementParameterGroups* TKClass_MeasurementDataType::GetMeasurementP
 TKClass_MeasurementDataTypeGroups* TKClass_MeasurementDataType::GetMeasurementDataTypeGroups() const
 {
     return GetObjectAs<TKClass_MeasurementDataTypeGroups>(ObjDataTypeGroups);
+}
+
+TKClass_CalcFormulas* TKClass_MeasurementDataType::GetCalcFormulas() const
+{
+    return GetObjectAs<TKClass_CalcFormulas>(ObjCalcFormulas);
+}
+
+TKClass_Plausibilities* TKClass_MeasurementDataType::GetPlausibilities() const
+{
+    return GetObjectAs<TKClass_Plausibilities>(ObjPlausibilities);
+}
+
+TKClass_MesPrograms* TKClass_MeasurementDataType::GetMesPrograms() const
+{
+    return GetObjectAs<TKClass_MesPrograms>(ObjMesPrograms);
+}
+
+TKClass_CompListGroups* TKClass_MeasurementDataType::GetCompareLists() const
+{
+    return GetObjectAs<TKClass_CompListGroups>(ObjCompareLists);
+}
+
+TKClass_ShortCut* TKClass_MeasurementDataType::GetShortCut() const
+{
+    return GetObjectAs<TKClass_ShortCut>(ObjShortCut);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Information
+
+bool TKClass_MeasurementDataType::INFO_CanImportData() const
+{
+    return !Option_KolvexClass() && !Option_Hidden() && !Option_ReadOnly();
+}
+
+bool TKClass_MeasurementDataType::INFO_IsGeotechnical() const
+{
+    const QString code = Code();
+    if (code.size() != 3 || code.at(0).toUpper() != u'L' || !code.at(1).isDigit() || !code.at(2).isDigit())
+        return false;
+    return code.mid(1).toInt() > 0;
+}
+
+bool TKClass_MeasurementDataType::INFO_IsGrainSize() const
+{
+    return Code().compare(QStringLiteral("K78"), Qt::CaseInsensitive) == 0;
+}
+
+QString TKClass_MeasurementDataType::DATTYP_GetName() const
+{
+    const QString name = Name();
+    return name.isEmpty() ? Code() : name;
+}
+
+TKClass_MeasurementDataType* TKClass_MeasurementDataType::INFO_GetParentDataType() const
+{
+    if (INFO_IsRootDataType())
+        return nullptr;
+    // list -> data-type group -> groups -> data type
+    const TK_Kolvex* groups = ParentKolvex->ParentKolvex->ParentKolvex;
+    return groups ? ObjectAs<TKClass_MeasurementDataType>(groups->ParentKolvex) : nullptr;
+}
+
+qint32 TKClass_MeasurementDataType::INFO_COMPLEX_DataTypeCount() const
+{
+    return qint32(const_cast<TKClass_MeasurementDataType*>(this)->COMPLEX_GetPointer().size());
 }
 
 void TKClass_MeasurementDataType::SetOptionBit(int bit, bool value)
@@ -448,4 +551,270 @@ void TKClass_MeasurementDataTypes::ROOT_GetDataTypeNames(TStringList& List) cons
             List.AddObject(dataType->Name() + QStringLiteral(" [") + dataType->Code() + u']', dataType);
     }
     List.Sort();
+}
+
+TK_Kolvex* TKClass_MeasurementDataTypeGroup::NamedCollectionItems() const
+{
+    return GetMeasurementDataTypes();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+
+TKClass_FieldDef* TKClass_MeasurementDataType::MESPARAM_DATTYPE_FindFieldDefByIndex(qint32 FieldIndex) const
+{
+    const QList<TKClass_FieldDef*> params = Parameters();
+    const qint32 index = FieldIndex - MESPARAM_DATATYPE_ParameterStart();
+    return index >= 0 && index < params.size() ? params.at(index) : nullptr;
+}
+
+qint32 TKClass_MeasurementDataType::FIELDDEFS_DATTYPE_FindFieldIndex(const QString& Name) const
+{
+    const QStringList& system = TK_MeasurementDataType_impl::CompleteSystemFields();
+    for (qsizetype i = 0; i < system.size(); ++i) {
+        if (system.at(i).compare(Name, Qt::CaseInsensitive) == 0)
+            return qint32(i);
+    }
+    const QList<TKClass_FieldDef*> params = Parameters();
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        if (params.at(i)->Field_Name().compare(Name, Qt::CaseInsensitive) == 0)
+            return MESPARAM_DATATYPE_ParameterStart() + qint32(i);
+    }
+    return -1;
+}
+
+TKClass_FieldDef* TKClass_MeasurementDataType::FIELDDEFS_DATTYPE_FindFieldDef(const QString& Name) const
+{
+    if (TKClass_FieldDef* param = MESPARAM_DATTYPE_FindFieldDef(Name))
+        return param;
+    if (!TK_MeasurementDataType_impl::CompleteSystemFields().contains(Name, Qt::CaseInsensitive))
+        return nullptr;
+    return TK_MeasurementDataType_impl::SystemFieldDef(Name);
+}
+
+QString TKClass_MeasurementDataType::FIELD_GetShortByNumber(qint32 FieldIndex) const
+{
+    const QStringList& system = TK_MeasurementDataType_impl::CompleteSystemFields();
+    if (FieldIndex >= 0 && FieldIndex < system.size())
+        return system.at(FieldIndex);
+    const TKClass_FieldDef* param = MESPARAM_DATTYPE_FindFieldDefByIndex(FieldIndex);
+    return param ? param->Field_Name() : QString();
+}
+
+QString TKClass_MeasurementDataType::FIELD_GetUnit(const QString& Name) const
+{
+    const TKClass_FieldDef* param = MESPARAM_DATTYPE_FindFieldDef(Name);
+    return param ? param->Field_Unit() : QString();
+}
+
+void TKClass_MeasurementDataType::MESPARAM_DATTYPE_GetByProperty(TStringList& List, const QString& Property) const
+{
+    for (const TKClass_FieldDef* param : Parameters()) {
+        if (param->HasProperty(Property))
+            List.Add(param->Field_Name() + u',' + param->GetProperty(Property));
+    }
+}
+
+void TKClass_MeasurementDataType::MESPARAM_DATTYPE_ReduceOnFieldDefs(const TKClass_FieldDefs& FieldDefs)
+{
+    QStringList drop;
+    for (const TKClass_FieldDef* param : Parameters()) {
+        if (!FieldDefs.FindFieldDef(param->Field_Name()))
+            drop.append(param->Field_Name());
+    }
+    MESPARAM_DATATYPE_DropFields(drop);
+}
+
+void TKClass_MeasurementDataType::MESPARAM_DATTYPE_ReduceOnProperty(const QString& Property)
+{
+    QStringList drop;
+    for (const TKClass_FieldDef* param : Parameters()) {
+        if (!param->HasProperty(Property))
+            drop.append(param->Field_Name());
+    }
+    MESPARAM_DATATYPE_DropFields(drop);
+}
+
+void TKClass_MeasurementDataType::GetIdxCollByFieldList(QList<qint32>& Indexes, const QStringList& FieldNames) const
+{
+    for (const QString& name : FieldNames) {
+        if (const qint32 index = FIELDDEFS_DATTYPE_FindFieldIndex(name.trimmed()); index >= 0)
+            Indexes.append(index);
+    }
+}
+
+void TKClass_MeasurementDataType::DATTYP_GetFromFieldList(TKClass_MeasurementDataType& Copy,
+                                                          const QStringList& FieldList) const
+{
+    Copy.AssignClass(this);
+    QStringList drop;
+    for (const TKClass_FieldDef* param : Copy.Parameters()) {
+        if (!FieldList.contains(param->Field_Name(), Qt::CaseInsensitive))
+            drop.append(param->Field_Name());
+    }
+    Copy.MESPARAM_DATATYPE_DropFields(drop);
+}
+
+void TKClass_MeasurementDataType::FIELDDEFS_GetFieldNames(TStringList& List, TFieldListFormat ListFormat,
+                                                          bool WithSampleFields) const
+{
+    TKOwned<TKClass_FieldDefs> fields = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();
+    if (WithSampleFields) {
+        // The sample fields the data type has, defined as the system structure defines them.
+        for (const char16_t* name : {u"SMPNAME", u"SMPDATE", u"SMPTIME"}) {
+            const QString field = QString::fromUtf16(name);
+            if ((field == u"SMPNAME" && Option_WithoutName()) || (field == u"SMPDATE" && Option_WithoutDateTime()) ||
+                (field == u"SMPTIME" && Option_WithoutTime()))
+                continue;
+            if (const TKClass_FieldDef* def = TK_MeasurementDataType_impl::SystemFieldDef(field))
+                fields->AddClassCopyToCollection(def);
+            else
+                fields->AddField(field, QStringLiteral("C"), 40, 0, field);
+        }
+    }
+    for (const TKClass_FieldDef* param : Parameters())
+        fields->AddClassCopyToCollection(param);
+    TStringList names;
+    fields->GetFieldNames(names, ListFormat);
+    // The copies go with the temporary list: the lines carry the data type's own parameters.
+    for (qsizetype i = 0; i < names.Count(); ++i) {
+        const auto* copy = static_cast<const TKClass_FieldDef*>(names.Objects(i));
+        List.AddObject(names.Strings(i), copy ? MESPARAM_DATTYPE_FindFieldDef(copy->Field_Name()) : nullptr);
+    }
+}
+
+QString TKClass_MeasurementDataType::ParameterReference(const QString& FieldName, const QString& Prefix) const
+{
+    return Prefix + Code() + (Prefix.isEmpty() ? QStringLiteral(":") : QStringLiteral(": ")) + FieldName;
+}
+
+void TKClass_MeasurementDataType::BuildParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode,
+                                                  quint32 Option, const QString& Prefix) const
+{
+    if (!Tree)
+        return;
+    constexpr qint32 kFieldImage = 110;
+    TKClass_KolvexTreeNode* node =
+        Tree->AddNameDescriptorNode(ParentNode, DATTYP_GetName(), Prefix + Code(), ClassImageIndex(),
+                                    const_cast<TKClass_MeasurementDataType*>(this));
+    const auto addField = [&](TKClass_KolvexTreeNode* parent, const TKClass_FieldDef& field) {
+        const QString caption = field.Field_Long().isEmpty() ? field.Field_Name() : field.Field_Long();
+        Tree->AddNameDescriptorNode(parent, caption, ParameterReference(field.Field_Name(), Prefix), kFieldImage,
+                                    const_cast<TKClass_FieldDef*>(&field));
+    };
+    if (Option & mbpo_SampleFields) {
+        for (const char16_t* name : {u"SMPNAME", u"SMPDATE", u"SMPTIME"}) {
+            const QString field = QString::fromUtf16(name);
+            if ((field == u"SMPNAME" && Option_WithoutName()) || (field == u"SMPDATE" && Option_WithoutDateTime()) ||
+                (field == u"SMPTIME" && Option_WithoutTime()))
+                continue;
+            const TKClass_FieldDef* def = TK_MeasurementDataType_impl::SystemFieldDef(field);
+            const QString caption = def && !def->Field_Long().isEmpty() ? def->Field_Long() : field;
+            Tree->AddNameDescriptorNode(node, caption, ParameterReference(field, Prefix), kFieldImage, nullptr);
+        }
+    }
+    const bool numbersOnly = Option & mbpo_NumberFieldsOnly;
+    const TKClass_MeasurementParameterGroups* groups = GetMeasurementParameterGroups();
+    for (qsizetype g = 0; g < groups->Count(); ++g) {
+        const TKClass_MeasurementParameterGroup* group = groups->Group(g);
+        const TKClass_FieldDefs* defs = group->GetParamDefs();
+        TKClass_KolvexTreeNode* parent = node;
+        for (qsizetype f = 0; f < defs->Count(); ++f) {
+            const TKClass_FieldDef* field = defs->GetFieldDef(f);
+            if (!field || (numbersOnly && field->Field_Type() != u"N"))
+                continue;
+            if ((Option & mbpo_Structure) && parent == node)
+                parent = Tree->AddNameDescriptorNode(node, group->Name(), QString(), group->ClassImageIndex(), nullptr);
+            addField(parent, *field);
+        }
+    }
+    if (!(Option & mbpo_Structure))
+        return;
+    const TKClass_MeasurementDataTypeGroups* typeGroups = GetMeasurementDataTypeGroups();
+    for (qsizetype g = 0; g < typeGroups->Count(); ++g) {
+        const TKClass_MeasurementDataTypeGroup* group = typeGroups->Group(g);
+        const TKClass_MeasurementDataTypes* subs = group->GetMeasurementDataTypes();
+        if (subs->Count() == 0)
+            continue;
+        TKClass_KolvexTreeNode* groupNode =
+            Tree->AddNameDescriptorNode(node, group->Name(), QString(), group->ClassImageIndex(), nullptr);
+        for (qsizetype t = 0; t < subs->Count(); ++t)
+            subs->DataType(t)->BuildParameters(Tree, groupNode, Option, Prefix);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Measurement programs and comparison lists
+
+TKClass_MesProgram* TKClass_MeasurementDataType::MESPROGRAM_Get(const QString& Name) const
+{
+    return GetMesPrograms()->MESPROGRAM_Get(Name);
+}
+
+TKClass_MesProgram* TKClass_MeasurementDataType::MESPROGRAM_GetStandard() const
+{
+    return GetMesPrograms()->MESPROGRAM_GetStandard();
+}
+
+void TKClass_MeasurementDataType::MESPROGRAMS_GetList(TStringList& List) const
+{
+    GetMesPrograms()->MESPROGRAMS_GetList(List);
+}
+
+void TKClass_MeasurementDataType::COMPLISTGROUPS_GetList(TStringList& List) const
+{
+    GetCompareLists()->GROUPS_GetList(List);
+}
+
+bool TKClass_MeasurementDataType::HasDestinationActive() const
+{
+    return GetCalcFormulas()->HasDestinationActive();
+}
+
+void TKClass_MeasurementDataType::SetToGC(const TIVO_DATTYP& Old)
+{
+    SetCode(Old.IV_Desc);
+    SetName(Old.IV_Name);
+    SetOptions(quint32(Old.IV_Options));
+    TKClass_MeasurementParameterGroups* groups = GetMeasurementParameterGroups();
+    groups->FreeAll();
+    for (qsizetype i = 0; i < Old.GroupCount(); ++i) {
+        if (TIVO_STFGRP* group = Old.Group(i))
+            groups->AddClassToCollection(TK_KolvexClass::Of<TKClass_MeasurementParameterGroup>())->ConvertFromObject(group);
+    }
+    GetShortCut()->SetToGC(Old.ShortCut.get());
+}
+
+void TKClass_MeasurementDataTypes::COMPLISTS_BuildParameters(TKClass_KolvexTree* Tree,
+                                                             TKClass_KolvexTreeNode* ParentNode) const
+{
+    constexpr quint16 kMsgComparisonLists = 4070;
+    if (!Tree)
+        return;
+    TKClass_KolvexTreeNode* root = nullptr;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TKClass_MeasurementDataType* type = DataType(i);
+        const TKClass_CompListGroups* groups = type ? type->GetCompareLists() : nullptr;
+        if (!groups || !groups->HasLists())
+            continue;
+        if (!root)
+            root = Tree->AddNameDescriptorNode(ParentNode, kMsgComparisonLists, QStringLiteral("CALCPARS"),
+                                               groups->ClassImageIndex(), nullptr);
+        TKClass_KolvexTreeNode* typeNode =
+            Tree->AddNameDescriptorNode(root, type->DATTYP_GetName(), type->Code(), type->ClassImageIndex(), nullptr);
+        for (qsizetype g = 0; g < groups->Count(); ++g) {
+            const TKClass_CompListGroup* group = groups->Group(g);
+            const TKClass_CompLists* lists = group->GetLists();
+            if (lists->Count() == 0)
+                continue;
+            TKClass_KolvexTreeNode* groupNode =
+                Tree->AddNameDescriptorNode(typeNode, group->Name(), QString(), group->ClassImageIndex(), nullptr);
+            for (qsizetype l = 0; l < lists->Count(); ++l) {
+                TKClass_CompList* list = lists->List(l);
+                Tree->AddNameDescriptorNode(groupNode, list->Name(),
+                                            QStringLiteral("%LCVALUE:") + group->Name() + u'#' + list->Name(), 110,
+                                            list);
+            }
+        }
+    }
 }

@@ -6,18 +6,30 @@
 #include "core/model/TK_Kolvex.h"
 #include "measurements/TK_MeasurementParameterGroup.h"
 
+#include "tables/K3_TC.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+class TIVO_DATTYP;
+class TIVO_STFGRP;
+class TKClass_CalcFormulas;
+class TKClass_CompListGroups;
 class TKClass_FieldDef;
-class TStringList;
 class TKClass_FieldDefs;
+class TKClass_KolvexTree;
+class TKClass_KolvexTreeNode;
 class TKClass_MeasurementDataTypeGroups;
 class TKClass_MeasurementDescription;
+class TKClass_MesProgram;
+class TKClass_MesPrograms;
+class TKClass_Plausibilities;
+class TKClass_ShortCut;
 class TKDO_DF_DataRecord;
 class TKDO_DF_ExecuteCommand;
+class TStringList;
 
 // The kinds of data tables of a data type.
 enum TDataTypeTableType : quint8 { dttt_tab01, dttt_val, dttt_txt, dttt_dat };
@@ -30,10 +42,21 @@ enum TDataTypeFieldListType : quint8 {
     dtfltp_ParametersOnly,   // the parameters in group order
 };
 
+// The options of a data type's parameter tree (BuildParameters): the sample fields (name, date,
+// time as the data type has them) before the parameters, only numeric parameters, and the
+// structure (the parameters under nodes of their groups, the sub data types below them).
+enum TMesBuildParametersOption : quint32 {
+    mbpo_SampleFields = 0x1,
+    mbpo_NumberFieldsOnly = 0x2,
+    mbpo_Structure = 0x4,
+};
+
 // One measurement data type (class id 578): code (property 1), name (2), option word (3),
-// parameter groups (child 4), global id (10), data-type groups of a complex type (child 13),
-// sort field "[name]" (14) and sort direction (15). A root data type lies in the description's
-// data types; a sub data type in the data types of one of its root's data-type groups.
+// parameter groups (child 4), calculation formulas (child 5), plausibility rules (child 6),
+// measurement programs (child 7), comparison-list groups (child 8), shortcut (child 9), global
+// id (10), data-type groups of a complex type (child 13), sort field "[name]" (14) and sort
+// direction (15). A root data type lies in the description's data types; a sub data type in
+// the data types of one of its root's data-type groups.
 class TKClass_MeasurementDataType : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_MeasurementDataType, TK_Kolvex)
 public:
@@ -41,6 +64,11 @@ public:
     static constexpr quint8 PropName = 2;
     static constexpr quint8 PropOptions = 3;
     static constexpr quint8 ObjParameterGroups = 4;
+    static constexpr quint8 ObjCalcFormulas = 5;
+    static constexpr quint8 ObjPlausibilities = 6;
+    static constexpr quint8 ObjMesPrograms = 7;
+    static constexpr quint8 ObjCompareLists = 8;
+    static constexpr quint8 ObjShortCut = 9;
     static constexpr quint8 PropKolvexGUID = 10;
     static constexpr quint8 ObjDataTypeGroups = 13;
     static constexpr quint8 PropSortField = 14;
@@ -48,15 +76,22 @@ public:
 
     // Bits of the option word.
     static constexpr int OptLDM = 2;
+    static constexpr int OptWithoutDateTime = 5;
+    static constexpr int OptWithoutName = 6;
+    static constexpr int OptListCompare = 7;
+    static constexpr int OptHidden = 8;
     static constexpr int OptReadOnly = 9;
+    static constexpr int OptWithoutTime = 10;
     static constexpr int OptExtParams = 11;
+    static constexpr int OptIonBalance = 12;
+    static constexpr int OptKolvexClass = 13;   // the values are stored objects (class XML)
     static constexpr int OptLabCondition = 14;
     static constexpr int OptQualityCheck = 16;
     static constexpr int OptKolvexGUID = 17;
-    // A data type the system ships, and whether such a type may be changed. Least forms: the
-    // measurement model fixes their meaning.
+    // A data type the system ships, and whether such a type may be changed.
     static constexpr int OptSystem = 18;
-    static constexpr int OptCanChangeSystem = 19;
+    static constexpr int OptRecordChangeProtocol = 19;
+    static constexpr int OptCanChangeSystem = 20;
 
     // The first field of the parameters in a complete field list.
     static constexpr qint32 MESPARAM_DATATYPE_ParameterStart() { return 8; }
@@ -75,9 +110,15 @@ public:
     void SetSortDescending(bool value) { SetPVByte(PropSortDescending, value ? 1 : 0); }
     TKClass_MeasurementParameterGroups* GetMeasurementParameterGroups() const;
     TKClass_MeasurementDataTypeGroups* GetMeasurementDataTypeGroups() const;
+    TKClass_CalcFormulas* GetCalcFormulas() const;
+    TKClass_Plausibilities* GetPlausibilities() const;
+    TKClass_MesPrograms* GetMesPrograms() const;
+    TKClass_CompListGroups* GetCompareLists() const;
+    TKClass_ShortCut* GetShortCut() const;
 
     // --- Run-time members (not stored).
     bool DicsLoaded = false;
+    qint32 RecordCount = -1;   // the samples counted in a database; -1 not counted
 
     // --- Options.
     bool OptionBit(int bit) const { return (Options() >> bit) & 1u; }
@@ -92,12 +133,38 @@ public:
     bool Option_QualityCheck() const { return OptionBit(OptQualityCheck); }
     bool Option_KolvexGUID() const { return OptionBit(OptKolvexGUID); }
     bool Option_System() const { return OptionBit(OptSystem); }
-    // True for a data type that is no system data type.
+    // True for a data type that is no system data type, or a system data type that may change.
     bool GetCanChangeSystemDT() const { return !Option_System() || OptionBit(OptCanChangeSystem); }
+    bool Option_WithoutDateTime() const { return OptionBit(OptWithoutDateTime); }
+    bool Option_WithDateTime() const { return !Option_WithoutDateTime(); }
+    // Without time: also true for a data type without date and time.
+    bool Option_WithoutTime() const { return Option_WithoutDateTime() || OptionBit(OptWithoutTime); }
+    bool Option_WithoutName() const { return OptionBit(OptWithoutName); }
+    bool Option_WithName() const { return !Option_WithoutName(); }
+    bool Option_Hidden() const { return OptionBit(OptHidden); }
+    bool Option_KolvexClass() const { return OptionBit(OptKolvexClass); }
+    bool Option_RecordChangeProtocol() const { return OptionBit(OptRecordChangeProtocol); }
+    bool Option_ListCompare() const { return OptionBit(OptListCompare); }
+    bool Option_IonBalance() const { return OptionBit(OptIonBalance); }
+
+    // --- Information.
+    // False for a data type whose values are stored objects, a hidden and a read-only one.
+    bool INFO_CanImportData() const;
+    // The code has three characters: "L" and a two-digit number above 0 ("L01" to "L99").
+    bool INFO_IsGeotechnical() const;
+    // The grain-size data type "K78".
+    bool INFO_IsGrainSize() const;
+    // The name, or the code when the name is empty.
+    QString DATTYP_GetName() const;
 
     // --- Tree.
     bool INFO_IsRootDataType() const;
+    bool INFO_IsSubDatType() const { return !INFO_IsRootDataType(); }
     bool INFO_HasSubDataTypes() const;
+    // The data type whose data-type group holds this one; none for a root data type.
+    TKClass_MeasurementDataType* INFO_GetParentDataType() const;
+    // The data type and all its sub data types.
+    qint32 INFO_COMPLEX_DataTypeCount() const;
     // The description the data type belongs to (at any level), none outside one.
     TKClass_MeasurementDescription* Description() const;
     // The data type itself, then depth first every sub data type (not owned).
@@ -132,6 +199,55 @@ public:
     void FIELDS_GetParamIDMap(QHash<qint32, qint32>& Map) const;
     // The highest parameter id of the data type and its sub data types.
     quint32 MaxParamID() const;
+    bool MESPARAM_DATTYPE_HasField(const QString& Name) const { return MESPARAM_DATTYPE_FindFieldDef(Name); }
+    // The parameter at the field index of the complete field list; none for a system field or
+    // an index past the parameters.
+    TKClass_FieldDef* MESPARAM_DATTYPE_FindFieldDefByIndex(qint32 FieldIndex) const;
+    // The field index of the name in the complete field list: the eight system fields first, the
+    // parameters from MESPARAM_DATATYPE_ParameterStart; -1 when the data type has no such field.
+    qint32 FIELDDEFS_DATTYPE_FindFieldIndex(const QString& Name) const;
+    // The definition of a field of the complete field list: a parameter, else the system
+    // structure's definition of a system field (none without the system structures).
+    TKClass_FieldDef* FIELDDEFS_DATTYPE_FindFieldDef(const QString& Name) const;
+    // The name of the field at the index of the complete field list; empty past the last.
+    QString FIELD_GetShortByNumber(qint32 FieldIndex) const;
+    // The unit of the parameter; empty for an unknown one.
+    QString FIELD_GetUnit(const QString& Name) const;
+    // For each parameter that carries the property a line: the field name, "," and the value.
+    void MESPARAM_DATTYPE_GetByProperty(TStringList& List, const QString& Property) const;
+    // Keeps only the parameters the field list names (ignoring case), or those carrying the
+    // property; groups left empty go.
+    void MESPARAM_DATTYPE_ReduceOnFieldDefs(const TKClass_FieldDefs& FieldDefs);
+    void MESPARAM_DATTYPE_ReduceOnProperty(const QString& Property);
+    // The field indexes of the named fields in list order; names the data type lacks are skipped.
+    void GetIdxCollByFieldList(QList<qint32>& Indexes, const QStringList& FieldNames) const;
+    // Copy becomes a copy of the data type reduced to the parameters of the field list.
+    void DATTYP_GetFromFieldList(TKClass_MeasurementDataType& Copy, const QStringList& FieldList) const;
+    // The field names of the user fields (with the sample fields when asked) or of the parameters
+    // in the list format; a parameter's line carries the parameter itself (not owned).
+    void FIELDDEFS_GetFieldNames(TStringList& List, TFieldListFormat ListFormat, bool WithSampleFields) const;
+    // The parameter tree: a node of the data type (its name and descriptor Prefix + code) with
+    // its fields below as the options say (TMesBuildParametersOption); a field node's descriptor
+    // is Prefix, the code, ":" (": " after a prefix) and the field name.
+    void BuildParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode, quint32 Option,
+                         const QString& Prefix) const;
+    // The descriptor of a field node of BuildParameters.
+    QString ParameterReference(const QString& FieldName, const QString& Prefix) const;
+
+    // --- Measurement programs and comparison lists.
+    // By name ignoring case; none when absent.
+    TKClass_MesProgram* MESPROGRAM_Get(const QString& Name) const;
+    // The program whose property 4 is 1; none when there is none.
+    TKClass_MesProgram* MESPROGRAM_GetStandard() const;
+    void MESPROGRAMS_GetList(TStringList& List) const;
+    void COMPLISTGROUPS_GetList(TStringList& List) const;
+    // An enabled formula writes into a target field.
+    bool HasDestinationActive() const;
+
+    // --- Files of the previous version.
+    // Code, name, options, parameter groups (with their parameters) and shortcut of the old
+    // data type; the other children are left as they are.
+    void SetToGC(const TIVO_DATTYP& Old);
     // Gives each parameter with id 0 or an id used before it the next id above LastUsedParamID;
     // false when any id changed.
     bool MESPARAM_DATATYPE_CheckParamIDs(quint32 LastUsedParamID);
@@ -165,6 +281,11 @@ public:
     // "name [code]" of each data type of this level, sorted, with the data type as the line's
     // object.
     void ROOT_GetDataTypeNames(TStringList& List) const;
+    // Adds to the tree a node "Comparison lists" (message 4070, descriptor "CALCPARS") with, for
+    // each data type of this level that has comparison lists, a node of the data type, under
+    // it a node per group and under that a node per list whose descriptor is the macro
+    // "%LCVALUE:", the group name, "#" and the list name. Nothing without comparison lists.
+    void COMPLISTS_BuildParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode) const;
 
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 
@@ -189,6 +310,8 @@ public:
     TKClass_MeasurementDataTypes* GetMeasurementDataTypes() const;
 
     QString UserClassName() const override { return Name(); }
+    // The sub data types, the items its named-collection frame edits.
+    TK_Kolvex* NamedCollectionItems() const override;
 
 protected:
     TKClass_MeasurementDataTypeGroup() = default;

@@ -1,12 +1,26 @@
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_CalcFormula.h"
+#include "measurements/TK_CompList.h"
 #include "measurements/TK_DataSeqImportFilter.h"
 #include "measurements/TK_DataseqCalculation.h"
+#include "measurements/TK_MesProgram.h"
+#include "measurements/TK_MesUnits.h"
+#include "measurements/TK_MesValueExtensions.h"
 #include "measurements/TK_MesdataInvidList.h"
+#include "measurements/TK_Plausibility.h"
+#include "measurements/TK_ShortCut.h"
 
 #include "config/KolvexConfigServices.h"
+#include "core/collections/TStringList.h"
+#include "core/legacy/KL3_DataTypeOptions.h"
+#include "core/legacy/KL3_MeasurementDescription.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexClassStream.h"
+#include "core/model/TK_KolvexTree.h"
+#include "core/model/TK_Stream.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -14,7 +28,11 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSet>
+
+#include <algorithm>
 
 namespace TK_MeasurementDescription_impl {
 namespace {
@@ -23,6 +41,14 @@ constexpr quint16 kMsgInvTypeTwice = 6835;
 constexpr quint16 kMsgDataTypeCodeTwice = 6819;
 constexpr quint16 kMsgDataTypeNameTwice = 6822;
 constexpr quint16 kMsgStructureDefinition = 6834;
+constexpr quint16 kMsgBadFile = 1630;
+constexpr quint16 kMsgAllParameters = 6568;
+constexpr quint16 kMsgUsedParameters = 10961;
+constexpr quint16 kMsgLaboratoryOrder = 10962;
+
+const QString kOptionsFileName = QStringLiteral("DTOPTION.KDO");
+const QString kSampleImportDataType = QStringLiteral("$SI");
+const QString kGrainSizeDataType = QStringLiteral("K78");
 
 TKClass_MeasurementDescription*& systemDescription()
 {
@@ -98,6 +124,291 @@ TKClass_MeasurementDescription* InstallKolvexSystemMeasurementDescription(TKClas
     return std::exchange(TK_MeasurementDescription_impl::systemDescription(), description);
 }
 
+void TKClass_MeasurementDescription::GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const
+{
+    oldStreamClassId = OldStreamID_MeasurementDescription;
+    identifier = STMIdf_MeasurementDescription;
+}
+
+void TKClass_MeasurementDescription::LoadKolvexClassFromStream(QIODevice* stream)
+{
+    LoadFromStreamStart(stream, [this](TKolvexStream& memory) {
+        const TSTMVersion version = LoadOldOrClassStream(
+            memory, osf_MeasurementDescription, ClassOf<TIVO_INV>(), 0,
+            [this](TSObject& root) { ConvertFromObject(&root); },
+            [this, &memory] { TK_Kolvex::LoadKolvexClassFromStream(&memory); });
+        LoadedOldVersion = version.VHi < 2;
+    });
+}
+
+void TKClass_MeasurementDescription::ConvertFromObject(TKBaseObject* source)
+{
+    if (const auto* old = ObjectAs<TIVO_INV>(source))
+        SetToGC(*old);
+}
+
+void TKClass_MeasurementDescription::SetToGC(const TIVO_INV& Old)
+{
+    TKClass_MeasurementInvTypes* invTypes = GetInvTypes();
+    invTypes->FreeAll();
+    for (qsizetype i = 0; i < Old.InvTypeCount(); ++i) {
+        if (const TIVO_INVTYP* old = Old.InvType(i))
+            static_cast<TKClass_MeasurementInvType*>(
+                invTypes->AddClassToCollection(TK_KolvexClass::Of<TKClass_MeasurementInvType>()))
+                ->SetToGC(*old);
+    }
+    TKClass_MeasurementDataTypes* dataTypes = GetDataTypes();
+    dataTypes->FreeAll();
+    for (qsizetype i = 0; i < Old.DatTypeCount(); ++i) {
+        if (const TIVO_DATTYP* old = Old.DatType(i))
+            static_cast<TKClass_MeasurementDataType*>(
+                dataTypes->AddClassToCollection(TK_KolvexClass::Of<TKClass_MeasurementDataType>()))
+                ->SetToGC(*old);
+    }
+}
+
+void TKClass_MeasurementDescription::AssignCompareLists(const TKClass_CompListCollection& Lists)
+{
+    for (qsizetype i = 0; i < Lists.Count(); ++i) {
+        const TKClass_CompListDatTyp* entry = Lists.Entry(i);
+        TKClass_MeasurementDataType* type = entry ? DATATYPE_COMPLEX_FindDataType(entry->DataType()) : nullptr;
+        if (type)
+            type->GetCompareLists()->AssignClass(entry->GetGroups());
+    }
+}
+
+void TKClass_MeasurementDescription::DESCRIPTION_LoadFromFolder(const QString& Folder, const QString& FileName)
+{
+    using namespace TK_MeasurementDescription_impl;
+    const TCyrillicDataTypesScope cyrillic;
+    const QDir folder(Folder);
+    const QString file = folder.filePath(FileName.isEmpty() ? MeasurementDescriptionFileName.toString() : FileName);
+    LoadedOldVersion = false;
+    if (!QFileInfo(file).isFile()) {
+        GetInvTypes()->FreeAll();
+        GetDataTypes()->FreeAll();
+        return;
+    }
+    LoadKolvexClassFromFile(file, true);
+    if (!LoadedOldVersion)
+        return;
+    // The previous layout kept the options and the comparison lists in files of their own.
+    const QString optionsFile = folder.filePath(kOptionsFileName);
+    if (QFileInfo(optionsFile).isFile()) {
+        struct FinalTextMode {
+            ~FinalTextMode() { SetStreamTextMode(3); }
+        } finalMode;
+        SetStreamTextMode(0);
+        const TKOwned<TSObject> loaded =
+            LoadStreamObjectFromFile(OldStreamRecord(osf_DataTypeOptions), optionsFile, kMsgBadFile);
+        const auto* options = ObjectAs<TDTO_DTOptions>(loaded.get());
+        if (!options)
+            throw EKolvexError::CreateRes(kMsgBadFile);
+        const TDTO_SetOfOptions* first = options->SetCount() > 0 ? options->Set(0) : nullptr;
+        for (qsizetype i = 0; first && i < first->DatTypeCount(); ++i) {
+            const TDTO_DatType* old = first->DatType(i);
+            TKClass_MeasurementDataType* type = old ? DATATYPE_COMPLEX_FindDataType(old->IV_Desc) : nullptr;
+            if (!type)
+                continue;
+            type->GetCalcFormulas()->SetToGC(old->Formeln.get());
+            type->GetPlausibilities()->SetToGC(old->Plausibs.get());
+            type->GetMesPrograms()->SetToGC(old->Fields.get());
+        }
+    }
+    const QString listsFile = folder.filePath(CompListFileName.toString());
+    if (QFileInfo(listsFile).isFile()) {
+        const TKOwned<TKClass_CompListCollection> lists = TK_Kolvex::CreateRoot<TKClass_CompListCollection>();
+        lists->LoadKolvexClassFromFile(listsFile, true);
+        AssignCompareLists(*lists);
+    }
+}
+
+void TKClass_MeasurementDescription::DESCRIPTION_SaveToFolder(const QString& Folder) const
+{
+    const TKOwned<TK_Kolvex> copy = CreateCopy();
+    auto* description = ObjectAs<TKClass_MeasurementDescription>(copy.get());
+    description->DESCRIPTION_DeleteSystemDataTypes();
+    description->SaveKolvexClassToFile(QDir(Folder).filePath(MeasurementDescriptionFileName.toString()));
+}
+
+void TKClass_MeasurementDescription::DESCRIPTION_DeleteSystemDataTypes()
+{
+    DATATYPE_COMPLEX_DeleteDataType(TK_MeasurementDescription_impl::kGrainSizeDataType);
+}
+
+void TKClass_MeasurementDescription::DESCRIPTION_COMPLEX_RepairFieldGroups()
+{
+    for (const TKClass_MeasurementDataType* type : AllDataTypes()) {
+        const TKClass_MeasurementParameterGroups* groups = type->GetMeasurementParameterGroups();
+        for (qsizetype g = 0; g < groups->Count(); ++g) {
+            const TKClass_MeasurementParameterGroup* group = groups->Group(g);
+            const TKClass_FieldDefs* defs = group->GetParamDefs();
+            for (qsizetype f = 0; f < defs->Count(); ++f) {
+                TKClass_FieldDef* def = defs->GetFieldDef(f);
+                if (def && def->Field_Grp() != group->Code())
+                    def->SetField_Grp(group->Code());
+            }
+        }
+    }
+}
+
+void TKClass_MeasurementDescription::DESCRIPTION_COMPLEX_ResetValueCount()
+{
+    for (const TKClass_MeasurementDataType* type : AllDataTypes()) {
+        const TKClass_MeasurementParameterGroups* groups = type->GetMeasurementParameterGroups();
+        for (qsizetype g = 0; g < groups->Count(); ++g)
+            groups->Group(g)->GetParamDefs()->MES_ResetValueCount();
+    }
+}
+
+void TKClass_MeasurementDescription::DESCRIPTION_ROOT_ResetRecordCount()
+{
+    const TKClass_MeasurementDataTypes* roots = GetDataTypes();
+    for (qsizetype i = 0; i < roots->Count(); ++i)
+        roots->DataType(i)->RecordCount = -1;
+}
+
+void TKClass_MeasurementDescription::DICT_COMPLEX_GetList(QStringList& List) const
+{
+    const TKClass_MeasurementDataTypes* roots = GetDataTypes();
+    for (qsizetype i = 0; i < roots->Count(); ++i)
+        roots->DataType(i)->DICT_COMPLEX_GetList(List);
+}
+
+TKClass_MeasurementDataType* TKClass_MeasurementDescription::COMPLEX_HasSndMesParam(const QString& Reference,
+                                                                                    QString& FieldName) const
+{
+    FieldName.clear();
+    static const QStringList prefixes{QStringLiteral("-}  "), QStringLiteral("-;  "), QStringLiteral("-:  ")};
+    const bool prefixed = std::any_of(prefixes.cbegin(), prefixes.cend(),
+                                      [&](const QString& prefix) { return Reference.startsWith(prefix); });
+    if (!prefixed || Reference.size() < 7)
+        return nullptr;
+    TKClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(Reference.mid(4, 3));
+    if (!type)
+        return nullptr;
+    QString field = Reference.mid(7);
+    if (field.startsWith(u':'))
+        field.remove(0, 1);
+    FieldName = field.trimmed();
+    return type;
+}
+
+TKClass_FieldDef* TKClass_MeasurementDescription::COMPLEX_FindGraphicParam(const QString& Reference) const
+{
+    QString field;
+    const TKClass_MeasurementDataType* type = COMPLEX_HasSndMesParam(Reference, field);
+    if (!type) {
+        const qsizetype colon = Reference.indexOf(u':');
+        if (colon <= 0)
+            return nullptr;
+        type = DATATYPE_COMPLEX_FindDataType(Reference.left(colon).trimmed());
+        field = Reference.mid(colon + 1).trimmed();
+    }
+    return type && !field.isEmpty() ? type->MESPARAM_DATTYPE_FindFieldDef(field) : nullptr;
+}
+
+QString TKClass_MeasurementDescription::COMPLEX_GetFieldProperty(const QString& Reference, const QString& Property) const
+{
+    const TKClass_FieldDef* field = COMPLEX_FindGraphicParam(Reference);
+    return field ? field->GetProperty(Property) : QString();
+}
+
+QString TKClass_MeasurementDescription::COMPLEX_GetFieldProperty(const QString& DataTypeCode, const QString& FieldName,
+                                                                 const QString& Property) const
+{
+    const TKClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(DataTypeCode);
+    const TKClass_FieldDef* field = type ? type->MESPARAM_DATTYPE_FindFieldDef(FieldName) : nullptr;
+    return field ? field->GetProperty(Property) : QString();
+}
+
+TKClass_CompListGroup* TKClass_MeasurementDescription::COMPLIST_FindGroup(const QString& DataTypeCode,
+                                                                          const QString& GroupName) const
+{
+    const TKClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(DataTypeCode);
+    return type ? type->GetCompareLists()->GROUP_Get(GroupName) : nullptr;
+}
+
+TKClass_CompList* TKClass_MeasurementDescription::COMPLIST_FindList(const QString& DataTypeCode,
+                                                                    const QString& GroupName,
+                                                                    const QString& ListName) const
+{
+    const TKClass_CompListGroup* group = COMPLIST_FindGroup(DataTypeCode, GroupName);
+    return group ? group->COMPLIST_Get(ListName) : nullptr;
+}
+
+void TKClass_MeasurementDescription::DATATYPE_COMPLEX_GetMesPrograms(const QString& DataTypeCode,
+                                                                     QList<TMesProgramListEntry>& List,
+                                                                     bool WithLaboratoryOrder) const
+{
+    using namespace TK_MeasurementDescription_impl;
+    List.clear();
+    List.append({MessageText(kMsgAllParameters), mplt_AllParameters, nullptr});
+    List.append({MessageText(kMsgUsedParameters), mplt_UsedParameters, nullptr});
+    if (WithLaboratoryOrder)
+        List.append({MessageText(kMsgLaboratoryOrder), mplt_LaboratoryOrder, nullptr});
+    const TKClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(DataTypeCode);
+    const TKClass_MesPrograms* programs = type ? type->GetMesPrograms() : nullptr;
+    for (qsizetype i = 0; programs && i < programs->Count(); ++i) {
+        if (TKClass_MesProgram* program = programs->Program(i))
+            List.append({program->Name(), mplt_Program, program});
+    }
+}
+
+void TKClass_MeasurementDescription::DATATYPE_COMPLEX_GetMesProgramFields(const QString& DataTypeCode,
+                                                                          const QString& ProgramName,
+                                                                          TStringList& List) const
+{
+    List.Clear();
+    const TKClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(DataTypeCode);
+    if (!type)
+        return;
+    if (ProgramName.compare(MessageText(TK_MeasurementDescription_impl::kMsgAllParameters), Qt::CaseInsensitive) == 0) {
+        for (const TKClass_FieldDef* param : type->Parameters())
+            List.Add(param->Field_Name());
+        return;
+    }
+    if (const TKClass_MesProgram* program = type->MESPROGRAM_Get(ProgramName))
+        program->GetFields(List);
+}
+
+void TKClass_MeasurementDescription::DATATYPE_AddEmptyDataTypeSampleImport(const QString& InvTypeCode)
+{
+    using TK_MeasurementDescription_impl::kSampleImportDataType;
+    if (!DATATYPE_ROOT_FindDataType(kSampleImportDataType))
+        GetDataTypes()->AddDataType(kSampleImportDataType, kSampleImportDataType, 0);
+    if (InvTypeCode.isEmpty())
+        return;
+    TKClass_MeasurementInvType* type = GetInvTypes()->FindInvType(InvTypeCode);
+    if (!type)
+        type = GetInvTypes()->AddInvType(InvTypeCode, InvTypeCode, 0);
+    if (!type->HasDataType(kSampleImportDataType))
+        type->AddDataType(kSampleImportDataType);
+}
+
+void TKClass_MeasurementDescription::GUI_COMPLEX_BuildParameters(TKClass_KolvexTree* Tree,
+                                                                 TKClass_KolvexTreeNode* ParentNode, quint32 Option,
+                                                                 const QString& Prefix,
+                                                                 const QString& MeasurementType) const
+{
+    if (!Tree)
+        return;
+    if (MeasurementType.isEmpty()) {
+        const TKClass_MeasurementDataTypes* roots = GetDataTypes();
+        for (qsizetype i = 0; i < roots->Count(); ++i)
+            roots->DataType(i)->BuildParameters(Tree, ParentNode, Option, Prefix);
+        return;
+    }
+    const TKClass_MeasurementInvType* invType = GetInvTypes()->FindInvType(MeasurementType);
+    if (!invType)
+        return;
+    for (const QString& code : invType->GetDataTypes()) {
+        const TKClass_MeasurementDataType* type = DATATYPE_COMPLEX_FindDataType(code);
+        if (type && (type->INFO_IsRootDataType() || !(Option & mbpo_Structure)))
+            type->BuildParameters(Tree, ParentNode, Option, Prefix);
+    }
+}
+
 void TKClass_MeasurementDescription::InitProperties()
 {
     TK_Kolvex::InitProperties();
@@ -111,6 +422,7 @@ void TKClass_MeasurementDescription::AssignRuntime(const TK_Kolvex* source)
     if (const auto* other = ObjectAs<const TKClass_MeasurementDescription>(const_cast<TK_Kolvex*>(source))) {
         DescriptionType = other->DescriptionType;
         ParentDatabase = other->ParentDatabase;
+        LoadedOldVersion = other->LoadedOldVersion;
     }
 }
 
@@ -381,12 +693,29 @@ qint32 TKClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypesDataTypesCount(
     return qint32(dataTypes.size());
 }
 
+void TKClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeMesProgDataTypes(
+    const IKolvexObjectTypeDefinitions& Definitions, const QString& ObjectType, TStringList& DataTypes) const
+{
+    const TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription();
+    if (!system)
+        return;
+    QStringList offered;
+    system->DATATYPE_ROOT_ObjectTypesDataTypes(Definitions, {ObjectType}, offered);
+    for (const QString& code : offered) {
+        if (DATATYPE_ROOT_FindDataType(code))
+            continue;
+        TKClass_MeasurementDataType* systemType = system->DATATYPE_ROOT_FindDataType(code);
+        if (systemType && systemType->MESPROGRAM_GetStandard())
+            DataTypes.AddObject(systemType->Code(), systemType);
+    }
+}
+
 qint32 TKClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(
     const IKolvexObjectTypeDefinitions& Definitions, const QString& ObjectType) const
 {
-    Q_UNUSED(Definitions);
-    Q_UNUSED(ObjectType);
-    return 0;
+    TStringList dataTypes;
+    DATATYPE_ROOT_ObjectTypeMesProgDataTypes(Definitions, ObjectType, dataTypes);
+    return qint32(dataTypes.Count());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -429,6 +758,30 @@ const QList<TK_KolvexClass>& MeasurementsModelClasses()
         TK_KolvexClass::Of<TKClass_MeasurementDataTypeDiffs>(),
         TK_KolvexClass::Of<TKClass_DataseqCalculation>(),
         TK_KolvexClass::Of<TKClass_DataseqCalculations>(),
+        TK_KolvexClass::Of<TKClass_MesProgram>(),
+        TK_KolvexClass::Of<TKClass_MesPrograms>(),
+        TK_KolvexClass::Of<TKClass_CalcFormula>(),
+        TK_KolvexClass::Of<TKClass_CalcFormulas>(),
+        TK_KolvexClass::Of<TKClass_Plausibility>(),
+        TK_KolvexClass::Of<TKClass_Plausibilities>(),
+        TK_KolvexClass::Of<TKClass_ShortCut>(),
+        TK_KolvexClass::Of<TKClass_CompListField>(),
+        TK_KolvexClass::Of<TKClass_CompListFields>(),
+        TK_KolvexClass::Of<TKClass_CompList>(),
+        TK_KolvexClass::Of<TKClass_CompLists>(),
+        TK_KolvexClass::Of<TKClass_CompListGroup>(),
+        TK_KolvexClass::Of<TKClass_CompListGroups>(),
+        TK_KolvexClass::Of<TKClass_CompListDatTyp>(),
+        TK_KolvexClass::Of<TKClass_CompListCollection>(),
+        TK_KolvexClass::Of<TKClass_MesUnit>(),
+        TK_KolvexClass::Of<TKClass_MesUnits>(),
+        TK_KolvexClass::Of<TKClass_MesValueMethod>(),
+        TK_KolvexClass::Of<TKClass_MesValueMethods>(),
+        TK_KolvexClass::Of<TKClass_MesValueMatrix>(),
+        TK_KolvexClass::Of<TKClass_MesValueMatrixes>(),
+        TK_KolvexClass::Of<TKClass_MesValueLaboratory>(),
+        TK_KolvexClass::Of<TKClass_MesValueLaboratories>(),
+        TK_KolvexClass::Of<TKClass_MesValueExtensions>(),
     };
     return classes;
 }
@@ -453,6 +806,30 @@ void RegisterMeasurementsModelClasses()
     RegisterModelClass<TKClass_MeasurementDataTypeDiff>(MeasurementDataTypeDiffClassID);
     RegisterModelClass<TKClass_MeasurementDataTypeDiffs>(MeasurementDataTypeDiffsClassID);
     RegisterDataseqCalculationClasses();
+    RegisterModelClass<TKClass_MesProgram>(MesProgramClassID);
+    RegisterModelClass<TKClass_MesPrograms>(MesProgramsClassID);
+    RegisterModelClass<TKClass_CalcFormula>(CalcFormulaClassID);
+    RegisterModelClass<TKClass_CalcFormulas>(CalcFormulasClassID);
+    RegisterModelClass<TKClass_Plausibility>(PlausibilityClassID);
+    RegisterModelClass<TKClass_Plausibilities>(PlausibilitiesClassID);
+    RegisterModelClass<TKClass_ShortCut>(ShortCutClassID);
+    RegisterModelClass<TKClass_CompListField>(CompListFieldClassID);
+    RegisterModelClass<TKClass_CompListFields>(CompListFieldsClassID);
+    RegisterModelClass<TKClass_CompList>(CompListClassID);
+    RegisterModelClass<TKClass_CompLists>(CompListsClassID);
+    RegisterModelClass<TKClass_CompListGroup>(CompListGroupClassID);
+    RegisterModelClass<TKClass_CompListGroups>(CompListGroupsClassID);
+    RegisterModelClass<TKClass_CompListDatTyp>(CompListDatTypClassID);
+    RegisterModelClass<TKClass_CompListCollection>(CompListCollectionClassID);
+    RegisterModelClass<TKClass_MesUnit>(MesUnitClassID);
+    RegisterModelClass<TKClass_MesUnits>(MesUnitsClassID);
+    RegisterModelClass<TKClass_MesValueMethod>(MesValueMethodClassID);
+    RegisterModelClass<TKClass_MesValueMethods>(MesValueMethodsClassID);
+    RegisterModelClass<TKClass_MesValueMatrix>(MesValueMatrixClassID);
+    RegisterModelClass<TKClass_MesValueMatrixes>(MesValueMatrixesClassID);
+    RegisterModelClass<TKClass_MesValueLaboratory>(MesValueLaboratoryClassID);
+    RegisterModelClass<TKClass_MesValueLaboratories>(MesValueLaboratoriesClassID);
+    RegisterModelClass<TKClass_MesValueExtensions>(MesValueExtensionsClassID);
 }
 
 void InstallMeasurementsModelServices()

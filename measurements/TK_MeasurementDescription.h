@@ -4,6 +4,7 @@
 // file. A change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDataTypeDiffs.h"
 #include "measurements/TK_MeasurementInvType.h"
@@ -11,6 +12,13 @@
 #include <QtCore/QStringList>
 
 class IKolvexObjectTypeDefinitions;
+class TIVO_INV;
+class TKClass_CompList;
+class TKClass_CompListCollection;
+class TKClass_CompListGroup;
+class TKClass_FieldDef;
+class TKClass_KolvexTree;
+class TKClass_KolvexTreeNode;
 class TKClass_Table;
 class TKDODatabase;
 class TStringList;
@@ -26,10 +34,30 @@ enum TMesDescriptionType : quint8 {
 // The id the class-id table gives the description.
 constexpr quint16 MeasurementDescriptionClassID = 582;
 
+// The file of a measurement description in a folder.
+inline constexpr QStringView MeasurementDescriptionFileName = u"INVDEF.SYS";
+
+// The tags of the entries a program list starts with (DATATYPE_COMPLEX_GetMesPrograms).
+enum TMesProgramListTag : qint32 {
+    mplt_Program = 0,           // a program of the data type
+    mplt_AllParameters = 1,     // "<all parameters>"
+    mplt_UsedParameters = 2,    // "<used parameters>"
+    mplt_LaboratoryOrder = 3,   // "<Laboratory contract>"
+};
+
+// One entry of a program list: its text, tag and, for a program, the program (not owned).
+struct TMesProgramListEntry {
+    QString Name;
+    TMesProgramListTag Tag = mplt_Program;
+    TKClass_MesProgram* Program = nullptr;
+};
+
 // The measurement configuration of a project database or of the system (class id 582): its
 // measuring-point types (child 1) and its root data types (child 2), each root with its
-// parameter groups and, for a complex data type, its data-type groups of sub data types.
-class TKClass_MeasurementDescription : public TK_Kolvex {
+// parameter groups and, for a complex data type, its data-type groups of sub data types. A
+// folder keeps it in INVDEF.SYS ("Kolvex20-INVDEF" 2.3); files of the previous layout (version
+// high 1 or below) are converted on loading.
+class TKClass_MeasurementDescription : public TK_Kolvex, public IKolvexStream {
     TK_DECLARE_CLASS(TKClass_MeasurementDescription, TK_Kolvex)
 public:
     static constexpr quint8 ObjInvTypes = 1;
@@ -38,6 +66,35 @@ public:
     // --- Run-time members (not stored).
     TMesDescriptionType DescriptionType = mesdest_NotDefined;
     TKDODatabase* ParentDatabase = nullptr;   // not owned: the database the description belongs to
+    // The last load read a file of the previous layout.
+    bool LoadedOldVersion = false;
+
+    // --- Files.
+    // Loads INVDEF.SYS of the folder (or the named file in it). A description of the previous
+    // layout also takes, from the same folder, the first option set of DTOPTION.KDO (formulas,
+    // plausibility rules and field lists as programs of the data types it names) and the
+    // comparison lists of COMPLIST.SYS, when those files exist. The list of Cyrillic data
+    // types lives only while loading, also on failure. A missing description file leaves the
+    // description empty; a damaged one raises.
+    void DESCRIPTION_LoadFromFolder(const QString& Folder, const QString& FileName = {});
+    // Writes INVDEF.SYS into the folder without the system data types, through a temporary file
+    // (a failure raises and keeps the previous file). The description itself keeps them.
+    void DESCRIPTION_SaveToFolder(const QString& Folder) const;
+    // Deletes the system data type "K78" with its sub data types.
+    void DESCRIPTION_DeleteSystemDataTypes();
+    // Every parameter takes the code of the group that holds it as its group code.
+    void DESCRIPTION_COMPLEX_RepairFieldGroups();
+    // The value counts of every parameter (any level), the record counts of the roots: -1.
+    void DESCRIPTION_COMPLEX_ResetValueCount();
+    void DESCRIPTION_ROOT_ResetRecordCount();
+    // The old description: measuring-point types, data types with parameter groups and shortcut.
+    void SetToGC(const TIVO_INV& Old);
+    // Each data type named by an entry of the collection (any level) takes a copy of its groups.
+    void AssignCompareLists(const TKClass_CompListCollection& Lists);
+
+    void LoadKolvexClassFromStream(QIODevice* stream) override;
+    void ConvertFromObject(TKBaseObject* source) override;
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
 
     TKClass_MeasurementInvTypes* GetInvTypes() const;
     TKClass_MeasurementDataTypes* GetDataTypes() const;
@@ -67,6 +124,36 @@ public:
     QList<TKClass_MeasurementDataType*> AllDataTypes() const;
     // The highest parameter id of all data types.
     quint32 COMPLEX_PARAMID_GetLast() const;
+    // The dictionaries the parameters of all data types name, each once.
+    void DICT_COMPLEX_GetList(QStringList& List) const;
+    // A reference of a measured value: "-}  ", "-;  " or "-:  ", a three-character data type
+    // code, then the field (an optional ":" and blanks before it are skipped). The data type of
+    // the code (any level) and the field name; none for another reference or an unknown type.
+    TKClass_MeasurementDataType* COMPLEX_HasSndMesParam(const QString& Reference, QString& FieldName) const;
+    // The parameter of a reference "code:field" (blanks around the field ignored, any level);
+    // none when there is none.
+    TKClass_FieldDef* COMPLEX_FindGraphicParam(const QString& Reference) const;
+    // The named property of the parameter (by reference, or by code and field); empty when the
+    // parameter or the property is absent.
+    QString COMPLEX_GetFieldProperty(const QString& Reference, const QString& Property) const;
+    QString COMPLEX_GetFieldProperty(const QString& DataTypeCode, const QString& FieldName,
+                                     const QString& Property) const;
+    // The comparison-list group and list of a data type (any level); none when absent.
+    TKClass_CompListGroup* COMPLIST_FindGroup(const QString& DataTypeCode, const QString& GroupName) const;
+    TKClass_CompList* COMPLIST_FindList(const QString& DataTypeCode, const QString& GroupName,
+                                        const QString& ListName) const;
+    // The program list of the data type (any level): "<all parameters>", "<used parameters>",
+    // "<Laboratory contract>" only when asked, then the data type's programs. Only the first
+    // entries for an unknown data type.
+    void DATATYPE_COMPLEX_GetMesPrograms(const QString& DataTypeCode, QList<TMesProgramListEntry>& List,
+                                         bool WithLaboratoryOrder) const;
+    // The list is cleared and receives the fields of the data type's program of the name, or
+    // every parameter for "<all parameters>"; nothing for an unknown data type or program.
+    void DATATYPE_COMPLEX_GetMesProgramFields(const QString& DataTypeCode, const QString& ProgramName,
+                                              TStringList& List) const;
+    // The placeholder data type "$SI" of a sample import, offered by the measuring-point type
+    // (both added when absent).
+    void DATATYPE_AddEmptyDataTypeSampleImport(const QString& InvTypeCode);
     // Builds the data-type groups from the SYS_DATRELAT rows (columns in the DATRELAT order):
     // for each root row whose DAT_TYPE names a loaded root data type, type 2 rows add groups
     // named RELAT_NAME with id KOLVEXGUID, type 3 rows move the top-level data type named by
@@ -103,9 +190,13 @@ public:
     // The number of root data types offered to the object type (DATATYPE_ROOT_ObjectTypesDataTypes).
     qint32 DATATYPE_ROOT_ObjectTypesDataTypesCount(const IKolvexObjectTypeDefinitions& Definitions,
                                                    const QString& ObjectType) const;
-    // The number of those root data types that hold a standard measurement program for the
-    // object type. Data types carry no measurement programs yet, so none is counted: creating
-    // an object never offers data types built from standard programs until they exist.
+    // The root data types the object type offers in the system configuration (the system
+    // description of KolvexSystemMeasurementDescription and the definitions, which are the
+    // system's) that this description lacks and whose system data type has a standard
+    // measurement program: the codes, each line carrying the system data type (not owned).
+    // Nothing without a system description.
+    void DATATYPE_ROOT_ObjectTypeMesProgDataTypes(const IKolvexObjectTypeDefinitions& Definitions,
+                                                  const QString& ObjectType, TStringList& DataTypes) const;
     qint32 DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(const IKolvexObjectTypeDefinitions& Definitions,
                                                          const QString& ObjectType) const;
     // The differences the destination shows against the source for the data types of the
@@ -123,6 +214,11 @@ public:
     // types of the object type's tables offer.
     void GUI_BuildDataTypesList(const IKolvexObjectTypeDefinitions* Definitions, const QString& ObjectType,
                                 TStringList& List) const;
+    // The parameter trees (BuildParameters with the option and prefix) of the root data types
+    // the measuring-point type offers, in its order; of every root data type for an empty one.
+    // Without mbpo_Structure a sub data type the type names gets its tree too.
+    void GUI_COMPLEX_BuildParameters(TKClass_KolvexTree* Tree, TKClass_KolvexTreeNode* ParentNode, quint32 Option,
+                                     const QString& Prefix, const QString& MeasurementType) const;
 
 protected:
     TKClass_MeasurementDescription() = default;

@@ -1,5 +1,13 @@
 #include "measurements/TK_MeasurementInvType.h"
 
+#include "config/KolvexConfigServices.h"
+#include "core/collections/TStringList.h"
+#include "core/legacy/KL3_MeasurementDescription.h"
+#include "tables/K3_TC.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+
 void TKClass_MeasurementInvType::InitProperties()
 {
     TK_Kolvex::InitProperties();
@@ -20,6 +28,14 @@ void TKClass_MeasurementInvType::AssignRuntime(const TK_Kolvex* source)
     TK_Kolvex::AssignRuntime(source);
     if (const auto* other = ObjectAs<const TKClass_MeasurementInvType>(const_cast<TK_Kolvex*>(source)))
         RegType = other->RegType;
+}
+
+void TKClass_MeasurementInvType::SetToGC(const TIVO_INVTYP& Old)
+{
+    SetCode(Old.IV_Desc);
+    SetName(Old.IV_Name);
+    SetOptions(quint32(Old.IV_Options));
+    SetDataTypes(Old.DatTypes ? Old.DatTypes->ToQStringList() : QStringList());
 }
 
 QStringList TKClass_MeasurementInvType::GetDataTypes() const
@@ -92,6 +108,27 @@ qint32 TKClass_MeasurementInvTypes::GetRegType(const QString& Code) const
 {
     const TKClass_MeasurementInvType* type = FindInvType(Code);
     return type ? type->RegType : 0;
+}
+
+void TKClass_MeasurementInvTypes::SetRegTypes(const IKolvexObjectTypeDefinitions* Definitions)
+{
+    const TKClass_TableStructures* structures = Definitions ? Definitions->GetTableStructures() : nullptr;
+    for (qsizetype t = 0; t < Count(); ++t) {
+        TKClass_MeasurementInvType* type = InvType(t);
+        if (!type)
+            continue;
+        type->RegType = mprt_Unknown;
+        for (qsizetype i = 0; structures && i < structures->Count(); ++i) {
+            const TKClass_TableStructure* structure = structures->GetTableStructure(i);
+            if (!structure ||
+                structure->Description()->Tab_InvestigationType().compare(type->Code(), Qt::CaseInsensitive) != 0)
+                continue;
+            if (const TMesPointRegType kind = structure->Description()->GetInvTypeRegType(); kind != mprt_Unknown) {
+                type->RegType = kind;
+                break;
+            }
+        }
+    }
 }
 
 void TKClass_MeasurementInvTypes::CheckRelations(const QStringList& ExistingDataTypes)

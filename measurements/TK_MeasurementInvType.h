@@ -8,6 +8,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+class IKolvexObjectTypeDefinitions;
+class TIVO_INVTYP;
+
 // One measuring-point type (investigation type, class id 580): code (property 1), name (2),
 // options (3) and the codes of the data types it offers (4, one text of codes separated by
 // ";"). The register kind is a run-time member set by who knows the object types.
@@ -35,6 +38,9 @@ public:
     qint32 RegType = 0;
     qint32 GetRegTyp() const { return RegType; }
 
+    // Code, name, options and data type codes of the old measuring-point type.
+    void SetToGC(const TIVO_INVTYP& Old);
+
     QString UserClassName() const override { return Name(); }
 
 protected:
@@ -61,6 +67,10 @@ public:
     // copy of Source's type of the code (name, options, data types) when it has one, else named
     // by the code. True when it added any.
     bool AddPossibleInvTypes(const QStringList& InvTypes, const TKClass_MeasurementInvTypes* Source = nullptr);
+    // Every type's register kind from the object types: that of the first register table (general
+    // data, filters, samples) whose measuring-point type it is; 0 when none is (or without
+    // definitions).
+    void SetRegTypes(const IKolvexObjectTypeDefinitions* Definitions);
 
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 

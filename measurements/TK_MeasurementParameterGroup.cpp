@@ -1,6 +1,8 @@
 #include "measurements/TK_MeasurementParameterGroup.h"
 
+#include "core/legacy/KL3_MeasurementDescription.h"
 #include "db/commands/KDO_CommandObjects.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 
 void TKClass_MeasurementParameterGroup::InitProperties()
@@ -25,6 +27,26 @@ void TKClass_MeasurementParameterGroup::DATRECORD_Get(TKDO_DF_DataRecord& Record
     Record.SetIntValue(3, CollectionIndex() + 1);
     Record.SetIntValue(4, Options());
     Record.SetStringValue(5, DataTypeCode + QStringLiteral("TAB01"));
+}
+
+void TKClass_MeasurementParameterGroup::ConvertFromObject(TKBaseObject* source)
+{
+    const auto* old = ObjectAs<TIVO_STFGRP>(source);
+    if (!old)
+        return;
+    SetCode(old->IV_Desc);
+    SetName(old->IV_Name);
+    SetOptions(quint32(old->IV_Options));
+    TKClass_FieldDefs* defs = GetParamDefs();
+    defs->FreeAll();
+    for (qsizetype i = 0; i < old->FieldCount(); ++i) {
+        const TIVO_ExtField* field = old->Field(i);
+        if (!field)
+            continue;
+        auto* def = static_cast<TKClass_FieldDef*>(defs->AddClassToCollection(TK_KolvexClass::Of<TKClass_FieldDef>()));
+        def->SetExtFieldToGC(field);
+        def->SetField_Grp(old->IV_Desc);
+    }
 }
 
 void TKClass_MeasurementParameterGroups::InitProperties()

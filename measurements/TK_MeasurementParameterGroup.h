@@ -32,6 +32,9 @@ public:
     // The SYS_STFGRP row of the group in the column order of the STFGRP structure: DAT_TYPE the
     // code, FIELD_GRP, GRP_NAME, GRP_CNT (position + 1), GRP_OPT and TAB_DESC (code + "TAB01").
     void DATRECORD_Get(TKDO_DF_DataRecord& Record, const QString& DataTypeCode) const;
+    // From an old parameter group (TIVO_STFGRP): code, name, options and the parameters, each
+    // placed in this group (its group code becomes the group's).
+    void ConvertFromObject(TKBaseObject* source) override;
 
     QString UserClassName() const override { return Name(); }
 

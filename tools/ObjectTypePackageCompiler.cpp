@@ -33,6 +33,8 @@
 #include "dictionaries/TK_UGL_Conf.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_SignLib.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MesProgram.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "tables/TK_FieldDef.h"
@@ -372,6 +374,7 @@ public:
         CompileDefinitions();
         CompileSampleSettings();
         CompileMasks();
+        CompileMeasurementDescription();
         WriteDictionaryRegistration();
     }
 
@@ -890,6 +893,96 @@ private:
         }
     }
 
+    // measurements/INVDEF.xml, the package's measurement description as class XML, compiled into
+    // INVDEF.SYS; a package without it has none. Its measuring-point types are those of the
+    // package's tables, every data type they name exists, the parameters are well formed with
+    // their own ids, and the programs name parameters of their data type.
+    void CompileMeasurementDescription()
+    {
+        const QString file = Source(u"measurements/INVDEF.xml"_s);
+        if (!QFileInfo(file).isFile())
+            return;
+        TKOwned<TKClass_MeasurementDescription> description = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+        const TKXmlDocument document = loadClassXml(file, *description);
+        const xmlDoc* xml = document.get();
+        try {
+            description->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs();
+        } catch (const std::exception& e) {
+            raiseAt(file, lineOf(firstElement(xml)), errorText(e));
+        }
+        QStringList invTypes;
+        const TKClass_TableStructures* structures = FDefinitions->GetTableStructures();
+        for (qsizetype i = 0; i < structures->Count(); ++i) {
+            const QString invType = structures->GetTableStructure(i)->Description()->Tab_InvestigationType();
+            if (!invType.isEmpty())
+                invTypes.append(invType);
+        }
+        const TKClass_MeasurementInvTypes* types = description->GetInvTypes();
+        if (types->Count() == 0)
+            raiseAt(file, lineOf(firstElement(xml)), u"the description has no measuring-point type"_s);
+        for (qsizetype i = 0; i < types->Count(); ++i) {
+            const TKClass_MeasurementInvType* type = types->InvType(i);
+            const qint32 line = lineOfElement(xml, u"MeasurementInvType"_s, "P01ST", type->Code());
+            if (!invTypes.contains(type->Code()))
+                raiseAt(file, line, u"the measuring-point type %1 is no INV_TYPE of the package's tables"_s.arg(type->Code()));
+            for (const QString& code : type->GetDataTypes()) {
+                if (!description->DATATYPE_COMPLEX_FindDataType(code))
+                    raiseAt(file, line, u"the measuring-point type %1 names the unknown data type %2"_s.arg(type->Code(), code));
+            }
+        }
+        QList<quint32> ids;
+        static const QRegularExpression dataTypeCode(u"^[A-Z][A-Z0-9]{2}$"_s);
+        for (const TKClass_MeasurementDataType* type : description->AllDataTypes()) {
+            const qint32 line = lineOfElement(xml, u"MeasurementDataType"_s, "P01ST", type->Code());
+            if (!dataTypeCode.match(type->Code()).hasMatch())
+                raiseAt(file, line, u"\"%1\" is no data type code: three capitals or digits, a capital first"_s.arg(type->Code()));
+            if (description->FindFirstInvTypeDescriptor(type->Code()).isEmpty())
+                raiseAt(file, line, u"no measuring-point type offers the data type %1"_s.arg(type->Code()));
+            const TKClass_MeasurementParameterGroups* groups = type->GetMeasurementParameterGroups();
+            for (qsizetype g = 0; g < groups->Count(); ++g) {
+                const TKClass_MeasurementParameterGroup* group = groups->Group(g);
+                const TKClass_FieldDefs* defs = group->GetParamDefs();
+                for (qsizetype f = 0; f < defs->Count(); ++f) {
+                    const TKClass_FieldDef* field = defs->GetFieldDef(f);
+                    const qint32 fieldLine = lineOfElement(xml, u"FieldDef"_s, "P01ST", field->Field_Name());
+                    if (!field->IsValidFieldName() || field->HasReservedName())
+                        raiseAt(file, fieldLine, u"\"%1\" is no parameter name: 1 to 10 capitals, digits or \"_\", a "
+                                                 "capital first, no reserved word"_s.arg(field->Field_Name()));
+                    if (field->Field_Grp() != group->Code())
+                        raiseAt(file, fieldLine, u"the parameter %1 names the group \"%2\", it lies in %3"_s.arg(
+                                                     field->Field_Name(), field->Field_Grp(), group->Code()));
+                    if (field->Param_ID() == 0 || ids.contains(field->Param_ID()))
+                        raiseAt(file, fieldLine, u"the parameter %1 needs an id of its own (P13WL)"_s.arg(field->Field_Name()));
+                    ids.append(field->Param_ID());
+                    const QString dictionary = field->Field_Dic();
+                    if (!dictionary.isEmpty()) {
+                        if (!Dictionary(dictionary))
+                            raiseAt(file, fieldLine, u"the dictionary %1 is not in the package"_s.arg(dictionary));
+                        if (!FFieldDictionaries.contains(dictionary))
+                            FFieldDictionaries.append(dictionary);
+                    }
+                }
+            }
+            const TKClass_MesPrograms* programs = type->GetMesPrograms();
+            qint32 standards = 0;
+            for (qsizetype p = 0; p < programs->Count(); ++p) {
+                const TKClass_MesProgram* program = programs->Program(p);
+                const qint32 programLine = lineOfElement(xml, u"MesProgram"_s, "P01ST", program->Name());
+                if (program->Fields().isEmpty())
+                    raiseAt(file, programLine, u"the program %1 names no parameter"_s.arg(program->Name()));
+                for (const QString& name : program->Fields()) {
+                    if (!type->MESPARAM_DATTYPE_FindFieldDef(name))
+                        raiseAt(file, programLine, u"the program %1 names %2, no parameter of %3"_s.arg(
+                                                       program->Name(), name, type->Code()));
+                }
+                standards += program->Standard() ? 1 : 0;
+            }
+            if (standards > 1)
+                raiseAt(file, line, u"the data type %1 has more than one standard program"_s.arg(type->Code()));
+        }
+        description->DESCRIPTION_SaveToFolder(FOutput);
+    }
+
     // The dictionaries the fields name; those of the configurations are generated entries of
     // the registration that loads the configuration, and only their files travel.
     void WriteDictionaryRegistration()
@@ -957,6 +1050,14 @@ void readBack(const QString& folder, const QString& typeDescriptor)
     });
     check(folder + TKClass_InputMaskRegistration::FileName(),
           [&] { TK_Kolvex::CreateRoot<TKClass_InputMaskRegistration>()->LoadInputMaskRegistration(folder); });
+    if (QFileInfo::exists(folder + MeasurementDescriptionFileName.toString())) {
+        check(folder + MeasurementDescriptionFileName.toString(), [&] {
+            TKOwned<TKClass_MeasurementDescription> description = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+            description->DESCRIPTION_LoadFromFolder(folder);
+            if (description->DataTypeCount() == 0)
+                throw EKolvexError::CreateStr(u"it holds no data type"_s);
+        });
+    }
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         const QString file = folder + name;
@@ -1008,6 +1109,7 @@ void RegisterObjectTypePackageSteps(TKStartupSteps& Steps, const QString& Config
     RegisterDictionaryStartupSteps(Steps);
     RegisterProjectsStartupSteps(Steps);
     RegisterGraphicsPrimitivesStartupSteps(Steps);
+    Steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
 }
 
 void CompileObjectTypePackage(const QString& SourceFolder, const QString& PackageFolder)

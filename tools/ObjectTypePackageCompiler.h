@@ -27,17 +27,21 @@ class TKStartupSteps;
 //   masks/<descriptor>.xml
 //                  an input mask as class XML, compiled into <descriptor>.KBM
 //   MSKREG.tsv     the mask registrations: MASK_DESC, MASK_TYPE, PRIMARY, SEARCH_DESC
+//   measurements/INVDEF.xml
+//                  the measurement description as class XML (optional), compiled into INVDEF.SYS:
+//                  measuring-point types of the package's tables, data types with parameter
+//                  groups, parameters and measurement programs
 // A table source starts with the header row of its columns; lines beginning with "#" and blank
 // lines are comments. Numbers are decimal or "0x" hexadecimal; colours are Windows colour values
 // in hexadecimal (BBGGRR).
 //
-// The package gets LTPDEF.SYS, DICREG.SYS (the dictionaries the fields name; those of a
-// configuration are generated entries and stay out), MSKREG.SYS and the compiled files, and its
-// parent folder a "default.lst" naming the type.
+// The package gets LTPDEF.SYS, DICREG.SYS (the dictionaries the fields and parameters name;
+// those of a configuration are generated entries and stay out), MSKREG.SYS and the compiled
+// files, and its parent folder a "default.lst" naming the type.
 
 // Registers what compiling needs with a start-up list: the configuration's steps over the
-// folder (which needs no main ini file), the dictionaries, the projects' masks and the graphics
-// primitives. Start the list up to kstp_RootObjects.
+// folder (which needs no main ini file), the dictionaries, the projects' masks, the graphics
+// primitives and the measurement classes. Start the list up to kstp_RootObjects.
 void RegisterObjectTypePackageSteps(TKStartupSteps& Steps, const QString& ConfigFolder);
 
 // Compiles the sources of SourceFolder into PackageFolder (created when missing) and writes

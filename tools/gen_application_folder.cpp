@@ -32,6 +32,8 @@
 #include "graphics/primitives/TK_SignLib.h"
 #include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_SymbolLib.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_InputMaskRegistration.h"
 
@@ -199,12 +201,15 @@ bool packageInstalled(const QString& syslib, const QStringList& types, const QBy
 }
 
 // Installs the package's types into the started system files of the folder, with their layouts
-// and without a measurement description, as the object-type manager does; then the stamps.
+// and the package's measurement description, as the object-type manager does; then the stamps.
 void installPackage(const QString& syslib, const QString& package, const QStringList& types, const QByteArray& stamp)
 {
     IKolvexConfigDictionaries* dictionaries = KolvexConfigDictionaries();
+    IKolvexPackageMeasurementDescriptions* measurements = KolvexPackageMeasurementDescriptions();
     for (const QString& type : types) {
-        InstallObjectTypePackage(package, syslib, type, true, nullptr, KolvexInputMaskRegistration(),
+        InstallObjectTypePackage(package, syslib, type, true,
+                                 measurements ? measurements->GlobalMeasurementDescription() : nullptr,
+                                 KolvexInputMaskRegistration(),
                                  dictionaries ? dictionaries->DictionaryRegistrationObject() : nullptr,
                                  ObjectTypeDefinitions(), false);
         writeText(stampFile(syslib, type), QString::fromLatin1(stamp) + QStringLiteral("\n"));
@@ -260,6 +265,8 @@ int main(int argc, char** argv)
         RegisterDictionaryStartupSteps(steps);
         RegisterProjectsStartupSteps(steps);
         RegisterGraphicsPrimitivesStartupSteps(steps);
+        steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+        RegisterMeasurementsDataStartupSteps(steps);
         steps.Start(kstp_RootObjects);
 
         if (!QFileInfo::exists(syslib + QStringLiteral("LTPDEF.SYS")))

@@ -190,6 +190,13 @@ void TKolvexFileStream::Commit()
 {
     if (!FSaveFile || !FSaveFile->isOpen())
         return;
+    // The commit does not report a write that fails while the last buffered bytes go out (a
+    // short write at a size limit or a full disk): the file would replace the target cut off.
+    if (!FSaveFile->flush() || FSaveFile->error() != QFileDevice::NoError) {
+        const QString reason = FSaveFile->errorString();
+        FSaveFile->cancelWriting();
+        throw EStreamFileError(FFileName, reason);
+    }
     if (!FSaveFile->commit())
         throw EStreamFileError(FFileName, FSaveFile->errorString());
 }

@@ -539,6 +539,10 @@ public:
     void MEASUREMENTS_ExtendDataType(const TKClass_MeasurementDataType& SourceDataType,
                                      const QStringList* SelectedFields);
     void MEASUREMENTS_DropDataTypeFields(TKClass_MeasurementDataType& DataType, const QStringList& DropFields);
+    // The root data types with a standard measurement program that the object type offers in the
+    // system configuration and this database lacks, each added with the fields of its standard
+    // program (madtop_AskLDM), under the action window with cancel. A refused addition ends it.
+    void MEASUREMENTS_AddObjectTypeMesProgDataTypes(const QString& ObjectType);
     void MEASUREMENTS_ExtendObjectsDataTypes(const QStringList& ObjectTypes, TPJO_Database& SourceDatabase,
                                              TCopyObjectOptions CopyObjectOptions);
     void MEASUREMENTS_ExtendObjectsDataTypes(const QString& ObjectType, TPJO_Database& SourceDatabase,

@@ -1,12 +1,15 @@
 // Data-type maintenance and data-model conversion of a project database.
 #include "db/project/PJ_TC.h"
 
+#include "config/KolvexConfigServices.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_TC_MesShared.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MesProgram.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
@@ -34,6 +37,7 @@ constexpr quint16 kMsgAddDataType = 7066;
 constexpr quint16 kMsgRemoveDataType = 5178;
 constexpr quint16 kMsgExtendDataType = 5168;
 constexpr quint16 kMsgAddObjects = 2393;
+constexpr quint16 kMsgStandardPrograms = 2688;
 
 TPJODataModelAskHandler& askHandler()
 {
@@ -120,6 +124,34 @@ bool AskDataModelChangeDialog(quint16 Mode, const TKClass_MeasurementDataType& D
 
 // ---------------------------------------------------------------------------------------------
 // Adding and removing data types
+
+void TPJO_Database::MEASUREMENTS_AddObjectTypeMesProgDataTypes(const QString& ObjectType)
+{
+    using namespace PJ_TC_MesDataTypes_impl;
+    const IKolvexObjectTypeDefinitions* system = KolvexObjectTypeDefinitions();
+    if (!system)
+        return;
+    TStringList dataTypes;
+    FDatabaseINV->DATATYPE_ROOT_ObjectTypeMesProgDataTypes(*system, ObjectType, dataTypes);
+    if (dataTypes.IsEmpty())
+        return;
+    IKolvexInteraction& interaction = KolvexInteraction();
+    TKActionScope action(kMsgStandardPrograms, qint32(dataTypes.Count()), kdaOpt_AllowCancel);
+    for (qsizetype i = 0; i < dataTypes.Count(); ++i) {
+        interaction.IncProgressPosition();
+        if (interaction.ActionCancelled())
+            break;
+        const auto* systemType = static_cast<const TKClass_MeasurementDataType*>(dataTypes.Objects(i));
+        const TKClass_MesProgram* program = systemType ? systemType->MESPROGRAM_GetStandard() : nullptr;
+        if (!program)
+            continue;
+        const QStringList fields = program->Fields();
+        if (fields.isEmpty())
+            continue;
+        if (!MEASUREMENTS_ROOT_AddDataType(*systemType, {madtop_AskLDM}, &fields))
+            break;
+    }
+}
 
 bool TPJO_Database::MEASUREMENTS_CreateDataType(TKClass_MeasurementDataType& DataType, TMESAddDataTypeOptions Options)
 {

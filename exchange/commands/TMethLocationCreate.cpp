@@ -638,11 +638,23 @@ bool TMethLocationCreate::CreateInProject(const QString& ObjectType, quint8 Unit
     }
     CreatedLocID = project->OBJECT_CreateWithInv(params);
     UsedPrjID = project->ProjectID();
-    // The project node learns the type. Standard measurement programs are added here once data
-    // types can hold them (the box is never enabled before).
+    // The project node learns the type.
     auto* node = FNodeTrail->Find<TKOM_Elementar>();
     if (auto* projectNode = node ? ObjectAs<TKOMDB_Project>(node->GetProjektKnoten()) : nullptr)
         projectNode->CheckForNewLTP(ObjectType);
+    // With the box ticked the data types of the type's standard measurement programs are added
+    // and the measurement dictionaries loaded again; a failure there is shown, the object stays.
+    if (CBMesProg->isEnabled() && CBMesProg->isChecked()) {
+        project = currentProject();
+        if (TPJO_Database* database = project ? project->Database() : nullptr) {
+            try {
+                database->MEASUREMENTS_AddObjectTypeMesProgDataTypes(ObjectType);
+                database->MEASUREMENTS_LoadDictionaries();
+            } catch (...) {
+                HandleCurrentException(this);
+            }
+        }
+    }
     return true;
 }
 

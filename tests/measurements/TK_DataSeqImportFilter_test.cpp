@@ -2,7 +2,9 @@
 
 #include "config/ClassIDRegistry.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "tests/measurements/Measurements_fixture.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
@@ -11,10 +13,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -271,35 +269,6 @@ TEST_F(DataSeqImportFiltersDefsTest, NeedFilterFindsOrAddsTheFilter)
 
 // Lowers the file-size limit of the process, so that writing more than a few bytes fails
 // (for root as well), and restores it.
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FPrevious);
-        FPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FPrevious;
-        limit.rlim_cur = bytes;
-        FActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~ScopedFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FPrevious);
-        std::signal(SIGXFSZ, FPreviousHandler);
-    }
-    bool Active() const { return FActive; }
-
-private:
-    rlimit FPrevious{};
-    void (*FPreviousHandler)(int) = nullptr;
-    bool FActive = false;
-};
-
-QByteArray readBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST_F(DataSeqImportFiltersDefsTest, StoredSetLoadsBackWithItsUserFiltersAndFreshSpecials)
 {
     QTemporaryDir dir;
@@ -315,7 +284,7 @@ TEST_F(DataSeqImportFiltersDefsTest, StoredSetLoadsBackWithItsUserFiltersAndFres
         set->GetFilterByDescriptor(u"ROSTSOND"_s)->SetReduction(9);
         set->SaveImportFilterDefs(fileName);
     }
-    EXPECT_TRUE(readBytes(fileName).contains("Kolvex-SONFLT"));
+    EXPECT_TRUE(ReadFileBytes(fileName).contains("Kolvex-SONFLT"));
     EXPECT_EQ(DataSeqImportFiltersDefs(), nullptr);
     LoadDataSeqImportFiltersDefs(fileName);
     TKClass_DataSeqImportFiltersDefs* loaded = DataSeqImportFiltersDefs();
@@ -356,7 +325,7 @@ TEST_F(DataSeqImportFiltersDefsTest, SaveFailureKeepsPreviousFile)
     TKOwned<TKClass_DataSeqImportFiltersDefs> set = TK_Kolvex::CreateRoot<TKClass_DataSeqImportFiltersDefs>();
     set->InitDefaultFilters();
     set->SaveImportFilterDefs(fileName);
-    const QByteArray before = readBytes(fileName);
+    const QByteArray before = ReadFileBytes(fileName);
     ASSERT_FALSE(before.isEmpty());
     for (int i = 0; i < 200; ++i)
         AddUserFilter(*set, set->GetNewDescriptor(), u"filter with a long name to fill the file"_s);
@@ -365,8 +334,41 @@ TEST_F(DataSeqImportFiltersDefsTest, SaveFailureKeepsPreviousFile)
         ASSERT_TRUE(limit.Active());
         EXPECT_THROW(set->SaveImportFilterDefs(fileName), std::exception);
     }
-    EXPECT_EQ(readBytes(fileName), before);
+    EXPECT_EQ(ReadFileBytes(fileName), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"SONIFLTR.SYS"_s});
+}
+
+class PreviousDataSeqImportFiltersTest : public MeasurementsFixture {};
+
+TEST_F(PreviousDataSeqImportFiltersTest, FilterFileOfThePreviousLayoutIsConverted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fileName = dir.filePath(u"SONIFLTR.SYS"_s);
+    ASSERT_TRUE(QFile::copy(TestDataPath(u"legacy/soniflt_0_9.sys"_s), fileName));
+    LoadDataSeqImportFiltersDefs(fileName);
+    const TKClass_DataSeqImportFiltersDefs* set = DataSeqImportFiltersDefs();
+    ASSERT_NE(set, nullptr);
+    const TKClass_DataSeqImportFilter* filter = set->GetFilterByDescriptor(u"son1"_s);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->Description(), u"Sonde"_s);
+    EXPECT_EQ(filter->GetPVWord32(TKClass_DataSeqImportFilter::PropOptions), 1u);
+    EXPECT_TRUE(filter->IsUniplot());
+    EXPECT_EQ(filter->FirstSeriesField(), 2);
+    EXPECT_EQ(filter->DepthField(), 4);
+    EXPECT_EQ(filter->GetDecimalDelimiterC(), QChar(u','));
+    EXPECT_EQ(filter->Reduction(), 1);   // a stored 0
+    ASSERT_EQ(filter->GetSeriesCount(), 3);
+    EXPECT_EQ(filter->GetSeriesName(2), u"S2"_s);
+    EXPECT_EQ(filter->GetSeriesDecimals(2), 2);
+    // The built-in filters join the converted one.
+    for (const QString& descriptor : TKClass_DataSeqImportFiltersDefs::BuiltInDescriptors())
+        EXPECT_NE(set->GetFilterByDescriptor(descriptor), nullptr) << descriptor.toStdString();
+    // Saved again it is a current file.
+    DataSeqImportFiltersDefs()->SaveImportFilterDefs(fileName);
+    LoadDataSeqImportFiltersDefs(fileName);
+    EXPECT_EQ(DataSeqImportFiltersDefs()->GetFilterByDescriptor(u"SON1"_s)->GetSeriesName(1), u"S1"_s);
+    FreeDataSeqImportFiltersDefs();
 }
 
 } // namespace

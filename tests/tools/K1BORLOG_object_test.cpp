@@ -21,6 +21,7 @@
 #include "layers/TK_UGL_Property.h"
 #include "layers/TK_UGL_SubLayer.h"
 #include "layers/TK_UGL_SubLayers.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "projects/SV_GraphicPics.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
@@ -130,6 +131,30 @@ protected:
     std::unique_ptr<TPJO_Database> Database;
     TKOwned<TK_Kolvex> FProject;
 };
+
+// The first borehole of a project gets the groundwater quality of the standard program: its
+// data type in the project database with the program's four parameters, and a table for them.
+TEST_F(K1BORLOGObjectTest, StandardProgramAddsTheGroundwaterQualityToTheDatabase)
+{
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Database->DatabaseINV().DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(*ObjectTypeDefinitions(),
+                                                                                     u"K1BORLOG"_s),
+              1);
+    Database->MEASUREMENTS_AddObjectTypeMesProgDataTypes(u"K1BORLOG"_s);
+    Database->MEASUREMENTS_LoadDictionaries();
+    const TKClass_MeasurementDataType* quality = Database->DatabaseINV().DATATYPE_ROOT_FindDataType(u"K1Q"_s);
+    ASSERT_NE(quality, nullptr);
+    EXPECT_EQ(quality->Parameters().size(), 4);
+    EXPECT_EQ(Database->DatabaseINV().GetInvTypes()->FindInvType(u"BOR"_s)->GetDataTypes(), QStringList{u"K1Q"_s});
+    // Read back from the system tables the data type is the same.
+    Database->MEASUREMENTS_LoadSystemData();
+    ASSERT_NE(Database->DatabaseINV().DATATYPE_ROOT_FindDataType(u"K1Q"_s), nullptr);
+    EXPECT_EQ(Database->DatabaseINV().DATATYPE_ROOT_FindDataType(u"K1Q"_s)->Parameters().size(), 4);
+    EXPECT_EQ(Database->DatabaseINV().DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(*ObjectTypeDefinitions(),
+                                                                                     u"K1BORLOG"_s),
+              0);
+}
 
 TEST_F(K1BORLOGObjectTest, ObjectWithLayerSampleAndWaterLevelSavesAndLoads)
 {

@@ -22,6 +22,8 @@
 #include "dictionaries/UGL_REG.h"
 #include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_SignLib.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MesProgram.h"
 #include "projects/TK_InputMaskRegistration.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -32,6 +34,7 @@
 #include "tests/tools/ObjectTypePackage_fixture.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
 namespace K1BORLOG_package_test {
 namespace {
@@ -264,6 +267,38 @@ TEST_F(K1BORLOGPackageTest, RegistrationsAndFilesLoad)
     EXPECT_EQ(signs->LibName(), u"GEOT1ENG"_s);
 }
 
+// The measurement description: every borehole is a measuring point of type BOR, which offers
+// the groundwater quality with its standard program of the field parameters.
+TEST_F(K1BORLOGPackageTest, MeasurementDescriptionOffersItsDataTypeWithAStandardProgram)
+{
+    TKOwned<TKClass_MeasurementDescription> description = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    description->DESCRIPTION_LoadFromFolder(Package);
+    ASSERT_EQ(description->GetInvTypes()->Count(), 1);
+    const TKClass_MeasurementInvType* point = description->GetInvTypes()->InvType(0);
+    EXPECT_EQ(point->Code(), u"BOR"_s);
+    EXPECT_EQ(point->GetDataTypes(), QStringList{u"K1Q"_s});
+    // BOR is the investigation type of the object register.
+    const TKClass_TableStructure* head = Definitions->TableStructureByDescriptor(u"K1BORLOG"_s);
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->Description()->Tab_InvestigationType(), u"BOR"_s);
+    EXPECT_EQ(head->Description()->Tab_Type(), 1);
+    description->GetInvTypes()->SetRegTypes(Definitions.get());
+    EXPECT_EQ(description->GetInvTypes()->GetRegType(u"BOR"_s), 1);
+
+    ASSERT_EQ(description->DataTypeCount(), 1);
+    const TKClass_MeasurementDataType* quality = description->DATATYPE_ROOT_FindDataType(u"K1Q"_s);
+    ASSERT_NE(quality, nullptr);
+    ASSERT_NO_THROW(description->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs());
+    EXPECT_EQ(quality->GetMeasurementParameterGroups()->Count(), 2);
+    EXPECT_EQ(quality->Parameters().size(), 8);
+    EXPECT_EQ(quality->FIELD_GetUnit(u"EC"_s), u"µS/cm"_s);
+    const TKClass_MesProgram* standard = quality->MESPROGRAM_GetStandard();
+    ASSERT_NE(standard, nullptr);
+    EXPECT_EQ(standard->Fields(), (QStringList{u"WATERDEPTH"_s, u"PH"_s, u"EC"_s, u"TEMP"_s}));
+    ASSERT_NE(quality->MESPROGRAM_Get(u"Full analysis"_s), nullptr);
+    EXPECT_EQ(quality->MESPROGRAM_Get(u"Full analysis"_s)->Fields().size(), 8);
+}
+
 // Every edit item of the general-data mask binds to a field; the long name is on the first page.
 TEST_F(K1BORLOGPackageTest, EveryMaskEditItemBindsToAField)
 {
@@ -337,6 +372,20 @@ TEST_F(K1BORLOGPackageTest, DictionarySignsExistInTheSignTable)
 // ---- In an installation that loaded the package at start ----
 
 class K1BORLOGInstalledTest : public K1BORLOGInstallationTest {};
+
+// The package's measurement description is installed with it: the system description offers the
+// groundwater quality to new K1BORLOG objects, and the system library keeps it in INVDEF.SYS.
+TEST_F(K1BORLOGInstalledTest, MeasurementDescriptionIsInstalledWithThePackage)
+{
+    ASSERT_TRUE(QFile::exists(Syslib() + u"INVDEF.SYS"_s));
+    const TKClass_MeasurementDescription* system = KolvexSystemMeasurementDescription();
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->DATATYPE_ROOT_FindDataType(u"K1Q"_s), nullptr);
+    EXPECT_EQ(system->GetInvTypes()->GetRegType(u"BOR"_s), 1);
+    TKOwned<TKClass_MeasurementDescription> database = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(*ObjectTypeDefinitions(), u"K1BORLOG"_s), 1);
+    EXPECT_EQ(system->DATATYPE_ROOT_ObjectTypesDataTypesCount(*ObjectTypeDefinitions(), u"K1BORLOG"_s), 1);
+}
 
 // The configuration's dictionaries are generated entries (SEP3, options 0x230, language 9); the
 // fields' dictionaries come from DICREG.SYS.

@@ -6,6 +6,7 @@
 #include "db/project/ProjectDatabaseClasses.h"
 #include "layers/LayersStart.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "projects/KolvexObjectStart.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/ObjectTypePackageCompiler.h"
@@ -24,11 +25,11 @@ QString K1BORLOGSources()
 const QStringList& K1BORLOGPackageFiles()
 {
     static const QStringList files{
-        QStringLiteral("DICREG.SYS"),   QStringLiteral("GEOT1ENG.SGN"), QStringLiteral("K1BORGEN.KBM"),
-        QStringLiteral("K1COLOUR.KSD"), QStringLiteral("K1CONSIS.KSD"), QStringLiteral("K1GROUND.UGL"),
-        QStringLiteral("K1MINOR.KSD"),  QStringLiteral("K1MOIST.KSD"),  QStringLiteral("K1SOIL.KSD"),
-        QStringLiteral("K1TESTTY.KSD"), QStringLiteral("K1WDMETH.KSD"), QStringLiteral("LTPDEF.SYS"),
-        QStringLiteral("MSKREG.SYS")};
+        QStringLiteral("DICREG.SYS"),   QStringLiteral("GEOT1ENG.SGN"), QStringLiteral("INVDEF.SYS"),
+        QStringLiteral("K1BORGEN.KBM"), QStringLiteral("K1COLOUR.KSD"), QStringLiteral("K1CONSIS.KSD"),
+        QStringLiteral("K1GROUND.UGL"), QStringLiteral("K1MINOR.KSD"),  QStringLiteral("K1MOIST.KSD"),
+        QStringLiteral("K1SOIL.KSD"),   QStringLiteral("K1TESTTY.KSD"), QStringLiteral("K1WDMETH.KSD"),
+        QStringLiteral("LTPDEF.SYS"),   QStringLiteral("MSKREG.SYS")};
     return files;
 }
 
@@ -56,7 +57,7 @@ void RegisterPackageTestSteps(TKStartupSteps& Steps, const QString& ApplicationF
     RegisterProjectDatabaseStartupSteps(Steps);
     RegisterKolvexObjectStartupSteps(Steps);
     RegisterLayersStartupSteps(Steps);
-    Steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+    RegisterMeasurementsDataStartupSteps(Steps);
     Steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
     Steps.Register(kstp_Resources, QStringLiteral("fallback texts"), {}, &ClearFallbackMessageTexts);
 }

@@ -3,7 +3,9 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
+#include "config/KolvexConfigServices.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MesProgram.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_MesValueExtension.h"
 #include "tables/TK_Table.h"
@@ -260,6 +262,107 @@ TEST_P(MesDataTypesTest, CancelledConversionLeavesTheOldTables)
     EXPECT_EQ(FInteraction.Notices.last().Caption, MessageText(3782));
     EXPECT_EQ(Scalar(u"SELECT DAT_OPT FROM %1 WHERE DAT_TYPE = 'GWS'"_s.arg(T(u"SYS_DATTYPES"_s))).toInt(), 0);
 }
+
+// The system configuration of the standard programs: BOHRUNG's point type BRG offers ST1 (a
+// standard program of two of its three parameters), NS1 (a program that is no standard), GWS
+// (which the database has) and CPX (no program); the sounding's tables offer nothing.
+class StandardProgramsTest : public MesDataTypesTest {
+protected:
+    void SetUp() override
+    {
+        MesDataTypesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        FSystem = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+        FSystem->DescriptionType = mesdest_System;
+        FSystem->GetInvTypes()->AddInvType(u"BRG"_s, u"Borehole points"_s, 0)->SetDataTypes(
+            {u"ST1"_s, u"NS1"_s, u"GWS"_s, u"CPX"_s});
+        AddType(*FSystem->GetDataTypes(), u"ST1"_s, u"Standard one"_s, u"A"_s)
+            ->GetMesPrograms()->AddProgram(u"Standard"_s, {u"AVAL1"_s, u"AVAL3"_s}, true);
+        AddType(*FSystem->GetDataTypes(), u"NS1"_s, u"No standard"_s, u"N"_s)
+            ->GetMesPrograms()->AddProgram(u"Other"_s, {u"NVAL1"_s}, false);
+        AddType(*FSystem->GetDataTypes(), u"GWS"_s, u"Groundwater"_s, u"G"_s)
+            ->GetMesPrograms()->AddProgram(u"Standard"_s, {u"GVAL1"_s}, true);
+        AddType(*FSystem->GetDataTypes(), u"CPX"_s, u"Complex"_s, u"C"_s);
+        FDefinitions = MakeDefinitions();
+        FPreviousDefinitions = InstallKolvexObjectTypeDefinitions(FDefinitions.get());
+        FPreviousSystem = InstallKolvexSystemMeasurementDescription(FSystem.get());
+        FInteraction.Captions.clear();
+        FInteraction.Steps = 0;
+        FInteraction.Stops = 0;
+    }
+    void TearDown() override
+    {
+        if (FSystem) {
+            InstallKolvexSystemMeasurementDescription(FPreviousSystem);
+            InstallKolvexObjectTypeDefinitions(FPreviousDefinitions);
+        }
+        FSystem.reset();
+        FDefinitions.reset();
+        MesDataTypesTest::TearDown();
+    }
+    TKOwned<TKClass_MeasurementDescription> FSystem;
+    TKolvexObjectTypeDefinitionsPtr FDefinitions;
+    TKClass_MeasurementDescription* FPreviousSystem = nullptr;
+    IKolvexObjectTypeDefinitions* FPreviousDefinitions = nullptr;
+};
+
+TEST_P(StandardProgramsTest, DataTypesWithAStandardProgramAreAddedWithItsFields)
+{
+    ASSERT_EQ(Db().DatabaseINV().DATATYPE_ROOT_ObjectTypeMesProgDataTypesCount(*FDefinitions, u"BOHRUNG"_s), 1);
+    const qsizetype gwsParameters = DataType(u"GWS"_s).Parameters().size();
+    Db().MEASUREMENTS_AddObjectTypeMesProgDataTypes(u"BOHRUNG"_s);
+    ASSERT_FALSE(FInteraction.Captions.isEmpty());
+    EXPECT_EQ(FInteraction.Captions.first(), MessageText(2688));
+    const TKClass_MeasurementDataType* added = Db().DatabaseINV().DATATYPE_ROOT_FindDataType(u"ST1"_s);
+    ASSERT_NE(added, nullptr);
+    QStringList names;
+    for (const TKClass_FieldDef* param : added->Parameters())
+        names.append(param->Field_Name());
+    EXPECT_EQ(names, (QStringList{u"AVAL1"_s, u"AVAL3"_s}));
+    EXPECT_EQ(Rows(u"SYS_DATTYPES"_s, u"DAT_TYPE = 'ST1'"_s), 1);
+    EXPECT_EQ(Rows(u"SYS_MESSTRS"_s, u"TAB_DESC LIKE 'ST1%'"_s), 2);
+    EXPECT_EQ(Rows(u"SYS_INVTABS"_s, u"INV_TYPE = 'BRG' AND DAT_TYPE = 'ST1'"_s), 1);
+    EXPECT_EQ(Columns(T(u"MES_ST1TAB01"_s)).size(), 6 + 2);
+    // Without a standard program, or present already: left as they are.
+    EXPECT_EQ(Db().DatabaseINV().DATATYPE_ROOT_FindDataType(u"NS1"_s), nullptr);
+    EXPECT_EQ(Db().DatabaseINV().DATATYPE_ROOT_FindDataType(u"CPX"_s), nullptr);
+    EXPECT_EQ(DataType(u"GWS"_s).Parameters().size(), gwsParameters);
+    EXPECT_EQ(Rows(u"SYS_DATTYPES"_s, u"DAT_TYPE IN ('NS1', 'CPX')"_s), 0);
+
+    // Once added, nothing more is offered: no second action window.
+    FInteraction.Captions.clear();
+    Db().MEASUREMENTS_AddObjectTypeMesProgDataTypes(u"BOHRUNG"_s);
+    EXPECT_TRUE(FInteraction.Captions.isEmpty());
+    // An object type whose tables offer nothing, and one the system lacks.
+    Db().MEASUREMENTS_AddObjectTypeMesProgDataTypes(u"NOSUCH"_s);
+    EXPECT_TRUE(FInteraction.Captions.isEmpty());
+}
+
+TEST_P(StandardProgramsTest, CancelAddsNothingMore)
+{
+    FInteraction.CancelAtStep = 1;
+    Db().MEASUREMENTS_AddObjectTypeMesProgDataTypes(u"BOHRUNG"_s);
+    FInteraction.CancelAtStep = 0;
+    EXPECT_EQ(Db().DatabaseINV().DATATYPE_ROOT_FindDataType(u"ST1"_s), nullptr);
+    EXPECT_EQ(Rows(u"SYS_DATTYPES"_s, u"DAT_TYPE = 'ST1'"_s), 0);
+    EXPECT_EQ(FInteraction.Stops, FInteraction.Captions.size());
+}
+
+TEST_P(StandardProgramsTest, WithoutSystemConfigurationNothingIsAdded)
+{
+    InstallKolvexSystemMeasurementDescription(nullptr);
+    Db().MEASUREMENTS_AddObjectTypeMesProgDataTypes(u"BOHRUNG"_s);
+    EXPECT_TRUE(FInteraction.Captions.isEmpty());
+    InstallKolvexSystemMeasurementDescription(FSystem.get());
+    InstallKolvexObjectTypeDefinitions(nullptr);
+    Db().MEASUREMENTS_AddObjectTypeMesProgDataTypes(u"BOHRUNG"_s);
+    EXPECT_TRUE(FInteraction.Captions.isEmpty());
+    EXPECT_EQ(Db().DatabaseINV().DATATYPE_ROOT_FindDataType(u"ST1"_s), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StandardProgramsTest, ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL),
+                         KDOTestBackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, MesDataTypesTest, ::testing::Values(KDOTestBackend::SQLite, KDOTestBackend::PostgreSQL),
                          KDOTestBackendName);

@@ -5,6 +5,7 @@
 
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_Property.h"
 #include "db/project/PJ_TC.h"
@@ -15,10 +16,15 @@
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "measurements/TK_MesProgram.h"
 #include "projects/KolvexObjectCalcServices.h"
 #include "projects/TK_DatabaseProject.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMethods.h"
 
 #include <QtCore/QDate>
@@ -411,6 +417,92 @@ TEST_F(LocationCreateTest, UnitsAndTheMeasurementProgramLineFollowTheSelectedTyp
     ASSERT_TRUE(StartOffered(u"New object"_s));
     ProcessEvents();
     EXPECT_EQ(line, GetResMessage(2694));
+}
+
+// The system's measurement description: the sounding's point type SON offers SN1, whose
+// standard program takes two of its three parameters, and SN2 without programs.
+TKOwned<TKClass_MeasurementDescription> SoundingProgramsDescription()
+{
+    TKOwned<TKClass_MeasurementDescription> system = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    system->DescriptionType = mesdest_System;
+    system->GetInvTypes()->AddInvType(u"SON"_s, u"Soundings"_s, 0)->SetDataTypes({u"SN1"_s, u"SN2"_s});
+    for (const QString& code : {u"SN1"_s, u"SN2"_s}) {
+        TKClass_FieldDefs* defs = system->GetDataTypes()->AddDataType(code, u"Sounding values "_s + code, 0)
+                                      ->GetMeasurementParameterGroups()->AddGroup(u"P1"_s, u"Values"_s, 0)->GetParamDefs();
+        for (int i = 1; i <= 3; ++i)
+            defs->AddField(u"VAL"_s + QString::number(i), u"N"_s, 8, 2, quint16(i), 0, u"Value"_s)->SetField_Grp(u"P1"_s);
+    }
+    system->DATATYPE_ROOT_FindDataType(u"SN1"_s)->GetMesPrograms()->AddProgram(u"Standard"_s, {u"VAL1"_s, u"VAL3"_s}, true);
+    return system;
+}
+
+// Installs the description for its lifetime.
+struct TSystemDescriptionScope {
+    explicit TSystemDescriptionScope(TKClass_MeasurementDescription* Description)
+        : Previous(InstallKolvexSystemMeasurementDescription(Description))
+    {
+    }
+    ~TSystemDescriptionScope() { InstallKolvexSystemMeasurementDescription(Previous); }
+    TKClass_MeasurementDescription* Previous;
+};
+
+TEST_F(LocationCreateTest, TickedMeasurementProgramBoxAddsTheStandardProgramDataTypes)
+{
+    TKOwned<TKClass_MeasurementDescription> system = SoundingProgramsDescription();
+    TSystemDescriptionScope installed(system.get());
+
+    TModalDialogDriver driver;
+    QString line;
+    bool boxOffered = false;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TMethLocationCreate*>(dialog);
+        SelectType(*form, u"SONDE"_s);
+        line = form->LBMesProgInfo->text();
+        boxOffered = form->CBMesProg->isEnabled() && form->CBMesProg->isChecked();
+        Later(dialog, [dialog] { Click(dialog, u"OK"_s); });
+    });
+    Select(*QueryNode());
+    ASSERT_TRUE(StartOffered(u"New object"_s));
+    ProcessEvents();
+    EXPECT_EQ(line, GetResMessageFmt(2692, {1, 2}));
+    EXPECT_TRUE(boxOffered);
+    // The object exists, and the data type with the program's fields only.
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"LOC_LOCREG"_s) + u" WHERE LOCTYPE = 'SONDE'"_s), 1);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"SYS_DATTYPES"_s) + u" WHERE DAT_TYPE = 'SN1'"_s), 1);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"SYS_DATTYPES"_s) + u" WHERE DAT_TYPE = 'SN2'"_s), 0);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"SYS_MESSTRS"_s) + u" WHERE TAB_DESC LIKE 'SN1%'"_s), 2);
+    TKClass_DatabaseProject* project = Project();
+    ASSERT_NE(project, nullptr);
+    const TKClass_MeasurementDataType* added = project->DatabaseINV().DATATYPE_ROOT_FindDataType(u"SN1"_s);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->Parameters().size(), 2);
+}
+
+TEST_F(LocationCreateTest, AFailingStandardProgramIsShownAndTheObjectStays)
+{
+    TKOwned<TKClass_MeasurementDescription> system = SoundingProgramsDescription();
+    TSystemDescriptionScope installed(system.get());
+    // A table of the name the data type's first table needs stands in the way.
+    Scalar(u"CREATE TABLE "_s + Table(u"MES_SN1TAB01"_s) + u" (OTHER INTEGER)"_s);
+    QStringList errors;
+    TKExceptionHandlerGuard handler(
+        [&errors](QObject*, const std::exception& e) { errors.append(GetErrorTextOneLine(e)); });
+
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TMethLocationCreate*>(dialog);
+        SelectType(*form, u"SONDE"_s);
+        Later(dialog, [dialog] { Click(dialog, u"OK"_s); });
+    });
+    Select(*QueryNode());
+    ASSERT_TRUE(StartOffered(u"New object"_s));
+    ProcessEvents();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().contains(GetResMessageFmt(7350, {u"Sounding values SN1"_s})))
+        << errors.first().toStdString();
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"LOC_LOCREG"_s) + u" WHERE LOCTYPE = 'SONDE'"_s), 1);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"SYS_DATTYPES"_s) + u" WHERE DAT_TYPE = 'SN1'"_s), 0);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"MES_SN1TAB01"_s)), 0) << "the table in the way is kept";
 }
 
 TEST_F(LocationCreateTest, ATypeNoLongerCreatableIsNotOffered)
