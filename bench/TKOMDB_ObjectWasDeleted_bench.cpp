@@ -3,9 +3,9 @@
 // compares the same two keys (project id and object number), in the same iteration. Target: at
 // most 2 times the walk.
 #include "db/project/PJ_PrjDefObj.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_KQResult.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "queries/object/TK_KQQuery.h"
 
 #include <benchmark/benchmark.h>
 

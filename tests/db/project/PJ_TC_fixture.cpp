@@ -6,6 +6,7 @@
 #include "db/connection/KDO_SQLTrace.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tables/TK_SystemStructures.h"
 
 #include "tables/TK_FieldDef.h"
@@ -24,6 +25,7 @@ void ProjectFixture::RegisterClasses()
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
     RegisterProjectDatabaseClasses();
+    RegisterQueriesObjectClasses();
 }
 
 void ProjectFixture::SetUp()
