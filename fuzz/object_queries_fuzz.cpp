@@ -19,6 +19,7 @@
 #include "queries/object/QueriesObjectStart.h"
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQQuery.h"
+#include "queries/object/TK_KQWhere.h"
 #include "fuzz/support/ClassFileFuzz.h"
 
 #include <cstdint>

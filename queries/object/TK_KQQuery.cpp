@@ -16,6 +16,7 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "core/util/DateUtils.h"
+#include "core/util/MacroTexts.h"
 #include "core/util/NumberParsing.h"
 #include "db/bas/KDO_BASE.h"
 #include "db/project/PJ_ProjectObjects.h"
@@ -47,12 +48,6 @@ constexpr quint8 kStandInInvRegType = 203;
 constexpr quint8 kStandInSysExecuteNotEmpty = 204;
 constexpr quint8 kStandInProjectReferences = 205;
 constexpr quint8 kStandInResultObjects = 206;
-
-// A text value of a condition: in single quotes, inner quotes doubled.
-QString quoted(QString Value)
-{
-    return u'\'' + Value.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
 
 // The text between the first and the last single quote, doubled quotes made single; empty
 // without a quoted part.
@@ -290,7 +285,7 @@ void TKClass_KQQuery::ExecuteRegisterQuery(TPJO_Database& Database, TK_Kolvex* P
     const QString projectID = projectParams ? projectParams->PrjID() : QString();
     QString condition;
     if (GetQueryType() == kqkqt_LocTypes)
-        condition = QStringLiteral("LOCTYPE = ") + TK_KQQuery_impl::quoted(GetLocDesc());
+        condition = QStringLiteral("LOCTYPE = ") + QuotedSQLText(GetLocDesc());
     // The register identifiers begin with the project id (6 characters) and the object number
     // (4), so that their order is the register's.
     TStringList ids;
@@ -783,7 +778,7 @@ void TKClass_KQQuery::InitLocTypeQuery(const QString& ObjectTypeDesc, const QStr
     if (!ObjectTypeDesc.isEmpty())
         single->GetWhere()->AddOr()->AddAnd(TK_KQQuery_impl::locTable(OneTableSetPrefix, QStringLiteral("LOCREG")) +
                                                 QStringLiteral(".LOCTYPE"),
-                                            QStringLiteral("= ") + TK_KQQuery_impl::quoted(ObjectTypeDesc));
+                                            QStringLiteral("= ") + QuotedSQLText(ObjectTypeDesc));
 }
 
 void TKClass_KQQuery::InitInvTypeQuery(const QString& InvTypeDesc, qint32 RegType, TKDODatabase* Database)
@@ -845,7 +840,7 @@ void TKClass_KQQuery::AddInvTypeQuery(const QString& InvTypeDesc, qint32 RegType
         // The identifiers whose characters 11 to 13 are the type.
         const QString pattern = QString(10, SingleJoker) + InvTypeDesc + QString(3, SingleJoker);
         single->GetWhere()->AddOr()->AddAnd(registerTable + QStringLiteral(".INVID"),
-                                            QStringLiteral("LIKE ") + quoted(pattern));
+                                            QStringLiteral("LIKE ") + QuotedSQLText(pattern));
     }
 }
 

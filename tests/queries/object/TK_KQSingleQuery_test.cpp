@@ -5,6 +5,7 @@
 
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/util/NumberParsing.h"
 #include "db/connection/KDO_DatabaseDefs.h"
