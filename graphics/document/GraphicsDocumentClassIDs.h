@@ -3,6 +3,7 @@
 // STORED FORMAT: class ids of the class-id table (config/data/ClassIDs.tsv), written into every
 // class stream. A change needs a round-trip test.
 
+#include "config/KolvexPendraActions.h"              // GraphicDocumentClassID
 #include "graphics/primitives/GraphicsClassIDs.h"   // ScaleParamsClassID, GraphicElementarClassID
 
 #include <QtCore/QtGlobal>
@@ -36,3 +37,60 @@ constexpr quint16 GraphicObjectLinkClassID = 390;
 constexpr quint16 GraphicAttributesClassID = 509;
 constexpr quint16 GraphicElementAttributesClassID = 510;
 constexpr quint16 LoadedKolvexObjectClassID = 1002;
+
+// The graphic document itself (GraphicDocumentClassID, 135, of config/KolvexPendraActions.h) and
+// the element classes whose objects the configuration classes ask for by id: the picture
+// element, the variable picture element, the variable text (DrawVarTextClassID, 209, of the
+// graphics primitives) and the time-line axis.
+constexpr quint16 DrawPictureClassID = 148;
+constexpr quint16 DrawVarPictureClassID = 212;
+constexpr quint16 TimeLineAxisClassID = 384;
+
+// Quick-view settings and the quick-view configuration of a layout.
+constexpr quint16 QVConfigsClassID = 437;
+constexpr quint16 GraphicQVClassClassID = 444;
+constexpr quint16 GraphicQVClassesClassID = 445;
+constexpr quint16 GraphicQVConfigClassID = 446;
+constexpr quint16 QVCElementarClassID = 481;
+constexpr quint16 QVCSelectionSelElementClassID = 500;
+
+// Web, portal and layout-overview configuration.
+constexpr quint16 KLGraphicWebConfigClassID = 508;
+constexpr quint16 KLGraphicPortalConfigClassID = 518;
+constexpr quint16 GraphicExtConfigClassID = 519;
+constexpr quint16 KLTextRenderOptionsClassID = 887;
+constexpr quint16 GraphicLayoutOverviewConfigClassID = 1148;
+
+// The picture model.
+constexpr quint16 PictureClassID = 147;
+constexpr quint16 PictureDataSourceClassID = 203;
+constexpr quint16 PictureDrawOptionsClassID = 204;
+constexpr quint16 PictureCreateFromURLClassID = 742;
+constexpr quint16 PictureEffectColoringClassID = 847;
+constexpr quint16 PictureEffectsClassID = 894;
+constexpr quint16 PictureEffectShadowClassID = 895;
+constexpr quint16 PictureEffectVignetteClassID = 896;
+constexpr quint16 PictureEffectTransparencyClassID = 1167;
+
+// Web-portal links.
+constexpr quint16 KLQueryParamClassID = 494;
+constexpr quint16 KLQueryParamsClassID = 495;
+constexpr quint16 KLQueryClassID = 496;
+constexpr quint16 KLGetPortalPageClassID = 497;
+constexpr quint16 KLLinkClassID = 498;
+constexpr quint16 KLGoToPageClassID = 507;
+constexpr quint16 KLGetPortalReportClassID = 521;
+constexpr quint16 KLQLSettingParamClassID = 522;
+constexpr quint16 KLQLSettingParamsClassID = 523;
+constexpr quint16 KLQLSettingClassID = 524;
+constexpr quint16 KLQLSettingsClassID = 525;
+constexpr quint16 KLConditionLinkClassID = 572;
+constexpr quint16 KLConditionLinksClassID = 573;
+constexpr quint16 KLLinkParamsClassID = 583;
+constexpr quint16 KLGoToURLClassID = 584;
+constexpr quint16 KLObjectIDClassID = 610;
+constexpr quint16 KLObjectIDsClassID = 611;
+constexpr quint16 KLQueriesClassID = 612;
+constexpr quint16 KLShowDocumentClassID = 862;
+constexpr quint16 KLPortalLinkClassID = 877;
+constexpr quint16 KLGetPortalDataClassID = 998;

@@ -6,9 +6,14 @@
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_GraphicQVConfig.h"
+#include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_Picture.h"
+#include "graphics/document/TK_QVConfigs.h"
 #include "graphics/document/TK_ScaleParams.h"
 
 #include <QtCore/QString>
@@ -35,6 +40,51 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_GraphicAttributes>(GraphicAttributesClassID);
     RegisterModelClass<TKClass_GraphicElementAttributes>(GraphicElementAttributesClassID);
     RegisterModelClass<TKClass_LoadedKolvexObject>(LoadedKolvexObjectClassID);
+
+    RegisterModelClass<TKClass_QVConfigs>(QVConfigsClassID);
+    RegisterModelClass<TKClass_GraphicQVClass>(GraphicQVClassClassID);
+    RegisterModelClass<TKClass_GraphicQVClasses>(GraphicQVClassesClassID);
+    RegisterModelClass<TKClass_GraphicQVConfig>(GraphicQVConfigClassID);
+    RegisterModelClass<TKClass_QVC_Elementar>(QVCElementarClassID);
+    RegisterModelClass<TKClass_QVC_SelectionSelElement>(QVCSelectionSelElementClassID);
+
+    RegisterModelClass<TKClass_KLGraphicWebConfig>(KLGraphicWebConfigClassID);
+    RegisterModelClass<TKClass_KLGraphicPortalConfig>(KLGraphicPortalConfigClassID);
+    RegisterModelClass<TKClass_GraphicExtConfig>(GraphicExtConfigClassID);
+    RegisterModelClass<TKClass_KLTextRenderOptions>(KLTextRenderOptionsClassID);
+    RegisterModelClass<TKClass_GraphicLayoutOverviewConfig>(GraphicLayoutOverviewConfigClassID);
+
+    RegisterModelClass<TKClass_Picture>(PictureClassID);
+    RegisterModelClass<TKClass_PictureDataSource>(PictureDataSourceClassID);
+    RegisterModelClass<TKClass_PictureDrawOptions>(PictureDrawOptionsClassID);
+    RegisterModelClass<TKClass_PictureCreateFromURL>(PictureCreateFromURLClassID);
+    RegisterModelClass<TKClass_PictureEffectColoring>(PictureEffectColoringClassID);
+    RegisterModelClass<TKClass_PictureEffects>(PictureEffectsClassID);
+    RegisterModelClass<TKClass_PictureEffectShadow>(PictureEffectShadowClassID);
+    RegisterModelClass<TKClass_PictureEffectVignette>(PictureEffectVignetteClassID);
+    RegisterModelClass<TKClass_PictureEffectTransparency>(PictureEffectTransparencyClassID);
+
+    RegisterModelClass<TKClass_KLQueryParam>(KLQueryParamClassID);
+    RegisterModelClass<TKClass_KLQueryParams>(KLQueryParamsClassID);
+    RegisterModelClass<TKClass_KLQuery>(KLQueryClassID);
+    RegisterModelClass<TKClass_KLGetPortalPage>(KLGetPortalPageClassID);
+    RegisterModelClass<TKClass_KLLink>(KLLinkClassID);
+    RegisterModelClass<TKClass_KLGoToPage>(KLGoToPageClassID);
+    RegisterModelClass<TKClass_KLGetPortalReport>(KLGetPortalReportClassID);
+    RegisterModelClass<TKClass_KLQLSettingParam>(KLQLSettingParamClassID);
+    RegisterModelClass<TKClass_KLQLSettingParams>(KLQLSettingParamsClassID);
+    RegisterModelClass<TKClass_KLQLSetting>(KLQLSettingClassID);
+    RegisterModelClass<TKClass_KLQLSettings>(KLQLSettingsClassID);
+    RegisterModelClass<TKClass_KLConditionLink>(KLConditionLinkClassID);
+    RegisterModelClass<TKClass_KLConditionLinks>(KLConditionLinksClassID);
+    RegisterModelClass<TKClass_KLLinkParams>(KLLinkParamsClassID);
+    RegisterModelClass<TKClass_KLGoToURL>(KLGoToURLClassID);
+    RegisterModelClass<TKClass_KLObjectID>(KLObjectIDClassID);
+    RegisterModelClass<TKClass_KLObjectIDs>(KLObjectIDsClassID);
+    RegisterModelClass<TKClass_KLQueries>(KLQueriesClassID);
+    RegisterModelClass<TKClass_KLShowDocument>(KLShowDocumentClassID);
+    RegisterModelClass<TKClass_KLPortalLink>(KLPortalLinkClassID);
+    RegisterModelClass<TKClass_KLGetPortalData>(KLGetPortalDataClassID);
 }
 
 void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps)

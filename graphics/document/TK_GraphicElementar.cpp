@@ -7,6 +7,7 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KolvexGraphicGroupData.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/primitives/KolvexDXFExportOptions.h"
 
 #include <QtGui/QPicture>
@@ -421,6 +422,13 @@ void TKClass_GraphicElementar::QView_DoPropChange(TK_Kolvex*, quint16) {}
 bool TKClass_GraphicElementar::QView_HasQVSelectors(TStringList*) { return false; }
 bool TKClass_GraphicElementar::QView_SelectorParamChange(const QString&, const QString&) { return false; }
 bool TKClass_GraphicElementar::LOCVARS_AddInfoOK(qint32, TLTO_CalculatedLocTypeVars&) { return false; }
+
+bool TKClass_GraphicElementar::PortalEnabled() const
+{
+    const TKClass_GraphicExtConfig* config = GraphicExtConfigOf(this);
+    return config && config->EnablePortalFunctions();
+}
+
 void TKClass_GraphicElementar::PORTAL_GetLinkMap(const TWO_System&, TKClass_LinkMap&) {}
 QString TKClass_GraphicElementar::PORTAL_RenderDiv(const TWO_System&) { return {}; }
 QString TKClass_GraphicElementar::PORTAL_RenderText() { return {}; }

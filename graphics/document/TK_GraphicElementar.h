@@ -294,6 +294,9 @@ public:
     virtual bool QView_HasQVSelectors(TStringList* List);
     virtual bool QView_SelectorParamChange(const QString& SelectorName, const QString& Parameter);
     virtual bool LOCVARS_AddInfoOK(qint32 VariableType, TLTO_CalculatedLocTypeVars& Variables);
+    // The graphic document's portal output is on (EnablePortalFunctions of its extra
+    // configuration); false outside a graphic.
+    bool PortalEnabled() const;
     virtual void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMap& LinkMap);
     virtual QString PORTAL_RenderDiv(const TWO_System& World);
     virtual QString PORTAL_RenderText();

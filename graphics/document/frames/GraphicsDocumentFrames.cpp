@@ -3,6 +3,13 @@
 #include "config/KolvexStartupSteps.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_Picture.h"
+#include "graphics/document/frames/TKFRM_HintGraphicReadOnly.h"
+#include "graphics/document/frames/TKFRM_KLGraphicPortalConfig.h"
+#include "graphics/document/frames/TKFRM_KLGraphicWebConfig.h"
+#include "graphics/document/frames/TKFRM_KLTextRenderOptions.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
@@ -13,8 +20,14 @@ void StartGraphicsDocumentFrames()
          {TK_KolvexClass::Of<TKFrame_BasicRectPos>(), TK_KolvexClass::Of<TKFrame_SimpeGroupPos>(),
           TK_KolvexClass::Of<TKFrame_ComplexGroupPos>(), TK_KolvexClass::Of<TKHint_DblClickSelect>(),
           TK_KolvexClass::Of<TKHint_Eigenschaften>(), TK_KolvexClass::Of<TKHint_ElementInfo>(),
-          TK_KolvexClass::Of<TKHint_Protokoll>()})
+          TK_KolvexClass::Of<TKHint_Protokoll>(), TK_KolvexClass::Of<TKFrame_GraphicPreview>(),
+          TK_KolvexClass::Of<TKFrame_GraphicReadOnly>(), TK_KolvexClass::Of<TKFrame_KLConditionLink_NameOnly>(),
+          TK_KolvexClass::Of<TKFrame_VarPictureDataSource>()})
         RegisterFrameKeyClass(key);
+    RegisterFrameClassName(FrameClassOf<TKFRM_KLGraphicPortalConfig>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_KLGraphicWebConfig>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_KLTextRenderOptions>());
+    RegisterFrameClassName(FrameClassOf<TKFRM_HintGraphicReadOnly>());
 }
 
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps)

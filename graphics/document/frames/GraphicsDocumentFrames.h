@@ -5,9 +5,12 @@
 
 class TKStartupSteps;
 
-// Registers the position-frame keys TKFrame_BasicRectPos, TKFrame_SimpeGroupPos and
-// TKFrame_ComplexGroupPos and the hint keys TKHint_DblClickSelect, TKHint_Eigenschaften,
-// TKHint_ElementInfo and TKHint_Protokoll by name.
+// Registers by name the position-frame keys TKFrame_BasicRectPos, TKFrame_SimpeGroupPos and
+// TKFrame_ComplexGroupPos, the hint keys TKHint_DblClickSelect, TKHint_Eigenschaften,
+// TKHint_ElementInfo and TKHint_Protokoll, the keys TKFrame_GraphicPreview,
+// TKFrame_GraphicReadOnly, TKFrame_KLConditionLink_NameOnly and TKFrame_VarPictureDataSource,
+// and the frames of the portal and web settings, the text render options and the read-only
+// notice.
 void StartGraphicsDocumentFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps);

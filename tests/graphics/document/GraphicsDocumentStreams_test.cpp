@@ -2,6 +2,11 @@
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_GraphicQVConfig.h"
+#include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_Picture.h"
+#include "graphics/document/TK_QVConfigs.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_ScaleParams.h"
 
@@ -12,8 +17,6 @@
 #include "graphics/primitives/TK_Line.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
-#include <QtCore/QBuffer>
-
 #include <gtest/gtest.h>
 
 namespace GraphicsDocumentStreams_test {
@@ -21,19 +24,6 @@ namespace {
 
 class GraphicsDocumentStreamsTest : public GraphicsDocumentFixture {
 protected:
-    // The object written as class stream and read into a new object of its class.
-    static TKOwned<TK_Kolvex> RoundTrip(TK_Kolvex& Object)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        Object.SaveKolvexClassToStream(&buffer);
-        buffer.seek(0);
-        TKOwned<TK_Kolvex> loaded = TK_Kolvex::CreateRoot(Object.ClassType());
-        loaded->LoadKolvexClassFromStream(&buffer);
-        EXPECT_EQ(buffer.pos(), buffer.size());
-        return loaded;
-    }
-
     static void FillPlacement(TKClass_GraphicBasic& Basic)
     {
         Basic.SetIdent(KLOT_Text);
@@ -211,6 +201,31 @@ TEST_F(GraphicsDocumentStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         TK_KolvexClass::Of<TKClass_ScaleParams>(), TK_KolvexClass::Of<TKClass_GraphicBasic>(),
         TK_KolvexClass::Of<TKClass_GraphicElementar>(), TK_KolvexClass::Of<TKClass_GraphicObjects>(),
         TK_KolvexClass::Of<TKClass_ScaleParamsAngle>(),
+        // Quick-view classes, web, portal and overview configuration.
+        TK_KolvexClass::Of<TKClass_QVConfigs>(), TK_KolvexClass::Of<TKClass_GraphicQVClass>(),
+        TK_KolvexClass::Of<TKClass_GraphicQVClasses>(), TK_KolvexClass::Of<TKClass_GraphicQVConfig>(),
+        TK_KolvexClass::Of<TKClass_QVC_Elementar>(), TK_KolvexClass::Of<TKClass_QVC_SelectionSelElement>(),
+        TK_KolvexClass::Of<TKClass_KLGraphicWebConfig>(), TK_KolvexClass::Of<TKClass_KLGraphicPortalConfig>(),
+        TK_KolvexClass::Of<TKClass_GraphicExtConfig>(), TK_KolvexClass::Of<TKClass_KLTextRenderOptions>(),
+        TK_KolvexClass::Of<TKClass_GraphicLayoutOverviewConfig>(),
+        // The picture model.
+        TK_KolvexClass::Of<TKClass_Picture>(), TK_KolvexClass::Of<TKClass_PictureDataSource>(),
+        TK_KolvexClass::Of<TKClass_PictureDrawOptions>(), TK_KolvexClass::Of<TKClass_PictureCreateFromURL>(),
+        TK_KolvexClass::Of<TKClass_PictureEffectColoring>(), TK_KolvexClass::Of<TKClass_PictureEffects>(),
+        TK_KolvexClass::Of<TKClass_PictureEffectShadow>(), TK_KolvexClass::Of<TKClass_PictureEffectVignette>(),
+        TK_KolvexClass::Of<TKClass_PictureEffectTransparency>(),
+        // Portal links.
+        TK_KolvexClass::Of<TKClass_KLQueryParam>(), TK_KolvexClass::Of<TKClass_KLQueryParams>(),
+        TK_KolvexClass::Of<TKClass_KLQuery>(), TK_KolvexClass::Of<TKClass_KLGetPortalPage>(),
+        TK_KolvexClass::Of<TKClass_KLLink>(), TK_KolvexClass::Of<TKClass_KLGoToPage>(),
+        TK_KolvexClass::Of<TKClass_KLGetPortalReport>(), TK_KolvexClass::Of<TKClass_KLQLSettingParam>(),
+        TK_KolvexClass::Of<TKClass_KLQLSettingParams>(), TK_KolvexClass::Of<TKClass_KLQLSetting>(),
+        TK_KolvexClass::Of<TKClass_KLQLSettings>(), TK_KolvexClass::Of<TKClass_KLConditionLink>(),
+        TK_KolvexClass::Of<TKClass_KLConditionLinks>(), TK_KolvexClass::Of<TKClass_KLLinkParams>(),
+        TK_KolvexClass::Of<TKClass_KLGoToURL>(), TK_KolvexClass::Of<TKClass_KLObjectID>(),
+        TK_KolvexClass::Of<TKClass_KLObjectIDs>(), TK_KolvexClass::Of<TKClass_KLQueries>(),
+        TK_KolvexClass::Of<TKClass_KLShowDocument>(), TK_KolvexClass::Of<TKClass_KLPortalLink>(),
+        TK_KolvexClass::Of<TKClass_KLGetPortalData>(),
     };
     for (const TK_KolvexClass cls : classes) {
         SCOPED_TRACE(cls->ClassNameLatin1());

@@ -10,6 +10,8 @@
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_Line.h"
 
+#include <QtCore/QBuffer>
+
 void TKClass_TestElement::InitProperties()
 {
     TKClass_GraphicElementar::InitProperties();
@@ -85,4 +87,16 @@ void GraphicsDocumentFixture::RegisterClasses()
     RegisterGraphicsDocumentClasses();
     RegisterModelClass<TKClass_TestElement>(TestElementClassID);
     RegisterModelClass<TKClass_TestGroup>(GraphicGroupClassID);
+}
+
+TKOwned<TK_Kolvex> GraphicsDocumentFixture::RoundTrip(TK_Kolvex& Object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    Object.SaveKolvexClassToStream(&buffer);
+    buffer.seek(0);
+    TKOwned<TK_Kolvex> loaded = TK_Kolvex::CreateRoot(Object.ClassType());
+    loaded->LoadKolvexClassFromStream(&buffer);
+    EXPECT_EQ(buffer.pos(), buffer.size());
+    return loaded;
 }

@@ -59,4 +59,8 @@ constexpr quint16 TestElementClassID = 64101;
 class GraphicsDocumentFixture : public MessagesFixture {
 protected:
     void RegisterClasses() override;
+
+    // The object written as class stream and read into a new object of its class; the whole
+    // stream is read.
+    static TKOwned<TK_Kolvex> RoundTrip(TK_Kolvex& Object);
 };

@@ -1,7 +1,8 @@
 # Graphic document model: the element placement, the scale parameters, the element base with its
 # base answers, the element collection, the draw-option records and the library's start, with a
 # small element class and a small group class of the tests and the recording tree-view handler
-# of the object model's tests.
+# of the object model's tests; stand-ins of the document, the elements asked for by id and two
+# quick-view settings for the configuration, picture and portal-link classes.
 kolvex_add_test(graphics_document DIR tests/graphics/document EXCLUDE frames
                 LINK Kolvex::graphics_document kolvex_testsupport_messages)
 target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)

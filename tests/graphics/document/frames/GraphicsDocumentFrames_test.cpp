@@ -5,6 +5,9 @@
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
@@ -61,6 +64,10 @@ TEST_F(GraphicsDocumentFramesTest, StartRegistersTheKeysByName)
         {"TKHint_Eigenschaften", TK_KolvexClass::Of<TKHint_Eigenschaften>()},
         {"TKHint_ElementInfo", TK_KolvexClass::Of<TKHint_ElementInfo>()},
         {"TKHint_Protokoll", TK_KolvexClass::Of<TKHint_Protokoll>()},
+        {"TKFrame_GraphicPreview", TK_KolvexClass::Of<TKFrame_GraphicPreview>()},
+        {"TKFrame_GraphicReadOnly", TK_KolvexClass::Of<TKFrame_GraphicReadOnly>()},
+        {"TKFrame_KLConditionLink_NameOnly", TK_KolvexClass::Of<TKFrame_KLConditionLink_NameOnly>()},
+        {"TKFrame_VarPictureDataSource", TK_KolvexClass::Of<TKFrame_VarPictureDataSource>()},
     };
     for (const auto& key : keys)
         EXPECT_FALSE(FindFrameKeyClass(QString::fromLatin1(key.Name))) << key.Name;
