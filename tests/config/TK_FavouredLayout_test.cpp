@@ -135,7 +135,7 @@ TEST_F(FavouredLayoutTest, TheEntryTreeComesThroughTheInstalledHook)
     EXPECT_TRUE(layout->BuildParameterTree(layout, TKClass_FavouredLayout::PropFavLayoutName, tree.get(), hint));
     EXPECT_EQ(asked, Q("/data/kolvex/LAYOUT/A.KLL 111"));
     ASSERT_NE(tree->RootNode(), nullptr);
-    EXPECT_EQ(tree->RootNode()->Text(), Q("Layout list"));
+    EXPECT_EQ(tree->RootNode()->Text(), Q("Layout list   [/data/kolvex/LAYOUT/A.KLL]"));
     EXPECT_EQ(hint, QString());
 }
 
