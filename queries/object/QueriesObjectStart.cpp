@@ -18,12 +18,17 @@
 
 void RegisterQueriesObjectClasses()
 {
+    RegisterQueryPartClasses();
+    RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
+}
+
+void RegisterQueryPartClasses()
+{
     RegisterModelClass<TKClass_KQAnd>(KQAndClassID);
     RegisterModelClass<TKClass_KQAnds>(KQAndsClassID);
     RegisterModelClass<TKClass_KQOr>(KQOrClassID);
     RegisterModelClass<TKClass_KQWhere>(KQWhereClassID);
     RegisterModelClass<TKClass_KQSingleQuery>(KQSingleQueryClassID);
-    RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
     RegisterModelClass<TKClass_KQSingleQueries>(KQSingleQueriesClassID);
     RegisterModelClass<TKClass_KQQueries>(KQQueriesClassID);
     RegisterModelClass<TKClass_KQTable>(KQTableClassID);

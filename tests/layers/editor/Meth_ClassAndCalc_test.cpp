@@ -244,7 +244,7 @@ class ClassAndCalcTest : public DatabaseProjectFixture {
 protected:
     void RegisterClasses() override
     {
-        // Before the stand-in query takes the object-query id.
+        // Before the query model's own class takes the object-query id.
         RegisterModelClass<TRecordingQuery>(KQQueryClassID);
         DatabaseProjectFixture::RegisterClasses();
     }
