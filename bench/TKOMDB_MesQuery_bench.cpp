@@ -8,10 +8,10 @@
 #include "db/connection/KDO_Database.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_KQResult.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_MesPoints.h"
+#include "queries/object/TK_KQQuery.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/TKE_TreeViewHandlers.h"
 

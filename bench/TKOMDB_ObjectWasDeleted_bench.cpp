@@ -4,9 +4,9 @@
 // most 2 times the walk.
 #include "bench/support/BenchSmoke.h"
 #include "db/project/PJ_PrjDefObj.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_KQResult.h"
 #include "manager/nodes/TKOMDB_Database.h"
+#include "queries/object/TK_KQQuery.h"
 
 #include <benchmark/benchmark.h>
 

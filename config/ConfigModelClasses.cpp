@@ -33,6 +33,7 @@
 #include "config/TK_StructureDefinition.h"
 #include "config/TK_SystemPaperSizes.h"
 // Users and portal links.
+#include "config/TK_FavouredLayout.h"
 #include "config/TK_FavouredURL.h"
 #include "config/TK_HTTP.h"
 #include "config/TK_Updates.h"
@@ -91,6 +92,10 @@ const QList<TK_KolvexClass>& ConfigModelClasses()
         TK_KolvexClass::Of<TKClass_FavouredURL>(),
         TK_KolvexClass::Of<TKClass_FavouredURLs>(),
         TK_KolvexClass::Of<TKClass_FavouredQueryURLs>(),
+        // Favoured layouts of queries.
+        TK_KolvexClass::Of<TKClass_FavouredLayout>(),
+        TK_KolvexClass::Of<TKClass_FavouredLayouts>(),
+        TK_KolvexClass::Of<TKClass_FavouredQueryLayouts>(),
         // Typed input parameter values.
         TK_KolvexClass::Of<TKClass_InputPropertyValue>(),
         TK_KolvexClass::Of<TKClass_InputPropertiesValues>(),

@@ -1,10 +1,8 @@
 #include "projects/KolvexObjectExchangeServices.h"
 
 #include "core/messages/EKolvexError.h"
-#include "core/model/TK_KolvexStringList.h"
-#include "db/project/TK_KQQuery.h"
+#include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
-#include "projects/TK_Invid.h"
 
 #include <utility>
 
@@ -87,16 +85,10 @@ IKolvexLayerPictureServices* InstallKolvexLayerPictureServices(IKolvexLayerPictu
 
 void TKolvexQueryImportResultGroup::CheckAddProject(const TKClass_ProjectParams& Params)
 {
-    TKClass_StringList* references = FGroup.ProjectReferences();
-    if (!references->HasString(Params.PrjID(), true))
-        references->AddString(Params.PrjID());
+    FResult.CheckAddProject(Params);
 }
 
 void TKolvexQueryImportResultGroup::AddLocation(const QString& INVID, const QString& LongName)
 {
-    Q_UNUSED(LongName);
-    TKOwned<TKClass_Invid> invid = TK_Kolvex::CreateRoot<TKClass_Invid>();
-    invid->SetInvid(INVID);
-    if (invid->Locid() >= 0)
-        FGroup.AddResultObject(invid->PrjId(), invid->Locid());
+    FResult.GetObjects()->AddLocationObject(INVID, LongName);
 }

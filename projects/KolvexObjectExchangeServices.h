@@ -6,7 +6,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-class TKClass_KQQuery;
+class TKClass_KQResult;
 class TKClass_KolvexObject;
 class TKClass_ProjectParams;
 class TKClass_Table;
@@ -93,16 +93,15 @@ protected:
     ~IKolvexImportResultGroup() = default;
 };
 
-// The result group of an import kept in a stored object group: the project among the group's
-// project references (once, compared without regard to case) and one hit "project id,object
-// number" per object, both taken from its INVID. The group keeps no names, so the long name is
-// not stored.
+// The result group of an import kept in the result of a stored object group: the project among
+// the result's projects (once, compared without regard to case) and one location hit per
+// object, its INVID as identifier and its long name as visible name.
 class TKolvexQueryImportResultGroup final : public IKolvexImportResultGroup {
 public:
-    explicit TKolvexQueryImportResultGroup(TKClass_KQQuery& Group) : FGroup(Group) {}
+    explicit TKolvexQueryImportResultGroup(TKClass_KQResult& Result) : FResult(Result) {}
     void CheckAddProject(const TKClass_ProjectParams& Params) override;
     void AddLocation(const QString& INVID, const QString& LongName) override;
 
 private:
-    TKClass_KQQuery& FGroup;
+    TKClass_KQResult& FResult;
 };

@@ -92,8 +92,7 @@ void IKolvexObjectQuery::GetKOMObjectsDataTypes(TPJO_Database& Database, TString
 
 TK_Kolvex* IKolvexObjectQuery::GetParentSingleQuery(const TKClass_KQResultObject* Hit) const
 {
-    TK_Kolvex* parent = Hit ? Hit->ParentKolvex : nullptr;
-    return dynamic_cast<IKolvexSingleQuery*>(parent) ? parent : nullptr;
+    return Hit ? Hit->ParentSingleQuery : nullptr;
 }
 
 TKOwned<TK_Kolvex> CreateObjectQuery()

@@ -28,10 +28,9 @@ class TStringList;
 enum TSVQ_LayerQueryOperation : quint8;
 
 // What the project database asks of the queries and of the reports, which build on it. The
-// query model implements the query interfaces and registers its object query under the class
-// id 416; the system queries and the report plug-in are installed at start. Until then a
-// small stand-in object query of this library (TK_KQQuery.h) is registered, no system query is
-// found and no report plug-in is reached.
+// query model (queries/object) implements the query interfaces and registers its object query
+// under the class id 416; the system queries and the report plug-in are installed at start.
+// Before they are, no system query is found and no report plug-in is reached.
 
 // ---- Object queries ----
 
@@ -143,12 +142,11 @@ public:
     // Removes the group's hits of the object (ObjectID -1: of every object of the project);
     // true when the group changed.
     virtual bool DeleteResultObj(const QString& ProjectID, qint32 ObjectID) = 0;
-    // Marks whether the query has run (its field Executed). The stand-in query runs none, so
-    // it is never executed and ignores the mark.
+    // Marks whether the query has run (its field Executed); ignored here.
     virtual void SetExecuted(bool Value) { Q_UNUSED(Value); }
 
-    // ---- What the object manager's nodes ask. The query model answers them; the stand-in
-    // query answers with the defaults: never executed, no hits, no configuration.
+    // ---- What the object manager's nodes ask. The query model answers them; the defaults
+    // here are those of a query never executed, without hits and configuration.
 
     // Whether the query has run, and the number of hits it found then.
     virtual bool IsExecuted() const { return false; }
@@ -229,8 +227,8 @@ public:
         return nullptr;
     }
     // The measurement data types the measuring-point types of the hits allow in the database,
-    // by display name with the data type as the list object; the list is cleared first. The
-    // stand-in query has no hits and lists none.
+    // by display name with the data type as the list object; the list is cleared first. None
+    // are listed here.
     virtual void GetKOMObjectsDataTypes(TPJO_Database& Database, TStringList& List) const;
 
     // ---- What the object manager's commands and system-query nodes ask; the answers here are
@@ -276,14 +274,18 @@ public:
     // Appends one line per hit of the kind: for objects the project id, "," and the object
     // number; for measuring points the identifier.
     virtual void GetObjectList(TKQ_QueryResultType ResultType, TStringList& List) const;
-    // Whether the query's last single query is a user template, and that template's parameter
-    // lines for plug-ins; none until the query model has templates.
+    // Whether the query's first single query is a user template, and that template's SQL
+    // parts for plug-ins (a section "[Query]" of lines keyword=text) in the database.
     virtual bool LastSQuerySysTemplate() const { return false; }
-    virtual QString LastSQueryPluginParams() const { return QString(); }
+    virtual QString LastSQueryPluginParams(TKDODatabase& Database) const
+    {
+        Q_UNUSED(Database);
+        return QString();
+    }
 
     // Layer-query preview and DIN print.
     // Reads the register row of the hit's object (location register, units as stored) and hands
-    // back its object type; false when it cannot be read. The stand-in query reads none.
+    // back its object type; false when it cannot be read. None is read here.
     virtual bool ReadLOCREGInfo(const TKClass_KQResultObject& Hit, QString& ObjectType) const
     {
         Q_UNUSED(Hit);
@@ -291,8 +293,8 @@ public:
         return false;
     }
     // The object of the hit loaded from its project (a TKClass_KolvexObject; the caller owns it),
-    // without its data-sequence tables when asked; none when it cannot be loaded. The stand-in
-    // query loads none.
+    // without its data-sequence tables when asked; none when it cannot be loaded. None is loaded
+    // here.
     virtual TKOwned<TK_Kolvex> QLoadKolvexObject(const TKClass_KQResultObject& Hit, bool WithoutDataSequences) const
     {
         Q_UNUSED(Hit);

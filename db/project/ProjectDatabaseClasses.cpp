@@ -9,7 +9,6 @@
 #include "db/project/PJ_Services.h"
 #include "db/project/TK_DOSVGeothermic.h"
 #include "db/project/TK_Databases.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_PathItemOptionsDatabase.h"
 #include "db/project/TK_SystemConfiguration.h"
@@ -26,7 +25,6 @@ const QList<TK_KolvexClass>& ProjectDatabaseModelClasses()
         TK_KolvexClass::Of<TKClass_ProjectParams>(),
         TK_KolvexClass::Of<TKClass_ProjectList>(),
         TK_KolvexClass::Of<TKClass_DatabaseProjects>(),
-        TK_KolvexClass::Of<TKClass_KQQuery>(),
         TK_KolvexClass::Of<TKClass_SystemConfiguration>(),
         TK_KolvexClass::Of<TKClass_Database>(),
         TK_KolvexClass::Of<TKClass_Databases>(),
@@ -42,8 +40,6 @@ void RegisterProjectDatabaseClasses()
     RegisterModelClass<TKClass_ProjectList>(ProjectListClassID);
     RegisterModelClass<TKClass_DatabaseProjects>(DatabaseProjectsClassID);
     RegisterDatabaseListClasses();
-    if (!GetKolvexClass(KQQueryClassID))
-        RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
     RegisterKQResultClasses();
     RegisterDOSVGeothermicClass();
 }

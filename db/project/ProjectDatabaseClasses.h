@@ -5,13 +5,12 @@
 #include <QtCore/QList>
 
 // The persistent model classes of the project-database library: the project parameters and
-// their two collections, the stand-in object query, and the database list with its entries,
-// the system configuration node and the database options of object paths.
+// their two collections, the database list with its entries, the system configuration node
+// and the database options of object paths. The object query (416) is the query model's.
 const QList<TK_KolvexClass>& ProjectDatabaseModelClasses();
-// Registers them under their stored ids (139, 215, 1072, 1064, 1066, 1067, 1073; the object query under 416 and
-// the hits and results under 322 to 324 only when no class holds those ids yet, so that the
-// query model's own classes take precedence). Called once at start with the other class
-// registrations.
+// Registers them under their stored ids (139, 215, 1072, 1064, 1066, 1067, 1073; the hits and
+// results under 322 to 324 only when no class holds those ids yet). Called once at start with
+// the other class registrations.
 void RegisterProjectDatabaseClasses();
 
 class TKStartupSteps;

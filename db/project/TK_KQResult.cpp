@@ -45,6 +45,10 @@ void TKClass_KQResultObject::InitRuntimeFields()
     HasINV = false;
     HasADC = false;
     ExternalID.clear();
+    KeepSequence = false;
+    FGoogleX = 0;
+    FGoogleY = 0;
+    ParentSingleQuery = nullptr;
 }
 
 void TKClass_KQResultObject::AssignRuntime(const TK_Kolvex* source)
@@ -75,6 +79,11 @@ QString TKClass_KQResultObject::GetSVObjectID() const
 QString TKClass_KQResultObject::INVTYPE() const
 {
     return ObjectIdent().mid(10, 3);
+}
+
+bool TKClass_KQResultObject::FullLocationIDCalulated() const
+{
+    return INVTYPE() != QStringLiteral("???");
 }
 
 qint32 TKClass_KQResultObject::GetKOMImageIndex() const
@@ -168,6 +177,52 @@ bool TKClass_KQResultObjects::UseThisProject(const QString& PrjID) const
     return false;
 }
 
+bool TKClass_KQResultObjects::OnlyLocations() const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TKClass_KQResultObject* hit = Object(i);
+        if (hit && !hit->IsLocation())
+            return false;
+    }
+    return true;
+}
+
+bool TKClass_KQResultObjects::OnlyMesPoints() const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TKClass_KQResultObject* hit = Object(i);
+        if (hit && !hit->IsMesPoint())
+            return false;
+    }
+    return true;
+}
+
+void TKClass_KQResultObjects::GetObjectIDs(TStringList& List) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TKClass_KQResultObject* hit = Object(i))
+            List.Add(hit->ObjectIdent());
+    }
+}
+
+void TKClass_KQResultObjects::RemoveUnkeepedSequenceObjects()
+{
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        const TKClass_KQResultObject* hit = Object(i);
+        if (hit && !hit->KeepSequence)
+            AtFree(i);
+    }
+    ResetKeepSequence();
+}
+
+void TKClass_KQResultObjects::ResetKeepSequence()
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TKClass_KQResultObject* hit = Object(i))
+            hit->KeepSequence = false;
+    }
+}
+
 void TKClass_KQResultObjects::GetObjectIDs(TStringList& Items, TStringList& Names, const QString& InvType) const
 {
     for (qsizetype i = 0; i < Count(); ++i) {
@@ -204,6 +259,13 @@ qsizetype TKClass_KQResult::CheckAddProject(const TKClass_ProjectParams& Project
     }
     projects->AddClassCopyToCollection(&ProjectParams);
     return projects->Count() - 1;
+}
+
+qsizetype TKClass_KQResult::CheckAddProjectIdf(const TPJO_PrjID& ProjectIdf)
+{
+    TKOwned<TKClass_ProjectParams> params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    params->AssignFromPrjID(ProjectIdf);
+    return CheckAddProject(*params);
 }
 
 TKClass_KQResultObject* TKClass_KQResult::AddKQResultObject(const IKolvexObjectQuery& SourceQuery,

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 class IKolvexObjectQuery;
+class TPJO_PrjID;
 class TStringList;
 class TKClass_ProjectList;
 class TKClass_ProjectParams;
@@ -59,11 +60,23 @@ public:
     QString GetINVID() const { return ObjectIdent(); }
     bool IsLocation() const { return ObjectType() == tmofot_location; }
     bool IsMesPoint() const { return ObjectType() == tmofot_mespoint; }
+    // The identifier is the object's own inventory id (characters 11-13 are not "???"), not the
+    // one made from a project and a number.
+    bool FullLocationIDCalulated() const;
 
-    // Runtime marks (not stored; copied with the hit): measurements and archive documents.
+    // Runtime marks (not stored; the first three are copied with the hit): measurements and
+    // archive documents.
     bool HasINV = false;
     bool HasADC = false;
     QString ExternalID;
+    // Marked by a later query of a query sequence.
+    bool KeepSequence = false;
+    // Geographic co-ordinates for the web map.
+    double FGoogleX = 0;
+    double FGoogleY = 0;
+    // The single query that found the hit; not owned, none for a hit made otherwise. It stays
+    // valid while the hit lives: a query clears its result before its single queries change.
+    TK_Kolvex* ParentSingleQuery = nullptr;
 
     // The object-manager image by kind and marks: locations 230 (both), 231 (documents only),
     // 229 (measurements only), 232 (neither); measuring points 243, 244, 242, 245.
@@ -102,9 +115,17 @@ public:
     TKClass_KQResultObject* AddMesPointObject(const QString& ObjectIdent, const QString& Name);
     // Whether a hit belongs to the project (ignoring case).
     bool UseThisProject(const QString& PrjID) const;
+    // No hit is of the other kind; both are true for an empty list.
+    bool OnlyLocations() const;
+    bool OnlyMesPoints() const;
+    // Appends the identifier of every hit, in order.
+    void GetObjectIDs(TStringList& List) const;
     // Every hit of the measuring-point type (characters 11-13, ignoring case), in order: its
     // identifier to Items, and the identifier, a TAB and its visible name to Names.
     void GetObjectIDs(TStringList& Items, TStringList& Names, const QString& InvType) const;
+    // Frees every hit a later query of a sequence did not mark, then clears the marks.
+    void RemoveUnkeepedSequenceObjects();
+    void ResetKeepSequence();
 
     // Only moving and deleting; items are hits.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
@@ -131,6 +152,8 @@ public:
     // The index of the project parameters of that project id (ignoring case), a copy of them
     // appended when missing.
     qsizetype CheckAddProject(const TKClass_ProjectParams& ProjectParams);
+    // The same for a project record of the previous major version: new parameters filled from it.
+    qsizetype CheckAddProjectIdf(const TPJO_PrjID& ProjectIdf);
     // Copies a hit of another query into this result: none when the source query does not list
     // the hit's project, or when this result has the location (project and number) or the
     // measuring point (identifier) already.

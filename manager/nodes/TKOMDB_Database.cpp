@@ -16,9 +16,9 @@
 #include "db/connection/KDO_DatabaseDefs.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_PrjDefs.h"
+#include "db/project/PJ_Services.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
 #include "db/connection/KDO_ADCObjectTypeDefs.h"
@@ -311,10 +311,11 @@ TKOM_Elementar* TKOMDB_Database::AddMIRTProject(qint32 Number, qint32 Option, co
     definition->Obj_Desc = QString::number(Number);
     definition->Obj_EnhDesc = kMIRTQuery;
     definition->Obj_Free = true;
-    TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    TKOwned<TK_Kolvex> object = CreateObjectQuery();
+    IKolvexObjectQuery* query = ObjectQueryOf(object.get());
     query->SetQueryName(Name);
     query->InitMIRTProjectQuery(Number, database->OneTableSetPrefix(), QStringLiteral(".LONGNAME"));
-    definition->Obj_TKData.reset(query.release());
+    definition->Obj_TKData = std::move(object);
     TKOwned<TKOM_Elementar> node = kinds.CreateObjectQueryNode(*this, owned.release(), true, kProjectImage);
     return InsertChildNode(std::move(node));
 }
@@ -568,10 +569,11 @@ TKOM_Elementar* TKOMDB_Database::PrepareUniqueAddLocation()
     }
     if (!kinds.CreateObjectQueryNode)
         return nullptr;
-    TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    TKOwned<TK_Kolvex> object = CreateObjectQuery();
+    IKolvexObjectQuery* query = ObjectQueryOf(object.get());
     query->SetQueryName(name);
     query->InitCreateLocNowQuery(database->KDO_GetPrjTabName(QStringLiteral("LOC_LOCREG")));
-    TPJO_PrjDefObj* definition = database->PRJDEF_AddQuery(*query, kDatabasePool, database->DatabaseDEF());
+    TPJO_PrjDefObj* definition = database->PRJDEF_AddQuery(*object, kDatabasePool, database->DatabaseDEF());
     if (!definition)
         return nullptr;
     return objects->InsertChildNode(kinds.CreateObjectQueryNode(*objects, definition, false, -1));

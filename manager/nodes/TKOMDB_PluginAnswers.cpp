@@ -265,7 +265,7 @@ QString TKOM_Elementar::GetPluginDBPrjObjects()
     QString text = GetPluginServerDBParams() + GetPluginServerProjectParams() + GetPluginObjectsSection();
     const IKolvexObjectQuery* query = GetObjectQuery();
     if (query && GetDatabase() && query->LastSQuerySysTemplate())
-        text += query->LastSQueryPluginParams() + kCRLF;
+        text += query->LastSQueryPluginParams(*GetDatabase()) + kCRLF;
     return text;
 }
 

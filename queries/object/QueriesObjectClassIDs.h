@@ -11,9 +11,8 @@ constexpr quint16 KQAndClassID = 409;
 constexpr quint16 KQAndsClassID = 410;
 constexpr quint16 KQOrClassID = 411;
 constexpr quint16 KQWhereClassID = 412;
-// The single query and the lists of single queries. The single query registers under its id;
-// the parts below it find it through the class registry. The object query's id is
-// KQQueryClassID of db/project/PJ_Services.h.
+// The single query and the lists of single queries. The lists find the single query through
+// the class registry. The object query's id is KQQueryClassID of db/project/PJ_Services.h.
 constexpr quint16 KQSingleQueryClassID = 413;
 constexpr quint16 KQSingleQueriesClassID = 414;
 constexpr quint16 KQQueriesClassID = 415;
@@ -31,6 +30,20 @@ constexpr quint16 KQOrderClassID = 483;
 constexpr quint16 KQOrdersClassID = 484;
 constexpr quint16 KQResultFieldClassID = 574;
 constexpr quint16 KQResultFieldsClassID = 575;
+// The configuration of an object query.
+constexpr quint16 KQConfigClassID = 423;
+constexpr quint16 KQConfigSysExecuteClassID = 430;
+constexpr quint16 KQConfigKOMClassID = 571;
+// Selectors, pre-selections and the named pre-selections of an object query.
+constexpr quint16 SelectorClassID = 339;
+constexpr quint16 SelectorsClassID = 340;
+constexpr quint16 PreSelectionClassID = 341;
+constexpr quint16 PreSelectionsClassID = 425;
+// The map-layer settings of an object query and their object commands.
+constexpr quint16 EGIS_ObjectMethodClassID = 688;
+constexpr quint16 EGIS_SingleObjectMethodsClassID = 689;
+constexpr quint16 EGIS_MultiObjectMethodsClassID = 690;
+constexpr quint16 EGIS_LayerConfigClassID = 770;
 
 // What the parts read of the single query above them: its name (string), its condition tree
 // (child) and the reading of the tree (byte, boolean).

@@ -4,8 +4,12 @@
 
 class TKStartupSteps;
 
-// Registers the condition tree (409 to 412), the lists of single queries (414, 415) and the
-// query parts (417 to 420, 424, 426 to 429, 483, 484, 574, 575).
+// Registers the condition tree (409 to 412), the single query and its lists (413 to 415), the
+// query parts (417 to 420, 424, 426 to 429, 483, 484, 574, 575), the configuration (423, 430,
+// 571), selectors and pre-selections (339 to 341, 425) and the map-layer settings (688 to 690,
+// 770): every class of the library but the object query.
+void RegisterQueryPartClasses();
+// RegisterQueryPartClasses and the object query (416).
 void RegisterQueriesObjectClasses();
 // The library's start-up steps.
 void RegisterQueriesStartupSteps(TKStartupSteps& Steps);

@@ -7,6 +7,7 @@
 #include "db/connection/KDO_Database.h"
 #include "db/project/PJ_Services.h"
 #include "queries/object/QueriesObjectClassIDs.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "queries/object/TK_KQWhere.h"
 
 namespace TK_KQParts_impl {
@@ -745,6 +746,21 @@ bool TKClass_KQSingleQueries::HasParams() const
     return false;
 }
 
+void TKClass_KQSingleQueries::SetQueryParams(const QList<TKQPortalQueryParams>* PortalQueries,
+                                             const TKDOBASDatabase& Database)
+{
+    Q_UNUSED(PortalQueries);
+    Q_UNUSED(Database);
+}
+
+void TKClass_KQSingleQueries::ClearLoadedResults()
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (auto* query = dynamic_cast<TKClass_KQSingleQuery*>(SingleQuery(i)))
+            query->ClearLoadedResults();
+    }
+}
+
 QString TKClass_KQSingleQueries::UserClassName() const
 {
     const IKolvexObjectQuery* query = ObjectQueryOf(GetParentClass(KQQueryClassID));
@@ -770,6 +786,11 @@ void TKClass_KQQueries::InitProperties()
         SetSortType(kqsqs_NoSort);
     InitProperty(ClassOf<TK_PropertyByte>(), PropExecuteSequence);
     InitKolvexClass(ClassOf<TKClass_KQSingleQueries>(), ObjSequenceQueries);
+}
+
+void TKClass_KQQueries::InitHelpClassID()
+{
+    FHelpClassID = 7810;
 }
 
 TKClass_KQSingleQueries* TKClass_KQQueries::GetSingleQueries() const

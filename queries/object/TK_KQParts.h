@@ -6,8 +6,11 @@
 
 #include "core/model/TK_Kolvex.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
+class TKDOBASDatabase;
 class TKDODatabase;
 class TStringList;
 class TKClass_KQTemplateJoin;
@@ -409,6 +412,12 @@ protected:
     void InitHelpClassID() override;
 };
 
+// The values a graphic's portal link gives the parameters of the single query of that name.
+struct TKQPortalQueryParams {
+    QString QueryName;
+    QStringList Values;
+};
+
 // A list of single queries (class id 414); its order carries no meaning. The items are of the
 // class registered under the single query's id (KQSingleQueryClassID); before one is
 // registered the list holds none.
@@ -431,6 +440,10 @@ public:
     // them has a parameter.
     void ClearParams();
     bool HasParams() const;
+    // The least forms until the portal values and the frame results come: no parameter is set
+    // and no cached frame result is kept.
+    void SetQueryParams(const QList<TKQPortalQueryParams>* PortalQueries, const TKDOBASDatabase& Database);
+    void ClearLoadedResults();
 
     // "Sub-query" (2398); inside an object query "Templates" (3489), except for an object query
     // of the kind kqkqt_SysExecute.
@@ -467,6 +480,7 @@ public:
 protected:
     TKClass_KQQueries() = default;
     void InitProperties() override;
+    void InitHelpClassID() override;
 };
 
 // The frame keys of a template in a graphic's frame queries and of its result fields there: no

@@ -11,6 +11,7 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "manager/MainForm.h"
 #include "projects/ProjectsStart.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tests/config/ObjectTypes_fixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -70,6 +71,7 @@ void RegisterManagerTestSteps(TKStartupSteps& Steps)
     RegisterProjectDatabaseStartupSteps(Steps);
     RegisterLabStartupSteps(Steps);
     RegisterProjectsStartupSteps(Steps);
+    RegisterQueriesStartupSteps(Steps);
     Steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
     Steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);
     Steps.Register(kstp_Resources, QStringLiteral("string resources"), [] {

@@ -22,6 +22,7 @@
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableDescription.h"
@@ -46,6 +47,7 @@ protected:
         RegisterStreamClasses();
         RegisterMeasurementsModelClasses();
         RegisterProjectDatabaseClasses();
+        RegisterQueriesObjectClasses();
         RegisterProjectsClasses();
     }
     void SetUp() override

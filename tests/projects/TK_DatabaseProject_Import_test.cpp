@@ -4,7 +4,7 @@
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_ImportFilters.h"
 #include "core/model/TK_KolvexStringList.h"
-#include "db/project/TK_KQQuery.h"
+#include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
 #include "projects/KolvexObjectLayerAdapter.h"
 #include "tables/TK_FieldDefs.h"
@@ -372,29 +372,52 @@ TEST_P(StoringImportTest, RefusalsOfTheStorePassThrough)
 TEST_P(StoringImportTest, GeneralDataIsStoredWithItsUnitsAndListedInTheGroup)
 {
     TKOwned<TKClass_Table> table = Source(true);
-    TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
-    TKolvexQueryImportResultGroup group(*query);
-    query->ProjectReferences()->AddString(u"prj001"_s);
+    TKOwned<TKClass_KQResult> result = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+    TKolvexQueryImportResultGroup group(*result);
+    TKOwned<TKClass_ProjectParams> first = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    first->SetPrjID(u"prj001"_s);
+    result->CheckAddProject(*first);
+    // The hits as "identifier:name" and the projects of the result.
+    const auto hits = [&] {
+        QStringList lines;
+        for (qsizetype i = 0; i < result->GetObjects()->Count(); ++i)
+            lines.append(result->GetObjects()->Object(i)->ObjectIdent() + u':' + result->GetObjects()->Object(i)->VisName());
+        return lines.join(u',');
+    };
+    const auto numbers = [&] {
+        QString text;
+        for (qsizetype i = 0; i < result->GetObjects()->Count(); ++i) {
+            const TKClass_KQResultObject* hit = result->GetObjects()->Object(i);
+            text += hit->GetPRJID() + u',' + QString::number(hit->GetLocationID()) + u"\r\n"_s;
+        }
+        return text;
+    };
+    const auto projects = [&] {
+        QStringList ids;
+        for (qsizetype i = 0; i < result->GetProjects()->Count(); ++i)
+            ids.append(result->GetProjects()->ProjectParams(i)->PrjID());
+        return ids.join(u',');
+    };
 
     const QString empty = Rows();
     EXPECT_TRUE(Importer().OBJECT_ImportGeneralData(*table, u"TESTIMP"_s, tuc_imperial, QString(), FColumns,
                                                     FProtocol, group, true));
     EXPECT_EQ(Rows(), empty);
-    EXPECT_EQ(query->ResultObjects()->Text(), u"PRJ001,0\r\nPRJ001,0\r\n"_s);
+    EXPECT_EQ(numbers(), u"PRJ001,0\r\nPRJ001,0\r\n"_s);
 
-    query->ResultObjects()->SetText(QString());
+    result->GetObjects()->FreeAll();
     EXPECT_TRUE(Importer().OBJECT_ImportGeneralData(*table, u"TESTIMP"_s, tuc_imperial, QString(), FColumns,
                                                     FProtocol, group, false));
     EXPECT_EQ(Register(), u"1:PRJ0010001BRG000:Alpha:12,2:PRJ0010002BRG000:Gamma:12"_s);
     EXPECT_EQ(GeneralData(), u"1:A1,2:G1"_s);
-    EXPECT_EQ(query->ProjectReferences()->Text(), u"prj001\r\n"_s);
-    EXPECT_EQ(query->ResultObjects()->Text(), u"PRJ001,1\r\nPRJ001,2\r\n"_s);
+    EXPECT_EQ(projects(), u"prj001"_s);
+    EXPECT_EQ(hits(), u"PRJ0010001BRG000:Alpha,PRJ0010002BRG000:Gamma"_s);
 
     // Metric objects carry no imperial bits; a new project joins the group's references.
     TKOwned<TKClass_ProjectParams> other = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
     other->SetPrjID(u"PRJ002"_s);
     group.CheckAddProject(*other);
-    EXPECT_EQ(query->ProjectReferences()->Text(), u"prj001\r\nPRJ002\r\n"_s);
+    EXPECT_EQ(projects(), u"prj001,PRJ002"_s);
     EXPECT_TRUE(Importer().OBJECT_ImportGeneralData(*table, u"TESTIMP"_s, tuc_metric, QString(), FColumns,
                                                     FProtocol, group, false));
     EXPECT_TRUE(Register().endsWith(u",3:PRJ0010003BRG000:Alpha:0,4:PRJ0010004BRG000:Gamma:0"_s)) << Register().toStdString();

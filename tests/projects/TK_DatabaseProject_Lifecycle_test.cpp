@@ -7,7 +7,6 @@
 #include "core/model/TK_KolvexStream.h"
 #include "documents/TADCObject.h"
 #include "db/project/PJ_ProjectObjects.h"
-#include "db/project/TK_KQQuery.h"
 #include "projects/ProjectsStart.h"
 #include "db/project/TK_ProjectParams.h"
 #include "measurements/TK_MeasurementDataType.h"
@@ -23,6 +22,7 @@
 #include "tables/TK_TableStructures.h"
 #include "tests/projects/KolvexObject_fixture.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
+#include "tests/queries/object/KQQuery_testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -206,10 +206,9 @@ TEST_P(LifecycleTest, DeleteLeavesTheGroupsOnlyWhenTheObjectMayGo)
     AddFull(u"PRJ001"_s, 2, 1);   // read-only
     TKOwned<TPJO_PrjDefs> defs(new TPJO_PrjDefs());
     TPJO_PrjDefObj* group = Db().PRJDEF_AddQuery(kqqet_group, kqqrt_loc, u"group"_s, u"PRJ001"_s, *defs);
-    auto* query = ObjectAs<TKClass_KQQuery>(group->Obj_TKData.get());
-    ASSERT_NE(query, nullptr);
+    ASSERT_NE(ObjectQueryOf(group->Obj_TKData.get()), nullptr);
     for (int id : {1, 2, 9})
-        query->AddResultObject(u"PRJ001"_s, id);
+        AddGroupHit(group->Obj_TKData.get(), u"PRJ001"_s, id);
     Db().PRJDEF_HandleData(2, u"PRJ001"_s, group, defs.get());
     const auto members = [&] {
         TKOwned<TPJO_PrjDefs> loaded(new TPJO_PrjDefs());
@@ -217,7 +216,7 @@ TEST_P(LifecycleTest, DeleteLeavesTheGroupsOnlyWhenTheObjectMayGo)
         for (qsizetype i = 0; i < loaded->Count(); ++i)
             if (loaded->Item(i)->Obj_Name == u"group"_s) {
                 Db().PRJDEF_LoadData(u"PRJ001"_s, *loaded->Item(i), STMIdf_ObjectQuery);
-                return ObjectAs<TKClass_KQQuery>(loaded->Item(i)->Obj_TKData.get())->ResultObjects()->Text();
+                return GroupHitsText(loaded->Item(i)->Obj_TKData.get());
             }
         return u"<none>"_s;
     };

@@ -10,7 +10,6 @@
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/ProjectDatabaseClasses.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
 #include "db/connection/KDO_ADOConnection.h"
 #include "dictionaries/DictionaryClasses.h"
@@ -22,6 +21,8 @@
 #include "tables/KolvexTableServices.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/ProjectsStart.h"
+#include "queries/object/QueriesObjectStart.h"
+#include "queries/object/TK_KQQuery.h"
 #include "tests/projects/TK_DatabaseProject_fixture.h"
 #include "tests/support/MessagesFixture.h"
 
@@ -44,6 +45,7 @@ protected:
         RegisterStreamClasses();
         RegisterMeasurementsModelClasses();
         RegisterProjectDatabaseClasses();
+        RegisterQueriesObjectClasses();
         RegisterProjectsClasses();
     }
     void SetUp() override

@@ -1,6 +1,7 @@
 # Projects and objects: identifiers, the opened project and its object register, against a
 # SQLite project database (the project-database fixture of tests/db/project).
-kolvex_add_test(projects DIR tests/projects EXCLUDE dialogs LINK Kolvex::projects kolvex_testsupport_messages)
+kolvex_add_test(projects DIR tests/projects EXCLUDE dialogs LINK Kolvex::projects Kolvex::queries_object
+                kolvex_testsupport_messages)
 target_sources(test_projects PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp

@@ -5,14 +5,16 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "queries/object/TK_KQParts.h"
+#include "queries/object/TK_KQQuery.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_fixture.h"
 #include "tests/db/project/PJ_TestPrint.h"
+#include "tests/queries/object/KQQuery_testsupport.h"
 
 #include <QtCore/QSet>
 
@@ -166,12 +168,14 @@ TEST_P(PrjDefsTest, QueriesAreStoredWithIdsOverTheWholeTableAndLoadBack)
     TKOwned<TKClass_KQQuery> source = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
     source->SetQueryName(QStringLiteral("Deep boreholes"));
     source->SetQueryResultType(kqqrt_loc);
-    source->ProjectReferences()->AddString(QStringLiteral("P00001"));
+    source->InitLocTypeQuery(QStringLiteral("BOHRUNG"), QString());
     TPJO_PrjDefObj* copy = Db().PRJDEF_AddQuery(*source, QStringLiteral("P00001"), *defs);
     EXPECT_EQ(copy->Obj_Ident, 4);
     TKOwned<TPJO_PrjDefs> again = LoadWithData(QStringLiteral("P00001"));
     ASSERT_NE(again->GetDefObjByIdent(4, QString()), nullptr);
-    EXPECT_EQ(QueryOf(again->GetDefObjByIdent(4, QString()))->ProjectReferences()->Text(), QStringLiteral("P00001\r\n"));
+    const TKClass_KQQuery* copied = QueryOf(again->GetDefObjByIdent(4, QString()));
+    ASSERT_NE(copied->FirstSingleQuery(), nullptr);
+    EXPECT_EQ(copied->FirstSingleQuery()->GetTables()->Table(0)->TableName(), QStringLiteral("_LOC_LOCREG"));
 
     // Database-wide queries go to the database's own list and are read at open (with the
     // login's own owner filter).
@@ -285,18 +289,25 @@ TEST_P(PrjDefsTest, AddingWithoutTheTableReportsIt)
     EXPECT_EQ(defs->Count(), 0);
 }
 
+// The project id a query's alternative SQL names, written case-sensitively between quotes.
+QString UserSQLOf(const TKClass_KQQuery* Query)
+{
+    return Query && Query->FirstSingleQuery() ? Query->FirstSingleQuery()->GetUserSQL()->SQL() : QString();
+}
+
 TEST_P(PrjDefsTest, CopiesMoveProjectReferencesOnlyToAnotherProject)
 {
     TKOwned<TPJO_PrjDefs> defs = NewDefs();
     TPJO_PrjDefObj* query =
         Db().PRJDEF_AddQuery(kqqet_sqlselect, kqqrt_loc, QStringLiteral("Q"), QStringLiteral("P00001"), *defs);
-    QueryOf(query)->ProjectReferences()->AddString(QStringLiteral("p00001"));
-    QueryOf(query)->ProjectReferences()->AddString(QStringLiteral("P00009"));
+    TKClass_KQSingleQuery* single = QueryOf(query)->AddSingleQuery();
+    single->SetQueryType(kqsqt_UserSQL);
+    single->GetUserSQL()->SetSQL(QStringLiteral("SELECT PRJ_ID FROM X WHERE PRJ_ID IN ('P00001', 'p00001', 'P00009')"));
     Db().PRJDEF_HandleData(2, QStringLiteral("P00001"), query, defs.get());
     TPJO_PrjDefObj* group =
         Db().PRJDEF_AddQuery(kqqet_group, kqqrt_loc, QStringLiteral("G"), QStringLiteral("P00001"), *defs);
-    QueryOf(group)->AddResultObject(QStringLiteral("P00001"), 5);
-    QueryOf(group)->AddResultObject(QStringLiteral("P00001"), 6);
+    AddGroupHit(group->Obj_TKData.get(), QStringLiteral("P00001"), 5);
+    AddGroupHit(group->Obj_TKData.get(), QStringLiteral("P00001"), 6);
     Db().PRJDEF_HandleData(2, QStringLiteral("P00001"), group, defs.get());
     AddRow(QStringLiteral("P00001"), 50, QStringLiteral("KLQEXEC"), QStringLiteral("17"), QString());
 
@@ -308,8 +319,9 @@ TEST_P(PrjDefsTest, CopiesMoveProjectReferencesOnlyToAnotherProject)
     Db().PRJDEF_CopyDEFs(*source, Db(), *destination, QStringLiteral("P00001"), QStringLiteral("P00002"));
     TKOwned<TPJO_PrjDefs> copied = LoadWithData(QStringLiteral("P00002"));
     ASSERT_EQ(Names(*copied), (QStringList{QStringLiteral("G"), QStringLiteral("Q")}));
-    EXPECT_EQ(QueryOf(copied->Item(0))->ResultObjects()->Text(), QStringLiteral("P00002,5\r\nP00002,6\r\n"));
-    EXPECT_EQ(QueryOf(copied->Item(1))->ProjectReferences()->Text(), QStringLiteral("P00002\r\nP00009\r\n"));
+    EXPECT_EQ(GroupHitsText(copied->Item(0)->Obj_TKData.get()), QStringLiteral("P00002,5\r\nP00002,6\r\n"));
+    EXPECT_EQ(UserSQLOf(QueryOf(copied->Item(1))),
+              QStringLiteral("SELECT PRJ_ID FROM X WHERE PRJ_ID IN ('P00002', 'p00001', 'P00009')"));
     // Each copied row draws an id of its own: ids are unique over the whole table.
     QList<qint32> ids;
     for (const TPJO_PrjDefs* list : {source.get(), copied.get()})
@@ -328,8 +340,9 @@ TEST_P(PrjDefsTest, CopiesMoveProjectReferencesOnlyToAnotherProject)
     ASSERT_EQ(Names(*inOther), (QStringList{QStringLiteral("G"), QStringLiteral("Q")}));
     for (qsizetype i = 0; i < inOther->Count(); ++i)
         other.PRJDEF_LoadData(QStringLiteral("P00001"), *inOther->Item(i), STMIdf_ObjectQuery);
-    EXPECT_EQ(QueryOf(inOther->Item(0))->ResultObjects()->Text(), QStringLiteral("P00001,5\r\nP00001,6\r\n"));
-    EXPECT_EQ(QueryOf(inOther->Item(1))->ProjectReferences()->Text(), QStringLiteral("p00001\r\nP00009\r\n"));
+    EXPECT_EQ(GroupHitsText(inOther->Item(0)->Obj_TKData.get()), QStringLiteral("P00001,5\r\nP00001,6\r\n"));
+    EXPECT_EQ(UserSQLOf(QueryOf(inOther->Item(1))),
+              QStringLiteral("SELECT PRJ_ID FROM X WHERE PRJ_ID IN ('P00001', 'p00001', 'P00009')"));
 
     // The database-wide definitions copy with their own action.
     Db().PRJDEF_AddDatabaseQuery(kqqet_sqlselect, kqqrt_mes, QStringLiteral("Wide"));
@@ -442,12 +455,12 @@ TEST_P(PrjDefsTest, DefaultQueriesFollowTheObjectAndMeasuringPointTypes)
     SystemQueries system;
     system.ReplaceName = GetResMessage(2316);
     system.Replacement = CreateObjectQuery();
-    ObjectAs<TKClass_KQQuery>(system.Replacement.get())->ProjectReferences()->AddString(QStringLiteral("X"));
+    ObjectAs<TKClass_KQQuery>(system.Replacement.get())->SetDefaultKolvexQueryName(QStringLiteral("X"));
     InstallKolvexSystemQueries(&system);
     TKOwned<TPJO_PrjDefs> replaced = NewDefs();
     TPJO_PrjDefObj* allObjects = Db().PRJDEF_CreateObjectTypeQuery(*replaced, QString());
     EXPECT_EQ(QueryOf(allObjects)->GetQueryType(), kqkqt_AllObjectsReplace);
-    EXPECT_EQ(QueryOf(allObjects)->ProjectReferences()->Text(), QStringLiteral("X\r\n"));
+    EXPECT_EQ(QueryOf(allObjects)->DefaultKolvexQueryName(), QStringLiteral("X"));
     EXPECT_EQ(allObjects->Obj_Name, GetResMessage(2316));
 }
 
@@ -457,7 +470,7 @@ TEST_P(PrjDefsTest, ObjectsAreRemovedFromTheProjectsAndTheDatabasesGroups)
     auto group = [&](const QString& pool, const QString& name, const QList<std::pair<QString, int>>& hits) {
         TPJO_PrjDefObj* d = Db().PRJDEF_AddQuery(kqqet_group, kqqrt_loc, name, pool, *defs);
         for (const auto& [project, object] : hits)
-            QueryOf(d)->AddResultObject(project, object);
+            AddGroupHit(d->Obj_TKData.get(), project, object);
         Db().PRJDEF_HandleData(2, pool, d, defs.get());
     };
     group(QStringLiteral("P00001"), QStringLiteral("project group"),
@@ -465,21 +478,21 @@ TEST_P(PrjDefsTest, ObjectsAreRemovedFromTheProjectsAndTheDatabasesGroups)
     group(QStringLiteral("DBDEF"), QStringLiteral("database group"),
           {{QStringLiteral("P00001"), 5}, {QStringLiteral("P00001"), 6}, {QStringLiteral("P00002"), 5}});
     TPJO_PrjDefObj* query = Db().PRJDEF_AddQuery(kqqet_sqlselect, kqqrt_loc, QStringLiteral("query"), QStringLiteral("P00001"), *defs);
-    QueryOf(query)->AddResultObject(QStringLiteral("P00001"), 5);
+    AddGroupHit(query->Obj_TKData.get(), QStringLiteral("P00001"), 5);
     Db().PRJDEF_HandleData(2, QStringLiteral("P00001"), query, defs.get());
     auto hits = [&](const QString& pool, const QString& name) {
         TKOwned<TPJO_PrjDefs> loaded = LoadWithData(pool);
         for (qsizetype i = 0; i < loaded->Count(); ++i)
             if (loaded->Item(i)->Obj_Name == name)
-                return QueryOf(loaded->Item(i))->ResultObjects()->Text();
+                return GroupHitsText(loaded->Item(i)->Obj_TKData.get());
         return QStringLiteral("<none>");
     };
 
     Db().PRJDEF_DeleteObjectsInGroups(QStringLiteral("P00001"), 5);
     EXPECT_EQ(hits(QStringLiteral("P00001"), QStringLiteral("project group")), QStringLiteral("P00001,6\r\nP00002,5\r\n"));
     EXPECT_EQ(hits(QStringLiteral("DBDEF"), QStringLiteral("database group")), QStringLiteral("P00001,6\r\nP00002,5\r\n"));
-    // Queries are no groups.
-    EXPECT_EQ(hits(QStringLiteral("P00001"), QStringLiteral("query")), QStringLiteral("P00001,5\r\n"));
+    // A query is stored without its hits.
+    EXPECT_EQ(hits(QStringLiteral("P00001"), QStringLiteral("query")), QString());
 
     // Every object of the project: the project's own groups go with the project.
     Db().PRJDEF_DeleteObjectsInGroups(QStringLiteral("P00001"), -1);

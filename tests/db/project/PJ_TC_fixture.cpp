@@ -3,9 +3,13 @@
 #include "config/ClassIDRegistry.h"
 #include "config/KolvexConfigServices.h"
 #include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "db/connection/KDO_SQLTrace.h"
+#include "db/project/PJ_Services.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "queries/object/QueriesObjectStart.h"
+#include "queries/object/TK_KQQuery.h"
 #include "tables/TK_SystemStructures.h"
 
 #include "tables/TK_FieldDef.h"
@@ -24,6 +28,10 @@ void ProjectFixture::RegisterClasses()
     RegisterStreamClasses();
     RegisterMeasurementsModelClasses();
     RegisterProjectDatabaseClasses();
+    // A test double of the object query registered before keeps the id.
+    RegisterQueryPartClasses();
+    if (!GetKolvexClass(KQQueryClassID))
+        RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
 }
 
 void ProjectFixture::SetUp()

@@ -18,9 +18,9 @@
 #include "db/project/TK_PathItemOptionsDatabase.h"
 #include "db/project/TK_ProjectParams.h"
 #include "db/project/TK_SystemConfiguration.h"
-#include "db/project/TK_KQQuery.h"
 #include "config/KolvexConfigServices.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tables/TK_SystemStructures.h"
 #include "tests/db/connection/KDO_Connection_fixture.h"
 #include "tests/db/project/PJ_TC_fixture.h"
@@ -125,6 +125,7 @@ protected:
         RegisterStreamClasses();
         RegisterMeasurementsModelClasses();
         RegisterProjectDatabaseClasses();
+        RegisterQueriesObjectClasses();
         RegisterModelClass<TTestDatabaseProject>(64000);
     }
     void SetUp() override

@@ -4,14 +4,16 @@
 #include "db/project/TK_KQResult.h"
 
 #include "config/ClassIDRegistry.h"
+#include "core/collections/TStringList.h"
+#include "core/legacy/KL3_LocTypes.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/NumberParsing.h"
 #include "db/project/ProjectDatabaseClasses.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
+#include "queries/object/TK_KQQuery.h"
 #include "tests/support/MessagesFixture.h"
 
 #include <gtest/gtest.h>
@@ -179,7 +181,7 @@ TEST_F(KQResultTest, HitsAreCopiedWithTheirProjectOnceAndUnusedProjectsGo)
     EXPECT_EQ(group->GetObjects()->Count(), 3);
     EXPECT_EQ(group->GetProjects()->Count(), 2);
 
-    // A query without a result lists no project.
+    // A query whose result lists no project.
     TKOwned<TKClass_KQQuery> plain = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
     EXPECT_EQ(group->AddKQResultObject(*plain, *b1), nullptr);
 
@@ -222,6 +224,100 @@ TEST_F(KQResultTest, AResultRoundTripsThroughTheClassStreamWithoutItsRuntimeMark
     EXPECT_EQ(loaded->GetObjects()->Object(1)->VisName(), Q("Pegel ä"));
     ASSERT_EQ(loaded->GetProjects()->Count(), 1);
     EXPECT_EQ(loaded->GetProjects()->ProjectParams(0)->PrjID(), Q("ABC123"));
+}
+
+TEST_F(KQResultTest, KindsOfTheHitListAndTheIdentifiersOfAllHits)
+{
+    const struct {
+        const char* Name;
+        QList<std::pair<const char*, TKQResultObjectType>> Hits;
+        bool OnlyLocations;
+        bool OnlyMesPoints;
+    } cases[] = {
+        {"empty", {}, true, true},
+        {"locations", {{"ABC1230001???000", tmofot_location}, {"ABC1230002???000", tmofot_location}}, true, false},
+        {"measuring points", {{"ABC1230001BKS001", tmofot_mespoint}}, false, true},
+        {"both", {{"ABC1230001???000", tmofot_location}, {"ABC1230001BKS001", tmofot_mespoint}}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TKOwned<TKClass_KQResult> result = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+        QStringList expected;
+        for (const auto& [ident, type] : c.Hits) {
+            if (type == tmofot_location)
+                result->GetObjects()->AddLocationObject(Q(ident), Q("x"));
+            else
+                result->GetObjects()->AddMesPointObject(Q(ident), Q("x"));
+            expected.append(Q(ident));
+        }
+        EXPECT_EQ(result->GetObjects()->OnlyLocations(), c.OnlyLocations);
+        EXPECT_EQ(result->GetObjects()->OnlyMesPoints(), c.OnlyMesPoints);
+        TStringList ids;
+        ids.Add(Q("kept"));
+        result->GetObjects()->GetObjectIDs(ids);
+        EXPECT_EQ(ids.ToQStringList(), QStringList{Q("kept")} + expected);
+    }
+}
+
+TEST_F(KQResultTest, TheFullIdentifierAndTheRuntimeFieldsOfAHit)
+{
+    TKOwned<TKClass_KQResult> result = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+    TKClass_KQResultObject* made = result->GetObjects()->AddLocationObject(Q("ABC123"), 1, Q("B 1"));
+    TKClass_KQResultObject* full = result->GetObjects()->AddLocationObject(Q("ABC1230001BRG000"), Q("B 1"));
+    EXPECT_FALSE(made->FullLocationIDCalulated());
+    EXPECT_TRUE(full->FullLocationIDCalulated());
+    EXPECT_FALSE(made->KeepSequence);
+    EXPECT_EQ(made->FGoogleX, 0.0);
+    EXPECT_EQ(made->FGoogleY, 0.0);
+    EXPECT_EQ(made->ParentSingleQuery, nullptr);
+    // A copy takes the detail marks and the external id, not the run-time marks of a run.
+    made->HasADC = true;
+    made->ExternalID = Q("E1");
+    made->KeepSequence = true;
+    made->FGoogleX = 8.5;
+    made->ParentSingleQuery = result.get();
+    TKOwned<TK_Kolvex> copy = made->CreateCopy();
+    const auto* copied = static_cast<const TKClass_KQResultObject*>(copy.get());
+    EXPECT_TRUE(copied->HasADC);
+    EXPECT_EQ(copied->ExternalID, Q("E1"));
+    EXPECT_FALSE(copied->KeepSequence);
+    EXPECT_EQ(copied->FGoogleX, 0.0);
+    EXPECT_EQ(copied->ParentSingleQuery, nullptr);
+}
+
+TEST_F(KQResultTest, ASequenceKeepsOnlyTheHitsItMarked)
+{
+    TKOwned<TKClass_KQResult> result = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+    TKClass_KQResultObjects* objects = result->GetObjects();
+    for (int i = 1; i <= 4; ++i)
+        objects->AddLocationObject(Q("ABC123"), i, Q("B %1").arg(i));
+    objects->Object(1)->KeepSequence = true;
+    objects->Object(3)->KeepSequence = true;
+    objects->RemoveUnkeepedSequenceObjects();
+    ASSERT_EQ(objects->Count(), 2);
+    EXPECT_EQ(objects->Object(0)->VisName(), Q("B 2"));
+    EXPECT_EQ(objects->Object(1)->VisName(), Q("B 4"));
+    EXPECT_FALSE(objects->Object(0)->KeepSequence || objects->Object(1)->KeepSequence);
+    // A follower that marks nothing empties the result.
+    objects->RemoveUnkeepedSequenceObjects();
+    EXPECT_EQ(objects->Count(), 0);
+}
+
+TEST_F(KQResultTest, ProjectsOfThePreviousVersionJoinOnce)
+{
+    TKOwned<TKClass_KQResult> result = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+    TKOwned<TPJO_PrjID> old = TPJO_PrjID::Create();
+    old->PrjId = Q("ABC123");
+    old->PrjName = Q("Altprojekt");
+    old->DBIdent = Q("DB1");
+    EXPECT_EQ(result->CheckAddProjectIdf(*old), 0);
+    old->PrjId = Q("abc123");
+    EXPECT_EQ(result->CheckAddProjectIdf(*old), 0);
+    old->PrjId = Q("XYZ999");
+    EXPECT_EQ(result->CheckAddProjectIdf(*old), 1);
+    ASSERT_EQ(result->GetProjects()->Count(), 2);
+    EXPECT_EQ(result->GetProjects()->ProjectParams(0)->PrjName(), Q("Altprojekt"));
+    EXPECT_EQ(result->GetProjects()->ProjectParams(0)->PrjDatabaseName(), Q("DB1"));
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexStream.h"
 #include "db/project/ProjectDatabaseClasses.h"
-#include "db/project/TK_KQQuery.h"
+#include "db/project/PJ_Services.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tests/db/project/PJ_TestPrint.h"
 #include "tests/support/MessagesFixture.h"
 
@@ -21,6 +22,7 @@ protected:
     {
         RegisterStreamClasses();
         RegisterProjectDatabaseClasses();
+        RegisterQueriesObjectClasses();
     }
 };
 
@@ -36,7 +38,8 @@ TEST_F(ProjectClassesTest, TheClassesHaveTheIdsOfTheClassIdTable)
     EXPECT_TRUE(ObjectQueryOf(CreateObjectQuery().get()));
 }
 
-// Another class registered under the query id first keeps it.
+// The project database registers no object query of its own: another class registered under
+// the query id keeps it.
 class TakenQueryID : public TK_Kolvex {
     TK_DECLARE_CLASS(TakenQueryID, TK_Kolvex)
 protected:
@@ -108,48 +111,6 @@ TEST_F(ProjectClassesTest, ProjectListsFindByDatabaseAndIdIgnoringCase)
     TKOwned<TKClass_DatabaseProjects> projects = TK_Kolvex::CreateRoot<TKClass_DatabaseProjects>();
     projects->AddClassCopyToCollection(params.get());
     EXPECT_EQ(projects->FindProjectParams(QStringLiteral("abc123")), projects->ProjectParams(0));
-}
-
-TEST_F(ProjectClassesTest, StoredQueriesCarryTheirIdentityHeader)
-{
-    TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
-    query->SetQueryName(QStringLiteral("Sands"));
-    query->InitLocTypeQuery(QStringLiteral("BOHRUNG"), QStringLiteral("KOLVEX"));
-    query->SetSysExecuteNotEmpty(true);
-    query->ProjectReferences()->AddString(QStringLiteral("P00001"));
-    query->AddResultObject(QStringLiteral("P00001"), 4);
-    TKolvexStream stream;
-    query->SaveKolvexClassToStream(&stream);
-    stream.SetPosition(0);
-    EXPECT_EQ(stream.CheckStream(STMIdf_ObjectQuery), (TSTMVersion{4, 0}));
-    stream.SetPosition(0);
-    TKOwned<TKClass_KQQuery> loaded = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
-    loaded->LoadKolvexClassFromStream(&stream);
-    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(query.get()));
-    EXPECT_EQ(loaded->GetLocDesc(), QStringLiteral("BOHRUNG"));
-    EXPECT_TRUE(loaded->GetInvDesc().isEmpty());
-
-    // A stream of another kind is refused and the query stays as it was.
-    TKOwned<TKClass_ProjectParams> other = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
-    TKolvexStream wrong;
-    other->SaveKolvexClassToStream(&wrong);
-    wrong.SetPosition(0);
-    try {
-        loaded->LoadKolvexClassFromStream(&wrong);
-        ADD_FAILURE() << "no error";
-    } catch (const EKolvexError& e) {
-        EXPECT_EQ(e.KDError(), 1633);
-    }
-    EXPECT_EQ(loaded->QueryName(), QStringLiteral("Sands"));
-
-    // Group hits follow the project and are removed by object.
-    loaded->AddResultObject(QStringLiteral("P00001"), 5);
-    loaded->AddResultObject(QStringLiteral("P00002"), 4);
-    EXPECT_FALSE(loaded->DeleteResultObj(QStringLiteral("P00003"), -1));
-    EXPECT_TRUE(loaded->DeleteResultObj(QStringLiteral("p00001"), 4));
-    EXPECT_EQ(loaded->ResultObjects()->Text(), QStringLiteral("P00001,5\r\nP00002,4\r\n"));
-    EXPECT_TRUE(loaded->DeleteResultObj(QStringLiteral("P00001"), -1));
-    EXPECT_EQ(loaded->ResultObjects()->Text(), QStringLiteral("P00002,4\r\n"));
 }
 
 } // namespace

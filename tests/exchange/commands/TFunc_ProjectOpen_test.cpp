@@ -9,7 +9,6 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "db/project/PJ_TC.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
 #include "documents/ADCDocumentOpener.h"
 #include "exchange/commands/ExchangeCommandsStart.h"

@@ -8,7 +8,6 @@
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_TC.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/connection/KDO_ADCObjectTypeDefs.h"
 #include "documents/DocumentsStart.h"
 #include "documents/TADCObject.h"

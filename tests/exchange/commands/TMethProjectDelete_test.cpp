@@ -10,7 +10,6 @@
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_TC.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_ProjectParams.h"
 #include "documents/TADCObject.h"
 #include "exchange/commands/TMethProjectDelete.h"
@@ -19,6 +18,7 @@
 #include "manager/nodes/TKOMDB_Project.h"
 #include "tests/exchange/commands/ExchangeCommands_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "tests/queries/object/KQQuery_testsupport.h"
 #include "ui/forms/KolvexMsgBox.h"
 
 #include <QtCore/QPointer>
@@ -87,10 +87,9 @@ protected:
         TKOwned<TPJO_PrjDefs> definitions(new TPJO_PrjDefs());
         TPJO_PrjDefObj* group =
             database->PRJDEF_AddQuery(kqqet_group, kqqrt_loc, Q("Chosen"), Q("DBDEF"), *definitions);
-        auto* query = ObjectAs<TKClass_KQQuery>(group->Obj_TKData.get());
-        query->AddResultObject(Q("P00001"), 1);
-        query->AddResultObject(Q("P00002"), 1);
-        query->AddResultObject(Q("P00001"), 2);
+        AddGroupHit(group->Obj_TKData.get(), Q("P00001"), 1);
+        AddGroupHit(group->Obj_TKData.get(), Q("P00002"), 1);
+        AddGroupHit(group->Obj_TKData.get(), Q("P00001"), 2);
         database->PRJDEF_HandleData(2, Q("DBDEF"), group, definitions.get());
         database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
         TADCObject document;
@@ -114,7 +113,7 @@ protected:
             if (definition->Obj_Name != Q("Chosen"))
                 continue;
             Database.PRJDEF_LoadData(Q("DBDEF"), *definition, STMIdf_ObjectQuery);
-            return ObjectAs<TKClass_KQQuery>(definition->Obj_TKData.get())->ResultObjects()->Text();
+            return GroupHitsText(definition->Obj_TKData.get());
         }
         return Q("<none>");
     }

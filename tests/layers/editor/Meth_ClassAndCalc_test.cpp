@@ -14,7 +14,6 @@
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_Services.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_KQResult.h"
 #include "layers/editor/BaseEdit_DataseqCalc.h"
 #include "layers/editor/Kl_GraphicBox.h"
@@ -24,6 +23,8 @@
 #include "manager/nodes/TKOM_Elementar.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
+#include "queries/object/TK_KQParts.h"
+#include "queries/object/TK_KQQuery.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
@@ -243,7 +244,7 @@ class ClassAndCalcTest : public DatabaseProjectFixture {
 protected:
     void RegisterClasses() override
     {
-        // Before the stand-in query takes the object-query id.
+        // Before the query model's own class takes the object-query id.
         RegisterModelClass<TRecordingQuery>(KQQueryClassID);
         DatabaseProjectFixture::RegisterClasses();
     }
@@ -1138,7 +1139,9 @@ TEST_P(ClassAndCalcTest, WithoutTheLayerQueryEngineNothingIsChanged)
         EXPECT_EQ(QString::fromUtf8(e.what()), missing);
     }
     EXPECT_THROW(query->CALCULATION_LAYERSUM(Db()), EKolvexError);
-    EXPECT_THROW(query->InitKLQQuery(1, true), EKolvexError);
+    // The query of a layer-query run is built by the query model itself.
+    query->InitKLQQuery(1, true);
+    EXPECT_EQ(ObjectAs<TKClass_KQQuery>(plain.get())->GetQueries()->GetSingleQueries()->Count(), 1);
     EXPECT_THROW(KolvexSystemQueries().MakeSingleClausel(u"A"_s, u"B"_s, u"C"_s, u"D"_s), EKolvexError);
     EXPECT_EQ(Db().DatabaseDEF().Count(), definitions);
     InstallKolvexSystemQueries(&FQueries);

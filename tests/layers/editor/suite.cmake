@@ -1,6 +1,6 @@
 # The object data editor's window, driven offscreen through the main-window stub.
 kolvex_add_test(layers_editor DIR tests/layers/editor WIDGETS MAIN kolvex_testmain_ui
-                LINK Kolvex::layers_editor kolvex_testsupport_ui kolvex_testsupport_messages)
+                LINK Kolvex::layers_editor Kolvex::queries_object kolvex_testsupport_ui kolvex_testsupport_messages)
 target_sources(test_layers_editor PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
 # The SQLite project database of the customer-procedure buttons.

@@ -2,10 +2,10 @@
 
 #include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_PrjDefObj.h"
-#include "db/project/TK_KQQuery.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
 #include "manager/nodes/TKOM_Elementar.h"
+#include "queries/object/TK_KQQuery.h"
 #include "tests/manager/Manager_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexBaseForms.h"
@@ -78,7 +78,7 @@ public:
     QString TemplateObjID() const override { return Template; }
     void SetTemplateObjID(const QString& Value) override { Template = Value; }
     bool LastSQuerySysTemplate() const override { return SysTemplate; }
-    QString LastSQueryPluginParams() const override { return PluginParams; }
+    QString LastSQueryPluginParams(TKDODatabase&) const override { return PluginParams; }
     bool IsHiddenQueryMethod(qint32 MethodVUID) const override { return HiddenOnQuery.contains(MethodVUID); }
     TKClass_KQResult* GetQueryResult() const override { return Result.get(); }
     void CheckObjectDetailData(TKClass_KQResultObject& Hit, TKQCheckDetails Checks) override;

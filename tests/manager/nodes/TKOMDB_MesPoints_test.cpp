@@ -447,7 +447,7 @@ TEST_F(MesPointNodesTest, TheMeasurementPointsOfAProjectListItsQueriesAndLearnOf
             << "the fixture's project starts without measurement queries";
     const auto generated = [](const char* Name, const char* InvType, bool OnlyWithHits) {
         TKOwned<TKOMMesTestQuery> query = NewQuery(Q(Name), 0);
-        query->SetPVString(TKClass_KQQuery::PropInvDesc, Q(InvType));
+        query->InitInvTypeQuery(Q(InvType), 1, nullptr);
         query->SetSysExecuteNotEmpty(OnlyWithHits);
         return NewDefinition(Q(Name), -1, "MESQUERY", std::move(query));
     };

@@ -11,7 +11,6 @@
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_Services.h"
 #include "db/project/PJ_TC.h"
-#include "db/project/TK_KQQuery.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Objects.h"

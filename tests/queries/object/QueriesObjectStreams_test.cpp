@@ -1,9 +1,23 @@
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQWhere.h"
 
+#include "queries/object/TK_EGIS_LayerConfig.h"
+#include "queries/object/TK_EGIS_ObjectMethod.h"
+#include "queries/object/TK_KQConfig.h"
+#include "queries/object/TK_KQQuery.h"
+#include "queries/object/TK_PreSelection.h"
+#include "queries/object/TK_PreSelections.h"
+#include "queries/object/TK_Selector.h"
+
 #include "config/KolvexStartupSteps.h"
 #include "config/ClassIDRegistry.h"
+#include "config/TK_FavouredLayout.h"
+#include "config/TK_FavouredURL.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_KolvexStringList.h"
+#include "db/project/TK_KQResult.h"
 #include "queries/object/QueriesObjectClassIDs.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "tests/queries/object/QueriesObject_fixture.h"
@@ -33,12 +47,12 @@ protected:
     }
 
     // A single query with a filled condition tree.
-    TKOwned<TKClass_TestSingleQuery> FilledSingleQuery(const QString& Name)
+    TKOwned<TKClass_KQSingleQuery> FilledSingleQuery(const QString& Name)
     {
-        TKOwned<TKClass_TestSingleQuery> query = TK_Kolvex::CreateRoot<TKClass_TestSingleQuery>();
+        TKOwned<TKClass_KQSingleQuery> query = TK_Kolvex::CreateRoot<TKClass_KQSingleQuery>();
         query->SetQueryName(Name);
         query->SetAndTree(true);
-        TKClass_KQOr* first = query->Where()->AddOr();
+        TKClass_KQOr* first = query->GetWhere()->AddOr();
         first->AddAnd(QStringLiteral("LOCREG.LOCTYPE"), QStringLiteral("= 'BH'"));
         TKClass_KQAnd* param = first->AddAnd(QStringLiteral("GEN.T"), QStringLiteral("= :?"));
         param->SetDefaultValue(QStringLiteral("$%SYSDATE$-30"));
@@ -47,7 +61,7 @@ protected:
         param->SetLastOperator(QStringLiteral(">="));
         param->SetAddDistanceValue(true);
         param->SetDistanceValue(0.25);
-        query->Where()->AddOr()->AddAnd(QStringLiteral("FILREG.INVID"), QStringLiteral("LIKE 'B\u00F6%'"));
+        query->GetWhere()->AddOr()->AddAnd(QStringLiteral("FILREG.INVID"), QStringLiteral("LIKE 'B\u00F6%'"));
         return query;
     }
 };
@@ -95,6 +109,33 @@ TEST_F(QueriesObjectStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_KQResultField>(), 1, empty},
         {TK_KolvexClass::Of<TKClass_KQQueries>(), 2, QVariant::fromValue(quint8(kqsqs_NoSort))},
         {TK_KolvexClass::Of<TKClass_KQQueries>(), 3, QVariant::fromValue(quint8(0))},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 1, GetResMessage(1955)},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 2, QVariant::fromValue(quint8(kqsqt_UserTemplate))},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 8, QVariant::fromValue(quint8(0))},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 9, empty},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 12, QVariant::fromValue(quint8(0))},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 1, GetResMessage(1955)},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 2, QVariant::fromValue(quint8(kqkqt_User))},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 3, QVariant::fromValue(quint8(kqqet_sqlselect))},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 4, QVariant::fromValue(quint8(kqqrt_loc))},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 10, QVariant::fromValue(quint8(0))},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 13, QVariant::fromValue(quint8(0))},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 14, empty},
+        {TK_KolvexClass::Of<TKClass_KQConfigSysExecute>(), 1, QVariant::fromValue(quint8(kqqn_Database))},
+        {TK_KolvexClass::Of<TKClass_KQConfigSysExecute>(), 3, QVariant::fromValue(quint8(0))},
+        {TK_KolvexClass::Of<TKClass_KQConfigSysExecute>(), 4, QVariant::fromValue(qint32(0))},
+        {TK_KolvexClass::Of<TKClass_KQConfigKOM>(), 1, QVariant::fromValue(quint8(1))},
+        {TK_KolvexClass::Of<TKClass_KQConfigKOM>(), 2, QVariant::fromValue(quint8(1))},
+        {TK_KolvexClass::Of<TKClass_Selector>(), 1, empty},
+        {TK_KolvexClass::Of<TKClass_Selector>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_Selector>(), 3, empty},
+        {TK_KolvexClass::Of<TKClass_Selector>(), 4, QVariant::fromValue(quint32(0))},
+        {TK_KolvexClass::Of<TKClass_Selector>(), 5, empty},
+        {TK_KolvexClass::Of<TKClass_Selector>(), 6, QVariant::fromValue(quint8(0))},
+        {TK_KolvexClass::Of<TKClass_Selector>(), 7, empty},
+        {TK_KolvexClass::Of<TKClass_PreSelection>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_EGIS_ObjectMethod>(), 1, QVariant::fromValue(quint8(18))},
+        {TK_KolvexClass::Of<TKClass_EGIS_LayerConfig>(), 1, empty},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(std::string(row.Class->ClassNameLatin1()) + " " + std::to_string(row.Ident));
@@ -115,6 +156,29 @@ TEST_F(QueriesObjectStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_KQTemplateDef>(), 3, TK_KolvexClass::Of<TKClass_KQTemplateWhereFields>()},
         {TK_KolvexClass::Of<TKClass_KQQueries>(), 1, TK_KolvexClass::Of<TKClass_KQSingleQueries>()},
         {TK_KolvexClass::Of<TKClass_KQQueries>(), 4, TK_KolvexClass::Of<TKClass_KQSingleQueries>()},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 3, TK_KolvexClass::Of<TKClass_KQTables>()},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 4, TK_KolvexClass::Of<TKClass_KQTemplateDef>()},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 5, TK_KolvexClass::Of<TKClass_KQWhere>()},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 6, TK_KolvexClass::Of<TKClass_KQVisuals>()},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 7, TK_KolvexClass::Of<TKClass_KQUserSQL>()},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 10, TK_KolvexClass::Of<TKClass_KQOrders>()},
+        {TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 11, TK_KolvexClass::Of<TKClass_KQResultFields>()},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 5, TK_KolvexClass::Of<TKClass_KQConfig>()},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 6, TK_KolvexClass::Of<TKClass_KQQueries>()},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 7, TK_KolvexClass::Of<TKClass_KQResult>()},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 8, TK_KolvexClass::Of<TKClass_PreSelections>()},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 9, TK_KolvexClass::Of<TKClass_FavouredQueryLayouts>()},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 11, TK_KolvexClass::Of<TKClass_EGIS_LayerConfig>()},
+        {TK_KolvexClass::Of<TKClass_KQQuery>(), 12, TK_KolvexClass::Of<TKClass_FavouredQueryURLs>()},
+        {TK_KolvexClass::Of<TKClass_KQConfig>(), 1, TK_KolvexClass::Of<TKClass_StringList>()},
+        {TK_KolvexClass::Of<TKClass_KQConfig>(), 2, TK_KolvexClass::Of<TKClass_KQConfigSysExecute>()},
+        {TK_KolvexClass::Of<TKClass_KQConfig>(), 3, TK_KolvexClass::Of<TKClass_KQConfigKOM>()},
+        {TK_KolvexClass::Of<TKClass_KQConfigSysExecute>(), 2, TK_KolvexClass::Of<TKClass_StringList>()},
+        {TK_KolvexClass::Of<TKClass_KQConfigKOM>(), 3, TK_KolvexClass::Of<TKClass_IDList>()},
+        {TK_KolvexClass::Of<TKClass_KQConfigKOM>(), 4, TK_KolvexClass::Of<TKClass_IDList>()},
+        {TK_KolvexClass::Of<TKClass_PreSelection>(), 1, TK_KolvexClass::Of<TKClass_Selectors>()},
+        {TK_KolvexClass::Of<TKClass_EGIS_LayerConfig>(), 2, TK_KolvexClass::Of<TKClass_EGIS_SingleObjectMethods>()},
+        {TK_KolvexClass::Of<TKClass_EGIS_LayerConfig>(), 3, TK_KolvexClass::Of<TKClass_EGIS_MultiObjectMethods>()},
     };
     for (const TChild& c : children) {
         TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(c.Class);
@@ -137,7 +201,14 @@ TEST_F(QueriesObjectStreamsTest, EveryClassSurvivesAClassStream)
           TK_KolvexClass::Of<TKClass_KQTemplateDestFields>(), TK_KolvexClass::Of<TKClass_KQTemplateWhereFields>(),
           TK_KolvexClass::Of<TKClass_KQTemplateDef>(), TK_KolvexClass::Of<TKClass_KQUserSQL>(),
           TK_KolvexClass::Of<TKClass_KQResultField>(), TK_KolvexClass::Of<TKClass_KQResultFields>(),
-          TK_KolvexClass::Of<TKClass_KQSingleQueries>(), TK_KolvexClass::Of<TKClass_KQQueries>()})
+          TK_KolvexClass::Of<TKClass_KQSingleQueries>(), TK_KolvexClass::Of<TKClass_KQQueries>(),
+          TK_KolvexClass::Of<TKClass_KQSingleQuery>(), TK_KolvexClass::Of<TKClass_KQQuery>(),
+          TK_KolvexClass::Of<TKClass_KQConfig>(), TK_KolvexClass::Of<TKClass_KQConfigSysExecute>(),
+          TK_KolvexClass::Of<TKClass_KQConfigKOM>(), TK_KolvexClass::Of<TKClass_Selector>(),
+          TK_KolvexClass::Of<TKClass_Selectors>(), TK_KolvexClass::Of<TKClass_PreSelection>(),
+          TK_KolvexClass::Of<TKClass_PreSelections>(), TK_KolvexClass::Of<TKClass_EGIS_ObjectMethod>(),
+          TK_KolvexClass::Of<TKClass_EGIS_SingleObjectMethods>(), TK_KolvexClass::Of<TKClass_EGIS_MultiObjectMethods>(),
+          TK_KolvexClass::Of<TKClass_EGIS_LayerConfig>()})
         objects.push_back(TK_Kolvex::CreateRoot(cls));
 
     // Filled objects whose values differ from the defaults.
@@ -190,7 +261,7 @@ TEST_F(QueriesObjectStreamsTest, EveryClassSurvivesAClassStream)
 
     // Loaded values stand against the defaults.
     TKOwned<TK_Kolvex> single = RoundTrip(*filledSingle);
-    const TKClass_KQAnd* param = ObjectAs<TKClass_TestSingleQuery>(single.get())->Where()->Group(0)->GetAnds()->Condition(1);
+    const TKClass_KQAnd* param = ObjectAs<TKClass_KQSingleQuery>(single.get())->GetWhere()->Group(0)->GetAnds()->Condition(1);
     ASSERT_NE(param, nullptr);
     EXPECT_FALSE(param->ParamRequired());
     EXPECT_TRUE(param->AddDistanceValue());
@@ -199,7 +270,7 @@ TEST_F(QueriesObjectStreamsTest, EveryClassSurvivesAClassStream)
     TKOwned<TK_Kolvex> loadedQueries = RoundTrip(*objects.back());
     const auto* back = ObjectAs<TKClass_KQQueries>(loadedQueries.get());
     ASSERT_EQ(back->GetSingleQueries()->Count(), 2);
-    EXPECT_EQ(ObjectAs<TKClass_TestSingleQuery>(back->GetSingleQueries()->SingleQuery(0))->QueryName(),
+    EXPECT_EQ(ObjectAs<TKClass_KQSingleQuery>(back->GetSingleQueries()->SingleQuery(0))->QueryName(),
               QStringLiteral("First"));
     EXPECT_EQ(back->GetSequenceQueries()->Count(), 1);
     EXPECT_EQ(back->GetSortType(), kqsqs_DescSort);
@@ -208,8 +279,8 @@ TEST_F(QueriesObjectStreamsTest, EveryClassSurvivesAClassStream)
 
 TEST_F(QueriesObjectStreamsTest, CopiesTakeTheRunTimeValuesAlong)
 {
-    TKOwned<TKClass_TestSingleQuery> query = FilledSingleQuery(QStringLiteral("Q"));
-    TKClass_KQAnd* param = query->Where()->Group(0)->GetAnds()->Condition(1);
+    TKOwned<TKClass_KQSingleQuery> query = FilledSingleQuery(QStringLiteral("Q"));
+    TKClass_KQAnd* param = query->GetWhere()->Group(0)->GetAnds()->Condition(1);
     QObject tolerance;
     param->RuntimeParam = QStringLiteral("12,5");
     param->FinalOperator = QStringLiteral(">= ");
@@ -226,11 +297,11 @@ TEST_F(QueriesObjectStreamsTest, CopiesTakeTheRunTimeValuesAlong)
 
     // A copy of the whole tree carries them as well and reads the same text.
     TKOwned<TK_Kolvex> queryCopy = query->CreateCopy();
-    auto* copiedQuery = ObjectAs<TKClass_TestSingleQuery>(queryCopy.get());
-    EXPECT_EQ(copiedQuery->Where()->Group(0)->GetAnds()->Condition(1)->FinalCondition, QStringLiteral(">= 12.5"));
-    query->Where()->CheckFinalConditions();
-    copiedQuery->Where()->CheckFinalConditions();
-    EXPECT_EQ(copiedQuery->Where()->GetWhereClausel(false, true, false), query->Where()->GetWhereClausel(false, true, false));
+    auto* copiedQuery = ObjectAs<TKClass_KQSingleQuery>(queryCopy.get());
+    EXPECT_EQ(copiedQuery->GetWhere()->Group(0)->GetAnds()->Condition(1)->FinalCondition, QStringLiteral(">= 12.5"));
+    query->GetWhere()->CheckFinalConditions();
+    copiedQuery->GetWhere()->CheckFinalConditions();
+    EXPECT_EQ(copiedQuery->GetWhere()->GetWhereClausel(false, true, false), query->GetWhere()->GetWhereClausel(false, true, false));
     // What a stream carries is the stored part only.
     TKOwned<TK_Kolvex> loaded = RoundTrip(*param);
     EXPECT_TRUE(ObjectAs<TKClass_KQAnd>(loaded.get())->RuntimeParam.isEmpty());
@@ -291,7 +362,13 @@ TEST_F(QueriesObjectStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         TK_KolvexClass::Of<TKClass_KQTemplateDestFields>(), TK_KolvexClass::Of<TKClass_KQTemplateWhereFields>(),
         TK_KolvexClass::Of<TKClass_KQUserSQL>(), TK_KolvexClass::Of<TKClass_KQOrder>(),
         TK_KolvexClass::Of<TKClass_KQOrders>(), TK_KolvexClass::Of<TKClass_KQResultField>(),
-        TK_KolvexClass::Of<TKClass_KQResultFields>(),
+        TK_KolvexClass::Of<TKClass_KQResultFields>(), TK_KolvexClass::Of<TKClass_KQSingleQuery>(),
+        TK_KolvexClass::Of<TKClass_KQQuery>(), TK_KolvexClass::Of<TKClass_KQConfig>(),
+        TK_KolvexClass::Of<TKClass_KQConfigSysExecute>(), TK_KolvexClass::Of<TKClass_KQConfigKOM>(),
+        TK_KolvexClass::Of<TKClass_Selector>(), TK_KolvexClass::Of<TKClass_Selectors>(),
+        TK_KolvexClass::Of<TKClass_PreSelection>(), TK_KolvexClass::Of<TKClass_PreSelections>(),
+        TK_KolvexClass::Of<TKClass_EGIS_ObjectMethod>(), TK_KolvexClass::Of<TKClass_EGIS_SingleObjectMethods>(),
+        TK_KolvexClass::Of<TKClass_EGIS_MultiObjectMethods>(), TK_KolvexClass::Of<TKClass_EGIS_LayerConfig>(),
     };
     for (const TK_KolvexClass cls : classes) {
         SCOPED_TRACE(cls->ClassNameLatin1());
@@ -300,9 +377,8 @@ TEST_F(QueriesObjectStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         EXPECT_EQ(GetKolvexClass(id), cls);
         EXPECT_EQ(GetKolvexClassGUID(cls->ClassName()), id);
     }
-    // The single query and the object query are not this step's.
-    EXPECT_FALSE(GetKolvexClass(KQSingleQueryClassID));
-    EXPECT_EQ(KolvexClassIDOf(QStringLiteral("TKClass_KQSingleQuery")), KQSingleQueryClassID);
+    // The object query is the one the project database creates.
+    EXPECT_EQ(GetKolvexClass(KQQueryClassID), TK_KolvexClass::Of<TKClass_KQQuery>());
     steps.Stop();
 }
 

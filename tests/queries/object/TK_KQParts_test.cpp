@@ -2,8 +2,8 @@
 
 #include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
-#include "db/project/TK_KQQuery.h"
 #include "queries/object/QueriesObjectClassIDs.h"
+#include "queries/object/TK_KQQuery.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/queries/object/QueriesObject_fixture.h"
 
@@ -14,12 +14,6 @@ namespace {
 
 class KQPartsTest : public QueriesObjectFixture {
 protected:
-    void RegisterClasses() override
-    {
-        QueriesObjectFixture::RegisterClasses();
-        RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
-    }
-
     static TStringList List(const QStringList& Lines) { return TStringList(Lines); }
 };
 
@@ -169,16 +163,16 @@ TEST_F(KQPartsTest, TemplateDefinitionFieldsAndPlace)
 
 TEST_F(KQPartsTest, GroupsShowTheirConditionsInTheTree)
 {
-    TKOwned<TKClass_TestSingleQuery> single = TK_Kolvex::CreateRoot<TKClass_TestSingleQuery>();
-    TKClass_KQOr* group = single->Where()->AddOr();
+    TKOwned<TKClass_KQSingleQuery> single = TK_Kolvex::CreateRoot<TKClass_KQSingleQuery>();
+    TKClass_KQOr* group = single->GetWhere()->AddOr();
     group->AddAnd(QStringLiteral("A.X"), QStringLiteral("= 1"));
     group->AddAnd(QStringLiteral("A.Y"), QStringLiteral("= 2"));
-    single->Where()->AddOr();
+    single->GetWhere()->AddOr();
     RecordingTreeViewHandler handler;
-    single->Where()->SetTreeViewUI_Handler(&handler);
-    single->Where()->TreeViewUI_AddRootClassTree();
+    single->GetWhere()->SetTreeViewUI_Handler(&handler);
+    single->GetWhere()->TreeViewUI_AddRootClassTree();
     EXPECT_EQ(handler.Shape(), QStringLiteral("Condition(If  A.X = 1  ...(A.X = 1 And A.Y = 2) Or)"));
-    single->Where()->TreeViewUI_RemoveClass();
+    single->GetWhere()->TreeViewUI_RemoveClass();
 }
 
 TEST_F(KQPartsTest, SingleQueriesFindAndDataSources)
@@ -186,7 +180,7 @@ TEST_F(KQPartsTest, SingleQueriesFindAndDataSources)
     TKOwned<TKClass_KQQueries> queries = TK_Kolvex::CreateRoot<TKClass_KQQueries>();
     TKClass_KQSingleQueries& list = *queries->GetSingleQueries();
     for (const char* name : {"Boreholes", "Wells"}) {
-        auto* single = ObjectAs<TKClass_TestSingleQuery>(list.AddSingleQuery());
+        auto* single = ObjectAs<TKClass_KQSingleQuery>(list.AddSingleQuery());
         ASSERT_NE(single, nullptr);
         single->SetQueryName(QString::fromLatin1(name));
     }
@@ -202,8 +196,8 @@ TEST_F(KQPartsTest, SingleQueriesFindAndDataSources)
 
     // Parameters of every single query's condition tree.
     EXPECT_FALSE(list.HasParams());
-    auto* wells = ObjectAs<TKClass_TestSingleQuery>(list.SingleQuery(1));
-    TKClass_KQAnd* param = wells->Where()->AddOr()->AddAnd(QStringLiteral("A.N"), QStringLiteral("= :?"));
+    auto* wells = ObjectAs<TKClass_KQSingleQuery>(list.SingleQuery(1));
+    TKClass_KQAnd* param = wells->GetWhere()->AddOr()->AddAnd(QStringLiteral("A.N"), QStringLiteral("= :?"));
     EXPECT_TRUE(list.HasParams());
     param->AssignDefaultValue(QStringLiteral("3"), u'N', FDatabase);
     list.ClearParams();
@@ -255,7 +249,7 @@ TEST_F(KQPartsTest, CaptionsImagesHelpAndChangeMessages)
         {"result fields", made(TK_KolvexClass::Of<TKClass_KQResultFields>()),
          "Result fields (ArcGIS / Export)", 109, 6958, 304},
         {"single queries", queries->GetSingleQueries(), "Sub-query", 58, -1, 303},
-        {"queries", queries.get(), nullptr, -1, -1, 303},
+        {"queries", queries.get(), nullptr, -1, 7810, 303},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -308,7 +302,7 @@ TEST_F(KQPartsTest, CollectionOptionsOfTheLists)
         {TK_KolvexClass::Of<TKClass_KQVisuals>(), TK_KolvexClass::Of<TKClass_KQVisual>(), 304, true},
         {TK_KolvexClass::Of<TKClass_KQOrders>(), TK_KolvexClass::Of<TKClass_KQOrder>(), 304, true},
         {TK_KolvexClass::Of<TKClass_KQResultFields>(), TK_KolvexClass::Of<TKClass_KQResultField>(), 304, true},
-        {TK_KolvexClass::Of<TKClass_KQSingleQueries>(), TK_KolvexClass::Of<TKClass_TestSingleQuery>(), 303, false},
+        {TK_KolvexClass::Of<TKClass_KQSingleQueries>(), TK_KolvexClass::Of<TKClass_KQSingleQuery>(), 303, false},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.List->ClassName().toStdString());

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         QueriesObjectFixture::SetUp();
-        FQuery = TK_Kolvex::CreateRoot<TKClass_TestSingleQuery>();
+        FQuery = TK_Kolvex::CreateRoot<TKClass_KQSingleQuery>();
     }
     void TearDown() override
     {
@@ -41,7 +41,7 @@ protected:
         QueriesObjectFixture::TearDown();
     }
 
-    TKClass_KQWhere& Where() { return *FQuery->Where(); }
+    TKClass_KQWhere& Where() { return *FQuery->GetWhere(); }
 
     // Builds the tree in the test single query, prepares it as a run does and fills the values.
     void Build(const std::vector<TGroup>& Groups, bool AndTree)
@@ -73,7 +73,7 @@ protected:
         }
     }
 
-    TKOwned<TKClass_TestSingleQuery> FQuery;
+    TKOwned<TKClass_KQSingleQuery> FQuery;
 };
 
 constexpr TKQWhereTextForm kExecute{false, true, false};

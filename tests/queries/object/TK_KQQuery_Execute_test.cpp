@@ -1,4 +1,6 @@
-#include "db/project/TK_KQQuery.h"
+// The execution of the object query until its single queries run: the generated all-objects
+// and object-type queries list the object register, every other query stays not executed.
+#include "queries/object/TK_KQQuery.h"
 
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_PrjDefs.h"
@@ -9,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace TK_KQQuery_test {
+namespace TK_KQQuery_Execute_test {
 namespace {
 
 // The project layer of the tests: a project is its parameters.
@@ -130,7 +132,6 @@ TEST_P(KQQueryTest, RunsOnceUntilMarkedNotExecuted)
     query->ExecuteQuery(Db(), FProject.get(), 0);
     EXPECT_EQ(query->RecCnt(), 3);
     query->SetExecuted(false);
-    EXPECT_EQ(query->RecCnt(), 0);
     query->ExecuteQuery(Db(), FProject.get(), 0);
     EXPECT_EQ(query->RecCnt(), 4);
     EXPECT_EQ(query->ObjectAt(3)->VisName(), QStringLiteral("Probe 4"));
@@ -140,7 +141,7 @@ TEST_P(KQQueryTest, RunsOnceUntilMarkedNotExecuted)
 
 TEST_P(KQQueryTest, OtherQueriesStayNotExecuted)
 {
-    for (const TKQ_QueryType type : {kqkqt_User, kqkqt_InvTypes, kqkqt_AllObjectsReplace}) {
+    for (const TKQ_QueryType type : {kqkqt_User, kqkqt_InvTypes, kqkqt_AllObjectsReplace, kqkqt_VirtualProjekt}) {
         SCOPED_TRACE(int(type));
         TKOwned<TK_Kolvex> object = NewQuery(type);
         IKolvexObjectQuery* query = ObjectQueryOf(object.get());
@@ -148,17 +149,18 @@ TEST_P(KQQueryTest, OtherQueriesStayNotExecuted)
         EXPECT_FALSE(query->IsExecuted());
         EXPECT_EQ(query->ObjectCount(), 0);
     }
-    // A group keeps its stored hits and is not run.
+    // A group keeps its stored hits and is never run; it counts as executed.
     TKOwned<TK_Kolvex> object = NewQuery(kqkqt_AllObjects);
     IKolvexObjectQuery* group = ObjectQueryOf(object.get());
     group->SetQueryExecuteType(kqqet_group);
+    group->GetQueryResult()->GetObjects()->AddLocationObject(QStringLiteral("P00001"), 9, QStringLiteral("kept"));
     group->ExecuteQuery(Db(), FProject.get(), 0);
-    EXPECT_FALSE(group->IsExecuted());
-    EXPECT_EQ(group->ObjectCount(), 0);
+    EXPECT_TRUE(group->IsExecuted());
+    EXPECT_EQ(Hits(*group), QStringList{QStringLiteral("P000010009???000=kept")});
 }
 
-// What the object manager's commands ask of the stand-in, by query kind (no system object
-// types and no SEP filters are loaded here).
+// What the object manager's commands ask, by query kind (no system object types and no SEP
+// filters are loaded here).
 TEST(KQQueryCommandsTest, CreatingDuplicatingAndExportingFollowTheQueryKind)
 {
     struct TRow {
@@ -204,4 +206,4 @@ INSTANTIATE_TEST_SUITE_P(Backends, KQQueryTest,
                          KDOTestBackendName);
 
 } // namespace
-} // namespace TK_KQQuery_test
+} // namespace TK_KQQuery_Execute_test

@@ -1,0 +1,200 @@
+#pragma once
+
+// STORED FORMAT: object queries are stored as project definitions (queries and groups of the
+// project database) and as system query files (*.KSQ), as this class stream with the header
+// "Kolvex30-LOCMESQUERY" 4.0 and the old stream class id 3606. A change needs a round-trip
+// test.
+
+#include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
+#include "db/project/PJ_Services.h"
+#include "queries/object/TK_KQSingleQuery.h"
+
+#include <QtCore/QString>
+
+class TKDOBASDatabase;
+class TKQ_ObjQuery;
+class TKClass_KQConfig;
+class TKClass_KQQueries;
+class TKClass_KQResult;
+class TKClass_PreSelections;
+class TKClass_FavouredQueryLayouts;
+class TKClass_FavouredQueryURLs;
+class TKClass_EGIS_LayerConfig;
+
+// An object query (class id 416): a set of locations or measuring points of one project
+// database. An SQL query (kqqet_sqlselect) finds its hits anew by running its single queries;
+// a group (kqqet_group) is a stored list of hits that is never run. The query holds its
+// configuration, its single queries, its result, named pre-selections, favoured layouts, its
+// map-layer settings and portal links.
+//
+// Until the single queries run, ExecuteQuery runs only the generated all-objects and
+// object-type queries, over the object register; every other SQL query stays not executed.
+class TKClass_KQQuery : public TK_Kolvex, public IKolvexStream, public IKolvexObjectQuery {
+    TK_DECLARE_CLASS(TKClass_KQQuery, TK_Kolvex)
+public:
+    static constexpr quint8 PropQueryName = 1;
+    static constexpr quint8 PropQueryType = 2;
+    static constexpr quint8 PropQueryExecuteType = 3;
+    static constexpr quint8 PropQueryResultType = 4;
+    static constexpr quint8 ObjQueryConfig = 5;
+    static constexpr quint8 ObjQueries = 6;
+    static constexpr quint8 ObjQueryResult = 7;
+    static constexpr quint8 ObjQuerySelections = 8;
+    static constexpr quint8 ObjFavouredQueryLayouts = 9;
+    static constexpr quint8 PropAllowForeignObjects = 10;
+    static constexpr quint8 ObjEGIS_LayerConfig = 11;
+    static constexpr quint8 ObjFavouredQueryURLs = 12;
+    static constexpr quint8 PropReplaceDefaultKolvexQuery = 13;
+    static constexpr quint8 PropDefaultKolvexQueryName = 14;
+
+    // ---- Properties and children
+    QString QueryName() const override { return GetPVString(PropQueryName); }
+    void SetQueryName(const QString& Value) override { SetPVString(PropQueryName, Value); }
+    TKQ_QueryType GetQueryType() const override { return TKQ_QueryType(GetPVByte(PropQueryType)); }
+    void SetQueryType(TKQ_QueryType Value) override { SetPVByte(PropQueryType, Value); }
+    TKQ_QueryExecuteType GetQueryExecuteType() const override
+    {
+        return TKQ_QueryExecuteType(GetPVByte(PropQueryExecuteType));
+    }
+    void SetQueryExecuteType(TKQ_QueryExecuteType Value) override { SetPVByte(PropQueryExecuteType, Value); }
+    TKQ_QueryResultType GetQueryResultType() const override
+    {
+        return TKQ_QueryResultType(GetPVByte(PropQueryResultType));
+    }
+    void SetQueryResultType(TKQ_QueryResultType Value) override { SetPVByte(PropQueryResultType, Value); }
+    TKClass_KQConfig* GetQueryConfig() const;
+    TKClass_KQQueries* GetQueries() const;
+    TKClass_PreSelections* GetQuerySelections() const;
+    TKClass_FavouredQueryLayouts* GetFavouredQueryLayoutsChild() const;
+    TKClass_EGIS_LayerConfig* GetEGIS_LayerConfig() const;
+    // A project's query searches the whole database.
+    bool AllowForeignObjects() const { return GetPVBoolean(PropAllowForeignObjects); }
+    void SetAllowForeignObjects(bool Value) { SetPVBoolean(PropAllowForeignObjects, Value); }
+    // A system query that replaces the default query of that name (or message id as digits).
+    bool ReplaceDefaultKolvexQuery() const override { return GetPVBoolean(PropReplaceDefaultKolvexQuery); }
+    void SetReplaceDefaultKolvexQuery(bool Value) { SetPVBoolean(PropReplaceDefaultKolvexQuery, Value); }
+    QString DefaultKolvexQueryName() const { return GetPVString(PropDefaultKolvexQueryName); }
+    void SetDefaultKolvexQueryName(const QString& Value) { SetPVString(PropDefaultKolvexQueryName, Value); }
+    // The first single query, none without one.
+    TKClass_KQSingleQuery* FirstSingleQuery() const;
+    TKClass_KQSingleQuery* AddSingleQuery();
+
+    // Runtime: ask for the sequence parameters again at the next execution.
+    bool GetNewParams = false;
+
+    // ---- Execution
+    void ExecuteQuery(TPJO_Database& Database, TK_Kolvex* Project, quint8 ParamsSourceOptions) override;
+    void SetExecuted(bool Value) override { FExecuted = Value; }
+    // A group counts as executed.
+    bool IsExecuted() const override;
+    qint32 RecCnt() const override { return FRecCnt; }
+    // False for a group; else whether a single query asks for run-time parameters.
+    bool HasParams() const override;
+    // Sorts the hits by their visible names as the single-query list's sort type says.
+    void ReSortResultObjects();
+    // A result made from object ids (16 characters, no "$"; else 5931): a location hit for an
+    // id ending in "000", else a measuring-point hit, each with the id as name; its project
+    // joins the result with the database's name. Executed afterwards.
+    void MakeResultFromObjectID(const TKDODatabase& Database, const QString& ObjectID, bool Clear);
+    void MakeResultFromObjectIDs(const TKDODatabase& Database, const TStringList& ObjectIDs);
+
+    // ---- Inspection
+    QString GetLocDesc() const override;
+    QString GetInvDesc() const override;
+    bool CanCreateLoc() const override;
+    bool CanSEPExport() const override;
+    bool CanLocTypeExport(const QString& ObjectTypeDesc) const override;
+    bool CanDuplicateLoc() const override;
+    bool LastSQuerySysTemplate() const override;
+    QString LastSQueryExecuteSQL() const;
+    QString LastSQueryPluginParams(TKDODatabase& Database) const override;
+    bool GetChangedObjectName(const TKClass_KQResultObject& Hit, const TK_Kolvex& KolvexObject,
+                              QString& NewName) const override;
+    TK_Kolvex* GetParentSingleQuery(const TKClass_KQResultObject* Hit) const override;
+
+    // ---- What the object manager reads
+    bool IsDatabaseWide() const override { return AllowForeignObjects(); }
+    QString TemplateObjID() const override { return FTemplateObjID; }
+    void SetTemplateObjID(const QString& Value) override { FTemplateObjID = Value; }
+    bool KOMAllowChildren() const override;
+    bool KOMCheckDetails() const override;
+    bool IsHiddenQueryMethod(qint32 MethodVUID) const override;
+    bool IsHiddenResultObjectsMethod(qint32 MethodVUID) const override;
+    bool SysExecuteNotEmpty() const override;
+    void SetSysExecuteNotEmpty(bool Value) override;
+    qint32 SysExecuteSortNumber() const override;
+    TKClass_FavouredLayouts* GetFavouredQueryLayouts(bool ForResultObjects) const override;
+    TKClass_FavouredQueryURLs* GetFavouredQueryURLs() const override;
+    TKClass_KQResult* GetQueryResult() const override;
+    qsizetype QuerySelectionCount() const override;
+    const IKolvexPreSelection* QuerySelectionAt(qsizetype Index) const override;
+
+    // ---- Maintenance
+    // The alternative SQL of every single query takes the new project id.
+    void ChangeQueryPrjID(const QString& OldPrjID, const QString& NewPrjID) override;
+    // The hits of the group's first project move to the new project; a group of one project
+    // takes the new project's parameters.
+    void ChangeGroupProjectParams(const TKClass_ProjectParams& ProjectParams) override;
+    // A group's projects take the database name.
+    void HandleGroupDBName(const QString& DatabaseName) override;
+    bool DeleteResultObj(const QString& ProjectID, qint32 ObjectID) override;
+    // Fills the query from an object query of the previous major version.
+    void CONV3TO5(const TKQ_ObjQuery& OldQuery);
+
+    // ---- Standard constructors. InitSimpleLocQuery replaces the single queries, the others
+    // append one. Generated names are physical (P + "_LOC_" + table) where the query is a
+    // template.
+    void InitSimpleLocQuery(const QString& TableName, const QString& FieldName, const QString& Condition);
+    void InitLocTypeQuery(const QString& ObjectTypeDesc, const QString& OneTableSetPrefix) override;
+    // Database none: the prefix of a query converted from an older form, "_" as wildcard and
+    // "m)" after the bottom depth.
+    void InitInvTypeQuery(const QString& InvTypeDesc, qint32 RegType, TKDODatabase* Database) override;
+    void InitLocRegQuery(TKClass_KQSingleQuery& SingleQuery, const QString& OneTableSetPrefix);
+    void InitKLQQuery(quint16 KLQ_ID, bool OnlyWithResultID) override;
+    void InitMIRTProjectQuery(qint32 Number, const QString& OneTableSetPrefix, const QString& LongNameSuffix) override;
+    void InitCreateLocNowQuery(const QString& RegisterTableName) override;
+
+    // ---- Model
+    // "Query" (2384) when the name is empty.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 90; }
+    quint16 ClassChangeMsg() const override { return 303; }
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+    // Checks the header (1633, 1627); version 2 and below is a previous-version query read in
+    // 8-bit texts and converted, 3 the current layout in 8-bit texts, 4 and above in Unicode.
+    // Queries of an older form of this program are converted. The text mode is restored on
+    // every path.
+    void LoadKolvexClassFromStream(QIODevice* stream) override;
+    // An SQL query is stored without its result.
+    void BeforeTKStore() override;
+    void AfterTKStore() override;
+    void AfterInitProperties() override;
+    // The configuration, the single queries and (unless compared) the favoured layouts, the
+    // map-layer settings and the portal links; without a sorted configuration only the first
+    // single query.
+    void TreeViewUI_CreateChildNodes() override;
+
+protected:
+    TKClass_KQQuery() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+    void AssignRuntime(const TK_Kolvex* source) override;
+    void InitHelpClassID() override;
+
+private:
+    // Rebuilds a query stored in the older form of this program (properties 200 to 206).
+    void ConvertStandInForm(const TK_Kolvex& Loaded);
+    // Appends the measuring-point-type query of the table set.
+    void AddInvTypeQuery(const QString& InvTypeDesc, qint32 RegType, const QString& Prefix, QChar SingleJoker,
+                         bool BoreholeLog);
+    void ExecuteRegisterQuery(TPJO_Database& Database, TK_Kolvex* Project);
+
+    bool FExecuted = false;
+    qint32 FRecCnt = 0;
+    QString FTemplateObjID;
+    // The result while it is taken out for storing.
+    TKOwned<TK_Kolvex> FSavedResults;
+    qsizetype FSavedResultsIndex = -1;
+};

@@ -1,0 +1,222 @@
+#pragma once
+
+// STORED FORMAT: single queries are stored inside every object query and every frame query of
+// a graphic document. Property ids, types and defaults are part of it. A change needs a
+// round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+#include "db/project/PJ_Services.h"
+#include "db/project/TK_KQResult.h"
+#include "queries/object/QueriesObjectClassIDs.h"
+#include "queries/object/TK_KQParts.h"
+
+#include <QtCore/QString>
+
+class IKolvexObjectTypeDefinitions;
+class TKDOBASDatabase;
+class TPJO_Database;
+class TStringList;
+class TKClass_KQQuery;
+class TKClass_KQTables;
+class TKClass_KQTemplateDef;
+class TKClass_KQWhere;
+class TKClass_KQVisuals;
+class TKClass_KQUserSQL;
+class TKClass_KQOrders;
+class TKClass_KQResultFields;
+// A frame result cached by a single query for one object; the frame results come later.
+struct TLoadedSingleQueryResult;
+
+// Where a run-time parameter takes its value from (a set: KQParamsSourceBit): the stored
+// default, the value entered last, and no dialog.
+enum TKQ_ParamsSourceOption : quint8 { tsqps_DefaultValue, tsqps_LastValue, tsqps_DisableDialog };
+using TKQ_ParamsSourceOptions = quint8;
+constexpr TKQ_ParamsSourceOptions KQParamsSourceBit(TKQ_ParamsSourceOption Option)
+{
+    return TKQ_ParamsSourceOptions(1u << Option);
+}
+// The level a template query is built for: the whole database or one project.
+enum TKQ_QueryDestNodeLevel : quint8 { kqqnl_database, kqqnl_project };
+
+// One single query of an object query (class id 413): its tables, join template, condition
+// tree, displayed fields, ORDER BY entries and typed SQL, and the SQL text each scope gives.
+// The two model queries (kqsqt_DefaultJoin, kqsqt_UserJoin) join their tables on project id
+// and location number; an alternative SQL (kqsqt_UserSQL) is the text the user typed; a
+// template query (kqsqt_UserTemplate) is the FROM text of its join template completed by the
+// model. Every SQL text is built step by step as specified, blanks included: the texts are
+// compared character by character.
+class TKClass_KQSingleQuery : public TK_Kolvex, public IKolvexSingleQuery {
+    TK_DECLARE_CLASS(TKClass_KQSingleQuery, TK_Kolvex)
+public:
+    static constexpr quint8 PropQueryName = KQSingleQueryPropQueryName;
+    static constexpr quint8 PropQueryType = 2;
+    static constexpr quint8 ObjTables = 3;
+    static constexpr quint8 ObjTemplateDef = 4;
+    static constexpr quint8 ObjWhere = KQSingleQueryObjWhere;
+    static constexpr quint8 ObjVisuals = 6;
+    static constexpr quint8 ObjUserSQL = 7;
+    static constexpr quint8 PropPreviewTableValues = 8;
+    static constexpr quint8 PropQueryDescription = 9;
+    static constexpr quint8 ObjOrders = 10;
+    static constexpr quint8 ObjResultFields = 11;
+    static constexpr quint8 PropAndTree = KQSingleQueryPropAndTree;
+
+    QString QueryName() const { return GetPVString(PropQueryName); }
+    void SetQueryName(const QString& Value) { SetPVString(PropQueryName, Value); }
+    TKQ_SingleQueryType GetQueryType() const override { return TKQ_SingleQueryType(GetPVByte(PropQueryType)); }
+    void SetQueryType(TKQ_SingleQueryType Value) { SetPVByte(PropQueryType, Value); }
+    TKClass_KQTables* GetTables() const;
+    TKClass_KQTemplateDef* GetTemplateDef() const;
+    TKClass_KQWhere* GetWhere() const;
+    TKClass_KQVisuals* GetVisuals() const;
+    TKClass_KQUserSQL* GetUserSQL() const;
+    TKClass_KQOrders* GetOrders() const;
+    TKClass_KQResultFields* GetResultFields() const;
+    // The query builder lists the values of a chosen field.
+    bool PreviewTableValues() const { return GetPVBoolean(PropPreviewTableValues); }
+    void SetPreviewTableValues(bool Value) { SetPVBoolean(PropPreviewTableValues, Value); }
+    // A free description; the hint of a template query.
+    QString QueryDescription() const { return GetPVString(PropQueryDescription); }
+    void SetQueryDescription(const QString& Value) { SetPVString(PropQueryDescription, Value); }
+    // The reading of the condition tree: false joins the groups by OR, true by AND.
+    bool AndTree() const { return GetPVBoolean(PropAndTree); }
+    void SetAndTree(bool Value) { SetPVBoolean(PropAndTree, Value); }
+
+    // Runtime members (not stored).
+    // The query feeds a map layer.
+    bool UseForArcGIS = false;
+    // Kept for the template tree.
+    QString TempTemplateName;
+    QString TempTemplateTabs;
+    // The hits the last run added and the rows it read.
+    qint32 Inserted = 0;
+    qint32 RecCnt = 0;
+    QString LastExecuteSQL;
+    // The query is shown in the object manager's query builder.
+    bool KOMBuildMethod = false;
+    // The object and node kind a template query is bound to.
+    QString ParentTemplateObjID;
+    TKQ_QueryParentNodeType ParentNodeType = kqqn_Database;
+
+    void SetParentTemplateObjID(const QString& Value) override { ParentTemplateObjID = Value; }
+    // The object query the single query belongs to; none for a frame query of a graphic.
+    TKClass_KQQuery* GetOwnerQuery() const;
+    // No owning object query: the single query is a frame query of a graphic element.
+    bool IsInGraphic() const { return !GetOwnerQuery(); }
+
+    // ---- SQL texts
+
+    // The text for one project and for the whole database. Execution passes UseDistinct and
+    // ForSQLExecute true, AsPreview false; the query builder's preview all three true. Raises
+    // 2414 for a measuring-point model query without a table carrying INVID and 2566 for an
+    // alternative SQL that is no SELECT.
+    QString GetProjektSQL(const TPJO_Database& Database, const QString& PrjID, TKQ_QueryResultType ResultType,
+                          bool AsPreview, bool ForSQLExecute, bool UseDistinct);
+    QString GetDatabaseSQL(const TPJO_Database& Database, TKQ_QueryResultType ResultType, bool AsPreview,
+                           bool ForSQLExecute, bool UseDistinct);
+
+    // The tables of a model query, the leading one first (2414 as above).
+    void GetUsedTables(const IKolvexObjectTypeDefinitions* ObjectTypes, TKQ_QueryResultType ResultType,
+                       TStringList& List) const;
+    // The id columns of the leading table followed by the displayed fields.
+    QString GetSelectFieldList(const QString& LeadingTable, bool ForDBQuery, TKQ_QueryResultType ResultType) const;
+    // Every used table as "<SQL name>  <table>", joined by ", ".
+    QString GetJoinedTabList(const TKDOBASDatabase& Database, const TStringList& Tables) const;
+    QString GetJoinedPRJIDAnds(const TKDOBASDatabase& Database, const QString& PrjID, const TStringList& Tables) const;
+    QString GetJoinedLOCIDAnds(const TStringList& Tables) const;
+    QString GetProjectJoinedWhere(const TKDOBASDatabase& Database, const QString& PrjID, const TStringList& Tables) const;
+    QString GetDatabaseJoinedWhere(const TStringList& Tables) const;
+    // The existing text joined by " AND " with the condition tree's WHERE text.
+    QString AppendWhere(const QString& Existing, bool AsPreview, bool ForSQLExecute) const;
+    // " ORDER BY " and the sorted fields, or the leading table's id column.
+    QString GetOrderBy(TKQ_QueryResultType ResultType, const TStringList& Tables) const;
+    // The sorted displayed fields, then the ORDER BY entries used for the kind.
+    QString GetVisualAndOrderOrderBy(bool ForKOM) const;
+    QString GetVisualAndOrderOrderBy(bool ForKOM, const TStringList& FieldList) const;
+    // The displayed fields (and the condition fields under the extended syntax).
+    QString GetVisualSelect() const;
+    void GetVisualSelectList(TStringList& List) const;
+    // The index of the first displayed field in a result row: 2 for locations in the whole
+    // database, 1 otherwise.
+    qint32 GetVisualStartField(bool ForDBQuery, TKQ_QueryResultType ResultType) const;
+
+    // The alternative SQL: its text when it begins with SELECT, EXEC or TRANSFORM (any case),
+    // else 2566.
+    QString CheckAlternateSQL() const;
+    // "$INVID$" by the object id, "$PRJID$" by its first six characters, "$LOCID$" by
+    // characters 7 to 10 as a number ("0" when they are none); any case. The values have their
+    // single quotes doubled, as they stand inside the text's own quotes.
+    QString CheckAlternateSQLReplace(const TKDOBASDatabase& Database, const QString& SQL, const QString& ObjectID) const;
+    // The replacement from the owning object query's template object id; without one the text
+    // stays.
+    QString CheckAlternateSQLParentNodeType(const TKDOBASDatabase& Database, const QString& SQL) const;
+
+    // The WHERE text that binds a template to the project, location or measuring point of the
+    // object id; in a preview the placeholders '$PRJID', $LOCID and '$INVID'.
+    QString GetUserTemplateObjIDWhere(const TKDOBASDatabase& Database, TKQ_QueryParentNodeType NodeType,
+                                      const QString& ObjectID, bool AsPreview) const;
+    // The template text for the level (empty without owning object query); the select entries
+    // go to SelectList when one is given.
+    QString GetUserTemplateSQL(const TKDOBASDatabase& Database, TKQ_QueryDestNodeLevel Level, bool AsPreview,
+                               bool ForSQLExecute, bool UseDistinct, TStringList* SelectList);
+
+    // The database's owner text put in front of every table of the query where it stands as a
+    // table reference: whole names only, outside quoted literals and not after ".". Nothing
+    // without an owner text, or for a map layer unless OracleOwnerNamesForArcGIS is on.
+    QString CheckUserTemplateSQLDBOwner(const TKDODatabase& Database, const QString& SQL) const;
+
+    // Whether a run must look up existing hits before adding one.
+    bool MustCheckDuplicateInsert(const QString& SQL) const;
+
+    // ---- Other operations
+
+    // Every "'<old>'" of the alternative SQL becomes "'<new>'".
+    void ChangeQueryPrjID(const QString& OldPrjID, const QString& NewPrjID);
+    // A template query's parts for plug-ins: the lines "SELECT=", "FROM=", "WHERE=" and
+    // "ORDER BY=" with their texts, owner-prefixed.
+    void GetTemplateSQLParams(TKDODatabase& Database, TStringList& List) override;
+    // The where fields (or the destination fields) of the template set to the table's
+    // defaults.
+    void SetDefaultTemplateFieldsToTable(const QString& TableName, TWhatFields What);
+    // The sibling single queries get unique names.
+    void CheckUniqueNames();
+
+    // ---- Run-time parameters and frame results (their least forms until the parameter
+    // dialog and the frame results come)
+
+    // Prepares the conditions from their default values (the last values with
+    // tsqps_LastValue) and their stored conditions; shows no dialog. True.
+    bool ParamsNeeded(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database);
+    // Default or last values for the parameters that have none; fields are taken as texts.
+    void SetDefaultQueryParams(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database);
+    // The cached result for the frame object; none: no frame result is read yet.
+    TLoadedSingleQueryResult* ActFrameResultNeeded(const TKDOBASDatabase& Database, TKQResultObjectType ObjectType,
+                                                   const QString& ObjectID, const QString& FieldList, bool UseDistinct);
+    // Drops the cached frame results; none are kept yet.
+    void ClearLoadedResults() {}
+
+    // The name; "Sub-query" (3467) when it is empty.
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 90; }
+    quint16 ClassChangeMsg() const override { return 303; }
+    QString UniqueCollectionItemName() const override { return QueryName(); }
+    void SetUniqueCollectionItemName(const QString& value) override { SetQueryName(value); }
+    void AfterUserAddCollectionItem() override;
+    // In the query builder the condition tree, displayed fields, ORDER BY entries and result
+    // fields (an alternative SQL its displayed fields only); otherwise an alternative SQL its
+    // tables and SQL, the others their tables, template, conditions, displayed fields (not in a
+    // graphic), ORDER BY entries and result fields (not in a graphic).
+    void TreeViewUI_CreateChildNodes() override;
+
+protected:
+    TKClass_KQSingleQuery() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void AssignRuntime(const TK_Kolvex* source) override;
+    void InitHelpClassID() override;
+
+private:
+    QString ModelQuerySQL(const TPJO_Database& Database, bool ForDatabase, const QString& PrjID,
+                          TKQ_QueryResultType ResultType, bool AsPreview, bool ForSQLExecute);
+    QString AlternateSQL(const TPJO_Database& Database);
+};
