@@ -14,6 +14,7 @@
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "layers/convert/LayersConvertStart.h"
+#include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -62,6 +63,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterQueriesLayerStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
+    RegisterGraphicsChartsStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);
