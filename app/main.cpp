@@ -112,7 +112,10 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
 
 int main(int argc, char* argv[])
 {
+    // Qt reads the fallback theme while the application object is made.
+    SetProgramIconThemeFallback();
     TKolvexApplication app(argc, argv);
+    ChooseProgramIconTheme();
     QApplication::setApplicationName(QStringLiteral("Kolvex"));
     QApplication::setOrganizationName(QStringLiteral("Kolvex-System"));
     QApplication::setApplicationVersion(QStringLiteral(KOLVEX_VERSION));

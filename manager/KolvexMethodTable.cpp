@@ -159,6 +159,174 @@ constexpr TKolvexMethodTableEntry kTable[] = {
     {CWT_ObjConvertConfig, "TFunc_EditObjConvertConfig", CWS_Function, MTT_SYS, -1, MPS_None, u"", -1, -1, kms_Always},
 };
 
+// The pictures of each entry: its image in the method image list (the method list and the
+// active-method bar) and its popup image in the property image list (context menus), the
+// ones the nodes offer the command with. kNoMethodImage and kNoPopupImage lie beyond their
+// lists: no picture.
+struct TMethodPictures {
+    TMethodIdent Ident;
+    quint8 MethodImage;
+    quint16 PopupImage;
+};
+constexpr quint8 kNoMethodImage = 255;
+constexpr quint16 kNoPopupImage = 0xFFFF;
+constexpr TMethodPictures kPictures[] = {
+    {CWT_Refresh, kNoMethodImage, kNoPopupImage},
+    {CWT_WebPortalDisplay, 54, kNoPopupImage},
+    {CWT_BASEditor, 25, 97},
+    {CWT_GrfMain, 26, 59},
+    {CWT_ADCPreview, 19, 131},
+    {CWT_MESEditor, 33, 158},
+    {CWT_GTEditor, 33, 158},
+    {CWT_DatabaseAddObjects, 20, 105},
+    {CWT_GoogleMapDisplay, 74, kNoPopupImage},
+    {CWT_ProjectBuildMIRT, 10, 33},
+    {CWT_ProjectAddObj, 20, 105},
+    {CWT_BuildLocGroup, 10, 33},
+    {CWT_ProjectCopyAll, 61, 104},
+    {CWT_DBPropertys, kNoMethodImage, 33},
+    {CWT_DBConnectionCreate, 97, 100},
+    {CWT_DBConnectionDelete, 99, 102},
+    {CWT_DOSV_Geothermie, 46, 46},
+    {CWT_ProjectCreate, 1, 100},
+    {CWT_ProjectCreateQUARNE, 1, 100},
+    {CWT_ProjectCreateMIRT, 1, 100},
+    {CWT_ProjectDeleteMIRT, 4, 102},
+    {CWT_ProjectDelete, 4, 102},
+    {CWT_ProjectCopy, 16, 103},
+    {CWT_PrjViewProp, kNoMethodImage, 33},
+    {CWT_DelLocQuery, 13, 102},
+    {CWT_DelLocGroup, 13, 102},
+    {CWT_BuildLocQuery, 8, 33},
+    {CWT_CalcSyn, 46, 33},
+    {CWT_XMLExport, 102, 303},
+    {CWT_DuplQGProjekt, 44, 128},
+    {CWT_VOSK_ImportExtData, 95, 105},
+    {CWT_VOSK_MoveToArchiv, 83, 128},
+    {CWT_GRASK_Sep3Convert, 95, 105},
+    {CWT_GRASK_ImportExtData, 95, 105},
+    {CWT_QZ_ImportToArchive, 95, 105},
+    {CWT_CreateLoc, 7, 100},
+    {CWT_DeleteLoc, 9, 102},
+    {CWT_DeleteAllLocs, 9, 102},
+    {CWT_DuplicateLocDlg, 31, 128},
+    {CWT_LocViewProp, kNoMethodImage, 33},
+    {CWT_PrnSVZ, 24, kNoPopupImage},
+    {CWT_ExportAGS, 42, 303},
+    {CWT_SendData, 56, 303},
+    {CWT_DocumentImport, 132, 105},
+    {CWT_ImportMobileSDF, 137, 105},
+    {CWT_CreateDatabaseReport, 138, 71},
+    {CWT_ExportSEP, 17, 303},
+    {CWT_ImportSEP, 32, 105},
+    {CWT_ImportTKPlot, 72, 105},
+    {CWT_KABExport, 101, 303},
+    {CWT_SEP3Import, 108, 105},
+    {CWT_SampleMixer, 57, 33},
+    {CWT_LabSampleConfig, 95, 105},
+    {CWT_ImportICP, 49, 105},
+    {CWT_VorexConnect, 106, 33},
+    {CWT_ImportPDA, 100, 105},
+    {CWT_ImportPerlix, 67, 105},
+    {CWT_ImportGeneralData, 121, 105},
+    {CWT_KLQManager, 84, 22},
+    {CWT_ADCManager, 88, 157},
+    {CWT_PRADIMPEXT, 20, 105},
+    {CWT_PRADAdd, 90, 33},
+    {CWT_MesExcel, 77, 303},
+    {CWT_MesMultiAdd, 49, 105},
+    {CWT_ImportMeasurementData, 50, 105},
+    {CWT_MulpaImportWst, 50, 130},
+    {CWT_MesExport, 51, 303},
+    {CWT_DelSelection, 65, 102},
+    {CWT_MoveMP, 96, 33},
+    {CWT_ImportHPLC, 49, 105},
+    {CWT_CheckImportValues, 140, 33},
+    {CWT_OpenDatabase, 5, 237},
+    {CWT_CloseDatabase, 6, 25},
+    {CWT_ProjectConvert, 109, 33},
+    {CWT_RebuildGoogleMapDisplay, 74, kNoPopupImage},
+    {CWT_ProjectOpen, 2, 101},
+    {CWT_ProjectClose, 3, 99},
+    {CWT_ProjectAddObjF, 20, 105},
+    {CWT_ShowABVZWeP, 76, 266},
+    {CWT_AddLocQuery, 12, 100},
+    {CWT_FuncAddObjectGroup, 14, 100},
+    {CWT_DuplQG, 45, 128},
+    {CWT_RefreshKONames, kNoMethodImage, kNoPopupImage},
+    {CWT_AddToLocGroup, 11, 33},
+    {CWT_NewQParams, 43, 33},
+    {CWT_XMLExportAutomation, kNoMethodImage, kNoPopupImage},
+    {CWT_Func_CloseQueryNode, kNoMethodImage, kNoPopupImage},
+    {CWT_CreateLocFunc, 7, 100},
+    {CWT_BASEditorQuery, 25, 97},
+    {CWT_SwitchToGll, 26, 59},
+    {CWT_StartSchnitt, 18, 59},
+    {CWT_StartLageplan, 21, 59},
+    {CWT_StartADCManager, 88, 157},
+    {CWT_ADCStartMethod, 22, 157},
+    {CWT_FuncADCShowPDF, 91, 266},
+    {CWT_FuncADCShowADCL, 22, 106},
+    {CWT_MesDB_DTM, 35, 33},
+    {CWT_AddSelection, 64, 100},
+    {CWT_EditSelection, 63, 33},
+    {CWT_DuplSelection, 66, 128},
+    {CWT_MesAutoImport, kNoMethodImage, kNoPopupImage},
+    {CWT_EditDic, 27, 168},
+    {CWT_EditSgn, 58, 33},
+    {CWT_KLQEdit, 84, 33},
+    {CWT_NewSystemQuery, 12, 100},
+    {CWT_SysPass, 41, 33},
+    {CWT_SysSync, 62, 174},
+    {CWT_OnlineUpdate, 126, 33},
+    {CWT_EditUGLConfig, 113, 33},
+    {CWT_SendSysData, 56, 303},
+    {CWT_ManagLT, 38, kNoPopupImage},
+    {CWT_DeleteLT, 40, 102},
+    {CWT_LTProp, 39, 33},
+    {CWT_ExportLT, 116, 303},
+    {CWT_ExportAllDictionaries, 30, 303},
+    {CWT_ExtDicProp, 39, 33},
+    {CWT_SEP3Dict, 71, kNoPopupImage},
+    {CWT_DeleteDictionary, 124, 102},
+    {CWT_ImportSig, 87, 105},
+    {CWT_ExportCGMSymbols, 125, 303},
+    {CWT_KLQPath, 84, 33},
+    {CWT_KLQNew, 85, 100},
+    {CWT_KLQDelete, 86, 102},
+    {CWT_VOSKDict, 71, 168},
+    {CWT_VOSKAdressen, 90, 272},
+    {CWT_VOSKMitarb, 89, 310},
+    {CWT_MesDatTypDelete, 111, 102},
+    {CWT_ExportDT, 133, 303},
+    {CWT_ImportDT, 134, 105},
+    {CWT_GrainConfigurationImport, 115, 105},
+    {CWT_EditSystemQuery, 8, 33},
+    {CWT_CompareSystemQueries, 144, 33},
+    {CWT_Shutdown, kNoMethodImage, kNoPopupImage},
+    {CWT_User_Config, 28, 33},
+    {CWT_ExportDic, 30, 303},
+    {CWT_MeasurementDataType, 35, 33},
+    {CWT_MesvalExtension, 78, 33},
+    {CWT_GrainConfiguration, 47, 33},
+    {CWT_PaperSizes, 141, 33},
+    {CWT_XMLConfig, 82, 33},
+    {CWT_GoogleConfig, 75, 33},
+    {CWT_PendraConfig, 122, 33},
+    {CWT_KolvexUsersConfig, 89, 33},
+    {CWT_Sep3ConvertConfig, 119, 33},
+    {CWT_ObjConvertConfig, 127, 33},
+};
+
+TMethodPictures PicturesOf(TMethodIdent Ident)
+{
+    for (const TMethodPictures& pictures : kPictures) {
+        if (pictures.Ident == Ident)
+            return pictures;
+    }
+    return {Ident, kNoMethodImage, kNoPopupImage};
+}
+
 } // namespace
 } // namespace KolvexMethodTable_impl
 
@@ -205,9 +373,9 @@ void RegisterKolvexMethodTable(TKolvexMethodHandler& Handler)
     for (const TKolvexMethodTableEntry& entry : KolvexMethodTable()) {
         if (!KolvexMethodSwitchOn(entry.Switch, functions))
             continue;
-        // The pictures of the method list are the method's number in the method image list.
-        Handler.AddMethod(entry.Ident, nullptr, entry.ShowType, entry.Tree, entry.VUID, quint8(entry.Ident),
-                          quint16(entry.Ident), entry.PosSaveType, QString::fromUtf16(entry.RegName),
+        const auto pictures = KolvexMethodTable_impl::PicturesOf(entry.Ident);
+        Handler.AddMethod(entry.Ident, nullptr, entry.ShowType, entry.Tree, entry.VUID, pictures.MethodImage,
+                          pictures.PopupImage, entry.PosSaveType, QString::fromUtf16(entry.RegName),
                           entry.DefaultHeight, entry.DefaultWidth);
     }
 }

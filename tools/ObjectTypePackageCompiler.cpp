@@ -68,7 +68,7 @@ const QStringList kFieldColumns{u"TAB_DESC"_s,  u"FIELD_NAME"_s, u"FIELD_TYPE"_s
                                 u"FIELD_UNIT"_s, u"FIELD_FMT"_s, u"FIELD_DEF"_s};
 const QStringList kCodeColumns{u"CODE"_s,      u"CODE_DB"_s,   u"LONG"_s,      u"NORM"_s,  u"INTENSITY"_s, u"SIGN1"_s,
                                u"SIGN2"_s,     u"SIGNCOLOR"_s, u"BACKCOLOR"_s, u"GROUP"_s, u"TYPES"_s};
-const QStringList kMaskColumns{u"MASK_DESC"_s, u"MASK_TYPE"_s, u"SECONDARY"_s, u"SEARCH_DESC"_s};
+const QStringList kMaskColumns{u"MASK_DESC"_s, u"MASK_TYPE"_s, u"PRIMARY"_s, u"SEARCH_DESC"_s};
 
 // The language lists name the types offered when the object manager installs from a folder.
 const QString kDefaultList = u"default.lst"_s;
@@ -833,7 +833,8 @@ private:
             if (mask == masks.end())
                 source.Fail(row, u"the mask %1 has no file masks/%1.xml"_s.arg(descriptor));
             const TKolvexMaskType type = TKolvexMaskType(numberCell(source, row, 1, 0, KolvexMaskTypeCount - 1));
-            const bool secondary = numberCell(source, row, 2, 0, 1) != 0;
+            // Property 4 of the registration item, which the mask registry reads as the primary mark.
+            const bool primary = numberCell(source, row, 2, 0, 1) != 0;
             TKClass_InputMaskRegistrationItem* item = registration->GetRegistrationItemByDescriptor(descriptor);
             if (!item) {
                 item = ObjectAs<TKClass_InputMaskRegistrationItem>(registration->GetRegistrationItems()->AddClassToCollection(
@@ -841,9 +842,9 @@ private:
                 item->SetMaskDescriptor(descriptor);
                 item->SetMaskName(mask->second.first->Name());
                 item->SetMaskType(type);
-                item->SetSecondaryMask(secondary);
+                item->SetSecondaryMask(primary);
                 registered.append(descriptor);
-            } else if (item->MaskType() != type || item->SecondaryMask() != secondary) {
+            } else if (item->MaskType() != type || item->SecondaryMask() != primary) {
                 source.Fail(row, u"the mask %1 is registered with another type before"_s.arg(descriptor));
             }
             const QString search = row.Cell(3);

@@ -26,7 +26,7 @@ class TKStartupSteps;
 //                  a style sheet's content names an .xsl file beside it
 //   masks/<descriptor>.xml
 //                  an input mask as class XML, compiled into <descriptor>.KBM
-//   MSKREG.tsv     the mask registrations: MASK_DESC, MASK_TYPE, SECONDARY, SEARCH_DESC
+//   MSKREG.tsv     the mask registrations: MASK_DESC, MASK_TYPE, PRIMARY, SEARCH_DESC
 // A table source starts with the header row of its columns; lines beginning with "#" and blank
 // lines are comments. Numbers are decimal or "0x" hexadecimal; colours are Windows colour values
 // in hexadecimal (BBGGRR).

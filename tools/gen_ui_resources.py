@@ -4,7 +4,9 @@
 Writes ui/resources/: one PNG atlas per image resource (each cell shows its index in the
 image list it feeds), the tree state images, the program cursors CUR_1 ... CUR_39 with their
 hot spots (cursors/hotspots.txt), the small button bitmaps and the resource file
-kolvex_ui.qrc. The output is checked in; run this script again after changing it:
+kolvex_ui.qrc, which also lists the table of theme icons (images/ImageIcons.tsv, kept by
+hand: one row per image list and index with the icon name that replaces the placeholder).
+The output is checked in; run this script again after changing it:
 
     python3 tools/gen_ui_resources.py
 
@@ -229,6 +231,7 @@ def main():
     files.append(atlas("GLYPHIMAGES2", 16, 16, 32, 16, 0, (96, 0, 96, 255)))
     files.append(atlas("IMAGES32", 32, 32, 64, 16, 0, (0, 96, 96, 255)))
     files.append(state_images())
+    files.append("images/ImageIcons.tsv")
 
     hot_lines = []
     for n in range(1, 40):

@@ -1,52 +1,34 @@
-// The built-in geothermal operation and the installed legend reader.
+// The intervals of geothermal assessments, the built-in geothermal operation and the installed
+// legend reader.
 #include "db/project/PJ_Services.h"
 
-#include "core/messages/EKolvexError.h"
+#include "core/util/FloatText.h"
+#include "core/util/GeometryUtils.h"
+#include "core/util/NumberUtils.h"
 
 #include <algorithm>
 #include <utility>
 
-using namespace Qt::StringLiterals;
-
 namespace PJ_GeothermicServices_impl {
 namespace {
 
-class TBuiltInGeothermicOperation : public IKolvexGeothermicOperation {
+// Knows the interval list only; the layer-query library installs the full display options.
+class TBuiltInGeothermicOperation final : public IKolvexGeothermicOperation {
 public:
     void SetGeothermicDisplay(TLayerQueryGeothermicDisplay Display) override { FDisplay = Display; }
     void SetDepthList(const QString& Depths) override { FDepths = Depths; }
-    void PrepareIntervalls() override
+    bool PrepareIntervalls() override
     {
-        FIntervalls.clear();
-        double previous = 0;
-        for (const QString& part : FDepths.split(u',')) {
-            const QString text = part.trimmed();
-            if (text.isEmpty())
-                continue;
-            bool ok = false;
-            const double depth = text.toDouble(&ok);
-            if (!ok)
-                throw EKolvexError::CreateStr(u"The depth '"_s + text + u"' of the interval list is not a number."_s);
-            TGeothermicIntervall intervall;
-            intervall.HG = previous;
-            intervall.LG = depth;
-            intervall.MinDepth = depth;
-            intervall.MaxDepth = previous;
-            FIntervalls.append(intervall);
-            previous = depth;
-        }
+        FIntervalls = FDisplay == lqgtd_Intervalls ? GeothermicIntervallsOfList(FDepths) : QList<TGeothermicIntervall>();
+        return !FIntervalls.isEmpty();
     }
     QList<TGeothermicIntervall>& CalcIntervalls() override { return FIntervalls; }
-    bool IsHelpFullObject(double To, double From) const override
+    bool IsHelpFullObject(double From, double To) const override
     {
-        const auto overlaps = [&](double top, double bottom) { return From < bottom && To > top; };
-        return std::any_of(FIntervalls.cbegin(), FIntervalls.cend(), [&](const TGeothermicIntervall& i) {
-            if (i.Complete())
-                return false;
-            return (i.MinDepth > i.HG && overlaps(i.HG, i.MinDepth)) ||
-                   (i.MaxDepth < i.LG && overlaps(i.MaxDepth, i.LG));
-        });
+        return std::any_of(FIntervalls.cbegin(), FIntervalls.cend(),
+                           [&](const TGeothermicIntervall& I) { return I.OverlapsGap(From, To); });
     }
+    void ReleaseGeothermicOperation() override { delete this; }
 
 private:
     TLayerQueryGeothermicDisplay FDisplay = lqgtd_Intervalls;
@@ -65,12 +47,57 @@ IKolvexGeothermicLegends* gLegends = nullptr;
 } // namespace
 } // namespace PJ_GeothermicServices_impl
 
-std::unique_ptr<IKolvexGeothermicOperation> CreateGeothermicOperation()
+TGeothermicIntervall TGeothermicIntervall::Create(double Top, double Bottom)
+{
+    TGeothermicIntervall result;
+    result.HG = Top;
+    result.LG = Bottom;
+    result.MinDepth = Bottom;
+    result.MaxDepth = Top;
+    return result;
+}
+
+bool TGeothermicIntervall::Complete() const
+{
+    return (MinDepth < HG || SameRealValue(MinDepth, HG)) && (MaxDepth > LG || SameRealValue(MaxDepth, LG));
+}
+
+// IntervalOverlap needs a first interval that is not empty: a range of about no thickness, or
+// one whose bottom lies above its top (an object above the ground of the point), fills nothing.
+// A gap of about no thickness overlaps nothing either.
+bool TGeothermicIntervall::OverlapsGap(double From, double To) const
+{
+    if (!(To > From) || SameRealValue(From, To))
+        return false;
+    double lo = 0;
+    double hi = 0;
+    return (MinDepth > HG && IntervalOverlap(lo, hi, From, To, HG, MinDepth)) ||
+           (MaxDepth < LG && IntervalOverlap(lo, hi, From, To, MaxDepth, LG));
+}
+
+QList<TGeothermicIntervall> GeothermicIntervallsOfList(const QString& Bottoms)
+{
+    QList<TGeothermicIntervall> result;
+    double previous = 0;
+    for (const QString& part : Bottoms.split(u',')) {
+        const QString text = part.trimmed();
+        double bottom = 0;
+        if (text.isEmpty() || !StrToRealChecked(text, bottom))
+            continue;
+        if (!(bottom > previous) || SameRealValue(bottom, previous))
+            continue;
+        result.append(TGeothermicIntervall::Create(previous, bottom));
+        previous = bottom;
+    }
+    return result;
+}
+
+TKGeothermicOperationOwned CreateGeothermicOperation()
 {
     using namespace PJ_GeothermicServices_impl;
     if (const TKolvexGeothermicOperationFactory& factory = operationFactory())
         return factory();
-    return std::make_unique<TBuiltInGeothermicOperation>();
+    return TKGeothermicOperationOwned(new TBuiltInGeothermicOperation);
 }
 
 TKolvexGeothermicOperationFactory SetGeothermicOperationFactory(TKolvexGeothermicOperationFactory Factory)

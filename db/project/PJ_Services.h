@@ -372,9 +372,10 @@ protected:
 
 // ---- System queries ----
 
-// What a layer query's classification is run for; also the kind of operation a registry listing
-// names (classifications, generalisations, packet sequences, calculations).
-enum TSVQ_LayerQueryOperation : quint8 { klqo_class, klqo_general, klqo_abfolge, klqo_calculation };
+// The kinds of operation of a layer query's execute part: classifications, generalisations,
+// profile types (packet sequences), calculations and geothermal operations. What a
+// classification is run for, and what a registry listing names.
+enum TSVQ_LayerQueryOperation : quint8 { klqo_class, klqo_general, klqo_abfolge, klqo_calculation, klqo_geothermic };
 // Which calculations a listing of operations names.
 enum TSVQ_CalculationBasis : quint8 { qlcb_all, qlcb_normal, qlcb_MultiClassifications };
 // The error values of a classification run (the lower 7 bits count).
@@ -599,11 +600,11 @@ IKolvexReportPlugin* InstallKolvexReportPlugin(IKolvexReportPlugin* Plugin);
 
 // ---- Geothermal layer operation ----
 
-// One depth interval of a geothermal assessment, from HG down to LG. SummeEntzug sums
-// conductivity × thickness and SummeMaecht the thickness of what was added; MinDepth and
-// MaxDepth bound the covered part (created as LG and HG, so that nothing is covered);
-// ObjectCount counts the objects that added to it and MaxDistance is the highest distance class
-// used.
+// One depth interval of a geothermal assessment, from HG down to LG. SummeEntzug sums value ×
+// thickness and SummeMaecht the thickness of what was added; MinDepth and MaxDepth bound the
+// covered part (created as LG and HG, so that nothing is covered); ObjectCount counts the
+// objects that added to it, HasErrors marks a contributing part without value and MaxDistance
+// is the highest distance class used (customer assessment).
 struct TGeothermicIntervall {
     double HG = 0;
     double LG = 0;
@@ -614,35 +615,65 @@ struct TGeothermicIntervall {
     double MaxDepth = 0;
     qint32 ObjectCount = 0;
     qint32 MaxDistance = 0;
-    bool Complete() const { return MinDepth <= HG && MaxDepth >= LG; }
+
+    // A new, uncovered interval from Top down to Bottom.
+    static TGeothermicIntervall Create(double Top, double Bottom);
+    // The covered part reaches both ends: MinDepth <= HG and MaxDepth >= LG (with tolerance).
+    bool Complete() const;
+    // The depth range From-To overlaps a part not yet covered (IntervalOverlap): the top gap
+    // HG-MinDepth when MinDepth > HG, the bottom gap MaxDepth-LG when MaxDepth < LG. An empty or
+    // inverted range overlaps nothing.
+    bool OverlapsGap(double From, double To) const;
 };
 
-enum TLayerQueryGeothermicDisplay : quint8 { lqgtd_Intervalls };
+// STORED FORMAT: the display modes are stored as ordinals in the log's geothermal options.
+enum TLayerQueryGeothermicDisplay : quint8 { lqgtd_Layers, lqgtd_Intervalls, lqgtd_SingleLog };
+
+// The intervals of a comma-separated list of interval bottoms: parts trimmed, empty parts
+// dropped; starting with a previous bottom of 0, each part that reads as a number (comma or
+// point as decimal separator) greater than the previous bottom gives the interval from the
+// previous bottom to it and becomes the previous bottom; other parts are skipped.
+QList<TGeothermicIntervall> GeothermicIntervallsOfList(const QString& Bottoms);
 
 // The geothermal layer operation as the assessment uses it: the intervals of a depth list and
-// whether a depth range can still fill one of them.
+// whether a depth range can still fill one of them. The layer-query library installs its
+// display options object (TKClass_LogLayerQueryGeothermic) at start.
 class IKolvexGeothermicOperation {
 public:
     virtual void SetGeothermicDisplay(TLayerQueryGeothermicDisplay Display) = 0;
-    // The comma-separated bottom depths of the intervals.
+    // The comma-separated bottom depths of the intervals of lqgtd_Intervalls.
     virtual void SetDepthList(const QString& Depths) = 0;
-    // Rebuilds the intervals: each from the previous depth (0 for the first) to the next depth
-    // of the list. An entry that is no number raises EKolvexError.
-    virtual void PrepareIntervalls() = 0;
+    // Rebuilds the intervals of the display mode (for lqgtd_Intervalls those of
+    // GeothermicIntervallsOfList); whether there is at least one.
+    virtual bool PrepareIntervalls() = 0;
     virtual QList<TGeothermicIntervall>& CalcIntervalls() = 0;
-    // True when [From, To] overlaps a gap of an interval that is not complete: the top gap
-    // [HG, MinDepth] when MinDepth > HG, the bottom gap [MaxDepth, LG] when MaxDepth < LG.
-    virtual bool IsHelpFullObject(double To, double From) const = 0;
-    virtual ~IKolvexGeothermicOperation() = default;
+    // Some interval has a gap that the depth range From-To overlaps (OverlapsGap).
+    virtual bool IsHelpFullObject(double From, double To) const = 0;
+    // Releases the operation; the owning pointer calls it.
+    virtual void ReleaseGeothermicOperation() = 0;
+
+protected:
+    ~IKolvexGeothermicOperation() = default;
 };
-// A new geothermal operation of the installed factory, or of the built-in one, which does what
-// the interface says; the caller owns it.
-using TKolvexGeothermicOperationFactory = std::function<std::unique_ptr<IKolvexGeothermicOperation>()>;
-std::unique_ptr<IKolvexGeothermicOperation> CreateGeothermicOperation();
+// The deleter of the owning pointer.
+struct TKGeothermicOperationRelease {
+    void operator()(IKolvexGeothermicOperation* Operation) const
+    {
+        if (Operation)
+            Operation->ReleaseGeothermicOperation();
+    }
+};
+using TKGeothermicOperationOwned = std::unique_ptr<IKolvexGeothermicOperation, TKGeothermicOperationRelease>;
+// A new geothermal operation of the installed factory, or of the built-in one, which knows
+// only the interval list (lqgtd_Intervalls; the other modes give no interval); the caller owns
+// it.
+using TKolvexGeothermicOperationFactory = std::function<TKGeothermicOperationOwned()>;
+TKGeothermicOperationOwned CreateGeothermicOperation();
 // An empty factory restores the built-in one; returns the previous factory.
 TKolvexGeothermicOperationFactory SetGeothermicOperationFactory(TKolvexGeothermicOperationFactory Factory);
 
-// A legend of a geothermal operation: value classes with their sort ids.
+// A legend of a geothermal operation: value classes with their sort ids (the range legend of
+// the layer-query library answers it).
 class IKolvexGeothermicLegend {
 public:
     // The sort id of the item whose class contains the value; false when none does.

@@ -257,7 +257,7 @@ void TPJO_Database::DOSV_CalculateGeothermic(const TKClass_DOSVGeothermic& P, TK
         ParseCondition(readFields.get(), 0, condition, parsed, operands);
     }
     const qint32 maxDistance = P.GetMaxDistance();
-    std::unique_ptr<IKolvexGeothermicOperation> operation = CreateGeothermicOperation();
+    const TKGeothermicOperationOwned operation = CreateGeothermicOperation();
     operation->SetGeothermicDisplay(lqgtd_Intervalls);
     operation->SetDepthList(P.DepthIntervals());
     operation->PrepareIntervalls();
@@ -366,7 +366,7 @@ void TPJO_Database::DOSV_CalculateGeothermic(const TKClass_DOSVGeothermic& P, TK
             const double to = ground - z + result.GetValueReal(ccMaxDepth);
             result.SetValueReal(fromField, 2, from);
             result.SetValueReal(toField, 2, to);
-            if (!operation->IsHelpFullObject(to, from))
+            if (!operation->IsHelpFullObject(from, to))
                 continue;
             const TMuteGuard mute;
             TK_Kolvex& project = projects.Needed(result.GetValue(ccPrjID).trimmed());

@@ -1,5 +1,6 @@
 #include "queries/layer/KolvexLayerQueryServices.h"
 
+#include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/util/KolvexInteraction.h"
@@ -42,6 +43,11 @@ bool SVQ_InvalidClassText(TTK_ValidInfo& ValidInfo, TK_Kolvex& Object, const QSt
     ValidInfo.InvalidClass = &Object;
     ValidInfo.ErrorMessage = Message;
     return false;
+}
+
+void SVQ_AppendOperationEntry(TStringList& List, const QString& Name, quint16 ID)
+{
+    List.Add(Name + QStringLiteral(" [") + QString::number(ID) + QLatin1Char(']'));
 }
 
 void SVQ_CollectionOptions(TCollectionOptions& Options, TK_KolvexClass ItemClass)

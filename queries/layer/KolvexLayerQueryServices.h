@@ -9,6 +9,7 @@
 
 class TKClass_Dictionary;
 class TKClass_GraphicSign;
+class TStringList;
 
 // What the parts of a layer query ask of the layer query that holds them. The layer-query
 // document implements it; a part without such an ancestor has no layer query (its condition
@@ -38,6 +39,19 @@ public:
     // another value) when it may be deleted.
     virtual qint32 CanDeleteThisLayerID(quint16 AnID) = 0;
 
+    // --- Checks that the operations of the execute part ask of their layer query.
+    // Every id of the comma-separated text is the id of a layer packet.
+    virtual bool CheckPaketIDList(const QString& IDs) = 0;
+    // Every id of the comma-separated text is the id of a packet sequence.
+    virtual bool CheckFolgeIDList(const QString& IDs) = 0;
+    // No layer definition lies in two of the packets of the comma-separated packet ids (ids of
+    // no packet are skipped); otherwise false with PaketName the name of the packet that adds a
+    // definition a second time. An id that is no integer raises the conversion error.
+    virtual bool CheckGeneralSchichtIDs(const QString& IDs, QString& PaketName) = 0;
+    // Why the generalisation may not be deleted: 1 a calculation over packets builds them in it;
+    // 0 when it may be deleted.
+    virtual qint32 CanDeleteThisGeneralID(quint16 AnID) = 0;
+
 protected:
     ~IKolvexLayerQuery() = default;
 };
@@ -50,6 +64,10 @@ IKolvexLayerQuery* SVQ_ParentLayerQuery(const TK_Kolvex& Object);
 bool SVQ_InvalidClass(TTK_ValidInfo& ValidInfo, TK_Kolvex& Object, quint16 MessageId);
 // The same with a message text of its own.
 bool SVQ_InvalidClassText(TTK_ValidInfo& ValidInfo, TK_Kolvex& Object, const QString& Message);
+
+// Appends the entry of an operation to a list of operations: the name, " [", the id in decimal
+// and "]".
+void SVQ_AppendOperationEntry(TStringList& List, const QString& Name, quint16 ID);
 
 // The collection options of the item collections of a layer query: all buttons without the
 // work button, items of the class, hint 3256 "Double-click on an entry to edit properties",

@@ -30,3 +30,19 @@ constexpr quint16 SVQPaketeClassID = 766;
 constexpr quint16 SVQFolgeDepthClassID = 767;
 constexpr quint16 SVQFolgeClassID = 768;
 constexpr quint16 SVQFolgenClassID = 769;
+
+// The execute part and its operations.
+constexpr quint16 SVQCalculationClassID = 851;
+constexpr quint16 SVQCalculationsClassID = 852;
+constexpr quint16 SVQOperationClassID = 853;
+constexpr quint16 SVQClassificationsClassID = 854;
+constexpr quint16 SVQExecuteClassID = 856;
+constexpr quint16 SVQGeneralisationsClassID = 858;
+constexpr quint16 SVQProfileTypesClassID = 859;
+constexpr quint16 SVQGeothermicClassID = 860;
+constexpr quint16 SVQGeothermicsClassID = 861;
+
+// The geothermal display options of a log and the range legends.
+constexpr quint16 LogLayerQueryGeothermicClassID = 869;
+constexpr quint16 RangeLegendItemClassID = 870;
+constexpr quint16 RangeLegendItemsClassID = 871;

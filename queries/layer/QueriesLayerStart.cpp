@@ -2,24 +2,37 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "db/project/PJ_Services.h"
 #include "queries/layer/QueriesLayerClassIDs.h"
+#include "queries/layer/TK_LogLayerQueryGeothermic.h"
+#include "queries/layer/TK_RangeLegendItem.h"
+#include "queries/layer/TK_RangeLegendItems.h"
+#include "queries/layer/TK_SVQ_Calculation.h"
+#include "queries/layer/TK_SVQ_Calculations.h"
+#include "queries/layer/TK_SVQ_Classifications.h"
 #include "queries/layer/TK_SVQ_Clausel.h"
 #include "queries/layer/TK_SVQ_ClauselAttributes.h"
 #include "queries/layer/TK_SVQ_ClauselTransition.h"
 #include "queries/layer/TK_SVQ_ClauselTreePos.h"
 #include "queries/layer/TK_SVQ_Clausels.h"
 #include "queries/layer/TK_SVQ_Definitions.h"
+#include "queries/layer/TK_SVQ_Execute.h"
 #include "queries/layer/TK_SVQ_Folge.h"
 #include "queries/layer/TK_SVQ_FolgeDepth.h"
 #include "queries/layer/TK_SVQ_Folgen.h"
+#include "queries/layer/TK_SVQ_Generalisations.h"
+#include "queries/layer/TK_SVQ_Geothermic.h"
+#include "queries/layer/TK_SVQ_Geothermics.h"
 #include "queries/layer/TK_SVQ_GroundWater.h"
 #include "queries/layer/TK_SVQ_Layer.h"
 #include "queries/layer/TK_SVQ_LayerSearch.h"
 #include "queries/layer/TK_SVQ_Layers.h"
+#include "queries/layer/TK_SVQ_Operation.h"
 #include "queries/layer/TK_SVQ_Paket.h"
 #include "queries/layer/TK_SVQ_PaketGeneral.h"
 #include "queries/layer/TK_SVQ_PaketThickness.h"
 #include "queries/layer/TK_SVQ_Pakete.h"
+#include "queries/layer/TK_SVQ_ProfileTypes.h"
 #include "queries/layer/TK_SVQ_ResultParams.h"
 #include "queries/layer/TK_SVQ_SearchDef.h"
 #include "queries/layer/TK_SVQ_Stockwerk.h"
@@ -48,9 +61,34 @@ void RegisterQueriesLayerClasses()
     RegisterModelClass<TKClass_SVQ_FolgeDepth>(SVQFolgeDepthClassID);
     RegisterModelClass<TKClass_SVQ_Folge>(SVQFolgeClassID);
     RegisterModelClass<TKClass_SVQ_Folgen>(SVQFolgenClassID);
+    RegisterModelClass<TKClass_SVQ_Calculation>(SVQCalculationClassID);
+    RegisterModelClass<TKClass_SVQ_Calculations>(SVQCalculationsClassID);
+    RegisterModelClass<TKClass_SVQ_Operation>(SVQOperationClassID);
+    RegisterModelClass<TKClass_SVQ_Classifications>(SVQClassificationsClassID);
+    RegisterModelClass<TKClass_SVQ_Execute>(SVQExecuteClassID);
+    RegisterModelClass<TKClass_SVQ_Generalisations>(SVQGeneralisationsClassID);
+    RegisterModelClass<TKClass_SVQ_ProfileTypes>(SVQProfileTypesClassID);
+    RegisterModelClass<TKClass_SVQ_Geothermic>(SVQGeothermicClassID);
+    RegisterModelClass<TKClass_SVQ_Geothermics>(SVQGeothermicsClassID);
+    RegisterModelClass<TKClass_LogLayerQueryGeothermic>(LogLayerQueryGeothermicClassID);
+    RegisterModelClass<TKClass_RangeLegendItem>(RangeLegendItemClassID);
+    RegisterModelClass<TKClass_RangeLegendItems>(RangeLegendItemsClassID);
+}
+
+void InstallQueriesLayerServices()
+{
+    SetGeothermicOperationFactory(
+        [] { return TKGeothermicOperationOwned(TK_Kolvex::CreateRoot<TKClass_LogLayerQueryGeothermic>().release()); });
+}
+
+void RemoveQueriesLayerServices()
+{
+    SetGeothermicOperationFactory({});
 }
 
 void RegisterQueriesLayerStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("layer-query classes"), &RegisterQueriesLayerClasses);
+    Steps.Register(kstp_Services, QStringLiteral("geothermal display options"), &InstallQueriesLayerServices,
+                   &RemoveQueriesLayerServices);
 }

@@ -1,11 +1,19 @@
 #pragma once
 
-// The start of the layer-query library: its class registrations (the class registry's step).
+// The start of the layer-query library: its class registrations (the class registry's step) and
+// its geothermal display options as the geothermal operation of the project database (the
+// services step).
 
 class TKStartupSteps;
 
 // Registers the conditions (747, 748, 753 to 756), the layer definitions (757 to 761), the
-// layer packets and packet sequences (762 to 769) and the definitions part (855).
+// layer packets and packet sequences (762 to 769), the execute part with its operations (851
+// to 854, 856, 858 to 861), the definitions part (855), the log's geothermal display options
+// (869) and the range legends (870, 871).
 void RegisterQueriesLayerClasses();
+// Makes the log's geothermal display options the geothermal operation that
+// CreateGeothermicOperation gives; the removal restores the built-in one.
+void InstallQueriesLayerServices();
+void RemoveQueriesLayerServices();
 // The library's start-up steps.
 void RegisterQueriesLayerStartupSteps(TKStartupSteps& Steps);

@@ -13,7 +13,7 @@
 #include "manager/KolvexProjectDatabase.h"
 #include "manager/MainForm.h"
 #include "tests/manager/Manager_fixture.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/support/KolvexProgramTest.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDeadlineTimer>
@@ -21,7 +21,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QThread>
-#include <QtCore/QUuid>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
 #include <QtDBus/QDBusInterface>
@@ -34,7 +33,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <memory>
 
 #include <unistd.h>
 
@@ -123,83 +121,31 @@ public:
     }
 };
 
-class KolvexProgramTest : public ::testing::Test {
+class KolvexProgramTest : public TKolvexProgramTest {
 protected:
+    KolvexProgramTest()
+        : TKolvexProgramTest(Q(KOLVEX_PROGRAM))
+    {
+    }
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_SKIP() << "runs under dbus-run-session";
-        Folder = TestTempRoot() + Q("/program-") + QUuid::createUuid().toString(QUuid::Id128).left(8) + u'/';
-        for (const char* sub : {"config", "data", "cache", "tmp", "run"})
-            QDir().mkpath(Folder + Q(sub));
-        QFile::setPermissions(Folder + Q("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        TKolvexProgramTest::SetUp();
+        if (IsSkipped())
+            return;
         AppFolder = CopyApplicationFolder(Folder + Q("app"));
         // With object types the first start opens no object-type manager.
         WriteSampleObjectTypes(AppFolder);
-        Environment = QProcessEnvironment::systemEnvironment();
-        Environment.insert(Q("XDG_CONFIG_HOME"), Folder + Q("config"));
-        Environment.insert(Q("XDG_DATA_HOME"), Folder + Q("data"));
-        Environment.insert(Q("XDG_CACHE_HOME"), Folder + Q("cache"));
-        Environment.insert(Q("XDG_RUNTIME_DIR"), Folder + Q("run"));
-        Environment.insert(Q("TMPDIR"), Folder + Q("tmp"));
-        Environment.insert(Q("QT_QPA_PLATFORM"), Q("offscreen"));
-        Environment.insert(Q("ASAN_OPTIONS"), Q("detect_leaks=0"));
-        FConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-        FDataHome = qEnvironmentVariable("XDG_DATA_HOME");
     }
     void TearDown() override
     {
-        for (const auto& process : FProcesses) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(10000);
-            }
-        }
+        TKolvexProgramTest::TearDown();
         QDBusConnection::disconnectFromBus(Q("kolvex-test-client"));
     }
 
-    QProcess* Start(const QStringList& arguments)
-    {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(Environment);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(Q(KOLVEX_PROGRAM), arguments);
-        EXPECT_TRUE(process->waitForStarted(10000));
-        FProcesses.push_back(std::move(process));
-        return FProcesses.back().get();
-    }
-    int Run(const QStringList& arguments)
-    {
-        QProcess* process = Start(arguments);
-        EXPECT_TRUE(process->waitForFinished(kStartTimeoutMs)) << arguments.join(u' ').toStdString();
-        return process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
-    }
-
-    // The program's settings and data, read from the test process.
-    template <class F>
-    auto InChildFolders(F&& read)
-    {
-        qputenv("XDG_CONFIG_HOME", (Folder + Q("config")).toLocal8Bit());
-        qputenv("XDG_DATA_HOME", (Folder + Q("data")).toLocal8Bit());
-        auto result = read();
-        qputenv("XDG_CONFIG_HOME", FConfigHome.toLocal8Bit());
-        qputenv("XDG_DATA_HOME", FDataHome.toLocal8Bit());
-        return result;
-    }
-    qint32 Handle()
-    {
-        return InChildFolders([] { return ReadRegistryInteger(KolvexSystemKey, QString(), KolvexHandleValue, 0); });
-    }
-    QString SystemValue(const QString& name)
-    {
-        return InChildFolders(
-            [&name] { return ReadRegistryString(KolvexSystemKey, QString(), name, QStringLiteral("<none>")); });
-    }
     QString ServiceFile()
     {
         return InChildFolders([] { return KolvexAutomationServiceFile(); });
     }
-    QString DatabaseFile() { return Folder + Q("data/Kolvex-System/Kolvex/Kolvex.sqlite"); }
 
     // A client of its own on the session bus; its calls make it a watched client.
     QDBusConnection Client() { return QDBusConnection::connectToBus(QDBusConnection::SessionBus, Q("kolvex-test-client")); }
@@ -224,27 +170,18 @@ protected:
     void LeaveAndWait(QProcess* process)
     {
         QDBusConnection::disconnectFromBus(Q("kolvex-test-client"));
-        EXPECT_TRUE(process->waitForFinished(kStartTimeoutMs));
-        EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(process->exitCode(), 0);
+        EXPECT_TRUE(WaitForEnd(process));
+        EXPECT_EQ(ExitCode(process), 0);
         EXPECT_TRUE(WaitFor([this] { return !ServiceRegistered(); }, 10000));
     }
 
-    QString Folder;
     QString AppFolder;
-    QProcessEnvironment Environment;
-
-private:
-    std::vector<std::unique_ptr<QProcess>> FProcesses;
-    QString FConfigHome;
-    QString FDataHome;
 };
 
 TEST_F(KolvexProgramTest, ASecondStartHandsItsFileAndMethodToTheFirstAndEnds)
 {
     QProcess* first = Start({Q("-af") + AppFolder});
-    ASSERT_TRUE(WaitFor([this] { return Handle() != 0; })) << "the first start finishes";
-    EXPECT_EQ(Handle(), qint32(first->processId()));
+    ASSERT_TRUE(WaitForStartupEnd(first)) << "the first start finishes";
     const QString file = Folder + Q("drawing.kgf");
     QFile(file).open(QIODevice::WriteOnly);
     EXPECT_EQ(Run({file, Q("-af") + AppFolder}), 0);

@@ -2,10 +2,12 @@
 # window, driven offscreen over application folders written by the program's generator. The
 # program tests start the real program binary under a session bus of their own.
 kolvex_add_test(manager DIR tests/manager WIDGETS MAIN kolvex_testmain_ui
-                LINK Kolvex::manager kolvex_testsupport_ui kolvex_testsupport_messages)
+                LINK Kolvex::manager kolvex_testsupport_ui kolvex_testsupport_messages kolvex_testsupport_program)
 target_sources(test_manager PRIVATE ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp)
 add_dependencies(test_manager kolvex kolvex_gen_application_folder)
+# The screenshots of the main window are kept there for the reader of a run.
 target_compile_definitions(test_manager PRIVATE
+  KOLVEX_TEST_ARTEFACTS="${CMAKE_BINARY_DIR}/test-artefacts"
   KOLVEX_PROGRAM="$<TARGET_FILE:kolvex>"
   KOLVEX_GEN_APPLICATION_FOLDER="$<TARGET_FILE:kolvex_gen_application_folder>")
 set_property(TEST manager APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-KolvexProgramTest.*:PluginBus*")

@@ -1,5 +1,7 @@
 #include "tests/support/ModalDialogDriver.h"
 
+#include "tests/support/DialogWidgets.h"
+
 #include <QtCore/QDateTime>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -86,12 +88,7 @@ TModalDialogRecord TModalDialogDriver::Describe(QWidget* dialog)
 
 QAbstractButton* TModalDialogDriver::FindButton(QWidget* dialog, const QString& caption)
 {
-    const QList<QAbstractButton*> buttons = dialog->findChildren<QAbstractButton*>();
-    for (QAbstractButton* button : buttons) {
-        if (button->isVisible() && button->text() == caption)
-            return button;
-    }
-    return nullptr;
+    return FindVisibleButton(dialog, caption);
 }
 
 bool TModalDialogDriver::ClickButton(QWidget* dialog, const QString& caption)
@@ -99,7 +96,7 @@ bool TModalDialogDriver::ClickButton(QWidget* dialog, const QString& caption)
     QAbstractButton* button = FindButton(dialog, caption);
     if (!button)
         return false;
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    ClickInTheMiddle(button);
     return true;
 }
 
@@ -122,8 +119,8 @@ bool TModalDialogDriver::eventFilter(QObject* watched, QEvent* event)
 
 void TModalDialogDriver::Poll()
 {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog || !dialog->isVisible())
+    QWidget* dialog = ActiveModalDialog();
+    if (!dialog)
         return;
     for (THandled& handled : FHandled) {
         if (handled.Dialog != dialog)

@@ -1,5 +1,6 @@
 #include "tests/support/TestEnvironment.h"
 #include "ui/forms/KolvexApplication.h"
+#include "ui/forms/KolvexUIResources.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,16 @@ void FilterPlatformNoise(QtMsgType type, const QMessageLogContext& context, cons
 } // namespace
 } // namespace test_main_ui_impl
 
-// The main of the user-interface tests: the program's own application object, so that the
-// exception hook is the one the program runs with.
+// The main of the user-interface tests: the program's own application object and icon theme,
+// so that the exception hook and the icons are the ones the program runs with.
 int main(int argc, char** argv)
 {
     PrepareTestEnvironment();
     test_main_ui_impl::PreviousHandler = qInstallMessageHandler(test_main_ui_impl::FilterPlatformNoise);
+    // The program's icon theme: off screen the platform names none, so "breeze" serves.
+    SetProgramIconThemeFallback();
     TKolvexApplication app(argc, argv);
+    ChooseProgramIconTheme();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -201,7 +201,7 @@ TEST_F(ObjectTypePackageCompilerTest, BrokenSourcesFailWithFileAndLine)
          },
          "Opening and ending tag mismatch"},
         {"mask without registration", "MSKREG.tsv",
-         [](const QString& f) { return replaceInLine(f, u"K1BORGEN\t0\t0\tK1BORLOG"_s, u"K1BORGEN\t0\t0\tK1NOTYPE"_s); },
+         [](const QString& f) { return replaceInLine(f, u"K1BORGEN\t0\t1\tK1BORLOG"_s, u"K1BORGEN\t0\t1\tK1NOTYPE"_s); },
          "K1NOTYPE is neither the object type nor one of its tables"},
     };
     ASSERT_EQ(CompileError(K1BORLOGSources(), Package()), QString());

@@ -5,17 +5,22 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexServices.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTextStream>
 #include <QtGui/QAction>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
+#include <QtGui/QIcon>
 #include <QtGui/QKeySequence>
 #include <QtGui/QScreen>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace KolvexUIResources_impl {
 namespace {
@@ -51,6 +56,77 @@ std::unique_ptr<TKolvexImageList> ListFrom(int width, int height, bool masked, c
     for (const QString& name : resources)
         list->AddResource(ResourceRoot + QStringLiteral("images/") + name + QStringLiteral(".png"));
     return list;
+}
+
+QList<TKolvexImageIconRow> ReadImageIconRows()
+{
+    QList<TKolvexImageIconRow> rows;
+    QFile file(ResourceRoot + QStringLiteral("images/ImageIcons.tsv"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    bool header = true;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (header) {
+            header = false;
+            continue;
+        }
+        const QStringList fields = line.split(u'\t');
+        bool number = false;
+        const int index = fields.value(1).toInt(&number);
+        if (fields.size() < 3 || !number || fields.at(2).isEmpty())
+            continue;
+        rows.append({fields.at(0), index, fields.at(2), fields.value(3), fields.value(4)});
+    }
+    return rows;
+}
+
+// The theme icon of the name; a null icon when the theme does not know it. Whether it knows a
+// name is looked up once for the theme, its fallback and search paths in force.
+QIcon ThemeIcon(const QString& name)
+{
+    static QString knownFor;
+    static QHash<QString, bool> known;
+    const QString key = QIcon::themeName() + u'\n' + QIcon::fallbackThemeName() + u'\n' +
+                        QIcon::themeSearchPaths().join(u'\n') + u'\n' + QIcon::fallbackSearchPaths().join(u'\n');
+    if (key != knownFor) {
+        known.clear();
+        knownFor = key;
+    }
+    auto found = known.constFind(name);
+    if (found == known.constEnd())
+        found = known.insert(name, QIcon::hasThemeIcon(name));
+    return *found ? QIcon::fromTheme(name) : QIcon();
+}
+
+// The icon names of the table's list by index.
+QHash<int, QString> ImageIconNames(const QString& list)
+{
+    QHash<int, QString> names;
+    for (const TKolvexImageIconRow& row : ImageIconRows()) {
+        if (row.List == list)
+            names.insert(row.Index, row.IconName);
+    }
+    return names;
+}
+
+// Gives every index of the list with a row and a known icon that icon. Index i of the list
+// stands for row i / PerRow; its show is Shows[i % PerRow].
+void ApplyThemeIcons(TKolvexImageList& list, const QString& table,
+                     std::initializer_list<TKolvexImageList::TIconShow> shows = {TKolvexImageList::kis_Normal})
+{
+    const QHash<int, QString> names = ImageIconNames(table);
+    const int perRow = int(shows.size());
+    for (int index = 0; index < list.Count(); ++index) {
+        const QString name = names.value(index / perRow);
+        if (name.isEmpty())
+            continue;
+        const QIcon icon = ThemeIcon(name);
+        if (!icon.isNull())
+            list.SetThemeIcon(index, icon, *(shows.begin() + index % perRow));
+    }
 }
 
 // Windows virtual-key codes that have a key of their own.
@@ -192,6 +268,65 @@ const TKolvexTransitionEffect* TransitionEffect(TKolvexTransition kind)
     return context ? context->Effect(kind) : nullptr;
 }
 
+const QString KolvexIconTheme = QStringLiteral("breeze");
+
+void SetProgramIconThemeFallback()
+{
+    QIcon::setFallbackThemeName(KolvexIconTheme);
+}
+
+void ChooseProgramIconTheme()
+{
+    QStringList paths = QIcon::themeSearchPaths();
+    QStringList folders{QDir::homePath() + QStringLiteral("/.icons")};
+    folders += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                         QStandardPaths::LocateDirectory);
+    for (const QString& folder : folders) {
+        if (!paths.contains(folder) && QDir(folder).exists())
+            paths.append(folder);
+    }
+    if (paths != QIcon::themeSearchPaths())
+        QIcon::setThemeSearchPaths(paths);
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == QLatin1String("hicolor"))
+        QIcon::setThemeName(KolvexIconTheme);
+}
+
+const QList<TKolvexImageIconRow>& ImageIconRows()
+{
+    static const QList<TKolvexImageIconRow> rows = KolvexUIResources_impl::ReadImageIconRows();
+    return rows;
+}
+
+QString ImageIconListName(TKolvexImageListKind kind)
+{
+    switch (kind) {
+    case kil_ModuleImages:
+    case kil_ModuleDisabledImages:
+        return QStringLiteral("module");
+    case kil_MethodImages:
+    case kil_MethodImagesMasked:
+        return QStringLiteral("method");
+    case kil_PropertyImages:
+    case kil_PropertyImagesMasked:
+        return QStringLiteral("property");
+    case kil_GlyphImages:
+    case kil_GlyphImagesEnabled:
+    case kil_GlyphImagesDisabled:
+    case kil_GlyphImages18:
+        return QStringLiteral("glyph");
+    case kil_SmallGlyphImages:
+        return QStringLiteral("smallglyph");
+    case kil_Images32:
+        return QStringLiteral("images32");
+    case kil_StateImages:
+    case kil_StateImagesMasked:
+    case kil_Count:
+        break;
+    }
+    return {};
+}
+
 void LoadGlobalImageLists()
 {
     using KolvexUIResources_impl::ListFrom;
@@ -225,6 +360,30 @@ void LoadGlobalImageLists()
     context.SetImageList(kil_GlyphImages18,
                          ListFrom(18, 18, false, {QStringLiteral("GLYPHIMAGES01"), QStringLiteral("GLYPHIMAGES02")}));
     context.SetImageList(kil_Images32, ListFrom(32, 32, false, {QStringLiteral("IMAGES32")}));
+
+    using KolvexUIResources_impl::ApplyThemeIcons;
+    using Show = TKolvexImageList;
+    for (int kind = 0; kind < kil_Count; ++kind) {
+        TKolvexImageList* list = context.ImageList(TKolvexImageListKind(kind));
+        const QString table = ImageIconListName(TKolvexImageListKind(kind));
+        if (!list || table.isEmpty())
+            continue;
+        switch (kind) {
+        case kil_ModuleDisabledImages:
+        case kil_GlyphImagesDisabled:
+            ApplyThemeIcons(*list, table, {Show::kis_Disabled});
+            break;
+        case kil_GlyphImages:
+            ApplyThemeIcons(*list, table, {Show::kis_NormalAndDisabled});
+            break;
+        case kil_GlyphImages18:
+            ApplyThemeIcons(*list, table, {Show::kis_Normal, Show::kis_Disabled});
+            break;
+        default:
+            ApplyThemeIcons(*list, table);
+            break;
+        }
+    }
 }
 
 void FreeGlobalImageLists()

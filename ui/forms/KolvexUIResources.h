@@ -2,6 +2,7 @@
 
 #include "ui/forms/UiContext.h"
 
+#include <QtCore/QList>
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtGui/QPixmap>
@@ -86,6 +87,33 @@ void CreateTransitionEffects();
 void FreeTransitionEffects();
 const TKolvexTransitionEffect* TransitionEffect(TKolvexTransition kind);
 
+// The icon theme of the program. Before the application object is made, Qt's fallback theme
+// becomes "breeze"; once it exists, the icon folders of the XDG data folders join the theme
+// search paths (platforms without a desktop theme give none) and, when the platform names no
+// theme or only "hicolor", "breeze" becomes the theme itself.
+extern const QString KolvexIconTheme;
+void SetProgramIconThemeFallback();
+void ChooseProgramIconTheme();
+
+// One row of the table of theme icons (images/ImageIcons.tsv): the list ("method", "property",
+// "glyph", "smallglyph", "images32", "module"), the index, the icon name of the freedesktop
+// naming scheme, the meaning and its users.
+struct TKolvexImageIconRow {
+    QString List;
+    int Index = -1;
+    QString IconName;
+    QString Meaning;
+    QString UsedBy;
+};
+// The rows, read once.
+const QList<TKolvexImageIconRow>& ImageIconRows();
+// The table's list of an image list; empty for the state images, which keep their cells.
+QString ImageIconListName(TKolvexImageListKind kind);
+
+// Builds the image lists from their atlases; an index with a row whose icon the theme knows
+// shows that icon (the glyph lists: the enabled list the normal mode, the disabled list the
+// disabled mode; the 18-pixel glyph list the two modes at 2g and 2g + 1), every other index
+// its cell.
 void LoadGlobalImageLists();
 void FreeGlobalImageLists();
 // The list; null when the lists are not loaded.

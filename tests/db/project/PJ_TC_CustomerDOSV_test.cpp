@@ -11,6 +11,7 @@
 #include "db/project/ProjectDatabaseClasses.h"
 #include "db/project/TK_DOSVGeothermic.h"
 #include "db/project/TK_ProjectParams.h"
+#include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
@@ -261,9 +262,12 @@ protected:
         FParams->CalculationDistances()->AddID(100);
         FParams->SetDepthIntervals(u"10, 20"_s);
         FParams->SetSourceEPSG(31467);
+        // The assessment runs on the geothermal display options the layer queries install.
+        InstallQueriesLayerServices();
     }
     void TearDown() override
     {
+        RemoveQueriesLayerServices();
         if (FPreviousObjects || KolvexProjectObjects() == &FObjects)
             InstallKolvexProjectObjects(FPreviousObjects);
         if (KolvexGISPointValues() == &FGIS)
@@ -530,16 +534,20 @@ TEST(DOSVGeothermicTest, ParametersRoundTripAndTheMaxDistanceIsTheLastDistance)
     EXPECT_EQ(GetKolvexClass(DOSVGeothermicClassID), TK_KolvexClass::Of<TKClass_DOSVGeothermic>());
 }
 
-TEST(GeothermicOperationTest, IntervalsAndTheGapsAnObjectCanFill)
+TEST(GeothermicOperationTest, BuiltInIntervalsAndTheGapsAnObjectCanFill)
 {
-    std::unique_ptr<IKolvexGeothermicOperation> operation = CreateGeothermicOperation();
-    operation->SetDepthList(u"5, 12.5,,30"_s);
-    operation->PrepareIntervalls();
+    ASSERT_FALSE(SetGeothermicOperationFactory({}));
+    TKGeothermicOperationOwned operation = CreateGeothermicOperation();
+    operation->SetGeothermicDisplay(lqgtd_Intervalls);
+    // Words and bottoms not below the previous one are skipped.
+    operation->SetDepthList(u"5, 12.5,,deep,12.5,4,30"_s);
+    EXPECT_TRUE(operation->PrepareIntervalls());
     QList<TGeothermicIntervall>& intervals = operation->CalcIntervalls();
     ASSERT_EQ(intervals.size(), 3);
     EXPECT_EQ(std::make_pair(intervals[1].HG, intervals[1].LG), std::make_pair(5.0, 12.5));
+    EXPECT_EQ(std::make_pair(intervals[2].HG, intervals[2].LG), std::make_pair(12.5, 30.0));
     EXPECT_FALSE(intervals[0].Complete());
-    EXPECT_TRUE(operation->IsHelpFullObject(1, 0));
+    EXPECT_TRUE(operation->IsHelpFullObject(0, 1));
 
     // Covered: all of [0,5], [7,10] of [5,12.5], all of [12.5,30].
     intervals[0].MinDepth = 0;
@@ -552,14 +560,18 @@ TEST(GeothermicOperationTest, IntervalsAndTheGapsAnObjectCanFill)
         double From, To;
         bool Helpful;
     };
+    // Ranges that only touch a gap do not fill it, nor do empty and inverted ranges.
     const Case cases[] = {
-        {0, 5, false}, {0, 5.5, true}, {7, 10, false}, {9, 11, true}, {20, 40, false}, {6.9, 7, true}, {10, 10, false},
+        {0, 5, false},   {0, 5.5, true},   {7, 10, false}, {9, 11, true},
+        {20, 40, false}, {6.9, 7, true},   {10, 10, false}, {11, 9, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(operation->IsHelpFullObject(c.To, c.From), c.Helpful) << c.From << "-" << c.To;
+        EXPECT_EQ(operation->IsHelpFullObject(c.From, c.To), c.Helpful) << c.From << "-" << c.To;
 
-    operation->SetDepthList(u"5,deep"_s);
-    EXPECT_THROW(operation->PrepareIntervalls(), EKolvexError);
+    // The built-in operation knows no other display.
+    operation->SetGeothermicDisplay(lqgtd_SingleLog);
+    EXPECT_FALSE(operation->PrepareIntervalls());
+    EXPECT_TRUE(operation->CalcIntervalls().isEmpty());
 }
 
 } // namespace

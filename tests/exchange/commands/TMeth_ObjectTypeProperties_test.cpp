@@ -7,6 +7,7 @@
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "exchange/commands/TMethLocationCreate.h"
 #include "manager/MainForm.h"
+#include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"

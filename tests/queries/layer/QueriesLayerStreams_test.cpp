@@ -1,4 +1,5 @@
 #include "config/ClassIDRegistry.h"
+#include "config/TK_InputProperty.h"
 #include "config/KolvexStartupSteps.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -6,6 +7,18 @@
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "queries/layer/QueriesLayerClassIDs.h"
 #include "queries/layer/QueriesLayerStart.h"
+#include "queries/layer/TK_LogLayerQueryGeothermic.h"
+#include "queries/layer/TK_RangeLegendItem.h"
+#include "queries/layer/TK_RangeLegendItems.h"
+#include "queries/layer/TK_SVQ_Calculation.h"
+#include "queries/layer/TK_SVQ_Calculations.h"
+#include "queries/layer/TK_SVQ_Classifications.h"
+#include "queries/layer/TK_SVQ_Execute.h"
+#include "queries/layer/TK_SVQ_Generalisations.h"
+#include "queries/layer/TK_SVQ_Geothermic.h"
+#include "queries/layer/TK_SVQ_Geothermics.h"
+#include "queries/layer/TK_SVQ_Operation.h"
+#include "queries/layer/TK_SVQ_ProfileTypes.h"
 #include "queries/layer/TK_SVQ_Clausel.h"
 #include "queries/layer/TK_SVQ_ClauselAttributes.h"
 #include "queries/layer/TK_SVQ_ClauselTransition.h"
@@ -91,6 +104,30 @@ TEST_F(QueriesLayerStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_SVQ_FolgeDepth>(), 4, QVariant::fromValue(quint8(qlf_full))},
         {TK_KolvexClass::Of<TKClass_SVQ_Folge>(), 1, QVariant::fromValue(quint16(0))},
         {TK_KolvexClass::Of<TKClass_SVQ_Folge>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Operation>(), 1, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Operation>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 1, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 3, QVariant::fromValue(quint8(qlc_layer))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 4, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 5, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 6, empty},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 1, QVariant::fromValue(quint8(trltc_Equal))},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 2, QVariant::fromValue(0.0)},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 3, QVariant::fromValue(quint8(trltc_notEqual))},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 4, QVariant::fromValue(0.0)},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 1, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 2, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 3, QVariant::fromValue(quint8(qlc_layer))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 4, QVariant::fromValue(quint16(0))},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 5, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 6, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 9, empty},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 1, QVariant::fromValue(quint8(lqgtd_Layers))},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 2, QStringLiteral("40,50,60,70,80,90,100,130")},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 3, QVariant::fromValue(130.0)},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 4, QVariant::fromValue(quint8(lqgtv_specific))},
+        {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 5, byteZero},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(std::string(row.Class->ClassNameLatin1()) + " " + std::to_string(row.Ident));
@@ -136,6 +173,16 @@ TEST_F(QueriesLayerStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_SVQ_Definitions>(), 2, TK_KolvexClass::Of<TKClass_SVQ_Layers>(), 2},
         {TK_KolvexClass::Of<TKClass_SVQ_Definitions>(), 3, TK_KolvexClass::Of<TKClass_SVQ_Pakete>(), 3},
         {TK_KolvexClass::Of<TKClass_SVQ_Definitions>(), 4, TK_KolvexClass::Of<TKClass_SVQ_Folgen>(), 4},
+        {TK_KolvexClass::Of<TKClass_SVQ_Operation>(), 3, TK_KolvexClass::Of<TKClass_IDList>()},
+        {TK_KolvexClass::Of<TKClass_SVQ_Calculation>(), 7, TK_KolvexClass::Of<TKClass_IDList>()},
+        {TK_KolvexClass::Of<TKClass_RangeLegendItem>(), 5, TK_KolvexClass::Of<TKClass_GraphicSign>()},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 7, TK_KolvexClass::Of<TKClass_InputProperties>(), 1},
+        {TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(), 8, TK_KolvexClass::Of<TKClass_RangeLegendItems>(), 2},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 1, TK_KolvexClass::Of<TKClass_SVQ_Classifications>(), 1},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 2, TK_KolvexClass::Of<TKClass_SVQ_Generalisations>(), 2},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 3, TK_KolvexClass::Of<TKClass_SVQ_ProfileTypes>(), 3},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 4, TK_KolvexClass::Of<TKClass_SVQ_Calculations>(), 4},
+        {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 5, TK_KolvexClass::Of<TKClass_SVQ_Geothermics>(), 5},
     };
     for (const TChild& c : children) {
         TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(c.Class);
@@ -352,13 +399,7 @@ TEST_F(QueriesLayerStreamsTest, DisplayNamesImagesAndHelpTopicsOfThePackets)
     TKOwned<TKClass_SVQ_Definitions> definitions = filledDefinitions();
     const TKClass_SVQ_Paket* packet = definitions->Pakete()->Paket(0);
     const TKClass_SVQ_Folge* sequence = definitions->Folgen()->Folge(0);
-    struct TRow {
-        const TK_Kolvex* Object;
-        QString Name;
-        qint32 Image;
-        qint32 Help;
-    };
-    const TRow rows[] = {
+    ExpectPresentations({
         {definitions.get(), GetResMessage(2100), 45, 6361},
         {definitions->Pakete(), GetResMessage(4458), 327, 6580},
         {definitions->Folgen(), GetResMessage(4466), 252, 6615},
@@ -372,13 +413,7 @@ TEST_F(QueriesLayerStreamsTest, DisplayNamesImagesAndHelpTopicsOfThePackets)
         {sequence->FolgeGroundWater(), GetResMessage(1068), 79, 6642},
         {sequence->FolgeStockwerk(), GetResMessage(2103), 58, 6627},
         {sequence->FolgeResult(), GetResMessage(4523), 46, 6635},
-    };
-    for (const TRow& row : rows) {
-        SCOPED_TRACE(row.Object->ClassType()->ClassNameLatin1());
-        EXPECT_EQ(row.Object->UserClassName(), row.Name);
-        EXPECT_EQ(row.Object->ClassImageIndex(), row.Image);
-        EXPECT_EQ(row.Object->HelpClassID(), row.Help);
-    }
+    });
     EXPECT_EQ(packet->GetHelpClassID(packet->PaketSign()), 6600);
     EXPECT_EQ(sequence->GetHelpClassID(sequence->FolgeSign()), 6631);
     EXPECT_EQ(packet->PaketSign()->UserClassName(), GetResMessage(1561));
@@ -409,7 +444,8 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     InitKolvexClassRegistry();
     TKStartupSteps steps;
     RegisterQueriesLayerStartupSteps(steps);
-    EXPECT_EQ(steps.StepNames(), QStringList{QStringLiteral("layer-query classes")});
+    EXPECT_EQ(steps.StepNames(),
+              (QStringList{QStringLiteral("layer-query classes"), QStringLiteral("geothermal display options")}));
     steps.Start();
     const TK_KolvexClass classes[] = {
         TK_KolvexClass::Of<TKClass_SVQ_SearchDef>(),         TK_KolvexClass::Of<TKClass_SVQ_Clausel>(),
@@ -422,6 +458,12 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         TK_KolvexClass::Of<TKClass_SVQ_PaketGeneral>(),      TK_KolvexClass::Of<TKClass_SVQ_Stockwerk>(),
         TK_KolvexClass::Of<TKClass_SVQ_Pakete>(),            TK_KolvexClass::Of<TKClass_SVQ_FolgeDepth>(),
         TK_KolvexClass::Of<TKClass_SVQ_Folge>(),             TK_KolvexClass::Of<TKClass_SVQ_Folgen>(),
+        TK_KolvexClass::Of<TKClass_SVQ_Calculation>(),       TK_KolvexClass::Of<TKClass_SVQ_Calculations>(),
+        TK_KolvexClass::Of<TKClass_SVQ_Operation>(),         TK_KolvexClass::Of<TKClass_SVQ_Classifications>(),
+        TK_KolvexClass::Of<TKClass_SVQ_Execute>(),           TK_KolvexClass::Of<TKClass_SVQ_Generalisations>(),
+        TK_KolvexClass::Of<TKClass_SVQ_ProfileTypes>(),      TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(),
+        TK_KolvexClass::Of<TKClass_SVQ_Geothermics>(),       TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(),
+        TK_KolvexClass::Of<TKClass_RangeLegendItem>(),       TK_KolvexClass::Of<TKClass_RangeLegendItems>(),
     };
     for (const TK_KolvexClass cls : classes) {
         SCOPED_TRACE(cls->ClassNameLatin1());
@@ -434,7 +476,16 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Layer")), 757);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Folgen")), 769);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Definitions")), 855);
+    EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Execute")), 856);
+    EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_LogLayerQueryGeothermic")), 869);
+    EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_RangeLegendItems")), 871);
+    // The services step makes the display options the geothermal operation, until it stops.
+    TKGeothermicOperationOwned operation = CreateGeothermicOperation();
+    EXPECT_NE(dynamic_cast<TKClass_LogLayerQueryGeothermic*>(operation.get()), nullptr);
+    operation.reset();
     steps.Stop();
+    operation = CreateGeothermicOperation();
+    EXPECT_EQ(dynamic_cast<TKClass_LogLayerQueryGeothermic*>(operation.get()), nullptr);
 }
 
 } // namespace

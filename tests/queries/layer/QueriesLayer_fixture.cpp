@@ -13,14 +13,18 @@
 #include "queries/layer/TK_SVQ_Clausel.h"
 #include "queries/layer/TK_SVQ_Clausels.h"
 #include "queries/layer/TK_SVQ_Definitions.h"
+#include "queries/layer/TK_SVQ_Execute.h"
 #include "queries/layer/TK_SVQ_SearchDef.h"
 
 #include <QtCore/QStringList>
+
+#include <gtest/gtest.h>
 
 namespace QueriesLayer_fixture_impl {
 namespace {
 
 constexpr quint8 kObjDefinitions = 4;
+constexpr quint8 kObjExecute = 5;
 
 TKClass_DictionaryTreeNode* addClass(TKClass_DictionaryTreeNode* Parent, const QString& Name, const QString& Data)
 {
@@ -42,6 +46,11 @@ TKClass_SVQ_Definitions* TKClass_TestLayerQuery::Definitions() const
     return GetObjectAs<TKClass_SVQ_Definitions>(QueriesLayer_fixture_impl::kObjDefinitions);
 }
 
+TKClass_SVQ_Execute* TKClass_TestLayerQuery::Execute() const
+{
+    return GetObjectAs<TKClass_SVQ_Execute>(QueriesLayer_fixture_impl::kObjExecute);
+}
+
 TKClass_SVQ_Clausels* TKClass_TestLayerQuery::Clausels() const
 {
     return Definitions()->Clausels();
@@ -56,6 +65,17 @@ void TKClass_TestLayerQuery::InitProperties()
 {
     TK_Kolvex::InitProperties();
     InitKolvexClass(ClassOf<TKClass_SVQ_Definitions>(), QueriesLayer_fixture_impl::kObjDefinitions, 1);
+    InitKolvexClass(ClassOf<TKClass_SVQ_Execute>(), QueriesLayer_fixture_impl::kObjExecute, 2);
+}
+
+void ExpectPresentations(std::initializer_list<TSVQ_Presentation> Rows)
+{
+    for (const TSVQ_Presentation& row : Rows) {
+        SCOPED_TRACE(row.Object->ClassType()->ClassNameLatin1());
+        EXPECT_EQ(row.Object->UserClassName(), row.Name);
+        EXPECT_EQ(row.Object->ClassImageIndex(), row.Image);
+        EXPECT_EQ(row.Object->HelpClassID(), row.Help);
+    }
 }
 
 void QueriesLayerFixture::RegisterClasses()

@@ -12,15 +12,17 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 class TKClass_SVQ_Clausel;
 class TKClass_SVQ_Clausels;
 class TKClass_SVQ_Definitions;
+class TKClass_SVQ_Execute;
 class TKClass_SVQ_Layers;
 
 // A layer query as its parts see it: the object type, the layer table, its definitions as
-// child 4, and answers of its checks set by the test, which records what it was asked.
+// child 4 and its execute part as child 5, and answers of its checks set by the test, which records what it was asked.
 class TKClass_TestLayerQuery : public TK_Kolvex, public IKolvexLayerQuery {
     TK_DECLARE_CLASS(TKClass_TestLayerQuery, TK_Kolvex)
 public:
@@ -58,8 +60,30 @@ public:
         Asked.append(QStringLiteral("delete ") + QString::number(AnID));
         return DeleteReason;
     }
+    bool CheckPaketIDList(const QString& IDs) override
+    {
+        Asked.append(QStringLiteral("packet ids ") + IDs);
+        return !InvalidIDLists.contains(IDs);
+    }
+    bool CheckFolgeIDList(const QString& IDs) override
+    {
+        Asked.append(QStringLiteral("sequence ids ") + IDs);
+        return !InvalidIDLists.contains(IDs);
+    }
+    bool CheckGeneralSchichtIDs(const QString& IDs, QString& PaketName) override
+    {
+        Asked.append(QStringLiteral("shared ") + IDs);
+        PaketName = SharingPaket;
+        return SharingPaket.isEmpty();
+    }
+    qint32 CanDeleteThisGeneralID(quint16 AnID) override
+    {
+        Asked.append(QStringLiteral("delete generalisation ") + QString::number(AnID));
+        return GeneralDeleteReason;
+    }
 
     TKClass_SVQ_Definitions* Definitions() const;
+    TKClass_SVQ_Execute* Execute() const;
     TKClass_SVQ_Clausels* Clausels() const;
     TKClass_SVQ_Layers* Layers() const;
 
@@ -67,16 +91,21 @@ public:
     QString LayerTable = QStringLiteral("LAYERS");
     QList<quint16> UsedIDs;
     QList<quint16> AskedIDs;
-    // The answers of the layer-definition checks: the syntax message, the id texts that name
-    // an unknown definition, the id texts with a definition searching only main layers (with
-    // its description), the definition confining sub-layers by any id, the reason to keep.
+    // The answers of the checks: the syntax message, the id texts that name an unknown layer
+    // definition, packet or sequence, the id texts with a definition searching only main layers
+    // (with its description), the definition confining sub-layers by any id, the reasons to keep
+    // a layer definition and a generalisation, the packet sharing layer definitions with another
+    // (none: no packet does).
     QString SyntaxMessage;
     QStringList InvalidIDLists;
     QHash<QString, QString> MainOnlyLayers;
     QString ConfiningLayer;
     qint32 DeleteReason = 0;
-    // Every check asked, as "syntax <formula>", "ids <ids>", "main-only <ids>", "confines <id>"
-    // and "delete <id>".
+    qint32 GeneralDeleteReason = 0;
+    QString SharingPaket;
+    // Every check asked, as "syntax <formula>", "ids <ids>", "packet ids <ids>", "sequence ids
+    // <ids>", "shared <ids>", "main-only <ids>", "confines <id>", "delete <id>" and "delete
+    // generalisation <id>".
     QStringList Asked;
 
 protected:
@@ -93,6 +122,15 @@ public:
     }
     QHash<QString, TKClass_Dictionary*> Dictionaries;
 };
+
+// What the editor shows of an object: its name, image and help topic.
+struct TSVQ_Presentation {
+    const TK_Kolvex* Object;
+    QString Name;
+    qint32 Image;
+    qint32 Help;
+};
+void ExpectPresentations(std::initializer_list<TSVQ_Presentation> Rows);
 
 // The SEP3 dictionary "S3PETRO" (delimiters ",()-+") with a code tree:
 //   Sande [SAND]: S Sand, below it fS Feinsand (below it fSe Feinstsand), mS Mittelsand and

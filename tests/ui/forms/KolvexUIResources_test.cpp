@@ -2,6 +2,7 @@
 
 #include "core/messages/MessageText.h"
 #include "tests/support/KolvexUiFixture.h"
+#include "tests/ui/forms/IconTheme_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMainWindowStub.h"
 
@@ -123,6 +124,8 @@ TEST_F(UIResourcesTest, ImageListsHaveTheirSizesAndTheIndicesCallersUse)
 
 TEST_F(UIResourcesTest, GlyphHalvesAreTheLeftAndRightPartsOfTheSameGlyph)
 {
+    // The cells, under a theme that knows no icon.
+    TIconThemeScope noTheme(QStringLiteral("none"), {}, QStringLiteral("none"));
     const TKolvexImageList* glyphs = GlobalImageList(kil_GlyphImages);
     const TKolvexImageList* enabled = GlobalImageList(kil_GlyphImagesEnabled);
     const TKolvexImageList* disabled = GlobalImageList(kil_GlyphImagesDisabled);
@@ -144,6 +147,7 @@ TEST_F(UIResourcesTest, GlyphHalvesAreTheLeftAndRightPartsOfTheSameGlyph)
 
 TEST_F(UIResourcesTest, MaskedListsMakeWhiteTransparent)
 {
+    TIconThemeScope noTheme(QStringLiteral("none"), {}, QStringLiteral("none"));
     const QImage plain = GlobalImageList(kil_PropertyImages)->Image(PropI_ProcessTime);
     const QImage masked = GlobalImageList(kil_PropertyImagesMasked)->Image(PropI_ProcessTime);
     int white = 0;

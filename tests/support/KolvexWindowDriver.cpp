@@ -1,0 +1,720 @@
+#include "tests/support/KolvexWindowDriver.h"
+
+#include "tests/support/DialogWidgets.h"
+
+#include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QPointer>
+#include <QtGui/QKeySequence>
+#include <QtGui/QWindow>
+#include <QtNetwork/QLocalSocket>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractSpinBox>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QTreeView>
+
+#include <functional>
+
+namespace KolvexWindowDriver_impl {
+namespace {
+
+constexpr int kDefaultDeadlineMs = 10000;
+// What an answer lists of the window: enough to see where a road broke, not a dump.
+constexpr int kMaxTexts = 150;
+constexpr int kMaxItemsPerView = 60;
+
+// A caption without its mnemonic "&", blanks around it and a trailing ":".
+QString Plain(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    text = text.trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+bool IsShownWindow(const QWidget* widget)
+{
+    if (!widget->isWindow() || !widget->isVisible())
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type != Qt::ToolTip && type != Qt::Popup;
+}
+
+QList<QWidget*> ShownWindows()
+{
+    QList<QWidget*> windows;
+    const QList<QWidget*> tops = QApplication::topLevelWidgets();
+    for (QWidget* top : tops) {
+        if (IsShownWindow(top))
+            windows.append(top);
+    }
+    return windows;
+}
+
+QWidget* MainWindow()
+{
+    const QList<QWidget*> windows = ShownWindows();
+    for (QWidget* window : windows) {
+        if (qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    return nullptr;
+}
+
+// The window a step works in: the one with the title, else the active modal dialog, the active
+// window or the main window.
+QWidget* Scope(const QJsonObject& request)
+{
+    const QString title = request.value(QStringLiteral("title")).toString();
+    if (!title.isEmpty()) {
+        const QList<QWidget*> windows = ShownWindows();
+        for (QWidget* window : windows) {
+            if (window->windowTitle() == title)
+                return window;
+        }
+        return nullptr;
+    }
+    if (QWidget* modal = ActiveModalDialog())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && IsShownWindow(active))
+        return active;
+    if (QWidget* main = MainWindow())
+        return main;
+    const QList<QWidget*> windows = ShownWindows();
+    return windows.isEmpty() ? nullptr : windows.first();
+}
+
+// The widgets of the window that a user sees in it (not those of windows of their own).
+template <class T>
+QList<T*> ShownIn(QWidget* window)
+{
+    QList<T*> shown;
+    const QList<T*> all = window->findChildren<T*>();
+    for (T* widget : all) {
+        if (widget->isVisible() && widget->window() == window)
+            shown.append(widget);
+    }
+    return shown;
+}
+
+// ---- Items of trees and lists
+
+bool RowShown(const QAbstractItemView* view, int row, const QModelIndex& parent)
+{
+    if (const auto* tree = qobject_cast<const QTreeView*>(view))
+        return !tree->isRowHidden(row, parent);
+    if (const auto* list = qobject_cast<const QListView*>(view))
+        return !list->isRowHidden(row);
+    if (const auto* table = qobject_cast<const QTableView*>(view))
+        return !table->isRowHidden(row);
+    return true;
+}
+
+// Whether the children of the item are shown: the root always, an item of a tree when expanded.
+bool ChildrenShown(const QAbstractItemView* view, const QModelIndex& index)
+{
+    if (index == view->rootIndex())
+        return true;
+    const auto* tree = qobject_cast<const QTreeView*>(view);
+    return tree && tree->isExpanded(index);
+}
+
+using TItemVisitor = std::function<void(const QModelIndex& index, const QStringList& ancestors, int depth)>;
+
+void WalkShownItems(const QAbstractItemView* view, const QModelIndex& parent, QStringList& ancestors,
+                    const TItemVisitor& visit)
+{
+    const QAbstractItemModel* model = view->model();
+    const int rows = model->rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        if (!RowShown(view, row, parent))
+            continue;
+        const QModelIndex index = model->index(row, 0, parent);
+        visit(index, ancestors, int(ancestors.size()));
+        if (model->hasChildren(index) && ChildrenShown(view, index)) {
+            ancestors.append(index.data().toString());
+            WalkShownItems(view, index, ancestors, visit);
+            ancestors.removeLast();
+        }
+    }
+}
+
+bool ViewOfKind(const QAbstractItemView* view, const QString& kind)
+{
+    if (kind.isEmpty())
+        return true;
+    if (kind == QLatin1String("tree"))
+        return qobject_cast<const QTreeView*>(view) != nullptr;
+    if (kind == QLatin1String("list"))
+        return qobject_cast<const QListView*>(view) != nullptr;
+    return false;
+}
+
+// Whether the earlier texts of the path are ancestors of the item, in their order.
+bool AncestorsMatch(const QStringList& path, const QStringList& ancestors)
+{
+    qsizetype next = 0;
+    for (const QString& ancestor : ancestors) {
+        if (next < path.size() - 1 && ancestor == path.at(next))
+            ++next;
+    }
+    return next == path.size() - 1;
+}
+
+struct TItem {
+    QAbstractItemView* View = nullptr;
+    QModelIndex Index;
+};
+
+QList<TItem> FindShownItems(const QList<QAbstractItemView*>& views, const QStringList& path)
+{
+    QList<TItem> found;
+    for (QAbstractItemView* view : views) {
+        if (!view->model())
+            continue;
+        QStringList ancestors;
+        WalkShownItems(view, view->rootIndex(), ancestors,
+                       [&](const QModelIndex& index, const QStringList& above, int) {
+                           if (index.data().toString() == path.last() && AncestorsMatch(path, above))
+                               found.append(TItem{view, index});
+                       });
+    }
+    return found;
+}
+
+// The middle of the item in its viewport, scrolled into view first.
+QPoint ItemPoint(QAbstractItemView* view, const QModelIndex& index)
+{
+    if (!view->viewport()->rect().contains(view->visualRect(index)))
+        view->scrollTo(index);
+    return view->visualRect(index).center();
+}
+
+void DoubleClick(QWidget* widget, const QPoint& point)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// ---- Fields
+
+// A widget a user types into or reads a value from; the line edit inside a combo box or a spin
+// box counts as that box.
+bool IsField(const QWidget* widget)
+{
+    if (qobject_cast<const QLineEdit*>(widget)) {
+        const QWidget* parent = widget->parentWidget();
+        return !qobject_cast<const QComboBox*>(parent) && !qobject_cast<const QAbstractSpinBox*>(parent);
+    }
+    return qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+QString FieldText(const QWidget* field)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(field))
+        return edit->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field))
+        return plain->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(field))
+        return rich->toPlainText();
+    if (const auto* combo = qobject_cast<const QComboBox*>(field))
+        return combo->currentText();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(field))
+        return spin->text();
+    return QString();
+}
+
+bool TakesInput(const QWidget* field)
+{
+    if (!field->isEnabled())
+        return false;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(field))
+        return !edit->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field))
+        return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(field))
+        return !rich->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(field))
+        return combo->isEditable();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(field))
+        return !spin->isReadOnly();
+    return false;
+}
+
+QRect RectIn(const QWidget* widget, const QWidget* window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// The field of the label: its buddy, else the nearest field to its right on its line.
+QWidget* FieldByLabel(QWidget* window, const QString& label)
+{
+    const QString wanted = Plain(label);
+    const QList<QLabel*> labels = ShownIn<QLabel>(window);
+    const QList<QWidget*> widgets = ShownIn<QWidget>(window);
+    for (const QLabel* shown : labels) {
+        if (Plain(shown->text()) != wanted)
+            continue;
+        if (QWidget* buddy = shown->buddy(); buddy && buddy->isVisible())
+            return buddy;
+        const QRect labelRect = RectIn(shown, window);
+        QWidget* best = nullptr;
+        int bestDistance = 0;
+        for (QWidget* widget : widgets) {
+            if (!IsField(widget))
+                continue;
+            const QRect rect = RectIn(widget, window);
+            if (labelRect.center().y() < rect.top() || labelRect.center().y() > rect.bottom() ||
+                rect.left() < labelRect.center().x())
+                continue;
+            const int distance = rect.left() - labelRect.right();
+            if (!best || distance < bestDistance) {
+                best = widget;
+                bestDistance = distance;
+            }
+        }
+        if (best)
+            return best;
+    }
+    return nullptr;
+}
+
+// ---- Buttons
+
+QAbstractButton* FindButton(QWidget* window, const QString& caption)
+{
+    if (QAbstractButton* exact = FindVisibleButton(window, caption))
+        return exact;
+    const QString wanted = Plain(caption);
+    const QList<QAbstractButton*> buttons = ShownIn<QAbstractButton>(window);
+    for (QAbstractButton* button : buttons) {
+        const QString text = button->text().isEmpty() ? button->toolTip() : button->text();
+        if (Plain(text) == wanted)
+            return button;
+    }
+    return nullptr;
+}
+
+// ---- What the driver sees
+
+QStringList VisibleTexts(QWidget* window)
+{
+    QStringList texts;
+    const auto add = [&texts](const QString& kind, const QString& text, int depth = 0) {
+        if (!text.trimmed().isEmpty() && texts.size() < kMaxTexts)
+            texts.append(kind + QStringLiteral(": ") + QString(depth * 2, u' ') + text.simplified());
+    };
+    const QList<QWidget*> widgets = ShownIn<QWidget>(window);
+    for (QWidget* widget : widgets) {
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            add(QStringLiteral("label"), label->text());
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            add(QStringLiteral("button"), button->text().isEmpty() ? button->toolTip() : button->text());
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            add(QStringLiteral("group"), group->title());
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(QStringLiteral("tab"), tabs->tabText(i));
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget); view && view->model()) {
+            int count = 0;
+            QStringList ancestors;
+            WalkShownItems(view, view->rootIndex(), ancestors,
+                           [&](const QModelIndex& index, const QStringList&, int depth) {
+                               if (count++ < kMaxItemsPerView)
+                                   add(QStringLiteral("item"), index.data().toString(), depth);
+                           });
+        } else if (IsField(widget)) {
+            add(QStringLiteral("field"), FieldText(widget));
+        }
+    }
+    return texts;
+}
+
+QJsonArray ToArray(const QStringList& texts)
+{
+    QJsonArray array;
+    for (const QString& text : texts)
+        array.append(text);
+    return array;
+}
+
+QKeyCombination KeyOf(const QString& text)
+{
+    const QKeySequence sequence(text);
+    return sequence.isEmpty() ? QKeyCombination() : sequence[0];
+}
+
+} // namespace
+} // namespace KolvexWindowDriver_impl
+
+// What a try of a step found: not yet there (neither flag), done (with the value and the
+// action still to run) or failed.
+struct TKolvexWindowDriver::TOutcome {
+    bool Done = false;
+    bool Failed = false;
+    QString Error;   // for a failure, or what is missing while the step waits
+    QJsonValue Value;
+    std::function<void()> Act;
+    QPointer<QWidget> Scope;
+};
+
+TKolvexWindowDriver::TKolvexWindowDriver(const QString& serverName, QObject* parent)
+    : QObject(parent)
+    , FSocket(new QLocalSocket(this))
+{
+    FDeadline.setSingleShot(true);
+    connect(&FDeadline, &QTimer::timeout, this, [this] { FDeadlinePassed = true; });
+    connect(FSocket, &QLocalSocket::readyRead, this, &TKolvexWindowDriver::ReadRequests);
+    connect(FSocket, &QLocalSocket::disconnected, this, &TKolvexWindowDriver::Disconnected);
+    connect(FSocket, &QLocalSocket::errorOccurred, this, &TKolvexWindowDriver::Disconnected);
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TKolvexWindowDriver::Idle);
+    FSocket->connectToServer(serverName);
+}
+
+TKolvexWindowDriver::~TKolvexWindowDriver() = default;
+
+void TKolvexWindowDriver::Disconnected()
+{
+    FQueue.clear();
+    FCurrent.reset();
+    FDeadline.stop();
+}
+
+void TKolvexWindowDriver::ReadRequests()
+{
+    while (FSocket->canReadLine()) {
+        const QByteArray line = FSocket->readLine().trimmed();
+        if (line.isEmpty())
+            continue;
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+        if (!document.isObject()) {
+            TOutcome outcome;
+            outcome.Failed = true;
+            outcome.Error = QStringLiteral("not a JSON object: ") + error.errorString();
+            Answer(QJsonObject(), outcome);
+            continue;
+        }
+        FQueue.append(document.object());
+    }
+}
+
+// The event loop is about to wait: the program has handled what woke it and waits for input,
+// as when a user's input would be taken. The current step is tried again at each such moment,
+// which comes only after an event; loops that the program runs to let pending events through
+// while it works never wait and so never see a step.
+void TKolvexWindowDriver::Idle()
+{
+    if (!FActPending)
+        Process();
+}
+
+// Tries the current step; answers it once it is done or failed. A step that acts is tried again
+// from a call posted to the waiting loop, after the events that were pending, and acts from
+// there on what it finds then; the loop waits again after the action, and a modal loop the
+// action opens handles the next steps inside it.
+void TKolvexWindowDriver::Process()
+{
+    for (;;) {
+        if (!FCurrent) {
+            if (FQueue.isEmpty())
+                return;
+            FCurrent = FQueue.takeFirst();
+            FDeadlinePassed = false;
+            const int ms = FCurrent->value(QStringLiteral("ms")).toInt(KolvexWindowDriver_impl::kDefaultDeadlineMs);
+            FDeadline.start(ms);
+        }
+        TOutcome outcome = Attempt(*FCurrent);
+        if (!outcome.Done && !outcome.Failed) {
+            if (!FDeadlinePassed)
+                return;
+            outcome.Failed = true;
+            outcome.Error = QStringLiteral("deadline passed: ") + outcome.Error;
+        }
+        if (outcome.Act && !outcome.Failed) {
+            FActPending = true;
+            QMetaObject::invokeMethod(this, &TKolvexWindowDriver::Perform, Qt::QueuedConnection);
+            return;
+        }
+        Finish(outcome);
+    }
+}
+
+void TKolvexWindowDriver::Perform()
+{
+    FActPending = false;
+    if (!FCurrent)
+        return;
+    const TOutcome outcome = Attempt(*FCurrent);
+    // Gone meanwhile: the step waits for the next moment of input.
+    if (!outcome.Done || outcome.Failed)
+        return;
+    Finish(outcome);
+    if (outcome.Act)
+        outcome.Act();
+}
+
+void TKolvexWindowDriver::Finish(const TOutcome& outcome)
+{
+    const QJsonObject request = *FCurrent;
+    FCurrent.reset();
+    FDeadline.stop();
+    Answer(request, outcome);
+}
+
+void TKolvexWindowDriver::Answer(const QJsonObject& request, const TOutcome& outcome)
+{
+    using namespace KolvexWindowDriver_impl;
+    QJsonObject answer;
+    answer.insert(QStringLiteral("id"), request.value(QStringLiteral("id")));
+    answer.insert(QStringLiteral("ok"), outcome.Done && !outcome.Failed);
+    if (outcome.Failed)
+        answer.insert(QStringLiteral("error"), outcome.Error);
+    if (!outcome.Value.isUndefined())
+        answer.insert(QStringLiteral("value"), outcome.Value);
+    QWidget* scope = outcome.Scope ? outcome.Scope.data() : Scope(QJsonObject());
+    if (scope) {
+        answer.insert(QStringLiteral("window"), scope->windowTitle());
+        answer.insert(QStringLiteral("texts"), ToArray(VisibleTexts(scope)));
+    }
+    QStringList titles;
+    const QList<QWidget*> windows = ShownWindows();
+    for (const QWidget* window : windows)
+        titles.append(window->windowTitle());
+    answer.insert(QStringLiteral("windows"), ToArray(titles));
+    FSocket->write(QJsonDocument(answer).toJson(QJsonDocument::Compact) + '\n');
+    FSocket->flush();
+}
+
+TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& request)
+{
+    using namespace KolvexWindowDriver_impl;
+    TOutcome outcome;
+    const QString step = request.value(QStringLiteral("do")).toString();
+    const auto fail = [&outcome](const QString& error) {
+        outcome.Failed = true;
+        outcome.Error = error;
+        return outcome;
+    };
+    const auto wait = [&outcome](const QString& missing) {
+        outcome.Error = missing;
+        return outcome;
+    };
+    const auto done = [&outcome](QJsonValue value = QJsonValue::Undefined) {
+        outcome.Done = true;
+        outcome.Value = value;
+        return outcome;
+    };
+
+    // Steps about windows.
+    const QString title = request.value(QStringLiteral("title")).toString();
+    if (step == QLatin1String("window") || step == QLatin1String("closed")) {
+        if (title.isEmpty())
+            return fail(QStringLiteral("no title"));
+        outcome.Scope = Scope(request);
+        if (step == QLatin1String("window"))
+            return outcome.Scope ? done() : wait(QStringLiteral("no window \"%1\"").arg(title));
+        return outcome.Scope ? wait(QStringLiteral("the window \"%1\" is still shown").arg(title)) : done();
+    }
+
+    QWidget* scope = Scope(request);
+    outcome.Scope = scope;
+    if (!scope)
+        return wait(title.isEmpty() ? QStringLiteral("no window") : QStringLiteral("no window \"%1\"").arg(title));
+    const QPointer<QWidget> target = scope;
+
+    if (step == QLatin1String("look"))
+        return done();
+    static const QStringList acting{QStringLiteral("select"), QStringLiteral("activate"), QStringLiteral("expand"),
+                                    QStringLiteral("type"), QStringLiteral("click"), QStringLiteral("key")};
+    if (QWidget* modal = ActiveModalDialog(); modal && acting.contains(step) && modal != scope)
+        return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
+    if (step == QLatin1String("text")) {
+        const QString text = request.value(QStringLiteral("text")).toString();
+        const QStringList texts = VisibleTexts(scope);
+        for (const QString& shown : texts) {
+            if (shown.mid(shown.indexOf(QStringLiteral(": ")) + 2).trimmed() == text.simplified())
+                return done();
+        }
+        return wait(QStringLiteral("no text \"%1\"").arg(text));
+    }
+    if (step == QLatin1String("close")) {
+        QWidget* window = title.isEmpty() ? MainWindow() : scope;
+        if (!window)
+            return wait(QStringLiteral("no main window"));
+        if (QWidget* modal = ActiveModalDialog(); modal && modal != window)
+            return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
+        outcome.Scope = window;
+        const QPointer<QWidget> closing = window;
+        outcome.Act = [closing] {
+            if (!closing)
+                return;
+            if (QWindow* handle = closing->windowHandle())
+                handle->close();
+            else
+                closing->close();
+        };
+        return done();
+    }
+    if (step == QLatin1String("key")) {
+        const QKeyCombination key = KeyOf(request.value(QStringLiteral("key")).toString());
+        if (key.key() == Qt::Key_unknown || key.toCombined() == 0)
+            return fail(QStringLiteral("no key \"%1\"").arg(request.value(QStringLiteral("key")).toString()));
+        outcome.Act = [target, key] {
+            if (!target)
+                return;
+            QWidget* focus = QApplication::focusWidget();
+            QWidget* receiver = focus && focus->window() == target ? focus : target->focusWidget();
+            QTest::keyClick(receiver ? receiver : target.data(), key.key(), key.keyboardModifiers());
+        };
+        return done();
+    }
+    if (step == QLatin1String("click")) {
+        const QString caption = request.value(QStringLiteral("button")).toString();
+        QAbstractButton* button = FindButton(scope, caption);
+        if (!button)
+            return wait(QStringLiteral("no button \"%1\"").arg(caption));
+        if (!button->isEnabled())
+            return wait(QStringLiteral("the button \"%1\" is disabled").arg(caption));
+        const QPointer<QAbstractButton> pressed = button;
+        outcome.Act = [pressed] {
+            if (pressed)
+                ClickInTheMiddle(pressed);
+        };
+        return done();
+    }
+    if (step == QLatin1String("type") || step == QLatin1String("read")) {
+        const QString label = request.value(QStringLiteral("label")).toString();
+        QWidget* field = FieldByLabel(scope, label);
+        if (!field)
+            return wait(QStringLiteral("no field labelled \"%1\"").arg(label));
+        const QString text = request.value(QStringLiteral("text")).toString();
+        if (step == QLatin1String("read")) {
+            const QString value = FieldText(field);
+            const QJsonValue equals = request.value(QStringLiteral("equals"));
+            if (!equals.isUndefined() && value != equals.toString()) {
+                outcome.Value = value;
+                return wait(QStringLiteral("the field \"%1\" shows \"%2\"").arg(label, value));
+            }
+            return done(value);
+        }
+        if (!TakesInput(field))
+            return wait(QStringLiteral("the field \"%1\" takes no input").arg(label));
+        const QPointer<QWidget> typing = field;
+        outcome.Act = [typing, text] {
+            if (!typing)
+                return;
+            QWidget* receiver = typing;
+            if (auto* combo = qobject_cast<QComboBox*>(typing.data()); combo && combo->lineEdit())
+                receiver = combo->lineEdit();
+            ClickInTheMiddle(receiver);
+            QTest::keyClick(receiver, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(receiver, text);
+        };
+        return done();
+    }
+
+    // Steps about items of trees and lists.
+    const QString kind = request.value(QStringLiteral("view")).toString();
+    QList<QAbstractItemView*> views;
+    const QList<QAbstractItemView*> shown = ShownIn<QAbstractItemView>(scope);
+    for (QAbstractItemView* view : shown) {
+        if (ViewOfKind(view, kind))
+            views.append(view);
+    }
+    QStringList path;
+    const QJsonArray pathArray = request.value(QStringLiteral("path")).toArray();
+    for (const QJsonValue& text : pathArray)
+        path.append(text.toString());
+    const bool needsItem = step != QLatin1String("children") || !path.isEmpty();
+    if (step != QLatin1String("item") && step != QLatin1String("children") && step != QLatin1String("select") &&
+        step != QLatin1String("activate") && step != QLatin1String("expand"))
+        return fail(QStringLiteral("unknown step \"%1\"").arg(step));
+    if (needsItem && path.isEmpty())
+        return fail(QStringLiteral("no path"));
+
+    TItem item;
+    if (needsItem) {
+        const QList<TItem> found = FindShownItems(views, path);
+        if (found.isEmpty())
+            return wait(QStringLiteral("no item \"%1\"").arg(path.join(QStringLiteral(" / "))));
+        if (found.size() > 1)
+            return wait(QStringLiteral("%1 items \"%2\"").arg(found.size()).arg(path.join(QStringLiteral(" / "))));
+        item = found.first();
+    } else {
+        if (views.size() != 1)
+            return wait(QStringLiteral("%1 views").arg(views.size()));
+        item.View = views.first();
+        item.Index = item.View->rootIndex();
+    }
+    auto* tree = qobject_cast<QTreeView*>(item.View);
+    const bool expanded = tree && item.Index.isValid() && tree->isExpanded(item.Index);
+    const QPointer<QAbstractItemView> view = item.View;
+    const QPersistentModelIndex index = item.Index;
+
+    if (step == QLatin1String("children")) {
+        if (item.Index.isValid() && !ChildrenShown(item.View, item.Index))
+            return wait(QStringLiteral("\"%1\" is not expanded").arg(path.join(QStringLiteral(" / "))));
+        QStringList children;
+        const QAbstractItemModel* model = item.View->model();
+        for (int row = 0; row < model->rowCount(item.Index); ++row) {
+            if (RowShown(item.View, row, item.Index))
+                children.append(model->index(row, 0, item.Index).data().toString());
+        }
+        return done(ToArray(children));
+    }
+    const bool selected = item.View->currentIndex() == item.Index;
+    if (step == QLatin1String("item")) {
+        QJsonObject state;
+        state.insert(QStringLiteral("selected"), selected);
+        state.insert(QStringLiteral("expanded"), expanded);
+        outcome.Value = state;
+        for (const char* flag : {"selected", "expanded"}) {
+            const QJsonValue wanted = request.value(QLatin1String(flag));
+            if (!wanted.isUndefined() && wanted.toBool() != state.value(QLatin1String(flag)).toBool())
+                return wait(QStringLiteral("\"%1\" is %2%3")
+                                .arg(path.join(QStringLiteral(" / ")), wanted.toBool() ? "not " : "", flag));
+        }
+        return done(state);
+    }
+    if (step == QLatin1String("select")) {
+        outcome.Act = [view, index] {
+            if (view && index.isValid())
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ItemPoint(view, index));
+        };
+    } else if (step == QLatin1String("activate")) {
+        outcome.Act = [view, index] {
+            if (view && index.isValid())
+                DoubleClick(view->viewport(), ItemPoint(view, index));
+        };
+    } else {
+        outcome.Act = [view, index, expanded] {
+            if (!view || !index.isValid())
+                return;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ItemPoint(view, index));
+            if (!expanded && view && index.isValid() && view->currentIndex() == index)
+                QTest::keyClick(view, Qt::Key_Plus);
+        };
+    }
+    return done();
+}

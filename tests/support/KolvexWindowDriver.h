@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QTimer>
+
+#include <optional>
+
+class QLocalSocket;
+class QWidget;
+
+// Drives the windows of the process it lives in as a user would, one step at a time, for a test
+// on the other end of a local socket. It knows the program only by what a user sees (window
+// titles, item texts of trees and lists, label and button captions, the texts of fields) and
+// acts only by input events (clicks and double clicks in the middle of an item or a button,
+// keys, text typed into a field, the window system's close); it calls no function of the
+// program and reads none of its objects. Qt only (Core, Gui, Widgets, Test, Network).
+//
+// The driver connects once to the local server of the name it is given and serves that one
+// connection. Each request is one line of JSON with an "id" and a step ("do"); each answer is
+// one line with the same "id", "ok", the step's "value", an "error" when it failed, and what the
+// driver saw: the title of the window it looked at ("window"), its visible texts ("texts",
+// each prefixed by its kind) and the titles of all shown windows ("windows").
+//
+// A step waits until what it needs is there and fails when its deadline ("ms", 10000 by
+// default) passes first. It is tried whenever the program has handled an event and its event
+// loop is about to wait for input again, never inside the loops the program runs to let pending
+// events through while it works, and never on a timer of its own. A step that acts answers first
+// and then acts from the waiting loop, so that a dialog it opens runs its modal loop while the
+// next steps are handled inside it. Steps work in the active modal dialog, else in the active
+// window, else in the main window; "title" names the window instead. While a modal dialog is
+// shown, a step acts on no other window, as a user's input would not reach it.
+//
+//   item      "path" (texts from an ancestor down to the item, ancestors may be skipped), "view"
+//             ("tree" or "list", else any), "selected" and "expanded" to wait for: the item is
+//             shown (its ancestors expanded). Value: {"selected", "expanded"}.
+//   children  the item's child texts once it is expanded (the top items without "path").
+//   select    clicks the item; activate double-clicks it; expand selects it and presses "+".
+//   window    a shown window with the "title"; closed: none is shown any longer.
+//   text      the "text" is among the window's visible texts.
+//   type      types "text" into the field next to the "label" (its buddy, else the nearest field
+//             to its right), once the field takes input: a click into it, Ctrl+A, the keys.
+//   read      the text of the field next to the "label" ("equals": waits for that text).
+//   click     clicks the enabled "button" with the caption (as shown, or without "&"; a button
+//             without text by its tool tip).
+//   key       presses the "key" (a key sequence such as "Ctrl+S") on the focused widget.
+//   close     closes the window with the "title", else the main window, as its close box does.
+//   look      answers at once with what the driver sees.
+class TKolvexWindowDriver : public QObject {
+    Q_OBJECT
+public:
+    explicit TKolvexWindowDriver(const QString& serverName, QObject* parent = nullptr);
+    ~TKolvexWindowDriver() override;
+
+private:
+    struct TOutcome;
+
+    void ReadRequests();
+    void Idle();
+    void Process();
+    void Perform();
+    void Finish(const TOutcome& outcome);
+    void Disconnected();
+    TOutcome Attempt(const QJsonObject& request);
+    void Answer(const QJsonObject& request, const TOutcome& outcome);
+
+    QLocalSocket* FSocket = nullptr;
+    QList<QJsonObject> FQueue;
+    std::optional<QJsonObject> FCurrent;
+    QTimer FDeadline;
+    bool FDeadlinePassed = false;
+    bool FActPending = false;
+};

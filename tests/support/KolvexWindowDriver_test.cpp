@@ -1,0 +1,249 @@
+// The window driver in-process, on throw-away windows, over its socket: the test's end of the
+// socket runs the steps in a thread of its own while the windows run their event loops.
+
+#include "tests/support/KolvexDriverClient.h"
+#include "tests/support/KolvexWindowDriver.h"
+#include "tests/support/KolvexWindowDriverNames.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QEventLoop>
+#include <QtCore/QJsonArray>
+#include <QtCore/QPluginLoader>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtCore/QUuid>
+#include <QtGui/QGenericPlugin>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace KolvexWindowDriver_test {
+namespace {
+
+// A main window with a tree and a list. Double-clicking "Ask" opens, once the click has been
+// handled, the modal dialog "Question" with a labelled field and OK; the tree's "Later" gets its
+// child only when it is expanded.
+class TDriverWindows {
+public:
+    TDriverWindows()
+    {
+        Main.setWindowTitle(u"Driver test"_s);
+        auto* central = new QWidget(&Main);
+        auto* layout = new QVBoxLayout(central);
+        Tree = new QTreeWidget(central);
+        Tree->setHeaderHidden(true);
+        auto* root = new QTreeWidgetItem(Tree, {u"Site"_s});
+        new QTreeWidgetItem(root, {u"Borehole 1"_s});
+        auto* later = new QTreeWidgetItem(root, {u"Later"_s});
+        later->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        root->setExpanded(true);
+        QObject::connect(Tree, &QTreeWidget::itemExpanded, Tree, [](QTreeWidgetItem* item) {
+            if (item->text(0) == u"Later"_s && item->childCount() == 0)
+                new QTreeWidgetItem(item, {u"Borehole 2"_s});
+        });
+        List = new QListWidget(central);
+        List->addItems({u"Ask"_s, u"Nothing"_s});
+        QObject::connect(List, &QListWidget::itemDoubleClicked, List, [this](QListWidgetItem* item) {
+            if (item->text() == u"Ask"_s)
+                QTimer::singleShot(0, List, [this] { Ask(); });
+        });
+        layout->addWidget(Tree);
+        layout->addWidget(List);
+        Main.setCentralWidget(central);
+        Main.resize(400, 500);
+        Main.show();
+        Main.activateWindow();
+    }
+
+    void Ask()
+    {
+        QDialog dialog(&Main);
+        dialog.setWindowTitle(u"Question"_s);
+        auto* grid = new QGridLayout(&dialog);
+        grid->addWidget(new QLabel(u"&Name:"_s, &dialog), 0, 0);
+        auto* name = new QLineEdit(u"old"_s, &dialog);
+        grid->addWidget(name, 0, 1);
+        auto* ok = new QPushButton(u"&OK"_s, &dialog);
+        grid->addWidget(ok, 1, 1);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        Accepted = dialog.exec() == QDialog::Accepted;
+        Typed = name->text();
+    }
+
+    QMainWindow Main;
+    QTreeWidget* Tree = nullptr;
+    QListWidget* List = nullptr;
+    bool Accepted = false;
+    QString Typed = u"<not asked>"_s;
+};
+
+class KolvexWindowDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SocketPath = TestTempRoot() + u"/driver-"_s + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    }
+
+    // Runs the script against a driver of this process: the script's client lives in a thread
+    // of its own, the driver and the windows in this one, whose event loop runs meanwhile.
+    void RunScript(const std::function<void(TKolvexDriverClient& Client)>& script)
+    {
+        QEventLoop loop;
+        std::unique_ptr<TKolvexWindowDriver> driver;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            TKolvexDriverClient client(SocketPath);
+            EXPECT_TRUE(client.Listening()) << client.ServerError().toStdString();
+            QMetaObject::invokeMethod(
+                &loop, [&] { driver = std::make_unique<TKolvexWindowDriver>(SocketPath); }, Qt::QueuedConnection);
+            if (client.WaitForConnection(10000))
+                script(client);
+            else
+                ADD_FAILURE() << "the driver did not connect";
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        }));
+        worker->start();
+        loop.exec();
+        worker->wait();
+        driver.reset();
+    }
+
+    QString SocketPath;
+};
+
+TEST_F(KolvexWindowDriverTest, DrivesTreesListsAndAModalDialogByWhatAUserSees)
+{
+    TDriverWindows windows;
+    struct TResult {
+        QString Name;
+        TKolvexDriverAnswer Answer;
+    };
+    QList<TResult> results;
+    RunScript([&results](TKolvexDriverClient& client) {
+        const auto step = [&](const QString& name, const QJsonObject& request, int ms = 10000) {
+            results.append({name, client.Step(request, ms)});
+        };
+        step(u"select"_s, DriverStep("select", {{"path", DriverPath({u"Borehole 1"_s})}}));
+        step(u"selected"_s,
+             DriverStep("item", {{"path", DriverPath({u"Site"_s, u"Borehole 1"_s})}, {"selected", true}}));
+        step(u"expand"_s, DriverStep("expand", {{"path", DriverPath({u"Later"_s})}}));
+        step(u"child"_s, DriverStep("item", {{"path", DriverPath({u"Later"_s, u"Borehole 2"_s})}}));
+        step(u"children"_s, DriverStep("children", {{"path", DriverPath({u"Site"_s})}}));
+        step(u"activate"_s, DriverStep("activate", {{"view", u"list"_s}, {"path", DriverPath({u"Ask"_s})}}));
+        step(u"window"_s, DriverStep("window", {{"title", u"Question"_s}}));
+        step(u"blocked"_s,
+             DriverStep("select", {{"title", u"Driver test"_s}, {"path", DriverPath({u"Site"_s})}}), 300);
+        step(u"type"_s, DriverStep("type", {{"label", u"Name"_s}, {"text", u"Borehole 7"_s}}));
+        step(u"read"_s, DriverStep("read", {{"label", u"Name"_s}, {"equals", u"Borehole 7"_s}}));
+        step(u"click"_s, DriverStep("click", {{"button", u"OK"_s}}));
+        step(u"closed"_s, DriverStep("closed", {{"title", u"Question"_s}}));
+    });
+    ASSERT_EQ(results.size(), 12);
+    for (const TResult& result : results) {
+        if (result.Name != u"blocked"_s) {
+            EXPECT_TRUE(result.Answer.Ok) << result.Name.toStdString() << ": " << result.Answer.Describe().toStdString();
+        }
+    }
+    // The main window does not take input while the dialog is shown.
+    EXPECT_FALSE(results[7].Answer.Ok);
+    EXPECT_EQ(results[7].Answer.Error.toStdString(), "deadline passed: the dialog \"Question\" blocks the window");
+    // Expanding selected the item.
+    EXPECT_EQ(windows.Tree->currentItem()->text(0).toStdString(), "Later");
+    EXPECT_EQ(results[1].Answer.Value[u"selected"_s].toBool(), true);
+    EXPECT_EQ(results[4].Answer.Value.toArray(), DriverPath({u"Borehole 1"_s, u"Later"_s}));
+    // The dialog's answer shows what the driver saw in it.
+    EXPECT_EQ(results[6].Answer.Window, u"Question"_s);
+    EXPECT_TRUE(results[6].Answer.Texts.contains(u"button: &OK"_s)) << results[6].Answer.Describe().toStdString();
+    EXPECT_TRUE(windows.Accepted);
+    EXPECT_EQ(windows.Typed.toStdString(), "Borehole 7");
+}
+
+TEST_F(KolvexWindowDriverTest, AStepFailsAtItsDeadlineWithWhatTheDriverSaw)
+{
+    TDriverWindows windows;
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&answers](TKolvexDriverClient& client) {
+        answers.append(client.Step(DriverStep("window", {{"title", u"Never"_s}}), 300));
+        answers.append(client.Step(DriverStep("click", {{"button", u"Missing"_s}}), 300));
+        answers.append(client.Step(DriverStep("item", {{"path", DriverPath({u"Borehole 2"_s})}}), 300));
+        answers.append(client.Step(DriverStep("fly")));
+        answers.append(client.Step(DriverStep("look")));
+    });
+    ASSERT_EQ(answers.size(), 5);
+    const struct {
+        const char* Error;
+    } expected[] = {{"deadline passed: no window \"Never\""},
+                    {"deadline passed: no button \"Missing\""},
+                    {"deadline passed: no item \"Borehole 2\""},
+                    {"unknown step \"fly\""}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(answers[i].Ok) << i;
+        EXPECT_EQ(answers[i].Error.toStdString(), expected[i].Error);
+        EXPECT_EQ(answers[i].Window, u"Driver test"_s);
+    }
+    // The collapsed child is not seen; the items shown are.
+    EXPECT_TRUE(answers[2].Texts.contains(u"item:   Later"_s)) << answers[2].Describe().toStdString();
+    EXPECT_FALSE(answers[2].Texts.join(u'|').contains(u"Borehole 2"_s));
+    EXPECT_TRUE(answers[4].Ok);
+    EXPECT_EQ(answers[4].Windows, QStringList{u"Driver test"_s});
+}
+
+// The program's own loops that let pending events through while it works (here after a click)
+// are no moments of input: the driver answers the next step only once the work is done.
+TEST_F(KolvexWindowDriverTest, NoStepIsTriedWhileTheProgramWorks)
+{
+    TDriverWindows windows;
+    std::atomic<bool> answered{false};
+    bool answeredWhileWorking = true;
+    auto* work = new QPushButton(u"Work"_s, windows.Main.centralWidget());
+    windows.Main.centralWidget()->layout()->addWidget(work);
+    QObject::connect(work, &QPushButton::clicked, work, [&] {
+        // Bounded: with the driver waiting, the answer cannot come during the work.
+        for (int i = 0; i < 20000 && !answered; ++i)
+            QCoreApplication::processEvents();
+        answeredWhileWorking = answered;
+    });
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&](TKolvexDriverClient& client) {
+        answers.append(client.Step(DriverStep("click", {{"button", u"Work"_s}})));
+        answers.append(client.Step(DriverStep("look")));
+        answered = true;
+    });
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_TRUE(answers[0].Ok && answers[1].Ok) << answers[0].Describe().toStdString();
+    EXPECT_FALSE(answeredWhileWorking);
+}
+
+TEST_F(KolvexWindowDriverTest, ThePluginOffersTheDriverUnderItsKeyOnlyWithASocketNamed)
+{
+    QPluginLoader loader(QStringLiteral(KOLVEX_WINDOW_DRIVER_PLUGIN));
+    auto* plugin = qobject_cast<QGenericPlugin*>(loader.instance());
+    ASSERT_NE(plugin, nullptr) << loader.errorString().toStdString();
+    EXPECT_EQ(loader.metaData().value(u"MetaData"_s)[u"Keys"_s].toArray(), QJsonArray{QLatin1String(KolvexWindowDriverKey)});
+    qunsetenv(KolvexWindowDriverSocketVariable);
+    EXPECT_EQ(plugin->create(u"kolvexwindowdriver"_s, QString()), nullptr);
+    qputenv(KolvexWindowDriverSocketVariable, SocketPath.toLocal8Bit());
+    EXPECT_EQ(plugin->create(u"other"_s, QString()), nullptr);
+    std::unique_ptr<QObject> driver(plugin->create(u"KolvexWindowDriver"_s, QString()));
+    qunsetenv(KolvexWindowDriverSocketVariable);
+    ASSERT_NE(driver, nullptr);
+    EXPECT_STREQ(driver->metaObject()->className(), "TKolvexWindowDriver");
+}
+
+} // namespace
+} // namespace KolvexWindowDriver_test
