@@ -9,7 +9,7 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KolvexGraphicDocumentData.h"
 
-#include <QtCore/QImage>
+#include <QtGui/QImage>
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 #include <QtCore/QStringList>

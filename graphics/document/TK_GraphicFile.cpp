@@ -57,8 +57,9 @@ void TKClass_Graphic::LoadGraphicStream(TKolvexStream& stream)
 
 void TKClass_Graphic::LoadKolvexClassFromStream(QIODevice* stream)
 {
-    // The old-format loader leaves the Unicode mode behind; the thread's own mode comes back.
-    const TStreamTextModeGuard textMode(StreamTextMode());
+    // Current streams hold UTF-16 texts whatever mode the thread was in (the 0.16 route switches
+    // to 8-bit texts itself); the thread's own mode comes back on every path.
+    const TStreamTextModeGuard textMode(3);
     try {
         LoadFromStreamStart(stream, [this](TKolvexStream& memory) { LoadGraphicStream(memory); });
     } catch (const std::exception& e) {

@@ -328,7 +328,8 @@ TEST_F(GraphicTest, ForeignRecordsSaveBackUnchanged)
     document->SetObject(TKClass_Graphic::ObjMasterCross, kept(section).release());
     document->GetGraphicObjects()->Insert(kept(report).release());
     document->GetGraphicObjects()->Insert(kept(chart).release());
-    const QByteArray file = Saved(*document);
+    // The file as it lies on disk: sub-objects in schema order (SetObject appends).
+    const QByteArray file = Saved(*Loaded(Saved(*document)));
     for (const QByteArray* record : {&section, &report, &chart})
         EXPECT_TRUE(file.contains(*record)) << Hex(*record);
 
