@@ -16,6 +16,7 @@
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
@@ -243,7 +244,7 @@ TEST_F(DrawDataSequenceTest, NamesImagesAndChangeCodes)
         {rangeSelection.get(), nullptr, 55, 213},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.Name ? row.Name : row.Object->ClassNameLatin1());
+        SCOPED_TRACE(row.Name ? row.Name : row.Object->ClassType()->ClassNameLatin1());
         if (row.Name)
             EXPECT_EQ(row.Object->UserClassName(), QString::fromUtf8(row.Name));
         if (row.Image != -2)

@@ -78,7 +78,7 @@ TEST_F(KDTimeLineAxisTest, NamesImagesAndChangeCodes)
         {axis->AxisRange(), nullptr, 139, 203},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.Object->ClassNameLatin1());
+        SCOPED_TRACE(row.Object->ClassType()->ClassNameLatin1());
         if (row.Name)
             EXPECT_EQ(row.Object->UserClassName(), QString::fromUtf8(row.Name));
         EXPECT_EQ(row.Object->ClassImageIndex(), row.Image);
