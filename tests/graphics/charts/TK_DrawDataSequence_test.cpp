@@ -245,12 +245,15 @@ TEST_F(DrawDataSequenceTest, NamesImagesAndChangeCodes)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name ? row.Name : row.Object->ClassType()->ClassNameLatin1());
-        if (row.Name)
+        if (row.Name) {
             EXPECT_EQ(row.Object->UserClassName(), QString::fromUtf8(row.Name));
-        if (row.Image != -2)
+        }
+        if (row.Image != -2) {
             EXPECT_EQ(row.Object->ClassImageIndex(), row.Image);
-        if (row.Change != 0)
+        }
+        if (row.Change != 0) {
             EXPECT_EQ(row.Object->ClassChangeMsg(), row.Change);
+        }
     }
     EXPECT_EQ(element->GetObjName(), QStringLiteral("Data sequence"));
     element->IsMaster = true;

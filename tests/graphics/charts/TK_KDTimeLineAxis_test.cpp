@@ -79,8 +79,9 @@ TEST_F(KDTimeLineAxisTest, NamesImagesAndChangeCodes)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Object->ClassType()->ClassNameLatin1());
-        if (row.Name)
+        if (row.Name) {
             EXPECT_EQ(row.Object->UserClassName(), QString::fromUtf8(row.Name));
+        }
         EXPECT_EQ(row.Object->ClassImageIndex(), row.Image);
         EXPECT_EQ(row.Object->ClassChangeMsg(), row.Change);
     }

@@ -188,8 +188,9 @@ TEST_F(GraphicTest, LoadFailuresComeBackInTheMessageChain)
         EXPECT_EQ(error.KDError(), row.Cause);
         const QStringList lines = error.Errors();
         ASSERT_GE(lines.size(), 2);
-        if (!row.CauseText.isEmpty())
+        if (!row.CauseText.isEmpty()) {
             EXPECT_EQ(lines.first(), row.CauseText.arg(path));
+        }
         EXPECT_EQ(lines.last(), cannotOpen.arg(path));
         EXPECT_EQ(lines.contains(badBlock), row.WithBadBlock);
         // Modes and flags as before, the progress stopped, no window taken over.
