@@ -37,6 +37,7 @@ constexpr quint16 GraphicObjectLinkClassID = 390;
 constexpr quint16 GraphicAttributesClassID = 509;
 constexpr quint16 GraphicElementAttributesClassID = 510;
 constexpr quint16 LoadedKolvexObjectClassID = 1002;
+constexpr quint16 LoadedKolvexObjectsClassID = 1003;
 
 // The graphic document itself (GraphicDocumentClassID, 135, of config/KolvexPendraActions.h) and
 // the element classes whose objects the configuration classes ask for by id: the picture

@@ -16,6 +16,7 @@
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_LegendItems.h"
+#include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/document/TK_ScaleParams.h"
@@ -44,6 +45,7 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_GraphicAttributes>(GraphicAttributesClassID);
     RegisterModelClass<TKClass_GraphicElementAttributes>(GraphicElementAttributesClassID);
     RegisterModelClass<TKClass_LoadedKolvexObject>(LoadedKolvexObjectClassID);
+    RegisterModelClass<TKClass_LoadedKolvexObjects>(LoadedKolvexObjectsClassID);
 
     RegisterModelClass<TKClass_QVConfigs>(QVConfigsClassID);
     RegisterModelClass<TKClass_GraphicQVClass>(GraphicQVClassClassID);

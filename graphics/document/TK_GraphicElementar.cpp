@@ -183,14 +183,6 @@ void TKClass_GraphicElementar::PropertyChangeScale(TKolvexDC&) {}
 void TKClass_GraphicElementar::ShowProperties() {}
 void TKClass_GraphicElementar::LoadSgnSymTabs(const QString&) {}
 
-bool TKClass_GraphicElementar::CheckSelectableOnPoint(const QPoint&, qint32) { return false; }
-qint32 TKClass_GraphicElementar::CountSelected(quint8, bool, TObjPointerColl*) { return 0; }
-void TKClass_GraphicElementar::SelectionOutline(TKolvexDC&, const TWO_System&, const QList<QPoint>&,
-                                                const std::optional<QPoint>&, qint32)
-{
-}
-void TKClass_GraphicElementar::DrawSelection(TKolvexDC&, const TWO_System&, bool, quint8) {}
-void TKClass_GraphicElementar::SetSelection(TKolvexDC&, const TWO_System&, bool, bool, quint8) {}
 
 void TKClass_GraphicElementar::SetSelectionFlag(bool Value)
 {
@@ -216,14 +208,12 @@ void TKClass_GraphicElementar::DrawToDevice(TKolvexDC*, TKClass_GrfExpGroup*, co
                                             const TWO_System&)
 {
 }
-bool TKClass_GraphicElementar::CheckDraw(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
+bool TKClass_GraphicElementar::CheckDraw(TKolvexDC*, TKClass_GrfExpGroup*, TKL_DrawOptions&,
                                          const TWO_System&)
 {
     return false;
 }
 
-void TKClass_GraphicElementar::DrawFaks(TKolvexDC&, qint32, qint32, qint32, qint32, const TWO_System&) {}
-void TKClass_GraphicElementar::DrawPositionFaks(TKolvexDC&, const TWO_System&) {}
 
 void TKClass_GraphicElementar::DoCopyToClipBoard(bool, TK_Kolvex&) {}
 bool TKClass_GraphicElementar::CheckOutPutOptions(const TKL_DrawOptions&) { return false; }
@@ -247,20 +237,12 @@ void TKClass_GraphicElementar::SetExtention()
     ExtR = basic ? TKRect{basic->XPos(), basic->YPos(), basic->XRight(), basic->YBottom()} : TKRect();
 }
 
-void TKClass_GraphicElementar::CalcWorldCoord() {}
-void TKClass_GraphicElementar::ShiftKorr(qint32, bool, qint32&, qint32&) {}
 
 void TKClass_GraphicElementar::ResetMoveStatus()
 {
     WasVertMoved = false;
 }
 
-void TKClass_GraphicElementar::MoveBy(qint32, qint32) {}
-void TKClass_GraphicElementar::PageSizeChanged(qint32, qint32, qint32, qint32) {}
-bool TKClass_GraphicElementar::PageSizeCanChange(qint32, qint32, qint32, qint32) { return false; }
-void TKClass_GraphicElementar::CheckByXByY(qint32, bool, qint32&, qint32&, qint32, bool) {}
-void TKClass_GraphicElementar::CornerMove(TKolvexDC&, qint32, qint32, qint32, qint32, bool) {}
-void TKClass_GraphicElementar::ScaleToNewGroupSize(const TKRect&) {}
 
 void TKClass_GraphicElementar::GetMinXY(qint32& MinX, qint32& MinY)
 {
@@ -294,8 +276,6 @@ qint32 TKClass_GraphicElementar::GetPageC()
 
 bool TKClass_GraphicElementar::KeepInSectionBreakOff() { return true; }
 
-bool TKClass_GraphicElementar::SnapPoint(TK_Kolvex*, const QPoint&, QPoint&) { return false; }
-void TKClass_GraphicElementar::SetPosPoint(qint32, qint32, qint32, qint32) {}
 
 bool TKClass_GraphicElementar::POSITION_CanChangeAxisLength() { return false; }
 

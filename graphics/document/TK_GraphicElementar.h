@@ -121,12 +121,21 @@ public:
     // here).
     virtual void LoadSgnSymTabs(const QString& DefaultSignLib);
 
-    // -- Geometry and selection (the geometry work fills them; false, 0 or nothing here).
+    // -- Geometry and selection (TK_GraphicElementar_Geometry.cpp).
+    // The point (1/10 mm) lies in ExtR, the left and top edges inside, the right and bottom edges
+    // outside; the tolerance is not used here.
     virtual bool CheckSelectableOnPoint(const QPoint& Point, qint32 Tolerance);
+    // 1 and the element added to the holder (when given) when IsSelected, else 0.
     virtual qint32 CountSelected(quint8 ActLayer, bool AllLayers, TObjPointerColl* Holder);
+    // A square handle of 2 × HandleSize + 1 pixels on each corner of ExtR that is neither the
+    // position point nor an anchor point (page units), with the pen and brush selected.
     virtual void SelectionOutline(TKolvexDC& DC, const TWO_System& World, const QList<QPoint>& AnchorPoints,
                                   const std::optional<QPoint>& PositionPoint, qint32 HandleSize);
+    // The selection marks when IsSelected (DrawSelectionMarks).
     virtual void DrawSelection(TKolvexDC& DC, const TWO_System& World, bool AllLayers, quint8 ActLayer);
+    // Nothing without all layers for an element of another layer, nothing on a section or
+    // site-plan layer; otherwise, when the flag changes, the marks are drawn (inverting, so the
+    // second drawing removes them) and the flag is stored.
     virtual void SetSelection(TKolvexDC& DC, const TWO_System& World, bool Select, bool AllLayers,
                               quint8 ActLayer);
 
@@ -149,12 +158,25 @@ public:
                                  const TWO_System& World);
     virtual void DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
                               const TWO_System& World);
-    virtual bool CheckDraw(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+    // The options are the caller's copy: a change is seen by the elements drawn after it in one pass.
+    virtual bool CheckDraw(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, TKL_DrawOptions& DrawOptions,
                            const TWO_System& World);
 
-    // -- Geometry: rubber bands (the geometry work fills them; nothing here).
+    // -- Geometry: rubber bands, in page units through the world with the caller's pen and
+    //    brush. Corner 0 shifts ExtR by both offsets; 1 moves left and top, 2 top and right,
+    //    3 left and bottom, 4 right and bottom; other corners draw nothing.
     virtual void DrawFaks(TKolvexDC& DC, qint32 Mode, qint32 ByX, qint32 ByY, qint32 Corner, const TWO_System& World);
+    // The rectangles of the page's position record: the old-new one for change status 1 and 2,
+    // the new one for 0 and 1.
     virtual void DrawPositionFaks(TKolvexDC& DC, const TWO_System& World);
+    // ExtR with a dotted pen of the colour and no brush (placeholder of an element that cannot be
+    // drawn).
+    virtual void DrawErrorFaks(TKolvexDC& DC, const TWO_System& World, quint32 Color);
+    // Moving a large element: without Restore the device area under the moved refresh rectangle
+    // is kept in the document's back-buffer image and the element drawn there for real (the
+    // placement shifted for the drawing only); with Restore the kept area is copied back. Needs
+    // a device context on an image and a document's buffer; nothing otherwise.
+    virtual void DrawFaksXYBuffered(TKolvexDC& DC, bool Restore, qint32 ByY, qint32 ByX, const TWO_System& World);
 
     // -- Calculation and drawing: clipboard and output selection (the calculation and drawing
     //    work fills them; nothing and false here).
@@ -169,20 +191,32 @@ public:
     // ExtR := the placement rectangle (all zero without a placement).
     virtual void SetExtention();
 
-    // -- Geometry: world coordinates, moving and scaling (the geometry work fills them; nothing,
-    //    false or unchanged offsets here).
+    // -- Geometry: world coordinates, moving and scaling.
+    // RXPos, RYPos by the page's conversion, RXWide, RYWide by the projection factors; all 0
+    // without a page.
     virtual void CalcWorldCoord();
+    // With Shift: the offsets of corner 1-4 that make the new shape a square of the smaller side.
     virtual void ShiftKorr(qint32 Corner, bool NewPoly, qint32& ByX, qint32& ByY);
 
     // WasVertMoved := false.
     virtual void ResetMoveStatus();
 
+    // Shifts the placement (only x after a group moved the element vertically), tells the group
+    // of a vertical move, and marks the old and new refresh rectangles.
     virtual void MoveBy(qint32 ByX, qint32 ByY);
+    // Follows the page size by the anchors (dynamic: proportionally). An old size of 0 leaves
+    // that axis unchanged.
     virtual void PageSizeChanged(qint32 OldWidth, qint32 OldHeight, qint32 NewWidth, qint32 NewHeight);
     virtual bool PageSizeCanChange(qint32 OldWidth, qint32 OldHeight, qint32 NewWidth, qint32 NewHeight);
+    // The offsets of a drag (corner 0 moves, 1-4 the corners) as the element allows them: the
+    // rectangle rule here.
     virtual void CheckByXByY(qint32 Corner, bool NewPoly, qint32& ByX, qint32& ByY, qint32 MinSize, bool ShiftPressed);
+    // Applies a corner drag: the rectangle rule here.
     virtual void CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY, bool CtrlPressed);
+    // Follows the group's new rectangle: the rectangle rule here. Nothing outside a group.
     virtual void ScaleToNewGroupSize(const TKRect& NewGroupRect);
+    // A new element from the editor: size, both real widths and the layer.
+    virtual void AfterInsert(qint32 Width, qint32 Height, double RealSize, quint8 Layer);
 
     // MinXWide and MinYWide of Basic (-1 without a placement).
     virtual void GetMinXY(qint32& MinX, qint32& MinY);
@@ -201,9 +235,12 @@ public:
     virtual qint32 GetPageC();
     virtual bool KeepInSectionBreakOff();
 
-    // -- Geometry: snapping and the position record (the geometry work fills them; false and
-    //    nothing here).
+    // -- Geometry: snapping and the position record.
+    // The first corner of ExtR (top-left, top-right, bottom-left, bottom-right) within ± 20 of the
+    // point, the edges included.
     virtual bool SnapPoint(TK_Kolvex* Page, const QPoint& Point, QPoint& SnappedPoint);
+    // Fills the page's position record from the placement (mode 1) and applies the pending drag
+    // (mode 2): the rectangle rule here. Nothing without a page.
     virtual void SetPosPoint(qint32 Mode, qint32 Corner, qint32 ByX, qint32 ByY);
 
     // Axis lengths of charts: none here.
@@ -320,6 +357,59 @@ public:
     virtual void VIEW3D_InitRenderer(TK_Kolvex* MapLayer);
     virtual TKClass_View3DRenderer* VIEW3D_GetRenderer();
 
+    // ---- Geometry answers (TK_GraphicElementar_Geometry.cpp) ----
+
+    // Style bits of Basic; false without a placement.
+    bool IsFixed() const;
+    bool CanSelect() const;
+    bool CanMoveH() const;
+    bool CanMoveV() const;
+    bool CanScaleH() const;
+    bool CanScaleV() const;
+    bool CanDeleteInGroup() const;
+    void AddStyle(quint16 Style);
+    void RemoveStyle(quint16 Style);
+
+    // Layer tests on the document's layers; outside a graphic all false except
+    // ElementOutDestinationOK, which is true.
+    bool ElementInVisibleLayer() const;
+    bool ElementInSectionLayer() const;
+    bool ElementInSitePlanLayer() const;
+    bool UseAllLayers() const;
+    bool ElementInWorkLayer() const;
+    bool ElementOutDestinationOK(TKL_DestType Destination) const;
+    bool IsInLayout() const;
+    // The layer number and its name (empty when the layer is not listed).
+    void GetLayerName(quint8& Number, QString& Name) const;
+    // A group is an ancestor.
+    bool InGroup() const;
+
+    // The document's update areas (page units); nothing outside a graphic.
+    void AddRectToUpdOld(const TKRect& Rect);
+    void AddRectToUpdNew(const TKRect& Rect);
+    void ClearRectUpdNew();
+    // The union of the refresh rectangle before and after recomputing it.
+    TKRect UnionScreenRefreshRectanglePropertyChange();
+    qint32 ScreenRefreshRectangleWidth() const;
+    qint32 ScreenRefreshRectangleHeight() const;
+    // The placement rectangle in device pixels.
+    TKRect GetScreenRect(const TWO_System& World) const;
+
+    // In the work layer, selectable and CheckSelectableOnPoint.
+    bool IsSelectableOnPoint(const QPoint& Point, qint32 Tolerance);
+    // Selected, and all layers in use or the element's layer active.
+    bool IsSelected(quint8 ActLayer, bool AllLayers) const;
+    // The handles in the selection colour, the position point and the anchor points as the
+    // editor options ask, in the not-xor mix mode; the device context's state is restored.
+    void DrawSelectionMarks(TKolvexDC& DC, const TWO_System& World);
+    // The corners of ExtR the anchor type holds.
+    QList<QPoint> AnchorPoints() const;
+
+    // The width the first form of GetMinElWide reports for the user width.
+    qint32 GetSceneWide(qint32 UserWidth);
+    // Explose of the element's group with the allowance; false without a group.
+    bool PARENTGROUP_Explose(qint32 Zugabe);
+
     // ---- Class-level answers ----
 
     // The element's frame key: the element itself (TKFRM_ElementarBasic) when it is edited,
@@ -358,6 +448,26 @@ public:
 protected:
     TKClass_GraphicElementar();
     ~TKClass_GraphicElementar() override;
+
+    // The rules element classes choose from: the rectangle rules of the base and the ellipse
+    // rules of the classes placed about their centre.
+    // A fixed element gets no offsets; without moving (for a corner also without scaling) an
+    // axis gets none. False when both offsets are 0.
+    bool BasicByXByY(qint32 Corner, qint32& ByX, qint32& ByY) const;
+    void CheckByXByYRectangle(qint32 Corner, bool NewPoly, qint32& ByX, qint32& ByY, qint32 MinSize,
+                              bool ShiftPressed);
+    // For a corner the new width and height come back in place of the offsets.
+    void CheckByXByYEllipse(qint32 Corner, bool NewPoly, qint32& ByX, qint32& ByY, qint32 MinSize, bool ShiftPressed);
+    // The edges of a corner drag applied to position and size.
+    static void IntDoCornerMove(qint32 Corner, qint32 ByX, qint32 ByY, qint32& XPos, qint32& YPos, qint32& XWide,
+                                qint32& YWide);
+    void CornerMoveRectangle(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY);
+    // ByX and ByY are the new width and height of CheckByXByYEllipse.
+    void CornerMoveEllipse(TKolvexDC& CalcDC, qint32 ByX, qint32 ByY);
+    void ScaleToNewGroupSizeRectangle(const TKRect& NewGroupRect);
+    void ScaleToNewGroupSizeEllipse(const TKRect& NewGroupRect);
+    void SetPosPointRectangle(qint32 Mode, qint32 Corner, qint32 ByX, qint32 ByY);
+    void SetPosPointEllipse(qint32 Mode, qint32 Corner, qint32 ByX, qint32 ByY);
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
 

@@ -9,8 +9,11 @@
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
 
 #include <QtCore/QBuffer>
+#include <QtGui/QPicture>
 
 void TKClass_TestElement::InitProperties()
 {
@@ -42,6 +45,43 @@ void TKClass_TestElement::CreateElementPictures()
 bool TKClass_TestElement::CheckOutPutOptions(const TKL_DrawOptions&)
 {
     return Accept;
+}
+
+QString TKClass_TestElement::UserClassName() const
+{
+    return Caption.isEmpty() ? TKClass_GraphicElementar::UserClassName() : Caption;
+}
+
+void TKClass_TestElement::FillScreenBuffer()
+{
+    FScreenBuffer = std::make_unique<QPicture>();
+}
+
+QString TKClass_TestGroup::UserClassName() const
+{
+    return Caption.isEmpty() ? TKClass_GraphicElementar::UserClassName() : Caption;
+}
+
+void TKClass_TestGroup::FillScreenBuffer()
+{
+    FScreenBuffer = std::make_unique<QPicture>();
+}
+
+void TKClass_TestElement::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup*, const TKL_DrawOptions& DrawOptions,
+                                       const TWO_System& World)
+{
+    LastDrawAsFaks = DrawOptions.DrawAsFaks;
+    if (PaintExtent && DC)
+        DC->FillRect(World.ConWX(ExtR.Left), World.ConWY(ExtR.Top), World.ConWX(ExtR.Right), World.ConWY(ExtR.Bottom),
+                     QBrush(Qt::black));
+}
+
+bool TKClass_TestElement::CheckDraw(TKolvexDC*, TKClass_GrfExpGroup*, TKL_DrawOptions& DrawOptions, const TWO_System&)
+{
+    DrawnActLayers.append(DrawOptions.ActLayer);
+    if (OnCheckDraw)
+        OnCheckDraw(DrawOptions);
+    return true;
 }
 
 void TKClass_TestGroup::InitProperties()

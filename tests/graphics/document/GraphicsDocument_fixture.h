@@ -4,7 +4,11 @@
 #include "graphics/document/TK_GraphicElementar.h"
 #include "tests/support/MessagesFixture.h"
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QStringList>
+
+#include <functional>
 
 class TKClass_GraphicObjects;
 class TKClass_Line;
@@ -20,9 +24,25 @@ public:
     void ClearElementPictures() override;
     void CreateElementPictures() override;
     bool CheckOutPutOptions(const TKL_DrawOptions& DrawOptions) override;
+    // With PaintExtent fills ExtR black; records DrawAsFaks.
+    void DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                      const TWO_System& World) override;
+    // Records the active layer of the options it is given, then runs OnCheckDraw.
+    bool CheckDraw(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, TKL_DrawOptions& DrawOptions,
+                   const TWO_System& World) override;
+
+    // Caption when set, else the base's name.
+    QString UserClassName() const override;
+    // Gives the element a cached screen drawing.
+    void FillScreenBuffer();
 
     bool Accept = false;
     QStringList Calls;   // "CheckStyle", "Clear", "Create" in call order (run-time)
+    QString Caption;
+    bool PaintExtent = false;
+    bool LastDrawAsFaks = false;
+    QList<quint8> DrawnActLayers;
+    std::function<void(TKL_DrawOptions&)> OnCheckDraw;
 
 protected:
     TKClass_TestElement() = default;
@@ -43,9 +63,29 @@ public:
     // SetParams of every element of the group.
     void CreateAllPictures() override;
     TKClass_LoadedKolvexObject* GetFirstFrameObject() override { return FrameObject; }
+    // Caption when set, else the base's name.
+    QString UserClassName() const override;
+    // Gives the group a cached screen drawing.
+    void FillScreenBuffer();
+    QString Caption;
+    bool Explose(qint32 Zugabe) override
+    {
+        ExploseAllowances.append(Zugabe);
+        return ExploseAnswer;
+    }
+    bool InParentUpdate() const override { return InUpdate; }
+    void ParentUpdate(TKClass_GraphicElementar* Child, TKL_PUType UpdateType) override
+    {
+        Updates.append({Child, UpdateType});
+    }
 
     qint32 PageCount = 1;
     TKClass_LoadedKolvexObject* FrameObject = nullptr;   // not owned, never dereferenced
+    // The reports of the children and the Explose calls (run-time).
+    QList<QPair<TKClass_GraphicElementar*, TKL_PUType>> Updates;
+    bool InUpdate = false;
+    QList<qint32> ExploseAllowances;
+    bool ExploseAnswer = false;
 
 protected:
     TKClass_TestGroup() = default;

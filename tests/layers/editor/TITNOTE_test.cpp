@@ -887,7 +887,9 @@ TEST_F(TitNoteSpecialItemsTest, MediaButtonsOpenDocumentsUnderTheRootAndRefuseEv
     QTest::mouseClick(note->findChild<QPushButton*>(u"B1"_s), Qt::LeftButton);
     EXPECT_EQ(record->GetValue(media01), u"docs/plan.txt"_s);
     ASSERT_EQ(driver.Records().size(), 1);
-    EXPECT_TRUE(driver.Records()[0].Text.contains(chosen)) << driver.Records()[0].Text.toStdString();
+    // The message box breaks long paths over lines.
+    EXPECT_TRUE(QString(driver.Records()[0].Text).remove(u'\n').contains(chosen))
+        << driver.Records()[0].Text.toStdString();
 
     // Names a database from elsewhere may hold: each gets a message and nothing is opened.
     const struct {
