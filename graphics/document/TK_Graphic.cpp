@@ -17,6 +17,8 @@
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 
+#include <algorithm>
+
 namespace TK_Graphic_impl {
 namespace {
 
@@ -26,6 +28,24 @@ constexpr qint32 kImageLayout = 145;
 constexpr qint32 kImageGraphic = 59;
 constexpr qint32 kHelpGraphic = 33;
 constexpr qint32 kHelpInLayoutList = 3728;
+
+bool isEmptyRect(const TKRect& rect)
+{
+    return rect.Right <= rect.Left || rect.Bottom <= rect.Top;
+}
+
+// The area united with the rectangle; empty rectangles do not count.
+void uniteInto(TKRect& area, const TKRect& rect)
+{
+    if (isEmptyRect(rect))
+        return;
+    if (isEmptyRect(area)) {
+        area = rect;
+        return;
+    }
+    area = TKRect{std::min(area.Left, rect.Left), std::min(area.Top, rect.Top), std::max(area.Right, rect.Right),
+                  std::max(area.Bottom, rect.Bottom)};
+}
 
 // The child gets a node unless it is a kept object, whose class this program does not know.
 bool showsNode(const TK_Kolvex* child)
@@ -241,6 +261,19 @@ void TKClass_Graphic::SetNewPage()
     FullReCalculation(false);
     IsBadGraph = true;
     K4_CoordChangedUnknown();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Areas to repaint
+
+void TKClass_Graphic::UniteUpdateRectOld(const TKRect& rect)
+{
+    TK_Graphic_impl::uniteInto(K4_UpdRectOld, rect);
+}
+
+void TKClass_Graphic::UniteUpdateRectNew(const TKRect& rect)
+{
+    TK_Graphic_impl::uniteInto(K4_UpdRectNew, rect);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -53,8 +53,8 @@ public:
     static constexpr quint8 PropLListID = 1;
     static constexpr quint8 PropGraphicOptions = 2;
     static constexpr quint8 PropDescription = 3;
-    static constexpr quint8 ObjGraphicLayers = 4;
-    static constexpr quint8 ObjGraphicPage = 5;
+    static constexpr quint8 ObjGraphicLayers = GraphicDocumentLayersIdent;
+    static constexpr quint8 ObjGraphicPage = GraphicDocumentPageIdent;
     static constexpr quint8 ObjGraphicObjects = 6;
     static constexpr quint8 PropReferenzGraphicOptions = 7;
     static constexpr quint8 ObjMasterCross = 8;
@@ -164,6 +164,17 @@ public:
     QString GetGraphSourceFileName() const;
     // Its folder with a trailing "/"; empty without a file.
     QString GetGraphSourceFolder() const override;
+    // IsLayout and IsQuickLayout, for the elements.
+    bool IsLayoutDocument() const override { return IsLayout(); }
+    bool IsQuickLayoutDocument() const override { return IsQuickLayout(); }
+    // Unite the rectangle into K4_UpdRectOld or K4_UpdRectNew; an empty rectangle (no width or
+    // no height) adds nothing, and an empty area becomes the rectangle. ClearUpdateRectNew
+    // empties K4_UpdRectNew.
+    void UniteUpdateRectOld(const TKRect& rect) override;
+    void UniteUpdateRectNew(const TKRect& rect) override;
+    void ClearUpdateRectNew() override { K4_UpdRectNew = TKRect(); }
+    // FaksScreenBuffer.
+    QImage* FaksScreenBufferImage() override { return &FaksScreenBuffer; }
     // False for an empty name or outside a layout list; else whether the list's layout
     // collection (class id 201) holds a layout whose property 3 is the name.
     bool HasLayoutInLayoutList(const QString& name) const;

@@ -527,6 +527,36 @@ TEST_F(GraphicTest, NewPageSizeReachesTheWebOutput)
     EXPECT_TRUE(document->IsBadGraph);
 }
 
+// What the elements ask of the document that holds them.
+TEST_F(GraphicTest, ElementsReachTheDocumentsRepaintAreasAndLayoutState)
+{
+    TKOwned<TKClass_Graphic> document = NewDocument();
+    auto* element = ObjectAs<TKClass_GraphicElementar>(
+        document->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_TestElement>()));
+    ASSERT_NE(element, nullptr);
+    EXPECT_FALSE(element->IsInLayout());
+    document->SetIsLayout(true);
+    EXPECT_TRUE(element->IsInLayout());
+
+    // An empty area becomes the first rectangle (the origin is not dragged in); empty
+    // rectangles add nothing.
+    element->AddRectToUpdOld(TKRect{100, 200, 300, 400});
+    element->AddRectToUpdOld(TKRect{50, 250, 50, 900});
+    element->AddRectToUpdOld(TKRect{250, 150, 500, 350});
+    EXPECT_EQ(document->K4_UpdRectOld, (TKRect{100, 150, 500, 400}));
+    element->AddRectToUpdNew(TKRect{10, 20, 30, 40});
+    EXPECT_EQ(document->K4_UpdRectNew, (TKRect{10, 20, 30, 40}));
+    element->ClearRectUpdNew();
+    EXPECT_EQ(document->K4_UpdRectNew, TKRect());
+    EXPECT_EQ(document->K4_UpdRectOld, (TKRect{100, 150, 500, 400}));
+
+    IKolvexGraphicDocumentData* data = GraphicDocumentDataOf(element);
+    ASSERT_EQ(data, static_cast<IKolvexGraphicDocumentData*>(document.get()));
+    EXPECT_EQ(data->FaksScreenBufferImage(), &document->FaksScreenBuffer);
+    document->SetIsQuickLayout(true);
+    EXPECT_TRUE(data->IsQuickLayoutDocument());
+}
+
 TEST_F(GraphicTest, DeletedElementsAndReplacedContentLeaveNoReferences)
 {
     TKOwned<TKClass_Graphic> document = NewDocument();
