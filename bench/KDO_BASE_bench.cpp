@@ -2,6 +2,7 @@
 // SQLite file into a table model with ReadFullTableContent, against the sqlite3 C API stepping
 // the same SELECT and copying every column into a std::string, measured in the same iteration.
 // Counter "read_vs_sqlite3" (target at most 2.0).
+#include "bench/support/BenchSmoke.h"
 #include "bench/support/TableBenchTexts.h"
 #include "db/bas/KDO_BASE.h"
 #include "tables/TK_FieldDefs.h"
@@ -21,7 +22,7 @@
 namespace KDO_BASE_bench {
 namespace {
 
-constexpr int RecordCount = 100000;
+const int RecordCount = BenchSize(100000, 2000);
 constexpr int FieldCount = 20;
 
 using TableBenchTexts::FieldText;
@@ -113,7 +114,7 @@ void BM_ReadFullTableContent(benchmark::State& state)
     state.counters["read_ms"] = 1000.0 * read / double(state.iterations());
     state.counters["sqlite3_ms"] = 1000.0 * baseline / double(state.iterations());
 }
-BENCHMARK(BM_ReadFullTableContent)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFullTableContent)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace KDO_BASE_bench

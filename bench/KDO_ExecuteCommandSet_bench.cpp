@@ -1,6 +1,7 @@
 // Inserting 100,000 rows of 20 columns through one execute command in one command set on
 // SQLite, against the SQLite C API running the same prepared insert in one transaction.
 
+#include "bench/support/BenchSmoke.h"
 #include "db/connection/KDO_ConnectionString.h"
 #include "db/connection/KDO_Database.h"
 
@@ -17,7 +18,7 @@
 namespace KDO_ExecuteCommandSet_bench {
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = BenchSize(100000, 2000);
 constexpr int kColumns = 20;
 
 // Columns 0-9 texts, 10-14 integers, 15-19 floats.
@@ -123,8 +124,8 @@ void BM_SQLiteCApi(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-BENCHMARK(BM_ExecuteCommandSet)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SQLiteCApi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExecuteCommandSet)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
+BENCHMARK(BM_SQLiteCApi)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(3));
 
 } // namespace
 } // namespace KDO_ExecuteCommandSet_bench

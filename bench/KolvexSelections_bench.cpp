@@ -2,6 +2,7 @@
 // hand-written loop that applies the same test to the same records and deletes the same ones.
 // Both start every iteration from a fresh copy of the records (copied outside the timing).
 
+#include "bench/support/BenchSmoke.h"
 #include "core/collections/TStringList.h"
 #include "core/util/NumberParsing.h"
 #include "core/util/TextWildcards.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kRecords = 100000;
+const int kRecords = BenchSize(100000, 2000);
 
 TKOwned<TKClass_Table> makeTable()
 {

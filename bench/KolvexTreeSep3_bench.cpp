@@ -4,6 +4,8 @@
 // strings. CheckSyntax and Translate time that baseline in the same iteration and print the
 // ratio as the counter "vs_set_expression" (target at most 6).
 
+#include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "dictionaries/DictionaryClasses.h"
@@ -28,7 +30,7 @@ namespace {
 
 constexpr int kMainCodes = 200;
 constexpr int kAttributeCodes = 200;
-constexpr int kStrings = 5000;
+const int kStrings = BenchSize(5000, 200);
 
 class TBenchRegistration : public IKolvexDictionaryRegistration {
 public:
@@ -144,12 +146,7 @@ void runBaseline(TFixture& f, TKolvexTreeSEP3& tree)
     }
 }
 
-using TBenchClock = std::chrono::steady_clock;
-
-double secondsSince(TBenchClock::time_point start)
-{
-    return std::chrono::duration<double>(TBenchClock::now() - start).count();
-}
+using TBenchClock = TBenchThreadClock;
 
 void BM_FormulaTreeBaseline(benchmark::State& state)
 {
@@ -174,10 +171,10 @@ void BM_CheckSyntax(benchmark::State& state)
             TTK_ValidInfo info;
             errors += tree->CheckSyntax(QStringLiteral("S3PETRO"), false, text, info) ? 1 : 0;
         }
-        check += secondsSince(t0);
+        check += BenchSecondsSince(t0);
         const auto t1 = TBenchClock::now();
         runBaseline(f, *baselineTree);
-        baseline += secondsSince(t1);
+        baseline += BenchSecondsSince(t1);
     }
     state.counters["faulty"] = double(errors) / double(state.iterations());
     state.counters["vs_set_expression"] = check / baseline;
@@ -195,10 +192,10 @@ void BM_Translate(benchmark::State& state)
         for (const QString& text : f.Strings)
             benchmark::DoNotOptimize(
                 CodeStringTranslate(QStringLiteral("S3PETRO"), false, text, 0, TWB_WhatText::Klartext, false, true));
-        translate += secondsSince(t0);
+        translate += BenchSecondsSince(t0);
         const auto t1 = TBenchClock::now();
         runBaseline(f, *baselineTree);
-        baseline += secondsSince(t1);
+        baseline += BenchSecondsSince(t1);
     }
     state.counters["vs_set_expression"] = translate / baseline;
 }

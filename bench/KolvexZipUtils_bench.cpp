@@ -1,6 +1,7 @@
 // Packing 200 files of 1 MiB with ZipFileList and unpacking them with UnzipFileToFolder (with
 // its entry checks and staged files), each against direct libzip code doing the same work in
 // the same run: every entry deflated at zlib's default level, every file written in full.
+#include "bench/support/BenchSmoke.h"
 #include "core/collections/TStringList.h"
 #include "ui/forms/files/KolvexZipUtils.h"
 
@@ -18,7 +19,7 @@
 namespace KolvexZipUtils_bench {
 namespace {
 
-constexpr int kFiles = 200;
+const int kFiles = BenchSize(200, 5);
 constexpr qsizetype kFileSize = 1024 * 1024;
 
 // Text-like content that deflate has to work on: words drawn at random from a small set of
@@ -152,10 +153,10 @@ void BM_DirectLibzipUnpack(benchmark::State& state)
     Unpack(state, DirectUnpack);
 }
 
-BENCHMARK(BM_ZipFileList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_DirectLibzipPack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_UnzipFileToFolder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_DirectLibzipUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ZipFileList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
+BENCHMARK(BM_DirectLibzipPack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(3));
+BENCHMARK(BM_UnzipFileToFolder)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(5));
+BENCHMARK(BM_DirectLibzipUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(BenchIterations(5));
 
 } // namespace
 } // namespace KolvexZipUtils_bench

@@ -3,6 +3,7 @@
 // run converts 1,000,000 values. The routines must stay within 4 times their baseline; they
 // build no locale object per call and change no global state.
 
+#include "bench/support/BenchSmoke.h"
 #include "core/util/NumberUtils.h"
 
 #include <QtCore/QString>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr size_t kCount = 1000000;
+const size_t kCount = BenchSize<size_t>(1000000, 20000);
 
 const std::vector<double>& values()
 {

@@ -1,6 +1,8 @@
 // ConvertCoordinate2D of 10,000 points from EPSG 31467 to EPSG 4326 through the installed GIS
 // point values, one call per point, against one PROJ transformation created once with
 // proj_trans per point; the ratio is the counter "convert_vs_proj".
+#include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "db/project/PJ_GISPointValues.h"
 #include "db/project/PJ_MapServices.h"
 
@@ -13,7 +15,7 @@
 namespace PJ_GISPointValues_bench {
 namespace {
 
-constexpr int kPoints = 10000;
+const int kPoints = BenchSize(10000, 500);
 
 void BM_ConvertCoordinate2D(benchmark::State& state)
 {
@@ -27,20 +29,20 @@ void BM_ConvertCoordinate2D(benchmark::State& state)
     double baseline = 0;
     double sum = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = TBenchThreadClock::now();
         for (int i = 0; i < kPoints; ++i) {
             double x = 3400000 + i * 10.0;
             double y = 5500000 + i * 20.0;
             values->ConvertCoordinate2D(31467, 4326, x, y);
             sum += x + y;
         }
-        const auto t1 = std::chrono::steady_clock::now();
+        const auto t1 = TBenchThreadClock::now();
         for (int i = 0; i < kPoints; ++i) {
             const PJ_COORD c = proj_trans(baselineTransformation, PJ_FWD,
                                           proj_coord(3400000 + i * 10.0, 5500000 + i * 20.0, 0, 0));
             sum += c.xy.x + c.xy.y;
         }
-        const auto t2 = std::chrono::steady_clock::now();
+        const auto t2 = TBenchThreadClock::now();
         converted += std::chrono::duration<double>(t1 - t0).count();
         baseline += std::chrono::duration<double>(t2 - t1).count();
     }
@@ -52,7 +54,7 @@ void BM_ConvertCoordinate2D(benchmark::State& state)
     proj_context_destroy(context);
     RemoveBuiltinGISPointValues();
 }
-BENCHMARK(BM_ConvertCoordinate2D)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertCoordinate2D)->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace PJ_GISPointValues_bench

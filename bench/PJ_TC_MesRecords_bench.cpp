@@ -3,6 +3,7 @@
 // QSqlQuery running the same SELECTs with the same bound ids and reading every value into a
 // QVariant vector, measured in the same iteration. Counter "load_vs_qsqlquery" (target at
 // most 2.0).
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/ProjectDatabaseClasses.h"
@@ -24,7 +25,7 @@
 namespace PJ_TC_MesRecords_bench {
 namespace {
 
-constexpr int PointCount = 2000;
+const int PointCount = BenchSize(2000, 200);
 constexpr int ValueCount = 20;
 constexpr int Batch = 100;
 
@@ -153,7 +154,7 @@ void BM_LoadDataType(benchmark::State& state)
     state.counters["load_ms"] = 1000.0 * load / double(state.iterations());
     state.counters["qsqlquery_ms"] = 1000.0 * baseline / double(state.iterations());
 }
-BENCHMARK(BM_LoadDataType)->ArgName("large")->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDataType)->ArgName("large")->Arg(0)->Arg(1)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace PJ_TC_MesRecords_bench

@@ -4,6 +4,7 @@
 // measured in the same iteration, of parsing and checking each non-empty coded field text once;
 // counter "converter_vs_check" (target at most 6).
 
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "core/collections/TK_Coll.h"
 #include "core/messages/TK_StringResources.h"
@@ -29,7 +30,7 @@
 namespace SepKolvexTreeConverter_bench {
 namespace {
 
-constexpr int kRecords = 5000;
+const int kRecords = BenchSize(5000, 100);
 
 // The fields of a source record in the order of TOriginalLayer's texts.
 enum TField { fStrat, fPetro, fGenes, fFarb, fZusatz, fErgbem, fBeschBg, fBeschBv, fGruppe, fKalk, fBemerk, fCount };
@@ -160,7 +161,7 @@ void BM_ConvertLayerTable(benchmark::State& state)
     state.counters["check_ms"] = 1000.0 * checked / double(state.iterations());
     state.counters["sub_layers"] = double(statistic.m_SubLayerCnt) / double(state.iterations());
 }
-BENCHMARK(BM_ConvertLayerTable)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvertLayerTable)->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace SepKolvexTreeConverter_bench

@@ -2,6 +2,7 @@
 // baseline of copying the values, sorting them with std::sort and summing them once. The
 // calculation must stay within 2 times the baseline.
 
+#include "bench/support/BenchSmoke.h"
 #include "core/util/SummaryStatistics.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr qsizetype kCount = 1000000;
+const qsizetype kCount = BenchSize<qsizetype>(1000000, 10000);
 
 const TKD_ValueArray& values()
 {

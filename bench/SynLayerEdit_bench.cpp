@@ -6,6 +6,8 @@
 // same text: counter "vs_set_plain_text" (target at most 2).
 
 #include "bench/BenchApplication.h"
+#include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "layers/editor/SynLayerEdit.h"
 
 #include "tables/KolvexTableServices.h"
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int kLines = 5000;
+const int kLines = BenchSize(5000, 300);
 
 void ensureApplication()
 {
@@ -114,7 +116,7 @@ TFixture& fixture()
     return made;
 }
 
-using Clock = std::chrono::steady_clock;
+using Clock = TBenchThreadClock;
 
 void BM_FullCheck(benchmark::State& state)
 {

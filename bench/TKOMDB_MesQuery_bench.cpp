@@ -4,6 +4,7 @@
 // shown in a QTreeView and expanding that item, in the same iteration. Target: at most 3 times
 // the plain items.
 #include "bench/BenchApplication.h"
+#include "bench/support/BenchSmoke.h"
 #include "db/connection/KDO_Database.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
@@ -27,7 +28,7 @@
 namespace TKOMDB_MesQuery_bench {
 namespace {
 
-constexpr int kHits = 10000;
+const int kHits = BenchSize(10000, 500);
 
 void ensureApplication()
 {

@@ -4,6 +4,8 @@
 // Counter "expand_vs_itemmodel" (target at most 3). The run of the generated all-objects query
 // over the 10,000 rows of the object register of an SQLite database is timed as "query_ms".
 #include "bench/BenchApplication.h"
+#include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "db/connection/KDO_ADOConnection.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_TC.h"
@@ -32,7 +34,7 @@
 namespace TKOMDB_ObjectQuery_Expand_bench {
 namespace {
 
-constexpr int kHits = 10000;
+const int kHits = BenchSize(10000, 500);
 
 void ensureApplication()
 {
@@ -149,15 +151,15 @@ void BM_ExpandObjectQueryNode(benchmark::State& state)
     double expand = 0;
     double plain = 0;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = TBenchThreadClock::now();
         fixture.Query->SetExecuted(false);
         fixture.Query->ExecuteQuery(*fixture.Db, nullptr, 0);
-        const auto t1 = std::chrono::steady_clock::now();
+        const auto t1 = TBenchThreadClock::now();
         bool allowed = false;
         fixture.Node->ExpandingEvent(allowed);
         fixture.Node->TreeViewUI_ExpandNode(false);
         QApplication::processEvents();
-        const auto t2 = std::chrono::steady_clock::now();
+        const auto t2 = TBenchThreadClock::now();
         QStandardItemModel model;
         auto* top = new QStandardItem(fixture.Node->UserClassName());
         QList<QStandardItem*> items;
@@ -169,7 +171,7 @@ void BM_ExpandObjectQueryNode(benchmark::State& state)
         plainView.setModel(&model);
         plainView.expand(top->index());
         QApplication::processEvents();
-        const auto t3 = std::chrono::steady_clock::now();
+        const auto t3 = TBenchThreadClock::now();
         query += std::chrono::duration<double>(t1 - t0).count();
         expand += std::chrono::duration<double>(t2 - t1).count();
         plain += std::chrono::duration<double>(t3 - t2).count();

@@ -2,6 +2,7 @@
 // (TKOMDB_Database::ObjectWasDeleted), against a plain depth-first walk over the same nodes that
 // compares the same two keys (project id and object number), in the same iteration. Target: at
 // most 2 times the walk.
+#include "bench/support/BenchSmoke.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/TK_KQQuery.h"
 #include "db/project/TK_KQResult.h"
@@ -14,8 +15,8 @@
 namespace TKOMDB_ObjectWasDeleted_bench {
 namespace {
 
-constexpr int kObjects = 10000;
-constexpr int kDeleted = kObjects / 2;
+const int kObjects = BenchSize(10000, 500);
+const int kDeleted = kObjects / 2;
 
 // A node of the family it is given: an objects node, or an object node of one hit.
 class TKOMBenchNode : public TKOM_Elementar {

@@ -4,6 +4,7 @@
 // (one DELETE per table, then the rows through one prepared INSERT per table, bound and executed
 // row by row in one transaction). Counters "load_vs_qsqlquery" and "save_vs_qsqlquery" (target at
 // most 1.5).
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "db/connection/KDO_ADOConnection.h"
@@ -40,7 +41,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int ValueRows = 20000;
+const int ValueRows = BenchSize(20000, 500);
 constexpr int SmallRows = 20;
 
 struct TTableSpec {
@@ -50,7 +51,7 @@ struct TTableSpec {
 };
 
 // General data, layers, filters, samples, data-sequence register and values, and four more.
-constexpr TTableSpec kTables[] = {
+const TTableSpec kTables[] = {
     {u"GD_BEN", 1, 1},         {u"LAYS", 2, SmallRows},   {u"FILT", 8, 4},     {u"SAMP", 9, SmallRows},
     {u"DSREG", 10, 4},         {u"DSVAL", 11, ValueRows}, {u"LINKS", 12, 5},   {u"SVLAY", 18, SmallRows},
     {u"SUBS", 22, SmallRows},  {u"SUBV", 23, SmallRows},
@@ -233,7 +234,7 @@ void BM_LoadObject(benchmark::State& state)
     state.counters["load_ms"] = 1000.0 * load / double(state.iterations());
     state.counters["qsqlquery_ms"] = 1000.0 * baseline / double(state.iterations());
 }
-BENCHMARK(BM_LoadObject)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadObject)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 
 void BM_SaveObject(benchmark::State& state)
 {
@@ -262,7 +263,7 @@ void BM_SaveObject(benchmark::State& state)
     state.counters["save_ms"] = 1000.0 * save / double(state.iterations());
     state.counters["qsqlquery_ms"] = 1000.0 * baseline / double(state.iterations());
 }
-BENCHMARK(BM_SaveObject)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveObject)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_DatabaseProject_LoadSave_bench

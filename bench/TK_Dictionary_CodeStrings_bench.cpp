@@ -6,6 +6,7 @@
 // (targets: at most 3 for the check, 4 for the translation).
 
 #include "bench/support/BenchRandomText.h"
+#include "bench/support/BenchSmoke.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_Dictionary.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr int kCodes = 2000;
-constexpr int kFields = 10000;
+const int kCodes = BenchSize(2000, 300);
+const int kFields = BenchSize(10000, 200);
 constexpr int kCodesPerField = 6;
 
 struct TFixture {

@@ -3,6 +3,7 @@
 // appending the same 5,000 texts with a pointer each to a list and sorting it ignoring case.
 
 #include "bench/support/BenchRandomText.h"
+#include "bench/support/BenchSmoke.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_Dictionary.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kCodes = 5000;
+const int kCodes = BenchSize(5000, 500);
 
 struct TFixture {
     TKOwned<TKClass_Dictionary> Dictionary;

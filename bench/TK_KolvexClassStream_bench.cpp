@@ -1,6 +1,7 @@
 // Loading and saving a class stream of about 20 MB (200,000 objects) from and to memory, each
 // against reading or writing the same bytes in 4,096-byte chunks through the same kind of
 // stream with zlib's crc32 over them.
+#include "bench/support/BenchSmoke.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexClassStream.h"
@@ -14,7 +15,7 @@
 namespace TK_KolvexClassStream_bench {
 namespace {
 
-constexpr int kCollections = 1000;
+const int kCollections = BenchSize(1000, 20);
 constexpr int kLeavesPerCollection = 200;
 constexpr qsizetype kChunk = 4096;
 

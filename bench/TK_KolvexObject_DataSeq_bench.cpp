@@ -3,6 +3,7 @@
 // baseline in the same iteration that splits the same text into depth and value strings and
 // joins them again, with no table model. Counters "read_vs_raw" and "write_vs_raw" (target at
 // most 3).
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "measurements/TK_MeasurementDescription.h"
@@ -25,7 +26,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Lines = 100000;
+const int Lines = BenchSize(100000, 2000);
 
 QString blobText()
 {
@@ -95,7 +96,7 @@ void BM_DataSequenceBlob(benchmark::State& state)
     state.counters["read_vs_raw"] = read / rawRead;
     state.counters["write_vs_raw"] = write / rawWrite;
 }
-BENCHMARK(BM_DataSequenceBlob)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataSequenceBlob)->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_KolvexObject_DataSeq_bench

@@ -4,6 +4,7 @@
 // record's depth-to, layer-id and counter texts into a vector of numbers. Counters
 // "pointers_vs_raw" and "ranges_vs_raw" (target at most 5); the results are checked against the
 // layer order and the ranges the rule gives.
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "db/project/ProjectDatabaseClasses.h"
@@ -144,7 +145,7 @@ void BM_LayerRecordsAndRanges(benchmark::State& state)
     state.counters["pointers_vs_raw"] = pointers / raw;
     state.counters["ranges_vs_raw"] = ranges / raw;
 }
-BENCHMARK(BM_LayerRecordsAndRanges)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayerRecordsAndRanges)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_KolvexObject_LayerDepths_bench

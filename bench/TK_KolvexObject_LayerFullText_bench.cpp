@@ -4,6 +4,7 @@
 // same record values with "/" into a string list and splits them back into the records without
 // any table logic. Counters "create_vs_raw" and "update_vs_raw" (target at most 4); the lines
 // written back must leave the records as they were.
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
@@ -32,7 +33,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int MainLayers = 3000;
+const int MainLayers = BenchSize(3000, 100);
 constexpr int Components = 3;
 constexpr qint32 FirstColumn = 6;
 constexpr qint32 Columns = 6;
@@ -158,7 +159,7 @@ void BM_FullTextCreateAndUpdate(benchmark::State& state)
     state.counters["create_vs_raw"] = create / rawJoin;
     state.counters["update_vs_raw"] = update / rawSplit;
 }
-BENCHMARK(BM_FullTextCreateAndUpdate)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullTextCreateAndUpdate)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_KolvexObject_LayerFullText_bench

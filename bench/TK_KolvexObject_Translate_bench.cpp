@@ -4,6 +4,7 @@
 // iteration that concatenates the same prefixes and suffixes with the values FormatFieldData
 // gives for those fields. Counter "translate_vs_raw" (target at most 3); the texts are
 // checked against the baseline.
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "db/project/ProjectDatabaseClasses.h"
@@ -32,7 +33,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int Records = 10000;
+const int Records = BenchSize(10000, 300);
 
 struct TPart {
     QString Field;
@@ -154,7 +155,7 @@ void BM_TranslateLayerLabels(benchmark::State& state)
     }
     state.counters["translate_vs_raw"] = translate / raw;
 }
-BENCHMARK(BM_TranslateLayerLabels)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateLayerLabels)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_KolvexObject_Translate_bench

@@ -4,6 +4,7 @@
 // list's BuildFromKolvexTree of a generic tree of the same shape, against filling the tree list
 // directly. Targets: at most 2 times the baseline each.
 #include "bench/BenchApplication.h"
+#include "bench/support/BenchSmoke.h"
 #include "core/model/TK_KolvexTree.h"
 #include "core/util/TextUtils.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -20,7 +21,7 @@
 namespace TK_KolvexPresentation_bench {
 namespace {
 
-constexpr int kItems = 10000;
+const int kItems = BenchSize(10000, 500);
 constexpr int kChildren = 2;
 
 void ensureApplication()

@@ -1,6 +1,7 @@
 // A full GetNext walk over a generic tree of one level with 25,000 and with 100,000 nodes. The
 // walk is linear when the ratio of the two is about 4 (sibling steps by position, not by
 // search); quadratic sibling look-ups would give about 16.
+#include "bench/support/BenchSmoke.h"
 #include "core/model/TK_KolvexTree.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,7 @@ void BM_GetNextWalkOneLevel(benchmark::State& state)
         state.SkipWithError("the walk missed nodes");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_GetNextWalkOneLevel)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetNextWalkOneLevel)->Arg(BenchSize(25000, 1000))->Arg(BenchSize(100000, 2000))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_KolvexTree_bench

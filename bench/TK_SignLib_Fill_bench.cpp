@@ -10,6 +10,7 @@
 // its own replay: counter "fill_vs_replay" (target at most 3).
 // "fill_ms" and "replay_ms" give the two times per iteration, "picture_bytes" the size of the
 // recorded primitives (a change of it means the fill draws something else).
+#include "bench/support/BenchSmoke.h"
 #include "core/model/KolvexTranslationTypes.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Kolvex.h"
@@ -32,6 +33,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The height of the filled strips in tenths of a millimetre.
+const int kHeight = BenchSize(20000, 2000);
 
 // Signs of the usual kinds: sand dots, gravel rings, a silt dash, added marks and stripes.
 const QStringList kTable = {
@@ -80,8 +84,8 @@ void RunFill(benchmark::State& state, const QRegion& region, qint32 worldWidth, 
     const TKClass_SignLib& lib = Library();
     // About 300 dpi: 1.18 pixels per tenth of a millimetre.
     const int width = int(worldWidth * 1.1811);
-    const int height = int(20000 * 1.1811);
-    const TWO_System world(0, 0, worldWidth, 20000, 0, 0, width, height, false, FitType::UnFit);
+    const int height = int(kHeight * 1.1811);
+    const TWO_System world(0, 0, worldWidth, kHeight, 0, 0, width, height, false, FitType::UnFit);
     const TDrawSign pattern = ColumnPattern(stripes);
     const auto fill = [&](TKolvexDC& dc) {
         lib.FillWithHatch(&dc, world, region, pattern, pattern.BackColor, 0x000000, true, true, 1, 1, worldWidth,
@@ -121,13 +125,13 @@ void RunFill(benchmark::State& state, const QRegion& region, qint32 worldWidth, 
 
 void BM_FillLayerColumn(benchmark::State& state)
 {
-    RunFill(state, QRegion(0, 0, 200, 20000), 200, false);
+    RunFill(state, QRegion(0, 0, 200, kHeight), 200, false);
 }
 BENCHMARK(BM_FillLayerColumn)->Unit(benchmark::kMillisecond);
 
 void BM_FillSlantedSection(benchmark::State& state)
 {
-    const QPolygon strip({QPoint(0, 0), QPoint(200, 0), QPoint(600, 20000), QPoint(400, 20000)});
+    const QPolygon strip({QPoint(0, 0), QPoint(200, 0), QPoint(600, kHeight), QPoint(400, kHeight)});
     RunFill(state, QRegion(strip), 600, true);
 }
 BENCHMARK(BM_FillSlantedSection)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // Reading and writing 10 MB of mixed typed values through TSWriter/TSReader, against a plain
 // memcpy of the same number of bytes.
+#include "bench/support/BenchSmoke.h"
 #include "core/model/TK_Stream.h"
 
 #include <QtCore/QBuffer>
@@ -12,7 +13,7 @@
 namespace TK_Stream_bench {
 namespace {
 
-constexpr qsizetype kTarget = 10 * 1024 * 1024;
+const qsizetype kTarget = BenchSize<qsizetype>(10 * 1024 * 1024, 256 * 1024);
 
 // One record of the mix: the fixed-width integers and doubles of a class stream, optionally a
 // 48-bit real and a short Unicode text.

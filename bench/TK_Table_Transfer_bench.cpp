@@ -1,6 +1,7 @@
 // ReadFromASCII of 100,000 lines of 20 ";"-separated values into a table, against splitting the
 // same lines with QString::split into a std::vector<QStringList>.
 
+#include "bench/support/BenchSmoke.h"
 #include "core/collections/TStringList.h"
 #include "tables/TK_Table.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int kLines = 100000;
+const int kLines = BenchSize(100000, 2000);
 constexpr int kColumns = 20;
 
 const TStringList& sourceLines()

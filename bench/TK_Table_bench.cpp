@@ -7,6 +7,7 @@
 // SetValue per field, each against building the same texts as QStrings from the same UTF-16
 // source into a std::vector<QString>, measured in the same iteration; counters
 // "kdo_vs_qstring" (target at most 2.0) and "setvalue_vs_qstring".
+#include "bench/support/BenchSmoke.h"
 #include "bench/support/TableBenchTexts.h"
 #include "db/commands/KDO_CommandObjects.h"
 #include "tables/TK_Table.h"
@@ -22,7 +23,7 @@
 namespace TK_Table_bench {
 namespace {
 
-constexpr int RecordCount = 100000;
+const int RecordCount = BenchSize(100000, 2000);
 constexpr int FieldCount = 20;
 
 // All texts in one UTF-16 buffer, value k at Offsets[k] with Lengths[k] characters.
@@ -141,7 +142,7 @@ void BM_TableMemoryAndLoad(benchmark::State& state)
     state.counters["chars_per_value"] = double(source.Characters) / double(source.Offsets.size());
     state.counters["baseline_ms"] = 1000.0 * baseline / double(state.iterations());
 }
-BENCHMARK(BM_TableMemoryAndLoad)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableMemoryAndLoad)->Iterations(BenchIterations(3))->Unit(benchmark::kMillisecond);
 
 void BM_TableMemoryAppendSetValue(benchmark::State& state)
 {
@@ -167,7 +168,7 @@ void BM_TableMemoryAppendSetValue(benchmark::State& state)
     }
     state.counters["memory_ratio"] = memoryRatio;
 }
-BENCHMARK(BM_TableMemoryAppendSetValue)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableMemoryAppendSetValue)->Iterations(BenchIterations(2))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace TK_Table_bench

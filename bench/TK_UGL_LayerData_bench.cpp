@@ -4,6 +4,8 @@
 // texts directly through the table model, measured in the same iteration; counter
 // "layer_table_vs_append" (target at most 2.0).
 
+#include "bench/support/BenchClock.h"
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "core/collections/TK_Coll.h"
 #include "dictionaries/DictionaryClasses.h"
@@ -37,7 +39,7 @@
 namespace TK_UGL_LayerData_bench {
 namespace {
 
-constexpr int kMainLayers = 2000;
+const int kMainLayers = BenchSize(2000, 100);
 constexpr int kSubLayers = 3;
 constexpr int kProperties = 10;
 
@@ -126,11 +128,6 @@ struct TFixture {
     }
 };
 
-double Seconds(std::chrono::steady_clock::time_point since)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
 void BM_CreateKolvexLayerTable(benchmark::State& state)
 {
     TFixture fixture;
@@ -139,16 +136,16 @@ void BM_CreateKolvexLayerTable(benchmark::State& state)
     for (auto _ : state) {
         {
             TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = TBenchThreadClock::now();
             fixture.Borehole->GetLayerData()->CreateKolvexLayerTable(*table);
-            layerTable += Seconds(start);
+            layerTable += BenchSecondsSince(start);
             benchmark::DoNotOptimize(table->GetRecordCount());
             state.PauseTiming();
         }
         state.ResumeTiming();
         {
             TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = TBenchThreadClock::now();
             table->GetTableStructure()->AssignClass(fixture.Structure.get());
             for (const TRow& row : fixture.Rows) {
                 TKClass_Record* record = table->AppendRecord();
@@ -156,7 +153,7 @@ void BM_CreateKolvexLayerTable(benchmark::State& state)
                     record->SetValue(field, value);
                 record->KolvexTag = row.Tag;
             }
-            append += Seconds(start);
+            append += BenchSecondsSince(start);
             benchmark::DoNotOptimize(table->GetRecordCount());
             state.PauseTiming();
         }
@@ -166,7 +163,7 @@ void BM_CreateKolvexLayerTable(benchmark::State& state)
     state.counters["records"] = double(fixture.Rows.size());
     state.counters["append_ms"] = 1000.0 * append / double(state.iterations());
 }
-BENCHMARK(BM_CreateKolvexLayerTable)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateKolvexLayerTable)->Iterations(BenchIterations(20))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_UGL_LayerData_bench

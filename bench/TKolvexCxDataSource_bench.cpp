@@ -7,6 +7,7 @@
 // the same baseline, counter "detail_vs_direct" (target at most 2.0). Sort: sorting the records
 // by a real column through the proxy against std::stable_sort of the extracted (value, index)
 // pairs, counter "sort_vs_stable_sort" (target at most 4.0).
+#include "bench/support/BenchSmoke.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -24,7 +25,7 @@
 namespace TKolvexCxDataSource_bench {
 namespace {
 
-constexpr int RecordCount = 100000;
+const int RecordCount = BenchSize(100000, 1500);
 constexpr int FieldCount = 20;
 constexpr int PageRows = 50;
 constexpr int MasterKeys = 1000;
@@ -190,7 +191,7 @@ void BM_SortByRealColumn(benchmark::State& state)
     }
     state.counters["sort_vs_stable_sort"] = proxySeconds / baselineSeconds;
 }
-BENCHMARK(BM_SortByRealColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SortByRealColumn)->Unit(benchmark::kMillisecond)->Iterations(BenchIterations(5));
 
 }   // namespace
 }   // namespace TKolvexCxDataSource_bench

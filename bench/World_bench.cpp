@@ -11,6 +11,7 @@
 // context into a 2000 x 2000 image, against QPainter::drawRect of the precomputed device
 // rectangles on the same image with the same pen and brush; counter "world_vs_drawRect" (target
 // at most 1.5).
+#include "bench/support/BenchSmoke.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPointCount = 1000000;
+const int kPointCount = BenchSize(1000000, 10000);
 constexpr int kRectangleCount = 100000;
 
 struct WorldPoint {

@@ -7,6 +7,7 @@
 #       One GoogleTest executable test_<name> from every *_test.cpp below <dir>, registered with CTest.
 #       MAIN names the library with the test main (default: the plain or the widgets main).
 #   kolvex_add_benchmark(<name> SOURCES <files>... LINK <targets>...)
+#       One Google Benchmark executable bench_<name>, with a CTest smoke run bench_<name> (label bench).
 #   kolvex_add_fuzzer(<name> SOURCES <files>... LINK <targets>... CORPUS <dir> [SHARE <n>])
 #   kolvex_add_fuzz_tests()   after the last fuzz target
 
@@ -174,6 +175,15 @@ function(kolvex_add_benchmark name)
   add_executable(bench_${name} ${B_SOURCES})
   _kolvex_common(bench_${name})
   target_link_libraries(bench_${name} PRIVATE ${B_LINK} benchmark::benchmark benchmark::benchmark_main)
+  # The smoke run: every benchmark once, one iteration of each case where it sets no count of its
+  # own, under the build's sanitizers. KOLVEX_BENCH_SMOKE asks the benchmarks for their smaller
+  # set-ups (bench/support/BenchSmoke.h). Ratios are printed, not judged: a case that stopped
+  # with SkipWithError, a sanitizer report or a crash fails the test.
+  add_test(NAME bench_${name} COMMAND bench_${name} --benchmark_min_time=0.000001 --benchmark_repetitions=1)
+  set_tests_properties(bench_${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOLVEX_BENCH_SMOKE=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1;KOLVEX_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data"
+    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED;runtime error:;Sanitizer"
+    LABELS bench)
 endfunction()
 
 # A fuzz target defines LLVMFuzzerTestOneInput. Built with libFuzzer when KOLVEX_FUZZ is on

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 
 namespace KolvexTreeSep3_impl {
 namespace {
@@ -350,66 +351,71 @@ void TKolvexTreeSEP3::Restructure()
     TKClass_KolvexTreeNode* root = items->AddChild(nullptr, Text(Root));
     top->MoveTo(root, knaAddChild);
 
+    // Each rule below changes the first node of the walk that it applies to and walks on from
+    // the place of that node: the nodes before it keep their texts, parents and child counts, so
+    // none of them would apply now, and a walk from the root would reach the same place.
+
     // Enumerations and transitions flattened: a child of the same kind gives up its children.
     auto flatten = [root](char16_t kind) {
-        bool changed = true;
-        while (changed) {
-            changed = false;
-            for (TKClass_KolvexTreeNode* n = root; n; n = n->GetNext()) {
-                if (!isMarker(n->Text(), kind) || !n->ParentNode() || !isMarker(n->ParentNode()->Text(), kind))
-                    continue;
-                while (TKClass_KolvexTreeNode* child = n->GetFirstChild())
-                    child->MoveTo(n, knaInsert);
-                n->Delete();
-                changed = true;
-                break;
+        TKClass_KolvexTreeNode* n = root;
+        while (n) {
+            if (!isMarker(n->Text(), kind) || !n->ParentNode() || !isMarker(n->ParentNode()->Text(), kind)) {
+                n = n->GetNext();
+                continue;
             }
+            // The children take the node's place, in their order; a childless node's place goes to
+            // the node after it.
+            TKClass_KolvexTreeNode* place = n->GetFirstChild();
+            if (!place)
+                place = n->GetNext();
+            while (TKClass_KolvexTreeNode* child = n->GetFirstChild())
+                child->MoveTo(n, knaInsert);
+            n->Delete();
+            n = place;
         }
     };
     flatten(Enumeration);
     flatten(Transition);
 
-    // Attribute operators, each rule applied to the whole tree before the next.
+    // Attribute operators, each rule applied to the whole tree before the next. A rule that
+    // applies changes the node and gives the node now at its place, else none.
     const QString attributeOp = Text(AttributeOperator);
-    auto apply = [root, &attributeOp](const std::function<bool(TKClass_KolvexTreeNode*)>& rule) {
-        bool changed = true;
-        while (changed) {
-            changed = false;
-            for (TKClass_KolvexTreeNode* n = root; n; n = n->GetNext()) {
-                if (n->Text() == attributeOp && rule(n)) {
-                    changed = true;
-                    break;
-                }
-            }
+    using TRule = TKClass_KolvexTreeNode* (*)(TKClass_KolvexTreeNodes*, TKClass_KolvexTreeNode*);
+    auto apply = [root, items, &attributeOp](TRule rule) {
+        TKClass_KolvexTreeNode* n = root;
+        while (n) {
+            TKClass_KolvexTreeNode* place = n->Text() == attributeOp ? rule(items, n) : nullptr;
+            n = place ? place : n->GetNext();
         }
     };
     // Without a left operand the empty child goes.
-    apply([](TKClass_KolvexTreeNode* n) {
+    apply([](TKClass_KolvexTreeNodes*, TKClass_KolvexTreeNode* n) -> TKClass_KolvexTreeNode* {
         TKClass_KolvexTreeNode* first = n->GetFirstChild();
         if (!first || !first->Text().isEmpty())
-            return false;
+            return nullptr;
         first->Delete();
-        return true;
+        return n;
     });
     // One child takes the operator's place.
-    apply([](TKClass_KolvexTreeNode* n) {
+    apply([](TKClass_KolvexTreeNodes*, TKClass_KolvexTreeNode* n) -> TKClass_KolvexTreeNode* {
         if (!n->Items() || n->Items()->Count() != 1)
-            return false;
-        n->GetFirstChild()->MoveTo(n, knaInsert);
+            return nullptr;
+        TKClass_KolvexTreeNode* child = n->GetFirstChild();
+        child->MoveTo(n, knaInsert);
         n->Delete();
-        return true;
+        return child;
     });
     // The described node takes the operator's place, its attributes in a new group as its last child.
-    apply([items](TKClass_KolvexTreeNode* n) {
+    apply([](TKClass_KolvexTreeNodes* items, TKClass_KolvexTreeNode* n) -> TKClass_KolvexTreeNode* {
         if (!n->Items() || n->Items()->Count() < 2)
-            return false;
+            return nullptr;
         TKClass_KolvexTreeNode* first = n->GetFirstChild();
         TKClass_KolvexTreeNode* group = items->AddChild(first, Text(AttributeGroup));
         while (TKClass_KolvexTreeNode* other = first->GetNextSibling())
             other->MoveTo(group, knaAddChild);
         first->MoveTo(n, knaInsert);
         n->Delete();
-        return true;
+        return first;
     });
     for (TKClass_KolvexTreeNode* n = root; n; n = n->GetNext()) {
         QString t = n->Text();
@@ -825,6 +831,7 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckSyntaxSEP3(TTK_ValidInfo& ValidInf
     if (OriExpression.isEmpty() || !Sep3Root())
         return nullptr;
     FIClass = ValidInfo.DictionaryClass;
+    const TResolveScope scope(*this);
     if (!ACheckOptions.testFlag(cop_NoTrennzeichen)) {
         if (TKClass_KolvexTreeNode* n = CheckTrennzeichen(ValidInfo))
             return n;
@@ -909,11 +916,52 @@ bool TKolvexTreeSEP3::ResolveChecked(TKClass_KolvexTreeNode* node, TSEP3_NodeCod
     return GetNodeCodeInfo(node, 0, TWB_WhatText::Klartext, info);
 }
 
+// A resolution depends on the node's text, its ancestors' attribute markers, the dictionaries and
+// the class of the check. The checks change nothing of that: they mark transitions and
+// attribute groups as visited (a visited group is still a group) and restore them, and they
+// neither add nor remove nodes. So one resolution per node serves all checks of one run.
+struct TKolvexTreeSEP3::TResolveMemo {
+    struct TEntry {
+        bool IsCode = false;
+        std::unique_ptr<TSEP3_NodeCodeInfo> Info;
+    };
+    std::unordered_map<const TKClass_KolvexTreeNode*, TEntry> Entries;
+};
+
+TKolvexTreeSEP3::TResolveScope::TResolveScope(TKolvexTreeSEP3& Tree) : FTree(Tree)
+{
+    if (!Tree.FResolveMemo) {
+        FMemo = std::make_unique<TResolveMemo>();
+        Tree.FResolveMemo = FMemo.get();
+    }
+}
+
+TKolvexTreeSEP3::TResolveScope::~TResolveScope()
+{
+    if (FMemo)
+        FTree.FResolveMemo = nullptr;
+}
+
+const TSEP3_NodeCodeInfo& TKolvexTreeSEP3::Resolved(TKClass_KolvexTreeNode* node, bool* IsCode)
+{
+    Q_ASSERT(FResolveMemo);
+    TResolveMemo::TEntry& entry = FResolveMemo->Entries[node];
+    if (!entry.Info) {
+        entry.Info = std::make_unique<TSEP3_NodeCodeInfo>();
+        entry.IsCode = ResolveChecked(node, *entry.Info);
+    }
+    if (IsCode)
+        *IsCode = entry.IsCode;
+    return *entry.Info;
+}
+
 TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckFormalCodes(TTK_ValidInfo& ValidInfo)
 {
+    const TResolveScope scope(*this);
     for (TKClass_KolvexTreeNode* n = Sep3Root(); n; n = n->GetNext()) {
-        TSEP3_NodeCodeInfo info;
-        if (ResolveChecked(n, info) && info.Err != 0) {
+        bool isCode = false;
+        const TSEP3_NodeCodeInfo& info = Resolved(n, &isCode);
+        if (isCode && info.Err != 0) {
             ValidInfo.ErrorNumber = info.Err;
             return n;
         }
@@ -923,6 +971,7 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckFormalCodes(TTK_ValidInfo& ValidIn
 
 TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckUebergang(TTK_ValidInfo& ValidInfo)
 {
+    const TResolveScope scope(*this);
     TKClass_KolvexTreeNode* root = Sep3Root();
     MarkGuard guard(root, VisitedTransition, Text(Transition));
     const QString transition = Text(Transition);
@@ -942,12 +991,9 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckUebergang(TTK_ValidInfo& ValidInfo
             if (n->Text() == transition)
                 n->SetText(visited);
         }
-        std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>> list;
-        for (TKClass_KolvexTreeNode* n : CodeNodesBelow(taken)) {
-            auto info = std::make_unique<TSEP3_NodeCodeInfo>();
-            ResolveChecked(n, *info);
-            list.push_back(std::move(info));
-        }
+        std::vector<const TSEP3_NodeCodeInfo*> list;
+        for (TKClass_KolvexTreeNode* n : CodeNodesBelow(taken))
+            list.push_back(&Resolved(n));
         if (list.size() < 2)
             continue;
         const bool allSame = std::all_of(list.begin(), list.end(),
@@ -1005,17 +1051,15 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckAttribut(TTK_ValidInfo& ValidInfo)
         t7 = own->TYPES_GetTypeIDByTypeOption(Sep3Types::OptSecondaryComponent);
         layerTest = true;
     }
+    const TResolveScope scope(*this);
     TKClass_KolvexTreeNode* root = Sep3Root();
     MarkGuard guard(root, VisitedAttributes, Text(AttributeGroup));
     const QString group = Text(AttributeGroup);
-    using InfoList = std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>;
+    using InfoList = std::vector<const TSEP3_NodeCodeInfo*>;
     auto resolveAll = [this](const std::vector<TKClass_KolvexTreeNode*>& nodes) {
         InfoList list;
-        for (TKClass_KolvexTreeNode* n : nodes) {
-            auto info = std::make_unique<TSEP3_NodeCodeInfo>();
-            ResolveChecked(n, *info);
-            list.push_back(std::move(info));
-        }
+        for (TKClass_KolvexTreeNode* n : nodes)
+            list.push_back(&Resolved(n));
         return list;
     };
     for (;;) {
@@ -1060,7 +1104,7 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckAttribut(TTK_ValidInfo& ValidInfo)
         bool inEnumeration = false;
         for (const auto& a : attributes) {
             if (a->HasType(Sep3Types::DepthNumber)) {
-                depths.push_back(a.get());
+                depths.push_back(a);
                 const TKClass_KolvexTreeNode* p = a->Node->ParentNode();
                 inEnumeration = inEnumeration || (p && isMarker(p->Text(), Enumeration));
             }
@@ -1147,18 +1191,13 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckAttribut(TTK_ValidInfo& ValidInfo)
     }
 }
 
-namespace KolvexTreeSep3_impl {
-namespace {
-// The first code below the root that lacks the type: its node, with the message for a first or a later code.
-TKClass_KolvexTreeNode* firstWithoutType(TKolvexTreeSEP3& tree, const std::vector<TKClass_KolvexTreeNode*>& codes,
-                                         quint32 type, TTK_ValidInfo& info, qint32 firstMsg, qint32 laterMsg,
-                                         qint32 detail, const QString& iclass)
+TKClass_KolvexTreeNode* TKolvexTreeSEP3::FirstWithoutType(const std::vector<TKClass_KolvexTreeNode*>& codes,
+                                                          quint32 type, TTK_ValidInfo& info, qint32 firstMsg,
+                                                          qint32 laterMsg, qint32 detail)
 {
+    const TResolveScope scope(*this);
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        TSEP3_NodeCodeInfo code;
-        code.IClass = iclass;
-        tree.GetNodeCodeInfo(codes[i], 0, TWB_WhatText::Klartext, code);
-        if (type != 0 && code.HasType(type))
+        if (type != 0 && Resolved(codes[i]).HasType(type))
             continue;
         info.ErrorNumber = i == 0 ? firstMsg : laterMsg;
         info.ErrorNumber2 = detail;
@@ -1167,8 +1206,6 @@ TKClass_KolvexTreeNode* firstWithoutType(TKolvexTreeSEP3& tree, const std::vecto
     }
     return nullptr;
 }
-} // namespace
-} // namespace KolvexTreeSep3_impl
 
 TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckAufzahl(TTK_ValidInfo& ValidInfo)
 {
@@ -1181,16 +1218,16 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckAufzahl(TTK_ValidInfo& ValidInfo)
     const TKClass_DictionaryTypeParam* mainType = own->TypeParams()->FindParamByTypeOption(Sep3Types::OptMainComponent);
     if (!mainType)
         return nullptr;
-    return firstWithoutType(*this, CodeNodesBelow(Sep3Root()), mainType->TypeID(), ValidInfo, kMsgFirstNoMain,
-                            kMsgLaterNoMain, kMsgMainList, FIClass);
+    return FirstWithoutType(CodeNodesBelow(Sep3Root()), mainType->TypeID(), ValidInfo, kMsgFirstNoMain,
+                            kMsgLaterNoMain, kMsgMainList);
 }
 
 TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckSARTFld(TTK_ValidInfo& ValidInfo)
 {
     if (DefDict != Sep3Dictionaries::Sart)
         return nullptr;
-    return firstWithoutType(*this, CodeNodesBelow(Sep3Root()), Sep3Types::LayerType, ValidInfo, kMsgNoLayerType,
-                            kMsgLaterNoLayerType, kMsgLayerTypeList, FIClass);
+    return FirstWithoutType(CodeNodesBelow(Sep3Root()), Sep3Types::LayerType, ValidInfo, kMsgNoLayerType,
+                            kMsgLaterNoLayerType, kMsgLayerTypeList);
 }
 
 // ---- Error texts ----

@@ -227,6 +227,27 @@ private:
     std::vector<TKClass_KolvexTreeNode*> CodeNodesBelow(const TKClass_KolvexTreeNode* node) const;
     void Restructure();
     bool ResolveChecked(TKClass_KolvexTreeNode* node, TSEP3_NodeCodeInfo& info);
+    // The node resolved as ResolveChecked does it, once per node while the resolutions of a
+    // TResolveScope are kept (IsCode: what ResolveChecked returned). Only inside a scope.
+    const TSEP3_NodeCodeInfo& Resolved(TKClass_KolvexTreeNode* node, bool* IsCode = nullptr);
+    // The first code of the list that lacks the type: its node, with the message for a first or a
+    // later code.
+    TKClass_KolvexTreeNode* FirstWithoutType(const std::vector<TKClass_KolvexTreeNode*>& codes, quint32 type,
+                                             TTK_ValidInfo& info, qint32 firstMsg, qint32 laterMsg, qint32 detail);
+    struct TResolveMemo;
+    // Keeps the resolutions from its start to its end; inside another scope it keeps nothing of
+    // its own.
+    class TResolveScope {
+    public:
+        explicit TResolveScope(TKolvexTreeSEP3& Tree);
+        ~TResolveScope();
+        TResolveScope(const TResolveScope&) = delete;
+        TResolveScope& operator=(const TResolveScope&) = delete;
+
+    private:
+        TKolvexTreeSEP3& FTree;
+        std::unique_ptr<TResolveMemo> FMemo;
+    };
     // The masked literal separators back in every node text.
     void RestoreKA4Literals();
     // The soil-mapping check of a whole field.
@@ -247,6 +268,7 @@ private:
 
     mutable QHash<QString, const TKClass_Dictionary*> FDictionaries;
     QString FIClass;
+    TResolveMemo* FResolveMemo = nullptr;   // the open scope's, none outside one
 };
 
 // The string rendered as text by a parser object of its own.

@@ -265,11 +265,14 @@ TKClass_KolvexTreeNode* TKolvexTreeSEP3::CheckSyntaxKA4(TTK_ValidInfo& ValidInfo
         if (TKClass_KolvexTreeNode* n = CheckKlammer(ValidInfo))
             return n;
     }
-    using Check = TKClass_KolvexTreeNode* (TKolvexTreeSEP3::*)(TTK_ValidInfo&);
-    for (const Check check :
-         {&TKolvexTreeSEP3::CheckFormalCodes, &TKolvexTreeSEP3::CheckUebergang, &TKolvexTreeSEP3::CheckAttribut}) {
-        if (TKClass_KolvexTreeNode* n = (this->*check)(ValidInfo))
-            return n;
+    {
+        const TResolveScope scope(*this);
+        using Check = TKClass_KolvexTreeNode* (TKolvexTreeSEP3::*)(TTK_ValidInfo&);
+        for (const Check check :
+             {&TKolvexTreeSEP3::CheckFormalCodes, &TKolvexTreeSEP3::CheckUebergang, &TKolvexTreeSEP3::CheckAttribut}) {
+            if (TKClass_KolvexTreeNode* n = (this->*check)(ValidInfo))
+                return n;
+        }
     }
     return CheckKA4Rules(ValidInfo, TeilStringIndex);
 }

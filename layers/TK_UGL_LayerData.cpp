@@ -38,15 +38,26 @@ const QString kUnitSpec = u"m_ft.@8.2"_s;
 QString fourDigits(qint64 value) { return u"%1"_s.arg(value, 4, 10, QChar(u'0')); }
 
 // The values of one record of the layer table, collected first so that the record's value
-// buffer is allocated once.
+// buffer is allocated once. Property values are read in place, without a copy: the texts of the
+// borehole stay unchanged while the table is built.
 class TLayerRecordValues {
 public:
+    // A text made for the record; it is kept until the record is written.
     void Add(qint32 Field, QString Value)
     {
         if (Field < 0 || Value.isEmpty())
             return;
+        // Moving a string keeps its characters where they are, so the view stays valid.
+        FMade.push_back(std::move(Value));
+        AddView(Field, FMade.back());
+    }
+    // A text of the borehole's own.
+    void AddView(qint32 Field, QStringView Value)
+    {
+        if (Field < 0 || Value.isEmpty())
+            return;
         FCharacters += Value.size();
-        FValues.emplace_back(Field, std::move(Value));
+        FValues.emplace_back(Field, Value);
     }
     // The non-empty values of the ground type, each in the field of its property id (FieldOf:
     // the field index by property id, -1 for none).
@@ -59,20 +70,47 @@ public:
             const TKClass_UGL_Property* property = properties->Property(i);
             const quint16 id = property->PropertyId();
             if (id < FieldOf.size() && FieldOf[id] >= 0)
-                Add(FieldOf[id], property->PropertyValue());
+                AddView(FieldOf[id], property->PropertyValueView());
         }
     }
+    // As TKClass_Record::SetValue for each value in turn: a field given twice keeps the place
+    // of its first value and the text of its last.
     void WriteTo(TKClass_Record& Record)
     {
-        Record.MEMValues().Reserve(qsizetype(FValues.size()), FCharacters);
-        for (const auto& [field, value] : FValues)
-            Record.SetValue(field, value);
+        TMEMClass_RecordValues& target = Record.MEMValues();
+        target.Reserve(qsizetype(FValues.size()), FCharacters);
+        const bool fresh = target.Count() == 0;
+        for (size_t i = 0; i < FValues.size(); ++i) {
+            const qint32 field = FValues[i].first;
+            if (field > 0xFFFF)
+                continue;
+            if (!fresh) {
+                if (const qsizetype position = target.Find(field); position >= 0)
+                    target.SetValueAt(position, FValues[i].second);
+                else
+                    target.Append(quint16(field), FValues[i].second);
+                continue;
+            }
+            bool earlier = false;
+            for (size_t k = 0; k < i && !earlier; ++k)
+                earlier = FValues[k].first == field;
+            if (earlier)
+                continue;
+            QStringView text = FValues[i].second;
+            for (size_t k = i + 1; k < FValues.size(); ++k) {
+                if (FValues[k].first == field)
+                    text = FValues[k].second;
+            }
+            target.Append(quint16(field), text);
+        }
         FValues.clear();
+        FMade.clear();
         FCharacters = 0;
     }
 
 private:
-    std::vector<std::pair<qint32, QString>> FValues;
+    std::vector<std::pair<qint32, QStringView>> FValues;
+    std::vector<QString> FMade;
     qsizetype FCharacters = 0;
 };
 
@@ -209,8 +247,8 @@ void TKClass_UGL_LayerData::CreateKolvexLayerTable(TKClass_Table& LayerTable) co
         TKClass_UGL_Description* description = layer->GetUGL_Description();
         const QString layerId = QString::number(n);
         TKClass_Record* record = LayerTable.AppendRecord();
-        values.Add(layerIdField, layerId);
-        values.Add(counterField, mainCounter);
+        values.AddView(layerIdField, layerId);
+        values.AddView(counterField, mainCounter);
         values.Add(toField, FloatToStrFixedDot(layer->Bottom(), 2));
         if (!description->IsInterbedded())
             values.AddGroundType(description->MainGroundType(), fieldOf);
@@ -221,7 +259,7 @@ void TKClass_UGL_LayerData::CreateKolvexLayerTable(TKClass_Table& LayerTable) co
             const TKClass_UGL_SubLayer* subLayer = subLayers->SubLayer(k);
             TKClass_UGL_Description* subDescription = subLayer->GetUGL_Description();
             TKClass_Record* subRecord = LayerTable.AppendRecord();
-            values.Add(layerIdField, layerId);
+            values.AddView(layerIdField, layerId);
             values.Add(counterField, QString::number(k + 1));
             if (subLayer->HasTop())
                 values.Add(fromField, FloatToStrFixedDot(subLayer->Top(), 2));

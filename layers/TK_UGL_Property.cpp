@@ -198,6 +198,12 @@ QString TKClass_UGL_Property::PropertyValue() const
     return property ? property->Value : QString();
 }
 
+QStringView TKClass_UGL_Property::PropertyValueView() const
+{
+    const auto* property = GetObjectAs<TK_PropertyString>(PropPropertyValue);
+    return property ? QStringView(property->Value) : QStringView();
+}
+
 TKClass_UGL_GroundType* TKClass_UGL_Property::GroundType() const
 {
     return UGL_Enclosing<TKClass_UGL_GroundType>(this);

@@ -27,6 +27,8 @@ public:
     void SetPropertyId(quint16 value) { SetPVWord16(PropPropertyId, value); }
     // A coded text for properties with a dictionary, else free text.
     QString PropertyValue() const;
+    // The same without a copy, valid while the property keeps its value.
+    QStringView PropertyValueView() const;
     void SetPropertyValue(const QString& value) { SetPVString(PropPropertyValue, value); }
 
     // The nearest enclosing ground type, or none.

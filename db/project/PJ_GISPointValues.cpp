@@ -31,14 +31,23 @@ public:
     TBuiltinGISPointValues() : FContext(proj_context_create()) { proj_log_level(FContext, PJ_LOG_NONE); }
     ~TBuiltinGISPointValues()
     {
+        for (PJ* transformation : std::as_const(FCatalogueTransformations))
+            proj_destroy(transformation);
         for (PJ* transformation : std::as_const(FTransformations))
             proj_destroy(transformation);
         proj_context_destroy(FContext);
     }
 
+    // The folder is asked for only when the catalogue lacks one of the codes.
     void ConvertCoordinate2D(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y) override
     {
-        Convert(SourceEPSG, DestEPSG, X, Y, ConfigFolder());
+        if (SourceEPSG == DestEPSG)
+            return;
+        const QMutexLocker lock(&FMutex);
+        PJ* transformation = FCatalogueTransformations.value(PairKey(SourceEPSG, DestEPSG));
+        if (!transformation)
+            transformation = Transformation(SourceEPSG, DestEPSG, ConfigFolder());
+        Transform(transformation, SourceEPSG, DestEPSG, X, Y);
     }
 
     void Convert(qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y, const QString& PRJFolder)
@@ -46,13 +55,10 @@ public:
         if (SourceEPSG == DestEPSG)
             return;
         const QMutexLocker lock(&FMutex);
-        PJ* transformation = Transformation(SourceEPSG, DestEPSG, PRJFolder);
-        const PJ_COORD result = proj_trans(transformation, PJ_FWD, proj_coord(X, Y, 0, 0));
-        if (!std::isfinite(result.xy.x) || !std::isfinite(result.xy.y) || result.xy.x == HUGE_VAL)
-            throw EKolvexError::CreateStr(u"The point cannot be transformed from EPSG:%1 to EPSG:%2."_s.arg(SourceEPSG)
-                                              .arg(DestEPSG));
-        X = result.xy.x;
-        Y = result.xy.y;
+        PJ* transformation = FCatalogueTransformations.value(PairKey(SourceEPSG, DestEPSG));
+        if (!transformation)
+            transformation = Transformation(SourceEPSG, DestEPSG, PRJFolder);
+        Transform(transformation, SourceEPSG, DestEPSG, X, Y);
     }
 
     QString GetFieldValueFromGISFile(const QString& FileName, const QString& FieldName, qint32 SourceEPSG, double X,
@@ -93,6 +99,21 @@ private:
         return config && config->ConfigSystem() ? config->ConfigSystem()->ConfigFolder() : QString();
     }
 
+    static quint64 PairKey(qint32 SourceEPSG, qint32 DestEPSG)
+    {
+        return (quint64(quint32(SourceEPSG)) << 32) | quint32(DestEPSG);
+    }
+
+    static void Transform(PJ* Transformation, qint32 SourceEPSG, qint32 DestEPSG, double& X, double& Y)
+    {
+        const PJ_COORD result = proj_trans(Transformation, PJ_FWD, proj_coord(X, Y, 0, 0));
+        if (!std::isfinite(result.xy.x) || !std::isfinite(result.xy.y) || result.xy.x == HUGE_VAL)
+            throw EKolvexError::CreateStr(u"The point cannot be transformed from EPSG:%1 to EPSG:%2."_s.arg(SourceEPSG)
+                                              .arg(DestEPSG));
+        X = result.xy.x;
+        Y = result.xy.y;
+    }
+
     static bool IsCRS(PJ* object)
     {
         const PJ_TYPE type = proj_get_type(object);
@@ -103,15 +124,20 @@ private:
 
     // The system of the code (the caller destroys it): the catalogue's, else that of the first
     // "*.PRJ" file directly in the folder (sorted by path) whose WKT describes the code; none
-    // otherwise.
-    PJ* CrsByEPSG(qint32 EPSGCode, const QString& PRJFolder)
+    // otherwise. FromCatalogue tells which.
+    PJ* CrsByEPSG(qint32 EPSGCode, const QString& PRJFolder, bool* FromCatalogue = nullptr)
     {
+        if (FromCatalogue)
+            *FromCatalogue = false;
         if (EPSGCode <= 0)
             return nullptr;
         const QByteArray name = "EPSG:" + QByteArray::number(EPSGCode);
         if (PJ* crs = proj_create(FContext, name.constData())) {
-            if (IsCRS(crs))
+            if (IsCRS(crs)) {
+                if (FromCatalogue)
+                    *FromCatalogue = true;
                 return crs;
+            }
             proj_destroy(crs);
         }
         proj_context_errno(FContext);
@@ -201,14 +227,17 @@ private:
         return result;
     }
 
-    // Kept per pair of codes and folder: a "*.PRJ" file may describe a code in one folder only.
+    // Kept per pair of codes when the catalogue has both systems (the folder is not read then),
+    // else per pair and folder: a "*.PRJ" file may describe a code in one folder only.
     PJ* Transformation(qint32 SourceEPSG, qint32 DestEPSG, const QString& PRJFolder)
     {
         const QString key = u"%1>%2|%3"_s.arg(SourceEPSG).arg(DestEPSG).arg(PRJFolder);
         if (PJ* known = FTransformations.value(key))
             return known;
-        PJ* source = CrsByEPSG(SourceEPSG, PRJFolder);
-        PJ* dest = source ? CrsByEPSG(DestEPSG, PRJFolder) : nullptr;
+        bool sourceInCatalogue = false;
+        bool destInCatalogue = false;
+        PJ* source = CrsByEPSG(SourceEPSG, PRJFolder, &sourceInCatalogue);
+        PJ* dest = source ? CrsByEPSG(DestEPSG, PRJFolder, &destInCatalogue) : nullptr;
         PJ* raw = dest ? proj_create_crs_to_crs_from_pj(FContext, source, dest, nullptr, nullptr) : nullptr;
         PJ* normalized = raw ? proj_normalize_for_visualization(FContext, raw) : nullptr;
         proj_destroy(raw);
@@ -218,7 +247,10 @@ private:
         if (!normalized)
             throw EKolvexError::CreateStr(
                 u"No transformation from EPSG:%1 to EPSG:%2 is known."_s.arg(SourceEPSG).arg(DestEPSG));
-        FTransformations.insert(key, normalized);
+        if (sourceInCatalogue && destInCatalogue)
+            FCatalogueTransformations.insert(PairKey(SourceEPSG, DestEPSG), normalized);
+        else
+            FTransformations.insert(key, normalized);
         return normalized;
     }
 
@@ -302,6 +334,7 @@ private:
     }
 
     PJ_CONTEXT* FContext;
+    QHash<quint64, PJ*> FCatalogueTransformations;
     QHash<QString, PJ*> FTransformations;
     QMutex FMutex;
 };

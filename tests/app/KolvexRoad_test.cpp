@@ -8,6 +8,7 @@
 #include "tests/support/KolvexDriverClient.h"
 #include "tests/support/KolvexProgramTest.h"
 #include "tests/support/MessagesFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -97,7 +98,7 @@ protected:
         // The development application folder as the build writes it: the main ini file and
         // the system library with the starter object type.
         AppFolder = Folder + u"app/"_s;
-        ASSERT_TRUE(CopyFolder(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/SYSLIB"), AppFolder + u"SYSLIB"_s));
+        ASSERT_TRUE(CopyTestFolder(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/SYSLIB"), AppFolder + u"SYSLIB"_s));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KOLVEX_DEVELOPMENT_FOLDER "/KOLVEX.INI"), AppFolder + u"KOLVEX.INI"_s));
         PluginFolder = QFileInfo(QStringLiteral(KOLVEX_WINDOW_DRIVER_PLUGIN)).absoluteDir().absolutePath() + u"/.."_s;
     }
@@ -108,20 +109,6 @@ protected:
         TKolvexProgramTest::TearDown();
         if (!IsSkipped())
             StopTestMessages();
-    }
-
-    static bool CopyFolder(const QString& from, const QString& to)
-    {
-        if (!QDir().mkpath(to))
-            return false;
-        const QFileInfoList entries = QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries) {
-            const QString target = to + u'/' + entry.fileName();
-            if (entry.isDir() ? !CopyFolder(entry.absoluteFilePath(), target)
-                              : !QFile::copy(entry.absoluteFilePath(), target))
-                return false;
-        }
-        return true;
     }
 
     // Starts the program with "-af" naming the copy and the driver loaded; false when the

@@ -16,32 +16,13 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
-#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QUuid>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
-
-namespace Manager_fixture_impl {
-namespace {
-
-void copyFolder(const QString& source, const QString& destination)
-{
-    QDir().mkpath(destination);
-    QDirIterator it(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = QDir(destination).filePath(QDir(source).relativeFilePath(path));
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(path, target);
-    }
-}
-
-} // namespace
-} // namespace Manager_fixture_impl
 
 QString GeneratedApplicationFolder()
 {
@@ -65,7 +46,7 @@ QString GeneratedApplicationFolder()
 QString CopyApplicationFolder(const QString& Destination)
 {
     const QString folder = QDir(Destination).absolutePath() + u'/';
-    Manager_fixture_impl::copyFolder(GeneratedApplicationFolder(), folder);
+    EXPECT_TRUE(CopyTestFolder(GeneratedApplicationFolder(), folder)) << folder.toStdString();
     return folder;
 }
 

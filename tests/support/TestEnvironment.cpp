@@ -1,6 +1,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDirIterator>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
@@ -55,4 +56,18 @@ bool SetTestFileTime(const QString& path, const QDateTime& time)
     QFile file(path);
     return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) &&
            file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+bool CopyTestFolder(const QString& source, const QString& destination)
+{
+    if (!QDir().mkpath(destination))
+        return false;
+    QDirIterator it(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = QDir(destination).filePath(QDir(source).relativeFilePath(path));
+        if (it.fileInfo().isDir() ? !QDir().mkpath(target) : !QFile::copy(path, target))
+            return false;
+    }
+    return true;
 }

@@ -15,3 +15,5 @@ QString TestTempRoot();
 // Sets the modification time of an existing file; false when the file does not exist or the
 // time cannot be set. Never creates the file (an open for writing would, hiding a wrong path).
 bool SetTestFileTime(const QString& path, const QDateTime& time);
+// Copies a folder with its sub-folders; false at the first entry that cannot be copied.
+bool CopyTestFolder(const QString& source, const QString& destination);

@@ -49,19 +49,6 @@ QMap<QString, QByteArray> FolderContent(const QString& folder)
     return content;
 }
 
-void CopyFolder(const QString& source, const QString& destination)
-{
-    QDir().mkpath(destination);
-    QDirIterator it(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = QDir(destination).filePath(QDir(source).relativeFilePath(path));
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            ASSERT_TRUE(QFile::copy(path, target)) << target.toStdString();
-    }
-}
 
 void RegisterPackageTestSteps(TKStartupSteps& Steps, const QString& ApplicationFolder)
 {
@@ -153,7 +140,7 @@ void PackageCompilerTest::TearDown()
 QString PackageCompilerTest::CopySources(const QString& name)
 {
     const QString copy = Root + name + u'/';
-    CopyFolder(K1BORLOGSources(), copy);
+    EXPECT_TRUE(CopyTestFolder(K1BORLOGSources(), copy)) << copy.toStdString();
     return copy;
 }
 

@@ -30,8 +30,6 @@ const QStringList& K1BORLOGPackageFiles();
 QByteArray FileBytes(const QString& path);
 // Every file below the folder by its relative name, with its bytes.
 QMap<QString, QByteArray> FolderContent(const QString& folder);
-// Copies a folder with its sub-folders.
-void CopyFolder(const QString& source, const QString& destination);
 
 // The steps of the compiler, the layer descriptions and the project objects, and the program's
 // message texts in English, over the application folder (which needs no main ini file).

@@ -163,7 +163,7 @@ TEST_F(FolderStepTest, ExistingIniStaysAndAFailedInstallLeavesNoStamp)
     ini.write("[System]\r\nSysObjChange=0\r\n");
     ini.close();
     const QString broken = Root + u"broken/ENGLISH/K1BORLOG/"_s;
-    CopyFolder(Package, broken);
+    ASSERT_TRUE(CopyTestFolder(Package, broken));
     ASSERT_TRUE(QFile::remove(broken + u"MSKREG.SYS"_s));
 
     const TGeneratorRun run = Run(broken);

@@ -5,6 +5,7 @@
 
 #include <QtCore/QItemSelectionModel>
 
+#include <utility>
 #include <vector>
 
 namespace TKE_TreeViewHandlers_impl {
@@ -68,7 +69,8 @@ bool isInside(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)
 
 TKE_ComCtrlTreeViewHandler::~TKE_ComCtrlTreeViewHandler()
 {
-    qDeleteAll(FPending);
+    for (const TPendingNode& pending : std::as_const(FPending))
+        delete pending.Node;
 }
 
 void TKE_ComCtrlTreeViewHandler::SetTreeView(TKolvexTreeView* treeView)
@@ -81,15 +83,22 @@ void TKE_ComCtrlTreeViewHandler::AttachPending()
 {
     if (FPending.isEmpty())
         return;
-    QList<QTreeWidgetItem*> items;
-    items.reserve(FPending.size());
-    for (TKolvexTreeNode* node : std::as_const(FPending))
-        items.append(node);
-    FPending.clear();
-    if (TKolvexTreeView* tree = TreeView())
-        tree->addTopLevelItems(items);
-    else
-        qDeleteAll(items);
+    const QList<TPendingNode> pending = std::exchange(FPending, {});
+    TKolvexTreeView* tree = TreeView();
+    // Each run of nodes of one parent joins in one step, in the order they were added.
+    QList<QTreeWidgetItem*> run;
+    for (qsizetype i = 0; i < pending.size();) {
+        TKolvexTreeNode* parent = pending.at(i).Parent;
+        run.clear();
+        for (; i < pending.size() && pending.at(i).Parent == parent; ++i)
+            run.append(pending.at(i).Node);
+        if (parent)
+            parent->addChildren(run);
+        else if (tree)
+            tree->addTopLevelItems(run);
+        else
+            qDeleteAll(run);
+    }
 }
 
 TKolvexTreeView* TKE_ComCtrlTreeViewHandler::TreeView() const
@@ -127,10 +136,13 @@ TKTreeNodeHandle TKE_ComCtrlTreeViewHandler::Add(TK_Kolvex* kolvexClass, TKTreeN
         node->SetStateIndex(stateIndex);
     if (hasChildren)
         node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    if (TKolvexTreeNode* parent = TKE_TreeViewHandlers_impl::treeNode(parentNode))
+    TKolvexTreeNode* parent = TKE_TreeViewHandlers_impl::treeNode(parentNode);
+    // Inside an update bracket nodes for the view wait and join it in runs (one model signal
+    // per run instead of one per node); a parent outside the view takes its child at once.
+    if (FUpdateCount > 0 && !tree->isSortingEnabled() && (!parent || parent->treeWidget()))
+        FPending.append(TPendingNode{parent, node});
+    else if (parent)
         parent->addChild(node);
-    else if (FUpdateCount > 0)
-        FPending.append(node);
     else
         tree->addTopLevelItem(node);
     return node->Handle();

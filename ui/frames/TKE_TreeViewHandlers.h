@@ -15,13 +15,13 @@ class TKolvexCxTreeList;
 
 // On the program's tree view (TKolvexTreeView).
 //
-// Inside an update bracket new top-level nodes are built off the view and join it in one step,
-// when the bracket closes or before any other operation needs the view; the order of the nodes
-// is the order of the calls.
+// Inside an update bracket new top-level nodes and new children of nodes in the view are built
+// off the view and join it in one step per parent, when the bracket closes or before any other
+// operation needs the view; the order of the nodes is the order of the calls.
 class TKE_ComCtrlTreeViewHandler : public TKE_CustomTreeViewHandler {
 public:
     TKE_ComCtrlTreeViewHandler() = default;
-    // Frees top-level nodes that never joined a view.
+    // Frees nodes that never joined a view.
     ~TKE_ComCtrlTreeViewHandler() override;
 
     void SetTreeView(TKolvexTreeView* treeView);
@@ -60,11 +60,15 @@ public:
     QPoint ScreenPosition(TKTreeNodeHandle node) override;
 
 private:
-    // Puts the pending top-level nodes into the view.
+    // Puts the nodes added inside the update bracket into the view.
     void AttachPending();
 
+    struct TPendingNode {
+        TKolvexTreeNode* Parent;   // none: a top-level node
+        TKolvexTreeNode* Node;     // owned until it joins the view
+    };
     int FUpdateCount = 0;
-    QList<TKolvexTreeNode*> FPending;   // owned until they join the view
+    QList<TPendingNode> FPending;
 };
 
 // On the tree list (TKolvexCxTreeList): text of column 0, image only, no state images, no

@@ -366,6 +366,57 @@ TEST_F(ComCtrlHandlerTest, TopLevelNodesOfABracketJoinTheViewInOrder)
     Tree->EndNodesUpdate();
 }
 
+TEST_F(ComCtrlHandlerTest, ChildrenOfABracketJoinTheirParentsInRunsAndInOrder)
+{
+    Show();
+    Root->TreeViewUI_ExpandNode(true);
+    const auto insert = [](HNode* parent, const QString& name) {
+        TKOwned<HNode> child = TK_Kolvex::CreateChild<HNode>(parent);
+        child->Name = name;
+        return static_cast<HNode*>(parent->TreeViewUI_InsertChildNode(child.release(), nullptr));
+    };
+    HNode* a = Find(QStringLiteral("A"));
+    HNode* b = Find(QStringLiteral("B"));
+    QSignalSpy inserted(Tree->model(), &QAbstractItemModel::rowsInserted);
+
+    Handler.BeginUpdate();
+    HNode* a3 = insert(a, QStringLiteral("A3"));
+    insert(a3, QStringLiteral("A3a"));   // below a node that waits itself: at once
+    insert(a, QStringLiteral("A4"));
+    insert(b, QStringLiteral("B2"));
+    insert(a, QStringLiteral("A5"));
+    EXPECT_EQ(Shape(Tree->invisibleRootItem()), QStringLiteral("Root(A(A1 A2) B(B1) C)"));
+    EXPECT_EQ(inserted.count(), 0);
+    Handler.EndUpdate();
+    // Three runs: A3 and A4, then B2, then A5.
+    EXPECT_EQ(inserted.count(), 3);
+    EXPECT_EQ(Shape(Tree->invisibleRootItem()), QStringLiteral("Root(A(A1 A2 A3(A3a) A4 A5) B(B1 B2) C)"));
+    EXPECT_EQ(NodeOf(a3)->parent(), NodeOf(a));
+    EXPECT_EQ(NodeOf(a3)->treeWidget(), Tree.get());
+
+    // Removing a waiting node inside the bracket brings the others in first.
+    Handler.BeginUpdate();
+    HNode* a6 = insert(a, QStringLiteral("A6"));
+    insert(a, QStringLiteral("A7"));
+    a->TreeViewUI_RemoveChildNode(a6);
+    Handler.EndUpdate();
+    EXPECT_EQ(Shape(Tree->invisibleRootItem()), QStringLiteral("Root(A(A1 A2 A3(A3a) A4 A5 A7) B(B1 B2) C)"));
+
+    // A handler released inside a bracket frees the children that never joined the view.
+    auto handler = std::make_unique<TKE_ComCtrlTreeViewHandler>();
+    handler->SetTreeView(Tree.get());
+    TKOwned<HNode> loose = TK_Kolvex::CreateRoot<HNode>();
+    loose->Name = QStringLiteral("Loose");
+    loose->SetTreeViewUI_Handler(handler.get());
+    loose->TreeViewUI_AddRootClassNode();
+    handler->BeginUpdate();
+    insert(loose.get(), QStringLiteral("L1"));
+    handler.reset();
+    EXPECT_EQ(NodeOf(loose.get())->childCount(), 0);
+    loose->TreeViewUI_ClearConnection();
+    Tree->EndNodesUpdate();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The tree list's handler
 
