@@ -1,6 +1,8 @@
 // Loading a graphic document of 20,000 elements (1,000 groups of 20 placed elements with a fill
 // and outline each) from its file in memory, against building the same document by code in the
-// same run. The counter load_vs_build is the ratio of the two times (target: at most 1.5).
+// same run. The counter load_vs_build is the ratio of the two times (target: at most 1.5). The
+// smoke run takes 20 groups and one iteration.
+#include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_SClasses.h"
@@ -28,7 +30,11 @@
 namespace TK_Graphic_bench {
 namespace {
 
-constexpr int kGroups = 1000;
+int groupCount()
+{
+    return BenchSize(1000, 20);
+}
+
 constexpr int kElementsPerGroup = 20;
 constexpr quint16 kElementClassID = 64140;
 
@@ -90,7 +96,7 @@ TKOwned<TKClass_Graphic> buildDocument()
     TKOwned<TKClass_Graphic> document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
     document->SetDescription(QStringLiteral("20,000 elements"));
     TKClass_GraphicObjects* top = document->GetGraphicObjects();
-    for (int g = 0; g < kGroups; ++g) {
+    for (int g = 0; g < groupCount(); ++g) {
         auto* group = static_cast<TKClass_BenchGroup*>(top->AddClassToCollection(ClassOf<TKClass_BenchGroup>()));
         group->Basic()->SetElementPosition((g % 40) * 500, (g / 40) * 500, 480, 480);
         group->Basic()->SetElementName(QStringLiteral("Group %1").arg(g));
@@ -156,14 +162,14 @@ void BM_LoadDocumentAgainstBuildingIt(benchmark::State& state)
         load += std::chrono::duration<double>(t1 - t0).count();
         build += std::chrono::duration<double>(t3 - t2).count();
     }
-    if (loadedElements != qsizetype(kGroups) * kElementsPerGroup)
+    if (loadedElements != qsizetype(groupCount()) * kElementsPerGroup)
         state.SkipWithError("the loaded document lacks elements");
     state.counters["load_vs_build"] = load / build;
     state.counters["load_ms"] = 1000.0 * load / double(state.iterations());
     state.counters["build_ms"] = 1000.0 * build / double(state.iterations());
     state.counters["file_MB"] = double(bytes.size()) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_LoadDocumentAgainstBuildingIt)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocumentAgainstBuildingIt)->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_Graphic_bench
