@@ -17,6 +17,7 @@
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
+#include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
@@ -64,6 +65,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
     RegisterGraphicsChartsStartupSteps(steps);
+    RegisterGraphicsLogsStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);
     RegisterConfigFramesStartupSteps(steps);

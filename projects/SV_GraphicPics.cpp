@@ -1,6 +1,7 @@
 #include "projects/SV_GraphicPics.h"
 
 #include "core/util/NumberUtils.h"
+#include "tables/TK_Record.h"
 
 #include <algorithm>
 
@@ -53,6 +54,102 @@ TSVO_WellTextPic TSVO_WellTextPic::Create(double ATeufe, quint8 AAlign, qint32 A
     return pic;
 }
 
+namespace SV_GraphicPics_impl {
+namespace {
+
+template <class Pic>
+void ScaleInterval(Pic& pic, double AngleFactor)
+{
+    pic.HG *= AngleFactor;
+    pic.LG *= AngleFactor;
+}
+
+// The interval shifted; a piece shifted above the top is cut at 0 while it reaches below it, else
+// collapsed and hidden.
+template <class Pic>
+void ShiftPieceClipped(Pic& pic, double Offset)
+{
+    pic.HG += Offset;
+    pic.LG += Offset;
+    if (pic.HG >= 0.0)
+        return;
+    if (pic.LG > 0.0) {
+        pic.HG = 0.0;
+    } else {
+        pic.DrawElType = svowpdt_nodraw;
+        pic.HG = 0.0;
+        pic.LG = 0.0;
+    }
+}
+
+template <class Items>
+void RecalcAllAngle(Items& items, double AngleFactor)
+{
+    for (auto& item : items)
+        item.RecalcBoreholeAngle(AngleFactor);
+}
+
+template <class Items>
+void RecalcAllElevation(Items& items, double Offset)
+{
+    for (auto& item : items)
+        item.RecalcElevation(Offset);
+}
+
+} // namespace
+} // namespace SV_GraphicPics_impl
+
+using namespace SV_GraphicPics_impl;
+
+void TSVO_BackFillPic::RecalcBoreholeAngle(double AngleFactor)
+{
+    ScaleInterval(*this, AngleFactor);
+}
+
+void TSVO_BackFillPic::RecalcElevation(double Offset)
+{
+    ShiftPieceClipped(*this, Offset);
+}
+
+void TSVO_WellPic::RecalcBoreholeAngle(double AngleFactor)
+{
+    ScaleInterval(*this, AngleFactor);
+}
+
+void TSVO_WellPic::RecalcElevation(double Offset)
+{
+    ShiftPieceClipped(*this, Offset);
+}
+
+void TSVO_WellTextPic::RecalcBoreholeAngle(double AngleFactor)
+{
+    Teufe *= AngleFactor;
+}
+
+void TSVO_WellTextPic::RecalcElevation(double Offset)
+{
+    Teufe += Offset;
+    if (Teufe < 0.0) {
+        Teufe = 0.0;
+        DrawElType = svowpdt_nodraw;
+    }
+}
+
+void TSVO_BackFillPics::RecalcBoreholeAngle(double AngleFactor)
+{
+    RecalcAllAngle(FItems, AngleFactor);
+}
+
+void TSVO_BackFillPics::RecalcElevation(double Offset)
+{
+    RecalcAllElevation(FItems, Offset);
+}
+
+void TSVO_BackFillPicsWide::Insert(const TSVO_BackFillPic* Pic)
+{
+    InsertSorted(Pic, [](const TSVO_BackFillPic* a, const TSVO_BackFillPic* b) { return a->Dum > b->Dum; });
+}
+
 void TSVO_BackFillPics::Insert(TSVO_BackFillPic Pic)
 {
     InsertSorted(std::move(Pic), [](const TSVO_BackFillPic& a, const TSVO_BackFillPic& b) { return a.HG < b.HG; });
@@ -63,6 +160,42 @@ void TSVO_WellPics::Insert(TSVO_WellPic Pic)
     InsertSorted(std::move(Pic), [](const TSVO_WellPic& a, const TSVO_WellPic& b) {
         return a.Folge != b.Folge ? a.Folge < b.Folge : a.HG < b.HG;
     });
+}
+
+void TSVO_WellPics::RecalcBoreholeAngle(double AngleFactor)
+{
+    RecalcAllAngle(FItems, AngleFactor);
+}
+
+void TSVO_WellPics::RecalcElevation(double Offset)
+{
+    RecalcAllElevation(FItems, Offset);
+}
+
+double TSVO_WellPics::GetRohrFolgenLen(qint32 FolgeNr) const
+{
+    bool found = false;
+    double top = 0.0;
+    double bottom = 0.0;
+    for (const TSVO_WellPic& pic : FItems) {
+        if (pic.Folge != FolgeNr)
+            continue;
+        top = found ? std::min(top, pic.HG) : pic.HG;
+        bottom = found ? std::max(bottom, pic.LG) : pic.LG;
+        found = true;
+    }
+    const double length = bottom - top;
+    return found && length <= 1.7e37 ? length : 0.0;
+}
+
+void TSVO_WellTextPics::RecalcBoreholeAngle(double AngleFactor)
+{
+    RecalcAllAngle(FItems, AngleFactor);
+}
+
+void TSVO_WellTextPics::RecalcElevation(double Offset)
+{
+    RecalcAllElevation(FItems, Offset);
 }
 
 void TSVO_WellTextPics::Insert(TSVO_WellTextPic Pic)
@@ -76,6 +209,37 @@ void TSVO_WellDepthPics::Insert(double Depth)
     if (at != FItems.end() && *at == Depth)
         return;
     FItems.insert(at, Depth);
+}
+
+void TSVO_WellDepthPics::RecalcBoreholeAngle(double AngleFactor)
+{
+    for (double& depth : FItems)
+        depth *= AngleFactor;
+}
+
+void TSVO_WellDepthPics::RecalcElevation(double Offset)
+{
+    bool marked = false;
+    std::vector<double> shifted;
+    shifted.reserve(FItems.size());
+    for (double depth : FItems) {
+        depth += Offset;
+        if (depth < 0.0) {
+            // The list holds no duplicates: the mark of the depths above the top goes in once.
+            if (marked)
+                continue;
+            marked = true;
+            depth = AboveTopDepth;
+        }
+        shifted.push_back(depth);
+    }
+    std::sort(shifted.begin(), shifted.end());
+    FItems = std::move(shifted);
+}
+
+bool TSVO_LayerTexts::IsEmptyText() const
+{
+    return std::all_of(FItems.begin(), FItems.end(), [](const TSVO_LayerText& text) { return text.TheText.isEmpty(); });
 }
 
 void TSVO_LayerTexts::SortUp()
@@ -181,7 +345,34 @@ void TSVO_SamplePics::RecalcElevation(double Offset)
         pic.RecalcElevation(Offset);
 }
 
+TSVO_UserBreakText::TSVO_UserBreakText(const QString& ATheText, bool AIsMain, qint32 AMainTop, qint32 AMainBottom,
+                                       qint32 AMainRight, qint32 ARealTop, qint32 ARealBottom, double ARHG,
+                                       double ARLG, double APicHG, double APicLG)
+    : TheText(ATheText)
+    , IsMain(AIsMain)
+    , MainTop(AMainTop)
+    , MainBottom(AMainBottom)
+    , MainRight(AMainRight)
+    , RealTop(ARealTop)
+    , RealBottom(ARealBottom)
+    , RHG(ARHG)
+    , RLG(ARLG)
+    , PicHG(APicHG)
+    , PicLG(APicLG)
+{
+}
+
 // ---- Ground water.
+
+void TSVO_GWaterPics::RecalcBoreholeAngle(double AngleFactor)
+{
+    RecalcAllAngle(FItems, AngleFactor);
+}
+
+void TSVO_GWaterPics::RecalcElevation(double Offset)
+{
+    RecalcAllElevation(FItems, Offset);
+}
 
 void TSVO_GWaterPics::Insert(TSVO_GWaterPic Pic)
 {
@@ -257,6 +448,51 @@ void TWBO_GAnteile::AddAnteil(const QString& ASignCode, const QString& ASignRepl
 
 // ---- Components.
 
+void TSVO_ComponentPic::RecalcBoreholeAngle(double AngleFactor)
+{
+    HG *= AngleFactor;
+    LG *= AngleFactor;
+    Mitte *= AngleFactor;
+}
+
+void TSVO_ComponentPic::RecalcElevation(double Offset)
+{
+    HG += Offset;
+    LG += Offset;
+    Mitte += Offset;
+}
+
+void TSVO_ComponentPics::RecalcBoreholeAngle(double AngleFactor)
+{
+    RecalcAllAngle(Items, AngleFactor);
+}
+
+void TSVO_ComponentPics::RecalcElevation(double Offset)
+{
+    RecalcAllElevation(Items, Offset);
+}
+
+void TSVO_ComponentPicsWeight::RecalcBoreholeAngle(double AngleFactor)
+{
+    RecalcAllAngle(FItems, AngleFactor);
+}
+
+void TSVO_ComponentPicsWeight::RecalcElevation(double Offset)
+{
+    RecalcAllElevation(FItems, Offset);
+}
+
+void TSVO_ComponentPicsOrder::Insert(const TSVO_ComponentPic* Pic)
+{
+    InsertSorted(Pic, [](const TSVO_ComponentPic* a, const TSVO_ComponentPic* b) { return a->Folge < b->Folge; });
+}
+
+void TSVO_ComponentPicsOrder::AddPicsPointer(const TSVO_ComponentPicsWeight& SubPics)
+{
+    for (const TSVO_ComponentPic& pic : SubPics)
+        Insert(&pic);
+}
+
 void TSVO_ComponentPicsWeight::Insert(TSVO_ComponentPic Pic)
 {
     InsertSorted(std::move(Pic),
@@ -293,6 +529,52 @@ void TSVO_ComponentPicsWeight::NormiereZu100()
 }
 
 // ---- Layers.
+
+TSVO_LayerPic::TSVO_LayerPic() = default;
+TSVO_LayerPic::TSVO_LayerPic(TSVO_LayerPic&&) noexcept = default;
+TSVO_LayerPic& TSVO_LayerPic::operator=(TSVO_LayerPic&&) noexcept = default;
+TSVO_LayerPic::~TSVO_LayerPic() = default;
+
+void TSVO_LayerPic::RecalcBoreholeAngle(double AngleFactor)
+{
+    HG *= AngleFactor;
+    LG *= AngleFactor;
+    if (SubPics)
+        SubPics->RecalcBoreholeAngle(AngleFactor);
+}
+
+void TSVO_LayerPic::RecalcElevation(double Offset)
+{
+    HG += Offset;
+    LG += Offset;
+    if (SubPics)
+        SubPics->RecalcElevation(Offset);
+}
+
+void TSVO_LayerPics::RecalcBoreholeAngle(double AngleFactor)
+{
+    RecalcAllAngle(Items, AngleFactor);
+}
+
+void TSVO_LayerPics::RecalcElevation(double Offset)
+{
+    if (Offset == 0.0)
+        return;
+    for (TSVO_LayerPic& pic : Items) {
+        pic.RecalcElevation(Offset);
+        if (pic.HG >= 0.0)
+            continue;
+        if (pic.LG > 0.0) {
+            pic.HG = 0.0;
+        } else {
+            pic.DrawType = svoldt_nodraw;
+            pic.HG = 0.0;
+            pic.LG = 0.0;
+        }
+    }
+    if (Offset > 0.0)
+        Items.insert(Items.begin(), TSVO_LayerPic(0.0, Offset));
+}
 
 TSVO_LayerPic::TSVO_LayerPic(double AHG, double ALG, const TDIN_Sign& ADINSign, const TDIN_Kons& ADINKons)
     : HG(AHG)
@@ -342,7 +624,99 @@ void TSVO_LayerPics::AdjustHG()
 
 // ---- Consistency columns.
 
+void TSVO_SpecialPic::RecalcBoreholeAngle(double AngleFactor)
+{
+    ScaleInterval(*this, AngleFactor);
+}
+
+void TSVO_SpecialPic::RecalcElevation(double Offset)
+{
+    HG += Offset;
+    LG += Offset;
+}
+
 void TSVO_SpecialPics::Insert(TSVO_SpecialPic Pic)
 {
     InsertSorted(std::move(Pic), [](const TSVO_SpecialPic& a, const TSVO_SpecialPic& b) { return a.LG < b.LG; });
+}
+
+void TSVO_SpecialPics::RecalcBoreholeAngle(double AngleFactor)
+{
+    RecalcAllAngle(FItems, AngleFactor);
+}
+
+void TSVO_SpecialPics::RecalcElevation(double Offset)
+{
+    RecalcAllElevation(FItems, Offset);
+}
+
+// ---- Data sequences.
+
+void TSVO_DataSeqRangeInfo::Reset()
+{
+    *this = TSVO_DataSeqRangeInfo();
+}
+
+TSVO_DataSeqPic TSVO_DataSeqPic::Create(double AHG, double ALG, double AWert, bool AWertOK, const QString& ATheText,
+                                        qint32 AAngle)
+{
+    TSVO_DataSeqPic pic;
+    pic.HG = AHG;
+    pic.LG = ALG;
+    pic.Wert = AWert;
+    pic.WertOK = AWertOK;
+    pic.TheText = ATheText;
+    pic.Angle = double(AAngle);
+    return pic;
+}
+
+double TSVO_DataSeqPic::GetCalulationValue(bool& WertWasOK) const
+{
+    WertWasOK = WertOK;
+    return WertOK ? Wert : 0.0;
+}
+
+void TSVO_DataSeqPic::SetNewValue(double V)
+{
+    Wert = V;
+    WertOK = true;
+}
+
+void TSVO_DataSeqPic::RecalcBoreholeAngle(double AngleFactor)
+{
+    ScaleInterval(*this, AngleFactor);
+}
+
+void TSVO_DataSeqPic::RecalcElevation(double Offset)
+{
+    if (HG > 0.0)
+        HG += Offset;
+    LG += Offset;
+}
+
+void TSVO_DataSeqPics::Insert(TSVO_DataSeqPic Pic)
+{
+    InsertSorted(std::move(Pic), [](const TSVO_DataSeqPic& a, const TSVO_DataSeqPic& b) {
+        return a.LG != b.LG ? a.LG < b.LG : a.HG < b.HG;
+    });
+}
+
+TSVO_DataSeqPic* TSVO_DataSeqPics::GetByLG(double ALG)
+{
+    for (TSVO_DataSeqPic& pic : FItems)
+        if (pic.LG == ALG)
+            return &pic;
+    return nullptr;
+}
+
+void TSVO_DataSeqPics::RecalcBoreholeAngle(double AngleFactor)
+{
+    RecalcAllAngle(FItems, AngleFactor);
+}
+
+void TSVO_DataSeqPics::RecalcElevation(double Offset)
+{
+    if (Offset == 0.0)
+        return;
+    RecalcAllElevation(FItems, Offset);
 }

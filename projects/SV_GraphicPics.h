@@ -6,6 +6,7 @@
 // diameters millimetres.
 
 #include "core/model/KolvexTranslationTypes.h"
+#include "core/model/TK_ClassDescriptor.h"
 #include "dictionaries/KolvexFillComponents.h"
 #include "graphics/primitives/GDI_KTC.h"
 
@@ -32,6 +33,10 @@ struct TSVO_BackFillPic {
     TSVO_WellPicDrawType DrawElType = svowpdt_draw;
 
     static TSVO_BackFillPic Create(double AHG, double ALG, qint32 ADum, const TDrawSign& AFillSign, qint32 ALineType);
+    void RecalcBoreholeAngle(double AngleFactor);
+    // A piece that starts above 0 is cut at 0, one that ends there too is not drawn and
+    // collapses to 0.
+    void RecalcElevation(double Offset);
 };
 
 // One piece of a pipe string, a special element or a filter section (Folge 0).
@@ -57,6 +62,9 @@ struct TSVO_WellPic {
                                quint8 ASymbolNr);
     // A groundwater mark inside a pipe string: a point at ATiefe of draw type 4, drawn last (7).
     static TSVO_WellPic CreateGW(quint8 AFolge, double ATiefe, qint32 AHGBLDum);
+    void RecalcBoreholeAngle(double AngleFactor);
+    // Clipped at 0 as a backfill piece.
+    void RecalcElevation(double Offset);
 };
 
 // A label beside the well.
@@ -75,6 +83,9 @@ struct TSVO_WellTextPic {
 
     static TSVO_WellTextPic Create(double ATeufe, quint8 AAlign, qint32 AFolgDum, qint32 AHalfDum,
                                    const QString& ABeschrift, bool ADrawMurmel);
+    void RecalcBoreholeAngle(double AngleFactor);
+    // A label above 0 moves to 0 and is not drawn.
+    void RecalcElevation(double Offset);
 };
 
 // A list kept sorted by its key; a new item goes before the items with an equal key.
@@ -103,24 +114,46 @@ protected:
 class TSVO_BackFillPics : public TSVO_SortedPicList<TSVO_BackFillPic> {
 public:
     void Insert(TSVO_BackFillPic Pic);
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
+};
+
+// A view of backfill pieces owned elsewhere, widest first (a new piece before those of an equal
+// width). Emptied, never freed item by item; no depth corrections of its own.
+class TSVO_BackFillPicsWide : public TSVO_SortedPicList<const TSVO_BackFillPic*> {
+public:
+    void Insert(const TSVO_BackFillPic* Pic);
 };
 
 // Sorted by Folge, then HG.
 class TSVO_WellPics : public TSVO_SortedPicList<TSVO_WellPic> {
 public:
     void Insert(TSVO_WellPic Pic);
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
+    // The largest LG less the smallest HG of the pieces of pipe string FolgeNr; 0 without
+    // pieces or when the span exceeds 1.7e37.
+    double GetRohrFolgenLen(qint32 FolgeNr) const;
 };
 
 // Sorted by Teufe.
 class TSVO_WellTextPics : public TSVO_SortedPicList<TSVO_WellTextPic> {
 public:
     void Insert(TSVO_WellTextPic Pic);
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
 };
 
 // The distinct depths at which the well changes, ascending; a depth already held adds nothing.
 class TSVO_WellDepthPics : public TSVO_SortedPicList<double> {
 public:
+    // Depths below this are marks of depths shifted above the top; depth texts skip them.
+    static constexpr double AboveTopDepth = -9999.0;
+
     void Insert(double Depth);
+    void RecalcBoreholeAngle(double AngleFactor);
+    // A depth that becomes negative is replaced by AboveTopDepth, held once.
+    void RecalcElevation(double Offset);
 };
 
 // The text of one layer of a text column.
@@ -145,8 +178,12 @@ public:
     QList<TSVO_LayerText>::const_iterator end() const { return FItems.end(); }
     void Add(TSVO_LayerText Text) { FItems.append(std::move(Text)); }
     void Clear() { FItems.clear(); }
+    // Inserts at Index (0 to Count()).
+    void Insert(qsizetype Index, TSVO_LayerText Text) { FItems.insert(Index, std::move(Text)); }
     // By depth; texts of one depth keep their order.
     void SortUp();
+    // No text holds anything.
+    bool IsEmptyText() const;
     void RecalcBoreholeAngle(double AngleFactor);
     void RecalcElevation(double Offset);
 
@@ -174,6 +211,25 @@ public:
     void Insert(TSVO_SubLayerText Text);
     void RecalcBoreholeAngle(double AngleFactor);
     void RecalcElevation(double Offset);
+};
+
+// A text placed at a page break of a log: its block (page coordinates, 1/10 mm), the extent of
+// its layer on the page and the depths.
+struct TSVO_UserBreakText {
+    TSVO_UserBreakText(const QString& ATheText, bool AIsMain, qint32 AMainTop, qint32 AMainBottom, qint32 AMainRight,
+                       qint32 ARealTop, qint32 ARealBottom, double ARHG, double ARLG, double APicHG, double APicLG);
+
+    QString TheText;
+    bool IsMain = false;
+    qint32 MainTop = 0;
+    qint32 MainBottom = 0;
+    qint32 MainRight = 0;
+    qint32 RealTop = 0;
+    qint32 RealBottom = 0;
+    double RHG = 0.0;
+    double RLG = 0.0;
+    double PicHG = 0.0;
+    double PicLG = 0.0;
 };
 
 // One sample of a sample column.
@@ -211,12 +267,17 @@ struct TSVO_GWaterPic {
     // The index of the source record; -1 for general data.
     qint32 SNumb = -1;
     qint32 GWColor = -1;
+
+    void RecalcBoreholeAngle(double AngleFactor) { LG *= AngleFactor; }
+    void RecalcElevation(double Offset) { LG += Offset; }
 };
 
 // Sorted by LG; a new level goes before the levels of an equal depth.
 class TSVO_GWaterPics : public TSVO_SortedPicList<TSVO_GWaterPic> {
 public:
     void Insert(TSVO_GWaterPic Pic);
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
     // The level that pairs with ForGW (an item of this list), or none.
     const TSVO_GWaterPic* FindSecondGW(const TSVO_GWaterPic& ForGW) const;
 };
@@ -269,6 +330,10 @@ struct TSVO_ComponentPic {
     qint32 Anteil = -1;
     qint32 Folge = 1;
     bool Transparent = false;
+
+    // HG, LG and Mitte.
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
 };
 
 // The request settings a log copies into its picture lists before filling them.
@@ -290,6 +355,8 @@ public:
     qsizetype Count() const { return qsizetype(Items.size()); }
     const TSVO_ComponentPic& Item(qsizetype index) const { return Items.at(size_t(index)); }
     void Add(TSVO_ComponentPic Pic) { Items.push_back(std::move(Pic)); }
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
 
     std::vector<TSVO_ComponentPic> Items;
 };
@@ -305,6 +372,18 @@ public:
     void Truncate(qsizetype Count);
     // Scales the shares to a sum of 100 (an unknown share counts as an equal part).
     void NormiereZu100();
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
+};
+
+// The drawing order of components owned elsewhere: by Folge ascending, a later-inserted one
+// before those of an equal Folge. Emptied, never freed item by item; no depth corrections of
+// its own.
+class TSVO_ComponentPicsOrder : public TSVO_SortedPicList<const TSVO_ComponentPic*> {
+public:
+    void Insert(const TSVO_ComponentPic* Pic);
+    // Every component of the weight list, in its order.
+    void AddPicsPointer(const TSVO_ComponentPicsWeight& SubPics);
 };
 
 // ---- Layers.
@@ -312,10 +391,13 @@ public:
 enum TSVO_LayerDrawType : quint8 { svoldt_mainlayer, svoldt_interbedding, svoldt_sequence, svoldt_merge, svoldt_nodraw };
 
 struct TSVO_LayerPic {
-    TSVO_LayerPic() = default;
+    TSVO_LayerPic();
     TSVO_LayerPic(double AHG, double ALG, const TDIN_Sign& ADINSign, const TDIN_Kons& ADINKons);
     // An empty gap layer, not drawn.
     TSVO_LayerPic(double AHG, double ALG);
+    TSVO_LayerPic(TSVO_LayerPic&&) noexcept;
+    TSVO_LayerPic& operator=(TSVO_LayerPic&&) noexcept;
+    ~TSVO_LayerPic();
 
     double HG = 0.0;
     double LG = 0.0;
@@ -325,11 +407,16 @@ struct TSVO_LayerPic {
     // The layer record a layer query found the layer in (field 3 top, field 4 bottom); not
     // owned, none for layers that stem from no record.
     const TKClass_Record* LayerRecord = nullptr;
+    // The classification record a layer query attached; owned, none until attached.
+    TKOwned<TKClass_Record> KLQParams;
     // Created with the first component.
     std::unique_ptr<TSVO_ComponentPicsWeight> SubPics;
 
     TSVO_ComponentPicsWeight& SubPicsNeeded();
     bool HasSubPics() const { return SubPics && !SubPics->IsEmpty(); }
+    // HG, LG and the components; the list clips, the layer does not.
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
 };
 
 class TSVO_LayerPics : public TSVO_PicRequest {
@@ -351,6 +438,11 @@ public:
     void SortUp();
     // Gapless: the first top 0, every further top the bottom of the layer before it.
     void AdjustHG();
+    void RecalcBoreholeAngle(double AngleFactor);
+    // Nothing for 0. A positive offset first puts a gap layer from 0 to the offset on top; then
+    // every other layer is shifted, one starting above 0 is cut at 0, and one ending there too
+    // is not drawn and collapses to 0.
+    void RecalcElevation(double Offset);
 
     std::vector<TSVO_LayerPic> Items;
 };
@@ -361,10 +453,75 @@ struct TSVO_SpecialPic {
     double HG = 0.0;
     double LG = 0.0;
     TDIN_Kons Konsistenz;
+
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
 };
 
 // Sorted by LG; a new picture goes before the pictures of an equal bottom.
 class TSVO_SpecialPics : public TSVO_SortedPicList<TSVO_SpecialPic> {
 public:
     void Insert(TSVO_SpecialPic Pic);
+    void RecalcBoreholeAngle(double AngleFactor);
+    void RecalcElevation(double Offset);
+};
+
+// ---- Data sequences.
+
+// What lies just outside the drawn depth range of a data sequence.
+struct TSVO_DataSeqRangeInfo {
+    // AutoRange, BeforeBegPicture -1, AfterRangeDepth 1.7e38; every other value 0 or false.
+    void Reset();
+
+    bool AutoRange = true;
+    double BeforeRangeDepth = 0.0;
+    double BeforeRangeValue = 0.0;
+    bool BeforeRangeFnd = false;
+    double BeforeRangeSecValue = 0.0;
+    bool BeforeRangeSecFnd = false;
+    qint32 BeforeBegPicture = -1;
+    double AfterRangeDepth = 1.7e38;
+    double AfterRangeValue = 0.0;
+    bool AfterRangeFnd = false;
+    double AfterRangeSecValue = 0.0;
+    bool AfterRangeSecFnd = false;
+};
+
+// One value of a data sequence over HG to LG.
+struct TSVO_DataSeqPic {
+    static TSVO_DataSeqPic Create(double AHG, double ALG, double AWert, bool AWertOK, const QString& ATheText,
+                                  qint32 AAngle);
+
+    double HG = 0.0;
+    double LG = 0.0;
+    double Wert = 0.0;
+    bool WertOK = false;
+    QString TheText;
+    double SecWert = 0.0;
+    bool SecWertOK = false;
+    double Angle = 0.0;
+    bool HGCalculated = false;
+    bool LGCalculated = false;
+    quint32 PicColor = 0xFFFFFF;
+
+    // Wert when WertOK, else 0; WertWasOK reports WertOK.
+    double GetCalulationValue(bool& WertWasOK) const;
+    void SetNewValue(double V);
+    void RecalcBoreholeAngle(double AngleFactor);
+    // LG always, HG only when it is above 0 (a value from the surface stays there).
+    void RecalcElevation(double Offset);
+};
+
+// Sorted by LG, then HG; a new value before those of equal depths.
+class TSVO_DataSeqPics : public TSVO_SortedPicList<TSVO_DataSeqPic> {
+public:
+    void Insert(TSVO_DataSeqPic Pic);
+    // The first value whose LG equals ALG exactly, or none.
+    TSVO_DataSeqPic* GetByLG(double ALG);
+    void ResetRange() { RangeInfo.Reset(); }
+    void RecalcBoreholeAngle(double AngleFactor);
+    // Nothing for 0.
+    void RecalcElevation(double Offset);
+
+    TSVO_DataSeqRangeInfo RangeInfo;
 };

@@ -502,6 +502,14 @@ public:
     // The layer query of the file from the registry of layer queries (the caller owns it);
     // raises when it cannot be loaded. The built-in set has no registry and always raises.
     virtual TKOwned<TK_Kolvex> LoadLayerQuery(const QString& FileName);
+    // The geothermal operation (not owned) of the id in the layer query; none when it has none.
+    // The built-in set answers none.
+    virtual TK_Kolvex* FindGeothermic(TK_Kolvex& LayerQuery, qint32 ID)
+    {
+        Q_UNUSED(LayerQuery);
+        Q_UNUSED(ID);
+        return nullptr;
+    }
     // Runs the layer query's classification for the operation on the object, over the prepared
     // layer table; the pictures go to Pictures when WithPictures. The error value (klqce_OK
     // when it ran). The built-in set cannot classify and raises.

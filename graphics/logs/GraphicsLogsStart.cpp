@@ -1,0 +1,60 @@
+#include "graphics/logs/GraphicsLogsStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "graphics/logs/GraphicsLogsClassIDs.h"
+#include "graphics/logs/TK_Log.h"
+#include "graphics/logs/TK_LogLayerSigns.h"
+
+#include <QtCore/QString>
+
+void RegisterGraphicsLogsClasses()
+{
+    RegisterModelClass<TKClass_LogBorhole>(LogBorholeClassID);
+    RegisterModelClass<TKClass_LogTable>(LogTableClassID);
+    RegisterModelClass<TKClass_LogGraphic>(LogGraphicClassID);
+    RegisterModelClass<TKClass_Log>(LogClassID);
+    RegisterModelClass<TKClass_LogTextOptions>(LogTextOptionsClassID);
+    RegisterModelClass<TKClass_LogText>(LogTextClassID);
+    RegisterModelClass<TKClass_LogLayers>(LogLayersClassID);
+    RegisterModelClass<TKClass_LogTextMacro>(LogTextMacroClassID);
+    RegisterModelClass<TKClass_LogLines>(LogLinesClassID);
+    RegisterModelClass<TKClass_LogPlasticity>(LogPlasticityClassID);
+    RegisterModelClass<TKClass_LogSpecialElements>(LogSpecialElementsClassID);
+    RegisterModelClass<TKClass_LogFilters>(LogFiltersClassID);
+    RegisterModelClass<TKClass_LogBoreholeDocumentsHeader>(LogBoreholeDocumentsHeaderClassID);
+    RegisterModelClass<TKClass_LogBoreholeDocuments>(LogBoreholeDocumentsClassID);
+
+    RegisterModelClass<TKClass_LogDataSource>(LogDataSourceClassID);
+    RegisterModelClass<TKClass_MainLayers>(MainLayersClassID);
+    RegisterModelClass<TKClass_LayerSign>(LayerSignClassID);
+    RegisterModelClass<TKClass_LayerBorders>(LayerBordersClassID);
+    RegisterModelClass<TKClass_LayerSignLevel>(LayerSignLevelClassID);
+    RegisterModelClass<TKClass_LogLayerQuery>(LogLayerQueryClassID);
+    RegisterModelClass<TKClass_LogLayerQueryOperation>(LogLayerQueryOperationClassID);
+    RegisterModelClass<TKClass_LogLayerSingleQuery>(LogLayerSingleQueryClassID);
+    RegisterModelClass<TKClass_SubLayers>(SubLayersClassID);
+    RegisterModelClass<TKClass_SubLayersVOSK>(SubLayersVOSKClassID);
+    RegisterModelClass<TKClass_SubLayersVOSKLayers>(SubLayersVOSKLayersClassID);
+    RegisterModelClass<TKClass_SubLayersVOSKSymbols>(SubLayersVOSKSymbolsClassID);
+    RegisterModelClass<TKClass_SubLayersBISWENParams>(SubLayersBISWENParamsClassID);
+    RegisterModelClass<TKClass_SubLayersBISWENLines>(SubLayersBISWENLinesClassID);
+    RegisterModelClass<TKClass_SubLayersBISWEN>(SubLayersBISWENClassID);
+    RegisterModelClass<TKClass_SubLayersK1Layers>(SubLayersK1LayersClassID);
+    RegisterModelClass<TKClass_SubLayersK1>(SubLayersK1ClassID);
+    RegisterModelClass<TKClass_SubLayersK3>(SubLayersK3ClassID);
+    RegisterModelClass<TKClass_SubLayersK3Layers>(SubLayersK3LayersClassID);
+    RegisterModelClass<TKClass_SubLayersK1Interbedding>(SubLayersK1InterbeddingClassID);
+    RegisterModelClass<TKClass_SubLayersK1InterbeddingParams>(SubLayersK1InterbeddingParamsClassID);
+    RegisterModelClass<TKClass_SubLayersK1InterbeddingLines>(SubLayersK1InterbeddingLinesClassID);
+    RegisterModelClass<TKClass_SubLayersR1>(SubLayersR1ClassID);
+    RegisterModelClass<TKClass_SubLayersR1Layers>(SubLayersR1LayersClassID);
+    RegisterModelClass<TKClass_SubLayersZ1Symbols>(SubLayersZ1SymbolsClassID);
+    RegisterModelClass<TKClass_SubLayersZ1Layers>(SubLayersZ1LayersClassID);
+    RegisterModelClass<TKClass_SubLayersZ1>(SubLayersZ1ClassID);
+}
+
+void RegisterGraphicsLogsStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_Classes, QStringLiteral("borehole log classes"), &RegisterGraphicsLogsClasses);
+}

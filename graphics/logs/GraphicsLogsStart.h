@@ -1,0 +1,12 @@
+#pragma once
+
+// The start of the borehole-log library: its class registrations (the class registry's step).
+
+class TKStartupSteps;
+
+// Registers the log parameter tree (174 to 177, 179 to 181, 185, 194 to 197, 728, 729) and the
+// layer-sign, layer-query and sub-layer classes (173, 182 to 184, 186 to 189, 193, 233 to 235,
+// 237 to 239, 273, 274, 591, 592, 605 to 609, 627 to 629).
+void RegisterGraphicsLogsClasses();
+// The library's start-up steps.
+void RegisterGraphicsLogsStartupSteps(TKStartupSteps& Steps);

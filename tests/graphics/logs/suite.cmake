@@ -1,0 +1,9 @@
+# Borehole-log settings: the log parameter tree, the layer-sign, layer-query and sub-layer
+# classes, with the document fixture's registrations and round trip, the recording tree-view
+# handler of the object model's tests and the previous-version record writer of the legacy tests.
+kolvex_add_test(graphics_logs DIR tests/graphics/logs LINK Kolvex::graphics_logs kolvex_testsupport_messages)
+target_sources(test_graphics_logs PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp
+                                          ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp
+                                          ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Graphic_fixture.cpp
+                                          ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp
+                                          ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp)
