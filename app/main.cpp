@@ -14,6 +14,7 @@
 #include "documents/DocumentsStart.h"
 #include "exchange/commands/ExchangeCommandsStart.h"
 #include "layers/convert/LayersConvertStart.h"
+#include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
 #include "graphics/logs/GraphicsLogsStart.h"
@@ -64,6 +65,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterQueriesLayerStartupSteps(steps);
     RegisterLayersStartupSteps(steps);
     RegisterGraphicsDocumentStartupSteps(steps);
+    RegisterGraphicsChartsStartupSteps(steps);
     RegisterGraphicsLogsStartupSteps(steps);
     RegisterProjectDialogsStartupSteps(steps);
     RegisterProjectsDialogsStartupSteps(steps);

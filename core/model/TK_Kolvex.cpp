@@ -4,6 +4,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexKept.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/CodePages.h"
 
@@ -503,6 +504,8 @@ TK_Kolvex* TK_Kolvex::InitVariantKolvexClass(quint8 ident)
                 continue;
             if (const TK_KolvexClass cls = GetKolvexClass(loaded->LoadedKolvexClassID))
                 child = CreateLoaded(cls, loaded, this);
+            else
+                child = CreateLoaded(ClassOf<TK_KolvexKept>(), loaded, this);
             break;
         }
     }
@@ -512,6 +515,25 @@ TK_Kolvex* TK_Kolvex::InitVariantKolvexClass(quint8 ident)
     TK_Kolvex* result = child.get();
     AppendOwned(child);
     return result;
+}
+
+bool TK_Kolvex::InitKolvexClassByID(quint16 classId, quint8 ident, qint32 sortId)
+{
+    if (const TK_KolvexClass cls = GetKolvexClass(classId))
+        return InitKolvexClass(cls, ident, sortId);
+    TKOwned<TK_Kolvex> child;
+    if (LoadedKolvex) {
+        if (auto* loaded = ObjectAs<TK_KolvexLoaded>(LoadedKolvex->GetObject(ident)))
+            child = CreateLoaded(ClassOf<TK_KolvexKept>(), loaded, this);
+    }
+    const bool created = !child;
+    if (created)
+        child = TK_KolvexKept::CreateKept(classId, this);
+    child->Ident = ident;
+    if (sortId != -1)
+        child->SortID = sortId;
+    AppendOwned(child);
+    return created;
 }
 
 bool TK_Kolvex::LoaderHasClass(quint8 ident) const

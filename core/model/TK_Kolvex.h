@@ -848,6 +848,11 @@ public:
     // --- Binary class stream (TK_KolvexClassStream.cpp). The byte layout is that of
     // TK_KolvexClassStream.h.
 
+    // The class id the class stream writes for the object: the id its class is registered
+    // under (else the id registered for its class name; 3208 "Class %s not found." when there
+    // is none). Kept objects answer the id of their record.
+    virtual quint16 StreamClassID() const;
+
     // Writes the identified header (when the object implements IKolvexStream with a non-empty
     // identifier) and the root record at the stream's position.
     void SaveKolvexClassToStream(QIODevice* stream);
@@ -993,7 +998,8 @@ public:
     // --- Navigation (TK_KolvexNavigation.cpp). Class ids are looked up in the class registry;
     // an id not registered finds nothing.
 
-    // Of the registered class with the id or of a descendant.
+    // Of the registered class with the id or of a descendant; a kept object also for the id of
+    // its record.
     bool IsClassType(quint16 kolvexClassGUID) const;
     // This object when it is of the class; else the last match below it (a match's own
     // children are not searched); none when none.
@@ -1057,13 +1063,23 @@ protected:
     // (result true). It gets the ident, and the sort id unless that is -1.
     bool InitKolvexClass(TK_KolvexClass cls, quint8 ident, qint32 sortId = -1);
     // Appends a sub-object whose class is not fixed: of the registered class whose id the
-    // loaded object record with the ident records, else a plain TK_Kolvex. Returns it.
+    // loaded object record with the ident records; a record of a class id not registered
+    // becomes a kept object (TK_KolvexKept); without a record a plain TK_Kolvex. Returns it.
     TK_Kolvex* InitVariantKolvexClass(quint8 ident);
+    // Appends a sub-object of the class registered under the id, as InitKolvexClass (result
+    // true when it was created new). While no class is registered under the id, the loaded
+    // record with the ident becomes a kept object, and without one a new empty kept object of
+    // the id stands in; the result is then true only for the latter. The ident and the sort id
+    // (unless -1) are set as by InitKolvexClass. For sub-objects whose class a higher library
+    // registers: it takes over once registered, with no change to the schema.
+    bool InitKolvexClassByID(quint16 classId, quint8 ident, qint32 sortId = -1);
     // Loaded data is attached and has a child with the ident.
     bool LoaderHasClass(quint8 ident) const;
     // Items from the loaded data: an instance (CreateLoaded) of every loaded object record with
     // ident 0 whose recorded class id is registered to exactly the item class (to any class
-    // for TK_Kolvex), with SortID 1, 2, 3 ...; loaded records of other classes are dropped.
+    // for TK_Kolvex), with SortID 1, 2, 3 ...; loaded records of other classes are dropped. For
+    // TK_Kolvex items a record of a class id not registered becomes a kept object
+    // (TK_KolvexKept) in its place in the list.
     void LoadClassCollection(TK_KolvexClass itemClass);
     // Items from the loaded data: every loaded property exactly of the class, with its ident.
     void LoadPropertyCollection(TK_PropertyClass propertyClass);

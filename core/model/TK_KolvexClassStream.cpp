@@ -98,16 +98,6 @@ quint16 classIdOf(const TK_Kolvex& object)
     return GetKolvexClassGUID(object.ClassName());
 }
 
-// Re-raises a failure of the object load of a file loader: 1627 and 1633 unchanged, others
-// with the line 1631.
-[[noreturn]] void reraiseLoadFailure(const std::exception& e)
-{
-    if (const auto* error = dynamic_cast<const EKolvexError*>(&e);
-        error && (error->KDError() == kMsgNewerVersion || error->KDError() == kMsgWrongType))
-        throw *error;
-    ReraiseWithMessage(e, 1, kMsgBadBlock);
-}
-
 // The frame of both file loaders: ClassFileName, the missing-file check, the whole file in
 // memory, the loader, and the line 1686 on any failure.
 template <class Load>
@@ -238,6 +228,15 @@ const QList<TKolvexStreamFormat>& KolvexStreamFormats()
     return formats;
 }
 
+void ReraiseClassStreamLoadFailure(const std::exception& e)
+{
+    using namespace TK_KolvexClassStream_impl;
+    if (const auto* error = dynamic_cast<const EKolvexError*>(&e);
+        error && (error->KDError() == kMsgNewerVersion || error->KDError() == kMsgWrongType))
+        throw *error;
+    ReraiseWithMessage(e, 1, kMsgBadBlock);
+}
+
 bool GetKolvexStmIdf(const TK_Kolvex& object, quint16& oldStreamClassId, TSTMIdf& identifier)
 {
     if (const auto* stream = dynamic_cast<const IKolvexStream*>(&object)) {
@@ -254,11 +253,16 @@ bool GetKolvexStmIdf(const TK_Kolvex& object, quint16& oldStreamClassId, TSTMIdf
 // ---------------------------------------------------------------------------------------------
 // Writing
 
+quint16 TK_Kolvex::StreamClassID() const
+{
+    return TK_KolvexClassStream_impl::classIdOf(*this);
+}
+
 void TK_Kolvex::StoreItem(TSWriter& writer)
 {
     using namespace TK_KolvexClassStream_impl;
     StoreBracket bracket(*this);
-    const quint16 classId = classIdOf(*this);
+    const quint16 classId = StreamClassID();
     writer.WriteByte(kObjectRecord);
     writer.WriteByte(Ident);
     writer.WriteWord16(classId);
@@ -373,7 +377,7 @@ void TK_Kolvex::LoadKolvexClassFromFile(const QString& fileName, bool checkHeade
         try {
             LoadKolvexClassFromStream(&stream);
         } catch (const std::exception& e) {
-            reraiseLoadFailure(e);
+            ReraiseClassStreamLoadFailure(e);
         }
     });
 }
@@ -405,7 +409,7 @@ void TK_Kolvex::LoadAbstractKolvexClassFromFile(const QString& fileName, quint16
         try {
             LoadAbstractKolvexClassFromStream(&stream, streamClassId, minMajorVersion, minMinorVersion);
         } catch (const std::exception& e) {
-            reraiseLoadFailure(e);
+            ReraiseClassStreamLoadFailure(e);
         }
     });
 }

@@ -7,6 +7,8 @@
 
 #include <QtCore/QList>
 
+#include <exception>
+
 class TK_Kolvex;
 
 // The binary class stream (the operations are members of TK_Kolvex), little-endian:
@@ -31,6 +33,12 @@ constexpr qint64 KolvexStreamMinChildRecord = 3;
 // dynamic_cast), else the root class's answer, 0 and EmptyStreamIdentifier. Returns whether
 // the object implements the interface.
 bool GetKolvexStmIdf(const TK_Kolvex& object, quint16& oldStreamClassId, TSTMIdf& identifier);
+
+// The rule of the file loaders for a failure while an object loads: 1627 (a newer version) and
+// 1633 (another file format) pass unchanged, so the user learns what is wrong with the file;
+// every other failure is raised again with the line 1631 "The file has an internal error (bad
+// block).".
+[[noreturn]] void ReraiseClassStreamLoadFailure(const std::exception& e);
 
 // ---------------------------------------------------------------------------------------------
 // Identifiers of the system's file formats (both version pairs equal). The classes that own a

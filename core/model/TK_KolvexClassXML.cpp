@@ -4,6 +4,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TKXMLNode.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexKept.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/DateUtils.h"
@@ -181,7 +182,8 @@ public:
 
     void WriteObject(TK_Kolvex& object, xmlNode* parent)
     {
-        if (object.ClassType() == ClassOf<TK_Kolvex>())
+        // Class XML names classes, and a kept object's class has no name here.
+        if (object.ClassType() == ClassOf<TK_Kolvex>() || object.ClassType() == ClassOf<TK_KolvexKept>())
             return;
         StoreBracket bracket(object);
         xmlNode* element = addElement(parent, ElementName(object.ClassType()).constData());

@@ -19,7 +19,8 @@
 //
 // - The element of an object is named after its class without the prefix "TKClass_" (any
 //   letter case); a class without that prefix gives its full name. Objects whose class is
-//   exactly TK_Kolvex are not written.
+//   exactly TK_Kolvex are not written, nor kept objects (TK_KolvexKept), whose class has no
+//   name in this program.
 // - "ID": the ident, only when it is not 0. With tkxmlco_AddObjectPathInfo also
 //   "KolvexObjectIdentifier" (ObjectPathCollectionItemIdentifier, when not empty) and
 //   "CaseSensitiveIdentifier"="1" (ObjectPathCaseSensitiveIdentifier, when true).

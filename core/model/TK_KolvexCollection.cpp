@@ -4,6 +4,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClipboard.h"
+#include "core/model/TK_KolvexKept.h"
 #include "core/util/NumberParsing.h"
 #include "core/util/TextLists.h"
 
@@ -281,14 +282,15 @@ void TK_Kolvex::LoadClassCollection(TK_KolvexClass itemClass)
             haveLast = true;
         }
         // Items carry ident 0; a record under another ident is a sub-object of the schema and
-        // never an item as well.
-        if (!loaded || loaded->Ident != 0 || !lastClass
-            || (!anyClass && lastClass.Descriptor() != itemClass.Descriptor())) {
+        // never an item as well. Items of any class keep a record of a class not registered.
+        const TK_KolvexClass cls = lastClass ? lastClass : (anyClass ? TK_KolvexClass::Of<TK_KolvexKept>() : TK_KolvexClass());
+        if (!loaded || loaded->Ident != 0 || !cls
+            || (!anyClass && cls.Descriptor() != itemClass.Descriptor())) {
             scan.kept.append(child);
             ++scan.next;
             continue;
         }
-        TKOwned<TK_Kolvex> item = CreateLoaded(lastClass, loaded, this);
+        TKOwned<TK_Kolvex> item = CreateLoaded(cls, loaded, this);
         item->Ident = 0;
         item->SortID = ++made;
         AppendOwned(item);

@@ -3,6 +3,7 @@
 #include "core/model/TK_Kolvex.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexKept.h"
 
 #include <utility>
 
@@ -75,6 +76,9 @@ bool checkValid(TK_Kolvex& object, TTK_ValidInfo& validInfo, bool recursive)
 
 bool TK_Kolvex::IsClassType(quint16 kolvexClassGUID) const
 {
+    if (const auto* kept = ObjectAs<const TK_KolvexKept>(const_cast<TK_Kolvex*>(this));
+        kept && kept->KeptClassID() == kolvexClassGUID)
+        return true;
     return TK_KolvexNavigation_impl::isOfClass(this, GetKolvexClass(kolvexClassGUID));
 }
 

@@ -27,7 +27,9 @@ constexpr quint16 kMarkerUSStrColl = 70;
 // keeps a crafted file from exhausting the call stack.
 constexpr int kMaxGetDepth = 1000;
 
-quint8 gStreamTextMode = 3;
+// Per thread: a loader thread reading an older file does not change how the user-interface
+// thread reads meanwhile.
+thread_local quint8 gStreamTextMode = 3;
 
 struct StreamClassEntry {
     TSObjectClass cls;

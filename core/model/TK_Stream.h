@@ -58,13 +58,14 @@ public:
 //   1  8-bit text in code page 1251
 //   2  8-bit text; 1251 when it looks Cyrillic (IsCyrillicAnsiString), else the system code page
 //   3  Unicode text (32-bit byte count, UTF-16LE); the initial mode
-// Process-wide: two loads of different formats must not overlap.
+// Per thread: every thread starts in mode 3, and a mode set on one thread (a loader thread
+// reading an older file) leaves the others as they are.
 
 quint8 StreamTextMode();
 void SetStreamTextMode(quint8 mode);
 
-// Sets a text mode for its lifetime and restores the previous one on every exit. Every loader of
-// older files uses it: `TStreamTextModeGuard mode(0);`.
+// Sets a text mode of the calling thread for its lifetime and restores the previous one on every
+// exit. Every loader of older files uses it: `TStreamTextModeGuard mode(0);`.
 class TStreamTextModeGuard {
 public:
     explicit TStreamTextModeGuard(quint8 mode);

@@ -95,3 +95,21 @@ constexpr quint16 KLQueriesClassID = 612;
 constexpr quint16 KLShowDocumentClassID = 862;
 constexpr quint16 KLPortalLinkClassID = 877;
 constexpr quint16 KLGetPortalDataClassID = 998;
+
+// The graphic document's sub-objects of the sections and site plans (their classes belong to
+// the sections library; until it registers them, a document keeps their records unchanged,
+// TK_KolvexKept), and the layout lists a document can lie in.
+constexpr quint16 SectionClassID = 223;
+constexpr quint16 SectionsClassID = 343;
+constexpr quint16 SiteplansClassID = 792;
+constexpr quint16 LayoutCollectionClassID = 201;
+constexpr quint16 LayoutListClassID = 202;
+
+// The legend model and the symbol item that data sequences share with it.
+constexpr quint16 LegendItemStructureClassID = 470;
+constexpr quint16 LegendOptionsClassID = 471;
+constexpr quint16 GraphicLegendClassID = 472;
+constexpr quint16 LegendSymbolsClassID = 473;
+constexpr quint16 LegendItemClassID = 474;
+constexpr quint16 LegendItemsClassID = 475;
+constexpr quint16 DataSeqSymbolClassID = 231;

@@ -3,15 +3,19 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_GraphicLayers.h"
+#include "graphics/document/TK_GraphicLegend.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_LegendItems.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_QVConfigs.h"
@@ -87,6 +91,15 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_KLShowDocument>(KLShowDocumentClassID);
     RegisterModelClass<TKClass_KLPortalLink>(KLPortalLinkClassID);
     RegisterModelClass<TKClass_KLGetPortalData>(KLGetPortalDataClassID);
+
+    RegisterModelClass<TKClass_Graphic>(GraphicDocumentClassID);
+    RegisterModelClass<TKClass_LegendItemStructure>(LegendItemStructureClassID);
+    RegisterModelClass<TKClass_LegendOptions>(LegendOptionsClassID);
+    RegisterModelClass<TKClass_GraphicLegend>(GraphicLegendClassID);
+    RegisterModelClass<TKClass_LegendSymbols>(LegendSymbolsClassID);
+    RegisterModelClass<TKClass_LegendItem>(LegendItemClassID);
+    RegisterModelClass<TKClass_LegendItems>(LegendItemsClassID);
+    RegisterModelClass<TKClass_DataSeqSymbol>(DataSeqSymbolClassID);
 }
 
 void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps)

@@ -3,6 +3,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_KolvexKept.h"
 #include "tests/core/model/TK_Kolvex_fixture.h"
 
 #include <QtCore/QBuffer>
@@ -477,15 +478,15 @@ TEST_F(ClassStreamTest, SubObjectsVariantsCollectionsAndIdLists)
     EXPECT_EQ(names, QStringList({QStringLiteral("first"), QStringLiteral("second")}));
     EXPECT_EQ(sortIds, QList<qint32>({1, 2}));
 
-    // Without the registrations of the item classes: the variant is a plain object, the items
-    // are gone, the rest loads.
+    // Without the registrations of the item classes: the variant is kept as it was read, the
+    // items of their fixed class are gone, the rest loads.
     InitKolvexClassRegistry();
     RegisterModelClass<TKClass_CSAllTypes>(310);
     RegisterModelClass<TKClass_CSHolder>(332);
     RegisterModelClass<TKClass_IDList>(207);
     TKOwned<TK_Kolvex> reduced = TK_Kolvex::CreateRoot<TKClass_CSHolder>();
     LoadFrom(*reduced, bytes);
-    EXPECT_EQ(reduced->GetObject(2)->ClassType(), ClassOf<TK_Kolvex>());
+    EXPECT_EQ(reduced->GetObject(2)->ClassType(), ClassOf<TK_KolvexKept>());
     EXPECT_EQ(reduced->GetObjectAs<TK_Kolvex>(1)->GetPVInt32(4), 44);
     EXPECT_EQ(reduced->Count(), 3);
 }

@@ -3,6 +3,7 @@
 #include "core/collections/TK_Coll.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexKept.h"
 #include "core/model/TK_KolvexStream.h"
 #include "tests/core/model/TK_Kolvex_fixture.h"
 
@@ -657,7 +658,9 @@ TEST_F(KolvexTest, CreateLoadedTakesOverByIdentAndType)
     EXPECT_EQ(registered->Name(), QStringLiteral("Base"));
     TK_Object* plain = object->GetObject(7);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->ClassType(), ClassOf<TK_Kolvex>());
+    // A record of a class id not registered is kept.
+    EXPECT_EQ(plain->ClassType(), ClassOf<TK_KolvexKept>());
+    EXPECT_TRUE(static_cast<TK_Kolvex*>(plain)->IsClassType(777));
     auto* fresh = object->GetObjectAs<TKClass_TestBase>(8);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->SortID, 0);

@@ -10,6 +10,7 @@
 #include <iomanip>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 #include <limits>
 
@@ -374,6 +375,27 @@ TEST(TextMode, GuardRestoresThePreviousModeOnEveryExit)
     } catch (const EStreamReadError&) {
     }
     EXPECT_EQ(StreamTextMode(), 3);
+}
+
+// A loader thread reading an older file in 8-bit mode must not change how another thread reads
+// its texts meanwhile, and every thread starts in the Unicode mode.
+TEST(TextMode, ModeIsPerThread)
+{
+    TStreamTextModeGuard mine(0);
+    quint8 seenOnOtherThread = 255;
+    quint8 otherAfterItsGuard = 255;
+    std::thread other([&] {
+        seenOnOtherThread = StreamTextMode();
+        {
+            TStreamTextModeGuard theirs(1);
+        }
+        otherAfterItsGuard = StreamTextMode();
+        SetStreamTextMode(2);
+    });
+    other.join();
+    EXPECT_EQ(seenOnOtherThread, 3);
+    EXPECT_EQ(otherAfterItsGuard, 3);
+    EXPECT_EQ(StreamTextMode(), 0);
 }
 
 // --- Damaged streams --------------------------------------------------------------------------

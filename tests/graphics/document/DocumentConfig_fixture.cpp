@@ -7,23 +7,6 @@
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 
-void TKStandIn_GraphicDocument::InitProperties()
-{
-    TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_GraphicQVConfig>(), GraphicDocumentQVConfigIdent, 1);
-    InitKolvexClass(ClassOf<TKClass_GraphicExtConfig>(), GraphicDocumentExtConfigIdent, 2);
-}
-
-TKClass_GraphicQVConfig* TKStandIn_GraphicDocument::QVConfig() const
-{
-    return GetObjectAs<TKClass_GraphicQVConfig>(GraphicDocumentQVConfigIdent);
-}
-
-TKClass_GraphicExtConfig* TKStandIn_GraphicDocument::ExtConfig() const
-{
-    return GetObjectAs<TKClass_GraphicExtConfig>(GraphicDocumentExtConfigIdent);
-}
-
 TK_Kolvex* TKStandIn_GraphicDocument::QView_GetQVClassHandler(TK_Kolvex* QVSetting)
 {
     AskedFor = QVSetting;
@@ -59,7 +42,6 @@ void TKStandIn_QVCCoordinates::AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVa
 void DocumentConfigFixture::RegisterClasses()
 {
     GraphicsDocumentFixture::RegisterClasses();
-    RegisterModelClass<TKStandIn_GraphicDocument>(GraphicDocumentClassID);
     RegisterModelClass<TKStandIn_DrawPicture>(DrawPictureClassID);
     RegisterModelClass<TKStandIn_DrawVarText>(DrawVarTextClassID);
     RegisterModelClass<TKStandIn_DrawVarPicture>(DrawVarPictureClassID);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/document/KolvexGraphicDocumentData.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
@@ -12,14 +13,13 @@
 class TKClass_GraphicExtConfig;
 class TKClass_GraphicQVConfig;
 
-// A small graphic document, registered under the document's class id (135): the quick-view
-// configuration (10) and the extra configuration (11), with the answers of the document
-// interface set by the test.
-class TKStandIn_GraphicDocument : public TK_Kolvex, public IKolvexGraphicDocumentData {
-    TK_DECLARE_CLASS(TKStandIn_GraphicDocument, TK_Kolvex)
+// A graphic document whose answers of the document interface the test sets (not registered:
+// the document's class id (135) finds it as the graphic document it derives from).
+class TKStandIn_GraphicDocument : public TKClass_Graphic {
+    TK_DECLARE_CLASS(TKStandIn_GraphicDocument, TKClass_Graphic)
 public:
-    TKClass_GraphicQVConfig* QVConfig() const;
-    TKClass_GraphicExtConfig* ExtConfig() const;
+    TKClass_GraphicQVConfig* QVConfig() const { return GetQVConfig(); }
+    TKClass_GraphicExtConfig* ExtConfig() const { return GetGraphicExtConfig(); }
 
     TK_Kolvex* QView_GetQVClassHandler(TK_Kolvex* QVSetting) override;
     QString GetGraphSourceFolder() const override { return Folder; }
@@ -32,7 +32,6 @@ public:
 
 protected:
     TKStandIn_GraphicDocument() = default;
-    void InitProperties() override;
 };
 
 // The element classes that the configuration classes ask for by id, each an element without

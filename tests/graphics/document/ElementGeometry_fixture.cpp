@@ -7,33 +7,9 @@
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 
-void TKStandIn_GeometryDocument::InitProperties()
-{
-    TK_Kolvex::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_GraphicLayers>(), GraphicDocumentLayersIdent, 1);
-    InitKolvexClass(ClassOf<TKClass_GraphicPage>(), GraphicDocumentPageIdent, 2);
-    InitKolvexClass(ClassOf<TKClass_GraphicObjects>(), 6, 3);
-}
-
-TKClass_GraphicLayers* TKStandIn_GeometryDocument::Layers() const
-{
-    return GetObjectAs<TKClass_GraphicLayers>(GraphicDocumentLayersIdent);
-}
-
-TKClass_GraphicPage* TKStandIn_GeometryDocument::Page() const
-{
-    return GetObjectAs<TKClass_GraphicPage>(GraphicDocumentPageIdent);
-}
-
-TKClass_GraphicObjects* TKStandIn_GeometryDocument::Objects() const
-{
-    return GetObjectAs<TKClass_GraphicObjects>(6);
-}
-
 void ElementGeometryFixture::RegisterClasses()
 {
     GraphicsDocumentFixture::RegisterClasses();
-    RegisterModelClass<TKStandIn_GeometryDocument>(GraphicDocumentClassID);
     RegisterModelClass<TKClass_TestEllipseElement>(TestEllipseElementClassID);
 }
 

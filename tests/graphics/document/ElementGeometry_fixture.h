@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/document/KolvexGraphicDocumentData.h"
+#include "graphics/document/TK_Graphic.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
 #include <QtCore/QList>
@@ -10,15 +11,15 @@ class TKClass_GraphicLayers;
 class TKClass_GraphicObjects;
 class TKClass_GraphicPage;
 
-// A small graphic document registered under the document's class id (135): the layers (4), the
-// page (5) and the element list (6). It records the update rectangles it is given and holds the
-// back-buffer image.
-class TKStandIn_GeometryDocument : public TK_Kolvex, public IKolvexGraphicDocumentData {
-    TK_DECLARE_CLASS(TKStandIn_GeometryDocument, TK_Kolvex)
+// A graphic document that records the update rectangles it is given, with its layout answers
+// set by the test (not registered: the document's class id, 135, finds it as the graphic
+// document it derives from).
+class TKStandIn_GeometryDocument : public TKClass_Graphic {
+    TK_DECLARE_CLASS(TKStandIn_GeometryDocument, TKClass_Graphic)
 public:
-    TKClass_GraphicLayers* Layers() const;
-    TKClass_GraphicPage* Page() const;
-    TKClass_GraphicObjects* Objects() const;
+    TKClass_GraphicLayers* Layers() const { return GetGraphicLayers(); }
+    TKClass_GraphicPage* Page() const { return GetGraphicPage(); }
+    TKClass_GraphicObjects* Objects() const { return GetGraphicObjects(); }
 
     bool IsLayoutDocument() const override { return Layout; }
     bool IsQuickLayoutDocument() const override { return QuickLayout; }
@@ -35,7 +36,6 @@ public:
 
 protected:
     TKStandIn_GeometryDocument() = default;
-    void InitProperties() override;
 };
 
 // A test element placed about its centre: it applies the ellipse rules of the base.

@@ -1,6 +1,10 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicLegend.h"
+#include "graphics/document/TK_LegendItems.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
@@ -226,6 +230,11 @@ TEST_F(GraphicsDocumentStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         TK_KolvexClass::Of<TKClass_KLObjectIDs>(), TK_KolvexClass::Of<TKClass_KLQueries>(),
         TK_KolvexClass::Of<TKClass_KLShowDocument>(), TK_KolvexClass::Of<TKClass_KLPortalLink>(),
         TK_KolvexClass::Of<TKClass_KLGetPortalData>(),
+        // The document and the legend model.
+        TK_KolvexClass::Of<TKClass_Graphic>(), TK_KolvexClass::Of<TKClass_GraphicLegend>(),
+        TK_KolvexClass::Of<TKClass_LegendOptions>(), TK_KolvexClass::Of<TKClass_LegendItemStructure>(),
+        TK_KolvexClass::Of<TKClass_LegendItems>(), TK_KolvexClass::Of<TKClass_LegendItem>(),
+        TK_KolvexClass::Of<TKClass_LegendSymbols>(), TK_KolvexClass::Of<TKClass_DataSeqSymbol>(),
     };
     for (const TK_KolvexClass cls : classes) {
         SCOPED_TRACE(cls->ClassNameLatin1());

@@ -2,7 +2,9 @@
 # base answers, the element collection, the draw-option records and the library's start, with a
 # small element class and a small group class of the tests and the recording tree-view handler
 # of the object model's tests; stand-ins of the document, the elements asked for by id and two
-# quick-view settings for the configuration, picture and portal-link classes.
+# quick-view settings for the configuration, picture and portal-link classes; the graphic document
+# with its files (a recording notification sink, a probe element, layout-list stand-ins and
+# records written byte by byte) and the legend model.
 kolvex_add_test(graphics_document DIR tests/graphics/document EXCLUDE frames
                 LINK Kolvex::graphics_document kolvex_testsupport_messages)
 target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)

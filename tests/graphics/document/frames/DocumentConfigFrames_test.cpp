@@ -11,6 +11,7 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/KolvexGraphicDocumentData.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_Picture.h"
 #include "graphics/primitives/GDI_KTC.h"
@@ -50,24 +51,17 @@
 namespace DocumentConfigFrames_test {
 namespace {
 
-// A graphic document (135) holding the extra configuration (11) in a folder the test names.
-class TKFrameStandIn_GraphicDocument : public TK_Kolvex, public IKolvexGraphicDocumentData {
-    TK_DECLARE_CLASS(TKFrameStandIn_GraphicDocument, TK_Kolvex)
+// A graphic document in a folder the test names (not registered: the document's class id finds
+// it as the graphic document it derives from).
+class TKFrameStandIn_GraphicDocument : public TKClass_Graphic {
+    TK_DECLARE_CLASS(TKFrameStandIn_GraphicDocument, TKClass_Graphic)
 public:
-    TKClass_GraphicExtConfig* ExtConfig() const
-    {
-        return GetObjectAs<TKClass_GraphicExtConfig>(GraphicDocumentExtConfigIdent);
-    }
+    TKClass_GraphicExtConfig* ExtConfig() const { return GetGraphicExtConfig(); }
     QString GetGraphSourceFolder() const override { return Folder; }
     QString Folder;
 
 protected:
     TKFrameStandIn_GraphicDocument() = default;
-    void InitProperties() override
-    {
-        TK_Kolvex::InitProperties();
-        InitKolvexClass(ClassOf<TKClass_GraphicExtConfig>(), GraphicDocumentExtConfigIdent, 1);
-    }
 };
 
 void RegisterFramesTestClasses()
@@ -75,7 +69,6 @@ void RegisterFramesTestClasses()
     RegisterStreamClasses();
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
-    RegisterModelClass<TKFrameStandIn_GraphicDocument>(GraphicDocumentClassID);
 }
 
 // The owner window of the frame handler: the change codes of the messages (100, code).

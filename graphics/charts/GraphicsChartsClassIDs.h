@@ -1,0 +1,52 @@
+#pragma once
+
+// STORED FORMAT: class ids of the class-id table (config/data/ClassIDs.tsv), written into every
+// class stream. A change needs a round-trip test.
+
+#include "graphics/document/GraphicsDocumentClassIDs.h"   // TimeLineAxisClassID, DataSeqSymbolClassID
+#include "graphics/primitives/GraphicsClassIDs.h"         // DepthAxisClassID, ValueAxisClassID, ...
+
+#include <QtCore/QtGlobal>
+
+// The data-sequence element and its parameter tree, besides the ids the graphics primitives
+// name already: the depth axis (DepthAxisClassID, 122), the value axis (ValueAxisClassID, 125),
+// the series (DataSeqSerieClassID, 131), the grid (DataSeqGridClassID, 133) and its lines
+// (DataSeqGridLinesClassID, 142).
+constexpr quint16 DepthAxisParamsClassID = 120;
+constexpr quint16 DepthAxisTextClassID = 121;
+constexpr quint16 ValueAxisParamsClassID = 123;
+constexpr quint16 ValueAxisTextClassID = 124;
+constexpr quint16 DataSeqParamClassID = 126;
+constexpr quint16 DataSeqGraphicClassID = 127;
+constexpr quint16 DataSeqTableClassID = 128;
+constexpr quint16 DataSeqLinkClassID = 129;
+constexpr quint16 DataSeqPeakValuesClassID = 130;
+constexpr quint16 DataSeqSeriesClassID = 132;
+constexpr quint16 DataSeqClassID = 134;
+constexpr quint16 DrawDataSequenceClassID = 138;
+constexpr quint16 DataSeqSeriesOptionsClassID = 140;
+constexpr quint16 DataSeqCurveClassID = 141;
+constexpr quint16 DataSeqCaptionClassID = 229;
+constexpr quint16 DataSeqLayoutClassID = 230;
+constexpr quint16 DataSeqDrawSeriesClassID = 232;
+constexpr quint16 DataSeqSeriesExtOptionsClassID = 252;
+constexpr quint16 DataSeqCurveLegendClassID = 406;
+constexpr quint16 LegendMacroClassID = 487;
+constexpr quint16 LegendMacrosClassID = 488;
+constexpr quint16 QVC_DataSeqRangeSelElementClassID = 492;
+constexpr quint16 ExtValueAxisRangeClassID = 740;
+
+// The time axis of time-line charts (TimeLineAxisClassID, 384, of the graphic document) with its
+// range, scale and text (KDTimeAxisTextClassID, 388, of the graphics primitives).
+constexpr quint16 KDTimeAxisScaleClassID = 387;
+constexpr quint16 KDTimeAxisRangeClassID = 391;
+
+// Owners whose rules the classes here follow, asked for by id: the pre-selection of the queries
+// (its class is the object queries' library), the chart classes of the chart library, and the
+// parameter list of the data-sequence import.
+constexpr quint16 PreSelectionClassID = 341;
+constexpr quint16 KDChartAxisClassID = 349;
+constexpr quint16 KDTimeLineChartClassID = 383;
+constexpr quint16 KDTimeLineYAxisClassID = 385;
+constexpr quint16 KDChartSchoellerClassID = 901;
+constexpr quint16 DataSeqImportSeriesClassID = 942;

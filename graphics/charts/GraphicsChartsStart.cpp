@@ -1,0 +1,64 @@
+#include "graphics/charts/GraphicsChartsStart.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "graphics/charts/GraphicsChartsClassIDs.h"
+#include "graphics/charts/TK_DataSeq.h"
+#include "graphics/charts/TK_DataSeqAxes.h"
+#include "graphics/charts/TK_DataSeqGraphic.h"
+#include "graphics/charts/TK_DataSeqLayout.h"
+#include "graphics/charts/TK_DataSeqParam.h"
+#include "graphics/charts/TK_DataSeqSeries.h"
+#include "graphics/charts/TK_DrawDataSequence.h"
+#include "graphics/charts/TK_ExtValueAxisRange.h"
+#include "graphics/charts/TK_KDTimeAxisRange.h"
+#include "graphics/charts/TK_KDTimeAxisScale.h"
+#include "graphics/charts/TK_KDTimeAxisText.h"
+#include "graphics/charts/TK_KDTimeLineAxis.h"
+#include "graphics/charts/TK_LegendMacros.h"
+#include "graphics/charts/TK_QVC_DataSeqRangeSelElement.h"
+#include "graphics/charts/TK_ValueAxisParams.h"
+
+#include <QtCore/QString>
+
+void RegisterGraphicsChartsClasses()
+{
+    RegisterModelClass<TKClass_DepthAxisParams>(DepthAxisParamsClassID);
+    RegisterModelClass<TKClass_DepthAxisText>(DepthAxisTextClassID);
+    RegisterModelClass<TKClass_DepthAxis>(DepthAxisClassID);
+    RegisterModelClass<TKClass_ValueAxisParams>(ValueAxisParamsClassID);
+    RegisterModelClass<TKClass_ValueAxisText>(ValueAxisTextClassID);
+    RegisterModelClass<TKClass_ValueAxis>(ValueAxisClassID);
+    RegisterModelClass<TKClass_DataSeqParam>(DataSeqParamClassID);
+    RegisterModelClass<TKClass_DataSeqGraphic>(DataSeqGraphicClassID);
+    RegisterModelClass<TKClass_DataSeqTable>(DataSeqTableClassID);
+    RegisterModelClass<TKClass_DataSeqLink>(DataSeqLinkClassID);
+    RegisterModelClass<TKClass_DataSeqPeakValues>(DataSeqPeakValuesClassID);
+    RegisterModelClass<TKClass_DataSeqSerie>(DataSeqSerieClassID);
+    RegisterModelClass<TKClass_DataSeqSeries>(DataSeqSeriesClassID);
+    RegisterModelClass<TKClass_DataSeqGrid>(DataSeqGridClassID);
+    RegisterModelClass<TKClass_DataSeq>(DataSeqClassID);
+    RegisterModelClass<TKClass_DrawDataSequence>(DrawDataSequenceClassID);
+    RegisterModelClass<TKClass_DataSeqSeriesOptions>(DataSeqSeriesOptionsClassID);
+    RegisterModelClass<TKClass_DataSeqCurve>(DataSeqCurveClassID);
+    RegisterModelClass<TKClass_DataSeqGridLines>(DataSeqGridLinesClassID);
+    RegisterModelClass<TKClass_DataSeqCaption>(DataSeqCaptionClassID);
+    RegisterModelClass<TKClass_DataSeqLayout>(DataSeqLayoutClassID);
+    RegisterModelClass<TKClass_DataSeqDrawSeries>(DataSeqDrawSeriesClassID);
+    RegisterModelClass<TKClass_DataSeqSeriesExtOptions>(DataSeqSeriesExtOptionsClassID);
+    RegisterModelClass<TKClass_DataSeqCurveLegend>(DataSeqCurveLegendClassID);
+    RegisterModelClass<TKClass_LegendMacro>(LegendMacroClassID);
+    RegisterModelClass<TKClass_LegendMacros>(LegendMacrosClassID);
+    RegisterModelClass<TKClass_QVC_DataSeqRangeSelElement>(QVC_DataSeqRangeSelElementClassID);
+    RegisterModelClass<TKClass_ExtValueAxisRange>(ExtValueAxisRangeClassID);
+
+    RegisterModelClass<TKClass_KDTimeLineAxis>(TimeLineAxisClassID);
+    RegisterModelClass<TKClass_KDTimeAxisScale>(KDTimeAxisScaleClassID);
+    RegisterModelClass<TKClass_KDTimeAxisText>(KDTimeAxisTextClassID);
+    RegisterModelClass<TKClass_KDTimeAxisRange>(KDTimeAxisRangeClassID);
+}
+
+void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_Classes, QStringLiteral("graphics charts classes"), &RegisterGraphicsChartsClasses);
+}

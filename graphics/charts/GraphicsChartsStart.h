@@ -1,0 +1,12 @@
+#pragma once
+
+// The start of the charts library: its class registrations (the class registry's step).
+
+class TKStartupSteps;
+
+// Registers the data-sequence element (138) with its parameter tree (120 to 134, 140 to 142,
+// 229, 230, 232, 252, 406, 487, 488, 740), the quick-view setting of its interval (492) and the
+// time axis (384) with its range, scale and labels (387, 388, 391).
+void RegisterGraphicsChartsClasses();
+// The library's start-up steps.
+void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps);

@@ -1,0 +1,22 @@
+#include "graphics/charts/KolvexChartTexts.h"
+
+QString KolvexChartText(TKolvexChartText text)
+{
+    switch (text) {
+    case kct_RangeOptions:
+        return QStringLiteral("Range options");
+    case kct_OnlyGrid:
+        return QStringLiteral("only grid");
+    case kct_PeakValues:
+        return QStringLiteral("Peak values");
+    case kct_ConnectToDataSequence:
+        return QStringLiteral("Connect to data sequence");
+    case kct_LegendLabeling:
+        return QStringLiteral("Legend labeling");
+    case kct_SeriesDefinitions:
+        return QStringLiteral("Series definitions");
+    case kct_ParameterAxis:
+        return QStringLiteral("Parameter axis");
+    }
+    return {};
+}

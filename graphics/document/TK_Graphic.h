@@ -1,0 +1,345 @@
+#pragma once
+
+// STORED FORMAT: graphic documents (*.KGF) and layouts (*.KLO): the class stream of the
+// document behind the header of old class id 3000, "Kolvex20-CADGRF" or "Kolvex20-CADSHB",
+// version 0.17. A change needs a round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
+#include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/KolvexGraphicDocumentData.h"
+
+#include <QtGui/QImage>
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+
+class IKolvexGraphicNotificationSink;
+class TADCObjectsCache;
+class TKClass_GraphicAttributes;
+class TKClass_GraphicExtConfig;
+class TKClass_GraphicLayers;
+class TKClass_GraphicObjects;
+class TKClass_GraphicPage;
+class TKClass_GraphicQVConfig;
+class TKLO_BackSteps;
+class TKO_SectionTool;
+
+// The option bits of GraphicOptions (and ReferenzGraphicOptions).
+enum TKGraphicOption : qint32 {
+    kgo_Layout = 0,
+    kgo_QuickLayout = 2,
+    kgo_SampleDescriptionLayout = 3,
+};
+
+// The document of the graphics subsystem (class id 135): a free graphic (*.KGF) or a layout
+// (*.KLO), a template whose object frames are filled with project objects when it is shown.
+// It owns the layers, the page, the element collection, the master section and site plan, the
+// quick-view and extra configuration, the attribute definitions and the sub-sections and
+// sub-site plans, and the run-time state of the editor that works on it.
+//
+// Sub-objects 4, 5, 10, 11, 12 and the section and site-plan objects 8, 9, 13, 14 are declared by
+// class id (InitKolvexClassByID): the classes registered under the ids take them; the sections
+// and site plans, whose classes are not registered yet, are kept as they were read.
+//
+// The operations of the later work on the document (calculation, drawing, printing, mouse
+// editing, selection, undo, clipboard, sections, quick view, conversion of the previous
+// version) are reached through the hooks named below; each does nothing until then.
+class TKClass_Graphic : public TK_Kolvex, public IKolvexStream, public IKolvexGraphicDocumentData {
+    TK_DECLARE_CLASS(TKClass_Graphic, TK_Kolvex)
+public:
+    static constexpr quint8 PropLListID = 1;
+    static constexpr quint8 PropGraphicOptions = 2;
+    static constexpr quint8 PropDescription = 3;
+    static constexpr quint8 ObjGraphicLayers = GraphicDocumentLayersIdent;
+    static constexpr quint8 ObjGraphicPage = GraphicDocumentPageIdent;
+    static constexpr quint8 ObjGraphicObjects = 6;
+    static constexpr quint8 PropReferenzGraphicOptions = 7;
+    static constexpr quint8 ObjMasterCross = 8;
+    static constexpr quint8 ObjMasterSitePlan = 9;
+    static constexpr quint8 ObjQVConfig = GraphicDocumentQVConfigIdent;
+    static constexpr quint8 ObjGraphicExtConfig = GraphicDocumentExtConfigIdent;
+    static constexpr quint8 ObjGraphicAttributes = 12;
+    static constexpr quint8 ObjSubSections = 13;
+    static constexpr quint8 ObjSubSiteplans = 14;
+
+    // At most this many characters of the well version name are taken (COM_VersionName).
+    static constexpr qsizetype MaxVersionNameLength = 255;
+
+    // ---- Stored properties ----
+
+    // Identifier of the layout inside its layout list; 0 outside one.
+    quint16 LListID() const { return GetPVWord16(PropLListID); }
+    void SetLListID(quint16 value) { SetPVWord16(PropLListID, value); }
+    // Option bits (TKGraphicOption); other bits are stored unchanged.
+    quint32 GraphicOptions() const { return GetPVWord32(PropGraphicOptions); }
+    quint32 ReferenzGraphicOptions() const { return GetPVWord32(PropReferenzGraphicOptions); }
+    // The display name; "system print DIN4022" at its start marks a layer-description form.
+    QString Description() const { return GetPVString(PropDescription); }
+    void SetDescription(const QString& value) { SetPVString(PropDescription, value); }
+
+    TKClass_GraphicLayers* GetGraphicLayers() const;
+    TKClass_GraphicPage* GetGraphicPage() const;
+    TKClass_GraphicObjects* GetGraphicObjects() const;
+    TKClass_GraphicQVConfig* GetQVConfig() const;
+    TKClass_GraphicExtConfig* GetGraphicExtConfig() const;
+    TKClass_GraphicAttributes* GetGraphicAttributes() const;
+    // The section and site-plan objects (their classes are the sections library's).
+    TK_Kolvex* GetMasterCross() const { return GetObjectAs<TK_Kolvex>(ObjMasterCross); }
+    TK_Kolvex* GetMasterSitePlan() const { return GetObjectAs<TK_Kolvex>(ObjMasterSitePlan); }
+    TK_Kolvex* GetSubSections() const { return GetObjectAs<TK_Kolvex>(ObjSubSections); }
+    TK_Kolvex* GetSubSiteplans() const { return GetObjectAs<TK_Kolvex>(ObjSubSiteplans); }
+
+    // ---- Option bits (TK_GraphicOptions.cpp) ----
+
+    // Bit 0, or the document lies in a layout collection (class id 201). Writing sets or clears
+    // bit 0 of both option properties.
+    bool IsLayout() const;
+    void SetIsLayout(bool value);
+    // Bit 2: a quick layout is never edited (CanEdit).
+    bool IsQuickLayout() const;
+    void SetIsQuickLayout(bool value);
+    // Bit 3.
+    bool IsSampleDescriptionLayout() const;
+    void SetIsSampleDescriptionLayout(bool value);
+    // Bit n of GraphicOptions; writing sets or clears it and stores the result in both option
+    // properties.
+    bool GraphicOption(TKGraphicOption bit) const;
+    void SetGraphicOption(TKGraphicOption bit, bool value);
+    // A layout list (class id 202) among the parents, or the quick-view layout list is set.
+    bool IsInLayoutList() const;
+    // The started flag of the section tool.
+    bool SectionToolStarted() const;
+    void SetSectionToolStarted(bool value);
+    // The portal switch of the extra configuration.
+    bool PortalEnabled() const;
+    // False for a quick layout. Every editing operation asks it first.
+    bool CanEdit() const { return !IsQuickLayout(); }
+    // A quick layout whose page information counts more than one single-object frame to tile.
+    bool IsTiledQuickLayout() const;
+    // The document is a picture inside a graphic element (class id 110 among the parents).
+    bool IsInsertedPicture() const;
+
+    // Borehole version TAB well version: the part before the first TAB goes to
+    // COM_SVVersionName, the part after it (at most MaxVersionNameLength characters) to
+    // COM_ASBVersionName; a text without TAB goes to COM_SVVersionName whole.
+    void SetCOM_VersionName(const QString& value);
+    // Set from outside through automation (run time).
+    QString COM_SVVersionName;
+    QString COM_ASBVersionName;
+
+    // ---- Layers and page ----
+
+    // Property 2 and 3 of the drawing layers.
+    quint8 ActLayer() const;
+    bool UseAllLayers() const;
+    qint32 GetActiveGraphPage() const;
+    // 1/10 mm.
+    qint32 GetPageSizeX() const;
+    qint32 GetPageSizeY() const;
+    // Whether every top-level element accepts the change from the previous page size (of the
+    // page parameters) to the current one.
+    bool CanSetNewPage();
+    // Applies a changed page size: every top-level element adapts (PageSizeChanged with the
+    // previous and the new size), the web output of the extra configuration keeps its pixel
+    // density, the current size becomes the previous one, the document is recalculated
+    // (FullReCalculation) and marked changed, and the coordinates are reported.
+    void SetNewPage();
+
+    // ---- Identity (TK_GraphicIdentity.cpp) ----
+
+    // Draws a new session number (GraphicDocumentState) into SessionID.
+    void CreateSessionID();
+    // The window that receives the document's notifications; none resets it. Not owned.
+    void SetMsgWinHandle(IKolvexGraphicNotificationSink* sink) { MsgWinHandle = sink; }
+    // Message 1042 "untitled" for a new document, else the file name without folder.
+    QString GetShortFileName() const;
+    // Description, else the short file name without its extension, made a valid file name
+    // (EFO_ValidFileName with the backslash).
+    QString GetPrintFileName() const;
+    // The file of the quick-view layout list, else of the parent layout list, else the
+    // document's own.
+    QString GetGraphSourceFileName() const;
+    // Its folder with a trailing "/"; empty without a file.
+    QString GetGraphSourceFolder() const override;
+    // IsLayout and IsQuickLayout, for the elements.
+    bool IsLayoutDocument() const override { return IsLayout(); }
+    bool IsQuickLayoutDocument() const override { return IsQuickLayout(); }
+    // Unite the rectangle into K4_UpdRectOld or K4_UpdRectNew; an empty rectangle (no width or
+    // no height) adds nothing, and an empty area becomes the rectangle. ClearUpdateRectNew
+    // empties K4_UpdRectNew.
+    void UniteUpdateRectOld(const TKRect& rect) override;
+    void UniteUpdateRectNew(const TKRect& rect) override;
+    void ClearUpdateRectNew() override { K4_UpdRectNew = TKRect(); }
+    // FaksScreenBuffer.
+    QImage* FaksScreenBufferImage() override { return &FaksScreenBuffer; }
+    // False for an empty name or outside a layout list; else whether the list's layout
+    // collection (class id 201) holds a layout whose property 3 is the name.
+    bool HasLayoutInLayoutList(const QString& name) const;
+    // Empties ExceptionStack.
+    void EXCEPTION_ClearStack() { ExceptionStack.clear(); }
+
+    // ---- File (TK_GraphicFile.cpp) ----
+
+    // Writes header and class stream to a temporary file in the target's folder and renames it
+    // over the target, so a failed save keeps the previous file; then TheSize is the file size,
+    // the change flags are cleared and the file name is the document's. The layout identifier
+    // is written exactly when IsLayout.
+    void SaveToFile(const QString& fileName);
+    // Loads a *.KGF or *.KLO file under the progress action 1078 "Open graphic", marking the
+    // thread as loading a graphic meanwhile: a missing file raises 3692 "The file %s does not
+    // exist.", and every failure gains the line 1632 "Unable to open file %s." with the file
+    // name. Afterwards the file name and the sink are the document's and the first calculation
+    // runs.
+    void LoadFromFileExt(const QString& fileName, IKolvexGraphicNotificationSink* sink);
+    // The version of the stream last loaded (0.0 before any).
+    TSTMVersion LoadedStreamVersion() const { return FLoadedStreamVersion; }
+
+    // ---- Copies (TK_GraphicCopy.cpp) ----
+
+    // A copy through the class stream, with the layout bit cleared on the source for the time of
+    // writing (and restored on every path), so the copy always reads as a graphic; then the
+    // copy's IsLayout is asLayout, it has a new session number, keeps the pictures of the
+    // source's layout list when layoutListLost (BeforeLayoutListLost) and has no selection. The
+    // caller owns it.
+    TKOwned<TKClass_Graphic> GetCopy(bool asLayout, bool layoutListLost);
+    // Takes the pictures of the layout list into the picture elements that refer to them (the
+    // conversion and layout-list work; nothing yet).
+    void BeforeLayoutListLost(TK_Kolvex* layoutList);
+
+    // ---- Hooks of the later work on the document (each does nothing yet) ----
+
+    // The first calculation after loading.
+    void DoFirstCalc();
+    // Every group refreshes its data; the page count is recomputed.
+    void FullReCalculation(bool clearFrameQueryParameters);
+    // Deselects everything without drawing and sends the no-selection notifications.
+    void K4_ResetAllSelection();
+    // The coordinates of the selection are reported to the window.
+    void K4_CoordChangedUnknown();
+    // Makes and prepares the quick-view setting objects of the stored configuration.
+    void QView_CreateClasses();
+    void QView_PrepareClasses();
+
+    // ---- Pointers into the document ----
+
+    // An element is about to be freed: every run-time reference to it is dropped (selection,
+    // selected group, section tool).
+    void ElementDeleted(const TK_Kolvex* element);
+    // The whole content is about to be replaced (undo, reload): every run-time reference into
+    // it is dropped.
+    void DocumentReplaced();
+
+    // ---- IKolvexStream ----
+    // Old class id 3000; the layout identity when IsLayout, else the graphic identity.
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+
+    // ---- Virtual operations of the root class ----
+
+    // Description, else message 3032 "Layout" for a layout or 1169 "Graphic".
+    QString UserClassName() const override;
+    QString ClassFileName() const override { return FClassFileName; }
+    void SetClassFileName(const QString& value) override { FClassFileName = value; }
+    // 145 for a layout, 59 otherwise.
+    qint32 ClassImageIndex() const override;
+    // Converts a document of the previous major version (the conversion work; nothing yet).
+    void ConvertFromObject(TKBaseObject* source) override;
+    // Reads a *.KGF or *.KLO stream from the stream's position: the graphic header, else the
+    // layout header (then the document is a layout); version 0.16 with 8-bit texts, 0.15 and
+    // older as a document of the previous version. Raises 1633 for another identifier (naming
+    // the layout identifier), 1627 for a newer version and 1631 around any other failure.
+    // Afterwards the text mode of the thread is as before, the document has a new session
+    // number, TheSize is the stream's size, it is no longer new and its notes are empty.
+    void LoadKolvexClassFromStream(QIODevice* stream) override;
+    // "KLO" for a layout, "KGF" otherwise.
+    QString GetDocumentType() const override;
+    // The document itself is not copied as a class.
+    void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
+    // Nothing when the document cannot be edited; else the page parameters, the drawing layers
+    // (their node only), the quick-view setting list, the sub-sections, the sub-site plans, the
+    // extra configuration and the element collection. Kept objects get no node.
+    void TreeViewUI_CreateChildNodes() override;
+    // The drawing layers.
+    TK_Kolvex* TreeViewUI_DefaultClass() override;
+    // 3728 when asked on behalf of a layout list (class id 202), else 33.
+    qint32 GetHelpClassID(TK_Kolvex* referenceObject) const override;
+    // The read-only frame when the document cannot be edited; the preview frame on behalf of a
+    // layout list; else the document's own frame.
+    TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const override;
+    // Active page 1, page count 1, the quick-layout bit cleared.
+    void AfterInitProperties() override;
+
+    // ---- Run time ----
+
+    // Old and new extents of the last change, to be repainted.
+    TKRect K4_UpdRectOld;
+    TKRect K4_UpdRectNew;
+    bool K4_PrimaryCalc = false;
+    qint32 K4_ActPrnPage = 1;
+    // The single selected element and group; not owned.
+    TK_Kolvex* K4_SelectedElement = nullptr;
+    TK_Kolvex* K4_SingleSelectedGroup = nullptr;
+    qint32 K4_CountSelected = 0;
+    bool K4_PolyStarted = false;
+    bool K4_LastPolyPointOK = false;
+    bool K4_MouseLButtonOK = false;
+    bool K4_FirstMouseMove = true;
+    QPoint K4_OriMousePosLeftClick;
+    QPoint K4_OldMousePos;
+    qint32 K4_OldByX = 0;
+    qint32 K4_OldByY = 0;
+    qint32 K4_ActByX = 0;
+    qint32 K4_ActByY = 0;
+    quint8 K4_ActCorner = 0;
+    // Status-bar text: element name TAB layer name.
+    QString CurrentElementName;
+    // Size in bytes of the stream last saved or loaded.
+    qint64 TheSize = 0;
+    bool IsBadGraph = false;
+    bool IsNewGraph = true;
+    bool IsChangedGraph = false;
+    bool IsBadQVCGraph = false;
+    quint16 SessionID = 0;
+    // The quick-view layout list that holds the document when it is not a parent; not owned.
+    TK_Kolvex* QVLayoutList = nullptr;
+    qint32 PrintFrameResolution = 1000;
+    // Notes collected while loading, shown by the window afterwards.
+    QStringList ExceptionStack;
+    QImage ThumbBitmap;
+    QImage FaksScreenBuffer;
+    // The window that receives the notifications; not owned.
+    IKolvexGraphicNotificationSink* MsgWinHandle = nullptr;
+
+    TKO_SectionTool* SectionTool() const { return FSectionTool.get(); }
+    // Undo steps; none until the undo store is set up.
+    TKLO_BackSteps* BackSteps() const { return FBackSteps.get(); }
+    TADCObjectsCache* ADCObjectsCache() const { return FADCObjectsCache.get(); }
+
+protected:
+    TKClass_Graphic();
+    ~TKClass_Graphic() override;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+    void InitHelpClassID() override;
+
+private:
+    // The run-time objects of the editor's selection and the portal link areas (the editor
+    // work makes and frees them; nothing yet).
+    void CreateEditorRuntimeObjects();
+    void FreeEditorRuntimeObjects();
+    // The run-time fields to their state at creation.
+    void ResetRuntimeState();
+    // Reads the class stream, routed by its header (TK_GraphicFile.cpp).
+    void LoadGraphicStream(TKolvexStream& stream);
+    // The layout list the document lies in (the quick-view one first); none.
+    TK_Kolvex* LayoutList() const;
+
+    QString FClassFileName;
+    TSTMVersion FLoadedStreamVersion;
+    std::unique_ptr<TKO_SectionTool> FSectionTool;
+    std::unique_ptr<TKLO_BackSteps> FBackSteps;
+    std::unique_ptr<TADCObjectsCache> FADCObjectsCache;
+};

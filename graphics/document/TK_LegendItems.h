@@ -1,0 +1,62 @@
+#pragma once
+
+// STORED FORMAT: legend entries are stored where an element keeps them. A change needs a
+// round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+#include "core/model/TK_Stream.h"
+
+// The symbols of one legend entry (class id 473): items of any model class (lines, filled
+// areas, symbol items), drawn in order inside the entry's symbol rectangle.
+class TKClass_LegendSymbols : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_LegendSymbols, TK_Kolvex)
+public:
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+
+protected:
+    TKClass_LegendSymbols() = default;
+    void InitProperties() override;
+};
+
+// One legend entry (class id 474): its text and its symbols, with the layout the legend element
+// computes for it (run time).
+class TKClass_LegendItem : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_LegendItem, TK_Kolvex)
+public:
+    static constexpr quint8 PropText = 1;
+    static constexpr quint8 ObjLegendSymbols = 2;
+
+    QString Text() const { return GetPVString(PropText); }
+    void SetText(const QString& value) { SetPVString(PropText, value); }
+    TKClass_LegendSymbols* LegendSymbols() const;
+
+    // ---- Run time ----
+    qint32 TextSizeX = 0;
+    qint32 TextSizeY = 0;
+    // The entries sort by it.
+    qint32 DrawOrder = 0;
+    TKRect SymbolRect;
+    TKRect TextRect;
+
+    // The text.
+    QString UserClassName() const override { return Text(); }
+    // DrawOrder as a signed 32-bit value.
+    QVariant GetSortValue() const override;
+
+protected:
+    TKClass_LegendItem() = default;
+    void InitProperties() override;
+    void AssignRuntime(const TK_Kolvex* source) override;
+};
+
+// The entries of a legend (class id 475).
+class TKClass_LegendItems : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKClass_LegendItems, TK_Kolvex)
+public:
+    TKClass_LegendItem* Item(qsizetype index) const;
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+
+protected:
+    TKClass_LegendItems() = default;
+    void InitProperties() override;
+};
