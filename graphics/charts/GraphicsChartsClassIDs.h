@@ -5,6 +5,7 @@
 
 #include "graphics/document/GraphicsDocumentClassIDs.h"   // TimeLineAxisClassID, DataSeqSymbolClassID
 #include "graphics/primitives/GraphicsClassIDs.h"         // DepthAxisClassID, ValueAxisClassID, ...
+#include "queries/object/QueriesObjectClassIDs.h"         // PreSelectionClassID
 
 #include <QtCore/QtGlobal>
 
@@ -41,12 +42,10 @@ constexpr quint16 ExtValueAxisRangeClassID = 740;
 constexpr quint16 KDTimeAxisScaleClassID = 387;
 constexpr quint16 KDTimeAxisRangeClassID = 391;
 
-// Owners whose rules the classes here follow, asked for by id: the pre-selection of the queries
-// (its class is the object queries' library), the chart classes of the chart library, and the
-// parameter list of the data-sequence import.
-constexpr quint16 PreSelectionClassID = 341;
+// Owners whose rules the classes here follow, asked for by id: the chart classes of the chart
+// library (the pre-selection comes from the object queries' ids, the parameter list of the
+// data-sequence import from the measurements).
 constexpr quint16 KDChartAxisClassID = 349;
 constexpr quint16 KDTimeLineChartClassID = 383;
 constexpr quint16 KDTimeLineYAxisClassID = 385;
 constexpr quint16 KDChartSchoellerClassID = 901;
-constexpr quint16 DataSeqImportSeriesClassID = 942;

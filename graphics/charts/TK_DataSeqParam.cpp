@@ -3,6 +3,7 @@
 
 #include "core/messages/MessageText.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
+#include "measurements/TK_DataSeqImportFilter.h"   // DataSeqImportSeriesClassID
 
 void TKClass_DataSeqParam::InitProperties()
 {

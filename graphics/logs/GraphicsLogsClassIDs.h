@@ -3,15 +3,16 @@
 // STORED FORMAT: class ids of the class-id table (config/data/ClassIDs.tsv), written into every
 // class stream. A change needs a round-trip test.
 
+// Ids the graphics primitives already name (their rules ask for these owners) come from there.
+#include "graphics/primitives/GraphicsClassIDs.h"
+
 #include <QtCore/QtGlobal>
 
 // The log parameter tree.
 constexpr quint16 LogBorholeClassID = 174;
-constexpr quint16 LogTableClassID = 175;
 constexpr quint16 LogGraphicClassID = 176;
 constexpr quint16 LogClassID = 177;
 constexpr quint16 LogTextOptionsClassID = 179;
-constexpr quint16 LogTextClassID = 180;
 constexpr quint16 LogLayersClassID = 181;
 constexpr quint16 LogTextMacroClassID = 185;
 constexpr quint16 LogLinesClassID = 194;
@@ -25,17 +26,14 @@ constexpr quint16 LogBoreholeDocumentsClassID = 729;
 constexpr quint16 LogDataSourceClassID = 173;
 constexpr quint16 MainLayersClassID = 182;
 constexpr quint16 LayerSignClassID = 183;
-constexpr quint16 LayerBordersClassID = 184;
 constexpr quint16 LayerSignLevelClassID = 186;
 constexpr quint16 LogLayerQueryClassID = 187;
 constexpr quint16 LogLayerQueryOperationClassID = 188;
-constexpr quint16 LogLayerSingleQueryClassID = 189;
 constexpr quint16 SubLayersClassID = 193;
 constexpr quint16 SubLayersVOSKClassID = 233;
 constexpr quint16 SubLayersVOSKLayersClassID = 234;
 constexpr quint16 SubLayersVOSKSymbolsClassID = 235;
 constexpr quint16 SubLayersBISWENParamsClassID = 237;
-constexpr quint16 SubLayersBISWENLinesClassID = 238;
 constexpr quint16 SubLayersBISWENClassID = 239;
 constexpr quint16 SubLayersK1LayersClassID = 273;
 constexpr quint16 SubLayersK1ClassID = 274;
@@ -43,7 +41,6 @@ constexpr quint16 SubLayersK3ClassID = 591;
 constexpr quint16 SubLayersK3LayersClassID = 592;
 constexpr quint16 SubLayersK1InterbeddingClassID = 605;
 constexpr quint16 SubLayersK1InterbeddingParamsClassID = 606;
-constexpr quint16 SubLayersK1InterbeddingLinesClassID = 607;
 constexpr quint16 SubLayersR1ClassID = 608;
 constexpr quint16 SubLayersR1LayersClassID = 609;
 constexpr quint16 SubLayersZ1SymbolsClassID = 627;
