@@ -8,6 +8,7 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "projects/KolvexObjectStart.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/ObjectTypePackageCompiler.h"
 
@@ -56,6 +57,7 @@ void RegisterPackageTestSteps(TKStartupSteps& Steps, const QString& ApplicationF
     RegisterObjectTypePackageSteps(Steps, ApplicationFolder);
     RegisterProjectDatabaseStartupSteps(Steps);
     RegisterKolvexObjectStartupSteps(Steps);
+    RegisterQueriesStartupSteps(Steps);
     RegisterLayersStartupSteps(Steps);
     RegisterMeasurementsDataStartupSteps(Steps);
     Steps.Register(kstp_Services, QStringLiteral("measurement model"), &InstallMeasurementsModelServices);

@@ -4,7 +4,7 @@
 # it (offscreen), a project object of the type in a temporary SQLite database, and the
 # application-folder step run as the build runs it.
 kolvex_add_test(tools DIR tests/tools WIDGETS MAIN kolvex_testmain_ui
-                LINK Kolvex::objecttype_package Kolvex::measurements_data Kolvex::layers Kolvex::config_frames kolvex_testsupport_ui kolvex_testsupport_messages)
+                LINK Kolvex::objecttype_package Kolvex::queries_object Kolvex::measurements_data Kolvex::layers Kolvex::config_frames kolvex_testsupport_ui kolvex_testsupport_messages)
 target_compile_definitions(test_tools PRIVATE
   KOLVEX_OBJECTTYPE_SOURCES="${CMAKE_SOURCE_DIR}/resources/objecttypes"
   KOLVEX_GEN_APPLICATION_FOLDER="$<TARGET_FILE:kolvex_gen_application_folder>")

@@ -15,6 +15,13 @@ void TKClass_TestLogHolder::InitProperties()
     InitKolvexClass(ClassOf<TKClass_Log>(), 2);
 }
 
+void TKClass_TestLogDocument::InitProperties()
+{
+    TKClass_Graphic::InitProperties();
+    InitKolvexClass(ClassOf<TKClass_ScaleParams>(), ObjScaleParams);
+    InitKolvexClass(ClassOf<TKClass_Log>(), ObjLog);
+}
+
 void TKClass_TestLogStream::InitProperties()
 {
     TK_Kolvex::InitProperties();
@@ -29,7 +36,6 @@ void GraphicsLogsFixture::RegisterClasses()
     RegisterQueriesLayerClasses();
     RegisterGraphicsLogsClasses();
     RegisterModelClass<TKClass_TestLogHolder>(TestLogHolderClassID);
-    RegisterModelClass<TKClass_TestLogDocument>(GraphicDocumentClassID);
     RegisterModelClass<TKClass_TestLogStream>(TestLogStreamClassID);
 }
 

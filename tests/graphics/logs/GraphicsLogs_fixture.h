@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
+#include "graphics/document/TK_Graphic.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
 #include <QtCore/QString>
@@ -19,19 +20,23 @@ inline void PrintTo(const QString& text, std::ostream* os)
 
 class TK_Kolvex;
 
-// A holder of scale parameters (1) and a log (2), registered as the graphic document (135) or,
-// as TKClass_TestLogHolder, under a test id: the log's tree is tested inside and outside a
-// document.
+// A holder of scale parameters (1) and a log (2) under a test id, and a graphic document holding
+// both (not registered: the document's class id, 135, finds it as the graphic document it derives
+// from): the log's tree is tested inside and outside a document.
 class TKClass_TestLogHolder : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_TestLogHolder, TK_Kolvex)
 protected:
     TKClass_TestLogHolder() = default;
     void InitProperties() override;
 };
-class TKClass_TestLogDocument : public TKClass_TestLogHolder {
-    TK_DECLARE_CLASS(TKClass_TestLogDocument, TKClass_TestLogHolder)
+class TKClass_TestLogDocument : public TKClass_Graphic {
+    TK_DECLARE_CLASS(TKClass_TestLogDocument, TKClass_Graphic)
+public:
+    static constexpr quint8 ObjScaleParams = 30;
+    static constexpr quint8 ObjLog = 31;
 protected:
     TKClass_TestLogDocument() = default;
+    void InitProperties() override;
 };
 
 // A stream shaped like a log but with a text property under index 1 and a text node (4).

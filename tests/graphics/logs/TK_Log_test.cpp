@@ -236,9 +236,9 @@ TEST_F(LogTest, FullyPopulatedTreeSurvivesTheClassStream)
 
 TEST_F(LogTest, TreeOfTheLogInsideAndOutsideADocument)
 {
-    const TKOwned<TK_Kolvex> document = CreateClassByID(GraphicDocumentClassID);
-    auto* log = ObjectAs<TKClass_Log>(document->GetObject(2));
-    const auto* scale = ObjectAs<TKClass_ScaleParams>(document->GetObject(1));
+    const TKOwned<TK_Kolvex> document = TK_Kolvex::CreateRoot<TKClass_TestLogDocument>();
+    auto* log = ObjectAs<TKClass_Log>(document->GetObject(TKClass_TestLogDocument::ObjLog));
+    const auto* scale = ObjectAs<TKClass_ScaleParams>(document->GetObject(TKClass_TestLogDocument::ObjScaleParams));
     const QString dataSource = log->LogDataSource()->UserClassName();
     const QString graphic = log->LogGraphic()->UserClassName();
     const QString text = log->LogText()->UserClassName();
