@@ -260,8 +260,9 @@ TEST_F(KA4Fixture, FieldRules)
         EXPECT_EQ(nodeName(*tree, faulty).replace(QChar(KolvexSep3Markers::Enumeration), u'¶'),
                   QString::fromUtf8(c.at))
             << c.field << " " << c.input;
-        if (c.error >= 9246)
+        if (c.error >= 9246) {
             EXPECT_EQ(info.ErrorNumber2, 0) << c.input;
+        }
     }
 }
 

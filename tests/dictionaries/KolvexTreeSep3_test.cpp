@@ -262,8 +262,9 @@ TEST_F(Sep3Fixture, NodeResolution)
         EXPECT_EQ(info.Zahl, c.zahl) << c.text;
         EXPECT_EQ(info.HasSZ, c.hasSZ) << c.text;
         EXPECT_EQ(info.GGZ, QChar(c.ggz)) << c.text;
-        if (c.hasSZ && c.err == 0)
+        if (c.hasSZ && c.err == 0) {
             EXPECT_TRUE(info.DicDesc.startsWith(QStringLiteral("S3"))) << c.text;
+        }
     }
     // Markers are no code nodes.
     const auto tree = Parse(QStringLiteral("fS,mS"));

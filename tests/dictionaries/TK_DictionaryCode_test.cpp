@@ -214,8 +214,9 @@ TEST_F(CodeTest, ValidationOfCodes)
         TTK_ValidInfo info;
         EXPECT_EQ(code->ClassIsValid(info), c.message == 0);
         EXPECT_EQ(info.ErrorMessage, c.message ? GetResMessage(c.message) : QString());
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(info.InvalidClass, code);
+        }
     }
     EXPECT_EQ(GetResMessage(1801), QStringLiteral("The code / DB-code cannot contain empty spaces."));
 }

@@ -95,8 +95,9 @@ TEST_F(DictionaryRegistrationTest, DictionariesLoadLazilyByDescriptor)
         } else {
             const TKClass_Dictionary* dictionary = Registration->LoadDictionary(descriptor, nullptr);
             EXPECT_EQ(dictionary != nullptr, c.loaded);
-            if (dictionary)
+            if (dictionary) {
                 EXPECT_EQ(Registration->GetDictionaryByDescriptor(descriptor), static_cast<const IKolvexDictionary*>(dictionary));
+            }
         }
         EXPECT_EQ(Registration->LoadedDictionaryCount(), c.count);
     }

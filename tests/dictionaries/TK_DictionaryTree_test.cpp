@@ -97,8 +97,9 @@ TEST_F(TreeTest, CodeNodesMustNameCodesOfTheDictionary)
         auto* node = top->AddNode(c.type, c.name);
         TTK_ValidInfo info;
         EXPECT_EQ(node->ClassIsValid(info), c.valid) << c.name.toStdString();
-        if (!c.valid)
+        if (!c.valid) {
             EXPECT_EQ(info.ErrorMessage, QStringLiteral("The code could not be found in the dictionary.: ") + c.name);
+        }
     }
     // Outside a dictionary a node is valid.
     auto tree = TK_Kolvex::CreateRoot<TKClass_DictionaryTree>();

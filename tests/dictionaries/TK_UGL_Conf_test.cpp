@@ -380,8 +380,9 @@ TEST_F(UGLFixture, InputMasks)
             EXPECT_TRUE(edit->Enabled());
             const bool withDictionary = c.fields[row] != u"9";
             EXPECT_EQ(edit->ValidationType(), withDictionary ? VDictV : VNoV);
-            if (withDictionary)
+            if (withDictionary) {
                 EXPECT_EQ(edit->EditValidDictionary()->DictionaryInputType(), TVQC_Multi);
+            }
         }
         EXPECT_EQ(ObjectAs<TKClass_MaskItem_Label>(items->Item(0))->Text(), QStringLiteral("Colour"));
     }

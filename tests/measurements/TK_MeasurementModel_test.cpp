@@ -259,8 +259,9 @@ TEST_F(MeasurementModelOperationsTest, FieldsOfTheCompleteListAreFoundByIndexAnd
                             TRow{"note", 10}, TRow{"MESH", -1}, TRow{"", -1}}) {
         const qint32 index = L01().FIELDDEFS_DATTYPE_FindFieldIndex(QString::fromLatin1(row.Name));
         EXPECT_EQ(index, row.Index) << row.Name;
-        if (index >= 0)
+        if (index >= 0) {
             EXPECT_EQ(L01().FIELD_GetShortByNumber(index).toUpper(), QString::fromLatin1(row.Name).toUpper());
+        }
     }
     EXPECT_EQ(L01().FIELD_GetShortByNumber(11), QString());
     EXPECT_EQ(L01().MESPARAM_DATTYPE_FindFieldDefByIndex(9), L01().MESPARAM_DATTYPE_FindFieldDef(u"PH"_s));

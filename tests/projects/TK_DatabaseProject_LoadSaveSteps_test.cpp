@@ -618,8 +618,9 @@ TEST_P(StepsTest, AChangedFilterUpdatesTheFilterRegisterInTheSameSet)
                                        u" SET  INVID = :P2, INVZBEG = :P3, INVZEND = :P4, INVNAME = :P5  WHERE "_s +
                                        Project().SQL_GetLocIDClausel(1) + u" AND (RECID = :P1)"_s;
         EXPECT_EQ(sql.last(), registerUpdate);
-        if (!onlyRegister)
+        if (!onlyRegister) {
             EXPECT_TRUE(sql.first().startsWith(u"UPDATE "_s + Project().SQL_GetTableName(u"LOC_FILT"_s)));
+        }
         EXPECT_EQ(Rows(u"LOC_FILREG"_s, u"INVZEND, INVNAME"_s), onlyRegister ? u"6|F1"_s : u"5|F1"_s);
         EXPECT_EQ(Rows(u"LOC_FILT"_s, u"INVZEND"_s), u"5"_s);
         // The cached filters are dropped.

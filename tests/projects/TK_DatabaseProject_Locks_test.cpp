@@ -284,8 +284,9 @@ TEST_P(LocksTest, TheCustomerStatementNeverChangesTheDatabase)
         const QStringList lines = ErrorLines([&] { found = Project().OBJECT_PRADHasMeasurements(u"42"_s); });
         EXPECT_FALSE(found);
         EXPECT_EQ(Rows(u"SELECT SMPID, INVID FROM "_s + table), QStringList{u"42|PRJ0990001FIL001"_s});
-        if (QString(c.Name) != u"an update"_s)
+        if (QString(c.Name) != u"an update"_s) {
             EXPECT_FALSE(lines.isEmpty());
+        }
     }
 }
 

@@ -154,8 +154,9 @@ TEST_P(ObjectCalcTest, ObjectTypeRulesWriteTheirGeneralDataFields)
         for (const auto& expected : c.Expected)
             EXPECT_EQ(GD(expected.first), expected.second) << expected.first.toStdString();
         if (QString::fromLatin1(c.Type).compare(u"K1SPRING"_s, Qt::CaseInsensitive) == 0 ||
-            QString::fromLatin1(c.Type).compare(u"K1BORLOG"_s, Qt::CaseInsensitive) == 0)
+            QString::fromLatin1(c.Type).compare(u"K1BORLOG"_s, Qt::CaseInsensitive) == 0) {
             EXPECT_EQ(Object->LocRegUpdate, c.LocRegUpdate);
+        }
     }
 }
 
@@ -345,8 +346,9 @@ TEST_P(ObjectCalcTest, CalculatedTableFieldsHonourTypeExistingValueAndRecordScop
         table.GetRecord(0)->SetRecordState(c.State);
         Object->TABLES_AutoCalculateFields(c.Options);
         EXPECT_EQ(table.GetRecord(0)->GetValue(target), c.Expected);
-        if (c.Expected != c.Existing)
+        if (c.Expected != c.Existing) {
             EXPECT_EQ(table.GetRecord(0)->RecordState(), trst_update);
+        }
     }
 }
 

@@ -167,8 +167,9 @@ TEST_F(EditValidationTest, EndDepthOfSomeObjectTypes)
         const TOutcome outcome = CheckCopy(u"LAYS"_s, layer, u"13"_s);
         EXPECT_EQ(outcome.Message, c.Message);
         EXPECT_EQ(outcome.Valid, c.Message.isEmpty());
-        if (!c.EndDepth.isEmpty())
+        if (!c.EndDepth.isEmpty()) {
             EXPECT_TRUE(CheckCopy(u"LAYS"_s, layer, u"12.5"_s).Valid);
+        }
     }
 }
 

@@ -348,8 +348,9 @@ TEST_F(GenDataTest, InputMaskFromObjectVariables)
         object->GENDATA_SetFieldContent(u"KIND"_s, QString::fromLatin1(c.Value), true, false);
         EXPECT_EQ(object->GENDATA_SetMaskFromLocVars(), c.Changed);
         EXPECT_EQ(registry->LastUsedMasks[kmaskt_GeneralData], QString::fromLatin1(c.LastUsed));
-        if (*c.Loaded)
+        if (*c.Loaded) {
             EXPECT_TRUE(registry->FindLoadKolvexMask(QString::fromLatin1(c.Loaded)));
+        }
     }
     FreeSystemInputMaskRegistration();
     EXPECT_FALSE(object->GENDATA_SetMaskFromLocVars());

@@ -93,8 +93,9 @@ TEST_F(GenDescriptionTest, TheDescriptionFieldPerTable)
         const qint32 index = Object->TRANSLATE_GenerateDescriptionGetInfo(table, name);
         EXPECT_EQ(name, QString::fromUtf16(c.Name));
         EXPECT_EQ(index, c.Field ? Field(table, QString::fromUtf16(c.Field)) : -1);
-        if (c.Field)
+        if (c.Field) {
             EXPECT_GE(index, 0);
+        }
     }
 }
 

@@ -81,8 +81,9 @@ TEST_F(SamplesTest, ListsPerWindowAndPerLayer)
     for (const auto& w : windows) {
         TKOwned<TKClass_Table> list = Object->SAMPLES_CreateSampleList(w.Von, w.Bis);
         EXPECT_EQ(Names(list.get()), w.Names) << w.Von << ".." << w.Bis;
-        if (list)
+        if (list) {
             EXPECT_EQ(list->GetFieldDefs()->Count(), Samples->GetFieldDefs()->Count());
+        }
     }
     // The copies belong to the caller; the samples stay.
     TKOwned<TKClass_Table> list = Object->SAMPLES_CreateSampleList(0, 10);

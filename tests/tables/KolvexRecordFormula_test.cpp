@@ -55,8 +55,9 @@ TEST_F(RecordFormulaTest, FieldValuesAreBoundOperands)
         bool ok = !c.Ok;
         const double value = Calc(QString::fromLatin1(c.Formula), ok);
         EXPECT_EQ(ok, c.Ok);
-        if (c.Ok)
+        if (c.Ok) {
             EXPECT_DOUBLE_EQ(value, c.Value);
+        }
     }
 }
 

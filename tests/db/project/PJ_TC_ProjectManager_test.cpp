@@ -449,8 +449,9 @@ TEST_P(ProjectManagerTest, TheUsersConditionFiltersAndIsRefusedWithSeparatorsOrC
         }
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), GetResMessage(2808));
-        if (c.Where.contains(u';') || c.Where.contains(QStringLiteral("--")) || c.Where.contains(QStringLiteral("/*")))
+        if (c.Where.contains(u';') || c.Where.contains(QStringLiteral("--")) || c.Where.contains(QStringLiteral("/*"))) {
             EXPECT_EQ(TraceCount(QStringLiteral("FROM ") + FOwner + QStringLiteral("LOCPRMGR")), 0);
+        }
         // The condition of the settings is left out when asked.
         EXPECT_EQ(ListIDs(false, true).size(), 2);
     }

@@ -103,8 +103,9 @@ TEST_P(OpenTest, OpenSequenceByDatabaseState)
         EXPECT_EQ(FInteraction.Texts, c.Loaded ? kAllTexts : QStringList{kPleaseWait});
         EXPECT_EQ(FOpened, c.Loaded ? QStringList{QStringLiteral("MyDB")} : QStringList());
         EXPECT_EQ(Db().EmptyDatabase(), !c.Loaded);
-        if (c.Version >= 0)
+        if (c.Version >= 0) {
             EXPECT_EQ(Db().CheckedDBVersion(), c.Version);
+        }
         Db().KDO_CloseDataBase();
     }
 }

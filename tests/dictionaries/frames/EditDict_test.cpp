@@ -935,8 +935,9 @@ TEST_F(EditDictViewTest, DetailPanelIsReadOnlyWithoutTheRight)
     for (QWidget* control : Form->DetailPanel->findChildren<QWidget*>()) {
         if (qobject_cast<QSpinBox*>(control) || qobject_cast<QCheckBox*>(control) ||
             qobject_cast<QComboBox*>(control) || qobject_cast<QLineEdit*>(control) ||
-            control == Form->BTSigDlg || control == Form->BTCodeTypes)
+            control == Form->BTSigDlg || control == Form->BTCodeTypes) {
             EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        }
     }
     Form->EditChange(Form->EdInt);
     EXPECT_FALSE(Form->DicChanged());

@@ -202,8 +202,9 @@ protected:
     {
         auto* form = TKolvexSubForm::Create<TMethEditSignAndSymb>(nullptr);
         form->MShowType = CWS_NoModal;
-        if (node)
+        if (node) {
             EXPECT_TRUE(form->TreeViewChange(node));
+        }
         return form;
     }
 

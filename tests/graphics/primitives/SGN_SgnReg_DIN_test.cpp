@@ -236,8 +236,9 @@ TEST_F(LayerSignTest, WithoutColoursEveryStripIsBlackOnWhite)
     EXPECT_EQ(Strips(*root), (std::vector<TStrip>{{0, 100, 0xFFFFFF}, {100, 200, 0xFFFFFF}}));
     const TKClass_GrfExpGroup* group = Inner(*root);
     for (qsizetype i = 0; i < group->Elements()->Count(); ++i) {
-        if (const auto* o = ObjectAs<TKClass_GrfExpOutLine>(group->Elements()->CollectionItemClass(i)))
+        if (const auto* o = ObjectAs<TKClass_GrfExpOutLine>(group->Elements()->CollectionItemClass(i))) {
             EXPECT_EQ(o->Line()->Color(), 0) << "black strokes";
+        }
     }
 }
 

@@ -642,8 +642,9 @@ TEST_F(FontTest, CharacterSetsOfAnInstalledAndAMissingFace)
         EXPECT_EQ(sets.Strings(i), KolvexCharSetScriptName(number));
         EXPECT_NE(number, 77) << "the Macintosh set is left out";
         EXPECT_NE(number, 1);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(sets.Strings(i - 1).compare(sets.Strings(i), Qt::CaseInsensitive), 0) << "ordered by name";
+        }
     }
     for (const quintptr expected : {quintptr(0), quintptr(161), quintptr(204), quintptr(238)})
         EXPECT_TRUE(numbers.contains(expected)) << expected;

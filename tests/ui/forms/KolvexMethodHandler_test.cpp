@@ -448,8 +448,9 @@ TEST_F(MethodFormTest, AModalMethodTakesTheBorderOfItsKind)
         EXPECT_EQ(sizeable, row.Sizeable) << row.Label;
         EXPECT_EQ(flags & Qt::WindowType_Mask, row.Type) << row.Label;
         EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), row.Minimize) << row.Label;
-        if (!row.Sizeable)
+        if (!row.Sizeable) {
             EXPECT_EQ(at, QPoint(30, 20)) << row.Label << ": the new border keeps the place";
+        }
     }
 }
 

@@ -615,8 +615,9 @@ TEST_F(CompareDialogsTest, CommentsNameTheAddedOrMissingAncestor)
             ASSERT_NE(details, nullptr);
             EXPECT_EQ(details->LBComment->Caption(), QString::fromLatin1(c.Comment));
             EXPECT_EQ(details->BT_Action->isVisible(), c.Action) << c.Comment;
-            if (c.Empty)
+            if (c.Empty) {
                 EXPECT_TRUE(details->findChild<TKolvexPanel*>(QString::fromLatin1(c.Empty))->isVisible()) << c.Comment;
+            }
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
         EXPECT_FALSE(ComparePropertiesDialog(element, element->Compare_CompareInfo()->FCompareResultClass,

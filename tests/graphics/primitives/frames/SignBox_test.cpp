@@ -264,8 +264,9 @@ TEST_F(PickerTest, ComboBoxFontsAndCharacterSets)
         for (int i = 1; i < sets.count(); ++i)
             EXPECT_LE(sets.itemText(i - 1).compare(sets.itemText(i), Qt::CaseInsensitive), 0);
         sets.SetCharSet(0);
-        if (sets.currentIndex() >= 0)
+        if (sets.currentIndex() >= 0) {
             EXPECT_EQ(sets.CharSet(), 0);
+        }
     }
     sets.SetCharSet(77);
     EXPECT_EQ(sets.currentIndex(), -1) << "the Macintosh set is never listed";
