@@ -13,9 +13,9 @@ class TKolvexWindowDriverPlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "KolvexWindowDriverPlugin.json")
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& parameters) override
     {
-        Q_UNUSED(specification);
+        Q_UNUSED(parameters);
         if (key.compare(QLatin1String(KolvexWindowDriverKey), Qt::CaseInsensitive) != 0)
             return nullptr;
         const QString server = qEnvironmentVariable(KolvexWindowDriverSocketVariable);

@@ -14,9 +14,9 @@ SCRIPT = os.path.join(SOURCE, "tools", "build-summary.py")
 FIXTURE = os.path.join(os.environ.get("KOLVEX_TEST_DATA", os.path.join(SOURCE, "tests", "data")),
                        "tools", "build-summary")
 
-spec = importlib.util.spec_from_file_location("build_summary", SCRIPT)
-build_summary = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(build_summary)
+found = importlib.util.spec_from_file_location("build_summary", SCRIPT)
+build_summary = importlib.util.module_from_spec(found)
+found.loader.exec_module(build_summary)
 
 
 class BuildSummaryTest(unittest.TestCase):

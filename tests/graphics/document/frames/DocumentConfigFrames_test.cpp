@@ -22,6 +22,7 @@
 #include "graphics/primitives/frames/FRM_PictureEffects.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "graphics/primitives/frames/SignBox.h"
+#include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -71,70 +72,18 @@ void RegisterFramesTestClasses()
     RegisterGraphicsDocumentClasses();
 }
 
-// The owner window of the frame handler: the change codes of the messages (100, code).
-class TChangeCodes : public QObject, public IKolvexMessageReceiver {
-public:
-    void HandleKolvexMessage(quint16, qintptr first, qintptr second) override
-    {
-        if (first == 100)
-            Codes.append(second);
-    }
-    QList<qintptr> Codes;
-};
-
-// A window with a tree and a property box linked to a frame handler, the frames registered as
-// the program does it.
-class DocumentConfigFramesTest : public TKolvexUiTest {
+// The frames window of the graphics with the graphic document's frames registered as well.
+class DocumentConfigFramesTest : public GraphicsFramesFixture {
 protected:
-    void SetUp() override
-    {
-        TKolvexUiTest::SetUp();
-        StartTestMessages(&RegisterFramesTestClasses);
-        InitFrameClassRegistry();
-        StartGraphicsPrimitivesFrames();
-        StartGraphicsDocumentFrames();
-        Registered = RegisterFrameClasses();
-        Window = std::make_unique<QWidget>();
-        Window->setGeometry(50, 50, 700, 400);
-        Tree = new TKolvexTreeView(Window.get());
-        Tree->setGeometry(0, 0, 250, 400);
-        Border = new TKolvexComponentBorder(Window.get());
-        Border->setGeometry(250, 0, 450, 400);
-        Box = new TKolvexScrollBox(Border);
-        Box->setGeometry(0, 0, 450, 400);
-        Window->show();
-        Window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-        Handler = std::make_unique<TKolvexFrameHandler>();
-        Handler->InitTreeViewLink(Tree, &TreeHandler, Border, Box);
-        Handler->SetMsgHandler(&Receiver);
-        Handler->SetMsgIdent(RegisterKolvexMessage(QStringLiteral("Kolvex-DocumentConfigFramesTest")));
-    }
+    DocumentConfigFramesTest() : GraphicsFramesFixture(&RegisterFramesTestClasses) {}
+    void StartFrames() override { StartGraphicsDocumentFrames(); }
     void TearDown() override
     {
         delete Frame;
         Frame = nullptr;
-        Handler->SetPropertyObject(nullptr);
-        Handler->DoneTreeViewLink();
-        Handler.reset();
-        Window.reset();
-        ProcessEvents();
-        Objects.clear();
-        FreeFrameClassRegistry();
-        StopTestMessages();
-        TKolvexUiTest::TearDown();
+        GraphicsFramesFixture::TearDown();
     }
 
-    QList<qintptr> TakeCodes()
-    {
-        ProcessEvents();
-        return std::exchange(Receiver.Codes, {});
-    }
-    TK_Kolvex* Keep(TKOwned<TK_Kolvex> object)
-    {
-        Objects.push_back(std::move(object));
-        return Objects.back().get();
-    }
     // A frame of the class bound to the object, filled.
     template <class TFrame>
     TFrame* Open(TK_Kolvex* object)
@@ -146,25 +95,9 @@ protected:
         frame->SetupEdits();
         return frame;
     }
-    static void TypeInto(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
     static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(7, button->height() / 2)); }
     static QList<qintptr> Only(qintptr code, int count) { return QList<qintptr>(count, code); }
 
-    int Registered = 0;
-    std::unique_ptr<QWidget> Window;
-    TKolvexTreeView* Tree = nullptr;
-    TKolvexComponentBorder* Border = nullptr;
-    TKolvexScrollBox* Box = nullptr;
-    TKE_ComCtrlTreeViewHandler TreeHandler;
-    std::unique_ptr<TKolvexFrameHandler> Handler;
-    TChangeCodes Receiver;
-    std::vector<TKOwned<TK_Kolvex>> Objects;
     TK3PropertyFrame* Frame = nullptr;
 };
 

@@ -3,3 +3,5 @@
 # frames on the picture model.
 kolvex_add_test(graphics_document_frames DIR tests/graphics/document/frames WIDGETS MAIN kolvex_testmain_ui
                 LINK Kolvex::graphics_document_frames kolvex_testsupport_ui kolvex_testsupport_messages)
+target_sources(test_graphics_document_frames PRIVATE
+               ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/frames/GraphicsFrames_fixture.cpp)

@@ -15,6 +15,7 @@
 #include "graphics/primitives/frames/FRM_PolyPointAbs.h"
 #include "graphics/primitives/frames/SignBox.h"
 #include "graphics/primitives/frames/FRM_ScaleParamsAngle.h"
+#include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "ui/controls/KVEdit.h"
@@ -86,86 +87,9 @@ void RegisterFrameTestClasses()
     RegisterModelClass<TKFrameStandIn_ScaleParams>(ScaleParamsClassID);
 }
 
-// The owner window of the frame handler: the change codes of the messages (100, code).
-class TChangeCodes : public QObject, public IKolvexMessageReceiver {
-public:
-    void HandleKolvexMessage(quint16, qintptr first, qintptr second) override
-    {
-        if (first == 100)
-            Codes.append(second);
-    }
-    QList<qintptr> Codes;
-};
-
-// A window with a tree and a property box linked to a frame handler; the library's frames
-// registered as the program does it (start routine, then the registration table).
-class GraphicsFramesTest : public TKolvexUiTest {
+class GraphicsFramesTest : public GraphicsFramesFixture {
 protected:
-    void SetUp() override
-    {
-        TKolvexUiTest::SetUp();
-        StartTestMessages(&RegisterFrameTestClasses);
-        InitFrameClassRegistry();
-        StartGraphicsPrimitivesFrames();
-        Registered = RegisterFrameClasses();
-        Window = std::make_unique<QWidget>();
-        Window->setGeometry(50, 50, 700, 400);
-        Tree = new TKolvexTreeView(Window.get());
-        Tree->setGeometry(0, 0, 250, 400);
-        Border = new TKolvexComponentBorder(Window.get());
-        Border->setGeometry(250, 0, 450, 400);
-        Box = new TKolvexScrollBox(Border);
-        Box->setGeometry(0, 0, 450, 400);
-        Window->show();
-        Window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-        Handler = std::make_unique<TKolvexFrameHandler>();
-        Handler->InitTreeViewLink(Tree, &TreeHandler, Border, Box);
-        Handler->SetMsgHandler(&Receiver);
-        Handler->SetMsgIdent(RegisterKolvexMessage(QStringLiteral("Kolvex-GraphicsFramesTest")));
-    }
-    void TearDown() override
-    {
-        Handler->SetPropertyObject(nullptr);
-        Handler->DoneTreeViewLink();
-        Handler.reset();
-        Window.reset();
-        ProcessEvents();
-        Objects.clear();
-        FreeFrameClassRegistry();
-        StopTestMessages();
-        TKolvexUiTest::TearDown();
-    }
-
-    // The change codes posted since the last call.
-    QList<qintptr> TakeCodes()
-    {
-        ProcessEvents();
-        return std::exchange(Receiver.Codes, {});
-    }
-    TK_Kolvex* Keep(TKOwned<TK_Kolvex> object)
-    {
-        Objects.push_back(std::move(object));
-        return Objects.back().get();
-    }
-    // Types the text into the edit as a user does, after selecting what it holds.
-    static void TypeInto(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
-    int Registered = 0;
-    std::unique_ptr<QWidget> Window;
-    TKolvexTreeView* Tree = nullptr;
-    TKolvexComponentBorder* Border = nullptr;
-    TKolvexScrollBox* Box = nullptr;
-    TKE_ComCtrlTreeViewHandler TreeHandler;
-    std::unique_ptr<TKolvexFrameHandler> Handler;
-    TChangeCodes Receiver;
-    std::vector<TKOwned<TK_Kolvex>> Objects;
+    GraphicsFramesTest() : GraphicsFramesFixture(&RegisterFrameTestClasses) {}
 };
 
 TEST_F(GraphicsFramesTest, RegistrationTableFindsTheFramesAndKeys)
