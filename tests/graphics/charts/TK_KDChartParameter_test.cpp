@@ -1,9 +1,7 @@
 #include "graphics/charts/TK_KDChartParameter.h"
 
 #include "core/collections/TStringList.h"
-#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexKept.h"
-#include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Property.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "graphics/charts/TK_ExtValueAxisRange.h"
@@ -17,7 +15,6 @@
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QtEndian>
 
 #include <cstring>
@@ -124,33 +121,6 @@ private:
 
 class KDChartParameterTest : public ChartOwnersFixture {
 protected:
-    // The object's record as the class stream writes it.
-    static QByteArray Record(TK_Kolvex& object)
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        object.SaveKolvexClassToStream(&buffer);
-        return bytes;
-    }
-
-    // The record read as a loaded tree; the class registered for its id takes it, or a kept object
-    // when asked for.
-    static TKOwned<TK_Kolvex> FromRecord(QByteArray record, TK_Kolvex* parent, bool keep)
-    {
-        QBuffer buffer(&record);
-        buffer.open(QIODevice::ReadOnly);
-        buffer.seek(1);
-        TSReader reader(&buffer);
-        const TKOwned<TK_KolvexLoaded> loaded = TK_Kolvex::CreateShell<TK_KolvexLoaded>(nullptr);
-        loaded->LoadItem(reader);
-        const TK_KolvexClass cls =
-            keep ? TK_KolvexClass::Of<TK_KolvexKept>() : GetKolvexClass(loaded->LoadedKolvexClassID);
-        TKOwned<TK_Kolvex> object = TK_Kolvex::CreateLoaded(cls, loaded.get(), parent);
-        object->Ident = loaded->Ident;
-        return object;
-    }
-
     static QStringList Entries(const TStringList& list)
     {
         QStringList entries;
