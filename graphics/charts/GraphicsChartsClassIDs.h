@@ -42,10 +42,19 @@ constexpr quint16 ExtValueAxisRangeClassID = 740;
 constexpr quint16 KDTimeAxisScaleClassID = 387;
 constexpr quint16 KDTimeAxisRangeClassID = 391;
 
-// Owners whose rules the classes here follow, asked for by id: the chart classes of the chart
-// library (the pre-selection comes from the object queries' ids, the parameter list of the
-// data-sequence import from the measurements).
+// The shared classes of the charts: the plotted parameter, the chart axis, the two simplest
+// chart kinds and the free text of a chart design (UserTextClassID, 407, of the graphics
+// primitives).
+constexpr quint16 KDChartTriangleClassID = 311;
+constexpr quint16 KDChartParameterClassID = 316;
+constexpr quint16 KDChartXYClassID = 348;
 constexpr quint16 KDChartAxisClassID = 349;
+
+// Owners whose rules the classes here follow, asked for by id: the chart kinds and time lines of
+// later work (the circle chart, KDChartCircleClassID, 1152, comes from the graphics primitives;
+// the pre-selection from the object queries' ids, the parameter list of the data-sequence import
+// from the measurements).
+constexpr quint16 KDChartGrainClassID = 722;
 constexpr quint16 KDTimeLineChartClassID = 383;
 constexpr quint16 KDTimeLineYAxisClassID = 385;
 constexpr quint16 KDChartSchoellerClassID = 901;

@@ -11,12 +11,17 @@
 #include "graphics/charts/TK_DataSeqSeries.h"
 #include "graphics/charts/TK_DrawDataSequence.h"
 #include "graphics/charts/TK_ExtValueAxisRange.h"
+#include "graphics/charts/TK_KDChartAxis.h"
+#include "graphics/charts/TK_KDChartParameter.h"
+#include "graphics/charts/TK_KDChartTriangle.h"
+#include "graphics/charts/TK_KDChartXY.h"
 #include "graphics/charts/TK_KDTimeAxisRange.h"
 #include "graphics/charts/TK_KDTimeAxisScale.h"
 #include "graphics/charts/TK_KDTimeAxisText.h"
 #include "graphics/charts/TK_KDTimeLineAxis.h"
 #include "graphics/charts/TK_LegendMacros.h"
 #include "graphics/charts/TK_QVC_DataSeqRangeSelElement.h"
+#include "graphics/charts/TK_UserText.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
 
 #include <QtCore/QString>
@@ -56,6 +61,12 @@ void RegisterGraphicsChartsClasses()
     RegisterModelClass<TKClass_KDTimeAxisScale>(KDTimeAxisScaleClassID);
     RegisterModelClass<TKClass_KDTimeAxisText>(KDTimeAxisTextClassID);
     RegisterModelClass<TKClass_KDTimeAxisRange>(KDTimeAxisRangeClassID);
+
+    RegisterModelClass<TKClass_KDChartTriangle>(KDChartTriangleClassID);
+    RegisterModelClass<TKClass_KDChartParameter>(KDChartParameterClassID);
+    RegisterModelClass<TKClass_KDChartXY>(KDChartXYClassID);
+    RegisterModelClass<TKClass_KDChartAxis>(KDChartAxisClassID);
+    RegisterModelClass<TKClass_UserText>(UserTextClassID);
 }
 
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps)

@@ -6,7 +6,9 @@ class TKStartupSteps;
 
 // Registers the data-sequence element (138) with its parameter tree (120 to 134, 140 to 142,
 // 229, 230, 232, 252, 406, 487, 488, 740), the quick-view setting of its interval (492) and the
-// time axis (384) with its range, scale and labels (387, 388, 391).
+// time axis (384) with its range, scale and labels (387, 388, 391), and the shared chart classes:
+// the triangle (311) and XY chart (348), the chart parameter (316) and axis (349) and the user
+// text (407).
 void RegisterGraphicsChartsClasses();
 // The library's start-up steps.
 void RegisterGraphicsChartsStartupSteps(TKStartupSteps& Steps);

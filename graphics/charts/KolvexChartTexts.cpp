@@ -17,6 +17,12 @@ QString KolvexChartText(TKolvexChartText text)
         return QStringLiteral("Series definitions");
     case kct_ParameterAxis:
         return QStringLiteral("Parameter axis");
+    case kct_LeftCorner:
+        return QStringLiteral("Left corner");
+    case kct_UpperCorner:
+        return QStringLiteral("Upper corner");
+    case kct_RightCorner:
+        return QStringLiteral("Right corner");
     }
     return {};
 }

@@ -2,7 +2,7 @@
 
 #include <QtCore/QString>
 
-// Display names of the data-sequence classes that the message tables hold no entry for: they
+// Display names of the data-sequence and chart classes that the message tables hold no entry for: they
 // are given in English here and not translated with the user language.
 enum TKolvexChartText {
     kct_RangeOptions,           // "Range options"
@@ -12,6 +12,9 @@ enum TKolvexChartText {
     kct_LegendLabeling,         // "Legend labeling"
     kct_SeriesDefinitions,      // "Series definitions"
     kct_ParameterAxis,          // "Parameter axis"
+    kct_LeftCorner,             // "Left corner"
+    kct_UpperCorner,            // "Upper corner"
+    kct_RightCorner,            // "Right corner"
 };
 
 QString KolvexChartText(TKolvexChartText text);

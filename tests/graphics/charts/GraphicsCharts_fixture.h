@@ -6,4 +6,57 @@
 class GraphicsChartsFixture : public GraphicFixture {
 protected:
     void RegisterClasses() override;
+
+    // The object's record as the class stream writes it.
+    static QByteArray Record(TK_Kolvex& object);
+    // The record read as a loaded tree and taken by the class registered for its id, or by a
+    // kept object (as a build without that class keeps it); its ident is the record's.
+    static TKOwned<TK_Kolvex> FromRecord(QByteArray record, TK_Kolvex* parent, bool keep);
+};
+
+// Stand-ins for the owners whose rules the chart and axis classes follow, registered under their
+// class ids by ChartOwnersFixture: the chart kinds and time lines of later work hold nothing of
+// their own, the children are set by the tests.
+#define KOLVEX_CHART_OWNER_STAND_IN(Name)                                                                             \
+    class Name : public TK_Kolvex {                                                                                   \
+        TK_DECLARE_CLASS(Name, TK_Kolvex)                                                                             \
+    protected:                                                                                                        \
+        Name() = default;                                                                                             \
+    };
+
+KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDChartCircle)      // 1152
+KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDChartSchoeller)   // 901
+KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDChartGrain)       // 722
+KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDTimeLineChart)    // 383
+KOLVEX_CHART_OWNER_STAND_IN(TKStandIn_KDTimeLineYAxis)    // 385
+
+#undef KOLVEX_CHART_OWNER_STAND_IN
+
+// The chart that holds the chart kinds (240): the chart type (1) and slots whose class the
+// record names (2 the triangle, 3 the XY chart, 4 a user text), so that the records of the kinds
+// load into whatever class is registered for them.
+class TKStandIn_KDChart : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKStandIn_KDChart, TK_Kolvex)
+public:
+    static constexpr quint16 ClassID = 240;
+
+protected:
+    TKStandIn_KDChart() = default;
+    void InitProperties() override;
+};
+
+// The charts fixture with the stand-ins above registered.
+class ChartOwnersFixture : public GraphicsChartsFixture {
+protected:
+    void RegisterClasses() override;
+
+    // A new child of the class under the owner, set as its sub-object with the ident.
+    template <class T>
+    static T* AddChild(TK_Kolvex& owner, quint8 ident)
+    {
+        TKOwned<T> child = TK_Kolvex::CreateChild<T>(&owner);
+        T* result = child.get();
+        owner.SetObject(ident, child.release());
+        return result;
+    }
 };

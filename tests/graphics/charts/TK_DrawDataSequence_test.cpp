@@ -1,7 +1,5 @@
 #include "graphics/charts/TK_DrawDataSequence.h"
 
-#include "core/model/TK_KolvexKept.h"
-#include "core/model/TK_KolvexStream.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "graphics/charts/TK_DataSeq.h"
 #include "graphics/charts/TK_DataSeqAxes.h"
@@ -22,7 +20,6 @@
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
 
-#include <QtCore/QBuffer>
 
 namespace TK_DrawDataSequence_test {
 namespace {
@@ -34,16 +31,6 @@ protected:
     {
         return ObjectAs<TKClass_DrawDataSequence>(
             document.GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_DrawDataSequence>()));
-    }
-
-    // The object's record as the class stream writes it (without the stream's leading byte).
-    static QByteArray Record(TK_Kolvex& object)
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        object.SaveKolvexClassToStream(&buffer);
-        return bytes;
     }
 };
 
@@ -146,16 +133,9 @@ TEST_F(DrawDataSequenceTest, RecordKeptWithoutTheClassIsReadByIt)
     TKClass_DrawDataSequence* element = AddElement(*source);
     element->SOParams()->Serien()->Serie(0)->ParamDef()->SetParamName(QStringLiteral("N30"));
     element->SOParams()->DrawSeries()->SeriesOptions()->SetDrawStapel(true);
-    QByteArray record = Record(*element);
 
     TKOwned<TKClass_Graphic> document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-    QBuffer buffer(&record);
-    buffer.open(QIODevice::ReadOnly);
-    buffer.seek(1);
-    TSReader reader(&buffer);
-    const TKOwned<TK_KolvexLoaded> loadedRecord = TK_Kolvex::CreateShell<TK_KolvexLoaded>(nullptr);
-    loadedRecord->LoadItem(reader);
-    TKOwned<TK_Kolvex> kept = TK_Kolvex::CreateLoaded(ClassOf<TK_KolvexKept>(), loadedRecord.get(), document.get());
+    TKOwned<TK_Kolvex> kept = FromRecord(Record(*element), document.get(), true);
     ASSERT_TRUE(kept->IsClassType(DrawDataSequenceClassID));
     document->GetGraphicObjects()->Insert(kept.release());
 
