@@ -15,6 +15,7 @@
 #include "measurements/TK_MeasurementDataTypeDiffs.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tests/exchange/commands/ExchangeCommands_fixture.h"
+#include "tests/exchange/commands/ObjectCommands_fixture.h"
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -200,11 +201,9 @@ TEST_F(DataTypeDiffsDialogTest, SaveWritesOneLinePerEntryWithTheListSeparatorOfT
         Show(
             [&](TDlg_ShowDataTypeDiffs& Form) {
                 TModalDialogDriver files(2000);
+                // Typed as a user would: selectFile() races the file model's loading.
                 files.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
-                    auto* chooser = qobject_cast<QFileDialog*>(dialog);
-                    ASSERT_NE(chooser, nullptr);
-                    chooser->selectFile(file);
-                    static_cast<QDialog*>(chooser)->accept();
+                    ChooseInFileDialog(dialog, folder.path(), Q(locale) + Q(".csv"));
                 });
                 QTest::mouseClick(Form.ButtonSave, Qt::LeftButton);
                 QTest::mouseClick(Form.ButtonCancel, Qt::LeftButton);
