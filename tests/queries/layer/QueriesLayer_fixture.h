@@ -81,6 +81,16 @@ public:
         Asked.append(QStringLiteral("delete generalisation ") + QString::number(AnID));
         return GeneralDeleteReason;
     }
+    qint32 CanDeleteThisPaketID(quint16 AnID) override
+    {
+        Asked.append(QStringLiteral("delete packet ") + QString::number(AnID));
+        return PaketDeleteReason;
+    }
+    qint32 CanDeleteThisFolgeID(quint16 AnID) override
+    {
+        Asked.append(QStringLiteral("delete sequence ") + QString::number(AnID));
+        return FolgeDeleteReason;
+    }
 
     TKClass_SVQ_Definitions* Definitions() const;
     TKClass_SVQ_Execute* Execute() const;
@@ -94,18 +104,20 @@ public:
     // The answers of the checks: the syntax message, the id texts that name an unknown layer
     // definition, packet or sequence, the id texts with a definition searching only main layers
     // (with its description), the definition confining sub-layers by any id, the reasons to keep
-    // a layer definition and a generalisation, the packet sharing layer definitions with another
-    // (none: no packet does).
+    // a layer definition, a generalisation, a packet and a sequence, the packet sharing layer
+    // definitions with another (none: no packet does).
     QString SyntaxMessage;
     QStringList InvalidIDLists;
     QHash<QString, QString> MainOnlyLayers;
     QString ConfiningLayer;
     qint32 DeleteReason = 0;
     qint32 GeneralDeleteReason = 0;
+    qint32 PaketDeleteReason = 0;
+    qint32 FolgeDeleteReason = 0;
     QString SharingPaket;
     // Every check asked, as "syntax <formula>", "ids <ids>", "packet ids <ids>", "sequence ids
-    // <ids>", "shared <ids>", "main-only <ids>", "confines <id>", "delete <id>" and "delete
-    // generalisation <id>".
+    // <ids>", "shared <ids>", "main-only <ids>", "confines <id>", "delete <id>", "delete
+    // generalisation <id>", "delete packet <id>" and "delete sequence <id>".
     QStringList Asked;
 
 protected:
