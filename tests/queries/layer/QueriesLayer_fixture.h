@@ -19,6 +19,7 @@ class TKClass_SVQ_Clausel;
 class TKClass_SVQ_Clausels;
 class TKClass_SVQ_Definitions;
 class TKClass_SVQ_Execute;
+class TKClass_SVQ_LayerQuery;
 class TKClass_SVQ_Layers;
 
 // A layer query as its parts see it: the object type, the layer table, its definitions as
@@ -124,6 +125,23 @@ protected:
     TKClass_TestLayerQuery() = default;
     void InitProperties() override;
 };
+
+// A layer query of the object type "ABDBSEP3" with the sign library "SEP3" and every kind of
+// part, each value away from its default:
+//   conditions   1 "Sand" (PETRO "S"), 2 "Kies" (PETRO "G")
+//   definitions  1 "Sand" "$1:" (result code 101, formula "$%MAECHT$ * 2"), 2 "Kies" "$2:"
+//                (102), 3 "Sand und Kies" "$1: AND $2:" searching main layers only, 4 "Sand
+//                mit Kies" "$1:" asking a sub-layer of definition 2
+//   packets      1 "Sande" (1, 3; thickness 0.5 to 10, formula "$%MAECHT$ + $Par$", storeys
+//                1, 3), 2 "Kiese" (2; combined across at most 2 enclosed packets), 3 "Gemenge"
+//                (1, 2)
+//   sequences    1 "Sand auf Kies" (1, 0, 2; depth interval 2 to 30, below the ground water),
+//                2 "Kies auf Gemenge" (2, 3)
+//   classifications 1 "Alle" (0), 2 "Sande" (1, 3); generalisations 1 "Quartär" (1, 2), 2 "Alle
+//                Pakete" (0); profile types 1 "Terrassen" (1), 2 "Alle Folgen" (0)
+//   calculations 1 "Mächtigkeit Kies" over definition 2, 2 "Paketsumme" over packet 1 of
+//                generalisation 1; geothermal operation 1 "Entzug" over classification 1
+TKOwned<TKClass_SVQ_LayerQuery> FilledLayerQuery();
 
 // A registration over the dictionaries the fixture owns, found ignoring case.
 class TLayerQueryDictionaries : public IKolvexDictionaryRegistration {
