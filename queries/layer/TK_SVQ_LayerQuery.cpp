@@ -790,6 +790,9 @@ void TKClass_SVQ_LayerQuery::GetStmIdf(quint16& oldStreamClassId, TSTMIdf& ident
 void TKClass_SVQ_LayerQuery::LoadKolvexClassFromStream(QIODevice* stream)
 {
     LoadFromStreamStart(stream, [this](TKolvexStream& memory) {
+        // The current layout reads Unicode texts whatever mode the caller reads in; the older
+        // ones set their own.
+        const TStreamTextModeGuard mode(memory.CheckStream(STMIdf_LayerQuery).VHi >= 9 ? 3 : StreamTextMode());
         LoadOldOrClassStream(
             memory, osf_LayerQuery, ClassOf<TSVQ_Classification>(), 0,
             [this](TSObject& root) {

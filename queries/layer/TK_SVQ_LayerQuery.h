@@ -200,10 +200,11 @@ public:
 
     // --- Stream file.
     void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
-    // Checks the header (1633 another identifier, 1627 a newer version than 9.0): a version-8
-    // file is read with 8-bit texts, 9 and later unchanged, an older file is converted by the
-    // installed conversion (SetSVQ_PreviousVersionConversion; without one 10464). The text mode
-    // is back afterwards, also on failure.
+    // Checks the header (1633 another identifier, 1627 a newer version than 9.0): a version-9
+    // file is read with Unicode texts whatever mode the caller reads in, a version-8 file with
+    // 8-bit texts, an older file is converted by the installed conversion
+    // (SetSVQ_PreviousVersionConversion; without one 10464). The caller's text mode is back
+    // afterwards, also on failure.
     void LoadKolvexClassFromStream(QIODevice* stream) override;
 
     // Message 2099 "Layer query definition".

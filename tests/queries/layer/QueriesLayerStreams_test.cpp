@@ -30,6 +30,7 @@
 #include "queries/layer/TK_SVQ_Folgen.h"
 #include "queries/layer/TK_SVQ_GroundWater.h"
 #include "queries/layer/TK_SVQ_Layer.h"
+#include "queries/layer/TK_SVQ_LayerQuery.h"
 #include "queries/layer/TK_SVQ_LayerSearch.h"
 #include "queries/layer/TK_SVQ_Layers.h"
 #include "queries/layer/TK_SVQ_Paket.h"
@@ -128,6 +129,8 @@ TEST_F(QueriesLayerStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 3, QVariant::fromValue(130.0)},
         {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 4, QVariant::fromValue(quint8(lqgtv_specific))},
         {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 5, byteZero},
+        {TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(), 1, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(), 2, empty},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(std::string(row.Class->ClassNameLatin1()) + " " + std::to_string(row.Ident));
@@ -183,6 +186,8 @@ TEST_F(QueriesLayerStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 3, TK_KolvexClass::Of<TKClass_SVQ_ProfileTypes>(), 3},
         {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 4, TK_KolvexClass::Of<TKClass_SVQ_Calculations>(), 4},
         {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 5, TK_KolvexClass::Of<TKClass_SVQ_Geothermics>(), 5},
+        {TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(), 4, TK_KolvexClass::Of<TKClass_SVQ_Definitions>(), 1},
+        {TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(), 5, TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 2},
     };
     for (const TChild& c : children) {
         TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(c.Class);
@@ -464,6 +469,7 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         TK_KolvexClass::Of<TKClass_SVQ_ProfileTypes>(),      TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(),
         TK_KolvexClass::Of<TKClass_SVQ_Geothermics>(),       TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(),
         TK_KolvexClass::Of<TKClass_RangeLegendItem>(),       TK_KolvexClass::Of<TKClass_RangeLegendItems>(),
+        TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(),
     };
     for (const TK_KolvexClass cls : classes) {
         SCOPED_TRACE(cls->ClassNameLatin1());
@@ -477,6 +483,7 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Folgen")), 769);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Definitions")), 855);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Execute")), 856);
+    EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_LayerQuery")), 857);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_LogLayerQueryGeothermic")), 869);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_RangeLegendItems")), 871);
     // The services step makes the display options the geothermal operation, until it stops.

@@ -1,5 +1,6 @@
 #include "tests/queries/layer/QueriesLayer_fixture.h"
 
+#include "core/legacy/KL3_SClasses.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/DictionaryOptions.h"
 #include "dictionaries/TK_Dictionary.h"
@@ -200,6 +201,7 @@ void QueriesLayerFixture::RegisterClasses()
     DictionaryFixture::RegisterClasses();
     RegisterGraphicsPrimitivesClasses();
     RegisterQueriesLayerClasses();
+    RegisterOldLayerQueryClasses();
 }
 
 void QueriesLayerFixture::SetUp()

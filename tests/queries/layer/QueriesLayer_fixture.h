@@ -169,7 +169,8 @@ void ExpectPresentations(std::initializer_list<TSVQ_Presentation> Rows);
 //   Beimengungen [BEIM]: u schluffig, t tonig, h humos
 // and St Steine outside the tree. Every code but St takes a quantity digit (1 to 5); a certainty
 // marker ("!" or "?") may follow. The layer-query classes (with the fill signs of the graphics
-// primitives) and a recording interaction are installed.
+// primitives and the previous version's layer-query records) and a recording interaction are
+// installed.
 class QueriesLayerFixture : public DictionaryFixture {
 protected:
     void SetUp() override;

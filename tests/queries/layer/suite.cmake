@@ -6,4 +6,5 @@
 # tests.
 kolvex_add_test(queries_layer DIR tests/queries/layer LINK Kolvex::queries_layer kolvex_testsupport_messages)
 target_sources(test_queries_layer PRIVATE ${CMAKE_SOURCE_DIR}/tests/dictionaries/Dictionaries_fixture.cpp
-               ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp)
