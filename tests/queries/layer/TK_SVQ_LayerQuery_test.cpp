@@ -120,8 +120,9 @@ protected:
             id = 1;
         }
         EXPECT_EQ(StreamTextMode(), 3);
-        if (id == 1633 || id == 1627 || id == 10464)
+        if (id == 1633 || id == 1627 || id == 10464) {
             EXPECT_EQ(query->ObjectTypeDesc(), u"KEPT"_s);
+        }
         return id;
     }
     // "KLQ_ID|RES_ID|RES_NAME|RES_EXPR|RES_GUID" of every row.
@@ -265,10 +266,11 @@ TEST_F(LayerQueryTest, TheHeaderIsCheckedFirstAndTheTextModeRestoredOnEveryPath)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const quint16 error = LoadError(c.Bytes);
-        if (c.Error == 1)
+        if (c.Error == 1) {
             EXPECT_NE(error, 0);
-        else
+        } else {
             EXPECT_EQ(error, c.Error);
+        }
     }
     // The outer mode of a caller that reads 8-bit texts is back as well.
     {
@@ -585,10 +587,11 @@ TEST_F(LayerQueryTest, OperationsAreValidatedAgainstTheDocument)
         operation->IDs()->SetSeparatedIDs(QString::fromLatin1(row.IDs), u',', false, false);
         TTK_ValidInfo info;
         EXPECT_EQ(operation->ClassIsValid(info), row.Message == 0);
-        if (row.Message == 4495)
+        if (row.Message == 4495) {
             EXPECT_EQ(info.ErrorMessage, GetResMessageFmt(4495, {u"Gemenge"_s}));
-        else if (row.Message != 0)
+        } else if (row.Message != 0) {
             EXPECT_EQ(info.ErrorMessage, GetResMessage(row.Message));
+        }
     }
 }
 
