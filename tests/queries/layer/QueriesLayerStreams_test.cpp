@@ -44,7 +44,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QBuffer>
 
 #include <vector>
 
@@ -253,15 +252,6 @@ TEST_F(QueriesLayerStreamsTest, FilledConditionsSurviveAClassStream)
     EXPECT_EQ(back->Clausel(0)->ClauselDef()->ListDef().Count(), 2);
 }
 
-QByteArray streamBytes(TK_Kolvex& Object)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Object.SaveKolvexClassToStream(&buffer);
-    return bytes;
-}
-
 // A definitions part with every stored value set away from its default.
 TKOwned<TKClass_SVQ_Definitions> filledDefinitions()
 {
@@ -326,10 +316,10 @@ TKOwned<TKClass_SVQ_Definitions> filledDefinitions()
 TEST_F(QueriesLayerStreamsTest, DefinitionsPartLoadsAndSavesUnchanged)
 {
     TKOwned<TKClass_SVQ_Definitions> definitions = filledDefinitions();
-    const QByteArray written = streamBytes(*definitions);
+    const QByteArray written = StreamBytes(*definitions);
     TKOwned<TK_Kolvex> loaded = StreamRoundTrip(*definitions);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(definitions.get()));
-    EXPECT_EQ(streamBytes(*loaded), written);
+    EXPECT_EQ(StreamBytes(*loaded), written);
 
     const auto* back = ObjectAs<TKClass_SVQ_Definitions>(loaded.get());
     ASSERT_EQ(back->Layers()->Count(), 2);
@@ -394,7 +384,7 @@ TEST_F(QueriesLayerStreamsTest, DefinitionsPartLoadsAndSavesUnchanged)
         EXPECT_TRUE(alone->Compare_ClassIdenticalWith(object));
         // A part writes its ident, which the loaded root does not have.
         if (object->Ident == 0) {
-            EXPECT_EQ(streamBytes(*alone), streamBytes(*object));
+            EXPECT_EQ(StreamBytes(*alone), StreamBytes(*object));
         }
     }
 }

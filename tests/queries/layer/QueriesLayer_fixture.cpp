@@ -275,3 +275,14 @@ bool QueriesLayerFixture::Evaluate(const TKClass_SVQ_Clausel& Condition, const Q
     TKOwned<TKolvexTreeSEP3> tree = TK_Kolvex::CreateRoot<TKolvexTreeSEP3>();
     return Condition.ClauselTrue(*tree, Sep3Dictionaries::Petro, true, Value);
 }
+
+QString QueriesLayerFixture::Invalid(TK_Kolvex& Object)
+{
+    TTK_ValidInfo info;
+    const bool valid = Object.ClassIsValid(info);
+    EXPECT_EQ(valid, info.IsValid);
+    if (valid)
+        return QString();
+    EXPECT_EQ(info.InvalidClass, &Object);
+    return info.ErrorMessage;
+}

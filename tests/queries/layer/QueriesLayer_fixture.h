@@ -183,6 +183,9 @@ protected:
     TKOwned<TKClass_TestLayerQuery> NewLayerQuery(TKClass_SVQ_Clausel*& Condition) const;
     // The condition on the value, parsed with the petrography dictionary into a fresh tree.
     static bool Evaluate(const TKClass_SVQ_Clausel& Condition, const QString& Value);
+    // The message of the object's failed check (which must name the object); empty when it is
+    // valid.
+    static QString Invalid(TK_Kolvex& Object);
 
     TKClass_Dictionary* Petro = nullptr;
     TLayerQueryDictionaries Registration;

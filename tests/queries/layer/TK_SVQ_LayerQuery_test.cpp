@@ -83,13 +83,6 @@ protected:
         QueriesLayerFixture::TearDown();
     }
 
-    static QByteArray Stored(TK_Kolvex& Object)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        Object.SaveKolvexClassToStream(&buffer);
-        return buffer.data();
-    }
     static TKOwned<TKClass_SVQ_LayerQuery> Loaded(const QByteArray& Bytes)
     {
         TKOwned<TKClass_SVQ_LayerQuery> query = TK_Kolvex::CreateRoot<TKClass_SVQ_LayerQuery>();
@@ -205,14 +198,14 @@ TEST_F(LayerQueryTest, ExpandingForEditOpensTheQueryAndItsTwoParts)
 TEST_F(LayerQueryTest, EveryStoredPartSurvivesTheFile)
 {
     TKOwned<TKClass_SVQ_LayerQuery> query = FilledLayerQuery();
-    const QByteArray bytes = Stored(*query);
+    const QByteArray bytes = StreamBytes(*query);
     EXPECT_EQ(TKolvexStream(bytes).CheckStream(STMIdf_LayerQuery), (TSTMVersion{9, 0}));
     EXPECT_EQ(bytes.left(4), QByteArray::fromHex("2b0e1000")) << "old stream class id 3627, identifier length 16";
     EXPECT_EQ(bytes.mid(4, 16), QByteArray("Kolvex-KLQOBJECT"));
     EXPECT_EQ(bytes.mid(20, 2), QByteArray::fromHex("0900"));
     TKOwned<TKClass_SVQ_LayerQuery> loaded = Loaded(bytes);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(query.get()));
-    EXPECT_EQ(Stored(*loaded), bytes);
+    EXPECT_EQ(StreamBytes(*loaded), bytes);
     EXPECT_EQ(loaded->ObjectTypeDesc(), u"ABDBSEP3"_s);
     EXPECT_EQ(loaded->SignDesc(), u"SEP3"_s);
     EXPECT_EQ(loaded->ModifyTimeStamp(), 45000.5);
@@ -237,13 +230,13 @@ TEST_F(LayerQueryTest, EveryStoredPartSurvivesTheFile)
 
     // The empty query as well.
     TKOwned<TKClass_SVQ_LayerQuery> empty = TK_Kolvex::CreateRoot<TKClass_SVQ_LayerQuery>();
-    EXPECT_TRUE(Loaded(Stored(*empty))->Compare_ClassIdenticalWith(empty.get()));
+    EXPECT_TRUE(Loaded(StreamBytes(*empty))->Compare_ClassIdenticalWith(empty.get()));
 }
 
 TEST_F(LayerQueryTest, TheHeaderIsCheckedFirstAndTheTextModeRestoredOnEveryPath)
 {
     TKOwned<TKClass_SVQ_LayerQuery> query = FilledLayerQuery();
-    const QByteArray good = Stored(*query);
+    const QByteArray good = StreamBytes(*query);
     QByteArray newer = good;
     newer[20] = 10;
     QByteArray newerMinor = good;
@@ -327,7 +320,7 @@ TEST_F(LayerQueryTest, VersionEightReadsTheCurrentLayoutInEightBitTexts)
     EXPECT_EQ(loaded->FindClausel(1)->ClauselField(), u"PETRO"_s);
     ASSERT_NE(loaded->Execute(), nullptr);
     // Saved again it is the current version with Unicode texts.
-    const QByteArray again = Stored(*loaded);
+    const QByteArray again = StreamBytes(*loaded);
     EXPECT_EQ(TKolvexStream(again).CheckStream(STMIdf_LayerQuery), (TSTMVersion{9, 0}));
     EXPECT_TRUE(Loaded(again)->Compare_ClassIdenticalWith(loaded.get()));
 }
@@ -783,7 +776,7 @@ TEST_F(LayerQueryTest, OperationsAreListedNamedAndFoundByName)
 TEST_F(LayerQueryTest, AGeneralisationRunClassifiesTheDefinitionsOfItsPackets)
 {
     TKOwned<TKClass_SVQ_LayerQuery> query = FilledLayerQuery();
-    const QByteArray before = Stored(*query);
+    const QByteArray before = StreamBytes(*query);
     TKClass_SVQ_Classifications* classifications = query->Execute()->Classifications();
     query->FindPaket(1)->ActStockNr = 4;
     {
@@ -799,7 +792,7 @@ TEST_F(LayerQueryTest, AGeneralisationRunClassifiesTheDefinitionsOfItsPackets)
         EXPECT_EQ(query->FindPaket(2)->ExprParams.Count(), 0);
     }
     EXPECT_EQ(classifications->Count(), 2);
-    EXPECT_EQ(Stored(*query), before);
+    EXPECT_EQ(StreamBytes(*query), before);
 
     // All packets: their definitions ascending without duplicates.
     query->FindPaket(3)->LayerList()->SetSeparatedIDs(u"4,2,1"_s, u',', false, false);
@@ -845,7 +838,7 @@ TEST_F(LayerQueryTest, AProfileRunGeneralisesThePacketsOfItsSequences)
 TEST_F(LayerQueryTest, TemporaryOperationsAreRemovedAlsoWhenTheRunFails)
 {
     TKOwned<TKClass_SVQ_LayerQuery> query = FilledLayerQuery();
-    const QByteArray before = Stored(*query);
+    const QByteArray before = StreamBytes(*query);
     TKClass_SVQ_Classifications* classifications = query->Execute()->Classifications();
     EXPECT_THROW(
         {
@@ -856,7 +849,7 @@ TEST_F(LayerQueryTest, TemporaryOperationsAreRemovedAlsoWhenTheRunFails)
         },
         std::runtime_error);
     EXPECT_EQ(classifications->Count(), 2);
-    EXPECT_EQ(Stored(*query), before);
+    EXPECT_EQ(StreamBytes(*query), before);
 
     // Moved guards remove once; a free id below the last is taken first.
     classifications->FreeCollectionItem(classifications->Operation(0));

@@ -30,17 +30,6 @@ namespace {
 
 class PaketeTest : public QueriesLayerFixture {
 protected:
-    // The message of the failed check; empty when the object is valid.
-    static QString Invalid(TK_Kolvex& Object)
-    {
-        TTK_ValidInfo info;
-        const bool valid = Object.ClassIsValid(info);
-        EXPECT_EQ(valid, info.IsValid);
-        if (valid)
-            return QString();
-        EXPECT_EQ(info.InvalidClass, &Object);
-        return info.ErrorMessage;
-    }
     static TKClass_SVQ_Paket* Packet(TKClass_SVQ_LayerQuery& Query, qint32 ID) { return Query.FindPaket(ID); }
 };
 
