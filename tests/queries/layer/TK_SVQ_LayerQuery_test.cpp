@@ -265,6 +265,19 @@ TEST_F(LayerQueryTest, TheHeaderIsCheckedFirstAndTheTextModeRestoredOnEveryPath)
             EXPECT_EQ(error, c.Error);
         }
     }
+    // The messages name what was expected.
+    const auto message = [](const QByteArray& Bytes) {
+        TKOwned<TKClass_SVQ_LayerQuery> query = TK_Kolvex::CreateRoot<TKClass_SVQ_LayerQuery>();
+        TKolvexStream stream(Bytes);
+        try {
+            query->LoadKolvexClassFromStream(&stream);
+        } catch (const EKolvexError& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(message(foreign), GetResMessageFmt(1633, {u"Kolvex-KLQOBJECT"_s}));
+    EXPECT_EQ(message(newerMinor), GetResMessageFmt(1627, {9, 0}));
     // The outer mode of a caller that reads 8-bit texts is back as well.
     {
         const TStreamTextModeGuard mode(0);
@@ -650,6 +663,8 @@ TEST_F(LayerQueryTest, DeleteChecksGiveTheFirstUseInTheOrderOfTheirNumbers)
         {"definition confining sub-layers", Layer, 2, none, 1},
         {"definition in a classification", Layer, 1, none, 2},
         {"the same without the sub-layer link", Layer, 2, noSubLayer, 3},
+        {"definition in a classification, a packet and a calculation", Layer, 2,
+         all({noSubLayer, ids(classification(2), "2")}), 2},
         {"definition in a packet only", Layer, 1, ids(classification(2), "3"), 3},
         {"definition a calculation is based on", Layer, 2,
          all({noSubLayer, ids(packetLayers(2), "1"), ids(packetLayers(3), "1")}), 4},
