@@ -8,9 +8,16 @@
 #include <QtCore/QTime>
 
 #include <cmath>
+#include <utility>
 
 namespace DateTimeText_impl {
 namespace {
+
+TCurrentDateTimeClock& currentDateTimeClock()
+{
+    static TCurrentDateTimeClock clock;
+    return clock;
+}
 
 constexpr qint64 kMSecsPerDay = 86400000;
 constexpr qint64 kFirstDay = -693593; // 1 January 0001
@@ -201,8 +208,15 @@ double TimePartOf(double value)
     return std::fabs(value - std::trunc(value));
 }
 
+TCurrentDateTimeClock SetCurrentDateTimeClock(TCurrentDateTimeClock Clock)
+{
+    return std::exchange(DateTimeText_impl::currentDateTimeClock(), std::move(Clock));
+}
+
 double CurrentDateTimeValue()
 {
+    if (const TCurrentDateTimeClock& clock = DateTimeText_impl::currentDateTimeClock())
+        return clock();
     const QDateTime now = QDateTime::currentDateTime();
     double date = 0;
     double time = 0;

@@ -2,6 +2,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 struct TFormatSettings;
 
 // Date-time values and their texts under patterns: the formatter and parsers the date
@@ -45,8 +47,12 @@ double CombineDateAndTime(double date, double time);
 // The whole days of a value, and the time of day in it.
 double DatePartOf(double value);
 double TimePartOf(double value);
-// Now, as a date-time value in local time.
+// Now, as a date-time value in local time: the installed clock's, else the system clock's.
 double CurrentDateTimeValue();
+// Tests install a clock of their own before any thread asks (an empty one restores the system
+// clock); returns the one installed before.
+using TCurrentDateTimeClock = std::function<double()>;
+TCurrentDateTimeClock SetCurrentDateTimeClock(TCurrentDateTimeClock Clock);
 
 // The value written under the pattern; raises EConvertError for a value that is no date-time.
 QString FormatDateTimeText(const QString& pattern, double value, const TFormatSettings& settings);

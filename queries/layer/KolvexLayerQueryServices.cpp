@@ -4,6 +4,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_Kolvex.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/project/PJ_Services.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 
 #include <utility>
@@ -43,6 +44,11 @@ bool SVQ_InvalidClassText(TTK_ValidInfo& ValidInfo, TK_Kolvex& Object, const QSt
     ValidInfo.InvalidClass = &Object;
     ValidInfo.ErrorMessage = Message;
     return false;
+}
+
+QString SVQ_OperationKindText(TSVQ_LayerQueryOperation Kind)
+{
+    return QString::number(int(Kind) + 1);
 }
 
 void SVQ_AppendOperationEntry(TStringList& List, const QString& Name, quint16 ID)

@@ -10,6 +10,8 @@
 class TKClass_Dictionary;
 class TKClass_GraphicSign;
 class TStringList;
+// Declared with the layer-query interfaces of the project database (db/project/PJ_Services.h).
+enum TSVQ_LayerQueryOperation : quint8;
 
 // What the parts of a layer query ask of the layer query that holds them. The layer-query
 // document implements it; a part without such an ancestor has no layer query (its condition
@@ -52,6 +54,13 @@ public:
     // 0 when it may be deleted.
     virtual qint32 CanDeleteThisGeneralID(quint16 AnID) = 0;
 
+    // --- Checks that packets and sequences ask of their layer query.
+    // Why the packet may not be deleted: 1 a generalisation lists it, 2 a sequence holds it, 3 a
+    // calculation over packets is based on it; 0 (or another value) when it may be deleted.
+    virtual qint32 CanDeleteThisPaketID(quint16 AnID) = 0;
+    // Why the sequence may not be deleted: 1 a profile type lists it; 0 when it may be deleted.
+    virtual qint32 CanDeleteThisFolgeID(quint16 AnID) = 0;
+
 protected:
     ~IKolvexLayerQuery() = default;
 };
@@ -64,6 +73,10 @@ IKolvexLayerQuery* SVQ_ParentLayerQuery(const TK_Kolvex& Object);
 bool SVQ_InvalidClass(TTK_ValidInfo& ValidInfo, TK_Kolvex& Object, quint16 MessageId);
 // The same with a message text of its own.
 bool SVQ_InvalidClassText(TTK_ValidInfo& ValidInfo, TK_Kolvex& Object, const QString& Message);
+
+// The kind of an operation as the execution records and the location variables write it: "1"
+// for classifications up to "5" for geothermal operations.
+QString SVQ_OperationKindText(TSVQ_LayerQueryOperation Kind);
 
 // Appends the entry of an operation to a list of operations: the name, " [", the id in decimal
 // and "]".

@@ -37,6 +37,9 @@ constexpr quint16 SVQCalculationsClassID = 852;
 constexpr quint16 SVQOperationClassID = 853;
 constexpr quint16 SVQClassificationsClassID = 854;
 constexpr quint16 SVQExecuteClassID = 856;
+
+// The layer query, root of a layer-query file.
+constexpr quint16 SVQLayerQueryClassID = 857;
 constexpr quint16 SVQGeneralisationsClassID = 858;
 constexpr quint16 SVQProfileTypesClassID = 859;
 constexpr quint16 SVQGeothermicClassID = 860;

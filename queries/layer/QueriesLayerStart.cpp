@@ -25,6 +25,7 @@
 #include "queries/layer/TK_SVQ_Geothermics.h"
 #include "queries/layer/TK_SVQ_GroundWater.h"
 #include "queries/layer/TK_SVQ_Layer.h"
+#include "queries/layer/TK_SVQ_LayerQuery.h"
 #include "queries/layer/TK_SVQ_LayerSearch.h"
 #include "queries/layer/TK_SVQ_Layers.h"
 #include "queries/layer/TK_SVQ_Operation.h"
@@ -66,6 +67,7 @@ void RegisterQueriesLayerClasses()
     RegisterModelClass<TKClass_SVQ_Operation>(SVQOperationClassID);
     RegisterModelClass<TKClass_SVQ_Classifications>(SVQClassificationsClassID);
     RegisterModelClass<TKClass_SVQ_Execute>(SVQExecuteClassID);
+    RegisterModelClass<TKClass_SVQ_LayerQuery>(SVQLayerQueryClassID);
     RegisterModelClass<TKClass_SVQ_Generalisations>(SVQGeneralisationsClassID);
     RegisterModelClass<TKClass_SVQ_ProfileTypes>(SVQProfileTypesClassID);
     RegisterModelClass<TKClass_SVQ_Geothermic>(SVQGeothermicClassID);

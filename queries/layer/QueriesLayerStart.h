@@ -8,8 +8,8 @@ class TKStartupSteps;
 
 // Registers the conditions (747, 748, 753 to 756), the layer definitions (757 to 761), the
 // layer packets and packet sequences (762 to 769), the execute part with its operations (851
-// to 854, 856, 858 to 861), the definitions part (855), the log's geothermal display options
-// (869) and the range legends (870, 871).
+// to 854, 856, 858 to 861), the definitions part (855), the layer query itself (857), the
+// log's geothermal display options (869) and the range legends (870, 871).
 void RegisterQueriesLayerClasses();
 // Makes the log's geothermal display options the geothermal operation that
 // CreateGeothermicOperation gives; the removal restores the built-in one.

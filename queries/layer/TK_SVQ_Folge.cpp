@@ -1,6 +1,7 @@
 // STORED FORMAT: packet sequences of layer queries. A change needs a round-trip test.
 #include "queries/layer/TK_SVQ_Folge.h"
 
+#include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
@@ -13,6 +14,10 @@ namespace TK_SVQ_Folge_impl {
 namespace {
 
 constexpr quint16 kMsgNotDefined = 3469;
+constexpr quint16 kMsgNameMissing = 1643;
+constexpr quint16 kMsgTooFewPackets = 4513;
+constexpr quint16 kMsgIndirectAtEnd = 4514;
+constexpr quint16 kMsgInvalidPacket = 4515;
 constexpr qint32 kHelpFolge = 6619;
 constexpr qint32 kHelpSign = 6631;
 
@@ -36,6 +41,19 @@ void TKClass_SVQ_Folge::AfterInitProperties()
 {
     TK_Kolvex::AfterInitProperties();
     SVQ_HideSignParts(*FolgeSign());
+}
+
+void TKClass_SVQ_Folge::InitRuntimeFields()
+{
+    TK_Kolvex::InitRuntimeFields();
+    ActStockNr = 0;
+}
+
+void TKClass_SVQ_Folge::AssignRuntime(const TK_Kolvex* source)
+{
+    TK_Kolvex::AssignRuntime(source);
+    if (const auto* sequence = dynamic_cast<const TKClass_SVQ_Folge*>(source))
+        ActStockNr = sequence->ActStockNr;
 }
 
 void TKClass_SVQ_Folge::InitHelpClassID()
@@ -90,4 +108,53 @@ void TKClass_SVQ_Folge::AfterAddCollectionItem()
 QString TKClass_SVQ_Folge::UserClassName() const
 {
     return TextOrMessage(FolgeName(), TK_SVQ_Folge_impl::kMsgNotDefined);
+}
+
+// ---- Rules of the engine ----
+
+bool TKClass_SVQ_Folge::DepthOK(double Top, double Bottom) const
+{
+    return FolgeDepth()->DepthOK(Top, Bottom);
+}
+
+bool TKClass_SVQ_Folge::GroundWaterOK(const TSVQ_GroundWaterLevels& Levels, double Top, double Bottom) const
+{
+    const TSVQ_GrundWasser rule = FolgeGroundWater()->LayerWasser();
+    if (rule == qlw_egal)
+        return true;
+    // Unlike a layer definition, a sequence compares with level 0 when the object has none.
+    double level = 0.0;
+    if (!Levels.HighestLevel(level))
+        level = 0.0;
+    switch (rule) {
+    case qlw_oben:
+        return Bottom <= level;
+    case qlw_unten:
+        return Top >= level;
+    default:
+        return Top <= level && level <= Bottom;
+    }
+}
+
+// ---- Model operations ----
+
+bool TKClass_SVQ_Folge::ClassIsValid(TTK_ValidInfo& validInfo)
+{
+    using namespace TK_SVQ_Folge_impl;
+    const TKClass_IDList* entries = PaketList();
+    if (FolgeName().isEmpty())
+        return SVQ_InvalidClass(validInfo, *this, kMsgNameMissing);
+    if (entries->Count() < 2)
+        return SVQ_InvalidClass(validInfo, *this, kMsgTooFewPackets);
+    if (entries->GetID(0) == 0 || entries->GetID(entries->Count() - 1) == 0)
+        return SVQ_InvalidClass(validInfo, *this, kMsgIndirectAtEnd);
+    IKolvexLayerQuery* query = SVQ_ParentLayerQuery(*this);
+    if (!query)
+        return true;
+    for (qsizetype i = 0; i < entries->Count(); ++i) {
+        const quint32 id = entries->GetID(i);
+        if (id != 0 && !query->CheckPaketIDList(QString::number(id)))
+            return SVQ_InvalidClassText(validInfo, *this, GetResMessageFmt(kMsgInvalidPacket, {qint32(id)}));
+    }
+    return true;
 }

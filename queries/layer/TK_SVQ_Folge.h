@@ -13,6 +13,7 @@ class TKClass_SVQ_FolgeDepth;
 class TKClass_SVQ_GroundWater;
 class TKClass_SVQ_ResultParams;
 class TKClass_SVQ_Stockwerk;
+struct TSVQ_GroundWaterLevels;
 
 // A packet sequence (class id 768): the ordered packet ids of PaketList (0 an indirect entry
 // standing for any run of packets the sequence does not contain), with a depth rule, a
@@ -41,6 +42,21 @@ public:
     TKClass_GraphicSign* FolgeSign() const;
     TKClass_SVQ_ResultParams* FolgeResult() const;
 
+    // Run-time member, set by the engine: the occurrences found so far in the current object.
+    qint32 ActStockNr = 0;
+
+    // --- The rules the engine applies to a span of packets from Top to Bottom (metres).
+    // The depth rule of FolgeDepth.
+    bool DepthOK(double Top, double Bottom) const;
+    // The ground-water rule: true with qlw_egal; otherwise against the object's level
+    // (TSVQ_GroundWaterLevels::HighestLevel, 0 when the object has none): qlw_oben the bottom at
+    // most the level, qlw_unten the top at least the level, qlw_zwischen the level within the
+    // span, bounds included.
+    bool GroundWaterOK(const TSVQ_GroundWaterLevels& Levels, double Top, double Bottom) const;
+
+    // An empty name gives 1643, fewer than two entries 4513, an indirect entry (0) first or last
+    // 4514; inside a layer query an entry that is no packet gives 4515 with its id.
+    bool ClassIsValid(TTK_ValidInfo& validInfo) override;
     // A new item of a collection receives the first free id of the collection.
     void AfterAddCollectionItem() override;
     // The sign's topic for the sign, else the sequence's.
@@ -54,5 +70,8 @@ public:
 protected:
     TKClass_SVQ_Folge() = default;
     void InitProperties() override;
+    void InitRuntimeFields() override;
+    // A copy takes the run-time member along.
+    void AssignRuntime(const TK_Kolvex* source) override;
     void InitHelpClassID() override;
 };

@@ -2,11 +2,13 @@
 #include "queries/layer/TK_SVQ_FolgeDepth.h"
 
 #include "core/messages/KolvexMessages.h"
+#include "queries/layer/KolvexLayerQueryServices.h"
 
 namespace TK_SVQ_FolgeDepth_impl {
 namespace {
 
 constexpr quint16 kMsgDepthInterval = 2104;
+constexpr quint16 kMsgIntervalFalse = 4511;
 constexpr qint32 kHelpDepth = 6623;
 
 } // namespace
@@ -30,4 +32,26 @@ void TKClass_SVQ_FolgeDepth::InitHelpClassID()
 QString TKClass_SVQ_FolgeDepth::UserClassName() const
 {
     return GetResMessage(TK_SVQ_FolgeDepth_impl::kMsgDepthInterval);
+}
+
+bool TKClass_SVQ_FolgeDepth::DepthOK(double Top, double Bottom) const
+{
+    if (!TiefenCheck())
+        return true;
+    const auto inside = [this](double Depth) { return TiefeMin() <= Depth && Depth <= TiefeMax(); };
+    switch (TiefenBereich()) {
+    case qlf_begin:
+        return inside(Top);
+    case qlf_end:
+        return inside(Bottom);
+    default:
+        return inside(Top) && inside(Bottom);
+    }
+}
+
+bool TKClass_SVQ_FolgeDepth::ClassIsValid(TTK_ValidInfo& validInfo)
+{
+    if (TiefenCheck() && TiefeMax() < TiefeMin())
+        return SVQ_InvalidClass(validInfo, *this, TK_SVQ_FolgeDepth_impl::kMsgIntervalFalse);
+    return true;
 }

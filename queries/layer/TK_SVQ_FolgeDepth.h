@@ -27,6 +27,12 @@ public:
     TSVQ_FolgenTiefe TiefenBereich() const { return TSVQ_FolgenTiefe(GetPVByte(PropTiefenBereich)); }
     void SetTiefenBereich(TSVQ_FolgenTiefe Value) { SetPVByte(PropTiefenBereich, Value); }
 
+    // Without TiefenCheck every span passes; with it the top (qlf_begin), the bottom (qlf_end) or
+    // both (qlf_full) of the span lie in the closed interval from TiefeMin to TiefeMax (metres).
+    bool DepthOK(double Top, double Bottom) const;
+
+    // TiefenCheck with a TiefeMax smaller than TiefeMin gives 4511.
+    bool ClassIsValid(TTK_ValidInfo& validInfo) override;
     // Message 2104 "Depth interval".
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 251; }

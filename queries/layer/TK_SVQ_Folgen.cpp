@@ -10,6 +10,7 @@ namespace {
 
 constexpr quint16 kMsgName = 4466;
 constexpr qint32 kHelpFolgen = 6615;
+constexpr quint16 kMsgUsedByProfileType = 4516;
 
 } // namespace
 } // namespace TK_SVQ_Folgen_impl
@@ -44,4 +45,14 @@ void TKClass_SVQ_Folgen::GetCollectionClassInfo(TCollectionOptions& options) con
 QString TKClass_SVQ_Folgen::UserClassName() const
 {
     return GetResMessage(TK_SVQ_Folgen_impl::kMsgName);
+}
+
+bool TKClass_SVQ_Folgen::BeforeUserDeleteCollectionItem(TK_Kolvex* item)
+{
+    const auto* sequence = ObjectAs<TKClass_SVQ_Folge>(item);
+    IKolvexLayerQuery* query = SVQ_ParentLayerQuery(*this);
+    if (!sequence || !query || query->CanDeleteThisFolgeID(sequence->FolgeID()) != 1)
+        return TK_Kolvex::BeforeUserDeleteCollectionItem(item);
+    SVQ_InformDeleteRefused(TK_SVQ_Folgen_impl::kMsgUsedByProfileType);
+    return false;
 }

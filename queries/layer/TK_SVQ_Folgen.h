@@ -17,6 +17,10 @@ public:
     // A new item with the first free id.
     TKClass_SVQ_Folge* AddFolge();
 
+    // A sequence that a profile type of the layer query lists is not deleted: message 4516
+    // under caption 1086 "Delete", as a warning. Without a layer query every sequence may be
+    // deleted.
+    bool BeforeUserDeleteCollectionItem(TK_Kolvex* item) override;
     // All buttons without the work button, hint 3256, no minimum.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 

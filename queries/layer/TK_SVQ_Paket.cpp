@@ -2,6 +2,7 @@
 #include "queries/layer/TK_SVQ_Paket.h"
 
 #include "core/model/TK_KolvexCollection.h"
+#include "core/util/FloatText.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/TK_SVQ_PaketGeneral.h"
@@ -13,6 +14,9 @@ namespace TK_SVQ_Paket_impl {
 namespace {
 
 constexpr quint16 kMsgNotDefined = 3469;
+constexpr quint16 kMsgNameMissing = 1643;
+constexpr quint16 kMsgNoLayerDefinitions = 4463;
+constexpr quint16 kMsgInvalidLayerIDs = 4395;
 constexpr qint32 kHelpPaket = 6584;
 constexpr qint32 kHelpSign = 6600;
 
@@ -36,6 +40,22 @@ void TKClass_SVQ_Paket::AfterInitProperties()
 {
     TK_Kolvex::AfterInitProperties();
     SVQ_HideSignParts(*PaketSign());
+}
+
+void TKClass_SVQ_Paket::InitRuntimeFields()
+{
+    TK_Kolvex::InitRuntimeFields();
+    ExprParams.Clear();
+    ActStockNr = 0;
+}
+
+void TKClass_SVQ_Paket::AssignRuntime(const TK_Kolvex* source)
+{
+    TK_Kolvex::AssignRuntime(source);
+    if (const auto* packet = dynamic_cast<const TKClass_SVQ_Paket*>(source)) {
+        ExprParams.Assign(packet->ExprParams);
+        ActStockNr = packet->ActStockNr;
+    }
 }
 
 void TKClass_SVQ_Paket::InitHelpClassID()
@@ -90,4 +110,45 @@ void TKClass_SVQ_Paket::AfterAddCollectionItem()
 QString TKClass_SVQ_Paket::UserClassName() const
 {
     return TextOrMessage(PaketName(), TK_SVQ_Paket_impl::kMsgNotDefined);
+}
+
+// ---- Rules of the engine ----
+
+void TKClass_SVQ_Paket::Prepare()
+{
+    ExprParams.Clear();
+    ActStockNr = 0;
+}
+
+bool TKClass_SVQ_Paket::IsPaketMaxMaechtOK(double Thickness) const
+{
+    const TKClass_SVQ_PaketThickness* rule = PaketThickness();
+    return !rule->LegeMaechtFest() || rule->MaxMaecht() >= Thickness || SameRealValue(rule->MaxMaecht(), Thickness);
+}
+
+bool TKClass_SVQ_Paket::IsPaketMinMaechtOK(double Thickness) const
+{
+    const TKClass_SVQ_PaketThickness* rule = PaketThickness();
+    return !rule->LegeMaechtFest() || rule->MinMaecht() <= Thickness || SameRealValue(rule->MinMaecht(), Thickness);
+}
+
+bool TKClass_SVQ_Paket::AllowEinSchalt() const
+{
+    const TKClass_SVQ_PaketGeneral* rule = PaketGeneral();
+    return rule->UseMaechtEinzel() || rule->UseMaechtSumme() || rule->UseAnzahlEinzel();
+}
+
+// ---- Model operations ----
+
+bool TKClass_SVQ_Paket::ClassIsValid(TTK_ValidInfo& validInfo)
+{
+    using namespace TK_SVQ_Paket_impl;
+    if (PaketName().isEmpty())
+        return SVQ_InvalidClass(validInfo, *this, kMsgNameMissing);
+    if (LayerList()->Count() == 0)
+        return SVQ_InvalidClass(validInfo, *this, kMsgNoLayerDefinitions);
+    IKolvexLayerQuery* query = SVQ_ParentLayerQuery(*this);
+    if (query && !query->CheckLayerIDList(LayerList()->GetSeparatedIDs(u',')))
+        return SVQ_InvalidClass(validInfo, *this, kMsgInvalidLayerIDs);
+    return true;
 }

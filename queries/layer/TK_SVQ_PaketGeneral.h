@@ -33,6 +33,14 @@ public:
     qint16 AnzahlEinzel() const { return GetPVInt16(PropAnzahlEinzel); }
     void SetAnzahlEinzel(qint16 Value) { SetPVInt16(PropAnzahlEinzel, Value); }
 
+    // The enclosed packets of a run pass every active limit: the thickest (metres) at most
+    // MaechtEinzel, their summed thickness at most MaechtSumme, their number at most
+    // AnzahlEinzel. Thicknesses that equal a limit but for the rounding of binary fractions
+    // (SameRealValue) pass.
+    bool EnclosedPaketsOK(double LargestThickness, double SummedThickness, qint32 Count) const;
+
+    // An active limit of 0 gives 4498: nothing could ever be combined.
+    bool ClassIsValid(TTK_ValidInfo& validInfo) override;
     // Message 4524 "Generalisation".
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 328; }

@@ -2,11 +2,13 @@
 #include "queries/layer/TK_SVQ_PaketThickness.h"
 
 #include "core/messages/KolvexMessages.h"
+#include "queries/layer/KolvexLayerQueryServices.h"
 
 namespace TK_SVQ_PaketThickness_impl {
 namespace {
 
 constexpr quint16 kMsgThickness = 2792;
+constexpr quint16 kMsgFromAboveTo = 4492;
 constexpr qint32 kHelpThickness = 6588;
 
 } // namespace
@@ -30,4 +32,11 @@ void TKClass_SVQ_PaketThickness::InitHelpClassID()
 QString TKClass_SVQ_PaketThickness::UserClassName() const
 {
     return GetResMessage(TK_SVQ_PaketThickness_impl::kMsgThickness);
+}
+
+bool TKClass_SVQ_PaketThickness::ClassIsValid(TTK_ValidInfo& validInfo)
+{
+    if (LegeMaechtFest() && MaxMaecht() < MinMaecht())
+        return SVQ_InvalidClass(validInfo, *this, TK_SVQ_PaketThickness_impl::kMsgFromAboveTo);
+    return true;
 }

@@ -27,6 +27,8 @@ public:
     double MaxMaecht() const { return GetPVReal(PropMaxMaecht); }
     void SetMaxMaecht(double Value) { SetPVReal(PropMaxMaecht, Value); }
 
+    // LegeMaechtFest with MaxMaecht below MinMaecht gives 4492.
+    bool ClassIsValid(TTK_ValidInfo& validInfo) override;
     // Message 2792 "Thickness".
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 251; }

@@ -17,6 +17,13 @@ public:
     // A new item with the first free id.
     TKClass_SVQ_Paket* AddPaket();
 
+    // Some packet combines the layer definition of the id (its LayerList holds it).
+    bool HasLinkToThisLayerID(quint16 AnID) const;
+
+    // A packet the layer query reports in use is not deleted: under caption 1086 "Delete", as a
+    // warning, 4494 when a generalisation lists it, 4512 when a sequence holds it, 4543 when a
+    // calculation is based on it. Without a layer query every packet may be deleted.
+    bool BeforeUserDeleteCollectionItem(TK_Kolvex* item) override;
     // All buttons without the work button, hint 3256, no minimum.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 

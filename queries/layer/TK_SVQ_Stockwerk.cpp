@@ -39,3 +39,9 @@ QString TKClass_SVQ_Stockwerk::UserClassName() const
 {
     return GetResMessage(TK_SVQ_Stockwerk_impl::kMsgStructuralLevel);
 }
+
+bool TKClass_SVQ_Stockwerk::StockNrOK(qint32 StockNr) const
+{
+    const TKClass_IDList* numbers = StockNrList();
+    return numbers->Count() == 0 || (StockNr >= 0 && numbers->HasID(quint32(StockNr)));
+}

@@ -18,6 +18,9 @@ public:
     static constexpr quint8 ObjStockNrList = 1;
 
     TKClass_IDList* StockNrList() const;
+    // The occurrence with this number (counted from 1 at the top) keeps its packet or sequence:
+    // the list is empty or holds the number.
+    bool StockNrOK(qint32 StockNr) const;
 
     // Message 2103 "Structural level".
     QString UserClassName() const override;

@@ -70,14 +70,18 @@ TKClass_DictionaryCode* DictionaryFixture::AddCode(TKClass_DictionaryCodes* code
     return item;
 }
 
-TKOwned<TK_Kolvex> StreamRoundTrip(TK_Kolvex& object)
+QByteArray StreamBytes(TK_Kolvex& object)
 {
     QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        object.SaveKolvexClassToStream(&buffer);
-    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    object.SaveKolvexClassToStream(&buffer);
+    return bytes;
+}
+
+TKOwned<TK_Kolvex> StreamRoundTrip(TK_Kolvex& object)
+{
+    QByteArray bytes = StreamBytes(object);
     TKOwned<TK_Kolvex> loaded = TK_Kolvex::CreateRoot(object.ClassType());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -55,6 +55,8 @@ protected:
     TRecordingSignRegistry SignRegistry;
 };
 
+// The object written as class stream.
+QByteArray StreamBytes(TK_Kolvex& object);
 // The object written as class stream and read back into a new object of its class.
 TKOwned<TK_Kolvex> StreamRoundTrip(TK_Kolvex& object);
 // One object of the previous version read from a committed file of tests/data/legacy; the

@@ -80,6 +80,15 @@ TEST(DateTimeText, DayNumbersCountFromTheEndOf1899)
     TryEncodeDate(d.year(), d.month(), d.day(), today);
     EXPECT_GE(now, today - 1);
     EXPECT_LT(now, today + 2);
+
+    // An installed clock answers instead; removing it gives it back and the system clock again.
+    const TCurrentDateTimeClock before = SetCurrentDateTimeClock([] { return 45000.25; });
+    EXPECT_FALSE(before);
+    EXPECT_EQ(CurrentDateTimeValue(), 45000.25);
+    const TCurrentDateTimeClock installed = SetCurrentDateTimeClock({});
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed(), 45000.25);
+    EXPECT_GE(CurrentDateTimeValue(), today - 1);
 }
 
 TEST(DateTimeText, EveryPatternLetter)

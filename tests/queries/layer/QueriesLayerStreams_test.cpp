@@ -30,6 +30,7 @@
 #include "queries/layer/TK_SVQ_Folgen.h"
 #include "queries/layer/TK_SVQ_GroundWater.h"
 #include "queries/layer/TK_SVQ_Layer.h"
+#include "queries/layer/TK_SVQ_LayerQuery.h"
 #include "queries/layer/TK_SVQ_LayerSearch.h"
 #include "queries/layer/TK_SVQ_Layers.h"
 #include "queries/layer/TK_SVQ_Paket.h"
@@ -43,7 +44,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QBuffer>
 
 #include <vector>
 
@@ -128,6 +128,8 @@ TEST_F(QueriesLayerStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 3, QVariant::fromValue(130.0)},
         {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 4, QVariant::fromValue(quint8(lqgtv_specific))},
         {TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(), 5, byteZero},
+        {TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(), 1, empty},
+        {TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(), 2, empty},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(std::string(row.Class->ClassNameLatin1()) + " " + std::to_string(row.Ident));
@@ -183,6 +185,8 @@ TEST_F(QueriesLayerStreamsTest, NewObjectsHoldTheStoredDefaults)
         {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 3, TK_KolvexClass::Of<TKClass_SVQ_ProfileTypes>(), 3},
         {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 4, TK_KolvexClass::Of<TKClass_SVQ_Calculations>(), 4},
         {TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 5, TK_KolvexClass::Of<TKClass_SVQ_Geothermics>(), 5},
+        {TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(), 4, TK_KolvexClass::Of<TKClass_SVQ_Definitions>(), 1},
+        {TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(), 5, TK_KolvexClass::Of<TKClass_SVQ_Execute>(), 2},
     };
     for (const TChild& c : children) {
         TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(c.Class);
@@ -246,15 +250,6 @@ TEST_F(QueriesLayerStreamsTest, FilledConditionsSurviveAClassStream)
     EXPECT_EQ(back->Clausel(0)->ClauselDef()->ListDef().Count(), 0);
     back->Prepare();
     EXPECT_EQ(back->Clausel(0)->ClauselDef()->ListDef().Count(), 2);
-}
-
-QByteArray streamBytes(TK_Kolvex& Object)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    Object.SaveKolvexClassToStream(&buffer);
-    return bytes;
 }
 
 // A definitions part with every stored value set away from its default.
@@ -321,10 +316,10 @@ TKOwned<TKClass_SVQ_Definitions> filledDefinitions()
 TEST_F(QueriesLayerStreamsTest, DefinitionsPartLoadsAndSavesUnchanged)
 {
     TKOwned<TKClass_SVQ_Definitions> definitions = filledDefinitions();
-    const QByteArray written = streamBytes(*definitions);
+    const QByteArray written = StreamBytes(*definitions);
     TKOwned<TK_Kolvex> loaded = StreamRoundTrip(*definitions);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(definitions.get()));
-    EXPECT_EQ(streamBytes(*loaded), written);
+    EXPECT_EQ(StreamBytes(*loaded), written);
 
     const auto* back = ObjectAs<TKClass_SVQ_Definitions>(loaded.get());
     ASSERT_EQ(back->Layers()->Count(), 2);
@@ -389,7 +384,7 @@ TEST_F(QueriesLayerStreamsTest, DefinitionsPartLoadsAndSavesUnchanged)
         EXPECT_TRUE(alone->Compare_ClassIdenticalWith(object));
         // A part writes its ident, which the loaded root does not have.
         if (object->Ident == 0) {
-            EXPECT_EQ(streamBytes(*alone), streamBytes(*object));
+            EXPECT_EQ(StreamBytes(*alone), StreamBytes(*object));
         }
     }
 }
@@ -464,6 +459,7 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         TK_KolvexClass::Of<TKClass_SVQ_ProfileTypes>(),      TK_KolvexClass::Of<TKClass_SVQ_Geothermic>(),
         TK_KolvexClass::Of<TKClass_SVQ_Geothermics>(),       TK_KolvexClass::Of<TKClass_LogLayerQueryGeothermic>(),
         TK_KolvexClass::Of<TKClass_RangeLegendItem>(),       TK_KolvexClass::Of<TKClass_RangeLegendItems>(),
+        TK_KolvexClass::Of<TKClass_SVQ_LayerQuery>(),
     };
     for (const TK_KolvexClass cls : classes) {
         SCOPED_TRACE(cls->ClassNameLatin1());
@@ -477,6 +473,7 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Folgen")), 769);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Definitions")), 855);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_Execute")), 856);
+    EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_SVQ_LayerQuery")), 857);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_LogLayerQueryGeothermic")), 869);
     EXPECT_EQ(GetKolvexClassGUID(QStringLiteral("TKClass_RangeLegendItems")), 871);
     // The services step makes the display options the geothermal operation, until it stops.

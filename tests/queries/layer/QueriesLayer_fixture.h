@@ -19,6 +19,7 @@ class TKClass_SVQ_Clausel;
 class TKClass_SVQ_Clausels;
 class TKClass_SVQ_Definitions;
 class TKClass_SVQ_Execute;
+class TKClass_SVQ_LayerQuery;
 class TKClass_SVQ_Layers;
 
 // A layer query as its parts see it: the object type, the layer table, its definitions as
@@ -81,6 +82,16 @@ public:
         Asked.append(QStringLiteral("delete generalisation ") + QString::number(AnID));
         return GeneralDeleteReason;
     }
+    qint32 CanDeleteThisPaketID(quint16 AnID) override
+    {
+        Asked.append(QStringLiteral("delete packet ") + QString::number(AnID));
+        return PaketDeleteReason;
+    }
+    qint32 CanDeleteThisFolgeID(quint16 AnID) override
+    {
+        Asked.append(QStringLiteral("delete sequence ") + QString::number(AnID));
+        return FolgeDeleteReason;
+    }
 
     TKClass_SVQ_Definitions* Definitions() const;
     TKClass_SVQ_Execute* Execute() const;
@@ -94,24 +105,43 @@ public:
     // The answers of the checks: the syntax message, the id texts that name an unknown layer
     // definition, packet or sequence, the id texts with a definition searching only main layers
     // (with its description), the definition confining sub-layers by any id, the reasons to keep
-    // a layer definition and a generalisation, the packet sharing layer definitions with another
-    // (none: no packet does).
+    // a layer definition, a generalisation, a packet and a sequence, the packet sharing layer
+    // definitions with another (none: no packet does).
     QString SyntaxMessage;
     QStringList InvalidIDLists;
     QHash<QString, QString> MainOnlyLayers;
     QString ConfiningLayer;
     qint32 DeleteReason = 0;
     qint32 GeneralDeleteReason = 0;
+    qint32 PaketDeleteReason = 0;
+    qint32 FolgeDeleteReason = 0;
     QString SharingPaket;
     // Every check asked, as "syntax <formula>", "ids <ids>", "packet ids <ids>", "sequence ids
-    // <ids>", "shared <ids>", "main-only <ids>", "confines <id>", "delete <id>" and "delete
-    // generalisation <id>".
+    // <ids>", "shared <ids>", "main-only <ids>", "confines <id>", "delete <id>", "delete
+    // generalisation <id>", "delete packet <id>" and "delete sequence <id>".
     QStringList Asked;
 
 protected:
     TKClass_TestLayerQuery() = default;
     void InitProperties() override;
 };
+
+// A layer query of the object type "ABDBSEP3" with the sign library "SEP3" and every kind of
+// part, each value away from its default:
+//   conditions   1 "Sand" (PETRO "S"), 2 "Kies" (PETRO "G")
+//   definitions  1 "Sand" "$1:" (result code 101, formula "$%MAECHT$ * 2"), 2 "Kies" "$2:"
+//                (102), 3 "Sand und Kies" "$1: AND $2:" searching main layers only, 4 "Sand
+//                mit Kies" "$1:" asking a sub-layer of definition 2
+//   packets      1 "Sande" (1, 3; thickness 0.5 to 10, formula "$%MAECHT$ + $Par$", storeys
+//                1, 3), 2 "Kiese" (2; combined across at most 2 enclosed packets), 3 "Gemenge"
+//                (1, 2)
+//   sequences    1 "Sand auf Kies" (1, 0, 2; depth interval 2 to 30, below the ground water),
+//                2 "Kies auf Gemenge" (2, 3)
+//   classifications 1 "Alle" (0), 2 "Sande" (1, 3); generalisations 1 "Quartär" (1, 2), 2 "Alle
+//                Pakete" (0); profile types 1 "Terrassen" (1), 2 "Alle Folgen" (0)
+//   calculations 1 "Mächtigkeit Kies" over definition 2, 2 "Paketsumme" over packet 1 of
+//                generalisation 1; geothermal operation 1 "Entzug" over classification 1
+TKOwned<TKClass_SVQ_LayerQuery> FilledLayerQuery();
 
 // A registration over the dictionaries the fixture owns, found ignoring case.
 class TLayerQueryDictionaries : public IKolvexDictionaryRegistration {
@@ -139,7 +169,8 @@ void ExpectPresentations(std::initializer_list<TSVQ_Presentation> Rows);
 //   Beimengungen [BEIM]: u schluffig, t tonig, h humos
 // and St Steine outside the tree. Every code but St takes a quantity digit (1 to 5); a certainty
 // marker ("!" or "?") may follow. The layer-query classes (with the fill signs of the graphics
-// primitives) and a recording interaction are installed.
+// primitives and the previous version's layer-query records) and a recording interaction are
+// installed.
 class QueriesLayerFixture : public DictionaryFixture {
 protected:
     void SetUp() override;
@@ -152,6 +183,9 @@ protected:
     TKOwned<TKClass_TestLayerQuery> NewLayerQuery(TKClass_SVQ_Clausel*& Condition) const;
     // The condition on the value, parsed with the petrography dictionary into a fresh tree.
     static bool Evaluate(const TKClass_SVQ_Clausel& Condition, const QString& Value);
+    // The message of the object's failed check (which must name the object); empty when it is
+    // valid.
+    static QString Invalid(TK_Kolvex& Object);
 
     TKClass_Dictionary* Petro = nullptr;
     TLayerQueryDictionaries Registration;

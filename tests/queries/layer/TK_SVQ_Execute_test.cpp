@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QBuffer>
 
 #include <functional>
 #include <string>
@@ -75,27 +74,6 @@ protected:
         high->SetMaxState(trltc_Equal);
         high->SetMaxValue(1e6);
         return execute;
-    }
-
-    static QByteArray StreamBytes(TK_Kolvex& Object)
-    {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        Object.SaveKolvexClassToStream(&buffer);
-        return bytes;
-    }
-
-    // The message of the failed check; empty when the object is valid.
-    static QString Invalid(TK_Kolvex& Object)
-    {
-        TTK_ValidInfo info;
-        const bool valid = Object.ClassIsValid(info);
-        EXPECT_EQ(valid, info.IsValid);
-        if (valid)
-            return QString();
-        EXPECT_EQ(info.InvalidClass, &Object);
-        return info.ErrorMessage;
     }
 };
 

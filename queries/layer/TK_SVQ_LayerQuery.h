@@ -1,0 +1,235 @@
+#pragma once
+
+// STORED FORMAT: a layer-query file (*.KLQ) is the class stream of this object under the header
+// "Kolvex-KLQOBJECT" 9.0 (old stream class id 3627). Property ids and types are part of it. A
+// change needs a round-trip test.
+
+#include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexStream.h"
+#include "db/project/PJ_Services.h"
+#include "queries/layer/KolvexLayerQueryServices.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class TKClass_IDList;
+class TKClass_KolvexTree;
+class TKClass_SVQ_Calculation;
+class TKClass_SVQ_Clausel;
+class TKClass_SVQ_Definitions;
+class TKClass_SVQ_Execute;
+class TKClass_SVQ_Folge;
+class TKClass_SVQ_Geothermic;
+class TKClass_SVQ_Layer;
+class TKClass_SVQ_Operation;
+class TKClass_SVQ_Paket;
+class TKClass_Table;
+class TPJO_Database;
+class TSortedInt16Coll;
+class TStringList;
+class TSVQ_Classification;
+
+// A temporary operation of a run (a classification or generalisation the layer query added for
+// it): when the guard ends, also when the run fails or raises, the operation is removed from its
+// collection and freed, so it is never saved with the file. Empty when nothing was added. The
+// guard must end before its layer query.
+class TSVQ_TempOperation {
+public:
+    TSVQ_TempOperation() = default;
+    // Takes charge of an operation that is an item of its collection.
+    explicit TSVQ_TempOperation(TKClass_SVQ_Operation* Operation)
+        : FOperation(Operation)
+    {
+    }
+    ~TSVQ_TempOperation() { Release(); }
+    TSVQ_TempOperation(TSVQ_TempOperation&& Other) noexcept;
+    TSVQ_TempOperation& operator=(TSVQ_TempOperation&& Other) noexcept;
+    TSVQ_TempOperation(const TSVQ_TempOperation&) = delete;
+    TSVQ_TempOperation& operator=(const TSVQ_TempOperation&) = delete;
+
+    // The operation, owned by its collection; none for an empty guard.
+    TKClass_SVQ_Operation* Operation() const { return FOperation; }
+    explicit operator bool() const { return FOperation != nullptr; }
+    // Removes and frees the operation now; the guard is empty afterwards.
+    void Release();
+
+private:
+    TKClass_SVQ_Operation* FOperation = nullptr;   // not owned: an item of its collection
+};
+
+// A layer query (class id 857), the root of a layer-query file: the object type whose layers it
+// classifies, the sign library of its fill signs, the time of its last save, its definitions
+// (conditions, layer definitions, packets, sequences) and its execute part (classifications,
+// generalisations, profile types, calculations, geothermal operations). It answers the checks
+// its parts ask of it, lists and finds its operations, creates the temporary operations of runs
+// and records executions in the project database.
+//
+// Layer queries are shared, cached objects: the run-time members change with every run, so runs
+// on one query never overlap.
+class TKClass_SVQ_LayerQuery : public TK_Kolvex, public IKolvexStream, public IKolvexLayerQuery {
+    TK_DECLARE_CLASS(TKClass_SVQ_LayerQuery, TK_Kolvex)
+public:
+    static constexpr quint8 PropObjectTypeDesc = 1;
+    static constexpr quint8 PropSignDesc = 2;
+    static constexpr quint8 PropModifyTimeStamp = 3;
+    static constexpr quint8 ObjDefinitions = 4;
+    static constexpr quint8 ObjExecute = 5;
+
+    // The descriptor of the object type whose layers are classified ("K1BORLOG").
+    QString ObjectTypeDesc() const override { return GetPVString(PropObjectTypeDesc); }
+    void SetObjectTypeDesc(const QString& Value) { SetPVString(PropObjectTypeDesc, Value); }
+    // The sign library of all fill signs of the query.
+    QString SignDesc() const { return GetPVString(PropSignDesc); }
+    void SetSignDesc(const QString& Value) { SetPVString(PropSignDesc, Value); }
+    // The time of the last save (date-time value), set by the layer-query editor.
+    double ModifyTimeStamp() const { return GetPVTDateTime(PropModifyTimeStamp); }
+    void SetModifyTimeStamp(double Value) { SetPVTDateTime(PropModifyTimeStamp, Value); }
+    TKClass_SVQ_Definitions* Definitions() const;
+    TKClass_SVQ_Execute* Execute() const;
+
+    // Run-time members, created with the object and freed with it: the file the query was
+    // loaded from, the layer-definition ids of the current classification run and the packet ids
+    // of the current generalisation run (ascending, no duplicates), the ground-water level of the
+    // current object (GW in metres, 0 without one) and whether the query is a syntax check.
+    QString SourceFile;
+    TKOwned<TSortedInt16Coll> ClassLayers;
+    TKOwned<TSortedInt16Coll> GeneralPakete;
+    bool HasGW = false;
+    double GW = 0.0;
+    bool IsSyntax = false;
+
+    // --- Look-ups by id (property 1 of the items); none for an unknown id.
+    TKClass_SVQ_Clausel* FindClausel(qint32 ID) const;
+    TKClass_SVQ_Layer* FindLayer(qint32 ID) const;
+    TKClass_SVQ_Paket* FindPaket(qint32 ID) const;
+    TKClass_SVQ_Folge* FindFolge(qint32 ID) const;
+    TKClass_SVQ_Operation* FindClassification(qint32 ID) const;
+    TKClass_SVQ_Operation* FindGeneralisation(qint32 ID) const;
+    TKClass_SVQ_Operation* FindProfileType(qint32 ID) const;
+    TKClass_SVQ_Calculation* FindCalculation(qint32 ID) const;
+    TKClass_SVQ_Geothermic* FindGeothermic(qint32 ID) const;
+
+    // The layer table that layer queries read for the object type (GetLayerQueryTableDescriptor
+    // of the object-type definitions); empty without definitions or table.
+    QString LayerTabDesc() const override;
+    // Customer object types, compared ignoring case: "K1BORLOG"; "WRUISAG"; "PRADSTV2";
+    // "ABDBVOSK" or "AWTHXVN".
+    bool QueryK1BORLOG() const;
+    bool QueryUIS() const;
+    bool QueryDOSV() const;
+    bool QueryVOSK() const;
+    // Expands the tree nodes of the query, its definitions and its execute part.
+    void ExpandNodesForEdit();
+
+    // --- Consistency checks of the parts.
+    bool ClassificationParamsHasThisID(quint16 AnID) override;
+    QString GetLayerDefSyntaxMsg(const QString& Inhalt) override;
+    bool CheckLayerIDList(const QString& IDs) override;
+    bool CheckPaketIDList(const QString& IDs) override;
+    bool CheckFolgeIDList(const QString& IDs) override;
+    // Each part of the text (trimmed, empty ones dropped) must be an integer, else the
+    // conversion error is raised; the packet of that id (none: skipped) is prepared and its layer
+    // definitions join one set. False with PaketName the name of the packet that brings a
+    // definition a second time; otherwise true with PaketName empty.
+    bool CheckGeneralSchichtIDs(const QString& IDs, QString& PaketName) override;
+    bool HasLayerWithSearchMain(const QString& IDs, QString& LayerID) override;
+    bool IsThisLayerIDInSubLayerDef(quint16 AnID, QString& LayerID) override;
+    // The reason codes, the first use found in the order of their numbers. A member list of the
+    // single id 0 ("all") is no use.
+    qint32 CanDeleteThisLayerID(quint16 AnID) override;
+    qint32 CanDeleteThisGeneralID(quint16 AnID) override;
+    qint32 CanDeleteThisPaketID(quint16 AnID) override;
+    qint32 CanDeleteThisFolgeID(quint16 AnID) override;
+
+    // --- Operation listings.
+    // The name of the operation of the kind; empty for an unknown id.
+    QString GetOperationName(TSVQ_LayerQueryOperation Kind, qint32 ID) const;
+    // Appends "name [id]" of every operation of the kind (calculations of the filter; a kind
+    // beyond the calculations lists the geothermal operations) between BeginUpdate and EndUpdate;
+    // the list is not cleared.
+    void GetOperations(TSVQ_LayerQueryOperation Kind, TStringList& List, TSVQ_CalculationBasis CalculationBasis) const;
+    // The id of the first operation of the kind whose name equals the text ignoring case; -1
+    // when there is none.
+    qint32 GetOperationID(TSVQ_LayerQueryOperation Kind, const QString& Name) const;
+
+    // --- Temporary operations of runs.
+    // A classification of the layer definitions of the generalisation's packets (all packets
+    // for the member list 0), ascending without duplicates; the packets are prepared and their
+    // ExprParams hold the "$" names of their result formulas. Empty for an unknown id.
+    TSVQ_TempOperation CreateTempGeneralClass(qint32 GeneralID);
+    // A generalisation of the packets of the profile type's sequences (all sequences for the
+    // member list 0), ascending without duplicates and without the indirect entry 0; each
+    // sequence's id is appended to CalcFolgenList and its occurrence counter reset. Empty for an
+    // unknown id.
+    TSVQ_TempOperation CreateTempAbfolgeGeneral(qint32 ProfileTypeID, TKClass_IDList& CalcFolgenList);
+    // A classification of the one layer definition.
+    TSVQ_TempOperation CreateTempSingleLayerClass(quint16 LayerID);
+    // GeneralPakete becomes the packet ids of the generalisation (all packets for the member
+    // list 0); empty for an unknown id.
+    void CreateGeneralPaketeList(qint32 GeneralID);
+
+    // --- The one-condition query of logs and data checks.
+    // Fills a new, empty query: the object type and sign library, condition 1 on the field with
+    // the search codes, layer definition 1 "$1:" with the vector fill of the sign index (second
+    // index 0) in the colours, and classification 1 of that definition, all named AName.
+    void MakeSingleClausel(const QString& ADescriptor, const QString& ASignDesc, const QString& AFld,
+                           const QString& AName, const QString& ADef, quint16 ALayerSignIdx, qint32 ALayerSignCol,
+                           qint32 ALayerSignBCol);
+
+    // --- Records of an execution.
+    // Appends the description rows of the operation to the table (structure KLQDESC), each under
+    // the execution id: one per layer definition of a classification, packet of a generalisation
+    // or sequence of a profile type (RES_EXPR empty for sequences), one for a calculation with
+    // RES_ID its BasisID and no RES_GUID, none for a geothermal operation.
+    void GetResultDescriptions(TSVQ_LayerQueryOperation Kind, qint32 OperationID, qint32 AKLQID,
+                               TKClass_Table& Table) const;
+    // Records the execution in the project tables KLQ_EXECUTE (one row: id, SourceFile, the
+    // kind, the operation's id and name, comment, options, today "dd.mm.yyyy" and now "hh:mm")
+    // and KLQ_RESDESC (the description rows). FreeID, one above the largest id, is drawn in the
+    // write transaction that inserts both; when another execution took it meanwhile the
+    // transaction is rolled back and the next id tried. A table whose structure the database
+    // does not offer is skipped; without either nothing is written and FreeID is 0.
+    void AddKLQInfoToDatabase(TPJO_Database& ADatabase, TSVQ_LayerQueryOperation Kind, qint32 OperationID,
+                              const QString& AComment, qint32 AOpt, qint32& FreeID) const;
+
+    // The fields and variables offered to the formula editor, built by the object-type
+    // definitions: the layer table, the object type's table of type 18, the head tables and the
+    // layer variables (type 1).
+    void FillFieldTreeView(TKClass_KolvexTree& Tree) const;
+
+    // --- Stream file.
+    void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
+    // Checks the header (1633 another identifier, 1627 a newer version than 9.0): a version-9
+    // file is read with Unicode texts whatever mode the caller reads in, a version-8 file with
+    // 8-bit texts, an older file is converted by the installed conversion
+    // (SetSVQ_PreviousVersionConversion; without one 10464). The caller's text mode is back
+    // afterwards, also on failure.
+    void LoadKolvexClassFromStream(QIODevice* stream) override;
+
+    // Message 2099 "Layer query definition".
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 22; }
+
+protected:
+    TKClass_SVQ_LayerQuery() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+    // A copy takes the file and the syntax flag along.
+    void AssignRuntime(const TK_Kolvex* source) override;
+    void InitHelpClassID() override;
+
+private:
+    // The operations collection of the kind; a kind beyond the calculations is the geothermal
+    // operations. Classifications, generalisations and profile types only: none otherwise.
+    TK_Kolvex* OperationCollection(TSVQ_LayerQueryOperation Kind) const;
+};
+
+// The conversion of a previous-version layer query (the tree of a file below version 8) into
+// the layer query, which holds its defaults when the conversion starts. The loader calls the
+// installed one; none installed: such files are refused with 10464.
+using TSVQ_PreviousVersionConversion =
+    std::function<void(TKClass_SVQ_LayerQuery& Query, const TSVQ_Classification& Previous)>;
+// Installs the conversion (an empty one removes it) and returns the one installed before.
+TSVQ_PreviousVersionConversion SetSVQ_PreviousVersionConversion(TSVQ_PreviousVersionConversion Conversion);
