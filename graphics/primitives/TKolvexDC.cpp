@@ -485,12 +485,11 @@ void KolvexDrawTinted(TKolvexDC& DC, const std::function<void()>& Draw)
         Draw();
         return;
     }
-    struct TRestore {
-        QPainter& painter;
-        QPainter::CompositionMode mode;
-        ~TRestore() { painter.setCompositionMode(mode); }
-    } restore{DC.Painter(), DC.Painter().compositionMode()};
-    DC.Painter().setCompositionMode(QPainter::CompositionMode_Multiply);
+    // The PDF engine ignores blend modes: what not-xor leaves unchanged is not painted, any other
+    // colour is painted as it is.
+    const QBrush& brush = DC.Brush();
+    if (brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color() == QColor(Qt::white)))
+        return;
     Draw();
 }
 

@@ -248,10 +248,12 @@ private:
 QPointF KolvexTextBaselineOrigin(const QPointF& Point, quint32 Align, double Width, double Ascent, double Descent,
                                  qint32 Escapement);
 
-// Paints what Draw draws with the selected brush as a tint of the area beneath, the platform's
-// not-xor fill of a transparent background: in the not-xor mix mode where the device applies mix
-// modes (on an image, white paints the brush colour and a second drawing removes it), multiplied
-// with the area beneath elsewhere (white leaves the area unchanged). The modes are restored.
+// Paints what Draw draws with the selected brush as the platform's not-xor fill of a transparent
+// background: in the not-xor mix mode where the device applies mix modes (white leaves the area
+// unchanged, on white the brush colour is painted, a second drawing removes it; the mode is
+// restored). Other devices (PDF, printers) cannot combine with the area beneath: a white or
+// hollow brush draws nothing, any other brush is painted as it is, which is what not-xor gives
+// on white paper.
 void KolvexDrawTinted(TKolvexDC& DC, const std::function<void()>& Draw);
 
 // Keeps the state of a device context and restores it when it ends, also when an exception
