@@ -231,7 +231,8 @@ TEST_F(ElementCalculationTest, AutomaticScaleTable)
         quint8 error;
     };
     const Case cases[] = {
-        {"fit to the page", 100, false, true, 3150, 46, 10, true, 175, 0},
+        {"fit to the page", 100, false, true, 3150, 45, 10, true, 150, 0},
+        {"fit to the page, rounded up", 100, false, true, 3150, 46, 10, true, 175, 0},
         {"automatic below the scale keeps it", 500, true, false, 1000, 687, 10, true, 500, 0},
         {"automatic by the sum, step 500", 100, true, false, 1000, 3699, 10, true, 1500, 0},
         {"automatic by the sum, step 25", 100, true, false, 1000, 387, 10, true, 150, 0},

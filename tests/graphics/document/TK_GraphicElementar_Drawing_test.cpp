@@ -293,6 +293,36 @@ TEST_F(ElementDrawingTest, PatternFillOnThePrinterPaintsItsBackgroundAsTheOption
     }
 }
 
+TEST_F(ElementDrawingTest, TransparentPatternPrintedToPdfLeavesWhatLiesBeneath)
+{
+    ASSERT_NE(SignRegistry(), nullptr);
+    TKClass_TestFilledElement* element = Filled();
+    // White paper beneath the left half of the element (with the pattern's dot), red beneath the
+    // right half.
+    const QRect overWhite(11, 11, 18, 28);
+    const QRect overRed(31, 11, 18, 28);
+    const auto print = [&] {
+        return DrawnThroughPdf(60, 60, [&](TKolvexDC& dc) {
+            dc.FillRect(30, 0, 60, 60, QBrush(Qt::red));
+            element->DrawSignOutlineToDevice(dc, TWO_System::CreatePage(60, 60), KLDT_BackFill, KLDT_Printer);
+        });
+    };
+    SetPattern(*element, kKolvexWhite, true);
+    const QImage transparent = print();
+    if (transparent.isNull())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    ASSERT_EQ(transparent.size(), QSize(60, 60));
+    EXPECT_GT(CountIn(transparent, kRed, overRed), 0) << "the red shows between the dots";
+    EXPECT_EQ(CountIn(transparent, kWhite, overRed), 0) << "no white background painted over it";
+    EXPECT_GT(CountIn(transparent, kWhite, overWhite), 0) << "the white background stays white";
+    EXPECT_LT(CountIn(transparent, kWhite, overWhite), overWhite.width() * overWhite.height()) << "the dots";
+    EXPECT_EQ(transparent.pixel(55, 30), kRed);
+
+    SetPattern(*element, kKolvexWhite, false);
+    const QImage opaque = print();
+    EXPECT_EQ(CountIn(opaque, kRed, overRed), 0) << "the background painted";
+}
+
 TEST_F(ElementDrawingTest, ContourRegionsAndShadeFactors)
 {
     TKClass_TestFilledElement* element = Filled();
@@ -649,8 +679,20 @@ TEST_F(ElementDrawingTest, PalettePicks)
     element->HasFont = false;
     EXPECT_FALSE(pick(sbsUsrColor, blue)) << "nothing takes a colour";
 
-    // Nothing picked.
+    // A vector fill picked for a symbol element keeps the element's own fill definition.
     element->HasFill = true;
+    TKClass_GraphicSign* dots = palette->SignPalette()->AddEntry(QStringLiteral("Dots"))->GraphicSign();
+    dots->SetVectorSign(QStringLiteral("TST"), 4, 0, 0xFFFFFF, 0);
+    SetBrush(*element, 3, kKolvexRed, kKolvexWhite, false);
+    element->Basic()->SetIdent(KLOT_Symbol);
+    pick(sbsUsrFill, last(sbsUsrFill));
+    EXPECT_EQ(Sign(*element).SignDefs()->SignType(), FTGL_Brush);
+    element->Basic()->SetIdent(KLOT_Rectangle);
+    EXPECT_TRUE(pick(sbsUsrFill, last(sbsUsrFill)));
+    EXPECT_EQ(Sign(*element).SignDefs()->SignType(), FTGL_Vector);
+    EXPECT_EQ(Sign(*element).SignDefs()->SignTab(), QStringLiteral("TST"));
+
+    // Nothing picked.
     EXPECT_FALSE(pick(sbsUsrFill, last(sbsUsrFill) + 1));
     EXPECT_FALSE(pick(sbsUsrFill, -1));
     EXPECT_FALSE(pick(sbsBitMap, 0));

@@ -4,17 +4,12 @@
 #include "tests/graphics/primitives/DrawImage_fixture.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
-#include <QtCore/QTemporaryDir>
-#include <QtGui/QPageSize>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -393,42 +388,17 @@ TEST(TKolvexDC, TintedFillOnAnImageIsNotXor)
     EXPECT_EQ(CountPixels(twice, kRed), 10 * 20);
 }
 
-// The page of the PDF drawn by the routine (20 × 20 pixels at 96 dpi) rasterised by pdftoppm; a
-// null image when the tool is missing.
-QImage PdfPage(const std::function<void(TKolvexDC&)>& draw)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (tool.isEmpty())
-        return {};
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("page.pdf"));
-    {
-        QPdfWriter pdf(file);
-        pdf.setResolution(96);
-        pdf.setPageSize(QPageSize(QSizeF(15, 15), QPageSize::Point));   // 20 pixels at 96 dpi
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        TKolvexDC dc(&pdf);
-        draw(dc);
-    }
-    QProcess process;
-    process.start(tool, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                         file, folder.filePath(QStringLiteral("page"))});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
-}
-
 TEST(TKolvexDC, TintedFillOnPdfKeepsWhatNotXorKeeps)
 {
-    const QImage white = PdfPage([](TKolvexDC& dc) { DrawTintedOverRed(dc, Qt::white); });
+    const QImage white = DrawnThroughPdf(20, 20, [](TKolvexDC& dc) { DrawTintedOverRed(dc, Qt::white); });
     if (white.isNull())
         GTEST_SKIP() << "pdftoppm is not installed";
     ASSERT_EQ(white.size(), QSize(20, 20));
     EXPECT_EQ(white.pixel(7, 10), kRed) << "a white tint leaves the red beneath";
     EXPECT_EQ(white.pixel(12, 10), kWhite);
-    const QImage hollow = PdfPage([](TKolvexDC& dc) { DrawTintedOverRed(dc, QColor()); });
+    const QImage hollow = DrawnThroughPdf(20, 20, [](TKolvexDC& dc) { DrawTintedOverRed(dc, QColor()); });
     EXPECT_EQ(hollow.pixel(7, 10), kRed);
-    const QImage yellow = PdfPage([](TKolvexDC& dc) { DrawTintedOverRed(dc, Qt::yellow); });
+    const QImage yellow = DrawnThroughPdf(20, 20, [](TKolvexDC& dc) { DrawTintedOverRed(dc, Qt::yellow); });
     EXPECT_EQ(yellow.pixel(12, 10), QColor(Qt::yellow).rgb()) << "on white paper the colour";
     EXPECT_EQ(yellow.pixel(2, 10), kRed);
 }
