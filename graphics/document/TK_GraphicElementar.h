@@ -363,7 +363,8 @@ public:
     // The error code of the preparation: 0 (none) here.
     virtual quint8 PrepareCalculation(const TWO_System& World);
     virtual void ReleaseCalculation();
-    // Column elements place the text of one picture: false here.
+    // Column elements place the text of one picture: false here. They advance ScreenActTextBegin
+    // and leave the placement (Basic) as it is: a page split reads it once per page.
     virtual bool CalculatePlace(TKolvexDC& CalcDC, const TWO_System& World, QString& Text, double Thickness,
                                 qint32 Picture);
     virtual bool MOUSE_DblClickHandled(const QPoint& Point);

@@ -379,13 +379,17 @@ void TKClass_GraphicElementar::SplitByPictures(TKolvexDC& CalcDC, const TWO_Syst
     const qint32 count = PictCount();
     Pages.PagePictures.append(TPagePictRange{0, count - 1});
     double pageTop = PictHG(0);
+    // The placement changes only at page breaks.
+    qint32 beginPY = basic.BeginPY();
     QString text;
     qint32 i = 0;
     while (i < count) {
-        ScreenRealPictureBegin = World.ConWY(basic.BeginPY() + PageOffset(PictHG(i) - pageTop, OutScale));
-        ScreenActTextEnd = World.ConWY(basic.BeginPY() + PageOffset(PictLG(i) - pageTop, OutScale));
+        const double top = PictHG(i);
+        const double bottom = PictLG(i);
+        ScreenRealPictureBegin = World.ConWY(beginPY + PageOffset(top - pageTop, OutScale));
+        ScreenActTextEnd = World.ConWY(beginPY + PageOffset(bottom - pageTop, OutScale));
         text.clear();
-        if (!CalculatePlace(CalcDC, World, text, PictLG(i) - PictHG(i), i)) {
+        if (!CalculatePlace(CalcDC, World, text, bottom - top, i)) {
             CalcError = 3;
             return;
         }
@@ -398,9 +402,10 @@ void TKClass_GraphicElementar::SplitByPictures(TKolvexDC& CalcDC, const TWO_Syst
             Pages.PagePictures.last().EndPic = i - 1;
             ++Pages.PageCount;
             Pages.PagePictures.append(TPagePictRange{i, count - 1});
-            pageTop = PictHG(i);
+            pageTop = top;
             basic.SetBasePY(BasePYBefore);
-            ScreenActTextBegin = World.ConWY(basic.BeginPY());
+            beginPY = basic.BeginPY();
+            ScreenActTextBegin = World.ConWY(beginPY);
             continue;
         }
         ++i;
@@ -419,6 +424,8 @@ void TKClass_GraphicElementar::SplitByDepth(TKolvexDC& CalcDC, const TWO_System&
     const double length = (basic.YWide() - basic.BasePY()) * OutScale;
     const double step = DepthStep(length);
     double begin = PictHG(0);
+    // The placement changes only at page breaks.
+    qint32 beginPY = basic.BeginPY();
     Pages.PageDepths.append(TPageDepthRange{begin, begin});
     // Each page ends where the next begins.
     const auto newPage = [&](double breakDepth) {
@@ -431,26 +438,29 @@ void TKClass_GraphicElementar::SplitByDepth(TKolvexDC& CalcDC, const TWO_System&
         Pages.PageDepths.append(TPageDepthRange{breakDepth, breakDepth});
         begin = breakDepth;
         basic.SetBasePY(BasePYBefore);
-        ScreenActTextBegin = World.ConWY(basic.BeginPY());
+        beginPY = basic.BeginPY();
+        ScreenActTextBegin = World.ConWY(beginPY);
         return true;
     };
 
     QString text;
+    double previousBottom = 0;
     qint32 i = 0;
     while (i < count) {
-        const double top = std::max(PictHG(i), begin);
+        const double pictureTop = PictHG(i);
         const double bottom = PictLG(i);
-        const qint32 yBottom = World.ConWY(basic.BeginPY() + PageOffset(bottom - begin, OutScale));
+        const double top = std::max(pictureTop, begin);
+        const qint32 yBottom = World.ConWY(beginPY + PageOffset(bottom - begin, OutScale));
         if (PageBottom < yBottom && i > 0) {
             // A page whose last tenth holds the previous picture's bottom breaks there.
-            const double used = PictLG(i - 1) - begin;
+            const double used = previousBottom - begin;
             if (length - length / 10 <= used && used <= length) {
-                if (!newPage(PictLG(i - 1)))
+                if (!newPage(previousBottom))
                     return;
                 continue;
             }
         }
-        ScreenRealPictureBegin = World.ConWY(basic.BeginPY() + PageOffset(top - begin, OutScale));
+        ScreenRealPictureBegin = World.ConWY(beginPY + PageOffset(top - begin, OutScale));
         ScreenActTextEnd = yBottom;
         text.clear();
         if (!CalculatePlace(CalcDC, World, text, bottom - top, i)) {
@@ -467,6 +477,7 @@ void TKClass_GraphicElementar::SplitByDepth(TKolvexDC& CalcDC, const TWO_System&
             if (!newPage(bottom))
                 return;
         }
+        previousBottom = bottom;
         ++i;
     }
     Pages.PageDepths.last().EndDepth = std::max(begin, PictLG(count - 1));
