@@ -4,20 +4,17 @@
 // device-y conversions through TWO_System, the same text placing and the same break tests, timed
 // in the same iteration. Counters "pictures_vs_loop" and "depth_vs_loop" (target at most 2).
 // The smoke run takes 100 pictures.
+#include "bench/support/BenchClock.h"
 #include "bench/support/BenchSmoke.h"
-#include "config/ClassIDRegistry.h"
-#include "core/legacy/KL3_SClasses.h"
-#include "core/messages/TK_StringResources.h"
+#include "bench/support/GraphicsDocumentBenchStart.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
-#include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicGroupData.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_ScaleParams.h"
-#include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 
@@ -31,7 +28,8 @@
 namespace TK_GraphicElementar_Calculation_bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of the thread: the machine may be loaded.
+using Clock = TBenchThreadClock;
 
 constexpr quint16 kColumnClassID = 64141;
 constexpr qint32 kColumnTop = 100;
@@ -128,16 +126,9 @@ void start()
     static bool done = false;
     if (done)
         return;
-    InitStreamClassRegistry();
-    RegisterCollStreamClasses();
-    RegisterOldStreamClasses();
-    InitKolvexClassRegistry();
-    RegisterStreamClasses();
-    RegisterGraphicsPrimitivesClasses();
-    RegisterGraphicsDocumentClasses();
+    StartGraphicsDocumentBench();
     RegisterModelClass<TKClass_BenchColumnGroup>(GraphicGroupClassID);
     RegisterModelClass<TKClass_BenchColumn>(kColumnClassID);
-    LoadStringResources();
     done = true;
 }
 
