@@ -3,20 +3,16 @@
 // same run. The counter load_vs_build is the ratio of the two times (target: at most 1.5). The
 // smoke run takes 20 groups and one iteration.
 #include "bench/support/BenchSmoke.h"
-#include "config/ClassIDRegistry.h"
+#include "bench/support/GraphicsDocumentBenchStart.h"
 #include "core/collections/TK_Coll.h"
-#include "core/legacy/KL3_SClasses.h"
-#include "core/messages/TK_StringResources.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
-#include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_ScaleParams.h"
-#include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 
@@ -77,16 +73,9 @@ void start()
     static bool done = false;
     if (done)
         return;
-    InitStreamClassRegistry();
-    RegisterCollStreamClasses();
-    RegisterOldStreamClasses();
-    InitKolvexClassRegistry();
-    RegisterStreamClasses();
-    RegisterGraphicsPrimitivesClasses();
-    RegisterGraphicsDocumentClasses();
+    StartGraphicsDocumentBench();
     RegisterModelClass<TKClass_BenchGroup>(GraphicGroupClassID);
     RegisterModelClass<TKClass_BenchFilledElement>(kElementClassID);
-    LoadStringResources();
     done = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/QtGlobal>
 
+class TFlexPages;
 class TKClass_GraphicElementar;
 class TKClass_LoadedKolvexObject;
 
@@ -30,6 +31,19 @@ public:
     virtual bool InParentUpdate() const;
     // A child changed; nothing here.
     virtual void ParentUpdate(TKClass_GraphicElementar* Child, TKL_PUType UpdateType);
+
+    // ---- What the depth layout of the children asks (none, 0 and nothing here: a plain group) ----
+    // The page split that the master element fills and the followers read. Owned by the group.
+    virtual TFlexPages* GetGroupFlexPages();
+    // The current master element: the first depth column whose IsMaster is set. Not owned.
+    virtual TKClass_GraphicElementar* GetGroupMasterElement();
+    // Elects the master element anew and returns it (none without a depth column of positive
+    // final depth). Not owned.
+    virtual TKClass_GraphicElementar* SetGroupMasterElement();
+    // The largest vertical base offset (BasePY) among the borehole-log and well children.
+    virtual qint32 GetMaxBasePY() const;
+    // Takes scale and inclination from the fields of the frame object.
+    virtual void CheckScaleField();
 
 protected:
     ~IKolvexGraphicGroupData() = default;

@@ -175,13 +175,7 @@ void TKClass_GraphicElementar::ClearScreenBuffer()
 
 bool TKClass_GraphicElementar::IsLinkedTo(const QString&) { return false; }
 
-void TKClass_GraphicElementar::PropertyChangeRedraw(TK_Kolvex*) {}
-void TKClass_GraphicElementar::PropertyChangeCalcDraw(TKolvexDC&, TK_Kolvex*) {}
-void TKClass_GraphicElementar::PropertyChangeCalcDrawPict(TKolvexDC&) {}
-void TKClass_GraphicElementar::PropertyChangeRange(TKolvexDC&) {}
-void TKClass_GraphicElementar::PropertyChangeScale(TKolvexDC&) {}
 void TKClass_GraphicElementar::ShowProperties() {}
-void TKClass_GraphicElementar::LoadSgnSymTabs(const QString&) {}
 
 
 void TKClass_GraphicElementar::SetSelectionFlag(bool Value)
@@ -190,33 +184,16 @@ void TKClass_GraphicElementar::SetSelectionFlag(bool Value)
         basic->SetSelected(Value);
 }
 
-QRegion TKClass_GraphicElementar::GetObjectContureRegion(TKL_DestType, const TWO_System&, qint32& ShadeFactor)
-{
-    ShadeFactor = 1;
-    return QRegion();
-}
 
 void TKClass_GraphicElementar::DrawObjectContureToDevice(TKolvexDC&, const TWO_System&, TKL_DrawFillOptions) {}
 void TKClass_GraphicElementar::DrawObjectContureToIO(TKClass_GrfExpGroup&, TKL_DrawFillOptions) {}
 void TKClass_GraphicElementar::DrawObjectHatchToIO(TKClass_GrfExpGroup&) {}
-void TKClass_GraphicElementar::DrawObjectVectorFillToIO(TKClass_GrfExpGroup&, const TWO_System&) {}
 void TKClass_GraphicElementar::IntDrawToDevice(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
                                                const TWO_System&)
 {
 }
-void TKClass_GraphicElementar::DrawToDevice(TKolvexDC*, TKClass_GrfExpGroup*, const TKL_DrawOptions&,
-                                            const TWO_System&)
-{
-}
-bool TKClass_GraphicElementar::CheckDraw(TKolvexDC*, TKClass_GrfExpGroup*, TKL_DrawOptions&,
-                                         const TWO_System&)
-{
-    return false;
-}
 
 
-void TKClass_GraphicElementar::DoCopyToClipBoard(bool, TK_Kolvex&) {}
-bool TKClass_GraphicElementar::CheckOutPutOptions(const TKL_DrawOptions&) { return false; }
 
 void TKClass_GraphicElementar::CreateOutPutCollection(const TKL_DrawOptions& DrawOptions, TObjPointerColl& Collection)
 {
@@ -265,14 +242,8 @@ bool TKClass_GraphicElementar::GetMinElWide(double& TopDepth, double& BottomDept
     return GetMinElWide(-1, width, TopDepth, BottomDepth);
 }
 
-void TKClass_GraphicElementar::CalcDraw(TKolvexDC&) {}
 void TKClass_GraphicElementar::BuildGraphicSubElements() {}
 
-qint32 TKClass_GraphicElementar::GetPageC()
-{
-    TKClass_GraphicElementar* group = EnclosingGroup();
-    return group ? group->GetPageC() : 1;
-}
 
 bool TKClass_GraphicElementar::KeepInSectionBreakOff() { return true; }
 
@@ -377,8 +348,6 @@ void TKClass_GraphicElementar::GetSumAndMae(double& Sum, double& Mae)
     Mae = 0.0;
 }
 
-double TKClass_GraphicElementar::GetPageBeg(qint32) { return 0.0; }
-double TKClass_GraphicElementar::GetPageEnd(qint32) { return 0.0; }
 bool TKClass_GraphicElementar::UseAbsoluteTiefenText() { return false; }
 bool TKClass_GraphicElementar::UseAngleTiefenText() { return false; }
 qint32 TKClass_GraphicElementar::GetDefaultBasePX() { return 0; }

@@ -15,10 +15,13 @@
 #include <QtCore/QString>
 #include <QtGui/QRegion>
 
+#include <exception>
 #include <memory>
 #include <optional>
 
+class IKolvexGraphicGroupData;
 class QPicture;
+class TFlexPages;
 class TADC_EGISMapInfo;
 class TKClass_EGIS_MapLayout;
 class TKClass_Font;
@@ -51,6 +54,20 @@ class TWO_System;
 // The element is also the run-time object that is calculated, drawn, hit-tested and edited. Its
 // virtual operations follow in the order of the element's operation list, each with the answer
 // of the base; element classes override them by name. Coordinates are 1/10 mm of the page.
+//
+// Calculation and drawing (TK_GraphicElementar_Calculation.cpp, TK_GraphicElementar_Drawing.cpp):
+// the base orchestrates, element classes supply the parts. A column element that continues over
+// pages (log, well, samples, data sequence) overrides HasPict, PictCount, PictHG, PictLG,
+// GetSumAndMae, CalculateBasePY, PrepareCalculation, CalculatePlace and ReleaseCalculation and
+// runs DoCalculation from its CalcDraw; a filled element overrides SignOutLine, OutLine,
+// DrawObjectContureToDevice, DrawObjectContureToIO, DrawObjectHatchToIO and, for a true outline,
+// GetObjectContureRegion; an element with its own drawing overrides DrawToDevice or
+// IntDrawToDevice, and one whose drawing is expensive calls EMFDrawToDevice from DrawToDevice.
+// Calculation failures never raise: CalcOK stays false and CalcError holds the code (1 master
+// not calculated, 2 automatic scaling failed, 3 a text cannot be placed, 4 more than 1000 pages,
+// 5 too narrow, 7 no master element; 10 and 11 element classes; others PrepareCalculation's).
+// Layout measurements take the 96-dpi reference device (KolvexReferenceDevice), so that a page
+// split is the same on every machine.
 class TKClass_GraphicElementar : public TK_Kolvex, public IKolvexElementProblemInfo {
     TK_DECLARE_CLASS(TKClass_GraphicElementar, TK_Kolvex)
 public:
@@ -106,19 +123,30 @@ public:
     // The element depends on the element of that link name: false here.
     virtual bool IsLinkedTo(const QString& LinkName);
 
-    // -- Calculation and drawing: property changes (the calculation and drawing work fills
-    //    them; nothing here).
+    // -- Calculation and drawing: property changes. The graphics window calls them for the change
+    //    codes of the selected element's frames; it empties the new update area before (206 and
+    //    207 empty it here) and repaints it afterwards.
+    // 201, 209: ClearScreenBuffer, FinalLegendCalculation, RefreshDependingElements, the refresh
+    // rectangle added to the new update area.
     virtual void PropertyChangeRedraw(TK_Kolvex* Sender);
+    // 202, 211, 213: FinalLegendCalculation, RefreshDependingElements, the refresh rectangle
+    // added, CalcDraw.
     virtual void PropertyChangeCalcDraw(TKolvexDC& CalcDC, TK_Kolvex* Sender);
+    // 203, 204, 212: the refresh rectangle added, ClearElementPictures, CreateElementPictures,
+    // CheckNewMasterCalcDraw, RefreshDependingElements.
     virtual void PropertyChangeCalcDrawPict(TKolvexDC& CalcDC);
+    // 207: CheckGroupScaleSettings, the new update area emptied, CreateAllPictures,
+    // CheckNewMasterCalcDraw.
     virtual void PropertyChangeRange(TKolvexDC& CalcDC);
+    // 206: CheckGroupScaleSettings, the new update area emptied, CheckNewMasterCalcDraw.
     virtual void PropertyChangeScale(TKolvexDC& CalcDC);
 
     // Shows the property editor: the graphic document posts command 25 to its message window;
     // nothing outside a graphic.
     virtual void ShowProperties();
-    // Loads the sign and symbol libraries the element names (calculation and drawing; nothing
-    // here).
+    // With a fill: a non-empty DefaultSignLib first becomes the library name of the sign
+    // definition, then that library is loaded into the sign registry; with a symbol, the library
+    // of the symbol definition into the symbol registry. Load failures are ignored.
     virtual void LoadSgnSymTabs(const QString& DefaultSignLib);
 
     // -- Geometry and selection (TK_GraphicElementar_Geometry.cpp).
@@ -142,9 +170,13 @@ public:
     // Writes Selected of Basic.
     virtual void SetSelectionFlag(bool Value);
 
-    // -- Calculation and drawing: outlines, fills and output (the calculation and drawing work
-    //    fills GetObjectContureRegion, DrawObjectVectorFillToIO, DrawToDevice and CheckDraw; the
-    //    others are the element classes' own drawing and do nothing here).
+    // -- Calculation and drawing: outlines, fills and output (DrawObjectContureToDevice,
+    //    DrawObjectContureToIO, DrawObjectHatchToIO and IntDrawToDevice are the element classes'
+    //    own drawing and do nothing here).
+    // Printer and HTML: the rectangle of ExtR in page units divided by the shade factor, the
+    // largest trunc(|c| / 32000) + 1 over its four coordinates. Screen and DXF: ExtR in device
+    // pixels, right and bottom one pixel larger, shade factor 1. Element classes return their
+    // true outline.
     virtual QRegion GetObjectContureRegion(TKL_DestType Destination, const TWO_System& World, qint32& ShadeFactor);
     // A filled element draws its outline path with the pen and brush already selected.
     virtual void DrawObjectContureToDevice(TKolvexDC& DC, const TWO_System& World, TKL_DrawFillOptions Options);
@@ -152,13 +184,20 @@ public:
     virtual void DrawObjectContureToIO(TKClass_GrfExpGroup& ExportGroup, TKL_DrawFillOptions Options);
     // Writes a solid hatch to the DXF export.
     virtual void DrawObjectHatchToIO(TKClass_GrfExpGroup& ExportGroup);
+    // The vector fill as an export block "KOLVEXSIGN" of the group, hatched by the sign registry
+    // over the printer contour region, without automatic sign scaling.
     virtual void DrawObjectVectorFillToIO(TKClass_GrfExpGroup& ExportGroup, const TWO_System& World);
     // The element's drawing proper.
     virtual void IntDrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
                                  const TWO_System& World);
+    // Fill and outline: into the export group when one is given (DrawSignOutlineToIO), else on
+    // the device for the destination of the options (DrawSignOutlineToDevice). Element classes
+    // replace it with their own drawing.
     virtual void DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
                               const TWO_System& World);
-    // The options are the caller's copy: a change is seen by the elements drawn after it in one pass.
+    // DrawToDevice with a copy of the options when CheckOutPutOptions passes; whether the element
+    // was drawn. The options are the caller's copy: a change is seen by the elements drawn after
+    // it in one pass.
     virtual bool CheckDraw(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, TKL_DrawOptions& DrawOptions,
                            const TWO_System& World);
 
@@ -178,9 +217,13 @@ public:
     // a device context on an image and a document's buffer; nothing otherwise.
     virtual void DrawFaksXYBuffered(TKolvexDC& DC, bool Restore, qint32 ByY, qint32 ByX, const TWO_System& World);
 
-    // -- Calculation and drawing: clipboard and output selection (the calculation and drawing
-    //    work fills them; nothing and false here).
+    // -- Calculation and drawing: clipboard and output selection.
+    // A copy of the element, owned by the collection, when CheckCopyToClipBoard passes.
     virtual void DoCopyToClipBoard(bool CopyAll, TK_Kolvex& Collection);
+    // The element is output: not OnlyPolys or a line or polyline (kinds 25, 26), on a visible
+    // layer, OnlyLayer -1 or the element's layer, not DrawOnlySelected or selected, the refresh
+    // rectangle meeting ClipRect (edges included), and the destination accepted
+    // (ElementOutDestinationOK).
     virtual bool CheckOutPutOptions(const TKL_DrawOptions& DrawOptions);
 
     // Adds the element when CheckOutPutOptions passes (groups add their children).
@@ -226,12 +269,13 @@ public:
     // The first form with user width -1.
     virtual bool GetMinElWide(double& TopDepth, double& BottomDepth);
 
-    // -- Calculation and drawing (the calculation and drawing work fills it; nothing here).
+    // -- Calculation and drawing: ElementarCalcDraw here. Element classes extend it with their own
+    //    layout, column elements through DoCalculation.
     virtual void CalcDraw(TKolvexDC& CalcDC);
 
     // Elements made of generated sub-elements rebuild them: nothing here.
     virtual void BuildGraphicSubElements();
-    // The page count of the group's page split (GetPageC of the nearest group); 1 without a group.
+    // PageCount of the group's page split (GetFlexPagesFromGroup); 1 without one.
     virtual qint32 GetPageC();
     virtual bool KeepInSectionBreakOff();
 
@@ -301,8 +345,12 @@ public:
     // The sum of the picture thicknesses and the largest one: 0, 0 here.
     virtual void GetSumAndMae(double& Sum, double& Mae);
 
-    // -- Calculation and drawing: page depth bounds (the calculation and drawing work fills
-    //    them; 0 here).
+    // -- Calculation and drawing: the depths (metres) the 1-based page shows. 0 without group
+    //    scale parameters or unless CalcOKAndHasPict. With UserBreak (and UserBreakBy > 0) the
+    //    user-break bounds; a follower asks its master; the master answers from the group's page
+    //    split (the depth ranges with AutoBreak, else the top of the page's first and the bottom
+    //    of its last picture), 0 beyond its page count; page 1 with AutoRange and a positive
+    //    BasePY begins no lower than the top of picture 0.
     virtual double GetPageBeg(qint32 Page);
     virtual double GetPageEnd(qint32 Page);
 
@@ -315,7 +363,8 @@ public:
     // The error code of the preparation: 0 (none) here.
     virtual quint8 PrepareCalculation(const TWO_System& World);
     virtual void ReleaseCalculation();
-    // Column elements place the text of one picture: false here.
+    // Column elements place the text of one picture: false here. They advance ScreenActTextBegin
+    // and leave the placement (Basic) as it is: a page split reads it once per page.
     virtual bool CalculatePlace(TKolvexDC& CalcDC, const TWO_System& World, QString& Text, double Thickness,
                                 qint32 Picture);
     virtual bool MOUSE_DblClickHandled(const QPoint& Point);
@@ -356,6 +405,198 @@ public:
     virtual void SFrameGetFrameInfo(qint32& ObjectType, QString& ObjectID);
     virtual void VIEW3D_InitRenderer(TK_Kolvex* MapLayer);
     virtual TKClass_View3DRenderer* VIEW3D_GetRenderer();
+
+    // ---- Calculation (TK_GraphicElementar_Calculation.cpp) ----
+
+    // Change handling: PropertyChangeCalcDrawPict on a device context of the reference device.
+    void PropertyChangeCalcDrawPictDC();
+    // The group checks its scale field (CheckScaleField); nothing outside a group.
+    void CheckGroupScaleSettings();
+    // The group elects its master (SetMasterElementInGroup) and the master is recalculated
+    // (CalcDraw), or the element itself when it is the master or there is none.
+    void CheckNewMasterCalcDraw(TKolvexDC& CalcDC);
+    // Pictures: rebuilt (ClearElementPictures, CreateElementPictures), then CalcDrawDC.
+    void CreateElementPicturesCalcDrawDC();
+    bool CalcOKAndHasPict();
+
+    // CalcDraw on a device context of the reference device, ended afterwards.
+    void CalcDrawDC();
+    // The base's recalculation, which CalcDraw runs and element classes call from their own:
+    // ClearScreenBuffer, SetExtention, the refresh rectangle (recomputed) added to the new update
+    // area.
+    void ElementarCalcDraw(TKolvexDC& CalcDC);
+
+    // The page world of a calculation: the page of the graphic (2100 × 2970 outside one) on the
+    // pixels of the 96-dpi reference device, y growing downward from device 0 at the page top.
+    TWO_System CalculationPageWorld() const;
+
+    // Lays out a depth column. CalcOK := false, CalcError := 0; nothing more without group scale
+    // parameters. With pictures, on the page world: CalcError := PrepareCalculation; when 0,
+    // CorrectBasePY, then the master runs CalculateMaster and CorrectBasePY again, a follower
+    // gets error 7 without a master in the group, error 1 while the master is not calculated,
+    // else the master's height adjusted by the difference of the base offsets (YWide = master
+    // YWide + own BasePY - master BasePY) and CalculateNoMaster; ReleaseCalculation in every case.
+    // When CalcOK is still false, the vertical base offset is folded into the position: YPos :=
+    // BeginPY, YWide -= BasePY, BasePY := 0, InnerBottom := YWide.
+    void DoCalculation(TKolvexDC& CalcDC, bool ZeroBased);
+    // The master's split over pages into the group's page split: by the user break, or, after
+    // the automatic scale (without AutoBreak), by depth (AutoBreak) or by pictures. BasePY is
+    // raised by the group's largest base offset while it runs with MoveNullBase and restored on
+    // every path. Sets CalcOK when CalcError stays 0.
+    void CalculateMaster(TKolvexDC& CalcDC, const TWO_System& World);
+    // A follower's texts on the master's pages (CalculateLayerY per page and picture); with
+    // ZeroBased, a last picture cut at a page end is placed once more for the rest (thickness 0,
+    // number PictCount). CalcOK and InnerBottom := YWide at the end.
+    void CalculateNoMaster(TKolvexDC& CalcDC, const TWO_System& World, bool ZeroBased,
+                           TKClass_GraphicElementar& Master);
+    // The base offset becomes CalculateBasePX (PY); a change moves XPos (YPos) by old - new and
+    // grows XWide (YWide) by new - old, so that BeginPX (BeginPY) stays. InnerRight := XWide
+    // (InnerBottom := YWide).
+    void CorrectBasePX(const TWO_System& World);
+    void CorrectBasePY(const TWO_System& World);
+    // The automatic scale of the group's scale parameters (false without them), H = YWide:
+    // FitToPage takes trunc(sum / (H - 150) × 10000); AutoScale takes the larger of
+    // trunc(largest / H × 10000) + 1 and trunc(sum / 3) + 1 when it exceeds the scale; a taken
+    // candidate is rounded up to its step (10, 25, 50, 100, 500, 1000 below 100, 200, 500, 1000,
+    // 10000 and above). True when the thickest picture fits H at the resulting scale. Scales are
+    // computed in 64 bits; H of 150 or less with FitToPage, a result above 65535 and a scale of 0
+    // set CalcError 2, keep the scale and answer false.
+    bool CheckAutoScaling();
+
+    // Mapping a depth interval to page y. False without group scale parameters or when the
+    // interval (IntervalStart to IntervalEnd) does not overlap the page interval (PageStart to
+    // PageEnd; an empty one overlaps nothing, a point interval overlaps from the start
+    // inclusive); the overlap becomes NewStart and NewEnd. y0 is GetNullBaseLine. On page 1 the
+    // reference depth is RangeFrom (0 with AutoRange) and with MoveNullBase y0 grows by the
+    // group's largest base offset; on other pages it is PageStart. Top = y0 + round((NewStart -
+    // reference) / OutScale), bottom likewise with NewEnd; the rectangle takes the extent's left
+    // and right. Page is the 1-based page the bounds belong to; 0 means the graphic's active page.
+    bool CalculateLayerY(double& NewStart, double& NewEnd, TKRect& Rect, double OutScale, double IntervalEnd,
+                         double IntervalStart, double PageEnd, double PageStart, qint32 Page = 0);
+    // Top and bottom only.
+    bool CalculateLayerY(qint32& Top, qint32& Bottom, double OutScale, double IntervalEnd, double IntervalStart,
+                         double PageEnd, double PageStart, qint32 Page = 0);
+    // Top and bottom, and with SetScreen also ScreenRealPictureBegin and ScreenActTextEnd as
+    // their device ys.
+    bool CalculateLayerY(const TWO_System& World, bool SetScreen, qint32& Top, qint32& Bottom, double OutScale,
+                         double IntervalEnd, double IntervalStart, double PageEnd, double PageStart, qint32 Page = 0);
+    // The overlap and top and bottom.
+    bool CalculateLayerY(double& NewStart, double& NewEnd, qint32& Top, qint32& Bottom, double OutScale,
+                         double IntervalEnd, double IntervalStart, double PageEnd, double PageStart, qint32 Page = 0);
+    // A single depth to a top; false without scale parameters or outside the page interval (its
+    // end included).
+    bool CalculateLayerY(qint32& Top, double OutScale, double Depth, double PageEnd, double PageStart,
+                         qint32 Page = 0);
+    // The same as a device y.
+    bool CalculateLayerY(const TWO_System& World, qint32& DeviceTop, double OutScale, double Depth, double PageEnd,
+                         double PageStart, qint32 Page = 0);
+    // The zero line: YPos before a successful calculation; BeginPY of the master element itself;
+    // BeginPY of the group's master for a follower, YPos without a master.
+    qint32 GetNullBaseLine();
+
+    // Places a text block in the current picture (ScreenRealPictureBegin its top,
+    // ScreenActTextEnd its bottom, ScreenActTextBegin the text start, all device ys). With holes
+    // allowed a start above the picture top that lies above bottom - NetHeight moves down to the
+    // smaller of the two; without holes the start is at least the picture top. Alignment 1 top,
+    // 2 centre, 3 bottom give BlockTop (also AlignedTextBlockTop) and the next text start
+    // (ScreenActTextBegin); other alignments only adjust the start. Halves truncate toward zero.
+    void CheckTextAlign(qint32 Alignment, bool AllowHoles, qint32& BlockTop, qint32 BlockHeight, qint32 NetHeight);
+
+    // The depth one page shows: UserBreakBy with UserBreak, else (YWide - BasePY) × OutScale; 0
+    // without group scale parameters.
+    double GetPageMeter();
+    // User breaks: the start trunc(RangeFrom / UserBreakBy) × UserBreakBy, the begin of the
+    // 1-based page start + UserBreakBy × (page - 1) and its end start + UserBreakBy × page; 0
+    // without scale parameters or a positive UserBreakBy.
+    double GetDrawVonUserBreakD();
+    double GetDrawVonUserBreak(qint32 Page);
+    double GetDrawBisUserBreak(qint32 Page);
+    // A depth text: d = Depth - ElevationOffset, times AngleFactor when the element shows
+    // inclined depths and the group does not draw the inclination; Elevation - d when the element
+    // writes elevations; fixed with the decimals and the user's decimal separator.
+    QString GetAngleTiefenText(qint32 Decimals, double ElevationOffset, double Elevation, double Depth);
+
+    // The group's scale parameters (answers without them): GraphicOutScale (1), UseAngleInGraphic
+    // (false), AngleFactor (1), UseFactor (false), Factor (1).
+    double GetOutScaleFromFrame();
+    bool UseAngleInGraphic();
+    double GetAngleFactorFromFrame();
+    bool UseDepthFactorInGraphic();
+    double GetDepthFactorFromFrame();
+
+    // The group's depth-layout answers (GetGroupMasterElement, SetGroupMasterElement,
+    // GetMaxBasePY, GetGroupFlexPages): the group is the element itself when it is one, else its
+    // nearest group; none and 0 without one. Not owned by the caller.
+    TKClass_GraphicElementar* GetMasterElementFromGroup();
+    TKClass_GraphicElementar* SetMasterElementInGroup();
+    qint32 GetGroupMaxBasePY();
+    TFlexPages* GetFlexPagesFromGroup();
+
+    // ---- Drawing (TK_GraphicElementar_Drawing.cpp) ----
+
+    // SetExtention, then fill (bit 1) and outline (bit 2) as Options chooses: into the export
+    // group when one is given, else on the device for the options' destination.
+    void SimpleSignOutLineOut(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, TKL_DrawFillOptions Options,
+                              const TKL_DrawOptions& DrawOptions, const TWO_System& World);
+    // The fill and outline of SignOutLine on a device; nothing without one. The pen is the
+    // outline's when the outline is asked for, else none. A brush fill (sign type 0) is drawn in
+    // one call with the style brush (SignColor on BackColor; transparent background mode with
+    // Transparent). A pattern fill (type 1) on printer and HTML paints BackColor as a tint
+    // (KolvexDrawTinted) with Transparent, else as a colour brush (white hollow while
+    // WhiteToHollow is on), then the sign registry hatches the pattern into the contour region
+    // with PrintPatternLineWidth; on screen and DXF the registry's pattern bitmap is tiled over
+    // the contour region's box with the region as clip (SRCAND with Transparent, else SRCCOPY;
+    // without clip-region fills, on an image, tiles inverted, the area black, tiles inverted
+    // again), then the outline with a hollow brush.
+    void DrawSignOutlineToDevice(TKolvexDC& DC, const TWO_System& World, TKL_DrawFillOptions Options,
+                                 TKL_DestType Destination);
+    // Into the DXF export: the solid hatch (a fill asked for and HasSolidHatch), the vector fill
+    // (a fill asked for and HasVectorSign) and the outline (asked for and its line drawn); two or
+    // more go into a new export block of the element (CheckExportBlock without a name), one
+    // directly into the group.
+    void DrawSignOutlineToIO(TKClass_GrfExpGroup& ExportGroup, const TWO_System& World, TKL_DrawFillOptions Options);
+    // A new export group appended to the parent's elements with ExtR, the name (the element's
+    // user class name when empty) and the element's layer; none without a parent. Owned by the
+    // parent.
+    TKClass_GrfExpGroup* CheckExportBlock(TKClass_GrfExpGroup* ParentGroup, const QString& Name);
+    // The editor option AutoSignScale, except into DXF.
+    bool CanUseAutoScaleSign(TKL_DestType Destination) const;
+    // The pattern line width of printer and HTML fills for the sign's PenWidth: PenWidth while
+    // the editor's LinePrintFaktor is below 2, else PenWidth × LinePrintFaktor, LinePrintFaktor
+    // alone for a PenWidth of 0.
+    static qint32 PrintPatternLineWidth(qint32 PenWidth);
+
+    // The screen cache of expensive drawings: with DrawAsFaks (or without a device context) the
+    // element draws directly (IntDrawToDevice). Otherwise, without a cached recording, the
+    // drawing is recorded once (DrawAsFaks set) through a world that maps the refresh rectangle
+    // onto ten times its pixel size on the reference device; the recording is played into the
+    // device rectangle of the refresh rectangle. ClearScreenBuffer frees it (PropertyChangeRedraw,
+    // CalcDraw, destruction).
+    void EMFDrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                         const TWO_System& World);
+    // The cached recording played into an image of the element's device size, copied with the
+    // raster operation (BlitBitmapToDC) to the element moved by the offsets (page units);
+    // nothing without a recording.
+    void OutBufferBMPToDevice(TKolvexDC& DC, const TWO_System& World, quint32 Rop, qint32 YOffset, qint32 XOffset);
+    // The device rectangles of the refresh rectangle moved by the offsets (page units) and as it
+    // is, normalised.
+    void GetElementOutRect(const TWO_System& World, qint32 XOffset, TKRect& MovedRect, TKRect& ElementRect,
+                           qint32 YOffset) const;
+
+    // Takes over the pick of the palette window (SelectedPaletteStyle at SelectedPaletteIndex of
+    // the active user palette): sbsUsrFill the fill (for the element kind), sbsUsrLine OutLine,
+    // sbsUsrFont the font properties 1 to 7 (then CalcDrawDC), sbsUsrSymb the symbol definition
+    // (and its fill and outline with AssignSymbolOutLine), sbsUsrColor BackColor of a pattern
+    // or SignColor of a brush fill (user-defined colours), else the outline colour, else the
+    // font colour. Whether something changed; then the refresh rectangle is added to the new
+    // update area.
+    bool AssignPropsFromPalette();
+
+    // Copying all: the element lies on a visible layer; copying the selection: it is selected.
+    bool CheckCopyToClipBoard(bool CopyAll) const;
+    // The message lines of the exception (of an EKolvexError its detail lines, else its text)
+    // appended to the exception list of the graphic document; nothing outside one.
+    void AddGraphException(const std::exception& Exception);
 
     // ---- Geometry answers (TK_GraphicElementar_Geometry.cpp) ----
 
@@ -477,6 +718,13 @@ protected:
 private:
     // The nearest element of the group class above this one; none outside a group.
     TKClass_GraphicElementar* EnclosingGroup() const;
+    // The group data of the element itself when it is a group, else of its nearest group.
+    IKolvexGraphicGroupData* GroupData() const;
+    // The two splits of CalculateMaster (TK_GraphicElementar_Calculation.cpp).
+    void SplitByPictures(TKolvexDC& CalcDC, const TWO_System& World, TFlexPages& Pages, double OutScale,
+                         qint32 PageBottom, qint32 BasePYBefore);
+    void SplitByDepth(TKolvexDC& CalcDC, const TWO_System& World, TFlexPages& Pages, double OutScale,
+                      qint32 PageBottom, qint32 BasePYBefore);
 };
 
 // The keys of the hint frames (empty model classes): double-click selects an element inside a

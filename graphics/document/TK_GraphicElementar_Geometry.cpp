@@ -2,6 +2,7 @@
 // bands, dragging, corner moves, group scaling, snapping, the position record and page-size
 // changes.
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicElementar_impl.h"
 
 #include "core/collections/TK_Coll.h"
 #include "core/util/KolvexColor.h"
@@ -28,12 +29,6 @@ namespace {
 
 // Snapping reaches this far from a corner (1/10 mm), the edges included.
 constexpr qint32 kSnapDistance = 20;
-
-qint32 RoundToInt(double value)
-{
-    const qint64 rounded = RoundHalfEven(value);
-    return qint32(std::clamp<qint64>(rounded, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-}
 
 TKRect UniteRects(const TKRect& a, const TKRect& b)
 {

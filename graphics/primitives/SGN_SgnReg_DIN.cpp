@@ -116,20 +116,10 @@ void drawVectorStrip(TStripContext& c, const TKRect& S, const TDrawSign& pattern
         TKolvexDCGuard keep(dc);
         dc.SelectPen(CreateNullPen());
         dc.SelectBrush(QBrush(KolvexCxColor(back)));
-        if (!c.Transparent) {
+        if (!c.Transparent)
             dc.Polygon(device, 5);
-        } else if (dc.SupportsMixModes()) {
-            dc.SetMixMode(kmix_NotXorPen);
-            dc.Polygon(device, 5);
-            dc.SetMixMode(kmix_CopyPen);
-        } else {
-            // Devices without raster operations tint by multiplying.
-            QPainter& painter = dc.Painter();
-            const QPainter::CompositionMode previous = painter.compositionMode();
-            painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-            dc.Polygon(device, 5);
-            painter.setCompositionMode(previous);
-        }
+        else
+            KolvexDrawTinted(dc, [&] { dc.Polygon(device, 5); });
     }
     drawBorderLines(c, S);
     if (PrintPenFactor() > 1 && c.SignLineWide == 0)

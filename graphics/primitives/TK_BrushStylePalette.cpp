@@ -100,6 +100,8 @@ TKOwned<TKClass_BrushStylePalette>& standardBrushStyles()
     return palette;
 }
 
+bool g_WhiteToHollow = false;
+
 } // namespace
 } // namespace TK_BrushStylePalette_impl
 
@@ -204,6 +206,16 @@ QBrush TKClass_BrushStylePalette::CreateSolidBrush(quint32 Color)
 QBrush TKClass_BrushStylePalette::CreateColorBrush(quint32 Color, bool WhiteToHollow)
 {
     return WhiteToHollow && Color == 0xFFFFFF ? CreateHollowBrush() : CreateSolidBrush(Color);
+}
+
+bool WhiteToHollow()
+{
+    return TK_BrushStylePalette_impl::g_WhiteToHollow;
+}
+
+void SetWhiteToHollow(bool value)
+{
+    TK_BrushStylePalette_impl::g_WhiteToHollow = value;
 }
 
 void TKClass_BrushStylePalette::GetCollectionClassInfo(TCollectionOptions& options) const

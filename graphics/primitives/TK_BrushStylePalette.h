@@ -51,6 +51,11 @@ protected:
 // case. False for an unknown name.
 bool GetStyleBrushPattern(const QString& ResourceName, std::array<quint8, 8>& Rows);
 
+// The drawing option white-to-hollow: while it is on, white fills and text backgrounds count as
+// no fill (CreateColorBrush is asked with it). Off at start.
+bool WhiteToHollow();
+void SetWhiteToHollow(bool value);
+
 // The program's brush-style palette, named in the user language: none before
 // InitStandardBrushStyles.
 TKClass_BrushStylePalette* StandardBrushStyles();

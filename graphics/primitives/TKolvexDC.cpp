@@ -474,6 +474,25 @@ void TKolvexDC::FillRect(qint64 Left, qint64 Top, qint64 Right, qint64 Bottom, c
     ApplyPen();
 }
 
+void KolvexDrawTinted(TKolvexDC& DC, const std::function<void()>& Draw)
+{
+    if (DC.SupportsMixModes()) {
+        struct TRestore {
+            TKolvexDC& dc;
+            TKolvexMixMode mode;
+            ~TRestore() { dc.SetMixMode(mode); }
+        } restore{DC, DC.SetMixMode(kmix_NotXorPen)};
+        Draw();
+        return;
+    }
+    // The PDF engine ignores blend modes: what not-xor leaves unchanged is not painted, any other
+    // colour is painted as it is.
+    const QBrush& brush = DC.Brush();
+    if (brush.style() == Qt::NoBrush || (brush.style() == Qt::SolidPattern && brush.color() == QColor(Qt::white)))
+        return;
+    Draw();
+}
+
 // ---- Text ----
 
 QPaintDevice* KolvexReferenceDevice()
@@ -486,6 +505,27 @@ QPaintDevice* KolvexReferenceDevice()
         return image;
     }();
     return &device;
+}
+
+namespace TKolvexDC_impl {
+namespace {
+
+QImage referenceImage()
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(KolvexReferenceDevice()->logicalDpiX() / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+} // namespace
+} // namespace TKolvexDC_impl
+
+TKolvexReferenceDC::TKolvexReferenceDC()
+    : FImage(TKolvexDC_impl::referenceImage())
+    , FDC(&FImage)
+{
 }
 
 QPointF KolvexTextBaselineOrigin(const QPointF& Point, quint32 Align, double Width, double Ascent, double Descent,

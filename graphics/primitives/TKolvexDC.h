@@ -5,9 +5,11 @@
 #include <QtCore/QSize>
 #include <QtGui/QBrush>
 #include <QtGui/QFont>
+#include <QtGui/QImage>
 #include <QtGui/QPen>
 #include <QtGui/QRegion>
 
+#include <functional>
 #include <memory>
 
 class QPaintDevice;
@@ -224,6 +226,20 @@ private:
 // inch (one per thread).
 QPaintDevice* KolvexReferenceDevice();
 
+// A device context for calculations, the information context of the display: on a 1 × 1 image of
+// the reference device's resolution of its own, so that calculations may nest.
+class TKolvexReferenceDC {
+public:
+    TKolvexReferenceDC();
+    TKolvexReferenceDC(const TKolvexReferenceDC&) = delete;
+    TKolvexReferenceDC& operator=(const TKolvexReferenceDC&) = delete;
+    TKolvexDC& DC() { return FDC; }
+
+private:
+    QImage FImage;
+    TKolvexDC FDC;
+};
+
 // The start of the baseline of a text drawn at the reference point Point with the alignment
 // flags Align (ktal_Left, ktal_Right or ktal_Center; ktal_Top, ktal_Baseline or ktal_Bottom), of
 // the advance Width and the font's Ascent and Descent, turned by Escapement (tenths of a degree,
@@ -231,6 +247,14 @@ QPaintDevice* KolvexReferenceDevice();
 // the text's cell: the ascent above, the descent below the baseline.
 QPointF KolvexTextBaselineOrigin(const QPointF& Point, quint32 Align, double Width, double Ascent, double Descent,
                                  qint32 Escapement);
+
+// Paints what Draw draws with the selected brush as the platform's not-xor fill of a transparent
+// background: in the not-xor mix mode where the device applies mix modes (white leaves the area
+// unchanged, on white the brush colour is painted, a second drawing removes it; the mode is
+// restored). Other devices (PDF, printers) cannot combine with the area beneath: a white or
+// hollow brush draws nothing, any other brush is painted as it is, which is what not-xor gives
+// on white paper.
+void KolvexDrawTinted(TKolvexDC& DC, const std::function<void()>& Draw);
 
 // Keeps the state of a device context and restores it when it ends, also when an exception
 // leaves the drawing code.

@@ -15,6 +15,8 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QPicture>
 
+#include <algorithm>
+
 void TKClass_TestElement::InitProperties()
 {
     TKClass_GraphicElementar::InitProperties();
@@ -110,6 +112,16 @@ TKClass_TestElement* TKClass_TestGroup::AddTestElement()
 TKClass_ScaleParams* TKClass_TestGroup::GetGroupScaleProperties()
 {
     return ScaleParams();
+}
+
+qint32 TKClass_TestGroup::GetPageC()
+{
+    qint32 count = 1;
+    for (TK_Object* item : *GroupObjects()) {
+        if (auto* element = ObjectAs<TKClass_GraphicElementar>(item))
+            count = std::max(count, element->GetPageC());
+    }
+    return count;
 }
 
 void TKClass_TestGroup::CreateAllPictures()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicGroupData.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "tests/support/MessagesFixture.h"
@@ -50,7 +51,8 @@ protected:
 };
 
 // A small group: the placement (1), the element collection (2) and the scale parameters (3);
-// registered under the group's class id. Its page count and frame object are set by the test.
+// registered under the group's class id. Its page split, master, largest base offset and frame
+// object are set by the test; the master election answers Master.
 class TKClass_TestGroup : public TKClass_GraphicElementar, public IKolvexGraphicGroupData {
     TK_DECLARE_CLASS(TKClass_TestGroup, TKClass_GraphicElementar)
 public:
@@ -59,7 +61,8 @@ public:
     TKClass_TestElement* AddTestElement();
 
     TKClass_ScaleParams* GetGroupScaleProperties() override;
-    qint32 GetPageC() override { return PageCount; }
+    // The largest page count of the group's elements, at least 1.
+    qint32 GetPageC() override;
     // SetParams of every element of the group.
     void CreateAllPictures() override;
     TKClass_LoadedKolvexObject* GetFirstFrameObject() override { return FrameObject; }
@@ -79,7 +82,21 @@ public:
         Updates.append({Child, UpdateType});
     }
 
-    qint32 PageCount = 1;
+    TFlexPages* GetGroupFlexPages() override { return &FlexPages; }
+    TKClass_GraphicElementar* GetGroupMasterElement() override { return Master; }
+    TKClass_GraphicElementar* SetGroupMasterElement() override
+    {
+        ++MasterElections;
+        return Master;
+    }
+    qint32 GetMaxBasePY() const override { return MaxBasePY; }
+    void CheckScaleField() override { ++ScaleFieldChecks; }
+
+    TFlexPages FlexPages;
+    TKClass_GraphicElementar* Master = nullptr;   // one of the elements, not owned
+    qint32 MaxBasePY = 0;
+    qint32 MasterElections = 0;
+    qint32 ScaleFieldChecks = 0;
     TKClass_LoadedKolvexObject* FrameObject = nullptr;   // not owned, never dereferenced
     // The reports of the children and the Explose calls (run-time).
     QList<QPair<TKClass_GraphicElementar*, TKL_PUType>> Updates;

@@ -234,7 +234,7 @@ TEST_F(GraphicElementarTest, ElementInsideAGroupAsksTheGroup)
     TKClass_TestElement* first = group->AddTestElement();
     TKClass_TestElement* second = group->AddTestElement();
     ASSERT_TRUE(first && second);
-    group->PageCount = 4;
+    group->FlexPages.PageCount = 4;
     alignas(8) static char sentinel[8];
     group->FrameObject = reinterpret_cast<TKClass_LoadedKolvexObject*>(sentinel);
     EXPECT_EQ(first->GetGroupScaleProperties(), group->ScaleParams());
@@ -250,8 +250,8 @@ TEST_F(GraphicElementarTest, ElementInsideAGroupAsksTheGroup)
     TKOwned<TKClass_TestGroup> outer = TK_Kolvex::CreateRoot<TKClass_TestGroup>();
     auto* inner = ObjectAs<TKClass_TestGroup>(outer->GroupObjects()->AddClassToCollection(ClassOf<TKClass_TestGroup>()));
     TKClass_TestElement* nested = inner->AddTestElement();
-    inner->PageCount = 2;
-    outer->PageCount = 3;
+    inner->FlexPages.PageCount = 2;
+    outer->FlexPages.PageCount = 3;
     EXPECT_EQ(nested->GetPageC(), 2);
     EXPECT_EQ(nested->GetGroupScaleProperties(), inner->ScaleParams());
     EXPECT_EQ(inner->GetLoadedFrameObject(), nullptr);

@@ -4,7 +4,10 @@
 # of the object model's tests; stand-ins of the document, the elements asked for by id and two
 # quick-view settings for the configuration, picture and portal-link classes; the graphic document
 # with its files (a recording notification sink, a probe element, layout-list stand-ins and
-# records written byte by byte) and the legend model.
+# records written byte by byte) and the legend model; a depth column and a filled element of the
+# tests for the calculation and drawing of the element base, drawn into 96-dpi images with the
+# primitives tests' image helpers.
 kolvex_add_test(graphics_document DIR tests/graphics/document EXCLUDE frames
                 LINK Kolvex::graphics_document kolvex_testsupport_messages)
-target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)
+target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/DrawImage_fixture.cpp)

@@ -2,7 +2,12 @@
 
 #include "graphics/primitives/TKolvexDC.h"
 
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPageSize>
 #include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <QtGui/QPicture>
 
 namespace DrawImage_fixture {
@@ -82,6 +87,31 @@ int CountPixels(const QImage& image, QRgb color)
             count += image.pixel(x, y) == color ? 1 : 0;
     }
     return count;
+}
+
+QImage DrawnThroughPdf(int width, int height, const std::function<void(TKolvexDC&)>& draw)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QTemporaryDir folder;
+    if (tool.isEmpty() || !folder.isValid())
+        return {};
+    const QString file = folder.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter pdf(file);
+        pdf.setResolution(96);
+        // Points of 1/72 inch.
+        pdf.setPageSize(QPageSize(QSizeF(width * 0.75, height * 0.75), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        TKolvexDC dc(&pdf);
+        draw(dc);
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-aa"), QStringLiteral("no"),
+                         QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"),
+                         QStringLiteral("-singlefile"), file, folder.filePath(QStringLiteral("page"))});
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return {};
+    return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace DrawImage_fixture

@@ -48,5 +48,8 @@ QList<QPoint> InkPixels(const QImage& image);
 // Their bounding box (empty when there are none).
 QRect InkBounds(const QImage& image);
 int CountPixels(const QImage& image, QRgb color);
+// The routine's drawing on a PDF page of width × height pixels at 96 dpi, rasterised by pdftoppm
+// at 96 dpi; a null image when the tool is missing or fails.
+QImage DrawnThroughPdf(int width, int height, const std::function<void(TKolvexDC&)>& draw);
 
 } // namespace DrawImage_fixture

@@ -358,5 +358,66 @@ TEST(TKolvexDC, AnImageThatCannotBePaintedDrawsNothing)
     EXPECT_EQ(dc.CurrentPosition(), QPoint(5, 5));
 }
 
+// A red strip on the left, then a tinted rectangle across the strip and the white beside it.
+void DrawTintedOverRed(TKolvexDC& dc, const QColor& tint)
+{
+    dc.FillRect(0, 0, 10, 20, QBrush(Qt::red));
+    dc.SelectPen(QPen(Qt::NoPen));
+    dc.SelectBrush(tint.isValid() ? QBrush(tint) : QBrush(Qt::NoBrush));
+    KolvexDrawTinted(dc, [&] { dc.Rectangle(5, 5, 15, 15); });
+}
+
+TEST(TKolvexDC, TintedFillOnAnImageIsNotXor)
+{
+    // White leaves red and white as they are; yellow on white paints yellow; the mode comes back.
+    const QImage white = Drawn(20, 20, [](TKolvexDC& dc) {
+        DrawTintedOverRed(dc, Qt::white);
+        EXPECT_EQ(dc.MixMode(), kmix_CopyPen);
+    });
+    EXPECT_EQ(CountPixels(white, kRed), 10 * 20);
+    EXPECT_EQ(CountPixels(white, kWhite), 20 * 20 - 10 * 20);
+    const QImage yellow = Drawn(20, 20, [](TKolvexDC& dc) { DrawTintedOverRed(dc, Qt::yellow); });
+    EXPECT_EQ(yellow.pixel(12, 10), QColor(Qt::yellow).rgb());
+    EXPECT_EQ(yellow.pixel(2, 10), kRed) << "outside the rectangle";
+    EXPECT_NE(yellow.pixel(7, 10), QColor(Qt::yellow).rgb()) << "combined with the red beneath";
+    // Drawn twice it removes itself.
+    const QImage twice = Drawn(20, 20, [](TKolvexDC& dc) {
+        DrawTintedOverRed(dc, Qt::yellow);
+        KolvexDrawTinted(dc, [&] { dc.Rectangle(5, 5, 15, 15); });
+    });
+    EXPECT_EQ(CountPixels(twice, kRed), 10 * 20);
+}
+
+TEST(TKolvexDC, TintedFillOnPdfKeepsWhatNotXorKeeps)
+{
+    const QImage white = DrawnThroughPdf(20, 20, [](TKolvexDC& dc) { DrawTintedOverRed(dc, Qt::white); });
+    if (white.isNull())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    ASSERT_EQ(white.size(), QSize(20, 20));
+    EXPECT_EQ(white.pixel(7, 10), kRed) << "a white tint leaves the red beneath";
+    EXPECT_EQ(white.pixel(12, 10), kWhite);
+    const QImage hollow = DrawnThroughPdf(20, 20, [](TKolvexDC& dc) { DrawTintedOverRed(dc, QColor()); });
+    EXPECT_EQ(hollow.pixel(7, 10), kRed);
+    const QImage yellow = DrawnThroughPdf(20, 20, [](TKolvexDC& dc) { DrawTintedOverRed(dc, Qt::yellow); });
+    EXPECT_EQ(yellow.pixel(12, 10), QColor(Qt::yellow).rgb()) << "on white paper the colour";
+    EXPECT_EQ(yellow.pixel(2, 10), kRed);
+}
+
+TEST(TKolvexDC, ReferenceContextsMeasureAt96DpiAndNest)
+{
+    EXPECT_EQ(KolvexReferenceDevice()->logicalDpiX(), 96);
+    EXPECT_EQ(KolvexReferenceDevice()->logicalDpiY(), 96);
+    TKolvexReferenceDC outer;
+    outer.DC().SelectPen(QPen(Qt::red, 3));
+    {
+        TKolvexReferenceDC inner;
+        EXPECT_EQ(inner.DC().Pen(), BlackPen()) << "a context of its own";
+        EXPECT_EQ(inner.DC().Painter().device()->logicalDpiY(), 96);
+        inner.DC().SelectPen(QPen(Qt::blue, 1));
+    }
+    EXPECT_EQ(outer.DC().Pen(), QPen(Qt::red, 3));
+    EXPECT_TRUE(outer.DC().Painter().isActive());
+}
+
 } // namespace
 } // namespace TKolvexDC_test
