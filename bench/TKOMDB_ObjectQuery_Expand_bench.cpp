@@ -120,6 +120,7 @@ struct TFixture {
         definition->Obj_Ident = -1;
         definition->Obj_Desc = QStringLiteral("LOCQUERY");
         TKOwned<TKBenchAllObjects> query = TK_Kolvex::CreateRoot<TKBenchAllObjects>();
+        query->InitLocTypeQuery(QString(), Db->OneTableSetPrefix());
         query->SetQueryType(kqkqt_AllObjects);
         Query = query.get();
         definition->Obj_TKData.reset(query.release());

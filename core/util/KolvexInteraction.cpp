@@ -3,6 +3,7 @@
 #include "core/messages/MessageText.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QThread>
 
 #include <atomic>
@@ -85,6 +86,13 @@ bool OnUiThread()
 {
     const QCoreApplication* app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
+}
+
+// The registered dialogs by kind; changed on the user-interface thread only.
+QHash<quint16, TKDialogHandler>& Dialogs()
+{
+    static QHash<quint16, TKDialogHandler> dialogs;
+    return dialogs;
 }
 
 } // namespace
@@ -248,4 +256,28 @@ TModalResult TKRecordingInteraction::Ask(const QString& Msg, const QString& Capt
 void TKRecordingInteraction::Inform(const QString& Msg, const QString& Caption, TMsgDlgType DlgType)
 {
     Notices.append({Msg, Caption, DlgType});
+}
+
+TKDialogHandler RegisterKolvexDialog(TKDialogKind Kind, TKDialogHandler Handler)
+{
+    QHash<quint16, TKDialogHandler>& dialogs = KolvexInteraction_impl::Dialogs();
+    TKDialogHandler previous = dialogs.take(Kind);
+    if (Handler)
+        dialogs.insert(Kind, std::move(Handler));
+    return previous;
+}
+
+bool HasKolvexDialog(TKDialogKind Kind)
+{
+    return KolvexInteraction_impl::OnUiThread() && KolvexInteraction_impl::Dialogs().contains(Kind);
+}
+
+TModalResult ShowKolvexDialog(TKDialogKind Kind, TKDialogArguments& Arguments)
+{
+    using namespace KolvexInteraction_impl;
+    if (!OnUiThread())
+        return mrNone;
+    // A copy: the dialog may register another while it runs.
+    const TKDialogHandler handler = Dialogs().value(Kind);
+    return handler ? handler(Arguments) : mrNone;
 }

@@ -134,6 +134,46 @@ IKolvexInteraction* InstallKolvexInteraction(IKolvexInteraction* interaction);
 // Clears the flags of the built-in interaction (test fixtures).
 void ResetBuiltInInteraction();
 
+// ---- The modal dialogs of model code ----
+// Model code that needs one of its own dialogs (the sequence of a query, a value to enter) asks
+// for it by its kind, with an arguments object of the kind that the caller fills and the dialog
+// reads and changes. The user-interface library that builds a dialog registers it at start;
+// tests register their own. Without a registered dialog, and off the user-interface thread,
+// nothing is shown and the answer is mrNone, which callers take as Cancel.
+enum TKDialogKind : quint16 {
+    kdlg_QuerySequence = 1,   // the query sequence of an object query (queries/object)
+};
+
+// The base of the arguments of a dialog kind.
+class TKDialogArguments {
+public:
+    virtual ~TKDialogArguments() = default;
+};
+
+// Shows the dialog modally and answers its modal result.
+using TKDialogHandler = std::function<TModalResult(TKDialogArguments& Arguments)>;
+// Registers the dialog of the kind (an empty handler removes it) and returns the previous one.
+TKDialogHandler RegisterKolvexDialog(TKDialogKind Kind, TKDialogHandler Handler);
+bool HasKolvexDialog(TKDialogKind Kind);
+TModalResult ShowKolvexDialog(TKDialogKind Kind, TKDialogArguments& Arguments);
+
+// Registers a dialog for the lifetime of the guard and restores the previous one.
+class TKDialogGuard {
+public:
+    TKDialogGuard(TKDialogKind Kind, TKDialogHandler Handler)
+        : FKind(Kind)
+        , FPrevious(RegisterKolvexDialog(Kind, std::move(Handler)))
+    {
+    }
+    ~TKDialogGuard() { RegisterKolvexDialog(FKind, std::move(FPrevious)); }
+    TKDialogGuard(const TKDialogGuard&) = delete;
+    TKDialogGuard& operator=(const TKDialogGuard&) = delete;
+
+private:
+    TKDialogKind FKind;
+    TKDialogHandler FPrevious;
+};
+
 // Installs an interaction for the lifetime of the guard and restores the previous one.
 class TKInteractionGuard {
 public:

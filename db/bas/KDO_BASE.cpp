@@ -453,9 +453,6 @@ qint32 TKDOBASDatabase::GetValueListUserSQL(const QString& SQL, TStringList& Val
 
 qint32 TKDOBASDatabase::GetValueListUserSQLBound(const QString& SQL, const QString& Value, TStringList& ValueList)
 {
-    // Column 1000 lies past every result column, so the value is bound as text.
-    constexpr qint32 kValueColumn = 1000;
-    const QString parameter = u":P"_s + QString::number(kValueColumn);
     QString text;
     text.reserve(SQL.size() + 16);
     QChar quote;
@@ -468,21 +465,30 @@ qint32 TKDOBASDatabase::GetValueListUserSQLBound(const QString& SQL, const QStri
             quote = c;
             text += c;
         } else if (c == u'?') {
-            text += parameter;
+            text += BoundParam(0);
         } else {
             text += c;
         }
     }
+    return GetValueListReadOnlyBound(text, text != SQL ? QStringList{Value} : QStringList(), ValueList);
+}
+
+qint32 TKDOBASDatabase::GetValueListReadOnlyBound(const QString& SQL, const QStringList& Values,
+                                                  TStringList& ValueList)
+{
     KDO_BASE_impl::ReadOnlyFrame frame(ADOConnection(), SQL, FSingleStatement);
     TKDO_DF_ReadCommandSet set;
     auto* command = set.Add(new TKDO_DF_ReadCommand());
-    command->SQLCmd->SQLCmd = text;
+    command->SQLCmd->SQLCmd = SQL;
     command->SingleStatement = true;
     command->TabDef->Add(new TKDO_DF_FldEntry(u"FIELD1"_s, u'C', 254, 0, 0, 0, 0));
     command->ReadColumns = 1;
     command->RecIDField = -1;
-    if (text != SQL)
-        command->DataRecords->Add(new TKDO_DF_DataRecord())->SetValue(kValueColumn, Value);
+    if (!Values.isEmpty()) {
+        auto* row = command->DataRecords->Add(new TKDO_DF_DataRecord());
+        for (qsizetype i = 0; i < Values.size(); ++i)
+            row->SetValue(kBoundParamBase + qint32(i), Values.at(i));
+    }
     KDO_ReadCommandSet(set);
     KDO_BASE_impl::ListUpdate update(ValueList);
     ValueList.Clear();

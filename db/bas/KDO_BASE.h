@@ -84,6 +84,16 @@ public:
     qint32 GetValueListUserSQL(const QString& SQL, TStringList& ValueList);
     // The same with Value bound to every "?" of the text (outside quoted literals and names).
     qint32 GetValueListUserSQLBound(const QString& SQL, const QString& Value, TStringList& ValueList);
+    // The first column of every row of the query in the read-only frame, the texts Values bound
+    // as BoundParam(0), BoundParam(1) ... (for conditions the program builds from data).
+    qint32 GetValueListReadOnlyBound(const QString& SQL, const QStringList& Values, TStringList& ValueList);
+    // The name of the bound text of index Index (":P1000" on): it lies past every result column,
+    // so the value is bound as text.
+    static QString BoundParam(qsizetype Index)
+    {
+        return QStringLiteral(":P") + QString::number(kBoundParamBase + Index);
+    }
+    static constexpr qint32 kBoundParamBase = 1000;
     QString GetFieldValueUserSQL(const QString& SQL);
     // ReadTableContent in the same read-only frame, for a query that carries a user's text.
     qint32 ReadTableContentReadOnly(const TKDO_DF_SQLCmd& SQLCmd, TKClass_Table& DestTable, qint32 ReadColumns,

@@ -335,10 +335,11 @@ QString leadingUserSQLWord(QStringView sql)
 }
 
 // Only queries: a statement of any other kind (COPY, DO, a procedure called by name) may do
-// what no read-only transaction stops.
+// what no read-only transaction stops. TRANSFORM opens a cross-tab query of Access sources;
+// other servers refuse it as a syntax error.
 bool queryWord(QStringView word, bool PostgreSQL)
 {
-    for (const char* query : {"SELECT", "WITH", "VALUES"})
+    for (const char* query : {"SELECT", "WITH", "VALUES", "TRANSFORM"})
         if (word.compare(QLatin1StringView(query), Qt::CaseInsensitive) == 0)
             return true;
     return PostgreSQL && word.compare(QLatin1StringView("TABLE"), Qt::CaseInsensitive) == 0;

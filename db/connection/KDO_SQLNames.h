@@ -28,7 +28,8 @@ void KDO_CheckSQLFieldList(const QString& FieldList);
 void KDO_CheckSQLOrderList(const QString& OrderList);
 
 // SQL that a user wrote, run in the read-only frame: one query without comments. After blanks
-// and opening parentheses its first word is SELECT, WITH or VALUES (on PostgreSQL also TABLE);
+// and opening parentheses its first word is SELECT, WITH, VALUES or TRANSFORM (the cross-tab
+// query of Access sources; other servers refuse it themselves), on PostgreSQL also TABLE;
 // any other statement is refused (COPY ... TO PROGRAM, DO, a procedure called by its name).
 // Refused too are ";", "--", "/*" and the words that end the frame's transaction or run another
 // statement (COMMIT, ROLLBACK, EXEC, EXECUTE) outside string literals and quoted names. The

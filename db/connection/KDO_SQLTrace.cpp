@@ -128,6 +128,15 @@ void TKDOSQLTrace::TraceEnd(const QString& SetName)
     Add(QString());
 }
 
+void TKDOSQLTrace::TraceNote(const QString& Text)
+{
+    if (!Active())
+        return;
+    QString line = Text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+    Add(u"NOTE: " + line);
+}
+
 void TKDOSQLTrace::TraceCommand(const QString& CommandName, const QString& ExtraText)
 {
     if (!Active())
@@ -232,6 +241,12 @@ bool KDO_TraceActive()
 {
     const TKDOSQLTrace* trace = KDOSQLTrace();
     return trace && trace->Active();
+}
+
+void KDO_TraceNote(const QString& Text, const std::exception& E)
+{
+    if (TKDOSQLTrace* trace = KDOSQLTrace())
+        trace->TraceNote(Text + u": " + ExceptionMessage(E));
 }
 
 bool KDO_TraceSuspended()

@@ -68,6 +68,9 @@ public:
     // An empty line; "EXCEPTION:  " with the duration since the command start; an empty line;
     // the exception's lines as TraceException adds them.
     void TraceFailure(const std::exception& E);
+    // One line: "NOTE: " and the text with its line breaks as blanks (a failure the caller
+    // passes over, so that the trace names it).
+    void TraceNote(const QString& Text);
     // "TIME: " with the duration since the time mark; the time mark becomes now.
     void KDO_LOGTime();
     // "MEM: ", the time of day of now in the duration form, "  -  ", the allocated memory,
@@ -113,6 +116,8 @@ TKDOSQLTrace* KDOSQLTrace();
 void KDO_TraceStart();
 void KDO_TraceSave(const QString& FileName);
 bool KDO_TraceActive();
+// TraceNote of the global trace with the text and the exception's message.
+void KDO_TraceNote(const QString& Text, const std::exception& E);
 bool KDO_TraceSuspended();
 
 // Sets KDO_TraceSuspended for its lifetime, around reads that are not to appear in the trace,

@@ -84,6 +84,18 @@ TK_Kolvex* IKolvexObjectQuery::ProjektNeeded(const TKClass_KQResultObject& Hit) 
     return result ? result->ProjektNeeded(Hit) : nullptr;
 }
 
+void IKolvexObjectQuery::CheckAllObjectDetailData(TPJO_Database& Database, TKQCheckDetails Checks)
+{
+    Q_UNUSED(Database);
+    if (Checks == 0)
+        return;
+    const qint32 count = ObjectCount();
+    for (qint32 i = 0; i < count; ++i) {
+        if (TKClass_KQResultObject* hit = ObjectAt(i))
+            CheckObjectDetailData(*hit, Checks);
+    }
+}
+
 void IKolvexObjectQuery::GetKOMObjectsDataTypes(TPJO_Database& Database, TStringList& List) const
 {
     Q_UNUSED(Database);

@@ -203,6 +203,9 @@ public:
         Q_UNUSED(Hit);
         Q_UNUSED(Checks);
     }
+    // Sets the detail marks of the checks of every hit; any failure ends the work silently. Here
+    // hit by hit through CheckObjectDetailData; the query model reads them in batches.
+    virtual void CheckAllObjectDetailData(TPJO_Database& Database, TKQCheckDetails Checks);
     // The visible name the hit gets from the displayed fields of its single query for the
     // changed object; false when the single query shows no name.
     virtual bool GetChangedObjectName(const TKClass_KQResultObject& Hit, const TK_Kolvex& KolvexObject,

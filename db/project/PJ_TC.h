@@ -586,8 +586,8 @@ public:
 protected:
     // The start of a parameter name past every result column: a text bound under it is bound as
     // text whatever the result columns are.
-    static constexpr qint32 kParamBase = 1000;
-    static QString Param(qsizetype index) { return QStringLiteral(":P") + QString::number(kParamBase + index); }
+    static constexpr qint32 kParamBase = kBoundParamBase;
+    static QString Param(qsizetype index) { return BoundParam(index); }
 
     // The first column of every row of a query whose texts Values are bound as the parameters
     // Param(0), Param(1) ...; returns the number of rows. Without a list only the rows count.

@@ -459,13 +459,9 @@ void TKOMDB_MesQuery::TreeViewUI_AddChildsOnExpand()
         action = std::make_unique<TKActionScope>(MessageText(kMsgAddMesPoints), query->RecCnt() + 1,
                                                  kdaOpt_AllowCancel);
     interaction.SetActionRes(kMsgAddMesPoints);
-    // 5. The details of all hits.
-    if (details != 0) {
-        for (qint32 i = 0; i < hits; ++i) {
-            if (TKClass_KQResultObject* hit = query->ObjectAt(i))
-                query->CheckObjectDetailData(*hit, details);
-        }
-    }
+    // 5. The details of all hits, read in batches.
+    if (details != 0)
+        query->CheckAllObjectDetailData(*database, details);
     // 6. One node per hit, in one update bracket of the tree.
     TreeViewUI_BeginUpdate();
     struct EndUpdate {

@@ -270,7 +270,8 @@ void TKOMDB_Objects::TreeViewUI_AddChildsOnExpand()
             if (!definition->IsLocQuery() && !definition->IsLocGroup())
                 continue;
             auto* node = ObjectAs<TKOMDB_ObjectQuery>(addQuery(definition));
-            IKolvexObjectQuery* query = ObjectQueryOf(definition->Obj_TKData.get());
+            // Through the node, so that the query binds its templates to the project.
+            IKolvexObjectQuery* query = node ? node->GetObjectQuery() : nullptr;
             if (generated && node && query && !node->CheckAddQueryToKOM(query))
                 TreeViewUI_RemoveChildNode(node);
         }
@@ -547,13 +548,9 @@ void TKOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
         interaction.SetActionTxt(MessageText(kMsgInsertObject) + QStringLiteral(" ( ") + MessageText(kMsgHits) +
                                  u':' + u' ' + QString::number(hits) + QStringLiteral(" )"));
     }
-    // 4. The details in one pass.
-    if (details != 0) {
-        for (qint32 i = 0; i < hits; ++i) {
-            if (TKClass_KQResultObject* hit = query->ObjectAt(i))
-                query->CheckObjectDetailData(*hit, details);
-        }
-    }
+    // 4. The details of all hits in one pass, read in batches.
+    if (details != 0)
+        query->CheckAllObjectDetailData(*database, details);
     // 5. One node per hit, in one update bracket of the tree.
     TreeViewUI_BeginUpdate();
     struct EndUpdate {

@@ -746,6 +746,21 @@ bool TKClass_KQSingleQueries::HasParams() const
     return false;
 }
 
+bool TKClass_KQSingleQueries::ShowSequenceParamDialog(const TKDOBASDatabase& Database, quint8 ParamsSourceOptions)
+{
+    const quint8 sources = KQParamsSourceBit(tsqps_DefaultValue) | KQParamsSourceBit(tsqps_LastValue);
+    for (qsizetype i = 0; i < Count(); ++i) {
+        auto* query = dynamic_cast<TKClass_KQSingleQuery*>(SingleQuery(i));
+        if (!query || query->GetQueryType() == kqsqt_UserSQL)
+            continue;
+        if (ParamsSourceOptions & sources)
+            query->SetDefaultQueryParams(ParamsSourceOptions, Database);
+        if (query->GetWhere()->CheckFinalConditions())
+            return true;
+    }
+    return false;
+}
+
 void TKClass_KQSingleQueries::SetQueryParams(const QList<TKQPortalQueryParams>* PortalQueries,
                                              const TKDOBASDatabase& Database)
 {

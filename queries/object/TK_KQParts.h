@@ -440,6 +440,11 @@ public:
     // them has a parameter.
     void ClearParams();
     bool HasParams() const;
+    // Prepares the run-time parameters of the queries of a sequence, in order (alternative SQL
+    // skipped): with tsqps_LastValue their last values, with tsqps_DefaultValue their defaults,
+    // then the final conditions. True at the first query still lacking a value (the sequence
+    // dialog then asks).
+    bool ShowSequenceParamDialog(const TKDOBASDatabase& Database, quint8 ParamsSourceOptions);
     // The least forms until the portal values and the frame results come: no parameter is set
     // and no cached frame result is kept.
     void SetQueryParams(const QList<TKQPortalQueryParams>* PortalQueries, const TKDOBASDatabase& Database);

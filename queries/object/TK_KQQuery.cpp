@@ -248,97 +248,6 @@ TKClass_KQSingleQuery* TKClass_KQQuery::AddSingleQuery()
 // ---------------------------------------------------------------------------------------------
 // Execution
 
-bool TKClass_KQQuery::IsExecuted() const
-{
-    return GetQueryExecuteType() == kqqet_group || FExecuted;
-}
-
-bool TKClass_KQQuery::HasParams() const
-{
-    return GetQueryExecuteType() != kqqet_group && GetQueries()->GetSingleQueries()->HasParams();
-}
-
-void TKClass_KQQuery::ExecuteQuery(TPJO_Database& Database, TK_Kolvex* Project, quint8 ParamsSourceOptions)
-{
-    Q_UNUSED(ParamsSourceOptions);
-    if (FExecuted || GetQueryExecuteType() == kqqet_group)
-        return;
-    const TKQ_QueryType type = GetQueryType();
-    if (type != kqkqt_AllObjects && type != kqkqt_LocTypes)
-        return;
-    ExecuteRegisterQuery(Database, Project);
-}
-
-void TKClass_KQQuery::ExecuteRegisterQuery(TPJO_Database& Database, TK_Kolvex* Project)
-{
-    TKClass_KQResult* result = GetQueryResult();
-    result->Clear();
-    FRecCnt = 0;
-    TKOwned<TKClass_ProjectParams> own;
-    const TKClass_ProjectParams* projectParams = nullptr;
-    if (Project) {
-        IKolvexProjectObjects* projects = KolvexProjectObjects();
-        if (!projects)
-            return;
-        projectParams = &projects->ProjectParamsOf(*Project);
-    }
-    const QString projectID = projectParams ? projectParams->PrjID() : QString();
-    QString condition;
-    if (GetQueryType() == kqkqt_LocTypes)
-        condition = QStringLiteral("LOCTYPE = ") + QuotedSQLText(GetLocDesc());
-    // The register identifiers begin with the project id (6 characters) and the object number
-    // (4), so that their order is the register's.
-    TStringList ids;
-    Database.INFO_GetValueList(projectID, QStringLiteral("LOC_"), QStringLiteral("LOCREG.INVID"), condition, false,
-                               ids);
-    for (qsizetype i = 0; i < ids.Count(); ++i)
-        ids.SetStrings(i, ids.Strings(i).trimmed());
-    Database.LOCATION_ReadREGNames(0, ids);
-    QString listed;
-    for (qsizetype i = 0; i < ids.Count(); ++i) {
-        const QString id = (ids.Names(i).isEmpty() ? ids.Strings(i) : ids.Names(i)).trimmed();
-        const QString prjID = id.left(6);
-        qint32 number = 0;
-        if (id.size() < 10 || !TryTextToInt32(id.mid(6, 4), number))
-            continue;
-        if (prjID.compare(listed, Qt::CaseInsensitive) != 0) {
-            // Every hit's project is listed in the result, so that the hit can open it.
-            if (projectParams) {
-                result->CheckAddProject(*projectParams);
-            } else {
-                own = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
-                own->SetPrjID(prjID);
-                own->SetPrjDatabaseName(Database.DatabaseName());
-                result->CheckAddProject(*own);
-            }
-            listed = prjID;
-        }
-        const QString name = ids.Names(i).isEmpty() ? QString() : ids.ValueFromIndex(i).trimmed();
-        result->GetObjects()->AddLocationObject(id, name.isEmpty() ? id : name);
-        ++FRecCnt;
-    }
-    FExecuted = true;
-    ReSortResultObjects();
-    GetNewParams = false;
-}
-
-void TKClass_KQQuery::ReSortResultObjects()
-{
-    TKClass_KQResultObjects* objects = GetQueryResult()->GetObjects();
-    if (objects->Count() == 0)
-        return;
-    switch (GetQueries()->GetSortType()) {
-    case kqsqs_AscSort:
-        objects->SortUp(true);
-        break;
-    case kqsqs_DescSort:
-        objects->SortDown(true);
-        break;
-    default:
-        break;
-    }
-}
-
 void TKClass_KQQuery::MakeResultFromObjectID(const TKDODatabase& Database, const QString& ObjectID, bool Clear)
 {
     TKClass_KQResult* result = GetQueryResult();
@@ -601,26 +510,6 @@ void TKClass_KQQuery::HandleGroupDBName(const QString& DatabaseName)
     }
 }
 
-bool TKClass_KQQuery::DeleteResultObj(const QString& ProjectID, qint32 ObjectID)
-{
-    TKClass_KQResult* result = GetQueryResult();
-    TKClass_KQResultObjects* objects = result->GetObjects();
-    bool removed = false;
-    for (qsizetype i = objects->Count() - 1; i >= 0; --i) {
-        const TKClass_KQResultObject* hit = objects->Object(i);
-        if (!hit || hit->GetPRJID().compare(ProjectID, Qt::CaseInsensitive) != 0)
-            continue;
-        qint32 number = 0;
-        if (ObjectID != -1 && (!TryTextToInt32(hit->ObjectIdent().mid(6, 4), number) || number != ObjectID))
-            continue;
-        objects->AtFree(i);
-        removed = true;
-    }
-    if (removed)
-        result->DeleteUnUsedProjects();
-    return removed;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Conversions
 
@@ -864,6 +753,8 @@ void TKClass_KQQuery::InitMIRTProjectQuery(qint32 Number, const QString& OneTabl
     TKClass_KQSingleQuery* single = AddSingleQuery();
     single->SetQueryType(kqsqt_UserSQL);
     const QString table = OneTableSetPrefix + QStringLiteral("_MIRT_PRJLOC");
+    // Named as a table of the query, so that a database's owner text reaches it.
+    single->GetTables()->AddTable(table);
     single->GetUserSQL()->SetSQL(QStringLiteral("SELECT ") + table + QStringLiteral(".PRJ_ID") + u',' + table +
                                  QStringLiteral(".LOCID") + u',' + table + LongNameSuffix + QStringLiteral(" FROM ") +
                                  table + QStringLiteral(" WHERE ") + table + QStringLiteral(".PNR") +

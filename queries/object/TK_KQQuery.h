@@ -7,7 +7,9 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+#include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_Services.h"
+#include "projects/TK_DatabaseProject.h"
 #include "queries/object/TK_KQSingleQuery.h"
 
 #include <QtCore/QString>
@@ -28,8 +30,13 @@ class TKClass_EGIS_LayerConfig;
 // configuration, its single queries, its result, named pre-selections, favoured layouts, its
 // map-layer settings and portal links.
 //
-// Until the single queries run, ExecuteQuery runs only the generated all-objects and
-// object-type queries, over the object register; every other SQL query stays not executed.
+// What the query-sequence dialog (kdlg_QuerySequence) works on: the query whose sequence
+// queries it edits (it sets them on OK) and the project database.
+struct TKQuerySequenceDialogArguments : TKDialogArguments {
+    TKClass_KQQuery* Query = nullptr;
+    TPJO_Database* Database = nullptr;
+};
+
 class TKClass_KQQuery : public TK_Kolvex, public IKolvexStream, public IKolvexObjectQuery {
     TK_DECLARE_CLASS(TKClass_KQQuery, TK_Kolvex)
 public:
@@ -84,6 +91,12 @@ public:
     bool GetNewParams = false;
 
     // ---- Execution
+    // Nothing for an executed query, a group or a database that is not open. A sequence
+    // (ExecuteSequence) runs, when CheckSequenceParams allows, its sequence queries without
+    // dialog: the result holds the hits every one of them finds, unsorted. Otherwise the single
+    // queries run in list order with the options and the result is their union, sorted as the
+    // list says. RecCnt sums the hits each query inserted. The result is cleared first; an error
+    // of a single query passes on, the hits made before stay and the query stays not executed.
     void ExecuteQuery(TPJO_Database& Database, TK_Kolvex* Project, quint8 ParamsSourceOptions) override;
     void SetExecuted(bool Value) override { FExecuted = Value; }
     // A group counts as executed.
@@ -91,6 +104,12 @@ public:
     qint32 RecCnt() const override { return FRecCnt; }
     // False for a group; else whether a single query asks for run-time parameters.
     bool HasParams() const override;
+    // Whether a sequence may run: after a request for new parameters only through the dialog;
+    // with tsqps_DisableDialog after its queries took their defaults; otherwise through the
+    // dialog when a sequence query still lacks a value or the sequence is empty.
+    bool CheckSequenceParams(TPJO_Database& Database, quint8 ParamsSourceOptions);
+    // The query-sequence dialog; true for OK. Without a registered dialog false, as for Cancel.
+    bool ExecuteSequenceParamsDlg(TPJO_Database& Database);
     // Sorts the hits by their visible names as the single-query list's sort type says.
     void ReSortResultObjects();
     // A result made from object ids (16 characters, no "$"; else 5931): a location hit for an
@@ -139,6 +158,50 @@ public:
     // A group's projects take the database name.
     void HandleGroupDBName(const QString& DatabaseName) override;
     bool DeleteResultObj(const QString& ProjectID, qint32 ObjectID) override;
+
+    // ---- Hits
+    // The register row of the hit read by its project (the load set, the unit type): the
+    // project's register info; none when the query is not executed or the hit's project is not
+    // available. Errors of the read pass on (2025 when the object is gone).
+    const TPJO_LOCRegInfo* ReadLOCREGInfo(const TKClass_KQResultObject& Hit, TPJ_LocRegLoadSet LoadSet,
+                                          TUnitType UnitType) const;
+    // The object register row in the stored units: its object type; false when the row cannot
+    // be read.
+    bool ReadLOCREGInfo(const TKClass_KQResultObject& Hit, QString& ObjectType) const override;
+    // Loads the hit's object into the project object through its project (an empty load set
+    // loads all tables) and returns the project; none when the query is not executed or the
+    // project is not available. Load errors pass on. Without the unit and lock mode: the units
+    // as the register says, no lock check.
+    TKClass_DatabaseProject* QLoadKolvexObject(const TKClass_KQResultObject& Hit, TKClass_KolvexObject& KolvexObject,
+                                               TUnitType UnitType, const TLTO_TabSet& LoadTabs,
+                                               const TLTO_TabSet& SkipTabs, TPJO_LockCheckMode LockCheckMode) const;
+    TKClass_DatabaseProject* QLoadKolvexObject(const TKClass_KQResultObject& Hit, TKClass_KolvexObject& KolvexObject,
+                                               const TLTO_TabSet& LoadTabs, const TLTO_TabSet& SkipTabs) const;
+    TKOwned<TK_Kolvex> QLoadKolvexObject(const TKClass_KQResultObject& Hit, bool WithoutDataSequences) const override;
+    // The marks of one hit from its project's database: measurements (only where the database
+    // has data types) and archive documents; any error leaves them as they are then.
+    void CheckObjectDetailData(TKClass_KQResultObject& Hit, TKQCheckDetails Checks) override;
+    // The marks of all hits, 50 hits to a statement per check, under the action window
+    // ("Please wait", cancel allowed). The values are bound: the identifiers of measuring-point
+    // hits as an IN list, the LIKE patterns of location hits (project id, number and six
+    // one-character wildcards, escaped) joined by OR, on SQLite each behind the index range of
+    // its first ten characters. Any error ends the work silently, with a note in the SQL trace.
+    void CheckAllObjectDetailData(TPJO_Database& Database, TKQCheckDetails Checks) override;
+    // A group's hits read their register rows again: a location hit takes the object's
+    // inventory id as identifier, every hit the visible name the register gives. True when a
+    // visible name changed. Under the action window ("Refresh object names", cancel allowed).
+    bool RefeshGroupObjectNames();
+    // The data types the measuring-point types of the hits offer in the database, in the order
+    // the types first occur, each once by its name with the data type as list object; hidden
+    // data types and the program's own ("$" codes) left out. Ends at the first type the database
+    // does not know.
+    void GetKOMObjectsDataTypes(TPJO_Database& Database, TStringList& List) const override;
+    // The map fragments without the web-map component: a location hit takes the register's
+    // inventory id and no coordinates are converted (false), no fragment and no page is made.
+    bool PrepareForGoogleMap(TKClass_KQResultObject& Hit, qint32 CoordinateSystemCode) const;
+    QString GetHTMLForGoogleMap(const TKClass_KQResultObject& Hit, bool Last) const;
+    QString GetSingleObjectHTMLForGoogleMap(const TKClass_KQResultObject& Hit, bool& ShowMessageOnly,
+                                            TStringList* TempFileList) override;
     // Fills the query from an object query of the previous major version.
     void CONV3TO5(const TKQ_ObjQuery& OldQuery);
 
@@ -189,7 +252,6 @@ private:
     // Appends the measuring-point-type query of the table set.
     void AddInvTypeQuery(const QString& InvTypeDesc, qint32 RegType, const QString& Prefix, QChar SingleJoker,
                          bool BoreholeLog);
-    void ExecuteRegisterQuery(TPJO_Database& Database, TK_Kolvex* Project);
 
     bool FExecuted = false;
     qint32 FRecCnt = 0;

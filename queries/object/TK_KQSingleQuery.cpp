@@ -23,6 +23,7 @@ constexpr quint16 kMsgUnnamed = 1955;
 constexpr quint16 kMsgSubQuery = 3467;
 constexpr quint16 kMsgNoINVIDTable = 2414;
 constexpr quint16 kMsgNoSelect = 2566;
+constexpr quint16 kMsgParamsMissing = 2511;
 
 const QString kAnd = QStringLiteral(" AND ");
 const QString kComma = QStringLiteral(", ");
@@ -172,6 +173,7 @@ void TKClass_KQSingleQuery::InitRuntimeFields()
     KOMBuildMethod = false;
     ParentTemplateObjID.clear();
     ParentNodeType = kqqn_Database;
+    FSelectList.clear();
 }
 
 void TKClass_KQSingleQuery::AssignRuntime(const TK_Kolvex* source)
@@ -420,7 +422,11 @@ QString TKClass_KQSingleQuery::ModelQuerySQL(const TPJO_Database& Database, bool
     GetUsedTables(&Database.DatabaseOTD(), ResultType, tables);
     const QString leading = tables.Count() > 0 ? tables.Strings(0) : QString();
     // 1. SELECT and the select list.
-    QString sql = QStringLiteral("SELECT ") + GetSelectFieldList(leading, forDatabase, ResultType);
+    const QString select = GetSelectFieldList(leading, forDatabase, ResultType);
+    FSelectList.clear();
+    for (const QString& entry : select.split(u','))
+        FSelectList.append(entry.trimmed());
+    QString sql = QStringLiteral("SELECT ") + select;
     // 2. FROM and the FROM list, followed by a blank.
     sql += QStringLiteral(" FROM ") + GetJoinedTabList(Database, tables) + u' ';
     // 3. The joins of the scope and the conditions.
@@ -534,6 +540,7 @@ QString TKClass_KQSingleQuery::GetUserTemplateSQL(const TKDOBASDatabase& Databas
     }
     if (SelectList)
         SelectList->AddStrings(entries);
+    FSelectList = entries;
     sql += entries.join(TK_KQSingleQuery_impl::kComma);
     // 3. FROM and the template's join text.
     sql += QStringLiteral(" FROM ") + templateDef->GetTemplateJoin()->From();
@@ -621,8 +628,13 @@ bool TKClass_KQSingleQuery::MustCheckDuplicateInsert(const QString& SQL) const
         return true;
     case kqsqt_UserTemplate:
         return !SQL.contains(QStringLiteral("DISTINCT "), Qt::CaseInsensitive);
-    default:
-        return false;
+    default: {
+        // A table with several rows per object (layers, general data of several records) gives
+        // an object once per row.
+        TStringList tables;
+        GetTables()->GetTableNames(tables);
+        return tables.Count() > 1 || (tables.Count() == 1 && !TK_KQSingleQuery_impl::isRegisterTable(tables.Strings(0)));
+    }
     }
 }
 
@@ -694,7 +706,14 @@ bool TKClass_KQSingleQuery::ParamsNeeded(TKQ_ParamsSourceOptions Options, const 
         Options |= KQParamsSourceBit(tsqps_DefaultValue);
     SetDefaultQueryParams(Options, Database);
     GetWhere()->CheckFinalConditions();
+    CheckRequiredParams();
     return true;
+}
+
+void TKClass_KQSingleQuery::CheckRequiredParams() const
+{
+    if (GetWhere()->HasEmptyParams())
+        throw EKolvexError::CreateRes(TK_KQSingleQuery_impl::kMsgParamsMissing);
 }
 
 void TKClass_KQSingleQuery::SetDefaultQueryParams(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database)

@@ -24,6 +24,9 @@ class TKClass_KQVisuals;
 class TKClass_KQUserSQL;
 class TKClass_KQOrders;
 class TKClass_KQResultFields;
+class TKClass_ProjectParams;
+class TKClass_Record;
+class TKClass_Table;
 // A frame result cached by a single query for one object; the frame results come later.
 struct TLoadedSingleQueryResult;
 
@@ -165,8 +168,35 @@ public:
     // without an owner text, or for a map layer unless OracleOwnerNamesForArcGIS is on.
     QString CheckUserTemplateSQLDBOwner(const TKDODatabase& Database, const QString& SQL) const;
 
-    // Whether a run must look up existing hits before adding one.
+    // Whether a run must look up existing hits before adding one: always among several single
+    // queries; for an alternative SQL and a user join; for a template without DISTINCT; for a
+    // default join that reads more than one table or a table other than a register (which holds
+    // one row per object or measuring point).
     bool MustCheckDuplicateInsert(const QString& SQL) const;
+
+    // ---- Execution
+
+    // Runs the query for the project (its parameters) or for the whole database and adds its
+    // rows as hits to the owning object query's result (nothing without one). Parameters come
+    // from their defaults (ParamsNeeded), with tsqps_DisableDialog only from what they hold; a
+    // required one without value raises 2511 before anything is sent. The text runs in the
+    // read-only frame (KDO_CheckUserSQL: 10349). A database error passes on unless the
+    // template's IgnoreSQLError is set (then it goes to the SQL trace and the rows read count);
+    // the hits made before stay. Inserted and RecCnt report the run. A follower of a query
+    // sequence (an index above 0 of the sequence list) adds nothing: it keeps the hits it finds
+    // again and removes the others.
+    void ExecuteProjekt(TPJO_Database& Database, const TKClass_ProjectParams& Project,
+                        TKQ_ParamsSourceOptions Options);
+    void ExecuteDatabase(TPJO_Database& Database, TKQ_ParamsSourceOptions Options);
+    // The visible name of a result row: the displayed columns (from GetVisualStartField; for an
+    // alternative SQL to the last column), each followed by its displayed field's extension
+    // text; the id column before them when that is empty.
+    QString GetResultVisName(bool ForDBQuery, TKQ_QueryResultType ResultType, const TKClass_Record& Record,
+                             qint32 FieldCount) const;
+    // The rows of the table that the condition tree (with its extended syntax, applied after
+    // reading) rejects are deleted: the columns take the names of the select list of the text
+    // built last, their definitions and dictionaries those of the database's object types.
+    void ApplyExtendedConditions(TKClass_Table& Table, TPJO_Database& Database);
 
     // ---- Other operations
 
@@ -185,7 +215,8 @@ public:
     // dialog and the frame results come)
 
     // Prepares the conditions from their default values (the last values with
-    // tsqps_LastValue) and their stored conditions; shows no dialog. True.
+    // tsqps_LastValue) and their stored conditions; shows no dialog. A required parameter left
+    // without value raises 2511. True.
     bool ParamsNeeded(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database);
     // Default or last values for the parameters that have none; fields are taken as texts.
     void SetDefaultQueryParams(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database);
@@ -219,4 +250,10 @@ private:
     QString ModelQuerySQL(const TPJO_Database& Database, bool ForDatabase, const QString& PrjID,
                           TKQ_QueryResultType ResultType, bool AsPreview, bool ForSQLExecute);
     QString AlternateSQL(const TPJO_Database& Database);
+    void Execute(TPJO_Database& Database, const TKClass_ProjectParams* Project, TKQ_ParamsSourceOptions Options);
+    // Raises 2511 when a required parameter has no final condition.
+    void CheckRequiredParams() const;
+
+    // The select list of the SQL text built last (model and template queries).
+    QStringList FSelectList;
 };

@@ -218,6 +218,46 @@ TEST_F(InteractionTest, BusyCursorScopeRestoresOnlyWhatItChanged)
     EXPECT_FALSE(recorder.BusyCursorShown);
 }
 
+TEST_F(InteractionTest, ADialogKindAnswersThroughItsRegisteredDialogOnlyOnTheUserInterfaceThread)
+{
+    struct TArguments : TKDialogArguments {
+        int Value = 0;
+    };
+    TArguments arguments;
+    // Without a dialog nothing is shown.
+    EXPECT_FALSE(HasKolvexDialog(kdlg_QuerySequence));
+    EXPECT_EQ(ShowKolvexDialog(kdlg_QuerySequence, arguments), mrNone);
+    {
+        TKDialogGuard guard(kdlg_QuerySequence, [](TKDialogArguments& given) {
+            static_cast<TArguments&>(given).Value = 7;
+            return mrOk;
+        });
+        EXPECT_TRUE(HasKolvexDialog(kdlg_QuerySequence));
+        EXPECT_EQ(ShowKolvexDialog(kdlg_QuerySequence, arguments), mrOk);
+        EXPECT_EQ(arguments.Value, 7);
+        {
+            // A nested registration hides the outer one until it ends.
+            TKDialogGuard inner(kdlg_QuerySequence, [](TKDialogArguments&) { return mrCancel; });
+            EXPECT_EQ(ShowKolvexDialog(kdlg_QuerySequence, arguments), mrCancel);
+        }
+        EXPECT_EQ(ShowKolvexDialog(kdlg_QuerySequence, arguments), mrOk);
+        // Off the user-interface thread no dialog is shown.
+        arguments.Value = 0;
+        bool has = true;
+        TModalResult answer = mrOk;
+        std::thread worker([&] {
+            has = HasKolvexDialog(kdlg_QuerySequence);
+            answer = ShowKolvexDialog(kdlg_QuerySequence, arguments);
+        });
+        worker.join();
+        EXPECT_FALSE(has);
+        EXPECT_EQ(answer, mrNone);
+        EXPECT_EQ(arguments.Value, 0);
+    }
+    EXPECT_FALSE(HasKolvexDialog(kdlg_QuerySequence));
+    EXPECT_EQ(ShowKolvexDialog(kdlg_QuerySequence, arguments), mrNone);
+}
+
 TEST(UserLocale, TheOverrideReplacesTheSystemLocaleForItsGuard)
 {
     const QChar system = UserLocaleDecimalSeparator();

@@ -598,6 +598,31 @@ TEST_P(BasTest, BoundUserSqlBindsEveryPlaceholderAndRefusesSeveralStatements)
     }
 }
 
+TEST_P(BasTest, ReadOnlyBoundListTakesEveryValueAtItsNumberedPlace)
+{
+    const QString name = CreateIdTable(QStringLiteral("ROB"), {{QStringLiteral("1"), QStringLiteral("a")},
+                                                               {QStringLiteral("2"), QStringLiteral("b")},
+                                                               {QStringLiteral("3"), QStringLiteral("c")}});
+    TStringList values;
+    const QString inList = TKDOBASDatabase::BoundParam(0) + u',' + TKDOBASDatabase::BoundParam(1) + u',' +
+                           TKDOBASDatabase::BoundParam(2);
+    EXPECT_EQ(TKDOBASDatabase::BoundParam(2), QStringLiteral(":P1002"));
+    EXPECT_EQ(Bas().GetValueListReadOnlyBound(
+                  QStringLiteral("SELECT ID FROM %1 WHERE GRP IN (%2) ORDER BY ID").arg(name, inList),
+                  {QStringLiteral("c"), QStringLiteral("a' OR 'x' = 'x"), QStringLiteral("a")}, values),
+              2);
+    EXPECT_EQ(values.Text(), QStringLiteral("1\r\n3\r\n"));
+    // Without values the text runs as it stands.
+    EXPECT_EQ(Bas().GetValueListReadOnlyBound(QStringLiteral("SELECT ID FROM %1 ORDER BY ID").arg(name), {}, values),
+              3);
+    // The read-only frame refuses what is not one query.
+    EXPECT_THROW(Bas().GetValueListReadOnlyBound(QStringLiteral("DELETE FROM %1 WHERE GRP = %2").arg(
+                                                     name, TKDOBASDatabase::BoundParam(0)),
+                                                 {QStringLiteral("a")}, values),
+                 EKolvexError);
+    EXPECT_EQ(Count(name), 3);
+}
+
 // Texts that would run a second statement, or hide one, on some server: each is refused by
 // every entry point of the read-only frame, and the table keeps its rows.
 TEST_P(BasTest, UserSqlOfMoreThanOneStatementIsRefusedByEveryEntryPoint)

@@ -135,6 +135,7 @@ TEST_F(UserSQLTest, UserSqlIsAQueryByItsFirstWord)
         {"( \r\n\t( WITH C AS (SELECT 1 AS A) SELECT A FROM C", true, "", true},
         {"VALUES (1), (2)", true, "", true},
         {"SELECT*FROM T", true, "", true},
+        {"TRANSFORM Count(ID) SELECT A FROM T GROUP BY A PIVOT B", true, "", true},
         {"TABLE T", false, "TABLE", true},
         {"COPY (SELECT 1) TO PROGRAM 'true'", false, "COPY", false},
         {"xp_cmdshell 'dir'", false, "xp_cmdshell", false},

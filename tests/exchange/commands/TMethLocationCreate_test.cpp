@@ -563,14 +563,16 @@ TEST_F(LocationCreateTest, AUniqueNumbersDatabaseCreatesInTheDaysGroupOfNewObjec
     EXPECT_FALSE(projectListShown) << "no project choice";
     EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM "_s + Table(u"LOC_LOCREG"_s, u"UniqueDB"_s), u"UniqueDB"_s), 1);
     EXPECT_EQ(ObjectType(1, u"000000"_s, u"UniqueDB"_s), u"SONDE"_s) << "the first unique number";
-    // The day's group below the database's objects node is where the object is shown. Its
-    // created-today query is not run yet, so it lists nothing and the group itself is selected.
-    auto* group = ObjectAs<TKOMDB_ObjectQuery>(Window->KOM_GetSelectedNode(true));
+    // The day's group below the database's objects node is where the object is shown: its
+    // created-today query finds the new object, which is selected.
+    auto* selected = ObjectAs<TKOM_Elementar>(Window->KOM_GetSelectedNode(true));
+    ASSERT_NE(selected, nullptr);
+    auto* group = ObjectAs<TKOMDB_ObjectQuery>(selected->ParentKnoten());
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->ParentKnoten(), unique->GetLocationsNode()) << "the database's own group, no project";
     EXPECT_EQ(group, unique->PrepareUniqueAddLocation()) << "the group of the day";
-    EXPECT_EQ(group->GetLocationNode(u"000000"_s, 1), nullptr);
-    EXPECT_FALSE(EditorRunning());
+    EXPECT_EQ(group->GetLocationNode(u"000000"_s, 1), selected);
+    EXPECT_TRUE(EditorRunning()) << "the selected new object opens in the object data editor";
 }
 
 // ---------------------------------------------------------------------------------------------

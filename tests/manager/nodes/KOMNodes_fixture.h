@@ -82,6 +82,11 @@ public:
     bool IsHiddenQueryMethod(qint32 MethodVUID) const override { return HiddenOnQuery.contains(MethodVUID); }
     TKClass_KQResult* GetQueryResult() const override { return Result.get(); }
     void CheckObjectDetailData(TKClass_KQResultObject& Hit, TKQCheckDetails Checks) override;
+    // Hit by hit, so that every hit's check is counted.
+    void CheckAllObjectDetailData(TPJO_Database& Database, TKQCheckDetails Checks) override
+    {
+        IKolvexObjectQuery::CheckAllObjectDetailData(Database, Checks);
+    }
     bool GetChangedObjectName(const TKClass_KQResultObject& Hit, const TK_Kolvex& KolvexObject,
                               QString& NewName) const override;
 

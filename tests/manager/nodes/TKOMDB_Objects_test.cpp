@@ -13,6 +13,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexObjectPath.h"
+#include "core/util/DateUtils.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/PJ_PrjDefs.h"
 #include "db/project/PJ_TC.h"
@@ -25,10 +26,17 @@
 #include "manager/nodes/TKOMDB_Database.h"
 #include "manager/nodes/TKOMDB_Documents.h"
 #include "manager/nodes/TKOMDB_Objects.h"
+#include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
+#include "queries/object/KolvexQueryClock.h"
+#include "queries/object/TK_KQQuery.h"
+#include "queries/object/TK_KQSingleQuery.h"
+#include "queries/object/TK_KQWhere.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
 #include "ui/forms/KolvexMethods.h"
 
 #include <QtCore/QList>
+#include <QtSql/QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -194,11 +202,26 @@ protected:
     TKOMTestNode* AddProjectNode()
     {
         TKOMTestNode* node = TKOMTestNode::Add(*DatabaseNode, komnk_Project, Q("First"));
+        // As a project node: the queries below it bind their templates to its project.
+        node->TemplateID = Q("P00001");
         node->Params = CreateProject(*Database, Q("P00001"), Q("First"));
         AddRegisterRow(*Database, Q("P00001"), 7, Q("BOHRUNG"), Q("P000010007"), 1.0, 2.0, Q("B 7"));
         AddRegisterRow(*Database, Q("P00001"), 8, Q("BOHRUNG"), Q("P000010008"), 1.0, 2.0, Q("B 8"));
         EXPECT_NE(LoadProject(*node->Params), nullptr);
         return node;
+    }
+    // The link "Log" of project P00001 to the object or point of the identifier, stored with
+    // the document tables, into the document given.
+    void AddLogDocument(TADCObject& stored, const QString& InvID)
+    {
+        Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+        stored.ADC_TYPE = Q("URL");
+        stored.ADC_NAME = Q("Log");
+        stored.ADC_FILE = Q("https://example.org/log");
+        stored.ADC_PRJID = Q("P00001");
+        stored.ADC_INVID = InvID;
+        stored.ADC_DB = Database;
+        Database->DOCUMENTS_AddDocument(stored, false);
     }
     // A stored query node below the parent with a system-test query of the type.
     TKOMDB_ObjectQuery* AddStoredQuery(TKOM_Elementar& Parent, const QString& Name, TKQ_QueryType Type,
@@ -314,24 +337,34 @@ TEST_F(ObjectNodesTest, TheQueryOfAllObjectsIsCaptionedAllObjectsWhateverItsName
     EXPECT_FALSE(QueryOf(type)->Executed);
 }
 
-// The stand-in query runs only the queries of all objects and of one object type over the
-// register: a customer project and the objects created today keep their own caption and list
-// nothing until the query model runs their conditions, never every object of the database.
-TEST_F(ObjectNodesTest, CustomerProjectAndCreatedTodayQueriesNeitherCaptionNorListAllObjects)
+// The generated query of all objects, one that replaces it, a customer project and the objects
+// created today each list what their conditions find in the database, under their own caption.
+TEST_F(ObjectNodesTest, GeneratedReplacedCustomerAndCreatedTodayQueriesListWhatTheyFind)
 {
     AddProjectNode();
-    enum TInit { AllObjects, CustomerProject, CreatedToday };
+    const QString prefix = Database->OneTableSetPrefix();
+    QSqlQuery sql(Database->ADOConnection()->Database());
+    const QString customer = Database->KDO_GetPrjTabName(Q("MIRT_PRJLOC"));
+    ASSERT_TRUE(sql.exec(Q("CREATE TABLE %1 (PRJ_ID VARCHAR(6), LOCID INTEGER, PNR INTEGER, LONGNAME VARCHAR(40))")
+                             .arg(customer)));
+    ASSERT_TRUE(sql.exec(Q("INSERT INTO %1 VALUES ('P00001', 7, 9999, 'Customer B 7')").arg(customer)));
+    ASSERT_TRUE(sql.exec(Q("INSERT INTO %1 VALUES ('P00001', 8, 1234, 'Customer B 8')").arg(customer)));
+    ASSERT_TRUE(sql.exec(Q("UPDATE %1 SET PHYSFILE = %2 WHERE LOCID = 8")
+                             .arg(Database->KDO_GetPrjTabName(Q("LOC_LOCREG")), DateToYYYYMMDD(KolvexQueryNow(), true))));
+    enum TInit { AllObjects, Replaced, CustomerProject, CreatedToday };
     const struct {
         const char* Name;
         TInit Init;
         const char* Caption;
         TKQ_QueryType Type;
-        int Objects;
+        QStringList Objects;
     } rows[] = {
-        {"Alle Objekte", AllObjects, "All objects", kqkqt_AllObjects, 2},
-        {"Customer project 9999", CustomerProject, "Customer project 9999", kqkqt_VirtualProjekt, 0},
+        {"Alle Objekte", AllObjects, "All objects", kqkqt_AllObjects, {Q("B 7"), Q("B 8")}},
+        {"Only B 8", Replaced, "All objects", kqkqt_AllObjectsReplace, {Q("B 8")}},
+        {"Customer project 9999", CustomerProject, "Customer project 9999", kqkqt_VirtualProjekt,
+         {Q("Customer B 7")}},
         {"New objects created / imported at 5/4/26", CreatedToday, "New objects created / imported at 5/4/26",
-         kqkqt_User, 0},
+         kqkqt_User, {Q("B 8")}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -339,11 +372,16 @@ TEST_F(ObjectNodesTest, CustomerProjectAndCreatedTodayQueriesNeitherCaptionNorLi
         query->SetQueryName(Q(row.Name));
         switch (row.Init) {
         case AllObjects:
+            query->InitLocTypeQuery(QString(), prefix);
             query->SetQueryType(kqkqt_AllObjects);
-            query->SetQueryExecuteType(kqqet_sqlselect);
+            break;
+        case Replaced:
+            query->InitLocTypeQuery(QString(), prefix);
+            query->FirstSingleQuery()->GetWhere()->AddOr()->AddAnd(prefix + Q("_LOC_LOCREG.LOCID"), Q("> 7"));
+            query->SetQueryType(kqkqt_AllObjectsReplace);
             break;
         case CustomerProject:
-            query->InitMIRTProjectQuery(9999, Database->OneTableSetPrefix(), Q(".LONGNAME"));
+            query->InitMIRTProjectQuery(9999, prefix, Q(".LONGNAME"));
             break;
         case CreatedToday:
             query->InitCreateLocNowQuery(Database->KDO_GetPrjTabName(Q("LOC_LOCREG")));
@@ -362,9 +400,88 @@ TEST_F(ObjectNodesTest, CustomerProjectAndCreatedTodayQueriesNeitherCaptionNorLi
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->UserClassName(), Q(row.Caption));
         Expand(node);
-        EXPECT_EQ(node->Count(), row.Objects);
+        EXPECT_EQ(Captions(*node), row.Objects);
         DatabaseNode->TreeViewUI_RemoveChildNode(node);
     }
+}
+
+// The hits of an executed query open their project: its register row, its object, its detail
+// marks one by one as all at once, and the names of a group's hits from the register.
+TEST_F(ObjectNodesTest, TheHitsOfAnExecutedQueryReadTheirRegisterRowsObjectsAndMarks)
+{
+    AddProjectNode();
+    // The type of the objects, without tables of its own.
+    TKolvexObjectTypeDefinitionsPtr definitions = CreateKolvexObjectTypeDefinitions();
+    definitions->AppendObjectType({Q("BOHRUNG"), Q("Borehole"), 0, {}});
+    Database->DatabaseOTD().AddObjectType(*definitions, Q("BOHRUNG"), false);
+    TADCObject stored;
+    AddLogDocument(stored, Q("P000010008???000"));
+
+    TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    query->InitLocTypeQuery(Q("BOHRUNG"), Database->OneTableSetPrefix());
+    ASSERT_EQ(query->ObjectCount(), 0);
+    QString type;
+    // Not executed: nothing is read.
+    query->GetQueryResult()->GetObjects()->AddLocationObject(Q("P00001"), 7, Q("B 7"));
+    EXPECT_EQ(query->ReadLOCREGInfo(*query->ObjectAt(0), lrlLOC, tuc_original), nullptr);
+    EXPECT_EQ(query->QLoadKolvexObject(*query->ObjectAt(0), true), nullptr);
+
+    query->ExecuteQuery(*Database, nullptr, 0);
+    ASSERT_TRUE(query->IsExecuted());
+    ASSERT_EQ(query->ObjectCount(), 2);
+    TKClass_KQResultObject& seven = *query->ObjectAt(0);
+    TKClass_KQResultObject& eight = *query->ObjectAt(1);
+    EXPECT_EQ(seven.ObjectIdent(), Q("P000010007???000"));
+    const TPJO_LOCRegInfo* info = query->ReadLOCREGInfo(seven, lrlLOC, tuc_original);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->InvID, Q("P000010007"));
+    EXPECT_EQ(info->LongName, Q("B 7"));
+    EXPECT_TRUE(query->ReadLOCREGInfo(eight, type));
+    EXPECT_EQ(type, Q("BOHRUNG"));
+    TKOwned<TK_Kolvex> loaded = query->QLoadKolvexObject(eight, true);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(ObjectAs<TKClass_KolvexObject>(loaded.get())->GetLocID(), 8);
+
+    // The marks: documents at object 8 only, no measurements without measurement data types.
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "all at once" : "one by one");
+        seven.HasINV = seven.HasADC = eight.HasINV = eight.HasADC = true;
+        const TKQCheckDetails checks = KQCheckDetailBit(chkd_mes) | KQCheckDetailBit(chkd_adc);
+        if (all) {
+            query->CheckAllObjectDetailData(*Database, checks);
+        } else {
+            query->CheckObjectDetailData(seven, checks);
+            query->CheckObjectDetailData(eight, checks);
+        }
+        EXPECT_FALSE(seven.HasINV);
+        EXPECT_FALSE(seven.HasADC);
+        EXPECT_FALSE(eight.HasINV);
+        EXPECT_TRUE(eight.HasADC);
+    }
+
+    // A register row gone: the short form answers false.
+    QSqlQuery sql(Database->ADOConnection()->Database());
+    ASSERT_TRUE(sql.exec(Q("DELETE FROM %1 WHERE LOCID = 7").arg(Database->KDO_GetPrjTabName(Q("LOC_LOCREG")))));
+    EXPECT_FALSE(query->ReadLOCREGInfo(seven, type));
+
+    // A group takes the names of its hits from the register.
+    TKOwned<TKClass_KQQuery> group = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    group->SetQueryExecuteType(kqqet_group);
+    EXPECT_FALSE(group->RefeshGroupObjectNames()) << "no hits";
+    TKOwned<TKClass_ProjectParams> params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    params->SetPrjID(Q("P00001"));
+    params->SetPrjDatabaseName(Database->DatabaseName());
+    group->GetQueryResult()->CheckAddProject(*params);
+    group->GetQueryResult()->GetObjects()->AddLocationObject(Q("P00001"), 8, Q("old name"));
+    group->GetQueryResult()->GetObjects()->AddLocationObject(Q("P00001"), 7, Q("gone"));
+    EXPECT_TRUE(group->RefeshGroupObjectNames());
+    EXPECT_EQ(group->ObjectAt(0)->VisName(), Q("B 8"));
+    EXPECT_EQ(group->ObjectAt(0)->ObjectIdent(), Q("P000010008"));
+    EXPECT_EQ(group->ObjectAt(1)->VisName(), Q("gone"));
+    EXPECT_FALSE(group->RefeshGroupObjectNames()) << "nothing changed";
+    group->SetQueryExecuteType(kqqet_sqlselect);
+    group->ObjectAt(0)->SetVisName(Q("old name"));
+    EXPECT_FALSE(group->RefeshGroupObjectNames()) << "not a group";
 }
 
 // A query node over a definition of a list it does not own outlives the list (a project
@@ -619,15 +736,8 @@ TEST_F(ObjectNodesTest, AProjectListsItsObjectsAndAnObjectItsSystemQueriesAndDoc
     EXPECT_EQ(seven->GetProjectParams()->PrjID(), Q("P00001"));
 
     // Its children: the system queries of its object type, then its documents.
-    Database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
     TADCObject stored;
-    stored.ADC_TYPE = Q("URL");
-    stored.ADC_NAME = Q("Log");
-    stored.ADC_FILE = Q("https://example.org/log");
-    stored.ADC_PRJID = Q("P00001");
-    stored.ADC_INVID = Q("P000010007");
-    stored.ADC_DB = Database;
-    Database->DOCUMENTS_AddDocument(stored, false);
+    AddLogDocument(stored, Q("P000010007"));
     Expand(seven);
     EXPECT_EQ(Captions(*seven), (QStringList{Q("For boreholes"), MessageText(2857)}));
     EXPECT_EQ(boreholes.Asked.last(), Q("4 BOHRUNG 3"));
