@@ -162,11 +162,57 @@ int maxBracketDepth(const QString& text)
     return deepest;
 }
 
-// A quoted string literal: at least two characters, a quote at both ends and none inside.
+// A quoted string literal: at least two characters, a quote at both ends, and inside only
+// doubled quotes (each pair stands for one quote of the value).
 bool isStringLiteral(const QString& text)
 {
-    return text.size() >= 2 && text.front() == u'\'' && text.back() == u'\'' &&
-           !QStringView(text).mid(1, text.size() - 2).contains(u'\'');
+    if (text.size() < 2 || text.front() != u'\'' || text.back() != u'\'')
+        return false;
+    for (qsizetype i = 1; i < text.size() - 1; ++i) {
+        if (text.at(i) != u'\'')
+            continue;
+        if (i + 1 >= text.size() - 1 || text.at(i + 1) != u'\'')
+            return false;
+        ++i;
+    }
+    return true;
+}
+
+// The value of a string value text: the enclosing quotes removed, each doubled quote read as one.
+QString literalValue(const QString& text)
+{
+    if (text.size() < 2)
+        return QString();
+    QString value = text.mid(1, text.size() - 2);
+    value.replace(QStringLiteral("''"), QStringLiteral("'"));
+    return value;
+}
+
+// The string value text of a value: in single quotes, each quote of the value doubled.
+QString quotedLiteral(const QString& value)
+{
+    QString text = value;
+    text.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + text + u'\'';
+}
+
+// The position of the "[" that opens the bracketed part ending the text (brackets pair as
+// ExtractBracketed pairs them); -1 when the text does not end with "]" or nothing opens it.
+qsizetype optionBracket(const QString& text)
+{
+    if (!text.endsWith(u']'))
+        return -1;
+    int depth = 1;
+    for (qsizetype i = text.size() - 2; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c == u'[') {
+            if (--depth == 0)
+                return i;
+        } else if (c == u']') {
+            ++depth;
+        }
+    }
+    return -1;
 }
 
 // A number literal: digits with at most one ".", at least one digit, an optional exponent
@@ -307,7 +353,7 @@ QString StandardCalcFunction(const QString& Parameter, qint32& ErrorCode)
         if (n >= parts.size())
             return {};
         const QString& text = parts.at(n);
-        return text.startsWith(u'\'') ? text.mid(1, text.size() - 2) : text;
+        return text.startsWith(u'\'') ? literalValue(text) : text;
     };
     const double x = numberOf(argument(1));
 
@@ -846,7 +892,7 @@ QString TKolvex_FormelTree::CalculateNode(const TKClass_KolvexTreeNode* node)
             FCalcErrorText = userErrorText();
         }
         if (info.types.back() == u's')
-            return u'\'' + result + u'\'';
+            return quotedLiteral(result);
         return result;
     }
 
@@ -857,7 +903,7 @@ QString TKolvex_FormelTree::CalculateNode(const TKClass_KolvexTreeNode* node)
     // -1, 0 or 1; 2 when the numbers are unordered (NaN).
     auto compared = [&]() -> int {
         if (firstText.startsWith(u'\'')) {
-            const int c = QString::compare(firstText, secondText, Qt::CaseSensitive);
+            const int c = QString::compare(literalValue(firstText), literalValue(secondText), Qt::CaseSensitive);
             return c < 0 ? -1 : (c > 0 ? 1 : 0);
         }
         return a < b ? -1 : (a > b ? 1 : (a == b ? 0 : 2));
@@ -908,7 +954,7 @@ void TKolvex_FormelTree::SetOperandNumber(int index, double value)
 
 void TKolvex_FormelTree::SetOperandString(int index, const QString& value)
 {
-    FOperandValues.at(static_cast<std::size_t>(index)) = u'\'' + value + u'\'';
+    FOperandValues.at(static_cast<std::size_t>(index)) = TKolvex_FormelTree_impl::quotedLiteral(value);
 }
 
 void TKolvex_FormelTree::SetOperandBool(int index, bool value)
@@ -934,7 +980,7 @@ void TKolvex_FormelTree::Calculate()
     const double value = TKolvex_FormelTree_impl::numberOf(text);
     switch (FExpressionType) {
     case NumType: FResultVal = value; break;
-    case StringType: FResultString = text.size() >= 2 ? text.mid(1, text.size() - 2) : QString(); break;
+    case StringType: FResultString = TKolvex_FormelTree_impl::literalValue(text); break;
     case BoolType: FResultBool = value != 0.0; break;
     }
 }
@@ -1004,14 +1050,17 @@ bool CalculateFormulaWithMessage(const QString& formula, double& value, QString&
 
 bool EvaluateFormulaCondition(const QString& text)
 {
-    const QString option = ExtractBracketed(text, u'[', u']');
+    // The option ends the text: a formula never ends with "]", while a "[" may stand inside its
+    // string literals.
+    const QString trimmed = TrimText(text);
+    const qsizetype bracket = TKolvex_FormelTree_impl::optionBracket(trimmed);
+    const QString option = bracket < 0 ? QString() : trimmed.mid(bracket + 1, trimmed.size() - bracket - 2);
     int onError = -1;   // -1: raise, 0: false, 1: true
     if (option.compare(QLatin1String("OnError:Result=false"), Qt::CaseInsensitive) == 0)
         onError = 0;
     else if (option.compare(QLatin1String("OnError:Result=true"), Qt::CaseInsensitive) == 0)
         onError = 1;
-    const qsizetype bracket = text.indexOf(u'[');
-    const QString formula = TrimText(bracket < 0 ? text : text.left(bracket));
+    const QString formula = TrimText(bracket < 0 ? trimmed : trimmed.left(bracket));
 
     TKOwned<TKolvex_FormelTree> tree = TK_Kolvex::CreateRoot<TKolvex_FormelTree>();
     tree->SetExpression(formula);

@@ -17,7 +17,8 @@
 // Every node is a TKClass_KolvexTreeNode whose caption first holds its sub-expression and, once
 // the node is split, the operator text or the function name; its operands are its children.
 // Between nodes values travel as texts: numbers (booleans as 1 and 0) in the value-text form of
-// FormulaValueText, strings with their enclosing single quotes.
+// FormulaValueText, strings as string literals are written: in single quotes, with every quote
+// of the value doubled ('it''s' is the text it's).
 //
 // Operators by slot (priority in brackets; a lower priority binds more loosely): 1 "+" (3),
 // 2 "-" (3), 3 "*" (4), 4 "/" (4), 5 "=", 6 "<", 7 ">", 8 "<>", 9 "<=", 10 ">=" (all 2),
@@ -193,9 +194,10 @@ bool CalculateFormula(const QString& formula, double& value);
 // a caught exception (std::exception and its descendants; others pass on).
 bool CalculateFormulaWithMessage(const QString& formula, double& value, QString& message);
 // A formula followed by an optional option in square brackets, "OnError:Result=false" or
-// "OnError:Result=true" (without regard to case). A build or calculation error gives the
-// option's result, or without one raises std::runtime_error with the error text. Otherwise the
-// boolean result (false for a formula that is not boolean).
+// "OnError:Result=true" (without regard to case): the bracketed part that ends the text, while
+// brackets inside the formula's string literals are the formula's. A build or calculation error
+// gives the option's result, or without one raises std::runtime_error with the error text.
+// Otherwise the boolean result (false for a formula that is not boolean).
 bool EvaluateFormulaCondition(const QString& text);
 // The text of one macro that begins with "%CALC": "%CALC[formula@format]". The formula ("," read
 // as ".", "<" as a blank) is calculated and written in the shortest general form, with the

@@ -381,21 +381,7 @@ void TKClass_SVQ_LayerQuery::ExpandNodesForEdit()
 
 // ---- Consistency checks ----
 
-bool TKClass_SVQ_LayerQuery::ClassificationParamsHasThisID(quint16 AnID)
-{
-    // The formula parameters are read by the classification engine; until it answers, no
-    // formula counts as referring to a condition.
-    Q_UNUSED(AnID);
-    return false;
-}
-
-QString TKClass_SVQ_LayerQuery::GetLayerDefSyntaxMsg(const QString& Inhalt)
-{
-    // The syntax check belongs to the classification engine; until it answers, every formula
-    // passes.
-    Q_UNUSED(Inhalt);
-    return QString();
-}
+// ClassificationParamsHasThisID and GetLayerDefSyntaxMsg answer with the classification engine.
 
 bool TKClass_SVQ_LayerQuery::CheckLayerIDList(const QString& IDs)
 {

@@ -14,7 +14,9 @@
 #include <functional>
 
 class TKClass_IDList;
+class TKClass_KolvexObject;
 class TKClass_KolvexTree;
+class TKClass_Record;
 class TKClass_SVQ_Calculation;
 class TKClass_SVQ_Clausel;
 class TKClass_SVQ_Definitions;
@@ -25,9 +27,12 @@ class TKClass_SVQ_Layer;
 class TKClass_SVQ_Operation;
 class TKClass_SVQ_Paket;
 class TKClass_Table;
+class TKClass_TableStructure;
 class TPJO_Database;
 class TSortedInt16Coll;
 class TStringList;
+class TSVO_QSchichten;
+class TSVO_QSSchicht;
 class TSVQ_Classification;
 
 // A temporary operation of a run (a classification or generalisation the layer query added for
@@ -123,7 +128,12 @@ public:
     void ExpandNodesForEdit();
 
     // --- Consistency checks of the parts.
+    // Some layer-definition or result formula refers to the condition (AddClassificationParams-
+    // ToList of all definitions, condition references only).
     bool ClassificationParamsHasThisID(quint16 AnID) override;
+    // The message of CheckLayerFormula's code: 4378 (the id is no number), 4379 (no condition of
+    // the id) and 4380 (a variable the object type does not know), each naming the parameter;
+    // 4381 (the formula does not build), 4382 (it does not calculate); empty when it is correct.
     QString GetLayerDefSyntaxMsg(const QString& Inhalt) override;
     bool CheckLayerIDList(const QString& IDs) override;
     bool CheckPaketIDList(const QString& IDs) override;
@@ -193,6 +203,73 @@ public:
     void AddKLQInfoToDatabase(TPJO_Database& ADatabase, TSVQ_LayerQueryOperation Kind, qint32 OperationID,
                               const QString& AComment, qint32 AOpt, qint32& FreeID) const;
 
+    // --- Classification engine (TK_SVQ_LayerQueryEngine.cpp). A formula holds parameters:
+    // condition references "$" + id + ":" (true as "(1=1)", false as "(1=0)"; id 0 is always
+    // true), variables "$" + name + "$" (a field of the layer record or a variable of the object
+    // type, as the object's macro translation reads it) and null-tolerant comparisons of a
+    // numeric variable "$name[NULL>=5]$" (true when the value is empty or the comparison holds).
+    //
+    // The parameters of the formula, each once (ignoring case), appended in formula order; with
+    // IDsOnly only condition references. A parameter runs from a "$" to the nearer of the next ":"
+    // and the next "$".
+    static void AddLayerParamsToList(const QString& Inhalt, TStringList& ParamList, bool IDsOnly);
+    // The parameter begins with "$", holds no second "$" and ends with its first ":".
+    static bool IsClauselID(const QString& S);
+    // The integer between the first and the last character; -1 when that is no integer.
+    static qint32 GetClauselID(const QString& S);
+    // The syntax check against a dummy object of the query's object type: 1 a condition id that
+    // is no number, 2 a condition that does not exist, 3 a variable the translation does not
+    // know (ErrorParam names the first failing parameter), 4 the formula does not build, 5 it
+    // does not calculate; 0 when it is correct, also when the object type has no layer table.
+    qint32 CheckLayerFormula(const QString& Inhalt, QString& ErrorParam);
+    // The parameters of the layer-definition and result formulas of the classification (0: of all
+    // layer definitions, in collection order); each definition with a result formula learns
+    // whether it reads the top or bottom depth (ExprHasDepthF, ExprHasDepthT).
+    void AddClassificationParamsToList(qint32 AClassID, TStringList& ParamList, bool IDsOnly);
+    // ClassLayers becomes the classification's layer definitions (all for the member list 0)
+    // and the definitions their sub-layer rules name; empty for an unknown classification.
+    void CreateClassLayerList(qint32 AClassID);
+    // Prepares a run on the object: the ground-water level of the table (HasGW, GW), the
+    // conditions and ClassLayers. Nothing while a run on the query is going on.
+    void SVQ_PrepareClassification(TKClass_KolvexObject& SVObj, qint32 AClassID, const QString& TabDesc);
+    // Appends the work record of the layer record (its range RangeHG to RangeLG with HasRange,
+    // else its own depths) and, in a depth-numbered table, the work records of its sub-layers.
+    void SVQ_AddSchichtToQSchichten(const TKClass_KolvexObject& SVObj, const TKClass_Table& LayerTable,
+                                    TKClass_Record* TheDS, double RangeHG, double RangeLG, bool HasRange,
+                                    TSVO_QSchichten& TheSchichten) const;
+    // The classification run over the layer table of the object: klqce_opid for an unknown
+    // classification, klqce_loctype for an object of another type, klqce_tabs for a table
+    // without structure, klqce_calc when a record's evaluation failed (the work records are kept)
+    // or when a run on the query is going on already (then nothing is touched). With RangeCheck
+    // the main layers within Von to Bis (all with Auto) become work records with their part of
+    // the window; without it LayerRecord alone, or every main layer. Appends to TheSchichten.
+    TSVQ_ClassError SVQ_INT_CalcClassificationSchichten(TKClass_KolvexObject& SVObj, qint32 AClassID,
+                                                        const TKClass_Table& LayerTable, TKClass_Record* LayerRecord,
+                                                        bool RangeCheck, double Von, double Bis, bool Auto,
+                                                        TSVO_QSchichten& TheSchichten);
+    // Evaluates every work record of the prepared list, then the sub-layer rules and the
+    // classification's member list. More than one main record shows the progress window. False
+    // when a record's evaluation failed, or (touching nothing) while a run is going on.
+    bool SVQ_CalcClassificationForSchichten(const TKClass_KolvexObject& SVObj, qint32 AClassID,
+                                            const TKClass_TableStructure& TabStructure, TSVO_QSchichten& TheSchichten);
+    // The parameter values of one work record: ParamList becomes "parameter" TAB value for every
+    // parameter of the classification, the record's true conditions go to its TrueClausels.
+    // SyntaxError stays set when a parameter could not be prepared (a condition id that is no
+    // number, an unknown condition, or its field missing in the table); the entries after it
+    // keep no value.
+    void SVQ_INT_PrepareClassificationParamsForQSSchicht(const TKClass_KolvexObject& SVObj, qint32 AClassID,
+                                                         const TKClass_TableStructure& TabStructure,
+                                                         TStringList& ParamList, TSVO_QSSchicht& TheQS,
+                                                         bool& SyntaxError);
+    // Evaluates the run's layer definitions on the work record (its results replaced): one entry
+    // each, fulfilled as its layer kind, ground-water rule and formula say, with its result
+    // value. True when the preparation and every formula of the record evaluated.
+    bool SVQ_INT_CalcClassificationForQSSchicht(const TKClass_KolvexObject& SVObj, qint32 AClassID,
+                                                const TKClass_TableStructure& TabStructure, TSVO_QSSchicht& QSSchicht);
+    // A classification run on the query is going on (the progress window's event processing may
+    // ask for another one, which is refused).
+    bool Running() const { return FRunning; }
+
     // The fields and variables offered to the formula editor, built by the object-type
     // definitions: the layer table, the object type's table of type 18, the head tables and the
     // layer variables (type 1).
@@ -224,6 +301,14 @@ private:
     // The operations collection of the kind; a kind beyond the calculations is the geothermal
     // operations. Classifications, generalisations and profile types only: none otherwise.
     TK_Kolvex* OperationCollection(TSVQ_LayerQueryOperation Kind) const;
+    // Steps of the run without the running check.
+    void PrepareRun(TKClass_KolvexObject& SVObj, qint32 AClassID, const QString& TabDesc);
+    bool CalcForSchichten(const TKClass_KolvexObject& SVObj, qint32 AClassID, const TKClass_TableStructure& TabStructure,
+                          TSVO_QSchichten& TheSchichten);
+    void ApplySubLayerRules(TSVO_QSchichten& TheSchichten) const;
+    void ApplyMemberList(qint32 AClassID, TSVO_QSchichten& TheSchichten) const;
+
+    bool FRunning = false;
 };
 
 // The conversion of a previous-version layer query (the tree of a file below version 8) into

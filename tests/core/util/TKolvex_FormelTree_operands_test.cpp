@@ -44,6 +44,15 @@ TEST(FormelTreeOperandsTest, BoundValuesAreRecalculatedWithoutRebuilding)
     tree->SetOperandString(1, QStringLiteral("x"));
     tree->Calculate();
     EXPECT_TRUE(tree->ResultBool());
+    // A bound quote is the literal's doubled quote.
+    tree->SetExpression(op(1) + QStringLiteral(" = 'it''s'"));
+    tree->SetOperandString(1, QStringLiteral("it's"));
+    tree->Calculate();
+    EXPECT_TRUE(tree->ResultBool());
+    tree->SetExpression(op(1));
+    tree->SetOperandString(1, QStringLiteral("it's"));
+    tree->Calculate();
+    EXPECT_EQ(tree->ResultString(), QStringLiteral("it's"));
 }
 
 TEST(FormelTreeOperandsTest, MissingAndUndeclaredOperands)

@@ -152,7 +152,7 @@ TEST_F(FormelTreeTest, ErrorTextsAndStateAcrossCalls)
     const std::vector<std::pair<const char16_t*, const char16_t*>> buildTexts = {
         {u"1 not 2", u"falsche Argumentzahl bei Operator"}, {u"1 + 'a'", u"falscher Typ bei Operator"},
         {u"max(1)", u"falsche Argumentzahl bei Funktion"},  {u"sin('a')", u"falscher Typ bei Funktion"},
-        {u"'it''s'", u"Syntax-Fehler"},
+        {u"'it's'", u"Syntax-Fehler"},
     };
     for (const auto& [formula, text] : buildTexts) {
         tree->SetExpression(U(formula));
@@ -447,6 +447,11 @@ TEST_F(FormelTreeTest, WrapperMessagesAndConditions)
     EXPECT_FALSE(EvaluateFormulaCondition(QStringLiteral("'a'")));
     EXPECT_FALSE(EvaluateFormulaCondition(QString()));
     EXPECT_TRUE(EvaluateFormulaCondition(QStringLiteral("1 + [x] [OnError:Result=true]")));
+    // A bracket inside a literal belongs to the formula, not to an option.
+    EXPECT_TRUE(EvaluateFormulaCondition(QStringLiteral("'a[1]' = 'a[1]'")));
+    EXPECT_FALSE(EvaluateFormulaCondition(QStringLiteral("'x[OnError:Result=true]' = 'y'")));
+    EXPECT_TRUE(EvaluateFormulaCondition(QStringLiteral("'it''s [x]' = 'it''s [x]' [OnError:Result=false]")));
+    EXPECT_TRUE(EvaluateFormulaCondition(QStringLiteral("'[' = 1 [OnError:Result=true]")));
     EXPECT_THROW(EvaluateFormulaCondition(QStringLiteral("1 + [x[OnError:Result=true]]")), std::runtime_error);
     for (const auto& [formula, message] :
          std::vector<std::pair<QString, QString>>{{QStringLiteral("1 +"), QStringLiteral("Syntax-Fehler")},

@@ -531,9 +531,10 @@ TEST_F(LayerQueryTest, IdListsAreCheckedAgainstTheirCollections)
     EXPECT_FALSE(query->CheckPaketIDList(u"4"_s));
     EXPECT_TRUE(query->CheckFolgeIDList(u"2"_s));
     EXPECT_FALSE(query->CheckFolgeIDList(u"1,3"_s));
-    // The engine's answers are not in yet: no formula refers to a condition, every one passes.
-    EXPECT_FALSE(query->ClassificationParamsHasThisID(1));
-    EXPECT_EQ(query->GetLayerDefSyntaxMsg(u"$1: AND"_s), QString());
+    // The formulas refer to conditions 1 and 2 (the engine's tests check the answers in full).
+    EXPECT_TRUE(query->ClassificationParamsHasThisID(1));
+    EXPECT_TRUE(query->ClassificationParamsHasThisID(2));
+    EXPECT_FALSE(query->ClassificationParamsHasThisID(3));
 }
 
 TEST_F(LayerQueryTest, APacketThatBringsALayerDefinitionASecondTimeIsNamed)

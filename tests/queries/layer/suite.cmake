@@ -5,7 +5,8 @@
 # operations; the class streams of the parts, and the library's start. Over a small petrography
 # dictionary with a code tree, a test layer query and the dictionary fixture of the dictionary
 # tests. The records of an execution are written to the databases of the project-database tests,
-# whose fixture registers the object query (hence the object queries, for the tests only).
+# whose fixture registers the object query (hence the object queries, for the tests only). The
+# classification runs go over an object type built in code with the customer-object fixture.
 kolvex_add_test(queries_layer DIR tests/queries/layer LINK Kolvex::queries_layer Kolvex::queries_object
                 kolvex_testsupport_messages)
 target_sources(test_queries_layer PRIVATE ${CMAKE_SOURCE_DIR}/tests/dictionaries/Dictionaries_fixture.cpp
@@ -13,4 +14,5 @@ target_sources(test_queries_layer PRIVATE ${CMAKE_SOURCE_DIR}/tests/dictionaries
                ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
-               ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
