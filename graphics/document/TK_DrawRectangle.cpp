@@ -133,6 +133,22 @@ QRegion GetEllipseContureRegion(TKClass_GraphicElementar& Element, TKL_DestType 
 }
 
 // ---------------------------------------------------------------------------------------------
+// The position record's shapes
+
+void ForEachPositionRecordShape(const TK_Kolvex* Element,
+                                const std::function<void(qint32 X, qint32 Y, qint32 X2, qint32 Y2)>& Shape)
+{
+    const TKClass_GraphicPage* page = GraphicDocumentPageOf(Element);
+    if (!page)
+        return;
+    const TKL_ObjPKoord& record = page->ObjPosPoint;
+    if (record.ChangeStatus == 1 || record.ChangeStatus == 2)
+        Shape(record.OldNewPointX1, record.OldNewPointY1, record.OldNewPointX2, record.OldNewPointY2);
+    if (record.ChangeStatus == 0 || record.ChangeStatus == 1)
+        Shape(record.NewPointX1, record.NewPointY1, record.NewPointX2, record.NewPointY2);
+}
+
+// ---------------------------------------------------------------------------------------------
 // TKClass_DrawRectangle
 
 void TKClass_DrawRectangle::InitProperties()
@@ -347,14 +363,8 @@ void TKClass_DrawCircle::DrawFaks(TKolvexDC& DC, qint32, qint32 ByX, qint32 ByY,
 
 void TKClass_DrawCircle::DrawPositionFaks(TKolvexDC& DC, const TWO_System& World)
 {
-    const TKClass_GraphicPage* page = GraphicDocumentPageOf(this);
-    if (!page)
-        return;
-    const TKL_ObjPKoord& record = page->ObjPosPoint;
-    if (record.ChangeStatus == 1 || record.ChangeStatus == 2)
-        World.Circle(DC, record.OldNewPointX1, record.OldNewPointY1, record.OldNewPointX2);
-    if (record.ChangeStatus == 0 || record.ChangeStatus == 1)
-        World.Circle(DC, record.NewPointX1, record.NewPointY1, record.NewPointX2);
+    ForEachPositionRecordShape(this,
+                               [&](qint32 x, qint32 y, qint32 radius, qint32) { World.Circle(DC, x, y, radius); });
 }
 
 void TKClass_DrawCircle::SetExtention()
@@ -450,32 +460,15 @@ void TKClass_DrawCircle::GetMinXY(qint32& MinX, qint32& MinY)
 
 void TKClass_DrawCircle::SetPosPoint(qint32 Mode, qint32 Corner, qint32 ByX, qint32 ByY)
 {
+    // The record of the elements placed about their centre, with the radius as the only size.
+    SetPosPointEllipse(Mode, Corner, ByX, ByY);
     TKClass_GraphicPage* page = GraphicDocumentPageOf(this);
-    const TKClass_GraphicBasic* basic = Basic();
-    if (!page || !basic)
+    if (!page || !Basic())
         return;
     TKL_ObjPKoord& record = page->ObjPosPoint;
-    record.ObjFixed = IsFixed();
     record.ObjPointType = 3;
-    record.ObjPointX1 = basic->XPos();
-    record.ObjPointY1 = basic->YPos();
-    record.ObjPointX2 = basic->XWide();
     record.ObjPointY2 = 0;
-    record.ObjPointWX1 = basic->RXPos();
-    record.ObjPointWY1 = basic->RYPos();
-    record.ObjPointWX2 = basic->RXWide();
     record.ObjPointWY2 = 0;
-    if (Mode != 2)
-        return;
-    if (Corner == 0) {
-        record.ObjPointX1 += ByX;
-        record.ObjPointY1 += ByY;
-    } else if (Corner >= 1 && Corner <= 4) {
-        record.ObjPointX2 = ByX;
-    }
-    record.ObjPointWX1 = page->GetWX(record.ObjPointX1);
-    record.ObjPointWY1 = page->GetWY(record.ObjPointY1);
-    record.ObjPointWX2 = record.ObjPointX2 * TK_DrawRectangle_impl::ProjectionScaleX(page);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -569,20 +562,10 @@ void TKClass_DrawEllipse::DrawFaks(TKolvexDC& DC, qint32, qint32 ByX, qint32 ByY
 
 void TKClass_DrawEllipse::DrawPositionFaks(TKolvexDC& DC, const TWO_System& World)
 {
-    using namespace TK_DrawRectangle_impl;
-    const TKClass_GraphicPage* page = GraphicDocumentPageOf(this);
-    if (!page)
-        return;
-    const TKL_ObjPKoord& record = page->ObjPosPoint;
-    if (record.ChangeStatus == 1 || record.ChangeStatus == 2) {
-        const TKRect r =
-            CentredExtent(record.OldNewPointX1, record.OldNewPointY1, record.OldNewPointX2, record.OldNewPointY2);
+    ForEachPositionRecordShape(this, [&](qint32 x, qint32 y, qint32 width, qint32 height) {
+        const TKRect r = TK_DrawRectangle_impl::CentredExtent(x, y, width, height);
         World.Ellipse(DC, r.Left, r.Top, r.Right, r.Bottom);
-    }
-    if (record.ChangeStatus == 0 || record.ChangeStatus == 1) {
-        const TKRect r = CentredExtent(record.NewPointX1, record.NewPointY1, record.NewPointX2, record.NewPointY2);
-        World.Ellipse(DC, r.Left, r.Top, r.Right, r.Bottom);
-    }
+    });
 }
 
 void TKClass_DrawEllipse::SetExtention()

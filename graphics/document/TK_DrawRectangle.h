@@ -5,6 +5,8 @@
 
 #include "graphics/document/TK_GraphicElementar.h"
 
+#include <functional>
+
 class TKClass_GraphicSign;
 
 // The three closed shapes with a fill pattern and an outline: the placement (1) and the fill with
@@ -35,7 +37,8 @@ public:
     // copy of ABackGround when one is given.
     void SimpleBackGroundOut(TK_Kolvex* AParentKolvex, quint8 Layer, TKolvexDC* DrawDC,
                              TKClass_GrfExpGroup* ParentClass, const TWO_System& World,
-                             const TKClass_GraphicSign* ABackGround, const TKL_DrawOptions& DrawOpt, const TKRect& ARect);
+                             const TKClass_GraphicSign* ABackGround, const TKL_DrawOptions& DrawOpt,
+                             const TKRect& ARect);
 
     // ElementName, else message 1004 "Rectangle".
     QString UserClassName() const override;
@@ -104,7 +107,8 @@ public:
     void CheckByXByY(qint32 Corner, bool NewPoly, qint32& ByX, qint32& ByY, qint32 MinSize, bool ShiftPressed) override;
     // The radius becomes ByX (and the world radius ByX × ScaleX with a page); the old screen area
     // is kept for repainting, then CalcDraw and CalcWorldCoord.
-    void CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY, bool CtrlPressed) override;
+    void CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY,
+                    bool CtrlPressed) override;
     // With G the group's extent: the centre scaled into the new rectangle and the radius
     // multiplied by the smaller of the two scale factors (their magnitudes), each rounded; a
     // group of no width or height leaves that axis unscaled. Nothing outside a group.
@@ -152,7 +156,8 @@ public:
     // (X - W div 2, Y - H div 2, X + W div 2, Y + H div 2).
     void SetExtention() override;
     void CheckByXByY(qint32 Corner, bool NewPoly, qint32& ByX, qint32& ByY, qint32 MinSize, bool ShiftPressed) override;
-    void CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY, bool CtrlPressed) override;
+    void CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY,
+                    bool CtrlPressed) override;
     void ScaleToNewGroupSize(const TKRect& NewGroupRect) override;
     void SetPosPoint(qint32 Mode, qint32 Corner, qint32 ByX, qint32 ByY) override;
     // Message 1006.
@@ -176,3 +181,10 @@ constexpr qint32 EllipseRegionMaxShadeFactor = 1024;
 // for screen and DXF output in device pixels with right and bottom one larger and the factor 1.
 QRegion GetEllipseContureRegion(TKClass_GraphicElementar& Element, TKL_DestType Destination, const TWO_System& World,
                                 qint32& ShadeFactor);
+
+// While a position is edited numerically: Shape is called for the old shape of the page's
+// position record (change status 1 or 2), then for the new one (0 or 1), each with its point
+// (X, Y) and its X2 and Y2; nothing when the element has no graphic page. The shapes placed
+// about their centre and the text draw their position outlines through it.
+void ForEachPositionRecordShape(const TK_Kolvex* Element,
+                                const std::function<void(qint32 X, qint32 Y, qint32 X2, qint32 Y2)>& Shape);

@@ -3,8 +3,8 @@
 
 #include "core/messages/KolvexMessages.h"
 #include "graphics/document/KolvexGraphicDocumentData.h"
+#include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_GraphicBasic.h"
-#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/KolvexDXFExportOptions.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"
 #include "graphics/primitives/TK_SignOutLine.h"
@@ -129,16 +129,9 @@ void TKClass_DrawSymbol::DrawFaks(TKolvexDC& DC, qint32, qint32 ByX, qint32 ByY,
 
 void TKClass_DrawSymbol::DrawPositionFaks(TKolvexDC& DC, const TWO_System& World)
 {
-    using namespace TK_DrawSymbol_impl;
-    const TKClass_GraphicPage* page = GraphicDocumentPageOf(this);
-    if (!page)
-        return;
-    const TKL_ObjPKoord& record = page->ObjPosPoint;
-    if (record.ChangeStatus == 1 || record.ChangeStatus == 2)
-        World.Rectangle(DC, CentredBox(record.OldNewPointX1, record.OldNewPointY1, record.OldNewPointX2,
-                                       record.OldNewPointY2));
-    if (record.ChangeStatus == 0 || record.ChangeStatus == 1)
-        World.Rectangle(DC, CentredBox(record.NewPointX1, record.NewPointY1, record.NewPointX2, record.NewPointY2));
+    ForEachPositionRecordShape(this, [&](qint32 x, qint32 y, qint32 width, qint32 height) {
+        World.Rectangle(DC, TK_DrawSymbol_impl::CentredBox(x, y, width, height));
+    });
 }
 
 void TKClass_DrawSymbol::SetExtention()

@@ -41,7 +41,8 @@ public:
     // (X - W div 2, Y - H div 2, X + W div 2, Y + H div 2), then the refresh rectangle.
     void SetExtention() override;
     void CheckByXByY(qint32 Corner, bool NewPoly, qint32& ByX, qint32& ByY, qint32 MinSize, bool ShiftPressed) override;
-    void CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY, bool CtrlPressed) override;
+    void CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY,
+                    bool CtrlPressed) override;
     void ScaleToNewGroupSize(const TKRect& NewGroupRect) override;
     void SetPosPoint(qint32 Mode, qint32 Corner, qint32 ByX, qint32 ByY) override;
     // Width 20 (2 mm), depths 0 and 0; true.

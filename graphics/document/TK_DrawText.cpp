@@ -30,6 +30,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtGui/QPainter>
 #include <QtGui/QPicture>
+#include <QtGui/QPolygon>
 
 #include <algorithm>
 #include <cmath>
@@ -499,13 +500,8 @@ void TKClass_DrawText::CalcTextPosAngle(qint32 CalcRWideX, qint32 CalcRWideY, qi
     AnglePoly[1] = QPoint(MidX + wc - hs, MidY - ws - hc);
     AnglePoly[2] = QPoint(MidX + wc + hs, MidY + hc - ws);
     AnglePoly[3] = QPoint(MidX + hs - wc, MidY + ws + hc);
-    NewExtR = TKRect{AnglePoly[0].x(), AnglePoly[0].y(), AnglePoly[0].x(), AnglePoly[0].y()};
-    for (const QPoint& p : AnglePoly) {
-        NewExtR.Left = std::min(NewExtR.Left, p.x());
-        NewExtR.Top = std::min(NewExtR.Top, p.y());
-        NewExtR.Right = std::max(NewExtR.Right, p.x());
-        NewExtR.Bottom = std::max(NewExtR.Bottom, p.y());
-    }
+    const QRect bounds = QPolygon(QList<QPoint>(AnglePoly.begin(), AnglePoly.end())).boundingRect();
+    NewExtR = TKRect{bounds.left(), bounds.top(), bounds.right(), bounds.bottom()};
     QPoint anchor;
     if (!AlignBottom(align))
         anchor = AlignLeft(align) ? AnglePoly[0] : (AlignRight(align) ? AnglePoly[1] : QPoint(MidX - hs, MidY - hc));
@@ -594,27 +590,35 @@ void TKClass_DrawText::CalcExtention(TKolvexDC& CalcDC, const TWO_System& World,
     basic->SetMinYWide(basic->YWide());
 }
 
+TKClass_DrawText::TTextBlock TKClass_DrawText::CalcBlock(TKolvexDC& DC, const TWO_System& World)
+{
+    TTextBlock block;
+    CalcExtention(DC, World, block.Width, block.Height, block.WidestLine);
+    return block;
+}
+
+TKClass_DrawText::TTextBlock TKClass_DrawText::MeasureOutPutText(TKolvexDC& DC, const TWO_System& World)
+{
+    TKClass_Font* font = Font();
+    if (RTFOutput() || !font)
+        return CalcBlock(DC, World);
+    TK_DrawText_impl::TSelectedFont selected(*font, World, DC, UseTextBackground(), false);
+    return CalcBlock(DC, World);
+}
+
 void TKClass_DrawText::CalcDraw(TKolvexDC& CalcDC)
 {
     using namespace TK_DrawText_impl;
     CheckStyle();
     OutPutText.clear();
     GetOutPutText(false);
-    if (TKClass_Font* font = Font()) {
+    if (Font()) {
         TW2PixGuard keepW2Pix;
         const TKClass_GraphicPage* page = GraphicDocumentPageOf(this);
         const TKClass_PageParams* paper = page ? page->PageParams() : nullptr;
         const TWO_System world = TWO_System::CreatePage(paper ? paper->PageSizeX() : kDefaultPageWidth,
                                                         paper ? paper->PageSizeY() : kDefaultPageHeight);
-        qint32 blockWidth = 0;
-        qint32 blockHeight = 0;
-        qint32 widestLine = 0;
-        if (RTFOutput()) {
-            CalcExtention(CalcDC, world, blockWidth, blockHeight, widestLine);
-        } else {
-            TSelectedFont selected(*font, world, CalcDC, UseTextBackground(), false);
-            CalcExtention(CalcDC, world, blockWidth, blockHeight, widestLine);
-        }
+        MeasureOutPutText(CalcDC, world);
     }
     TKClass_GraphicElementar::CalcDraw(CalcDC);
     if (auto* group = dynamic_cast<IKolvexGraphicGroupData*>(GetParentClass(GraphicGroupClassID));
@@ -654,25 +658,31 @@ void TKClass_DrawText::IntDrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* Expor
     std::optional<TKolvexReferenceDC> reference;
     TKolvexDC& dc = DC ? *DC : reference.emplace().DC();
 
+    // The text of the plain drawing: the placeholder, the plain text, or RTF as plain text into
+    // an export group; none for RTF on a device.
+    std::optional<QString> plain;
+    if (OutScreenOnly) {
+        plain = OutPutText;
+    } else if (!TextParams()->AsRTF()) {
+        plain = OutPutText;
+        plain->replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    } else if (ExportGroup) {
+        plain = RTFToPlainText(OutPutText, true);
+    }
+    // The element gets an export block of its own for a background or several lines (of the
+    // text that goes out).
+    const bool multiLine = TextParams()->WordBreak() || (plain && plain->contains(u'\r'));
     TKClass_GrfExpGroup* target = ExportGroup;
-    if (ExportGroup && BuildExpGroup && (PaintsBackground() || !IstEinzeilig()))
+    if (ExportGroup && BuildExpGroup && (PaintsBackground() || multiLine))
         target = CheckExportBlock(ExportGroup, QString());
 
-    if (OutScreenOnly) {
-        PlainDrawing(dc, target, DrawOptions, World, OutPutText);
-        CalcOK = false;
+    if (!plain) {
+        RTFDrawing(dc, DrawOptions, World);
+        CalcOK = true;
         return;
     }
-    if (!TextParams()->AsRTF()) {
-        QString text = OutPutText;
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-        PlainDrawing(dc, target, DrawOptions, World, text);
-    } else if (target) {
-        PlainDrawing(dc, target, DrawOptions, World, RTFToPlainText(OutPutText, true));
-    } else {
-        RTFDrawing(dc, DrawOptions, World);
-    }
-    CalcOK = true;
+    PlainDrawing(dc, target, DrawOptions, World, *plain);
+    CalcOK = !OutScreenOnly;
 }
 
 void TKClass_DrawText::PlainDrawing(TKolvexDC& DC, TKClass_GrfExpGroup* Target, const TKL_DrawOptions& DrawOptions,
@@ -694,14 +704,10 @@ void TKClass_DrawText::PlainDrawing(TKolvexDC& DC, TKClass_GrfExpGroup* Target, 
         page->ObjPosPoint = positionRecord;
     });
 
-    qint32 blockWidth = 0;
-    qint32 blockHeight = 0;
-    qint32 widestLine = 0;
-    {
-        TSelectedFont measuring(*font, World, DC, UseTextBackground(), false);
-        CalcExtention(DC, World, blockWidth, blockHeight, widestLine);
-        SetExtention();
-    }
+    const TTextBlock block = MeasureOutPutText(DC, World);
+    const qint32 blockWidth = block.Width;
+    const qint32 blockHeight = block.Height;
+    SetExtention();
     TSelectedFont selected(*font, World, DC, UseTextBackground(), true);
     SetPosPoint(1, 0, 0, 0);
     const qint32 anchorX = page->ObjPosPoint.ObjPointX1;
@@ -819,20 +825,12 @@ void TKClass_DrawText::DrawBorder(TKolvexDC& DC, TKClass_GrfExpGroup* Target, co
 
 void TKClass_DrawText::DrawPositionFaks(TKolvexDC& DC, const TWO_System& World)
 {
-    const TKClass_GraphicPage* page = GraphicDocumentPageOf(this);
-    if (!page)
-        return;
-    const TKL_ObjPKoord& record = page->ObjPosPoint;
-    const auto drawBox = [&](qint32 anchorX, qint32 anchorY, qint32 width, qint32 height) {
+    ForEachPositionRecordShape(this, [&](qint32 anchorX, qint32 anchorY, qint32 width, qint32 height) {
         qint32 x = 0;
         qint32 y = 0;
         PosPoint2XY(anchorX, anchorY, x, y);
         World.Rectangle(DC, TKRect{x, y, x + width, y + height});
-    };
-    if (record.ChangeStatus == 1 || record.ChangeStatus == 2)
-        drawBox(record.OldNewPointX1, record.OldNewPointY1, record.OldNewPointX2, record.OldNewPointY2);
-    if (record.ChangeStatus == 0 || record.ChangeStatus == 1)
-        drawBox(record.NewPointX1, record.NewPointY1, record.NewPointX2, record.NewPointY2);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -854,13 +852,7 @@ TKRect TKClass_DrawText::CalcTextExtentionAligned(TKolvexDC& DC, const TWO_Syste
     TKClass_GraphicBasic* basic = Basic();
     OutPutText = TheText;
     TextParams()->SetWordBreak(WordBreak);
-    qint32 blockWidth = 0;
-    qint32 blockHeight = 0;
-    qint32 widestLine = 0;
-    {
-        TK_DrawText_impl::TSelectedFont selected(*font, World, DC, UseTextBackground(), false);
-        CalcExtention(DC, World, blockWidth, blockHeight, widestLine);
-    }
+    MeasureOutPutText(DC, World);
     const qint32 w = basic->XWide();
     const qint32 h = basic->YWide();
     basic->SetXPos(font->TextAlignCenter() ? AlignedX - w / 2 : (font->TextAlignRight() ? AlignedX - w : AlignedX));
@@ -908,13 +900,7 @@ void TKClass_DrawText::RectangleTextOutFontAlign(TKolvexDC* DrawDC, TKClass_GrfE
     TextParams()->SetWordBreak(WordBreak);
     if (WordBreak)
         basic->SetXWide(DestRect.Right - DestRect.Left);
-    qint32 blockWidth = 0;
-    qint32 blockHeight = 0;
-    qint32 widestLine = 0;
-    {
-        TK_DrawText_impl::TSelectedFont selected(*font, World, dc, UseTextBackground(), false);
-        CalcExtention(dc, World, blockWidth, blockHeight, widestLine);
-    }
+    MeasureOutPutText(dc, World);
     const qint32 w = basic->XWide();
     const qint32 h = basic->YWide();
     if (font->TextAlignCenter())
@@ -987,10 +973,7 @@ void TKClass_DrawText::CalcTextExtentionNoWordBreak(TKolvexDC& CalcDC, const TWO
     TextParams()->SetWordBreak(false);
     basic->SetXWide(AXWide);
     basic->SetYWide(AYWide);
-    qint32 blockWidth = 0;
-    qint32 blockHeight = 0;
-    qint32 widestLine = 0;
-    CalcExtention(CalcDC, World, blockWidth, blockHeight, widestLine);
+    CalcBlock(CalcDC, World);
     AXWide = basic->XWide();
     AYWide = basic->YWide();
 }
@@ -1004,14 +987,7 @@ void TKClass_DrawText::CalcTextExtentionWordBreak(TKolvexDC& CalcDC, const TWO_S
     basic->SetYPos(0);
     basic->SetXWide(GivenXWide);
     OutPutText = AText;
-    qint32 blockWidth = 0;
-    qint32 blockHeight = 0;
-    qint32 widestLine = 0;
-    {
-        TK_DrawText_impl::TSelectedFont selected(*Font(), World, CalcDC, UseTextBackground(), false);
-        CalcExtention(CalcDC, World, blockWidth, blockHeight, widestLine);
-    }
-    AXWide = widestLine;
+    AXWide = MeasureOutPutText(CalcDC, World).WidestLine;
     AYWide = basic->YWide();
 }
 

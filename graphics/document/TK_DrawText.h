@@ -185,7 +185,9 @@ public:
     // The text frame rectangle.
     TKRect CalculateScreenRefreshRectangle() override;
     // Plain text, RTF on a device, RTF as plain text into an export group, or the placeholder on
-    // the screen only (CalcOK false then, true after a text was drawn).
+    // the screen only (CalcOK false then, true after a text was drawn). Into an export group
+    // the element writes a block of its own (with BuildExpGroup) when it paints a background or
+    // the text that goes out has several lines.
     void IntDrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
                          const TWO_System& World) override;
     // Nothing for HTML output of a text rendered as HTML; else IntDrawToDevice.
@@ -224,6 +226,17 @@ protected:
     void InitHelpClassID() override;
 
 private:
+    // The three results of CalcExtention.
+    struct TTextBlock {
+        qint32 Width = 0;
+        qint32 Height = 0;
+        qint32 WidestLine = 0;
+    };
+    // CalcExtention of OutPutText.
+    TTextBlock CalcBlock(TKolvexDC& DC, const TWO_System& World);
+    // The same, for plain text with the font selected without rotation (released again, also
+    // when the measuring raises).
+    TTextBlock MeasureOutPutText(TKolvexDC& DC, const TWO_System& World);
     // The output is measured and drawn as RTF (not the placeholder, not a plain drawing of it).
     bool RTFOutput() const;
     // The background shape is painted (font not transparent, switch on, not white while
