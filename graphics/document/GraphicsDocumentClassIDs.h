@@ -47,6 +47,14 @@ constexpr quint16 DrawPictureClassID = 148;
 constexpr quint16 DrawVarPictureClassID = 212;
 constexpr quint16 TimeLineAxisClassID = 384;
 
+// The rectangle, circle, ellipse and symbol elements (the text element, DrawTextClassID, 166, is
+// named by the graphics primitives) and the quick-view setting of texts.
+constexpr quint16 DrawRectangleClassID = 111;
+constexpr quint16 DrawSymbolClassID = 145;
+constexpr quint16 DrawEllipseClassID = 146;
+constexpr quint16 DrawCircleClassID = 161;
+constexpr quint16 QVCTextSelElementClassID = 499;
+
 // Quick-view settings and the quick-view configuration of a layout.
 constexpr quint16 QVConfigsClassID = 437;
 constexpr quint16 GraphicQVClassClassID = 444;

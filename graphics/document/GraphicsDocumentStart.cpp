@@ -4,6 +4,9 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_DrawRectangle.h"
+#include "graphics/document/TK_DrawSymbol.h"
+#include "graphics/document/TK_DrawText.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -100,6 +103,13 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_LegendItem>(LegendItemClassID);
     RegisterModelClass<TKClass_LegendItems>(LegendItemsClassID);
     RegisterModelClass<TKClass_DataSeqSymbol>(DataSeqSymbolClassID);
+
+    RegisterModelClass<TKClass_DrawRectangle>(DrawRectangleClassID);
+    RegisterModelClass<TKClass_DrawEllipse>(DrawEllipseClassID);
+    RegisterModelClass<TKClass_DrawCircle>(DrawCircleClassID);
+    RegisterModelClass<TKClass_DrawText>(DrawTextClassID);
+    RegisterModelClass<TKClass_DrawSymbol>(DrawSymbolClassID);
+    RegisterModelClass<TKClass_QVC_TextSelElement>(QVCTextSelElementClassID);
 }
 
 void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps)

@@ -324,6 +324,8 @@ protected:
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
     void InitHelpClassID() override;
+    // For documents that stand in for a loaded one.
+    void SetLoadedStreamVersion(const TSTMVersion& Version) { FLoadedStreamVersion = Version; }
 
 private:
     // The run-time objects of the editor's selection and the portal link areas (the editor

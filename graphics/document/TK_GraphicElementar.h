@@ -711,6 +711,9 @@ protected:
     void SetPosPointEllipse(qint32 Mode, qint32 Corner, qint32 ByX, qint32 ByY);
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
+    // Gives a sub-object the help topic its element chooses for it (from InitHelpClassID);
+    // nothing for none.
+    static void SetSubObjectHelpClassID(TK_Kolvex* Object, qint32 HelpID);
 
     std::unique_ptr<QPicture> FScreenBuffer;
     quint32 FSelectionColor = 0;

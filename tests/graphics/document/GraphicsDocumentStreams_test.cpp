@@ -1,6 +1,9 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_DrawRectangle.h"
+#include "graphics/document/TK_DrawSymbol.h"
+#include "graphics/document/TK_DrawText.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLegend.h"
@@ -235,6 +238,10 @@ TEST_F(GraphicsDocumentStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         TK_KolvexClass::Of<TKClass_LegendOptions>(), TK_KolvexClass::Of<TKClass_LegendItemStructure>(),
         TK_KolvexClass::Of<TKClass_LegendItems>(), TK_KolvexClass::Of<TKClass_LegendItem>(),
         TK_KolvexClass::Of<TKClass_LegendSymbols>(), TK_KolvexClass::Of<TKClass_DataSeqSymbol>(),
+        // The shapes, the text with its quick-view setting and the symbol.
+        TK_KolvexClass::Of<TKClass_DrawRectangle>(), TK_KolvexClass::Of<TKClass_DrawCircle>(),
+        TK_KolvexClass::Of<TKClass_DrawEllipse>(), TK_KolvexClass::Of<TKClass_DrawText>(),
+        TK_KolvexClass::Of<TKClass_QVC_TextSelElement>(), TK_KolvexClass::Of<TKClass_DrawSymbol>(),
     };
     for (const TK_KolvexClass cls : classes) {
         SCOPED_TRACE(cls->ClassNameLatin1());
