@@ -925,6 +925,10 @@ protected:
     // The edges of a corner drag applied to position and size.
     static void IntDoCornerMove(qint32 Corner, qint32 ByX, qint32 ByY, qint32& XPos, qint32& YPos, qint32& XWide,
                                 qint32& YWide);
+    // The placement after the corner drag: the edges moved, a negative size turned over and
+    // each side at least MinSize (XPos, YPos, XWide, YWide as the rectangle's left, top, width
+    // and height).
+    QRect CornerMovedPlacement(qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY) const;
     void CornerMoveRectangle(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY);
     // ByX and ByY are the new width and height of CheckByXByYEllipse.
     void CornerMoveEllipse(TKolvexDC& CalcDC, qint32 ByX, qint32 ByY);

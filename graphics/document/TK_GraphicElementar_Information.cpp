@@ -852,7 +852,9 @@ QString TKClass_GraphicElementar::GetFinalLogDataSourceDesc(const QString& DataS
         return object->LAYERS_GetSVDescByVersionName(versionName);
     QString version;
     if (!DataSource.isEmpty()) {
-        if (object->TABLES_FindStructure(DataSource))
+        // The name itself, not its aliases: "SV_V" names are internal groups of SEP3 versions.
+        const TKClass_ObjectTypeDefinitions* definitions = object->GetObjectTypeDefinitions();
+        if (definitions && definitions->TableStructureByDescriptor(DataSource, object->GetObjectDescriptor()))
             return DataSource;
         if (object->LAYERS_GetVersionByIntGruppe(DataSource, false, version) && !version.isEmpty())
             return version;

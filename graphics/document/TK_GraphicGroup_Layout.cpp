@@ -304,22 +304,9 @@ void TKClass_GraphicGroup::CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 M
     TKClass_GraphicBasic* basic = Basic();
     if (!basic)
         return;
-    qint32 x = basic->XPos();
-    qint32 y = basic->YPos();
-    qint32 w = basic->XWide();
-    qint32 h = basic->YWide();
-    IntDoCornerMove(Corner, ByX, ByY, x, y, w, h);
-    if (w < 0) {
-        x += w;
-        w = -w;
-    }
-    if (h < 0) {
-        y += h;
-        h = -h;
-    }
-    w = std::max(w, MinSize);
-    h = std::max(h, MinSize);
-    const TKRect newRect{x, y, x + w, y + h};
+    const QRect placement = CornerMovedPlacement(Corner, MinSize, ByX, ByY);
+    const TKRect newRect{placement.x(), placement.y(), placement.x() + placement.width(),
+                         placement.y() + placement.height()};
     bool scale = CtrlPressed;
     TKRect children;
     if (!scale && ChildrenExtent(children))
@@ -333,7 +320,7 @@ void TKClass_GraphicGroup::CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 M
                 child->ScaleToNewGroupSize(newRect);
         }
     }
-    basic->SetElementPosition(x, y, w, h);
+    basic->SetElementPosition(placement.x(), placement.y(), placement.width(), placement.height());
     SetExtention();
     CalcWorldCoord();
     CalcDraw(CalcDC);
