@@ -8,9 +8,8 @@
 #include "bench/support/BenchSmoke.h"
 #include "bench/support/GraphicsDocumentBenchStart.h"
 #include "core/model/TK_ClassRegistry.h"
-#include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KL_OBJ.h"
-#include "graphics/document/KolvexGraphicGroupData.h"
+#include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -32,6 +31,7 @@ namespace {
 using Clock = TBenchThreadClock;
 
 constexpr quint16 kColumnClassID = 64141;
+constexpr quint16 kColumnGroupClassID = 64142;
 constexpr qint32 kColumnTop = 100;
 constexpr qint32 kColumnHeight = 1000;
 constexpr quint32 kScale = 100;
@@ -96,10 +96,10 @@ protected:
 };
 
 // A group with the scale parameters (3), the page split and the master.
-class TKClass_BenchColumnGroup : public TKClass_GraphicElementar, public IKolvexGraphicGroupData {
-    TK_DECLARE_CLASS(TKClass_BenchColumnGroup, TKClass_GraphicElementar)
+class TKClass_BenchColumnGroup : public TKClass_GraphicGroup {
+    TK_DECLARE_CLASS(TKClass_BenchColumnGroup, TKClass_GraphicGroup)
 public:
-    TKClass_GraphicObjects* Objects() const { return GetObjectAs<TKClass_GraphicObjects>(ObjGraphicProperties); }
+    TKClass_GraphicObjects* Objects() const { return GroupObjects(); }
     TKClass_ScaleParams* ScaleParams() const { return GetObjectAs<TKClass_ScaleParams>(3); }
     TKClass_ScaleParams* GetGroupScaleProperties() override { return ScaleParams(); }
     TFlexPages* GetGroupFlexPages() override { return &Pages; }
@@ -114,9 +114,7 @@ protected:
     TKClass_BenchColumnGroup() = default;
     void InitProperties() override
     {
-        TKClass_GraphicElementar::InitProperties();
-        InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic, 1);
-        InitKolvexClass(ClassOf<TKClass_GraphicObjects>(), ObjGraphicProperties, 2);
+        TKClass_GraphicGroup::InitProperties();
         InitKolvexClass(ClassOf<TKClass_ScaleParams>(), 3, 3);
     }
 };
@@ -127,7 +125,7 @@ void start()
     if (done)
         return;
     StartGraphicsDocumentBench();
-    RegisterModelClass<TKClass_BenchColumnGroup>(GraphicGroupClassID);
+    RegisterModelClass<TKClass_BenchColumnGroup>(kColumnGroupClassID);
     RegisterModelClass<TKClass_BenchColumn>(kColumnClassID);
     done = true;
 }

@@ -7,12 +7,11 @@
 #include "core/collections/TK_Coll.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
-#include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicObjects.h"
-#include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 
@@ -50,31 +49,12 @@ protected:
     }
 };
 
-// A group as the documents hold them: the placement (1), the element collection (2) and the
-// scale parameters (3), under the group's class id.
-class TKClass_BenchGroup : public TKClass_GraphicElementar {
-    TK_DECLARE_CLASS(TKClass_BenchGroup, TKClass_GraphicElementar)
-public:
-    TKClass_GraphicObjects* Objects() const { return GetObjectAs<TKClass_GraphicObjects>(ObjGraphicProperties); }
-
-protected:
-    TKClass_BenchGroup() = default;
-    void InitProperties() override
-    {
-        TKClass_GraphicElementar::InitProperties();
-        InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic, 1);
-        InitKolvexClass(ClassOf<TKClass_GraphicObjects>(), ObjGraphicProperties, 2);
-        InitKolvexClass(ClassOf<TKClass_ScaleParams>(), 3, 3);
-    }
-};
-
 void start()
 {
     static bool done = false;
     if (done)
         return;
     StartGraphicsDocumentBench();
-    RegisterModelClass<TKClass_BenchGroup>(GraphicGroupClassID);
     RegisterModelClass<TKClass_BenchFilledElement>(kElementClassID);
     done = true;
 }
@@ -86,10 +66,10 @@ TKOwned<TKClass_Graphic> buildDocument()
     document->SetDescription(QStringLiteral("20,000 elements"));
     TKClass_GraphicObjects* top = document->GetGraphicObjects();
     for (int g = 0; g < groupCount(); ++g) {
-        auto* group = static_cast<TKClass_BenchGroup*>(top->AddClassToCollection(ClassOf<TKClass_BenchGroup>()));
+        auto* group = static_cast<TKClass_GraphicGroup*>(top->AddClassToCollection(ClassOf<TKClass_GraphicGroup>()));
         group->Basic()->SetElementPosition((g % 40) * 500, (g / 40) * 500, 480, 480);
         group->Basic()->SetElementName(QStringLiteral("Group %1").arg(g));
-        TKClass_GraphicObjects* objects = group->Objects();
+        TKClass_GraphicObjects* objects = group->GroupObjects();
         for (int e = 0; e < kElementsPerGroup; ++e) {
             auto* element = static_cast<TKClass_BenchFilledElement*>(
                 objects->AddClassToCollection(ClassOf<TKClass_BenchFilledElement>()));
@@ -121,8 +101,8 @@ qsizetype elementCount(const TKClass_Graphic& document)
 {
     qsizetype count = 0;
     for (TK_Object* item : *document.GetGraphicObjects()) {
-        if (auto* group = ObjectAs<TKClass_BenchGroup>(item))
-            count += group->Objects()->Count();
+        if (auto* group = ObjectAs<TKClass_GraphicGroup>(item))
+            count += group->GroupObjects()->Count();
     }
     return count;
 }

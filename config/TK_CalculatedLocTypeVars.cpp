@@ -24,9 +24,18 @@ TLTO_CalculatedLocTypeVars::TLTO_CalculatedLocTypeVars()
         FItems[i].ID = TK_CalculatedLocTypeVars_impl::kDefs[i].ID;
 }
 
+void TLTO_CalculatedLocTypeVars::Add(qint32 id, const QString& value)
+{
+    FAdded.append({id, value});
+}
+
 QString TLTO_CalculatedLocTypeVars::GetValue(qint32 id) const
 {
     for (const TLTO_CalculatedLocTypeVar& item : FItems) {
+        if (item.ID == id)
+            return item.Value;
+    }
+    for (const TLTO_CalculatedLocTypeVar& item : FAdded) {
         if (item.ID == id)
             return item.Value;
     }
@@ -76,8 +85,10 @@ void TLTO_CalculatedLocTypeVars::SetFILInfo(int decimals, double top, double bot
 QList<QPair<qint32, QString>> TLTO_CalculatedLocTypeVars::ValueList() const
 {
     QList<QPair<qint32, QString>> values;
-    values.reserve(ValueCount);
+    values.reserve(Count());
     for (const TLTO_CalculatedLocTypeVar& item : FItems)
+        values.append({item.ID, item.Value});
+    for (const TLTO_CalculatedLocTypeVar& item : FAdded)
         values.append({item.ID, item.Value});
     return values;
 }

@@ -21,8 +21,10 @@ struct TLTO_CalculatedLocTypeVarDef {
 };
 std::span<const TLTO_CalculatedLocTypeVarDef> CalculatedLocTypeVarDefs();
 
-// The 22 calculated depth and level values that back the layer, sample and filter variables.
-// The consumers fill them for the current layer, sample or filter before they expand texts.
+// The 22 calculated depth and level values that back the layer, sample and filter variables,
+// followed by the values added for other variables (page, date, file and scale values of
+// graphics). The consumers fill them for the current layer, sample or filter before they expand
+// texts.
 class TLTO_CalculatedLocTypeVars {
 public:
     static constexpr qsizetype ValueCount = 22;
@@ -30,13 +32,22 @@ public:
     // The 22 values with their ids and empty texts.
     TLTO_CalculatedLocTypeVars();
 
-    qsizetype Count() const { return ValueCount; }
-    TLTO_CalculatedLocTypeVar& Item(qsizetype index) { return FItems.at(index); }
-    const TLTO_CalculatedLocTypeVar& Item(qsizetype index) const { return FItems.at(index); }
+    // The 22 values and the added ones.
+    qsizetype Count() const { return ValueCount + FAdded.size(); }
+    TLTO_CalculatedLocTypeVar& Item(qsizetype index)
+    {
+        return index < ValueCount ? FItems.at(index) : FAdded[index - ValueCount];
+    }
+    const TLTO_CalculatedLocTypeVar& Item(qsizetype index) const
+    {
+        return index < ValueCount ? FItems.at(index) : FAdded.at(index - ValueCount);
+    }
+    // Appends a value after the others.
+    void Add(qint32 id, const QString& value);
 
     // The text of the first value with the id; empty when none.
     QString GetValue(qint32 id) const;
-    // The values as (id, text) pairs, in member order.
+    // The values as (id, text) pairs, in member order, the added ones last.
     QList<QPair<qint32, QString>> ValueList() const;
 
     // Each value as fixed-point text with the decimals and "." as separator; the factor turns a
@@ -71,4 +82,5 @@ public:
 
 private:
     std::array<TLTO_CalculatedLocTypeVar, ValueCount> FItems;
+    QList<TLTO_CalculatedLocTypeVar> FAdded;
 };

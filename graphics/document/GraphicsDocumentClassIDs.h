@@ -14,8 +14,11 @@ constexpr quint16 GraphicBasicClassID = 109;
 constexpr quint16 GraphicObjectsClassID = 116;
 constexpr quint16 ScaleParamsAngleClassID = 999;
 
-// The graphic group, whose data operations the element base asks (IKolvexGraphicGroupData).
+// The graphic group, whose data operations the element base asks (IKolvexGraphicGroupData),
+// and the single- and multi-object frames derived from it.
 constexpr quint16 GraphicGroupClassID = 117;
+constexpr quint16 SObjectFrameClassID = 137;
+constexpr quint16 MObjectFrameClassID = 321;
 
 // The page with its paper, projection, display units and zoom views.
 constexpr quint16 PageParamsClassID = 168;

@@ -12,6 +12,7 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicLegend.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -32,6 +33,7 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_GraphicBasic>(GraphicBasicClassID);
     RegisterModelClass<TKClass_GraphicElementar>(GraphicElementarClassID);
     RegisterModelClass<TKClass_GraphicObjects>(GraphicObjectsClassID);
+    RegisterModelClass<TKClass_GraphicGroup>(GraphicGroupClassID);
     RegisterModelClass<TKClass_ScaleParamsAngle>(ScaleParamsAngleClassID);
     RegisterModelClass<TKClass_Layer>(LayerClassID);
     RegisterModelClass<TKClass_Layers>(LayersClassID);

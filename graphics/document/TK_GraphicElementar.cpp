@@ -315,9 +315,6 @@ void TKClass_GraphicElementar::GetProtokoll(QString& Text)
 }
 
 quint8 TKClass_GraphicElementar::GetDataSourceType() { return 0; }
-QString TKClass_GraphicElementar::GetEmptyParameterTVName() { return {}; }
-QString TKClass_GraphicElementar::GetParameterTVName(const QString& ParameterName) { return ParameterName; }
-QString TKClass_GraphicElementar::GetTVParameterName(const QString&) { return {}; }
 bool TKClass_GraphicElementar::CanExportToExcel() { return false; }
 void TKClass_GraphicElementar::ExportToExcel() {}
 void TKClass_GraphicElementar::ExportToCSV() {}

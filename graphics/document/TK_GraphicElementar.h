@@ -4,7 +4,7 @@
 // base; its schema gives the sub-objects every element class stores. A change needs a round-trip
 // test.
 
-#include "core/model/TK_FrameModelAccess.h"   // IKolvexElementProblemInfo, TKL_ProblemInfo
+#include "core/model/TK_FrameModelAccess.h"   // IKolvexElementProblemInfo, IKolvexGraphicElementAccess
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_Stream.h"   // TKRect
 #include "graphics/document/KolvexDrawOptions.h"
@@ -20,24 +20,38 @@
 #include <optional>
 
 class IKolvexGraphicGroupData;
+class IKolvexGraphicNotificationSink;
+class QImage;
 class QPicture;
 class TFlexPages;
 class TADC_EGISMapInfo;
 class TKClass_EGIS_MapLayout;
+class TKClass_DatabaseProject;
 class TKClass_Font;
+class TKClass_Graphic;
 class TKClass_GraphicBasic;
 class TKClass_GraphicElementAttributes;
+class TKClass_GraphicGroup;
 class TKClass_GraphicObjectLink;
+class TKClass_GraphicObjects;
+class TKClass_GraphicPage;
 class TKClass_GraphicSymbol;
 class TKClass_GrfExpGroup;
 class TKClass_IDList;
 class TKClass_KLConditionLinks;
+class TKClass_KolvexTree;
+class TKClass_KQSingleQuery;
 class TKClass_Line;
 class TKClass_LinkMap;
 class TKClass_LoadedKolvexObject;
+class TKClass_MeasurementDescription;
+class TKClass_MesdataInvidList;
+class TKClass_ObjectTypeDefinitions;
+class TKClass_ProjectParams;
 class TKClass_ScaleParams;
 class TKClass_SignOutLine;
 class TKClass_View3DRenderer;
+class TKO_SectionTool;
 class TKolvexDC;
 class TLTO_CalculatedLocTypeVars;
 class TObjPointerColl;
@@ -68,7 +82,15 @@ class TWO_System;
 // 5 too narrow, 7 no master element; 10 and 11 element classes; others PrepareCalculation's).
 // Layout measurements take the 96-dpi reference device (KolvexReferenceDevice), so that a page
 // split is the same on every machine.
-class TKClass_GraphicElementar : public TK_Kolvex, public IKolvexElementProblemInfo {
+//
+// Information (TK_GraphicElementar_Information.cpp): elements find linked elements by name, ask
+// their group (TKClass_GraphicGroup) for the frame object, project, database, frame queries and
+// measurement data through the group's virtual data operations, ask the graphic document for
+// page and file facts, report their problem, convert the names of parameter trees and add the
+// calculated variables of text macros.
+class TKClass_GraphicElementar : public TK_Kolvex,
+                                 public IKolvexElementProblemInfo,
+                                 public IKolvexGraphicElementAccess {
     TK_DECLARE_CLASS(TKClass_GraphicElementar, TK_Kolvex)
 public:
     static constexpr quint8 ObjBasic = 1;
@@ -307,10 +329,20 @@ public:
     void GetProtokoll(QString& Text) override;
     virtual quint8 GetDataSourceType();
 
-    // -- Information: parameter names of the property trees (the information work fills the
-    //    conversions; the name unchanged and an empty parameter name here).
+    // -- Information: parameter names of the property trees. A caption is the name, three
+    //    blanks and the prefix in brackets: "" gives "(Automatic)" (message 1038); "-> X" gives
+    //    "X   [-> ]"; "-}  ", "-;  " and "-:  " names (a data type code and a field) give the
+    //    name from character 10 on and the first nine characters, "-}  PRB: KF" "KF   [-}  PRB: ]";
+    //    "-|  " and "-+  " names give the part after the first ":" and the part before it (both
+    //    trimmed), "-|  A: B" "B   [-|  A]"; other names stay as they are. The bracket is closed,
+    //    so that GetTVParameterName gives every name back. Empty here.
     virtual QString GetEmptyParameterTVName();
     virtual QString GetParameterTVName(const QString& ParameterName);
+    // The name of a caption: empty without a bracket pair (its last "[" and the "]" after it);
+    // otherwise, with the caption text before the last "[" (trimmed; before the first tab for
+    // "-> "): "-> " and the text; for "-}  ", "-;  " and "-:  " the first eight characters of
+    // the bracket, a blank and the text; for "-|  " and "-+  " the bracket before its first ":",
+    // ": " and the text; else the text.
     virtual QString GetTVParameterName(const QString& Caption);
 
     // Reports and tables export their content: nothing here.
@@ -532,6 +564,197 @@ public:
     qint32 GetGroupMaxBasePY();
     TFlexPages* GetFlexPagesFromGroup();
 
+    // ---- Information (TK_GraphicElementar_Information.cpp) ----
+    // Every group service answers none, 0, false or empty without a group; the graphic facts
+    // answer as stated without a graphic document.
+
+    // The element itself when it is a group, else its nearest group; none.
+    TKClass_GraphicGroup* INFO_GetGraphicGroup() const;
+
+    // -- Links among the elements of the collection that holds the element (the group's
+    //    children, or the document's elements), names compared ignoring case.
+    // Appends, sorted, the link name of every such element with a name whose kind is in the set
+    // (kinds above 55 never are), and the graphic's site-plan names when the set holds
+    // KLOT_SitePlan.
+    void FillLinkCBNames(TStringList& Items, const TKL_OTypeSet& Kinds) const;
+    // The first element of that link name, else the graphic's site plan of that name; none for
+    // an empty name. Not owned.
+    TK_Kolvex* GetLinkTo(const QString& Name) const;
+    // GetLinkTo when it is an element.
+    TKClass_GraphicElementar* GetLinkToElementar(const QString& Name) const;
+    // An element of the collection is linked to this element (IsLinkedTo with its link name).
+    // With a list every such element is added (its user class name, the element as object);
+    // without one the search stops at the first.
+    bool HasDependingElements(TStringList* List) const;
+
+    // -- Frame objects and data; the objects are not owned by the caller.
+    // In a multi-object frame the object at the index (GetObjectFromMFrame), else the frame
+    // object (GetLoadedFrameObject).
+    TKClass_LoadedKolvexObject* GetLoadedFrameObject(qint32 ObjectIndex);
+    TKClass_LoadedKolvexObject* GetLoadedMFrameObject(qint32 ObjectIndex, quint16 INVIDType, TStringList& INVIDList,
+                                                      const QString& INVArten, const QString& INVArtenField,
+                                                      bool INVArtenExcl, qint32& ActFrameObjectType,
+                                                      QString& ActFrameObjectID);
+    TKClass_LoadedKolvexObject* GetLoadedMFrameObject(qint32 ObjectIndex, QString& MPointINVID,
+                                                      qint32& ActFrameObjectType, QString& ActFrameObjectID);
+    TKClass_LoadedKolvexObject* GetLoadedMFrameObject(qint32 ObjectIndex);
+    // The object-type definitions of the frame object, else of the group's database.
+    TKClass_ObjectTypeDefinitions* INFO_GetOTD();
+    // The measurement description of the group's database.
+    TKClass_MeasurementDescription* INFO_GetINV();
+    // The object-type descriptor of the frame object; empty.
+    QString INFO_GetLTPDesc();
+    TPJO_Database* INFO_GetDatabase() const;
+    TKClass_DatabaseProject* INFO_GetProject() const;
+    // The group's DatabaseSV when the group has a database.
+    TKClass_LoadedKolvexObject* INFO_GetDataBaseSV();
+    // The frame object, else INFO_GetDataBaseSV.
+    TKClass_LoadedKolvexObject* INFO_GetElementOrDataBaseSV();
+    qint32 ObjectCountFromGroup();
+    TKClass_KQSingleQuery* GetSourceQueryFromGroup(const QString& SourceName);
+    QString GetINVIDFromGroup();
+    QString GetObjectINVIDFromGroup();
+    void GetObjectIDsFromGroup(TStringList& Items);
+    bool GetINVIDListFromGroup(quint16 INVIDType, TStringList& INVIDList, const QString& INVArten,
+                               const QString& INVArtenField, bool INVArtenExcl, qint32& ActFrameObjectType,
+                               QString& ActFrameObjectID);
+    // LoadGroupMessData, then GetGroupMessData.
+    TKClass_MesdataInvidList* LoadMessDataToGroup(const TStringList& AInvidList, const TStringList& ADatTypList);
+    TKClass_MesdataInvidList* GetMessDataFromGroup();
+    // DATA_TryLoadLocation of the group.
+    TKClass_LoadedKolvexObject* FrameTryLoadLocation(const QString& PRJID, qint32 LOCID);
+    QString InvObjectNameHint(qint32 DataSourceType, qint32 MFrameObjectIndex, qint32 ObjectIndex);
+    void INFO_AddFrameQueryDataSources(TStringList& List);
+    // RefreshData of the group, clearing the frame-query parameters.
+    void DATA_RefreshFrameData();
+    // The table type the frame object's definitions give the measuring-point type in
+    // characters 11 to 13 of the group's object identifier; 0 without frame object or
+    // identifier.
+    quint16 GetObjectINVIDTypeFromGroup();
+    // Characters 14 to 16 of the group's object identifier are not "000".
+    bool GetObjectTypeFromGroup();
+    // The elevation of the frame object; 0.
+    double GetFirstNNHoehe();
+    // The largest elevation of the enclosing multi-object frame when it aligns by elevation,
+    // else GetFirstNNHoehe.
+    double GetOverAllNNHoehe();
+    // The short name of the frame object's project object; "???".
+    QString GetLocationShortName();
+
+    // -- Object frames.
+    // The element's group is a multi-object frame (kind KLOT_MObjectFrame).
+    bool INFO_IsPartOfMFrame() const;
+    // A single-object frame is an ancestor.
+    bool INFO_IsPartOfSFrame() const;
+    qint32 MFrameObjectCount();
+    QString MFrameObjectName(qint32 ObjectIndex);
+    QString MFrameObjectNameHint(qint32 ObjectIndex);
+    // MFrameElevation of the nearest multi-object frame above; false without one.
+    bool MFrameUseElevation(double& MaxElevation);
+    // Inside a multi-object frame the element's MFrameCurrentSelectedObjectINVID; empty.
+    QString MFrameGetCurrentSelectedObjectINVID();
+    // With a project named in the parameters the database list provides it (choosing the
+    // database allowed; a changed database marks the graphic bad); otherwise the chosen
+    // database name is checked (marking the graphic bad when it changed) and the database of
+    // parameter 7 opened. Errors go to the graphic's exception list.
+    void DATA_TryOpenDataConnection(TKClass_ProjectParams& ProjectParams);
+
+    // -- Graphic and page facts (the answer without a graphic document in parentheses).
+    TKClass_Graphic* GetParentGraphic() const;
+    TKClass_GraphicPage* GetGraphicPage() const;
+    // The graphic's first calculation runs (false).
+    bool InPrimaryCalc() const;
+    // The page's active page and page count (1); the page size in 1/10 mm (2100, 2970).
+    qint32 GetGraphActPage() const;
+    qint32 GetGraphMaxPage() const;
+    qint32 GetGraphPageFX() const;
+    qint32 GetGraphPageFY() const;
+    IKolvexGraphicNotificationSink* GetGraphMsgWin() const;
+    QString GetGraphFullFileName() const;
+    // The file name of an enclosing layout list, else of the graphic; and its folder (with a
+    // trailing "/").
+    QString GetGraphSourceFileName() const;
+    QString GetGraphSourceFolder() const;
+    QString GetGraphDescription() const;
+    // The page being printed (1).
+    qint32 GetGraphActPrnPage() const;
+    TKO_SectionTool* GetGraphSectionTool() const;
+    // The graphic is a sample-description layout (false).
+    bool GetGraphUseDrawEdits() const;
+    // The number of the layer of that name (-1).
+    qint32 GetGraphLayerNumber(const QString& LayerName) const;
+    TKClass_GraphicObjects* GetGraphObjects() const;
+    // The bitmap of buffered rubber bands (none).
+    QImage* GetGraphFaxScreenBuffer() const;
+    // The layer-description and well version names set from outside (empty).
+    QString GetGraphCOMSVVersionName() const;
+    QString GetGraphCOMASBVersionName() const;
+    // The graphic has unsaved changes.
+    void SetGraphBad();
+    void GraphResetAllSelection();
+    // Every element of the graphic rebuilds its generated sub-elements.
+    void GraphRebuildSubElements();
+    // The element's group is inside an update (false).
+    bool ParentInUpdate() const;
+    // An enclosing layout list, else the graphic's quick-view layout list; none.
+    TK_Kolvex* GetPictureLayoutList() const;
+    // The picture (TKClass_Picture) of the layout list's picture item whose name (property 1)
+    // is the name; none.
+    TK_Kolvex* GetLayoutListPictureByName(const QString& Name) const;
+
+    // -- Problems.
+    // 1180 when all is well; 1184 with solution 3253 when the group has no database; otherwise,
+    // while the element is not calculated, the pair of its CalcError (1, 3, 4, 5, 7, 10, 11).
+    void GetProblemInfoFrameObjects(TKL_ProblemInfo& ProblemInfo);
+
+    // -- Parameter trees and data sources.
+    // "[" + name + "]", or the name, three blanks and the description of the graphic
+    // parameter of that name in brackets when the database's measurement description has one;
+    // empty for an empty name.
+    QString GetMESParameterTVName(const QString& ParameterName);
+    // The node "CALCPARS" (message 3598, image 125) with "%MESPARAMLONG", "%MESPARAMSHORT" and
+    // "%MESPARAMUNIT" (3712, 3713, 7090, image 110).
+    void AddMesParam(TKClass_KolvexTree& Tree);
+    // With a frame object and a database: the parameters of the measuring-point type of that
+    // table type from the frame object's definitions, and with lbtvo_AddMesswerte the measured
+    // values of the data types the type offers (lbtvo_AddMesswerteHeader: under their groups).
+    void BuildInvTypeParameters(TKClass_KolvexTree& Tree, quint16 INVIDType, quint32 Options);
+    // The list emptied; for a data type, the fields of the program of the system's measurement
+    // description, or without a program the short field names (numbered when asked) of the
+    // database's measurement description.
+    void GetParamsFromMesProg(const QString& DataType, const QString& ProgramName, bool Numbered, TStringList& List);
+    // The items "(Automatic)" and the sorted layer-table names of the frame object; the index to
+    // select: the source's item (ignoring case, "[" + source + "]" appended when missing), the
+    // first for an empty source.
+    qint32 SetLogDataTabName(TStringList& Items, const QString& DataSource);
+    // Message 3142 without a frame object; the combo text with a source; else "SV_VERST" for a
+    // SEP3 object, or the item whose brackets name GetFinalLogDataSourceDesc.
+    QString GetLogDataTabName(const TStringList& Items, const QString& ComboText, const QString& DataSource);
+    // The same with the well version names; an unknown source is added as it is.
+    qint32 SetWellDataTabName(TStringList& Items, const QString& DataSource);
+    // The field names of the sign level in the final layer source of the frame object.
+    QString GetSignLevelFieldNames(const QString& DataSource, quint8 SignLevel);
+    // The layer source drawn for the data source: empty without frame object; the version of
+    // the graphic's version name when set; for a source, the source when a table structure has
+    // its name, else the version of that internal group, else the source; without one the
+    // version of the first group, else the table found automatically.
+    QString GetFinalLogDataSourceDesc(const QString& DataSource);
+
+    // -- Calculated variables.
+    // LOCVARS_AddInfoOK of each element of the group until one answers true; the group's object
+    // count (0 without a group).
+    qint32 LOCVARS_AddInfo(qint32 VariableType, TLTO_CalculatedLocTypeVars& Variables);
+    // In a graphic: 7 the active page, 8 the page count, 33 the page printed, 11 the day number
+    // of now (days since 30.12.1899), 12 its fraction of the day (general form, the user's
+    // decimal separator), 13 the file name, 14 its folder, 39 the description, the variables of
+    // the quick-view settings, 69 the frame object count, 72 the horizontal scale of the master
+    // section and 71 the master site-plan scale (rounded half to even), 73 the vertical scale
+    // of the master section, 76 and 77 the borehole and well version names.
+    void CALCVARS_AddGraphicInfo(TLTO_CalculatedLocTypeVars& Variables, qint32 FrameObjectCount);
+
+    // The general-data field names ("$NAME$") of the frame object's type; none without one.
+    void GetProjectObjectFieldNames(QStringList& Names) const override;
+
     // ---- Drawing (TK_GraphicElementar_Drawing.cpp) ----
 
     // SetExtention, then fill (bit 1) and outline (bit 2) as Options chooses: into the export
@@ -702,6 +925,10 @@ protected:
     // The edges of a corner drag applied to position and size.
     static void IntDoCornerMove(qint32 Corner, qint32 ByX, qint32 ByY, qint32& XPos, qint32& YPos, qint32& XWide,
                                 qint32& YWide);
+    // The placement after the corner drag: the edges moved, a negative size turned over and
+    // each side at least MinSize (XPos, YPos, XWide, YWide as the rectangle's left, top, width
+    // and height).
+    QRect CornerMovedPlacement(qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY) const;
     void CornerMoveRectangle(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY);
     // ByX and ByY are the new width and height of CheckByXByYEllipse.
     void CornerMoveEllipse(TKolvexDC& CalcDC, qint32 ByX, qint32 ByY);

@@ -654,12 +654,9 @@ void TKClass_GraphicElementar::CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint
     CornerMoveRectangle(CalcDC, Corner, MinSize, ByX, ByY);
 }
 
-void TKClass_GraphicElementar::CornerMoveRectangle(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX,
-                                                   qint32 ByY)
+QRect TKClass_GraphicElementar::CornerMovedPlacement(qint32 Corner, qint32 MinSize, qint32 ByX, qint32 ByY) const
 {
-    TKClass_GraphicBasic* basic = Basic();
-    if (!basic)
-        return;
+    const TKClass_GraphicBasic* basic = Basic();
     qint32 x = basic->XPos();
     qint32 y = basic->YPos();
     qint32 w = basic->XWide();
@@ -673,10 +670,18 @@ void TKClass_GraphicElementar::CornerMoveRectangle(TKolvexDC& CalcDC, qint32 Cor
         y += h;
         h = -h;
     }
-    w = std::max(w, MinSize);
-    h = std::max(h, MinSize);
+    return QRect(x, y, std::max(w, MinSize), std::max(h, MinSize));
+}
+
+void TKClass_GraphicElementar::CornerMoveRectangle(TKolvexDC& CalcDC, qint32 Corner, qint32 MinSize, qint32 ByX,
+                                                   qint32 ByY)
+{
+    TKClass_GraphicBasic* basic = Basic();
+    if (!basic)
+        return;
+    const QRect placement = CornerMovedPlacement(Corner, MinSize, ByX, ByY);
     AddRectToUpdOld(ScreenRefreshRectangle);
-    basic->SetElementPosition(x, y, w, h);
+    basic->SetElementPosition(placement.x(), placement.y(), placement.width(), placement.height());
     SetExtention();
     CalcDraw(CalcDC);
     CalcWorldCoord();

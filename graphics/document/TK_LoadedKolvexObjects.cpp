@@ -49,6 +49,11 @@ void InstallLoadedObjectLoads(IKolvexLoadedObjectLoads* Loads)
     TK_LoadedKolvexObjects_impl::InstalledLoads = Loads;
 }
 
+TKClass_DatabaseProject* LoadedObjectVirtualProject(TPJO_Database& Database, const QString& PrjID)
+{
+    return TK_LoadedKolvexObjects_impl::Loads().VirtualProjectNeeded(Database, PrjID);
+}
+
 void TKClass_LoadedKolvexObjects::InitProperties()
 {
     TK_Kolvex::InitProperties();

@@ -28,6 +28,8 @@ public:
 
 // None restores the landed loads. The loads are not owned.
 void InstallLoadedObjectLoads(IKolvexLoadedObjectLoads* Loads);
+// VirtualProjectNeeded of the installed loads (not owned); none without a project.
+TKClass_DatabaseProject* LoadedObjectVirtualProject(TPJO_Database& Database, const QString& PrjID);
 
 // The project objects loaded for drawing (class id 1003): a list of TKClass_LoadedKolvexObject
 // entries, each owning its object.

@@ -10,6 +10,7 @@
 #include "graphics/document/TK_LegendItems.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_Picture.h"
@@ -207,7 +208,7 @@ TEST_F(GraphicsDocumentStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     const TK_KolvexClass classes[] = {
         TK_KolvexClass::Of<TKClass_ScaleParams>(), TK_KolvexClass::Of<TKClass_GraphicBasic>(),
         TK_KolvexClass::Of<TKClass_GraphicElementar>(), TK_KolvexClass::Of<TKClass_GraphicObjects>(),
-        TK_KolvexClass::Of<TKClass_ScaleParamsAngle>(),
+        TK_KolvexClass::Of<TKClass_ScaleParamsAngle>(), TK_KolvexClass::Of<TKClass_GraphicGroup>(),
         // Quick-view classes, web, portal and overview configuration.
         TK_KolvexClass::Of<TKClass_QVConfigs>(), TK_KolvexClass::Of<TKClass_GraphicQVClass>(),
         TK_KolvexClass::Of<TKClass_GraphicQVClasses>(), TK_KolvexClass::Of<TKClass_GraphicQVConfig>(),
@@ -250,7 +251,6 @@ TEST_F(GraphicsDocumentStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
         EXPECT_EQ(GetKolvexClass(id), cls);
     }
     EXPECT_EQ(KolvexClassIDOf(QStringLiteral("TKClass_GraphicGroup")), GraphicGroupClassID);
-    EXPECT_FALSE(GetKolvexClass(GraphicGroupClassID));
     steps.Stop();
 }
 

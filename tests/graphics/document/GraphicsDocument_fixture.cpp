@@ -61,7 +61,7 @@ void TKClass_TestElement::FillScreenBuffer()
 
 QString TKClass_TestGroup::UserClassName() const
 {
-    return Caption.isEmpty() ? TKClass_GraphicElementar::UserClassName() : Caption;
+    return Caption.isEmpty() ? TKClass_GraphicGroup::UserClassName() : Caption;
 }
 
 void TKClass_TestGroup::FillScreenBuffer()
@@ -88,15 +88,8 @@ bool TKClass_TestElement::CheckDraw(TKolvexDC*, TKClass_GrfExpGroup*, TKL_DrawOp
 
 void TKClass_TestGroup::InitProperties()
 {
-    TKClass_GraphicElementar::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), ObjBasic, 1);
-    InitKolvexClass(ClassOf<TKClass_GraphicObjects>(), ObjGraphicProperties, 2);
+    TKClass_GraphicGroup::InitProperties();
     InitKolvexClass(ClassOf<TKClass_ScaleParams>(), 3, 3);
-}
-
-TKClass_GraphicObjects* TKClass_TestGroup::GroupObjects() const
-{
-    return GetObjectAs<TKClass_GraphicObjects>(ObjGraphicProperties);
 }
 
 TKClass_ScaleParams* TKClass_TestGroup::ScaleParams() const
@@ -114,16 +107,6 @@ TKClass_ScaleParams* TKClass_TestGroup::GetGroupScaleProperties()
     return ScaleParams();
 }
 
-qint32 TKClass_TestGroup::GetPageC()
-{
-    qint32 count = 1;
-    for (TK_Object* item : *GroupObjects()) {
-        if (auto* element = ObjectAs<TKClass_GraphicElementar>(item))
-            count = std::max(count, element->GetPageC());
-    }
-    return count;
-}
-
 void TKClass_TestGroup::CreateAllPictures()
 {
     for (TK_Object* item : *GroupObjects()) {
@@ -138,7 +121,7 @@ void GraphicsDocumentFixture::RegisterClasses()
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
     RegisterModelClass<TKClass_TestElement>(TestElementClassID);
-    RegisterModelClass<TKClass_TestGroup>(GraphicGroupClassID);
+    RegisterModelClass<TKClass_TestGroup>(TestGroupClassID);
 }
 
 TKOwned<TK_Kolvex> GraphicsDocumentFixture::RoundTrip(TK_Kolvex& Object)

@@ -3,6 +3,7 @@
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicGroupData.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicGroup.h"
 #include "tests/support/MessagesFixture.h"
 
 #include <QtCore/QList>
@@ -50,19 +51,17 @@ protected:
     void InitProperties() override;
 };
 
-// A small group: the placement (1), the element collection (2) and the scale parameters (3);
-// registered under the group's class id. Its page split, master, largest base offset and frame
-// object are set by the test; the master election answers Master.
-class TKClass_TestGroup : public TKClass_GraphicElementar, public IKolvexGraphicGroupData {
-    TK_DECLARE_CLASS(TKClass_TestGroup, TKClass_GraphicElementar)
+// A small group of the tests on the real group: its placement (1) and element collection (2),
+// and scale parameters (3); registered under a test id. Its page split, master, largest base
+// offset and frame object are set by the test; the master election answers Master, and the
+// reports of the children and the Explose calls are recorded instead of handled.
+class TKClass_TestGroup : public TKClass_GraphicGroup {
+    TK_DECLARE_CLASS(TKClass_TestGroup, TKClass_GraphicGroup)
 public:
-    TKClass_GraphicObjects* GroupObjects() const;
     TKClass_ScaleParams* ScaleParams() const;
     TKClass_TestElement* AddTestElement();
 
     TKClass_ScaleParams* GetGroupScaleProperties() override;
-    // The largest page count of the group's elements, at least 1.
-    qint32 GetPageC() override;
     // SetParams of every element of the group.
     void CreateAllPictures() override;
     TKClass_LoadedKolvexObject* GetFirstFrameObject() override { return FrameObject; }
@@ -110,9 +109,10 @@ protected:
 };
 
 constexpr quint16 TestElementClassID = 64101;
+constexpr quint16 TestGroupClassID = 64105;
 
 // The real message texts, the stream classes of the configuration, the graphics primitives, this
-// library's classes, the test element and the test group.
+// library's classes (the group among them), the test element and the test group.
 class GraphicsDocumentFixture : public MessagesFixture {
 protected:
     void RegisterClasses() override;

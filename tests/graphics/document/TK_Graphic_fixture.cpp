@@ -1,7 +1,9 @@
 #include "tests/graphics/document/TK_Graphic_fixture.h"
 
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexKept.h"
 #include "core/model/TK_Property.h"
+#include "core/model/TK_Stream.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KolvexGraphicDocumentState.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -157,4 +159,17 @@ void StreamBytes::Int(qint32 v)
     const auto u = quint32(v);
     for (int i = 0; i < 4; ++i)
         Byte(quint8(u >> (8 * i)));
+}
+
+TKOwned<TK_Kolvex> KeptRecord(const QByteArray& Record, TK_Kolvex* Parent)
+{
+    QByteArray bytes = Record.mid(1);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TSReader reader(&buffer);
+    const TKOwned<TK_KolvexLoaded> loaded = TK_Kolvex::CreateShell<TK_KolvexLoaded>(nullptr);
+    loaded->LoadItem(reader);
+    TKOwned<TK_Kolvex> object = TK_Kolvex::CreateLoaded(ClassOf<TK_KolvexKept>(), loaded.get(), Parent);
+    object->Ident = loaded->Ident;
+    return object;
 }

@@ -96,3 +96,7 @@ private:
     void Int(qint32 v);
     QByteArray FBytes;
 };
+
+// The record (as StreamBytes writes it) read as a kept record under the parent, with the ident
+// of the record: what a document keeps of a class no library here knows.
+TKOwned<TK_Kolvex> KeptRecord(const QByteArray& Record, TK_Kolvex* Parent);

@@ -15,7 +15,6 @@
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/document/TK_Graphic_fixture.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
@@ -315,17 +314,7 @@ TEST_F(GraphicTest, ForeignRecordsSaveBackUnchanged)
 
     // The records built into a document: each read as a loaded record and kept.
     TKOwned<TKClass_Graphic> document = NewDocument();
-    const auto kept = [&document](const QByteArray& record) {
-        QByteArray bytes = record.mid(1);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        TSReader reader(&buffer);
-        const TKOwned<TK_KolvexLoaded> loaded = TK_Kolvex::CreateShell<TK_KolvexLoaded>(nullptr);
-        loaded->LoadItem(reader);
-        TKOwned<TK_Kolvex> object = TK_Kolvex::CreateLoaded(ClassOf<TK_KolvexKept>(), loaded.get(), document.get());
-        object->Ident = loaded->Ident;
-        return object;
-    };
+    const auto kept = [&document](const QByteArray& record) { return KeptRecord(record, document.get()); };
     document->SetObject(TKClass_Graphic::ObjMasterCross, kept(section).release());
     document->GetGraphicObjects()->Insert(kept(report).release());
     document->GetGraphicObjects()->Insert(kept(chart).release());

@@ -1,0 +1,111 @@
+#include "graphics/document/KolvexSectionSitePlanModel.h"
+
+#include "core/collections/TStringList.h"
+#include "graphics/document/TK_Graphic.h"
+
+#include <QtCore/QVariant>
+
+#include <initializer_list>
+
+namespace KolvexSectionSitePlanModel_impl {
+namespace {
+
+constexpr quint8 kSitePlanName = 5;
+constexpr quint8 kSitePlanParams = 3;
+constexpr quint8 kSitePlanScale = 1;
+constexpr quint8 kSectionParams = 3;
+constexpr quint8 kSectionHorizontalScale = 2;
+constexpr quint8 kSectionScaleParams = 1;
+constexpr quint8 kScale = 1;
+
+const IKolvexSectionSitePlanModel* Installed = nullptr;
+
+QString SitePlanName(const TK_Kolvex* sitePlan)
+{
+    if (!sitePlan)
+        return {};
+    const QVariant name = sitePlan->GetPropertyValueVariant(kSitePlanName);
+    return name.isValid() ? name.toString() : QString();
+}
+
+// The real value of the property of the sub-object path; false when a step is missing.
+bool RealOf(const TK_Kolvex* object, std::initializer_list<quint8> path, quint8 property, double& value)
+{
+    for (quint8 ident : path) {
+        if (!object)
+            return false;
+        object = object->GetObjectAs<TK_Kolvex>(ident);
+    }
+    if (!object)
+        return false;
+    const QVariant v = object->GetPropertyValueVariant(property);
+    bool ok = false;
+    const double d = v.isValid() ? v.toDouble(&ok) : 0.0;
+    if (ok)
+        value = d;
+    return ok;
+}
+
+} // namespace
+} // namespace KolvexSectionSitePlanModel_impl
+
+void IKolvexSectionSitePlanModel::AddSitePlanNames(const TKClass_Graphic& Graphic, TStringList& Names) const
+{
+    using namespace KolvexSectionSitePlanModel_impl;
+    if (const QString name = SitePlanName(Graphic.GetMasterSitePlan()); !name.isEmpty())
+        Names.Add(name);
+    if (const TK_Kolvex* subPlans = Graphic.GetSubSiteplans()) {
+        for (qsizetype i = 0; i < subPlans->Count(); ++i) {
+            if (const QString name = SitePlanName(subPlans->CollectionItemClass(i)); !name.isEmpty())
+                Names.Add(name);
+        }
+    }
+}
+
+TK_Kolvex* IKolvexSectionSitePlanModel::FindSitePlan(const TKClass_Graphic& Graphic, const QString& Name) const
+{
+    using namespace KolvexSectionSitePlanModel_impl;
+    if (Name.isEmpty())
+        return nullptr;
+    TK_Kolvex* master = Graphic.GetMasterSitePlan();
+    if (SitePlanName(master).compare(Name, Qt::CaseInsensitive) == 0)
+        return master;
+    if (const TK_Kolvex* subPlans = Graphic.GetSubSiteplans()) {
+        for (qsizetype i = 0; i < subPlans->Count(); ++i) {
+            TK_Kolvex* plan = subPlans->CollectionItemClass(i);
+            if (plan && SitePlanName(plan).compare(Name, Qt::CaseInsensitive) == 0)
+                return plan;
+        }
+    }
+    return nullptr;
+}
+
+bool IKolvexSectionSitePlanModel::MasterSectionHorizontalScale(const TKClass_Graphic& Graphic, double& Scale) const
+{
+    using namespace KolvexSectionSitePlanModel_impl;
+    return RealOf(Graphic.GetMasterCross(), {kSectionParams}, kSectionHorizontalScale, Scale);
+}
+
+bool IKolvexSectionSitePlanModel::MasterSectionVerticalScale(const TKClass_Graphic& Graphic, double& Scale) const
+{
+    using namespace KolvexSectionSitePlanModel_impl;
+    return RealOf(Graphic.GetMasterCross(), {kSectionParams, kSectionScaleParams}, kScale, Scale);
+}
+
+bool IKolvexSectionSitePlanModel::MasterSitePlanScale(const TKClass_Graphic& Graphic, double& Scale) const
+{
+    using namespace KolvexSectionSitePlanModel_impl;
+    return RealOf(Graphic.GetMasterSitePlan(), {kSitePlanParams}, kSitePlanScale, Scale);
+}
+
+const IKolvexSectionSitePlanModel& SectionSitePlanModel()
+{
+    static const IKolvexSectionSitePlanModel keptRecords{};
+    const IKolvexSectionSitePlanModel* installed = KolvexSectionSitePlanModel_impl::Installed;
+    return installed ? *installed : keptRecords;
+}
+
+void InstallSectionSitePlanModel(const IKolvexSectionSitePlanModel* Model)
+{
+    KolvexSectionSitePlanModel_impl::Installed = Model;
+}
