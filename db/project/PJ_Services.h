@@ -3,6 +3,7 @@
 #include "core/model/TK_Kolvex.h"
 #include "graphics/primitives/GDI_KTC.h"
 
+#include <QtCore/QFlags>
 #include <QtCore/QString>
 #include <QtCore/QList>
 #include <QtCore/QStringList>
@@ -12,6 +13,7 @@
 
 class TKClass_FavouredLayouts;
 class TKClass_FavouredQueryURLs;
+class TKClass_InputPropertiesValues;
 class TKClass_KQResult;
 class TKClass_KQResultObject;
 class TKClass_KolvexTree;
@@ -393,6 +395,13 @@ enum TSVQ_ClassError : quint8 {
     klqce_calc,
     klqce_params,
 };
+// The options of a layer query's result rows: no project-id column, no rows for sub-layers.
+enum TSVQ_CalculationOption : quint8 {
+    qlcop_Memas = 1 << 0,
+    qlcop_WithoutSubLayers = 1 << 1,
+};
+Q_DECLARE_FLAGS(TSVQ_CalculationOptions, TSVQ_CalculationOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSVQ_CalculationOptions)
 
 // A set of query result types (one bit per type).
 using TKQ_QueryResultTypes = quint8;
@@ -521,6 +530,15 @@ public:
     virtual qint32 SVQ_CalcClassificationSign(TK_Kolvex& LayerQuery, TK_Kolvex& KolvexObject, TKClass_Table& LayerTable,
                                               TSVQ_LayerQueryOperation Operation, bool WithPictures,
                                               TSVO_LayerPics& Pictures);
+    // The layer pictures of an operation of the layer query on the object: its kind and id, the
+    // depth window Von to Bis (all layers with Auto), the input values of a geothermal operation
+    // and the log's geothermal display options (a TKClass_LogLayerQueryGeothermic; none for the
+    // defaults). The error value; on an error no picture is added. The built-in set cannot
+    // classify and raises.
+    virtual qint32 SVQ_CalcClassificationSign(TK_Kolvex& LayerQuery, TK_Kolvex& SVObj, TSVQ_LayerQueryOperation OpType,
+                                              TKClass_Table& LayerTable, double Von, double Bis, bool Auto,
+                                              qint32 AOperationID, TKClass_InputPropertiesValues* OperationParams,
+                                              TK_Kolvex* GeothermicOptions, TSVO_LayerPics& ResDINPic);
     // The problem and solution messages of an error value (its lower 7 bits): both left as they
     // are for klqce_OK and unknown values; the solution of klqce_tabs is left too.
     virtual void GetClassErrorMessageIDs(qint32 ErrorValue, bool SingleQuery, quint16& ProblemID,
@@ -576,6 +594,13 @@ public:
     // object type's layer-query table, shown with the label.
     virtual TKOwned<TK_Kolvex> MakeSingleClausel(const QString& ObjectTypeDesc, const QString& Code,
                                                  const QString& Label, const QString& Field);
+    // A new layer query (the caller owns it) whose classification 1 fulfils the layers on which
+    // its one condition holds: the search codes ADef in the field AFld of the object type
+    // ADescriptor, named AName, drawn with sign ALayerSignIdx of the sign library ASignDesc in
+    // the sign colour ALayerSignCol on the background ALayerSignBCol.
+    virtual TKOwned<TK_Kolvex> MakeSingleClausel(const QString& ADescriptor, const QString& ASignDesc,
+                                                 const QString& AFld, const QString& AName, const QString& ADef,
+                                                 quint16 ALayerSignIdx, qint32 ALayerSignCol, qint32 ALayerSignBCol);
     // Whether the layer query has the operation of the kind.
     virtual bool HasLayerQueryOperation(TK_Kolvex& LayerQuery, TSVQ_LayerQueryOperation KLQOp, qint32 OperationID);
     // The object type the layer query is made for.
