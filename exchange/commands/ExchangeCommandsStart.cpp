@@ -5,10 +5,12 @@
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "exchange/commands/TLTDelete.h"
 #include "exchange/commands/TLTExport.h"
+#include "exchange/commands/TMethDatabaseAddObjects.h"
 #include "exchange/commands/TMethLocationCreate.h"
 #include "exchange/commands/TMethLocationDelete.h"
 #include "exchange/commands/TMethLocationDeleteAll.h"
 #include "exchange/commands/TMethLocationDuplicate.h"
+#include "exchange/commands/TMethProjectAddObjects.h"
 #include "exchange/commands/TMethProjectCopy.h"
 #include "exchange/commands/TMethProjectCopyAll.h"
 #include "exchange/commands/TMethProjectCreate.h"
@@ -54,6 +56,11 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_DeleteLT, {MethodClassOf<TLTDelete>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_LTProp, {MethodClassOf<TMeth_ObjectTypeProperties>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ExportLT, {MethodClassOf<TLTExport>(), CWS_Modal, MPS_None});
+    // Adding objects of other projects and databases.
+    Handler.RegisterMethod(CWT_ProjectAddObj, {MethodClassOf<TMethProjectAddObjects>(), CWS_NoModalObj, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_DatabaseAddObjects,
+                           {MethodClassOf<TMethDatabaseAddObjects>(), CWS_NoModalObj, MPS_None});
 }
 
 void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)
