@@ -472,6 +472,33 @@ public:
         TKQ_QueryType QueryType = kqkqt_SysExecute;
     };
     virtual QList<TLoadedSystemQuery> LoadSysQueries() { return {}; }
+    // The loaded system queries as one class object: a collection of system queries, each
+    // holding its object query and its file (not owned); none until the query model installs
+    // its system queries.
+    virtual TK_Kolvex* LoadedSystemQueries() { return nullptr; }
+    // A new list of that class (the caller owns it) holding every *.KSQ of the folder and its
+    // sub-folders; none until the query model installs its system queries.
+    virtual TKOwned<TK_Kolvex> LoadSysQueriesOfFolder(const QString& Folder)
+    {
+        Q_UNUSED(Folder);
+        return {};
+    }
+    // The loaded system query of the file takes a copy of the query (after it was saved to the
+    // file); nothing when none was loaded from the file.
+    virtual void SysQueryChanged(const TK_Kolvex& Query, const QString& FileName)
+    {
+        Q_UNUSED(Query);
+        Q_UNUSED(FileName);
+    }
+    // The files of the loaded system queries that the older copy of the list lacks or holds
+    // with another query.
+    virtual QStringList GetChangedQueryFiles(const TK_Kolvex& OlderCopy)
+    {
+        Q_UNUSED(OlderCopy);
+        return {};
+    }
+    // Writes the loaded system query of each file to it, its folder created when missing.
+    virtual void SaveSysQueries(const QStringList& FileNames) { Q_UNUSED(FileNames); }
     // The layer-query registry: the layer-query files of its search path in its order (errors
     // of the registry pass on), its system folder (with a trailing "/"), and the request to
     // search its folders again on the next listing.
