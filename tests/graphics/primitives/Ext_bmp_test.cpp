@@ -366,6 +366,26 @@ TEST_F(PictureTest, OutsideMetafilesThatBrokeTheConvertersAreRefusedAndKept)
     }
 }
 
+// An end record with parameters, followed by a bitmap record whose header is damaged: the
+// converter was given the whole file, played on past the end record and hung in its bitmap
+// reader. Only the records up to the end record reach it, so the trailing ones change nothing.
+TEST_F(PictureTest, RecordsAfterTheWMFEndRecordAreNotPlayed)
+{
+    QFile file(TestDataPath(QStringLiteral("graphics/metafiles/wmf-after-end-record.wmf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    constexpr qsizetype endRecordEnd = 60;
+    ASSERT_GT(bytes.size(), endRecordEnd);
+    EXPECT_TRUE(CheckWMFRecords(bytes));
+    EXPECT_EQ(WMFToSvg(bytes), WMFToSvg(bytes.left(endRecordEnd)));
+
+    // A good picture keeps its drawing with damaged records appended after its end.
+    const QByteArray wmf = FilledWMF(200, 100, 0x00FF00);
+    const QByteArray svg = WMFToSvg(wmf);
+    ASSERT_FALSE(svg.isEmpty());
+    EXPECT_EQ(WMFToSvg(wmf + bytes.mid(endRecordEnd)), svg);
+}
+
 // The header's description and every record pass the EMF library's record checks.
 TEST_F(PictureTest, EnhancedMetafileRecordChecks)
 {
