@@ -26,6 +26,7 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -236,6 +237,50 @@ QByteArray withSvgNamespace(QByteArray svg)
     return svg;
 }
 
+// libwmf's memory, within a budget: its bitmap reader sizes buffers from the record's
+// parameters, and a damaged record asked for gigabytes. A refused block ends the play with an
+// error. Each block keeps its size in front of it.
+class TWMFMemory {
+public:
+    static constexpr size_t kBudget = size_t(768) << 20;
+
+    static void* Allocate(void* Context, size_t Size)
+    {
+        return static_cast<TWMFMemory*>(Context)->Resize(nullptr, Size);
+    }
+    static void* Reallocate(void* Context, void* Block, size_t Size)
+    {
+        return static_cast<TWMFMemory*>(Context)->Resize(Block, Size);
+    }
+    static void Free(void* Context, void* Block)
+    {
+        if (!Block)
+            return;
+        char* base = static_cast<char*>(Block) - kPrefix;
+        static_cast<TWMFMemory*>(Context)->FUsed -= *reinterpret_cast<size_t*>(base);
+        std::free(base);
+    }
+
+private:
+    static constexpr size_t kPrefix = alignof(std::max_align_t);
+
+    void* Resize(void* Block, size_t Size)
+    {
+        char* base = Block ? static_cast<char*>(Block) - kPrefix : nullptr;
+        const size_t old = base ? *reinterpret_cast<size_t*>(base) : 0;
+        if (Size > old && Size - old > kBudget - FUsed)
+            return nullptr;
+        char* grown = static_cast<char*>(std::realloc(base, Size + kPrefix));
+        if (!grown)
+            return nullptr;
+        *reinterpret_cast<size_t*>(grown) = Size;
+        FUsed = FUsed - old + Size;
+        return grown + kPrefix;
+    }
+
+    size_t FUsed = 0;
+};
+
 // Writes the SVG of libwmf's device into memory.
 class TWMFSession {
 public:
@@ -243,7 +288,11 @@ public:
     {
         wmfAPI_Options options{};
         options.function = wmf_svg_function;
-        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR;
+        options.context = &FMemory;
+        options.malloc = &TWMFMemory::Allocate;
+        options.realloc = &TWMFMemory::Reallocate;
+        options.free = &TWMFMemory::Free;
+        const unsigned long flags = WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR;
         if (wmf_api_create(&FAPI, flags, &options) != wmf_E_None)
             FAPI = nullptr;
     }
@@ -293,6 +342,7 @@ public:
     }
 
 private:
+    TWMFMemory FMemory;   // outlives the API, which it holds
     wmfAPI* FAPI = nullptr;
     bool FOpen = false;
 };

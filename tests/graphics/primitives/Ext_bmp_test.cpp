@@ -386,6 +386,20 @@ TEST_F(PictureTest, RecordsAfterTheWMFEndRecordAreNotPlayed)
     EXPECT_EQ(WMFToSvg(wmf + bytes.mid(endRecordEnd)), svg);
 }
 
+// A device bitmap whose parameters make the converter's bitmap reader ask for gigabytes (the
+// fuzzer's memory limit stopped it): the converter's memory has a budget, the refused block is
+// skipped like any damaged record, and the rest of the picture converts.
+TEST_F(PictureTest, AWMFBitmapThatAsksForGigabytesIsLeftOut)
+{
+    QFile file(TestDataPath(QStringLiteral("graphics/metafiles/wmf-dib-huge-buffer.wmf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(CheckWMFRecords(bytes));
+    EXPECT_TRUE(WMFToSvg(bytes).contains("<svg"));
+    // The budget leaves room for a large ordinary bitmap.
+    EXPECT_TRUE(WMFToSvg(DIBWMF(0x0F43, FilledDIB(4000, 3000, 0x00FF00), 4000, 3000)).contains("<svg"));
+}
+
 // The header's description and every record pass the EMF library's record checks.
 TEST_F(PictureTest, EnhancedMetafileRecordChecks)
 {
