@@ -107,6 +107,16 @@ constexpr quint16 KLShowDocumentClassID = 862;
 constexpr quint16 KLPortalLinkClassID = 877;
 constexpr quint16 KLGetPortalDataClassID = 998;
 
+// The image map of a served page.
+constexpr quint16 LinkMapItemClassID = 885;
+constexpr quint16 LinkMapItemsClassID = 886;
+
+// Report columns and the report's editor nodes (the cell design, 371, is the primitives').
+constexpr quint16 ReportColParamsClassID = 242;
+constexpr quint16 KReportCellDesignsClassID = 396;
+constexpr quint16 ReportLineOptionsClassID = 997;
+constexpr quint16 ReportColHeaderTextClassID = 1154;
+
 // The graphic document's sub-objects of the sections and site plans (their classes belong to
 // the sections library; until it registers them, a document keeps their records unchanged,
 // TK_KolvexKept), and the layout lists a document can lie in.

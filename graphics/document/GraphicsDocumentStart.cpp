@@ -20,9 +20,11 @@
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_LegendItems.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_QVConfigs.h"
+#include "graphics/document/TK_ReportColParams.h"
 #include "graphics/document/TK_ScaleParams.h"
 
 #include <QtCore/QString>
@@ -96,6 +98,14 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_KLShowDocument>(KLShowDocumentClassID);
     RegisterModelClass<TKClass_KLPortalLink>(KLPortalLinkClassID);
     RegisterModelClass<TKClass_KLGetPortalData>(KLGetPortalDataClassID);
+    RegisterModelClass<TKClass_LinkMapItem>(LinkMapItemClassID);
+    RegisterModelClass<TKClass_LinkMapItems>(LinkMapItemsClassID);
+
+    RegisterModelClass<TKClass_ReportColParams>(ReportColParamsClassID);
+    RegisterModelClass<TKClass_KReportCellDesign>(KReportCellDesignClassID);
+    RegisterModelClass<TKClass_KReportCellDesigns>(KReportCellDesignsClassID);
+    RegisterModelClass<TKClass_ReportLineOptions>(ReportLineOptionsClassID);
+    RegisterModelClass<TKClass_ReportColHeaderText>(ReportColHeaderTextClassID);
 
     RegisterModelClass<TKClass_Graphic>(GraphicDocumentClassID);
     RegisterModelClass<TKClass_LegendItemStructure>(LegendItemStructureClassID);

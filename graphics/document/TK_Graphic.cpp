@@ -14,6 +14,7 @@
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 
@@ -89,6 +90,7 @@ void TKClass_Graphic::InitRuntimeFields()
     FSectionTool = std::make_unique<TKO_SectionTool>();
     FaksScreenBuffer = QImage();
     FADCObjectsCache = std::make_unique<TADCObjectsCache>();
+    FLinkMapItems = CreateRoot<TKClass_LinkMapItems>();
     FBackSteps.reset();
     ThumbBitmap = QImage();
     TheSize = 0;
@@ -100,6 +102,7 @@ void TKClass_Graphic::FreeRuntimeFields()
 {
     FreeEditorRuntimeObjects();
     FADCObjectsCache.reset();
+    FLinkMapItems.reset();
     FSectionTool.reset();
     FBackSteps.reset();
     ThumbBitmap = QImage();

@@ -24,6 +24,7 @@ class TKClass_GraphicLayers;
 class TKClass_GraphicObjects;
 class TKClass_GraphicPage;
 class TKClass_GraphicQVConfig;
+class TKClass_LinkMapItems;
 class TKLO_BackSteps;
 class TKO_SectionTool;
 
@@ -316,6 +317,8 @@ public:
     // Undo steps; none until the undo store is set up.
     TKLO_BackSteps* BackSteps() const { return FBackSteps.get(); }
     TADCObjectsCache* ADCObjectsCache() const { return FADCObjectsCache.get(); }
+    // The portal link areas of the current page.
+    TKClass_LinkMapItems* LinkMapItems() const { return FLinkMapItems.get(); }
 
 protected:
     TKClass_Graphic();
@@ -344,4 +347,5 @@ private:
     std::unique_ptr<TKO_SectionTool> FSectionTool;
     std::unique_ptr<TKLO_BackSteps> FBackSteps;
     std::unique_ptr<TADCObjectsCache> FADCObjectsCache;
+    TKOwned<TKClass_LinkMapItems> FLinkMapItems;
 };

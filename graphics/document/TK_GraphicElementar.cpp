@@ -7,7 +7,10 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KolvexGraphicGroupData.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/primitives/KolvexDXFExportOptions.h"
 
 #include <QtGui/QPicture>
@@ -392,7 +395,28 @@ bool TKClass_GraphicElementar::PortalEnabled() const
     return config && config->EnablePortalFunctions();
 }
 
-void TKClass_GraphicElementar::PORTAL_GetLinkMap(const TWO_System&, TKClass_LinkMap&) {}
+bool TKClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation& Info)
+{
+    TKClass_Graphic* graphic = GetParentGraphic();
+    const TKClass_GraphicPage* page = graphic ? graphic->GetGraphicPage() : nullptr;
+    if (!page)
+        return false;
+    Info = page->PageInformation;
+    Info.IsTiledQuickLayout = graphic->IsTiledQuickLayout();
+    if (const TKClass_LinkMapItems* map = graphic->LinkMapItems()) {
+        Info.LinkMapItemsPageNumber = map->PageNumber;
+        Info.PortalServiceQuery = map->ServiceQuery;
+    }
+    return true;
+}
+
+void TKClass_GraphicElementar::PORTAL_ResetServiceQuery()
+{
+    if (TKClass_Graphic* graphic = GetParentGraphic(); graphic && graphic->LinkMapItems())
+        graphic->LinkMapItems()->ServiceQuery.clear();
+}
+
+void TKClass_GraphicElementar::PORTAL_GetLinkMap(const TWO_System&, TKClass_LinkMapItems&) {}
 QString TKClass_GraphicElementar::PORTAL_RenderDiv(const TWO_System&) { return {}; }
 QString TKClass_GraphicElementar::PORTAL_RenderText() { return {}; }
 void TKClass_GraphicElementar::PORTAL_CheckGraphic(TStringList&) {}

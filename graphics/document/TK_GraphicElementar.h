@@ -42,7 +42,7 @@ class TKClass_KLConditionLinks;
 class TKClass_KolvexTree;
 class TKClass_KQSingleQuery;
 class TKClass_Line;
-class TKClass_LinkMap;
+class TKClass_LinkMapItems;
 class TKClass_LoadedKolvexObject;
 class TKClass_MeasurementDescription;
 class TKClass_MesdataInvidList;
@@ -58,6 +58,7 @@ class TObjPointerColl;
 class TPJO_Database;
 class TStringList;
 class TWO_System;
+struct TPageInformation;
 
 // The base of every drawn element of a graphic document (class id 110): texts, shapes,
 // pictures, legends, reports, charts, logs, wells, samples, groups and object frames. Element
@@ -415,7 +416,13 @@ public:
     // The graphic document's portal output is on (EnablePortalFunctions of its extra
     // configuration); false outside a graphic.
     bool PortalEnabled() const;
-    virtual void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMap& LinkMap);
+    // The page facts a go-to-page link needs: false outside a graphic; else the page's
+    // information with IsTiledQuickLayout from the graphic and LinkMapItemsPageNumber and
+    // PortalServiceQuery from the graphic's link map.
+    virtual bool PORTAL_GetGraphicPageInfo(TPageInformation& Info);
+    // Empties the service query of the graphic's link map.
+    void PORTAL_ResetServiceQuery();
+    virtual void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap);
     virtual QString PORTAL_RenderDiv(const TWO_System& World);
     virtual QString PORTAL_RenderText();
     virtual void PORTAL_CheckGraphic(TStringList& Protocol);

@@ -455,7 +455,7 @@ void TKClass_GraphicGroup::DATA_HandleFrameQueryNames(const QString& OldName, co
     }
 }
 
-void TKClass_GraphicGroup::PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMap& LinkMap)
+void TKClass_GraphicGroup::PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap)
 {
     TKClass_GraphicElementar::PORTAL_GetLinkMap(World, LinkMap);
     for (qsizetype i = 0; i < ChildCount(); ++i) {

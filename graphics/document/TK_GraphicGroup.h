@@ -253,7 +253,7 @@ public:
     TKClass_ScaleParams* GetGroupScaleProperties() override;
     void CreateAllPictures() override;
     double GetMaxTiefeParams() override;
-    void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMap& LinkMap) override;
+    void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap) override;
     QString PORTAL_RenderDiv(const TWO_System& World) override;
     void ATTRIBUTES_Clear() override;
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List) override;

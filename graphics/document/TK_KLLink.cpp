@@ -2,11 +2,27 @@
 // round-trip test.
 #include "graphics/document/TK_KLLink.h"
 
+#include "config/TK_CalculatedLocTypeVars.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexTree.h"
+#include "core/util/DateUtils.h"
+#include "core/util/MacroTexts.h"
+#include "core/util/TextUtils.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_QVConfigs.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/KolvexSelections.h"
+#include "tables/TK_TableStructure.h"
+
+#include <QtCore/QStringList>
+
+#include <algorithm>
 
 namespace TK_KLLink_impl {
 namespace {
@@ -712,4 +728,411 @@ void TKClass_KLLinkParams::InitRuntimeFields()
 {
     TK_Kolvex::InitRuntimeFields();
     ClientJumpPageNumber = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests
+
+namespace TK_KLLink_impl {
+namespace {
+
+constexpr quint16 kMsgCalculatedParameters = 3308;
+constexpr quint16 kMsgCellContents = 3439;
+constexpr quint16 kMsgObjectCount = 4133;
+const QString kLinkPageAction = QStringLiteral("/getportalpage?");
+
+// How a value filled from data enters a text.
+enum class TFillMode { Request, Html };
+
+// A value filled from data, with every character that would change a request's structure
+// percent-encoded.
+QString encodeRequestValue(const QString& value)
+{
+    static const QString structural = QStringLiteral("&=+%#?\"'");
+    QString result;
+    result.reserve(value.size());
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        if (structural.contains(c) || c.isSpace() || u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) {
+            const QByteArray bytes = QString(c).toUtf8();
+            for (const char b : bytes)
+                result += u'%' + QString::number(quint8(b), 16).toUpper().rightJustified(2, u'0');
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// Fills the macros of the link's texts one by one, so that only what comes from data is
+// encoded.
+class TLinkFiller {
+public:
+    TLinkFiller(const QString& FrameObjectID, const TKClass_TableStructure* Structure, const TKClass_Record* Record,
+                TKClass_KolvexObject* Project, const TKClass_KolvexObject::TTranslateValueList& Values)
+        : FFrameObjectID(FrameObjectID), FStructure(Structure), FRecord(Record), FProject(Project), FValues(Values)
+    {
+    }
+
+    QString Fill(const QString& text, TFillMode mode = TFillMode::Request)
+    {
+        QString result;
+        qsizetype pos = 0;
+        while (pos < text.size()) {
+            const qsizetype open = text.indexOf(u'$', pos);
+            const qsizetype close = open < 0 ? -1 : text.indexOf(u'$', open + 1);
+            if (close < 0) {
+                result += text.mid(pos);
+                break;
+            }
+            result += text.mid(pos, open - pos);
+            const QString macro = text.mid(open, close - open + 1);
+            const QString value = FillMacro(macro);
+            result += mode == TFillMode::Html ? EscapeLinkMapAttribute(value) : encodeRequestValue(value);
+            pos = close + 1;
+        }
+        return result;
+    }
+
+private:
+    QString FillMacro(const QString& macro)
+    {
+        if (FProject) {
+            QString value = FProject->Translate_GeneralDataINVID(macro, FFrameObjectID, &FValues, {}, 0);
+            if (FRecord && FStructure)
+                value = FProject->TRANSLATE_RecordData(value, FRecord, FStructure, {}, 0);
+            return value;
+        }
+        if (FRecord && FStructure) {
+            if (!FBasic) {
+                FBasic = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+                FBasic->RUNTIME_PrepareBasicMacros();
+            }
+            return FBasic->TRANSLATE_RecordDataExtended(macro, FRecord, FStructure, &FValues, {}, 0);
+        }
+        return macro;
+    }
+
+    QString FFrameObjectID;
+    const TKClass_TableStructure* FStructure;
+    const TKClass_Record* FRecord;
+    TKClass_KolvexObject* FProject;
+    const TKClass_KolvexObject::TTranslateValueList& FValues;
+    TKOwned<TKClass_KolvexObject> FBasic;
+};
+
+void appendObjectIDs(QString& params, const TKClass_KLObjectIDs* ids, TLinkFiller& filler)
+{
+    for (qsizetype i = 0; ids && i < ids->Count(); ++i)
+        params += QStringLiteral("&ObjectID") + QString::number(i + 1) + u'=' + filler.Fill(ids->ObjectID(i)->ObjectID());
+}
+
+void appendQueries(QString& params, const TKClass_KLQueries* queries, TLinkFiller& filler)
+{
+    for (qsizetype i = 0; queries && i < queries->Count(); ++i) {
+        const TKClass_KLQuery* query = queries->Query(i);
+        params += QStringLiteral("&Query") + QString::number(i + 1) + u'=' + filler.Fill(query->QueryName());
+        const TKClass_KLQueryParams* values = query->QueryParams();
+        for (qsizetype m = 0; values && m < values->Count(); ++m)
+            params += QStringLiteral("+Param") + QString::number(m + 1) + u'=' + filler.Fill(values->QueryParam(m)->Param());
+    }
+}
+
+void appendQLSettings(QString& params, const TKClass_KLQLSettings* settings, TLinkFiller& filler)
+{
+    for (qsizetype i = 0; settings && i < settings->Count(); ++i) {
+        const TKClass_KLQLSetting* setting = settings->QLSetting(i);
+        params += QStringLiteral("&QLConfig") + QString::number(i + 1) + u'=' + QString::number(setting->QVClassID());
+        const TKClass_KLQLSettingParams* values = setting->QVCParams();
+        for (qsizetype m = 0; values && m < values->Count(); ++m)
+            params += QStringLiteral("+Param") + QString::number(m + 1) + u'=' +
+                      filler.Fill(values->QLSettingParam(m)->Param());
+    }
+}
+
+// The current request's query without PORTAL and with PageNumber set to the page.
+QString pageRequest(const QString& serviceQuery, qint32 page)
+{
+    QStringList parts;
+    bool pageSet = false;
+    for (const QString& part : serviceQuery.split(u'&')) {
+        const QString trimmed = TrimText(part);
+        if (trimmed.isEmpty())
+            continue;
+        const QString name = TrimText(trimmed.section(u'=', 0, 0));
+        if (name.compare(QStringLiteral("PORTAL"), Qt::CaseInsensitive) == 0)
+            continue;
+        if (name.compare(QStringLiteral("PageNumber"), Qt::CaseInsensitive) == 0) {
+            parts.append(QStringLiteral("PageNumber=") + QString::number(page));
+            pageSet = true;
+            continue;
+        }
+        parts.append(trimmed);
+    }
+    if (!pageSet)
+        parts.append(QStringLiteral("PageNumber=") + QString::number(page));
+    return parts.join(u'&');
+}
+
+// The target of a page move from the page facts.
+qint32 targetPage(TGoToPageAction action, const TPageInformation& info)
+{
+    const bool tiled = info.IsTiledQuickLayout;
+    const qint32 current = tiled ? info.Tiled_CurrentPage : qint32(info.LinkMapItemsPageNumber);
+    const qint32 last = tiled ? info.Tiled_MaxPageCount : info.PageCount;
+    qint32 page = 1;
+    switch (action) {
+    case gotopa_first: page = 1; break;
+    case gotopa_prev: page = current - 1; break;
+    case gotopa_next: page = current + 1; break;
+    case gotopa_last: page = last; break;
+    }
+    return std::max(1, std::min(page, std::max(1, last)));
+}
+
+TKClass_GraphicElementar* elementOf(const TK_Kolvex& object)
+{
+    return ObjectAs<TKClass_GraphicElementar>(object.GetParentGraphicElementar());
+}
+
+// A text taken whole as a field name: one "$" off each end, ":" as ".", upper case, once.
+void addWholeName(const QString& text, TStringList& list)
+{
+    QString name = StripEnclosingChar(text, u'$').toUpper();
+    name.replace(u':', u'.');
+    if (!name.isEmpty() && list.IndexOf(name) < 0)
+        list.Add(name);
+}
+
+void addObjectIDNames(const TKClass_KLObjectIDs* ids, TStringList& list)
+{
+    for (qsizetype i = 0; ids && i < ids->Count(); ++i)
+        addWholeName(ids->ObjectID(i)->ObjectID(), list);
+}
+
+void addQueryNames(const TKClass_KLQueries* queries, TStringList& list)
+{
+    for (qsizetype i = 0; queries && i < queries->Count(); ++i) {
+        const TKClass_KLQuery* query = queries->Query(i);
+        addWholeName(query->QueryName(), list);
+        for (qsizetype m = 0; m < query->QueryParams()->Count(); ++m)
+            GetMacroNamesDistinct(query->QueryParams()->QueryParam(m)->Param(), list);
+    }
+}
+
+void addQLSettingNames(const TKClass_KLQLSettings* settings, TStringList& list)
+{
+    for (qsizetype i = 0; settings && i < settings->Count(); ++i) {
+        const TKClass_KLQLSettingParams* values = settings->QLSetting(i)->QVCParams();
+        for (qsizetype m = 0; m < values->Count(); ++m)
+            GetMacroNamesDistinct(values->QLSettingParam(m)->Param(), list);
+    }
+}
+
+} // namespace
+} // namespace TK_KLLink_impl
+
+void TKClass_KLGetPortalReport::AddReportNames(TKClass_KolvexTree&) const {}
+
+bool TKClass_KLLink::GetLinkParams(TKClass_KLLinkParams& LinkParams, const QString& FrameObjectID,
+                                   const TKClass_TableStructure* TableStructure, const TKClass_Record* Record,
+                                   TKClass_KolvexObject* ProjectObject) const
+{
+    LinkParams.SetKolvexServiceAction(QString());
+    LinkParams.SetURLParams(QString());
+    TLTO_CalculatedLocTypeVars variables;
+    TKClass_GraphicElementar* element = elementOf(*this);
+    if (element)
+        element->CALCVARS_AddGraphicInfo(variables, element->ObjectCountFromGroup());
+    const TKClass_KolvexObject::TTranslateValueList values = variables.ValueList();
+    TLinkFiller filler(FrameObjectID, TableStructure, Record, ProjectObject, values);
+
+    QString action;
+    QString params;
+    switch (LinkType()) {
+    case klinkt_GetPortalPage: {
+        const TKClass_KLGetPortalPage* page = LinkGetPortalPage();
+        if (page->LayoutName().isEmpty())
+            return false;
+        action = kLinkPageAction;
+        params = QStringLiteral("LAYOUT=") + filler.Fill(page->LayoutName());
+        if (page->CreateImageOnly())
+            params += QStringLiteral("&IMAGEONLY=1");
+        appendObjectIDs(params, page->ObjectIDs(), filler);
+        appendQueries(params, page->Queries(), filler);
+        appendQLSettings(params, page->QLSettings(), filler);
+        break;
+    }
+    case klinkt_GoToPage: {
+        TPageInformation info;
+        if (!element || !element->PORTAL_GetGraphicPageInfo(info))
+            return false;
+        const qint32 page = targetPage(LinkGoToPage()->GoToPageAction(), info);
+        LinkParams.ClientJumpPageNumber = page;
+        action = kLinkPageAction;
+        params = pageRequest(info.PortalServiceQuery, page);
+        if (LinkGoToPage()->CreateImageOnly())
+            params += QStringLiteral("&IMAGEONLY=1");
+        break;
+    }
+    case klinkt_GoToURL:
+        params = filler.Fill(LinkGoToURL()->URLMacro());
+        if (IsScriptCapableAddress(params))
+            return false;
+        break;
+    case klinkt_GetPortalReport: {
+        const TKClass_KLGetPortalReport* report = LinkGetPortalReport();
+        if (report->LayoutListName().isEmpty() || report->ReportName().isEmpty())
+            return false;
+        action = QStringLiteral("/getportalreport?");
+        params = QStringLiteral("LAYOUTLIST=") + filler.Fill(report->LayoutListName()) + QStringLiteral("&REPORTNAME=") +
+                 filler.Fill(report->ReportName());
+        appendObjectIDs(params, report->ObjectIDs(), filler);
+        appendQueries(params, report->Queries(), filler);
+        break;
+    }
+    case klinkt_ShowDocument: {
+        const TKClass_KLShowDocument* document = LinkShowDocument();
+        if (document->Params().isEmpty())
+            return false;
+        action = QStringLiteral("/showdocument?");
+        params = QStringLiteral("DOCUMENT=") + filler.Fill(document->Params());
+        appendObjectIDs(params, document->ObjectIDs(), filler);
+        break;
+    }
+    case klinkt_GetPortalData: {
+        const TKClass_KLGetPortalData* data = LinkGetPortalData();
+        if (data->LayoutName().isEmpty())
+            return false;
+        action = QStringLiteral("/getportaldata?");
+        params = QStringLiteral("LAYOUT=") + filler.Fill(data->LayoutName());
+        if (data->PortalDataFormat() == kpdftm_csv)
+            params += QStringLiteral("&Dataformat=1");
+        appendObjectIDs(params, data->ObjectIDs(), filler);
+        appendQueries(params, data->Queries(), filler);
+        appendQLSettings(params, data->QLSettings(), filler);
+        break;
+    }
+    case klinkt_None: break;
+    }
+    LinkParams.SetKolvexServiceAction(action);
+    LinkParams.SetURLParams(params);
+    LinkParams.SetHREFMacro(filler.Fill(HREFMacro(), TFillMode::Html));
+    return !params.isEmpty();
+}
+
+void TKClass_KLLink::AddQueryFieldNames(TStringList& List) const
+{
+    switch (LinkType()) {
+    case klinkt_GetPortalPage: {
+        const TKClass_KLGetPortalPage* page = LinkGetPortalPage();
+        addWholeName(page->LayoutName(), List);
+        addObjectIDNames(page->ObjectIDs(), List);
+        addQueryNames(page->Queries(), List);
+        addQLSettingNames(page->QLSettings(), List);
+        break;
+    }
+    case klinkt_GetPortalData: {
+        const TKClass_KLGetPortalData* data = LinkGetPortalData();
+        addWholeName(data->LayoutName(), List);
+        addObjectIDNames(data->ObjectIDs(), List);
+        addQueryNames(data->Queries(), List);
+        addQLSettingNames(data->QLSettings(), List);
+        break;
+    }
+    case klinkt_GoToURL: GetMacroNamesDistinct(LinkGoToURL()->URLMacro(), List); break;
+    case klinkt_GetPortalReport: {
+        const TKClass_KLGetPortalReport* report = LinkGetPortalReport();
+        addWholeName(report->LayoutListName(), List);
+        addWholeName(report->ReportName(), List);
+        addObjectIDNames(report->ObjectIDs(), List);
+        addQueryNames(report->Queries(), List);
+        break;
+    }
+    case klinkt_ShowDocument:
+        GetMacroNamesDistinct(LinkShowDocument()->Params(), List);
+        addObjectIDNames(LinkShowDocument()->ObjectIDs(), List);
+        break;
+    case klinkt_GoToPage:
+    case klinkt_None: break;
+    }
+    GetMacroNamesDistinct(HREFMacro(), List);
+}
+
+bool TKClass_KLConditionLink::CheckCanGoToPage() const
+{
+    const TKClass_KLLink* link = KLLink();
+    if (!link || link->LinkType() != klinkt_GoToPage)
+        return true;
+    TKClass_GraphicElementar* element = elementOf(*this);
+    TPageInformation info;
+    if (!element || !element->PORTAL_GetGraphicPageInfo(info))
+        return true;
+    const bool backwards = link->LinkGoToPage()->GoToPageAction() == gotopa_first ||
+                           link->LinkGoToPage()->GoToPageAction() == gotopa_prev;
+    if (info.IsTiledQuickLayout)
+        return backwards ? info.Tiled_ObjectStartIndex != 0
+                         : info.Tiled_ObjectStartIndex + info.Tiled_SingleFrameCount < info.Tiled_KOMObjectCount;
+    const TKClass_Graphic* graphic = element->GetParentGraphic();
+    const qint32 active = graphic ? graphic->GetActiveGraphPage() : qint32(info.LinkMapItemsPageNumber);
+    return backwards ? active != 1 : active < info.PageCount;
+}
+
+void TKClass_KLConditionLink::BuildCellTextParameters(TKClass_KolvexTree& Tree) const
+{
+    TKClass_KolvexTreeNode* node =
+        Tree.AddNameDescriptorNode(nullptr, kMsgCalculatedParameters, QStringLiteral("CALCPARS"), -1, nullptr);
+    Tree.AddNameDescriptorNode(node, kMsgCellContents, QStringLiteral("%CELLTEXT"), -1, nullptr);
+    Tree.AddNameDescriptorNode(node, kMsgObjectCount, QStringLiteral("%ObjectCount"), -1, nullptr);
+}
+
+TKClass_KLConditionLink* TKClass_KLConditionLinks::FindTrueCondition(const QString& CellText,
+                                                                     const TKClass_Record* Record, qint32 ObjectCount,
+                                                                     const TKClass_TableStructure* TableStructure) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TKClass_KLConditionLink* link = ConditionLink(i);
+        if (!link || !link->CheckCanGoToPage())
+            continue;
+        switch (link->ConditionLinkType()) {
+        case tcl_withoutcondition: return link;
+        case tcl_recordcondition: {
+            if (!TableStructure || link->Condition().isEmpty())
+                break;
+            bool missing = false;
+            if (EvaluateRecordCondition(link->Condition(), Record, TableStructure->FieldDefs(), u'_', u'%', missing,
+                                        false))
+                return link;
+            break;
+        }
+        case tcl_resultcondition: {
+            if (link->Condition().isEmpty())
+                break;
+            const QString condition =
+                ReplaceAllNoCase(link->Condition(), QStringLiteral("$%ObjectCount$"), QString::number(ObjectCount));
+            QString value = CellText;
+            if (link->CellTextFormat() == 2)
+                value.replace(u',', u'.');
+            else if (link->CellTextFormat() == 4)
+                value = LocalDateToDMY(value);
+            if (EvaluateValueCondition(value, condition, link->CellTextFormat(), u'_', u'%', false))
+                return link;
+            break;
+        }
+        }
+    }
+    return nullptr;
+}
+
+void TKClass_KLConditionLinks::AddQueryFieldNames(TStringList& List) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TKClass_KLConditionLink* link = ConditionLink(i);
+        if (!link)
+            continue;
+        if (link->ConditionLinkType() == tcl_recordcondition)
+            GetMacroNamesDistinct(link->Condition(), List);
+        if (const TKClass_KLLink* target = link->KLLink())
+            target->AddQueryFieldNames(List);
+    }
 }

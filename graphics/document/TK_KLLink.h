@@ -10,6 +10,11 @@
 
 class TStringList;
 class TKClass_KLConditionLinks;
+class TKClass_KLLinkParams;
+class TKClass_KolvexObject;
+class TKClass_KolvexTree;
+class TKClass_Record;
+class TKClass_TableStructure;
 class TKClass_KLGetPortalData;
 class TKClass_KLGetPortalPage;
 class TKClass_KLGetPortalReport;
@@ -330,6 +335,11 @@ public:
     TKClass_KLObjectIDs* ObjectIDs() const;
     TKClass_KLQueries* Queries() const;
 
+    // The report names of the layout list, for the report-name picker: the layout list is read
+    // with the layout-list model, which this library does not have yet; until then nothing is
+    // added.
+    void AddReportNames(TKClass_KolvexTree& Tree) const;
+
     // Message 5929 "Get portal report".
     QString UserClassName() const override;
     quint16 ClassChangeMsg() const override { return 203; }
@@ -431,6 +441,18 @@ public:
     // The action of the link's type; none for klinkt_None.
     TK_Kolvex* CurrentAction() const;
 
+    // Turns the link into a request: clears action and parameters, fills the texts from the
+    // project object's general data for the frame object id and from the record (a temporary
+    // macro object fills the record without a project object), and writes the action path and
+    // the parameters of the link's type; true when the parameters are not empty. Values filled
+    // from data are percent-encoded where they could change the request's structure ("&", "=",
+    // "+", "%", "#", "?", blanks, quotes, control characters), and HTML-escaped in HREFMacro;
+    // the literal parts stay as typed. A web address of a script-capable scheme gives false.
+    bool GetLinkParams(TKClass_KLLinkParams& LinkParams, const QString& FrameObjectID,
+                       const TKClass_TableStructure* TableStructure, const TKClass_Record* Record,
+                       TKClass_KolvexObject* ProjectObject) const;
+    // The field names the link's texts refer to, each once, "table:field" as "table.field".
+    void AddQueryFieldNames(TStringList& List) const;
     // Every type but klinkt_GoToPage; that one only inside a variable-text element (class id
     // 209).
     bool LinkTypeAvailable(TKLinkType Type) const;
@@ -477,6 +499,12 @@ public:
     quint8 CellTextFormat() const { return GetPVByte(PropCellTextFormat); }
     void SetCellTextFormat(quint8 value) { SetPVByte(PropCellTextFormat, value); }
     TKClass_KLLink* KLLink() const;
+    // False only for a go-to-page link that cannot move from the current page (the page facts
+    // of the element the link lies in).
+    bool CheckCanGoToPage() const;
+    // Adds the node "CALCPARS" (message 3308 "Calculated parameters") with "%CELLTEXT" (3439
+    // "Cell contents") and "%ObjectCount" (4133 "Object count").
+    void BuildCellTextParameters(TKClass_KolvexTree& Tree) const;
     // The text colour of an element while this link applies.
     qint32 FontColor() const { return GetPVInt32(PropFontColor); }
     void SetFontColor(qint32 value) { SetPVInt32(PropFontColor, value); }
@@ -502,6 +530,16 @@ class TKClass_KLConditionLinks : public TK_Kolvex {
 public:
     TKClass_KLConditionLink* ConditionLink(qsizetype index) const;
     TKClass_KLConditionLink* AddConditionLink();
+
+    // The first conditional link that applies, in order: a go-to-page link that cannot move is
+    // skipped; a link without condition applies; a record condition holds for the record (with
+    // a table structure); a cell condition, "$%ObjectCount$" replaced by the count, holds for
+    // the cell text prepared by the link's CellTextFormat. "_" and "%" are the wildcards.
+    TKClass_KLConditionLink* FindTrueCondition(const QString& CellText, const TKClass_Record* Record,
+                                               qint32 ObjectCount,
+                                               const TKClass_TableStructure* TableStructure) const;
+    // The field names of the record conditions and of the links, each once.
+    void AddQueryFieldNames(TStringList& List) const;
 
     // Message 5818 "Portal links".
     QString UserClassName() const override;
