@@ -9,6 +9,7 @@
 #include "graphics/document/frames/TKFRM_HintGraphicReadOnly.h"
 #include "graphics/document/frames/TKFRM_KLGraphicPortalConfig.h"
 #include "graphics/document/frames/TKFRM_KLGraphicWebConfig.h"
+#include "graphics/document/frames/TKFRM_KLLinks.h"
 #include "graphics/document/frames/TKFRM_KLTextRenderOptions.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
@@ -28,6 +29,7 @@ void StartGraphicsDocumentFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_KLGraphicWebConfig>());
     RegisterFrameClassName(FrameClassOf<TKFRM_KLTextRenderOptions>());
     RegisterFrameClassName(FrameClassOf<TKFRM_HintGraphicReadOnly>());
+    RegisterKLLinkFrames();
 }
 
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps)

@@ -9,8 +9,8 @@ class TKStartupSteps;
 // TKFrame_ComplexGroupPos, the hint keys TKHint_DblClickSelect, TKHint_Eigenschaften,
 // TKHint_ElementInfo and TKHint_Protokoll, the keys TKFrame_GraphicPreview,
 // TKFrame_GraphicReadOnly, TKFrame_KLConditionLink_NameOnly and TKFrame_VarPictureDataSource,
-// and the frames of the portal and web settings, the text render options and the read-only
-// notice.
+// and the frames of the portal and web settings, the text render options, the read-only
+// notice and the portal links.
 void StartGraphicsDocumentFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps);
