@@ -7,7 +7,8 @@
 # records written byte by byte) and the legend model; a depth column and a filled element of the
 # tests for the calculation and drawing of the element base, drawn into 96-dpi images with the
 # primitives tests' image helpers; the shapes, the text element with its layout service and the
-# symbol element drawn the same way and into export groups.
+# symbol element drawn the same way and into export groups; the portal links' requests filled
+# from a layer object, the image map and the report columns.
 kolvex_add_test(graphics_document DIR tests/graphics/document EXCLUDE frames
                 LINK Kolvex::graphics_document kolvex_testsupport_messages)
 target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp

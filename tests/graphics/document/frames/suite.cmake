@@ -1,6 +1,6 @@
 # The graphic document's frames: the frame keys its start brings to the registration table, the
 # web, portal, render-option and read-only frames driven as a user would, and the landed effect
-# frames on the picture model.
+# frames on the picture model, and the frames of the portal links.
 kolvex_add_test(graphics_document_frames DIR tests/graphics/document/frames WIDGETS MAIN kolvex_testmain_ui
                 LINK Kolvex::graphics_document_frames kolvex_testsupport_ui kolvex_testsupport_messages)
 target_sources(test_graphics_document_frames PRIVATE
