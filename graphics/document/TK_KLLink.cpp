@@ -745,21 +745,27 @@ const QString kLinkPageAction = QStringLiteral("/getportalpage?");
 enum class TFillMode { Request, Html };
 
 // A value filled from data, with every character that would change a request's structure
-// percent-encoded.
+// percent-encoded (as UTF-8), and those beyond U+00FF as well, which the request scrambler of
+// the image map cannot take.
 QString encodeRequestValue(const QString& value)
 {
     static const QString structural = QStringLiteral("&=+%#?\"'");
     QString result;
     result.reserve(value.size());
-    for (const QChar c : value) {
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
         const char16_t u = c.unicode();
-        if (structural.contains(c) || c.isSpace() || u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0)) {
-            const QByteArray bytes = QString(c).toUtf8();
-            for (const char b : bytes)
-                result += u'%' + QString::number(quint8(b), 16).toUpper().rightJustified(2, u'0');
-        } else {
+        if (!structural.contains(c) && !c.isSpace() && u >= 0x20 && u != 0x7F && (u < 0x80 || u >= 0xA0) &&
+            u <= 0xFF) {
             result += c;
+            continue;
         }
+        const bool pair = c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate();
+        const QByteArray bytes = value.mid(i, pair ? 2 : 1).toUtf8();
+        if (pair)
+            ++i;
+        for (const char b : bytes)
+            result += u'%' + QString::number(quint8(b), 16).toUpper().rightJustified(2, u'0');
     }
     return result;
 }

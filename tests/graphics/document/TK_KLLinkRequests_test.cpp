@@ -63,7 +63,7 @@ protected:
         Object = NewLayerObject();
         Object->GENDATA_SetFieldContent(u"ZCOORDE"_s, u"100"_s, true, false);
         Plain = Object->TABLES_TableNeeded(u"PLAIN"_s);
-        Sand = AddDepth(*Plain, u"2.5"_s, {{3, u"Sand & \"Clay\"+x=1"_s}, {4, u"A B"_s}});
+        Sand = AddDepth(*Plain, u"2.5"_s, {{3, u"Sand & \"Clay\"+x=1"_s}, {4, u"A B\t\u03A9\u00E9"_s}});
         Text = Make<TKTest_PagedText>();
         Links = Hang<TKClass_KLConditionLinks>(Text, 5);
     }
@@ -148,7 +148,7 @@ TEST_F(KLLinkRequestTest, DataValuesAreEncodedLiteralsStay)
     page->Queries()->AddQuery(u"Q x"_s)->QueryParams()->AddQueryParam(u"<$NOTE$>"_s);
     link->SetHREFMacro(u"HREF=\"$KOLVEXHREF$\" TITLE=\"$SOIL$\""_s);
     const TResult r = Request(*link);
-    EXPECT_EQ(r.Params, u"LAYOUT=Log A&B&ObjectID1=Sand%20%26%20%22Clay%22%2Bx%3D1&Query1=Q x+Param1=<A%20B>"_s);
+    EXPECT_EQ(r.Params, u"LAYOUT=Log A&B&ObjectID1=Sand%20%26%20%22Clay%22%2Bx%3D1&Query1=Q x+Param1=<A%20B%09%CE%A9\u00E9>"_s);
     EXPECT_EQ(r.HREF, u"HREF=\"$KOLVEXHREF$\" TITLE=\"Sand & &quot;Clay&quot;+x=1\""_s);
 }
 
@@ -191,7 +191,7 @@ TEST_F(KLLinkRequestTest, RequestsOfTheOtherTypes)
              l.LinkShowDocument()->SetParams(u"%ADC_ID=$NOTE$"_s);
              l.LinkShowDocument()->ObjectIDs()->AddObjectID(u"C"_s);
          },
-         true, u"/showdocument?"_s, u"DOCUMENT=%ADC_ID=A%20B&ObjectID1=C"_s},
+         true, u"/showdocument?"_s, u"DOCUMENT=%ADC_ID=A%20B%09%CE%A9\u00E9&ObjectID1=C"_s},
         {"document without parameter", [](TKClass_KLLink&) {}, false, {}, {}},
         {"data",
          [](TKClass_KLLink& l) {

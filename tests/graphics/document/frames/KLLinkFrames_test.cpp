@@ -14,8 +14,10 @@
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/GDI_KTC.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/frames/FRM_ReportLineOptions.h"
 #include "graphics/primitives/frames/SignBox.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -370,6 +372,13 @@ TEST_F(KLLinkFramesTest, PortalLinkFrameInAndOutsideAMultiObjectFrame)
     EXPECT_EQ(framed->MFrameObjIndex(), 3);
     EXPECT_EQ(second->EDObjectIndex->toolTip(), u"Object 3"_s);
     ExpectOnly(203);
+}
+
+// The report's line-options node is edited by the line-options frame of the primitives.
+TEST_F(KLLinkFramesTest, ReportLineOptionsNodeFindsItsFrame)
+{
+    auto* options = New<TKClass_ReportLineOptions>();
+    EXPECT_EQ(FrameClassRegistry()->FindClass(options, nullptr), FrameClassOf<TKFRM_ReportLineOptions>());
 }
 
 } // namespace
