@@ -642,17 +642,21 @@ TKClass_KLLink* TKClass_KLConditionLink::KLLink() const
     return GetObjectAs<TKClass_KLLink>(ObjKLLink);
 }
 
-QString TKClass_KLConditionLink::UserClassName() const
+QString ConditionItemCaption(qint32 SortID, const QString& Name, const QString& Condition)
 {
     const QString number = QString::number(SortID);
-    QString caption = ConditionLinkName();
+    QString caption = Name;
     if (caption.isEmpty()) {
-        const QString condition = Condition();
-        caption = condition.left(kConditionCaptionLength);
-        if (condition.size() > kConditionCaptionLength)
+        caption = Condition.left(kConditionCaptionLength);
+        if (Condition.size() > kConditionCaptionLength)
             caption += QStringLiteral("...");
     }
     return caption.isEmpty() ? number : number + QStringLiteral(".) ") + caption;
+}
+
+QString TKClass_KLConditionLink::UserClassName() const
+{
+    return ConditionItemCaption(SortID, ConditionLinkName(), Condition());
 }
 
 TK_KolvexClass TKClass_KLConditionLink::GetFrameClass(TK_Kolvex* referenceObject) const
@@ -1084,12 +1088,18 @@ bool TKClass_KLConditionLink::CheckCanGoToPage() const
     return backwards ? active != 1 : active < info.PageCount;
 }
 
-void TKClass_KLConditionLink::BuildCellTextParameters(TKClass_KolvexTree& Tree) const
+void AddCellTextParameterNodes(TKClass_KolvexTree& Tree, bool WithObjectCount)
 {
     TKClass_KolvexTreeNode* node =
         Tree.AddNameDescriptorNode(nullptr, kMsgCalculatedParameters, QStringLiteral("CALCPARS"), -1, nullptr);
     Tree.AddNameDescriptorNode(node, kMsgCellContents, QStringLiteral("%CELLTEXT"), -1, nullptr);
-    Tree.AddNameDescriptorNode(node, kMsgObjectCount, QStringLiteral("%ObjectCount"), -1, nullptr);
+    if (WithObjectCount)
+        Tree.AddNameDescriptorNode(node, kMsgObjectCount, QStringLiteral("%ObjectCount"), -1, nullptr);
+}
+
+void TKClass_KLConditionLink::BuildCellTextParameters(TKClass_KolvexTree& Tree) const
+{
+    AddCellTextParameterNodes(Tree, true);
 }
 
 TKClass_KLConditionLink* TKClass_KLConditionLinks::FindTrueCondition(const QString& CellText,

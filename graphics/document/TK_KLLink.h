@@ -601,6 +601,14 @@ protected:
     void InitRuntimeFields() override;
 };
 
+// The caption of a numbered conditional item (conditional links, report cell designs): the
+// sort id, ".) " and the name; without a name the condition's first 15 characters with "..."
+// after a longer one; with neither the sort id alone.
+QString ConditionItemCaption(qint32 SortID, const QString& Name, const QString& Condition);
+// Adds the node "CALCPARS" (message 3308 "Calculated parameters") with "%CELLTEXT" (3439 "Cell
+// contents") and, when asked, "%ObjectCount" (4133 "Object count").
+void AddCellTextParameterNodes(TKClass_KolvexTree& Tree, bool WithObjectCount);
+
 // The key of the conditional link's frame that edits the name only (an empty model class).
 class TKFrame_KLConditionLink_NameOnly : public TKClass_KLConditionLink {
     TK_DECLARE_CLASS(TKFrame_KLConditionLink_NameOnly, TKClass_KLConditionLink)

@@ -6,6 +6,7 @@
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_KolvexTree.h"
 #include "core/util/MacroTexts.h"
+#include "graphics/document/TK_KLLink.h"
 #include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GraphicSign.h"
@@ -19,13 +20,10 @@ constexpr quint16 kMsgColumnProperties = 1579;
 constexpr quint16 kMsgPresentationConditions = 3442;
 constexpr quint16 kMsgLineOptions = 4602;
 constexpr quint16 kMsgColumnHeading = 3593;
-constexpr quint16 kMsgCalculatedParameters = 3308;
-constexpr quint16 kMsgCellContents = 3439;
 constexpr quint16 kMsgDoubleClickHint = 3256;
 constexpr qint32 kHelpCellDesign = 771;
 constexpr qint32 kHelpLineOptions = 758;
 constexpr qint32 kHelpColumnHeading = 8725;
-constexpr qsizetype kConditionCaptionLength = 15;
 
 } // namespace
 } // namespace TK_ReportColParams_impl
@@ -171,22 +169,12 @@ TKClass_SignOutLine* TKClass_KReportCellDesign::BackGround() const
 
 void TKClass_KReportCellDesign::BuildCellTextParameters(TKClass_KolvexTree& Tree) const
 {
-    TKClass_KolvexTreeNode* node =
-        Tree.AddNameDescriptorNode(nullptr, kMsgCalculatedParameters, QStringLiteral("CALCPARS"), -1, nullptr);
-    Tree.AddNameDescriptorNode(node, kMsgCellContents, QStringLiteral("%CELLTEXT"), -1, nullptr);
+    AddCellTextParameterNodes(Tree, false);
 }
 
 QString TKClass_KReportCellDesign::UserClassName() const
 {
-    const QString number = QString::number(SortID);
-    QString caption = CellDesignName();
-    if (caption.isEmpty()) {
-        const QString condition = Condition();
-        caption = condition.left(kConditionCaptionLength);
-        if (condition.size() > kConditionCaptionLength)
-            caption += QStringLiteral("...");
-    }
-    return caption.isEmpty() ? number : number + QStringLiteral(".) ") + caption;
+    return ConditionItemCaption(SortID, CellDesignName(), Condition());
 }
 
 qint32 TKClass_KReportCellDesign::GetHelpClassID(TK_Kolvex* referenceObject) const
