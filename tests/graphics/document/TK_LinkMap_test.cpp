@@ -4,6 +4,7 @@
 
 #include "core/util/TextScramblers.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "tests/graphics/document/DocumentConfig_fixture.h"
