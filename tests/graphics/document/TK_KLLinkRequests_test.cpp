@@ -10,6 +10,7 @@
 #include "core/util/FormatSettings.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/TK_SystemStructures.h"
@@ -150,6 +151,25 @@ TEST_F(KLLinkRequestTest, DataValuesAreEncodedLiteralsStay)
     const TResult r = Request(*link);
     EXPECT_EQ(r.Params, u"LAYOUT=Log A&B&ObjectID1=Sand%20%26%20%22Clay%22%2Bx%3D1&Query1=Q x+Param1=<A%20B%09%CE%A9\u00E9>"_s);
     EXPECT_EQ(r.HREF, u"HREF=\"$KOLVEXHREF$\" TITLE=\"Sand & &quot;Clay&quot;+x=1\""_s);
+}
+
+// A request with data values in the served page: the values cannot leave the request nor the
+// attribute.
+TEST_F(KLLinkRequestTest, RequestInTheImageMap)
+{
+    TKClass_KLLink* link = NewLink(klinkt_GoToURL);
+    link->LinkGoToURL()->SetURLMacro(u"/find?soil=$SOIL$"_s);
+    link->SetHREFMacro(u"HREF=\"$KOLVEXHREF$\" TITLE=\"$SOIL$\""_s);
+    auto* params = Make<TKClass_KLLinkParams>();
+    ASSERT_TRUE(link->GetLinkParams(*params, QString(), Plain->GetTableStructure(), Sand, Object.get()));
+    auto* map = Make<TKClass_LinkMapItems>();
+    TKClass_LinkMapItem* item =
+        map->AddRectangle(QRect(1, 2, 10, 10), params->KolvexServiceAction(), params->URLParams());
+    item->SetHREFMacro(params->HREFMacro());
+    EXPECT_EQ(map->GetHTML(nullptr, false),
+              u"<MAP NAME=\"LinkMap\">\r\n  <AREA SHAPE=RECT COORDS=\"1,2,11,12\" "
+              u"HREF=\"/find?soil=Sand%20%26%20%22Clay%22%2Bx%3D1\" TITLE=\"Sand & &quot;Clay&quot;+x=1\">\r\n"
+              u"</MAP>\r\n"_s);
 }
 
 TEST_F(KLLinkRequestTest, RequestsOfTheOtherTypes)

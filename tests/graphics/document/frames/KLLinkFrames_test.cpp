@@ -25,6 +25,7 @@
 #include "ui/controls/KolvexValueDialogs.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKFRM_DLG_EditMakro.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtTest/QTest>
@@ -372,6 +373,28 @@ TEST_F(KLLinkFramesTest, PortalLinkFrameInAndOutsideAMultiObjectFrame)
     EXPECT_EQ(framed->MFrameObjIndex(), 3);
     EXPECT_EQ(second->EDObjectIndex->toolTip(), u"Object 3"_s);
     ExpectOnly(203);
+}
+
+// The layout picker of a portal page names what it offers; a cancel keeps the name.
+TEST_F(KLLinkFramesTest, LayoutPickerCaption)
+{
+    TKClass_KLGetPortalPage* page = LinkIn<TKFrameTest_VarText>()->KLLink()->LinkGetPortalPage();
+    page->SetLayoutName(u"Log"_s);
+    auto* frame = Open<TKFRM_KLGetPortalPage>(page);
+    QString caption;
+    TModalDialogDriver driver;
+    driver.Expect([&caption](QWidget* dialog, const TModalDialogRecord&) {
+        auto* picker = qobject_cast<TKFRM_DLG_EditMakro*>(dialog);
+        ASSERT_NE(picker, nullptr);
+        caption = picker->windowTitle();
+        QTest::mouseClick(picker->ButtonCancel, Qt::LeftButton);
+    });
+    QTest::mouseClick(frame->EDLayoutName->Button(), Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(caption, u"Available data fields / Available layouts"_s);
+    EXPECT_EQ(page->LayoutName(), u"Log"_s);
+    EXPECT_TRUE(TakeCodes().isEmpty());
 }
 
 // The report's line-options node is edited by the line-options frame of the primitives.
