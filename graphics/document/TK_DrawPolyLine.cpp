@@ -218,9 +218,12 @@ bool TKClass_DrawPolyLine::IsClosed() const
     const TKClass_PolyPoints* points = PolyPoints();
     const TKClass_SignOutLine* signOutLine = SignOutLine();
     const TKClass_GraphicSign* sign = signOutLine ? signOutLine->Sign() : nullptr;
-    if (!points || points->Count() <= 2 || !sign)
-        return false;
-    return sign->MainSignIndex() != 0 || quint32(sign->Colors()->BackColor()) != TK_DrawPolyLine_impl::kWhite;
+    return points && points->Count() > 2 && sign && !FillIsEmpty(*sign);
+}
+
+bool TKClass_DrawPolyLine::FillIsEmpty(const TKClass_GraphicSign& Sign)
+{
+    return Sign.MainSignIndex() == 0 && quint32(Sign.Colors()->BackColor()) == TK_DrawPolyLine_impl::kWhite;
 }
 
 TKolvexPolyCurveType TKClass_DrawPolyLine::CurrentCurveType() const

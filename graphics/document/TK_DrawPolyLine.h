@@ -6,6 +6,7 @@
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/primitives/TK_PolyCurve.h"
 
+class TKClass_GraphicSign;
 class TKClass_PolyPoints;
 
 // An open polyline or a closed, filled polygon of knots in page coordinates (class id 115): the
@@ -27,8 +28,10 @@ public:
 
     TKClass_PolyPoints* PolyPoints() const;
     TKClass_PolyCurve* PolyCurve() const;
-    // More than 2 knots and a fill: main sign 1 set or a background other than white.
+    // More than 2 knots and a fill that is not empty.
     bool IsClosed() const;
+    // The fill has neither main sign 1 nor a background other than white.
+    static bool FillIsEmpty(const TKClass_GraphicSign& Sign);
     TKolvexPolyCurveType CurrentCurveType() const;
     // SplineQuality for a spline or Bezier curve, 0 for straight segments.
     qint32 CurrentCurveQuality() const;
