@@ -345,14 +345,14 @@ void TKClass_DrawPolyLine::DrawSelKnoten(TKolvexDC& DC, const TWO_System& World,
         const TKClass_PolyPoint* knot = knots->PointAt(i);
         const qint64 x = World.ConWX(knot->X());
         const qint64 y = World.ConWY(knot->Y());
-        if (i + 1 == ActSelPunkt) {
-            DC.SelectPen(SolidPen(kBlack));
-            DC.SelectBrush(knot->Unstetig() ? TKClass_BrushStylePalette::CreateHollowBrush()
-                                            : QBrush(KolvexCxColor(kBlack), Qt::SolidPattern));
-        } else {
-            DC.SelectPen(markerPen);
-            DC.SelectBrush(darkGray);
-        }
+        const bool selected = i + 1 == ActSelPunkt;
+        // The inside and the border apart, so that every pixel is mixed once.
+        if (!selected)
+            DC.FillRect(x - m + 1, y - m + 1, x + m - 1, y + m - 1, darkGray);
+        else if (!knot->Unstetig())
+            DC.FillRect(x - m + 1, y - m + 1, x + m - 1, y + m - 1, QBrush(KolvexCxColor(kBlack), Qt::SolidPattern));
+        DC.SelectPen(selected ? SolidPen(kBlack) : markerPen);
+        DC.SelectBrush(TKClass_BrushStylePalette::CreateHollowBrush());
         DC.Rectangle(x - m, y - m, x + m, y + m);
     }
     if (CurrentCurveType() == tkpdt_linear)

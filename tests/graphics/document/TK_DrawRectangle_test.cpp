@@ -3,6 +3,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_GrfExport.h"
