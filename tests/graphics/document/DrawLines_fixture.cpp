@@ -23,8 +23,9 @@ void Collect(const TKClass_GrfExpGroup& Group, std::vector<TExportedFigure>& Fig
         if (!element)
             continue;
         TExportedFigure figure;
-        if (ObjectAs<TKClass_GrfExpHatch>(item)) {
+        if (const auto* hatch = ObjectAs<TKClass_GrfExpHatch>(item)) {
             figure.Kind = QStringLiteral("hatch");
+            figure.Color = hatch->DXF_GetColor();
         } else if (const auto* outline = ObjectAs<TKClass_GrfExpOutLine>(item)) {
             if (outline->OutLineType() != exolt_linepoly)
                 continue;

@@ -18,6 +18,8 @@ struct TExportedFigure {
     QString Kind;
     std::vector<QPoint> Points;
     quint8 Layer = 0;
+    // The colour of a hatch (its DXF colour), -1 for an outline.
+    qint32 Color = -1;
     bool operator==(const TExportedFigure&) const = default;
 };
 void PrintTo(const TExportedFigure& Figure, std::ostream* os);
