@@ -4,6 +4,7 @@
 #include "core/util/NumberUtils.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicElementar_impl.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"
@@ -23,11 +24,7 @@ constexpr qint32 kFieldX2 = 2;
 constexpr qint32 kFieldGap = 4;
 constexpr qint32 kFieldColor = 7;
 
-qint32 RoundToInt(double value)
-{
-    const qint64 rounded = RoundHalfEven(value);
-    return qint32(std::clamp<qint64>(rounded, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-}
+using TK_GraphicElementar_impl::RoundToInt;
 
 // One record of the curve table.
 struct TCurvePoint {

@@ -9,6 +9,7 @@
 #include "graphics/document/TK_DrawRectangle.h"   // ForEachPositionRecordShape
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicElementar_impl.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/KolvexDXFExportOptions.h"
 #include "graphics/primitives/TK_GrfExport.h"
@@ -31,22 +32,9 @@ constexpr qint32 kHelpPlacement = 1942;
 constexpr qint32 kHelpOutLine = 1944;
 constexpr qint32 kHelpLineStyle = 1952;
 
-qint32 RoundToInt(double value)
-{
-    const qint64 rounded = RoundHalfEven(value);
-    return qint32(std::clamp<qint64>(rounded, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-}
-
-// The world length of two device pixels, at least 2.
-qint32 MinimumExtension()
-{
-    return std::max(W2Pix(), 2);
-}
-
-const TKClass_GraphicElementar* GroupOf(const TKClass_GraphicElementar& element)
-{
-    return ObjectAs<TKClass_GraphicElementar>(element.GetParentClass(GraphicGroupClassID));
-}
+using TK_GraphicElementar_impl::EnclosingGroupOf;
+using TK_GraphicElementar_impl::MinimumExtension;
+using TK_GraphicElementar_impl::RoundToInt;
 
 const TKClass_ProjectionParams* ProjectionOf(const TK_Kolvex* element)
 {
@@ -147,9 +135,7 @@ TKClass_Line* TKClass_DrawLine::OutLine() const
 
 QString TKClass_DrawLine::UserClassName() const
 {
-    const TKClass_GraphicBasic* basic = Basic();
-    const QString name = basic ? basic->ElementName() : QString();
-    return name.isEmpty() ? GetResMessage(TK_DrawLine_impl::kMsgLine) : name;
+    return TK_GraphicElementar_impl::ElementNameOrMessage(*this, TK_DrawLine_impl::kMsgLine);
 }
 
 QString TKClass_DrawLine::GetObjName()
@@ -350,7 +336,7 @@ void TKClass_DrawLine::CheckByXByY(qint32 Corner, bool NewPoly, qint32& ByX, qin
         ShiftKorr(Corner, NewPoly, ByX, ByY);
     const qint32 w = basic->XWide();
     const qint32 h = basic->YWide();
-    if (const TKClass_GraphicElementar* group = TK_DrawLine_impl::GroupOf(*this)) {
+    if (const TKClass_GraphicElementar* group = TK_DrawLine_impl::EnclosingGroupOf(*this)) {
         const TKRect& g = group->ExtR;
         if (Corner == 0) {
             ByX = std::min(std::max(ByX, g.Left - ExtR.Left), g.Right - ExtR.Right);
@@ -387,7 +373,7 @@ void TKClass_DrawLine::CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32, qint
 void TKClass_DrawLine::ScaleToNewGroupSize(const TKRect& NewGroupRect)
 {
     using namespace TK_DrawLine_impl;
-    const TKClass_GraphicElementar* group = GroupOf(*this);
+    const TKClass_GraphicElementar* group = EnclosingGroupOf(*this);
     TKClass_GraphicBasic* basic = Basic();
     if (!group || !basic)
         return;

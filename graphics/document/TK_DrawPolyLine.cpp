@@ -9,6 +9,7 @@
 #include "graphics/document/TK_DrawRectangle.h"   // ForEachPositionRecordShape
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicElementar_impl.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/KolvexDXFExportOptions.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
@@ -45,21 +46,9 @@ constexpr quint32 kBlack = 0x000000;
 // The dark-grey stock brush.
 constexpr quint32 kDarkGray = 0x404040;
 
-qint32 RoundToInt(double value)
-{
-    const qint64 rounded = RoundHalfEven(value);
-    return qint32(std::clamp<qint64>(rounded, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
-}
-
-qint32 MinimumExtension()
-{
-    return std::max(W2Pix(), 2);
-}
-
-const TKClass_GraphicElementar* GroupOf(const TKClass_GraphicElementar& element)
-{
-    return ObjectAs<TKClass_GraphicElementar>(element.GetParentClass(GraphicGroupClassID));
-}
+using TK_GraphicElementar_impl::EnclosingGroupOf;
+using TK_GraphicElementar_impl::MinimumExtension;
+using TK_GraphicElementar_impl::RoundToInt;
 
 TKRect Union(const TKRect& a, const TKRect& b)
 {
@@ -179,9 +168,7 @@ TKClass_Line* TKClass_DrawPolyLine::OutLine() const
 
 QString TKClass_DrawPolyLine::UserClassName() const
 {
-    const TKClass_GraphicBasic* basic = Basic();
-    const QString name = basic ? basic->ElementName() : QString();
-    return name.isEmpty() ? GetResMessage(TK_DrawPolyLine_impl::kMsgPolygon) : name;
+    return TK_GraphicElementar_impl::ElementNameOrMessage(*this, TK_DrawPolyLine_impl::kMsgPolygon);
 }
 
 QString TKClass_DrawPolyLine::GetObjName()
@@ -594,7 +581,7 @@ void TKClass_DrawPolyLine::CornerMove(TKolvexDC& CalcDC, qint32 Corner, qint32 M
 void TKClass_DrawPolyLine::ScaleToNewGroupSize(const TKRect& NewGroupRect)
 {
     using namespace TK_DrawPolyLine_impl;
-    const TKClass_GraphicElementar* group = GroupOf(*this);
+    const TKClass_GraphicElementar* group = EnclosingGroupOf(*this);
     TKClass_PolyPoints* knots = PolyPoints();
     if (!group || !knots)
         return;
@@ -676,7 +663,7 @@ bool TKClass_DrawPolyLine::InsertKnoten(const QPoint& MousePnt, TKRect& UpdateRe
     TKClass_PolyPoints* knots = PolyPoints();
     if (!knots || knots->Count() < 2)
         return false;
-    if (const TKClass_GraphicElementar* group = TK_DrawPolyLine_impl::GroupOf(*this)) {
+    if (const TKClass_GraphicElementar* group = TK_DrawPolyLine_impl::EnclosingGroupOf(*this)) {
         const TKRect& g = group->ExtR;
         if (MousePnt.x() < g.Left || MousePnt.x() > g.Right || MousePnt.y() < g.Top || MousePnt.y() > g.Bottom)
             return false;
@@ -714,7 +701,7 @@ void TKClass_DrawPolyLine::KorrPolyEdit(qint32& ByX, qint32& ByY)
         return;
     const TKClass_PolyPoints* knots = PolyPoints();
     const TKClass_PolyPoint* knot = knots ? knots->PointAt(ActSelPunkt - 1) : nullptr;
-    const TKClass_GraphicElementar* group = TK_DrawPolyLine_impl::GroupOf(*this);
+    const TKClass_GraphicElementar* group = TK_DrawPolyLine_impl::EnclosingGroupOf(*this);
     if (!knot || !group)
         return;
     const TKRect& g = group->ExtR;
