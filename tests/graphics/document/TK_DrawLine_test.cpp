@@ -322,9 +322,8 @@ TEST_F(DrawLineTest, AttributesNodeOnlyWhenTheGraphicDefinesThem)
     EXPECT_TRUE(line->ATTRIBUTES_Defined());
     EXPECT_EQ(line->ATTRIBUTES_GraphicAttributes(), Document->GetGraphicAttributes());
     const QString with = shape();
-    EXPECT_TRUE(with.contains(QStringLiteral("Properties(Line type Attribute)")) ||
-                with.contains(QStringLiteral("Properties(Outline Attribute)")))
-        << with.toStdString();
+    EXPECT_EQ(with, QStringLiteral("Line(Position Properties(Line type Attribute))"));
+    EXPECT_EQ(without, QStringLiteral("Line(Position Properties(Line type))"));
 }
 
 TEST_F(DrawLineTest, AttributeTypeCheckEmptiesAMismatchedRecord)
@@ -338,6 +337,16 @@ TEST_F(DrawLineTest, AttributeTypeCheckEmptiesAMismatchedRecord)
     EXPECT_TRUE(line->Attributes()->IsEmpty());
     EXPECT_EQ(line->Attributes()->AttributeType, 2);
     EXPECT_EQ(line->GetAttributeRecord(), line->Attributes()->AttributeRecord());
+
+    // The attribute frame finds the element through the attributes object it edits.
+    IKolvexGraphicElementAttributesAccess* access = nullptr;
+    for (TK_Kolvex* object = line->Attributes(); object && !access; object = object->ParentKolvex)
+        access = dynamic_cast<IKolvexGraphicElementAttributesAccess*>(object);
+    ASSERT_EQ(access, static_cast<IKolvexGraphicElementAttributesAccess*>(line));
+    EXPECT_EQ(access->ATTRIBUTES_Type(), 2);
+    EXPECT_EQ(access->GetLineAttributes(), Document->GetGraphicAttributes()->LineAttributes());
+    EXPECT_EQ(access->GetPolylineAttributes(), Document->GetGraphicAttributes()->PolylineAttributes());
+    EXPECT_TRUE(access->GetObjectTypeDescription().isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 #include "tables/TK_Record.h"
+#include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/document/DrawLines_fixture.h"
 #include "tests/graphics/primitives/DrawImage_fixture.h"
 
@@ -356,6 +357,26 @@ TEST_F(DrawPolyLineTest, StoringClearsAttributesOfAnotherType)
     TKOwned<TK_Kolvex> loaded = RoundTrip(*poly);
     EXPECT_TRUE(poly->Attributes()->IsEmpty()) << "the record was made for line attributes";
     EXPECT_EQ(poly->Attributes()->AttributeType, 1);
+}
+
+TEST_F(DrawPolyLineTest, CurveAndAttributesUnderTheFillNode)
+{
+    TKClass_DrawPolyLine* poly = Poly({{10, 10}, {40, 10}, {40, 40}});
+    const auto shape = [&] {
+        RecordingTreeViewHandler handler;
+        poly->SetTreeViewUI_Handler(&handler);
+        poly->TreeViewUI_AddRootClassTree();
+        const QString result = handler.Shape();
+        poly->TreeViewUI_ClearConnection();
+        return result;
+    };
+    const QString without = shape();
+    EXPECT_TRUE(without.contains(QStringLiteral("Curve type)"))) << without.toStdString();
+    EXPECT_FALSE(without.contains(QStringLiteral("Attribute"))) << without.toStdString();
+    Document->GetGraphicAttributes()->ObjectTypeDescription()->SetDescriptor(QStringLiteral("GEO"));
+    const QString with = shape();
+    EXPECT_TRUE(with.contains(QStringLiteral("Curve type Attribute)"))) << with.toStdString();
+    EXPECT_EQ(poly->TreeViewUI_DefaultClass(), poly->SignOutLine()->Sign()->SignDefs());
 }
 
 // ---- Knot markers ----
