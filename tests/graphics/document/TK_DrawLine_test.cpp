@@ -271,6 +271,26 @@ TEST_F(DrawLineTest, DrawnAndDragOutlines)
     EXPECT_EQ(faks.pixel(50, 30), qRgb(255, 255, 255));
 }
 
+TEST_F(DrawLineTest, HandlesAtTheEndsOnly)
+{
+    TKClass_DrawLine* line = Line(10, 10, 40, 20);
+    const TWO_System world = TWO_System::CreatePage(60, 60);
+    const auto handles = [&](const QList<QPoint>& anchors, const std::optional<QPoint>& position) {
+        return DrawImage_fixture::Drawn(60, 60, [&](TKolvexDC& dc) {
+            dc.SelectBrush(QBrush(Qt::black));
+            line->SelectionOutline(dc, world, anchors, position, 2);
+        });
+    };
+    const QRgb black = qRgb(0, 0, 0);
+    QImage image = handles({}, std::nullopt);
+    EXPECT_EQ(DrawImage_fixture::CountPixels(image, black), 2 * 5 * 5);
+    EXPECT_EQ(image.pixel(8, 8), black);
+    EXPECT_EQ(image.pixel(52, 32), black);
+    EXPECT_EQ(image.pixel(50, 10), qRgb(255, 255, 255)) << "no handle at a corner of the extent";
+    image = handles({QPoint(50, 30)}, QPoint(10, 10));
+    EXPECT_EQ(DrawImage_fixture::CountPixels(image, black), 0) << "the anchor and the position point keep theirs";
+}
+
 TEST_F(DrawLineTest, StoredWithoutEmptyAttributes)
 {
     const auto bytes = [](TK_Kolvex& object) {

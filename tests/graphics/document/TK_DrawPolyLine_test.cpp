@@ -379,6 +379,56 @@ TEST_F(DrawPolyLineTest, CurveAndAttributesUnderTheFillNode)
     EXPECT_EQ(poly->TreeViewUI_DefaultClass(), poly->SignOutLine()->Sign()->SignDefs());
 }
 
+TEST_F(DrawPolyLineTest, WorldCoordinatesOfKnotsAndPlacement)
+{
+    TKClass_ProjectionParams* projection = Document->Page()->ProjectionParams();
+    projection->SetScaleX(2.0);
+    projection->SetScaleY(0.5);
+    TKClass_DrawPolyLine* poly = Poly({{100, 200}, {300, 600}});
+    poly->CalcWorldCoord();
+    const TKClass_GraphicPage* page = Document->Page();
+    EXPECT_DOUBLE_EQ(poly->PolyPoints()->PointAt(1)->RX(), page->GetWX(300));
+    EXPECT_DOUBLE_EQ(poly->PolyPoints()->PointAt(1)->RY(), page->GetWY(600));
+    poly->CalcWorldExt();
+    EXPECT_DOUBLE_EQ(poly->Basic()->RXPos(), page->GetWX(100));
+    EXPECT_DOUBLE_EQ(poly->Basic()->RXWide(), 400.0);
+    EXPECT_DOUBLE_EQ(poly->Basic()->RYWide(), 200.0);
+
+    TKOwned<TKClass_DrawPolyLine> loose = TK_Kolvex::CreateRoot<TKClass_DrawPolyLine>();
+    loose->PolyPoints()->AddPoint(10, 20, 5.0, 6.0, false);
+    loose->CalcWorldCoord();
+    EXPECT_EQ(loose->PolyPoints()->PointAt(0)->RX(), 0.0) << "0 without a page";
+}
+
+TEST_F(DrawPolyLineTest, KnotDragOutlines)
+{
+    TKClass_DrawPolyLine* poly = Poly({{10, 10}, {50, 10}, {50, 50}});
+    const TWO_System world = TWO_System::CreatePage(80, 80);
+    const auto faks = [&](qint32 selected, qint32 byX, qint32 byY) {
+        poly->ActSelPunkt = selected;
+        return Drawn(80, 80, [&](TKolvexDC& dc) {
+            dc.SelectPen(QPen(Qt::black));
+            poly->KnotenFaks(dc, world, byX, byY);
+        });
+    };
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    // The middle knot moved down: both neighbours' segments, never the closing one.
+    QImage image = faks(2, 0, 20);
+    EXPECT_EQ(image.pixel(30, 20), black) << "from the first knot";
+    EXPECT_EQ(image.pixel(50, 40), black) << "to the third knot";
+    EXPECT_EQ(image.pixel(30, 30), white);
+    // The first knot: only its segment to the second.
+    image = faks(1, 0, 20);
+    EXPECT_EQ(image.pixel(30, 20), black);
+    EXPECT_EQ(image.pixel(50, 30), white);
+    // A knot being appended: from the last knot by the offsets.
+    image = faks(4, 20, 0);
+    EXPECT_EQ(image.pixel(60, 50), black);
+    EXPECT_EQ(CountPixels(image, black), 20);
+    EXPECT_EQ(CountPixels(faks(0, 5, 5), black), 0) << "nothing selected";
+}
+
 // ---- Knot markers ----
 
 TEST_F(DrawPolyLineTest, KnotMarkersAndTheirRemoval)
