@@ -13,7 +13,7 @@
 #include "tables/TK_Table.h"
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 namespace KL_CurveTable_impl {
 namespace {
@@ -238,21 +238,14 @@ std::vector<std::vector<QPoint>> CurveTableFillPolygons(const std::vector<QPoint
 quint8 CurveTableDrawFlags(bool ReversedAxis, bool SecondMirror, bool OutlineAlongBase, bool LinkShown,
                            bool ColorLegendShown, bool ContinueToGap, bool Transpose)
 {
+    const std::pair<bool, TKL_CurveTableFlag> bits[] = {
+        {ReversedAxis, kctf_MirrorX},   {SecondMirror, kctf_MirrorY},         {OutlineAlongBase, kctf_OutlineAlongBase},
+        {Transpose, kctf_Transpose},    {ContinueToGap, kctf_ContinueToGap}, {ColorLegendShown, kctf_ColorLegend},
+        {LinkShown, kctf_Link},
+    };
     quint8 flags = 0;
-    if (ReversedAxis)
-        flags |= kctf_MirrorX;
-    if (SecondMirror)
-        flags |= kctf_MirrorY;
-    if (OutlineAlongBase)
-        flags |= kctf_OutlineAlongBase;
-    if (Transpose)
-        flags |= kctf_Transpose;
-    if (ContinueToGap)
-        flags |= kctf_ContinueToGap;
-    if (ColorLegendShown)
-        flags |= kctf_ColorLegend;
-    if (LinkShown)
-        flags |= kctf_Link;
+    for (const auto& [set, bit] : bits)
+        flags |= set ? bit : 0;
     return flags;
 }
 

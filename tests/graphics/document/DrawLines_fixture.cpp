@@ -70,17 +70,6 @@ void DrawLinesFixture::TearDown()
     DrawElementsFixture::TearDown();
 }
 
-void DrawLinesFixture::SolidWithOutline(TKClass_SignOutLine& SignOutLine, qint32 Color)
-{
-    SignOutLine.SetBrushSign(1, Color);
-    SignOutLine.Sign()->Colors()->SetTransparent(false);
-    TKClass_Line* line = SignOutLine.OutLine();
-    line->SetStyle(1);
-    line->SetColor(0);
-    line->SetExtendedPen(false);
-    line->SetWidth(1);
-}
-
 TKOwned<TKClass_Table> CurveTable(const QList<TCurveRow>& Rows)
 {
     TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();

@@ -36,8 +36,10 @@ protected:
 
     static constexpr quint16 kAllowAll = 1 | 2 | 4 | 8 | 16;
 
-    // A solid fill of the colour with a thin black outline.
-    static void SolidWithOutline(TKClass_SignOutLine& SignOutLine, qint32 Color);
+    static void SolidWithOutline(TKClass_SignOutLine& SignOutLine, qint32 Color)
+    {
+        SolidFillWithOutline(SignOutLine, Color);
+    }
 
 private:
     qint32 FSavedW2Pix = 0;

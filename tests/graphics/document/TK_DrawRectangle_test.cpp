@@ -34,13 +34,7 @@ constexpr quint16 kAllowAll = TKClass_GraphicBasic::gsb_DeleteInGroup | TKClass_
 // A solid red fill with a thin black outline.
 void SolidRedWithOutline(TKClass_SignOutLine& SignOutLine)
 {
-    SignOutLine.SetBrushSign(1, kKolvexRed);
-    SignOutLine.Sign()->Colors()->SetTransparent(false);
-    TKClass_Line* line = SignOutLine.OutLine();
-    line->SetStyle(1);
-    line->SetColor(0);
-    line->SetExtendedPen(false);
-    line->SetWidth(1);
+    SolidFillWithOutline(SignOutLine, kKolvexRed);
 }
 
 // The first item of an export group as a group.
