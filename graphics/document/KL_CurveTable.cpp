@@ -73,6 +73,13 @@ void AddCrossing(TKL_CurveTableLists& lists, const QPoint& P, const QPoint& C, q
         lists.AddBoth(crossing.x(), crossing.y());
 }
 
+// The point with x clamped into [left, right], then mirrored about their middle when asked.
+QPoint ClampedPoint(const TKRect& Clip, bool MirrorX, qint32 X, qint32 Y)
+{
+    X = std::clamp(X, std::min(Clip.Left, Clip.Right), std::max(Clip.Left, Clip.Right));
+    return QPoint(MirrorX ? Clip.Left + Clip.Right - X : X, Y);
+}
+
 // The fill is empty: no main sign and a white background.
 bool FillEmpty(const TKClass_SignOutLine& signOutLine)
 {
@@ -370,10 +377,7 @@ void DrawCurveTableColorLegend(const TWO_System& World, TKolvexDC* DrawDC, TKCla
         return;
     const qint32 left = ClipRect.Left;
     const qint32 right = ClipRect.Right;
-    const auto place = [&](qint32 x, qint32 y) {
-        x = std::clamp(x, std::min(left, right), std::max(left, right));
-        return QPoint(MirrorX ? left + right - x : x, y);
-    };
+    const auto place = [&](qint32 x, qint32 y) { return ClampedPoint(ClipRect, MirrorX, x, y); };
     TCurvePainter painter(World, DrawDC, ExportGroup, Layer, DrawOptions, left, Transpose);
     const auto band = [&](const std::vector<QPoint>& polygon, qint32 color) {
         painter.SignOutLine().SetSolidSingleColor(color);
@@ -443,10 +447,7 @@ void DrawCurveTableLink(const TWO_System& World, TKolvexDC* DrawDC, TKClass_GrfE
         return;
     const qint32 left = ClipRect.Left;
     const qint32 right = ClipRect.Right;
-    const auto place = [&](qint32 x, qint32 y) {
-        x = std::clamp(x, std::min(left, right), std::max(left, right));
-        return QPoint(MirrorX ? left + right - x : x, y);
-    };
+    const auto place = [&](qint32 x, qint32 y) { return ClampedPoint(ClipRect, MirrorX, x, y); };
     TCurvePainter painter(World, DrawDC, ExportGroup, Layer, DrawOptions, left, Transpose);
     painter.SignOutLine().AssignClass(&SignOutLine);
 
