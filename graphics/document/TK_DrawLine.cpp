@@ -296,7 +296,8 @@ void TKClass_DrawLine::DrawFaks(TKolvexDC& DC, qint32, qint32 ByX, qint32 ByY, q
 
 void TKClass_DrawLine::DrawPositionFaks(TKolvexDC& DC, const TWO_System& World)
 {
-    ForEachPositionRecordShape(this, [&](qint32 x1, qint32 y1, qint32 x2, qint32 y2) { World.Line(DC, x1, y1, x2, y2); });
+    ForEachPositionRecordShape(this,
+                               [&](qint32 x1, qint32 y1, qint32 x2, qint32 y2) { World.Line(DC, x1, y1, x2, y2); });
 }
 
 void TKClass_DrawLine::ShiftKorr(qint32 Corner, bool, qint32& ByX, qint32& ByY)
@@ -421,6 +422,6 @@ void TKClass_DrawLine::SetPosPoint(qint32 Mode, qint32 Corner, qint32 ByX, qint3
     const double worldHeight = record.ObjPointY2 * projection->ScaleY();
     record.ObjPointX2 += record.ObjPointX1;
     record.ObjPointY2 += record.ObjPointY1;
-    record.ObjPointWX2 = projection->XDirectionRight() ? record.ObjPointWX1 + worldWidth : record.ObjPointWX1 - worldWidth;
-    record.ObjPointWY2 = projection->YDirectionDown() ? record.ObjPointWY1 + worldHeight : record.ObjPointWY1 - worldHeight;
+    record.ObjPointWX2 = record.ObjPointWX1 + (projection->XDirectionRight() ? worldWidth : -worldWidth);
+    record.ObjPointWY2 = record.ObjPointWY1 + (projection->YDirectionDown() ? worldHeight : -worldHeight);
 }
