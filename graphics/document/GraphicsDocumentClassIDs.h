@@ -58,6 +58,11 @@ constexpr quint16 DrawEllipseClassID = 146;
 constexpr quint16 DrawCircleClassID = 161;
 constexpr quint16 QVCTextSelElementClassID = 499;
 
+// The line and polyline elements (the line's outline settings, OutLineClassID, 190, are named by
+// the graphics primitives).
+constexpr quint16 DrawLineClassID = 112;
+constexpr quint16 DrawPolyLineClassID = 115;
+
 // Quick-view settings and the quick-view configuration of a layout.
 constexpr quint16 QVConfigsClassID = 437;
 constexpr quint16 GraphicQVClassClassID = 444;

@@ -4,6 +4,8 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_DrawSymbol.h"
 #include "graphics/document/TK_DrawText.h"
@@ -122,6 +124,10 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_DrawText>(DrawTextClassID);
     RegisterModelClass<TKClass_DrawSymbol>(DrawSymbolClassID);
     RegisterModelClass<TKClass_QVC_TextSelElement>(QVCTextSelElementClassID);
+
+    RegisterModelClass<TKClass_DrawLine>(DrawLineClassID);
+    RegisterModelClass<TKClass_OutLine>(OutLineClassID);
+    RegisterModelClass<TKClass_DrawPolyLine>(DrawPolyLineClassID);
 }
 
 void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps)

@@ -424,7 +424,6 @@ void TKClass_GraphicElementar::FinalLegendCalculation() {}
 void TKClass_GraphicElementar::RefreshDependingElements() {}
 TK_Kolvex* TKClass_GraphicElementar::GetLegendItems() { return nullptr; }
 void TKClass_GraphicElementar::CalculateLegend(qint32, TK_Kolvex*) {}
-void TKClass_GraphicElementar::ATTRIBUTES_Clear() {}
 qint32 TKClass_GraphicElementar::ATTRIBUTES_GetType() { return 0; }
 void TKClass_GraphicElementar::DATA_HandleFrameQueryNames(const QString&, const QString&, TStringList*) {}
 bool TKClass_GraphicElementar::EGIS_AssignMap(TK_Kolvex*, qint32) { return false; }

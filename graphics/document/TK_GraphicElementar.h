@@ -91,7 +91,8 @@ struct TPageInformation;
 // calculated variables of text macros.
 class TKClass_GraphicElementar : public TK_Kolvex,
                                  public IKolvexElementProblemInfo,
-                                 public IKolvexGraphicElementAccess {
+                                 public IKolvexGraphicElementAccess,
+                                 public IKolvexGraphicElementAttributesAccess {
     TK_DECLARE_CLASS(TKClass_GraphicElementar, TK_Kolvex)
 public:
     static constexpr quint8 ObjBasic = 1;
@@ -430,10 +431,25 @@ public:
     virtual void RefreshDependingElements();
     virtual TK_Kolvex* GetLegendItems();
     virtual void CalculateLegend(qint32 SeriesNumber, TK_Kolvex* SeriesPictures);
-    // Empties the attribute record of an element that has attributes (the attribute work fills
-    // it with the attribute class; the base has no attributes).
+    // Empties the attribute record of an element that has attributes (Attributes).
     virtual void ATTRIBUTES_Clear();
+    // The attribute structure the element's record uses: 1 polyline (area), 2 line; 0 here.
     virtual qint32 ATTRIBUTES_GetType();
+
+    // -- Attributes (TK_GraphicElementar_Attributes.cpp), as the attribute frame asks for them.
+    // The graphic has attribute definitions; false outside a graphic.
+    bool ATTRIBUTES_Defined() const override;
+    // The graphic's TKClass_GraphicAttributes; none outside a graphic.
+    TK_Kolvex* ATTRIBUTES_GraphicAttributes() const override;
+    // When the element has attributes whose stored type differs from ATTRIBUTES_GetType, the
+    // record is emptied and the type stored.
+    void ATTRIBUTES_CheckType() override;
+    qint32 ATTRIBUTES_Type() const override;
+    QString GetObjectTypeDescription() const override;
+    TKClass_TableStructure* GetLineAttributes() const override;
+    TKClass_TableStructure* GetPolylineAttributes() const override;
+    // The record of Attributes; none without.
+    TKClass_Record* GetAttributeRecord() const override;
     virtual void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List);
     virtual bool EGIS_AssignMap(TK_Kolvex* MapDocument, qint32 LinkType);
     virtual bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance);
@@ -765,7 +781,8 @@ public:
     // ---- Drawing (TK_GraphicElementar_Drawing.cpp) ----
 
     // SetExtention, then fill (bit 1) and outline (bit 2) as Options chooses: into the export
-    // group when one is given, else on the device for the options' destination.
+    // group when one is given, else on the device for the options' destination. The closing
+    // bits of the options reach the element's outline operations.
     void SimpleSignOutLineOut(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, TKL_DrawFillOptions Options,
                               const TKL_DrawOptions& DrawOptions, const TWO_System& World);
     // The fill and outline of SignOutLine on a device; nothing without one. The pen is the
@@ -948,6 +965,16 @@ protected:
     // Gives a sub-object the help topic its element chooses for it (from InitHelpClassID);
     // nothing for none.
     static void SetSubObjectHelpClassID(TK_Kolvex* Object, qint32 HelpID);
+    // For the elements that keep attributes in sub-object Ident: before storing, an empty
+    // attributes object is taken out of the element into Saved (so that it is not stored);
+    // after storing it goes back to its place. The class stream runs the second also when
+    // writing fails.
+    struct TSavedAttributes {
+        TKOwned<TK_Kolvex> Object;
+        qsizetype Index = -1;
+    };
+    void ATTRIBUTES_TakeOutEmpty(quint8 Ident, TSavedAttributes& Saved);
+    void ATTRIBUTES_PutBack(TSavedAttributes& Saved);
 
     std::unique_ptr<QPicture> FScreenBuffer;
     quint32 FSelectionColor = 0;

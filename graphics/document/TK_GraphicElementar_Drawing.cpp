@@ -131,11 +131,11 @@ void TKClass_GraphicElementar::SimpleSignOutLineOut(TKolvexDC* DC, TKClass_GrfEx
                                                     const TWO_System& World)
 {
     SetExtention();
-    const TKL_DrawFillOptions options = Options & (KLDT_BackFill | KLDT_OutLine);
+    // The closing choice (KLDT_ForceClosePoly, KLDT_ForceOpenPoly) goes along to the outline.
     if (ExportGroup)
-        DrawSignOutlineToIO(*ExportGroup, World, options);
+        DrawSignOutlineToIO(*ExportGroup, World, Options);
     else if (DC)
-        DrawSignOutlineToDevice(*DC, World, options, DrawOptions.OutDest);
+        DrawSignOutlineToDevice(*DC, World, Options, DrawOptions.OutDest);
 }
 
 // ---- Fill and outline on a device ----

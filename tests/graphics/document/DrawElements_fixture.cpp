@@ -7,7 +7,10 @@
 #include "graphics/primitives/KolvexDXFExportOptions.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
@@ -54,6 +57,17 @@ QStringList ExportContents(const TKClass_GrfExpGroup& Group)
     QStringList lines;
     Collect(Group, QString(), lines);
     return lines;
+}
+
+void SolidFillWithOutline(TKClass_SignOutLine& SignOutLine, qint32 Color)
+{
+    SignOutLine.SetBrushSign(1, Color);
+    SignOutLine.Sign()->Colors()->SetTransparent(false);
+    TKClass_Line* line = SignOutLine.OutLine();
+    line->SetStyle(1);
+    line->SetColor(0);
+    line->SetExtendedPen(false);
+    line->SetWidth(1);
 }
 
 void DrawElementsFixture::TearDown()

@@ -8,6 +8,7 @@
 class TKClass_DrawText;
 class TKClass_Font;
 class TKClass_GrfExpGroup;
+class TKClass_SignOutLine;
 
 // The six alignment words of texts.
 namespace DrawTextAlignments {
@@ -24,6 +25,9 @@ constexpr quint16 kAlignments[] = {kLeftTop, kRightTop, kCentreTop, kLeftBottom,
 // by two blanks below it: "group <name>", "hatch", "outline <kind>" (poly, ellipse, circle or
 // arc) and "text <text>".
 QStringList ExportContents(const TKClass_GrfExpGroup& Group);
+
+// A solid fill of the colour (a colour value, red in the low byte) with a thin black outline.
+void SolidFillWithOutline(TKClass_SignOutLine& SignOutLine, qint32 Color);
 
 // The element calculation fixture for the drawn elements: elements added to the stand-in
 // document or to a test group, draw options of a destination, and the program-wide drawing

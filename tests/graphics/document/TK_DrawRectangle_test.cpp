@@ -3,6 +3,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_BrushStylePalette.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_GrfExport.h"
@@ -33,13 +34,7 @@ constexpr quint16 kAllowAll = TKClass_GraphicBasic::gsb_DeleteInGroup | TKClass_
 // A solid red fill with a thin black outline.
 void SolidRedWithOutline(TKClass_SignOutLine& SignOutLine)
 {
-    SignOutLine.SetBrushSign(1, kKolvexRed);
-    SignOutLine.Sign()->Colors()->SetTransparent(false);
-    TKClass_Line* line = SignOutLine.OutLine();
-    line->SetStyle(1);
-    line->SetColor(0);
-    line->SetExtendedPen(false);
-    line->SetWidth(1);
+    SolidFillWithOutline(SignOutLine, kKolvexRed);
 }
 
 // The first item of an export group as a group.
