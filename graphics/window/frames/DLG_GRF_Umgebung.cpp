@@ -283,7 +283,7 @@ void TDLG_GRF_Umgebung::BuildSigns()
 void TDLG_GRF_Umgebung::SetControlResources()
 {
     using namespace DLG_GRF_Umgebung_impl;
-    const auto colon = [](quint16 id) { return MessageText(id) + u':'; };
+    const auto colon = [](quint16 id) -> QString { return MessageText(id) + u':'; };
     setWindowTitle(MessageText(kMsgCaption));
     PageControl->setTabText(0, MessageText(kMsgTabPreferences));
     PageControl->setTabText(1, MessageText(kMsgTabUndo));
