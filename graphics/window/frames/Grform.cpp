@@ -1,5 +1,6 @@
 #include "graphics/window/frames/Grform.h"
 
+#include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexColor.h"
 #include "graphics/document/KL_OBJ.h"
@@ -322,6 +323,60 @@ void TKGPaintForm::SetMsgWinHandle(IKolvexGraphicNotificationSink* AMsgWinHandle
     FMsgWinHandle = AMsgWinHandle;
     if (FGraphic)
         FGraphic->SetMsgWinHandle(AMsgWinHandle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Operations on the document
+
+void TKGPaintForm::ChangeShowAllLayer(bool Value)
+{
+    TKClass_GraphicLayers* layers = FGraphic ? FGraphic->GetGraphicLayers() : nullptr;
+    if (!layers)
+        return;
+    ResetSelection();
+    layers->SetUseAllLayers(Value);
+    FGraphic->IsChangedGraph = true;
+    FullScreenRedraw();
+}
+
+bool TKGPaintForm::GetShowAllLayer() const
+{
+    return FGraphic && FGraphic->UseAllLayers();
+}
+
+bool TKGPaintForm::GetPrjSystemIsOn() const
+{
+    const TKClass_GraphicPage* page = GraphicPage();
+    return page && page->ProjectionParams() && page->ProjectionParams()->UseProjection();
+}
+
+void TKGPaintForm::SetPrjSysOn(bool Value)
+{
+    TKClass_GraphicPage* page = GraphicPage();
+    if (!page || !page->ProjectionParams())
+        return;
+    page->ProjectionParams()->SetUseProjection(Value);
+    if (TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects()) {
+        for (TKClass_GraphicElementar* element : objects->AllElements())
+            element->CalcWorldCoord();
+    }
+}
+
+bool TKGPaintForm::ProcessSPLGraphMessage() const
+{
+    return FGraphic && !FGraphic->IsInsertedPicture();
+}
+
+void TKGPaintForm::EXCEPTION_ClearStack()
+{
+    if (FGraphic)
+        FGraphic->EXCEPTION_ClearStack();
+}
+
+void TKGPaintForm::EXCEPTION_Show()
+{
+    if (FGraphic && !FGraphic->ExceptionStack.isEmpty())
+        throw EKolvexError::CreateList(FGraphic->ExceptionStack);
 }
 
 // ---------------------------------------------------------------------------------------------

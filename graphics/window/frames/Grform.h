@@ -165,6 +165,19 @@ public:
     // Sent before the objects are freed.
     void DocumentReplaced(const TK_Kolvex* Element = nullptr);
 
+    // ---- Operations on the document ----
+    // No selection, the layers' show-all flag, the document changed, repainted.
+    void ChangeShowAllLayer(bool Value);
+    bool GetShowAllLayer() const;
+    // The projection's on flag; switching it recalculates the world coordinates of every element.
+    bool GetPrjSystemIsOn() const;
+    void SetPrjSysOn(bool Value);
+    // A document is shown and it is not a picture inside an element.
+    bool ProcessSPLGraphMessage() const;
+    // The document's collected errors: cleared; raised as one error with every line when any.
+    void EXCEPTION_ClearStack();
+    void EXCEPTION_Show();
+
     // ---- Screen mapping ----
     void InitScrollers();
     // The page's pixel size and canvas position for the zoom, and the wanted scroll positions.

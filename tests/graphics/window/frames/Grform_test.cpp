@@ -1,5 +1,6 @@
 #include "graphics/window/frames/Grform.h"
 
+#include "core/messages/EKolvexError.h"
 #include "core/util/KolvexColor.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -478,6 +479,38 @@ TEST_F(PaintSurfaceTest, StatusTexts)
     Document().K4_SelectedElement = nullptr;
     EXPECT_FALSE(Surface->GetActLayerName().isEmpty());
     EXPECT_EQ(Surface->GetShortPageName(), Surface->GetGraphicShortFileName());
+}
+
+TEST_F(PaintSurfaceTest, OperationsOnTheDocument)
+{
+    TKClass_Graphic& document = Document();
+    EXPECT_FALSE(Surface->GetShowAllLayer());
+    Surface->ChangeShowAllLayer(true);
+    EXPECT_TRUE(Surface->GetShowAllLayer());
+    EXPECT_TRUE(document.IsChangedGraph);
+
+    EXPECT_FALSE(Surface->GetPrjSystemIsOn());
+    Surface->SetPrjSysOn(true);
+    EXPECT_TRUE(Surface->GetPrjSystemIsOn());
+
+    EXPECT_TRUE(Surface->ProcessSPLGraphMessage());
+    document.ExceptionStack = QStringList{QStringLiteral("first"), QStringLiteral("second")};
+    try {
+        Surface->EXCEPTION_Show();
+        ADD_FAILURE() << "the collected errors are raised";
+    } catch (const std::exception& e) {
+        QStringList lines;
+        GetErrorLines(e, lines);
+        EXPECT_TRUE(lines.contains(QStringLiteral("first")) && lines.contains(QStringLiteral("second")))
+            << lines.join(u'|').toStdString();
+    }
+    Surface->EXCEPTION_ClearStack();
+    EXPECT_NO_THROW(Surface->EXCEPTION_Show());
+    TKOwned<TKClass_Graphic> kept(&document);
+    Surface->GraphToNull();
+    EXPECT_FALSE(Surface->ProcessSPLGraphMessage());
+    Surface->AssignGraphicInstance(TK_Kolvex::CreateRoot<TKClass_Graphic>(), QString());
+    EXPECT_TRUE(Surface->ProcessSPLGraphMessage());
 }
 
 } // namespace
