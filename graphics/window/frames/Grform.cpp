@@ -857,6 +857,8 @@ void TKGPaintForm::SetHighlightElement(TKClass_GraphicElementar* AnElement, qint
     ClearHighlightElement();
     if (!AnElement)
         return;
+    // The overlay shows the page without the highlight before its first marks are drawn.
+    RenderPage();
     FHighlightElement = AnElement;
     OriHighlightSize = 2;
     ActHighlightSize = GraphicOptions().MarkerWideValue();

@@ -357,6 +357,39 @@ TEST_F(PaintSurfaceTest, HighlightPulsesUntilTheFourthReversal)
     EXPECT_EQ(Surface->OverlayImage(), before);
 }
 
+TEST_F(PaintSurfaceTest, HighlightOfAnUnselectedElementOnAnOutdatedPage)
+{
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
+    Paint();
+    const QImage plain = Surface->OverlayImage();
+    Surface->FullScreenRedraw();
+    Surface->SetHighlightElement(probe, 0);
+    EXPECT_NE(Surface->OverlayImage(), plain) << "the marks are shown";
+    const QPoint corner = Screen(500, 1000);
+    const QRgb mark = Surface->OverlayImage().pixel(corner);
+    EXPECT_NE(mark, plain.pixel(corner));
+    Surface->ClearHighlightElement();
+    EXPECT_EQ(Surface->OverlayImage(), plain) << "and gone again, the element is not selected";
+}
+
+TEST_F(PaintSurfaceTest, PageRectanglesBecomeScreenRectanglesWithTheMarkMargin)
+{
+    GraphicOptions().SetMarkerWide(5);
+    const TKRect page{100, 200, 700, 900};
+    const QPoint topLeft = Screen(100, 200);
+    const QPoint bottomRight = Screen(700, 900);
+    const QRect screen = Surface->WorldRectToScreen(page);
+    EXPECT_EQ(screen.left(), topLeft.x() - 6);
+    EXPECT_EQ(screen.top(), topLeft.y() - 6);
+    // Right and bottom one pixel more: the last covered pixel lies 6 beyond the edge.
+    EXPECT_EQ(screen.right(), bottomRight.x() + 6);
+    EXPECT_EQ(screen.bottom(), bottomRight.y() + 6);
+    const TKRect visible = Surface->GetVisRectWorld();
+    EXPECT_LE(visible.Left, 0 - 10) << "the client shows room beside the page";
+    EXPECT_LE(visible.Top, 0);
+    EXPECT_GE(visible.Bottom, 2970);
+}
+
 TEST_F(PaintSurfaceTest, HighlightRunsOnItsTimer)
 {
     TKGPaintForm::SetTimerIntervals(2, 3);
