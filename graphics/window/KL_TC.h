@@ -71,7 +71,7 @@ public:
     bool UseSnapValue = true;
     // Tenths of a millimetre.
     qint32 SnapDistanceValue = 20;
-    bool ShowPolygonPoints = false;
+    bool ShowPolygonPointsValue = false;
 
     // ---- IKolvexDXFExportOptions ----
     qint32 DXFExportScale() const override { return DXFExportScaleValue; }
@@ -89,6 +89,7 @@ public:
     bool ShowAlignLines() const override { return ShowAlignLinesValue; }
     bool UseSnap() const override { return UseSnapValue; }
     qint32 SnapDistance() const override { return SnapDistanceValue; }
+    bool ShowPolygonPoints() const override { return ShowPolygonPointsValue; }
     bool AutoSignScale() const override { return AutoSignScaleValue; }
     qint32 LinePrintFaktor() const override { return LinePrintFaktorValue; }
     // The stored form: count − 1 and kB.

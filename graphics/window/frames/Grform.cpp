@@ -700,7 +700,7 @@ TKL_DrawOptions TKGPaintForm::ScreenDrawOptions() const
         options.NoDataScreen = false;
         options.DrawGroup = false;
         options.DrawEmptyFrames = false;
-    } else if (o.ShowPolygonPoints) {
+    } else if (o.ShowPolygonPoints()) {
         options.PolyKnoten = true;
     }
     options.ClipRect = GetVisRectWorld();

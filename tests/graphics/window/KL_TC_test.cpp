@@ -85,7 +85,7 @@ TEST_F(GraphicOptionsTest, DefaultsBeforeAnyRead)
     // The session's values.
     EXPECT_TRUE(o.UseSnap());
     EXPECT_EQ(o.SnapDistance(), 20);
-    EXPECT_FALSE(o.ShowPolygonPoints);
+    EXPECT_FALSE(o.ShowPolygonPoints());
 }
 
 TEST_F(GraphicOptionsTest, CreatedOptionsAreTheInstalledExportOptions)
@@ -98,6 +98,10 @@ TEST_F(GraphicOptionsTest, CreatedOptionsAreTheInstalledExportOptions)
     GraphicOptions().SnapDistanceValue = 50;
     EXPECT_EQ(DXFExportOptions().MarkerWide(), 7);
     EXPECT_EQ(DXFExportOptions().SnapDistance(), 50);
+    GraphicOptions().UseSnapValue = false;
+    GraphicOptions().ShowPolygonPointsValue = true;
+    EXPECT_FALSE(DXFExportOptions().UseSnap());
+    EXPECT_TRUE(DXFExportOptions().ShowPolygonPoints()) << "the session's switches through the same interface";
     FreeGraphicOptions();
     EXPECT_NE(&DXFExportOptions(), nullptr);
     EXPECT_EQ(DXFExportOptions().MarkerWide(), 3);

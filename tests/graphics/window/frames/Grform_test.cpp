@@ -101,6 +101,8 @@ TEST_F(PaintSurfaceTest, PageIsCentredAndTheZoomCentreLiesInTheMiddle)
     EXPECT_NEAR(Screen(525, 742).x(), 198, 1);
     EXPECT_NEAR(Screen(525, 742).y(), 148, 1);
     EXPECT_EQ(Sink.PostedCodes(), QList<quint16>{7});
+    ProcessEvents();
+    EXPECT_EQ(Sink.Count(26, 7), 1) << "a zoom paints the surface once";
     const TKRect visible = Surface->GetVisRectWorld();
     EXPECT_NEAR(visible.Left, 525 - std::lround(198 * 2100.0 / Surface->PageXPix) - 1, 3);
     EXPECT_LT(visible.Top, 742);
@@ -272,7 +274,7 @@ TEST_F(PaintSurfaceTest, DrawOptionsFollowTheKindOfDocument)
         Surface->PortalDisplay = c.Portal;
         GraphicOptions().QVDisplayEmpty = c.QVEmpty;
         GraphicOptions().QVDisplayGroups = c.QVGroups;
-        GraphicOptions().ShowPolygonPoints = c.PolygonPoints;
+        GraphicOptions().ShowPolygonPointsValue = c.PolygonPoints;
         probe->Drawn.clear();
         Surface->FullScreenRedraw();
         Paint();
