@@ -20,6 +20,7 @@
 #include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
+#include "graphics/window/frames/GraphicsWindowFrames.h"
 #include "dictionaries/frames/DictionaryGridServices.h"
 #include "dictionaries/frames/DLG_SearchCode.h"
 #include "layers/LayersStart.h"
@@ -73,6 +74,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterManagerStartupSteps(steps);
     RegisterLayersEditorStartupSteps(steps);
     RegisterGraphicsDocumentFramesStartupSteps(steps);
+    RegisterGraphicsWindowStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);
 

@@ -579,6 +579,7 @@ void TKolvexOM::Init_ReadRegConfig()
             masks->MaskInitRegistry = toQStringList(lines);
         }
     });
+    quietly([] { LoadGraphicOptionsSettings(); });
 }
 
 void TKolvexOM::Done_WriteRegConfig()

@@ -40,6 +40,8 @@ public:
     // Snapping, and its distance in 1/10 mm.
     virtual bool UseSnap() const { return true; }
     virtual qint32 SnapDistance() const { return 20; }
+    // The points of polylines are shown (the editor's session switch).
+    virtual bool ShowPolygonPoints() const { return false; }
 
     // ---- Drawing and printing ----
     // Fill patterns are scaled down automatically in small areas.

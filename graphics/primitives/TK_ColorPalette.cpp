@@ -209,11 +209,12 @@ void LoadColorDialogColors()
     for (int i = 0; i < int(colors.size()); ++i) {
         const QString text = ReadSystemRegistryString(kCustomColorsKey, kCustomColorsSection,
                                                       QStringLiteral("C%1").arg(i), QString());
+        if (text.isEmpty())
+            break;
         bool ok = false;
         const qint64 value = text.toLongLong(&ok);
-        if (!ok)
-            break;
-        colors[i] = qint32(quint32(value));
+        if (ok)
+            colors[i] = qint32(quint32(value));
     }
 }
 
@@ -221,6 +222,8 @@ void StoreColorDialogColors()
 {
     using namespace TK_ColorPalette_impl;
     const TKolvexCustomColors& colors = CustomColors();
+    EraseSystemRegistrySection(kCustomColorsKey, kCustomColorsSection);
     for (int i = 0; i < int(colors.size()); ++i)
-        WriteSystemRegistryInteger(kCustomColorsKey, kCustomColorsSection, QStringLiteral("C%1").arg(i), colors[i]);
+        WriteSystemRegistryString(kCustomColorsKey, kCustomColorsSection, QStringLiteral("C%1").arg(i),
+                                  QString::number(colors[i]));
 }

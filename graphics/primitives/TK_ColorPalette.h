@@ -75,7 +75,8 @@ TKolvexCustomColors& CustomColors();
 // Back to sixteen times white.
 void ResetCustomColors();
 // The graphics options' settings: ChildWindows\GRFMAIN, section ColorDialogColors, the values
-// C0 to C15. Loading reads in order and stops at the first missing value (the rest keep their
-// colours); storing writes all sixteen.
+// C0 to C15 as decimal texts. Loading reads in order and stops at the first missing value (the
+// rest keep their colours); a value that is no integer leaves its colour. Storing erases the
+// section and writes all sixteen.
 void LoadColorDialogColors();
 void StoreColorDialogColors();

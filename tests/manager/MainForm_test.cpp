@@ -327,9 +327,19 @@ TEST_F(MainFormTest, SettingsAreReadAtStartAndWrittenBackOnDestroy)
         WriteSystemRegistryString(Q("ChildWindows\\LOCEDIT"), Q("Masktypes"), Q("BOHRUNG"), Q("MASK1"));
         ClearActiveRegistryKey();
 
+        // The graphics editor's options are read with the settings, under the active key.
+        int graphicOptionReads = 0;
+        QString graphicOptionsKey;
+        InstallGraphicOptionsLoad([&graphicOptionReads, &graphicOptionsKey] {
+            ++graphicOptionReads;
+            graphicOptionsKey = ActiveRegistryKey();
+        });
         StartWindow();
         Window->Init_FirstActivate(false);
         ProcessEvents();
+        InstallGraphicOptionsLoad({});
+        EXPECT_EQ(graphicOptionReads, 1);
+        EXPECT_EQ(graphicOptionsKey != KolvexRegistryKey(), solution);
         TKClass_KolvexConfig* config = ProgramConfig();
         ASSERT_NE(config, nullptr);
         EXPECT_EQ(Lines(config->ProjectHistoryList), (QStringList{Q("0,db,P1,One"), Q("0,db,P2,Two")}))

@@ -17,6 +17,12 @@ std::function<void()>& layoutOverviewSave()
     return save;
 }
 
+std::function<void()>& graphicOptionsLoad()
+{
+    static std::function<void()> load;
+    return load;
+}
+
 std::function<void(qint32)>& automationErrorCodeHook()
 {
     static std::function<void(qint32)> hook;
@@ -58,6 +64,17 @@ void SaveLayoutOverviewSettings()
 {
     if (const auto& save = KolvexMainWindowServices_impl::layoutOverviewSave())
         save();
+}
+
+void InstallGraphicOptionsLoad(std::function<void()> Load)
+{
+    KolvexMainWindowServices_impl::graphicOptionsLoad() = std::move(Load);
+}
+
+void LoadGraphicOptionsSettings()
+{
+    if (const auto& load = KolvexMainWindowServices_impl::graphicOptionsLoad())
+        load();
 }
 
 void InstallKolvexAutomationErrorCodeHook(std::function<void(qint32 Code)> Hook)

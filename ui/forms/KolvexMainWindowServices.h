@@ -26,6 +26,11 @@ void KolvexHelpLanguageChanged();
 void InstallLayoutOverviewSettingsSave(std::function<void()> Save);
 void SaveLayoutOverviewSettings();
 
+// The read of the graphics editor's options, run when the main window reads its settings at
+// start.
+void InstallGraphicOptionsLoad(std::function<void()> Load);
+void LoadGraphicOptionsSettings();
+
 // The update methods that the start-up commands 34, 68 and 74 start (system update, finishing
 // and running the online update) implement this on their method form, so that the start-up can
 // tell them why they were started.

@@ -1,0 +1,12 @@
+#pragma once
+
+// The start of the graphics window's libraries: the editor options (created, installed as the
+// export options and read with the main window's settings) and the frame classes.
+
+class TKStartupSteps;
+
+// The options object and its settings hook (at the services step; stopped at the end).
+void StartGraphicsWindow();
+void StopGraphicsWindow();
+// The libraries' start-up steps.
+void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps);

@@ -1,0 +1,295 @@
+#pragma once
+
+// The paint surface of one page of the graphics window: it shows one graphic document, maps
+// its page (1/10 mm, y downwards) onto a virtual canvas of screen pixels at a zoom factor,
+// scrolls, keeps the page's view history, steps through the print pages, paints, pulses a
+// highlight around an element and supplies the status texts. It reports to the window only
+// through the document's notification sink (codes of "Kolvex-MKG").
+//
+// The painted page lies in a back buffer; the widget shows a copy of it, the overlay image, on
+// which the inverting figures (selection marks, rubber bands, guides, the highlight) are drawn
+// with a TKolvexDC in the not-xor mix mode, so that drawing a figure twice removes it. Erasing
+// copies a rectangle back from the buffer. The widget itself only copies the overlay.
+
+#include "core/legacy/KL3_ElementKinds.h"
+#include "core/model/TK_Kolvex.h"   // TKOwned
+#include "core/model/TK_Stream.h"   // TKRect
+#include "graphics/document/KolvexDrawOptions.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <QtGui/QImage>
+#include <QtWidgets/QAbstractScrollArea>
+
+#include <memory>
+
+class IKolvexGraphicNotificationSink;
+class QIODevice;
+class QTimer;
+class TK_Kolvex;
+class TKClass_Graphic;
+class TKClass_GraphicElementar;
+class TKClass_GraphicPage;
+class TKO_LinkJumpHistory;
+class TKolvexDC;
+class TKolvexFrameHandler;
+class TKolvexPrinter;
+class TWO_System;
+
+// Who frees the shown document.
+enum class TKGraphicOwnership : quint8 {
+    Owned,        // the surface
+    QuickLayout,  // its quick-view layout; the surface only drops it
+    LayoutList,   // the layout list of the page; the surface only drops it
+};
+
+// The codes the surface posts to its window.
+enum TKGPaintNotification : quint16 {
+    kgpn_SelectionChanged = 2,
+    kgpn_PageChanged = 4,
+    kgpn_LayerChanged = 5,
+    kgpn_ZoomChanged = 7,
+    kgpn_Changed = 26,
+};
+// The argument of kgpn_Changed after a paint.
+constexpr qintptr kgpn_Painted = 7;
+
+class TKGPaintForm : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // The smallest virtual canvas on each axis, in pixels.
+    static constexpr qint32 kCanvasSize = 32000;
+    static constexpr double kMaxZoom = 64.0;
+    static constexpr int kScrollIncrement = 8;
+
+    // The timer intervals (100 ms highlight, 150 ms long press) of surfaces created afterwards;
+    // tests shorten them.
+    static int HighlightInterval();
+    static int LongPressInterval();
+    static void SetTimerIntervals(int HighlightMs, int LongPressMs);
+
+    explicit TKGPaintForm(QWidget* parent = nullptr);
+    ~TKGPaintForm() override;
+
+    // ---- View state ----
+    // Centre of the view in page units.
+    qint32 ZoomX = 0;
+    qint32 ZoomY = 0;
+    // Page size in pixels at the zoom, and the page's top left corner on the canvas.
+    qint32 PageXPix = 0;
+    qint32 PageYPix = 0;
+    qint32 PagePosX = 0;
+    qint32 PagePosY = 0;
+    double ZoomFactor = 1.0;
+    TKL_OType KLObjType = KLOT_Null;
+    QPoint PanStartPosition;
+    QPoint MousePosDown;
+    bool MouseLButtonDown = false;
+    bool InMouseMove = false;
+    bool AfterDblCL = false;
+    bool MouseUpAfterPolyInsert = false;
+    bool InBackRestore = false;
+    bool AllowBackStep = false;
+    // Page rectangle to repaint after an editing operation.
+    TKRect InvRect;
+    QString LastHint;
+    qint32 MouseTimerMSLeft = 0;
+    QPoint MouseTimerMousePos;
+    // The window's property-frame owner; not owned.
+    TKolvexFrameHandler* PropertyFrameHandler = nullptr;
+    // The layout list of a layout-list page, none otherwise; not owned.
+    TK_Kolvex* GRFLayLst = nullptr;
+    qint32 ActReport = -1;
+    TKL_RightInfo RightInfo;
+    // The quick-view layout shown; not owned.
+    TK_Kolvex* CurrentQVLayout = nullptr;
+    // The frame element under a drag; not owned.
+    TKClass_GraphicElementar* DragDropDest = nullptr;
+    // The page shows a web-portal display (no quick-view decorations).
+    bool PortalDisplay = false;
+
+    QTimer* Graphic5Timer() const { return FGraphic5Timer; }
+    QTimer* MouseTimer() const { return FMouseTimer; }
+    TKolvexPrinter* KolvexPrinter() const { return FPrinter.get(); }
+    TKO_LinkJumpHistory* PortalHistory() const { return FPortalHistory.get(); }
+
+    // ---- Highlight state ----
+    TKClass_GraphicElementar* HighlightElement() const { return FHighlightElement; }
+    qint32 ActHighlightSize = 0;
+    qint32 OriHighlightSize = 2;
+    qint32 HighlightSizeDir = 1;
+    qint32 HighlightLoop = 0;
+    qint32 HighlightLoopStop = 3;
+
+    // ---- The document ----
+    TKClass_Graphic* GGraphic() const { return FGraphic; }
+    TKGraphicOwnership GraphicOwnership() const { return FOwnership; }
+    IKolvexGraphicNotificationSink* MsgWinHandle() const { return FMsgWinHandle; }
+    // The page of the document; none without one.
+    TKClass_GraphicPage* GraphicPage() const;
+
+    bool Graphic_BadGraph() const;
+    void SetGraphic_BadGraph(bool Value);
+    bool Graphic_IsLayout() const;
+    void SetGraphic_IsLayout(bool Value);
+    bool Graphic_CanEdit() const;
+
+    // Nothing when the document already has the file (ignoring case). Otherwise a new document
+    // is loaded from the file and replaces the shown one; a failing load leaves an empty
+    // document and raises the error again.
+    void LoadGraphFromFile(const QString& AFileName);
+    // The same from a class stream: the new document gets the file name and the window, and is
+    // calculated once before it replaces the shown one. (The database links of the document are
+    // switched by the document-archive work.)
+    void LoadGraphFromStream(QIODevice* S, bool CheckSwitchDataBase, const QString& AFullFileName,
+                             const QString& ADCDataBaseName);
+    // Takes over a document made elsewhere.
+    void AssignGraphicInstance(TKOwned<TKClass_Graphic> AGraphic, const QString& AFullFileName);
+    void StoreGraphToStream(QIODevice* S);
+    // A new empty document; zoom to the page, no selection, code 5.
+    void ResetGraph();
+    // Frees the document (drops it when another owner holds it), resets cursor and hint.
+    void CheckFreeGraphic();
+    // Forgets the document without freeing it.
+    void GraphToNull();
+    // Drops the shown document and shows the quick layout, which its quick-view layout keeps.
+    void SetQuickLayout(TKClass_Graphic* ALayout);
+    // Drops the shown document and shows a layout of the page's layout list, which keeps it.
+    void SetLayoutListGraphic(TKClass_Graphic* ALayout);
+    // Window, zoom to the page and no selection.
+    void NewPageInit(IKolvexGraphicNotificationSink* AMsgWinHandle);
+    // The receiver of the notifications, for the surface and its document; not owned.
+    void SetMsgWinHandle(IKolvexGraphicNotificationSink* AMsgWinHandle);
+    // Every pointer into the shown document is dropped (the highlight, the right-click target,
+    // the drop target, the frame handler's object): for one element, or for all with none.
+    // Sent before the objects are freed.
+    void DocumentReplaced(const TK_Kolvex* Element = nullptr);
+
+    // ---- Operations on the document ----
+    // No selection, the layers' show-all flag, the document changed, repainted.
+    void ChangeShowAllLayer(bool Value);
+    bool GetShowAllLayer() const;
+    // The projection's on flag; switching it recalculates the world coordinates of every element.
+    bool GetPrjSystemIsOn() const;
+    void SetPrjSysOn(bool Value);
+    // A document is shown and it is not a picture inside an element.
+    bool ProcessSPLGraphMessage() const;
+    // The document's collected errors: cleared; raised as one error with every line when any.
+    void EXCEPTION_ClearStack();
+    void EXCEPTION_Show();
+
+    // ---- Screen mapping ----
+    void InitScrollers();
+    // The page's pixel size and canvas position for the zoom, and the wanted scroll positions.
+    void GetPageScreenPos(qint32& ScrollX, qint32& ScrollY);
+    void AdjustScroller();
+    TWO_System CreateScreenWorld() const;
+    TKRect GetVisRectWorld() const;
+    QRect WorldRectToScreen(const TKRect& R) const;
+    void RectRedraw();
+    void GraphicUpdRectNewRedraw();
+    void FullScreenRedraw();
+    void InvalidateGraphic(qintptr MsgParam);
+    void Scroll(qint32 DeltaX, qint32 DeltaY);
+    // The screen position of the middle of the surface.
+    QPoint GetScreenCenter() const;
+    QPoint GetCenterPos() const { return GetScreenCenter(); }
+    qint32 CanvasWidth() const { return FCanvasX; }
+    qint32 CanvasHeight() const { return FCanvasY; }
+    qint32 HorzPosition() const;
+    qint32 VertPosition() const;
+
+    // ---- Zoom ----
+    double CalculateZoomFactor(qint32 WorldX, qint32 WorldY) const;
+    void DoZoom(qint32 CenterX, qint32 CenterY, double Zoom);
+    void ZoomToXY(qint32 CenterX, qint32 CenterY, double Zoom);
+    void ZoomToPage();
+    void ZoomToElement(const TKClass_GraphicElementar* AElement);
+    bool CanZoomIn() const { return ZoomFactor < kMaxZoom; }
+    bool CanZoomOut() const { return ZoomFactor > 1.0; }
+    double ActZoomFactor() const { return ZoomFactor; }
+
+    // ---- View history ----
+    void ViewPrev();
+    void ViewNext();
+    bool CanDoViewPrev() const;
+    bool CanDoViewNext() const;
+
+    // ---- Pages ----
+    qint32 ActivePage() const;
+    qint32 PageCount() const;
+    void PageDown();
+    void PageUp();
+    void GotoPage(qint32 APage);
+    bool CanDoPageDown() const;
+    bool CanDoPageUp() const;
+    // " (current: 2 from 3)".
+    QString PageCountHint() const;
+    void SetNewPage();
+
+    // ---- Painting ----
+    // The draw options of a screen paint of the shown document.
+    TKL_DrawOptions ScreenDrawOptions() const;
+    // The page as painted (the back buffer) and as shown (the overlay).
+    const QImage& BufferImage() const { return FBuffer; }
+    const QImage& OverlayImage() const { return FOverlay; }
+    // A device context on the overlay image for inverting figures; the caller tells the widget
+    // what changed with OverlayChanged.
+    std::unique_ptr<TKolvexDC> CreateOverlayDC();
+    void OverlayChanged(const QRect& R);
+    // Copies the rectangle back from the buffer.
+    void EraseOverlayRect(const QRect& R);
+    // Paints buffer and overlay now when they are out of date (what a paint event does first).
+    void RenderPage();
+
+    // ---- Highlight ----
+    void SetHighlightElement(TKClass_GraphicElementar* AnElement, qint32 LoopStop);
+    void ClearHighlightElement();
+    void SetHighlightElementColor(qint32 WhatFrame, quint32 NewColor, qint32 OldSize, qint32 NewSize);
+    // One step of the pulse (the timer's tick).
+    void HighlightTick();
+
+    // ---- Status texts ----
+    QString GetStatusPanelPosText() const;
+    QString GetStatusPanelSizeText() const;
+    QString GetStatusPanelFixText() const;
+    QString GetActLayerName() const;
+    QString GetGraphicShortFileName() const;
+    QString GetGraphicFullFileName() const;
+    QString GetGraphicDescription() const;
+    QString GetShortPageName() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void Post(quint16 Code, qintptr Argument) const;
+    // The shown document gives way to Graphic with its owner.
+    void ReplaceGraphic(TKClass_Graphic* Graphic, TKGraphicOwnership Ownership);
+    void FreeGraphicNow();
+    void ShowNewGraphic(TKOwned<TKClass_Graphic> Graphic, const QString& FileName);
+    void ResetSelection();
+    void UpdateScrollRanges();
+    void SetScrollPositions(qint32 X, qint32 Y);
+    void PaintDocument(TKolvexDC& DC, const TWO_System& World);
+    void DrawOverlayMarks(TKolvexDC& DC, const TWO_System& World);
+    void DrawHighlightMarks(quint32 Color, qint32 Size);
+    void SetActivePage(qint32 APage);
+
+    TKClass_Graphic* FGraphic = nullptr;
+    TKGraphicOwnership FOwnership = TKGraphicOwnership::Owned;
+    IKolvexGraphicNotificationSink* FMsgWinHandle = nullptr;
+    TKClass_GraphicElementar* FHighlightElement = nullptr;
+    QTimer* FGraphic5Timer = nullptr;
+    QTimer* FMouseTimer = nullptr;
+    std::unique_ptr<TKolvexPrinter> FPrinter;
+    std::unique_ptr<TKO_LinkJumpHistory> FPortalHistory;
+    qint32 FCanvasX = kCanvasSize;
+    qint32 FCanvasY = kCanvasSize;
+    QImage FBuffer;
+    QImage FOverlay;
+    bool FBufferDirty = true;
+};

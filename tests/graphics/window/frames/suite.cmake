@@ -1,0 +1,5 @@
+# The graphics window's widgets: the preferences and snap dialogs driven as a user would, and the
+# paint surface headless with a fixed client size, a small document, a recording notification
+# sink and a probe element that records the draw options and fills its extent.
+kolvex_add_test(graphics_window_frames DIR tests/graphics/window/frames WIDGETS MAIN kolvex_testmain_ui
+                LINK Kolvex::graphics_window_frames kolvex_testsupport_ui kolvex_testsupport_messages)
