@@ -268,7 +268,7 @@ void TKClass_KReportCellDesigns::GetCollectionClassInfo(TCollectionOptions& opti
     TK_Kolvex::GetCollectionClassInfo(options);
     options.CollectionClass = ClassOf<TKClass_KReportCellDesign>();
     options.CollectionFrameOption = tcfb_allbuttons;
-    options.HintRes = kMsgDoubleClickHint;
+    options.HintRes = TK_ReportColParams_impl::kMsgDoubleClickHint;
     options.PropsMsg = 203;
     options.MinItemCount = 0;
 }
