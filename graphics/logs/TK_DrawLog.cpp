@@ -802,6 +802,12 @@ quint8 TKClass_DrawLog::PrepareCalculation(const TWO_System& World)
     return 0;
 }
 
+bool TKClass_DrawLog::CalculatePlace(TKolvexDC&, const TWO_System&, QString&, double, qint32)
+{
+    ScreenActTextBegin = std::max(ScreenActTextBegin, ScreenRealPictureBegin);
+    return true;
+}
+
 void TKClass_DrawLog::CalcDraw(TKolvexDC& CalcDC)
 {
     AddRectToUpdNew(ScreenRefreshRectangle);

@@ -152,6 +152,10 @@ public:
     qint32 CalculateBasePX(const TWO_System& World) override;
     qint32 CalculateBasePY(const TWO_System& World) override;
     quint8 PrepareCalculation(const TWO_System& World) override;
+    // The layer texts are placed by the text layout; until it comes, a picture takes no room
+    // beyond its layer: the text start moves to the picture's top.
+    bool CalculatePlace(TKolvexDC& CalcDC, const TWO_System& World, QString& Text, double Thickness,
+                        qint32 Picture) override;
     TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex*) override { return nullptr; }
     void MFrameGetUsedObjects(TKClass_IDList& IDList) override;
     QString GetObjName() override;
