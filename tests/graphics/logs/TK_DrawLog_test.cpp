@@ -2,6 +2,7 @@
 // layer column drawn into export groups and images.
 #include "graphics/logs/TK_DrawLog.h"
 
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLayers.h"
@@ -783,6 +784,32 @@ TEST_F(DrawLogTest, ShortLogDrawsTheSameColumnOnScreenAndIntoPdf)
     EXPECT_NEAR(pdfInk.top(), ink.top(), 2);
     EXPECT_NEAR(pdfInk.right(), ink.right(), 2);
     EXPECT_NEAR(pdfInk.bottom(), ink.bottom(), 2);
+}
+
+} // namespace
+} // namespace TK_DrawLog_test
+
+namespace TK_DrawLog_test {
+namespace {
+
+TEST_F(DrawLogTest, StreamKeepsTheSettingsAndNotTheRunTimeFields)
+{
+    ThreeLayers();
+    Layers().SetLogWidthAuto(false);
+    Layers().SetLogWidth(250);
+    Element->Basic()->SetElementName(u"BH 7"_s);
+    TKOwned<TK_Kolvex> loaded = RoundTrip(*Element);
+    auto* log = ObjectAs<TKClass_DrawLog>(loaded.get());
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(KolvexClassRegistry()->GetKolvexClassGUID(u"TKClass_DrawLog"_s), 178);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(Element));
+    EXPECT_EQ(log->LogParams()->LogLayers()->LogWidth(), 250);
+    EXPECT_EQ(log->UserClassName(), u"BH 7"_s);
+    EXPECT_EQ(log->DINPics, nullptr);
+    EXPECT_EQ(log->TRCBSWide, 100);
+    EXPECT_EQ(log->Basic()->Ident(), KLOT_EDinCol);
+    log->Basic()->SetElementName(QString());
+    EXPECT_EQ(log->UserClassName(), u"Borehole log"_s);
 }
 
 } // namespace
