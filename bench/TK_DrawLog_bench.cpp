@@ -32,6 +32,7 @@
 #include "queries/layer/QueriesLayerStart.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_Table.h"
+#include "tests/graphics/logs/LogTestFrame_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 
 #include <QtGui/QGuiApplication>
@@ -48,33 +49,11 @@ namespace {
 using namespace Qt::StringLiterals;
 using Clock = TBenchThreadClock;
 
-constexpr quint16 kFrameClassID = 64151;
 constexpr double kThickness = 0.5;
 constexpr int kImageWidth = 794;
 constexpr int kImageHeight = 1123;
 
 int layerCount() { return BenchSize(500, 40); }
-
-// A single-object frame: scale parameters (3), the page split and the frame object.
-class TKClass_BenchLogFrame : public TKClass_GraphicGroup {
-    TK_DECLARE_CLASS(TKClass_BenchLogFrame, TKClass_GraphicGroup)
-public:
-    TKClass_ScaleParams* ScaleParams() const { return GetObjectAs<TKClass_ScaleParams>(3); }
-    TKClass_ScaleParams* GetGroupScaleProperties() override { return ScaleParams(); }
-    TFlexPages* GetGroupFlexPages() override { return &Pages; }
-    TKClass_LoadedKolvexObject* GetFirstFrameObject() override { return FrameObject; }
-
-    TFlexPages Pages;
-    TKClass_LoadedKolvexObject* FrameObject = nullptr;
-
-protected:
-    TKClass_BenchLogFrame() = default;
-    void InitProperties() override
-    {
-        TKClass_GraphicGroup::InitProperties();
-        InitKolvexClass(ClassOf<TKClass_ScaleParams>(), 3, 3);
-    }
-};
 
 // Fonts need a GUI application (offscreen unless a platform is set); it lives until the process
 // ends.
@@ -99,7 +78,7 @@ void start()
         RegisterKolvexObjectClasses();
         RegisterQueriesLayerClasses();
         RegisterGraphicsLogsClasses();
-        RegisterModelClass<TKClass_BenchLogFrame>(kFrameClassID);
+        RegisterModelClass<TKClass_LogTestFrame>(LogTestFrameClassID);
         CreateSystemStructures();
         CreateTranslationTypes();
         CreateGraphicsPalettes();
@@ -124,7 +103,7 @@ void start()
 
 struct TSetUp {
     TKOwned<TKClass_LoadedKolvexObjects> Loaded;
-    TKOwned<TKClass_BenchLogFrame> Frame;
+    TKOwned<TKClass_LogTestFrame> Frame;
     TKClass_DrawLog* Log = nullptr;
     TKClass_KolvexObject* Object = nullptr;
 };
@@ -154,7 +133,7 @@ TSetUp makeLog()
     TKClass_LoadedKolvexObject* loaded = s.Loaded->AddLoadedKolvexObject(std::move(object), false);
     s.Object = loaded->LoadedObject();
 
-    s.Frame = TK_Kolvex::CreateRoot<TKClass_BenchLogFrame>();
+    s.Frame = TK_Kolvex::CreateRoot<TKClass_LogTestFrame>();
     s.Frame->Basic()->SetIdent(KLOT_SObjectFrame);
     s.Frame->SetElementRectangle(QRect(100, 100, 1900, 2800));
     s.Frame->FrameObject = loaded;
@@ -255,7 +234,7 @@ void BM_ColumnDrawing(benchmark::State& state)
         state.SkipWithError("the log was not calculated");
         return;
     }
-    const qint32 pages = s.Frame->Pages.PageCount;
+    const qint32 pages = s.Frame->FlexPages.PageCount;
     const TWO_System world = TWO_System::CreatePage(2100, 2970);
     TKL_DrawOptions options;
     InitDrawOptions(1, options);

@@ -27,14 +27,6 @@
 
 using namespace Qt::StringLiterals;
 
-void TKClass_LogTestFrame::InitProperties()
-{
-    TKClass_GraphicGroup::InitProperties();
-    InitKolvexClass(ClassOf<TKClass_ScaleParams>(), 3, 3);
-}
-
-TKClass_ScaleParams* TKClass_LogTestFrame::ScaleParams() const { return GetObjectAs<TKClass_ScaleParams>(3); }
-
 void DrawLogFixture::RegisterClasses()
 {
     ElementGeometryFixture::RegisterClasses();

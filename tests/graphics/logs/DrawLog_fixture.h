@@ -2,8 +2,7 @@
 
 #include "graphics/primitives/GDI_KTC.h"
 #include "graphics/primitives/TK_GrfExport.h"
-#include "graphics/document/KL_OBJ.h"
-#include "graphics/document/TK_GraphicGroup.h"
+#include "tests/graphics/logs/LogTestFrame_fixture.h"
 #include "tests/graphics/document/ElementGeometry_fixture.h"
 
 #include <QtCore/QList>
@@ -34,25 +33,6 @@ inline void PrintTo(const TLogBlock& b, std::ostream* os)
     *os << b.Name.toStdString() << " (" << b.Rect.Left << ", " << b.Rect.Top << ", " << b.Rect.Right << ", "
         << b.Rect.Bottom << ')';
 }
-
-// A single-object frame of the log tests on the real group: its placement, element collection
-// and scale parameters (3), its page split and the frame object the test enters.
-class TKClass_LogTestFrame : public TKClass_GraphicGroup {
-    TK_DECLARE_CLASS(TKClass_LogTestFrame, TKClass_GraphicGroup)
-public:
-    TKClass_ScaleParams* ScaleParams() const;
-    TKClass_ScaleParams* GetGroupScaleProperties() override { return ScaleParams(); }
-    TKClass_LoadedKolvexObject* GetFirstFrameObject() override { return FrameObject; }
-    TFlexPages* GetGroupFlexPages() override { return &FlexPages; }
-
-    TKClass_LoadedKolvexObject* FrameObject = nullptr;   // not owned
-    TFlexPages FlexPages;
-
-protected:
-    TKClass_LogTestFrame() = default;
-    void InitProperties() override;
-};
-constexpr quint16 LogTestFrameClassID = 64203;
 
 // The geometry fixture with the log classes, the layer-query classes, the fixed translation types
 // and a sign registry holding the library "TST". A single-object frame at (100, 100), 1800 ×
