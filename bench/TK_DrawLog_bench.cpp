@@ -4,7 +4,8 @@
 //   (DrawDinAndKons) against the same layer and component rectangles filled with the same signs
 //   by TSGN_SgnReg::DINFillRect directly into the same images (target at most 1.3);
 // - "pictures_vs_table": CreateElementPictures against LAYERS_CalculateMergedTablePictures of the
-//   same table called directly (target at most 1.2).
+//   same table called directly (target at most 1.2); "layers_vs_table" the layer build alone
+//   (CreateDINPics, without the layer texts).
 // Both paths are timed in the same iteration. The smoke run takes 40 layers.
 #include "bench/support/BenchClock.h"
 #include "bench/support/BenchSmoke.h"
@@ -195,6 +196,9 @@ void directFills(TSetUp& s, std::vector<QImage>& images, const TWO_System& world
     const TKClass_Line* sides = main->LayerBorders()->Sides();
     const TKClass_Line* boundaries = main->LayerBorders()->Boundaries();
     const double outScale = log.GetOutScaleFromFrame();
+    const bool autoScale = log.CanUseAutoScaleSign(KLDT_Printer);
+    const TKClass_LayerBorders* subBorders =
+        log.LogParams()->LogLayers()->SubLayers()->SubLayersVOSK()->SubLayersVOSKLayers()->LayerBorders();
     QString signTable;
     QString symbolTable;
     TranslationTypes()->GetSignSymbTables(0, signTable, symbolTable);
@@ -211,7 +215,7 @@ void directFills(TSetUp& s, std::vector<QImage>& images, const TWO_System& world
                 continue;
             signs->DINFillRect(&dc, nullptr, world, 1, u"MAINLAYER"_s + QString::number(++number), false,
                                TKRect{left, top, right, bottom}, signTable, layer.FillSign, main->SignPenWidth(), sides,
-                               boundaries, main->DrawColors(), main->Transparent(), false, log.SignMergeTRC,
+                               boundaries, main->DrawColors(), main->Transparent(), autoScale, log.SignMergeTRC,
                                log.DINPics->BreakProz);
         }
         for (const TSVO_ComponentPic& component : log.COMPics->Items) {
@@ -220,8 +224,9 @@ void directFills(TSetUp& s, std::vector<QImage>& images, const TWO_System& world
             if (!log.CalculateLayerY(top, bottom, outScale, component.LG, component.HG, end, begin, page))
                 continue;
             signs->DINFillRect(&dc, nullptr, world, 1, u"SUBLAYER"_s, false, TKRect{left, top, right, bottom},
-                               signTable, component.FillSign, main->SignPenWidth(), nullptr, nullptr,
-                               main->DrawColors(), false, false, log.SignMergeTRC, log.DINPics->BreakProz);
+                               signTable, component.FillSign, main->SignPenWidth(), subBorders->Sides(),
+                               subBorders->Boundaries(), main->DrawColors(), false, autoScale, log.SignMergeTRC,
+                               log.DINPics->BreakProz);
         }
     }
 }
@@ -271,21 +276,29 @@ void BM_CreateElementPictures(benchmark::State& state)
     TSVO_LayerPics direct;
     double pictures = 0;
     double table = 0;
+    double layers = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         s.Log->CreateElementPictures();
         const auto t1 = Clock::now();
+        s.Log->ClearElementPictures();
+        s.Log->CreateDINPics();
+        const auto t3 = Clock::now();
+        layers += std::chrono::duration<double>(t3 - t1).count();
+        const auto t1b = Clock::now();
         direct.Clear();
         direct.AssignProperties(*s.Log->DINPics);
         s.Object->LAYERS_CalculateMergedTablePictures(u"LAYERS"_s, direct);
         const auto t2 = Clock::now();
         benchmark::DoNotOptimize(direct.Items.data());
         pictures += std::chrono::duration<double>(t1 - t0).count();
-        table += std::chrono::duration<double>(t2 - t1).count();
+        table += std::chrono::duration<double>(t2 - t1b).count();
     }
     if (s.Log->PictCount() != direct.Count())
         state.SkipWithError("the log has other layers than the table");
     state.counters["pictures_vs_table"] = pictures / table;
+    // The share of the layer pictures alone (without the layer texts and the corrections).
+    state.counters["layers_vs_table"] = layers / table;
     state.counters["layers"] = double(direct.Count());
     state.counters["pictures_us"] = 1e6 * pictures / double(state.iterations());
     state.counters["table_us"] = 1e6 * table / double(state.iterations());
