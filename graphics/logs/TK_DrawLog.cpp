@@ -48,7 +48,7 @@ constexpr quint16 kMsgContains = 4433;
 constexpr qint32 kHelpElement = 2454;
 constexpr qint32 kHelpBasic = 2456;
 constexpr qint32 kBreakProz = 60;
-// A log of the previous version is built with a block height the frame keeps within 5 to 100 mm.
+// The configurable layer description, made into a layer table for layer queries.
 constexpr const char16_t* kGroundDescription = u"K1GROUND";
 
 // The object types of both tables, in the order the column draws them.

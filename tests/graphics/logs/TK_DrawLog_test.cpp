@@ -6,6 +6,7 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLayers.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
@@ -162,6 +163,10 @@ TEST_F(DrawLogTest, ColumnLayoutFollowsTheLogFontAndTheColumnWidth)
     EXPECT_EQ(Element->Basic()->MinXWide(), TKClass_DrawLog::ColumnMinXWide);
     EXPECT_EQ(Element->GetDefaultBasePX(), 150);
     // The column's horizontal world position is its centre, the vertical one its top.
+    const TKClass_GraphicPage* page = Document->Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_DOUBLE_EQ(Element->Basic()->RXPos(), page->GetWX(Element->Basic()->BeginPX() + 50));
+    EXPECT_DOUBLE_EQ(Element->Basic()->RYPos(), page->GetWY(Element->Basic()->BeginPY()));
     EXPECT_EQ(Element->Basic()->Ident(), KLOT_EDinCol);
     // A larger font widens the depth-text room on the next calculation.
     Log().LogText()->Schriftart()->SetFontSize(20);
