@@ -736,6 +736,37 @@ TEST_F(DrawLogTest, PagesOfTheMasterShowTheirOwnLayers)
     const QList<TLogBlock> blocks = DrawBlocks(2);
     EXPECT_EQ(blocks.value(1).Rect.Top, Element->GetNullBaseLine());
 
+    // A second log of the frame follows the master: it walks all its layers and shows those of
+    // the master's page 2 at the same places.
+    auto* follower =
+        ObjectAs<TKClass_DrawLog>(Frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawLog>()));
+    follower->Basic()->SetLayer(1);
+    follower->SetElementRectangle(QRect(1100, 200, 800, 2500));
+    follower->LogParams()->LogGraphic()->LogSpecialElements()->LogPlasticity()->SetDrawPlasticity(false);
+    follower->PropertyChangeCalcDrawPictDC();
+    ASSERT_TRUE(Element->IsMaster);
+    ASSERT_FALSE(follower->IsMaster);
+    ASSERT_TRUE(follower->CalcOK) << int(follower->CalcError);
+    TKOwned<TKClass_GrfExpGroup> followerExport = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+    TKL_DrawOptions options;
+    InitDrawOptions(1, options);
+    options.OutDest = KLDT_DXF;
+    follower->DrawDinAndKons(nullptr, followerExport.get(), follower->CalculationPageWorld(), options, 2,
+                             follower->GetPageBeg(2), follower->GetPageEnd(2));
+    const auto* followerLog = ObjectAs<TKClass_GrfExpGroup>(followerExport->Elements()->CollectionItemClass(0));
+    ASSERT_NE(followerLog, nullptr);
+    QList<qint32> followerTops;
+    for (qsizetype i = 0; i < followerLog->Elements()->Count(); ++i) {
+        if (const auto* fill = ObjectAs<TKClass_GrfExpGroup>(followerLog->Elements()->CollectionItemClass(i)))
+            followerTops << fill->GrfExpBaseInfo()->Points()->Value(1);
+    }
+    QList<qint32> masterTops;
+    for (const TLogBlock& block : DrawBlocks(2)) {
+        if (block.Name.count(u'/') == 1)
+            masterTops << block.Rect.Top;
+    }
+    EXPECT_EQ(followerTops, masterTops);
+
     // With user breaks every layer is looked at and cut to the page.
     Scale().SetUserBreak(true);
     Scale().SetUserBreakBy(10);
