@@ -8,6 +8,9 @@
 
 #include <QtCore/QtGlobal>
 
+// The borehole log element.
+constexpr quint16 DrawLogClassID = 178;
+
 // The log parameter tree.
 constexpr quint16 LogBorholeClassID = 174;
 constexpr quint16 LogGraphicClassID = 176;

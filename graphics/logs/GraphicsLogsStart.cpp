@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/logs/GraphicsLogsClassIDs.h"
+#include "graphics/logs/TK_DrawLog.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
 
@@ -10,6 +11,7 @@
 
 void RegisterGraphicsLogsClasses()
 {
+    RegisterModelClass<TKClass_DrawLog>(DrawLogClassID);
     RegisterModelClass<TKClass_LogBorhole>(LogBorholeClassID);
     RegisterModelClass<TKClass_LogTable>(LogTableClassID);
     RegisterModelClass<TKClass_LogGraphic>(LogGraphicClassID);

@@ -1,7 +1,19 @@
 // An object of the installed type K1BORLOG in a new SQLite project database: its general data,
 // a configurable layer described by the shipped style sheet and drawn with the shipped fill
-// pattern, a sample and a water level, saved and loaded again; the rules of its tables.
+// pattern, a sample and a water level, saved and loaded again; the rules of its tables; its
+// borehole log.
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/legacy/KL3_ElementKinds.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_LoadedKolvexObjects.h"
+#include "graphics/document/TK_ScaleParams.h"
+#include "graphics/logs/GraphicsLogsStart.h"
+#include "graphics/logs/TK_DrawLog.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "queries/layer/QueriesLayerStart.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/PJ_TC.h"
@@ -30,6 +42,7 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/graphics/logs/LogTestFrame_fixture.h"
 #include "tests/tools/ObjectTypePackage_fixture.h"
 
 #include <QtCore/QFile>
@@ -340,6 +353,67 @@ TEST_F(K1BORLOGObjectTest, SampleIdsCountWithinTheirSampleType)
     EXPECT_EQ(add(u"3.0"_s, u"U"_s), u"3"_s);
     EXPECT_EQ(samples->Edit_GetK1TestID(u"SPT"_s), u"1"_s);
     EXPECT_EQ(samples->Edit_GetK1TestID(QString()), QString());
+}
+
+// The borehole log of the object in a single-object frame: its layers come from the K1GROUND
+// description (the configurable layers, the table found automatically), drawn in the shipped
+// pattern; the type has no filters.
+TEST_F(K1BORLOGObjectTest, LogDrawsTheLayersOfTheDescription)
+{
+    // The graphic classes join the run's registry (the package steps do not register them).
+    const auto registered = [](const QString& name) {
+        try {
+            return KolvexClassRegistry()->GetKolvexClassGUID(name) != 0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (!registered(u"TKClass_Line"_s))
+        RegisterGraphicsPrimitivesClasses();
+    if (!registered(u"TKClass_GraphicGroup"_s))
+        RegisterGraphicsDocumentClasses();
+    if (!registered(u"TKClass_LogLayerQueryGeothermic"_s))
+        RegisterQueriesLayerClasses();
+    if (!registered(u"TKClass_DrawLog"_s))
+        RegisterGraphicsLogsClasses();
+    if (!registered(u"TKClass_LogTestFrame"_s))
+        RegisterModelClass<TKClass_LogTestFrame>(LogTestFrameClassID);
+
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_UGL_Borehole* borehole = Borehole(*object);
+    ASSERT_NE(borehole, nullptr);
+    for (double bottom : {1.2, 3.0}) {
+        TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+        layer->SetBottom(bottom);
+        TKClass_UGL_GroundType* groundType = layer->GetUGL_Description()->MainGroundType();
+        groundType->SetGroundTypeId(1);
+        groundType->PrepareNeededProperties(1, true);
+        groundType->GetUGL_Properties()->FindByPropertyId(1)->SetPropertyValue(u"CL"_s);
+        layer->GenerateDescription();
+    }
+
+    TKOwned<TKClass_LoadedKolvexObjects> loaded = TK_Kolvex::CreateRoot<TKClass_LoadedKolvexObjects>();
+    TKOwned<TKClass_LogTestFrame> frame = TK_Kolvex::CreateRoot<TKClass_LogTestFrame>();
+    frame->Basic()->SetIdent(KLOT_SObjectFrame);
+    frame->SetElementRectangle(QRect(100, 100, 1800, 2700));
+    frame->FrameObject = loaded->AddLoadedKolvexObject(std::move(object), false);
+    frame->ScaleParams()->SetScale(100);
+    frame->ScaleParams()->SetAutoScale(false);
+    frame->ScaleParams()->SetAutoRange(true);
+    auto* log = ObjectAs<TKClass_DrawLog>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawLog>()));
+    ASSERT_NE(log, nullptr);
+    log->SetElementRectangle(QRect(200, 200, 800, 2500));
+    log->PropertyChangeCalcDrawPictDC();
+
+    ASSERT_EQ(log->PictCount(), 2);
+    EXPECT_DOUBLE_EQ(log->PictHG(0), 0);
+    EXPECT_DOUBLE_EQ(log->PictLG(0), 1.2);
+    EXPECT_DOUBLE_EQ(log->PictLG(1), 3.0);
+    EXPECT_NE(log->DINPics->Item(0).FillSign.SignArray[0].SIdx, 0) << "the clay pattern";
+    EXPECT_EQ(log->FILPics, nullptr);
+    EXPECT_TRUE(log->CalcOK) << int(log->CalcError);
+    EXPECT_EQ(frame->FlexPages.PageCount, 1);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 # The generators of the build: the object-type package compiler over the sources of
 # resources/objecttypes (broken copies of them in temporary folders), the compiled K1BORLOG
 # package checked and installed with the program's own classes, the object-type manager over
-# it (offscreen), a project object of the type in a temporary SQLite database, and the
+# it (offscreen), a project object of the type in a temporary SQLite database with its borehole
+# log, and the
 # application-folder step run as the build runs it.
 kolvex_add_test(tools DIR tests/tools WIDGETS MAIN kolvex_testmain_ui
-                LINK Kolvex::objecttype_package Kolvex::queries_object Kolvex::measurements_data Kolvex::layers Kolvex::config_frames kolvex_testsupport_ui kolvex_testsupport_messages)
+                LINK Kolvex::objecttype_package Kolvex::queries_object Kolvex::measurements_data Kolvex::layers Kolvex::config_frames Kolvex::graphics_logs kolvex_testsupport_ui kolvex_testsupport_messages)
+# The frame of the borehole-log tests, for the log of a K1BORLOG object.
+target_sources(test_tools PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/logs/LogTestFrame_fixture.cpp)
 target_compile_definitions(test_tools PRIVATE
   KOLVEX_OBJECTTYPE_SOURCES="${CMAKE_SOURCE_DIR}/resources/objecttypes"
   KOLVEX_GEN_APPLICATION_FOLDER="$<TARGET_FILE:kolvex_gen_application_folder>")

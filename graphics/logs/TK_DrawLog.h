@@ -1,0 +1,184 @@
+#pragma once
+
+// STORED FORMAT: borehole logs are stored in graphic documents and layouts. A change needs a
+// round-trip test.
+
+#include "db/project/PJ_Services.h"   // TSVQ_ClassError
+#include "graphics/document/TK_GraphicElementar.h"
+#include "projects/SV_GraphicPics.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+class TKClass_KolvexObject;
+class TKClass_Log;
+class TKClass_Table;
+class TKClass_LayerBorders;
+class TKClass_SubLayersLayersBase;
+class TKClass_SubLayersSymbolsBase;
+
+// The borehole log of one project object (class id 178): the placement (1) and the log's
+// settings tree (2, TKClass_Log). It lives in a single- or multi-object frame, which gives it the
+// frame object, the vertical scale and the split over pages; every picture record comes from the
+// project object's layer family, the element never reads tables itself.
+//
+// The column form draws the layers as a filled column (DrawDinAndKons, TK_DrawLog_Column.cpp)
+// with depth texts left and layer texts right; the table form draws the layers as texts only.
+// Horizontal layout (1/10 mm): the column runs from BeginPX (XPos + BasePX) to XPos +
+// InnerRight. Vertical positions always go through the base's layer mapping (CalculateLayerY).
+class TKClass_DrawLog : public TKClass_GraphicElementar {
+    TK_DECLARE_CLASS(TKClass_DrawLog, TKClass_GraphicElementar)
+public:
+    static constexpr quint8 ObjLog = 2;
+
+    // The text whose width in the log font (plus 50) is the column form's BasePX.
+    static constexpr const char16_t* DepthTextSample = u"888.00";
+    static constexpr qint32 DefaultBasePX = 150;
+    static constexpr qint32 ColumnMinXWide = 400;
+    static constexpr qint32 TableMinXWide = 30;
+    static constexpr qint32 PictureLogMinXWide = 10;
+    // The placeholder colours (0xBBGGRR): no frame object, no layers, a classification error.
+    static constexpr quint32 ErrorNoObject = 0xFF0000;
+    static constexpr quint32 ErrorNoData = 0xFF;
+    static constexpr quint32 ErrorQuery = 0xFF00FF;
+
+    // What the sub-layer drawing and the component build choose by the frame object's type.
+    enum TSubLayerKind : quint8 { slk_none, slk_VOSK, slk_Z1, slk_BISWEN, slk_K1, slk_K3, slk_R1 };
+    // The component field of the VOSK/Z1 families ("EGART", "LAYERTYPE", "SART", "SUBLAYTP"),
+    // empty for the K families and for types without components.
+    struct TComponentSource {
+        TSubLayerKind Kind = slk_none;
+        QString LayerTypeField;
+    };
+    // By object-type code, ignoring case: the component build and the column's sub-layer drawing.
+    static TComponentSource ComponentSourceFor(const QString& ObjectType);
+    static TSubLayerKind SubLayerDrawingFor(const QString& ObjectType);
+    // Interbedding of a drawn height c (1/10 mm) in blocks of height h: c div h, at least 1, one
+    // more when the remainder exceeds h / 2. A block height below 1 counts as 1.
+    static qint32 InterbeddingBlockCount(qint32 DrawnHeight, qint32 BlockHeight);
+    // The filter strip inside a column from Left to Right: a = (w - w div 5) div 2 in from both
+    // sides.
+    static void FilterStrip(qint32 Left, qint32 Right, qint32& StripLeft, qint32& StripRight);
+    // The condition text of a single query: the field after its first "." (the whole name
+    // without one), " ", message 4433, " " and the definition in single quotes.
+    static QString SingleQueryClauseText(const QString& QueryField, const QString& QueryDefinition);
+
+    TKClass_Log* LogParams() const;
+
+    // ---- Run-time fields (set on creation and by the calculation) ----
+    quint8 SignTRC = 0;
+    quint8 SignMergeTRC = 0;
+    bool NullBased = false;
+    qint32 TRCBSWide = 100;
+    quint8 TextTRC = 0;
+    quint8 TextAlignTC = 0;
+    qint32 TRCTNach = 0;
+    // The picture lists; owned, absent when empty.
+    std::unique_ptr<TSVO_LayerPics> DINPics;
+    std::unique_ptr<TSVO_WellPics> FILPics;
+    std::unique_ptr<TSVO_ComponentPics> COMPics;
+    std::unique_ptr<TSVO_LayerTexts> DINTxte;
+    std::unique_ptr<TSVO_SubLayerTexts> SubTxte;
+    TSVQ_ClassError ClassError = klqce_OK;
+    // Half width of the 3-D borehole prism; set by section scenes.
+    double BoreHoleWide = 0;
+
+    // ---- Form ----
+    bool EchteTabelle() const;
+    bool GeometricTabelle() const;
+    bool GraphicLogWithTextData() const;
+    bool GraphicLogWithDepthData() const;
+    bool UseRectangleFaks() const;
+    bool IsColumnForm() const;
+    bool IsPictureLog() const;
+    // The text area's width: XWide - InnerRight - 120 in column form, XWide - 40 in table form.
+    qint32 WideForText() const;
+
+    // ---- Calculation ----
+    // The translation types, column width, text settings and decimals for the table; see the
+    // class comment of TK_DrawLog.cpp.
+    void GetCalculateParams(TKClass_KolvexObject* CurrentObject, const QString& TabDesc);
+    QString GetDefaultTextMacro();
+    void GetSignSymbDescs(QString& SignDesc, QString& SymbDesc);
+    // The layer query of the operation through the shared cache; none (and klqce_classfile) on
+    // any failure. Never raises.
+    TKOwned<TK_Kolvex> LoadClassification();
+    void CreateDINPics();
+    void CreateTxte();
+    // Text of layer I; empty outside the list.
+    QString GetDINTxt(qint32 I) const;
+    void ReduceEqual();
+    bool SVQueryKLQParams() const;
+    void RecalcBoreholeAngle();
+    void CalcElevations(double MaxElevation);
+    bool IsCutted();
+
+    // ---- Drawing ----
+    // The graphical column of one page (TK_DrawLog_Column.cpp).
+    void DrawDinAndKons(TKolvexDC* DrawDC, TKClass_GrfExpGroup* ParentClass, const TWO_System& World,
+                        const TKL_DrawOptions& DrawOpt, qint32 ThePage, double BegPage, double EndPage);
+    // The placeholder colour of a failed calculation; false when none is drawn.
+    bool ErrorFrameColor(quint32& Color);
+
+    // ---- Element operations ----
+    QString UserClassName() const override;
+    qint32 ClassImageIndex() const override { return 23; }
+    TK_Kolvex* TreeViewUI_DefaultClass() override;
+    TKRect CalculateScreenRefreshRectangle() override;
+    void LoadSgnSymTabs(const QString& DefaultSignLib) override;
+    void DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                      const TWO_System& World) override;
+    void CalcWorldCoord() override;
+    bool GetMinElWide(qint32 UserWidth, qint32& Width, double& TopDepth, double& BottomDepth) override;
+    using TKClass_GraphicElementar::GetMinElWide;
+    void CalcDraw(TKolvexDC& CalcDC) override;
+    bool KeepInSectionBreakOff() override { return CalcOK; }
+    // The object at the data source's MFrameObjIndex - 1.
+    TKClass_LoadedKolvexObject* GetLoadedFrameObject() override;
+    void ClearElementPictures() override;
+    void CreateElementPictures() override;
+    double GetMinTiefe() override;
+    double GetMaxTiefe() override;
+    double GetMaxTiefeParams() override;
+    bool HasPict() override;
+    qint32 PictCount() override;
+    double PictLG(qint32 Nr) override;
+    double PictHG(qint32 Nr) override;
+    void GetSumAndMae(double& SumM, double& Maecht) override;
+    bool UseAbsoluteTiefenText() override;
+    bool UseAngleTiefenText() override;
+    qint32 GetDefaultBasePX() override { return DefaultBasePX; }
+    qint32 CalculateBasePX(const TWO_System& World) override;
+    qint32 CalculateBasePY(const TWO_System& World) override;
+    quint8 PrepareCalculation(const TWO_System& World) override;
+    // The layer texts are placed by the text layout; until it comes, a picture takes no room
+    // beyond its layer: the text start moves to the picture's top.
+    bool CalculatePlace(TKolvexDC& CalcDC, const TWO_System& World, QString& Text, double Thickness,
+                        qint32 Picture) override;
+    TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex*) override { return nullptr; }
+    void MFrameGetUsedObjects(TKClass_IDList& IDList) override;
+    QString GetObjName() override;
+    // The placement's Ident becomes KLOT_EDinCol.
+    void AfterInitProperties() override;
+
+protected:
+    TKClass_DrawLog() = default;
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void FreeRuntimeFields() override;
+    void InitHelpClassID() override;
+
+private:
+    // The frame object's project object; none.
+    TKClass_KolvexObject* FrameKolvexObject();
+    QString FinalDataSource();
+    // The drawing stages of the column (TK_DrawLog_Column.cpp).
+    struct TColumnPass;
+    void DrawMainLayers(TColumnPass& Pass, bool FillPass);
+    void DrawComponentLayers(TColumnPass& Pass, const TKClass_SubLayersLayersBase* Layers,
+                             const TKClass_SubLayersSymbolsBase* Symbols, bool OwnTransparency);
+    void DrawInterbedding(TColumnPass& Pass, quint16 BlockHeight, const TKClass_Line* Wechselfolge,
+                          const TKClass_Line* Abfolge, const TKClass_Line* Mischgestein);
+    void DrawFilters(TColumnPass& Pass);
+};
