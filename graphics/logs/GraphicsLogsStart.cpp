@@ -5,6 +5,7 @@
 #include "graphics/logs/GraphicsLogsClassIDs.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
+#include "graphics/logs/TK_Well.h"
 
 #include <QtCore/QString>
 
@@ -52,6 +53,18 @@ void RegisterGraphicsLogsClasses()
     RegisterModelClass<TKClass_SubLayersZ1Symbols>(SubLayersZ1SymbolsClassID);
     RegisterModelClass<TKClass_SubLayersZ1Layers>(SubLayersZ1LayersClassID);
     RegisterModelClass<TKClass_SubLayersZ1>(SubLayersZ1ClassID);
+
+    RegisterModelClass<TKClass_Well>(WellClassID);
+    RegisterModelClass<TKClass_WellHorScale>(WellHorScaleClassID);
+    RegisterModelClass<TKClass_WellSourceOptions>(WellSourceOptionsClassID);
+    RegisterModelClass<TKClass_WellGraphicOptions>(WellGraphicOptionsClassID);
+    RegisterModelClass<TKClass_WellTextOptions>(WellTextOptionsClassID);
+    RegisterModelClass<TKClass_WellTableText>(WellTableTextClassID);
+    RegisterModelClass<TKClass_WellText>(WellTextClassID);
+    RegisterModelClass<TKClass_Piezometer>(PiezometerClassID);
+    RegisterModelClass<TKClass_Piezometers>(PiezometersClassID);
+    RegisterModelClass<TKClass_WellGraphicLines>(WellGraphicLinesClassID);
+    RegisterModelClass<TKClass_QVC_ScaleParamsHorScale>(QVCScaleParamsHorScaleClassID);
 }
 
 void RegisterGraphicsLogsStartupSteps(TKStartupSteps& Steps)
