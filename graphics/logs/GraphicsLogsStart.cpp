@@ -5,6 +5,7 @@
 #include "graphics/logs/GraphicsLogsClassIDs.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
+#include "graphics/logs/TK_DrawWell.h"
 #include "graphics/logs/TK_Well.h"
 
 #include <QtCore/QString>
@@ -65,6 +66,7 @@ void RegisterGraphicsLogsClasses()
     RegisterModelClass<TKClass_Piezometers>(PiezometersClassID);
     RegisterModelClass<TKClass_WellGraphicLines>(WellGraphicLinesClassID);
     RegisterModelClass<TKClass_QVC_ScaleParamsHorScale>(QVCScaleParamsHorScaleClassID);
+    RegisterModelClass<TKClass_DrawWell>(DrawWellClassID);
 }
 
 void RegisterGraphicsLogsStartupSteps(TKStartupSteps& Steps)

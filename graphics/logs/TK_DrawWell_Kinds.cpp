@@ -4,6 +4,8 @@
 #include "core/messages/EKolvexError.h"
 #include "core/util/KolvexColor.h"
 #include "core/util/NumberUtils.h"
+#include "graphics/document/TK_DrawText.h"
+#include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/primitives/GDI_KTC.h"
 #include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_GraphicSign.h"
@@ -496,4 +498,35 @@ void TKolvexWellOutputCanvas::WaterMark(const QPoint& Tip, quint8 Kind, quint32 
     if (!FDC && !FGroup)
         return;
     SolidOutline(Color, nullptr)->DrawGW(FDC, FGroup, FWorld, FLayer, FSignTRC, Kind, Tip.x(), Tip.y());
+}
+
+TKolvexWellOutputCanvas::~TKolvexWellOutputCanvas() = default;
+
+void TKolvexWellOutputCanvas::PrepareTexts(TK_Kolvex* Owner, const TKClass_Font* Font,
+                                           const TKL_DrawOptions& DrawOptions)
+{
+    FText = TK_Kolvex::CreateRoot<TKClass_DrawText>();
+    FText->PrepareSimpleText(Owner, quint8(FLayer), Font);
+    FText->BuildExpGroup = false;
+    FDrawOptions = &DrawOptions;
+}
+
+void TKolvexWellOutputCanvas::Text(const QPoint& At, quint16 Align, qint32 WrapWidth, const QString& Text)
+{
+    if (!FText || (!FDC && !FGroup) || Text.isEmpty())
+        return;
+    if (WrapWidth > 0)
+        FText->Basic()->SetXWide(WrapWidth);
+    FText->AlignedTextOut(FDC, FGroup, FWorld, *FDrawOptions, Align, WrapWidth > 0, At.x(), At.y(), Text, false);
+}
+
+qint32 TKolvexWellOutputCanvas::TextHeight(qint32 WrapWidth, const QString& Text)
+{
+    if (!FText)
+        return 0;
+    if (WrapWidth > 0)
+        FText->Basic()->SetXWide(WrapWidth);
+    const TKRect extent =
+        FText->AlignedTextOut(FDC, FGroup, FWorld, *FDrawOptions, 0, WrapWidth > 0, 0, 0, Text, true);
+    return extent.Bottom - extent.Top;
 }

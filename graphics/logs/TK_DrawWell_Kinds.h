@@ -7,11 +7,17 @@
 
 #include "core/model/KolvexTranslationTypes.h"   // TDrawSign
 #include "core/model/TK_Stream.h"                // TKRect
+#include "graphics/document/KolvexDrawOptions.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 
+#include <memory>
+
+class TK_Kolvex;
+class TKClass_DrawText;
+class TKClass_Font;
 class TKClass_GrfExpGroup;
 class TKClass_Line;
 class TKolvexDC;
@@ -40,6 +46,11 @@ public:
     virtual void Symbol(quint8 SymbolNr, const TKRect& R, const TDrawSign& Sign, const TKClass_Line& Line) = 0;
     // The water-level symbol of the kind with its tip at the point.
     virtual void WaterMark(const QPoint& Tip, quint8 Kind, quint32 Color) = 0;
+    // A text of the well font whose alignment point (by the alignment word) is At; wrapped at
+    // WrapWidth when it is above 0.
+    virtual void Text(const QPoint& At, quint16 Align, qint32 WrapWidth, const QString& Text) = 0;
+    // The height of the text wrapped at WrapWidth.
+    virtual qint32 TextHeight(qint32 WrapWidth, const QString& Text) = 0;
 };
 
 // The values one piece is drawn with.
@@ -81,6 +92,10 @@ public:
     TKolvexWellOutputCanvas(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TWO_System& World, qint32 Layer,
                             const QString& SignTable, qint32 SignPenWidth, bool DrawColors, bool BitmapFill,
                             bool AutoScaleSign, quint8 SignTRC);
+    ~TKolvexWellOutputCanvas() override;
+    // The texts go through a free-standing text element of the font, on the owner's page and
+    // layer, with the draw options.
+    void PrepareTexts(TK_Kolvex* Owner, const TKClass_Font* Font, const TKL_DrawOptions& DrawOptions);
 
     void PatternRect(const TKRect& R, const TDrawSign& Sign, bool Transparent, const TKClass_Line& Line) override;
     void SolidRect(const TKRect& R, quint32 Color, const TKClass_Line* Line) override;
@@ -91,6 +106,8 @@ public:
     void Circle(const TKClass_Line& Line, const QPoint& Centre, qint32 Radius) override;
     void Symbol(quint8 SymbolNr, const TKRect& R, const TDrawSign& Sign, const TKClass_Line& Line) override;
     void WaterMark(const QPoint& Tip, quint8 Kind, quint32 Color) override;
+    void Text(const QPoint& At, quint16 Align, qint32 WrapWidth, const QString& Text) override;
+    qint32 TextHeight(qint32 WrapWidth, const QString& Text) override;
 
 private:
     void Outline(const QList<QPoint>& Points, const TKClass_Line& Line);
@@ -105,4 +122,6 @@ private:
     bool FBitmapFill;
     bool FAutoScaleSign;
     quint8 FSignTRC;
+    TKOwned<TKClass_DrawText> FText;
+    const TKL_DrawOptions* FDrawOptions = nullptr;
 };
