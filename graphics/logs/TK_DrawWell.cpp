@@ -222,9 +222,10 @@ void TKClass_DrawWell::GetProblemInfo(TKL_ProblemInfo& ProblemInfo)
 
 TKClass_LoadedKolvexObject* TKClass_DrawWell::GetLoadedFrameObject()
 {
+    if (!INFO_IsPartOfMFrame())
+        return TKClass_GraphicElementar::GetLoadedFrameObject();
     const TKClass_Well* well = WellParams();
-    const qint32 index = well ? qint32(well->WellSourceOptions()->MFrameObjIndex()) - 1 : 0;
-    return TKClass_GraphicElementar::GetLoadedFrameObject(index);
+    return GetLoadedMFrameObject(well ? qint32(well->WellSourceOptions()->MFrameObjIndex()) - 1 : 0);
 }
 
 void TKClass_DrawWell::GetRightInfo(TK_Kolvex* Page, const QPoint& Point, TKL_RightInfo& RightInfo)
