@@ -321,12 +321,9 @@ void TKClass_DrawWell::CreateElementPictures()
         for (size_t i = 0; i < hide.size(); ++i)
             hideRT[i] = hide[i];
         const TKClass_WellGraphicOptions* graphic = well->WellGraphicOptions();
-        bool needKorr = false;
-        AnyASBExist = object.WELL_CalcPictures(
-            SignTRC, TextTRC, EffectivePercent(*well->WellHorScale()), PlainText(*well->WellText()),
-            graphic->HideBorehole(), graphic->HideSpecialCasing(), hideRT, GetAngleFactorFromFrame(), *ASBAPics,
-            *ASBRPics, *ASBEPics, *ASBTeufen, *ASBElemente, ASBMinT, ASBMaxT, ASBMaxDum, ASBRohrAbst, ASBRohrBeg,
-            needKorr, HasVFDum);
+        AnyASBExist = CalcWellPictures(object, EffectivePercent(*well->WellHorScale()), PlainText(*well->WellText()),
+                                       graphic->HideBorehole(), graphic->HideSpecialCasing(), hideRT,
+                                       GetAngleFactorFromFrame());
     } catch (const std::exception& error) {
         FreePictures();
         AnyASBExist = false;
@@ -375,6 +372,16 @@ void TKClass_DrawWell::CreateElementPictures()
         ASBMaxT += offset;
     }
     CorrectBasePY(CalculationPageWorld());
+}
+
+bool TKClass_DrawWell::CalcWellPictures(TKClass_KolvexObject& Object, qint32 BoreHolePercent,
+                                        const TWellTextParams& Text, bool HideBorehole, bool HideSpecialCasing,
+                                        const std::bitset<9>& HideRT, double AngleFactor)
+{
+    bool needKorr = false;
+    return Object.WELL_CalcPictures(SignTRC, TextTRC, BoreHolePercent, Text, HideBorehole, HideSpecialCasing, HideRT,
+                                    AngleFactor, *ASBAPics, *ASBRPics, *ASBEPics, *ASBTeufen, *ASBElemente, ASBMinT,
+                                    ASBMaxT, ASBMaxDum, ASBRohrAbst, ASBRohrBeg, needKorr, HasVFDum);
 }
 
 // ---------------------------------------------------------------------------------------------

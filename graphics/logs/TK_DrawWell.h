@@ -4,9 +4,11 @@
 // round-trip test.
 
 #include "graphics/document/TK_GraphicElementar.h"
+#include "projects/KolvexWellText.h"
 
 #include <QtCore/QString>
 
+#include <bitset>
 #include <memory>
 
 class IKolvexWellCanvas;
@@ -143,6 +145,11 @@ protected:
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
     void InitHelpClassID() override;
+    // The project object's well calculation into the five lists (created, empty) and the layout
+    // numbers; whether the object has well data. The object's version is already switched.
+    virtual bool CalcWellPictures(TKClass_KolvexObject& Object, qint32 BoreHolePercent, const TWellTextParams& Text,
+                                  bool HideBorehole, bool HideSpecialCasing, const std::bitset<9>& HideRT,
+                                  double AngleFactor);
 
 private:
     void FreePictures();
