@@ -8,10 +8,9 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_Property.h"
 #include "graphics/document/TK_ScaleParams.h"
-#include "graphics/logs/TK_LogLayerSigns.h"   // SetLogHelpClassID
+#include "graphics/logs/TK_LogLayerSigns.h"   // SetLogHelpClassID, LoadLogSignSymbTables
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
-#include "graphics/primitives/TK_TranslationTypes.h"
 
 namespace TK_Well_impl {
 namespace {
@@ -388,14 +387,8 @@ QString TKClass_Well::UserClassName() const { return MessageText(2494); }
 
 void TKClass_Well::LoadSgnSymTabs()
 {
-    const TKClass_WellGraphicOptions* graphic = WellGraphicOptions();
-    if (!graphic || graphic->WellTRC() == 0 || !TranslationTypes())
-        return;
-    try {
-        TranslationTypes()->LoadSignSymbTables(graphic->WellTRC());
-    } catch (...) {
-        // A missing library leaves the well with the signs it has.
-    }
+    if (const TKClass_WellGraphicOptions* graphic = WellGraphicOptions())
+        LoadLogSignSymbTables(graphic->WellTRC());
 }
 
 void TKClass_Well::TreeViewUI_CreateChildNodes()

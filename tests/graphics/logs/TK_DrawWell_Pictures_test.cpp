@@ -6,6 +6,7 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexTree.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -206,6 +207,51 @@ TEST_F(DrawWellPicturesTest, InclinationAndDepthFactorScaleEveryList)
     Well->CreateElementPictures();
     EXPECT_FALSE(asked);
     EXPECT_FALSE(Well->AnyASBExist);
+}
+
+// The default macros come from the object before each calculation; user macros stay; the
+// translation types fall back to the object's well default.
+TEST_F(DrawWellPicturesTest, DefaultTextMacrosAndTranslationTypes)
+{
+    TKClass_WellText* text = Well->WellParams()->WellText();
+    text->TextFilter()->SetTextType(wtmt_user);
+    text->TextFilter()->SetTextMacro(u"$MINE$"_s);
+    text->TextFilter()->SetTickAlign(2);
+    text->TextBorehole()->SetTextMacro(u"$OLD$"_s);
+    text->WellTextOptions()->SetTextTRC(3);
+    TWellTextParams seen;
+    Well->Calculation = [&seen](TKClass_TestDrawWell&, TKClass_KolvexObject&, qint32, const TWellTextParams& t) {
+        seen = t;
+        return false;
+    };
+    Well->CreateElementPictures();
+    TWellTableTextParams expected{4, true, u"$OLD$"_s, 0};
+    Object->WELL_CreateDefaultTranslations(3, expected);
+    EXPECT_NE(expected.LabelMacro, u"$OLD$"_s);
+    EXPECT_EQ(text->TextBorehole()->TextMacro(), expected.LabelMacro);
+    EXPECT_EQ(seen.TextBorehole.LabelMacro, expected.LabelMacro);
+    EXPECT_EQ(seen.TextBorehole.TabType, 4);
+    EXPECT_EQ(seen.TextFilter.LabelMacro, u"$MINE$"_s);
+    EXPECT_EQ(seen.TextFilter.TabType, 8);
+    EXPECT_EQ(seen.TextFilter.LabelAlignment, 2);
+    EXPECT_TRUE(seen.TextFilter.UseText);
+    EXPECT_EQ(Well->SignTRC, Object->TRC_GetASBDrvNumb());
+    EXPECT_EQ(Well->TextTRC, 3);
+    EXPECT_FALSE(Well->AnyASBExist);
+
+    // The version name of the descriptor.
+    Well->WellParams()->WellSourceOptions()->SetVersion(QString());
+    EXPECT_EQ(Well->GetWellVersionName(), Object->WELL_GetVersionNameByDesc(QString()));
+    EXPECT_EQ(Well->GetWellVersionName(), u"first"_s);
+
+    // The macro editor's tree offers the fields of the text's table.
+    const TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    QString hint;
+    EXPECT_TRUE(Well->BuildParameterTree(text->TextBorehole(), 3, tree.get(), hint));
+    EXPECT_GT(tree->Items()->Count(), 0);
+    const TKOwned<TKClass_KolvexTree> none = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    EXPECT_TRUE(Well->BuildParameterTree(Well->WellParams()->WellHorScale(), 1, none.get(), hint));
+    EXPECT_EQ(none->Items()->Count(), 0);
 }
 
 } // namespace

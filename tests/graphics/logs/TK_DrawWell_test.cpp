@@ -12,6 +12,7 @@
 #include "graphics/logs/GraphicsLogsClassIDs.h"
 #include "graphics/logs/TK_DrawWell_Kinds.h"
 #include "graphics/logs/TK_Well.h"
+#include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QSet>
 #include <QtGui/QImage>
 
 using namespace Qt::StringLiterals;
@@ -835,6 +837,73 @@ TEST_F(DrawWellTest, ControlImageOfASmallTwoStringWell)
               100);   // the black valve of string 2
     EXPECT_EQ(darkIn(0, int(basePX / 2.5) - 2, 0, 1000), 0);
     EXPECT_EQ(darkIn(int((basePX + 320) / 2.5), 800, 0, 1000), 0);
+}
+
+// The export elements below an export object, by class, counted through every block.
+void CountExport(const TK_Kolvex& object, qint32& outlines, qint32& blocks)
+{
+    for (qsizetype i = 0; i < object.Count(); ++i) {
+        const auto* child = ObjectAs<TK_Kolvex>(object.At(i));
+        if (!child)
+            continue;
+        if (ObjectAs<TKClass_GrfExpOutLine>(const_cast<TK_Kolvex*>(child)))
+            ++outlines;
+        if (ObjectAs<TKClass_GrfExpGroup>(const_cast<TK_Kolvex*>(child)))
+            ++blocks;
+        CountExport(*child, outlines, blocks);
+    }
+}
+
+// Into a vector export the element writes one block of its own holding the pieces.
+TEST_F(DrawWellTest, VectorExportGoesIntoABlockOfTheElement)
+{
+    GiveData(*Well, 10, 300);
+    Calculate(*Well);
+    ASSERT_TRUE(Well->CalcOK);
+    Well->ASBRPics = std::make_unique<TSVO_WellPics>();
+    Well->ASBRPics->Insert(Piece(2, 1, 0, 8, 40, 5, 1));
+    Well->ASBRPics->Insert(Piece(2, 1, 0, 8, 60, 5, 2));
+    const TKOwned<TKClass_GrfExpGroup> exported = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+    TKL_DrawOptions options;
+    InitDrawOptions(1, options);
+    options.OutDest = KLDT_DXF;
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    Well->DrawToDevice(nullptr, exported.get(), options, world);
+    qint32 outlines = 0;
+    qint32 blocks = 0;
+    CountExport(*exported, outlines, blocks);
+    EXPECT_EQ(blocks, 1);
+    EXPECT_EQ(outlines, 4);   // two pipe strings of two casing lines each
+}
+
+// An element that could not be calculated shows where it is when placeholders are asked for:
+// blue without a frame object, magenta for an object without well data.
+TEST_F(DrawWellTest, ErrorFramesOfAnUncalculatedElement)
+{
+    const auto frameColour = [this](bool placeholders) {
+        QImage image(400, 500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            TKolvexDC dc(&image);
+            const TWO_System world(0, 2500, 2000, 0, 0, 500, 400, 0, false, FitType::UnFit);
+            TKL_DrawOptions options;
+            InitDrawOptions(1, options);
+            options.NoDataScreen = placeholders;
+            Well->DrawToDevice(&dc, nullptr, options, world);
+        }
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    colours.insert(image.pixel(x, y) & 0xFFFFFF);
+        return colours;
+    };
+    Calculate(*Well);
+    ASSERT_FALSE(Well->CalcOK);
+    EXPECT_EQ(frameColour(true), (QSet<QRgb>{0xFF00FF}));
+    EXPECT_TRUE(frameColour(false).isEmpty());
+    Group->FrameObject = nullptr;
+    EXPECT_EQ(frameColour(true), (QSet<QRgb>{0x0000FF}));
 }
 
 } // namespace
