@@ -5,6 +5,8 @@
 
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexGraphicDocumentData.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -690,6 +692,24 @@ TEST_F(DrawWellTest, BackfillThenSevenPassesThenTexts)
     EXPECT_EQ(canvas.Calls.at(5),
               u"Pattern %1,%2,%3,%4 7 t1"_s.arg(basePX + 55).arg(top + 100).arg(basePX + 95).arg(top + 200));
 
+    // Fillings of differing diameters: the widest first, so that narrower ones lie on top.
+    Well->ASBAPics = std::make_unique<TSVO_BackFillPics>();
+    Well->ASBAPics->Insert(TSVO_BackFillPic::Create(0, 3, 100, Sign(2), 0));
+    Well->ASBAPics->Insert(TSVO_BackFillPic::Create(1, 2, 300, Sign(3), 0));
+    Well->ASBRPics.reset();
+    Well->ASBEPics.reset();
+    Well->ASBTeufen.reset();
+    Well->HasVFDum = true;
+    canvas.Calls.clear();
+    Well->DrawWell(canvas, true);
+    ASSERT_EQ(canvas.Calls.size(), 2);
+    EXPECT_TRUE(canvas.Calls.at(0).endsWith(u" 3 t0"_s)) << canvas.Calls.at(0).toStdString();
+    Well->HasVFDum = false;
+    canvas.Calls.clear();
+    Well->DrawWell(canvas, true);
+    ASSERT_EQ(canvas.Calls.size(), 2);
+    EXPECT_TRUE(canvas.Calls.at(0).endsWith(u" 2 t0"_s)) << canvas.Calls.at(0).toStdString();
+
     // Not calculated: nothing at all.
     Well->CalcOK = false;
     canvas.Calls.clear();
@@ -722,6 +742,13 @@ TEST_F(DrawWellTest, DepthTextsAndTheirTicks)
     EXPECT_TRUE(canvas.Calls.contains(u"Line %1,%2-%3,%4"_s.arg(x - 30).arg(y).arg(x - 40).arg(y + line)))
         << canvas.Calls.join(u'\n').toStdString();
     EXPECT_TRUE(canvas.Calls.contains(u"Line %1,%2-%3,%2"_s.arg(x - 10).arg(y).arg(x - 30)));
+
+    // As elevations of the object (at 0 here).
+    Well->WellParams()->WellText()->WellTextOptions()->SetAbsoluteDepth(true);
+    canvas.Calls.clear();
+    Well->DrawWell(canvas, true);
+    EXPECT_EQ(canvas.Starting(u"Text"_s).first(), u"Text %1,%2 a10 w0 -5.00"_s.arg(x - 70).arg(y));
+    Well->WellParams()->WellText()->WellTextOptions()->SetAbsoluteDepth(false);
 
     // Below the element's bottom a depth text shows on paper only.
     Well->ASBTeufen = std::make_unique<TSVO_WellDepthPics>();
@@ -904,6 +931,48 @@ TEST_F(DrawWellTest, ErrorFramesOfAnUncalculatedElement)
     EXPECT_TRUE(frameColour(false).isEmpty());
     Group->FrameObject = nullptr;
     EXPECT_EQ(frameColour(true), (QSet<QRgb>{0x0000FF}));
+}
+
+// On a page of a graphic: the element's world point is the top of the well axis, and so is the
+// position point, which the element turns back into its corner.
+TEST_F(DrawWellTest, WorldAndPositionPointsAreTheTopOfTheAxis)
+{
+    const TKOwned<TKClass_Graphic> document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    auto* group = ObjectAs<TKClass_TestGroup>(document->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_TestGroup>()));
+    ASSERT_NE(group, nullptr);
+    group->ScaleParams()->SetScale(100);
+    group->ScaleParams()->SetAutoScale(false);
+    group->ScaleParams()->SetFitToPage(false);
+    group->FrameObject = Frame.get();
+    auto* well = ObjectAs<TKClass_DrawWell>(group->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawWell>()));
+    well->WellParams()->WellText()->WellTextOptions()->SetDrawDepth(false);
+    well->WellParams()->WellText()->WellTextOptions()->SetDrawData(false);
+    well->SetElementRectangle(QRect(200, 100, 1000, 2000));
+    well->IsMaster = true;
+    group->Master = well;
+    GiveData(*well, 10, 300);
+    well->ASBMinT = -1;   // 1 m above the reference point: a base offset of 100
+    Calculate(*well);
+    ASSERT_TRUE(well->CalcOK);
+    TKClass_GraphicPage* page = GraphicDocumentPageOf(well);
+    ASSERT_NE(page, nullptr);
+    const TKClass_GraphicBasic* basic = well->Basic();
+    EXPECT_EQ(basic->BasePY(), 100);
+    const qint32 axisX = basic->BeginPX() + (well->InnerRight - basic->BasePX()) / 2;
+    EXPECT_DOUBLE_EQ(basic->RXPos(), page->GetWX(axisX));
+    EXPECT_DOUBLE_EQ(basic->RYPos(), page->GetWY(basic->BeginPY()));
+
+    well->SetPosPoint(1, 0, 0, 0);
+    EXPECT_EQ(page->ObjPosPoint.ObjPointX1, axisX);
+    EXPECT_EQ(page->ObjPosPoint.ObjPointY1, basic->BeginPY());
+    EXPECT_DOUBLE_EQ(page->ObjPosPoint.ObjPointWX1, page->GetWX(axisX));
+    qint32 x = 0;
+    qint32 y = 0;
+    well->PosPoint2XY(page->ObjPosPoint.ObjPointX1, page->ObjPosPoint.ObjPointY1, x, y);
+    EXPECT_EQ(x, basic->XPos());
+    EXPECT_EQ(y, basic->YPos());
+    group->FrameObject = nullptr;
+    group->Master = nullptr;
 }
 
 } // namespace
