@@ -653,6 +653,50 @@ TEST_F(DrawWellTest, EveryDrawingKindIntoARecordingCanvas)
     EXPECT_EQ(canvas.Calls, QStringList{u"Water 100,200 4 0"_s});
 }
 
+// Every kind through the real canvas, onto an image and into an export group: nothing fails,
+// the stored casing line keeps its style, and the kinds of plain lines and solid fills leave
+// marks on the image.
+TEST_F(DrawWellTest, EveryKindThroughTheOutputCanvas)
+{
+    TKClass_Line* stored = Well->WellParams()->WellGraphicOptions()->Lines()->CasingLineOptions();
+    stored->SetStdPenStyle(1);   // dashed
+    const quint8 storedStyle = stored->Style();
+    const TKOwned<TK_Kolvex> casing = stored->CreateCopy();
+    const TKOwned<TK_Kolvex> solid = stored->CreateCopy();
+    ObjectAs<TKClass_Line>(solid.get())->SetStdPenStyle(0);
+    const TKOwned<TKClass_Line> plain = TK_Kolvex::CreateRoot<TKClass_Line>();
+    const TWO_System world(0, 500, 400, 0, 0, 500, 400, 0, false, FitType::UnFit);
+    for (quint8 kind = 0; kind <= WellDrawKindCount; ++kind) {
+        SCOPED_TRACE(int(kind));
+        TSVO_WellPic pic = Piece(kind, 1, 1, 2, 40, 5);
+        pic.LineType = 2;
+        TWellPieceContext context;
+        context.R = TKRect{100, 100, 160, 300};
+        context.Pic = &pic;
+        context.Casing = ObjectAs<TKClass_Line>(casing.get());
+        context.SolidCasing = ObjectAs<TKClass_Line>(solid.get());
+        context.PlainLine = plain.get();
+        QImage image(400, 500, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            TKolvexDC dc(&image);
+            TKolvexWellOutputCanvas canvas(&dc, nullptr, world, 1, QString(), 0, true, true, false, 0);
+            EXPECT_NO_THROW(DrawWellPiece(canvas, context));
+        }
+        const TKOwned<TKClass_GrfExpGroup> exported = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+        TKolvexWellOutputCanvas exportCanvas(nullptr, exported.get(), world, 1, QString(), 0, true, false, false, 0);
+        EXPECT_NO_THROW(DrawWellPiece(exportCanvas, context));
+        if (kind == 2 || kind == 11 || kind == 15) {
+            int dark = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            EXPECT_GT(dark, 50);
+        }
+    }
+    EXPECT_EQ(stored->Style(), storedStyle);
+}
+
 // The drawing order and what is left out; the recording canvas sees every call in order.
 TEST_F(DrawWellTest, BackfillThenSevenPassesThenTexts)
 {
