@@ -21,6 +21,7 @@
 #include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
 #include "tests/graphics/logs/GraphicsLogs_fixture.h"
+#include "tests/graphics/primitives/DrawImage_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -1015,6 +1016,84 @@ TEST_F(DrawWellTest, WorldAndPositionPointsAreTheTopOfTheAxis)
     well->PosPoint2XY(page->ObjPosPoint.ObjPointX1, page->ObjPosPoint.ObjPointY1, x, y);
     EXPECT_EQ(x, basic->XPos());
     EXPECT_EQ(y, basic->YPos());
+    group->FrameObject = nullptr;
+    group->Master = nullptr;
+}
+
+// While the element is dragged: the corner marks of its rectangle and the inner column from the
+// base offset to the inner right edge; while its position is edited numerically the same about
+// the old and the new point of the page's record.
+TEST_F(DrawWellTest, DragAndPositionOutlines)
+{
+    const auto image = [](const std::function<void(TKolvexDC&, const TWO_System&)>& draw) {
+        return DrawImage_fixture::Drawn(900, 500, [&](TKolvexDC& dc) {
+            dc.SelectPen(QPen(Qt::black, 0));
+            dc.SelectBrush(QBrush(Qt::NoBrush));
+            draw(dc, TWO_System::CreatePage(900, 500));
+        });
+    };
+    // The ink columns of one row.
+    const auto inkColumns = [](const QImage& drawn, int row) {
+        QList<int> columns;
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, row) != DrawImage_fixture::kWhite)
+                columns.append(x);
+        return columns;
+    };
+    const TKOwned<TKClass_Graphic> document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    auto* group = ObjectAs<TKClass_TestGroup>(document->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_TestGroup>()));
+    ASSERT_NE(group, nullptr);
+    group->ScaleParams()->SetScale(100);
+    group->ScaleParams()->SetAutoScale(false);
+    group->ScaleParams()->SetFitToPage(false);
+    group->FrameObject = Frame.get();
+    auto* well = ObjectAs<TKClass_DrawWell>(group->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawWell>()));
+    well->WellParams()->WellText()->WellTextOptions()->SetDrawDepth(false);
+    well->WellParams()->WellText()->WellTextOptions()->SetDrawData(false);
+    well->SetElementRectangle(QRect(320, 10, 300, 400));
+    well->IsMaster = true;
+    group->Master = well;
+    GiveData(*well, 2, 100);
+    Calculate(*well);
+    ASSERT_TRUE(well->CalcOK);
+    const TKClass_GraphicBasic* basic = well->Basic();
+    const qint32 basePX = basic->BasePX();
+    const qint32 inner = well->InnerRight;
+    ASSERT_GT(basePX, 0);
+    ASSERT_GT(inner, basePX);
+    ASSERT_LT(inner, basic->XWide());
+
+    // Moved by (10, 20).
+    const QImage moved = image([&](TKolvexDC& dc, const TWO_System& w) { well->DrawFaks(dc, 0, 10, 20, 0, w); });
+    const qint32 x = basic->XPos() + 10;
+    const qint32 y = basic->YPos() + 20;
+    EXPECT_EQ(DrawImage_fixture::InkBounds(moved), QRect(QPoint(x, y), QPoint(x + basic->XWide(), y + basic->YWide())));
+    EXPECT_EQ(inkColumns(moved, y + basic->YWide() / 2), (QList<int>{x + basePX, x + inner}))
+        << "half way down only the inner column";
+    EXPECT_EQ(inkColumns(moved, y + 2).size(), 4) << "near the top the corner marks and the inner column";
+
+    // The position record: the old and the new point, each the top of the axis.
+    TKClass_GraphicPage* page = GraphicDocumentPageOf(well);
+    ASSERT_NE(page, nullptr);
+    TKL_ObjPKoord& record = page->ObjPosPoint;
+    const qint32 axis = basePX + (inner - basePX) / 2;
+    record.OldNewPointX1 = 40 + axis;
+    record.OldNewPointY1 = 20 + basic->BasePY();
+    record.OldNewPointX2 = 300;
+    record.OldNewPointY2 = 400;
+    record.NewPointX1 = 60 + axis;
+    record.NewPointY1 = 50 + basic->BasePY();
+    record.NewPointX2 = 300;
+    record.NewPointY2 = 400;
+    record.ChangeStatus = 0;
+    EXPECT_EQ(DrawImage_fixture::InkBounds(image([&](TKolvexDC& dc, const TWO_System& w) { well->DrawPositionFaks(dc, w); })),
+              QRect(QPoint(60, 50), QPoint(360, 450)));
+    record.ChangeStatus = 2;
+    EXPECT_EQ(DrawImage_fixture::InkBounds(image([&](TKolvexDC& dc, const TWO_System& w) { well->DrawPositionFaks(dc, w); })),
+              QRect(QPoint(40, 20), QPoint(340, 420)));
+    record.ChangeStatus = 1;
+    EXPECT_EQ(DrawImage_fixture::InkBounds(image([&](TKolvexDC& dc, const TWO_System& w) { well->DrawPositionFaks(dc, w); })),
+              QRect(QPoint(40, 20), QPoint(360, 450)));
     group->FrameObject = nullptr;
     group->Master = nullptr;
 }
