@@ -1,12 +1,12 @@
 #pragma once
-// The label settings of one well table kind in a well drawing. The well graphics subsystem owns
-// the persistent well parameter classes; until it takes this type over, the project object fills
-// this plain form.
+// The label settings of one well table kind in a well drawing, as the project object's well
+// calculation reads them. The well element fills them from its stored text settings
+// (graphics/logs/TK_Well.h) before each calculation.
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
-struct TKClass_WellTableText {
+struct TWellTableTextParams {
     // 4 borehole, 5 backfill, 6 construction elements, 7 special elements, 8 filters.
     quint8 TabType = 0;
     bool UseText = false;
@@ -16,10 +16,10 @@ struct TKClass_WellTableText {
 };
 
 // The label settings of a well drawing, one per well table kind.
-struct TKClass_WellText {
-    TKClass_WellTableText TextBorehole{4, false, QString(), 0};
-    TKClass_WellTableText TextBackfill{5, false, QString(), 0};
-    TKClass_WellTableText TextWellDesign{6, false, QString(), 0};
-    TKClass_WellTableText TextSpecial{7, false, QString(), 0};
-    TKClass_WellTableText TextFilter{8, false, QString(), 0};
+struct TWellTextParams {
+    TWellTableTextParams TextBorehole{4, false, QString(), 0};
+    TWellTableTextParams TextBackfill{5, false, QString(), 0};
+    TWellTableTextParams TextWellDesign{6, false, QString(), 0};
+    TWellTableTextParams TextSpecial{7, false, QString(), 0};
+    TWellTableTextParams TextFilter{8, false, QString(), 0};
 };

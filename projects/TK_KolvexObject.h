@@ -30,8 +30,8 @@ class TKClass_FieldDef;
 class TKClass_KolvexTree;
 class TKClass_KolvexTreeNode;
 class TKClass_DataSeqImportFilter;
-struct TKClass_WellTableText;
-struct TKClass_WellText;
+struct TWellTableTextParams;
+struct TWellTextParams;
 class TSVO_BackFillPics;
 class TSVO_LayerTexts;
 class TSVO_SamplePics;
@@ -899,7 +899,7 @@ public:
     void WELL_AssignData(const TKClass_KolvexObject& SourceObject);
     // The label macro of a well text setting: the object type's variable of the table kind (7 to
     // 11, plus ATRCDrv * 256 for a language other than the main one), else the default macro.
-    void WELL_CreateDefaultTranslations(quint16 ATRCDrv, TKClass_WellTableText& WellTableText) const;
+    void WELL_CreateDefaultTranslations(quint16 ATRCDrv, TWellTableTextParams& WellTableText) const;
 
     // --- Well construction pictures (TK_KolvexObject_WellPics.cpp): the well tables as the
     // picture lists of a well drawing (projects/SV_GraphicPics.h). Every operation widens the
@@ -911,7 +911,7 @@ public:
     // The whole well: backfill, pipes, special elements, the depth range (from depth 0), the
     // largest diameter and the horizontal layout of the pipe strings (HorBlKorr in percent). True
     // when depth marks exist.
-    bool WELL_CalcPictures(quint16 ATRCDrv, quint16 TRCTx, qint32 HorBlKorr, const TKClass_WellText& WellText,
+    bool WELL_CalcPictures(quint16 ATRCDrv, quint16 TRCTx, qint32 HorBlKorr, const TWellTextParams& WellText,
                            bool HideBL, bool HideSE, const std::bitset<9>& HideRT, double AngleFactor,
                            TSVO_BackFillPics& ResASBAPics, TSVO_WellPics& ResASBRPics, TSVO_WellPics& ResASBEPics,
                            TSVO_WellDepthPics& ResASBTeufen, TSVO_WellTextPics& ResASBElemente, double& ASBMinT,
@@ -919,17 +919,17 @@ public:
                            bool& NeedKorr, bool& HasVFDum) const;
     // Borehole intervals (diameters, marks, labels) and backfill pictures; a backfill without
     // width takes the borehole diameters of the intervals it overlaps, split into pieces.
-    void WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx, const TKClass_WellText& WellText, bool HideBL,
+    void WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx, const TWellTextParams& WellText, bool HideBL,
                                double AngleFactor, TSVO_BackFillPics& ResASBPic, TSVO_WellDepthPics& ResASBTeufen,
                                TSVO_WellTextPics& ResASBElemente, qint32& MaxBlDum, double& MinASBTiefe,
                                double& MaxASBTiefe, bool& HasVFDum) const;
     // The pipe pictures of the pipe-string tables, numbered from 1 over the tables with records;
     // returns that number of pipe strings (0 without construction elements).
-    qint32 WELL_CalcWellPictures(quint16 ATRCDrv, quint16 TRCTx, const TKClass_WellText& WellText,
+    qint32 WELL_CalcWellPictures(quint16 ATRCDrv, quint16 TRCTx, const TWellTextParams& WellText,
                                  const std::bitset<9>& HideRT, double AngleFactor, TSVO_WellPics& ResARTPic,
                                  TSVO_WellDepthPics& ResASBTeufen, TSVO_WellTextPics& ResASBElemente,
                                  qint32& MaxRTDum, double& MinASBTiefe, double& MaxASBTiefe) const;
-    void WELL_CalcSpecialPictures(quint16 ATRCDrv, quint16 TRCTx, const TKClass_WellText& WellText, bool HideSE,
+    void WELL_CalcSpecialPictures(quint16 ATRCDrv, quint16 TRCTx, const TWellTextParams& WellText, bool HideSE,
                                   double AngleFactor, TSVO_WellPics& ResASEPic, TSVO_WellDepthPics& ResASBTeufen,
                                   TSVO_WellTextPics& ResASBElemente, qint32& MaxSEDum, double& MinASBTiefe,
                                   double& MaxASBTiefe) const;

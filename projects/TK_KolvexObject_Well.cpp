@@ -486,7 +486,7 @@ void TKClass_KolvexObject::WELL_AssignData(const TKClass_KolvexObject& SourceObj
     TTABS_CreateTempTableSet(6, 6, 0, RTTabs);
 }
 
-void TKClass_KolvexObject::WELL_CreateDefaultTranslations(quint16 ATRCDrv, TKClass_WellTableText& WellTableText) const
+void TKClass_KolvexObject::WELL_CreateDefaultTranslations(quint16 ATRCDrv, TWellTableTextParams& WellTableText) const
 {
     constexpr quint16 kMsgBoreholeDiameter = 2289;
     const quint8 kind = WellTableText.TabType;

@@ -141,7 +141,7 @@ struct LabelContext {
 
     // The macro of the text filled for the record, the filter variables set from the interval
     // with the decimals of the depth field.
-    QString Translate(const TKClass_WellTableText& text, const TKClass_Record& record,
+    QString Translate(const TWellTableTextParams& text, const TKClass_Record& record,
                       const TKClass_TableStructure* structure, qint32 depthField, const Interval& interval) const
     {
         if (!structure)
@@ -282,7 +282,7 @@ QString TKClass_KolvexObject::WELL_InsertWellText(TSVO_WellTextPics& ResASBEleme
     return Mat;
 }
 
-void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx, const TKClass_WellText& WellText,
+void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx, const TWellTextParams& WellText,
                                                  bool HideBL, double AngleFactor, TSVO_BackFillPics& ResASBPic,
                                                  TSVO_WellDepthPics& ResASBTeufen, TSVO_WellTextPics& ResASBElemente,
                                                  qint32& MaxBlDum, double& MinASBTiefe, double& MaxASBTiefe,
@@ -305,7 +305,7 @@ void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx,
             continue;
         ResASBTeufen.Insert(depths.Top);
         ResASBTeufen.Insert(depths.Bottom);
-        const TKClass_WellTableText& text = WellText.TextBorehole;
+        const TWellTableTextParams& text = WellText.TextBorehole;
         if (!text.UseText)
             continue;
         const QString label =
@@ -378,7 +378,7 @@ void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx,
             ResASBPic.Insert(TSVO_BackFillPic::Create(depths.Top, depths.Bottom, width, look.Sign, 0));
             labelFolgDum = width > 0 ? width : -1;
         }
-        const TKClass_WellTableText& text = WellText.TextBackfill;
+        const TWellTableTextParams& text = WellText.TextBackfill;
         if (text.UseText) {
             const TKClass_Record& labelRecord = *pieces[p].Record;
             const QString label = labels.Translate(text, labelRecord, structure, pics::kBackfillTop, pieces[p].Label);
@@ -395,7 +395,7 @@ void TKClass_KolvexObject::WELL_CalcBackFillPics(quint16 ATRCDrv, quint16 TRCTx,
     }
 }
 
-qint32 TKClass_KolvexObject::WELL_CalcWellPictures(quint16 ATRCDrv, quint16 TRCTx, const TKClass_WellText& WellText,
+qint32 TKClass_KolvexObject::WELL_CalcWellPictures(quint16 ATRCDrv, quint16 TRCTx, const TWellTextParams& WellText,
                                                    const std::bitset<9>& HideRT, double AngleFactor,
                                                    TSVO_WellPics& ResARTPic, TSVO_WellDepthPics& ResASBTeufen,
                                                    TSVO_WellTextPics& ResASBElemente, qint32& MaxRTDum,
@@ -432,7 +432,7 @@ qint32 TKClass_KolvexObject::WELL_CalcWellPictures(quint16 ATRCDrv, quint16 TRCT
             pics::addMarks(ResASBTeufen, element);
 
             QString label;
-            const TKClass_WellTableText& designText = WellText.TextWellDesign;
+            const TWellTableTextParams& designText = WellText.TextWellDesign;
             if (designText.UseText) {
                 label = labels.Translate(designText, *record, pipes->GetTableStructure(), pics::kPipeFields.Top, depths);
                 if (designText.LabelAlignment == 1 || designText.LabelAlignment == 2)
@@ -474,7 +474,7 @@ qint32 TKClass_KolvexObject::WELL_CalcWellPictures(quint16 ATRCDrv, quint16 TRCT
     return folge - 1;
 }
 
-void TKClass_KolvexObject::WELL_CalcSpecialPictures(quint16 ATRCDrv, quint16 TRCTx, const TKClass_WellText& WellText,
+void TKClass_KolvexObject::WELL_CalcSpecialPictures(quint16 ATRCDrv, quint16 TRCTx, const TWellTextParams& WellText,
                                                     bool HideSE, double AngleFactor, TSVO_WellPics& ResASEPic,
                                                     TSVO_WellDepthPics& ResASBTeufen,
                                                     TSVO_WellTextPics& ResASBElemente, qint32& MaxSEDum,
@@ -488,7 +488,7 @@ void TKClass_KolvexObject::WELL_CalcSpecialPictures(quint16 ATRCDrv, quint16 TRC
     const TKClass_TableStructure* structure = pics::structureOf(*special, found);
     const QString dictionary = special->GetFieldDefs()->GetFieldDictionaryDesc(pics::kSpecialFields.Code);
     const pics::LabelContext labels{*this, GENDATA_GetElevation(), AngleFactor, TRCTx};
-    const TKClass_WellTableText& text = WellText.TextSpecial;
+    const TWellTableTextParams& text = WellText.TextSpecial;
     for (qsizetype r = 0; r < special->GetRecordCount(); ++r) {
         const TKClass_Record* record = special->GetRecord(r);
         const pics::Interval depths = pics::intervalOf(*record, pics::kSpecialFields.Top, pics::kSpecialFields.Bottom);
@@ -546,7 +546,7 @@ bool TKClass_KolvexObject::WELL_CalcFILPics(quint16 ATRCDrv, TSVO_WellPics& ResF
 }
 
 bool TKClass_KolvexObject::WELL_CalcPictures(quint16 ATRCDrv, quint16 TRCTx, qint32 HorBlKorr,
-                                             const TKClass_WellText& WellText, bool HideBL, bool HideSE,
+                                             const TWellTextParams& WellText, bool HideBL, bool HideSE,
                                              const std::bitset<9>& HideRT, double AngleFactor,
                                              TSVO_BackFillPics& ResASBAPics, TSVO_WellPics& ResASBRPics,
                                              TSVO_WellPics& ResASBEPics, TSVO_WellDepthPics& ResASBTeufen,

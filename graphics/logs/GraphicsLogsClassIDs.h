@@ -49,3 +49,16 @@ constexpr quint16 SubLayersR1LayersClassID = 609;
 constexpr quint16 SubLayersZ1SymbolsClassID = 627;
 constexpr quint16 SubLayersZ1LayersClassID = 628;
 constexpr quint16 SubLayersZ1ClassID = 629;
+
+// The well parameter tree and the well element (WellTextClassID, 270, comes from the primitives).
+constexpr quint16 WellClassID = 263;
+constexpr quint16 DrawWellClassID = 264;
+constexpr quint16 WellHorScaleClassID = 265;
+constexpr quint16 WellSourceOptionsClassID = 266;
+constexpr quint16 WellGraphicOptionsClassID = 267;
+constexpr quint16 WellTextOptionsClassID = 268;
+constexpr quint16 WellTableTextClassID = 269;
+constexpr quint16 PiezometerClassID = 271;
+constexpr quint16 PiezometersClassID = 272;
+constexpr quint16 WellGraphicLinesClassID = 282;
+constexpr quint16 QVCScaleParamsHorScaleClassID = 467;

@@ -6,6 +6,8 @@
 #include "graphics/logs/TK_DrawLog.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
+#include "graphics/logs/TK_DrawWell.h"
+#include "graphics/logs/TK_Well.h"
 
 #include <QtCore/QString>
 
@@ -54,6 +56,19 @@ void RegisterGraphicsLogsClasses()
     RegisterModelClass<TKClass_SubLayersZ1Symbols>(SubLayersZ1SymbolsClassID);
     RegisterModelClass<TKClass_SubLayersZ1Layers>(SubLayersZ1LayersClassID);
     RegisterModelClass<TKClass_SubLayersZ1>(SubLayersZ1ClassID);
+
+    RegisterModelClass<TKClass_Well>(WellClassID);
+    RegisterModelClass<TKClass_WellHorScale>(WellHorScaleClassID);
+    RegisterModelClass<TKClass_WellSourceOptions>(WellSourceOptionsClassID);
+    RegisterModelClass<TKClass_WellGraphicOptions>(WellGraphicOptionsClassID);
+    RegisterModelClass<TKClass_WellTextOptions>(WellTextOptionsClassID);
+    RegisterModelClass<TKClass_WellTableText>(WellTableTextClassID);
+    RegisterModelClass<TKClass_WellText>(WellTextClassID);
+    RegisterModelClass<TKClass_Piezometer>(PiezometerClassID);
+    RegisterModelClass<TKClass_Piezometers>(PiezometersClassID);
+    RegisterModelClass<TKClass_WellGraphicLines>(WellGraphicLinesClassID);
+    RegisterModelClass<TKClass_QVC_ScaleParamsHorScale>(QVCScaleParamsHorScaleClassID);
+    RegisterModelClass<TKClass_DrawWell>(DrawWellClassID);
 }
 
 void RegisterGraphicsLogsStartupSteps(TKStartupSteps& Steps)

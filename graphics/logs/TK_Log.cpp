@@ -464,14 +464,8 @@ QString TKClass_Log::UserClassName() const { return MessageText(2494); }
 
 void TKClass_Log::LoadSgnSymTabs()
 {
-    const TKClass_LogLayers* layers = LogLayers();
-    if (!layers || layers->LogTRC() == 0 || !TranslationTypes())
-        return;
-    try {
-        TranslationTypes()->LoadSignSymbTables(layers->LogTRC());
-    } catch (...) {
-        // A missing library leaves the column with the signs it has.
-    }
+    if (const TKClass_LogLayers* layers = LogLayers())
+        LoadLogSignSymbTables(layers->LogTRC());
 }
 
 void TKClass_Log::TreeViewUI_CreateChildNodes()

@@ -11,6 +11,7 @@
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_TranslationTypes.h"
 #include "queries/layer/TK_LogLayerQueryGeothermic.h"
 #include "queries/layer/TK_SVQ_Geothermic.h"
 #include "ui/forms/files/KolvexFileUtils.h"
@@ -91,6 +92,17 @@ void SetLogHelpClassID(TK_Kolvex* Object, qint32 HelpID)
 {
     if (Object)
         Object->*THelpAccess::Field() = HelpID;
+}
+
+void LoadLogSignSymbTables(quint16 TranslationType)
+{
+    if (TranslationType == 0 || !TranslationTypes())
+        return;
+    try {
+        TranslationTypes()->LoadSignSymbTables(TranslationType);
+    } catch (...) {
+        // A missing library leaves the column with the signs it has.
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

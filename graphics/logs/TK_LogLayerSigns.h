@@ -18,6 +18,9 @@ class TKClass_SignOutLine;
 // Gives a sub-object its help topic (owners set the topics of the children they create, after
 // the children set their own).
 void SetLogHelpClassID(TK_Kolvex* Object, qint32 HelpID);
+// The sign and symbol tables of a translation type other than 0 loaded; a failure leaves the
+// column with the signs it has.
+void LoadLogSignSymbTables(quint16 TranslationType);
 
 // How the fill pattern of a layer is mixed from its components. Stored as a byte.
 enum TLayerSignType : quint8 {

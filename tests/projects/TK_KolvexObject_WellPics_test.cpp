@@ -220,7 +220,7 @@ struct WellPictures {
     qint32 MaxDum = 0, RohrAbst = 0, RohrBeg = 0;
     bool NeedKorr = false, HasVFDum = false, Result = false;
 
-    void Calc(const TKClass_KolvexObject& well, qint32 korr, const TKClass_WellText& text = {},
+    void Calc(const TKClass_KolvexObject& well, qint32 korr, const TWellTextParams& text = {},
               std::bitset<9> hideRT = {})
     {
         Result = well.WELL_CalcPictures(1, 1, korr, text, false, false, hideRT, 1.0, Backfill, Pipes, Special, Depths,
@@ -436,7 +436,7 @@ TEST_F(WellPicsTest, BackfillPicturesTakeTheBoreholeDiameters)
          0,
          10},
     };
-    TKClass_WellText text;
+    TWellTextParams text;
     text.TextBackfill.UseText = true;
     text.TextBackfill.LabelMacro = u"$VFCODE$"_s;
     for (const Case& c : cases) {
@@ -481,7 +481,7 @@ TEST_F(WellPicsTest, BoreholeLabelsAndTheirAlignment)
                           {2, {{2.0, 0, 400, -1, u"D 400"_s, true}, {7.0, 0, 300, -1, u"D 300"_s, true}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.Alignment));
-        TKClass_WellText text;
+        TWellTextParams text;
         text.TextBorehole = {4, true, u"D $BLWIDE$"_s, c.Alignment};
         TSVO_BackFillPics pictures;
         TSVO_WellDepthPics depths;
@@ -554,7 +554,7 @@ TEST_F(WellPicsTest, PipePicturesOfTwoStrings)
         TSVO_WellTextPics labels;
         qint32 maxRTDum = -1;
         double minT = 1.7e38, maxT = -1.7e38;
-        EXPECT_EQ(well->WELL_CalcWellPictures(1, 1, TKClass_WellText{}, c.Hidden, 1.0, pictures, depths, labels,
+        EXPECT_EQ(well->WELL_CalcWellPictures(1, 1, TWellTextParams{}, c.Hidden, 1.0, pictures, depths, labels,
                                               maxRTDum, minT, maxT),
                   2);
         EXPECT_EQ(rows(pictures), c.Pictures);
@@ -639,7 +639,7 @@ TEST_F(WellPicsTest, LabelsOfPipesFiltersAndGroundwater)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TKClass_WellText text;
+        TWellTextParams text;
         text.TextWellDesign = {6, c.Design, u"$ELTYP$"_s, c.DesignAlignment};
         text.TextFilter = {8, c.Filter, u"$INVNAME$"_s, 0};
         TSVO_WellPics pictures;
@@ -717,7 +717,7 @@ TEST_F(WellPicsTest, SpecialElementPictures)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        TKClass_WellText text;
+        TWellTextParams text;
         text.TextSpecial = {7, true, u"$ELCODE$"_s, c.Alignment};
         TSVO_WellPics pictures;
         TSVO_WellDepthPics depths;
@@ -818,7 +818,7 @@ TEST_F(WellPicsTest, LabelVariablesComeFromTheIntervalAndTheElevation)
     addBorehole(*well, {{u"1.5"_s, u"4"_s, u"400"_s}});
     addElement(table(*well, u"PIPE"_s), {}, u"1"_s, u"xx"_s, u"0"_s, u"3"_s, u"100"_s);
     well->RUNTIME_PrepareTempTables();
-    TKClass_WellText text;
+    TWellTextParams text;
     text.TextBorehole = {4, true, u"B"_s, 0};
     text.TextWellDesign = {6, true, u"E"_s, 0};
     TSVO_BackFillPics fills;

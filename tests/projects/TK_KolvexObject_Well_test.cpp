@@ -743,7 +743,7 @@ TEST_F(WellTest, DefaultLabelMacrosByTableKindAndFields)
     };
     for (const Case& c : cases) {
         TKOwned<TKClass_KolvexObject> well = newWell(c.WithTexts);
-        TKClass_WellTableText text;
+        TWellTableTextParams text;
         text.TabType = c.Kind;
         text.LabelMacro = u"old"_s;
         well->WELL_CreateDefaultTranslations(0, text);
@@ -756,7 +756,7 @@ TEST_F(WellTest, DefaultLabelMacrosByTableKindAndFields)
     addTable(definitions, u"FILL"_s, 5, {}, {u"VFKGVON"_s, u"VFKGBIS"_s});
     definitions.AppendObjectType({u"TESTGRN"_s, u"Grains"_s, 0, {u"WGD"_s, u"FILL"_s}});
     definitions.CheckObjectTypeStructures();
-    TKClass_WellTableText text;
+    TWellTableTextParams text;
     text.TabType = 5;
     grains->WELL_CreateDefaultTranslations(0, text);
     EXPECT_EQ(text.LabelMacro, u"$VFCODE$$[ ]VFKGVON$$[ - ]VFKGBIS[mm]$"_s);
@@ -777,7 +777,7 @@ TEST_F(WellTest, LabelMacroFromObjectTypeVariableOfTheLanguage)
                           {6, 2, u"$ELCODE$ (2)"_s},
                           {6, 0, u"$ELTYP$$[ ]ELMAT$"_s}};
     for (const Case& c : cases) {
-        TKClass_WellTableText text;
+        TWellTableTextParams text;
         text.TabType = c.Kind;
         well->WELL_CreateDefaultTranslations(c.Language, text);
         EXPECT_EQ(text.LabelMacro, c.Macro) << int(c.Kind) << " " << c.Language;
