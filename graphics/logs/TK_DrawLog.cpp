@@ -45,7 +45,7 @@ namespace {
 
 constexpr quint16 kMsgBoreholeLog = 1064;
 constexpr quint16 kMsgContains = 4433;
-constexpr qint32 kHelpElement = 2454;
+constexpr qint32 kHelpLogElement = 2454;
 constexpr qint32 kHelpBasic = 2456;
 constexpr qint32 kBreakProz = 60;
 // The configurable layer description, made into a layer table for layer queries.
@@ -189,7 +189,7 @@ void TKClass_DrawLog::FreeRuntimeFields()
 
 void TKClass_DrawLog::InitHelpClassID()
 {
-    FHelpClassID = kHelpElement;
+    FHelpClassID = kHelpLogElement;
     SetSubObjectHelpClassID(Basic(), kHelpBasic);
 }
 

@@ -35,7 +35,7 @@ constexpr quint16 kMsgWellDesign = 1065;
 constexpr quint16 kMsgMaster = 1082;
 constexpr quint16 kMsgNoWellData = 1197;
 constexpr quint16 kMsgNoValuesWithoutObject = 2715;
-constexpr qint32 kHelpElement = 1327;
+constexpr qint32 kHelpWellElement = 1327;
 constexpr qint32 kHelpPlacement = 1328;
 
 constexpr qint32 kMaxPages = 1000;
@@ -152,7 +152,7 @@ void TKClass_DrawWell::FreeRuntimeFields()
 
 void TKClass_DrawWell::InitHelpClassID()
 {
-    FHelpClassID = kHelpElement;
+    FHelpClassID = kHelpWellElement;
     SetSubObjectHelpClassID(Basic(), kHelpPlacement);
 }
 

@@ -14,5 +14,4 @@ target_sources(test_graphics_logs PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/T
                                           ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp)
 # The well element's pictures on project objects with well versions.
 target_sources(test_graphics_logs PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/TempTabs_fixture.cpp
-                                          ${CMAKE_SOURCE_DIR}/tests/projects/Well_fixture.cpp
-                                          ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/DrawImage_fixture.cpp)
+                                          ${CMAKE_SOURCE_DIR}/tests/projects/Well_fixture.cpp)
