@@ -437,6 +437,10 @@ public:
     virtual void SFrameGetFrameInfo(qint32& ObjectType, QString& ObjectID);
     virtual void VIEW3D_InitRenderer(TK_Kolvex* MapLayer);
     virtual TKClass_View3DRenderer* VIEW3D_GetRenderer();
+    // The version names of the data a borehole-log and a well-construction element draw (the
+    // graphic's BoreholeVersionName and WellVersionName); empty.
+    virtual QString GetBoreholeVersionName();
+    virtual QString GetWellVersionName();
 
     // ---- Calculation (TK_GraphicElementar_Calculation.cpp) ----
 
@@ -656,8 +660,13 @@ public:
     // With a project named in the parameters the database list provides it (choosing the
     // database allowed; a changed database marks the graphic bad); otherwise the chosen
     // database name is checked (marking the graphic bad when it changed) and the database of
-    // parameter 7 opened. Errors go to the graphic's exception list.
+    // parameter 7 opened. Without a user (KolvexUserAvailable) no other database is chosen or
+    // taken: only the named one of the configured list is opened. Errors go to the graphic's
+    // exception list.
     void DATA_TryOpenDataConnection(TKClass_ProjectParams& ProjectParams);
+    // The customer geothermal search: when the graphic's special function for it is on and the
+    // group has a database, the graphic runs it on that database.
+    void SFrame_DOSVGeothermic();
 
     // -- Graphic and page facts (the answer without a graphic document in parentheses).
     TKClass_Graphic* GetParentGraphic() const;

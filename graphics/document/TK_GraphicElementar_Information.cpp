@@ -8,6 +8,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexTree.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/util/NumberUtils.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
@@ -454,20 +455,32 @@ void TKClass_GraphicElementar::DATA_TryOpenDataConnection(TKClass_ProjectParams&
     TKClass_Databases* databases = GetDatabases();
     if (!databases)
         return;
+    const bool mayChoose = KolvexUserAvailable();
     try {
         if (!ProjectParams.PrjID().isEmpty()) {
             bool changed = false;
-            databases->ProjectNeededAllowChooseDB(ProjectParams, changed);
+            if (mayChoose)
+                databases->ProjectNeededAllowChooseDB(ProjectParams, changed);
+            else
+                databases->ProjectNeeded(ProjectParams);
             if (changed)
                 SetGraphBad();
         } else {
-            if (databases->CheckChooseDatabaseName(ProjectParams))
+            if (mayChoose && databases->CheckChooseDatabaseName(ProjectParams))
                 SetGraphBad();
             databases->OpenDB(ProjectParams.PrjDatabaseName(), QString(), QString(), true);
         }
     } catch (const std::exception& error) {
         AddGraphException(error);
     }
+}
+
+void TKClass_GraphicElementar::SFrame_DOSVGeothermic()
+{
+    TKClass_Graphic* graphic = GetParentGraphic();
+    TPJO_Database* database = INFO_GetDatabase();
+    if (graphic && database && graphic->AdHocSpecialFunctionDOSVGeothermic())
+        graphic->AdHocDOSVGeothermic(*database);
 }
 
 // ---- Graphic and page facts ----
@@ -912,8 +925,8 @@ void TKClass_GraphicElementar::CALCVARS_AddGraphicInfo(TLTO_CalculatedLocTypeVar
         Variables.Add(kVarSectionVerticalScale, QString::number(RoundHalfEven(scale)));
     if (model.MasterSitePlanScale(*graphic, scale))
         Variables.Add(kVarSitePlanScale, QString::number(RoundHalfEven(scale)));
-    Variables.Add(kVarBoreholeVersion, graphic->COM_SVVersionName);
-    Variables.Add(kVarWellVersion, graphic->COM_ASBVersionName);
+    Variables.Add(kVarBoreholeVersion, graphic->BoreholeVersionName());
+    Variables.Add(kVarWellVersion, graphic->WellVersionName());
 }
 
 // ---- The field names of the frame object ----
