@@ -728,6 +728,12 @@ public:
     // table type from the frame object's definitions, and with lbtvo_AddMesswerte the measured
     // values of the data types the type offers (lbtvo_AddMesswerteHeader: under their groups).
     void BuildInvTypeParameters(TKClass_KolvexTree& Tree, quint16 INVIDType, quint32 Options);
+    // The table structures of the group's source query of that name for the group's database
+    // (its BuildTableParameters with the options); nothing without either.
+    void AddQueryTemplateStructures(const QString& SourceName, TKClass_KolvexTree& Tree, quint32 Options);
+    // AddQueryTemplateStructures with the table and data-type descriptions appended to the
+    // fields (lbtvo_AppendTabDesc, lbtvo_AppendDatTypeDesc).
+    void AddDataSourceQueryParams(const QString& SourceName, TKClass_KolvexTree& Tree);
     // The list emptied; for a data type, the fields of the program of the system's measurement
     // description, or without a program the short field names (numbered when asked) of the
     // database's measurement description.

@@ -28,6 +28,7 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/KolvexObjectCalcServices.h"
 #include "projects/TK_KolvexObject.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "ui/forms/files/KolvexFileUtils.h"
@@ -455,21 +456,15 @@ void TKClass_GraphicElementar::DATA_TryOpenDataConnection(TKClass_ProjectParams&
     TKClass_Databases* databases = GetDatabases();
     if (!databases)
         return;
-    const bool mayChoose = KolvexUserAvailable();
     try {
-        if (!ProjectParams.PrjID().isEmpty()) {
-            bool changed = false;
-            if (mayChoose)
-                databases->ProjectNeededAllowChooseDB(ProjectParams, changed);
-            else
-                databases->ProjectNeeded(ProjectParams);
-            if (changed)
-                SetGraphBad();
-        } else {
-            if (mayChoose && databases->CheckChooseDatabaseName(ProjectParams))
-                SetGraphBad();
+        // Another database is chosen only with a user; the choice changes the document even when
+        // the chosen database then fails to open.
+        if (KolvexUserAvailable() && databases->CheckChooseDatabaseName(ProjectParams))
+            SetGraphBad();
+        if (!ProjectParams.PrjID().isEmpty())
+            databases->ProjectNeeded(ProjectParams);
+        else
             databases->OpenDB(ProjectParams.PrjDatabaseName(), QString(), QString(), true);
-        }
     } catch (const std::exception& error) {
         AddGraphException(error);
     }
@@ -775,6 +770,20 @@ void TKClass_GraphicElementar::BuildInvTypeParameters(TKClass_KolvexTree& Tree, 
     if (options.testFlag(lbtvo_NumberFieldsOnly))
         measured |= mbpo_NumberFieldsOnly;
     database->DatabaseINV().GUI_COMPLEX_BuildParameters(&Tree, nullptr, measured, kMeasuredPrefix, investigationType);
+}
+
+void TKClass_GraphicElementar::AddQueryTemplateStructures(const QString& SourceName, TKClass_KolvexTree& Tree,
+                                                          quint32 Options)
+{
+    TKClass_KQSingleQuery* query = GetSourceQueryFromGroup(SourceName);
+    TPJO_Database* database = INFO_GetDatabase();
+    if (query && database)
+        query->BuildTableParameters(&Tree, *database, Options);
+}
+
+void TKClass_GraphicElementar::AddDataSourceQueryParams(const QString& SourceName, TKClass_KolvexTree& Tree)
+{
+    AddQueryTemplateStructures(SourceName, Tree, lbtvo_AppendTabDesc | lbtvo_AppendDatTypeDesc);
 }
 
 void TKClass_GraphicElementar::GetParamsFromMesProg(const QString& DataType, const QString& ProgramName,

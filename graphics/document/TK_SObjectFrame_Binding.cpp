@@ -93,13 +93,9 @@ TKClass_DatabaseProject* TKClass_SObjectFrame::FrameProjectNeeded(bool AllowChoo
     TKClass_ProjectParams* project = params ? params->ProjectParams() : nullptr;
     if (!databases || !project)
         return nullptr;
-    if (AllowChoose && KolvexUserAvailable()) {
-        bool changed = false;
-        TK_Kolvex* opened = databases->ProjectNeededAllowChooseDB(*project, changed);
-        if (changed)
-            SetGraphBad();
-        return ObjectAs<TKClass_DatabaseProject>(opened);
-    }
+    // The choice changes the document even when the chosen database then fails to open.
+    if (AllowChoose && KolvexUserAvailable() && databases->CheckChooseDatabaseName(*project))
+        SetGraphBad();
     return ObjectAs<TKClass_DatabaseProject>(databases->ProjectNeeded(*project));
 }
 
