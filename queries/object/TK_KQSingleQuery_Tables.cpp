@@ -40,14 +40,11 @@ bool resolveTable(const TKClass_KQSingleQuery& Query, TPJO_Database& Database, c
     const QString name = Table.toUpper();
     const TKQ_SingleQueryType type = Query.GetQueryType();
     if (type == kqsqt_DefaultJoin || type == kqsqt_UserJoin) {
-        if (!definitions->FindKolvexLOCTab(name, structure) && !definitions->FindKolvexKLQTab(name, structure))
-            return false;
-        definitions->GetTableDisplayName(name, Resolved.DisplayName);
-        return true;
+        return definitions->FindKolvexLOCTab(name, structure) || definitions->FindKolvexKLQTab(name, structure);
     }
     const QString prefix = Database.OneTableSetPrefix().toUpper();
-    const auto pool = [&](const char* Pool) { return prefix + u'_' + QLatin1StringView(Pool) + u'_'; };
-    const auto rest = [&](const QString& Head) { return name.mid(Head.size()); };
+    const auto pool = [&](const char* Pool) -> QString { return prefix + u'_' + QLatin1StringView(Pool) + u'_'; };
+    const auto rest = [&](const QString& Head) -> QString { return name.mid(Head.size()); };
     bool found = false;
     if (name.startsWith(pool("LOC")))
         found = definitions->FindKolvexLOCTab(rest(pool("LOC")), structure);
@@ -71,8 +68,6 @@ bool resolveTable(const TKClass_KQSingleQuery& Query, TPJO_Database& Database, c
             }
         }
     }
-    if (found)
-        Resolved.DisplayName = structure.Description()->Tab_Name();
     return found;
 }
 

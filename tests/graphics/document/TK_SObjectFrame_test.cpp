@@ -28,6 +28,7 @@
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQSingleQuery.h"
 #include "queries/object/TK_KQWhere.h"
+#include "tests/graphics/document/GraphicDataNode_fixture.h"
 #include "tests/graphics/document/GraphicGroup_fixture.h"
 #include "tests/graphics/document/TK_Graphic_fixture.h"
 
@@ -41,27 +42,6 @@ using namespace Qt::StringLiterals;
 
 namespace TK_SObjectFrame_test {
 namespace {
-
-// A node of the object manager as the frame sees it; the answers are set by the test.
-class TRecordingNode : public IKolvexGraphicDataNode {
-public:
-    TKGraphicDataNodeKind GraphicDataNodeKind() const override { return Kind; }
-    TPJO_Database* GraphicDataNodeDatabase() const override { return Database; }
-    TKClass_ProjectParams* GraphicDataNodeProjectParams() const override { return ProjectParams; }
-    TKClass_DatabaseProject* GraphicDataNodeProject() const override { return Project; }
-    qint32 GraphicDataNodeLocationID() const override { return LocationID; }
-    QString GraphicDataNodeINVID() const override { return INVID; }
-    TK_Kolvex* GraphicDataNodeParentSingleQuery() const override { return SingleQuery; }
-    bool GraphicDataNodeAddObjectsToQueryResult(TKClass_KQResult*, bool) override { return false; }
-
-    TKGraphicDataNodeKind Kind = kgdnk_Other;
-    TPJO_Database* Database = nullptr;
-    TKClass_ProjectParams* ProjectParams = nullptr;
-    TKClass_DatabaseProject* Project = nullptr;
-    qint32 LocationID = 0;
-    QString INVID;
-    TK_Kolvex* SingleQuery = nullptr;
-};
 
 class SObjectFrameTest : public GraphicGroupFixture {
 protected:
@@ -398,7 +378,7 @@ TEST_F(SObjectFrameTest, SourceQueryOfTheBindingAndFrameQueriesByName)
     // A node under a query result, of a kind that binds nothing: its query is still the source.
     TKOwned<TKClass_KQSingleQuery> resultQuery = TK_Kolvex::CreateRoot<TKClass_KQSingleQuery>();
     resultQuery->SetQueryName(u"Boreholes"_s);
-    TRecordingNode node;
+    TRecordingGraphicDataNode node;
     node.SingleQuery = resultQuery.get();
     frame->TKClass_GraphicGroup::DATA_DataFromKOM(&node, false);
     for (const QString& name : {u"->UTQREP"_s, u"->utqrep"_s}) {
@@ -455,7 +435,7 @@ TEST_F(SObjectFrameTest, DatabaseNodeBindsOnlyWithItsLinkOption)
     Link(*frame, KLSCon_Link, u"AB1234"_s, u"MyDB"_s, 7);
     GiveObject(*frame);
     TPJO_Database closed(ADO_DataBase, u"Closed"_s);
-    TRecordingNode node;
+    TRecordingGraphicDataNode node;
     node.Kind = kgdnk_Database;
     node.Database = &closed;
 
