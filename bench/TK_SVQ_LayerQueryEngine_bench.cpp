@@ -5,6 +5,11 @@
 // layer-definition formulas, their parameters already substituted, with the formula evaluator.
 // Counter "run_vs_raw" (target at most 2); the fulfilled definitions of the run are checked
 // against the baseline's.
+//
+// The layer pictures of a generalisation (three packets of the five definitions, one with a
+// result formula) for every borehole, against the classification run alone in the same
+// iteration: counter "pictures_vs_classification", what the packets, their values, signs and
+// parameter records add to the run they start with.
 #include "bench/support/BenchClock.h"
 #include "bench/support/BenchSmoke.h"
 #include "config/ClassIDRegistry.h"
@@ -22,6 +27,7 @@
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodes.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "graphics/primitives/TK_GraphicSign.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
@@ -31,14 +37,18 @@
 #include "queries/layer/TK_SVQ_Clausels.h"
 #include "queries/layer/TK_SVQ_Definitions.h"
 #include "queries/layer/TK_SVQ_Execute.h"
+#include "queries/layer/TK_SVQ_Generalisations.h"
 #include "queries/layer/TK_SVQ_Layer.h"
 #include "queries/layer/TK_SVQ_LayerQuery.h"
 #include "queries/layer/TK_SVQ_Layers.h"
 #include "queries/layer/TK_SVQ_Operation.h"
+#include "queries/layer/TK_SVQ_Paket.h"
+#include "queries/layer/TK_SVQ_Pakete.h"
 #include "queries/layer/TK_SVQ_ResultParams.h"
 #include "queries/layer/TK_SVQ_SearchDef.h"
 #include "queries/layer/TK_SVQ_WorkRecords.h"
 #include "queries/layer/TK_SVQ_Classifications.h"
+#include "projects/SV_GraphicPics.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
@@ -53,6 +63,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace TK_SVQ_LayerQueryEngine_bench {
@@ -175,6 +186,19 @@ TKOwned<TKClass_SVQ_LayerQuery> buildQuery()
     all->SetOperationID(1);
     all->SetOperationName(u"All"_s);
     all->IDs()->SetSeparatedIDs(u"0"_s, u',', false, false);
+    for (const auto& [id, members] : {std::pair{1, u"1"}, std::pair{2, u"2,4"}, std::pair{3, u"3,5"}}) {
+        TKClass_SVQ_Paket* packet = query->Definitions()->Pakete()->AddPaket();
+        packet->SetPaketID(quint16(id));
+        packet->SetPaketName(u"Packet "_s + QString::number(id));
+        packet->LayerList()->SetSeparatedIDs(QString::fromUtf16(members), u',', false, false);
+        packet->PaketSign()->SetVectorSign(u"SEP3"_s, quint16(10 + id), 0, 0xFFFFFF, 0);
+        if (id == 1)
+            packet->PaketResult()->SetResultExpression(u"$%MAECHT@SUM$ * 2"_s);
+    }
+    TKClass_SVQ_Operation* packets = query->Execute()->Generalisations()->AddOperation();
+    packets->SetOperationID(1);
+    packets->SetOperationName(u"Packets"_s);
+    packets->IDs()->SetSeparatedIDs(u"0"_s, u',', false, false);
     return query;
 }
 
@@ -317,6 +341,56 @@ void BM_ClassificationRun(benchmark::State& state)
     state.counters["layers"] = double(f.Layers.size());
 }
 BENCHMARK(BM_ClassificationRun)->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
+
+void BM_GeneralisationPictures(benchmark::State& state)
+{
+    TFixture& f = fixture();
+    double pictures = 0;
+    double classification = 0;
+    qint64 count = 0;
+    for (auto _ : state) {
+        std::vector<TSVO_LayerPics> lists(f.Boreholes.size());
+        bool succeeded = true;
+        const auto t0 = TBenchThreadClock::now();
+        for (size_t b = 0; b < f.Boreholes.size(); ++b) {
+            TKClass_KolvexObject& object = *f.Boreholes.at(b);
+            const TKClass_Table& table = *object.TABLES_FindTable(kLayerTable);
+            succeeded = f.Query->SVQ_CalcClassificationSign(object, klqo_general, table, 0.0, 0.0, true, 1, nullptr,
+                                                            nullptr, lists.at(b)) == klqce_OK &&
+                        succeeded;
+        }
+        pictures += BenchSecondsSince(t0);
+        std::vector<TSVO_QSchichten> records(f.Boreholes.size());
+        const auto t1 = TBenchThreadClock::now();
+        for (size_t b = 0; b < f.Boreholes.size(); ++b) {
+            TKClass_KolvexObject& object = *f.Boreholes.at(b);
+            const TKClass_Table& table = *object.TABLES_FindTable(kLayerTable);
+            succeeded = f.Query->SVQ_INT_CalcClassificationSchichten(object, 1, table, nullptr, true, 0.0, 0.0, true,
+                                                                     records.at(b)) == klqce_OK &&
+                        succeeded;
+        }
+        classification += BenchSecondsSince(t1);
+
+        // Every borehole has packet pictures spanning its layers, each with its parameter record.
+        qint64 made = 0;
+        for (size_t b = 0; succeeded && b < lists.size(); ++b) {
+            const TSVO_LayerPics& list = lists.at(b);
+            succeeded = !list.IsEmpty() && list.Count() <= kLayers && list.Item(0).HG == 0.0 &&
+                        list.Item(list.Count() - 1).LG == records.at(b).Item(kLayers - 1)->MSchicht->LG;
+            for (qsizetype i = 0; succeeded && i < list.Count(); ++i)
+                succeeded = list.Item(i).KLQParams != nullptr;
+            made += list.Count();
+        }
+        if (!succeeded) {
+            state.SkipWithError("the generalisation's pictures do not cover the layers");
+            break;
+        }
+        count += made;
+    }
+    state.counters["pictures_vs_classification"] = classification > 0 ? pictures / classification : 0.0;
+    state.counters["pictures"] = double(count) / double(std::max<qint64>(1, state.iterations()));
+}
+BENCHMARK(BM_GeneralisationPictures)->Iterations(BenchIterations(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace TK_SVQ_LayerQueryEngine_bench

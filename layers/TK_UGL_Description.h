@@ -54,6 +54,9 @@ public:
     QString GetClassIds() const override { return ClassIds; }
     QString GetClassNames() const override { return ClassNames; }
     QString GetClassValue() const override { return ClassValue; }
+    void SetClassIds(const QString& Value) override { ClassIds = Value; }
+    void SetClassNames(const QString& Value) override { ClassNames = Value; }
+    void SetClassValue(const QString& Value) override { ClassValue = Value; }
     // Appends "INTERBEDDING" with its ground types (the layer XML).
     void UGLXML(TKXMLNode* ParentNode, quint8 TranslateTRC);
 

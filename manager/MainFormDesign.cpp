@@ -5,6 +5,7 @@
 
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_SolutionDesign.h"
+#include "manager/nodes/TKOMNodeDrag.h"
 #include "manager/nodes/TKOMSY_System.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -312,6 +313,11 @@ void TKolvexOM::Init_KOMDesign()
     };
     DB_TreeView = makeTree(PageDatabases, "DB_TreeView", DB_TreePopup, "DB_TreePopup", DB_TreeViewHandler);
     SY_TreeView = makeTree(PageSystem, "SY_TreeView", SY_TreePopup, "SY_TreePopup", SY_TreeViewHandler);
+    // A node of the database tree is dragged by its identity (the add-objects windows take it).
+    DB_TreeView->SetNodeDragSource([](TKolvexTreeNode* Item) -> QMimeData* {
+        auto* node = dynamic_cast<TKOM_Elementar*>(Item->Object());
+        return node ? KOMNodeMimeData(*node) : nullptr;
+    });
     // Changing, change, expanding, double click, mouse down and mouse move go to the handlers.
     // Only the user or the nodes select a node (a tree taking the focus selects none).
     for (TKolvexTreeView* tree : {DB_TreeView, SY_TreeView}) {

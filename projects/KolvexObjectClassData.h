@@ -75,6 +75,11 @@ public:
     virtual QString GetClassIds() const = 0;
     virtual QString GetClassNames() const = 0;
     virtual QString GetClassValue() const = 0;
+    // What the layer classification writes: the ids and the names of the fulfilled layer
+    // definitions (each joined by "; ") and the first one's result value.
+    virtual void SetClassIds(const QString& Value) = 0;
+    virtual void SetClassNames(const QString& Value) = 0;
+    virtual void SetClassValue(const QString& Value) = 0;
     // The class value up to its first ".", right-trimmed; empty without a ".".
     virtual QString AGSLegendNumber() const = 0;
 

@@ -205,6 +205,13 @@ qint32 IKolvexSystemQueries::SVQ_CalcClassificationSign(TK_Kolvex& LayerQuery, T
     throw EKolvexError::CreateRes(PJ_Services_impl::kMsgClassFile);
 }
 
+qint32 IKolvexSystemQueries::SVQ_CalcClassificationSign(TK_Kolvex&, TK_Kolvex&, TSVQ_LayerQueryOperation, TKClass_Table&,
+                                                        double, double, bool, qint32, TKClass_InputPropertiesValues*,
+                                                        TK_Kolvex*, TSVO_LayerPics&)
+{
+    throw EKolvexError::CreateRes(PJ_Services_impl::kMsgClassFile);
+}
+
 void IKolvexSystemQueries::GetClassErrorMessageIDs(qint32 ErrorValue, bool SingleQuery, quint16& ProblemID,
                                                    quint16& SolutionID) const
 {
@@ -283,6 +290,12 @@ void IKolvexObjectQuery::InitKLQQuery(quint16, bool)
 
 TKOwned<TK_Kolvex> IKolvexSystemQueries::MakeSingleClausel(const QString&, const QString&, const QString&,
                                                           const QString&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+TKOwned<TK_Kolvex> IKolvexSystemQueries::MakeSingleClausel(const QString&, const QString&, const QString&,
+                                                          const QString&, const QString&, quint16, qint32, qint32)
 {
     PJ_Services_impl::raiseLayerQueryEngineMissing();
 }

@@ -3,6 +3,7 @@
 #include "core/model/TK_Kolvex.h"
 #include "graphics/primitives/GDI_KTC.h"
 
+#include <QtCore/QFlags>
 #include <QtCore/QString>
 #include <QtCore/QList>
 #include <QtCore/QStringList>
@@ -12,6 +13,7 @@
 
 class TKClass_FavouredLayouts;
 class TKClass_FavouredQueryURLs;
+class TKClass_InputPropertiesValues;
 class TKClass_KQResult;
 class TKClass_KQResultObject;
 class TKClass_KolvexTree;
@@ -393,6 +395,13 @@ enum TSVQ_ClassError : quint8 {
     klqce_calc,
     klqce_params,
 };
+// The options of a layer query's result rows: no project-id column, no rows for sub-layers.
+enum TSVQ_CalculationOption : quint8 {
+    qlcop_Memas = 1 << 0,
+    qlcop_WithoutSubLayers = 1 << 1,
+};
+Q_DECLARE_FLAGS(TSVQ_CalculationOptions, TSVQ_CalculationOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSVQ_CalculationOptions)
 
 // A set of query result types (one bit per type).
 using TKQ_QueryResultTypes = quint8;
@@ -463,6 +472,33 @@ public:
         TKQ_QueryType QueryType = kqkqt_SysExecute;
     };
     virtual QList<TLoadedSystemQuery> LoadSysQueries() { return {}; }
+    // The loaded system queries as one class object: a collection of system queries, each
+    // holding its object query and its file (not owned); none until the query model installs
+    // its system queries.
+    virtual TK_Kolvex* LoadedSystemQueries() { return nullptr; }
+    // A new list of that class (the caller owns it) holding every *.KSQ of the folder and its
+    // sub-folders; none until the query model installs its system queries.
+    virtual TKOwned<TK_Kolvex> LoadSysQueriesOfFolder(const QString& Folder)
+    {
+        Q_UNUSED(Folder);
+        return {};
+    }
+    // The loaded system query of the file takes a copy of the query (after it was saved to the
+    // file); nothing when none was loaded from the file.
+    virtual void SysQueryChanged(const TK_Kolvex& Query, const QString& FileName)
+    {
+        Q_UNUSED(Query);
+        Q_UNUSED(FileName);
+    }
+    // The files of the loaded system queries that the older copy of the list lacks or holds
+    // with another query.
+    virtual QStringList GetChangedQueryFiles(const TK_Kolvex& OlderCopy)
+    {
+        Q_UNUSED(OlderCopy);
+        return {};
+    }
+    // Writes the loaded system query of each file to it, its folder created when missing.
+    virtual void SaveSysQueries(const QStringList& FileNames) { Q_UNUSED(FileNames); }
     // The layer-query registry: the layer-query files of its search path in its order (errors
     // of the registry pass on), its system folder (with a trailing "/"), and the request to
     // search its folders again on the next listing.
@@ -521,6 +557,15 @@ public:
     virtual qint32 SVQ_CalcClassificationSign(TK_Kolvex& LayerQuery, TK_Kolvex& KolvexObject, TKClass_Table& LayerTable,
                                               TSVQ_LayerQueryOperation Operation, bool WithPictures,
                                               TSVO_LayerPics& Pictures);
+    // The layer pictures of an operation of the layer query on the object: its kind and id, the
+    // depth window Von to Bis (all layers with Auto), the input values of a geothermal operation
+    // and the log's geothermal display options (a TKClass_LogLayerQueryGeothermic; none for the
+    // defaults). The error value; on an error no picture is added. The built-in set cannot
+    // classify and raises.
+    virtual qint32 SVQ_CalcClassificationSign(TK_Kolvex& LayerQuery, TK_Kolvex& SVObj, TSVQ_LayerQueryOperation OpType,
+                                              TKClass_Table& LayerTable, double Von, double Bis, bool Auto,
+                                              qint32 AOperationID, TKClass_InputPropertiesValues* OperationParams,
+                                              TK_Kolvex* GeothermicOptions, TSVO_LayerPics& ResDINPic);
     // The problem and solution messages of an error value (its lower 7 bits): both left as they
     // are for klqce_OK and unknown values; the solution of klqce_tabs is left too.
     virtual void GetClassErrorMessageIDs(qint32 ErrorValue, bool SingleQuery, quint16& ProblemID,
@@ -576,6 +621,13 @@ public:
     // object type's layer-query table, shown with the label.
     virtual TKOwned<TK_Kolvex> MakeSingleClausel(const QString& ObjectTypeDesc, const QString& Code,
                                                  const QString& Label, const QString& Field);
+    // A new layer query (the caller owns it) whose classification 1 fulfils the layers on which
+    // its one condition holds: the search codes ADef in the field AFld of the object type
+    // ADescriptor, named AName, drawn with sign ALayerSignIdx of the sign library ASignDesc in
+    // the sign colour ALayerSignCol on the background ALayerSignBCol.
+    virtual TKOwned<TK_Kolvex> MakeSingleClausel(const QString& ADescriptor, const QString& ASignDesc,
+                                                 const QString& AFld, const QString& AName, const QString& ADef,
+                                                 quint16 ALayerSignIdx, qint32 ALayerSignCol, qint32 ALayerSignBCol);
     // Whether the layer query has the operation of the kind.
     virtual bool HasLayerQueryOperation(TK_Kolvex& LayerQuery, TSVQ_LayerQueryOperation KLQOp, qint32 OperationID);
     // The object type the layer query is made for.

@@ -1,14 +1,19 @@
 #include "exchange/commands/ExchangeCommandsStart.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "exchange/commands/TFunc_AddObjectQuery.h"
 #include "exchange/commands/TFunc_ProjectOpen.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
 #include "exchange/commands/TLTDelete.h"
 #include "exchange/commands/TLTExport.h"
+#include "exchange/commands/TMethBuildObjectQuery.h"
+#include "exchange/commands/TMethDatabaseAddObjects.h"
 #include "exchange/commands/TMethLocationCreate.h"
 #include "exchange/commands/TMethLocationDelete.h"
 #include "exchange/commands/TMethLocationDeleteAll.h"
 #include "exchange/commands/TMethLocationDuplicate.h"
+#include "exchange/commands/TMethNewSystemQuery.h"
+#include "exchange/commands/TMethProjectAddObjects.h"
 #include "exchange/commands/TMethProjectCopy.h"
 #include "exchange/commands/TMethProjectCopyAll.h"
 #include "exchange/commands/TMethProjectCreate.h"
@@ -41,6 +46,20 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_SwitchToGll, {MethodClassOf<TFunc_ShowLayoutlist>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_StartSchnitt, {MethodClassOf<TFunc_StartSection>(), CWS_Function, MPS_None});
     Handler.RegisterMethod(CWT_StartLageplan, {MethodClassOf<TFunc_StartLageplan>(), CWS_Function, MPS_None});
+    // Queries, groups and system queries.
+    Handler.RegisterMethod(CWT_BuildLocQuery, {MethodClassOf<TMethBuildObjectQuery>(), CWS_Modal, MPS_All});
+    Handler.RegisterMethod(CWT_AddLocQuery, {MethodClassOf<TFunc_AddObjectQuery>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_FuncAddObjectGroup, {MethodClassOf<TFunc_AddObjectGroup>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_AddToLocGroup, {MethodClassOf<TFunc_AddObjectsToGroup>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_NewQParams, {MethodClassOf<TFunc_NewQueryParams>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_DuplQG, {MethodClassOf<TFunc_DuplicateObjectQuery>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_RefreshKONames,
+                           {MethodClassOf<TFunc_RefreshGroupObjectNames>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_Func_CloseQueryNode, {MethodClassOf<TFunc_CloseQueryNode>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_NewSystemQuery, {MethodClassOf<TMethNewSystemQuery>(), CWS_Modal, MPS_None});
+    Handler.RegisterMethod(CWT_EditSystemQuery, {MethodClassOf<TFunc_EditSystemQuery>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_CompareSystemQueries,
+                           {MethodClassOf<TFunc_CompareSystemQueries>(), CWS_Function, MPS_None});
     // Creating, deleting and copying projects.
     Handler.RegisterMethod(CWT_ProjectCreate, {MethodClassOf<TMethProjectCreate>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ProjectDelete, {MethodClassOf<TMethProjectDelete>(), CWS_Modal, MPS_None});
@@ -54,6 +73,11 @@ void RegisterExchangeCommandsMethods(TKolvexMethodHandler& Handler)
     Handler.RegisterMethod(CWT_DeleteLT, {MethodClassOf<TLTDelete>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_LTProp, {MethodClassOf<TMeth_ObjectTypeProperties>(), CWS_Modal, MPS_None});
     Handler.RegisterMethod(CWT_ExportLT, {MethodClassOf<TLTExport>(), CWS_Modal, MPS_None});
+    // Adding objects of other projects and databases.
+    Handler.RegisterMethod(CWT_ProjectAddObj, {MethodClassOf<TMethProjectAddObjects>(), CWS_NoModalObj, MPS_None});
+    Handler.RegisterMethod(CWT_ProjectAddObjF, {MethodClassOf<TFunc_ProjectAddObjects>(), CWS_Function, MPS_None});
+    Handler.RegisterMethod(CWT_DatabaseAddObjects,
+                           {MethodClassOf<TMethDatabaseAddObjects>(), CWS_NoModalObj, MPS_None});
 }
 
 void RegisterExchangeCommandsStartupSteps(TKStartupSteps& Steps)

@@ -6,6 +6,7 @@
 #include "db/project/TK_ProjectParams.h"
 #include "documents/ADCDocumentOpener.h"
 #include "exchange/commands/TFunc_Refresh_Tree.h"
+#include "exchange/commands/TMethProjectAddObjects.h"
 #include "manager/nodes/TKOMDB_Objects.h"
 #include "manager/nodes/TKOMDB_Project.h"
 #include "ui/forms/KolvexMainWindowServices.h"
@@ -68,6 +69,28 @@ void TFunc_ProjectClose::ExecuteModalOK(bool& TreeFocus)
 {
     if (FNode)
         FNode->Close();
+    TreeFocus = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TFunc_ProjectAddObjects
+
+TFunc_ProjectAddObjects::TFunc_ProjectAddObjects(QWidget* owner) : TKolvexMethodForm(owner)
+{
+    setObjectName(QStringLiteral("Func_ProjectAddObjects"));
+}
+
+bool TFunc_ProjectAddObjects::LoadObjToMethod()
+{
+    return ObjectAs<TKOMDB_Object>(KOMClass()) || TFunc_ProjectOpen_impl::isObjectQueryNode(KOMClass());
+}
+
+void TFunc_ProjectAddObjects::ExecuteModalOK(bool& TreeFocus)
+{
+    TKolvexMethods* methods = KOMRunningMethods();
+    auto* form = methods ? qobject_cast<TMethProjectAddObjects*>(methods->FindMethodForm(CWT_ProjectAddObj)) : nullptr;
+    if (form && form->AddNode(KOMClass()))
+        PostMainWindowCommand(kmc_RefreshMethodList, 0);
     TreeFocus = true;
 }
 

@@ -34,6 +34,16 @@ private:
     TKOMDB_Project* FNode = nullptr;   // not owned
 };
 
+// Hands an object or an object-query node to the open window that adds objects to a project;
+// nothing while that window is closed.
+class TFunc_ProjectAddObjects : public TKolvexMethodForm {
+    Q_OBJECT
+public:
+    explicit TFunc_ProjectAddObjects(QWidget* owner = nullptr);
+    bool LoadObjToMethod() override;
+    void ExecuteModalOK(bool& TreeFocus) override;
+};
+
 // Opens "ABVZWEP.PDF" of the system library folder through the document opener; a missing file
 // raises 3692 naming it.
 class TFunc_ShowZWePPDF : public TKolvexMethodForm {

@@ -26,6 +26,7 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -236,6 +237,50 @@ QByteArray withSvgNamespace(QByteArray svg)
     return svg;
 }
 
+// libwmf's memory, within a budget: its bitmap reader sizes buffers from the record's
+// parameters, and a damaged record asked for gigabytes. A refused block ends the play with an
+// error. Each block keeps its size in front of it.
+class TWMFMemory {
+public:
+    static constexpr size_t kBudget = size_t(768) << 20;
+
+    static void* Allocate(void* Context, size_t Size)
+    {
+        return static_cast<TWMFMemory*>(Context)->Resize(nullptr, Size);
+    }
+    static void* Reallocate(void* Context, void* Block, size_t Size)
+    {
+        return static_cast<TWMFMemory*>(Context)->Resize(Block, Size);
+    }
+    static void Free(void* Context, void* Block)
+    {
+        if (!Block)
+            return;
+        char* base = static_cast<char*>(Block) - kPrefix;
+        static_cast<TWMFMemory*>(Context)->FUsed -= *reinterpret_cast<size_t*>(base);
+        std::free(base);
+    }
+
+private:
+    static constexpr size_t kPrefix = alignof(std::max_align_t);
+
+    void* Resize(void* Block, size_t Size)
+    {
+        char* base = Block ? static_cast<char*>(Block) - kPrefix : nullptr;
+        const size_t old = base ? *reinterpret_cast<size_t*>(base) : 0;
+        if (Size > old && Size - old > kBudget - FUsed)
+            return nullptr;
+        char* grown = static_cast<char*>(std::realloc(base, Size + kPrefix));
+        if (!grown)
+            return nullptr;
+        *reinterpret_cast<size_t*>(grown) = Size;
+        FUsed = FUsed - old + Size;
+        return grown + kPrefix;
+    }
+
+    size_t FUsed = 0;
+};
+
 // Writes the SVG of libwmf's device into memory.
 class TWMFSession {
 public:
@@ -243,7 +288,11 @@ public:
     {
         wmfAPI_Options options{};
         options.function = wmf_svg_function;
-        const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR;
+        options.context = &FMemory;
+        options.malloc = &TWMFMemory::Allocate;
+        options.realloc = &TWMFMemory::Reallocate;
+        options.free = &TWMFMemory::Free;
+        const unsigned long flags = WMF_OPT_ALLOC | WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR;
         if (wmf_api_create(&FAPI, flags, &options) != wmf_E_None)
             FAPI = nullptr;
     }
@@ -293,9 +342,47 @@ public:
     }
 
 private:
+    TWMFMemory FMemory;   // outlives the API, which it holds
     wmfAPI* FAPI = nullptr;
     bool FOpen = false;
 };
+
+// The end of a placeable metafile's end record, or 0 where a record is damaged or there is no
+// end record. libwmf plays on past an end record that has parameters, so the converter is given
+// the records up to this end only.
+qsizetype wmfRecordsEnd(const QByteArray& Bytes)
+{
+    if (!isPlaceableHeader(Bytes) || Bytes.size() > kMaxMetafileBytes)
+        return 0;
+    // The standard header after the placeable one: type, header size in words (9), version,
+    // size, object count, largest record, parameter count.
+    constexpr qsizetype header = kPlaceableSize;
+    if (Bytes.size() < header + 18)
+        return 0;
+    const quint16 type = u16At(Bytes, header);
+    if ((type != 1 && type != 2) || u16At(Bytes, header + 2) != 9)
+        return 0;
+    if (u16At(Bytes, header + 10) > kWMFMaxObjects)
+        return 0;
+    const quint32 maxRecord = u32At(Bytes, header + 12);
+    qsizetype position = header + 18;
+    quint32 largest = 0;
+    while (position + 6 <= Bytes.size()) {
+        const quint32 words = u32At(Bytes, position);
+        const quint16 function = u16At(Bytes, position + 4);
+        if (words < 3 || quint64(words) * 2 > quint64(Bytes.size() - position))
+            return 0;
+        largest = qMax(largest, words);
+        if (function == 0)   // the end record
+            return largest <= maxRecord ? position + qsizetype(words) * 2 : 0;
+        const qsizetype end = position + qsizetype(words) * 2;
+        if (const qsizetype dib = wmfBitmapOffset(function, words);
+            dib > 0 && !wmfBitmapFits(Bytes, position + dib, end, wmfBitmapPaletteIndices(Bytes, position, function)))
+            return 0;
+        position += qsizetype(words) * 2;
+    }
+    return 0;
+}
 
 } // namespace
 } // namespace Ext_bmp_Metafile_impl
@@ -341,37 +428,7 @@ bool CheckEMFRecords(const QByteArray& Bytes)
 
 bool CheckWMFRecords(const QByteArray& Bytes)
 {
-    using namespace Ext_bmp_Metafile_impl;
-    if (!isPlaceableHeader(Bytes) || Bytes.size() > kMaxMetafileBytes)
-        return false;
-    // The standard header after the placeable one: type, header size in words (9), version,
-    // size, object count, largest record, parameter count.
-    constexpr qsizetype header = kPlaceableSize;
-    if (Bytes.size() < header + 18)
-        return false;
-    const quint16 type = u16At(Bytes, header);
-    if ((type != 1 && type != 2) || u16At(Bytes, header + 2) != 9)
-        return false;
-    if (u16At(Bytes, header + 10) > kWMFMaxObjects)
-        return false;
-    const quint32 maxRecord = u32At(Bytes, header + 12);
-    qsizetype position = header + 18;
-    quint32 largest = 0;
-    while (position + 6 <= Bytes.size()) {
-        const quint32 words = u32At(Bytes, position);
-        const quint16 function = u16At(Bytes, position + 4);
-        if (words < 3 || quint64(words) * 2 > quint64(Bytes.size() - position))
-            return false;
-        largest = qMax(largest, words);
-        if (function == 0)   // the end record
-            return largest <= maxRecord;
-        const qsizetype end = position + qsizetype(words) * 2;
-        if (const qsizetype dib = wmfBitmapOffset(function, words);
-            dib > 0 && !wmfBitmapFits(Bytes, position + dib, end, wmfBitmapPaletteIndices(Bytes, position, function)))
-            return false;
-        position += qsizetype(words) * 2;
-    }
-    return false;
+    return Ext_bmp_Metafile_impl::wmfRecordsEnd(Bytes) > 0;
 }
 
 QByteArray EMFToSvg(const QByteArray& Bytes)
@@ -398,10 +455,11 @@ QByteArray EMFToSvg(const QByteArray& Bytes)
 QByteArray WMFToSvg(const QByteArray& Bytes)
 {
     using namespace Ext_bmp_Metafile_impl;
-    if (!CheckWMFRecords(Bytes))
+    const qsizetype end = wmfRecordsEnd(Bytes);
+    if (end <= 0)
         return {};
     // The converter takes 96 units per inch for a header that holds none.
-    QByteArray bytes = Bytes;
+    QByteArray bytes = Bytes.left(end);
     if (u16At(bytes, 14) == 0) {
         bytes[14] = char(96);
         quint16 checksum = 0;

@@ -14,7 +14,9 @@
 #include <functional>
 
 class TKClass_IDList;
+class TKClass_InputPropertiesValues;
 class TKClass_KolvexObject;
+class TKClass_LogLayerQueryGeothermic;
 class TKClass_KolvexTree;
 class TKClass_Record;
 class TKClass_SVQ_Calculation;
@@ -31,9 +33,11 @@ class TKClass_TableStructure;
 class TPJO_Database;
 class TSortedInt16Coll;
 class TStringList;
+class TSVO_LayerPics;
 class TSVO_QSchichten;
 class TSVO_QSSchicht;
 class TSVQ_Classification;
+struct TSVQ_GroundWaterLevels;
 
 // A temporary operation of a run (a classification or generalisation the layer query added for
 // it): when the guard ends, also when the run fails or raises, the operation is removed from its
@@ -269,6 +273,69 @@ public:
     // A classification run on the query is going on (the progress window's event processing may
     // ask for another one, which is refused).
     bool Running() const { return FRunning; }
+    // The ground-water level of the current run (HasGW, GW) as the rules of layer definitions and
+    // sequences read it.
+    TSVQ_GroundWaterLevels RunGroundWaterLevels() const;
+
+    // --- Operations on classified layers (TK_SVQ_LayerQueryOperations.cpp). Each starts with a
+    // classification run and appends its work records to TheSchichten; the temporary operations
+    // it creates are removed when it ends. klqce_opid for an unknown operation; a failed run
+    // gives its result and stops, klqce_calc goes on.
+    //
+    // Generalisation: consecutive layers of one packet of the generalisation form one record
+    // (PaketID, the layers' results as details), runs of a packet absorb enclosed packets as far
+    // as its rules allow, numbered by occurrence (StockNr); a run breaking the thickness or storey
+    // rules loses its packet. The packet values are computed. An unknown packet on a record
+    // raises "IGECLPAKID".
+    TSVQ_ClassError SVQ_INT_CalcGeneralSchichten(TKClass_KolvexObject& SVObj, qint32 AGeneralID,
+                                                 const TKClass_Table& LayerTable, bool RangeCheck, double Von,
+                                                 double Bis, bool Auto, TSVO_QSchichten& TheSchichten);
+    // Profile type: over the records of the generalisation of its sequences' packets, each span
+    // matching a sequence (the first in the listed order) becomes one record with FolgeID and
+    // StockNr; storeys as for packets; neighbours without sequence merge. An unknown sequence on
+    // a record raises "IGECLFLGID".
+    TSVQ_ClassError SVQ_INT_CalcAbfolgeSchichten(TKClass_KolvexObject& SVObj, qint32 AAbfolgeID,
+                                                 const TKClass_Table& LayerTable, bool RangeCheck, double Von,
+                                                 double Bis, bool Auto, TSVO_QSchichten& TheSchichten);
+    // Geothermal operation: the layers of its classification split at the ground-water level,
+    // each part valued by the formula of its side (with the input values GeothermicValues); for
+    // the interval and single-log displays of the options (none: per layer) the depth intervals
+    // become the records, valued by the parts that cover them. klqce_params when no interval can
+    // be prepared.
+    TSVQ_ClassError SVQ_INT_CalcGeothermicSchichten(TKClass_KolvexObject& SVObj, qint32 AGeothermicID,
+                                                    const TKClass_InputPropertiesValues* GeothermicValues,
+                                                    TKClass_LogLayerQueryGeothermic* GeothermicOptions,
+                                                    const TKClass_Table& LayerTable, TKClass_Record* LayerRecord,
+                                                    bool RangeCheck, double Von, double Bis, bool Auto,
+                                                    TSVO_QSchichten& TheSchichten);
+    // Calculation over all layers of the table: one summary record whose details are the results
+    // of the layers (layer basis) or packets (packet basis) and whose value is the formula over
+    // the details of BasisID; for the geothermal basis the records of the geothermal operation
+    // over the whole profile (down to 100 m), the first carrying the value. The
+    // multi-classification basis is not computed here: klqce_opid.
+    TSVQ_ClassError SVQ_INT_CalcCalculationSchichten(TKClass_KolvexObject& SVObj, qint32 ACalculationID,
+                                                     const TKClass_Table& LayerTable, TSVO_QSchichten& TheSchichten);
+    // The layer pictures of a classification, generalisation, profile type or geothermal
+    // operation within the window (all with Auto), each with its fill sign; pictures of packets,
+    // sequences and geothermal results carry their parameter record (KLQParams, also their
+    // LayerRecord). klqce_opid for another kind; on an error (klqce_calc included) no picture is
+    // added.
+    TSVQ_ClassError SVQ_CalcClassificationSign(TKClass_KolvexObject& SVObj, TSVQ_LayerQueryOperation OpType,
+                                               const TKClass_Table& LayerTable, double Von, double Bis, bool Auto,
+                                               qint32 AOperationID,
+                                               const TKClass_InputPropertiesValues* OperationParams,
+                                               TKClass_LogLayerQueryGeothermic* GeothermicOptions,
+                                               TSVO_LayerPics& ResDINPic);
+    // Appends one row per record of the operation over all layers (a calculation for kinds
+    // beyond the profile types) to ResTab in the layout of KLQLAYER: PRJ_ID (not with
+    // qlcop_Memas), LOCID, RECID, KLQ_ID, the depths and thickness, RES_ID, RES_VALUE and RES_ERR
+    // (1 when more than one result held, which sets HasNotUniqueIDS); sub-layers of a
+    // classification get rows of their own unless qlcop_WithoutSubLayers. False without rows
+    // when the run failed; true only when it gave klqce_OK.
+    bool SVQ_CalcOperationLayer(TKClass_KolvexObject& SVObj, TSVQ_LayerQueryOperation OpType,
+                                const TKClass_Table& LayerTable, qint32 AOperationID, const QString& PrjID,
+                                qint32 KLQ_ID, TKClass_Table& ResTab, TSVQ_CalculationOptions Options,
+                                bool& HasNotUniqueIDS);
 
     // The fields and variables offered to the formula editor, built by the object-type
     // definitions: the layer table, the object type's table of type 18, the head tables and the

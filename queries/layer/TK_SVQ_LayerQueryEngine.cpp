@@ -218,15 +218,6 @@ QString translated(const TKClass_KolvexObject& Object, const QString& Param, con
                                                       to_WithOutReformat, Object.TRC_GetMainDrvNumb());
 }
 
-// The ground-water levels of a run: the one level found, or none.
-TSVQ_GroundWaterLevels runLevels(bool HasGW, double GW)
-{
-    TSVQ_GroundWaterLevels levels;
-    if (HasGW)
-        levels.Measured.append(GW);
-    return levels;
-}
-
 // Clears the running flag when the run ends, also when it raises.
 class TRunningScope {
 public:
@@ -468,6 +459,14 @@ void TKClass_SVQ_LayerQuery::SVQ_PrepareClassification(TKClass_KolvexObject& SVO
     if (FRunning)
         return;
     PrepareRun(SVObj, AClassID, TabDesc);
+}
+
+TSVQ_GroundWaterLevels TKClass_SVQ_LayerQuery::RunGroundWaterLevels() const
+{
+    TSVQ_GroundWaterLevels levels;
+    if (HasGW)
+        levels.Measured.append(GW);
+    return levels;
 }
 
 void TKClass_SVQ_LayerQuery::PrepareRun(TKClass_KolvexObject& SVObj, qint32 AClassID, const QString& TabDesc)
@@ -769,7 +768,7 @@ bool TKClass_SVQ_LayerQuery::SVQ_INT_CalcClassificationForQSSchicht(const TKClas
     const QHash<QString, QString> values = parameterValues(params);
     // A failed preparation or formula stays a failure of the record.
     bool outcome = !syntaxError;
-    const TSVQ_GroundWaterLevels levels = runLevels(HasGW, GW);
+    const TSVQ_GroundWaterLevels levels = RunGroundWaterLevels();
 
     for (qsizetype i = 0; i < ClassLayers->Count(); ++i) {
         const TKClass_SVQ_Layer* layer = FindLayer(quint16(ClassLayers->Item(i)->Wert));

@@ -62,6 +62,44 @@ void TSVO_QSSchicht::GetExecuteResult(TSVO_KLQExecuteResult& Result) const
     }
 }
 
+bool TSVO_QSSchicht::SomeDetailNotUnique() const
+{
+    return std::any_of(GenDetails.begin(), GenDetails.end(),
+                       [](const TSVO_KLQExeResult& Detail) { return !Detail.KLQExecuteResult.Unique; });
+}
+
+void TSVO_QSSchicht::GetGeneralResult(TSVO_KLQExecuteResult& Result) const
+{
+    Result = {nullptr, HG, LG, PaketID, !SomeDetailNotUnique(), PaketExprValue, PaketExprError};
+}
+
+void TSVO_QSSchicht::GetFolgeResult(TSVO_KLQExecuteResult& Result) const
+{
+    Result = {nullptr, HG, LG, FolgeID, FolgeID == 0 || !SomeDetailNotUnique(), 0.0, true};
+}
+
+void TSVO_QSSchicht::AddExecuteResultToGenDetails(const TSVO_QSSchicht& Other)
+{
+    TSVO_KLQExeResult detail;
+    Other.GetExecuteResult(detail.KLQExecuteResult);
+    GenDetails.push_back(detail);
+}
+
+void TSVO_QSSchicht::AddGeneralResultToGenDetails(const TSVO_QSSchicht& Other)
+{
+    TSVO_KLQExeResult detail;
+    Other.GetGeneralResult(detail.KLQExecuteResult);
+    GenDetails.push_back(detail);
+}
+
+void TSVO_QSSchicht::MoveGenDetails(TSVO_QSSchicht& Other)
+{
+    if (&Other == this)
+        return;
+    GenDetails.insert(GenDetails.end(), Other.GenDetails.begin(), Other.GenDetails.end());
+    Other.GenDetails.clear();
+}
+
 TSVO_QMSchicht::TSVO_QMSchicht()
     : MSchicht(std::make_unique<TSVO_QSSchicht>())
 {

@@ -168,11 +168,13 @@ void TKClass_KQQuery::InitRuntimeFields()
     FTemplateObjID.clear();
     FSavedResults.reset();
     FSavedResultsIndex = -1;
+    FAllTemplates.reset();
 }
 
 void TKClass_KQQuery::FreeRuntimeFields()
 {
     FSavedResults.reset();
+    FAllTemplates.reset();
     TK_Kolvex::FreeRuntimeFields();
 }
 

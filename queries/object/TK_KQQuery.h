@@ -19,6 +19,7 @@ class TKQ_ObjQuery;
 class TKClass_KQConfig;
 class TKClass_KQQueries;
 class TKClass_KQResult;
+class TKClass_KolvexTree;
 class TKClass_PreSelections;
 class TKClass_FavouredQueryLayouts;
 class TKClass_FavouredQueryURLs;
@@ -218,6 +219,19 @@ public:
     void InitMIRTProjectQuery(qint32 Number, const QString& OneTableSetPrefix, const QString& LongNameSuffix) override;
     void InitCreateLocNowQuery(const QString& RegisterTableName) override;
 
+    // ---- Templates of the query builder (TK_KQQuery_Templates.cpp)
+    // Frees the templates made before and fills the tree: the heading "Standard templates"
+    // with, for an object query, "All objects" and one template per object type of the database
+    // (graphic attributes and document descriptions left out), for a measurement query one per
+    // measuring-point type the database's measurement description knows, by name; then the
+    // heading "Templates of the system configuration", empty until the system queries offer
+    // templates. The tables of layer queries are offered only by the user-defined links, which
+    // this tree does not hold yet (ShowKLQTabs is not read). Each template node's data is its
+    // single query (named by the caption), held in AllTemplates with the query as owner.
+    void PrepareAllTemplates(TPJO_Database& Database, bool ShowKLQTabs, TKClass_KolvexTree& Tree);
+    // The templates of the last PrepareAllTemplates; none before.
+    TKClass_KQSingleQueries* AllTemplates() const;
+
     // ---- Model
     // "Query" (2384) when the name is empty.
     QString UserClassName() const override;
@@ -259,4 +273,6 @@ private:
     // The result while it is taken out for storing.
     TKOwned<TK_Kolvex> FSavedResults;
     qsizetype FSavedResultsIndex = -1;
+    // The builder's templates (a TKClass_KQSingleQueries); never copied.
+    TKOwned<TK_Kolvex> FAllTemplates;
 };

@@ -226,6 +226,13 @@ public:
     void SetDefaultTemplateFieldsToTable(const QString& TableName, TWhatFields What);
     // The sibling single queries get unique names.
     void CheckUniqueNames();
+    // What the query builder tells of the single query (TK_KQQuery_Templates.cpp); empty outside
+    // an object query. An alternative SQL gives message 3490, a template query its description
+    // when it has one; otherwise the kind (a structured template, user-defined links or a model
+    // join) and the captions of its tables, each table by the display name the object types
+    // give it (a physical name by the part after "_LOC_"), else as the query writes it. Lines
+    // end with a line feed.
+    QString GetHint(const IKolvexObjectTypeDefinitions* ObjectTypes) const;
 
     // ---- Run-time parameters and frame results (their least forms until the parameter
     // dialog and the frame results come)

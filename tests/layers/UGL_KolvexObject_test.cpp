@@ -89,6 +89,7 @@ public:
         LoadedFile = FileName;
         return TK_Kolvex::CreateRoot<TK_Kolvex>();
     }
+    using IKolvexSystemQueries::SVQ_CalcClassificationSign;
     qint32 SVQ_CalcClassificationSign(TK_Kolvex&, TK_Kolvex&, TKClass_Table& LayerTable, TSVQ_LayerQueryOperation,
                                       bool, TSVO_LayerPics&) override
     {
@@ -906,6 +907,7 @@ public:
     TK_Kolvex* FindSystemQueryByFileName(const QString&) override { return nullptr; }
     TKOwned<TK_Kolvex> LoadLayerQueryIgnExc(const QString&) override { return nullptr; }
     TKOwned<TK_Kolvex> LoadLayerQuery(const QString&) override { return TK_Kolvex::CreateRoot<TK_Kolvex>(); }
+    using IKolvexSystemQueries::SVQ_CalcClassificationSign;
     qint32 SVQ_CalcClassificationSign(TK_Kolvex&, TK_Kolvex&, TKClass_Table& LayerTable, TSVQ_LayerQueryOperation,
                                       bool, TSVO_LayerPics&) override
     {

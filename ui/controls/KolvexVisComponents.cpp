@@ -7,6 +7,7 @@
 #include "ui/forms/KolvexUIResources.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QMimeData>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -989,6 +990,20 @@ TKolvexTreeNode* TKolvexTreeView::AddChild(TKolvexTreeNode* parent, const QStrin
     else
         addTopLevelItem(node);
     return node;
+}
+
+QMimeData* TKolvexTreeView::NodeDragData(TKolvexTreeNode* Node) const
+{
+    return FNodeDragSource && Node ? FNodeDragSource(Node) : nullptr;
+}
+
+QMimeData* TKolvexTreeView::mimeData(const QList<QTreeWidgetItem*>& items) const
+{
+    if (!FNodeDragSource)
+        return QTreeWidget::mimeData(items);
+    QTreeWidgetItem* item = items.value(0);
+    return item && item->type() == TKolvexTreeNode::NodeType ? NodeDragData(static_cast<TKolvexTreeNode*>(item))
+                                                              : nullptr;
 }
 
 TKolvexTreeNode* TKolvexTreeView::Selected() const

@@ -438,12 +438,20 @@ public:
     // The rectangle of the node's state picture in viewport coordinates (empty when none).
     QRect StateIconRect(const TKolvexTreeNode* Node) const;
 
+    // Dragged nodes carry what the source gives for the node (none: the node is not dragged);
+    // without a source the items carry the view's default data. The caller owns the data.
+    using TNodeDragSource = std::function<QMimeData*(TKolvexTreeNode* Node)>;
+    void SetNodeDragSource(TNodeDragSource Source) { FNodeDragSource = std::move(Source); }
+    QMimeData* NodeDragData(TKolvexTreeNode* Node) const;
+
 Q_SIGNALS:
     void OnToggleNodeState(TKolvexTreeNode* node);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The first dragged node's data from the drag source.
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
 
 private:
     void TraverseDown(TKolvexTreeNode* node, bool checking);
@@ -453,6 +461,7 @@ private:
     TKolvexImageList* FStateImages = nullptr;
     TKolvexTraverseTreeOptions FAutoTraverse = ktto_TraverseDown;
     int FNodesUpdate = 0;
+    TNodeDragSource FNodeDragSource;
 };
 
 // ---------------------------------------------------------------------------------------------

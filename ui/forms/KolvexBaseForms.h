@@ -207,6 +207,9 @@ public:
     virtual void AssignStartParams(TKBaseObject* Params) {}
     virtual bool CanShowNoModalMethod() { return true; }
     virtual bool CanAddToGroup(TK_Kolvex* AKOMClass) { return false; }
+    // The object-group editor takes the objects of the node into the group it edits; nothing
+    // here.
+    virtual void AddKOMNode(TK_Kolvex* AKOMClass) {}
     virtual bool CanAddToProject(TK_Kolvex* AKOMClass) { return false; }
     virtual void RemoveObjFromMethod();
     virtual bool GetControlStatus(qint32 ATag) { return false; }

@@ -148,13 +148,29 @@ QStringList ExchangeCommandsTest::MethodCaptions() const
     return captions;
 }
 
-QStringList ExchangeCommandsTest::PopupCaptions() const
+QStringList TreePopupCaptions(const TKolvexOM& Window)
 {
     QStringList captions;
-    for (const QAction* action : Window->DB_TreePopup->actions())
+    for (const QAction* action : Window.DB_TreePopup->actions())
         if (!action->isSeparator())
             captions.append(action->text());
     return captions;
+}
+
+bool StartFromTreePopup(TKolvexOM& Window, const QString& Caption)
+{
+    for (QAction* action : Window.DB_TreePopup->actions()) {
+        if (!action->isSeparator() && action->text() == Caption) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList ExchangeCommandsTest::PopupCaptions() const
+{
+    return TreePopupCaptions(*Window);
 }
 
 bool ExchangeCommandsTest::Offers(TMethodIdent Ident)
@@ -174,14 +190,9 @@ bool ExchangeCommandsTest::StartFromList(const QString& Caption)
 
 bool ExchangeCommandsTest::StartFromPopup(const QString& Caption)
 {
-    for (QAction* action : Window->DB_TreePopup->actions()) {
-        if (!action->isSeparator() && action->text() == Caption) {
-            action->trigger();
-            ProcessEvents();
-            return true;
-        }
-    }
-    return false;
+    const bool started = StartFromTreePopup(*Window, Caption);
+    ProcessEvents();
+    return started;
 }
 
 QString ExchangeCommandsTest::DatabaseFile(const QString& Name) const

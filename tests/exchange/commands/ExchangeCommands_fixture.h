@@ -13,6 +13,7 @@ class QSqlQuery;
 class TKOMDB_Database;
 class TKOMDB_Databases;
 class TKOMDB_Project;
+class TKolvexOM;
 class TPJO_Database;
 
 // The text of a message box in one line (the box wraps long texts).
@@ -22,6 +23,10 @@ QString FlatText(const QString& Text);
 void RunLater(QWidget* Context, std::function<void()> Step);
 // A click on the indicator of a check box or a radio button (its centre may lie beyond its text).
 void ClickIndicator(QAbstractButton* Button);
+// The captions of the database tree's context menu, and its entry of the caption triggered
+// (false when there is none); the events it posts wait for the caller.
+QStringList TreePopupCaptions(const TKolvexOM& Window);
+bool StartFromTreePopup(TKolvexOM& Window, const QString& Caption);
 
 // The commands on the program's main window: two SQLite project databases ("NodeDB" and
 // "OtherDB"), the database tree's real node kinds and the commands of the library registered as

@@ -267,11 +267,16 @@ void ObjectCommandsTest::AddDocument(qint32 LocID, const QString& Name, const QS
 {
     TPJO_Database* database = Database();
     ASSERT_NE(database, nullptr);
-    database->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    AddObjectDocument(*database, PrjID, InvID(LocID, PrjID), Name);
+}
+
+void AddObjectDocument(TPJO_Database& Database, const QString& PrjID, const QString& InvID, const QString& Name)
+{
+    Database.DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
     TADCObjects owner;
     owner.PRJID = PrjID;
-    owner.INVID = InvID(LocID, PrjID);
-    database->DOCUMENTS_GetADCObjects(owner);
+    owner.INVID = InvID;
+    Database.DOCUMENTS_GetADCObjects(owner);
     auto document = std::make_unique<TADCObject>();
     document->ADC_TYPE = u"TXT"_s;
     document->ADC_NAME = Name;
@@ -279,10 +284,10 @@ void ObjectCommandsTest::AddDocument(qint32 LocID, const QString& Name, const QS
     document->ADC_INVID = owner.INVID;
     document->ADC_DATETIME = QDateTime(QDate(2026, 1, 2), QTime(9, 0));
     document->ADC_DATA = std::make_unique<TKolvexStream>(Name.toUtf8());
-    database->DOCUMENTS_AddDocument(*document, true);
+    Database.DOCUMENTS_AddDocument(*document, true);
     TADCObject* added = owner.Add(std::move(document));
     owner.AddDocumentTreeEntry(owner.DocumentTree->GetRootEntry(), added);
-    database->DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
+    Database.DOCUMENTS_HandleStructure(owner.NewDocTree ? tecmd_insert : tecmd_update, owner);
 }
 
 void ObjectCommandsTest::SetRegisterOptions(qint32 LocID, qint32 Options, const QString& PrjID)

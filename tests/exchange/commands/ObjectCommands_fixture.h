@@ -139,6 +139,10 @@ private:
     std::unique_ptr<TKInteractionGuard> FProgressGuard;
 };
 
+// A text document of the object (its identifier) in the document archive of the database, the
+// archive's tables created when missing, in the object's document tree.
+void AddObjectDocument(TPJO_Database& Database, const QString& PrjID, const QString& InvID, const QString& Name);
+
 // Types the name into Qt's own file dialog in the folder and accepts it.
 void ChooseInFileDialog(QWidget* Dialog, const QString& Folder, const QString& Typed);
 

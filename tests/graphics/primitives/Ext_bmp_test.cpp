@@ -366,6 +366,40 @@ TEST_F(PictureTest, OutsideMetafilesThatBrokeTheConvertersAreRefusedAndKept)
     }
 }
 
+// An end record with parameters, followed by a bitmap record whose header is damaged: the
+// converter was given the whole file, played on past the end record and hung in its bitmap
+// reader. Only the records up to the end record reach it, so the trailing ones change nothing.
+TEST_F(PictureTest, RecordsAfterTheWMFEndRecordAreNotPlayed)
+{
+    QFile file(TestDataPath(QStringLiteral("graphics/metafiles/wmf-after-end-record.wmf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    constexpr qsizetype endRecordEnd = 60;
+    ASSERT_GT(bytes.size(), endRecordEnd);
+    EXPECT_TRUE(CheckWMFRecords(bytes));
+    EXPECT_EQ(WMFToSvg(bytes), WMFToSvg(bytes.left(endRecordEnd)));
+
+    // A good picture keeps its drawing with damaged records appended after its end.
+    const QByteArray wmf = FilledWMF(200, 100, 0x00FF00);
+    const QByteArray svg = WMFToSvg(wmf);
+    ASSERT_FALSE(svg.isEmpty());
+    EXPECT_EQ(WMFToSvg(wmf + bytes.mid(endRecordEnd)), svg);
+}
+
+// A device bitmap whose parameters make the converter's bitmap reader ask for gigabytes (the
+// fuzzer's memory limit stopped it): the converter's memory has a budget, the refused block is
+// skipped like any damaged record, and the rest of the picture converts.
+TEST_F(PictureTest, AWMFBitmapThatAsksForGigabytesIsLeftOut)
+{
+    QFile file(TestDataPath(QStringLiteral("graphics/metafiles/wmf-dib-huge-buffer.wmf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(CheckWMFRecords(bytes));
+    EXPECT_TRUE(WMFToSvg(bytes).contains("<svg"));
+    // The budget leaves room for a large ordinary bitmap.
+    EXPECT_TRUE(WMFToSvg(DIBWMF(0x0F43, FilledDIB(4000, 3000, 0x00FF00), 4000, 3000)).contains("<svg"));
+}
+
 // The header's description and every record pass the EMF library's record checks.
 TEST_F(PictureTest, EnhancedMetafileRecordChecks)
 {

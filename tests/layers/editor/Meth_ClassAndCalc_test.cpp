@@ -184,6 +184,7 @@ public:
         ObjectQueryOf(query.get())->SetQueryName(FileName);
         return query;
     }
+    using IKolvexSystemQueries::MakeSingleClausel;
     TKOwned<TK_Kolvex> MakeSingleClausel(const QString& Type, const QString& Code, const QString& Label,
                                          const QString& Field) override
     {

@@ -77,6 +77,9 @@ void LayerQueryEngineFixture::SetUp()
     addVariable(definitions, u"MAECHT"_s, 2);
     addVariable(definitions, u"ZOBEN"_s, 15);
     addVariable(definitions, u"ZUNTEN"_s, 16);
+    addVariable(definitions, u"ZOBENABS"_s, 17);
+    addVariable(definitions, u"ZUNTENABS"_s, 18);
+    addVariable(definitions, u"KLQ_CRES"_s, 38);
 }
 
 void LayerQueryEngineFixture::TearDown()

@@ -24,8 +24,9 @@ class TSVO_QSSchicht;
 //   LAYERS      2, depth-numbered: LAYERID 2, LAYERCNTR 3, DEPTHFROM 4, DEPTHTO 5, PETRO 6
 //               (dictionary S3PETRO), ZBEG 7 (number), NOTE 8, DATUM 9 (date)
 //   S3GRUNDW    16        GW (measured level), GWF, GWS, GWV, GWR (static level), GWDATUM, GWZEIT
-// and the layer variables %MAECHT (thickness, value code 2), %ZOBEN (top, 15) and %ZUNTEN
-// (bottom, 16).
+// and the layer variables %MAECHT (thickness, value code 2), %ZOBEN (top, 15), %ZUNTEN
+// (bottom, 16), %ZOBENABS and %ZUNTENABS (both as level, 17 and 18) and %KLQ_CRES (the result
+// value, 38).
 class LayerQueryEngineFixture : public QueriesLayerFixture {
 protected:
     void RegisterClasses() override;

@@ -109,7 +109,11 @@ TEST_P(LayerQueryDatabaseTest, AnExecutionIsRecordedWithItsDescriptionRows)
     FQuery->AddKLQInfoToDatabase(Db(), klqo_calculation, 1, QString(), 0, id);
     EXPECT_EQ(id, 2);
     EXPECT_EQ(Count(u"KLQ_RESDESC"_s, u"KLQ_ID = 2"_s), 1);
-    EXPECT_EQ(Description(2, 2), u"2|M\u00E4chtigkeit Kies|$%MAECHT@SUM$|"_s);
+    // No GUID: SQLite reads the unset number as empty, PostgreSQL as 0.
+    const QString calculation = Description(2, 2);
+    EXPECT_TRUE(calculation == u"2|M\u00E4chtigkeit Kies|$%MAECHT@SUM$|"_s ||
+                calculation == u"2|M\u00E4chtigkeit Kies|$%MAECHT@SUM$|0"_s)
+        << calculation.toStdString();
     // A geothermal operation has no description rows, its execution row all the same.
     FQuery->AddKLQInfoToDatabase(Db(), klqo_geothermic, 1, QString(), 0, id);
     EXPECT_EQ(id, 3);

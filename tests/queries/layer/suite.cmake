@@ -6,9 +6,11 @@
 # dictionary with a code tree, a test layer query and the dictionary fixture of the dictionary
 # tests. The records of an execution are written to the databases of the project-database tests,
 # whose fixture registers the object query (hence the object queries, for the tests only). The
-# classification runs go over an object type built in code with the customer-object fixture.
+# classification runs and the operations on classified layers go over an object type built in
+# code with the customer-object fixture; the layer descriptions (linked for the tests only) take
+# the results of a classification through their record tags.
 kolvex_add_test(queries_layer DIR tests/queries/layer LINK Kolvex::queries_layer Kolvex::queries_object
-                kolvex_testsupport_messages)
+                Kolvex::layers kolvex_testsupport_messages)
 target_sources(test_queries_layer PRIVATE ${CMAKE_SOURCE_DIR}/tests/dictionaries/Dictionaries_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/config/ObjectTypes_fixture.cpp
