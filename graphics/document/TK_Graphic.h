@@ -244,7 +244,8 @@ public:
     // active page beyond it makes the last page active. Code 4 is posted unless the document is
     // a picture inside an element.
     void SetGRLPagesC();
-    // The screen buffers are cleared; a page below 1 or beyond the page count becomes 1.
+    // The screen buffers are cleared; a page below 1 or beyond the page count becomes 1; the
+    // page and the page of the portal link areas (LinkMapItemsPageNumber) take it.
     void SetActiveGraphPage(qint32 page);
     void ClearScreenBuffers();
 

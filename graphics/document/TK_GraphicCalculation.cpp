@@ -165,6 +165,8 @@ void TKClass_Graphic::SetActiveGraphPage(qint32 page)
         return;
     if (page < 1 || page > graphicPage->PageInformation.PageCount)
         page = 1;
+    // The portal link areas belong to the page shown.
+    graphicPage->PageInformation.LinkMapItemsPageNumber = quint32(page);
     graphicPage->ActiveGraphPage = page;
 }
 
