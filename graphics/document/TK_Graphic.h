@@ -280,9 +280,10 @@ public:
     // for the printer, the active layer, no group marks, empty frames except in quick layouts;
     // per copy the progress action 1682 with the text 1683 and cancelling allowed; each page
     // becomes the active page; LinePrintFaktor holds while a tile is drawn; a new sheet follows
-    // every tile but the last of the job; K4_ActPrnPage counts the pages of the first copy. A
-    // layer-description placeholder prints the form of the first single-object frame's object
-    // per copy instead.
+    // every tile but the last of the job; K4_ActPrnPage counts the pages of the first copy.
+    // Cancelling stops before the next tile, page or copy. A layer-description placeholder
+    // prints the form of the first single-object frame's object per copy instead, each copy on
+    // sheets of its own.
     void PrintGraph(TKolvexPrinter& printer);
     void PrintGraph(IKolvexGraphicPrintTarget& target);
     // K4_ActPrnPage := page, PrintGraph, page := the counter reached; K4_ActPrnPage is 1

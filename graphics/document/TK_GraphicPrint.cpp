@@ -19,6 +19,7 @@
 #include "graphics/primitives/World.h"
 #include "projects/TK_KolvexObject.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtPrintSupport/QPrinter>
 
 #include <algorithm>
@@ -80,6 +81,29 @@ TKClass_KolvexObject* placeHolderObject(const TKClass_Graphic& Graphic)
         return loaded ? loaded->LoadedObject() : nullptr;
     }
     return nullptr;
+}
+
+
+// One tile: the page rectangle stretched onto the device rectangle, the printer output clipped
+// to it when the page is tiled, the line print factor in force while the elements draw (back
+// on every path).
+void printTile(TKClass_Graphic& Graphic, IKolvexGraphicPrintTarget& Target, const TKGraphicPrintTile& Tile,
+               bool Clipped, const TKL_DrawOptions& Options)
+{
+    TKolvexDC* dc = Target.DC();
+    if (!dc)
+        return;
+    const TWO_System world(Tile.PageRect.Left, Tile.PageRect.Bottom, Tile.PageRect.Right, Tile.PageRect.Top,
+                           Tile.DeviceRect.Left, Tile.DeviceRect.Bottom, Tile.DeviceRect.Right, Tile.DeviceRect.Top,
+                           false, FitType::UnFit);
+    const TKolvexClipRegion clip =
+        Clipped ? TKolvexClipRegion::FromBox(Tile.DeviceRect.Left, Tile.DeviceRect.Top, Tile.DeviceRect.Right,
+                                             Tile.DeviceRect.Bottom)
+                : TKolvexClipRegion();
+    const TKolvexClipRegion previous = dc->SelectClipRegion(clip);
+    const auto restore = qScopeGuard([&] { dc->SelectClipRegion(previous); });
+    TPrintPenFactorGuard factor(linePrintFactor());
+    Graphic.DrawAll(dc, nullptr, Options, world);
 }
 
 } // namespace
@@ -183,54 +207,49 @@ void TKClass_Graphic::PrintGraph(IKolvexGraphicPrintTarget& target)
     const bool placeHolder = INFO_IsDIN4022PlaceHolder(formTable);
     const qint32 overlap = DXFExportOptions().PrintOverlap();
 
+    // A new sheet begins before every tile but the first of the job, so that the last tile of
+    // the job, or of a cancelled job, is followed by none.
+    bool sheetInUse = false;
     for (qint32 copy = 1; copy <= copies; ++copy) {
         const qint32 first = std::clamp(target.DialogBegPage() == 0 ? 1 : target.DialogBegPage(), 1, pageCount);
         const qint32 last =
             std::min(std::max(target.DialogEndPage() == 0 ? pageCount : target.DialogEndPage(), first), pageCount);
-        TKActionScope action(kMsgPrinting, last - first + 1, kdaOpt_AllowCancel);
-        if (placeHolder) {
-            if (TKClass_KolvexObject* object = placeHolderObject(*this)) {
-                QString table = formTable;
-                if (table.isEmpty() && object->GetObjectTypeDefinitions())
-                    object->GetObjectTypeDefinitions()->GetDINFormularTabDesc(table);
-                target.PrintLayerDescriptionForm(*object, table);
-            }
-            continue;
-        }
-        for (qint32 page = first; page <= last && !interaction.ActionCancelled(); ++page) {
-            interaction.SetActionTxt(FormatMessagePattern(MessageText(kMsgCopyPage), {copy, copies, page, last}));
-            SetActiveGraphPage(page);
-            const bool lastOfJob = copy == copies && page == last;
-            const TKGraphicPrintTiling tiling = GraphicPrintTiles(GetPageSizeX(), GetPageSizeY(),
-                                                                  target.PrinterParams(), overlap);
-            for (qsizetype i = 0; i < tiling.Tiles.size() && !interaction.ActionCancelled(); ++i) {
-                const TKGraphicPrintTile& tile = tiling.Tiles[i];
-                const TWO_System world(tile.PageRect.Left, tile.PageRect.Bottom, tile.PageRect.Right,
-                                       tile.PageRect.Top, tile.DeviceRect.Left, tile.DeviceRect.Bottom,
-                                       tile.DeviceRect.Right, tile.DeviceRect.Top, false, FitType::UnFit);
-                if (TKolvexDC* dc = target.DC()) {
-                    const TKolvexClipRegion clip = tiling.Clipped()
-                                                       ? TKolvexClipRegion::FromBox(
-                                                             tile.DeviceRect.Left, tile.DeviceRect.Top,
-                                                             tile.DeviceRect.Right, tile.DeviceRect.Bottom)
-                                                       : TKolvexClipRegion();
-                    const TKolvexClipRegion previous = dc->SelectClipRegion(clip);
-                    try {
-                        TPrintPenFactorGuard factor(linePrintFactor());
-                        DrawAll(dc, nullptr, options, world);
-                    } catch (...) {
-                        dc->SelectClipRegion(previous);
-                        throw;
-                    }
-                    dc->SelectClipRegion(previous);
+        bool cancelled = false;
+        {
+            TKActionScope action(kMsgPrinting, last - first + 1, kdaOpt_AllowCancel);
+            if (placeHolder) {
+                if (TKClass_KolvexObject* object = placeHolderObject(*this)) {
+                    QString table = formTable;
+                    if (table.isEmpty() && object->GetObjectTypeDefinitions())
+                        object->GetObjectTypeDefinitions()->GetDINFormularTabDesc(table);
+                    // Each copy of the form begins on a sheet of its own.
+                    if (sheetInUse)
+                        target.NewPage();
+                    sheetInUse = true;
+                    target.PrintLayerDescriptionForm(*object, table);
                 }
-                if (!(lastOfJob && i == tiling.Tiles.size() - 1))
-                    target.NewPage();
+                continue;
             }
-            interaction.IncProgressPosition();
-            if (copy == 1)
-                ++K4_ActPrnPage;
+            for (qint32 page = first; page <= last && !interaction.ActionCancelled(); ++page) {
+                interaction.SetActionTxt(FormatMessagePattern(MessageText(kMsgCopyPage), {copy, copies, page, last}));
+                SetActiveGraphPage(page);
+                const TKGraphicPrintTiling tiling =
+                    GraphicPrintTiles(GetPageSizeX(), GetPageSizeY(), target.PrinterParams(), overlap);
+                for (qsizetype i = 0; i < tiling.Tiles.size() && !interaction.ActionCancelled(); ++i) {
+                    if (sheetInUse)
+                        target.NewPage();
+                    sheetInUse = true;
+                    printTile(*this, target, tiling.Tiles[i], tiling.Clipped(), options);
+                }
+                interaction.IncProgressPosition();
+                if (copy == 1)
+                    ++K4_ActPrnPage;
+            }
+            cancelled = interaction.ActionCancelled();
         }
+        // A cancelled job prints no further copy either.
+        if (cancelled)
+            break;
     }
 }
 
