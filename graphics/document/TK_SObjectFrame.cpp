@@ -4,6 +4,7 @@
 // group's data operations.
 #include "graphics/document/TK_SObjectFrame.h"
 
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClassStream.h"
@@ -23,6 +24,13 @@
 #include "projects/TK_KolvexObject.h"
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQSingleQuery.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_TableStructures.h"
+#include "tables/TK_Tables.h"
 
 namespace TK_SObjectFrame_impl {
 namespace {
@@ -54,6 +62,63 @@ constexpr qint32 kIconEmpty = 247;
 // The tree order under the frame: placement, frame properties, elements.
 constexpr qint32 kSortFrameProperties = 2;
 constexpr qint32 kSortElements = 3;
+
+// The first of the fields from which on every name is no plain name (the fields objects add
+// for drawing, "%Project_..."), -1 when the last field has a plain name.
+qint32 firstTrailingRuntimeField(const TKClass_FieldDefs& Fields)
+{
+    qint32 first = -1;
+    for (qsizetype i = Fields.Count() - 1; i >= 0; --i) {
+        const TKClass_FieldDef* field = Fields.GetFieldDef(i);
+        if (!field || field->IsPlainFieldName())
+            break;
+        first = qint32(i);
+    }
+    return first;
+}
+
+void removeFieldsFrom(TKClass_FieldDefs& Fields, qint32 First)
+{
+    QStringList names;
+    for (qsizetype i = First; i < Fields.Count(); ++i)
+        names << Fields.GetFieldDef(i)->Field_Name();
+    for (const QString& name : names)
+        Fields.RemoveField(name);
+}
+
+// The object as its copy is stored: without the fields added for drawing, whose names an object
+// read from a stream refuses (they are added again when the object is prepared for drawing).
+void saveObjectCopy(TKClass_KolvexObject& Object, TKolvexStream& Stream)
+{
+    TKOwned<TK_Kolvex> owned = Object.CreateCopy();
+    auto* copy = ObjectAs<TKClass_KolvexObject>(owned.get());
+    if (!copy) {
+        Object.SaveKolvexClassToStream(&Stream);
+        return;
+    }
+    if (TKClass_TableStructures* structures = copy->GetObjectTypeDefinitions()->GetTableStructures()) {
+        for (qsizetype i = 0; i < structures->Count(); ++i) {
+            TKClass_TableStructure* structure = structures->GetTableStructure(i);
+            TKClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+            if (const qint32 first = fields ? firstTrailingRuntimeField(*fields) : -1; first >= 0)
+                removeFieldsFrom(*fields, first);
+        }
+    }
+    TKClass_Tables* tables = copy->GetDataTables();
+    for (qsizetype i = 0; tables && i < tables->Count(); ++i) {
+        TKClass_Table* table = tables->Table(i);
+        TKClass_FieldDefs* fields = table ? table->GetFieldDefs() : nullptr;
+        const qint32 first = fields ? firstTrailingRuntimeField(*fields) : -1;
+        if (first < 0)
+            continue;
+        for (qsizetype r = 0; r < table->GetRecordCount(); ++r) {
+            if (TKClass_Record* record = table->GetRecord(r))
+                record->ClearValues(first);
+        }
+        removeFieldsFrom(*fields, first);
+    }
+    copy->SaveKolvexClassToStream(&Stream);
+}
 
 } // namespace
 } // namespace TK_SObjectFrame_impl
@@ -214,7 +279,7 @@ void TKClass_SObjectFrameProperties::BeforeTKStore()
             params->SetConnectionType(KLSCon_Empty);
         PrepareStreamProperty(PropBorholeData);
         if (!inLayout && dataFrame && object)
-            object->SaveKolvexClassToStream(BorholeData());
+            TK_SObjectFrame_impl::saveObjectCopy(*object, *BorholeData());
     } catch (...) {
         params->SetConnectionType(OriginalConnectionType);
         throw;
