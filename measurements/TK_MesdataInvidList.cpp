@@ -86,10 +86,11 @@ bool TKClass_MesdataInvidList::LoadDataGraphic(IKolvexMeasurementDataLoader& Loa
             if (missing.isEmpty())
                 continue;
             TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-            const bool complete = Loader.LoadMeasurementDataType(missing, *dataType, *table);
-            AddDataTable(*table);
-            if (!complete)
+            // A cancelled read is dropped whole: it is read again when asked next, and its
+            // points would otherwise get their records twice.
+            if (!Loader.LoadMeasurementDataType(missing, *dataType, *table))
                 return false;
+            AddDataTable(*table);
             for (const QString& invid : missing)
                 FLoaded.insert({invid.toUpper(), code});
         }

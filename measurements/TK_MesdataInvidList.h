@@ -61,7 +61,8 @@ public:
     // Loads the records of the data types (codes, at any level of the description; unknown
     // codes are passed over) for the measurement points into the list. A point and data type
     // loaded before is not read again, so that several elements may ask for the same data.
-    // False when the user cancelled; what was loaded until then stays.
+    // False when the user cancelled: the reads completed until then stay, the cancelled one is
+    // dropped.
     bool LoadDataGraphic(IKolvexMeasurementDataLoader& Loader, const TStringList& INVIDs,
                          const TStringList& DataTypes, TKInvidListLoadOptions Options);
     // Everything loaded is dropped (ClearData).
