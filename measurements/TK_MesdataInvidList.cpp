@@ -1,5 +1,8 @@
 #include "measurements/TK_MesdataInvidList.h"
 
+#include "core/collections/TStringList.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
@@ -9,6 +12,7 @@
 void TKClass_MesdataInvidList::FreeRuntimeFields()
 {
     FData.clear();
+    FLoaded.clear();
     TK_Kolvex::FreeRuntimeFields();
 }
 
@@ -52,4 +56,44 @@ QStringList TKClass_MesdataInvidList::Invids() const
 void TKClass_MesdataInvidList::ClearData()
 {
     FData.clear();
+    FLoaded.clear();
+}
+
+void TKClass_MesdataInvidList::UnloadData()
+{
+    ClearData();
+}
+
+bool TKClass_MesdataInvidList::LoadDataGraphic(IKolvexMeasurementDataLoader& Loader, const TStringList& INVIDs,
+                                               const TStringList& DataTypes, TKInvidListLoadOptions Options)
+{
+    TKClass_MeasurementDescription& description = Loader.MeasurementDescription();
+    for (qsizetype i = 0; i < DataTypes.Count(); ++i) {
+        TKClass_MeasurementDataType* root = description.DATATYPE_COMPLEX_FindDataType(DataTypes[i].trimmed());
+        if (!root)
+            continue;
+        const QList<TKClass_MeasurementDataType*> types = (Options & ivllo_LoadComplexSubDatTypes)
+                                                               ? root->COMPLEX_GetPointer()
+                                                               : QList<TKClass_MeasurementDataType*>{root};
+        for (TKClass_MeasurementDataType* dataType : types) {
+            const QString code = dataType->Code().toUpper();
+            QStringList missing;
+            for (qsizetype j = 0; j < INVIDs.Count(); ++j) {
+                const QString invid = INVIDs[j];
+                if (!invid.isEmpty() && !FLoaded.count({invid.toUpper(), code}) && !missing.contains(invid))
+                    missing.append(invid);
+            }
+            if (missing.isEmpty())
+                continue;
+            TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+            // A cancelled read is dropped whole: it is read again when asked next, and its
+            // points would otherwise get their records twice.
+            if (!Loader.LoadMeasurementDataType(missing, *dataType, *table))
+                return false;
+            AddDataTable(*table);
+            for (const QString& invid : missing)
+                FLoaded.insert({invid.toUpper(), code});
+        }
+    }
+    return true;
 }

@@ -6,9 +6,38 @@
 #include <QtCore/QStringList>
 
 #include <map>
+#include <set>
+#include <utility>
 
+class TKClass_MeasurementDataType;
+class TKClass_MeasurementDescription;
 class TKClass_Table;
 class TKClass_Tables;
+class TStringList;
+
+// Where LoadDataGraphic reads measurements: the project database, which lies above this
+// library, implements it (db/project/PJ_MeasurementDataLoader.h); tests give their own rows.
+class IKolvexMeasurementDataLoader {
+public:
+    // The measurement description the data types are looked up in.
+    virtual TKClass_MeasurementDescription& MeasurementDescription() = 0;
+    // The records of the data type for the measurement points into the table (the point's id in
+    // field 0, the table named by the data type's code); false when the user cancelled.
+    virtual bool LoadMeasurementDataType(const QStringList& INVIDs, TKClass_MeasurementDataType& DataType,
+                                         TKClass_Table& Table) = 0;
+
+protected:
+    ~IKolvexMeasurementDataLoader() = default;
+};
+
+// The options of LoadDataGraphic (a set).
+enum TKInvidListLoadOption : quint8 {
+    // The sub data types of a complex data type are loaded with it.
+    ivllo_LoadComplexSubDatTypes = 1 << 0,
+    // The tables of the points need no structures of their own (graphics read the values only).
+    ivllo_WithoutTableStructures = 1 << 1,
+};
+using TKInvidListLoadOptions = quint8;
 
 // The id the class-id table gives the list.
 constexpr quint16 MesdataInvidListClassID = 1104;
@@ -29,10 +58,22 @@ public:
     QStringList Invids() const;
     void ClearData();
 
+    // Loads the records of the data types (codes, at any level of the description; unknown
+    // codes are passed over) for the measurement points into the list. A point and data type
+    // loaded before is not read again, so that several elements may ask for the same data.
+    // False when the user cancelled: the reads completed until then stay, the cancelled one is
+    // dropped.
+    bool LoadDataGraphic(IKolvexMeasurementDataLoader& Loader, const TStringList& INVIDs,
+                         const TStringList& DataTypes, TKInvidListLoadOptions Options);
+    // Everything loaded is dropped (ClearData).
+    void UnloadData();
+
 protected:
     TKClass_MesdataInvidList() = default;
     void FreeRuntimeFields() override;
 
 private:
     std::map<QString, TKOwned<TK_Kolvex>> FData;   // INVID -> TKClass_Tables
+    // The (INVID, data-type code) pairs LoadDataGraphic read, both in upper case.
+    std::set<std::pair<QString, QString>> FLoaded;
 };

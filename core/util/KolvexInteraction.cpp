@@ -134,6 +134,16 @@ IKolvexInteraction& KolvexInteraction()
     return installed ? *installed : static_cast<IKolvexInteraction&>(BuiltIn());
 }
 
+bool KolvexOnUserInterfaceThread()
+{
+    return KolvexInteraction_impl::OnUiThread();
+}
+
+bool KolvexUserAvailable()
+{
+    return KolvexInteraction_impl::OnUiThread() && KolvexInteraction().ActionWindowEnabled();
+}
+
 IKolvexInteraction* InstallKolvexInteraction(IKolvexInteraction* interaction)
 {
     using namespace KolvexInteraction_impl;

@@ -128,6 +128,11 @@ public:
 // the user-interface thread always the built-in behaviour (nothing shown, questions answered
 // with their default button), whose flags are then those of the installed interaction.
 IKolvexInteraction& KolvexInteraction();
+// The calling thread is the user-interface thread (every thread without an application).
+bool KolvexOnUserInterfaceThread();
+// A user can be asked: on the user-interface thread of an instance whose action window is
+// enabled (a background instance, serving automation or the portal, clears ActionWindowEnabled).
+bool KolvexUserAvailable();
 // Installs an interaction (not owned; null restores the built-in one) and returns the previous
 // one (null for the built-in one).
 IKolvexInteraction* InstallKolvexInteraction(IKolvexInteraction* interaction);

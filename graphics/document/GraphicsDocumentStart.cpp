@@ -27,6 +27,7 @@
 #include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/document/TK_ReportColParams.h"
+#include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/document/TK_ScaleParams.h"
 
 #include <QtCore/QString>
@@ -38,6 +39,11 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_GraphicElementar>(GraphicElementarClassID);
     RegisterModelClass<TKClass_GraphicObjects>(GraphicObjectsClassID);
     RegisterModelClass<TKClass_GraphicGroup>(GraphicGroupClassID);
+    RegisterModelClass<TKClass_ObjectFrameLinkOptions>(ObjectFrameLinkOptionsClassID);
+    RegisterModelClass<TKClass_SObjectFrameParams>(SObjectFrameParamsClassID);
+    RegisterModelClass<TKClass_KQFrameQueries>(KQFrameQueriesClassID);
+    RegisterModelClass<TKClass_SObjectFrameProperties>(SObjectFramePropertiesClassID);
+    RegisterModelClass<TKClass_SObjectFrame>(SObjectFrameClassID);
     RegisterModelClass<TKClass_ScaleParamsAngle>(ScaleParamsAngleClassID);
     RegisterModelClass<TKClass_Layer>(LayerClassID);
     RegisterModelClass<TKClass_Layers>(LayersClassID);

@@ -23,7 +23,7 @@ class TExtMemIniFile;
 class TKClass_GraphicPage;
 class TKClass_PolyPoints;
 class TKClass_SignOutLine;
-class TKOM_Elementar;
+class IKolvexGraphicDataNode;
 class TKolvexStream;
 
 // ---- Undo memory ----
@@ -248,7 +248,7 @@ public:
     TStringList QLConfigs;
     bool ClientCall = false;
     // The object-manager node the request concerns; not owned.
-    TKOM_Elementar* KOMNode = nullptr;
+    IKolvexGraphicDataNode* KOMNode = nullptr;
 
     qsizetype QueryCount() const { return qsizetype(FQueries.size()); }
     TKO_PortalQuery* PortalQuery(qsizetype index) const;

@@ -5,6 +5,7 @@
 // the sets of element kinds.
 
 #include "core/legacy/KL3_ElementKinds.h"
+#include "core/model/TK_ClassDescriptor.h"
 #include "core/model/TK_Stream.h"   // TKRect
 #include "graphics/primitives/KolvexDestType.h"
 
@@ -58,6 +59,20 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TKL_DrawFillOptions)
 struct TKL_ExtendedDrawOptions {
     TKL_DrawOptions DrawOptions;
     bool KeepAspect = false;
+};
+
+// The extended draw options as the argument of a model object's DrawKolvexClass.
+class TKL_ExtendedDrawOptionsObject final : public TKBaseObject {
+    TK_DECLARE_CLASS(TKL_ExtendedDrawOptionsObject, TKBaseObject)
+public:
+    TKL_ExtendedDrawOptionsObject() = default;
+    explicit TKL_ExtendedDrawOptionsObject(const TKL_ExtendedDrawOptions& Value)
+        : Options(Value)
+    {
+    }
+    ~TKL_ExtendedDrawOptionsObject() override = default;
+
+    TKL_ExtendedDrawOptions Options;
 };
 
 // What a right click on an element hits.

@@ -282,8 +282,9 @@ void TKClass_Graphic::UniteUpdateRectNew(const TKRect& rect)
 // ---------------------------------------------------------------------------------------------
 // Hooks of the later work on the document
 
-void TKClass_Graphic::DoFirstCalc() {}
-void TKClass_Graphic::FullReCalculation(bool) {}
+void TKClass_Graphic::LoadUsedSgnTabs() {}
+bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const { return false; }
+void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database&) {}
 void TKClass_Graphic::K4_ResetAllSelection() {}
 void TKClass_Graphic::K4_CoordChangedUnknown() {}
 void TKClass_Graphic::QView_CreateClasses() {}

@@ -6,6 +6,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+#include "core/model/TK_Stream.h"   // TKRect
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KolvexGraphicDocumentData.h"
 
@@ -17,7 +18,15 @@
 #include <memory>
 
 class IKolvexGraphicNotificationSink;
+class IKolvexGraphicPrintTarget;
 class TADCObjectsCache;
+class TKClass_GrfExpGroup;
+class TKolvexDC;
+class TKolvexPrinter;
+class TObjPointerColl;
+class TPJO_Database;
+class TWO_System;
+struct TKL_DrawOptions;
 class TKClass_GraphicAttributes;
 class TKClass_GraphicExtConfig;
 class TKClass_GraphicLayers;
@@ -210,12 +219,95 @@ public:
     // conversion and layout-list work; nothing yet).
     void BeforeLayoutListLost(TK_Kolvex* layoutList);
 
+    // ---- Calculation (TK_GraphicCalculation.cpp) ----
+
+    // Every top-level element calculates itself on the context (CalcDraw) with K4_PrimaryCalc
+    // set to afterLoad; the new update area is emptied first. K4_PrimaryCalc is cleared and the
+    // page count recomputed afterwards, also when a calculation raises.
+    void CalcAllDraw(TKolvexDC& calcDC, bool afterLoad);
+    // On a context of the reference device, not after loading.
+    void CalcAllDraw();
+    // The calculation after loading, on a context of the reference device; on the
+    // user-interface thread the sign tables the elements use are loaded then (LoadUsedSgnTabs,
+    // its errors ignored). Whether it succeeds or not: the selection is reset, the active layer
+    // shown (code 5 posted) and, on the user-interface thread, the choose and rename state of
+    // the database list reset.
+    void DoFirstCalc();
+    // Loads the fill-pattern and symbol tables the elements use into the program's registries
+    // (the fill-pattern work; nothing yet). The layout loader calls it on the user-interface
+    // thread for documents it loaded on its own.
+    void LoadUsedSgnTabs();
+    // Every top-level group refreshes its data (RefreshData); the page count is recomputed.
+    void FullReCalculation(bool clearFrameQueryParameters);
+    // Every top-level element recomputes its world coordinates.
+    void CalcAllWorldCoord();
+    // The page count becomes the largest GetPageC of the top-level elements, at least 1; an
+    // active page beyond it makes the last page active. Code 4 is posted unless the document is
+    // a picture inside an element.
+    void SetGRLPagesC();
+    // The screen buffers are cleared; a page below 1 or beyond the page count becomes 1; the
+    // page and the page of the portal link areas (LinkMapItemsPageNumber) take it.
+    void SetActiveGraphPage(qint32 page);
+    void ClearScreenBuffers();
+
+    // ---- Drawing (TK_GraphicCalculation.cpp) ----
+
+    // The elements through the element collection, with a copy of the options.
+    void DrawAll(TKolvexDC* drawDC, TKClass_GrfExpGroup* parent, const TKL_DrawOptions& drawOptions,
+                 const TWO_System& world);
+    // The whole page on the destination rectangle (device pixels), fitted and centred with
+    // fit, else each axis on its own.
+    TWO_System InitStretchDraw(const TKRect& destination, bool fit) const;
+    // Draws the page into the destination rectangle, the clip rectangle of the options the full
+    // page.
+    void StretchDraw(TKolvexDC& drawDC, const TKL_DrawOptions& drawOptions, bool fit, const TKRect& destination);
+    // 0, 0, PageSizeX, PageSizeY.
+    TKRect GetFullPageRect() const;
+    // The device rectangle of the page fitted and centred into the rectangle.
+    TKRect GetFittedGraphicRect(qint32 left, qint32 top, qint32 right, qint32 bottom) const;
+    qint32 GetMaxExtend() const;
+    // MaxExtendSize of the page.
+    void GetMaxExtendSize(qint32 largestSide, qint32& width, qint32& pixelsPerMeter, qint32& height) const;
+    // The page 1:1 on device units.
+    TWO_System CreateVertMirrorOriginalWorld() const;
+    // Every top-level element adds its output parts, or its elements of the name.
+    void CreateOutPutCollection(const TKL_DrawOptions& drawOptions, TObjPointerColl& collection);
+    void FindElementsByName(const QString& name, TObjPointerColl& collection);
+
+    // ---- Printing (TK_GraphicPrint.cpp) ----
+
+    // Prints the pages of the dialog's range in tiles, with its copies (once when the driver
+    // makes them), on the running job of the printer (the caller begins and ends it): options
+    // for the printer, the active layer, no group marks, empty frames except in quick layouts;
+    // per copy the progress action 1682 with the text 1683 and cancelling allowed; each page
+    // becomes the active page; LinePrintFaktor holds while a tile is drawn; a new sheet follows
+    // every tile but the last of the job; K4_ActPrnPage counts the pages of the first copy.
+    // Cancelling stops before the next tile, page or copy. A layer-description placeholder
+    // prints the form of the first single-object frame's object per copy instead, each copy on
+    // sheets of its own.
+    void PrintGraph(TKolvexPrinter& printer);
+    void PrintGraph(IKolvexGraphicPrintTarget& target);
+    // K4_ActPrnPage := page, PrintGraph, page := the counter reached; K4_ActPrnPage is 1
+    // afterwards on every path.
+    void PrintGraphPrintPage(TKolvexPrinter& printer, qint32& page);
+    // The part of Description before the first ":" (all of it without one), right-trimmed, is
+    // "system print DIN4022" in any letter case; the table descriptor is the part after the
+    // first ":", right-trimmed.
+    bool INFO_IsDIN4022PlaceHolder(QString& tableDescriptor) const;
+
+    // ---- Version names ----
+
+    // COM_SVVersionName when set, else the version name of the first borehole-log element of
+    // the first single-object frame (GetBoreholeVersionName); WellVersionName the same with
+    // COM_ASBVersionName and the first well-construction element.
+    QString BoreholeVersionName() const;
+    QString WellVersionName() const;
+
     // ---- Hooks of the later work on the document (each does nothing yet) ----
 
-    // The first calculation after loading.
-    void DoFirstCalc();
-    // Every group refreshes its data; the page count is recomputed.
-    void FullReCalculation(bool clearFrameQueryParameters);
+    // The customer geothermal search is switched on (false), and runs on the database.
+    bool AdHocSpecialFunctionDOSVGeothermic() const;
+    void AdHocDOSVGeothermic(TPJO_Database& database);
     // Deselects everything without drawing and sends the no-selection notifications.
     void K4_ResetAllSelection();
     // The coordinates of the selection are reported to the window.
@@ -271,6 +363,12 @@ public:
     TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const override;
     // Active page 1, page count 1, the quick-layout bit cleared.
     void AfterInitProperties() override;
+    // Without extended options the first calculation (DoFirstCalc).
+    void PrepareDrawKolvexClass(TKBaseObject* extendedPrepareOptions) override;
+    // With extended draw options (TKL_ExtendedDrawOptionsObject) the whole page into the
+    // destination rectangle (StretchDraw, fitted with KeepAspect) and true; false otherwise.
+    bool DrawKolvexClass(QPainter* drawDC, qint32 pixelsPerInch, const QRect& destinationRectangle,
+                         const QRect& clipRectangle, TKBaseObject* extendedDrawOptions) override;
 
     // ---- Run time ----
 

@@ -435,6 +435,8 @@ QString TKClass_GraphicElementar::MFrameCurrentSelectedObjectINVID() { return {}
 void TKClass_GraphicElementar::SFrameGetFrameInfo(qint32&, QString&) {}
 void TKClass_GraphicElementar::VIEW3D_InitRenderer(TK_Kolvex*) {}
 TKClass_View3DRenderer* TKClass_GraphicElementar::VIEW3D_GetRenderer() { return nullptr; }
+QString TKClass_GraphicElementar::GetBoreholeVersionName() { return {}; }
+QString TKClass_GraphicElementar::GetWellVersionName() { return {}; }
 
 // ---- Class-level answers ----
 

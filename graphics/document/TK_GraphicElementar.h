@@ -460,6 +460,10 @@ public:
     virtual void SFrameGetFrameInfo(qint32& ObjectType, QString& ObjectID);
     virtual void VIEW3D_InitRenderer(TK_Kolvex* MapLayer);
     virtual TKClass_View3DRenderer* VIEW3D_GetRenderer();
+    // The version names of the data a borehole-log and a well-construction element draw (the
+    // graphic's BoreholeVersionName and WellVersionName); empty.
+    virtual QString GetBoreholeVersionName();
+    virtual QString GetWellVersionName();
 
     // ---- Calculation (TK_GraphicElementar_Calculation.cpp) ----
 
@@ -679,8 +683,13 @@ public:
     // With a project named in the parameters the database list provides it (choosing the
     // database allowed; a changed database marks the graphic bad); otherwise the chosen
     // database name is checked (marking the graphic bad when it changed) and the database of
-    // parameter 7 opened. Errors go to the graphic's exception list.
+    // parameter 7 opened. Without a user (KolvexUserAvailable) no other database is chosen or
+    // taken: only the named one of the configured list is opened. Errors go to the graphic's
+    // exception list.
     void DATA_TryOpenDataConnection(TKClass_ProjectParams& ProjectParams);
+    // The customer geothermal search: when the graphic's special function for it is on and the
+    // group has a database, the graphic runs it on that database.
+    void SFrame_DOSVGeothermic();
 
     // -- Graphic and page facts (the answer without a graphic document in parentheses).
     TKClass_Graphic* GetParentGraphic() const;
@@ -742,6 +751,12 @@ public:
     // table type from the frame object's definitions, and with lbtvo_AddMesswerte the measured
     // values of the data types the type offers (lbtvo_AddMesswerteHeader: under their groups).
     void BuildInvTypeParameters(TKClass_KolvexTree& Tree, quint16 INVIDType, quint32 Options);
+    // The table structures of the group's source query of that name for the group's database
+    // (its BuildTableParameters with the options); nothing without either.
+    void AddQueryTemplateStructures(const QString& SourceName, TKClass_KolvexTree& Tree, quint32 Options);
+    // AddQueryTemplateStructures with the table and data-type descriptions appended to the
+    // fields (lbtvo_AppendTabDesc, lbtvo_AppendDatTypeDesc).
+    void AddDataSourceQueryParams(const QString& SourceName, TKClass_KolvexTree& Tree);
     // The list emptied; for a data type, the fields of the program of the system's measurement
     // description, or without a program the short field names (numbered when asked) of the
     // database's measurement description.

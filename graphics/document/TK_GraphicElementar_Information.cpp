@@ -8,6 +8,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexTree.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/util/NumberUtils.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
@@ -27,6 +28,7 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/KolvexObjectCalcServices.h"
 #include "projects/TK_KolvexObject.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "ui/forms/files/KolvexFileUtils.h"
@@ -455,19 +457,25 @@ void TKClass_GraphicElementar::DATA_TryOpenDataConnection(TKClass_ProjectParams&
     if (!databases)
         return;
     try {
-        if (!ProjectParams.PrjID().isEmpty()) {
-            bool changed = false;
-            databases->ProjectNeededAllowChooseDB(ProjectParams, changed);
-            if (changed)
-                SetGraphBad();
-        } else {
-            if (databases->CheckChooseDatabaseName(ProjectParams))
-                SetGraphBad();
+        // Another database is chosen only with a user; the choice changes the document even when
+        // the chosen database then fails to open.
+        if (KolvexUserAvailable() && databases->CheckChooseDatabaseName(ProjectParams))
+            SetGraphBad();
+        if (!ProjectParams.PrjID().isEmpty())
+            databases->ProjectNeeded(ProjectParams);
+        else
             databases->OpenDB(ProjectParams.PrjDatabaseName(), QString(), QString(), true);
-        }
     } catch (const std::exception& error) {
         AddGraphException(error);
     }
+}
+
+void TKClass_GraphicElementar::SFrame_DOSVGeothermic()
+{
+    TKClass_Graphic* graphic = GetParentGraphic();
+    TPJO_Database* database = INFO_GetDatabase();
+    if (graphic && database && graphic->AdHocSpecialFunctionDOSVGeothermic())
+        graphic->AdHocDOSVGeothermic(*database);
 }
 
 // ---- Graphic and page facts ----
@@ -764,6 +772,20 @@ void TKClass_GraphicElementar::BuildInvTypeParameters(TKClass_KolvexTree& Tree, 
     database->DatabaseINV().GUI_COMPLEX_BuildParameters(&Tree, nullptr, measured, kMeasuredPrefix, investigationType);
 }
 
+void TKClass_GraphicElementar::AddQueryTemplateStructures(const QString& SourceName, TKClass_KolvexTree& Tree,
+                                                          quint32 Options)
+{
+    TKClass_KQSingleQuery* query = GetSourceQueryFromGroup(SourceName);
+    TPJO_Database* database = INFO_GetDatabase();
+    if (query && database)
+        query->BuildTableParameters(&Tree, *database, Options);
+}
+
+void TKClass_GraphicElementar::AddDataSourceQueryParams(const QString& SourceName, TKClass_KolvexTree& Tree)
+{
+    AddQueryTemplateStructures(SourceName, Tree, lbtvo_AppendTabDesc | lbtvo_AppendDatTypeDesc);
+}
+
 void TKClass_GraphicElementar::GetParamsFromMesProg(const QString& DataType, const QString& ProgramName,
                                                     bool Numbered, TStringList& List)
 {
@@ -912,8 +934,8 @@ void TKClass_GraphicElementar::CALCVARS_AddGraphicInfo(TLTO_CalculatedLocTypeVar
         Variables.Add(kVarSectionVerticalScale, QString::number(RoundHalfEven(scale)));
     if (model.MasterSitePlanScale(*graphic, scale))
         Variables.Add(kVarSitePlanScale, QString::number(RoundHalfEven(scale)));
-    Variables.Add(kVarBoreholeVersion, graphic->COM_SVVersionName);
-    Variables.Add(kVarWellVersion, graphic->COM_ASBVersionName);
+    Variables.Add(kVarBoreholeVersion, graphic->BoreholeVersionName());
+    Variables.Add(kVarWellVersion, graphic->WellVersionName());
 }
 
 // ---- The field names of the frame object ----

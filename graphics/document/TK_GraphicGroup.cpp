@@ -198,9 +198,9 @@ void TKClass_GraphicGroup::ExchangeGraphicLinks(const TKClass_ProjectParams&, co
 }
 
 void TKClass_GraphicGroup::CheckExchangeDataBaseLinks(const QString&, bool) {}
-void TKClass_GraphicGroup::DATA_DataFromKOM(TKolvexDC&, TKOM_Elementar*, bool) {}
+void TKClass_GraphicGroup::DATA_DataFromKOM(TKolvexDC&, IKolvexGraphicDataNode*, bool) {}
 
-void TKClass_GraphicGroup::DATA_DataFromKQResult(TKClass_KQResult*, TKClass_KQSingleQuery*, TKOM_Elementar*, bool,
+void TKClass_GraphicGroup::DATA_DataFromKQResult(TKClass_KQResult*, TKClass_KQSingleQuery*, IKolvexGraphicDataNode*, bool,
                                                  bool)
 {
 }
@@ -209,7 +209,7 @@ void TKClass_GraphicGroup::DATA_DataFromKQResult(TKClass_KQResult*) {}
 void TKClass_GraphicGroup::DATA_SetDatabaseConnection(TPJO_Database*) {}
 void TKClass_GraphicGroup::DATA_AllowAllLinkTypes() {}
 
-void TKClass_GraphicGroup::DATA_DataFromKOM(TKOM_Elementar* KOMClass, bool AppendData)
+void TKClass_GraphicGroup::DATA_DataFromKOM(IKolvexGraphicDataNode* KOMClass, bool AppendData)
 {
     TKBusyCursorScope busy;
     TKolvexReferenceDC context;

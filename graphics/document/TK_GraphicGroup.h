@@ -19,7 +19,7 @@ class TKClass_KQSingleQuery;
 class TKClass_LoadedKolvexObjects;
 class TKClass_MesdataInvidList;
 class TKClass_ProjectParams;
-class TKOM_Elementar;
+class IKolvexGraphicDataNode;
 
 // The element kinds the group treats apart: the depth columns (borehole log, well
 // construction, samples, sounding), the stretched columns that take the group's height (depth
@@ -108,9 +108,9 @@ public:
     virtual void CheckExchangeDataBaseLinks(const QString& ADCDataBaseName, bool ForceChangeDBName);
     // A class that overrides one DATA_DataFromKOM or DATA_DataFromKQResult form adds a using
     // declaration of the others.
-    virtual void DATA_DataFromKOM(TKolvexDC& CalcDC, TKOM_Elementar* KOMClass, bool AppendData);
+    virtual void DATA_DataFromKOM(TKolvexDC& CalcDC, IKolvexGraphicDataNode* KOMClass, bool AppendData);
     virtual void DATA_DataFromKQResult(TKClass_KQResult* SourceKQResult, TKClass_KQSingleQuery* SourceQuery,
-                                       TKOM_Elementar* SourceNode, bool AppendData, bool ClearFrameQueryParams);
+                                       IKolvexGraphicDataNode* SourceNode, bool AppendData, bool ClearFrameQueryParams);
     virtual void DATA_DataFromKQResult(TKClass_KQResult* SourceKQResult);
     virtual void DATA_SetDatabaseConnection(TPJO_Database* DataBase);
     virtual void DATA_AllowAllLinkTypes();
@@ -185,7 +185,7 @@ public:
     bool RedrawAllMFrameDataSequences();
     // The virtual form on a calculation context of the reference device, under the busy
     // cursor.
-    void DATA_DataFromKOM(TKOM_Elementar* KOMClass, bool AppendData);
+    void DATA_DataFromKOM(IKolvexGraphicDataNode* KOMClass, bool AppendData);
     // The loaded object of the location, loaded into LoadedSVs from the group's database when
     // it is not there; none without a database. A loading error during the graphic's first
     // calculation goes to its exception list (none returned), otherwise it passes on.

@@ -450,6 +450,27 @@ TK_Kolvex* TKOM_Elementar::NeedProjekt() const
     return query && hit ? query->ProjektNeeded(*hit) : nullptr;
 }
 
+TKGraphicDataNodeKind TKOM_Elementar::GraphicDataNodeKind() const
+{
+    switch (GetKOMNodeKind()) {
+    case komnk_Database:
+        return kgdnk_Database;
+    case komnk_Project:
+        return kgdnk_Project;
+    case komnk_Object:
+        return kgdnk_Object;
+    case komnk_MesPoint:
+        return kgdnk_MesPoint;
+    default:
+        return kgdnk_Other;
+    }
+}
+
+TKClass_DatabaseProject* TKOM_Elementar::GraphicDataNodeProject() const
+{
+    return ObjectAs<TKClass_DatabaseProject>(NeedProjekt());
+}
+
 bool TKOM_Elementar::IsInProjektOfOneTableSetDB() const
 {
     const TPJO_Database* database = GetDatabase();

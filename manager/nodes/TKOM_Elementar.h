@@ -3,6 +3,7 @@
 #include "core/model/TK_Kolvex.h"
 #include "db/project/TK_KQResult.h"
 #include "documents/TADCObjectTypeDefs.h"
+#include "graphics/document/KolvexGraphicDataNode.h"
 #include "manager/nodes/TKOMPluginArguments.h"
 #include "ui/forms/KolvexFormTypes.h"
 
@@ -67,7 +68,11 @@ constexpr qint32 PR_DatTypes = 40;
 //
 // The method list and the open method windows are those of the main window's method handler
 // (IKolvexMainWindow::GetMethodHandler); without one no method is offered or started.
-class TKOM_Elementar : public TK_Kolvex {
+//
+// Object frames of graphic documents bind themselves from a node through IKolvexGraphicDataNode:
+// the database, project, object and measurement-point nodes answer as those kinds, all others as
+// kgdnk_Other.
+class TKOM_Elementar : public TK_Kolvex, public IKolvexGraphicDataNode {
     TK_DECLARE_CLASS(TKOM_Elementar, TK_Kolvex)
 public:
     // ---- Fields.
@@ -283,6 +288,20 @@ public:
                                  const QString& OnlyFromPRJ);
     // Appends all hits (unused projects removed afterwards), or replaces the result's hits.
     bool AddObjectsToQueryResult(TKClass_KQResult* QueryResult, bool AppendData);
+
+    // ---- IKolvexGraphicDataNode, over GetKOMNodeKind, GetDatabase, GetProjectParams,
+    // NeedProjekt, LOC_ID, INV_ID, GetParentSingleQuery and AddObjectsToQueryResult.
+    TKGraphicDataNodeKind GraphicDataNodeKind() const override;
+    TPJO_Database* GraphicDataNodeDatabase() const override { return GetDatabase(); }
+    TKClass_ProjectParams* GraphicDataNodeProjectParams() const override { return GetProjectParams(); }
+    TKClass_DatabaseProject* GraphicDataNodeProject() const override;
+    qint32 GraphicDataNodeLocationID() const override { return LOC_ID(); }
+    QString GraphicDataNodeINVID() const override { return INV_ID(); }
+    TK_Kolvex* GraphicDataNodeParentSingleQuery() const override { return GetParentSingleQuery(); }
+    bool GraphicDataNodeAddObjectsToQueryResult(TKClass_KQResult* QueryResult, bool AppendData) override
+    {
+        return AddObjectsToQueryResult(QueryResult, AppendData);
+    }
 
     // ---- Changes.
     void ObjectNameHasChanged(const QString& APrjID, qint32 ALocID, TKClass_KolvexObject* KolvexObject);

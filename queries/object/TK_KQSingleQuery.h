@@ -24,6 +24,7 @@ class TKClass_KQVisuals;
 class TKClass_KQUserSQL;
 class TKClass_KQOrders;
 class TKClass_KQResultFields;
+class TKClass_KolvexTree;
 class TKClass_ProjectParams;
 class TKClass_Record;
 class TKClass_Table;
@@ -197,6 +198,21 @@ public:
     // reading) rejects are deleted: the columns take the names of the select list of the text
     // built last, their definitions and dictionaries those of the database's object types.
     void ApplyExtendedConditions(TKClass_Table& Table, TPJO_Database& Database);
+
+    // ---- Tables and fields (TK_KQSingleQuery_Tables.cpp)
+
+    // The query's tables as nodes of the tree (the caption the table's display name, the
+    // descriptor its name as the query writes it, the structure's image), each with its fields
+    // below (image 110; long and short name, with lbtvo_NumberFieldsOnly the number fields
+    // only; prefixed "<data-type code>: " with lbtvo_AppendDatTypeDesc for a measurement table,
+    // else "<table>: " with lbtvo_AppendTabDesc). A template query lists its tables in order; a
+    // model query inside an object query in order for measuring points and last first for
+    // locations. lbtvo_DatTypeTabsExcluse leaves the measurement tables out,
+    // lbtvo_DatTypeTabsOnly the others. Names are resolved through the database's object-type
+    // definitions (logical names, and the LOC, HIS, KLQ and ADC pools of the one-table-set
+    // prefix) and its measurement description (the MES pool's "<code>TAB01" tables); other
+    // tables and the result of an alternative SQL give no node.
+    void BuildTableParameters(TKClass_KolvexTree* Tree, TPJO_Database& Database, quint32 BuildOptions);
 
     // ---- Other operations
 

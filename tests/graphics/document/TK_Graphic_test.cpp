@@ -221,8 +221,9 @@ TEST_F(GraphicTest, LoadFromFileExtTakesOverTheFileAndTheWindow)
     EXPECT_EQ(document->TheSize, QFileInfo(path).size());
     EXPECT_EQ(document->GetGraphicObjects()->Count(), 1);
     EXPECT_EQ(Interaction.Captions, QStringList{QStringLiteral("Open graphic")});
-    // Loading reports nothing to the window by itself; the window goes and resets its sink.
-    EXPECT_TRUE(Sink.Calls.isEmpty());
+    // The first calculation after loading posts the page count and shows the active layer; the
+    // window goes and resets its sink.
+    EXPECT_EQ(Sink.Calls, (QStringList{QStringLiteral("post 4 0"), QStringLiteral("post 5 0")}));
     document->SetMsgWinHandle(nullptr);
     EXPECT_EQ(document->MsgWinHandle, nullptr);
 

@@ -1,7 +1,7 @@
 // The node base of the object manager's trees: navigation, loading and running the stored
 // query, lazy expansion, refresh and double click on a real tree view, the method list with its
-// hiding rules, the web-portal links, handing hits to query results and the walks that follow
-// changed objects.
+// hiding rules, the web-portal links, handing hits to query results, the answers a graphic's
+// object frame asks of a node and the walks that follow changed objects.
 
 #include "config/TK_FavouredURL.h"
 #include "config/TK_KolvexUsers.h"
@@ -15,12 +15,19 @@
 #include "core/model/TK_Property.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Databases.h"
+#include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "lab/TK_DataEditNodeInfo.h"
 #include "manager/MainForm.h"
 #include "manager/nodes/TKOMSY_Folder.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "tests/manager/nodes/KOMNodes_fixture.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMethods.h"
@@ -802,6 +809,108 @@ TEST_F(NodeBaseTest, NodesHandTheirHitsToQueryResults)
     // Drag-and-drop answers of the base.
     for (const TKOMDragDropDest dest : {tkomdd_SingleFrame, tkomdd_MultiFrame, tkomdd_QVLayout})
         EXPECT_FALSE(other->CanDragDrop(dest));
+}
+
+TEST_F(NodeBaseTest, NodesAnswerGraphicFramesThroughTheDataNodeInterface)
+{
+    TKOMTestTree tree;
+    TPJO_Database* database = OpenDatabase(Q("NodeDB"));
+    ASSERT_NE(database, nullptr);
+    TKOwned<TKClass_ProjectParams> params = CreateProject(*database, Q("P00001"), Q("First"));
+
+    TKOMTestNode* databaseNode = TKOMTestNode::Add(tree.Root(), komnk_Database, Q("NodeDB"));
+    databaseNode->Database = database;
+    TKOMTestNode* project = TKOMTestNode::Add(*databaseNode, komnk_Project, Q("First"));
+    project->Params->AssignClass(params.get());
+    TKOMTestNode* locations = TKOMTestNode::AddQuery(*project, komnk_ObjectQuery, Q("All objects"));
+    project->TemplateID = Q("P00001");
+    TKClass_KQSingleQuery* first = locations->Query()->AddSingleQuery();
+    TKClass_KQSingleQuery* second = locations->Query()->AddSingleQuery();
+    TKClass_KQResultObject* hit = locations->Query()->AddLocation(Q("P00001"), 3, Q("B3"));
+    hit->ParentSingleQuery = second;
+    locations->Query()->Executed = true;
+    TKOMTestNode* object = TKOMTestNode::AddHit(*locations, komnk_Object, hit);
+    TKOMTestNode* points = TKOMTestNode::AddQuery(*object, komnk_MesQuery, Q("Points of B3"));
+    TKClass_KQResultObject* pointHit = points->Query()->AddMesPoint(Q("P00001"), Q("P000010003GWM001"), Q("GWM 1"));
+    TKOMTestNode* point = TKOMTestNode::AddHit(*points, komnk_MesPoint, pointHit);
+    point->InvID = Q("P000010003GWM001");
+    TKOMTestNode* loose = TKOMTestNode::Add(tree.Root(), komnk_Other, Q("loose"));
+    ASSERT_NE(loose, nullptr);
+
+    const struct {
+        const char* Name;
+        TKOMTestNode* Node;
+        TKGraphicDataNodeKind Kind;
+        TPJO_Database* Database;
+        const char* Project;
+        qint32 Location;
+        const char* INVID;
+        TK_Kolvex* SingleQuery;
+    } rows[] = {
+        {"database", databaseNode, kgdnk_Database, database, "", 0, "", nullptr},
+        {"project", project, kgdnk_Project, database, "P00001", 0, "", nullptr},
+        {"object query: its first single query", locations, kgdnk_Other, database, "", 0, "", first},
+        {"object: the single query of its hit", object, kgdnk_Object, database, "", 3, "", second},
+        {"measurement query", points, kgdnk_Other, database, "", 0, "", nullptr},
+        {"measurement point: the location of its object", point, kgdnk_MesPoint, database, "", 3, "P000010003GWM001",
+         nullptr},
+        {"node of no database", loose, kgdnk_Other, nullptr, "", 0, "", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        IKolvexGraphicDataNode* node = row.Node;
+        EXPECT_EQ(node->GraphicDataNodeKind(), row.Kind);
+        EXPECT_EQ(node->GraphicDataNodeDatabase(), row.Database);
+        const TKClass_ProjectParams* nodeParams = node->GraphicDataNodeProjectParams();
+        EXPECT_EQ(nodeParams ? nodeParams->PrjID() : QString(), Q(row.Project));
+        EXPECT_EQ(node->GraphicDataNodeLocationID(), row.Location);
+        EXPECT_EQ(node->GraphicDataNodeINVID(), Q(row.INVID));
+        EXPECT_EQ(node->GraphicDataNodeParentSingleQuery(), row.SingleQuery);
+    }
+    // The single query handed on runs for the template object of the project above.
+    EXPECT_EQ(second->ParentTemplateObjID, Q("P00001"));
+
+    // The project of a hit is opened when a frame asks for it; nodes without a hit give none.
+    EXPECT_EQ(GetDatabases()->FindProject(Q("NodeDB"), Q("P00001")), nullptr);
+    TKClass_DatabaseProject* opened = static_cast<IKolvexGraphicDataNode*>(object)->GraphicDataNodeProject();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(GetDatabases()->FindProject(Q("NodeDB"), Q("P00001")), opened);
+    EXPECT_EQ(static_cast<IKolvexGraphicDataNode*>(object)->GraphicDataNodeProject(), opened) << "opened once";
+    EXPECT_EQ(static_cast<IKolvexGraphicDataNode*>(project)->GraphicDataNodeProject(), nullptr);
+    EXPECT_EQ(static_cast<IKolvexGraphicDataNode*>(loose)->GraphicDataNodeProject(), nullptr);
+
+    // The hits go to a frame's query result as the node base hands them.
+    TKOwned<TKClass_KQResult> result = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+    auto* locationsNode = static_cast<IKolvexGraphicDataNode*>(locations);
+    EXPECT_TRUE(locationsNode->GraphicDataNodeAddObjectsToQueryResult(result.get(), true));
+    ASSERT_EQ(result->GetObjects()->Count(), 1);
+    EXPECT_EQ(result->GetObjects()->Object(0)->VisName(), Q("B3"));
+    auto* objectNode = static_cast<IKolvexGraphicDataNode*>(object);
+    EXPECT_FALSE(objectNode->GraphicDataNodeAddObjectsToQueryResult(result.get(), true)) << "nothing new";
+
+    // A single-object frame of a graphic document takes the database and the project nodes.
+    if (!GetKolvexClass(SObjectFrameClassID)) {
+        RegisterGraphicsPrimitivesClasses();
+        RegisterGraphicsDocumentClasses();
+    }
+    TKOwned<TKClass_Graphic> graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    auto* frame = ObjectAs<TKClass_SObjectFrame>(
+        graphic->GetGraphicObjects()->AddClassToCollection(TK_KolvexClass::Of<TKClass_SObjectFrame>()));
+    ASSERT_NE(frame, nullptr);
+    frame->SetElementRectangle(QRect(100, 100, 1000, 1500));
+    frame->JoinedObjectFromKOM(project);
+    EXPECT_EQ(frame->ConnectionType(), KLSCon_Empty) << "the link options take no project yet";
+    frame->DATA_AllowAllLinkTypes();
+    frame->JoinedObjectFromKOM(databaseNode);
+    EXPECT_EQ(frame->ConnectionType(), KLSCon_Database);
+    EXPECT_EQ(frame->GetGroupDataBase(), database);
+    frame->JoinedObjectFromKOM(project);
+    EXPECT_EQ(frame->ConnectionType(), KLSCon_Project);
+    EXPECT_EQ(frame->FrameParams()->ProjectParams()->PrjID(), Q("P00001"));
+    EXPECT_EQ(frame->FrameParams()->ProjectParams()->PrjDatabaseName(), Q("NodeDB"));
+    EXPECT_EQ(frame->GetGroupDataBase(), database);
+    frame->JoinedObjectFromKOM(loose);
+    EXPECT_EQ(frame->ConnectionType(), KLSCon_Project) << "a node that binds nothing leaves the frame";
 }
 
 // ---------------------------------------------------------------------------------------------

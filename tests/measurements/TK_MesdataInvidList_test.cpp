@@ -1,0 +1,160 @@
+// The measurement data a graphic loads for its measuring points: each point and data type read
+// once, complex data types with their sub data types, unknown codes passed over, a cancelled
+// load keeping what it read, and the unloading.
+#include "measurements/TK_MesdataInvidList.h"
+
+#include "core/collections/TStringList.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableDescription.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_Tables.h"
+#include "tests/measurements/Measurements_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TK_MesdataInvidList_test {
+namespace {
+
+// A source over the sample description that answers one record per point, "<code> of
+// <point>", notes every read as "<code>: <points>" and answers "cancelled" at the read CancelAt.
+class TRecordingLoader : public IKolvexMeasurementDataLoader {
+public:
+    TKClass_MeasurementDescription& MeasurementDescription() override { return *Description; }
+    bool LoadMeasurementDataType(const QStringList& INVIDs, TKClass_MeasurementDataType& DataType,
+                                 TKClass_Table& Table) override
+    {
+        Reads << DataType.Code() + u": "_s + INVIDs.join(u',');
+        Table.GetTableStructure()->Description()->SetTab_Desc(DataType.Code());
+        Table.GetFieldDefs()->AddField(u"INVID"_s, u"C"_s, 16, 0, 1, 0, u"Point"_s);
+        Table.GetFieldDefs()->AddField(u"TEXT"_s, u"C"_s, 40, 0, 2, 0, u"Text"_s);
+        const bool cancelled = Reads.size() == CancelAt;
+        // A cancelled read hands over what it read before the user stopped it: the first point.
+        for (const QString& invid : cancelled ? INVIDs.mid(0, 1) : INVIDs) {
+            TKClass_Record* record = Table.AppendRecord();
+            record->SetValue(0, invid);
+            record->SetValue(1, DataType.Code() + u" of "_s + invid);
+        }
+        return !cancelled;
+    }
+
+    TKOwned<TKClass_MeasurementDescription> Description = [] {
+        TKOwned<TKClass_MeasurementDescription> description = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+        FillSampleDescription(*description);
+        return description;
+    }();
+    QStringList Reads;
+    qsizetype CancelAt = 0;
+};
+
+class MesdataInvidListTest : public MeasurementsFixture {
+protected:
+    static TStringList List(const QStringList& Items)
+    {
+        TStringList list;
+        for (const QString& item : Items)
+            list.Add(item);
+        return list;
+    }
+    // The texts of the point's table of the data type; "-" without one.
+    QStringList Texts(const QString& INVID, const QString& Code) const
+    {
+        const TKClass_Tables* tables = Data->FindInvid(INVID);
+        const TKClass_Table* table = tables ? tables->FindTableByDescriptor(Code) : nullptr;
+        if (!table)
+            return {u"-"_s};
+        QStringList texts;
+        for (qsizetype i = 0; i < table->GetRecordCount(); ++i)
+            texts << table->GetRecord(i)->GetValue(1);
+        return texts;
+    }
+
+    TRecordingLoader Loader;
+    TKOwned<TKClass_MesdataInvidList> Data = TK_Kolvex::CreateRoot<TKClass_MesdataInvidList>();
+};
+
+TEST_F(MesdataInvidListTest, EachPointAndDataTypeIsReadOnce)
+{
+    const QString p1 = u"PRJ0010007BRG001"_s;
+    const QString p2 = u"PRJ0010007BRG002"_s;
+    ASSERT_TRUE(Data->LoadDataGraphic(Loader, List({p1}), List({u"L01"_s}), ivllo_WithoutTableStructures));
+    EXPECT_EQ(Loader.Reads, QStringList{u"L01: "_s + p1});
+    // A second element asks for both points: only the new one is read; the known one, asked for
+    // in another case, is not.
+    ASSERT_TRUE(Data->LoadDataGraphic(Loader, List({p1.toLower(), p2, p2, QString()}), List({u" l01 "_s}), 0));
+    EXPECT_EQ(Loader.Reads, (QStringList{u"L01: "_s + p1, u"L01: "_s + p2}));
+    EXPECT_EQ(Texts(p1, u"L01"_s), QStringList{u"L01 of "_s + p1});
+    EXPECT_EQ(Texts(p2, u"L01"_s), QStringList{u"L01 of "_s + p2});
+    EXPECT_EQ(Data->Invids(), (QStringList{p1, p2}));
+
+    // Unknown codes are passed over.
+    ASSERT_TRUE(Data->LoadDataGraphic(Loader, List({p1}), List({u"XYZ"_s, QString()}), 0));
+    EXPECT_EQ(Loader.Reads.size(), 2);
+
+    // Unloaded, everything is read again.
+    Data->UnloadData();
+    EXPECT_TRUE(Data->Invids().isEmpty());
+    ASSERT_TRUE(Data->LoadDataGraphic(Loader, List({p1}), List({u"L01"_s}), 0));
+    EXPECT_EQ(Loader.Reads.size(), 3);
+}
+
+TEST_F(MesdataInvidListTest, ComplexDataTypesBringTheirSubDataTypesWhenAsked)
+{
+    const QString p1 = u"PRJ0010007BRG001"_s;
+    const struct {
+        const char* Name;
+        TKInvidListLoadOptions Options;
+        QStringList Codes;
+        QStringList Reads;
+    } rows[] = {
+        {"with sub data types", ivllo_LoadComplexSubDatTypes | ivllo_WithoutTableStructures, {u"K78"_s},
+         {u"K78: "_s + p1, u"K79: "_s + p1}},
+        {"the complex type alone", ivllo_WithoutTableStructures, {u"K78"_s}, {u"K78: "_s + p1}},
+        // A sub data type is found at its level of the description.
+        {"a sub data type by its code", ivllo_LoadComplexSubDatTypes, {u"K79"_s}, {u"K79: "_s + p1}},
+        // Asked once through its complex type and once on its own, it is read once.
+        {"complex and sub type together", ivllo_LoadComplexSubDatTypes, {u"K78"_s, u"K79"_s},
+         {u"K78: "_s + p1, u"K79: "_s + p1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Loader.Reads.clear();
+        Data->UnloadData();
+        ASSERT_TRUE(Data->LoadDataGraphic(Loader, List({p1}), List(row.Codes), row.Options));
+        EXPECT_EQ(Loader.Reads, row.Reads);
+    }
+    EXPECT_EQ(Texts(p1, u"K79"_s), QStringList{u"K79 of "_s + p1});
+}
+
+TEST_F(MesdataInvidListTest, ACancelledReadIsDroppedAndReadAgainNextTime)
+{
+    const QString p1 = u"PRJ0010007BRG001"_s;
+    const QString p2 = u"PRJ0010007BRG002"_s;
+    ASSERT_TRUE(Data->LoadDataGraphic(Loader, List({p1}), List({u"L01"_s}), 0));
+    Loader.CancelAt = 3;
+    EXPECT_FALSE(Data->LoadDataGraphic(Loader, List({p1, p2}), List({u"K78"_s, u"L01"_s}),
+                                       ivllo_LoadComplexSubDatTypes));
+    // The load stopped at the cancelled read of K79: L01 of the second point was not asked for.
+    EXPECT_EQ(Loader.Reads, (QStringList{u"L01: "_s + p1, u"K78: "_s + p1 + u',' + p2, u"K79: "_s + p1 + u',' + p2}));
+    // The completed reads stay, the cancelled one left nothing.
+    EXPECT_EQ(Texts(p1, u"L01"_s), QStringList{u"L01 of "_s + p1});
+    EXPECT_EQ(Texts(p2, u"K78"_s), QStringList{u"K78 of "_s + p2});
+    EXPECT_EQ(Texts(p1, u"K79"_s), QStringList{u"-"_s});
+
+    // Asked again, only the cancelled and the missing reads run, and no point gets its records
+    // twice.
+    Loader.Reads.clear();
+    EXPECT_TRUE(Data->LoadDataGraphic(Loader, List({p1, p2}), List({u"K78"_s, u"L01"_s}),
+                                      ivllo_LoadComplexSubDatTypes));
+    EXPECT_EQ(Loader.Reads, (QStringList{u"K79: "_s + p1 + u',' + p2, u"L01: "_s + p2}));
+    EXPECT_EQ(Texts(p1, u"K79"_s), QStringList{u"K79 of "_s + p1});
+    EXPECT_EQ(Texts(p1, u"K78"_s), QStringList{u"K78 of "_s + p1});
+}
+
+} // namespace
+} // namespace TK_MesdataInvidList_test
