@@ -282,7 +282,6 @@ void TKClass_Graphic::UniteUpdateRectNew(const TKRect& rect)
 // ---------------------------------------------------------------------------------------------
 // Hooks of the later work on the document
 
-void TKClass_Graphic::LoadUsedSgnTabs() {}
 bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const { return false; }
 void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database&) {}
 void TKClass_Graphic::K4_ResetAllSelection() {}

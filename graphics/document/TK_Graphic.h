@@ -233,10 +233,11 @@ public:
     // shown (code 5 posted) and, on the user-interface thread, the choose and rename state of
     // the database list reset.
     void DoFirstCalc();
-    // Loads the fill-pattern and symbol tables the elements use into the program's registries
-    // (the fill-pattern work; nothing yet). The layout loader calls it on the user-interface
-    // thread for documents it loaded on its own.
-    void LoadUsedSgnTabs();
+    // Every top-level element reloads the fill-pattern and symbol tables it uses into the
+    // program's registries (LoadSgnSymTabs), with LibraryName in place of the default library
+    // when one is given. The layout loader calls it on the user-interface thread for documents
+    // it loaded on its own.
+    void LoadUsedSgnTabs(const QString& LibraryName = QString());
     // Every top-level group refreshes its data (RefreshData); the page count is recomputed.
     void FullReCalculation(bool clearFrameQueryParameters);
     // Every top-level element recomputes its world coordinates.

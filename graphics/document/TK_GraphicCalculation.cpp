@@ -127,6 +127,12 @@ void TKClass_Graphic::DoFirstCalc()
     }
 }
 
+void TKClass_Graphic::LoadUsedSgnTabs(const QString& LibraryName)
+{
+    TK_GraphicCalculation_impl::forEachElement(
+        GetGraphicObjects(), [&](TKClass_GraphicElementar& element) { element.LoadSgnSymTabs(LibraryName); });
+}
+
 void TKClass_Graphic::FullReCalculation(bool clearFrameQueryParameters)
 {
     TK_GraphicCalculation_impl::forEachElement(GetGraphicObjects(), [&](TKClass_GraphicElementar& element) {

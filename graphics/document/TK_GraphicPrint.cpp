@@ -20,6 +20,7 @@
 #include "projects/TK_KolvexObject.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/document/TK_GraphicGroup.h"
+#include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/primitives/KolvexDXFExportOptions.h"
 #include "tests/graphics/document/ElementGeometry_fixture.h"
 
@@ -10,7 +11,6 @@
 #include <memory>
 
 class TKClass_KolvexObject;
-class TKClass_LoadedKolvexObjects;
 class TKClass_ScaleParams;
 class TPJO_Database;
 

@@ -44,8 +44,10 @@ public:
     }
     QString GetBoreholeVersionName() override { return BoreholeVersion; }
     QString GetWellVersionName() override { return WellVersion; }
+    void LoadSgnSymTabs(const QString& DefaultSignLib) override { LoadedTables.append(DefaultSignLib); }
 
     QList<bool> SawPrimary;
+    QStringList LoadedTables;
     QString BoreholeVersion;
     QString WellVersion;
 
@@ -160,6 +162,20 @@ TEST_F(GraphicCalculationTest, FirstCalculationShowsTheActiveLayerAlsoWhenItFail
     EXPECT_EQ(column->SawPrimary.size(), 3);
     EXPECT_EQ(column->SawPrimary.last(), true);
     EXPECT_EQ(Sink.Calls, (QStringList{u"post 4 0"_s, u"post 5 0"_s}));
+}
+
+// The first calculation on the user-interface thread loads the sign tables of every top-level
+// element with its default library; the layout loader's call may name another library.
+TEST_F(GraphicCalculationTest, UsedSignTablesAreLoadedByEveryTopLevelElement)
+{
+    TKClass_CalcProbeColumn* first = AddProbe(1);
+    TKClass_CalcProbeColumn* second = AddProbe(2);
+    Graphic->DoFirstCalc();
+    EXPECT_EQ(first->LoadedTables, QStringList{QString()});
+    EXPECT_EQ(second->LoadedTables, QStringList{QString()});
+    Graphic->LoadUsedSgnTabs(u"GEOLOGY"_s);
+    EXPECT_EQ(first->LoadedTables, (QStringList{QString(), u"GEOLOGY"_s}));
+    EXPECT_EQ(second->LoadedTables, (QStringList{QString(), u"GEOLOGY"_s}));
 }
 
 TEST_F(GraphicCalculationTest, FullRecalculationRefreshesTheTopLevelGroupsWithTheFlag)
