@@ -33,6 +33,8 @@ constexpr quint16 PageViewsClassID = 281;
 constexpr quint16 LayerClassID = 156;
 constexpr quint16 LayersClassID = 157;
 constexpr quint16 GraphicLayersClassID = 158;
+// The DXF writer.
+constexpr quint16 GraphicIOClassID = 159;
 
 // Element attributes, data-source links and loaded objects.
 constexpr quint16 ObjectTypeDescriptionClassID = 346;

@@ -14,6 +14,7 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_GraphicIO.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicLegend.h"
@@ -42,6 +43,7 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_Layer>(LayerClassID);
     RegisterModelClass<TKClass_Layers>(LayersClassID);
     RegisterModelClass<TKClass_GraphicLayers>(GraphicLayersClassID);
+    RegisterModelClass<TKClass_GraphicIO>(GraphicIOClassID);
     RegisterModelClass<TKClass_PageParams>(PageParamsClassID);
     RegisterModelClass<TKClass_ProjectionParams>(ProjectionParamsClassID);
     RegisterModelClass<TKClass_ProjectionUnit>(ProjectionUnitClassID);
