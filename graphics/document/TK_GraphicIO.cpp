@@ -175,21 +175,23 @@ void TKClass_GraphicIO::DXF_Write_Header(TKDXFWriter& F)
     F.WriteString(0, QStringLiteral("ENDSEC"));
 }
 
-void TKClass_GraphicIO::DXF_Write_EmptyTable(TKDXFWriter& F, const QString& Name)
+void TKClass_GraphicIO::DXF_Write_TableHead(TKDXFWriter& F, const QString& Name)
 {
     F.WriteString(0, QStringLiteral("TABLE"));
     F.WriteString(2, Name);
     DXF_Write_SoftHandle(F);
     F.WriteString(100, QStringLiteral("AcDbSymbolTable"));
+}
+
+void TKClass_GraphicIO::DXF_Write_EmptyTable(TKDXFWriter& F, const QString& Name)
+{
+    DXF_Write_TableHead(F, Name);
     F.WriteString(0, QStringLiteral("ENDTAB"));
 }
 
 void TKClass_GraphicIO::DXF_Write_Table_LTYPE(TKDXFWriter& F)
 {
-    F.WriteString(0, QStringLiteral("TABLE"));
-    F.WriteString(2, QStringLiteral("LTYPE"));
-    DXF_Write_SoftHandle(F);
-    F.WriteString(100, QStringLiteral("AcDbSymbolTable"));
+    DXF_Write_TableHead(F, QStringLiteral("LTYPE"));
     for (const TLineTypeDef& type : kLineTypes) {
         F.WriteString(0, QStringLiteral("LTYPE"));
         DXF_Write_SoftHandle(F);
@@ -214,10 +216,7 @@ void TKClass_GraphicIO::DXF_Write_Table_LTYPE(TKDXFWriter& F)
 
 void TKClass_GraphicIO::DXF_Write_Table_LAYER(TKDXFWriter& F)
 {
-    F.WriteString(0, QStringLiteral("TABLE"));
-    F.WriteString(2, QStringLiteral("LAYER"));
-    DXF_Write_SoftHandle(F);
-    F.WriteString(100, QStringLiteral("AcDbSymbolTable"));
+    DXF_Write_TableHead(F, QStringLiteral("LAYER"));
     QList<QString> names{QStringLiteral("0")};
     names += FLayerOrder;
     for (const QString& name : names) {
@@ -235,10 +234,7 @@ void TKClass_GraphicIO::DXF_Write_Table_LAYER(TKDXFWriter& F)
 
 void TKClass_GraphicIO::DXF_Write_Table_APPID(TKDXFWriter& F)
 {
-    F.WriteString(0, QStringLiteral("TABLE"));
-    F.WriteString(2, QStringLiteral("APPID"));
-    DXF_Write_SoftHandle(F);
-    F.WriteString(100, QStringLiteral("AcDbSymbolTable"));
+    DXF_Write_TableHead(F, QStringLiteral("APPID"));
     F.WriteString(0, QStringLiteral("APPID"));
     DXF_Write_SoftHandle(F);
     F.WriteString(100, QStringLiteral("AcDbSymbolTableRecord"));
@@ -250,10 +246,7 @@ void TKClass_GraphicIO::DXF_Write_Table_APPID(TKDXFWriter& F)
 
 void TKClass_GraphicIO::DXF_Write_Table_BLOCK_RECORD(TKDXFWriter& F, const QList<TK_Kolvex*>& Container)
 {
-    F.WriteString(0, QStringLiteral("TABLE"));
-    F.WriteString(2, QStringLiteral("BLOCK_RECORD"));
-    DXF_Write_SoftHandle(F);
-    F.WriteString(100, QStringLiteral("AcDbSymbolTable"));
+    DXF_Write_TableHead(F, QStringLiteral("BLOCK_RECORD"));
     QList<QString> names{QStringLiteral("*MODEL_SPACE"), QStringLiteral("*PAPER_SPACE")};
     if (FBlockStructure)
         for (TK_Kolvex* item : Container)

@@ -59,6 +59,8 @@ private:
 
     void DXF_Write_Header(TKDXFWriter& F);
     void DXF_Write_Tables(TKDXFWriter& F, const QList<TK_Kolvex*>& Container);
+    // (0) TABLE, (2) the name, the handle, (100) AcDbSymbolTable; no entry count.
+    void DXF_Write_TableHead(TKDXFWriter& F, const QString& Name);
     void DXF_Write_EmptyTable(TKDXFWriter& F, const QString& Name);
     void DXF_Write_Table_LTYPE(TKDXFWriter& F);
     void DXF_Write_Table_LAYER(TKDXFWriter& F);
