@@ -141,3 +141,5 @@ constexpr quint16 LegendSymbolsClassID = 473;
 constexpr quint16 LegendItemClassID = 474;
 constexpr quint16 LegendItemsClassID = 475;
 constexpr quint16 DataSeqSymbolClassID = 231;
+// The legend element.
+constexpr quint16 DrawGraphicLegendClassID = 485;
