@@ -141,5 +141,6 @@ constexpr quint16 LegendSymbolsClassID = 473;
 constexpr quint16 LegendItemClassID = 474;
 constexpr quint16 LegendItemsClassID = 475;
 constexpr quint16 DataSeqSymbolClassID = 231;
-// The legend element.
+// The data-type edit element and the legend element.
+constexpr quint16 DrawEditDataTypeClassID = 815;
 constexpr quint16 DrawGraphicLegendClassID = 485;

@@ -4,6 +4,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_DrawEditDataType.h"
 #include "graphics/document/TK_DrawGraphicLegend.h"
 #include "graphics/document/TK_DrawLine.h"
 #include "graphics/document/TK_DrawPolyLine.h"
@@ -126,6 +127,7 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_DrawCircle>(DrawCircleClassID);
     RegisterModelClass<TKClass_DrawText>(DrawTextClassID);
     RegisterModelClass<TKClass_DrawSymbol>(DrawSymbolClassID);
+    RegisterModelClass<TKClass_DrawEdit_DataType>(DrawEditDataTypeClassID);
     RegisterModelClass<TKClass_DrawGraphicLegend>(DrawGraphicLegendClassID);
     RegisterModelClass<TKClass_QVC_TextSelElement>(QVCTextSelElementClassID);
 
