@@ -12,10 +12,12 @@
 #include "graphics/primitives/World.h"
 #include "tests/graphics/document/GraphicGroup_fixture.h"
 #include "tests/graphics/document/TK_Graphic_fixture.h"
+#include "tests/graphics/primitives/DrawImage_fixture.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace DrawImage_fixture;
 
 namespace TK_DrawEditDataType_test {
 namespace {
@@ -74,6 +76,30 @@ TEST_F(DrawEditDataTypeTest, BindsToThePositionElementAndTheLog)
     InitDrawOptions(1, options);
     Marker->DrawToDevice(nullptr, nullptr, options, TWO_System::CreatePage(2100, 2970));
     EXPECT_DOUBLE_EQ(Marker->FDisplayOffset, 150);
+}
+
+TEST_F(DrawEditDataTypeTest, LabelIsDrawnWhileSelected)
+{
+    Marker->InitialCalculate();
+    ASSERT_TRUE(Marker->FCanShow);
+    const TWO_System world = TWO_System::CreatePage(1000, 2000);
+    const auto drawn = [&](bool selected, bool drag) {
+        Marker->Basic()->SetSelected(selected);
+        TKL_DrawOptions options;
+        InitDrawOptions(1, options);
+        options.DrawAsFaks = drag;
+        return Drawn(1000, 2000, [&](TKolvexDC& dc) { Marker->DrawToDevice(&dc, nullptr, options, world); });
+    };
+    const QRgb yellow = qRgb(0xFC, 0xFC, 0x8C);
+    const QRgb red = qRgb(0xFF, 0xBE, 0xBE);
+    const QImage label = drawn(true, false);
+    EXPECT_GT(CountPixels(label, yellow), 0);
+    // Beside the symbol, centred on x + 125, from the marker's y down.
+    const QRect bounds = InkBounds(label);
+    EXPECT_GT(bounds.right(), 825);
+    EXPECT_GE(bounds.bottom(), 1800);
+    EXPECT_GT(CountPixels(drawn(true, true), red), 0) << "the drag image's colour";
+    EXPECT_EQ(CountPixels(drawn(false, false), yellow), 0) << "no label while not selected";
 }
 
 TEST_F(DrawEditDataTypeTest, MovesOnlyVerticallyWithinTheLog)
