@@ -8,6 +8,7 @@
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
+#include "tests/core/util/FileSizeLimit_fixture.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
 #include <QtCore/QDir>
@@ -16,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace TK_GraphicIO_test {
 namespace {
@@ -254,30 +253,6 @@ TEST_F(GraphicIOTest, LayerNamesAreUniqueAndInTheCodePage)
     EXPECT_TRUE(Values(Record(lines, "MTEXT"), "1").value(0).endsWith(QStringLiteral("\\U+03A9 5 €")));
     EXPECT_EQ(DXFCodePageName(QStringLiteral("AΩB")), QStringLiteral("A_B"));
 }
-
-// Lowers the file-size limit of the process so that writing fails (for root as well).
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FPrevious);
-        FPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FPrevious;
-        limit.rlim_cur = bytes;
-        FActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~ScopedFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FPrevious);
-        std::signal(SIGXFSZ, FPreviousHandler);
-    }
-    bool Active() const { return FActive; }
-
-private:
-    rlimit FPrevious{};
-    void (*FPreviousHandler)(int) = nullptr;
-    bool FActive = false;
-};
 
 TEST_F(GraphicIOTest, ExportWritesTheCodePageAndKeepsTheOldFileOnFailure)
 {
