@@ -33,6 +33,8 @@ constexpr quint16 PageViewsClassID = 281;
 constexpr quint16 LayerClassID = 156;
 constexpr quint16 LayersClassID = 157;
 constexpr quint16 GraphicLayersClassID = 158;
+// The DXF writer.
+constexpr quint16 GraphicIOClassID = 159;
 
 // Element attributes, data-source links and loaded objects.
 constexpr quint16 ObjectTypeDescriptionClassID = 346;
@@ -139,3 +141,6 @@ constexpr quint16 LegendSymbolsClassID = 473;
 constexpr quint16 LegendItemClassID = 474;
 constexpr quint16 LegendItemsClassID = 475;
 constexpr quint16 DataSeqSymbolClassID = 231;
+// The data-type edit element and the legend element.
+constexpr quint16 DrawEditDataTypeClassID = 815;
+constexpr quint16 DrawGraphicLegendClassID = 485;

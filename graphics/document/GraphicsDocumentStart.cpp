@@ -4,6 +4,8 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
+#include "graphics/document/TK_DrawEditDataType.h"
+#include "graphics/document/TK_DrawGraphicLegend.h"
 #include "graphics/document/TK_DrawLine.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawRectangle.h"
@@ -14,6 +16,7 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_GraphicIO.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicLegend.h"
@@ -48,6 +51,7 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_Layer>(LayerClassID);
     RegisterModelClass<TKClass_Layers>(LayersClassID);
     RegisterModelClass<TKClass_GraphicLayers>(GraphicLayersClassID);
+    RegisterModelClass<TKClass_GraphicIO>(GraphicIOClassID);
     RegisterModelClass<TKClass_PageParams>(PageParamsClassID);
     RegisterModelClass<TKClass_ProjectionParams>(ProjectionParamsClassID);
     RegisterModelClass<TKClass_ProjectionUnit>(ProjectionUnitClassID);
@@ -129,6 +133,8 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_DrawCircle>(DrawCircleClassID);
     RegisterModelClass<TKClass_DrawText>(DrawTextClassID);
     RegisterModelClass<TKClass_DrawSymbol>(DrawSymbolClassID);
+    RegisterModelClass<TKClass_DrawEdit_DataType>(DrawEditDataTypeClassID);
+    RegisterModelClass<TKClass_DrawGraphicLegend>(DrawGraphicLegendClassID);
     RegisterModelClass<TKClass_QVC_TextSelElement>(QVCTextSelElementClassID);
 
     RegisterModelClass<TKClass_DrawLine>(DrawLineClassID);

@@ -7,6 +7,7 @@
 #include "documents/TADCObjects.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicDocumentState.h"
+#include "graphics/document/TK_DrawEditDataType.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
@@ -306,6 +307,11 @@ void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element)
         K4_SingleSelectedGroup = nullptr;
     if (FSectionTool)
         FSectionTool->ElementDeleted(element);
+    // Data-type markers bound to a log inside the freed element.
+    if (const TKClass_GraphicObjects* objects = GetGraphicObjects())
+        for (TKClass_GraphicElementar* item : objects->AllElements())
+            if (auto* marker = ObjectAs<TKClass_DrawEdit_DataType>(item))
+                marker->ElementDeleted(element);
 }
 
 void TKClass_Graphic::DocumentReplaced()

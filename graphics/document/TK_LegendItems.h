@@ -6,12 +6,18 @@
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_Stream.h"
 
+class TKClass_GraphicLegend;
+class TKClass_SingleSymbol;
+
 // The symbols of one legend entry (class id 473): items of any model class (lines, filled
 // areas, symbol items), drawn in order inside the entry's symbol rectangle.
 class TKClass_LegendSymbols : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_LegendSymbols, TK_Kolvex)
 public:
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    // A data-sequence symbol of the list has the table (ignoring case) and number of the
+    // searched symbol; other items are skipped.
+    bool HasSymbol(const TKClass_SingleSymbol& SearchSymbol) const;
 
 protected:
     TKClass_LegendSymbols() = default;
@@ -55,6 +61,14 @@ class TKClass_LegendItems : public TK_Kolvex {
 public:
     TKClass_LegendItem* Item(qsizetype index) const;
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    // One of the entries has the symbol.
+    bool HasSymbol(const TKClass_SingleSymbol& SearchSymbol) const;
+    // Lays the entries out in rows of columns: fills every SymbolRect and TextRect (relative to
+    // the legend's corner) from the legend's settings and the largest text size MaxSizeX,
+    // MaxSizeY, and returns the size the legend needs in SizeX (the width available on entry)
+    // and SizeY.
+    void CalculatePositions(const TKClass_GraphicLegend& LegendStructure, qint32& SizeX, qint32& SizeY,
+                            qint32 MaxSizeX, qint32 MaxSizeY);
 
 protected:
     TKClass_LegendItems() = default;

@@ -11,6 +11,10 @@
 // The borehole log element.
 constexpr quint16 DrawLogClassID = 178;
 
+// The symbol log's parameters.
+constexpr quint16 SymbolLogClassID = 198;
+constexpr quint16 SymbolLogDataSourceClassID = 200;
+
 // The log parameter tree.
 constexpr quint16 LogBorholeClassID = 174;
 constexpr quint16 LogGraphicClassID = 176;

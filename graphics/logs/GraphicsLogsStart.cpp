@@ -4,6 +4,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/logs/GraphicsLogsClassIDs.h"
 #include "graphics/logs/TK_DrawLog.h"
+#include "graphics/logs/TK_DrawSymbolLog.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
 #include "graphics/logs/TK_DrawWell.h"
@@ -14,6 +15,8 @@
 void RegisterGraphicsLogsClasses()
 {
     RegisterModelClass<TKClass_DrawLog>(DrawLogClassID);
+    RegisterModelClass<TKClass_SymbolLog>(SymbolLogClassID);
+    RegisterModelClass<TKClass_SymbolLogDataSource>(SymbolLogDataSourceClassID);
     RegisterModelClass<TKClass_LogBorhole>(LogBorholeClassID);
     RegisterModelClass<TKClass_LogTable>(LogTableClassID);
     RegisterModelClass<TKClass_LogGraphic>(LogGraphicClassID);

@@ -693,8 +693,11 @@ void TKClass_GrfExpGroup::DXF_WriteElements(const std::function<QString(quint8)>
     const TKClass_GrfExpElements* elements = Elements();
     for (qsizetype i = 0; i < elements->Count(); ++i) {
         TK_Kolvex* item = elements->CollectionItemClass(i);
-        if (const auto* group = ObjectAs<const TKClass_GrfExpGroup>(item))
-            group->DXF_Write(LayerName(group->GrfExpBaseInfo()->Layer()), F, Handle);
+        if (const auto* group = ObjectAs<const TKClass_GrfExpGroup>(item)) {
+            // A group without elements has no block to refer to.
+            if (group->Elements()->Count() > 0)
+                group->DXF_Write(LayerName(group->GrfExpBaseInfo()->Layer()), F, Handle);
+        }
         else if (const auto* element = ObjectAs<const TKClass_GrfExpElement>(item))
             element->DXF_Write(LayerName(element->GrfExpBaseInfo()->Layer()), World, F, Handle);
     }

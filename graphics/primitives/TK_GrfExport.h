@@ -262,8 +262,8 @@ public:
     // The block reference: 0 "INSERT", handle, 100 "AcDbEntity", 8 layer, 100
     // "AcDbBlockReference", 2 DXFBlockName, 10/20/30 the integer 0.
     void DXF_Write(const QString& LayerName, TKDXFWriter& F, quint32& Handle) const;
-    // Every element in order (a nested group as its block reference), each with the layer
-    // name of its base info's layer.
+    // Every element in order (a nested group with elements as its block reference, one without
+    // elements left out), each with the layer name of its base info's layer.
     void DXF_WriteElements(const std::function<QString(quint8)>& LayerName, const TWO_System& World, TKDXFWriter& F,
                            quint32& Handle) const;
 

@@ -4,6 +4,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/CodePages.h"
+#include "tests/core/util/FileSizeLimit_fixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QDir>
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace TExtIniFile_test {
 namespace {
@@ -280,31 +279,6 @@ TEST_F(IniTest, FileClassSeesChangesMadeByOthers)
     EXPECT_EQ(QString::fromUtf8(ReadBytes()), QStringLiteral("[S]\r\na=rewritten by hand, longer\r\nb=2\r\n"))
         << "a write starts from the file as it is";
 }
-
-// Lowers the file-size limit of the process, so that writing more than a few bytes fails (for
-// root as well), and restores it.
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FPrevious);
-        FPreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FPrevious;
-        limit.rlim_cur = bytes;
-        FActive = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~ScopedFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FPrevious);
-        std::signal(SIGXFSZ, FPreviousHandler);
-    }
-    bool Active() const { return FActive; }
-
-private:
-    rlimit FPrevious{};
-    void (*FPreviousHandler)(int) = nullptr;
-    bool FActive = false;
-};
 
 TEST_F(IniTest, FailedWriteKeepsTheOldFileAndContent)
 {

@@ -8,6 +8,7 @@
 #include "graphics/primitives/TK_GraphicSymbol.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
 
@@ -117,6 +118,118 @@ TEST_F(GraphicLegendTest, NamesImagesAndChangeCodes)
     TKOwned<TKClass_LegendItem> item = TK_Kolvex::CreateRoot<TKClass_LegendItem>();
     item->DrawOrder = -4;
     EXPECT_EQ(item->GetSortValue(), QVariant::fromValue<qint32>(-4));
+}
+
+
+// Items with the measured text sizes.
+TKOwned<TKClass_LegendItems> MeasuredItems(std::initializer_list<std::pair<qint32, qint32>> sizes)
+{
+    TKOwned<TKClass_LegendItems> items = TK_Kolvex::CreateRoot<TKClass_LegendItems>();
+    for (const auto& [x, y] : sizes) {
+        auto* item = ObjectAs<TKClass_LegendItem>(items->AddClassToCollection(ClassOf<TKClass_LegendItem>()));
+        item->TextSizeX = x;
+        item->TextSizeY = y;
+    }
+    return items;
+}
+
+TEST_F(GraphicLegendTest, CalculatePositionsSizesTheGrid)
+{
+    const TKOwned<TKClass_GraphicLegend> legend = TK_Kolvex::CreateRoot<TKClass_GraphicLegend>();
+    const struct {
+        qsizetype count;
+        qint32 available;
+        qint32 sizeX;
+        qint32 sizeY;
+    } cases[] = {
+        {7, 2000, 1810, 320},   // 3 columns of 600, 3 rows of 110
+        {1, 2000, 660, 100},    // one item: no space subtracted
+        {0, 2000, 60, 100},     // no items: one row
+        {2, 100, 660, 210},     // narrower than a column: one column, wider than available
+        {3, 2000, 1810, 100},   // a full row
+    };
+    for (const auto& c : cases) {
+        TKOwned<TKClass_LegendItems> items = TK_Kolvex::CreateRoot<TKClass_LegendItems>();
+        for (qsizetype i = 0; i < c.count; ++i) {
+            auto* item = ObjectAs<TKClass_LegendItem>(items->AddClassToCollection(ClassOf<TKClass_LegendItem>()));
+            item->TextSizeX = 400;
+            item->TextSizeY = 40;
+        }
+        qint32 sizeX = c.available;
+        qint32 sizeY = 0;
+        items->CalculatePositions(*legend, sizeX, sizeY, 400, 60);
+        EXPECT_EQ(sizeX, c.sizeX) << c.count << " items in " << c.available;
+        EXPECT_EQ(sizeY, c.sizeY) << c.count << " items in " << c.available;
+    }
+    // Item 4 of 7 lies in row 1, column 1; the text is centred on the taller text height.
+    TKOwned<TKClass_LegendItems> items = MeasuredItems({{400, 40}, {400, 40}, {400, 40}, {400, 40}, {300, 40}});
+    qint32 sizeX = 2000;
+    qint32 sizeY = 0;
+    items->CalculatePositions(*legend, sizeX, sizeY, 400, 60);
+    EXPECT_EQ(items->Item(4)->SymbolRect, (TKRect{630, 135, 730, 185}));
+    EXPECT_EQ(items->Item(4)->TextRect, (TKRect{780, 140, 1180, 200})) << "the text column has the largest width";
+}
+
+TEST_F(GraphicLegendTest, CalculatePositionsArrangesSymbolAndText)
+{
+    const TKOwned<TKClass_GraphicLegend> legend = TK_Kolvex::CreateRoot<TKClass_GraphicLegend>();
+    const struct {
+        quint8 textAlign;
+        qint32 maxY;
+        TKRect symbol;
+        TKRect text;
+    } cases[] = {
+        {0, 60, {480, 25, 580, 75}, {130, 30, 430, 70}},    // text right-aligned left of the symbol
+        {1, 60, {30, 25, 130, 75}, {180, 30, 580, 90}},
+        {1, 30, {30, 20, 130, 70}, {180, 35, 580, 65}},     // the symbol is the taller part
+        {2, 60, {180, 130, 280, 180}, {80, 20, 380, 80}},   // text above the symbol
+        {3, 60, {180, 20, 280, 70}, {80, 120, 380, 180}},   // symbol above the text
+        {7, 60, {1, 2, 3, 4}, {5, 6, 7, 8}},                // nothing placed
+    };
+    for (const auto& c : cases) {
+        legend->LegendItemStructure()->SetTextAlign(c.textAlign);
+        TKOwned<TKClass_LegendItems> items = MeasuredItems({{300, c.maxY == 60 ? 40 : 20}});
+        items->Item(0)->SymbolRect = {1, 2, 3, 4};
+        items->Item(0)->TextRect = {5, 6, 7, 8};
+        qint32 sizeX = 2000;
+        qint32 sizeY = 0;
+        items->CalculatePositions(*legend, sizeX, sizeY, 400, c.maxY);
+        EXPECT_EQ(items->Item(0)->SymbolRect, c.symbol) << int(c.textAlign) << " / " << c.maxY;
+        EXPECT_EQ(items->Item(0)->TextRect, c.text) << int(c.textAlign) << " / " << c.maxY;
+    }
+    // Stacked cells: W = max(SW, MX) + EX, H = SH + MY + 2 EY.
+    legend->LegendItemStructure()->SetTextAlign(2);
+    TKOwned<TKClass_LegendItems> items = MeasuredItems({{300, 40}, {300, 40}});
+    qint32 sizeX = 2000;
+    qint32 sizeY = 0;
+    items->CalculatePositions(*legend, sizeX, sizeY, 400, 60);
+    EXPECT_EQ(sizeX, 2 * 450 + 60 - 50);
+    EXPECT_EQ(sizeY, 210 + 40 - 50);
+}
+
+TEST_F(GraphicLegendTest, HasSymbolComparesTableIgnoringCaseAndNumber)
+{
+    TKOwned<TKClass_LegendItems> items = MeasuredItems({{0, 0}, {0, 0}});
+    TKClass_LegendSymbols* symbols = items->Item(1)->LegendSymbols();
+    symbols->AddClassToCollection(ClassOf<TKClass_Line>());
+    auto* symbol = ObjectAs<TKClass_DataSeqSymbol>(symbols->AddClassToCollection(ClassOf<TKClass_DataSeqSymbol>()));
+    symbol->Symbol()->SymbolDefs()->SetSymbTab(QStringLiteral("GeoSymbols"));
+    symbol->Symbol()->SymbolDefs()->SetIndex(5);
+    const TKOwned<TKClass_SingleSymbol> search = TK_Kolvex::CreateRoot<TKClass_SingleSymbol>();
+    const struct {
+        const char* table;
+        quint16 index;
+        bool found;
+    } cases[] = {{"GEOSYMBOLS", 5, true}, {"GeoSymbols", 6, false}, {"Other", 5, false}, {"", 5, false}};
+    for (const auto& c : cases) {
+        search->SetSymbTab(QString::fromLatin1(c.table));
+        search->SetIndex(c.index);
+        EXPECT_EQ(items->HasSymbol(*search), c.found) << c.table << " " << c.index;
+        EXPECT_EQ(items->Item(0)->LegendSymbols()->HasSymbol(*search), false);
+    }
+    // Two empty table names are equal.
+    symbol->Symbol()->SymbolDefs()->SetSymbTab(QString());
+    EXPECT_TRUE(items->HasSymbol(*search));
 }
 
 } // namespace
