@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 
 #include <memory>
+#include <vector>
 
 class TKClass_KolvexObject;
 class TKClass_Log;
@@ -42,6 +43,29 @@ public:
     static constexpr quint32 ErrorNoObject = 0xFF0000;
     static constexpr quint32 ErrorNoData = 0xFF;
     static constexpr quint32 ErrorQuery = 0xFF00FF;
+    // The fixed x positions of the texts (1/10 mm). Column form: from the column's right edge XR
+    // (XPos + InnerRight) the layer texts and the points of their leaders, from BeginPX back
+    // the depth texts' right edge and the points of their leaders. Table form: from the
+    // element's edges the texts, the row lines and the ticks.
+    static constexpr qint32 LayerTextX = 70;
+    static constexpr qint32 LayerLeaderX[4] = {10, 45, 55, 65};
+    static constexpr qint32 DepthTextX = 50;
+    static constexpr qint32 DepthLeaderX[4] = {10, 30, 40, 50};
+    static constexpr qint32 TableTextX = 20;
+    static constexpr qint32 TableTickX = 10;
+    static constexpr qint32 TableFrameMargin = 4;
+
+    // The frame of a placed block in the table form: around the block (BlockWidth wide,
+    // BlockHeight high, its top at BlockTop) as the font's alignment places it in the text area
+    // from TextStart, TextWidth wide, with TableFrameMargin on every side.
+    static TKRect TableFrameRect(qint32 TextStart, qint32 TextWidth, quint16 FontAlign, qint32 BlockTop,
+                                 qint32 BlockWidth, qint32 BlockHeight);
+    // The radius of the circle around a frame: round(diagonal / 2).
+    static qint32 TableFrameRadius(const TKRect& Frame);
+    // Texts that run below the column's end at a page break move up into free space above
+    // them, never above the topmost layer top; the texts' blocks (MainTop, MainBottom) change.
+    // Stops when the last text ends at or above ColumnEnd or no move is possible.
+    static void MoveBreakTexts(std::vector<TSVO_UserBreakText>& Texts, qint32 TopmostLayerTop, qint32 ColumnEnd);
 
     // What the sub-layer drawing and the component build choose by the frame object's type.
     enum TSubLayerKind : quint8 { slk_none, slk_VOSK, slk_Z1, slk_BISWEN, slk_K1, slk_K3, slk_R1 };
@@ -118,6 +142,12 @@ public:
     // The graphical column of one page (TK_DrawLog_Column.cpp).
     void DrawDinAndKons(TKolvexDC* DrawDC, TKClass_GrfExpGroup* ParentClass, const TWO_System& World,
                         const TKL_DrawOptions& DrawOpt, qint32 ThePage, double BegPage, double EndPage);
+    // The depth and layer texts of one page (TK_DrawLog_Texts.cpp), after the column.
+    void DrawColTexte(TKolvexDC* DrawDC, TKClass_GrfExpGroup* ParentClass, const TWO_System& World,
+                      const TKL_DrawOptions& DrawOpt, qint32 ThePage, double BegPage, double EndPage);
+    // The x where the layer texts start: XR + LayerTextX in column form, XPos + TableTextX in
+    // table form.
+    qint32 TextStartX() const;
     // The placeholder colour of a failed calculation; false when none is drawn.
     bool ErrorFrameColor(quint32& Color);
 
@@ -152,8 +182,9 @@ public:
     qint32 CalculateBasePX(const TWO_System& World) override;
     qint32 CalculateBasePY(const TWO_System& World) override;
     quint8 PrepareCalculation(const TWO_System& World) override;
-    // The layer texts are placed by the text layout; until it comes, a picture takes no room
-    // beyond its layer: the text start moves to the picture's top.
+    // The text of picture Picture into Text, its block measured in the log font (the layer text
+    // wrapped at WideForText, the depth sample) and placed by TextAlignTC without holes
+    // (TK_DrawLog_Texts.cpp); false when the text is wider than the text area.
     bool CalculatePlace(TKolvexDC& CalcDC, const TWO_System& World, QString& Text, double Thickness,
                         qint32 Picture) override;
     TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex*) override { return nullptr; }
@@ -181,4 +212,8 @@ private:
     void DrawInterbedding(TColumnPass& Pass, quint16 BlockHeight, const TKClass_Line* Wechselfolge,
                           const TKClass_Line* Abfolge, const TKClass_Line* Mischgestein);
     void DrawFilters(TColumnPass& Pass);
+    // The texts of one page (TK_DrawLog_Texts.cpp).
+    struct TTextPass;
+    bool TextAllowed(const TTextPass& Pass, const TSVO_LayerPic& Layer) const;
+    void DrawLayerTexts(TTextPass& Pass);
 };
