@@ -6,6 +6,7 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/TK_Log.h"
+#include "graphics/logs/TK_LogLayerSigns.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +86,276 @@ TEST(DrawLogTableFrameTest, FrameSurroundsTheBlockAsTheFontAlignsIt)
     // round(sqrt(59² + 38²) / 2) = round(35.09)
     EXPECT_EQ(TKClass_DrawLog::TableFrameRadius(TKRect{0, 0, 59, 38}), 35);
     EXPECT_EQ(TKClass_DrawLog::TableFrameRadius(TKRect{0, 0, 60, 80}), 50);
+}
+
+// ---- The log in its frame ----
+
+// One text or line the texts wrote into an export group: the group it went into, the text
+// (empty for a line) and the first two points.
+struct TWritten {
+    QString Group;
+    QString Text;
+    qint32 X = 0;
+    qint32 Y = 0;
+    qint32 X2 = 0;
+    qint32 Y2 = 0;
+};
+
+void CollectWritten(const TKClass_GrfExpGroup& Group, const QString& Name, std::vector<TWritten>& Out)
+{
+    const TKClass_GrfExpElements* elements = Group.Elements();
+    for (qsizetype i = 0; elements && i < elements->Count(); ++i) {
+        TK_Kolvex* item = elements->CollectionItemClass(i);
+        if (const auto* child = ObjectAs<TKClass_GrfExpGroup>(item)) {
+            CollectWritten(*child, child->GrfExpBaseInfo()->Name(), Out);
+            continue;
+        }
+        const auto* element = ObjectAs<TKClass_GrfExpElement>(item);
+        if (!element)
+            continue;
+        TWritten w{Name, QString(), element->PointValue(0), element->PointValue(1), element->PointValue(2),
+                   element->PointValue(3)};
+        if (const auto* text = ObjectAs<TKClass_GrfExpText>(item))
+            w.Text = text->Text();
+        Out.push_back(w);
+    }
+}
+
+class DrawLogTextsTest : public DrawLogFixture {
+protected:
+    TKClass_LogTextOptions& Options() const { return *Log().LogText()->LogTextOptions(); }
+    // Layers of 0 to 1, 2.5 and 4 m with the given texts, column only (no sub-layers, lines,
+    // filters or consistency), calculated.
+    void ThreeLayers(const QStringList& Texts)
+    {
+        SetFrameObject(u"ABDBVOSK"_s, {1.0, 2.5, 4.0});
+        TKClass_LogLayers* layers = Log().LogLayers();
+        layers->SetDrawLayers(true);
+        layers->MainLayers()->SetDrawMainLayers(true);
+        Log().LogGraphic()->LogSpecialElements()->LogPlasticity()->SetDrawPlasticity(false);
+        Log().LogGraphic()->LogSpecialElements()->LogLines()->SetDrawLines(false);
+        Log().LogGraphic()->LogSpecialElements()->LogFilters()->SetDrawFilters(false);
+        layers->SubLayers()->SetDrawSubLayers(false);
+        Options().SetDrawData(true);
+        Options().SetDrawDepth(true);
+        Options().TextTicks()->SetStyle(1);
+        Calculate();
+        SetTexts(Texts);
+    }
+    void SetTexts(const QStringList& Texts)
+    {
+        Element->DINTxte = std::make_unique<TSVO_LayerTexts>();
+        for (const QString& text : Texts)
+            Element->DINTxte->Add({text, 0, nullptr});
+    }
+    std::vector<TWritten> Draw(qint32 Page = 1)
+    {
+        Export = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+        TKL_DrawOptions options;
+        InitDrawOptions(1, options);
+        options.OutDest = KLDT_DXF;
+        Element->DrawColTexte(nullptr, Export.get(), Element->CalculationPageWorld(), options, Page,
+                              Element->GetPageBeg(Page), Element->GetPageEnd(Page));
+        std::vector<TWritten> out;
+        CollectWritten(*Export, QString(), out);
+        return out;
+    }
+    static std::vector<TWritten> Texts(const std::vector<TWritten>& All, const QString& Group)
+    {
+        std::vector<TWritten> out;
+        for (const TWritten& w : All) {
+            if (w.Group == Group && !w.Text.isEmpty())
+                out.push_back(w);
+        }
+        return out;
+    }
+    qint32 DepthHeight() const
+    {
+        qint32 width = 0;
+        qint32 height = 0;
+        Log().LogText()->Schriftart()->GetTextExtend(Element->CalculationPageWorld(), u"888.00"_s, width, height);
+        return height;
+    }
+    qint32 Top() const { return Element->Basic()->BeginPY(); }
+    TKolvexDC* Pass() { return &Reference.DC(); }
+    TKolvexReferenceDC Reference;
+};
+
+TEST_F(DrawLogTextsTest, BlocksArePlacedByTheModeWithoutHoles)
+{
+    ThreeLayers({});
+    Options().SetDrawData(false);
+    const qint32 h = DepthHeight();
+    ASSERT_GT(h, 0);
+    struct Case {
+        quint8 Mode;
+        qint32 LayerTop, LayerBottom, RunningEnd;
+        qint32 BlockTop, NextEnd;
+    };
+    const Case cases[]{
+        {1, 100, 200, 50, 100, 200},            // raised to the layer top
+        {1, 100, 200, 180, 180, 180 + h},       // after earlier texts
+        {2, 100, 200, 100, 100 + (100 - h) / 2, 200},
+        {2, 100, 100 + h / 2, 100, 100, 100 + h},   // taller than the layer: at the running end
+        {3, 100, 200, 100, 200 - h, 200},
+        {3, 100, 200, 180, 180, 180 + h},
+        {0, 100, 200, 150, 150, 150},
+    };
+    for (const Case& c : cases) {
+        Element->TextAlignTC = c.Mode;
+        Element->ScreenRealPictureBegin = c.LayerTop;
+        Element->ScreenActTextEnd = c.LayerBottom;
+        Element->ScreenActTextBegin = c.RunningEnd;
+        QString text = u"old"_s;
+        EXPECT_TRUE(Element->CalculatePlace(*Pass(), Element->CalculationPageWorld(), text, 1.0, 0));
+        EXPECT_TRUE(text.isEmpty());
+        EXPECT_EQ(Element->ScreenTextBlockHigh, h) << int(c.Mode);
+        EXPECT_EQ(Element->AlignedTextBlockTop, c.BlockTop) << int(c.Mode) << " from " << c.RunningEnd;
+        EXPECT_EQ(Element->ScreenActTextBegin, c.NextEnd) << int(c.Mode) << " from " << c.RunningEnd;
+    }
+}
+
+TEST_F(DrawLogTextsTest, LayerTextIsMeasuredAndATooWideOneReportsFalse)
+{
+    ThreeLayers({u"sand, gravelly, with some silt and clay, brown, moist, medium dense"_s, QString(10 * 20, u'W')});
+    Options().SetDrawDepth(false);
+    const qint32 wide = Element->WideForText();
+    EXPECT_EQ(wide, Element->Basic()->XWide() - Element->InnerRight - 120);
+    Element->TextAlignTC = 1;
+    Element->ScreenRealPictureBegin = 100;
+    Element->ScreenActTextEnd = 200;
+    Element->ScreenActTextBegin = 100;
+    QString text;
+    EXPECT_TRUE(Element->CalculatePlace(*Pass(), Element->CalculationPageWorld(), text, 1.0, 0));
+    EXPECT_EQ(text, Element->GetDINTxt(0));
+    EXPECT_GT(Element->RealMLineTextXWide, 0);
+    EXPECT_LE(Element->RealMLineTextXWide, wide);
+    // Wrapped to several lines.
+    EXPECT_GT(Element->ScreenTextBlockHigh, 3 * DepthHeight() / 2);
+    // One word wider than the area: still measured, but reported.
+    EXPECT_FALSE(Element->CalculatePlace(*Pass(), Element->CalculationPageWorld(), text, 1.0, 1));
+    EXPECT_GT(Element->RealMLineTextXWide, wide);
+}
+
+TEST_F(DrawLogTextsTest, ModeOneWritesTopDepthsAndTextsWithLeadersAtTheFixedPositions)
+{
+    ThreeLayers({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Element->TextAlignTC = 1;
+    Element->TRCTNach = 2;
+    const std::vector<TWritten> all = Draw();
+    const qint32 top = Top();
+    const qint32 xr = Element->Basic()->XPos() + Element->InnerRight;
+    const qint32 begin = Element->Basic()->BeginPX();
+    // Depth texts right-aligned at BeginPX - 50, the last one's bottom after the last layer.
+    const std::vector<TWritten> depths = Texts(all, u"DepthText"_s);
+    ASSERT_EQ(depths.size(), 4u);
+    const QStringList values{u"0.00"_s, u"1.00"_s, u"2.50"_s, u"4.00"_s};
+    const qint32 ys[]{top, top + 100, top + 250, top + 400};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(depths[i].Text, values[qsizetype(i)]);
+        EXPECT_EQ(depths[i].X, begin - 50);
+        EXPECT_EQ(depths[i].Y, ys[i]);
+    }
+    // Wrapped texts reach the export group at device positions (truncated).
+    const TWO_System world = Element->CalculationPageWorld();
+    const std::vector<TWritten> layers = Texts(all, u"DataText"_s);
+    ASSERT_EQ(layers.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(layers[i].Text, Element->GetDINTxt(qint32(i)));
+        EXPECT_NEAR(layers[i].X, world.ConWX(xr + 70), 1);
+        EXPECT_NEAR(layers[i].Y, world.ConWY(ys[i]), 1);
+    }
+    // Leaders: three strokes each through the fixed points, straight here.
+    std::vector<qint32> dataLeaderXs;
+    std::vector<qint32> depthLeaderXs;
+    for (const TWritten& w : all) {
+        if (!w.Text.isEmpty())
+            continue;
+        EXPECT_EQ(w.Y, w.Y2);
+        (w.Group == u"DataText"_s ? dataLeaderXs : depthLeaderXs).push_back(w.X);
+    }
+    ASSERT_EQ(dataLeaderXs.size(), 9u);
+    EXPECT_EQ((std::vector<qint32>(dataLeaderXs.begin(), dataLeaderXs.begin() + 3)),
+              (std::vector<qint32>{xr + 10, xr + 45, xr + 55}));
+    ASSERT_EQ(depthLeaderXs.size(), 12u);
+    EXPECT_EQ((std::vector<qint32>(depthLeaderXs.begin(), depthLeaderXs.begin() + 3)),
+              (std::vector<qint32>{begin - 10, begin - 30, begin - 40}));
+}
+
+TEST_F(DrawLogTextsTest, ModeTwoPushesTheNextTextBelowATallBlock)
+{
+    const QString tall = u"sand, gravelly, with some silt and clay, brown, moist, medium dense, "
+                         u"with stones and roots, layered, slightly cemented"_s;
+    ThreeLayers({tall, u"gravel"_s, u"clay"_s});
+    Element->TextAlignTC = 2;
+    Element->TRCTNach = 2;
+    const qint32 top = Top();
+    // The first block's height as placed.
+    Element->ScreenRealPictureBegin = top;
+    Element->ScreenActTextEnd = top + 100;
+    Element->ScreenActTextBegin = top;
+    QString text;
+    Element->CalculatePlace(*Pass(), Element->CalculationPageWorld(), text, 1.0, 0);
+    const qint32 high = Element->ScreenTextBlockHigh;
+    ASSERT_GT(high, 100);
+    ASSERT_LT(high, 250);
+
+    const std::vector<TWritten> all = Draw();
+    const std::vector<TWritten> depths = Texts(all, u"DepthText"_s);
+    ASSERT_GE(depths.size(), 2u);
+    // The top of the first layer on a straight leader, its bottom at the block's bottom.
+    EXPECT_EQ(depths[0].Text, u"0.00"_s);
+    EXPECT_EQ(depths[1].Text, u"1.00"_s);
+    EXPECT_EQ(depths[1].Y, top + high);
+    // The slanted leader from the layer's bottom to the block's bottom.
+    bool slanted = false;
+    for (const TWritten& w : all) {
+        if (w.Group == u"DepthText"_s && w.Text.isEmpty() && w.Y == top + 100 && w.Y2 == top + high)
+            slanted = true;
+    }
+    EXPECT_TRUE(slanted);
+    // The next layer's text starts below the tall block.
+    const TWO_System world = Element->CalculationPageWorld();
+    const std::vector<TWritten> layers = Texts(all, u"DataText"_s);
+    ASSERT_GE(layers.size(), 2u);
+    const TWritten& gravel = *std::find_if(layers.begin(), layers.end(),
+                                           [](const TWritten& w) { return w.Text == u"gravel"_s; });
+    EXPECT_GE(gravel.Y, world.ConWY(top + high) - 1);
+}
+
+TEST_F(DrawLogTextsTest, TableFormClosesEveryRowWithLinesTicksAndSides)
+{
+    ThreeLayers({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Log().LogGraphic()->SetDrawType(dlogdt_table);
+    Calculate();
+    SetTexts({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Element->TextAlignTC = 1;
+    TKClass_LogTable* table = Log().LogGraphic()->LogTable();
+    table->Boundaries()->SetStyle(1);
+    table->Sides()->SetStyle(1);
+    table->Ticks()->SetStyle(1);
+    const std::vector<TWritten> all = Draw();
+    const qint32 x = Element->Basic()->XPos();
+    const qint32 w = Element->Basic()->XWide();
+    // No depth texts and no groups of their own in the table form.
+    for (const TWritten& item : all)
+        EXPECT_TRUE(item.Group.isEmpty()) << item.Group.toStdString();
+    qint32 rows = 0;
+    qint32 sides = 0;
+    for (const TWritten& item : all) {
+        if (!item.Text.isEmpty())
+            continue;
+        if (item.X == x + 20 && item.X2 == x + w - 20)
+            ++rows;
+        if ((item.X == x || item.X == x + w) && item.X2 == item.X)
+            ++sides;
+    }
+    // A line above the first row and one below each of the three; both sides of each row.
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(sides, 6);
+    const std::vector<TWritten> texts = Texts(all, QString());
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_NEAR(texts[0].X, Element->CalculationPageWorld().ConWX(x + 20), 1);
 }
 
 } // namespace
