@@ -216,4 +216,7 @@ private:
     struct TTextPass;
     bool TextAllowed(const TTextPass& Pass, const TSVO_LayerPic& Layer) const;
     void DrawLayerTexts(TTextPass& Pass);
+    void DrawBreakTexts(TTextPass& Pass);
+    // The rectangle, rounded rectangle or circle around a block of the table form's frame types.
+    void DrawTableFrame(const TTextPass& Pass, qint32 BlockTop, qint32 BlockWidth, qint32 BlockHeight);
 };

@@ -7,6 +7,7 @@
 #include "graphics/logs/TK_DrawLog.h"
 
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_DrawText.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace TK_DrawLog_Texts_impl {
@@ -63,6 +65,8 @@ struct TKClass_DrawLog::TTextPass {
     const TKClass_Log* Log = nullptr;
     const TKClass_LogTextOptions* Options = nullptr;
     const TKClass_LogTable* Table = nullptr;
+    // The table of the frame types (rectangle, rounded rectangle, circle).
+    const TKClass_LogTable* Frames = nullptr;
     qint32 Page = 1;
     double BegPage = 0;
     double EndPage = 0;
@@ -287,7 +291,8 @@ void TKClass_DrawLog::DrawColTexte(TKolvexDC* DrawDC, TKClass_GrfExpGroup* Paren
     pass.Log = log;
     pass.Options = options;
     pass.Column = IsColumnForm();
-    pass.Table = log->LogGraphic() && !pass.Column && EchteTabelle() ? log->LogGraphic()->LogTable() : nullptr;
+    pass.Table = log->LogGraphic() && EchteTabelle() ? log->LogGraphic()->LogTable() : nullptr;
+    pass.Frames = log->LogGraphic() && GeometricTabelle() ? log->LogGraphic()->LogTable() : nullptr;
     pass.Page = ThePage;
     pass.BegPage = BegPage;
     pass.EndPage = EndPage;
@@ -333,7 +338,10 @@ void TKClass_DrawLog::DrawColTexte(TKolvexDC* DrawDC, TKClass_GrfExpGroup* Paren
     text->BuildExpGroup = false;
     pass.Text = text.get();
     pass.LineHeight = text->CalcTextHeight(*pass.CalcDC, World);
-    DrawLayerTexts(pass);
+    if (breaks && pass.DrawData && !pass.Rotated && DINTxte)
+        DrawBreakTexts(pass);
+    else
+        DrawLayerTexts(pass);
 }
 
 void TKClass_DrawLog::DrawLayerTexts(TTextPass& Pass)
@@ -393,6 +401,7 @@ void TKClass_DrawLog::DrawLayerTexts(TTextPass& Pass)
         if (hidden)
             continue;
         if (Pass.DrawData && allowed && !layerText.isEmpty()) {
+            DrawTableFrame(Pass, blockTop, RealMLineTextXWide, ScreenTextBlockHigh);
             if (Pass.Rotated)
                 Pass.LayerText(layerText, top, bottom - top);
             else
@@ -494,4 +503,187 @@ void TKClass_DrawLog::DrawLayerTexts(TTextPass& Pass)
     }
     if (Pass.Table && Pass.HasRow)
         Pass.CloseRow(Pass.RowBottom);
+}
+
+void TKClass_DrawLog::DrawTableFrame(const TTextPass& Pass, qint32 BlockTop, qint32 BlockWidth, qint32 BlockHeight)
+{
+    if (!Pass.Frames)
+        return;
+    const TKClass_Font* font = LogFont(Pass.Log);
+    const TKRect frame =
+        TableFrameRect(Pass.TextX, Pass.TextWidth, font ? font->TextAlign() : 0, BlockTop, BlockWidth, BlockHeight);
+    const TLogTableType type = Pass.Frames->TableType();
+    if (type == dlogtt_circle) {
+        TKOwned<TKClass_DrawCircle> circle = TK_Kolvex::CreateRoot<TKClass_DrawCircle>();
+        circle->ParentKolvex = this;
+        TKClass_GraphicBasic* basic = circle->Basic();
+        basic->SetElementPosition((frame.Left + frame.Right) / 2, (frame.Top + frame.Bottom) / 2, 0, 0);
+        basic->SetLayer(quint8(Pass.Layer));
+        circle->SetRadius(TableFrameRadius(frame));
+        if (Pass.Frames->SignOutLine())
+            circle->SignOutLine()->AssignClass(Pass.Frames->SignOutLine());
+        circle->SetExtention();
+        const TKL_DrawOptions options = *Pass.DrawOpt;
+        circle->DrawToDevice(Pass.DC, Pass.DataGroup, options, *Pass.World);
+        return;
+    }
+    TKOwned<TKClass_DrawRectangle> rectangle = TK_Kolvex::CreateRoot<TKClass_DrawRectangle>();
+    rectangle->Rounded = type == dlogtt_roundrectangle;
+    rectangle->SimpleRectangleOut(this, quint8(Pass.Layer), Pass.DC, Pass.DataGroup, *Pass.World,
+                                  Pass.Frames->SignOutLine(), *Pass.DrawOpt, frame);
+}
+
+// ---- Drawing a page with page breaks ----
+
+void TKClass_DrawLog::DrawBreakTexts(TTextPass& Pass)
+{
+    const qint32 count = qint32(DINPics->Count());
+    const quint8 mode = TextAlignTC;
+    const auto depth = [this, &Pass](double Depth) {
+        return GetAngleTiefenText(TRCTNach, Pass.ElevationOffset, Pass.Elevation, Depth);
+    };
+    const double logEnd = count > 0 ? DINPics->Item(count - 1).LG : 0.0;
+    const auto measuredHeight = [&Pass](const QString& Text) {
+        qint32 width = 0;
+        qint32 height = 0;
+        Pass.Text->CalcTextExtentionWordBreak(*Pass.CalcDC, *Pass.World, Text, Pass.TextWidth, width, height);
+        return height;
+    };
+
+    // 1. The texts of the page, placed as without breaks.
+    std::vector<TSVO_UserBreakText> texts;
+    // Whether each text's layer may show its text on this page.
+    std::vector<bool> allowedTexts;
+    qint32 topmost = std::numeric_limits<qint32>::max();
+    qint32 columnEnd = 0;
+    bool lastOnPage = false;
+    ScreenActTextBegin = Basic()->YPos();
+    QString layerText;
+    for (qint32 i = 0; i < count; ++i) {
+        const TSVO_LayerPic& layer = DINPics->Item(i);
+        if (layer.DrawType == svoldt_nodraw)
+            continue;
+        double shownTop = 0;
+        double shownBottom = 0;
+        qint32 top = 0;
+        qint32 bottom = 0;
+        if (!CalculateLayerY(shownTop, shownBottom, top, bottom, Pass.OutScale, layer.LG, layer.HG, Pass.EndPage,
+                             Pass.BegPage, Pass.Page))
+            continue;
+        ScreenRealPictureBegin = top;
+        ScreenActTextEnd = bottom;
+        const bool allowed = TextAllowed(Pass, layer);
+        CalculatePlace(*Pass.CalcDC, *Pass.World, layerText, shownBottom - shownTop, i);
+        if (!allowed)
+            layerText.clear();
+        allowedTexts.push_back(allowed);
+        texts.emplace_back(layerText, true, AlignedTextBlockTop, AlignedTextBlockTop + ScreenTextBlockHigh,
+                           RealMLineTextXWide, top, bottom, shownTop, shownBottom, layer.HG, layer.LG);
+        topmost = std::min(topmost, top);
+        columnEnd = bottom;
+        lastOnPage = i == count - 1 && shownBottom == layer.LG;
+        if (Pass.Options->DepthRelatedComponents() && allowed && SubTxte) {
+            qint32 previousBottom = texts.back().MainBottom;
+            for (const TSVO_SubLayerText& sub : *SubTxte) {
+                const bool inLayer = (layer.HG <= sub.BeiTiefe && sub.BeiTiefe < layer.LG) ||
+                                     (sub.BeiTiefe == layer.LG && layer.LG == logEnd);
+                if (sub.TheText.isEmpty() || !inLayer)
+                    continue;
+                const qint32 y =
+                    std::max(previousBottom, Basic()->YPos() + RoundToInt((sub.BeiTiefe - Pass.BegPage) / Pass.OutScale) -
+                                                 Pass.LineHeight / 2);
+                previousBottom = y + measuredHeight(sub.TheText);
+                allowedTexts.push_back(true);
+                texts.emplace_back(sub.TheText, false, y, previousBottom, 0, 0, 0, sub.BeiTiefe, sub.BeiTiefe,
+                                   sub.HG, sub.LG);
+                ScreenActTextBegin = std::max(ScreenActTextBegin, previousBottom);
+            }
+        }
+    }
+    if (texts.empty())
+        return;
+    // The extra text of a table counting from zero, a line below the last layer.
+    if (lastOnPage && DINTxte->Count() > count) {
+        const QString extra = GetDINTxt(count);
+        const qint32 y = columnEnd + Pass.LineHeight;
+        allowedTexts.push_back(true);
+        texts.emplace_back(extra, true, y, y + (extra.isEmpty() ? 0 : measuredHeight(extra)), 0, columnEnd, columnEnd,
+                           logEnd, logEnd, logEnd, logEnd);
+    }
+
+    // 2. Moved up into free space above the column's end.
+    MoveBreakTexts(texts, topmost, columnEnd);
+
+    // 3. Drawn in order.
+    qint32 previousBottom = topmost;
+    bool first = true;
+    for (size_t k = 0; k < texts.size(); ++k) {
+        const TSVO_UserBreakText& t = texts[k];
+        const bool allowed = allowedTexts[k];
+        if (!t.TheText.isEmpty()) {
+            DrawTableFrame(Pass, t.MainTop, t.MainRight, t.MainBottom - t.MainTop);
+            Pass.LayerText(t.TheText, t.MainTop, t.MainBottom - t.MainTop);
+        }
+        if (!t.IsMain) {
+            previousBottom = std::max(previousBottom, t.MainBottom);
+            continue;
+        }
+        const qint32 leaderY = std::max(std::min(t.MainTop, t.RealTop), previousBottom);
+        if (Pass.Column) {
+            if (!first)
+                Pass.LayerLeader(t.RealTop, leaderY);
+            else if (mode != 3)
+                Pass.LayerLeader(topmost, topmost);
+        }
+        if (Pass.Table) {
+            if (Pass.HasRow)
+                Pass.CloseRow(Pass.RowBottom);
+            else
+                Pass.RowLine(topmost, topmost);
+            Pass.HasRow = true;
+            Pass.RowTop = t.RealTop;
+            Pass.RowBottom = t.RealBottom;
+            Pass.RowEnd = std::max(t.RealBottom, t.MainBottom);
+        }
+        const bool zeroRange = NullBased && t.RHG == t.RLG && (mode == 2 || mode == 3);
+        if (Pass.DrawDepth && !zeroRange) {
+            switch (mode) {
+            case 1:
+                if (t.PicHG > Pass.BegPage || (t.PicHG == Pass.BegPage && allowed)) {
+                    Pass.DepthLeader(t.RealTop, leaderY);
+                    Pass.DepthText(depth(t.PicHG), leaderY, false);
+                }
+                break;
+            case 2:
+                if (!allowed)
+                    break;
+                if (t.MainBottom > t.RealBottom) {
+                    Pass.DepthLeader(t.RealBottom, t.MainBottom);
+                    Pass.DepthText(depth(t.PicLG), t.MainBottom, false);
+                } else {
+                    Pass.StraightDepth(depth(t.PicLG), t.RealBottom);
+                }
+                break;
+            case 3:
+                if (t.PicLG < Pass.EndPage || (t.PicLG == Pass.EndPage && allowed)) {
+                    Pass.DepthLeader(t.RealBottom, t.MainBottom);
+                    Pass.DepthText(depth(t.PicLG), t.MainBottom, true);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        previousBottom = t.MainBottom;
+        first = false;
+    }
+
+    // 4. The last row closed at the column's end or below the last block.
+    const qint32 end = std::max(columnEnd, texts.back().MainBottom);
+    if (Pass.Table && Pass.HasRow) {
+        Pass.RowEnd = end;
+        Pass.CloseRow(end);
+    }
+    if (Pass.Column && mode != 1)
+        Pass.LayerLeader(columnEnd, columnEnd);
 }

@@ -10,6 +10,7 @@
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "tests/graphics/logs/DrawLog_fixture.h"
 
@@ -356,6 +357,57 @@ TEST_F(DrawLogTextsTest, TableFormClosesEveryRowWithLinesTicksAndSides)
     const std::vector<TWritten> texts = Texts(all, QString());
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_NEAR(texts[0].X, Element->CalculationPageWorld().ConWX(x + 20), 1);
+}
+
+TEST_F(DrawLogTextsTest, FrameTypesDrawARectangleOrCircleAroundEachText)
+{
+    ThreeLayers({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Log().LogGraphic()->SetDrawType(dlogdt_table);
+    TKClass_LogTable* table = Log().LogGraphic()->LogTable();
+    Calculate();
+    SetTexts({u"sand"_s, QString(), u"clay"_s});
+    Element->TextAlignTC = 1;
+    for (const TLogTableType type : {dlogtt_rectangle, dlogtt_roundrectangle, dlogtt_circle}) {
+        table->SetTableType(type);
+        table->SignOutLine()->OutLine()->SetStyle(1);
+        const std::vector<TWritten> all = Draw();
+        qsizetype frames = 0;
+        for (const TWritten& w : all)
+            frames += w.Text.isEmpty() ? 1 : 0;
+        // Two texts, two frames; no table rows.
+        EXPECT_EQ(Texts(all, QString()).size(), 2u) << int(type);
+        EXPECT_EQ(frames, 2) << int(type);
+    }
+}
+
+TEST_F(DrawLogTextsTest, TextOnLayerBottomOnlyPutsASpanningLayerOnOnePage)
+{
+    ThreeLayers({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Frame->ScaleParams()->SetUserBreak(true);
+    Frame->ScaleParams()->SetUserBreakBy(1.5);
+    Options().SetTextOnLayerBottomOnly(true);
+    Calculate();
+    SetTexts({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Element->TRCTNach = 2;
+    ASSERT_TRUE(Element->CalcOK);
+    ASSERT_GE(Element->GetPageC(), 2);
+    // The layer from 1 to 2.5 m lies on pages 1 (0 to 1.5) and 2 (1.5 to 3).
+    const auto shown = [this](qint32 page, const QString& text) {
+        qsizetype n = 0;
+        for (const TWritten& w : Draw(page))
+            n += w.Text == text ? 1 : 0;
+        return n;
+    };
+    Element->TextAlignTC = 1;
+    EXPECT_EQ(shown(1, u"gravel"_s), 1);
+    EXPECT_EQ(shown(2, u"gravel"_s), 0);
+    EXPECT_EQ(shown(1, u"1.00"_s), 1);
+    EXPECT_EQ(shown(2, u"1.00"_s), 0);
+    Element->TextAlignTC = 3;
+    EXPECT_EQ(shown(1, u"gravel"_s), 0);
+    EXPECT_EQ(shown(2, u"gravel"_s), 1);
+    EXPECT_EQ(shown(2, u"2.50"_s), 1);
+    EXPECT_EQ(shown(1, u"2.50"_s), 0);
 }
 
 } // namespace
