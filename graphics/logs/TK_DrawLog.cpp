@@ -209,8 +209,6 @@ QString TKClass_DrawLog::UserClassName() const
     return name.isEmpty() ? GetResMessage(kMsgBoreholeLog) : name;
 }
 
-QString TKClass_DrawLog::GetObjName() { return GetResMessage(kMsgBoreholeLog); }
-
 TK_Kolvex* TKClass_DrawLog::TreeViewUI_DefaultClass()
 {
     return FindParentClassChild(ClassOf<TKClass_ScaleParams>());

@@ -189,7 +189,13 @@ public:
                         qint32 Picture) override;
     TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex*) override { return nullptr; }
     void MFrameGetUsedObjects(TKClass_IDList& IDList) override;
+    // "Borehole table" or "Borehole log", " (Master)" for the master, " [" data source "]" with a
+    // frame object (TK_DrawLog_Editor.cpp).
     QString GetObjName() override;
+    // After LogWidth changed: the column keeps its centre (XPos -= d, XWide += d, BasePX +=
+    // d - d / 2 for d = LogWidth - TRCBSWide), InnerRight follows, the old and new extents are
+    // invalidated and the group is told of a move; false when the width is unchanged.
+    bool SetNewBSWide();
     // The placement's Ident becomes KLOT_EDinCol.
     void AfterInitProperties() override;
 

@@ -31,12 +31,12 @@
 namespace TK_DrawLog_Texts_impl {
 namespace {
 
-constexpr const char16_t* kGroupDepthText = u"DepthText";
-constexpr const char16_t* kGroupDataText = u"DataText";
+constexpr const char16_t* kLogGroupDepthText = u"DepthText";
+constexpr const char16_t* kLogGroupDataText = u"DataText";
 
 // Font alignment words: right, bottom.
-constexpr quint16 kAlignRight = 2;
-constexpr quint16 kAlignBottom = 8;
+constexpr quint16 kLogTextAlignRight = 2;
+constexpr quint16 kLogTextAlignBottom = 8;
 
 const TKClass_LogTextOptions* TextOptions(const TKClass_Log* Log)
 {
@@ -141,7 +141,7 @@ struct TKClass_DrawLog::TTextPass {
     // AtBottom.
     void DepthText(const QString& Value, qint32 Y, bool AtBottom) const
     {
-        Text->AlignedTextOut(DC, DepthGroup, *World, *DrawOpt, AtBottom ? kAlignRight | kAlignBottom : kAlignRight,
+        Text->AlignedTextOut(DC, DepthGroup, *World, *DrawOpt, AtBottom ? kLogTextAlignRight | kLogTextAlignBottom : kLogTextAlignRight,
                              false, BeginPX - DepthTextX, Y, Value, false);
     }
     // A depth text centred on a straight leader at Y.
@@ -324,12 +324,12 @@ void TKClass_DrawLog::DrawColTexte(TKolvexDC* DrawDC, TKClass_GrfExpGroup* Paren
         if (pass.Column && pass.DrawDepth) {
             pass.DepthGroup = ParentClass->AddGroup();
             pass.DepthGroup->SetBaseInfo(basic->XPos(), basic->YPos(), pass.BeginPX, pass.FrameBottom,
-                                         quint8(pass.Layer), QString::fromUtf16(kGroupDepthText));
+                                         quint8(pass.Layer), QString::fromUtf16(kLogGroupDepthText));
         }
         if (pass.Column && pass.DrawData) {
             pass.DataGroup = ParentClass->AddGroup();
             pass.DataGroup->SetBaseInfo(pass.XR, basic->YPos(), basic->XPos() + basic->XWide(), pass.FrameBottom,
-                                        quint8(pass.Layer), QString::fromUtf16(kGroupDataText));
+                                        quint8(pass.Layer), QString::fromUtf16(kLogGroupDataText));
         }
     }
 

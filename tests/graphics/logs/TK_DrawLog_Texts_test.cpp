@@ -410,5 +410,44 @@ TEST_F(DrawLogTextsTest, TextOnLayerBottomOnlyPutsASpanningLayerOnOnePage)
     EXPECT_EQ(shown(1, u"2.50"_s), 0);
 }
 
+// ---- Editor answers ----
+
+TEST_F(DrawLogTextsTest, NewColumnWidthKeepsTheColumnCentre)
+{
+    ThreeLayers({});
+    TKClass_GraphicBasic& basic = *Element->Basic();
+    TKClass_LogLayers& layers = *Log().LogLayers();
+    layers.SetLogWidth(qint16(Element->TRCBSWide));
+    EXPECT_FALSE(Element->SetNewBSWide());
+    // From 100 to 160.
+    Element->TRCBSWide = 100;
+    Element->InnerRight = basic.BasePX() + 100;
+    const qint32 x = basic.XPos();
+    const qint32 w = basic.XWide();
+    const qint32 base = basic.BasePX();
+    const qint32 centre = basic.BeginPX() + 50;
+    layers.SetLogWidth(160);
+    EXPECT_TRUE(Element->SetNewBSWide());
+    EXPECT_EQ(basic.XPos(), x - 60);
+    EXPECT_EQ(basic.XWide(), w + 60);
+    EXPECT_EQ(basic.BasePX(), base + 30);
+    EXPECT_EQ(Element->TRCBSWide, 160);
+    EXPECT_EQ(Element->InnerRight, basic.BasePX() + 160);
+    EXPECT_EQ(basic.BeginPX() + 80, centre);
+}
+
+TEST_F(DrawLogTextsTest, NameTellsFormMasterAndDataSource)
+{
+    ThreeLayers({});
+    Element->IsMaster = false;
+    EXPECT_TRUE(Element->GetObjName().startsWith(u"Borehole log ["_s)) << Element->GetObjName().toStdString();
+    Element->IsMaster = true;
+    EXPECT_TRUE(Element->GetObjName().startsWith(u"Borehole log (Master) ["_s));
+    EXPECT_TRUE(Element->GetObjName().endsWith(u']'));
+    Log().LogGraphic()->SetDrawType(dlogdt_table);
+    Frame->FrameObject = nullptr;
+    EXPECT_EQ(Element->GetObjName(), u"Borehole table (Master)"_s);
+}
+
 } // namespace
 } // namespace TK_DrawLog_Texts_test
