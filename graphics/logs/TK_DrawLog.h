@@ -196,6 +196,10 @@ public:
     // d - d / 2 for d = LogWidth - TRCBSWide), InnerRight follows, the old and new extents are
     // invalidated and the group is told of a move; false when the width is unchanged.
     bool SetNewBSWide();
+    // The nearest layer edge within the editor's snap distance: the column's left and right
+    // edges (main layers or table rows) and its centre (lines) at every layer top and bottom of
+    // the page.
+    bool SnapPoint(TK_Kolvex* Page, const QPoint& Point, QPoint& SnappedPoint) override;
     // The placement's Ident becomes KLOT_EDinCol.
     void AfterInitProperties() override;
 

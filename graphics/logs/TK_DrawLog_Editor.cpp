@@ -6,7 +6,13 @@
 #include "graphics/document/KolvexGraphicGroupData.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicGroup.h"
+#include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/TK_Log.h"
+#include "graphics/logs/TK_LogLayerSigns.h"
+#include "graphics/primitives/KolvexDXFExportOptions.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace TK_DrawLog_Editor_impl {
 namespace {
@@ -51,4 +57,76 @@ bool TKClass_DrawLog::SetNewBSWide()
     if (TKClass_GraphicGroup* group = INFO_GetGraphicGroup(); group && group != static_cast<TK_Kolvex*>(this))
         group->ParentUpdate(this, KLPU_Move);
     return true;
+}
+
+bool TKClass_DrawLog::SnapPoint(TK_Kolvex*, const QPoint& Point, QPoint& SnappedPoint)
+{
+    const TKClass_Log* log = LogParams();
+    TKClass_GraphicBasic* basic = Basic();
+    const TKClass_ScaleParams* scale = GetGroupScaleProperties();
+    if (!CalcOK || !DINPics || DINPics->IsEmpty() || !log || !basic || !scale)
+        return false;
+    const bool column = IsColumnForm();
+    const TKClass_LogLayers* layers = log->LogLayers();
+    const bool edges = column ? layers && layers->DrawLayers() && layers->MainLayers() &&
+                                    layers->MainLayers()->DrawMainLayers()
+                              : EchteTabelle();
+    const TKClass_LogSpecialElements* special = log->LogGraphic() ? log->LogGraphic()->LogSpecialElements() : nullptr;
+    const bool centre = column && special && special->LogLines() && special->LogLines()->DrawLines();
+    if (!edges && !centre)
+        return false;
+    const qint32 page = GetGraphActPage();
+    const double begin = GetPageBeg(page);
+    const double end = GetPageEnd(page);
+    const double outScale = GetOutScaleFromFrame();
+    const qint32 left = column ? basic->BeginPX() : basic->XPos();
+    const qint32 right = column ? basic->XPos() + InnerRight : basic->XPos() + basic->XWide();
+
+    std::vector<qint32> ys;
+    const qint32 count = qint32(DINPics->Count());
+    qint32 first = 0;
+    qint32 last = count - 1;
+    TFlexPages* pages = GetFlexPagesFromGroup();
+    if (IsMaster && pages && !scale->UserBreak()) {
+        first = std::clamp(pages->BeginPic(page), 0, count);
+        last = std::min(pages->EndPic(page), count - 1);
+    }
+    for (qint32 i = first; i <= last; ++i) {
+        const TSVO_LayerPic& layer = DINPics->Item(i);
+        qint32 top = 0;
+        qint32 bottom = 0;
+        if (!CalculateLayerY(top, bottom, outScale, layer.LG, layer.HG, end, begin, page))
+            continue;
+        ys.push_back(top);
+        ys.push_back(bottom);
+    }
+    if (page > 1)
+        ys.push_back(basic->YPos() + basic->BasePY());
+
+    const qint32 distance = DXFExportOptions().SnapDistance();
+    bool found = false;
+    qint64 best = 0;
+    for (const qint32 y : ys) {
+        std::vector<QPoint> candidates;
+        if (edges) {
+            candidates.emplace_back(left, y);
+            candidates.emplace_back(right, y);
+        }
+        if (centre)
+            candidates.emplace_back(left + (right - left) / 2, y);
+        for (const QPoint& c : candidates) {
+            const qint64 dx = Point.x() - c.x();
+            const qint64 dy = Point.y() - c.y();
+            if (std::abs(dx) > distance || std::abs(dy) > distance)
+                continue;
+            const qint64 d = dx * dx + dy * dy;
+            // On equal distance the later candidate wins.
+            if (!found || d <= best) {
+                best = d;
+                SnappedPoint = c;
+                found = true;
+            }
+        }
+    }
+    return found;
 }

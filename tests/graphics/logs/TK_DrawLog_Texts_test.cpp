@@ -7,6 +7,7 @@
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
+#include "graphics/primitives/KolvexDXFExportOptions.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
@@ -447,6 +448,27 @@ TEST_F(DrawLogTextsTest, NameTellsFormMasterAndDataSource)
     Log().LogGraphic()->SetDrawType(dlogdt_table);
     Frame->FrameObject = nullptr;
     EXPECT_EQ(Element->GetObjName(), u"Borehole table (Master)"_s);
+}
+
+TEST_F(DrawLogTextsTest, MouseSnapsToALayerEdgeWithinTheSnapDistance)
+{
+    ThreeLayers({});
+    ASSERT_EQ(DXFExportOptions().SnapDistance(), 20);
+    const QPoint edge(Element->Basic()->BeginPX(), Top() + 100);
+    struct Case {
+        qint32 Dx, Dy;
+        bool Snaps;
+    };
+    for (const Case c : {Case{-20, -20, true}, Case{-21, -20, false}, Case{-20, -21, false}, Case{5, 3, true}}) {
+        QPoint snapped(-1, -1);
+        const QPoint mouse = edge + QPoint(c.Dx, c.Dy);
+        EXPECT_EQ(Element->SnapPoint(nullptr, mouse, snapped), c.Snaps) << c.Dx << ", " << c.Dy;
+        EXPECT_EQ(snapped, c.Snaps ? edge : QPoint(-1, -1)) << c.Dx << ", " << c.Dy;
+    }
+    // Nothing to snap to without main layers or lines.
+    Log().LogLayers()->MainLayers()->SetDrawMainLayers(false);
+    QPoint snapped;
+    EXPECT_FALSE(Element->SnapPoint(nullptr, edge, snapped));
 }
 
 } // namespace
