@@ -200,6 +200,13 @@ public:
     // edges (main layers or table rows) and its centre (lines) at every layer top and bottom of
     // the page.
     bool SnapPoint(TK_Kolvex* Page, const QPoint& Point, QPoint& SnappedPoint) override;
+    // The layer under the mouse: RightIParam its 1-based number, RightRect its rectangle,
+    // RightDParam the final data source; -1 outside every layer.
+    void GetRightInfo(TK_Kolvex* Page, const QPoint& Point, TKL_RightInfo& RightInfo) override;
+    // Picks the layer under the mouse for the graphic's section tool: a new item, or with Shift
+    // the item of this log extended to it, shrunk by it at its top or bottom, or deleted by a
+    // hit inside; false without a tool, without a hit, and for a second pick without Shift.
+    bool FindSectionToolLayer(TK_Kolvex* Page, const QPoint& Point, bool ShiftPress);
     // The placement's Ident becomes KLOT_EDinCol.
     void AfterInitProperties() override;
 
@@ -224,6 +231,12 @@ private:
     void DrawFilters(TColumnPass& Pass);
     // The texts of one page (TK_DrawLog_Texts.cpp).
     struct TTextPass;
+    // The layers of the page with their rectangles, as the hit test and snapping see them.
+    struct TPageLayer {
+        qint32 Index;
+        TKRect Rect;
+    };
+    std::vector<TPageLayer> PageLayerRects(qint32 Page);
     bool TextAllowed(const TTextPass& Pass, const TSVO_LayerPic& Layer) const;
     void DrawLayerTexts(TTextPass& Pass);
     void DrawBreakTexts(TTextPass& Pass);

@@ -3,6 +3,7 @@
 #include "graphics/logs/TK_DrawLog.h"
 
 #include "core/messages/KolvexMessages.h"
+#include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicGroupData.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicGroup.h"
@@ -76,29 +77,12 @@ bool TKClass_DrawLog::SnapPoint(TK_Kolvex*, const QPoint& Point, QPoint& Snapped
     if (!edges && !centre)
         return false;
     const qint32 page = GetGraphActPage();
-    const double begin = GetPageBeg(page);
-    const double end = GetPageEnd(page);
-    const double outScale = GetOutScaleFromFrame();
     const qint32 left = column ? basic->BeginPX() : basic->XPos();
     const qint32 right = column ? basic->XPos() + InnerRight : basic->XPos() + basic->XWide();
-
     std::vector<qint32> ys;
-    const qint32 count = qint32(DINPics->Count());
-    qint32 first = 0;
-    qint32 last = count - 1;
-    TFlexPages* pages = GetFlexPagesFromGroup();
-    if (IsMaster && pages && !scale->UserBreak()) {
-        first = std::clamp(pages->BeginPic(page), 0, count);
-        last = std::min(pages->EndPic(page), count - 1);
-    }
-    for (qint32 i = first; i <= last; ++i) {
-        const TSVO_LayerPic& layer = DINPics->Item(i);
-        qint32 top = 0;
-        qint32 bottom = 0;
-        if (!CalculateLayerY(top, bottom, outScale, layer.LG, layer.HG, end, begin, page))
-            continue;
-        ys.push_back(top);
-        ys.push_back(bottom);
+    for (const TPageLayer& layer : PageLayerRects(page)) {
+        ys.push_back(layer.Rect.Top);
+        ys.push_back(layer.Rect.Bottom);
     }
     if (page > 1)
         ys.push_back(basic->YPos() + basic->BasePY());
@@ -129,4 +113,105 @@ bool TKClass_DrawLog::SnapPoint(TK_Kolvex*, const QPoint& Point, QPoint& Snapped
         }
     }
     return found;
+}
+
+std::vector<TKClass_DrawLog::TPageLayer> TKClass_DrawLog::PageLayerRects(qint32 Page)
+{
+    std::vector<TPageLayer> out;
+    TKClass_GraphicBasic* basic = Basic();
+    const TKClass_ScaleParams* scale = GetGroupScaleProperties();
+    TKClass_GraphicElementar* counter = IsMaster ? this : GetMasterElementFromGroup();
+    if (!CalcOK || !DINPics || DINPics->IsEmpty() || !basic || !scale || !counter || Page < 1 ||
+        Page > counter->GetPageC())
+        return out;
+    const bool column = IsColumnForm();
+    const qint32 left = column ? basic->BeginPX() : basic->XPos();
+    const qint32 right = column ? basic->XPos() + InnerRight : basic->XPos() + basic->XWide();
+    const double begin = GetPageBeg(Page);
+    const double end = GetPageEnd(Page);
+    const double outScale = GetOutScaleFromFrame();
+    const qint32 count = qint32(DINPics->Count());
+    qint32 first = 0;
+    qint32 last = count - 1;
+    TFlexPages* pages = GetFlexPagesFromGroup();
+    if (IsMaster && pages && !scale->UserBreak()) {
+        first = std::clamp(pages->BeginPic(Page), 0, count);
+        last = std::min(pages->EndPic(Page), count - 1);
+    }
+    for (qint32 i = first; i <= last; ++i) {
+        const TSVO_LayerPic& layer = DINPics->Item(i);
+        qint32 top = 0;
+        qint32 bottom = 0;
+        if (!CalculateLayerY(top, bottom, outScale, layer.LG, layer.HG, end, begin, Page))
+            continue;
+        out.push_back({i, TKRect{left, top, right, bottom}});
+    }
+    return out;
+}
+
+void TKClass_DrawLog::GetRightInfo(TK_Kolvex* Page, const QPoint& Point, TKL_RightInfo& RightInfo)
+{
+    TKClass_GraphicElementar::GetRightInfo(Page, Point, RightInfo);
+    for (const TPageLayer& layer : PageLayerRects(GetGraphActPage())) {
+        const TKRect& r = layer.Rect;
+        if (r.Left <= Point.x() && Point.x() <= r.Right && r.Top <= Point.y() && Point.y() <= r.Bottom) {
+            RightInfo.RightIParam = layer.Index + 1;
+            RightInfo.RightRect = r;
+            break;
+        }
+    }
+    if (RightInfo.RightIParam != -1)
+        RightInfo.RightDParam = FinalDataSource();
+}
+
+bool TKClass_DrawLog::FindSectionToolLayer(TK_Kolvex* Page, const QPoint& Point, bool ShiftPress)
+{
+    TKO_SectionTool* tool = GetGraphSectionTool();
+    if (!tool)
+        return false;
+    TKL_RightInfo hit;
+    GetRightInfo(Page, Point, hit);
+    if (hit.RightIParam == -1)
+        return false;
+    TKO_SectionToolItems& items = tool->SectionToolItems();
+    for (qsizetype i = 0; i < items.Count(); ++i) {
+        TKO_SectionToolItem* item = items.Item(i);
+        if (item->GraphicElement != static_cast<TK_Kolvex*>(this))
+            continue;
+        if (!ShiftPress)
+            return false;
+        TKRect& r = item->RightInfo.RightRect;
+        AddRectToUpdOld(r);
+        const TKRect& h = hit.RightRect;
+        if (h.Bottom <= r.Top || h.Top >= r.Bottom) {
+            // Apart: the item spans both.
+            r.Top = std::min(r.Top, h.Top);
+            r.Bottom = std::max(r.Bottom, h.Bottom);
+        } else if (h.Top <= r.Top) {
+            r.Top = h.Bottom;
+        } else if (h.Bottom >= r.Bottom) {
+            r.Bottom = h.Top;
+        } else {
+            items.AtFree(i);
+            return true;
+        }
+        if (r.Top >= r.Bottom) {
+            items.AtFree(i);
+            return true;
+        }
+        AddRectToUpdNew(r);
+        return true;
+    }
+    auto* item = new TKO_SectionToolItem();
+    item->GraphicElement = this;
+    item->RightInfo = hit;
+    item->RightInfo.RightElement = this;
+    item->DINSign = DINPics->Item(hit.RightIParam - 1).FillSign;
+    QString symbols;
+    GetSignSymbDescs(item->SignTab, symbols);
+    item->SignMergeTRC = SignMergeTRC;
+    item->BreakProz = DINPics->BreakProz;
+    items.Insert(item);
+    AddRectToUpdNew(hit.RightRect);
+    return true;
 }

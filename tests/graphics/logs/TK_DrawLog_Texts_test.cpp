@@ -3,6 +3,8 @@
 #include "graphics/logs/TK_DrawLog.h"
 
 #include "core/model/TK_KolvexCollection.h"
+#include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/TK_Log.h"
@@ -469,6 +471,62 @@ TEST_F(DrawLogTextsTest, MouseSnapsToALayerEdgeWithinTheSnapDistance)
     Log().LogLayers()->MainLayers()->SetDrawMainLayers(false);
     QPoint snapped;
     EXPECT_FALSE(Element->SnapPoint(nullptr, edge, snapped));
+}
+
+TEST_F(DrawLogTextsTest, HitTestTellsTheLayerUnderTheMouse)
+{
+    ThreeLayers({});
+    const qint32 x = Element->Basic()->BeginPX() + 10;
+    TKL_RightInfo info;
+    Element->GetRightInfo(nullptr, QPoint(x, Top() + 150), info);
+    EXPECT_EQ(info.RightIParam, 2);
+    EXPECT_EQ(info.RightRect.Top, Top() + 100);
+    EXPECT_EQ(info.RightRect.Bottom, Top() + 250);
+    EXPECT_FALSE(info.RightDParam.isEmpty());
+    // Beside the column: no layer, no data source.
+    TKL_RightInfo outside;
+    Element->GetRightInfo(nullptr, QPoint(Element->Basic()->BeginPX() - 10, Top() + 150), outside);
+    EXPECT_EQ(outside.RightIParam, -1);
+    EXPECT_TRUE(outside.RightDParam.isEmpty());
+}
+
+TEST_F(DrawLogTextsTest, SectionToolPicksExtendsShrinksAndDeletes)
+{
+    ThreeLayers({});
+    TKO_SectionTool* tool = Element->GetGraphSectionTool();
+    ASSERT_NE(tool, nullptr);
+    TKO_SectionToolItems& items = tool->SectionToolItems();
+    const qint32 x = Element->Basic()->BeginPX() + 10;
+    const auto at = [&](qint32 y) { return QPoint(x, Top() + y); };
+    const auto range = [&] {
+        const TKRect& r = items.Item(0)->RightInfo.RightRect;
+        return std::pair<qint32, qint32>(r.Top - Top(), r.Bottom - Top());
+    };
+    // A miss picks nothing.
+    EXPECT_FALSE(Element->FindSectionToolLayer(nullptr, QPoint(x - 50, Top() + 50), false));
+    EXPECT_EQ(items.Count(), 0);
+    ASSERT_TRUE(Element->FindSectionToolLayer(nullptr, at(50), false));
+    ASSERT_EQ(items.Count(), 1);
+    EXPECT_EQ(range(), std::make_pair(0, 100));
+    EXPECT_EQ(items.Item(0)->GraphicElement, Element);
+    // Picked already, without Shift: nothing changes.
+    EXPECT_FALSE(Element->FindSectionToolLayer(nullptr, at(300), false));
+    EXPECT_EQ(range(), std::make_pair(0, 100));
+    // Shift extends to a layer apart, then shrinks at the top and at the bottom.
+    EXPECT_TRUE(Element->FindSectionToolLayer(nullptr, at(300), true));
+    EXPECT_EQ(range(), std::make_pair(0, 400));
+    EXPECT_TRUE(Element->FindSectionToolLayer(nullptr, at(50), true));
+    EXPECT_EQ(range(), std::make_pair(100, 400));
+    EXPECT_TRUE(Element->FindSectionToolLayer(nullptr, at(300), true));
+    EXPECT_EQ(range(), std::make_pair(100, 250));
+    // A hit on the whole remaining item deletes it.
+    EXPECT_TRUE(Element->FindSectionToolLayer(nullptr, at(150), true));
+    EXPECT_EQ(items.Count(), 0);
+    // A hit inside a range deletes it as well.
+    ASSERT_TRUE(Element->FindSectionToolLayer(nullptr, at(50), false));
+    ASSERT_TRUE(Element->FindSectionToolLayer(nullptr, at(300), true));
+    EXPECT_TRUE(Element->FindSectionToolLayer(nullptr, at(150), true));
+    EXPECT_EQ(items.Count(), 0);
 }
 
 } // namespace
