@@ -21,6 +21,12 @@ namespace {
 constexpr quint16 kMsgLogBoreholeTable = 1081;
 constexpr quint16 kMsgLogBoreholeLog = 1064;
 constexpr quint16 kMsgLogMaster = 1082;
+constexpr quint16 kMsgLogNoLayers = 1186;
+constexpr quint16 kMsgLogLayerTooThick = 1187;
+constexpr quint16 kMsgLogChooseScale = 1188;
+constexpr quint16 kMsgLogNoImages = 2880;
+constexpr quint16 kMsgLogCheckDataSource = 2882;
+constexpr quint16 kMsgLogImageLogNeedsLog = 2910;
 
 } // namespace
 } // namespace TK_DrawLog_Editor_impl
@@ -214,4 +220,37 @@ bool TKClass_DrawLog::FindSectionToolLayer(TK_Kolvex* Page, const QPoint& Point,
     items.Insert(item);
     AddRectToUpdNew(hit.RightRect);
     return true;
+}
+
+void TKClass_DrawLog::GetProblemInfo(TKL_ProblemInfo& ProblemInfo)
+{
+    GetProblemInfoFrameObjects(ProblemInfo);
+    if (!GetLoadedFrameObject() || CalcOK)
+        return;
+    const TKClass_Log* log = LogParams();
+    const TKClass_LogDataSource* source = log ? log->LogDataSource() : nullptr;
+    if (!IsPictureLog() && source && source->SignSourceType() == dlogsst_query && ClassError != klqce_OK) {
+        const TKClass_LogLayerQuery* query = source->LayerQuery();
+        const bool single = query && query->LayerQueryType() == dloglqt_singlequery;
+        KolvexSystemQueries().GetClassErrorMessageIDs(ClassError, single, ProblemInfo.TheProblem,
+                                                      ProblemInfo.TheLoesung);
+        return;
+    }
+    if (IsPictureLog()) {
+        if (GetMasterElementFromGroup()) {
+            ProblemInfo.TheProblem = kMsgLogNoImages;
+            ProblemInfo.TheLoesung = kMsgLogCheckDataSource;
+        } else {
+            ProblemInfo.TheProblem = kMsgLogImageLogNeedsLog;
+            ProblemInfo.TheLoesung = 0;
+        }
+        return;
+    }
+    if (!DINPics || DINPics->IsEmpty()) {
+        ProblemInfo.TheProblem = kMsgLogNoLayers;
+        ProblemInfo.TheLoesung = 0;
+    } else if (CalcError == 2) {
+        ProblemInfo.TheProblem = kMsgLogLayerTooThick;
+        ProblemInfo.TheLoesung = kMsgLogChooseScale;
+    }
 }

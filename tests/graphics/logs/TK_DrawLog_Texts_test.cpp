@@ -529,5 +529,48 @@ TEST_F(DrawLogTextsTest, SectionToolPicksExtendsShrinksAndDeletes)
     EXPECT_EQ(items.Count(), 0);
 }
 
+TEST_F(DrawLogTextsTest, ProblemsFollowTheFailedCalculation)
+{
+    ThreeLayers({});
+    // A calculated log adds nothing to the frame object's answer.
+    TKL_ProblemInfo ok;
+    Element->GetProblemInfo(ok);
+    EXPECT_NE(ok.TheProblem, 1186);
+    EXPECT_NE(ok.TheProblem, 1187);
+    struct Case {
+        TSignSourceType Source;
+        TSVQ_ClassError Error;
+        TLayerQueryType Query;
+        bool Layers;
+        qint32 CalcError;
+        quint16 Problem, Solution;
+    };
+    const Case cases[]{
+        {dlogsst_query, klqce_classfile, dloglqt_operation, true, 0, 4402, 4403},
+        {dlogsst_query, klqce_opid, dloglqt_operation, true, 0, 4404, 4405},
+        {dlogsst_query, klqce_calc, dloglqt_operation, true, 0, 4406, 4407},
+        {dlogsst_query, klqce_calc, dloglqt_singlequery, true, 0, 4406, 4451},
+        {dlogsst_query, klqce_params, dloglqt_operation, true, 0, 2282, 0},
+        {dlogsst_data, klqce_classfile, dloglqt_operation, false, 0, 1186, 0},
+        {dlogsst_data, klqce_OK, dloglqt_operation, true, 2, 1187, 1188},
+    };
+    TKClass_LogDataSource& source = *Log().LogDataSource();
+    for (const Case& c : cases) {
+        source.SetSignSourceType(c.Source);
+        source.LayerQuery()->SetLayerQueryType(c.Query);
+        Element->CalcOK = false;
+        Element->ClassError = c.Error;
+        Element->CalcError = c.CalcError;
+        if (!c.Layers)
+            Element->DINPics.reset();
+        TKL_ProblemInfo info;
+        Element->GetProblemInfo(info);
+        EXPECT_EQ(info.TheProblem, c.Problem) << int(c.Error);
+        EXPECT_EQ(info.TheLoesung, c.Solution) << int(c.Error);
+        if (!c.Layers)
+            SetLayers({0, 1, 2.5, 4});
+    }
+}
+
 } // namespace
 } // namespace TK_DrawLog_Texts_test
