@@ -211,6 +211,11 @@ public:
     // classification error of a layer-query source, the picture log without images or without a
     // master log, no layers, or the thickest layer too thick for a page.
     void GetProblemInfo(TKL_ProblemInfo& ProblemInfo) override;
+    // The data sources of the log's data source: "(Automatic)", the layer tables, the
+    // ground-water table, the tables of types 9, 8, 4, 5, 6, 7 and 15, the nine piezometers with
+    // a table of type 6 and the documents, each with its image.
+    QString TabList_GetInfoHint(qint32 PropID) const override;
+    void TabList_AddListItems(TK_Kolvex* PropKolvex, qint32 PropID, TStringList& List) override;
     // The placement's Ident becomes KLOT_EDinCol.
     void AfterInitProperties() override;
 

@@ -11,6 +11,12 @@
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
 #include "graphics/primitives/KolvexDXFExportOptions.h"
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/TStringList.h"
+#include "core/util/NumberUtils.h"
+#include "graphics/document/TK_LoadedKolvexObjects.h"
+#include "graphics/logs/TK_LogLayerSigns.h"
+#include "projects/TK_KolvexObject.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,6 +27,18 @@ namespace {
 constexpr quint16 kMsgLogBoreholeTable = 1081;
 constexpr quint16 kMsgLogBoreholeLog = 1064;
 constexpr quint16 kMsgLogMaster = 1082;
+constexpr quint16 kMsgLogNoValuesWithoutObject = 2715;
+constexpr quint16 kMsgLogAutomatic = 1038;
+constexpr quint16 kMsgLogPiezometer = 3248;
+constexpr quint16 kMsgLogDocuments = 2857;
+constexpr qint32 kImageLogAutomatic = 23;
+constexpr qint32 kImageLogGroundWater = 78;
+constexpr qint32 kImageLogPiezometer = 81;
+constexpr qint32 kImageLogDocuments = 157;
+// The table types offered after the layer tables, in this order.
+constexpr quint16 kLogSourceTableTypes[] = {9, 8, 4, 5, 6, 7, 15};
+constexpr quint16 kLogPiezometerTableType = 6;
+constexpr qint32 kLogPiezometerCount = 9;
 constexpr quint16 kMsgLogNoLayers = 1186;
 constexpr quint16 kMsgLogLayerTooThick = 1187;
 constexpr quint16 kMsgLogChooseScale = 1188;
@@ -253,4 +271,45 @@ void TKClass_DrawLog::GetProblemInfo(TKL_ProblemInfo& ProblemInfo)
         ProblemInfo.TheProblem = kMsgLogLayerTooThick;
         ProblemInfo.TheLoesung = kMsgLogChooseScale;
     }
+}
+
+QString TKClass_DrawLog::TabList_GetInfoHint(qint32) const { return GetResMessage(kMsgLogNoValuesWithoutObject); }
+
+void TKClass_DrawLog::TabList_AddListItems(TK_Kolvex* PropKolvex, qint32 PropID, TStringList& List)
+{
+    if (!ObjectAs<TKClass_LogDataSource>(PropKolvex)) {
+        TKClass_GraphicElementar::TabList_AddListItems(PropKolvex, PropID, List);
+        return;
+    }
+    TabList_AddListItem(List, u'(' + GetResMessage(kMsgLogAutomatic) + u')', kImageLogAutomatic);
+    const TKClass_LoadedKolvexObject* loaded = GetLoadedFrameObject();
+    const TKClass_KolvexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object)
+        return;
+    object->LAYERS_AddTableNamesLV(List);
+    const TKClass_ObjectTypeDefinitions* definitions = object->GetObjectTypeDefinitions();
+    if (definitions) {
+        const QString groundWater = QStringLiteral("ONGRUNDW");
+        if (definitions->HasTableStructureByDescriptor(groundWater)) {
+            QString name;
+            definitions->GetTableDisplayName(groundWater, name);
+            TabList_AddListItem(List, name + u" [" + groundWater + u']', kImageLogGroundWater);
+        }
+        for (const quint16 type : kLogSourceTableTypes) {
+            TTableTypeSet types;
+            types.set(type);
+            definitions->AddTableNamesImages(List, types);
+        }
+        if (definitions->HasTableStructureByType(kLogPiezometerTableType, false)) {
+            for (qint32 n = 1; n <= kLogPiezometerCount; ++n) {
+                QString digits;
+                IntToStrZeroPad(n, 4, digits);
+                TabList_AddListItem(List,
+                                    GetResMessage(kMsgLogPiezometer) + u' ' + QString::number(n) + u" [ABRT" + digits +
+                                        u']',
+                                    kImageLogPiezometer);
+            }
+        }
+    }
+    TabList_AddListItem(List, GetResMessage(kMsgLogDocuments) + u" [>DOC]", kImageLogDocuments);
 }

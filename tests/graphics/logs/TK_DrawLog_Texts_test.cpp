@@ -16,6 +16,10 @@
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "tests/graphics/logs/DrawLog_fixture.h"
+#include "tests/projects/CustomerObject_fixture.h"
+#include "core/collections/TStringList.h"
+#include "projects/TK_KolvexObject.h"
+#include "graphics/document/TK_LoadedKolvexObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -570,6 +574,41 @@ TEST_F(DrawLogTextsTest, ProblemsFollowTheFailedCalculation)
         if (!c.Layers)
             SetLayers({0, 1, 2.5, 4});
     }
+}
+
+TEST_F(DrawLogTextsTest, DataSourcePickListOffersTablesPiezometersAndDocuments)
+{
+    ThreeLayers({});
+    TKClass_LogDataSource* source = Log().LogDataSource();
+    const auto entries = [&] {
+        TStringList list;
+        Element->TabList_AddListItems(source, 0, list);
+        QStringList out;
+        for (qsizetype i = 0; i < list.Count(); ++i)
+            out << list.Strings(i);
+        return out;
+    };
+    QStringList list = entries();
+    ASSERT_GE(list.size(), 3);
+    EXPECT_EQ(list.first(), u"23\t(Automatic)"_s);
+    EXPECT_EQ(list.filter(u"[LAYERS]"_s).size(), 1) << list.join(u" | "_s).toStdString();
+    EXPECT_EQ(list.last(), u"157\tDocuments [>DOC]"_s);
+    EXPECT_TRUE(list.filter(u"ABRT"_s).isEmpty());
+
+    // An object type with a piezometer table (type 6).
+    TKOwned<TKClass_KolvexObject> object = NewCustomerObject(
+        u"ABDBVOSK"_s, {u"SHORTNAME"_s}, {{u"LAYERS"_s, 2, {u"SOIL"_s}, 0}, {u"PIEZO"_s, 6, {u"NOTE"_s}, 0}});
+    Frame->FrameObject = LoadedObjects->AddLoadedKolvexObject(std::move(object), false);
+    list = entries();
+    const QStringList piezometers = list.filter(u"ABRT"_s);
+    ASSERT_EQ(piezometers.size(), 9);
+    EXPECT_EQ(piezometers.first(), u"81\tPiezometer number 1 [ABRT0001]"_s);
+    EXPECT_EQ(piezometers.last(), u"81\tPiezometer number 9 [ABRT0009]"_s);
+    EXPECT_EQ(list.last(), u"157\tDocuments [>DOC]"_s);
+    // Other properties get nothing from the log.
+    TStringList other;
+    Element->TabList_AddListItems(nullptr, 0, other);
+    EXPECT_EQ(other.Count(), 0);
 }
 
 } // namespace
