@@ -156,12 +156,12 @@ protected:
         for (const QString& text : Texts)
             Element->DINTxte->Add({text, 0, nullptr});
     }
-    std::vector<TWritten> Draw(qint32 Page = 1)
+    std::vector<TWritten> Draw(qint32 Page = 1, TKL_DestType Dest = KLDT_DXF)
     {
         Export = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
         TKL_DrawOptions options;
         InitDrawOptions(1, options);
-        options.OutDest = KLDT_DXF;
+        options.OutDest = Dest;
         Element->DrawColTexte(nullptr, Export.get(), Element->CalculationPageWorld(), options, Page,
                               Element->GetPageBeg(Page), Element->GetPageEnd(Page));
         std::vector<TWritten> out;
@@ -609,6 +609,24 @@ TEST_F(DrawLogTextsTest, DataSourcePickListOffersTablesPiezometersAndDocuments)
     TStringList other;
     Element->TabList_AddListItems(nullptr, 0, other);
     EXPECT_EQ(other.Count(), 0);
+}
+
+TEST_F(DrawLogTextsTest, ScreenHidesTextsBelowTheElementFrame)
+{
+    ThreeLayers({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Element->TextAlignTC = 1;
+    // The frame ends inside the last layer, whose block runs past it.
+    Element->Basic()->SetYWide(Top() - Element->Basic()->YPos() + 260);
+    const auto count = [this](TKL_DestType dest, const QString& text) {
+        qsizetype n = 0;
+        for (const TWritten& w : Draw(1, dest))
+            n += w.Text == text ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(count(KLDT_Screen, u"gravel"_s), 1);
+    EXPECT_EQ(count(KLDT_Screen, u"clay"_s), 0);
+    EXPECT_EQ(count(KLDT_DXF, u"clay"_s), 1);
+    EXPECT_EQ(count(KLDT_Printer, u"clay"_s), 1);
 }
 
 } // namespace
