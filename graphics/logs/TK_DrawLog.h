@@ -246,6 +246,10 @@ private:
         TKRect Rect;
     };
     std::vector<TPageLayer> PageLayerRects(qint32 Page);
+    // Maps layer Index to the page as the current picture and places its block; false for a
+    // layer not drawn or not on the page.
+    bool PlaceLayer(TTextPass& Pass, qint32 Index, double& ShownTop, double& ShownBottom, qint32& Top,
+                    qint32& Bottom, QString& Text);
     bool TextAllowed(const TTextPass& Pass, const TSVO_LayerPic& Layer) const;
     void DrawLayerTexts(TTextPass& Pass);
     void DrawBreakTexts(TTextPass& Pass);

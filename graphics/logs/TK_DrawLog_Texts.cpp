@@ -48,6 +48,13 @@ const TKClass_Font* LogFont(const TKClass_Log* Log)
     return Log && Log->LogText() ? Log->LogText()->Schriftart() : nullptr;
 }
 
+// A sub-layer text belongs to the layer from its top up to its bottom, the log's last depth
+// included.
+bool SubLayerTextInLayer(const TSVO_SubLayerText& Sub, const TSVO_LayerPic& Layer, double LogEnd)
+{
+    return (Layer.HG <= Sub.BeiTiefe && Sub.BeiTiefe < Layer.LG) || (Sub.BeiTiefe == Layer.LG && Layer.LG == LogEnd);
+}
+
 } // namespace
 } // namespace TK_DrawLog_Texts_impl
 
@@ -263,6 +270,22 @@ bool TKClass_DrawLog::CalculatePlace(TKolvexDC& CalcDC, const TWO_System& World,
 
 // ---- Drawing a page ----
 
+bool TKClass_DrawLog::PlaceLayer(TTextPass& Pass, qint32 Index, double& ShownTop, double& ShownBottom, qint32& Top,
+                                 qint32& Bottom, QString& Text)
+{
+    const TSVO_LayerPic& layer = DINPics->Item(Index);
+    if (layer.DrawType == svoldt_nodraw ||
+        !CalculateLayerY(ShownTop, ShownBottom, Top, Bottom, Pass.OutScale, layer.LG, layer.HG, Pass.EndPage,
+                         Pass.BegPage, Pass.Page))
+        return false;
+    ScreenRealPictureBegin = Top;
+    ScreenActTextEnd = Bottom;
+    // The master of flexible pages measures the layer's full thickness.
+    const double thickness = Pass.FlexMaster ? layer.LG - layer.HG : ShownBottom - ShownTop;
+    CalculatePlace(*Pass.CalcDC, *Pass.World, Text, thickness, Index);
+    return true;
+}
+
 bool TKClass_DrawLog::TextAllowed(const TTextPass& Pass, const TSVO_LayerPic& Layer) const
 {
     if (Pass.FlexMaster || !Pass.Options || !Pass.Options->TextOnLayerBottomOnly())
@@ -365,20 +388,13 @@ void TKClass_DrawLog::DrawLayerTexts(TTextPass& Pass)
     QString layerText;
     for (qint32 i = first; i <= last; ++i) {
         const TSVO_LayerPic& layer = DINPics->Item(i);
-        if (layer.DrawType == svoldt_nodraw)
-            continue;
         double shownTop = 0;
         double shownBottom = 0;
         qint32 top = 0;
         qint32 bottom = 0;
-        if (!CalculateLayerY(shownTop, shownBottom, top, bottom, Pass.OutScale, layer.LG, layer.HG, Pass.EndPage,
-                             Pass.BegPage, Pass.Page))
+        if (!PlaceLayer(Pass, i, shownTop, shownBottom, top, bottom, layerText))
             continue;
-        ScreenRealPictureBegin = top;
-        ScreenActTextEnd = bottom;
         const bool allowed = TextAllowed(Pass, layer);
-        const double thickness = Pass.FlexMaster ? layer.LG - layer.HG : shownBottom - shownTop;
-        CalculatePlace(*Pass.CalcDC, *Pass.World, layerText, thickness, i);
         const qint32 blockTop = AlignedTextBlockTop;
         const qint32 blockBottom = blockTop + ScreenTextBlockHigh;
         const bool startsAtPage = layer.HG <= Pass.BegPage;
@@ -463,9 +479,7 @@ void TKClass_DrawLog::DrawLayerTexts(TTextPass& Pass)
             for (const TSVO_SubLayerText& sub : *SubTxte) {
                 if (sub.TheText.isEmpty())
                     continue;
-                const bool inLayer = (layer.HG <= sub.BeiTiefe && sub.BeiTiefe < layer.LG) ||
-                                     (sub.BeiTiefe == layer.LG && layer.LG == logEnd);
-                if (!inLayer)
+                if (!SubLayerTextInLayer(sub, layer, logEnd))
                     continue;
                 const qint32 y = std::max(previousBottom, Basic()->YPos() +
                                                               RoundToInt((sub.BeiTiefe - Pass.BegPage) / Pass.OutScale) -
@@ -561,19 +575,13 @@ void TKClass_DrawLog::DrawBreakTexts(TTextPass& Pass)
     QString layerText;
     for (qint32 i = 0; i < count; ++i) {
         const TSVO_LayerPic& layer = DINPics->Item(i);
-        if (layer.DrawType == svoldt_nodraw)
-            continue;
         double shownTop = 0;
         double shownBottom = 0;
         qint32 top = 0;
         qint32 bottom = 0;
-        if (!CalculateLayerY(shownTop, shownBottom, top, bottom, Pass.OutScale, layer.LG, layer.HG, Pass.EndPage,
-                             Pass.BegPage, Pass.Page))
+        if (!PlaceLayer(Pass, i, shownTop, shownBottom, top, bottom, layerText))
             continue;
-        ScreenRealPictureBegin = top;
-        ScreenActTextEnd = bottom;
         const bool allowed = TextAllowed(Pass, layer);
-        CalculatePlace(*Pass.CalcDC, *Pass.World, layerText, shownBottom - shownTop, i);
         if (!allowed)
             layerText.clear();
         allowedTexts.push_back(allowed);
@@ -585,9 +593,7 @@ void TKClass_DrawLog::DrawBreakTexts(TTextPass& Pass)
         if (Pass.Options->DepthRelatedComponents() && allowed && SubTxte) {
             qint32 previousBottom = texts.back().MainBottom;
             for (const TSVO_SubLayerText& sub : *SubTxte) {
-                const bool inLayer = (layer.HG <= sub.BeiTiefe && sub.BeiTiefe < layer.LG) ||
-                                     (sub.BeiTiefe == layer.LG && layer.LG == logEnd);
-                if (sub.TheText.isEmpty() || !inLayer)
+                if (sub.TheText.isEmpty() || !SubLayerTextInLayer(sub, layer, logEnd))
                     continue;
                 const qint32 y =
                     std::max(previousBottom, Basic()->YPos() + RoundToInt((sub.BeiTiefe - Pass.BegPage) / Pass.OutScale) -
