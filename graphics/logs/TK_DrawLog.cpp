@@ -209,8 +209,6 @@ QString TKClass_DrawLog::UserClassName() const
     return name.isEmpty() ? GetResMessage(kMsgBoreholeLog) : name;
 }
 
-QString TKClass_DrawLog::GetObjName() { return GetResMessage(kMsgBoreholeLog); }
-
 TK_Kolvex* TKClass_DrawLog::TreeViewUI_DefaultClass()
 {
     return FindParentClassChild(ClassOf<TKClass_ScaleParams>());
@@ -802,12 +800,6 @@ quint8 TKClass_DrawLog::PrepareCalculation(const TWO_System& World)
     return 0;
 }
 
-bool TKClass_DrawLog::CalculatePlace(TKolvexDC&, const TWO_System&, QString&, double, qint32)
-{
-    ScreenActTextBegin = std::max(ScreenActTextBegin, ScreenRealPictureBegin);
-    return true;
-}
-
 void TKClass_DrawLog::CalcDraw(TKolvexDC& CalcDC)
 {
     AddRectToUpdNew(ScreenRefreshRectangle);
@@ -916,6 +908,7 @@ void TKClass_DrawLog::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGro
             return;
         if (IsColumnForm())
             DrawDinAndKons(DC, group, World, DrawOptions, page, begin, end);
+        DrawColTexte(DC, group, World, DrawOptions, page, begin, end);
         return;
     }
     if (!DrawOptionsShowNoData(DrawOptions) || !DC)

@@ -10,6 +10,7 @@
 #include <QtCore/QString>
 
 #include <memory>
+#include <vector>
 
 class TKClass_KolvexObject;
 class TKClass_Log;
@@ -42,6 +43,29 @@ public:
     static constexpr quint32 ErrorNoObject = 0xFF0000;
     static constexpr quint32 ErrorNoData = 0xFF;
     static constexpr quint32 ErrorQuery = 0xFF00FF;
+    // The fixed x positions of the texts (1/10 mm). Column form: from the column's right edge XR
+    // (XPos + InnerRight) the layer texts and the points of their leaders, from BeginPX back
+    // the depth texts' right edge and the points of their leaders. Table form: from the
+    // element's edges the texts, the row lines and the ticks.
+    static constexpr qint32 LayerTextX = 70;
+    static constexpr qint32 LayerLeaderX[4] = {10, 45, 55, 65};
+    static constexpr qint32 DepthTextX = 50;
+    static constexpr qint32 DepthLeaderX[4] = {10, 30, 40, 50};
+    static constexpr qint32 TableTextX = 20;
+    static constexpr qint32 TableTickX = 10;
+    static constexpr qint32 TableFrameMargin = 4;
+
+    // The frame of a placed block in the table form: around the block (BlockWidth wide,
+    // BlockHeight high, its top at BlockTop) as the font's alignment places it in the text area
+    // from TextStart, TextWidth wide, with TableFrameMargin on every side.
+    static TKRect TableFrameRect(qint32 TextStart, qint32 TextWidth, quint16 FontAlign, qint32 BlockTop,
+                                 qint32 BlockWidth, qint32 BlockHeight);
+    // The radius of the circle around a frame: round(diagonal / 2).
+    static qint32 TableFrameRadius(const TKRect& Frame);
+    // Texts that run below the column's end at a page break move up into free space above
+    // them, never above the topmost layer top; the texts' blocks (MainTop, MainBottom) change.
+    // Stops when the last text ends at or above ColumnEnd or no move is possible.
+    static void MoveBreakTexts(std::vector<TSVO_UserBreakText>& Texts, qint32 TopmostLayerTop, qint32 ColumnEnd);
 
     // What the sub-layer drawing and the component build choose by the frame object's type.
     enum TSubLayerKind : quint8 { slk_none, slk_VOSK, slk_Z1, slk_BISWEN, slk_K1, slk_K3, slk_R1 };
@@ -118,6 +142,12 @@ public:
     // The graphical column of one page (TK_DrawLog_Column.cpp).
     void DrawDinAndKons(TKolvexDC* DrawDC, TKClass_GrfExpGroup* ParentClass, const TWO_System& World,
                         const TKL_DrawOptions& DrawOpt, qint32 ThePage, double BegPage, double EndPage);
+    // The depth and layer texts of one page (TK_DrawLog_Texts.cpp), after the column.
+    void DrawColTexte(TKolvexDC* DrawDC, TKClass_GrfExpGroup* ParentClass, const TWO_System& World,
+                      const TKL_DrawOptions& DrawOpt, qint32 ThePage, double BegPage, double EndPage);
+    // The x where the layer texts start: XR + LayerTextX in column form, XPos + TableTextX in
+    // table form.
+    qint32 TextStartX() const;
     // The placeholder colour of a failed calculation; false when none is drawn.
     bool ErrorFrameColor(quint32& Color);
 
@@ -152,13 +182,40 @@ public:
     qint32 CalculateBasePX(const TWO_System& World) override;
     qint32 CalculateBasePY(const TWO_System& World) override;
     quint8 PrepareCalculation(const TWO_System& World) override;
-    // The layer texts are placed by the text layout; until it comes, a picture takes no room
-    // beyond its layer: the text start moves to the picture's top.
+    // The text of picture Picture into Text, its block measured in the log font (the layer text
+    // wrapped at WideForText, the depth sample) and placed by TextAlignTC without holes
+    // (TK_DrawLog_Texts.cpp); false when the text is wider than the text area.
     bool CalculatePlace(TKolvexDC& CalcDC, const TWO_System& World, QString& Text, double Thickness,
                         qint32 Picture) override;
     TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex*) override { return nullptr; }
     void MFrameGetUsedObjects(TKClass_IDList& IDList) override;
+    // "Borehole table" or "Borehole log", " (Master)" for the master, " [" data source "]" with a
+    // frame object (TK_DrawLog_Editor.cpp).
     QString GetObjName() override;
+    // After LogWidth changed: the column keeps its centre (XPos -= d, XWide += d, BasePX +=
+    // d - d / 2 for d = LogWidth - TRCBSWide), InnerRight follows, the old and new extents are
+    // invalidated and the group is told of a move; false when the width is unchanged.
+    bool SetNewBSWide();
+    // The nearest layer edge within the editor's snap distance: the column's left and right
+    // edges (main layers or table rows) and its centre (lines) at every layer top and bottom of
+    // the page.
+    bool SnapPoint(TK_Kolvex* Page, const QPoint& Point, QPoint& SnappedPoint) override;
+    // The layer under the mouse: RightIParam its 1-based number, RightRect its rectangle,
+    // RightDParam the final data source; -1 outside every layer.
+    void GetRightInfo(TK_Kolvex* Page, const QPoint& Point, TKL_RightInfo& RightInfo) override;
+    // Picks the layer under the mouse for the graphic's section tool: a new item, or with Shift
+    // the item of this log extended to it, shrunk by it at its top or bottom, or deleted by a
+    // hit inside; false without a tool, without a hit, and for a second pick without Shift.
+    bool FindSectionToolLayer(TK_Kolvex* Page, const QPoint& Point, bool ShiftPress);
+    // The frame-object problems; then, for a failed calculation with a frame object: the
+    // classification error of a layer-query source, the picture log without images or without a
+    // master log, no layers, or the thickest layer too thick for a page.
+    void GetProblemInfo(TKL_ProblemInfo& ProblemInfo) override;
+    // The data sources of the log's data source: "(Automatic)", the layer tables, the
+    // ground-water table, the tables of types 9, 8, 4, 5, 6, 7 and 15, the nine piezometers with
+    // a table of type 6 and the documents, each with its image.
+    QString TabList_GetInfoHint(qint32 PropID) const override;
+    void TabList_AddListItems(TK_Kolvex* PropKolvex, qint32 PropID, TStringList& List) override;
     // The placement's Ident becomes KLOT_EDinCol.
     void AfterInitProperties() override;
 
@@ -181,4 +238,21 @@ private:
     void DrawInterbedding(TColumnPass& Pass, quint16 BlockHeight, const TKClass_Line* Wechselfolge,
                           const TKClass_Line* Abfolge, const TKClass_Line* Mischgestein);
     void DrawFilters(TColumnPass& Pass);
+    // The texts of one page (TK_DrawLog_Texts.cpp).
+    struct TTextPass;
+    // The layers of the page with their rectangles, as the hit test and snapping see them.
+    struct TPageLayer {
+        qint32 Index;
+        TKRect Rect;
+    };
+    std::vector<TPageLayer> PageLayerRects(qint32 Page);
+    // Maps layer Index to the page as the current picture and places its block; false for a
+    // layer not drawn or not on the page.
+    bool PlaceLayer(TTextPass& Pass, qint32 Index, double& ShownTop, double& ShownBottom, qint32& Top,
+                    qint32& Bottom, QString& Text);
+    bool TextAllowed(const TTextPass& Pass, const TSVO_LayerPic& Layer) const;
+    void DrawLayerTexts(TTextPass& Pass);
+    void DrawBreakTexts(TTextPass& Pass);
+    // The rectangle, rounded rectangle or circle around a block of the table form's frame types.
+    void DrawTableFrame(const TTextPass& Pass, qint32 BlockTop, qint32 BlockWidth, qint32 BlockHeight);
 };

@@ -783,6 +783,9 @@ TEST_F(DrawLogTest, ShortLogDrawsTheSameColumnOnScreenAndIntoPdf)
     ThreeLayers();
     ASSERT_TRUE(Element->CalcOK);
     Main().SetDrawColors(true);
+    // The column alone, without its texts.
+    TextOptions().SetDrawData(false);
+    TextOptions().SetDrawDepth(false);
     for (qsizetype i = 0; i < Element->DINPics->Count(); ++i) {
         TDIN_Sign& sign = Element->DINPics->Item(i).FillSign;
         sign = TDIN_Sign{};
