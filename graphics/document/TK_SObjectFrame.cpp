@@ -8,6 +8,7 @@
 #include "core/collections/TStringList.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClassStream.h"
+#include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Property.h"
 #include "db/project/PJ_MeasurementDataLoader.h"
