@@ -5,7 +5,9 @@
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/window/frames/Grform.h"
+#include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
@@ -26,6 +28,9 @@ constexpr quint16 kMsgSaveLayoutList = 1595;
 constexpr quint16 kMsgConfirmation = 1732;
 constexpr quint16 kMsgOn = 1427;
 constexpr quint16 kMsgCrossSectionsMissing = 10740;
+constexpr quint16 kMsgDiscardOverwrittenPage = 10741;
+constexpr quint16 kMsgFilterGraphic = 1564;
+constexpr quint16 kMsgFilterLayout = 1407;
 constexpr int kSecondLineLength = 100;
 constexpr std::array<int, TGRF_MAIN::kStatusPanelCount> kPanelWidths{270, 150, 150, 100, 50};
 
@@ -238,10 +243,49 @@ bool TGRF_MAIN::DoFileSave()
     if (!surface || !surface->GGraphic())
         return false;
     const QString file = surface->GetGraphicFullFileName();
-    if (file.isEmpty())
-        return false;
+    if (file.isEmpty() || surface->GGraphic()->IsNewGraph)
+        return SaveGraphAs();
     surface->GGraphic()->SaveToFile(file);
-    surface->SetGraphic_BadGraph(false);
+    SetControlText();
+    return true;
+}
+
+bool TGRF_MAIN::SaveGraphAs()
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface || !surface->GGraphic())
+        return false;
+    TEFO_SaveName dialog;
+    dialog.Filters->Add(MessageText(kMsgFilterGraphic));
+    dialog.Filters->Add(MessageText(kMsgFilterLayout));
+    dialog.FilterIndex = surface->Graphic_IsLayout() ? 2 : 1;
+    dialog.ExtensionDifferent = false;
+    dialog.KolvexRegKey = QStringLiteral("Graphics");
+    dialog.FileName = surface->GetGraphicFullFileName();
+    if (!dialog.Execute(this))
+        return false;
+    if (dialog.FilterIndex != 1 && dialog.FilterIndex != 2)
+        return false;
+    const QString target = dialog.FileName;
+
+    // Another page showing the target is closed after the store; its own changes would be
+    // lost without a word, so they are only discarded when the user says so.
+    TGRF_Page* other = nullptr;
+    if (const qsizetype index = GRFPages.GetGRFPage(target); index >= 0 && index != ActivePageIndex()) {
+        other = GRFPages.Page(index);
+        if (other->GRFWin->Graphic_BadGraph() &&
+            MsgBoxAsk(FormatMessagePattern(MessageText(kMsgDiscardOverwrittenPage), {other->GetShortName()}),
+                      MessageText(kMsgConfirmation), {mbYes, mbCancel}, mbCancel, mtConfirmation) != mrYes)
+            return false;
+    }
+    surface->SetGraphic_IsLayout(dialog.FilterIndex == 2);
+    surface->GGraphic()->SaveToFile(target);
+    AddToRecentFiles(target);
+    if (other) {
+        RemoveGraphicPage(GRFPages.IndexOf(other));
+        PageCt->setCurrentIndex(int(GRFPages.GetGRFPage(target)));
+    }
+    SetControlText();
     return true;
 }
 
@@ -393,6 +437,30 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
     default:
         break;
     }
+}
+
+bool TGRF_MAIN::NodeHasObjectData(const TK_Kolvex* Node)
+{
+    const auto* node = dynamic_cast<const TKOM_Elementar*>(Node);
+    if (!node)
+        return false;
+    switch (node->GetKOMNodeKind()) {
+    case komnk_Object:
+    case komnk_MesPoint:
+    case komnk_ObjectQuery:
+    case komnk_MesQuery:
+    case komnk_Project:
+    case komnk_Database:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TGRF_MAIN::ApplyNodeToPages()
+{
+    // Layout-list pages take the node's object into their first object frame once they exist.
+    SetControlText();
 }
 
 void TGRF_MAIN::ReportCrossSectionsMissing()

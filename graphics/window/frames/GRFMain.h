@@ -87,6 +87,11 @@ public:
     void LoadFile(const QString& FileName, bool UseActivePage, bool ShowProblems, bool Insert);
     // The Close command: the active page, after the save question when it has changes.
     void DoFileClose();
+    // Save (command 1003): into the document's own file; a document never saved goes to Save As.
+    bool DoFileSave();
+    // Save As (command 1004): the graphic or layout filter chooses the format; a page that
+    // already shows the chosen file closes afterwards (its changes only discarded on request).
+    bool SaveGraphAs();
     // Whether the active page may close: unchanged, or the save question allows it.
     bool CanCloseActivePage();
     // Ctrl+Tab: the next tab (after the last the first), back the previous; false when the
@@ -115,6 +120,14 @@ public:
     void COM_OpenGraphicFile(const QString& IniText) override;
     void QuickView_COMLayoutNeeded(const QString&) override {}
 
+    // ---- Following the object manager.
+    // Objects, measuring points, object and measurement queries, projects and databases.
+    static bool NodeHasObjectData(const TK_Kolvex* Node);
+    // The node on the pages, then the captions.
+    void ApplyNodeToPages();
+    bool LoadObjToMethod() override { return NodeHasObjectData(KOMClass()); }
+    void ShowObjInMethod() override { ApplyNodeToPages(); }
+
     // ---- The method form.
     void InitAfterShow() override;
     bool CanDestroyMethod() override;
@@ -130,7 +143,6 @@ private:
     // are then closed.
     bool TryRemoveAllPages();
     bool SaveFreeGraphQuery();
-    bool DoFileSave();
     void ReportCrossSectionsMissing();
 
     bool FPageChanging = false;

@@ -17,16 +17,21 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
 namespace GRFMain_test {
 namespace {
 
-// An object node of the object manager.
+// A node of the object manager of the given family.
 class TGrfTestNode : public TKOM_Elementar {
     TK_DECLARE_CLASS(TGrfTestNode, TKOM_Elementar)
 public:
-    TKOMNodeKind GetKOMNodeKind() const override { return komnk_Object; }
+    TKOMNodeKind Kind = komnk_Object;
+    TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
 
 protected:
     TGrfTestNode() = default;
@@ -252,6 +257,80 @@ TEST_F(GraphicsMainWindowTest, TheSaveQuestionDecidesWhetherAChangedPageCloses)
     EXPECT_EQ(reread->Description(), QStringLiteral("Stored"));
 }
 
+// Types the name into the save dialog and saves; the dialog's own overwrite question (a modal
+// inside this action) is left out.
+void TypeAndSave(QWidget* Dialog, const QString& Folder, const QString& Typed)
+{
+    auto* fileDialog = qobject_cast<QFileDialog*>(Dialog);
+    ASSERT_NE(fileDialog, nullptr) << Dialog->metaObject()->className();
+    fileDialog->setDirectory(Folder);
+    fileDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    fileDialog->selectFile(Folder + QLatin1Char('/') + Typed);
+    auto* box = fileDialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box->button(QDialogButtonBox::Save), Qt::LeftButton);
+}
+
+TEST_F(GraphicsMainWindowTest, SaveAsStoresTheGraphicAndAsksBeforeDroppingAChangedPageOfTheTarget)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QString target = Document(QStringLiteral("target.kgf"), QStringLiteral("Old"));
+    window->LoadFile(target, true, false, false);
+    window->ActiveSurface()->SetGraphic_BadGraph(true);
+    TKGPaintForm* targetPage = window->ActiveSurface();
+    window->DoFileNew(false);
+    window->ActiveSurface()->GGraphic()->SetDescription(QStringLiteral("New"));
+    TKGPaintForm* source = window->ActiveSurface();
+
+    // Cancel in the question keeps everything as it was.
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* d, const TModalDialogRecord&) { TypeAndSave(d, Folder.path(), QStringLiteral("target.kgf")); });
+        driver.ExpectClick(QStringLiteral("Cancel"));
+        EXPECT_FALSE(window->SaveGraphAs());
+        ASSERT_EQ(driver.Records().size(), 2);
+        EXPECT_TRUE(driver.Records()[1].Text.contains(QStringLiteral("'target.kgf'")));
+        EXPECT_EQ(driver.Records()[1].Buttons.size(), 2);
+    }
+    EXPECT_EQ(window->GRFPages.Count(), 2);
+    EXPECT_EQ(window->GRFPages.Page(0)->GRFWin, targetPage);
+    EXPECT_TRUE(source->GetGraphicFullFileName().isEmpty());
+
+    // Yes discards the other page's changes: the store replaces the file and that page closes.
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* d, const TModalDialogRecord&) { TypeAndSave(d, Folder.path(), QStringLiteral("target.kgf")); });
+        driver.ExpectClick(QStringLiteral("&Yes"));
+        EXPECT_TRUE(window->SaveGraphAs());
+        EXPECT_EQ(driver.Records().size(), 2);
+    }
+    EXPECT_EQ(window->GRFPages.Count(), 1);
+    EXPECT_EQ(window->ActiveSurface(), source);
+    EXPECT_EQ(GraphicFileIdentity(source->GetGraphicFullFileName()), GraphicFileIdentity(target));
+    EXPECT_FALSE(source->Graphic_BadGraph());
+    EXPECT_FALSE(source->Graphic_IsLayout()) << "the graphic filter";
+    TKOwned<TKClass_Graphic> reread = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    reread->LoadFromFileExt(target, nullptr);
+    EXPECT_EQ(reread->Description(), QStringLiteral("New"));
+    EXPECT_EQ(ProgramConfig()->GraphicHistoryList[0], target);
+
+    // An unchanged page of the target closes without a question.
+    window->LoadFile(Document(QStringLiteral("plain.kgf")), false, false, false);
+    window->PageCt->setCurrentIndex(0);
+    ASSERT_EQ(window->GRFPages.GetGRFPage(Folder.filePath(QStringLiteral("plain.kgf"))), 1);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* d, const TModalDialogRecord&) { TypeAndSave(d, Folder.path(), QStringLiteral("plain.kgf")); });
+        EXPECT_TRUE(window->SaveGraphAs());
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_EQ(source->GetGraphicFullFileName(), Folder.filePath(QStringLiteral("plain.kgf")));
+    EXPECT_EQ(window->GRFPages.Count(), 1);
+    EXPECT_EQ(window->ActiveSurface(), source);
+}
+
 TEST_F(GraphicsMainWindowTest, CtrlTabWalksThePagesRoundAndStaysWithOnePage)
 {
     TGRF_MAIN* window = Start();
@@ -267,6 +346,68 @@ TEST_F(GraphicsMainWindowTest, CtrlTabWalksThePagesRoundAndStaysWithOnePage)
     EXPECT_EQ(window->ActivePageIndex(), 2) << "before the first the last";
     ProcessEvents();
     EXPECT_TRUE(Main->CommandNumbers().contains(kmc_RefreshMethodList));
+}
+
+TEST_F(GraphicsMainWindowTest, TheNotificationsFillTheStatusPanelsAndPostedOnesArriveLater)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKGPaintForm* surface = window->ActiveSurface();
+    for (int i = 0; i < TGRF_MAIN::kStatusPanelCount; ++i)
+        window->StatusPanels[size_t(i)]->SetText(QStringLiteral("old"));
+    surface->GGraphic()->CurrentElementName = QStringLiteral("Borehole log");
+
+    struct TCase {
+        quint16 Code;
+        qintptr Argument;
+        QStringList Panels;
+    };
+    const QString layer = QStringLiteral(" ") + surface->GetActLayerName();
+    const QList<TCase> cases{
+        {99, 0, {QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old")}},
+        {1, 0, {QStringLiteral("Borehole log"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old")}},
+        {3, 1, {QStringLiteral("Borehole log"), surface->GetStatusPanelPosText(), surface->GetStatusPanelSizeText(),
+                surface->GetStatusPanelFixText(), QStringLiteral("old")}},
+        {3, 0, {QStringLiteral("Borehole log"), QString(), QString(), QString(), QStringLiteral("old")}},
+        {5, 0, {QStringLiteral("Borehole log"), QString(), QString(), QString(), layer}},
+    };
+    for (const TCase& c : cases) {
+        window->SendGraphicNotification(c.Code, c.Argument);
+        QStringList panels;
+        for (int i = 0; i < TGRF_MAIN::kStatusPanelCount; ++i)
+            panels.append(window->StatusPanels[size_t(i)]->Text());
+        EXPECT_EQ(panels, c.Panels) << "code " << c.Code << " argument " << c.Argument;
+    }
+
+    window->StatusPanels[0]->SetText(QString());
+    window->PostGraphicNotification(1, 0);
+    EXPECT_TRUE(window->StatusPanels[0]->Text().isEmpty()) << "a posted code waits for the event loop";
+    ProcessEvents();
+    EXPECT_EQ(window->StatusPanels[0]->Text(), QStringLiteral("Borehole log"));
+
+    window->PostGraphicNotification(1, 0);
+    Main->Methods().CloseKolvexMethod(CWT_GrfMain);
+    ProcessEvents();   // the queued code dies with the window
+    EXPECT_EQ(Main->Methods().FindMethodForm(CWT_GrfMain), nullptr);
+}
+
+TEST_F(GraphicsMainWindowTest, TheWindowTakesTheNodesThatCarryObjectData)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QList<QPair<TKOMNodeKind, bool>> kinds{
+        {komnk_Object, true},       {komnk_MesPoint, true},   {komnk_ObjectQuery, true}, {komnk_MesQuery, true},
+        {komnk_Project, true},      {komnk_Database, true},   {komnk_Other, false},      {komnk_Databases, false},
+        {komnk_DatabaseGroup, false}, {komnk_Objects, false}, {komnk_MesPoints, false},  {komnk_Folder, false},
+    };
+    for (const auto& [kind, taken] : kinds) {
+        TKOwned<TGrfTestNode> node = TK_Kolvex::CreateRoot<TGrfTestNode>();
+        node->Kind = kind;
+        EXPECT_EQ(TGRF_MAIN::NodeHasObjectData(node.get()), taken) << int(kind);
+        EXPECT_EQ(window->TreeViewChange(node.get()), taken) << int(kind);
+        window->TreeViewChange(nullptr);
+    }
+    EXPECT_FALSE(TGRF_MAIN::NodeHasObjectData(nullptr));
 }
 
 TEST(GraphicsWindowTexts, CaptionAndStatusPanelLines)
