@@ -12,7 +12,7 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 
-#include <QtCore/QPointer>
+#include <QtCore/QScopedValueRollback>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMainWindow>
@@ -35,21 +35,7 @@ constexpr int kSecondLineLength = 100;
 constexpr std::array<int, TGRF_MAIN::kStatusPanelCount> kPanelWidths{270, 150, 150, 100, 50};
 
 // The properties connection stopped for a scope, started again also after an error.
-class TPropConnectionStop {
-public:
-    explicit TPropConnectionStop(bool& Stopped)
-        : FStopped(Stopped), FWas(Stopped)
-    {
-        FStopped = true;
-    }
-    ~TPropConnectionStop() { FStopped = FWas; }
-    TPropConnectionStop(const TPropConnectionStop&) = delete;
-    TPropConnectionStop& operator=(const TPropConnectionStop&) = delete;
-
-private:
-    bool& FStopped;
-    bool FWas;
-};
+using TPropConnectionStop = QScopedValueRollback<bool>;
 
 } // namespace
 
@@ -201,7 +187,7 @@ void TGRF_MAIN::RemoveGraphicPage(qsizetype Index)
 
 void TGRF_MAIN::LoadFile(const QString& FileName, bool UseActivePage, bool ShowProblems, bool Insert)
 {
-    TPropConnectionStop stop(PropConnectionStopped);
+    TPropConnectionStop stop(PropConnectionStopped, true);
     struct TRefresh {
         TGRF_MAIN* Window;
         ~TRefresh() { Window->SetControlText(); }
@@ -321,7 +307,7 @@ void TGRF_MAIN::DoFileClose()
 {
     if (!CanCloseActivePage())
         return;
-    TPropConnectionStop stop(PropConnectionStopped);
+    TPropConnectionStop stop(PropConnectionStopped, true);
     RemoveActGraphicPage();
 }
 

@@ -17,10 +17,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
-#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
 namespace GRFMain_test {
@@ -266,9 +264,11 @@ void TypeAndSave(QWidget* Dialog, const QString& Folder, const QString& Typed)
     fileDialog->setDirectory(Folder);
     fileDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     fileDialog->selectFile(Folder + QLatin1Char('/') + Typed);
-    auto* box = fileDialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box->button(QDialogButtonBox::Save), Qt::LeftButton);
+    auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(Typed);
+    // Return in the name field saves, whatever the list still loads.
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 TEST_F(GraphicsMainWindowTest, SaveAsStoresTheGraphicAndAsksBeforeDroppingAChangedPageOfTheTarget)
