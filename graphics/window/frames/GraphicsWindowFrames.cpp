@@ -2,9 +2,13 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/window/frames/GRFMain.h"
+#include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMainWindowServices.h"
 
 #include <QtCore/QString>
+
+#include <memory>
 
 void StartGraphicsWindow()
 {
@@ -21,4 +25,8 @@ void StopGraphicsWindow()
 void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Services, QStringLiteral("graphics editor options"), &StartGraphicsWindow, &StopGraphicsWindow);
+    auto key = std::make_shared<qint32>(0);
+    Steps.Register(kstp_UserInterface, QStringLiteral("graphics window method"),
+                   [key] { *key = AddMethodClassRegistration(&RegisterGraphicsWindowMethods); },
+                   [key] { RemoveMethodClassRegistration(*key); });
 }

@@ -8,5 +8,5 @@ class TKStartupSteps;
 // The options object and its settings hook (at the services step; stopped at the end).
 void StartGraphicsWindow();
 void StopGraphicsWindow();
-// The libraries' start-up steps.
+// The libraries' start-up steps (the options; the window bound to its method).
 void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps);

@@ -1,0 +1,484 @@
+#include "graphics/window/frames/GRFMain.h"
+
+#include "core/messages/EKolvexError.h"
+#include "core/messages/MessageText.h"
+#include "graphics/document/KL_OBJ.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/window/frames/Grform.h"
+#include "manager/nodes/TKOM_Elementar.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexFileDialogs.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/KolvexServices.h"
+
+#include <QtCore/QScopedValueRollback>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+constexpr quint16 kMsgCaption = 3606;
+constexpr quint16 kMsgSaveGraphic = 1039;
+constexpr quint16 kMsgSaveLayoutList = 1595;
+constexpr quint16 kMsgConfirmation = 1732;
+constexpr quint16 kMsgOn = 1427;
+constexpr quint16 kMsgCrossSectionsMissing = 10740;
+constexpr quint16 kMsgDiscardOverwrittenPage = 10741;
+constexpr quint16 kMsgFilterGraphic = 1564;
+constexpr quint16 kMsgFilterLayout = 1407;
+constexpr int kSecondLineLength = 100;
+constexpr std::array<int, TGRF_MAIN::kStatusPanelCount> kPanelWidths{270, 150, 150, 100, 50};
+
+// The properties connection stopped for a scope, started again also after an error.
+using TPropConnectionStop = QScopedValueRollback<bool>;
+
+} // namespace
+
+// ---- Status panels ----
+
+TGRFStatusPanel::TGRFStatusPanel(int Width, bool Centred, QWidget* parent)
+    : QWidget(parent), FCentred(Centred)
+{
+    setFixedWidth(Width);
+    setMinimumHeight(2 * fontMetrics().height() + 4);
+}
+
+void TGRFStatusPanel::SetText(const QString& Text)
+{
+    if (FText == Text)
+        return;
+    FText = Text;
+    update();
+}
+
+QStringList TGRFStatusPanel::PanelLines(const QString& Text, bool Centred)
+{
+    const qsizetype tab = Text.indexOf(QLatin1Char('\t'));
+    const QString first = tab < 0 ? Text : Text.left(tab);
+    QString second = tab < 0 ? QString() : Text.mid(tab + 1).left(kSecondLineLength);
+    if (Centred && !second.isEmpty())
+        second = MessageText(kMsgOn) + QLatin1Char(' ') + second;
+    return {first, second};
+}
+
+void TGRFStatusPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QStringList lines = PanelLines(FText, FCentred);
+    const int height = fontMetrics().height();
+    const Qt::Alignment align = (FCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    painter.drawText(QRect(2, 1, width() - 4, height), int(align), lines[0]);
+    painter.drawText(QRect(2, 1 + height, width() - 4, height), int(align), lines[1]);
+}
+
+QString GRFCaptionText(bool HasPage, const QString& Description, const QString& FullFileName)
+{
+    if (!HasPage)
+        return {};
+    const QString file = FullFileName.isEmpty() ? QString() : QStringLiteral("(") + FullFileName + QStringLiteral(")");
+    if (Description.isEmpty())
+        return QStringLiteral("  ") + file;
+    return QStringLiteral("  ") + Description + (file.isEmpty() ? QString() : QStringLiteral("    ") + file);
+}
+
+// ---- The window ----
+
+TGRF_MAIN::TGRF_MAIN(QWidget* owner)
+    : TKolvexMethodForm(owner)
+{
+    setObjectName(QStringLiteral("GRF_MAIN"));
+    BuildForm();
+    StartWithQV = true;
+    LoadOnStartFile.clear();
+    SectionBegStep = 1;
+    GRFPages.AddGRFPage(0, PageCt)->GRFWin->NewPageInit(this);
+    SetControlText();
+}
+
+TGRF_MAIN::~TGRF_MAIN()
+{
+    FPageChanging = true;
+}
+
+void TGRF_MAIN::BuildForm()
+{
+    resize(900, 700);
+    setWindowTitle(MessageText(kMsgCaption));
+    auto* formLayout = new QVBoxLayout(this);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->setSpacing(0);
+
+    CaptionPanel = new TKolvexCaptionPanel(this);
+    CaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
+    formLayout->addWidget(CaptionPanel);
+
+    // A main window is a window of its own until it is made a child.
+    DockWindow = new QMainWindow(this);
+    DockWindow->setWindowFlags(Qt::Widget);
+    DockWindow->setObjectName(QStringLiteral("GRFDocks"));
+    formLayout->addWidget(DockWindow, 1);
+
+    PNGraphicSide = new QWidget(DockWindow);
+    PNGraphicSide->setObjectName(QStringLiteral("PNGraphicSide"));
+    auto* sideLayout = new QVBoxLayout(PNGraphicSide);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    PageCt = new QTabWidget(PNGraphicSide);
+    PageCt->setObjectName(QStringLiteral("PageCt"));
+    PageCt->setDocumentMode(true);
+    sideLayout->addWidget(PageCt);
+    DockWindow->setCentralWidget(PNGraphicSide);
+    connect(PageCt, &QTabWidget::currentChanged, this, &TGRF_MAIN::PageChanged);
+
+    MethodStatusBar = new QStatusBar(this);
+    MethodStatusBar->setObjectName(QStringLiteral("MethodStatusBar"));
+    MethodStatusBar->setSizeGripEnabled(false);
+    for (int i = 0; i < kStatusPanelCount; ++i) {
+        StatusPanels[size_t(i)] = new TGRFStatusPanel(kPanelWidths[size_t(i)], i == 0, MethodStatusBar);
+        StatusPanels[size_t(i)]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        MethodStatusBar->addWidget(StatusPanels[size_t(i)]);
+    }
+    formLayout->addWidget(MethodStatusBar);
+}
+
+qsizetype TGRF_MAIN::ActivePageIndex() const
+{
+    return PageCt ? PageCt->currentIndex() : -1;
+}
+
+TGRF_Page* TGRF_MAIN::ActivePage() const
+{
+    return GRFPages.Page(ActivePageIndex());
+}
+
+TKGPaintForm* TGRF_MAIN::ActiveSurface() const
+{
+    TGRF_Page* page = ActivePage();
+    return page ? page->GRFWin : nullptr;
+}
+
+TGRF_Page* TGRF_MAIN::DoFileNew(bool Insert)
+{
+    const qsizetype index = Insert && ActivePageIndex() >= 0 ? ActivePageIndex() + 1 : GRFPages.Count();
+    TGRF_Page* page = GRFPages.AddGRFPage(index, PageCt);
+    page->GRFWin->NewPageInit(this);
+    PageCt->setCurrentIndex(int(GRFPages.IndexOf(page)));
+    SetControlText();
+    PostMainWindowCommand(kmc_RefreshMethodList, 0);
+    return page;
+}
+
+void TGRF_MAIN::RemoveGraphicPage(qsizetype Index)
+{
+    if (Index < 0 || Index >= GRFPages.Count())
+        return;
+    if (GRFPages.Count() == 1) {
+        GRFPages.AddGRFPage(1, PageCt)->GRFWin->NewPageInit(this);
+        Index = 0;
+    }
+    GRFPages.DeleteGRFPage(Index, PageCt);
+    SetControlText();
+    PostMainWindowCommand(kmc_RefreshMethodList, 0);
+}
+
+void TGRF_MAIN::LoadFile(const QString& FileName, bool UseActivePage, bool ShowProblems, bool Insert)
+{
+    TPropConnectionStop stop(PropConnectionStopped, true);
+    struct TRefresh {
+        TGRF_MAIN* Window;
+        ~TRefresh() { Window->SetControlText(); }
+    } refresh{this};
+
+    if (const qsizetype shown = GRFPages.GetGRFPage(FileName); shown >= 0) {
+        PageCt->setCurrentIndex(int(shown));
+        return;
+    }
+    if (!UseActivePage)
+        DoFileNew(Insert);
+    TKGPaintForm* surface = ActiveSurface();
+    try {
+        try {
+            surface->LoadGraphFromFile(FileName);
+        } catch (const EKolvexError& error) {
+            // Layout lists open as pages of their own later; until then the document's own
+            // error is the answer.
+            throw EKolvexError::CreateList(error.Errors().isEmpty() ? QStringList{error.Message()} : error.Errors());
+        }
+    } catch (...) {
+        RemoveGraphicPage(ActivePageIndex());
+        throw;
+    }
+    AddToRecentFiles(FileName);
+    PostMainWindowCommand(kmc_RefreshMethodList, 0);
+    if (ShowProblems)
+        surface->EXCEPTION_Show();
+}
+
+void TGRF_MAIN::LoadFile(const QString& FileName)
+{
+    LoadFile(FileName, false, false, true);
+}
+
+bool TGRF_MAIN::DoFileSave()
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface || !surface->GGraphic())
+        return false;
+    const QString file = surface->GetGraphicFullFileName();
+    if (file.isEmpty() || surface->GGraphic()->IsNewGraph)
+        return SaveGraphAs();
+    surface->GGraphic()->SaveToFile(file);
+    SetControlText();
+    return true;
+}
+
+bool TGRF_MAIN::SaveGraphAs()
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface || !surface->GGraphic())
+        return false;
+    TEFO_SaveName dialog;
+    dialog.Filters->Add(MessageText(kMsgFilterGraphic));
+    dialog.Filters->Add(MessageText(kMsgFilterLayout));
+    dialog.FilterIndex = surface->Graphic_IsLayout() ? 2 : 1;
+    dialog.ExtensionDifferent = false;
+    dialog.KolvexRegKey = QStringLiteral("Graphics");
+    dialog.FileName = surface->GetGraphicFullFileName();
+    if (!dialog.Execute(this))
+        return false;
+    if (dialog.FilterIndex != 1 && dialog.FilterIndex != 2)
+        return false;
+    const QString target = dialog.FileName;
+
+    // Another page showing the target is closed after the store; its own changes would be
+    // lost without a word, so they are only discarded when the user says so.
+    TGRF_Page* other = nullptr;
+    if (const qsizetype index = GRFPages.GetGRFPage(target); index >= 0 && index != ActivePageIndex()) {
+        other = GRFPages.Page(index);
+        if (other->GRFWin->Graphic_BadGraph() &&
+            MsgBoxAsk(FormatMessagePattern(MessageText(kMsgDiscardOverwrittenPage), {other->GetShortName()}),
+                      MessageText(kMsgConfirmation), {mbYes, mbCancel}, mbCancel, mtConfirmation) != mrYes)
+            return false;
+    }
+    surface->SetGraphic_IsLayout(dialog.FilterIndex == 2);
+    surface->GGraphic()->SaveToFile(target);
+    AddToRecentFiles(target);
+    if (other) {
+        RemoveGraphicPage(GRFPages.IndexOf(other));
+        PageCt->setCurrentIndex(int(GRFPages.GetGRFPage(target)));
+    }
+    SetControlText();
+    return true;
+}
+
+bool TGRF_MAIN::SaveFreeGraphQuery()
+{
+    TGRF_Page* page = ActivePage();
+    const bool layoutList = page->GRFWin->GRFLayLst != nullptr;
+    const QString question = FormatMessagePattern(MessageText(layoutList ? kMsgSaveLayoutList : kMsgSaveGraphic),
+                                                  {page->GetShortName()});
+    switch (MsgBoxAsk(question, MessageText(kMsgConfirmation), {mbYes, mbNo, mbCancel}, mbYes, mtConfirmation)) {
+    case mrYes:
+        // The page closes only when its store succeeded.
+        return DoFileSave();
+    case mrNo:
+        page->GRFWin->SetGraphic_BadGraph(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TGRF_MAIN::CanCloseActivePage()
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface)
+        return false;
+    if (!surface->Graphic_BadGraph())
+        return true;
+    return SaveFreeGraphQuery();
+}
+
+void TGRF_MAIN::DoFileClose()
+{
+    if (!CanCloseActivePage())
+        return;
+    TPropConnectionStop stop(PropConnectionStopped, true);
+    RemoveActGraphicPage();
+}
+
+bool TGRF_MAIN::TryRemoveAllPages()
+{
+    for (qsizetype i = GRFPages.Count() - 1; i >= 0; --i) {
+        PageCt->setCurrentIndex(int(i));
+        if (!CanCloseActivePage())
+            return false;
+        if (i > 0)
+            RemoveGraphicPage(i);
+    }
+    return true;
+}
+
+bool TGRF_MAIN::CanDestroyMethod()
+{
+    return TryRemoveAllPages();
+}
+
+bool TGRF_MAIN::WechsleGRFPage(bool Back)
+{
+    const int count = PageCt->count();
+    const int current = PageCt->currentIndex();
+    if (count <= 1 || current < 0)
+        return false;
+    const int next = Back ? (current + count - 1) % count : (current + 1) % count;
+    if (next == current)
+        return false;
+    PageCt->setCurrentIndex(next);
+    return true;
+}
+
+void TGRF_MAIN::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier)) {
+        WechsleGRFPage(false);
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Backtab && (event->modifiers() & Qt::ControlModifier)) {
+        WechsleGRFPage(true);
+        event->accept();
+        return;
+    }
+    TKolvexMethodForm::keyPressEvent(event);
+}
+
+void TGRF_MAIN::PageChanged(int)
+{
+    if (FPageChanging)
+        return;
+    SetControlText();
+    PostMainWindowCommand(kmc_RefreshMethodList, 0);
+}
+
+QString TGRF_MAIN::CaptionText() const
+{
+    TKGPaintForm* surface = ActiveSurface();
+    return surface ? GRFCaptionText(true, surface->GetGraphicDescription(), surface->GetGraphicFullFileName())
+                   : GRFCaptionText(false, {}, {});
+}
+
+void TGRF_MAIN::SetControlText()
+{
+    CaptionPanel->SetCaption(CaptionText());
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface)
+        return;
+    StatusPanels[4]->SetText(QStringLiteral(" ") + surface->GetActLayerName());
+    const QString shortName = ActivePage()->GetShortName();
+    PageCt->setTabText(int(ActivePageIndex()),
+                       surface->GRFLayLst ? QStringLiteral("<") + shortName + QStringLiteral(">") : shortName);
+}
+
+void TGRF_MAIN::SendGraphicNotification(quint16 Code, qintptr Argument)
+{
+    HandleGraphicMessage(Code, Argument);
+}
+
+void TGRF_MAIN::PostGraphicNotification(quint16 Code, qintptr Argument)
+{
+    // Queued on the window: nothing arrives once it is gone.
+    QMetaObject::invokeMethod(this, [this, Code, Argument] { HandleGraphicMessage(Code, Argument); },
+                              Qt::QueuedConnection);
+}
+
+void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface || !surface->ProcessSPLGraphMessage())
+        return;
+    switch (Code) {
+    case 1:
+        StatusPanels[0]->SetText(surface->GGraphic() ? surface->GGraphic()->CurrentElementName : QString());
+        break;
+    case 3:
+        if (Argument >= 1 && Argument <= 3) {
+            StatusPanels[1]->SetText(surface->GetStatusPanelPosText());
+            StatusPanels[2]->SetText(surface->GetStatusPanelSizeText());
+            StatusPanels[3]->SetText(surface->GetStatusPanelFixText());
+        } else {
+            for (int i = 1; i <= 3; ++i)
+                StatusPanels[size_t(i)]->SetText(QString());
+        }
+        break;
+    case 5:
+        StatusPanels[4]->SetText(QStringLiteral(" ") + surface->GetActLayerName());
+        break;
+    case 16:
+        surface->InvalidateGraphic(Argument & 0xFFFF);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TGRF_MAIN::NodeHasObjectData(const TK_Kolvex* Node)
+{
+    const auto* node = dynamic_cast<const TKOM_Elementar*>(Node);
+    if (!node)
+        return false;
+    switch (node->GetKOMNodeKind()) {
+    case komnk_Object:
+    case komnk_MesPoint:
+    case komnk_ObjectQuery:
+    case komnk_MesQuery:
+    case komnk_Project:
+    case komnk_Database:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TGRF_MAIN::ApplyNodeToPages()
+{
+    // Layout-list pages take the node's object into their first object frame once they exist.
+    SetControlText();
+}
+
+void TGRF_MAIN::ReportCrossSectionsMissing()
+{
+    MsgBoxResOK(kMsgCrossSectionsMissing, kMsgCaption, mtInformation);
+}
+
+void TGRF_MAIN::DoGeoProfil()
+{
+    ReportCrossSectionsMissing();
+}
+
+void TGRF_MAIN::DoLageplan()
+{
+    ReportCrossSectionsMissing();
+}
+
+void TGRF_MAIN::MsgFromPalette(qint32, qintptr) {}
+
+void TGRF_MAIN::ChangeZOZAVADSign() {}
+
+void TGRF_MAIN::COM_OpenGraphicFile(const QString&) {}
+
+void TGRF_MAIN::InitAfterShow()
+{
+    for (qsizetype i = 0; i < GRFPages.Count(); ++i)
+        GRFPages.Page(i)->GRFWin->SetMsgWinHandle(this);
+    if (!LoadOnStartFile.isEmpty())
+        LoadFile(LoadOnStartFile, true, false, true);
+}
+
+void RegisterGraphicsWindowMethods(TKolvexMethodHandler& Handler)
+{
+    Handler.RegisterMethod(CWT_GrfMain, {MethodClassOf<TGRF_MAIN>(), CWS_NoModal, MPS_All});
+}

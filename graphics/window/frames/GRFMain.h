@@ -1,0 +1,152 @@
+#pragma once
+
+// The graphics window: the one method (54) in which graphic documents and layouts are opened
+// in tabs, viewed and edited. Every page holds a paint surface that owns its document; the
+// window keeps at least one page, the recent files, the caption and the five status panels,
+// and receives the notifications of the documents and surfaces.
+
+#include "graphics/document/KolvexGraphicNotificationSink.h"
+#include "graphics/window/frames/GRFPages.h"
+#include "ui/forms/KolvexBaseForms.h"
+#include "ui/forms/KolvexMainWindowServices.h"
+
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+#include <array>
+
+class QMainWindow;
+class QStatusBar;
+class QTabWidget;
+class TKGPaintForm;
+class TKolvexCaptionPanel;
+class TKolvexMethodHandler;
+
+// One owner-drawn panel of the status bar: the text up to its first tab on the first line, the
+// rest (at most 100 characters) on a second one text height lower; a centred panel centres
+// both and puts the prefix before the second line.
+class TGRFStatusPanel : public QWidget {
+    Q_OBJECT
+public:
+    TGRFStatusPanel(int Width, bool Centred, QWidget* parent = nullptr);
+    QString Text() const { return FText; }
+    void SetText(const QString& Text);
+    // The two painted lines of a text.
+    static QStringList PanelLines(const QString& Text, bool Centred);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString FText;
+    bool FCentred = false;
+};
+
+// The caption panel's text: two blanks, the description, four blanks and the file name in
+// parentheses; without description two blanks and the file name; the parentheses left out for
+// an empty file name; empty without a page.
+QString GRFCaptionText(bool HasPage, const QString& Description, const QString& FullFileName);
+
+class TGRF_MAIN : public TKolvexMethodForm, public IKolvexGraphicsWindow, public IKolvexGraphicNotificationSink {
+    Q_OBJECT
+public:
+    static constexpr int kStatusPanelCount = 5;
+
+    explicit TGRF_MAIN(QWidget* owner = nullptr);
+    ~TGRF_MAIN() override;
+
+    // ---- Controls.
+    TKolvexCaptionPanel* CaptionPanel = nullptr;
+    QMainWindow* DockWindow = nullptr;   // the dock areas GRFDockTop, -Left, -Right, -Bottom
+    QWidget* PNGraphicSide = nullptr;
+    QTabWidget* PageCt = nullptr;
+    QStatusBar* MethodStatusBar = nullptr;
+    std::array<TGRFStatusPanel*, kStatusPanelCount> StatusPanels{};
+
+    // ---- State.
+    TGRF_Pages GRFPages;
+    quint32 SectionBegStep = 0;
+    bool PropConnectionStopped = false;
+    bool PropChangeInWork = false;
+    bool QVCalculationStopped = false;
+    bool FilePopupFromTab = false;
+    bool StartWithQV = true;
+    QString LoadOnStartFile;
+
+    // ---- Pages.
+    qsizetype ActivePageIndex() const;
+    TGRF_Page* ActivePage() const;
+    TKGPaintForm* ActiveSurface() const;
+    // A new empty page right of the active tab (insert) or after the last one, made current.
+    TGRF_Page* DoFileNew(bool Insert);
+    // Closes the page without asking; the only page is first replaced by an empty one.
+    void RemoveGraphicPage(qsizetype Index);
+    void RemoveActGraphicPage() { RemoveGraphicPage(ActivePageIndex()); }
+    // Opens a document: the page already showing it only becomes current; otherwise a new
+    // page (unless UseActivePage) loads it. A failure closes the page and raises the error.
+    void LoadFile(const QString& FileName, bool UseActivePage, bool ShowProblems, bool Insert);
+    // The Close command: the active page, after the save question when it has changes.
+    void DoFileClose();
+    // Save (command 1003): into the document's own file; a document never saved goes to Save As.
+    bool DoFileSave();
+    // Save As (command 1004): the graphic or layout filter chooses the format; a page that
+    // already shows the chosen file closes afterwards (its changes only discarded on request).
+    bool SaveGraphAs();
+    // Whether the active page may close: unchanged, or the save question allows it.
+    bool CanCloseActivePage();
+    // Ctrl+Tab: the next tab (after the last the first), back the previous; false when the
+    // result is the current tab.
+    bool WechsleGRFPage(bool Back);
+    // The caption panel, the active tab's text and status panel 4.
+    void SetControlText() override;
+    QString CaptionText() const;
+
+    // ---- The notifications of documents and surfaces ("Kolvex-MKG").
+    void SendGraphicNotification(quint16 Code, qintptr Argument) override;
+    void PostGraphicNotification(quint16 Code, qintptr Argument) override;
+    void HandleGraphicMessage(quint16 Code, qintptr Argument);
+
+    // ---- IKolvexGraphicsWindow.
+    void DoGeoProfil() override;
+    void DoLageplan() override;
+    void MsgFromPalette(qint32 Command, qintptr Argument) override;
+    void ChangeZOZAVADSign() override;
+    void QuickView_DetailViewNeeded() override {}
+    void LoadFile(const QString& FileName) override;
+    void SetLoadOnStartFile(const QString& FileName) override { LoadOnStartFile = FileName; }
+    void SetStartWithQV(bool Value) override { StartWithQV = Value; }
+    void QuickView_Off() override {}
+    void QuickView_On() override {}
+    void COM_OpenGraphicFile(const QString& IniText) override;
+    void QuickView_COMLayoutNeeded(const QString&) override {}
+
+    // ---- Following the object manager.
+    // Objects, measuring points, object and measurement queries, projects and databases.
+    static bool NodeHasObjectData(const TK_Kolvex* Node);
+    // The node on the pages, then the captions.
+    void ApplyNodeToPages();
+    bool LoadObjToMethod() override { return NodeHasObjectData(KOMClass()); }
+    void ShowObjInMethod() override { ApplyNodeToPages(); }
+
+    // ---- The method form.
+    void InitAfterShow() override;
+    bool CanDestroyMethod() override;
+    bool CrossSection_CanShowMethod() override { return true; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildForm();
+    void PageChanged(int Index);
+    // From the last page to the first each must pass CanCloseActivePage; all but the first
+    // are then closed.
+    bool TryRemoveAllPages();
+    bool SaveFreeGraphQuery();
+    void ReportCrossSectionsMissing();
+
+    bool FPageChanging = false;
+};
+
+// Binds the window to method 54 on the handler.
+void RegisterGraphicsWindowMethods(TKolvexMethodHandler& Handler);

@@ -1,0 +1,439 @@
+#include "graphics/window/frames/GRFMain.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "config/TK_KolvexConfig.h"
+#include "core/messages/EKolvexError.h"
+#include "core/messages/MessageText.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/window/frames/GraphicsWindowFrames.h"
+#include "graphics/window/frames/Grform.h"
+#include "manager/nodes/TKOM_Elementar.h"
+#include "tests/graphics/window/frames/GraphicsWindow_fixture.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexMainWindowStub.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabWidget>
+
+namespace GRFMain_test {
+namespace {
+
+// A node of the object manager of the given family.
+class TGrfTestNode : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TGrfTestNode, TKOM_Elementar)
+public:
+    TKOMNodeKind Kind = komnk_Object;
+    TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
+
+protected:
+    TGrfTestNode() = default;
+};
+
+class GraphicsMainWindowTest : public GraphicsWindowTest {
+protected:
+    void SetUp() override
+    {
+        GraphicsWindowTest::SetUp();
+        ASSERT_TRUE(Folder.isValid());
+        ASSERT_TRUE(ConfigFolder.isValid());
+        CreateProgramConfig(ConfigFolder.path());
+        Main = MainWindow();
+    }
+    void TearDown() override
+    {
+        if (Main && Main->Methods().FindMethodForm(CWT_GrfMain))
+            Main->Methods().CloseKolvexMethod(CWT_GrfMain);
+        ProcessEvents();
+        FreeProgramConfig();
+        GraphicsWindowTest::TearDown();
+    }
+
+    // Starts the window as the object manager's command does, on an object node.
+    TGRF_MAIN* Start()
+    {
+        RegisterGraphicsWindowMethods(Main->MethodHandler());
+        Main->SelectedNode = Node.get();
+        PostMainWindowCommand(kmc_StartMethod, CWT_GrfMain);
+        ProcessEvents();
+        return qobject_cast<TGRF_MAIN*>(Main->Methods().FindMethodForm(CWT_GrfMain));
+    }
+    // A graphic document file with the description.
+    QString Document(const QString& Name, const QString& Description = QString())
+    {
+        const QString file = Folder.filePath(Name);
+        TKOwned<TKClass_Graphic> saved = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+        saved->SetDescription(Description);
+        saved->SaveToFile(file);
+        return file;
+    }
+    static QStringList TabTexts(const TGRF_MAIN& Window)
+    {
+        QStringList texts;
+        for (int i = 0; i < Window.PageCt->count(); ++i)
+            texts.append(Window.PageCt->tabText(i));
+        return texts;
+    }
+
+    QTemporaryDir Folder;
+    QTemporaryDir ConfigFolder;
+    TKolvexMainWindowStub* Main = nullptr;
+    TKOwned<TGrfTestNode> Node = TK_Kolvex::CreateRoot<TGrfTestNode>();
+};
+
+TEST_F(GraphicsMainWindowTest, TheStartStepBindsTheWindowToItsMethodAndEveryCallerGetsTheOneWindow)
+{
+    EXPECT_FALSE(Main->MethodHandler().CanStart(CWT_GrfMain));
+    TKStartupSteps steps;
+    RegisterGraphicsWindowStartupSteps(steps);
+    steps.Start(kstp_UserInterface);
+    Main->MethodHandler().RegisterMethodClasses();
+    ASSERT_TRUE(Main->MethodHandler().CanStart(CWT_GrfMain));
+
+    Main->SelectedNode = Node.get();
+    PostMainWindowCommand(kmc_StartMethod, CWT_GrfMain);
+    ProcessEvents();
+    auto* window = qobject_cast<TGRF_MAIN*>(Main->Methods().FindMethodForm(CWT_GrfMain));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->KOMClass(), Node.get());
+    EXPECT_EQ(window->GRFPages.Count(), 1) << "one empty page";
+    EXPECT_EQ(window->PageCt->count(), 1);
+    EXPECT_EQ(window->ActiveSurface()->MsgWinHandle(), window);
+    EXPECT_EQ(window->windowTitle(), MessageText(3606));
+
+    EXPECT_EQ(Main->MethodHandler().GraphicMethodNeeded(), static_cast<IKolvexGraphicsWindow*>(window));
+    EXPECT_TRUE(Main->MethodHandler().InternalExecuteMethodParams(2, QString()));
+    ProcessEvents();
+    EXPECT_EQ(Main->Methods().FindMethodForm(CWT_GrfMain), window) << "automation reuses the running window";
+
+    Main->Methods().CloseKolvexMethod(CWT_GrfMain);
+    ProcessEvents();
+    Main->MethodHandler().UnRegisterMethodClasses();
+    steps.Stop();
+    Main->MethodHandler().RegisterMethodClasses();
+    EXPECT_FALSE(Main->MethodHandler().CanStart(CWT_GrfMain)) << "the stop removes the binding";
+}
+
+TEST_F(GraphicsMainWindowTest, GraphicMethodNeededStartsTheWindowInGraphicModeWithTheFileToOpen)
+{
+    RegisterGraphicsWindowMethods(Main->MethodHandler());
+    const QString file = Document(QStringLiteral("site.kgf"), QStringLiteral("Site A"));
+    IKolvexGraphicsWindow* graphics = Main->MethodHandler().GraphicMethodNeeded();
+    auto* window = dynamic_cast<TGRF_MAIN*>(graphics);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->StartWithQV);
+    graphics->LoadFile(file);
+    ProcessEvents();
+    EXPECT_EQ(window->GRFPages.Count(), 2) << "the file opens on a page of its own beside the empty one";
+    EXPECT_EQ(window->ActiveSurface()->GetGraphicDescription(), QStringLiteral("Site A"));
+    EXPECT_EQ(window->CaptionPanel->Caption(), QStringLiteral("  Site A    (") + file + QStringLiteral(")"));
+}
+
+TEST_F(GraphicsMainWindowTest, OpeningAShownFileOnlyActivatesItsTabAndLeavesTheHistory)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QString first = Document(QStringLiteral("first.kgf"));
+    const QString second = Document(QStringLiteral("second.kgf"));
+    window->LoadFile(first, false, false, false);
+    window->LoadFile(second, false, false, false);
+    EXPECT_EQ(TabTexts(*window), (QStringList{window->GRFPages.Page(0)->GetShortName(), QStringLiteral("first.kgf"), QStringLiteral("second.kgf")}));
+    ASSERT_NE(ProgramConfig(), nullptr);
+    const TStringList history = ProgramConfig()->GraphicHistoryList;
+    TKClass_Graphic* loaded = window->GRFPages.Page(1)->GRFWin->GGraphic();
+
+    // The same file by another spelling of its path.
+    window->LoadFile(Folder.path() + QStringLiteral("/./first.kgf"), false, false, false);
+    EXPECT_EQ(window->ActivePageIndex(), 1);
+    EXPECT_EQ(window->GRFPages.Count(), 3);
+    EXPECT_EQ(window->GRFPages.Page(1)->GRFWin->GGraphic(), loaded) << "nothing is reloaded";
+    EXPECT_EQ(ProgramConfig()->GraphicHistoryList, history);
+}
+
+TEST_F(GraphicsMainWindowTest, ABrokenFileLeavesNoPageAndStaysOutOfTheHistory)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QString broken = Folder.filePath(QStringLiteral("broken.kgf"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a graphic");
+    }
+    ASSERT_NE(ProgramConfig(), nullptr);
+    const TStringList history = ProgramConfig()->GraphicHistoryList;
+    EXPECT_THROW(window->LoadFile(broken, false, false, true), EKolvexError);
+    EXPECT_EQ(window->GRFPages.Count(), 1);
+    EXPECT_EQ(window->PageCt->count(), 1);
+    EXPECT_TRUE(window->ActiveSurface()->GetGraphicFullFileName().isEmpty());
+    EXPECT_EQ(ProgramConfig()->GraphicHistoryList, history);
+}
+
+TEST_F(GraphicsMainWindowTest, ClosingPagesKeepsOnePageAndActivatesTheOneBefore)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    // The only page gives way to a new empty one.
+    TGRF_Page* only = window->ActivePage();
+    window->RemoveActGraphicPage();
+    EXPECT_EQ(window->GRFPages.Count(), 1);
+    EXPECT_NE(window->ActivePage(), only);
+    EXPECT_EQ(window->ActiveSurface()->MsgWinHandle(), window);
+
+    window->LoadFile(Document(QStringLiteral("a.kgf")), true, false, false);
+    window->LoadFile(Document(QStringLiteral("b.kgf")), false, false, false);
+    window->LoadFile(Document(QStringLiteral("c.kgf")), false, false, false);
+    ASSERT_EQ(TabTexts(*window), (QStringList{QStringLiteral("a.kgf"), QStringLiteral("b.kgf"), QStringLiteral("c.kgf")}));
+    window->PageCt->setCurrentIndex(2);
+    window->RemoveActGraphicPage();
+    EXPECT_EQ(TabTexts(*window), (QStringList{QStringLiteral("a.kgf"), QStringLiteral("b.kgf")}));
+    EXPECT_EQ(window->ActivePageIndex(), 1) << "page i > 0 activates page i - 1";
+    window->PageCt->setCurrentIndex(0);
+    window->RemoveActGraphicPage();
+    EXPECT_EQ(TabTexts(*window), (QStringList{QStringLiteral("b.kgf")}));
+    EXPECT_EQ(window->ActivePageIndex(), 0) << "page 0 activates the new page 0";
+    EXPECT_EQ(window->GRFPages.Count(), window->PageCt->count());
+}
+
+TEST_F(GraphicsMainWindowTest, TheSaveQuestionDecidesWhetherAChangedPageCloses)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QString file = Document(QStringLiteral("changed.kgf"));
+    window->LoadFile(file, true, false, false);
+    TKGPaintForm* surface = window->ActiveSurface();
+
+    surface->SetGraphic_BadGraph(true);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(QStringLiteral("Cancel"));
+        window->DoFileClose();
+        ASSERT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(driver.Records()[0].Title, MessageText(1732));
+        EXPECT_TRUE(driver.Records()[0].Text.contains(QStringLiteral("'changed.kgf'")));
+        EXPECT_EQ(driver.Records()[0].Buttons.size(), 3);
+    }
+    EXPECT_EQ(window->ActiveSurface(), surface) << "Cancel keeps the page";
+    EXPECT_TRUE(surface->Graphic_BadGraph());
+
+    // Yes stores the document into its file, then the page closes.
+    surface->GGraphic()->SetDescription(QStringLiteral("Stored"));
+    surface->SetGraphic_BadGraph(true);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(QStringLiteral("&Yes"));
+        window->DoFileClose();
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_NE(window->ActiveSurface(), surface);
+    EXPECT_EQ(window->GRFPages.Count(), 1);
+    {
+        TKOwned<TKClass_Graphic> reread = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+        reread->LoadFromFileExt(file, nullptr);
+        EXPECT_EQ(reread->Description(), QStringLiteral("Stored"));
+    }
+
+    // No closes without storing.
+    window->LoadFile(file, true, false, false);
+    window->ActiveSurface()->GGraphic()->SetDescription(QStringLiteral("Dropped"));
+    window->ActiveSurface()->SetGraphic_BadGraph(true);
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(QStringLiteral("&No"));
+        window->DoFileClose();
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_TRUE(window->ActiveSurface()->GetGraphicFullFileName().isEmpty());
+    TKOwned<TKClass_Graphic> reread = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    reread->LoadFromFileExt(file, nullptr);
+    EXPECT_EQ(reread->Description(), QStringLiteral("Stored"));
+}
+
+// Types the name into the save dialog and saves; the dialog's own overwrite question (a modal
+// inside this action) is left out.
+void TypeAndSave(QWidget* Dialog, const QString& Folder, const QString& Typed)
+{
+    auto* fileDialog = qobject_cast<QFileDialog*>(Dialog);
+    ASSERT_NE(fileDialog, nullptr) << Dialog->metaObject()->className();
+    fileDialog->setDirectory(Folder);
+    fileDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+    fileDialog->selectFile(Folder + QLatin1Char('/') + Typed);
+    auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(Typed);
+    // Return in the name field saves, whatever the list still loads.
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+TEST_F(GraphicsMainWindowTest, SaveAsStoresTheGraphicAndAsksBeforeDroppingAChangedPageOfTheTarget)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QString target = Document(QStringLiteral("target.kgf"), QStringLiteral("Old"));
+    window->LoadFile(target, true, false, false);
+    window->ActiveSurface()->SetGraphic_BadGraph(true);
+    TKGPaintForm* targetPage = window->ActiveSurface();
+    window->DoFileNew(false);
+    window->ActiveSurface()->GGraphic()->SetDescription(QStringLiteral("New"));
+    TKGPaintForm* source = window->ActiveSurface();
+
+    // Cancel in the question keeps everything as it was.
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* d, const TModalDialogRecord&) { TypeAndSave(d, Folder.path(), QStringLiteral("target.kgf")); });
+        driver.ExpectClick(QStringLiteral("Cancel"));
+        EXPECT_FALSE(window->SaveGraphAs());
+        ASSERT_EQ(driver.Records().size(), 2);
+        EXPECT_TRUE(driver.Records()[1].Text.contains(QStringLiteral("'target.kgf'")));
+        EXPECT_EQ(driver.Records()[1].Buttons.size(), 2);
+    }
+    EXPECT_EQ(window->GRFPages.Count(), 2);
+    EXPECT_EQ(window->GRFPages.Page(0)->GRFWin, targetPage);
+    EXPECT_TRUE(source->GetGraphicFullFileName().isEmpty());
+
+    // Yes discards the other page's changes: the store replaces the file and that page closes.
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* d, const TModalDialogRecord&) { TypeAndSave(d, Folder.path(), QStringLiteral("target.kgf")); });
+        driver.ExpectClick(QStringLiteral("&Yes"));
+        EXPECT_TRUE(window->SaveGraphAs());
+        EXPECT_EQ(driver.Records().size(), 2);
+    }
+    EXPECT_EQ(window->GRFPages.Count(), 1);
+    EXPECT_EQ(window->ActiveSurface(), source);
+    EXPECT_EQ(GraphicFileIdentity(source->GetGraphicFullFileName()), GraphicFileIdentity(target));
+    EXPECT_FALSE(source->Graphic_BadGraph());
+    EXPECT_FALSE(source->Graphic_IsLayout()) << "the graphic filter";
+    TKOwned<TKClass_Graphic> reread = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    reread->LoadFromFileExt(target, nullptr);
+    EXPECT_EQ(reread->Description(), QStringLiteral("New"));
+    EXPECT_EQ(ProgramConfig()->GraphicHistoryList[0], target);
+
+    // An unchanged page of the target closes without a question.
+    window->LoadFile(Document(QStringLiteral("plain.kgf")), false, false, false);
+    window->PageCt->setCurrentIndex(0);
+    ASSERT_EQ(window->GRFPages.GetGRFPage(Folder.filePath(QStringLiteral("plain.kgf"))), 1);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* d, const TModalDialogRecord&) { TypeAndSave(d, Folder.path(), QStringLiteral("plain.kgf")); });
+        EXPECT_TRUE(window->SaveGraphAs());
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_EQ(source->GetGraphicFullFileName(), Folder.filePath(QStringLiteral("plain.kgf")));
+    EXPECT_EQ(window->GRFPages.Count(), 1);
+    EXPECT_EQ(window->ActiveSurface(), source);
+}
+
+TEST_F(GraphicsMainWindowTest, CtrlTabWalksThePagesRoundAndStaysWithOnePage)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->WechsleGRFPage(false)) << "one page: nothing to switch to";
+    window->LoadFile(Document(QStringLiteral("a.kgf")), false, false, false);
+    window->LoadFile(Document(QStringLiteral("b.kgf")), false, false, false);
+    ASSERT_EQ(window->ActivePageIndex(), 2);
+    Main->ClearCommands();
+    QTest::keyClick(window, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(window->ActivePageIndex(), 0) << "after the last the first";
+    EXPECT_TRUE(window->WechsleGRFPage(true));
+    EXPECT_EQ(window->ActivePageIndex(), 2) << "before the first the last";
+    ProcessEvents();
+    EXPECT_TRUE(Main->CommandNumbers().contains(kmc_RefreshMethodList));
+}
+
+TEST_F(GraphicsMainWindowTest, TheNotificationsFillTheStatusPanelsAndPostedOnesArriveLater)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKGPaintForm* surface = window->ActiveSurface();
+    for (int i = 0; i < TGRF_MAIN::kStatusPanelCount; ++i)
+        window->StatusPanels[size_t(i)]->SetText(QStringLiteral("old"));
+    surface->GGraphic()->CurrentElementName = QStringLiteral("Borehole log");
+
+    struct TCase {
+        quint16 Code;
+        qintptr Argument;
+        QStringList Panels;
+    };
+    const QString layer = QStringLiteral(" ") + surface->GetActLayerName();
+    const QList<TCase> cases{
+        {99, 0, {QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old")}},
+        {1, 0, {QStringLiteral("Borehole log"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old")}},
+        {3, 1, {QStringLiteral("Borehole log"), surface->GetStatusPanelPosText(), surface->GetStatusPanelSizeText(),
+                surface->GetStatusPanelFixText(), QStringLiteral("old")}},
+        {3, 0, {QStringLiteral("Borehole log"), QString(), QString(), QString(), QStringLiteral("old")}},
+        {5, 0, {QStringLiteral("Borehole log"), QString(), QString(), QString(), layer}},
+    };
+    for (const TCase& c : cases) {
+        window->SendGraphicNotification(c.Code, c.Argument);
+        QStringList panels;
+        for (int i = 0; i < TGRF_MAIN::kStatusPanelCount; ++i)
+            panels.append(window->StatusPanels[size_t(i)]->Text());
+        EXPECT_EQ(panels, c.Panels) << "code " << c.Code << " argument " << c.Argument;
+    }
+
+    window->StatusPanels[0]->SetText(QString());
+    window->PostGraphicNotification(1, 0);
+    EXPECT_TRUE(window->StatusPanels[0]->Text().isEmpty()) << "a posted code waits for the event loop";
+    ProcessEvents();
+    EXPECT_EQ(window->StatusPanels[0]->Text(), QStringLiteral("Borehole log"));
+
+    window->PostGraphicNotification(1, 0);
+    Main->Methods().CloseKolvexMethod(CWT_GrfMain);
+    ProcessEvents();   // the queued code dies with the window
+    EXPECT_EQ(Main->Methods().FindMethodForm(CWT_GrfMain), nullptr);
+}
+
+TEST_F(GraphicsMainWindowTest, TheWindowTakesTheNodesThatCarryObjectData)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QList<QPair<TKOMNodeKind, bool>> kinds{
+        {komnk_Object, true},       {komnk_MesPoint, true},   {komnk_ObjectQuery, true}, {komnk_MesQuery, true},
+        {komnk_Project, true},      {komnk_Database, true},   {komnk_Other, false},      {komnk_Databases, false},
+        {komnk_DatabaseGroup, false}, {komnk_Objects, false}, {komnk_MesPoints, false},  {komnk_Folder, false},
+    };
+    for (const auto& [kind, taken] : kinds) {
+        TKOwned<TGrfTestNode> node = TK_Kolvex::CreateRoot<TGrfTestNode>();
+        node->Kind = kind;
+        EXPECT_EQ(TGRF_MAIN::NodeHasObjectData(node.get()), taken) << int(kind);
+        EXPECT_EQ(window->TreeViewChange(node.get()), taken) << int(kind);
+        window->TreeViewChange(nullptr);
+    }
+    EXPECT_FALSE(TGRF_MAIN::NodeHasObjectData(nullptr));
+}
+
+TEST(GraphicsWindowTexts, CaptionAndStatusPanelLines)
+{
+    struct TCase {
+        bool HasPage;
+        QString Description, File, Caption;
+    };
+    const QList<TCase> cases{
+        {true, QStringLiteral("Site A"), QStringLiteral("/d/a.kgf"), QStringLiteral("  Site A    (/d/a.kgf)")},
+        {true, QString(), QStringLiteral("/d/a.kgf"), QStringLiteral("  (/d/a.kgf)")},
+        {true, QStringLiteral("Site A"), QString(), QStringLiteral("  Site A")},
+        {true, QString(), QString(), QStringLiteral("  ")},
+        {false, QStringLiteral("Site A"), QStringLiteral("/d/a.kgf"), QString()},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(GRFCaptionText(c.HasPage, c.Description, c.File), c.Caption) << c.Description.toStdString();
+
+    EXPECT_EQ(TGRFStatusPanel::PanelLines(QStringLiteral("Line"), false), (QStringList{QStringLiteral("Line"), QString()}));
+    EXPECT_EQ(TGRFStatusPanel::PanelLines(QStringLiteral("X: 1\tY: 2"), false),
+              (QStringList{QStringLiteral("X: 1"), QStringLiteral("Y: 2")}));
+    const QStringList centred = TGRFStatusPanel::PanelLines(QStringLiteral("Text\tLayer 1"), true);
+    EXPECT_EQ(centred[1], MessageText(1427) + QStringLiteral(" Layer 1"));
+    const QStringList cut = TGRFStatusPanel::PanelLines(QStringLiteral("A\t") + QString(150, QLatin1Char('b')), false);
+    EXPECT_EQ(cut[1].size(), 100);
+}
+
+} // namespace
+} // namespace GRFMain_test
