@@ -100,6 +100,26 @@ QStringList loadedStrings(const TK_Kolvex& Loaded, quint8 Ident)
     return texts;
 }
 
+// A value of the stand-in form that does not convert (a damaged file) reads as not set; the
+// rest of the query is kept.
+bool standInBoolean(const TK_Kolvex& Loaded, quint8 Ident)
+{
+    try {
+        return Loaded.GetPVBoolean(Ident);
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+qint32 standInInt32(const TK_Kolvex& Loaded, quint8 Ident)
+{
+    try {
+        return Loaded.GetPVInt32(Ident);
+    } catch (const EConvertError&) {
+        return 0;
+    }
+}
+
 // The old sort of a displayed field: 0 ascending, 1 descending, 2 none.
 TKQ_VisualSort convertedVisualSort(quint8 Old)
 {
@@ -586,7 +606,7 @@ void TKClass_KQQuery::ConvertStandInForm(const TK_Kolvex& Loaded)
     }
     if (!standIn)
         return;
-    if (Loaded.GetPVBoolean(kStandInSysExecuteNotEmpty))
+    if (standInBoolean(Loaded, kStandInSysExecuteNotEmpty))
         SetSysExecuteNotEmpty(true);
     if (GetQueryExecuteType() == kqqet_group) {
         // The hits "project id,object number" and the projects the group names.
@@ -622,7 +642,7 @@ void TKClass_KQQuery::ConvertStandInForm(const TK_Kolvex& Loaded)
         break;
     case kqkqt_InvTypes:
         // The form kept no database: its table-set prefix and the defaults.
-        AddInvTypeQuery(Loaded.GetPVString(kStandInInvDesc), Loaded.GetPVInt32(kStandInInvRegType), prefix, u'_',
+        AddInvTypeQuery(Loaded.GetPVString(kStandInInvDesc), standInInt32(Loaded, kStandInInvRegType), prefix, u'_',
                         false);
         break;
     default:

@@ -368,6 +368,18 @@ TEST_F(KQQueryTest, APreviousVersionQueryIsConverted)
     EXPECT_TRUE(again->Compare_ClassIdenticalWith(group.get()));
 }
 
+// A flag of the older form that holds a text instead of a truth value (the file is damaged)
+// reads as not set; the query still loads and stores. It used to end the load with a
+// conversion error that no reader expected.
+TEST_F(KQQueryTest, ADamagedFlagOfTheOlderFormReadsAsNotSet)
+{
+    TKOwned<TKClass_KQQuery> query;
+    ASSERT_NO_THROW(query = Loaded(File(Q("queries/standin_damaged_flag.kqy"))));
+    EXPECT_FALSE(query->SysExecuteNotEmpty());
+    TKOwned<TKClass_KQQuery> again = Loaded(Stored(*query));
+    EXPECT_TRUE(again->Compare_ClassIdenticalWith(query.get()));
+}
+
 // Queries and groups an older build of this program wrote held their type and hits in
 // properties of their own; they load into the model.
 TEST_F(KQQueryTest, TheOlderFormOfThisProgramIsRebuilt)
