@@ -216,6 +216,7 @@ public:
     bool CanDoViewNext() const;
 
     // ---- Pages ----
+    // The document's active page and the page count its calculation keeps (SetGRLPagesC).
     qint32 ActivePage() const;
     qint32 PageCount() const;
     void PageDown();
@@ -248,6 +249,12 @@ public:
     void SetHighlightElementColor(qint32 WhatFrame, quint32 NewColor, qint32 OldSize, qint32 NewSize);
     // One step of the pulse (the timer's tick).
     void HighlightTick();
+
+    // ---- Archive documents of elements ----
+    // The right-clicked element is a variable picture, whose document can be played.
+    bool DOCUMENTS_CanPlaySelectedElement() const;
+    // The placement of the right-clicked element in client pixels; empty without one.
+    TKRect DOCUMENTS_GetSelectedObjectScreenRect() const;
 
     // ---- Status texts ----
     QString GetStatusPanelPosText() const;

@@ -4,6 +4,7 @@
 #include "core/util/KolvexColor.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
@@ -201,7 +202,14 @@ TEST_F(PaintSurfaceTest, ViewHistoryKeepsSixteenDistinctViews)
 
 TEST_F(PaintSurfaceTest, PagesStayWithinTheCountAndNameThemselves)
 {
-    Surface->GraphicPage()->PageInformation.PageCount = 3;
+    // The page count is the one the document's calculation finds.
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
+    probe->Pages = 3;
+    EXPECT_EQ(Surface->PageCount(), 1);
+    Document().CalcAllDraw();
+    EXPECT_EQ(Surface->PageCount(), 3);
+    EXPECT_EQ(Sink.PostedCodes(), QList<quint16>{4}) << "the document tells the window";
+    Sink.Posted.clear();
     struct TCase {
         qint32 Goto;
         qint32 Shown;
@@ -209,6 +217,9 @@ TEST_F(PaintSurfaceTest, PagesStayWithinTheCountAndNameThemselves)
     for (const TCase c : {TCase{2, 2}, TCase{0, 1}, TCase{4, 1}, TCase{3, 3}, TCase{-1, 1}}) {
         Surface->GotoPage(c.Goto);
         EXPECT_EQ(Surface->ActivePage(), c.Shown) << c.Goto;
+        // The document's page step: the portal link areas follow, the print counter stays.
+        EXPECT_EQ(Surface->GraphicPage()->PageInformation.LinkMapItemsPageNumber, quint32(c.Shown)) << c.Goto;
+        EXPECT_EQ(Document().K4_ActPrnPage, 1) << c.Goto;
     }
     EXPECT_EQ(Sink.PostedCodes(), QList<quint16>(5, 4));
     Surface->GotoPage(2);
@@ -223,6 +234,71 @@ TEST_F(PaintSurfaceTest, PagesStayWithinTheCountAndNameThemselves)
     Surface->PageUp();
     EXPECT_EQ(Surface->ActivePage(), 1);
     EXPECT_FALSE(Surface->CanDoPageUp());
+}
+
+TEST_F(PaintSurfaceTest, APageBeyondANewCountGivesWayToTheLast)
+{
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
+    probe->Pages = 4;
+    Document().CalcAllDraw();
+    Surface->GotoPage(4);
+    probe->Pages = 2;
+    Document().CalcAllDraw();
+    EXPECT_EQ(Surface->PageCount(), 2);
+    EXPECT_EQ(Surface->ActivePage(), 2);
+    EXPECT_FALSE(Surface->CanDoPageDown());
+    EXPECT_TRUE(Surface->CanDoPageUp());
+}
+
+// The marks on the shown page: the selected elements of the active layer, or of every layer
+// when all are shown; elements inside a group too.
+TEST_F(PaintSurfaceTest, SelectionMarksFollowTheLayers)
+{
+    TKClass_Graphic& document = Document();
+    TKClass_PaintProbe* onLayer = AddProbe(document, QRect(300, 300, 400, 300));
+    TKClass_PaintProbe* elsewhere = AddProbe(document, QRect(1200, 1800, 400, 300));
+    elsewhere->Basic()->SetLayer(quint8(document.ActLayer() + 1));
+    onLayer->Basic()->SetSelected(true);
+    elsewhere->Basic()->SetSelected(true);
+    // A mark covers the element's top left corner.
+    const auto marked = [this](TKClass_PaintProbe* probe) {
+        Paint();
+        const QRect r = probe->ElementRectangle();
+        const QPoint corner = Screen(r.left(), r.top());
+        return Surface->OverlayImage().pixel(corner) != Surface->BufferImage().pixel(corner);
+    };
+    EXPECT_TRUE(marked(onLayer));
+    EXPECT_FALSE(marked(elsewhere));
+    document.GetGraphicLayers()->SetUseAllLayers(true);
+    Surface->FullScreenRedraw();
+    EXPECT_TRUE(marked(onLayer));
+    EXPECT_TRUE(marked(elsewhere));
+    onLayer->Basic()->SetSelected(false);
+    Surface->FullScreenRedraw();
+    EXPECT_FALSE(marked(onLayer));
+}
+
+TEST_F(PaintSurfaceTest, ThePlayableElementIsTheRightClickedVariablePicture)
+{
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
+    EXPECT_FALSE(Surface->DOCUMENTS_CanPlaySelectedElement());
+    EXPECT_EQ(Surface->DOCUMENTS_GetSelectedObjectScreenRect(), TKRect());
+    Surface->RightInfo.RightElement = probe;
+    EXPECT_FALSE(Surface->DOCUMENTS_CanPlaySelectedElement()) << "not a variable picture";
+    probe->Basic()->SetIdent(KLOT_EVarPict);
+    EXPECT_TRUE(Surface->DOCUMENTS_CanPlaySelectedElement());
+    const QPoint topLeft = Screen(500, 1000);
+    const QPoint bottomRight = Screen(1500, 1500);
+    const TKRect r = Surface->DOCUMENTS_GetSelectedObjectScreenRect();
+    EXPECT_EQ(QPoint(r.Left, r.Top), topLeft);
+    EXPECT_EQ(QPoint(r.Right, r.Bottom), bottomRight);
+    // Zooming moves it with the page.
+    Surface->ZoomToXY(1000, 1250, 2.0);
+    const TKRect zoomed = Surface->DOCUMENTS_GetSelectedObjectScreenRect();
+    EXPECT_EQ(QPoint(zoomed.Left, zoomed.Top), Screen(500, 1000));
+    EXPECT_GT(zoomed.Right - zoomed.Left, r.Right - r.Left);
+    Surface->ResetGraph();
+    EXPECT_FALSE(Surface->DOCUMENTS_CanPlaySelectedElement()) << "the element went with its document";
 }
 
 TEST_F(PaintSurfaceTest, ASurfaceWithoutADocumentPaintsNothingAndStillReports)
@@ -356,6 +432,27 @@ TEST_F(PaintSurfaceTest, HighlightPulsesUntilTheFourthReversal)
     EXPECT_FALSE(Surface->Graphic5Timer()->isActive());
     EXPECT_EQ(probe->SelectionColor(), GraphicOptions().DefaultSelectionColor());
     // Every inverting figure was removed again: the shown page is the one painted afresh.
+    EXPECT_EQ(Surface->OverlayImage(), before);
+}
+
+// A page painted afresh while the pulse runs shows the pulse in place of the element's marks, so
+// that the pulse still ends on the plain page.
+TEST_F(PaintSurfaceTest, APaintDuringTheHighlightKeepsItsMarksInStep)
+{
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
+    probe->Basic()->SetSelected(true);
+    Paint();
+    const QImage before = Surface->OverlayImage();
+    Surface->SetHighlightElement(probe, 1);
+    Surface->HighlightTick();
+    Surface->HighlightTick();
+    const QImage pulsing = Surface->OverlayImage();
+    Surface->FullScreenRedraw();
+    Paint();
+    EXPECT_EQ(Surface->OverlayImage(), pulsing);
+    for (int ticks = 0; Surface->HighlightElement() && ticks < 100; ++ticks)
+        Surface->HighlightTick();
+    EXPECT_EQ(Surface->HighlightElement(), nullptr);
     EXPECT_EQ(Surface->OverlayImage(), before);
 }
 
