@@ -3,6 +3,8 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexColor.h"
+#include "documents/TADCAddGraphic.h"
+#include "documents/TADCObject.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/document/TK_Graphic.h"
@@ -897,6 +899,35 @@ TKRect TKGPaintForm::DOCUMENTS_GetSelectedObjectScreenRect() const
 {
     const auto* element = dynamic_cast<const TKClass_GraphicElementar*>(RightInfo.RightElement);
     return element ? element->GetScreenRect(CreateScreenWorld()) : TKRect();
+}
+
+void TKGPaintForm::GetAddADCGrafData(TADCAddGraphic& GrafikData, const TADCObject* ADCObject)
+{
+    GrafikData.GraphicData.reset();
+    if (!FGraphic)
+        return;
+    // The copy leaves a layout list: it keeps the list's pictures it shows.
+    TKOwned<TKClass_Graphic> copy = FGraphic->GetCopy(GrafikData.AddsLayout(), FGraphic->IsInLayoutList());
+    copy->SetClassFileName(FGraphic->ClassFileName());
+    copy->IsNewGraph = FGraphic->IsNewGraph;
+    GrafikData.GraphicData.reset(copy.release());
+    if (GRFLayLst) {
+        GrafikData.ADCStoreDate = QDateTime::currentDateTime();
+        GrafikData.MustSaveIfLink = true;
+    } else if (ADCObject) {
+        GrafikData.ADC_PRJID = ADCObject->ADC_PRJID;
+        GrafikData.ADC_INVID = ADCObject->ADC_INVID;
+        GrafikData.MustSaveIfLink = ADCObject->StoredInDB();
+    } else if (FGraphic->IsNewGraph) {
+        GrafikData.ADCStoreDate = QDateTime::currentDateTime();
+        GrafikData.MustSaveIfLink = true;
+        GrafikData.WasNewGraphic = true;
+    } else {
+        const QFileInfo file(FGraphic->ClassFileName());
+        const QDateTime modified = file.exists() ? file.lastModified() : QDateTime();
+        GrafikData.ADCStoreDate = modified.isValid() ? modified : QDateTime::currentDateTime();
+        GrafikData.MustSaveIfLink = false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/util/KolvexColor.h"
+#include "documents/TADCAddGraphic.h"
+#include "documents/TADCObject.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLayers.h"
@@ -12,6 +14,7 @@
 #include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
@@ -598,6 +601,125 @@ TEST_F(PaintSurfaceTest, LoadingAFileReplacesTheDocumentAndAFailureLeavesAnEmpty
     Surface->LoadGraphFromStream(&stream, false, QStringLiteral("/data/b.kgf"), QString());
     EXPECT_EQ(Surface->GetGraphicDescription(), QStringLiteral("From a stream"));
     EXPECT_EQ(Surface->GetGraphicFullFileName(), QStringLiteral("/data/b.kgf"));
+}
+
+// The descriptor the archive receives for the page, per kind of page.
+TEST_F(PaintSurfaceTest, TheArchiveDescriptorOfThePage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("site.kgf"));
+    {
+        TKOwned<TKClass_Graphic> saved = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+        saved->SetDescription(QStringLiteral("Site"));
+        saved->SaveToFile(file);
+    }
+    const QDateTime stored(QDate(2021, 3, 4), QTime(5, 6, 7));
+    TADCObject inDatabase;
+    inDatabase.ADC_TYPE = QStringLiteral("KGF");
+    inDatabase.ADC_PRJID = QStringLiteral("P1");
+    inDatabase.ADC_INVID = QStringLiteral("LOC:7");
+    TADCObject linked;
+    linked.ADC_TYPE = QStringLiteral("KGF");
+    linked.ADC_FILE = file;
+    // Stands for the page's layout list: only its presence counts.
+    TKOwned<TKClass_Graphic> layoutList = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+
+    enum TPage { NewDocument, SavedFile, SavedFileGone, ArchiveInDatabase, ArchiveLinked, LayoutListPage };
+    // The store date: now, the file's date, or left as the descriptor had it.
+    enum TDate { Now, FileDate, Kept };
+    struct TCase {
+        const char* Name;
+        TPage Page;
+        TGRFADCAddType AddType;
+        bool Layout;
+        bool MustSave;
+        bool WasNew;
+        TDate StoreDate;
+        const char* Project;
+    };
+    const TCase cases[] = {
+        {"a new graphic", NewDocument, grfad_grafik, false, true, true, Now, ""},
+        {"a new document as a layout", NewDocument, grfad_layout, true, true, true, Now, ""},
+        {"a saved file", SavedFile, grfad_grafik, false, false, false, FileDate, ""},
+        {"a saved file that is gone", SavedFileGone, grfad_grafik, false, false, false, Now, ""},
+        {"an archive document in the database", ArchiveInDatabase, grfad_dblayout, true, true, false, Kept, "P1"},
+        {"an archive document linked to its file", ArchiveLinked, grfad_dbgrafik, false, false, false, Kept, ""},
+        {"a layout-list page", LayoutListPage, grfad_layoutlist, false, true, false, Now, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Surface->GRFLayLst = nullptr;
+        Surface->ResetGraph();
+        const TADCObject* archive = nullptr;
+        switch (c.Page) {
+        case NewDocument:
+            break;
+        case SavedFile:
+        case SavedFileGone: {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(stored, QFileDevice::FileModificationTime));
+            f.close();
+            Surface->LoadGraphFromFile(file);
+            break;
+        }
+        case ArchiveInDatabase:
+            archive = &inDatabase;
+            break;
+        case ArchiveLinked:
+            archive = &linked;
+            break;
+        case LayoutListPage:
+            Surface->GRFLayLst = layoutList.get();
+            break;
+        }
+        const QString fileName = Surface->GetGraphicFullFileName();
+        const bool wasNew = Surface->GGraphic()->IsNewGraph;
+        if (c.Page == SavedFileGone) {
+            ASSERT_TRUE(QFile::copy(file, file + QStringLiteral(".bak")) && QFile::remove(file));
+        }
+
+        TADCAddGraphic descriptor;
+        descriptor.AddType = c.AddType;
+        descriptor.ADCStoreDate = QDateTime();
+        const QDateTime before = QDateTime::currentDateTime();
+        Surface->GetAddADCGrafData(descriptor, archive);
+        const QDateTime after = QDateTime::currentDateTime();
+
+        const auto* copy = dynamic_cast<const TKClass_Graphic*>(descriptor.GraphicData.get());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, Surface->GGraphic());
+        EXPECT_EQ(copy->IsLayout(), c.Layout);
+        EXPECT_EQ(copy->IsNewGraph, wasNew);
+        if (!Surface->GRFLayLst) {
+            EXPECT_EQ(copy->ClassFileName(), fileName);
+        }
+        EXPECT_EQ(descriptor.MustSaveIfLink, c.MustSave);
+        EXPECT_EQ(descriptor.WasNewGraphic, c.WasNew);
+        EXPECT_EQ(descriptor.ADC_PRJID, QString::fromLatin1(c.Project));
+        EXPECT_EQ(descriptor.ADC_INVID, c.Page == ArchiveInDatabase ? QStringLiteral("LOC:7") : QString());
+        if (c.StoreDate == Kept) {
+            EXPECT_FALSE(descriptor.ADCStoreDate.isValid());
+        } else if (c.StoreDate == Now) {
+            EXPECT_TRUE(descriptor.ADCStoreDate >= before && descriptor.ADCStoreDate <= after);
+        } else {
+            EXPECT_EQ(descriptor.ADCStoreDate, stored);
+        }
+        if (c.Page == SavedFileGone) {
+            ASSERT_TRUE(QFile::rename(file + QStringLiteral(".bak"), file));
+        }
+
+        // Filling again frees the first copy (the sanitizer would report it).
+        Surface->GetAddADCGrafData(descriptor, archive);
+        EXPECT_NE(descriptor.GraphicData.get(), nullptr);
+    }
+    Surface->GRFLayLst = nullptr;
+    TADCAddGraphic none;
+    TKOwned<TKClass_Graphic> kept(Surface->GGraphic());
+    Surface->GraphToNull();
+    Surface->GetAddADCGrafData(none, nullptr);
+    EXPECT_EQ(none.GraphicData, nullptr);
 }
 
 TEST_F(PaintSurfaceTest, StatusTexts)
