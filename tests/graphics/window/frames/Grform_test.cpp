@@ -60,6 +60,13 @@ protected:
     {
         Surface->viewport()->repaint();
     }
+    // A graphic file with the description.
+    static void SaveGraphicFile(const QString& File, const QString& Description)
+    {
+        TKOwned<TKClass_Graphic> saved = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+        saved->SetDescription(Description);
+        saved->SaveToFile(File);
+    }
 
     TRecordingGraphicSink Sink;
     std::unique_ptr<TKGPaintForm> Surface;
@@ -572,11 +579,7 @@ TEST_F(PaintSurfaceTest, LoadingAFileReplacesTheDocumentAndAFailureLeavesAnEmpty
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("page.kgf"));
-    {
-        TKOwned<TKClass_Graphic> saved = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-        saved->SetDescription(QStringLiteral("Site A"));
-        saved->SaveToFile(file);
-    }
+    SaveGraphicFile(file, QStringLiteral("Site A"));
     Surface->LoadGraphFromFile(file);
     TKClass_Graphic* loaded = Surface->GGraphic();
     EXPECT_EQ(Surface->GetGraphicDescription(), QStringLiteral("Site A"));
@@ -609,11 +612,7 @@ TEST_F(PaintSurfaceTest, TheArchiveDescriptorOfThePage)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("site.kgf"));
-    {
-        TKOwned<TKClass_Graphic> saved = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-        saved->SetDescription(QStringLiteral("Site"));
-        saved->SaveToFile(file);
-    }
+    SaveGraphicFile(file, QStringLiteral("Site"));
     const QDateTime stored(QDate(2021, 3, 4), QTime(5, 6, 7));
     TADCObject inDatabase;
     inDatabase.ADC_TYPE = QStringLiteral("KGF");
