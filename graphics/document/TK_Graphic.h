@@ -262,6 +262,9 @@ public:
     // Draws the page into the destination rectangle, the clip rectangle of the options the full
     // page.
     void StretchDraw(TKolvexDC& drawDC, const TKL_DrawOptions& drawOptions, bool fit, const TKRect& destination);
+    // The selection marks of every selected element on the active layer (on every layer when
+    // all are shown), in the inverting mix mode (TK_GraphicSelectionMarks.cpp).
+    void DrawTheSelection(TKolvexDC& drawDC, const TWO_System& world);
     // 0, 0, PageSizeX, PageSizeY.
     TKRect GetFullPageRect() const;
     // The device rectangle of the page fitted and centred into the rectangle.

@@ -3,12 +3,14 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexColor.h"
+#include "documents/TADCAddGraphic.h"
+#include "documents/TADCObject.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_GraphicGroup.h"   // ElementKindOf
 #include "graphics/document/TK_GraphicLayers.h"
-#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/EXT_PRN.h"
 #include "graphics/primitives/TKolvexDC.h"
@@ -356,10 +358,7 @@ void TKGPaintForm::SetPrjSysOn(bool Value)
     if (!page || !page->ProjectionParams())
         return;
     page->ProjectionParams()->SetUseProjection(Value);
-    if (TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects()) {
-        for (TKClass_GraphicElementar* element : objects->AllElements())
-            element->CalcWorldCoord();
-    }
+    FGraphic->CalcAllWorldCoord();
 }
 
 bool TKGPaintForm::ProcessSPLGraphMessage() const
@@ -617,8 +616,7 @@ bool TKGPaintForm::CanDoViewNext() const
 
 qint32 TKGPaintForm::ActivePage() const
 {
-    const TKClass_GraphicPage* page = GraphicPage();
-    return page ? page->ActiveGraphPage : 1;
+    return FGraphic ? FGraphic->GetActiveGraphPage() : 1;
 }
 
 qint32 TKGPaintForm::PageCount() const
@@ -629,11 +627,9 @@ qint32 TKGPaintForm::PageCount() const
 
 void TKGPaintForm::SetActivePage(qint32 APage)
 {
-    TKClass_GraphicPage* page = GraphicPage();
-    if (!page)
+    if (!GraphicPage())
         return;
-    page->ActiveGraphPage = APage >= 1 && APage <= PageCount() ? APage : 1;
-    FGraphic->K4_ActPrnPage = page->ActiveGraphPage;
+    FGraphic->SetActiveGraphPage(APage);
     FullScreenRedraw();
     Post(kgpn_PageChanged, 0);
 }
@@ -709,25 +705,15 @@ TKL_DrawOptions TKGPaintForm::ScreenDrawOptions() const
 
 void TKGPaintForm::PaintDocument(TKolvexDC& DC, const TWO_System& World)
 {
-    TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects();
-    if (!objects)
-        return;
-    const TKL_DrawOptions options = ScreenDrawOptions();
-    objects->DrawAll(&DC, nullptr, options, World);
+    FGraphic->DrawAll(&DC, nullptr, ScreenDrawOptions(), World);
 }
 
 void TKGPaintForm::DrawOverlayMarks(TKolvexDC& DC, const TWO_System& World)
 {
-    TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects();
-    if (!objects)
-        return;
-    const bool allLayers = FGraphic->UseAllLayers();
-    const quint8 layer = FGraphic->ActLayer();
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        TKClass_GraphicElementar* element = objects->Element(i);
-        if (element && element != FHighlightElement)
-            element->DrawSelection(DC, World, allLayers, layer);
-    }
+    FGraphic->DrawTheSelection(DC, World);
+    // The highlight stands for the marks of its element: drawing them again removes them.
+    if (FHighlightElement)
+        FHighlightElement->DrawSelection(DC, World, FGraphic->UseAllLayers(), FGraphic->ActLayer());
 }
 
 void TKGPaintForm::RenderPage()
@@ -898,6 +884,50 @@ void TKGPaintForm::ClearHighlightElement()
     if (FGraphic && FHighlightElement->IsSelected(FGraphic->ActLayer(), FGraphic->UseAllLayers()))
         DrawHighlightMarks(FHighlightElement->SelectionColor(), GraphicOptions().MarkerWideValue());
     FHighlightElement = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Archive documents of elements
+
+bool TKGPaintForm::DOCUMENTS_CanPlaySelectedElement() const
+{
+    const auto* element = dynamic_cast<const TKClass_GraphicElementar*>(RightInfo.RightElement);
+    return element && ElementKindOf(*element) == KLOT_EVarPict;
+}
+
+TKRect TKGPaintForm::DOCUMENTS_GetSelectedObjectScreenRect() const
+{
+    const auto* element = dynamic_cast<const TKClass_GraphicElementar*>(RightInfo.RightElement);
+    return element ? element->GetScreenRect(CreateScreenWorld()) : TKRect();
+}
+
+void TKGPaintForm::GetAddADCGrafData(TADCAddGraphic& GrafikData, const TADCObject* ADCObject)
+{
+    GrafikData.GraphicData.reset();
+    if (!FGraphic)
+        return;
+    // The copy leaves a layout list: it keeps the list's pictures it shows.
+    TKOwned<TKClass_Graphic> copy = FGraphic->GetCopy(GrafikData.AddsLayout(), FGraphic->IsInLayoutList());
+    copy->SetClassFileName(FGraphic->ClassFileName());
+    copy->IsNewGraph = FGraphic->IsNewGraph;
+    GrafikData.GraphicData.reset(copy.release());
+    if (GRFLayLst) {
+        GrafikData.ADCStoreDate = QDateTime::currentDateTime();
+        GrafikData.MustSaveIfLink = true;
+    } else if (ADCObject) {
+        GrafikData.ADC_PRJID = ADCObject->ADC_PRJID;
+        GrafikData.ADC_INVID = ADCObject->ADC_INVID;
+        GrafikData.MustSaveIfLink = ADCObject->StoredInDB();
+    } else if (FGraphic->IsNewGraph) {
+        GrafikData.ADCStoreDate = QDateTime::currentDateTime();
+        GrafikData.MustSaveIfLink = true;
+        GrafikData.WasNewGraphic = true;
+    } else {
+        const QFileInfo file(FGraphic->ClassFileName());
+        const QDateTime modified = file.exists() ? file.lastModified() : QDateTime();
+        GrafikData.ADCStoreDate = modified.isValid() ? modified : QDateTime::currentDateTime();
+        GrafikData.MustSaveIfLink = false;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,6 +24,8 @@
 #include <memory>
 
 class IKolvexGraphicNotificationSink;
+class TADCAddGraphic;
+class TADCObject;
 class QIODevice;
 class QTimer;
 class TK_Kolvex;
@@ -216,6 +218,7 @@ public:
     bool CanDoViewNext() const;
 
     // ---- Pages ----
+    // The document's active page and the page count its calculation keeps (SetGRLPagesC).
     qint32 ActivePage() const;
     qint32 PageCount() const;
     void PageDown();
@@ -248,6 +251,18 @@ public:
     void SetHighlightElementColor(qint32 WhatFrame, quint32 NewColor, qint32 OldSize, qint32 NewSize);
     // One step of the pulse (the timer's tick).
     void HighlightTick();
+
+    // ---- Archive documents of elements ----
+    // The right-clicked element is a variable picture, whose document can be played.
+    bool DOCUMENTS_CanPlaySelectedElement() const;
+    // The placement of the right-clicked element in client pixels; empty without one.
+    TKRect DOCUMENTS_GetSelectedObjectScreenRect() const;
+    // Fills the descriptor of the shown document for the archive: a copy (a layout for the add
+    // types 1 and 4) with the file name and new-document flag; the store date and whether a
+    // link must be saved: now and true on a layout-list page; from the archive document when
+    // the page shows one; now and true for a new document, which is marked as such; else the
+    // file's date (now when it cannot be read) and false. Nothing without a document.
+    void GetAddADCGrafData(TADCAddGraphic& GrafikData, const TADCObject* ADCObject);
 
     // ---- Status texts ----
     QString GetStatusPanelPosText() const;

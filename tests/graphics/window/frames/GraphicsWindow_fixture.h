@@ -9,13 +9,16 @@
 
 class TKClass_Graphic;
 
-// An element that records the draw options of every drawing pass and fills its extent black.
+// An element that records the draw options of every drawing pass, fills its extent black and
+// spreads over a given number of pages.
 class TKClass_PaintProbe : public TKClass_GraphicElementar {
     TK_DECLARE_CLASS(TKClass_PaintProbe, TKClass_GraphicElementar)
 public:
     bool CheckDraw(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, TKL_DrawOptions& DrawOptions,
                    const TWO_System& World) override;
+    qint32 GetPageC() override { return Pages; }
     QList<TKL_DrawOptions> Drawn;   // run-time
+    qint32 Pages = 1;               // run-time: the pages the probe spreads over
 
 protected:
     TKClass_PaintProbe() = default;

@@ -2,8 +2,11 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/util/KolvexColor.h"
+#include "documents/TADCAddGraphic.h"
+#include "documents/TADCObject.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
@@ -11,6 +14,7 @@
 #include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QScrollBar>
@@ -55,6 +59,13 @@ protected:
     void Paint()
     {
         Surface->viewport()->repaint();
+    }
+    // A graphic file with the description.
+    static void SaveGraphicFile(const QString& File, const QString& Description)
+    {
+        TKOwned<TKClass_Graphic> saved = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+        saved->SetDescription(Description);
+        saved->SaveToFile(File);
     }
 
     TRecordingGraphicSink Sink;
@@ -201,7 +212,14 @@ TEST_F(PaintSurfaceTest, ViewHistoryKeepsSixteenDistinctViews)
 
 TEST_F(PaintSurfaceTest, PagesStayWithinTheCountAndNameThemselves)
 {
-    Surface->GraphicPage()->PageInformation.PageCount = 3;
+    // The page count is the one the document's calculation finds.
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
+    probe->Pages = 3;
+    EXPECT_EQ(Surface->PageCount(), 1);
+    Document().CalcAllDraw();
+    EXPECT_EQ(Surface->PageCount(), 3);
+    EXPECT_EQ(Sink.PostedCodes(), QList<quint16>{4}) << "the document tells the window";
+    Sink.Posted.clear();
     struct TCase {
         qint32 Goto;
         qint32 Shown;
@@ -209,6 +227,9 @@ TEST_F(PaintSurfaceTest, PagesStayWithinTheCountAndNameThemselves)
     for (const TCase c : {TCase{2, 2}, TCase{0, 1}, TCase{4, 1}, TCase{3, 3}, TCase{-1, 1}}) {
         Surface->GotoPage(c.Goto);
         EXPECT_EQ(Surface->ActivePage(), c.Shown) << c.Goto;
+        // The document's page step: the portal link areas follow, the print counter stays.
+        EXPECT_EQ(Surface->GraphicPage()->PageInformation.LinkMapItemsPageNumber, quint32(c.Shown)) << c.Goto;
+        EXPECT_EQ(Document().K4_ActPrnPage, 1) << c.Goto;
     }
     EXPECT_EQ(Sink.PostedCodes(), QList<quint16>(5, 4));
     Surface->GotoPage(2);
@@ -223,6 +244,71 @@ TEST_F(PaintSurfaceTest, PagesStayWithinTheCountAndNameThemselves)
     Surface->PageUp();
     EXPECT_EQ(Surface->ActivePage(), 1);
     EXPECT_FALSE(Surface->CanDoPageUp());
+}
+
+TEST_F(PaintSurfaceTest, APageBeyondANewCountGivesWayToTheLast)
+{
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
+    probe->Pages = 4;
+    Document().CalcAllDraw();
+    Surface->GotoPage(4);
+    probe->Pages = 2;
+    Document().CalcAllDraw();
+    EXPECT_EQ(Surface->PageCount(), 2);
+    EXPECT_EQ(Surface->ActivePage(), 2);
+    EXPECT_FALSE(Surface->CanDoPageDown());
+    EXPECT_TRUE(Surface->CanDoPageUp());
+}
+
+// The marks on the shown page: the selected elements of the active layer, or of every layer
+// when all are shown; elements inside a group too.
+TEST_F(PaintSurfaceTest, SelectionMarksFollowTheLayers)
+{
+    TKClass_Graphic& document = Document();
+    TKClass_PaintProbe* onLayer = AddProbe(document, QRect(300, 300, 400, 300));
+    TKClass_PaintProbe* elsewhere = AddProbe(document, QRect(1200, 1800, 400, 300));
+    elsewhere->Basic()->SetLayer(quint8(document.ActLayer() + 1));
+    onLayer->Basic()->SetSelected(true);
+    elsewhere->Basic()->SetSelected(true);
+    // A mark covers the element's top left corner.
+    const auto marked = [this](TKClass_PaintProbe* probe) {
+        Paint();
+        const QRect r = probe->ElementRectangle();
+        const QPoint corner = Screen(r.left(), r.top());
+        return Surface->OverlayImage().pixel(corner) != Surface->BufferImage().pixel(corner);
+    };
+    EXPECT_TRUE(marked(onLayer));
+    EXPECT_FALSE(marked(elsewhere));
+    document.GetGraphicLayers()->SetUseAllLayers(true);
+    Surface->FullScreenRedraw();
+    EXPECT_TRUE(marked(onLayer));
+    EXPECT_TRUE(marked(elsewhere));
+    onLayer->Basic()->SetSelected(false);
+    Surface->FullScreenRedraw();
+    EXPECT_FALSE(marked(onLayer));
+}
+
+TEST_F(PaintSurfaceTest, ThePlayableElementIsTheRightClickedVariablePicture)
+{
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
+    EXPECT_FALSE(Surface->DOCUMENTS_CanPlaySelectedElement());
+    EXPECT_EQ(Surface->DOCUMENTS_GetSelectedObjectScreenRect(), TKRect());
+    Surface->RightInfo.RightElement = probe;
+    EXPECT_FALSE(Surface->DOCUMENTS_CanPlaySelectedElement()) << "not a variable picture";
+    probe->Basic()->SetIdent(KLOT_EVarPict);
+    EXPECT_TRUE(Surface->DOCUMENTS_CanPlaySelectedElement());
+    const QPoint topLeft = Screen(500, 1000);
+    const QPoint bottomRight = Screen(1500, 1500);
+    const TKRect r = Surface->DOCUMENTS_GetSelectedObjectScreenRect();
+    EXPECT_EQ(QPoint(r.Left, r.Top), topLeft);
+    EXPECT_EQ(QPoint(r.Right, r.Bottom), bottomRight);
+    // Zooming moves it with the page.
+    Surface->ZoomToXY(1000, 1250, 2.0);
+    const TKRect zoomed = Surface->DOCUMENTS_GetSelectedObjectScreenRect();
+    EXPECT_EQ(QPoint(zoomed.Left, zoomed.Top), Screen(500, 1000));
+    EXPECT_GT(zoomed.Right - zoomed.Left, r.Right - r.Left);
+    Surface->ResetGraph();
+    EXPECT_FALSE(Surface->DOCUMENTS_CanPlaySelectedElement()) << "the element went with its document";
 }
 
 TEST_F(PaintSurfaceTest, ASurfaceWithoutADocumentPaintsNothingAndStillReports)
@@ -359,6 +445,27 @@ TEST_F(PaintSurfaceTest, HighlightPulsesUntilTheFourthReversal)
     EXPECT_EQ(Surface->OverlayImage(), before);
 }
 
+// A page painted afresh while the pulse runs shows the pulse in place of the element's marks, so
+// that the pulse still ends on the plain page.
+TEST_F(PaintSurfaceTest, APaintDuringTheHighlightKeepsItsMarksInStep)
+{
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
+    probe->Basic()->SetSelected(true);
+    Paint();
+    const QImage before = Surface->OverlayImage();
+    Surface->SetHighlightElement(probe, 1);
+    Surface->HighlightTick();
+    Surface->HighlightTick();
+    const QImage pulsing = Surface->OverlayImage();
+    Surface->FullScreenRedraw();
+    Paint();
+    EXPECT_EQ(Surface->OverlayImage(), pulsing);
+    for (int ticks = 0; Surface->HighlightElement() && ticks < 100; ++ticks)
+        Surface->HighlightTick();
+    EXPECT_EQ(Surface->HighlightElement(), nullptr);
+    EXPECT_EQ(Surface->OverlayImage(), before);
+}
+
 TEST_F(PaintSurfaceTest, HighlightOfAnUnselectedElementOnAnOutdatedPage)
 {
     TKClass_PaintProbe* probe = AddProbe(Document(), QRect(500, 1000, 1000, 500));
@@ -472,11 +579,7 @@ TEST_F(PaintSurfaceTest, LoadingAFileReplacesTheDocumentAndAFailureLeavesAnEmpty
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("page.kgf"));
-    {
-        TKOwned<TKClass_Graphic> saved = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-        saved->SetDescription(QStringLiteral("Site A"));
-        saved->SaveToFile(file);
-    }
+    SaveGraphicFile(file, QStringLiteral("Site A"));
     Surface->LoadGraphFromFile(file);
     TKClass_Graphic* loaded = Surface->GGraphic();
     EXPECT_EQ(Surface->GetGraphicDescription(), QStringLiteral("Site A"));
@@ -501,6 +604,121 @@ TEST_F(PaintSurfaceTest, LoadingAFileReplacesTheDocumentAndAFailureLeavesAnEmpty
     Surface->LoadGraphFromStream(&stream, false, QStringLiteral("/data/b.kgf"), QString());
     EXPECT_EQ(Surface->GetGraphicDescription(), QStringLiteral("From a stream"));
     EXPECT_EQ(Surface->GetGraphicFullFileName(), QStringLiteral("/data/b.kgf"));
+}
+
+// The descriptor the archive receives for the page, per kind of page.
+TEST_F(PaintSurfaceTest, TheArchiveDescriptorOfThePage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("site.kgf"));
+    SaveGraphicFile(file, QStringLiteral("Site"));
+    const QDateTime stored(QDate(2021, 3, 4), QTime(5, 6, 7));
+    TADCObject inDatabase;
+    inDatabase.ADC_TYPE = QStringLiteral("KGF");
+    inDatabase.ADC_PRJID = QStringLiteral("P1");
+    inDatabase.ADC_INVID = QStringLiteral("LOC:7");
+    TADCObject linked;
+    linked.ADC_TYPE = QStringLiteral("KGF");
+    linked.ADC_FILE = file;
+    // Stands for the page's layout list: only its presence counts.
+    TKOwned<TKClass_Graphic> layoutList = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+
+    enum TPage { NewDocument, SavedFile, SavedFileGone, ArchiveInDatabase, ArchiveLinked, LayoutListPage };
+    // The store date: now, the file's date, or left as the descriptor had it.
+    enum TDate { Now, FileDate, Kept };
+    struct TCase {
+        const char* Name;
+        TPage Page;
+        TGRFADCAddType AddType;
+        bool Layout;
+        bool MustSave;
+        bool WasNew;
+        TDate StoreDate;
+        const char* Project;
+    };
+    const TCase cases[] = {
+        {"a new graphic", NewDocument, grfad_grafik, false, true, true, Now, ""},
+        {"a new document as a layout", NewDocument, grfad_layout, true, true, true, Now, ""},
+        {"a saved file", SavedFile, grfad_grafik, false, false, false, FileDate, ""},
+        {"a saved file that is gone", SavedFileGone, grfad_grafik, false, false, false, Now, ""},
+        {"an archive document in the database", ArchiveInDatabase, grfad_dblayout, true, true, false, Kept, "P1"},
+        {"an archive document linked to its file", ArchiveLinked, grfad_dbgrafik, false, false, false, Kept, ""},
+        {"a layout-list page", LayoutListPage, grfad_layoutlist, false, true, false, Now, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Surface->GRFLayLst = nullptr;
+        Surface->ResetGraph();
+        const TADCObject* archive = nullptr;
+        switch (c.Page) {
+        case NewDocument:
+            break;
+        case SavedFile:
+        case SavedFileGone: {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(stored, QFileDevice::FileModificationTime));
+            f.close();
+            Surface->LoadGraphFromFile(file);
+            break;
+        }
+        case ArchiveInDatabase:
+            archive = &inDatabase;
+            break;
+        case ArchiveLinked:
+            archive = &linked;
+            break;
+        case LayoutListPage:
+            Surface->GRFLayLst = layoutList.get();
+            break;
+        }
+        const QString fileName = Surface->GetGraphicFullFileName();
+        const bool wasNew = Surface->GGraphic()->IsNewGraph;
+        if (c.Page == SavedFileGone) {
+            ASSERT_TRUE(QFile::copy(file, file + QStringLiteral(".bak")) && QFile::remove(file));
+        }
+
+        TADCAddGraphic descriptor;
+        descriptor.AddType = c.AddType;
+        descriptor.ADCStoreDate = QDateTime();
+        const QDateTime before = QDateTime::currentDateTime();
+        Surface->GetAddADCGrafData(descriptor, archive);
+        const QDateTime after = QDateTime::currentDateTime();
+
+        const auto* copy = dynamic_cast<const TKClass_Graphic*>(descriptor.GraphicData.get());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, Surface->GGraphic());
+        EXPECT_EQ(copy->IsLayout(), c.Layout);
+        EXPECT_EQ(copy->IsNewGraph, wasNew);
+        if (!Surface->GRFLayLst) {
+            EXPECT_EQ(copy->ClassFileName(), fileName);
+        }
+        EXPECT_EQ(descriptor.MustSaveIfLink, c.MustSave);
+        EXPECT_EQ(descriptor.WasNewGraphic, c.WasNew);
+        EXPECT_EQ(descriptor.ADC_PRJID, QString::fromLatin1(c.Project));
+        EXPECT_EQ(descriptor.ADC_INVID, c.Page == ArchiveInDatabase ? QStringLiteral("LOC:7") : QString());
+        if (c.StoreDate == Kept) {
+            EXPECT_FALSE(descriptor.ADCStoreDate.isValid());
+        } else if (c.StoreDate == Now) {
+            EXPECT_TRUE(descriptor.ADCStoreDate >= before && descriptor.ADCStoreDate <= after);
+        } else {
+            EXPECT_EQ(descriptor.ADCStoreDate, stored);
+        }
+        if (c.Page == SavedFileGone) {
+            ASSERT_TRUE(QFile::rename(file + QStringLiteral(".bak"), file));
+        }
+
+        // Filling again frees the first copy (the sanitizer would report it).
+        Surface->GetAddADCGrafData(descriptor, archive);
+        EXPECT_NE(descriptor.GraphicData.get(), nullptr);
+    }
+    Surface->GRFLayLst = nullptr;
+    TADCAddGraphic none;
+    TKOwned<TKClass_Graphic> kept(Surface->GGraphic());
+    Surface->GraphToNull();
+    Surface->GetAddADCGrafData(none, nullptr);
+    EXPECT_EQ(none.GraphicData, nullptr);
 }
 
 TEST_F(PaintSurfaceTest, StatusTexts)
