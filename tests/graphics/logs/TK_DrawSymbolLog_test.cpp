@@ -390,6 +390,26 @@ TEST_F(SymbolLogElementTest, PointSymbolsBelongToThePageOfTheirBottom)
     EXPECT_EQ(page2.first().first, y0) << "page 2 starts at the column top";
 }
 
+TEST_F(SymbolLogElementTest, StreamKeepsTheParametersAndNotThePictures)
+{
+    MarkedObject({{5, u"K2"_s}});
+    CalculateMaster();
+    Symbols->PropertyChangeCalcDrawPictDC();
+    ASSERT_NE(Symbols->GrfPics, nullptr);
+    Symbols->SymbolLogParams()->SymbolLogDataSource()->SetGroupCode(18);
+    Symbols->SymbolLogParams()->LineType()->SetColor(0x123456);
+    TKOwned<TK_Kolvex> loaded = RoundTrip(*Symbols);
+    auto* copy = ObjectAs<TKClass_DrawSymbolLog>(loaded.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(Symbols));
+    EXPECT_EQ(copy->SymbolLogParams()->SymbolLogDataSource()->DataSource(), u"MARK"_s);
+    EXPECT_EQ(copy->SymbolLogParams()->SymbolLogDataSource()->GroupCode(), 18);
+    EXPECT_EQ(copy->SymbolLogParams()->LineType()->Color(), 0x123456);
+    EXPECT_EQ(copy->Basic()->Ident(), KLOT_ESonder);
+    EXPECT_EQ(copy->GrfPics, nullptr);
+    EXPECT_EQ(copy->TrcNumb, 0);
+}
+
 TEST_F(SymbolLogElementTest, RubberBandOfAMoveShowsLinesAndAnEllipse)
 {
     QImage moved = DrawImage_fixture::Drawn(300, 400, [&](TKolvexDC& dc) {
