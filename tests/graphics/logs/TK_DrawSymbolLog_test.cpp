@@ -348,6 +348,16 @@ TEST_F(SymbolLogElementTest, PicturesComeFromTheChosenTableAndGroup)
     EXPECT_EQ(problem.TheProblem, 1508);
 }
 
+TEST_F(SymbolLogElementTest, TheMastersCalculationCalculatesTheColumnAgain)
+{
+    MarkedObject({{5, u"K2"_s}});
+    Symbols->PropertyChangeCalcDrawPictDC();
+    ASSERT_NE(Symbols->GrfPics, nullptr);
+    EXPECT_FALSE(Symbols->CalcOK) << "the log has not been calculated yet";
+    CalculateMaster();
+    EXPECT_TRUE(Symbols->CalcOK) << int(Symbols->CalcError);
+}
+
 TEST_F(SymbolLogElementTest, InclinationAndDepthFactorCorrectThePictures)
 {
     MarkedObject({{4, u"K2"_s}});
