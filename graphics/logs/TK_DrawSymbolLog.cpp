@@ -268,10 +268,10 @@ void TKClass_DrawSymbolLog::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* Exp
         const qint32 width = basic->XWide() / 2;
         const double outScale = GetOutScaleFromFrame();
         const bool screen = DrawOptions.OutDest == KLDT_Screen;
-        TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, QString());
         const TSGN_SgnReg* signs = SignRegistry();
         if (!signs || !GrfPics || !params->LineType())
             return;
+        TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, QString());
         for (const TSVO_SpecialPic& picture : *GrfPics) {
             qint32 top = 0;
             qint32 bottom = 0;
