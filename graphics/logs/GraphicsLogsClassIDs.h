@@ -11,8 +11,9 @@
 // The borehole log element.
 constexpr quint16 DrawLogClassID = 178;
 
-// The symbol log's parameters.
+// The symbol log element and its parameters.
 constexpr quint16 SymbolLogClassID = 198;
+constexpr quint16 DrawSymbolLogClassID = 199;
 constexpr quint16 SymbolLogDataSourceClassID = 200;
 
 // The log parameter tree.

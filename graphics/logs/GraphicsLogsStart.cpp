@@ -16,6 +16,7 @@ void RegisterGraphicsLogsClasses()
 {
     RegisterModelClass<TKClass_DrawLog>(DrawLogClassID);
     RegisterModelClass<TKClass_SymbolLog>(SymbolLogClassID);
+    RegisterModelClass<TKClass_DrawSymbolLog>(DrawSymbolLogClassID);
     RegisterModelClass<TKClass_SymbolLogDataSource>(SymbolLogDataSourceClassID);
     RegisterModelClass<TKClass_LogBorhole>(LogBorholeClassID);
     RegisterModelClass<TKClass_LogTable>(LogTableClassID);

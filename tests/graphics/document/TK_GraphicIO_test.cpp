@@ -6,10 +6,13 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_PolyPoints.h"
 #include "tests/core/util/FileSizeLimit_fixture.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -286,6 +289,84 @@ TEST_F(GraphicIOTest, ExportWritesTheCodePageAndKeepsTheOldFileOnFailure)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.dxf")});
+}
+
+// A small page: three layers; a group with a line and a nested group holding a filled polygon
+// with its outline; an empty group; a second group with a line; a text with a character the code
+// page lacks and a line on a layer number no layer has.
+void BuildSmallGraphic(TKClass_GraphicIO& IO, const TKClass_Line& Line)
+{
+    const struct {
+        quint8 Number;
+        const char* Name;
+    } layers[] = {{1, "Sand"}, {2, "Kies"}, {3, "Ton, steif"}};
+    for (const auto& l : layers) {
+        auto* layer = ObjectAs<TKClass_Layer>(IO.GraphicLayers()->Layers()->AddClassToCollection(ClassOf<TKClass_Layer>()));
+        layer->SetName(QString::fromLatin1(l.Name));
+        layer->SetNumber(l.Number);
+    }
+    TKClass_GrfExpGroup* root = IO.GrfExpGroup();
+    TKClass_GrfExpGroup* first = root->AddGroup();
+    first->SetBaseInfo(100, 100, 900, 1200, 1, QString());
+    first->AddLine(Line, 1, 100, 100, 900, 100);
+    TKClass_GrfExpGroup* nested = first->AddGroup();
+    nested->SetBaseInfo(200, 300, 800, 1200, 2, QStringLiteral("LOG"));
+    TKOwned<TKClass_PolyPoints> polygon = TK_Kolvex::CreateRoot<TKClass_PolyPoints>();
+    for (const QPoint& p : {QPoint(200, 300), QPoint(800, 300), QPoint(800, 1200), QPoint(200, 1200)})
+        polygon->AddSimplePoint(p, false);
+    TKOwned<TKClass_GraphicSign> fill = TK_Kolvex::CreateRoot<TKClass_GraphicSign>();
+    fill->Colors()->SetSignColor(0x0000FF);
+    fill->Colors()->SetBackColor(0x00FFFF);
+    nested->AddPolylineHatch(*fill, 2, *polygon);
+    nested->AddPolyline(Line, 2, *polygon, true);
+    root->AddGroup()->SetBaseInfo(0, 0, 10, 10, 1, QStringLiteral("EMPTY"));
+    TKClass_GrfExpGroup* second = root->AddGroup();
+    second->SetBaseInfo(1000, 100, 1500, 600, 3, QString());
+    second->AddLine(Line, 3, 1000, 600, 1500, 100);
+    TKOwned<TKClass_Font> font = TK_Kolvex::CreateRoot<TKClass_Font>();
+    font->SetFontSize(10);
+    root->AddText(*font, 2, 150, 1500, QStringLiteral("Tonstein \u00FC \u03A9"));
+    root->AddLine(Line, 9, 0, 2900, 2100, 2900);
+}
+
+// The bytes of the file; empty when it cannot be read.
+QByteArray FileBytes(const QString& Path)
+{
+    QFile file(Path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The first line (1-based) where the two texts differ, with both lines.
+std::string FirstDifference(const QByteArray& Actual, const QByteArray& Expected)
+{
+    const QList<QByteArray> a = Actual.split('\n');
+    const QList<QByteArray> e = Expected.split('\n');
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i) {
+        if (a.value(i) != e.value(i))
+            return "line " + std::to_string(i + 1) + ": written \"" + a.value(i).trimmed().toStdString() +
+                   "\", expected \"" + e.value(i).trimmed().toStdString() + "\"";
+    }
+    return "same lines";
+}
+
+TEST_F(GraphicIOTest, SmallGraphicsMatchTheirReferenceFiles)
+{
+    BuildSmallGraphic(*IO, *Line);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        bool Blocks;
+        const char* Reference;
+    } cases[] = {{true, "graphics/dxf/small-blocks.dxf"}, {false, "graphics/dxf/small-flat.dxf"}};
+    for (const auto& c : cases) {
+        Options.Blocks = c.Blocks;
+        const QString written = folder.filePath(QStringLiteral("page.dxf"));
+        IO->ExportToDXF(written);
+        const QByteArray actual = FileBytes(written);
+        const QByteArray expected = FileBytes(TestDataPath(QString::fromLatin1(c.Reference)));
+        ASSERT_FALSE(expected.isEmpty()) << c.Reference;
+        EXPECT_TRUE(actual == expected) << c.Reference << ": " << FirstDifference(actual, expected);
+    }
 }
 
 TEST_F(GraphicIOTest, RegisteredUnderItsStreamId)
