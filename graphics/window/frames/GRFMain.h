@@ -9,15 +9,28 @@
 #include "graphics/window/frames/GRFPages.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMainWindowServices.h"
+#include "ui/forms/KolvexMessageChannel.h"
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 #include <array>
+#include <memory>
 
+class QAbstractButton;
+class QSplitter;
+class TKE_ComCtrlTreeViewHandler;
+class TKolvexComponentBorder;
+class TKolvexPanel;
+class TKolvexScrollBox;
+class TKolvexSpeedButton;
+class TKolvexTreeView;
 class QMainWindow;
+class QMenu;
 class QStatusBar;
 class QTabWidget;
+class QToolBar;
+class QToolButton;
 class TKGPaintForm;
 class TKolvexCaptionPanel;
 class TKolvexMethodHandler;
@@ -47,7 +60,37 @@ private:
 // an empty file name; empty without a page.
 QString GRFCaptionText(bool HasPage, const QString& Description, const QString& FullFileName);
 
-class TGRF_MAIN : public TKolvexMethodForm, public IKolvexGraphicsWindow, public IKolvexGraphicNotificationSink {
+// The property image of a tab: archive pages by where the document lies, file pages by kind.
+int GRFTabImageIndex(bool ArchivePage, bool StoredInDB, bool LayoutList, bool Layout);
+
+// The properties panel's stored sizes apply only within the splitters' minimums: the tree
+// height between 120 and the window height less 120, the panel width between 255 and the
+// window width less 255.
+constexpr int kPropsVerSplitterMin = 120;
+constexpr int kPropsHorSplitterMin = 255;
+bool PROP_TreeHeightApplies(int StoredHeight, int WindowHeight);
+bool PROP_PanelWidthApplies(int StoredWidth, int WindowWidth);
+
+class TGRF_MAIN;
+
+// The properties connection stopped for a scope (the panel lets go of its object) and started
+// again at its end, also after an error; nested stops start once, at the outermost end.
+class TPropConnectionGuard {
+public:
+    explicit TPropConnectionGuard(TGRF_MAIN* Window);
+    ~TPropConnectionGuard();
+    TPropConnectionGuard(const TPropConnectionGuard&) = delete;
+    TPropConnectionGuard& operator=(const TPropConnectionGuard&) = delete;
+
+private:
+    TGRF_MAIN* FWindow;
+    bool FWasStopped;
+};
+
+class TGRF_MAIN : public TKolvexMethodForm,
+                  public IKolvexGraphicsWindow,
+                  public IKolvexGraphicNotificationSink,
+                  public IKolvexMessageReceiver {
     Q_OBJECT
 public:
     static constexpr int kStatusPanelCount = 5;
@@ -62,6 +105,31 @@ public:
     QTabWidget* PageCt = nullptr;
     QStatusBar* MethodStatusBar = nullptr;
     std::array<TGRFStatusPanel*, kStatusPanelCount> StatusPanels{};
+    // Tool bars: top GRFTBFile, GRFTBMenu (the menu buttons), GRFTBPage, GRFTBLayout; left
+    // GRFTBOBJ1 (drawing tools), GRFTBOBJ2 (element tools).
+    QToolBar* GRFTBFile = nullptr;
+    QToolBar* GRFTBMenu = nullptr;
+    QToolBar* GRFTBPage = nullptr;
+    QToolBar* GRFTBLayout = nullptr;
+    QToolBar* GRFTBOBJ1 = nullptr;
+    QToolBar* GRFTBOBJ2 = nullptr;
+    QMenu* PUFilePopup = nullptr;
+    QMenu* PUOptionsPopup = nullptr;
+    // The properties panel beside the graphic side.
+    QSplitter* PropsHorSplitter = nullptr;
+    TKolvexPanel* PNProperties = nullptr;
+    TKolvexPanel* PNElementOptionsHeader = nullptr;
+    TKolvexSpeedButton* PNPropCloser = nullptr;
+    TKolvexSpeedButton* PNPropExpand = nullptr;
+    TKolvexSpeedButton* PNPropUp = nullptr;
+    TKolvexSpeedButton* PNPropHome = nullptr;
+    TKolvexSpeedButton* PNPropHelp = nullptr;
+    QSplitter* PropsVerSplitter = nullptr;
+    TKolvexComponentBorder* PropsTVBorder = nullptr;
+    TKolvexTreeView* PropsTV = nullptr;
+    TKolvexComponentBorder* PropsBoxBorder = nullptr;
+    TKolvexScrollBox* PropsBox = nullptr;
+    std::unique_ptr<TKE_ComCtrlTreeViewHandler> TreeViewHandler;
 
     // ---- State.
     TGRF_Pages GRFPages;
@@ -101,6 +169,61 @@ public:
     void SetControlText() override;
     QString CaptionText() const;
 
+    // ---- Commands (tags), tool groups and menus.
+    // The tool button with the object name; null when none.
+    QToolButton* ToolButton(const QString& Name) const;
+    QList<QToolBar*> ToolBars() const;
+    // The command of the sender's tag (tool button or menu item); nothing without an active page.
+    void ExecuteToolButtonClick(QObject* Sender);
+    void DoToolButtonClick(QObject* Sender) override { ExecuteToolButtonClick(Sender); }
+    // Whether the command of the tag may run on the active page.
+    bool GetControlStatus(qint32 ATag) override;
+    // Every tool button enabled by the status of its tag.
+    void SetControlStatus() override;
+    // 1 drawing, 2 element, 3 zoom: every button of the group up.
+    void ReleaseToolGroup(qint32 Group);
+    void SelectPointerTool();
+    // The pointer down and the surface without a drawing tool.
+    void ResetDrawingTool();
+    void SelectSectionTool();
+    void SelectPanTool();
+    // Fills the File menu for its showing (from a tab: New, Open, Import, Close window and the
+    // history hidden).
+    void PrepareFileMenu(bool FromTab);
+    // The File menu at a tab's right click (the active tab only).
+    void ShowFileMenuFromTab(const QPoint& GlobalPos);
+    // The history item n (1 to 10): opens the nth recent file on a new page.
+    void OpenHistoryFile(qint32 Number);
+    // The tab images from the page kinds.
+    void UpdateTabImages();
+
+    // ---- The properties panel.
+    void Props_PreparePanel();
+    void Props_WriteRegEntries();
+    bool Props_PageActive() const;
+    void Props_Show();
+    void Props_Close();
+    void Props_SwitchVisible();
+    void PROP_SetPanelPos();
+    // The object to show connected to the frame handler (selected element, the document, or
+    // with several selected the multi-selection object).
+    void CheckPropsElement();
+    void ClosePropsElementConnection();
+    void StopPropsElementConnection();
+    void StartPropsElementConnection();
+    void BeforePropsElementDelete();
+    void BeforePropsElementDataChange();
+    void RefreshPropsData(qint32 Param);
+    void RefreshPropsTree();
+    void PROP_SetDefaultFocus();
+    bool PropsEditFieldActive() const;
+    // The object the panel shows; none when disconnected.
+    TK_Kolvex* PropsObject() const;
+    // "Kolvex-GClassPropertyChange" and the window's own messages.
+    void HandleKolvexMessage(quint16 ident, qintptr first, qintptr second) override;
+    void ShowPreferences();
+    void CallHelp() override;
+
     // ---- The notifications of documents and surfaces ("Kolvex-MKG").
     void SendGraphicNotification(quint16 Code, qintptr Argument) override;
     void PostGraphicNotification(quint16 Code, qintptr Argument) override;
@@ -135,9 +258,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void BeforeDestruction() override;
 
 private:
     void BuildForm();
+    void BuildToolBars();
+    void BuildMenus();
+    void BuildPropertiesPanel();
+    void RestoreToolbarLayout();
+    void SaveToolbarLayout();
+    void RunCommand(qint32 Tag, QObject* Sender);
+    void ClickToolGroupButton(QAbstractButton* Button, qint32 Tag);
+    void OpenFileCommand();
     void PageChanged(int Index);
     // From the last page to the first each must pass CanCloseActivePage; all but the first
     // are then closed.
@@ -146,6 +278,8 @@ private:
     void ReportCrossSectionsMissing();
 
     bool FPageChanging = false;
+    QList<QToolButton*> FToolButtons;
+    QList<QAction*> FHistoryActions;
 };
 
 // Binds the window to method 54 on the handler.
