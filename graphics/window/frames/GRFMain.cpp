@@ -348,7 +348,6 @@ bool TGRF_MAIN::CanDestroyMethod()
 {
     if (!TryRemoveAllPages())
         return false;
-    Props_WriteRegEntries();
     Props_Close();
     return true;
 }

@@ -201,6 +201,8 @@ public:
     void Props_PreparePanel();
     void Props_WriteRegEntries();
     bool Props_PageActive() const;
+    // The panel's width: as shown, else as it will show.
+    int Props_Width() const;
     void Props_Show();
     void Props_Close();
     void Props_SwitchVisible();
@@ -280,6 +282,8 @@ private:
     bool FPageChanging = false;
     QList<QToolButton*> FToolButtons;
     QList<QAction*> FHistoryActions;
+    // The panel's width while it is hidden: stored, then as the user left it.
+    int FPropsWidth = 290;
 };
 
 // Binds the window to method 54 on the handler.

@@ -246,6 +246,8 @@ void TGRF_MAIN::SaveToolbarLayout()
 void TGRF_MAIN::BeforeDestruction()
 {
     SaveToolbarLayout();
+    Props_WriteRegEntries();
+    Props_Close();
     TKolvexMethodForm::BeforeDestruction();
 }
 

@@ -154,14 +154,19 @@ void TGRF_MAIN::Props_PreparePanel()
     }
     const int width = ReadSystemRegistryInteger(kPropsKey, kPropsSection, QStringLiteral("PropertyTreeViewWidth"), 0);
     if (PROP_PanelWidthApplies(width, this->width()))
-        PNProperties->resize(width, PNProperties->height());
+        FPropsWidth = width;
+}
+
+int TGRF_MAIN::Props_Width() const
+{
+    return Props_PageActive() ? PNProperties->width() : FPropsWidth;
 }
 
 void TGRF_MAIN::Props_WriteRegEntries()
 {
     WriteSystemRegistryBool(kPropsKey, kPropsSection, QStringLiteral("CompactPropertyView"), PNPropExpand->isChecked());
     WriteSystemRegistryInteger(kPropsKey, kPropsSection, QStringLiteral("PropertyTreeViewHeight"), PropsTVBorder->height());
-    WriteSystemRegistryInteger(kPropsKey, kPropsSection, QStringLiteral("PropertyTreeViewWidth"), PNProperties->width());
+    WriteSystemRegistryInteger(kPropsKey, kPropsSection, QStringLiteral("PropertyTreeViewWidth"), Props_Width());
 }
 
 bool TGRF_MAIN::Props_PageActive() const
@@ -173,7 +178,7 @@ void TGRF_MAIN::Props_Show()
 {
     if (Props_PageActive())
         return;
-    const int width = std::max(PNProperties->width(), kPropsHorSplitterMin);
+    const int width = std::max(FPropsWidth, kPropsHorSplitterMin);
     PNProperties->show();
     PROP_SetPanelPos();
     QList<int> sizes = PropsHorSplitter->sizes();
@@ -189,6 +194,7 @@ void TGRF_MAIN::Props_Close()
     if (!Props_PageActive())
         return;
     ClosePropsElementConnection();
+    FPropsWidth = PNProperties->width();
     PNProperties->hide();
 }
 
