@@ -518,6 +518,47 @@ void TGRF_MAIN::ApplyNodeToPages()
     SetControlText();
 }
 
+void TGRF_MAIN::HandleObjDataChange(TMethodIdent SenderType)
+{
+    // CWT_BASEditor: the object data editor saved the node's data.
+    if (SenderType != CWT_BASEditor)
+        return;
+    ApplyNodeToPages();
+}
+
+void TGRF_MAIN::DatabaseOpenEvent(TKOMDB_Database*)
+{
+    if (NodeHasObjectData(KOMClass()))
+        ApplyNodeToPages();
+}
+
+void TGRF_MAIN::RemoveObjFromMethod()
+{
+    TreeViewChange(nullptr);
+    ApplyNodeToPages();
+    TKolvexMethodForm::RemoveObjFromMethod();
+}
+
+void TGRF_MAIN::ShowGraphicInstance(TKOwned<TKClass_Graphic> Graphic)
+{
+    if (!Graphic)
+        return;
+    TPropConnectionGuard stop(this);
+    DoFileNew(false);
+    ActiveSurface()->AssignGraphicInstance(std::move(Graphic), QString());
+    SetControlStatus();
+    SetControlText();
+}
+
+void TGRF_MAIN::LanguageChanged()
+{
+    TKolvexMethodForm::LanguageChanged();
+    if (Props_PageActive())
+        if (TKolvexFrameHandler* handler = GraphicFrameHandler(); handler && handler->MsgHandler() == this)
+            handler->LanguageChanged();
+    RefreshStatusBarText();
+}
+
 void TGRF_MAIN::ReportCrossSectionsMissing()
 {
     MsgBoxResOK(kMsgCrossSectionsMissing, kMsgCaption, mtInformation);

@@ -5,6 +5,7 @@
 // window keeps at least one page, the recent files, the caption and the five status panels,
 // and receives the notifications of the documents and surfaces.
 
+#include "documents/TADCAddGraphic.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/window/frames/GRFPages.h"
 #include "ui/forms/KolvexBaseForms.h"
@@ -25,6 +26,10 @@ class TKolvexPanel;
 class TKolvexScrollBox;
 class TKolvexSpeedButton;
 class TKolvexTreeView;
+class TKClass_Graphic;
+class TKOMDB_Database;
+class TADCObject;
+class TPJO_Database;
 class QMainWindow;
 class QMenu;
 class QStatusBar;
@@ -59,6 +64,15 @@ private:
 // parentheses; without description two blanks and the file name; the parentheses left out for
 // an empty file name; empty without a page.
 QString GRFCaptionText(bool HasPage, const QString& Description, const QString& FullFileName);
+
+// The page kind, in this order: no page 0, a cross section being constructed 7, a layout-list
+// page 6 or 3, a layout 4 or 1, a graphic 5 or 2 (the first of each pair from the archive).
+TGRFADCAddType GRFPageKind(bool HasPage, bool SectionRunning, bool LayoutList, bool Layout, bool Archive);
+
+// Fills the archive record from the surface's document: a copy (as a layout for kinds 1 and
+// 4), its file name and new-document flag, the store date and must-save flag, and the
+// archive object's identifiers when one is given.
+void GRFGetAddADCGrafData(TKGPaintForm& Surface, TADCAddGraphic& GrafikData, const TADCObject* ADCObject);
 
 // The property image of a tab: archive pages by where the document lies, file pages by kind.
 int GRFTabImageIndex(bool ArchivePage, bool StoredInDB, bool LayoutList, bool Layout);
@@ -225,6 +239,9 @@ public:
     void HandleKolvexMessage(quint16 ident, qintptr first, qintptr second) override;
     void ShowPreferences();
     void CallHelp() override;
+    // Tool-bar hints, menu texts and the caption in the message language; then the captions.
+    void SetControlResources() override;
+    void LanguageChanged() override;
 
     // ---- The notifications of documents and surfaces ("Kolvex-MKG").
     void SendGraphicNotification(quint16 Code, qintptr Argument) override;
@@ -245,6 +262,24 @@ public:
     void COM_OpenGraphicFile(const QString& IniText) override;
     void QuickView_COMLayoutNeeded(const QString&) override {}
 
+    // ---- Archive documents.
+    TGRFADCAddType GetGRFADCAddType() const;
+    // Whether the active page may go to the archive of the database; the record is filled.
+    bool ADCCanAddGrafik(TPJO_Database* DataBase, TADCAddGraphic& GrafikData);
+    // The page showing the archive document (same database, same document id); -1 when none.
+    qsizetype FindDocumentPage(const TPJO_Database* DataBase, qint32 ADC_ID) const;
+    // Opens the archive document once: a page already showing it only becomes current (and
+    // none is returned); else the surface that shows it.
+    TKGPaintForm* ADCLoadDocument(const TADCObject& ADCObject, TKOwned<TKClass_Graphic> Instance = {});
+    bool ADCUsedInMethod(TPJO_Database* DataBase, qint32 ADC_ID) const;
+    // The pages of the database close after the save question; false at the first refusal.
+    bool ADCCanDatabaseClose(TPJO_Database* DataBase);
+    // The pages of the project close without asking.
+    void ADCProjectDelete(TPJO_Database* DataBase, const QString& PRJID);
+    bool ADCUsedInMethod(TKOMDB_Database* DataBase, qint32 ADC_ID) override;
+    bool ADCCanDatabaseClose(TKOMDB_Database* DataBase) override;
+    void ADCProjectDelete(TKOMDB_Database* DataBase, const QString& PRJID) override;
+
     // ---- Following the object manager.
     // Objects, measuring points, object and measurement queries, projects and databases.
     static bool NodeHasObjectData(const TK_Kolvex* Node);
@@ -252,6 +287,12 @@ public:
     void ApplyNodeToPages();
     bool LoadObjToMethod() override { return NodeHasObjectData(KOMClass()); }
     void ShowObjInMethod() override { ApplyNodeToPages(); }
+    // Object data saved by the object data editor: the node applied again.
+    void HandleObjDataChange(TMethodIdent SenderType) override;
+    void DatabaseOpenEvent(TKOMDB_Database* DataBase) override;
+    void RemoveObjFromMethod() override;
+    // Opens the document on a new last page.
+    void ShowGraphicInstance(TKOwned<TKClass_Graphic> Graphic);
 
     // ---- The method form.
     void InitAfterShow() override;

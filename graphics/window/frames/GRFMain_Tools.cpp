@@ -251,6 +251,31 @@ void TGRF_MAIN::BeforeDestruction()
     TKolvexMethodForm::BeforeDestruction();
 }
 
+void TGRF_MAIN::SetControlResources()
+{
+    TKolvexMethodForm::SetControlResources();
+    setWindowTitle(MessageText(3606));
+    for (const TGRFToolButtonDef& def : GRFToolButtons()) {
+        QToolButton* button = ToolButton(QString::fromLatin1(def.Name));
+        const QString hint = GRFToolButtonHint(def);
+        button->setToolTip(hint);
+        if (button->toolButtonStyle() == Qt::ToolButtonTextOnly)
+            button->setText(hint);
+    }
+    const auto renew = [](QMenu* menu, const QList<TMenuItemDef>& items) {
+        for (const TMenuItemDef& def : items)
+            if (*def.Name)
+                if (QAction* action = menu->findChild<QAction*>(QString::fromLatin1(def.Name)))
+                    action->setText(MessageText(def.Text));
+    };
+    renew(PUFilePopup, FileMenuItems());
+    renew(PUOptionsPopup, OptionsMenuItems());
+    if (auto* file = GRFTBMenu->findChild<QToolButton*>(QStringLiteral("TB_CmdFile")))
+        file->setText(MessageText(1660));
+    if (auto* options = GRFTBMenu->findChild<QToolButton*>(QStringLiteral("TB_CmdOptions")))
+        options->setText(MessageText(1263));
+}
+
 // ---- Tool groups ----
 
 void TGRF_MAIN::ReleaseToolGroup(qint32 Group)
