@@ -332,6 +332,45 @@ TEST_F(GraphicsMainWindowTest, TheWindowTakesTheNodesThatCarryObjectData)
     EXPECT_FALSE(TGRF_MAIN::NodeHasObjectData(nullptr));
 }
 
+TEST_F(GraphicsMainWindowTest, TheNodeIsAppliedAgainWhenTheEditorSavedItsDataOrADatabaseOpens)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKClass_Graphic* graphic = window->ActiveSurface()->GGraphic();
+    const auto renamed = [&](const QString& Description) {
+        graphic->SetDescription(Description);
+        return window->CaptionPanel->Caption().contains(Description);
+    };
+    ASSERT_FALSE(renamed(QStringLiteral("First")));
+    Main->Methods().ObjDataChanged(CWT_MESEditor);
+    EXPECT_FALSE(window->CaptionPanel->Caption().contains(QStringLiteral("First"))) << "only the object data editor counts";
+    Main->Methods().ObjDataChanged(CWT_BASEditor);
+    EXPECT_TRUE(window->CaptionPanel->Caption().contains(QStringLiteral("First")));
+
+    ASSERT_FALSE(renamed(QStringLiteral("Second")));
+    Main->Methods().DatabaseOpenEvent(nullptr);
+    EXPECT_TRUE(window->CaptionPanel->Caption().contains(QStringLiteral("Second"))) << "the node carries object data";
+
+    // Without a node the window keeps going with its pages.
+    Main->Methods().KOMClassRemove(Node.get());
+    EXPECT_EQ(window->KOMClass(), nullptr);
+    EXPECT_EQ(window->GRFPages.Count(), 1);
+}
+
+TEST_F(GraphicsMainWindowTest, AGraphicInstanceOpensOnANewLastPage)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKOwned<TKClass_Graphic> graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    graphic->SetDescription(QStringLiteral("Made elsewhere"));
+    TKClass_Graphic* shown = graphic.get();
+    window->ShowGraphicInstance(std::move(graphic));
+    EXPECT_EQ(window->GRFPages.Count(), 2);
+    EXPECT_EQ(window->ActivePageIndex(), 1);
+    EXPECT_EQ(window->ActiveSurface()->GGraphic(), shown);
+    EXPECT_EQ(window->CaptionPanel->Caption(), QStringLiteral("  Made elsewhere"));
+}
+
 TEST(GraphicsWindowTexts, CaptionAndStatusPanelLines)
 {
     struct TCase {
