@@ -5,6 +5,7 @@
 // window keeps at least one page, the recent files, the caption and the five status panels,
 // and receives the notifications of the documents and surfaces.
 
+#include "core/legacy/KL3_ElementKinds.h"
 #include "documents/TADCAddGraphic.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/window/frames/GRFPages.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QSplitter;
@@ -312,6 +314,8 @@ private:
     void SaveToolbarLayout();
     void RunCommand(qint32 Tag, QObject* Sender);
     void ClickToolGroupButton(QAbstractButton* Button, qint32 Tag);
+    // Every group up, the named button down and, when given, the surface's drawing tool.
+    void PressToolButton(const QString& Name, std::optional<TKL_OType> Kind);
     void OpenFileCommand();
     void PageChanged(int Index);
     // From the last page to the first each must pass CanCloseActivePage; all but the first

@@ -285,39 +285,34 @@ void TGRF_MAIN::ReleaseToolGroup(qint32 Group)
             button->setChecked(false);
 }
 
-void TGRF_MAIN::SelectPointerTool()
+void TGRF_MAIN::PressToolButton(const QString& Name, std::optional<TKL_OType> Kind)
 {
+    ReleaseToolGroup(grftg_Drawing);
     ReleaseToolGroup(grftg_Element);
     ReleaseToolGroup(grftg_Zoom);
-    ReleaseToolGroup(grftg_Drawing);
-    ToolButton(QStringLiteral("TB_Arrow"))->setChecked(true);
+    ToolButton(Name)->setChecked(true);
+    if (TKGPaintForm* surface = ActiveSurface(); surface && Kind)
+        surface->KLObjType = *Kind;
+}
+
+void TGRF_MAIN::SelectPointerTool()
+{
+    PressToolButton(QStringLiteral("TB_Arrow"), std::nullopt);
 }
 
 void TGRF_MAIN::ResetDrawingTool()
 {
-    SelectPointerTool();
-    if (TKGPaintForm* surface = ActiveSurface())
-        surface->KLObjType = KLOT_Null;
+    PressToolButton(QStringLiteral("TB_Arrow"), KLOT_Null);
 }
 
 void TGRF_MAIN::SelectSectionTool()
 {
-    ReleaseToolGroup(grftg_Element);
-    ReleaseToolGroup(grftg_Zoom);
-    ReleaseToolGroup(grftg_Drawing);
-    ToolButton(QStringLiteral("TB_Section"))->setChecked(true);
-    if (TKGPaintForm* surface = ActiveSurface())
-        surface->KLObjType = KLOT_SectionTool;
+    PressToolButton(QStringLiteral("TB_Section"), KLOT_SectionTool);
 }
 
 void TGRF_MAIN::SelectPanTool()
 {
-    ReleaseToolGroup(grftg_Drawing);
-    ReleaseToolGroup(grftg_Element);
-    ReleaseToolGroup(grftg_Zoom);
-    ToolButton(QStringLiteral("TB_Pan"))->setChecked(true);
-    if (TKGPaintForm* surface = ActiveSurface())
-        surface->KLObjType = KLOT_PAN;
+    PressToolButton(QStringLiteral("TB_Pan"), KLOT_PAN);
 }
 
 void TGRF_MAIN::ClickToolGroupButton(QAbstractButton* Button, qint32 Tag)
