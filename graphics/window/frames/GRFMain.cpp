@@ -365,19 +365,69 @@ bool TGRF_MAIN::WechsleGRFPage(bool Back)
     return true;
 }
 
-void TGRF_MAIN::keyPressEvent(QKeyEvent* event)
+bool TGRF_MAIN::PreviewKeyDown(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier)) {
-        WechsleGRFPage(false);
+    if (TKolvexMethodForm::PreviewKeyDown(event))
+        return true;
+    if (!ActiveSurface())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    const auto consume = [event] {
         event->accept();
-        return;
+        return true;
+    };
+    switch (event->key()) {
+    case Qt::Key_F11:
+        if (ctrl || alt)
+            return false;
+        Props_SwitchVisible();
+        return consume();
+    case Qt::Key_PageUp:
+        if (!ctrl)
+            return false;
+        RunCommandIfEnabled(229);
+        return consume();
+    case Qt::Key_PageDown:
+        if (!ctrl)
+            return false;
+        RunCommandIfEnabled(228);
+        return consume();
+    default:
+        break;
     }
-    if (event->key() == Qt::Key_Backtab && (event->modifiers() & Qt::ControlModifier)) {
-        WechsleGRFPage(true);
-        event->accept();
-        return;
+    if (!ctrl || alt)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Consumed only when the page changed.
+        return WechsleGRFPage(event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier)) && consume();
+    case Qt::Key_F4:
+        RunCommandIfEnabled(1005);
+        return consume();
+    case Qt::Key_N:
+        RunCommandIfEnabled(1002);
+        return consume();
+    case Qt::Key_O:
+        RunCommandIfEnabled(1001);
+        return consume();
+    case Qt::Key_S:
+        RunCommandIfEnabled(1003);
+        return consume();
+    case Qt::Key_T:
+        RunCommandIfEnabled(226);
+        return consume();
+    case Qt::Key_K:
+        RunCommandIfEnabled(213);
+        return consume();
+    case Qt::Key_J:
+        RunCommandIfEnabled(214);
+        return consume();
+    default:
+        return false;
     }
-    TKolvexMethodForm::keyPressEvent(event);
 }
 
 void TGRF_MAIN::PageChanged(int)

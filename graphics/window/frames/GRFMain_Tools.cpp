@@ -388,6 +388,14 @@ void TGRF_MAIN::ExecuteToolButtonClick(QObject* Sender)
     SetControlStatus();
 }
 
+void TGRF_MAIN::RunCommandIfEnabled(qint32 Tag)
+{
+    if (!ActiveSurface() || !GetControlStatus(Tag))
+        return;
+    RunCommand(Tag, nullptr);
+    SetControlStatus();
+}
+
 void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
 {
     TKGPaintForm* surface = ActiveSurface();

@@ -361,6 +361,48 @@ TEST_F(GraphicsWindowToolsTest, TheOptionsMenuTogglesAndOpensTheDialogs)
     }
 }
 
+TEST_F(GraphicsWindowToolsTest, KeysRunTheBuiltCommands)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    QWidget* focus = window->ActiveSurface();
+    focus->setFocus();
+
+    QTest::keyClick(focus, Qt::Key_F11);
+    EXPECT_TRUE(window->Props_PageActive()) << "F11 shows the properties panel";
+    QTest::keyClick(focus, Qt::Key_F11);
+    EXPECT_FALSE(window->Props_PageActive());
+
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(window->GRFPages.Count(), 2);
+    EXPECT_EQ(window->ActivePageIndex(), 1) << "right of the active tab";
+
+    const bool snap = GraphicOptions().UseSnapValue;
+    QTest::keyClick(window->ActiveSurface(), Qt::Key_K, Qt::ControlModifier);
+    EXPECT_NE(GraphicOptions().UseSnapValue, snap);
+
+    TKGPaintForm* surface = window->ActiveSurface();
+    surface->resize(400, 300);
+    surface->ZoomToXY(surface->ZoomX, surface->ZoomY, 3.0);
+    QTest::keyClick(surface, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(surface->ZoomFactor, 1.0) << "Ctrl+T zooms to the page";
+
+    QTest::keyClick(surface, Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(window->GRFPages.Count(), 1) << "Ctrl+F4 closes the page";
+
+    // Save into the document's own file.
+    const QString file = Document(QStringLiteral("keys.kgf"));
+    window->LoadFile(file, true, false, false);
+    window->ActiveSurface()->GGraphic()->SetDescription(QStringLiteral("By key"));
+    window->ActiveSurface()->SetGraphic_BadGraph(true);
+    QTest::keyClick(window->ActiveSurface(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(window->ActiveSurface()->Graphic_BadGraph());
+    TKOwned<TKClass_Graphic> reread = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    reread->LoadFromFileExt(file, nullptr);
+    EXPECT_EQ(reread->Description(), QStringLiteral("By key"));
+}
+
 TEST(GraphicsWindowTabs, TabImagesByPageKind)
 {
     EXPECT_EQ(GRFTabImageIndex(false, false, false, false), 59);
