@@ -511,7 +511,6 @@ void TGRF_MAIN::PrepareFileMenu(bool FromTab)
     }
     const TKClass_KolvexConfig* config = ProgramConfig();
     const qsizetype count = config && !FromTab ? std::min<qsizetype>(config->GraphicHistoryList.Count(), kHistoryMax) : 0;
-    PUFilePopup->findChild<QAction*>(QStringLiteral("CmdHistSeparator"), Qt::FindDirectChildrenOnly);
     for (QAction* action : PUFilePopup->actions())
         if (action->objectName() == QLatin1String("CmdHistSeparator"))
             action->setVisible(count > 0);
