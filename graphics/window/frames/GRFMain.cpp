@@ -4,6 +4,9 @@
 #include "core/messages/MessageText.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "db/project/TK_ProjectParams.h"
 #include "graphics/window/frames/Grform.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -568,11 +571,47 @@ void TGRF_MAIN::ApplyNodeToPages()
     SetControlText();
 }
 
+bool GRFHasJoinedLoc(const TKClass_Graphic& Graphic, const QString& PrjID, qint32 LocID)
+{
+    const TKClass_GraphicObjects* objects = Graphic.GetGraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i)
+        if (const auto* frame = dynamic_cast<const TKClass_SObjectFrame*>(objects->Element(i));
+            frame && frame->HasJoinedLoc(PrjID, LocID))
+            return true;
+    return false;
+}
+
+void GRFUpdateJoinedObjectFromKOM(TKClass_Graphic& Graphic, TKOM_Elementar* Node)
+{
+    const TKClass_ProjectParams* params = Node ? Node->GraphicDataNodeProjectParams() : nullptr;
+    if (!params)
+        return;
+    const QString prjID = params->PrjID();
+    const qint32 locID = Node->GraphicDataNodeLocationID();
+    TKClass_GraphicObjects* objects = Graphic.GetGraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i)
+        if (auto* frame = dynamic_cast<TKClass_SObjectFrame*>(objects->Element(i)); frame && frame->HasJoinedLoc(prjID, locID))
+            frame->JoinedObjectFromKOM(Node);
+}
+
 void TGRF_MAIN::HandleObjDataChange(TMethodIdent SenderType)
 {
     // CWT_BASEditor: the object data editor saved the node's data.
     if (SenderType != CWT_BASEditor)
         return;
+    auto* node = dynamic_cast<TKOM_Elementar*>(KOMClass());
+    const TKClass_ProjectParams* params = node ? node->GraphicDataNodeProjectParams() : nullptr;
+    if (params && (node->GetKOMNodeKind() == komnk_Object || node->GetKOMNodeKind() == komnk_MesPoint)) {
+        for (qsizetype i = 0; i < GRFPages.Count(); ++i) {
+            TKGPaintForm* surface = GRFPages.Page(i)->GRFWin;
+            TKClass_Graphic* graphic = surface->GGraphic();
+            if (surface->GRFLayLst || !graphic || !GRFHasJoinedLoc(*graphic, params->PrjID(), node->GraphicDataNodeLocationID()))
+                continue;
+            TPropConnectionGuard stop(this);
+            GRFUpdateJoinedObjectFromKOM(*graphic, node);
+            surface->FullScreenRedraw();
+        }
+    }
     ApplyNodeToPages();
 }
 

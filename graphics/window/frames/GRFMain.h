@@ -30,6 +30,7 @@ class TKolvexSpeedButton;
 class TKolvexTreeView;
 class TKClass_Graphic;
 class TKOMDB_Database;
+class TKOM_Elementar;
 class TADCObject;
 class TPJO_Database;
 class QMainWindow;
@@ -75,6 +76,12 @@ TGRFADCAddType GRFPageKind(bool HasPage, bool SectionRunning, bool LayoutList, b
 // 4), its file name and new-document flag, the store date and must-save flag, and the
 // archive object's identifiers when one is given.
 void GRFGetAddADCGrafData(TKGPaintForm& Surface, TADCAddGraphic& GrafikData, const TADCObject* ADCObject);
+
+// A top-level single-object frame of the document is joined with the project and location.
+bool GRFHasJoinedLoc(const TKClass_Graphic& Graphic, const QString& PrjID, qint32 LocID);
+// Every top-level single-object frame joined with the node's project and location takes the
+// node's object again.
+void GRFUpdateJoinedObjectFromKOM(TKClass_Graphic& Graphic, TKOM_Elementar* Node);
 
 // The property image of a tab: archive pages by where the document lies, file pages by kind.
 int GRFTabImageIndex(bool ArchivePage, bool StoredInDB, bool LayoutList, bool Layout);

@@ -4,7 +4,10 @@
 #include "config/TK_KolvexConfig.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "db/project/TK_ProjectParams.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/window/frames/GraphicsWindowFrames.h"
 #include "graphics/window/frames/Grform.h"
 #include "manager/nodes/TKOM_Elementar.h"
@@ -23,6 +26,27 @@
 
 namespace GRFMain_test {
 namespace {
+
+// An object node of a project and location that counts how often a frame asks for its project.
+class TGrfJoinNode : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TGrfJoinNode, TKOM_Elementar)
+public:
+    TKOMNodeKind Kind = komnk_Object;
+    TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
+    TKClass_ProjectParams* GraphicDataNodeProjectParams() const override { return Params.get(); }
+    qint32 GraphicDataNodeLocationID() const override { return LocID; }
+    TKClass_DatabaseProject* GraphicDataNodeProject() const override
+    {
+        ++ProjectAsks;
+        return nullptr;
+    }
+    TKOwned<TKClass_ProjectParams> Params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    qint32 LocID = 0;
+    mutable int ProjectAsks = 0;
+
+protected:
+    TGrfJoinNode() = default;
+};
 
 TEST_F(GraphicsMainWindowTest, TheStartStepBindsTheWindowToItsMethodAndEveryCallerGetsTheOneWindow)
 {
@@ -355,6 +379,43 @@ TEST_F(GraphicsMainWindowTest, TheNodeIsAppliedAgainWhenTheEditorSavedItsDataOrA
     Main->Methods().KOMClassRemove(Node.get());
     EXPECT_EQ(window->KOMClass(), nullptr);
     EXPECT_EQ(window->GRFPages.Count(), 1);
+}
+
+TEST_F(GraphicsMainWindowTest, SavedObjectDataReachTheFramesJoinedWithTheObject)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKClass_Graphic* graphic = window->ActiveSurface()->GGraphic();
+    const auto addFrame = [&](qint16 LocID) {
+        auto* frame = ObjectAs<TKClass_SObjectFrame>(graphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
+        frame->FrameParams()->SetConnectionType(KLSCon_Link);
+        frame->FrameParams()->ProjectParams()->SetPrjID(QStringLiteral("P1"));
+        frame->FrameParams()->SetLocationID(LocID);
+        return frame;
+    };
+    addFrame(8);
+    addFrame(9);
+    addFrame(8);
+    TKOwned<TGrfJoinNode> node = TK_Kolvex::CreateRoot<TGrfJoinNode>();
+    node->Params->SetPrjID(QStringLiteral("P1"));
+    node->LocID = 8;
+    ASSERT_TRUE(window->TreeViewChange(node.get()));
+    EXPECT_TRUE(GRFHasJoinedLoc(*graphic, QStringLiteral("P1"), 9));
+    EXPECT_FALSE(GRFHasJoinedLoc(*graphic, QStringLiteral("P2"), 8));
+
+    Main->Methods().ObjDataChanged(CWT_MESEditor);
+    EXPECT_EQ(node->ProjectAsks, 0) << "only the object data editor's saves count";
+    Main->Methods().ObjDataChanged(CWT_BASEditor);
+    EXPECT_EQ(node->ProjectAsks, 2) << "the two frames of location 8 take the object again";
+
+    node->LocID = 10;
+    Main->Methods().ObjDataChanged(CWT_BASEditor);
+    EXPECT_EQ(node->ProjectAsks, 2) << "no frame of that location";
+    node->LocID = 8;
+    node->Kind = komnk_Project;
+    Main->Methods().ObjDataChanged(CWT_BASEditor);
+    EXPECT_EQ(node->ProjectAsks, 2) << "a project node updates no frame";
+    window->TreeViewChange(nullptr);
 }
 
 TEST_F(GraphicsMainWindowTest, AGraphicInstanceOpensOnANewLastPage)
