@@ -4,6 +4,9 @@
 #include "core/messages/MessageText.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "db/project/TK_ProjectParams.h"
 #include "graphics/window/frames/Grform.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -11,11 +14,14 @@
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
+#include "ui/frames/TKE_TreeViewHandlers.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -34,8 +40,6 @@ constexpr quint16 kMsgFilterLayout = 1407;
 constexpr int kSecondLineLength = 100;
 constexpr std::array<int, TGRF_MAIN::kStatusPanelCount> kPanelWidths{270, 150, 150, 100, 50};
 
-// The properties connection stopped for a scope, started again also after an error.
-using TPropConnectionStop = QScopedValueRollback<bool>;
 
 } // namespace
 
@@ -103,6 +107,14 @@ TGRF_MAIN::TGRF_MAIN(QWidget* owner)
 TGRF_MAIN::~TGRF_MAIN()
 {
     FPageChanging = true;
+    if (TKolvexFrameHandler* handler = GraphicFrameHandler()) {
+        if (handler->MsgHandler() == this) {
+            handler->SetPropertyObject(nullptr);
+            handler->SetMsgHandler(nullptr);
+        }
+        if (handler->PropertyTreeView() == PropsTV)
+            handler->DoneTreeViewLink();
+    }
 }
 
 void TGRF_MAIN::BuildForm()
@@ -123,7 +135,11 @@ void TGRF_MAIN::BuildForm()
     DockWindow->setObjectName(QStringLiteral("GRFDocks"));
     formLayout->addWidget(DockWindow, 1);
 
-    PNGraphicSide = new QWidget(DockWindow);
+    PropsHorSplitter = new QSplitter(Qt::Horizontal, DockWindow);
+    PropsHorSplitter->setObjectName(QStringLiteral("PropsHorSplitter"));
+    PropsHorSplitter->setChildrenCollapsible(false);
+    DockWindow->setCentralWidget(PropsHorSplitter);
+    PNGraphicSide = new QWidget(PropsHorSplitter);
     PNGraphicSide->setObjectName(QStringLiteral("PNGraphicSide"));
     auto* sideLayout = new QVBoxLayout(PNGraphicSide);
     sideLayout->setContentsMargins(0, 0, 0, 0);
@@ -131,8 +147,13 @@ void TGRF_MAIN::BuildForm()
     PageCt->setObjectName(QStringLiteral("PageCt"));
     PageCt->setDocumentMode(true);
     sideLayout->addWidget(PageCt);
-    DockWindow->setCentralWidget(PNGraphicSide);
+    PropsHorSplitter->addWidget(PNGraphicSide);
+    BuildPropertiesPanel();
+    PropsHorSplitter->setStretchFactor(PropsHorSplitter->indexOf(PNGraphicSide), 1);
     connect(PageCt, &QTabWidget::currentChanged, this, &TGRF_MAIN::PageChanged);
+    BuildToolBars();
+    BuildMenus();
+    RestoreToolbarLayout();
 
     MethodStatusBar = new QStatusBar(this);
     MethodStatusBar->setObjectName(QStringLiteral("MethodStatusBar"));
@@ -163,6 +184,8 @@ TKGPaintForm* TGRF_MAIN::ActiveSurface() const
 
 TGRF_Page* TGRF_MAIN::DoFileNew(bool Insert)
 {
+    ResetDrawingTool();
+    ClosePropsElementConnection();
     const qsizetype index = Insert && ActivePageIndex() >= 0 ? ActivePageIndex() + 1 : GRFPages.Count();
     TGRF_Page* page = GRFPages.AddGRFPage(index, PageCt);
     page->GRFWin->NewPageInit(this);
@@ -176,6 +199,7 @@ void TGRF_MAIN::RemoveGraphicPage(qsizetype Index)
 {
     if (Index < 0 || Index >= GRFPages.Count())
         return;
+    ClosePropsElementConnection();
     if (GRFPages.Count() == 1) {
         GRFPages.AddGRFPage(1, PageCt)->GRFWin->NewPageInit(this);
         Index = 0;
@@ -187,7 +211,7 @@ void TGRF_MAIN::RemoveGraphicPage(qsizetype Index)
 
 void TGRF_MAIN::LoadFile(const QString& FileName, bool UseActivePage, bool ShowProblems, bool Insert)
 {
-    TPropConnectionStop stop(PropConnectionStopped, true);
+    TPropConnectionGuard stop(this);
     struct TRefresh {
         TGRF_MAIN* Window;
         ~TRefresh() { Window->SetControlText(); }
@@ -307,7 +331,7 @@ void TGRF_MAIN::DoFileClose()
 {
     if (!CanCloseActivePage())
         return;
-    TPropConnectionStop stop(PropConnectionStopped, true);
+    TPropConnectionGuard stop(this);
     RemoveActGraphicPage();
 }
 
@@ -325,7 +349,10 @@ bool TGRF_MAIN::TryRemoveAllPages()
 
 bool TGRF_MAIN::CanDestroyMethod()
 {
-    return TryRemoveAllPages();
+    if (!TryRemoveAllPages())
+        return false;
+    Props_Close();
+    return true;
 }
 
 bool TGRF_MAIN::WechsleGRFPage(bool Back)
@@ -341,25 +368,81 @@ bool TGRF_MAIN::WechsleGRFPage(bool Back)
     return true;
 }
 
-void TGRF_MAIN::keyPressEvent(QKeyEvent* event)
+bool TGRF_MAIN::PreviewKeyDown(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier)) {
-        WechsleGRFPage(false);
+    if (TKolvexMethodForm::PreviewKeyDown(event))
+        return true;
+    if (!ActiveSurface())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    const auto consume = [event] {
         event->accept();
-        return;
+        return true;
+    };
+    switch (event->key()) {
+    case Qt::Key_F11:
+        if (ctrl || alt)
+            return false;
+        Props_SwitchVisible();
+        return consume();
+    case Qt::Key_PageUp:
+        if (!ctrl)
+            return false;
+        RunCommandIfEnabled(229);
+        return consume();
+    case Qt::Key_PageDown:
+        if (!ctrl)
+            return false;
+        RunCommandIfEnabled(228);
+        return consume();
+    default:
+        break;
     }
-    if (event->key() == Qt::Key_Backtab && (event->modifiers() & Qt::ControlModifier)) {
-        WechsleGRFPage(true);
-        event->accept();
-        return;
+    if (!ctrl || alt)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // Consumed only when the page changed.
+        return WechsleGRFPage(event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier)) && consume();
+    case Qt::Key_F4:
+        RunCommandIfEnabled(1005);
+        return consume();
+    case Qt::Key_N:
+        RunCommandIfEnabled(1002);
+        return consume();
+    case Qt::Key_O:
+        RunCommandIfEnabled(1001);
+        return consume();
+    case Qt::Key_S:
+        RunCommandIfEnabled(1003);
+        return consume();
+    case Qt::Key_T:
+        RunCommandIfEnabled(226);
+        return consume();
+    case Qt::Key_K:
+        RunCommandIfEnabled(213);
+        return consume();
+    case Qt::Key_J:
+        RunCommandIfEnabled(214);
+        return consume();
+    default:
+        return false;
     }
-    TKolvexMethodForm::keyPressEvent(event);
 }
 
 void TGRF_MAIN::PageChanged(int)
 {
     if (FPageChanging)
         return;
+    // The panel may still show an object of the page left.
+    if (TKolvexFrameHandler* handler = GraphicFrameHandler(); handler && handler->MsgHandler() == this)
+        handler->SetPropertyObject(nullptr);
+    ResetDrawingTool();
+    CheckPropsElement();
+    SetControlStatus();
     SetControlText();
     PostMainWindowCommand(kmc_RefreshMethodList, 0);
 }
@@ -381,6 +464,7 @@ void TGRF_MAIN::SetControlText()
     const QString shortName = ActivePage()->GetShortName();
     PageCt->setTabText(int(ActivePageIndex()),
                        surface->GRFLayLst ? QStringLiteral("<") + shortName + QStringLiteral(">") : shortName);
+    UpdateTabImages();
 }
 
 void TGRF_MAIN::SendGraphicNotification(quint16 Code, qintptr Argument)
@@ -403,22 +487,60 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
     switch (Code) {
     case 1:
         StatusPanels[0]->SetText(surface->GGraphic() ? surface->GGraphic()->CurrentElementName : QString());
+        SetControlStatus();
+        CheckPropsElement();
+        break;
+    case 2:
+        ResetDrawingTool();
         break;
     case 3:
         if (Argument >= 1 && Argument <= 3) {
             StatusPanels[1]->SetText(surface->GetStatusPanelPosText());
             StatusPanels[2]->SetText(surface->GetStatusPanelSizeText());
             StatusPanels[3]->SetText(surface->GetStatusPanelFixText());
+            if (Argument == 1)
+                RefreshPropsData(1);
         } else {
             for (int i = 1; i <= 3; ++i)
                 StatusPanels[size_t(i)]->SetText(QString());
         }
         break;
+    case 4:
+    case 7:
+        SetControlStatus();
+        break;
     case 5:
         StatusPanels[4]->SetText(QStringLiteral(" ") + surface->GetActLayerName());
         break;
+    case 15:
+        ApplyNodeToPages();
+        break;
     case 16:
         surface->InvalidateGraphic(Argument & 0xFFFF);
+        break;
+    case 22:
+        SelectSectionTool();
+        break;
+    case 25:
+        Props_Show();
+        break;
+    case 26:
+        RefreshPropsData(qint32(Argument));
+        break;
+    case 27:
+        RefreshPropsTree();
+        break;
+    case 28:
+        PROP_SetDefaultFocus();
+        break;
+    case 31:
+        if (Argument == 1)
+            SelectPanTool();
+        else
+            ResetDrawingTool();
+        break;
+    case 34:
+        surface->ZoomToPage();
         break;
     default:
         break;
@@ -449,6 +571,83 @@ void TGRF_MAIN::ApplyNodeToPages()
     SetControlText();
 }
 
+bool GRFHasJoinedLoc(const TKClass_Graphic& Graphic, const QString& PrjID, qint32 LocID)
+{
+    const TKClass_GraphicObjects* objects = Graphic.GetGraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i)
+        if (const auto* frame = dynamic_cast<const TKClass_SObjectFrame*>(objects->Element(i));
+            frame && frame->HasJoinedLoc(PrjID, LocID))
+            return true;
+    return false;
+}
+
+void GRFUpdateJoinedObjectFromKOM(TKClass_Graphic& Graphic, TKOM_Elementar* Node)
+{
+    const TKClass_ProjectParams* params = Node ? Node->GraphicDataNodeProjectParams() : nullptr;
+    if (!params)
+        return;
+    const QString prjID = params->PrjID();
+    const qint32 locID = Node->GraphicDataNodeLocationID();
+    TKClass_GraphicObjects* objects = Graphic.GetGraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i)
+        if (auto* frame = dynamic_cast<TKClass_SObjectFrame*>(objects->Element(i)); frame && frame->HasJoinedLoc(prjID, locID))
+            frame->JoinedObjectFromKOM(Node);
+}
+
+void TGRF_MAIN::HandleObjDataChange(TMethodIdent SenderType)
+{
+    // CWT_BASEditor: the object data editor saved the node's data.
+    if (SenderType != CWT_BASEditor)
+        return;
+    auto* node = dynamic_cast<TKOM_Elementar*>(KOMClass());
+    const TKClass_ProjectParams* params = node ? node->GraphicDataNodeProjectParams() : nullptr;
+    if (params && (node->GetKOMNodeKind() == komnk_Object || node->GetKOMNodeKind() == komnk_MesPoint)) {
+        for (qsizetype i = 0; i < GRFPages.Count(); ++i) {
+            TKGPaintForm* surface = GRFPages.Page(i)->GRFWin;
+            TKClass_Graphic* graphic = surface->GGraphic();
+            if (surface->GRFLayLst || !graphic || !GRFHasJoinedLoc(*graphic, params->PrjID(), node->GraphicDataNodeLocationID()))
+                continue;
+            TPropConnectionGuard stop(this);
+            GRFUpdateJoinedObjectFromKOM(*graphic, node);
+            surface->FullScreenRedraw();
+        }
+    }
+    ApplyNodeToPages();
+}
+
+void TGRF_MAIN::DatabaseOpenEvent(TKOMDB_Database*)
+{
+    if (NodeHasObjectData(KOMClass()))
+        ApplyNodeToPages();
+}
+
+void TGRF_MAIN::RemoveObjFromMethod()
+{
+    TreeViewChange(nullptr);
+    ApplyNodeToPages();
+    TKolvexMethodForm::RemoveObjFromMethod();
+}
+
+void TGRF_MAIN::ShowGraphicInstance(TKOwned<TKClass_Graphic> Graphic)
+{
+    if (!Graphic)
+        return;
+    TPropConnectionGuard stop(this);
+    DoFileNew(false);
+    ActiveSurface()->AssignGraphicInstance(std::move(Graphic), QString());
+    SetControlStatus();
+    SetControlText();
+}
+
+void TGRF_MAIN::LanguageChanged()
+{
+    TKolvexMethodForm::LanguageChanged();
+    if (Props_PageActive())
+        if (TKolvexFrameHandler* handler = GraphicFrameHandler(); handler && handler->MsgHandler() == this)
+            handler->LanguageChanged();
+    RefreshStatusBarText();
+}
+
 void TGRF_MAIN::ReportCrossSectionsMissing()
 {
     MsgBoxResOK(kMsgCrossSectionsMissing, kMsgCaption, mtInformation);
@@ -472,10 +671,12 @@ void TGRF_MAIN::COM_OpenGraphicFile(const QString&) {}
 
 void TGRF_MAIN::InitAfterShow()
 {
+    Props_PreparePanel();
     for (qsizetype i = 0; i < GRFPages.Count(); ++i)
         GRFPages.Page(i)->GRFWin->SetMsgWinHandle(this);
     if (!LoadOnStartFile.isEmpty())
         LoadFile(LoadOnStartFile, true, false, true);
+    SetControlStatus();
 }
 
 void RegisterGraphicsWindowMethods(TKolvexMethodHandler& Handler)

@@ -5,19 +5,40 @@
 // window keeps at least one page, the recent files, the caption and the five status panels,
 // and receives the notifications of the documents and surfaces.
 
+#include "core/legacy/KL3_ElementKinds.h"
+#include "documents/TADCAddGraphic.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/window/frames/GRFPages.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexMainWindowServices.h"
+#include "ui/forms/KolvexMessageChannel.h"
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
 
+class QAbstractButton;
+class QSplitter;
+class TKE_ComCtrlTreeViewHandler;
+class TKolvexComponentBorder;
+class TKolvexPanel;
+class TKolvexScrollBox;
+class TKolvexSpeedButton;
+class TKolvexTreeView;
+class TKClass_Graphic;
+class TKOMDB_Database;
+class TKOM_Elementar;
+class TADCObject;
+class TPJO_Database;
 class QMainWindow;
+class QMenu;
 class QStatusBar;
 class QTabWidget;
+class QToolBar;
+class QToolButton;
 class TKGPaintForm;
 class TKolvexCaptionPanel;
 class TKolvexMethodHandler;
@@ -47,7 +68,47 @@ private:
 // an empty file name; empty without a page.
 QString GRFCaptionText(bool HasPage, const QString& Description, const QString& FullFileName);
 
-class TGRF_MAIN : public TKolvexMethodForm, public IKolvexGraphicsWindow, public IKolvexGraphicNotificationSink {
+// The page kind, in this order: no page 0, a cross section being constructed 7, a layout-list
+// page 6 or 3, a layout 4 or 1, a graphic 5 or 2 (the first of each pair from the archive).
+TGRFADCAddType GRFPageKind(bool HasPage, bool SectionRunning, bool LayoutList, bool Layout, bool Archive);
+
+// A top-level single-object frame of the document is joined with the project and location.
+bool GRFHasJoinedLoc(const TKClass_Graphic& Graphic, const QString& PrjID, qint32 LocID);
+// Every top-level single-object frame joined with the node's project and location takes the
+// node's object again.
+void GRFUpdateJoinedObjectFromKOM(TKClass_Graphic& Graphic, TKOM_Elementar* Node);
+
+// The property image of a tab: archive pages by where the document lies, file pages by kind.
+int GRFTabImageIndex(bool ArchivePage, bool StoredInDB, bool LayoutList, bool Layout);
+
+// The properties panel's stored sizes apply only within the splitters' minimums: the tree
+// height between 120 and the window height less 120, the panel width between 255 and the
+// window width less 255.
+constexpr int kPropsVerSplitterMin = 120;
+constexpr int kPropsHorSplitterMin = 255;
+bool PROP_TreeHeightApplies(int StoredHeight, int WindowHeight);
+bool PROP_PanelWidthApplies(int StoredWidth, int WindowWidth);
+
+class TGRF_MAIN;
+
+// The properties connection stopped for a scope (the panel lets go of its object) and started
+// again at its end, also after an error; nested stops start once, at the outermost end.
+class TPropConnectionGuard {
+public:
+    explicit TPropConnectionGuard(TGRF_MAIN* Window);
+    ~TPropConnectionGuard();
+    TPropConnectionGuard(const TPropConnectionGuard&) = delete;
+    TPropConnectionGuard& operator=(const TPropConnectionGuard&) = delete;
+
+private:
+    TGRF_MAIN* FWindow;
+    bool FWasStopped;
+};
+
+class TGRF_MAIN : public TKolvexMethodForm,
+                  public IKolvexGraphicsWindow,
+                  public IKolvexGraphicNotificationSink,
+                  public IKolvexMessageReceiver {
     Q_OBJECT
 public:
     static constexpr int kStatusPanelCount = 5;
@@ -62,6 +123,31 @@ public:
     QTabWidget* PageCt = nullptr;
     QStatusBar* MethodStatusBar = nullptr;
     std::array<TGRFStatusPanel*, kStatusPanelCount> StatusPanels{};
+    // Tool bars: top GRFTBFile, GRFTBMenu (the menu buttons), GRFTBPage, GRFTBLayout; left
+    // GRFTBOBJ1 (drawing tools), GRFTBOBJ2 (element tools).
+    QToolBar* GRFTBFile = nullptr;
+    QToolBar* GRFTBMenu = nullptr;
+    QToolBar* GRFTBPage = nullptr;
+    QToolBar* GRFTBLayout = nullptr;
+    QToolBar* GRFTBOBJ1 = nullptr;
+    QToolBar* GRFTBOBJ2 = nullptr;
+    QMenu* PUFilePopup = nullptr;
+    QMenu* PUOptionsPopup = nullptr;
+    // The properties panel beside the graphic side.
+    QSplitter* PropsHorSplitter = nullptr;
+    TKolvexPanel* PNProperties = nullptr;
+    TKolvexPanel* PNElementOptionsHeader = nullptr;
+    TKolvexSpeedButton* PNPropCloser = nullptr;
+    TKolvexSpeedButton* PNPropExpand = nullptr;
+    TKolvexSpeedButton* PNPropUp = nullptr;
+    TKolvexSpeedButton* PNPropHome = nullptr;
+    TKolvexSpeedButton* PNPropHelp = nullptr;
+    QSplitter* PropsVerSplitter = nullptr;
+    TKolvexComponentBorder* PropsTVBorder = nullptr;
+    TKolvexTreeView* PropsTV = nullptr;
+    TKolvexComponentBorder* PropsBoxBorder = nullptr;
+    TKolvexScrollBox* PropsBox = nullptr;
+    std::unique_ptr<TKE_ComCtrlTreeViewHandler> TreeViewHandler;
 
     // ---- State.
     TGRF_Pages GRFPages;
@@ -101,6 +187,66 @@ public:
     void SetControlText() override;
     QString CaptionText() const;
 
+    // ---- Commands (tags), tool groups and menus.
+    // The tool button with the object name; null when none.
+    QToolButton* ToolButton(const QString& Name) const;
+    QList<QToolBar*> ToolBars() const;
+    // The command of the sender's tag (tool button or menu item); nothing without an active page.
+    void ExecuteToolButtonClick(QObject* Sender);
+    void DoToolButtonClick(QObject* Sender) override { ExecuteToolButtonClick(Sender); }
+    // Whether the command of the tag may run on the active page.
+    bool GetControlStatus(qint32 ATag) override;
+    // Every tool button enabled by the status of its tag.
+    void SetControlStatus() override;
+    // 1 drawing, 2 element, 3 zoom: every button of the group up.
+    void ReleaseToolGroup(qint32 Group);
+    void SelectPointerTool();
+    // The pointer down and the surface without a drawing tool.
+    void ResetDrawingTool();
+    void SelectSectionTool();
+    void SelectPanTool();
+    // Fills the File menu for its showing (from a tab: New, Open, Import, Close window and the
+    // history hidden).
+    void PrepareFileMenu(bool FromTab);
+    // The File menu at a tab's right click (the active tab only).
+    void ShowFileMenuFromTab(const QPoint& GlobalPos);
+    // The history item n (1 to 10): opens the nth recent file on a new page.
+    void OpenHistoryFile(qint32 Number);
+    // The tab images from the page kinds.
+    void UpdateTabImages();
+
+    // ---- The properties panel.
+    void Props_PreparePanel();
+    void Props_WriteRegEntries();
+    bool Props_PageActive() const;
+    // The panel's width: as shown, else as it will show.
+    int Props_Width() const;
+    void Props_Show();
+    void Props_Close();
+    void Props_SwitchVisible();
+    void PROP_SetPanelPos();
+    // The object to show connected to the frame handler (selected element, the document, or
+    // with several selected the multi-selection object).
+    void CheckPropsElement();
+    void ClosePropsElementConnection();
+    void StopPropsElementConnection();
+    void StartPropsElementConnection();
+    void BeforePropsElementDelete();
+    void BeforePropsElementDataChange();
+    void RefreshPropsData(qint32 Param);
+    void RefreshPropsTree();
+    void PROP_SetDefaultFocus();
+    bool PropsEditFieldActive() const;
+    // The object the panel shows; none when disconnected.
+    TK_Kolvex* PropsObject() const;
+    // "Kolvex-GClassPropertyChange" and the window's own messages.
+    void HandleKolvexMessage(quint16 ident, qintptr first, qintptr second) override;
+    void ShowPreferences();
+    void CallHelp() override;
+    // Tool-bar hints, menu texts and the caption in the message language; then the captions.
+    void SetControlResources() override;
+    void LanguageChanged() override;
+
     // ---- The notifications of documents and surfaces ("Kolvex-MKG").
     void SendGraphicNotification(quint16 Code, qintptr Argument) override;
     void PostGraphicNotification(quint16 Code, qintptr Argument) override;
@@ -120,6 +266,24 @@ public:
     void COM_OpenGraphicFile(const QString& IniText) override;
     void QuickView_COMLayoutNeeded(const QString&) override {}
 
+    // ---- Archive documents.
+    TGRFADCAddType GetGRFADCAddType() const;
+    // Whether the active page may go to the archive of the database; the record is filled.
+    bool ADCCanAddGrafik(TPJO_Database* DataBase, TADCAddGraphic& GrafikData);
+    // The page showing the archive document (same database, same document id); -1 when none.
+    qsizetype FindDocumentPage(const TPJO_Database* DataBase, qint32 ADC_ID) const;
+    // Opens the archive document once: a page already showing it only becomes current (and
+    // none is returned); else the surface that shows it.
+    TKGPaintForm* ADCLoadDocument(const TADCObject& ADCObject, TKOwned<TKClass_Graphic> Instance = {});
+    bool ADCUsedInMethod(TPJO_Database* DataBase, qint32 ADC_ID) const;
+    // The pages of the database close after the save question; false at the first refusal.
+    bool ADCCanDatabaseClose(TPJO_Database* DataBase);
+    // The pages of the project close without asking.
+    void ADCProjectDelete(TPJO_Database* DataBase, const QString& PRJID);
+    bool ADCUsedInMethod(TKOMDB_Database* DataBase, qint32 ADC_ID) override;
+    bool ADCCanDatabaseClose(TKOMDB_Database* DataBase) override;
+    void ADCProjectDelete(TKOMDB_Database* DataBase, const QString& PRJID) override;
+
     // ---- Following the object manager.
     // Objects, measuring points, object and measurement queries, projects and databases.
     static bool NodeHasObjectData(const TK_Kolvex* Node);
@@ -127,17 +291,39 @@ public:
     void ApplyNodeToPages();
     bool LoadObjToMethod() override { return NodeHasObjectData(KOMClass()); }
     void ShowObjInMethod() override { ApplyNodeToPages(); }
+    // Object data saved by the object data editor: the node applied again.
+    void HandleObjDataChange(TMethodIdent SenderType) override;
+    void DatabaseOpenEvent(TKOMDB_Database* DataBase) override;
+    void RemoveObjFromMethod() override;
+    // Opens the document on a new last page.
+    void ShowGraphicInstance(TKOwned<TKClass_Graphic> Graphic);
 
     // ---- The method form.
     void InitAfterShow() override;
     bool CanDestroyMethod() override;
     bool CrossSection_CanShowMethod() override { return true; }
 
+    // The keys of the built commands, seen before the window's controls: F11 the properties
+    // panel, Ctrl+N, O, S, F4, T, K, J, Ctrl+Page Up/Down and Ctrl+(Shift+)Tab.
+    bool PreviewKeyDown(QKeyEvent* event) override;
+    // The command of the tag when its status allows it.
+    void RunCommandIfEnabled(qint32 Tag);
+
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void BeforeDestruction() override;
 
 private:
     void BuildForm();
+    void BuildToolBars();
+    void BuildMenus();
+    void BuildPropertiesPanel();
+    void RestoreToolbarLayout();
+    void SaveToolbarLayout();
+    void RunCommand(qint32 Tag, QObject* Sender);
+    void ClickToolGroupButton(QAbstractButton* Button, qint32 Tag);
+    // Every group up, the named button down and, when given, the surface's drawing tool.
+    void PressToolButton(const QString& Name, std::optional<TKL_OType> Kind);
+    void OpenFileCommand();
     void PageChanged(int Index);
     // From the last page to the first each must pass CanCloseActivePage; all but the first
     // are then closed.
@@ -146,6 +332,10 @@ private:
     void ReportCrossSectionsMissing();
 
     bool FPageChanging = false;
+    QList<QToolButton*> FToolButtons;
+    QList<QAction*> FHistoryActions;
+    // The panel's width while it is hidden: stored, then as the user left it.
+    int FPropsWidth = 290;
 };
 
 // Binds the window to method 54 on the handler.

@@ -1,6 +1,8 @@
 #include "graphics/window/frames/GRFPages.h"
 
+#include "documents/TADCObject.h"
 #include "graphics/window/frames/Grform.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -30,6 +32,7 @@ TGRF_Page::TGRF_Page(QWidget* TabSheet)
         GRFWin = new TKGPaintForm(TabSheet);
     }
     GRFWin->setObjectName(QStringLiteral("GRFWin"));
+    GRFWin->PropertyFrameHandler = GraphicFrameHandler();
     layout->addWidget(GRFWin);
     GRFWin->show();
     GRFWin->InitScrollers();
@@ -44,7 +47,14 @@ TGRF_Page::~TGRF_Page()
 
 QString TGRF_Page::GetShortName() const
 {
+    if (ADCObject)
+        return ADCObject->ADC_NAME;
     return GRFWin->GetShortPageName();
+}
+
+bool TGRF_Page::ADCStoredInDB() const
+{
+    return ADCObject && ADCObject->StoredInDB();
 }
 
 TGRF_Pages::~TGRF_Pages()

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QTabWidget;
+class TADCObject;
 class QWidget;
 class TKGPaintForm;
 
@@ -22,8 +23,13 @@ public:
     TGRF_Page& operator=(const TGRF_Page&) = delete;
 
     TKGPaintForm* GRFWin = nullptr;   // owned by the tab sheet
+    // The archive document the page shows; none for a file page.
+    std::unique_ptr<TADCObject> ADCObject;
     QWidget* TabSheet() const { return FTabSheet; }
+    // The archive document's display name, else the surface's short page name.
     QString GetShortName() const;
+    bool IsADCPage() const { return ADCObject != nullptr; }
+    bool ADCStoredInDB() const;
 
 private:
     QWidget* FTabSheet = nullptr;

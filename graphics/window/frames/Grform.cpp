@@ -911,6 +911,7 @@ void TKGPaintForm::GetAddADCGrafData(TADCAddGraphic& GrafikData, const TADCObjec
     copy->SetClassFileName(FGraphic->ClassFileName());
     copy->IsNewGraph = FGraphic->IsNewGraph;
     GrafikData.GraphicData.reset(copy.release());
+    GrafikData.WasNewGraphic = false;
     if (GRFLayLst) {
         GrafikData.ADCStoreDate = QDateTime::currentDateTime();
         GrafikData.MustSaveIfLink = true;

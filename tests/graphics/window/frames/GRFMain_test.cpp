@@ -4,11 +4,14 @@
 #include "config/TK_KolvexConfig.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "db/project/TK_ProjectParams.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/window/frames/GraphicsWindowFrames.h"
 #include "graphics/window/frames/Grform.h"
 #include "manager/nodes/TKOM_Elementar.h"
-#include "tests/graphics/window/frames/GraphicsWindow_fixture.h"
+#include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMainWindowStub.h"
@@ -24,66 +27,25 @@
 namespace GRFMain_test {
 namespace {
 
-// A node of the object manager of the given family.
-class TGrfTestNode : public TKOM_Elementar {
-    TK_DECLARE_CLASS(TGrfTestNode, TKOM_Elementar)
+// An object node of a project and location that counts how often a frame asks for its project.
+class TGrfJoinNode : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TGrfJoinNode, TKOM_Elementar)
 public:
     TKOMNodeKind Kind = komnk_Object;
     TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
+    TKClass_ProjectParams* GraphicDataNodeProjectParams() const override { return Params.get(); }
+    qint32 GraphicDataNodeLocationID() const override { return LocID; }
+    TKClass_DatabaseProject* GraphicDataNodeProject() const override
+    {
+        ++ProjectAsks;
+        return nullptr;
+    }
+    TKOwned<TKClass_ProjectParams> Params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    qint32 LocID = 0;
+    mutable int ProjectAsks = 0;
 
 protected:
-    TGrfTestNode() = default;
-};
-
-class GraphicsMainWindowTest : public GraphicsWindowTest {
-protected:
-    void SetUp() override
-    {
-        GraphicsWindowTest::SetUp();
-        ASSERT_TRUE(Folder.isValid());
-        ASSERT_TRUE(ConfigFolder.isValid());
-        CreateProgramConfig(ConfigFolder.path());
-        Main = MainWindow();
-    }
-    void TearDown() override
-    {
-        if (Main && Main->Methods().FindMethodForm(CWT_GrfMain))
-            Main->Methods().CloseKolvexMethod(CWT_GrfMain);
-        ProcessEvents();
-        FreeProgramConfig();
-        GraphicsWindowTest::TearDown();
-    }
-
-    // Starts the window as the object manager's command does, on an object node.
-    TGRF_MAIN* Start()
-    {
-        RegisterGraphicsWindowMethods(Main->MethodHandler());
-        Main->SelectedNode = Node.get();
-        PostMainWindowCommand(kmc_StartMethod, CWT_GrfMain);
-        ProcessEvents();
-        return qobject_cast<TGRF_MAIN*>(Main->Methods().FindMethodForm(CWT_GrfMain));
-    }
-    // A graphic document file with the description.
-    QString Document(const QString& Name, const QString& Description = QString())
-    {
-        const QString file = Folder.filePath(Name);
-        TKOwned<TKClass_Graphic> saved = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-        saved->SetDescription(Description);
-        saved->SaveToFile(file);
-        return file;
-    }
-    static QStringList TabTexts(const TGRF_MAIN& Window)
-    {
-        QStringList texts;
-        for (int i = 0; i < Window.PageCt->count(); ++i)
-            texts.append(Window.PageCt->tabText(i));
-        return texts;
-    }
-
-    QTemporaryDir Folder;
-    QTemporaryDir ConfigFolder;
-    TKolvexMainWindowStub* Main = nullptr;
-    TKOwned<TGrfTestNode> Node = TK_Kolvex::CreateRoot<TGrfTestNode>();
+    TGrfJoinNode() = default;
 };
 
 TEST_F(GraphicsMainWindowTest, TheStartStepBindsTheWindowToItsMethodAndEveryCallerGetsTheOneWindow)
@@ -255,22 +217,6 @@ TEST_F(GraphicsMainWindowTest, TheSaveQuestionDecidesWhetherAChangedPageCloses)
     EXPECT_EQ(reread->Description(), QStringLiteral("Stored"));
 }
 
-// Types the name into the save dialog and saves; the dialog's own overwrite question (a modal
-// inside this action) is left out.
-void TypeAndSave(QWidget* Dialog, const QString& Folder, const QString& Typed)
-{
-    auto* fileDialog = qobject_cast<QFileDialog*>(Dialog);
-    ASSERT_NE(fileDialog, nullptr) << Dialog->metaObject()->className();
-    fileDialog->setDirectory(Folder);
-    fileDialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-    fileDialog->selectFile(Folder + QLatin1Char('/') + Typed);
-    auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(edit, nullptr);
-    edit->setText(Typed);
-    // Return in the name field saves, whatever the list still loads.
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 TEST_F(GraphicsMainWindowTest, SaveAsStoresTheGraphicAndAsksBeforeDroppingAChangedPageOfTheTarget)
 {
     TGRF_MAIN* window = Start();
@@ -408,6 +354,82 @@ TEST_F(GraphicsMainWindowTest, TheWindowTakesTheNodesThatCarryObjectData)
         window->TreeViewChange(nullptr);
     }
     EXPECT_FALSE(TGRF_MAIN::NodeHasObjectData(nullptr));
+}
+
+TEST_F(GraphicsMainWindowTest, TheNodeIsAppliedAgainWhenTheEditorSavedItsDataOrADatabaseOpens)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKClass_Graphic* graphic = window->ActiveSurface()->GGraphic();
+    const auto renamed = [&](const QString& Description) {
+        graphic->SetDescription(Description);
+        return window->CaptionPanel->Caption().contains(Description);
+    };
+    ASSERT_FALSE(renamed(QStringLiteral("First")));
+    Main->Methods().ObjDataChanged(CWT_MESEditor);
+    EXPECT_FALSE(window->CaptionPanel->Caption().contains(QStringLiteral("First"))) << "only the object data editor counts";
+    Main->Methods().ObjDataChanged(CWT_BASEditor);
+    EXPECT_TRUE(window->CaptionPanel->Caption().contains(QStringLiteral("First")));
+
+    ASSERT_FALSE(renamed(QStringLiteral("Second")));
+    Main->Methods().DatabaseOpenEvent(nullptr);
+    EXPECT_TRUE(window->CaptionPanel->Caption().contains(QStringLiteral("Second"))) << "the node carries object data";
+
+    // Without a node the window keeps going with its pages.
+    Main->Methods().KOMClassRemove(Node.get());
+    EXPECT_EQ(window->KOMClass(), nullptr);
+    EXPECT_EQ(window->GRFPages.Count(), 1);
+}
+
+TEST_F(GraphicsMainWindowTest, SavedObjectDataReachTheFramesJoinedWithTheObject)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKClass_Graphic* graphic = window->ActiveSurface()->GGraphic();
+    const auto addFrame = [&](qint16 LocID) {
+        auto* frame = ObjectAs<TKClass_SObjectFrame>(graphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
+        frame->FrameParams()->SetConnectionType(KLSCon_Link);
+        frame->FrameParams()->ProjectParams()->SetPrjID(QStringLiteral("P1"));
+        frame->FrameParams()->SetLocationID(LocID);
+        return frame;
+    };
+    addFrame(8);
+    addFrame(9);
+    addFrame(8);
+    TKOwned<TGrfJoinNode> node = TK_Kolvex::CreateRoot<TGrfJoinNode>();
+    node->Params->SetPrjID(QStringLiteral("P1"));
+    node->LocID = 8;
+    ASSERT_TRUE(window->TreeViewChange(node.get()));
+    EXPECT_TRUE(GRFHasJoinedLoc(*graphic, QStringLiteral("P1"), 9));
+    EXPECT_FALSE(GRFHasJoinedLoc(*graphic, QStringLiteral("P2"), 8));
+
+    Main->Methods().ObjDataChanged(CWT_MESEditor);
+    EXPECT_EQ(node->ProjectAsks, 0) << "only the object data editor's saves count";
+    Main->Methods().ObjDataChanged(CWT_BASEditor);
+    EXPECT_EQ(node->ProjectAsks, 2) << "the two frames of location 8 take the object again";
+
+    node->LocID = 10;
+    Main->Methods().ObjDataChanged(CWT_BASEditor);
+    EXPECT_EQ(node->ProjectAsks, 2) << "no frame of that location";
+    node->LocID = 8;
+    node->Kind = komnk_Project;
+    Main->Methods().ObjDataChanged(CWT_BASEditor);
+    EXPECT_EQ(node->ProjectAsks, 2) << "a project node updates no frame";
+    window->TreeViewChange(nullptr);
+}
+
+TEST_F(GraphicsMainWindowTest, AGraphicInstanceOpensOnANewLastPage)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKOwned<TKClass_Graphic> graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    graphic->SetDescription(QStringLiteral("Made elsewhere"));
+    TKClass_Graphic* shown = graphic.get();
+    window->ShowGraphicInstance(std::move(graphic));
+    EXPECT_EQ(window->GRFPages.Count(), 2);
+    EXPECT_EQ(window->ActivePageIndex(), 1);
+    EXPECT_EQ(window->ActiveSurface()->GGraphic(), shown);
+    EXPECT_EQ(window->CaptionPanel->Caption(), QStringLiteral("  Made elsewhere"));
 }
 
 TEST(GraphicsWindowTexts, CaptionAndStatusPanelLines)

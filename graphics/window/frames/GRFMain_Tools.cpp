@@ -1,0 +1,553 @@
+// The graphics window's tool bars, tool groups, File and Options menus and command dispatch.
+
+#include "graphics/window/frames/GRFMain.h"
+
+#include "config/TK_KolvexConfig.h"
+#include "core/collections/KolvexRegistry.h"
+#include "core/messages/MessageText.h"
+#include "graphics/document/TK_DrawPolyLine.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/window/KL_TC.h"
+#include "graphics/window/frames/DLG_GRF_ObjectSnap.h"
+#include "graphics/window/frames/DLG_GRF_Umgebung.h"
+#include "graphics/window/frames/GRFMain_Commands.h"
+#include "graphics/window/frames/Grform.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexFileDialogs.h"
+#include "ui/forms/KolvexImageList.h"
+#include "ui/forms/KolvexMethodRegistration.h"
+#include "ui/forms/KolvexServices.h"
+#include "ui/forms/KolvexUIResources.h"
+
+#include <QtGui/QIcon>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+const QString kToolbarsKey = QStringLiteral("Toolbars");
+const QString kToolbarsValue = QStringLiteral("TGRF_MAIN");
+constexpr qint32 kHistoryTag = 1019;
+constexpr qint32 kHistoryMax = 10;
+
+struct TMenuItemDef {
+    const char* Name;
+    qint32 Tag;
+    quint16 Text;
+    bool HiddenFromTab;
+    bool Checkable;
+};
+
+// The File menu's items this window runs, in their order; separators where the name is empty.
+const QList<TMenuItemDef>& FileMenuItems()
+{
+    static const QList<TMenuItemDef> items{
+        {"CmdFileNew", 1002, 1672, true, false},  {"CmdFileOpen", 1001, 1673, true, false},
+        {"CmdFileSave", 1003, 1674, false, false}, {"CmdFileSaveAs", 1004, 1675, false, false},
+        {"CmdFileClose", 1005, 1731, false, false}, {"", 0, 0, false, false},
+        {"CmdFileWinClose", 1018, 1659, true, false},
+    };
+    return items;
+}
+
+const QList<TMenuItemDef>& OptionsMenuItems()
+{
+    static const QList<TMenuItemDef> items{
+        {"CmdOptSnap", 213, 1265, false, true}, {"CmdOptPrj", 214, 1264, false, true},
+        {"CmdOptLay", 215, 1268, false, true},  {"CmdOptPP", 216, 1572, false, true},
+        {"", 0, 0, false, false},               {"CmdOptVSnap", 217, 1483, false, false},
+        {"", 0, 0, false, false},               {"CmdOptEnv", 219, 1544, false, false},
+    };
+    return items;
+}
+
+// The property images of the tabs. The program's property list has one image for graphics,
+// layouts and layout lists, one for documents stored in the database and one for linked files.
+constexpr int PR_GraphicMain = 59;
+constexpr int PR_Layout = 59;
+constexpr int PR_LayoutList = 59;
+constexpr int PR_MGP_GraphicDB = 131;
+constexpr int PR_MGP_LayoutListDB = 131;
+constexpr int PR_MGP_GraphicLink = 130;
+constexpr int PR_MGP_LayoutListLink = 130;
+
+} // namespace
+
+int GRFTabImageIndex(bool ArchivePage, bool StoredInDB, bool LayoutList, bool Layout)
+{
+    if (ArchivePage) {
+        if (StoredInDB)
+            return LayoutList ? PR_MGP_LayoutListDB : PR_MGP_GraphicDB;
+        return LayoutList ? PR_MGP_LayoutListLink : PR_MGP_GraphicLink;
+    }
+    if (LayoutList)
+        return PR_LayoutList;
+    return Layout ? PR_Layout : PR_GraphicMain;
+}
+
+void TGRF_MAIN::BuildToolBars()
+{
+    const auto makeBar = [this](TGRFToolBarKind kind, Qt::ToolBarArea area) {
+        auto* bar = new QToolBar(DockWindow);
+        bar->setObjectName(GRFToolBarName(kind));
+        bar->setFloatable(false);
+        bar->setMovable(true);
+        bar->setIconSize(QSize(18, 18));
+        DockWindow->addToolBar(area, bar);
+        return bar;
+    };
+    GRFTBFile = makeBar(grftb_File, Qt::TopToolBarArea);
+    GRFTBMenu = makeBar(grftb_Menu, Qt::TopToolBarArea);
+    GRFTBPage = makeBar(grftb_Page, Qt::TopToolBarArea);
+    GRFTBLayout = makeBar(grftb_Layout, Qt::TopToolBarArea);
+    GRFTBOBJ1 = makeBar(grftb_Obj1, Qt::LeftToolBarArea);
+    GRFTBOBJ2 = makeBar(grftb_Obj2, Qt::LeftToolBarArea);
+    GRFTBOBJ1->setOrientation(Qt::Vertical);
+    GRFTBOBJ2->setOrientation(Qt::Vertical);
+
+    const QList<QToolBar*> bars = ToolBars();
+    for (const TGRFToolButtonDef& def : GRFToolButtons()) {
+        QToolBar* bar = bars[def.Bar];
+        auto* button = new TKolvexToolBarButton(bar);
+        button->setObjectName(QString::fromLatin1(def.Name));
+        button->setAutoRaise(true);
+        SetTag(button, def.Tag);
+        const QString hint = GRFToolButtonHint(def);
+        button->setToolTip(hint);
+        const QIcon icon = def.Icon ? QIcon::fromTheme(QString::fromLatin1(def.Icon)) : QIcon();
+        if (icon.isNull()) {
+            button->setText(hint);
+            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        } else {
+            button->setIcon(icon);
+        }
+        button->setCheckable(def.Group != grftg_None);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { ExecuteToolButtonClick(button); });
+        bar->addWidget(button);
+        FToolButtons.append(button);
+    }
+    ToolButton(QStringLiteral("TB_Arrow"))->setChecked(true);
+}
+
+void TGRF_MAIN::BuildMenus()
+{
+    const auto addItems = [this](QMenu* menu, const QList<TMenuItemDef>& items) {
+        for (const TMenuItemDef& def : items) {
+            if (!*def.Name) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(MessageText(def.Text));
+            action->setObjectName(QString::fromLatin1(def.Name));
+            action->setCheckable(def.Checkable);
+            SetTag(action, def.Tag);
+            connect(action, &QAction::triggered, this, [this, action] { ExecuteToolButtonClick(action); });
+        }
+    };
+    PUFilePopup = new QMenu(this);
+    PUFilePopup->setObjectName(QStringLiteral("PUFilePopup"));
+    addItems(PUFilePopup, FileMenuItems());
+    QAction* historySeparator = PUFilePopup->addSeparator();
+    historySeparator->setObjectName(QStringLiteral("CmdHistSeparator"));
+    for (qint32 i = 1; i <= kHistoryMax; ++i) {
+        QAction* action = PUFilePopup->addAction(QString());
+        action->setObjectName(QStringLiteral("CmdHist%1").arg(i));
+        SetTag(action, kHistoryTag);
+        connect(action, &QAction::triggered, this, [this, i] { OpenHistoryFile(i); });
+        FHistoryActions.append(action);
+    }
+    connect(PUFilePopup, &QMenu::aboutToShow, this, [this] { PrepareFileMenu(FilePopupFromTab); });
+
+    PUOptionsPopup = new QMenu(this);
+    PUOptionsPopup->setObjectName(QStringLiteral("PUOptionsPopup"));
+    addItems(PUOptionsPopup, OptionsMenuItems());
+    connect(PUOptionsPopup, &QMenu::aboutToShow, this, [this] {
+        for (QAction* action : PUOptionsPopup->actions()) {
+            const qint32 tag = GetTag(action);
+            if (tag == 0)
+                continue;
+            action->setEnabled(GetControlStatus(tag));
+            TKGPaintForm* surface = ActiveSurface();
+            const TKL_GraphicOptions& options = GraphicOptions();
+            switch (tag) {
+            case 213:
+                action->setChecked(options.UseSnapValue);
+                break;
+            case 214:
+                action->setChecked(surface && surface->GetPrjSystemIsOn());
+                break;
+            case 215:
+                action->setChecked(surface && surface->GetShowAllLayer());
+                break;
+            case 216:
+                action->setChecked(options.ShowPolygonPointsValue);
+                break;
+            default:
+                break;
+            }
+        }
+    });
+
+    const auto addMenuButton = [this](const char* name, quint16 text, QMenu* menu) {
+        auto* button = new TKolvexToolBarButton(GRFTBMenu);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(MessageText(text));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setMenu(menu);
+        button->setAutoRaise(true);
+        GRFTBMenu->addWidget(button);
+    };
+    addMenuButton("TB_CmdFile", 1660, PUFilePopup);
+    addMenuButton("TB_CmdOptions", 1263, PUOptionsPopup);
+
+    PageCt->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PageCt->tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const int tab = PageCt->tabBar()->tabAt(pos);
+        if (tab >= 0 && tab == PageCt->currentIndex())
+            ShowFileMenuFromTab(PageCt->tabBar()->mapToGlobal(pos));
+    });
+}
+
+QList<QToolBar*> TGRF_MAIN::ToolBars() const
+{
+    return {GRFTBFile, GRFTBMenu, GRFTBPage, GRFTBLayout, GRFTBOBJ1, GRFTBOBJ2};
+}
+
+QToolButton* TGRF_MAIN::ToolButton(const QString& Name) const
+{
+    for (QToolButton* button : FToolButtons)
+        if (button->objectName() == Name)
+            return button;
+    return nullptr;
+}
+
+void TGRF_MAIN::RestoreToolbarLayout()
+{
+    const QString stored = ReadRegistryString(kToolbarsKey, QString(), kToolbarsValue, QString());
+    if (!stored.isEmpty())
+        DockWindow->restoreState(QByteArray::fromBase64(stored.toLatin1()));
+    for (QToolBar* bar : ToolBars())
+        bar->setVisible(true);
+}
+
+void TGRF_MAIN::SaveToolbarLayout()
+{
+    for (QToolBar* bar : ToolBars())
+        bar->setVisible(true);
+    WriteRegistryString(kToolbarsKey, QString(), kToolbarsValue, QString::fromLatin1(DockWindow->saveState().toBase64()));
+}
+
+void TGRF_MAIN::BeforeDestruction()
+{
+    SaveToolbarLayout();
+    Props_WriteRegEntries();
+    Props_Close();
+    TKolvexMethodForm::BeforeDestruction();
+}
+
+void TGRF_MAIN::SetControlResources()
+{
+    TKolvexMethodForm::SetControlResources();
+    setWindowTitle(MessageText(3606));
+    for (const TGRFToolButtonDef& def : GRFToolButtons()) {
+        QToolButton* button = ToolButton(QString::fromLatin1(def.Name));
+        const QString hint = GRFToolButtonHint(def);
+        button->setToolTip(hint);
+        if (button->toolButtonStyle() == Qt::ToolButtonTextOnly)
+            button->setText(hint);
+    }
+    const auto renew = [](QMenu* menu, const QList<TMenuItemDef>& items) {
+        for (const TMenuItemDef& def : items)
+            if (*def.Name)
+                if (QAction* action = menu->findChild<QAction*>(QString::fromLatin1(def.Name)))
+                    action->setText(MessageText(def.Text));
+    };
+    renew(PUFilePopup, FileMenuItems());
+    renew(PUOptionsPopup, OptionsMenuItems());
+    if (auto* file = GRFTBMenu->findChild<QToolButton*>(QStringLiteral("TB_CmdFile")))
+        file->setText(MessageText(1660));
+    if (auto* options = GRFTBMenu->findChild<QToolButton*>(QStringLiteral("TB_CmdOptions")))
+        options->setText(MessageText(1263));
+}
+
+// ---- Tool groups ----
+
+void TGRF_MAIN::ReleaseToolGroup(qint32 Group)
+{
+    for (QToolButton* button : FToolButtons)
+        if (GRFToolGroupOfTag(GetTag(button)) == Group)
+            button->setChecked(false);
+}
+
+void TGRF_MAIN::PressToolButton(const QString& Name, std::optional<TKL_OType> Kind)
+{
+    ReleaseToolGroup(grftg_Drawing);
+    ReleaseToolGroup(grftg_Element);
+    ReleaseToolGroup(grftg_Zoom);
+    ToolButton(Name)->setChecked(true);
+    if (TKGPaintForm* surface = ActiveSurface(); surface && Kind)
+        surface->KLObjType = *Kind;
+}
+
+void TGRF_MAIN::SelectPointerTool()
+{
+    PressToolButton(QStringLiteral("TB_Arrow"), std::nullopt);
+}
+
+void TGRF_MAIN::ResetDrawingTool()
+{
+    PressToolButton(QStringLiteral("TB_Arrow"), KLOT_Null);
+}
+
+void TGRF_MAIN::SelectSectionTool()
+{
+    PressToolButton(QStringLiteral("TB_Section"), KLOT_SectionTool);
+}
+
+void TGRF_MAIN::SelectPanTool()
+{
+    PressToolButton(QStringLiteral("TB_Pan"), KLOT_PAN);
+}
+
+void TGRF_MAIN::ClickToolGroupButton(QAbstractButton* Button, qint32 Tag)
+{
+    TKGPaintForm* surface = ActiveSurface();
+    const TGRFToolGroup group = GRFToolGroupOfTag(Tag);
+    if (!Button->isChecked()) {
+        ResetDrawingTool();
+        return;
+    }
+    // The other groups go up, and on this bar the other buttons of the group.
+    for (qint32 other = grftg_Drawing; other <= grftg_Zoom; ++other)
+        if (other != group)
+            ReleaseToolGroup(other);
+    for (QToolButton* button : FToolButtons)
+        if (button != Button && GRFToolGroupOfTag(GetTag(button)) == group)
+            button->setChecked(false);
+    surface->KLObjType = *GRFToolKindOfTag(Tag);
+}
+
+// ---- Command status ----
+
+bool TGRF_MAIN::GetControlStatus(qint32 ATag)
+{
+    TGRFCommandState state;
+    TKGPaintForm* surface = ActiveSurface();
+    state.HasPage = surface != nullptr;
+    if (surface) {
+        TKClass_Graphic* graphic = surface->GGraphic();
+        state.Editable = surface->Graphic_CanEdit();
+        state.LayoutListPage = surface->GRFLayLst != nullptr;
+        TK_Kolvex* selected = graphic ? graphic->K4_SelectedElement : nullptr;
+        state.PolygonSelected = dynamic_cast<TKClass_DrawPolyLine*>(selected) != nullptr;
+        state.FrameSelected = dynamic_cast<TKClass_SObjectFrame*>(selected) != nullptr;
+        state.CanZoomIn = surface->CanZoomIn();
+        state.CanZoomOut = surface->CanZoomOut();
+        state.CanPageDown = surface->CanDoPageDown();
+        state.CanPageUp = surface->CanDoPageUp();
+        state.CanViewPrev = surface->CanDoViewPrev();
+        state.CanViewNext = surface->CanDoViewNext();
+    }
+    return GRFControlStatus(ATag, state);
+}
+
+void TGRF_MAIN::SetControlStatus()
+{
+    TKolvexMethodForm::SetControlStatus();
+    for (QToolButton* button : FToolButtons)
+        button->setEnabled(GetControlStatus(GetTag(button)));
+    TKGPaintForm* surface = ActiveSurface();
+    const QString pages = surface ? surface->PageCountHint() : QString();
+    ToolButton(QStringLiteral("TB_NextPage"))->setToolTip(MessageText(1385) + pages);
+    ToolButton(QStringLiteral("TB_PrevPage"))->setToolTip(MessageText(1386) + pages);
+}
+
+// ---- Dispatch ----
+
+void TGRF_MAIN::ExecuteToolButtonClick(QObject* Sender)
+{
+    if (!qobject_cast<QAbstractButton*>(Sender) && !qobject_cast<QAction*>(Sender))
+        return;
+    if (!ActiveSurface())
+        return;
+    const qint32 tag = GetTag(Sender);
+    if (!GetControlStatus(tag)) {
+        // A state that changed since the button was enabled: nothing runs, the button comes up.
+        if (auto* button = qobject_cast<QAbstractButton*>(Sender); button && button->isCheckable())
+            button->setChecked(false);
+        SetControlStatus();
+        return;
+    }
+    RunCommand(tag, Sender);
+    SetControlStatus();
+}
+
+void TGRF_MAIN::RunCommandIfEnabled(qint32 Tag)
+{
+    if (!ActiveSurface() || !GetControlStatus(Tag))
+        return;
+    RunCommand(Tag, nullptr);
+    SetControlStatus();
+}
+
+void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
+{
+    TKGPaintForm* surface = ActiveSurface();
+    auto* button = qobject_cast<QAbstractButton*>(Sender);
+    if (GRFToolKindOfTag(Tag)) {
+        // Zoom tools from a menu change no tool.
+        if (button)
+            ClickToolGroupButton(button, Tag);
+        return;
+    }
+    switch (Tag) {
+    case 1001:
+        ResetDrawingTool();
+        OpenFileCommand();
+        break;
+    case 1002:
+        DoFileNew(true);
+        break;
+    case 1003:
+        DoFileSave();
+        break;
+    case 1004:
+        SaveGraphAs();
+        break;
+    case 1005:
+        DoFileClose();
+        break;
+    case 1018:
+        PostMainWindowCommand(kmc_TryCloseMethod, CWT_GrfMain);
+        break;
+    case 226:
+        surface->ZoomToPage();
+        break;
+    case 228:
+        surface->PageDown();
+        break;
+    case 229:
+        surface->PageUp();
+        break;
+    case 242:
+        surface->ViewPrev();
+        break;
+    case 243:
+        surface->ViewNext();
+        break;
+    case 213:
+        GraphicOptions().UseSnapValue = !GraphicOptions().UseSnapValue;
+        break;
+    case 214: {
+        TPropConnectionGuard stop(this);
+        surface->SetPrjSysOn(!surface->GetPrjSystemIsOn());
+        HandleGraphicMessage(3, 1);
+        break;
+    }
+    case 215: {
+        TPropConnectionGuard stop(this);
+        surface->ChangeShowAllLayer(!surface->GetShowAllLayer());
+        break;
+    }
+    case 216:
+        GraphicOptions().ShowPolygonPointsValue = !GraphicOptions().ShowPolygonPointsValue;
+        surface->FullScreenRedraw();
+        break;
+    case 217: {
+        qint32 distance = GraphicOptions().SnapDistanceValue;
+        if (ShowObjectSnapDialog(distance, GetCenterPos()))
+            GraphicOptions().SnapDistanceValue = distance;
+        break;
+    }
+    case 219:
+        ShowPreferences();
+        break;
+    default:
+        break;
+    }
+}
+
+void TGRF_MAIN::ShowPreferences()
+{
+    qint64 steps = 0;
+    qint64 memory = 0;
+    const qint32 align = GraphicOptions().PropertyAlign;
+    if (!ShowGraphicPreferencesDialog(steps, memory))
+        return;
+    if (TKGPaintForm* surface = ActiveSurface())
+        surface->FullScreenRedraw();
+    if (align != GraphicOptions().PropertyAlign && Props_PageActive())
+        PROP_SetPanelPos();
+}
+
+void TGRF_MAIN::OpenFileCommand()
+{
+    const QString filter = QStringList{MessageText(3084), MessageText(1564), MessageText(1407), MessageText(1435)}.join(QLatin1Char('|'));
+    QString file;
+    if (!EFO_OpenFileDialog(filter, file, QStringLiteral("Graphics")))
+        return;
+    LoadFile(file, false, true, true);
+}
+
+// ---- File menu ----
+
+void TGRF_MAIN::PrepareFileMenu(bool FromTab)
+{
+    for (QAction* action : PUFilePopup->actions()) {
+        const qint32 tag = GetTag(action);
+        if (tag == 0 || tag == kHistoryTag)
+            continue;
+        const bool hiddenFromTab = std::any_of(FileMenuItems().begin(), FileMenuItems().end(), [&](const TMenuItemDef& d) {
+            return d.HiddenFromTab && action->objectName() == QLatin1String(d.Name);
+        });
+        action->setVisible(!(FromTab && hiddenFromTab));
+        action->setEnabled(GetControlStatus(tag));
+    }
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    const qsizetype count = config && !FromTab ? std::min<qsizetype>(config->GraphicHistoryList.Count(), kHistoryMax) : 0;
+    for (QAction* action : PUFilePopup->actions())
+        if (action->objectName() == QLatin1String("CmdHistSeparator"))
+            action->setVisible(count > 0);
+    for (qint32 i = 0; i < kHistoryMax; ++i) {
+        QAction* action = FHistoryActions[i];
+        action->setVisible(i < count);
+        if (i < count)
+            action->setText(GRFHistoryCaption(i + 1, config->GraphicHistoryList[i]));
+    }
+}
+
+void TGRF_MAIN::ShowFileMenuFromTab(const QPoint& GlobalPos)
+{
+    FilePopupFromTab = true;
+    connect(PUFilePopup, &QMenu::aboutToHide, this, [this] { FilePopupFromTab = false; }, Qt::SingleShotConnection);
+    PUFilePopup->popup(GlobalPos);
+}
+
+void TGRF_MAIN::OpenHistoryFile(qint32 Number)
+{
+    ResetDrawingTool();
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    if (!config || config->GraphicHistoryList.Count() < Number)
+        return;
+    const QString file = config->GraphicHistoryList[Number - 1];
+    LoadFile(file, false, true, true);
+}
+
+// ---- Tab images ----
+
+void TGRF_MAIN::UpdateTabImages()
+{
+    TKolvexImageList* images = GlobalImageList(kil_PropertyImages);
+    for (qsizetype i = 0; i < GRFPages.Count(); ++i) {
+        TGRF_Page* page = GRFPages.Page(i);
+        const int index = GRFTabImageIndex(page->IsADCPage(), page->IsADCPage() && page->ADCStoredInDB(),
+                                           page->GRFWin->GRFLayLst != nullptr, page->GRFWin->Graphic_IsLayout());
+        PageCt->setTabIcon(int(i), images ? images->Icon(index) : QIcon());
+    }
+}
