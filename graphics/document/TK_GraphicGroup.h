@@ -20,6 +20,7 @@ class TKClass_LoadedKolvexObjects;
 class TKClass_MesdataInvidList;
 class TKClass_ProjectParams;
 class IKolvexGraphicDataNode;
+class TKO_PortalData;
 
 // The element kinds the group treats apart: the depth columns (borehole log, well
 // construction, samples, sounding), the stretched columns that take the group's height (depth
@@ -202,6 +203,27 @@ public:
     double MaxTeufe = 0;
     // The largest vertical base offset of the log and well children (CalcMaxBasePY).
     qint32 MaxBasePY = 0;
+
+    // ---- Quick views, portal requests and the master frame query (TK_GraphicGroup_Portal.cpp) ----
+
+    // The vertical scale (TKClass_QVC_ScaleParamsVerScale): an object frame with depth columns
+    // handles it; preparing copies its Scale and unit-factor name; a change keeps a user page
+    // break proportional, sets the scale and recalculates the frame.
+    TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex* QVSetting) override;
+    bool QView_PrepareConfigClass(TK_Kolvex* QVSetting) override;
+    void QView_DoPropChange(TK_Kolvex* QVSetting, quint16 ChangeCode) override;
+    // With a database: the run-time parameters of the frame queries from the request's query
+    // values (values only, never query text); none clears nothing and sets nothing.
+    void DATA_PortalParamsToFrameQueries(const TKO_PortalData* PortalData);
+    // Binds an object frame for a portal request (or none) on the database: to the request's
+    // object identifiers (16 characters, the location number in 7 to 10; others are dropped with
+    // a line in the graphic's exception list), else to the result of the master query (the first
+    // frame query run without dialog), else to the database alone. Other groups do nothing.
+    void DATA_ExecuteMasterFrameQuery(TPJO_Database* DataBase, const TKO_PortalData* PortalData);
+    // Frame queries that no child uses (after the first of two or more) and data sources the
+    // children use that the frame lacks, one protocol line each; then the element's own check and
+    // each child's.
+    void PORTAL_CheckGraphic(TStringList& Protocol) override;
 
     // ---- Element operations ----
 
