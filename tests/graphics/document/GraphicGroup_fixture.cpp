@@ -2,6 +2,7 @@
 
 #include "config/ClassIDRegistry.h"
 #include "core/collections/TStringList.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
@@ -36,6 +37,20 @@ bool TKClass_KindColumn::LOCVARS_AddInfoOK(qint32, TLTO_CalculatedLocTypeVars&)
 {
     ++InfoCalls;
     return AddsInfo;
+}
+
+void TKClass_KindColumn::MFrameGetUsedObjects(TKClass_IDList& IDs)
+{
+    for (const quint32 index : std::as_const(UsedObjects))
+        IDs.AddNotExistingID(index);
+}
+
+void TKClass_KindColumn::DATA_HandleFrameQueryNames(const QString&, const QString&, TStringList* List)
+{
+    for (const QString& name : std::as_const(UsedDataSources)) {
+        if (List)
+            List->Add(name);
+    }
 }
 
 bool TKClass_KindColumn::MFrameElevation(double& Value)

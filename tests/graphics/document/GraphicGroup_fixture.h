@@ -37,7 +37,12 @@ public:
     QString MFrameCurrentSelectedObjectINVID() override { return SelectedINVID; }
     void CalcDraw(TKolvexDC& CalcDC) override;
     void SetParams() override;
+    // Report UsedObjects (1-based frame objects, 0 for all) and UsedDataSources.
+    void MFrameGetUsedObjects(TKClass_IDList& IDs) override;
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List) override;
 
+    QList<quint32> UsedObjects;
+    QStringList UsedDataSources;
     double MaxDepth = 0;
     double MinDepth = 0;
     double MaxDepthParams = 0;
