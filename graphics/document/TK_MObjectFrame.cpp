@@ -55,11 +55,6 @@ constexpr qint32 kIconEmpty = 248;
 constexpr qint32 kSortFrameProperties = 2;
 constexpr qint32 kSortElements = 3;
 
-// The depth axis of a data sequence and its elevation options (graphics_charts, read by id).
-constexpr quint8 kDepthAxisAlignElevation = 4;
-constexpr quint8 kDepthAxisUserStartElevation = 5;
-constexpr quint8 kDepthAxisStartElevation = 6;
-
 } // namespace
 } // namespace TK_MObjectFrame_impl
 
@@ -231,23 +226,10 @@ void TKClass_MObjectFrame::AfterInitProperties()
     if (objects)
         objects->SortID = kSortElements;
     TKClass_MObjectFrameProperties* properties = FrameProperties();
-    if (!objects || !properties || !properties->CheckGetOldElevation)
-        return;
     // A document stored before the frame had elevation options: the first data sequence whose
     // depth axis aligns to elevation gives them.
-    TKClass_MObjectFrameElevation* elevation = properties->FrameElevation();
-    for (qsizetype i = 0; elevation && i < objects->Count(); ++i) {
-        TKClass_GraphicElementar* child = objects->Element(i);
-        if (!child || ElementKindOf(*child) != KLOT_EKGL)
-            continue;
-        const TK_Kolvex* axis = child->FindClass(DepthAxisClassID);
-        if (!axis || !axis->GetPVBoolean(kDepthAxisAlignElevation))
-            continue;
-        elevation->SetAlignElevation(true);
-        elevation->SetUserStartElevation(axis->GetPVBoolean(kDepthAxisUserStartElevation));
-        elevation->SetStartElevation(axis->GetPVReal(kDepthAxisStartElevation));
-        break;
-    }
+    if (objects && properties && properties->CheckGetOldElevation && properties->FrameElevation())
+        objects->FindDataSequenceElevationOptions(*properties->FrameElevation());
 }
 
 TKClass_MObjectFrameProperties* TKClass_MObjectFrame::FrameProperties() const

@@ -53,6 +53,18 @@ void TKClass_KindColumn::DATA_HandleFrameQueryNames(const QString&, const QStrin
     }
 }
 
+bool TKClass_KindColumn::EGIS_AssignMap(TK_Kolvex*, qint32)
+{
+    ++MapCalls;
+    return MapAnswer;
+}
+
+bool TKClass_KindColumn::EGIS_RefreshMap(TK_Kolvex*, qint32, bool)
+{
+    ++MapCalls;
+    return MapAnswer;
+}
+
 bool TKClass_KindColumn::MFrameElevation(double& Value)
 {
     if (HasElevation)

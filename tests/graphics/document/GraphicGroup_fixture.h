@@ -41,8 +41,14 @@ public:
     void MFrameGetUsedObjects(TKClass_IDList& IDs) override;
     void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List) override;
 
+    // Both answer MapAnswer and count their calls in MapCalls.
+    bool EGIS_AssignMap(TK_Kolvex* MapDocument, qint32 LinkType) override;
+    bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance) override;
+
     QList<quint32> UsedObjects;
     QStringList UsedDataSources;
+    bool MapAnswer = false;
+    qint32 MapCalls = 0;
     double MaxDepth = 0;
     double MinDepth = 0;
     double MaxDepthParams = 0;

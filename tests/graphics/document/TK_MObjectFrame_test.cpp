@@ -9,6 +9,8 @@
 
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_ScaleParams.h"
+#include "core/model/TK_Property.h"
+#include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_QVC_FrameSettings.h"
 #include "tests/graphics/document/FrameDatabase_fixture.h"
 
@@ -76,6 +78,37 @@ public:
 
 constexpr quint16 RecordingKQQueryClassID = 416;
 
+// The depth axis of a data sequence as the charts store it (class id 122): its elevation
+// options under their property ids.
+class TKStandIn_DepthAxis : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKStandIn_DepthAxis, TK_Kolvex)
+protected:
+    TKStandIn_DepthAxis() = default;
+    void InitProperties() override
+    {
+        TK_Kolvex::InitProperties();
+        InitProperty(ClassOf<TK_PropertyByte>(), 4);
+        InitProperty(ClassOf<TK_PropertyByte>(), 5);
+        InitProperty(ClassOf<TK_PropertyReal>(), 6);
+    }
+};
+
+// A data sequence of the tests: a kind column with a depth axis (sub-object 20).
+class TKStandIn_DataSequence : public TKClass_KindColumn {
+    TK_DECLARE_CLASS(TKStandIn_DataSequence, TKClass_KindColumn)
+public:
+    TK_Kolvex* Axis() const { return GetObjectAs<TK_Kolvex>(20); }
+
+protected:
+    TKStandIn_DataSequence() = default;
+    void InitProperties() override
+    {
+        TKClass_KindColumn::InitProperties();
+        InitKolvexClass(ClassOf<TKStandIn_DepthAxis>(), 20);
+    }
+};
+constexpr quint16 DataSequenceTestClassID = 64180;
+
 class MObjectFrameTest : public FrameDatabaseFixture {
 protected:
     MObjectFrameTest()
@@ -86,6 +119,23 @@ protected:
                           {10, u"B 10"_s, u"95"_s}};
     }
     void RegisterObjectQueryClass() override { RegisterModelClass<TKRecordingKQQuery>(RecordingKQQueryClassID); }
+    void RegisterClasses() override
+    {
+        FrameDatabaseFixture::RegisterClasses();
+        RegisterModelClass<TKStandIn_DepthAxis>(DepthAxisClassID);
+        RegisterModelClass<TKStandIn_DataSequence>(DataSequenceTestClassID);
+    }
+    // A data sequence in the frame whose depth axis has the elevation options.
+    static void AddDataSequence(TKClass_MObjectFrame& Frame, bool Align, bool User, double Start)
+    {
+        auto* sequence = ObjectAs<TKStandIn_DataSequence>(
+            Frame.GroupObjects()->AddClassToCollection(ClassOf<TKStandIn_DataSequence>()));
+        sequence->Basic()->SetIdent(KLOT_EKGL);
+        sequence->SetElementRectangle(QRect(200, 200, 300, 300));
+        sequence->Axis()->SetPVBoolean(4, Align);
+        sequence->Axis()->SetPVBoolean(5, User);
+        sequence->Axis()->SetPVReal(6, Start);
+    }
     void SetUp() override
     {
         TKRecordingKQQuery::Runs.clear();
@@ -331,14 +381,81 @@ TEST_F(MObjectFrameTest, ALayoutNeverStoresTheHitsAGraphicDoes)
     }
 }
 
-TEST_F(MObjectFrameTest, ElevationOptionsOfOlderDocumentsComeFromTheSchema)
+TEST_F(MObjectFrameTest, ElevationOptionsOfOlderDocumentsComeFromTheirDataSequence)
+{
+    const struct {
+        const char* Name;
+        bool StoredOptions;
+        QList<std::tuple<bool, bool, double>> Sequences;
+        bool Align;
+        bool User;
+        double Start;
+    } rows[] = {
+        {"stored options stay", true, {{true, true, 42.0}}, false, false, 0.0},
+        {"the first aligning sequence", false, {{false, true, 7.0}, {true, true, 42.0}, {true, false, 3.0}}, true, true,
+         42.0},
+        {"no sequence aligns", false, {{false, true, 7.0}}, false, false, 0.0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TKOwned<TKClass_Graphic> graphic = NewGraphic(false);
+        TKClass_MObjectFrame* frame = AddMFrame(*graphic);
+        // A new frame made its options by the schema.
+        EXPECT_TRUE(frame->FrameProperties()->CheckGetOldElevation);
+        for (const auto& [align, user, start] : row.Sequences)
+            AddDataSequence(*frame, align, user, start);
+        if (!row.StoredOptions)
+            frame->FrameProperties()->FreeObject(TKClass_MObjectFrameProperties::ObjFrameElevation);
+        TKOwned<TKClass_Graphic> opened = SaveAndOpen(*graphic);
+        TKClass_MObjectFrame* read = FirstMFrame(*opened);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->FrameProperties()->CheckGetOldElevation, !row.StoredOptions);
+        const TKClass_MObjectFrameElevation* options = read->FrameElevation();
+        EXPECT_EQ(options->AlignElevation(), row.Align);
+        EXPECT_EQ(options->UserStartElevation(), row.User);
+        EXPECT_DOUBLE_EQ(options->StartElevation(), row.Start);
+    }
+}
+
+TEST_F(MObjectFrameTest, PassesOverTheObjectFramesOfAGraphic)
 {
     TKOwned<TKClass_Graphic> graphic = NewGraphic(false);
-    TKClass_MObjectFrame* frame = AddMFrame(*graphic);
-    // A new frame made its options by the schema; one read from a stream with them did not.
-    EXPECT_TRUE(frame->FrameProperties()->CheckGetOldElevation);
-    TKOwned<TKClass_Graphic> opened = SaveAndOpen(*graphic);
-    EXPECT_FALSE(FirstMFrame(*opened)->FrameProperties()->CheckGetOldElevation);
+    TKClass_GraphicObjects* objects = graphic->GetGraphicObjects();
+    TKClass_MObjectFrame* first = AddMFrame(*graphic);
+    TKClass_MObjectFrame* second = AddMFrame(*graphic);
+    TKClass_GraphicGroup* plain = AddPlainGroup(*objects, 0, 0, 500, 500);
+    TKClass_KindColumn* text = AddColumn(*first, KLOT_ESCText, 10, 10, 100, 100);
+    text->HasSelectorContent = true;
+    TKClass_KindColumn* plainText = AddColumn(*first, KLOT_ESCText, 10, 10, 100, 100);
+    TKClass_KindColumn* picture1 = AddColumn(*first, KLOT_EVarPict, 10, 10, 100, 100);
+    TKClass_KindColumn* picture2 = AddColumn(*second, KLOT_EVarPict, 10, 10, 100, 100);
+    TKClass_KindColumn* outside = AddColumn(*plain, KLOT_EVarPict, 10, 10, 100, 100);
+    outside->MapAnswer = true;
+
+    const qint32 texts = text->Calculations;
+    const qint32 plainTexts = plainText->Calculations;
+    objects->RecalcSelectorContentTextElements();
+    EXPECT_GT(text->Calculations, texts);
+    EXPECT_EQ(plainText->Calculations, plainTexts);
+
+    EXPECT_FALSE(objects->EGIS_RefreshMapADC(nullptr, 3, false));
+    picture2->MapAnswer = true;
+    EXPECT_TRUE(objects->EGIS_RefreshMapADC(nullptr, 3, false));
+    EXPECT_EQ(outside->MapCalls, 0);
+
+    // The second frame's picture takes the map: that frame and the later ones are loaded from the
+    // node with every link type allowed; the first keeps its hits.
+    SetHits(*first, {7});
+    TAddingNode node;
+    static_cast<TRecordingGraphicDataNode&>(node) = Node(kgdnk_Object);
+    node.Hits = {8, 10};
+    EXPECT_TRUE(objects->EGIS_AssignMapADC(nullptr, 1, &node));
+    EXPECT_EQ(picture1->MapCalls, 3);   // two refreshes and the assignment
+    EXPECT_EQ(node.Adds, 1);
+    EXPECT_EQ(HitIdents(*first), (QStringList{u"PRJ0010007???000"_s}));
+    EXPECT_EQ(HitIdents(*second), (QStringList{u"PRJ0010008???000"_s, u"PRJ0010010???000"_s}));
+    EXPECT_TRUE(second->FrameParams()->ObjectFrameLinkOptions()->LinkProject());
+    EXPECT_FALSE(first->FrameParams()->ObjectFrameLinkOptions()->LinkProject());
 }
 
 // ---------------------------------------------------------------------------------------------
