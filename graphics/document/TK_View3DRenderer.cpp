@@ -37,7 +37,7 @@ void TKolvexMemoryVectorLayer3D::AddPart(quint32 ShapeID)
     Edited(ShapeID).Parts.emplace_back();
 }
 
-void TKolvexMemoryVectorLayer3D::AddPoint3D(quint32 ShapeID, const QVector3D& Point)
+void TKolvexMemoryVectorLayer3D::AddPoint3D(quint32 ShapeID, const TKolvexPoint3D& Point)
 {
     TShape& shape = Edited(ShapeID);
     if (!shape.Locked || shape.Parts.empty())

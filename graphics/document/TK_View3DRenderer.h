@@ -4,11 +4,18 @@
 
 #include <QtCore/QHash>
 #include <QtGui/QColor>
-#include <QtGui/QVector3D>
 
 #include <vector>
 
 class TKClass_IDList;
+
+// A point of a 3-D shape in world coordinates (metres; double, as map coordinates need).
+struct TKolvexPoint3D {
+    double X = 0;
+    double Y = 0;
+    double Z = 0;
+    bool operator==(const TKolvexPoint3D&) const = default;
+};
 
 // The vector layer of a 3-D view as the graphic elements use it: shapes made of parts of 3-D
 // points with an area colour, each known by its identifier. Edits of a shape happen between
@@ -22,7 +29,7 @@ public:
     virtual void UnlockShape(quint32 ShapeID) = 0;
     // A new part of the shape; the points that follow go into it.
     virtual void AddPart(quint32 ShapeID) = 0;
-    virtual void AddPoint3D(quint32 ShapeID, const QVector3D& Point) = 0;
+    virtual void AddPoint3D(quint32 ShapeID, const TKolvexPoint3D& Point) = 0;
     virtual void SetAreaColor(quint32 ShapeID, const QColor& Color) = 0;
     // Removes the shape; nothing for an identifier the layer does not hold.
     virtual void DeleteShape(quint32 ShapeID) = 0;
@@ -34,7 +41,7 @@ public:
 class TKolvexMemoryVectorLayer3D : public IKolvexVectorLayer3D {
 public:
     struct TShape {
-        std::vector<std::vector<QVector3D>> Parts;
+        std::vector<std::vector<TKolvexPoint3D>> Parts;
         QColor AreaColor;
         bool Locked = false;
     };
@@ -44,7 +51,7 @@ public:
     void UnlockShape(quint32 ShapeID) override;
     void AddPart(quint32 ShapeID) override;
     // A shape that is not locked, or has no part yet, raises std::logic_error.
-    void AddPoint3D(quint32 ShapeID, const QVector3D& Point) override;
+    void AddPoint3D(quint32 ShapeID, const TKolvexPoint3D& Point) override;
     void SetAreaColor(quint32 ShapeID, const QColor& Color) override;
     void DeleteShape(quint32 ShapeID) override;
     bool HasShape(quint32 ShapeID) const override { return FShapes.contains(ShapeID); }

@@ -179,6 +179,8 @@ void TKClass_DrawLog::InitRuntimeFields()
 
 void TKClass_DrawLog::FreeRuntimeFields()
 {
+    VIEW3D_ClearRenderer();
+    View3DRenderer.reset();
     DINPics.reset();
     FILPics.reset();
     COMPics.reset();
@@ -423,6 +425,7 @@ void TKClass_DrawLog::ClearElementPictures()
     COMPics.reset();
     DINTxte.reset();
     SubTxte.reset();
+    VIEW3D_ClearRenderer();
 }
 
 void TKClass_DrawLog::CreateDINPics()
@@ -695,6 +698,8 @@ void TKClass_DrawLog::CreateElementPictures()
         ReduceEqual();
     }
     RecalcBoreholeAngle();
+    // The prisms stand at the true elevations, before the frame's alignment moves the column.
+    CreateView3DShapes();
     if (double maxElevation = 0; MFrameUseElevation(maxElevation))
         CalcElevations(maxElevation);
     CorrectBasePY(CalculationPageWorld());

@@ -21,21 +21,24 @@ TEST_F(View3DRendererTest, TheMemoryLayerKeepsShapesPartsAndColours)
     EXPECT_NE(first, 0u);
     EXPECT_NE(first, second);
     // Points go only into a part of a locked shape.
-    EXPECT_THROW(layer.AddPoint3D(first, QVector3D(1, 2, 3)), std::logic_error);
+    EXPECT_THROW(layer.AddPoint3D(first, TKolvexPoint3D{1, 2, 3}), std::logic_error);
     layer.LockShape(first);
-    EXPECT_THROW(layer.AddPoint3D(first, QVector3D(1, 2, 3)), std::logic_error);
+    EXPECT_THROW(layer.AddPoint3D(first, TKolvexPoint3D{1, 2, 3}), std::logic_error);
     layer.AddPart(first);
-    layer.AddPoint3D(first, QVector3D(1, 2, 3));
+    layer.AddPoint3D(first, TKolvexPoint3D{1, 2, 3});
     layer.AddPart(first);
-    layer.AddPoint3D(first, QVector3D(4, 5, 6));
-    layer.AddPoint3D(first, QVector3D(7, 8, 9));
+    layer.AddPoint3D(first, TKolvexPoint3D{4, 5, 6});
+    layer.AddPoint3D(first, TKolvexPoint3D{7, 8, 9});
+    // Map coordinates keep their centimetres.
+    layer.AddPoint3D(first, TKolvexPoint3D{3512345.67, 5712345.89, 101.25});
     layer.SetAreaColor(first, QColor(10, 20, 30));
     layer.UnlockShape(first);
     const TKolvexMemoryVectorLayer3D::TShape* shape = layer.Shape(first);
     ASSERT_NE(shape, nullptr);
     ASSERT_EQ(shape->Parts.size(), 2u);
-    EXPECT_EQ(shape->Parts[1].size(), 2u);
-    EXPECT_EQ(shape->Parts[1][1], QVector3D(7, 8, 9));
+    EXPECT_EQ(shape->Parts[1].size(), 3u);
+    EXPECT_DOUBLE_EQ(shape->Parts[1][2].X, 3512345.67);
+    EXPECT_EQ(shape->Parts[1][1], (TKolvexPoint3D{7, 8, 9}));
     EXPECT_EQ(shape->AreaColor, QColor(10, 20, 30));
     EXPECT_FALSE(shape->Locked);
     EXPECT_THROW(layer.LockShape(99), std::logic_error);
