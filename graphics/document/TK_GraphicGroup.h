@@ -52,6 +52,9 @@ public:
     static constexpr quint8 ObjGroupObjects = ObjGraphicProperties;
     // The editor's frame-icon list has no icon here.
     static constexpr qint32 NoIcon = -1;
+    // The data source of the object frames that stands for the query through which they were
+    // bound.
+    static constexpr const char* SourceQueryDataSourceName = "->UTQREP";
 
     // Sub-object 2.
     TKClass_GraphicObjects* GroupObjects() const;
@@ -306,6 +309,26 @@ protected:
     // CalcDraw of the child; an error goes into the graphic's exception list during its first
     // calculation and passes on otherwise.
     void CalcChild(TKolvexDC& CalcDC, TKClass_GraphicElementar& Child);
+
+    // ---- Shared by the object frames ----
+
+    // A copy of the single query the frame is bound through, owned by the frame (the result it
+    // came from may go first); none for none.
+    TKOwned<TK_Kolvex> CopyFrameSourceQuery(TK_Kolvex* SourceQuery);
+    // SQuery for "->UTQREP" (any case), else the frame query of that data-source name.
+    TKClass_KQSingleQuery* FrameSourceQuery(const QString& SourceName, TKClass_KQSingleQuery* SQuery);
+    // The open database of the configured list with that name; none.
+    TPJO_Database* OpenFrameDatabase(const QString& Name) const;
+    // The project of the parameters through the database list, with a choice of another
+    // database when AllowChoose and a user can be asked (a changed database marks the graphic
+    // changed).
+    TKClass_DatabaseProject* ProjectNeededForFrame(TKClass_ProjectParams& Project, bool AllowChoose);
+    // The measurement data of the listed measurement points from the group's database into
+    // MessData; nothing without either.
+    void LoadFrameMessData(TKClass_MesdataInvidList* MessData, const TStringList& AInvidList,
+                           const TStringList& ADatTypList);
+    // The new child's parameters; a new depth column elects the master.
+    void SetUpNewFrameElement(TKClass_GraphicElementar* NewElementar);
 
     // Sets InParentUpdate for its lifetime and restores it on every exit.
     class TParentUpdateScope {

@@ -369,10 +369,7 @@ void TKClass_MObjectFrame::GetGroupObjectIDs(TStringList& Items)
 
 TKClass_KQSingleQuery* TKClass_MObjectFrame::GetGroupSourceQuery(const QString& SourceName)
 {
-    if (SourceName.compare(QLatin1StringView(SourceQueryDataSourceName), Qt::CaseInsensitive) == 0)
-        return SQuery();
-    const TKClass_KQSingleQueries* queries = GetFrameQueries();
-    return queries ? ObjectAs<TKClass_KQSingleQuery>(queries->FindByGraphicDataSourceName(SourceName)) : nullptr;
+    return FrameSourceQuery(SourceName, SQuery());
 }
 
 TKClass_LoadedKolvexObject* TKClass_MObjectFrame::GetObjectFromMFrame(
@@ -476,13 +473,8 @@ TPJO_Database* TKClass_MObjectFrame::GetGroupDataBase()
     const TKL_MFrameConType connection = ConnectionType();
     if (connection != KLMCon_Project && connection != KLMCon_Database)
         return nullptr;
-    const TKClass_Databases* databases = GetDatabases();
     const TKClass_MObjectFrameParams* params = FrameParams();
-    if (!databases || !params || !params->ProjectParams())
-        return nullptr;
-    const QString name = params->ProjectParams()->PrjDatabaseName();
-    TPJO_Database* database = name.isEmpty() ? nullptr : databases->FindDataBase(name);
-    return database && database->IsOpen() ? database : nullptr;
+    return params && params->ProjectParams() ? OpenFrameDatabase(params->ProjectParams()->PrjDatabaseName()) : nullptr;
 }
 
 void TKClass_MObjectFrame::GetFrameQueryDataSources(TStringList& List)
@@ -493,12 +485,7 @@ void TKClass_MObjectFrame::GetFrameQueryDataSources(TStringList& List)
 
 void TKClass_MObjectFrame::LoadGroupMessData(const TStringList& AInvidList, const TStringList& ADatTypList)
 {
-    TPJO_Database* database = GetGroupDataBase();
-    if (!database || !FMessData)
-        return;
-    TPJO_MeasurementDataLoader loader(*database);
-    FMessData->LoadDataGraphic(loader, AInvidList, ADatTypList,
-                               ivllo_LoadComplexSubDatTypes | ivllo_WithoutTableStructures);
+    LoadFrameMessData(FMessData.get(), AInvidList, ADatTypList);
 }
 
 TKClass_MesdataInvidList* TKClass_MObjectFrame::GetGroupMessData()
@@ -514,9 +501,5 @@ TKClass_ScaleParams* TKClass_MObjectFrame::GetGroupScaleProperties()
 
 void TKClass_MObjectFrame::SetUpNewElementar(TKClass_GraphicElementar* NewElementar)
 {
-    if (!NewElementar)
-        return;
-    NewElementar->SetParams();
-    if (IsDepthColumnKind(ElementKindOf(*NewElementar)))
-        SetGroupMasterElement();
+    SetUpNewFrameElement(NewElementar);
 }

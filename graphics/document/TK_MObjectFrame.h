@@ -134,8 +134,6 @@ class TKClass_MObjectFrame : public TKClass_GraphicGroup {
     TK_DECLARE_CLASS(TKClass_MObjectFrame, TKClass_GraphicGroup)
 public:
     static constexpr quint8 ObjFrameProperties = 3;
-    // The data source that stands for the query through which the objects were bound.
-    static constexpr const char* SourceQueryDataSourceName = "->UTQREP";
     // The ground level of an object without a given height.
     static constexpr double NoElevation = 9999.0;
 
@@ -285,9 +283,6 @@ private:
     void FirstCalculation();
     void SetSourceQuery(TK_Kolvex* SourceQuery);
     void ClearFrameQueryResults(bool ClearFrameQueryParams);
-    // The project of the hit's entry in the result's project list, with a choice of another
-    // database when a user can be asked (a changed database marks the graphic changed).
-    TKClass_DatabaseProject* HitProjectNeeded(const TKClass_KQResultObject& Hit);
     // The elevation of the hit's object, loaded when needed; false without one.
     bool HitElevation(qint32 HitIndex, double& Elevation);
 

@@ -37,20 +37,6 @@ constexpr int kLocationDigits = 4;
 
 // ---- Objects on first use and the frame elevation ----
 
-TKClass_DatabaseProject* TKClass_MObjectFrame::HitProjectNeeded(const TKClass_KQResultObject& Hit)
-{
-    TKClass_Databases* databases = GetDatabases();
-    TKClass_KQResult* result = FrameElements();
-    TKClass_ProjectList* projects = result ? result->GetProjects() : nullptr;
-    TKClass_ProjectParams* project = projects ? projects->FindProjectParams(Hit.GetPRJID()) : nullptr;
-    if (!databases || !project)
-        return nullptr;
-    // The choice changes the document even when the chosen database then fails to open.
-    if (KolvexUserAvailable() && databases->CheckChooseDatabaseName(*project))
-        SetGraphBad();
-    return ObjectAs<TKClass_DatabaseProject>(databases->ProjectNeeded(*project));
-}
-
 TKClass_LoadedKolvexObject* TKClass_MObjectFrame::CheckLoadFrameObject(qint32 HitIndex)
 {
     const TKClass_KQResultObject* hit = Hit(HitIndex);
@@ -59,7 +45,11 @@ TKClass_LoadedKolvexObject* TKClass_MObjectFrame::CheckLoadFrameObject(qint32 Hi
     try {
         if (TKClass_LoadedKolvexObject* loaded = LoadedSVs()->FindLKolvexObject(hit->GetSVObjectID()))
             return loaded;
-        TKClass_DatabaseProject* project = HitProjectNeeded(*hit);
+        // The hit's project as the result lists it; a hit of a project not listed is absent.
+        TKClass_KQResult* result = FrameElements();
+        TKClass_ProjectList* projects = result ? result->GetProjects() : nullptr;
+        TKClass_ProjectParams* params = projects ? projects->FindProjectParams(hit->GetPRJID()) : nullptr;
+        TKClass_DatabaseProject* project = params ? ProjectNeededForFrame(*params, true) : nullptr;
         return project ? LoadedSVs()->AddLKolvexObject(*project, qint16(hit->GetLocationID())) : nullptr;
     } catch (const std::exception& error) {
         if (!InPrimaryCalc())
@@ -228,12 +218,7 @@ void TKClass_MObjectFrame::ObjectsChanged()
 
 void TKClass_MObjectFrame::SetSourceQuery(TK_Kolvex* SourceQuery)
 {
-    FSQuery.reset();
-    if (!SourceQuery)
-        return;
-    FSQuery = SourceQuery->CreateCopy();
-    // The copy belongs to the frame: the result it came from may go before the frame does.
-    FSQuery->ParentKolvex = this;
+    FSQuery = CopyFrameSourceQuery(SourceQuery);
 }
 
 // ---- Binding ----
