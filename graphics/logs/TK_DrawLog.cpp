@@ -179,7 +179,8 @@ void TKClass_DrawLog::InitRuntimeFields()
 
 void TKClass_DrawLog::FreeRuntimeFields()
 {
-    VIEW3D_ClearRenderer();
+    if (View3DRenderer)
+        View3DRenderer->RemoveShapesFromLayer();
     View3DRenderer.reset();
     DINPics.reset();
     FILPics.reset();

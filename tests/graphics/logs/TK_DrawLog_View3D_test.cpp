@@ -129,6 +129,13 @@ TEST_F(DrawLogView3DTest, NoPrismsWithoutFrameObjectAndANewLayerTakesThemOver)
     EXPECT_EQ(second.ShapeCount(), 3);
     EXPECT_EQ(Element->Basic()->BasePX(), 50);
     EXPECT_DOUBLE_EQ(Element->BoreHoleWide, 0);
+    // A log that is freed takes its prisms along.
+    TKOwned<TKClass_DrawLog> freed = TK_Kolvex::CreateRoot<TKClass_DrawLog>();
+    freed->VIEW3D_InitRenderer(&second);
+    freed->VIEW3D_GetRenderer()->AddShape(second.CreateShape3D());
+    EXPECT_EQ(second.ShapeCount(), 4);
+    freed.reset();
+    EXPECT_EQ(second.ShapeCount(), 3);
     // The scene's layer goes before the log: the log lets go of it first.
     Element->VIEW3D_InitRenderer(nullptr);
     EXPECT_EQ(second.ShapeCount(), 0);
