@@ -27,7 +27,9 @@
 #include "graphics/document/TK_LegendItems.h"
 #include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
+#include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_Picture.h"
+#include "graphics/document/TK_QVC_FrameSettings.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/document/TK_SObjectFrame.h"
@@ -47,6 +49,10 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_KQFrameQueries>(KQFrameQueriesClassID);
     RegisterModelClass<TKClass_SObjectFrameProperties>(SObjectFramePropertiesClassID);
     RegisterModelClass<TKClass_SObjectFrame>(SObjectFrameClassID);
+    RegisterModelClass<TKClass_MObjectFrameParams>(MObjectFrameParamsClassID);
+    RegisterModelClass<TKClass_MObjectFrameElevation>(MObjectFrameElevationClassID);
+    RegisterModelClass<TKClass_MObjectFrameProperties>(MObjectFramePropertiesClassID);
+    RegisterModelClass<TKClass_MObjectFrame>(MObjectFrameClassID);
     RegisterModelClass<TKClass_ScaleParamsAngle>(ScaleParamsAngleClassID);
     RegisterModelClass<TKClass_Layer>(LayerClassID);
     RegisterModelClass<TKClass_Layers>(LayersClassID);
@@ -72,6 +78,10 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_GraphicQVConfig>(GraphicQVConfigClassID);
     RegisterModelClass<TKClass_QVC_Elementar>(QVCElementarClassID);
     RegisterModelClass<TKClass_QVC_SelectionSelElement>(QVCSelectionSelElementClassID);
+    RegisterModelClass<TKClass_QVC_ScaleParamsVerScale>(QVCScaleParamsVerScaleClassID);
+    RegisterModelClass<TKClass_QVC_MFrameStartElevation>(QVCMFrameStartElevationClassID);
+    RegisterModelClass<TKClass_QVC_Layers>(QVCLayersClassID);
+    RegisterModelClass<TKClass_QVC_Coordinates>(QVCCoordinatesClassID);
 
     RegisterModelClass<TKClass_KLGraphicWebConfig>(KLGraphicWebConfigClassID);
     RegisterModelClass<TKClass_KLGraphicPortalConfig>(KLGraphicPortalConfigClassID);

@@ -11,6 +11,7 @@
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_LinkMap.h"
+#include "graphics/document/TK_View3DRenderer.h"
 #include "graphics/primitives/KolvexDXFExportOptions.h"
 
 #include <QtGui/QPicture>
@@ -433,8 +434,14 @@ void TKClass_GraphicElementar::MFrameGetUsedObjects(TKClass_IDList&) {}
 bool TKClass_GraphicElementar::MFrameElevation(double&) { return false; }
 QString TKClass_GraphicElementar::MFrameCurrentSelectedObjectINVID() { return {}; }
 void TKClass_GraphicElementar::SFrameGetFrameInfo(qint32&, QString&) {}
-void TKClass_GraphicElementar::VIEW3D_InitRenderer(TK_Kolvex*) {}
+void TKClass_GraphicElementar::VIEW3D_InitRenderer(IKolvexVectorLayer3D*) {}
 TKClass_View3DRenderer* TKClass_GraphicElementar::VIEW3D_GetRenderer() { return nullptr; }
+
+void TKClass_GraphicElementar::VIEW3D_ClearRenderer()
+{
+    if (TKClass_View3DRenderer* renderer = VIEW3D_GetRenderer())
+        renderer->RemoveShapesFromLayer();
+}
 QString TKClass_GraphicElementar::GetBoreholeVersionName() { return {}; }
 QString TKClass_GraphicElementar::GetWellVersionName() { return {}; }
 

@@ -51,6 +51,7 @@ class TKClass_ProjectParams;
 class TKClass_ScaleParams;
 class TKClass_SignOutLine;
 class TKClass_View3DRenderer;
+class IKolvexVectorLayer3D;
 class TKO_SectionTool;
 class TKolvexDC;
 class TLTO_CalculatedLocTypeVars;
@@ -458,8 +459,10 @@ public:
     virtual bool MFrameElevation(double& Elevation);
     virtual QString MFrameCurrentSelectedObjectINVID();
     virtual void SFrameGetFrameInfo(qint32& ObjectType, QString& ObjectID);
-    virtual void VIEW3D_InitRenderer(TK_Kolvex* MapLayer);
+    virtual void VIEW3D_InitRenderer(IKolvexVectorLayer3D* LayerVector);
     virtual TKClass_View3DRenderer* VIEW3D_GetRenderer();
+    // Removes the shapes of the element's renderer from its layer; nothing without a renderer.
+    void VIEW3D_ClearRenderer();
     // The version names of the data a borehole-log and a well-construction element draw (the
     // graphic's BoreholeVersionName and WellVersionName); empty.
     virtual QString GetBoreholeVersionName();

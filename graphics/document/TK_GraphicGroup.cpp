@@ -6,13 +6,20 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/project/PJ_MeasurementDataLoader.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_Databases.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/primitives/TKolvexDC.h"
+#include "measurements/TK_MesdataInvidList.h"
+#include "projects/TK_DatabaseProject.h"
 #include "projects/TK_KolvexObject.h"
+#include "queries/object/TK_KQParts.h"
+#include "queries/object/TK_KQSingleQuery.h"
 
 #include <algorithm>
 
@@ -520,4 +527,61 @@ void TKClass_GraphicGroup::CreateAllPictures()
             child->CreateElementPictures();
         }
     }
+}
+
+// ---- Shared by the object frames ----
+
+TKOwned<TK_Kolvex> TKClass_GraphicGroup::CopyFrameSourceQuery(TK_Kolvex* SourceQuery)
+{
+    if (!SourceQuery)
+        return {};
+    TKOwned<TK_Kolvex> copy = SourceQuery->CreateCopy();
+    copy->ParentKolvex = this;
+    return copy;
+}
+
+TKClass_KQSingleQuery* TKClass_GraphicGroup::FrameSourceQuery(const QString& SourceName, TKClass_KQSingleQuery* SQuery)
+{
+    if (SourceName.compare(QLatin1StringView(SourceQueryDataSourceName), Qt::CaseInsensitive) == 0)
+        return SQuery;
+    const TKClass_KQSingleQueries* queries = GetFrameQueries();
+    return queries ? ObjectAs<TKClass_KQSingleQuery>(queries->FindByGraphicDataSourceName(SourceName)) : nullptr;
+}
+
+TPJO_Database* TKClass_GraphicGroup::OpenFrameDatabase(const QString& Name) const
+{
+    const TKClass_Databases* databases = GetDatabases();
+    TPJO_Database* database = databases && !Name.isEmpty() ? databases->FindDataBase(Name) : nullptr;
+    return database && database->IsOpen() ? database : nullptr;
+}
+
+TKClass_DatabaseProject* TKClass_GraphicGroup::ProjectNeededForFrame(TKClass_ProjectParams& Project, bool AllowChoose)
+{
+    TKClass_Databases* databases = GetDatabases();
+    if (!databases)
+        return nullptr;
+    // The choice changes the document even when the chosen database then fails to open.
+    if (AllowChoose && KolvexUserAvailable() && databases->CheckChooseDatabaseName(Project))
+        SetGraphBad();
+    return ObjectAs<TKClass_DatabaseProject>(databases->ProjectNeeded(Project));
+}
+
+void TKClass_GraphicGroup::LoadFrameMessData(TKClass_MesdataInvidList* MessData, const TStringList& AInvidList,
+                                             const TStringList& ADatTypList)
+{
+    TPJO_Database* database = GetGroupDataBase();
+    if (!database || !MessData)
+        return;
+    TPJO_MeasurementDataLoader loader(*database);
+    MessData->LoadDataGraphic(loader, AInvidList, ADatTypList,
+                              ivllo_LoadComplexSubDatTypes | ivllo_WithoutTableStructures);
+}
+
+void TKClass_GraphicGroup::SetUpNewFrameElement(TKClass_GraphicElementar* NewElementar)
+{
+    if (!NewElementar)
+        return;
+    NewElementar->SetParams();
+    if (IsDepthColumnKind(ElementKindOf(*NewElementar)))
+        SetGroupMasterElement();
 }

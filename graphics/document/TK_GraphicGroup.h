@@ -20,6 +20,7 @@ class TKClass_LoadedKolvexObjects;
 class TKClass_MesdataInvidList;
 class TKClass_ProjectParams;
 class IKolvexGraphicDataNode;
+class TKO_PortalData;
 
 // The element kinds the group treats apart: the depth columns (borehole log, well
 // construction, samples, sounding), the stretched columns that take the group's height (depth
@@ -51,6 +52,9 @@ public:
     static constexpr quint8 ObjGroupObjects = ObjGraphicProperties;
     // The editor's frame-icon list has no icon here.
     static constexpr qint32 NoIcon = -1;
+    // The data source of the object frames that stands for the query through which they were
+    // bound.
+    static constexpr const char* SourceQueryDataSourceName = "->UTQREP";
 
     // Sub-object 2.
     TKClass_GraphicObjects* GroupObjects() const;
@@ -203,6 +207,27 @@ public:
     // The largest vertical base offset of the log and well children (CalcMaxBasePY).
     qint32 MaxBasePY = 0;
 
+    // ---- Quick views, portal requests and the master frame query (TK_GraphicGroup_Portal.cpp) ----
+
+    // The vertical scale (TKClass_QVC_ScaleParamsVerScale): an object frame with depth columns
+    // handles it; preparing copies its Scale and unit-factor name; a change keeps a user page
+    // break proportional, sets the scale and recalculates the frame.
+    TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex* QVSetting) override;
+    bool QView_PrepareConfigClass(TK_Kolvex* QVSetting) override;
+    void QView_DoPropChange(TK_Kolvex* QVSetting, quint16 ChangeCode) override;
+    // With a database: the run-time parameters of the frame queries from the request's query
+    // values (values only, never query text); none clears nothing and sets nothing.
+    void DATA_PortalParamsToFrameQueries(const TKO_PortalData* PortalData);
+    // Binds an object frame for a portal request (or none) on the database: to the request's
+    // object identifiers (16 characters, the location number in 7 to 10; others are dropped with
+    // a line in the graphic's exception list), else to the result of the master query (the first
+    // frame query run without dialog), else to the database alone. Other groups do nothing.
+    void DATA_ExecuteMasterFrameQuery(TPJO_Database* DataBase, const TKO_PortalData* PortalData);
+    // Frame queries that no child uses (after the first of two or more) and data sources the
+    // children use that the frame lacks, one protocol line each; then the element's own check and
+    // each child's.
+    void PORTAL_CheckGraphic(TStringList& Protocol) override;
+
     // ---- Element operations ----
 
     TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const override;
@@ -284,6 +309,26 @@ protected:
     // CalcDraw of the child; an error goes into the graphic's exception list during its first
     // calculation and passes on otherwise.
     void CalcChild(TKolvexDC& CalcDC, TKClass_GraphicElementar& Child);
+
+    // ---- Shared by the object frames ----
+
+    // A copy of the single query the frame is bound through, owned by the frame (the result it
+    // came from may go first); none for none.
+    TKOwned<TK_Kolvex> CopyFrameSourceQuery(TK_Kolvex* SourceQuery);
+    // SQuery for "->UTQREP" (any case), else the frame query of that data-source name.
+    TKClass_KQSingleQuery* FrameSourceQuery(const QString& SourceName, TKClass_KQSingleQuery* SQuery);
+    // The open database of the configured list with that name; none.
+    TPJO_Database* OpenFrameDatabase(const QString& Name) const;
+    // The project of the parameters through the database list, with a choice of another
+    // database when AllowChoose and a user can be asked (a changed database marks the graphic
+    // changed).
+    TKClass_DatabaseProject* ProjectNeededForFrame(TKClass_ProjectParams& Project, bool AllowChoose);
+    // The measurement data of the listed measurement points from the group's database into
+    // MessData; nothing without either.
+    void LoadFrameMessData(TKClass_MesdataInvidList* MessData, const TStringList& AInvidList,
+                           const TStringList& ADatTypList);
+    // The new child's parameters; a new depth column elects the master.
+    void SetUpNewFrameElement(TKClass_GraphicElementar* NewElementar);
 
     // Sets InParentUpdate for its lifetime and restores it on every exit.
     class TParentUpdateScope {

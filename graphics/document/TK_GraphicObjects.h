@@ -13,6 +13,7 @@
 #include <iterator>
 
 class TKClass_GraphicElementar;
+class IKolvexGraphicDataNode;
 class TKClass_GraphicObjects;
 class TKClass_GrfExpGroup;
 class TKolvexDC;
@@ -158,6 +159,22 @@ public:
     // OnlySubElements only built sub-elements are tested, groups as plain elements.
     TKClass_GraphicElementar* GetSelectableElementByMouse(const QPoint& MousePos, qint32 ASelWide,
                                                           bool OnlySubElements) const;
+
+    // ---- Passes over the object frames of the collection and their elements
+    //      (TK_GraphicObjects_Frames.cpp) ----
+
+    // Recalculates the selector-content texts (kind KLOT_ESCText with HasSelectorContent) on
+    // the reference device.
+    void RecalcSelectorContentTextElements();
+    // EGIS_RefreshMap of every variable picture; whether one answered true.
+    bool EGIS_RefreshMapADC(TK_Kolvex* Map, qint32 MapADCID, bool UseMapInstance);
+    // EGIS_AssignMap of every variable picture; from the first frame in which one answered true
+    // on, each frame accepts all link types and is loaded from the node (not appending).
+    // Whether one answered true.
+    bool EGIS_AssignMapADC(TK_Kolvex* MapADC, qint32 MapLinkType, IKolvexGraphicDataNode* KOMClass);
+    // The first data sequence whose depth axis aligns to elevation gives its options to the
+    // destination (a multi-object frame's elevation options); false when none does.
+    bool FindDataSequenceElevationOptions(TK_Kolvex& Destination) const;
 
     // Frees every item whose parent is not the collection.
     void DeleteGraphicSubElements();

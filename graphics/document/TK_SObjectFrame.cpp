@@ -476,10 +476,7 @@ bool TKClass_SObjectFrame::HasData()
 
 TKClass_KQSingleQuery* TKClass_SObjectFrame::GetGroupSourceQuery(const QString& SourceName)
 {
-    if (SourceName.compare(QLatin1StringView(SourceQueryDataSourceName), Qt::CaseInsensitive) == 0)
-        return SQuery();
-    const TKClass_KQSingleQueries* queries = GetFrameQueries();
-    return queries ? ObjectAs<TKClass_KQSingleQuery>(queries->FindByGraphicDataSourceName(SourceName)) : nullptr;
+    return FrameSourceQuery(SourceName, SQuery());
 }
 
 qint32 TKClass_SObjectFrame::GetGroupObjectCount()
@@ -539,12 +536,7 @@ bool TKClass_SObjectFrame::GetGroupINVIDList(quint16 INVIDType, TStringList& INV
 
 void TKClass_SObjectFrame::LoadGroupMessData(const TStringList& AInvidList, const TStringList& ADatTypList)
 {
-    TPJO_Database* database = GetGroupDataBase();
-    if (!database || !FMessData)
-        return;
-    TPJO_MeasurementDataLoader loader(*database);
-    FMessData->LoadDataGraphic(loader, AInvidList, ADatTypList,
-                               ivllo_LoadComplexSubDatTypes | ivllo_WithoutTableStructures);
+    LoadFrameMessData(FMessData.get(), AInvidList, ADatTypList);
 }
 
 TKClass_MesdataInvidList* TKClass_SObjectFrame::GetGroupMessData()
@@ -571,13 +563,8 @@ TPJO_Database* TKClass_SObjectFrame::GetGroupDataBase()
     const TKL_SFrameConType connection = ConnectionType();
     if (connection != KLSCon_Project && connection != KLSCon_Database)
         return nullptr;
-    const TKClass_Databases* databases = GetDatabases();
     const TKClass_SObjectFrameParams* params = FrameParams();
-    if (!databases || !params || !params->ProjectParams())
-        return nullptr;
-    const QString name = params->ProjectParams()->PrjDatabaseName();
-    TPJO_Database* database = name.isEmpty() ? nullptr : databases->FindDataBase(name);
-    return database && database->IsOpen() ? database : nullptr;
+    return params && params->ProjectParams() ? OpenFrameDatabase(params->ProjectParams()->PrjDatabaseName()) : nullptr;
 }
 
 void TKClass_SObjectFrame::GetFrameQueryDataSources(TStringList& List)
@@ -603,11 +590,7 @@ QString TKClass_SObjectFrame::GetInvObjectNameHint(qint32 DataSourceType, qint32
 
 void TKClass_SObjectFrame::SetUpNewElementar(TKClass_GraphicElementar* NewElementar)
 {
-    if (!NewElementar)
-        return;
-    NewElementar->SetParams();
-    if (IsDepthColumnKind(ElementKindOf(*NewElementar)))
-        SetGroupMasterElement();
+    SetUpNewFrameElement(NewElementar);
 }
 
 bool TKClass_SObjectFrame::HasJoinedLoc(const QString& APrjID, qint32 ALocID) const

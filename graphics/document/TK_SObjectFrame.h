@@ -178,8 +178,6 @@ class TKClass_SObjectFrame : public TKClass_GraphicGroup {
     TK_DECLARE_CLASS(TKClass_SObjectFrame, TKClass_GraphicGroup)
 public:
     static constexpr quint8 ObjFrameProperties = 3;
-    // The data source that stands for the query through which the object was bound.
-    static constexpr const char* SourceQueryDataSourceName = "->UTQREP";
 
     TKClass_SObjectFrameProperties* FrameProperties() const;
     TKClass_SObjectFrameParams* FrameParams() const;

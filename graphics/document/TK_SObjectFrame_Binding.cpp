@@ -88,15 +88,9 @@ void TKClass_SObjectFrame::FirstCalculation()
 
 TKClass_DatabaseProject* TKClass_SObjectFrame::FrameProjectNeeded(bool AllowChoose)
 {
-    TKClass_Databases* databases = GetDatabases();
     TKClass_SObjectFrameParams* params = FrameParams();
     TKClass_ProjectParams* project = params ? params->ProjectParams() : nullptr;
-    if (!databases || !project)
-        return nullptr;
-    // The choice changes the document even when the chosen database then fails to open.
-    if (AllowChoose && KolvexUserAvailable() && databases->CheckChooseDatabaseName(*project))
-        SetGraphBad();
-    return ObjectAs<TKClass_DatabaseProject>(databases->ProjectNeeded(*project));
+    return project ? ProjectNeededForFrame(*project, AllowChoose) : nullptr;
 }
 
 TKClass_LoadedKolvexObject* TKClass_SObjectFrame::LoadLocation(TKClass_DatabaseProject& Project, qint32 LocationID)
@@ -112,12 +106,7 @@ void TKClass_SObjectFrame::CalcOnContext(TKolvexDC* CalcDC)
 
 void TKClass_SObjectFrame::SetSourceQuery(TK_Kolvex* SourceQuery)
 {
-    FSQuery.reset();
-    if (!SourceQuery)
-        return;
-    FSQuery = SourceQuery->CreateCopy();
-    // The copy belongs to the frame: the result it came from may go before the frame does.
-    FSQuery->ParentKolvex = this;
+    FSQuery = CopyFrameSourceQuery(SourceQuery);
 }
 
 // ---- Parameters, clearing, refreshing ----

@@ -179,6 +179,9 @@ void TKClass_DrawLog::InitRuntimeFields()
 
 void TKClass_DrawLog::FreeRuntimeFields()
 {
+    if (View3DRenderer)
+        View3DRenderer->RemoveShapesFromLayer();
+    View3DRenderer.reset();
     DINPics.reset();
     FILPics.reset();
     COMPics.reset();
@@ -423,6 +426,7 @@ void TKClass_DrawLog::ClearElementPictures()
     COMPics.reset();
     DINTxte.reset();
     SubTxte.reset();
+    VIEW3D_ClearRenderer();
 }
 
 void TKClass_DrawLog::CreateDINPics()
@@ -695,6 +699,8 @@ void TKClass_DrawLog::CreateElementPictures()
         ReduceEqual();
     }
     RecalcBoreholeAngle();
+    // The prisms stand at the true elevations, before the frame's alignment moves the column.
+    CreateView3DShapes();
     if (double maxElevation = 0; MFrameUseElevation(maxElevation))
         CalcElevations(maxElevation);
     CorrectBasePY(CalculationPageWorld());

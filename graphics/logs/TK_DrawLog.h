@@ -5,6 +5,7 @@
 
 #include "db/project/PJ_Services.h"   // TSVQ_ClassError
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_View3DRenderer.h"
 #include "projects/SV_GraphicPics.h"
 
 #include <QtCore/QString>
@@ -107,6 +108,9 @@ public:
     TSVQ_ClassError ClassError = klqce_OK;
     // Half width of the 3-D borehole prism; set by section scenes.
     double BoreHoleWide = 0;
+    // The link to the 3-D view's layer that receives the layer prisms (VIEW3D_InitRenderer);
+    // owned, none until a scene gives the log a layer.
+    TKOwned<TKClass_View3DRenderer> View3DRenderer;
 
     // ---- Form ----
     bool EchteTabelle() const;
@@ -188,6 +192,15 @@ public:
     bool CalculatePlace(TKolvexDC& CalcDC, const TWO_System& World, QString& Text, double Thickness,
                         qint32 Picture) override;
     TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex*) override { return nullptr; }
+    // A new renderer on the layer (the shapes of a former one removed first); VIEW3D_GetRenderer
+    // answers it (TK_DrawLog_View3D.cpp).
+    void VIEW3D_InitRenderer(IKolvexVectorLayer3D* LayerVector) override;
+    TKClass_View3DRenderer* VIEW3D_GetRenderer() override { return View3DRenderer.get(); }
+    // With a renderer on a layer, layers and a frame object: one prism per drawn layer, from
+    // elevation - HG down to elevation - LG over a square of half width BoreHoleWide around the
+    // object's x and y (a top face and four sides, no bottom), in the background colour of the
+    // layer's first fill component; each shape noted in the renderer.
+    void CreateView3DShapes();
     void MFrameGetUsedObjects(TKClass_IDList& IDList) override;
     // "Borehole table" or "Borehole log", " (Master)" for the master, " [" data source "]" with a
     // frame object (TK_DrawLog_Editor.cpp).

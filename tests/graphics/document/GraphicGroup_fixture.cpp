@@ -2,6 +2,7 @@
 
 #include "config/ClassIDRegistry.h"
 #include "core/collections/TStringList.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
@@ -36,6 +37,32 @@ bool TKClass_KindColumn::LOCVARS_AddInfoOK(qint32, TLTO_CalculatedLocTypeVars&)
 {
     ++InfoCalls;
     return AddsInfo;
+}
+
+void TKClass_KindColumn::MFrameGetUsedObjects(TKClass_IDList& IDs)
+{
+    for (const quint32 index : std::as_const(UsedObjects))
+        IDs.AddNotExistingID(index);
+}
+
+void TKClass_KindColumn::DATA_HandleFrameQueryNames(const QString&, const QString&, TStringList* List)
+{
+    for (const QString& name : std::as_const(UsedDataSources)) {
+        if (List)
+            List->Add(name);
+    }
+}
+
+bool TKClass_KindColumn::EGIS_AssignMap(TK_Kolvex*, qint32)
+{
+    ++MapCalls;
+    return MapAnswer;
+}
+
+bool TKClass_KindColumn::EGIS_RefreshMap(TK_Kolvex*, qint32, bool)
+{
+    ++MapCalls;
+    return MapAnswer;
 }
 
 bool TKClass_KindColumn::MFrameElevation(double& Value)

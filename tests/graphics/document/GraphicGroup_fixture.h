@@ -37,7 +37,18 @@ public:
     QString MFrameCurrentSelectedObjectINVID() override { return SelectedINVID; }
     void CalcDraw(TKolvexDC& CalcDC) override;
     void SetParams() override;
+    // Report UsedObjects (1-based frame objects, 0 for all) and UsedDataSources.
+    void MFrameGetUsedObjects(TKClass_IDList& IDs) override;
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List) override;
 
+    // Both answer MapAnswer and count their calls in MapCalls.
+    bool EGIS_AssignMap(TK_Kolvex* MapDocument, qint32 LinkType) override;
+    bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance) override;
+
+    QList<quint32> UsedObjects;
+    QStringList UsedDataSources;
+    bool MapAnswer = false;
+    qint32 MapCalls = 0;
     double MaxDepth = 0;
     double MinDepth = 0;
     double MaxDepthParams = 0;

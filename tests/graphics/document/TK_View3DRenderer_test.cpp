@@ -1,0 +1,88 @@
+#include "graphics/document/TK_View3DRenderer.h"
+
+#include "core/model/TK_KolvexCollection.h"
+#include "graphics/document/TK_GraphicElementar.h"
+#include "tests/graphics/document/GraphicsDocument_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace TK_View3DRenderer_test {
+namespace {
+
+class View3DRendererTest : public GraphicsDocumentFixture {};
+
+TEST_F(View3DRendererTest, TheMemoryLayerKeepsShapesPartsAndColours)
+{
+    TKolvexMemoryVectorLayer3D layer;
+    const quint32 first = layer.CreateShape3D();
+    const quint32 second = layer.CreateShape3D();
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(first, second);
+    // Points go only into a part of a locked shape.
+    EXPECT_THROW(layer.AddPoint3D(first, TKolvexPoint3D{1, 2, 3}), std::logic_error);
+    layer.LockShape(first);
+    EXPECT_THROW(layer.AddPoint3D(first, TKolvexPoint3D{1, 2, 3}), std::logic_error);
+    layer.AddPart(first);
+    layer.AddPoint3D(first, TKolvexPoint3D{1, 2, 3});
+    layer.AddPart(first);
+    layer.AddPoint3D(first, TKolvexPoint3D{4, 5, 6});
+    layer.AddPoint3D(first, TKolvexPoint3D{7, 8, 9});
+    // Map coordinates keep their centimetres.
+    layer.AddPoint3D(first, TKolvexPoint3D{3512345.67, 5712345.89, 101.25});
+    layer.SetAreaColor(first, QColor(10, 20, 30));
+    layer.UnlockShape(first);
+    const TKolvexMemoryVectorLayer3D::TShape* shape = layer.Shape(first);
+    ASSERT_NE(shape, nullptr);
+    ASSERT_EQ(shape->Parts.size(), 2u);
+    EXPECT_EQ(shape->Parts[1].size(), 3u);
+    EXPECT_DOUBLE_EQ(shape->Parts[1][2].X, 3512345.67);
+    EXPECT_EQ(shape->Parts[1][1], (TKolvexPoint3D{7, 8, 9}));
+    EXPECT_EQ(shape->AreaColor, QColor(10, 20, 30));
+    EXPECT_FALSE(shape->Locked);
+    EXPECT_THROW(layer.LockShape(99), std::logic_error);
+    layer.DeleteShape(99);
+    layer.DeleteShape(first);
+    EXPECT_FALSE(layer.HasShape(first));
+    EXPECT_TRUE(layer.HasShape(second));
+    EXPECT_EQ(layer.ShapeCount(), 1);
+}
+
+TEST_F(View3DRendererTest, RemovingTheShapesEmptiesTheLink)
+{
+    TKolvexMemoryVectorLayer3D layer;
+    const quint32 foreign = layer.CreateShape3D();
+    TKOwned<TKClass_View3DRenderer> renderer = TK_Kolvex::CreateRoot<TKClass_View3DRenderer>();
+    EXPECT_EQ(renderer->GIS_LayerVector, nullptr);
+    ASSERT_NE(renderer->Shapes(), nullptr);
+    renderer->GIS_LayerVector = &layer;
+    renderer->AddShape(layer.CreateShape3D());
+    renderer->AddShape(layer.CreateShape3D());
+    EXPECT_EQ(renderer->Shapes()->Count(), 2);
+    renderer->RemoveShapesFromLayer();
+    EXPECT_EQ(renderer->Shapes()->Count(), 0);
+    EXPECT_EQ(layer.ShapeCount(), 1);
+    EXPECT_TRUE(layer.HasShape(foreign));
+
+    // Without a layer the list is emptied all the same.
+    renderer->GIS_LayerVector = nullptr;
+    renderer->AddShape(foreign);
+    renderer->RemoveShapesFromLayer();
+    EXPECT_EQ(renderer->Shapes()->Count(), 0);
+    EXPECT_TRUE(layer.HasShape(foreign));
+}
+
+TEST_F(View3DRendererTest, AnElementWithoutRendererClearsNothing)
+{
+    TKOwned<TKClass_GraphicElementar> element = TK_Kolvex::CreateRoot<TKClass_GraphicElementar>();
+    TKolvexMemoryVectorLayer3D layer;
+    layer.CreateShape3D();
+    element->VIEW3D_InitRenderer(&layer);
+    EXPECT_EQ(element->VIEW3D_GetRenderer(), nullptr);
+    element->VIEW3D_ClearRenderer();
+    EXPECT_EQ(layer.ShapeCount(), 1);
+}
+
+} // namespace
+} // namespace TK_View3DRenderer_test
