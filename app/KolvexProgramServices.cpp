@@ -75,7 +75,7 @@ public:
     QStringList GetChangedQueryFiles(const TK_Kolvex& OlderCopy) override
     {
         QStringList files;
-        const TKClass_KQSystemQueries* list = KolvexKQSystemQueries();
+        TKClass_KQSystemQueries* list = KolvexKQSystemQueries();
         if (const auto* older = dynamic_cast<const TKClass_KQSystemQueries*>(&OlderCopy); list && older)
             list->GetChangedQueryFiles(files, *older);
         return files;

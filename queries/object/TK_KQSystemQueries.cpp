@@ -134,13 +134,21 @@ void TKClass_KQSystemQuery::InitRuntimeFields()
 {
     TK_Kolvex::InitRuntimeFields();
     FFileName.clear();
+    FRelativeFileName.clear();
+}
+
+QString TKClass_KQSystemQuery::RelativeFileName() const
+{
+    return FRelativeFileName.isEmpty() ? QFileInfo(FFileName).fileName() : FRelativeFileName;
 }
 
 void TKClass_KQSystemQuery::AssignRuntime(const TK_Kolvex* source)
 {
     TK_Kolvex::AssignRuntime(source);
-    if (const auto* other = dynamic_cast<const TKClass_KQSystemQuery*>(source))
+    if (const auto* other = dynamic_cast<const TKClass_KQSystemQuery*>(source)) {
         FFileName = other->FFileName;
+        FRelativeFileName = other->FRelativeFileName;
+    }
 }
 
 TKClass_KQQuery* TKClass_KQSystemQuery::Query() const
@@ -243,6 +251,7 @@ void TKClass_KQSystemQueries::LoadSysQueries(const QString& AFolder)
         for (qsizetype i = 0; i < files.Count(); ++i) {
             TKClass_KQSystemQuery* item = AddSystemQuery();
             item->SetFileName(files.Strings(i));
+            item->SetRelativeFileName(files.Strings(i).mid(FFolder.size()));
             try {
                 item->Query()->LoadKolvexClassFromFile(files.Strings(i), true);
             } catch (...) {
@@ -301,13 +310,17 @@ void TKClass_KQSystemQueries::SysQueryChanged(const TKClass_KQQuery& Query, cons
         item->Query()->AssignClass(&Query);
 }
 
-void TKClass_KQSystemQueries::GetChangedQueryFiles(QStringList& FileNames,
-                                                   const TKClass_KQSystemQueries& OlderSet) const
+void TKClass_KQSystemQueries::GetChangedQueryFiles(QStringList& FileNames, const TKClass_KQSystemQueries& OlderSet)
 {
     for (qsizetype i = 0; i < Count(); ++i) {
-        const TKClass_KQSystemQuery* item = SystemQuery(i);
+        TKClass_KQSystemQuery* item = SystemQuery(i);
         if (!item)
             continue;
+        if (!FFolder.isEmpty() && !item->FileName().startsWith(FFolder, Qt::CaseInsensitive)) {
+            const QString relative = item->RelativeFileName();
+            item->SetFileName(FFolder + relative);
+            item->SetRelativeFileName(relative);
+        }
         const TKClass_KQSystemQuery* older = OlderSet.FindSystemQueryByFileName(item->FileName());
         if (!older || !item->Compare_ClassIdenticalWith(older))
             FileNames.append(item->FileName());

@@ -26,6 +26,10 @@ public:
     TK_Kolvex* GetKQQuery() const override;
     QString FileName() const override { return FFileName; }
     void SetFileName(const QString& Value) { FFileName = Value; }
+    // The file name relative to the folder of the list that loaded it ("sub/name.KSQ"); the
+    // name without folder for an item that no list loaded.
+    QString RelativeFileName() const;
+    void SetRelativeFileName(const QString& Value) { FRelativeFileName = Value; }
 
     // The query's CheckSysExecuteCondition holds for the node kind and database, its result
     // type is one of the set, and for object and measuring-point nodes the node's object type
@@ -48,6 +52,7 @@ protected:
 
 private:
     QString FFileName;
+    QString FRelativeFileName;
 };
 
 // The system queries (class id 1255). The program keeps one list (KolvexKQSystemQueries);
@@ -79,8 +84,10 @@ public:
     // The first system query of the file takes a copy of the query.
     void SysQueryChanged(const TKClass_KQQuery& Query, const QString& AFileName);
     // The files of the system queries that the older set lacks (by file name, without case) or
-    // holds with a query not identical in properties and children, in list order.
-    void GetChangedQueryFiles(QStringList& FileNames, const TKClass_KQSystemQueries& OlderSet) const;
+    // holds with a query not identical in properties and children, in list order. An item taken
+    // over from the list of another folder (a comparison copies its file name with it) first
+    // moves into this list's folder under its relative name, so that saving writes it here.
+    void GetChangedQueryFiles(QStringList& FileNames, const TKClass_KQSystemQueries& OlderSet);
     // Writes the system query of each file name (if any) to its file, the folders created.
     void SaveSysQueries(const QStringList& FileNames) const;
 

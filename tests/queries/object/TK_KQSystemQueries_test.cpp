@@ -3,6 +3,7 @@
 // default queries and writing changed queries back.
 #include "queries/object/TK_KQSystemQueries.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStringList.h"
@@ -10,6 +11,7 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MeasurementInvType.h"
 #include "queries/object/QueriesObjectClassIDs.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "queries/object/TK_KQConfig.h"
 #include "queries/object/TK_KQQuery.h"
 #include "tests/db/project/PJ_TC_fixture.h"
@@ -318,6 +320,39 @@ TEST_P(KQSystemQueriesTest, ChangedQueriesAreListedAgainstAnOlderSetAndWrittenWi
     EXPECT_EQ(none, QStringList());
 }
 
+TEST_P(KQSystemQueriesTest, QueriesTakenOverFromAnotherFolderAreSavedIntoTheListsFolder)
+{
+    const QString alpha = Write(u"A.KSQ"_s, *MakeQuery(u"Alpha"_s));
+    const QString other = TempPath(u"other"_s);
+    ASSERT_TRUE(QDir().mkpath(other + u"/sub"_s));
+    MakeQuery(u"Alpha 2"_s)->SaveKolvexClassToFile(other + u"/A.KSQ"_s);
+    MakeQuery(u"Gamma"_s)->SaveKolvexClassToFile(other + u"/sub/C.KSQ"_s);
+    TKOwned<TKClass_KQSystemQueries> list = TK_Kolvex::CreateRoot<TKClass_KQSystemQueries>();
+    list->LoadSysQueries(Root);
+    TKOwned<TKClass_KQSystemQueries> selected = TK_Kolvex::CreateRoot<TKClass_KQSystemQueries>();
+    selected->LoadSysQueries(other);
+    ASSERT_EQ(selected->Count(), 2);
+    EXPECT_EQ(selected->SystemQuery(1)->RelativeFileName(), u"sub/C.KSQ"_s);
+    const TKOwned<TK_Kolvex> older = list->CreateCopy();
+
+    // A comparison takes the other folder's items over as copies, their file names with them.
+    list->SystemQuery(0)->AssignClass(selected->SystemQuery(0));
+    list->AddClassCopyToCollection(selected->SystemQuery(1));
+    EXPECT_EQ(list->SystemQuery(1)->FileName(), other + u"/sub/C.KSQ"_s);
+    QStringList changed;
+    list->GetChangedQueryFiles(changed, static_cast<const TKClass_KQSystemQueries&>(*older));
+    EXPECT_EQ(changed, (QStringList{alpha, Root + u"/sub/C.KSQ"_s}));
+    list->SaveSysQueries(changed);
+    TKOwned<TKClass_KQSystemQueries> reloaded = TK_Kolvex::CreateRoot<TKClass_KQSystemQueries>();
+    reloaded->LoadSysQueries(Root);
+    ASSERT_EQ(reloaded->Count(), 2);
+    EXPECT_EQ(reloaded->SystemQuery(0)->Query()->QueryName(), u"Alpha 2"_s);
+    EXPECT_EQ(reloaded->SystemQuery(1)->Query()->QueryName(), u"Gamma"_s);
+    // The other folder keeps its files as they were.
+    selected->LoadSysQueries(other);
+    EXPECT_EQ(selected->SystemQuery(0)->Query()->QueryName(), u"Alpha 2"_s);
+}
+
 TEST_P(KQSystemQueriesTest, TheProgramListIsCreatedOnceAndFreed)
 {
     EXPECT_EQ(KolvexKQSystemQueries(), nullptr);
@@ -327,6 +362,19 @@ TEST_P(KQSystemQueriesTest, TheProgramListIsCreatedOnceAndFreed)
     EXPECT_EQ(list.UserClassName(), u"System queries"_s);
     EXPECT_EQ(list.HelpClassID(), 9038);
     FreeKolvexKQSystemQueries();
+    EXPECT_EQ(KolvexKQSystemQueries(), nullptr);
+
+    // The library's system-file slot makes and loads the list, and frees it with the system
+    // files; without a configuration there is no query folder and the list stays empty.
+    TKStartupSteps steps;
+    RegisterQueriesStartupSteps(steps);
+    const TKSystemFileProcs& slot = steps.SystemFileSlot(ksfs_SystemQueries);
+    ASSERT_TRUE(slot.Load);
+    ASSERT_TRUE(slot.Free);
+    slot.Load(Root);
+    ASSERT_NE(KolvexKQSystemQueries(), nullptr);
+    EXPECT_EQ(KolvexKQSystemQueries()->Count(), 0);
+    slot.Free();
     EXPECT_EQ(KolvexKQSystemQueries(), nullptr);
 }
 
