@@ -227,6 +227,32 @@ protected:
         TKOMSY_SystemQueries* node = SystemQueriesNode();
         return node ? node->FindQueryByFileName(FileName) : nullptr;
     }
+    // "Compare system queries" on the system-queries node with the folder "other" of the test
+    // folder, ended by the button of the comparison (OK after taking over every difference);
+    // the comparison's main title goes to Columns.
+    void Compare(const QString& Button, QStringList* Columns = nullptr)
+    {
+        Select(*SystemQueriesNode());
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+            EXPECT_EQ(record.Title, u"Choose the directory with the system queries that are to be compared."_s);
+            ChooseInFileDialog(dialog, TestFolder, u"other"_s);
+        });
+        driver.Expect([&, Button, Columns](QWidget* dialog, const TModalDialogRecord& record) {
+            auto* dialogForm = qobject_cast<TDlg_CompareClasses*>(dialog);
+            ASSERT_NE(dialogForm, nullptr);
+            EXPECT_EQ(record.Title, u"Compare system queries"_s);
+            if (Columns)
+                *Columns = {dialogForm->LBMainTitle->Caption()};
+            if (Button == u"OK"_s)
+                QTest::mouseClick(dialogForm->BTAction_SyncAll, Qt::LeftButton);
+            TModalDialogDriver::ClickButton(dialog, Button);
+        });
+        ASSERT_TRUE(StartOffered(u"Compare system queries"_s));
+        ProcessEvents();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(driver.Records().size(), 2);
+    }
     // The new-query dialog's action: types the name and clicks OK.
     static TModalDialogDriver::TAction TypeAndOK(const QString& Name)
     {
@@ -500,30 +526,8 @@ TEST_F(SystemQueriesTest, ComparingTakesOverQueriesOfAnotherFolderOnlyOnOK)
     const QStringList loaded = Queries.Loaded->Names();
     ASSERT_EQ(loaded, (QStringList{u"B.KSQ=Beta"_s, u"A.KSQ=Alpha"_s}));
 
-    const auto compare = [&](const QString& Button, QStringList* Columns) {
-        Select(*SystemQueriesNode());
-        TModalDialogDriver driver;
-        driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
-            EXPECT_EQ(record.Title, u"Choose the directory with the system queries that are to be compared."_s);
-            ChooseInFileDialog(dialog, TestFolder, u"other"_s);
-        });
-        driver.Expect([&, Button, Columns](QWidget* dialog, const TModalDialogRecord& record) {
-            auto* dialogForm = qobject_cast<TDlg_CompareClasses*>(dialog);
-            ASSERT_NE(dialogForm, nullptr);
-            EXPECT_EQ(record.Title, u"Compare system queries"_s);
-            if (Columns)
-                *Columns = {dialogForm->LBMainTitle->Caption()};
-            if (Button == u"OK"_s)
-                QTest::mouseClick(dialogForm->BTAction_SyncAll, Qt::LeftButton);
-            TModalDialogDriver::ClickButton(dialog, Button);
-        });
-        ASSERT_TRUE(StartOffered(u"Compare system queries"_s));
-        ProcessEvents();
-        EXPECT_TRUE(driver.Unexpected().isEmpty());
-        EXPECT_EQ(driver.Records().size(), 2);
-    };
     QStringList titles;
-    compare(u"Cancel"_s, &titles);
+    Compare(u"Cancel"_s, &titles);
     EXPECT_EQ(titles, QStringList{u"System query comparison between QUERYDEF and the selected folder."_s});
     EXPECT_EQ(Queries.Loaded->Names(), loaded) << "the loaded queries as they were";
     EXPECT_EQ(Bytes(Folder + u"A.KSQ"_s), a);
@@ -531,7 +535,7 @@ TEST_F(SystemQueriesTest, ComparingTakesOverQueriesOfAnotherFolderOnlyOnOK)
     EXPECT_FALSE(QFileInfo::exists(Folder + u"C.KSQ"_s));
     EXPECT_TRUE(Queries.Saved.isEmpty());
 
-    compare(u"OK"_s, nullptr);
+    Compare(u"OK"_s);
     QStringList saved = Queries.Saved;
     saved.sort();
     EXPECT_EQ(saved, (QStringList{u"A.KSQ"_s, u"C.KSQ"_s}));
@@ -585,30 +589,14 @@ TEST_F(ProgramSystemQueriesTest, TheSystemTreeAndTheComparisonWorkOnTheProgramsS
     EXPECT_EQ(QueryNode(Folder + u"C.KSQ"_s), nullptr);
     EXPECT_EQ(Names(list), (QStringList{u"A.KSQ=Alpha"_s, u"B.KSQ=Beta"_s, u"C.KSQ=Default"_s}));
 
-    const auto compare = [&](const QString& Button) {
-        Select(*SystemQueriesNode());
-        TModalDialogDriver driver;
-        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseInFileDialog(dialog, TestFolder, u"other"_s); });
-        driver.Expect([&, Button](QWidget* dialog, const TModalDialogRecord&) {
-            auto* dialogForm = qobject_cast<TDlg_CompareClasses*>(dialog);
-            ASSERT_NE(dialogForm, nullptr);
-            if (Button == u"OK"_s)
-                QTest::mouseClick(dialogForm->BTAction_SyncAll, Qt::LeftButton);
-            TModalDialogDriver::ClickButton(dialog, Button);
-        });
-        ASSERT_TRUE(StartOffered(u"Compare system queries"_s));
-        ProcessEvents();
-        EXPECT_TRUE(driver.Unexpected().isEmpty());
-        EXPECT_EQ(driver.Records().size(), 2);
-    };
-    compare(u"Cancel"_s);
+    Compare(u"Cancel"_s);
     EXPECT_EQ(Names(list), (QStringList{u"A.KSQ=Alpha"_s, u"B.KSQ=Beta"_s, u"C.KSQ=Default"_s}));
     EXPECT_EQ(ReadQuery(Folder + u"A.KSQ"_s)->QueryName(), u"Alpha"_s);
     EXPECT_FALSE(QFileInfo::exists(Folder + u"sub/D.KSQ"_s));
 
     // Taken over, the other folder's queries are written into the query folder, with their
     // sub-folders; the others stay as they were.
-    compare(u"OK"_s);
+    Compare(u"OK"_s);
     EXPECT_EQ(ReadQuery(Folder + u"A.KSQ"_s)->QueryName(), u"Alpha 2"_s);
     EXPECT_EQ(ReadQuery(Folder + u"sub/D.KSQ"_s)->QueryName(), u"Delta"_s);
     EXPECT_EQ(Bytes(Folder + u"B.KSQ"_s), b);

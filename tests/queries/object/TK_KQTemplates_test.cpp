@@ -152,6 +152,13 @@ protected:
         return tree;
     }
     using ProjectFixture::Prepare;
+    // The register joined with the general tables of the borehole type.
+    QString BoreholeGeneralJoin() const
+    {
+        return u"((" + L + u" LEFT JOIN " + H + u" ON (" + L + u".PRJ_ID = " + H + u".PRJ_ID) AND (" + L +
+               u".LOCID = " + H + u".LOCID)) LEFT JOIN " + C + u" ON (" + H + u".PRJ_ID = " + C +
+               u".PRJ_ID) AND (" + H + u".LOCID = " + C + u".LOCID))";
+    }
 
     const QString L = u"KOLVEX_LOC_LOCREG"_s;
     const QString H = u"KOLVEX_LOC_BHHEAD"_s;
@@ -262,10 +269,7 @@ TEST_P(KQTemplatesTest, AnObjectQueryTreeHoldsStandardObjectTypeAndSystemTemplat
     EXPECT_EQ(Visuals(*all), QStringList{L + u".LONGNAME|"_s});
 
     // A general table: the register and the general tables, LEFT JOINs only.
-    const QString general =
-        u"((" + L + u" LEFT JOIN " + H + u" ON (" + L + u".PRJ_ID = " + H + u".PRJ_ID) AND (" + L + u".LOCID = " +
-        H + u".LOCID)) LEFT JOIN " + C + u" ON (" + H + u".PRJ_ID = " + C + u".PRJ_ID) AND (" + H + u".LOCID = " +
-        C + u".LOCID))";
+    const QString general = BoreholeGeneralJoin();
     for (const QString& table : {u"General data"_s, u"Class data"_s}) {
         SCOPED_TRACE(table.toStdString());
         const TKClass_KQSingleQuery* single = TemplateAt(*tree, {u"Standard templates"_s, u"Site"_s, table});
@@ -413,10 +417,7 @@ TEST_P(KQTemplatesTest, TheSQLOfTableAndDataTypeTemplatesUsesTheirJoinText)
         TemplateAt(*tree, {u"Standard templates"_s, u"Borehole"_s, u"General data"_s, u"Water"_s});
     ASSERT_NE(layers, nullptr);
     ASSERT_NE(water, nullptr);
-    const QString general =
-        u"((" + L + u" LEFT JOIN " + H + u" ON (" + L + u".PRJ_ID = " + H + u".PRJ_ID) AND (" + L + u".LOCID = " +
-        H + u".LOCID)) LEFT JOIN " + C + u" ON (" + H + u".PRJ_ID = " + C + u".PRJ_ID) AND (" + H + u".LOCID = " +
-        C + u".LOCID))";
+    const QString general = BoreholeGeneralJoin();
     const QString select = u"SELECT " + L + u".PRJ_ID, " + L + u".LOCID, " + L + u".LONGNAME FROM ";
     const QString order = u"  ORDER BY " + L + u".LONGNAME";
     EXPECT_EQ(layers->GetUserTemplateSQL(Db(), kqqnl_database, false, true, false, nullptr),
