@@ -34,6 +34,9 @@ constexpr quint16 KQResultFieldsClassID = 575;
 constexpr quint16 KQConfigClassID = 423;
 constexpr quint16 KQConfigSysExecuteClassID = 430;
 constexpr quint16 KQConfigKOMClassID = 571;
+// The system queries of the configuration.
+constexpr quint16 KQSystemQueryClassID = 1254;
+constexpr quint16 KQSystemQueriesClassID = 1255;
 // Selectors, pre-selections and the named pre-selections of an object query.
 constexpr quint16 SelectorClassID = 339;
 constexpr quint16 SelectorsClassID = 340;

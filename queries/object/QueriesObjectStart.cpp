@@ -9,6 +9,7 @@
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQQuery.h"
 #include "queries/object/TK_KQSingleQuery.h"
+#include "queries/object/TK_KQSystemQueries.h"
 #include "queries/object/TK_KQWhere.h"
 #include "queries/object/TK_PreSelection.h"
 #include "queries/object/TK_PreSelections.h"
@@ -20,6 +21,8 @@ void RegisterQueriesObjectClasses()
 {
     RegisterQueryPartClasses();
     RegisterModelClass<TKClass_KQQuery>(KQQueryClassID);
+    RegisterModelClass<TKClass_KQSystemQuery>(KQSystemQueryClassID);
+    RegisterModelClass<TKClass_KQSystemQueries>(KQSystemQueriesClassID);
 }
 
 void RegisterQueryPartClasses()
@@ -60,4 +63,7 @@ void RegisterQueryPartClasses()
 void RegisterQueriesStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("object-query classes"), &RegisterQueriesObjectClasses);
+    Steps.SetSystemFileSlot(ksfs_SystemQueries,
+                            {[](const QString&) { CreateKolvexKQSystemQueries().LoadSysQueries(QString()); },
+                             &FreeKolvexKQSystemQueries});
 }

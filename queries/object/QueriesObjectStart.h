@@ -9,7 +9,8 @@ class TKStartupSteps;
 // 571), selectors and pre-selections (339 to 341, 425) and the map-layer settings (688 to 690,
 // 770): every class of the library but the object query.
 void RegisterQueryPartClasses();
-// RegisterQueryPartClasses and the object query (416).
+// RegisterQueryPartClasses, the object query (416) and the system queries (1254, 1255).
 void RegisterQueriesObjectClasses();
-// The library's start-up steps.
+// The library's start-up steps: the class registrations and the system-file slot of the
+// system queries (the program's list, loaded from the query-definition folder).
 void RegisterQueriesStartupSteps(TKStartupSteps& Steps);

@@ -8,7 +8,10 @@
 
 #include <QtCore/QString>
 
+class IKolvexObjectTypeDefinitions;
+class TKDODatabase;
 class TKClass_IDList;
+class TKClass_MeasurementDescription;
 class TKClass_StringList;
 class TKClass_KQConfigSysExecute;
 class TKClass_KQConfigKOM;
@@ -96,6 +99,20 @@ public:
     TKClass_StringList* QueryConditions() const;
     TKClass_KQConfigSysExecute* ConfigSysExecute() const;
     TKClass_KQConfigKOM* ConfigKOM() const;
+
+    // The requirement tests (TK_KQSystemQueries.cpp); each holds when the list has no entry of
+    // its type. Every LOCTYPE value is an object type of the definitions (none: no type is).
+    bool LTPHasAllObjects(const IKolvexObjectTypeDefinitions* Definitions) const;
+    // Every DatType value is a data type of the measurement description (none: no type is).
+    bool INVHasAllDatTypes(const TKClass_MeasurementDescription* Description) const;
+    // Every ADOConnectionHas value occurs in the connection text, without regard to case.
+    bool ADOConnectionHas(const QString& ConnectionText) const;
+    // The first requirement type that the database fails, tested in the order Username (the
+    // database's object owner is one of the values, without case), ADOConnectionHas (its
+    // connection text in the form the configuration writes, without password), LOCTYPE and
+    // DatType (its object types and measurement description; a database that is no project
+    // database has neither); empty when all hold.
+    QString FirstFailedRequirement(const TKDODatabase& Database) const;
 
     // Message 3477 "Requirements".
     QString UserClassName() const override;

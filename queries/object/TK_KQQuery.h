@@ -20,6 +20,7 @@ class TKClass_KQConfig;
 class TKClass_KQQueries;
 class TKClass_KQResult;
 class TKClass_KolvexTree;
+class TKClass_KolvexTreeNode;
 class TKClass_PreSelections;
 class TKClass_FavouredQueryLayouts;
 class TKClass_FavouredQueryURLs;
@@ -84,6 +85,14 @@ public:
     void SetReplaceDefaultKolvexQuery(bool Value) { SetPVBoolean(PropReplaceDefaultKolvexQuery, Value); }
     QString DefaultKolvexQueryName() const { return GetPVString(PropDefaultKolvexQueryName); }
     void SetDefaultKolvexQueryName(const QString& Value) { SetPVString(PropDefaultKolvexQueryName, Value); }
+    // ---- Configuration tests (TK_KQSystemQueries.cpp)
+    // All requirements of the configuration hold for the database.
+    bool CheckConfigCondition(const TKDODatabase& Database) const;
+    // A kqkqt_SysExecute query shown under nodes of the kind whose requirements hold.
+    bool CheckSysExecuteCondition(TKQ_QueryParentNodeType NodeType, const TKDODatabase& Database) const;
+    // A kqkqt_SysTemplate query whose requirements hold.
+    bool CheckSysTemplateCondition(const TKDODatabase& Database) const;
+
     // The first single query, none without one.
     TKClass_KQSingleQuery* FirstSingleQuery() const;
     TKClass_KQSingleQuery* AddSingleQuery();
@@ -219,16 +228,24 @@ public:
     void InitMIRTProjectQuery(qint32 Number, const QString& OneTableSetPrefix, const QString& LongNameSuffix) override;
     void InitCreateLocNowQuery(const QString& RegisterTableName) override;
 
-    // ---- Templates of the query builder (TK_KQQuery_Templates.cpp)
+    // ---- Templates of the query builder (TK_KQTemplates.cpp)
     // Frees the templates made before and fills the tree: the heading "Standard templates"
-    // with, for an object query, "All objects" and one template per object type of the database
-    // (graphic attributes and document descriptions left out), for a measurement query one per
-    // measuring-point type the database's measurement description knows, by name; then the
-    // heading "Templates of the system configuration", empty until the system queries offer
-    // templates. The tables of layer queries are offered only by the user-defined links, which
-    // this tree does not hold yet (ShowKLQTabs is not read). Each template node's data is its
-    // single query (named by the caption), held in AllTemplates with the query as owner.
+    // with, for an object query, "All objects" (InitLocRegQuery), the object-type templates
+    // (GenerateJoinTableTemplates), "User-defined table links" (with the layer-query table
+    // KLQLAYER when ShowKLQTabs) and "Alternative SQL-Command"; for a measurement query the
+    // object-type templates, the user-defined links and the alternative SQL. Then the heading
+    // "Templates of the system configuration" with every single query of the program's system
+    // queries of this result type whose CheckSysTemplateCondition holds. Each template node's
+    // data is its single query (named by the caption), held in AllTemplates with the query as
+    // owner.
     void PrepareAllTemplates(TPJO_Database& Database, bool ShowKLQTabs, TKClass_KolvexTree& Tree);
+    // Under the parent node, one node per real object type of the database (no graphic
+    // attribute, no document description) with a template per table that joins the object
+    // register, the type's general tables and the table, and below a table with measuring
+    // points one template per data type of its measuring-point type with the measurement
+    // tables. Object-type nodes left without templates are removed.
+    void GenerateJoinTableTemplates(TPJO_Database& Database, TKClass_KolvexTree& Tree, bool MesPoints,
+                                    TKClass_KolvexTreeNode* ParentNode);
     // The templates of the last PrepareAllTemplates; none before.
     TKClass_KQSingleQueries* AllTemplates() const;
 

@@ -1,6 +1,14 @@
 #include "app/KolvexProgramServices.h"
 
+#include "config/ClassIDRegistry.h"
 #include "core/messages/MessageText.h"
+#include "db/bas/KDO_BASE.h"
+#include "db/project/PJ_Services.h"
+#include "db/project/ProjectDatabaseClasses.h"
+#include "queries/object/QueriesObjectStart.h"
+#include "queries/object/TK_KQConfig.h"
+#include "queries/object/TK_KQQuery.h"
+#include "queries/object/TK_KQSystemQueries.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDefs.h"
@@ -8,6 +16,14 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_Table_Rules.h"
 #include "tests/tables/Records_fixture.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace KolvexProgramServices_test {
 namespace {
@@ -17,6 +33,8 @@ protected:
     void TearDown() override
     {
         InstallKolvexTK25SheetText(nullptr);
+        InstallKolvexSystemQueries(nullptr);
+        FreeKolvexKQSystemQueries();
         RecordsFixture::TearDown();
     }
 };
@@ -42,6 +60,101 @@ TEST_F(ProgramServicesTest, TheMapSheetRuleOfTheTablesGetsTheSheetsOfThePoints)
     record->SetValue(2, QStringLiteral("3446"));
     TTK_ValidInfo valid;
     EXPECT_TRUE(TK_TableRules_CheckRecord(*table, record, fields.get(), valid));
+}
+
+// The stored classes of the object queries, for the system-query files.
+class ProgramSystemQueriesTest : public ProgramServicesTest {
+protected:
+    void RegisterClasses() override
+    {
+        RegisterStreamClasses();
+        RegisterProjectDatabaseClasses();
+        RegisterQueriesObjectClasses();
+    }
+    static TKOwned<TKClass_KQQuery> MakeQuery(const QString& Name, TKQ_QueryParentNodeType Node)
+    {
+        TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+        query->SetQueryName(Name);
+        query->SetQueryType(kqkqt_SysExecute);
+        query->GetQueryConfig()->ConfigSysExecute()->SetParentNodeType(Node);
+        return query;
+    }
+
+    TKDOBASDatabase FDatabase{ADO_DataBase, u"QueryDB"_s};
+};
+
+TEST_F(ProgramSystemQueriesTest, TheInstalledSystemQueriesAnswerFromTheProgramList)
+{
+    InstallKolvexProgramServices();
+    IKolvexSystemQueries& queries = KolvexSystemQueries();
+    // Before the system files are loaded there is no list and nothing is found.
+    EXPECT_EQ(queries.SystemQueryCount(), 0);
+    EXPECT_EQ(queries.LoadedSystemQueries(), nullptr);
+    EXPECT_TRUE(queries.LoadSysQueries().isEmpty());
+    EXPECT_FALSE(queries.HasNodeQueries(kqqn_Database, FDatabase));
+
+    TKClass_KQSystemQueries& list = CreateKolvexKQSystemQueries();
+    EXPECT_EQ(queries.LoadedSystemQueries(), &list);
+    TKClass_KQSystemQuery* database = list.AddSystemQuery();
+    database->SetFileName(u"/q/Database.KSQ"_s);
+    database->Query()->AssignClass(MakeQuery(u"On databases"_s, kqqn_Database).get());
+    TKClass_KQSystemQuery* replacing = list.AddSystemQuery();
+    replacing->SetFileName(u"/q/sub/All.KSQ"_s);
+    replacing->Query()->AssignClass(MakeQuery(u"Mine"_s, kqqn_ProjectQueries).get());
+    replacing->Query()->SetReplaceDefaultKolvexQuery(true);
+    replacing->Query()->SetDefaultKolvexQueryName(u"2316"_s);
+
+    ASSERT_EQ(queries.SystemQueryCount(), 2);
+    EXPECT_EQ(queries.SystemQueryAt(1)->FileName(), u"/q/sub/All.KSQ"_s);
+    EXPECT_EQ(queries.SystemQueryAt(0)->GetKQQuery(), database->Query());
+    EXPECT_EQ(queries.SystemQueryAt(2), nullptr);
+    EXPECT_TRUE(queries.SystemQueryAt(0)->CheckAddQueryToKOM(kqqn_Database, FDatabase, QString(),
+                                                             KQQueryResultTypeBit(kqqrt_loc)));
+    EXPECT_TRUE(queries.HasNodeQueries(kqqn_Database, FDatabase));
+    EXPECT_FALSE(queries.HasNodeQueries(kqqn_Location, FDatabase));
+    EXPECT_EQ(queries.FindSystemQueryByFileName(u"/Q/DATABASE.ksq"_s), database->Query());
+    EXPECT_EQ(queries.FindSystemQueryByFileName(u"/q/Other.KSQ"_s), nullptr);
+    TK_Kolvex* found = queries.FindReplaceDefaultQuery(FDatabase, kqqrt_loc, MessageText(2316));
+    EXPECT_EQ(found, replacing->Query());
+    EXPECT_EQ(replacing->Query()->QueryName(), MessageText(2316));
+    EXPECT_EQ(queries.FindReplaceDefaultQuery(FDatabase, kqqrt_mes, MessageText(2316)), nullptr);
+
+    // The editor's change reaches the list.
+    queries.SysQueryChanged(*MakeQuery(u"Renamed"_s, kqqn_Database), u"/q/database.ksq"_s);
+    EXPECT_EQ(database->Query()->QueryName(), u"Renamed"_s);
+}
+
+TEST_F(ProgramSystemQueriesTest, AComparedFolderIsLoadedAndTheChangedFilesAreSaved)
+{
+    InstallKolvexProgramServices();
+    IKolvexSystemQueries& queries = KolvexSystemQueries();
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString folder = temp.path() + u"/other"_s;
+    ASSERT_TRUE(QDir().mkpath(folder + u"/sub"_s));
+    MakeQuery(u"First"_s, kqqn_Database)->SaveKolvexClassToFile(folder + u"/first.KSQ"_s);
+    MakeQuery(u"Second"_s, kqqn_Project)->SaveKolvexClassToFile(folder + u"/sub/second.ksq"_s);
+
+    TKOwned<TK_Kolvex> loaded = queries.LoadSysQueriesOfFolder(folder);
+    const auto* other = dynamic_cast<const TKClass_KQSystemQueries*>(loaded.get());
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->Count(), 2);
+    EXPECT_EQ(other->SystemQuery(1)->Query()->QueryName(), u"Second"_s);
+
+    // The program's list, changed against its older copy, writes the changed files.
+    TKClass_KQSystemQueries& list = CreateKolvexKQSystemQueries();
+    list.AssignClass(other);
+    const TKOwned<TK_Kolvex> older = list.CreateCopy();
+    list.SystemQuery(1)->Query()->SetQueryName(u"Second, changed"_s);
+    const QStringList changed = queries.GetChangedQueryFiles(*older);
+    EXPECT_EQ(changed, QStringList{folder + u"/sub/second.ksq"_s});
+    ASSERT_TRUE(QDir(folder + u"/sub"_s).removeRecursively());
+    queries.SaveSysQueries(changed);
+    TKOwned<TK_Kolvex> again = queries.LoadSysQueriesOfFolder(folder);
+    const auto* reread = dynamic_cast<const TKClass_KQSystemQueries*>(again.get());
+    ASSERT_NE(reread, nullptr);
+    ASSERT_EQ(reread->Count(), 2);
+    EXPECT_EQ(reread->SystemQuery(1)->Query()->QueryName(), u"Second, changed"_s);
 }
 
 } // namespace

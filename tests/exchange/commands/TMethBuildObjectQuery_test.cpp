@@ -35,7 +35,8 @@ namespace TMethBuildObjectQuery_test {
 namespace {
 
 const QString kAll = u"All objects"_s;
-const QString kBorehole = u"bohrung type"_s;
+// The template of the general table of the object type BOHRUNG.
+const QString kBorehole = u"bh_head table"_s;
 
 // The record count the label shows.
 QString Records(const QString& Count)
@@ -142,23 +143,27 @@ TEST_F(QueryBuilderTest, TheTemplatePageOffersTheStandardTemplatesWithTheirHints
         for (int i = 0; i < Builder.TemplateTV->topLevelItemCount(); ++i)
             headings.append(Builder.TemplateTV->topLevelItem(i)->text(0));
         EXPECT_EQ(headings, (QStringList{u"Standard templates"_s, u"Templates of the system configuration"_s}));
-        // "All objects" and one template per object type of the database.
+        // "All objects" and a node per object type of the database with the templates of its
+        // tables; the user-defined links and the alternative SQL are not offered here.
         const QStringList standard = TemplateCaptions(Builder, u"Standard templates"_s);
-        EXPECT_EQ(standard.value(0), kAll);
-        EXPECT_TRUE(standard.contains(kBorehole)) << standard.join(u',').toStdString();
-        EXPECT_TRUE(standard.contains(u"sonde type"_s)) << standard.join(u',').toStdString();
-        EXPECT_FALSE(standard.contains(u"User-defined table links"_s));
-        EXPECT_FALSE(standard.contains(u"Alternative SQL-Command"_s));
+        EXPECT_EQ(standard, (QStringList{kAll, u"bohrung type"_s, u"sonde type"_s}));
         EXPECT_TRUE(TemplateCaptions(Builder, u"Templates of the system configuration"_s).isEmpty());
-        // A heading carries no template.
-        ASSERT_TRUE(ChooseTemplate(Builder, u"Standard templates"_s));
-        EXPECT_FALSE(Builder.BtnAssign->isEnabled());
-        EXPECT_TRUE(Builder.S2ME_Info->toPlainText().isEmpty());
-        ASSERT_TRUE(ChooseTemplate(Builder, kBorehole));
+        // Headings and object-type nodes carry no template.
+        for (const QString& caption : {u"Standard templates"_s, u"bohrung type"_s}) {
+            ASSERT_TRUE(ChooseTemplate(Builder, caption));
+            EXPECT_FALSE(Builder.BtnAssign->isEnabled());
+            EXPECT_TRUE(Builder.S2ME_Info->toPlainText().isEmpty());
+        }
+        ASSERT_TRUE(ChooseTemplate(Builder, kAll));
         EXPECT_TRUE(Builder.BtnAssign->isEnabled());
         EXPECT_EQ(Builder.S2ME_Info->toPlainText().split(u'\n'),
                   (QStringList{u"Structured template"_s, QString(), u"The query uses the following table:"_s, QString(),
                                u"Object registration"_s}));
+        // A table template tells what it joins.
+        ASSERT_TRUE(ChooseTemplate(Builder, kBorehole));
+        EXPECT_TRUE(Builder.BtnAssign->isEnabled());
+        EXPECT_EQ(Builder.S2ME_Info->toPlainText().split(u'\n').value(0),
+                  u"For this selection the following data are interrelated."_s);
         // Cancel returns to page 1 with nothing added; the name typed before was kept.
         Click(Builder.ButtonCancel);
         EXPECT_EQ(Builder.ActivePage(), 1);
@@ -172,7 +177,8 @@ TEST_F(QueryBuilderTest, TheTemplatePageOffersTheStandardTemplatesWithTheirHints
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(StoredRows(), QStringList{u"LOCQUERY|Boreholes"_s});
     EXPECT_EQ(Caption(*stored.constFirst()), u"Boreholes"_s);
-    EXPECT_EQ(QueryOf(stored.constFirst())->ObjectCount(), 2);
+    // The general table joins the register with LEFT JOINs: every object of the project is a hit.
+    EXPECT_EQ(QueryOf(stored.constFirst())->ObjectCount(), 3);
 }
 
 TEST_F(QueryBuilderTest, Page1ShowsTheStoredOrderAndCombination)
@@ -323,8 +329,8 @@ TEST_F(QueryBuilderTest, DeletingASubQueryAsksFirst)
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->GetQueries()->GetSingleQueries()->Count(), 1);
     EXPECT_EQ(stored->FirstSingleQuery()->QueryName(), kBorehole);
-    EXPECT_EQ(QueryOf(StoredNode(ident))->ObjectCount(), 2);
-    EXPECT_EQ(StoredNode(ident)->Count(), 2);
+    EXPECT_EQ(QueryOf(StoredNode(ident))->ObjectCount(), 3);
+    EXPECT_EQ(StoredNode(ident)->Count(), 3);
 }
 
 TEST_F(QueryBuilderTest, CancelAndTheCloseButtonLeaveTheNodeAndTheDefinition)
@@ -365,7 +371,7 @@ TEST_F(QueryBuilderTest, CancelAndTheCloseButtonLeaveTheNodeAndTheDefinition)
         ASSERT_EQ(StoredNode(ident), node);
         EXPECT_TRUE(QueryOf(node)->Compare_ClassIdenticalWith(query.get()));
         EXPECT_EQ(Caption(*node), caption);
-        EXPECT_EQ(node->Count(), 2);
+        EXPECT_EQ(node->Count(), 3);
     }
 }
 

@@ -7,6 +7,10 @@
 
 #include "exchange/commands/TMethNewSystemQuery.h"
 
+#include "app/KolvexProgramServices.h"
+#include "queries/object/TK_KQSystemQueries.h"
+#include "tables/KolvexTableServices.h"
+
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_KolvexConfigSystem.h"
 #include "core/model/TK_Property.h"
@@ -222,6 +226,32 @@ protected:
     {
         TKOMSY_SystemQueries* node = SystemQueriesNode();
         return node ? node->FindQueryByFileName(FileName) : nullptr;
+    }
+    // "Compare system queries" on the system-queries node with the folder "other" of the test
+    // folder, ended by the button of the comparison (OK after taking over every difference);
+    // the comparison's main title goes to Columns.
+    void Compare(const QString& Button, QStringList* Columns = nullptr)
+    {
+        Select(*SystemQueriesNode());
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+            EXPECT_EQ(record.Title, u"Choose the directory with the system queries that are to be compared."_s);
+            ChooseInFileDialog(dialog, TestFolder, u"other"_s);
+        });
+        driver.Expect([&, Button, Columns](QWidget* dialog, const TModalDialogRecord& record) {
+            auto* dialogForm = qobject_cast<TDlg_CompareClasses*>(dialog);
+            ASSERT_NE(dialogForm, nullptr);
+            EXPECT_EQ(record.Title, u"Compare system queries"_s);
+            if (Columns)
+                *Columns = {dialogForm->LBMainTitle->Caption()};
+            if (Button == u"OK"_s)
+                QTest::mouseClick(dialogForm->BTAction_SyncAll, Qt::LeftButton);
+            TModalDialogDriver::ClickButton(dialog, Button);
+        });
+        ASSERT_TRUE(StartOffered(u"Compare system queries"_s));
+        ProcessEvents();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(driver.Records().size(), 2);
     }
     // The new-query dialog's action: types the name and clicks OK.
     static TModalDialogDriver::TAction TypeAndOK(const QString& Name)
@@ -496,30 +526,8 @@ TEST_F(SystemQueriesTest, ComparingTakesOverQueriesOfAnotherFolderOnlyOnOK)
     const QStringList loaded = Queries.Loaded->Names();
     ASSERT_EQ(loaded, (QStringList{u"B.KSQ=Beta"_s, u"A.KSQ=Alpha"_s}));
 
-    const auto compare = [&](const QString& Button, QStringList* Columns) {
-        Select(*SystemQueriesNode());
-        TModalDialogDriver driver;
-        driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
-            EXPECT_EQ(record.Title, u"Choose the directory with the system queries that are to be compared."_s);
-            ChooseInFileDialog(dialog, TestFolder, u"other"_s);
-        });
-        driver.Expect([&, Button, Columns](QWidget* dialog, const TModalDialogRecord& record) {
-            auto* dialogForm = qobject_cast<TDlg_CompareClasses*>(dialog);
-            ASSERT_NE(dialogForm, nullptr);
-            EXPECT_EQ(record.Title, u"Compare system queries"_s);
-            if (Columns)
-                *Columns = {dialogForm->LBMainTitle->Caption()};
-            if (Button == u"OK"_s)
-                QTest::mouseClick(dialogForm->BTAction_SyncAll, Qt::LeftButton);
-            TModalDialogDriver::ClickButton(dialog, Button);
-        });
-        ASSERT_TRUE(StartOffered(u"Compare system queries"_s));
-        ProcessEvents();
-        EXPECT_TRUE(driver.Unexpected().isEmpty());
-        EXPECT_EQ(driver.Records().size(), 2);
-    };
     QStringList titles;
-    compare(u"Cancel"_s, &titles);
+    Compare(u"Cancel"_s, &titles);
     EXPECT_EQ(titles, QStringList{u"System query comparison between QUERYDEF and the selected folder."_s});
     EXPECT_EQ(Queries.Loaded->Names(), loaded) << "the loaded queries as they were";
     EXPECT_EQ(Bytes(Folder + u"A.KSQ"_s), a);
@@ -527,13 +535,73 @@ TEST_F(SystemQueriesTest, ComparingTakesOverQueriesOfAnotherFolderOnlyOnOK)
     EXPECT_FALSE(QFileInfo::exists(Folder + u"C.KSQ"_s));
     EXPECT_TRUE(Queries.Saved.isEmpty());
 
-    compare(u"OK"_s, nullptr);
+    Compare(u"OK"_s);
     QStringList saved = Queries.Saved;
     saved.sort();
     EXPECT_EQ(saved, (QStringList{u"A.KSQ"_s, u"C.KSQ"_s}));
     EXPECT_EQ(ReadQuery(Folder + u"A.KSQ"_s)->QueryName(), u"Alpha 2"_s);
     EXPECT_EQ(ReadQuery(Folder + u"C.KSQ"_s)->QueryName(), u"Gamma"_s);
     EXPECT_EQ(Bytes(Folder + u"B.KSQ"_s), b);
+}
+
+// The same commands with the program's own system queries installed: the list of the object
+// queries, loaded from the query folder.
+class ProgramSystemQueriesTest : public SystemQueriesTest {
+protected:
+    void SetUp() override
+    {
+        SystemQueriesTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        InstallKolvexProgramServices();
+    }
+    void TearDown() override
+    {
+        FreeKolvexKQSystemQueries();
+        InstallKolvexTK25SheetText(nullptr);
+        SystemQueriesTest::TearDown();
+    }
+    static QStringList Names(const TKClass_KQSystemQueries& List)
+    {
+        QStringList names;
+        for (qsizetype i = 0; i < List.Count(); ++i)
+            names.append(List.SystemQuery(i)->RelativeFileName() + u'=' + List.SystemQuery(i)->Query()->QueryName());
+        return names;
+    }
+};
+
+TEST_F(ProgramSystemQueriesTest, TheSystemTreeAndTheComparisonWorkOnTheProgramsSystemQueries)
+{
+    WriteQuery(Folder + u"B.KSQ"_s, u"Beta"_s);
+    WriteQuery(Folder + u"A.KSQ"_s, u"Alpha"_s, kqkqt_SysTemplate);
+    WriteQuery(Folder + u"C.KSQ"_s, u"Default"_s, kqkqt_AllObjects);
+    const QString other = TestFolder + u"other/"_s;
+    ASSERT_TRUE(QDir().mkpath(other + u"sub"_s));
+    WriteQuery(other + u"A.KSQ"_s, u"Alpha 2"_s);
+    WriteQuery(other + u"sub/D.KSQ"_s, u"Delta"_s);
+    const QByteArray b = Bytes(Folder + u"B.KSQ"_s);
+    TKClass_KQSystemQueries& list = CreateKolvexKQSystemQueries();
+    ASSERT_EQ(KolvexSystemQueries().LoadedSystemQueries(), &list);
+
+    // The system tree lists the executed and the template queries of the folder.
+    ASSERT_NE(SystemQueriesNode(), nullptr);
+    EXPECT_NE(QueryNode(Folder + u"A.KSQ"_s), nullptr);
+    EXPECT_NE(QueryNode(Folder + u"B.KSQ"_s), nullptr);
+    EXPECT_EQ(QueryNode(Folder + u"C.KSQ"_s), nullptr);
+    EXPECT_EQ(Names(list), (QStringList{u"A.KSQ=Alpha"_s, u"B.KSQ=Beta"_s, u"C.KSQ=Default"_s}));
+
+    Compare(u"Cancel"_s);
+    EXPECT_EQ(Names(list), (QStringList{u"A.KSQ=Alpha"_s, u"B.KSQ=Beta"_s, u"C.KSQ=Default"_s}));
+    EXPECT_EQ(ReadQuery(Folder + u"A.KSQ"_s)->QueryName(), u"Alpha"_s);
+    EXPECT_FALSE(QFileInfo::exists(Folder + u"sub/D.KSQ"_s));
+
+    // Taken over, the other folder's queries are written into the query folder, with their
+    // sub-folders; the others stay as they were.
+    Compare(u"OK"_s);
+    EXPECT_EQ(ReadQuery(Folder + u"A.KSQ"_s)->QueryName(), u"Alpha 2"_s);
+    EXPECT_EQ(ReadQuery(Folder + u"sub/D.KSQ"_s)->QueryName(), u"Delta"_s);
+    EXPECT_EQ(Bytes(Folder + u"B.KSQ"_s), b);
+    EXPECT_EQ(ReadQuery(other + u"A.KSQ"_s)->QueryName(), u"Alpha 2"_s);
+    EXPECT_EQ(list.FindSystemQueryByFileName(Folder + u"sub/D.KSQ"_s)->Query()->QueryName(), u"Delta"_s);
 }
 
 } // namespace
