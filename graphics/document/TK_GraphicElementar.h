@@ -20,6 +20,10 @@
 #include <optional>
 
 class IKolvexGraphicGroupData;
+class TADCGraphicADCs;
+class TADCObject;
+class TADCObjectsCache;
+class TKClass_Selector;
 class IKolvexGraphicNotificationSink;
 class QImage;
 class QPicture;
@@ -413,6 +417,37 @@ public:
     virtual void QView_DoPropChange(TK_Kolvex* QVSetting, quint16 ChangeCode);
     virtual bool QView_HasQVSelectors(TStringList* List);
     virtual bool QView_SelectorParamChange(const QString& SelectorName, const QString& Parameter);
+
+    // -- Services (TK_GraphicElementar_Services.cpp): archive documents and selector
+    //    placeholders.
+    // The graphic's document cache; none outside a graphic. Not owned by the caller.
+    TADCObjectsCache* DOCUMENTS_GetADCObjectsCache() const;
+    // The document list of the link type for the base object id and the group's measuring
+    // point: false without the cache; false with ActProblem 2954 without a database of the
+    // group, 2955 without document tables; otherwise the owner key of the list goes to the set,
+    // the cache adds the list when it has none for that key (only a new list is read from the
+    // database) and the answer is true.
+    bool DOCUMENTS_PrepareADCObjects(qint32 LinkType, const QString& BaseObjectID, TADCGraphicADCs& Documents);
+    // Copies of the documents of the source name from the cached list of the set's key (nothing
+    // without one) into ADCList: "\\path" the documents of that folder and below; "%ADC_ID=n"
+    // (any case) the document n, or n into ForeignADCIDs when the list lacks it, nothing for a
+    // value that is no number or 0; any other name the first document of that name.
+    void DOCUMENTS_PrepareADCList(const QString& SourceName, TADCGraphicADCs& Documents);
+    // The loaded data of a document kept in the graphic's cache, or taken from there (false when
+    // none is kept or outside a graphic).
+    void DOCUMENTS_CacheADCDATA(const TADCObject& Document);
+    bool DOCUMENTS_FindCachedADCDATA(TADCObject& Document);
+    // Result := Text with every placeholder "$%SELECTORCONTENT:name[@option]$" of a selector the
+    // graphic's selector setting offers replaced (plain text ignoring case, rich text through
+    // TKolvexRTF keeping the format of the placeholder's first character), each search starting
+    // again at the beginning: a selector with a parameter gives its frame text, translated by its
+    // dictionary (option R mode 0, C none, others mode 2), one without its macro. Without "@"
+    // the name is also the option. A placeholder without its closing "$" or of a selector not
+    // offered ends the scan; so do 64 replacements, with a line in the graphic's exception
+    // list. HasSelectorContent says whether one was replaced, and is answered.
+    bool QView_ParseQVSelectors(const QString& Text, bool IsRichText, QString& Result);
+    // The selector of that name the graphic's selector setting offers; none. Not owned.
+    TKClass_Selector* QView_FindSelectorInstance(const QString& Name);
     virtual bool LOCVARS_AddInfoOK(qint32 VariableType, TLTO_CalculatedLocTypeVars& Variables);
     // The graphic document's portal output is on (EnablePortalFunctions of its extra
     // configuration); false outside a graphic.
