@@ -43,6 +43,7 @@ class TKClass_GraphicSymbol;
 class TKClass_GrfExpGroup;
 class TKClass_IDList;
 class TKClass_KLConditionLinks;
+class TKClass_KLLinkParams;
 class TKClass_KolvexTree;
 class TKClass_KQSingleQuery;
 class TKClass_Line;
@@ -458,6 +459,38 @@ public:
     virtual bool PORTAL_GetGraphicPageInfo(TPageInformation& Info);
     // Empties the service query of the graphic's link map.
     void PORTAL_ResetServiceQuery();
+    // The link of the element for the current object, when the graphic's portal output is on
+    // (nothing changes otherwise): the frame object (in a multi-object frame the object at
+    // FrameObjectIndex - 1, else the frame's, with the type and id of the enclosing single-object
+    // frame); the group's source query of that name asked for its result (a failure goes to the
+    // graphic's exception list; the link is computed without a record); the old parameters
+    // freed; the first condition link that holds gives the font colour and fills new
+    // parameters, freed again when they cannot be filled.
+    void PORTAL_CalculateLink(const QString& SourceQueryName, qint32 FrameObjectIndex, qint32& FontColor,
+                              TKOwned<TKClass_KLLinkParams>& LinkParams, const QString& ConditionText,
+                              const TKClass_KLConditionLinks* ConditionLinks);
+    // The image-map area of the element, when the portal output is on: every go-to-page link
+    // whose page exists fills the parameters (made when missing) and gives its font colour, or
+    // frees them when they cannot be filled; one whose page does not exist frees them and gives
+    // the element's font colour. With parameters left, an area of the element's device extent
+    // with their request, the hint and the jump page is added.
+    void PORTAL_BasicLinkMap(const TKClass_KLConditionLinks* ConditionLinks, const QString& HintText,
+                             qint32& FontColor, TKOwned<TKClass_KLLinkParams>& LinkParams,
+                             TKClass_LinkMapItems& LinkMap, const TWO_System& World);
+    // The entries of the portal-link editors, from the element's source file (an enclosing
+    // layout list's, else the graphic's; nothing without one): What 1 a node "Available layouts"
+    // (3511) with the names of a layout collection the element lies in (sorted), else with the
+    // "*.KLO" files of the source folder; What 2 a node "Available layout lists" (5930) with its
+    // "*.KLL" files; names without extension.
+    void PORTAL_AddPortalInformation(TKClass_KolvexTree& Tree, qint32 What);
+    // The quick-view settings the layout of the name offers, "name [class id]" with the class's
+    // image: the layout file is the graphic file's folder + the name + ".KLO", found without
+    // regard to case inside that folder; a name that is no plain file name (a separator, a drive
+    // letter, "..", a control character or surrounding blanks) adds nothing, nor a layout that
+    // does not load. The second form takes the destination layout of the portal link that holds
+    // the object.
+    void PORTAL_AddLayoutQVCNames(const QString& LayoutName, TStringList& List);
+    void PORTAL_AddLayoutQVCNames(TK_Kolvex* QVSetting, TStringList& List);
     virtual void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap);
     virtual QString PORTAL_RenderDiv(const TWO_System& World);
     virtual QString PORTAL_RenderText();

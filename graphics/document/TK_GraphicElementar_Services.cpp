@@ -3,19 +3,36 @@
 #include "graphics/document/TK_GraphicElementar.h"
 
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexTree.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/util/NumberParsing.h"
 #include "core/util/TextUtils.h"
 #include "db/project/PJ_TC.h"
+#include "db/project/TK_KQResult.h"
 #include "documents/TADCGraphicADCs.h"
 #include "documents/TADCObject.h"
 #include "documents/TADCObjects.h"
+#include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
+#include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_QVConfigs.h"
+#include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/World.h"
 #include "graphics/primitives/KolvexRTF.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "queries/object/TK_Selector.h"
 #include "tables/KolvexTableServices.h"
+#include "ui/forms/files/KolvexFileUtils.h"
+
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
 
 namespace TK_GraphicElementar_Services_impl {
 namespace {
@@ -239,4 +256,204 @@ TKClass_Selector* TKClass_GraphicElementar::QView_FindSelectorInstance(const QSt
     TStringList selectors;
     graphic->QView_GetQVSelectorNames(setting, selectors);
     return listedSelector(selectors, Name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Portal links
+
+void TKClass_GraphicElementar::PORTAL_CalculateLink(const QString& SourceQueryName, qint32 FrameObjectIndex,
+                                                    qint32& FontColor, TKOwned<TKClass_KLLinkParams>& LinkParams,
+                                                    const QString& ConditionText,
+                                                    const TKClass_KLConditionLinks* ConditionLinks)
+{
+    if (!PortalEnabled())
+        return;
+    TKClass_LoadedKolvexObject* frameObject = nullptr;
+    qint32 frameObjectType = 0;
+    QString frameObjectID;
+    const TKClass_Record* record = nullptr;
+    const TKClass_TableStructure* structure = nullptr;
+    if (TPJO_Database* database = INFO_GetDatabase()) {
+        if (INFO_IsPartOfMFrame()) {
+            QString pointINVID;
+            frameObject = GetLoadedMFrameObject(FrameObjectIndex - 1, pointINVID, frameObjectType, frameObjectID);
+        } else {
+            frameObject = GetLoadedFrameObject();
+            for (TK_Kolvex* parent = ParentKolvex; parent; parent = parent->ParentKolvex) {
+                auto* frame = ObjectAs<TKClass_GraphicElementar>(parent);
+                if (frame && ElementKindOf(*frame) == KLOT_SObjectFrame) {
+                    frame->SFrameGetFrameInfo(frameObjectType, frameObjectID);
+                    break;
+                }
+            }
+        }
+        if (TKClass_KQSingleQuery* query = GetSourceQueryFromGroup(SourceQueryName)) {
+            try {
+                // The least form of the frame results answers none: the link is computed
+                // without a record.
+                query->ActFrameResultNeeded(*database, TKQResultObjectType(frameObjectType), frameObjectID,
+                                            QString(), false);
+            } catch (const std::exception& error) {
+                if (TKClass_Graphic* graphic = GetParentGraphic()) {
+                    const auto* kolvexError = dynamic_cast<const EKolvexError*>(&error);
+                    graphic->ExceptionStack << (kolvexError ? kolvexError->Message() : QString::fromLocal8Bit(error.what()));
+                }
+            }
+        }
+    }
+    LinkParams.reset();
+    const TKClass_KLConditionLink* condition =
+        ConditionLinks ? ConditionLinks->FindTrueCondition(ConditionText, record, ObjectCountFromGroup(), structure)
+                       : nullptr;
+    if (!condition)
+        return;
+    FontColor = condition->FontColor();
+    LinkParams = TK_Kolvex::CreateRoot<TKClass_KLLinkParams>();
+    const TKClass_KLLink* link = condition->KLLink();
+    TKClass_KolvexObject* projectObject = frameObject ? frameObject->LoadedObject() : nullptr;
+    if (!link || !link->GetLinkParams(*LinkParams, frameObjectID, structure, record, projectObject))
+        LinkParams.reset();
+}
+
+void TKClass_GraphicElementar::PORTAL_BasicLinkMap(const TKClass_KLConditionLinks* ConditionLinks,
+                                                   const QString& HintText, qint32& FontColor,
+                                                   TKOwned<TKClass_KLLinkParams>& LinkParams,
+                                                   TKClass_LinkMapItems& LinkMap, const TWO_System& World)
+{
+    if (!PortalEnabled() || !ConditionLinks)
+        return;
+    for (qsizetype i = 0; i < ConditionLinks->Count(); ++i) {
+        const TKClass_KLConditionLink* condition = ConditionLinks->ConditionLink(i);
+        const TKClass_KLLink* link = condition ? condition->KLLink() : nullptr;
+        if (!link || link->LinkType() != klinkt_GoToPage)
+            continue;
+        if (condition->CheckCanGoToPage()) {
+            if (!LinkParams)
+                LinkParams = TK_Kolvex::CreateRoot<TKClass_KLLinkParams>();
+            if (link->GetLinkParams(*LinkParams, QString(), nullptr, nullptr, nullptr))
+                FontColor = condition->FontColor();
+            else
+                LinkParams.reset();
+        } else {
+            LinkParams.reset();
+            if (const TKClass_Font* font = Font())
+                FontColor = font->FontColor();
+        }
+    }
+    if (!LinkParams)
+        return;
+    const TKRect device = World.ConWRect(ExtR);
+    TKClass_LinkMapItem* item = LinkMap.AddItem();
+    item->SetRectangle(std::min(device.Left, device.Right), std::min(device.Top, device.Bottom),
+                       std::max(device.Left, device.Right), std::max(device.Top, device.Bottom));
+    item->SetKolvexServiceAction(LinkParams->KolvexServiceAction());
+    item->SetURLParams(LinkParams->URLParams());
+    item->SetHintText(HintText);
+    item->SetHREFMacro(LinkParams->HREFMacro());
+    item->SetClientJumpPageNumber(quint16(LinkParams->ClientJumpPageNumber));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entries of the portal-link editors
+
+namespace TK_GraphicElementar_Services_impl {
+namespace {
+
+constexpr quint16 kMsgAvailableLayouts = 3511;
+constexpr quint16 kMsgAvailableLayoutLists = 5930;
+constexpr qint32 kImageLayout = 145;
+constexpr qint32 kImageLayoutList = 144;
+// The image of entries without one of their own (the tree line).
+constexpr qint32 kImageTreeLine = 110;
+
+// A layout name that becomes a file name inside the graphic's folder: no separators, drive
+// letters, "..", control characters or surrounding blanks.
+bool isPlainLayoutName(const QString& name)
+{
+    if (name.isEmpty() || TrimText(name) != name || name.contains(u'/') || name.contains(u'\\') ||
+        name.contains(u':') || name.contains(QStringLiteral("..")))
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
+QString baseName(const QString& path)
+{
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+} // namespace
+} // namespace TK_GraphicElementar_Services_impl
+
+void TKClass_GraphicElementar::PORTAL_AddPortalInformation(TKClass_KolvexTree& Tree, qint32 What)
+{
+    const QString fileName = GetGraphSourceFileName();
+    if (fileName.isEmpty())
+        return;
+    const QString folder = EFO_ExtractFilePath(fileName);
+    if (What == 1) {
+        if (const TK_Kolvex* collection = GetParentClass(LayoutCollectionClassID)) {
+            TKClass_KolvexTreeNode* node =
+                Tree.AddNameDescriptorNode(nullptr, kMsgAvailableLayouts, fileName, kImageLayout, nullptr);
+            QStringList names;
+            for (qsizetype i = 0; i < collection->Count(); ++i) {
+                if (const TK_Kolvex* layout = collection->CollectionItemClass(i))
+                    names.append(layout->UserClassName());
+            }
+            names.sort(Qt::CaseInsensitive);
+            for (const QString& name : names)
+                Tree.AddNameDescriptorNode(node, name, name, kImageLayout, nullptr);
+            return;
+        }
+    }
+    if (What != 1 && What != 2)
+        return;
+    TStringList files;
+    EFO_FindFiles(folder, What == 1 ? QStringLiteral("*.KLO") : QStringLiteral("*.KLL"), files);
+    TKClass_KolvexTreeNode* node =
+        Tree.AddNameDescriptorNode(nullptr, What == 1 ? kMsgAvailableLayouts : kMsgAvailableLayoutLists, folder,
+                                   What == 1 ? kImageLayout : kImageLayoutList, nullptr);
+    QStringList names;
+    for (qsizetype i = 0; i < files.Count(); ++i)
+        names.append(baseName(files.Strings(i)));
+    names.sort(Qt::CaseInsensitive);
+    for (const QString& name : names)
+        Tree.AddNameDescriptorNode(node, name, name, What == 1 ? kImageLayout : kImageLayoutList, nullptr);
+}
+
+void TKClass_GraphicElementar::PORTAL_AddLayoutQVCNames(const QString& LayoutName, TStringList& List)
+{
+    const QString graphicFile = GetGraphFullFileName();
+    if (graphicFile.isEmpty() || !isPlainLayoutName(LayoutName))
+        return;
+    const QString folder = EFO_ExtractFilePath(graphicFile);
+    const QString file = EFO_FindPathNoCase(folder + LayoutName + QStringLiteral(".KLO"));
+    if (EFO_ExtractFilePath(file) != folder || !QFileInfo(file).isFile())
+        return;
+    TKOwned<TKClass_Graphic> layout = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    try {
+        layout->LoadFromFileExt(file, nullptr);
+    } catch (const std::exception&) {
+        return;
+    }
+    const TKClass_GraphicQVConfig* config = layout->GetQVConfig();
+    const TKClass_GraphicQVClasses* classes = config ? config->GraphicQVClasses() : nullptr;
+    for (qsizetype i = 0; classes && i < classes->Count(); ++i) {
+        const TKClass_GraphicQVClass* entry = classes->QVClass(i);
+        QString name;
+        qint32 image = -1;
+        if (!entry || !GetClassInfoByID(entry->QVClassID(), name, image))
+            continue;
+        TabList_AddListItem(List, name + QStringLiteral(" [") + QString::number(entry->QVClassID()) + u']',
+                            image < 0 ? kImageTreeLine : image);
+    }
+}
+
+void TKClass_GraphicElementar::PORTAL_AddLayoutQVCNames(TK_Kolvex* QVSetting, TStringList& List)
+{
+    TK_Kolvex* owner = QVSetting ? QVSetting->GetParentClass(TK_KolvexClass::Of<TKClass_KLLink>()) : nullptr;
+    QString layout;
+    if (const auto* link = ObjectAs<TKClass_KLLink>(owner); link && link->GetDestinationLayout(layout))
+        PORTAL_AddLayoutQVCNames(layout, List);
 }

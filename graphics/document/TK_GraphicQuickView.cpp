@@ -179,7 +179,7 @@ void TKClass_Graphic::QView_DoPropChange(TK_Kolvex* Setting, quint16 ActionCode)
     const TKClass_GraphicObjects* objects = GetGraphicObjects();
     if (ActionCode == kActionPageSize) {
         SetNewPage();
-        IsChangedGraph = false;
+        IsBadGraph = false;
     } else if (auto* selection = ObjectAs<TKClass_QVC_SelectionSelElement>(Setting)) {
         for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
             TKClass_GraphicElementar* frame = objects->Element(i);
