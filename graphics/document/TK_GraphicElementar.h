@@ -491,6 +491,19 @@ public:
     // the object.
     void PORTAL_AddLayoutQVCNames(const QString& LayoutName, TStringList& List);
     void PORTAL_AddLayoutQVCNames(TK_Kolvex* QVSetting, TStringList& List);
+    // The query names of a destination layout for the query picker: none are offered, in both
+    // forms (the second takes the layout of the portal link that holds the query object).
+    void PORTAL_AddLayoutQueryNames(const QString& LayoutName, TKClass_KolvexTree& Tree);
+    void PORTAL_AddLayoutQueryNames(TK_Kolvex* QueryLink, TKClass_KolvexTree& Tree);
+    // The parameters offered in the portal-link editor for the edited object, by its class:
+    // a condition link its data-source query's fields (record condition) or its cell-text
+    // parameters; page and data requests the query fields and the available layouts; a report
+    // request the query fields and, for property 1, the layout lists, else the report names;
+    // an object id the current object's location variables, then the query fields; query and
+    // setting parameters, URL, document and link objects the current object's head tables, the
+    // query fields and the current object's location variables. Nothing for other classes.
+    void PORTAL_BuildLinkParameters(const TKClass_LoadedKolvexObject* CurrentObject, const QString& SourceQueryName,
+                                    TKClass_KolvexTree& Tree, qint32 PropID, TK_Kolvex* Edited);
     virtual void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap);
     virtual QString PORTAL_RenderDiv(const TWO_System& World);
     virtual QString PORTAL_RenderText();

@@ -2,6 +2,8 @@
 // placeholders of quick layouts.
 #include "graphics/document/TK_GraphicElementar.h"
 
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "config/TK_ObjectTypeVars.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -456,4 +458,56 @@ void TKClass_GraphicElementar::PORTAL_AddLayoutQVCNames(TK_Kolvex* QVSetting, TS
     QString layout;
     if (const auto* link = ObjectAs<TKClass_KLLink>(owner); link && link->GetDestinationLayout(layout))
         PORTAL_AddLayoutQVCNames(layout, List);
+}
+
+void TKClass_GraphicElementar::PORTAL_AddLayoutQueryNames(const QString&, TKClass_KolvexTree&) {}
+
+void TKClass_GraphicElementar::PORTAL_AddLayoutQueryNames(TK_Kolvex* QueryLink, TKClass_KolvexTree& Tree)
+{
+    TK_Kolvex* owner = QueryLink ? QueryLink->GetParentClass(TK_KolvexClass::Of<TKClass_KLLink>()) : nullptr;
+    QString layout;
+    if (const auto* link = ObjectAs<TKClass_KLLink>(owner); link && link->GetDestinationLayout(layout))
+        PORTAL_AddLayoutQueryNames(layout, Tree);
+}
+
+void TKClass_GraphicElementar::PORTAL_BuildLinkParameters(const TKClass_LoadedKolvexObject* CurrentObject,
+                                                          const QString& SourceQueryName, TKClass_KolvexTree& Tree,
+                                                          qint32 PropID, TK_Kolvex* Edited)
+{
+    const TKClass_ObjectTypeDefinitions* definitions = CurrentObject ? CurrentObject->ObjectTypeDefinitions() : nullptr;
+    const QString objectType = definitions ? CurrentObject->ObjectDescriptor() : QString();
+    const auto addLocationVariables = [&] {
+        if (definitions)
+            definitions->BuildParameters(&Tree, nullptr, QString(), lbtvo_locvars, TKClass_ObjectTypeVar::TypePortalValue,
+                                         TKClass_ObjectTypeVar::TypeRuntimeValue, QString(), objectType);
+    };
+    if (!Edited)
+        return;
+    if (const auto* condition = ObjectAs<TKClass_KLConditionLink>(Edited)) {
+        if (condition->ConditionLinkType() == tcl_recordcondition)
+            AddDataSourceQueryParams(SourceQueryName, Tree);
+        else
+            condition->BuildCellTextParameters(Tree);
+    } else if (ObjectAs<TKClass_KLGetPortalPage>(Edited) || ObjectAs<TKClass_KLGetPortalData>(Edited)) {
+        AddDataSourceQueryParams(SourceQueryName, Tree);
+        PORTAL_AddPortalInformation(Tree, 1);
+    } else if (const auto* report = ObjectAs<TKClass_KLGetPortalReport>(Edited)) {
+        AddDataSourceQueryParams(SourceQueryName, Tree);
+        if (PropID == 1)
+            PORTAL_AddPortalInformation(Tree, 2);
+        else
+            report->AddReportNames(Tree);
+    } else if (ObjectAs<TKClass_KLObjectID>(Edited)) {
+        addLocationVariables();
+        AddDataSourceQueryParams(SourceQueryName, Tree);
+    } else if (ObjectAs<TKClass_KLQueryParam>(Edited) || ObjectAs<TKClass_KLQLSettingParam>(Edited) ||
+               ObjectAs<TKClass_KLGoToURL>(Edited) || ObjectAs<TKClass_KLShowDocument>(Edited) ||
+               ObjectAs<TKClass_KLLink>(Edited)) {
+        if (definitions)
+            definitions->BuildParameters(&Tree, nullptr, QString(), lbtvo_addallheadtables, -1, -1, QString(), objectType);
+        AddDataSourceQueryParams(SourceQueryName, Tree);
+        addLocationVariables();
+    } else if (ObjectAs<TKClass_KLQuery>(Edited)) {
+        PORTAL_AddLayoutQueryNames(Edited, Tree);
+    }
 }

@@ -749,6 +749,53 @@ TEST_F(PortalLinkTest, LinkOfTheCurrentObjectOnlyWithPortalOutput)
     EXPECT_EQ(color, 7);
 }
 
+TEST_F(PortalLinkTest, EditorParametersByTheClassOfTheEditedObject)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath(u"Detail.KLO"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Graphic->SetClassFileName(folder.filePath(u"G.KLO"_s));
+    const auto heads = [&](TK_Kolvex* Edited, qint32 PropID = 0) {
+        TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        Element->PORTAL_BuildLinkParameters(nullptr, u"Missing"_s, *tree, PropID, Edited);
+        QStringList lines;
+        for (const TKClass_KolvexTreeNode* node = tree->RootNode(); node; node = node->GetNextSibling()) {
+            lines.append(node->Text().section(u"   ["_s, 0, 0));
+            for (const TKClass_KolvexTreeNode* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+                lines.append(u"  "_s + child->Text().section(u"   ["_s, 0, 0));
+        }
+        return lines;
+    };
+    EXPECT_TRUE(heads(nullptr).isEmpty());
+    // A condition on the cell text offers the cell-text parameters; a record condition the
+    // fields of the data-source query, of which there are none here.
+    TKClass_KLConditionLink* condition = AddLink(klinkt_GoToURL, 0);
+    condition->SetConditionLinkType(tcl_resultcondition);
+    TKOwned<TKClass_KolvexTree> expected = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    condition->BuildCellTextParameters(*expected);
+    ASSERT_NE(expected->RootNode(), nullptr);
+    const QStringList cellText = heads(condition);
+    ASSERT_FALSE(cellText.isEmpty());
+    EXPECT_EQ(cellText.first(), expected->RootNode()->Text().section(u"   ["_s, 0, 0));
+    condition->SetConditionLinkType(tcl_recordcondition);
+    EXPECT_TRUE(heads(condition).isEmpty());
+    // Page requests offer the layouts of the folder.
+    TKOwned<TKClass_KLGetPortalPage> page = TK_Kolvex::CreateRoot<TKClass_KLGetPortalPage>();
+    EXPECT_EQ(heads(page.get()), (QStringList{u"Available layouts"_s, u"  Detail"_s}));
+    // Report requests the layout lists for property 1 (none here), else the report names.
+    TKOwned<TKClass_KLGetPortalReport> report = TK_Kolvex::CreateRoot<TKClass_KLGetPortalReport>();
+    EXPECT_EQ(heads(report.get(), 1), (QStringList{u"Available layout lists"_s}));
+    EXPECT_TRUE(heads(report.get(), 2).isEmpty());
+    // Without a current object, link and object-id entries have nothing to offer; queries and
+    // other classes never.
+    TKOwned<TKClass_KLLink> link = TK_Kolvex::CreateRoot<TKClass_KLLink>();
+    EXPECT_TRUE(heads(link.get()).isEmpty());
+    TKOwned<TKClass_KLQuery> query = TK_Kolvex::CreateRoot<TKClass_KLQuery>();
+    EXPECT_TRUE(heads(query.get()).isEmpty());
+    EXPECT_TRUE(heads(Links).isEmpty());
+}
+
 TEST_F(PortalLinkTest, ImageMapAreaOfAGoToPageLink)
 {
     Graphic->GetGraphicPage()->PageInformation.PageCount = 3;
