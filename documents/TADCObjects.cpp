@@ -4,6 +4,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "documents/TADCAliasNames.h"
 #include "documents/TADCObject.h"
+#include "core/model/TK_KolvexStream.h"
 
 #include <algorithm>
 
@@ -386,4 +387,59 @@ TADCObjects* TADCObjectsCache::FindDestinationADCObjects(const QString& SPRJID, 
 {
     Q_UNUSED(SPRJID);
     return FindADCObjects(DPRJID, ADC_ChangeLinkKey(SINVID, DPRJID, DLocID));
+}
+
+void TADCObjectsCache::CacheADCData(const TADCObject& Document)
+{
+    if (Document.ADC_DATA)
+        FCachedData.insert(Document.ADC_ID, Document.ADC_DATA->Bytes());
+}
+
+bool TADCObjectsCache::FindCachedADCDATA(TADCObject& Document) const
+{
+    const auto found = FCachedData.constFind(Document.ADC_ID);
+    if (found == FCachedData.constEnd())
+        return false;
+    Document.ADC_DATA = std::make_unique<TKolvexStream>(found.value());
+    return true;
+}
+
+namespace TADCObjects_impl {
+namespace {
+
+// A folder path without its leading backslashes and a trailing one.
+QString folderKey(QString path)
+{
+    while (path.startsWith(u'\\'))
+        path.remove(0, 1);
+    while (path.endsWith(u'\\'))
+        path.chop(1);
+    return path;
+}
+
+bool liesBelow(const QString& folder, const QString& path)
+{
+    return folder.compare(path, Qt::CaseInsensitive) == 0 ||
+           folder.startsWith(path + u'\\', Qt::CaseInsensitive);
+}
+
+} // namespace
+} // namespace TADCObjects_impl
+
+void TADCObjects::GetSearchPathADCList(const QString& SearchPath, std::vector<const TADCObject*>& Result) const
+{
+    using namespace TADCObjects_impl;
+    const QString path = folderKey(SearchPath);
+    if (path.isEmpty())
+        return;
+    for (const auto& document : FItems) {
+        QString folder = folderKey(GetFullDocumentPath(document->ADC_ID));
+        if (folder.isEmpty())
+            continue;
+        // With or without the name of the tree's root.
+        const qsizetype first = folder.indexOf(u'\\');
+        const QString belowRoot = first < 0 ? QString() : folder.mid(first + 1);
+        if (liesBelow(folder, path) || (!belowRoot.isEmpty() && liesBelow(belowRoot, path)))
+            Result.push_back(document.get());
+    }
 }

@@ -2,6 +2,9 @@
 
 #include "documents/TADCDocumentTree.h"
 
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+
 #include <QtCore/QString>
 
 #include <memory>
@@ -74,6 +77,10 @@ public:
     // name before "|").
     TADCObject* FindFirstDokumentByName(const QString& AnName) const;
     TADCTreeEntry* GetTreeEntryByADCID(qint32 ADCID) const;
+    // The documents (not owned) whose folder is the folder path (\Reports\2024) or lies
+    // below it, compared ignoring case, with or without the name of the tree's root, in list
+    // order.
+    void GetSearchPathADCList(const QString& SearchPath, std::vector<const TADCObject*>& Result) const;
     // The full folder name of the folder holding the document; empty without entry.
     QString GetFullDocumentPath(qint32 ADCID) const;
     // Makes the folders of a path ("\Documents\A\B": the root's name dropped); the last one, or
@@ -114,7 +121,11 @@ class TADCObjectsCache {
 public:
     qsizetype Count() const { return qsizetype(FItems.size()); }
     TADCObjects* Items(qsizetype Index) const { return FItems[size_t(Index)].get(); }
-    void Clear() { FItems.clear(); }
+    void Clear()
+    {
+        FItems.clear();
+        FCachedData.clear();
+    }
     // Keys compared exactly.
     TADCObjects* FindADCObjects(const QString& PRJID, const QString& INVID) const;
     // A new list with the keys; none when one is cached already.
@@ -123,7 +134,13 @@ public:
     // The cached list a source list will have after moving to the project and object.
     TADCObjects* FindDestinationADCObjects(const QString& SPRJID, const QString& SINVID, const QString& DPRJID,
                                            qint32 DLocID) const;
+    // The loaded data of a document, kept by its id for the other elements that show it
+    // (nothing for a document without data); FindCachedADCDATA gives the document a copy of the
+    // kept data, false when none is kept.
+    void CacheADCData(const TADCObject& Document);
+    bool FindCachedADCDATA(TADCObject& Document) const;
 
 private:
     std::vector<std::unique_ptr<TADCObjects>> FItems;
+    QHash<qint32, QByteArray> FCachedData;
 };

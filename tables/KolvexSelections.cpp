@@ -78,6 +78,36 @@ std::vector<bool> freePositions(const QString& text)
     return free;
 }
 
+// A quote written twice inside a quoted text stands for one quote of the value. The mask keeps
+// every position and replaces both characters of such a pair by kDoubledQuote, so that the
+// scans below find the closing quote and count quotes as before; unmaskQuotes reads the pair
+// as one quote.
+const QChar kDoubledQuote(0xE000);
+
+QString maskDoubledQuotes(const QString& text)
+{
+    QString masked = text;
+    bool quote = false;
+    for (qsizetype i = 0; i < masked.size(); ++i) {
+        if (masked.at(i) != u'\'')
+            continue;
+        if (quote && i + 1 < masked.size() && masked.at(i + 1) == u'\'') {
+            masked[i] = kDoubledQuote;
+            masked[i + 1] = kDoubledQuote;
+            ++i;
+            continue;
+        }
+        quote = !quote;
+    }
+    return masked;
+}
+
+QString unmaskQuotes(QString text)
+{
+    text.replace(QString(2, kDoubledQuote), QStringLiteral("'"));
+    return text;
+}
+
 // The first occurrence of the keyword (upper case) outside quotes and references, -1 when none.
 qsizetype findKeyword(const QString& upper, const QString& keyword)
 {
@@ -197,27 +227,31 @@ bool translateClause(QString& condition, const QString& keyword, Tint_OpParamTyp
     qsizetype end = at + keyword.size();   // one past the clause
     QStringList entries;
     QString pattern;
+    // The values are read from the masked text, which has the same positions.
+    const QString masked = maskDoubledQuotes(condition);
     if (type == opt_InTree || type == opt_Has) {
-        const qsizetype start = skipBlanks(condition, end);
-        if (start >= condition.size())
+        const qsizetype start = skipBlanks(masked, end);
+        if (start >= masked.size())
             return false;
-        const QChar opening = condition.at(start);
+        const QChar opening = masked.at(start);
         if (opening != u'(' && opening != u'\'')
             return false;
-        const qsizetype finish = condition.indexOf(opening == u'(' ? u')' : u'\'', start + 1);
+        const qsizetype finish = masked.indexOf(opening == u'(' ? u')' : u'\'', start + 1);
         if (finish < 0)
             return false;
-        const QString inner = condition.mid(start + 1, finish - start - 1);
+        const QString inner = masked.mid(start + 1, finish - start - 1);
         entries = opening == u'(' ? parenthesisEntries(inner) : quotedEntries(inner);
+        for (QString& entry : entries)
+            entry = unmaskQuotes(entry);
         end = finish + 1;
     } else if (type == opt_Like) {
-        const qsizetype start = skipBlanks(condition, end);
-        if (start >= condition.size() || condition.at(start) != u'\'')
+        const qsizetype start = skipBlanks(masked, end);
+        if (start >= masked.size() || masked.at(start) != u'\'')
             return false;
-        const qsizetype finish = condition.indexOf(u'\'', start + 1);
+        const qsizetype finish = masked.indexOf(u'\'', start + 1);
         if (finish < 0)
             return false;
-        pattern = condition.mid(start + 1, finish - start - 1);
+        pattern = unmaskQuotes(masked.mid(start + 1, finish - start - 1));
         end = finish + 1;
     }
 

@@ -4,6 +4,7 @@
 
 #include <QtCore/QFlags>
 #include <QtCore/QList>
+#include <QtCore/QPoint>
 #include <QtCore/QStringList>
 #include <QtCore/QString>
 
@@ -146,13 +147,67 @@ void ResetBuiltInInteraction();
 // tests register their own. Without a registered dialog, and off the user-interface thread,
 // nothing is shown and the answer is mrNone, which callers take as Cancel.
 enum TKDialogKind : quint16 {
-    kdlg_QuerySequence = 1,   // the query sequence of an object query (queries/object)
+    kdlg_QuerySequence = 1,    // the query sequence of an object query (queries/object)
+    kdlg_InputString = 2,      // a text (TKInputStringArguments)
+    kdlg_InputStringDict = 3,  // a text with the codes of a dictionary (TKInputStringArguments)
+    kdlg_InputNumber = 4,      // a number (TKInputNumberArguments)
+    kdlg_InputDate = 5,        // a date (TKInputDateArguments)
 };
 
 // The base of the arguments of a dialog kind.
 class TKDialogArguments {
 public:
     virtual ~TKDialogArguments() = default;
+};
+
+// The value-input dialogs: opened with the top-left corner at Position and the caption; OK
+// (mrOk) when the user confirmed, the value then changed in the arguments.
+class TKInputValueArguments : public TKDialogArguments {
+public:
+    TKInputValueArguments(const QString& caption, const QPoint& position)
+        : Caption(caption)
+        , Position(position)
+    {
+    }
+    QString Caption;
+    QPoint Position;
+};
+
+// A text; with Required an empty text cannot be confirmed, MaxLength applies when it is 0 or
+// more. The text dialog confirms only a changed text. Dictionary names the dictionary of
+// kdlg_InputStringDict.
+class TKInputStringArguments : public TKInputValueArguments {
+public:
+    TKInputStringArguments(const QString& caption, const QPoint& position, const QString& text)
+        : TKInputValueArguments(caption, position)
+        , Text(text)
+    {
+    }
+    QString Text;
+    bool Required = false;
+    qint32 MaxLength = -1;
+    QString Dictionary;
+};
+
+class TKInputNumberArguments : public TKInputValueArguments {
+public:
+    TKInputNumberArguments(const QString& caption, const QPoint& position, double value)
+        : TKInputValueArguments(caption, position)
+        , Value(value)
+    {
+    }
+    double Value = 0;
+};
+
+// A date value (days since 30 December 1899; 0 for none).
+class TKInputDateArguments : public TKInputValueArguments {
+public:
+    TKInputDateArguments(const QString& caption, const QPoint& position, double value)
+        : TKInputValueArguments(caption, position)
+        , Value(value)
+    {
+    }
+    double Value = 0;
 };
 
 // Shows the dialog modally and answers its modal result.

@@ -109,3 +109,15 @@ void InstallSectionSitePlanModel(const IKolvexSectionSitePlanModel* Model)
 {
     KolvexSectionSitePlanModel_impl::Installed = Model;
 }
+
+TK_Kolvex* IKolvexSectionSitePlanModel::SitePlanQVClassHandler(const TKClass_Graphic&, TK_Kolvex*) const
+{
+    return nullptr;
+}
+
+bool IKolvexSectionSitePlanModel::SitePlanQVPrepareConfigClass(const TKClass_Graphic&, TK_Kolvex*) const
+{
+    return false;
+}
+
+void IKolvexSectionSitePlanModel::SitePlanQVDoPropChange(const TKClass_Graphic&, TK_Kolvex*, quint16) const {}

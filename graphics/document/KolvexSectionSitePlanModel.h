@@ -26,6 +26,11 @@ public:
     virtual bool MasterSectionHorizontalScale(const TKClass_Graphic& Graphic, double& Scale) const;
     virtual bool MasterSectionVerticalScale(const TKClass_Graphic& Graphic, double& Scale) const;
     virtual bool MasterSitePlanScale(const TKClass_Graphic& Graphic, double& Scale) const;
+    // The quick view: the master site plan handles the setting (none), fills it (false) and
+    // applies its change (nothing) when the site-plan library answers.
+    virtual TK_Kolvex* SitePlanQVClassHandler(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const;
+    virtual bool SitePlanQVPrepareConfigClass(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const;
+    virtual void SitePlanQVDoPropChange(const TKClass_Graphic& Graphic, TK_Kolvex* Setting, quint16 ActionCode) const;
 };
 
 // The installed model, else the answers of the kept records.

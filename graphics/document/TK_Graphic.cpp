@@ -283,12 +283,13 @@ void TKClass_Graphic::UniteUpdateRectNew(const TKRect& rect)
 // ---------------------------------------------------------------------------------------------
 // Hooks of the later work on the document
 
-bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const { return false; }
+bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const
+{
+    return QView_ExtParameter(QStringLiteral("SpecialFunction")).compare(u"DOSVGEOTHERMIE", Qt::CaseInsensitive) == 0;
+}
 void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database&) {}
 void TKClass_Graphic::K4_ResetAllSelection() {}
 void TKClass_Graphic::K4_CoordChangedUnknown() {}
-void TKClass_Graphic::QView_CreateClasses() {}
-void TKClass_Graphic::QView_PrepareClasses() {}
 void TKClass_Graphic::BeforeLayoutListLost(TK_Kolvex*) {}
 void TKClass_Graphic::ConvertFromObject(TKBaseObject*) {}
 

@@ -8,6 +8,7 @@
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"   // TKRect
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/KolvexDrawOptions.h"   // TKL_OTypeSet
 #include "graphics/document/KolvexGraphicDocumentData.h"
 
 #include <QtGui/QImage>
@@ -34,6 +35,8 @@ class TKClass_GraphicObjects;
 class TKClass_GraphicPage;
 class TKClass_GraphicQVConfig;
 class TKClass_LinkMapItems;
+class TKClass_QVConfigs;
+class TStringList;
 class TKLO_BackSteps;
 class TKO_SectionTool;
 
@@ -309,16 +312,77 @@ public:
 
     // ---- Hooks of the later work on the document (each does nothing yet) ----
 
-    // The customer geothermal search is switched on (false), and runs on the database.
+    // The customer geothermal search is switched on (the extra parameter SpecialFunction is
+    // "DOSVGEOTHERMIE" in any letter case), and runs on the database (nothing yet).
     bool AdHocSpecialFunctionDOSVGeothermic() const;
     void AdHocDOSVGeothermic(TPJO_Database& database);
     // Deselects everything without drawing and sends the no-selection notifications.
     void K4_ResetAllSelection();
     // The coordinates of the selection are reported to the window.
     void K4_CoordChangedUnknown();
-    // Makes and prepares the quick-view setting objects of the stored configuration.
+
+    // ---- Quick view (TK_GraphicQuickView.cpp) ----
+
+    // Prepares the document for showing as a quick layout: the selection reset, the settings made
+    // and prepared again, the thumbnail drawn anew and the quick-layout bit set (CanEdit false).
+    void QView_PrepareGraphic();
+    // The live settings anew from the stored entries, in order: an entry whose class id the
+    // registry does not know is skipped, a setting nothing handles is freed again at once. Runs
+    // after every load.
     void QView_CreateClasses();
+    // Fills the setting from its handler: a coordinates setting of the customer variant first
+    // takes SearchX and SearchY; then the first element (each group's children right after the
+    // group) whose QView_PrepareConfigClass fills it, else the master site plan. Whether one
+    // filled it.
+    bool QView_PrepareClass(TK_Kolvex* Setting);
+    // Every live setting.
     void QView_PrepareClasses();
+    void QView_PrepareInternalClasses();
+    // QView_CreateClasses, then QView_PrepareClasses.
+    void QView_RefreshClasses();
+    // The handler of the setting: the document for coordinates in the customer variant, the
+    // layers for a layers setting when they have quick-view layers, else the first element that
+    // handles it (groups' children after their group), else the master site plan; none.
+    TK_Kolvex* QView_GetQVClassHandler(TK_Kolvex* QVSetting) override;
+    // Applies a changed setting with the action code of the frame that changed it: 263 applies
+    // the page size (SetNewPage) and clears the change flag; a selector setting goes to the
+    // children of the top-level object frames that take it (their pictures rebuilt and
+    // recalculated, their dependants refreshed); coordinates become SearchX and SearchY of the
+    // extra parameters and the first single-object frame refreshes its data; a site-plan scale
+    // goes to the master site plan; any other to every element that handles it. The page count
+    // is recomputed afterwards.
+    void QView_DoPropChange(TK_Kolvex* Setting, quint16 ActionCode);
+    // QView_DoPropChange of every live setting with action code 0.
+    void QView_AllParamsToGraphic();
+    // The user class names (each with its element) of the elements of the kinds that handle the
+    // setting, sorted, duplicates kept.
+    void QView_GetQVClassHandlerNames(TK_Kolvex* Setting, const TKL_OTypeSet& Kinds, TStringList& List);
+    // The selector names the children of the top-level object frames offer, sorted without
+    // duplicates (each with its selector); a selection setting's SelectorInstance becomes the
+    // selector of its name, none when the name is not offered.
+    void QView_GetQVSelectorNames(TK_Kolvex* SelectionSetting, TStringList& List);
+    // The live settings; none without a quick-view configuration. Not owned by the caller.
+    TKClass_QVConfigs* QView_Configs() const;
+    // A value of the extra parameters (GraphicExtParameters, name=value lines); empty when
+    // missing. Writing adds or replaces the line.
+    QString QView_ExtParameter(const QString& Name) const;
+    void QView_SetExtParameter(const QString& Name, const QString& Value);
+
+    // Thumbnails: the page fitted and centred into 5, 5 to 230, 195, the bitmap that size plus
+    // 5 pixels on each side (24 bits, 96 dpi), the page outline with a two-pixel shadow and the
+    // elements of the page drawn on it.
+    void QView_CreateThumb();
+    // The thumbnail: the stored raster picture when there is one, else drawn.
+    const QImage& QView_ThumbNeeded();
+    QImage QView_CallThumbNeeded();
+    // The stored thumbnail is a raster picture (picture type 4).
+    bool QView_HasStoredThumbNeeded() const;
+    void QView_ClearThumb();
+    // Also the stored picture.
+    void QView_ClearThumbFull();
+    // Draws the thumbnail anew and stores it as PNG (compression level 3) in the quick-view
+    // configuration's Thumb: picture type 4, subtype 4; the decoded picture is dropped.
+    void QView_MakeStoredThumb();
 
     // ---- Pointers into the document ----
 

@@ -20,6 +20,10 @@
 #include <optional>
 
 class IKolvexGraphicGroupData;
+class TADCGraphicADCs;
+class TADCObject;
+class TADCObjectsCache;
+class TKClass_Selector;
 class IKolvexGraphicNotificationSink;
 class QImage;
 class QPicture;
@@ -39,6 +43,7 @@ class TKClass_GraphicSymbol;
 class TKClass_GrfExpGroup;
 class TKClass_IDList;
 class TKClass_KLConditionLinks;
+class TKClass_KLLinkParams;
 class TKClass_KolvexTree;
 class TKClass_KQSingleQuery;
 class TKClass_Line;
@@ -414,6 +419,37 @@ public:
     virtual void QView_DoPropChange(TK_Kolvex* QVSetting, quint16 ChangeCode);
     virtual bool QView_HasQVSelectors(TStringList* List);
     virtual bool QView_SelectorParamChange(const QString& SelectorName, const QString& Parameter);
+
+    // -- Services (TK_GraphicElementar_Services.cpp): archive documents and selector
+    //    placeholders.
+    // The graphic's document cache; none outside a graphic. Not owned by the caller.
+    TADCObjectsCache* DOCUMENTS_GetADCObjectsCache() const;
+    // The document list of the link type for the base object id and the group's measuring
+    // point: false without the cache; false with ActProblem 2954 without a database of the
+    // group, 2955 without document tables; otherwise the owner key of the list goes to the set,
+    // the cache adds the list when it has none for that key (only a new list is read from the
+    // database) and the answer is true.
+    bool DOCUMENTS_PrepareADCObjects(qint32 LinkType, const QString& BaseObjectID, TADCGraphicADCs& Documents);
+    // Copies of the documents of the source name from the cached list of the set's key (nothing
+    // without one) into ADCList: "\\path" the documents of that folder and below; "%ADC_ID=n"
+    // (any case) the document n, or n into ForeignADCIDs when the list lacks it, nothing for a
+    // value that is no number or 0; any other name the first document of that name.
+    void DOCUMENTS_PrepareADCList(const QString& SourceName, TADCGraphicADCs& Documents);
+    // The loaded data of a document kept in the graphic's cache, or taken from there (false when
+    // none is kept or outside a graphic).
+    void DOCUMENTS_CacheADCDATA(const TADCObject& Document);
+    bool DOCUMENTS_FindCachedADCDATA(TADCObject& Document);
+    // Result := Text with every placeholder "$%SELECTORCONTENT:name[@option]$" of a selector the
+    // graphic's selector setting offers replaced (plain text ignoring case, rich text through
+    // TKolvexRTF keeping the format of the placeholder's first character), each search starting
+    // again at the beginning: a selector with a parameter gives its frame text, translated by its
+    // dictionary (option R mode 0, C none, others mode 2), one without its macro. Without "@"
+    // the name is also the option. A placeholder without its closing "$" or of a selector not
+    // offered ends the scan; so do 64 replacements, with a line in the graphic's exception
+    // list. HasSelectorContent says whether one was replaced, and is answered.
+    bool QView_ParseQVSelectors(const QString& Text, bool IsRichText, QString& Result);
+    // The selector of that name the graphic's selector setting offers; none. Not owned.
+    TKClass_Selector* QView_FindSelectorInstance(const QString& Name);
     virtual bool LOCVARS_AddInfoOK(qint32 VariableType, TLTO_CalculatedLocTypeVars& Variables);
     // The graphic document's portal output is on (EnablePortalFunctions of its extra
     // configuration); false outside a graphic.
@@ -424,6 +460,51 @@ public:
     virtual bool PORTAL_GetGraphicPageInfo(TPageInformation& Info);
     // Empties the service query of the graphic's link map.
     void PORTAL_ResetServiceQuery();
+    // The link of the element for the current object, when the graphic's portal output is on
+    // (nothing changes otherwise): the frame object (in a multi-object frame the object at
+    // FrameObjectIndex - 1, else the frame's, with the type and id of the enclosing single-object
+    // frame); the group's source query of that name asked for its result (a failure goes to the
+    // graphic's exception list; the link is computed without a record); the old parameters
+    // freed; the first condition link that holds gives the font colour and fills new
+    // parameters, freed again when they cannot be filled.
+    void PORTAL_CalculateLink(const QString& SourceQueryName, qint32 FrameObjectIndex, qint32& FontColor,
+                              TKOwned<TKClass_KLLinkParams>& LinkParams, const QString& ConditionText,
+                              const TKClass_KLConditionLinks* ConditionLinks);
+    // The image-map area of the element, when the portal output is on: every go-to-page link
+    // whose page exists fills the parameters (made when missing) and gives its font colour, or
+    // frees them when they cannot be filled; one whose page does not exist frees them and gives
+    // the element's font colour. With parameters left, an area of the element's device extent
+    // with their request, the hint and the jump page is added.
+    void PORTAL_BasicLinkMap(const TKClass_KLConditionLinks* ConditionLinks, const QString& HintText,
+                             qint32& FontColor, TKOwned<TKClass_KLLinkParams>& LinkParams,
+                             TKClass_LinkMapItems& LinkMap, const TWO_System& World);
+    // The entries of the portal-link editors, from the element's source file (an enclosing
+    // layout list's, else the graphic's; nothing without one): What 1 a node "Available layouts"
+    // (3511) with the names of a layout collection the element lies in (sorted), else with the
+    // "*.KLO" files of the source folder; What 2 a node "Available layout lists" (5930) with its
+    // "*.KLL" files; names without extension.
+    void PORTAL_AddPortalInformation(TKClass_KolvexTree& Tree, qint32 What);
+    // The quick-view settings the layout of the name offers, "name [class id]" with the class's
+    // image: the layout file is the graphic file's folder + the name + ".KLO", found without
+    // regard to case inside that folder; a name that is no plain file name (a separator, a drive
+    // letter, "..", a control character or surrounding blanks) adds nothing, nor a layout that
+    // does not load. The second form takes the destination layout of the portal link that holds
+    // the object.
+    void PORTAL_AddLayoutQVCNames(const QString& LayoutName, TStringList& List);
+    void PORTAL_AddLayoutQVCNames(TK_Kolvex* QVSetting, TStringList& List);
+    // The query names of a destination layout for the query picker: none are offered, in both
+    // forms (the second takes the layout of the portal link that holds the query object).
+    void PORTAL_AddLayoutQueryNames(const QString& LayoutName, TKClass_KolvexTree& Tree);
+    void PORTAL_AddLayoutQueryNames(TK_Kolvex* QueryLink, TKClass_KolvexTree& Tree);
+    // The parameters offered in the portal-link editor for the edited object, by its class:
+    // a condition link its data-source query's fields (record condition) or its cell-text
+    // parameters; page and data requests the query fields and the available layouts; a report
+    // request the query fields and, for property 1, the layout lists, else the report names;
+    // an object id the current object's location variables, then the query fields; query and
+    // setting parameters, URL, document and link objects the current object's head tables, the
+    // query fields and the current object's location variables. Nothing for other classes.
+    void PORTAL_BuildLinkParameters(const TKClass_LoadedKolvexObject* CurrentObject, const QString& SourceQueryName,
+                                    TKClass_KolvexTree& Tree, qint32 PropID, TK_Kolvex* Edited);
     virtual void PORTAL_GetLinkMap(const TWO_System& World, TKClass_LinkMapItems& LinkMap);
     virtual QString PORTAL_RenderDiv(const TWO_System& World);
     virtual QString PORTAL_RenderText();

@@ -135,6 +135,16 @@ TEST_F(SelectionsTest, RecordConditionsByClauseNotAndValueShape)
         {"$NAME$ = 'a'", {{"NAME", "a[b"}}, false},
         {"$NAME$ <> 'a'", {{"NAME", "a[OnError:Result=true]"}}, true},
         {"$NAME$ LIKE 'a[%'", {{"NAME", "a[b"}}, true},
+        // A quote written twice inside a quoted text is one quote of the value.
+        {"$NAME$ = 'O''Neil'", {{"NAME", "O'Neil"}}, true},
+        {"$NAME$ = 'O''Neil'", {{"NAME", "O"}}, false},
+        {"$NAME$ LIKE 'O''N%'", {{"NAME", "O'Neil"}}, true},
+        {"$NAME$ LIKE 'O''N%' and $CODE$ =NULL", {{"NAME", "O'Neil"}, {"CODE", "G"}}, false},
+        {"$CODE$ HAS ('O''N', 'S')", {{"CODE", "O'N"}}, true},
+        {"$CODE$ HAS ('O''N')", {{"CODE", "O'N"}}, true},
+        {"$CODE$ HAS ('O''N')", {{"CODE", "O"}}, false},
+        {"$CODE$ HAS 'X, O''N'", {{"CODE", "O'N"}}, true},
+        {"$NAME$ = 'x'' or ''1''=''1'", {{"NAME", "x"}}, false},
         // A field whose name holds a keyword does not hide a later clause.
         {"$PHASE$ = 'x' and $CODE$ HAS ('G')", {{"PHASE", "x"}, {"CODE", "G"}}, true},
         {"$PHASE$ LIKE 'x' and $CODE$ =NULL", {{"PHASE", "x"}, {"CODE", "<unset>"}}, true},

@@ -3,10 +3,12 @@
 #include "core/messages/MessageText.h"
 #include "core/util/DateSettings.h"
 #include "core/util/FloatText.h"
+#include "core/util/KolvexInteraction.h"
 #include "core/util/NumberParsing.h"
 #include "core/util/TextUtils.h"
 #include "db/commands/KDO_DateTimeTexts.h"
 #include "ui/controls/KVEdit.h"
+#include "ui/controls/TFRM_Dlg_Number.h"
 #include "ui/controls/KolvexDictionaryQuery.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMsgBox.h"
@@ -587,4 +589,51 @@ bool SelectTableDialog(TK_Kolvex* AObject, qint32 APropID, qint32 ADefaultImg, T
         return false;
     ATableDesc = dialog->TableDesc();
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialog kinds of model code
+
+namespace KolvexValueDialogs_impl {
+namespace {
+
+TModalResult confirmed(bool ok)
+{
+    return ok ? mrOk : mrCancel;
+}
+
+TModalResult showString(TKDialogArguments& arguments, bool withDictionary)
+{
+    auto* text = dynamic_cast<TKInputStringArguments*>(&arguments);
+    if (!text)
+        return mrNone;
+    if (withDictionary)
+        return confirmed(
+            InputStringDictDialog(text->Dictionary, text->Text, text->Caption, text->Required, text->Position));
+    return confirmed(InputStringDialog(text->Text, text->Caption, text->Required, text->Position, text->MaxLength));
+}
+
+} // namespace
+} // namespace KolvexValueDialogs_impl
+
+void RegisterValueInputDialogs()
+{
+    using namespace KolvexValueDialogs_impl;
+    RegisterKolvexDialog(kdlg_InputString, [](TKDialogArguments& arguments) { return showString(arguments, false); });
+    RegisterKolvexDialog(kdlg_InputStringDict,
+                         [](TKDialogArguments& arguments) { return showString(arguments, true); });
+    RegisterKolvexDialog(kdlg_InputNumber, [](TKDialogArguments& arguments) {
+        auto* number = dynamic_cast<TKInputNumberArguments*>(&arguments);
+        return number ? confirmed(InputNumberDialog(number->Value, number->Caption, number->Position)) : mrNone;
+    });
+    RegisterKolvexDialog(kdlg_InputDate, [](TKDialogArguments& arguments) {
+        auto* date = dynamic_cast<TKInputDateArguments*>(&arguments);
+        return date ? confirmed(InputDateDialog(date->Value, date->Caption, date->Position)) : mrNone;
+    });
+}
+
+void UnregisterValueInputDialogs()
+{
+    for (const TKDialogKind kind : {kdlg_InputString, kdlg_InputStringDict, kdlg_InputNumber, kdlg_InputDate})
+        RegisterKolvexDialog(kind, {});
 }

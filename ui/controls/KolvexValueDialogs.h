@@ -225,3 +225,9 @@ private:
 // confirmation ATableDesc receives the descriptor of the chosen entry.
 bool SelectTableDialog(TK_Kolvex* AObject, qint32 APropID, qint32 ADefaultImg, TSelectTableOptions AOptions,
                        const QString& ACaption, const QString& ALabel, QString& ATableDesc, const QPoint& APoint);
+
+// Registers the value-input dialogs above as the dialog kinds kdlg_InputString,
+// kdlg_InputStringDict, kdlg_InputNumber and kdlg_InputDate of the interaction's dialog
+// provider (UiContext::Init); UnregisterValueInputDialogs removes them.
+void RegisterValueInputDialogs();
+void UnregisterValueInputDialogs();

@@ -1,6 +1,7 @@
 #include "ui/forms/UiContext.h"
 
 #include "core/messages/TK_StringResources.h"
+#include "ui/controls/KolvexValueDialogs.h"
 #include "ui/forms/KAction.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexErrorDlg.h"
@@ -105,6 +106,7 @@ void UiContext::Init()
     }
     TheContext->FInteraction = CreateUiInteraction();
     TheContext->FPreviousInteraction = InstallKolvexInteraction(TheContext->FInteraction.get());
+    RegisterValueInputDialogs();
     // Open windows take their texts again when the user language changes.
     SetLanguageChangedHandler([] {
         if (UiContext::Exists() && !UiContext::Get().LanguageRefreshHeld())
@@ -122,6 +124,7 @@ void UiContext::Free()
     // The error dialog goes first: it puts the earlier exception handler back.
     context->FErrorDlg.reset();
     context->FErrorDlgPosHook = {};
+    UnregisterValueInputDialogs();
     InstallKolvexInteraction(context->FPreviousInteraction);
     context->FAction.reset();
     TheContext = nullptr;

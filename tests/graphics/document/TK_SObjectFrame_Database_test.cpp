@@ -7,6 +7,12 @@
 #include "graphics/document/TK_SObjectFrame.h"
 
 #include "tests/graphics/document/FrameDatabase_fixture.h"
+#include "db/commands/KDO_CommandObjects.h"
+#include "documents/TADCGraphicADCs.h"
+#include "documents/TADCObjects.h"
+
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -364,6 +370,50 @@ TEST_F(SObjectFrameDatabaseTest, DatabaseConnectionNeedsAnOpenDatabase)
     frame->DATA_SetDatabaseConnection(Db);
     EXPECT_EQ(frame->ConnectionType(), KLSCon_Empty);
     EXPECT_EQ(frame->FrameParams()->ProjectParams()->PrjDatabaseName(), kDatabase);
+}
+
+TEST_F(SObjectFrameDatabaseTest, ElementDocumentsNeedTheDocumentTablesOfTheDatabase)
+{
+    TKOwned<TKClass_Graphic> graphic = NewGraphic(false);
+    TKClass_SObjectFrame* frame = AddSFrame(*graphic);
+    frame->DATA_SetDatabaseConnection(Db);
+    ASSERT_EQ(Column(*frame)->INFO_GetDatabase(), Db);
+    ASSERT_NE(graphic->ADCObjectsCache(), nullptr);
+    TADCGraphicADCs documents;
+    EXPECT_FALSE(Column(*frame)->DOCUMENTS_PrepareADCObjects(0, u"AB1234"_s, documents));
+    EXPECT_EQ(documents.ActProblemMsgID, 2955);
+    EXPECT_EQ(documents.ActProblem, u"The database linked to the object frame does not contain document data."_s);
+    EXPECT_EQ(graphic->ADCObjectsCache()->Count(), 0);
+}
+
+TEST_F(SObjectFrameDatabaseTest, ElementDocumentListsAreMadeOncePerProjectAndLink)
+{
+    Db->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+    QSqlQuery insert(Db->ADOConnection()->Database());
+    ASSERT_TRUE(insert.exec(u"INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (1, 'PRJ001', 'DATABASE')"_s.arg(
+        Db->KDO_GetPrjTabName(u"ADC_ADCLINK"_s))))
+        << insert.lastError().text().toStdString();
+    ASSERT_TRUE(Db->INFO_DataBaseHasADC());
+    TKOwned<TKClass_Graphic> graphic = NewGraphic(false);
+    TKClass_SObjectFrame* frame = AddSFrame(*graphic);
+    AddColumn(*frame, KLOT_EDinCol, 350, 150, 500, 1000, 10.0, u"Second"_s);
+    frame->DATA_SetDatabaseConnection(Db);
+    TKClass_GraphicObjects* children = TKClass_GraphicObjects::GroupObjectsOf(frame);
+    ASSERT_EQ(children->Count(), 2);
+    TADCGraphicADCs first;
+    TADCGraphicADCs second;
+    EXPECT_TRUE(children->Element(0)->DOCUMENTS_PrepareADCObjects(0, u"AB1234"_s, first));
+    ASSERT_EQ(graphic->ADCObjectsCache()->Count(), 1);
+    const TADCObjects* list = graphic->ADCObjectsCache()->FindADCObjects(first.ADCObjectsPRJID, first.ADCObjectsINVID);
+    ASSERT_NE(list, nullptr);
+    // The second element with the same pair finds the list made for the first.
+    EXPECT_TRUE(children->Element(1)->DOCUMENTS_PrepareADCObjects(0, u"AB1234"_s, second));
+    EXPECT_EQ(second.ADCObjectsPRJID, first.ADCObjectsPRJID);
+    EXPECT_EQ(second.ADCObjectsINVID, first.ADCObjectsINVID);
+    EXPECT_EQ(graphic->ADCObjectsCache()->Count(), 1);
+    EXPECT_EQ(graphic->ADCObjectsCache()->FindADCObjects(second.ADCObjectsPRJID, second.ADCObjectsINVID), list);
+    // The problem text stays that of the last check passed.
+    EXPECT_EQ(second.ActProblemMsgID, 2955);
 }
 
 } // namespace

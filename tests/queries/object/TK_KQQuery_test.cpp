@@ -188,7 +188,8 @@ TEST_F(KQQueryTest, EveryStoredPartSurvivesTheClassStream)
     EXPECT_EQ(selection->SelectionName(), Q("Nitrate"));
     ASSERT_EQ(selection->SelectorCount(), 2);
     EXPECT_EQ(selection->SelectorAt(0)->SelectorTableDesc(), Q("WAS"));
-    EXPECT_EQ(selection->SelectorAt(0)->SelectorExpression(), Q("$NO3$ > %NUMERICPARAM"));
+    // The layer services read the condition with the stored parameter in place.
+    EXPECT_EQ(selection->SelectorAt(0)->SelectorExpression(), Q("$NO3$ > 10"));
     EXPECT_TRUE(selection->SelectorAt(0)->IsDataTypeSelection());
     EXPECT_FALSE(selection->SelectorAt(0)->ContainsHasAny());
     EXPECT_TRUE(selection->SelectorAt(1)->ContainsHasAny());

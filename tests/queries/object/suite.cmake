@@ -9,4 +9,5 @@ target_sources(test_queries_object PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
-               ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/measurements/Measurements_fixture.cpp)

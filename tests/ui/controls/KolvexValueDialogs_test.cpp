@@ -270,6 +270,42 @@ TEST_F(ValueDialogsTest, DateEmptyGivesNoDateAndAnInvalidDateIsRefused)
     EXPECT_EQ(date, 0);
 }
 
+// --- The dialog kinds of model code
+
+TEST_F(ValueDialogsTest, ModelCodeOpensTheDialogsThroughTheirKinds)
+{
+    TModalDialogDriver driver;
+    QPoint topLeft;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        topLeft = dialog->frameGeometry().topLeft();
+        auto* edit = Child<TKolvexEdit>(dialog, "EDString");
+        TypeInto(edit, QStringLiteral("Gravel"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    TKInputStringArguments text(QStringLiteral("Soil"), QPoint(70, 80), QStringLiteral("Sand"));
+    EXPECT_EQ(ShowKolvexDialog(kdlg_InputString, text), mrOk);
+    EXPECT_EQ(text.Text, u"Gravel");
+    EXPECT_EQ(topLeft, QPoint(70, 80));
+
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* edit = Child<TKolvexPictureEdit>(dialog, "PEDate");
+        edit->SetEditText(KDO_DateToText(EncodeDate(2013, 12, 31)));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    TKInputDateArguments date(QStringLiteral("Date"), QPoint(60, 60), EncodeDate(2024, 3, 7));
+    EXPECT_EQ(ShowKolvexDialog(kdlg_InputDate, date), mrOk);
+    EXPECT_EQ(date.Value, EncodeDate(2013, 12, 31));
+
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+    });
+    TKInputNumberArguments number(QStringLiteral("Depth"), QPoint(60, 60), 2.5);
+    EXPECT_EQ(ShowKolvexDialog(kdlg_InputNumber, number), mrCancel);
+    EXPECT_EQ(number.Value, 2.5);
+    EXPECT_TRUE(HasKolvexDialog(kdlg_InputStringDict));
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
 // --- Real
 
 TEST_F(ValueDialogsTest, RealValueClampedToTheRange)
