@@ -1097,6 +1097,12 @@ public:
     QString Translate_GeneralDataINVID(const QString& TextMacro, const QString& AnInvid,
                                        const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts,
                                        quint16 ATRC) const;
+    // The names that may stand in macros for the table: its fields under ParentNode and, with
+    // AddLocVars, the object-type variables of the kinds the table's type uses (layer tables 2
+    // and 19: types 1 and 2; tables 4 to 8 and 15: type 12; samples 9: type 4; others none).
+    // Nothing when the object's type has no such table.
+    void TRANSLATE_BuildParameters(const QString& TabDesc, TKClass_KolvexTree* Tree,
+                                   TKClass_KolvexTreeNode* ParentNode, bool AddLocVars) const;
 
     // --- Generated layer descriptions (TK_KolvexObject_GenDescription.cpp).
     // The index of the description field of the table (GEOLDESC, DESCRIPT or the field named

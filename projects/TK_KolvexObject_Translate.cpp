@@ -706,3 +706,46 @@ QString TKClass_KolvexObject::Translate_GeneralDataINVID(const QString& TextMacr
     quint32 spez = 0;
     return TRANSLATE_GeneralDataExtended(TextMacro, TheValueList, spez, AnInvid, TransOpts, ATRC);
 }
+
+namespace KolvexObjectTranslate_impl {
+namespace {
+
+// The object-type variable kinds offered beside a table of the type; -1 for none.
+std::pair<qint32, qint32> parameterVarTypes(quint16 tableType)
+{
+    switch (tableType) {
+    case 2:
+    case 19:
+        return {1, 2};
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 15:
+        return {12, 12};
+    case 9:
+        return {4, 4};
+    default:
+        return {-1, -1};
+    }
+}
+
+} // namespace
+} // namespace KolvexObjectTranslate_impl
+
+void TKClass_KolvexObject::TRANSLATE_BuildParameters(const QString& TabDesc, TKClass_KolvexTree* Tree,
+                                                     TKClass_KolvexTreeNode* ParentNode, bool AddLocVars) const
+{
+    const TKClass_TableStructure* structure = TABLES_FindStructure(TabDesc);
+    const TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions();
+    if (!Tree || !structure || !structure->Description() || !definitions)
+        return;
+    const QString type = GetObjectDescriptor();
+    definitions->BuildParameters(Tree, ParentNode, QString(), lbtvo_addsingletable, -1, -1, TabDesc, type);
+    if (!AddLocVars)
+        return;
+    const auto [varType1, varType2] =
+        KolvexObjectTranslate_impl::parameterVarTypes(structure->Description()->Tab_Type());
+    definitions->BuildParameters(Tree, ParentNode, QString(), lbtvo_locvars, varType2, varType1, QString(), type);
+}
