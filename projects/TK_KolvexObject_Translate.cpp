@@ -76,27 +76,20 @@ constexpr quint32 kSpezDate = 1u << 2;
 
 const QChar kPilcrow(0x00B6);
 
-// A macro text split into its parts (ParseMacroSpec).
-struct TParsedMacro {
-    bool Valid = false;
-    QString Name, Lead, Trail, Format, Condition;
-    bool Percent = false;
-};
-
-TParsedMacro parseMacro(const QString& macroText)
-{
-    TParsedMacro p;
-    p.Valid = ParseMacroSpec(macroText, p.Name, p.Lead, p.Trail, p.Format, p.Condition, p.Percent);
-    return p;
-}
-
 } // namespace
 } // namespace KolvexObjectTranslate_impl
 
 struct TKClass_KolvexObject::TTranslateRunScope::TCache {
+    // A macro text split into its parts (ParseMacroSpec).
+    struct TParsedMacro {
+        bool Valid = false;
+        QString Name, Lead, Trail, Format, Condition;
+        bool Percent = false;
+    };
+
     const TKClass_KolvexObject* Object = nullptr;
     std::optional<double> Elevation;
-    QHash<QString, KolvexObjectTranslate_impl::TParsedMacro> Macros;
+    QHash<QString, TParsedMacro> Macros;
     // The field indexes by name (-1 for none) of the scope's structure, and whether it holds
     // general data.
     const TKClass_TableStructure* Structure = nullptr;
@@ -108,7 +101,15 @@ namespace KolvexObjectTranslate_impl {
 namespace {
 
 using TRunCache = TKClass_KolvexObject::TTranslateRunScope::TCache;
+using TParsedMacro = TRunCache::TParsedMacro;
 thread_local TRunCache* tActiveRunCache = nullptr;
+
+TParsedMacro parseMacro(const QString& macroText)
+{
+    TParsedMacro p;
+    p.Valid = ParseMacroSpec(macroText, p.Name, p.Lead, p.Trail, p.Format, p.Condition, p.Percent);
+    return p;
+}
 
 // The state of one call.
 struct TranslateState {
@@ -122,7 +123,7 @@ struct TranslateState {
     const QString& Invid;
     bool AfterDepth = false;
     // The object's elevation, read once per call.
-    mutable std::optional<double> Elevation;
+    mutable std::optional<double> Elevation{};
     // The run scope's cache when one is active for this object.
     TRunCache* Run = nullptr;
 };
