@@ -545,13 +545,6 @@ TEST_F(DrawLogTextsTest, MovingFeedbackShowsTheCornersAndTheColumn)
             draw(dc);
         });
     };
-    const auto inkColumns = [](const QImage& drawn, int row) {
-        QList<int> columns;
-        for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixel(x, row) != DrawImage_fixture::kWhite)
-                columns.append(x);
-        return columns;
-    };
     const TKRect extent = Element->ExtR;
     const qint32 column = Element->Basic()->BeginPX();
     ASSERT_LT(column + Element->TRCBSWide, extent.Right - 20);
@@ -562,7 +555,7 @@ TEST_F(DrawLogTextsTest, MovingFeedbackShowsTheCornersAndTheColumn)
     EXPECT_EQ(DrawImage_fixture::InkBounds(moved),
               QRect(QPoint(shifted.Left, shifted.Top), QPoint(shifted.Right, shifted.Bottom)));
     const int middle = (shifted.Top + shifted.Bottom) / 2;
-    EXPECT_EQ(inkColumns(moved, middle),
+    EXPECT_EQ(DrawImage_fixture::InkColumns(moved, middle),
               (QList<int>{world.ConWX(column + dx), world.ConWX(column + dx + Element->TRCBSWide)}))
         << "half way down only the column";
 
@@ -570,17 +563,17 @@ TEST_F(DrawLogTextsTest, MovingFeedbackShowsTheCornersAndTheColumn)
     const TKRect wide = Element->ExtR;
     Element->ExtR.Right = column + 40;
     const QImage narrow = image([&](TKolvexDC& dc) { Element->DrawFaks(dc, 0, 0, 0, 0, world); });
-    EXPECT_EQ(inkColumns(narrow, world.ConWY((wide.Top + wide.Bottom) / 2)),
+    EXPECT_EQ(DrawImage_fixture::InkColumns(narrow, world.ConWY((wide.Top + wide.Bottom) / 2)),
               (QList<int>{world.ConWX(column - 10), world.ConWX(column + 20)}));
     Element->ExtR = wide;
 
     // A dragged corner and the table form: the base's rectangle, no column inside.
     const QImage corner = image([&](TKolvexDC& dc) { Element->DrawFaks(dc, 0, 30, 40, 4, world); });
-    EXPECT_EQ(inkColumns(corner, middle).size(), 2u);
-    EXPECT_EQ(inkColumns(corner, middle).first(), world.ConWX(extent.Left));
+    EXPECT_EQ(DrawImage_fixture::InkColumns(corner, middle).size(), 2u);
+    EXPECT_EQ(DrawImage_fixture::InkColumns(corner, middle).first(), world.ConWX(extent.Left));
     Log().LogGraphic()->SetDrawType(dlogdt_table);
     const QImage table = image([&](TKolvexDC& dc) { Element->DrawFaks(dc, 0, dx, dy, 0, world); });
-    EXPECT_EQ(inkColumns(table, middle), (QList<int>{shifted.Left, shifted.Right}));
+    EXPECT_EQ(DrawImage_fixture::InkColumns(table, middle), (QList<int>{shifted.Left, shifted.Right}));
 }
 
 // The position point of the column form is the column's top centre; PosPoint2XY turns it back,
