@@ -24,6 +24,7 @@
 #include <array>
 #include <bitset>
 #include <functional>
+#include <memory>
 
 enum class TTranslateTextKind : quint8;
 class TKClass_FieldDef;
@@ -1097,6 +1098,28 @@ public:
     QString Translate_GeneralDataINVID(const QString& TextMacro, const QString& AnInvid,
                                        const TTranslateValueList* TheValueList, TSVO_TransOpts TransOpts,
                                        quint16 ATRC) const;
+    // While a scope lives, translations of this object on this thread keep what stays the same
+    // from record to record of one table: the parsed macros, the fields of Structure looked up
+    // by name and its table type, and the object's elevation. For loops over the records of a
+    // table, while Structure and the general data do not change.
+    class TTranslateRunScope {
+    public:
+        TTranslateRunScope(const TKClass_KolvexObject& Object, const TKClass_TableStructure* Structure);
+        ~TTranslateRunScope();
+        TTranslateRunScope(const TTranslateRunScope&) = delete;
+        TTranslateRunScope& operator=(const TTranslateRunScope&) = delete;
+        struct TCache;
+
+    private:
+        std::unique_ptr<TCache> FCache;
+        TCache* FPrevious = nullptr;
+    };
+    // The names that may stand in macros for the table: its fields under ParentNode and, with
+    // AddLocVars, the object-type variables of the kinds the table's type uses (layer tables 2
+    // and 19: types 1 and 2; tables 4 to 8 and 15: type 12; samples 9: type 4; others none).
+    // Nothing when the object's type has no such table.
+    void TRANSLATE_BuildParameters(const QString& TabDesc, TKClass_KolvexTree* Tree,
+                                   TKClass_KolvexTreeNode* ParentNode, bool AddLocVars) const;
 
     // --- Generated layer descriptions (TK_KolvexObject_GenDescription.cpp).
     // The index of the description field of the table (GEOLDESC, DESCRIPT or the field named

@@ -136,6 +136,22 @@ QStringList macroFieldNames(const QString& macro)
     return names;
 }
 
+// The calculated values of a layer (thickness, depths, levels and inclined lengths) for its
+// depth window.
+QList<QPair<qint32, QString>> layerValues(int decimals, double top, double bottom, double elevation,
+                                          double angleFactor)
+{
+    TLTO_CalculatedLocTypeVars vars;
+    vars.SetLAYERInfo(decimals, top, bottom, elevation, angleFactor);
+    vars.SetPRBInfo(decimals, top, bottom, elevation, angleFactor);
+    vars.SetFILInfo(decimals, top, bottom, elevation, angleFactor);
+    return vars.ValueList();
+}
+
+// Calculated values reach a text only through "%" names (object-type variables and "%Find:"
+// selectors); a macro without "%" never reads them, so they need not be written per layer.
+bool macroUsesValues(const QString& macro) { return macro.contains(u'%'); }
+
 // The layer texts of a configurable layer description: a runtime record of the description's
 // layer structure is filled per layer and per sub-layer and translated like a layer record.
 void descriptionMacro(const TKClass_KolvexObject& object, IKolvexUGLDescription& description, quint16 ATRCDrv,
@@ -183,6 +199,9 @@ void descriptionMacro(const TKClass_KolvexObject& object, IKolvexUGLDescription&
             record->SetValue(field, description.SpecialTranslationStyleText(name, layer, subLayer));
     };
     const double elevation = object.GENDATA_GetElevation();
+    const bool usesValues = macroUsesValues(Macro);
+    const quint16 language = ATRCDrv != 0 ? ATRCDrv : quint16(object.TRC_GetMainDrvNumb());
+    const TKClass_KolvexObject::TTranslateRunScope run(object, structure.get());
     for (qsizetype n = 0; n < layers->LayerCount(); ++n) {
         const IKolvexUGLLayer* layer = layers->LayerAt(n);
         double drawTop = 0.0;
@@ -191,14 +210,11 @@ void descriptionMacro(const TKClass_KolvexObject& object, IKolvexUGLDescription&
             continue;
         const double top = layer->GetTop();
         const double bottom = layer->Bottom();
-        TLTO_CalculatedLocTypeVars vars;
-        vars.SetLAYERInfo(decimals, top, bottom, elevation, AngleFactor);
-        vars.SetPRBInfo(decimals, top, bottom, elevation, AngleFactor);
-        vars.SetFILInfo(decimals, top, bottom, elevation, AngleFactor);
-        const QList<QPair<qint32, QString>> values = vars.ValueList();
+        const QList<QPair<qint32, QString>> values =
+            usesValues ? layerValues(decimals, top, bottom, elevation, AngleFactor) : QList<QPair<qint32, QString>>();
         auto fill = [&](const QString& text) {
             return object.TRANSLATE_RecordDataExtended(text, record.get(), structure.get(), &values, TransOpts,
-                                                       ATRCDrv);
+                                                       language);
         };
 
         QString macro = Macro;
@@ -278,6 +294,9 @@ void TKClass_KolvexObject::LAYERS_CalculateMacro(const TKClass_Table* DataTable,
         return depthNumbered ? table->FindTypeDependedRecord(n) : table->GetRecord(n);
     };
     const QString type = GetObjectDescriptor();
+    const bool usesValues = macroUsesValues(Macro);
+    const quint16 language = ATRCDrv != 0 ? ATRCDrv : quint16(TRC_GetMainDrvNumb());
+    const TTranslateRunScope run(*this, structure);
     std::optional<TKActionScope> action;
     if (isNamed(type, "ABDBSEP3") || isNamed(type, "KABLOKAT"))
         action.emplace(kMsgRecalculation, qint32(count));
@@ -301,13 +320,10 @@ void TKClass_KolvexObject::LAYERS_CalculateMacro(const TKClass_Table* DataTable,
                 continue;
         }
 
-        TLTO_CalculatedLocTypeVars vars;
-        vars.SetLAYERInfo(decimals, layerTop, bottom, elevation, AngleFactor);
-        vars.SetPRBInfo(decimals, layerTop, bottom, elevation, AngleFactor);
-        vars.SetFILInfo(decimals, layerTop, bottom, elevation, AngleFactor);
-        const QList<QPair<qint32, QString>> values = vars.ValueList();
+        const QList<QPair<qint32, QString>> values =
+            usesValues ? layerValues(decimals, layerTop, bottom, elevation, AngleFactor) : QList<QPair<qint32, QString>>();
         auto fill = [&](const QString& text, const TKClass_Record* record) {
-            return TRANSLATE_RecordDataExtended(text, record, structure, &values, TransOpts, ATRCDrv);
+            return TRANSLATE_RecordDataExtended(text, record, structure, &values, TransOpts, language);
         };
 
         QList<const TKClass_Record*> subRecords;

@@ -21,6 +21,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_Tables.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 
 #include <array>
@@ -75,6 +76,41 @@ constexpr quint32 kSpezDate = 1u << 2;
 
 const QChar kPilcrow(0x00B6);
 
+} // namespace
+} // namespace KolvexObjectTranslate_impl
+
+struct TKClass_KolvexObject::TTranslateRunScope::TCache {
+    // A macro text split into its parts (ParseMacroSpec).
+    struct TParsedMacro {
+        bool Valid = false;
+        QString Name, Lead, Trail, Format, Condition;
+        bool Percent = false;
+    };
+
+    const TKClass_KolvexObject* Object = nullptr;
+    std::optional<double> Elevation;
+    QHash<QString, TParsedMacro> Macros;
+    // The field indexes by name (-1 for none) of the scope's structure, and whether it holds
+    // general data.
+    const TKClass_TableStructure* Structure = nullptr;
+    std::optional<bool> GeneralData;
+    QHash<QString, qint32> Fields;
+};
+
+namespace KolvexObjectTranslate_impl {
+namespace {
+
+using TRunCache = TKClass_KolvexObject::TTranslateRunScope::TCache;
+using TParsedMacro = TRunCache::TParsedMacro;
+thread_local TRunCache* tActiveRunCache = nullptr;
+
+TParsedMacro parseMacro(const QString& macroText)
+{
+    TParsedMacro p;
+    p.Valid = ParseMacroSpec(macroText, p.Name, p.Lead, p.Trail, p.Format, p.Condition, p.Percent);
+    return p;
+}
+
 // The state of one call.
 struct TranslateState {
     const TKClass_KolvexObject& Object;
@@ -86,6 +122,10 @@ struct TranslateState {
     quint32& Spez;
     const QString& Invid;
     bool AfterDepth = false;
+    // The object's elevation, read once per call.
+    mutable std::optional<double> Elevation{};
+    // The run scope's cache when one is active for this object.
+    TRunCache* Run = nullptr;
 };
 
 bool lookupValue(const TranslateState& st, qint32 id, QString& value)
@@ -123,7 +163,10 @@ const TKClass_Record* existingHeadRecord(const TranslateState& st, const TKClass
 
 double elevationOf(const TranslateState& st)
 {
-    return StrToRealDef0(st.Object.GENDATA_ExistingFieldContent(u"ZCOORDB"_s));
+    std::optional<double>& elevation = st.Run ? st.Run->Elevation : st.Elevation;
+    if (!elevation)
+        elevation = StrToRealDef0(st.Object.GENDATA_ExistingFieldContent(u"ZCOORDB"_s));
+    return *elevation;
 }
 
 // Prefix + value + suffix, with the rule that a prefix used right after a DEPTH field loses a
@@ -376,12 +419,38 @@ FieldTarget resolveTarget(const TranslateState& st, const QString& name)
 
 // A field macro: false when no field definition is found.
 // t receives the resolved target, its structure the one that formats the value.
+// FieldIndex: the index of the field in t.Structure, -1 for a general-data field.
 bool resolveField(TranslateState& st, const QString& name, const QString& condition, QString& value,
-                  const TKClass_FieldDef*& def, FieldTarget& t)
+                  const TKClass_FieldDef*& def, FieldTarget& t, qint32& FieldIndex)
 {
-    t = resolveTarget(st, name);
+    FieldIndex = -1;
     def = nullptr;
     value.clear();
+    // A plain name within the record's own structure: the run scope remembers the look-up.
+    TRunCache* run = st.Run;
+    if (run && st.Structure && run->Structure == st.Structure && !name.contains(u'.') && st.Structure->FieldDefs()) {
+        t = FieldTarget{st.Record, st.Structure, name};
+        if (!run->GeneralData)
+            run->GeneralData = isGenDataStructure(st.Structure);
+        if (!*run->GeneralData) {
+            auto found = run->Fields.constFind(name);
+            if (found == run->Fields.cend())
+                found = run->Fields.insert(name, st.Structure->FieldDefs()->FindFieldIndex(name));
+            const qint32 index = *found;
+            def = index < 0 ? nullptr : st.Structure->FieldDefs()->GetFieldDef(index);
+            if (!def)
+                return false;
+            FieldIndex = index;
+            if (st.Record)
+                value = st.Record->GetValue(index);
+            if (!condition.isEmpty() && st.Record &&
+                !EvaluateRecordSelection(condition, st.Record, st.Structure->FieldDefs()))
+                value.clear();
+            return true;
+        }
+    } else {
+        t = resolveTarget(st, name);
+    }
     const TKClass_Record* record = t.Record;
     const TKClass_FieldDefs* conditionFields = t.Structure ? t.Structure->FieldDefs() : nullptr;
     if (isGenDataStructure(t.Structure)) {
@@ -399,6 +468,8 @@ bool resolveField(TranslateState& st, const QString& name, const QString& condit
         def = t.Structure->FieldDefs()->FindFieldDef(t.FieldName, index);
         if (def && record)
             value = record->GetValue(index);
+        if (def)
+            FieldIndex = index;
     }
     if (!def)
         return false;
@@ -444,8 +515,9 @@ bool applyFormatFunction(const QString& format, QString& value)
     return false; // RegEx and anything else: not applied
 }
 
+// FieldIndex: the field's index in the structure when known (-1: looked up by its name).
 QString formatFieldValue(TranslateState& st, const TKClass_TableStructure* structure, const TKClass_FieldDef& def,
-                         const QString& raw, const QString& format)
+                         qint32 FieldIndex, const QString& raw, const QString& format)
 {
     const QChar type = def.Field_TypeC().toUpper();
     if (type == u'D')
@@ -456,8 +528,10 @@ QString formatFieldValue(TranslateState& st, const TKClass_TableStructure* struc
         return QString();
     QString value = raw;
     if (!applyFormatFunction(format, value) && structure)
-        value = structure->FormatFieldData(def.Field_Name(), value, st.Opts, elevationOf(st),
-                                           st.Language, format);
+        value = FieldIndex >= 0
+                    ? structure->FormatFieldDataAt(FieldIndex, value, st.Opts, elevationOf(st), st.Language, format)
+                    : structure->FormatFieldData(def.Field_Name(), value, st.Opts, elevationOf(st), st.Language,
+                                                 format);
     if (st.Opts.testFlag(to_DBFieldCharSpace))
         value.replace(u'\\', u' ');
     else if (st.Opts.testFlag(to_DBFieldChar182))
@@ -468,10 +542,23 @@ QString formatFieldValue(TranslateState& st, const TKClass_TableStructure* struc
 // Resolves one macro; false when it does not resolve.
 bool resolveMacro(TranslateState& st, const QString& macroText, QString& replacement)
 {
-    QString name, lead, trail, format, condition;
-    bool percent = false;
-    if (!ParseMacroSpec(macroText, name, lead, trail, format, condition, percent))
+    TParsedMacro parsed;
+    if (st.Run) {
+        auto found = st.Run->Macros.constFind(macroText);
+        if (found == st.Run->Macros.cend())
+            found = st.Run->Macros.insert(macroText, parseMacro(macroText));
+        parsed = *found;
+    } else {
+        parsed = parseMacro(macroText);
+    }
+    if (!parsed.Valid)
         return false;
+    QString name = parsed.Name;
+    const QString& lead = parsed.Lead;
+    const QString& trail = parsed.Trail;
+    const QString& format = parsed.Format;
+    const QString& condition = parsed.Condition;
+    const bool percent = parsed.Percent;
     if (percent) {
         QString varValue;
         qint32 varType = 0;
@@ -484,8 +571,9 @@ bool resolveMacro(TranslateState& st, const QString& macroText, QString& replace
     QString value;
     const TKClass_FieldDef* def = nullptr;
     FieldTarget t;
-    if (resolveField(st, name, condition, value, def, t)) {
-        replacement = withParts(st, formatFieldValue(st, t.Structure, *def, value, format), lead, trail);
+    qint32 index = -1;
+    if (resolveField(st, name, condition, value, def, t, index)) {
+        replacement = withParts(st, formatFieldValue(st, t.Structure, *def, index, value, format), lead, trail);
         if (t.FieldName.compare(u"DEPTH"_s, Qt::CaseInsensitive) == 0)
             st.AfterDepth = true;
         return true;
@@ -597,6 +685,20 @@ void alternativesPass(TWorkText& text)
 } // namespace
 } // namespace KolvexObjectTranslate_impl
 
+TKClass_KolvexObject::TTranslateRunScope::TTranslateRunScope(const TKClass_KolvexObject& Object,
+                                                             const TKClass_TableStructure* Structure)
+    : FCache(std::make_unique<TCache>()), FPrevious(KolvexObjectTranslate_impl::tActiveRunCache)
+{
+    FCache->Object = &Object;
+    FCache->Structure = Structure;
+    KolvexObjectTranslate_impl::tActiveRunCache = FCache.get();
+}
+
+TKClass_KolvexObject::TTranslateRunScope::~TTranslateRunScope()
+{
+    KolvexObjectTranslate_impl::tActiveRunCache = FPrevious;
+}
+
 TKClass_KolvexObject::TTranslateCalcGroup TKClass_KolvexObject::TRANSLATE_CalcGroup(qint32 Id)
 {
     if (Id < 0 || Id >= TranslateCalcIdCount)
@@ -613,6 +715,8 @@ QString TKClass_KolvexObject::TRANSLATE_Core(const QString& TheMacro, const TKCl
     if (TheMacro.isEmpty())
         return QString();
     TranslateState st{*this, TranslateRecord, TableStructure, LanguageID, TheValueList, TransOpts, SpezVarFnd, AnInvid};
+    if (tActiveRunCache && tActiveRunCache->Object == this)
+        st.Run = tActiveRunCache;
     // Rich text: the passes replace ranges of a document loaded from the template.
     std::optional<TKolvexRTF> document;
     if (TransOpts.testFlag(to_AsRTF)) {
@@ -705,4 +809,47 @@ QString TKClass_KolvexObject::Translate_GeneralDataINVID(const QString& TextMacr
 {
     quint32 spez = 0;
     return TRANSLATE_GeneralDataExtended(TextMacro, TheValueList, spez, AnInvid, TransOpts, ATRC);
+}
+
+namespace KolvexObjectTranslate_impl {
+namespace {
+
+// The object-type variable kinds offered beside a table of the type; -1 for none.
+std::pair<qint32, qint32> parameterVarTypes(quint16 tableType)
+{
+    switch (tableType) {
+    case 2:
+    case 19:
+        return {1, 2};
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 15:
+        return {12, 12};
+    case 9:
+        return {4, 4};
+    default:
+        return {-1, -1};
+    }
+}
+
+} // namespace
+} // namespace KolvexObjectTranslate_impl
+
+void TKClass_KolvexObject::TRANSLATE_BuildParameters(const QString& TabDesc, TKClass_KolvexTree* Tree,
+                                                     TKClass_KolvexTreeNode* ParentNode, bool AddLocVars) const
+{
+    const TKClass_TableStructure* structure = TABLES_FindStructure(TabDesc);
+    const TKClass_ObjectTypeDefinitions* definitions = GetObjectTypeDefinitions();
+    if (!Tree || !structure || !structure->Description() || !definitions)
+        return;
+    const QString type = GetObjectDescriptor();
+    definitions->BuildParameters(Tree, ParentNode, QString(), lbtvo_addsingletable, -1, -1, TabDesc, type);
+    if (!AddLocVars)
+        return;
+    const auto [varType1, varType2] =
+        KolvexObjectTranslate_impl::parameterVarTypes(structure->Description()->Tab_Type());
+    definitions->BuildParameters(Tree, ParentNode, QString(), lbtvo_locvars, varType2, varType1, QString(), type);
 }

@@ -397,9 +397,17 @@ QString TKClass_TableStructure::FormatFieldData(const QString& fieldName, const 
                                                 TSVO_TransOpts transOpts, double absoluteDatum,
                                                 qint32 languageNumber, const QString& format) const
 {
-    using namespace TK_TableStructure_impl;
     qint32 index = -1;
-    const TKClass_FieldDef* field = FieldDefs()->FindFieldDef(fieldName, index);
+    FieldDefs()->FindFieldDef(fieldName, index);
+    return FormatFieldDataAt(index, fieldData, transOpts, absoluteDatum, languageNumber, format);
+}
+
+QString TKClass_TableStructure::FormatFieldDataAt(qint32 index, const QString& fieldData, TSVO_TransOpts transOpts,
+                                                  double absoluteDatum, qint32 languageNumber,
+                                                  const QString& format) const
+{
+    using namespace TK_TableStructure_impl;
+    const TKClass_FieldDef* field = index < 0 ? nullptr : FieldDefs()->GetFieldDef(index);
     if (fieldData.isEmpty() || !field)
         return fieldData;
     const bool reformat = !transOpts.testFlag(to_WithOutReformat);

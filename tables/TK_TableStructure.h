@@ -66,6 +66,9 @@ public:
     // The stored text of a field as output text.
     QString FormatFieldData(const QString& fieldName, const QString& fieldData, TSVO_TransOpts transOpts,
                             double absoluteDatum, qint32 languageNumber, const QString& format) const;
+    // The same for the field at the index (as FindFieldDef gives it); the original for none.
+    QString FormatFieldDataAt(qint32 fieldIndex, const QString& fieldData, TSVO_TransOpts transOpts,
+                              double absoluteDatum, qint32 languageNumber, const QString& format) const;
     // An update command for the fields 2 to lastField (parameter i carries field i, parameter 1
     // the record id); the caller owns it.
     TKOwned<TKDO_DF_ExecuteCommand> LOCATION_CreateUpdateCmd(const QString& tableName, const QString& whereClause,

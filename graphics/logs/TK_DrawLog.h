@@ -209,6 +209,26 @@ public:
     // d - d / 2 for d = LogWidth - TRCBSWide), InnerRight follows, the old and new extents are
     // invalidated and the group is told of a move; false when the width is unchanged.
     bool SetNewBSWide();
+    // After DrawType changed: BasePX of the new form on the page world, with XPos and XWide
+    // shifted so that the column's start and the right edge stay in place.
+    void SwitchDrawType();
+    // Moving feedback: the base's rectangle for the table form, the picture log and a dragged
+    // corner; otherwise the corner marks of the moved extent and the column over its height.
+    void DrawFaks(TKolvexDC& DC, qint32 Mode, qint32 ByX, qint32 ByY, qint32 Corner, const TWO_System& World) override;
+    // The same figure at the old and new position point of the page's position record.
+    void DrawPositionFaks(TKolvexDC& DC, const TWO_System& World) override;
+    // The position point of the column form is the column's top centre (BasePX + TRCBSWide / 2,
+    // BasePY from the placement); PosPoint2XY turns such a point back into XPos and YPos. The
+    // table form keeps the base's point.
+    void SetPosPoint(qint32 Mode, qint32 Corner, qint32 ByX, qint32 ByY) override;
+    void PosPoint2XY(qint32 PosPX, qint32 PosPY, qint32& AX, qint32& AY) const;
+    // The version name of the final data source; empty without a frame object.
+    QString GetBoreholeVersionName() override;
+    // The names a text macro may use (hint 2715): none without a frame object; the object
+    // type's variables with the layer-query ones for layer-query texts, the head tables for a
+    // picture log, else the final data source's fields and variables.
+    bool BuildParameterTree(TK_Kolvex* PropKolvex, qint32 PropID, TKClass_KolvexTree* Tree,
+                            QString& InfoHint) override;
     // The nearest layer edge within the editor's snap distance: the column's left and right
     // edges (main layers or table rows) and its centre (lines) at every layer top and bottom of
     // the page.
@@ -259,6 +279,8 @@ private:
         TKRect Rect;
     };
     std::vector<TPageLayer> PageLayerRects(qint32 Page);
+    // The moving feedback: corner marks of Extent and the column from ColumnLeft.
+    void DrawLogFaks(TKolvexDC& DC, const TWO_System& World, const TKRect& Extent, qint32 ColumnLeft);
     // Maps layer Index to the page as the current picture and places its block; false for a
     // layer not drawn or not on the page.
     bool PlaceLayer(TTextPass& Pass, qint32 Index, double& ShownTop, double& ShownBottom, qint32& Top,

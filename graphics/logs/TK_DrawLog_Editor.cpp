@@ -1,21 +1,27 @@
-// What the borehole log answers the graphics editor and the property editor: its display name
-// and the column width change that keeps the column in place.
+// What the borehole log answers the graphics editor and the property editor: its moving
+// feedback and position point, hit test, snapping and section-tool picks, its display name,
+// problems, pick lists and macro parameters, and the width and draw-type changes that keep the
+// column in place.
 #include "graphics/logs/TK_DrawLog.h"
 
 #include "core/messages/KolvexMessages.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexGraphicDocumentData.h"
 #include "graphics/document/KolvexGraphicGroupData.h"
+#include "graphics/document/TK_DrawRectangle.h"   // ForEachPositionRecordShape
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicGroup.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
 #include "graphics/primitives/KolvexDXFExportOptions.h"
+#include "graphics/primitives/World.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
+#include "core/model/TK_KolvexTree.h"
 #include "core/util/NumberUtils.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
-#include "graphics/logs/TK_LogLayerSigns.h"
 #include "projects/TK_KolvexObject.h"
 
 #include <algorithm>
@@ -45,6 +51,11 @@ constexpr quint16 kMsgLogChooseScale = 1188;
 constexpr quint16 kMsgLogNoImages = 2880;
 constexpr quint16 kMsgLogCheckDataSource = 2882;
 constexpr quint16 kMsgLogImageLogNeedsLog = 2910;
+// The corner marks of the moving feedback (pixels) and the column's insets from the extent's
+// right edge when the element is narrower than its column.
+constexpr qint32 kLogFaksCornerMarks = 5;
+constexpr qint32 kLogFaksColumnInsetLeft = 50;
+constexpr qint32 kLogFaksColumnInsetRight = 20;
 
 } // namespace
 } // namespace TK_DrawLog_Editor_impl
@@ -60,6 +71,70 @@ QString TKClass_DrawLog::GetObjName()
         name += u" [" + FinalDataSource() + u']';
     return name;
 }
+
+// ---- Moving feedback and the position point ----
+
+void TKClass_DrawLog::DrawLogFaks(TKolvexDC& DC, const TWO_System& World, const TKRect& Extent, qint32 ColumnLeft)
+{
+    World.RectangleEdges(DC, Extent.Left, Extent.Top, Extent.Right, Extent.Bottom, kLogFaksCornerMarks);
+    const qint32 left = std::min(Extent.Right - kLogFaksColumnInsetLeft, ColumnLeft);
+    const qint32 right = std::min(Extent.Right - kLogFaksColumnInsetRight, ColumnLeft + TRCBSWide);
+    World.Rectangle(DC, left, Extent.Top, right, Extent.Bottom);
+}
+
+void TKClass_DrawLog::DrawFaks(TKolvexDC& DC, qint32 Mode, qint32 ByX, qint32 ByY, qint32 Corner,
+                               const TWO_System& World)
+{
+    const TKClass_GraphicBasic* basic = Basic();
+    if (UseRectangleFaks() || Corner != 0 || !basic) {
+        TKClass_GraphicElementar::DrawFaks(DC, Mode, ByX, ByY, Corner, World);
+        return;
+    }
+    const TKRect moved{ExtR.Left + ByX, ExtR.Top + ByY, ExtR.Right + ByX, ExtR.Bottom + ByY};
+    DrawLogFaks(DC, World, moved, basic->BeginPX() + ByX);
+}
+
+void TKClass_DrawLog::DrawPositionFaks(TKolvexDC& DC, const TWO_System& World)
+{
+    const TKClass_GraphicBasic* basic = Basic();
+    if (UseRectangleFaks() || !basic) {
+        TKClass_GraphicElementar::DrawPositionFaks(DC, World);
+        return;
+    }
+    ForEachPositionRecordShape(this, [&](qint32 x, qint32 y, qint32 width, qint32 height) {
+        qint32 ax = 0;
+        qint32 ay = 0;
+        PosPoint2XY(x, y, ax, ay);
+        DrawLogFaks(DC, World, TKRect{ax, ay, ax + width, ay + height}, ax + basic->BasePX());
+    });
+}
+
+void TKClass_DrawLog::SetPosPoint(qint32 Mode, qint32 Corner, qint32 ByX, qint32 ByY)
+{
+    TKClass_GraphicElementar::SetPosPoint(Mode, Corner, ByX, ByY);
+    TKClass_GraphicPage* page = GraphicDocumentPageOf(this);
+    const TKClass_GraphicBasic* basic = Basic();
+    if (!page || !basic || !IsColumnForm())
+        return;
+    TKL_ObjPKoord& record = page->ObjPosPoint;
+    record.ObjPointX1 += basic->BasePX() + TRCBSWide / 2;
+    record.ObjPointY1 += basic->BasePY();
+    record.ObjPointWX1 = page->GetWX(record.ObjPointX1);
+    record.ObjPointWY1 = page->GetWY(record.ObjPointY1);
+}
+
+void TKClass_DrawLog::PosPoint2XY(qint32 PosPX, qint32 PosPY, qint32& AX, qint32& AY) const
+{
+    AX = PosPX;
+    AY = PosPY;
+    const TKClass_GraphicBasic* basic = Basic();
+    if (!basic || !IsColumnForm())
+        return;
+    AX -= basic->BasePX() + TRCBSWide / 2;
+    AY -= basic->BasePY();
+}
+
+// ---- Width and draw-type changes ----
 
 bool TKClass_DrawLog::SetNewBSWide()
 {
@@ -83,6 +158,20 @@ bool TKClass_DrawLog::SetNewBSWide()
         group->ParentUpdate(this, KLPU_Move);
     return true;
 }
+
+void TKClass_DrawLog::SwitchDrawType()
+{
+    TKClass_GraphicBasic* basic = Basic();
+    if (!basic)
+        return;
+    // The column's start (XPos + BasePX) and the right edge stay where they are.
+    const qint32 shift = CalculateBasePX(CalculationPageWorld()) - basic->BasePX();
+    basic->SetBasePX(basic->BasePX() + shift);
+    basic->SetXPos(basic->XPos() - shift);
+    basic->SetXWide(basic->XWide() + shift);
+}
+
+// ---- Hit test, snapping and the section tool ----
 
 bool TKClass_DrawLog::SnapPoint(TK_Kolvex*, const QPoint& Point, QPoint& SnappedPoint)
 {
@@ -272,6 +361,34 @@ void TKClass_DrawLog::GetProblemInfo(TKL_ProblemInfo& ProblemInfo)
         ProblemInfo.TheLoesung = kMsgLogChooseScale;
     }
 }
+
+QString TKClass_DrawLog::GetBoreholeVersionName()
+{
+    TKClass_KolvexObject* object = FrameKolvexObject();
+    return object ? object->LAYERS_GetVersionNameBySVDesc(FinalDataSource()) : QString();
+}
+
+bool TKClass_DrawLog::BuildParameterTree(TK_Kolvex*, qint32, TKClass_KolvexTree* Tree, QString& InfoHint)
+{
+    InfoHint = GetResMessage(kMsgLogNoValuesWithoutObject);
+    const TKClass_KolvexObject* object = FrameKolvexObject();
+    if (!Tree || !object)
+        return true;
+    if (SVQueryKLQParams() || IsPictureLog()) {
+        const TKClass_ObjectTypeDefinitions* definitions = object->GetObjectTypeDefinitions();
+        if (!definitions)
+            return true;
+        const TLTO_BuildTVOptions options =
+            SVQueryKLQParams() ? (lbtvo_locvars | lbtvo_klqlocvars) : TLTO_BuildTVOptions(lbtvo_addallheadtables);
+        definitions->BuildParameters(Tree, nullptr, QString(), options, -1, -1, QString(),
+                                     object->GetObjectDescriptor());
+        return true;
+    }
+    object->TRANSLATE_BuildParameters(FinalDataSource(), Tree, nullptr, true);
+    return true;
+}
+
+// ---- Pick lists ----
 
 QString TKClass_DrawLog::TabList_GetInfoHint(qint32) const { return GetResMessage(kMsgLogNoValuesWithoutObject); }
 

@@ -3,6 +3,7 @@
 #include "projects/TK_KolvexObject.h"
 
 #include "config/TK_ObjectType.h"
+#include "config/TK_CalculatedLocTypeVars.h"
 #include "config/TK_ObjectTypeVars.h"
 #include "core/util/KolvexInteraction.h"
 #include "projects/SV_GraphicPics.h"
@@ -100,6 +101,48 @@ TEST_F(LayerTextsTest, SubLayerSectionsInPlaceOrAsSubLayerTexts)
         EXPECT_DOUBLE_EQ(sub.BeiTiefe, e.BeiTiefe) << i;
         EXPECT_DOUBLE_EQ(sub.SortTiefe, e.SortTiefe) << i;
     }
+}
+
+// Variables of the layer's calculated values are filled per layer, in a macro of a section as
+// well; every text is what translating its record alone with its values gives.
+TEST_F(LayerTextsTest, CalculatedLayerValuesMatchTheRecordTranslatedAlone)
+{
+    TKClass_ObjectTypeVars& vars = *Object->GetObjectType()->GetObjectTypeVars();
+    vars.AddRuntimeObjectTypeVar(1, 2, u"THICK"_s, u"thickness"_s);
+    vars.AddRuntimeObjectTypeVar(1, 15, u"FROM"_s, u"from"_s);
+    TKClass_Table* plain = Object->TABLES_TableNeeded(u"PLAIN"_s);
+    AddDepth(*plain, u"1.25"_s, {{3, u"Sand"_s}, {4, u"loose"_s}});
+    AddDepth(*plain, u"4"_s, {{3, u"Clay"_s}});
+    AddDepth(*plain, u"4.5"_s, {{4, u"stiff"_s}});
+    const QString macro = u"$%FROM$-$DEPTH$ ($%THICK@.1$ m) $SOIL$$[, ]NOTE$ $%NONE$ $Missing$"_s;
+    TSVO_LayerTexts texts;
+    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 0, 0, 0, true, {}, macro, 1.0, texts, nullptr);
+    ASSERT_EQ(texts.Count(), 3);
+    EXPECT_TRUE(texts.Item(1).TheText.contains(u"(2.8 m) Clay"_s)) << texts.Item(1).TheText.toStdString();
+    EXPECT_TRUE(texts.Item(2).TheText.endsWith(u"$%NONE$ $Missing$"_s)) << "unknown names stay";
+    const TKClass_TableStructure* structure = plain->GetTableStructure();
+    const qint32 decimals = structure->FieldDefs()->GetFieldDef(structure->GetDepthToFldNr())->Field_Dec();
+    const QList<double> tops{0.0, 1.25, 4.0};
+    for (qsizetype i = 0; i < texts.Count(); ++i) {
+        TLTO_CalculatedLocTypeVars values;
+        const double bottom = texts.Item(i).LG;
+        values.SetLAYERInfo(decimals, tops[i], bottom, Object->GENDATA_GetElevation(), 1.0);
+        values.SetPRBInfo(decimals, tops[i], bottom, Object->GENDATA_GetElevation(), 1.0);
+        values.SetFILInfo(decimals, tops[i], bottom, Object->GENDATA_GetElevation(), 1.0);
+        const QList<QPair<qint32, QString>> list = values.ValueList();
+        EXPECT_EQ(texts.Item(i).TheText,
+                  Object->TRANSLATE_RecordDataExtended(macro, plain->GetRecord(i), structure, &list, {}, 0))
+            << i;
+    }
+    // Without "%" the same fields give the same texts.
+    TSVO_LayerTexts plainTexts;
+    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 0, 0, 0, true, {}, u"$DEPTH$ $SOIL$$[, ]NOTE$"_s, 1.0,
+                                  plainTexts, nullptr);
+    ASSERT_EQ(plainTexts.Count(), 3);
+    for (qsizetype i = 0; i < plainTexts.Count(); ++i)
+        EXPECT_EQ(plainTexts.Item(i).TheText,
+                  Object->TRANSLATE_RecordData(u"$DEPTH$ $SOIL$$[, ]NOTE$"_s, plain->GetRecord(i), structure, {}, 0))
+            << i;
 }
 
 TEST_F(LayerTextsTest, LayersOfTheWindow)

@@ -14,6 +14,8 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 
+#include "core/model/TK_KolvexTree.h"
+#include "tests/projects/CustomerObject_fixture.h"
 #include "tests/projects/Layers_fixture.h"
 
 #include <QtCore/QLocale>
@@ -299,6 +301,75 @@ TEST_F(TranslateTest, RichTextKeepsTheFormatOfEachMacro)
     EXPECT_NE(weightAt(11), QFont::Bold);
     // Without the option the same text is plain text.
     EXPECT_EQ(Fill(u"Soil: $SOIL$"_s, Sand), u"Soil: Sand"_s);
+}
+
+// The macro names of a table: its fields, and with the variables those of the kinds its table
+// type uses.
+TEST_F(TranslateTest, ParametersOfATableOfferItsFieldsAndTheVariablesOfItsKind)
+{
+    TKOwned<TKClass_KolvexObject> object = NewCustomerObject(
+        u"PARAMTYP"_s, {u"SHORTNAME"_s},
+        {{u"LAY"_s, 2, {u"SOIL"_s}, 0},
+         {u"VLAY"_s, 19, {u"PETRO"_s}, 0},
+         {u"PIPE"_s, 4, {u"DIAM"_s}, 0},
+         {u"GWL"_s, 15, {u"LEVEL"_s}, 0},
+         {u"SMPL"_s, 9, {u"KIND"_s}, 0},
+         {u"NOTES"_s, 16, {u"NOTE"_s}, 0}});
+    TKClass_ObjectTypeVars& vars = *object->GetObjectType()->GetObjectTypeVars();
+    vars.AddRuntimeObjectTypeVar(1, 2, u"VTHICK"_s, u"thickness"_s);
+    vars.AddRuntimeObjectTypeVar(2, 5, u"VSPEC"_s, u"special text"_s);
+    vars.AddRuntimeObjectTypeVar(4, 14, u"VSAMPLE"_s, u"sample number"_s);
+    vars.AddRuntimeObjectTypeVar(12, 11, u"VDATE"_s, u"date"_s);
+    vars.AddRuntimeObjectTypeVar(3, 62, u"VPRJ"_s, u"project"_s);
+
+    // The descriptors of the nodes (the bracketed end of their captions), a node's children in
+    // parentheses after it.
+    const auto descriptor = [](const TKClass_KolvexTreeNode* node) {
+        const QString caption = node->Text();
+        const qsizetype open = caption.lastIndexOf(u'[');
+        return open < 0 ? caption : caption.mid(open + 1).chopped(1);
+    };
+    const auto descriptors = [&](const QString& table, bool withVariables) {
+        TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        object->TRANSLATE_BuildParameters(table, tree.get(), nullptr, withVariables);
+        QStringList out;
+        for (TKClass_KolvexTreeNode* node = tree->RootNode(); node; node = node->GetNextSibling()) {
+            QStringList children;
+            for (TKClass_KolvexTreeNode* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+                children << descriptor(child);
+            out << descriptor(node) + u'(' + children.join(u' ') + u')';
+        }
+        return out;
+    };
+    struct Case {
+        const char16_t* Table;
+        const char16_t* Field;
+        QStringList Variables;
+    };
+    const Case cases[]{
+        {u"LAY", u"SOIL", {u"%VSPEC"_s, u"%VTHICK"_s}},
+        {u"VLAY", u"PETRO", {u"%VSPEC"_s, u"%VTHICK"_s}},
+        {u"PIPE", u"DIAM", {u"%VDATE"_s}},
+        {u"GWL", u"LEVEL", {u"%VDATE"_s}},
+        {u"SMPL", u"KIND", {u"%VSAMPLE"_s}},
+        {u"NOTES", u"NOTE", {}},
+    };
+    for (const Case& c : cases) {
+        const QString table = QString::fromUtf16(c.Table);
+        const QStringList fieldsOnly = descriptors(table, false);
+        ASSERT_EQ(fieldsOnly.size(), 1) << fieldsOnly.join(u" | "_s).toStdString();
+        EXPECT_TRUE(fieldsOnly[0].startsWith(table + u'(')) << fieldsOnly[0].toStdString();
+        EXPECT_TRUE(fieldsOnly[0].contains(QString::fromUtf16(c.Field))) << fieldsOnly[0].toStdString();
+        const QStringList withVariables = descriptors(table, true);
+        ASSERT_EQ(withVariables.size(), 2) << withVariables.join(u" | "_s).toStdString();
+        EXPECT_EQ(withVariables[0], fieldsOnly[0]);
+        QStringList chosen = withVariables[1].mid(u"CALCPARS("_s.size()).chopped(1).split(u' ', Qt::SkipEmptyParts);
+        chosen.sort();
+        EXPECT_TRUE(withVariables[1].startsWith(u"CALCPARS("_s)) << withVariables[1].toStdString();
+        EXPECT_EQ(chosen, c.Variables) << table.toStdString();
+    }
+    // A table the type does not have adds nothing.
+    EXPECT_TRUE(descriptors(u"MISSING"_s, true).isEmpty());
 }
 
 } // namespace

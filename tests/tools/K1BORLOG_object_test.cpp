@@ -9,9 +9,13 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
+#include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/logs/TK_DrawLog.h"
+#include "graphics/logs/TK_LogLayerSigns.h"
+#include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/primitives/World.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "core/model/TK_KolvexCollection.h"
@@ -358,7 +362,7 @@ TEST_F(K1BORLOGObjectTest, SampleIdsCountWithinTheirSampleType)
 // The borehole log of the object in a single-object frame: its layers come from the K1GROUND
 // description (the configurable layers, the table found automatically), drawn in the shipped
 // pattern; the type has no filters.
-TEST_F(K1BORLOGObjectTest, LogDrawsTheLayersOfTheDescription)
+void RegisterLogClasses()
 {
     // The graphic classes join the run's registry (the package steps do not register them).
     const auto registered = [](const QString& name) {
@@ -378,7 +382,27 @@ TEST_F(K1BORLOGObjectTest, LogDrawsTheLayersOfTheDescription)
         RegisterGraphicsLogsClasses();
     if (!registered(u"TKClass_LogTestFrame"_s))
         RegisterModelClass<TKClass_LogTestFrame>(LogTestFrameClassID);
+}
 
+// The block names and rectangles of the fills a column drew into an export group, nested names
+// after their parent's ("BoreholeLog/SUBLAYER").
+void CollectBlocks(const TKClass_GrfExpGroup& Group, const QString& Prefix, QList<QPair<QString, QRect>>& Blocks)
+{
+    const TKClass_GrfExpElements* elements = Group.Elements();
+    for (qsizetype i = 0; elements && i < elements->Count(); ++i) {
+        const auto* child = ObjectAs<TKClass_GrfExpGroup>(elements->CollectionItemClass(i));
+        if (!child)
+            continue;
+        const TKClass_GrfExpPoints* points = child->GrfExpBaseInfo()->Points();
+        const QString name = Prefix + child->GrfExpBaseInfo()->Name();
+        Blocks.append({name, QRect(QPoint(points->Value(0), points->Value(1)), QPoint(points->Value(2), points->Value(3)))});
+        CollectBlocks(*child, name + u'/', Blocks);
+    }
+}
+
+TEST_F(K1BORLOGObjectTest, LogDrawsTheLayersOfTheDescription)
+{
+    RegisterLogClasses();
     const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
     TKOwned<TKClass_KolvexObject> object = Load(id);
     TKClass_UGL_Borehole* borehole = Borehole(*object);
@@ -414,6 +438,106 @@ TEST_F(K1BORLOGObjectTest, LogDrawsTheLayersOfTheDescription)
     EXPECT_EQ(log->FILPics, nullptr);
     EXPECT_TRUE(log->CalcOK) << int(log->CalcError);
     EXPECT_EQ(frame->FlexPages.PageCount, 1);
+}
+
+// A sub-layer marked for plotting becomes a component of the log, filled with its own soil's
+// pattern over its depths beside the main layer; one not marked adds nothing.
+TEST_F(K1BORLOGObjectTest, LogDrawsASubLayerMarkedForPlotting)
+{
+    RegisterLogClasses();
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_UGL_Borehole* borehole = Borehole(*object);
+    ASSERT_NE(borehole, nullptr);
+    const auto describe = [](TKClass_UGL_GroundType& groundType, quint16 type, const QString& soil) {
+        groundType.SetGroundTypeId(type);
+        groundType.PrepareNeededProperties(type, true);
+        groundType.GetUGL_Properties()->FindByPropertyId(1)->SetPropertyValue(soil);
+    };
+    TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+    layer->SetBottom(4.0);
+    describe(*layer->GetUGL_Description()->MainGroundType(), 2, u"SA"_s);
+    layer->GenerateDescription();
+    const struct {
+        double Top, Bottom;
+        bool Plot, Transparent;
+    } lenses[] = {{1.0, 1.5, true, true}, {2.0, 3.0, true, false}, {3.2, 3.6, false, false}};
+    for (const auto& l : lenses) {
+        TKClass_UGL_SubLayer* lens = layer->GetUGL_SubLayers()->AddSubLayer();
+        lens->SetTop(l.Top);
+        lens->SetHasTop(true);
+        lens->SetBottom(l.Bottom);
+        lens->SetHasBottom(true);
+        lens->SetPlotToGraphic(l.Plot);
+        lens->SetTransparentGraphic(l.Transparent);
+        describe(*lens->GetUGL_Description()->MainGroundType(), 1, u"CL"_s);
+        lens->GenerateDescription();
+    }
+
+    TKOwned<TKClass_LoadedKolvexObjects> loaded = TK_Kolvex::CreateRoot<TKClass_LoadedKolvexObjects>();
+    TKOwned<TKClass_LogTestFrame> frame = TK_Kolvex::CreateRoot<TKClass_LogTestFrame>();
+    frame->Basic()->SetIdent(KLOT_SObjectFrame);
+    frame->SetElementRectangle(QRect(100, 100, 1800, 2700));
+    frame->FrameObject = loaded->AddLoadedKolvexObject(std::move(object), false);
+    frame->ScaleParams()->SetScale(100);
+    frame->ScaleParams()->SetAutoScale(false);
+    frame->ScaleParams()->SetAutoRange(true);
+    auto* log = ObjectAs<TKClass_DrawLog>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawLog>()));
+    ASSERT_NE(log, nullptr);
+    log->SetElementRectangle(QRect(200, 200, 800, 2500));
+    // The log's settings tree holds one sub-layer node.
+    auto* subLayers = ObjectAs<TKClass_SubLayers>(log->FindClass(ClassOf<TKClass_SubLayers>()));
+    ASSERT_NE(subLayers, nullptr);
+    subLayers->SetDrawSubLayers(true);
+    subLayers->SubLayersK1()->SubLayersK1Layers()->SetDrawLayers(true);
+    log->PropertyChangeCalcDrawPictDC();
+    ASSERT_TRUE(log->CalcOK) << int(log->CalcError);
+    ASSERT_EQ(log->PictCount(), 1);
+
+    ASSERT_NE(log->COMPics, nullptr);
+    ASSERT_EQ(log->COMPics->Count(), 2) << "the lens not marked for plotting is left out";
+    const TDIN_Sign& sand = log->DINPics->Item(0).FillSign;
+    for (qsizetype i = 0; i < 2; ++i) {
+        const TSVO_ComponentPic& component = log->COMPics->Item(i);
+        EXPECT_DOUBLE_EQ(component.HG, lenses[i].Top) << i;
+        EXPECT_DOUBLE_EQ(component.LG, lenses[i].Bottom) << i;
+        EXPECT_EQ(component.DrawType, svocdt_layer) << i;
+        EXPECT_EQ(component.Transparent, lenses[i].Transparent) << i;
+        EXPECT_NE(component.FillSign.SignArray[0].SIdx, 0) << "the clay pattern";
+        EXPECT_NE(component.FillSign.SignArray[0].SIdx, sand.SignArray[0].SIdx) << "not the main layer's sand";
+    }
+
+    // The column draws them as sub-layer fills over their depths, after the main layer.
+    TKOwned<TKClass_GrfExpGroup> exported = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+    TKL_DrawOptions options;
+    InitDrawOptions(1, options);
+    options.OutDest = KLDT_DXF;
+    log->DrawDinAndKons(nullptr, exported.get(), log->CalculationPageWorld(), options, 1, log->GetPageBeg(1),
+                        log->GetPageEnd(1));
+    QList<QPair<QString, QRect>> blocks;
+    CollectBlocks(*exported, QString(), blocks);
+    QList<QRect> subFills;
+    QStringList names;
+    for (const auto& [name, rect] : std::as_const(blocks)) {
+        if (name.startsWith(u"BoreholeLog/"_s) && name.count(u'/') == 1)
+            names << name;
+        if (name == u"BoreholeLog/SUBLAYER"_s)
+            subFills << rect;
+    }
+    EXPECT_EQ(names, (QStringList{u"BoreholeLog/MAINLAYER1"_s, u"BoreholeLog/SUBLAYER"_s, u"BoreholeLog/SUBLAYER"_s}));
+    ASSERT_EQ(subFills.size(), 2);
+    const qint32 top = log->Basic()->BeginPY();
+    EXPECT_EQ(subFills[0].top(), top + 100);
+    EXPECT_EQ(subFills[0].bottom(), top + 150);
+    EXPECT_EQ(subFills[1].top(), top + 200);
+    EXPECT_EQ(subFills[1].bottom(), top + 300);
+    EXPECT_EQ(subFills[0].left(), log->Basic()->BeginPX());
+    EXPECT_EQ(subFills[0].right(), log->Basic()->XPos() + log->InnerRight);
+
+    // Without the sub-layer drawing the log builds no components.
+    subLayers->SetDrawSubLayers(false);
+    log->PropertyChangeCalcDrawPictDC();
+    EXPECT_EQ(log->COMPics, nullptr);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/KolvexGraphicDocumentData.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
@@ -16,8 +18,11 @@
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "tests/graphics/logs/DrawLog_fixture.h"
+#include "tests/graphics/primitives/DrawImage_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 #include "core/collections/TStringList.h"
+#include "core/model/TK_KolvexTree.h"
+#include "graphics/primitives/World.h"
 #include "projects/TK_KolvexObject.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 
@@ -477,6 +482,203 @@ TEST_F(DrawLogTextsTest, MouseSnapsToALayerEdgeWithinTheSnapDistance)
     EXPECT_FALSE(Element->SnapPoint(nullptr, edge, snapped));
 }
 
+TEST_F(DrawLogTextsTest, MouseSnapsToEveryEdgeOfTheFormsAndPages)
+{
+    // Two layers of 20 m at 1:100: the master's flexible pages hold one layer each, so page 2
+    // has a single layer whose top and bottom both count.
+    SetFrameObject(u"ABDBVOSK"_s, {20.0, 40.0});
+    Log().LogLayers()->SetDrawLayers(true);
+    Log().LogLayers()->MainLayers()->SetDrawMainLayers(true);
+    TKClass_LogLines& lines = *Log().LogGraphic()->LogSpecialElements()->LogLines();
+    lines.SetDrawLines(false);
+    Calculate();
+    ASSERT_TRUE(Element->CalcOK) << int(Element->CalcError);
+    ASSERT_TRUE(Element->IsMaster);
+    ASSERT_EQ(Frame->FlexPages.PageCount, 2);
+    ASSERT_EQ(Frame->FlexPages.BeginPic(2), 1);
+    ASSERT_EQ(Frame->FlexPages.EndPic(2), 1);
+    TKClass_GraphicPage* graphicPage = GraphicDocumentPageOf(Element);
+    ASSERT_NE(graphicPage, nullptr);
+    graphicPage->ActiveGraphPage = 2;
+    ASSERT_EQ(Element->GetGraphActPage(), 2);
+    const qint32 left = Element->Basic()->BeginPX();
+    const qint32 right = Element->Basic()->XPos() + Element->InnerRight;
+    const qint32 top = Element->GetNullBaseLine();
+    const qint32 bottom = top + 2000;
+    const auto snap = [this](QPoint mouse) {
+        QPoint snapped(-1, -1);
+        return Element->SnapPoint(nullptr, mouse, snapped) ? snapped : QPoint(-1, -1);
+    };
+    EXPECT_EQ(snap(QPoint(left - 3, top + 4)), QPoint(left, top));
+    EXPECT_EQ(snap(QPoint(right + 3, bottom - 4)), QPoint(right, bottom)) << "the bottom of the page's only layer";
+    EXPECT_EQ(snap(QPoint((left + right) / 2, top)), QPoint(-1, -1)) << "no centre without lines";
+
+    // Lines only: the centre, and no edges.
+    Log().LogLayers()->SetDrawLayers(false);
+    lines.SetDrawLines(true);
+    const qint32 centre = left + (right - left) / 2;
+    EXPECT_EQ(snap(QPoint(centre + 5, bottom + 5)), QPoint(centre, bottom));
+    EXPECT_EQ(snap(QPoint(left, top)), QPoint(-1, -1));
+
+    // The table form snaps to the element's sides, and only as a true table.
+    Log().LogGraphic()->SetDrawType(dlogdt_table);
+    Log().LogGraphic()->LogTable()->SetTableType(dlogtt_table);
+    const qint32 tableLeft = Element->Basic()->XPos();
+    const qint32 tableRight = tableLeft + Element->Basic()->XWide();
+    EXPECT_EQ(snap(QPoint(tableLeft + 1, top - 1)), QPoint(tableLeft, top));
+    EXPECT_EQ(snap(QPoint(tableRight - 1, bottom)), QPoint(tableRight, bottom));
+    Log().LogGraphic()->LogTable()->SetTableType(dlogtt_roundrectangle);
+    EXPECT_EQ(snap(QPoint(tableLeft, top)), QPoint(-1, -1));
+}
+
+// While dragged the column log shows the corner marks of its extent and its column; the table
+// form and a dragged corner show the plain rectangle.
+TEST_F(DrawLogTextsTest, MovingFeedbackShowsTheCornersAndTheColumn)
+{
+    ThreeLayers({});
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    const auto image = [&](const std::function<void(TKolvexDC&)>& draw) {
+        // The page world maps 1/10 mm to pixels one to one.
+        return DrawImage_fixture::Drawn(1200, 2800, [&](TKolvexDC& dc) {
+            dc.SelectPen(QPen(Qt::black, 0));
+            dc.SelectBrush(QBrush(Qt::NoBrush));
+            draw(dc);
+        });
+    };
+    const TKRect extent = Element->ExtR;
+    const qint32 column = Element->Basic()->BeginPX();
+    ASSERT_LT(column + Element->TRCBSWide, extent.Right - 20);
+    const qint32 dx = 100;
+    const qint32 dy = 50;
+    const QImage moved = image([&](TKolvexDC& dc) { Element->DrawFaks(dc, 0, dx, dy, 0, world); });
+    const TKRect shifted = world.ConWRect(TKRect{extent.Left + dx, extent.Top + dy, extent.Right + dx, extent.Bottom + dy});
+    EXPECT_EQ(DrawImage_fixture::InkBounds(moved),
+              QRect(QPoint(shifted.Left, shifted.Top), QPoint(shifted.Right, shifted.Bottom)));
+    const int middle = (shifted.Top + shifted.Bottom) / 2;
+    EXPECT_EQ(DrawImage_fixture::InkColumns(moved, middle),
+              (QList<int>{world.ConWX(column + dx), world.ConWX(column + dx + Element->TRCBSWide)}))
+        << "half way down only the column";
+
+    // A narrow extent: the column is kept inside it, 50 and 20 from its right edge.
+    const TKRect wide = Element->ExtR;
+    Element->ExtR.Right = column + 40;
+    const QImage narrow = image([&](TKolvexDC& dc) { Element->DrawFaks(dc, 0, 0, 0, 0, world); });
+    EXPECT_EQ(DrawImage_fixture::InkColumns(narrow, world.ConWY((wide.Top + wide.Bottom) / 2)),
+              (QList<int>{world.ConWX(column - 10), world.ConWX(column + 20)}));
+    Element->ExtR = wide;
+
+    // A dragged corner and the table form: the base's rectangle, no column inside.
+    const QImage corner = image([&](TKolvexDC& dc) { Element->DrawFaks(dc, 0, 30, 40, 4, world); });
+    EXPECT_EQ(DrawImage_fixture::InkColumns(corner, middle).size(), 2u);
+    EXPECT_EQ(DrawImage_fixture::InkColumns(corner, middle).first(), world.ConWX(extent.Left));
+    Log().LogGraphic()->SetDrawType(dlogdt_table);
+    const QImage table = image([&](TKolvexDC& dc) { Element->DrawFaks(dc, 0, dx, dy, 0, world); });
+    EXPECT_EQ(DrawImage_fixture::InkColumns(table, middle), (QList<int>{shifted.Left, shifted.Right}));
+}
+
+// The position point of the column form is the column's top centre; PosPoint2XY turns it back,
+// and the position outline is the moving feedback at the record's points.
+TEST_F(DrawLogTextsTest, PositionPointIsTheColumnsTopCentre)
+{
+    ThreeLayers({});
+    TKClass_GraphicPage* page = GraphicDocumentPageOf(Element);
+    ASSERT_NE(page, nullptr);
+    const TKClass_GraphicBasic& basic = *Element->Basic();
+    TKL_ObjPKoord& record = page->ObjPosPoint;
+    Element->SetPosPoint(1, 0, 0, 0);
+    const qint32 x = basic.XPos() + basic.BasePX() + Element->TRCBSWide / 2;
+    const qint32 y = basic.YPos() + basic.BasePY();
+    EXPECT_EQ(record.ObjPointX1, x);
+    EXPECT_EQ(record.ObjPointY1, y);
+    EXPECT_DOUBLE_EQ(record.ObjPointWX1, page->GetWX(x));
+    EXPECT_DOUBLE_EQ(record.ObjPointWY1, page->GetWY(y));
+    qint32 ax = 0;
+    qint32 ay = 0;
+    Element->PosPoint2XY(x, y, ax, ay);
+    EXPECT_EQ(ax, basic.XPos());
+    EXPECT_EQ(ay, basic.YPos());
+
+    // The outline at the new point: the element's figure with its top left at the point
+    // converted back.
+    record.NewPointX1 = 600 + basic.BasePX() + Element->TRCBSWide / 2;
+    record.NewPointY1 = 300 + basic.BasePY();
+    record.NewPointX2 = 500;
+    record.NewPointY2 = 700;
+    record.ChangeStatus = 0;
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    const QImage outline = DrawImage_fixture::Drawn(1200, 1100, [&](TKolvexDC& dc) {
+        dc.SelectPen(QPen(Qt::black, 0));
+        dc.SelectBrush(QBrush(Qt::NoBrush));
+        Element->DrawPositionFaks(dc, world);
+    });
+    const TKRect expected = world.ConWRect(TKRect{600, 300, 1100, 1000});
+    EXPECT_EQ(DrawImage_fixture::InkBounds(outline),
+              QRect(QPoint(expected.Left, expected.Top), QPoint(expected.Right, expected.Bottom)));
+
+    // The table form keeps the base's point.
+    Log().LogGraphic()->SetDrawType(dlogdt_table);
+    Element->SetPosPoint(1, 0, 0, 0);
+    EXPECT_EQ(record.ObjPointX1, basic.XPos());
+    EXPECT_EQ(record.ObjPointY1, basic.YPos());
+    Element->PosPoint2XY(700, 800, ax, ay);
+    EXPECT_EQ(ax, 700);
+    EXPECT_EQ(ay, 800);
+}
+
+TEST_F(DrawLogTextsTest, SwitchingTheDrawTypeKeepsTheColumnStartAndTheRightEdge)
+{
+    ThreeLayers({});
+    TKClass_GraphicBasic& basic = *Element->Basic();
+    const qint32 columnBase = basic.BasePX();
+    ASSERT_GT(columnBase, 50);
+    const qint32 start = basic.BeginPX();
+    const qint32 right = basic.XPos() + basic.XWide();
+    Log().LogGraphic()->SetDrawType(dlogdt_table);
+    Element->SwitchDrawType();
+    EXPECT_EQ(basic.BasePX(), 50);
+    EXPECT_EQ(basic.BeginPX(), start);
+    EXPECT_EQ(basic.XPos() + basic.XWide(), right);
+    EXPECT_EQ(basic.XPos(), start - 50);
+    Log().LogGraphic()->SetDrawType(dlogdt_Borhole);
+    Element->SwitchDrawType();
+    EXPECT_EQ(basic.BasePX(), columnBase);
+    EXPECT_EQ(basic.BeginPX(), start);
+    EXPECT_EQ(basic.XPos() + basic.XWide(), right);
+}
+
+// The parameters a layer-text macro may use: the fields and layer variables of the data source,
+// the head tables for a picture log, nothing without a frame object.
+TEST_F(DrawLogTextsTest, MacroParametersComeFromTheDataSource)
+{
+    ThreeLayers({});
+    const auto captions = [this](QString& hint) {
+        TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        EXPECT_TRUE(Element->BuildParameterTree(Log().LogText()->LogTextMacro(), 2, tree.get(), hint));
+        QStringList out;
+        for (TKClass_KolvexTreeNode* node = tree->RootNode(); node; node = node->GetNext())
+            out << node->Text();
+        return out;
+    };
+    QString hint;
+    QStringList nodes = captions(hint);
+    EXPECT_EQ(hint, u"This list contains no values, when the current graphic element is not linked to an object."_s);
+    ASSERT_FALSE(nodes.isEmpty());
+    EXPECT_TRUE(nodes.first().endsWith(u"[LAYERS]"_s)) << nodes.join(u" | "_s).toStdString();
+    EXPECT_EQ(nodes.filter(u"[SOIL]"_s).size(), 1) << nodes.join(u" | "_s).toStdString();
+    EXPECT_EQ(nodes.filter(u"[CALCPARS]"_s).size(), 1) << "the layer variables";
+    EXPECT_TRUE(nodes.filter(u"[SHORTNAME]"_s).isEmpty());
+
+    // A picture log offers the head tables.
+    Log().LogDataSource()->SetDataSource(u">DOC"_s);
+    nodes = captions(hint);
+    EXPECT_EQ(nodes.filter(u"[SHORTNAME]"_s).size(), 1) << nodes.join(u" | "_s).toStdString();
+    EXPECT_TRUE(nodes.filter(u"[SOIL]"_s).isEmpty());
+
+    Frame->FrameObject = nullptr;
+    EXPECT_TRUE(captions(hint).isEmpty());
+    EXPECT_TRUE(Element->GetBoreholeVersionName().isEmpty());
+}
+
 TEST_F(DrawLogTextsTest, HitTestTellsTheLayerUnderTheMouse)
 {
     ThreeLayers({});
@@ -627,6 +829,131 @@ TEST_F(DrawLogTextsTest, ScreenHidesTextsBelowTheElementFrame)
     EXPECT_EQ(count(KLDT_Screen, u"clay"_s), 0);
     EXPECT_EQ(count(KLDT_DXF, u"clay"_s), 1);
     EXPECT_EQ(count(KLDT_Printer, u"clay"_s), 1);
+}
+
+// ---- Control images (96 dpi, antialiasing off) ----
+
+class DrawLogImageTest : public DrawLogTextsTest {
+protected:
+    // The whole log drawn for the printer onto an image of the page at 96 dpi.
+    QImage DrawPage()
+    {
+        const TWO_System world = Element->CalculationPageWorld();
+        return DrawImage_fixture::Drawn(2100 * 96 / 254 + 1, 2970 * 96 / 254 + 1, [&](TKolvexDC& dc) {
+            TKL_DrawOptions options;
+            InitDrawOptions(1, options);
+            options.OutDest = KLDT_Printer;
+            Element->DrawToDevice(&dc, nullptr, options, world);
+        });
+    }
+    // The ink of the image within the columns [Left, Right] (pixels).
+    static QRect InkBetween(const QImage& Image, int Left, int Right, int Top = 0, int Bottom = -1)
+    {
+        QRect bounds;
+        const int last = Bottom < 0 ? Image.height() - 1 : Bottom;
+        for (int y = std::max(0, Top); y <= last; ++y)
+            for (int x = std::max(0, Left); x <= std::min(Right, Image.width() - 1); ++x)
+                if (Image.pixel(x, y) != DrawImage_fixture::kWhite)
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    }
+};
+
+// Mode 2: each layer text centred on its layer right of the column, the depth texts left of it
+// at the boundaries, both joined to the column by leaders.
+TEST_F(DrawLogImageTest, GraphicalLogWithDepthAndLayerTextsInMode2)
+{
+    ThreeLayers({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Element->TRCTNach = 2;
+    Element->TextAlignTC = 2;
+    ASSERT_TRUE(Element->CalcOK);
+    const TWO_System world = Element->CalculationPageWorld();
+    const QImage image = DrawPage();
+    const qint32 xr = Element->Basic()->XPos() + Element->InnerRight;
+    const qint32 begin = Element->Basic()->BeginPX();
+    const qint32 top = Top();
+
+    // The column itself.
+    const QRect column = InkBetween(image, world.ConWX(begin), world.ConWX(xr));
+    ASSERT_FALSE(column.isEmpty());
+    EXPECT_NEAR(column.top(), world.ConWY(top), 1);
+    EXPECT_NEAR(column.bottom(), world.ConWY(top + 400), 1);
+
+    // Layer texts start at XR + 70 and stay within the text area.
+    const int textLeft = world.ConWX(xr + TKClass_DrawLog::LayerTextX);
+    const QRect texts = InkBetween(image, textLeft - 1, image.width() - 1);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_NEAR(texts.left(), textLeft, 2);
+    EXPECT_LE(texts.right(), world.ConWX(xr + TKClass_DrawLog::LayerTextX + Element->WideForText()) + 1);
+    // Centred on its layer (1 to 2.5 m): the middle text's ink has its centre near the layer's.
+    const QRect gravel = InkBetween(image, textLeft, image.width() - 1, world.ConWY(top + 100) + 1,
+                                    world.ConWY(top + 250) - 1);
+    ASSERT_FALSE(gravel.isEmpty());
+    EXPECT_NEAR(gravel.center().y(), world.ConWY(top + 175), 3);
+    // The leaders run between the column and the texts.
+    EXPECT_FALSE(InkBetween(image, world.ConWX(xr + 20), world.ConWX(xr + 40)).isEmpty());
+
+    // Depth texts end at BeginPX - 50, their leaders between them and the column.
+    const int depthRight = world.ConWX(begin - TKClass_DrawLog::DepthTextX);
+    const QRect depths = InkBetween(image, 0, depthRight - 1);
+    ASSERT_FALSE(depths.isEmpty());
+    EXPECT_NEAR(depths.right(), depthRight, 2);
+    EXPECT_GE(depths.left(), world.ConWX(Element->Basic()->XPos()) - 1);
+    EXPECT_FALSE(InkBetween(image, world.ConWX(begin - 25), world.ConWX(begin - 15)).isEmpty());
+    // One depth text per boundary below the top: 1.00 and 2.50 inside, 4.00 at the end.
+    const QRect middleDepth = InkBetween(image, 0, depthRight - 1, world.ConWY(top + 100) - 12, world.ConWY(top + 100) + 12);
+    EXPECT_FALSE(middleDepth.isEmpty()) << "the depth at 1 m";
+}
+
+// The table form with rounded frames: each text in a frame whose corners are cut, where the
+// plain rectangle's are not.
+TEST_F(DrawLogImageTest, TableLogWithRoundedFrames)
+{
+    ThreeLayers({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Log().LogGraphic()->SetDrawType(dlogdt_table);
+    TKClass_LogTable* table = Log().LogGraphic()->LogTable();
+    table->SignOutLine()->OutLine()->SetStyle(1);
+    Calculate();
+    SetTexts({u"sand"_s, u"gravel"_s, u"clay"_s});
+    Element->TextAlignTC = 1;
+    ASSERT_TRUE(Element->CalcOK);
+    const TWO_System world = Element->CalculationPageWorld();
+    const int left = world.ConWX(Element->Basic()->XPos());
+    const int right = world.ConWX(Element->Basic()->XPos() + Element->Basic()->XWide());
+    // The rows where the ink's leftmost column is inked: one run per frame side.
+    const auto frames = [&](const QImage& image, QRect& ink) {
+        ink = InkBetween(image, left, right);
+        QList<QPair<int, int>> runs;
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            if (image.pixel(ink.left(), y) == DrawImage_fixture::kWhite)
+                continue;
+            if (!runs.isEmpty() && runs.last().second == y - 1)
+                runs.last().second = y;
+            else
+                runs.append({y, y});
+        }
+        return runs;
+    };
+    table->SetTableType(dlogtt_rectangle);
+    const QImage square = DrawPage();
+    QRect squareInk;
+    const QList<QPair<int, int>> squareRuns = frames(square, squareInk);
+    table->SetTableType(dlogtt_roundrectangle);
+    const QImage round = DrawPage();
+    QRect roundInk;
+    const QList<QPair<int, int>> roundRuns = frames(round, roundInk);
+
+    ASSERT_EQ(squareRuns.size(), 3) << "three framed texts";
+    ASSERT_EQ(roundRuns.size(), 3);
+    EXPECT_EQ(roundInk, squareInk) << "the same frames";
+    EXPECT_GE(squareInk.left(), world.ConWX(Element->Basic()->XPos() + TKClass_DrawLog::TableTextX) - 5);
+    for (int i = 0; i < 3; ++i) {
+        // The rectangle's side runs from its top corner, the rounded one's starts lower.
+        EXPECT_LT(squareRuns[i].first, roundRuns[i].first) << i;
+        EXPECT_GT(squareRuns[i].second, roundRuns[i].second) << i;
+        EXPECT_EQ(square.pixel(squareInk.left(), squareRuns[i].first), DrawImage_fixture::kBlack) << i;
+        EXPECT_EQ(round.pixel(roundInk.left(), squareRuns[i].first), DrawImage_fixture::kWhite) << "a cut corner";
+    }
 }
 
 } // namespace

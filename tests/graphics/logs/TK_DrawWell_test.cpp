@@ -1032,14 +1032,6 @@ TEST_F(DrawWellTest, DragAndPositionOutlines)
             draw(dc, TWO_System::CreatePage(900, 500));
         });
     };
-    // The ink columns of one row.
-    const auto inkColumns = [](const QImage& drawn, int row) {
-        QList<int> columns;
-        for (int x = 0; x < drawn.width(); ++x)
-            if (drawn.pixel(x, row) != DrawImage_fixture::kWhite)
-                columns.append(x);
-        return columns;
-    };
     const TKOwned<TKClass_Graphic> document = TK_Kolvex::CreateRoot<TKClass_Graphic>();
     auto* group = ObjectAs<TKClass_TestGroup>(document->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_TestGroup>()));
     ASSERT_NE(group, nullptr);
@@ -1068,9 +1060,9 @@ TEST_F(DrawWellTest, DragAndPositionOutlines)
     const qint32 x = basic->XPos() + 10;
     const qint32 y = basic->YPos() + 20;
     EXPECT_EQ(DrawImage_fixture::InkBounds(moved), QRect(QPoint(x, y), QPoint(x + basic->XWide(), y + basic->YWide())));
-    EXPECT_EQ(inkColumns(moved, y + basic->YWide() / 2), (QList<int>{x + basePX, x + inner}))
+    EXPECT_EQ(DrawImage_fixture::InkColumns(moved, y + basic->YWide() / 2), (QList<int>{x + basePX, x + inner}))
         << "half way down only the inner column";
-    EXPECT_EQ(inkColumns(moved, y + 2).size(), 4) << "near the top the corner marks and the inner column";
+    EXPECT_EQ(DrawImage_fixture::InkColumns(moved, y + 2).size(), 4) << "near the top the corner marks and the inner column";
 
     // The position record: the old and the new point, each the top of the axis.
     TKClass_GraphicPage* page = GraphicDocumentPageOf(well);

@@ -79,6 +79,15 @@ QRect InkBounds(const QImage& image)
     return bounds;
 }
 
+QList<int> InkColumns(const QImage& image, int row)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, row) != kWhite)
+            columns.append(x);
+    return columns;
+}
+
 int CountPixels(const QImage& image, QRgb color)
 {
     int count = 0;

@@ -47,6 +47,8 @@ QStringList PixelRows(const QImage& image);
 QList<QPoint> InkPixels(const QImage& image);
 // Their bounding box (empty when there are none).
 QRect InkBounds(const QImage& image);
+// The columns of one row that are not white, left to right.
+QList<int> InkColumns(const QImage& image, int row);
 int CountPixels(const QImage& image, QRgb color);
 // The routine's drawing on a PDF page of width × height pixels at 96 dpi, rasterised by pdftoppm
 // at 96 dpi; a null image when the tool is missing or fails.
