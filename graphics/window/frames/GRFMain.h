@@ -304,7 +304,7 @@ public:
     bool CrossSection_CanShowMethod() override { return true; }
 
     // The keys of the built commands, seen before the window's controls: F11 the properties
-    // panel, Ctrl+N, O, S, F4, T, K, J, Ctrl+Page Up/Down and Ctrl+(Shift+)Tab.
+    // panel, Ctrl+N, O, S, P, F4, T, K, J, Ctrl+Page Up/Down and Ctrl+(Shift+)Tab.
     bool PreviewKeyDown(QKeyEvent* event) override;
     // The command of the tag when its status allows it.
     void RunCommandIfEnabled(qint32 Tag);

@@ -50,6 +50,7 @@ const QList<TMenuItemDef>& FileMenuItems()
         {"CmdFileNew", 1002, 1672, true, false},  {"CmdFileOpen", 1001, 1673, true, false},
         {"CmdFileSave", 1003, 1674, false, false}, {"CmdFileSaveAs", 1004, 1675, false, false},
         {"CmdFileClose", 1005, 1731, false, false}, {"", 0, 0, false, false},
+        {"CmdFilePrint", 1008, 1677, false, false}, {"", 0, 0, false, false},
         {"CmdFileWinClose", 1018, 1659, true, false},
     };
     return items;
@@ -422,6 +423,10 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
         break;
     case 1005:
         DoFileClose();
+        break;
+    case 1008:
+        ResetDrawingTool();
+        surface->ExecutePrint(true, QString(), QString());
         break;
     case 1018:
         PostMainWindowCommand(kmc_TryCloseMethod, CWT_GrfMain);
