@@ -277,7 +277,7 @@ bool TKGPaintForm::ExecutePrint(bool DoShowPrinterDialog, const QString& PrintDe
     if (target.isEmpty() && DoShowPrinterDialog && printer.DlgPrintToFile) {
         QString file = FGraphic->GetPrintFileName();
         if (!file.isEmpty())
-            file += QStringLiteral(".pdf");
+            file += QStringLiteral(".PDF");
         if (!EFO_SaveFileDialog(pdfFileFilter(), file, kPrintToFileKey, false))
             return false;
         target = file;
