@@ -14,6 +14,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPageSize>
 #include <QtPrintSupport/QPrinter>
@@ -96,6 +98,22 @@ TPdfInfo ReadPdfInfo(const QString& Path)
     return info;
 }
 
+// The page rasterised at 25.4 dpi (a pixel a millimetre); a null image without the tool.
+QImage PdfPage(const QString& Path, int Page)
+{
+    const QString tool = QStandardPaths::findExecutable(u"pdftoppm"_s);
+    if (tool.isEmpty())
+        return {};
+    QTemporaryDir folder;
+    QProcess process;
+    const QString page = QString::number(Page);
+    process.start(tool, {u"-r"_s, u"25.4"_s, u"-f"_s, page, u"-l"_s, page, u"-png"_s, u"-singlefile"_s, Path,
+                         folder.filePath(u"page"_s)});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QImage(folder.filePath(u"page.png"_s)).convertToFormat(QImage::Format_RGB32);
+}
+
 bool HasPdfInfo()
 {
     return !QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty();
@@ -152,17 +170,19 @@ TEST_F(SurfacePrintTest, PagesPrintOnOneSheetOrInTilesWithTheOverlapAsked)
         bool OverlapAsked;
         int Sheets;
         QSize Sheet;   // mm
+        QPoint Mark;   // where the page's bottom right square lies on the last sheet, mm
     };
     // A4 paper (2100 × 2970) that the PDF printer prints whole; the overlap 100.
     const QList<TCase> cases{
-        {"A4 fits", 2100, 2970, true, false, 1, {210, 297}},
-        {"A3 selects its paper", 2970, 4200, true, false, 1, {297, 420}},
-        {"A3 without paper choice", 2970, 4200, false, true, 4, {210, 297}},
+        {"A4 fits", 2100, 2970, true, false, 1, {210, 297}, {195, 282}},
+        {"A3 selects its paper", 2970, 4200, true, false, 1, {297, 420}, {282, 405}},
+        // Columns from 0 and 2000, rows from 0 and 2870.
+        {"A3 without paper choice", 2970, 4200, false, true, 4, {210, 297}, {82, 118}},
         // 1 + ceil((4200 - 2100) / 2000) columns: the last strip of the page is printed too.
-        {"4200 wide", 4200, 2970, false, true, 3, {210, 297}},
-        {"4100 wide", 4100, 2970, false, true, 2, {210, 297}},
+        {"4200 wide", 4200, 2970, false, true, 3, {210, 297}, {5, 282}},
+        {"4100 wide", 4100, 2970, false, true, 2, {210, 297}, {195, 282}},
         // 5 columns and 1 + ceil((11890 - 2970) / 2870) = 5 rows.
-        {"A0 is checked against the paper", 8410, 11890, true, true, 25, {210, 297}},
+        {"A0 is checked against the paper", 8410, 11890, true, true, 25, {210, 297}, {26, 26}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -184,6 +204,11 @@ TEST_F(SurfacePrintTest, PagesPrintOnOneSheetOrInTilesWithTheOverlapAsked)
         EXPECT_EQ(info.Pages, c.Sheets);
         EXPECT_EQ(info.FirstPage, c.Sheet);
         EXPECT_EQ(info.Title, u"Kolvex-System"_s);
+        const QImage last = PdfPage(file, c.Sheets);
+        if (!last.isNull()) {
+            EXPECT_EQ(qGray(last.pixel(c.Mark)), 0) << "the page's last square is printed";
+            EXPECT_EQ(qGray(last.pixel(c.Mark.x(), c.Mark.y() - 15 >= 0 ? c.Mark.y() - 15 : c.Mark.y() + 15)), 255);
+        }
     }
     EXPECT_EQ(Dialog.Calls, int(cases.size()));
     EXPECT_EQ(Dialog.Shown.MaxPage, 1) << "the dialog offers the document's pages";
