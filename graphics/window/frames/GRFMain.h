@@ -265,6 +265,9 @@ public:
     void QuickView_On() override {}
     void COM_OpenGraphicFile(const QString& IniText) override;
     void QuickView_COMLayoutNeeded(const QString&) override {}
+    // The active page prints with the parameters' dialogs, device and file; 1 when a job was
+    // completed, 0 without a page or when nothing was printed.
+    qint32 Print_COMPrint(const QString& Params) override;
 
     // ---- Archive documents.
     TGRFADCAddType GetGRFADCAddType() const;

@@ -4,6 +4,7 @@
 
 #include "config/TK_KolvexConfig.h"
 #include "core/collections/KolvexRegistry.h"
+#include "core/collections/TExtIniFile.h"
 #include "core/messages/MessageText.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_Graphic.h"
@@ -476,6 +477,22 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
     default:
         break;
     }
+}
+
+qint32 TGRF_MAIN::Print_COMPrint(const QString& Params)
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface)
+        return 0;
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(Params);
+    const QString section = QStringLiteral("PrintOptions");
+    const bool showDialogs =
+        ini.ReadString(section, QStringLiteral("ShowPrintDialog"), QString()).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    const QString device = ini.ReadString(section, QStringLiteral("PrintDevice"), QString());
+    const QString file = ini.ReadString(section, QStringLiteral("PrintFileName"), QString());
+    ResetDrawingTool();
+    return surface->ExecutePrint(showDialogs, device, file) ? 1 : 0;
 }
 
 void TGRF_MAIN::ShowPreferences()

@@ -395,3 +395,40 @@ TEST_F(SurfacePrintTest, ThePrintButtonOfTheWindowPrintsTheActivePageIntoAPdf)
 
 } // namespace
 } // namespace Grform_Print_test
+
+namespace Grform_Print_test {
+namespace {
+
+TEST_F(SurfacePrintTest, AnAutomationClientsPrintAnswersWhetherAJobWasCompleted)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKGPaintForm* surface = window->ActiveSurface();
+    ASSERT_NE(surface, nullptr);
+    surface->KolvexPrinter()->SetDeviceName(u"Test PDF"_s);
+    AddProbe(*surface->GGraphic(), QRect(500, 500, 400, 400));
+    const QString file = Folder.filePath(u"client.pdf"_s);
+    const QString params = u"[PrintOptions]\nShowPrintDialog=false\nPrintFileName="_s + file + u"\n"_s;
+    EXPECT_EQ(window->Print_COMPrint(params), 1);
+    EXPECT_EQ(Dialog.Calls, 0) << "no dialog for the client";
+    EXPECT_TRUE(QFile::exists(file));
+    if (HasPdfInfo()) {
+        EXPECT_EQ(ReadPdfInfo(file).Pages, 1);
+    }
+
+    // A cancelled dialog is no success.
+    Dialog.Accept = false;
+    EXPECT_EQ(window->Print_COMPrint(u"[PrintOptions]\nShowPrintDialog=TRUE\n"_s), 0);
+    EXPECT_EQ(Dialog.Calls, 1);
+    // An unknown device raises the printer's error.
+    try {
+        window->Print_COMPrint(u"[PrintOptions]\nPrintDevice=Nowhere\nPrintFileName="_s + Folder.filePath(u"x.pdf"_s));
+        ADD_FAILURE() << "no error";
+    } catch (const EKolvexError& error) {
+        EXPECT_EQ(error.KDError(), 2815);
+    }
+    EXPECT_FALSE(QFile::exists(Folder.filePath(u"x.pdf"_s)));
+}
+
+} // namespace
+} // namespace Grform_Print_test
