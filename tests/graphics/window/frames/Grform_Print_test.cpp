@@ -20,6 +20,7 @@
 #include <QtGui/QPageSize>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QTest>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -274,7 +275,7 @@ TEST_F(SurfacePrintTest, ACancelledPrintDialogOrFileDialogPrintsNothingAndKeepsT
     Dialog.ToFile = true;
     {
         TModalDialogDriver driver;
-        driver.Expect([](QWidget* d, const TModalDialogRecord&) { TModalDialogDriver::ClickButton(d, u"&Cancel"_s) || (d->close(), true); });
+        driver.Expect([](QWidget* d, const TModalDialogRecord&) { static_cast<QDialog*>(d)->reject(); });
         EXPECT_FALSE(Surface->ExecutePrint(true, QString(), QString()));
         ASSERT_EQ(driver.Records().size(), 1);
         EXPECT_EQ(driver.Records()[0].ClassName, u"QFileDialog"_s);
