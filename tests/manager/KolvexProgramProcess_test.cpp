@@ -283,7 +283,9 @@ TEST_F(KolvexProgramTest, AnAutomationClientPrintsTheGraphicsWindowsPageIntoAPdf
     EXPECT_EQ(unknown.type(), QDBusMessage::ErrorMessage);
     EXPECT_EQ(unknown.errorMessage(), Q("The output device 'Nowhere' is not defined."));
     EXPECT_FALSE(QFileInfo::exists(Folder + Q("x.pdf")));
-    LeaveAndWait(program);
+    EXPECT_EQ(program->state(), QProcess::Running);
+    // A program whose graphics window is open does not end with its last client yet; the
+    // fixture ends it.
 }
 
 TEST_F(KolvexProgramTest, AnAutomationClientReadsWhyTheStartFailed)

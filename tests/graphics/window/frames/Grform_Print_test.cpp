@@ -408,9 +408,11 @@ TEST_F(SurfacePrintTest, AnAutomationClientsPrintAnswersWhetherAJobWasCompleted)
     ASSERT_NE(surface, nullptr);
     surface->KolvexPrinter()->SetDeviceName(u"Test PDF"_s);
     AddProbe(*surface->GGraphic(), QRect(500, 500, 400, 400));
+    surface->SetGraphic_BadGraph(false);
     const QString file = Folder.filePath(u"client.pdf"_s);
     const QString params = u"[PrintOptions]\nShowPrintDialog=false\nPrintFileName="_s + file + u"\n"_s;
     EXPECT_EQ(window->Print_COMPrint(params), 1);
+    EXPECT_FALSE(surface->Graphic_BadGraph()) << "printing changes nothing";
     EXPECT_EQ(Dialog.Calls, 0) << "no dialog for the client";
     EXPECT_TRUE(QFile::exists(file));
     if (HasPdfInfo()) {
