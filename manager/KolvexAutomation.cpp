@@ -218,6 +218,16 @@ void TKolvexAutomation::ExecuteMethodParams(int MethodID, const QString& MethodP
     });
 }
 
+int TKolvexAutomation::Print_COMPrint(const QString& Params)
+{
+    qint32 result = 0;
+    Run([this, &Params, &result] {
+        if (OnPrintCOMPrint)
+            result = OnPrintCOMPrint(Params);
+    });
+    return result;
+}
+
 void TKolvexAutomation::CheckCalledMethod(int MethodID)
 {
     Run([this, MethodID] {

@@ -83,6 +83,8 @@ public:
     // 6 while the database and project are looked for, 7 for objects).
     std::function<void(const QString& DatabaseName, const QString& UserName, const QString& Password)> OnOpenDatabase;
     std::function<void(const QString& Params)> OnSelectObject;
+    // The running graphics window prints (Print_COMPrint); 0 without one.
+    std::function<qint32(const QString& Params)> OnPrintCOMPrint;
 
 public Q_SLOTS:
     // The error code of the last failure (14: the method is not available).
@@ -104,6 +106,9 @@ public Q_SLOTS:
     // Selects what the ini text's [Params] name (Database, Username, Password, ObjectType,
     // ObjectID, ParentNode, Query, Expand).
     void COM_SelectObject(const QString& Params);
+    // The graphics window prints its active page with the ini text's [PrintOptions]
+    // (ShowPrintDialog, PrintDevice, PrintFileName): 1 when a job was completed, else 0.
+    int Print_COMPrint(const QString& Params);
 
 protected:
     // Adds the caller of the current call to the watched clients.

@@ -12,6 +12,7 @@
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexErrorDlg.h"
 #include "ui/forms/KolvexMainWindowServices.h"
+#include "ui/forms/KolvexMethodWindows.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtDBus/QDBusConnection>
@@ -205,6 +206,10 @@ int KolvexProgramBlock(const QStringList& Arguments, const QString& ApplicationE
         ini.SetStringsFromString(params);
         const QString name = ini.ReadString(QStringLiteral("Params"), QStringLiteral("Database"), QString());
         expandedDatabases(*window, name).COM_SelectObject(params);
+    };
+    automation.OnPrintCOMPrint = [](const QString& params) -> qint32 {
+        auto* graphics = RunningMethodWindow<IKolvexGraphicsWindow>(CWT_GrfMain);
+        return graphics ? graphics->Print_COMPrint(params) : 0;
     };
     lock.SetCommandHandler([window](int command) { return takeOver(window, command); });
 

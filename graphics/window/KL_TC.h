@@ -72,6 +72,8 @@ public:
     // Tenths of a millimetre.
     qint32 SnapDistanceValue = 20;
     bool ShowPolygonPointsValue = false;
+    // The overlap of printed tiles, tenths of a millimetre; the overlap dialog sets it.
+    qint32 PrintOverlapValue = 100;
 
     // ---- IKolvexDXFExportOptions ----
     qint32 DXFExportScale() const override { return DXFExportScaleValue; }
@@ -92,6 +94,7 @@ public:
     bool ShowPolygonPoints() const override { return ShowPolygonPointsValue; }
     bool AutoSignScale() const override { return AutoSignScaleValue; }
     qint32 LinePrintFaktor() const override { return LinePrintFaktorValue; }
+    qint32 PrintOverlap() const override { return PrintOverlapValue; }
     // The stored form: count − 1 and kB.
     qint32 UndoStepCount() const override { return UndoSteps - 1; }
     qint32 UndoStepMemory() const override { return UndoMemoryBytes / 1024; }

@@ -20,6 +20,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusConnectionInterface>
@@ -242,6 +244,48 @@ TEST_F(KolvexProgramTest, AnAutomationStartEndsWithItsLastClient)
     EXPECT_FALSE(QFileInfo::exists(Folder + Q("run/KolvexInstance-") + QString::number(::getuid())));
     LeaveAndWait(program);
     EXPECT_EQ(Handle(), 0);
+}
+
+TEST_F(KolvexProgramTest, AnAutomationClientPrintsTheGraphicsWindowsPageIntoAPdf)
+{
+    QProcess* program = StartAutomation(AppFolder);
+    ASSERT_TRUE(WaitFor([this] { return Call<bool>(Q("StartupFinished")).value(); }));
+    QDBusInterface automation(KolvexAutomationService, KolvexAutomationPath, KolvexAutomationInterface, Client());
+    automation.setTimeout(kStartTimeoutMs);
+    // Without a graphics window nothing prints.
+    const QString file = Folder + Q("client.pdf");
+    const QString params = Q("[PrintOptions]\r\nShowPrintDialog=False\r\nPrintFileName=") + file + Q("\r\n");
+    QDBusReply<int> none = automation.call(Q("Print_COMPrint"), params);
+    ASSERT_TRUE(none.isValid()) << none.error().message().toStdString();
+    EXPECT_EQ(none.value(), 0);
+    // Method 2 opens the graphics window on its empty page, which prints as one A4 sheet.
+    const QDBusMessage opened = automation.call(Q("ExecuteMethodParams"), 2, QString());
+    ASSERT_EQ(opened.type(), QDBusMessage::ReplyMessage) << opened.errorMessage().toStdString();
+    QDBusReply<int> printed = automation.call(Q("Print_COMPrint"), params);
+    ASSERT_TRUE(printed.isValid()) << printed.error().message().toStdString();
+    EXPECT_EQ(printed.value(), 1);
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    if (const QString tool = QStandardPaths::findExecutable(Q("pdfinfo")); !tool.isEmpty()) {
+        QProcess info;
+        info.start(tool, {file});
+        ASSERT_TRUE(info.waitForFinished(kStartTimeoutMs));
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QRegularExpression(Q("Pages:\\s+1\\n")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(Q("(A4)"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(Q("Title:\\s+Kolvex-System")))) << text.toStdString();
+    }
+    EXPECT_TRUE(QDir(Folder).entryList({Q(".kolvex-print*")}, QDir::Files | QDir::Hidden).isEmpty());
+    // An output device alias that is not configured: 2815 before any output.
+    const QDBusMessage unknown = automation.call(
+        Q("Print_COMPrint"), Q("[PrintOptions]\r\nPrintDevice=Nowhere\r\nPrintFileName=") + Folder + Q("x.pdf\r\n"));
+    EXPECT_EQ(unknown.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(unknown.errorMessage(), Q("The output device 'Nowhere' is not defined."));
+    EXPECT_FALSE(QFileInfo::exists(Folder + Q("x.pdf")));
+    EXPECT_EQ(program->state(), QProcess::Running);
+    // A program whose graphics window is open does not end with its last client yet; the
+    // fixture ends it.
 }
 
 TEST_F(KolvexProgramTest, AnAutomationClientReadsWhyTheStartFailed)

@@ -75,6 +75,13 @@ public:
     virtual void COM_OpenGraphicFile(const QString& IniText) = 0;
     // Shows the layout the parameter text asks for in the layout overview.
     virtual void QuickView_COMLayoutNeeded(const QString& Params) = 0;
+    // Prints for an automation client (ini text, section "PrintOptions": ShowPrintDialog,
+    // PrintDevice, PrintFileName); 1 when a job was completed, else 0.
+    virtual qint32 Print_COMPrint(const QString& Params)
+    {
+        Q_UNUSED(Params);
+        return 0;
+    }
 
 protected:
     ~IKolvexGraphicsWindow() = default;

@@ -419,6 +419,9 @@ bool TGRF_MAIN::PreviewKeyDown(QKeyEvent* event)
     case Qt::Key_S:
         RunCommandIfEnabled(1003);
         return consume();
+    case Qt::Key_P:
+        RunCommandIfEnabled(1008);
+        return consume();
     case Qt::Key_T:
         RunCommandIfEnabled(226);
         return consume();

@@ -265,6 +265,9 @@ public:
     void QuickView_On() override {}
     void COM_OpenGraphicFile(const QString& IniText) override;
     void QuickView_COMLayoutNeeded(const QString&) override {}
+    // The active page prints with the parameters' dialogs, device and file; 1 when a job was
+    // completed, 0 without a page or when nothing was printed.
+    qint32 Print_COMPrint(const QString& Params) override;
 
     // ---- Archive documents.
     TGRFADCAddType GetGRFADCAddType() const;
@@ -304,7 +307,7 @@ public:
     bool CrossSection_CanShowMethod() override { return true; }
 
     // The keys of the built commands, seen before the window's controls: F11 the properties
-    // panel, Ctrl+N, O, S, F4, T, K, J, Ctrl+Page Up/Down and Ctrl+(Shift+)Tab.
+    // panel, Ctrl+N, O, S, P, F4, T, K, J, Ctrl+Page Up/Down and Ctrl+(Shift+)Tab.
     bool PreviewKeyDown(QKeyEvent* event) override;
     // The command of the tag when its status allows it.
     void RunCommandIfEnabled(qint32 Tag);

@@ -122,10 +122,10 @@ QString GRFToolButtonHint(const TGRFToolButtonDef& Button)
 bool GRFCommandAvailable(qint32 Tag)
 {
     switch (Tag) {
-    // Layout lists (220 to 223, 232), the overview (233, 911 to 917), printing (1008, 1009) and
-    // the fill-pattern definition (241) come with their own work.
+    // Layout lists (220 to 223, 232), the overview (233, 911 to 917), report printing (1009)
+    // and the fill-pattern definition (241) come with their own work.
     case 220: case 221: case 222: case 223: case 232: case 233: case 241:
-    case 1008: case 1009:
+    case 1009:
         return false;
     default:
         return true;
@@ -141,7 +141,7 @@ bool GRFControlStatus(qint32 Tag, const TGRFCommandState& State)
         return State.CanZoomIn;
     case 225:
         return State.CanZoomOut;
-    case 226: case 227: case 1001: case 1002: case 1004: case 1005: case 1018: case 1019: case 1051:
+    case 226: case 227: case 1001: case 1002: case 1004: case 1005: case 1008: case 1018: case 1019: case 1051:
     case 213: case 216: case 217: case 219:
         return true;
     case 214: case 215:

@@ -4,6 +4,7 @@
 
 #include "config/TK_KolvexConfig.h"
 #include "core/collections/KolvexRegistry.h"
+#include "core/collections/TExtIniFile.h"
 #include "core/messages/MessageText.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_Graphic.h"
@@ -50,6 +51,7 @@ const QList<TMenuItemDef>& FileMenuItems()
         {"CmdFileNew", 1002, 1672, true, false},  {"CmdFileOpen", 1001, 1673, true, false},
         {"CmdFileSave", 1003, 1674, false, false}, {"CmdFileSaveAs", 1004, 1675, false, false},
         {"CmdFileClose", 1005, 1731, false, false}, {"", 0, 0, false, false},
+        {"CmdFilePrint", 1008, 1677, false, false}, {"", 0, 0, false, false},
         {"CmdFileWinClose", 1018, 1659, true, false},
     };
     return items;
@@ -423,6 +425,10 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
     case 1005:
         DoFileClose();
         break;
+    case 1008:
+        ResetDrawingTool();
+        surface->ExecutePrint(true, QString(), QString());
+        break;
     case 1018:
         PostMainWindowCommand(kmc_TryCloseMethod, CWT_GrfMain);
         break;
@@ -471,6 +477,22 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
     default:
         break;
     }
+}
+
+qint32 TGRF_MAIN::Print_COMPrint(const QString& Params)
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface)
+        return 0;
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(Params);
+    const QString section = QStringLiteral("PrintOptions");
+    const bool showDialogs =
+        ini.ReadString(section, QStringLiteral("ShowPrintDialog"), QString()).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+    const QString device = ini.ReadString(section, QStringLiteral("PrintDevice"), QString());
+    const QString file = ini.ReadString(section, QStringLiteral("PrintFileName"), QString());
+    ResetDrawingTool();
+    return surface->ExecutePrint(showDialogs, device, file) ? 1 : 0;
 }
 
 void TGRF_MAIN::ShowPreferences()

@@ -264,6 +264,20 @@ public:
     // file's date (now when it cannot be read) and false. Nothing without a document.
     void GetAddADCGrafData(TADCAddGraphic& GrafikData, const TADCObject* ADCObject);
 
+    // ---- Printing (Grform_Print.cpp) ----
+    // A document is shown (every document may be printed).
+    bool Graphic_CanPrint() const;
+    // The printer set up for a job: with the dialog (the page range of the document, the paper
+    // check when asked: AutoPaperSelect takes A5 to A2 pages exactly, else a page larger than
+    // the paper asks for the tiling overlap), without it the printer's settings, the page size
+    // and one copy. False when cancelled or nothing may be printed.
+    bool PreparePrint(bool DoShowPrinterDialog, bool DoCheckPageFormat);
+    // Prints the document on the device (none: the printer's own) into the file (none: the
+    // printer, or the file chosen after the dialog's print-to-file) with the progress window;
+    // files are written as PDF into a temporary file renamed when complete. The shown page and
+    // the page list come back on every path. True only when a job was completed.
+    bool ExecutePrint(bool DoShowPrinterDialog, const QString& PrintDevice, const QString& PrintFileName);
+
     // ---- Status texts ----
     QString GetStatusPanelPosText() const;
     QString GetStatusPanelSizeText() const;

@@ -113,8 +113,9 @@ TEST(GraphicsWindowCommands, CommandStatusFollowsThePage)
         {1074, frame, true},   {1062, polygon, false}, {1003, graphic, true}, {1003, system, false},
         {225, graphic, false}, {225, zoomed, true},    {228, zoomed, true},   {229, zoomed, false},
         {242, zoomed, true},   {243, zoomed, false},   {9999, graphic, false},
-        // Printing, layout lists and the overview wait for their work.
-        {1008, graphic, false}, {220, graphic, false}, {233, graphic, false},
+        {1008, quick, true},   {1008, none, false},
+        // Report printing, layout lists and the overview wait for their work.
+        {1009, graphic, false}, {220, graphic, false}, {233, graphic, false},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(GRFControlStatus(c.Tag, c.State), c.Status) << c.Tag;
@@ -136,7 +137,8 @@ TEST_F(GraphicsWindowToolsTest, TheToolBarsCarryTheirButtonsWithHintsAndTags)
     EXPECT_EQ(GetTag(dinCol), 1062);
     EXPECT_EQ(DownButtons(window), QStringList{QStringLiteral("TB_Arrow")}) << "the pointer is down at start";
     EXPECT_TRUE(window->ToolButton(QStringLiteral("TB_NewFile"))->isEnabled());
-    EXPECT_FALSE(window->ToolButton(QStringLiteral("TB_PrintFile"))->isEnabled()) << "printing is not there yet";
+    EXPECT_TRUE(window->ToolButton(QStringLiteral("TB_PrintFile"))->isEnabled());
+    EXPECT_FALSE(window->ToolButton(QStringLiteral("TB_PrintReport"))->isEnabled()) << "no active report";
     EXPECT_FALSE(window->ToolButton(QStringLiteral("TB_PolyLineEdit"))->isEnabled()) << "no polygon selected";
     EXPECT_TRUE(window->ToolButton(QStringLiteral("TB_Line"))->isEnabled());
     EXPECT_EQ(window->ToolButton(QStringLiteral("TB_NextPage"))->toolTip(),
@@ -273,7 +275,7 @@ TEST_F(GraphicsWindowToolsTest, TheFileMenuOfATabHidesWhatDoesNotConcernThePage)
     ASSERT_TRUE(window->PUFilePopup->isVisible());
     EXPECT_TRUE(window->FilePopupFromTab);
     EXPECT_EQ(VisibleItems(window->PUFilePopup), (QStringList{QStringLiteral("CmdFileSave"), QStringLiteral("CmdFileSaveAs"),
-                                                             QStringLiteral("CmdFileClose")}));
+                                                             QStringLiteral("CmdFileClose"), QStringLiteral("CmdFilePrint")}));
     window->PUFilePopup->close();
     EXPECT_FALSE(window->FilePopupFromTab);
 
