@@ -4,6 +4,7 @@
 #include "db/project/PJ_Services.h"
 #include "queries/object/TK_KQQuery.h"
 #include "queries/object/TK_KQSystemQueries.h"
+#include "queries/object/TK_Selector.h"
 #include "tables/KolvexTableServices.h"
 #include "ui/forms/coordinates/GaussKrueger.h"
 
@@ -15,6 +16,15 @@ namespace {
 // keep the built-in answers of the interface.
 class TKolvexProgramSystemQueries final : public IKolvexSystemQueries {
 public:
+    bool BuildSelectorParameters(TK_Kolvex& Selector, TKClass_KolvexTree& Tree,
+                                 const TKClass_MeasurementDescription& Description) override
+    {
+        const auto* selector = ObjectAs<TKClass_Selector>(&Selector);
+        if (!selector)
+            return false;
+        selector->BuildParameters(&Tree, nullptr, &Description);
+        return true;
+    }
     qsizetype SystemQueryCount() override
     {
         const TKClass_KQSystemQueries* list = KolvexKQSystemQueries();

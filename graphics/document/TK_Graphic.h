@@ -383,6 +383,12 @@ public:
     // Draws the thumbnail anew and stores it as PNG (compression level 3) in the quick-view
     // configuration's Thumb: picture type 4, subtype 4; the decoded picture is dropped.
     void QView_MakeStoredThumb();
+    // Every top-level multi-object frame takes the object identifier as its currently selected
+    // object.
+    void QView_SetSelectedObjectIDsToMFrames(const QString& ObjectID);
+    // Empties the update rectangle and lets every top-level multi-object frame redraw its data
+    // sequences; true when one did.
+    bool QView_RedrawAllMFrameDataSequences();
 
     // ---- Pointers into the document ----
 

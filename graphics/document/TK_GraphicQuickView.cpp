@@ -15,7 +15,9 @@
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
+#include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_Picture.h"
+#include "graphics/document/TK_QVC_FrameSettings.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/TKolvexDC.h"
 
@@ -31,9 +33,9 @@ namespace {
 
 // The settings the document, its layers and its site plan handle, by class id (their classes are
 // registered by the frame settings and the site-plan library).
-constexpr quint16 kQVCLayersClassID = 1054;
+constexpr quint16 kQVCLayersClassID = QVCLayersClassID;
 constexpr quint16 kQVCSiteplanScaleClassID = 1076;
-constexpr quint16 kQVCCoordinatesClassID = 1080;
+constexpr quint16 kQVCCoordinatesClassID = QVCCoordinatesClassID;
 constexpr quint8 kCoordinatesX = 1;
 constexpr quint8 kCoordinatesY = 2;
 
@@ -381,4 +383,29 @@ void TKClass_Graphic::QView_MakeStoredThumb()
     source->SetPictureType(gpt_mcm);
     source->SetPictureSubType(kifmt_png);
     source->ClearPRDATA();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Multi-object frames
+
+void TKClass_Graphic::QView_SetSelectedObjectIDsToMFrames(const QString& ObjectID)
+{
+    const TKClass_GraphicObjects* objects = GetGraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        auto* frame = dynamic_cast<TKClass_MObjectFrame*>(objects->Element(i));
+        if (TKClass_MObjectFrameParams* params = frame ? frame->FrameParams() : nullptr)
+            params->CurrentSelectedObjectINVID = ObjectID;
+    }
+}
+
+bool TKClass_Graphic::QView_RedrawAllMFrameDataSequences()
+{
+    K4_UpdRectOld = TKRect();
+    bool redrawn = false;
+    const TKClass_GraphicObjects* objects = GetGraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        if (auto* frame = dynamic_cast<TKClass_MObjectFrame*>(objects->Element(i)))
+            redrawn = frame->RedrawAllMFrameDataSequences() || redrawn;
+    }
+    return redrawn;
 }

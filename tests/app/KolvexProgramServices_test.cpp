@@ -9,6 +9,10 @@
 #include "queries/object/TK_KQConfig.h"
 #include "queries/object/TK_KQQuery.h"
 #include "queries/object/TK_KQSystemQueries.h"
+#include "queries/object/TK_Selector.h"
+#include "core/model/TK_KolvexTree.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "tests/measurements/Measurements_fixture.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "tables/KolvexTableServices.h"
 #include "tables/TK_FieldDefs.h"
@@ -155,6 +159,37 @@ TEST_F(ProgramSystemQueriesTest, AComparedFolderIsLoadedAndTheChangedFilesAreSav
     ASSERT_NE(reread, nullptr);
     ASSERT_EQ(reread->Count(), 2);
     EXPECT_EQ(reread->SystemQuery(1)->Query()->QueryName(), u"Second, changed"_s);
+}
+
+// The object manager asks the installed system queries for a selector's parameter tree: a
+// selector adds its data type with the parameter groups, any other object adds nothing.
+class SelectorParametersTest : public MeasurementsFixture {
+protected:
+    void TearDown() override
+    {
+        InstallKolvexSystemQueries(nullptr);
+        MeasurementsFixture::TearDown();
+    }
+};
+
+TEST_F(SelectorParametersTest, TheInstalledSystemQueriesBuildTheTreeOfASelector)
+{
+    InstallKolvexProgramServices();
+    TKOwned<TKClass_MeasurementDescription> description = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    FillSampleDescription(*description);
+    TKOwned<TKClass_Selector> selector = TK_Kolvex::CreateRoot<TKClass_Selector>();
+    selector->SetSelectionObject(u"K79"_s);
+    TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    ASSERT_TRUE(KolvexSystemQueries().BuildSelectorParameters(*selector, *tree, *description));
+    const TKClass_KolvexTreeNode* root = tree->RootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Text(), u"Sieve   [K79]"_s);
+    ASSERT_NE(root->GetFirstChild(), nullptr);
+    EXPECT_EQ(root->GetFirstChild()->Text(), u"Sieve"_s);
+
+    TKOwned<TKClass_KolvexTree> other = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+    EXPECT_FALSE(KolvexSystemQueries().BuildSelectorParameters(*description, *other, *description));
+    EXPECT_EQ(other->RootNode(), nullptr);
 }
 
 } // namespace

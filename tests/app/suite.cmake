@@ -4,7 +4,8 @@ kolvex_add_test(app DIR tests/app LINK Kolvex::app_services kolvex_testsupport_m
                 kolvex_testsupport_client Qt6::Sql)
 target_sources(test_app PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/tables/Tables_fixture.cpp
-               ${CMAKE_SOURCE_DIR}/tests/tables/Records_fixture.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/tables/Records_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/measurements/Measurements_fixture.cpp)
 # The road runs under a session bus of its own, over a copy of the development application
 # folder that building the program writes.
 add_dependencies(test_app kolvex kolvex_window_driver)
