@@ -16,6 +16,7 @@
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_LinkMap.h"
+#include "graphics/document/TK_MultiSelectedObjects.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 
@@ -152,8 +153,19 @@ void TKClass_Graphic::InitHelpClassID()
     FHelpClassID = TK_Graphic_impl::kHelpGraphic;
 }
 
-void TKClass_Graphic::CreateEditorRuntimeObjects() {}
-void TKClass_Graphic::FreeEditorRuntimeObjects() {}
+void TKClass_Graphic::CreateEditorRuntimeObjects()
+{
+    FMultiSelected = CreateRoot<TKClass_MultiSelectedObjects>();
+    PositionAlignEdges = TKL_PositionAlignEdges();
+}
+
+void TKClass_Graphic::FreeEditorRuntimeObjects()
+{
+    // The list refers to elements of the document: it is emptied, never freed item by item.
+    if (FMultiSelected)
+        FMultiSelected->Clear();
+    FMultiSelected.reset();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sub-objects
@@ -285,8 +297,6 @@ void TKClass_Graphic::UniteUpdateRectNew(const TKRect& rect)
 
 bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const { return false; }
 void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database&) {}
-void TKClass_Graphic::K4_ResetAllSelection() {}
-void TKClass_Graphic::K4_CoordChangedUnknown() {}
 void TKClass_Graphic::QView_CreateClasses() {}
 void TKClass_Graphic::QView_PrepareClasses() {}
 void TKClass_Graphic::BeforeLayoutListLost(TK_Kolvex*) {}
@@ -303,6 +313,9 @@ void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element)
         K4_SelectedElement = nullptr;
         K4_CountSelected = 0;
     }
+    // The list may hold the element's children too; the next count fills it again.
+    if (FMultiSelected)
+        FMultiSelected->Clear();
     if (K4_SingleSelectedGroup == element)
         K4_SingleSelectedGroup = nullptr;
     if (FSectionTool)
@@ -319,6 +332,8 @@ void TKClass_Graphic::DocumentReplaced()
     K4_SelectedElement = nullptr;
     K4_SingleSelectedGroup = nullptr;
     K4_CountSelected = 0;
+    if (FMultiSelected)
+        FMultiSelected->Clear();
     if (FSectionTool)
         FSectionTool->DocumentReplaced();
 }
