@@ -413,11 +413,12 @@ void TKClass_Graphic::K4_LButtonDown(TKolvexDC& DC, const TWO_System& World, boo
                              false);
         polyline->ActSelPunkt = 2;
         K4_PolyStarted = true;
-        K4_LastPolyPointOK = false;
+        K4_LastPolyPointOK = true;
     }
     element->CalcWorldCoord();
     element->SetExtention();
-    SetSelectionToThis(&DC, World, element);
+    // Without marks: the element has no size yet; the window repaints it after the release.
+    SetSelectionToThis(nullptr, World, element);
     K4_SingleSelectedGroup = group;
     K4_ActCorner = row.Sizing == TSizing::Fixed ? 0 : 4;
     K4_MouseLButtonOK = true;
@@ -1016,6 +1017,9 @@ bool TKClass_Graphic::KeyboardMoveSelectedObjects(const TWO_System& World, qint3
         return false;
     K4_UpdRectOld = TKRect();
     K4_UpdRectNew = TKRect();
+    TKRect selection;
+    if (!GetExtRForSelectedTypes(TKL_OTypeSet(), selection))
+        return false;
     CheckByXByY(0, false, Y, X, PixelsToPage(World, 2), false);
     if (X == 0 && Y == 0)
         return false;
@@ -1103,20 +1107,12 @@ bool TKClass_Graphic::ChangeObjKoord(const TWO_System& World, TKClass_GraphicEle
         qint32 sizeX = 0;
         qint32 sizeY = 0;
         SizeChange(kind, NewPos.ObjPointX2 - old.ObjPointX2, NewPos.ObjPointY2 - old.ObjPointY2, corner, sizeX, sizeY);
-        if (kind == KLOT_Ellipse || kind == KLOT_Symbol) {
-            // They grow from the centre: each side moves by the half change.
-            qint32 leftX = -sizeX;
-            qint32 topY = -sizeY;
-            Element->CheckByXByY(1, false, leftX, topY, twoPixel, false);
-            if (leftX != 0 || topY != 0) {
-                Element->CornerMove(calc.DC(), 1, twoPixel, leftX, topY, false);
-                changed = true;
-            }
-        }
-        Element->CheckByXByY(corner, false, sizeX, sizeY, twoPixel, false);
         if (sizeX != 0 || sizeY != 0) {
+            // The classes placed about their centre answer the new size in place of the offsets.
+            const QRect before = basic->ElementRectangle();
+            Element->CheckByXByY(corner, false, sizeX, sizeY, twoPixel, false);
             Element->CornerMove(calc.DC(), corner, twoPixel, sizeX, sizeY, false);
-            changed = true;
+            changed = changed || basic->ElementRectangle() != before;
         }
         if (changed)
             Element->CalcDraw(calc.DC());
@@ -1160,12 +1156,15 @@ void TKClass_Graphic::CorrectPosChanging(TKClass_GraphicElementar* Element)
     qint32 sizeX = 0;
     qint32 sizeY = 0;
     SizeChange(kind, point.NewPointX2 - point.ObjPointX2, point.NewPointY2 - point.ObjPointY2, corner, sizeX, sizeY);
+    if (sizeX == 0 && sizeY == 0)
+        return;
     Element->CheckByXByY(corner, false, sizeX, sizeY, 0, false);
     if (kind == KLOT_Circle) {
-        point.NewPointX2 = point.ObjPointX2 + sizeX;
+        point.NewPointX2 = sizeX;
     } else if (kind == KLOT_Ellipse || kind == KLOT_Symbol) {
-        point.NewPointX2 = point.ObjPointX2 + 2 * sizeX;
-        point.NewPointY2 = point.ObjPointY2 + 2 * sizeY;
+        // The new width and height.
+        point.NewPointX2 = sizeX;
+        point.NewPointY2 = sizeY;
     } else {
         point.NewPointX2 = point.ObjPointX2 + sizeX;
         point.NewPointY2 = point.ObjPointY2 + sizeY;
