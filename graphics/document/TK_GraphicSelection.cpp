@@ -53,19 +53,6 @@ bool KindInSet(const TKL_OTypeSet& kinds, quint16 kind)
     return kind < kinds.size() && kinds.test(kind);
 }
 
-void Unite(TKRect& target, const TKRect& rect, bool& any)
-{
-    if (!any) {
-        target = rect;
-        any = true;
-        return;
-    }
-    target.Left = qMin(target.Left, rect.Left);
-    target.Top = qMin(target.Top, rect.Top);
-    target.Right = qMax(target.Right, rect.Right);
-    target.Bottom = qMax(target.Bottom, rect.Bottom);
-}
-
 } // namespace
 } // namespace TK_GraphicSelection_impl
 
@@ -178,23 +165,15 @@ qint32 TKClass_Graphic::K4_CountSelectedObjects()
 
 TKClass_GraphicElementar* TKClass_Graphic::K4_GetSingleSelectedObject() const
 {
-    const TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return nullptr;
-    const bool allLayers = UseAllLayers();
-    const quint8 layer = ActLayer();
-    TKClass_GraphicElementar* found = nullptr;
-    for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if (!element->IsSelected(layer, allLayers))
-            continue;
-        if (found)
-            return nullptr;
-        found = element;
-    }
-    return found;
+    return SingleSelected(false);
 }
 
 TKClass_GraphicElementar* TKClass_Graphic::K4_GetSingleSelectedGroup() const
+{
+    return SingleSelected(true);
+}
+
+TKClass_GraphicElementar* TKClass_Graphic::SingleSelected(bool OnlyGroups) const
 {
     using namespace TK_GraphicSelection_impl;
     const TKClass_GraphicObjects* objects = GetGraphicObjects();
@@ -204,7 +183,7 @@ TKClass_GraphicElementar* TKClass_Graphic::K4_GetSingleSelectedGroup() const
     const quint8 layer = ActLayer();
     TKClass_GraphicElementar* found = nullptr;
     for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if (!IsGroup(element) || !element->IsSelected(layer, allLayers))
+        if ((OnlyGroups && !IsGroup(element)) || !element->IsSelected(layer, allLayers))
             continue;
         if (found)
             return nullptr;
@@ -412,7 +391,7 @@ bool TKClass_Graphic::GetExtRForSelectedTypes(const TKL_OTypeSet& Kinds, TKRect&
             continue;
         if (!allKinds && !KindInSet(Kinds, KindOf(element)))
             continue;
-        Unite(Rect, element->ExtR, any);
+        UniteExtent(Rect, element->ExtR, any);
     }
     return any;
 }

@@ -29,6 +29,19 @@ quint16 KindOf(const TKClass_GraphicElementar* element)
 } // namespace
 } // namespace TK_MultiSelectedObjects_impl
 
+void UniteExtent(TKRect& Target, const TKRect& Rect, bool& Any)
+{
+    if (!Any) {
+        Target = Rect;
+        Any = true;
+        return;
+    }
+    Target.Left = qMin(Target.Left, Rect.Left);
+    Target.Top = qMin(Target.Top, Rect.Top);
+    Target.Right = qMax(Target.Right, Rect.Right);
+    Target.Bottom = qMax(Target.Bottom, Rect.Bottom);
+}
+
 // ---------------------------------------------------------------------------------------------
 // TKClass_MultiSelectedObjects
 
@@ -160,19 +173,8 @@ bool TKClass_MultiSelectedObjects::GetExtRSumme(TKRect& ARect) const
     ARect = TKRect();
     bool any = false;
     for (qsizetype i = 0; i < Count(); ++i) {
-        const TKClass_GraphicElementar* element = Element(i);
-        if (!element)
-            continue;
-        const TKRect& r = element->ExtR;
-        if (!any) {
-            ARect = r;
-            any = true;
-            continue;
-        }
-        ARect.Left = qMin(ARect.Left, r.Left);
-        ARect.Top = qMin(ARect.Top, r.Top);
-        ARect.Right = qMax(ARect.Right, r.Right);
-        ARect.Bottom = qMax(ARect.Bottom, r.Bottom);
+        if (const TKClass_GraphicElementar* element = Element(i))
+            UniteExtent(ARect, element->ExtR, any);
     }
     return any;
 }

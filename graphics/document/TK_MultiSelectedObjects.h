@@ -11,6 +11,9 @@ class TKClass_MultiAnchorsGrp;
 class TKClass_MultiObjectsGrp;
 
 constexpr quint16 MultiSelectedObjectsClassID = 162;
+
+// Target becomes Rect for the first rectangle (Any false) and the union with it afterwards.
+void UniteExtent(TKRect& Target, const TKRect& Rect, bool& Any);
 constexpr quint16 MultiObjectsGrpClassID = 164;
 constexpr quint16 MultiAnchorsGrpClassID = 1055;
 

@@ -583,6 +583,37 @@ TEST_F(GraphicMouseTest, TypedCoordinatesOfRectanglesAndLines)
     EXPECT_EQ(line->Basic()->XYPosWide(), QPoint(700, 540));
 }
 
+TEST_F(GraphicMouseTest, TypedPositionPointIsCorrectedAsTheElementAllows)
+{
+    Press(KLOT_Ellipse, 200, 200);
+    Move(KLOT_Ellipse, 300, 260);
+    Release(KLOT_Ellipse, 300, 260);
+    TKClass_GraphicElementar* ellipse = Objects().Element(0);
+    ellipse->SetPosPoint(1, 0, 0, 0);
+    TKL_ObjPKoord& point = Graphic->GetGraphicPage()->ObjPosPoint;
+    point.NewPointX1 = point.ObjPointX1 + 7;
+    point.NewPointY1 = point.ObjPointY1;
+    point.NewPointX2 = point.ObjPointX2 + 11;
+    point.NewPointY2 = point.ObjPointY2;
+    Graphic->CorrectPosChanging(ellipse);
+    EXPECT_EQ(point.NewPointX1, point.ObjPointX1 + 7);
+    EXPECT_EQ(point.NewPointX2, point.ObjPointX2 + 10);   // half of 11 on each side
+    EXPECT_EQ(ellipse->ExtR.Right - ellipse->ExtR.Left, point.ObjPointX2);   // the element is untouched
+
+    TKClass_TestElement* fixed = Add(600, 100, 100, 100);
+    fixed->Basic()->SetStyle(fixed->Basic()->Style() & ~(2 | 8));   // no horizontal moving or scaling
+    fixed->SetPosPoint(1, 0, 0, 0);
+    point.NewPointX1 = point.ObjPointX1 + 20;
+    point.NewPointY1 = point.ObjPointY1 + 20;
+    point.NewPointX2 = point.ObjPointX2 + 30;
+    point.NewPointY2 = point.ObjPointY2 + 30;
+    Graphic->CorrectPosChanging(fixed);
+    EXPECT_EQ(point.NewPointX1, point.ObjPointX1);
+    EXPECT_EQ(point.NewPointY1, point.ObjPointY1 + 20);
+    EXPECT_EQ(point.NewPointX2, point.ObjPointX2);
+    EXPECT_EQ(point.NewPointY2, point.ObjPointY2 + 30);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Repaint region and queries
 
