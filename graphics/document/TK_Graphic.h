@@ -598,6 +598,8 @@ private:
                        qint32 Tolerance);
     void SelectByRectangle(TKolvexDC& DC, const TWO_System& World, const TKRect& Band);
     void MoveSelected(qint32 ByX, qint32 ByY);
+    // The selected elements in list order, each group followed by its selected children.
+    QList<TKClass_GraphicElementar*> SelectedElements() const;
     // The one selected element (or group) among all elements; none for zero or several.
     TKClass_GraphicElementar* SingleSelected(bool OnlyGroups) const;
     // Reads the class stream, routed by its header (TK_GraphicFile.cpp).

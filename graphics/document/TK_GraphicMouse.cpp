@@ -648,16 +648,9 @@ void TKClass_Graphic::K4_EraseMouseFakse(TKolvexDC& DC, const TWO_System& World,
 void TKClass_Graphic::K4_DrawFakseSelected(TKolvexDC& DC, const TWO_System& World, qint32 ByX, qint32 ByY)
 {
     using namespace TK_GraphicMouse_impl;
-    const TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return;
-    const bool allLayers = UseAllLayers();
-    const quint8 layer = ActLayer();
     TFaksPen pen(DC, DottedPen());
-    for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if (element->IsSelected(layer, allLayers))
-            element->DrawFaks(DC, 0, ByX, ByY, 0, World);
-    }
+    for (TKClass_GraphicElementar* element : SelectedElements())
+        element->DrawFaks(DC, 0, ByX, ByY, 0, World);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -825,18 +818,8 @@ void TKClass_Graphic::SelectByRectangle(TKolvexDC& DC, const TWO_System& World, 
 
 void TKClass_Graphic::MoveSelected(qint32 ByX, qint32 ByY)
 {
-    const TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return;
-    const bool allLayers = UseAllLayers();
-    const quint8 layer = ActLayer();
     TKolvexReferenceDC calc;
-    QList<TKClass_GraphicElementar*> moved;
-    for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if (element->IsSelected(layer, allLayers))
-            moved.append(element);
-    }
-    for (TKClass_GraphicElementar* element : moved) {
+    for (TKClass_GraphicElementar* element : SelectedElements()) {
         UniteUpdateRectOld(element->CalculateScreenRefreshRectangle());
         element->ResetMoveStatus();
         element->MoveBy(ByX, ByY);
@@ -922,15 +905,8 @@ bool TKClass_Graphic::K4_FindASnap(const TK_Kolvex* Excluded, QPoint& Position)
 void TKClass_Graphic::CheckByXByY(qint32 Corner, bool PolyStarted, qint32& ByY, qint32& ByX, qint32 TwoPixel,
                                   bool Shift)
 {
-    const TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return;
-    const bool allLayers = UseAllLayers();
-    const quint8 layer = ActLayer();
-    for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if (element->IsSelected(layer, allLayers))
-            element->CheckByXByY(Corner, PolyStarted, ByX, ByY, TwoPixel, Shift);
-    }
+    for (TKClass_GraphicElementar* element : SelectedElements())
+        element->CheckByXByY(Corner, PolyStarted, ByX, ByY, TwoPixel, Shift);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -173,17 +173,27 @@ TKClass_GraphicElementar* TKClass_Graphic::K4_GetSingleSelectedGroup() const
     return SingleSelected(true);
 }
 
+QList<TKClass_GraphicElementar*> TKClass_Graphic::SelectedElements() const
+{
+    QList<TKClass_GraphicElementar*> selected;
+    const TKClass_GraphicObjects* objects = GetGraphicObjects();
+    if (!objects)
+        return selected;
+    const bool allLayers = UseAllLayers();
+    const quint8 layer = ActLayer();
+    for (TKClass_GraphicElementar* element : objects->AllElements()) {
+        if (element->IsSelected(layer, allLayers))
+            selected.append(element);
+    }
+    return selected;
+}
+
 TKClass_GraphicElementar* TKClass_Graphic::SingleSelected(bool OnlyGroups) const
 {
     using namespace TK_GraphicSelection_impl;
-    const TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return nullptr;
-    const bool allLayers = UseAllLayers();
-    const quint8 layer = ActLayer();
     TKClass_GraphicElementar* found = nullptr;
-    for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if ((OnlyGroups && !IsGroup(element)) || !element->IsSelected(layer, allLayers))
+    for (TKClass_GraphicElementar* element : SelectedElements()) {
+        if (OnlyGroups && !IsGroup(element))
             continue;
         if (found)
             return nullptr;
@@ -217,16 +227,9 @@ void TKClass_Graphic::ShowPolyPoints(TKolvexDC& DC, const TWO_System& World, boo
 quint16 TKClass_Graphic::K4_GetEqualSelectedObjects() const
 {
     using namespace TK_GraphicSelection_impl;
-    const TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return KLOT_Null;
-    const bool allLayers = UseAllLayers();
-    const quint8 layer = ActLayer();
     quint16 kind = KLOT_Null;
     bool any = false;
-    for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if (!element->IsSelected(layer, allLayers))
-            continue;
+    for (const TKClass_GraphicElementar* element : SelectedElements()) {
         const quint16 elementKind = KindOf(element);
         if (any && elementKind != kind)
             return KLOT_Null;
@@ -362,16 +365,9 @@ void TKClass_Graphic::GetSimpleLayerElements(quint8 Layer, const TKL_OTypeSet& K
 
 qint32 TKClass_Graphic::CountSelectedOnlyDelAV() const
 {
-    const TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return 0;
-    const bool allLayers = UseAllLayers();
-    const quint8 layer = ActLayer();
     qint32 count = 0;
-    for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if (element->IsSelected(layer, allLayers) && element->CanDeleteInGroup())
-            ++count;
-    }
+    for (const TKClass_GraphicElementar* element : SelectedElements())
+        count += element->CanDeleteInGroup() ? 1 : 0;
     return count;
 }
 
@@ -379,16 +375,9 @@ bool TKClass_Graphic::GetExtRForSelectedTypes(const TKL_OTypeSet& Kinds, TKRect&
 {
     using namespace TK_GraphicSelection_impl;
     Rect = TKRect();
-    const TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return false;
-    const bool allLayers = UseAllLayers();
-    const quint8 layer = ActLayer();
     const bool allKinds = Kinds.none();
     bool any = false;
-    for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if (!element->IsSelected(layer, allLayers))
-            continue;
+    for (const TKClass_GraphicElementar* element : SelectedElements()) {
         if (!allKinds && !KindInSet(Kinds, KindOf(element)))
             continue;
         UniteExtent(Rect, element->ExtR, any);
@@ -419,15 +408,8 @@ QString TKClass_Graphic::GetMultiSelectedLayerName(qint32& LayerNumber) const
 {
     using namespace TK_GraphicSelection_impl;
     LayerNumber = -1;
-    const TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return QString();
-    const bool allLayers = UseAllLayers();
-    const quint8 activeLayer = ActLayer();
     qint32 found = -1;
-    for (TKClass_GraphicElementar* element : objects->AllElements()) {
-        if (!element->IsSelected(activeLayer, allLayers))
-            continue;
+    for (const TKClass_GraphicElementar* element : SelectedElements()) {
         const qint32 layer = element->Basic()->Layer();
         if (found >= 0 && found != layer)
             return MessageText(kMsgDifferentLayers);
