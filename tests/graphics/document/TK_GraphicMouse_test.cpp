@@ -325,6 +325,24 @@ TEST_F(GraphicMouseTest, PolyEditInsertsMovesAndTogglesPoints)
     EXPECT_TRUE(polyline->PolyPoints()->PointAt(0)->Unstetig());
 }
 
+TEST_F(GraphicMouseTest, PolylinePointsOfTheSelectionAreDrawnInvertingly)
+{
+    Press(KLOT_PolyLine, 100, 100);
+    Release(KLOT_PolyLine, 100, 100);
+    Press(KLOT_PolyLine, 300, 200);
+    Release(KLOT_PolyLine, 300, 200);
+    TKRect repaint;
+    ASSERT_TRUE(Graphic->K4_LButtonDblClk(QPoint(300, 200), World, repaint, KLOT_PolyLine));
+    Overlay.fill(Qt::white);
+    Graphic->ShowPolyPoints(*DC, World, true);
+    EXPECT_FALSE(OverlayBlank());
+    Graphic->ShowPolyPoints(*DC, World, false);   // the other order removes the same marks
+    EXPECT_TRUE(OverlayBlank());
+    Graphic->K4_ResetAllSelection();
+    Graphic->ShowPolyPoints(*DC, World, true);    // nothing without a selected polyline
+    EXPECT_TRUE(OverlayBlank());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Selecting, moving and resizing
 
