@@ -28,6 +28,7 @@
 #include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/TK_MObjectFrame.h"
+#include "graphics/document/TK_MultiSelectedObjects.h"
 #include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_QVC_FrameSettings.h"
 #include "graphics/document/TK_QVConfigs.h"
@@ -130,6 +131,9 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_ReportColHeaderText>(ReportColHeaderTextClassID);
 
     RegisterModelClass<TKClass_Graphic>(GraphicDocumentClassID);
+    RegisterModelClass<TKClass_MultiSelectedObjects>(MultiSelectedObjectsClassID);
+    RegisterModelClass<TKClass_MultiObjectsGrp>(MultiObjectsGrpClassID);
+    RegisterModelClass<TKClass_MultiAnchorsGrp>(MultiAnchorsGrpClassID);
     RegisterModelClass<TKClass_LegendItemStructure>(LegendItemStructureClassID);
     RegisterModelClass<TKClass_LegendOptions>(LegendOptionsClassID);
     RegisterModelClass<TKClass_GraphicLegend>(GraphicLegendClassID);

@@ -16,6 +16,7 @@
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_LinkMap.h"
+#include "graphics/document/TK_MultiSelectedObjects.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
 
@@ -152,8 +153,19 @@ void TKClass_Graphic::InitHelpClassID()
     FHelpClassID = TK_Graphic_impl::kHelpGraphic;
 }
 
-void TKClass_Graphic::CreateEditorRuntimeObjects() {}
-void TKClass_Graphic::FreeEditorRuntimeObjects() {}
+void TKClass_Graphic::CreateEditorRuntimeObjects()
+{
+    FMultiSelected = CreateRoot<TKClass_MultiSelectedObjects>();
+    PositionAlignEdges = TKL_PositionAlignEdges();
+}
+
+void TKClass_Graphic::FreeEditorRuntimeObjects()
+{
+    // The list refers to elements of the document: it is emptied, never freed item by item.
+    if (FMultiSelected)
+        FMultiSelected->Clear();
+    FMultiSelected.reset();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sub-objects
@@ -288,8 +300,6 @@ bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const
     return QView_ExtParameter(QStringLiteral("SpecialFunction")).compare(u"DOSVGEOTHERMIE", Qt::CaseInsensitive) == 0;
 }
 void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database&) {}
-void TKClass_Graphic::K4_ResetAllSelection() {}
-void TKClass_Graphic::K4_CoordChangedUnknown() {}
 void TKClass_Graphic::BeforeLayoutListLost(TK_Kolvex*) {}
 void TKClass_Graphic::ConvertFromObject(TKBaseObject*) {}
 
@@ -304,6 +314,9 @@ void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element)
         K4_SelectedElement = nullptr;
         K4_CountSelected = 0;
     }
+    // The list may hold the element's children too; the next count fills it again.
+    if (FMultiSelected)
+        FMultiSelected->Clear();
     if (K4_SingleSelectedGroup == element)
         K4_SingleSelectedGroup = nullptr;
     if (FSectionTool)
@@ -320,6 +333,8 @@ void TKClass_Graphic::DocumentReplaced()
     K4_SelectedElement = nullptr;
     K4_SingleSelectedGroup = nullptr;
     K4_CountSelected = 0;
+    if (FMultiSelected)
+        FMultiSelected->Clear();
     if (FSectionTool)
         FSectionTool->DocumentReplaced();
 }

@@ -8,7 +8,7 @@
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"   // TKRect
 #include "graphics/document/GraphicsDocumentClassIDs.h"
-#include "graphics/document/KolvexDrawOptions.h"   // TKL_OTypeSet
+#include "graphics/document/KolvexDrawOptions.h"   // TKL_OTypeSet, TKL_RightInfo
 #include "graphics/document/KolvexGraphicDocumentData.h"
 
 #include <QtGui/QImage>
@@ -29,6 +29,10 @@ class TPJO_Database;
 class TWO_System;
 struct TKL_DrawOptions;
 class TKClass_GraphicAttributes;
+class TKClass_GraphicElementar;
+class TKClass_MultiSelectedObjects;
+class QRegion;
+struct TKL_ObjPKoord;
 class TKClass_GraphicExtConfig;
 class TKClass_GraphicLayers;
 class TKClass_GraphicObjects;
@@ -39,6 +43,15 @@ class TKClass_QVConfigs;
 class TStringList;
 class TKLO_BackSteps;
 class TKO_SectionTool;
+
+// Alignment guides: the reference rectangle and the sides that have a guide.
+struct TKL_PositionAlignEdges {
+    TKRect Edges;
+    bool EdgeLeft = false;
+    bool EdgeTop = false;
+    bool EdgeRight = false;
+    bool EdgeBottom = false;
+};
 
 // The option bits of GraphicOptions (and ReferenzGraphicOptions).
 enum TKGraphicOption : qint32 {
@@ -302,6 +315,143 @@ public:
     // first ":", right-trimmed.
     bool INFO_IsDIN4022PlaceHolder(QString& tableDescriptor) const;
 
+    // ---- Selection (TK_GraphicSelection.cpp) ----
+    // Elements count as selected on the active layer only, unless all layers are used. DC may be
+    // none: then the selection marks are not drawn.
+
+    // When the element is not selected yet: everything deselected, the element selected (its
+    // marks drawn), made K4_SelectedElement and the one-element notifications sent; true. False
+    // when it was selected already.
+    bool SetSelectionToThis(TKolvexDC* DC, const TWO_System& World, TKClass_GraphicElementar* Element);
+    // Every top-level element selected or deselected, its marks drawn or erased.
+    void SetFullSelection(TKolvexDC* DC, const TWO_System& World, bool Select);
+    // The same without drawing.
+    void SetAllSelectionFlag(bool Select);
+    // Everything deselected (with and without drawing) and the no-selection notifications sent.
+    void K4_DoUnselectAll(TKolvexDC* DC, const TWO_System& World);
+    void K4_ResetAllSelection();
+    // The bookkeeping after the selection changed to one element, to none, or to an unknown
+    // state (recounted; then none, one with K4_SelectedElement found, or several).
+    void K4_SelectionChangedToOne();
+    void K4_SelectionChangedUnselectAll();
+    void K4_SelectionChangedSelectUnknown();
+    // K4_MultiSelected emptied and filled by every top-level element (CountSelected); the sum.
+    qint32 K4_CountSelectedObjects();
+    // The one selected element among all elements (groups and their children), or among the
+    // groups; none for zero or several.
+    TKClass_GraphicElementar* K4_GetSingleSelectedObject() const;
+    TKClass_GraphicElementar* K4_GetSingleSelectedGroup() const;
+    // A single selected element of the kind.
+    bool K4_SelectedElementHasType(quint16 Kind) const;
+    // A selected polyline's outline with the marker width and, unless point handles are hidden,
+    // its point handles: the outline first with DrawPoints, else the handles first.
+    void ShowPolyPoints(TKolvexDC& DC, const TWO_System& World, bool DrawPoints);
+    // The kind all selected elements share; 0 for none selected, different kinds or groups.
+    quint16 K4_GetEqualSelectedObjects() const;
+    bool CanSelectEqual() const;
+    // Every not yet selected element of the kind (groups and children) selected; recounted.
+    void K4_SelectEqualObjects(TKolvexDC* DC, const TWO_System& World, quint16 Kind);
+    // Top-level elements of the kind, plus for kinds other than the frames those in groups.
+    qint32 K4_CountElementsByType(quint16 Kind) const;
+    bool HasMFrames() const;
+    bool HasSFrames() const;
+    qint32 SingleFrameCount() const;
+    // Selected top-level elements of the kind.
+    qint32 K4_CountSelectedGroupsByType(quint16 Kind) const;
+    TKClass_GraphicElementar* K4_GetFirstGroupByType(const TKL_OTypeSet& Kinds) const;
+    // The top-level element of the kinds with the smallest XPos (the first on equal XPos).
+    TKClass_GraphicElementar* GetMinLeftGroup(const TKL_OTypeSet& Kinds, bool OnlySelected) const;
+    // Appends the top-level elements of the layer whose kind is in the set.
+    void GetSimpleLayerElements(quint8 Layer, const TKL_OTypeSet& Kinds, TObjPointerColl& List) const;
+    // Selected elements (top level and children) whose style allows deleting in a group.
+    qint32 CountSelectedOnlyDelAV() const;
+    // Union of the extents of the selected elements of the kinds (all kinds for an empty set).
+    bool GetExtRForSelectedTypes(const TKL_OTypeSet& Kinds, TKRect& Rect) const;
+    // The elements of the list (children included) counted per layer into the layers' ObjCount.
+    void CountLayerElements(const TKClass_GraphicObjects* List);
+    // The one layer of the selected elements: its number and name; several layers: -1 and
+    // message 3116 "on different layers"; none: -1 and empty.
+    QString GetMultiSelectedLayerName(qint32& LayerNumber) const;
+
+    // ---- Status texts and notifications (TK_GraphicSelection.cpp) ----
+    // Code 1 is sent (the window handles it before the call returns); the others are posted,
+    // except the coordinate message of one element, which is sent.
+    void RefreshStatusBarText();
+    void K4_NoObjectMessage();
+    void K4_OneObjectMessage();
+    void K4_OneObjectKoordMessage();
+    void K4_MoreThenOneObjectMessage();
+    void K4_RefreshSelectedObjName();
+    // The coordinates of the selection are reported to the window.
+    void K4_CoordChangedUnknown();
+    void K4_ShowActLayer();
+    QString GetStatusPanelPosText() const;
+    QString GetStatusPanelSizeText() const;
+    void SendNotification(quint16 Code, qintptr Argument);
+    void PostNotification(quint16 Code, qintptr Argument);
+
+    // ---- Mouse editing (TK_GraphicMouse.cpp) ----
+    // Mouse positions are device pixels of the world system; the DC is the overlay image the
+    // window shows over its back buffer: rubber bands, handles and guides are drawn on it in the
+    // inverting mix mode, so that drawing a figure again removes it.
+
+    void K4_LButtonDown(TKolvexDC& DC, const TWO_System& World, bool Alt, bool Ctrl, bool Shift,
+                        const QPoint& MousePos, quint16 Tool);
+    void K4_LButtonMouseMove(TKolvexDC& DC, const TWO_System& World, bool Shift, const QPoint& MousePos,
+                             quint16 Tool);
+    // Adds the area to repaint to the region.
+    void K4_LButtonUp(TKolvexDC& DC, const TWO_System& World, QRegion& Region, bool Alt, bool Ctrl, bool Shift,
+                      const QPoint& MousePos, quint16 Tool);
+    // True when the window must repaint the rectangle (page units).
+    bool K4_LButtonDblClk(const QPoint& MousePos, const TWO_System& World, TKRect& RepaintRect, quint16 Tool);
+    // Around scrolling during a drag: the rubber band drawn or erased at the position; nothing
+    // unless a drag is in progress and a band has been drawn.
+    void K4_DrawScrollFakse(TKolvexDC& DC, const TWO_System& World, bool Shift, const QPoint& MousePos,
+                            quint16 Tool);
+    void K4_EraseScrollFakse(TKolvexDC& DC, const TWO_System& World, const QPoint& MousePos, quint16 Tool);
+    // The rubber band at the page position (K4_DrawMouseFakse) and at the last drawn offset
+    // (K4_EraseMouseFakse); the moved outlines of the selected elements.
+    void K4_DrawMouseFakse(TKolvexDC& DC, const TWO_System& World, bool Shift, const QPoint& PagePos, quint16 Tool);
+    void K4_EraseMouseFakse(TKolvexDC& DC, const TWO_System& World, quint16 Tool);
+    void K4_DrawFakseSelected(TKolvexDC& DC, const TWO_System& World, qint32 ByX, qint32 ByY);
+    // The nearest snap point of all elements but the excluded one replaces the position (the
+    // later element on equal distance); whether one was found.
+    bool K4_FindASnap(const TK_Kolvex* Excluded, QPoint& Position);
+    // Every selected element constrains the drag offsets.
+    void CheckByXByY(qint32 Corner, bool PolyStarted, qint32& ByY, qint32& ByX, qint32 TwoPixel, bool Shift);
+    // Alignment guides of the selection against the unselected elements.
+    bool CheckShowPositionAligns(const TWO_System& World);
+    void DrawPositionAligns(const TWO_System& World, TKolvexDC& DC);
+    bool HasDrawPositionAligns() const;
+    void UnDrawPositionAligns(const TWO_System& World, TKolvexDC& DC);
+    // Moves the selection by the offsets (page units); whether something moved.
+    bool KeyboardMoveSelectedObjects(const TWO_System& World, qint32 X, QRegion& Region, qint32 Y);
+    // Applies typed coordinates; whether the element changed.
+    bool ChangeObjKoord(const TWO_System& World, TKClass_GraphicElementar* Element, QRegion& Region,
+                        const TKL_ObjPKoord& NewPos);
+    // Corrects the page's position point as the user types it.
+    void CorrectPosChanging(TKClass_GraphicElementar* Element);
+    // The old and new update rectangles, widened by the markers, added to the region.
+    void CalcInvRgn(const TWO_System& World, QRegion& Region);
+    bool K4_RightInfoOK(const TWO_System& World, const QPoint& MousePos, TKL_RightInfo& RightInfo);
+    // The element of a wanted kind under the mouse that accepts a dragged object.
+    TKClass_GraphicElementar* DragOver(const TWO_System& World, const QPoint& MousePos, bool& Accept,
+                                       const TKL_OTypeSet& Kinds);
+    // The element class of an insert tool, from the class registry by id; none when the tool
+    // inserts nothing, its class is not registered yet or only its stored part is (the window
+    // disables those tools).
+    static TK_KolvexClass ToolElementClass(quint16 Tool);
+    // The just inserted selected element removed again (no undo step).
+    void K4_RemoveInsertedElement();
+
+    // ---- Undo (TK_GraphicSelection.cpp) ----
+    // A new empty undo store.
+    void InitialisizeBackSteps();
+    // With a store whose step limit is above 1 and room in its memory (or more than one step
+    // already): the document's class stream (read as a graphic) becomes a new step named prefix
+    // and message text; a failure leaves the change without a step.
+    void StoreToBackStream(const QString& NamePrefix, quint16 MessageId, bool NoProgress);
+
     // ---- Version names ----
 
     // COM_SVVersionName when set, else the version name of the first borehole-log element of
@@ -316,10 +466,6 @@ public:
     // "DOSVGEOTHERMIE" in any letter case), and runs on the database (nothing yet).
     bool AdHocSpecialFunctionDOSVGeothermic() const;
     void AdHocDOSVGeothermic(TPJO_Database& database);
-    // Deselects everything without drawing and sends the no-selection notifications.
-    void K4_ResetAllSelection();
-    // The coordinates of the selection are reported to the window.
-    void K4_CoordChangedUnknown();
 
     // ---- Quick view (TK_GraphicQuickView.cpp) ----
 
@@ -466,6 +612,10 @@ public:
     qint32 K4_ActByX = 0;
     qint32 K4_ActByY = 0;
     quint8 K4_ActCorner = 0;
+    // The selected elements while several are; the list does not own them.
+    TKClass_MultiSelectedObjects* K4_MultiSelected() const { return FMultiSelected.get(); }
+    // Alignment guides currently shown.
+    TKL_PositionAlignEdges PositionAlignEdges;
     // Status-bar text: element name TAB layer name.
     QString CurrentElementName;
     // Size in bytes of the stream last saved or loaded.
@@ -509,6 +659,18 @@ private:
     void FreeEditorRuntimeObjects();
     // The run-time fields to their state at creation.
     void ResetRuntimeState();
+    // Mouse editing (TK_GraphicMouse.cpp): a handle of the selected element within the
+    // tolerance grabbed (K4_ActCorner and the reference set); selecting by a click; selecting
+    // by the rubber band; the selection moved and recalculated.
+    bool GrabHandle(TKClass_GraphicElementar* Element, const QPoint& Pos, qint32 Tolerance);
+    void SelectByMouse(TKolvexDC& DC, const TWO_System& World, bool Ctrl, bool Shift, const QPoint& Pos,
+                       qint32 Tolerance);
+    void SelectByRectangle(TKolvexDC& DC, const TWO_System& World, const TKRect& Band);
+    void MoveSelected(qint32 ByX, qint32 ByY);
+    // The selected elements in list order, each group followed by its selected children.
+    QList<TKClass_GraphicElementar*> SelectedElements() const;
+    // The one selected element (or group) among all elements; none for zero or several.
+    TKClass_GraphicElementar* SingleSelected(bool OnlyGroups) const;
     // Reads the class stream, routed by its header (TK_GraphicFile.cpp).
     void LoadGraphicStream(TKolvexStream& stream);
     // The layout list the document lies in (the quick-view one first); none.
@@ -520,4 +682,8 @@ private:
     std::unique_ptr<TKLO_BackSteps> FBackSteps;
     std::unique_ptr<TADCObjectsCache> FADCObjectsCache;
     TKOwned<TKClass_LinkMapItems> FLinkMapItems;
+    TKOwned<TKClass_MultiSelectedObjects> FMultiSelected;
+    // What the rubber band on the overlay shows now, so that erasing draws the same figure.
+    enum class TFaksKind : quint8 { None, Outline, Segment, Knot, Selection, Band };
+    TFaksKind FFaks = TFaksKind::None;
 };

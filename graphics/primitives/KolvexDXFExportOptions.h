@@ -42,6 +42,10 @@ public:
     virtual qint32 SnapDistance() const { return 20; }
     // The points of polylines are shown (the editor's session switch).
     virtual bool ShowPolygonPoints() const { return false; }
+    // The point handles of a selected polyline are left out.
+    virtual bool HidePolygonHandles() const { return false; }
+    // The mouse position is reported while the mouse moves with a tool.
+    virtual bool ShowMouseCoordinates() const { return true; }
 
     // ---- Drawing and printing ----
     // Fill patterns are scaled down automatically in small areas.

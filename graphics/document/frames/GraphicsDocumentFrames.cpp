@@ -6,6 +6,7 @@
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_Picture.h"
+#include "graphics/document/frames/TKFRM_GroupFrames.h"
 #include "graphics/document/frames/TKFRM_HintGraphicReadOnly.h"
 #include "graphics/document/frames/TKFRM_KLGraphicPortalConfig.h"
 #include "graphics/document/frames/TKFRM_KLGraphicWebConfig.h"
@@ -30,6 +31,7 @@ void StartGraphicsDocumentFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_KLTextRenderOptions>());
     RegisterFrameClassName(FrameClassOf<TKFRM_HintGraphicReadOnly>());
     RegisterKLLinkFrames();
+    RegisterGroupFrames();
 }
 
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps)

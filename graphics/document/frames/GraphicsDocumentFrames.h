@@ -10,7 +10,7 @@ class TKStartupSteps;
 // TKHint_ElementInfo and TKHint_Protokoll, the keys TKFrame_GraphicPreview,
 // TKFrame_GraphicReadOnly, TKFrame_KLConditionLink_NameOnly and TKFrame_VarPictureDataSource,
 // and the frames of the portal and web settings, the text render options, the read-only
-// notice and the portal links.
+// notice, the portal links, and the frames of groups and of the multiple selection's anchors.
 void StartGraphicsDocumentFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps);

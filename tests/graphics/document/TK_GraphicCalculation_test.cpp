@@ -143,17 +143,18 @@ TEST_F(GraphicCalculationTest, CalculationMarksTheFirstCalculationOnlyForItsDura
     EXPECT_EQ(Sink.Calls, QStringList{u"post 4 0"_s});
 }
 
+// The selection is reset (status text sent, coordinates cleared) and the active layer shown.
 TEST_F(GraphicCalculationTest, FirstCalculationShowsTheActiveLayerAlsoWhenItFails)
 {
     TKClass_CalcProbeColumn* column = AddProbe(1);
     Graphic->DoFirstCalc();
     EXPECT_EQ(column->SawPrimary, QList<bool>{true});
-    EXPECT_EQ(Sink.Calls, (QStringList{u"post 4 0"_s, u"post 5 0"_s}));
+    EXPECT_EQ(Sink.Calls, (QStringList{u"post 4 0"_s, u"send 1 0"_s, u"post 3 0"_s, u"post 5 0"_s}));
 
     Sink.Calls.clear();
     column->Fail = true;
     EXPECT_THROW(Graphic->DoFirstCalc(), std::runtime_error);
-    EXPECT_EQ(Sink.Calls, (QStringList{u"post 4 0"_s, u"post 5 0"_s}));
+    EXPECT_EQ(Sink.Calls, (QStringList{u"post 4 0"_s, u"send 1 0"_s, u"post 3 0"_s, u"post 5 0"_s}));
 
     // As a model object the document prepares its drawing with the first calculation.
     Sink.Calls.clear();
@@ -161,7 +162,7 @@ TEST_F(GraphicCalculationTest, FirstCalculationShowsTheActiveLayerAlsoWhenItFail
     Graphic->PrepareDrawKolvexClass(nullptr);
     EXPECT_EQ(column->SawPrimary.size(), 3);
     EXPECT_EQ(column->SawPrimary.last(), true);
-    EXPECT_EQ(Sink.Calls, (QStringList{u"post 4 0"_s, u"post 5 0"_s}));
+    EXPECT_EQ(Sink.Calls, (QStringList{u"post 4 0"_s, u"send 1 0"_s, u"post 3 0"_s, u"post 5 0"_s}));
 }
 
 // The first calculation on the user-interface thread loads the sign tables of every top-level

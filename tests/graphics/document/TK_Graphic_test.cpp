@@ -221,9 +221,10 @@ TEST_F(GraphicTest, LoadFromFileExtTakesOverTheFileAndTheWindow)
     EXPECT_EQ(document->TheSize, QFileInfo(path).size());
     EXPECT_EQ(document->GetGraphicObjects()->Count(), 1);
     EXPECT_EQ(Interaction.Captions, QStringList{QStringLiteral("Open graphic")});
-    // The first calculation after loading posts the page count and shows the active layer; the
-    // window goes and resets its sink.
-    EXPECT_EQ(Sink.Calls, (QStringList{QStringLiteral("post 4 0"), QStringLiteral("post 5 0")}));
+    // The first calculation after loading posts the page count, resets the selection and shows
+    // the active layer; the window goes and resets its sink.
+    EXPECT_EQ(Sink.Calls, (QStringList{QStringLiteral("post 4 0"), QStringLiteral("send 1 0"),
+                                       QStringLiteral("post 3 0"), QStringLiteral("post 5 0")}));
     document->SetMsgWinHandle(nullptr);
     EXPECT_EQ(document->MsgWinHandle, nullptr);
 

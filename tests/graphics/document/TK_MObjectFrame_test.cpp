@@ -98,6 +98,9 @@ class TKStandIn_DataSequence : public TKClass_KindColumn {
     TK_DECLARE_CLASS(TKStandIn_DataSequence, TKClass_KindColumn)
 public:
     TK_Kolvex* Axis() const { return GetObjectAs<TK_Kolvex>(20); }
+    // Draws the series of every object of its multi-object frame.
+    bool DrawsAllSeries = false;
+    bool INFO_ElementDrawAllMFrameSeries() override { return DrawsAllSeries; }
 
 protected:
     TKStandIn_DataSequence() = default;
@@ -456,6 +459,29 @@ TEST_F(MObjectFrameTest, PassesOverTheObjectFramesOfAGraphic)
     EXPECT_EQ(HitIdents(*second), (QStringList{u"PRJ0010008???000"_s, u"PRJ0010010???000"_s}));
     EXPECT_TRUE(second->FrameParams()->ObjectFrameLinkOptions()->LinkProject());
     EXPECT_FALSE(first->FrameParams()->ObjectFrameLinkOptions()->LinkProject());
+}
+
+TEST_F(MObjectFrameTest, QuickLayoutsSelectTheObjectOfEveryTopLevelMultiObjectFrame)
+{
+    TKOwned<TKClass_Graphic> graphic = NewGraphic(false);
+    TKClass_MObjectFrame* first = AddMFrame(*graphic);
+    TKClass_MObjectFrame* second = AddMFrame(*graphic);
+    AddPlainGroup(*graphic->GetGraphicObjects(), 0, 0, 500, 500);
+    graphic->QView_SetSelectedObjectIDsToMFrames(u"PRJ0010008???000"_s);
+    EXPECT_EQ(first->MFrameCurrentSelectedObjectINVID(), u"PRJ0010008???000"_s);
+    EXPECT_EQ(second->MFrameCurrentSelectedObjectINVID(), u"PRJ0010008???000"_s);
+    graphic->QView_SetSelectedObjectIDsToMFrames(QString());
+    EXPECT_EQ(first->MFrameCurrentSelectedObjectINVID(), QString());
+
+    // Only a data sequence drawing the series of all objects is redrawn.
+    AddDataSequence(*second, false, false, 0);
+    auto* sequence = ObjectAs<TKStandIn_DataSequence>(second->GroupObjects()->Element(0));
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_FALSE(graphic->QView_RedrawAllMFrameDataSequences());
+    sequence->DrawsAllSeries = true;
+    const qint32 before = sequence->Calculations;
+    EXPECT_TRUE(graphic->QView_RedrawAllMFrameDataSequences());
+    EXPECT_GT(sequence->Calculations, before);
 }
 
 // ---------------------------------------------------------------------------------------------
