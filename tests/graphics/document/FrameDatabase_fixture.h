@@ -22,6 +22,7 @@
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
