@@ -3,6 +3,7 @@
 #include "config/TK_FavouredLayout.h"
 #include "core/collections/TK_Coll.h"
 #include "core/collections/TStringList.h"
+#include "core/legacy/KL3_SClasses.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexCollection.h"
@@ -12,6 +13,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_Picture.h"
+#include "tests/core/legacy/KL3_Graphic_fixture.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/document/TK_Graphic_fixture.h"
 
@@ -236,6 +238,46 @@ TEST_F(LayoutListTest, Version16ListReadsItsTextsInEightBits)
     const QByteArray current = SavedBytes(*list);
     EXPECT_EQ(current.at(20), char(17));
     EXPECT_EQ(LoadedFrom(current)->Layout(0)->Description(), QStringLiteral("Bohrung S\u00FCd"));
+}
+
+// The previous version's stream classes registered as the program does at start.
+class OldLayoutListTest : public LayoutListTest {
+protected:
+    void RegisterClasses() override
+    {
+        LayoutListTest::RegisterClasses();
+        RegisterCollStreamClasses();
+        RegisterOldStreamClasses();
+    }
+};
+
+TEST_F(OldLayoutListTest, PreviousVersionListsConvertGroupsReportsAndPictures)
+{
+    struct TRow {
+        int Version;
+        qsizetype Groups;
+    };
+    for (const TRow row : {TRow{15, 1}, TRow{13, 1}, TRow{12, 0}}) {
+        SCOPED_TRACE(row.Version);
+        TStreamTextModeGuard previous(2);
+        const TKOwned<TKClass_LayoutList> list = LoadedFrom(OldLayoutListFile(row.Version));
+        EXPECT_EQ(StreamTextMode(), 2);
+        EXPECT_FALSE(list->BadLayoutList);
+        // Every layout record becomes a layout and is given its id in order.
+        EXPECT_EQ(LayoutIDs(*list), (QList<quint16>{1, 2}));
+        EXPECT_TRUE(list->Layout(0)->IsLayout());
+        ASSERT_EQ(list->LayoutGroups()->Count(), row.Groups);
+        if (row.Groups == 0)
+            continue;
+        EXPECT_EQ(list->LayoutGroups()->Group(0)->Name(), QStringLiteral("Gruppe"));
+        EXPECT_EQ(IDs(list->LayoutGroups()->Group(0)), (QList<quint32>{1, 2}));
+        EXPECT_EQ(IDs(list->Reports()->GetReportByName(QStringLiteral("bericht"))), (QList<quint32>{2}));
+        EXPECT_NE(list->GetLayoutListPictureByName(QStringLiteral("Logo")), nullptr);
+        // Saved again it is a current list.
+        const QByteArray current = SavedBytes(*list);
+        EXPECT_EQ(current.at(20), char(17));
+        EXPECT_EQ(LoadedFrom(current)->Reports()->Count(), 1);
+    }
 }
 
 TEST_F(LayoutListTest, FailedSaveKeepsThePreviousFile)
