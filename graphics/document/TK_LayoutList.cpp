@@ -14,6 +14,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_Picture.h"
 
 #include <QtCore/QFileInfo>
@@ -57,6 +58,16 @@ void addEntryGroup(TKClass_KolvexTree& tree, TKClass_KolvexTreeNode* root, quint
     TKClass_KolvexTreeNode* group = tree.AddNameDescriptorNode(root, caption, QString(), image, nullptr);
     for (const QString& name : distinctSorted(names))
         tree.AddNameDescriptorNode(group, name, prefix + name, image, nullptr);
+}
+
+// A layout-list name from link data names a file of the graphic's own folder only.
+bool isPlainListName(const QString& name)
+{
+    if (name.isEmpty() || name != name.trimmed() || name.contains(QStringLiteral("..")))
+        return false;
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control;
+    });
 }
 
 } // namespace
@@ -770,6 +781,34 @@ void AddLayoutListEntryNodes(TKClass_KolvexTree& tree, const QString& fileName, 
         addEntryGroup(tree, root, kMsgAvailableReports, kImageReport, names,
                       withPrefixes ? QStringLiteral("REPORT:") : QString());
     }
+}
+
+void TKClass_KLGetPortalReport::AddReportNames(TKClass_KolvexTree& Tree) const
+{
+    using namespace TK_LayoutList_impl;
+    const QString name = LayoutListName();
+    const auto* graphic = ObjectAs<TKClass_Graphic>(GetParentClass(GraphicDocumentClassID));
+    if (!graphic || !isPlainListName(name))
+        return;
+    const QString folder = graphic->GetGraphSourceFolder();
+    if (folder.isEmpty())
+        return;
+    const QString fileName = folder + name + QStringLiteral(".KLL");
+    if (!QFileInfo(fileName).isFile())
+        return;
+    const TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    list->LoadKolvexClassFromFile(fileName, true);
+    const TKClass_LayoutReports* reports = list->Reports();
+    if (!reports)
+        return;
+    QStringList names;
+    for (qsizetype i = 0; i < reports->Count(); ++i)
+        names.append(reports->Report(i)->Name());
+    std::stable_sort(names.begin(), names.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    TKClass_KolvexTreeNode* node = Tree.AddNameDescriptorNode(nullptr, kMsgAvailableReports, name, kImageReport, nullptr);
+    for (const QString& report : names)
+        Tree.AddNameNode(node, report, kImageReport, nullptr);
 }
 
 void RegisterLayoutListClasses()

@@ -12,6 +12,7 @@
 #include "core/util/KolvexInteraction.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_Picture.h"
 #include "tests/core/legacy/KL3_Graphic_fixture.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
@@ -533,6 +534,34 @@ TEST_F(LayoutListTest, EntryTreeNamesEveryDistinctLayoutAndReport)
 
     TKOwned<TKClass_KolvexTree> none = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
     EXPECT_THROW(AddLayoutListEntryNodes(*none, FilePath(QStringLiteral("missing.KLL")), true, true, true), std::exception);
+}
+
+TEST_F(LayoutListTest, PortalReportLinkOffersTheReportsOfItsList)
+{
+    SaveSample();   // Sample.KLL with the reports Logs and All
+    TKOwned<TKClass_Graphic> graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    graphic->SetClassFileName(FilePath(QStringLiteral("Map.KGF")));
+    TKOwned<TKClass_KLGetPortalReport> linkOwner = TK_Kolvex::CreateChild<TKClass_KLGetPortalReport>(graphic.get());
+    TKClass_KLGetPortalReport* link = linkOwner.get();
+    graphic->Insert(linkOwner.release());
+    const auto reportsOf = [](const TKClass_KLGetPortalReport& report) {
+        TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        report.AddReportNames(*tree);
+        return TreeShape(tree->RootNode());
+    };
+    link->SetLayoutListName(QStringLiteral("Sample"));
+    EXPECT_EQ(reportsOf(*link), MessageText(5944) + QStringLiteral("   [Sample]#266(All#266 Logs#266)"));
+
+    // Names that could leave the folder, no name, no file: nothing.
+    for (const char* name : {"../Sample", "a/Sample", " Sample", "Sample ", "C:Sample", "a\\Sample", "", "Missing"}) {
+        SCOPED_TRACE(name);
+        link->SetLayoutListName(QString::fromLatin1(name));
+        EXPECT_EQ(reportsOf(*link), QString());
+    }
+    // Outside a graphic document: nothing.
+    TKOwned<TKClass_KLGetPortalReport> alone = TK_Kolvex::CreateRoot<TKClass_KLGetPortalReport>();
+    alone->SetLayoutListName(QStringLiteral("Sample"));
+    EXPECT_EQ(reportsOf(*alone), QString());
 }
 
 } // namespace
