@@ -284,6 +284,9 @@ public:
     // again; a list without layouts raises 1590.
     void InitLayoutListPage(const QString& FileName, QIODevice* S, qint32 LayoutNr,
                             IKolvexGraphicNotificationSink* AMsgWinHandle);
+    // A *.KLL file opened on this page: the standard layout list starts at its stored layout
+    // (registry Index), any other list at the first layout.
+    void OpenLayoutListFile(const QString& FileName, IKolvexGraphicNotificationSink* AMsgWinHandle);
     bool IsLayoutListPage() const { return GRFLayLst != nullptr; }
     TKClass_LayoutList* LayoutList() const;
     // Shows another layout of the list; the standard list remembers its id (registry Index).

@@ -94,6 +94,15 @@ void TKGPaintForm::InitLayoutListPage(const QString& FileName, QIODevice* S, qin
     CheckIsReport(layout->LListID());
 }
 
+void TKGPaintForm::OpenLayoutListFile(const QString& FileName, IKolvexGraphicNotificationSink* AMsgWinHandle)
+{
+    using namespace Grform_LayoutList_impl;
+    const qint32 layoutNr = IsDefaultLayoutList(FileName)
+                                ? ReadSystemRegistryInteger(registryKey(), registrySection(), QStringLiteral("Index"), 0)
+                                : 0;
+    InitLayoutListPage(FileName, nullptr, layoutNr, AMsgWinHandle);
+}
+
 void TKGPaintForm::ChangeLayout(qint32 NewLayoutNumb, IKolvexGraphicNotificationSink* AMsgWinHandle)
 {
     using namespace Grform_LayoutList_impl;

@@ -1,0 +1,74 @@
+#include "graphics/window/frames/GRFMain.h"
+
+#include "core/collections/KolvexRegistry.h"
+#include "core/messages/EKolvexError.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_LayoutList.h"
+#include "graphics/window/frames/Grform.h"
+#include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
+
+#include <QtCore/QFile>
+
+namespace GRFMain_LayoutList_test {
+namespace {
+
+const QString kKey = QStringLiteral("ChildWindows\\GRFMAIN");
+const QString kSection = QStringLiteral("LayoutList");
+
+class GraphicsWindowLayoutListTest : public GraphicsMainWindowTest {
+protected:
+    // A layout list of layouts with the ids 1, 2 and 5.
+    QString ListFile(const QString& Name)
+    {
+        TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+        for (quint16 id : {1, 2, 5}) {
+            TKOwned<TKClass_Graphic> layout = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+            layout->SetDescription(QStringLiteral("Layout %1").arg(id));
+            layout->SetLListID(id);
+            list->AtInsertLayout(list->LayoutCount(), std::move(layout));
+        }
+        const QString file = Folder.filePath(Name);
+        list->SaveToFileExt(file);
+        return file;
+    }
+};
+
+TEST_F(GraphicsWindowLayoutListTest, LayoutListFilesOpenAsLayoutListPages)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QString standard = ListFile(QStringLiteral("Standard.kll"));
+    const QString other = ListFile(QStringLiteral("Other.KLL"));
+    WriteSystemRegistryString(kKey, kSection, QStringLiteral("Default"), standard);
+    WriteSystemRegistryInteger(kKey, kSection, QStringLiteral("Index"), 5);
+
+    // The standard list starts at its stored layout, another list at the first.
+    window->LoadFile(standard, false, false, false);
+    TKGPaintForm* surface = window->ActiveSurface();
+    ASSERT_TRUE(surface->IsLayoutListPage());
+    EXPECT_EQ(surface->GGraphic()->LListID(), 5);
+    EXPECT_EQ(surface->MsgWinHandle(), window);
+    window->LoadFile(other, false, false, false);
+    EXPECT_EQ(window->ActiveSurface()->GGraphic()->LListID(), 1);
+
+    // A layout list under another extension opens as a list too.
+    const QString disguised = Folder.filePath(QStringLiteral("List.kgf"));
+    ASSERT_TRUE(QFile::copy(other, disguised));
+    window->LoadFile(disguised, false, false, false);
+    EXPECT_TRUE(window->ActiveSurface()->IsLayoutListPage());
+    const qsizetype pages = window->GRFPages.Count();
+
+    // Neither a graphic nor a list: the graphic's error, and no page for it.
+    const QString broken = Folder.filePath(QStringLiteral("broken.kll"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a list");
+    }
+    EXPECT_THROW(window->LoadFile(broken, false, false, true), EKolvexError);
+    EXPECT_EQ(window->GRFPages.Count(), pages);
+}
+
+} // namespace
+} // namespace GRFMain_LayoutList_test
