@@ -3,6 +3,9 @@
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_KolvexStream.h"
+#include "db/project/PJ_TC.h"
+#include "documents/TADCObject.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/window/frames/Grform.h"
@@ -68,6 +71,41 @@ TEST_F(GraphicsWindowLayoutListTest, LayoutListFilesOpenAsLayoutListPages)
     }
     EXPECT_THROW(window->LoadFile(broken, false, false, true), EKolvexError);
     EXPECT_EQ(window->GRFPages.Count(), pages);
+}
+
+TEST_F(GraphicsWindowLayoutListTest, ArchiveLayoutListsOpenAsLayoutListPages)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TPJO_Database database{ADO_DataBase, QStringLiteral("ArchiveDB")};
+    TADCObject document;
+    document.ADC_ID = 3;
+    document.ADC_TYPE = QStringLiteral("KLL");
+    document.ADC_NAME = QStringLiteral("Field reports");
+    document.ADC_PRJID = QStringLiteral("P1");
+    document.ADC_DB = &database;
+    {
+        QFile file(ListFile(QStringLiteral("Archived.KLL")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        document.ADC_DATA = std::make_unique<TKolvexStream>(file.readAll());
+    }
+    TKGPaintForm* surface = window->ADCLoadDocument(document);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_TRUE(surface->IsLayoutListPage());
+    EXPECT_EQ(surface->LayoutListLayoutCount(), 3);
+    EXPECT_EQ(surface->LayoutList()->ADCName, QStringLiteral("Field reports"));
+    EXPECT_TRUE(window->ADCUsedInMethod(&database, 3));
+
+    // A damaged list leaves no page for it.
+    TADCObject broken;
+    broken.ADC_ID = 4;
+    broken.ADC_TYPE = QStringLiteral("KLL");
+    broken.ADC_DB = &database;
+    broken.ADC_DATA = std::make_unique<TKolvexStream>(QByteArray("no list"));
+    const qsizetype pages = window->GRFPages.Count();
+    EXPECT_THROW(window->ADCLoadDocument(broken), EKolvexError);
+    EXPECT_EQ(window->GRFPages.Count(), pages);
+    EXPECT_FALSE(window->ADCUsedInMethod(&database, 4));
 }
 
 } // namespace
