@@ -23,6 +23,7 @@
 
 #include <memory>
 
+class IKolvexGraphicDataNode;
 class IKolvexGraphicNotificationSink;
 class TADCAddGraphic;
 class TADCObject;
@@ -296,6 +297,21 @@ public:
     // "LAYOUT:" name -> its id; "REPORT:" name -> the report becomes active and its first id;
     // -1 otherwise.
     qint32 TrySetLayoutByName(const QString& AName);
+    // The document has single-object or multi-object frames among its elements.
+    bool LayoutHasSFrames() const;
+    bool LayoutHasMFrames() const;
+    bool IsLayoutListPageWithSingleFrames() const;
+    // ChangeLayout, the node's object into the first object frame, the document unchanged and
+    // zoomed to the page.
+    void SetNewLayout(qint32 NewLayoutNumb, IKolvexGraphicDataNode* KOMClass);
+    // The layout named for the object type in the configuration's layouts per object type.
+    void SetLayListLayoutByDesc(const QString& LocTypeDesc);
+    // Edits the list in the class editor dialog; the layout shown before (or the first) is shown
+    // again afterwards.
+    void ConfigureLayoutList();
+    // Copies (as layouts) of the active report's layouts into LL, or of the shown document; the
+    // active report or none.
+    TKClass_LayoutReport* FillPrintLL(TK_Kolvex& LL, qint32& FrameCount, bool& EqualReportPageSizes) const;
     // The layout selection dialog; -1 until that dialog exists.
     qint32 CallLayoutListManager(const QPoint& LeftTopPos);
     // Adds a copy (as a layout) of the other surface's document; an empty description becomes

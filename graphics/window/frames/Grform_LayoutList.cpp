@@ -8,7 +8,12 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LayoutList.h"
+#include "graphics/document/TK_MObjectFrame.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "ui/forms/KolvexBaseForms.h"
+#include "ui/frames/TKolvexClassEditPanel.h"
 
 namespace Grform_LayoutList_impl {
 namespace {
@@ -161,6 +166,100 @@ qint32 TKGPaintForm::TrySetLayoutByName(const QString& AName)
         return list->GetFirstLayoutIdxOfReport(qsizetype(ActReport));
     }
     return -1;
+}
+
+bool TKGPaintForm::LayoutHasSFrames() const
+{
+    const TKClass_GraphicObjects* objects = GGraphic() ? GGraphic()->GetGraphicObjects() : nullptr;
+    return objects && objects->CountChildClasses(ClassOf<TKClass_SObjectFrame>()) > 0;
+}
+
+bool TKGPaintForm::LayoutHasMFrames() const
+{
+    const TKClass_GraphicObjects* objects = GGraphic() ? GGraphic()->GetGraphicObjects() : nullptr;
+    return objects && objects->CountChildClasses(ClassOf<TKClass_MObjectFrame>()) > 0;
+}
+
+bool TKGPaintForm::IsLayoutListPageWithSingleFrames() const
+{
+    return IsLayoutListPage() && LayoutHasSFrames();
+}
+
+void TKGPaintForm::SetNewLayout(qint32 NewLayoutNumb, IKolvexGraphicDataNode*)
+{
+    ChangeLayout(NewLayoutNumb, MsgWinHandle());
+    // Filling the first object frame with the node's object waits for SetObjectToFirstFrame.
+    SetGraphic_BadGraph(false);
+    ZoomToPage();
+}
+
+void TKGPaintForm::SetLayListLayoutByDesc(const QString& LocTypeDesc)
+{
+    const TKClass_LayoutList* list = LayoutList();
+    const TKClass_KolvexConfig* config = ProgramConfig();
+    if (!list || !config)
+        return;
+    const qint32 id = list->GetLListIDByName(config->LayoutTypesList.Values(LocTypeDesc));
+    if (id < 0)
+        return;
+    if (!GGraphic() || qint32(GGraphic()->LListID()) != id)
+        ChangeLayout(id, MsgWinHandle());
+    CheckIsReport(id);
+}
+
+void TKGPaintForm::ConfigureLayoutList()
+{
+    TKClass_LayoutList* list = LayoutList();
+    if (!list)
+        return;
+    const qint32 shown = GGraphic() ? qint32(GGraphic()->LListID()) : -1;
+    // Emptying the first object frame waits for SetObjectToFirstFrame.
+    IKolvexGraphicNotificationSink* sink = MsgWinHandle();
+    if (GGraphic())
+        GGraphic()->SetMsgWinHandle(nullptr);
+    DocumentReplaced();
+    GraphToNull();
+    FullScreenRedraw();
+    struct TShowAgain {
+        TKGPaintForm* Surface;
+        TKClass_LayoutList* List;
+        qint32 Id;
+        IKolvexGraphicNotificationSink* Sink;
+        ~TShowAgain()
+        {
+            if (TKClass_Graphic* layout = List->GetLayoutByLListID(Id, true)) {
+                Surface->SetLayoutListGraphic(layout);
+                Surface->SetMsgWinHandle(Sink);
+                List->ActLayoutNumb = layout->LListID();
+            }
+        }
+    } showAgain{this, list, shown, sink};
+    if (EditPropertiesDialog(list, QString(), nullptr, GetDialogCenterPoint(), ewpt_Center, {}, -1, -1, -1))
+        list->BadLayoutList = true;
+}
+
+TKClass_LayoutReport* TKGPaintForm::FillPrintLL(TK_Kolvex& LL, qint32& FrameCount, bool& EqualReportPageSizes) const
+{
+    EqualReportPageSizes = true;
+    FrameCount = 0;
+    const TKClass_LayoutList* list = LayoutList();
+    TKClass_LayoutReport* report = GetActReport();
+    if (list && report && report->LayoutIDs()->Count() > 0) {
+        const TKClass_IDList* ids = report->LayoutIDs();
+        for (qsizetype i = 0; i < ids->Count(); ++i) {
+            if (TKClass_Graphic* layout = list->GetLayoutByLListID(qint32(ids->GetID(i)), false))
+                LL.Insert(layout->GetCopy(true, false).release());
+        }
+        FrameCount = 1;
+        EqualReportPageSizes = list->EqualReportPageSizes(report);
+        return report;
+    }
+    if (GGraphic()) {
+        LL.Insert(GGraphic()->GetCopy(true, false).release());
+        const TKClass_GraphicObjects* objects = GGraphic()->GetGraphicObjects();
+        FrameCount = objects ? qint32(objects->CountChildClasses(ClassOf<TKClass_SObjectFrame>())) : 0;
+    }
+    return nullptr;
 }
 
 qint32 TKGPaintForm::CallLayoutListManager(const QPoint&)

@@ -4,12 +4,14 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexStream.h"
+#include "config/TK_KolvexConfig.h"
 #include "db/project/PJ_TC.h"
 #include "documents/TADCObject.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/window/frames/Grform.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
+#include "tests/support/ModalDialogDriver.h"
 
 #include <QtCore/QFile>
 
@@ -106,6 +108,51 @@ TEST_F(GraphicsWindowLayoutListTest, ArchiveLayoutListsOpenAsLayoutListPages)
     EXPECT_THROW(window->ADCLoadDocument(broken), EKolvexError);
     EXPECT_EQ(window->GRFPages.Count(), pages);
     EXPECT_FALSE(window->ADCUsedInMethod(&database, 4));
+}
+
+TEST_F(GraphicsWindowLayoutListTest, ConfiguringTheListShowsTheLayoutAgainAndObjectTypesChooseLayouts)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->LoadFile(ListFile(QStringLiteral("Edit.KLL")), false, false, false);
+    TKGPaintForm* surface = window->ActiveSurface();
+    surface->ChangeLayout(2, window);
+    TKClass_LayoutList* list = surface->LayoutList();
+
+    // Cancel: nothing changes, the layout comes back.
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(QStringLiteral("Cancel"));
+        surface->ConfigureLayoutList();
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_FALSE(list->BadLayoutList);
+    ASSERT_NE(surface->GGraphic(), nullptr);
+    EXPECT_EQ(surface->GGraphic()->LListID(), 2);
+    EXPECT_EQ(surface->MsgWinHandle(), window);
+
+    // OK after the shown layout was deleted in the editor: the list is changed and the first
+    // layout is shown.
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            list->DeleteLayout(2);
+            TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK"));
+        });
+        surface->ConfigureLayoutList();
+    }
+    EXPECT_TRUE(list->BadLayoutList);
+    EXPECT_EQ(surface->GGraphic()->LListID(), 1);
+    EXPECT_FALSE(surface->CanClosePage());
+
+    // The layout named for an object type.
+    ASSERT_NE(ProgramConfig(), nullptr);
+    ProgramConfig()->LayoutTypesList.SetValues(QStringLiteral("Borehole"), QStringLiteral("Layout 5"));
+    surface->SetLayListLayoutByDesc(QStringLiteral("Borehole"));
+    EXPECT_EQ(surface->GGraphic()->LListID(), 5);
+    surface->SetLayListLayoutByDesc(QStringLiteral("Well"));
+    EXPECT_EQ(surface->GGraphic()->LListID(), 5);
+    ProgramConfig()->LayoutTypesList.SetValues(QStringLiteral("Borehole"), QString());
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_LayoutList.h"
+#include "graphics/document/TK_SObjectFrame.h"
 #include "tests/graphics/window/frames/GraphicsWindow_fixture.h"
 
 #include <QtCore/QBuffer>
@@ -198,6 +201,39 @@ TEST_F(LayoutListPageTest, StandardListRemembersTheLayoutAndChangesAreKeptUntilS
     EXPECT_FALSE(Surface->IsLayoutListPage());
     EXPECT_EQ(Surface->LayoutListLayoutCount(), 0);
     EXPECT_EQ(Surface->CallLayoutListManager(QPoint()), -1);
+}
+
+TEST_F(LayoutListPageTest, PrintListHoldsTheReportOrTheShownLayout)
+{
+    Surface->InitLayoutListPage(ListFile, nullptr, 1, &Sink);
+    TKOwned<TKClass_LayoutCollection> print = TK_Kolvex::CreateRoot<TKClass_LayoutCollection>();
+    qint32 frames = -1;
+    bool equal = false;
+    EXPECT_EQ(Surface->FillPrintLL(*print, frames, equal), nullptr);
+    ASSERT_EQ(print->Count(), 1);
+    EXPECT_EQ(print->Layout(0)->Description(), QStringLiteral("A"));
+    EXPECT_NE(print->Layout(0), Surface->GGraphic());
+    EXPECT_EQ(frames, 0);
+    EXPECT_TRUE(equal);
+
+    // With the active report: copies of its layouts in report order, one frame.
+    Surface->LayoutList()->GetLayoutByLListID(4, false)->GetGraphicPage()->PageParams()->SetPageSizeX(4200);
+    Surface->TrySetLayoutByName(QStringLiteral("REPORT:R"));
+    print->FreeAll();
+    EXPECT_EQ(Surface->FillPrintLL(*print, frames, equal), Surface->GetActReport());
+    ASSERT_EQ(print->Count(), 2);
+    EXPECT_EQ(print->Layout(0)->Description(), QStringLiteral("B"));
+    EXPECT_EQ(print->Layout(1)->Description(), QStringLiteral("D"));
+    EXPECT_TRUE(print->Layout(1)->IsLayout());
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(equal);
+
+    EXPECT_FALSE(Surface->LayoutHasSFrames());
+    EXPECT_FALSE(Surface->IsLayoutListPageWithSingleFrames());
+    Surface->GGraphic()->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_SObjectFrame>());
+    EXPECT_TRUE(Surface->LayoutHasSFrames());
+    EXPECT_FALSE(Surface->LayoutHasMFrames());
+    EXPECT_TRUE(Surface->IsLayoutListPageWithSingleFrames());
 }
 
 } // namespace
