@@ -9,6 +9,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassStream.h"
+#include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexTree.h"
 #include "core/util/KolvexInteraction.h"

@@ -11,6 +11,7 @@
 #include "core/model/TK_Stream.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_Picture.h"
