@@ -132,6 +132,15 @@ constexpr quint16 SectionsClassID = 343;
 constexpr quint16 SiteplansClassID = 792;
 constexpr quint16 LayoutCollectionClassID = 201;
 constexpr quint16 LayoutListClassID = 202;
+// The rest of the layout-list model.
+constexpr quint16 LayoutListPictureClassID = 205;
+constexpr quint16 LayoutListPicturesClassID = 206;
+constexpr quint16 NamedIDListClassID = 208;
+constexpr quint16 LayoutGroupsClassID = 210;
+constexpr quint16 LayoutReportsClassID = 211;
+constexpr quint16 LayoutGroupClassID = 213;
+constexpr quint16 LayoutReportClassID = 214;
+constexpr quint16 LayoutListsClassID = 438;
 
 // The legend model and the symbol item that data sequences share with it.
 constexpr quint16 LegendItemStructureClassID = 470;

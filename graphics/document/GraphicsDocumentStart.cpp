@@ -24,6 +24,7 @@
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_LegendItems.h"
 #include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
@@ -154,6 +155,7 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_DrawLine>(DrawLineClassID);
     RegisterModelClass<TKClass_OutLine>(OutLineClassID);
     RegisterModelClass<TKClass_DrawPolyLine>(DrawPolyLineClassID);
+    RegisterLayoutListClasses();
 }
 
 void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps)

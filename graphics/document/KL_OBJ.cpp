@@ -12,6 +12,9 @@
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
 #include <algorithm>
 #include <exception>
 #include <limits>
@@ -489,7 +492,13 @@ QString GetDefaultLayoutListName()
 
 bool IsDefaultLayoutList(const QString& fileName)
 {
-    return !fileName.isEmpty() && fileName.compare(GetDefaultLayoutListName(), Qt::CaseInsensitive) == 0;
+    const auto identity = [](const QString& name) {
+        const QFileInfo info(name);
+        const QString canonical = info.canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    };
+    const QString defaultName = GetDefaultLayoutListName();
+    return !fileName.isEmpty() && !defaultName.isEmpty() && identity(fileName) == identity(defaultName);
 }
 
 qint32 PixelsToMM10(qint32 resolution, qint32 pixels)

@@ -285,7 +285,8 @@ void AddToRecentFiles(TStringList& list, const QString& fileName);
 // The registry value Default of section LayoutList under ChildWindows\GRFMAIN, which the main
 // window sets at start.
 QString GetDefaultLayoutListName();
-// The name is not empty and is the default layout list's, compared ignoring case.
+// The name is not empty and names the default layout list's file: the canonical paths (the
+// cleaned absolute ones for files that do not exist) compared exactly.
 bool IsDefaultLayoutList(const QString& fileName);
 // Length × 254 / resolution and length × resolution / 254: the 64-bit product divided and
 // rounded half away from zero, limited to the 32-bit range. PixelsToMM10 gives -1 for a

@@ -942,8 +942,6 @@ void addQLSettingNames(const TKClass_KLQLSettings* settings, TStringList& list)
 } // namespace
 } // namespace TK_KLLink_impl
 
-void TKClass_KLGetPortalReport::AddReportNames(TKClass_KolvexTree&) const {}
-
 bool TKClass_KLLink::GetLinkParams(TKClass_KLLinkParams& LinkParams, const QString& FrameObjectID,
                                    const TKClass_TableStructure* TableStructure, const TKClass_Record* Record,
                                    TKClass_KolvexObject* ProjectObject) const

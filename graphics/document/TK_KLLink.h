@@ -335,9 +335,11 @@ public:
     TKClass_KLObjectIDs* ObjectIDs() const;
     TKClass_KLQueries* Queries() const;
 
-    // The report names of the layout list, for the report-name picker: the layout list is read
-    // with the layout-list model, which this library does not have yet; until then nothing is
-    // added.
+    // The report names of the layout list, for the report-name picker: inside a graphic document
+    // the list "<LayoutListName>.KLL" of the document's folder is read, and when it holds a
+    // report list a node "Available reports" (5944) with the list name as descriptor gets one
+    // child per report name, sorted. Nothing without a name, outside a document, for a missing
+    // file or a name that is not a plain file name (TK_LayoutList.cpp).
     void AddReportNames(TKClass_KolvexTree& Tree) const;
 
     // Message 5929 "Get portal report".

@@ -15,13 +15,6 @@
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QTabWidget>
 
-namespace {
-
-// Layout-list documents of the archive open as layout-list pages, which this window has not.
-constexpr quint16 kMsgArchiveLayoutListMissing = 10742;
-
-} // namespace
-
 TGRFADCAddType GRFPageKind(bool HasPage, bool SectionRunning, bool LayoutList, bool Layout, bool Archive)
 {
     if (!HasPage)
@@ -74,8 +67,6 @@ TKGPaintForm* TGRF_MAIN::ADCLoadDocument(const TADCObject& ADCObject, TKOwned<TK
         PageCt->setCurrentIndex(int(shown));
         return nullptr;
     }
-    if (ADCObject.IsFileType(QStringLiteral("KLL")))
-        throw EKolvexError::CreateRes(kMsgArchiveLayoutListMissing);
     TPropConnectionGuard stop(this);
     TGRF_Page* page = ActivePage();
     if (!page || page->GRFWin->GRFLayLst || page->GRFWin->Graphic_BadGraph() ||
@@ -87,7 +78,15 @@ TKGPaintForm* TGRF_MAIN::ADCLoadDocument(const TADCObject& ADCObject, TKOwned<TK
         page->ADCObject->UnPrepareData();
         const QString realName = ADCObject.ADC_DB ? ADCObject.ADC_DB->DOCUMENTS_GetADCRealFileName(ADCObject.GetStoredFileName())
                                                   : ADCObject.GetStoredFileName();
-        if (Instance) {
+        if (ADCObject.IsFileType(QStringLiteral("KLL"))) {
+            // A layout list of the archive: a layout-list page under the archive's name.
+            if (!page->ADCObject->ADC_DATA)
+                throw EKolvexError::CreateRes(2886);
+            page->ADCObject->ADC_DATA->seek(0);
+            surface->InitLayoutListPage(realName, page->ADCObject->ADC_DATA.get(), 0, this);
+            surface->SetLayoutListADCName(ADCObject.ADC_NAME);
+            page->ADCObject->UnLoadData();
+        } else if (Instance) {
             surface->AssignGraphicInstance(std::move(Instance), realName);
         } else {
             if (!page->ADCObject->ADC_DATA)

@@ -17,6 +17,7 @@
 #include "ui/frames/TKE_TreeViewHandlers.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
@@ -225,12 +226,20 @@ void TGRF_MAIN::LoadFile(const QString& FileName, bool UseActivePage, bool ShowP
         DoFileNew(Insert);
     TKGPaintForm* surface = ActiveSurface();
     try {
-        try {
-            surface->LoadGraphFromFile(FileName);
-        } catch (const EKolvexError& error) {
-            // Layout lists open as pages of their own later; until then the document's own
-            // error is the answer.
-            throw EKolvexError::CreateList(error.Errors().isEmpty() ? QStringList{error.Message()} : error.Errors());
+        if (QFileInfo(FileName).suffix().compare(QStringLiteral("KLL"), Qt::CaseInsensitive) == 0) {
+            surface->OpenLayoutListFile(FileName, this);
+        } else {
+            try {
+                surface->LoadGraphFromFile(FileName);
+            } catch (const EKolvexError& error) {
+                // Not a graphic: perhaps a layout list; if not, the graphic's error is the answer.
+                const QStringList lines = error.Errors().isEmpty() ? QStringList{error.Message()} : error.Errors();
+                try {
+                    surface->OpenLayoutListFile(FileName, this);
+                } catch (const std::exception&) {
+                    throw EKolvexError::CreateList(lines);
+                }
+            }
         }
     } catch (...) {
         RemoveGraphicPage(ActivePageIndex());

@@ -111,6 +111,7 @@ TKGPaintForm::~TKGPaintForm()
 {
     FGraphic5Timer->stop();
     FMouseTimer->stop();
+    CheckCloseLayoutListPage();
     CheckFreeGraphic();
 }
 

@@ -23,6 +23,7 @@
 
 #include <memory>
 
+class IKolvexGraphicDataNode;
 class IKolvexGraphicNotificationSink;
 class TADCAddGraphic;
 class TADCObject;
@@ -33,6 +34,8 @@ class TKClass_Graphic;
 class TKClass_GraphicElementar;
 class TKClass_GraphicPage;
 class TKO_LinkJumpHistory;
+class TKClass_LayoutList;
+class TKClass_LayoutReport;
 class TKolvexDC;
 class TKolvexFrameHandler;
 class TKolvexPrinter;
@@ -99,7 +102,8 @@ public:
     QPoint MouseTimerMousePos;
     // The window's property-frame owner; not owned.
     TKolvexFrameHandler* PropertyFrameHandler = nullptr;
-    // The layout list of a layout-list page, none otherwise; not owned.
+    // The layout list of a layout-list page, none otherwise; the page frees it when it stops
+    // showing it (CheckCloseLayoutListPage).
     TK_Kolvex* GRFLayLst = nullptr;
     qint32 ActReport = -1;
     TKL_RightInfo RightInfo;
@@ -287,6 +291,67 @@ public:
     QString GetGraphicFullFileName() const;
     QString GetGraphicDescription() const;
     QString GetShortPageName() const;
+
+    // ---- Layout-list pages (Grform_LayoutList.cpp) ----
+    // The page shows the layout with the id LayoutNr (the first without one) of the list read
+    // from S, else from FileName; nothing is read when the page already shows a list of that
+    // file name (ignoring case). A list that does not load leaves the page without one and raises
+    // again; a list without layouts raises 1590.
+    void InitLayoutListPage(const QString& FileName, QIODevice* S, qint32 LayoutNr,
+                            IKolvexGraphicNotificationSink* AMsgWinHandle);
+    // A *.KLL file opened on this page: the standard layout list starts at its stored layout
+    // (registry Index), any other list at the first layout.
+    void OpenLayoutListFile(const QString& FileName, IKolvexGraphicNotificationSink* AMsgWinHandle);
+    bool IsLayoutListPage() const { return GRFLayLst != nullptr; }
+    TKClass_LayoutList* LayoutList() const;
+    // Shows another layout of the list; the standard list remembers its id (registry Index).
+    void ChangeLayout(qint32 NewLayoutNumb, IKolvexGraphicNotificationSink* AMsgWinHandle);
+    // ActReport from the registry value Report for the layout id (see the source).
+    void CheckIsReport(qint32 LayoutLLID);
+    // "LAYOUT:" name -> its id; "REPORT:" name -> the report becomes active and its first id;
+    // -1 otherwise.
+    qint32 TrySetLayoutByName(const QString& AName);
+    // The document has single-object or multi-object frames among its elements.
+    bool LayoutHasSFrames() const;
+    bool LayoutHasMFrames() const;
+    bool IsLayoutListPageWithSingleFrames() const;
+    // ChangeLayout, the node's object into the first object frame, the document unchanged and
+    // zoomed to the page.
+    void SetNewLayout(qint32 NewLayoutNumb, IKolvexGraphicDataNode* KOMClass);
+    // The layout named for the object type in the configuration's layouts per object type.
+    void SetLayListLayoutByDesc(const QString& LocTypeDesc);
+    // Edits the list in the class editor dialog; the layout shown before (or the first) is shown
+    // again afterwards.
+    void ConfigureLayoutList();
+    // Copies (as layouts) of the active report's layouts into LL, or of the shown document; the
+    // active report or none.
+    TKClass_LayoutReport* FillPrintLL(TK_Kolvex& LL, qint32& FrameCount, bool& EqualReportPageSizes) const;
+    // The layout selection dialog; -1 until that dialog exists.
+    qint32 CallLayoutListManager(const QPoint& LeftTopPos);
+    // Adds a copy (as a layout) of the other surface's document; an empty description becomes
+    // ReserveName. The new id, or -1 without a list.
+    qint32 AddToLayoutList(TKGPaintForm* FromWin, const QString& ReserveName);
+    void DeleteLayoutInLayoutList(qint32 ANumb);
+    qint32 GetAnyOtherLayoutID() const;
+    qint32 ActLayoutNumbofLayoutList() const;
+    qint32 LayoutListLayoutCount() const;
+    void SetLayoutListFileName(const QString& AName);
+    void SetLayoutListADCName(const QString& AName);
+    void SetBadLayoutList(bool Value);
+    bool IsSystemKLL() const;
+    bool IsDefaultList() const;
+    bool CanClosePage() const;
+    // Forgets the shown layout and frees the list.
+    void CheckCloseLayoutListPage();
+    // Saves the list; the standard list writes its name to the registry value Default.
+    void StoreLayoutList(const QString& FileName);
+    void StoreLayoutListToStream(QIODevice* S);
+    TKClass_LayoutReport* GetActReport() const;
+    void CheckEmptyReport();
+    bool CanPrintReport() const;
+    // The position after (Wie) or before the shown layout's id in the active report; -1 outside.
+    qint32 GetReportLayoutIdx(bool Wie) const;
+    qint32 ChangeReportLayout(bool Wie);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -532,7 +532,9 @@ TEST_F(EditorRecordsTest, RecentFilesAndTheDefaultLayoutList)
     WriteSystemRegistryString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("LayoutList"),
                               QStringLiteral("Default"), QStringLiteral("/opt/kolvex/SYSLIB/ZOZAVAD.KLL"));
     EXPECT_EQ(GetDefaultLayoutListName(), QStringLiteral("/opt/kolvex/SYSLIB/ZOZAVAD.KLL"));
-    EXPECT_TRUE(IsDefaultLayoutList(QStringLiteral("/opt/kolvex/syslib/zozavad.kll")));
+    // One file by its path, whatever the spelling of the path; another letter case is another file.
+    EXPECT_TRUE(IsDefaultLayoutList(QStringLiteral("/opt/kolvex/SYSLIB/../SYSLIB/ZOZAVAD.KLL")));
+    EXPECT_FALSE(IsDefaultLayoutList(QStringLiteral("/opt/kolvex/syslib/zozavad.kll")));
     EXPECT_FALSE(IsDefaultLayoutList(QStringLiteral("/opt/kolvex/SYSLIB/OTHER.KLL")));
 }
 

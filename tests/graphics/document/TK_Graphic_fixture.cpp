@@ -56,8 +56,6 @@ void GraphicFixture::RegisterClasses()
 {
     GraphicsDocumentFixture::RegisterClasses();
     RegisterModelClass<TKClass_ProbeElement>(ProbeElementTestClassID);
-    RegisterModelClass<TKStandIn_LayoutCollection>(LayoutCollectionClassID);
-    RegisterModelClass<TKStandIn_LayoutList>(LayoutListClassID);
 }
 
 QByteArray GraphicFixture::ReadFile(const QString& path)

@@ -35,28 +35,9 @@ protected:
     void InitProperties() override;
 };
 
-// A layout collection (201) and a layout list (202) that hold documents; the list keeps a file
-// name.
-class TKStandIn_LayoutCollection : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_LayoutCollection, TK_Kolvex)
-protected:
-    TKStandIn_LayoutCollection() = default;
-};
-
-class TKStandIn_LayoutList : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKStandIn_LayoutList, TK_Kolvex)
-public:
-    QString ClassFileName() const override { return FileName; }
-    void SetClassFileName(const QString& value) override { FileName = value; }
-    QString FileName;
-
-protected:
-    TKStandIn_LayoutList() = default;
-};
-
 constexpr quint16 ProbeElementTestClassID = 64130;
 
-// The graphics document fixture with the probe element and the layout lists registered, a
+// The graphics document fixture with the probe element registered, a
 // temporary folder, and the session counter and loading state back at their start.
 class GraphicFixture : public GraphicsDocumentFixture {
 protected:

@@ -12,6 +12,7 @@
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_LayoutList.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/document/TK_Graphic_fixture.h"
 
@@ -427,14 +428,14 @@ TEST_F(GraphicTest, FileNamesAndSourceFiles)
     EXPECT_EQ(document->GetGraphSourceFolder(), Folder.path() + QStringLiteral("/"));
 
     // Inside a layout list its file counts; a quick-view layout list counts before it.
-    TKOwned<TKStandIn_LayoutList> list = TK_Kolvex::CreateRoot<TKStandIn_LayoutList>();
-    list->FileName = QStringLiteral("/data/lists/Standard.KLL");
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    list->SetClassFileName(QStringLiteral("/data/lists/Standard.KLL"));
     TKClass_Graphic* inList = document.get();
     list->Insert(document.release());
     EXPECT_TRUE(inList->IsInLayoutList());
     EXPECT_EQ(inList->GetGraphSourceFolder(), QStringLiteral("/data/lists/"));
-    TKOwned<TKStandIn_LayoutList> quickView = TK_Kolvex::CreateRoot<TKStandIn_LayoutList>();
-    quickView->FileName = QStringLiteral("/data/quick/QV.KLL");
+    TKOwned<TKClass_LayoutList> quickView = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    quickView->SetClassFileName(QStringLiteral("/data/quick/QV.KLL"));
     inList->QVLayoutList = quickView.get();
     EXPECT_EQ(inList->GetGraphSourceFileName(), QStringLiteral("/data/quick/QV.KLL"));
 
@@ -446,10 +447,8 @@ TEST_F(GraphicTest, FileNamesAndSourceFiles)
 
 TEST_F(GraphicTest, LayoutCollectionsAndLayoutLists)
 {
-    TKOwned<TKStandIn_LayoutList> list = TK_Kolvex::CreateRoot<TKStandIn_LayoutList>();
-    TKOwned<TK_Kolvex> collectionOwner = TK_Kolvex::CreateChild(ClassOf<TKStandIn_LayoutCollection>(), list.get());
-    TK_Kolvex* collection = collectionOwner.get();
-    list->Insert(collectionOwner.release());
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    TK_Kolvex* collection = list->Layouts();
     TKOwned<TKClass_Graphic> member = NewDocument();
     member->SetDescription(QStringLiteral("Borehole log"));
     TKClass_Graphic* stored = member.get();

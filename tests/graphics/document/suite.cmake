@@ -13,6 +13,10 @@ kolvex_add_test(graphics_document DIR tests/graphics/document EXCLUDE frames
                 LINK Kolvex::graphics_document kolvex_testsupport_messages)
 target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/DrawImage_fixture.cpp)
+# Layout lists of the previous version are written with the legacy tests' byte writers.
+target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Graphic_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_LocTypes_fixture.cpp)
 # Project objects of object types built in code, for the frame objects of the group and
 # information tests.
 target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp

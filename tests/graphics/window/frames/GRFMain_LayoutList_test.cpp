@@ -1,0 +1,159 @@
+#include "graphics/window/frames/GRFMain.h"
+
+#include "core/collections/KolvexRegistry.h"
+#include "core/messages/EKolvexError.h"
+#include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_KolvexStream.h"
+#include "config/TK_KolvexConfig.h"
+#include "db/project/PJ_TC.h"
+#include "documents/TADCObject.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_LayoutList.h"
+#include "graphics/window/frames/Grform.h"
+#include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
+#include "tests/support/ModalDialogDriver.h"
+
+#include <QtCore/QFile>
+
+namespace GRFMain_LayoutList_test {
+namespace {
+
+const QString kKey = QStringLiteral("ChildWindows\\GRFMAIN");
+const QString kSection = QStringLiteral("LayoutList");
+
+class GraphicsWindowLayoutListTest : public GraphicsMainWindowTest {
+protected:
+    // A layout list of layouts with the ids 1, 2 and 5.
+    QString ListFile(const QString& Name)
+    {
+        TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+        for (quint16 id : {1, 2, 5}) {
+            TKOwned<TKClass_Graphic> layout = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+            layout->SetDescription(QStringLiteral("Layout %1").arg(id));
+            layout->SetLListID(id);
+            list->AtInsertLayout(list->LayoutCount(), std::move(layout));
+        }
+        const QString file = Folder.filePath(Name);
+        list->SaveToFileExt(file);
+        return file;
+    }
+};
+
+TEST_F(GraphicsWindowLayoutListTest, LayoutListFilesOpenAsLayoutListPages)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    const QString standard = ListFile(QStringLiteral("Standard.kll"));
+    const QString other = ListFile(QStringLiteral("Other.KLL"));
+    WriteSystemRegistryString(kKey, kSection, QStringLiteral("Default"), standard);
+    WriteSystemRegistryInteger(kKey, kSection, QStringLiteral("Index"), 5);
+
+    // The standard list starts at its stored layout, another list at the first.
+    window->LoadFile(standard, false, false, false);
+    TKGPaintForm* surface = window->ActiveSurface();
+    ASSERT_TRUE(surface->IsLayoutListPage());
+    EXPECT_EQ(surface->GGraphic()->LListID(), 5);
+    EXPECT_EQ(surface->MsgWinHandle(), window);
+    window->LoadFile(other, false, false, false);
+    EXPECT_EQ(window->ActiveSurface()->GGraphic()->LListID(), 1);
+
+    // A layout list under another extension opens as a list too.
+    const QString disguised = Folder.filePath(QStringLiteral("List.kgf"));
+    ASSERT_TRUE(QFile::copy(other, disguised));
+    window->LoadFile(disguised, false, false, false);
+    EXPECT_TRUE(window->ActiveSurface()->IsLayoutListPage());
+    const qsizetype pages = window->GRFPages.Count();
+
+    // Neither a graphic nor a list: the graphic's error, and no page for it.
+    const QString broken = Folder.filePath(QStringLiteral("broken.kll"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a list");
+    }
+    EXPECT_THROW(window->LoadFile(broken, false, false, true), EKolvexError);
+    EXPECT_EQ(window->GRFPages.Count(), pages);
+}
+
+TEST_F(GraphicsWindowLayoutListTest, ArchiveLayoutListsOpenAsLayoutListPages)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TPJO_Database database{ADO_DataBase, QStringLiteral("ArchiveDB")};
+    TADCObject document;
+    document.ADC_ID = 3;
+    document.ADC_TYPE = QStringLiteral("KLL");
+    document.ADC_NAME = QStringLiteral("Field reports");
+    document.ADC_PRJID = QStringLiteral("P1");
+    document.ADC_DB = &database;
+    {
+        QFile file(ListFile(QStringLiteral("Archived.KLL")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        document.ADC_DATA = std::make_unique<TKolvexStream>(file.readAll());
+    }
+    TKGPaintForm* surface = window->ADCLoadDocument(document);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_TRUE(surface->IsLayoutListPage());
+    EXPECT_EQ(surface->LayoutListLayoutCount(), 3);
+    EXPECT_EQ(surface->LayoutList()->ADCName, QStringLiteral("Field reports"));
+    EXPECT_TRUE(window->ADCUsedInMethod(&database, 3));
+
+    // A damaged list leaves no page for it.
+    TADCObject broken;
+    broken.ADC_ID = 4;
+    broken.ADC_TYPE = QStringLiteral("KLL");
+    broken.ADC_DB = &database;
+    broken.ADC_DATA = std::make_unique<TKolvexStream>(QByteArray("no list"));
+    const qsizetype pages = window->GRFPages.Count();
+    EXPECT_THROW(window->ADCLoadDocument(broken), EKolvexError);
+    EXPECT_EQ(window->GRFPages.Count(), pages);
+    EXPECT_FALSE(window->ADCUsedInMethod(&database, 4));
+}
+
+TEST_F(GraphicsWindowLayoutListTest, ConfiguringTheListShowsTheLayoutAgainAndObjectTypesChooseLayouts)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->LoadFile(ListFile(QStringLiteral("Edit.KLL")), false, false, false);
+    TKGPaintForm* surface = window->ActiveSurface();
+    surface->ChangeLayout(2, window);
+    TKClass_LayoutList* list = surface->LayoutList();
+
+    // Cancel: nothing changes, the layout comes back.
+    {
+        TModalDialogDriver driver;
+        driver.ExpectClick(QStringLiteral("Cancel"));
+        surface->ConfigureLayoutList();
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_FALSE(list->BadLayoutList);
+    ASSERT_NE(surface->GGraphic(), nullptr);
+    EXPECT_EQ(surface->GGraphic()->LListID(), 2);
+    EXPECT_EQ(surface->MsgWinHandle(), window);
+
+    // OK after the shown layout was deleted in the editor: the list is changed and the first
+    // layout is shown.
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            list->DeleteLayout(2);
+            TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK"));
+        });
+        surface->ConfigureLayoutList();
+    }
+    EXPECT_TRUE(list->BadLayoutList);
+    EXPECT_EQ(surface->GGraphic()->LListID(), 1);
+    EXPECT_FALSE(surface->CanClosePage());
+
+    // The layout named for an object type.
+    ASSERT_NE(ProgramConfig(), nullptr);
+    ProgramConfig()->LayoutTypesList.SetValues(QStringLiteral("Borehole"), QStringLiteral("Layout 5"));
+    surface->SetLayListLayoutByDesc(QStringLiteral("Borehole"));
+    EXPECT_EQ(surface->GGraphic()->LListID(), 5);
+    surface->SetLayListLayoutByDesc(QStringLiteral("Well"));
+    EXPECT_EQ(surface->GGraphic()->LListID(), 5);
+    ProgramConfig()->LayoutTypesList.SetValues(QStringLiteral("Borehole"), QString());
+}
+
+} // namespace
+} // namespace GRFMain_LayoutList_test
