@@ -290,7 +290,6 @@ void TKClass_Graphic::K4_CoordChangedUnknown() {}
 void TKClass_Graphic::QView_CreateClasses() {}
 void TKClass_Graphic::QView_PrepareClasses() {}
 void TKClass_Graphic::BeforeLayoutListLost(TK_Kolvex*) {}
-void TKClass_Graphic::ConvertFromObject(TKBaseObject*) {}
 
 // ---------------------------------------------------------------------------------------------
 // Pointers into the document
