@@ -255,9 +255,7 @@ void ConvertFrameParams(TKClass_SObjectFrame& frame, const TKLO_Profil& old)
     TKClass_SObjectFrameParams* frameParams = frame.FrameParams();
     if (!frameParams)
         return;
-    const TKL_SFrameConType connection =
-        params.JoinTyp == 1 ? KLSCon_Data : (params.JoinTyp == 2 ? KLSCon_Link : KLSCon_Empty);
-    frameParams->SetConnectionType(connection);
+    frameParams->SetConnectionType(TKL_SFrameConType(OldFrameConnectionType(params.JoinTyp)));
     if (params.ThePrjID)
         if (TKClass_ProjectParams* project = frameParams->ProjectParams())
             project->AssignFromPrjID(*params.ThePrjID);
@@ -358,6 +356,11 @@ bool HasOldElementConversion(TKL_OType kind)
     using namespace TK_Graphic_Convert_impl;
     InstallSimpleConversions();
     return Conversions().contains(kind);
+}
+
+quint8 OldFrameConnectionType(quint8 JoinTyp)
+{
+    return JoinTyp == 1 ? KLSCon_Data : (JoinTyp == 2 ? KLSCon_Link : KLSCon_Empty);
 }
 
 QString OldElementKindName(TKL_OType kind)

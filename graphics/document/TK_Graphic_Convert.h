@@ -27,5 +27,8 @@ void InstallOldElementConversion(TKL_OType kind, TKOldElementConversion conversi
 // Whether a conversion is installed for the kind.
 bool HasOldElementConversion(TKL_OType kind);
 
+// The connection of an object frame from the old frame's JoinTyp: 1 data, 2 link, else empty.
+quint8 OldFrameConnectionType(quint8 JoinTyp);
+
 // The user-visible name of an old element kind in the message about kinds left out.
 QString OldElementKindName(TKL_OType kind);
