@@ -36,11 +36,15 @@ bool StartsNumber(char c) { return c == '-' || c == '.' || IsDigit(c); }
 bool InNumber(char c) { return c == '+' || c == '-' || c == '.' || c == 'E' || IsDigit(c); }
 char Upper(char c) { return c == 'd' || c == 'D' ? 'E' : (c == 'e' ? 'E' : c); }
 
+// Page positions of the points, kept well inside 32 bits so that extents and margins computed
+// from them cannot overflow.
+constexpr double kMaxPagePosition = 1e9;
+
 qint32 ClampToInt(double value)
 {
     if (!std::isfinite(value))
         return 0;
-    return qint32(std::clamp(std::round(value), -2147483648.0, 2147483647.0));
+    return qint32(std::clamp(std::round(value), -kMaxPagePosition, kMaxPagePosition));
 }
 
 qint64 IntField(const QVariant& value)

@@ -278,7 +278,9 @@ void ConvertFrameParams(TKClass_SObjectFrame& frame, const TKLO_Profil& old)
 void ConvertLayers(TKClass_GraphicLayers& layers, const TKL_Coll& old)
 {
     TKClass_Layers* list = layers.Layers();
-    if (!list)
+    // A document without layers keeps the new document's default layer, which a loaded
+    // document would get again.
+    if (!list || !old.GraphLayer || old.GraphLayer->Count() == 0)
         return;
     list->FreeAll();
     if (old.GraphLayer)
@@ -297,7 +299,7 @@ void ConvertLayers(TKClass_GraphicLayers& layers, const TKL_Coll& old)
 
 void ConvertUnits(TKClass_ProjectionUnits* units, const TKLO_Units* old)
 {
-    if (!units)
+    if (!units || !old || old->Count() == 0)
         return;
     units->FreeAll();
     if (old)

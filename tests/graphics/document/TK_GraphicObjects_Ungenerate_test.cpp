@@ -235,6 +235,21 @@ TEST_F(UngenerateImportTest, LongBlockKeepsTheMaximum)
               QStringLiteral("Warning ! The file contains polylines with more than 8192 points. The additional points will be ignored !"));
 }
 
+// Coordinates far outside the page keep page positions that extents can add to (the fuzz
+// input huge-coordinates).
+TEST_F(UngenerateImportTest, HugeCoordinatesStayInsideThePage)
+{
+    TKL_ELM_UngResult result;
+    Objects->LoadUngenerateLin(Write(QStringLiteral("huge.lin"), "1\n15555555500 2200\n-1e300 1e300\nEND\nEND\n"),
+                               nullptr, 0, result);
+    ASSERT_EQ(Objects->Count(), 1);
+    const auto* first = ObjectAs<TKClass_PolyPoint>(Polyline(0)->PolyPoints()->At(0));
+    EXPECT_EQ(first->RX(), 15555555500.0);
+    EXPECT_LE(first->X(), 1000000000);
+    EXPECT_EQ(result.MaxX, 15555555500.0);
+    EXPECT_EQ(result.MinX, -1e300);
+}
+
 TEST_F(UngenerateImportTest, FailuresAndCancel)
 {
     TKL_ELM_UngResult result;

@@ -228,6 +228,20 @@ TEST_F(GraphicConvertTest, InstalledConversionTakesOverAKind)
     EXPECT_FALSE(HasOldElementConversion(KLOT_EKGL));
 }
 
+// An old document without layers, projection or items (the fuzz input
+// old-document-without-layers) keeps the default layer and saves to bytes that load the same.
+TEST_F(GraphicConvertTest, OldDocumentWithoutLayersKeepsTheDefaults)
+{
+    const QByteArray old = QByteArray::fromBase64(
+        "uAsPAEtvbHZleDIwLUNBREdSRgAAAAAAAAAAAP1PAAAAAAD6////AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+    const TKOwned<TKClass_Graphic> fresh = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    const TKOwned<TKClass_Graphic> document = Loaded(old);
+    EXPECT_EQ(document->GetGraphicLayers()->Layers()->Count(), fresh->GetGraphicLayers()->Layers()->Count());
+    EXPECT_GE(document->GetGraphicLayers()->Layers()->Count(), 1);
+    const QByteArray first = Saved(*document);
+    EXPECT_EQ(Saved(*Loaded(first)), first);
+}
+
 // A damaged old stream is refused with 1631, and the thread's text mode comes back.
 TEST_F(GraphicConvertTest, DamagedOldStreamRestoresTextMode)
 {
