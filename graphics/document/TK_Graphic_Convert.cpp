@@ -238,6 +238,8 @@ void ConvertElement(TKClass_GraphicObjects& into, const TKLO_EBasis& old, TConve
         return;
     ConvertPlacement(*element, old);
     conversion(*element, old);
+    // The style bits as loading corrects them from the converted settings.
+    element->CheckStyle();
     if (old.Ident == KLOT_EKGL)
         ++report.TimeSeriesCount;
 }
@@ -408,6 +410,7 @@ void TKClass_Graphic::ConvertFromObject(TKBaseObject* source)
             if (!newGroup)
                 break;
             ConvertPlacement(*newGroup, *item);
+            newGroup->CheckStyle();
             if (frame)
                 if (auto* oldFrame = ObjectAs<TKLO_Profil>(group))
                     ConvertFrameParams(*static_cast<TKClass_SObjectFrame*>(newGroup), *oldFrame);

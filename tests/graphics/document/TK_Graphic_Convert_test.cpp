@@ -25,6 +25,10 @@
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "db/project/ProjectDatabaseClasses.h"
+#include "projects/KolvexObjectStart.h"
+#include "queries/object/QueriesObjectStart.h"
+#include "projects/TK_KolvexObject.h"
 #include "tests/graphics/document/TK_Graphic_fixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -50,6 +54,16 @@ protected:
     TKTest_ChartDouble() = default;
 };
 
+bool GetKolvexClassByName(const QString& name)
+{
+    try {
+        GetKolvexClassGUID(name);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 class GraphicConvertTest : public GraphicFixture {
 protected:
     void SetUp() override
@@ -58,6 +72,14 @@ protected:
         RegisterCollStreamClasses();
         RegisterOldStreamClasses();
         RegisterPictureStreamClasses();
+        // What the frames of converted documents store: project parameters, queries and the
+        // frame's object.
+        if (!GetKolvexClass(KolvexObjectClassID))
+            RegisterKolvexObjectClasses();
+        if (!GetKolvexClassByName(QStringLiteral("TKClass_ProjectParams")))
+            RegisterProjectDatabaseClasses();
+        if (!GetKolvexClassByName(QStringLiteral("TKClass_KQSingleQueries")))
+            RegisterQueriesObjectClasses();
     }
     static QStringList ElementClasses(const TKClass_GraphicObjects& objects)
     {
@@ -240,6 +262,21 @@ TEST_F(GraphicConvertTest, OldDocumentWithoutLayersKeepsTheDefaults)
     EXPECT_GE(document->GetGraphicLayers()->Layers()->Count(), 1);
     const QByteArray first = Saved(*document);
     EXPECT_EQ(Saved(*Loaded(first)), first);
+}
+
+// Converted documents save to bytes that load the same (the fuzz input old-frame-round-trip).
+TEST_F(GraphicConvertTest, ConvertedDocumentsRoundTrip)
+{
+    for (const QString& name : {QStringLiteral("kgf_0_15.kgf"), QStringLiteral("kgf_0_7.kgf")}) {
+        const QByteArray first = Saved(*Loaded(OldFile(name)));
+        const QByteArray second = Saved(*Loaded(first));
+        qsizetype at = 0;
+        while (at < first.size() && at < second.size() && first[at] == second[at])
+            ++at;
+        EXPECT_EQ(second, first) << name.toStdString() << " differs at " << at << ": "
+                                 << Hex(first.mid(qMax<qsizetype>(0, at - 40), 80)) << " / "
+                                 << Hex(second.mid(qMax<qsizetype>(0, at - 40), 80));
+    }
 }
 
 // A damaged old stream is refused with 1631, and the thread's text mode comes back.
