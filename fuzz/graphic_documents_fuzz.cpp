@@ -15,6 +15,9 @@
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "projects/KolvexObjectStart.h"
+#include "db/project/ProjectDatabaseClasses.h"
+#include "queries/object/QueriesObjectStart.h"
 
 #include <QtCore/QBuffer>
 
@@ -85,6 +88,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
     RegisterGraphicsChartsClasses();
+    // The project parameters of object frames and the object an old frame holds.
+    RegisterProjectDatabaseClasses();
+    RegisterKolvexObjectClasses();
+    RegisterQueriesObjectClasses();
     LoadStringResources();
     return 0;
 }

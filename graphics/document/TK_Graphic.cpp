@@ -301,7 +301,6 @@ bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const
 }
 void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database&) {}
 void TKClass_Graphic::BeforeLayoutListLost(TK_Kolvex*) {}
-void TKClass_Graphic::ConvertFromObject(TKBaseObject*) {}
 
 // ---------------------------------------------------------------------------------------------
 // Pointers into the document

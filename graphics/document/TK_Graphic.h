@@ -557,7 +557,8 @@ public:
     void SetClassFileName(const QString& value) override { FClassFileName = value; }
     // 145 for a layout, 59 otherwise.
     qint32 ClassImageIndex() const override;
-    // Converts a document of the previous major version (the conversion work; nothing yet).
+    // Converts a document of the previous major version (TK_Graphic_Convert.cpp); the kinds this
+    // build cannot convert are named in ExceptionStack.
     void ConvertFromObject(TKBaseObject* source) override;
     // Reads a *.KGF or *.KLO stream from the stream's position: the graphic header, else the
     // layout header (then the document is a layout); version 0.16 with 8-bit texts, 0.15 and

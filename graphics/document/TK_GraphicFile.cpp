@@ -60,12 +60,14 @@ void TKClass_Graphic::LoadKolvexClassFromStream(QIODevice* stream)
     // Current streams hold UTF-16 texts whatever mode the thread was in (the 0.16 route switches
     // to 8-bit texts itself); the thread's own mode comes back on every path.
     const TStreamTextModeGuard textMode(3);
+    // Emptied before the load, so that the conversion of an old document can name what it left
+    // out.
+    ExceptionStack.clear();
     try {
         LoadFromStreamStart(stream, [this](TKolvexStream& memory) { LoadGraphicStream(memory); });
     } catch (const std::exception& e) {
         ReraiseClassStreamLoadFailure(e);
     }
-    ExceptionStack.clear();
     IsNewGraph = false;
     QView_CreateClasses();
     QView_PrepareClasses();

@@ -12,7 +12,15 @@
 #include <cstddef>
 #include <iterator>
 
+class TKClass_DrawLine;
+class TKClass_DrawRectangle;
+class TKClass_DrawText;
+class TKClass_Font;
 class TKClass_GraphicElementar;
+class TKClass_Line;
+class TKClass_SignOutLine;
+struct TKL_ELM_UngResult;
+struct TKL_SitePlanFrameSettings;
 class IKolvexGraphicDataNode;
 class TKClass_GraphicObjects;
 class TKClass_GrfExpGroup;
@@ -175,6 +183,41 @@ public:
     // The first data sequence whose depth axis aligns to elevation gives its options to the
     // destination (a multi-object frame's elevation options); false when none does.
     bool FindDataSequenceElevationOptions(TK_Kolvex& Destination) const;
+
+    // ---- Factory operations (TK_GraphicObjects_Factory.cpp): each new element has the fixed
+    //      style bit 32 and lies on the layer ----
+    // A line with a copy of the line style (the element's default without one).
+    TKClass_DrawLine* AddLine(qint32 XPos, qint32 YPos, qint32 XWide, qint32 YWide, quint8 Layer,
+                              const TKClass_Line* LineProperties);
+    // A line of the colour and the thickness in 1/100 mm.
+    TKClass_DrawLine* AddLine(qint32 XPos, qint32 YPos, qint32 XWide, qint32 YWide, quint8 Layer, qint32 Color,
+                              quint16 Thickness);
+    // A rectangle with a copy of the fill and outline.
+    TKClass_DrawRectangle* AddRect(qint32 XPos, qint32 YPos, qint32 XWide, qint32 YWide, quint8 ALayer,
+                                   const TKClass_SignOutLine* ASignOutLine);
+    // A text at (XPos, YPos) with a copy of the font and its text-alignment word AAlign,
+    // calculated on CalcDC so that its size follows from the text.
+    TKClass_DrawText* AddText(qint32 XPos, qint32 YPos, quint8 Layer, const QString& TheText,
+                              const TKClass_Font* FontProperties, quint16 AAlign, TKolvexDC& CalcDC);
+    // The frame, coordinate grid and grid labels of a map of scale 1:MapScale showing east
+    // MinRE..MaxRE and north MinHE..MaxHE in the page rectangle of the map; nothing for scale 0.
+    void AddSitePlanFrame(const TKL_SitePlanFrameSettings& Frame, quint8 Layer, double MinRE, double MaxRE,
+                          double MinHE, double MaxHE, double MapScale, double CoordFactor, bool SouthernHemisphere,
+                          qint32 MapXPos, qint32 MapYPos, qint32 MapWidth, qint32 MapHeight, qint32 FrameOffsetX,
+                          qint32 FrameOffsetY);
+    // ADividerCount times the distance per division rounded down to its first significant digit.
+    static double EGIS_NormalizeDistance(double ADistance, qint32 ADividerCount);
+    // A scale bar of ADividerCount + 1 segments with its length label; nothing for an empty
+    // extent or map width.
+    void EGIS_AddHorizontalScaleBar(quint8 ALayer, double VEXMin, double VEXMax, qint32 AScreenMapWidth,
+                                    qint32 AScreenScaleWidth, qint32 ADividerCount, qint32 AXPos, qint32 ATop,
+                                    qint32 AHeight, qint32 AAlignment, const TKClass_SignOutLine* AFirstBar,
+                                    const TKClass_SignOutLine* ASecondBar, const TKClass_Font* AFont,
+                                    const QString& AMapUnits);
+    // Imports the polylines of an ungenerate line file (TK_GraphicObjects_Ungenerate.cpp), with
+    // their fills from the ".DBF" side table beside it when there is one.
+    void LoadUngenerateLin(const QString& FName, TK_Kolvex* PolyParent, quint8 PolyLayer,
+                           TKL_ELM_UngResult& UngResult);
 
     // Frees every item whose parent is not the collection.
     void DeleteGraphicSubElements();

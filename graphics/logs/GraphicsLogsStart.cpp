@@ -14,6 +14,7 @@
 
 void RegisterGraphicsLogsClasses()
 {
+    InstallLogsOldElementConversions();
     RegisterModelClass<TKClass_DrawLog>(DrawLogClassID);
     RegisterModelClass<TKClass_SymbolLog>(SymbolLogClassID);
     RegisterModelClass<TKClass_DrawSymbolLog>(DrawSymbolLogClassID);

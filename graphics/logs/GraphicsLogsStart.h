@@ -8,5 +8,8 @@ class TKStartupSteps;
 // layer-sign, layer-query and sub-layer classes (173, 182 to 184, 186 to 189, 193, 233 to 235,
 // 237 to 239, 273, 274, 591, 592, 605 to 609, 627 to 629).
 void RegisterGraphicsLogsClasses();
+// Installs the conversions of the previous version's layer columns, wells and symbol columns
+// (TK_Logs_Convert.cpp); RegisterGraphicsLogsClasses runs it.
+void InstallLogsOldElementConversions();
 // The library's start-up steps.
 void RegisterGraphicsLogsStartupSteps(TKStartupSteps& Steps);

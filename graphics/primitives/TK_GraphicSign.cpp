@@ -277,11 +277,14 @@ void TKClass_GraphicSign::CONV3TO5(const TDrawSign& V3Params)
     defs->Clear();
     // The counts come from old files: a damaged record must not reach beyond the four places.
     const qint32 mainCount = clampCount(V3Params.MainSignC);
+    // A quality outside 1 to 5 becomes 1, as loading makes it, so that a converted sign saves
+    // to what it loads as.
+    const auto quality = [](qint32 value) { return quint8(value < 1 || value > 5 ? 1 : value); };
     for (int place = 1; place <= mainCount; ++place) {
         const TSignQ& old = V3Params.MainSignAt(place);
-        defs->MainSign(place)->SetSign(quint16(old.SIdx), old.SQu);
+        defs->MainSign(place)->SetSign(quint16(old.SIdx), quality(old.SQu));
     }
-    defs->HelpSign()->SetSign(quint16(V3Params.NebenSign.SIdx), V3Params.NebenSign.SQu);
+    defs->HelpSign()->SetSign(quint16(V3Params.NebenSign.SIdx), quality(V3Params.NebenSign.SQu));
     colors->SetBackColor(qint32(V3Params.BackColor));
     colors->SetSignColor(qint32(V3Params.SignColor));
     colors->SetOwnColors(true);

@@ -4,6 +4,8 @@
 // database list holds the project PRJ001 with the objects of FixtureObjects (by default 7 "B 7"
 // and 8 "B 8") of the object type TESTBOR, and a groundwater measurement of object 7.
 #include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "config/KolvexConfigServices.h"
 #include "config/TK_KolvexConfig.h"
 #include "config/TK_ObjectTypeDefinitions.h"
@@ -25,6 +27,7 @@
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "measurements/TK_MeasurementDataType.h"

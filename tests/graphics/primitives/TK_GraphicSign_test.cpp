@@ -192,10 +192,14 @@ TEST_F(GraphicSignTest, PreviousVersionRecordsWithClampedCounts)
          drawSign({{10, 2}, {11, 3}, {0, 1}, {0, 1}}, 2, {99, 2}, 0x00FFFF, 0x0000FF, true, {5, 7}, 2)},
         {"counts beyond the arrays",
          drawSign({{10, 2}, {11, 3}, {12, 4}, {13, 1}}, 200, {0, 0}, 0xFFFFFF, 0, false, {1, 2, 3, 4}, 99),
-         drawSign({{10, 2}, {11, 3}, {12, 4}, {13, 1}}, 4, {0, 0}, 0xFFFFFF, 0, false, {1, 2, 3, 4}, 4)},
+         drawSign({{10, 2}, {11, 3}, {12, 4}, {13, 1}}, 4, {0, 1}, 0xFFFFFF, 0, false, {1, 2, 3, 4}, 4)},
         {"negative added count",
          drawSign({{10, 2}}, 1, {0, 0}, 0xFFFFFF, 0, false, {1, 2}, -3),
-         drawSign({{10, 2}, {0, 1}, {0, 1}, {0, 1}}, 1, {0, 0}, 0xFFFFFF, 0, false, {}, 0)},
+         drawSign({{10, 2}, {0, 1}, {0, 1}, {0, 1}}, 1, {0, 1}, 0xFFFFFF, 0, false, {}, 0)},
+        // Qualities outside 1 to 5 become 1, as loading makes them.
+        {"invalid qualities",
+         drawSign({{10, 0}, {11, 9}}, 2, {5, 0}, 0xFFFFFF, 0, false, {}, 0),
+         drawSign({{10, 1}, {11, 1}, {0, 1}, {0, 1}}, 2, {5, 1}, 0xFFFFFF, 0, false, {}, 0)},
     };
     for (const auto& c : cases) {
         auto sign = TK_Kolvex::CreateRoot<TKClass_GraphicSign>();
