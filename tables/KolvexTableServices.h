@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include "core/model/TTranslateTextKind.h"
 #include "tables/K3_TC.h"
 
 class TK_Kolvex;
@@ -27,8 +28,6 @@ enum TTranslateOption : quint8 {
 Q_DECLARE_FLAGS(TTranslateOptions, TTranslateOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TTranslateOptions)
 
-// The kind of text a coded text is translated into.
-enum class TTranslateTextKind : quint8 { DIN, SEP, Klartext, UserDef };
 
 // The build options of a dictionary's lists of default long texts (the dictionary's
 // GetDefaultLongs), declared once here for the dictionaries and the grid.

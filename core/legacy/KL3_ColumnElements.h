@@ -30,7 +30,7 @@ struct TKLPG_EDinColDP {
     bool BSColDraw = false;
     quint8 TrcDrvTxArt = 0;
     quint8 TrcDrvTxAlign = 0;
-    TWB_WhatText TXWhat = DIN;
+    TWB_WhatText TXWhat = TWB_WhatText::DIN;
     QString TXFormel;
     bool TXReducEqual = false;
     bool TXTeufe = false;

@@ -10,9 +10,12 @@
 #include "core/legacy/KL3_DrawRecords.h"
 #include "core/legacy/KL3_ElementKinds.h"
 
+#include "core/model/TTranslateTextKind.h"
+
 #include <QtCore/QString>
 
-enum TWB_WhatText : quint8 { DIN, SEP, Klartext, UserDef };
+// The text kinds a coded text is read or translated into.
+using TWB_WhatText = TTranslateTextKind;
 
 // ---------------------------------------------------------------------------------------------
 // Graph version and the 16/32-bit switch
@@ -172,7 +175,7 @@ public:
 struct TKLPG_VarPictParam {
     QString TheVar;  // the variable naming the picture
     quint8 TrcNumb = 0;
-    TWB_WhatText TXWhat = DIN;
+    TWB_WhatText TXWhat = TWB_WhatText::DIN;
     quint8 ImageSource = 0;
     quint8 ImageLayer = 0;
     bool PrintIcon = false;

@@ -333,7 +333,7 @@ void TKClass_DrawLog::GetCalculateParams(TKClass_KolvexObject* CurrentObject, co
         TextAlignTC = options->TextAlignTRC();
     else
         TextAlignTC = quint8(types ? types->GetBoreholeTextAlign(quint16(tableTRC)) : 0);
-    if (TKClass_LogTextMacro* macro = text ? text->LogTextMacro() : nullptr; macro && macro->TextType() != UserDef) {
+    if (TKClass_LogTextMacro* macro = text ? text->LogTextMacro() : nullptr; macro && macro->TextType() != TWB_WhatText::UserDef) {
         macro->SetTextMacro(
             CurrentObject->LAYERS_GetDefaultMacro(TabDesc, TextTRC, TTranslateTextKind(quint8(macro->TextType()))));
     }

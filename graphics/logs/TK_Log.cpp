@@ -176,7 +176,7 @@ void TKClass_LogTextMacro::InitProperties()
 {
     TK_Kolvex::InitProperties();
     if (InitProperty(ClassOf<TK_PropertyByte>(), PropTextType))
-        SetTextType(Klartext);
+        SetTextType(TWB_WhatText::Klartext);
     InitProperty(ClassOf<TK_PropertyString>(), PropTextMacro);
     InitProperty(ClassOf<TK_PropertyByte>(), PropIgnoreBackSlashInDBFields);
     InitProperty(ClassOf<TK_PropertyByte>(), PropReduce);
@@ -188,7 +188,7 @@ void TKClass_LogTextMacro::InitHelpClassID() { FHelpClassID = kHelpTextMacro; }
 TWB_WhatText TKClass_LogTextMacro::TextType() const
 {
     const quint8 value = GetPVByte(PropTextType);
-    return value <= UserDef ? TWB_WhatText(value) : Klartext;
+    return value <= quint8(TWB_WhatText::UserDef) ? TWB_WhatText(value) : TWB_WhatText::Klartext;
 }
 
 QString TKClass_LogTextMacro::UserClassName() const { return MessageText(1142); }

@@ -122,7 +122,7 @@ public:
 
     // Unknown stored values read as Klartext.
     TWB_WhatText TextType() const;
-    void SetTextType(TWB_WhatText value) { SetPVByte(PropTextType, value); }
+    void SetTextType(TWB_WhatText value) { SetPVByte(PropTextType, quint8(value)); }
     // Unless TextType is UserDef, the layer table's default macro replaces it on every
     // calculation.
     QString TextMacro() const { return GetPVString(PropTextMacro); }

@@ -55,7 +55,7 @@ TEST_F(ColumnElementTest, LayerColumnWellAndTableVersionBranches)
         EXPECT_EQ(layer.ActQBEDesc, QStringLiteral("QBE1"));
         EXPECT_EQ(layer.TrcDrvBS, 22);
         EXPECT_EQ(layer.TrcDrvBSArt, lo < 9 ? 0 : 3);  // kinds above 2 become 0 before 0.9
-        EXPECT_EQ(layer.TXWhat, SEP);
+        EXPECT_EQ(layer.TXWhat, TWB_WhatText::SEP);
         EXPECT_EQ(layer.TXFont.lfWeight, 700);
         EXPECT_EQ(layer.TabUmrType, 4);
         EXPECT_EQ(layer.KSColor, 0x00FF00u);

@@ -107,7 +107,7 @@ TEST_F(GraphicDocumentTest, DocumentLoadsIntoTheOldTree)
     EXPECT_EQ(ObjectAs<TKLO_ESymbol>(group->Element(8))->MinXWide, 6);
     const auto* varPict = ObjectAs<TKLO_EVarPict>(group->Element(9));
     EXPECT_EQ(varPict->VarPictParam.TheVar, QStringLiteral("$BILD$"));
-    EXPECT_EQ(varPict->VarPictParam.TXWhat, Klartext);
+    EXPECT_EQ(varPict->VarPictParam.TXWhat, TWB_WhatText::Klartext);
     EXPECT_EQ(varPict->VarPictParam.ImageLayer, 3);
     EXPECT_TRUE(varPict->VarPictParam.PrintIcon);
     const auto* chart = ObjectAs<TKLO_EKGL>(group->Element(10));

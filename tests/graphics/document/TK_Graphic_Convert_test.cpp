@@ -54,16 +54,6 @@ protected:
     TKTest_ChartDouble() = default;
 };
 
-bool GetKolvexClassByName(const QString& name)
-{
-    try {
-        GetKolvexClassGUID(name);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 class GraphicConvertTest : public GraphicFixture {
 protected:
     void SetUp() override
@@ -76,9 +66,9 @@ protected:
         // frame's object.
         if (!GetKolvexClass(KolvexObjectClassID))
             RegisterKolvexObjectClasses();
-        if (!GetKolvexClassByName(QStringLiteral("TKClass_ProjectParams")))
+        if (!KolvexClassRegistered(QStringLiteral("TKClass_ProjectParams")))
             RegisterProjectDatabaseClasses();
-        if (!GetKolvexClassByName(QStringLiteral("TKClass_KQSingleQueries")))
+        if (!KolvexClassRegistered(QStringLiteral("TKClass_KQSingleQueries")))
             RegisterQueriesObjectClasses();
     }
     static QStringList ElementClasses(const TKClass_GraphicObjects& objects)

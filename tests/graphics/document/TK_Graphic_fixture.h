@@ -11,7 +11,20 @@
 
 #include <string>
 
+#include "core/model/TK_ClassRegistry.h"
+
 // A sink that records what the document reports: "send 1 0", "post 4 0".
+// The class is registered under the name.
+inline bool KolvexClassRegistered(const QString& name)
+{
+    try {
+        GetKolvexClassGUID(name);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 class RecordingGraphicSink : public IKolvexGraphicNotificationSink {
 public:
     void SendGraphicNotification(quint16 Code, qintptr Argument) override;

@@ -10,11 +10,14 @@
 #include "core/model/TK_KolvexTree.h"
 #include "core/model/TK_Stream.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/project/ProjectDatabaseClasses.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_Picture.h"
+#include "projects/KolvexObjectStart.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tests/core/legacy/KL3_Graphic_fixture.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/document/TK_Graphic_fixture.h"
@@ -250,6 +253,13 @@ protected:
         LayoutListTest::RegisterClasses();
         RegisterCollStreamClasses();
         RegisterOldStreamClasses();
+        // What the object frames of converted layouts store.
+        if (!GetKolvexClass(KolvexObjectClassID))
+            RegisterKolvexObjectClasses();
+        if (!KolvexClassRegistered(QStringLiteral("TKClass_ProjectParams")))
+            RegisterProjectDatabaseClasses();
+        if (!KolvexClassRegistered(QStringLiteral("TKClass_KQSingleQueries")))
+            RegisterQueriesObjectClasses();
     }
 };
 
@@ -265,15 +275,17 @@ TEST_F(OldLayoutListTest, PreviousVersionListsConvertGroupsReportsAndPictures)
         const TKOwned<TKClass_LayoutList> list = LoadedFrom(OldLayoutListFile(row.Version));
         EXPECT_EQ(StreamTextMode(), 2);
         EXPECT_FALSE(list->BadLayoutList);
-        // Every layout record becomes a layout and is given its id in order.
-        EXPECT_EQ(LayoutIDs(*list), (QList<quint16>{1, 2}));
+        // Every layout record becomes a layout with its stored id (7); the one stored without an
+        // id gets the first free one.
+        EXPECT_EQ(LayoutIDs(*list), (QList<quint16>{7, 1}));
         EXPECT_TRUE(list->Layout(0)->IsLayout());
         ASSERT_EQ(list->LayoutGroups()->Count(), row.Groups);
         if (row.Groups == 0)
             continue;
         EXPECT_EQ(list->LayoutGroups()->Group(0)->Name(), QStringLiteral("Gruppe"));
-        EXPECT_EQ(IDs(list->LayoutGroups()->Group(0)), (QList<quint32>{1, 2}));
-        EXPECT_EQ(IDs(list->Reports()->GetReportByName(QStringLiteral("bericht"))), (QList<quint32>{2}));
+        // The stored ids 1 and 2 of the group and 2 of the report: 2 names no layout and is dropped.
+        EXPECT_EQ(IDs(list->LayoutGroups()->Group(0)), (QList<quint32>{1}));
+        EXPECT_EQ(IDs(list->Reports()->GetReportByName(QStringLiteral("bericht"))), (QList<quint32>{}));
         EXPECT_NE(list->GetLayoutListPictureByName(QStringLiteral("Logo")), nullptr);
         // Saved again it is a current list.
         const QByteArray current = SavedBytes(*list);

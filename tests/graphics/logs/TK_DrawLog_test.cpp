@@ -231,11 +231,11 @@ TEST_F(DrawLogTest, CalculateParamsTakeTheTableAndTheLogSettings)
     EXPECT_EQ(Element->SignMergeTRC, quint8(dlogst_maincols));
 
     // The stored macro follows the object's default unless it is the user's own.
-    Macro().SetTextType(DIN);
+    Macro().SetTextType(TWB_WhatText::DIN);
     Macro().SetTextMacro(u"$OWN$"_s);
     Element->GetCalculateParams(object, u"LAYERS"_s);
     EXPECT_EQ(Macro().TextMacro(), object->LAYERS_GetDefaultMacro(u"LAYERS"_s, 5, TTranslateTextKind::DIN));
-    Macro().SetTextType(UserDef);
+    Macro().SetTextType(TWB_WhatText::UserDef);
     Macro().SetTextMacro(u"$OWN$"_s);
     Element->GetCalculateParams(object, u"LAYERS"_s);
     EXPECT_EQ(Macro().TextMacro(), u"$OWN$"_s);

@@ -6,9 +6,6 @@
 #include "core/legacy/KL3_ElementKinds.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
-// The log settings declare the previous version's TWB_WhatText; the dictionary's alias of the
-// same name is renamed here so that both fit one translation unit of the unity build.
-#define TWB_WhatText TWB_WhatText_Dictionary
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryCode.h"
 #include "dictionaries/TK_DictionaryCodeDef.h"
@@ -18,7 +15,6 @@
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryDescription.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
-#undef TWB_WhatText
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"

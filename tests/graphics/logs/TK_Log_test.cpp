@@ -116,7 +116,7 @@ TEST_F(LogTest, NewObjectsHoldTheDefaultsInTheirStoredTypes)
         {LogTextOptionsClassID, 6, QVariant::fromValue<B>(0)},
         {LogTextOptionsClassID, 8, QVariant::fromValue<B>(0)},
         {LogTextOptionsClassID, 9, QVariant::fromValue<B>(0)},
-        {LogTextMacroClassID, 1, QVariant::fromValue<B>(Klartext)},
+        {LogTextMacroClassID, 1, QVariant::fromValue<B>(quint8(TWB_WhatText::Klartext))},
         {LogTextMacroClassID, 2, QVariant(QString())},
         {LogTextMacroClassID, 3, QVariant::fromValue<B>(0)},
         {LogTextMacroClassID, 4, QVariant::fromValue<B>(0)},
@@ -174,7 +174,7 @@ TEST_F(LogTest, MissingPropertiesGetTheDefaultStoredOnesStay)
     const TKOwned<TKClass_Log> loaded = AsLog(RoundTrip(*log));
     EXPECT_EQ(loaded->LogLayers()->LogWidth(), 100);
     EXPECT_FALSE(loaded->LogLayers()->LogWidthAuto());
-    EXPECT_EQ(loaded->LogText()->LogTextMacro()->TextType(), Klartext);
+    EXPECT_EQ(loaded->LogText()->LogTextMacro()->TextType(), TWB_WhatText::Klartext);
     EXPECT_TRUE(loaded->LogText()->LogTextMacro()->Reduce());
     EXPECT_FALSE(loaded->LogText()->LogTextOptions()->DrawDepth());
 }
@@ -217,7 +217,7 @@ TEST_F(LogTest, FullyPopulatedTreeSurvivesTheClassStream)
     TKClass_LogText* text = log->LogText();
     text->LogTextOptions()->SetTextAlignTRC(3);
     text->LogTextOptions()->SetUseObjectAngle(true);
-    text->LogTextMacro()->SetTextType(UserDef);
+    text->LogTextMacro()->SetTextType(TWB_WhatText::UserDef);
     text->LogTextMacro()->SetTextMacro(u"%A% \\ %B%"_s);
     text->Schriftart()->SetFontAngle(900);
     TKClass_LogBoreholeDocuments* documents = log->LogBoreholeDocuments();
@@ -472,7 +472,7 @@ TEST_F(LogTest, ConversionOfAPreviousVersionLogColumn)
              r.DepthRelSubs = true;
              r.TrcDrvTxAlign = 2;
              r.LNAnstrich = {5, 0x50, 1, {}};
-             r.TXWhat = SEP;
+             r.TXWhat = TWB_WhatText::SEP;
              r.TXFormel = u"%PETRO%"_s;
              r.IgnDBBS = true;
              r.TXReducEqual = true;
@@ -487,7 +487,7 @@ TEST_F(LogTest, ConversionOfAPreviousVersionLogColumn)
              EXPECT_EQ(o->TextAlignTRC(), 2);
              EXPECT_EQ(o->TextTicks()->Style(), 5);
              const TKClass_LogTextMacro* m = l.LogText()->LogTextMacro();
-             EXPECT_EQ(m->TextType(), SEP);
+             EXPECT_EQ(m->TextType(), TWB_WhatText::SEP);
              EXPECT_EQ(m->TextMacro(), u"%PETRO%"_s);
              EXPECT_TRUE(m->IgnoreBackSlashInDBFields());
              EXPECT_TRUE(m->Reduce());
@@ -563,7 +563,7 @@ TEST_F(LogTest, ConversionOfAColumnReadByThePreviousVersionReader)
     EXPECT_FALSE(log->LogLayers()->DrawLayers());
     EXPECT_EQ(log->LogLayers()->MainLayers()->LayerSignLevel()->MergedLevel(), 1);
     EXPECT_EQ(log->LogGraphic()->LogTable()->TableType(), dlogtt_table);   // 4 is no frame type
-    EXPECT_EQ(log->LogText()->LogTextMacro()->TextType(), SEP);
+    EXPECT_EQ(log->LogText()->LogTextMacro()->TextType(), TWB_WhatText::SEP);
     EXPECT_EQ(log->LogText()->LogTextMacro()->TextMacro(), u"$ART$"_s);
     EXPECT_EQ(log->LogText()->Schriftart()->FontName(), u"Arial"_s);
     EXPECT_FALSE(log->LogText()->Schriftart()->Transparent());
