@@ -186,6 +186,30 @@ TEST_F(PaintSurfaceMouseTest, PolylineTakesClickedPointsAndADoubleClickEndsIt)
     EXPECT_TRUE(OverlayIsClean());
 }
 
+TEST_F(PaintSurfaceMouseTest, ThePolylinesLastPossiblePointEndsItAsADoubleClickDoes)
+{
+    ChooseTool("TB_PolyLine");
+    Press(Pixel(400, 400));
+    Release(Pixel(400, 400));
+    auto* polyline = ObjectAs<TKClass_DrawPolyLine>(Document().K4_SelectedElement);
+    ASSERT_NE(polyline, nullptr);
+    // The points up to the last but one are set directly, not clicked.
+    TKClass_PolyPoints* points = polyline->PolyPoints();
+    for (qint32 i = qint32(points->Count()); i < 8191; ++i)
+        points->AddPoint(400 + i % 500, 400 + i / 500, 0.0, 0.0, false);
+    ASSERT_EQ(Surface->DrawnPolyLinePoints(), 8191);
+
+    const QPoint p = Pixel(1500, 1500);
+    Press(p);
+    Release(p);
+    ProcessEvents();
+    EXPECT_EQ(Surface->DrawnPolyLinePoints(), -1) << "the 8192nd point ends the polyline";
+    EXPECT_EQ(polyline->PolyPoints()->Count(), 8192);
+    EXPECT_EQ(Surface->KLObjType, KLOT_Null);
+    EXPECT_FALSE(Surface->AfterDblCL) << "the next press is not skipped";
+    EXPECT_TRUE(OverlayIsClean());
+}
+
 TEST_F(PaintSurfaceMouseTest, ZoomAndHandToolsFollowTheMouse)
 {
     ChooseTool("TB_ZoomIn");
