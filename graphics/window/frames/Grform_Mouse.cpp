@@ -31,6 +31,7 @@ constexpr qsizetype kMaxPolyPoints = 8192;
 constexpr qint32 kZoomClickPixels = 20;
 
 constexpr quint16 kCodeSelection = kgpn_SelectionChanged;
+constexpr quint16 kCodeSectionTool = 22;
 constexpr quint16 kCodeNotEditable = 25;
 
 struct TMouseKeys {
@@ -151,10 +152,12 @@ void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
             page->AddView(centre.x(), centre.y(), ZoomFactor);
         }
         Post(kgpn_ZoomChanged, 0);
+        if (FGraphic->SectionToolStarted())
+            Post(kCodeSectionTool, 0);
         return;
     }
     case KLOT_ZoomOut:
-        Post(kCodeSelection, 0);
+        Post(FGraphic->SectionToolStarted() ? kCodeSectionTool : kCodeSelection, 0);
         Post(kgpn_ZoomChanged, 0);
         return;
     default:
@@ -178,7 +181,7 @@ void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
             const double zoom = CalculateZoomFactor(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
             ZoomToXY((from.x() + to.x()) / 2, (from.y() + to.y()) / 2, zoom);
         }
-        Post(kCodeSelection, 0);
+        Post(FGraphic->SectionToolStarted() ? kCodeSectionTool : kCodeSelection, 0);
     } else if (KLObjType == KLOT_PolyLine && FGraphic->K4_PolyStarted) {
         if (DrawnPolyLinePoints() >= kMaxPolyPoints) {
             // The last point a polyline can take ends it as a double click does.

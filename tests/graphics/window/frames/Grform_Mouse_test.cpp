@@ -248,6 +248,22 @@ TEST_F(PaintSurfaceMouseTest, ZoomAndHandToolsFollowTheMouse)
     EXPECT_EQ(Surface->HorzPosition(), h + 30);
     EXPECT_EQ(Surface->VertPosition(), v + 20);
     EXPECT_EQ(ElementCount(), 0);
+
+    // After a zoom the window returns to the pointer, or to the section tool while it picks.
+    struct TCase {
+        bool SectionStarted;
+        const char* Down;
+        TKL_OType Kind;
+    };
+    for (const TCase& c : {TCase{false, "TB_Arrow", KLOT_Null}, TCase{true, "TB_Section", KLOT_SectionTool}}) {
+        Document().SetSectionToolStarted(c.SectionStarted);
+        ChooseTool("TB_ZoomOut");
+        Press(Client()->rect().center());
+        Release(Client()->rect().center());
+        ProcessEvents();
+        EXPECT_TRUE(Window->ToolButton(QString::fromLatin1(c.Down))->isChecked()) << c.Down;
+        EXPECT_EQ(Surface->KLObjType, c.Kind) << c.Down;
+    }
 }
 
 } // namespace
