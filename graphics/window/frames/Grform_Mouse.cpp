@@ -126,7 +126,9 @@ void TKGPaintForm::MouseMove(Qt::KeyboardModifiers Modifiers, const QPoint& Pos)
         std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
         FGraphic->K4_LButtonMouseMove(*dc, world, Modifiers.testFlag(Qt::ShiftModifier), Pos, KLObjType);
         dc.reset();
-        viewport()->update();
+        // Only a drag or a polyline waiting for its next point draws feedback; hovering does not.
+        if (FGraphic->K4_MouseLButtonOK || FGraphic->K4_PolyStarted)
+            viewport()->update();
     }
     InMouseMove = false;
 }
