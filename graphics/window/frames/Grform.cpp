@@ -86,6 +86,8 @@ TKGPaintForm::TKGPaintForm(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Moves without a button draw the rubber band of a polyline waiting for its next point.
+    viewport()->setMouseTracking(true);
     horizontalScrollBar()->setSingleStep(kScrollIncrement);
     verticalScrollBar()->setSingleStep(kScrollIncrement);
 
@@ -796,12 +798,6 @@ void TKGPaintForm::resizeEvent(QResizeEvent* event)
 void TKGPaintForm::scrollContentsBy(int, int)
 {
     FullScreenRedraw();
-}
-
-void TKGPaintForm::mousePressEvent(QMouseEvent* event)
-{
-    ClearHighlightElement();
-    QAbstractScrollArea::mousePressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------

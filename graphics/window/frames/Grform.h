@@ -28,6 +28,7 @@ class IKolvexGraphicNotificationSink;
 class TADCAddGraphic;
 class TADCObject;
 class QIODevice;
+class QRegion;
 class QTimer;
 class TK_Kolvex;
 class TKClass_Graphic;
@@ -353,11 +354,25 @@ public:
     qint32 GetReportLayoutIdx(bool Wie) const;
     qint32 ChangeReportLayout(bool Wie);
 
+    // ---- Mouse (Grform_Mouse.cpp) ----
+    // The left button by the tool in KLObjType, positions in client pixels: the document's
+    // press, move, release and double click with their feedback on the overlay; the hand tool
+    // pans, the zoom tools zoom. A release of a polyline's point keeps the mouse for the next one.
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, const QPoint& Pos);
+    void MouseMove(Qt::KeyboardModifiers Modifiers, const QPoint& Pos);
+    void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, const QPoint& Pos);
+    void DblClick(const QPoint& Pos);
+    // The points of the polyline being drawn; -1 when none is.
+    qsizetype DrawnPolyLinePoints() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void Post(quint16 Code, qintptr Argument) const;
@@ -372,6 +387,8 @@ private:
     void DrawOverlayMarks(TKolvexDC& DC, const TWO_System& World);
     void DrawHighlightMarks(quint32 Color, qint32 Size);
     void SetActivePage(qint32 APage);
+    // The region a mouse operation changed is painted anew.
+    void InvalidateMouseRegion(const QRegion& Region);
 
     TKClass_Graphic* FGraphic = nullptr;
     TKGraphicOwnership FOwnership = TKGraphicOwnership::Owned;
@@ -386,4 +403,6 @@ private:
     QImage FBuffer;
     QImage FOverlay;
     bool FBufferDirty = true;
+    // A hand-tool drag is in progress.
+    bool FPanning = false;
 };

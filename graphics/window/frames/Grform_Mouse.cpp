@@ -1,0 +1,253 @@
+// The left button on the paint surface: the tool in KLObjType decides what a press, a move, a
+// release and a double click do. Drawing, selecting, moving and resizing are the document's
+// operations; the surface hands them the position in client pixels, draws their feedback on the
+// overlay and repaints what they report changed.
+
+#include "graphics/window/frames/Grform.h"
+
+#include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexGraphicNotificationSink.h"
+#include "graphics/document/TK_DrawPolyLine.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "graphics/primitives/TK_PolyPoints.h"
+#include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QRegion>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace Grform_Mouse_impl {
+namespace {
+
+// A polyline holds at most this many points; the last one ends it.
+constexpr qsizetype kMaxPolyPoints = 8192;
+// A zoom-in drag shorter than this on both axes is a click.
+constexpr qint32 kZoomClickPixels = 20;
+
+constexpr quint16 kCodeSelection = kgpn_SelectionChanged;
+constexpr quint16 kCodeSectionTool = 22;
+constexpr quint16 kCodeNotEditable = 25;
+
+struct TMouseKeys {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+};
+
+TMouseKeys KeysOf(Qt::KeyboardModifiers Modifiers)
+{
+    return {Modifiers.testFlag(Qt::ShiftModifier), Modifiers.testFlag(Qt::ControlModifier),
+            Modifiers.testFlag(Qt::AltModifier)};
+}
+
+QPoint PageOf(const TWO_System& World, const QPoint& Pos)
+{
+    return QPoint(World.ConXWR(Pos.x()), World.ConYWR(Pos.y()));
+}
+
+} // namespace
+} // namespace Grform_Mouse_impl
+
+void TKGPaintForm::InvalidateMouseRegion(const QRegion& Region)
+{
+    if (Region.isEmpty())
+        return;
+    FBufferDirty = true;
+    viewport()->update(Region);
+}
+
+qsizetype TKGPaintForm::DrawnPolyLinePoints() const
+{
+    if (!FGraphic || !FGraphic->K4_PolyStarted)
+        return -1;
+    auto* polyline = ObjectAs<TKClass_DrawPolyLine>(FGraphic->K4_SelectedElement);
+    TKClass_PolyPoints* points = polyline ? polyline->PolyPoints() : nullptr;
+    return points ? points->Count() : -1;
+}
+
+void TKGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, const QPoint& Pos)
+{
+    using namespace Grform_Mouse_impl;
+    ClearHighlightElement();
+    if (AfterDblCL) {
+        AfterDblCL = false;
+        return;
+    }
+    MousePosDown = Pos;
+    if (Button != Qt::LeftButton || !FGraphic)
+        return;
+    MouseLButtonDown = true;
+    const TWO_System world = CreateScreenWorld();
+    switch (KLObjType) {
+    case KLOT_PAN:
+        PanStartPosition = QPoint(HorzPosition(), VertPosition());
+        FPanning = true;
+        return;
+    case KLOT_ZoomOut:
+        if (ZoomFactor > 1.0) {
+            const QPoint page = PageOf(world, Pos);
+            ZoomToXY(page.x(), page.y(), std::max(1.0, ZoomFactor / 2.0));
+        }
+        return;
+    default:
+        break;
+    }
+    const TMouseKeys keys = KeysOf(Modifiers);
+    {
+        std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
+        FGraphic->K4_LButtonDown(*dc, world, keys.Alt, keys.Ctrl, keys.Shift, Pos, KLObjType);
+    }
+    viewport()->update();
+    if ((KLObjType == KLOT_PolyEdit && (keys.Shift || keys.Ctrl)) || KLObjType == KLOT_SectionTool)
+        GraphicUpdRectNewRedraw();
+}
+
+void TKGPaintForm::MouseMove(Qt::KeyboardModifiers Modifiers, const QPoint& Pos)
+{
+    if (InMouseMove || !FGraphic)
+        return;
+    InMouseMove = true;
+    if (KLObjType == KLOT_PAN) {
+        if (MouseLButtonDown && FPanning) {
+            const QPoint to = PanStartPosition + MousePosDown - Pos;
+            horizontalScrollBar()->setValue(to.x());
+            verticalScrollBar()->setValue(to.y());
+            // The scrolled page is painted before the next move arrives.
+            viewport()->repaint();
+        }
+    } else {
+        const TWO_System world = CreateScreenWorld();
+        std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
+        FGraphic->K4_LButtonMouseMove(*dc, world, Modifiers.testFlag(Qt::ShiftModifier), Pos, KLObjType);
+        dc.reset();
+        // Only a drag or a polyline waiting for its next point draws feedback; hovering does not.
+        if (FGraphic->K4_MouseLButtonOK || FGraphic->K4_PolyStarted)
+            viewport()->update();
+    }
+    InMouseMove = false;
+}
+
+void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, const QPoint& Pos)
+{
+    using namespace Grform_Mouse_impl;
+    if (Button != Qt::LeftButton)
+        return;
+    MouseLButtonDown = false;
+    if (MouseUpAfterPolyInsert) {
+        MouseUpAfterPolyInsert = false;
+        return;
+    }
+    if (!FGraphic)
+        return;
+    const TWO_System world = CreateScreenWorld();
+    switch (KLObjType) {
+    case KLOT_PAN: {
+        FPanning = false;
+        if (TKClass_GraphicPage* page = GraphicPage()) {
+            const QPoint centre = PageOf(world, QPoint(viewport()->width() / 2, viewport()->height() / 2));
+            page->AddView(centre.x(), centre.y(), ZoomFactor);
+        }
+        Post(kgpn_ZoomChanged, 0);
+        if (FGraphic->SectionToolStarted())
+            Post(kCodeSectionTool, 0);
+        return;
+    }
+    case KLOT_ZoomOut:
+        Post(FGraphic->SectionToolStarted() ? kCodeSectionTool : kCodeSelection, 0);
+        Post(kgpn_ZoomChanged, 0);
+        return;
+    default:
+        break;
+    }
+    const TMouseKeys keys = KeysOf(Modifiers);
+    QRegion region;
+    {
+        std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
+        FGraphic->K4_LButtonUp(*dc, world, region, keys.Alt, keys.Ctrl, keys.Shift, Pos, KLObjType);
+    }
+    viewport()->update();
+    if (KLObjType == KLOT_ZoomIn) {
+        const QPoint from = PageOf(world, MousePosDown);
+        const QPoint to = PageOf(world, Pos);
+        if (std::abs(Pos.x() - MousePosDown.x()) < kZoomClickPixels
+            && std::abs(Pos.y() - MousePosDown.y()) < kZoomClickPixels) {
+            if (CanZoomIn())
+                ZoomToXY(from.x(), from.y(), ZoomFactor * 2.0);
+        } else {
+            const double zoom = CalculateZoomFactor(std::abs(to.x() - from.x()), std::abs(to.y() - from.y()));
+            ZoomToXY((from.x() + to.x()) / 2, (from.y() + to.y()) / 2, zoom);
+        }
+        Post(FGraphic->SectionToolStarted() ? kCodeSectionTool : kCodeSelection, 0);
+    } else if (KLObjType == KLOT_PolyLine && FGraphic->K4_PolyStarted) {
+        if (DrawnPolyLinePoints() >= kMaxPolyPoints) {
+            // The last point a polyline can take ends it as a double click does.
+            DblClick(Pos);
+            AfterDblCL = false;
+            MouseUpAfterPolyInsert = false;
+        } else {
+            // The next point comes with the next press; moves in between draw the rubber band.
+            viewport()->grabMouse();
+        }
+    } else {
+        InvalidateMouseRegion(region);
+    }
+    if (KLObjType != KLOT_PolyLine)
+        viewport()->releaseMouse();
+}
+
+void TKGPaintForm::DblClick(const QPoint& Pos)
+{
+    using namespace Grform_Mouse_impl;
+    AfterDblCL = true;
+    if (KLObjType == KLOT_PolyEdit || KLObjType == KLOT_PAN || !FGraphic)
+        return;
+    if (!Graphic_CanEdit()) {
+        Post(kCodeNotEditable, 0);
+        return;
+    }
+    const TWO_System world = CreateScreenWorld();
+    TKRect repaint;
+    if (!FGraphic->K4_LButtonDblClk(Pos, world, repaint, KLObjType))
+        return;
+    if (KLObjType == KLOT_Null || KLObjType == KLOT_PolyLine || KLObjType == KLOT_PenTool) {
+        viewport()->releaseMouse();
+        KLObjType = KLOT_Null;
+        MouseUpAfterPolyInsert = true;
+        if (FMsgWinHandle)
+            FMsgWinHandle->SendGraphicNotification(kCodeSelection, 0);
+    }
+    InvRect = repaint;
+    RectRedraw();
+}
+
+void TKGPaintForm::mousePressEvent(QMouseEvent* event)
+{
+    MouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TKGPaintForm::mouseMoveEvent(QMouseEvent* event)
+{
+    MouseMove(event->modifiers(), event->position().toPoint());
+}
+
+void TKGPaintForm::mouseReleaseEvent(QMouseEvent* event)
+{
+    MouseUp(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void TKGPaintForm::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The double click comes in place of the second press: handled first, that press is then
+    // skipped (AfterDblCL).
+    if (event->button() == Qt::LeftButton) {
+        MouseLButtonDown = false;
+        DblClick(event->position().toPoint());
+    }
+    MouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
