@@ -16,7 +16,6 @@
 #include "graphics/primitives/WaitCursorGuard.h"
 #include "graphics/primitives/World.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
