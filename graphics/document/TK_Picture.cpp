@@ -2,12 +2,23 @@
 // round-trip test.
 #include "graphics/document/TK_Picture.h"
 
+#include "core/legacy/KL3_DrawRecords.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
+#include "documents/TADCObject.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/WaitCursorGuard.h"
+#include "graphics/primitives/World.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPainter>
 
 namespace TK_Picture_impl {
 namespace {
@@ -21,6 +32,27 @@ constexpr quint16 kMsgColoring = 8863;
 constexpr quint16 kMsgVignette = 8872;
 constexpr quint16 kMsgTransparency = 4916;
 constexpr qint32 kWhite = 0xFFFFFF;
+constexpr quint16 kMsgBitmapFilter = 1565;
+constexpr quint16 kMsgMetafileFilter = 1409;
+constexpr quint16 kMsgGraphicFilter = 1564;
+constexpr quint16 kMsgJPGFilter = 2640;
+// Layout-list pictures that refer to layout-list pictures end here.
+constexpr int kMaxLayoutListDepth = 8;
+thread_local int layoutListDepth = 0;
+
+// The whole stream as a device from position 0.
+QIODevice& rewound(TKolvexStream& stream)
+{
+    if (!stream.isOpen())
+        stream.open(QIODevice::ReadWrite);
+    stream.seek(0);
+    return stream;
+}
+
+QRect toQRect(const TKRect& r)
+{
+    return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+}
 
 } // namespace
 } // namespace TK_Picture_impl
@@ -365,4 +397,313 @@ void TKClass_PictureCreateFromURL::InitProperties()
 QString TKClass_PictureCreateFromURL::UserClassName() const
 {
     return GetResMessage(TK_Picture_impl::kMsgPresentationOptions);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture files, preparing and drawing
+
+void TKClass_PictureDataSource::NewPictureFromFile(const QString& FileName)
+{
+    TWaitCursorGuard cursor;
+    const QString ext = QFileInfo(FileName).suffix().toUpper();
+    QByteArray bytes;
+    TGraphPictureType type = gpt_mcm;
+    TKolvexImageFormat subType = kifmt_unknown;
+    // Everything is loaded before the stored bytes change, so a failure keeps them.
+    if (ext == QLatin1String("WMF") || ext == QLatin1String("EMF")) {
+        TKOwned<TSMetafile> metafile = TSMetafile::Create();
+        metafile->LoadFromFile(FileName);
+        bytes = metafile->Image();
+        type = gpt_wmf;
+    } else if (ext == QLatin1String("KGF")) {
+        TKOwned<TK_Kolvex> graphic = CreateClassByID(GraphicDocumentClassID);
+        graphic->LoadKolvexClassFromFile(FileName, true);
+        TKolvexStream stream;
+        stream.open(QIODevice::ReadWrite);
+        graphic->SaveKolvexClassToStream(&stream);
+        bytes = stream.Bytes();
+        type = gpt_kolvex;
+    } else {
+        TKOwned<TSJPGImage> image = TSJPGImage::Create();
+        image->LoadFromFile(FileName);
+        TKolvexStream stream;
+        stream.LoadFromFile(FileName);
+        bytes = stream.Bytes();
+        subType = image->Type();
+    }
+    PictureDataNeeded();
+    TKolvexStream* data = PictureData();
+    TK_Picture_impl::rewound(*data);
+    data->Clear();
+    data->write(bytes);
+    data->seek(0);
+    SetPictureType(type);
+    SetPictureSubType(subType);
+    ClearPRDATA();
+}
+
+void TKClass_PictureDataSource::PreparePictureClass()
+{
+    const TGraphPictureType type = PictureType();
+    if (type == gpt_empty) {
+        ClearPRDATA();
+        return;
+    }
+    if (type != gpt_wmf && type != gpt_kolvex && type != gpt_mcm)
+        return;
+    PictureDataNeeded();
+    QIODevice& data = TK_Picture_impl::rewound(*PictureData());
+    try {
+        switch (type) {
+        case gpt_wmf:
+            if (CurrentPRDATA && !ObjectAs<TSMetafile>(CurrentPRDATA.get()))
+                ClearPRDATA();
+            if (!CurrentPRDATA) {
+                TKOwned<TSMetafile> metafile = TSMetafile::Create();
+                metafile->LoadFromStream(data);
+                CurrentPRDATA = std::move(metafile);
+            }
+            break;
+        case gpt_kolvex:
+            if (CurrentPRDATA && !IsKolvexGraphic())
+                ClearPRDATA();
+            if (!CurrentPRDATA) {
+                TKOwned<TK_Kolvex> graphic = CreateClassByID(GraphicDocumentClassID);
+                graphic->LoadKolvexClassFromStream(&data);
+                graphic->PrepareDrawKolvexClass(nullptr);
+                CurrentPRDATA = std::move(graphic);
+            }
+            break;
+        case gpt_mcm:
+            if (CurrentPRDATA && !ObjectAs<TSJPGImage>(CurrentPRDATA.get()))
+                ClearPRDATA();
+            if (!CurrentPRDATA) {
+                TKOwned<TSJPGImage> image = TSJPGImage::Create();
+                image->LoadFromStream(data, PictureSubType());
+                CurrentPRDATA = std::move(image);
+            }
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        // The kind and the bytes stay, so that saving keeps a picture this build cannot read.
+        ClearPRDATA();
+        throw;
+    }
+}
+
+QString TKClass_PictureDataSource::GetSaveFileFilter() const
+{
+    switch (PictureType()) {
+    case gpt_bmp: return GetResMessage(TK_Picture_impl::kMsgBitmapFilter);
+    case gpt_wmf: return GetResMessage(TK_Picture_impl::kMsgMetafileFilter);
+    case gpt_kolvex: return GetResMessage(TK_Picture_impl::kMsgGraphicFilter);
+    case gpt_mcm:
+        if (const TSJPGImage* image = GetMCMImage())
+            return image->GetSaveFileFilter();
+        return GetResMessage(TK_Picture_impl::kMsgJPGFilter);
+    default: break;
+    }
+    return QString();
+}
+
+QString TKClass_PictureDataSource::GetSaveFileExtention() const
+{
+    switch (PictureType()) {
+    case gpt_bmp: return QStringLiteral(".BMP");
+    case gpt_wmf: return QStringLiteral(".WMF");
+    case gpt_kolvex: return QStringLiteral(".KGF");
+    case gpt_mcm:
+        if (const TSJPGImage* image = GetMCMImage())
+            return image->GetSaveFileExt();
+        return QStringLiteral(".JPG");
+    default: break;
+    }
+    return QString();
+}
+
+bool TKClass_PictureDataSource::GetImageSize(qint32& Width, qint32& Height) const
+{
+    Width = 0;
+    Height = 0;
+    if (const TSJPGImage* image = GetMCMImage(); image && !image->IsEmpty()) {
+        Width = image->Width();
+        Height = image->Height();
+        return true;
+    }
+    if (PictureType() == gpt_adc && CurrentADCObject) {
+        if (auto* data = dynamic_cast<const TADCImageData*>(CurrentADCObject->ADC_PRDATA.get());
+            data && !data->Image.isNull()) {
+            Width = data->Image.width();
+            Height = data->Image.height();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TKClass_PictureDataSource::IsKolvexGraphic() const
+{
+    auto* object = ObjectAs<TK_Kolvex>(CurrentPRDATA.get());
+    return object && object->StreamClassID() == GraphicDocumentClassID;
+}
+
+TSJPGImage* TKClass_PictureDataSource::GetMCMImage() const
+{
+    if (PictureType() == gpt_mcm)
+        return ObjectAs<TSJPGImage>(CurrentPRDATA.get());
+    return nullptr;
+}
+
+TKolvexStream* TKClass_PictureDataSource::GetMCMPictureData() const
+{
+    if (PictureType() == gpt_mcm)
+        return PictureData();
+    if (PictureType() == gpt_adc && CurrentADCObject)
+        return CurrentADCObject->ADC_DATA.get();
+    return nullptr;
+}
+
+void TKClass_Picture::PreparePicture()
+{
+    if (TKClass_PictureDataSource* source = PictureDataSource())
+        source->PreparePictureClass();
+    PrepareEffects();
+}
+
+bool TKClass_Picture::WorldDrawDC(const TWO_System& World, TKolvexDC& DC, const TKRect& OutputRect,
+                                  const TKL_DrawOptions& DrawOptions)
+{
+    TKClass_PictureDataSource* source = PictureDataSource();
+    TKClass_PictureDrawOptions* options = PictureDrawOptions();
+    if (!source || !options)
+        return false;
+    bool result = false;
+    LastDrawRectangle = World.ConWRect(OutputRect);
+    const bool keepAspect = options->KeepAspect();
+    if (TSJPGImage* image = source->GetMCMImage()) {
+        image->SetUseTransparentColor(options->TransparentByColor());
+        image->SetTransparentColor(quint32(options->TransparentColor()));
+        image->SetCopyMode(options->Transparent() ? SRCAND : SRCCOPY);
+        image->SetUseEffects(false);
+    }
+    switch (source->PictureType()) {
+    case gpt_wmf: {
+        auto* metafile = ObjectAs<TSMetafile>(source->CurrentPRDATA.get());
+        if (!metafile)
+            return false;
+        result = metafile->StrBlt(DC, LastDrawRectangle, keepAspect);
+        break;
+    }
+    case gpt_kolvex:
+        if (source->IsKolvexGraphic()) {
+            result = true;
+            TKL_ExtendedDrawOptions extended;
+            extended.DrawOptions = DrawOptions;
+            extended.DrawOptions.NoDataScreen = false;
+            extended.DrawOptions.DrawGroup = false;
+            extended.KeepAspect = keepAspect;
+            TKL_ExtendedDrawOptionsObject argument(extended);
+            QPainter& painter = DC.Painter();
+            const qint32 ppi = painter.device() ? painter.device()->logicalDpiX() : 96;
+            ObjectAs<TK_Kolvex>(source->CurrentPRDATA.get())
+                ->DrawKolvexClass(&painter, ppi, TK_Picture_impl::toQRect(LastDrawRectangle), QRect(), &argument);
+        }
+        break;
+    case gpt_mcm: {
+        TSJPGImage* image = source->GetMCMImage();
+        if (!image)
+            return false;
+        result = true;
+        image->DrawWithEffects(DC, keepAspect, LastDrawRectangle);
+        break;
+    }
+    case gpt_Layoutlist: {
+        auto* element = ObjectAs<TKClass_GraphicElementar>(GetParentGraphicElementar());
+        auto* found = element ? ObjectAs<TKClass_Picture>(element->GetLayoutListPictureByName(source->DataSourceName()))
+                              : nullptr;
+        // A picture that refers to itself, or a chain of references, draws nothing.
+        if (found && found != this && TK_Picture_impl::layoutListDepth < TK_Picture_impl::kMaxLayoutListDepth) {
+            if (TKClass_PictureDrawOptions* foundOptions = found->PictureDrawOptions())
+                foundOptions->AssignClass(options);
+            ++TK_Picture_impl::layoutListDepth;
+            try {
+                result = found->WorldDrawDC(World, DC, OutputRect, DrawOptions);
+            } catch (...) {
+                --TK_Picture_impl::layoutListDepth;
+                throw;
+            }
+            --TK_Picture_impl::layoutListDepth;
+        }
+        break;
+    }
+    default:
+        // Archive documents are drawn by the document display; the other kinds draw nothing here.
+        break;
+    }
+    LastDrawRectangle = World.ConRectWI(LastDrawRectangle);
+    return result;
+}
+
+void TKClass_Picture::CONV3TO5(const TKLBT_PictParam& OldPicture)
+{
+    TKClass_PictureDataSource* source = PictureDataSource();
+    TKClass_PictureDrawOptions* options = PictureDrawOptions();
+    if (!source || !options)
+        return;
+    source->PictureDataNeeded();
+    TKolvexStream* data = source->PictureData();
+    TK_Picture_impl::rewound(*data);
+    data->Clear();
+    const auto oldBytes = [](TSObject* object) {
+        auto* bytes = dynamic_cast<IOldPictureBytes*>(object);
+        return bytes ? bytes->OldPictureBytes() : QByteArray();
+    };
+    switch (OldPicture.BildType) {
+    case 1:
+        if (OldPicture.AnBitmap) {
+            data->write(OldPicture.AnBitmap->FImage);
+            source->SetPictureType(gpt_mcm);
+            source->SetPictureSubType(kifmt_bmp);
+        }
+        break;
+    case 2:
+        if (OldPicture.AnMetafile) {
+            data->write(oldBytes(OldPicture.AnMetafile.get()));
+            source->SetPictureType(gpt_wmf);
+        }
+        break;
+    case 3:
+        if (OldPicture.AnKolvex) {
+            TKOwned<TK_Kolvex> graphic = CreateClassByID(GraphicDocumentClassID);
+            graphic->ConvertFromObject(OldPicture.AnKolvex.get());
+            graphic->SaveKolvexClassToStream(data);
+            source->SetPictureType(gpt_kolvex);
+        }
+        break;
+    case 4:
+        if (OldPicture.AnJPG) {
+            data->write(oldBytes(OldPicture.AnJPG.get()));
+            source->SetPictureType(gpt_mcm);
+            if (auto* bytes = dynamic_cast<IOldPictureBytes*>(OldPicture.AnJPG.get()))
+                source->SetPictureSubType(TKolvexImageFormat(bytes->OldPictureType()));
+        }
+        break;
+    case 5:
+        source->SetDataSourceName(OldPicture.AnName);
+        source->SetPictureType(gpt_Layoutlist);
+        break;
+    case 6:
+        source->SetDataSourceName(OldPicture.AnName);
+        source->SetPictureType(gpt_adc);
+        break;
+    default:
+        break;
+    }
+    data->seek(0);
+    source->ClearPRDATA();
+    options->SetTransparent(OldPicture.Transparent);
+    options->SetMonochromeColor(qint32(OldPicture.MonoColor));
+    options->SetKeepAspect(OldPicture.OriXYLen);
 }

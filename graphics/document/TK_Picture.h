@@ -20,7 +20,12 @@ class TKClass_PictureEffectShadow;
 class TKClass_PictureEffectTransparency;
 class TKClass_PictureEffectVignette;
 class TKClass_PictureEffects;
+class TKolvexDC;
 class TKolvexStream;
+class TSJPGImage;
+class TWO_System;
+struct TKL_DrawOptions;
+struct TKLBT_PictParam;
 
 // The kind of the stored picture.
 enum TGraphPictureType : quint8 {
@@ -59,6 +64,15 @@ public:
 
     // Run time: the area the picture covered when it was last drawn, in 1/10 mm.
     TKRect LastDrawRectangle;
+
+    // PreparePictureClass of the data source, then PrepareEffects.
+    void PreparePicture();
+    // Draws the prepared picture into the output rectangle (page units) and keeps the area used
+    // in LastDrawRectangle; false when nothing was drawn.
+    bool WorldDrawDC(const TWO_System& World, TKolvexDC& DC, const TKRect& OutputRect,
+                     const TKL_DrawOptions& DrawOptions);
+    // Takes over a picture record of the previous major version.
+    void CONV3TO5(const TKLBT_PictParam& OldPicture);
 
     // The owning element shows a map document (its EGIS_GetMapInfo gives map information).
     bool IsEGISMap() const;
@@ -144,6 +158,26 @@ public:
 
     // Creates the PictureData stream when there is none.
     void PictureDataNeeded();
+    // Stores the picture file: ".WMF" and ".EMF" as metafile, ".KGF" as embedded graphic, any
+    // other extension as raster picture (its bytes unchanged). Raises the loader's error when
+    // the file cannot be read; the stored picture is then left as it was.
+    void NewPictureFromFile(const QString& FileName);
+    // Builds CurrentPRDATA from the stored bytes, reusing one of the right kind. A failure frees
+    // the prepared object and is passed on; the kind and the bytes stay.
+    void PreparePictureClass();
+    // The save dialog's filter and extension for the stored kind; empty for other kinds.
+    QString GetSaveFileFilter() const;
+    QString GetSaveFileExtention() const;
+    // The prepared raster picture's size in pixels (also an archive document's); false and
+    // 0 x 0 without one.
+    bool GetImageSize(qint32& Width, qint32& Height) const;
+    // CurrentPRDATA is a graphic document.
+    bool IsKolvexGraphic() const;
+    // The raster picture to draw (a prepared one of gpt_mcm); none otherwise. Not owned.
+    TSJPGImage* GetMCMImage() const;
+    // The raw bytes of that picture: PictureData for gpt_mcm, the current archive document's
+    // data for gpt_adc; none otherwise.
+    TKolvexStream* GetMCMPictureData() const;
     // Forgets the archive document (it is not freed).
     void ClearADCObject();
     // Frees the prepared picture.

@@ -6,6 +6,7 @@
 #include "core/model/TK_KolvexStream.h"
 #include "core/util/NumberUtils.h"
 #include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/WaitCursorGuard.h"
 #include "graphics/primitives/World.h"
 
 #include <QtGui/QColor>
@@ -22,27 +23,6 @@ namespace {
 
 constexpr int kShadowMargin = 15;
 constexpr int kBlurPasses = 10;
-
-// The hourglass while an effect is made, restored on every path.
-class TWaitCursorGuard {
-public:
-    TWaitCursorGuard()
-        : FActive(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (FActive)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~TWaitCursorGuard()
-    {
-        if (FActive)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    TWaitCursorGuard(const TWaitCursorGuard&) = delete;
-    TWaitCursorGuard& operator=(const TWaitCursorGuard&) = delete;
-
-private:
-    bool FActive;
-};
 
 bool isRGBA(const QImage& image) { return image.depth() == 32 && image.hasAlphaChannel(); }
 

@@ -12,7 +12,8 @@
 kolvex_add_test(graphics_document DIR tests/graphics/document EXCLUDE frames
                 LINK Kolvex::graphics_document kolvex_testsupport_messages)
 target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp
-               ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/DrawImage_fixture.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/DrawImage_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/Picture_fixture.cpp)
 # Layout lists of the previous version are written with the legacy tests' byte writers.
 target_sources(test_graphics_document PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Graphic_fixture.cpp
