@@ -656,8 +656,8 @@ void TKClass_LayoutList::ConvertFromTKLLayoutList(const TKL_LayoutList& source)
         auto* entry = ObjectAs<TKClass_LayoutListPicture>(
             LayoutListPictures()->AddClassToCollection(ClassOf<TKClass_LayoutListPicture>()));
         entry->SetPictureName(old->ImageName);
-        // The picture record itself is converted by the picture model's CONV3TO5, which does
-        // not exist yet: the entry keeps an empty picture until then.
+        if (TKClass_Picture* picture = entry->Picture())
+            picture->CONV3TO5(old->Image);
     }
     auto convertIDs = [](const TColl* oldIDs, TKClass_IDList* ids) {
         for (qsizetype k = 0; oldIDs && ids && k < oldIDs->Count(); ++k) {

@@ -286,7 +286,11 @@ TEST_F(OldLayoutListTest, PreviousVersionListsConvertGroupsReportsAndPictures)
         // The stored ids 1 and 2 of the group and 2 of the report: 2 names no layout and is dropped.
         EXPECT_EQ(IDs(list->LayoutGroups()->Group(0)), (QList<quint32>{1}));
         EXPECT_EQ(IDs(list->Reports()->GetReportByName(QStringLiteral("bericht"))), (QList<quint32>{}));
-        EXPECT_NE(list->GetLayoutListPictureByName(QStringLiteral("Logo")), nullptr);
+        // The old bitmap picture becomes a raster picture holding its bytes.
+        const TKClass_Picture* logo = list->GetPictureByName(QStringLiteral("Logo"));
+        ASSERT_NE(logo, nullptr);
+        ASSERT_NE(logo->PictureDataSource(), nullptr);
+        EXPECT_EQ(logo->PictureDataSource()->PictureType(), gpt_mcm);
         // Saved again it is a current list.
         const QByteArray current = SavedBytes(*list);
         EXPECT_EQ(current.at(20), char(17));
