@@ -12,12 +12,12 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_KolvexStream.h"
+#include "fuzz/support/ClassFileFuzz.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 
-#include <QtCore/QBuffer>
 
 #include <cstdint>
 #include <cstdio>
@@ -29,26 +29,11 @@
 namespace layout_lists_fuzz {
 namespace {
 
+constexpr const char* kTarget = "layout-list";
+
 [[noreturn]] void fail(const char* what, const char* detail = "")
 {
-    std::fprintf(stderr, "layout-list fuzz target: %s %s\n", what, detail);
-    std::fflush(stderr);
-    std::abort();
-}
-
-QByteArray saved(TKClass_LayoutList& list)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    list.SaveKolvexClassToStream(&buffer);
-    return bytes;
-}
-
-void load(TKClass_LayoutList& list, const QByteArray& bytes)
-{
-    TKolvexStream stream(bytes);
-    list.LoadKolvexClassFromStream(&stream);
+    ClassFileFuzzFail(kTarget, what, detail);
 }
 
 void checkIDs(const TKClass_LayoutList& list, const TKClass_LayoutIDsOwner* owner)
@@ -62,9 +47,9 @@ void checkIDs(const TKClass_LayoutList& list, const TKClass_LayoutIDsOwner* owne
 
 void run(const QByteArray& bytes)
 {
-    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    TKOwned<TKClass_LayoutList> list;
     try {
-        load(*list, bytes);
+        list = LoadedClassFile<TKClass_LayoutList>(bytes);
     } catch (const EKolvexError&) {
         return;
     } catch (const EStreamError&) {
@@ -80,10 +65,8 @@ void run(const QByteArray& bytes)
     for (qsizetype i = 0; list->Reports() && i < list->Reports()->Count(); ++i)
         checkIDs(*list, list->Reports()->Report(i));
     list->UserClassName();
-    const QByteArray first = saved(*list);
-    TKOwned<TKClass_LayoutList> again = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
-    load(*again, first);
-    if (saved(*again) != first)
+    const QByteArray first = SavedClassFile(*list);
+    if (SavedClassFile(*LoadedClassFile<TKClass_LayoutList>(first)) != first)
         fail("the saved list does not load to the same bytes");
 }
 

@@ -6,10 +6,12 @@
 #include "core/legacy/KL3_SClasses.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
+#include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/TK_KolvexObject.h"
@@ -258,4 +260,30 @@ TKOwned<TKClass_KolvexObject> GraphicGroupFixture::NewFrameObject(const QString&
     object->GENDATA_SetFieldContent(u"WINKEL"_s, Angle, true, false);
     object->GENDATA_SetFieldContent(u"ZCOORDB"_s, u"112.5"_s, true, false);
     return object;
+}
+
+TKOwned<TKClass_Graphic> GraphicGroupFixture::NewGraphic(bool Layout)
+{
+    TKOwned<TKClass_Graphic> graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    graphic->SetIsLayout(Layout);
+    return graphic;
+}
+
+TKClass_SObjectFrame* GraphicGroupFixture::AddSFrame(TKClass_Graphic& Graphic)
+{
+    auto* frame = ObjectAs<TKClass_SObjectFrame>(
+        Graphic.GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
+    frame->SetElementRectangle(QRect(100, 100, 1000, 1500));
+    AddColumn(*frame, KLOT_EDinCol, 150, 150, 300, 1000, 10.0, QStringLiteral("Log"));
+    return frame;
+}
+
+TKClass_SObjectFrame* GraphicGroupFixture::FirstFrame(const TKClass_Graphic& Graphic)
+{
+    return ObjectAs<TKClass_SObjectFrame>(Graphic.GetGraphicObjects()->Element(0));
+}
+
+TKClass_KindColumn* GraphicGroupFixture::Column(const TKClass_SObjectFrame& Frame)
+{
+    return ObjectAs<TKClass_KindColumn>(Frame.GroupObjects()->Element(0));
 }

@@ -10,7 +10,9 @@
 
 #include <memory>
 
+class TKClass_Graphic;
 class TKClass_KolvexObject;
+class TKClass_SObjectFrame;
 class TKClass_ScaleParams;
 class TPJO_Database;
 
@@ -157,6 +159,14 @@ protected:
     // A column of the kind in the group, with its final depth.
     static TKClass_KindColumn* AddColumn(TKClass_GraphicGroup& Group, quint16 Kind, qint32 X, qint32 Y, qint32 Width,
                                          qint32 Height, double Depth = 0, const QString& Name = QString());
+
+    // A new graphic, a layout or not.
+    static TKOwned<TKClass_Graphic> NewGraphic(bool Layout);
+    // A single-object frame of 1000 × 1500 at (100, 100) with a depth column in it.
+    static TKClass_SObjectFrame* AddSFrame(TKClass_Graphic& Graphic);
+    static TKClass_SObjectFrame* FirstFrame(const TKClass_Graphic& Graphic);
+    // The frame's first child.
+    static TKClass_KindColumn* Column(const TKClass_SObjectFrame& Frame);
 
     // The project object entered as a loaded object of the fixture (not prepared for drawing).
     TKClass_LoadedKolvexObject* Loaded(TKOwned<TKClass_KolvexObject> Object);

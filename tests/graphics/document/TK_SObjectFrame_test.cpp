@@ -69,29 +69,6 @@ protected:
         GraphicGroupFixture::TearDown();
     }
 
-    static TKOwned<TKClass_Graphic> NewGraphic(bool Layout)
-    {
-        TKOwned<TKClass_Graphic> graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-        graphic->SetIsLayout(Layout);
-        return graphic;
-    }
-    // A frame of 1000 × 1500 at (100, 100) with a depth column in it.
-    static TKClass_SObjectFrame* AddSFrame(TKClass_Graphic& Graphic)
-    {
-        auto* frame = ObjectAs<TKClass_SObjectFrame>(
-            Graphic.GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
-        frame->SetElementRectangle(QRect(100, 100, 1000, 1500));
-        AddColumn(*frame, KLOT_EDinCol, 150, 150, 300, 1000, 10.0, u"Log"_s);
-        return frame;
-    }
-    static TKClass_SObjectFrame* FirstFrame(const TKClass_Graphic& Graphic)
-    {
-        return ObjectAs<TKClass_SObjectFrame>(Graphic.GetGraphicObjects()->Element(0));
-    }
-    static TKClass_KindColumn* Column(const TKClass_SObjectFrame& Frame)
-    {
-        return ObjectAs<TKClass_KindColumn>(Frame.GroupObjects()->Element(0));
-    }
     static void Link(TKClass_SObjectFrame& Frame, TKL_SFrameConType Type, const QString& PrjID,
                      const QString& Database, qint16 LocationID, const QString& INVID = QString())
     {
