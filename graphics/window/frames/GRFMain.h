@@ -256,7 +256,7 @@ public:
     // ---- The palette window.
     // Command 230: checked while the palette window is open.
     QAction* CmdViewPal = nullptr;
-    TRU_Palette* PalWindow() const { return FPalette; }
+    TRU_Palette* PalWindow() const;
     // Command 230: the check toggled, the palette shown or closed.
     void DoPalette();
     // An existing palette made visible; else created, shown and moved to its stored place.
@@ -337,7 +337,8 @@ public:
 
 protected:
     void BeforeDestruction() override;
-    void changeEvent(QEvent* event) override;
+    // Minimising and restoring the top-level window minimises and restores the palette.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
@@ -360,6 +361,7 @@ private:
     void CreatePaletteCommand();
     // At the first showing the palette opens when it was open at the last close.
     void OpenPaletteAtFirstShow();
+    void WatchPaletteOwnerWindow();
     // The palette's choice assigned to the selected elements of the active page.
     void AssignPaletteToSelection();
 
@@ -369,6 +371,7 @@ private:
     // The panel's width while it is hidden: stored, then as the user left it.
     int FPropsWidth = 290;
     QPointer<TRU_Palette> FPalette;
+    QPointer<QWidget> FPaletteOwnerWindow;
 };
 
 // Binds the window to method 54 on the handler.

@@ -49,18 +49,28 @@ void TGRF_MAIN::CreatePaletteCommand()
     connect(CmdViewPal, &QAction::triggered, this, [this] { ExecuteToolButtonClick(CmdViewPal); });
 }
 
+TRU_Palette* TGRF_MAIN::PalWindow() const
+{
+    return FPalette;
+}
+
 void TGRF_MAIN::DoPalette()
 {
-    // The check follows the palette: a triggered action has toggled itself already.
-    if (FPalette && FPalette->isVisible())
+    // The check follows the palette: a triggered action has toggled itself already. Closed
+    // by the command, the palette is closed as by its own button first, so that it stays
+    // closed at the next start.
+    if (FPalette && FPalette->isVisible()) {
+        FPalette->close();
         ClosePalette();
-    else
+    } else {
         ShowPalette();
+    }
 }
 
 void TGRF_MAIN::ShowPalette()
 {
     CmdViewPal->setChecked(true);
+    WatchPaletteOwnerWindow();
     if (FPalette) {
         FPalette->show();
         return;
@@ -84,7 +94,9 @@ void TGRF_MAIN::ClosePalette()
     SetPalVisible(kPalPrefix, FPalette->isVisible());
     TRU_Palette* palette = FPalette;
     FPalette = nullptr;
-    palette->close();
+    // A palette closed by its own button has reported already.
+    if (palette->isVisible())
+        palette->close();
     palette->Free();
 }
 
@@ -171,16 +183,29 @@ void TGRF_MAIN::SubFormsHide()
         FPalette->RU_ParentMinimize();
 }
 
-void TGRF_MAIN::changeEvent(QEvent* event)
+void TGRF_MAIN::WatchPaletteOwnerWindow()
 {
-    TKolvexMethodForm::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !FPalette)
+    // Embedded in the main window, the window is minimised with the top-level window.
+    QWidget* top = window();
+    if (top == FPaletteOwnerWindow)
         return;
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    const bool minimised = windowState() & Qt::WindowMinimized;
-    const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
-    if (minimised && !wasMinimised)
-        FPalette->RU_ParentMinimize();
-    else if (!minimised && wasMinimised)
-        FPalette->RU_ParentRestore();
+    if (FPaletteOwnerWindow)
+        FPaletteOwnerWindow->removeEventFilter(this);
+    FPaletteOwnerWindow = top;
+    if (top)
+        top->installEventFilter(this);
+}
+
+bool TGRF_MAIN::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && watched == FPaletteOwnerWindow && FPalette) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        const bool minimised = FPaletteOwnerWindow->windowState() & Qt::WindowMinimized;
+        const bool wasMinimised = change->oldState() & Qt::WindowMinimized;
+        if (minimised && !wasMinimised)
+            FPalette->RU_ParentMinimize();
+        else if (!minimised && wasMinimised)
+            FPalette->RU_ParentRestore();
+    }
+    return TKolvexMethodForm::eventFilter(watched, event);
 }
