@@ -21,6 +21,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
@@ -273,13 +274,19 @@ TEST_F(PaletteWindowTest, ClosingStoresThePlaceAndPostsCommand22With1)
     EXPECT_EQ(PaletteCommands(*Main), (QList<QPair<int, qintptr>>{{kmc_PaletteMessage, 1}}));
 }
 
-TEST_F(PaletteWindowTest, TheTitleBarMovesTheWindowAndTheBeepNeedsARollUpButton)
+TEST_F(PaletteWindowTest, APressOnTheTitleBarHandsTheMoveToTheWindowSystem)
 {
     TRU_Palette* pal = NewPalette();
     QTest::mousePress(pal, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(pal->bDragging);
     QTest::mouseRelease(pal, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_FALSE(pal->bDragging);
+    QTest::mousePress(pal, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 12), pal->mapToGlobal(QPointF(30, 12)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pal, &move);
+    EXPECT_FALSE(pal->bDragging) << "the window system moves it from here on";
+    QTest::mouseRelease(pal, Qt::LeftButton, {}, QPoint(30, 12));
     QTest::mousePress(pal, Qt::LeftButton, {}, QPoint(10, 40));
     EXPECT_FALSE(pal->bDragging) << "below the title bar";
     QTest::mouseRelease(pal, Qt::LeftButton, {}, QPoint(10, 40));
