@@ -659,6 +659,7 @@ void TGRF_MAIN::LanguageChanged()
     if (Props_PageActive())
         if (TKolvexFrameHandler* handler = GraphicFrameHandler(); handler && handler->MsgHandler() == this)
             handler->LanguageChanged();
+    PaletteLanguageChanged();
     RefreshStatusBarText();
 }
 

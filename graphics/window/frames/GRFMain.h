@@ -362,6 +362,8 @@ private:
     // At the first showing the palette opens when it was open at the last close.
     void OpenPaletteAtFirstShow();
     void WatchPaletteOwnerWindow();
+    // The command's and the palette's texts in the message language.
+    void PaletteLanguageChanged();
     // The palette's choice assigned to the selected elements of the active page.
     void AssignPaletteToSelection();
 

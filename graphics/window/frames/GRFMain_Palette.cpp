@@ -49,6 +49,13 @@ void TGRF_MAIN::CreatePaletteCommand()
     connect(CmdViewPal, &QAction::triggered, this, [this] { ExecuteToolButtonClick(CmdViewPal); });
 }
 
+void TGRF_MAIN::PaletteLanguageChanged()
+{
+    CmdViewPal->setText(MessageText(kMsgPalettes));
+    if (FPalette)
+        FPalette->LanguageChanged();
+}
+
 TRU_Palette* TGRF_MAIN::PalWindow() const
 {
     return FPalette;

@@ -153,18 +153,22 @@ void TRollupForm::DrawFrame(QPainter& Painter) const
     Painter.setPen(Qt::black);
     Painter.drawLine(r.topRight(), r.bottomRight());
     Painter.drawLine(r.bottomLeft(), r.bottomRight());
-    const QRect inner = r.adjusted(1, 1, -1, -1);
+    const QRect highlight = r.adjusted(1, 1, -1, -1);
     Painter.setPen(Qt::white);
+    Painter.drawLine(highlight.topLeft(), highlight.topRight());
+    Painter.drawLine(highlight.topLeft(), highlight.bottomLeft());
+    const QRect inner = r.adjusted(2, 2, -2, -2);
+    Painter.setPen(face);
     Painter.drawLine(inner.topLeft(), inner.topRight());
     Painter.drawLine(inner.topLeft(), inner.bottomLeft());
     Painter.setPen(palette().color(QPalette::Dark));
     Painter.drawLine(inner.topRight(), inner.bottomRight());
     Painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-    const QRect line = r.adjusted(2, 2, -2, -2);
-    Painter.setPen(face);
-    Painter.drawRect(line);
-    if (!IsRolledUp())
+    // Rolled down, a button-face line parts the title bar from the controls.
+    if (!IsRolledUp()) {
+        Painter.setPen(face);
         Painter.drawLine(rcTitleBar.left(), rcTitleBar.bottom() + 1, rcTitleBar.right(), rcTitleBar.bottom() + 1);
+    }
 }
 
 void TRollupForm::paintEvent(QPaintEvent* event)
