@@ -98,6 +98,7 @@ TGRF_MAIN::TGRF_MAIN(QWidget* owner)
 {
     setObjectName(QStringLiteral("GRF_MAIN"));
     BuildForm();
+    CreatePaletteCommand();
     StartWithQV = true;
     LoadOnStartFile.clear();
     SectionBegStep = 1;
@@ -360,6 +361,7 @@ bool TGRF_MAIN::CanDestroyMethod()
 {
     if (!TryRemoveAllPages())
         return false;
+    ClosePalette();
     Props_Close();
     return true;
 }
@@ -657,6 +659,7 @@ void TGRF_MAIN::LanguageChanged()
     if (Props_PageActive())
         if (TKolvexFrameHandler* handler = GraphicFrameHandler(); handler && handler->MsgHandler() == this)
             handler->LanguageChanged();
+    PaletteLanguageChanged();
     RefreshStatusBarText();
 }
 
@@ -675,8 +678,6 @@ void TGRF_MAIN::DoLageplan()
     ReportCrossSectionsMissing();
 }
 
-void TGRF_MAIN::MsgFromPalette(qint32, qintptr) {}
-
 void TGRF_MAIN::ChangeZOZAVADSign() {}
 
 void TGRF_MAIN::COM_OpenGraphicFile(const QString&) {}
@@ -688,6 +689,7 @@ void TGRF_MAIN::InitAfterShow()
         GRFPages.Page(i)->GRFWin->SetMsgWinHandle(this);
     if (!LoadOnStartFile.isEmpty())
         LoadFile(LoadOnStartFile, true, false, true);
+    OpenPaletteAtFirstShow();
     SetControlStatus();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/forms/KolvexMainWindowServices.h"
 #include "ui/forms/KolvexMessageChannel.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
@@ -42,6 +43,7 @@ class QToolButton;
 class TKGPaintForm;
 class TKolvexCaptionPanel;
 class TKolvexMethodHandler;
+class TRU_Palette;
 
 // One owner-drawn panel of the status bar: the text up to its first tab on the first line, the
 // rest (at most 100 characters) on a second one text height lower; a centred panel centres
@@ -88,6 +90,10 @@ constexpr int kPropsVerSplitterMin = 120;
 constexpr int kPropsHorSplitterMin = 255;
 bool PROP_TreeHeightApplies(int StoredHeight, int WindowHeight);
 bool PROP_PanelWidthApplies(int StoredWidth, int WindowWidth);
+
+// A stored palette coordinate within the screen's extent: above the extent less 20 or below 0
+// it becomes 0 (the palette then stays where the system placed it).
+qint32 PalClampPosition(qint32 Stored, qint32 ScreenExtent);
 
 class TGRF_MAIN;
 
@@ -247,6 +253,23 @@ public:
     void SetControlResources() override;
     void LanguageChanged() override;
 
+    // ---- The palette window.
+    // Command 230: checked while the palette window is open.
+    QAction* CmdViewPal = nullptr;
+    TRU_Palette* PalWindow() const;
+    // Command 230: the check toggled, the palette shown or closed.
+    void DoPalette();
+    // An existing palette made visible; else created, shown and moved to its stored place.
+    void ShowPalette();
+    // The palette's visibility stored, then the palette closed and freed.
+    void ClosePalette();
+    // The values KeyPrefix + "Visible", + "Left" and + "Top" of "UserPalOpt".
+    void SetPalVisible(const QString& KeyPrefix, bool Visible);
+    void GetPalLeftTop(const QString& KeyPrefix, qint32& Left, qint32& Top) const;
+    // The palette hides and reappears with the window.
+    void SubFormsShow() override;
+    void SubFormsHide() override;
+
     // ---- The notifications of documents and surfaces ("Kolvex-MKG").
     void SendGraphicNotification(quint16 Code, qintptr Argument) override;
     void PostGraphicNotification(quint16 Code, qintptr Argument) override;
@@ -314,6 +337,8 @@ public:
 
 protected:
     void BeforeDestruction() override;
+    // Minimising and restoring the top-level window minimises and restores the palette.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
@@ -333,12 +358,22 @@ private:
     bool TryRemoveAllPages();
     bool SaveFreeGraphQuery();
     void ReportCrossSectionsMissing();
+    void CreatePaletteCommand();
+    // At the first showing the palette opens when it was open at the last close.
+    void OpenPaletteAtFirstShow();
+    void WatchPaletteOwnerWindow();
+    // The command's and the palette's texts in the message language.
+    void PaletteLanguageChanged();
+    // The palette's choice assigned to the selected elements of the active page.
+    void AssignPaletteToSelection();
 
     bool FPageChanging = false;
     QList<QToolButton*> FToolButtons;
     QList<QAction*> FHistoryActions;
     // The panel's width while it is hidden: stored, then as the user left it.
     int FPropsWidth = 290;
+    QPointer<TRU_Palette> FPalette;
+    QPointer<QWidget> FPaletteOwnerWindow;
 };
 
 // Binds the window to method 54 on the handler.

@@ -142,7 +142,7 @@ bool GRFControlStatus(qint32 Tag, const TGRFCommandState& State)
     case 225:
         return State.CanZoomOut;
     case 226: case 227: case 1001: case 1002: case 1004: case 1005: case 1008: case 1018: case 1019: case 1051:
-    case 213: case 216: case 217: case 219:
+    case 213: case 216: case 217: case 219: case 230:
         return true;
     case 214: case 215:
         return State.HasPage;

@@ -474,6 +474,9 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
     case 219:
         ShowPreferences();
         break;
+    case 230:
+        DoPalette();
+        break;
     default:
         break;
     }
