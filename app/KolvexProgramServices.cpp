@@ -23,16 +23,6 @@ TKOwned<TK_Kolvex> layerQueryCopy(const TKClass_SVQ_LayerQuery* Query)
     return Query ? Query->CreateCopy() : TKOwned<TK_Kolvex>();
 }
 
-// The object whose table it is; none for a table of no object.
-TKClass_KolvexObject* tableObject(const TKClass_Table& Table)
-{
-    for (TK_Kolvex* parent = Table.ParentKolvex; parent; parent = parent->ParentKolvex) {
-        if (auto* object = ObjectAs<TKClass_KolvexObject>(parent))
-            return object;
-    }
-    return nullptr;
-}
-
 // The program's system queries as the project database and the object manager ask for them:
 // the list of the object-query library (loaded with the system files) and the registry of
 // layer-query files of the layer-query library (created with the system files). Without a
@@ -124,10 +114,7 @@ public:
                                   const TKClass_Record& Record) override
     {
         TSVQ_LayerQueries* registry = KolvexLayerQueries();
-        TKClass_KolvexObject* object = tableObject(Table);
-        if (!registry || !object || object->GetObjectDescriptor().compare(ObjectTypeDesc, Qt::CaseInsensitive) != 0)
-            return QString();
-        return registry->CheckSchichtSyntaxKLS(*object, TableDesc, Table, Record);
+        return registry ? registry->CheckSchichtSyntaxKLS(ObjectTypeDesc, TableDesc, Table, Record) : QString();
     }
     TK_Kolvex* FindGeothermic(TK_Kolvex& LayerQuery, qint32 ID) override
     {

@@ -283,6 +283,19 @@ QString TSVQ_LayerQueries::CheckSchichtSyntaxKLS(TKClass_KolvexObject& KolvexObj
     return QString();
 }
 
+QString TSVQ_LayerQueries::CheckSchichtSyntaxKLS(const QString& ObjectTypeDesc, const QString& ADesc,
+                                                 const TKClass_Table& TheTab, const TKClass_Record& TheRecord)
+{
+    for (TK_Kolvex* parent = TheTab.ParentKolvex; parent; parent = parent->ParentKolvex) {
+        if (auto* object = ObjectAs<TKClass_KolvexObject>(parent)) {
+            if (object->GetObjectDescriptor().compare(ObjectTypeDesc, Qt::CaseInsensitive) != 0)
+                return QString();
+            return CheckSchichtSyntaxKLS(*object, ADesc, TheTab, TheRecord);
+        }
+    }
+    return QString();
+}
+
 void TSVQ_LayerQueries::GetLayerQueriesList(TStringList& List)
 {
     const QStringList& files = GetFileNames();

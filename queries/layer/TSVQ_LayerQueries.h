@@ -76,6 +76,10 @@ public:
     // the record; empty when the record passes or there is no check.
     QString CheckSchichtSyntaxKLS(TKClass_KolvexObject& KolvexObject, const QString& ADesc,
                                   const TKClass_Table& TheTab, const TKClass_Record& TheRecord);
+    // The same for the object that holds the table, when it is of the object type; empty for a
+    // table of no object or of another type.
+    QString CheckSchichtSyntaxKLS(const QString& ObjectTypeDesc, const QString& ADesc, const TKClass_Table& TheTab,
+                                  const TKClass_Record& TheRecord);
 
     // Searches the files and appends "name [index]" for each (the list is not cleared).
     void GetLayerQueriesList(TStringList& List);

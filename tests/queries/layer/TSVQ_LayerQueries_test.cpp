@@ -421,6 +421,9 @@ TEST_F(SyntaxTest, TheFirstFulfilledDefinitionNamesTheRecordsError)
         ++id;
         TKClass_Record* record = AddLayer(layers, id, 0, {}, QString::number(id), QString::fromLatin1(row.Petro));
         EXPECT_EQ(registry.CheckSchichtSyntaxKLS(*object, u"LAYERS"_s, layers, *record), row.Error);
+        // As the object asks it, by its object type: the object holding the table is checked.
+        EXPECT_EQ(registry.CheckSchichtSyntaxKLS(u"abdbsep3"_s, u"LAYERS"_s, layers, *record), row.Error);
+        EXPECT_EQ(registry.CheckSchichtSyntaxKLS(u"K1BORLOG"_s, u"LAYERS"_s, layers, *record), QString());
     }
     // A table without a syntax classification has no check.
     EXPECT_EQ(registry.CheckSchichtSyntaxKLS(*object, u"S3GRUNDW"_s, layers, *layers.GetRecord(1)), QString());
