@@ -7,7 +7,12 @@
 #include "queries/object/TK_Selector.h"
 #include "projects/TK_KolvexObject.h"
 #include "queries/layer/TK_LogLayerQueryGeothermic.h"
+#include "queries/layer/TK_SVQ_Classifications.h"
+#include "queries/layer/TK_SVQ_Execute.h"
+#include "queries/layer/TK_SVQ_Generalisations.h"
 #include "queries/layer/TK_SVQ_Geothermic.h"
+#include "queries/layer/TK_SVQ_ProfileTypes.h"
+#include "projects/SV_GraphicPics.h"
 #include "queries/layer/TK_SVQ_LayerQuery.h"
 #include "queries/layer/TSVQ_LayerQueries.h"
 #include "tables/TK_Table.h"
@@ -173,7 +178,39 @@ public:
                                                  ObjectAs<TKClass_LogLayerQueryGeothermic>(GeothermicOptions),
                                                  ResDINPic);
     }
-    using IKolvexSystemQueries::SVQ_CalcClassificationSign;
+    // The first classification of the query on all layers of the table.
+    qint32 SVQ_CalcClassificationSign(TK_Kolvex& LayerQuery, TK_Kolvex& KolvexObject, TKClass_Table& LayerTable,
+                                      TSVQ_LayerQueryOperation Operation, bool WithPictures,
+                                      TSVO_LayerPics& Pictures) override
+    {
+        auto* query = ObjectAs<TKClass_SVQ_LayerQuery>(&LayerQuery);
+        if (!query)
+            return klqce_classfile;
+        const TK_Kolvex* operations = nullptr;
+        if (Operation == klqo_class)
+            operations = query->Execute()->Classifications();
+        else if (Operation == klqo_general)
+            operations = query->Execute()->Generalisations();
+        else if (Operation == klqo_abfolge)
+            operations = query->Execute()->ProfileTypes();
+        const TK_Kolvex* first = operations ? operations->CollectionItemClass(0) : nullptr;
+        if (!first)
+            return klqce_opid;
+        TSVO_LayerPics discarded;
+        return SVQ_CalcClassificationSign(LayerQuery, KolvexObject, Operation, LayerTable, 0.0, 0.0, true,
+                                          first->GetPVWord16(1), nullptr, nullptr,
+                                          WithPictures ? Pictures : discarded);
+    }
+    bool ClassifyLayerWithSubLayers(TK_Kolvex& LayerQuery, quint16 ClassificationID, TK_Kolvex& KolvexObject,
+                                    const QString& LayerTableDesc, qint32 RecordNumber, qint32 LayerID,
+                                    TLayerClassification& Result) override
+    {
+        auto* query = ObjectAs<TKClass_SVQ_LayerQuery>(&LayerQuery);
+        auto* object = ObjectAs<TKClass_KolvexObject>(&KolvexObject);
+        return query && object &&
+               query->ClassifyLayerWithSubLayers(*object, ClassificationID, LayerTableDesc, RecordNumber, LayerID,
+                                                 Result);
+    }
     bool HasNodeQueries(TKQ_QueryParentNodeType NodeType, TKDODatabase& Database) override
     {
         const TKClass_KQSystemQueries* list = KolvexKQSystemQueries();

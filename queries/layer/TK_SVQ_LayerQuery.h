@@ -342,6 +342,16 @@ public:
     // layer variables (type 1).
     void FillFieldTreeView(TKClass_KolvexTree& Tree) const;
 
+    // --- The preview of one layer (TK_SVQ_LayerQuery_Preview.cpp).
+    // Prepares the classification for the object and its layer table, classifies the layer
+    // record (counting from 1, with the layer id of the record lookup) and its sub-layers and
+    // gives the sign table, the fill of the main layer's result and one result record per layer,
+    // the main layer's first. False (Result empty) for an unknown classification, a missing
+    // table or record, or while a run on the query is going on.
+    bool ClassifyLayerWithSubLayers(TKClass_KolvexObject& SVObj, qint32 ClassificationID, const QString& LayerTableDesc,
+                                    qint32 RecordNumber, qint32 LayerID,
+                                    IKolvexSystemQueries::TLayerClassification& Result);
+
     // --- Previous version (TK_SVQ_LayerQuery_Conv.cpp).
     // Fills the new, empty query from the previous-version tree: the query, conditions, layer
     // definitions, packets, sequences, classifications, generalisations, profile types and

@@ -347,6 +347,51 @@ TEST_F(LayerQueriesTest, AFailedLoadPassesTheErrorOnAndCachesNothing)
     EXPECT_EQ(registry.QueryCount(), 0);
 }
 
+// ---- The preview of one layer ----
+
+TEST_F(LayerQueriesTest, ThePreviewClassifiesALayerWithItsSubLayers)
+{
+    TKOwned<TKClass_SVQ_LayerQuery> query = NewQuery();
+    query->SetSignDesc(u"ZOZA"_s);
+    AddDefinition(*query, 1, u"$1:"_s, u"$%MAECHT$ * 2"_s)->SetLayerName(u"Sandig"_s);
+    AddDefinition(*query, 2, u"$2:"_s)->SetLayerName(u"Kiesig"_s);
+    AddDefinition(*query, 3, u"$3:"_s)->SetLayerName(u"Schluffig"_s);
+    AddClassification(*query, 4, u"0"_s);
+    TKOwned<TKClass_KolvexObject> object = NewObject();
+    TKClass_Table& layers = LayerTable(*object);
+    AddLayer(layers, 1, 0, {}, u"2"_s, u"G"_s);
+    AddLayer(layers, 2, 0, {}, u"5"_s, u"S,G"_s);
+    AddLayer(layers, 2, 1, u"2"_s, u"3"_s, u"G"_s);
+    AddLayer(layers, 2, 2, {}, {}, u"u"_s);
+
+    IKolvexSystemQueries::TLayerClassification result;
+    ASSERT_TRUE(query->ClassifyLayerWithSubLayers(*object, 4, u"LAYERS"_s, 2, -1, result));
+    EXPECT_EQ(result.SignTableDesc, u"ZOZA"_s);
+    ASSERT_EQ(result.Records.size(), 3);
+    const IKolvexSystemQueries::TLayerClassRecord& main = result.Records[0];
+    EXPECT_DOUBLE_EQ(main.Top, 2.0);
+    EXPECT_DOUBLE_EQ(main.Bottom, 5.0);
+    EXPECT_EQ(main.Layers, (QList<IKolvexSystemQueries::TLayerClassItem>{{1, u"Sandig"_s}, {2, u"Kiesig"_s}}));
+    EXPECT_FALSE(main.CalculationFailed);
+    EXPECT_DOUBLE_EQ(main.CalculationValue, 6.0);
+    // The true conditions in evaluation order.
+    EXPECT_EQ(main.Conditions, (QList<IKolvexSystemQueries::TLayerClassItem>{{2, u"Kies"_s}, {1, u"Sand"_s}}));
+    // The sub-layers with their own depths or those of the main layer.
+    EXPECT_DOUBLE_EQ(result.Records[1].Top, 2.0);
+    EXPECT_DOUBLE_EQ(result.Records[1].Bottom, 3.0);
+    EXPECT_EQ(result.Records[1].Layers, (QList<IKolvexSystemQueries::TLayerClassItem>{{2, u"Kiesig"_s}}));
+    EXPECT_TRUE(result.Records[1].CalculationFailed);
+    EXPECT_EQ(result.Records[2].Layers, (QList<IKolvexSystemQueries::TLayerClassItem>{{3, u"Schluffig"_s}}));
+    EXPECT_EQ(result.Records[2].Conditions, (QList<IKolvexSystemQueries::TLayerClassItem>{{3, u"schluffig"_s}}));
+    EXPECT_DOUBLE_EQ(result.Records[2].Bottom, 5.0);
+
+    // No such classification or record: nothing.
+    EXPECT_FALSE(query->ClassifyLayerWithSubLayers(*object, 5, u"LAYERS"_s, 2, -1, result));
+    EXPECT_FALSE(query->ClassifyLayerWithSubLayers(*object, 4, u"LAYERS"_s, 3, -1, result));
+    EXPECT_FALSE(query->ClassifyLayerWithSubLayers(*object, 4, u"NONE"_s, 1, -1, result));
+    EXPECT_TRUE(result.Records.isEmpty());
+}
+
 // ---- Syntax checks ----
 
 class SyntaxTest : public LayerQueriesTest {
