@@ -177,9 +177,9 @@ TKClass_SVQ_LayerQuery* TSVQ_LayerQueries::GetLayerQuery(const QString& FileName
     if (FileName.isEmpty())
         return nullptr;
     const QString key = CacheKey(FileName);
-    for (const TKOwned<TKClass_SVQ_LayerQuery>& query : FQueries) {
-        if (CacheKey(query->SourceFile) == key)
-            return query.get();
+    for (const TCachedQuery& cached : FQueries) {
+        if (cached.Key == key)
+            return cached.Query.get();
     }
     return nullptr;
 }
@@ -191,8 +191,8 @@ TKClass_SVQ_LayerQuery* TSVQ_LayerQueries::LoadLayerQuery(const QString& FileNam
     TKOwned<TKClass_SVQ_LayerQuery> query = TK_Kolvex::CreateRoot<TKClass_SVQ_LayerQuery>();
     query->LoadKolvexClassFromFile(FileName, true);
     query->SourceFile = FileName;
-    FQueries.push_back(std::move(query));
-    return FQueries.back().get();
+    FQueries.push_back({CacheKey(FileName), std::move(query)});
+    return FQueries.back().Query.get();
 }
 
 TKClass_SVQ_LayerQuery* TSVQ_LayerQueries::LoadLayerQueryIgnExc(const QString& FileName) noexcept
@@ -209,7 +209,7 @@ void TSVQ_LayerQueries::UnLoadLayerQuery(TKClass_SVQ_LayerQuery* Query)
     if (!Query)
         return;
     const auto found = std::find_if(FQueries.begin(), FQueries.end(),
-                                    [Query](const TKOwned<TKClass_SVQ_LayerQuery>& item) { return item.get() == Query; });
+                                    [Query](const TCachedQuery& cached) { return cached.Query.get() == Query; });
     if (found != FQueries.end())
         FQueries.erase(found);
 }
@@ -238,9 +238,9 @@ void TSVQ_LayerQueries::LoadSyntaxClasses(const TKClass_ObjectTypeDefinitions& D
 
 TKClass_SVQ_LayerQuery* TSVQ_LayerQueries::GetSyntaxClass(const QString& ObjectTypeDesc) const
 {
-    for (const TKOwned<TKClass_SVQ_LayerQuery>& query : FQueries) {
-        if (query->IsSyntax && query->ObjectTypeDesc().compare(ObjectTypeDesc, Qt::CaseInsensitive) == 0)
-            return query.get();
+    for (const TCachedQuery& cached : FQueries) {
+        if (cached.Query->IsSyntax && cached.Query->ObjectTypeDesc().compare(ObjectTypeDesc, Qt::CaseInsensitive) == 0)
+            return cached.Query.get();
     }
     return nullptr;
 }

@@ -39,7 +39,7 @@ public:
     const QStringList& FileNames() const { return FFileNames; }
     // The cached queries in load order (owned by the registry).
     qsizetype QueryCount() const { return qsizetype(FQueries.size()); }
-    TKClass_SVQ_LayerQuery* Query(qsizetype Index) const { return FQueries.at(size_t(Index)).get(); }
+    TKClass_SVQ_LayerQuery* Query(qsizetype Index) const { return FQueries.at(size_t(Index)).Query.get(); }
 
     // The query definition folder of the system configuration, with a trailing "/"; empty
     // without a configuration.
@@ -118,8 +118,14 @@ private:
     // The index into FileNames of the selection text; -1 when it selects nothing.
     qsizetype SelectedIndex(const QString& Auswahl) const;
 
+    // A cached query with the canonical path of its file when it was loaded.
+    struct TCachedQuery {
+        QString Key;
+        TKOwned<TKClass_SVQ_LayerQuery> Query;
+    };
+
     QStringList FFileNames;
-    std::vector<TKOwned<TKClass_SVQ_LayerQuery>> FQueries;
+    std::vector<TCachedQuery> FQueries;
 };
 
 // The program's registry; none before CreateKolvexLayerQueries and after
