@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the loader of a layer query ("Kolvex-KLQOBJECT", *.KLQ files). The
 // first byte chooses the header: 0 the bytes as they are, 1 a header of the current version
 // (9.0), 2 a header of the 8-bit version (8.0), 3 the record and header of a previous-version
-// file (7.0), which a conversion of the test turns into a query. EKolvexError and the stream
-// errors are the only allowed failures, and the text mode is back afterwards. A query that loads
+// file (7.0), which the library's conversion turns into a query. EKolvexError, the stream errors
+// and the conversion error of a previous-version id list are the only allowed failures, and the
+// text mode is back afterwards. A query that loads
 // answers its look-ups, checks and listings, makes the temporary operations of every run and the
 // description rows of every operation; none of that changes what it saves. It is saved and
 // loaded again; from the second load on a saved query loads to the same bytes.
@@ -132,6 +133,9 @@ void run(const QByteArray& bytes)
         return;
     } catch (const EStreamError&) {
         return;
+    } catch (const EConvertError&) {
+        // A previous-version id list with a part that is no whole number fails the file.
+        return;
     }
     const QByteArray before = SavedClassFile(*query);
     try {
@@ -148,14 +152,6 @@ void run(const QByteArray& bytes)
         ClassFileFuzzFail(kTarget, "a saved query does not load to the same bytes");
 }
 
-// A conversion of the previous version's tree: its object type and sign library.
-void convertPrevious(TKClass_SVQ_LayerQuery& Query, const TSVQ_Classification& Previous)
-{
-    Query.SetObjectTypeDesc(Previous.Descriptor);
-    Query.SetSignDesc(Previous.SignDesc);
-    Query.SetModifyTimeStamp(Previous.ModiTimeStamp);
-}
-
 } // namespace
 } // namespace layer_queries_fuzz
 
@@ -170,7 +166,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     RegisterQueriesLayerClasses();
     LoadStringResources();
     CreateSystemStructures();
-    SetSVQ_PreviousVersionConversion(&layer_queries_fuzz::convertPrevious);
+    SetSVQ_PreviousVersionConversion(&SVQ_ConvertPreviousVersion);
     return 0;
 }
 

@@ -37,6 +37,8 @@
 #include "queries/layer/TK_SVQ_ResultParams.h"
 #include "queries/layer/TK_SVQ_SearchDef.h"
 #include "queries/layer/TK_SVQ_Stockwerk.h"
+#include "queries/layer/TSVQ_LayerQueries.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 
 #include <QtCore/QString>
 
@@ -81,11 +83,15 @@ void InstallQueriesLayerServices()
 {
     SetGeothermicOperationFactory(
         [] { return TKGeothermicOperationOwned(TK_Kolvex::CreateRoot<TKClass_LogLayerQueryGeothermic>().release()); });
+    SetSVQ_PreviousVersionConversion(&SVQ_ConvertPreviousVersion);
+    InstallLayerQueryRegistryServices();
 }
 
 void RemoveQueriesLayerServices()
 {
     SetGeothermicOperationFactory({});
+    SetSVQ_PreviousVersionConversion({});
+    RemoveLayerQueryRegistryServices();
 }
 
 void RegisterQueriesLayerStartupSteps(TKStartupSteps& Steps)
@@ -93,4 +99,11 @@ void RegisterQueriesLayerStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_Classes, QStringLiteral("layer-query classes"), &RegisterQueriesLayerClasses);
     Steps.Register(kstp_Services, QStringLiteral("geothermal display options"), &InstallQueriesLayerServices,
                    &RemoveQueriesLayerServices);
+    Steps.SetSystemFileSlot(ksfs_LayerQueries, {[](const QString&) {
+                                                    TSVQ_LayerQueries& registry = CreateKolvexLayerQueries();
+                                                    if (const TKClass_ObjectTypeDefinitions* definitions =
+                                                            ObjectTypeDefinitions())
+                                                        registry.LoadSyntaxClasses(*definitions);
+                                                },
+                                                &FreeKolvexLayerQueries});
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-// The start of the layer-query library: its class registrations (the class registry's step) and
-// its geothermal display options as the geothermal operation of the project database (the
-// services step).
+// The start of the layer-query library: its class registrations (the class registry's step), its
+// services (the services step) and its registry of layer-query files (a system file).
 
 class TKStartupSteps;
 
@@ -12,8 +11,11 @@ class TKStartupSteps;
 // log's geothermal display options (869) and the range legends (870, 871).
 void RegisterQueriesLayerClasses();
 // Makes the log's geothermal display options the geothermal operation that
-// CreateGeothermicOperation gives; the removal restores the built-in one.
+// CreateGeothermicOperation gives, installs the conversion of previous-version layer queries and
+// lets the layer-query registry answer the location-variable macros and the geothermal legends;
+// the removal restores the built-in answers.
 void InstallQueriesLayerServices();
 void RemoveQueriesLayerServices();
-// The library's start-up steps.
+// The library's start-up steps, with the system-file slot of the layer-query registry (created
+// with the syntax checks of the object types, freed at shutdown).
 void RegisterQueriesLayerStartupSteps(TKStartupSteps& Steps);

@@ -342,6 +342,23 @@ public:
     // layer variables (type 1).
     void FillFieldTreeView(TKClass_KolvexTree& Tree) const;
 
+    // --- The preview of one layer (TK_SVQ_LayerQuery_Preview.cpp).
+    // Prepares the classification for the object and its layer table, classifies the layer
+    // record (counting from 1, with the layer id of the record lookup) and its sub-layers and
+    // gives the sign table, the fill of the main layer's result and one result record per layer,
+    // the main layer's first. False (Result empty) for an unknown classification, a missing
+    // table or record, or while a run on the query is going on.
+    bool ClassifyLayerWithSubLayers(TKClass_KolvexObject& SVObj, qint32 ClassificationID, const QString& LayerTableDesc,
+                                    qint32 RecordNumber, qint32 LayerID,
+                                    IKolvexSystemQueries::TLayerClassification& Result);
+
+    // --- Previous version (TK_SVQ_LayerQuery_Conv.cpp).
+    // Fills the new, empty query from the previous-version tree: the query, conditions, layer
+    // definitions, packets, sequences, classifications, generalisations, profile types and
+    // calculations, each item with its previous id, in its previous order. An id list with a
+    // part that is no whole number raises the conversion error.
+    void CONV3TO5(const TSVQ_Classification& V3);
+
     // --- Stream file.
     void GetStmIdf(quint16& oldStreamClassId, TSTMIdf& identifier) const override;
     // Checks the header (1633 another identifier, 1627 a newer version than 9.0): a version-9
@@ -383,5 +400,7 @@ private:
 // installed one; none installed: such files are refused with 10464.
 using TSVQ_PreviousVersionConversion =
     std::function<void(TKClass_SVQ_LayerQuery& Query, const TSVQ_Classification& Previous)>;
+// The library's conversion: CONV3TO5 of the query.
+void SVQ_ConvertPreviousVersion(TKClass_SVQ_LayerQuery& Query, const TSVQ_Classification& Previous);
 // Installs the conversion (an empty one removes it) and returns the one installed before.
 TSVQ_PreviousVersionConversion SetSVQ_PreviousVersionConversion(TSVQ_PreviousVersionConversion Conversion);

@@ -5,6 +5,17 @@
 #include "db/bas/KDO_BASE.h"
 #include "db/project/PJ_Services.h"
 #include "db/project/ProjectDatabaseClasses.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "queries/layer/QueriesLayerStart.h"
+#include "queries/layer/TK_SVQ_Classifications.h"
+#include "queries/layer/TK_SVQ_Execute.h"
+#include "queries/layer/TK_SVQ_Geothermic.h"
+#include "queries/layer/TK_SVQ_Geothermics.h"
+#include "queries/layer/TK_SVQ_LayerQuery.h"
+#include "queries/layer/TK_SVQ_Operation.h"
+#include "queries/layer/TSVQ_LayerQueries.h"
+#include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "queries/object/TK_KQConfig.h"
 #include "queries/object/TK_KQQuery.h"
@@ -159,6 +170,90 @@ TEST_F(ProgramSystemQueriesTest, AComparedFolderIsLoadedAndTheChangedFilesAreSav
     ASSERT_NE(reread, nullptr);
     ASSERT_EQ(reread->Count(), 2);
     EXPECT_EQ(reread->SystemQuery(1)->Query()->QueryName(), u"Second, changed"_s);
+}
+
+// The layer-query members of the installed system queries answer from the program's registry
+// of layer-query files.
+class ProgramLayerQueriesTest : public ProgramServicesTest {
+protected:
+    void RegisterClasses() override
+    {
+        RegisterStreamClasses();
+        RegisterGraphicsPrimitivesClasses();
+        RegisterQueriesLayerClasses();
+    }
+    void TearDown() override
+    {
+        FreeKolvexLayerQueries();
+        ProgramServicesTest::TearDown();
+    }
+};
+
+TEST_F(ProgramLayerQueriesTest, TheInstalledSystemQueriesShareTheRegistrysLayerQueries)
+{
+    InstallKolvexProgramServices();
+    IKolvexSystemQueries& queries = KolvexSystemQueries();
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    TKOwned<TKClass_SVQ_LayerQuery> query = TK_Kolvex::CreateRoot<TKClass_SVQ_LayerQuery>();
+    query->SetObjectTypeDesc(u"K1BORLOG"_s);
+    TKClass_SVQ_Operation* classification = query->Execute()->Classifications()->AddOperation();
+    classification->SetOperationID(4);
+    classification->SetOperationName(u"Alle"_s);
+    TKClass_SVQ_Geothermic* geothermic = query->Execute()->Geothermics()->AddGeothermic();
+    geothermic->SetGeothermicID(2);
+    geothermic->SetGeothermicName(u"Entzug"_s);
+    const QString file = temp.path() + u"/Boden.KLQ"_s;
+    query->SaveKolvexClassToFile(file);
+
+    // Before the system files are loaded there is no registry: the built-in answers.
+    EXPECT_EQ(queries.LoadLayerQueryIgnExc(file), nullptr);
+    EXPECT_THROW(queries.LoadLayerQuery(file), EKolvexError);
+    EXPECT_TRUE(queries.GetLayerQueryFileNames().isEmpty());
+    EXPECT_EQ(queries.GetSyntaxOperationID(u"K1BORLOG"_s, u"LAYERS"_s), -1);
+
+    TSVQ_LayerQueries& registry = CreateKolvexLayerQueries();
+    registry.SearchFolders = temp.path();
+    EXPECT_EQ(queries.GetLayerQueryFileNames(), QStringList{file});
+    TStringList list;
+    queries.GetLayerQueriesList(list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Strings(0), u"Boden [0]"_s);
+    EXPECT_EQ(queries.GetIndexFileName(u"Boden [0]"_s), file);
+    TStringList operations;
+    queries.GetOperations(u"Boden [0]"_s, klqo_class, operations, qlcb_all);
+    ASSERT_EQ(operations.Count(), 1);
+    EXPECT_EQ(operations.Strings(0), u"Alle [4]"_s);
+
+    // The file is read once; each caller gets its own copy of the cached query.
+    TKOwned<TK_Kolvex> first = queries.LoadLayerQuery(file);
+    query->SetObjectTypeDesc(u"CHANGED"_s);
+    query->SaveKolvexClassToFile(file);
+    TKOwned<TK_Kolvex> second = queries.LoadLayerQueryIgnExc(file);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(registry.QueryCount(), 1);
+    EXPECT_EQ(queries.LayerQueryObjectType(*second), u"K1BORLOG"_s);
+    EXPECT_TRUE(queries.HasLayerQueryOperation(*first, klqo_class, 4));
+    EXPECT_FALSE(queries.HasLayerQueryOperation(*first, klqo_class, 5));
+    EXPECT_FALSE(queries.HasLayerQueryOperation(*first, klqo_general, 4));
+    EXPECT_TRUE(queries.HasLayerQueryOperation(*first, klqo_geothermic, 2));
+    ASSERT_NE(queries.FindGeothermic(*first, 2), nullptr);
+    EXPECT_EQ(queries.FindGeothermic(*first, 2)->GetPVString(2), u"Entzug"_s);
+    EXPECT_EQ(queries.FindGeothermic(*first, 3), nullptr);
+    EXPECT_EQ(queries.LoadLayerQueryIgnExc(temp.path() + u"/missing.KLQ"_s), nullptr);
+    EXPECT_THROW(queries.LoadLayerQuery(temp.path() + u"/missing.KLQ"_s), EKolvexError);
+
+    // The one-condition query of logs and data checks.
+    TKOwned<TK_Kolvex> single = queries.MakeSingleClausel(u"K1BORLOG"_s, u"S"_s, u"Sand"_s, u"PETRO"_s);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(queries.LayerQueryObjectType(*single), u"K1BORLOG"_s);
+    EXPECT_TRUE(queries.HasLayerQueryOperation(*single, klqo_class, 1));
+
+    queries.SetLayerQueriesNewSearch();
+    EXPECT_TRUE(registry.DoNewSearch);
+    EXPECT_EQ(queries.LayerQuerySystemFolder(), TSVQ_LayerQueries::GetSystemFolder());
 }
 
 // The object manager asks the installed system queries for a selector's parameter tree: a

@@ -6,6 +6,7 @@
 #include "core/model/TK_KolvexCollection.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "queries/layer/QueriesLayerClassIDs.h"
+#include "projects/KolvexObjectCalcServices.h"
 #include "queries/layer/QueriesLayerStart.h"
 #include "queries/layer/TK_LogLayerQueryGeothermic.h"
 #include "queries/layer/TK_RangeLegendItem.h"
@@ -479,10 +480,15 @@ TEST_F(QueriesLayerStreamsTest, StartRegistersTheClassesUnderTheirTableIds)
     // The services step makes the display options the geothermal operation, until it stops.
     TKGeothermicOperationOwned operation = CreateGeothermicOperation();
     EXPECT_NE(dynamic_cast<TKClass_LogLayerQueryGeothermic*>(operation.get()), nullptr);
+    // ... and the layer-query registry the location-variable macros and the geothermal legends.
+    EXPECT_NE(KolvexLayerQueryMacros(), nullptr);
+    EXPECT_NE(KolvexGeothermicLegends(), nullptr);
     operation.reset();
     steps.Stop();
     operation = CreateGeothermicOperation();
     EXPECT_EQ(dynamic_cast<TKClass_LogLayerQueryGeothermic*>(operation.get()), nullptr);
+    EXPECT_EQ(KolvexLayerQueryMacros(), nullptr);
+    EXPECT_EQ(KolvexGeothermicLegends(), nullptr);
 }
 
 } // namespace

@@ -17,4 +17,5 @@ target_sources(test_queries_layer PRIVATE ${CMAKE_SOURCE_DIR}/tests/dictionaries
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
-               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp)
+               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/core/legacy/KL3_Old_fixture.cpp)
