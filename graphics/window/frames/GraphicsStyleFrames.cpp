@@ -1,0 +1,31 @@
+#include "graphics/window/frames/GraphicsStyleFrames.h"
+
+#include "graphics/window/frames/FRM_Axis.h"
+#include "graphics/window/frames/FRM_BasicLineHorz.h"
+#include "graphics/window/frames/FRM_BasicLineWide.h"
+#include "graphics/window/frames/FRM_BasicTickLineHorz.h"
+#include "graphics/window/frames/FRM_PolyCurve.h"
+#include "graphics/window/frames/FRM_Font.h"
+#include "graphics/window/frames/FRM_FontAngleHorAlign.h"
+#include "graphics/window/frames/FRM_FontBasic.h"
+#include "graphics/window/frames/FRM_FontBasicAngleHorAlign.h"
+#include "graphics/window/frames/FRM_FontBasicOpaque.h"
+#include "graphics/window/frames/FRM_FontBasicSpecialAlign.h"
+#include "graphics/window/frames/FRM_FontExtended.h"
+#include "graphics/window/frames/FRM_FontOpaque.h"
+#include "graphics/window/frames/FRM_FontSpecialAlign.h"
+#include "graphics/window/frames/FRM_FontVertAlign.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+
+void RegisterGraphicsStyleFrames()
+{
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_BasicLineHorz>(), FrameClassOf<TKFRM_BasicLineWide>(),
+          FrameClassOf<TKFRM_BasicTickLineHorz>(), FrameClassOf<TKFRM_Axis>(), FrameClassOf<TKFRM_PolyCurve>(),
+          FrameClassOf<TKFRM_FontBasic>(), FrameClassOf<TKFRM_FontExtended>(), FrameClassOf<TKFRM_Font>(),
+          FrameClassOf<TKFRM_FontOpaque>(), FrameClassOf<TKFRM_FontBasicOpaque>(),
+          FrameClassOf<TKFRM_FontAngleHorAlign>(), FrameClassOf<TKFRM_FontBasicAngleHorAlign>(),
+          FrameClassOf<TKFRM_FontSpecialAlign>(), FrameClassOf<TKFRM_FontBasicSpecialAlign>(),
+          FrameClassOf<TKFRM_FontVertAlign>()})
+        RegisterFrameClassName(frame);
+}
