@@ -5,6 +5,13 @@
 #include "graphics/window/frames/FRM_BasicLineWide.h"
 #include "graphics/window/frames/FRM_BasicTickLineHorz.h"
 #include "graphics/window/frames/FRM_PolyCurve.h"
+#include "graphics/window/frames/FRM_MergedSign.h"
+#include "graphics/window/frames/FRM_SignColors.h"
+#include "graphics/window/frames/FRM_SimpleRaster.h"
+#include "graphics/window/frames/FRM_SimpleSignColors.h"
+#include "graphics/window/frames/FRM_SingleSymbol.h"
+#include "graphics/window/frames/FRM_SymbolSignOutLine.h"
+#include "graphics/window/frames/FRM_UserClassName.h"
 #include "graphics/window/frames/FRM_Font.h"
 #include "graphics/window/frames/FRM_FontAngleHorAlign.h"
 #include "graphics/window/frames/FRM_FontBasic.h"
@@ -15,6 +22,8 @@
 #include "graphics/window/frames/FRM_FontOpaque.h"
 #include "graphics/window/frames/FRM_FontSpecialAlign.h"
 #include "graphics/window/frames/FRM_FontVertAlign.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 void RegisterGraphicsStyleFrames()
@@ -26,6 +35,12 @@ void RegisterGraphicsStyleFrames()
           FrameClassOf<TKFRM_FontOpaque>(), FrameClassOf<TKFRM_FontBasicOpaque>(),
           FrameClassOf<TKFRM_FontAngleHorAlign>(), FrameClassOf<TKFRM_FontBasicAngleHorAlign>(),
           FrameClassOf<TKFRM_FontSpecialAlign>(), FrameClassOf<TKFRM_FontBasicSpecialAlign>(),
-          FrameClassOf<TKFRM_FontVertAlign>()})
+          FrameClassOf<TKFRM_FontVertAlign>(), FrameClassOf<TKFRM_MergedSign>(),
+          FrameClassOf<TKFRM_SignColors>(), FrameClassOf<TKFRM_SimpleRaster>(),
+          FrameClassOf<TKFRM_SimpleSignColors>(), FrameClassOf<TKFRM_SymbolSignOutLine>(),
+          FrameClassOf<TKFRM_SingleSymbol>(), FrameClassOf<TKFRM_UserClassName>()})
         RegisterFrameClassName(frame);
+    // The descriptors the fill and outline models name for their editors.
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_SymbolSignOutLine>());
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_SimpleVectorSign>());
 }
