@@ -1,6 +1,7 @@
 #include "graphics/window/frames/GraphicsStyleFrames.h"
 
 #include "graphics/window/frames/FRM_Axis.h"
+#include "graphics/window/frames/FRM_BasicRectPos.h"
 #include "graphics/window/frames/FRM_BasicLineHorz.h"
 #include "graphics/window/frames/FRM_BasicLineWide.h"
 #include "graphics/window/frames/FRM_BasicTickLineHorz.h"
@@ -38,7 +39,8 @@ void RegisterGraphicsStyleFrames()
           FrameClassOf<TKFRM_FontVertAlign>(), FrameClassOf<TKFRM_MergedSign>(),
           FrameClassOf<TKFRM_SignColors>(), FrameClassOf<TKFRM_SimpleRaster>(),
           FrameClassOf<TKFRM_SimpleSignColors>(), FrameClassOf<TKFRM_SymbolSignOutLine>(),
-          FrameClassOf<TKFRM_SingleSymbol>(), FrameClassOf<TKFRM_UserClassName>()})
+          FrameClassOf<TKFRM_SingleSymbol>(), FrameClassOf<TKFRM_UserClassName>(),
+          FrameClassOf<TKFRM_BasicRectPos>()})
         RegisterFrameClassName(frame);
     // The descriptors the fill and outline models name for their editors.
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_SymbolSignOutLine>());
