@@ -6,6 +6,7 @@
 #include "graphics/window/frames/FRM_BasicLineWide.h"
 #include "graphics/window/frames/FRM_BasicTickLineHorz.h"
 #include "graphics/window/frames/FRM_PolyCurve.h"
+#include "graphics/window/frames/FRM_RTFSimpleText.h"
 #include "graphics/window/frames/FRM_MergedSign.h"
 #include "graphics/window/frames/FRM_SignColors.h"
 #include "graphics/window/frames/FRM_SimpleRaster.h"
@@ -40,7 +41,7 @@ void RegisterGraphicsStyleFrames()
           FrameClassOf<TKFRM_SignColors>(), FrameClassOf<TKFRM_SimpleRaster>(),
           FrameClassOf<TKFRM_SimpleSignColors>(), FrameClassOf<TKFRM_SymbolSignOutLine>(),
           FrameClassOf<TKFRM_SingleSymbol>(), FrameClassOf<TKFRM_UserClassName>(),
-          FrameClassOf<TKFRM_BasicRectPos>()})
+          FrameClassOf<TKFRM_BasicRectPos>(), FrameClassOf<TKFRM_RTFSimpleText>()})
         RegisterFrameClassName(frame);
     // The descriptors the fill and outline models name for their editors.
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_SymbolSignOutLine>());
