@@ -11,6 +11,7 @@
 #include "graphics/window/frames/FRM_SignColors.h"
 #include "graphics/window/frames/FRM_SimpleRaster.h"
 #include "graphics/window/frames/FRM_SimpleSignColors.h"
+#include "graphics/window/frames/FRM_SimpleVectorSign.h"
 #include "graphics/window/frames/FRM_SingleSymbol.h"
 #include "graphics/window/frames/FRM_SymbolSignOutLine.h"
 #include "graphics/window/frames/FRM_UserClassName.h"
@@ -41,7 +42,8 @@ void RegisterGraphicsStyleFrames()
           FrameClassOf<TKFRM_SignColors>(), FrameClassOf<TKFRM_SimpleRaster>(),
           FrameClassOf<TKFRM_SimpleSignColors>(), FrameClassOf<TKFRM_SymbolSignOutLine>(),
           FrameClassOf<TKFRM_SingleSymbol>(), FrameClassOf<TKFRM_UserClassName>(),
-          FrameClassOf<TKFRM_BasicRectPos>(), FrameClassOf<TKFRM_RTFSimpleText>()})
+          FrameClassOf<TKFRM_BasicRectPos>(), FrameClassOf<TKFRM_RTFSimpleText>(),
+          FrameClassOf<TKFRM_SimpleVectorSign>()})
         RegisterFrameClassName(frame);
     // The descriptors the fill and outline models name for their editors.
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_SymbolSignOutLine>());

@@ -6,6 +6,7 @@
 #include "graphics/window/frames/FRM_SignColors.h"
 #include "graphics/window/frames/FRM_SimpleRaster.h"
 #include "graphics/window/frames/FRM_SimpleSignColors.h"
+#include "graphics/window/frames/FRM_SimpleVectorSign.h"
 #include "graphics/window/frames/FRM_SingleSymbol.h"
 #include "graphics/window/frames/FRM_SymbolSignOutLine.h"
 #include "graphics/window/frames/FRM_UserClassName.h"
@@ -532,6 +533,37 @@ TEST_F(SignFramesTest, UserClassNameOfAPaletteSign)
     const QList<qintptr> codes = TakeCodes();
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(codes, QList<qintptr>(codes.size(), 208));
+}
+
+// The one-sign vector pattern: standard colours follow the sign; "User-defined" alone marks
+// the document changed (293).
+TEST_F(SignFramesTest, SimpleVectorSign)
+{
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_SimpleVectorSign")), FrameClassOf<TKFRM_SimpleVectorSign>());
+    TKClass_GraphicSign* fill = VectorFill();
+    auto* frame = Open<TKFRM_SimpleVectorSign>(fill);
+    EXPECT_EQ(frame->CBSignTabs->currentText(), QStringLiteral("MIX"));
+    EXPECT_TRUE(frame->CBSignTabs->isEnabled());
+    EXPECT_TRUE(frame->RBDefault->isChecked());
+    EXPECT_FALSE(frame->CBBackColor->isEnabled());
+    EXPECT_EQ(frame->ChangeCode(), 201);
+    Choose(frame->TheSignBox, 3);
+    EXPECT_EQ(fill->SignDefs()->MainSign(1)->Number(), 14);
+    EXPECT_EQ(fill->Colors()->BackColor(), LibraryColour(3));
+    EXPECT_EQ(fill->Colors()->SignColor(), 0);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{201});
+
+    Click(frame->RBUser);
+    EXPECT_TRUE(fill->Colors()->OwnColors());
+    EXPECT_TRUE(frame->CBBackColor->isEnabled());
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{293});
+    fill->Colors()->SetBackColor(0x123456);
+    Choose(frame->TheSignBox, 0);
+    EXPECT_EQ(fill->Colors()->BackColor(), 0x123456) << "user-defined colours stay";
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{201});
+    Click(frame->RBDefault);
+    EXPECT_EQ(fill->Colors()->BackColor(), LibraryColour(0));
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{201});
 }
 
 } // namespace
