@@ -26,7 +26,6 @@ constexpr quint16 kMsgBreakBy = 3126;
 constexpr quint16 kMsgQuickSetting = 3623;
 constexpr quint16 kMsgLoseFormatting = 3698;
 constexpr quint16 kMsgConfirmation = 1732;
-constexpr quint16 kChangeRecalculate = 202;
 constexpr quint16 kChangeMarkChanged = 293;
 
 template <class T>
@@ -63,7 +62,13 @@ QString TKFRM_RTFSimpleText::MemoText(const QString& StoredText)
 }
 
 TKFRM_RTFSimpleText::TKFRM_RTFSimpleText(QWidget* owner)
+    : TKFRM_RTFSimpleText(owner, true)
+{
+}
+
+TKFRM_RTFSimpleText::TKFRM_RTFSimpleText(QWidget* owner, bool WithRTF)
     : TKElementPropertyFrame(owner)
+    , FWithRTF(WithRTF)
 {
     using namespace FRM_RTFSimpleText_impl;
     QWidget* panel = FramePanel();
@@ -118,6 +123,11 @@ TKFRM_RTFSimpleText::TKFRM_RTFSimpleText(QWidget* owner)
     SetPropertyTag(RBSimple, TKClass_TextParams::PropAsRTF);
     SetPropertyTag(RBFormatted, TKClass_TextParams::PropAsRTF);
     SetDesignSize(320, 292);
+    if (!WithRTF) {
+        RBSimple->hide();
+        RBFormatted->hide();
+        PNRTF->hide();
+    }
 
     connect(TextMemo, &QPlainTextEdit::textChanged, this, &TKFRM_RTFSimpleText::TextChange);
     connect(CBWordBreak, &QAbstractButton::toggled, this, &TKFRM_RTFSimpleText::WordBreakClick);
@@ -151,16 +161,22 @@ void TKFRM_RTFSimpleText::FillEdits()
     SubFrameRTF->SetPropertyClassObject(FPropKolvex, FParentFrameHandler);
     if (!params)
         return;
-    (params->AsRTF() ? RBFormatted : RBSimple)->setChecked(true);
-    if (params->AsRTF())
+    const bool formatted = FWithRTF && params->AsRTF();
+    (formatted ? RBFormatted : RBSimple)->setChecked(true);
+    if (formatted)
         SubFrameRTF->SetupEdits();
     else
         TextMemo->setPlainText(MemoText(params->Text()));
     CBWordBreak->setChecked(params->WordBreak());
     EdBreakBy->SetIntValue(kFrameUnitBreakWidthCM.ShownWhole(params->WordBreakBy()));
     CBAllowQV->setChecked(params->AllowQuickConfig());
-    ShowMode(params->AsRTF());
+    ShowMode(formatted);
     UpdateBreakEnabling();
+}
+
+qint32 TKFRM_RTFSimpleText::ContentBottom() const
+{
+    return CBAllowQV->y() + CBAllowQV->height();
 }
 
 void TKFRM_RTFSimpleText::FillHelpValues()
@@ -175,7 +191,7 @@ void TKFRM_RTFSimpleText::FillHelpValues()
 
 void TKFRM_RTFSimpleText::ShowMode(bool Formatted)
 {
-    PNRTF->setVisible(Formatted);
+    PNRTF->setVisible(FWithRTF && Formatted);
     PNPlain->setVisible(!Formatted);
     PNWordBreak->setVisible(!Formatted);
 }
@@ -207,7 +223,7 @@ void TKFRM_RTFSimpleText::RefreshNames()
 void TKFRM_RTFSimpleText::TextChange()
 {
     using namespace FRM_RTFSimpleText_impl;
-    if (Edit<TKClass_TextParams>(kChangeRecalculate,
+    if (Edit<TKClass_TextParams>(TextCode(),
                                  [&](TKClass_TextParams& p) { p.SetText(StoredText(TextMemo->toPlainText())); })) {
         QCoreApplication::processEvents();
         RefreshNames();
@@ -217,7 +233,7 @@ void TKFRM_RTFSimpleText::TextChange()
 void TKFRM_RTFSimpleText::WordBreakClick()
 {
     using namespace FRM_RTFSimpleText_impl;
-    Edit<TKClass_TextParams>(kChangeRecalculate, [&](TKClass_TextParams& p) {
+    Edit<TKClass_TextParams>(TextCode(), [&](TKClass_TextParams& p) {
         SetWordBreak(p, CBWordBreak->isChecked());
         UpdateBreakEnabling();
     });
@@ -229,7 +245,7 @@ void TKFRM_RTFSimpleText::BreakByChange()
     const std::optional<double> value = TypedValue(EdBreakBy);
     if (!value)
         return;
-    Edit<TKClass_TextParams>(kChangeRecalculate,
+    Edit<TKClass_TextParams>(TextCode(),
                              [&](TKClass_TextParams& p) { p.SetWordBreakBy(qint32(kFrameUnitBreakWidthCM.Stored(*value))); });
 }
 
@@ -287,5 +303,5 @@ void TKFRM_RTFSimpleText::AfterModeSwitch()
         if (TKClass_Font* font = textOut->Font())
             font->TreeViewUI_RefreshNodeName();
     }
-    PropertyChange(kChangeRecalculate);
+    PropertyChange(TextCode());
 }

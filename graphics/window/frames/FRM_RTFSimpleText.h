@@ -42,8 +42,15 @@ public:
     static QString MemoText(const QString& StoredText);
 
 protected:
+    // Without the formatted text (the plain macro frame).
+    TKFRM_RTFSimpleText(QWidget* owner, bool WithRTF);
     void FillEdits() override;
     void FillHelpValues() override;
+    // The code every edit of the text reports.
+    virtual quint16 TextCode() const { return 202; }
+    // Below the last control of the frame.
+    qint32 ContentBottom() const;
+    bool WithRTF() const { return FWithRTF; }
 
 private:
     TKClass_TextParams* Params() const;
@@ -58,4 +65,6 @@ private:
     void SimpleClick();
     void FormattedClick();
     void AfterModeSwitch();
+
+    bool FWithRTF = true;
 };

@@ -7,6 +7,8 @@
 #include "graphics/window/frames/FRM_BasicTickLineHorz.h"
 #include "graphics/window/frames/FRM_PolyCurve.h"
 #include "graphics/window/frames/FRM_RTFSimpleText.h"
+#include "graphics/window/frames/FRM_RTFVarTextMacro.h"
+#include "graphics/window/frames/FRM_VarTextMacro.h"
 #include "graphics/window/frames/FRM_MergedSign.h"
 #include "graphics/window/frames/FRM_SignColors.h"
 #include "graphics/window/frames/FRM_SimpleRaster.h"
@@ -43,7 +45,8 @@ void RegisterGraphicsStyleFrames()
           FrameClassOf<TKFRM_SimpleSignColors>(), FrameClassOf<TKFRM_SymbolSignOutLine>(),
           FrameClassOf<TKFRM_SingleSymbol>(), FrameClassOf<TKFRM_UserClassName>(),
           FrameClassOf<TKFRM_BasicRectPos>(), FrameClassOf<TKFRM_RTFSimpleText>(),
-          FrameClassOf<TKFRM_SimpleVectorSign>()})
+          FrameClassOf<TKFRM_SimpleVectorSign>(), FrameClassOf<TKFRM_RTFVarTextMacro>(),
+          FrameClassOf<TKFRM_VarTextMacro>()})
         RegisterFrameClassName(frame);
     // The descriptors the fill and outline models name for their editors.
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_SymbolSignOutLine>());

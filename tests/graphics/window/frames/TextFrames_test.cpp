@@ -1,6 +1,8 @@
 // The plain and formatted text frame of a text element in a small document, driven as a user
 // would.
 #include "graphics/window/frames/FRM_RTFSimpleText.h"
+#include "graphics/window/frames/FRM_RTFVarTextMacro.h"
+#include "graphics/window/frames/FRM_VarTextMacro.h"
 #include "graphics/window/frames/GraphicsStyleFrames.h"
 
 #include "config/ClassIDRegistry.h"
@@ -18,6 +20,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 #include "ui/frames/TKFRM_BasicRTF.h"
+#include "ui/frames/TKFRM_DLG_EditMakro.h"
 
 #include <QtTest/QTest>
 
@@ -174,6 +177,61 @@ TEST_F(TextFramesTest, SwitchingBetweenPlainAndFormatted)
     EXPECT_FALSE(frame->PNPlain->isHidden());
     EXPECT_EQ(frame->TextMemo->toPlainText(), QStringLiteral("Borehole B1"));
     EXPECT_EQ(TakeCodes(), QList<qintptr>{202});
+}
+
+// The macro frames: the options through their labels, the translation type, and the macro
+// dialog's result written back through the memo.
+TEST_F(TextFramesTest, MacroOptionsAndTheMacroDialog)
+{
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_VarTextMacro")), FrameClassOf<TKFRM_VarTextMacro>());
+    EXPECT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_RTFVarTextMacro")), FrameClassOf<TKFRM_RTFVarTextMacro>());
+    TKClass_TextParams* params = Element->TextParams();
+    params->SetText(QStringLiteral("Depth"));
+    auto* frame = new TKFRM_VarTextMacro(Box);
+    delete Frame;
+    Frame = nullptr;
+    std::unique_ptr<TKFRM_VarTextMacro> owned(frame);
+    frame->show();
+    frame->SetPropertyClassObject(params, Handler.get());
+    frame->SetupEdits();
+    EXPECT_TRUE(frame->RBSimple->isHidden()) << "no formatted text";
+    EXPECT_TRUE(frame->CBIgnoreDBBackSlash->isChecked()) << "the stored flag is shown negated";
+    EXPECT_EQ(frame->BTBuild->text(), QStringLiteral("Build..."));
+    ASSERT_GE(frame->CBTranslation->count(), 1);
+    EXPECT_EQ(frame->CBTranslation->itemText(0), QStringLiteral("(Automatic)"));
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    QTest::mouseClick(frame->LBIgnoreDBBackSlash, Qt::LeftButton);
+    EXPECT_FALSE(frame->CBIgnoreDBBackSlash->isChecked());
+    EXPECT_TRUE(params->IgnoreDBBackSlash());
+    QTest::mouseClick(frame->LBReplaceDBBackSlash, Qt::LeftButton);
+    EXPECT_TRUE(params->ReplaceDBBackSlash());
+    Click(frame->CBIgnoreUnknownFields);
+    EXPECT_TRUE(params->IgnoreUnknownFields());
+    EXPECT_EQ(TakeCodes(), (QList<qintptr>{202, 202, 202}));
+    if (frame->CBTranslation->count() > 1) {
+        frame->CBTranslation->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(frame->CBTranslation, Qt::Key_Down);
+        EXPECT_EQ(params->Translation(), 1);
+        EXPECT_EQ(TakeCodes(), QList<qintptr>{202});
+    }
+
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* macro = dynamic_cast<TKFRM_DLG_EditMakro*>(dialog);
+        ASSERT_NE(macro, nullptr);
+        EXPECT_EQ(macro->Makro->toPlainText(), QStringLiteral("Depth"));
+        macro->Makro->setPlainText(QStringLiteral("Depth $DEPTH$\nm"));
+        QTest::mouseClick(macro->ButtonOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(frame->BTBuild, Qt::LeftButton);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Title, QStringLiteral("Text macro:"));
+    EXPECT_EQ(params->Text(), QStringLiteral("Depth $DEPTH$\rm"));
+    EXPECT_EQ(frame->TextMemo->toPlainText(), QStringLiteral("Depth $DEPTH$\nm"));
+    const QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes, QList<qintptr>(codes.size(), 202));
 }
 
 } // namespace
