@@ -56,7 +56,7 @@ public:
     void SetPropertyClassObject(TK_Kolvex* AProperty, TKolvexFrameHandler* AParentFrameHandler) override;
     void RefreshPropertyFrameData(qint32 Param) override;
     // Hides the axis-length panel and shrinks the frame by its height.
-    void RemovePNAxis();
+    Q_INVOKABLE void RemovePNAxis();
 
     TKClass_GraphicElementar* Element() const { return FElement; }
     TKClass_GraphicPage* Page() const;

@@ -13,7 +13,10 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_DrawText.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
+#include "graphics/document/frames/TKFRM_GroupFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
@@ -321,6 +324,40 @@ TEST_F(PositionFrameTest, FixStates)
     EXPECT_TRUE(frame->RBBothFixed->isChecked());
     Click(frame->RBNotFixed);
     EXPECT_EQ(Codes(), QList<qintptr>{252}) << "the owner releases a fixed element";
+}
+
+// Labels and editable fields by element kind; the group's position frame embeds this one
+// without its axis panel.
+TEST_F(PositionFrameTest, LabelsByElementKindAndTheGroupFrame)
+{
+    const auto add = [&](TK_KolvexClass cls) {
+        auto* element = ObjectAs<TKClass_GraphicElementar>(Document->GetGraphicObjects()->AddClassToCollection(cls));
+        element->Basic()->SetLayer(Document->ActLayer());
+        return element;
+    };
+    const TKRectPosLabels line = RectPosLabels(add(ClassOf<TKClass_DrawLine>()));
+    EXPECT_EQ(line.Texts[0], QStringLiteral("X1:"));
+    EXPECT_EQ(line.Texts[3], QStringLiteral("Y2:"));
+    const TKRectPosLabels text = RectPosLabels(add(ClassOf<TKClass_DrawText>()));
+    EXPECT_EQ(text.Texts[0], QStringLiteral("anchor point  X / Y:"));
+    EXPECT_FALSE(text.ShowSecond);
+    TKClass_GraphicElementar* circle = add(ClassOf<TKClass_DrawCircle>());
+    const TKRectPosLabels circleLabels = RectPosLabels(circle);
+    EXPECT_EQ(circleLabels.Texts[0], QStringLiteral("X - centre:"));
+    EXPECT_EQ(circleLabels.Texts[2], QStringLiteral("Radius:"));
+    EXPECT_FALSE(circleLabels.ShowFourth);
+    circle->AddStyle(TKClass_GraphicBasic::gsb_ScaleH | TKClass_GraphicBasic::gsb_ScaleV);
+    EXPECT_TRUE(RectPosFieldsEnabled(circle, false)[2]);
+    circle->RemoveStyle(TKClass_GraphicBasic::gsb_ScaleV);
+    EXPECT_FALSE(RectPosFieldsEnabled(circle, false)[2]) << "the radius needs both scale permissions";
+    EXPECT_EQ(RectPosFieldsEnabled(circle, true), (std::array<bool, 4>{false, false, false, false}));
+
+    TKFRM_SimpleGroupPos group(Box);
+    ASSERT_NE(group.SubFramePos, nullptr);
+    auto* position = dynamic_cast<TKFRM_BasicRectPos*>(group.SubFramePos);
+    ASSERT_NE(position, nullptr);
+    EXPECT_TRUE(position->PNAxis->isHidden());
+    EXPECT_EQ(position->height(), group.SubFramePos->height());
 }
 
 } // namespace
