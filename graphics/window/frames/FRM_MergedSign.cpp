@@ -11,6 +11,7 @@
 #include "graphics/primitives/frames/SignBox.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QButtonGroup>
@@ -311,6 +312,9 @@ void TKFRM_MergedSign::StorePattern()
                 graphicSign->GetDefaultColors(back, fore);
                 colors->SetBackColor(qint32(back));
                 colors->SetSignColor(qint32(fore));
+                // A frame that shows these colours shows the new ones.
+                if (FParentFrameHandler)
+                    FParentFrameHandler->RefreshFrameData(colors);
             }
         }
         RefreshCaptions();

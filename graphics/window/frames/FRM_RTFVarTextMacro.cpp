@@ -6,6 +6,7 @@
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
+#include "ui/frames/KolvexFrameRegistration.h"
 #include "ui/frames/TKFRM_BasicRTF.h"
 #include "ui/frames/TKFRM_DLG_EditMakro.h"
 
@@ -21,6 +22,19 @@ constexpr quint16 kMsgInterpretBackSlash = 2653;
 constexpr quint16 kMsgHideBackSlash = 3020;
 constexpr quint16 kMsgIgnoreUnknown = 4061;
 constexpr quint16 kMsgTextMacro = 1941;
+
+// An ancestor of the class of the name (a class of a library above this one, once it exists).
+bool InsideClassNamed(const TK_Kolvex* object, const char* name)
+{
+    const TK_KolvexClass key = FindFrameKeyClass(QString::fromLatin1(name));
+    if (!key)
+        return false;
+    for (const TK_Kolvex* parent = object ? object->ParentKolvex : nullptr; parent; parent = parent->ParentKolvex) {
+        if (parent->InheritsFrom(key.Descriptor()))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 } // namespace FRM_RTFVarTextMacro_impl
@@ -40,6 +54,12 @@ void TKFRM_RTFVarTextMacro::BuildMacroRows()
 {
     using namespace FRM_RTFVarTextMacro_impl;
     QWidget* panel = FramePanel();
+    // The word-wrap box carries its text in a label that toggles it.
+    LBWordBreak = MakeFrameLabel(CBWordBreak->parentWidget(), "LBWordBreak", CBWordBreak->text(),
+                                 CBWordBreak->x() + 22, CBWordBreak->y() + 2);
+    CBWordBreak->setText(QString());
+    CBWordBreak->resize(19, CBWordBreak->height());
+    LBWordBreak->installEventFilter(this);
     qint32 top = ContentBottom() + 8;
     BTBuild = new TKolvexButton(panel);
     BTBuild->setObjectName(QStringLiteral("BTBuild"));
@@ -88,6 +108,7 @@ void TKFRM_RTFVarTextMacro::BuildMacroRows()
 
 void TKFRM_RTFVarTextMacro::FillEdits()
 {
+    using namespace FRM_RTFVarTextMacro_impl;
     TKFRM_RTFSimpleText::FillEdits();
     const auto* params = PropertyObjectAs<TKClass_TextParams>();
     CBTranslation->clear();
@@ -103,12 +124,17 @@ void TKFRM_RTFVarTextMacro::FillEdits()
     CBIgnoreDBBackSlash->setChecked(!params->IgnoreDBBackSlash());
     CBReplaceDBBackSlash->setChecked(params->ReplaceDBBackSlash());
     CBIgnoreUnknownFields->setChecked(params->IgnoreUnknownFields());
+    // Inside a site plan the text does not wrap.
+    const bool sitePlan = InsideClassNamed(FPropKolvex, "TKClass_SitePlan");
+    CBWordBreak->setEnabled(!sitePlan);
+    LBWordBreak->setEnabled(!sitePlan);
 }
 
 bool TKFRM_RTFVarTextMacro::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease) {
-        const std::pair<QObject*, TKolvexCheckBox*> pairs[] = {{LBIgnoreDBBackSlash, CBIgnoreDBBackSlash},
+        const std::pair<QObject*, TKolvexCheckBox*> pairs[] = {{LBWordBreak, CBWordBreak},
+                                                               {LBIgnoreDBBackSlash, CBIgnoreDBBackSlash},
                                                                {LBReplaceDBBackSlash, CBReplaceDBBackSlash},
                                                                {LBIgnoreUnknownFields, CBIgnoreUnknownFields}};
         for (const auto& [label, box] : pairs) {

@@ -15,6 +15,7 @@ class TKFRM_RTFVarTextMacro : public TKFRM_RTFSimpleText {
 public:
     explicit TKFRM_RTFVarTextMacro(QWidget* owner);
 
+    TKolvexLabel* LBWordBreak = nullptr;   // the word-wrap box's text
     TKolvexButton* BTBuild = nullptr;
     TKolvexLabel* LBTranslation = nullptr;
     TKolvexCBDropDownList* CBTranslation = nullptr;

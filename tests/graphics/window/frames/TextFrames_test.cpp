@@ -201,6 +201,10 @@ TEST_F(TextFramesTest, MacroOptionsAndTheMacroDialog)
     EXPECT_EQ(frame->CBTranslation->itemText(0), QStringLiteral("(Automatic)"));
     EXPECT_TRUE(TakeCodes().isEmpty());
 
+    EXPECT_EQ(frame->LBWordBreak->text(), QStringLiteral("Word wrap"));
+    QTest::mouseClick(frame->LBWordBreak, Qt::LeftButton);
+    EXPECT_TRUE(params->WordBreak()) << "the label toggles its box";
+    TakeCodes();
     QTest::mouseClick(frame->LBIgnoreDBBackSlash, Qt::LeftButton);
     EXPECT_FALSE(frame->CBIgnoreDBBackSlash->isChecked());
     EXPECT_TRUE(params->IgnoreDBBackSlash());
