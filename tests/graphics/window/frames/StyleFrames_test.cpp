@@ -19,6 +19,8 @@
 #include "graphics/window/frames/GraphicsStyleFrames.h"
 
 #include "config/ClassIDRegistry.h"
+#include "config/KolvexStartupSteps.h"
+#include "graphics/window/frames/GraphicsWindowFrames.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/util/FormatSettings.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -128,6 +130,24 @@ TEST_F(StyleFramesTest, FramesAreRegisteredByName)
           FrameClassOf<TKFRM_FontAngleHorAlign>(), FrameClassOf<TKFRM_FontSpecialAlign>(),
           FrameClassOf<TKFRM_FontVertAlign>()})
         EXPECT_EQ(FindFrameClassByName(frame->ClassName()), frame) << frame->Name;
+}
+
+// The library's start step puts the frames into the name index, before the registration table.
+TEST_F(StyleFramesTest, TheStartStepRegistersTheFramesByName)
+{
+    ResetFrameNameIndex();
+    ASSERT_EQ(FindFrameClassByName(QStringLiteral("TKFRM_FontBasic")), nullptr);
+    TKStartupSteps steps;
+    RegisterGraphicsWindowStartupSteps(steps);
+    EXPECT_TRUE(steps.StepNames().contains(QStringLiteral("graphics style frames")));
+    for (const TKStartupStep* step : steps.Steps()) {
+        if (step->Name == QStringLiteral("graphics style frames"))
+            step->Start();
+    }
+    for (const char* name : {"TKFRM_FontBasic", "TKFRM_BasicLineHorz", "TKFRM_MergedSign", "TKFRM_BasicRectPos",
+                             "TKFRM_RTFSimpleText", "TKFRM_VarTextMacro", "TKFRM_SingleSymbol"})
+        EXPECT_NE(FindFrameClassByName(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_TRUE(FindFrameKeyClass(QStringLiteral("TKFrame_SymbolSignOutLine")));
 }
 
 // The named-style frames of the palettes find their sub-frames by name from now on, bound to
