@@ -116,3 +116,15 @@ std::optional<double> TKElementPropertyFrame::TypedValue(const TKolvexSpin* spin
         value = std::clamp(value, spin->MinValue(), spin->MaxValue());
     return value;
 }
+
+bool TKElementPropertyFrame::InsideClassNamed(const TK_Kolvex* object, const char* ClassName)
+{
+    const TK_KolvexClass key = FindFrameKeyClass(QString::fromLatin1(ClassName));
+    if (!key)
+        return false;
+    for (const TK_Kolvex* parent = object ? object->ParentKolvex : nullptr; parent; parent = parent->ParentKolvex) {
+        if (parent->InheritsFrom(key.Descriptor()))
+            return true;
+    }
+    return false;
+}

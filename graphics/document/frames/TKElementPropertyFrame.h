@@ -36,6 +36,9 @@ public:
     // The number typed into a spin edit, bounded to its range; none for an empty edit or a text
     // that is no number.
     static std::optional<double> TypedValue(const TKolvexSpin* spin);
+    // An ancestor of the object is of the class of the name (found in the frame-key index or the
+    // class registry, so classes of libraries above this one count once they exist).
+    static bool InsideClassNamed(const TK_Kolvex* object, const char* ClassName);
 
 protected:
     // Fills the controls from the bound object (the in-setup flag is set; the object may be

@@ -345,7 +345,7 @@ void TKFRM_BasicRectPos::UpdateAlignButtons()
 
 bool TKFRM_BasicRectPos::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && !FInSetup && !FInDialog) {
+    if (event->type() == QEvent::FocusIn && !FInSetup && !FDialogOpen) {
         for (int field = 1; field <= 4; ++field) {
             if (watched == CoordEdit(field)) {
                 // After the focus change has settled: the dialog runs its own loop.
@@ -361,9 +361,9 @@ void TKFRM_BasicRectPos::EditCoordinates(int Field)
 {
     using namespace FRM_BasicRectPos_impl;
     TKClass_GraphicPage* page = Page();
-    if (FInDialog || !FElement || !page)
+    if (FDialogOpen || !FElement || !page)
         return;
-    FInDialog = true;
+    FDialogOpen = true;
     FElement->SetPosPoint(1, 0, 0, 0);
     TKL_ObjPKoord& record = page->ObjPosPoint;
     std::array<qint32, 4> values{record.ObjPointX1, record.ObjPointY1, record.ObjPointX2, record.ObjPointY2};
@@ -376,7 +376,7 @@ void TKFRM_BasicRectPos::EditCoordinates(int Field)
         ShowCoordinates();
         PropertyChange(kChangePosition);
     }
-    FInDialog = false;
+    FDialogOpen = false;
     SetFocusToTreeView();
 }
 

@@ -107,5 +107,5 @@ private:
     void DynamicClick();
 
     TKClass_GraphicElementar* FElement = nullptr;
-    bool FInDialog = false;
+    bool FDialogOpen = false;
 };

@@ -23,18 +23,6 @@ constexpr quint16 kMsgHideBackSlash = 3020;
 constexpr quint16 kMsgIgnoreUnknown = 4061;
 constexpr quint16 kMsgTextMacro = 1941;
 
-// An ancestor of the class of the name (a class of a library above this one, once it exists).
-bool InsideClassNamed(const TK_Kolvex* object, const char* name)
-{
-    const TK_KolvexClass key = FindFrameKeyClass(QString::fromLatin1(name));
-    if (!key)
-        return false;
-    for (const TK_Kolvex* parent = object ? object->ParentKolvex : nullptr; parent; parent = parent->ParentKolvex) {
-        if (parent->InheritsFrom(key.Descriptor()))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 } // namespace FRM_RTFVarTextMacro_impl

@@ -29,18 +29,6 @@ constexpr quint16 kChangeRedraw = 201;
 constexpr quint16 kChangeLayerQuery = 203;
 constexpr quint16 kChangeMarkChanged = 293;
 
-// An ancestor of the class of the name (classes of libraries above this one).
-bool InsideClassNamed(const TK_Kolvex* object, const char* name)
-{
-    const TK_KolvexClass key = FindFrameKeyClass(QString::fromLatin1(name));
-    if (!key)
-        return false;
-    for (const TK_Kolvex* parent = object ? object->ParentKolvex : nullptr; parent; parent = parent->ParentKolvex) {
-        if (parent->InheritsFrom(key.Descriptor()))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 } // namespace FRM_SimpleVectorSign_impl

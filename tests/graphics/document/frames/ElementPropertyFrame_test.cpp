@@ -227,5 +227,17 @@ TEST_F(ElementPropertyFrameTest, HelpModeFillsSamplesEverywhere)
     EXPECT_TRUE(TakeCodes().isEmpty());
 }
 
+TEST_F(ElementPropertyFrameTest, AncestorsByClassName)
+{
+    TKOwned<TK_Kolvex> axis = TK_Kolvex::CreateRoot<TKClass_Axis>();
+    const TKClass_TickLine* tick = ObjectAs<TKClass_Axis>(axis.get())->GetMainTick();
+    EXPECT_TRUE(TKElementPropertyFrame::InsideClassNamed(tick, "TKClass_Axis"));
+    EXPECT_TRUE(TKElementPropertyFrame::InsideClassNamed(tick->Line(), "TKClass_Axis"));
+    EXPECT_FALSE(TKElementPropertyFrame::InsideClassNamed(tick, "TKClass_TickLine")) << "ancestors only";
+    EXPECT_FALSE(TKElementPropertyFrame::InsideClassNamed(tick, "TKClass_Font"));
+    EXPECT_FALSE(TKElementPropertyFrame::InsideClassNamed(tick, "TKClass_NoSuchClass"));
+    EXPECT_FALSE(TKElementPropertyFrame::InsideClassNamed(nullptr, "TKClass_Axis"));
+}
+
 } // namespace
 } // namespace ElementPropertyFrame_test
