@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/GRFMain.h"
+#include "graphics/window/frames/GraphicsStyleFrames.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMainWindowServices.h"
 
@@ -29,4 +30,5 @@ void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics window method"),
                    [key] { *key = AddMethodClassRegistration(&RegisterGraphicsWindowMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
+    Steps.Register(kstp_UserInterface, QStringLiteral("graphics style frames"), &RegisterGraphicsStyleFrames);
 }

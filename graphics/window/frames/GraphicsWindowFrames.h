@@ -8,5 +8,6 @@ class TKStartupSteps;
 // The options object and its settings hook (at the services step; stopped at the end).
 void StartGraphicsWindow();
 void StopGraphicsWindow();
-// The libraries' start-up steps (the options; the window bound to its method).
+// The libraries' start-up steps (the options; the window bound to its method; the style frames
+// by name, before the registration table).
 void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps);
