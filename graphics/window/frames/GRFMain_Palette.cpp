@@ -22,16 +22,10 @@
 
 namespace {
 
-const QString kPalKey = QStringLiteral("ChildWindows\\GRFMAIN");
-const QString kPalSection = QStringLiteral("UserPalOpt");
 const QString kPalPrefix = QStringLiteral("Pal");
 constexpr qint32 kCmdViewPal = 230;
-constexpr quint16 kMsgPalettes = 3255;
 constexpr qint32 kScreenMargin = 20;
 
-// Arguments of the palette's reports.
-constexpr qintptr kPalClosed = 1;
-constexpr qintptr kPalApply = 2;
 
 } // namespace
 

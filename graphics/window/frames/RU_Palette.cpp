@@ -28,13 +28,10 @@
 
 namespace {
 
-const QString kPalKey = QStringLiteral("ChildWindows\\GRFMAIN");
-const QString kPalSection = QStringLiteral("UserPalOpt");
 constexpr qsizetype kShownNameLength = 15;
 constexpr int kStyleGroup = 1;
 constexpr int kTitleButtonSize = 14;
 
-constexpr quint16 kMsgPalettes = 3255;
 constexpr quint16 kMsgApply = 1554;
 constexpr quint16 kMsgFillPattern = 1172;
 constexpr quint16 kMsgColors = 1233;
@@ -49,10 +46,6 @@ constexpr int kGlyphColor = 68;
 constexpr int kGlyphLine = 31;
 constexpr int kGlyphFont = 88;
 constexpr int kGlyphSymbol = 19;
-
-// Arguments of the main window's palette command.
-constexpr qintptr kPalClosed = 1;
-constexpr qintptr kPalApply = 2;
 
 struct TStyleGrid {
     TSignStyle Style;

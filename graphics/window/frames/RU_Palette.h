@@ -9,6 +9,7 @@
 #include "graphics/window/frames/RollupForm.h"
 
 #include <QtCore/QList>
+#include <QtCore/QString>
 
 class QAction;
 class QMenu;
@@ -16,6 +17,14 @@ class TKolvexButton;
 class TKolvexLabel;
 class TKolvexSpeedButton;
 class TSignBox;
+
+// The palette window's settings in the registry, shared with the window that hosts it.
+inline const QString kPalKey = QStringLiteral("ChildWindows\\GRFMAIN");
+inline const QString kPalSection = QStringLiteral("UserPalOpt");
+inline constexpr quint16 kMsgPalettes = 3255;
+// Arguments of the palette's reports through main-window command 22.
+inline constexpr qintptr kPalClosed = 1;
+inline constexpr qintptr kPalApply = 2;
 
 class TRU_Palette : public TRollupForm {
     Q_OBJECT
