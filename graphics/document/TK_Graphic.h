@@ -44,6 +44,11 @@ class TStringList;
 class TKLO_BackSteps;
 class TKO_SectionTool;
 class IKolvexGraphicDataNode;
+class IKolvexReportElement;
+class TEXO_Excel;
+class TKClass_KQResult;
+class TKClass_LoadedKolvexObject;
+class TKClass_ProjectParams;
 
 // Alignment guides: the reference rectangle and the sides that have a guide.
 struct TKL_PositionAlignEdges {
@@ -534,30 +539,63 @@ public:
     bool PasteFromClipboard(TKolvexDC* DC, const TWO_System& World);
 
     // ---- Exports and data services (TK_Graphic_Services.cpp) ----
-    // The AGS lines of the report elements of the top-level groups appended (after an empty line
-    // when the list is not empty); a block of header lines only is left out.
+    // Report elements take part through IKolvexReportElement (KolvexReportElement.h).
+
+    // The AGS lines of the report elements directly inside the top-level groups appended (after
+    // an empty line when the list is not empty); a block of only the header lines is left out.
     void ExportAGS(TStringList& Lines, bool AGS4);
-    // Report results: a multi-object frame with a report element appended, its data source and
-    // columns set and the node's object set into the frames; the content as text (cells
-    // separated by ",", decimal commas of numbers as points, cells holding "," or '"' quoted) or
-    // as table. The report element; none without report support.
+    // The report elements of the top-level frames into the master workbook or a new one: target
+    // kind 1 one sheet per report from 1 on, 3 all on sheet 1 one after the other, any other all
+    // on sheet 1 from the line index on. A new workbook is saved to the file and, with Show,
+    // opened. The line index the last report reported.
+    QString ExportExcel(qint32 TargetKind, TEXO_Excel* MasterWorkbook, bool Show, const QString& FileName,
+                        const QString& LineIndex);
+    // A multi-object frame with a report element (stream class 250) appended, the report's data
+    // source and columns set and the node's object set into the frames (the frame stays). The
+    // first form gives one text per row: cells separated by ",", decimal commas of numbers as
+    // points, a cell holding "," or a quote quoted with the quote doubled; the second the cells.
+    // The report element; none without a report class.
     TKClass_GraphicElementar* REPORT_CalculateResults(IKolvexGraphicDataNode* Node, const QString& DataSourceDescriptor,
                                                       TStringList& Results, const TStringList& Macros);
-    // The first single-object frame and then the first multi-object frame take the node's data;
-    // the change flag stays.
+    TKClass_GraphicElementar* REPORT_CalculateResults(IKolvexGraphicDataNode* Node, const QString& DataSourceDescriptor,
+                                                      QList<QStringList>& ResultTable, const TStringList& Macros);
+    // Every top-level frame cleared, then the first single-object frame and the first
+    // multi-object frame take the node's data; the change flag stays, the status and the page
+    // count are refreshed on every path.
     void SetObjectToFirstFrame(IKolvexGraphicDataNode* Node);
     // Every top-level frame cleared; the change flag stays.
     void DATA_ClearObjects();
-    // The frame-query rename passed to every top-level element; marks the document changed.
-    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List);
+    // The first single-object and the first multi-object frame take the query result.
+    void SetQueryResultToLayout(TKClass_KQResult* QueryResult);
+    // The first single-object frame's first loaded object; its element of the kind (and layer
+    // name). None.
+    TKClass_LoadedKolvexObject* DATA_GetLocationFirstFrame() const;
+    TKClass_GraphicElementar* FIND_SFrameElementByIdent(quint16 Kind, const QString& LayerName) const;
     // A top-level single-object frame joined with the project and location.
     bool HasJoinedLoc(const QString& ProjectID, qint32 LocationID) const;
+    // An object node's changed object into every top-level single-object frame joined with it.
+    void UpdateJoinedObjectFromKOM(IKolvexGraphicDataNode* Node);
     // The first top-level element that switched off its object-list work.
     bool DisableMFrameObjektListWork() const;
-    // The first legend linked to the element name; none.
+    // Every top-level group follows the changed archive data; when any changed, everything is
+    // recalculated and code 16 posted.
+    bool ADCDataChanged(TPJO_Database* Database);
+    void CheckExchangeDataBaseLinks(const QString& ADCDatabaseName, bool Force);
+    void ExchangeGraphicLinks(const TKClass_ProjectParams& Source, const TKClass_ProjectParams& Destination,
+                              qint32 OldLocationID, qint32 NewLocationID);
+    // Renaming passed to every top-level element; both mark the document changed.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List);
+    void ATTRIBUTES_ChangeLTPDescriptor(const QString& Descriptor);
+    // The first legend element linked to the element name; none.
     TKClass_GraphicElementar* LEGEND_FindLinkedTo(const QString& ElementName) const;
     bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance);
-    bool EGIS_AssignMap(TK_Kolvex* MapOwner, TK_Kolvex* MapDocument, qint32 LinkType);
+    bool EGIS_AssignMap(IKolvexGraphicDataNode* MapOwner, TK_Kolvex* MapDocument, qint32 LinkType);
+
+private:
+    TKClass_GraphicElementar* REPORT_PrepareResults(IKolvexGraphicDataNode* Node, const QString& DataSourceDescriptor,
+                                                    const TStringList& Macros, IKolvexReportElement*& Report);
+
+public:
 
     // ---- Version names ----
 
