@@ -47,6 +47,8 @@ class IKolvexGraphicDataNode;
 class IKolvexReportElement;
 class TEXO_Excel;
 class TKClass_KQResult;
+class TKClass_DatabaseProject;
+class TKClass_KolvexObject;
 class TKClass_LoadedKolvexObject;
 class TKClass_ProjectParams;
 
@@ -590,6 +592,10 @@ public:
     TKClass_GraphicElementar* LEGEND_FindLinkedTo(const QString& ElementName) const;
     bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance);
     bool EGIS_AssignMap(IKolvexGraphicDataNode* MapOwner, TK_Kolvex* MapDocument, qint32 LinkType);
+    // The first single-object frame linked to the object (lent, not taken over); every chart
+    // element of the frame (IKolvexChartElement) calculates its series for it; the frame lets
+    // the object go again on every path. Whether a series was calculated.
+    bool DataSeq_CalculateSeries(TKClass_DatabaseProject* Project, TKClass_KolvexObject* Object);
 
 private:
     TKClass_GraphicElementar* REPORT_PrepareResults(IKolvexGraphicDataNode* Node, const QString& DataSourceDescriptor,

@@ -16,6 +16,8 @@
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_LoadedKolvexObjects.h"
+#include "projects/TK_KolvexObject.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/primitives/TKolvexDC.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr quint16 kDrawReportClassID = 250;
 constexpr quint16 kCodeRecalculated = 16;
+constexpr quint16 kMsgAssignObject = 1600;
 // AGS 3 writes three header lines, AGS 4.0 four: a block of only those is not appended.
 constexpr qsizetype kAGS3HeaderLines = 3;
 constexpr qsizetype kAGS4HeaderLines = 4;
@@ -388,6 +391,53 @@ void TKClass_Graphic::ATTRIBUTES_ChangeLTPDescriptor(const QString& Descriptor)
     if (TKClass_GraphicAttributes* attributes = GetGraphicAttributes())
         attributes->SetNewLTPDescriptor(Descriptor);
     IsBadGraph = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Data-sequence series
+
+bool TKClass_Graphic::DataSeq_CalculateSeries(TKClass_DatabaseProject* Project, TKClass_KolvexObject* Object)
+{
+    using namespace TK_Graphic_Services_impl;
+    TKClass_GraphicObjects* objects = GetGraphicObjects();
+    TKClass_SObjectFrame* frame = nullptr;
+    for (qsizetype i = 0; objects && !frame && i < objects->Count(); ++i)
+        frame = ObjectAs<TKClass_SObjectFrame>(objects->Element(i));
+    // Without a project the frame binds nothing (and would free the lent object).
+    if (!frame || !Object || !Project)
+        return false;
+    // The frame's loaded objects are let go, not freed: the object stays the caller's.
+    struct TLetGo {
+        TKClass_SObjectFrame& Frame;
+        ~TLetGo()
+        {
+            if (TKClass_LoadedKolvexObjects* loaded = Frame.LoadedSVs()) {
+                for (qsizetype i = 0; i < loaded->Count(); ++i) {
+                    if (TKClass_LoadedKolvexObject* entry = loaded->Entry(i))
+                        (void)entry->ReleaseLoadedObject();
+                }
+                loaded->FreeAll();
+            }
+        }
+    } letGo{*frame};
+    IKolvexInteraction& interaction = KolvexInteraction();
+    interaction.SetActionRes(kMsgAssignObject);
+    frame->SetNewSV(KLSCon_Link, Project, Object->GetLocID(), TKOwned<TKClass_KolvexObject>(Object), nullptr,
+                    QString(), false, false);
+    QList<TKClass_GraphicElementar*> charts;
+    const TKClass_GraphicObjects* children = frame->GroupObjects();
+    for (qsizetype c = 0; children && c < children->Count(); ++c) {
+        TKClass_GraphicElementar* child = children->Element(c);
+        if (child && KolvexChartElementOf(child))
+            charts.append(child);
+    }
+    interaction.SetMax(qint32(charts.size()) + 1);
+    bool calculated = false;
+    for (TKClass_GraphicElementar* chart : charts) {
+        interaction.SetActionTxtInc(chart->UserClassName());
+        calculated |= KolvexChartElementOf(chart)->CalculateDataSequence(Object);
+    }
+    return calculated;
 }
 
 // ---------------------------------------------------------------------------------------------
