@@ -47,6 +47,7 @@ class IKolvexGraphicDataNode;
 class IKolvexReportElement;
 class TEXO_Excel;
 class TKClass_KQResult;
+class TKClass_KQSingleQuery;
 class TKClass_DatabaseProject;
 class TKClass_KolvexObject;
 class TKClass_LoadedKolvexObject;
@@ -569,6 +570,17 @@ public:
     void DATA_ClearObjects();
     // The first single-object and the first multi-object frame take the query result.
     void SetQueryResultToLayout(TKClass_KQResult* QueryResult);
+    // Spreads the objects of the query result over the frames (quick layouts, per-object
+    // printing): the page information of the tiling and the counters of checked and valid
+    // objects are set; with multi-object frames each takes the whole result and runs its master
+    // query (the result text is Description); otherwise each single-object frame, in order, is
+    // linked to the next valid object from StartIndex on ("+" and the object's name appended to
+    // the result text) or emptied. An object is valid when its project is among the result's and
+    // opens and, with the layout-overview filter on, its condition holds; a failing condition
+    // admits it and is noted once in the exception list. With StartObjectOnly only one object
+    // is checked and every frame shows it. The page count is updated on every path.
+    void AssignKOMObjects(IKolvexGraphicDataNode* SourceNode, TKClass_KQResult* QueryResult, QString& ResultText,
+                          bool StartObjectOnly, qint32 StartIndex, TKClass_KQSingleQuery* Query);
     // The first single-object frame's first loaded object; its element of the kind (and layer
     // name). None.
     TKClass_LoadedKolvexObject* DATA_GetLocationFirstFrame() const;

@@ -6,7 +6,14 @@
 #include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/util/KolvexInteraction.h"
+#include "core/messages/EKolvexError.h"
+#include "db/project/TK_Databases.h"
+#include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "projects/TK_DatabaseProject.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KolvexGraphicDataNode.h"
 #include "graphics/document/KolvexReportElement.h"
@@ -32,6 +39,7 @@ namespace {
 constexpr quint16 kDrawReportClassID = 250;
 constexpr quint16 kCodeRecalculated = 16;
 constexpr quint16 kMsgAssignObject = 1600;
+constexpr quint16 kMsgRecalculation = 1494;
 // AGS 3 writes three header lines, AGS 4.0 four: a block of only those is not appended.
 constexpr qsizetype kAGS3HeaderLines = 3;
 constexpr qsizetype kAGS4HeaderLines = 4;
@@ -272,6 +280,136 @@ void TKClass_Graphic::SetQueryResultToLayout(TKClass_KQResult* QueryResult)
             frame->DATA_DataFromKQResult(QueryResult);
             break;
         }
+    }
+}
+
+void TKClass_Graphic::AssignKOMObjects(IKolvexGraphicDataNode* SourceNode, TKClass_KQResult* QueryResult,
+                                       QString& ResultText, bool StartObjectOnly, qint32 StartIndex,
+                                       TKClass_KQSingleQuery* Query)
+{
+    using namespace TK_Graphic_Services_impl;
+    TKClass_GraphicObjects* objects = GetGraphicObjects();
+    TKClass_GraphicPage* page = GetGraphicPage();
+    if (!objects || !page)
+        return;
+    TKClass_KQResultObjects* hits = QueryResult ? QueryResult->GetObjects() : nullptr;
+    const qint32 objectCount = hits ? qint32(hits->Count()) : 0;
+    const qint32 frames = SingleFrameCount();
+    TPageInformation& info = page->PageInformation;
+    info.Tiled_SingleFrameCount = frames;
+    info.Tiled_KOMObjectCount = objectCount;
+    info.Tiled_ObjectStartIndex = StartIndex;
+    if (frames > 0) {
+        info.Tiled_MaxPageCount = (objectCount - 1) / frames + 1;
+        info.Tiled_CurrentPage = StartIndex / frames + 1;
+    }
+    info.QVPrint_CheckedKOMObjects = 0;
+    info.QVPrint_ValidKOMObjects = 0;
+    info.QVPrint_FirstValidKOMObject = -1;
+
+    struct TPages {
+        TKClass_Graphic& Graphic;
+        ~TPages() { Graphic.SetGRLPagesC(); }
+    } pages{*this};
+    TKActionScope action(kMsgRecalculation, 0, kdaOpt_AllowCancel);
+    IKolvexInteraction& interaction = KolvexInteraction();
+
+    if (HasMFrames()) {
+        interaction.SetMax(objectCount);
+        SetActiveGraphPage(1);
+        for (qsizetype i = 0; i < objects->Count(); ++i) {
+            auto* frame = ObjectAs<TKClass_MObjectFrame>(objects->Element(i));
+            if (!frame)
+                continue;
+            frame->DATA_DataFromKQResult(QueryResult, Query, SourceNode, false, false);
+            frame->DATA_ExecuteMasterFrameQuery(SourceNode ? SourceNode->GraphicDataNodeDatabase() : nullptr, nullptr);
+        }
+        ResultText = Description();
+        return;
+    }
+
+    interaction.SetMax(frames);
+    SetActiveGraphPage(1);
+    const TKClass_GraphicExtConfig* ext = GetGraphicExtConfig();
+    const TKClass_GraphicLayoutOverviewConfig* overview =
+        ext && ext->LayoutOverviewConfiguration() ? ext->LayoutOverviewConfig() : nullptr;
+    const bool filter = overview && !overview->ObjectCondition().trimmed().isEmpty();
+    bool failureReported = false;
+    const TKOverviewFailureReport report = [this](const EKolvexError& failure) {
+        ExceptionStack << (failure.Errors().isEmpty() ? QStringList{failure.Message()} : failure.Errors());
+    };
+    TKClass_ProjectList* projects = QueryResult ? QueryResult->GetProjects() : nullptr;
+    TKClass_Databases* databases = GetDatabases();
+
+    // The project of a hit, opened; none when it is not among the result's or does not open.
+    auto projectOf = [&](const TKClass_KQResultObject& hit) -> TKClass_DatabaseProject* {
+        TKClass_ProjectParams* params = projects ? projects->FindProjectParams(hit.GetPRJID()) : nullptr;
+        if (!params || !databases)
+            return nullptr;
+        try {
+            return ObjectAs<TKClass_DatabaseProject>(databases->ProjectNeeded(*params));
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    };
+    auto holds = [&](TKClass_DatabaseProject& project, const TKClass_KQResultObject& hit) {
+        if (!filter)
+            return true;
+        try {
+            TKOwned<TKClass_LoadedKolvexObjects> loaded = TK_Kolvex::CreateRoot<TKClass_LoadedKolvexObjects>();
+            const TKClass_LoadedKolvexObject* entry = loaded->AddLKolvexObject(project, qint16(hit.GetLocationID()));
+            const TKClass_KolvexObject* object = entry ? entry->LoadedObject() : nullptr;
+            return !object || overview->ObjectConditionHolds(*object, report, failureReported);
+        } catch (const std::exception&) {
+            return true;
+        }
+    };
+    qint32 index = qMax(0, StartIndex);
+    // The next valid hit from index on; -1 when none.
+    auto nextValid = [&]() -> qint32 {
+        while (info.QVPrint_ValidKOMObjects < frames && index < objectCount) {
+            const qint32 current = index++;
+            const TKClass_KQResultObject* hit = hits->Object(current);
+            ++info.QVPrint_CheckedKOMObjects;
+            if (hit)
+                interaction.SetActionTxt(hit->VisName());
+            TKClass_DatabaseProject* project = hit ? projectOf(*hit) : nullptr;
+            const bool valid = project && holds(*project, *hit);
+            if (valid) {
+                if (info.QVPrint_FirstValidKOMObject < 0)
+                    info.QVPrint_FirstValidKOMObject = current;
+                ++info.QVPrint_ValidKOMObjects;
+                return current;
+            }
+            if (StartObjectOnly)
+                break;
+        }
+        return -1;
+    };
+    auto link = [&](TKClass_SObjectFrame& frame, qint32 hitIndex) {
+        const TKClass_KQResultObject* hit = hitIndex >= 0 ? hits->Object(hitIndex) : nullptr;
+        TKClass_DatabaseProject* project = hit ? projectOf(*hit) : nullptr;
+        if (!project) {
+            frame.SetNewSV(KLSCon_Empty, nullptr, 0, nullptr, nullptr, QString(), false, false);
+            return;
+        }
+        const QString ident = hit->ObjectType() == tmofot_mespoint ? hit->ObjectIdent() : QString();
+        frame.SetNewSV(KLSCon_Link, project, hit->GetLocationID(), nullptr, Query, ident, false, false);
+        ResultText += u'+' + hit->VisName();
+    };
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        auto* frame = ObjectAs<TKClass_SObjectFrame>(objects->Element(i));
+        if (!frame)
+            continue;
+        interaction.IncProgressPosition();
+        frame->FlexPages.PageCount = 1;
+        if (SourceNode && frame->CheckAssignKOMDB(SourceNode))
+            continue;
+        if (StartObjectOnly && info.QVPrint_CheckedKOMObjects > 0) {
+            link(*frame, info.QVPrint_FirstValidKOMObject);
+            continue;
+        }
+        link(*frame, nextValid());
     }
 }
 

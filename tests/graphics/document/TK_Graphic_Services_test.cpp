@@ -4,6 +4,10 @@
 
 #include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "db/project/ProjectDatabaseClasses.h"
+#include "db/project/TK_KQResult.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "graphics/document/KolvexReportElement.h"
 #include "graphics/document/TEXO_Excel.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -69,6 +73,8 @@ protected:
     void RegisterClasses() override
     {
         GraphicGroupFixture::RegisterClasses();
+        RegisterQueryPartClasses();
+        RegisterProjectDatabaseClasses();
         if (!GetKolvexClass(250))
             RegisterModelClass<TKClass_RecordingReport>(250);
     }
@@ -265,6 +271,45 @@ TEST_F(GraphicServicesTest, ForwardingServices)
     EXPECT_EQ(Graphic->DATA_GetLocationFirstFrame(), nullptr);
     EXPECT_EQ(Graphic->FIND_SFrameElementByIdent(KLOT_EDinCol, QString()), Column(*FirstSFrame()));
     EXPECT_FALSE(Graphic->HasJoinedLoc(u"AB1234"_s, 7));
+}
+
+TEST_F(GraphicServicesTest, SpreadingObjectsOverSingleFramePages)
+{
+    for (qint32 i = 0; i < 3; ++i)
+        AddSFrame(*Graphic);
+    TKOwned<TKClass_KQResult> result = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+    for (qint32 i = 1; i <= 7; ++i)
+        result->GetObjects()->AddLocationObject(u"AB1234"_s, i, u"B %1"_s.arg(i));
+    struct Case {
+        qint32 StartIndex;
+        bool StartOnly;
+        qint32 CurrentPage;
+        qint32 Checked;
+    };
+    // The result lists no project: no object is valid and every frame is emptied.
+    for (const Case c : {Case{3, false, 2, 4}, Case{0, false, 1, 7}, Case{6, false, 3, 1}, Case{0, true, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.StartIndex << " " << c.StartOnly);
+        Graphic->IsBadGraph = false;
+        QString text = u"start"_s;
+        Graphic->AssignKOMObjects(nullptr, result.get(), text, c.StartOnly, c.StartIndex, nullptr);
+        const TPageInformation& info = Graphic->GetGraphicPage()->PageInformation;
+        EXPECT_EQ(info.Tiled_SingleFrameCount, 3);
+        EXPECT_EQ(info.Tiled_KOMObjectCount, 7);
+        EXPECT_EQ(info.Tiled_ObjectStartIndex, c.StartIndex);
+        EXPECT_EQ(info.Tiled_MaxPageCount, 3);
+        EXPECT_EQ(info.Tiled_CurrentPage, c.CurrentPage);
+        EXPECT_EQ(info.QVPrint_CheckedKOMObjects, c.Checked);
+        EXPECT_EQ(info.QVPrint_ValidKOMObjects, 0);
+        EXPECT_EQ(info.QVPrint_FirstValidKOMObject, -1);
+        EXPECT_EQ(text, u"start"_s);
+        EXPECT_EQ(Graphic->DATA_GetLocationFirstFrame(), nullptr);
+    }
+    // One object gives one page.
+    TKOwned<TKClass_KQResult> single = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+    single->GetObjects()->AddLocationObject(u"AB1234"_s, 1, u"B 1"_s);
+    QString text;
+    Graphic->AssignKOMObjects(nullptr, single.get(), text, false, 0, nullptr);
+    EXPECT_EQ(Graphic->GetGraphicPage()->PageInformation.Tiled_MaxPageCount, 1);
 }
 
 } // namespace
