@@ -22,6 +22,7 @@
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
