@@ -47,6 +47,7 @@ class IKolvexGraphicDataNode;
 class IKolvexReportElement;
 class TEXO_Excel;
 class TKClass_KQResult;
+enum TKL_SFrameConType : quint8;
 class TKClass_KQSingleQuery;
 class TKClass_DatabaseProject;
 class TKClass_KolvexObject;
@@ -581,6 +582,11 @@ public:
     // is checked and every frame shows it. The page count is updated on every path.
     void AssignKOMObjects(IKolvexGraphicDataNode* SourceNode, TKClass_KQResult* QueryResult, QString& ResultText,
                           bool StartObjectOnly, qint32 StartIndex, TKClass_KQSingleQuery* Query);
+    // The first single-object frame bound with the connection type to the project's object of
+    // the identifier text (its location in characters 7 to 10), taking over the preloaded
+    // object when one is given.
+    void DATA_JoinLocationFirstFrame(TKL_SFrameConType ConnectionType, TKClass_DatabaseProject* Project,
+                                     const QString& ObjectID, TKOwned<TKClass_KolvexObject> PreloadedObject);
     // The first single-object frame's first loaded object; its element of the kind (and layer
     // name). None.
     TKClass_LoadedKolvexObject* DATA_GetLocationFirstFrame() const;

@@ -17,6 +17,8 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KolvexGraphicDataNode.h"
 #include "graphics/document/KolvexReportElement.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
+#include "documents/TADCObjects.h"
 #include "graphics/document/TEXO_Excel.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -261,6 +263,9 @@ void TKClass_Graphic::DATA_ClearObjects()
                 frame->ClearData(&context.DC(), false);
         }
     }
+    if (TADCObjectsCache* cache = ADCObjectsCache())
+        cache->Clear();
+    SectionSitePlanModel().SitePlansClearLayoutOverviewObjects(*this);
     SetGRLPagesC();
 }
 
@@ -324,6 +329,7 @@ void TKClass_Graphic::AssignKOMObjects(IKolvexGraphicDataNode* SourceNode, TKCla
             frame->DATA_DataFromKQResult(QueryResult, Query, SourceNode, false, false);
             frame->DATA_ExecuteMasterFrameQuery(SourceNode ? SourceNode->GraphicDataNodeDatabase() : nullptr, nullptr);
         }
+        SectionSitePlanModel().SitePlansObjectsFromLayoutOverview(*this, QueryResult);
         ResultText = Description();
         return;
     }
@@ -413,6 +419,21 @@ void TKClass_Graphic::AssignKOMObjects(IKolvexGraphicDataNode* SourceNode, TKCla
     }
 }
 
+void TKClass_Graphic::DATA_JoinLocationFirstFrame(TKL_SFrameConType ConnectionType, TKClass_DatabaseProject* Project,
+                                                  const QString& ObjectID, TKOwned<TKClass_KolvexObject> PreloadedObject)
+{
+    TKClass_GraphicObjects* objects = GetGraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        auto* frame = ObjectAs<TKClass_SObjectFrame>(objects->Element(i));
+        if (!frame)
+            continue;
+        // Object identifier texts: project 1 to 6, location 7 to 10.
+        const qint32 location = PreloadedObject ? qint32(PreloadedObject->GetObjectID()) : ObjectID.mid(6, 4).toInt();
+        frame->SetNewSV(ConnectionType, Project, location, std::move(PreloadedObject), nullptr, ObjectID, false, true);
+        return;
+    }
+}
+
 TKClass_LoadedKolvexObject* TKClass_Graphic::DATA_GetLocationFirstFrame() const
 {
     const TKClass_GraphicObjects* objects = GetGraphicObjects();
@@ -497,6 +518,7 @@ void TKClass_Graphic::CheckExchangeDataBaseLinks(const QString& ADCDatabaseName,
         if (auto* group = ObjectAs<TKClass_GraphicGroup>(objects->Element(i)))
             group->CheckExchangeDataBaseLinks(ADCDatabaseName, Force);
     }
+    SectionSitePlanModel().CheckExchangeDataBaseLinks(*this, ADCDatabaseName, Force);
 }
 
 void TKClass_Graphic::ExchangeGraphicLinks(const TKClass_ProjectParams& Source, const TKClass_ProjectParams& Destination,
@@ -507,6 +529,7 @@ void TKClass_Graphic::ExchangeGraphicLinks(const TKClass_ProjectParams& Source, 
         if (auto* group = ObjectAs<TKClass_GraphicGroup>(objects->Element(i)))
             group->ExchangeGraphicLinks(Source, Destination, OldLocationID, NewLocationID);
     }
+    SectionSitePlanModel().ExchangeGraphicLinks(*this, Source, Destination, OldLocationID, NewLocationID);
 }
 
 void TKClass_Graphic::DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List)
