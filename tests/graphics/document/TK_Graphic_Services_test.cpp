@@ -9,6 +9,7 @@
 #include "graphics/document/TK_GraphicPage.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "graphics/document/KolvexReportElement.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TEXO_Excel.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLayers.h"
@@ -66,6 +67,21 @@ public:
 
 protected:
     TKClass_RecordingReport() = default;
+};
+
+// Notes which data services reached the sections and site plans.
+class RecordingSitePlanModel : public IKolvexSectionSitePlanModel {
+public:
+    void SitePlansObjectsFromLayoutOverview(TKClass_Graphic&, TKClass_KQResult* Result) const override
+    {
+        Calls << (Result ? u"overview"_s : u"overview none"_s);
+    }
+    void SitePlansClearLayoutOverviewObjects(TKClass_Graphic&) const override { Calls << u"clear"_s; }
+    void CheckExchangeDataBaseLinks(TKClass_Graphic&, const QString& Name, bool Force) const override
+    {
+        Calls << u"database %1 %2"_s.arg(Name).arg(Force);
+    }
+    mutable QStringList Calls;
 };
 
 class GraphicServicesTest : public GraphicGroupFixture {
@@ -271,6 +287,20 @@ TEST_F(GraphicServicesTest, ForwardingServices)
     EXPECT_EQ(Graphic->DATA_GetLocationFirstFrame(), nullptr);
     EXPECT_EQ(Graphic->FIND_SFrameElementByIdent(KLOT_EDinCol, QString()), Column(*FirstSFrame()));
     EXPECT_FALSE(Graphic->HasJoinedLoc(u"AB1234"_s, 7));
+
+    // The sections and site plans follow through their model.
+    RecordingSitePlanModel model;
+    InstallSectionSitePlanModel(&model);
+    Graphic->DATA_ClearObjects();
+    Graphic->CheckExchangeDataBaseLinks(u"Archive"_s, true);
+    Objects().AddClassToCollection(ClassOf<TKClass_MObjectFrame>());
+    TKOwned<TKClass_KQResult> result = TK_Kolvex::CreateRoot<TKClass_KQResult>();
+    QString text;
+    Graphic->SetDescription(u"Overview"_s);
+    Graphic->AssignKOMObjects(nullptr, result.get(), text, false, 0, nullptr);
+    InstallSectionSitePlanModel(nullptr);
+    EXPECT_EQ(model.Calls, (QStringList{u"clear"_s, u"database Archive 1"_s, u"overview"_s}));
+    EXPECT_EQ(text, u"Overview"_s);
 }
 
 TEST_F(GraphicServicesTest, SpreadingObjectsOverSingleFramePages)

@@ -4,6 +4,7 @@
 
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexStream.h"
+#include "core/util/KolvexInteraction.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLayers.h"
@@ -172,6 +173,25 @@ TEST_F(GraphicUndoTest, LayoutBitStaysOnTheDocumentAlsoWhenWritingFails)
     EXPECT_EQ(Graphic->GetBackStepCount(), 1);
     EXPECT_TRUE(Graphic->GraphicOption(kgo_Layout));
     EXPECT_TRUE(Graphic->IsLayout());
+}
+
+TEST_F(GraphicUndoTest, LargeDocumentsShowTheUndoProgress)
+{
+    TKRecordingInteraction interaction;
+    TKInteractionGuard guard(interaction);
+    Options.MemoryKB = 20000;
+    Graphic->InitialisizeBackSteps();
+    Graphic->TheSize = 1024000;
+    Graphic->StoreToBackStream(QString(), 1518, false);
+    EXPECT_TRUE(interaction.Captions.isEmpty());
+    Graphic->TheSize = 1024001;
+    Graphic->StoreToBackStream(QString(), 1518, true);
+    EXPECT_TRUE(interaction.Captions.isEmpty());
+    Graphic->StoreToBackStream(QString(), 1518, false);
+    EXPECT_EQ(interaction.Captions, QStringList{MessageText(1547)});
+    EXPECT_EQ(interaction.Texts, QStringList{MessageText(3252)});
+    EXPECT_EQ(interaction.Stops, 1);
+    EXPECT_EQ(Graphic->GetBackStepCount(), 3);
 }
 
 } // namespace
