@@ -6,6 +6,9 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "db/project/TK_KQResult.h"
+#include "graphics/document/TK_LoadedKolvexObjects.h"
+#include "projects/TK_DatabaseProject.h"
+#include "projects/TK_KolvexObject.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "graphics/document/KolvexReportElement.h"
@@ -69,6 +72,24 @@ protected:
     TKClass_RecordingReport() = default;
 };
 
+// A chart element that notes the objects it calculated for.
+class TKClass_RecordingChart : public TKClass_TestElement, public IKolvexChartElement {
+    TK_DECLARE_CLASS(TKClass_RecordingChart, TKClass_TestElement)
+public:
+    bool CalculateDataSequence(TK_Kolvex* Object) override
+    {
+        Objects << Object;
+        return Answer;
+    }
+    QList<TK_Kolvex*> Objects;
+    bool Answer = true;
+
+protected:
+    TKClass_RecordingChart() = default;
+};
+
+constexpr quint16 RecordingChartClassID = 64171;
+
 // Notes which data services reached the sections and site plans.
 class RecordingSitePlanModel : public IKolvexSectionSitePlanModel {
 public:
@@ -91,6 +112,7 @@ protected:
         GraphicGroupFixture::RegisterClasses();
         RegisterQueryPartClasses();
         RegisterProjectDatabaseClasses();
+        RegisterModelClass<TKClass_RecordingChart>(RecordingChartClassID);
         if (!GetKolvexClass(250))
             RegisterModelClass<TKClass_RecordingReport>(250);
     }
@@ -340,6 +362,31 @@ TEST_F(GraphicServicesTest, SpreadingObjectsOverSingleFramePages)
     QString text;
     Graphic->AssignKOMObjects(nullptr, single.get(), text, false, 0, nullptr);
     EXPECT_EQ(Graphic->GetGraphicPage()->PageInformation.Tiled_MaxPageCount, 1);
+}
+
+TEST_F(GraphicServicesTest, SeriesAreCalculatedForALentObject)
+{
+    TKOwned<TKClass_DatabaseProject> project = TK_Kolvex::CreateRoot<TKClass_DatabaseProject>();
+    TKOwned<TKClass_KolvexObject> object = NewFrameObject(u"200"_s, QString());
+    // Without a frame nothing is calculated.
+    EXPECT_FALSE(Graphic->DataSeq_CalculateSeries(project.get(), object.get()));
+
+    TKClass_SObjectFrame* frame = AddSFrame(*Graphic);
+    auto* chart = ObjectAs<TKClass_RecordingChart>(
+        frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_RecordingChart>()));
+    chart->Answer = false;
+    auto* second = ObjectAs<TKClass_RecordingChart>(
+        frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_RecordingChart>()));
+    EXPECT_TRUE(Graphic->DataSeq_CalculateSeries(project.get(), object.get()));
+    EXPECT_EQ(chart->Objects, QList<TK_Kolvex*>{object.get()});
+    EXPECT_EQ(second->Objects, QList<TK_Kolvex*>{object.get()});
+    // The frame let the object go: it is still the caller's (freed once, below).
+    EXPECT_EQ(frame->LoadedSVs()->Count(), 0);
+    EXPECT_EQ(object->GENDATA_GetShortName(), u"B 7"_s);
+    second->Answer = false;
+    EXPECT_FALSE(Graphic->DataSeq_CalculateSeries(project.get(), object.get()));
+    // Without a project the object is not lent at all.
+    EXPECT_FALSE(Graphic->DataSeq_CalculateSeries(nullptr, object.get()));
 }
 
 } // namespace
