@@ -535,8 +535,9 @@ public:
     QString GetBackStepMenuName() const;
 
     // ---- Clipboard (TK_Graphic_Clipboard.cpp) ----
-    // The selected elements (all with CopyAll) as an element collection under "CFKolvexGraph";
-    // the metafile copy is the window's. Errors while copying are swallowed.
+    // The clipboard emptied, then the selected elements (all with CopyAll) as an element
+    // collection under "CFKolvexGraph", marking the document changed; the metafile copy is the
+    // window's. Errors while copying are swallowed.
     void IntCopyToClipboard(bool CopyElements, bool Metafile, bool CopyAll);
     // Elements of "CFKolvexGraph", else a metafile, SVG or raster picture as a new picture
     // element; whether anything was pasted.

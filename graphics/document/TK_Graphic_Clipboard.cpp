@@ -130,6 +130,7 @@ void TKClass_Graphic::IntCopyToClipboard(bool CopyElements, bool /*Metafile*/, b
         TKolvexStream stream;
         collection->SaveKolvexClassToStream(&stream);
         stream.CopyToClipboardFormat(GraphFormat(), false);
+        IsBadGraph = true;
     } catch (const std::exception&) {
         // A failed copy leaves the clipboard without elements.
     }

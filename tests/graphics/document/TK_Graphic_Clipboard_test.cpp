@@ -106,7 +106,9 @@ TEST_F(GraphicClipboardTest, PastedCopiesAreShiftedFromTheCopiedPositions)
     fixed->AddStyle(TKClass_GraphicBasic::gsb_Fixed);
     a->SetSelectionFlag(true);
     fixed->SetSelectionFlag(true);
+    Graphic->IsBadGraph = false;
     Graphic->IntCopyToClipboard(true, false, false);
+    EXPECT_TRUE(Graphic->IsBadGraph);
     ASSERT_TRUE(ClipboardHasFormat(RegisterClipboardFormat(u"CFKolvexGraph"_s)));
     EXPECT_TRUE(Clipboard.MimeData()->hasFormat(u"application/x-kolvex-graph"_s));
 
