@@ -215,5 +215,22 @@ TEST_F(GraphicClipboardTest, PicturesOfOtherProgramsBecomePictureElements)
     EXPECT_EQ(Graphic->GetBackStepCount(), steps);
 }
 
+TEST_F(GraphicClipboardTest, MalformedElementDataLeavesTheDocumentAsItWas)
+{
+    TKClass_TestElement* a = Add(*Graphic, u"A"_s, 100, 200);
+    a->SetSelectionFlag(true);
+    Graphic->IntCopyToClipboard(true, false, false);
+    const QByteArray good = Clipboard.MimeData()->data(u"application/x-kolvex-graph"_s);
+    ASSERT_GT(good.size(), 8);
+    const qint32 steps = Graphic->GetBackStepCount();
+    for (const QByteArray& bad : {good.left(good.size() / 2), QByteArray("\x07garbage"), QByteArray(64, '\xff')}) {
+        Offer(u"application/x-kolvex-graph"_s, bad);
+        EXPECT_THROW(Graphic->PasteFromClipboard(nullptr, World), std::exception);
+        EXPECT_EQ(Graphic->GetGraphicObjects()->Count(), 1);
+        EXPECT_TRUE(a->Basic()->Selected());
+        EXPECT_EQ(Graphic->GetBackStepCount(), steps);
+    }
+}
+
 } // namespace
 } // namespace TK_Graphic_Clipboard_test
