@@ -532,6 +532,7 @@ void TKClass_DrawSamples::ClearElementPictures() { PRBPics.reset(); }
 void TKClass_DrawSamples::CreateElementPictures()
 {
     PRBPics.reset();
+    CalcRes = 0;
     TKClass_ScaleParams* scale = GetGroupScaleProperties();
     TKClass_LoadedKolvexObject* loaded = GetLoadedFrameObject();
     TKClass_KolvexObject* object = loaded ? loaded->LoadedObject() : nullptr;
@@ -809,7 +810,8 @@ void TKClass_DrawSamples::GetRightInfo(TK_Kolvex* Page, const QPoint& Point, TKL
         const qint32 last = std::min(pages->EndPic(page), PictCount() - 1);
         if (first < 0 || first > last)
             return;
-        const double z = PRBPics->Item(first).HG;
+        // The page's top: its first picture's, the range start for the first page.
+        const double z = PictHG(first);
         for (qint32 i = first; i <= last; ++i) {
             const TSVO_SamplePic& picture = PRBPics->Item(i);
             if (hit(i, basic->YPos() + RoundToInt((picture.HG - z) / outScale),
