@@ -17,6 +17,7 @@
 #include "graphics/logs/TK_DrawLog.h"
 #include "graphics/logs/TK_DrawSamples_Kinds.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
@@ -371,6 +372,42 @@ protected:
     TRecordingColumnCanvas Canvas;
 };
 
+TEST_F(DrawSamplesTest, EveryKindDrawsOnADeviceAndIntoAnExportGroup)
+{
+    TKOwned<TKClass_Line> line = TK_Kolvex::CreateRoot<TKClass_Line>();
+    line->SetColor(0x0000FF);
+    const TKRect r{100, 100, 160, 175};
+    const TWO_System world = TWO_System::CreatePage(300, 300);
+    TKL_DrawOptions options;
+    InitDrawOptions(1, options);
+    for (quint8 kind = 0; kind < SampleSymbolKindCount; ++kind) {
+        // Kind 0 fills the plain pattern; kind 8 needs a symbol library, which the test lacks.
+        if (kind == 0 || kind == 8)
+            continue;
+        TSVO_SamplePic pic = Sample(1, 2, kind);
+        const TSampleSymbolContext context{r, &pic, line.get()};
+        const QImage image = DrawImage_fixture::Drawn(300, 300, [&](TKolvexDC& dc) {
+            TKolvexColumnOutputCanvas canvas(&dc, nullptr, world, 1, u"SAMPLES"_s, u"TST"_s, QString(), true, true,
+                                             false);
+            canvas.PrepareTexts(Samples, Params().Font(), options);
+            DrawSampleSymbol(canvas, context);
+        });
+        const QRect ink = DrawImage_fixture::InkBounds(image);
+        EXPECT_FALSE(ink.isEmpty()) << int(kind);
+        // Kind 9's circle (radius w / 2 + w / 6) and kind 10's triangle (apex at B - w - w / 2) leave the box by
+        // design.
+        if (kind != 9 && kind != 10)
+            EXPECT_TRUE(QRect(95, 95, 70, 85).contains(ink))
+                << int(kind) << " " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+
+        TKOwned<TKClass_GrfExpGroup> group = TK_Kolvex::CreateRoot<TKClass_GrfExpGroup>();
+        TKolvexColumnOutputCanvas exported(nullptr, group.get(), world, 1, u"SAMPLES"_s, u"TST"_s, QString(), true,
+                                           false, false);
+        DrawSampleSymbol(exported, context);
+        EXPECT_GT(group->Elements()->Count(), 0) << int(kind);
+    }
+}
+
 TEST_F(DrawSamplesTest, KindNamesAndWidths)
 {
     EXPECT_EQ(Samples->Basic()->Ident(), KLOT_EProben);
@@ -649,6 +686,10 @@ TEST_F(DrawSamplesTest, DefaultMacroFollowsTheObjectAndUserMacroStays)
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_TRUE(expected.startsWith(u'$') && expected.endsWith(u'$')) << expected.toStdString();
     EXPECT_EQ(Samples->GetDefaultTextMacro(), expected);
+
+    QString hint;
+    EXPECT_TRUE(Samples->BuildParameterTree(Params().TextMacro(), 2, nullptr, hint));
+    EXPECT_EQ(hint, u"This list contains no values, when the current graphic element is not linked to an object."_s);
 
     TKClass_SampleTextMacro& macro = *Params().TextMacro();
     macro.SetTextMacro(u"$OLD$"_s);
