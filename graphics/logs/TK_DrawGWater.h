@@ -4,6 +4,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "projects/SV_GraphicPics.h"
 
 #include <QtCore/QString>
 
@@ -12,9 +13,7 @@
 class IKolvexColumnCanvas;
 class TKClass_Font;
 class TKClass_Line;
-class TSVO_GWaterPics;
 struct TKLPG_EGrundwDP;
-struct TSVO_GWaterPic;
 
 // Where the levels come from (class id 277): the layer table (empty: found automatically) and
 // the object of a multi-object frame (1-based).

@@ -58,6 +58,12 @@ constexpr quint16 kSmpMsgSampleTooLarge = 1237;
 constexpr quint16 kSmpMsgOtherScale = 1188;
 
 constexpr qint32 kSmpHelpElement = 1155;
+
+// Half to even, as the other columns round their device lengths.
+qint32 SmpRoundToInt(double value)
+{
+    return qint32(RoundHalfEven(value));
+}
 constexpr qint32 kSmpHelpPlacement = 1157;
 constexpr qint32 kSmpHelpParams = 1158;
 constexpr qint32 kSmpHelpDataSource = 1152;
@@ -740,7 +746,7 @@ bool TKClass_DrawSamples::CalculatePlace(TKolvexDC& CalcDC, const TWO_System& Wo
     if (graphic && graphic->UseIntervallHeight()) {
         const double outScale = GetOutScaleFromFrame();
         if (outScale > 0)
-            netHeight = std::max(netHeight, RoundToInt(Thickness / outScale));
+            netHeight = std::max(netHeight, SmpRoundToInt(Thickness / outScale));
     } else if (graphic && graphic->RectangleHeight() > ScreenTextBlockHigh) {
         netHeight = graphic->RectangleHeight() + 5;
     }
@@ -814,8 +820,8 @@ void TKClass_DrawSamples::GetRightInfo(TK_Kolvex* Page, const QPoint& Point, TKL
         const double z = PictHG(first);
         for (qint32 i = first; i <= last; ++i) {
             const TSVO_SamplePic& picture = PRBPics->Item(i);
-            if (hit(i, basic->YPos() + RoundToInt((picture.HG - z) / outScale),
-                    basic->YPos() + RoundToInt((picture.LG - z) / outScale)))
+            if (hit(i, basic->YPos() + SmpRoundToInt((picture.HG - z) / outScale),
+                    basic->YPos() + SmpRoundToInt((picture.LG - z) / outScale)))
                 return;
         }
         return;

@@ -5,6 +5,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "projects/SV_GraphicPics.h"
 
 #include <QtCore/QString>
 
@@ -15,9 +16,7 @@ class TKClass_Font;
 class TKClass_KolvexObject;
 class TKClass_Line;
 class TKClass_TableSelection;
-class TSVO_SamplePics;
 struct TKLPG_EProbenDP;
-struct TSVO_SamplePic;
 
 enum TSampleDrawType : quint8 { dsmpdt_graphic = 0, dsmpdt_table = 1 };
 enum TSampleSymbolPosition : quint8 { dsmpsp_center = 0, dsmpsp_top = 1, dsmpsp_bottom = 2 };

@@ -12,6 +12,7 @@
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 #include "projects/SV_GraphicPics.h"

@@ -11,6 +11,7 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/GraphicsLogsClassIDs.h"
 #include "graphics/logs/TK_DrawLog.h"
