@@ -703,6 +703,64 @@ TEST_F(DrawSamplesTest, DefaultMacroFollowsTheObjectAndUserMacroStays)
     EXPECT_EQ(macro.TextMacro(), u"$OLD$ m"_s);
 }
 
+// The pictures from the object's samples at 1-2 m and 4-6 m: (automatic range, range, angle
+// factor in use, depth factor) -> the depths of the pictures, and the labels by the macro.
+TEST_F(DrawSamplesTest, PicturesFollowTheRangeTheInclinationAndTheDepthFactor)
+{
+    TKClass_KolvexObject* object = SampleObject();
+    TKClass_Table* table = object->TABLES_TableNeeded(u"SAMPLES"_s);
+    const qint32 top = table->GetFieldDefs()->FindFieldIndex(u"INVZBEG"_s);
+    const qint32 bottom = table->GetFieldDefs()->FindFieldIndex(u"INVZEND"_s);
+    ASSERT_GE(top, 0);
+    ASSERT_GE(bottom, 0);
+    AddValues(*table, {{top, u"1"_s}, {bottom, u"2"_s}});
+    AddValues(*table, {{top, u"4"_s}, {bottom, u"6"_s}});
+    object->SAMPLES_CheckInvIds(u"SAMPLES"_s);
+    Params().TextMacro()->SetTextType(dstmt_user);
+    Params().TextMacro()->SetTextMacro(u"P"_s);
+
+    TKClass_ScaleParams& scale = *Frame->ScaleParams();
+    scale.AngleFactor = 0.5;
+    const struct {
+        bool Auto;
+        double From, To;
+        bool Angle;
+        double Factor;
+        QList<double> Depths; // top and bottom of each picture
+    } cases[] = {
+        {true, 0, 0, false, 1, {1, 2, 4, 6}},
+        {false, 1.5, 5, false, 1, {1.5, 2, 4, 5}}, // cut to the range
+        {false, 3, 10, false, 1, {4, 6}},          // the first lies above the range
+        {true, 0, 0, true, 1, {0.5, 1, 2, 3}},
+        {true, 0, 0, false, 2, {2, 4, 8, 12}},
+        {true, 0, 0, true, 2, {1, 2, 4, 6}}, // both corrections, one after the other
+    };
+    for (const auto& c : cases) {
+        scale.SetAutoRange(c.Auto);
+        scale.SetRangeFrom(c.From);
+        scale.SetRangeTo(c.To);
+        scale.SetUseAngleInGraphic(c.Angle);
+        scale.SetFactor(c.Factor);
+        Samples->CreateElementPictures();
+        ASSERT_EQ(Samples->CalcRes, 0) << c.Auto << " " << c.From;
+        QList<double> depths;
+        for (qint32 i = 0; i < Samples->PictCount(); ++i)
+            depths << Samples->PRBPics->Item(i).HG << Samples->PictLG(i);
+        EXPECT_EQ(depths, c.Depths) << c.Auto << " " << c.From << " " << c.Angle << " " << c.Factor;
+        EXPECT_EQ(Samples->GetPRBTxt(0), u"P"_s);
+    }
+
+    // A range without samples gives no picture.
+    scale.SetAutoRange(false);
+    scale.SetRangeFrom(7);
+    scale.SetRangeTo(9);
+    scale.SetUseAngleInGraphic(false);
+    scale.SetFactor(1);
+    Samples->CreateElementPictures();
+    EXPECT_EQ(Samples->CalcRes, -1);
+    EXPECT_EQ(Samples->PRBPics, nullptr);
+}
+
 TEST_F(DrawSamplesTest, AutomaticWidthGrowsForALongLabelAndNeverShrinks)
 {
     Params().SampleDrawType()->SetAutoXWide(true);
