@@ -32,6 +32,8 @@
 #include "tests/graphics/primitives/DrawImage_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -490,6 +492,43 @@ TEST_F(DrawSamplesTest, FirstSampleIsMeasuredFromTheBeginOfPageOne)
     Samples->PRBPics.reset();
     Calculate({Sample(100, 101)});
     EXPECT_TRUE(Samples->CalcOK) << int(Samples->CalcError);
+}
+
+// Beside a log with layers down to 30 m the column follows the log's pages: the same page
+// bounds, each sample drawn on the page of its depth from that page's begin.
+TEST_F(DrawSamplesTest, FollowerTakesThePagesOfItsMaster)
+{
+    SetFrameObject(u"ABDBVOSK"_s, {10.0, 20.0, 30.0});
+    Element->PropertyChangeCalcDrawPictDC();
+    ASSERT_TRUE(Element->CalcOK) << int(Element->CalcError);
+    ASSERT_TRUE(Element->IsMaster);
+    ASSERT_GE(Frame->FlexPages.PageCount, 2);
+    const double end1 = Element->GetPageEnd(1);
+    ASSERT_GT(end1, 2.0);
+    ASSERT_LT(end1, 28.0);
+
+    Params().TextOptions()->SetDrawData(false);
+    Samples->PRBPics = std::make_unique<TSVO_SamplePics>();
+    Samples->PRBPics->Insert(Sample(1, 2));
+    Samples->PRBPics->Insert(Sample(end1 + 1, end1 + 2));
+    Samples->CalcDrawDC();
+    ASSERT_TRUE(Samples->CalcOK) << int(Samples->CalcError);
+    EXPECT_FALSE(Samples->IsMaster);
+    EXPECT_EQ(Samples->GetObjName(), u"Samples"_s);
+    for (qint32 page = 1; page <= Frame->FlexPages.PageCount; ++page) {
+        EXPECT_DOUBLE_EQ(Samples->GetPageBeg(page), Element->GetPageBeg(page)) << page;
+        EXPECT_DOUBLE_EQ(Samples->GetPageEnd(page), Element->GetPageEnd(page)) << page;
+    }
+
+    // 1:100: 1 m is 100 device units below the column's top (200) on each page.
+    const qint32 y0 = Samples->GetNullBaseLine();
+    Document->Page()->ActiveGraphPage = 1;
+    Draw();
+    EXPECT_EQ(SymbolBottoms(), QList<qint32>{y0 + 200});
+    Document->Page()->ActiveGraphPage = 2;
+    Draw();
+    const qint32 bottom2 = y0 + qint32(std::lround((end1 + 2 - Element->GetPageBeg(2)) * 100));
+    EXPECT_EQ(SymbolBottoms(), QList<qint32>{bottom2});
 }
 
 TEST_F(DrawSamplesTest, ProblemsNameTheFailure)
