@@ -18,10 +18,16 @@
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
 #include "projects/SV_GraphicPics.h"
 #include "tests/graphics/logs/ColumnCanvas_fixture.h"
 #include "tests/graphics/logs/DrawLog_fixture.h"
 #include "tests/graphics/logs/GraphicsLogs_fixture.h"
+#include "tests/graphics/primitives/DrawImage_fixture.h"
+
+#include <QtGui/QBrush>
+#include <QtGui/QImage>
+#include <QtGui/QPen>
 
 #include <gtest/gtest.h>
 
@@ -333,6 +339,47 @@ TEST_F(DrawGWaterTest, SecondLineAndAdditionalTextMoveTheNextLabel)
                            // Kind 14 is drawn 30 further right.
                            u"Text 1210,%1 a8 -1 %2 single more"_s.arg(y0 + 300).arg(Depth(3.0))}));
     EXPECT_EQ(Canvas.Starting(u"Water"_s).at(1), u"Water t0 k14 1145,%1 0"_s.arg(y0 + 300));
+}
+
+// The drag preview of a move: the top and bottom lines and a downward chevron from the line at
+// a third of the height to the middle at two thirds; only horizontal moves and sizes.
+TEST_F(DrawGWaterTest, DragPreviewShowsALevelSignAndMovesOnlySideways)
+{
+    Water->SetElementRectangle(QRect(20, 20, 100, 150));
+    Water->CalculateScreenRefreshRectangle();
+    const TKRect r = Water->ExtR;
+    const QImage moved = DrawImage_fixture::Drawn(200, 200, [&](TKolvexDC& dc) {
+        dc.SelectPen(QPen(Qt::black, 0));
+        dc.SelectBrush(QBrush(Qt::NoBrush));
+        Water->DrawFaks(dc, 0, 10, 5, 0, TWO_System::CreatePage(200, 200));
+    });
+    const qint32 left = r.Left + 10;
+    const qint32 right = r.Right + 10;
+    const qint32 top = r.Top + 5;
+    const qint32 third = 150 / 3;
+    EXPECT_EQ(DrawImage_fixture::InkBounds(moved), QRect(QPoint(left, top), QPoint(right, r.Bottom + 5)));
+    EXPECT_TRUE(DrawImage_fixture::InkColumns(moved, top + third / 2).isEmpty());
+    EXPECT_EQ(DrawImage_fixture::InkColumns(moved, top + third).size(), right - left + 1);
+    // Half way down the chevron its arms are half way to the middle.
+    const QList<int> arms = DrawImage_fixture::InkColumns(moved, top + third + third / 2);
+    ASSERT_GE(arms.size(), 2);
+    const qint32 quarter = (right - left) / 4;
+    EXPECT_NEAR(arms.first(), left + quarter, 2);
+    EXPECT_NEAR(arms.last(), right - quarter, 2);
+    // The arms meet in the middle (a line leaves out its last point, as on the screen).
+    const QList<int> tip = DrawImage_fixture::InkColumns(moved, top + 2 * third - 1);
+    ASSERT_FALSE(tip.isEmpty());
+    EXPECT_NEAR(tip.first(), left + (right - left) / 2, 2);
+    EXPECT_NEAR(tip.last(), left + (right - left) / 2, 2);
+    EXPECT_TRUE(DrawImage_fixture::InkColumns(moved, top + 2 * third + 1).isEmpty());
+
+    // The column follows its master vertically: it moves and sizes only horizontally.
+    Water->Basic()->SetStyle(0xFFFF & ~TKClass_GraphicBasic::gsb_Fixed);
+    Water->CheckStyle();
+    const quint16 style = Water->Basic()->Style();
+    EXPECT_EQ(style & (TKClass_GraphicBasic::gsb_MoveV | TKClass_GraphicBasic::gsb_ScaleV), 0);
+    EXPECT_NE(style & TKClass_GraphicBasic::gsb_MoveH, 0);
+    EXPECT_NE(style & TKClass_GraphicBasic::gsb_ScaleH, 0);
 }
 
 TEST_F(DrawGWaterTest, PartnerMarksJoinLevelsOfASeries)

@@ -32,6 +32,10 @@
 #include "tests/graphics/primitives/DrawImage_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 
+#include <QtGui/QBrush>
+#include <QtGui/QImage>
+#include <QtGui/QPen>
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -529,6 +533,30 @@ TEST_F(DrawSamplesTest, FollowerTakesThePagesOfItsMaster)
     Draw();
     const qint32 bottom2 = y0 + qint32(std::lround((end1 + 2 - Element->GetPageBeg(2)) * 100));
     EXPECT_EQ(SymbolBottoms(), QList<qint32>{bottom2});
+}
+
+// The drag preview of a move: the top and bottom lines and a rectangle over the middle third;
+// a corner drag shows the base's rubber band, whose sides run the whole height.
+TEST_F(DrawSamplesTest, DragPreviewShowsTopBottomAndTheMiddleThird)
+{
+    Samples->SetElementRectangle(QRect(20, 20, 100, 150));
+    Samples->CalculateScreenRefreshRectangle();
+    const TKRect r = Samples->ExtR;
+    const auto preview = [&](qint32 Corner) {
+        return DrawImage_fixture::Drawn(200, 200, [&](TKolvexDC& dc) {
+            dc.SelectPen(QPen(Qt::black, 0));
+            dc.SelectBrush(QBrush(Qt::NoBrush));
+            Samples->DrawFaks(dc, 0, 10, 5, Corner, TWO_System::CreatePage(200, 200));
+        });
+    };
+    const QImage moved = preview(0);
+    const qint32 third = 150 / 3;
+    EXPECT_EQ(DrawImage_fixture::InkBounds(moved), QRect(QPoint(r.Left + 10, r.Top + 5), QPoint(r.Right + 10, r.Bottom + 5)));
+    EXPECT_TRUE(DrawImage_fixture::InkColumns(moved, r.Top + 5 + third / 2).isEmpty()) << "no sides in the upper third";
+    EXPECT_EQ(DrawImage_fixture::InkColumns(moved, r.Top + 5 + third + third / 2),
+              (QList<int>{r.Left + 10, r.Right + 10}))
+        << "the sides of the middle rectangle";
+    EXPECT_FALSE(DrawImage_fixture::InkColumns(preview(2), r.Top + third / 2).isEmpty());
 }
 
 TEST_F(DrawSamplesTest, ProblemsNameTheFailure)
