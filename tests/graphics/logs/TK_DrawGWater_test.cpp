@@ -20,10 +20,12 @@
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 #include "projects/SV_GraphicPics.h"
+#include "projects/TK_KolvexObject.h"
 #include "tests/graphics/logs/ColumnCanvas_fixture.h"
 #include "tests/graphics/logs/DrawLog_fixture.h"
 #include "tests/graphics/logs/GraphicsLogs_fixture.h"
 #include "tests/graphics/primitives/DrawImage_fixture.h"
+#include "tests/projects/CustomerObject_fixture.h"
 
 #include <QtGui/QBrush>
 #include <QtGui/QImage>
@@ -272,6 +274,40 @@ TEST_F(DrawGWaterTest, CalculatedOnlyAfterACalculatedMaster)
     TKL_ProblemInfo problem;
     Water->GetProblemInfo(problem);
     EXPECT_EQ(problem.TheProblem, 1239);
+    ASSERT_TRUE(Water->ErrorFrameColor(color));
+    EXPECT_EQ(color, 0xFF00FFu);
+}
+
+// The level pictures of the object through the data source, here a general-data field: the
+// depth as read, with the inclination and the depth factor one after the other; an empty field
+// gives no list, so the column shows the magenta mark.
+TEST_F(DrawGWaterTest, LevelPicturesFollowTheInclinationAndTheDepthFactor)
+{
+    TKOwned<TKClass_KolvexObject> owned = NewCustomerObject(u"ABDBVOSK"_s, {u"SHORTNAME"_s, u"GWT:N"_s});
+    Frame->FrameObject = LoadedObjects->AddLoadedKolvexObject(std::move(owned), false);
+    TKClass_KolvexObject* object = Frame->FrameObject->LoadedObject();
+    object->GENDATA_SetFieldContent(u"GWT"_s, u"4"_s, true, false);
+    Water->GWaterParams()->GWaterDataSource()->SetDataSource(u"$GWT$"_s);
+
+    TKClass_ScaleParams& scale = *Frame->ScaleParams();
+    scale.AngleFactor = 0.5;
+    const struct {
+        bool Angle;
+        double Factor, Depth;
+    } cases[] = {{false, 1, 4}, {true, 1, 2}, {false, 2, 8}, {true, 2, 4}};
+    for (const auto& c : cases) {
+        scale.SetUseAngleInGraphic(c.Angle);
+        scale.SetFactor(c.Factor);
+        Water->CreateElementPictures();
+        ASSERT_NE(Water->GWPics, nullptr);
+        ASSERT_EQ(Water->GWPics->Count(), 1);
+        EXPECT_DOUBLE_EQ(Water->GWPics->Item(0).LG, c.Depth) << c.Angle << " " << c.Factor;
+    }
+
+    object->GENDATA_SetFieldContent(u"GWT"_s, QString(), true, false);
+    Water->CreateElementPictures();
+    EXPECT_EQ(Water->GWPics, nullptr);
+    quint32 color = 0;
     ASSERT_TRUE(Water->ErrorFrameColor(color));
     EXPECT_EQ(color, 0xFF00FFu);
 }
