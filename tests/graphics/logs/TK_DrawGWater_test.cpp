@@ -8,6 +8,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
