@@ -67,3 +67,20 @@ constexpr quint16 PiezometerClassID = 271;
 constexpr quint16 PiezometersClassID = 272;
 constexpr quint16 WellGraphicLinesClassID = 282;
 constexpr quint16 QVCScaleParamsHorScaleClassID = 467;
+
+// The sample column and its parameter tree (the table and graphic options come from the
+// primitives).
+constexpr quint16 SampleTextOptionsClassID = 253;
+constexpr quint16 SampleTextMacroClassID = 254;
+constexpr quint16 SampleTextClassID = 255;
+constexpr quint16 SampleGraphicClassID = 257;
+constexpr quint16 SampleDrawTypeClassID = 259;
+constexpr quint16 SampleSourceOptionsClassID = 260;
+constexpr quint16 SamplesClassID = 261;
+constexpr quint16 DrawSamplesClassID = 262;
+
+// The groundwater column and its parameter tree (the graphic options come from the primitives).
+constexpr quint16 GWaterTextOptionsClassID = 276;
+constexpr quint16 GWaterSourceClassID = 277;
+constexpr quint16 GWaterClassID = 278;
+constexpr quint16 DrawGWaterClassID = 279;

@@ -3,7 +3,9 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/logs/GraphicsLogsClassIDs.h"
+#include "graphics/logs/TK_DrawGWater.h"
 #include "graphics/logs/TK_DrawLog.h"
+#include "graphics/logs/TK_DrawSamples.h"
 #include "graphics/logs/TK_DrawSymbolLog.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
@@ -74,6 +76,23 @@ void RegisterGraphicsLogsClasses()
     RegisterModelClass<TKClass_WellGraphicLines>(WellGraphicLinesClassID);
     RegisterModelClass<TKClass_QVC_ScaleParamsHorScale>(QVCScaleParamsHorScaleClassID);
     RegisterModelClass<TKClass_DrawWell>(DrawWellClassID);
+
+    RegisterModelClass<TKClass_SampleTextOptions>(SampleTextOptionsClassID);
+    RegisterModelClass<TKClass_SampleTextMacro>(SampleTextMacroClassID);
+    RegisterModelClass<TKClass_SampleText>(SampleTextClassID);
+    RegisterModelClass<TKClass_SampleTable>(SampleTableClassID);
+    RegisterModelClass<TKClass_SampleGraphic>(SampleGraphicClassID);
+    RegisterModelClass<TKClass_SampleGraphicOptions>(SampleGraphicOptionsClassID);
+    RegisterModelClass<TKClass_SampleDrawType>(SampleDrawTypeClassID);
+    RegisterModelClass<TKClass_SampleSourceOptions>(SampleSourceOptionsClassID);
+    RegisterModelClass<TKClass_Samples>(SamplesClassID);
+    RegisterModelClass<TKClass_DrawSamples>(DrawSamplesClassID);
+
+    RegisterModelClass<TKClass_GWaterGraphicOptions>(GWaterGraphicOptionsClassID);
+    RegisterModelClass<TKClass_GWaterTextOptions>(GWaterTextOptionsClassID);
+    RegisterModelClass<TKClass_GWaterSource>(GWaterSourceClassID);
+    RegisterModelClass<TKClass_GWater>(GWaterClassID);
+    RegisterModelClass<TKClass_DrawGWater>(DrawGWaterClassID);
 }
 
 void RegisterGraphicsLogsStartupSteps(TKStartupSteps& Steps)

@@ -42,6 +42,8 @@ constexpr quint16 SelectorClassID = 339;
 constexpr quint16 SelectorsClassID = 340;
 constexpr quint16 PreSelectionClassID = 341;
 constexpr quint16 PreSelectionsClassID = 425;
+// The post-selection of sample columns, reports and charts.
+constexpr quint16 TableSelectionClassID = 338;
 // The map-layer settings of an object query and their object commands.
 constexpr quint16 EGIS_ObjectMethodClassID = 688;
 constexpr quint16 EGIS_SingleObjectMethodsClassID = 689;

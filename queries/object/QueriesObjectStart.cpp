@@ -14,6 +14,7 @@
 #include "queries/object/TK_PreSelection.h"
 #include "queries/object/TK_PreSelections.h"
 #include "queries/object/TK_Selector.h"
+#include "queries/object/TK_TableSelection.h"
 
 #include <QtCore/QString>
 
@@ -54,6 +55,7 @@ void RegisterQueryPartClasses()
     RegisterModelClass<TKClass_Selectors>(SelectorsClassID);
     RegisterModelClass<TKClass_PreSelection>(PreSelectionClassID);
     RegisterModelClass<TKClass_PreSelections>(PreSelectionsClassID);
+    RegisterModelClass<TKClass_TableSelection>(TableSelectionClassID);
     RegisterModelClass<TKClass_EGIS_ObjectMethod>(EGIS_ObjectMethodClassID);
     RegisterModelClass<TKClass_EGIS_SingleObjectMethods>(EGIS_SingleObjectMethodsClassID);
     RegisterModelClass<TKClass_EGIS_MultiObjectMethods>(EGIS_MultiObjectMethodsClassID);

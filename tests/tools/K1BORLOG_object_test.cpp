@@ -12,12 +12,15 @@
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/logs/GraphicsLogsStart.h"
+#include "graphics/logs/TK_DrawGWater.h"
 #include "graphics/logs/TK_DrawLog.h"
+#include "graphics/logs/TK_DrawSamples.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
 #include "graphics/primitives/TK_GrfExport.h"
 #include "graphics/primitives/World.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "queries/layer/QueriesLayerStart.h"
+#include "queries/object/TK_TableSelection.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "db/project/PJ_ProjectObjects.h"
 #include "db/project/PJ_TC.h"
@@ -438,6 +441,82 @@ TEST_F(K1BORLOGObjectTest, LogDrawsTheLayersOfTheDescription)
     EXPECT_EQ(log->FILPics, nullptr);
     EXPECT_TRUE(log->CalcOK) << int(log->CalcError);
     EXPECT_EQ(frame->FlexPages.PageCount, 1);
+}
+
+// Beside the log, the sample column takes the object's sample with the default label macro, and
+// the groundwater column with an empty data source the levels the object reads from its
+// water-level table itself.
+TEST_F(K1BORLOGObjectTest, SampleAndGroundwaterColumnsBesideTheLog)
+{
+    RegisterLogClasses();
+    if (!GetKolvexClass(338))
+        RegisterModelClass<TKClass_TableSelection>(338);
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    TKClass_UGL_Borehole* borehole = Borehole(*object);
+    ASSERT_NE(borehole, nullptr);
+    TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+    layer->SetBottom(6.0);
+    TKClass_UGL_GroundType* groundType = layer->GetUGL_Description()->MainGroundType();
+    groundType->SetGroundTypeId(1);
+    groundType->PrepareNeededProperties(1, true);
+    groundType->GetUGL_Properties()->FindByPropertyId(1)->SetPropertyValue(u"CL"_s);
+    layer->GenerateDescription();
+    TKClass_Table* samples = object->TABLES_TableNeeded(u"K1SAMPLE"_s);
+    TKClass_Record* sample = samples->AppendObjectRecord(false);
+    sample->SetValue(Field(*samples, u"INVZBEG"_s), u"1.00"_s);
+    sample->SetValue(Field(*samples, u"INVZEND"_s), u"1.45"_s);
+    sample->SetValue(Field(*samples, u"TESTTYPE"_s), u"U"_s);
+    // Samples take part with their identifier, as saving gives them one.
+    object->SAMPLES_CheckInvIds(u"K1SAMPLE"_s);
+    TKClass_Table* levels = object->TABLES_TableNeeded(u"K1WATLEV"_s);
+    TKClass_Record* level = levels->AppendObjectRecord(false);
+    level->SetValue(Field(*levels, u"DRILLDATE"_s), u"14.05.2026"_s);
+    level->SetValue(Field(*levels, u"WLSTART"_s), u"1.80"_s);
+    level->SetValue(Field(*levels, u"WLEND"_s), u"1.65"_s);
+    level->SetValue(Field(*levels, u"BHDEPTH"_s), u"6.00"_s);
+    TSVO_GWaterPics direct;
+    ASSERT_TRUE(object->GWATER_CalculatePictures(u"K1WATLEV"_s, direct, {}));
+    const QString defaultMacro = object->SAMPLES_CreateDefaultTranslation();
+
+    TKOwned<TKClass_LoadedKolvexObjects> loaded = TK_Kolvex::CreateRoot<TKClass_LoadedKolvexObjects>();
+    TKOwned<TKClass_LogTestFrame> frame = TK_Kolvex::CreateRoot<TKClass_LogTestFrame>();
+    frame->Basic()->SetIdent(KLOT_SObjectFrame);
+    frame->SetElementRectangle(QRect(100, 100, 1800, 2700));
+    frame->FrameObject = loaded->AddLoadedKolvexObject(std::move(object), false);
+    frame->ScaleParams()->SetScale(100);
+    frame->ScaleParams()->SetAutoScale(false);
+    frame->ScaleParams()->SetAutoRange(true);
+    auto* log = ObjectAs<TKClass_DrawLog>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawLog>()));
+    auto* sampleColumn =
+        ObjectAs<TKClass_DrawSamples>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawSamples>()));
+    auto* water =
+        ObjectAs<TKClass_DrawGWater>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawGWater>()));
+    ASSERT_TRUE(log && sampleColumn && water);
+    log->SetElementRectangle(QRect(200, 200, 800, 2500));
+    sampleColumn->SetElementRectangle(QRect(1000, 200, 300, 2500));
+    water->SetElementRectangle(QRect(1300, 200, 300, 2500));
+    log->PropertyChangeCalcDrawPictDC();
+    ASSERT_TRUE(log->CalcOK) << int(log->CalcError);
+
+    sampleColumn->PropertyChangeCalcDrawPictDC();
+    ASSERT_NE(sampleColumn->PRBPics, nullptr) << sampleColumn->CalcRes;
+    ASSERT_EQ(sampleColumn->PictCount(), 1);
+    EXPECT_DOUBLE_EQ(sampleColumn->PRBPics->Item(0).HG, 1.0);
+    EXPECT_DOUBLE_EQ(sampleColumn->PictLG(0), 1.45);
+    EXPECT_EQ(sampleColumn->SampleParams()->TextMacro()->TextMacro(), defaultMacro);
+    EXPECT_FALSE(defaultMacro.isEmpty());
+
+    ASSERT_EQ(water->GWaterParams()->GWaterDataSource()->DataSource(), QString());
+    water->PropertyChangeCalcDrawPictDC();
+    ASSERT_NE(water->GWPics, nullptr);
+    ASSERT_EQ(water->GWPics->Count(), direct.Count());
+    for (qsizetype i = 0; i < direct.Count(); ++i) {
+        EXPECT_DOUBLE_EQ(water->GWPics->Item(i).LG, direct.Item(i).LG) << i;
+        EXPECT_EQ(water->GWPics->Item(i).GWType, direct.Item(i).GWType) << i;
+    }
+    water->CalcDrawDC();
+    EXPECT_TRUE(water->CalcOK) << int(water->CalcError);
 }
 
 // A sub-layer marked for plotting becomes a component of the log, filled with its own soil's
