@@ -2,6 +2,7 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -524,6 +525,9 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
     case 5:
         StatusPanels[4]->SetText(QStringLiteral(" ") + surface->GetActLayerName());
         break;
+    case 14:
+        DropNodeIntoFrame(surface->DroppedNode());
+        break;
     case 15:
         ApplyNodeToPages();
         break;
@@ -581,6 +585,38 @@ void TGRF_MAIN::ApplyNodeToPages()
 {
     // Layout-list pages take the node's object into their first object frame once they exist.
     SetControlText();
+}
+
+void TGRF_MAIN::DropNodeIntoFrame(TKOM_Elementar* Node)
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface || surface->IsLayoutListPage() || !Node)
+        return;
+    surface->EXCEPTION_ClearStack();
+    {
+        TKActionScope action(1494, 50, kdaOpt_AllowCancel);
+        if (surface->DragDropDestIsSingleFrame()) {
+            surface->SetKOMObjectToDragDropSFrame(Node);
+            CheckPropsElement();
+        } else if (surface->DragDropDestIsMultiFrame()) {
+            surface->SetKOMObjectToDragDropMFrame(Node, surface->DroppedWithCtrl());
+            CheckPropsElement();
+        }
+    }
+    surface->EXCEPTION_Show();
+}
+
+void TGRF_MAIN::JoinSelectedNode()
+{
+    TKGPaintForm* surface = ActiveSurface();
+    auto* node = dynamic_cast<TKOM_Elementar*>(KOMClass());
+    if (!surface || !surface->GGraphic() || !node || !surface->DragDropCheckSetToSingleFrame())
+        return;
+    TKClass_Graphic* graphic = surface->GGraphic();
+    const bool changed = graphic->IsChangedGraph;
+    DropNodeIntoFrame(node);
+    if (graphic->IsLayout())
+        graphic->IsChangedGraph = changed;
 }
 
 bool GRFHasJoinedLoc(const TKClass_Graphic& Graphic, const QString& PrjID, qint32 LocID)
