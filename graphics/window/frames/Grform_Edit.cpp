@@ -113,8 +113,12 @@ void TKGPaintForm::SetToolCursor(TKL_OType Tool)
 void TKGPaintForm::SetObjectType(TKL_OType AObjType)
 {
     using namespace Grform_Edit_impl;
+    // The same tool again only sets its cursor.
+    if (AObjType == KLObjType) {
+        SetToolCursor(AObjType);
+        return;
+    }
     if (FGraphic) {
-        const TWO_System world = CreateScreenWorld();
         if (KLObjType == KLOT_PolyEdit && AObjType != KLOT_PolyEdit) {
             // The points' handles go; the edited polygon becomes an undo step.
             FullScreenRedraw();
