@@ -1,0 +1,343 @@
+#include "core/messages/EKolvexError.h"
+#include "core/messages/MessageText.h"
+#include "db/project/ProjectDatabaseClasses.h"
+#include "db/project/TK_KQResult.h"
+#include "queries/object/QueriesObjectStart.h"
+#include "graphics/document/KL_OBJ.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_MObjectFrame.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/primitives/World.h"
+#include "graphics/window/frames/Grform.h"
+#include "manager/nodes/TKOMNodeDrag.h"
+#include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/TKE_TreeViewHandlers.h"
+
+#include <QtCore/QMimeData>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace Grform_Edit_test {
+namespace {
+
+// An object-manager node that answers the frame kinds it may go to and hands the frames an
+// object of its own.
+class TDropTestNode : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TDropTestNode, TKOM_Elementar)
+public:
+    TKOMNodeKind Kind = komnk_Object;
+    bool ToSingle = true;
+    bool ToMulti = true;
+    bool Fail = false;
+    qint32 LocationID = 1;
+    // How often a frame asked for the node's project, and the append flags of the hits handed.
+    int ProjectAsked = 0;
+    int ParamsAsked = 0;
+    QList<bool> Handed;
+
+    QString Caption = u"node"_s;
+    TKOMNodeKind GetKOMNodeKind() const override { return Kind; }
+    QString UserClassName() const override { return Caption; }
+    bool CanDragDrop(TKOMDragDropDest Dest) override
+    {
+        return Dest == tkomdd_SingleFrame ? ToSingle : Dest == tkomdd_MultiFrame ? ToMulti : false;
+    }
+    TKGraphicDataNodeKind GraphicDataNodeKind() const override { return kgdnk_Object; }
+    TKClass_DatabaseProject* GraphicDataNodeProject() const override
+    {
+        ++const_cast<TDropTestNode*>(this)->ProjectAsked;
+        if (Fail)
+            throw EKolvexError::CreateStr(u"The project is not available."_s);
+        return nullptr;
+    }
+    qint32 GraphicDataNodeLocationID() const override { return LocationID; }
+    TKClass_ProjectParams* GraphicDataNodeProjectParams() const override
+    {
+        ++const_cast<TDropTestNode*>(this)->ParamsAsked;
+        return nullptr;
+    }
+    bool GraphicDataNodeAddObjectsToQueryResult(TKClass_KQResult* Result, bool AppendData) override
+    {
+        Handed.append(AppendData);
+        Result->GetObjects()->AddLocationObject(u"AB1234"_s, LocationID, Caption);
+        return true;
+    }
+
+protected:
+    TDropTestNode() = default;
+};
+
+// The graphics window with a document of a single-object frame (left) and a multi-object frame
+// (right), and an object-manager tree whose nodes are dragged onto them.
+class PaintSurfaceDropTest : public GraphicsMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        GraphicsMainWindowTest::SetUp();
+        // The frames' stored project parameters and results, for the undo steps.
+        RegisterProjectDatabaseClasses();
+        RegisterQueryPartClasses();
+        Window = Start();
+        ASSERT_NE(Window, nullptr);
+        Window->resize(900, 700);
+        Window->show();
+        ProcessEvents();
+        Surface = Window->ActiveSurface();
+        ASSERT_NE(Surface, nullptr);
+        TKClass_GraphicObjects* objects = Document().GetGraphicObjects();
+        SFrame = ObjectAs<TKClass_SObjectFrame>(objects->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
+        ASSERT_NE(SFrame, nullptr);
+        SFrame->SetElementRectangle(QRect(100, 100, 800, 1500));
+        SFrame->Basic()->SetElementName(u"Log frame"_s);
+        MFrame = ObjectAs<TKClass_MObjectFrame>(objects->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
+        ASSERT_NE(MFrame, nullptr);
+        MFrame->SetElementRectangle(QRect(1100, 100, 800, 1500));
+        MFrame->Basic()->SetElementName(u"Section frame"_s);
+        Document().CalcAllDraw();
+        Document().InitialisizeBackSteps();
+        Document().IsChangedGraph = false;
+        Surface->ZoomToPage();
+        ProcessEvents();
+
+        Handler.SetTreeView(&View);
+        Root = TK_Kolvex::CreateRoot<TDropTestNode>();
+        Root->Kind = komnk_Databases;
+        Root->Caption = u"Databases"_s;
+        Root->SetTreeViewUI_Handler(&Handler);
+        Root->TreeViewUI_AddRootClassNode();
+        Surface->DragNodeRoot = Root.get();
+    }
+    void TearDown() override
+    {
+        if (Surface)
+            Surface->DragNodeRoot = nullptr;
+        Root.reset();
+        GraphicsMainWindowTest::TearDown();
+    }
+
+    // A node below the root, selected in the tree.
+    TDropTestNode* AddNode(const QString& Caption, bool ToSingle, bool ToMulti)
+    {
+        TKOwned<TDropTestNode> node = TK_Kolvex::CreateChild<TDropTestNode>(Root.get());
+        node->Caption = Caption;
+        node->ToSingle = ToSingle;
+        node->ToMulti = ToMulti;
+        auto* added = static_cast<TDropTestNode*>(Root->InsertChildNode(std::move(node)));
+        Select(*added);
+        return added;
+    }
+    void Select(TDropTestNode& Node)
+    {
+        auto* item = TKolvexTreeNode::FromHandle(Node.TreeNodeUI());
+        ASSERT_NE(item, nullptr);
+        View.setCurrentItem(item);
+    }
+    QPoint Pixel(qint32 X, qint32 Y) const
+    {
+        const TWO_System world = Surface->CreateScreenWorld();
+        return QPoint(world.ConWX(X), world.ConWY(Y));
+    }
+    // The node dragged onto the page point (entering the surface there) and dropped there, as
+    // the drag's target sees it; a drop arrives only where the entering was accepted.
+    bool DragOver(TKOM_Elementar& Node, const QPoint& Page)
+    {
+        std::unique_ptr<QMimeData> data(KOMNodeMimeData(Node));
+        const QPoint at = Pixel(Page.x(), Page.y());
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Surface->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Surface->viewport(), &move);
+        return move.isAccepted();
+    }
+    bool Drop(TKOM_Elementar& Node, const QPoint& Page, Qt::KeyboardModifiers Keys = {})
+    {
+        std::unique_ptr<QMimeData> data(KOMNodeMimeData(Node));
+        const QPoint at = Pixel(Page.x(), Page.y());
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Keys);
+        QApplication::sendEvent(Surface->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Keys);
+        QApplication::sendEvent(Surface->viewport(), &drop);
+        return drop.isAccepted();
+    }
+    TKClass_Graphic& Document() const { return *Surface->GGraphic(); }
+    QString LastStepName() const
+    {
+        TKLO_BackSteps* steps = Document().BackSteps();
+        return steps && steps->Count() > 0 ? steps->Step(steps->Count() - 1)->StepName : QString();
+    }
+    qsizetype StepCount() const { return Document().BackSteps()->Count(); }
+
+    TGRF_MAIN* Window = nullptr;
+    TKGPaintForm* Surface = nullptr;
+    TKClass_SObjectFrame* SFrame = nullptr;
+    TKClass_MObjectFrame* MFrame = nullptr;
+    TKolvexTreeView View;
+    TKE_ComCtrlTreeViewHandler Handler;
+    TKOwned<TDropTestNode> Root;
+    const QPoint InSingle{500, 800};
+    const QPoint InMulti{1500, 800};
+    const QPoint Beside{2050, 2500};
+};
+
+TEST_F(PaintSurfaceDropTest, TheNodeDecidesWhichFramesTakeItAndNeverOnLayoutListsOrQuickLayouts)
+{
+    const struct {
+        const char* Name;
+        bool ToSingle;
+        bool ToMulti;
+    } nodes[] = {
+        {"object or measuring point, database or project", true, true},
+        {"object or measurement query", false, true},
+        {"a node for neither", false, false},
+    };
+    enum TDoc { Normal, LayoutListPage, QuickLayout };
+    for (const TDoc doc : {Normal, LayoutListPage, QuickLayout}) {
+        for (const auto& n : nodes) {
+            TDropTestNode* node = AddNode(QString::fromLatin1(n.Name), n.ToSingle, n.ToMulti);
+            // Only the pointer matters for the page's test; nothing is read from it.
+            TK_Kolvex* list = doc == LayoutListPage ? Root.get() : nullptr;
+            Surface->GRFLayLst = list;
+            Document().SetIsQuickLayout(doc == QuickLayout);
+            for (const auto& [where, frame, expected] :
+                 {std::tuple{InSingle, static_cast<TKClass_GraphicElementar*>(SFrame), n.ToSingle},
+                  std::tuple{InMulti, static_cast<TKClass_GraphicElementar*>(MFrame), n.ToMulti},
+                  std::tuple{Beside, static_cast<TKClass_GraphicElementar*>(nullptr), false}}) {
+                SCOPED_TRACE(testing::Message() << n.Name << ", document " << int(doc) << ", at " << where.x());
+                const bool accepted = expected && doc == Normal;
+                EXPECT_EQ(DragOver(*node, where), accepted);
+                Surface->DragDropDest = nullptr;
+                EXPECT_EQ(Drop(*node, where), accepted);
+                EXPECT_EQ(Surface->DragDropDest, accepted ? frame : nullptr);
+            }
+            Surface->GRFLayLst = nullptr;
+            Document().SetIsQuickLayout(false);
+        }
+    }
+    ProcessEvents();
+}
+
+TEST_F(PaintSurfaceDropTest, OnlyTheSelectedNodeOfThisProcesssTreeIsTaken)
+{
+    TDropTestNode* first = AddNode(u"B 1"_s, true, true);
+    TDropTestNode* second = AddNode(u"B 2"_s, true, true);
+    std::unique_ptr<QMimeData> data(KOMNodeMimeData(*second));
+    EXPECT_EQ(Surface->AcceptedDragNode(data.get(), nullptr), second);
+    EXPECT_EQ(Surface->AcceptedDragNode(data.get(), &View), second) << "from its tree";
+    QObject elsewhere;
+    EXPECT_EQ(Surface->AcceptedDragNode(data.get(), &elsewhere), nullptr) << "from another source";
+    Select(*first);
+    EXPECT_EQ(Surface->AcceptedDragNode(data.get(), nullptr), nullptr) << "not the selected node";
+    // A drag of another process carries its own id.
+    QMimeData foreign;
+    foreign.setData(KOMNodeMimeType(), QByteArray::number(QCoreApplication::applicationPid() + 1) + ' ' +
+                                           QByteArray::number(first->NodeSerial()));
+    EXPECT_EQ(Surface->AcceptedDragNode(&foreign, nullptr), nullptr);
+    QMimeData text;
+    text.setText(u"B 1"_s);
+    EXPECT_EQ(Surface->AcceptedDragNode(&text, nullptr), nullptr);
+}
+
+TEST_F(PaintSurfaceDropTest, ADroppedNodeGoesIntoItsFrameWithAnUndoStep)
+{
+    TDropTestNode* node = AddNode(u"B 7"_s, true, true);
+    node->LocationID = 7;
+    ASSERT_TRUE(Drop(*node, InSingle));
+    EXPECT_EQ(node->ProjectAsked, 0) << "the take-over waits for the window";
+    ProcessEvents();
+    EXPECT_EQ(node->ProjectAsked, 1) << "the single-object frame joined the node's object";
+    EXPECT_EQ(StepCount(), 1);
+    EXPECT_EQ(LastStepName(), u"Log frame "_s + MessageText(1520));
+    EXPECT_TRUE(Document().IsChangedGraph);
+    EXPECT_TRUE(node->Handed.isEmpty());
+
+    // Onto the multi-object frame: replaced, appended with Ctrl, replaced again.
+    for (const auto& [keys, objects] : {std::pair{Qt::KeyboardModifiers{}, 1}, std::pair{Qt::KeyboardModifiers{Qt::ControlModifier}, 2},
+                                        std::pair{Qt::KeyboardModifiers{}, 1}}) {
+        ASSERT_TRUE(Drop(*node, InMulti, keys));
+        ProcessEvents();
+        EXPECT_EQ(MFrame->GetMFrameObjectCount(), objects);
+        EXPECT_EQ(node->Handed.last(), keys.testFlag(Qt::ControlModifier));
+        EXPECT_EQ(LastStepName(), u"Section frame "_s + MessageText(1520));
+    }
+    EXPECT_EQ(StepCount(), 4);
+    EXPECT_EQ(node->ProjectAsked, 1);
+}
+
+TEST_F(PaintSurfaceDropTest, ANodeGoneBeforeTheTakeOverChangesNothing)
+{
+    TDropTestNode* node = AddNode(u"B 7"_s, true, true);
+    ASSERT_TRUE(Drop(*node, InMulti));
+    Root->TreeViewUI_RemoveChildNode(node);
+    ProcessEvents();
+    EXPECT_EQ(MFrame->GetMFrameObjectCount(), 0);
+    EXPECT_EQ(StepCount(), 0);
+    EXPECT_FALSE(Document().IsChangedGraph);
+}
+
+TEST_F(PaintSurfaceDropTest, AFailingTakeOverStillRefreshesTheDisplay)
+{
+    TDropTestNode* node = AddNode(u"B 7"_s, true, true);
+    node->Fail = true;
+    // The code goes to a recorder; the window's take-over is called as the code would.
+    TRecordingGraphicSink sink;
+    Surface->SetMsgWinHandle(&sink);
+    ASSERT_TRUE(Drop(*node, InSingle));
+    Surface->SetMsgWinHandle(Window);
+    EXPECT_EQ(sink.Count(14, 0), 1);
+    EXPECT_EQ(Surface->DroppedNode(), node);
+    EXPECT_THROW(Window->DropNodeIntoFrame(Surface->DroppedNode()), EKolvexError);
+    EXPECT_EQ(node->ProjectAsked, 1);
+    EXPECT_TRUE(Document().IsChangedGraph) << "refreshed and marked changed";
+    EXPECT_EQ(StepCount(), 0);
+    // The window takes the next drop again.
+    node->Fail = false;
+    ASSERT_TRUE(Drop(*node, InSingle));
+    ProcessEvents();
+    EXPECT_EQ(StepCount(), 1);
+}
+
+TEST_F(PaintSurfaceDropTest, TheFirstFramesTakeTheNodeAndTheJoinKeepsALayoutUnchanged)
+{
+    TDropTestNode* node = AddNode(u"B 7"_s, true, true);
+    EXPECT_TRUE(Surface->DragDropCheckSetToSingleFrame());
+    EXPECT_EQ(Surface->DragDropDest, SFrame);
+
+    Surface->SetObjectToFirstFrame(node);
+    EXPECT_EQ(node->ParamsAsked, 1) << "the single-object frame took the node";
+    EXPECT_EQ(MFrame->GetMFrameObjectCount(), 1);
+    EXPECT_EQ(node->Handed, QList<bool>{false});
+    EXPECT_FALSE(Document().IsChangedGraph) << "the changed flag is kept";
+    Surface->SetObjectToFirstFrame(nullptr);
+    EXPECT_EQ(MFrame->GetMFrameObjectCount(), 0) << "no node empties the frames";
+    EXPECT_EQ(node->ParamsAsked, 1);
+
+    // The window's node joined to the first single-object frame; a layout stays unchanged.
+    Window->TreeViewChange(node);
+    Document().SetIsLayout(true);
+    Window->JoinSelectedNode();
+    EXPECT_EQ(node->ProjectAsked, 1);
+    EXPECT_FALSE(Document().IsChangedGraph);
+    EXPECT_EQ(LastStepName(), u"Log frame "_s + MessageText(1520));
+
+    // A document without a single-object frame has no target.
+    Surface->ResetGraph();
+    EXPECT_FALSE(Surface->DragDropCheckSetToSingleFrame());
+    EXPECT_EQ(Surface->DragDropDest, nullptr);
+}
+
+} // namespace
+} // namespace Grform_Edit_test
+
+
+
