@@ -583,7 +583,16 @@ bool TGRF_MAIN::NodeHasObjectData(const TK_Kolvex* Node)
 
 void TGRF_MAIN::ApplyNodeToPages()
 {
-    // Layout-list pages take the node's object into their first object frame once they exist.
+    // Every layout-list page shows the node's object in its first object frame; the properties
+    // panel lets go of the active page's element meanwhile.
+    auto* node = dynamic_cast<TKOM_Elementar*>(KOMClass());
+    {
+        TPropConnectionGuard stop(this);
+        for (qsizetype i = 0; i < GRFPages.Count(); ++i)
+            if (TKGPaintForm* surface = GRFPages.Page(i)->GRFWin; surface->IsLayoutListPage())
+                surface->SetObjectToFirstFrame(node);
+    }
+    SetControlStatus();
     SetControlText();
 }
 

@@ -443,7 +443,7 @@ public:
     bool DragDropCheckSetToSingleFrame();
     // With the progress window: the frames give up their data, then the first single-object and
     // the first multi-object frame take the node's (none: they stay empty); repainted.
-    void SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass);
+    void SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass, bool ShowProgress = true);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -423,12 +423,14 @@ bool TKGPaintForm::DragDropCheckSetToSingleFrame()
     return DragDropDest != nullptr;
 }
 
-void TKGPaintForm::SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass)
+void TKGPaintForm::SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass, bool ShowProgress)
 {
     using namespace Grform_Edit_impl;
     if (!FGraphic)
         return;
-    TKActionScope action(kMsgRecalculation, 1, kdaOpt_AllowCancel);
+    std::optional<TKActionScope> action;
+    if (ShowProgress)
+        action.emplace(kMsgRecalculation, 1, kdaOpt_AllowCancel);
     const bool changed = FGraphic->IsChangedGraph;
     TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects();
     TKClass_GraphicGroup* single = nullptr;

@@ -7,6 +7,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/primitives/World.h"
@@ -336,8 +337,48 @@ TEST_F(PaintSurfaceDropTest, TheFirstFramesTakeTheNodeAndTheJoinKeepsALayoutUnch
     EXPECT_EQ(Surface->DragDropDest, nullptr);
 }
 
+TEST_F(PaintSurfaceDropTest, LayoutListPagesShowTheNodesObjectInTheirFirstFrame)
+{
+    // A list of two layouts, each with a multi-object frame.
+    const QString file = Folder.filePath(u"Frames.KLL"_s);
+    {
+        TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+        for (quint16 id : {1, 2}) {
+            TKOwned<TKClass_Graphic> layout = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+            layout->SetDescription(u"Layout %1"_s.arg(id));
+            layout->SetLListID(id);
+            auto* frame = ObjectAs<TKClass_MObjectFrame>(
+                layout->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
+            frame->SetElementRectangle(QRect(100, 100, 800, 1500));
+            list->AtInsertLayout(list->LayoutCount(), std::move(layout));
+        }
+        list->SaveToFileExt(file);
+    }
+    Window->LoadFile(file, false, false, false);
+    TKGPaintForm* page = Window->ActiveSurface();
+    ASSERT_TRUE(page->IsLayoutListPage());
+    const auto frameOf = [](TKClass_Graphic* Layout) {
+        return ObjectAs<TKClass_MObjectFrame>(Layout->GetGraphicObjects()->Element(0));
+    };
+    TKClass_Graphic* first = page->GGraphic();
+    ASSERT_NE(frameOf(first), nullptr);
+
+    // The node chosen in the object manager goes into the layout-list page's frame only.
+    TDropTestNode* node = AddNode(u"B 7"_s, true, true);
+    Window->TreeViewChange(node);
+    Window->ApplyNodeToPages();
+    EXPECT_EQ(frameOf(first)->GetMFrameObjectCount(), 1);
+    EXPECT_EQ(MFrame->GetMFrameObjectCount(), 0) << "the other page keeps its document";
+    EXPECT_FALSE(first->IsChangedGraph);
+
+    // Another layout: the one shown gives up its object; a new layout takes the node's.
+    page->ChangeLayout(2, Window);
+    EXPECT_EQ(frameOf(first)->GetMFrameObjectCount(), 0);
+    page->SetNewLayout(1, node);
+    EXPECT_EQ(page->GGraphic(), first);
+    EXPECT_EQ(frameOf(first)->GetMFrameObjectCount(), 1);
+    EXPECT_FALSE(page->Graphic_BadGraph());
+}
+
 } // namespace
 } // namespace Grform_Edit_test
-
-
-
