@@ -622,10 +622,10 @@ void TGRF_MAIN::JoinSelectedNode()
     if (!surface || !surface->GGraphic() || !node || !surface->DragDropCheckSetToSingleFrame())
         return;
     TKClass_Graphic* graphic = surface->GGraphic();
-    const bool changed = graphic->IsChangedGraph;
+    const bool changed = graphic->IsBadGraph;
     DropNodeIntoFrame(node);
     if (graphic->IsLayout())
-        graphic->IsChangedGraph = changed;
+        graphic->IsBadGraph = changed;
 }
 
 bool GRFHasJoinedLoc(const TKClass_Graphic& Graphic, const QString& PrjID, qint32 LocID)

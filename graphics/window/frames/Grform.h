@@ -414,6 +414,8 @@ public:
     // guides are drawn where they apply.
     void KeyboardMoveSelected(qint32 X, qint32 Y);
     void UnDrawPositionAligns();
+    // The selected point of the polyline being edited is removed (a polyline keeps 2 points).
+    void DeleteKnoten();
 
     // Drops from the object manager. The tree in which dragged nodes are looked up: this field,
     // else the database tree of the method form that holds the surface; not owned.

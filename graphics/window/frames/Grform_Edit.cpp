@@ -9,6 +9,7 @@
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicLayers.h"
@@ -265,6 +266,17 @@ void TKGPaintForm::UnDrawPositionAligns()
     viewport()->update();
 }
 
+void TKGPaintForm::DeleteKnoten()
+{
+    auto* polyline = FGraphic && InPolyEdit() ? ObjectAs<TKClass_DrawPolyLine>(FGraphic->K4_SelectedElement) : nullptr;
+    TKRect changed;
+    if (!polyline || !polyline->DeleteActKnoten(changed))
+        return;
+    FGraphic->IsBadGraph = true;
+    InvRect = changed;
+    RectRedraw();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Drops from the object manager
 
@@ -374,7 +386,7 @@ void TKGPaintForm::RefreshAfterDrop()
     FGraphic->K4_CoordChangedUnknown();
     FGraphic->SetGRLPagesC();
     if (!FGraphic->IsLayout())
-        FGraphic->IsChangedGraph = true;
+        FGraphic->IsBadGraph = true;
     FullScreenRedraw();
 }
 
@@ -431,7 +443,7 @@ void TKGPaintForm::SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass, bool 
     std::optional<TKActionScope> action;
     if (ShowProgress)
         action.emplace(kMsgRecalculation, 1, kdaOpt_AllowCancel);
-    const bool changed = FGraphic->IsChangedGraph;
+    const bool changed = FGraphic->IsBadGraph;
     TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects();
     TKClass_GraphicGroup* single = nullptr;
     TKClass_GraphicGroup* multi = nullptr;
@@ -454,13 +466,13 @@ void TKGPaintForm::SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass, bool 
                 multi->DATA_DataFromKOM(KOMClass, false);
         }
     } catch (...) {
-        FGraphic->IsChangedGraph = changed;
+        FGraphic->IsBadGraph = changed;
         FGraphic->K4_RefreshSelectedObjName();
         FGraphic->SetGRLPagesC();
         FullScreenRedraw();
         throw;
     }
-    FGraphic->IsChangedGraph = changed;
+    FGraphic->IsBadGraph = changed;
     FGraphic->K4_RefreshSelectedObjName();
     FGraphic->K4_CoordChangedUnknown();
     FGraphic->SetGRLPagesC();

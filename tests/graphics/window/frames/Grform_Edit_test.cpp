@@ -103,7 +103,7 @@ protected:
         MFrame->Basic()->SetElementName(u"Section frame"_s);
         Document().CalcAllDraw();
         Document().InitialisizeBackSteps();
-        Document().IsChangedGraph = false;
+        Document().IsBadGraph = false;
         Surface->ZoomToPage();
         ProcessEvents();
 
@@ -259,7 +259,7 @@ TEST_F(PaintSurfaceDropTest, ADroppedNodeGoesIntoItsFrameWithAnUndoStep)
     EXPECT_EQ(node->ProjectAsked, 1) << "the single-object frame joined the node's object";
     EXPECT_EQ(StepCount(), 1);
     EXPECT_EQ(LastStepName(), u"Log frame "_s + MessageText(1520));
-    EXPECT_TRUE(Document().IsChangedGraph);
+    EXPECT_TRUE(Document().IsBadGraph);
     EXPECT_TRUE(node->Handed.isEmpty());
 
     // Onto the multi-object frame: replaced, appended with Ctrl, replaced again.
@@ -283,7 +283,7 @@ TEST_F(PaintSurfaceDropTest, ANodeGoneBeforeTheTakeOverChangesNothing)
     ProcessEvents();
     EXPECT_EQ(MFrame->GetMFrameObjectCount(), 0);
     EXPECT_EQ(StepCount(), 0);
-    EXPECT_FALSE(Document().IsChangedGraph);
+    EXPECT_FALSE(Document().IsBadGraph);
 }
 
 TEST_F(PaintSurfaceDropTest, AFailingTakeOverStillRefreshesTheDisplay)
@@ -299,7 +299,7 @@ TEST_F(PaintSurfaceDropTest, AFailingTakeOverStillRefreshesTheDisplay)
     EXPECT_EQ(Surface->DroppedNode(), node);
     EXPECT_THROW(Window->DropNodeIntoFrame(Surface->DroppedNode()), EKolvexError);
     EXPECT_EQ(node->ProjectAsked, 1);
-    EXPECT_TRUE(Document().IsChangedGraph) << "refreshed and marked changed";
+    EXPECT_TRUE(Document().IsBadGraph) << "refreshed and marked changed";
     EXPECT_EQ(StepCount(), 0);
     // The window takes the next drop again.
     node->Fail = false;
@@ -318,7 +318,7 @@ TEST_F(PaintSurfaceDropTest, TheFirstFramesTakeTheNodeAndTheJoinKeepsALayoutUnch
     EXPECT_EQ(node->ParamsAsked, 1) << "the single-object frame took the node";
     EXPECT_EQ(MFrame->GetMFrameObjectCount(), 1);
     EXPECT_EQ(node->Handed, QList<bool>{false});
-    EXPECT_FALSE(Document().IsChangedGraph) << "the changed flag is kept";
+    EXPECT_FALSE(Document().IsBadGraph) << "the changed flag is kept";
     Surface->SetObjectToFirstFrame(nullptr);
     EXPECT_EQ(MFrame->GetMFrameObjectCount(), 0) << "no node empties the frames";
     EXPECT_EQ(node->ParamsAsked, 1);
@@ -328,7 +328,7 @@ TEST_F(PaintSurfaceDropTest, TheFirstFramesTakeTheNodeAndTheJoinKeepsALayoutUnch
     Document().SetIsLayout(true);
     Window->JoinSelectedNode();
     EXPECT_EQ(node->ProjectAsked, 1);
-    EXPECT_FALSE(Document().IsChangedGraph);
+    EXPECT_FALSE(Document().IsBadGraph);
     EXPECT_EQ(LastStepName(), u"Log frame "_s + MessageText(1520));
 
     // A document without a single-object frame has no target.
@@ -369,7 +369,7 @@ TEST_F(PaintSurfaceDropTest, LayoutListPagesShowTheNodesObjectInTheirFirstFrame)
     Window->ApplyNodeToPages();
     EXPECT_EQ(frameOf(first)->GetMFrameObjectCount(), 1);
     EXPECT_EQ(MFrame->GetMFrameObjectCount(), 0) << "the other page keeps its document";
-    EXPECT_FALSE(first->IsChangedGraph);
+    EXPECT_FALSE(first->IsBadGraph);
 
     // Another layout: the one shown gives up its object; a new layout takes the node's.
     page->ChangeLayout(2, Window);

@@ -542,5 +542,29 @@ TEST_F(PaintSurfaceMouseTest, TheKeyboardMovesTheSelection)
     EXPECT_EQ(rectangle->ElementRectangle(), drawn.translated(100, -50));
 }
 
+TEST_F(PaintSurfaceMouseTest, PolygonEditingDeletesTheSelectedPointDownToTwo)
+{
+    ChooseTool("TB_PolyLine");
+    for (const QPoint& p : {Pixel(400, 400), Pixel(900, 500), Pixel(1200, 1000)})
+        QTest::mouseClick(Client(), Qt::LeftButton, {}, p);
+    DblClickAt(Pixel(1500, 1100));
+    ProcessEvents();
+    auto* polyline = ObjectAs<TKClass_DrawPolyLine>(Document().K4_SelectedElement);
+    ASSERT_NE(polyline, nullptr);
+    ASSERT_EQ(polyline->PolyPoints()->Count(), 4);
+    Document().IsBadGraph = false;
+    polyline->ActSelPunkt = 2;
+    Surface->DeleteKnoten();
+    EXPECT_EQ(polyline->PolyPoints()->Count(), 4) << "only while the points are edited";
+    Surface->SetObjectType(KLOT_PolyEdit);
+    Surface->DeleteKnoten();
+    EXPECT_EQ(polyline->PolyPoints()->Count(), 3);
+    EXPECT_TRUE(Document().IsBadGraph);
+    Surface->DeleteKnoten();
+    Surface->DeleteKnoten();
+    EXPECT_EQ(polyline->PolyPoints()->Count(), 2) << "a polyline keeps two points";
+    Surface->SetObjectType(KLOT_Null);
+}
+
 } // namespace
 } // namespace Grform_Mouse_test
