@@ -11,6 +11,7 @@
 #include "graphics/window/frames/Grform.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMsgBox.h"
@@ -526,7 +527,12 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
         StatusPanels[4]->SetText(QStringLiteral(" ") + surface->GetActLayerName());
         break;
     case 14:
-        DropNodeIntoFrame(surface->DroppedNode());
+        // Posted: a failing take-over goes to the program's error display from here.
+        try {
+            DropNodeIntoFrame(surface->DroppedNode());
+        } catch (...) {
+            HandleCurrentException(this);
+        }
         break;
     case 15:
         ApplyNodeToPages();

@@ -106,6 +106,7 @@ TKGPaintForm::TKGPaintForm(QWidget* parent)
     FMouseTimer->setObjectName(QStringLiteral("MouseTimer"));
     FMouseTimer->setInterval(LongPressInterval());
     connect(FMouseTimer, &QTimer::timeout, this, &TKGPaintForm::MouseTimerTick);
+    BuildPopupMenu();
     // Nodes of the object manager are dropped onto object frames.
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);

@@ -29,6 +29,7 @@ class IKolvexGraphicNotificationSink;
 class TADCAddGraphic;
 class TADCObject;
 class QIODevice;
+class QMenu;
 class QMimeData;
 class TKOM_Elementar;
 class QRegion;
@@ -417,6 +418,19 @@ public:
     // The selected point of the polyline being edited is removed (a polyline keeps 2 points).
     void DeleteKnoten();
 
+    // The pop-up menu of the right-clicked element (RightInfo): its items are shown by what was
+    // hit, on which page and with which tool; opened at the screen position, and the element
+    // highlighted while items show. The item names are "PopCmdRefresh" and so on.
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    void ShowPopupMenu(const QPoint& ScreenPos);
+    // The items' visibility for the right-clicked element; how many show.
+    qint32 PreparePopupMenu();
+    // The captions in the current language.
+    void PopupMenuLanguageChanged();
+    // "Refresh": the right-clicked frame's data are read again; the errors collected meanwhile
+    // are raised together once the display is up to date.
+    void PopCmdRefresh();
+
     // Drops from the object manager. The tree in which dragged nodes are looked up: this field,
     // else the database tree of the method form that holds the surface; not owned.
     TKOM_Elementar* DragNodeRoot = nullptr;
@@ -499,6 +513,8 @@ private:
     // unless a layout, everything repainted.
     void RefreshAfterDrop();
     qint32 FToolCursor = 0;
+    void BuildPopupMenu();
+    QMenu* FPopupMenu = nullptr;
     QPoint FAutoScrollOffset;
     // The last client position of the mouse.
     QPoint FLastMousePos;

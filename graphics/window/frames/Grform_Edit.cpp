@@ -4,6 +4,7 @@
 
 #include "graphics/window/frames/Grform.h"
 
+#include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/document/KL_OBJ.h"
@@ -23,6 +24,7 @@
 #include "manager/nodes/TKOMNodeDrag.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
@@ -32,6 +34,7 @@
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QDropEvent>
 #include <QtGui/QRegion>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTreeWidget>
 
 namespace Grform_Edit_impl {
@@ -42,6 +45,21 @@ constexpr quint16 kMsgChange = 1520;
 constexpr quint16 kMsgRecalculation = 1494;
 constexpr quint16 kCodeNodeDropped = 14;
 constexpr quint16 kCodeLayer = kgpn_LayerChanged;
+constexpr quint16 kCodeDataInput = 8;
+constexpr quint16 kCodeShowDocument = 17;
+constexpr quint16 kCodeSectionToolEnd = 23;
+constexpr quint16 kCodeConvertFrame = 24;
+
+// The pop-up menu's items in their order, with the messages of their captions.
+struct TPopupItem {
+    const char* Name;
+    quint16 Caption;
+};
+constexpr TPopupItem kPopupItems[] = {
+    {"PopCmdRefresh", 2043},     {"PopCmdInput", 1429},     {"PopCmdLayerSelEnd", 3277},
+    {"PopCmdExcel", 7480},       {"PopCmdExplorer", 2890},  {"PopCmdToSFrame", 4003},
+    {"PopCmdPrintSystemFrame", 5875}, {"PopCmdCSV", 4971},
+};
 
 // The element kind of a graphic element; KLOT_Null for none.
 quint16 KindOf(const TKClass_GraphicElementar* Element)
@@ -477,4 +495,111 @@ void TKGPaintForm::SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass, bool 
     FGraphic->K4_CoordChangedUnknown();
     FGraphic->SetGRLPagesC();
     FullScreenRedraw();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pop-up menu
+
+void TKGPaintForm::BuildPopupMenu()
+{
+    using namespace Grform_Edit_impl;
+    FPopupMenu = new QMenu(this);
+    FPopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    for (const TPopupItem& item : kPopupItems) {
+        QAction* action = FPopupMenu->addAction(MessageText(item.Caption));
+        action->setObjectName(QString::fromLatin1(item.Name));
+    }
+    // A failing action reaches the program's error display, never the menu's own code.
+    const auto on = [this](const char* Name, auto Slot) {
+        connect(FPopupMenu->findChild<QAction*>(QString::fromLatin1(Name)), &QAction::triggered, this, [this, Slot] {
+            try {
+                Slot();
+            } catch (...) {
+                HandleCurrentException(this);
+            }
+        });
+    };
+    const auto element = [this] { return ObjectAs<TKClass_GraphicElementar>(RightInfo.RightElement); };
+    on("PopCmdRefresh", [this] { PopCmdRefresh(); });
+    on("PopCmdInput", [this, element] { Post(kCodeDataInput, KindOf(element())); });
+    on("PopCmdLayerSelEnd", [this] { Post(kCodeSectionToolEnd, 0); });
+    on("PopCmdExcel", [element] {
+        if (TKClass_GraphicElementar* e = element())
+            e->ExportToExcel();
+    });
+    on("PopCmdExplorer", [this] { Post(kCodeShowDocument, 0); });
+    on("PopCmdToSFrame", [this] { Post(kCodeConvertFrame, 0); });
+    on("PopCmdCSV", [element] {
+        if (TKClass_GraphicElementar* e = element())
+            e->ExportToCSV();
+    });
+    // "Copy frame" has no action: it is never shown.
+}
+
+void TKGPaintForm::PopupMenuLanguageChanged()
+{
+    using namespace Grform_Edit_impl;
+    for (const TPopupItem& item : kPopupItems)
+        if (QAction* action = FPopupMenu->findChild<QAction*>(QString::fromLatin1(item.Name)))
+            action->setText(MessageText(item.Caption));
+}
+
+qint32 TKGPaintForm::PreparePopupMenu()
+{
+    using namespace Grform_Edit_impl;
+    auto* element = ObjectAs<TKClass_GraphicElementar>(RightInfo.RightElement);
+    const quint16 kind = KindOf(element);
+    const bool quick = !FGraphic || FGraphic->IsQuickLayout();
+    const bool frame = element && IsObjectFrameKind(kind);
+    const bool param = element && RightInfo.RightIParam != -1;
+    const TKO_SectionTool* tool = FGraphic ? FGraphic->SectionTool() : nullptr;
+    const bool exports = element && element->CanExportToExcel();
+    const bool shown[] = {
+        frame && !quick,
+        !quick && IsLayoutListPage() && param
+            && (kind == KLOT_EDinCol || kind == KLOT_EAusbau || kind == KLOT_EProben || kind == KLOT_ESondi
+                || kind == KLOT_ELTable),
+        KLObjType == KLOT_SectionTool && tool && tool->SectionToolItems().Count() > 1,
+        exports,
+        kind == KLOT_EVarPict && param,
+        frame,
+        false,
+        exports,
+    };
+    qint32 count = 0;
+    for (size_t i = 0; i < std::size(kPopupItems); ++i) {
+        QAction* action = FPopupMenu->findChild<QAction*>(QString::fromLatin1(kPopupItems[i].Name));
+        action->setVisible(shown[i]);
+        count += shown[i] ? 1 : 0;
+    }
+    return count;
+}
+
+void TKGPaintForm::ShowPopupMenu(const QPoint& ScreenPos)
+{
+    if (PreparePopupMenu() == 0)
+        return;
+    if (auto* element = ObjectAs<TKClass_GraphicElementar>(RightInfo.RightElement))
+        SetHighlightElement(element, 1);
+    FPopupMenu->popup(ScreenPos);
+}
+
+void TKGPaintForm::PopCmdRefresh()
+{
+    auto* frame = ObjectAs<TKClass_GraphicGroup>(RightInfo.RightElement);
+    if (!frame || !FGraphic)
+        return;
+    EXCEPTION_ClearStack();
+    try {
+        frame->RefreshData(true);
+    } catch (const EKolvexError& error) {
+        FGraphic->ExceptionStack.append(error.Errors().isEmpty() ? QStringList{error.Message()} : error.Errors());
+    } catch (const std::exception& error) {
+        FGraphic->ExceptionStack.append(QString::fromUtf8(error.what()));
+    }
+    FGraphic->K4_RefreshSelectedObjName();
+    FGraphic->K4_CoordChangedUnknown();
+    FGraphic->SetGRLPagesC();
+    FullScreenRedraw();
+    EXCEPTION_Show();
 }

@@ -193,6 +193,7 @@ bool TKGPaintForm::RightButtonDown(const QPoint& Pos)
     if (!hit)
         return false;
     Q_EMIT PopupMenuWanted(viewport()->mapToGlobal(Pos));
+    ShowPopupMenu(viewport()->mapToGlobal(Pos));
     return true;
 }
 

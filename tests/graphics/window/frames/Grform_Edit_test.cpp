@@ -1,11 +1,13 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "db/project/TK_KQResult.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_MObjectFrame.h"
@@ -15,11 +17,14 @@
 #include "manager/nodes/TKOMNodeDrag.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/frames/TKE_TreeViewHandlers.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <memory>
 
@@ -74,6 +79,24 @@ public:
 protected:
     TDropTestNode() = default;
 };
+
+// A frame group whose refresh is counted and may fail.
+class TRefreshProbe : public TKClass_GraphicGroup {
+    TK_DECLARE_CLASS(TRefreshProbe, TKClass_GraphicGroup)
+public:
+    void RefreshData(bool ClearFrameQueryParams) override
+    {
+        Refreshed.append(ClearFrameQueryParams);
+        if (Fail)
+            throw EKolvexError::CreateStr(u"The frame query failed."_s);
+    }
+    QList<bool> Refreshed;   // run-time
+    bool Fail = false;       // run-time
+
+protected:
+    TRefreshProbe() = default;
+};
+constexpr quint16 RefreshProbeClassID = 64142;
 
 // The graphics window with a document of a single-object frame (left) and a multi-object frame
 // (right), and an object-manager tree whose nodes are dragged onto them.
@@ -301,6 +324,18 @@ TEST_F(PaintSurfaceDropTest, AFailingTakeOverStillRefreshesTheDisplay)
     EXPECT_EQ(node->ProjectAsked, 1);
     EXPECT_TRUE(Document().IsBadGraph) << "refreshed and marked changed";
     EXPECT_EQ(StepCount(), 0);
+    // Through the code, the error goes to the program's error display.
+    QStringList shown;
+    {
+        TKExceptionHandlerGuard guard([&shown](QObject*, const std::exception& error) {
+            shown.append(QString::fromUtf8(error.what()));
+        });
+        ASSERT_TRUE(Drop(*node, InSingle));
+        ProcessEvents();
+    }
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(node->ProjectAsked, 2);
+    EXPECT_EQ(StepCount(), 0);
     // The window takes the next drop again.
     node->Fail = false;
     ASSERT_TRUE(Drop(*node, InSingle));
@@ -378,6 +413,141 @@ TEST_F(PaintSurfaceDropTest, LayoutListPagesShowTheNodesObjectInTheirFirstFrame)
     EXPECT_EQ(page->GGraphic(), first);
     EXPECT_EQ(frameOf(first)->GetMFrameObjectCount(), 1);
     EXPECT_FALSE(page->Graphic_BadGraph());
+}
+
+TEST_F(PaintSurfaceDropTest, ThePopupMenuShowsTheItemsOfTheRightClickedElement)
+{
+    TRecordingGraphicSink sink;
+    Surface->SetMsgWinHandle(&sink);
+    const auto shown = [this] {
+        QStringList names;
+        for (QAction* action : Surface->PopupMenu()->actions())
+            if (action->isVisible())
+                names.append(action->objectName());
+        return names;
+    };
+    // The element selected (as a click did) and right-clicked.
+    const auto rightClick = [this](TKClass_GraphicElementar* Element, const QPoint& Page) {
+        Surface->PopupMenu()->close();
+        Surface->SetSelectionToThisElement(Element);
+        QTest::mousePress(Surface->viewport(), Qt::RightButton, {}, Pixel(Page.x(), Page.y()));
+    };
+    // Elements of other kinds: a picture of a document (3) and a borehole log (1).
+    TKClass_PaintProbe* picture = AddProbe(Document(), QRect(100, 2000, 400, 300));
+    picture->Basic()->SetIdent(KLOT_EVarPict);
+    TKClass_PaintProbe* log = AddProbe(Document(), QRect(600, 2000, 400, 300));
+    log->Basic()->SetIdent(KLOT_EDinCol);
+    TKClass_PaintProbe* rectangle = AddProbe(Document(), QRect(1100, 2000, 400, 300));
+    rectangle->Basic()->SetIdent(KLOT_ERectangle);
+    rectangle->Basic()->SetElementName(u"system print frame"_s);
+    Document().CalcAllDraw();
+
+    rightClick(SFrame, InSingle);
+    EXPECT_EQ(Surface->RightInfo.RightElement, SFrame);
+    EXPECT_EQ(shown(), (QStringList{u"PopCmdRefresh"_s, u"PopCmdToSFrame"_s}));
+    EXPECT_TRUE(Surface->PopupMenu()->isVisible());
+    EXPECT_EQ(Surface->HighlightElement(), SFrame) << "highlighted while the menu shows";
+    EXPECT_EQ(Surface->HighlightLoopStop, 1);
+    rightClick(MFrame, InMulti);
+    EXPECT_EQ(shown(), (QStringList{u"PopCmdRefresh"_s, u"PopCmdToSFrame"_s}));
+    Surface->PopupMenu()->findChild<QAction*>(u"PopCmdToSFrame"_s)->trigger();
+    EXPECT_EQ(sink.Count(24, 0), 1) << "the window converts the frame";
+
+    // A "system print frame" shows no "Copy frame": the item has no action.
+    rightClick(rectangle, QPoint(1300, 2150));
+    EXPECT_EQ(Surface->RightInfo.RightElement, rectangle);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_FALSE(Surface->PopupMenu()->isVisible());
+    EXPECT_EQ(Surface->HighlightElement(), nullptr);
+
+    // The picture of a document with its parameter, the log's data input on a layout-list page.
+    Surface->PopupMenu()->close();
+    Surface->RightInfo = TKL_RightInfo();
+    Surface->RightInfo.RightElement = picture;
+    EXPECT_EQ(Surface->PreparePopupMenu(), 0) << "no parameter";
+    Surface->RightInfo.RightIParam = 0;
+    EXPECT_EQ(Surface->PreparePopupMenu(), 1);
+    EXPECT_EQ(shown(), QStringList{u"PopCmdExplorer"_s});
+    Surface->PopupMenu()->findChild<QAction*>(u"PopCmdExplorer"_s)->trigger();
+    EXPECT_EQ(sink.Count(17, 0), 1);
+    Surface->RightInfo.RightElement = log;
+    EXPECT_EQ(Surface->PreparePopupMenu(), 0) << "not on a layout-list page";
+    // Only the pointer matters for the page's test; nothing is read from it.
+    Surface->GRFLayLst = Root.get();
+    EXPECT_EQ(shown(), QStringList{}) << "before preparing";
+    EXPECT_EQ(Surface->PreparePopupMenu(), 1);
+    EXPECT_EQ(shown(), QStringList{u"PopCmdInput"_s});
+    Surface->PopupMenu()->findChild<QAction*>(u"PopCmdInput"_s)->trigger();
+    EXPECT_EQ(sink.Count(8, KLOT_EDinCol), 1);
+    Document().SetIsQuickLayout(true);
+    EXPECT_EQ(Surface->PreparePopupMenu(), 0) << "a quick layout has no data input";
+    Surface->RightInfo.RightElement = SFrame;
+    EXPECT_EQ(shown(), QStringList{}) << "before preparing";
+    Surface->PreparePopupMenu();
+    EXPECT_EQ(shown(), QStringList{u"PopCmdToSFrame"_s}) << "a quick layout's frame is not refreshed";
+    Document().SetIsQuickLayout(false);
+    Surface->GRFLayLst = nullptr;
+
+    // The section tool with more than one picked layer ends the layer choice.
+    Surface->SetObjectType(KLOT_SectionTool);
+    TKO_SectionTool* tool = Document().SectionTool();
+    for (qint32 left : {100, 900}) {
+        auto* item = new TKO_SectionToolItem();
+        item->RightInfo.RightRect = TKRect{left, 100, left + 100, 300};
+        tool->SectionToolItems().Insert(item);
+        Surface->RightInfo = TKL_RightInfo();
+        Surface->PreparePopupMenu();
+        EXPECT_EQ(shown().contains(u"PopCmdLayerSelEnd"_s), tool->SectionToolItems().Count() > 1);
+    }
+    Surface->PopupMenu()->findChild<QAction*>(u"PopCmdLayerSelEnd"_s)->trigger();
+    EXPECT_EQ(sink.Count(23, 0), 1);
+    Surface->SetObjectType(KLOT_Null);
+    Surface->PopupMenu()->close();
+    Surface->SetMsgWinHandle(Window);
+}
+
+TEST_F(PaintSurfaceDropTest, RefreshingAFrameRaisesItsErrorsAfterTheDisplayIsUpToDate)
+{
+    RegisterModelClass<TRefreshProbe>(RefreshProbeClassID);
+    auto* frame = ObjectAs<TRefreshProbe>(
+        Document().GetGraphicObjects()->AddClassToCollection(ClassOf<TRefreshProbe>()));
+    ASSERT_NE(frame, nullptr);
+    frame->Basic()->SetIdent(KLOT_SObjectFrame);
+    frame->SetElementRectangle(QRect(100, 2000, 800, 600));
+    Document().CalcAllDraw();
+    Surface->RightInfo = TKL_RightInfo();
+    Surface->RightInfo.RightElement = frame;
+    Surface->PreparePopupMenu();
+    QAction* refresh = Surface->PopupMenu()->findChild<QAction*>(u"PopCmdRefresh"_s);
+    ASSERT_TRUE(refresh->isVisible());
+    Document().ExceptionStack = QStringList{u"an old problem"_s};
+    refresh->trigger();
+    EXPECT_EQ(frame->Refreshed, QList<bool>{true});
+    EXPECT_TRUE(Document().ExceptionStack.isEmpty()) << "old problems are not raised again";
+
+    frame->Fail = true;
+    Surface->FullScreenRedraw();
+    Surface->RenderPage();
+    try {
+        Surface->PopCmdRefresh();
+        ADD_FAILURE() << "the failure is raised";
+    } catch (const EKolvexError& error) {
+        const QStringList lines = error.Errors().isEmpty() ? QStringList{error.Message()} : error.Errors();
+        EXPECT_EQ(lines, QStringList{u"The frame query failed."_s});
+    }
+    EXPECT_EQ(frame->Refreshed.size(), 2);
+    EXPECT_TRUE(Document().ExceptionStack.contains(u"The frame query failed."_s));
+    // From the menu the error goes to the program's error display.
+    QStringList shown;
+    {
+        TKExceptionHandlerGuard guard([&shown](QObject*, const std::exception& error) {
+            shown.append(QString::fromUtf8(error.what()));
+        });
+        refresh->trigger();
+    }
+    EXPECT_EQ(frame->Refreshed.size(), 3);
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(Document().ExceptionStack.contains(u"The frame query failed."_s));
 }
 
 } // namespace
