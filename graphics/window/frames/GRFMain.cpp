@@ -705,6 +705,8 @@ void TGRF_MAIN::ShowGraphicInstance(TKOwned<TKClass_Graphic> Graphic)
 void TGRF_MAIN::LanguageChanged()
 {
     TKolvexMethodForm::LanguageChanged();
+    for (qsizetype i = 0; i < GRFPages.Count(); ++i)
+        GRFPages.Page(i)->GRFWin->PopupMenuLanguageChanged();
     if (Props_PageActive())
         if (TKolvexFrameHandler* handler = GraphicFrameHandler(); handler && handler->MsgHandler() == this)
             handler->LanguageChanged();
