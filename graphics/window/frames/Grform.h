@@ -404,6 +404,16 @@ public:
     // are shown) makes its layer the active one first (code 5); then the element is selected.
     void SetSelectionToThisElement(TKClass_GraphicElementar* AElement);
     void LayerSetting() { UnSelectAll(); }
+    // The property tree (PropertyFrameHandler): Home clears the selection and selects the
+    // drawing layers; Up makes the group around the selected element the selection and selects
+    // its node. The highlight goes in both cases.
+    void PropUpper(bool GoHome);
+    // The property tree's first node is not the document itself.
+    bool TVPropCanGoHome() const;
+    // An element is selected.
+    bool TVPropCanGoUp() const;
+    void GotToLayers();
+    void GotToPageParams();
     bool SelectedElementHasType(quint16 WhatType) const;
     bool SelectedElementIsFrame() const;
     bool GraphicHasElements() const;

@@ -15,6 +15,7 @@
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
@@ -28,6 +29,7 @@
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDragEnterEvent>
@@ -208,6 +210,52 @@ void TKGPaintForm::SetSelectionToThisElement(TKClass_GraphicElementar* AElement)
     }
     FGraphic->SetSelectionToThis(nullptr, CreateScreenWorld(), AElement);
     FullScreenRedraw();
+}
+
+void TKGPaintForm::PropUpper(bool GoHome)
+{
+    ClearHighlightElement();
+    if (!FGraphic)
+        return;
+    if (GoHome) {
+        UnSelectAll();
+        GotToLayers();
+        return;
+    }
+    auto* element = ObjectAs<TKClass_GraphicElementar>(FGraphic->K4_SelectedElement);
+    if (!element)
+        return;
+    auto* group = ObjectAs<TKClass_GraphicGroup>(element->GetParentClass(ClassOf<TKClass_GraphicGroup>()));
+    TKClass_GraphicElementar* target = group ? static_cast<TKClass_GraphicElementar*>(group) : element;
+    if (group)
+        SetSelectionToThisElement(group);
+    if (PropertyFrameHandler)
+        PropertyFrameHandler->DoTVSelectNodeByObject(target);
+}
+
+bool TKGPaintForm::TVPropCanGoHome() const
+{
+    const TKolvexTreeView* tree = PropertyFrameHandler ? PropertyFrameHandler->PropertyTreeView() : nullptr;
+    const auto* first = tree && tree->topLevelItemCount() > 0 ? static_cast<TKolvexTreeNode*>(tree->topLevelItem(0)) : nullptr;
+    return first && first->Data() != static_cast<void*>(static_cast<TK_Kolvex*>(FGraphic));
+}
+
+bool TKGPaintForm::TVPropCanGoUp() const
+{
+    return FGraphic && FGraphic->K4_SelectedElement;
+}
+
+void TKGPaintForm::GotToLayers()
+{
+    if (PropertyFrameHandler && FGraphic && FGraphic->GetGraphicLayers())
+        PropertyFrameHandler->DoTVSelectNodeByObject(FGraphic->GetGraphicLayers());
+}
+
+void TKGPaintForm::GotToPageParams()
+{
+    TKClass_GraphicPage* page = GraphicPage();
+    if (PropertyFrameHandler && page && page->PageParams())
+        PropertyFrameHandler->DoTVSelectNodeByObject(page->PageParams());
 }
 
 bool TKGPaintForm::SelectedElementHasType(quint16 WhatType) const
