@@ -495,6 +495,21 @@ TEST_F(PaintSurfaceMouseTest, DraggingIntoAnEdgeScrollsThePage)
     EXPECT_EQ(QPoint(Surface->HorzPosition(), Surface->VertPosition()), QPoint(h, v)) << "there and back";
     EXPECT_EQ(ElementCount(), 0);
     EXPECT_TRUE(OverlayIsClean());
+
+    // A polyline waiting for its next point scrolls without a button and is drawn on.
+    ChooseTool("TB_PolyLine");
+    QTest::mouseClick(Client(), Qt::LeftButton, {}, centre);
+    QTest::mouseClick(Client(), Qt::LeftButton, {}, centre + QPoint(40, 20));
+    ASSERT_EQ(Surface->DrawnPolyLinePoints(), 2);
+    const qint32 v1 = Surface->VertPosition();
+    // (Another point than the edge rows used: Qt drops a move to where the pointer already is.)
+    MoveTo(QPoint(centre.x() + 7, 4));
+    EXPECT_EQ(Surface->VertPosition(), v1 - 16);
+    DblClickAt(QPoint(centre.x(), 40));
+    ProcessEvents();
+    EXPECT_EQ(Surface->DrawnPolyLinePoints(), -1);
+    EXPECT_EQ(ElementCount(), 1);
+    EXPECT_TRUE(OverlayIsClean());
 }
 
 TEST_F(PaintSurfaceMouseTest, LeavingToolsEndsTheirWork)
