@@ -14,6 +14,10 @@
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/frames/Grform.h"
+#include "manager/nodes/TKOMDB_Database.h"
+#include "manager/nodes/TKOMDB_MesPoints.h"
+#include "manager/nodes/TKOMDB_Objects.h"
+#include "manager/nodes/TKOMDB_Project.h"
 #include "manager/nodes/TKOMNodeDrag.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -548,6 +552,23 @@ TEST_F(PaintSurfaceDropTest, RefreshingAFrameRaisesItsErrorsAfterTheDisplayIsUpT
     EXPECT_EQ(frame->Refreshed.size(), 3);
     EXPECT_EQ(shown.size(), 1);
     EXPECT_TRUE(Document().ExceptionStack.contains(u"The frame query failed."_s));
+}
+
+TEST_F(PaintSurfaceDropTest, TheObjectManagersNodeKindsGoToTheirFrames)
+{
+    const auto kinds = [this](TKOM_Elementar& Node) {
+        return std::pair{Surface->DragOverNode(&Node, Pixel(InSingle.x(), InSingle.y())) == SFrame,
+                         Surface->DragOverNode(&Node, Pixel(InMulti.x(), InMulti.y())) == MFrame};
+    };
+    const std::pair both{true, true};
+    const std::pair multiOnly{false, true};
+    EXPECT_EQ(kinds(*TK_Kolvex::CreateRoot<TKOMDB_Object>()), both) << "object";
+    EXPECT_EQ(kinds(*TK_Kolvex::CreateRoot<TKOMDB_MesPoint>()), both) << "measuring point";
+    EXPECT_EQ(kinds(*TK_Kolvex::CreateRoot<TKOMDB_ObjectQuery>()), multiOnly) << "object query";
+    EXPECT_EQ(kinds(*TK_Kolvex::CreateRoot<TKOMDB_MesQuery>()), multiOnly) << "measurement query";
+    EXPECT_EQ(kinds(*TK_Kolvex::CreateRoot<TKOMDB_Database>()), both) << "database";
+    EXPECT_EQ(kinds(*TK_Kolvex::CreateRoot<TKOMDB_Project>()), both) << "project";
+    EXPECT_FALSE(TK_Kolvex::CreateRoot<TKOMDB_Project>()->CanDragDrop(tkomdd_QVLayout));
 }
 
 } // namespace
