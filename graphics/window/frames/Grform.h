@@ -388,7 +388,6 @@ Q_SIGNALS:
     void PopupMenuWanted(const QPoint& ScreenPos);
 
 public:
-
     // ---- Editing (Grform_Edit.cpp) ----
     // The cursor number of a tool: 0 for the arrow, none for tools that leave the cursor.
     static std::optional<qint32> ToolCursor(TKL_OType Tool);

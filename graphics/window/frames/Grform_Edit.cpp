@@ -361,7 +361,7 @@ TKOM_Elementar* TKGPaintForm::AcceptedDragNode(const QMimeData* Data, const QObj
     const QObject* tree = nullptr;
     if (!node || !SelectedInItsTree(*node, tree))
         return nullptr;
-    if (Source && Source != tree && Source != tree->parent())
+    if (Source && Source != tree)
         return nullptr;
     return node;
 }
