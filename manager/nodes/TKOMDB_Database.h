@@ -98,6 +98,8 @@ public:
     bool IgnoreWhere = false;
 
     TKOMNodeKind GetKOMNodeKind() const override { return komnk_Database; }
+    // Dropped onto single-object and multi-object frames of a graphic, which bind to it.
+    bool CanDragDrop(TKOMDragDropDest Dest) override { return Dest != tkomdd_QVLayout; }
     TPJO_Database* GetPPJO_Database() const override;
     // The database name; message 2324 without project database.
     QString UserClassName() const override;

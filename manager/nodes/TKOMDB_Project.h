@@ -21,6 +21,8 @@ public:
     static constexpr qsizetype HistoryCount = 5;
 
     TKOMNodeKind GetKOMNodeKind() const override { return komnk_Project; }
+    // Dropped onto single-object and multi-object frames of a graphic, which bind to it.
+    bool CanDragDrop(TKOMDragDropDest Dest) override { return Dest != tkomdd_QVLayout; }
     // The project parameters (owned by the node).
     TKClass_ProjectParams* GetProjectParams() const override { return FProjectParams.get(); }
     TKClass_ProjectParams& ProjectParams() const { return *FProjectParams; }

@@ -2,6 +2,7 @@
 
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "core/util/KolvexInteraction.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -10,6 +11,7 @@
 #include "graphics/window/frames/Grform.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexFileDialogs.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMsgBox.h"
@@ -526,6 +528,14 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
     case 5:
         StatusPanels[4]->SetText(QStringLiteral(" ") + surface->GetActLayerName());
         break;
+    case 14:
+        // Posted: a failing take-over goes to the program's error display from here.
+        try {
+            DropNodeIntoFrame(surface->DroppedNode());
+        } catch (...) {
+            HandleCurrentException(this);
+        }
+        break;
     case 15:
         ApplyNodeToPages();
         break;
@@ -581,8 +591,49 @@ bool TGRF_MAIN::NodeHasObjectData(const TK_Kolvex* Node)
 
 void TGRF_MAIN::ApplyNodeToPages()
 {
-    // Layout-list pages take the node's object into their first object frame once they exist.
+    // Every layout-list page shows the node's object in its first object frame; the properties
+    // panel lets go of the active page's element meanwhile.
+    auto* node = dynamic_cast<TKOM_Elementar*>(KOMClass());
+    {
+        TPropConnectionGuard stop(this);
+        for (qsizetype i = 0; i < GRFPages.Count(); ++i)
+            if (TKGPaintForm* surface = GRFPages.Page(i)->GRFWin; surface->IsLayoutListPage())
+                surface->SetObjectToFirstFrame(node);
+    }
+    SetControlStatus();
     SetControlText();
+}
+
+void TGRF_MAIN::DropNodeIntoFrame(TKOM_Elementar* Node)
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface || surface->IsLayoutListPage() || !Node)
+        return;
+    surface->EXCEPTION_ClearStack();
+    {
+        TKActionScope action(1494, 50, kdaOpt_AllowCancel);
+        if (surface->DragDropDestIsSingleFrame()) {
+            surface->SetKOMObjectToDragDropSFrame(Node);
+            CheckPropsElement();
+        } else if (surface->DragDropDestIsMultiFrame()) {
+            surface->SetKOMObjectToDragDropMFrame(Node, surface->DroppedWithCtrl());
+            CheckPropsElement();
+        }
+    }
+    surface->EXCEPTION_Show();
+}
+
+void TGRF_MAIN::JoinSelectedNode()
+{
+    TKGPaintForm* surface = ActiveSurface();
+    auto* node = dynamic_cast<TKOM_Elementar*>(KOMClass());
+    if (!surface || !surface->GGraphic() || !node || !surface->DragDropCheckSetToSingleFrame())
+        return;
+    TKClass_Graphic* graphic = surface->GGraphic();
+    const bool changed = graphic->IsBadGraph;
+    DropNodeIntoFrame(node);
+    if (graphic->IsLayout())
+        graphic->IsBadGraph = changed;
 }
 
 bool GRFHasJoinedLoc(const TKClass_Graphic& Graphic, const QString& PrjID, qint32 LocID)
@@ -656,6 +707,8 @@ void TGRF_MAIN::ShowGraphicInstance(TKOwned<TKClass_Graphic> Graphic)
 void TGRF_MAIN::LanguageChanged()
 {
     TKolvexMethodForm::LanguageChanged();
+    for (qsizetype i = 0; i < GRFPages.Count(); ++i)
+        GRFPages.Page(i)->GRFWin->PopupMenuLanguageChanged();
     if (Props_PageActive())
         if (TKolvexFrameHandler* handler = GraphicFrameHandler(); handler && handler->MsgHandler() == this)
             handler->LanguageChanged();

@@ -315,6 +315,11 @@ public:
     static bool NodeHasObjectData(const TK_Kolvex* Node);
     // The node on the pages, then the captions.
     void ApplyNodeToPages();
+    // The node into the drop target frame of the active surface (not on a layout-list page),
+    // with the progress window; the surface's collected problems are raised afterwards.
+    void DropNodeIntoFrame(TKOM_Elementar* Node);
+    // The window's node into the first single-object frame of the active page.
+    void JoinSelectedNode();
     bool LoadObjToMethod() override { return NodeHasObjectData(KOMClass()); }
     void ShowObjInMethod() override { ApplyNodeToPages(); }
     // Object data saved by the object data editor: the node applied again.

@@ -294,7 +294,7 @@ void TGRF_MAIN::PressToolButton(const QString& Name, std::optional<TKL_OType> Ki
     ReleaseToolGroup(grftg_Zoom);
     ToolButton(Name)->setChecked(true);
     if (TKGPaintForm* surface = ActiveSurface(); surface && Kind)
-        surface->KLObjType = *Kind;
+        surface->SetObjectType(*Kind);
 }
 
 void TGRF_MAIN::SelectPointerTool()
@@ -332,7 +332,7 @@ void TGRF_MAIN::ClickToolGroupButton(QAbstractButton* Button, qint32 Tag)
     for (QToolButton* button : FToolButtons)
         if (button != Button && GRFToolGroupOfTag(GetTag(button)) == group)
             button->setChecked(false);
-    surface->KLObjType = *GRFToolKindOfTag(Tag);
+    surface->SetObjectType(*GRFToolKindOfTag(Tag));
 }
 
 // ---- Command status ----

@@ -132,12 +132,12 @@ void TGRF_MAIN::BuildPropertiesPanel()
     });
     connect(PNPropHelp, &QAbstractButton::clicked, this, [this] { CallHelp(); });
     connect(PNPropUp, &QAbstractButton::clicked, this, [this] {
-        if (QTreeWidgetItem* item = PropsTV->currentItem(); item && item->parent())
-            PropsTV->setCurrentItem(item->parent());
+        if (TKGPaintForm* surface = ActiveSurface())
+            surface->PropUpper(false);
     });
     connect(PNPropHome, &QAbstractButton::clicked, this, [this] {
-        if (QTreeWidgetItem* top = PropsTV->topLevelItem(0))
-            PropsTV->setCurrentItem(top);
+        if (TKGPaintForm* surface = ActiveSurface())
+            surface->PropUpper(true);
     });
 }
 
@@ -334,12 +334,10 @@ void TGRF_MAIN::HandleKolvexMessage(quint16 ident, qintptr first, qintptr second
         if (second == kGClassNameChanged)
             SetControlText();
         break;
-    case 101: {
-        QTreeWidgetItem* item = PropsTV->currentItem();
-        PNPropUp->setEnabled(item && item->parent());
-        PNPropHome->setEnabled(item && item != PropsTV->topLevelItem(0));
+    case 101:
+        PNPropUp->setEnabled(surface->TVPropCanGoUp());
+        PNPropHome->setEnabled(surface->TVPropCanGoHome());
         break;
-    }
     default:
         break;
     }

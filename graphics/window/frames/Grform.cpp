@@ -105,6 +105,11 @@ TKGPaintForm::TKGPaintForm(QWidget* parent)
     FMouseTimer = new QTimer(this);
     FMouseTimer->setObjectName(QStringLiteral("MouseTimer"));
     FMouseTimer->setInterval(LongPressInterval());
+    connect(FMouseTimer, &QTimer::timeout, this, &TKGPaintForm::MouseTimerTick);
+    BuildPopupMenu();
+    // Nodes of the object manager are dropped onto object frames.
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     FPortalHistory = std::make_unique<TKO_LinkJumpHistory>();
     InitScrollers();
 }

@@ -22,12 +22,16 @@
 #include <QtWidgets/QAbstractScrollArea>
 
 #include <memory>
+#include <optional>
 
 class IKolvexGraphicDataNode;
 class IKolvexGraphicNotificationSink;
 class TADCAddGraphic;
 class TADCObject;
 class QIODevice;
+class QMenu;
+class QMimeData;
+class TKOM_Elementar;
 class QRegion;
 class QTimer;
 class TK_Kolvex;
@@ -364,6 +368,107 @@ public:
     void DblClick(const QPoint& Pos);
     // The points of the polyline being drawn; -1 when none is.
     qsizetype DrawnPolyLinePoints() const;
+    // The cursor number set by the last tool (0 the standard arrow).
+    qint32 ToolCursorNumber() const { return FToolCursor; }
+    // The long-press timer has ticked at least once or is off: moves and the release use the
+    // current position, not the press position.
+    bool MouseSettled() const;
+    // The automatic scroll at the edge zone for the client position: the distance the page
+    // moved (none outside the zone or when the scroll bar is at its end).
+    QPoint AutoScroll(const QPoint& Pos);
+    // The scrolled distance the cursor could not be moved back by (platforms without cursor
+    // warping); added to the drag position until the next press.
+    QPoint AutoScrollOffset() const { return FAutoScrollOffset; }
+    // The right button at the client position: RightInfo filled; whether the pop-up menu
+    // opens (PopupMenuWanted). Never while a polyline is drawn or edited.
+    bool RightButtonDown(const QPoint& Pos);
+
+Q_SIGNALS:
+    // The pop-up menu of the right-clicked element is to open at the screen position.
+    void PopupMenuWanted(const QPoint& ScreenPos);
+
+public:
+    // ---- Editing (Grform_Edit.cpp) ----
+    // The cursor number of a tool: 0 for the arrow, none for tools that leave the cursor.
+    static std::optional<qint32> ToolCursor(TKL_OType Tool);
+    // Ends the current tool and starts the new one: leaving polygon editing stores the undo step
+    // "Edit polygon"; leaving the section tool for another tool than zoom and pan drops the
+    // picked layers. The tool's cursor is set.
+    void SetObjectType(TKL_OType AObjType);
+    bool InPolyEdit() const { return KLObjType == KLOT_PolyEdit; }
+    void SelectAll();
+    void UnSelectAll();
+    void SelectionChangedSelectUnknown();
+    // Clears the selection; an element on another layer than the active one (unless all layers
+    // are shown) makes its layer the active one first (code 5); then the element is selected.
+    void SetSelectionToThisElement(TKClass_GraphicElementar* AElement);
+    void LayerSetting() { UnSelectAll(); }
+    // The property tree (PropertyFrameHandler): Home clears the selection and selects the
+    // drawing layers; Up makes the group around the selected element the selection and selects
+    // its node. The highlight goes in both cases.
+    void PropUpper(bool GoHome);
+    // The property tree's first node is not the document itself.
+    bool TVPropCanGoHome() const;
+    // An element is selected.
+    bool TVPropCanGoUp() const;
+    void GotToLayers();
+    void GotToPageParams();
+    bool SelectedElementHasType(quint16 WhatType) const;
+    bool SelectedElementIsFrame() const;
+    bool GraphicHasElements() const;
+    bool GraphicHasReports() const;
+    bool AllowFuncForSel() const;
+    bool CanSelectEqual() const;
+    void SelectEqualObj();
+    // Moves the selection by page units; the changed region is painted at once and alignment
+    // guides are drawn where they apply.
+    void KeyboardMoveSelected(qint32 X, qint32 Y);
+    void UnDrawPositionAligns();
+    // The selected point of the polyline being edited is removed (a polyline keeps 2 points).
+    void DeleteKnoten();
+
+    // The pop-up menu of the right-clicked element (RightInfo): its items are shown by what was
+    // hit, on which page and with which tool; opened at the screen position, and the element
+    // highlighted while items show. The item names are "PopCmdRefresh" and so on.
+    QMenu* PopupMenu() const { return FPopupMenu; }
+    void ShowPopupMenu(const QPoint& ScreenPos);
+    // The items' visibility for the right-clicked element; how many show.
+    qint32 PreparePopupMenu();
+    // The captions in the current language.
+    void PopupMenuLanguageChanged();
+    // "Refresh": the right-clicked frame's data are read again; the errors collected meanwhile
+    // are raised together once the display is up to date.
+    void PopCmdRefresh();
+
+    // Drops from the object manager. The tree in which dragged nodes are looked up: this field,
+    // else the database tree of the method form that holds the surface; not owned.
+    TKOM_Elementar* DragNodeRoot = nullptr;
+    // The dragged node when the drag may go to this document: a node of this process's tree,
+    // the selected one of its tree view (and that view is the drag's source when one is given),
+    // never on a layout-list page or a quick layout.
+    TKOM_Elementar* AcceptedDragNode(const QMimeData* Data, const QObject* Source) const;
+    // The frame under the client position that may take the node (the node decides the frame
+    // kinds); none when refused.
+    TKClass_GraphicElementar* DragOverNode(TKOM_Elementar* Node, const QPoint& Pos) const;
+    // The drop: the frame becomes DragDropDest; accepted, the node is kept by its serial and
+    // code 14 posted. Whether it was accepted.
+    bool DropNode(const QMimeData* Data, const QObject* Source, const QPoint& Pos, Qt::KeyboardModifiers Modifiers);
+    // The node of the last accepted drop, looked up again; none when it is gone.
+    TKOM_Elementar* DroppedNode() const;
+    // Ctrl was held at the last accepted drop.
+    bool DroppedWithCtrl() const { return FDropCtrl; }
+    bool DragDropDestIsSingleFrame() const;
+    bool DragDropDestIsMultiFrame() const;
+    // The node's object joined to the single-object frame DragDropDest, with an undo step
+    // named after the frame; the display is refreshed also when the take-over fails.
+    void SetKOMObjectToDragDropSFrame(IKolvexGraphicDataNode* KOMObject);
+    // The node's data handed to the multi-object frame DragDropDest (appended with AppendData).
+    void SetKOMObjectToDragDropMFrame(IKolvexGraphicDataNode* KOMObject, bool AppendData);
+    // The document's first single-object frame becomes DragDropDest; false without one.
+    bool DragDropCheckSetToSingleFrame();
+    // With the progress window: the frames give up their data, then the first single-object and
+    // the first multi-object frame take the node's (none: they stay empty); repainted.
+    void SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass, bool ShowProgress = true);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -373,6 +478,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Post(quint16 Code, qintptr Argument) const;
@@ -405,4 +513,22 @@ private:
     bool FBufferDirty = true;
     // A hand-tool drag is in progress.
     bool FPanning = false;
+    // Mouse state (Grform_Mouse.cpp).
+    void MouseTimerTick();
+    void SetToolCursor(TKL_OType Tool);
+    // The position a move or release of the left button uses.
+    QPoint SettledPos(const QPoint& Pos) const;
+    // After a drop take-over: the selected name, coordinates and page list, the changed flag
+    // unless a layout, everything repainted.
+    void RefreshAfterDrop();
+    qint32 FToolCursor = 0;
+    void BuildPopupMenu();
+    QMenu* FPopupMenu = nullptr;
+    QPoint FAutoScrollOffset;
+    // The last client position of the mouse.
+    QPoint FLastMousePos;
+    // Panning between two middle-button presses.
+    bool FMiddlePanning = false;
+    quint64 FDropSerial = 0;
+    bool FDropCtrl = false;
 };

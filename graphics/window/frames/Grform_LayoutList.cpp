@@ -119,7 +119,9 @@ void TKGPaintForm::ChangeLayout(qint32 NewLayoutNumb, IKolvexGraphicNotification
         return;
     if (Graphic_BadGraph())
         list->BadLayoutList = true;
-    // Emptying the first object frame of the layout shown waits for SetObjectToFirstFrame.
+    // The layout shown gives up its object.
+    if (GGraphic())
+        SetObjectToFirstFrame(nullptr);
     if (layout != GGraphic())
         SetLayoutListGraphic(layout);
     layout->K4_ResetAllSelection();
@@ -185,10 +187,10 @@ bool TKGPaintForm::IsLayoutListPageWithSingleFrames() const
     return IsLayoutListPage() && LayoutHasSFrames();
 }
 
-void TKGPaintForm::SetNewLayout(qint32 NewLayoutNumb, IKolvexGraphicDataNode*)
+void TKGPaintForm::SetNewLayout(qint32 NewLayoutNumb, IKolvexGraphicDataNode* KOMClass)
 {
     ChangeLayout(NewLayoutNumb, MsgWinHandle());
-    // Filling the first object frame with the node's object waits for SetObjectToFirstFrame.
+    SetObjectToFirstFrame(KOMClass);
     SetGraphic_BadGraph(false);
     ZoomToPage();
 }
@@ -213,7 +215,8 @@ void TKGPaintForm::ConfigureLayoutList()
     if (!list)
         return;
     const qint32 shown = GGraphic() ? qint32(GGraphic()->LListID()) : -1;
-    // Emptying the first object frame waits for SetObjectToFirstFrame.
+    if (GGraphic())
+        SetObjectToFirstFrame(nullptr);
     IKolvexGraphicNotificationSink* sink = MsgWinHandle();
     if (GGraphic())
         GGraphic()->SetMsgWinHandle(nullptr);
@@ -354,10 +357,16 @@ void TKGPaintForm::CheckCloseLayoutListPage()
         GRFLayLst = nullptr;
         return;
     }
-    // Emptying the first object frame waits for SetObjectToFirstFrame.
     if (GraphicOwnership() == TKGraphicOwnership::LayoutList) {
-        if (GGraphic())
+        if (GGraphic()) {
             GGraphic()->SetMsgWinHandle(nullptr);
+            // The layout kept by the list gives up its object, without progress; the list is
+            // freed whatever happens.
+            try {
+                SetObjectToFirstFrame(nullptr, false);
+            } catch (...) {
+            }
+        }
         DocumentReplaced();
         GraphToNull();
     }

@@ -10,11 +10,15 @@
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
+#include <QtCore/QTimer>
 #include <QtGui/QRegion>
 #include <QtWidgets/QScrollBar>
 
@@ -33,6 +37,19 @@ constexpr qint32 kZoomClickPixels = 20;
 constexpr quint16 kCodeSelection = kgpn_SelectionChanged;
 constexpr quint16 kCodeSectionTool = 22;
 constexpr quint16 kCodeNotEditable = 25;
+constexpr quint16 kCodePan = 31;
+constexpr quint16 kCodeSectionToolEnd = 23;
+// A held press acts as a double click after this many ticks of the long-press timer.
+constexpr qint32 kLongPressTicks = 11;
+// The edge zone of automatic scrolling, and the scroll step (twice the increment).
+constexpr int kEdgeZone = 10;
+constexpr int kAutoScrollStep = 2 * TKGPaintForm::kScrollIncrement;
+
+// Where the platform lets a program move the pointer (not on Wayland).
+bool CursorWarpAllowed()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 struct TMouseKeys {
     bool Shift = false;
@@ -71,6 +88,31 @@ qsizetype TKGPaintForm::DrawnPolyLinePoints() const
     return points ? points->Count() : -1;
 }
 
+bool TKGPaintForm::MouseSettled() const
+{
+    return !FMouseTimer->isActive() || MouseTimerMSLeft > 0;
+}
+
+QPoint TKGPaintForm::SettledPos(const QPoint& Pos) const
+{
+    return (MouseSettled() ? Pos : MousePosDown) + FAutoScrollOffset;
+}
+
+void TKGPaintForm::MouseTimerTick()
+{
+    using namespace Grform_Mouse_impl;
+    ++MouseTimerMSLeft;
+    if (MouseTimerMSLeft < kLongPressTicks)
+        return;
+    FMouseTimer->stop();
+    // Held without moving by one pixel: a double click.
+    if (FLastMousePos != MouseTimerMousePos)
+        return;
+    MouseLButtonDown = false;
+    DblClick(MouseTimerMousePos);
+    AfterDblCL = false;
+}
+
 void TKGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, const QPoint& Pos)
 {
     using namespace Grform_Mouse_impl;
@@ -80,7 +122,27 @@ void TKGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
         return;
     }
     MousePosDown = Pos;
-    if (Button != Qt::LeftButton || !FGraphic)
+    FLastMousePos = Pos;
+    FAutoScrollOffset = QPoint();
+    if (!FGraphic)
+        return;
+    if (Button == Qt::MiddleButton) {
+        if (KLObjType == KLOT_PAN) {
+            FPanning = false;
+            FMiddlePanning = false;
+            Post(kCodePan, 0);
+        } else {
+            PanStartPosition = QPoint(HorzPosition(), VertPosition());
+            FMiddlePanning = true;
+            Post(kCodePan, 1);
+        }
+        return;
+    }
+    if (Button == Qt::RightButton) {
+        RightButtonDown(Pos);
+        return;
+    }
+    if (Button != Qt::LeftButton)
         return;
     MouseLButtonDown = true;
     const TWO_System world = CreateScreenWorld();
@@ -98,6 +160,10 @@ void TKGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
     default:
         break;
     }
+    MouseTimerMSLeft = 0;
+    MouseTimerMousePos = Pos;
+    FMouseTimer->setInterval(LongPressInterval());
+    FMouseTimer->start();
     const TMouseKeys keys = KeysOf(Modifiers);
     {
         std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
@@ -108,23 +174,108 @@ void TKGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
         GraphicUpdRectNewRedraw();
 }
 
+bool TKGPaintForm::RightButtonDown(const QPoint& Pos)
+{
+    if (KLObjType == KLOT_PolyEdit || KLObjType == KLOT_PolyLine)
+        return false;
+    const TWO_System world = CreateScreenWorld();
+    RightInfo = TKL_RightInfo();
+    bool hit = false;
+    if (FGraphic->IsQuickLayout()) {
+        hit = FGraphic->K4_RightInfoOK(world, Pos, RightInfo);
+    } else {
+        if (!Graphic_CanEdit())
+            return false;
+        hit = FGraphic->K4_RightInfoOK(world, Pos, RightInfo);
+        if (KLObjType == KLOT_SectionTool)
+            hit = true;
+    }
+    if (!hit)
+        return false;
+    Q_EMIT PopupMenuWanted(viewport()->mapToGlobal(Pos));
+    ShowPopupMenu(viewport()->mapToGlobal(Pos));
+    return true;
+}
+
+QPoint TKGPaintForm::AutoScroll(const QPoint& Pos)
+{
+    using namespace Grform_Mouse_impl;
+    if (!FGraphic || FGraphic->IsSampleDescriptionLayout())
+        return {};
+    if (!MouseLButtonDown && !(KLObjType == KLOT_PolyLine && FGraphic->K4_PolyStarted))
+        return {};
+    QScrollBar* bar = nullptr;
+    int direction = 0;
+    const int height = viewport()->height();
+    const int width = viewport()->width();
+    if (Pos.y() < kEdgeZone) {
+        bar = verticalScrollBar();
+        direction = -1;
+    } else if (Pos.x() < kEdgeZone) {
+        bar = horizontalScrollBar();
+        direction = -1;
+    } else if (Pos.y() >= height - kEdgeZone) {
+        bar = verticalScrollBar();
+        direction = 1;
+    } else if (Pos.x() >= width - kEdgeZone) {
+        bar = horizontalScrollBar();
+        direction = 1;
+    } else {
+        return {};
+    }
+    const bool can = direction > 0 ? bar->value() < bar->maximum() - kAutoScrollStep : bar->value() > kAutoScrollStep;
+    if (!can)
+        return {};
+    const TWO_System before = CreateScreenWorld();
+    {
+        std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
+        FGraphic->K4_EraseScrollFakse(*dc, before, SettledPos(Pos), KLObjType);
+    }
+    bar->setValue(bar->value() + direction * kAutoScrollStep);
+    const QPoint scrolled = bar == verticalScrollBar() ? QPoint(0, direction * kAutoScrollStep)
+                                                       : QPoint(direction * kAutoScrollStep, 0);
+    // The pointer goes back by the scrolled distance, so that it stays over the same page point;
+    // where the platform forbids that, the distance is added to the drag position instead.
+    QPoint current = Pos;
+    if (Grform_Mouse_impl::CursorWarpAllowed()) {
+        QCursor::setPos(QCursor::pos() - scrolled);
+        current -= scrolled;
+    } else {
+        FAutoScrollOffset -= scrolled;
+    }
+    FLastMousePos = current;
+    viewport()->repaint();
+    const TWO_System after = CreateScreenWorld();
+    {
+        std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
+        if (KLObjType == KLOT_PolyLine && FGraphic->K4_PolyStarted)
+            FGraphic->ShowPolyPoints(*dc, after, true);
+        FGraphic->K4_DrawScrollFakse(*dc, after, false, SettledPos(current), KLObjType);
+    }
+    viewport()->update();
+    return scrolled;
+}
+
 void TKGPaintForm::MouseMove(Qt::KeyboardModifiers Modifiers, const QPoint& Pos)
 {
     if (InMouseMove || !FGraphic)
         return;
     InMouseMove = true;
-    if (KLObjType == KLOT_PAN) {
-        if (MouseLButtonDown && FPanning) {
+    FLastMousePos = Pos;
+    if (KLObjType == KLOT_PAN || FMiddlePanning) {
+        const bool middleHeld = QGuiApplication::mouseButtons().testFlag(Qt::MiddleButton);
+        if ((MouseLButtonDown && FPanning) || FMiddlePanning
+            || (FGraphic->SectionToolStarted() && middleHeld)) {
             const QPoint to = PanStartPosition + MousePosDown - Pos;
             horizontalScrollBar()->setValue(to.x());
             verticalScrollBar()->setValue(to.y());
             // The scrolled page is painted before the next move arrives.
             viewport()->repaint();
         }
-    } else {
+    } else if (AutoScroll(Pos).isNull()) {
         const TWO_System world = CreateScreenWorld();
         std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
-        FGraphic->K4_LButtonMouseMove(*dc, world, Modifiers.testFlag(Qt::ShiftModifier), Pos, KLObjType);
+        FGraphic->K4_LButtonMouseMove(*dc, world, Modifiers.testFlag(Qt::ShiftModifier), SettledPos(Pos), KLObjType);
         dc.reset();
         // Only a drag or a polyline waiting for its next point draws feedback; hovering does not.
         if (FGraphic->K4_MouseLButtonOK || FGraphic->K4_PolyStarted)
@@ -138,6 +289,9 @@ void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
     using namespace Grform_Mouse_impl;
     if (Button != Qt::LeftButton)
         return;
+    // Decided before the timer stops.
+    const QPoint pos = SettledPos(Pos);
+    FMouseTimer->stop();
     MouseLButtonDown = false;
     if (MouseUpAfterPolyInsert) {
         MouseUpAfterPolyInsert = false;
@@ -158,6 +312,12 @@ void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
             Post(kCodeSectionTool, 0);
         return;
     }
+    case KLOT_SectionTool:
+        viewport()->releaseMouse();
+        if (!Modifiers.testFlag(Qt::ShiftModifier) && FGraphic->SectionTool()
+            && FGraphic->SectionTool()->CheckAutoConnect2())
+            Post(kCodeSectionToolEnd, 0);
+        return;
     case KLOT_ZoomOut:
         Post(FGraphic->SectionToolStarted() ? kCodeSectionTool : kCodeSelection, 0);
         Post(kgpn_ZoomChanged, 0);
@@ -169,14 +329,14 @@ void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
     QRegion region;
     {
         std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
-        FGraphic->K4_LButtonUp(*dc, world, region, keys.Alt, keys.Ctrl, keys.Shift, Pos, KLObjType);
+        FGraphic->K4_LButtonUp(*dc, world, region, keys.Alt, keys.Ctrl, keys.Shift, pos, KLObjType);
     }
     viewport()->update();
     if (KLObjType == KLOT_ZoomIn) {
         const QPoint from = PageOf(world, MousePosDown);
-        const QPoint to = PageOf(world, Pos);
-        if (std::abs(Pos.x() - MousePosDown.x()) < kZoomClickPixels
-            && std::abs(Pos.y() - MousePosDown.y()) < kZoomClickPixels) {
+        const QPoint to = PageOf(world, pos);
+        if (std::abs(pos.x() - MousePosDown.x()) < kZoomClickPixels
+            && std::abs(pos.y() - MousePosDown.y()) < kZoomClickPixels) {
             if (CanZoomIn())
                 ZoomToXY(from.x(), from.y(), ZoomFactor * 2.0);
         } else {
@@ -187,7 +347,7 @@ void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
     } else if (KLObjType == KLOT_PolyLine && FGraphic->K4_PolyStarted) {
         if (DrawnPolyLinePoints() >= kMaxPolyPoints) {
             // The last point a polyline can take ends it as a double click does.
-            DblClick(Pos);
+            DblClick(pos);
             AfterDblCL = false;
             MouseUpAfterPolyInsert = false;
         } else {

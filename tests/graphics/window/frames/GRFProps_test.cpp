@@ -1,5 +1,7 @@
 #include "core/collections/KolvexRegistry.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicLayers.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/Grform.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
@@ -182,6 +184,39 @@ TEST_F(GraphicsPropertiesPanelTest, HelpGoesToTheFrameWithThePanelElseToTheWindo
     Help.Topics.clear();
     QTest::keyClick(window, Qt::Key_F1);
     EXPECT_EQ(Help.Topics, QList<qint32>{33});
+}
+
+TEST_F(GraphicsPropertiesPanelTest, HomeAndUpMoveThroughTheDocumentAsTheSurfaceSays)
+{
+    TGRF_MAIN* window = StartWithPanel();
+    ASSERT_NE(window, nullptr);
+    window->show();
+    ProcessEvents();
+    TKGPaintForm* surface = window->ActiveSurface();
+    TKClass_Graphic* graphic = surface->GGraphic();
+    const auto current = [window] {
+        auto* item = static_cast<TKolvexTreeNode*>(window->PropsTV->currentItem());
+        return item ? item->Data() : nullptr;
+    };
+    EXPECT_FALSE(surface->TVPropCanGoUp()) << "nothing selected";
+    EXPECT_FALSE(surface->TVPropCanGoHome()) << "the tree starts at the document";
+
+    surface->SetSelectionToThisElement(First);
+    ProcessEvents();
+    EXPECT_TRUE(surface->TVPropCanGoUp());
+    ASSERT_EQ(Shown(), First);
+    EXPECT_TRUE(surface->TVPropCanGoHome());
+    EXPECT_TRUE(window->PNPropHome->isEnabled());
+
+    // Home: nothing selected, the drawing layers chosen in the document's tree.
+    QTest::mouseClick(window->PNPropHome, Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_EQ(graphic->K4_CountSelected, 0);
+    EXPECT_EQ(current(), static_cast<void*>(static_cast<TK_Kolvex*>(graphic->GetGraphicLayers())));
+    surface->GotToPageParams();
+    EXPECT_EQ(current(), static_cast<void*>(static_cast<TK_Kolvex*>(graphic->GetGraphicPage()->PageParams())));
+    surface->GotToLayers();
+    EXPECT_EQ(current(), static_cast<void*>(static_cast<TK_Kolvex*>(graphic->GetGraphicLayers())));
 }
 
 } // namespace

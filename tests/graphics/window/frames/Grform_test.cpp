@@ -13,6 +13,7 @@
 #include "tests/graphics/window/frames/GraphicsWindow_fixture.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
+#include <QtCore/QTimer>
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
