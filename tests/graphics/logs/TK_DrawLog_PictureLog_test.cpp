@@ -3,6 +3,9 @@
 #include "graphics/logs/TK_DrawLog.h"
 
 #include "core/model/TK_KolvexCollection.h"
+#include "documents/TADCGraphicADCs.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCPictureLog.h"
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLayers.h"
@@ -23,10 +26,29 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace TK_DrawLog_PictureLog_test {
 namespace {
+
+// A photo of the depths with grey rows getting lighter downwards.
+std::unique_ptr<TADCObject> Photo(double Top, double Bottom, int Width, int Height)
+{
+    auto document = std::make_unique<TADCObject>();
+    document->ADC_TYPE = u"JPG"_s;
+    document->ADC_PicLogInfo = std::make_unique<TADCPicLogInfo>();
+    document->ADC_PicLogInfo->DepthTop = Top;
+    document->ADC_PicLogInfo->DepthBottom = Bottom;
+    auto data = std::make_unique<TADCImageData>();
+    data->Image = QImage(Width, Height, QImage::Format_RGB32);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            data->Image.setPixel(x, y, qRgb(2 * y, 2 * y, 2 * y));
+    document->ADC_PRDATA = std::move(data);
+    return document;
+}
 
 // A log whose page 1 covers the depths the test gives.
 class TKTest_PagedLog : public TKClass_DrawLog {
@@ -215,6 +237,30 @@ TEST_F(PictureLogTest, AdHocLayerEditSetUp)
     Element->AdHocLayerEdit_Init(u"K1BORLOG"_s, u"LAYERS"_s, nullptr);
     EXPECT_EQ(Log().LogText()->LogTextMacro()->TextType(), TWB_WhatText::DIN);
     EXPECT_EQ(Log().LogLayers()->MainLayers()->LayerSignLevel()->LevelType(), dlogsl_unique);
+}
+
+// The page image of a page and depth range is built once from the photos and then reused; a
+// range without photos gives a page without image.
+TEST_F(PictureLogTest, PageImagesAreBuiltOncePerPageAndRange)
+{
+    TKClass_DrawLog& log = *Element;
+    log.GraphicADCs->ADCList.push_back(Photo(2.0, 4.0, 40, 100));
+    TADCPictureLogPage* page = log.PictureLogNeeded(1, 2.0, 4.0);
+    ASSERT_NE(page, nullptr);
+    const QImage image = page->Image();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LT(qGray(image.pixel(image.width() / 2, 2)), qGray(image.pixel(image.width() / 2, image.height() - 3)));
+    EXPECT_EQ(log.PictureLogNeeded(1, 2.0, 4.0), page);
+    EXPECT_EQ(log.GraphicADCs->PictureLogPages.Count(), 1);
+    TADCPictureLogPage* upper = log.PictureLogNeeded(1, 2.0, 3.0);
+    EXPECT_NE(upper, page);
+    EXPECT_EQ(log.GraphicADCs->PictureLogPages.Count(), 2);
+    TADCPictureLogPage* empty = log.PictureLogNeeded(2, 6.0, 8.0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->Image().isNull());
+    // Without photos nothing is built.
+    log.GraphicADCs->Clear();
+    EXPECT_EQ(log.PictureLogNeeded(1, 2.0, 4.0), nullptr);
 }
 
 } // namespace
