@@ -9,6 +9,7 @@
 #include "core/model/TK_StreamClipboard.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/TK_DrawPicture.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -28,26 +29,13 @@ using namespace Qt::StringLiterals;
 namespace TK_Graphic_Clipboard_test {
 namespace {
 
-// Plays the picture element until its own class is registered: the placement and the picture.
-class TKClass_StandInPictureElement : public TKClass_GraphicElementar {
-    TK_DECLARE_CLASS(TKClass_StandInPictureElement, TKClass_GraphicElementar)
-protected:
-    TKClass_StandInPictureElement() = default;
-    void InitProperties() override
-    {
-        TKClass_GraphicElementar::InitProperties();
-        InitKolvexClass(ClassOf<TKClass_GraphicBasic>(), 1, 1);
-        InitKolvexClass(ClassOf<TKClass_Picture>(), 2, 2);
-    }
-};
-
 class GraphicClipboardTest : public GraphicGroupFixture {
 protected:
     void RegisterClasses() override
     {
         GraphicGroupFixture::RegisterClasses();
         if (!GetKolvexClass(DrawPictureClassID))
-            RegisterModelClass<TKClass_StandInPictureElement>(DrawPictureClassID);
+            RegisterModelClass<TKClass_DrawPicture>(DrawPictureClassID);
     }
     void SetUp() override
     {

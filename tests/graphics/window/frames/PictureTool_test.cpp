@@ -51,6 +51,7 @@ TEST_F(GraphicsMainWindowTest, PictureToolInsertsAnEmptyPictureWithItsPlaceholde
     const QPoint to(world.ConWX(1500), world.ConWY(1400));
     QWidget* client = surface->viewport();
     QTest::mousePress(client, Qt::LeftButton, {}, from);
+    ASSERT_TRUE(QTest::qWaitFor([surface] { return surface->MouseSettled(); }, 2000));
     QTest::mouseMove(client, (from + to) / 2);
     QTest::mouseMove(client, to);
     QTest::mouseRelease(client, Qt::LeftButton, {}, to);
