@@ -43,7 +43,6 @@ void DocumentConfigFixture::RegisterClasses()
 {
     GraphicsDocumentFixture::RegisterClasses();
     RegisterModelClass<TKStandIn_DrawPicture>(DrawPictureClassID);
-    RegisterModelClass<TKStandIn_DrawVarText>(DrawVarTextClassID);
     RegisterModelClass<TKStandIn_DrawVarPicture>(DrawVarPictureClassID);
     RegisterModelClass<TKStandIn_TimeLineAxis>(TimeLineAxisClassID);
     RegisterModelClass<TKStandIn_QVCCoordinates>(QVCCoordinatesTestClassID);

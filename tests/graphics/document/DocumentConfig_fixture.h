@@ -2,6 +2,7 @@
 
 #include "graphics/document/KolvexGraphicDocumentData.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_DrawVarText.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
@@ -54,9 +55,9 @@ protected:
     TKStandIn_DrawPicture() = default;
 };
 
-// The variable text (209).
-class TKStandIn_DrawVarText : public TKStandIn_Element {
-    TK_DECLARE_CLASS(TKStandIn_DrawVarText, TKStandIn_Element)
+// A variable text (209) for the tests that hang their own objects below it.
+class TKStandIn_DrawVarText : public TKClass_DrawVarText {
+    TK_DECLARE_CLASS(TKStandIn_DrawVarText, TKClass_DrawVarText)
 protected:
     TKStandIn_DrawVarText() = default;
 };

@@ -220,7 +220,7 @@ TEST_F(KLLinkTest, ConditionLinkFrames)
     auto* loose = Make<TKClass_KLConditionLink>();
     EXPECT_EQ(loose->GetFrameClass(nullptr).Descriptor(), own.Descriptor());
     EXPECT_EQ(loose->GetFrameInfoHandler(), nullptr);
-    const std::pair<TKStandIn_Element*, TK_KolvexClass> rows[] = {
+    const std::pair<TKClass_GraphicElementar*, TK_KolvexClass> rows[] = {
         {Make<TKStandIn_DrawPicture>(), nameOnly},
         {Make<TKStandIn_TimeLineAxis>(), nameOnly},
         {Make<TKStandIn_DrawVarText>(), own},
@@ -241,7 +241,7 @@ TEST_F(KLLinkTest, GoToPageOnlyInVariableTexts)
                                 klinkt_GetPortalReport, klinkt_ShowDocument, klinkt_GetPortalData};
     auto* loose = Make<TKClass_KLLink>();
     auto* text = Make<TKStandIn_DrawVarText>();
-    TKClass_KLLink* inText = Hang<TKClass_KLConditionLinks>(text, 5)->AddConditionLink()->KLLink();
+    TKClass_KLLink* inText = text->ConditionLinks()->AddConditionLink()->KLLink();
     TKClass_KLLink* inPicture =
         Hang<TKClass_KLConditionLinks>(Make<TKStandIn_DrawPicture>(), 5)->AddConditionLink()->KLLink();
     for (const TKLinkType type : types) {
