@@ -84,6 +84,9 @@ public:
     QString ADC_ICON;  // the icon name of the type (freedesktop name), empty when none
     TPJO_Database* ADC_DB = nullptr;  // not owned
     bool ADC_CreateFromURL = false;
+    // The icon of a document without picture is printed too, not only shown on screen (run
+    // time; the showing element sets it).
+    bool ADC_PrintIcon = false;
     std::unique_ptr<TADCPicLogInfo> ADC_PicLogInfo;
     std::optional<TADCDepthInfo> ADC_DepthInfo;
 

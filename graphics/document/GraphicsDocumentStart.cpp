@@ -7,6 +7,7 @@
 #include "graphics/document/TK_DrawEditDataType.h"
 #include "graphics/document/TK_DrawGraphicLegend.h"
 #include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_DrawPicture.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_DrawSymbol.h"
@@ -158,6 +159,8 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_DrawLine>(DrawLineClassID);
     RegisterModelClass<TKClass_OutLine>(OutLineClassID);
     RegisterModelClass<TKClass_DrawPolyLine>(DrawPolyLineClassID);
+    RegisterModelClass<TKClass_DrawPicture>(DrawPictureClassID);
+    InstallPictureOldElementConversion();
     RegisterLayoutListClasses();
 }
 

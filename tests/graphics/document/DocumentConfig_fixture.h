@@ -35,9 +35,9 @@ protected:
     TKStandIn_GraphicDocument() = default;
 };
 
-// The element classes that the configuration classes ask for by id, each an element without
-// sub-objects of its own; the test hangs the objects below it. ShowsMap makes EGIS_GetMapInfo
-// answer (with a mark that is never read).
+// The element classes that the configuration classes ask for by id (the picture element is the
+// real one), each an element without sub-objects of its own; the test hangs the objects below
+// it. ShowsMap makes EGIS_GetMapInfo answer (with a mark that is never read).
 class TKStandIn_Element : public TKClass_GraphicElementar {
     TK_DECLARE_CLASS(TKStandIn_Element, TKClass_GraphicElementar)
 public:
@@ -46,13 +46,6 @@ public:
 
 protected:
     TKStandIn_Element() = default;
-};
-
-// The picture element (148).
-class TKStandIn_DrawPicture : public TKStandIn_Element {
-    TK_DECLARE_CLASS(TKStandIn_DrawPicture, TKStandIn_Element)
-protected:
-    TKStandIn_DrawPicture() = default;
 };
 
 // A variable text (209) for the tests that hang their own objects below it.

@@ -7,6 +7,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_KolvexStringList.h"
 #include "core/model/TK_KolvexTree.h"
+#include "graphics/document/TK_DrawPicture.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "projects/TK_KolvexObject.h"
@@ -188,12 +189,12 @@ TEST_F(GraphicExtConfigTest, SwitchesDecideTheTreeChildren)
 // The elements read the portal switch of their document's extra configuration.
 TEST_F(GraphicExtConfigTest, ElementsSeeThePortalSwitch)
 {
-    auto* element = Hang<TKStandIn_DrawPicture>(Document, 20);
+    auto* element = Hang<TKClass_DrawPicture>(Document, 20);
     EXPECT_EQ(GraphicExtConfigOf(element), Config);
     EXPECT_FALSE(element->PortalEnabled());
     Config->SetEnablePortalFunctions(true);
     EXPECT_TRUE(element->PortalEnabled());
-    auto* loose = Make<TKStandIn_DrawPicture>();
+    auto* loose = Make<TKClass_DrawPicture>();
     EXPECT_EQ(GraphicExtConfigOf(loose), nullptr);
     EXPECT_FALSE(loose->PortalEnabled());
 }

@@ -9,6 +9,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_DrawPicture.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_DrawSymbol.h"
@@ -20,6 +21,7 @@
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_Line.h"
@@ -113,15 +115,14 @@ TEST_F(GraphicConvertTest, OldDocumentOpensAsCurrentDocument)
     EXPECT_EQ(page->SizeUnits()->Unit(0)->ProjectionUnitName(), QStringLiteral("cm"));
 
     const TKClass_GraphicObjects& objects = *document->GetGraphicObjects();
-    // The group, the seven wrappers whose element converts (the picture's class has no
-    // conversion yet), the object frame; the chart and macro-text wrappers and the bare
-    // element are dropped.
+    // The group, the eight wrappers whose element converts, the object frame; the chart and
+    // macro-text wrappers and the bare element are dropped.
     EXPECT_EQ(ElementClasses(objects),
               (QStringList{QStringLiteral("TKClass_GraphicGroup"), QStringLiteral("TKClass_DrawRectangle"),
                            QStringLiteral("TKClass_DrawEllipse"), QStringLiteral("TKClass_DrawCircle"),
                            QStringLiteral("TKClass_DrawText"), QStringLiteral("TKClass_DrawLine"),
-                           QStringLiteral("TKClass_DrawPolyLine"), QStringLiteral("TKClass_DrawSymbol"),
-                           QStringLiteral("TKClass_SObjectFrame")}));
+                           QStringLiteral("TKClass_DrawPolyLine"), QStringLiteral("TKClass_DrawPicture"),
+                           QStringLiteral("TKClass_DrawSymbol"), QStringLiteral("TKClass_SObjectFrame")}));
     for (qsizetype i = 0; i < objects.Count(); ++i)
         EXPECT_EQ(objects.Element(i)->SortID, i + 1) << i;
 
@@ -132,7 +133,7 @@ TEST_F(GraphicConvertTest, OldDocumentOpensAsCurrentDocument)
               (QStringList{QStringLiteral("TKClass_DrawRectangle"), QStringLiteral("TKClass_DrawEllipse"),
                            QStringLiteral("TKClass_DrawCircle"), QStringLiteral("TKClass_DrawLine"),
                            QStringLiteral("TKClass_DrawPolyLine"), QStringLiteral("TKClass_DrawText"),
-                           QStringLiteral("TKClass_DrawSymbol")}));
+                           QStringLiteral("TKClass_DrawPicture"), QStringLiteral("TKClass_DrawSymbol")}));
     for (qsizetype i = 0; i < children.Count(); ++i)
         EXPECT_EQ(children.Element(i)->SortID, i + 1) << i;
 
@@ -166,8 +167,21 @@ TEST_F(GraphicConvertTest, OldDocumentOpensAsCurrentDocument)
     EXPECT_EQ(point->Y(), -2);
     EXPECT_EQ(point->RX(), 1.5);
 
+    // The picture: its old bitmap stored byte for byte as a raster picture, its draw options
+    // taken over, its placement the rectangle's.
+    auto* picture = ObjectAs<TKClass_DrawPicture>(children.Element(6));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Basic()->Ident(), KLOT_Picture);
+    const TKClass_PictureDataSource* pictureSource = picture->GetPicture()->PictureDataSource();
+    EXPECT_EQ(pictureSource->PictureType(), gpt_mcm);
+    EXPECT_EQ(pictureSource->PictureSubType(), kifmt_bmp);
+    EXPECT_EQ(pictureSource->PictureData()->Bytes(), QByteArray("BMP"));
+    EXPECT_TRUE(picture->GetPicture()->PictureDrawOptions()->Transparent());
+    EXPECT_EQ(picture->GetPicture()->PictureDrawOptions()->MonochromeColor(), 0x808080);
+    EXPECT_FALSE(picture->GetPicture()->PictureDrawOptions()->KeepAspect());
+
     // The object frame: a data connection with the old scale field and page break.
-    auto* frame = ObjectAs<TKClass_SObjectFrame>(objects.Element(8));
+    auto* frame = ObjectAs<TKClass_SObjectFrame>(objects.Element(9));
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->FrameParams()->ConnectionType(), KLSCon_Data);
     EXPECT_EQ(frame->FrameParams()->LocationID(), 42);
@@ -183,7 +197,7 @@ TEST_F(GraphicConvertTest, OldDocumentOpensAsCurrentDocument)
         if (line.startsWith(leftOut.chopped(1)))
             reports << line;
     ASSERT_EQ(reports.size(), 1) << document->ExceptionStack.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(reports[0].contains(QStringLiteral("Picture, ")));
+    EXPECT_FALSE(reports[0].contains(QStringLiteral("Picture, ")));
     EXPECT_EQ(reports[0].count(QStringLiteral("Time-series chart")), 1);
     EXPECT_LT(reports[0].indexOf(QStringLiteral("Variable picture")), reports[0].indexOf(QStringLiteral("Time-series chart")));
     EXPECT_TRUE(reports[0].contains(QStringLiteral("Borehole log")));
@@ -196,7 +210,7 @@ TEST_F(GraphicConvertTest, OldLayoutAndEveryVersionConvert)
     const TKOwned<TKClass_Graphic> layout = Loaded(OldFile(QStringLiteral("klo_0_15.klo")));
     EXPECT_TRUE(layout->IsLayout());
     EXPECT_EQ(layout->Description(), QStringLiteral("Layout A4"));
-    EXPECT_EQ(layout->GetGraphicObjects()->Count(), 9);
+    EXPECT_EQ(layout->GetGraphicObjects()->Count(), 10);
     for (const int lo : {1, 7, 10, 14}) {
         const TKOwned<TKClass_Graphic> document = Loaded(OldFile(QStringLiteral("kgf_0_%1.kgf").arg(lo)));
         EXPECT_GE(document->GetGraphicObjects()->Count(), 8) << lo;
@@ -233,7 +247,7 @@ TEST_F(GraphicConvertTest, InstalledConversionTakesOverAKind)
     InstallOldElementConversion(KLOT_EKGL, {});
     EXPECT_EQ(calls, 2);  // the two chart elements of the group
     EXPECT_EQ(document->GetGraphicObjects()->Element(0)->Basic() != nullptr, true);
-    EXPECT_EQ(ObjectAs<TKClass_GraphicGroup>(document->GetGraphicObjects()->Element(0))->GroupObjects()->Count(), 9);
+    EXPECT_EQ(ObjectAs<TKClass_GraphicGroup>(document->GetGraphicObjects()->Element(0))->GroupObjects()->Count(), 10);
     EXPECT_TRUE(document->ExceptionStack.contains(GetResMessage(kMsgTimeSeriesConverted)));
     for (const QString& line : document->ExceptionStack)
         EXPECT_FALSE(line.contains(QStringLiteral("Time-series chart"))) << line.toStdString();

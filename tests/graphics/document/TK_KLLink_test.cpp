@@ -2,6 +2,7 @@
 
 #include "core/collections/TStringList.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/TK_DrawPicture.h"
 #include "tests/graphics/document/DocumentConfig_fixture.h"
 
 #include <gtest/gtest.h>
@@ -221,7 +222,7 @@ TEST_F(KLLinkTest, ConditionLinkFrames)
     EXPECT_EQ(loose->GetFrameClass(nullptr).Descriptor(), own.Descriptor());
     EXPECT_EQ(loose->GetFrameInfoHandler(), nullptr);
     const std::pair<TKClass_GraphicElementar*, TK_KolvexClass> rows[] = {
-        {Make<TKStandIn_DrawPicture>(), nameOnly},
+        {Make<TKClass_DrawPicture>(), nameOnly},
         {Make<TKStandIn_TimeLineAxis>(), nameOnly},
         {Make<TKStandIn_DrawVarText>(), own},
     };
@@ -243,7 +244,7 @@ TEST_F(KLLinkTest, GoToPageOnlyInVariableTexts)
     auto* text = Make<TKStandIn_DrawVarText>();
     TKClass_KLLink* inText = text->ConditionLinks()->AddConditionLink()->KLLink();
     TKClass_KLLink* inPicture =
-        Hang<TKClass_KLConditionLinks>(Make<TKStandIn_DrawPicture>(), 5)->AddConditionLink()->KLLink();
+        Hang<TKClass_KLConditionLinks>(Make<TKClass_DrawPicture>(), 5)->AddConditionLink()->KLLink();
     for (const TKLinkType type : types) {
         EXPECT_EQ(loose->LinkTypeAvailable(type), type != klinkt_GoToPage) << int(type);
         EXPECT_EQ(inPicture->LinkTypeAvailable(type), type != klinkt_GoToPage) << int(type);

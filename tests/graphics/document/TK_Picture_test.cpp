@@ -3,6 +3,7 @@
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_KolvexStream.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/TK_DrawPicture.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_KLLink.h"
@@ -338,15 +339,19 @@ TEST_F(PictureTest, TreeChildren)
     EXPECT_EQ(TreeShape(*Picture), QStringLiteral("Properties(Data source Presentation options)"));
 
     auto* document = Make<TKStandIn_GraphicDocument>();
-    auto* element = Hang<TKStandIn_DrawPicture>(document, 20);
-    auto* shown = Hang<TKClass_Picture>(element, 2);
+    auto* element = Hang<TKClass_DrawPicture>(document, 20);
+    TKClass_Picture* shown = element->GetPicture();
     EXPECT_EQ(TreeShape(*shown), QStringLiteral("Properties(Data source Presentation options)"));
     document->ExtConfig()->SetEnablePortalFunctions(true);
     EXPECT_EQ(TreeShape(*shown),
               QStringLiteral("Properties(Data source Presentation options Portal link(Portal links))"));
-    element->ShowsMap = true;
-    EXPECT_TRUE(shown->IsEGISMap());
-    EXPECT_EQ(TreeShape(*shown), QStringLiteral("Properties(Data source Portal link(Portal links))"));
+    EXPECT_FALSE(shown->IsEGISMap());
+    // An element that shows a map document.
+    auto* mapElement = Hang<TKStandIn_Element>(document, 21);
+    auto* mapPicture = Hang<TKClass_Picture>(mapElement, 2);
+    mapElement->ShowsMap = true;
+    EXPECT_TRUE(mapPicture->IsEGISMap());
+    EXPECT_EQ(TreeShape(*mapPicture), QStringLiteral("Properties(Data source Portal link(Portal links))"));
     EXPECT_FALSE(Picture->IsEGISMap());
 
     // The line of class-data pictures.
@@ -371,8 +376,8 @@ TEST_F(PictureTest, DataSourceFramesAndHandler)
     EXPECT_EQ(picture->PictureDataSource()->GetFrameClass(nullptr).Descriptor(),
               ClassOf<TKFrame_VarPictureDataSource>());
     EXPECT_EQ(picture->PictureDataSource()->GetFrameInfoHandler(), variable);
-    auto* fixed = Make<TKStandIn_DrawPicture>();
-    auto* other = Hang<TKClass_Picture>(fixed, 2);
+    auto* fixed = Make<TKClass_DrawPicture>();
+    TKClass_Picture* other = fixed->GetPicture();
     EXPECT_EQ(other->PictureDataSource()->GetFrameClass(nullptr).Descriptor(), ClassOf<TKClass_PictureDataSource>());
     EXPECT_EQ(other->PictureDataSource()->GetFrameInfoHandler(), fixed);
 }

@@ -9,12 +9,14 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_DrawPicture.h"
 #include "graphics/document/TK_DrawVarText.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/primitives/GDI_KTC.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -54,13 +56,6 @@ protected:
     TKFrameTest_VarText() = default;
 };
 
-// The picture element (148).
-class TKFrameTest_Picture : public TKClass_GraphicElementar {
-    TK_DECLARE_CLASS(TKFrameTest_Picture, TKClass_GraphicElementar)
-protected:
-    TKFrameTest_Picture() = default;
-};
-
 // A multi-object frame that names its objects.
 class TKFrameTest_MFrame : public TKClass_GraphicGroup {
     TK_DECLARE_CLASS(TKFrameTest_MFrame, TKClass_GraphicGroup)
@@ -76,7 +71,6 @@ void RegisterLinkFramesTestClasses()
     RegisterStreamClasses();
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
-    RegisterModelClass<TKFrameTest_Picture>(DrawPictureClassID);
 }
 
 class KLLinkFramesTest : public GraphicsFramesFixture {
@@ -158,7 +152,7 @@ TEST_F(KLLinkFramesTest, LinkFrameOffersTheTypesTheLinkAllows)
     EXPECT_TRUE(TakeCodes().isEmpty());
 
     // Outside a variable text a link cannot step through pages.
-    TKClass_KLLink* pictureLink = LinkIn<TKFrameTest_Picture>()->KLLink();
+    TKClass_KLLink* pictureLink = LinkIn<TKClass_DrawPicture>()->KLLink();
     auto* second = Open<TKFRM_KLLink>(pictureLink);
     EXPECT_FALSE(second->RBLinkType[2]->isEnabled());
     EXPECT_TRUE(second->RBLinkType[1]->isEnabled());
@@ -338,7 +332,7 @@ TEST_F(KLLinkFramesTest, ConditionLinkFrame)
     EXPECT_TRUE(TakeCodes().isEmpty());
 
     // Under a picture the name alone.
-    TKClass_KLConditionLink* pictureLink = LinkIn<TKFrameTest_Picture>();
+    TKClass_KLConditionLink* pictureLink = LinkIn<TKClass_DrawPicture>();
     auto* nameOnly = Open<TKFRM_KLConditionLink_NameOnly>(pictureLink);
     TypeInto(nameOnly->EDName, u"Map "_s);
     EXPECT_EQ(pictureLink->ConditionLinkName(), u"Map"_s);
@@ -347,10 +341,8 @@ TEST_F(KLLinkFramesTest, ConditionLinkFrame)
 
 TEST_F(KLLinkFramesTest, PortalLinkFrameInAndOutsideAMultiObjectFrame)
 {
-    auto* loose = New<TKFrameTest_Picture>();
-    TKOwned<TKClass_KLPortalLink> child = TK_Kolvex::CreateChild<TKClass_KLPortalLink>(loose);
-    TKClass_KLPortalLink* portal = child.get();
-    loose->SetObject(5, child.release());
+    auto* loose = New<TKClass_DrawPicture>();
+    TKClass_KLPortalLink* portal = loose->GetPicture()->KLPortalLink();
     auto* frame = Open<TKFRM_KLPortalLink>(portal);
     EXPECT_EQ(frame->GBMFrame->title(), u"Multi object frame"_s);
     EXPECT_EQ(frame->LBObjectIndex->text(), u"Object number:"_s);
@@ -361,11 +353,9 @@ TEST_F(KLLinkFramesTest, PortalLinkFrameInAndOutsideAMultiObjectFrame)
     auto* group = ObjectAs<TKFrameTest_MFrame>(objects->AddClassToCollection(ClassOf<TKFrameTest_MFrame>()));
     ASSERT_NE(group, nullptr);
     group->Basic()->SetIdent(KLOT_MObjectFrame);
-    auto* picture = ObjectAs<TKFrameTest_Picture>(group->GroupObjects()->AddClassToCollection(ClassOf<TKFrameTest_Picture>()));
+    auto* picture = ObjectAs<TKClass_DrawPicture>(group->GroupObjects()->AddClassToCollection(ClassOf<TKClass_DrawPicture>()));
     ASSERT_NE(picture, nullptr);
-    TKOwned<TKClass_KLPortalLink> inner = TK_Kolvex::CreateChild<TKClass_KLPortalLink>(picture);
-    TKClass_KLPortalLink* framed = inner.get();
-    picture->SetObject(5, inner.release());
+    TKClass_KLPortalLink* framed = picture->GetPicture()->KLPortalLink();
     auto* second = Open<TKFRM_KLPortalLink>(framed);
     EXPECT_TRUE(second->EDObjectIndex->isEnabled());
     EXPECT_EQ(second->EDObjectIndex->toolTip(), u"Object 1"_s);
