@@ -12,6 +12,7 @@
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_DrawSymbol.h"
 #include "graphics/document/TK_DrawText.h"
+#include "graphics/document/TK_DrawVarPicture.h"
 #include "graphics/document/TK_DrawVarText.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicAttributes.h"
@@ -155,6 +156,7 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_QVC_TextSelElement>(QVCTextSelElementClassID);
     RegisterModelClass<TKClass_DrawVarText>(DrawVarTextClassID);
     RegisterModelClass<TKClass_QVC_PrintPageStartNumber>(QVCPrintPageStartNumberClassID);
+    RegisterModelClass<TKClass_DrawVarPicture>(DrawVarPictureClassID);
 
     RegisterModelClass<TKClass_DrawLine>(DrawLineClassID);
     RegisterModelClass<TKClass_OutLine>(OutLineClassID);

@@ -2,6 +2,7 @@
 
 #include "graphics/document/KolvexGraphicDocumentData.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_DrawVarPicture.h"
 #include "graphics/document/TK_DrawVarText.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_QVConfigs.h"
@@ -55,9 +56,9 @@ protected:
     TKStandIn_DrawVarText() = default;
 };
 
-// The variable picture (212).
-class TKStandIn_DrawVarPicture : public TKStandIn_Element {
-    TK_DECLARE_CLASS(TKStandIn_DrawVarPicture, TKStandIn_Element)
+// A variable picture (212) for the tests that hang their own objects below it.
+class TKStandIn_DrawVarPicture : public TKClass_DrawVarPicture {
+    TK_DECLARE_CLASS(TKStandIn_DrawVarPicture, TKClass_DrawVarPicture)
 protected:
     TKStandIn_DrawVarPicture() = default;
 };

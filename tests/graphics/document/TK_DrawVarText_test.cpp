@@ -447,8 +447,9 @@ TEST_F(VarTextTest, ElementAnswers)
     TKClass_DrawVarText* framed = AddText(*frame, u"x"_s);
     TStringList list;
     framed->TabList_AddListItems(framed->GraphicObjectLink(), 2, list);
-    ASSERT_GE(list.Count(), 1);
+    ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list[0], u"90\tObject manager query [->UTQREP]"_s) << "the query image and the caption";
+    EXPECT_EQ(list[1], u"[Q1]"_s);
 
     // Frame queries are renamed and listed.
     framed->GraphicObjectLink()->SetQueryName(u"-> Old"_s);
