@@ -337,6 +337,17 @@ void TKClass_DrawVarPicture::CreateElementPictures()
     TKClass_DrawPicture::CreateElementPictures();
 }
 
+bool TKClass_DrawVarPicture::Play()
+{
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    TADCObject* document = source ? source->CurrentADCObject : nullptr;
+    TPJO_Database* database = INFO_GetDatabase();
+    if (!document || !database)
+        return false;
+    return database->DOCUMENTS_OpenDocument(*document);
+}
+
 qint32 TKClass_DrawVarPicture::GetPageC()
 {
     return GraphicADCs ? qint32(GraphicADCs->ADCList.size()) : 0;

@@ -32,6 +32,11 @@ public:
     quint8 ActPictSource = 0;
 
     // ---- Own operations ----
+    // Shows the current archive document in the desktop's viewer through the database's
+    // document opener (a document stored in the database by way of a temporary copy that stays
+    // until the program ends); false without a current document or a database, or when the user
+    // declined. The graphics window calls it for a right-clicked element.
+    bool Play();
     // The map's scale after the change: 1.0 while no map is shown, and nothing changes.
     double ScaleEGISMap(double NewScale);
     // The element shows the map document of the id: false while no map is shown.

@@ -9,6 +9,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
 #include "db/project/PJ_TC.h"
+#include "documents/ADCDocumentOpener.h"
 #include "documents/TADCGraphicADCs.h"
 #include "documents/TADCObject.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
@@ -30,6 +31,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
@@ -316,6 +318,27 @@ TEST_F(VarPictureTest, ArchiveChangesRebuildThePictures)
     TPJO_Database other{ADO_DataBase, u"Other"_s};
     EXPECT_FALSE(Element->DOCUMENTS_ADCDataChanged(&other));
     EXPECT_TRUE(Element->DOCUMENTS_ADCDataChanged(&Database));
+}
+
+// Playing hands the current document to the document opener; nothing without one or without a
+// database.
+TEST_F(VarPictureTest, PlayShowsTheCurrentDocument)
+{
+    QStringList opened;
+    const TADCOpenProc previous =
+        SetADCOpenProc([&](const QString& Target, bool IsLink) { opened << Target + (IsLink ? u" link"_s : u""_s); });
+    const auto restore = qScopeGuard([&] { SetADCOpenProc(previous); });
+    EXPECT_FALSE(Element->Play()) << "no current document";
+    TADCObject document;
+    document.ADC_TYPE = u"URL"_s;
+    document.ADC_FILE = u"https://example.org/core.jpg"_s;
+    Source->CurrentADCObject = &document;
+    EXPECT_TRUE(Element->Play());
+    EXPECT_EQ(opened, QStringList{u"https://example.org/core.jpg link"_s});
+    Frame->Database = nullptr;
+    EXPECT_FALSE(Element->Play());
+    EXPECT_EQ(opened.size(), 1);
+    Source->CurrentADCObject = nullptr;
 }
 
 // Without the map subsystem: "Map" is taken, no map is shown, creating map objects raises 3208.
