@@ -8,6 +8,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
+#include "core/model/TK_KolvexTree.h"
 #include "db/project/PJ_TC.h"
 #include "documents/ADCDocumentOpener.h"
 #include "documents/TADCGraphicADCs.h"
@@ -288,6 +289,29 @@ TEST_F(VarPictureTest, OnePicturePerQueryRow)
     EXPECT_TRUE(Entries().isEmpty());
 }
 
+// The data source's parameter tree: the head tables of the object's type, or the fields of the
+// query data source once one is set.
+TEST_F(VarPictureTest, TheParameterTreeOfTheDataSource)
+{
+    const auto topNodes = [&] {
+        const TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        QString hint;
+        EXPECT_TRUE(Element->BuildParameterTree(Source, 7, tree.get(), hint));
+        EXPECT_EQ(hint, Element->TabList_GetInfoHint(0));
+        QStringList texts;
+        for (const TKClass_KolvexTreeNode* node = tree->Items()->GetFirstNode(); node; node = node->GetNextSibling())
+            texts << node->Text();
+        return texts;
+    };
+    const QStringList heads = topNodes();
+    EXPECT_FALSE(heads.isEmpty()) << "the general data of TESTFRM";
+    Source->SetMacroDataSource(u"-> Layers"_s);
+    EXPECT_TRUE(topNodes().isEmpty()) << "the frame query has no tables";
+    Source->SetMacroDataSource(QString());
+    Frame->FrameObject = nullptr;
+    EXPECT_TRUE(topNodes().isEmpty()) << "no object, no query: nothing to offer";
+}
+
 TEST_F(VarPictureTest, ProblemsAndTheirSolutions)
 {
     Source->SetVarPictureSource(gvps_file);
@@ -335,6 +359,19 @@ TEST_F(VarPictureTest, PlayShowsTheCurrentDocument)
     Source->CurrentADCObject = &document;
     EXPECT_TRUE(Element->Play());
     EXPECT_EQ(opened, QStringList{u"https://example.org/core.jpg link"_s});
+
+    // A right click offers to show an archive document with an icon.
+    const auto rightParam = [&] {
+        TKL_RightInfo info;
+        Element->GetRightInfo(Document->Page(), QPoint(200, 200), info);
+        return info.RightIParam;
+    };
+    Source->SetVarPictureSource(gvps_adc);
+    EXPECT_EQ(rightParam(), -1) << "no icon";
+    document.ADC_ICON = u"image-x-generic"_s;
+    EXPECT_EQ(rightParam(), 1);
+    Source->SetVarPictureSource(gvps_file);
+    EXPECT_EQ(rightParam(), -1);
     Frame->Database = nullptr;
     EXPECT_FALSE(Element->Play());
     EXPECT_EQ(opened.size(), 1);

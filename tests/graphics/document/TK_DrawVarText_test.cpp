@@ -10,6 +10,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_KolvexTree.h"
 #include "core/util/NumberUtils.h"
 #include "db/project/PJ_TC.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
@@ -491,6 +492,25 @@ TEST_F(VarTextTest, StoredWithItsObjectLinkAndConditionLinks)
     EXPECT_TRUE(RoundTrip(*setting)->Compare_ClassIdenticalWith(setting.get()));
     EXPECT_EQ(setting->UserClassName(), u"Page print number"_s);
     EXPECT_EQ(setting->ClassChangeMsg(), 202);
+}
+
+// The text parameters' tree: the head tables and run-time variables of the object's type; a
+// multi-object frame's object at the index.
+TEST_F(VarTextTest, TheParameterTreeOfTheTemplate)
+{
+    TKTest_QueryFrame* frame = NewFrame();
+    TKClass_DrawVarText* text = AddText(*frame, u"x"_s);
+    const auto topNodes = [&](TK_Kolvex* edited) {
+        const TKOwned<TKClass_KolvexTree> tree = TK_Kolvex::CreateRoot<TKClass_KolvexTree>();
+        QString hint;
+        EXPECT_TRUE(text->BuildParameterTree(edited, 1, tree.get(), hint));
+        EXPECT_EQ(hint, text->TabList_GetInfoHint(0));
+        return tree->Items()->Count();
+    };
+    EXPECT_GT(topNodes(text->TextParams()), 0);
+    frame->FrameObject = nullptr;
+    frame->Database = nullptr;
+    EXPECT_EQ(topNodes(text->TextParams()), 0) << "without an object the tree stays empty";
 }
 
 // ---- Quick view ----
