@@ -3,11 +3,10 @@
 // STORED FORMAT: variable pictures are stored in graphic documents and layouts, without the
 // bytes of their picture. A change needs a round-trip test.
 
+#include "core/model/TK_KolvexStream.h"
 #include "graphics/document/TK_DrawPicture.h"
 
 #include <memory>
-
-class TKolvexStream;
 
 // The picture element whose picture is chosen for the object of its frame when the layout is
 // calculated (class id 212, element kind KLOT_EVarPict): a file whose name is built from object

@@ -16,6 +16,7 @@
 #include "graphics/document/KolvexWellScaleInfo.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_KLLink.h"

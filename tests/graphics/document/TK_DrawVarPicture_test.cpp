@@ -16,6 +16,7 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DrawText.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
