@@ -31,6 +31,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
+#include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/graphics/document/GraphicGroup_fixture.h"
 #include "tests/projects/CustomerObject_fixture.h"
 
@@ -513,6 +514,21 @@ TEST_F(VarTextTest, TheParameterTreeOfTheTemplate)
     EXPECT_EQ(topNodes(text->TextParams()), 0) << "without an object the tree stays empty";
 }
 
+// The property tree: the placement, then the text output with the object link first.
+TEST_F(VarTextTest, ThePropertyTree)
+{
+    TKClass_DrawVarText* text = LooseText(u"$SHORTNAME$"_s);
+    RecordingTreeViewHandler handler;
+    text->SetTreeViewUI_Handler(&handler);
+    text->TreeViewUI_AddRootClassTree();
+    const QString shape = handler.Shape();
+    text->TreeViewUI_ClearConnection();
+    const QString link = text->GraphicObjectLink()->UserClassName();
+    const QString output = text->TextO()->UserClassName();
+    EXPECT_EQ(shape, text->UserClassName() + u'(' + text->Basic()->UserClassName() + u' ' + output + u'(' + link + u"))");
+    EXPECT_FALSE(shape.contains(text->ConditionLinks()->UserClassName())) << "without portal output";
+}
+
 // ---- Quick view ----
 
 TEST_F(VarTextTest, ThePagePrintNumberSettingIsFoundPreparedAndApplied)
@@ -535,6 +551,12 @@ TEST_F(VarTextTest, ThePagePrintNumberSettingIsFoundPreparedAndApplied)
     EXPECT_EQ(setting->StartNumber(), 5);
     plain->QView_DoPropChange(setting.get(), 202);
     EXPECT_EQ(plain->TextParams()->Text(), u"$SHORTNAME$"_s);
+
+    // The layout finds the handler among its elements and applies the setting through it.
+    EXPECT_EQ(Document->QView_GetQVClassHandler(setting.get()), numbered);
+    setting->SetStartNumber(11);
+    Document->QView_DoPropChange(setting.get(), 202);
+    EXPECT_EQ(numbered->TextParams()->Text(), u"Page $%prnPage@11$ of $%PRNMAX$"_s);
 
     // The text setting with AllowQuickConfig, as the text element handles it.
     TKOwned<TKClass_QVC_TextSelElement> textSetting = TK_Kolvex::CreateRoot<TKClass_QVC_TextSelElement>();
