@@ -2,6 +2,8 @@
 
 #include "documents/TADCObject.h"
 
+#include <QtGui/QTransform>
+
 #include <algorithm>
 #include <array>
 
@@ -36,6 +38,26 @@ void TADCGraphicADCs::Clear()
     ActProblem.clear();
     ActProblemMsgID = 0;
     LastLoadedFile.clear();
+    PictureLogPages.ClearPages();
+}
+
+void TADCGraphicADCs::ClearPictureLogPages()
+{
+    PictureLogPages.Clear();
+}
+
+void TADCGraphicADCs::RotateImages()
+{
+    for (const std::unique_ptr<TADCObject>& document : ADCList) {
+        if (!document || !document->ADC_PicLogInfo || document->ADC_PicLogInfo->Angle % 360 == 0)
+            continue;
+        auto* image = dynamic_cast<TADCImageData*>(document->ADC_PRDATA.get());
+        if (!image || image->Image.isNull())
+            continue;
+        // The corners the rotation uncovers stay transparent.
+        const QImage source = image->Image.convertToFormat(QImage::Format_ARGB32);
+        image->Image = source.transformed(QTransform().rotate(document->ADC_PicLogInfo->Angle));
+    }
 }
 
 void TADCGraphicADCs::KeepImagesOnly()

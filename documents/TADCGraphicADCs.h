@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/collections/TStringList.h"
+#include "documents/TADCPictureLog.h"
 
 #include <QtCore/QString>
 
@@ -27,9 +28,17 @@ public:
     // Owned copies.
     std::vector<std::unique_ptr<TADCObject>> ADCList;
     TStringList ForeignADCIDs;
+    // The page images of a picture log.
+    TADCPictureLogPages PictureLogPages;
 
-    // Empties the list, the foreign ids, the problem and LastLoadedFile.
+    // Empties the list, the foreign ids, the problem and LastLoadedFile and frees the pages (the
+    // header image stays).
     void Clear();
+    // Frees the pages and the header image.
+    void ClearPictureLogPages();
+    // Rotates the prepared raster picture of every document whose placement record asks for it
+    // (transparency kept).
+    void RotateImages();
     // Drops the documents that are no raster pictures (by their type).
     void KeepImagesOnly();
     // Drops the documents whose prepared picture is missing or empty.

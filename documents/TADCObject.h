@@ -2,6 +2,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "core/model/TK_KolvexStream.h"
+#include "core/model/TK_Stream.h"  // TKRect
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class TADCObject;
 class TKClass_Record;
 class TKClass_Table;
 class TPJO_Database;
@@ -35,17 +37,34 @@ public:
     QImage Image;         // the decoded picture the preview shows
 };
 
-// The depths and pixel positions of a borehole image.
+struct TADCPictureLogConfig;
+
+// The depths and pixel positions of a borehole image, and its overlap with the depth range being
+// filled (set by the searches of TADCSortedPictureLog). The operations are in TADCPictureLog.cpp.
 struct TADCPicLogInfo {
     double DepthTop = 0;
     double DepthBottom = 0;
+    double OverFrom = 0;
+    double OverTo = 0;
     qint32 PixHeaderTop = 0;
     qint32 PixHeaderBottom = 0;
     qint32 PixTop = 0;
-    qint32 PixBottom = 0;
+    qint32 PixBottom = 0;  // 0: the picture's height
     qint32 Angle = 0;
     qint32 PixLeft = 0;
-    qint32 PixRight = 0;
+    qint32 PixRight = 0;   // 0: the picture's width (stored by GetLeftRight)
+
+    // The useful columns of a picture of the width.
+    void GetLeftRight(qint32& Left, qint32& Right, qint32 ImageWidth, const TADCPictureLogConfig& PicConf);
+    // The rows of a page of the height that the overlap occupies (Left and Right 0).
+    TKRect FitVertical(qint32 MainHeight, double BegPage, double EndPage) const;
+    // The columns of a page of the width that a cut of TempWidth and the height-to-width ratio
+    // occupies, by the fit (FitType order: left or lower, centre, right or upper, unfitted).
+    static void FitHorizontal(quint8 Fit, qint32 MainWidth, qint32 TempWidth, double Ratio,
+                              const TADCPictureLogConfig& PicConf, TKRect& Rect);
+    // Draws the overlap of the document's prepared picture into the page bitmap of the range.
+    void FillImage(const TADCObject& ADC, QImage& MainImage, double BegPage, double EndPage,
+                   const TADCPictureLogConfig& PicConf);
 };
 
 // The depth range of a document (written to the description record).

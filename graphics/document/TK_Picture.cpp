@@ -11,14 +11,24 @@
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_KLLink.h"
+#include "graphics/primitives/Ext_bmp.h"
 #include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/TK_Font.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/WaitCursorGuard.h"
 #include "graphics/primitives/World.h"
 
 #include <QtCore/QFileInfo>
+#include <QtGui/QAbstractFileIconProvider>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace TK_Picture_impl {
 namespace {
@@ -36,6 +46,11 @@ constexpr quint16 kMsgBitmapFilter = 1565;
 constexpr quint16 kMsgMetafileFilter = 1409;
 constexpr quint16 kMsgGraphicFilter = 1564;
 constexpr quint16 kMsgJPGFilter = 2640;
+// An inch in page units (1/10 mm); the icon's largest side and the name's height of a document
+// without picture.
+constexpr double kPageUnitsPerInch = 254.0;
+constexpr double kIconPageUnits = 150.0;
+constexpr double kNamePageUnits = 40.5;
 // Layout-list pictures that refer to layout-list pictures end here.
 constexpr int kMaxLayoutListDepth = 8;
 thread_local int layoutListDepth = 0;
@@ -172,6 +187,7 @@ void TKClass_PictureDataSource::FreeRuntimeFields()
 {
     CurrentPRDATA.reset();
     CurrentADCObject = nullptr;
+    ClearADCImage();
     TK_Kolvex::FreeRuntimeFields();
 }
 
@@ -196,6 +212,14 @@ void TKClass_PictureDataSource::PictureDataNeeded()
 void TKClass_PictureDataSource::ClearADCObject()
 {
     CurrentADCObject = nullptr;
+    ClearADCImage();
+}
+
+void TKClass_PictureDataSource::ClearADCImage() const
+{
+    FADCImage.reset();
+    FADCImageSource = nullptr;
+    FADCImageKey = 0;
 }
 
 void TKClass_PictureDataSource::ClearPRDATA()
@@ -553,7 +577,21 @@ TSJPGImage* TKClass_PictureDataSource::GetMCMImage() const
 {
     if (PictureType() == gpt_mcm)
         return ObjectAs<TSJPGImage>(CurrentPRDATA.get());
-    return nullptr;
+    if (PictureType() != gpt_adc || !CurrentADCObject)
+        return nullptr;
+    const auto* data = dynamic_cast<const TADCImageData*>(CurrentADCObject->ADC_PRDATA.get());
+    if (!data || data->Image.isNull()) {
+        ClearADCImage();
+        return nullptr;
+    }
+    if (!FADCImage || FADCImageSource != data || FADCImageKey != data->Image.cacheKey()) {
+        TKOwned<TSJPGImage> image = TSJPGImage::Create();
+        image->BitmapToImage(QImage(data->Image));
+        FADCImage = std::move(image);
+        FADCImageSource = data;
+        FADCImageKey = data->Image.cacheKey();
+    }
+    return FADCImage.get();
 }
 
 TKolvexStream* TKClass_PictureDataSource::GetMCMPictureData() const
@@ -638,12 +676,91 @@ bool TKClass_Picture::WorldDrawDC(const TWO_System& World, TKolvexDC& DC, const 
         }
         break;
     }
+    case gpt_adc:
+        result = DrawADCDocument(World, DC, DrawOptions, keepAspect);
+        break;
     default:
-        // Archive documents are drawn by the document display; the other kinds draw nothing here.
         break;
     }
     LastDrawRectangle = World.ConRectWI(LastDrawRectangle);
     return result;
+}
+
+bool TKClass_Picture::DrawADCDocument(const TWO_System& World, TKolvexDC& DC, const TKL_DrawOptions& DrawOptions,
+                                      bool KeepAspect)
+{
+    using namespace TK_Picture_impl;
+    TKClass_PictureDataSource* source = PictureDataSource();
+    const TADCObject* document = source->CurrentADCObject;
+    if (!document)
+        return false;
+    const TADCPreparedData* prepared = document->ADC_PRDATA.get();
+    if ((prepared && !dynamic_cast<const TADCInfo*>(prepared)) || document->IsEGISMap()) {
+        if (TSJPGImage* image = source->GetMCMImage()) {
+            image->DrawWithEffects(DC, KeepAspect, LastDrawRectangle);
+            return true;
+        }
+        return ADCObjectStrBlt(*document, DC, LastDrawRectangle, World.ConWS(kPageUnitsPerInch), 1, KeepAspect);
+    }
+    // A document without picture: its icon and name, on paper only when asked for.
+    if (document->ADC_ICON.isEmpty() || (DrawOptions.OutDest != KLDT_Screen && !document->ADC_PrintIcon))
+        return true;
+    const TKRect r = LastDrawRectangle;
+    const qint32 left = std::min(r.Left, r.Right);
+    const qint32 top = std::min(r.Top, r.Bottom);
+    const qint32 width = std::abs(r.Right - r.Left);
+    const qint32 height = std::abs(r.Bottom - r.Top);
+    TKolvexDCGuard guard(DC);
+    QPainter& painter = DC.Painter();
+    painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(left, top, std::max(0, width - 1), std::max(0, height - 1)));
+    const qint32 side = std::min({World.ConWS(kIconPageUnits), width, height});
+    const QRect square(left + (width - side) / 2, top + (height - side) / 2, side, side);
+    if (side > 0) {
+        QIcon icon = QIcon::fromTheme(document->ADC_ICON);
+        if (icon.isNull())
+            icon = QAbstractFileIconProvider().icon(QAbstractFileIconProvider::File);
+        const QPixmap pixmap = icon.isNull() ? QPixmap() : icon.pixmap(QSize(side, side));
+        if (!pixmap.isNull()) {
+            TKOwned<TSJPGImage> picture = TSJPGImage::Create();
+            picture->BitmapToImage(pixmap.toImage().convertToFormat(QImage::Format_RGB32));
+            TKRect target{square.left(), square.top(), square.left() + side, square.top() + side};
+            try {
+                picture->DrawWithoutEffects(DC, target, false);
+            } catch (const std::exception&) {
+                // The icon is decoration: a failure leaves it out.
+            }
+        }
+    }
+    if (!document->ADC_NAME.isEmpty()) {
+        QFont font(KolvexFontFamily(QStringLiteral("Arial")));
+        font.setPixelSize(std::max(1, World.ConWS(kNamePageUnits)));
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QFontMetrics metrics(font);
+        const qint32 textWidth = metrics.horizontalAdvance(document->ADC_NAME);
+        painter.setClipRect(QRect(left, top, width, height));
+        painter.drawText(QPoint(left + (width - textWidth) / 2, square.bottom() + 1 + 2 + metrics.ascent()),
+                         document->ADC_NAME);
+    }
+    return true;
+}
+
+bool ADCObjectStrBlt(const TADCObject& Document, TKolvexDC& DC, TKRect& DestRect, qint32 InchLength, qint32 Mode,
+                     bool Fit)
+{
+    Q_UNUSED(InchLength);
+    Q_UNUSED(Mode);
+    // Map documents draw through the map subsystem, which this build does not have.
+    if (Document.IsEGISMap())
+        return false;
+    const auto* data = dynamic_cast<const TADCImageData*>(Document.ADC_PRDATA.get());
+    if (!data || data->Image.isNull())
+        return false;
+    TKOwned<TSJPGImage> image = TSJPGImage::Create();
+    image->BitmapToImage(QImage(data->Image));
+    return image->DrawWithoutEffects(DC, DestRect, Fit);
 }
 
 void TKClass_Picture::CONV3TO5(const TKLBT_PictParam& OldPicture)

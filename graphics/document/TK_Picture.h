@@ -71,6 +71,11 @@ public:
     // in LastDrawRectangle; false when nothing was drawn.
     bool WorldDrawDC(const TWO_System& World, TKolvexDC& DC, const TKRect& OutputRect,
                      const TKL_DrawOptions& DrawOptions);
+    // An archive document (gpt_adc) into LastDrawRectangle (device units): its prepared raster
+    // picture fitted; a document without picture gives true and shows, on screen or when its
+    // print-icon flag is set, a dotted frame, its type icon (at most 150 page units, centred)
+    // and its name below the icon.
+    bool DrawADCDocument(const TWO_System& World, TKolvexDC& DC, const TKL_DrawOptions& DrawOptions, bool KeepAspect);
     // Takes over a picture record of the previous major version.
     void CONV3TO5(const TKLBT_PictParam& OldPicture);
 
@@ -173,12 +178,14 @@ public:
     bool GetImageSize(qint32& Width, qint32& Height) const;
     // CurrentPRDATA is a graphic document.
     bool IsKolvexGraphic() const;
-    // The raster picture to draw (a prepared one of gpt_mcm); none otherwise. Not owned.
+    // The raster picture to draw: the prepared one of gpt_mcm, or the prepared raster picture of
+    // the current archive document of gpt_adc (kept beside it while that document shows the same
+    // picture); none otherwise. Not owned.
     TSJPGImage* GetMCMImage() const;
     // The raw bytes of that picture: PictureData for gpt_mcm, the current archive document's
     // data for gpt_adc; none otherwise.
     TKolvexStream* GetMCMPictureData() const;
-    // Forgets the archive document (it is not freed).
+    // Forgets the archive document (it is not freed) and the raster picture kept for it.
     void ClearADCObject();
     // Frees the prepared picture.
     void ClearPRDATA();
@@ -202,6 +209,16 @@ public:
 protected:
     TKClass_PictureDataSource();
     ~TKClass_PictureDataSource() override;
+
+private:
+    // The raster picture made from the current archive document's prepared picture, and which
+    // prepared picture it was made from (its object and image key).
+    mutable TKOwned<TSJPGImage> FADCImage;
+    mutable const void* FADCImageSource = nullptr;
+    mutable qint64 FADCImageKey = 0;
+    void ClearADCImage() const;
+
+protected:
     void InitProperties() override;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
@@ -411,6 +428,14 @@ protected:
     TKClass_PictureCreateFromURL() = default;
     void InitProperties() override;
 };
+
+// An archive document's prepared raster picture drawn into DestRect (device units; fitted
+// keeping the aspect ratio with Fit, DestRect returning the rectangle used). InchLength is the
+// device length of one inch and Mode the drawing mode of the document kinds; a raster picture
+// draws the same in every mode. A map document, and a document without prepared raster picture,
+// draws nothing: false.
+bool ADCObjectStrBlt(const TADCObject& Document, TKolvexDC& DC, TKRect& DestRect, qint32 InchLength, qint32 Mode,
+                     bool Fit);
 
 // The key of the variable picture element's data-source frame (an empty model class).
 class TKFrame_VarPictureDataSource : public TKClass_PictureDataSource {

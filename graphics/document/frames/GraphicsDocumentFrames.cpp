@@ -1,11 +1,13 @@
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "graphics/document/DocumentDisplay.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_Picture.h"
+#include "graphics/document/frames/TDlgBrowseADC.h"
 #include "graphics/document/frames/TKFRM_GroupFrames.h"
 #include "graphics/document/frames/TKFRM_HintGraphicReadOnly.h"
 #include "graphics/document/frames/TKFRM_KLGraphicPortalConfig.h"
@@ -32,6 +34,7 @@ void StartGraphicsDocumentFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_HintGraphicReadOnly>());
     RegisterKLLinkFrames();
     RegisterGroupFrames();
+    SetADCBrowseProc(&ShowADCDocumentBrowser);
 }
 
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps)

@@ -82,16 +82,16 @@ protected:
     }
     void SetPage(qint32 page) { Graphic->GetGraphicPage()->ActiveGraphPage = page; }
     QString Problem() const { return Element->GraphicADCs->ActProblem; }
-    // The element drawn on a 1:1 page world into a white 80 x 60 image.
-    QImage Draw(TKL_DestType destination = KLDT_Screen, bool noDataOther = false)
+    // The element drawn on a 1:1 page world into a white image (80 x 60 unless given).
+    QImage Draw(TKL_DestType destination = KLDT_Screen, bool noDataOther = false, QSize size = QSize(80, 60))
     {
-        QImage image = DrawImage_fixture::WhiteImage(80, 60);
+        QImage image = DrawImage_fixture::WhiteImage(size.width(), size.height());
         QPainter painter(&image);
         TKolvexDC dc(painter);
         TKL_DrawOptions options;
         options.OutDest = destination;
         options.NoDataOther = noDataOther;
-        Element->DrawToDevice(&dc, nullptr, options, TWO_System::CreatePage(80, 60));
+        Element->DrawToDevice(&dc, nullptr, options, TWO_System::CreatePage(size.width(), size.height()));
         return image;
     }
 
@@ -418,6 +418,94 @@ TEST_F(DrawPictureTest, FrameQueryNamesFollowRenaming)
     Source->SetMacroDataSource(QStringLiteral("-> Photos"));
     Element->DATA_HandleFrameQueryNames(QStringLiteral("Photos"), QStringLiteral("Images"), nullptr);
     EXPECT_EQ(Source->MacroDataSource(), QStringLiteral("-> Images"));
+}
+
+} // namespace
+} // namespace TK_DrawPicture_test
+
+namespace TK_DrawPicture_test {
+namespace {
+
+// An archive document shown by a picture element: its prepared raster picture drawn fitted, or
+// for a document without picture its icon and name (on paper only with the print-icon flag);
+// a map document draws nothing in this build.
+TEST_F(DrawPictureTest, ArchiveDocumentsDraw)
+{
+    Source->SetPictureType(gpt_adc);
+    AddEntry(QStringLiteral("Core photo"));
+    TADCObject& document = *Element->GraphicADCs->ADCList.front();
+    document.ADC_TYPE = QStringLiteral("PNG");
+    auto prepared = std::make_unique<TADCImageData>();
+    prepared->Image = FilledImage(20, 10, Qt::red);
+    const TADCImageData* first = prepared.get();
+    document.ADC_PRDATA = std::move(prepared);
+
+    QImage image = Draw();
+    EXPECT_TRUE(Element->LastDrawOK);
+    EXPECT_EQ(DrawImage_fixture::InkBounds(image), QRect(10, 15, 60, 30));
+    EXPECT_EQ(DrawImage_fixture::CountPixels(image, kRedPixel), 60 * 30);
+    qint32 width = 0;
+    qint32 height = 0;
+    EXPECT_TRUE(Source->GetImageSize(width, height));
+    EXPECT_EQ(QSize(width, height), QSize(20, 10));
+    TSJPGImage* kept = Source->GetMCMImage();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(Source->GetMCMImage(), kept) << "made once for the same prepared picture";
+    EXPECT_EQ(first, document.ADC_PRDATA.get());
+
+    // A new prepared picture replaces the kept one.
+    auto green = std::make_unique<TADCImageData>();
+    green->Image = FilledImage(10, 10, Qt::green);
+    document.ADC_PRDATA = std::move(green);
+    image = Draw();
+    EXPECT_EQ(DrawImage_fixture::CountPixels(image, kRedPixel), 0);
+    EXPECT_EQ(DrawImage_fixture::InkBounds(image), QRect(20, 10, 40, 40));
+
+    // A document without picture: true; on screen a dotted frame and its name below the icon
+    // square (150 page units, centred).
+    Element->SetElementRectangle(QRect(10, 10, 400, 300));
+    Element->SetExtention();
+    const QSize large(420, 320);
+    auto info = std::make_unique<TADCInfo>();
+    info->ADC_Info = QStringLiteral("Video");
+    document.ADC_PRDATA = std::move(info);
+    document.ADC_ICON = QStringLiteral("video-x-generic");
+    document.ADC_NAME = QStringLiteral("Drilling");
+    image = Draw(KLDT_Screen, false, large);
+    EXPECT_TRUE(Element->LastDrawOK);
+    EXPECT_EQ(Source->GetMCMImage(), nullptr);
+    EXPECT_EQ(DrawImage_fixture::InkBounds(image), QRect(10, 10, 400, 300));
+    QImage name = image.copy(QRect(12, 237, 396, 70));
+    const QRect text = DrawImage_fixture::InkBounds(name);
+    EXPECT_FALSE(text.isEmpty()) << "the name below the icon square";
+    EXPECT_NEAR(text.center().x() + 12, 210, 6) << "centred";
+    image = Draw(KLDT_Printer, false, large);
+    EXPECT_TRUE(Element->LastDrawOK);
+    EXPECT_TRUE(DrawImage_fixture::InkPixels(image).isEmpty());
+    Source->SetPrintIcon(true);
+    image = Draw(KLDT_Printer, false, large);
+    EXPECT_EQ(DrawImage_fixture::InkBounds(image), QRect(10, 10, 400, 300));
+    // No icon: nothing but a successful drawing.
+    document.ADC_ICON.clear();
+    image = Draw(KLDT_Screen, false, large);
+    EXPECT_TRUE(Element->LastDrawOK);
+    EXPECT_TRUE(DrawImage_fixture::InkPixels(image).isEmpty());
+
+    // A map document.
+    auto map = std::make_unique<TADCImageData>();
+    map->Image = FilledImage(10, 10, Qt::red);
+    document.ADC_PRDATA = std::move(map);
+    document.ADC_TYPE = QStringLiteral("KGM");
+    TKRect rect{0, 0, 10, 10};
+    QImage target = DrawImage_fixture::WhiteImage(10, 10);
+    {
+        QPainter painter(&target);
+        TKolvexDC dc(painter);
+        EXPECT_FALSE(ADCObjectStrBlt(document, dc, rect, 96, 1, true));
+        document.ADC_TYPE = QStringLiteral("PNG");
+        EXPECT_TRUE(ADCObjectStrBlt(document, dc, rect, 96, 1, true));
+    }
+    EXPECT_EQ(DrawImage_fixture::CountPixels(target, kRedPixel), 100);
 }
 
 } // namespace
