@@ -8,6 +8,7 @@
 #include "db/project/PJ_TC.h"
 #include "documents/TADCGraphicADCs.h"
 #include "documents/TADCObject.h"
+#include "graphics/document/DocumentDisplay.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -20,6 +21,8 @@
 #include "tables/K3_TC.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <exception>
 
@@ -337,7 +340,7 @@ void TKClass_DrawVarPicture::CreateElementPictures()
     TKClass_DrawPicture::CreateElementPictures();
 }
 
-bool TKClass_DrawVarPicture::Play()
+bool TKClass_DrawVarPicture::Play(TGraphMPlay& Player, const QPoint&)
 {
     const TKClass_Picture* picture = GetPicture();
     const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
@@ -345,7 +348,16 @@ bool TKClass_DrawVarPicture::Play()
     TPJO_Database* database = INFO_GetDatabase();
     if (!document || !database)
         return false;
-    return database->DOCUMENTS_OpenDocument(*document);
+    // Every temporary copy is kept until the program ends: the viewer may open it later.
+    const QString fileName = database->DOCUMENTS_ADCPrepareOLE(*document, true);
+    if (Player.PlayDocument(fileName, document->StoredInDB(), GetGraphMsgWin())) {
+        QCoreApplication::processEvents();
+        Player.CallPlay();
+        return true;
+    }
+    ShowADCDocument(document, fileName);
+    QCoreApplication::processEvents();
+    return true;
 }
 
 qint32 TKClass_DrawVarPicture::GetPageC()

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class TGraphMPlay;
+
 // The picture element whose picture is chosen for the object of its frame when the layout is
 // calculated (class id 212, element kind KLOT_EVarPict): a file whose name is built from object
 // data, a picture of the layout list, archive documents of the object, project or database, or
@@ -31,11 +33,13 @@ public:
     quint8 ActPictSource = 0;
 
     // ---- Own operations ----
-    // Shows the current archive document in the desktop's viewer through the database's
-    // document opener (a document stored in the database by way of a temporary copy that stays
-    // until the program ends); false without a current document or a database, or when the user
-    // declined. The graphics window calls it for a right-clicked element.
-    bool Play();
+    // Shows the current archive document (nothing without one or without a database): the
+    // database writes it to a file, the player is asked to play it (telling the graphic's window
+    // when it closes), and what the player does not take is shown by ShowADCDocument. A
+    // temporary copy of a document stored in the database stays in the session's temporary
+    // folder until the program ends, so that the viewer finds it. Whether a document was there
+    // to show. The screen position is not used.
+    bool Play(TGraphMPlay& Player, const QPoint& ScreenPosition);
     // The map's scale after the change: 1.0 while no map is shown, and nothing changes.
     double ScaleEGISMap(double NewScale);
     // The element shows the map document of the id: false while no map is shown.

@@ -13,6 +13,7 @@
 #include "documents/ADCDocumentOpener.h"
 #include "documents/TADCGraphicADCs.h"
 #include "documents/TADCObject.h"
+#include "graphics/document/DocumentDisplay.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/TK_DrawText.h"
 #include "graphics/document/TK_Graphic.h"
@@ -345,21 +346,47 @@ TEST_F(VarPictureTest, ArchiveChangesRebuildThePictures)
     EXPECT_TRUE(Element->DOCUMENTS_ADCDataChanged(&Database));
 }
 
-// Playing hands the current document to the document opener; nothing without one or without a
-// database.
+// Playing asks the player, which hands the document to the document opener; what it does not
+// take goes to the document browser; nothing without a document or a database.
 TEST_F(VarPictureTest, PlayShowsTheCurrentDocument)
 {
     QStringList opened;
-    const TADCOpenProc previous =
+    const TADCOpenProc previousOpener =
         SetADCOpenProc([&](const QString& Target, bool IsLink) { opened << Target + (IsLink ? u" link"_s : u""_s); });
-    const auto restore = qScopeGuard([&] { SetADCOpenProc(previous); });
-    EXPECT_FALSE(Element->Play()) << "no current document";
+    const auto restoreOpener = qScopeGuard([&] { SetADCOpenProc(previousOpener); });
+    QStringList browsed;
+    const TADCBrowseProc previousBrowser =
+        SetADCBrowseProc([&](const TADCObject&, const QString& FileName) { browsed << FileName; });
+    const auto restoreBrowser = qScopeGuard([&] { SetADCBrowseProc(previousBrowser); });
+    TGraphMPlay player;
+    EXPECT_FALSE(Element->Play(player, QPoint())) << "no current document";
     TADCObject document;
     document.ADC_TYPE = u"URL"_s;
     document.ADC_FILE = u"https://example.org/core.jpg"_s;
     Source->CurrentADCObject = &document;
-    EXPECT_TRUE(Element->Play());
+    EXPECT_TRUE(Element->Play(player, QPoint()));
     EXPECT_EQ(opened, QStringList{u"https://example.org/core.jpg link"_s});
+    EXPECT_FALSE(player.IsInPlay) << "handed over, the player closed";
+    EXPECT_TRUE(browsed.isEmpty());
+    Frame->Database = nullptr;
+    EXPECT_FALSE(Element->Play(player, QPoint()));
+    EXPECT_EQ(opened.size(), 1);
+    Frame->Database = &Database;
+
+    // A linked file the opener refuses goes to the document browser.
+    const QString script = Folder.filePath(u"run.sh"_s);
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    TADCObject linked;
+    linked.ADC_TYPE = u"SH"_s;
+    linked.ADC_FILE = script;
+    Source->CurrentADCObject = &linked;
+    EXPECT_TRUE(Element->Play(player, QPoint()));
+    EXPECT_EQ(opened.size(), 1) << "refused";
+    EXPECT_EQ(browsed, QStringList{script});
+    Source->CurrentADCObject = &document;
 
     // A right click offers to show an archive document with an icon.
     const auto rightParam = [&] {
@@ -373,9 +400,6 @@ TEST_F(VarPictureTest, PlayShowsTheCurrentDocument)
     EXPECT_EQ(rightParam(), 1);
     Source->SetVarPictureSource(gvps_file);
     EXPECT_EQ(rightParam(), -1);
-    Frame->Database = nullptr;
-    EXPECT_FALSE(Element->Play());
-    EXPECT_EQ(opened.size(), 1);
     Source->CurrentADCObject = nullptr;
 }
 
