@@ -191,8 +191,9 @@ TEST(VarTextHelpers, ThePrintedPageNumberMacro)
         EXPECT_EQ(text, QString::fromUtf8(row.Text)) << "reading changes nothing";
         GetSetPrnActPage(text, row.Write, false);
         EXPECT_EQ(text, QString::fromUtf8(row.Written)) << row.Text;
-        if (text != QString::fromUtf8(row.Text))
+        if (text != QString::fromUtf8(row.Text)) {
             EXPECT_EQ(GetSetPrnActPage(text, 0, true), row.Write) << row.Text;
+        }
     }
 }
 
