@@ -10,6 +10,8 @@
 
 // The borehole log element.
 constexpr quint16 DrawLogClassID = 178;
+// The layer-boundary marker of the ad-hoc layer editing.
+constexpr quint16 DrawEditLayerBoundaryClassID = 876;
 
 // The symbol log element and its parameters.
 constexpr quint16 SymbolLogClassID = 198;

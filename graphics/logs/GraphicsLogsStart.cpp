@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/logs/GraphicsLogsClassIDs.h"
+#include "graphics/logs/TK_DrawEditLayerBoundary.h"
 #include "graphics/logs/TK_DrawLog.h"
 #include "graphics/logs/TK_DrawSymbolLog.h"
 #include "graphics/logs/TK_Log.h"
@@ -16,6 +17,7 @@ void RegisterGraphicsLogsClasses()
 {
     InstallLogsOldElementConversions();
     RegisterModelClass<TKClass_DrawLog>(DrawLogClassID);
+    RegisterModelClass<TKClass_DrawEdit_LayerBoundary>(DrawEditLayerBoundaryClassID);
     RegisterModelClass<TKClass_SymbolLog>(SymbolLogClassID);
     RegisterModelClass<TKClass_DrawSymbolLog>(DrawSymbolLogClassID);
     RegisterModelClass<TKClass_SymbolLogDataSource>(SymbolLogDataSourceClassID);

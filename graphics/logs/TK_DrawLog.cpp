@@ -14,6 +14,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/util/NumberUtils.h"
+#include "documents/TADCGraphicADCs.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -175,6 +176,7 @@ void TKClass_DrawLog::InitRuntimeFields()
     TRCTNach = 0;
     ClassError = klqce_OK;
     BoreHoleWide = 0;
+    GraphicADCs = std::make_unique<TADCGraphicADCs>();
 }
 
 void TKClass_DrawLog::FreeRuntimeFields()
@@ -187,6 +189,7 @@ void TKClass_DrawLog::FreeRuntimeFields()
     COMPics.reset();
     DINTxte.reset();
     SubTxte.reset();
+    GraphicADCs.reset();
     TKClass_GraphicElementar::FreeRuntimeFields();
 }
 
@@ -427,6 +430,10 @@ void TKClass_DrawLog::ClearElementPictures()
     DINTxte.reset();
     SubTxte.reset();
     VIEW3D_ClearRenderer();
+    if (GraphicADCs) {
+        GraphicADCs->Clear();
+        GraphicADCs->ClearPictureLogPages();
+    }
 }
 
 void TKClass_DrawLog::CreateDINPics()
@@ -697,6 +704,8 @@ void TKClass_DrawLog::CreateElementPictures()
         CreateDINPics();
         CreateTxte();
         ReduceEqual();
+    } else {
+        CreatePictureLog();
     }
     RecalcBoreholeAngle();
     // The prisms stand at the true elevations, before the frame's alignment moves the column.
@@ -910,8 +919,10 @@ void TKClass_DrawLog::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGro
         if (page < 1 || page > counter->GetPageC())
             return;
         TKClass_GrfExpGroup* group = CheckExportBlock(ExportGroup, QString());
-        if (IsPictureLog())
+        if (IsPictureLog()) {
+            DrawPictureLog(DC, group, World, DrawOptions, page, begin, end);
             return;
+        }
         if (IsColumnForm())
             DrawDinAndKons(DC, group, World, DrawOptions, page, begin, end);
         DrawColTexte(DC, group, World, DrawOptions, page, begin, end);

@@ -4,16 +4,20 @@
 // round-trip test.
 
 #include "db/project/PJ_Services.h"   // TSVQ_ClassError
+#include "documents/TADCGraphicADCs.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_View3DRenderer.h"
 #include "projects/SV_GraphicPics.h"
 
+#include <QtCore/QRect>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 
 #include <memory>
 #include <vector>
 
 class TKClass_KolvexObject;
+class TKClass_LogBoreholeDocuments;
 class TKClass_Log;
 class TKClass_Table;
 class TKClass_LayerBorders;
@@ -154,6 +158,30 @@ public:
     qint32 TextStartX() const;
     // The placeholder colour of a failed calculation; false when none is drawn.
     bool ErrorFrameColor(quint32& Color);
+
+    // ---- Picture log and layer-boundary editing (TK_DrawLog_PictureLog.cpp) ----
+    // The documents of a picture log and its page images; owned, made with the element.
+    std::unique_ptr<TADCGraphicADCs> GraphicADCs;
+    // The core photos of the frame object and of the data source's document source, images only,
+    // with their depth ranges, prepared for display and rotated as described. Needs a frame
+    // object and the project database.
+    void CreatePictureLog();
+    // The page image of the page and depth range, built once and kept; none without documents.
+    TADCPictureLogPage* PictureLogNeeded(qint32 ThePage, double BegPage, double EndPage);
+    // The page image cut and fitted into the page's rectangle, the header above it, and the frame.
+    void DrawPictureLog(TKolvexDC* DrawDC, TKClass_GrfExpGroup* ParentClass, const TWO_System& World,
+                        const TKL_DrawOptions& DrawOpt, qint32 ThePage, double BegPage, double EndPage);
+    // The cut of a page image of the size for the destination (device units): the source part
+    // and the destination it is drawn into; DisplayWidth, NewLeft and MaxCutLeft of the settings
+    // are written. False when nothing is drawn (an empty image or a destination of no height).
+    static bool PictureLogCut(TKClass_LogBoreholeDocuments& Settings, const QSize& Image, const QRect& Destination,
+                              QRect& Source, QRect& Target);
+    // The log parameters reset and set up for the ad-hoc layer editing of the layer table,
+    // taking data source, graphic and texts from the template log when one is given.
+    void AdHocLayerEdit_Init(const QString& LTPDesc, const QString& SVDesc, TKClass_DrawLog* TemplateDrawLog);
+    // One boundary marker per layer boundary of page 1 while the log lies on the layer
+    // "edit layer" (the markers of an earlier call removed first).
+    void BuildGraphicSubElements() override;
 
     // ---- Element operations ----
     QString UserClassName() const override;
