@@ -64,6 +64,11 @@ void TKClass_MesdataInvidList::UnloadData()
     ClearData();
 }
 
+void TKClass_MesdataInvidList::MakeGrfText(const TKClass_MeasurementDescription*, const TKClass_KolvexObject*,
+                                           QString&, bool, const QString&, const TKClass_Table*) const
+{
+}
+
 bool TKClass_MesdataInvidList::LoadDataGraphic(IKolvexMeasurementDataLoader& Loader, const TStringList& INVIDs,
                                                const TStringList& DataTypes, TKInvidListLoadOptions Options)
 {

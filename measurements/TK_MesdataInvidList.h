@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+class TKClass_KolvexObject;
 class TKClass_MeasurementDataType;
 class TKClass_MeasurementDescription;
 class TKClass_Table;
@@ -67,6 +68,11 @@ public:
                          const TStringList& DataTypes, TKInvidListLoadOptions Options);
     // Everything loaded is dropped (ClearData).
     void UnloadData();
+    // Fills the measurement-data macros of a text for the object (its location id INVID, the
+    // data table when one is given) from the loaded data. The macro parser of the measurement
+    // data is not there yet: the text stays as it is.
+    void MakeGrfText(const TKClass_MeasurementDescription* Description, const TKClass_KolvexObject* Object,
+                     QString& Text, bool AsRTF, const QString& INVID, const TKClass_Table* DataTable) const;
 
 protected:
     TKClass_MesdataInvidList() = default;

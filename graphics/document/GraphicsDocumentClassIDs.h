@@ -59,6 +59,8 @@ constexpr quint16 DrawSymbolClassID = 145;
 constexpr quint16 DrawEllipseClassID = 146;
 constexpr quint16 DrawCircleClassID = 161;
 constexpr quint16 QVCTextSelElementClassID = 499;
+// The quick-view setting of the variable texts' printed page numbers.
+constexpr quint16 QVCPrintPageStartNumberClassID = 491;
 
 // The line and polyline elements (the line's outline settings, OutLineClassID, 190, are named by
 // the graphics primitives).

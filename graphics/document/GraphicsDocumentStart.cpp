@@ -12,6 +12,8 @@
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_DrawSymbol.h"
 #include "graphics/document/TK_DrawText.h"
+#include "graphics/document/TK_DrawVarPicture.h"
+#include "graphics/document/TK_DrawVarText.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
@@ -152,6 +154,9 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_DrawEdit_DataType>(DrawEditDataTypeClassID);
     RegisterModelClass<TKClass_DrawGraphicLegend>(DrawGraphicLegendClassID);
     RegisterModelClass<TKClass_QVC_TextSelElement>(QVCTextSelElementClassID);
+    RegisterModelClass<TKClass_DrawVarText>(DrawVarTextClassID);
+    RegisterModelClass<TKClass_QVC_PrintPageStartNumber>(QVCPrintPageStartNumberClassID);
+    RegisterModelClass<TKClass_DrawVarPicture>(DrawVarPictureClassID);
 
     RegisterModelClass<TKClass_DrawLine>(DrawLineClassID);
     RegisterModelClass<TKClass_OutLine>(OutLineClassID);

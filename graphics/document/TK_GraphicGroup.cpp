@@ -157,6 +157,16 @@ TKClass_KQSingleQueries* TKClass_GraphicGroup::GetFrameQueries() { return nullpt
 TKClass_LoadedKolvexObject* TKClass_GraphicGroup::GetFirstFrameObject() { return nullptr; }
 bool TKClass_GraphicGroup::HasData() { return true; }
 TKClass_KQSingleQuery* TKClass_GraphicGroup::GetGroupSourceQuery(const QString&) { return nullptr; }
+
+TKClass_Table* TKClass_GraphicGroup::GetGroupSourceQueryResult(TKClass_KQSingleQuery& Query,
+                                                              TPJO_Database& Database, qint32 ObjectType,
+                                                              const QString& ObjectID)
+{
+    // The frame result is read for its errors; its table comes once frame results are kept.
+    Query.ActFrameResultNeeded(Database, TKQResultObjectType(ObjectType), ObjectID, QString(), false);
+    return nullptr;
+}
+
 qint32 TKClass_GraphicGroup::GetGroupObjectCount() { return 0; }
 QString TKClass_GraphicGroup::GetGroupINVID() { return {}; }
 QString TKClass_GraphicGroup::GetGroupObjectINVID() { return {}; }

@@ -19,6 +19,7 @@ class TKClass_KQSingleQuery;
 class TKClass_LoadedKolvexObjects;
 class TKClass_MesdataInvidList;
 class TKClass_ProjectParams;
+class TKClass_Table;
 class IKolvexGraphicDataNode;
 class TKO_PortalData;
 
@@ -68,6 +69,11 @@ public:
     virtual bool HasData();
     // The frame query of that data-source name; none.
     virtual TKClass_KQSingleQuery* GetGroupSourceQuery(const QString& SourceName);
+    // The frame result of a source query of the group for the frame object (the query's
+    // ActFrameResultNeeded): its result table with structure and rows, or none. Raises on query
+    // errors. The query's frame results are not read yet, so the answer is none.
+    virtual TKClass_Table* GetGroupSourceQueryResult(TKClass_KQSingleQuery& Query, TPJO_Database& Database,
+                                                     qint32 ObjectType, const QString& ObjectID);
     virtual qint32 GetGroupObjectCount();
     // The identifier of the frame object, and of its selected measurement point; empty.
     virtual QString GetGroupINVID();

@@ -14,6 +14,13 @@ quint32 TKolvexMemoryVectorLayer3D::CreateShape3D()
     return id;
 }
 
+quint32 TKolvexMemoryVectorLayer3D::CreatePointShape3D()
+{
+    const quint32 id = CreateShape3D();
+    FShapes[id].Point = true;
+    return id;
+}
+
 TKolvexMemoryVectorLayer3D::TShape& TKolvexMemoryVectorLayer3D::Edited(quint32 ShapeID)
 {
     const auto it = FShapes.find(ShapeID);
@@ -48,6 +55,11 @@ void TKolvexMemoryVectorLayer3D::AddPoint3D(quint32 ShapeID, const TKolvexPoint3
 void TKolvexMemoryVectorLayer3D::SetAreaColor(quint32 ShapeID, const QColor& Color)
 {
     Edited(ShapeID).AreaColor = Color;
+}
+
+void TKolvexMemoryVectorLayer3D::SetFieldValue(quint32 ShapeID, const QString& Field, const QString& Value)
+{
+    Edited(ShapeID).Fields.insert(Field, Value);
 }
 
 void TKolvexMemoryVectorLayer3D::DeleteShape(quint32 ShapeID)

@@ -3,6 +3,7 @@
 #include "core/model/TK_Kolvex.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QString>
 #include <QtGui/QColor>
 
 #include <vector>
@@ -25,12 +26,16 @@ public:
     virtual ~IKolvexVectorLayer3D() = default;
     // A new empty 3-D shape; its identifier (never 0).
     virtual quint32 CreateShape3D() = 0;
+    // A new empty point shape (a label position); its identifier (never 0).
+    virtual quint32 CreatePointShape3D() = 0;
     virtual void LockShape(quint32 ShapeID) = 0;
     virtual void UnlockShape(quint32 ShapeID) = 0;
     // A new part of the shape; the points that follow go into it.
     virtual void AddPart(quint32 ShapeID) = 0;
     virtual void AddPoint3D(quint32 ShapeID, const TKolvexPoint3D& Point) = 0;
     virtual void SetAreaColor(quint32 ShapeID, const QColor& Color) = 0;
+    // The text of an attribute field of the shape.
+    virtual void SetFieldValue(quint32 ShapeID, const QString& Field, const QString& Value) = 0;
     // Removes the shape; nothing for an identifier the layer does not hold.
     virtual void DeleteShape(quint32 ShapeID) = 0;
     virtual bool HasShape(quint32 ShapeID) const = 0;
@@ -44,15 +49,19 @@ public:
         std::vector<std::vector<TKolvexPoint3D>> Parts;
         QColor AreaColor;
         bool Locked = false;
+        bool Point = false;
+        QHash<QString, QString> Fields;
     };
 
     quint32 CreateShape3D() override;
+    quint32 CreatePointShape3D() override;
     void LockShape(quint32 ShapeID) override;
     void UnlockShape(quint32 ShapeID) override;
     void AddPart(quint32 ShapeID) override;
     // A shape that is not locked, or has no part yet, raises std::logic_error.
     void AddPoint3D(quint32 ShapeID, const TKolvexPoint3D& Point) override;
     void SetAreaColor(quint32 ShapeID, const QColor& Color) override;
+    void SetFieldValue(quint32 ShapeID, const QString& Field, const QString& Value) override;
     void DeleteShape(quint32 ShapeID) override;
     bool HasShape(quint32 ShapeID) const override { return FShapes.contains(ShapeID); }
 

@@ -174,6 +174,20 @@ void TKClass_DrawWell::FreePictures()
 
 TKClass_Well* TKClass_DrawWell::WellParams() const { return GetObjectAs<TKClass_Well>(ObjWell); }
 
+TKL_WellScaleInfo TKClass_DrawWell::GetWellScaleInfo() const
+{
+    TKL_WellScaleInfo info;
+    const TKClass_Well* well = WellParams();
+    if (const TKClass_WellHorScale* scale = well ? well->WellHorScale() : nullptr) {
+        info.Scale = scale->Scale();
+        info.BoreHolePercent = scale->BoreHolePercent();
+    }
+    info.HasPipePictures = ASBRPics && !ASBRPics->IsEmpty();
+    for (std::size_t i = 0; info.HasPipePictures && i < info.PipeLengths.size(); ++i)
+        info.PipeLengths[i] = ASBRPics->GetRohrFolgenLen(qint32(i) + 1);
+    return info;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Names, tree and information
 

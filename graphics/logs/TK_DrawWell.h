@@ -3,6 +3,7 @@
 // STORED FORMAT: well elements are stored in graphic documents and layouts. A change needs a
 // round-trip test.
 
+#include "graphics/document/KolvexWellScaleInfo.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "projects/KolvexWellText.h"
 
@@ -31,7 +32,7 @@ struct TSVO_WellPic;
 // Layout numbers are 1/10 mm of the page, diameters mm. Scale, ConstantWide and BoreHolePercent
 // are read in the layout as at least 1, 1 and -99 (a smaller stored value would give no, a
 // negative or an infinite width); the stored values stay as they are.
-class TKClass_DrawWell : public TKClass_GraphicElementar {
+class TKClass_DrawWell : public TKClass_GraphicElementar, public IKolvexWellScaleInfo {
     TK_DECLARE_CLASS(TKClass_DrawWell, TKClass_GraphicElementar)
 public:
     static constexpr quint8 ObjWell = 2;
@@ -94,6 +95,10 @@ public:
     // last applied; UpRect the area to repaint. False when nothing changed.
     bool SetNewHorScale(TKRect& UpRect);
     bool SetNewHorScale();
+
+    // The horizontal scale and borehole percentage, and the pipe-string lengths once the
+    // pictures are built (for the texts of the group).
+    TKL_WellScaleInfo GetWellScaleInfo() const override;
 
     // ---- Element operations ----
     QString UserClassName() const override;

@@ -42,8 +42,6 @@ void TKStandIn_QVCCoordinates::AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVa
 void DocumentConfigFixture::RegisterClasses()
 {
     GraphicsDocumentFixture::RegisterClasses();
-    RegisterModelClass<TKStandIn_DrawVarText>(DrawVarTextClassID);
-    RegisterModelClass<TKStandIn_DrawVarPicture>(DrawVarPictureClassID);
     RegisterModelClass<TKStandIn_TimeLineAxis>(TimeLineAxisClassID);
     RegisterModelClass<TKStandIn_QVCCoordinates>(QVCCoordinatesTestClassID);
     RegisterModelClass<TKStandIn_QVCOffset>(QVCOffsetTestClassID);

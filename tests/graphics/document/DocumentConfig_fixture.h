@@ -2,6 +2,8 @@
 
 #include "graphics/document/KolvexGraphicDocumentData.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_DrawVarPicture.h"
+#include "graphics/document/TK_DrawVarText.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "tests/graphics/document/GraphicsDocument_fixture.h"
@@ -47,16 +49,16 @@ protected:
     TKStandIn_Element() = default;
 };
 
-// The variable text (209).
-class TKStandIn_DrawVarText : public TKStandIn_Element {
-    TK_DECLARE_CLASS(TKStandIn_DrawVarText, TKStandIn_Element)
+// A variable text (209) for the tests that hang their own objects below it.
+class TKStandIn_DrawVarText : public TKClass_DrawVarText {
+    TK_DECLARE_CLASS(TKStandIn_DrawVarText, TKClass_DrawVarText)
 protected:
     TKStandIn_DrawVarText() = default;
 };
 
-// The variable picture (212).
-class TKStandIn_DrawVarPicture : public TKStandIn_Element {
-    TK_DECLARE_CLASS(TKStandIn_DrawVarPicture, TKStandIn_Element)
+// A variable picture (212) for the tests that hang their own objects below it.
+class TKStandIn_DrawVarPicture : public TKClass_DrawVarPicture {
+    TK_DECLARE_CLASS(TKStandIn_DrawVarPicture, TKClass_DrawVarPicture)
 protected:
     TKStandIn_DrawVarPicture() = default;
 };

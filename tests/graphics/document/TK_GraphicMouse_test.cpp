@@ -9,6 +9,7 @@
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawRectangle.h"
+#include "graphics/document/TK_DrawVarPicture.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -218,9 +219,9 @@ TEST_F(GraphicMouseTest, ToolsOfClassesNotBuiltRefuseToInsert)
 {
     TKClass_TestFrame* frame = AddFrame(Objects(), KLOT_SObjectFrame, 0, 0, 800, 700);
     // Stored part only (depth scale, data sequence, chart, report) or not registered here
-    // (borehole log, well, samples, ground water, variable picture, legend).
+    // (borehole log, well, samples, ground water, legend).
     for (const quint16 tool : {KLOT_MSkala, KLOT_Sondi, KLOT_KGL, KLOT_LTable, KLOT_DinCol, KLOT_Ausbau,
-                               KLOT_Proben, KLOT_GrundW, KLOT_VarPict}) {
+                               KLOT_Proben, KLOT_GrundW}) {
         SCOPED_TRACE(tool);
         EXPECT_FALSE(TKClass_Graphic::ToolElementClass(tool));
         Graphic->SetSelectionToThis(nullptr, World, frame);
@@ -231,12 +232,32 @@ TEST_F(GraphicMouseTest, ToolsOfClassesNotBuiltRefuseToInsert)
         EXPECT_EQ(Graphic->K4_SelectedElement, frame);
     }
     for (const quint16 tool : {KLOT_Rectangle, KLOT_Ellipse, KLOT_Circle, KLOT_Text, KLOT_Line, KLOT_PolyLine,
-                               KLOT_Symbol, KLOT_SObjectFrame, KLOT_Sonder}) {
+                               KLOT_Symbol, KLOT_SObjectFrame, KLOT_Sonder, KLOT_SCText, KLOT_VarPict}) {
         SCOPED_TRACE(tool);
         EXPECT_TRUE(TKClass_Graphic::ToolElementClass(tool));
     }
     EXPECT_FALSE(TKClass_Graphic::ToolElementClass(KLOT_Null));
     EXPECT_FALSE(TKClass_Graphic::ToolElementClass(KLOT_ZoomIn));
+}
+
+// The variable text and the variable picture are drawn into the selected frame.
+TEST_F(GraphicMouseTest, VariableTextsAndPicturesGoIntoTheFrame)
+{
+    TKClass_TestFrame* frame = AddFrame(Objects(), KLOT_SObjectFrame, 0, 0, 800, 700);
+    const std::pair<quint16, quint16> tools[] = {{KLOT_SCText, KLOT_ESCText}, {KLOT_VarPict, KLOT_EVarPict}};
+    for (const auto& [tool, kind] : tools) {
+        SCOPED_TRACE(tool);
+        frame->GroupObjects()->FreeAll();
+        Graphic->SetSelectionToThis(nullptr, World, frame);
+        Press(tool, 100, 100);
+        Move(tool, 300, 300);
+        Release(tool, 300, 300);
+        ASSERT_EQ(frame->GroupObjects()->Count(), 1);
+        const TKClass_GraphicElementar* element = frame->GroupObjects()->Element(0);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(ElementKindOf(*element), kind);
+    }
+    EXPECT_TRUE(ObjectAs<TKClass_DrawVarPicture>(frame->GroupObjects()->Element(0)));
 }
 
 TEST_F(GraphicMouseTest, FramesAlwaysGoToTheTopLevelWithTheirMinimum)

@@ -66,7 +66,7 @@ protected:
         Plain = Object->TABLES_TableNeeded(u"PLAIN"_s);
         Sand = AddDepth(*Plain, u"2.5"_s, {{3, u"Sand & \"Clay\"+x=1"_s}, {4, u"A B\t\u03A9\u00E9"_s}});
         Text = Make<TKTest_PagedText>();
-        Links = Hang<TKClass_KLConditionLinks>(Text, 5);
+        Links = Text->ConditionLinks();
     }
     void TearDown() override
     {

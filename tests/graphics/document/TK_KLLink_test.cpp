@@ -242,7 +242,7 @@ TEST_F(KLLinkTest, GoToPageOnlyInVariableTexts)
                                 klinkt_GetPortalReport, klinkt_ShowDocument, klinkt_GetPortalData};
     auto* loose = Make<TKClass_KLLink>();
     auto* text = Make<TKStandIn_DrawVarText>();
-    TKClass_KLLink* inText = Hang<TKClass_KLConditionLinks>(text, 5)->AddConditionLink()->KLLink();
+    TKClass_KLLink* inText = text->ConditionLinks()->AddConditionLink()->KLLink();
     TKClass_KLLink* inPicture =
         Hang<TKClass_KLConditionLinks>(Make<TKClass_DrawPicture>(), 5)->AddConditionLink()->KLLink();
     for (const TKLinkType type : types) {

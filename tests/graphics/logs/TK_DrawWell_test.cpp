@@ -273,6 +273,25 @@ TEST_F(DrawWellTest, BackfillWithoutDiameterSpansTheOverlappingPipes)
     EXPECT_EQ(r, layout.Ax + 100);
 }
 
+TEST_F(DrawWellTest, ScaleFactsForTheTextsOfTheGroup)
+{
+    Well->WellParams()->WellHorScale()->SetScale(50);
+    Well->WellParams()->WellHorScale()->SetBoreHolePercent(-20);
+    TKL_WellScaleInfo info = Well->GetWellScaleInfo();
+    EXPECT_EQ(info.Scale, 50);
+    EXPECT_EQ(info.BoreHolePercent, -20);
+    EXPECT_FALSE(info.HasPipePictures) << "no pictures yet";
+    Well->ASBRPics = std::make_unique<TSVO_WellPics>();
+    Well->ASBRPics->Insert(Piece(1, 1, 0, 5, 40, 5, 1));
+    Well->ASBRPics->Insert(Piece(1, 1, 5, 12.5, 40, 5, 1));
+    Well->ASBRPics->Insert(Piece(1, 1, 2, 8, 60, 5, 3));
+    info = Well->GetWellScaleInfo();
+    EXPECT_TRUE(info.HasPipePictures);
+    EXPECT_DOUBLE_EQ(info.PipeLengths[0], 12.5);
+    EXPECT_DOUBLE_EQ(info.PipeLengths[1], 0.0);
+    EXPECT_DOUBLE_EQ(info.PipeLengths[2], 6.0);
+}
+
 TEST_F(DrawWellTest, ColumnWidthsMinimumWidthsAndBaseOffsets)
 {
     // Constant width: 10 mm whatever the diameters; no diameter at all counts as 100 mm.

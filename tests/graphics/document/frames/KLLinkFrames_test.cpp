@@ -10,6 +10,7 @@
 #include "graphics/document/GraphicsDocumentClassIDs.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_DrawPicture.h"
+#include "graphics/document/TK_DrawVarText.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicGroup.h"
@@ -40,10 +41,10 @@ using namespace Qt::StringLiterals;
 namespace KLLinkFrames_test {
 namespace {
 
-// An element that offers the quick-view settings of a destination layout as table-list
-// entries; registered as the variable text (209) so that go-to-page links may be chosen.
-class TKFrameTest_VarText : public TKClass_GraphicElementar {
-    TK_DECLARE_CLASS(TKFrameTest_VarText, TKClass_GraphicElementar)
+// A variable text (209), so that go-to-page links may be chosen, that offers the quick-view
+// settings of a destination layout as table-list entries.
+class TKFrameTest_VarText : public TKClass_DrawVarText {
+    TK_DECLARE_CLASS(TKFrameTest_VarText, TKClass_DrawVarText)
 public:
     void TabList_AddListItems(TK_Kolvex*, qint32, TStringList& list) override
     {
@@ -70,7 +71,6 @@ void RegisterLinkFramesTestClasses()
     RegisterStreamClasses();
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
-    RegisterModelClass<TKFrameTest_VarText>(DrawVarTextClassID);
 }
 
 class KLLinkFramesTest : public GraphicsFramesFixture {

@@ -1,0 +1,458 @@
+// STORED FORMAT: the variable picture element. A change needs a round-trip test.
+#include "graphics/document/TK_DrawVarPicture.h"
+
+#include "config/TK_ObjectTypeDefinitions.h"
+#include "core/messages/KolvexMessages.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexStream.h"
+#include "db/project/PJ_TC.h"
+#include "documents/TADCGraphicADCs.h"
+#include "documents/TADCObject.h"
+#include "graphics/document/DocumentDisplay.h"
+#include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicGroup.h"
+#include "graphics/document/TK_KLLink.h"
+#include "graphics/document/TK_Picture.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "projects/TK_KolvexObject.h"
+#include "queries/object/TK_KQSingleQuery.h"
+#include "tables/K3_TC.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <exception>
+
+namespace TK_DrawVarPicture_impl {
+namespace {
+
+constexpr quint16 kMsgVariableImage = 1511;
+constexpr quint16 kMsgAutomatic = 1038;
+constexpr quint16 kMsgNoValuesWithoutObject = 2715;
+constexpr quint16 kMsgObjectManagerQuery = 5884;
+constexpr quint16 kMsgQueryHasNoResults = 1662;
+constexpr quint16 kMsgNoDocumentOfName = 2956;
+constexpr quint16 kMsgCannotShowDocumentType = 2861;
+constexpr quint16 kMsgShowFromPopupMenu = 3254;
+constexpr quint16 kMsgCheckDataSource = 3164;
+constexpr qint32 kHelpElement = 1295;
+constexpr qint32 kHelpPlacement = 1297;
+constexpr qint32 kHelpPicture = 1298;
+constexpr qint32 kHelpDataSource = 1293;
+constexpr qint32 kHelpDrawOptions = 1301;
+constexpr qint32 kImageTextParams = 34;
+constexpr qint32 kImageQuery = 90;
+constexpr quint16 kEGISMapLayoutClassID = 884;
+constexpr quint16 kEGISMapLayoutExtentClassID = 782;
+// The screen area grows by this for the legend and the scale bar of a map.
+constexpr qint32 kMapRefreshMargin = 1000;
+
+const QString& SourceQueryName()
+{
+    static const QString name = QString::fromLatin1(TKClass_GraphicGroup::SourceQueryDataSourceName);
+    return name;
+}
+
+} // namespace
+} // namespace TK_DrawVarPicture_impl
+
+// ---------------------------------------------------------------------------------------------
+// Schema and presentation
+
+void TKClass_DrawVarPicture::InitProperties()
+{
+    TKClass_DrawPicture::InitProperties();
+    InitKolvexClassByID(TK_DrawVarPicture_impl::kEGISMapLayoutClassID, ObjEGISMapLayout, 0);
+}
+
+void TKClass_DrawVarPicture::InitRuntimeFields()
+{
+    TKClass_DrawPicture::InitRuntimeFields();
+    OriginalPictureType = 0;
+    OriginalPictureData.reset();
+    ActPictName.clear();
+    ActPictSource = gvps_file;
+}
+
+void TKClass_DrawVarPicture::FreeRuntimeFields()
+{
+    OriginalPictureData.reset();
+    TKClass_DrawPicture::FreeRuntimeFields();
+}
+
+void TKClass_DrawVarPicture::InitHelpClassID()
+{
+    using namespace TK_DrawVarPicture_impl;
+    FHelpClassID = kHelpElement;
+    SetSubObjectHelpClassID(Basic(), kHelpPlacement);
+    TKClass_Picture* picture = GetPicture();
+    SetSubObjectHelpClassID(picture, kHelpPicture);
+    SetSubObjectHelpClassID(picture ? picture->PictureDataSource() : nullptr, kHelpDataSource);
+    SetSubObjectHelpClassID(picture ? picture->PictureDrawOptions() : nullptr, kHelpDrawOptions);
+}
+
+void TKClass_DrawVarPicture::AfterInitProperties()
+{
+    TKClass_DrawPicture::AfterInitProperties();
+    if (TKClass_GraphicBasic* basic = Basic())
+        basic->SetIdent(KLOT_EVarPict);
+}
+
+QString TKClass_DrawVarPicture::UserClassName() const
+{
+    return GetResMessage(TK_DrawVarPicture_impl::kMsgVariableImage);
+}
+
+QString TKClass_DrawVarPicture::GetObjName()
+{
+    return GetResMessage(TK_DrawVarPicture_impl::kMsgVariableImage);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Storing
+
+void TKClass_DrawVarPicture::BeforeTKStore()
+{
+    TKClass_DrawPicture::BeforeTKStore();
+    TKClass_Picture* picture = GetPicture();
+    TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    if (!source || OriginalPictureData)
+        return;
+    OriginalPictureType = source->PictureType();
+    OriginalPictureData.reset(source->PictureData());
+    source->SetStreamProperty(TKClass_PictureDataSource::PropPictureData, nullptr);
+}
+
+void TKClass_DrawVarPicture::AfterTKStore()
+{
+    TKClass_Picture* picture = GetPicture();
+    if (TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr) {
+        source->SetPictureType(TGraphPictureType(OriginalPictureType));
+        if (OriginalPictureData)
+            source->SetStreamProperty(TKClass_PictureDataSource::PropPictureData, OriginalPictureData.release());
+    }
+    TKClass_DrawPicture::AfterTKStore();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pick lists and parameter trees
+
+QString TKClass_DrawVarPicture::TabList_GetInfoHint(qint32) const
+{
+    return GetResMessage(TK_DrawVarPicture_impl::kMsgNoValuesWithoutObject);
+}
+
+void TKClass_DrawVarPicture::TabList_AddListItems(TK_Kolvex* PropKolvex, qint32 PropID, TStringList& List)
+{
+    using namespace TK_DrawVarPicture_impl;
+    if (ObjectAs<TKClass_PictureDataSource>(PropKolvex)) {
+        TabList_AddListItem(List, u'(' + GetResMessage(kMsgAutomatic) + u')', kImageTextParams);
+        TabList_AddListItem(List, GetResMessage(kMsgObjectManagerQuery) + QStringLiteral(" [") + SourceQueryName() + u']',
+                            kImageQuery);
+        INFO_AddFrameQueryDataSources(List);
+        const TKClass_LoadedKolvexObject* loaded = GetLoadedFrameObject();
+        if (const TKClass_KolvexObject* object = loaded ? loaded->LoadedObject() : nullptr)
+            object->TABLES_AddKolvexDrawClasses(List);
+        return;
+    }
+    if (ObjectAs<TKClass_KLQLSetting>(PropKolvex)) {
+        PORTAL_AddLayoutQVCNames(PropKolvex, List);
+        return;
+    }
+    TKClass_DrawPicture::TabList_AddListItems(PropKolvex, PropID, List);
+}
+
+bool TKClass_DrawVarPicture::BuildParameterTree(TK_Kolvex* PropKolvex, qint32 PropID, TKClass_KolvexTree* Tree,
+                                                QString& InfoHint)
+{
+    using namespace TK_DrawVarPicture_impl;
+    InfoHint = GetResMessage(kMsgNoValuesWithoutObject);
+    if (!Tree)
+        return true;
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    const QString dataSource = source ? source->MacroDataSource() : QString();
+    TKClass_LoadedKolvexObject* loaded = GetLoadedFrameObject();
+    const bool forSource = ObjectAs<TKClass_PictureDataSource>(PropKolvex) ||
+                           (PropKolvex && PropKolvex->StreamClassID() == kEGISMapLayoutExtentClassID);
+    if (!forSource) {
+        PORTAL_BuildLinkParameters(loaded, dataSource, *Tree, PropID, PropKolvex);
+        return true;
+    }
+    const TKClass_ObjectTypeDefinitions* definitions = loaded ? loaded->ObjectTypeDefinitions() : nullptr;
+    if (!dataSource.isEmpty() || !definitions) {
+        AddDataSourceQueryParams(dataSource, *Tree);
+        return true;
+    }
+    definitions->BuildParameters(Tree, nullptr, QString(), lbtvo_addallheadtables, -1, -1, QString(),
+                                 loaded->ObjectDescriptor());
+    return true;
+}
+
+TKRect TKClass_DrawVarPicture::CalculateScreenRefreshRectangle()
+{
+    using namespace TK_DrawVarPicture_impl;
+    TKRect rect = TKClass_DrawPicture::CalculateScreenRefreshRectangle();
+    rect.Left -= kMapRefreshMargin;
+    rect.Top -= kMapRefreshMargin;
+    rect.Right += kMapRefreshMargin;
+    rect.Bottom += kMapRefreshMargin;
+    ScreenRefreshRectangle = rect;
+    return rect;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pictures of the current object
+
+void TKClass_DrawVarPicture::ClearElementPictures()
+{
+    TKClass_Picture* picture = GetPicture();
+    if (TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr)
+        source->ClearPicture();
+    if (GraphicADCs)
+        GraphicADCs->Clear();
+}
+
+void TKClass_DrawVarPicture::AddListEntry(const QString& Name)
+{
+    auto entry = std::make_unique<TADCObject>();
+    entry->ADC_NAME = Name;
+    GraphicADCs->ADCList.push_back(std::move(entry));
+}
+
+bool TKClass_DrawVarPicture::PrepareOwnerDocuments(const TKClass_LoadedKolvexObject* FrameObject)
+{
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    if (!source)
+        return false;
+    QString owner = FrameObject ? FrameObject->ObjectINVID() : QString();
+    if (owner.isEmpty())
+        if (const TKClass_DatabaseProject* project = INFO_GetProject())
+            owner = project->ProjectID();
+    return DOCUMENTS_PrepareADCObjects(source->ADCLinkByte(), owner, *GraphicADCs);
+}
+
+void TKClass_DrawVarPicture::CreateElementPictures()
+{
+    using namespace TK_DrawVarPicture_impl;
+    ClearElementPictures();
+    TKClass_Picture* picture = GetPicture();
+    TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    if (!source)
+        return;
+    const TGraphVarPictureSource kind = source->VarPictureSource();
+    const QString dataSource = source->MacroDataSource();
+    if (kind == gvps_classdata) {
+        if (!dataSource.isEmpty())
+            source->SetPictureType(gpt_classdata);
+        return;
+    }
+    const QString macro = source->PictureSourceMacro();
+    if (macro.isEmpty())
+        return;
+    TKClass_LoadedKolvexObject* loaded = GetLoadedFrameObject();
+    const TKClass_KolvexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    TPJO_Database* database = INFO_GetDatabase();
+    const quint16 language = source->MacroTRC() != 0 || !object ? source->MacroTRC() : loaded->LanguageID();
+    TADCGraphicADCs& documents = *GraphicADCs;
+
+    if (dataSource.isEmpty()) {
+        const QString name = object ? object->TRANSLATE_GeneralData(macro, {}, language) : macro;
+        switch (kind) {
+        case gvps_file:
+            CheckLoadGraphDisplayFile(name);
+            break;
+        case gvps_layoutlist:
+            source->SetDataSourceName(name);
+            source->SetPictureType(gpt_Layoutlist);
+            break;
+        case gvps_adc:
+            source->SetPictureType(gpt_adc);
+            if (!PrepareOwnerDocuments(loaded))
+                return;
+            documents.ActProblem = GetResMessageFmt(kMsgNoDocumentOfName, {name});
+            source->ClearADCObject();
+            DOCUMENTS_PrepareADCList(name, documents);
+            break;
+        default:
+            break;
+        }
+        TKClass_DrawPicture::CreateElementPictures();
+        return;
+    }
+
+    // One entry per row of the query data source.
+    if (!database || (kind == gvps_adc && !PrepareOwnerDocuments(loaded)))
+        return;
+    qint32 objectType = 0;
+    QString objectID;
+    for (TK_Kolvex* parent = ParentKolvex; parent; parent = parent->ParentKolvex) {
+        if (auto* frame = ObjectAs<TKClass_SObjectFrame>(parent)) {
+            frame->SFrameGetFrameInfo(objectType, objectID);
+            break;
+        }
+    }
+    TKClass_KQSingleQuery* query = GetSourceQueryFromGroup(dataSource);
+    TKClass_GraphicGroup* group = INFO_GetGraphicGroup();
+    TKClass_Table* result = nullptr;
+    if (query && group) {
+        try {
+            result = group->GetGroupSourceQueryResult(*query, *database, objectType, objectID);
+        } catch (const std::exception& error) {
+            AddGraphException(error);
+            result = nullptr;
+        }
+    }
+    documents.ActProblem = GetResMessage(kMsgQueryHasNoResults);
+    if (!result || result->GetRecordCount() == 0)
+        return;
+    const TKClass_TableStructure* structure = result->GetTableStructure();
+    for (qsizetype row = 0; row < result->GetRecordCount(); ++row) {
+        const QString name =
+            object ? object->TRANSLATE_RecordData(macro, result->GetRecord(row), structure, {}, language) : macro;
+        switch (kind) {
+        case gvps_file:
+            AddListEntry(name);
+            break;
+        case gvps_layoutlist:
+            source->SetPictureType(gpt_Layoutlist);
+            AddListEntry(name);
+            break;
+        case gvps_adc:
+            source->SetPictureType(gpt_adc);
+            source->ClearADCObject();
+            DOCUMENTS_PrepareADCList(name, documents);
+            break;
+        default:
+            break;
+        }
+    }
+    if (documents.ForeignADCIDs.Count() > 0) {
+        QList<qint32> ids;
+        for (qsizetype i = 0; i < documents.ForeignADCIDs.Count(); ++i)
+            ids.append(documents.ForeignADCIDs[i].toInt());
+        database->DOCUMENTS_ReadADCObjectsByIDList(ids, documents.ADCList);
+    }
+    TKClass_DrawPicture::CreateElementPictures();
+}
+
+bool TKClass_DrawVarPicture::Play(TGraphMPlay& Player, const QPoint&)
+{
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    TADCObject* document = source ? source->CurrentADCObject : nullptr;
+    TPJO_Database* database = INFO_GetDatabase();
+    if (!document || !database)
+        return false;
+    // Every temporary copy is kept until the program ends: the viewer may open it later.
+    const QString fileName = database->DOCUMENTS_ADCPrepareOLE(*document, true);
+    if (Player.PlayDocument(fileName, document->StoredInDB(), GetGraphMsgWin())) {
+        QCoreApplication::processEvents();
+        Player.CallPlay();
+        return true;
+    }
+    ShowADCDocument(document, fileName);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+qint32 TKClass_DrawVarPicture::GetPageC()
+{
+    return GraphicADCs ? qint32(GraphicADCs->ADCList.size()) : 0;
+}
+
+void TKClass_DrawVarPicture::GetRightInfo(TK_Kolvex* Page, const QPoint& Point, TKL_RightInfo& RightInfo)
+{
+    TKClass_DrawPicture::GetRightInfo(Page, Point, RightInfo);
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    const TADCObject* document = source ? source->CurrentADCObject : nullptr;
+    if (source && source->VarPictureSource() == gvps_adc && document && !document->IsNULL() &&
+        !document->ADC_ICON.isEmpty())
+        RightInfo.RightIParam = 1;
+}
+
+void TKClass_DrawVarPicture::GetProblemInfo(TKL_ProblemInfo& ProblemInfo)
+{
+    using namespace TK_DrawVarPicture_impl;
+    GetProblemInfoFrameObjects(ProblemInfo);
+    if (!INFO_GetDatabase() || !GraphicADCs || GraphicADCs->ActProblem.isEmpty())
+        return;
+    ProblemInfo.TheProblem = 1;
+    ProblemInfo.TheProblemStr = GraphicADCs->ActProblem;
+    ProblemInfo.TheLoesung =
+        GraphicADCs->ActProblemMsgID == kMsgCannotShowDocumentType ? kMsgShowFromPopupMenu : kMsgCheckDataSource;
+}
+
+bool TKClass_DrawVarPicture::DOCUMENTS_ADCDataChanged(TPJO_Database* Database)
+{
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    if (!source || source->PictureType() != gpt_adc || !Database || Database != INFO_GetDatabase())
+        return false;
+    CreateElementPictures();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Maps
+
+bool TKClass_DrawVarPicture::EGIS_AssignMap(TK_Kolvex* MapDocument, qint32 LinkType)
+{
+    TKClass_Picture* picture = GetPicture();
+    TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    if (!source || source->PictureType() != gpt_adc || source->VarPictureSource() != gvps_adc ||
+        source->PictureSourceMacro().compare(QStringLiteral("Map"), Qt::CaseInsensitive) != 0)
+        return false;
+    switch (LinkType) {
+    case 4:
+        source->SetPictureADCLink(gpadcl_project);
+        break;
+    case 5:
+        source->SetPictureADCLink(gpadcl_location);
+        break;
+    case 6:
+        source->SetPictureADCLink(gpadcl_invid);
+        break;
+    default:
+        source->SetPictureADCLink(gpadcl_database);
+        break;
+    }
+    source->SetPictureSourceMacro(MapDocument ? MapDocument->UserClassName() : QString());
+    return true;
+}
+
+bool TKClass_DrawVarPicture::EGIS_RefreshMap(TK_Kolvex*, qint32 MapDocumentID, bool)
+{
+    const TKClass_Picture* picture = GetPicture();
+    const TKClass_PictureDataSource* source = picture ? picture->PictureDataSource() : nullptr;
+    TADCObject* document = source ? source->CurrentADCObject : nullptr;
+    if (!document || !document->IsEGISMap() || document->ADC_ID != MapDocumentID)
+        return false;
+    document->UnPrepareData();
+    // The map object to draw is a class of the map subsystem: 3208 while it is not registered.
+    GetKolvexClassGUID(QStringLiteral("TKClass_EGIS_Map"));
+    return false;
+}
+
+double TKClass_DrawVarPicture::ScaleEGISMap(double)
+{
+    return 1.0;
+}
+
+bool TKClass_DrawVarPicture::EGIS_ContainsMap(qint32)
+{
+    return false;
+}
+
+void TKClass_DrawVarPicture::EGIS_AddSingleFrame()
+{
+    // The frames of a map layout are classes of the map subsystem: 3208 while they are not
+    // registered.
+    GetKolvexClassGUID(QStringLiteral("TKClass_EGIS_MapLayout"));
+    GetKolvexClassGUID(QStringLiteral("TKClass_SitePlanFrame"));
+}
