@@ -3,6 +3,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
+#include "graphics/document/DocumentDisplay.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
@@ -538,6 +539,18 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
         break;
     case 15:
         ApplyNodeToPages();
+        break;
+    case 17:
+        MPlay.reset();
+        try {
+            if (TGRF_Page* page = ActivePage())
+                page->Play(MPlay);
+        } catch (...) {
+            HandleCurrentException(this);
+        }
+        break;
+    case 18:
+        MPlay.reset();
         break;
     case 16:
         surface->InvalidateGraphic(Argument & 0xFFFF);

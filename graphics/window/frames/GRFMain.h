@@ -44,6 +44,7 @@ class TKGPaintForm;
 class TKolvexCaptionPanel;
 class TKolvexMethodHandler;
 class TRU_Palette;
+class TGraphMPlay;
 
 // One owner-drawn panel of the status bar: the text up to its first tab on the first line, the
 // rest (at most 100 characters) on a second one text height lower; a centred panel centres
@@ -253,6 +254,9 @@ public:
     void SetControlResources() override;
     void LanguageChanged() override;
 
+    // The media player of the last played document; freed by codes 17 and 18.
+    const TGraphMPlay* MediaPlayer() const { return MPlay.get(); }
+
     // ---- The palette window.
     // Command 230: checked while the palette window is open.
     QAction* CmdViewPal = nullptr;
@@ -346,6 +350,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::unique_ptr<TGraphMPlay> MPlay;
     void BuildForm();
     void BuildToolBars();
     void BuildMenus();

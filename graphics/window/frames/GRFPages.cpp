@@ -1,6 +1,7 @@
 #include "graphics/window/frames/GRFPages.h"
 
 #include "documents/TADCObject.h"
+#include "graphics/document/DocumentDisplay.h"
 #include "graphics/window/frames/Grform.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
@@ -55,6 +56,14 @@ QString TGRF_Page::GetShortName() const
 bool TGRF_Page::ADCStoredInDB() const
 {
     return ADCObject && ADCObject->StoredInDB();
+}
+
+void TGRF_Page::Play(std::unique_ptr<TGraphMPlay>& Player)
+{
+    if (!GRFWin || !GRFWin->DOCUMENTS_CanPlaySelectedElement())
+        return;
+    Player = std::make_unique<TGraphMPlay>();
+    GRFWin->DOCUMENTS_PlaySelectedElement(*Player);
 }
 
 TGRF_Pages::~TGRF_Pages()

@@ -10,6 +10,7 @@
 
 class QTabWidget;
 class TADCObject;
+class TGraphMPlay;
 class QWidget;
 class TKGPaintForm;
 
@@ -30,6 +31,10 @@ public:
     QString GetShortName() const;
     bool IsADCPage() const { return ADCObject != nullptr; }
     bool ADCStoredInDB() const;
+    // Plays the surface's right-clicked variable picture: the window's previous player is freed
+    // and a new one made for it. There is no player window here, so the element's screen
+    // rectangle places nothing. Nothing happens for another element.
+    void Play(std::unique_ptr<TGraphMPlay>& Player);
 
 private:
     QWidget* FTabSheet = nullptr;

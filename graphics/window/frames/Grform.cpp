@@ -7,6 +7,7 @@
 #include "documents/TADCObject.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
+#include "graphics/document/TK_DrawVarPicture.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicGroup.h"   // ElementKindOf
@@ -895,6 +896,12 @@ bool TKGPaintForm::DOCUMENTS_CanPlaySelectedElement() const
 {
     const auto* element = dynamic_cast<const TKClass_GraphicElementar*>(RightInfo.RightElement);
     return element && ElementKindOf(*element) == KLOT_EVarPict;
+}
+
+bool TKGPaintForm::DOCUMENTS_PlaySelectedElement(TGraphMPlay& Player)
+{
+    auto* element = dynamic_cast<TKClass_DrawVarPicture*>(RightInfo.RightElement);
+    return element && element->Play(Player, mapToGlobal(rect().center()));
 }
 
 TKRect TKGPaintForm::DOCUMENTS_GetSelectedObjectScreenRect() const

@@ -26,6 +26,7 @@
 
 class IKolvexGraphicDataNode;
 class IKolvexGraphicNotificationSink;
+class TGraphMPlay;
 class TADCAddGraphic;
 class TADCObject;
 class QIODevice;
@@ -264,6 +265,9 @@ public:
     // ---- Archive documents of elements ----
     // The right-clicked element is a variable picture, whose document can be played.
     bool DOCUMENTS_CanPlaySelectedElement() const;
+    // Plays the right-clicked variable picture's document with the window's player; whether a
+    // document was there to play.
+    bool DOCUMENTS_PlaySelectedElement(TGraphMPlay& Player);
     // The placement of the right-clicked element in client pixels; empty without one.
     TKRect DOCUMENTS_GetSelectedObjectScreenRect() const;
     // Fills the descriptor of the shown document for the archive: a copy (a layout for the add

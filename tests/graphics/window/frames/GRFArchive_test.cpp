@@ -2,6 +2,9 @@
 #include "core/model/TK_KolvexStream.h"
 #include "db/project/PJ_TC.h"
 #include "documents/TADCObject.h"
+#include "graphics/document/DocumentDisplay.h"
+#include "graphics/document/TK_DrawRectangle.h"
+#include "graphics/document/TK_DrawVarPicture.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/window/frames/Grform.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
@@ -159,6 +162,36 @@ TEST_F(GraphicsArchivePagesTest, TheActivePageDescribesItselfForTheArchive)
     EXPECT_FALSE(record.MustSaveIfLink);
     EXPECT_EQ(record.ADCStoreDate, QFileInfo(file).lastModified());
     EXPECT_EQ(copy->ClassFileName(), window->ActiveSurface()->GetGraphicFullFileName());
+}
+
+TEST_F(GraphicsArchivePagesTest, ShowingAVariablePicturesDocumentMakesAPlayerThatClosingFrees)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    TKGPaintForm* surface = window->ActiveSurface();
+    ASSERT_NE(surface, nullptr);
+    auto* picture = ObjectAs<TKClass_DrawVarPicture>(
+        surface->GGraphic()->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_DrawVarPicture>()));
+    ASSERT_NE(picture, nullptr);
+    auto* rectangle = ObjectAs<TKClass_DrawRectangle>(
+        surface->GGraphic()->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_DrawRectangle>()));
+    ASSERT_NE(rectangle, nullptr);
+
+    // Code 17 ("Show document") plays only a right-clicked variable picture.
+    surface->RightInfo.RightElement = rectangle;
+    window->SendGraphicNotification(17, 0);
+    EXPECT_EQ(window->MediaPlayer(), nullptr);
+    surface->RightInfo.RightElement = picture;
+    window->SendGraphicNotification(17, 0);
+    const TGraphMPlay* first = window->MediaPlayer();
+    ASSERT_NE(first, nullptr) << "the window owns the player of the played element";
+    EXPECT_FALSE(first->IsInPlay) << "a picture without a document plays nothing";
+
+    // Code 18 (the player closed) frees it.
+    window->SendGraphicNotification(18, 0);
+    EXPECT_EQ(window->MediaPlayer(), nullptr);
+    window->SendGraphicNotification(18, 0);
+    EXPECT_EQ(window->MediaPlayer(), nullptr) << "nothing to free a second time";
 }
 
 } // namespace
