@@ -6,9 +6,6 @@
 
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/MessageText.h"
-#include "graphics/document/TK_Graphic.h"
-#include "graphics/document/TK_GraphicElementar.h"
-#include "graphics/document/TK_MultiSelectedObjects.h"
 #include "graphics/window/frames/Grform.h"
 #include "graphics/window/frames/RU_Palette.h"
 #include "ui/controls/KolvexVisComponents.h"

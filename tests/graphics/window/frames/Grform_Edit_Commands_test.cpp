@@ -8,6 +8,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicGroup.h"
+#include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
