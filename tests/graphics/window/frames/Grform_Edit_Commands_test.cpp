@@ -534,5 +534,21 @@ TEST_F(PaintSurfaceCommandTest, ConvertingAFrameAsksFirstAndReplacesIt)
     }
 }
 
+TEST_F(PaintSurfaceCommandTest, SelectingEqualElementsTakesEveryElementOfTheSelectedKind)
+{
+    auto* frame = AddFrame<TKClass_SObjectFrame>(QRect(100, 600, 600, 1200), u"Frame"_s);
+    Prepare();
+    Select({});
+    EXPECT_FALSE(Surface->CanSelectEqual()) << "nothing selected defines a kind";
+    Select({Rects[1]});
+    ASSERT_TRUE(Surface->CanSelectEqual());
+    Surface->SelectEqualObj();
+    for (TKClass_DrawRectangle* r : Rects)
+        EXPECT_TRUE(r->IsSelected(Document().ActLayer(), false)) << r->Basic()->ElementName().toStdString();
+    EXPECT_FALSE(frame->IsSelected(Document().ActLayer(), false)) << "another kind";
+    EXPECT_EQ(Document().K4_CountSelected, 4);
+    EXPECT_EQ(StepCount(), 1) << "selecting is no change";
+}
+
 } // namespace
 } // namespace Grform_Edit_Commands_test
