@@ -309,6 +309,8 @@ void TKClass_Graphic::ElementDeleted(const TK_Kolvex* element)
 {
     if (!element)
         return;
+    if (OnElementDeleted)
+        OnElementDeleted(element);
     if (K4_SelectedElement == element) {
         K4_SelectedElement = nullptr;
         K4_CountSelected = 0;

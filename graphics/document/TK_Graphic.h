@@ -16,6 +16,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 
 class IKolvexGraphicNotificationSink;
@@ -709,8 +710,11 @@ public:
     // ---- Pointers into the document ----
 
     // An element is about to be freed: every run-time reference to it is dropped (selection,
-    // selected group, section tool).
+    // selected group, section tool), after OnElementDeleted was told.
     void ElementDeleted(const TK_Kolvex* element);
+    // Told first when an element is about to be freed: the view that shows the document drops
+    // its own pointers into it. Not owned state of the document; never streamed.
+    std::function<void(const TK_Kolvex*)> OnElementDeleted;
     // The whole content is about to be replaced (undo, reload): every run-time reference into
     // it is dropped.
     void DocumentReplaced();

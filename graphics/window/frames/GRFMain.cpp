@@ -558,6 +558,13 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
     case 22:
         SelectSectionTool();
         break;
+    case 24:
+        // "Convert object frame" of the pop-up menu.
+        if (surface->ChangeFrameType()) {
+            SetControlStatus();
+            SetControlText();
+        }
+        break;
     case 25:
         Props_Show();
         break;

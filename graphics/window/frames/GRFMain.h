@@ -374,8 +374,6 @@ private:
     void WatchPaletteOwnerWindow();
     // The command's and the palette's texts in the message language.
     void PaletteLanguageChanged();
-    // The palette's choice assigned to the selected elements of the active page.
-    void AssignPaletteToSelection();
 
     bool FPageChanging = false;
     QList<QToolButton*> FToolButtons;

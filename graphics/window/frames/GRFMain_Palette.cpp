@@ -6,9 +6,6 @@
 
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/MessageText.h"
-#include "graphics/document/TK_Graphic.h"
-#include "graphics/document/TK_GraphicElementar.h"
-#include "graphics/document/TK_MultiSelectedObjects.h"
 #include "graphics/window/frames/Grform.h"
 #include "graphics/window/frames/RU_Palette.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -140,36 +137,15 @@ void TGRF_MAIN::MsgFromPalette(qint32, qintptr Argument)
         break;
     case kPalApply: {
         TPropConnectionGuard stop(this);
-        AssignPaletteToSelection();
+        if (TKGPaintForm* surface = ActiveSurface(); surface && surface->AssignPropsFromPalette()) {
+            SetControlStatus();
+            SetControlText();
+        }
         break;
     }
     default:
         break;
     }
-}
-
-void TGRF_MAIN::AssignPaletteToSelection()
-{
-    TKGPaintForm* surface = ActiveSurface();
-    TKClass_Graphic* document = surface ? surface->GGraphic() : nullptr;
-    if (!document)
-        return;
-    document->ClearUpdateRectNew();
-    document->K4_CountSelectedObjects();
-    TKClass_MultiSelectedObjects* selected = document->K4_MultiSelected();
-    if (!selected)
-        return;
-    bool changed = false;
-    const TObjPointerColl& elements = selected->SelectedObjects();
-    for (qsizetype i = 0; i < elements.Count(); ++i) {
-        if (auto* element = dynamic_cast<TKClass_GraphicElementar*>(elements.At(i)))
-            changed = element->AssignPropsFromPalette() || changed;
-    }
-    if (!changed)
-        return;
-    document->IsChangedGraph = true;
-    surface->GraphicUpdRectNewRedraw();
-    SetControlText();
 }
 
 void TGRF_MAIN::SubFormsShow()

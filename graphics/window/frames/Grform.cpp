@@ -94,6 +94,7 @@ TKGPaintForm::TKGPaintForm(QWidget* parent)
 
     FGraphic = TK_Kolvex::CreateRoot<TKClass_Graphic>().release();
     FOwnership = TKGraphicOwnership::Owned;
+    FGraphic->OnElementDeleted = [this](const TK_Kolvex* Element) { DropPointersInto(Element); };
     ZoomX = FGraphic->GetPageSizeX() / 2;
     ZoomY = FGraphic->GetPageSizeY() / 2;
     ZoomFactor = 1.0;
@@ -166,6 +167,17 @@ void TKGPaintForm::Post(quint16 Code, qintptr Argument) const
 
 void TKGPaintForm::DocumentReplaced(const TK_Kolvex* Element)
 {
+    DropPointersInto(Element);
+    if (FGraphic) {
+        if (Element)
+            FGraphic->ElementDeleted(Element);
+        else
+            FGraphic->DocumentReplaced();
+    }
+}
+
+void TKGPaintForm::DropPointersInto(const TK_Kolvex* Element)
+{
     using namespace Grform_impl;
     const auto gone = [Element, this](const TK_Kolvex* pointer) {
         if (!pointer)
@@ -185,12 +197,6 @@ void TKGPaintForm::DocumentReplaced(const TK_Kolvex* Element)
         DragDropDest = nullptr;
     if (PropertyFrameHandler && gone(PropertyFrameHandler->PropertyObject()))
         PropertyFrameHandler->SetPropertyObject(nullptr);
-    if (FGraphic) {
-        if (Element)
-            FGraphic->ElementDeleted(Element);
-        else
-            FGraphic->DocumentReplaced();
-    }
 }
 
 void TKGPaintForm::FreeGraphicNow()
@@ -202,6 +208,7 @@ void TKGPaintForm::FreeGraphicNow()
     const TKGraphicOwnership ownership = FOwnership;
     FGraphic = nullptr;
     FOwnership = TKGraphicOwnership::Owned;
+    graphic->OnElementDeleted = nullptr;
     if (graphic->MsgWinHandle == FMsgWinHandle)
         graphic->SetMsgWinHandle(nullptr);
     if (ownership == TKGraphicOwnership::Owned)
@@ -213,8 +220,11 @@ void TKGPaintForm::ReplaceGraphic(TKClass_Graphic* Graphic, TKGraphicOwnership O
     FreeGraphicNow();
     FGraphic = Graphic;
     FOwnership = Ownership;
-    if (FGraphic)
+    if (FGraphic) {
         FGraphic->SetMsgWinHandle(FMsgWinHandle);
+        // The document's own deletes tell the surface before they free an element.
+        FGraphic->OnElementDeleted = [this](const TK_Kolvex* Element) { DropPointersInto(Element); };
+    }
     FBufferDirty = true;
 }
 
@@ -229,6 +239,8 @@ void TKGPaintForm::CheckFreeGraphic()
 
 void TKGPaintForm::GraphToNull()
 {
+    if (FGraphic)
+        FGraphic->OnElementDeleted = nullptr;
     FGraphic = nullptr;
     FOwnership = TKGraphicOwnership::Owned;
     FHighlightElement = nullptr;

@@ -175,6 +175,8 @@ public:
     // Every pointer into the shown document is dropped (the highlight, the right-click target,
     // the drop target, the frame handler's object): for one element, or for all with none.
     // Sent before the objects are freed.
+    // The document tells the surface through its OnElementDeleted as its own deletes free
+    // elements.
     void DocumentReplaced(const TK_Kolvex* Element = nullptr);
 
     // ---- Operations on the document ----
@@ -431,6 +433,45 @@ public:
     // The selected point of the polyline being edited is removed (a polyline keeps 2 points).
     void DeleteKnoten();
 
+    // Commands on the selection. Each is the document's operation with its undo step; the
+    // surface repaints what it reports (InvRect) and tells the window.
+    // Drawing order: one step forward or backward; within the selected layer.
+    void ArangeForward();
+    void ArangeBackward();
+    void ArangeLayerForward();
+    void ArangeLayerBackward();
+    // More than one single-object frame is selected in an editable document; they are aligned
+    // by their ground level, everything repainted when one moved.
+    bool AllowArangeNN() const;
+    void ArangeNN();
+    bool CanCreateGroup() const;
+    void CreateGroup();
+    bool CanDestroyGroup() const;
+    void DestroyGroup();
+    bool CanJoinGroups() const;
+    void JoinGroups();
+    // The children of the selected groups locked (disabled) or unlocked (enabled).
+    void FixGroup();
+    void UnFixGroup();
+    // The selected elements fixed or made movable again (an undo step with DoBackStreaming).
+    void Fixieren(bool DoBackStreaming);
+    void UnFixieren(bool DoBackStreaming);
+    // An editable document with at least one selected element that may be deleted: a selected
+    // top-level element or a selected child of a group that allows it.
+    bool AllowEditCutDelete() const;
+    // Nothing while the polyline tool is active; else the document deletes the selection
+    // (FromCut: as a cut), each element announced before it is freed; code 2.
+    void DeleteSelected(bool FromCut = false);
+    // Nothing while the polyline tool is active; else copies of the selection become the
+    // selection; code 2.
+    void Duplicate();
+    // The active user palette's pick on the selection (undo step "Change properties"); the
+    // changed elements are repainted. Whether any changed.
+    bool AssignPropsFromPalette();
+    // The right-clicked object frame converted (single-object to multi-object and back) when
+    // the user confirms; whether it was.
+    bool ChangeFrameType();
+
     // The pop-up menu of the right-clicked element (RightInfo): its items are shown by what was
     // hit, on which page and with which tool; opened at the screen position, and the element
     // highlighted while items show. The item names are "PopCmdRefresh" and so on.
@@ -470,8 +511,9 @@ public:
     void SetKOMObjectToDragDropMFrame(IKolvexGraphicDataNode* KOMObject, bool AppendData);
     // The document's first single-object frame becomes DragDropDest; false without one.
     bool DragDropCheckSetToSingleFrame();
-    // With the progress window: the frames give up their data, then the first single-object and
-    // the first multi-object frame take the node's (none: they stay empty); repainted.
+    // With the progress window, the document's own first-frame join: the frames give up their
+    // data, then the first single-object and the first multi-object frame take the node's
+    // (none: they stay empty); repainted on every path.
     void SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass, bool ShowProgress = true);
 
 protected:
@@ -488,6 +530,8 @@ protected:
 
 private:
     void Post(quint16 Code, qintptr Argument) const;
+    // The surface's own pointers into the element (all with none) are dropped.
+    void DropPointersInto(const TK_Kolvex* Element);
     // The shown document gives way to Graphic with its owner.
     void ReplaceGraphic(TKClass_Graphic* Graphic, TKGraphicOwnership Ownership);
     void FreeGraphicNow();

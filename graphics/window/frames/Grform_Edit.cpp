@@ -27,6 +27,7 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexBaseForms.h"
+#include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexUIResources.h"
 #include "ui/forms/UiContext.h"
 #include "ui/frames/TKolvexFrameHandler.h"
@@ -51,6 +52,12 @@ constexpr quint16 kCodeDataInput = 8;
 constexpr quint16 kCodeShowDocument = 17;
 constexpr quint16 kCodeSectionToolEnd = 23;
 constexpr quint16 kCodeConvertFrame = 24;
+constexpr quint16 kCodeSelection = kgpn_SelectionChanged;
+constexpr quint16 kMsgMultiFrame = 2998;
+constexpr quint16 kMsgSingleFrame = 1032;
+constexpr quint16 kMsgConvertFrame = 4003;
+constexpr quint16 kMsgConvertQuestion = 4004;
+constexpr quint16 kMsgConvertNote = 4006;
 
 // The pop-up menu's items in their order, with the messages of their captions.
 struct TPopupItem {
@@ -344,6 +351,228 @@ void TKGPaintForm::DeleteKnoten()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Commands on the selection
+
+void TKGPaintForm::ArangeForward()
+{
+    if (!FGraphic)
+        return;
+    FGraphic->ArangeForward(InvRect);
+    RectRedraw();
+}
+
+void TKGPaintForm::ArangeBackward()
+{
+    if (!FGraphic)
+        return;
+    FGraphic->ArangeBackward(InvRect);
+    RectRedraw();
+}
+
+void TKGPaintForm::ArangeLayerForward()
+{
+    if (!FGraphic)
+        return;
+    FGraphic->ArangeLayerForward(InvRect);
+    RectRedraw();
+}
+
+void TKGPaintForm::ArangeLayerBackward()
+{
+    if (!FGraphic)
+        return;
+    FGraphic->ArangeLayerBackward(InvRect);
+    RectRedraw();
+}
+
+bool TKGPaintForm::AllowArangeNN() const
+{
+    if (!FGraphic || !FGraphic->CanEdit())
+        return false;
+    const TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects();
+    const quint8 layer = FGraphic->ActLayer();
+    const bool allLayers = FGraphic->UseAllLayers();
+    qint32 frames = 0;
+    for (qsizetype i = 0; objects && i < objects->Count() && frames < 2; ++i) {
+        const auto* frame = ObjectAs<TKClass_SObjectFrame>(objects->Element(i));
+        if (frame && frame->IsSelected(layer, allLayers))
+            ++frames;
+    }
+    return frames > 1;
+}
+
+void TKGPaintForm::ArangeNN()
+{
+    if (AllowArangeNN() && FGraphic->DoArangeNN())
+        FullScreenRedraw();
+}
+
+bool TKGPaintForm::CanCreateGroup() const
+{
+    return FGraphic && FGraphic->CanCreateGroup();
+}
+
+void TKGPaintForm::CreateGroup()
+{
+    if (!CanCreateGroup())
+        return;
+    FGraphic->CreateGroup(InvRect);
+    RectRedraw();
+}
+
+bool TKGPaintForm::CanDestroyGroup() const
+{
+    return FGraphic && FGraphic->CanDestroyGroup();
+}
+
+void TKGPaintForm::DestroyGroup()
+{
+    if (!CanDestroyGroup())
+        return;
+    FGraphic->DestroyGroup(InvRect);
+    RectRedraw();
+}
+
+bool TKGPaintForm::CanJoinGroups() const
+{
+    return FGraphic && FGraphic->CanJoinGroups();
+}
+
+void TKGPaintForm::JoinGroups()
+{
+    if (!CanJoinGroups())
+        return;
+    FGraphic->JoinGroups(InvRect);
+    RectRedraw();
+}
+
+void TKGPaintForm::FixGroup()
+{
+    if (!AllowFuncForSel())
+        return;
+    FGraphic->EnableDisableGroupElements(false, InvRect);
+    RectRedraw();
+}
+
+void TKGPaintForm::UnFixGroup()
+{
+    if (!AllowFuncForSel())
+        return;
+    FGraphic->EnableDisableGroupElements(true, InvRect);
+    RectRedraw();
+}
+
+void TKGPaintForm::Fixieren(bool DoBackStreaming)
+{
+    if (!AllowFuncForSel())
+        return;
+    FGraphic->FixSelectedObjects(DoBackStreaming);
+    FullScreenRedraw();
+}
+
+void TKGPaintForm::UnFixieren(bool DoBackStreaming)
+{
+    if (!AllowFuncForSel())
+        return;
+    FGraphic->UnFixSelectedObjects(DoBackStreaming);
+    FullScreenRedraw();
+}
+
+bool TKGPaintForm::AllowEditCutDelete() const
+{
+    if (!FGraphic || !FGraphic->CanEdit())
+        return false;
+    const TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects();
+    const quint8 layer = FGraphic->ActLayer();
+    const bool allLayers = FGraphic->UseAllLayers();
+    // What the document's delete takes: selected top-level elements and the selected children
+    // of unselected groups that allow it.
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        TKClass_GraphicElementar* element = objects->Element(i);
+        if (!element)
+            continue;
+        if (element->IsSelected(layer, allLayers))
+            return true;
+        const auto* group = ObjectAs<TKClass_GraphicGroup>(element);
+        const TKClass_GraphicObjects* children = group ? group->GroupObjects() : nullptr;
+        for (qsizetype c = 0; children && c < children->Count(); ++c) {
+            const TKClass_GraphicElementar* child = children->Element(c);
+            if (child && child->IsSelected(layer, allLayers) && child->CanDeleteInGroup())
+                return true;
+        }
+    }
+    return false;
+}
+
+void TKGPaintForm::DeleteSelected(bool FromCut)
+{
+    using namespace Grform_Edit_impl;
+    if (!FGraphic || KLObjType == KLOT_PolyLine || !AllowEditCutDelete())
+        return;
+    // The document announces each element before it frees it (OnElementDeleted), so the
+    // highlight, the right-click target and the drop target never outlive it.
+    FGraphic->DeleteSelected(FromCut, InvRect);
+    RectRedraw();
+    Post(kCodeSelection, 0);
+}
+
+void TKGPaintForm::Duplicate()
+{
+    using namespace Grform_Edit_impl;
+    if (!FGraphic || KLObjType == KLOT_PolyLine || !AllowFuncForSel())
+        return;
+    {
+        TKBusyCursorScope busy;
+        FGraphic->Clone(CreateScreenWorld(), InvRect);
+    }
+    RectRedraw();
+    Post(kCodeSelection, 0);
+}
+
+bool TKGPaintForm::AssignPropsFromPalette()
+{
+    if (!FGraphic)
+        return false;
+    // The elements' places before and after the change are repainted.
+    FGraphic->ClearUpdateRectNew();
+    QList<const TKClass_GraphicElementar*> selected;
+    if (const TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects()) {
+        for (const TKClass_GraphicElementar* element : objects->AllElements())
+            if (element->IsSelected(FGraphic->ActLayer(), FGraphic->UseAllLayers()))
+                selected.append(element);
+    }
+    for (const TKClass_GraphicElementar* element : selected)
+        FGraphic->UniteUpdateRectNew(element->ExtR);
+    if (!FGraphic->AssignPropsFromPalette())
+        return false;
+    for (const TKClass_GraphicElementar* element : selected)
+        FGraphic->UniteUpdateRectNew(element->ExtR);
+    GraphicUpdRectNewRedraw();
+    return true;
+}
+
+bool TKGPaintForm::ChangeFrameType()
+{
+    using namespace Grform_Edit_impl;
+    auto* frame = ObjectAs<TKClass_GraphicGroup>(RightInfo.RightElement);
+    const quint16 kind = KindOf(frame);
+    if (!FGraphic || !frame || !IsObjectFrameKind(kind))
+        return false;
+    const bool fromMulti = kind == KLOT_MObjectFrame;
+    const QString question =
+        FormatMessagePattern(MessageText(kMsgConvertQuestion),
+                             {MessageText(fromMulti ? kMsgMultiFrame : kMsgSingleFrame),
+                              MessageText(fromMulti ? kMsgSingleFrame : kMsgMultiFrame)})
+        + QStringLiteral("\n\n") + MessageText(kMsgConvertNote);
+    if (MsgBoxAsk(question, MessageText(kMsgConvertFrame), {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+        return false;
+    // The old frame is announced before it is freed: the right-click target goes with it.
+    FGraphic->ChangeFrame(frame, InvRect);
+    RectRedraw();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Drops from the object manager
 
 TKOM_Elementar* TKGPaintForm::AcceptedDragNode(const QMimeData* Data, const QObject* Source) const
@@ -509,39 +738,12 @@ void TKGPaintForm::SetObjectToFirstFrame(IKolvexGraphicDataNode* KOMClass, bool 
     std::optional<TKActionScope> action;
     if (ShowProgress)
         action.emplace(kMsgRecalculation, 1, kdaOpt_AllowCancel);
-    const bool changed = FGraphic->IsBadGraph;
-    TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects();
-    TKClass_GraphicGroup* single = nullptr;
-    TKClass_GraphicGroup* multi = nullptr;
     try {
-        for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
-            auto* frame = ObjectAs<TKClass_GraphicGroup>(objects->Element(i));
-            const quint16 kind = KindOf(frame);
-            if (!frame || !IsObjectFrameKind(kind))
-                continue;
-            frame->ClearData(nullptr, false);
-            if (kind == KLOT_SObjectFrame && !single)
-                single = frame;
-            else if (kind == KLOT_MObjectFrame && !multi)
-                multi = frame;
-        }
-        if (KOMClass) {
-            if (single)
-                single->DATA_DataFromKOM(KOMClass, false);
-            if (multi)
-                multi->DATA_DataFromKOM(KOMClass, false);
-        }
+        FGraphic->SetObjectToFirstFrame(KOMClass);
     } catch (...) {
-        FGraphic->IsBadGraph = changed;
-        FGraphic->K4_RefreshSelectedObjName();
-        FGraphic->SetGRLPagesC();
         FullScreenRedraw();
         throw;
     }
-    FGraphic->IsBadGraph = changed;
-    FGraphic->K4_RefreshSelectedObjName();
-    FGraphic->K4_CoordChangedUnknown();
-    FGraphic->SetGRLPagesC();
     FullScreenRedraw();
 }
 

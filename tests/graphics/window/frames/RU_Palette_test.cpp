@@ -423,7 +423,7 @@ TEST_F(PaletteHostTest, ThePaletteReportsReachTheWindowThroughCommand22)
     EXPECT_EQ(selected->OutLine()->Style(), picked->Style());
     EXPECT_EQ(selected->OutLine()->Color(), picked->Color());
     EXPECT_EQ(other->OutLine()->Style(), otherStyle) << "only the selection";
-    EXPECT_TRUE(document->IsChangedGraph);
+    EXPECT_TRUE(document->IsBadGraph) << "the document is marked changed";
     EXPECT_FALSE(Window->PropConnectionStopped);
 
     QTest::mouseClick(pal->btnClose, Qt::LeftButton);
