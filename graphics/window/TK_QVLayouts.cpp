@@ -1035,6 +1035,10 @@ void TKClass_QVLayouts::DeleteRunTimeFolder(TQVLayoutFolderType Kind, const QStr
     if (!folder)
         return;
     Config()->LastLayoutObject = nullptr;
+    // Favourites found in the folder go with it.
+    ActiveFavouredLayouts.removeIf([folder](const QPair<QString, TK_Kolvex*>& entry) {
+        return entry.second == folder || (entry.second && entry.second->HasClassAsParent(folder));
+    });
     if (Kind == qvlft_layoutlist && folder->PLayoutList) {
         TKClass_LayoutList* list = folder->PLayoutList;
         folder->PLayoutList = nullptr;

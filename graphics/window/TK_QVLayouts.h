@@ -6,6 +6,8 @@
 // settings every time. The classes are registered under their ids for the class registry only.
 
 #include "core/model/TK_Kolvex.h"
+// The layouts own their working copies.
+#include "graphics/document/TK_Graphic.h"
 
 #include <QtGui/QImage>
 #include <QtCore/QList>
@@ -14,7 +16,6 @@
 
 class IKolvexGraphicDataNode;
 class TKClass_FavouredLayouts;
-class TKClass_Graphic;
 class TKClass_KQResult;
 class TKClass_LayoutList;
 class TKClass_LayoutLists;

@@ -740,6 +740,10 @@ TEST_F(QVLayoutsFavouritesTest, SameFavouritesKeepTheTreeOthersRebuildIt)
     EXPECT_EQ(overview->ActiveFavouredLayouts.size(), 1);
     EXPECT_EQ(overview->Config()->LastLayoutObject, nullptr);
 
+    // A favourite whose list leaves the tree leaves the favourites too.
+    overview->DeleteRunTimeFolder(qvlft_layoutlist, Alpha);
+    EXPECT_TRUE(overview->ActiveFavouredLayouts.isEmpty());
+
     overview->HandleFavouredLayouts(nullptr, errors, full);
     EXPECT_FALSE(full);
     EXPECT_FALSE(overview->ShowFavouredLayouts);
