@@ -500,7 +500,7 @@ void TKClass_QVLayoutFolder::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo&
 void TKClass_QVLayoutFolder::TreeViewUI_CreateChildNodes()
 {
     for (TK_Object* item : *FolderObjects())
-        TreeViewUI_AddChildNode(ObjectAs<TK_Kolvex>(item));
+        TreeViewUI_AddChildClass(ObjectAs<TK_Kolvex>(item));
 }
 
 void TKClass_QVLayoutFolder::PrepareLayouts()
@@ -813,11 +813,11 @@ void TKClass_QVLayouts::TreeViewUI_CreateChildNodes()
             if (auto* object = ObjectAs<TK_Kolvex>(folder))
                 object->TreeViewUI_ClearConnection();
         for (const auto& entry : ActiveFavouredLayouts)
-            TreeViewUI_AddChildNode(entry.second);
+            TreeViewUI_AddChildClass(entry.second);
         return;
     }
     for (TK_Object* folder : *LayoutFolders())
-        TreeViewUI_AddChildNode(ObjectAs<TK_Kolvex>(folder));
+        TreeViewUI_AddChildClass(ObjectAs<TK_Kolvex>(folder));
 }
 
 void TKClass_QVLayouts::PrepareFromConfig(TStringList& Errors)
@@ -1189,6 +1189,8 @@ void TKClass_QVLayouts::FavouredLayoutsNeeded(TKClass_FavouredLayouts* Favourite
         ~TFinally()
         {
             Self->LastFavouredLayouts = Favourites ? Favourites->GetFullIdent() : QString();
+            Self->TreeViewUI_RefreshNodeName();
+            Self->TreeViewUI_RefreshImage();
             Self->TreeViewUI_RefreshChildNodes(false);
         }
     } finally{this, Favourites};
@@ -1221,6 +1223,8 @@ void TKClass_QVLayouts::HandleFavouredLayouts(TKClass_FavouredLayouts* Favourite
         ActiveFavouredLayouts.clear();
         ShowFavouredLayouts = false;
         LastFavouredLayouts.clear();
+        TreeViewUI_RefreshNodeName();
+        TreeViewUI_RefreshImage();
         TreeViewUI_RefreshChildNodes(false);
         config->LastLayoutObject = nullptr;
         CheckSelectDefaultNode();

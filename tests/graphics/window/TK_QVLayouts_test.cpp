@@ -19,6 +19,7 @@
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/window/TK_QVLayoutWork.h"
+#include "tests/core/model/TK_KolvexPresentation_fixture.h"
 #include "tests/support/MessagesFixture.h"
 
 #include <QtCore/QDir>
@@ -750,6 +751,43 @@ TEST_F(QVLayoutsFavouritesTest, SameFavouritesKeepTheTreeOthersRebuildIt)
     EXPECT_TRUE(overview->ActiveFavouredLayouts.isEmpty());
     EXPECT_TRUE(overview->LastFavouredLayouts.isEmpty());
     EXPECT_EQ(overview->UserClassName(), MessageText(3511));
+}
+
+TEST_F(QVLayoutsFavouritesTest, TheTreeShowsTheFavouritesAndSelectsTheStartNode)
+{
+    SetUserLists({Beta}, {Tree});
+    TKClass_QVLayouts* overview = Build();
+    RecordingTreeViewHandler handler;
+    overview->SetTreeViewUI_Handler(&handler);
+    overview->TreeViewUI_AddRootClassTree();
+    EXPECT_EQ(handler.Shape(), QStringLiteral("Available layouts(beta(All layouts(Chart)) tree(a(deep(y) Ex) Top))"));
+    handler.TakeCalls();
+    overview->CheckSelectDefaultNode();
+    EXPECT_EQ(handler.TakeCalls(), QStringList({QStringLiteral("Expand Available layouts 0"),
+                                                QStringLiteral("Select beta 1")}));
+
+    const QString alpha = Alpha;
+    TKOwned<TKClass_FavouredLayouts> favourites =
+        Favourites({{QStringLiteral("LAYOUT:Chart"), false}, {QStringLiteral("REPORT:Logs"), true}}, QString());
+    favourites->Layout(0)->SetFavLayoutFile(Beta);
+    favourites->Layout(1)->SetFavLayoutFile(alpha);
+    TStringList errors;
+    bool full = false;
+    overview->Config()->AutoFullScreenType = qvft_startlayout;
+    overview->HandleFavouredLayouts(favourites.get(), errors, full);
+    EXPECT_TRUE(errors.IsEmpty()) << errors.Text().toStdString();
+    EXPECT_TRUE(full);
+    EXPECT_EQ(handler.Shape(), QStringLiteral("Favourite layouts(Chart Logs(Log))"))
+        << "the list of a favourite is loaded for it";
+    const QStringList calls = handler.TakeCalls();
+    EXPECT_TRUE(calls.contains(QStringLiteral("Expand Logs 0"))) << calls.join(u';').toStdString();
+    EXPECT_EQ(calls.last(), QStringLiteral("Select Log 1"));
+
+    overview->HandleFavouredLayouts(nullptr, errors, full);
+    EXPECT_EQ(handler.Shape().toStdString(),
+              "Available layouts(Alpha(Logs(Log) Empty Field(Well) All layouts(Log Log Well)) "
+              "beta(All layouts(Chart)) tree(a(deep(y) Ex) Top))")
+        << "the whole tree again, with the list the favourite loaded sorted in";
 }
 
 TEST_F(QVLayoutsFavouritesTest, AutomaticFullViewFollowsTheSetting)
