@@ -15,6 +15,7 @@
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/KolvexGraphicDataNode.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -796,18 +797,27 @@ TEST_F(QVLayoutsFavouritesTest, AutomaticFullViewFollowsTheSetting)
         const char* Name;
         QVLConfigAutoFullScreenType Type;
         bool WithStart;
+        bool Portal;
         bool Expected;
     };
     const Row rows[] = {
-        {"never", qvft_never, true, false},
-        {"ever without start", qvft_ever, false, true},
-        {"start layout found", qvft_startlayout, true, true},
-        {"no start layout", qvft_startlayout, false, false},
-        {"portal start, no portal", qvft_startportallayout, true, false},
+        {"never", qvft_never, true, true, false},
+        {"ever without start", qvft_ever, false, false, true},
+        {"start layout found", qvft_startlayout, true, false, true},
+        {"no start layout", qvft_startlayout, false, false, false},
+        {"portal start, no portal", qvft_startportallayout, true, false, false},
+        {"portal start, portal", qvft_startportallayout, true, true, true},
+        {"portal, not a start", qvft_startportallayout, false, true, false},
     };
     TKClass_QVLayouts* overview = Build();
+    TKClass_QVLayoutFolder* all = SubFolder(overview->FindARootFolder(qvlft_layoutlist, Alpha), MessageText(3514));
+    TKClass_QVLayout* well = all->FolderObjects()->FindChildLayout(QStringLiteral("well"));
+    ASSERT_NE(well, nullptr);
+    ASSERT_NE(well->GGraphic, nullptr);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Name);
+        well->GGraphic->GetGraphicExtConfig()->SetEnablePortalFunctions(row.Portal);
+        EXPECT_EQ(well->ClassImageIndex(), row.Portal ? 287 : 145);
         TStringList errors;
         bool full = false;
         overview->HandleFavouredLayouts(nullptr, errors, full);
