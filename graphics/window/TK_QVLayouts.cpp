@@ -21,6 +21,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 
 #include <algorithm>
 #include <memory>
@@ -162,7 +163,7 @@ void appendErrorLines(const std::exception& e, TStringList& errors)
     errors.AddStrings(lines);
 }
 
-// Folders already entered while one tree is filled: a cycle of links is never followed.
+// Linked folders are not entered: a link to a parent folder would recurse without end.
 bool isLinkedFolder(const QString& path)
 {
     return QFileInfo(path).isSymLink();
@@ -942,13 +943,13 @@ TKClass_QVLayoutFolder* TKClass_QVLayouts::AddFolder(const QString& Path)
     root->SourceName = Path;
     root->SetFolderName(Path);
     root->LayoutFolderType = qvlft_folder;
-    QStringList visited;
+    QSet<QString> visited;
     FillFolder(root, Path, visited);
     root->RemoveEmptyFolders();
     return root;
 }
 
-void TKClass_QVLayouts::FillFolder(TKClass_QVLayoutFolder* Folder, const QString& Path, QStringList& Visited)
+void TKClass_QVLayouts::FillFolder(TKClass_QVLayoutFolder* Folder, const QString& Path, QSet<QString>& Visited)
 {
     IKolvexInteraction& interaction = KolvexInteraction();
     if (interaction.ActionCancelled())
@@ -957,7 +958,7 @@ void TKClass_QVLayouts::FillFolder(TKClass_QVLayoutFolder* Folder, const QString
     const QString identity = QVPathIdentity(Path);
     if (Visited.contains(identity))
         return;
-    Visited.append(identity);
+    Visited.insert(identity);
 
     TStringList subFolders;
     EFO_GetSubFolders(Path, subFolders);

@@ -12,6 +12,7 @@
 #include <QtGui/QImage>
 #include <QtCore/QList>
 #include <QtCore/QPair>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 class IKolvexGraphicDataNode;
@@ -300,7 +301,7 @@ protected:
     void FreeRuntimeFields() override;
 
 private:
-    void FillFolder(TKClass_QVLayoutFolder* Folder, const QString& Path, QStringList& Visited);
+    void FillFolder(TKClass_QVLayoutFolder* Folder, const QString& Path, QSet<QString>& Visited);
 };
 
 // Frame models without properties: they select the frame of the overview while favourites are
