@@ -121,3 +121,14 @@ bool IKolvexSectionSitePlanModel::SitePlanQVPrepareConfigClass(const TKClass_Gra
 }
 
 void IKolvexSectionSitePlanModel::SitePlanQVDoPropChange(const TKClass_Graphic&, TK_Kolvex*, quint16) const {}
+
+void IKolvexSectionSitePlanModel::SitePlansObjectsFromLayoutOverview(TKClass_Graphic&, TKClass_KQResult*) const {}
+
+void IKolvexSectionSitePlanModel::SitePlansClearLayoutOverviewObjects(TKClass_Graphic&) const {}
+
+void IKolvexSectionSitePlanModel::CheckExchangeDataBaseLinks(TKClass_Graphic&, const QString&, bool) const {}
+
+void IKolvexSectionSitePlanModel::ExchangeGraphicLinks(TKClass_Graphic&, const TKClass_ProjectParams&,
+                                                       const TKClass_ProjectParams&, qint32, qint32) const
+{
+}

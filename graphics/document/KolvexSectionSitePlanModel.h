@@ -6,6 +6,8 @@
 class TK_Kolvex;
 class TKClass_Graphic;
 class TStringList;
+class TKClass_KQResult;
+class TKClass_ProjectParams;
 
 // What the elements of a graphic document ask of the sections and site plans the document holds
 // (its master section, master site plan and sub-site plans). The sections library implements it
@@ -31,6 +33,19 @@ public:
     virtual TK_Kolvex* SitePlanQVClassHandler(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const;
     virtual bool SitePlanQVPrepareConfigClass(const TKClass_Graphic& Graphic, TK_Kolvex* Setting) const;
     virtual void SitePlanQVDoPropChange(const TKClass_Graphic& Graphic, TK_Kolvex* Setting, quint16 ActionCode) const;
+
+    // The document's data services: the master site plan and every sub-site plan take their
+    // objects from a query result (ObjectsFromLayoutOverview) or drop those objects again; the
+    // master section, the sub-sections, the master site plan and the sub-site plans follow a
+    // changed archive database name and exchanged project links. Nothing until the sections
+    // library answers.
+    virtual void SitePlansObjectsFromLayoutOverview(TKClass_Graphic& Graphic, TKClass_KQResult* Result) const;
+    virtual void SitePlansClearLayoutOverviewObjects(TKClass_Graphic& Graphic) const;
+    virtual void CheckExchangeDataBaseLinks(TKClass_Graphic& Graphic, const QString& ADCDatabaseName,
+                                            bool Force) const;
+    virtual void ExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
+                                      const TKClass_ProjectParams& Destination, qint32 OldLocationID,
+                                      qint32 NewLocationID) const;
 };
 
 // The installed model, else the answers of the kept records.

@@ -43,6 +43,16 @@ class TKClass_QVConfigs;
 class TStringList;
 class TKLO_BackSteps;
 class TKO_SectionTool;
+class IKolvexGraphicDataNode;
+class IKolvexReportElement;
+class TEXO_Excel;
+class TKClass_KQResult;
+enum TKL_SFrameConType : quint8;
+class TKClass_KQSingleQuery;
+class TKClass_DatabaseProject;
+class TKClass_KolvexObject;
+class TKClass_LoadedKolvexObject;
+class TKClass_ProjectParams;
 
 // Alignment guides: the reference rectangle and the sides that have a guide.
 struct TKL_PositionAlignEdges {
@@ -444,13 +454,173 @@ public:
     // The just inserted selected element removed again (no undo step).
     void K4_RemoveInsertedElement();
 
-    // ---- Undo (TK_GraphicSelection.cpp) ----
+    // ---- Element operations (TK_Graphic_Operations.cpp) ----
+    // Each marks the document changed and stores an undo step named by its message, unless said
+    // otherwise; repaint rectangles are page units.
+
+    // The fixed bit (32) set on the selected elements and their children (undo step 1533 with
+    // Undo); cleared again (1534), also switching off fixed vertical and horizontal.
+    void FixSelectedObjects(bool Undo);
+    void UnFixSelectedObjects(bool Undo);
+    // The children of the top-level groups (with Enable only the selected groups) unlocked, or
+    // locked and deselected (1532, 1531); the rectangle gets the changed children's extents.
+    void EnableDisableGroupElements(bool Enable, TKRect& RepaintRect);
+    // The selected elements to the layers' ChgLayer (1610); deselected unless all layers are used.
+    void SetNewLayerForSelectedObjects();
+    // The selected top-level elements and the selected deletable children of unselected groups
+    // freed (1522 for cutting, else 1519); whether anything was deleted.
+    bool DeleteSelected(bool FromCut, TKRect& RepaintRect);
+    // Every element of the layer (children allowed to be deleted in a group) freed; no undo step,
+    // no change mark.
+    void DeleteByLayer(quint8 Layer, TKRect& RepaintRect);
+    void DeleteByLayer(quint8 Layer);
+    // The active point of the selected polyline deleted; no undo step. Whether one was.
+    bool DeleteActKnoten(TKRect& RepaintRect);
+    // Copies of the selection, four screen pixels (raised to 10, 50, 100, 500, 1000 or 5000)
+    // to the right, become the selection (1523).
+    void Clone(const TWO_System& World, TKRect& RepaintRect);
+    // Every selected element takes the palette's pick (1528 when any changed); whether any did.
+    bool AssignPropsFromPalette();
+    // Drawing order (1535, 1536).
+    void ArangeForward(TKRect& RepaintRect);
+    void ArangeBackward(TKRect& RepaintRect);
+    // The top-level elements on the special layers of the option to the front or back.
+    void ArangeLayerElementsForward(quint8 LayerOption, TKRect& RepaintRect);
+    void ArangeLayerElementsBackward(quint8 LayerOption, TKRect& RepaintRect);
+    // The elements of the layers' SelectedLayer, top level and in every group.
+    void ArangeLayerForward(TKRect& RepaintRect);
+    void ArangeLayerBackward(TKRect& RepaintRect);
+    // The elements of the list on SelectedLayer (or, with -1, on a special layer of the option)
+    // moved to the end or the front in their order; whether the order changed.
+    bool ArangeElementsForward(TKClass_GraphicObjects* List, quint8 LayerOption, TKRect& RepaintRect,
+                               qint32 SelectedLayer);
+    bool ArangeElementsBackward(TKClass_GraphicObjects* List, quint8 LayerOption, TKRect& RepaintRect,
+                                qint32 SelectedLayer);
+    // Grouping (1529), ungrouping (1530) and merging groups into the left-most frame or group
+    // (1574).
+    bool CanCreateGroup() const;
+    void CreateGroup(TKRect& RepaintRect);
+    bool CanDestroyGroup() const;
+    void DestroyGroup(TKRect& RepaintRect);
+    bool CanJoinGroups() const;
+    void JoinGroups(TKRect& RepaintRect);
+    // A multi-object frame becomes a single-object frame and the other way round (4003).
+    void ChangeFrame(TKClass_GraphicElementar* Frame, TKRect& RepaintRect);
+    // The selected single-object frames aligned by ground level to the left-most one (1538);
+    // whether a frame moved.
+    bool DoArangeNN();
+
+    // ---- Undo store (TK_Graphic_Undo.cpp) ----
     // A new empty undo store.
     void InitialisizeBackSteps();
     // With a store whose step limit is above 1 and room in its memory (or more than one step
     // already): the document's class stream (read as a graphic) becomes a new step named prefix
     // and message text; a failure leaves the change without a step.
     void StoreToBackStream(const QString& NamePrefix, quint16 MessageId, bool NoProgress);
+    // With a store: every step freed and the current state stored as step 1 without name.
+    void ResetBackStream();
+    // InitialisizeBackSteps and ResetBackStream; after loading a document.
+    void PrepareBackFunction();
+    // The store trimmed to the count setting plus two steps and the memory limit.
+    void FreezeBackStream();
+    qint32 GetActBackStep() const;
+    qint32 GetBackStepCount() const;
+    // The bytes of every step but the last.
+    qint64 GetBackStepMemory() const;
+    bool AllowBack() const;
+    bool AllowRecall() const;
+    // A property change of the selected element waits for its step.
+    bool BackStepInProps() const;
+    // Message 1667 with the name of the step to undo inserted after the text.
+    QString GetBackStepMenuName() const;
+
+    // ---- Clipboard (TK_Graphic_Clipboard.cpp) ----
+    // The clipboard emptied, then the selected elements (all with CopyAll) as an element
+    // collection under "CFKolvexGraph", marking the document changed; the metafile copy is the
+    // window's. Errors while copying are swallowed.
+    void IntCopyToClipboard(bool CopyElements, bool Metafile, bool CopyAll);
+    // Elements of "CFKolvexGraph", else a metafile, SVG or raster picture as a new picture
+    // element; whether anything was pasted.
+    bool PasteFromClipboard(TKolvexDC* DC, const TWO_System& World);
+
+    // ---- Exports and data services (TK_Graphic_Services.cpp) ----
+    // Report elements take part through IKolvexReportElement (KolvexReportElement.h).
+
+    // The AGS lines of the report elements directly inside the top-level groups appended (after
+    // an empty line when the list is not empty); a block of only the header lines is left out.
+    void ExportAGS(TStringList& Lines, bool AGS4);
+    // The report elements of the top-level frames into the master workbook or a new one: target
+    // kind 1 one sheet per report from 1 on, 3 all on sheet 1 one after the other, any other all
+    // on sheet 1 from the line index on. A new workbook is saved to the file and, with Show,
+    // opened. The line index the last report reported.
+    QString ExportExcel(qint32 TargetKind, TEXO_Excel* MasterWorkbook, bool Show, const QString& FileName,
+                        const QString& LineIndex);
+    // A multi-object frame with a report element (stream class 250) appended, the report's data
+    // source and columns set and the node's object set into the frames (the frame stays). The
+    // first form gives one text per row: cells separated by ",", decimal commas of numbers as
+    // points, a cell holding "," or a quote quoted with the quote doubled; the second the cells.
+    // The report element; none without a report class.
+    TKClass_GraphicElementar* REPORT_CalculateResults(IKolvexGraphicDataNode* Node, const QString& DataSourceDescriptor,
+                                                      TStringList& Results, const TStringList& Macros);
+    TKClass_GraphicElementar* REPORT_CalculateResults(IKolvexGraphicDataNode* Node, const QString& DataSourceDescriptor,
+                                                      QList<QStringList>& ResultTable, const TStringList& Macros);
+    // Every top-level frame cleared, then the first single-object frame and the first
+    // multi-object frame take the node's data; the change flag stays, the status and the page
+    // count are refreshed on every path.
+    void SetObjectToFirstFrame(IKolvexGraphicDataNode* Node);
+    // Every top-level frame cleared; the change flag stays.
+    void DATA_ClearObjects();
+    // The first single-object and the first multi-object frame take the query result.
+    void SetQueryResultToLayout(TKClass_KQResult* QueryResult);
+    // Spreads the objects of the query result over the frames (quick layouts, per-object
+    // printing): the page information of the tiling and the counters of checked and valid
+    // objects are set; with multi-object frames each takes the whole result and runs its master
+    // query (the result text is Description); otherwise each single-object frame, in order, is
+    // linked to the next valid object from StartIndex on ("+" and the object's name appended to
+    // the result text) or emptied. An object is valid when its project is among the result's and
+    // opens and, with the layout-overview filter on, its condition holds; a failing condition
+    // admits it and is noted once in the exception list. With StartObjectOnly only one object
+    // is checked and every frame shows it. The page count is updated on every path.
+    void AssignKOMObjects(IKolvexGraphicDataNode* SourceNode, TKClass_KQResult* QueryResult, QString& ResultText,
+                          bool StartObjectOnly, qint32 StartIndex, TKClass_KQSingleQuery* Query);
+    // The first single-object frame bound with the connection type to the project's object of
+    // the identifier text (its location in characters 7 to 10), taking over the preloaded
+    // object when one is given.
+    void DATA_JoinLocationFirstFrame(TKL_SFrameConType ConnectionType, TKClass_DatabaseProject* Project,
+                                     const QString& ObjectID, TKOwned<TKClass_KolvexObject> PreloadedObject);
+    // The first single-object frame's first loaded object; its element of the kind (and layer
+    // name). None.
+    TKClass_LoadedKolvexObject* DATA_GetLocationFirstFrame() const;
+    TKClass_GraphicElementar* FIND_SFrameElementByIdent(quint16 Kind, const QString& LayerName) const;
+    // A top-level single-object frame joined with the project and location.
+    bool HasJoinedLoc(const QString& ProjectID, qint32 LocationID) const;
+    // An object node's changed object into every top-level single-object frame joined with it.
+    void UpdateJoinedObjectFromKOM(IKolvexGraphicDataNode* Node);
+    // The first top-level element that switched off its object-list work.
+    bool DisableMFrameObjektListWork() const;
+    // Every top-level group follows the changed archive data; when any changed, everything is
+    // recalculated and code 16 posted.
+    bool ADCDataChanged(TPJO_Database* Database);
+    void CheckExchangeDataBaseLinks(const QString& ADCDatabaseName, bool Force);
+    void ExchangeGraphicLinks(const TKClass_ProjectParams& Source, const TKClass_ProjectParams& Destination,
+                              qint32 OldLocationID, qint32 NewLocationID);
+    // Renaming passed to every top-level element; both mark the document changed.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, TStringList* List);
+    void ATTRIBUTES_ChangeLTPDescriptor(const QString& Descriptor);
+    // The first legend element linked to the element name; none.
+    TKClass_GraphicElementar* LEGEND_FindLinkedTo(const QString& ElementName) const;
+    bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance);
+    bool EGIS_AssignMap(IKolvexGraphicDataNode* MapOwner, TK_Kolvex* MapDocument, qint32 LinkType);
+    // The first single-object frame linked to the object (lent, not taken over); every chart
+    // element of the frame (IKolvexChartElement) calculates its series for it; the frame lets
+    // the object go again on every path. Whether a series was calculated.
+    bool DataSeq_CalculateSeries(TKClass_DatabaseProject* Project, TKClass_KolvexObject* Object);
+
+private:
+    TKClass_GraphicElementar* REPORT_PrepareResults(IKolvexGraphicDataNode* Node, const QString& DataSourceDescriptor,
+                                                    const TStringList& Macros, IKolvexReportElement*& Report);
+
+public:
 
     // ---- Version names ----
 

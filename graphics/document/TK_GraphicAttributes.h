@@ -138,6 +138,8 @@ public:
     // Takes the object over (a previous one is freed); with prepareForGraphic it is prepared for
     // drawing.
     void Initialize(TKOwned<TKClass_KolvexObject> object, bool prepareForGraphic);
+    // Gives the object up without freeing it: a caller that lent it keeps it.
+    TKClass_KolvexObject* ReleaseLoadedObject() { return FLoadedObject.release(); }
 
     // Of the loaded object; empty, 0 or none without one.
     QString ObjectDescriptor() const;

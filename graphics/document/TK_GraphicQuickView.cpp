@@ -20,6 +20,7 @@
 #include "graphics/document/TK_QVC_FrameSettings.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImageReader>

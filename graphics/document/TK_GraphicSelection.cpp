@@ -1,5 +1,4 @@
-// The selection bookkeeping of the document, its status texts and notifications, and the undo
-// steps the editing stores.
+// The selection bookkeeping of the document, its status texts and notifications.
 #include "graphics/document/TK_Graphic.h"
 
 #include "core/messages/MessageText.h"
@@ -532,36 +531,4 @@ QString TKClass_Graphic::GetStatusPanelSizeText() const
     FMultiSelected->GetExtRSumme(rect);
     return page->GetPageSizeXTxt(rect.Right - rect.Left) + QLatin1Char('\t')
            + page->GetPageSizeYTxt(rect.Bottom - rect.Top);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Undo steps
-
-void TKClass_Graphic::InitialisizeBackSteps()
-{
-    FBackSteps = std::make_unique<TKLO_BackSteps>();
-}
-
-void TKClass_Graphic::StoreToBackStream(const QString& NamePrefix, quint16 MessageId, bool)
-{
-    if (!FBackSteps || TKLO_BackSteps::MaxStepCount() <= 1)
-        return;
-    if (FBackSteps->Memory(true) + TheSize > TKLO_BackSteps::MaxMemory() && FBackSteps->Count() <= 1)
-        return;
-    try {
-        auto stream = std::make_unique<TKolvexStream>();
-        {
-            // The step always reads as a graphic; the bit comes back on every path.
-            struct RestoreLayoutBit {
-                TKClass_Graphic& Source;
-                bool WasLayout;
-                ~RestoreLayoutBit() { Source.SetGraphicOption(kgo_Layout, WasLayout); }
-            } restore{*this, GraphicOption(kgo_Layout)};
-            SetGraphicOption(kgo_Layout, false);
-            SaveKolvexClassToStream(stream.get());
-        }
-        FBackSteps->StoreStep(NamePrefix + MessageText(MessageId), std::move(stream));
-    } catch (const std::exception&) {
-        // The change simply has no undo step.
-    }
 }

@@ -12,6 +12,7 @@
 #include "graphics/document/frames/TKFRM_KLGraphicWebConfig.h"
 #include "graphics/document/frames/TKFRM_KLLinks.h"
 #include "graphics/document/frames/TKFRM_KLTextRenderOptions.h"
+#include "graphics/document/frames/TKolvexLayerPreviewDocument.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
@@ -32,6 +33,7 @@ void StartGraphicsDocumentFrames()
     RegisterFrameClassName(FrameClassOf<TKFRM_HintGraphicReadOnly>());
     RegisterKLLinkFrames();
     RegisterGroupFrames();
+    InstallKolvexLayerPreviewDocuments();
 }
 
 void RegisterGraphicsDocumentFramesStartupSteps(TKStartupSteps& Steps)

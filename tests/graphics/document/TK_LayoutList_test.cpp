@@ -17,6 +17,7 @@
 #include "graphics/document/TK_KLLink.h"
 #include "graphics/document/TK_Picture.h"
 #include "projects/KolvexObjectStart.h"
+#include "projects/TK_KolvexObject.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "tests/core/legacy/KL3_Graphic_fixture.h"
 #include "tests/core/model/TK_KolvexPresentation_fixture.h"
