@@ -17,6 +17,7 @@
 #include "graphics/document/KolvexGraphicDataNode.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LayoutList.h"
+#include "queries/object/TK_KQSingleQuery.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
 #include <QtCore/QDir>
@@ -700,6 +701,12 @@ void TKClass_QVLayout::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo& Info)
     Info = TTK_ClipboardInfo();
 }
 
+void TKClass_QVLayout::BeforeLeaveNode()
+{
+    if (GGraphic)
+        GGraphic->DATA_ClearObjects();
+}
+
 bool TKClass_QVLayout::HasMFrame() const
 {
     return GGraphic && GGraphic->HasMFrames();
@@ -731,7 +738,8 @@ void TKClass_QVLayout::AssignKOMObjects(qint32 StartIndex, bool StartObjectOnly,
         throw EKolvexError::CreateStr(QStringLiteral("IERR:ParentLayouts"));
     layouts->Config()->LastObjectStartIndex = ObjectStartIndex;
     QString text;
-    Q_UNUSED(StartObjectOnly);
+    GGraphic->AssignKOMObjects(layouts->ActiveNode, layouts->KOMObjects(), text, StartObjectOnly, ObjectStartIndex,
+                               ObjectAs<TKClass_KQSingleQuery>(layouts->SingleQuery.get()));
     Information = text.mid(1).left(255);
 }
 

@@ -218,6 +218,8 @@ public:
     TK_KolvexClass GetFrameClass(TK_Kolvex* ReferenceObject) const override;
     QString FrameMainCaption() const override;
     QString FrameMainHint() const override;
+    // The objects of the working copy are cleared.
+    void BeforeLeaveNode() override;
     void GetClipboardInfo(TK_KolvexClass ClipboardClass, TTK_ClipboardInfo& Info) override;
 
     QString FileName;

@@ -17,6 +17,8 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/window/TK_QVLayoutWork.h"
@@ -857,8 +859,25 @@ TEST_F(QVLayoutsTreeTest, TheNodesObjectsAndSingleQueryAreTaken)
     layout->AssignKOMObjects(4, false, information);
     EXPECT_EQ(layout->ObjectStartIndex, 4);
     EXPECT_EQ(overview->Config()->LastObjectStartIndex, 4);
+    EXPECT_EQ(layout->GGraphic->GetGraphicPage()->PageInformation.Tiled_ObjectStartIndex, 4);
     layout->AssignKOMObjects(-1, false, information);
     EXPECT_EQ(layout->ObjectStartIndex, 4) << "-1 keeps the stored start";
+    EXPECT_EQ(layout->GGraphic->GetGraphicPage()->PageInformation.Tiled_ObjectStartIndex, 4);
+    layout->AssignKOMObjects(0, false, information);
+    EXPECT_EQ(layout->GGraphic->GetGraphicPage()->PageInformation.Tiled_ObjectStartIndex, 0);
+
+    // A multi-object frame answers with the layout's title: its first character goes, at most
+    // 255 follow.
+    layout->GGraphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_MObjectFrame>());
+    ASSERT_TRUE(layout->HasMFrame());
+    layout->GGraphic->SetDescription(QStringLiteral("#") + QString(300, u'x'));
+    layout->AssignKOMObjects(0, false, information);
+    EXPECT_EQ(information, QString(255, u'x'));
+    layout->GGraphic->SetDescription(QStringLiteral("#Short"));
+    layout->AssignKOMObjects(0, true, information);
+    EXPECT_EQ(information, QStringLiteral("Short"));
+    layout->BeforeLeaveNode();
+    EXPECT_EQ(layout->GGraphic->DATA_GetLocationFirstFrame(), nullptr);
 
     overview->QVLayoutsHandleDataFromKOMObject(nullptr, false);
     EXPECT_EQ(overview->ActiveNode, nullptr);
