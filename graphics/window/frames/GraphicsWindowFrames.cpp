@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/window/TK_QVLayouts.h"
 #include "graphics/window/frames/GRFMain.h"
 #include "graphics/window/frames/GraphicsStyleFrames.h"
 #include "ui/forms/KolvexMethodRegistration.h"
@@ -15,16 +16,20 @@ void StartGraphicsWindow()
 {
     CreateGraphicOptions();
     InstallGraphicOptionsLoad(&LoadGraphicOptions);
+    InstallLayoutOverviewSettingsSave(&SaveQVLayoutsSettings);
 }
 
 void StopGraphicsWindow()
 {
+    InstallLayoutOverviewSettingsSave({});
+    FreeQVLayouts();
     InstallGraphicOptionsLoad({});
     FreeGraphicOptions();
 }
 
 void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps)
 {
+    Steps.Register(kstp_Classes, QStringLiteral("layout overview classes"), &RegisterQVLayoutsClasses);
     Steps.Register(kstp_Services, QStringLiteral("graphics editor options"), &StartGraphicsWindow, &StopGraphicsWindow);
     auto key = std::make_shared<qint32>(0);
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics window method"),

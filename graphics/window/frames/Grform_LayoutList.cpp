@@ -12,6 +12,7 @@
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/window/TK_QVLayouts.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
 
@@ -384,7 +385,8 @@ void TKGPaintForm::StoreLayoutList(const QString& FileName)
     SetGraphic_BadGraph(false);
     if (IsDefaultList())
         WriteSystemRegistryString(registryKey(), registrySection(), QStringLiteral("Default"), list->ClassFileName());
-    // The layout overview that would be rebuilt with the changed list does not exist yet.
+    // An overview that shows this list is saved and freed, so that it is rebuilt with it.
+    QVLayoutListStored(list->ClassFileName());
 }
 
 void TKGPaintForm::StoreLayoutListToStream(QIODevice* S)

@@ -2,3 +2,5 @@
 # read round trip, the custom colours of the colour dialog and the installed export options.
 kolvex_add_test(graphics_window DIR tests/graphics/window EXCLUDE frames
                 LINK Kolvex::graphics_window kolvex_testsupport_messages)
+# The layout overview's tree is shown through the object model tests' recording tree-view handler.
+target_sources(test_graphics_window PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)

@@ -9,6 +9,8 @@
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/window/TK_QVLayouts.h"
+#include "core/collections/TStringList.h"
 #include "tests/graphics/window/frames/GraphicsWindow_fixture.h"
 
 #include <QtCore/QBuffer>
@@ -201,6 +203,31 @@ TEST_F(LayoutListPageTest, StandardListRemembersTheLayoutAndChangesAreKeptUntilS
     EXPECT_FALSE(Surface->IsLayoutListPage());
     EXPECT_EQ(Surface->LayoutListLayoutCount(), 0);
     EXPECT_EQ(Surface->CallLayoutListManager(QPoint()), -1);
+}
+
+TEST_F(LayoutListPageTest, StoringAListOfTheLayoutOverviewRebuildsTheOverview)
+{
+    const QString optionsSection = QStringLiteral("QVLayoutOptions");
+    TStringList lists(QStringList({ListFile}));
+    WriteSystemRegistryList(kKey, QStringLiteral("QVLayoutLists"), QStringLiteral("E"), lists);
+    ClearSystemRegistrySection(kKey, QStringLiteral("QVLayoutFolders"));
+    EraseSystemRegistrySection(kKey, optionsSection);
+    TStringList errors;
+    CreateQVLayouts(errors);
+    ASSERT_NE(QVLayouts(), nullptr);
+    ASSERT_NE(QVLayouts()->FindARootFolder(qvlft_layoutlist, ListFile), nullptr);
+    QVLayouts()->Config()->LastLayout = QStringLiteral("B");
+
+    Surface->InitLayoutListPage(Folder.filePath(QStringLiteral("Field.KLL")), nullptr, 1, &Sink);
+    Surface->StoreLayoutList(Folder.filePath(QStringLiteral("Other.KLL")));
+    EXPECT_NE(QVLayouts(), nullptr) << "a list the overview does not show";
+    Surface->StoreLayoutList(ListFile);
+    EXPECT_EQ(QVLayouts(), nullptr) << "freed, to be built anew with the stored list";
+    EXPECT_EQ(ReadSystemRegistryString(kKey, optionsSection, QStringLiteral("QVLastLayout"), QString()),
+              QStringLiteral("B"));
+    for (const char* section : {"QVLayoutLists", "QVLayoutFolders", "QVLayoutOptions"})
+        EraseSystemRegistrySection(kKey, QString::fromLatin1(section));
+    FreeQVLayouts();
 }
 
 TEST_F(LayoutListPageTest, PrintListHoldsTheReportOrTheShownLayout)
