@@ -505,6 +505,24 @@ bool BackwardList(TKClass_GraphicObjects& list, quint8 layer, bool allLayers)
     return changed;
 }
 
+// Moves the selected elements of the top level, and those of every group that is not selected
+// itself, with Move; the repaint rectangle covers the selection.
+void MoveSelectionInLists(TKClass_GraphicObjects& objects, const QList<TKClass_GraphicElementar*>& selection,
+                          quint8 layer, bool allLayers, bool (*Move)(TKClass_GraphicObjects&, quint8, bool),
+                          TKRect& repaintRect)
+{
+    bool any = false;
+    for (TKClass_GraphicElementar* element : selection)
+        Unite(repaintRect, element->ExtR, any);
+    if (Move(objects, layer, allLayers))
+        objects.SetSortIDsByOrder();
+    for (qsizetype i = 0; i < objects.Count(); ++i) {
+        auto* group = ObjectAs<TKClass_GraphicGroup>(objects.Element(i));
+        if (group && !group->IsSelected(layer, allLayers) && Move(*group->GroupObjects(), layer, allLayers))
+            group->GroupObjects()->SetSortIDsByOrder();
+    }
+}
+
 } // namespace
 } // namespace TK_Graphic_Operations_impl
 
@@ -512,46 +530,22 @@ void TKClass_Graphic::ArangeForward(TKRect& RepaintRect)
 {
     using namespace TK_Graphic_Operations_impl;
     RepaintRect = TKRect();
-    TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return;
-    const quint8 layer = ActLayer();
-    const bool allLayers = UseAllLayers();
-    bool any = false;
-    for (TKClass_GraphicElementar* element : SelectedElements())
-        Unite(RepaintRect, element->ExtR, any);
-    if (ForwardList(*objects, layer, allLayers))
-        objects->SetSortIDsByOrder();
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        auto* group = ObjectAs<TKClass_GraphicGroup>(objects->Element(i));
-        if (group && !group->IsSelected(layer, allLayers) && ForwardList(*group->GroupObjects(), layer, allLayers))
-            group->GroupObjects()->SetSortIDsByOrder();
+    if (TKClass_GraphicObjects* objects = GetGraphicObjects()) {
+        MoveSelectionInLists(*objects, SelectedElements(), ActLayer(), UseAllLayers(), &ForwardList, RepaintRect);
+        IsBadGraph = true;
+        StoreToBackStream(QString(), kMsgToFront, false);
     }
-    IsBadGraph = true;
-    StoreToBackStream(QString(), kMsgToFront, false);
 }
 
 void TKClass_Graphic::ArangeBackward(TKRect& RepaintRect)
 {
     using namespace TK_Graphic_Operations_impl;
     RepaintRect = TKRect();
-    TKClass_GraphicObjects* objects = GetGraphicObjects();
-    if (!objects)
-        return;
-    const quint8 layer = ActLayer();
-    const bool allLayers = UseAllLayers();
-    bool any = false;
-    for (TKClass_GraphicElementar* element : SelectedElements())
-        Unite(RepaintRect, element->ExtR, any);
-    if (BackwardList(*objects, layer, allLayers))
-        objects->SetSortIDsByOrder();
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        auto* group = ObjectAs<TKClass_GraphicGroup>(objects->Element(i));
-        if (group && !group->IsSelected(layer, allLayers) && BackwardList(*group->GroupObjects(), layer, allLayers))
-            group->GroupObjects()->SetSortIDsByOrder();
+    if (TKClass_GraphicObjects* objects = GetGraphicObjects()) {
+        MoveSelectionInLists(*objects, SelectedElements(), ActLayer(), UseAllLayers(), &BackwardList, RepaintRect);
+        IsBadGraph = true;
+        StoreToBackStream(QString(), kMsgToBack, false);
     }
-    IsBadGraph = true;
-    StoreToBackStream(QString(), kMsgToBack, false);
 }
 
 bool TKClass_Graphic::ArangeElementsForward(TKClass_GraphicObjects* List, quint8 LayerOption, TKRect& RepaintRect,
