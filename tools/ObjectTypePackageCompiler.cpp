@@ -8,10 +8,12 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/TK_StringResources.h"
 #include "core/model/KolvexTranslationTypes.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClassXML.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/util/KolvexXml.h"
 #include "core/util/KolvexXslt.h"
+#include "db/project/ProjectDatabaseClasses.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_Dictionary.h"
 #include "dictionaries/TK_DictionaryCode.h"
@@ -31,12 +33,17 @@
 #include "dictionaries/TK_DictionaryTypeParam.h"
 #include "dictionaries/TK_DictionaryTypeParams.h"
 #include "dictionaries/TK_UGL_Conf.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/logs/GraphicsLogsStart.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/TK_SignLib.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MesProgram.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_InputMaskRegistration.h"
+#include "queries/layer/QueriesLayerStart.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
@@ -191,6 +198,9 @@ QString errorText(const std::exception& e)
     GetErrorLines(e, lines);
     return lines.join(u" / "_s);
 }
+
+// The sub-folder of the package with its layouts.
+const QString kLayoutFolder = QStringLiteral("LAYOUTS/");
 
 // ---- Class XML sources ----
 
@@ -375,6 +385,7 @@ public:
         CompileSampleSettings();
         CompileMasks();
         CompileMeasurementDescription();
+        CompileLayouts();
         WriteDictionaryRegistration();
     }
 
@@ -983,6 +994,26 @@ private:
         description->DESCRIPTION_SaveToFolder(FOutput);
     }
 
+    // LAYOUTS/<name>.xml, a layout as class XML, compiled into LAYOUTS/<name>.KLO.
+    void CompileLayouts()
+    {
+        const QStringList files = SourceFiles(kLayoutFolder, u"*.xml"_s);
+        if (files.isEmpty())
+            return;
+        if (!QDir().mkpath(Output(kLayoutFolder)))
+            throw EKolvexError::CreateStr(u"%1 cannot be created"_s.arg(QDir::toNativeSeparators(Output(kLayoutFolder))));
+        for (const QString& file : files) {
+            const QString name = QFileInfo(file).completeBaseName();
+            if (!isDescriptor(name))
+                raiseAt(file, 1, u"a layout is named by 1 to 8 capitals and digits"_s);
+            TKOwned<TKClass_Graphic> layout = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+            TKXmlDocument document = loadClassXml(file, *layout);
+            if (layout->Description().isEmpty())
+                raiseAt(file, lineOf(firstElement(document.get())), u"a layout needs a description (P03ST)"_s);
+            layout->SaveToFile(Output(kLayoutFolder + name + u".KLO"_s));
+        }
+    }
+
     // The dictionaries the fields name; those of the configurations are generated entries of
     // the registration that loads the configuration, and only their files travel.
     void WriteDictionaryRegistration()
@@ -1071,6 +1102,11 @@ void readBack(const QString& folder, const QString& typeDescriptor)
         else if (suffix == u"UGL"_s)
             check(file, [&] { TK_Kolvex::CreateRoot<TKClass_UGL_Conf>()->LoadConfigurationFile(file); });
     }
+    const QDir layouts(folder + kLayoutFolder);
+    for (const QString& name : layouts.entryList({u"*.KLO"_s}, QDir::Files, QDir::Name)) {
+        const QString file = layouts.filePath(name);
+        check(file, [&] { TK_Kolvex::CreateRoot<TKClass_Graphic>()->LoadKolvexClassFromFile(file, true); });
+    }
 }
 
 QByteArray fileBytes(const QString& file)
@@ -1110,6 +1146,30 @@ void RegisterObjectTypePackageSteps(TKStartupSteps& Steps, const QString& Config
     RegisterProjectsStartupSteps(Steps);
     RegisterGraphicsPrimitivesStartupSteps(Steps);
     Steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+    // Last, so that a run registering some of these groups with steps of its own keeps them.
+    Steps.Register(kstp_Classes, QStringLiteral("layout classes"), &RegisterObjectTypeLayoutClasses, {}, kstr_Last);
+}
+
+void RegisterObjectTypeLayoutClasses()
+{
+    using namespace Qt::StringLiterals;
+    const auto registered = [](const QString& name) {
+        try {
+            return KolvexClassRegistry()->GetKolvexClassGUID(name) != 0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    if (!registered(u"TKClass_ProjectParams"_s))
+        RegisterProjectDatabaseClasses();
+    if (!registered(u"TKClass_GraphicGroup"_s))
+        RegisterGraphicsDocumentClasses();
+    if (!registered(u"TKClass_LogLayerQueryGeothermic"_s))
+        RegisterQueriesLayerClasses();
+    if (!registered(u"TKClass_TableSelection"_s))
+        RegisterQueriesObjectClasses();
+    if (!registered(u"TKClass_DrawLog"_s))
+        RegisterGraphicsLogsClasses();
 }
 
 void CompileObjectTypePackage(const QString& SourceFolder, const QString& PackageFolder)
@@ -1141,6 +1201,18 @@ void CompileObjectTypePackage(const QString& SourceFolder, const QString& Packag
     for (const QString& name : QDir(package).entryList(QDir::Files, QDir::Name)) {
         if (!written.contains(name))
             QFile::remove(package + name);
+    }
+    // The layouts in their sub-folder, likewise.
+    const QDir stagedLayouts(stage + kLayoutFolder);
+    const QStringList layouts = stagedLayouts.entryList(QDir::Files, QDir::Name);
+    if (!layouts.isEmpty() && !QDir().mkpath(package + kLayoutFolder))
+        throw EKolvexError::CreateStr(u"%1 cannot be created"_s.arg(QDir::toNativeSeparators(package + kLayoutFolder)));
+    for (const QString& name : layouts)
+        publish(stage + kLayoutFolder + name, package + kLayoutFolder + name);
+    const QDir publishedLayouts(package + kLayoutFolder);
+    for (const QString& name : publishedLayouts.entryList(QDir::Files, QDir::Name)) {
+        if (!layouts.contains(name))
+            QFile::remove(publishedLayouts.filePath(name));
     }
     publish(stage + kDefaultList, parent + kDefaultList);
 }

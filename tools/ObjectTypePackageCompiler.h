@@ -27,6 +27,8 @@ class TKStartupSteps;
 //   masks/<descriptor>.xml
 //                  an input mask as class XML, compiled into <descriptor>.KBM
 //   MSKREG.tsv     the mask registrations: MASK_DESC, MASK_TYPE, PRIMARY, SEARCH_DESC
+//   LAYOUTS/<name>.xml
+//                  a layout as class XML (optional), compiled into LAYOUTS/<name>.KLO
 //   measurements/INVDEF.xml
 //                  the measurement description as class XML (optional), compiled into INVDEF.SYS:
 //                  measuring-point types of the package's tables, data types with parameter
@@ -43,6 +45,11 @@ class TKStartupSteps;
 // folder (which needs no main ini file), the dictionaries, the projects' masks, the graphics
 // primitives and the measurement classes. Start the list up to kstp_RootObjects.
 void RegisterObjectTypePackageSteps(TKStartupSteps& Steps, const QString& ConfigFolder);
+
+// Registers the classes a package's layouts hold (project parameters, graphic documents, layer
+// and object queries, borehole-log columns), each group only when the registry lacks it, so
+// that a run that registered some of them already keeps its own.
+void RegisterObjectTypeLayoutClasses();
 
 // Compiles the sources of SourceFolder into PackageFolder (created when missing) and writes
 // "default.lst" beside it. A file whose bytes do not change is left as it is, and a file of the

@@ -7,8 +7,10 @@
 // offers at the first start), and the system library <folder>/SYSLIB with the system files that
 // loading needs: empty object type definitions (LTPDEF.SYS), dictionary registration
 // (DICREG.SYS), input-mask registration (MSKREG.SYS), import and export filters (IMEXFLTR.SYS)
-// and, from the ASCII symbol table given, the default symbol library (ZOZAVAD.SYM). The files are
-// written by the program's own classes; files that exist already are left as they are.
+// and, from the ASCII symbol table given, the default symbol library (ZOZAVAD.SYM), and the
+// standard layout list (ZOZAVAD.KLL) holding the layouts of the packages given (their
+// LAYOUTS/*.KLO in name order). The files are written by the program's own classes; files that
+// exist already are left as they are.
 //
 // Each package (an object-type package folder, kolvex_gen_objecttype_package) is then installed
 // into the system library as the object-type manager installs it, when the system library lacks
@@ -27,6 +29,8 @@
 #include "core/util/TextFiles.h"
 #include "dictionaries/DictionaryClasses.h"
 #include "dictionaries/TK_DictionaryRegistration.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/SGN_SgnReg.h"
 #include "graphics/primitives/TK_SignLib.h"
@@ -36,6 +40,7 @@
 #include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_InputMaskRegistration.h"
+#include "tools/ObjectTypePackageCompiler.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QCryptographicHash>
@@ -48,6 +53,9 @@
 
 namespace gen_application_folder_impl {
 namespace {
+
+// The standard layout list of the system library.
+const QString kStandardLayoutList = QStringLiteral("ZOZAVAD.KLL");
 
 int fail(const QString& message)
 {
@@ -140,6 +148,22 @@ void writeSignLibrary(const QString& tableFile, const QString& syslib)
     library->SaveKolvexClassToFile(syslib + kDefaultSignLibrary + QStringLiteral(".SGN"));
     TSGN_SgnReg registry(syslib);
     registry.LoadSignLib(kDefaultSignLibrary, false);
+}
+
+// The standard layout list: the layouts of the packages, each package's LAYOUTS/*.KLO in name
+// order, written through a temporary file beside the list.
+void writeLayoutList(const QString& fileName, const QStringList& packages)
+{
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    for (const QString& package : packages) {
+        const QDir layouts(package + QStringLiteral("LAYOUTS"));
+        for (const QString& name : layouts.entryList({QStringLiteral("*.KLO")}, QDir::Files, QDir::Name)) {
+            TKOwned<TKClass_Graphic> layout = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+            layout->LoadKolvexClassFromFile(layouts.filePath(name), true);
+            list->AddLayout(std::move(layout));
+        }
+    }
+    list->SaveToFileExt(fileName);
 }
 
 // The content stamp of a package folder: SHA-256 over the relative name, the size and the bytes
@@ -266,6 +290,8 @@ int main(int argc, char** argv)
         RegisterProjectsStartupSteps(steps);
         RegisterGraphicsPrimitivesStartupSteps(steps);
         steps.Register(kstp_Classes, QStringLiteral("measurement classes"), &RegisterMeasurementsModelClasses);
+        // The classes of the layouts the layout list holds.
+        steps.Register(kstp_Classes, QStringLiteral("layout classes"), &RegisterObjectTypeLayoutClasses, {}, kstr_Last);
         RegisterMeasurementsDataStartupSteps(steps);
         steps.Start(kstp_RootObjects);
 
@@ -293,6 +319,8 @@ int main(int argc, char** argv)
             steps.Start(kstp_SystemFiles);
             installPackage(syslib, package, types, stamp);
         }
+        if (!QFileInfo::exists(syslib + kStandardLayoutList))
+            writeLayoutList(syslib + kStandardLayoutList, packages);
         steps.Stop();
     } catch (const std::exception& e) {
         return fail(GetErrorTextOneLine(e));

@@ -6,7 +6,13 @@
 #include "core/legacy/KL3_ElementKinds.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_LayoutList.h"
+#include "graphics/document/TK_DrawVarText.h"
+#include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/logs/TK_Log.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LoadedKolvexObjects.h"
 #include "graphics/document/KolvexDrawOptions.h"
@@ -16,7 +22,9 @@
 #include "graphics/logs/TK_DrawLog.h"
 #include "graphics/logs/TK_DrawSamples.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
+#include "graphics/primitives/EXT_PRN.h"
 #include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/primitives/TK_TextOut.h"
 #include "graphics/primitives/World.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "queries/layer/QueriesLayerStart.h"
@@ -53,6 +61,9 @@
 #include "tests/tools/ObjectTypePackage_fixture.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
 
@@ -617,6 +628,137 @@ TEST_F(K1BORLOGObjectTest, LogDrawsASubLayerMarkedForPlotting)
     subLayers->SetDrawSubLayers(false);
     log->PropertyChangeCalcDrawPictDC();
     EXPECT_EQ(log->COMPics, nullptr);
+}
+
+
+// The starter layout of the package, as the folder step put it into the standard layout list
+// of the installation's system library: an A4 page with one single-object frame holding the
+// header texts, the log, the sample column and the groundwater column. Filled with a borehole
+// of two layers, a sample and a water level, it calculates on one page and prints one PDF page.
+TEST_F(K1BORLOGObjectTest, StarterLayoutFillsWithABoreholeAndPrintsOnePage)
+{
+    RegisterLogClasses();
+    const QString listFile = Syslib() + u"ZOZAVAD.KLL"_s;
+    ASSERT_TRUE(QFileInfo::exists(listFile)) << "the folder step writes the standard layout list";
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    list->LoadKolvexClassFromFile(listFile, true);
+    ASSERT_EQ(list->LayoutCount(), 1);
+    TKClass_Graphic* layout = list->Layout(0);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->Description(), u"Borehole log"_s);
+    EXPECT_EQ(layout->GetGraphicPage()->PageParams()->PageSizeX(), 2100);
+    EXPECT_EQ(layout->GetGraphicPage()->PageParams()->PageSizeY(), 2970);
+    EXPECT_EQ(layout->SingleFrameCount(), 1);
+
+    // The layout file of the package is the same layout.
+    TKOwned<TKClass_Graphic> packaged = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    packaged->LoadKolvexClassFromFile(CompiledK1BORLOGPackage() + u"LAYOUTS/K1BORLOG.KLO"_s, true);
+    EXPECT_EQ(packaged->Description(), layout->Description());
+    EXPECT_EQ(packaged->SingleFrameCount(), 1);
+
+    const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
+    TKOwned<TKClass_KolvexObject> object = Load(id);
+    object->GENDATA_SetFieldContent(u"PROJNAME"_s, u"North slope"_s, true, false);
+    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"BH-101"_s, true, false);
+    object->GENDATA_SetFieldContent(u"ZCOORDB"_s, u"12.50"_s, true, false);
+    object->GENDATA_SetFieldContent(u"BZEITA"_s, u"12.05.2026"_s, true, false);
+    TKClass_UGL_Borehole* borehole = Borehole(*object);
+    ASSERT_NE(borehole, nullptr);
+    for (double bottom : {2.0, 6.0}) {
+        TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+        layer->SetBottom(bottom);
+        TKClass_UGL_GroundType* groundType = layer->GetUGL_Description()->MainGroundType();
+        groundType->SetGroundTypeId(1);
+        groundType->PrepareNeededProperties(1, true);
+        groundType->GetUGL_Properties()->FindByPropertyId(1)->SetPropertyValue(u"CL"_s);
+        layer->GenerateDescription();
+    }
+    TKClass_Table* samples = object->TABLES_TableNeeded(u"K1SAMPLE"_s);
+    TKClass_Record* sample = samples->AppendObjectRecord(false);
+    sample->SetValue(Field(*samples, u"INVZBEG"_s), u"1.00"_s);
+    sample->SetValue(Field(*samples, u"INVZEND"_s), u"1.45"_s);
+    sample->SetValue(Field(*samples, u"TESTTYPE"_s), u"U"_s);
+    object->SAMPLES_CheckInvIds(u"K1SAMPLE"_s);
+    TKClass_Table* levels = object->TABLES_TableNeeded(u"K1WATLEV"_s);
+    TKClass_Record* level = levels->AppendObjectRecord(false);
+    level->SetValue(Field(*levels, u"DRILLDATE"_s), u"14.05.2026"_s);
+    level->SetValue(Field(*levels, u"WLSTART"_s), u"1.80"_s);
+    level->SetValue(Field(*levels, u"WLEND"_s), u"1.65"_s);
+    level->SetValue(Field(*levels, u"BHDEPTH"_s), u"6.00"_s);
+    TSVO_GWaterPics direct;
+    ASSERT_TRUE(object->GWATER_CalculatePictures(u"K1WATLEV"_s, direct, {}));
+    ASSERT_GT(direct.Count(), 0);
+
+    layout->DATA_JoinLocationFirstFrame(KLSCon_Data, &Project(), QString(), std::move(object));
+    ASSERT_NE(layout->DATA_GetLocationFirstFrame(), nullptr) << "the frame holds the object";
+    layout->CalcAllDraw();
+
+    TKClass_SObjectFrame* frame = nullptr;
+    for (qsizetype i = 0; !frame && i < layout->GetGraphicObjects()->Count(); ++i)
+        frame = ObjectAs<TKClass_SObjectFrame>(layout->GetGraphicObjects()->Element(i));
+    ASSERT_NE(frame, nullptr);
+    TKClass_DrawLog* log = nullptr;
+    TKClass_DrawSamples* sampleColumn = nullptr;
+    TKClass_DrawGWater* water = nullptr;
+    QList<TKClass_DrawVarText*> texts;
+    for (qsizetype i = 0; i < frame->GroupObjects()->Count(); ++i) {
+        TKClass_GraphicElementar* element = frame->GroupObjects()->Element(i);
+        if (auto* l = ObjectAs<TKClass_DrawLog>(element))
+            log = l;
+        else if (auto* c = ObjectAs<TKClass_DrawSamples>(element))
+            sampleColumn = c;
+        else if (auto* w = ObjectAs<TKClass_DrawGWater>(element))
+            water = w;
+        else if (auto* t = ObjectAs<TKClass_DrawVarText>(element))
+            texts.append(t);
+    }
+    ASSERT_TRUE(log && sampleColumn && water);
+    EXPECT_EQ(log->LogParams()->LogDataSource()->DataSource(), u"K1GROUND"_s);
+    EXPECT_EQ(water->GWaterParams()->GWaterDataSource()->DataSource(), QString());
+
+    EXPECT_TRUE(log->CalcOK) << int(log->CalcError);
+    ASSERT_EQ(log->PictCount(), 2) << "the fixture's layers";
+    EXPECT_DOUBLE_EQ(log->PictLG(0), 2.0);
+    EXPECT_DOUBLE_EQ(log->PictLG(1), 6.0);
+    EXPECT_TRUE(sampleColumn->CalcOK) << int(sampleColumn->CalcError) << " " << sampleColumn->CalcRes;
+    ASSERT_EQ(sampleColumn->PictCount(), 1);
+    EXPECT_DOUBLE_EQ(sampleColumn->PictLG(0), 1.45);
+    EXPECT_TRUE(water->CalcOK) << int(water->CalcError);
+    ASSERT_NE(water->GWPics, nullptr);
+    EXPECT_EQ(water->GWPics->Count(), direct.Count()) << "the levels the object reads from K1WATLEV";
+    EXPECT_EQ(frame->GetGroupFlexPages()->PageCount, 1);
+    EXPECT_EQ(layout->GetGraphicPage()->PageInformation.PageCount, 1);
+
+    // The header fills from the object's general data.
+    QStringList header;
+    for (TKClass_DrawVarText* text : std::as_const(texts)) {
+        text->OutPutText.clear();
+        text->GetOutPutText(true);
+        header << text->OutPutText;
+    }
+    ASSERT_EQ(header.size(), 4);
+    EXPECT_EQ(header[0], u"Project: North slope"_s);
+    EXPECT_EQ(header[1], u"Borehole: BH-101"_s);
+    EXPECT_TRUE(header[2].startsWith(u"Ground level: 12"_s)) << header[2].toStdString();
+    EXPECT_TRUE(header[3].startsWith(u"Date: "_s) && header[3].contains(u"2026"_s) && !header[3].contains(u'$'))
+        << header[3].toStdString();
+
+    // Printed through the program's printer into one PDF file of one page.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"K1BORLOG.pdf"_s);
+    TKolvexPrinter printer;
+    printer.SetPageParams(2100, 2970);
+    printer.SetFileName(pdf);
+    printer.BeginDoc();
+    layout->PrintGraph(printer);
+    EXPECT_EQ(printer.PageCount(), 1);
+    printer.EndDoc();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    static const QRegularExpression pageObject(u"/Type\\s*/Page[^s]"_s);
+    EXPECT_EQ(QString::fromLatin1(bytes).count(pageObject), 1) << "one page";
 }
 
 } // namespace

@@ -77,8 +77,10 @@ TEST_F(ObjectTypePackageCompilerTest, WritesThePackageAndTheLanguageList)
     ASSERT_EQ(CompileError(K1BORLOGSources(), Package()), QString());
     EXPECT_EQ(QDir(Package()).entryList(QDir::Files, QDir::Name), K1BORLOGPackageFiles());
     EXPECT_EQ(FileBytes(Package() + u"../default.lst"_s), "Borehole\r\n") << "the type's name, as the manager's tree shows it";
-    EXPECT_EQ(QDir(Package()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+    EXPECT_EQ(QDir(Package()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{u"LAYOUTS"_s})
         << "nothing is staged beside the package";
+    EXPECT_EQ(QDir(Package() + u"LAYOUTS"_s).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"K1BORLOG.KLO"_s});
     EXPECT_EQ(QDir(Package() + u".."_s).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{u"default.lst"_s, u"K1BORLOG"_s}));
 }
@@ -88,7 +90,9 @@ TEST_F(ObjectTypePackageCompilerTest, TwoRunsGiveIdenticalBytes)
     ASSERT_EQ(CompileError(K1BORLOGSources(), Package(u"first"_s)), QString());
     ASSERT_EQ(CompileError(K1BORLOGSources(), Package(u"second"_s)), QString());
     const QMap<QString, QByteArray> first = FolderContent(Root + u"first"_s);
-    EXPECT_EQ(first.size(), K1BORLOGPackageFiles().size() + 1);
+    // With default.lst and LAYOUTS/K1BORLOG.KLO.
+    EXPECT_EQ(first.size(), K1BORLOGPackageFiles().size() + 2);
+    EXPECT_TRUE(first.contains(u"OBJECTS/ENGLISH/K1BORLOG/LAYOUTS/K1BORLOG.KLO"_s));
     EXPECT_TRUE(first == FolderContent(Root + u"second"_s));
 }
 

@@ -4,6 +4,8 @@
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/model/TK_KolvexStringList.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_LayoutList.h"
 #include "tables/TK_FieldDef.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/tools/ObjectTypePackage_fixture.h"
@@ -83,7 +85,7 @@ TEST_F(FolderStepTest, NewFolderGetsTheTypeAndTheInstallSource)
     for (const QString& name : {u"LTPDEF.SYS"_s, u"DICREG.SYS"_s, u"MSKREG.SYS"_s, u"K1GROUND.UGL"_s, u"K1BORGEN.KBM"_s,
                                 u"GEOT1ENG.SGN"_s, u"K1SOIL.KSD"_s, u"K1MINOR.KSD"_s, u"K1COLOUR.KSD"_s, u"K1CONSIS.KSD"_s,
                                 u"K1MOIST.KSD"_s, u"K1TESTTY.KSD"_s, u"K1WDMETH.KSD"_s, u"K1BORLOG.STAMP"_s,
-                                u"IMEXFLTR.SYS"_s, u"ZOZAVAD.SGN"_s, u"ZOZAVAD.SYM"_s})
+                                u"IMEXFLTR.SYS"_s, u"ZOZAVAD.SGN"_s, u"ZOZAVAD.SYM"_s, u"ZOZAVAD.KLL"_s})
         EXPECT_TRUE(files.contains(name)) << name.toStdString();
     const TKOwned<TKClass_ObjectTypeDefinitions> installed = Installed();
     ASSERT_EQ(installed->ObjectTypeCount(), 1) << "the first start finds a type and opens no object-type manager";
@@ -151,6 +153,38 @@ TEST_F(FolderStepTest, ChangedPackageInstallsAgainAndReplacesTheType)
     }
     ASSERT_EQ(Run(Package).ExitCode, 0);
     EXPECT_NE(Installed()->FindObjectType(u"K1BORLOG"_s, true), nullptr);
+}
+
+// The standard layout list holds the package's layout; a list that exists stays as it is, and
+// a missing one is written again.
+TEST_F(FolderStepTest, StandardLayoutListHoldsThePackagesLayoutAndIsKept)
+{
+    ASSERT_EQ(Run(Package).ExitCode, 0);
+    const QString listFile = App + u"SYSLIB/ZOZAVAD.KLL"_s;
+    {
+        TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+        list->LoadKolvexClassFromFile(listFile, true);
+        ASSERT_EQ(list->LayoutCount(), 1);
+        EXPECT_EQ(list->Layout(0)->Description(), u"Borehole log"_s);
+        EXPECT_EQ(list->GetLListIDByName(u"Borehole log"_s), 1);
+        EXPECT_EQ(list->Layout(0)->SingleFrameCount(), 1);
+    }
+    EXPECT_TRUE(QDir(App + u"SYSLIB"_s).entryList({u"*.tmp"_s, u"*.TMP"_s}, QDir::Files).isEmpty());
+
+    // A list of the user's own (here an empty list) is kept.
+    {
+        TKOwned<TKClass_LayoutList> own = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+        own->SaveToFileExt(listFile);
+    }
+    const QByteArray own = FileBytes(listFile);
+    ASSERT_EQ(Run(Package).ExitCode, 0);
+    EXPECT_EQ(FileBytes(listFile), own);
+
+    ASSERT_TRUE(QFile::remove(listFile));
+    ASSERT_EQ(Run(Package).ExitCode, 0);
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    list->LoadKolvexClassFromFile(listFile, true);
+    EXPECT_EQ(list->LayoutCount(), 1);
 }
 
 // A folder's own main ini file stays as it is; a package that cannot be installed fails the
