@@ -1,5 +1,6 @@
 #include "graphics/window/frames/QV_ThumbView.h"
 
+#include "config/ClassIDRegistry.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "db/project/TK_KQResult.h"
