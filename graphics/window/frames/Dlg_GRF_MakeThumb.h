@@ -6,6 +6,7 @@
 #include "ui/forms/KolvexBaseForms.h"
 
 #include <QtCore/QPoint>
+#include <QtGui/QImage>
 
 class QGroupBox;
 class QLabel;
