@@ -17,6 +17,7 @@
 #include "graphics/document/KolvexGraphicDataNode.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_LayoutList.h"
+#include "graphics/window/TK_QVLayoutWork.h"
 #include "queries/object/TK_KQSingleQuery.h"
 #include "ui/forms/files/KolvexFileUtils.h"
 
@@ -636,6 +637,8 @@ void TKClass_QVLayout::InitRuntimeFields()
 
 void TKClass_QVLayout::FreeRuntimeFields()
 {
+    DetachLoader();
+    RemoveFromListItem();
     GGraphic.reset();
     TK_Kolvex::FreeRuntimeFields();
 }
@@ -663,7 +666,7 @@ TK_Kolvex* TKClass_QVLayout::SingleQuery() const
 
 QString TKClass_QVLayout::UserClassName() const
 {
-    if (GGraphic && !GGraphic->Description().isEmpty())
+    if (GGraphic && !InGraphicLoader && !GGraphic->Description().isEmpty())
         return GGraphic->Description();
     if (ParentLayoutList) {
         const TKClass_Graphic* layout =
@@ -676,7 +679,7 @@ QString TKClass_QVLayout::UserClassName() const
 
 qint32 TKClass_QVLayout::ClassImageIndex() const
 {
-    return GGraphic && GGraphic->PortalEnabled() ? 287 : 145;
+    return GGraphic && !InGraphicLoader && GGraphic->PortalEnabled() ? 287 : 145;
 }
 
 TK_KolvexClass TKClass_QVLayout::GetFrameClass(TK_Kolvex*) const
@@ -703,17 +706,19 @@ void TKClass_QVLayout::GetClipboardInfo(TK_KolvexClass, TTK_ClipboardInfo& Info)
 
 void TKClass_QVLayout::BeforeLeaveNode()
 {
-    if (GGraphic)
+    if (GGraphic && !InGraphicLoader)
         GGraphic->DATA_ClearObjects();
 }
 
 bool TKClass_QVLayout::HasMFrame() const
 {
-    return GGraphic && GGraphic->HasMFrames();
+    return GGraphic && !InGraphicLoader && GGraphic->HasMFrames();
 }
 
 QImage TKClass_QVLayout::ThumbNeeded()
 {
+    if (InGraphicLoader)
+        return {};
     if (GGraphic)
         return GGraphic->QView_ThumbNeeded();
     if (auto* graphic = ObjectAs<TKClass_Graphic>(PLLGraphic))
@@ -723,13 +728,13 @@ QImage TKClass_QVLayout::ThumbNeeded()
 
 bool TKClass_QVLayout::RedrawAllMFrameDataSequences()
 {
-    return GGraphic && GGraphic->QView_RedrawAllMFrameDataSequences();
+    return GGraphic && !InGraphicLoader && GGraphic->QView_RedrawAllMFrameDataSequences();
 }
 
 void TKClass_QVLayout::AssignKOMObjects(qint32 StartIndex, bool StartObjectOnly, QString& Information)
 {
     Information.clear();
-    if (!GGraphic)
+    if (!GGraphic || InGraphicLoader)
         return;
     if (StartIndex != -1)
         ObjectStartIndex = StartIndex;
@@ -1305,6 +1310,8 @@ void FreeQVLayouts()
     globalOverview() = nullptr;
     if (overview)
         overview->Free();
+    // Layouts freed under a running loader left it their working copies.
+    WaitForQVLoaders();
 }
 
 void SaveQVLayoutsSettings()

@@ -26,7 +26,17 @@ class TKClass_QVLayoutFolderObjects;
 class TKClass_QVLayoutFolders;
 class TKClass_QVLayouts;
 class TKClass_StringList;
+class TQVLoader;
 class TStringList;
+class QTimer;
+
+// A tile of the thumbnail list waiting for its layout's background load.
+class IQVListItem {
+public:
+    virtual ~IQVListItem() = default;
+    virtual void SetQVListItemCaption(const QString& Caption) = 0;
+    virtual void RedrawQVListItem() = 0;
+};
 
 enum TQVLayoutFolderType : quint8 {
     qvlft_layoutlist,
@@ -213,6 +223,33 @@ public:
     void PrepareQVGraphic();
     void PrepareGraphicForQV();
 
+    // ---- Loading and saving (TK_QVLayoutWork.cpp) ----
+
+    // Loads the working copy now and waits (also for a background load already running);
+    // whether a load ran. False when the working copy is calculated.
+    bool GraphicNeeded();
+    // 0 nothing to do (calculated, or a list layout), 1 pending or running, 2 started now. With
+    // five loaders or the list just refilled, a timer retries until a loader starts.
+    qint32 ExecuteGraphicLoader(IQVListItem* ListItem);
+    void QVListItemTimerHit();
+    // The end of a loader, on the user-interface thread.
+    void LoadGraphicDone(TQVLoader* Sender);
+    // Frees the timer and forgets the list item; the thumbnail list calls it before it drops
+    // its items.
+    void RemoveFromListItem();
+    // Stores the source (quick-view work on the shown layout) into the list or the file;
+    // "IERR:LayoutListID" when the list no longer holds the layout.
+    void SaveQVWork(TKClass_Graphic* Source, bool Refresh);
+    // Saves the source as a new layout of the save-as folder, titled NewName; none without a
+    // save-as folder. A name that is no valid file name raises.
+    TKClass_QVLayout* SaveQVWorkAs(TKClass_Graphic* Source, const QString& NewName);
+    // The list's "All layouts" for a list layout, else the layout's folder.
+    TKClass_QVLayoutFolder* GetSaveAsFolder() const;
+    // The file beside FileName named after NewName made a valid file name, with ".KLO"; empty
+    // when nothing of the name is left.
+    QString GetSaveAsNewFileName(const QString& NewName) const;
+    bool HasSaveAsNewName(const QString& NewName) const;
+
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override;
     TK_KolvexClass GetFrameClass(TK_Kolvex* ReferenceObject) const override;
@@ -235,11 +272,22 @@ public:
     qint32 ObjectStartIndex = 0;
     QString LoadException;
     TQVLayoutPrintDesc PrintDestination = qvlprd_printer;
+    // Not owned: the waiting tile.
+    IQVListItem* QVListItem = nullptr;
+    // Owned; exists while the layout waits for a free loader.
+    QTimer* QVListItemTimer = nullptr;
+    // Not owned: the loader filling the working copy while InGraphicLoader.
+    TQVLoader* Loader = nullptr;
 
 protected:
     TKClass_QVLayout() = default;
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
+
+private:
+    // Hands the working copy to the running loader, which frees it when it ends.
+    void DetachLoader();
+    void StartLoader();
 };
 
 // The overview (class id 434).
@@ -272,6 +320,9 @@ public:
     void ResortRootFolders();
     void PrepareAllLayouts();
     void CheckSelectDefaultNode();
+    // Every other layout item of the source's layout list with the same id gets a fresh copy of
+    // the source's working copy.
+    void CheckRefreshLayoutListLayout(TKClass_QVLayout* Source);
 
     // Takes the objects of an object-manager node (none: no node).
     void QVLayoutsHandleDataFromKOMObject(IKolvexGraphicDataNode* Node, bool Append);
