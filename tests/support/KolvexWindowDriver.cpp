@@ -20,10 +20,12 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QTreeView>
 
 #include <functional>
@@ -314,6 +316,44 @@ QAbstractButton* FindButton(QWidget* window, const QString& caption)
     return nullptr;
 }
 
+// The extension button of a shown tool bar that keeps a visible tool with the caption (its text
+// or tool tip) out of sight; null when none does.
+QAbstractButton* OverflowOf(QWidget* window, const QString& caption)
+{
+    const QString wanted = Plain(caption);
+    const QList<QToolBar*> bars = ShownIn<QToolBar>(window);
+    for (QToolBar* bar : bars) {
+        auto* extension = bar->findChild<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        if (!extension || !extension->isVisible() || !extension->isEnabled())
+            continue;
+        const QList<QAction*> actions = bar->actions();
+        for (QAction* action : actions) {
+            const QString text = action->text().isEmpty() ? action->toolTip() : action->text();
+            QWidget* shown = bar->widgetForAction(action);
+            if (action->isVisible() && Plain(text) == wanted && (!shown || !shown->isVisible()))
+                return extension;
+            if (auto* tool = qobject_cast<QAbstractButton*>(shown); tool && !tool->isVisible() && action->isVisible() &&
+                Plain(tool->text().isEmpty() ? tool->toolTip() : tool->text()) == wanted)
+                return extension;
+        }
+    }
+    return nullptr;
+}
+
+// The enabled entry of the menu with the caption (its text or tool tip).
+QAction* MenuActionOf(QMenu* menu, const QString& caption)
+{
+    const QString wanted = Plain(caption);
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        const QString text = action->text().isEmpty() ? action->toolTip() : action->text();
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
+            (Plain(text) == wanted || Plain(action->toolTip()) == wanted))
+            return action;
+    }
+    return nullptr;
+}
+
 // ---- What the driver sees
 
 QStringList VisibleTexts(QWidget* window)
@@ -374,6 +414,7 @@ struct TKolvexWindowDriver::TOutcome {
     QString Error;   // for a failure, or what is missing while the step waits
     QJsonValue Value;
     std::function<void()> Act;
+    bool Again = false;   // the action only prepares: the step is tried again after it
     QPointer<QWidget> Scope;
 };
 
@@ -441,6 +482,7 @@ void TKolvexWindowDriver::Process()
                 return;
             FCurrent = FQueue.takeFirst();
             FDeadlinePassed = false;
+            FOpenedExtension = nullptr;
             const int ms = FCurrent->value(QStringLiteral("ms")).toInt(KolvexWindowDriver_impl::kDefaultDeadlineMs);
             FDeadline.start(ms);
         }
@@ -448,6 +490,10 @@ void TKolvexWindowDriver::Process()
         if (!outcome.Done && !outcome.Failed) {
             if (!FDeadlinePassed)
                 return;
+            outcome.Failed = true;
+            outcome.Error = QStringLiteral("deadline passed: ") + outcome.Error;
+        }
+        if (outcome.Again && FDeadlinePassed) {
             outcome.Failed = true;
             outcome.Error = QStringLiteral("deadline passed: ") + outcome.Error;
         }
@@ -469,6 +515,11 @@ void TKolvexWindowDriver::Perform()
     // Gone meanwhile: the step waits for the next moment of input.
     if (!outcome.Done || outcome.Failed)
         return;
+    if (outcome.Again) {
+        if (outcome.Act)
+            outcome.Act();
+        return;
+    }
     Finish(outcome);
     if (outcome.Act)
         outcome.Act();
@@ -592,8 +643,37 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
     if (step == QLatin1String("click")) {
         const QString caption = request.value(QStringLiteral("button")).toString();
         QAbstractButton* button = FindButton(scope, caption);
-        if (!button)
+        if (!button) {
+            // The tool in the extension's menu once it is open.
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (QAction* action = MenuActionOf(menu, caption)) {
+                    const QPointer<QMenu> open = menu;
+                    const QPoint point = menu->actionGeometry(action).center();
+                    outcome.Act = [open, point] {
+                        if (open)
+                            QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, point);
+                    };
+                    return done();
+                }
+            }
+            // A tool bar too narrow for its tools keeps the rest behind its extension button:
+            // a user opens it first.
+            if (QAbstractButton* extension = OverflowOf(scope, caption)) {
+                // Once: the tool bar may take a while to open (it may be animated).
+                if (FOpenedExtension == extension)
+                    return wait(QStringLiteral("the button \"%1\" stays behind its tool bar's extension").arg(caption));
+                const QPointer<QAbstractButton> opening = extension;
+                outcome.Act = [this, opening] {
+                    FOpenedExtension = opening.data();
+                    if (opening)
+                        ClickInTheMiddle(opening);
+                };
+                outcome.Again = true;
+                outcome.Error = QStringLiteral("the button \"%1\" stays behind its tool bar's extension").arg(caption);
+                return done();
+            }
             return wait(QStringLiteral("no button \"%1\"").arg(caption));
+        }
         if (!button->isEnabled())
             return wait(QStringLiteral("the button \"%1\" is disabled").arg(caption));
         const QPointer<QAbstractButton> pressed = button;

@@ -3,6 +3,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 #include <optional>
@@ -43,7 +44,8 @@ class QWidget;
 //             to its right), once the field takes input: a click into it, Ctrl+A, the keys.
 //   read      the text of the field next to the "label" ("equals": waits for that text).
 //   click     clicks the enabled "button" with the caption (as shown, or without "&"; a button
-//             without text by its tool tip).
+//             without text by its tool tip); a tool that its tool bar keeps behind the extension
+//             button for want of room is clicked after opening the extension.
 //   key       presses the "key" (a key sequence such as "Ctrl+S") on the focused widget.
 //   close     closes the window with the "title", else the main window, as its close box does.
 //   look      answers at once with what the driver sees.
@@ -71,4 +73,6 @@ private:
     QTimer FDeadline;
     bool FDeadlinePassed = false;
     bool FActPending = false;
+    // The tool-bar extension the current step opened.
+    QPointer<QWidget> FOpenedExtension;
 };

@@ -22,6 +22,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -227,6 +229,34 @@ TEST_F(KolvexWindowDriverTest, NoStepIsTriedWhileTheProgramWorks)
     ASSERT_EQ(answers.size(), 2);
     EXPECT_TRUE(answers[0].Ok && answers[1].Ok) << answers[0].Describe().toStdString();
     EXPECT_FALSE(answeredWhileWorking);
+}
+
+// A tool that a narrow tool bar keeps behind its extension button is clicked as a user does:
+// the extension opened first.
+TEST_F(KolvexWindowDriverTest, ClicksAToolKeptBehindTheToolBarsExtension)
+{
+    TDriverWindows windows;
+    auto* bar = new QToolBar(&windows.Main);
+    windows.Main.addToolBar(Qt::TopToolBarArea, bar);
+    int clicked = 0;
+    for (int i = 0; i < 12; ++i) {
+        auto* tool = new QToolButton(bar);
+        tool->setToolTip(u"Tool %1"_s.arg(i));
+        tool->setFixedSize(60, 24);
+        if (i == 11)
+            QObject::connect(tool, &QToolButton::clicked, tool, [&clicked] { ++clicked; });
+        bar->addWidget(tool);
+    }
+    windows.Main.resize(300, 400);
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&answers](TKolvexDriverClient& client) {
+        answers.append(client.Step(DriverStep("click", {{"button", u"Tool 11"_s}})));
+        answers.append(client.Step(DriverStep("click", {{"button", u"Tool 99"_s}}), 300));
+    });
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_TRUE(answers[0].Ok) << answers[0].Describe().toStdString();
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(answers[1].Error.toStdString(), "deadline passed: no button \"Tool 99\"");
 }
 
 TEST_F(KolvexWindowDriverTest, ThePluginOffersTheDriverUnderItsKeyOnlyWithASocketNamed)
