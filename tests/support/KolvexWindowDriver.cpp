@@ -3,15 +3,18 @@
 #include "tests/support/DialogWidgets.h"
 
 #include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QMimeData>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QPointer>
+#include <QtGui/QDropEvent>
 #include <QtGui/QKeySequence>
 #include <QtGui/QWindow>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -29,6 +32,8 @@
 #include <QtWidgets/QTreeView>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace KolvexWindowDriver_impl {
 namespace {
@@ -354,6 +359,73 @@ QAction* MenuActionOf(QMenu* menu, const QString& caption)
     return nullptr;
 }
 
+// ---- Drawing areas
+
+// The drawing area of the window: its largest shown scroll area that is no item view and no
+// text field.
+QAbstractScrollArea* DrawingArea(QWidget* window)
+{
+    QAbstractScrollArea* best = nullptr;
+    qint64 bestSize = 0;
+    const QList<QAbstractScrollArea*> areas = ShownIn<QAbstractScrollArea>(window);
+    for (QAbstractScrollArea* area : areas) {
+        if (qobject_cast<QAbstractItemView*>(area) || qobject_cast<QPlainTextEdit*>(area) ||
+            qobject_cast<QTextEdit*>(area))
+            continue;
+        const qint64 size = qint64(area->viewport()->width()) * area->viewport()->height();
+        if (size > bestSize) {
+            best = area;
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
+// The point of the area's viewport at the fractions [x, y] of its width and height; none when
+// the value is no such pair.
+std::optional<QPoint> AreaPoint(const QAbstractScrollArea* area, const QJsonValue& value)
+{
+    const QJsonArray pair = value.toArray();
+    if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+        return std::nullopt;
+    const double x = pair.at(0).toDouble();
+    const double y = pair.at(1).toDouble();
+    if (x < 0 || x > 1 || y < 0 || y > 1)
+        return std::nullopt;
+    const QWidget* viewport = area->viewport();
+    return QPoint(qRound(x * (viewport->width() - 1)), qRound(y * (viewport->height() - 1)));
+}
+
+// Drags the data of the item onto the widget at the point as the window system delivers a
+// drag: entering, moving and, when the widget takes it there, dropping. True when dropped.
+bool DropItemData(QAbstractItemView* view, const QModelIndex& index, QWidget* target, const QPoint& point)
+{
+    std::unique_ptr<QMimeData> data(view->model()->mimeData({index}));
+    if (!data)
+        return false;
+    const Qt::DropActions actions = view->model()->supportedDragActions();
+    const Qt::DropAction proposed = actions.testFlag(view->defaultDropAction()) ? view->defaultDropAction()
+                                    : actions.testFlag(Qt::CopyAction)        ? Qt::CopyAction
+                                                                              : Qt::MoveAction;
+    QDragEnterEvent enter(point, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(proposed);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(point, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(enter.dropAction());
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+        return false;
+    }
+    QDropEvent drop(QPointF(point), actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(move.dropAction());
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
 // ---- What the driver sees
 
 QStringList VisibleTexts(QWidget* window)
@@ -597,7 +669,8 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
     if (step == QLatin1String("look"))
         return done();
     static const QStringList acting{QStringLiteral("select"), QStringLiteral("activate"), QStringLiteral("expand"),
-                                    QStringLiteral("type"), QStringLiteral("click"), QStringLiteral("key")};
+                                    QStringLiteral("type"), QStringLiteral("click"), QStringLiteral("key"),
+                                    QStringLiteral("menu"), QStringLiteral("drag"), QStringLiteral("drop")};
     if (QWidget* modal = ActiveModalDialog(); modal && acting.contains(step) && modal != scope)
         return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
     if (step == QLatin1String("text")) {
@@ -637,6 +710,51 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
             QWidget* focus = QApplication::focusWidget();
             QWidget* receiver = focus && focus->window() == target ? focus : target->focusWidget();
             QTest::keyClick(receiver ? receiver : target.data(), key.key(), key.keyboardModifiers());
+        };
+        return done();
+    }
+    if (step == QLatin1String("drag")) {
+        QAbstractScrollArea* area = DrawingArea(scope);
+        if (!area)
+            return wait(QStringLiteral("no drawing area"));
+        const std::optional<QPoint> from = AreaPoint(area, request.value(QStringLiteral("from")));
+        const std::optional<QPoint> to = AreaPoint(area, request.value(QStringLiteral("to")));
+        if (!from || !to)
+            return fail(QStringLiteral("\"from\" and \"to\" are fractions [x, y] of the drawing area"));
+        const QPointer<QWidget> viewport = area->viewport();
+        outcome.Act = [viewport, from = *from, to = *to] {
+            if (!viewport)
+                return;
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+            // The way across in steps, as a hand moves the mouse.
+            constexpr int kSteps = 8;
+            for (int i = 1; i <= kSteps && viewport; ++i)
+                QTest::mouseMove(viewport, from + (to - from) * i / kSteps);
+            if (viewport)
+                QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        };
+        return done();
+    }
+    if (step == QLatin1String("menu")) {
+        const QString entry = request.value(QStringLiteral("entry")).toString();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return wait(QStringLiteral("no menu is open"));
+        QAction* action = MenuActionOf(menu, entry);
+        if (!action) {
+            QStringList entries;
+            const QList<QAction*> actions = menu->actions();
+            for (const QAction* shown : actions) {
+                if (shown->isVisible() && !shown->isSeparator())
+                    entries.append(Plain(shown->text()));
+            }
+            return wait(QStringLiteral("no entry \"%1\" in the menu (%2)").arg(entry, entries.join(QStringLiteral(" | "))));
+        }
+        const QPointer<QMenu> open = menu;
+        const QPoint point = menu->actionGeometry(action).center();
+        outcome.Act = [open, point] {
+            if (open)
+                QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, point);
         };
         return done();
     }
@@ -728,7 +846,7 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         path.append(text.toString());
     const bool needsItem = step != QLatin1String("children") || !path.isEmpty();
     if (step != QLatin1String("item") && step != QLatin1String("children") && step != QLatin1String("select") &&
-        step != QLatin1String("activate") && step != QLatin1String("expand"))
+        step != QLatin1String("activate") && step != QLatin1String("expand") && step != QLatin1String("drop"))
         return fail(QStringLiteral("unknown step \"%1\"").arg(step));
     if (needsItem && path.isEmpty())
         return fail(QStringLiteral("no path"));
@@ -777,10 +895,31 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         }
         return done(state);
     }
+    if (step == QLatin1String("drop")) {
+        // Dragging starts from the selected item, as a press on it selects it first.
+        if (!selected)
+            return wait(QStringLiteral("\"%1\" is not selected").arg(path.join(QStringLiteral(" / "))));
+        QAbstractScrollArea* area = DrawingArea(scope);
+        if (!area)
+            return wait(QStringLiteral("no drawing area"));
+        const std::optional<QPoint> at = AreaPoint(area, request.value(QStringLiteral("at")));
+        if (!at)
+            return fail(QStringLiteral("\"at\" is a fraction [x, y] of the drawing area"));
+        if (!(item.View->model()->flags(item.Index) & Qt::ItemIsDragEnabled))
+            return fail(QStringLiteral("\"%1\" cannot be dragged").arg(path.join(QStringLiteral(" / "))));
+        const QPointer<QWidget> viewport = area->viewport();
+        outcome.Act = [view, index, viewport, at = *at] {
+            if (view && index.isValid() && viewport)
+                DropItemData(view, index, viewport, at);
+        };
+        return done();
+    }
     if (step == QLatin1String("select")) {
-        outcome.Act = [view, index] {
+        const Qt::MouseButton button =
+            request.value(QStringLiteral("right")).toBool() ? Qt::RightButton : Qt::LeftButton;
+        outcome.Act = [view, index, button] {
             if (view && index.isValid())
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ItemPoint(view, index));
+                QTest::mouseClick(view->viewport(), button, Qt::NoModifier, ItemPoint(view, index));
         };
     } else if (step == QLatin1String("activate")) {
         outcome.Act = [view, index] {

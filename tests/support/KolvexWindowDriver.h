@@ -37,7 +37,15 @@ class QWidget;
 //             ("tree" or "list", else any), "selected" and "expanded" to wait for: the item is
 //             shown (its ancestors expanded). Value: {"selected", "expanded"}.
 //   children  the item's child texts once it is expanded (the top items without "path").
-//   select    clicks the item; activate double-clicks it; expand selects it and presses "+".
+//   select    clicks the item ("right": with the right button); activate double-clicks it; expand
+//             selects it and presses "+".
+//   menu      clicks the "entry" of the open pop-up menu (its text without "&").
+//   drag      drags with the left button held across the window's drawing area (its largest
+//             scroll area that is no item view or text field) "from" a point "to" another, each
+//             [x, y] in fractions of the area's width and height: press, moves, release.
+//   drop      drags the selected item of the "path" onto the drawing area "at" [x, y]: the data
+//             its view's model gives the item, delivered as the window system does (enter,
+//             move and, when taken there, drop).
 //   window    a shown window with the "title"; closed: none is shown any longer.
 //   text      the "text" is among the window's visible texts.
 //   type      types "text" into the field next to the "label" (its buddy, else the nearest field

@@ -9,11 +9,16 @@
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtCore/QJsonArray>
+#include <QtCore/QMimeData>
 #include <QtCore/QPluginLoader>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <QtGui/QGenericPlugin>
+#include <QtGui/QDropEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGridLayout>
@@ -257,6 +262,95 @@ TEST_F(KolvexWindowDriverTest, ClicksAToolKeptBehindTheToolBarsExtension)
     EXPECT_TRUE(answers[0].Ok) << answers[0].Describe().toStdString();
     EXPECT_EQ(clicked, 1);
     EXPECT_EQ(answers[1].Error.toStdString(), "deadline passed: no button \"Tool 99\"");
+}
+
+// A drawing area that notes the mouse's way and takes drops of the tree's items.
+class TDrawingArea : public QAbstractScrollArea {
+public:
+    explicit TDrawingArea(QWidget* parent)
+        : QAbstractScrollArea(parent)
+    {
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+        setMinimumSize(200, 100);
+    }
+    QList<QPoint> Presses, Moves, Releases;
+    Qt::MouseButtons MoveButtons;
+    QStringList Dropped;
+    QPoint DropPoint;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { Presses.append(event->position().toPoint()); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        Moves.append(event->position().toPoint());
+        MoveButtons |= event->buttons();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override { Releases.append(event->position().toPoint()); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (event->mimeData()->hasFormat(kItemFormat))
+            event->acceptProposedAction();
+    }
+    // Only the right half takes a drop.
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (event->position().x() > viewport()->width() / 2)
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        QStandardItemModel decoded;
+        decoded.dropMimeData(event->mimeData(), Qt::CopyAction, 0, 0, QModelIndex());
+        Dropped.append(decoded.index(0, 0).data().toString());
+        DropPoint = event->position().toPoint();
+        event->acceptProposedAction();
+    }
+
+private:
+    static inline const QString kItemFormat = u"application/x-qabstractitemmodeldatalist"_s;
+};
+
+// The mouse dragged across the drawing area, and a tree's item dropped onto it: where the area
+// takes it, and not where it refuses it or when the item is not selected.
+TEST_F(KolvexWindowDriverTest, DragsAcrossTheDrawingAreaAndDropsATreesItemOntoIt)
+{
+    TDriverWindows windows;
+    auto* area = new TDrawingArea(windows.Main.centralWidget());
+    windows.Main.centralWidget()->layout()->addWidget(area);
+    windows.Tree->setDragEnabled(true);
+    TKolvexDriverAnswer dragged;
+    QList<TKolvexDriverAnswer> drops;
+    RunScript([&](TKolvexDriverClient& client) {
+        dragged = client.Step(DriverStep("drag", {{"from", QJsonArray{0.25, 0.5}}, {"to", QJsonArray{0.75, 0.5}}}));
+        drops.append(client.Step(DriverStep("drop", {{"path", DriverPath({u"Borehole 1"_s})}, {"at", QJsonArray{0.9, 0.5}}}), 300));
+        drops.append(client.Step(DriverStep("select", {{"path", DriverPath({u"Borehole 1"_s})}})));
+        drops.append(client.Step(DriverStep("drop", {{"path", DriverPath({u"Borehole 1"_s})}, {"at", QJsonArray{0.1, 0.5}}})));
+        drops.append(client.Step(DriverStep("drop", {{"path", DriverPath({u"Borehole 1"_s})}, {"at", QJsonArray{0.9, 0.5}}})));
+        drops.append(client.Step(DriverStep("drop", {{"path", DriverPath({u"Borehole 1"_s})}, {"at", QJsonArray{2, 0.5}}})));
+        drops.append(client.Step(DriverStep("look")));
+    });
+    EXPECT_TRUE(dragged.Ok) << dragged.Describe().toStdString();
+    const QWidget* viewport = area->viewport();
+    const QPoint from(qRound(0.25 * (viewport->width() - 1)), qRound(0.5 * (viewport->height() - 1)));
+    const QPoint to(qRound(0.75 * (viewport->width() - 1)), from.y());
+    EXPECT_EQ(area->Presses, QList<QPoint>{from});
+    EXPECT_EQ(area->Releases, QList<QPoint>{to});
+    ASSERT_GE(area->Moves.size(), 2);
+    EXPECT_EQ(area->Moves.last(), to);
+    EXPECT_GT(area->Moves.first().x(), from.x());
+    EXPECT_EQ(area->MoveButtons, Qt::MouseButtons(Qt::LeftButton)) << "moved with the button held";
+
+    ASSERT_EQ(drops.size(), 6);
+    EXPECT_EQ(drops[0].Error.toStdString(), "deadline passed: \"Borehole 1\" is not selected");
+    for (int i : {1, 2, 3})
+        EXPECT_TRUE(drops[i].Ok) << i << drops[i].Describe().toStdString();
+    EXPECT_EQ(drops[4].Error.toStdString(), "\"at\" is a fraction [x, y] of the drawing area");
+    // The left half refused the drop; the right half took it once, at the point.
+    EXPECT_EQ(area->Dropped, QStringList{u"Borehole 1"_s});
+    EXPECT_EQ(area->DropPoint, QPoint(qRound(0.9 * (viewport->width() - 1)), from.y()));
 }
 
 TEST_F(KolvexWindowDriverTest, ThePluginOffersTheDriverUnderItsKeyOnlyWithASocketNamed)
