@@ -538,7 +538,7 @@ void TKolvexWindowDriver::ReadRequests()
 // while it works never wait and so never see a step.
 void TKolvexWindowDriver::Idle()
 {
-    if (!FActPending)
+    if (!FActPending && !FDragging)
         Process();
 }
 
@@ -595,6 +595,33 @@ void TKolvexWindowDriver::Perform()
     Finish(outcome);
     if (outcome.Act)
         outcome.Act();
+}
+
+// A hand's drag takes its time: the button is held a moment before the mouse moves, the way is
+// gone in steps, and the release comes after the last. No step is tried meanwhile.
+void TKolvexWindowDriver::Drag(QWidget* target, const QPoint& from, const QPoint& to)
+{
+    constexpr int kHoldMs = 250;
+    constexpr int kStepMs = 30;
+    constexpr int kSteps = 8;
+    const QPointer<QWidget> viewport = target;
+    if (!viewport)
+        return;
+    FDragging = true;
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= kSteps; ++i) {
+        QTimer::singleShot(kHoldMs + i * kStepMs, this, [viewport, point = from + (to - from) * i / kSteps] {
+            if (viewport)
+                QTest::mouseMove(viewport, point);
+        });
+    }
+    QTimer::singleShot(kHoldMs + (kSteps + 1) * kStepMs, this, [this, viewport, to] {
+        if (viewport)
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        FDragging = false;
+        // The next step waits for the next moment of input.
+        QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+    });
 }
 
 void TKolvexWindowDriver::Finish(const TOutcome& outcome)
@@ -722,17 +749,7 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         if (!from || !to)
             return fail(QStringLiteral("\"from\" and \"to\" are fractions [x, y] of the drawing area"));
         const QPointer<QWidget> viewport = area->viewport();
-        outcome.Act = [viewport, from = *from, to = *to] {
-            if (!viewport)
-                return;
-            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-            // The way across in steps, as a hand moves the mouse.
-            constexpr int kSteps = 8;
-            for (int i = 1; i <= kSteps && viewport; ++i)
-                QTest::mouseMove(viewport, from + (to - from) * i / kSteps);
-            if (viewport)
-                QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
-        };
+        outcome.Act = [this, viewport, from = *from, to = *to] { Drag(viewport, from, to); };
         return done();
     }
     if (step == QLatin1String("menu")) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLocalSocket;
+class QPoint;
 class QWidget;
 
 // Drives the windows of the process it lives in as a user would, one step at a time, for a test
@@ -42,7 +43,8 @@ class QWidget;
 //   menu      clicks the "entry" of the open pop-up menu (its text without "&").
 //   drag      drags with the left button held across the window's drawing area (its largest
 //             scroll area that is no item view or text field) "from" a point "to" another, each
-//             [x, y] in fractions of the area's width and height: press, moves, release.
+//             [x, y] in fractions of the area's width and height: press, a moment held, moves
+//             in steps, release, about half a second in all.
 //   drop      drags the selected item of the "path" onto the drawing area "at" [x, y]: the data
 //             its view's model gives the item, delivered as the window system does (enter,
 //             move and, when taken there, drop).
@@ -71,6 +73,7 @@ private:
     void Process();
     void Perform();
     void Finish(const TOutcome& outcome);
+    void Drag(QWidget* target, const QPoint& from, const QPoint& to);
     void Disconnected();
     TOutcome Attempt(const QJsonObject& request);
     void Answer(const QJsonObject& request, const TOutcome& outcome);
@@ -81,6 +84,7 @@ private:
     QTimer FDeadline;
     bool FDeadlinePassed = false;
     bool FActPending = false;
+    bool FDragging = false;
     // The tool-bar extension the current step opened.
     QPointer<QWidget> FOpenedExtension;
 };
