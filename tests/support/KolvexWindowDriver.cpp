@@ -7,6 +7,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QDropEvent>
 #include <QtGui/QKeySequence>
 #include <QtGui/QWindow>
@@ -935,8 +936,23 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         const Qt::MouseButton button =
             request.value(QStringLiteral("right")).toBool() ? Qt::RightButton : Qt::LeftButton;
         outcome.Act = [view, index, button] {
-            if (view && index.isValid())
-                QTest::mouseClick(view->viewport(), button, Qt::NoModifier, ItemPoint(view, index));
+            if (!view || !index.isValid())
+                return;
+            const QPoint point = ItemPoint(view, index);
+            QWidget* viewport = view->viewport();
+            if (button == Qt::LeftButton) {
+                QTest::mouseClick(viewport, button, Qt::NoModifier, point);
+                return;
+            }
+            // The window system follows the press of the right button by a context-menu event.
+            const QPointer<QWidget> target = viewport;
+            QTest::mousePress(viewport, button, Qt::NoModifier, point);
+            if (target) {
+                QContextMenuEvent menu(QContextMenuEvent::Mouse, point, target->mapToGlobal(point), Qt::NoModifier);
+                QApplication::sendEvent(target, &menu);
+            }
+            if (target)
+                QTest::mouseRelease(target, button, Qt::NoModifier, point);
         };
     } else if (step == QLatin1String("activate")) {
         outcome.Act = [view, index] {

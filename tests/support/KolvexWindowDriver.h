@@ -38,7 +38,8 @@ class QWidget;
 //             ("tree" or "list", else any), "selected" and "expanded" to wait for: the item is
 //             shown (its ancestors expanded). Value: {"selected", "expanded"}.
 //   children  the item's child texts once it is expanded (the top items without "path").
-//   select    clicks the item ("right": with the right button); activate double-clicks it; expand
+//   select    clicks the item ("right": with the right button, the press followed by the context
+//             menu event as the window system sends it); activate double-clicks it; expand
 //             selects it and presses "+".
 //   menu      clicks the "entry" of the open pop-up menu (its text without "&").
 //   drag      drags with the left button held across the window's drawing area (its largest

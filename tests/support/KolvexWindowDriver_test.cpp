@@ -26,6 +26,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
@@ -351,6 +352,42 @@ TEST_F(KolvexWindowDriverTest, DragsAcrossTheDrawingAreaAndDropsATreesItemOntoIt
     // The left half refused the drop; the right half took it once, at the point.
     EXPECT_EQ(area->Dropped, QStringList{u"Borehole 1"_s});
     EXPECT_EQ(area->DropPoint, QPoint(qRound(0.9 * (viewport->width() - 1)), from.y()));
+}
+
+// A right click on an item opens the tree's pop-up menu (as a press of the right button does);
+// the menu step clicks its entry, and names the entries when the wanted one is missing.
+TEST_F(KolvexWindowDriverTest, ChoosesAnEntryOfAPopUpMenuOpenedByARightClick)
+{
+    TDriverWindows windows;
+    QMenu menu(windows.Tree);
+    QString chosen;
+    menu.addAction(u"&Add layer"_s, [&chosen] { chosen = u"add"_s; });
+    menu.addSeparator();
+    menu.addAction(u"Delete layer"_s, [&chosen] { chosen = u"delete"_s; });
+    QTreeWidgetItem* rightClicked = nullptr;
+    windows.Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(windows.Tree, &QTreeWidget::customContextMenuRequested, windows.Tree, [&](const QPoint& pos) {
+        rightClicked = windows.Tree->itemAt(pos);
+        menu.popup(windows.Tree->viewport()->mapToGlobal(pos));
+    });
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&answers](TKolvexDriverClient& client) {
+        answers.append(client.Step(DriverStep("menu", {{"entry", u"Add layer"_s}}), 300));
+        answers.append(client.Step(DriverStep("select", {{"path", DriverPath({u"Borehole 1"_s})}, {"right", true}})));
+        answers.append(client.Step(DriverStep("menu", {{"entry", u"Rename layer"_s}}), 300));
+        answers.append(client.Step(DriverStep("menu", {{"entry", u"Add layer"_s}})));
+        answers.append(client.Step(DriverStep("look")));
+    });
+    ASSERT_EQ(answers.size(), 5);
+    EXPECT_EQ(answers[0].Error.toStdString(), "deadline passed: no menu is open");
+    EXPECT_TRUE(answers[1].Ok) << answers[1].Describe().toStdString();
+    EXPECT_EQ(answers[2].Error.toStdString(),
+              "deadline passed: no entry \"Rename layer\" in the menu (Add layer | Delete layer)");
+    EXPECT_TRUE(answers[3].Ok) << answers[3].Describe().toStdString();
+    ASSERT_NE(rightClicked, nullptr);
+    EXPECT_EQ(rightClicked->text(0).toStdString(), "Borehole 1");
+    EXPECT_EQ(chosen.toStdString(), "add");
+    EXPECT_FALSE(menu.isVisible());
 }
 
 TEST_F(KolvexWindowDriverTest, ThePluginOffersTheDriverUnderItsKeyOnlyWithASocketNamed)
