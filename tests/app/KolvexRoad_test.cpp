@@ -374,6 +374,30 @@ TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
 
     // The program ends without saving the graphic.
     CloseAndWaitForEnd(Msg(1730));
+    if (HasFatalFailure())
+        return;
+
+    // ---- The database holds the ground description (the class data of the layer table, class
+    // 539, its layers in it) in the object's row; the reload after saving showed its layers.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road-layers"_s);
+        db.setDatabaseName(DatabaseFile());
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QString layerTable;
+        for (const QString& table : db.tables()) {
+            if (table.endsWith(u"LOC_K1GROUND"_s))
+                layerTable = table;
+        }
+        ASSERT_FALSE(layerTable.isEmpty()) << db.tables().join(u' ').toStdString();
+        QSqlQuery rows(u"SELECT LOCID, KCLASSID, LENGTH(KCLASSDATA) FROM %1"_s.arg(layerTable), db);
+        QStringList found;
+        while (rows.next())
+            found.append(rows.value(0).toString() + u'|' + rows.value(1).toString() + u'|' +
+                         (rows.value(2).toInt() > 0 ? u"data"_s : u"empty"_s));
+        EXPECT_EQ(found, QStringList{u"1|539|data"_s}) << rows.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"kolvex-road-layers"_s);
 }
 
 } // namespace
