@@ -223,7 +223,9 @@ QString TKClass_UGL_Layer::UserClassName() const
         text += GetBottomSampleDUnitsString(unitType) + u' ' + UGL_OffsetUnit(unitType);
     else
         text += FloatToStrFixedLocal(Bottom(), 2) + u' ' + UGL_LengthUnit(unitType);
-    return text + u' ' + layerData->LayerUserClassName(*GetUGL_Description());
+    // A shell (the item name a collection offers) has no description yet.
+    const TKClass_UGL_Description* description = GetUGL_Description();
+    return description ? text + u' ' + layerData->LayerUserClassName(*description) : text;
 }
 
 qint32 TKClass_UGL_Layer::ClassImageIndex() const { return IsSampleLayer() ? 210 : 43; }

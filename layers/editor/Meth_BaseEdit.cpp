@@ -211,6 +211,9 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* owner)
 
 TBAS_EDITOR::~TBAS_EDITOR()
 {
+    // The class page's tree refers to the object's class data: it lets go before the object.
+    if (EditClass)
+        EditClass->ClearClassConnection();
     FreeObject(KolvexObject);
     FreeObject(AnDefSV);
     FreeAndNil(FDataEditNodeInfo);

@@ -490,8 +490,9 @@ bool TBAS_EDITOR::UpdateAndSaveObject(bool CheckAutoSave, bool Reload)
     }
     // 7.
     ShowActEditor(record);
+    // A reload replaced the class data the page showed: the page's new model stands for it.
     if (selectedClass && EditClass)
-        EditClass->CheckExpandNode(selectedClass);
+        EditClass->CheckExpandNode(ClassPanelModel);
     return result;
 }
 

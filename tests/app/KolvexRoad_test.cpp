@@ -5,13 +5,18 @@
 // messages. Runs under dbus-run-session (suite.cmake).
 
 #include "core/messages/KolvexMessages.h"
+#include "core/messages/MessageText.h"
 #include "tests/support/KolvexDriverClient.h"
 #include "tests/support/KolvexProgramTest.h"
 #include "tests/support/MessagesFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QUuid>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -34,6 +39,10 @@ const QString kAuthor = u"A. Walker"_s;
 const QString kLongName = u"BH 7 north slope, 12.5 m"_s;
 const QString kStarterType = u"Borehole [K1BORLOG]"_s;
 const QString kLongNameLabel = u"Borehole name"_s;
+// The coding standard of the starter type's ground-description configuration, and the
+// bottoms of the layers the user enters.
+const QString kCodingStandard = u"Geotechnical soil description"_s;
+const QStringList kLayerBottoms{u"2.50"_s, u"6.00"_s};
 // The database of the development ini file.
 const QString kDatabase = u"Kolvex"_s;
 
@@ -57,6 +66,13 @@ QJsonObject InTree(const char* step, std::initializer_list<QString> path,
     return request;
 }
 
+// A layer of the ground description as its tree names it: by its bottom, then by its ground
+// types (none here).
+QString Layer(const QString& bottom)
+{
+    return GetResMessage(1150) + u' ' + bottom + u" m "_s;
+}
+
 QJsonObject InMethodList(const char* step, const QString& caption)
 {
     return DriverStep(step, {{"path", DriverPath({caption})}, {"view", u"list"_s}});
@@ -75,6 +91,12 @@ QJsonObject Showing(const QString& label, const QString& text)
 QJsonObject Window(const char* step, const QString& title)
 {
     return DriverStep(step, {{"title", title}});
+}
+
+// A drag across the drawing area, between points given in fractions of its width and height.
+QJsonObject Dragging(std::pair<double, double> from, std::pair<double, double> to)
+{
+    return DriverStep("drag", {{"from", QJsonArray{from.first, from.second}}, {"to", QJsonArray{to.first, to.second}}});
 }
 
 QJsonObject Click(const QString& caption)
@@ -138,16 +160,71 @@ protected:
         return ::testing::AssertionFailure() << Start << ", step \"" << step << "\": " << Last.Describe().toStdString();
     }
 
-    // Closes the main window as its close box does and waits for the program's end.
-    void CloseAndWaitForEnd()
+    // Closes the main window as its close box does and waits for the program's end; the
+    // answer, when given, is the button pressed in the confirmation the program asks first.
+    void CloseAndWaitForEnd(const QString& answer = QString())
     {
         ASSERT_TRUE(Do("close the main window", DriverStep("close")));
+        if (!answer.isEmpty()) {
+            ASSERT_TRUE(Do("the program asks", Window("window", Msg(1732))));
+            ASSERT_TRUE(Do("answer the program", Click(answer)));
+        }
         if (!WaitForEnd(Program, kStartMs)) {
             const TKolvexDriverAnswer seen = Driver->Step(DriverStep("look"), 2000);
             FAIL() << Start << ": the program did not end after its main window was closed: "
                    << seen.Describe().toStdString();
         }
         EXPECT_EQ(ExitCode(Program), 0) << Start;
+    }
+
+    // The first start over empty folders: opens the database, creates the project and a
+    // borehole of the starter type and saves its long name; the object data editor stays open.
+    void FirstStartWithABorehole()
+    {
+        ASSERT_TRUE(StartDriven("the first start"));
+        ASSERT_TRUE(Do("the database tree shows the closed database", InTree("item", {kDatabase}, {{"expanded", false}}),
+                       kStartMs));
+        ASSERT_TRUE(WaitForStartupEnd(Program)) << "the start-up ends";
+        EXPECT_TRUE(QFileInfo::exists(DatabaseFile())) << "the first start creates the project database";
+        // An object type is installed: no object-type manager opens.
+        ASSERT_TRUE(Do("nothing opens at the start", DriverStep("look")));
+        EXPECT_EQ(Last.Windows.size(), 1) << Last.Describe().toStdString();
+        EXPECT_FALSE(Last.Texts.contains(u"label: "_s + Msg(5439))) << Last.Describe().toStdString();
+
+        ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
+        ASSERT_TRUE(Do("the database offers Open database", InMethodList("item", Msg(2325))));
+        ASSERT_TRUE(Do("the method list", DriverStep("children", {{"view", u"list"_s}})));
+        EXPECT_FALSE(DriverTexts(Last.Value).contains(Msg(2326))) << "a closed database offers no Close database";
+        ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
+        ASSERT_TRUE(Do("the open database offers Close database", InMethodList("item", Msg(2326))));
+        ASSERT_TRUE(Do("the open database offers New project", InMethodList("item", Msg(2313))));
+
+        // A new project with a name and an author, the identifier left to the program.
+        const QString projectWindow = GetResMessageColon(2324) + u' ' + kDatabase;
+        ASSERT_TRUE(Do("start New project", InMethodList("activate", Msg(2313))));
+        ASSERT_TRUE(Do("the project window opens", Window("window", projectWindow)));
+        ASSERT_TRUE(Do("type the project name", Typing(Msg(2046), kProjectName)));
+        ASSERT_TRUE(Do("type the author", Typing(Msg(2048), kAuthor)));
+        ASSERT_TRUE(Do("the author is typed", Showing(Msg(2048), kAuthor)));
+        ASSERT_TRUE(Do("OK in the project window", Click(Msg(1651))));
+        ASSERT_TRUE(Do("the project window closes", Window("closed", projectWindow)));
+        ASSERT_TRUE(Do("the new project is selected and opened",
+                       InTree("item", {kDatabase, kProjectName}, {{"selected", true}, {"expanded", true}})));
+
+        // A new borehole of the starter type; the editor opens on it.
+        ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
+        ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
+        ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
+        ASSERT_TRUE(Do("choose the starter type", DriverStep("select", {{"path", DriverPath({kStarterType})}})));
+        ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
+        ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
+        // The type's general-data mask is its primary one: the editor opens it without asking.
+
+        // The long name typed and saved.
+        ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, kLongName)));
+        ASSERT_TRUE(Do("the long name is typed", Showing(kLongNameLabel, kLongName)));
+        ASSERT_TRUE(Do("save", Click(Msg(2274))));
+        ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, kLongName)));
     }
 
     QString AppFolder;
@@ -161,50 +238,9 @@ protected:
 TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
 {
     // ---- The first start, over empty folders.
-    ASSERT_TRUE(StartDriven("the first start"));
-    ASSERT_TRUE(Do("the database tree shows the closed database", InTree("item", {kDatabase}, {{"expanded", false}}),
-                   kStartMs));
-    ASSERT_TRUE(WaitForStartupEnd(Program)) << "the start-up ends";
-    EXPECT_TRUE(QFileInfo::exists(DatabaseFile())) << "the first start creates the project database";
-    // An object type is installed: no object-type manager opens.
-    ASSERT_TRUE(Do("nothing opens at the start", DriverStep("look")));
-    EXPECT_EQ(Last.Windows.size(), 1) << Last.Describe().toStdString();
-    EXPECT_FALSE(Last.Texts.contains(u"label: "_s + Msg(5439))) << Last.Describe().toStdString();
-
-    ASSERT_TRUE(Do("select the database", InTree("select", {kDatabase})));
-    ASSERT_TRUE(Do("the database offers Open database", InMethodList("item", Msg(2325))));
-    ASSERT_TRUE(Do("the method list", DriverStep("children", {{"view", u"list"_s}})));
-    EXPECT_FALSE(DriverTexts(Last.Value).contains(Msg(2326))) << "a closed database offers no Close database";
-    ASSERT_TRUE(Do("start Open database", InMethodList("activate", Msg(2325))));
-    ASSERT_TRUE(Do("the open database offers Close database", InMethodList("item", Msg(2326))));
-    ASSERT_TRUE(Do("the open database offers New project", InMethodList("item", Msg(2313))));
-
-    // A new project with a name and an author, the identifier left to the program.
-    const QString projectWindow = GetResMessageColon(2324) + u' ' + kDatabase;
-    ASSERT_TRUE(Do("start New project", InMethodList("activate", Msg(2313))));
-    ASSERT_TRUE(Do("the project window opens", Window("window", projectWindow)));
-    ASSERT_TRUE(Do("type the project name", Typing(Msg(2046), kProjectName)));
-    ASSERT_TRUE(Do("type the author", Typing(Msg(2048), kAuthor)));
-    ASSERT_TRUE(Do("the author is typed", Showing(Msg(2048), kAuthor)));
-    ASSERT_TRUE(Do("OK in the project window", Click(Msg(1651))));
-    ASSERT_TRUE(Do("the project window closes", Window("closed", projectWindow)));
-    ASSERT_TRUE(Do("the new project is selected and opened",
-                   InTree("item", {kDatabase, kProjectName}, {{"selected", true}, {"expanded", true}})));
-
-    // A new borehole of the starter type; the editor opens on it.
-    ASSERT_TRUE(Do("select the project's objects", InTree("select", {kProjectName, Msg(2330)})));
-    ASSERT_TRUE(Do("start New object", InMethodList("activate", Msg(2318))));
-    ASSERT_TRUE(Do("the object window opens", Window("window", Msg(2318))));
-    ASSERT_TRUE(Do("choose the starter type", DriverStep("select", {{"path", DriverPath({kStarterType})}})));
-    ASSERT_TRUE(Do("OK in the object window", Click(Msg(1651))));
-    ASSERT_TRUE(Do("the object window closes", Window("closed", Msg(2318))));
-    // The type's general-data mask is its primary one: the editor opens it without asking.
-
-    // The long name typed and saved.
-    ASSERT_TRUE(Do("type the long name", Typing(kLongNameLabel, kLongName)));
-    ASSERT_TRUE(Do("the long name is typed", Showing(kLongNameLabel, kLongName)));
-    ASSERT_TRUE(Do("save", Click(Msg(2274))));
-    ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, kLongName)));
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
     CloseAndWaitForEnd();
     if (HasFatalFailure())
         return;
@@ -256,6 +292,112 @@ TEST_F(KolvexRoadTest, ANewBoreholeIsSavedAndFoundAgainAfterARestart)
         EXPECT_EQ(rows, QStringList{projectID + u"|K1BORLOG|"_s + kLongName}) << objects.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase(u"kolvex-road"_s);
+}
+
+TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
+{
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The layers, entered in the editor's layer page. The starter type's layer table holds a
+    // configurable ground description: the page is its class tree with a frame per node.
+    const QString object = Msg(2385) + u" ("_s + kCodingStandard + u')';
+    const QString layers = Msg(3947);
+    ASSERT_TRUE(Do("open the layer page", Click(Msg(2155))));
+    ASSERT_TRUE(Do("the layer page shows the ground description", InTree("item", {object})));
+    ASSERT_TRUE(Do("open the description", InTree("expand", {object})));
+    ASSERT_TRUE(Do("open the borehole log", InTree("expand", {object, Msg(3957)})));
+    ASSERT_TRUE(Do("no layer yet", InTree("children", {Msg(3957), layers})));
+    EXPECT_TRUE(DriverTexts(Last.Value).isEmpty()) << DriverTexts(Last.Value).join(u'|').toStdString();
+    for (const QString& bottom : kLayerBottoms) {
+        // A new layer at the end of the list, from the layers' pop-up menu; its frame takes the
+        // depth of its bottom.
+        ASSERT_TRUE(Do("select the layers", InTree("select", {Msg(3957), layers})));
+        ASSERT_TRUE(Do("the layers' pop-up menu", InTree("select", {Msg(3957), layers}, {{"right", true}})));
+        ASSERT_TRUE(Do("add a new layer", DriverStep("menu", {{"entry", FormatMessagePattern(Msg(5891), {Layer(u"0.00"_s).trimmed()})}})));
+        ASSERT_TRUE(Do("the new layer is selected", InTree("item", {layers, Layer(u"0.00"_s)}, {{"selected", true}})));
+        ASSERT_TRUE(Do("type the layer's bottom", Typing(Msg(1150), bottom)));
+        ASSERT_TRUE(Do("confirm the bottom", DriverStep("key", {{"key", u"Return"_s}})));
+        ASSERT_TRUE(Do("the layer is named by its bottom", InTree("item", {layers, Layer(bottom)})));
+    }
+    ASSERT_TRUE(Do("save the layers", Click(Msg(2274))));
+    ASSERT_TRUE(Do("the saved layers", InTree("children", {Msg(3957), layers})));
+    QStringList saved;
+    for (const QString& bottom : kLayerBottoms)
+        saved.append(Layer(bottom));
+    EXPECT_EQ(DriverTexts(Last.Value), saved);
+
+    // ---- The graphics window, started from the borehole's node, with a borehole log in an
+    // object frame drawn with its tools: the frame first, the log inside it.
+    ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("the borehole offers the graphics window", InMethodList("item", Msg(3606))));
+    ASSERT_TRUE(Do("start the graphics window", InMethodList("activate", Msg(3606))));
+    ASSERT_TRUE(Do("the object frame tool", Click(Msg(1032))));
+    ASSERT_TRUE(Do("draw the object frame", Dragging({0.3, 0.2}, {0.7, 0.8})));
+    const QString logTool = Msg(1064) + u'/' + Msg(1081);
+    ASSERT_TRUE(Do("the drawn frame is selected: the log tool is offered", Click(logTool)));
+    ASSERT_TRUE(Do("draw the log in the frame", Dragging({0.35, 0.3}, {0.6, 0.7})));
+    // The borehole's node dragged from the object manager onto the frame.
+    ASSERT_TRUE(Do("select the borehole again", InTree("select", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("drop the borehole onto the frame",
+                   InTree("drop", {Msg(2316), kLongName}, {{"at", QJsonArray{0.5, 0.5}}})));
+
+    // ---- Printed to a PDF file: the print dialog's printer writes PDF, the program asks for
+    // the file.
+    const QString pdf = Folder + u"road-log.pdf"_s;
+    ASSERT_TRUE(Do("print the graphic", Click(Msg(1381))));
+    ASSERT_TRUE(Do("the print dialog", Window("window", u"Print"_s)));
+    ASSERT_TRUE(Do("the printer's file", Typing(u"Output file"_s, pdf)));
+    ASSERT_TRUE(Do("print", Click(u"Print"_s)));
+    ASSERT_TRUE(Do("the print dialog closes", Window("closed", u"Print"_s)));
+    ASSERT_TRUE(Do("the program asks for the file", Window("window", u"Save As"_s)));
+    ASSERT_TRUE(Do("type the file name", Typing(u"File name"_s, pdf)));
+    ASSERT_TRUE(Do("save", Click(u"Save"_s)));
+    ASSERT_TRUE(Do("the file dialog closes", Window("closed", u"Save As"_s)));
+    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        EXPECT_GT(file.size(), 0);
+        EXPECT_EQ(file.read(4), QByteArray("%PDF"));
+    }
+    // The log shows the layers: their boundaries are the printed page's depth texts.
+    const QString pdfToText = QStandardPaths::findExecutable(u"pdftotext"_s);
+    ASSERT_FALSE(pdfToText.isEmpty()) << "pdftotext (poppler-utils) reads the printed page";
+    QProcess text;
+    text.start(pdfToText, {pdf, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(kStepMs));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString& bottom : kLayerBottoms)
+        EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
+
+    // The program ends without saving the graphic.
+    CloseAndWaitForEnd(Msg(1730));
+    if (HasFatalFailure())
+        return;
+
+    // ---- The database holds the ground description (the class data of the layer table, class
+    // 539, its layers in it) in the object's row; the reload after saving showed its layers.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road-layers"_s);
+        db.setDatabaseName(DatabaseFile());
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QString layerTable;
+        for (const QString& table : db.tables()) {
+            if (table.endsWith(u"LOC_K1GROUND"_s))
+                layerTable = table;
+        }
+        ASSERT_FALSE(layerTable.isEmpty()) << db.tables().join(u' ').toStdString();
+        QSqlQuery rows(u"SELECT LOCID, KCLASSID, LENGTH(KCLASSDATA) FROM %1"_s.arg(layerTable), db);
+        QStringList found;
+        while (rows.next())
+            found.append(rows.value(0).toString() + u'|' + rows.value(1).toString() + u'|' +
+                         (rows.value(2).toInt() > 0 ? u"data"_s : u"empty"_s));
+        EXPECT_EQ(found, QStringList{u"1|539|data"_s}) << rows.lastError().text().toStdString();
+    }
+    QSqlDatabase::removeDatabase(u"kolvex-road-layers"_s);
 }
 
 } // namespace

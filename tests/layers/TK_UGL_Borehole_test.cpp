@@ -1,5 +1,6 @@
 #include "layers/TK_UGL_Borehole.h"
 
+#include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexClipboard.h"
 #include "core/model/TK_Stream.h"
@@ -321,6 +322,12 @@ TEST_F(UGLBoreholeTest, CollectionsAndClipboard)
     EXPECT_TRUE(info.ClipboardInfo.Contains(tclpo_AddItems));
     EXPECT_EQ(info.ItemClassName, u"Ground type"_s);
     EXPECT_EQ(info.ItemsChangeMsg, 296);
+    // The layers offer a new layer by the name of an empty one (asked of a shell that has no
+    // description yet, as the tree's pop-up menu does).
+    TKClass_UGL_Layers* layers = borehole->GetLayerData()->GetUGL_Layers();
+    layers->GetClipboardInfo(TK_KolvexClass(), info);
+    EXPECT_TRUE(info.ClipboardInfo.Contains(tclpo_AddNewElement));
+    EXPECT_TRUE(info.ItemClassName.startsWith(GetResMessage(1150) + u' ')) << info.ItemClassName.toStdString();
 }
 
 TEST_F(UGLBoreholeTest, StandardChangeClearsAllLayers)

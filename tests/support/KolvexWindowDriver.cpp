@@ -3,15 +3,19 @@
 #include "tests/support/DialogWidgets.h"
 
 #include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QMimeData>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QDropEvent>
 #include <QtGui/QKeySequence>
 #include <QtGui/QWindow>
 #include <QtNetwork/QLocalSocket>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -20,13 +24,17 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTableView>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QTreeView>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace KolvexWindowDriver_impl {
 namespace {
@@ -314,6 +322,111 @@ QAbstractButton* FindButton(QWidget* window, const QString& caption)
     return nullptr;
 }
 
+// The extension button of a shown tool bar that keeps a visible tool with the caption (its text
+// or tool tip) out of sight; null when none does.
+QAbstractButton* OverflowOf(QWidget* window, const QString& caption)
+{
+    const QString wanted = Plain(caption);
+    const QList<QToolBar*> bars = ShownIn<QToolBar>(window);
+    for (QToolBar* bar : bars) {
+        auto* extension = bar->findChild<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        if (!extension || !extension->isVisible() || !extension->isEnabled())
+            continue;
+        const QList<QAction*> actions = bar->actions();
+        for (QAction* action : actions) {
+            const QString text = action->text().isEmpty() ? action->toolTip() : action->text();
+            QWidget* shown = bar->widgetForAction(action);
+            if (action->isVisible() && Plain(text) == wanted && (!shown || !shown->isVisible()))
+                return extension;
+            if (auto* tool = qobject_cast<QAbstractButton*>(shown); tool && !tool->isVisible() && action->isVisible() &&
+                Plain(tool->text().isEmpty() ? tool->toolTip() : tool->text()) == wanted)
+                return extension;
+        }
+    }
+    return nullptr;
+}
+
+// The enabled entry of the menu with the caption (its text or tool tip).
+QAction* MenuActionOf(QMenu* menu, const QString& caption)
+{
+    const QString wanted = Plain(caption);
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        const QString text = action->text().isEmpty() ? action->toolTip() : action->text();
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
+            (Plain(text) == wanted || Plain(action->toolTip()) == wanted))
+            return action;
+    }
+    return nullptr;
+}
+
+// ---- Drawing areas
+
+// The drawing area of the window: its largest shown scroll area that is no item view and no
+// text field.
+QAbstractScrollArea* DrawingArea(QWidget* window)
+{
+    QAbstractScrollArea* best = nullptr;
+    qint64 bestSize = 0;
+    const QList<QAbstractScrollArea*> areas = ShownIn<QAbstractScrollArea>(window);
+    for (QAbstractScrollArea* area : areas) {
+        if (qobject_cast<QAbstractItemView*>(area) || qobject_cast<QPlainTextEdit*>(area) ||
+            qobject_cast<QTextEdit*>(area))
+            continue;
+        const qint64 size = qint64(area->viewport()->width()) * area->viewport()->height();
+        if (size > bestSize) {
+            best = area;
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
+// The point of the area's viewport at the fractions [x, y] of its width and height; none when
+// the value is no such pair.
+std::optional<QPoint> AreaPoint(const QAbstractScrollArea* area, const QJsonValue& value)
+{
+    const QJsonArray pair = value.toArray();
+    if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+        return std::nullopt;
+    const double x = pair.at(0).toDouble();
+    const double y = pair.at(1).toDouble();
+    if (x < 0 || x > 1 || y < 0 || y > 1)
+        return std::nullopt;
+    const QWidget* viewport = area->viewport();
+    return QPoint(qRound(x * (viewport->width() - 1)), qRound(y * (viewport->height() - 1)));
+}
+
+// Drags the data of the item onto the widget at the point as the window system delivers a
+// drag: entering, moving and, when the widget takes it there, dropping. True when dropped.
+bool DropItemData(QAbstractItemView* view, const QModelIndex& index, QWidget* target, const QPoint& point)
+{
+    std::unique_ptr<QMimeData> data(view->model()->mimeData({index}));
+    if (!data)
+        return false;
+    const Qt::DropActions actions = view->model()->supportedDragActions();
+    const Qt::DropAction proposed = actions.testFlag(view->defaultDropAction()) ? view->defaultDropAction()
+                                    : actions.testFlag(Qt::CopyAction)        ? Qt::CopyAction
+                                                                              : Qt::MoveAction;
+    QDragEnterEvent enter(point, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(proposed);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(point, actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(enter.dropAction());
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target, &leave);
+        return false;
+    }
+    QDropEvent drop(QPointF(point), actions, data.get(), Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(move.dropAction());
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
 // ---- What the driver sees
 
 QStringList VisibleTexts(QWidget* window)
@@ -374,6 +487,7 @@ struct TKolvexWindowDriver::TOutcome {
     QString Error;   // for a failure, or what is missing while the step waits
     QJsonValue Value;
     std::function<void()> Act;
+    bool Again = false;   // the action only prepares: the step is tried again after it
     QPointer<QWidget> Scope;
 };
 
@@ -425,7 +539,7 @@ void TKolvexWindowDriver::ReadRequests()
 // while it works never wait and so never see a step.
 void TKolvexWindowDriver::Idle()
 {
-    if (!FActPending)
+    if (!FActPending && !FDragging)
         Process();
 }
 
@@ -441,6 +555,7 @@ void TKolvexWindowDriver::Process()
                 return;
             FCurrent = FQueue.takeFirst();
             FDeadlinePassed = false;
+            FOpenedExtension = nullptr;
             const int ms = FCurrent->value(QStringLiteral("ms")).toInt(KolvexWindowDriver_impl::kDefaultDeadlineMs);
             FDeadline.start(ms);
         }
@@ -448,6 +563,10 @@ void TKolvexWindowDriver::Process()
         if (!outcome.Done && !outcome.Failed) {
             if (!FDeadlinePassed)
                 return;
+            outcome.Failed = true;
+            outcome.Error = QStringLiteral("deadline passed: ") + outcome.Error;
+        }
+        if (outcome.Again && FDeadlinePassed) {
             outcome.Failed = true;
             outcome.Error = QStringLiteral("deadline passed: ") + outcome.Error;
         }
@@ -469,9 +588,41 @@ void TKolvexWindowDriver::Perform()
     // Gone meanwhile: the step waits for the next moment of input.
     if (!outcome.Done || outcome.Failed)
         return;
+    if (outcome.Again) {
+        if (outcome.Act)
+            outcome.Act();
+        return;
+    }
     Finish(outcome);
     if (outcome.Act)
         outcome.Act();
+}
+
+// A hand's drag takes its time: the button is held a moment before the mouse moves, the way is
+// gone in steps, and the release comes after the last. No step is tried meanwhile.
+void TKolvexWindowDriver::Drag(QWidget* target, const QPoint& from, const QPoint& to)
+{
+    constexpr int kHoldMs = 250;
+    constexpr int kStepMs = 30;
+    constexpr int kSteps = 8;
+    const QPointer<QWidget> viewport = target;
+    if (!viewport)
+        return;
+    FDragging = true;
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= kSteps; ++i) {
+        QTimer::singleShot(kHoldMs + i * kStepMs, this, [viewport, point = from + (to - from) * i / kSteps] {
+            if (viewport)
+                QTest::mouseMove(viewport, point);
+        });
+    }
+    QTimer::singleShot(kHoldMs + (kSteps + 1) * kStepMs, this, [this, viewport, to] {
+        if (viewport)
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+        FDragging = false;
+        // The next step waits for the next moment of input.
+        QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+    });
 }
 
 void TKolvexWindowDriver::Finish(const TOutcome& outcome)
@@ -546,7 +697,8 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
     if (step == QLatin1String("look"))
         return done();
     static const QStringList acting{QStringLiteral("select"), QStringLiteral("activate"), QStringLiteral("expand"),
-                                    QStringLiteral("type"), QStringLiteral("click"), QStringLiteral("key")};
+                                    QStringLiteral("type"), QStringLiteral("click"), QStringLiteral("key"),
+                                    QStringLiteral("menu"), QStringLiteral("drag"), QStringLiteral("drop")};
     if (QWidget* modal = ActiveModalDialog(); modal && acting.contains(step) && modal != scope)
         return wait(QStringLiteral("the dialog \"%1\" blocks the window").arg(modal->windowTitle()));
     if (step == QLatin1String("text")) {
@@ -589,11 +741,75 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         };
         return done();
     }
+    if (step == QLatin1String("drag")) {
+        QAbstractScrollArea* area = DrawingArea(scope);
+        if (!area)
+            return wait(QStringLiteral("no drawing area"));
+        const std::optional<QPoint> from = AreaPoint(area, request.value(QStringLiteral("from")));
+        const std::optional<QPoint> to = AreaPoint(area, request.value(QStringLiteral("to")));
+        if (!from || !to)
+            return fail(QStringLiteral("\"from\" and \"to\" are fractions [x, y] of the drawing area"));
+        const QPointer<QWidget> viewport = area->viewport();
+        outcome.Act = [this, viewport, from = *from, to = *to] { Drag(viewport, from, to); };
+        return done();
+    }
+    if (step == QLatin1String("menu")) {
+        const QString entry = request.value(QStringLiteral("entry")).toString();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return wait(QStringLiteral("no menu is open"));
+        QAction* action = MenuActionOf(menu, entry);
+        if (!action) {
+            QStringList entries;
+            const QList<QAction*> actions = menu->actions();
+            for (const QAction* shown : actions) {
+                if (shown->isVisible() && !shown->isSeparator())
+                    entries.append(Plain(shown->text()));
+            }
+            return wait(QStringLiteral("no entry \"%1\" in the menu (%2)").arg(entry, entries.join(QStringLiteral(" | "))));
+        }
+        const QPointer<QMenu> open = menu;
+        const QPoint point = menu->actionGeometry(action).center();
+        outcome.Act = [open, point] {
+            if (open)
+                QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, point);
+        };
+        return done();
+    }
     if (step == QLatin1String("click")) {
         const QString caption = request.value(QStringLiteral("button")).toString();
         QAbstractButton* button = FindButton(scope, caption);
-        if (!button)
+        if (!button) {
+            // The tool in the extension's menu once it is open.
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                if (QAction* action = MenuActionOf(menu, caption)) {
+                    const QPointer<QMenu> open = menu;
+                    const QPoint point = menu->actionGeometry(action).center();
+                    outcome.Act = [open, point] {
+                        if (open)
+                            QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, point);
+                    };
+                    return done();
+                }
+            }
+            // A tool bar too narrow for its tools keeps the rest behind its extension button:
+            // a user opens it first.
+            if (QAbstractButton* extension = OverflowOf(scope, caption)) {
+                // Once: the tool bar may take a while to open (it may be animated).
+                if (FOpenedExtension == extension)
+                    return wait(QStringLiteral("the button \"%1\" stays behind its tool bar's extension").arg(caption));
+                const QPointer<QAbstractButton> opening = extension;
+                outcome.Act = [this, opening] {
+                    FOpenedExtension = opening.data();
+                    if (opening)
+                        ClickInTheMiddle(opening);
+                };
+                outcome.Again = true;
+                outcome.Error = QStringLiteral("the button \"%1\" stays behind its tool bar's extension").arg(caption);
+                return done();
+            }
             return wait(QStringLiteral("no button \"%1\"").arg(caption));
+        }
         if (!button->isEnabled())
             return wait(QStringLiteral("the button \"%1\" is disabled").arg(caption));
         const QPointer<QAbstractButton> pressed = button;
@@ -648,7 +864,7 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         path.append(text.toString());
     const bool needsItem = step != QLatin1String("children") || !path.isEmpty();
     if (step != QLatin1String("item") && step != QLatin1String("children") && step != QLatin1String("select") &&
-        step != QLatin1String("activate") && step != QLatin1String("expand"))
+        step != QLatin1String("activate") && step != QLatin1String("expand") && step != QLatin1String("drop"))
         return fail(QStringLiteral("unknown step \"%1\"").arg(step));
     if (needsItem && path.isEmpty())
         return fail(QStringLiteral("no path"));
@@ -697,10 +913,46 @@ TKolvexWindowDriver::TOutcome TKolvexWindowDriver::Attempt(const QJsonObject& re
         }
         return done(state);
     }
+    if (step == QLatin1String("drop")) {
+        // Dragging starts from the selected item, as a press on it selects it first.
+        if (!selected)
+            return wait(QStringLiteral("\"%1\" is not selected").arg(path.join(QStringLiteral(" / "))));
+        QAbstractScrollArea* area = DrawingArea(scope);
+        if (!area)
+            return wait(QStringLiteral("no drawing area"));
+        const std::optional<QPoint> at = AreaPoint(area, request.value(QStringLiteral("at")));
+        if (!at)
+            return fail(QStringLiteral("\"at\" is a fraction [x, y] of the drawing area"));
+        if (!(item.View->model()->flags(item.Index) & Qt::ItemIsDragEnabled))
+            return fail(QStringLiteral("\"%1\" cannot be dragged").arg(path.join(QStringLiteral(" / "))));
+        const QPointer<QWidget> viewport = area->viewport();
+        outcome.Act = [view, index, viewport, at = *at] {
+            if (view && index.isValid() && viewport)
+                DropItemData(view, index, viewport, at);
+        };
+        return done();
+    }
     if (step == QLatin1String("select")) {
-        outcome.Act = [view, index] {
-            if (view && index.isValid())
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ItemPoint(view, index));
+        const Qt::MouseButton button =
+            request.value(QStringLiteral("right")).toBool() ? Qt::RightButton : Qt::LeftButton;
+        outcome.Act = [view, index, button] {
+            if (!view || !index.isValid())
+                return;
+            const QPoint point = ItemPoint(view, index);
+            QWidget* viewport = view->viewport();
+            if (button == Qt::LeftButton) {
+                QTest::mouseClick(viewport, button, Qt::NoModifier, point);
+                return;
+            }
+            // The window system follows the press of the right button by a context-menu event.
+            const QPointer<QWidget> target = viewport;
+            QTest::mousePress(viewport, button, Qt::NoModifier, point);
+            if (target) {
+                QContextMenuEvent menu(QContextMenuEvent::Mouse, point, target->mapToGlobal(point), Qt::NoModifier);
+                QApplication::sendEvent(target, &menu);
+            }
+            if (target)
+                QTest::mouseRelease(target, button, Qt::NoModifier, point);
         };
     } else if (step == QLatin1String("activate")) {
         outcome.Act = [view, index] {

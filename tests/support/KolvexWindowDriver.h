@@ -3,11 +3,13 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 #include <optional>
 
 class QLocalSocket;
+class QPoint;
 class QWidget;
 
 // Drives the windows of the process it lives in as a user would, one step at a time, for a test
@@ -36,14 +38,25 @@ class QWidget;
 //             ("tree" or "list", else any), "selected" and "expanded" to wait for: the item is
 //             shown (its ancestors expanded). Value: {"selected", "expanded"}.
 //   children  the item's child texts once it is expanded (the top items without "path").
-//   select    clicks the item; activate double-clicks it; expand selects it and presses "+".
+//   select    clicks the item ("right": with the right button, the press followed by the context
+//             menu event as the window system sends it); activate double-clicks it; expand
+//             selects it and presses "+".
+//   menu      clicks the "entry" of the open pop-up menu (its text without "&").
+//   drag      drags with the left button held across the window's drawing area (its largest
+//             scroll area that is no item view or text field) "from" a point "to" another, each
+//             [x, y] in fractions of the area's width and height: press, a moment held, moves
+//             in steps, release, about half a second in all.
+//   drop      drags the selected item of the "path" onto the drawing area "at" [x, y]: the data
+//             its view's model gives the item, delivered as the window system does (enter,
+//             move and, when taken there, drop).
 //   window    a shown window with the "title"; closed: none is shown any longer.
 //   text      the "text" is among the window's visible texts.
 //   type      types "text" into the field next to the "label" (its buddy, else the nearest field
 //             to its right), once the field takes input: a click into it, Ctrl+A, the keys.
 //   read      the text of the field next to the "label" ("equals": waits for that text).
 //   click     clicks the enabled "button" with the caption (as shown, or without "&"; a button
-//             without text by its tool tip).
+//             without text by its tool tip); a tool that its tool bar keeps behind the extension
+//             button for want of room is clicked after opening the extension.
 //   key       presses the "key" (a key sequence such as "Ctrl+S") on the focused widget.
 //   close     closes the window with the "title", else the main window, as its close box does.
 //   look      answers at once with what the driver sees.
@@ -61,6 +74,7 @@ private:
     void Process();
     void Perform();
     void Finish(const TOutcome& outcome);
+    void Drag(QWidget* target, const QPoint& from, const QPoint& to);
     void Disconnected();
     TOutcome Attempt(const QJsonObject& request);
     void Answer(const QJsonObject& request, const TOutcome& outcome);
@@ -71,4 +85,7 @@ private:
     QTimer FDeadline;
     bool FDeadlinePassed = false;
     bool FActPending = false;
+    bool FDragging = false;
+    // The tool-bar extension the current step opened.
+    QPointer<QWidget> FOpenedExtension;
 };

@@ -9,11 +9,16 @@
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtCore/QJsonArray>
+#include <QtCore/QMimeData>
 #include <QtCore/QPluginLoader>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>
 #include <QtGui/QGenericPlugin>
+#include <QtGui/QDropEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGridLayout>
@@ -21,7 +26,10 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -227,6 +235,159 @@ TEST_F(KolvexWindowDriverTest, NoStepIsTriedWhileTheProgramWorks)
     ASSERT_EQ(answers.size(), 2);
     EXPECT_TRUE(answers[0].Ok && answers[1].Ok) << answers[0].Describe().toStdString();
     EXPECT_FALSE(answeredWhileWorking);
+}
+
+// A tool that a narrow tool bar keeps behind its extension button is clicked as a user does:
+// the extension opened first.
+TEST_F(KolvexWindowDriverTest, ClicksAToolKeptBehindTheToolBarsExtension)
+{
+    TDriverWindows windows;
+    auto* bar = new QToolBar(&windows.Main);
+    windows.Main.addToolBar(Qt::TopToolBarArea, bar);
+    int clicked = 0;
+    for (int i = 0; i < 12; ++i) {
+        auto* tool = new QToolButton(bar);
+        tool->setToolTip(u"Tool %1"_s.arg(i));
+        tool->setFixedSize(60, 24);
+        if (i == 11)
+            QObject::connect(tool, &QToolButton::clicked, tool, [&clicked] { ++clicked; });
+        bar->addWidget(tool);
+    }
+    windows.Main.resize(300, 400);
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&answers](TKolvexDriverClient& client) {
+        answers.append(client.Step(DriverStep("click", {{"button", u"Tool 11"_s}})));
+        answers.append(client.Step(DriverStep("click", {{"button", u"Tool 99"_s}}), 300));
+    });
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_TRUE(answers[0].Ok) << answers[0].Describe().toStdString();
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(answers[1].Error.toStdString(), "deadline passed: no button \"Tool 99\"");
+}
+
+// A drawing area that notes the mouse's way and takes drops of the tree's items.
+class TDrawingArea : public QAbstractScrollArea {
+public:
+    explicit TDrawingArea(QWidget* parent)
+        : QAbstractScrollArea(parent)
+    {
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+        setMinimumSize(200, 100);
+    }
+    QList<QPoint> Presses, Moves, Releases;
+    Qt::MouseButtons MoveButtons;
+    QStringList Dropped;
+    QPoint DropPoint;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { Presses.append(event->position().toPoint()); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        Moves.append(event->position().toPoint());
+        MoveButtons |= event->buttons();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override { Releases.append(event->position().toPoint()); }
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (event->mimeData()->hasFormat(kItemFormat))
+            event->acceptProposedAction();
+    }
+    // Only the right half takes a drop.
+    void dragMoveEvent(QDragMoveEvent* event) override
+    {
+        if (event->position().x() > viewport()->width() / 2)
+            event->acceptProposedAction();
+        else
+            event->ignore();
+    }
+    void dropEvent(QDropEvent* event) override
+    {
+        QStandardItemModel decoded;
+        decoded.dropMimeData(event->mimeData(), Qt::CopyAction, 0, 0, QModelIndex());
+        Dropped.append(decoded.index(0, 0).data().toString());
+        DropPoint = event->position().toPoint();
+        event->acceptProposedAction();
+    }
+
+private:
+    static inline const QString kItemFormat = u"application/x-qabstractitemmodeldatalist"_s;
+};
+
+// The mouse dragged across the drawing area, and a tree's item dropped onto it: where the area
+// takes it, and not where it refuses it or when the item is not selected.
+TEST_F(KolvexWindowDriverTest, DragsAcrossTheDrawingAreaAndDropsATreesItemOntoIt)
+{
+    TDriverWindows windows;
+    auto* area = new TDrawingArea(windows.Main.centralWidget());
+    windows.Main.centralWidget()->layout()->addWidget(area);
+    windows.Tree->setDragEnabled(true);
+    TKolvexDriverAnswer dragged;
+    QList<TKolvexDriverAnswer> drops;
+    RunScript([&](TKolvexDriverClient& client) {
+        dragged = client.Step(DriverStep("drag", {{"from", QJsonArray{0.25, 0.5}}, {"to", QJsonArray{0.75, 0.5}}}));
+        drops.append(client.Step(DriverStep("drop", {{"path", DriverPath({u"Borehole 1"_s})}, {"at", QJsonArray{0.9, 0.5}}}), 300));
+        drops.append(client.Step(DriverStep("select", {{"path", DriverPath({u"Borehole 1"_s})}})));
+        drops.append(client.Step(DriverStep("drop", {{"path", DriverPath({u"Borehole 1"_s})}, {"at", QJsonArray{0.1, 0.5}}})));
+        drops.append(client.Step(DriverStep("drop", {{"path", DriverPath({u"Borehole 1"_s})}, {"at", QJsonArray{0.9, 0.5}}})));
+        drops.append(client.Step(DriverStep("drop", {{"path", DriverPath({u"Borehole 1"_s})}, {"at", QJsonArray{2, 0.5}}})));
+        drops.append(client.Step(DriverStep("look")));
+    });
+    EXPECT_TRUE(dragged.Ok) << dragged.Describe().toStdString();
+    const QWidget* viewport = area->viewport();
+    const QPoint from(qRound(0.25 * (viewport->width() - 1)), qRound(0.5 * (viewport->height() - 1)));
+    const QPoint to(qRound(0.75 * (viewport->width() - 1)), from.y());
+    EXPECT_EQ(area->Presses, QList<QPoint>{from});
+    EXPECT_EQ(area->Releases, QList<QPoint>{to});
+    ASSERT_GE(area->Moves.size(), 2);
+    EXPECT_EQ(area->Moves.last(), to);
+    EXPECT_GT(area->Moves.first().x(), from.x());
+    EXPECT_EQ(area->MoveButtons, Qt::MouseButtons(Qt::LeftButton)) << "moved with the button held";
+
+    ASSERT_EQ(drops.size(), 6);
+    EXPECT_EQ(drops[0].Error.toStdString(), "deadline passed: \"Borehole 1\" is not selected");
+    for (int i : {1, 2, 3})
+        EXPECT_TRUE(drops[i].Ok) << i << drops[i].Describe().toStdString();
+    EXPECT_EQ(drops[4].Error.toStdString(), "\"at\" is a fraction [x, y] of the drawing area");
+    // The left half refused the drop; the right half took it once, at the point.
+    EXPECT_EQ(area->Dropped, QStringList{u"Borehole 1"_s});
+    EXPECT_EQ(area->DropPoint, QPoint(qRound(0.9 * (viewport->width() - 1)), from.y()));
+}
+
+// A right click on an item opens the tree's pop-up menu (as a press of the right button does);
+// the menu step clicks its entry, and names the entries when the wanted one is missing.
+TEST_F(KolvexWindowDriverTest, ChoosesAnEntryOfAPopUpMenuOpenedByARightClick)
+{
+    TDriverWindows windows;
+    QMenu menu(windows.Tree);
+    QString chosen;
+    menu.addAction(u"&Add layer"_s, [&chosen] { chosen = u"add"_s; });
+    menu.addSeparator();
+    menu.addAction(u"Delete layer"_s, [&chosen] { chosen = u"delete"_s; });
+    QTreeWidgetItem* rightClicked = nullptr;
+    windows.Tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(windows.Tree, &QTreeWidget::customContextMenuRequested, windows.Tree, [&](const QPoint& pos) {
+        rightClicked = windows.Tree->itemAt(pos);
+        menu.popup(windows.Tree->viewport()->mapToGlobal(pos));
+    });
+    QList<TKolvexDriverAnswer> answers;
+    RunScript([&answers](TKolvexDriverClient& client) {
+        answers.append(client.Step(DriverStep("menu", {{"entry", u"Add layer"_s}}), 300));
+        answers.append(client.Step(DriverStep("select", {{"path", DriverPath({u"Borehole 1"_s})}, {"right", true}})));
+        answers.append(client.Step(DriverStep("menu", {{"entry", u"Rename layer"_s}}), 300));
+        answers.append(client.Step(DriverStep("menu", {{"entry", u"Add layer"_s}})));
+        answers.append(client.Step(DriverStep("look")));
+    });
+    ASSERT_EQ(answers.size(), 5);
+    EXPECT_EQ(answers[0].Error.toStdString(), "deadline passed: no menu is open");
+    EXPECT_TRUE(answers[1].Ok) << answers[1].Describe().toStdString();
+    EXPECT_EQ(answers[2].Error.toStdString(),
+              "deadline passed: no entry \"Rename layer\" in the menu (Add layer | Delete layer)");
+    EXPECT_TRUE(answers[3].Ok) << answers[3].Describe().toStdString();
+    ASSERT_NE(rightClicked, nullptr);
+    EXPECT_EQ(rightClicked->text(0).toStdString(), "Borehole 1");
+    EXPECT_EQ(chosen.toStdString(), "add");
+    EXPECT_FALSE(menu.isVisible());
 }
 
 TEST_F(KolvexWindowDriverTest, ThePluginOffersTheDriverUnderItsKeyOnlyWithASocketNamed)

@@ -216,6 +216,25 @@ TEST_P(BaseEditDatabaseTest, AfterSavingTheLayerPageShowsTheSameRecord)
     EXPECT_EQ(Editor->StatusPanel0->text(), u" 2 / 3"_s);
 }
 
+// Saving reloads the object and with it the class data a class page shows: the page's tree is
+// opened again on the new data, not on the freed one.
+TEST_P(BaseEditDatabaseTest, AfterSavingAClassPageShowsTheReloadedClassData)
+{
+    Editor->SwitchToEditor(DMDEditor);
+    ASSERT_TRUE(Editor->TreeViewChange(ObjectNode.get()));
+    Editor->SetEditMode(true);
+    ASSERT_NE(Editor->EditClass, nullptr);
+    const TK_Kolvex* before = Editor->ClassPanelModel;
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(Editor->UpdateAndSaveObject(false, true));
+    ASSERT_NE(Editor->EditClass, nullptr);
+    ASSERT_NE(Editor->ClassPanelModel, nullptr);
+    const TKClass_Table* table = Editor->KolvexObject->TABLES_FindTable(u"K1GRDYDA"_s);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Editor->ClassPanelModel, table->GetTableClassData());
+    EXPECT_TRUE(Editor->ClassPanelModel->TreeViewUI_HasConnection());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, BaseEditDatabaseTest, ::testing::Values(KDOTestBackend::SQLite),
                          KDOTestBackendName);
 
