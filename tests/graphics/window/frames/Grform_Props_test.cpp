@@ -313,7 +313,11 @@ TEST_F(PaintSurfacePropsTest, HighlightAndSelectFollowTheTreesObject)
     GraphicFrameHandler()->DoTVSelectNodeByObject(a);
     Surface->DoPropChange(101, 0);
     EXPECT_EQ(Surface->HighlightElement(), nullptr) << "another element is selected";
+    // Without a selection the panel shows the document; the user picks the element's node there.
     Surface->UnSelectAll();
+    ProcessEvents();
+    ASSERT_NE(GraphicFrameHandler()->DoTVSelectNodeByObject(a), nullptr);
+    ASSERT_EQ(GraphicFrameHandler()->GetSelectedKolvexClass(), a);
     Surface->DoPropChange(101, 0);
     EXPECT_EQ(Surface->HighlightElement(), a);
     EXPECT_EQ(Surface->HighlightLoopStop, 3) << "loop stop 3 for argument 0";
