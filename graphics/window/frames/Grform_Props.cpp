@@ -1,6 +1,7 @@
 // The paint surface: change codes of the property frames.
 #include "graphics/window/frames/Grform.h"
 
+#include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
 #include "graphics/document/KolvexGraphicGroupData.h"
@@ -17,9 +18,9 @@
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
+#include "ui/forms/KolvexMessageChannel.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
-#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -137,6 +138,19 @@ bool isQuickViewConfiguration(const TK_Kolvex* Object)
             return true;
     }
     return false;
+}
+
+// The error of a recalculation goes into the document's collected errors.
+template <class F>
+void collectErrors(TKClass_Graphic& Graphic, F&& Calculation)
+{
+    try {
+        Calculation();
+    } catch (const EKolvexError& error) {
+        Graphic.ExceptionStack.append(error.Errors().isEmpty() ? QStringList{error.Message()} : error.Errors());
+    } catch (const std::exception& error) {
+        Graphic.ExceptionStack.append(QString::fromUtf8(error.what()));
+    }
 }
 
 bool groupContains(const TK_Kolvex* Group, const TK_Kolvex* Object)
@@ -447,7 +461,7 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
     case R::MFrameRefresh:
         if (auto* frame = ObjectAs<TKClass_MObjectFrame>(FGraphic->K4_SelectedElement)) {
             EXCEPTION_ClearStack();
-            frame->RefreshData(true);
+            collectErrors(*FGraphic, [frame] { frame->RefreshData(true); });
             EXCEPTION_Show();
             refreshFrame(frame, false);
         }
@@ -462,12 +476,9 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
     case R::ZoomToElement:
         if (dinElement) {
             ZoomToElement(dinElement);
-            // Pending messages run first; then the frame handler's window highlights it.
-            TKolvexFrameHandler* handler = PropertyFrameHandler;
-            QTimer::singleShot(0, this, [this, handler] {
-                if (handler && handler == PropertyFrameHandler)
-                    DoPropChange(101, 0);
-            });
+            // Posted after the pending messages: the frame handler's window highlights it.
+            if (PropertyFrameHandler && PropertyFrameHandler->MsgHandler())
+                PostKolvexMessage(PropertyFrameHandler->MsgHandler(), PropertyFrameHandler->MsgIdent(), 101, 0);
         }
         return;
     case R::MarkRepaint:
@@ -476,7 +487,7 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
         return;
     case R::FullRecalculation:
         EXCEPTION_ClearStack();
-        FGraphic->FullReCalculation(false);
+        collectErrors(*FGraphic, [this] { FGraphic->FullReCalculation(false); });
         PropMarkChanged();
         PropRepaintAll();
         EXCEPTION_Show();

@@ -114,22 +114,17 @@ bool TKGPaintForm::GetFromBackStream(qint32 FromPos)
         restored->QView_CreateClasses();
         if (FOwnership == TKGraphicOwnership::LayoutList) {
             TKClass_LayoutList* list = LayoutList();
-            TKClass_LayoutCollection* layouts = list ? list->Layouts() : nullptr;
-            const qsizetype index = old->CollectionIndex();
-            if (!layouts || index < 0 || old->ParentKolvex != layouts)
+            const qsizetype index = list ? list->IndexOfLayout(old) : -1;
+            if (index < 0)
                 return false;
-            auto* copy = ObjectAs<TKClass_Graphic>(layouts->InsertClassCopyToCollection(index, restored.get()));
-            if (!copy)
-                return false;
-            takeOver(*copy);
-            copy->TheSize = restored->TheSize;
-            copy->QView_CreateClasses();
-            copy->AdoptBackSteps(old->TakeBackSteps());
+            restored->AdoptBackSteps(old->TakeBackSteps());
+            TKClass_Graphic* copy = restored.get();
             // The old layout gives up its object before it goes.
             SetObjectToFirstFrame(nullptr, false);
             DocumentReplaced();
             GraphToNull();
-            layouts->FreeCollectionItem(old);
+            list->AtFreeLayout(index);
+            list->AtInsertLayout(index, std::move(restored));
             ReplaceGraphic(copy, TKGraphicOwnership::LayoutList);
             exchanged = true;
         } else {

@@ -1,3 +1,4 @@
+#include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
@@ -10,6 +11,7 @@
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/Grform.h"
@@ -19,6 +21,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
 #include <algorithm>
@@ -71,6 +74,17 @@ protected:
 
 constexpr quint16 ChangeProbeClassID = 64182;
 
+// A frame group whose refresh fails.
+class TFailingRefreshProbe : public TKClass_GraphicGroup {
+    TK_DECLARE_CLASS(TFailingRefreshProbe, TKClass_GraphicGroup)
+public:
+    void RefreshData(bool) override { throw EKolvexError::CreateStr(u"The frame query failed."_s); }
+
+protected:
+    TFailingRefreshProbe() = default;
+};
+constexpr quint16 FailingRefreshProbeClassID = 64183;
+
 // A section library standing in: every object named "in section" (or "in site plan") lies in
 // the first top-level element named "section" ("site plan"); the calls are recorded.
 class TFakeSectionModel : public IKolvexSectionSitePlanModel {
@@ -115,6 +129,7 @@ protected:
     {
         GraphicsMainWindowTest::SetUp();
         RegisterModelClass<TKClass_ChangeProbe>(ChangeProbeClassID);
+        RegisterModelClass<TFailingRefreshProbe>(FailingRefreshProbeClassID);
         Window = Start();
         ASSERT_NE(Window, nullptr);
         Window->resize(900, 700);
@@ -405,6 +420,41 @@ TEST_F(PaintSurfacePropsTest, SectionAndSitePlanObjectsGoThroughTheirTables)
     }
 }
 
+
+TEST_F(PaintSurfacePropsTest, FullRecalculationRaisesTheCollectedErrorsAfterTheRepaint)
+{
+    auto* probe = AddChangeProbe(QRect(100, 100, 400, 300), u"probe"_s);
+    Objects()->AddClassToCollection(ClassOf<TFailingRefreshProbe>());
+    Prepare();
+    SelectShown(probe);
+    Document().IsBadGraph = false;
+    try {
+        Surface->DoPropChange(292, 0);
+        ADD_FAILURE() << "the failed refresh is raised";
+    } catch (const EKolvexError& error) {
+        EXPECT_TRUE(error.Message().contains(u"The frame query failed."_s) ||
+                    error.Errors().join(u"\n"_s).contains(u"The frame query failed."_s));
+    }
+    EXPECT_TRUE(Document().IsBadGraph) << "marked before the error is raised";
+    EXPECT_EQ(Surface->LastPropRedraw(), TKPropRedraw::Everything);
+}
+
+TEST_F(PaintSurfacePropsTest, ZoomingToAnElementHighlightsItOncePendingEventsRan)
+{
+    auto* a = AddChangeProbe(QRect(3000, 2000, 200, 200), u"a"_s);
+    Prepare();
+    SelectShown(a);
+    Surface->UnSelectAll();
+    ProcessEvents();
+    ASSERT_NE(GraphicFrameHandler()->DoTVSelectNodeByObject(a), nullptr);
+    const double zoom = Surface->ZoomFactor;
+    Surface->DoPropChange(290, 0);
+    EXPECT_GT(Surface->ZoomFactor, zoom);
+    EXPECT_EQ(Surface->HighlightElement(), nullptr) << "not before the pending events";
+    ProcessEvents();
+    EXPECT_EQ(Surface->HighlightElement(), a);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Undo
 
@@ -546,6 +596,51 @@ TEST_F(PaintSurfacePropsTest, UndoAfterAPropertyEditStoresTheEditFirst)
     EXPECT_EQ(Surface->GetBackStepCount(), 2) << "the edit was stored as its own step";
     ASSERT_TRUE(Surface->RecallFromBackStream());
     EXPECT_EQ(Names(), QStringList{u"renamed"_s});
+}
+
+
+class LayoutListUndoTest : public GraphicsWindowTest {};
+
+TEST_F(LayoutListUndoTest, UndoOnALayoutListPageKeepsTheLayoutsPlace)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(u"Field.KLL"_s);
+    {
+        TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+        for (quint16 id : {1, 2, 3}) {
+            TKOwned<TKClass_Graphic> layout = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+            layout->SetDescription(u"L%1"_s.arg(id));
+            layout->SetLListID(id);
+            list->AtInsertLayout(list->LayoutCount(), std::move(layout));
+        }
+        list->SaveToFileExt(file);
+    }
+    TRecordingGraphicSink sink;
+    TKGPaintForm surface;
+    surface.resize(400, 300);
+    surface.EnableBackSteps();
+    surface.InitLayoutListPage(file, nullptr, 2, &sink);
+    ASSERT_EQ(surface.GraphicOwnership(), TKGraphicOwnership::LayoutList);
+    TKClass_Graphic* shown = surface.GGraphic();
+    ASSERT_EQ(shown->LListID(), 2);
+    ASSERT_NE(shown->BackSteps(), nullptr) << "a layout gets its snapshots when shown";
+    AddProbe(*shown, QRect(100, 100, 200, 200));
+    shown->StoreToBackStream(QString(), 1527, true);
+    sink.Posted.clear();
+
+    ASSERT_TRUE(surface.RestoreFromBackStream());
+    TKClass_LayoutList* list = surface.LayoutList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->LayoutCount(), 3);
+    EXPECT_EQ(list->IndexOfLayout(surface.GGraphic()), 1) << "the same place in the list";
+    EXPECT_EQ(surface.GGraphic()->LListID(), 2);
+    EXPECT_TRUE(surface.GGraphic()->IsLayout());
+    EXPECT_EQ(surface.GGraphic()->GetGraphicObjects()->Count(), 0);
+    EXPECT_EQ(sink.Count(15, 0), 1);
+    ASSERT_TRUE(surface.RecallFromBackStream());
+    EXPECT_EQ(surface.GGraphic()->GetGraphicObjects()->Count(), 1);
+    EXPECT_EQ(list->IndexOfLayout(surface.GGraphic()), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
