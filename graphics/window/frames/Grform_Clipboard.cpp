@@ -6,6 +6,7 @@
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/primitives/World.h"
 #include "ui/forms/KolvexUIResources.h"
 
 #include <QtCore/QMimeData>

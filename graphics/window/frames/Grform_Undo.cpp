@@ -7,6 +7,7 @@
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "ui/forms/KolvexUIResources.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QWidget>

@@ -341,7 +341,21 @@ TEST_F(PaintSurfacePropsTest, HighlightAndSelectFollowTheTreesObject)
     Surface->DoPropChange(102, 0);
     EXPECT_EQ(Document().K4_SelectedElement, a);
     EXPECT_EQ(Surface->HighlightElement(), nullptr) << "every change clears the highlight first";
-    (void)b;
+
+    // A child of the selected group is highlighted.
+    Document().SetAllSelectionFlag(false);
+    a->SetSelectionFlag(true);
+    b->SetSelectionFlag(true);
+    Surface->SelectionChangedSelectUnknown();
+    Surface->CreateGroup();
+    auto* group = ObjectAs<TKClass_GraphicGroup>(Objects()->Element(0));
+    ASSERT_NE(group, nullptr);
+    SelectShown(group);
+    ASSERT_NE(GraphicFrameHandler()->DoTVSelectNodeByObject(b), nullptr);
+    ASSERT_EQ(Document().K4_SelectedElement, group);
+    Surface->DoPropChange(101, 5);
+    EXPECT_EQ(Surface->HighlightElement(), b);
+    EXPECT_EQ(Surface->HighlightLoopStop, 5);
 }
 
 TEST_F(PaintSurfacePropsTest, TheWindowHandsTheFramesCodesToTheSurface)
