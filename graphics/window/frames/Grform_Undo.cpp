@@ -19,6 +19,16 @@ namespace {
 
 constexpr quint16 kCodeLayoutListChanged = 15;
 
+// The program-wide frame handler may show an object of another window.
+bool liesIn(const TK_Kolvex* Object, const TK_Kolvex* Root)
+{
+    for (const TK_Kolvex* o = Object; o; o = o->ParentKolvex) {
+        if (o == Root)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 } // namespace Grform_Undo_impl
 
@@ -49,8 +59,9 @@ bool TKGPaintForm::RestoreFromBackStream()
     if (!FGraphic)
         return false;
     // The pending property edit becomes a step of its own first.
-    if (PropertyFrameHandler && PropertyFrameHandler->PropertyObject()) {
-        CheckClosePropsElementConnection(PropertyFrameHandler->PropertyObject());
+    TK_Kolvex* connected = PropertyFrameHandler ? PropertyFrameHandler->PropertyObject() : nullptr;
+    if (connected && Grform_Undo_impl::liesIn(connected, FGraphic)) {
+        CheckClosePropsElementConnection(connected);
         PropertyFrameHandler->SetPropertyObject(nullptr);
     } else {
         CheckClosePropsElementConnection(FGraphic->K4_SelectedElement);
