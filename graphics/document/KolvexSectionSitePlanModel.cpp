@@ -132,3 +132,31 @@ void IKolvexSectionSitePlanModel::ExchangeGraphicLinks(TKClass_Graphic&, const T
                                                        const TKClass_ProjectParams&, qint32, qint32) const
 {
 }
+
+TK_Kolvex* IKolvexSectionSitePlanModel::SectionOf(const TKClass_Graphic&, const TK_Kolvex*) const
+{
+    return nullptr;
+}
+
+TK_Kolvex* IKolvexSectionSitePlanModel::SitePlanOf(const TKClass_Graphic&, const TK_Kolvex*) const
+{
+    return nullptr;
+}
+
+void IKolvexSectionSitePlanModel::SelectSectionNode(TK_Kolvex*, qint32) const {}
+
+void IKolvexSectionSitePlanModel::SelectSitePlanNode(TK_Kolvex*, qint32) const {}
+
+void IKolvexSectionSitePlanModel::SectionObjectsChanged(TK_Kolvex*, qint32) const {}
+
+void IKolvexSectionSitePlanModel::SectionDimensionChanged(TK_Kolvex*) const {}
+
+void IKolvexSectionSitePlanModel::RefreshSectionObjects(TK_Kolvex*) const {}
+
+void IKolvexSectionSitePlanModel::SectionPropChange(TK_Kolvex*, TK_Kolvex*, quint16, TKRect&) const {}
+
+void IKolvexSectionSitePlanModel::CheckSitePlanObjects(TK_Kolvex*, qint32) const {}
+
+void IKolvexSectionSitePlanModel::CheckSitePlanPositions(TK_Kolvex*) const {}
+
+void IKolvexSectionSitePlanModel::MoveLayerElements(TKClass_Graphic&, TK_Kolvex*, qint32, bool, TKRect&) const {}

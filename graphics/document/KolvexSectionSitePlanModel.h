@@ -8,6 +8,18 @@ class TKClass_Graphic;
 class TStringList;
 class TKClass_KQResult;
 class TKClass_ProjectParams;
+struct TKRect;
+
+// The object checks of a site plan.
+enum TKSitePlanCheck : qint32 {
+    kspc_Properties = 0,
+    kspc_SceneProperties = 1,
+    kspc_Scale = 2,
+    kspc_Scenes = 3,
+    kspc_OffsetObjects = 4,
+    kspc_SceneVisibility = 5,
+    kspc_CalculationOptions = 6,
+};
 
 // What the elements of a graphic document ask of the sections and site plans the document holds
 // (its master section, master site plan and sub-site plans). The sections library implements it
@@ -46,6 +58,26 @@ public:
     virtual void ExchangeGraphicLinks(TKClass_Graphic& Graphic, const TKClass_ProjectParams& Source,
                                       const TKClass_ProjectParams& Destination, qint32 OldLocationID,
                                       qint32 NewLocationID) const;
+
+    // Property changes inside a section or site plan. The section or site plan around the
+    // object (none until the sections library answers); the reactions of the editor's change
+    // codes: the property-tree node to select, the section's objects changed (kind 0 scenes, 1
+    // scenes loaded, 2 scene objects), its dimension, its objects refreshed, the site plan's
+    // object checks (see TKSitePlanCheck) and position check, the drawing order of the layer
+    // elements of a layer kind moved one step, and any other code handled by the section.
+    // Rectangles are the page area to repaint.
+    virtual TK_Kolvex* SectionOf(const TKClass_Graphic& Graphic, const TK_Kolvex* Object) const;
+    virtual TK_Kolvex* SitePlanOf(const TKClass_Graphic& Graphic, const TK_Kolvex* Object) const;
+    virtual void SelectSectionNode(TK_Kolvex* Section, qint32 Node) const;
+    virtual void SelectSitePlanNode(TK_Kolvex* SitePlan, qint32 Node) const;
+    virtual void SectionObjectsChanged(TK_Kolvex* Section, qint32 Kind) const;
+    virtual void SectionDimensionChanged(TK_Kolvex* Section) const;
+    virtual void RefreshSectionObjects(TK_Kolvex* Section) const;
+    virtual void SectionPropChange(TK_Kolvex* Section, TK_Kolvex* Sender, quint16 Code, TKRect& Repaint) const;
+    virtual void CheckSitePlanObjects(TK_Kolvex* SitePlan, qint32 Check) const;
+    virtual void CheckSitePlanPositions(TK_Kolvex* SitePlan) const;
+    virtual void MoveLayerElements(TKClass_Graphic& Graphic, TK_Kolvex* Owner, qint32 LayerKind, bool Forward,
+                                   TKRect& Repaint) const;
 };
 
 // The installed model, else the answers of the kept records.

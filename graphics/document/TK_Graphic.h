@@ -534,6 +534,9 @@ public:
     bool BackStepInProps() const;
     // Message 1667 with the name of the step to undo inserted after the text.
     QString GetBackStepMenuName() const;
+    // The undo store handed to the document restored from one of its steps.
+    std::unique_ptr<TKLO_BackSteps> TakeBackSteps();
+    void AdoptBackSteps(std::unique_ptr<TKLO_BackSteps> Steps);
 
     // ---- Clipboard (TK_Graphic_Clipboard.cpp) ----
     // The clipboard emptied, then the selected elements (all with CopyAll) as an element

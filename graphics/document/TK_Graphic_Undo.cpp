@@ -143,3 +143,13 @@ QString TKClass_Graphic::GetBackStepMenuName() const
         return caption + inserted;
     return caption.insert(tab, inserted);
 }
+
+std::unique_ptr<TKLO_BackSteps> TKClass_Graphic::TakeBackSteps()
+{
+    return std::move(FBackSteps);
+}
+
+void TKClass_Graphic::AdoptBackSteps(std::unique_ptr<TKLO_BackSteps> Steps)
+{
+    FBackSteps = std::move(Steps);
+}

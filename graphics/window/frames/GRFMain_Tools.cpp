@@ -500,11 +500,18 @@ qint32 TGRF_MAIN::Print_COMPrint(const QString& Params)
 
 void TGRF_MAIN::ShowPreferences()
 {
-    qint64 steps = 0;
+    qint32 stepCount = 0;
     qint64 memory = 0;
+    GRFPages.GetSumGetBackStepInfo(stepCount, memory);
+    const qint64 steps = stepCount;
     const qint32 align = GraphicOptions().PropertyAlign;
     if (!ShowGraphicPreferencesDialog(steps, memory))
         return;
+    // The undo limits may have changed.
+    for (qsizetype i = 0; i < GRFPages.Count(); ++i) {
+        if (TGRF_Page* page = GRFPages.Page(i); page && page->GRFWin)
+            page->GRFWin->FreezeBackStream();
+    }
     if (TKGPaintForm* surface = ActiveSurface())
         surface->FullScreenRedraw();
     if (align != GraphicOptions().PropertyAlign && Props_PageActive())

@@ -37,6 +37,7 @@ TGRF_Page::TGRF_Page(QWidget* TabSheet)
     layout->addWidget(GRFWin);
     GRFWin->show();
     GRFWin->InitScrollers();
+    GRFWin->EnableBackSteps();
 }
 
 TGRF_Page::~TGRF_Page()
@@ -125,4 +126,16 @@ qsizetype TGRF_Pages::GetGRFPage(const QString& FileName) const
         if (GraphicFileIdentity(GRFPages[size_t(i)]->GRFWin->GetGraphicFullFileName()) == wanted)
             return i;
     return -1;
+}
+
+void TGRF_Pages::GetSumGetBackStepInfo(qint32& StepCount, qint64& StepMemory) const
+{
+    StepCount = 0;
+    StepMemory = 0;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TGRF_Page* page = Page(i); page && page->GRFWin) {
+            StepCount += page->GRFWin->GetBackStepCount();
+            StepMemory += page->GRFWin->GetBackStepMemory();
+        }
+    }
 }

@@ -49,6 +49,8 @@ public:
 
     qsizetype Count() const { return qsizetype(GRFPages.size()); }
     TGRF_Page* Page(qsizetype Index) const;
+    // The undo snapshots and their memory summed over all pages.
+    void GetSumGetBackStepInfo(qint32& StepCount, qint64& StepMemory) const;
 
     // A tab and a page at Index (the tabs behind it keep their order), the tab captioned with
     // the surface's short file name.

@@ -266,6 +266,7 @@ void TGRF_MAIN::ClosePropsElementConnection()
     TKolvexFrameHandler* handler = Handler();
     if (!Props_PageActive() || !ActiveSurface() || !handler || !handler->PropertyObject() || handler->MsgHandler() != this)
         return;
+    ActiveSurface()->CheckClosePropsElementConnection(handler->PropertyObject());
     // The handler notes the class shown last.
     handler->SetPropertyObject(nullptr);
 }
@@ -328,15 +329,18 @@ void TGRF_MAIN::HandleKolvexMessage(quint16 ident, qintptr first, qintptr second
     QScopedValueRollback<bool> inWork(PropChangeInWork, true);
     switch (first) {
     case 100:
-        // The frames changed the object; the page shows it.
-        surface->GGraphic()->IsBadGraph = true;
-        surface->FullScreenRedraw();
+        // The surface applies the change code of the frames.
+        surface->DoPropChange(quint16(second), 0);
         if (second == kGClassNameChanged)
             SetControlText();
         break;
     case 101:
+        surface->DoPropChange(101, second);
         PNPropUp->setEnabled(surface->TVPropCanGoUp());
         PNPropHome->setEnabled(surface->TVPropCanGoHome());
+        break;
+    case 102:
+        surface->DoPropChange(102, 0);
         break;
     default:
         break;

@@ -261,7 +261,8 @@ void TKGPaintForm::ShowNewGraphic(TKOwned<TKClass_Graphic> Graphic, const QStrin
         Graphic->SetClassFileName(FileName);
     Graphic->SetMsgWinHandle(FMsgWinHandle);
     ReplaceGraphic(Graphic.release(), TKGraphicOwnership::Owned);
-    // Undo preparation (AllowBackStep) is the undo work's.
+    if (AllowBackStep)
+        FGraphic->PrepareBackFunction();
     ZoomToPage();
     FullScreenRedraw();
 }
@@ -314,6 +315,8 @@ void TKGPaintForm::StoreGraphToStream(QIODevice* S)
 void TKGPaintForm::ResetGraph()
 {
     ReplaceGraphic(TK_Kolvex::CreateRoot<TKClass_Graphic>().release(), TKGraphicOwnership::Owned);
+    if (AllowBackStep)
+        FGraphic->PrepareBackFunction();
     ZoomToPage();
     ResetSelection();
     FullScreenRedraw();
@@ -331,6 +334,9 @@ void TKGPaintForm::SetLayoutListGraphic(TKClass_Graphic* ALayout)
 {
     CheckFreeGraphic();
     ReplaceGraphic(ALayout, TKGraphicOwnership::LayoutList);
+    // A layout keeps its snapshots while the list holds it.
+    if (AllowBackStep && FGraphic && !FGraphic->BackSteps())
+        FGraphic->PrepareBackFunction();
     FullScreenRedraw();
 }
 

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 class IKolvexGraphicDataNode;
 class IKolvexGraphicNotificationSink;
@@ -64,6 +65,79 @@ enum TKGPaintNotification : quint16 {
 };
 // The argument of kgpn_Changed after a paint.
 constexpr qintptr kgpn_Painted = 7;
+
+// What a change code of the property frames does (DoPropChange); one row per code.
+enum class TKPropReaction : quint8 {
+    None,
+    Highlight,          // 101
+    Select,             // 102
+    Redraw,             // the selected element redraws for the sender; the update rectangle
+    CalcDraw,           // recalculates and redraws for the sender; finish
+    CalcPict,           // recalculates its picture; finish
+    CalcPictSelectors,  // as CalcPict, then the selector texts; finish
+    Selectors,          // the selector texts; finish
+    Scale,              // applies a changed scale; finish; code 26 with 2
+    Range,              // recalculates its value range with progress; finish
+    Name,               // mark changed, the new name shown
+    FillPreview,        // the fill-pattern preview, then Redraw
+    ValueAxis,          // a data sequence's value axis, then CalcDraw
+    PictureScale,       // a picture scaled to the page
+    PictureEffects,     // a picture's effects changed
+    PagePosition,       // the page's position point applied
+    FixSelection,
+    ReleaseSelection,
+    Coordinates,        // mark changed, coordinate display refreshed
+    AnchorPoints,       // mark changed, repaint with ShowAnchorPoint
+    PositionMark,
+    ArrangeForward,
+    ArrangeBackward,
+    ArrangeLayerForward,
+    ArrangeLayerBackward,
+    CreateGroup,
+    DissolveGroup,
+    JoinGroups,
+    PageParameters,
+    NewLayer,
+    LayersChanged,
+    LayerRenamed,
+    ShowAllLayers,
+    ChangeLayer,
+    SFrameObject,
+    MFrameObjects,
+    MFrameRefresh,
+    MFrameSequences,
+    ZoomToElement,
+    MarkRepaint,
+    FullRecalculation,
+    MarkChanged,
+    GroupChildDeleted,
+    Texts,
+    // Sections and site plans.
+    SelectNode,
+    SectionScenes,
+    SectionScenesLoaded,
+    SectionSceneObjects,
+    SectionDimension,
+    UndoStep,
+    UndoMarkRepaint,
+    SectionRefresh,
+    LayerElementsForward,
+    LayerElementsBackward,
+    SitePlanObjects,    // Argument: the site plan's check (TKSitePlanCheck)
+    SitePlanPositions,
+    SectionOwn,         // the section handles it; the update rectangle repainted
+};
+
+struct TKPropChangeRow {
+    quint16 Code;
+    TKPropReaction Reaction;
+    // The undo step's message; 0 none.
+    quint16 UndoMessage = 0;
+    qint32 Argument = 0;
+};
+
+// How the last property change repainted the surface.
+enum class TKPropRedraw : quint8 { None, UpdateRect, Everything, ElementRect, InvRect };
 
 class TKGPaintForm : public QAbstractScrollArea {
     Q_OBJECT
@@ -364,6 +438,48 @@ public:
     qint32 GetReportLayoutIdx(bool Wie) const;
     qint32 ChangeReportLayout(bool Wie);
 
+    // ---- Property changes (Grform_Props.cpp) ----
+    // The change code of a property frame (100: the code; 101 with the loop stop: highlight; 102:
+    // select; 36 and 38 open a section or site-plan node) applied to the frame handler's selected
+    // object by the general, section or site-plan table.
+    void DoPropChange(quint16 TheAction, qintptr LParam);
+    // The change of a quick-view configuration.
+    void DoQPropChange(quint16 TheAction);
+    // Before the property panel leaves an element: unstored property changes of an element are
+    // stored as the step "<name> change"; the change flag is cleared in every case.
+    void CheckClosePropsElementConnection(TK_Kolvex* AObject);
+    static std::span<const TKPropChangeRow> GeneralPropChangeTable();
+    static std::span<const TKPropChangeRow> SectionPropChangeTable();
+    static std::span<const TKPropChangeRow> SitePlanPropChangeTable();
+    // The row of the code; none for codes without a reaction.
+    static const TKPropChangeRow* FindPropChangeRow(std::span<const TKPropChangeRow> Table, quint16 Code);
+    TKPropRedraw LastPropRedraw() const { return FLastPropRedraw; }
+
+    // ---- Undo (Grform_Undo.cpp) ----
+    // Undo prepared for the shown document and every document loaded afterwards.
+    void EnableBackSteps();
+    bool CanDoBackStep() const;
+    bool CanDoRecall() const;
+    QString GetBackStepMenuName() const;
+    // Undo and redo: the snapshot before (after) the current one replaces the document; the
+    // history moves only when that succeeded. Whether it did.
+    bool RestoreFromBackStream();
+    bool RecallFromBackStream();
+    // The snapshot at the 0-based position replaces the document (the same index of a layout
+    // list); false and nothing changed on any failure.
+    bool GetFromBackStream(qint32 FromPos);
+    void FreezeBackStream();
+    qint32 GetBackStepCount() const;
+    qint64 GetBackStepMemory() const;
+
+    // ---- Clipboard (Grform_Clipboard.cpp) ----
+    bool AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, bool& CopyImageOnly) const;
+    bool AllowEditPaste(bool& PasteImageOnly) const;
+    bool AllowEditAll() const;
+    void DoCopyToClipboard(bool KolvexObj, bool MetaObj, bool CopyAll);
+    // Whether anything was pasted.
+    bool PasteFromClipboard();
+
     // ---- Mouse (Grform_Mouse.cpp) ----
     // The left button by the tool in KLObjType, positions in client pixels: the document's
     // press, move, release and double click with their feedback on the overlay; the hand tool
@@ -570,6 +686,16 @@ private:
     // unless a layout, everything repainted.
     void RefreshAfterDrop();
     qint32 FToolCursor = 0;
+    // Property changes (Grform_Props.cpp).
+    void ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, qintptr LParam);
+    void ApplySectionRow(const TKPropChangeRow* Row, quint16 Code, TK_Kolvex* Section, TK_Kolvex* Din, qintptr LParam);
+    void ApplySitePlanRow(const TKPropChangeRow& Row, TK_Kolvex* SitePlan, qintptr LParam);
+    void PropMarkChanged();
+    void PropFinish();
+    void PropRepaintUpdate();
+    void PropRepaintAll();
+    void StoreStep(const QString& Prefix, quint16 MessageId);
+    TKPropRedraw FLastPropRedraw = TKPropRedraw::None;
     void BuildPopupMenu();
     QMenu* FPopupMenu = nullptr;
     QPoint FAutoScrollOffset;
