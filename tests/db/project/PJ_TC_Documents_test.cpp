@@ -612,12 +612,17 @@ TEST_P(DocumentTreeStoreTest, ShowDocumentSearchesUpwardsAndFollowsLinks)
     QFile file(lines[1].mid(9));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("%PDF legend"));
+    file.close();
+    file.remove();   // the portal client deletes it; the test plays that client
     EXPECT_EQ(lines[2], u"DeleteTempFile=1"_s);
     EXPECT_EQ(lines[3], u"DocumentType=PDF"_s);
 
     // The link at project level leads to the database's document.
     const QString linked = Db().DOCUMENTS_ShowDocument(object.INVID, u"Legend link"_s, true);
     EXPECT_TRUE(linked.endsWith(u"DocumentType=PDF"_s)) << linked.toStdString();
+    for (const QString& line : linked.split(u"\r\n"_s))
+        if (line.startsWith(u"FileName="_s))
+            QFile::remove(line.mid(9));
 
     // Without object id only the database level counts.
     EXPECT_FALSE(ErrorLines([&] { Db().DOCUMENTS_ShowDocument(QString(), u"Own"_s, true); }).isEmpty());
