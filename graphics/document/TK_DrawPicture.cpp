@@ -97,12 +97,18 @@ void TKClass_DrawPicture::FreeRuntimeFields()
 void TKClass_DrawPicture::InitHelpClassID()
 {
     using namespace TK_DrawPicture_impl;
-    FHelpClassID = kHelpElement;
-    SetSubObjectHelpClassID(Basic(), kHelpPlacement);
+    SetPictureHelpClassIDs(kHelpElement, kHelpPlacement, kHelpPicture, kHelpDataSource, kHelpDrawOptions);
+}
+
+void TKClass_DrawPicture::SetPictureHelpClassIDs(qint32 Element, qint32 Placement, qint32 Picture,
+                                                 qint32 DataSource, qint32 DrawOptions)
+{
+    FHelpClassID = Element;
+    SetSubObjectHelpClassID(Basic(), Placement);
     TKClass_Picture* picture = GetPicture();
-    SetSubObjectHelpClassID(picture, kHelpPicture);
-    SetSubObjectHelpClassID(picture ? picture->PictureDataSource() : nullptr, kHelpDataSource);
-    SetSubObjectHelpClassID(picture ? picture->PictureDrawOptions() : nullptr, kHelpDrawOptions);
+    SetSubObjectHelpClassID(picture, Picture);
+    SetSubObjectHelpClassID(picture ? picture->PictureDataSource() : nullptr, DataSource);
+    SetSubObjectHelpClassID(picture ? picture->PictureDrawOptions() : nullptr, DrawOptions);
 }
 
 void TKClass_DrawPicture::AfterInitProperties()

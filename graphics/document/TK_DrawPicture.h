@@ -92,6 +92,10 @@ protected:
     void InitRuntimeFields() override;
     void FreeRuntimeFields() override;
     void InitHelpClassID() override;
+    // The help ids of the element, its placement, its picture, the picture's data source and
+    // draw options.
+    void SetPictureHelpClassIDs(qint32 Element, qint32 Placement, qint32 Picture, qint32 DataSource,
+                                qint32 DrawOptions);
 
 private:
     // The layout-list picture of the name prepared, or 2953.

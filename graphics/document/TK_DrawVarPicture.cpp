@@ -86,12 +86,7 @@ void TKClass_DrawVarPicture::FreeRuntimeFields()
 void TKClass_DrawVarPicture::InitHelpClassID()
 {
     using namespace TK_DrawVarPicture_impl;
-    FHelpClassID = kHelpElement;
-    SetSubObjectHelpClassID(Basic(), kHelpPlacement);
-    TKClass_Picture* picture = GetPicture();
-    SetSubObjectHelpClassID(picture, kHelpPicture);
-    SetSubObjectHelpClassID(picture ? picture->PictureDataSource() : nullptr, kHelpDataSource);
-    SetSubObjectHelpClassID(picture ? picture->PictureDrawOptions() : nullptr, kHelpDrawOptions);
+    SetPictureHelpClassIDs(kHelpElement, kHelpPlacement, kHelpPicture, kHelpDataSource, kHelpDrawOptions);
 }
 
 void TKClass_DrawVarPicture::AfterInitProperties()
