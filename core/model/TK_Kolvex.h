@@ -272,7 +272,7 @@ public:
     // object's parent, but it is not among the parent's children. The caller owns it.
     TKOwned<TK_Kolvex> CreateCopy() const;
 
-    // --- Fields (the Part's order). FItems, FHelpClassID, FTreeViewHandler, FTreeNodeUI and
+    // --- Fields in stream order. FItems, FHelpClassID, FTreeViewHandler, FTreeNodeUI and
     // FKolvexCompare are below.
 
     // The loaded tree; attached only while a schema runs during a load. Not owned.
