@@ -577,6 +577,14 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
     case 28:
         PROP_SetDefaultFocus();
         break;
+    case 29:
+        // The group's property frame asked to dissolve it.
+        if (surface->CanDestroyGroup()) {
+            TPropConnectionGuard stop(this);
+            surface->DestroyGroup();
+        }
+        SetControlStatus();
+        break;
     case 31:
         if (Argument == 1)
             SelectPanTool();

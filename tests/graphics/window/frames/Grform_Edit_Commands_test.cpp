@@ -248,6 +248,19 @@ TEST_F(PaintSurfaceCommandTest, GroupingDissolvingAndMergingGroups)
     EXPECT_FALSE(Surface->CanDestroyGroup()) << "no group left";
 }
 
+TEST_F(PaintSurfaceCommandTest, TheWindowDissolvesTheSelectedGroupOnCode29)
+{
+    Surface->SetMsgWinHandle(WindowSink);
+    Window->SendGraphicNotification(29, 0);
+    EXPECT_EQ(Objects()->Count(), 4) << "no group selected: nothing changes";
+    Select({Rects[1], Rects[2]});
+    Surface->CreateGroup();
+    ASSERT_EQ(Objects()->Count(), 3);
+    Window->SendGraphicNotification(29, 0);
+    EXPECT_EQ(Order(), u"ABCD"_s);
+    EXPECT_EQ(LastStepName(), MessageText(1530));
+}
+
 TEST_F(PaintSurfaceCommandTest, FixingAndLockingSetTheElementsStyles)
 {
     TKClass_DrawRectangle *a = Rects[0], *b = Rects[1];
