@@ -257,7 +257,7 @@ TEST_F(PaintSurfaceCommandTest, TheWindowDissolvesTheSelectedGroupOnCode29)
     Surface->CreateGroup();
     ASSERT_EQ(Objects()->Count(), 3);
     Window->SendGraphicNotification(29, 0);
-    EXPECT_EQ(Order(), u"ABCD"_s);
+    EXPECT_EQ(Order(), u"ADBC"_s) << "the group stood at the end; its children take its place";
     EXPECT_EQ(LastStepName(), MessageText(1530));
 }
 
