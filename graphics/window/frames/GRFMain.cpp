@@ -594,6 +594,12 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
     case 34:
         surface->ZoomToPage();
         break;
+    case 36:
+    case 38:
+        // A section's or site plan's tool asks for another node of its tree.
+        if (Props_PageActive())
+            surface->DoPropChange(Code, Argument);
+        break;
     default:
         break;
     }

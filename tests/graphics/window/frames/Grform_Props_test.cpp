@@ -777,5 +777,30 @@ TEST_F(PaintSurfacePropsTest, APastedPictureBecomesAPictureElementAtThePageOrigi
     EXPECT_EQ(LastStepName(), MessageText(1527));
 }
 
+TEST_F(PaintSurfacePropsTest, TheWindowHandsSectionAndSitePlanNodesOnWhileThePanelShows)
+{
+    TFakeSectionModel model;
+    model.Section = AddChangeProbe(QRect(100, 100, 400, 300), u"section"_s);
+    model.SitePlan = AddChangeProbe(QRect(700, 100, 400, 300), u"site plan"_s);
+    auto* inSection = AddChangeProbe(QRect(100, 500, 400, 300), u"in section"_s);
+    auto* inSitePlan = AddChangeProbe(QRect(700, 500, 400, 300), u"in site plan"_s);
+    InstallSectionSitePlanModel(&model);
+    Prepare();
+    Window->Props_Show();
+    SelectShown(inSection);
+    model.Calls.clear();
+    Window->SendGraphicNotification(36, 2);
+    EXPECT_EQ(model.Calls, QStringList{u"section node 2"_s});
+    SelectShown(inSitePlan);
+    model.Calls.clear();
+    Window->SendGraphicNotification(38, 1);
+    EXPECT_EQ(model.Calls, QStringList{u"site plan node 1"_s});
+
+    Window->Props_Close();
+    model.Calls.clear();
+    Window->SendGraphicNotification(38, 2);
+    EXPECT_TRUE(model.Calls.isEmpty()) << "nothing while the panel is hidden";
+}
+
 } // namespace
 } // namespace Grform_Props_test
