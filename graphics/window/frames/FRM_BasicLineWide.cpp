@@ -5,6 +5,7 @@
 #include "graphics/primitives/TK_Line.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameControls.h"
 
 namespace FRM_BasicLineWide_impl {
 namespace {
