@@ -3,6 +3,8 @@
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 
+#include <QtWidgets/QButtonGroup>
+
 TKolvexLabel* MakeFrameLabel(QWidget* parent, const char* name, const QString& caption, int left, int top)
 {
     auto* label = new TKolvexLabel(parent);
@@ -19,4 +21,32 @@ TKolvexEdit* MakeFrameEdit(QWidget* parent, const char* name, int left, int top,
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(left, top, width, 21);
     return edit;
+}
+
+TKolvexCheckBox* MakeFrameCheckBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                                   int width)
+{
+    auto* box = new TKolvexCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->SetCaption(caption);
+    box->setGeometry(left, top, width, 19);
+    return box;
+}
+
+TKolvexRadioButton* MakeFrameRadioButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                                         int width)
+{
+    auto* button = new TKolvexRadioButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->SetCaption(caption);
+    button->setGeometry(left, top, width, 19);
+    return button;
+}
+
+QButtonGroup* MakeFrameButtonGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons)
+{
+    auto* group = new QButtonGroup(owner);
+    for (QAbstractButton* button : buttons)
+        group->addButton(button);
+    return group;
 }

@@ -62,6 +62,16 @@ private:
 
 // ---- TKolvexGDIComboBox ----
 
+TKolvexGDIComboBox* MakeFrameGDIComboBox(QWidget* parent, const char* name, TSignStyle style, int left, int top,
+                                         int width)
+{
+    auto* box = new TKolvexGDIComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->SetGDIStyle(style);
+    box->setGeometry(left, top, width, 22);
+    return box;
+}
+
 TKolvexGDIComboBox::TKolvexGDIComboBox(QWidget* parent)
     : QComboBox(parent)
 {

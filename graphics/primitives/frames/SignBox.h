@@ -189,3 +189,7 @@ private:
     QString FCharSetFontName = QStringLiteral("Arial");
     bool FListSelected = false;   // the last choice came from the dropped-down list
 };
+
+// A GDI combo box of the property frames: named, of the style, at the frames' standard height (22).
+TKolvexGDIComboBox* MakeFrameGDIComboBox(QWidget* parent, const char* name, TSignStyle style, int left, int top,
+                                         int width);

@@ -16,15 +16,9 @@ constexpr quint16 kChangeRedraw = 201;
 TKFRM_BasicLineHorz::TKFRM_BasicLineHorz(QWidget* owner)
     : TKFRM_BasicLineWide(owner, FRM_BasicLineHorz_impl::kWidthRowLeft)
 {
-    TypeBox = new TKolvexGDIComboBox(FramePanel());
-    TypeBox->setObjectName(QStringLiteral("TypeBox"));
-    TypeBox->SetGDIStyle(sbsLine);
-    TypeBox->setGeometry(8, 14, 100, 22);
-    ColorBox = new TKolvexGDIComboBox(FramePanel());
-    ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->SetGDIStyle(sbsColor);
+    TypeBox = MakeFrameGDIComboBox(FramePanel(), "TypeBox", sbsLine, 8, 14, 100);
+    ColorBox = MakeFrameGDIComboBox(FramePanel(), "ColorBox", sbsColor, 112, 14, 100);
     ColorBox->SetCustomColorStyle(true);
-    ColorBox->setGeometry(112, 14, 100, 22);
     SetPropertyTag(TypeBox, TKClass_Line::PropStyle);
     SetPropertyTag(ColorBox, TKClass_Line::PropColor);
     connect(TypeBox, &TKolvexGDIComboBox::GDIChanged, this, &TKFRM_BasicLineHorz::TypeChange);

@@ -5,6 +5,7 @@
 #include "graphics/primitives/TK_Line.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameControls.h"
 
 namespace FRM_BasicLineWide_impl {
 namespace {
@@ -30,14 +31,8 @@ TKFRM_BasicLineWide::TKFRM_BasicLineWide(QWidget* owner, qint32 Left)
 void TKFRM_BasicLineWide::BuildWidthRow(qint32 Left)
 {
     using namespace FRM_BasicLineWide_impl;
-    RBMM = new TKolvexRadioButton(FramePanel());
-    RBMM->setObjectName(QStringLiteral("RBMM"));
-    RBMM->SetCaption(QStringLiteral("mm"));
-    RBMM->setGeometry(Left, 4, 60, 19);
-    RBPixel = new TKolvexRadioButton(FramePanel());
-    RBPixel->setObjectName(QStringLiteral("RBPixel"));
-    RBPixel->SetCaption(MessageText(kMsgPixel));
-    RBPixel->setGeometry(Left, 27, 60, 19);
+    RBMM = MakeFrameRadioButton(FramePanel(), "RBMM", QStringLiteral("mm"), Left, 4, 60);
+    RBPixel = MakeFrameRadioButton(FramePanel(), "RBPixel", MessageText(kMsgPixel), Left, 27, 60);
     EdWidthHMM = new TKolvexSpinEdit(FramePanel());
     EdWidthHMM->setObjectName(QStringLiteral("EdWidthHMM"));
     EdWidthHMM->setGeometry(Left + 70, 3, 70, 21);

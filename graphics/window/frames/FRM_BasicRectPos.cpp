@@ -158,10 +158,7 @@ TKFRM_BasicRectPos::TKFRM_BasicRectPos(QWidget* owner)
     GBFixed->setTitle(MessageText(kMsgFixState));
     GBFixed->setGeometry(8, top, 304, 110);
     const auto fixButton = [&](const char* name, quint16 caption, int row) {
-        auto* button = new TKolvexRadioButton(GBFixed);
-        button->setObjectName(QString::fromLatin1(name));
-        button->SetCaption(MessageText(caption));
-        button->setGeometry(10, 20 + row * 22, 280, 19);
+        TKolvexRadioButton* button = MakeFrameRadioButton(GBFixed, name, MessageText(caption), 10, 20 + row * 22, 280);
         connect(button, &QAbstractButton::toggled, this, [this, button](bool checked) {
             if (checked)
                 FixClick(button);
@@ -195,10 +192,7 @@ TKFRM_BasicRectPos::TKFRM_BasicRectPos(QWidget* owner)
         connect(AlignButtons[i], &QAbstractButton::clicked, this,
                 [this, i] { AlignClick(KolvexRectPosAlign::TAlignButton(i)); });
     }
-    cbx_dynamic = new TKolvexCheckBox(panel);
-    cbx_dynamic->setObjectName(QStringLiteral("cbx_dynamic"));
-    cbx_dynamic->SetCaption(MessageText(kMsgDynamic));
-    cbx_dynamic->setGeometry(8, anchorTop + 98, 300, 19);
+    cbx_dynamic = MakeFrameCheckBox(panel, "cbx_dynamic", MessageText(kMsgDynamic), 8, anchorTop + 98, 300);
     SetPropertyTag(cbx_dynamic, TKClass_GraphicBasic::PropAnchorDynamic);
     connect(cbx_dynamic, &QAbstractButton::toggled, this, &TKFRM_BasicRectPos::DynamicClick);
     SetDesignSize(320, cbx_dynamic->y() + cbx_dynamic->height() + 8);

@@ -36,10 +36,7 @@ TKFRM_BasicTickLineHorz::TKFRM_BasicTickLineHorz(QWidget* owner)
     EDTickLen->SetMinValue(0);
     EDTickLen->SetMaxValue(kFrameUnitTickLength.Shown(kFrameUnitTickLength.MaxStored));
     EDTickLen->SetIncrement(1);
-    CBAuto = new TKolvexCheckBox(FramePanel());
-    CBAuto->setObjectName(QStringLiteral("CBAuto"));
-    CBAuto->SetCaption(MessageText(kMsgAutomatic));
-    CBAuto->setGeometry(180, 9, 130, 19);
+    CBAuto = MakeFrameCheckBox(FramePanel(), "CBAuto", MessageText(kMsgAutomatic), 180, 9, 130);
     SetPropertyTag(EDTickLen, TKClass_TickLine::PropTickLength);
     SetPropertyTag(CBAuto, TKClass_TickLine::PropAutoLength);
     const qint32 lineTop = LBLength->y() + LBLength->height() + 8;

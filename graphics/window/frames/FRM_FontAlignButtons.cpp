@@ -2,6 +2,7 @@
 
 #include "core/messages/MessageText.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameControls.h"
 
 #include <QtWidgets/QButtonGroup>
 
@@ -14,10 +15,8 @@ TKFontAlignButtons TKFontAlignButtons::Make(QWidget* parent, const QList<const c
     row.Group->setExclusive(true);
     row.Values = values;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        auto* button = new TKolvexRadioButton(parent);
-        button->setObjectName(QString::fromLatin1(names[i]));
-        button->SetCaption(MessageText(captions[i]));
-        button->setGeometry(left, top + int(i) * 21, 90, 19);
+        TKolvexRadioButton* button =
+            MakeFrameRadioButton(parent, names[i], MessageText(captions[i]), left, top + int(i) * 21, 90);
         row.Group->addButton(button, int(i));
         row.Buttons.append(button);
     }

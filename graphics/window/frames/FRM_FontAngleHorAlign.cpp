@@ -1,11 +1,9 @@
 #include "graphics/window/frames/FRM_FontAngleHorAlign.h"
 
-#include "core/messages/MessageText.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/window/frames/FRM_FontExtended.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
-#include "ui/frames/KolvexFrameControls.h"
 
 #include <QtWidgets/QButtonGroup>
 
@@ -13,10 +11,6 @@ namespace FRM_FontAngleHorAlign_impl {
 namespace {
 
 constexpr quint16 kMsgAlignment = 1048;
-constexpr quint16 kMsgLeft = 1017;
-constexpr quint16 kMsgCentre = 1018;
-constexpr quint16 kMsgRight = 1019;
-constexpr quint16 kMsgAngle = 1202;
 constexpr quint16 kChangeRecalculate = 202;
 
 } // namespace
@@ -26,15 +20,9 @@ TKFRM_FontAngleHorAlign::TKFRM_FontAngleHorAlign(QWidget* owner)
     : TKElementPropertyFrame(owner)
 {
     using namespace FRM_FontAngleHorAlign_impl;
-    GBAlign = new TKolvexGroupBox(FramePanel());
-    GBAlign->setObjectName(QStringLiteral("GBAlign"));
-    GBAlign->setTitle(MessageText(kMsgAlignment));
-    GBAlign->setGeometry(8, 4, 304, 88);
-    Horizontal = TKFontAlignButtons::Make(GBAlign, {"RBLeft", "RBCenter", "RBRight"}, {kMsgLeft, kMsgCentre, kMsgRight},
-                                          {KolvexTextAlign::Left, KolvexTextAlign::Centre, KolvexTextAlign::Right}, 8,
-                                          18);
-    LBAngle = MakeFrameLabel(FramePanel(), "LBAngle", MessageText(kMsgAngle) + u':', 8, 103);
-    EdAngle = MakeFontAngleEdit(FramePanel(), 100, 100);
+    GBAlign = MakeFontAlignGroup(FramePanel(), kMsgAlignment);
+    Horizontal = MakeFontHorizontalButtons(GBAlign);
+    MakeFontAngleControls(this, FramePanel(), LBAngle, EdAngle);
     SetPropertyTag(EdAngle, TKClass_Font::PropFontAngle);
     for (TKolvexRadioButton* button : Horizontal.Buttons)
         SetPropertyTag(button, TKClass_Font::PropTextAlign);
@@ -42,11 +30,6 @@ TKFRM_FontAngleHorAlign::TKFRM_FontAngleHorAlign(QWidget* owner)
     connect(Horizontal.Group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             AlignClick();
-    });
-    connect(EdAngle, &QLineEdit::textChanged, this, [this] {
-        if (const std::optional<quint16> angle = TypedFontAngle(EdAngle))
-            Edit<TKClass_Font>(FRM_FontAngleHorAlign_impl::kChangeRecalculate,
-                               [&](TKClass_Font& font) { font.SetFontAngle(*angle); });
     });
 }
 

@@ -29,11 +29,7 @@ constexpr quint16 kChangeRecalculate = 202;
 
 TKolvexCheckBox* MakeCheck(QWidget* parent, const char* name, quint16 caption, int left, int top)
 {
-    auto* box = new TKolvexCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->SetCaption(MessageText(caption));
-    box->setGeometry(left, top, 100, 19);
-    return box;
+    return MakeFrameCheckBox(parent, name, MessageText(caption), left, top, 100);
 }
 
 // A GDI colour (red in the low byte).
@@ -49,30 +45,21 @@ TKFRM_FontBasic::TKFRM_FontBasic(QWidget* owner)
     : TKElementPropertyFrame(owner)
 {
     using namespace FRM_FontBasic_impl;
-    CBFontName = new TKolvexGDIComboBox(FramePanel());
-    CBFontName->setObjectName(QStringLiteral("CBFontName"));
-    CBFontName->SetGDIStyle(sbsFont);
-    CBFontName->setGeometry(8, 8, 200, 22);
+    CBFontName = MakeFrameGDIComboBox(FramePanel(), "CBFontName", sbsFont, 8, 8, 200);
     LBSize = MakeFrameLabel(FramePanel(), "LBSize", MessageText(kMsgSize) + u':', 216, 11);
     EdSize = new TKolvexSpinEdit(FramePanel());
     EdSize->setObjectName(QStringLiteral("EdSize"));
     EdSize->setGeometry(256, 8, 56, 21);
     EdSize->SetMinValue(1);
     EdSize->SetMaxValue(1000);
-    CBFontColor = new TKolvexGDIComboBox(FramePanel());
-    CBFontColor->setObjectName(QStringLiteral("CBFontColor"));
-    CBFontColor->SetGDIStyle(sbsColor);
+    CBFontColor = MakeFrameGDIComboBox(FramePanel(), "CBFontColor", sbsColor, 8, 36, 200);
     CBFontColor->SetCustomColorStyle(true);
-    CBFontColor->setGeometry(8, 36, 200, 22);
     BBold = MakeCheck(FramePanel(), "BBold", kMsgBold, 8, 64);
     BItalic = MakeCheck(FramePanel(), "BItalic", kMsgItalic, 112, 64);
     BUnderline = MakeCheck(FramePanel(), "BUnderline", kMsgUnderline, 8, 86);
     BStrikeOut = MakeCheck(FramePanel(), "BStrikeOut", kMsgStrikeOut, 112, 86);
     LBCharSet = MakeFrameLabel(FramePanel(), "LBCharSet", MessageText(kMsgCharSet) + u':', 8, 113);
-    CBFontCharSet = new TKolvexGDIComboBox(FramePanel());
-    CBFontCharSet->setObjectName(QStringLiteral("CBFontCharSet"));
-    CBFontCharSet->SetGDIStyle(sbsCharSet);
-    CBFontCharSet->setGeometry(112, 110, 200, 22);
+    CBFontCharSet = MakeFrameGDIComboBox(FramePanel(), "CBFontCharSet", sbsCharSet, 112, 110, 200);
     PNPreview = new TKolvexPanel(FramePanel());
     PNPreview->setObjectName(QStringLiteral("PNPreview"));
     PNPreview->setGeometry(216, 36, 96, 68);

@@ -61,19 +61,46 @@ std::optional<quint16> TypedFontAngle(const TKolvexSpinEdit* edit)
     return quint16(kFrameUnitAngle.Stored(*value));
 }
 
+TKolvexGroupBox* MakeFontAlignGroup(QWidget* parent, quint16 caption)
+{
+    auto* group = new TKolvexGroupBox(parent);
+    group->setObjectName(QStringLiteral("GBAlign"));
+    group->setTitle(MessageText(caption));
+    group->setGeometry(8, 4, 304, 88);
+    return group;
+}
+
+TKFontAlignButtons MakeFontHorizontalButtons(QWidget* parent)
+{
+    using namespace FRM_FontExtended_impl;
+    return TKFontAlignButtons::Make(parent, {"RBLeft", "RBCenter", "RBRight"}, {kMsgLeft, kMsgCentre, kMsgRight},
+                                    {KolvexTextAlign::Left, KolvexTextAlign::Centre, KolvexTextAlign::Right}, 8, 18);
+}
+
+void MakeFontAngleControls(TKElementPropertyFrame* frame, QWidget* parent, TKolvexLabel*& LBAngle,
+                           TKolvexSpinEdit*& EdAngle)
+{
+    using namespace FRM_FontExtended_impl;
+    LBAngle = MakeFrameLabel(parent, "LBAngle", MessageText(kMsgAngle) + u':', 8, 103);
+    EdAngle = MakeFontAngleEdit(parent, 100, 100);
+    QObject::connect(EdAngle, &QLineEdit::textChanged, frame, [frame, edit = EdAngle] {
+        const std::optional<quint16> angle = TypedFontAngle(edit);
+        if (!angle || frame->InSetup())
+            return;
+        if (auto* font = frame->PropertyObjectAs<TKClass_Font>()) {
+            font->SetFontAngle(*angle);
+            frame->PropertyChange(kChangeRecalculate);
+        }
+    });
+}
+
 void MakeFontOpaqueControls(TKElementPropertyFrame* frame, QWidget* parent, int left, int top,
                             TKolvexCheckBox*& CBOpaque, TKolvexGDIComboBox*& CBBackColor)
 {
     using namespace FRM_FontExtended_impl;
-    CBOpaque = new TKolvexCheckBox(parent);
-    CBOpaque->setObjectName(QStringLiteral("CBOpaque"));
-    CBOpaque->SetCaption(MessageText(kMsgOpaque));
-    CBOpaque->setGeometry(left, top + 2, 90, 19);
-    CBBackColor = new TKolvexGDIComboBox(parent);
-    CBBackColor->setObjectName(QStringLiteral("CBBackColor"));
-    CBBackColor->SetGDIStyle(sbsColor);
+    CBOpaque = MakeFrameCheckBox(parent, "CBOpaque", MessageText(kMsgOpaque), left, top + 2, 90);
+    CBBackColor = MakeFrameGDIComboBox(parent, "CBBackColor", sbsColor, left + 96, top, 160);
     CBBackColor->SetCustomColorStyle(true);
-    CBBackColor->setGeometry(left + 96, top, 160, 22);
     QObject::connect(CBOpaque, &QAbstractButton::toggled, frame, [frame, box = CBOpaque](bool) {
         if (frame->InSetup())
             return;
@@ -96,17 +123,11 @@ TKFRM_FontExtended::TKFRM_FontExtended(QWidget* owner)
     : TKElementPropertyFrame(owner)
 {
     using namespace FRM_FontExtended_impl;
-    GBAlign = new TKolvexGroupBox(FramePanel());
-    GBAlign->setObjectName(QStringLiteral("GBAlign"));
-    GBAlign->setTitle(MessageText(kMsgAlignment));
-    GBAlign->setGeometry(8, 4, 304, 88);
-    Horizontal = TKFontAlignButtons::Make(GBAlign, {"RBLeft", "RBCenter", "RBRight"}, {kMsgLeft, kMsgCentre, kMsgRight},
-                                          {KolvexTextAlign::Left, KolvexTextAlign::Centre, KolvexTextAlign::Right}, 8,
-                                          18);
+    GBAlign = MakeFontAlignGroup(FramePanel(), kMsgAlignment);
+    Horizontal = MakeFontHorizontalButtons(GBAlign);
     Vertical = TKFontAlignButtons::Make(GBAlign, {"RBTop", "RBBottom"}, {kMsgTop, kMsgBottom},
                                         {0, KolvexTextAlign::Bottom}, 104, 18);
-    LBAngle = MakeFrameLabel(FramePanel(), "LBAngle", MessageText(kMsgAngle) + u':', 8, 103);
-    EdAngle = MakeFontAngleEdit(FramePanel(), 100, 100);
+    MakeFontAngleControls(this, FramePanel(), LBAngle, EdAngle);
     MakeFontOpaqueControls(this, FramePanel(), 8, 128, CBOpaque, CBBackColor);
     SetPropertyTag(EdAngle, TKClass_Font::PropFontAngle);
     SetPropertyTag(CBOpaque, TKClass_Font::PropTransparent);
@@ -119,11 +140,6 @@ TKFRM_FontExtended::TKFRM_FontExtended(QWidget* owner)
             if (checked)
                 AlignClick();
         });
-    connect(EdAngle, &QLineEdit::textChanged, this, [this] {
-        if (const std::optional<quint16> angle = TypedFontAngle(EdAngle))
-            Edit<TKClass_Font>(FRM_FontExtended_impl::kChangeRecalculate,
-                               [&](TKClass_Font& font) { font.SetFontAngle(*angle); });
-    });
 }
 
 void TKFRM_FontExtended::FillEdits()

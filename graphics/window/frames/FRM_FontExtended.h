@@ -52,6 +52,15 @@ void FillFontAngleEdit(TKolvexSpinEdit* edit, quint16 FontAngle);
 // The angle typed into the edit as the font's stored angle; none for an empty edit.
 std::optional<quint16> TypedFontAngle(const TKolvexSpinEdit* edit);
 
+// The alignment group box (GBAlign) of the font frames with the title of the message, and its
+// left, centre and right buttons (RBLeft, RBCenter, RBRight).
+TKolvexGroupBox* MakeFontAlignGroup(QWidget* parent, quint16 caption);
+TKFontAlignButtons MakeFontHorizontalButtons(QWidget* parent);
+// The angle label and edit (LBAngle, EdAngle) below the alignment group; a typed angle is written
+// to the font, reporting 202.
+void MakeFontAngleControls(TKElementPropertyFrame* frame, QWidget* parent, TKolvexLabel*& LBAngle,
+                           TKolvexSpinEdit*& EdAngle);
+
 // The "opaque" box and background colour of the font frames at (left, top); their writes
 // report 201. Opaque is the font's transparent flag negated.
 void MakeFontOpaqueControls(TKElementPropertyFrame* frame, QWidget* parent, int left, int top,

@@ -1,7 +1,7 @@
 #include "graphics/window/frames/FRM_FontSpecialAlign.h"
 
-#include "core/messages/MessageText.h"
 #include "graphics/primitives/TK_Font.h"
+#include "graphics/window/frames/FRM_FontExtended.h"
 #include "ui/controls/KolvexVisComponents.h"
 
 #include <QtWidgets/QButtonGroup>
@@ -29,10 +29,7 @@ TKFRM_FontSpecialAlign::TKFRM_FontSpecialAlign(QWidget* owner, bool WithHorizont
     : TKElementPropertyFrame(owner)
 {
     using namespace FRM_FontSpecialAlign_impl;
-    GBAlign = new TKolvexGroupBox(FramePanel());
-    GBAlign->setObjectName(QStringLiteral("GBAlign"));
-    GBAlign->setTitle(MessageText(kMsgTextAlignment));
-    GBAlign->setGeometry(8, 4, 304, 88);
+    GBAlign = MakeFontAlignGroup(FramePanel(), kMsgTextAlignment);
     if (WithHorizontal) {
         Horizontal = TKFontAlignButtons::Make(GBAlign, {"RBLeft", "RBHCenter", "RBRight"},
                                               {kMsgLeft, kMsgCentre, kMsgRight}, {0, 1, 2}, 8, 18);

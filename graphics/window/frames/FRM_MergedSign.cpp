@@ -75,9 +75,7 @@ TKFRM_MergedSign::TKFRM_MergedSign(QWidget* owner)
     QWidget* panel = FramePanel();
     RBRaster = MakeRadio(panel, QStringLiteral("RBRaster"), MessageText(kMsgBitmap), 8, 8, 90);
     RBVector = MakeRadio(panel, QStringLiteral("RBVector"), MessageText(kMsgVector), 104, 8, 90);
-    auto* fillTypes = new QButtonGroup(this);
-    fillTypes->addButton(RBRaster);
-    fillTypes->addButton(RBVector);
+    MakeFrameButtonGroup(this, {RBRaster, RBVector});
     CBSignTabs = new QComboBox(panel);
     CBSignTabs->setObjectName(QStringLiteral("CBSignTabs"));
     CBSignTabs->setGeometry(200, 6, 112, 22);
@@ -92,10 +90,7 @@ TKFRM_MergedSign::TKFRM_MergedSign(QWidget* owner)
     FTargets->addButton(RBZ, ExtraFillEntry);
     ExtraCell = new TKMergedSignCell(panel);
     ExtraCell->move(270, 36);
-    CHZus = new TKolvexCheckBox(panel);
-    CHZus->setObjectName(QStringLiteral("CHZus"));
-    CHZus->SetCaption(MessageText(kMsgVery));
-    CHZus->setGeometry(176, 62, 90, 19);
+    CHZus = MakeFrameCheckBox(panel, "CHZus", MessageText(kMsgVery), 176, 62, 90);
     LBOverlay = MakeFrameLabel(panel, "LBOverlay", MessageText(kMsgOverlay) + u':', 8, 98);
     for (int i = 0; i < 4; ++i) {
         OverlayCells[i] = new TKMergedSignCell(panel);

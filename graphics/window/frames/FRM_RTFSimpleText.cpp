@@ -14,7 +14,6 @@
 #include "ui/frames/TKFRM_BasicRTF.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QButtonGroup>
 
 namespace FRM_RTFSimpleText_impl {
 namespace {
@@ -72,17 +71,9 @@ TKFRM_RTFSimpleText::TKFRM_RTFSimpleText(QWidget* owner, bool WithRTF)
 {
     using namespace FRM_RTFSimpleText_impl;
     QWidget* panel = FramePanel();
-    RBSimple = new TKolvexRadioButton(panel);
-    RBSimple->setObjectName(QStringLiteral("RBSimple"));
-    RBSimple->SetCaption(MessageText(kMsgSimple));
-    RBSimple->setGeometry(8, 8, 150, 19);
-    RBFormatted = new TKolvexRadioButton(panel);
-    RBFormatted->setObjectName(QStringLiteral("RBFormatted"));
-    RBFormatted->SetCaption(MessageText(kMsgFormatted));
-    RBFormatted->setGeometry(160, 8, 150, 19);
-    auto* modes = new QButtonGroup(this);
-    modes->addButton(RBSimple);
-    modes->addButton(RBFormatted);
+    RBSimple = MakeFrameRadioButton(panel, "RBSimple", MessageText(kMsgSimple), 8, 8, 150);
+    RBFormatted = MakeFrameRadioButton(panel, "RBFormatted", MessageText(kMsgFormatted), 160, 8, 150);
+    MakeFrameButtonGroup(this, {RBSimple, RBFormatted});
 
     PNPlain = new TKolvexPanel(panel);
     PNPlain->setObjectName(QStringLiteral("PNPlain"));
@@ -101,10 +92,7 @@ TKFRM_RTFSimpleText::TKFRM_RTFSimpleText(QWidget* owner, bool WithRTF)
     PNWordBreak = new TKolvexPanel(panel);
     PNWordBreak->setObjectName(QStringLiteral("PNWordBreak"));
     PNWordBreak->setGeometry(0, 214, 320, 50);
-    CBWordBreak = new TKolvexCheckBox(PNWordBreak);
-    CBWordBreak->setObjectName(QStringLiteral("CBWordBreak"));
-    CBWordBreak->SetCaption(MessageText(kMsgWordWrap));
-    CBWordBreak->setGeometry(8, 2, 300, 19);
+    CBWordBreak = MakeFrameCheckBox(PNWordBreak, "CBWordBreak", MessageText(kMsgWordWrap), 8, 2, 300);
     LBBreakBy = MakeFrameLabel(PNWordBreak, "LBBreakBy", MessageText(kMsgBreakBy) + u':', 8, 27);
     EdBreakBy = new TKolvexSpinEdit(PNWordBreak);
     EdBreakBy->setObjectName(QStringLiteral("EdBreakBy"));
@@ -112,10 +100,7 @@ TKFRM_RTFSimpleText::TKFRM_RTFSimpleText(QWidget* owner, bool WithRTF)
     EdBreakBy->SetMinValue(1);
     EdBreakBy->SetMaxValue(50);
     LBBreakByUnit = MakeFrameLabel(PNWordBreak, "LBBreakByUnit", QStringLiteral("cm"), 276, 27);
-    CBAllowQV = new TKolvexCheckBox(panel);
-    CBAllowQV->setObjectName(QStringLiteral("CBAllowQV"));
-    CBAllowQV->SetCaption(MessageText(kMsgQuickSetting));
-    CBAllowQV->setGeometry(8, 268, 300, 19);
+    CBAllowQV = MakeFrameCheckBox(panel, "CBAllowQV", MessageText(kMsgQuickSetting), 8, 268, 300);
     SetPropertyTag(TextMemo, TKClass_TextParams::PropText);
     SetPropertyTag(CBWordBreak, TKClass_TextParams::PropWordBreak);
     SetPropertyTag(EdBreakBy, TKClass_TextParams::PropWordBreakBy);

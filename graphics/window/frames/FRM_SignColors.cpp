@@ -9,8 +9,6 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
 
-#include <QtWidgets/QButtonGroup>
-
 namespace FRM_SignColors_impl {
 namespace {
 
@@ -32,31 +30,14 @@ TKFRM_SignColors::TKFRM_SignColors(QWidget* owner)
 {
     using namespace FRM_SignColors_impl;
     QWidget* panel = FramePanel();
-    RBDefault = new TKolvexRadioButton(panel);
-    RBDefault->setObjectName(QStringLiteral("RBDefault"));
-    RBDefault->SetCaption(MessageText(kMsgStandard));
-    RBDefault->setGeometry(8, 8, 300, 19);
-    RBUser = new TKolvexRadioButton(panel);
-    RBUser->setObjectName(QStringLiteral("RBUser"));
-    RBUser->SetCaption(MessageText(kMsgUser));
-    RBUser->setGeometry(8, 30, 300, 19);
-    auto* modes = new QButtonGroup(this);
-    modes->addButton(RBDefault);
-    modes->addButton(RBUser);
+    RBDefault = MakeFrameRadioButton(panel, "RBDefault", MessageText(kMsgStandard), 8, 8, 300);
+    RBUser = MakeFrameRadioButton(panel, "RBUser", MessageText(kMsgUser), 8, 30, 300);
+    MakeFrameButtonGroup(this, {RBDefault, RBUser});
     LBBack = MakeFrameLabel(panel, "LBBack", MessageText(kMsgBack) + u':', 24, 58);
-    CBBackColor = new TKolvexGDIComboBox(panel);
-    CBBackColor->setObjectName(QStringLiteral("CBBackColor"));
-    CBBackColor->SetGDIStyle(sbsColor);
-    CBBackColor->setGeometry(160, 55, 150, 22);
+    CBBackColor = MakeFrameGDIComboBox(panel, "CBBackColor", sbsColor, 160, 55, 150);
     LBFore = MakeFrameLabel(panel, "LBFore", MessageText(kMsgFore) + u':', 24, 86);
-    CBForeColor = new TKolvexGDIComboBox(panel);
-    CBForeColor->setObjectName(QStringLiteral("CBForeColor"));
-    CBForeColor->SetGDIStyle(sbsColor);
-    CBForeColor->setGeometry(160, 83, 150, 22);
-    CBTrans = new TKolvexCheckBox(panel);
-    CBTrans->setObjectName(QStringLiteral("CBTrans"));
-    CBTrans->SetCaption(MessageText(kMsgTransparent));
-    CBTrans->setGeometry(8, 112, 300, 19);
+    CBForeColor = MakeFrameGDIComboBox(panel, "CBForeColor", sbsColor, 160, 83, 150);
+    CBTrans = MakeFrameCheckBox(panel, "CBTrans", MessageText(kMsgTransparent), 8, 112, 300);
     LBWidth = MakeFrameLabel(panel, "LBWidth", MessageText(kMsgLineWidth) + u':', 8, 141);
     EdWidth = new TKolvexSpinEdit(panel);
     EdWidth->setObjectName(QStringLiteral("EdWidth"));

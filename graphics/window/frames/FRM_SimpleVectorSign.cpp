@@ -12,7 +12,6 @@
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QComboBox>
 
 namespace FRM_SimpleVectorSign_impl {
@@ -66,27 +65,13 @@ TKFRM_SimpleVectorSign::TKFRM_SimpleVectorSign(QWidget* owner)
     TheSignBox->SetShowNames(true);
     TheSignBox->SetSgnStyle(sbsVector);
     LBColors = MakeFrameLabel(panel, "LBColors", MessageText(kMsgColors) + u':', 8, 194);
-    RBDefault = new TKolvexRadioButton(panel);
-    RBDefault->setObjectName(QStringLiteral("RBDefault"));
-    RBDefault->SetCaption(MessageText(kMsgStandard));
-    RBDefault->setGeometry(16, 212, 290, 19);
-    RBUser = new TKolvexRadioButton(panel);
-    RBUser->setObjectName(QStringLiteral("RBUser"));
-    RBUser->SetCaption(MessageText(kMsgUser));
-    RBUser->setGeometry(16, 233, 290, 19);
-    auto* modes = new QButtonGroup(this);
-    modes->addButton(RBDefault);
-    modes->addButton(RBUser);
+    RBDefault = MakeFrameRadioButton(panel, "RBDefault", MessageText(kMsgStandard), 16, 212, 290);
+    RBUser = MakeFrameRadioButton(panel, "RBUser", MessageText(kMsgUser), 16, 233, 290);
+    MakeFrameButtonGroup(this, {RBDefault, RBUser});
     LBBack = MakeFrameLabel(panel, "LBBack", MessageText(kMsgBack) + u':', 8, 261);
-    CBBackColor = new TKolvexGDIComboBox(panel);
-    CBBackColor->setObjectName(QStringLiteral("CBBackColor"));
-    CBBackColor->SetGDIStyle(sbsUniqueColor);
-    CBBackColor->setGeometry(160, 258, 150, 22);
+    CBBackColor = MakeFrameGDIComboBox(panel, "CBBackColor", sbsUniqueColor, 160, 258, 150);
     LBFore = MakeFrameLabel(panel, "LBFore", MessageText(kMsgFore) + u':', 8, 289);
-    CBForeColor = new TKolvexGDIComboBox(panel);
-    CBForeColor->setObjectName(QStringLiteral("CBForeColor"));
-    CBForeColor->SetGDIStyle(sbsColor);
-    CBForeColor->setGeometry(160, 286, 150, 22);
+    CBForeColor = MakeFrameGDIComboBox(panel, "CBForeColor", sbsColor, 160, 286, 150);
     LBPreview = MakeFrameLabel(panel, "LBPreview", MessageText(kMsgPreview) + u':', 8, 316);
     Preview = new TKVectorSignPreview(panel);
     Preview->setObjectName(QStringLiteral("Preview"));
