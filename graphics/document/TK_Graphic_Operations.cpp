@@ -523,6 +523,17 @@ void MoveSelectionInLists(TKClass_GraphicObjects& objects, const QList<TKClass_G
     }
 }
 
+// Applies Move to the top level and to every top-level group's children; whether any moved.
+template <class TMove>
+bool InTopLevelAndGroups(TKClass_GraphicObjects& objects, TMove Move)
+{
+    bool changed = Move(&objects);
+    for (qsizetype i = 0; i < objects.Count(); ++i)
+        if (auto* group = ObjectAs<TKClass_GraphicGroup>(objects.Element(i)))
+            changed |= Move(group->GroupObjects());
+    return changed;
+}
+
 } // namespace
 } // namespace TK_Graphic_Operations_impl
 
@@ -587,14 +598,9 @@ void TKClass_Graphic::ArangeLayerForward(TKRect& RepaintRect)
     RepaintRect = TKRect();
     TKClass_GraphicObjects* objects = GetGraphicObjects();
     const TKClass_GraphicLayers* layers = GetGraphicLayers();
-    if (!objects || !layers)
-        return;
-    bool changed = ArangeElementsForward(objects, 0, RepaintRect, layers->SelectedLayer);
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        if (auto* group = ObjectAs<TKClass_GraphicGroup>(objects->Element(i)))
-            changed |= ArangeElementsForward(group->GroupObjects(), 0, RepaintRect, layers->SelectedLayer);
-    }
-    if (changed) {
+    if (objects && layers && TK_Graphic_Operations_impl::InTopLevelAndGroups(*objects, [&](TKClass_GraphicObjects* list) {
+            return ArangeElementsForward(list, 0, RepaintRect, layers->SelectedLayer);
+        })) {
         IsBadGraph = true;
         StoreToBackStream(QString(), TK_Graphic_Operations_impl::kMsgToFront, false);
     }
@@ -605,14 +611,9 @@ void TKClass_Graphic::ArangeLayerBackward(TKRect& RepaintRect)
     RepaintRect = TKRect();
     TKClass_GraphicObjects* objects = GetGraphicObjects();
     const TKClass_GraphicLayers* layers = GetGraphicLayers();
-    if (!objects || !layers)
-        return;
-    bool changed = ArangeElementsBackward(objects, 0, RepaintRect, layers->SelectedLayer);
-    for (qsizetype i = 0; i < objects->Count(); ++i) {
-        if (auto* group = ObjectAs<TKClass_GraphicGroup>(objects->Element(i)))
-            changed |= ArangeElementsBackward(group->GroupObjects(), 0, RepaintRect, layers->SelectedLayer);
-    }
-    if (changed) {
+    if (objects && layers && TK_Graphic_Operations_impl::InTopLevelAndGroups(*objects, [&](TKClass_GraphicObjects* list) {
+            return ArangeElementsBackward(list, 0, RepaintRect, layers->SelectedLayer);
+        })) {
         IsBadGraph = true;
         StoreToBackStream(QString(), TK_Graphic_Operations_impl::kMsgToBack, false);
     }
