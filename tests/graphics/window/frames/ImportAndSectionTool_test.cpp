@@ -27,6 +27,54 @@
 namespace ImportAndSectionTool_test {
 namespace {
 
+// A dBASE III table written byte by byte: fields (name, type, length) and rows of texts.
+struct TDbfField {
+    QByteArray Name;
+    char Type;
+    quint8 Length;
+};
+
+QByteArray DbfTable(const QList<TDbfField>& fields, const QList<QList<QByteArray>>& rows)
+{
+    QByteArray bytes;
+    const auto u16 = [&](quint16 v) { bytes.append(char(v & 0xFF)).append(char(v >> 8)); };
+    const auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xFF));
+    };
+    quint16 recordSize = 1;
+    for (const TDbfField& field : fields)
+        recordSize += field.Length;
+    bytes.append(char(0x03)).append(char(124)).append(char(1)).append(char(1));
+    u32(quint32(rows.size()));
+    u16(quint16(32 + 32 * fields.size() + 1));
+    u16(recordSize);
+    bytes.append(QByteArray(20, '\0'));
+    for (const TDbfField& field : fields) {
+        QByteArray name = field.Name.left(10);
+        name.append(QByteArray(11 - name.size(), '\0'));
+        bytes.append(name).append(field.Type).append(QByteArray(4, '\0'));
+        bytes.append(char(field.Length)).append(char(0)).append(QByteArray(14, '\0'));
+    }
+    bytes.append(char(0x0D));
+    for (const QList<QByteArray>& row : rows) {
+        bytes.append(' ');
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            const QByteArray value = row.value(i).left(fields[i].Length);
+            const QByteArray pad(fields[i].Length - value.size(), ' ');
+            bytes.append(fields[i].Type == 'N' ? pad + value : value + pad);
+        }
+    }
+    bytes.append(char(0x1A));
+    return bytes;
+}
+
+const QList<TDbfField> kSideTableFields = {
+    {"POLYID", 'N', 10},   {"SIGNTAB", 'C', 8},   {"SIGNID", 'N', 10},    {"SIGNCOL", 'N', 10},
+    {"BKCOL", 'N', 10},    {"TRANSP", 'N', 1},    {"SIGNPENW", 'N', 3},   {"OUTLPENID", 'N', 3},
+    {"OUTLPENCOL", 'N', 10}, {"OUTLPENW", 'N', 3},
+};
+
 template <class T>
 T* child(QWidget* dialog, const char* name)
 {
@@ -110,7 +158,7 @@ protected:
 // Import, add and close through the surface: identifier lines, "D" exponents, "end" in lower
 // case, a last polyline without END (added, though the reader counts only polylines closed by
 // END); drawing coordinates are the world values × 100 rounded, the outlines black without a
-// side table; code 27 follows.
+// side table; the undo step and code 27 follow.
 TEST_F(ImportPolylinesTest, SurfaceImportAddsRoundedPolylinesWithBlackOutlines)
 {
     const QString path = WriteFile(QStringLiteral("lines.lin"),
@@ -132,8 +180,10 @@ TEST_F(ImportPolylinesTest, SurfaceImportAddsRoundedPolylinesWithBlackOutlines)
     });
     driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, path); });
 
+    Surface->EnableBackSteps();
     EXPECT_TRUE(Surface->ImportPolys());
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(Surface->GetBackStepMenuName(), QStringLiteral("&Undo: Import polylines\tCtrl+Z"));
     ASSERT_EQ(driver.Records().size(), 2);
     EXPECT_EQ(driver.Records()[0].Title, QStringLiteral("Import polyline(s)"));
     EXPECT_FALSE(addEnabledBefore);
@@ -181,8 +231,10 @@ TEST_F(ImportPolylinesTest, TooManyPointsWarnAndClosingPendingAsks)
     driver.ExpectClick(QStringLiteral("&No"));
     driver.ExpectClick(QStringLiteral("&Yes"));
 
+    Surface->EnableBackSteps();
     EXPECT_FALSE(Surface->ImportPolys());
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_FALSE(Surface->CanDoBackStep()) << "no undo step without added polylines";
     EXPECT_EQ(kept, 8192);
     ASSERT_EQ(driver.Records().size(), 5);
     EXPECT_EQ(driver.Records()[2].Title, QStringLiteral("Import polyline(s)"));
@@ -232,6 +284,27 @@ TEST_F(ImportPolylinesTest, ProjectionUsesTheUnitAndNonPositiveUnitsCountAsOne)
     EXPECT_EQ(dialog->Pending(), nullptr);
     ASSERT_EQ(Polylines(graphic).size(), 1);
     EXPECT_TRUE(dialog->Added());
+}
+
+// With a side table the added polylines keep its outline and fill instead of turning black.
+TEST_F(ImportPolylinesTest, SideTableOutlinesSurviveAdding)
+{
+    const QString path = WriteFile(QStringLiteral("fill.lin"), "3\n0 0\n10 0\n10 10\nEND\nEND\n");
+    WriteFile(QStringLiteral("fill.DBF"),
+              DbfTable(kSideTableFields, {{"3", "ZOZA", "196612", "0", "0", "0", "1", "2", "65280", "1"}}));
+    std::unique_ptr<TDLG_GRF_ImportPoly, void (*)(TDLG_GRF_ImportPoly*)> dialog(
+        TKolvexSubForm::Create<TDLG_GRF_ImportPoly>(), [](TDLG_GRF_ImportPoly* form) { form->Free(); });
+    dialog->SetGraphic(Surface->GGraphic());
+    dialog->show();
+    dialog->ImportFile(path);
+    EXPECT_TRUE(dialog->UngResult().HasSignDefs);
+    ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog.get(), QStringLiteral("Add polyline(s)")));
+    const QList<TKClass_DrawPolyLine*> lines = Polylines(*Surface->GGraphic());
+    ASSERT_EQ(lines.size(), 1);
+    ASSERT_NE(lines[0]->OutLine(), nullptr);
+    EXPECT_EQ(lines[0]->OutLine()->Color(), 65280);
+    EXPECT_EQ(lines[0]->OutLine()->Style(), 2);
+    EXPECT_EQ(DrawingPoints(*lines[0]), (QList<QPoint>{{0, 0}, {1000, 0}, {1000, 1000}}));
 }
 
 // ---------------------------------------------------------------------------------------------
