@@ -307,6 +307,31 @@ TEST_F(ImportPolylinesTest, SideTableOutlinesSurviveAdding)
     EXPECT_EQ(DrawingPoints(*lines[0]), (QList<QPoint>{{0, 0}, {1000, 0}, {1000, 1000}}));
 }
 
+// A point beyond the drawing range stops the conversion with the error; adding stays disabled.
+TEST_F(ImportPolylinesTest, UnconvertiblePointsReportTheErrorAndBlockAdding)
+{
+    const QString path = WriteFile(QStringLiteral("far.lin"), "1\n1 2\n1.0D+30 5\n3 4\nEND\nEND\n");
+    std::unique_ptr<TDLG_GRF_ImportPoly, void (*)(TDLG_GRF_ImportPoly*)> dialog(
+        TKolvexSubForm::Create<TDLG_GRF_ImportPoly>(), [](TDLG_GRF_ImportPoly* form) { form->Free(); });
+    dialog->SetGraphic(Surface->GGraphic());
+    dialog->show();
+    TModalDialogDriver driver;
+    driver.ExpectClick(QStringLiteral("OK"));
+    dialog->ImportFile(path);
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Icon, QStringLiteral("error"));
+    EXPECT_EQ(driver.Records()[0].Title, QStringLiteral("Import polyline(s)"));
+    EXPECT_TRUE(driver.Records()[0].Text.simplified().startsWith(QStringLiteral("The polylines contain points with invalid")));
+    EXPECT_TRUE(dialog->UngResult().HasCoordErr);
+    EXPECT_FALSE(dialog->ButtonAdd->isEnabled());
+    const auto* line = ObjectAs<TKClass_DrawPolyLine>(dialog->Pending()->CollectionItemClass(0));
+    // The failing point gets 0, 0 and the conversion stops: the last point is left as read.
+    EXPECT_EQ(DrawingPoints(*line), (QList<QPoint>{{100, 200}, {0, 0}, {3, 4}}));
+    dialog->AddPolylines();
+    EXPECT_TRUE(Polylines(*Surface->GGraphic()).isEmpty());
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The section-tool settings
 
