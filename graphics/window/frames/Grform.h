@@ -472,6 +472,11 @@ public:
     qint32 GetBackStepCount() const;
     qint64 GetBackStepMemory() const;
 
+    // ---- Import (Grform_Import.cpp) ----
+    // The polyline import dialog at the surface's centre; when polylines were added, the undo
+    // step "Import polylines", a redraw and code 27 to the window. Whether any were added.
+    bool ImportPolys();
+
     // ---- Clipboard (Grform_Clipboard.cpp) ----
     bool AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, bool& CopyImageOnly) const;
     bool AllowEditPaste(bool& PasteImageOnly) const;

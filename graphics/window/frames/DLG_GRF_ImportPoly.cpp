@@ -1,0 +1,319 @@
+#include "graphics/window/frames/DLG_GRF_ImportPoly.h"
+
+#include "core/messages/MessageText.h"
+#include "graphics/document/TK_DrawPolyLine.h"
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "graphics/primitives/TK_Line.h"
+#include "graphics/primitives/TK_PolyPoints.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
+#include "ui/forms/KolvexFileDialogs.h"
+#include "ui/forms/KolvexMsgBox.h"
+#include "ui/forms/KolvexServices.h"
+
+#include <QtCore/QLocale>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace DLG_GRF_ImportPoly_impl {
+namespace {
+constexpr quint16 kMsgCaption = 1443;
+constexpr quint16 kMsgTooManyPoints = 1444;
+constexpr quint16 kMsgInvalidCoords = 1445;
+constexpr quint16 kMsgPolylines = 1446;
+constexpr quint16 kMsgPoints = 1447;
+constexpr quint16 kMsgAskClose = 1448;
+constexpr quint16 kMsgAdd = 1442;
+constexpr quint16 kMsgUnit = 1493;
+constexpr quint16 kMsgRecalc = 1494;
+constexpr quint16 kMsgClose = 1659;
+constexpr quint16 kMsgImportFile = 1705;
+constexpr quint16 kMsgFile = 1708;
+constexpr quint16 kMsgFilter = 1714;
+constexpr quint16 kMsgHelp = 2684;
+constexpr qint32 kHelpTopic = 3486;
+constexpr qint32 kBlack = 0;
+const QString kRecentKey = QStringLiteral("Ungenerate");
+
+// The shortest text of the number with the local decimal separator.
+QString NumberText(double value)
+{
+    return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+// A drawing coordinate; false when the value does not fit.
+bool ToDrawing(double value, qint32& result)
+{
+    const double rounded = std::round(value);
+    if (!std::isfinite(rounded) || rounded < double(std::numeric_limits<qint32>::min())
+        || rounded > double(std::numeric_limits<qint32>::max()))
+        return false;
+    result = qint32(rounded);
+    return true;
+}
+} // namespace
+} // namespace DLG_GRF_ImportPoly_impl
+
+TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(QWidget* owner)
+    : TKolvexDlgForm(owner)
+{
+    setObjectName(QStringLiteral("DLG_GRF_ImportPoly"));
+    const auto button = [this](TKolvexButton*& target, const char* name) {
+        target = new TKolvexButton(this);
+        target->setObjectName(QString::fromLatin1(name));
+        target->setAutoDefault(false);
+    };
+    button(ButtonImport, "ButtonImport");
+    button(ButtonRecalc, "ButtonRecalc");
+    button(ButtonAdd, "ButtonAdd");
+    button(ButtonClose, "ButtonClose");
+    button(ButtonHelp, "ButtonHelp");
+    const auto label = [this](QLabel*& target, const char* name) {
+        target = new QLabel(this);
+        target->setObjectName(QString::fromLatin1(name));
+    };
+    label(LBFile, "LBFile");
+    label(LBPolylines, "LBPolylines");
+    label(LBPoints, "LBPoints");
+    label(LBMinX, "LBMinX");
+    label(LBMaxX, "LBMaxX");
+    label(LBMinY, "LBMinY");
+    label(LBMaxY, "LBMaxY");
+    label(LBUnit, "LBUnit");
+    LBUnitCm = new QLabel(QStringLiteral("cm"), this);
+    LBUnitCm->setObjectName(QStringLiteral("LBUnitCm"));
+    EDUnit = new TRealEdit(this);
+    EDUnit->setObjectName(QStringLiteral("EDUnit"));
+}
+
+TDLG_GRF_ImportPoly::~TDLG_GRF_ImportPoly() = default;
+
+void TDLG_GRF_ImportPoly::AfterConstruction()
+{
+    TKolvexDlgForm::AfterConstruction();
+    EDUnit->SetSigned(false);
+    EDUnit->SetMaxVor(20);
+    EDUnit->SetMaxDec(4);
+    EDUnit->SetEditGeneral(true);
+    EDUnit->SetValue(1.0);
+
+    auto* column = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->addWidget(LBFile, 0, 0, 1, 3);
+    grid->addWidget(LBPolylines, 1, 0, 1, 3);
+    grid->addWidget(LBPoints, 2, 0, 1, 3);
+    grid->addWidget(LBMinX, 3, 0, 1, 3);
+    grid->addWidget(LBMaxX, 4, 0, 1, 3);
+    grid->addWidget(LBMinY, 5, 0, 1, 3);
+    grid->addWidget(LBMaxY, 6, 0, 1, 3);
+    grid->addWidget(LBUnit, 7, 0);
+    grid->addWidget(EDUnit, 7, 1);
+    grid->addWidget(LBUnitCm, 7, 2);
+    column->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    for (TKolvexButton* b : {ButtonImport, ButtonRecalc, ButtonAdd, ButtonClose, ButtonHelp})
+        buttons->addWidget(b);
+    column->addLayout(buttons);
+
+    connect(ButtonImport, &QPushButton::clicked, this, [this] { DoImportFile(); });
+    connect(ButtonRecalc, &QPushButton::clicked, this, [this] {
+        CalcPolyCoords();
+        ShowResults();
+    });
+    connect(ButtonAdd, &QPushButton::clicked, this, [this] {
+        AddPolylines();
+        ShowResults();
+    });
+    connect(ButtonClose, &QPushButton::clicked, this, [this] { SetModalResult(FAdded ? mrOk : mrCancel); });
+    connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
+    SetControlResources();
+    ShowResults();
+}
+
+void TDLG_GRF_ImportPoly::SetControlResources()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    setWindowTitle(MessageText(kMsgCaption));
+    ButtonImport->setText(MessageText(kMsgImportFile));
+    ButtonRecalc->setText(MessageText(kMsgRecalc));
+    ButtonAdd->setText(MessageText(kMsgAdd));
+    ButtonClose->setText(MessageText(kMsgClose));
+    ButtonHelp->setText(MessageText(kMsgHelp));
+    LBUnit->setText(MessageText(kMsgUnit));
+    ShowResults();
+}
+
+void TDLG_GRF_ImportPoly::ShowResults()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    if (!LBFile)
+        return;
+    const bool pending = FPending && FPending->Count() > 0;
+    LBFile->setText(MessageText(kMsgFile) + QLatin1Char(' ') + FFileName);
+    LBPolylines->setText(MessageText(kMsgPolylines) + QLatin1Char(' ') + QString::number(pending ? FResult.PolyC : 0));
+    LBPoints->setText(MessageText(kMsgPoints) + QLatin1Char(' ') + QString::number(pending ? FResult.PntC : 0));
+    const auto extent = [pending](double value) { return pending ? NumberText(value) : QString(); };
+    LBMinX->setText(QStringLiteral("Min-X: ") + extent(FResult.MinX));
+    LBMaxX->setText(QStringLiteral("Max-X: ") + extent(FResult.MaxX));
+    LBMinY->setText(QStringLiteral("Min-Y: ") + extent(FResult.MinY));
+    LBMaxY->setText(QStringLiteral("Max-Y: ") + extent(FResult.MaxY));
+    ButtonAdd->setEnabled(pending && !FResult.HasCoordErr);
+    ButtonRecalc->setEnabled(pending);
+}
+
+void TDLG_GRF_ImportPoly::DoImportFile()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    QString fileName = FFileName;
+    if (!EFO_OpenFileDialog(MessageText(kMsgFilter), fileName, kRecentKey))
+        return;
+    try {
+        ImportFile(fileName);
+    } catch (const std::exception& e) {
+        ShowResults();
+        ShowExceptionDefault(this, e);
+    }
+    ShowResults();
+}
+
+void TDLG_GRF_ImportPoly::ImportFile(const QString& FileName)
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    FPending.reset();
+    FResult = TKL_ELM_UngResult();
+    FFileName = FileName;
+    ShowResults();
+    if (!FGraphic)
+        return;
+    TKOwned<TKClass_GraphicObjects> pending = TK_Kolvex::CreateRoot<TKClass_GraphicObjects>();
+    TKL_ELM_UngResult result;
+    pending->LoadUngenerateLin(FileName, FGraphic->GetGraphicObjects(), FGraphic->ActLayer(), result);
+    if (result.Cancelled)
+        return;
+    FPending = std::move(pending);
+    FResult = result;
+    CalcPolyCoords();
+    ShowResults();
+    if (FResult.OverMaxPP)
+        MsgBoxFmtResOK(kMsgTooManyPoints, {UngenerateMaxPolyPoints}, kMsgCaption, mtWarning);
+}
+
+double TDLG_GRF_ImportPoly::UnitFactor() const
+{
+    const double value = EDUnit->Value();
+    return value > 0 && std::isfinite(value) ? value : 1.0;
+}
+
+void TDLG_GRF_ImportPoly::CalcPolyCoords()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    if (!FPending || !FGraphic)
+        return;
+    FResult.HasCoordErr = false;
+    const TKClass_GraphicPage* page = FGraphic->GetGraphicPage();
+    const TKClass_ProjectionParams* projection = page ? page->ProjectionParams() : nullptr;
+    const bool useProjection = projection && projection->UseProjection();
+    const double unit = UnitFactor();
+    for (qsizetype i = 0; i < FPending->Count() && !FResult.HasCoordErr; ++i) {
+        auto* polyline = ObjectAs<TKClass_DrawPolyLine>(FPending->CollectionItemClass(i));
+        TKClass_PolyPoints* points = polyline ? polyline->PolyPoints() : nullptr;
+        if (!points)
+            continue;
+        for (qsizetype j = 0; j < points->Count(); ++j) {
+            auto* point = ObjectAs<TKClass_PolyPoint>(points->CollectionItemClass(j));
+            if (!point)
+                continue;
+            qint32 x = 0;
+            qint32 y = 0;
+            bool ok = true;
+            if (useProjection) {
+                const double wx = point->RX() * unit;
+                const double wy = point->RY() * unit;
+                ok = std::isfinite(wx) && std::isfinite(wy);
+                if (ok) {
+                    x = page->GetPX(wx);
+                    y = page->GetPY(wy);
+                }
+            } else {
+                ok = ToDrawing(point->RX() * 100.0, x) && ToDrawing(point->RY() * 100.0, y);
+            }
+            if (!ok) {
+                point->SetX(0);
+                point->SetY(0);
+                FResult.HasCoordErr = true;
+                break;
+            }
+            point->SetX(x);
+            point->SetY(y);
+        }
+    }
+    for (qsizetype i = 0; i < FPending->Count(); ++i) {
+        if (auto* polyline = ObjectAs<TKClass_DrawPolyLine>(FPending->CollectionItemClass(i)))
+            polyline->CalcDrawDC();
+    }
+    if (FResult.HasCoordErr)
+        MsgBoxResOK(kMsgInvalidCoords, kMsgCaption, mtError);
+}
+
+void TDLG_GRF_ImportPoly::AddPolylines()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    if (!FPending || FPending->Count() == 0 || FResult.HasCoordErr || !FGraphic)
+        return;
+    TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects();
+    if (!objects)
+        return;
+    while (FPending->Count() > 0) {
+        TK_Object* item = FPending->At(0);
+        FPending->AtDelete(0);
+        objects->Insert(item);
+        auto* polyline = ObjectAs<TKClass_DrawPolyLine>(item);
+        if (!polyline)
+            continue;
+        if (!FResult.HasSignDefs)
+            if (TKClass_Line* outline = polyline->OutLine())
+                outline->SetColor(kBlack);
+        polyline->SetExtention();
+        polyline->CalcWorldCoord();
+    }
+    objects->SetSortIDsByOrder();
+    FPending.reset();
+    FGraphic->IsChangedGraph = true;
+    FAdded = true;
+}
+
+bool TDLG_GRF_ImportPoly::CloseQuery()
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    if (FPending && FPending->Count() > 0
+        && MsgBoxResAsk(kMsgAskClose, kMsgCaption, TMsgDlgButtons{mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return false;
+    return TKolvexDlgForm::CloseQuery();
+}
+
+void TDLG_GRF_ImportPoly::CallHelp()
+{
+    ShowHelpTopic(DLG_GRF_ImportPoly_impl::kHelpTopic);
+}
+
+bool ImportPolylines(TKClass_Graphic* Graphic, const QPoint& ScreenPos)
+{
+    if (!Graphic)
+        return false;
+    std::unique_ptr<TDLG_GRF_ImportPoly, void (*)(TDLG_GRF_ImportPoly*)> dialog(
+        TKolvexSubForm::Create<TDLG_GRF_ImportPoly>(), [](TDLG_GRF_ImportPoly* form) { form->Free(); });
+    dialog->SetGraphic(Graphic);
+    dialog->adjustSize();
+    dialog->MoveToPosition(ScreenPos, ewpt_Center);
+    dialog->ShowModal();
+    return dialog->Added();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// The polyline import of the graphics window: polylines of an ungenerate line file (with the
+// fills of its ".DBF" side table) are read as pending polylines, placed on the page with or
+// without the page's projection, and added to the graphic on request.
+
+#include "core/model/TK_Kolvex.h"
+#include "graphics/document/TK_GraphicObjects_Factory.h"
+#include "ui/forms/KolvexBaseForms.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+
+class QLabel;
+class TKClass_Graphic;
+class TKClass_GraphicObjects;
+class TKolvexButton;
+class TRealEdit;
+
+class TDLG_GRF_ImportPoly : public TKolvexDlgForm {
+    Q_OBJECT
+public:
+    explicit TDLG_GRF_ImportPoly(QWidget* owner = nullptr);
+    ~TDLG_GRF_ImportPoly() override;
+
+    TKolvexButton* ButtonImport = nullptr;
+    TKolvexButton* ButtonRecalc = nullptr;
+    TKolvexButton* ButtonAdd = nullptr;
+    TKolvexButton* ButtonClose = nullptr;
+    TKolvexButton* ButtonHelp = nullptr;
+    QLabel* LBFile = nullptr;
+    QLabel* LBPolylines = nullptr;
+    QLabel* LBPoints = nullptr;
+    QLabel* LBMinX = nullptr;
+    QLabel* LBMaxX = nullptr;
+    QLabel* LBMinY = nullptr;
+    QLabel* LBMaxY = nullptr;
+    QLabel* LBUnit = nullptr;
+    QLabel* LBUnitCm = nullptr;
+    TRealEdit* EDUnit = nullptr;
+
+    void SetGraphic(TKClass_Graphic* Graphic) { FGraphic = Graphic; }
+    // Whether polylines were added.
+    bool Added() const { return FAdded; }
+    // The pending polylines (none before a file was read).
+    const TKClass_GraphicObjects* Pending() const { return FPending.get(); }
+    const TKL_ELM_UngResult& UngResult() const { return FResult; }
+
+    // Reads the file as the pending polylines (the earlier ones discarded) and places them;
+    // warns when a polyline had too many points. A failed or cancelled read leaves nothing
+    // pending; the failure passes on.
+    void ImportFile(const QString& FileName);
+    // "1 Unit=": a value of 0 or less counts as 1.
+    double UnitFactor() const;
+    // The drawing coordinates of every pending point, then each polyline calculated for drawing;
+    // an error message when a point could not be converted.
+    void CalcPolyCoords();
+    // Moves the pending polylines into the graphic (black outlines without a side table).
+    void AddPolylines();
+
+    void SetControlResources() override;
+    void CallHelp() override;
+    // With polylines pending, asks whether to close anyway.
+    bool CloseQuery() override;
+
+protected:
+    void AfterConstruction() override;
+
+private:
+    void ShowResults();
+    void DoImportFile();
+
+    TKClass_Graphic* FGraphic = nullptr;
+    TKOwned<TKClass_GraphicObjects> FPending;
+    TKL_ELM_UngResult FResult;
+    QString FFileName;
+    bool FAdded = false;
+};
+
+// The dialog centred on ScreenPos for the graphic; whether polylines were added.
+bool ImportPolylines(TKClass_Graphic* Graphic, const QPoint& ScreenPos);

@@ -1,0 +1,26 @@
+// The paint surface's import of ungenerate polylines.
+#include "graphics/window/frames/Grform.h"
+
+#include "graphics/document/TK_Graphic.h"
+#include "graphics/window/frames/DLG_GRF_ImportPoly.h"
+
+namespace Grform_Import_impl {
+namespace {
+constexpr quint16 kMsgImportPolylines = 1542;
+constexpr quint16 kNotifyObjectsChanged = 27;
+} // namespace
+} // namespace Grform_Import_impl
+
+bool TKGPaintForm::ImportPolys()
+{
+    using namespace Grform_Import_impl;
+    if (!FGraphic)
+        return false;
+    const QPoint centre = viewport()->mapToGlobal(viewport()->rect().center());
+    if (!ImportPolylines(FGraphic, centre))
+        return false;
+    FGraphic->StoreToBackStream(QString(), kMsgImportPolylines, false);
+    FullScreenRedraw();
+    Post(kNotifyObjectsChanged, 0);
+    return true;
+}
