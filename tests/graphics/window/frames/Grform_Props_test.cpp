@@ -630,20 +630,25 @@ TEST_F(PaintSurfacePropsTest, BoreholeLogsAndWellsTakeTheirNewWidthAndScale)
     // The drawing type: the column's start and right edge stay, then recalculated.
     const qint32 start = log->Basic()->BeginPX();
     const qint32 right = log->Basic()->XPos() + log->Basic()->XWide();
+    const qint32 columnBase = log->Basic()->BasePX();
     log->LogParams()->LogGraphic()->SetDrawType(dlogdt_table);
     Document().IsBadGraph = false;
     Sink.Posted.clear();
     Surface->DoPropChange(211, 0);
+    EXPECT_NE(log->Basic()->BasePX(), columnBase) << "the table's base";
     EXPECT_EQ(log->Basic()->BeginPX(), start);
     EXPECT_EQ(log->Basic()->XPos() + log->Basic()->XWide(), right);
     EXPECT_TRUE(Document().IsBadGraph);
     EXPECT_EQ(Sink.Count(3, 1), 1);
 
-    // The well's horizontal scale: the right edge kept, the old and new area repainted.
+    // The well's horizontal scale (no data: the width stays): applied once, the right edge kept,
+    // the old and new area repainted.
     SelectShown(well);
     ASSERT_EQ(Document().K4_SelectedElement, well);
     well->CalcOK = true;
     TKClass_WellHorScale& scale = *well->WellParams()->WellHorScale();
+    scale.SetUseConstantWide(false);
+    scale.SetScale(10);
     scale.OldScale = scale.Scale();
     scale.OldUseConstantWide = scale.UseConstantWide();
     scale.OldConstantWide = scale.ConstantWide();
@@ -654,8 +659,7 @@ TEST_F(PaintSurfacePropsTest, BoreholeLogsAndWellsTakeTheirNewWidthAndScale)
     EXPECT_FALSE(Document().IsBadGraph) << "nothing changed since last applied";
     const TKRect oldExtent = well->ExtR;
     const qint32 wellRight = well->Basic()->XPos() + well->Basic()->XWide();
-    scale.SetUseConstantWide(false);
-    scale.SetScale(scale.Scale() == 20 ? 50 : 20);
+    scale.SetScale(20);
     Surface->DoPropChange(212, 0);
     EXPECT_EQ(well->Basic()->XPos() + well->Basic()->XWide(), wellRight);
     EXPECT_EQ(scale.OldScale, scale.Scale());
