@@ -25,12 +25,14 @@
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
+#include <QtGui/QBrush>
 #include <QtGui/QPen>
 #include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace Grform_Props_impl {
 namespace {

@@ -917,6 +917,23 @@ TEST_F(PaintSurfacePropsTest, CopyAndPasteElementsThroughTheClipboard)
     Surface->DoCopyToClipboard(true, false, false);
     ASSERT_TRUE(Surface->AllowEditPaste(pasteImageOnly));
     EXPECT_FALSE(pasteImageOnly);
+    // The selection is offered as pictures too: 96 pixels per inch over the two elements' extent.
+    const QMimeData* copied = clipboard.MimeData();
+    ASSERT_NE(copied, nullptr);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(copied->data(u"image/png"_s), "PNG"));
+    const TKRect extent{a->ExtR.Left, a->ExtR.Top, b->ExtR.Right, b->ExtR.Bottom};
+    EXPECT_EQ(png.width(), qint32(std::lround((extent.Right - extent.Left) * 96.0 / 254.0)));
+    EXPECT_EQ(png.height(), qint32(std::lround((extent.Bottom - extent.Top) * 96.0 / 254.0)));
+    qint32 drawn = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            drawn += qAlpha(png.pixel(x, y)) != 0;
+    EXPECT_GT(drawn, 0) << "the elements are drawn";
+    const qint32 gapX = qint32(std::lround((600 - extent.Left) * 96.0 / 254.0));
+    EXPECT_EQ(qAlpha(png.pixel(gapX, png.height() / 2)), 0) << "nothing between the two";
+    const QByteArray svg = copied->data(u"image/svg+xml"_s);
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).constData();
     const qint32 offset = qint32(std::lround(std::fabs(Surface->CreateScreenWorld().ConToW(7))));
     const qsizetype steps = StepCount();
     ASSERT_TRUE(Surface->PasteFromClipboard());
