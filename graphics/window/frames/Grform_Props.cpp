@@ -20,6 +20,7 @@
 #include "graphics/logs/TK_DrawLog.h"
 #include "graphics/logs/TK_DrawWell.h"
 #include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
 #include "ui/forms/KolvexMessageChannel.h"
