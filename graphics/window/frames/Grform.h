@@ -81,6 +81,9 @@ enum class TKPropReaction : quint8 {
     Name,               // mark changed, the new name shown
     FillPreview,        // the fill-pattern preview, then Redraw
     ValueAxis,          // a data sequence's value axis, then CalcDraw
+    LogWidth,           // a borehole log's new column width; finish
+    LogDrawType,        // a borehole log's drawing type switched, then CalcDraw
+    WellScale,          // a well's new horizontal scale: its picture and area; finish
     PictureScale,       // a picture scaled to the page
     PictureEffects,     // a picture's effects changed
     PagePosition,       // the page's position point applied

@@ -5,13 +5,20 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicGroup.h"
+#include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 #include "ui/forms/KolvexUIResources.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QMimeData>
+#include <QtGui/QImage>
+#include <QtSvg/QSvgGenerator>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace Grform_Clipboard_impl {
@@ -60,6 +67,94 @@ bool SelectedInGroup(const TKClass_GraphicElementar* Element, quint8 Layer, bool
     return false;
 }
 
+// The pictures of a copied selection: 96 pixels per inch of the page (1/10 mm), the longer
+// side at most this many pixels.
+constexpr double kPixelsPerPageUnit = 96.0 / 254.0;
+constexpr qint32 kMaxPictureSide = 4000;
+
+// The extent of the selected (All: of every) top-level element; empty without one.
+TKRect SelectionExtent(TKClass_Graphic& Graphic, bool All)
+{
+    TKRect extent;
+    bool any = false;
+    const TKClass_GraphicObjects* objects = Graphic.GetGraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        const TKClass_GraphicElementar* element = objects->Element(i);
+        if (!element || (!All && !element->IsSelected(Graphic.ActLayer(), Graphic.UseAllLayers())))
+            continue;
+        const TKRect& r = element->ExtR;
+        extent = any ? TKRect{std::min(extent.Left, r.Left), std::min(extent.Top, r.Top), std::max(extent.Right, r.Right),
+                              std::max(extent.Bottom, r.Bottom)}
+                     : r;
+        any = true;
+    }
+    return any && extent.Right > extent.Left && extent.Bottom > extent.Top ? extent : TKRect();
+}
+
+QSize PictureSize(const TKRect& Extent)
+{
+    const double w = double(Extent.Right - Extent.Left) * kPixelsPerPageUnit;
+    const double h = double(Extent.Bottom - Extent.Top) * kPixelsPerPageUnit;
+    const double shrink = std::min(1.0, double(kMaxPictureSide) / std::max(w, h));
+    return {std::max(1, qint32(std::lround(w * shrink))), std::max(1, qint32(std::lround(h * shrink)))};
+}
+
+// The selected (All: every) element drawn on the device of the size.
+void DrawSelection(TKClass_Graphic& Graphic, QPaintDevice& Device, const TKRect& Extent, const QSize& Size, bool All)
+{
+    TKL_DrawOptions options;
+    InitDrawOptions(Graphic.ActLayer(), options);
+    options.DrawOnlySelected = !All;
+    options.NoDataScreen = false;
+    options.DrawGroup = false;
+    options.ClipRect = Extent;
+    const TWO_System world(Extent.Left, Extent.Bottom, Extent.Right, Extent.Top, 0, Size.height(), Size.width(), 0, true,
+                           FitType::Center);
+    TKolvexDC dc(&Device);
+    Graphic.DrawAll(&dc, nullptr, options, world);
+}
+
+// The copied elements' clipboard content with the PNG and SVG pictures of them added.
+void AddSelectionPictures(TKClass_Graphic& Graphic, bool All)
+{
+    TKClipboardBackend* backend = ClipboardBackend();
+    const QMimeData* current = backend ? backend->MimeData() : nullptr;
+    if (!HasGraph(current))
+        return;
+    const TKRect extent = SelectionExtent(Graphic, All);
+    if (extent == TKRect())
+        return;
+    const QSize size = PictureSize(extent);
+    QByteArray png;
+    {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        DrawSelection(Graphic, image, extent, size, All);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            png.clear();
+    }
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        DrawSelection(Graphic, generator, extent, size, All);
+    }
+    auto* data = new QMimeData;
+    for (const QString& format : current->formats())
+        data->setData(format, current->data(format));
+    if (!png.isEmpty())
+        data->setData(QStringLiteral("image/png"), png);
+    if (!svg.isEmpty())
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+    backend->SetMimeData(data);
+}
+
 } // namespace
 } // namespace Grform_Clipboard_impl
 
@@ -101,6 +196,11 @@ void TKGPaintForm::DoCopyToClipboard(bool KolvexObj, bool MetaObj, bool CopyAll)
         return;
     TKBusyCursor busy;
     FGraphic->IntCopyToClipboard(KolvexObj, MetaObj, CopyAll);
+    try {
+        Grform_Clipboard_impl::AddSelectionPictures(*FGraphic, CopyAll);
+    } catch (const std::exception&) {
+        // The elements stay on the clipboard without their pictures.
+    }
 }
 
 bool TKGPaintForm::PasteFromClipboard()

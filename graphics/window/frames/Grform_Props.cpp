@@ -11,20 +11,29 @@
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicLayers.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/logs/TK_DrawLog.h"
+#include "graphics/logs/TK_DrawWell.h"
 #include "graphics/primitives/TKolvexDC.h"
+#include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
 #include "ui/forms/KolvexMessageChannel.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
+#include <QtGui/QBrush>
+#include <QtGui/QPen>
+#include <QtGui/QRegion>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace Grform_Props_impl {
 namespace {
@@ -51,6 +60,9 @@ constexpr std::array kGeneralTable{
     TKPropChangeRow{207, R::Range},
     TKPropChangeRow{208, R::Name},
     TKPropChangeRow{209, R::FillPreview},
+    TKPropChangeRow{210, R::LogWidth},
+    TKPropChangeRow{211, R::LogDrawType},
+    TKPropChangeRow{212, R::WellScale},
     TKPropChangeRow{213, R::ValueAxis},
     TKPropChangeRow{214, R::PictureScale},
     TKPropChangeRow{216, R::PictureEffects},
@@ -266,6 +278,10 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
         selected->PropertyChangeCalcDraw(dc.DC(), sender);
         PropFinish();
     };
+    const auto recalcSelectors = [&] {
+        if (TKClass_GraphicObjects* objects = FGraphic->GetGraphicObjects())
+            objects->RecalcSelectorContentTextElements();
+    };
     const auto refreshFrame = [&](TKClass_GraphicElementar* Frame, bool WithStep) {
         if (!FGraphic->IsLayout())
             FGraphic->IsBadGraph = true;
@@ -299,6 +315,32 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
             redraw();
         }
         return;
+    case R::LogWidth:
+        if (auto* log = ObjectAs<TKClass_DrawLog>(FGraphic->K4_SelectedElement); log && log->SetNewBSWide())
+            PropFinish();
+        return;
+    case R::LogDrawType:
+        if (auto* log = ObjectAs<TKClass_DrawLog>(FGraphic->K4_SelectedElement)) {
+            log->SwitchDrawType();
+            calcDraw();
+        }
+        return;
+    case R::WellScale:
+        if (auto* well = ObjectAs<TKClass_DrawWell>(FGraphic->K4_SelectedElement)) {
+            TKRect area;
+            if (!well->SetNewHorScale(area))
+                return;
+            {
+                TKolvexReferenceDC dc;
+                well->PropertyChangeCalcDrawPict(dc.DC());
+            }
+            TKRect& update = FGraphic->K4_UpdRectNew;
+            update = update == TKRect() ? area
+                                        : TKRect{std::min(update.Left, area.Left), std::min(update.Top, area.Top),
+                                                 std::max(update.Right, area.Right), std::max(update.Bottom, area.Bottom)};
+            PropFinish();
+        }
+        return;
     case R::CalcDraw:
     case R::ValueAxis:
         // A data sequence's value axis has nothing of its own to apply yet.
@@ -313,10 +355,12 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
             TKolvexReferenceDC dc;
             selected->PropertyChangeCalcDrawPict(dc.DC());
         }
-        // Text elements showing selector contents come with the selector texts.
+        if (Row.Reaction == R::CalcPictSelectors)
+            recalcSelectors();
         PropFinish();
         return;
     case R::Selectors:
+        recalcSelectors();
         PropFinish();
         return;
     case R::Scale:
@@ -364,7 +408,19 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
     case R::PagePosition:
         if (!selected)
             return;
-        // The page's position point is applied by the position frame itself.
+        if (TKClass_GraphicPage* page = FGraphic->GetGraphicPage()) {
+            // The frame wrote the typed values into the page's record; the element's own values
+            // are read back as the old ones.
+            const TKL_ObjPKoord typed = page->ObjPosPoint;
+            selected->SetPosPoint(1, 0, 0, 0);
+            QRegion region;
+            if (FGraphic->ChangeObjKoord(CreateScreenWorld(), selected, region, typed)) {
+                FGraphic->IsChangedGraph = true;
+                FLastPropRedraw = TKPropRedraw::InvRect;
+                FBufferDirty = true;
+                viewport()->update(region);
+            }
+        }
         Post(kgpn_Changed, 1);
         return;
     case R::FixSelection:
@@ -390,9 +446,20 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
             PropRepaintAll();
         return;
     case R::PositionMark:
-        if (selected) {
-            FBufferDirty = true;
-            viewport()->update(WorldRectToScreen(selected->ExtR));
+        if (TKClass_GraphicPage* page = FGraphic->GetGraphicPage(); selected && page) {
+            FGraphic->CorrectPosChanging(selected);
+            const TWO_System world = CreateScreenWorld();
+            std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
+            {
+                TKolvexDCGuard guard(*dc);
+                dc->SetMixMode(kmix_NotXorPen);
+                dc->SelectPen(QPen(Qt::black, 0, Qt::DotLine));
+                dc->SelectBrush(QBrush(Qt::NoBrush));
+                selected->DrawPositionFaks(*dc, world);
+            }
+            dc.reset();
+            page->ObjPosPoint.ChangeStatus = 1;
+            OverlayChanged(viewport()->rect());
         }
         return;
     case R::ArrangeForward:
@@ -444,6 +511,7 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
             ChangeShowAllLayer(layers->UseAllLayers());
         return;
     case R::ChangeLayer:
+        FGraphic->SetNewLayerForSelectedObjects();
         PropRepaintAll();
         return;
     case R::SFrameObject:

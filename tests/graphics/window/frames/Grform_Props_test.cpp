@@ -11,7 +11,14 @@
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_LayoutList.h"
+#include "graphics/document/TK_MObjectFrame.h"
+#include "graphics/logs/GraphicsLogsStart.h"
+#include "graphics/logs/TK_DrawLog.h"
+#include "graphics/logs/TK_DrawWell.h"
+#include "graphics/logs/TK_Log.h"
+#include "graphics/logs/TK_Well.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/Grform.h"
@@ -61,7 +68,13 @@ public:
         Calls.append(u"scale"_s);
         TKClass_GraphicElementar::PropertyChangeScale(CalcDC);
     }
+    void CreateElementPictures() override
+    {
+        ++Pictures;
+        TKClass_GraphicElementar::CreateElementPictures();
+    }
     QStringList Calls;   // run-time
+    qint32 Pictures = 0;
 
 protected:
     TKClass_ChangeProbe() = default;
@@ -222,7 +235,7 @@ TEST(PaintSurfacePropTables, EveryCodeHasOneRowAndTheUndoNamesAreTheSystemsMessa
         size_t Count;
     };
     const TTable tables[] = {
-        {"general", TKGPaintForm::GeneralPropChangeTable(), 53},
+        {"general", TKGPaintForm::GeneralPropChangeTable(), 56},
         {"section", TKGPaintForm::SectionPropChangeTable(), 12},
         {"site plan", TKGPaintForm::SitePlanPropChangeTable(), 17},
     };
@@ -242,6 +255,9 @@ TEST(PaintSurfacePropTables, EveryCodeHasOneRowAndTheUndoNamesAreTheSystemsMessa
         quint16 Undo;
     };
     const TRow rows[] = {
+        {TKGPaintForm::GeneralPropChangeTable(), 210, TKPropReaction::LogWidth, 0},
+        {TKGPaintForm::GeneralPropChangeTable(), 211, TKPropReaction::LogDrawType, 0},
+        {TKGPaintForm::GeneralPropChangeTable(), 212, TKPropReaction::WellScale, 0},
         {TKGPaintForm::GeneralPropChangeTable(), 213, TKPropReaction::ValueAxis, 0},
         {TKGPaintForm::GeneralPropChangeTable(), 263, TKPropReaction::PageParameters, 1521},
         {TKGPaintForm::GeneralPropChangeTable(), 271, TKPropReaction::LayersChanged, 3112},
@@ -289,6 +305,9 @@ TEST_F(PaintSurfacePropsTest, GeneralCodesRecalculateRepaintStoreAndReport)
         {215, {}, TKPropRedraw::None, false, false, {}, 0},
         {214, {}, TKPropRedraw::None, false, false, {}, 0},   // not a picture
         {277, {}, TKPropRedraw::None, false, false, {}, 0},   // not a frame
+        {210, {}, TKPropRedraw::None, false, false, {}, 0},   // not a borehole log
+        {211, {}, TKPropRedraw::None, false, false, {}, 0},
+        {212, {}, TKPropRedraw::None, false, false, {}, 0},   // not a well
     };
     auto* probe = AddChangeProbe(QRect(100, 100, 400, 300), u"probe"_s);
     Prepare();
@@ -434,6 +453,221 @@ TEST_F(PaintSurfacePropsTest, SectionAndSitePlanObjectsGoThroughTheirTables)
     }
 }
 
+
+TEST_F(PaintSurfacePropsTest, TypedPositionMovesTheElementAndThePreviewMarkComesAndGoes)
+{
+    auto* rect = AddRect(QRect(100, 100, 400, 300), u"A"_s);
+    auto* other = AddRect(QRect(1500, 1500, 200, 200), u"B"_s);
+    Prepare();
+    SelectShown(rect);
+    ProcessEvents();
+    TKClass_GraphicPage* page = Document().GetGraphicPage();
+    ASSERT_NE(page, nullptr);
+    const auto differing = [this] {
+        const QImage& buffer = Surface->BufferImage();
+        const QImage& overlay = Surface->OverlayImage();
+        qint64 n = 0;
+        for (int y = 0; y < buffer.height(); ++y)
+            for (int x = 0; x < buffer.width(); ++x)
+                n += buffer.pixel(x, y) != overlay.pixel(x, y);
+        return n;
+    };
+
+    // The preview of typed values: drawn, corrected as the element allows, the element untouched.
+    rect->SetPosPoint(1, 0, 0, 0);
+    TKL_ObjPKoord& record = page->ObjPosPoint;
+    record.ChangeStatus = 0;
+    record.NewPointX1 = record.ObjPointX1 + 300;
+    record.NewPointY1 = record.ObjPointY1 + 200;
+    record.NewPointX2 = record.ObjPointX2;
+    record.NewPointY2 = record.ObjPointY2;
+    ProcessEvents();
+    const qint64 before = differing();
+    Surface->DoPropChange(255, 0);
+    EXPECT_EQ(record.ChangeStatus, 1) << "flagged as shown";
+    EXPECT_GT(differing(), before) << "the dotted mark is on the overlay";
+    EXPECT_EQ(rect->ElementRectangle(), QRect(100, 100, 400, 300));
+    // Removing it (the dialog closes): the mark drawn again in exclusive-or mode is gone.
+    record.OldNewPointX1 = record.NewPointX1;
+    record.OldNewPointY1 = record.NewPointY1;
+    record.OldNewPointX2 = record.NewPointX2;
+    record.OldNewPointY2 = record.NewPointY2;
+    record.ChangeStatus = 2;
+    Surface->DoPropChange(255, 0);
+    EXPECT_EQ(differing(), before);
+    // An element that may not move sideways gets its preview corrected.
+    other->Basic()->SetStyle(other->Basic()->Style() & ~(2 | 8));
+    SelectShown(other);
+    other->SetPosPoint(1, 0, 0, 0);
+    record.ChangeStatus = 0;
+    record.NewPointX1 = record.ObjPointX1 + 50;
+    record.NewPointY1 = record.ObjPointY1 + 50;
+    record.NewPointX2 = record.ObjPointX2;
+    record.NewPointY2 = record.ObjPointY2;
+    Surface->DoPropChange(255, 0);
+    EXPECT_EQ(record.NewPointX1, record.ObjPointX1);
+    EXPECT_EQ(record.NewPointY1, record.ObjPointY1 + 50);
+
+    // The typed values applied: the frame wrote them into the page's record.
+    SelectShown(rect);
+    rect->SetPosPoint(1, 0, 0, 0);
+    record.ObjPointX1 += 200;
+    record.ObjPointY2 += 100;
+    Document().IsChangedGraph = false;
+    UseSink();
+    Surface->DoPropChange(250, 0);
+    EXPECT_EQ(rect->ElementRectangle(), QRect(300, 100, 400, 400));
+    EXPECT_TRUE(Document().IsChangedGraph);
+    EXPECT_EQ(Surface->LastPropRedraw(), TKPropRedraw::InvRect);
+    EXPECT_EQ(Sink.Count(kgpn_Changed, 1), 1);
+    // The same values again: nothing moves, the window is still told.
+    rect->SetPosPoint(1, 0, 0, 0);
+    Document().IsChangedGraph = false;
+    Sink.Posted.clear();
+    Surface->DoPropChange(250, 0);
+    EXPECT_EQ(rect->ElementRectangle(), QRect(300, 100, 400, 400));
+    EXPECT_FALSE(Document().IsChangedGraph);
+    EXPECT_EQ(Surface->LastPropRedraw(), TKPropRedraw::None);
+    EXPECT_EQ(Sink.Count(kgpn_Changed, 1), 1);
+}
+
+TEST_F(PaintSurfacePropsTest, TheSelectionMovesToTheChosenLayer)
+{
+    auto* a = AddRect(QRect(100, 100, 400, 300), u"A"_s);
+    auto* b = AddRect(QRect(700, 100, 400, 300), u"B"_s);
+    TKClass_GraphicLayers* layers = Document().GetGraphicLayers();
+    ASSERT_NE(layers, nullptr);
+    const quint8 first = a->Basic()->Layer();
+    const quint8 second = layers->Layers()->AddNewLayer(u"Second"_s)->Number();
+    ASSERT_NE(second, first);
+    Prepare();
+    SelectShown(a);
+    layers->Layers()->ChgLayer = second;
+    const qsizetype steps = StepCount();
+    Surface->DoPropChange(274, 0);
+    EXPECT_EQ(a->Basic()->Layer(), second);
+    EXPECT_EQ(b->Basic()->Layer(), first);
+    EXPECT_TRUE(Document().IsBadGraph);
+    EXPECT_EQ(Surface->LastPropRedraw(), TKPropRedraw::Everything);
+    EXPECT_EQ(StepCount(), steps + 1);
+    EXPECT_EQ(LastStepName(), MessageText(1610));
+}
+
+TEST_F(PaintSurfacePropsTest, SelectorTextsOfTheObjectFramesAreRecalculated)
+{
+    auto* probe = AddChangeProbe(QRect(100, 100, 400, 300), u"probe"_s);
+    auto* frame = ObjectAs<TKClass_MObjectFrame>(Objects()->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
+    ASSERT_NE(frame, nullptr);
+    frame->SetElementRectangle(QRect(1000, 1000, 1500, 1500));
+    const auto addText = [frame](bool Selector) {
+        auto* text =
+            ObjectAs<TKClass_ChangeProbe>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_ChangeProbe>()));
+        text->SetElementRectangle(QRect(1100, 1100, 200, 100));
+        text->Basic()->SetIdent(KLOT_ESCText);
+        text->HasSelectorContent = Selector;
+        return text;
+    };
+    TKClass_ChangeProbe* selectorText = addText(true);
+    TKClass_ChangeProbe* plainText = addText(false);
+    Prepare();
+    SelectShown(probe);
+    struct TCase {
+        quint16 Code;
+        qint32 SelectorTexts;
+        QStringList Calls;
+    };
+    const TCase cases[] = {
+        {203, 0, {u"pict"_s}},
+        {204, 1, {u"pict"_s}},
+        {205, 1, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Code);
+        const qint32 selectorBefore = selectorText->Pictures;
+        const qint32 plainBefore = plainText->Pictures;
+        probe->Calls.clear();
+        Document().IsBadGraph = false;
+        Surface->DoPropChange(c.Code, 0);
+        EXPECT_EQ(selectorText->Pictures - selectorBefore, c.SelectorTexts);
+        EXPECT_EQ(plainText->Pictures, plainBefore) << "only texts showing selector contents";
+        EXPECT_EQ(probe->Calls, c.Calls);
+        EXPECT_TRUE(Document().IsBadGraph);
+    }
+}
+
+TEST_F(PaintSurfacePropsTest, BoreholeLogsAndWellsTakeTheirNewWidthAndScale)
+{
+    RegisterGraphicsLogsClasses();
+    auto* log = ObjectAs<TKClass_DrawLog>(Objects()->AddClassToCollection(ClassOf<TKClass_DrawLog>()));
+    ASSERT_NE(log, nullptr);
+    log->Basic()->SetLayer(Document().ActLayer());
+    log->SetElementRectangle(QRect(100, 100, 600, 2000));
+    auto* well = ObjectAs<TKClass_DrawWell>(Objects()->AddClassToCollection(ClassOf<TKClass_DrawWell>()));
+    ASSERT_NE(well, nullptr);
+    well->Basic()->SetLayer(Document().ActLayer());
+    well->SetElementRectangle(QRect(1000, 100, 600, 2000));
+    Prepare();
+
+    // The column width: kept centred; an unchanged width does nothing.
+    SelectShown(log);
+    ASSERT_EQ(Document().K4_SelectedElement, log);
+    TKClass_LogLayers* layers = log->LogParams()->LogLayers();
+    ASSERT_NE(layers, nullptr);
+    layers->SetLogWidth(qint16(log->TRCBSWide));
+    Document().IsBadGraph = false;
+    UseSink();
+    Surface->DoPropChange(210, 0);
+    EXPECT_FALSE(Document().IsBadGraph);
+    EXPECT_TRUE(Sink.Posted.isEmpty());
+    const qint32 x = log->Basic()->XPos();
+    layers->SetLogWidth(qint16(log->TRCBSWide + 60));
+    Surface->DoPropChange(210, 0);
+    EXPECT_EQ(log->Basic()->XPos(), x - 60);
+    EXPECT_EQ(log->TRCBSWide, layers->LogWidth());
+    EXPECT_TRUE(Document().IsBadGraph);
+    EXPECT_EQ(Sink.Count(3, 1), 1);
+
+    // The drawing type: the column's start and right edge stay, then recalculated.
+    const qint32 start = log->Basic()->BeginPX();
+    const qint32 right = log->Basic()->XPos() + log->Basic()->XWide();
+    const qint32 columnBase = log->Basic()->BasePX();
+    log->LogParams()->LogGraphic()->SetDrawType(dlogdt_table);
+    Document().IsBadGraph = false;
+    Sink.Posted.clear();
+    Surface->DoPropChange(211, 0);
+    EXPECT_NE(log->Basic()->BasePX(), columnBase) << "the table's base";
+    EXPECT_EQ(log->Basic()->BeginPX(), start);
+    EXPECT_EQ(log->Basic()->XPos() + log->Basic()->XWide(), right);
+    EXPECT_TRUE(Document().IsBadGraph);
+    EXPECT_EQ(Sink.Count(3, 1), 1);
+
+    // The well's horizontal scale (no data: the width stays): applied once, the right edge kept,
+    // the old and new area repainted.
+    SelectShown(well);
+    ASSERT_EQ(Document().K4_SelectedElement, well);
+    well->CalcOK = true;
+    TKClass_WellHorScale& scale = *well->WellParams()->WellHorScale();
+    scale.SetUseConstantWide(false);
+    scale.SetScale(10);
+    scale.OldScale = scale.Scale();
+    scale.OldUseConstantWide = scale.UseConstantWide();
+    scale.OldConstantWide = scale.ConstantWide();
+    scale.OldBoreHolePercent = scale.BoreHolePercent();
+    Document().IsBadGraph = false;
+    Sink.Posted.clear();
+    Surface->DoPropChange(212, 0);
+    EXPECT_FALSE(Document().IsBadGraph) << "nothing changed since last applied";
+    const TKRect oldExtent = well->ExtR;
+    const qint32 wellRight = well->Basic()->XPos() + well->Basic()->XWide();
+    scale.SetScale(20);
+    Surface->DoPropChange(212, 0);
+    EXPECT_EQ(well->Basic()->XPos() + well->Basic()->XWide(), wellRight);
+    EXPECT_EQ(scale.OldScale, scale.Scale());
+    EXPECT_LE(Document().K4_UpdRectNew.Left, oldExtent.Left);
+    EXPECT_TRUE(Document().IsBadGraph);
+    EXPECT_EQ(Surface->LastPropRedraw(), TKPropRedraw::UpdateRect);
+    EXPECT_EQ(Sink.Count(3, 1), 1);
+}
 
 TEST_F(PaintSurfacePropsTest, FullRecalculationRaisesTheCollectedErrorsAfterTheRepaint)
 {
@@ -683,6 +917,23 @@ TEST_F(PaintSurfacePropsTest, CopyAndPasteElementsThroughTheClipboard)
     Surface->DoCopyToClipboard(true, false, false);
     ASSERT_TRUE(Surface->AllowEditPaste(pasteImageOnly));
     EXPECT_FALSE(pasteImageOnly);
+    // The selection is offered as pictures too: 96 pixels per inch over the two elements' extent.
+    const QMimeData* copied = clipboard.MimeData();
+    ASSERT_NE(copied, nullptr);
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(copied->data(u"image/png"_s), "PNG"));
+    const TKRect extent{a->ExtR.Left, a->ExtR.Top, b->ExtR.Right, b->ExtR.Bottom};
+    EXPECT_EQ(png.width(), qint32(std::lround((extent.Right - extent.Left) * 96.0 / 254.0)));
+    EXPECT_EQ(png.height(), qint32(std::lround((extent.Bottom - extent.Top) * 96.0 / 254.0)));
+    qint32 drawn = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            drawn += qAlpha(png.pixel(x, y)) != 0;
+    EXPECT_GT(drawn, 0) << "the elements are drawn";
+    const qint32 gapX = qint32(std::lround((600 - extent.Left) * 96.0 / 254.0));
+    EXPECT_EQ(qAlpha(png.pixel(gapX, png.height() / 2)), 0) << "nothing between the two";
+    const QByteArray svg = copied->data(u"image/svg+xml"_s);
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).constData();
     const qint32 offset = qint32(std::lround(std::fabs(Surface->CreateScreenWorld().ConToW(7))));
     const qsizetype steps = StepCount();
     ASSERT_TRUE(Surface->PasteFromClipboard());
