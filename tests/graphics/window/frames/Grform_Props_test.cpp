@@ -327,8 +327,9 @@ TEST_F(PaintSurfacePropsTest, GeneralCodesRecalculateRepaintStoreAndReport)
         EXPECT_EQ(Document().IsChangedGraph, c.Changed);
         for (const auto& posted : c.Posted)
             EXPECT_EQ(Sink.Count(posted.first, posted.second), 1) << posted.first << "/" << posted.second;
-        if (c.Posted.isEmpty())
+        if (c.Posted.isEmpty()) {
             EXPECT_TRUE(Sink.Posted.isEmpty()) << Sink.PostedCodes().size();
+        }
         if (c.Step) {
             EXPECT_EQ(StepCount(), steps + 1);
             EXPECT_EQ(LastStepName(), MessageText(c.Step));
