@@ -141,6 +141,40 @@ protected:
     {
         return table.GetTableStructure()->FieldDefs()->FindFieldIndex(name);
     }
+    // Clay layers down to the bottoms, a sample at 1.00 to 1.45 m (with its identifier, as saving
+    // gives one) and a water level measured while drilling; the level's pictures as the object
+    // calculates them.
+    static TSVO_GWaterPics AddLayersSampleAndLevel(TKClass_KolvexObject& object, std::initializer_list<double> bottoms)
+    {
+        TSVO_GWaterPics direct;
+        TKClass_UGL_Borehole* borehole = Borehole(object);
+        EXPECT_NE(borehole, nullptr);
+        if (!borehole)
+            return direct;
+        for (double bottom : bottoms) {
+            TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
+            layer->SetBottom(bottom);
+            TKClass_UGL_GroundType* groundType = layer->GetUGL_Description()->MainGroundType();
+            groundType->SetGroundTypeId(1);
+            groundType->PrepareNeededProperties(1, true);
+            groundType->GetUGL_Properties()->FindByPropertyId(1)->SetPropertyValue(u"CL"_s);
+            layer->GenerateDescription();
+        }
+        TKClass_Table* samples = object.TABLES_TableNeeded(u"K1SAMPLE"_s);
+        TKClass_Record* sample = samples->AppendObjectRecord(false);
+        sample->SetValue(Field(*samples, u"INVZBEG"_s), u"1.00"_s);
+        sample->SetValue(Field(*samples, u"INVZEND"_s), u"1.45"_s);
+        sample->SetValue(Field(*samples, u"TESTTYPE"_s), u"U"_s);
+        object.SAMPLES_CheckInvIds(u"K1SAMPLE"_s);
+        TKClass_Table* levels = object.TABLES_TableNeeded(u"K1WATLEV"_s);
+        TKClass_Record* level = levels->AppendObjectRecord(false);
+        level->SetValue(Field(*levels, u"DRILLDATE"_s), u"14.05.2026"_s);
+        level->SetValue(Field(*levels, u"WLSTART"_s), u"1.80"_s);
+        level->SetValue(Field(*levels, u"WLEND"_s), u"1.65"_s);
+        level->SetValue(Field(*levels, u"BHDEPTH"_s), u"6.00"_s);
+        EXPECT_TRUE(object.GWATER_CalculatePictures(u"K1WATLEV"_s, direct, {}));
+        return direct;
+    }
     // A value of the register row of the object.
     QString RegisterValue(const QString& column, qint16 id)
     {
@@ -464,30 +498,8 @@ TEST_F(K1BORLOGObjectTest, SampleAndGroundwaterColumnsBesideTheLog)
         RegisterModelClass<TKClass_TableSelection>(338);
     const qint16 id = Project().OBJECT_CreateWithInv(u"K1BORLOG"_s, tuc_metric, -1);
     TKOwned<TKClass_KolvexObject> object = Load(id);
-    TKClass_UGL_Borehole* borehole = Borehole(*object);
-    ASSERT_NE(borehole, nullptr);
-    TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
-    layer->SetBottom(6.0);
-    TKClass_UGL_GroundType* groundType = layer->GetUGL_Description()->MainGroundType();
-    groundType->SetGroundTypeId(1);
-    groundType->PrepareNeededProperties(1, true);
-    groundType->GetUGL_Properties()->FindByPropertyId(1)->SetPropertyValue(u"CL"_s);
-    layer->GenerateDescription();
-    TKClass_Table* samples = object->TABLES_TableNeeded(u"K1SAMPLE"_s);
-    TKClass_Record* sample = samples->AppendObjectRecord(false);
-    sample->SetValue(Field(*samples, u"INVZBEG"_s), u"1.00"_s);
-    sample->SetValue(Field(*samples, u"INVZEND"_s), u"1.45"_s);
-    sample->SetValue(Field(*samples, u"TESTTYPE"_s), u"U"_s);
-    // Samples take part with their identifier, as saving gives them one.
-    object->SAMPLES_CheckInvIds(u"K1SAMPLE"_s);
-    TKClass_Table* levels = object->TABLES_TableNeeded(u"K1WATLEV"_s);
-    TKClass_Record* level = levels->AppendObjectRecord(false);
-    level->SetValue(Field(*levels, u"DRILLDATE"_s), u"14.05.2026"_s);
-    level->SetValue(Field(*levels, u"WLSTART"_s), u"1.80"_s);
-    level->SetValue(Field(*levels, u"WLEND"_s), u"1.65"_s);
-    level->SetValue(Field(*levels, u"BHDEPTH"_s), u"6.00"_s);
-    TSVO_GWaterPics direct;
-    ASSERT_TRUE(object->GWATER_CalculatePictures(u"K1WATLEV"_s, direct, {}));
+    const TSVO_GWaterPics direct = AddLayersSampleAndLevel(*object, {6.0});
+    ASSERT_FALSE(HasFailure());
     const QString defaultMacro = object->SAMPLES_CreateDefaultTranslation();
 
     TKOwned<TKClass_LoadedKolvexObjects> loaded = TK_Kolvex::CreateRoot<TKClass_LoadedKolvexObjects>();
@@ -662,31 +674,8 @@ TEST_F(K1BORLOGObjectTest, StarterLayoutFillsWithABoreholeAndPrintsOnePage)
     object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"BH-101"_s, true, false);
     object->GENDATA_SetFieldContent(u"ZCOORDB"_s, u"12.50"_s, true, false);
     object->GENDATA_SetFieldContent(u"BZEITA"_s, u"12.05.2026"_s, true, false);
-    TKClass_UGL_Borehole* borehole = Borehole(*object);
-    ASSERT_NE(borehole, nullptr);
-    for (double bottom : {2.0, 6.0}) {
-        TKClass_UGL_Layer* layer = borehole->GetLayerData()->GetUGL_Layers()->AddLayer();
-        layer->SetBottom(bottom);
-        TKClass_UGL_GroundType* groundType = layer->GetUGL_Description()->MainGroundType();
-        groundType->SetGroundTypeId(1);
-        groundType->PrepareNeededProperties(1, true);
-        groundType->GetUGL_Properties()->FindByPropertyId(1)->SetPropertyValue(u"CL"_s);
-        layer->GenerateDescription();
-    }
-    TKClass_Table* samples = object->TABLES_TableNeeded(u"K1SAMPLE"_s);
-    TKClass_Record* sample = samples->AppendObjectRecord(false);
-    sample->SetValue(Field(*samples, u"INVZBEG"_s), u"1.00"_s);
-    sample->SetValue(Field(*samples, u"INVZEND"_s), u"1.45"_s);
-    sample->SetValue(Field(*samples, u"TESTTYPE"_s), u"U"_s);
-    object->SAMPLES_CheckInvIds(u"K1SAMPLE"_s);
-    TKClass_Table* levels = object->TABLES_TableNeeded(u"K1WATLEV"_s);
-    TKClass_Record* level = levels->AppendObjectRecord(false);
-    level->SetValue(Field(*levels, u"DRILLDATE"_s), u"14.05.2026"_s);
-    level->SetValue(Field(*levels, u"WLSTART"_s), u"1.80"_s);
-    level->SetValue(Field(*levels, u"WLEND"_s), u"1.65"_s);
-    level->SetValue(Field(*levels, u"BHDEPTH"_s), u"6.00"_s);
-    TSVO_GWaterPics direct;
-    ASSERT_TRUE(object->GWATER_CalculatePictures(u"K1WATLEV"_s, direct, {}));
+    const TSVO_GWaterPics direct = AddLayersSampleAndLevel(*object, {2.0, 6.0});
+    ASSERT_FALSE(HasFailure());
     ASSERT_GT(direct.Count(), 0);
 
     layout->DATA_JoinLocationFirstFrame(KLSCon_Data, &Project(), QString(), std::move(object));
