@@ -414,8 +414,9 @@ TEST_F(PaintSurfaceMouseTest, TheRightButtonOpensTheMenuOnlyWhereItMay)
         ASSERT_EQ(menu.count(), row.Opens ? 1 : 0);
         if (row.Opens) {
             EXPECT_EQ(menu.at(0).at(0).toPoint(), Client()->mapToGlobal(at));
-            if (row.OnElement)
+            if (row.OnElement) {
                 EXPECT_EQ(Surface->RightInfo.RightElement, rectangleOf(Document()));
+            }
         }
         Surface->SetObjectType(KLOT_Null);
     }

@@ -327,8 +327,9 @@ TEST_F(SectionToolConfigTest, StoredBordersOutsideOneToFourReadAsOneAndFourShows
         });
         EXPECT_FALSE(EditSectionToolConfig(QPoint(200, 200)));
         EXPECT_EQ(checked, QString::fromLatin1(row.Checked)) << row.Stored;
-        if (row.Stored == 4)
+        if (row.Stored == 4) {
             EXPECT_EQ(caption, QStringLiteral("perimeter"));
+        }
         ASSERT_EQ(driver.Records().size(), 1);
         EXPECT_EQ(driver.Records()[0].Title, QStringLiteral("Join layer properties"));
     }

@@ -76,8 +76,9 @@ TEST(MergedSignSlotsTest, StoredQualitiesBySlots)
         const TMainSigns stored = StoreMainSlots(row.Slots);
         for (int i = 0; i < SlotCount; ++i) {
             EXPECT_EQ(stored[i].Number, row.Stored[i].Number) << i;
-            if (row.Stored[i].Number != 0)
+            if (row.Stored[i].Number != 0) {
                 EXPECT_EQ(stored[i].Quality, row.Stored[i].Quality) << i;
+            }
         }
     }
 }
