@@ -25,6 +25,7 @@
 #include "graphics/primitives/TK_SymbolLib.h"
 #include "graphics/primitives/frames/SignBox.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
+#include "tests/graphics/window/frames/FrameRegistration_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -244,25 +245,15 @@ protected:
 
 TEST_F(SignFramesTest, FramesAreRegisteredByName)
 {
-    const struct {
-        const char* Key;
-        TK3PropertyFrameClass Frame;
-    } rows[] = {
-        {"TKClass_MergedSign", FrameClassOf<TKFRM_MergedSign>()},
-        {"TKClass_SignColors", FrameClassOf<TKFRM_SignColors>()},
-        {"TKClass_SingleSymbol", FrameClassOf<TKFRM_SingleSymbol>()},
-        {"TKClass_NamedGraphicSign", FrameClassOf<TKFRM_UserClassName>()},
-        {"TKFrame_SymbolSignOutLine", FrameClassOf<TKFRM_SymbolSignOutLine>()},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.Key);
-        const TK_KolvexClass key = FindFrameKeyClass(QString::fromLatin1(row.Key));
-        ASSERT_TRUE(key);
-        TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(key);
-        EXPECT_EQ(FrameClassRegistry()->FindClass(object.get(), nullptr), row.Frame);
-    }
-    for (const TK3PropertyFrameClass frame : {FrameClassOf<TKFRM_SimpleRaster>(), FrameClassOf<TKFRM_SimpleSignColors>()})
-        EXPECT_EQ(FindFrameClassByName(frame->ClassName()), frame);
+    FrameRegistrationFixture::ExpectFramesRegistered(
+        {
+            {"TKClass_MergedSign", FrameClassOf<TKFRM_MergedSign>()},
+            {"TKClass_SignColors", FrameClassOf<TKFRM_SignColors>()},
+            {"TKClass_SingleSymbol", FrameClassOf<TKFRM_SingleSymbol>()},
+            {"TKClass_NamedGraphicSign", FrameClassOf<TKFRM_UserClassName>()},
+            {"TKFrame_SymbolSignOutLine", FrameClassOf<TKFRM_SymbolSignOutLine>()},
+        },
+        {FrameClassOf<TKFRM_SimpleRaster>(), FrameClassOf<TKFRM_SimpleSignColors>()});
 }
 
 TEST_F(SignFramesTest, VectorSignsInNeighbouringAndDistantSlots)

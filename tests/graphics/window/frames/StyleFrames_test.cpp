@@ -35,6 +35,7 @@
 #include "graphics/primitives/frames/SignBox.h"
 #include "graphics/primitives/frames/TKFRM_FontBasicAngle.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
+#include "tests/graphics/window/frames/FrameRegistration_fixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -104,32 +105,21 @@ protected:
 
 TEST_F(StyleFramesTest, FramesAreRegisteredByName)
 {
-    const struct {
-        const char* Key;
-        TK3PropertyFrameClass Frame;
-    } rows[] = {
-        {"TKClass_Line", FrameClassOf<TKFRM_BasicLineHorz>()},
-        {"TKClass_TickLine", FrameClassOf<TKFRM_BasicTickLineHorz>()},
-        {"TKClass_Axis", FrameClassOf<TKFRM_Axis>()},
-        {"TKClass_PolyCurve", FrameClassOf<TKFRM_PolyCurve>()},
-        {"TKClass_Font", FrameClassOf<TKFRM_FontBasic>()},
-        {"TKFrame_Font", FrameClassOf<TKFRM_Font>()},
-        {"TKFrame_FontBasicOpaque", FrameClassOf<TKFRM_FontBasicOpaque>()},
-        {"TKFrame_FontBasicAngleHorAlign", FrameClassOf<TKFRM_FontBasicAngleHorAlign>()},
-        {"TKFrame_FontBasicSpecialAlign", FrameClassOf<TKFRM_FontBasicSpecialAlign>()},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.Key);
-        const TK_KolvexClass key = FindFrameKeyClass(QString::fromLatin1(row.Key));
-        ASSERT_TRUE(key);
-        TKOwned<TK_Kolvex> object = TK_Kolvex::CreateRoot(key);
-        EXPECT_EQ(FrameClassRegistry()->FindClass(object.get(), nullptr), row.Frame);
-    }
-    for (const TK3PropertyFrameClass frame :
-         {FrameClassOf<TKFRM_BasicLineWide>(), FrameClassOf<TKFRM_FontExtended>(), FrameClassOf<TKFRM_FontOpaque>(),
-          FrameClassOf<TKFRM_FontAngleHorAlign>(), FrameClassOf<TKFRM_FontSpecialAlign>(),
-          FrameClassOf<TKFRM_FontVertAlign>()})
-        EXPECT_EQ(FindFrameClassByName(frame->ClassName()), frame) << frame->Name;
+    FrameRegistrationFixture::ExpectFramesRegistered(
+        {
+            {"TKClass_Line", FrameClassOf<TKFRM_BasicLineHorz>()},
+            {"TKClass_TickLine", FrameClassOf<TKFRM_BasicTickLineHorz>()},
+            {"TKClass_Axis", FrameClassOf<TKFRM_Axis>()},
+            {"TKClass_PolyCurve", FrameClassOf<TKFRM_PolyCurve>()},
+            {"TKClass_Font", FrameClassOf<TKFRM_FontBasic>()},
+            {"TKFrame_Font", FrameClassOf<TKFRM_Font>()},
+            {"TKFrame_FontBasicOpaque", FrameClassOf<TKFRM_FontBasicOpaque>()},
+            {"TKFrame_FontBasicAngleHorAlign", FrameClassOf<TKFRM_FontBasicAngleHorAlign>()},
+            {"TKFrame_FontBasicSpecialAlign", FrameClassOf<TKFRM_FontBasicSpecialAlign>()},
+        },
+        {FrameClassOf<TKFRM_BasicLineWide>(), FrameClassOf<TKFRM_FontExtended>(), FrameClassOf<TKFRM_FontOpaque>(),
+         FrameClassOf<TKFRM_FontAngleHorAlign>(), FrameClassOf<TKFRM_FontSpecialAlign>(),
+         FrameClassOf<TKFRM_FontVertAlign>()});
 }
 
 // The library's start step puts the frames into the name index, before the registration table.
