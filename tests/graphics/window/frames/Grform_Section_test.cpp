@@ -2,6 +2,7 @@
 // picked in borehole logs marked on the overlay, the layer choice ended through the pop-up menu
 // (code 23) with and without the dialog's OK, the pan flag with the deferred repaint of map
 // pictures, and the automation print frame.
+#include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexGraphicDocumentState.h"
 #include "graphics/document/TK_DrawPolyLine.h"
