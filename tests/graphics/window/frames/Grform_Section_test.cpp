@@ -13,6 +13,7 @@
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/World.h"
+#include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/Grform.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 
@@ -214,6 +215,35 @@ TEST_F(PaintSurfaceSectionTest, ACancelledOrMissingDialogAddsNothingButDropsTheP
         EXPECT_TRUE(Document().SectionToolStarted()) << withDialog;
         EXPECT_TRUE(OverlayIsClean()) << withDialog;
     }
+}
+
+TEST_F(PaintSurfaceSectionTest, TwoPicksJoinAtOnceWhenTheToolConnectsAndFillsByItself)
+{
+    GraphicOptions().AutoConnect2Value = true;
+    GraphicOptions().AutoFillSignValue = true;
+    AddLog(300);
+    AddLog(1200);
+    ChooseTool("TB_Section");
+    int asked = 0;
+    TKGPaintForm::SectionToolDialog = [&](TKClass_Graphic&, TKClass_SignOutLine&, const QPoint&) {
+        ++asked;
+        return true;
+    };
+    const qsizetype before = Document().GetGraphicObjects()->Count();
+    Click(Pixel(400, 800));
+    EXPECT_EQ(Document().GetGraphicObjects()->Count(), before) << "one layer is not joined";
+    // With Shift held the second pick waits for more.
+    QTest::mousePress(Client(), Qt::LeftButton, Qt::ShiftModifier, Pixel(1300, 800));
+    QTest::mouseRelease(Client(), Qt::LeftButton, Qt::ShiftModifier, Pixel(1300, 800));
+    ProcessEvents();
+    EXPECT_EQ(Picked(), 2);
+    EXPECT_EQ(Document().GetGraphicObjects()->Count(), before);
+    // A release without Shift over two picked layers joins them, the same fill without asking.
+    Click(Pixel(1300, 900));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Document().GetGraphicObjects()->Count(), before + 1);
+    EXPECT_EQ(Picked(), 0);
+    EXPECT_TRUE(Document().SectionToolStarted());
 }
 
 TEST_F(PaintSurfaceSectionTest, TheHandToolDefersMapPicturesAndRepaintsThemWhenThePanEnds)
