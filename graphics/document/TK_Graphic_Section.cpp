@@ -28,7 +28,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
-#include <QtGui/QPen>
 
 namespace TK_Graphic_Section_impl {
 namespace {
