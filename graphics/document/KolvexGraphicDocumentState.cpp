@@ -32,6 +32,23 @@ void TKGraphicDocumentState::Reset()
 {
     FSessionCounter.store(0);
     SetGraphicLoading(false);
+    FPanInProgress = false;
+    FPanDeferredRect = TKRect();
+}
+
+void TKGraphicDocumentState::AddPanDeferredRect(const TKRect& Rect)
+{
+    if (Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top)
+        return;
+    TKRect& r = FPanDeferredRect;
+    if (r.Right <= r.Left || r.Bottom <= r.Top) {
+        r = Rect;
+        return;
+    }
+    r.Left = qMin(r.Left, Rect.Left);
+    r.Top = qMin(r.Top, Rect.Top);
+    r.Right = qMax(r.Right, Rect.Right);
+    r.Bottom = qMax(r.Bottom, Rect.Bottom);
 }
 
 TKGraphicDocumentState& GraphicDocumentState()

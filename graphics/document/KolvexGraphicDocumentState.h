@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/TK_Stream.h"   // TKRect
+
 #include <QtCore/QtGlobal>
 
 #include <atomic>
@@ -23,11 +25,22 @@ public:
     bool GraphicLoading() const;
     void SetGraphicLoading(bool value);
 
-    // Counter 0, and the calling thread loads nothing.
+    // Counter 0, and the calling thread loads nothing; no pan in progress and nothing deferred.
     void Reset();
+
+    // Panning in the graphics window (user-interface thread): while the flag is set, map
+    // pictures draw nothing and add their extent (page units) to the deferred rectangle, which
+    // the window repaints when the pan ends. An empty rectangle adds nothing.
+    bool PanInProgress() const { return FPanInProgress; }
+    void SetPanInProgress(bool value) { FPanInProgress = value; }
+    const TKRect& PanDeferredRect() const { return FPanDeferredRect; }
+    void AddPanDeferredRect(const TKRect& Rect);
+    void ClearPanDeferredRect() { FPanDeferredRect = TKRect(); }
 
 private:
     std::atomic<quint16> FSessionCounter{0};
+    bool FPanInProgress = false;
+    TKRect FPanDeferredRect;
 };
 
 TKGraphicDocumentState& GraphicDocumentState();

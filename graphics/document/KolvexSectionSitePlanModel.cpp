@@ -160,3 +160,83 @@ void IKolvexSectionSitePlanModel::CheckSitePlanObjects(TK_Kolvex*, qint32) const
 void IKolvexSectionSitePlanModel::CheckSitePlanPositions(TK_Kolvex*) const {}
 
 void IKolvexSectionSitePlanModel::MoveLayerElements(TKClass_Graphic&, TK_Kolvex*, qint32, bool, TKRect&) const {}
+
+bool IKolvexSectionSitePlanModel::SectionKonfigurePage(const TK_Kolvex*) const
+{
+    return false;
+}
+
+bool IKolvexSectionSitePlanModel::SitePlanKonfigurePage(const TK_Kolvex*) const
+{
+    return false;
+}
+
+void IKolvexSectionSitePlanModel::SectionDrawnSize(const TK_Kolvex*, qint32& Width, qint32& Height) const
+{
+    Width = 0;
+    Height = 0;
+}
+
+void IKolvexSectionSitePlanModel::SitePlanDrawnSize(const TK_Kolvex*, qint32& Width, qint32& Height) const
+{
+    Width = 0;
+    Height = 0;
+}
+
+void IKolvexSectionSitePlanModel::SitePlanPosition(const TK_Kolvex*, qint32& X, qint32& Y) const
+{
+    X = 0;
+    Y = 0;
+}
+
+bool IKolvexSectionSitePlanModel::SectionWorkStarted(const TK_Kolvex*) const
+{
+    return false;
+}
+
+bool IKolvexSectionSitePlanModel::SectionMustShowFinishDialog(const TK_Kolvex*) const
+{
+    return false;
+}
+
+bool IKolvexSectionSitePlanModel::FinishSection(TK_Kolvex*) const
+{
+    return true;
+}
+
+bool IKolvexSectionSitePlanModel::FindSectionSceneName(const TK_Kolvex*, quint8, qint32, QString&) const
+{
+    return false;
+}
+
+qint32 IKolvexSectionSitePlanModel::CalculatePaperX(const TK_Kolvex*, double, double, bool& Ok) const
+{
+    Ok = false;
+    return 0;
+}
+
+bool IKolvexSectionSitePlanModel::SectionHasPoints(const TK_Kolvex*) const
+{
+    return false;
+}
+
+bool IKolvexSectionSitePlanModel::LoadTin(const TK_Kolvex*, const TKClass_ProjectionParams*,
+                                          const QList<TRealPoint3D>&, TKClass_PolyPoints&) const
+{
+    return false;
+}
+
+bool IKolvexSectionSitePlanModel::SectionHasPlacedObjects(const TK_Kolvex*) const
+{
+    return false;
+}
+
+bool IKolvexSectionSitePlanModel::SitePlanHasObjects(const TK_Kolvex*) const
+{
+    return false;
+}
+
+bool IKolvexSectionSitePlanModel::SectionLayerInfo(const TK_Kolvex*, qsizetype, QString&, TKClass_SignOutLine&) const
+{
+    return false;
+}

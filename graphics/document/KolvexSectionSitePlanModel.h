@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
@@ -8,7 +9,11 @@ class TKClass_Graphic;
 class TStringList;
 class TKClass_KQResult;
 class TKClass_ProjectParams;
+class TKClass_ProjectionParams;
+class TKClass_PolyPoints;
+class TKClass_SignOutLine;
 struct TKRect;
+struct TRealPoint3D;
 
 // The object checks of a site plan.
 enum TKSitePlanCheck : qint32 {
@@ -78,6 +83,43 @@ public:
     virtual void CheckSitePlanPositions(TK_Kolvex* SitePlan) const;
     virtual void MoveLayerElements(TKClass_Graphic& Graphic, TK_Kolvex* Owner, qint32 LayerKind, bool Forward,
                                    TKRect& Repaint) const;
+
+    // What a section or site-plan document asks of its master section, sub-sections, master
+    // site plan and sub-site plans. Until the sections library answers: no page is configured
+    // (KonfigurePage false), drawn sizes 0, nothing is being worked on, no finish dialog is
+    // needed and finishing succeeds, no scene names, no paper positions, no section points and
+    // no surfaces, no placed objects and no layer infos.
+    // The section's or site plan's parameters ask for the page to be sized to it.
+    virtual bool SectionKonfigurePage(const TK_Kolvex* Section) const;
+    virtual bool SitePlanKonfigurePage(const TK_Kolvex* SitePlan) const;
+    // Drawn sizes in 1/10 mm (SchnittLCMM, SchnittHCMM; PlanLCMM, PlanHCMM) and the site plan's
+    // position (XPosition, YPosition of its parameters).
+    virtual void SectionDrawnSize(const TK_Kolvex* Section, qint32& Width, qint32& Height) const;
+    virtual void SitePlanDrawnSize(const TK_Kolvex* SitePlan, qint32& Width, qint32& Height) const;
+    virtual void SitePlanPosition(const TK_Kolvex* SitePlan, qint32& X, qint32& Y) const;
+    // The section is being worked on.
+    virtual bool SectionWorkStarted(const TK_Kolvex* Section) const;
+    // The section needs the finish dialog (static or database-linked section objects), and the
+    // finish itself: false when the user refused it.
+    virtual bool SectionMustShowFinishDialog(const TK_Kolvex* Section) const;
+    virtual bool FinishSection(TK_Kolvex* Section) const;
+    // The scene name the section gives for the layer and scene id; false for none.
+    virtual bool FindSectionSceneName(const TK_Kolvex* Section, quint8 Layer, qint32 SceneID, QString& Name) const;
+    // The paper x of the world point on the section; Ok false when it cannot be computed.
+    virtual qint32 CalculatePaperX(const TK_Kolvex* Section, double X, double Y, bool& Ok) const;
+    // The section has section points (SchnittBrgC).
+    virtual bool SectionHasPoints(const TK_Kolvex* Section) const;
+    // The points that fall on the section line projected into page points of the polyline (with
+    // their world positions); true when points were made.
+    virtual bool LoadTin(const TK_Kolvex* Section, const TKClass_ProjectionParams* Projection,
+                         const QList<TRealPoint3D>& Points, TKClass_PolyPoints& PolyPoints) const;
+    // A sub-section holds placed objects; a sub-site plan holds objects.
+    virtual bool SectionHasPlacedObjects(const TK_Kolvex* Section) const;
+    virtual bool SitePlanHasObjects(const TK_Kolvex* SitePlan) const;
+    // The section layer info at the index of the list (TKClass_SectionLayerInfos): its name
+    // (property 1) and a copy of its fill and outline; false when there is none.
+    virtual bool SectionLayerInfo(const TK_Kolvex* LayerInfos, qsizetype Index, QString& Name,
+                                  TKClass_SignOutLine& SignOutLine) const;
 };
 
 // The installed model, else the answers of the kept records.

@@ -1,6 +1,8 @@
 // STORED FORMAT: the variable picture element. A change needs a round-trip test.
 #include "graphics/document/TK_DrawVarPicture.h"
 
+#include "graphics/document/KolvexGraphicDocumentState.h"
+
 #include "config/TK_ObjectTypeDefinitions.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -450,4 +452,15 @@ void TKClass_DrawVarPicture::EGIS_AddSingleFrame()
     // registered.
     GetKolvexClassGUID(QStringLiteral("TKClass_EGIS_MapLayout"));
     GetKolvexClassGUID(QStringLiteral("TKClass_SitePlanFrame"));
+}
+
+void TKClass_DrawVarPicture::DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup,
+                                          const TKL_DrawOptions& DrawOptions, const TWO_System& World)
+{
+    TKGraphicDocumentState& state = GraphicDocumentState();
+    if (state.PanInProgress() && EGIS_GetMapInfo()) {
+        state.AddPanDeferredRect(ExtR);
+        return;
+    }
+    TKClass_DrawPicture::DrawToDevice(DC, ExportGroup, DrawOptions, World);
 }

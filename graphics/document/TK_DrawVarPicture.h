@@ -92,6 +92,10 @@ public:
     // False unless the current document is the map document of the id; then its prepared data
     // is dropped and the map object to draw would be made: 3208 while the map class is missing.
     bool EGIS_RefreshMap(TK_Kolvex* Map, qint32 MapDocumentID, bool UseInstance) override;
+    // While the graphics window pans, a shown map only adds its extent to the deferred
+    // rectangle of the pan and draws nothing; otherwise the picture's drawing.
+    void DrawToDevice(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, const TKL_DrawOptions& DrawOptions,
+                      const TWO_System& World) override;
     // The placement's Ident becomes KLOT_EVarPict.
     void AfterInitProperties() override;
 

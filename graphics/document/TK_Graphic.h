@@ -44,6 +44,9 @@ class TKClass_QVConfigs;
 class TStringList;
 class TKLO_BackSteps;
 class TKO_SectionTool;
+class TKClass_DrawPolyLine;
+class TKClass_DrawRectangle;
+class TKClass_SignOutLine;
 class IKolvexGraphicDataNode;
 class IKolvexReportElement;
 class TEXO_Excel;
@@ -634,6 +637,58 @@ public:
     QString BoreholeVersionName() const;
     QString WellVersionName() const;
 
+    // ---- Sections and site plans (TK_Graphic_Section.cpp) ----
+    // The master section and site plan answer through the section and site-plan model
+    // (KolvexSectionSitePlanModel.h).
+
+    // The page sized to the master section's drawn size (the site plan's position plus its
+    // drawn size), when its parameters ask for it: the first format of A5 to A0 and a last
+    // entry of 100000 x 100000 whose sides are both strictly larger, upright before turned;
+    // A5 to A0 set that format, the last entry the size itself. False when nothing fits, the
+    // size did not change or an element refuses it (the previous size is restored).
+    bool PrepareSectionPage();
+    bool PrepareSitePlanPage();
+    // A sub-section holds placed objects; a sub-site plan holds objects.
+    bool HasUseFullSubSections() const;
+    bool HasUseFullSubSiteplans() const;
+    // The master section or a sub-section needs the finish dialog; every section that needs it
+    // finished in that order, false at the first refusal; one of them is being worked on.
+    bool MustShowFinishSectionDialog() const;
+    bool FinishSections();
+    bool SectionRunning() const;
+    // The surfaces of the layer data (ini text: each section named "LAYER_..." in any case with
+    // more than one line of x, y, z) projected by the master section into fixed polylines on
+    // the active layer; the layer info at the ini section's index gives a polyline its name,
+    // fill and outline. Nothing without section points. The number of polylines added.
+    qint32 LoadLayers(const QString& LayerData, const TK_Kolvex* LayerInfos);
+    // For an element on a section layer: the scene name of the master section, else of the
+    // first sub-section that gives one; SceneName unchanged otherwise.
+    void CheckElementInSectionSceneName(quint8 ElementLayer, qint32 SceneID, QString& SceneName) const;
+    TK_Kolvex* FindSitePlan(const QString& Name) const;
+    void AddSitePlanNames(TStringList& Names) const;
+    // The section tool: the borehole logs of every top-level group asked to pick the layer under
+    // the page position (the first log that picks one ends the group; Shift adds), with the new
+    // update rectangle emptied first; whether a layer was picked or changed.
+    bool FindSectionToolLayer(const QPoint& PagePos, bool Shift);
+    // The picked layers' corner handles (marker width, the section-tool colour) on the overlay
+    // in the inverting mix mode: drawing again removes them.
+    void ShowSelectedSectionToolLayers(TKolvexDC& DC, const TWO_System& World);
+    // With more than one picked layer: the connection polygon as a new fixed polyline on the
+    // active layer with a copy of the fill and outline, calculated, the only selection, an undo
+    // step named after it with 1518 "draw"; the document is marked changed. None otherwise.
+    TKClass_DrawPolyLine* AddSectionToolPoly(TKolvexDC& DC, const TWO_System& World,
+                                             const TKClass_SignOutLine& SignOutLine);
+    // The picked layers freed and the started flag cleared.
+    void ResetSectionTool();
+    // Automation (ini text with the section "Method"): "ZoomCrossSection" in any case sets up
+    // the rectangle "system print frame" between the paper x of (X1, Y1) and (X2, Y2) on the
+    // master section and the lines "system print frame Top" and "... Bottom" (the page
+    // otherwise), takes "Resolution" into PrintFrameResolution and returns the rectangle as the
+    // only selection; none for any other method.
+    TKClass_GraphicElementar* COM_OpenGraphicFile(const QString& Parameters);
+    // A new rectangle at the top level on the active layer with the position and size.
+    TKClass_DrawRectangle* Insert_DrawRectangle(const TKRect& Rect);
+
     // ---- Hooks of the later work on the document (each does nothing yet) ----
 
     // The customer geothermal search is switched on (the extra parameter SpecialFunction is
@@ -849,6 +904,8 @@ private:
     QList<TKClass_GraphicElementar*> SelectedElements() const;
     // The one selected element (or group) among all elements; none for zero or several.
     TKClass_GraphicElementar* SingleSelected(bool OnlyGroups) const;
+    // The page set to the size's format (TK_Graphic_Section.cpp).
+    bool ApplySectionPageSize(qint32 Width, qint32 Height);
     // Reads the class stream, routed by its header (TK_GraphicFile.cpp).
     void LoadGraphicStream(TKolvexStream& stream);
     // The layout list the document lies in (the quick-view one first); none.

@@ -286,6 +286,11 @@ void TKClass_GraphicElementar::GetRightInfo(TK_Kolvex*, const QPoint&, TKL_Right
     RightInfo.RightRect = TKRect();
 }
 
+bool TKClass_GraphicElementar::FindSectionToolLayer(TK_Kolvex*, const QPoint&, bool)
+{
+    return false;
+}
+
 void TKClass_GraphicElementar::ChangeLayer(quint8 NewLayer, bool OnlySelected)
 {
     TKClass_GraphicBasic* basic = Basic();

@@ -323,6 +323,8 @@ public:
     virtual void POSITION_SetAxisLenghts(qint32 XLength, qint32 YLength);
     // RightIParam -1, empty RightDParam and RightRect.
     virtual void GetRightInfo(TK_Kolvex* Page, const QPoint& Point, TKL_RightInfo& RightInfo);
+    // The section tool picks the layer under the point: false here (borehole logs pick).
+    virtual bool FindSectionToolLayer(TK_Kolvex* Page, const QPoint& Point, bool ShiftPress);
     // Sets Layer of Basic, unless OnlySelected is asked and the element is not selected.
     virtual void ChangeLayer(quint8 NewLayer, bool OnlySelected);
     // Sets (clears) the bits in Style of Basic; groups also in their children.

@@ -332,6 +332,10 @@ void TKClass_Graphic::K4_LButtonDown(TKolvexDC& DC, const TWO_System& World, boo
             case KLOT_ZoomIn:
                 break;
             case KLOT_SectionTool:
+                // The handles of the picked layers are taken off the overlay and drawn anew.
+                ShowSelectedSectionToolLayers(DC, World);
+                FindSectionToolLayer(pos, Shift);
+                ShowSelectedSectionToolLayers(DC, World);
                 return;
             case KLOT_PenTool: {
                 TKClass_GraphicElementar* found = objects->GetSelectableElementByMouse(pos, setUp.Tolerance, false);

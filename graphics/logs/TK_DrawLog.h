@@ -267,7 +267,7 @@ public:
     // Picks the layer under the mouse for the graphic's section tool: a new item, or with Shift
     // the item of this log extended to it, shrunk by it at its top or bottom, or deleted by a
     // hit inside; false without a tool, without a hit, and for a second pick without Shift.
-    bool FindSectionToolLayer(TK_Kolvex* Page, const QPoint& Point, bool ShiftPress);
+    bool FindSectionToolLayer(TK_Kolvex* Page, const QPoint& Point, bool ShiftPress) override;
     // The frame-object problems; then, for a failed calculation with a frame object: the
     // classification error of a layer-query source, the picture log without images or without a
     // master log, no layers, or the thickest layer too thick for a page.

@@ -558,6 +558,9 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
     case 22:
         SelectSectionTool();
         break;
+    case 23:
+        surface->SectionToolEnd();
+        break;
     case 24:
         // "Convert object frame" of the pop-up menu.
         if (surface->ChangeFrameType()) {
@@ -767,7 +770,15 @@ void TGRF_MAIN::DoLageplan()
 
 void TGRF_MAIN::ChangeZOZAVADSign() {}
 
-void TGRF_MAIN::COM_OpenGraphicFile(const QString&) {}
+void TGRF_MAIN::COM_OpenGraphicFile(const QString& IniText)
+{
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface)
+        return;
+    surface->COM_OpenGraphicFile(IniText);
+    SetControlStatus();
+    SetControlText();
+}
 
 void TGRF_MAIN::InitAfterShow()
 {

@@ -738,6 +738,7 @@ void TKGPaintForm::PaintDocument(TKolvexDC& DC, const TWO_System& World)
 void TKGPaintForm::DrawOverlayMarks(TKolvexDC& DC, const TWO_System& World)
 {
     FGraphic->DrawTheSelection(DC, World);
+    FGraphic->ShowSelectedSectionToolLayers(DC, World);
     // The highlight stands for the marks of its element: drawing them again removes them.
     if (FHighlightElement)
         FHighlightElement->DrawSelection(DC, World, FGraphic->UseAllLayers(), FGraphic->ActLayer());

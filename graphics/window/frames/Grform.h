@@ -21,6 +21,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QAbstractScrollArea>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,6 +41,7 @@ class TK_Kolvex;
 class TKClass_Graphic;
 class TKClass_GraphicElementar;
 class TKClass_GraphicPage;
+class TKClass_SignOutLine;
 class TKO_LinkJumpHistory;
 class TKClass_LayoutList;
 class TKClass_LayoutReport;
@@ -595,6 +597,19 @@ public:
     // The right-clicked object frame converted (single-object to multi-object and back) when
     // the user confirms; whether it was.
     bool ChangeFrameType();
+
+    // Ends a layer choice of the section tool (code 23): the connection of the picked layers is
+    // prepared; it is added at once when it may be filled automatically, else only when the
+    // section-tool dialog (SectionToolDialog, at the screen centre) is confirmed. Then the
+    // picked layers go, the tool starts again and code 22 is posted.
+    void SectionToolEnd();
+    // Automation parameters (ini text) handed to the document; the view zooms to the element it
+    // prepared, else the whole surface is repainted.
+    void COM_OpenGraphicFile(const QString& Parameters);
+    // The section-tool dialog: the document and the outline sign to edit, the screen position;
+    // true on OK. The dialog's unit installs it; without one a connection that cannot be filled
+    // automatically is not added.
+    static inline std::function<bool(TKClass_Graphic&, TKClass_SignOutLine&, const QPoint&)> SectionToolDialog;
 
     // The pop-up menu of the right-clicked element (RightInfo): its items are shown by what was
     // hit, on which page and with which tool; opened at the screen position, and the element

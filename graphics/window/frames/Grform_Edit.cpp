@@ -19,6 +19,7 @@
 #include "graphics/document/TK_LinkMap.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 #include "manager/nodes/TKOMDB_Database.h"
@@ -36,6 +37,8 @@
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDragMoveEvent>
 #include <QtGui/QDropEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtGui/QRegion>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QTreeWidget>
@@ -852,4 +855,46 @@ void TKGPaintForm::PopCmdRefresh()
     FGraphic->SetGRLPagesC();
     FullScreenRedraw();
     EXCEPTION_Show();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section tool
+
+void TKGPaintForm::SectionToolEnd()
+{
+    constexpr quint16 kCodeSectionTool = 22;
+    TKO_SectionTool* tool = FGraphic ? FGraphic->SectionTool() : nullptr;
+    if (!tool)
+        return;
+    TKOwned<TKClass_SignOutLine> sign = TK_Kolvex::CreateRoot<TKClass_SignOutLine>();
+    if (tool->PrepareConnection(*sign)) {
+        bool add = tool->AutoFillOK;
+        if (!add && SectionToolDialog) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            add = SectionToolDialog(*FGraphic, *sign, screen ? screen->geometry().center() : QPoint());
+        }
+        if (add) {
+            const TWO_System world = CreateScreenWorld();
+            std::unique_ptr<TKolvexDC> dc = CreateOverlayDC();
+            FGraphic->ClearUpdateRectNew();
+            FGraphic->AddSectionToolPoly(*dc, world, *sign);
+            dc.reset();
+            GraphicUpdRectNewRedraw();
+        }
+    }
+    // The picked layers' handles go with the repaint of the overlay.
+    FGraphic->ResetSectionTool();
+    FGraphic->SetSectionToolStarted(true);
+    FullScreenRedraw();
+    Post(kCodeSectionTool, 0);
+}
+
+void TKGPaintForm::COM_OpenGraphicFile(const QString& Parameters)
+{
+    if (!FGraphic)
+        return;
+    if (const TKClass_GraphicElementar* element = FGraphic->COM_OpenGraphicFile(Parameters))
+        ZoomToElement(element);
+    else
+        FullScreenRedraw();
 }

@@ -6,6 +6,7 @@
 #include "graphics/window/frames/Grform.h"
 
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexGraphicDocumentState.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_Graphic.h"
@@ -130,12 +131,14 @@ void TKGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
         if (KLObjType == KLOT_PAN) {
             FPanning = false;
             FMiddlePanning = false;
+            GraphicDocumentState().SetPanInProgress(false);
             Post(kCodePan, 0);
         } else {
             PanStartPosition = QPoint(HorzPosition(), VertPosition());
             FMiddlePanning = true;
             Post(kCodePan, 1);
         }
+        GraphicDocumentState().ClearPanDeferredRect();
         return;
     }
     if (Button == Qt::RightButton) {
@@ -150,6 +153,9 @@ void TKGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modif
     case KLOT_PAN:
         PanStartPosition = QPoint(HorzPosition(), VertPosition());
         FPanning = true;
+        // Map pictures wait with their drawing until the pan ends.
+        GraphicDocumentState().ClearPanDeferredRect();
+        GraphicDocumentState().SetPanInProgress(true);
         return;
     case KLOT_ZoomOut:
         if (ZoomFactor > 1.0) {
@@ -308,6 +314,13 @@ void TKGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Modifie
             page->AddView(centre.x(), centre.y(), ZoomFactor);
         }
         Post(kgpn_ZoomChanged, 0);
+        TKGraphicDocumentState& state = GraphicDocumentState();
+        state.SetPanInProgress(false);
+        if (const TKRect deferred = state.PanDeferredRect();
+            deferred.Right > deferred.Left && deferred.Bottom > deferred.Top) {
+            FGraphic->K4_UpdRectNew = deferred;
+            GraphicUpdRectNewRedraw();
+        }
         if (FGraphic->SectionToolStarted())
             Post(kCodeSectionTool, 0);
         return;
