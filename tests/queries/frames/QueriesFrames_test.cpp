@@ -14,6 +14,7 @@
 #include "queries/frames/TKFRM_UserPalette.h"
 
 #include "config/ClassIDRegistry.h"
+#include "config/KolvexStartupSteps.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/util/KolvexInteraction.h"
@@ -37,9 +38,14 @@
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexValueDialogs.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKFRM_DLG_EditMakro.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 #include "ui/grid/TKolvexCxGrid.h"
 #include "ui/grid/TKolvexCxTableView.h"
@@ -85,9 +91,16 @@ void RegisterQueriesFramesTestClasses()
 class QueriesFramesTest : public GraphicsFramesFixture {
 protected:
     QueriesFramesTest() : GraphicsFramesFixture(&RegisterQueriesFramesTestClasses) {}
+    // The library's start step, as the program start runs it before the registration table.
     void StartFrames() override
     {
-        StartQueriesFrames();
+        TKStartupSteps steps;
+        RegisterQueriesFramesStartupSteps(steps);
+        EXPECT_EQ(steps.StepNames(), QStringList{u"query frames"_s});
+        for (const TKStartupStep* step : steps.Steps()) {
+            EXPECT_EQ(step->Position, kstp_UserInterface);
+            step->Start();
+        }
         RegisterFrameClassName(FrameClassOf<TKFRM_BasicLineHorz>());
     }
 
@@ -216,6 +229,66 @@ TEST_F(QueriesFramesTest, SelectorFrameStoresNameDataTypeAndCondition)
     EXPECT_EQ(frame->EDDataType->Text(), MessageText(3551) + u" [WAS]"_s);
     EXPECT_EQ(selector->SelectorName(), u"Nitrate"_s) << "the example stores nothing";
     EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
+// The button offers the data types of the measurement configuration; entering the condition
+// opens the macro field dialog, whose text is stored on OK.
+TEST_F(QueriesFramesTest, SelectorFrameDialogsForDataTypeAndCondition)
+{
+    TKOwned<TKClass_MeasurementDescription> description = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    description->GetDataTypes()->AddDataType(u"L01"_s, u"Water"_s, 0);
+    description->GetDataTypes()->AddDataType(u"K78"_s, u"Grain size"_s, 0);
+    TKClass_MeasurementDescription* previous = InstallKolvexSystemMeasurementDescription(description.get());
+    struct TRestore {
+        TKClass_MeasurementDescription* Previous;
+        ~TRestore() { InstallKolvexSystemMeasurementDescription(Previous); }
+    } restore{previous};
+
+    auto* selection = ObjectAs<TKClass_PreSelection>(Keep(TK_Kolvex::CreateRoot<TKClass_PreSelection>()));
+    TKClass_Selector* selector = selection->Selectors()->AddSelector();
+    selector->SetSelectionObject(u"K78"_s);
+    auto* frame = Show<TKFRM_Selector>(selector);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->EDDataType->Text(), u"Grain size [K78]"_s) << "the stored code shown as its entry";
+
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord& record) {
+        EXPECT_EQ(record.Title, u"Data types"_s);
+        auto* select = qobject_cast<TKFRM_DLG_SelectTable*>(dialog);
+        ASSERT_NE(select, nullptr);
+        EXPECT_EQ(select->LBTables->Caption(), u"Data type:"_s);
+        const QList<QTreeWidgetItem*> items = select->TableView->findItems(u"Water [L01]"_s, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1);
+        select->TableView->setCurrentItem(items.first());
+        QTest::mouseClick(select->ButtonOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(frame->EDDataType->Button(), Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(selector->SelectionObject(), u"L01"_s);
+    EXPECT_EQ(frame->EDDataType->Text(), u"Water [L01]"_s);
+    QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes, QList<qintptr>(codes.size(), 203));
+
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord& record) {
+        EXPECT_EQ(record.Title, u"Condition"_s);
+        auto* macro = qobject_cast<TKFRM_DLG_EditMakro*>(dialog);
+        ASSERT_NE(macro, nullptr);
+        macro->Makro->setPlainText(u"$PH$ > 7"_s);
+        QTest::mouseClick(macro->ButtonOK, Qt::LeftButton);
+    });
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    frame->EDName->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(frame->MEExpression->viewport(), Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_EQ(driver.Records().size(), 2);
+    EXPECT_TRUE(driver.Unexpected().isEmpty()) << "the dialog opens once, not again when the focus returns";
+    EXPECT_EQ(selector->ExpressionMacro(), u"$PH$ > 7"_s);
+    codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes, QList<qintptr>(codes.size(), 203));
 }
 
 TEST_F(QueriesFramesTest, TableSelectionFrameEnablesTheDefaultValueByTheMirror)
