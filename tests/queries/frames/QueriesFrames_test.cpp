@@ -308,15 +308,26 @@ TEST_F(QueriesFramesTest, TableSelectionFrameEnablesTheDefaultValueByTheMirror)
     EXPECT_EQ(codes, QList<qintptr>(codes.size(), 203));
 
     // The parameter dialog of the number: its value is stored and shown.
-    TKDialogGuard number(kdlg_InputNumber, [](TKDialogArguments& arguments) {
-        dynamic_cast<TKInputNumberArguments&>(arguments).Value = 250;
+    int asked = 0;
+    double answer = 250;
+    TKDialogGuard number(kdlg_InputNumber, [&](TKDialogArguments& arguments) {
+        ++asked;
+        dynamic_cast<TKInputNumberArguments&>(arguments).Value = answer;
         return mrOk;
     });
     frame->EDDefault->setFocus(Qt::MouseFocusReason);
     ProcessEvents();
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(selection->SelectorDefaultParam(), u"250"_s);
     EXPECT_EQ(frame->EDDefault->Text(), u"250"_s);
     EXPECT_EQ(selection->Expression(), u"$WAS:CL$ > 250"_s);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{203});
+    // The button asks once as well.
+    answer = 12.5;
+    QTest::mouseClick(frame->EDDefault->Button(), Qt::LeftButton);
+    ProcessEvents();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(selection->SelectorDefaultParam(), u"12.5"_s);
     EXPECT_EQ(TakeCodes(), QList<qintptr>{203});
 
     TypeInto(frame->EDName, u" Chloride "_s);
