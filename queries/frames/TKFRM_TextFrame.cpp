@@ -104,7 +104,9 @@ void TKFRM_TextFrame::Arrange(bool WithTextLine)
     }
     top += kGap;
     MarginPanel->move(0, top);
-    SetDesignSize(DesignWidth() > 0 ? DesignWidth() : 360, MarginPanel->y() + MarginPanel->height());
+    const int height = MarginPanel->y() + MarginPanel->height();
+    FramePanel()->resize(FramePanel()->width(), height);
+    resize(width(), height);
 }
 
 void TKFRM_TextFrame::SetPropertyClassObject(TK_Kolvex* AProperty, TKolvexFrameHandler* AParentFrameHandler)
