@@ -30,6 +30,7 @@
 #include "projects/ProjectsStart.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/dialogs/ProjectsDialogsStart.h"
+#include "queries/frames/QueriesFrames.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "queries/layer/KolvexLayerQueryServices.h"
 #include "queries/layer/QueriesLayerStart.h"
@@ -74,6 +75,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterManagerStartupSteps(steps);
     RegisterLayersEditorStartupSteps(steps);
     RegisterGraphicsDocumentFramesStartupSteps(steps);
+    RegisterQueriesFramesStartupSteps(steps);
     RegisterGraphicsWindowStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);

@@ -99,6 +99,14 @@ public:
     // A copy of the selector list for a caller that keeps it (the measurement editor); none
     // here.
     virtual TKOwned<TK_Kolvex> CopySelectors() const { return {}; }
+    // Filters the loaded records of one data type (the measurement loaders call it for each data
+    // type before combining them); false when a condition failed. Nothing here.
+    virtual bool FilterDataTypeTable(TKClass_Table* Table, const QString& DataType) const
+    {
+        (void)Table;
+        (void)DataType;
+        return true;
+    }
 
 protected:
     virtual ~IKolvexPreSelection() = default;

@@ -5,6 +5,8 @@
 
 #include "core/model/TK_Kolvex.h"
 
+class TIVO_Selections;
+class TKClass_MeasurementDescription;
 class TKClass_PreSelection;
 
 // The named pre-selections of an object query (class id 425): the measurement selections the
@@ -14,6 +16,9 @@ class TKClass_PreSelections : public TK_Kolvex {
 public:
     TKClass_PreSelection* PreSelection(qsizetype Index) const;
     TKClass_PreSelection* AddPreSelection();
+    // Adds one converted pre-selection per selection of the previous major version
+    // (TKClass_PreSelection::CONV3TO5).
+    void CONV3TO5(const TIVO_Selections* Selections, const TKClass_MeasurementDescription* Description = nullptr);
 
     // Message 3322 "Selectors".
     QString UserClassName() const override;

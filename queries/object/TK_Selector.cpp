@@ -258,6 +258,16 @@ bool TKClass_Selector::CollectionCompareItemID(QString& id) const
     return true;
 }
 
+void TKClass_Selector::TabList_AddListItems(TK_Kolvex* propKolvex, qint32 propId, TStringList& list)
+{
+    if (propId != PropSelectionObject) {
+        TK_Kolvex::TabList_AddListItems(propKolvex, propId, list);
+        return;
+    }
+    if (const TKClass_MeasurementDescription* description = KolvexSystemMeasurementDescription())
+        description->GUI_BuildDataTypesList(nullptr, QString(), list);
+}
+
 QString TKClass_Selector::UserClassName() const
 {
     return TextOrMessage(SelectorName(), 3321);

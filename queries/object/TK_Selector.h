@@ -128,6 +128,9 @@ public:
     TK_Kolvex* GetFrameInfoHandler() override;
     // The selector name.
     bool CollectionCompareItemID(QString& id) const override;
+    // For the data-type code (SelectionObject): the data types of the system measurement
+    // description, each "Name [CODE]".
+    void TabList_AddListItems(TK_Kolvex* propKolvex, qint32 propId, TStringList& list) override;
 
 protected:
     TKClass_Selector() = default;

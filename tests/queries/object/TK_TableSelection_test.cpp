@@ -30,6 +30,7 @@ TEST_F(TableSelectionTest, StoredPartSurvivesTheStreamUnderItsId)
     selection->SetExpressionMacro(u"$KIND$ = %STRINGPARAM"_s);
     selection->SetSelectionName(u"Kind"_s);
     selection->SetSelectorDefaultParam(u"UP"_s);
+    selection->SetAllowQuickConfig(true);
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     selection->SaveKolvexClassToStream(&buffer);
@@ -43,6 +44,7 @@ TEST_F(TableSelectionTest, StoredPartSurvivesTheStreamUnderItsId)
     EXPECT_EQ(copy->ExpressionMacro(), u"$KIND$ = %STRINGPARAM"_s);
     EXPECT_EQ(copy->SelectionName(), u"Kind"_s);
     EXPECT_EQ(copy->SelectorDefaultParam(), u"UP"_s);
+    EXPECT_TRUE(copy->AllowQuickConfig());
 }
 
 TEST_F(TableSelectionTest, ExpressionTakesTheParameterByItsPlaceholder)

@@ -1,0 +1,31 @@
+#include "queries/frames/QueriesFrames.h"
+
+#include "config/KolvexStartupSteps.h"
+#include "queries/frames/FRM_NamedPreSelection.h"
+#include "queries/frames/FRM_PreSelection.h"
+#include "queries/frames/FRM_Selector.h"
+#include "queries/frames/FRM_TableSelection.h"
+#include "queries/frames/TKFRM_SimpleText.h"
+#include "queries/frames/TKFRM_Table.h"
+#include "queries/frames/TKFRM_TableStructure.h"
+#include "queries/frames/TKFRM_TextFrame.h"
+#include "queries/frames/TKFRM_UserPalette.h"
+#include "queries/object/TK_PreSelection.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+
+#include <QtCore/QString>
+
+void StartQueriesFrames()
+{
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_NamedPreSelection>());
+    for (TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_PreSelection>(), FrameClassOf<TKFRM_NamedPreSelection>(), FrameClassOf<TKFRM_Selector>(),
+          FrameClassOf<TKFRM_TableSelection>(), FrameClassOf<TKFRM_Table>(), FrameClassOf<TKFRM_TableStructure>(),
+          FrameClassOf<TKFRM_TextFrame>(), FrameClassOf<TKFRM_SimpleText>(), FrameClassOf<TKFRM_UserPalette>()})
+        RegisterFrameClassName(frame);
+}
+
+void RegisterQueriesFramesStartupSteps(TKStartupSteps& Steps)
+{
+    Steps.Register(kstp_UserInterface, QStringLiteral("query frames"), &StartQueriesFrames);
+}
