@@ -274,8 +274,9 @@ TEST_F(GraphicsWindowToolsTest, TheFileMenuOfATabHidesWhatDoesNotConcernThePage)
     QApplication::sendEvent(tabs, &event);
     ASSERT_TRUE(window->PUFilePopup->isVisible());
     EXPECT_TRUE(window->FilePopupFromTab);
-    EXPECT_EQ(VisibleItems(window->PUFilePopup), (QStringList{QStringLiteral("CmdFileSave"), QStringLiteral("CmdFileSaveAs"),
-                                                             QStringLiteral("CmdFileClose"), QStringLiteral("CmdFilePrint")}));
+    EXPECT_EQ(VisibleItems(window->PUFilePopup),
+              (QStringList{QStringLiteral("CmdFileSave"), QStringLiteral("CmdFileSaveAs"), QStringLiteral("CmdFileClose"),
+                           QStringLiteral("CmdFilePage"), QStringLiteral("CmdFilePrint"), QStringLiteral("CmdFileExport")}));
     window->PUFilePopup->close();
     EXPECT_FALSE(window->FilePopupFromTab);
 
