@@ -391,7 +391,7 @@ public:
     void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
     void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
     void WheelScroll(bool Down, bool MiddleButton, const QPoint& MousePos, bool& Handled);
-    // The command of the tag when its status allows it.
+    // The command of the tag when CommandAllowed agrees.
     void RunCommandIfEnabled(qint32 Tag);
 
 protected:

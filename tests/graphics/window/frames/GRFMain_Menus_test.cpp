@@ -2,6 +2,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_StreamClipboard.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "graphics/document/KL_OBJ.h"
