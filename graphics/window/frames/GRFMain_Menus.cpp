@@ -34,6 +34,7 @@ constexpr qint32 kSectionToolPrefsTag = 1020;
 constexpr quint16 kMsgSectionToolPrefs = 1545;
 constexpr quint16 kMsgCopyImage = 4674;
 constexpr quint16 kMsgPasteImage = 4675;
+constexpr int kMenuButtonMargin = 5;
 
 } // namespace
 
@@ -232,9 +233,12 @@ void TGRF_MAIN::SetMenuCaptions()
             if (QAction* action = item.Tag == 230 ? CmdViewPal : menu->findChild<QAction*>(QString::fromLatin1(item.Name)))
                 SetMenuItemCaptionText(action, GRFMenuItemText(item));
         }
-        // The button is as wide as its text needs.
-        if (auto* button = GRFTBMenu->findChild<QToolButton*>(QString::fromLatin1(def.ButtonName)))
+        // At least the text's width plus 5 pixels.
+        if (auto* button = GRFTBMenu->findChild<QToolButton*>(QString::fromLatin1(def.ButtonName))) {
             button->setText(MessageText(def.Text));
+            const QString shown = QString(button->text()).remove(QLatin1Char('&'));
+            button->setMinimumWidth(button->fontMetrics().horizontalAdvance(shown) + kMenuButtonMargin);
+        }
     }
     if (QAction* prefs = PUSectionTool->findChild<QAction*>(QStringLiteral("CmdSectionToolPrefs")))
         SetMenuItemCaptionText(prefs, MessageText(kMsgSectionToolPrefs));
