@@ -492,6 +492,26 @@ void SetMenuItemCaptionRes(QAction* menuItem, quint16 messageId)
     SetMenuItemCaption(menuItem, MessageText(messageId));
 }
 
+void SetMenuItemCaptionText(QAction* menuItem, const QString& text)
+{
+    if (!menuItem || text.isEmpty())
+        return;
+    const qsizetype split = text.indexOf(QStringLiteral("|s"));
+    if (split >= 0) {
+        const QKeySequence key = QKeySequence::fromString(text.mid(split + 2), QKeySequence::PortableText);
+        const QString keyText = key.toString(QKeySequence::PortableText);
+        menuItem->setText(keyText.isEmpty() ? text.left(split) : text.left(split) + QLatin1Char('\t') + keyText);
+    } else {
+        menuItem->setText(text);
+    }
+    menuItem->setShortcut(QKeySequence());
+}
+
+void SetMenuItemCaptionTextRes(QAction* menuItem, quint16 messageId)
+{
+    SetMenuItemCaptionText(menuItem, MessageText(messageId));
+}
+
 QString VirtualKeyName(quint16 virtualKey)
 {
     const Qt::Key key = KolvexUIResources_impl::VirtualKeyToQtKey(virtualKey);

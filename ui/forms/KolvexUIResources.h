@@ -156,6 +156,11 @@ private:
 // is the caption and the item has no shortcut.
 void SetMenuItemCaption(QAction* menuItem, const QString& text);
 void SetMenuItemCaptionRes(QAction* menuItem, quint16 messageId);
+// The text-only form for windows that handle their keys themselves (key preview): the key of
+// "Caption|sShortcut" shows after a tab ("Caption\tShortcut", as a text that already carries
+// "\t" shows it) and the item never gets a shortcut, which would fire before the preview.
+void SetMenuItemCaptionText(QAction* menuItem, const QString& text);
+void SetMenuItemCaptionTextRes(QAction* menuItem, quint16 messageId);
 
 // Message 1636 and, with the long-help key, a blank and message 2788 with its first "F1"
 // replaced by the name of the configured key; otherwise a full stop.

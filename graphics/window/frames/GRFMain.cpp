@@ -28,6 +28,7 @@
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
@@ -130,9 +131,17 @@ void TGRF_MAIN::BuildForm()
     formLayout->setContentsMargins(0, 0, 0, 0);
     formLayout->setSpacing(0);
 
-    CaptionPanel = new TKolvexCaptionPanel(this);
+    auto* topPanel = new QWidget(this);
+    topPanel->setObjectName(QStringLiteral("MasterTopPanel"));
+    auto* topLayout = new QHBoxLayout(topPanel);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->setSpacing(0);
+    CaptionPanel = new TKolvexCaptionPanel(topPanel);
     CaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
-    formLayout->addWidget(CaptionPanel);
+    topLayout->addWidget(CaptionPanel, 1);
+    BuildHistoryPanel(topPanel);
+    topLayout->addWidget(HistoryPanel);
+    formLayout->addWidget(topPanel);
 
     // A main window is a window of its own until it is made a child.
     DockWindow = new QMainWindow(this);
@@ -380,74 +389,6 @@ bool TGRF_MAIN::WechsleGRFPage(bool Back)
         return false;
     PageCt->setCurrentIndex(next);
     return true;
-}
-
-bool TGRF_MAIN::PreviewKeyDown(QKeyEvent* event)
-{
-    if (TKolvexMethodForm::PreviewKeyDown(event))
-        return true;
-    if (!ActiveSurface())
-        return false;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    const bool alt = modifiers & Qt::AltModifier;
-    const auto consume = [event] {
-        event->accept();
-        return true;
-    };
-    switch (event->key()) {
-    case Qt::Key_F11:
-        if (ctrl || alt)
-            return false;
-        Props_SwitchVisible();
-        return consume();
-    case Qt::Key_PageUp:
-        if (!ctrl)
-            return false;
-        RunCommandIfEnabled(229);
-        return consume();
-    case Qt::Key_PageDown:
-        if (!ctrl)
-            return false;
-        RunCommandIfEnabled(228);
-        return consume();
-    default:
-        break;
-    }
-    if (!ctrl || alt)
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        // Consumed only when the page changed.
-        return WechsleGRFPage(event->key() == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier)) && consume();
-    case Qt::Key_F4:
-        RunCommandIfEnabled(1005);
-        return consume();
-    case Qt::Key_N:
-        RunCommandIfEnabled(1002);
-        return consume();
-    case Qt::Key_O:
-        RunCommandIfEnabled(1001);
-        return consume();
-    case Qt::Key_S:
-        RunCommandIfEnabled(1003);
-        return consume();
-    case Qt::Key_P:
-        RunCommandIfEnabled(1008);
-        return consume();
-    case Qt::Key_T:
-        RunCommandIfEnabled(226);
-        return consume();
-    case Qt::Key_K:
-        RunCommandIfEnabled(213);
-        return consume();
-    case Qt::Key_J:
-        RunCommandIfEnabled(214);
-        return consume();
-    default:
-        return false;
-    }
 }
 
 void TGRF_MAIN::PageChanged(int)

@@ -7,6 +7,7 @@
 
 #include "core/legacy/KL3_ElementKinds.h"
 #include "documents/TADCAddGraphic.h"
+#include "graphics/window/frames/GRFMain_Commands.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/window/frames/GRFPages.h"
 #include "ui/forms/KolvexBaseForms.h"
@@ -138,8 +139,18 @@ public:
     QToolBar* GRFTBLayout = nullptr;
     QToolBar* GRFTBOBJ1 = nullptr;
     QToolBar* GRFTBOBJ2 = nullptr;
+    // The drop-down menus of GRFTBMenu, filled on opening; the section tool's right-click menu.
     QMenu* PUFilePopup = nullptr;
+    QMenu* PUEditPopup = nullptr;
+    QMenu* PUViewPopup = nullptr;
+    QMenu* PUArangePopup = nullptr;
     QMenu* PUOptionsPopup = nullptr;
+    QMenu* PUExtrasPopup = nullptr;
+    QMenu* PUSectionTool = nullptr;
+    // The link-history panel beside the caption panel.
+    QWidget* HistoryPanel = nullptr;
+    QToolButton* BTHisPrev = nullptr;
+    QToolButton* BTHisNext = nullptr;
     // The properties panel beside the graphic side.
     QSplitter* PropsHorSplitter = nullptr;
     TKolvexPanel* PNProperties = nullptr;
@@ -165,6 +176,9 @@ public:
     bool FilePopupFromTab = false;
     bool StartWithQV = true;
     QString LoadOnStartFile;
+    // The layout overview is shown, and with it its thumbnails (set by the overview).
+    bool QuickViewShown = false;
+    bool QuickViewThumbsShown = false;
 
     // ---- Pages.
     qsizetype ActivePageIndex() const;
@@ -212,9 +226,22 @@ public:
     void ResetDrawingTool();
     void SelectSectionTool();
     void SelectPanTool();
+    // What the command status and the menus read of the active page.
+    TGRFCommandState CommandState() const;
+    // Whether the command of the tag may run now: by its menu item's rule (and its sub-menu's),
+    // else by the command status.
+    bool CommandAllowed(qint32 Tag);
+    QMenu* Menu(TGRFMenuKind Kind) const;
+    // Fills the menu for its showing: enabled, shown, checked and the texts that follow the page.
+    void PrepareMenu(TGRFMenuKind Kind);
     // Fills the File menu for its showing (from a tab: New, Open, Import, Close window and the
     // history hidden).
     void PrepareFileMenu(bool FromTab);
+    // The right-click menu of TB_Section (one item: the section-tool settings).
+    void ShowSectionToolMenu(const QPoint& GlobalPos);
+    // The link-history panel shown in the overview without thumbnails when the active page has
+    // a history; its buttons follow the history.
+    void UpdateLinkHistoryPanel();
     // The File menu at a tab's right click (the active tab only).
     void ShowFileMenuFromTab(const QPoint& GlobalPos);
     // The history item n (1 to 10): opens the nth recent file on a new page.
@@ -338,14 +365,38 @@ public:
     bool CanDestroyMethod() override;
     bool CrossSection_CanShowMethod() override { return true; }
 
-    // The keys of the built commands, seen before the window's controls: F11 the properties
-    // panel, Ctrl+N, O, S, P, F4, T, K, J, Ctrl+Page Up/Down and Ctrl+(Shift+)Tab.
+    // ---- Layout-list pages.
+    // The layout on the page's surface, with the object manager's node when asked, the
+    // properties connection stopped; command status and captions refreshed.
+    void SetNewLayoutListLayout(TGRF_Page* Page, qint32 LayoutNumber, bool WithNode);
+    // The same by layout name; false when the surface knows no such layout.
+    bool SetNewLayoutListLayout(TGRF_Page* Page, const QString& LayoutName, bool WithNode);
+    // Command 220: the layout chosen in the surface's layout-list manager.
+    void SelectLayoutListLayout();
+    // Commands 221 and 222: the previous or next layout of the active report.
+    void ChangeReportLayout(bool Next);
+    // Command 232: the layout list configured; the layout shown before is applied again.
+    void ConfigureLayoutList();
+    // Command 223: the standard layout list opened on a new page (1591 when its file is missing).
+    void ShowDefaultLayoutList();
+
+    // ---- Keys and wheel.
+    // The window's keys, seen before its controls (the table of GRFKeyAction).
     bool PreviewKeyDown(QKeyEvent* event) override;
-    // The command of the tag when its status allows it.
+    // A released key lets the surface remove its alignment guides (not arrow keys released with
+    // Shift or Ctrl held).
+    void FormKeyUp(QKeyEvent* event);
+    // The wheel scrolls the surface by 8 pixels, with the middle button held horizontally; only
+    // inside the surface's client area (screen position) and not while thumbnails show.
+    void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, const QPoint& MousePos, bool& Handled) override;
+    void WheelScroll(bool Down, bool MiddleButton, const QPoint& MousePos, bool& Handled);
+    // The command of the tag when CommandAllowed agrees.
     void RunCommandIfEnabled(qint32 Tag);
 
 protected:
     void BeforeDestruction() override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     // Minimising and restoring the top-level window minimises and restores the palette.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -354,11 +405,17 @@ private:
     void BuildForm();
     void BuildToolBars();
     void BuildMenus();
+    // The menus' texts in the message language.
+    void SetMenuCaptions();
     void BuildPropertiesPanel();
     void RestoreToolbarLayout();
     void SaveToolbarLayout();
     void RunCommand(qint32 Tag, QObject* Sender);
     void ClickToolGroupButton(QAbstractButton* Button, qint32 Tag);
+    void RunKeyCommand(qint32 Tag);
+    // The editing and arranging commands (105 to 115, 201 to 212, 1007); false for other tags.
+    bool RunEditCommand(qint32 Tag);
+    void BuildHistoryPanel(QWidget* Parent);
     // Every group up, the named button down and, when given, the surface's drawing tool.
     void PressToolButton(const QString& Name, std::optional<TKL_OType> Kind);
     void OpenFileCommand();

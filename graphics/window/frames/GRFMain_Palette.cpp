@@ -33,6 +33,8 @@ qint32 PalClampPosition(qint32 Stored, qint32 ScreenExtent)
 
 void TGRF_MAIN::CreatePaletteCommand()
 {
+    if (CmdViewPal)
+        return;
     CmdViewPal = new QAction(MessageText(kMsgPalettes), this);
     CmdViewPal->setObjectName(QStringLiteral("CmdViewPal"));
     CmdViewPal->setCheckable(true);

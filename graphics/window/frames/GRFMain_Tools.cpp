@@ -11,6 +11,7 @@
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/DLG_GRF_ObjectSnap.h"
+#include "graphics/window/frames/DLG_GRF_SectionToolConfig.h"
 #include "graphics/window/frames/DLG_GRF_Umgebung.h"
 #include "graphics/window/frames/GRFMain_Commands.h"
 #include "graphics/window/frames/Grform.h"
@@ -33,40 +34,6 @@ namespace {
 
 const QString kToolbarsKey = QStringLiteral("Toolbars");
 const QString kToolbarsValue = QStringLiteral("TGRF_MAIN");
-constexpr qint32 kHistoryTag = 1019;
-constexpr qint32 kHistoryMax = 10;
-
-struct TMenuItemDef {
-    const char* Name;
-    qint32 Tag;
-    quint16 Text;
-    bool HiddenFromTab;
-    bool Checkable;
-};
-
-// The File menu's items this window runs, in their order; separators where the name is empty.
-const QList<TMenuItemDef>& FileMenuItems()
-{
-    static const QList<TMenuItemDef> items{
-        {"CmdFileNew", 1002, 1672, true, false},  {"CmdFileOpen", 1001, 1673, true, false},
-        {"CmdFileSave", 1003, 1674, false, false}, {"CmdFileSaveAs", 1004, 1675, false, false},
-        {"CmdFileClose", 1005, 1731, false, false}, {"", 0, 0, false, false},
-        {"CmdFilePrint", 1008, 1677, false, false}, {"", 0, 0, false, false},
-        {"CmdFileWinClose", 1018, 1659, true, false},
-    };
-    return items;
-}
-
-const QList<TMenuItemDef>& OptionsMenuItems()
-{
-    static const QList<TMenuItemDef> items{
-        {"CmdOptSnap", 213, 1265, false, true}, {"CmdOptPrj", 214, 1264, false, true},
-        {"CmdOptLay", 215, 1268, false, true},  {"CmdOptPP", 216, 1572, false, true},
-        {"", 0, 0, false, false},               {"CmdOptVSnap", 217, 1483, false, false},
-        {"", 0, 0, false, false},               {"CmdOptEnv", 219, 1544, false, false},
-    };
-    return items;
-}
 
 // The property images of the tabs. The program's property list has one image for graphics,
 // layouts and layout lists, one for documents stored in the database and one for linked files.
@@ -136,86 +103,6 @@ void TGRF_MAIN::BuildToolBars()
     ToolButton(QStringLiteral("TB_Arrow"))->setChecked(true);
 }
 
-void TGRF_MAIN::BuildMenus()
-{
-    const auto addItems = [this](QMenu* menu, const QList<TMenuItemDef>& items) {
-        for (const TMenuItemDef& def : items) {
-            if (!*def.Name) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(MessageText(def.Text));
-            action->setObjectName(QString::fromLatin1(def.Name));
-            action->setCheckable(def.Checkable);
-            SetTag(action, def.Tag);
-            connect(action, &QAction::triggered, this, [this, action] { ExecuteToolButtonClick(action); });
-        }
-    };
-    PUFilePopup = new QMenu(this);
-    PUFilePopup->setObjectName(QStringLiteral("PUFilePopup"));
-    addItems(PUFilePopup, FileMenuItems());
-    QAction* historySeparator = PUFilePopup->addSeparator();
-    historySeparator->setObjectName(QStringLiteral("CmdHistSeparator"));
-    for (qint32 i = 1; i <= kHistoryMax; ++i) {
-        QAction* action = PUFilePopup->addAction(QString());
-        action->setObjectName(QStringLiteral("CmdHist%1").arg(i));
-        SetTag(action, kHistoryTag);
-        connect(action, &QAction::triggered, this, [this, i] { OpenHistoryFile(i); });
-        FHistoryActions.append(action);
-    }
-    connect(PUFilePopup, &QMenu::aboutToShow, this, [this] { PrepareFileMenu(FilePopupFromTab); });
-
-    PUOptionsPopup = new QMenu(this);
-    PUOptionsPopup->setObjectName(QStringLiteral("PUOptionsPopup"));
-    addItems(PUOptionsPopup, OptionsMenuItems());
-    connect(PUOptionsPopup, &QMenu::aboutToShow, this, [this] {
-        for (QAction* action : PUOptionsPopup->actions()) {
-            const qint32 tag = GetTag(action);
-            if (tag == 0)
-                continue;
-            action->setEnabled(GetControlStatus(tag));
-            TKGPaintForm* surface = ActiveSurface();
-            const TKL_GraphicOptions& options = GraphicOptions();
-            switch (tag) {
-            case 213:
-                action->setChecked(options.UseSnapValue);
-                break;
-            case 214:
-                action->setChecked(surface && surface->GetPrjSystemIsOn());
-                break;
-            case 215:
-                action->setChecked(surface && surface->GetShowAllLayer());
-                break;
-            case 216:
-                action->setChecked(options.ShowPolygonPointsValue);
-                break;
-            default:
-                break;
-            }
-        }
-    });
-
-    const auto addMenuButton = [this](const char* name, quint16 text, QMenu* menu) {
-        auto* button = new TKolvexToolBarButton(GRFTBMenu);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setText(MessageText(text));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setPopupMode(QToolButton::InstantPopup);
-        button->setMenu(menu);
-        button->setAutoRaise(true);
-        GRFTBMenu->addWidget(button);
-    };
-    addMenuButton("TB_CmdFile", 1660, PUFilePopup);
-    addMenuButton("TB_CmdOptions", 1263, PUOptionsPopup);
-
-    PageCt->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(PageCt->tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const int tab = PageCt->tabBar()->tabAt(pos);
-        if (tab >= 0 && tab == PageCt->currentIndex())
-            ShowFileMenuFromTab(PageCt->tabBar()->mapToGlobal(pos));
-    });
-}
-
 QList<QToolBar*> TGRF_MAIN::ToolBars() const
 {
     return {GRFTBFile, GRFTBMenu, GRFTBPage, GRFTBLayout, GRFTBOBJ1, GRFTBOBJ2};
@@ -264,18 +151,7 @@ void TGRF_MAIN::SetControlResources()
         if (button->toolButtonStyle() == Qt::ToolButtonTextOnly)
             button->setText(hint);
     }
-    const auto renew = [](QMenu* menu, const QList<TMenuItemDef>& items) {
-        for (const TMenuItemDef& def : items)
-            if (*def.Name)
-                if (QAction* action = menu->findChild<QAction*>(QString::fromLatin1(def.Name)))
-                    action->setText(MessageText(def.Text));
-    };
-    renew(PUFilePopup, FileMenuItems());
-    renew(PUOptionsPopup, OptionsMenuItems());
-    if (auto* file = GRFTBMenu->findChild<QToolButton*>(QStringLiteral("TB_CmdFile")))
-        file->setText(MessageText(1660));
-    if (auto* options = GRFTBMenu->findChild<QToolButton*>(QStringLiteral("TB_CmdOptions")))
-        options->setText(MessageText(1263));
+    SetMenuCaptions();
 }
 
 // ---- Tool groups ----
@@ -339,49 +215,43 @@ void TGRF_MAIN::ClickToolGroupButton(QAbstractButton* Button, qint32 Tag)
 
 bool TGRF_MAIN::GetControlStatus(qint32 ATag)
 {
-    TGRFCommandState state;
-    TKGPaintForm* surface = ActiveSurface();
-    state.HasPage = surface != nullptr;
-    if (surface) {
-        TKClass_Graphic* graphic = surface->GGraphic();
-        state.Editable = surface->Graphic_CanEdit();
-        state.LayoutListPage = surface->GRFLayLst != nullptr;
-        TK_Kolvex* selected = graphic ? graphic->K4_SelectedElement : nullptr;
-        state.PolygonSelected = dynamic_cast<TKClass_DrawPolyLine*>(selected) != nullptr;
-        state.FrameSelected = dynamic_cast<TKClass_SObjectFrame*>(selected) != nullptr;
-        state.CanZoomIn = surface->CanZoomIn();
-        state.CanZoomOut = surface->CanZoomOut();
-        state.CanPageDown = surface->CanDoPageDown();
-        state.CanPageUp = surface->CanDoPageUp();
-        state.CanViewPrev = surface->CanDoViewPrev();
-        state.CanViewNext = surface->CanDoViewNext();
+    if (ATag == 917) {
+        // Always false; the link-history panel follows the page.
+        UpdateLinkHistoryPanel();
+        return false;
     }
-    return GRFControlStatus(ATag, state);
+    return GRFControlStatus(ATag, CommandState());
 }
 
 void TGRF_MAIN::SetControlStatus()
 {
     TKolvexMethodForm::SetControlStatus();
+    const TGRFCommandState state = CommandState();
     for (QToolButton* button : FToolButtons)
-        button->setEnabled(GetControlStatus(GetTag(button)));
+        button->setEnabled(GRFControlStatus(GetTag(button), state));
     TKGPaintForm* surface = ActiveSurface();
     const QString pages = surface ? surface->PageCountHint() : QString();
     ToolButton(QStringLiteral("TB_NextPage"))->setToolTip(MessageText(1385) + pages);
     ToolButton(QStringLiteral("TB_PrevPage"))->setToolTip(MessageText(1386) + pages);
+    GetControlStatus(917);
 }
 
 // ---- Dispatch ----
 
 void TGRF_MAIN::ExecuteToolButtonClick(QObject* Sender)
 {
-    if (!qobject_cast<QAbstractButton*>(Sender) && !qobject_cast<QAction*>(Sender))
+    auto* button = qobject_cast<QAbstractButton*>(Sender);
+    auto* action = qobject_cast<QAction*>(Sender);
+    if (!button && !action)
         return;
     if (!ActiveSurface())
         return;
     const qint32 tag = GetTag(Sender);
-    if (!GetControlStatus(tag)) {
+    // Buttons follow the command status, menu items their menu's rule, checked again now.
+    const bool allowed = button ? GetControlStatus(tag) : CommandAllowed(tag);
+    if (!allowed) {
         // A state that changed since the button was enabled: nothing runs, the button comes up.
-        if (auto* button = qobject_cast<QAbstractButton*>(Sender); button && button->isCheckable())
+        if (button && button->isCheckable())
             button->setChecked(false);
         SetControlStatus();
         return;
@@ -392,7 +262,7 @@ void TGRF_MAIN::ExecuteToolButtonClick(QObject* Sender)
 
 void TGRF_MAIN::RunCommandIfEnabled(qint32 Tag)
 {
-    if (!ActiveSurface() || !GetControlStatus(Tag))
+    if (!ActiveSurface() || !CommandAllowed(Tag))
         return;
     RunCommand(Tag, nullptr);
     SetControlStatus();
@@ -408,6 +278,8 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
             ClickToolGroupButton(button, Tag);
         return;
     }
+    if (RunEditCommand(Tag))
+        return;
     switch (Tag) {
     case 1001:
         ResetDrawingTool();
@@ -477,6 +349,31 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
     case 230:
         DoPalette();
         break;
+    case 220:
+        SelectLayoutListLayout();
+        break;
+    case 221:
+    case 222:
+        ChangeReportLayout(Tag == 222);
+        break;
+    case 223:
+        ShowDefaultLayoutList();
+        break;
+    case 232:
+        ConfigureLayoutList();
+        break;
+    case 908:
+        DoGeoProfil();
+        break;
+    case 909:
+        DoLageplan();
+        break;
+    case 1016:
+        surface->ImportPolys();
+        break;
+    case 1020:
+        EditSectionToolConfig(GetCenterPos());
+        break;
     default:
         break;
     }
@@ -524,50 +421,6 @@ void TGRF_MAIN::OpenFileCommand()
     QString file;
     if (!EFO_OpenFileDialog(filter, file, QStringLiteral("Graphics")))
         return;
-    LoadFile(file, false, true, true);
-}
-
-// ---- File menu ----
-
-void TGRF_MAIN::PrepareFileMenu(bool FromTab)
-{
-    for (QAction* action : PUFilePopup->actions()) {
-        const qint32 tag = GetTag(action);
-        if (tag == 0 || tag == kHistoryTag)
-            continue;
-        const bool hiddenFromTab = std::any_of(FileMenuItems().begin(), FileMenuItems().end(), [&](const TMenuItemDef& d) {
-            return d.HiddenFromTab && action->objectName() == QLatin1String(d.Name);
-        });
-        action->setVisible(!(FromTab && hiddenFromTab));
-        action->setEnabled(GetControlStatus(tag));
-    }
-    const TKClass_KolvexConfig* config = ProgramConfig();
-    const qsizetype count = config && !FromTab ? std::min<qsizetype>(config->GraphicHistoryList.Count(), kHistoryMax) : 0;
-    for (QAction* action : PUFilePopup->actions())
-        if (action->objectName() == QLatin1String("CmdHistSeparator"))
-            action->setVisible(count > 0);
-    for (qint32 i = 0; i < kHistoryMax; ++i) {
-        QAction* action = FHistoryActions[i];
-        action->setVisible(i < count);
-        if (i < count)
-            action->setText(GRFHistoryCaption(i + 1, config->GraphicHistoryList[i]));
-    }
-}
-
-void TGRF_MAIN::ShowFileMenuFromTab(const QPoint& GlobalPos)
-{
-    FilePopupFromTab = true;
-    connect(PUFilePopup, &QMenu::aboutToHide, this, [this] { FilePopupFromTab = false; }, Qt::SingleShotConnection);
-    PUFilePopup->popup(GlobalPos);
-}
-
-void TGRF_MAIN::OpenHistoryFile(qint32 Number)
-{
-    ResetDrawingTool();
-    const TKClass_KolvexConfig* config = ProgramConfig();
-    if (!config || config->GraphicHistoryList.Count() < Number)
-        return;
-    const QString file = config->GraphicHistoryList[Number - 1];
     LoadFile(file, false, true, true);
 }
 

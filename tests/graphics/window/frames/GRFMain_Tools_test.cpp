@@ -114,7 +114,7 @@ TEST(GraphicsWindowCommands, CommandStatusFollowsThePage)
         {225, graphic, false}, {225, zoomed, true},    {228, zoomed, true},   {229, zoomed, false},
         {242, zoomed, true},   {243, zoomed, false},   {9999, graphic, false},
         {1008, quick, true},   {1008, none, false},
-        // Report printing, layout lists and the overview wait for their work.
+        // No active report, no layout-list page; the overview switch has no status of its own.
         {1009, graphic, false}, {220, graphic, false}, {233, graphic, false},
     };
     for (const TCase& c : cases)
@@ -274,8 +274,9 @@ TEST_F(GraphicsWindowToolsTest, TheFileMenuOfATabHidesWhatDoesNotConcernThePage)
     QApplication::sendEvent(tabs, &event);
     ASSERT_TRUE(window->PUFilePopup->isVisible());
     EXPECT_TRUE(window->FilePopupFromTab);
-    EXPECT_EQ(VisibleItems(window->PUFilePopup), (QStringList{QStringLiteral("CmdFileSave"), QStringLiteral("CmdFileSaveAs"),
-                                                             QStringLiteral("CmdFileClose"), QStringLiteral("CmdFilePrint")}));
+    EXPECT_EQ(VisibleItems(window->PUFilePopup),
+              (QStringList{QStringLiteral("CmdFileSave"), QStringLiteral("CmdFileSaveAs"), QStringLiteral("CmdFileClose"),
+                           QStringLiteral("CmdFilePage"), QStringLiteral("CmdFilePrint"), QStringLiteral("CmdFileExport")}));
     window->PUFilePopup->close();
     EXPECT_FALSE(window->FilePopupFromTab);
 

@@ -355,7 +355,7 @@ TEST_F(PaletteHostTest, Command230OpensAndClosesThePaletteAtItsStoredPlace)
     ASSERT_TRUE(StartWindow());
     EXPECT_EQ(Window->PalWindow(), nullptr) << "not open at the first start";
     EXPECT_EQ(GetTag(Window->CmdViewPal), 230);
-    EXPECT_TRUE(Window->GetControlStatus(230));
+    EXPECT_TRUE(Window->CommandAllowed(230));
 
     const QSize screen = Window->screen()->geometry().size();
     const struct {
