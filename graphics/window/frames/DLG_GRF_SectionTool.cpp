@@ -6,6 +6,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/primitives/GDI_KTC.h"
 #include "graphics/primitives/SGN_SgnReg.h"
+#include "graphics/primitives/TK_ColorPalette.h"
 #include "graphics/primitives/TK_GraphicSign.h"
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_UserPalette.h"
@@ -16,8 +17,11 @@
 #include "ui/forms/KolvexServices.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
 
+#include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
@@ -81,7 +85,7 @@ TDlgSectionTool::TDlgSectionTool(QWidget* owner)
     SignBox->setObjectName(QStringLiteral("SignBox"));
     LBColor = new QLabel(GBPalette);
     LBColor->setObjectName(QStringLiteral("LBColor"));
-    ColorBox = new TKolvexGDIComboBox(GBPalette);
+    ColorBox = new QComboBox(GBPalette);
     ColorBox->setObjectName(QStringLiteral("ColorBox"));
     BTEdit = new TKolvexButton(this);
     BTEdit->setObjectName(QStringLiteral("BTEdit"));
@@ -138,7 +142,6 @@ void TDlgSectionTool::AfterConstruction()
     SignBox->SetSgnStyle(sbsUsrFill);
     SignBox->SetColRowCnt(3, 2);
     SignBox->setMinimumSize(150, 100);
-    ColorBox->SetGDIStyle(sbsUsrColor);
 
     LeftSign->OnPaint = [this](QPainter& painter, const QRect& box) { DrawItemSign(painter, box, FirstItem()); };
     RightSign->OnPaint = [this](QPainter& painter, const QRect& box) { DrawItemSign(painter, box, LastItem()); };
@@ -153,6 +156,25 @@ void TDlgSectionTool::AfterConstruction()
     connect(ButtonCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
     connect(ButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     SetControlResources();
+    FillPaletteBoxes();
+}
+
+void TDlgSectionTool::FillPaletteBoxes()
+{
+    ColorBox->clear();
+    const TKClass_UserPalette* palette = ActiveUserPalette();
+    if (!palette)
+        return;
+    QStringList names;
+    palette->GetPaletteEntryNames(sbsUsrColor, names);
+    const TKClass_ColorPalette* colors = palette->ColorPalette();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QPixmap swatch(16, 16);
+        // Colour values hold red in the low byte.
+        const qint32 value = colors->GetColor(qint32(i));
+        swatch.fill(QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF));
+        ColorBox->addItem(QIcon(swatch), names[i]);
+    }
 }
 
 void TDlgSectionTool::SetControlResources()
@@ -245,7 +267,7 @@ void TDlgSectionTool::SignBoxChanged()
 void TDlgSectionTool::ColorBoxChanged()
 {
     SetSelectedPaletteStyle(sbsUsrColor);
-    SetSelectedPaletteIndex(ColorBox->GDIIndex());
+    SetSelectedPaletteIndex(ColorBox->currentIndex());
     const TKClass_UserPalette* palette = ActiveUserPalette();
     if (palette && ResultSign) {
         const qint32 color = palette->SelectedColor();

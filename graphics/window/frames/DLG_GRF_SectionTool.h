@@ -19,7 +19,7 @@ class TKClass_Graphic;
 class TKClass_SignOutLine;
 class TKO_SectionToolItem;
 class TKolvexButton;
-class TKolvexGDIComboBox;
+class QComboBox;
 class TSignBox;
 
 // A white preview box less 2 pixels at the right and bottom, painted and double-clicked
@@ -44,7 +44,8 @@ public:
     QLabel* LBSign = nullptr;
     TSignBox* SignBox = nullptr;
     QLabel* LBColor = nullptr;
-    TKolvexGDIComboBox* ColorBox = nullptr;
+    // The active palette's colours, each with its swatch.
+    QComboBox* ColorBox = nullptr;
     TKolvexButton* BTEdit = nullptr;
     TSectionToolSignBox* LeftSign = nullptr;
     TSectionToolSignBox* RightSign = nullptr;
@@ -80,6 +81,9 @@ public:
     void ColorBoxChanged();
     // The outline sign in the class editor at the dialog's centre.
     void EditResultSign();
+
+    // The active palette's fills and colours into the boxes.
+    void FillPaletteBoxes();
 
     void SetControlResources() override;
     void CallHelp() override;
