@@ -15,6 +15,7 @@
 #include "tests/support/ModalDialogDriver.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
@@ -137,14 +138,25 @@ TEST_F(SectionToolDialogTest, ADoubleClickOnTheLastLayerTakesItsFillAndOKConfirm
     EXPECT_EQ(Defs()->MainSign(1)->Number(), 40);
 }
 
-TEST_F(SectionToolDialogTest, TheFirstLayerOnTheLeftCancelAndHelp)
+TEST_F(SectionToolDialogTest, TheFirstLayerOnTheLeftTheClassEditorCancelAndHelp)
 {
-    const bool ok = Run([](TDlgSectionTool& dialog) {
-        DoubleClick(dialog.LeftSign);
-        ASSERT_TRUE(TModalDialogDriver::ClickButton(&dialog, MessageText(2684)));
-        ASSERT_TRUE(TModalDialogDriver::ClickButton(&dialog, QStringLiteral("Cancel")));
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* form = qobject_cast<TDlgSectionTool*>(dialog);
+        ASSERT_NE(form, nullptr);
+        DoubleClick(form->LeftSign);
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(2684)));
+        // The class editor opens after the driver's action has returned.
+        QTimer::singleShot(0, dialog, [dialog] {
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, QStringLiteral("Edit...")));
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, QStringLiteral("Cancel")));
+        });
     });
-    EXPECT_FALSE(ok);
+    driver.ExpectKey(Qt::Key_Escape);
+    EXPECT_FALSE(ShowSectionToolDialog(Document.get(), Result.get(), QPoint(300, 250)));
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    ASSERT_EQ(driver.Records().size(), 2);
+    EXPECT_EQ(driver.Records()[1].Title, Result->UserClassName());
     EXPECT_EQ(Help.Topics, QList<qint32>{7426});
     // The dialog edits the caller's fill in place; the caller drops it on cancel.
     EXPECT_EQ(Defs()->SignTab(), QStringLiteral("ZOZAVAD"));
