@@ -243,6 +243,18 @@ TEST_F(LayoutSelectionTest, CancelAndFoldersGiveNoLayoutAndAThumbnailDoubleClick
     EXPECT_EQ(Surface->ActReport, 0);
 }
 
+TEST_F(LayoutSelectionTest, ADoubleClickOnThePreviewConfirmsTheLayoutShown)
+{
+    const qint32 id = Choose([](QWidget* dialog) {
+        auto* form = qobject_cast<TDlg_Grf_SelectLayoutFromLayoutList*>(dialog);
+        Select(dialog, {MessageText(3514), QStringLiteral("B")});
+        QWidget* box = form->PreviewBox->PaintBox();
+        QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+    });
+    EXPECT_EQ(id, 2);
+    EXPECT_EQ(Surface->ActReport, -1);
+}
+
 TEST_F(LayoutSelectionTest, HelpOpensItsTopicAndAPageWithoutListOpensNothing)
 {
     Choose([](QWidget* dialog) {
