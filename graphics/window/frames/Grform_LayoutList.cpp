@@ -13,6 +13,7 @@
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/window/TK_QVLayouts.h"
+#include "graphics/window/frames/Dlg_Grf_SelectLayoutFromLayoutList.h"
 #include "ui/forms/KolvexBaseForms.h"
 #include "ui/frames/TKolvexClassEditPanel.h"
 
@@ -266,9 +267,17 @@ TKClass_LayoutReport* TKGPaintForm::FillPrintLL(TK_Kolvex& LL, qint32& FrameCoun
     return nullptr;
 }
 
-qint32 TKGPaintForm::CallLayoutListManager(const QPoint&)
+qint32 TKGPaintForm::CallLayoutListManager(const QPoint& LeftTopPos)
 {
-    return -1;
+    TKClass_LayoutList* list = LayoutList();
+    if (!list)
+        return -1;
+    qint32 id = GGraphic() ? qint32(GGraphic()->LListID()) : -1;
+    qint32 report = ActReport;
+    if (!ShowLayoutSelectionDialog(list, id, report, LeftTopPos))
+        return -1;
+    ActReport = report;
+    return id;
 }
 
 qint32 TKGPaintForm::AddToLayoutList(TKGPaintForm* FromWin, const QString& ReserveName)
