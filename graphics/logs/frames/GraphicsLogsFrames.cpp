@@ -1,6 +1,8 @@
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "graphics/logs/frames/TKFRM_DepthAxisParams.h"
+#include "graphics/logs/frames/TKFRM_DepthAxisText.h"
 #include "graphics/logs/frames/TKFRM_LogDrawType.h"
 #include "graphics/logs/frames/TKFRM_LogFilters.h"
 #include "graphics/logs/frames/TKFRM_LogLayers.h"
@@ -27,7 +29,8 @@ void StartGraphicsLogsFrames()
           FrameClassOf<TKFRM_LogSubLayers>(), FrameClassOf<TKFRM_LogSubLayersArea>(),
           FrameClassOf<TKFRM_LogSubLayersSymbol>(), FrameClassOf<TKFRM_LogSubLayersBISWENParams>(),
           FrameClassOf<TKFRM_SubLayersK1InterbeddingParams>(), FrameClassOf<TKFRM_LogPlasticity>(),
-          FrameClassOf<TKFRM_LogLines>(), FrameClassOf<TKFRM_LogFilters>()})
+          FrameClassOf<TKFRM_LogLines>(), FrameClassOf<TKFRM_LogFilters>(), FrameClassOf<TKFRM_DepthAxisParams>(),
+          FrameClassOf<TKFRM_DepthAxisText>()})
         RegisterFrameClassName(frame);
 }
 

@@ -8,7 +8,8 @@ class TKStartupSteps;
 // Registers by name the frames of the layer column: TKFRM_LogDrawType, TKFRM_LogTableType,
 // TKFRM_LogLayers, TKFRM_LogMainLayers, TKFRM_LogSign, TKFRM_LogSignLevel, TKFRM_LogSubLayers,
 // TKFRM_LogSubLayersArea, TKFRM_LogSubLayersSymbol, TKFRM_LogSubLayersBISWENParams,
-// TKFRM_SubLayersK1InterbeddingParams, TKFRM_LogPlasticity, TKFRM_LogLines and TKFRM_LogFilters.
+// TKFRM_SubLayersK1InterbeddingParams, TKFRM_LogPlasticity, TKFRM_LogLines and TKFRM_LogFilters;
+// and those of the depth axis, TKFRM_DepthAxisParams and TKFRM_DepthAxisText.
 void StartGraphicsLogsFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);

@@ -2,6 +2,8 @@
 
 #include "config/ClassIDRegistry.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/charts/TK_DataSeqAxes.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/logs/GraphicsLogsStart.h"
@@ -37,6 +39,12 @@ void TKClass_LogFramesTestElement::InitProperties()
 {
     TKClass_TestElement::InitProperties();
     InitKolvexClass(ClassOf<TKClass_Log>(), ObjLog, 3);
+    InitKolvexClass(ClassOf<TKClass_DepthAxisText>(), ObjDepthAxisText, 4);
+}
+
+TKClass_DepthAxisText* TKClass_LogFramesTestElement::DepthAxisText() const
+{
+    return GetObjectAs<TKClass_DepthAxisText>(ObjDepthAxisText);
 }
 
 TKClass_Log* TKClass_LogFramesTestElement::Log() const { return GetObjectAs<TKClass_Log>(ObjLog); }
@@ -48,6 +56,7 @@ void RegisterLogFramesTestClasses()
     RegisterStreamClasses();
     RegisterGraphicsPrimitivesClasses();
     RegisterGraphicsDocumentClasses();
+    RegisterGraphicsChartsClasses();
     RegisterKolvexObjectClasses();
     RegisterQueriesLayerClasses();
     RegisterGraphicsLogsClasses();

@@ -13,17 +13,24 @@ class QAbstractButton;
 class QComboBox;
 class TK3PropertyFrame;
 class TKClass_LoadedKolvexObject;
+class TKClass_DepthAxisText;
 class TKClass_Log;
+class TKClass_ScaleParams;
 
-// A graphic element holding a log (3); its loaded frame object is the one the test enters.
+// A graphic element holding a log (3) and depth-axis labels (4); its loaded frame object and its
+// group's scale parameters are the ones the test enters.
 class TKClass_LogFramesTestElement : public TKClass_TestElement {
     TK_DECLARE_CLASS(TKClass_LogFramesTestElement, TKClass_TestElement)
 public:
     static constexpr quint8 ObjLog = 3;
+    static constexpr quint8 ObjDepthAxisText = 4;
     TKClass_Log* Log() const;
+    TKClass_DepthAxisText* DepthAxisText() const;
     TKClass_LoadedKolvexObject* GetLoadedFrameObject() override { return FrameObject; }
+    TKClass_ScaleParams* GetGroupScaleProperties() override { return Scale; }
 
     TKClass_LoadedKolvexObject* FrameObject = nullptr;   // not owned
+    TKClass_ScaleParams* Scale = nullptr;                // not owned
 
 protected:
     TKClass_LogFramesTestElement() = default;
