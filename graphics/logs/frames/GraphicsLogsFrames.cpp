@@ -1,6 +1,7 @@
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 
 #include "config/KolvexStartupSteps.h"
+#include "graphics/logs/frames/TKFRM_CommandScript.h"
 #include "graphics/logs/frames/TKFRM_DepthAxisParams.h"
 #include "graphics/logs/frames/TKFRM_DepthAxisText.h"
 #include "graphics/logs/frames/TKFRM_LogDrawType.h"
@@ -17,6 +18,7 @@
 #include "graphics/logs/frames/TKFRM_LogSubLayersSymbol.h"
 #include "graphics/logs/frames/TKFRM_LogTableType.h"
 #include "graphics/logs/frames/TKFRM_SubLayersK1InterbeddingParams.h"
+#include "graphics/logs/frames/TKFRM_SurferScriptContainer.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
@@ -30,7 +32,8 @@ void StartGraphicsLogsFrames()
           FrameClassOf<TKFRM_LogSubLayersSymbol>(), FrameClassOf<TKFRM_LogSubLayersBISWENParams>(),
           FrameClassOf<TKFRM_SubLayersK1InterbeddingParams>(), FrameClassOf<TKFRM_LogPlasticity>(),
           FrameClassOf<TKFRM_LogLines>(), FrameClassOf<TKFRM_LogFilters>(), FrameClassOf<TKFRM_DepthAxisParams>(),
-          FrameClassOf<TKFRM_DepthAxisText>()})
+          FrameClassOf<TKFRM_DepthAxisText>(), FrameClassOf<TKFRM_SurferScriptContainer>(),
+          FrameClassOf<TKFRM_CommandScript>()})
         RegisterFrameClassName(frame);
 }
 

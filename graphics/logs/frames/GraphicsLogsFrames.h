@@ -9,7 +9,8 @@ class TKStartupSteps;
 // TKFRM_LogLayers, TKFRM_LogMainLayers, TKFRM_LogSign, TKFRM_LogSignLevel, TKFRM_LogSubLayers,
 // TKFRM_LogSubLayersArea, TKFRM_LogSubLayersSymbol, TKFRM_LogSubLayersBISWENParams,
 // TKFRM_SubLayersK1InterbeddingParams, TKFRM_LogPlasticity, TKFRM_LogLines and TKFRM_LogFilters;
-// and those of the depth axis, TKFRM_DepthAxisParams and TKFRM_DepthAxisText.
+// those of the depth axis, TKFRM_DepthAxisParams and TKFRM_DepthAxisText; and those of the
+// scripter setting and its scripts, TKFRM_SurferScriptContainer and TKFRM_CommandScript.
 void StartGraphicsLogsFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);
