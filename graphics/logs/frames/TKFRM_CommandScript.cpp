@@ -2,7 +2,8 @@
 
 #include "config/TK_CommandScripts.h"
 #include "core/messages/KolvexMessages.h"
-#include "graphics/logs/frames/TKolvexScriptEdit.h"
+#include "dictionaries/frames/KolvexScriptEdit.h"
+#include "graphics/logs/frames/KolvexVBHighlighter.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
@@ -21,10 +22,10 @@ constexpr int kDescriptionHeight = 60;
 const QString kHelpName = QStringLiteral("Isolines");
 const QString kHelpDescription = QStringLiteral("Calculate Isolines (distance = 1m)");
 const QString kHelpScript = QStringLiteral(
-    "' Calculates the isolines of the exported points\n"
-    "' and saves the map beside the data file.\n"
-    "' Distance of the isolines: 1 m.\n"
     "Sub Main()\n"
+    "    ' Calculates the isolines of the exported points\n"
+    "    ' and saves the map beside the data file.\n"
+    "    ' Distance of the isolines: 1 m.\n"
     "    Dim SurferApp As Object\n"
     "    Dim Doc As Object\n"
     "End Sub\n");
@@ -50,6 +51,7 @@ TKFRM_CommandScript::TKFRM_CommandScript(QWidget* owner)
     PNScript->setObjectName(QStringLiteral("PNScript"));
     ScriptEdit = new TKolvexScriptEdit(PNScript);
     ScriptEdit->setObjectName(QStringLiteral("ScriptEdit"));
+    Highlighter = PrepareVBScriptEdit(ScriptEdit);
     SetPropertyTag(Edit_DisplayName, TScript::PropDisplayName);
     SetPropertyTag(Edit_ModuleName, TScript::PropModuleName);
     SetPropertyTag(Edit_StartupFunction, TScript::PropStartupFunctionName);

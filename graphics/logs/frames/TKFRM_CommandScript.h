@@ -7,6 +7,7 @@ class TKolvexLabel;
 class TKolvexMemo;
 class TKolvexPanel;
 class TKolvexScriptEdit;
+class TKolvexVBHighlighter;
 
 // One command script (TKClass_CommandScript) over the whole property pane: its name, module,
 // start function, description and the script text in the script editor. Every edit is stored at
@@ -33,6 +34,7 @@ public:
     TKolvexLabel* LBScript = nullptr;
     TKolvexPanel* PNScript = nullptr;
     TKolvexScriptEdit* ScriptEdit = nullptr;
+    TKolvexVBHighlighter* Highlighter = nullptr;   // owned by the editor's document
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

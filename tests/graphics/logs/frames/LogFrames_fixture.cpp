@@ -146,10 +146,12 @@ TK3PropertyFrame* LogFramesFixture::OpenFrame(TK3PropertyFrameClass FrameClass, 
     return Frame;
 }
 
-TK3PropertyFrame* LogFramesFixture::SelectNode(TK_Kolvex* object)
+TK3PropertyFrame* LogFramesFixture::SelectNode(TK_Kolvex* object, TK_Kolvex* root)
 {
-    if (Handler->PropertyObject() != Element) {
-        Handler->SetPropertyObject(Element);
+    if (!root)
+        root = Element;
+    if (Handler->PropertyObject() != root) {
+        Handler->SetPropertyObject(root);
         ProcessEvents();
     }
     if (!Handler->DoTVSelectNodeByObject(object))

@@ -59,9 +59,9 @@ protected:
         return static_cast<TFrame*>(OpenFrame(FrameClassOf<TFrame>(), object));
     }
     TK3PropertyFrame* OpenFrame(TK3PropertyFrameClass FrameClass, TK_Kolvex* object);
-    // The element shown in the property tree and the node of the object selected, as a user
-    // does it; the frame the handler made for it.
-    TK3PropertyFrame* SelectNode(TK_Kolvex* object);
+    // The root (the element without one) shown in the property tree and the node of the object
+    // selected, as a user does it; the frame the handler made for it.
+    TK3PropertyFrame* SelectNode(TK_Kolvex* object, TK_Kolvex* root = nullptr);
     static void Click(QAbstractButton* button);
     // Chooses the entry of the list as a user does it (the list opened and the entry clicked).
     static void Choose(QComboBox* list, const QString& entry);
