@@ -67,6 +67,7 @@ void RegisterLogFramesTestClasses()
 } // namespace
 
 LogFramesFixture::LogFramesFixture() : GraphicsFramesFixture(&RegisterLogFramesTestClasses) {}
+LogFramesFixture::~LogFramesFixture() = default;
 
 void LogFramesFixture::StartFrames()
 {

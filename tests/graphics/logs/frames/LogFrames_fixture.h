@@ -45,6 +45,7 @@ constexpr quint16 LogFramesTestElementClassID = 64301;
 class LogFramesFixture : public GraphicsFramesFixture {
 protected:
     LogFramesFixture();
+    ~LogFramesFixture() override;
     void SetUp() override;
     void TearDown() override;
     void StartFrames() override;
