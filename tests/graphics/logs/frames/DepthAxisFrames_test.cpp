@@ -190,7 +190,9 @@ TEST_F(MeterRangeTest, ConfirmedValuesReachTheCallerAndCancelLeavesThem)
         TModalDialogDriver driver;
         QString shownFrom;
         QString focused;
+        QPoint corner;
         driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            corner = dialog->geometry().topLeft();
             shownFrom = RangeEdit(dialog, "REVon")->text();
             focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             TKolvexSpinEdit* to = RangeEdit(dialog, "REBis");
@@ -204,6 +206,7 @@ TEST_F(MeterRangeTest, ConfirmedValuesReachTheCallerAndCancelLeavesThem)
         double to = 4;
         EXPECT_EQ(ShowMeterRangeDialog(0, user, from, QPoint(100, 100), row.DefField, to), row.Confirm);
         EXPECT_EQ(shownFrom, u"1.500"_s);
+        EXPECT_EQ(corner, QPoint(100, 100)) << "the popup's top-left corner at the point";
         EXPECT_EQ(focused, row.DefField == 0 ? u"REVon"_s : u"REBis"_s);
         EXPECT_DOUBLE_EQ(from, row.Confirm ? 2 : 1.5);
         EXPECT_DOUBLE_EQ(to, row.Confirm ? 12.5 : 4);

@@ -340,6 +340,23 @@ TEST_F(LogColumnFramesTest, DrawTypeRebuildsTheGraphicsNodeAndReportsTheSwitch)
     EXPECT_EQ(TakeCodes(), QList<qintptr>{211});
 }
 
+TEST_F(LogColumnFramesTest, TableTypeRebuildsTheTableNode)
+{
+    TKClass_LogGraphic* graphic = Log->LogGraphic();
+    graphic->SetDrawType(dlogdt_table);
+    TKClass_LogTable* table = graphic->LogTable();
+    auto* frame = dynamic_cast<TKFRM_LogTableType*>(SelectNode(table));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->RBTable->isChecked());
+    EXPECT_EQ(ChildNodes(table), 3) << "the boundary, side and tick lines";
+
+    Click(frame->RBCircle);
+    EXPECT_EQ(table->TableType(), dlogtt_circle);
+    EXPECT_EQ(ChildNodes(table), 1) << "the frame fill";
+    EXPECT_NE(Tree->SearchNodeByData(table->SignOutLine(), false), nullptr);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{202});
+}
+
 TEST_F(LogColumnFramesTest, SubLayerStandardRebuildsTheNodeWithoutAReport)
 {
     DefineObjectType(u"K1BORLOG"_s, u"Boring K1"_s);
