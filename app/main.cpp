@@ -18,6 +18,7 @@
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/frames/GraphicsDocumentFrames.h"
 #include "graphics/logs/GraphicsLogsStart.h"
+#include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/primitives/frames/GraphicsPrimitivesFrames.h"
 #include "graphics/window/frames/GraphicsWindowFrames.h"
@@ -76,6 +77,7 @@ void RegisterProgramStartupSteps(TKStartupSteps& steps)
     RegisterLayersEditorStartupSteps(steps);
     RegisterGraphicsDocumentFramesStartupSteps(steps);
     RegisterQueriesFramesStartupSteps(steps);
+    RegisterGraphicsLogsFramesStartupSteps(steps);
     RegisterGraphicsWindowStartupSteps(steps);
     RegisterExchangeCommandsStartupSteps(steps);
     RegisterMeasurementsDataStartupSteps(steps);

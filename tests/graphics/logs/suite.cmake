@@ -4,7 +4,7 @@
 # The borehole log element in a single-object frame of its own, over project objects of
 # object types built in code, its column drawn into export groups and 96-dpi images; the symbol
 # log beside it over a coded layer table with an in-memory dictionary.
-kolvex_add_test(graphics_logs DIR tests/graphics/logs LINK Kolvex::graphics_logs kolvex_testsupport_messages)
+kolvex_add_test(graphics_logs DIR tests/graphics/logs EXCLUDE frames LINK Kolvex::graphics_logs kolvex_testsupport_messages)
 target_sources(test_graphics_logs PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp
                                           ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp
                                           ${CMAKE_SOURCE_DIR}/tests/graphics/document/ElementGeometry_fixture.cpp

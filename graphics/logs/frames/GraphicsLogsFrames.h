@@ -1,0 +1,16 @@
+#pragma once
+
+// The start of the borehole log's frames: the frame names it brings to the frame-class
+// registration table (ui/frames/KolvexFrameRegistration.h).
+
+class TKStartupSteps;
+
+// Registers by name the frames of the layer column: TKFRM_LogDrawType, TKFRM_LogTableType,
+// TKFRM_LogLayers, TKFRM_LogMainLayers, TKFRM_LogSign, TKFRM_LogSignLevel, TKFRM_LogSubLayers,
+// TKFRM_LogSubLayersArea, TKFRM_LogSubLayersSymbol, TKFRM_LogSubLayersBISWENParams,
+// TKFRM_SubLayersK1InterbeddingParams, TKFRM_LogPlasticity, TKFRM_LogLines and TKFRM_LogFilters;
+// those of the depth axis, TKFRM_DepthAxisParams and TKFRM_DepthAxisText; and those of the
+// scripter setting and its scripts, TKFRM_SurferScriptContainer and TKFRM_CommandScript.
+void StartGraphicsLogsFrames();
+// The library's start-up step (at the user-interface start, before the registration table).
+void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);
