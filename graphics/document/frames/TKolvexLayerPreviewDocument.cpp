@@ -149,7 +149,7 @@ void TKolvexLayerPreviewDocument::AdHocLayerEdit_Change(TKClass_KolvexObject* Ob
     if (!frame)
         return;
     TChangeClosing closing{*FGraphic, {}};
-    TKClass_LoadedKolvexObject* loaded = frame->LoadedSVs()->Entry(0);
+    TKClass_LoadedKolvexObject* loaded = frame->LoadedSVs()->Count() > 0 ? frame->LoadedSVs()->Entry(0) : nullptr;
     TKClass_KolvexObject* preview = loaded ? loaded->LoadedObject() : nullptr;
     TKClass_DrawLog* log = firstLog(frame, nullptr);
     if (!Object || !preview || !log)
