@@ -32,6 +32,7 @@
 #include "tests/support/KolvexUiFixture.h"
 #include "tests/support/MessagesFixture.h"
 #include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
