@@ -9,6 +9,7 @@
 #include <QtCore/QString>
 
 class TKClass_IDList;
+class TStringList;
 
 constexpr quint16 DOSVGeothermicClassID = 1079;
 
@@ -77,6 +78,15 @@ public:
 
     // The last calculation distance; 0 without distances.
     qint32 GetMaxDistance() const;
+
+    // Every property from the name=value line of its name. Reals take "," or "." (0 when empty
+    // or invalid); with both "SourceEPSG" and "DestEPSG" integers the point is converted
+    // between the two systems by the installed GIS services (kept as read without them), the
+    // codes are not stored; "CalculationDistances" are comma-separated integers, ascending
+    // without duplicates (a non-integer entry raises EConvertError), 2000 when none;
+    // "WLFLegendID", "DISLegendID" only when integers; "CreateSitePlan", when an integer, is set
+    // for 1 and cleared otherwise, else left.
+    void InitParameters(const TStringList& Parameters);
 
 protected:
     TKClass_DOSVGeothermic() = default;

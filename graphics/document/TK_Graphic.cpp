@@ -102,6 +102,7 @@ void TKClass_Graphic::InitRuntimeFields()
 
 void TKClass_Graphic::FreeRuntimeFields()
 {
+    SIG_ReleasePreview();
     FreeEditorRuntimeObjects();
     FADCObjectsCache.reset();
     FLinkMapItems.reset();
@@ -299,7 +300,6 @@ bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const
 {
     return QView_ExtParameter(QStringLiteral("SpecialFunction")).compare(u"DOSVGEOTHERMIE", Qt::CaseInsensitive) == 0;
 }
-void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database&) {}
 void TKClass_Graphic::BeforeLayoutListLost(TK_Kolvex*) {}
 
 // ---------------------------------------------------------------------------------------------

@@ -57,6 +57,23 @@ class TKClass_DatabaseProject;
 class TKClass_KolvexObject;
 class TKClass_LoadedKolvexObject;
 class TKClass_ProjectParams;
+class TKClass_BasicSign;
+class TKClass_GraphicSign;
+class TKClass_Record;
+
+// The program-wide mark of a running refresh of the ad-hoc layer preview (user-interface
+// thread); the scope sets it for its lifetime and restores it on every exit.
+bool KolvexAdHocLayerUpdate();
+class TKAdHocLayerUpdateScope {
+public:
+    TKAdHocLayerUpdateScope();
+    ~TKAdHocLayerUpdateScope();
+    TKAdHocLayerUpdateScope(const TKAdHocLayerUpdateScope&) = delete;
+    TKAdHocLayerUpdateScope& operator=(const TKAdHocLayerUpdateScope&) = delete;
+
+private:
+    bool FPrevious;
+};
 
 // Alignment guides: the reference rectangle and the sides that have a guide.
 struct TKL_PositionAlignEdges {
@@ -515,6 +532,7 @@ public:
     bool DoArangeNN();
 
     // ---- Undo store (TK_Graphic_Undo.cpp) ----
+    // Every step is preceded by the refresh of the fill-pattern preview (SIG_Change).
     // A new empty undo store.
     void InitialisizeBackSteps();
     // With a store whose step limit is above 1 and room in its memory (or more than one step
@@ -692,9 +710,68 @@ public:
     // ---- Hooks of the later work on the document (each does nothing yet) ----
 
     // The customer geothermal search is switched on (the extra parameter SpecialFunction is
-    // "DOSVGEOTHERMIE" in any letter case), and runs on the database (nothing yet).
+    // "DOSVGEOTHERMIE" in any letter case).
     bool AdHocSpecialFunctionDOSVGeothermic() const;
+    // With a first single-object frame (TK_Graphic_AdHoc.cpp): the parameters read from the
+    // extra parameters, the frame's objects freed and a run-time object ("030164", 9999,
+    // "PRADSTV2") computed by the database's customer calculation becomes its object (set up as
+    // a data frame, then connected to the database); recalculated. The change flag is kept. A
+    // failure empties the frame and passes on.
     void AdHocDOSVGeothermic(TPJO_Database& database);
+
+    // ---- Fill-pattern graphics (TK_Graphic_FillPattern.cpp) ----
+
+    // The layer of the pattern cell (its first top-level rectangle), of the pattern's lines and
+    // symbols, and of the sample shapes filled with the pattern.
+    static const QString SignRectangleLayerName;
+    static const QString SignSymbolsLayerName;
+    static const QString SignPreviewLayerName;
+    // Both the cell layer and the symbols layer exist.
+    bool IsSignGraphic() const;
+    // The vector sign drawn on the two pattern layers (number 1, "Signatur", SgnWA, the cell in
+    // mm, commands in mm from the cell's top left), and its text-table lines appended to Lines
+    // (header, "Symbol1:", one line per command); none, with Lines unchanged, without both
+    // layers or a top-level rectangle on the cell layer. A command that leaves the cell is left
+    // out of the sign and of the lines. The caller owns the sign.
+    TKOwned<TKClass_BasicSign> CreateSignFromGraphic(QStringList& Lines) const;
+    // Loads the graphic file and appends the text-table lines of the sign drawn in it; whether
+    // it held one. Raises when the file cannot be read.
+    static bool CreateSignFromGraphicFile(const QString& FileName, QStringList& Lines);
+    // "$MS" + SessionID as five digits: the library of the preview signs.
+    QString SignPreviewLibName() const;
+    // With the three pattern layers: the preview library registered anew in the sign registry,
+    // the sign built into it and the sample shapes of the preview layer (also those inside
+    // embedded graphic documents of its picture elements) filled with it; code 16 posted when
+    // any was filled. Runs before every undo step.
+    void SIG_Change();
+    // The preview library taken out of the sign registry (when the document goes).
+    void SIG_ReleasePreview();
+    // Each element with a fill and outline takes a copy of the sign as its fill, its extent
+    // added to the emptied new update area; whether any took it.
+    bool AssignGraphicSignToObjects(const QList<TKClass_GraphicElementar*>& Elements, const TKClass_GraphicSign& Sign);
+    // The library of the setting ChangeZOZAVAD (UserPalOpt of the graphics window's key)
+    // loaded and given to every element in place of the default library; the document marked
+    // changed with undo step 4594. Nothing without a setting.
+    void ChangeZOZAVADSign();
+
+    // ---- Ad-hoc layer preview and sample-description layouts (TK_Graphic_AdHoc.cpp) ----
+
+    // The template layout of the preview, in the system library folder (any letter case).
+    static const QString AdHocTemplateFileName;
+    // All elements freed; a page of 200 x 700 with a single-object frame of 200 x 700 holding a
+    // borehole log (class id 178, when registered) of 200 x 700 at (30, 50), and two red lines
+    // of 180 at x 10, y 150 and 550, on the active layer; recalculated. The preview document
+    // of the object data editor fills and refreshes it.
+    void AdHocLayerEdit_Prepare();
+    // The first single-object frame among the top-level elements; none.
+    TKClass_GraphicElementar* FirstSingleObjectFrame() const;
+    // Sample-description layouts: the sub-elements of the collection deleted and built again by
+    // every top-level element and every child of a group. Nothing for other documents.
+    void PEN_BuildGraphicSubElements();
+    // The top-level layer-boundary marker (class id 876) of the index (from 0), else the deepest
+    // one (the first of equal depth; a marker's bottom edge is its layer's bottom on page 1),
+    // selected without drawing; code 16 posted.
+    void PEN_SelectUGLLayer(qint32 LayerIndex);
 
     // ---- Quick view (TK_GraphicQuickView.cpp) ----
 
@@ -913,6 +990,8 @@ private:
 
     QString FClassFileName;
     TSTMVersion FLoadedStreamVersion;
+    // The preview library this document registered; empty while there is none.
+    QString FSignPreviewLib;
     std::unique_ptr<TKO_SectionTool> FSectionTool;
     std::unique_ptr<TKLO_BackSteps> FBackSteps;
     std::unique_ptr<TADCObjectsCache> FADCObjectsCache;

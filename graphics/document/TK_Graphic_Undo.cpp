@@ -46,6 +46,7 @@ void TKClass_Graphic::InitialisizeBackSteps()
 void TKClass_Graphic::StoreToBackStream(const QString& NamePrefix, quint16 MessageId, bool NoProgress)
 {
     using namespace TK_Graphic_Undo_impl;
+    SIG_Change();
     if (!FBackSteps || TKLO_BackSteps::MaxStepCount() <= 1)
         return;
     if (FBackSteps->Memory(true) + TheSize > TKLO_BackSteps::MaxMemory() && FBackSteps->Count() <= 1)

@@ -9,6 +9,8 @@
 #include "core/model/TK_Property.h"
 #include "core/util/NumberUtils.h"
 #include "lab/TK_DataEditNodeInfo.h"
+#include "layers/TK_UGL_Layer.h"
+#include "layers/TK_UGL_Sample.h"
 #include "layers/editor/Kl_GraphicBox.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "projects/TK_InputMaskRegistration.h"
@@ -121,6 +123,7 @@ constexpr quint16 kMsgBasGeneralData = 3350;
 // The class edit panel's frames: a property changed (with the change code), another node selected.
 constexpr qintptr kBasCmdClassChanged = 100;
 constexpr qintptr kBasChangeLayerDescription = 296;
+constexpr qintptr kBasCmdClassNodeSelected = 101;
 constexpr int kBasTagPrevGraph = 126;
 constexpr int kBasTagHelp = 146;
 constexpr int kBasTagExport = 244;
@@ -802,11 +805,37 @@ bool TBAS_EDITOR::PreviewKeyDown(QKeyEvent* event)
     return false;
 }
 
+void TBAS_EDITOR::RefreshAdHocLayerGraphic()
+{
+    if (!GraphicBox || !KolvexObject)
+        return;
+    TKolvexFrameHandler* handler = EditClass ? EditClass->FrameHandler() : nullptr;
+    TK_Kolvex* selected = handler ? handler->GetSelectedKolvexClass() : nullptr;
+    const auto* layer =
+        selected ? ObjectAs<TKClass_UGL_Layer>(selected->GetParentClassSelf(ClassOf<TKClass_UGL_Layer>())) : nullptr;
+    qint32 index = -1;
+    QString sample;
+    if (layer && layer->ParentKolvex) {
+        index = qint32(layer->ParentKolvex->IndexOf(layer));
+        if (const auto* enclosing = ObjectAs<TKClass_UGL_Sample>(layer->GetParentClass(ClassOf<TKClass_UGL_Sample>())))
+            sample = enclosing->INVID();
+    }
+    const TKClass_InputMaskRegistration* registration = SystemInputMaskRegistration();
+    GraphicBox->AdHocLayerEdit_Change(KolvexObject, registration ? registration->LastUsedLayerTable : QString(), sample,
+                                      index, -1, nullptr);
+    GraphicBox->PaintBox()->update();
+}
+
 void TBAS_EDITOR::HandleKolvexMessage(quint16 ident, qintptr first, qintptr second)
 {
     // The class edit panel's frames report changes only while an object is loaded.
     if (ident != KolvexGClassPropertyChangeMessage() || !KolvexObject)
         return;
+    if (first == MethBaseEdit_impl::kBasCmdClassNodeSelected) {
+        if (GBActEditor == SCHEditor)
+            RefreshAdHocLayerGraphic();
+        return;
+    }
     if (first != MethBaseEdit_impl::kBasCmdClassChanged || second != MethBaseEdit_impl::kBasChangeLayerDescription)
         return;
     // A layer-description frame changed the class data: the table that holds it is saved.

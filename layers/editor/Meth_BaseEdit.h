@@ -370,6 +370,10 @@ public:
     // The change event of the notebook and the layer-text editor: the full-text preview follows
     // the edited record.
     void AdHocChangeEvent(QObject* Sender, TKClass_Record* RuntimeRecord);
+    // The layer graphic redrawn for the node of the class panel: a layer of the layer
+    // description, or a node inside one, with its index in its layer list and its sample's
+    // identifier; else index -1 and no sample. For the current layer table; then repainted.
+    void RefreshAdHocLayerGraphic();
 
     // ---- Start: node change, loading and saving.
     void LoadNodeObject();

@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "graphics/document/DocumentDisplay.h"
+#include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
@@ -15,6 +16,7 @@
 #include "graphics/document/frames/TKFRM_KLLinks.h"
 #include "graphics/document/frames/TKFRM_KLTextRenderOptions.h"
 #include "graphics/document/frames/TKolvexLayerPreviewDocument.h"
+#include "graphics/primitives/frames/GraphicsSignScripts.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
@@ -36,6 +38,7 @@ void StartGraphicsDocumentFrames()
     RegisterKLLinkFrames();
     RegisterGroupFrames();
     InstallKolvexLayerPreviewDocuments();
+    InstallSignFromGraphicHook(&TKClass_Graphic::CreateSignFromGraphicFile);
     SetADCBrowseProc(&ShowADCDocumentBrowser);
 }
 

@@ -18,6 +18,12 @@ namespace {
 constexpr quint16 kMsgNoGraphicsLibrary = 10248;
 constexpr quint16 kMsgGraphicNotReadable = 10249;
 
+TKSignFromGraphicHook& signFromGraphicHook()
+{
+    static TKSignFromGraphicHook installed;
+    return installed;
+}
+
 // A sign or symbol library seen through the script interface: owned while it is a new build,
 // borrowed from its registry otherwise.
 class TKLibraryAdapter final : public IKolvexSignLibrary {
@@ -171,8 +177,10 @@ public:
         return FindLibrary(kind, name);
     }
     IKolvexSignBox* CreateSignBox(QWidget* parent) override { return new TKSignBoxPicker(parent); }
-    bool CreateSignFromGraphic(const QString& graphicFile, QStringList&) override
+    bool CreateSignFromGraphic(const QString& graphicFile, QStringList& lines) override
     {
+        if (const TKSignFromGraphicHook& hook = signFromGraphicHook())
+            return hook(graphicFile, lines);
         throw EKolvexError::CreateResFmt(kMsgGraphicNotReadable, {graphicFile});
     }
 
@@ -199,6 +207,11 @@ IKolvexSignScriptServices& GraphicsSignScriptServices()
 {
     static GraphicsSignScripts_impl::TKGraphicsSignScriptServices services;
     return services;
+}
+
+TKSignFromGraphicHook InstallSignFromGraphicHook(TKSignFromGraphicHook hook)
+{
+    return std::exchange(GraphicsSignScripts_impl::signFromGraphicHook(), std::move(hook));
 }
 
 void InstallGraphicsSignScriptServices()

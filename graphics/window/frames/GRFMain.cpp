@@ -709,7 +709,16 @@ void TGRF_MAIN::DoLageplan()
     ReportCrossSectionsMissing();
 }
 
-void TGRF_MAIN::ChangeZOZAVADSign() {}
+void TGRF_MAIN::ChangeZOZAVADSign()
+{
+    TGRF_Page* page = ActivePage();
+    TKClass_Graphic* graphic = page && page->GRFWin ? page->GRFWin->GGraphic() : nullptr;
+    if (!graphic)
+        return;
+    StopPropsElementConnection();
+    graphic->ChangeZOZAVADSign();
+    page->GRFWin->InvalidateGraphic(1);
+}
 
 void TGRF_MAIN::COM_OpenGraphicFile(const QString& IniText)
 {

@@ -311,7 +311,7 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
         return;
     case R::FillPreview:
         if (selected) {
-            // Only fill-pattern drawings have a preview; the document keeps none yet.
+            FGraphic->SIG_Change();
             redraw();
         }
         return;

@@ -12,7 +12,19 @@
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_SClasses.h"
 #include "core/util/KolvexInteraction.h"
+#include "layers/LayersStart.h"
 #include "layers/TK_UGL_Borehole.h"
+#include "layers/TK_UGL_Layer.h"
+#include "layers/TK_UGL_LayerData.h"
+#include "layers/TK_UGL_Layers.h"
+#include "layers/TK_UGL_Sample.h"
+#include "layers/TK_UGL_SampleData.h"
+#include "layers/TK_UGL_Samples.h"
+#include "layers/TK_UGL_SubLayers.h"
+#include "layers/editor/Kl_GraphicBox.h"
+#include "ui/forms/KolvexMessageChannel.h"
+#include "ui/frames/TKolvexClassEditPanel.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 #include "layers/editor/LayersEditorStart.h"
 #include "layers/editor/LayerTextDisplay.h"
 #include "layers/editor/SynLayerEdit.h"
@@ -471,6 +483,107 @@ TEST_F(BaseEditLayersTest, TheStartInstallsTheStyleSheetChoiceAndTheStopRemovesI
     SetUGLSelectStyleSheetHook(installed);
     steps.Stop();
     EXPECT_FALSE(bool(SetUGLSelectStyleSheetHook(before)));
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The layer graphic follows the node of the class panel (command 101)
+
+// Records what the editor's graphic box asks of its preview.
+class TRecordingPreview final : public IKolvexLayerPreviewDocument {
+public:
+    explicit TRecordingPreview(QStringList* calls)
+        : FCalls(calls)
+    {
+    }
+    void InitDrawOptions() override {}
+    void AdHocLayerEdit_Init(TKClass_KolvexObject*, const QString&) override {}
+    void AdHocLayerEdit_Change(TKClass_KolvexObject* Object, const QString& SVDesc, const QString& UGLINVID,
+                               qint32 ActDS, qint32 ActLayerID, TKClass_Record* RuntimeRecord, TStringList&,
+                               TStringList&) override
+    {
+        FCalls->append(u"%1 %2 [%3] %4 %5 %6"_s.arg(Object ? u"object"_s : u"none"_s, SVDesc, UGLINVID)
+                           .arg(ActDS)
+                           .arg(ActLayerID)
+                           .arg(RuntimeRecord ? u"record"_s : u"no record"_s));
+    }
+    QSizeF PageSize() const override { return {200, 700}; }
+    void StretchDraw(QPainter&, const QRectF&) override {}
+
+private:
+    QStringList* FCalls;
+};
+
+class BaseEditAdHocLayerTest : public BaseEditLayersTest {
+public:
+    void SetUp() override
+    {
+        PreviousFactory = InstallKolvexLayerPreviewFactory(
+            [this]() -> std::unique_ptr<IKolvexLayerPreviewDocument> { return std::make_unique<TRecordingPreview>(&Calls); });
+        BaseEditLayersTest::SetUp();
+    }
+    void TearDown() override
+    {
+        BaseEditLayersTest::TearDown();
+        Borehole.reset();
+        InstallKolvexLayerPreviewFactory(PreviousFactory);
+    }
+
+    TKolvexLayerPreviewFactory PreviousFactory;
+    QStringList Calls;
+    TKOwned<TKClass_UGL_Borehole> Borehole;
+};
+
+TEST_F(BaseEditAdHocLayerTest, NodeOfTheClassPanelRedrawsTheLayerGraphic)
+{
+    ShowLayers();
+    ASSERT_NE(Editor->GraphicBox, nullptr);
+    SystemInputMaskRegistration()->LastUsedLayerTable = u"LAYERS"_s;
+    Borehole = TK_Kolvex::CreateRoot<TKClass_UGL_Borehole>();
+    TKClass_UGL_Layers* layers = Borehole->GetLayerData()->GetUGL_Layers();
+    for (const double bottom : {1.0, 2.5, 4.0})
+        layers->AddLayer()->SetBottom(bottom);
+    TKClass_UGL_Sample* sample = Borehole->GetSampleData()->GetUGL_Samples()->AddSample();
+    sample->SetINVID(u"AB1234-7-1"_s);
+    sample->GetLayerData()->GetUGL_Layers()->AddLayer();
+    TKClass_UGL_Layer* sampleLayer = sample->GetLayerData()->GetUGL_Layers()->AddLayer();
+
+    // The editor's own class panel, showing the borehole.
+    auto* panel = new TKolvexClassEditPanel(Editor);
+    TKolvexClassEditPanel* previousPanel = std::exchange(Editor->EditClass, panel);
+    panel->InitLink(Editor, KolvexGClassPropertyChangeMessage(), true);
+    panel->InitClassConnection(Borehole.get());
+    const quint16 change = KolvexGClassPropertyChangeMessage();
+    struct Row {
+        const char* Label;
+        TK_Kolvex* Node;
+        QString Expected;
+    };
+    const Row rows[] = {
+        {"the third layer", layers->Layer(2), u"object LAYERS [] 2 -1 no record"_s},
+        {"a node inside the first layer", layers->Layer(0)->GetUGL_SubLayers(), u"object LAYERS [] 0 -1 no record"_s},
+        {"the second layer of a sample", sampleLayer, u"object LAYERS [AB1234-7-1] 1 -1 no record"_s},
+        {"the borehole itself", Borehole.get(), u"object LAYERS [] -1 -1 no record"_s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Label);
+        // Selecting the node makes the panel report command 101, as a click does.
+        Calls.clear();
+        panel->CheckExpandNode(row.Node);
+        ASSERT_EQ(panel->FrameHandler()->GetSelectedKolvexClass(), row.Node);
+        ProcessEvents();
+        Calls.removeDuplicates();
+        EXPECT_EQ(Calls, QStringList{row.Expected});
+    }
+    // On another page the node change leaves the graphic alone.
+    Editor->GBActEditor = TITEditor;
+    Calls.clear();
+    PostKolvexMessage(Editor, change, 101, 0);
+    ProcessEvents();
+    EXPECT_TRUE(Calls.isEmpty());
+    panel->ClearClassConnection();
+    Editor->EditClass = previousPanel;
+    delete panel;
 }
 
 } // namespace

@@ -19,6 +19,10 @@
 #include "graphics/logs/TK_DrawWell.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_Well.h"
+#include "graphics/primitives/SGN_SgnReg.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_SignLib.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/Grform.h"
@@ -273,6 +277,36 @@ TEST(PaintSurfacePropTables, EveryCodeHasOneRowAndTheUndoNamesAreTheSystemsMessa
     }
     EXPECT_EQ(TKGPaintForm::FindPropChangeRow(TKGPaintForm::GeneralPropChangeTable(), 215), nullptr);
     EXPECT_EQ(TKGPaintForm::FindPropChangeRow(TKGPaintForm::SitePlanPropChangeTable(), 228), nullptr);
+}
+
+TEST_F(PaintSurfacePropsTest, FillPatternCodeRefreshesThePreviewOfAPatternGraphic)
+{
+    QTemporaryDir libraries;
+    ASSERT_TRUE(libraries.isValid());
+    try {
+        InitSignRegistry(libraries.path());
+    } catch (const std::exception&) {
+        // The empty folder has no default library; the registry stays.
+    }
+    struct TRegistryGuard {
+        ~TRegistryGuard() { FreeSignRegistry(); }
+    } guard;
+    TKClass_GraphicLayers* layers = Document().GetGraphicLayers();
+    const quint8 cell = layers->LayerNeeded(TKClass_Graphic::SignRectangleLayerName, true, false)->Number();
+    layers->LayerNeeded(TKClass_Graphic::SignSymbolsLayerName, true, false);
+    const quint8 preview = layers->LayerNeeded(TKClass_Graphic::SignPreviewLayerName, true, false)->Number();
+    AddRect(QRect(1000, 1000, 200, 200), u"cell"_s)->Basic()->SetLayer(cell);
+    TKClass_DrawRectangle* sample = AddRect(QRect(100, 100, 400, 300), u"sample"_s);
+    sample->Basic()->SetLayer(preview);
+    auto* probe = AddChangeProbe(QRect(700, 100, 400, 300), u"probe"_s);
+    Prepare();
+    SelectShown(probe);
+    const QString library = Document().SignPreviewLibName();
+    EXPECT_EQ(SignRegistry()->FindSignLib(library), nullptr);
+    Surface->DoPropChange(209, 0);
+    EXPECT_NE(SignRegistry()->FindSignLib(library), nullptr);
+    EXPECT_EQ(sample->SignOutLine()->Sign()->SignDefs()->SignTab(), library);
+    EXPECT_EQ(probe->Calls, QStringList{u"redraw"_s});
 }
 
 TEST_F(PaintSurfacePropsTest, GeneralCodesRecalculateRepaintStoreAndReport)
