@@ -3,7 +3,9 @@
 #include "config/KolvexStartupSteps.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
+#include "graphics/window/frames/DLG_GRF_SectionTool.h"
 #include "graphics/window/frames/GRFMain.h"
+#include "graphics/window/frames/Grform.h"
 #include "graphics/window/frames/GraphicsStyleFrames.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMainWindowServices.h"
@@ -17,10 +19,14 @@ void StartGraphicsWindow()
     CreateGraphicOptions();
     InstallGraphicOptionsLoad(&LoadGraphicOptions);
     InstallLayoutOverviewSettingsSave(&SaveQVLayoutsSettings);
+    TKGPaintForm::SectionToolDialog = [](TKClass_Graphic& Graphic, TKClass_SignOutLine& Sign, const QPoint& Pos) {
+        return ShowSectionToolDialog(&Graphic, &Sign, Pos);
+    };
 }
 
 void StopGraphicsWindow()
 {
+    TKGPaintForm::SectionToolDialog = nullptr;
     InstallLayoutOverviewSettingsSave({});
     FreeQVLayouts();
     InstallGraphicOptionsLoad({});

@@ -14,7 +14,11 @@
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/window/frames/DLG_GRF_SectionTool.h"
+#include "graphics/window/frames/GraphicsWindowFrames.h"
 #include "graphics/window/frames/Grform.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "ui/forms/KolvexMainWindowServices.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 
 #include <QtGui/QAction>
@@ -214,6 +218,36 @@ TEST_F(PaintSurfaceSectionTest, ACancelledOrMissingDialogAddsNothingButDropsTheP
         EXPECT_EQ(Picked(), 0) << withDialog;
         EXPECT_TRUE(Document().SectionToolStarted()) << withDialog;
         EXPECT_TRUE(OverlayIsClean()) << withDialog;
+    }
+}
+
+TEST_F(PaintSurfaceSectionTest, TheStartedWindowAsksTheSectionToolDialogAndItsOKAddsTheConnection)
+{
+    // The start of the graphics window installs the join-layers dialog as the surface's dialog.
+    ASSERT_FALSE(static_cast<bool>(TKGPaintForm::SectionToolDialog));
+    StartGraphicsWindow();
+    InstallGraphicOptionsLoad({});
+    InstallLayoutOverviewSettingsSave({});
+    ASSERT_TRUE(static_cast<bool>(TKGPaintForm::SectionToolDialog));
+    AddLog(300);
+    AddLog(1200);
+    ChooseTool("TB_Section");
+    const qsizetype before = Document().GetGraphicObjects()->Count();
+    for (const bool confirm : {false, true}) {
+        Click(Pixel(400, 800));
+        Click(Pixel(1300, 800));
+        ASSERT_EQ(Picked(), 2);
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            auto* form = qobject_cast<TDlgSectionTool*>(dialog);
+            ASSERT_NE(form, nullptr);
+            (confirm ? form->ButtonOK : form->ButtonCancel)->click();
+        });
+        EndLayerChoice();
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+        EXPECT_EQ(driver.Records().size(), 1) << confirm;
+        EXPECT_EQ(Document().GetGraphicObjects()->Count(), before + (confirm ? 1 : 0)) << confirm;
+        EXPECT_EQ(Picked(), 0) << confirm;
     }
 }
 
