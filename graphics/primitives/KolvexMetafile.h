@@ -10,9 +10,9 @@
 // Gradients and textures draw as the brush's colour; Qt's hatch patterns become the platform's
 // hatch styles, dense patterns a solid brush. Clipping is not recorded.
 //
-// The Windows metafile keeps the format's limits: coordinates are unsigned 16 bits (the page
-// is scaled down to fit 32767 units and figures are clamped into it), texts are 8-bit in the
-// system code page, and there is no clipping.
+// The Windows metafile keeps the format's limits: coordinates are 16 bits (the page is scaled
+// down to fit 32767 units and figures are clamped to the signed 16-bit range), texts are 8-bit
+// in the system code page, and there is no clipping.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

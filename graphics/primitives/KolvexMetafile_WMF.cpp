@@ -1,5 +1,6 @@
 // The Windows-metafile writer: a placeable metafile of the standard records, with the format's
-// 16-bit coordinates (the page scaled down to fit 32767 units, figures clamped into it), 8-bit
+// 16-bit coordinates (the page scaled down to fit 32767 units, figures clamped to the signed
+// 16-bit range), 8-bit
 // texts in the system code page and no clipping. (libwmf's canvas writes past its own buffers
 // on 64-bit systems, so the records are written here.)
 
@@ -20,7 +21,6 @@ namespace {
 constexpr quint16 META_EOF = 0x0000;
 constexpr quint16 META_SETBKCOLOR = 0x0201;
 constexpr quint16 META_SETBKMODE = 0x0102;
-constexpr quint16 META_SETMAPMODE = 0x0103;
 constexpr quint16 META_SETPOLYFILLMODE = 0x0106;
 constexpr quint16 META_SETTEXTCOLOR = 0x0209;
 constexpr quint16 META_SETTEXTALIGN = 0x012E;
@@ -32,6 +32,7 @@ constexpr quint16 META_CREATEPENINDIRECT = 0x02FA;
 constexpr quint16 META_CREATEBRUSHINDIRECT = 0x02FC;
 constexpr quint16 META_CREATEFONTINDIRECT = 0x02FB;
 constexpr quint16 META_POLYGON = 0x0324;
+constexpr quint16 META_RECTANGLE = 0x041B;
 constexpr quint16 META_POLYLINE = 0x0325;
 constexpr quint16 META_POLYPOLYGON = 0x0538;
 constexpr quint16 META_TEXTOUT = 0x0521;
@@ -77,10 +78,12 @@ public:
         current = slot;
     }
 
+    // A position: the format's points are signed 16 bits, so figures beyond the page keep
+    // their place up to that range.
     qint16 Clamp(qint32 v) const
     {
         const double scaled = std::round(v * FFactor);
-        return qint16(std::clamp(scaled, 0.0, double(kMaxCoordinate)));
+        return qint16(std::clamp(scaled, -32768.0, double(kMaxCoordinate)));
     }
     qint16 Length(qint32 v) const
     {
@@ -214,10 +217,9 @@ QByteArray WindowsMetafileBytes(const TKolvexMetafileRecording& Recording)
     const qint16 width = std::max<qint16>(1, w.Length(Recording.Size.width()));
     const qint16 height = std::max<qint16>(1, w.Length(Recording.Size.height()));
 
+    // The placeable header maps the window onto the picture: no map mode of its own, which
+    // players take differently without a viewport.
     QByteArray p;
-    TWriter::PutU16(p, 8);   // MM_ANISOTROPIC
-    w.Record(META_SETMAPMODE, p);
-    p.clear();
     TWriter::PutI16(p, 0);
     TWriter::PutI16(p, 0);
     w.Record(META_SETWINDOWORG, p);
@@ -230,6 +232,22 @@ QByteArray WindowsMetafileBytes(const TKolvexMetafileRecording& Recording)
     std::optional<quint16> brush;
     std::optional<quint16> font;
     QByteArray penNow, brushNow, fontNow;
+    // An invisible rectangle over the whole page first: players that size the picture by the
+    // extent of its figures (libwmf does) then keep the page, not only what is drawn on it.
+    {
+        TKolvexMetafileRecord frame;
+        frame.PenStyle = 5;
+        penNow = PenParams(frame, w);
+        w.Replace(META_CREATEPENINDIRECT, penNow, pen);
+        brushNow = BrushParams(frame);
+        w.Replace(META_CREATEBRUSHINDIRECT, brushNow, brush);
+        QByteArray q;
+        TWriter::PutI16(q, height);
+        TWriter::PutI16(q, width);
+        TWriter::PutI16(q, 0);
+        TWriter::PutI16(q, 0);
+        w.Record(META_RECTANGLE, q);
+    }
     std::optional<quint16> bkMode, fillMode;
     std::optional<quint32> bkColor, textColor;
     bool alignSet = false;

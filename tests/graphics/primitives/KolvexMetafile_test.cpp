@@ -113,6 +113,26 @@ TEST_F(MetafileDeviceTest, WindowsMetafileScalesLargePagesIntoSixteenBits)
     EXPECT_EQ(played.pixel(150, 10) & 0xFFFFFF, 0xFFFFFFu);
 }
 
+// A figure on part of the page keeps its place: players that size the picture by what is
+// drawn (libwmf) see the whole page.
+TEST_F(MetafileDeviceTest, AFigureOnPartOfThePageKeepsItsPlace)
+{
+    for (TKolvexMetafileKind kind : {TKolvexMetafileKind::Enhanced, TKolvexMetafileKind::Windows}) {
+        TKolvexMetafileDevice device(kind, QSize(2100, 1000), 254);
+        {
+            TKolvexDC dc(&device);
+            dc.FillRect(0, 0, 1050, 500, QBrush(Qt::black));
+        }
+        auto metafile = TSMetafile::Create();
+        metafile->AssignFromEMFHandle(device.Bytes());
+        TKRect whole{0, 0, 210, 100};
+        const QImage played = Drawn(210, 100, [&](TKolvexDC& dc) { ASSERT_TRUE(metafile->StrBlt(dc, whole, false)); });
+        EXPECT_EQ(played.pixel(50, 25) & 0xFFFFFF, 0u) << int(kind);
+        EXPECT_EQ(played.pixel(150, 25) & 0xFFFFFF, 0xFFFFFFu) << int(kind);
+        EXPECT_EQ(played.pixel(50, 75) & 0xFFFFFF, 0xFFFFFFu) << int(kind);
+    }
+}
+
 TEST_F(MetafileDeviceTest, AFileThatCannotBeWrittenRaisesAndLeavesNoFile)
 {
     TKolvexMetafileDevice device(TKolvexMetafileKind::Enhanced, QSize(40, 20), 96);
