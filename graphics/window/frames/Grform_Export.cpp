@@ -443,15 +443,16 @@ bool TKGPaintForm::DoPrintReport(bool DoShowPrinterDialog, const QString& PrintF
     }
     printer.SetTitle(QStringLiteral("Kolvex-System"));
     const TKClass_Graphic* first = layouts->Layout(0);
-    printer.SetPageParams(first->GetPageSizeX(), first->GetPageSizeY());
+    qint32 paperX = first->GetPageSizeX();
+    qint32 paperY = first->GetPageSizeY();
+    printer.SetPageParams(paperX, paperY);
     printer.BeginDoc();
     try {
         for (qsizetype i = 0; i < layouts->Count(); ++i) {
             TKClass_Graphic* layout = layouts->Layout(i);
-            if (i > 0) {
-                printer.TrySetNewPageParams(layout->GetPageSizeX(), layout->GetPageSizeY());
+            // Another paper begins its own sheet; the same paper needs a new sheet here.
+            if (i > 0 && !printer.CheckPageParamsChange(paperX, paperY, layout->GetPageSizeX(), layout->GetPageSizeY()))
                 printer.NewPage();
-            }
             layout->K4_ActPrnPage = 1;
             layout->PrintGraph(printer);
         }
