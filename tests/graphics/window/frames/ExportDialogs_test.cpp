@@ -293,8 +293,9 @@ TEST_F(ProjectionDialogTest, AScaleOfZeroIsRefusedAndTheOldValueKept)
             // OK with an empty scale warns again and keeps the dialog until the value is back.
             typeInto(scale, QString());
             ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK")));
-            if (dialog->isVisible())
+            if (dialog->isVisible()) {
                 ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, QStringLiteral("OK")));
+            }
         });
     });
     driver.ExpectClick(QStringLiteral("OK"));

@@ -7,6 +7,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
+#include "core/model/TK_StreamClipboard.h"
 #include "core/messages/MessageText.h"
 #include "core/util/TextFiles.h"
 #include "graphics/document/KolvexReportElement.h"
@@ -34,6 +35,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
@@ -175,17 +177,20 @@ TEST_F(SurfaceExportTest, EveryPictureTypeIsWrittenAndReadsBack)
         params.JPGCom = 90;
         ASSERT_TRUE(Surface->ExportImageToFile(Path(c.Name), params));
         const QByteArray bytes = FileBytes(Path(c.Name));
-        if (c.Bits)
+        if (c.Bits) {
             EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), c.Bits);
+        }
         const QImage image(Path(c.Name));
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(420, 200));
         EXPECT_LT(qGray(image.pixel(50, 100)), 40) << "the black half";
         EXPECT_GT(qGray(image.pixel(350, 100)), 215) << "the white half";
-        if (c.Type == kleft_JPG)
+        if (c.Type == kleft_JPG) {
             EXPECT_EQ(image.format() == QImage::Format_Grayscale8, c.ColRes == 2);
-        if (c.Type == kleft_BMP)
+        }
+        if (c.Type == kleft_BMP) {
             EXPECT_NEAR(image.dotsPerMeterX(), 7874, 1) << "200 dpi";
+        }
     }
 
     for (const char* name : {"page.emf", "page.wmf"}) {
@@ -428,6 +433,47 @@ TEST_F(SurfaceExportTest, TheProjectionModelEditsACopyOfThePage)
     EXPECT_DOUBLE_EQ(point->RX(), Document().GetGraphicPage()->GetWX(point->X()));
     EXPECT_EQ(Surface->GetBackStepMenuName(), u"&Undo: Change projection parameters\tCtrl+Z"_s);
     EXPECT_TRUE(Sink.PostedCodes().contains(27));
+}
+
+// Copying offers the selection as the metafile of the clipboard option too.
+TEST_F(SurfaceExportTest, CopyOffersTheMetafileOfTheClipboardOption)
+{
+    TKMemoryClipboard clipboard;
+    TKClipboardBackendScope scope(&clipboard);
+    TKClass_PaintProbe* left = AddProbe(Document(), QRect(100, 100, 400, 300));
+    TKClass_PaintProbe* right = AddProbe(Document(), QRect(900, 100, 400, 300));
+    Document().CalcAllDraw();
+    const struct {
+        bool Windows;
+        const char* Type;
+        const char* Other;
+    } cases[] = {{true, "image/x-wmf", "image/x-emf"}, {false, "image/x-emf", "image/x-wmf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        GraphicOptions().WMFToClipBoard = c.Windows;
+        Document().SetAllSelectionFlag(false);
+        left->SetSelectionFlag(true);
+        right->SetSelectionFlag(true);
+        Surface->SelectionChangedSelectUnknown();
+        Surface->DoCopyToClipboard(true, true, false);
+        const QMimeData* copied = clipboard.MimeData();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_FALSE(copied->hasFormat(QString::fromLatin1(c.Other)));
+        auto metafile = TSMetafile::Create();
+        metafile->AssignFromEMFHandle(copied->data(QString::fromLatin1(c.Type)));
+        EXPECT_EQ(metafile->IsEMF(), !c.Windows);
+        // The extent of both, 1300 × 300: the left probe black, the gap between them empty.
+        QImage played(260, 60, QImage::Format_RGB32);
+        played.fill(Qt::white);
+        {
+            TKolvexDC dc(&played);
+            TKRect rect{0, 0, 260, 60};
+            ASSERT_TRUE(metafile->StrBlt(dc, rect, false));
+        }
+        EXPECT_LT(qGray(played.pixel(40, 30)), 40);
+        EXPECT_GT(qGray(played.pixel(130, 30)), 215);
+        EXPECT_LT(qGray(played.pixel(220, 30)), 40);
+    }
 }
 
 } // namespace
