@@ -46,6 +46,7 @@ class TKO_LinkJumpHistory;
 class TKClass_LayoutList;
 class TKClass_LayoutReport;
 class TKolvexDC;
+struct TKL_ExportParams;
 class TKolvexFrameHandler;
 class TKolvexPrinter;
 class TWO_System;
@@ -481,6 +482,38 @@ public:
     // The polyline import dialog at the surface's centre; when polylines were added, the undo
     // step "Import polylines", a redraw and code 27 to the window. Whether any were added.
     bool ImportPolys();
+
+    // ---- Exports and the projection model (Grform_Export.cpp) ----
+    // The page as a picture file of EP.FileType: WMF and EMF through the metafile device (at
+    // 254 dpi, times the metafile scale when it is on), DXF through the elements' export groups
+    // and the document's DXF writer, BMP, JPG and PNG as a raster with EP.MaxRes pixels on the
+    // longer side and the chosen colour depth (JPG: 8-bit grey up to 8 bits, else 24-bit colour;
+    // EP.JPGCom quality). Written through a temporary file; EKolvexError 1709 when the file cannot
+    // be written. False without a document or with an empty page.
+    bool ExportImageToFile(const QString& FileName, const TKL_ExportParams& EP);
+    // The picture export command: the export dialog at the surface's centre (the page's longer
+    // side, the last DPI), the save dialog of the chosen type, the file. Whether one was written.
+    bool ExportImage();
+    // The projection model command: a copy of the page in the projection dialog at the
+    // surface's centre; on OK the copy goes back, every world coordinate is recalculated, the
+    // document is marked changed and the undo step 1541 stored. Whether the page changed.
+    bool ChangePrjSysParams();
+    // Every polyline element (inside groups too) as one feature of an ungenerate line file
+    // (identifier 1, 2, ...; world coordinates when the projection is on), then "END"; system
+    // code page, CR LF, through a temporary file. The number of polylines written; nothing is
+    // written without one.
+    qint32 ExportPolyToFile(const QString& FileName);
+    // The polyline export command: the save dialog (*.lin), then ExportPolyToFile.
+    bool ExportPoly();
+    // The report elements of the top-level frames into a new workbook saved to the file (one
+    // sheet per report). False without reports.
+    bool ExportExcelToFile(const QString& FileName);
+    // The report export command: the save dialog (*.xlsx), then ExportExcelToFile.
+    bool ExportExcel();
+    // Prints the active report's layouts (FillPrintLL) in one job, each on sheets of its own
+    // with its page size; into the PDF file when one is named (through a temporary file). True
+    // only when a job was completed; false without an active report.
+    bool DoPrintReport(bool DoShowPrinterDialog, const QString& PrintFileName);
 
     // ---- Clipboard (Grform_Clipboard.cpp) ----
     bool AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, bool& CopyImageOnly) const;

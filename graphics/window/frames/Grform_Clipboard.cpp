@@ -7,8 +7,10 @@
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/KolvexDrawOptions.h"
 #include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/primitives/KolvexMetafile.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
+#include "graphics/window/KL_TC.h"
 #include "ui/forms/KolvexUIResources.h"
 
 #include <QtCore/QBuffer>
@@ -114,7 +116,7 @@ void DrawSelection(TKClass_Graphic& Graphic, QPaintDevice& Device, const TKRect&
     Graphic.DrawAll(&dc, nullptr, options, world);
 }
 
-// The copied elements' clipboard content with the PNG and SVG pictures of them added.
+// The copied elements' clipboard content with the metafile, PNG and SVG pictures of them added.
 void AddSelectionPictures(TKClass_Graphic& Graphic, bool All)
 {
     TKClipboardBackend* backend = ClipboardBackend();
@@ -145,9 +147,19 @@ void AddSelectionPictures(TKClass_Graphic& Graphic, bool All)
         generator.setViewBox(QRect(QPoint(0, 0), size));
         DrawSelection(Graphic, generator, extent, size, All);
     }
+    // The metafile of the clipboard option: a Windows or an enhanced metafile.
+    const bool windowsMetafile = GraphicOptions().WMFToClipBoard;
+    QByteArray metafile;
+    {
+        TKolvexMetafileDevice device(windowsMetafile ? TKolvexMetafileKind::Windows : TKolvexMetafileKind::Enhanced, size, 96);
+        DrawSelection(Graphic, device, extent, size, All);
+        metafile = device.Bytes();
+    }
     auto* data = new QMimeData;
     for (const QString& format : current->formats())
         data->setData(format, current->data(format));
+    if (!metafile.isEmpty())
+        data->setData(windowsMetafile ? QStringLiteral("image/x-wmf") : QStringLiteral("image/x-emf"), metafile);
     if (!png.isEmpty())
         data->setData(QStringLiteral("image/png"), png);
     if (!svg.isEmpty())
