@@ -27,11 +27,11 @@
 namespace TK_QVLayoutPrint_impl {
 namespace {
 
-constexpr quint16 kMsgPrintGraphic = 2422;
-constexpr quint16 kMsgObjectsToPrint = 8804;
-constexpr quint16 kMsgConfirmation = 1732;
-constexpr quint16 kMsgCannotWrite = 1709;
-const QString kJobTitle = QStringLiteral("Kolvex-System");
+constexpr quint16 kQVPMsgPrintGraphic = 2422;
+constexpr quint16 kQVPMsgObjectsToPrint = 8804;
+constexpr quint16 kQVPMsgConfirmation = 1732;
+constexpr quint16 kQVPMsgCannotWrite = 1709;
+const QString kQVPJobTitle = QStringLiteral("Kolvex-System");
 
 // A PDF written beside its target under a temporary name and renamed onto the target when its
 // job completed; removed on every other path.
@@ -43,7 +43,7 @@ public:
         QTemporaryFile file(QFileInfo(FTarget).absolutePath() + QStringLiteral("/.kolvex-print-XXXXXX.pdf"));
         file.setAutoRemove(false);
         if (!file.open())
-            throw EKolvexError::CreateResFmt(kMsgCannotWrite, {FTarget});
+            throw EKolvexError::CreateResFmt(kQVPMsgCannotWrite, {FTarget});
         FTemporary = file.fileName();
     }
     ~TPdfTarget()
@@ -61,7 +61,7 @@ public:
         std::filesystem::rename(QFile::encodeName(FTemporary).toStdString(), QFile::encodeName(FTarget).toStdString(),
                                 error);
         if (error)
-            throw EKolvexError::CreateResFmt(kMsgCannotWrite, {FTarget});
+            throw EKolvexError::CreateResFmt(kQVPMsgCannotWrite, {FTarget});
         FTemporary.clear();
     }
 
@@ -256,7 +256,7 @@ QString TQVPrintFileNames::FileFor(const TKClass_KQResultObject& Object, bool By
     FUsed.insert(name.toCaseFolded());
     const QString path = QDir(FFolder).filePath(name + QStringLiteral(".PDF"));
     if (QFileInfo(path).absoluteDir().absolutePath() != FFolder)
-        throw EKolvexError::CreateResFmt(kMsgCannotWrite, {path});
+        throw EKolvexError::CreateResFmt(kQVPMsgCannotWrite, {path});
     return path;
 }
 
@@ -299,7 +299,7 @@ bool TKClass_QVLayout::PrintLayout(bool ShowDialogs, const QString& PrintDevice,
     const qint32 pages = info ? std::max(1, info->PageCount) : 1;
     if (!preparePrinter(printer, ShowDialogs && folder.isEmpty(), multi ? pages : 0))
         return false;
-    printer.SetTitle(kJobTitle);
+    printer.SetTitle(kQVPJobTitle);
     if (folder.isEmpty()) {
         QString file;
         if (!jobFile(printer, graphic, PrintFileName, file))
@@ -310,7 +310,7 @@ bool TKClass_QVLayout::PrintLayout(bool ShowDialogs, const QString& PrintDevice,
     }
 
     IKolvexInteraction& interaction = KolvexInteraction();
-    TKActionScope action(kMsgPrintGraphic, count + 1, kdaOpt_AllowCancel);
+    TKActionScope action(kQVPMsgPrintGraphic, count + 1, kdaOpt_AllowCancel);
     struct TResetCounter {
         TKClass_Graphic& Graphic;
         ~TResetCounter() { Graphic.K4_ActPrnPage = 1; }
@@ -399,8 +399,8 @@ bool TKClass_QVLayout::PrintReport(bool ShowDialogs, const QString& PrintDevice,
     IKolvexInteraction& interaction = KolvexInteraction();
     if (ShowDialogs) {
         if (hasMulti) {
-            const QString question = FormatMessagePattern(MessageText(kMsgObjectsToPrint), {count});
-            if (interaction.Ask(question, MessageText(kMsgConfirmation), {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+            const QString question = FormatMessagePattern(MessageText(kQVPMsgObjectsToPrint), {count});
+            if (interaction.Ask(question, MessageText(kQVPMsgConfirmation), {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
                 return false;
         } else if (!ShowPrintPerObjectDialog(count, folder, byIdentifier)) {
             return false;
@@ -413,7 +413,7 @@ bool TKClass_QVLayout::PrintReport(bool ShowDialogs, const QString& PrintDevice,
         printer.CheckDeviceName(PrintDevice);
     if (!preparePrinter(printer, ShowDialogs && folder.isEmpty(), 0))
         return false;
-    printer.SetTitle(kJobTitle);
+    printer.SetTitle(kQVPJobTitle);
     if (folder.isEmpty()) {
         QString file;
         if (!jobFile(printer, *layouts.first()->GGraphic, PrintFileName, file))
@@ -475,7 +475,7 @@ bool TKClass_QVLayout::PrintReport(bool ShowDialogs, const QString& PrintDevice,
     firstLayoutSetup();
     bool completed = false;
     if (hasMulti) {
-        TKActionScope action(kMsgPrintGraphic, qint32(layouts.size()) + 1, kdaOpt_AllowCancel);
+        TKActionScope action(kQVPMsgPrintGraphic, qint32(layouts.size()) + 1, kdaOpt_AllowCancel);
         for (TKClass_QVLayout* layout : std::as_const(layouts)) {
             if (interaction.ActionCancelled())
                 break;
@@ -496,7 +496,7 @@ bool TKClass_QVLayout::PrintReport(bool ShowDialogs, const QString& PrintDevice,
         }
         completed = run.Finish();
     } else if (!folder.isEmpty()) {
-        TKActionScope action(kMsgPrintGraphic, count + 1, kdaOpt_AllowCancel);
+        TKActionScope action(kQVPMsgPrintGraphic, count + 1, kdaOpt_AllowCancel);
         TQVPrintFileNames names(folder);
         for (qint32 i = 0; i < count && !interaction.ActionCancelled(); ++i) {
             const TKClass_KQResultObject* hit = hits->Object(i);
@@ -510,7 +510,7 @@ bool TKClass_QVLayout::PrintReport(bool ShowDialogs, const QString& PrintDevice,
         if (!names.Renamed().isEmpty())
             interaction.SetActionTxt(names.Renamed().join(QStringLiteral(", ")));
     } else {
-        TKActionScope action(kMsgPrintGraphic, count + 1, kdaOpt_AllowCancel);
+        TKActionScope action(kQVPMsgPrintGraphic, count + 1, kdaOpt_AllowCancel);
         for (qint32 i = 0; i < count && !interaction.ActionCancelled(); ++i)
             printObject(i);
         completed = run.Finish();
