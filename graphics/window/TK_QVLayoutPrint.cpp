@@ -446,10 +446,9 @@ bool TKClass_QVLayout::PrintReport(bool ShowDialogs, const QString& PrintDevice,
             printer.BeginDoc();
             return;
         }
-        const quint32 job = printer.JobID();
-        // A refused change inside the job ends it and begins a new one on the new paper.
-        printer.CheckPageParamsChange(currentX, currentY, x, y);
-        if (printer.JobID() == job)
+        // Another size: the printer begins the new sheet on the new paper (or, when the device
+        // refuses the change inside the job, a new job on it).
+        if (!printer.CheckPageParamsChange(currentX, currentY, x, y))
             printer.NewPage();
     };
     const auto printGraphic = [&](TKClass_Graphic& Graphic) {
