@@ -623,6 +623,9 @@ void TGRF_MAIN::QuickView_RunTool(qint32 Tag)
 
 void TGRF_MAIN::QuickView_COMLayoutNeeded(const QString& Params)
 {
+    // A window started for the client shows its pages: the overview is switched on first.
+    if (!QuickView_Visible())
+        QuickView_On();
     TKClass_QVLayouts* overview = QVLayouts();
     if (!overview || !QuickView_Visible())
         return;
