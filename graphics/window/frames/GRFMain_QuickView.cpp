@@ -22,6 +22,7 @@
 #include "graphics/window/frames/QV_ThumbView.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexServices.h"
 #include "ui/frames/TKolvexClassEditPanel.h"

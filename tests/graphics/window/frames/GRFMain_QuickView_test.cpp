@@ -6,6 +6,7 @@
 
 #include "config/TK_KolvexConfigSystem.h"
 #include "core/collections/TExtIniFile.h"
+#include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/TK_KQResult.h"
