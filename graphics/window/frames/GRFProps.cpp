@@ -32,6 +32,7 @@ const QString kPropsKey = QStringLiteral("ChildWindows\\GRFMAIN");
 const QString kPropsSection = QStringLiteral("Graphic");
 constexpr quint16 kMsgObjectProperties = 1098;
 constexpr qint32 kHelpGraphicsWindow = 33;
+constexpr qint32 kHelpLayoutOverview = 149;
 constexpr quint16 kGClassNameChanged = 295;
 
 TKolvexFrameHandler* Handler()
@@ -365,5 +366,6 @@ void TGRF_MAIN::CallHelp()
         Handler()->CallHelp();
         return;
     }
-    ShowHelpTopic(kHelpGraphicsWindow);
+    // The overview has its own topic.
+    ShowHelpTopic(QuickView_Visible() ? kHelpLayoutOverview : kHelpGraphicsWindow);
 }

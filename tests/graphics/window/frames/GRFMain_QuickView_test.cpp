@@ -356,6 +356,9 @@ TEST_F(QuickViewWindowTest, TheToolsToggleFullScreenSwitchModesAndStartWork)
     Window->QuickView_ToolButton(914)->click();
     EXPECT_FALSE(Window->Props_PageActive());
     EXPECT_TRUE(Window->QuickView_ToolButton(914)->isChecked());
+    Window->CallHelp();
+    ASSERT_FALSE(Help.Topics.isEmpty());
+    EXPECT_EQ(Help.Topics.last(), 149) << "the overview's help topic";
     Window->QuickView_ToolButton(914)->click();
     EXPECT_TRUE(Window->Props_PageActive());
 
