@@ -216,7 +216,13 @@ void TGRF_MAIN::QuickView_On()
         QuickView_ChangeVisuals();
         CreateQVLayouts(errors);
         PNQVTools->show();
-        QuickView_HandleKOMChange(page, true, false);
+        // Problems of the node's favourites are raised with the others once the overview stands.
+        try {
+            QuickView_HandleKOMChange(page, true, false);
+        } catch (const EKolvexError& error) {
+            for (const QString& line : error.Errors().isEmpty() ? QStringList{error.Message()} : error.Errors())
+                errors.Add(line);
+        }
         Props_WriteRegEntries();
         if (TKolvexFrameHandler* handler = GraphicFrameHandler())
             handler->SetAutoExpand(false);

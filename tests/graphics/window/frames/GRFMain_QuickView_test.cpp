@@ -396,6 +396,33 @@ TEST_F(QuickViewWindowTest, TheToolsToggleFullScreenSwitchModesAndStartWork)
     EXPECT_FALSE(Window->QuickView_Visible());
 }
 
+// ---- Automation ----
+
+TEST_F(QuickViewWindowTest, AnAutomationClientOpensTheOverviewOnTheLayoutItNames)
+{
+    const QString file = Folder_.filePath(u"Client.KLO"_s);
+    TKOwned<TKClass_Graphic> stored = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    stored->SetIsLayout(true);
+    stored->SetDescription(u"Client layout"_s);
+    stored->SaveToFile(file);
+    ASSERT_FALSE(Window->QuickView_Visible());
+    // The layout file is read at once.
+    struct TLoading {
+        bool Previous = QVBackgroundLoading();
+        TLoading() { SetQVBackgroundLoading(false); }
+        ~TLoading() { SetQVBackgroundLoading(Previous); }
+    } loading;
+    Window->QuickView_COMLayoutNeeded(file);
+    EXPECT_TRUE(Window->QuickView_Visible()) << "the overview is switched on for the client";
+    auto* shown = ObjectAs<TKClass_QVLayout>(Surface()->CurrentQVLayout);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(QVPathIdentity(shown->FileName), QVPathIdentity(file));
+    ASSERT_NE(Surface()->GGraphic(), nullptr);
+    EXPECT_EQ(Surface()->GGraphic()->Description(), u"Client layout"_s);
+    // A layout of a list that does not exist raises the overview's error.
+    EXPECT_THROW(Window->QuickView_COMLayoutNeeded(u"LAYOUT:Log|"_s + Folder_.filePath(u"missing.KLL"_s)), EKolvexError);
+}
+
 // ---- The save-work dialog ----
 
 TEST_F(QuickViewWindowTest, TheSaveWorkQuestionAnswersAndChecksItsInput)
