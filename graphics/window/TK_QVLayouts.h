@@ -250,6 +250,18 @@ public:
     QString GetSaveAsNewFileName(const QString& NewName) const;
     bool HasSaveAsNewName(const QString& NewName) const;
 
+    // ---- Printing per object (TK_QVLayoutPrint.cpp) ----
+
+    // The folder holding the layout; none outside a folder.
+    TKClass_QVLayoutFolder* ParentFolder() const;
+    // Prints for the overview's objects: a layout of a report folder prints its report, any
+    // other itself; nothing without a folder or with a destination other than the printer.
+    // PrintDevice is an alias of the configured output devices or empty; PrintFileName a PDF
+    // for the whole output or empty. True when a print job was completed.
+    bool Print(bool ShowDialogs, const QString& PrintDevice, const QString& PrintFileName);
+    bool PrintLayout(bool ShowDialogs, const QString& PrintDevice, const QString& PrintFileName);
+    bool PrintReport(bool ShowDialogs, const QString& PrintDevice, const QString& PrintFileName);
+
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override;
     TK_KolvexClass GetFrameClass(TK_Kolvex* ReferenceObject) const override;

@@ -346,7 +346,7 @@ bool TGRF_MAIN::CanCloseActivePage()
         return false;
     if (!surface->Graphic_BadGraph())
         return true;
-    return SaveFreeGraphQuery();
+    return surface->CurrentQVLayout ? SaveQVGraphQuery() : SaveFreeGraphQuery();
 }
 
 void TGRF_MAIN::DoFileClose()
@@ -535,6 +535,9 @@ void TGRF_MAIN::HandleGraphicMessage(quint16 Code, qintptr Argument)
         else
             ResetDrawingTool();
         break;
+    case 33:
+        QuickView_PageTo(qint32(Argument));
+        break;
     case 34:
         surface->ZoomToPage();
         break;
@@ -571,6 +574,10 @@ void TGRF_MAIN::ApplyNodeToPages()
 {
     // Every layout-list page shows the node's object in its first object frame; the properties
     // panel lets go of the active page's element meanwhile.
+    if (QuickView_Visible()) {
+        QuickView_HandleKOMChange(ActivePage(), true, true);
+        return;
+    }
     auto* node = dynamic_cast<TKOM_Elementar*>(KOMClass());
     {
         TPropConnectionGuard stop(this);

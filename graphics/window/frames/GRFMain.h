@@ -23,6 +23,9 @@
 #include <optional>
 
 class QAbstractButton;
+class QLabel;
+class TKClass_QVLayout;
+class TQV_ThumbView;
 class QSplitter;
 class TKE_ComCtrlTreeViewHandler;
 class TKolvexComponentBorder;
@@ -311,17 +314,64 @@ public:
     void DoLageplan() override;
     void MsgFromPalette(qint32 Command, qintptr Argument) override;
     void ChangeZOZAVADSign() override;
-    void QuickView_DetailViewNeeded() override {}
+    void QuickView_DetailViewNeeded() override;
     void LoadFile(const QString& FileName) override;
     void SetLoadOnStartFile(const QString& FileName) override { LoadOnStartFile = FileName; }
     void SetStartWithQV(bool Value) override { StartWithQV = Value; }
-    void QuickView_Off() override {}
-    void QuickView_On() override {}
+    void QuickView_Off() override { QuickView_Off(false); }
+    void QuickView_On() override;
     void COM_OpenGraphicFile(const QString& IniText) override;
-    void QuickView_COMLayoutNeeded(const QString&) override {}
+    void QuickView_COMLayoutNeeded(const QString& Params) override;
     // The active page prints with the parameters' dialogs, device and file; 1 when a job was
     // completed, 0 without a page or when nothing was printed.
     qint32 Print_COMPrint(const QString& Params) override;
+
+    // ---- The layout overview (GRFMain_QuickView.cpp).
+    // The overview's controls, made at its first use: the panel above the pages with its label
+    // and tool panel (tools 911 to 916), and the thumbnails below.
+    TKolvexPanel* PNQVTools = nullptr;
+    QLabel* PNQVToolsLB = nullptr;
+    TKolvexPanel* PNQVGrfTools = nullptr;
+    TKolvexComponentBorder* QVThumbsBorder = nullptr;
+    TQV_ThumbView* QVThumbView = nullptr;
+    void QuickView_BuildControls();
+    QToolButton* QuickView_ToolButton(qint32 Tag) const;
+    // In the overview exactly while the status bar is hidden.
+    bool QuickView_Visible() const;
+    bool QuickView_ThumbsShown() const;
+    void QuickView_ChangeVisuals();
+    void QuickView_SetTBSVisible();
+    void QuickView_ShowGraphicView(bool Show);
+    void QuickView_ToogleFullScreen();
+    // Back to graphic mode; with WorkWithLayout the page works on the current quick layout's
+    // graphic.
+    void QuickView_Off(bool WorkWithLayout);
+    void QuickView_StartQVWork(TGRF_Page* Page, TKClass_QVLayout* Layout);
+    void QuickView_SwitchMode();
+    // The properties tree's selection (code 101 in the overview); the object shown directly.
+    void QuickView_HandleTVChange(TGRF_Page* Page);
+    void QuickView_ShowTreeObject(TGRF_Page* Page, TK_Kolvex* Selected);
+    void QuickView_HandleKOMChange(TGRF_Page* Page, bool NewAssignment, bool RefreshFrame);
+    // A change code of the overview's frames (code 100 in the overview).
+    void QuickView_HandlePropChange(TGRF_Page* Page, quint16 Code);
+    void QuickView_AssignKOMObjects(TGRF_Page* Page, qint32 StartIndex);
+    // Notification 33: the objects of page n (from 1) are shown.
+    void QuickView_PageTo(qint32 Page);
+    // Whether a print job was completed; the quick layout shows its first objects afterwards.
+    bool QuickView_ExecutePrint(TGRF_Page* Page, bool ShowDialogs, const QString& PrintFileName,
+                                const QString& PrintDevice);
+    bool QuickView_Print(TGRF_Page* Page);
+    // Automation: 1 when a job was completed, 0 with thumbnails shown, without objects or when
+    // nothing was printed.
+    qint32 QuickView_COMPrint(bool ShowDialogs, const QString& PrintDevice, const QString& PrintFileName);
+    bool QuickView_CheckQVWorking(quint16 CaptionMsg, TGRF_Page*& Page);
+    void QuickView_QVWork();
+    void QuickView_QVMakeThumb();
+    void QuickView_QVConfig();
+    void QuickView_RunTool(qint32 Tag);
+    void QuickView_ThumbsDblClick();
+    // The save question of work on a quick layout; the document form without one.
+    bool SaveQVGraphQuery();
 
     // ---- Archive documents.
     TGRFADCAddType GetGRFADCAddType() const;

@@ -391,6 +391,8 @@ qint32 TGRF_MAIN::Print_COMPrint(const QString& Params)
         ini.ReadString(section, QStringLiteral("ShowPrintDialog"), QString()).compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
     const QString device = ini.ReadString(section, QStringLiteral("PrintDevice"), QString());
     const QString file = ini.ReadString(section, QStringLiteral("PrintFileName"), QString());
+    if (QuickView_Visible())
+        return QuickView_COMPrint(showDialogs, device, file);
     ResetDrawingTool();
     return surface->ExecutePrint(showDialogs, device, file) ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/window/TK_QVLayouts.h"
 #include "graphics/window/frames/Grform.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexServices.h"
@@ -31,6 +32,7 @@ const QString kPropsKey = QStringLiteral("ChildWindows\\GRFMAIN");
 const QString kPropsSection = QStringLiteral("Graphic");
 constexpr quint16 kMsgObjectProperties = 1098;
 constexpr qint32 kHelpGraphicsWindow = 33;
+constexpr qint32 kHelpLayoutOverview = 149;
 constexpr quint16 kGClassNameChanged = 295;
 
 TKolvexFrameHandler* Handler()
@@ -231,7 +233,10 @@ void TGRF_MAIN::CheckPropsElement()
     handler->SetMsgIdent(KolvexGClassPropertyChangeMessage());
 
     TK_Kolvex* show = nullptr;
-    if (TKClass_Graphic* graphic = surface->GGraphic()) {
+    if (QuickView_Visible()) {
+        // The overview's tree of layout lists, folders and layouts.
+        show = QVLayouts();
+    } else if (TKClass_Graphic* graphic = surface->GGraphic()) {
         surface->ClearHighlightElement();
         if (graphic->K4_SelectedElement)
             show = graphic->K4_SelectedElement;
@@ -327,6 +332,14 @@ void TGRF_MAIN::HandleKolvexMessage(quint16 ident, qintptr first, qintptr second
     if (!surface || !surface->GGraphic())
         return;
     QScopedValueRollback<bool> inWork(PropChangeInWork, true);
+    if (QuickView_Visible() && (first == 100 || first == 101)) {
+        // The overview's frames and tree.
+        if (first == 100)
+            QuickView_HandlePropChange(ActivePage(), quint16(second));
+        else
+            QuickView_HandleTVChange(ActivePage());
+        return;
+    }
     switch (first) {
     case 100:
         // The surface applies the change code of the frames.
@@ -353,5 +366,6 @@ void TGRF_MAIN::CallHelp()
         Handler()->CallHelp();
         return;
     }
-    ShowHelpTopic(kHelpGraphicsWindow);
+    // The overview has its own topic.
+    ShowHelpTopic(QuickView_Visible() ? kHelpLayoutOverview : kHelpGraphicsWindow);
 }

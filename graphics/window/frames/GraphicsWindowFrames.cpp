@@ -3,6 +3,7 @@
 #include "config/KolvexStartupSteps.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
+#include "graphics/window/frames/DLG_Print_Printer.h"
 #include "graphics/window/frames/DLG_GRF_SectionTool.h"
 #include "graphics/window/frames/GRFMain.h"
 #include "graphics/window/frames/Grform.h"
@@ -42,4 +43,6 @@ void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps)
                    [key] { *key = AddMethodClassRegistration(&RegisterGraphicsWindowMethods); },
                    [key] { RemoveMethodClassRegistration(*key); });
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics style frames"), &RegisterGraphicsStyleFrames);
+    Steps.Register(kstp_UserInterface, QStringLiteral("layout overview print dialogs"), &RegisterQVLayoutPrintDialogs,
+                   &UnregisterQVLayoutPrintDialogs);
 }

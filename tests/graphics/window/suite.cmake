@@ -6,3 +6,13 @@ kolvex_add_test(graphics_window DIR tests/graphics/window EXCLUDE frames
 target_sources(test_graphics_window PRIVATE ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)
 # The layout loaders are waited for with QTest::qWaitFor.
 target_link_libraries(test_graphics_window PRIVATE Qt6::Test)
+# Printing per object runs over a small project database with the object-frame tests' fixture
+# and the project objects of object types built in code.
+target_sources(test_graphics_window PRIVATE
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicGroup_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/ElementGeometry_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/graphics/document/TK_Graphic_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/Layers_fixture.cpp)
