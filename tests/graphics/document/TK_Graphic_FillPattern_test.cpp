@@ -264,13 +264,20 @@ TEST_F(FillPatternTest, PreviewFillsTheSampleShapesAndLivesWithTheDocument)
     EXPECT_EQ(Graphic->K4_UpdRectNew, (TKRect{50, 60, 600, 600}));
     EXPECT_TRUE(Sink.Calls.contains(u"post 16 0"_s));
 
-    // Each refresh replaces the library; the undo step refreshes it first.
+    // Each refresh builds the library anew from the pattern (addresses may be reused, so the
+    // sign's commands show it); the undo step refreshes it first.
+    const auto previewCommands = [] {
+        const TKClass_SignLib* preview = SignRegistry()->FindSignLib(u"$MS00042"_s);
+        return preview && preview->GetSignByNumber(1) ? Commands(preview->GetSignByNumber(1)->GetCommands(0, false))
+                                                      : QStringList();
+    };
+    Add<TKClass_DrawLine>(SymbolsLayer(), 1000, 1000, 100, 0);
     Graphic->SIG_Change();
-    EXPECT_NE(SignRegistry()->FindSignLib(u"$MS00042"_s), library);
+    EXPECT_EQ(previewCommands().size(), 2) << previewCommands().join(u" | "_s).toStdString();
     Graphic->InitialisizeBackSteps();
-    const TKClass_SignLib* beforeStep = SignRegistry()->FindSignLib(u"$MS00042"_s);
+    Add<TKClass_DrawLine>(SymbolsLayer(), 1000, 1000, 50, 0);
     Graphic->StoreToBackStream(QString(), 1520, true);
-    EXPECT_NE(SignRegistry()->FindSignLib(u"$MS00042"_s), beforeStep);
+    EXPECT_EQ(previewCommands().size(), 3) << previewCommands().join(u" | "_s).toStdString();
 
     const qsizetype loaded = SignRegistry()->LoadedCount();
     Graphic.reset();
