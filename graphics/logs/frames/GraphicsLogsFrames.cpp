@@ -17,6 +17,10 @@
 #include "graphics/logs/frames/TKFRM_LogSubLayersBISWENParams.h"
 #include "graphics/logs/frames/TKFRM_LogSubLayersSymbol.h"
 #include "graphics/logs/frames/TKFRM_LogTableType.h"
+#include "graphics/logs/frames/TKFRM_MObjectFrameElevation.h"
+#include "graphics/logs/frames/TKFRM_MObjectFrameLink.h"
+#include "graphics/logs/frames/TKFRM_MObjectFrameParams.h"
+#include "graphics/logs/frames/TKFRM_SObjectFrame.h"
 #include "graphics/logs/frames/TKFRM_SubLayersK1InterbeddingParams.h"
 #include "graphics/logs/frames/TKFRM_SurferScriptContainer.h"
 #include "ui/frames/KolvexFrameRegistration.h"
@@ -34,6 +38,10 @@ void StartGraphicsLogsFrames()
           FrameClassOf<TKFRM_LogLines>(), FrameClassOf<TKFRM_LogFilters>(), FrameClassOf<TKFRM_DepthAxisParams>(),
           FrameClassOf<TKFRM_DepthAxisText>(), FrameClassOf<TKFRM_SurferScriptContainer>(),
           FrameClassOf<TKFRM_CommandScript>()})
+        RegisterFrameClassName(frame);
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_SObjectFrame>(), FrameClassOf<TKFRM_MObjectFrameParams>(),
+          FrameClassOf<TKFRM_MObjectFrameElevation>(), FrameClassOf<TKFRM_MObjectFrameLink>()})
         RegisterFrameClassName(frame);
 }
 

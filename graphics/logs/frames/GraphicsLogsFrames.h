@@ -11,6 +11,8 @@ class TKStartupSteps;
 // TKFRM_SubLayersK1InterbeddingParams, TKFRM_LogPlasticity, TKFRM_LogLines and TKFRM_LogFilters;
 // those of the depth axis, TKFRM_DepthAxisParams and TKFRM_DepthAxisText; and those of the
 // scripter setting and its scripts, TKFRM_SurferScriptContainer and TKFRM_CommandScript.
+// Those of object frames: TKFRM_SObjectFrame, TKFRM_MObjectFrameParams,
+// TKFRM_MObjectFrameElevation and TKFRM_MObjectFrameLink.
 void StartGraphicsLogsFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);
