@@ -6,6 +6,10 @@
 #include "graphics/logs/frames/TKFRM_DepthAxisText.h"
 #include "graphics/logs/frames/TKFRM_LogDrawType.h"
 #include "graphics/logs/frames/TKFRM_LogFilters.h"
+#include "graphics/logs/frames/TKFRM_LogDataSource.h"
+#include "graphics/logs/frames/TKFRM_LogLayerQueryGeothermic.h"
+#include "graphics/logs/frames/TKFRM_LogLayerQueryOperation.h"
+#include "graphics/logs/frames/TKFRM_LogLayerSingleQuery.h"
 #include "graphics/logs/frames/TKFRM_LogLayers.h"
 #include "graphics/logs/frames/TKFRM_LogLines.h"
 #include "graphics/logs/frames/TKFRM_LogMainLayers.h"
@@ -23,6 +27,7 @@
 #include "graphics/logs/frames/TKFRM_SObjectFrame.h"
 #include "graphics/logs/frames/TKFRM_SubLayersK1InterbeddingParams.h"
 #include "graphics/logs/frames/TKFRM_SurferScriptContainer.h"
+#include "graphics/logs/frames/TKFRM_SymbolLogDataSource.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
@@ -41,7 +46,10 @@ void StartGraphicsLogsFrames()
         RegisterFrameClassName(frame);
     for (const TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_SObjectFrame>(), FrameClassOf<TKFRM_MObjectFrameParams>(),
-          FrameClassOf<TKFRM_MObjectFrameElevation>(), FrameClassOf<TKFRM_MObjectFrameLink>()})
+          FrameClassOf<TKFRM_MObjectFrameElevation>(), FrameClassOf<TKFRM_MObjectFrameLink>(),
+          FrameClassOf<TKFRM_LogDataSource>(), FrameClassOf<TKFRM_SymbolLogDataSource>(),
+          FrameClassOf<TKFRM_LogLayerSingleQuery>(), FrameClassOf<TKFRM_LogLayerQueryOperation>(),
+          FrameClassOf<TKFRM_LogLayerQueryGeothermic>()})
         RegisterFrameClassName(frame);
 }
 
