@@ -11,6 +11,11 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
 #include "ui/frames/TKFRM_DLG_EditMakro.h"
+#include "ui/frames/TKolvexFrameHandler.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 
 namespace TKFRM_LogDataSource_impl {
 namespace {
@@ -134,13 +139,29 @@ void TKFRM_LogDataSource::TableChange(const QString& Text)
     });
     if (!written)
         return;
-    if (switched) {
-        TK_Kolvex* source = GetPropertyClassObject();
-        if (TK_Kolvex* log = source->GetParentClassSelf(ClassOf<TKClass_Log>()))
-            log->TreeViewUI_RefreshChildNodes(true);
-        SelectTVNode(source, false);
-    }
     PropertyChange(kChangePicture);
+    if (switched)
+        RebuildLogTree();
+}
+
+void TKFRM_LogDataSource::RebuildLogTree()
+{
+    // The rebuild frees this frame and its edit, whose change is running now: it runs once the
+    // event has been handled, while the frame still shows the data source.
+    TK_Kolvex* source = GetPropertyClassObject();
+    TKolvexFrameHandler* handler = ParentFrameHandler();
+    TK_Kolvex* log = source ? source->GetParentClassSelf(ClassOf<TKClass_Log>()) : nullptr;
+    if (!log || !handler)
+        return;
+    QObject* context = handler->PropertyTreeView();
+    if (!context)
+        context = QCoreApplication::instance();
+    QTimer::singleShot(0, context, [frame = QPointer<TKFRM_LogDataSource>(this), handler, source, log] {
+        if (!frame || frame->GetPropertyClassObject() != source)
+            return;
+        log->TreeViewUI_RefreshChildNodes(true);
+        handler->DoTVSelectNodeByObject(source);
+    });
 }
 
 void TKFRM_LogDataSource::EDTableBtnClick()

@@ -42,5 +42,7 @@ protected:
 private:
     void ShowPanels(bool Documents);
     void TableChange(const QString& Text);
+    // The log's nodes rebuilt and the data-source node selected again, after the running event.
+    void RebuildLogTree();
     void SourceTypeClick(bool Query);
 };
