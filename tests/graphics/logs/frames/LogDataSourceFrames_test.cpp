@@ -238,6 +238,13 @@ TEST_F(LogDataSourceFramesTest, OperationFileAndKindChoicesResetTheOperation)
     EXPECT_EQ(operation->OperationID(), 0);
     EXPECT_EQ(Entries(frame->CBOperations), (QStringList{u"Gen [5]"_s}));
     EXPECT_EQ(TakeCodes(), (QList<qintptr>{203, 203}));
+
+    // The geothermal kind shows its options node below the operation.
+    const int nodes = ChildNodes(operation);
+    Click(frame->RBGeothermic);
+    EXPECT_EQ(operation->OperationType(), dloglct_geothermic);
+    EXPECT_GT(ChildNodes(operation), nodes);
+    EXPECT_EQ(TakeCodes(), (QList<qintptr>{203}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKFRM_Collection.h"
 #include "ui/frames/TKE_TreeViewHandlers.h"
 
 #include <QtCore/QMimeData>
@@ -397,6 +398,48 @@ TEST_F(ObjectFrameFramesTest, DeletingAsksFirstAndRemovesOnlyOnYes)
     EXPECT_EQ(Names(hits), (QStringList{u"B 2"_s}));
     EXPECT_EQ(Shown(frame->ObjectsView), (QStringList{u"B 2"_s}));
     EXPECT_EQ(TakeCodes(), (QList<qintptr>{276}));
+}
+
+// "Edit without refresh": the collection dialog on the hits; OK fills the frame again and posts
+// 276, Cancel changes nothing.
+TEST_F(ObjectFrameFramesTest, EditWithoutRefreshOpensTheCollectionDialogOnTheHits)
+{
+    TKClass_KQResult* hits = MFrame->FrameElements();
+    hits->GetObjects()->AddLocationObject(u"P00001"_s, 1, u"B 1"_s);
+    hits->GetObjects()->AddLocationObject(u"P00001"_s, 2, u"B 2"_s);
+    auto* frame = Open<TKFRM_MObjectFrameParams>(MFrame->FrameParams());
+    const auto clickIn = [](const char* Button) {
+        return [Button](QWidget* dialog, const TModalDialogRecord&) {
+            auto* button = dialog->findChild<QAbstractButton*>(QString::fromLatin1(Button));
+            ASSERT_NE(button, nullptr);
+            button->click();
+        };
+    };
+    {
+        TModalDialogDriver driver;
+        driver.Expect(clickIn("BtCancel"));
+        Click(frame->SB_Work);
+        EXPECT_EQ(driver.Records().size(), 1);
+    }
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord& record) {
+        // The dialog's copy loses its first hit before OK.
+        auto* editor = dialog->findChild<TKFRM_Collection*>();
+        ASSERT_NE(editor, nullptr);
+        editor->SeriesView->SelectItem(editor->SeriesView->Item(0), false);
+        {
+            TModalDialogDriver inner;
+            inner.ExpectClick(u"&Yes"_s);
+            editor->SB_DeleteClick();
+        }
+        clickIn("BtOK")(dialog, record);
+    });
+    Click(frame->SB_Work);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(Names(hits), (QStringList{u"B 2"_s}));
+    EXPECT_EQ(Shown(frame->ObjectsView), (QStringList{u"B 2"_s})) << "the frame is filled again";
+    EXPECT_EQ(TakeCodes().last(), 276);
 }
 
 // Nodes of the object manager, looked up again on the drop: without Ctrl they replace the list,
