@@ -137,8 +137,9 @@ TEST_F(LogDataSourceFramesTest, SpecialSymbolGroupsMapToTheirCodesAndCode17Selec
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Index);
         EXPECT_EQ(TKFRM_SymbolLogDataSource::GroupCodeOfIndex(row.Index), row.Code);
-        if (row.Code >= 0)
+        if (row.Code >= 0) {
             EXPECT_EQ(TKFRM_SymbolLogDataSource::IndexOfGroupCode(row.Code), row.Index);
+        }
     }
     EXPECT_EQ(TKFRM_SymbolLogDataSource::IndexOfGroupCode(17), -1);
 

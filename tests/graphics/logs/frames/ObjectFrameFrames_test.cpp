@@ -13,6 +13,7 @@
 #include "graphics/logs/frames/TKFRM_SymbolLogDataSource.h"
 
 #include "core/messages/MessageText.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
@@ -248,12 +249,12 @@ TEST_F(ObjectFrameFramesTest, SingleObjectFrameShowsTheConnectionAndTheHintWhenN
         EXPECT_EQ(frame->RBLink->isEnabled(), row.ChoiceEnabled);
         EXPECT_EQ(frame->LocList->isEnabled(), row.ChoiceEnabled);
         EXPECT_EQ(frame->RBLink->isChecked(), row.LinkChecked);
-        if (row.Connection == KLSCon_Project || row.Connection == KLSCon_Database)
+        if (row.Connection == KLSCon_Project || row.Connection == KLSCon_Database) {
             EXPECT_EQ(frame->LBLocName->Caption(), QString()) << "a whole project names no object";
-        else
+        } else {
             EXPECT_TRUE(frame->PNSelect->isHidden()) << "no object manager: no list";
-        if (row.Connection == KLSCon_Empty || row.Connection == KLSCon_Link || row.Connection == KLSCon_Data)
             EXPECT_EQ(frame->PNHintLB->Caption(), MessageText(3149));
+        }
     }
 }
 
