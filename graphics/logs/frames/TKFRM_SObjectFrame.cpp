@@ -53,8 +53,14 @@ TKFRM_SObjectFrame::TKFRM_SObjectFrame(QWidget* owner)
     MakeFrameButtonGroup(this, {RBLink, RBData});
     SetPropertyTag(RBLink, TKClass_SObjectFrameParams::PropConnectionType);
     SetPropertyTag(RBData, TKClass_SObjectFrameParams::PropConnectionType);
-    connect(RBLink, &QAbstractButton::clicked, this, [this] { ConnectionClick(true); });
-    connect(RBData, &QAbstractButton::clicked, this, [this] { ConnectionClick(false); });
+    connect(RBLink, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            ConnectionClick(true);
+    });
+    connect(RBData, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            ConnectionClick(false);
+    });
 
     PNSelect = new TKolvexPanel(FramePanel());
     PNSelect->setObjectName(QStringLiteral("PNSelect"));
@@ -239,21 +245,34 @@ bool TKFRM_SObjectFrame::ShowQueryHits(TKClass_KQResult* Result)
     const QSignalBlocker blocker(LocList);
     FResult = Result;
     LocList->clear();
-    const TKClass_ProjectParams* project = params->ProjectParams();
-    const QString prjID = project ? project->PrjID() : QString();
-    int selected = -1;
     for (qsizetype i = 0; i < hits->Count(); ++i) {
         auto* hit = ObjectAs<TKClass_KQResultObject>(hits->CollectionItemClass(i));
         if (!hit)
             continue;
         auto* item = new QListWidgetItem(hit->VisName(), LocList);
         item->setData(kHitRole, QVariant::fromValue<void*>(hit));
-        if (hit->GetPRJID() == prjID && hit->GetLocationID() == params->LocationID())
-            selected = LocList->count() - 1;
     }
-    LocList->setCurrentRow(selected);
+    SelectFrameObject();
     ShowSelection();
     return true;
+}
+
+void TKFRM_SObjectFrame::SelectFrameObject()
+{
+    using namespace TKFRM_SObjectFrame_impl;
+    const auto* params = PropertyObjectAs<TKClass_SObjectFrameParams>();
+    const TKClass_ProjectParams* project = params ? params->ProjectParams() : nullptr;
+    const QString prjID = project ? project->PrjID() : QString();
+    int selected = -1;
+    for (int i = 0; params && i < LocList->count(); ++i) {
+        const TKClass_KQResultObject* hit = HitOf(LocList->item(i));
+        if (hit && hit->GetPRJID() == prjID && hit->GetLocationID() == params->LocationID()) {
+            selected = i;
+            break;
+        }
+    }
+    const QSignalBlocker blocker(LocList);
+    LocList->setCurrentRow(selected);
 }
 
 void TKFRM_SObjectFrame::LocListClick()
@@ -273,7 +292,7 @@ void TKFRM_SObjectFrame::LocListClick()
     const TKClass_ProjectList* projects = FResult ? FResult->GetProjects() : nullptr;
     const TKClass_ProjectParams* found = projects ? projects->FindProjectParams(hit->GetPRJID()) : nullptr;
     if (!found) {
-        ShowQueryHits(FResult);
+        SelectFrameObject();
         return;
     }
     const bool link = RBLink->isChecked();

@@ -53,6 +53,8 @@ private:
     void ShowInfo();
     void ShowHint(const QString& Text, bool Animation);
     void ShowSelection();
+    // The list's entry of the frame's project and location selected; none without it.
+    void SelectFrameObject();
     void LocListClick();
     void ConnectionClick(bool Link);
 

@@ -568,3 +568,59 @@ TEST_F(ObjectFrameFramesTest, ObjectNumberOfALinkIsEditableOnlyInsideAMultiObjec
 
 } // namespace
 } // namespace ObjectFrameFrames_test
+
+namespace ObjectFrameFrames_test {
+namespace {
+
+// The help pictures: every frame fills its sample values without a model and posts nothing.
+TEST_F(ObjectFrameFramesTest, HelpPicturesShowTheSampleValuesWithoutAModel)
+{
+    auto* single = static_cast<TKFRM_SObjectFrame*>(OpenFrame(FrameClassOf<TKFRM_SObjectFrame>(), nullptr));
+    single->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(single->LBDBName->Caption(), u"Kolvex-Database"_s);
+    EXPECT_EQ(single->LBPRJName->Caption(), MessageText(2084) + u" 1"_s);
+    EXPECT_EQ(single->LocList->count(), 4);
+    EXPECT_EQ(single->LocList->currentRow(), 0);
+    EXPECT_TRUE(single->RBLink->isChecked());
+
+    auto* list = static_cast<TKFRM_MObjectFrameParams*>(OpenFrame(FrameClassOf<TKFRM_MObjectFrameParams>(), nullptr));
+    list->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(Shown(list->ObjectsView), (QStringList{u"B 01"_s, u"B 02"_s, u"B 03"_s, u"B 04"_s}));
+    EXPECT_EQ(list->LBHint->Caption(), MessageText(3305) + u' ' + MessageText(3647));
+
+    auto* elevation =
+        static_cast<TKFRM_MObjectFrameElevation*>(OpenFrame(FrameClassOf<TKFRM_MObjectFrameElevation>(), nullptr));
+    elevation->SetHelpCtrlClassMode(1);
+    EXPECT_TRUE(elevation->RBAuto->isChecked());
+
+    auto* link = static_cast<TKFRM_MObjectFrameLink*>(OpenFrame(FrameClassOf<TKFRM_MObjectFrameLink>(), nullptr));
+    link->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(link->EDIndex->Text(), u"1"_s);
+
+    auto* source = static_cast<TKFRM_LogDataSource*>(OpenFrame(FrameClassOf<TKFRM_LogDataSource>(), nullptr));
+    source->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(source->EDTable->Text(), MessageText(1038));
+    EXPECT_TRUE(source->RBData->isChecked());
+    EXPECT_FALSE(source->Index.Spin->isEnabled());
+
+    auto* symbols =
+        static_cast<TKFRM_SymbolLogDataSource*>(OpenFrame(FrameClassOf<TKFRM_SymbolLogDataSource>(), nullptr));
+    symbols->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(symbols->CBType->currentText(), MessageText(1826));
+
+    auto* operation =
+        static_cast<TKFRM_LogLayerQueryOperation*>(OpenFrame(FrameClassOf<TKFRM_LogLayerQueryOperation>(), nullptr));
+    operation->SetHelpCtrlClassMode(1);
+    EXPECT_TRUE(operation->RBClass->isChecked());
+
+    auto* geothermic =
+        static_cast<TKFRM_LogLayerQueryGeothermic*>(OpenFrame(FrameClassOf<TKFRM_LogLayerQueryGeothermic>(), nullptr));
+    geothermic->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(geothermic->EDI->Text(), u"40,50,60,70,80,90,100,130"_s);
+    EXPECT_TRUE(geothermic->RBLayers->isChecked());
+    EXPECT_TRUE(geothermic->RBSpecific->isChecked());
+    EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
+} // namespace
+} // namespace ObjectFrameFrames_test
