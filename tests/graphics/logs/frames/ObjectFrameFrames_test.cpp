@@ -23,6 +23,8 @@
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_SObjectFrame.h"
+#include "graphics/logs/TK_Log.h"
+#include "graphics/logs/TK_LogLayerSigns.h"
 #include "manager/nodes/TKOMNodeDrag.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "tests/graphics/logs/frames/LogFrames_fixture.h"
@@ -620,6 +622,33 @@ TEST_F(ObjectFrameFramesTest, HelpPicturesShowTheSampleValuesWithoutAModel)
     EXPECT_TRUE(geothermic->RBLayers->isChecked());
     EXPECT_TRUE(geothermic->RBSpecific->isChecked());
     EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
+} // namespace
+} // namespace ObjectFrameFrames_test
+
+namespace ObjectFrameFrames_test {
+namespace {
+
+// A log inside a multi-object frame: the object number is editable and its hint names the
+// frame's object at that number.
+TEST_F(ObjectFrameFramesTest, LogDataSourceInsideAMultiObjectFrameNamesTheObjectOfItsNumber)
+{
+    MFrame->FrameElements()->GetObjects()->AddLocationObject(u"P00001"_s, 1, u"B 1"_s);
+    MFrame->FrameElements()->GetObjects()->AddLocationObject(u"P00001"_s, 2, u"B 2"_s);
+    auto* element = ObjectAs<TKClass_LogFramesTestElement>(
+        MFrame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_LogFramesTestElement>()));
+    ASSERT_NE(element, nullptr);
+    TKClass_LogDataSource* source = element->Log()->LogDataSource();
+    source->SetMFrameObjIndex(1);
+    auto* frame = Open<TKFRM_LogDataSource>(source);
+    EXPECT_TRUE(frame->Index.Spin->isEnabled());
+    EXPECT_EQ(frame->Index.Spin->toolTip(), MessageText(3134) + u": B 1"_s);
+    TypeInto(frame->Index.Spin, u"2"_s);
+    EXPECT_EQ(source->MFrameObjIndex(), 2);
+    EXPECT_EQ(frame->Index.Spin->toolTip(), MessageText(3134) + u": B 2"_s);
+    EXPECT_EQ(frame->Index.Group->toolTip(), frame->Index.Spin->toolTip());
+    EXPECT_EQ(TakeCodes().last(), 203);
 }
 
 } // namespace
