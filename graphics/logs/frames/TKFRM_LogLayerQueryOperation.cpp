@@ -9,6 +9,7 @@
 #include "graphics/logs/TK_LogLayerSigns.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexApplication.h"
 #include "ui/frames/KolvexFrameControls.h"
 
 #include <QtCore/QDir>
@@ -176,8 +177,14 @@ void TKFRM_LogLayerQueryOperation::FileChange()
     using namespace TKFRM_LogLayerQueryOperation_impl;
     if (CBFiles->currentIndex() < 0)
         return;
+    QString file;
+    try {
+        file = KolvexSystemQueries().GetIndexFileName(CBFiles->currentText());
+    } catch (const std::exception& e) {
+        HandleApplicationException(this, e);
+        return;
+    }
     Edit<TKClass_LogLayerQueryOperation>(kChangePicture, [&](TKClass_LogLayerQueryOperation& operation) {
-        const QString file = KolvexSystemQueries().GetIndexFileName(CBFiles->currentText());
         // The entry of a stored file the registry does not know keeps that file.
         if (!file.isEmpty()) {
             TKClass_KolvexConfig* config = ProgramConfig();

@@ -131,8 +131,13 @@ void TKFRM_LogLayerSingleQuery::EDCodesBtnClick()
     TKolvexDictEditQuery request;
     request.InpFldType = DictQueryInputMulti;
     request.FieldData = current;
-    if (!search->EDIT_QueryDict(dictionary, request) || request.EditText.isEmpty())
+    try {
+        if (!search->EDIT_QueryDict(dictionary, request) || request.EditText.isEmpty())
+            return;
+    } catch (const std::exception& e) {
+        HandleApplicationException(this, e);
         return;
+    }
     EDCodes->SetText(current.isEmpty() ? request.EditText : current + u',' + request.EditText);
 }
 

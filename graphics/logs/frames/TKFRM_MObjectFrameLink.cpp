@@ -17,6 +17,8 @@ namespace {
 
 constexpr quint16 kChangePicture = 203;
 constexpr qint32 kQueryImage = 260;
+// The frame-info handler lists the queries for this property id.
+constexpr qint32 kQueryListID = 1;
 
 } // namespace
 } // namespace TKFRM_MObjectFrameLink_impl
@@ -69,7 +71,7 @@ void TKFRM_MObjectFrameLink::FillEdits()
     const auto* link = PropertyObjectAs<TKClass_GraphicObjectLink>();
     if (!link)
         return;
-    SetupTableListEntry(link->QueryName(), kQueryImage, EDQuery, Leg1, TKClass_GraphicObjectLink::PropQueryName, {});
+    SetupTableListEntry(link->QueryName(), kQueryImage, EDQuery, Leg1, kQueryListID, {});
     TKClass_GraphicElementar* element = GraphicElement();
     const bool multi = element && element->INFO_IsPartOfMFrame();
     GBMultiFrame->setEnabled(multi);
@@ -104,7 +106,7 @@ void TKFRM_MObjectFrameLink::EDQueryBtnClick()
     if (FInSetup || !PropertyObjectAs<TKClass_GraphicObjectLink>())
         return;
     QString entry = EDQuery->Text();
-    if (SelectTableDialog(FPropKolvex, TKClass_GraphicObjectLink::PropQueryName, kQueryImage, {}, MessageText(3141),
+    if (SelectTableDialog(FPropKolvex, kQueryListID, kQueryImage, {}, MessageText(3141),
                           GetResMessageColon(2991), entry, GetCenterPos()))
         SetTableListEntry(entry, EDQuery, Leg1);
 }
