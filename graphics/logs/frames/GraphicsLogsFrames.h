@@ -11,6 +11,10 @@ class TKStartupSteps;
 // TKFRM_SubLayersK1InterbeddingParams, TKFRM_LogPlasticity, TKFRM_LogLines and TKFRM_LogFilters;
 // those of the depth axis, TKFRM_DepthAxisParams and TKFRM_DepthAxisText; and those of the
 // scripter setting and its scripts, TKFRM_SurferScriptContainer and TKFRM_CommandScript.
+// Those of object frames: TKFRM_SObjectFrame, TKFRM_MObjectFrameParams,
+// TKFRM_MObjectFrameElevation and TKFRM_MObjectFrameLink; and those of the log's data source,
+// TKFRM_LogDataSource, TKFRM_SymbolLogDataSource, TKFRM_LogLayerSingleQuery,
+// TKFRM_LogLayerQueryOperation and TKFRM_LogLayerQueryGeothermic.
 void StartGraphicsLogsFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);

@@ -1,0 +1,50 @@
+#include "graphics/logs/frames/KolvexMFrameIndex.h"
+
+#include "core/messages/KolvexMessages.h"
+#include "core/messages/MessageText.h"
+#include "graphics/document/TK_GraphicElementar.h"
+#include "ui/controls/KVEdit.h"
+#include "ui/controls/KolvexVisComponents.h"
+#include "ui/frames/KolvexFrameControls.h"
+
+#include <QtCore/QString>
+
+#include <cmath>
+
+void TKMFrameIndexControls::Make(QWidget* Parent, int Left, int Top)
+{
+    Group = new TKolvexGroupBox(Parent);
+    Group->setObjectName(QStringLiteral("GBMultiFrame"));
+    Group->setTitle(MessageText(2998));
+    Group->setGeometry(Left, Top, 300, 52);
+    Label = MakeFrameLabel(Group, "LBIndex", GetResMessageColon(3374), 10, 24);
+    Spin = new TKolvexSpinEdit(Group);
+    Spin->setObjectName(QStringLiteral("EDIndex"));
+    Spin->setGeometry(150, 20, 80, 21);
+    Spin->SetMinValue(1);
+    Spin->SetMaxValue(65000);
+}
+
+void TKMFrameIndexControls::Fill(TKClass_GraphicElementar* Element, quint16 Index)
+{
+    const bool multi = Element && Element->INFO_IsPartOfMFrame();
+    Group->setEnabled(multi);
+    Label->setEnabled(multi);
+    Spin->setEnabled(multi);
+    Spin->SetValue(Index);
+    UpdateHint(Element, Index);
+}
+
+void TKMFrameIndexControls::UpdateHint(TKClass_GraphicElementar* Element, quint16 Index)
+{
+    const QString hint = Element ? Element->MFrameObjectNameHint(Index) : QString();
+    Spin->setToolTip(hint);
+    Group->setToolTip(hint);
+}
+
+quint16 TKMFrameIndexControls::Value() const
+{
+    const double value = Spin->CheckedValue();
+    const long rounded = std::lround(value);
+    return quint16(rounded < 1 ? 1 : rounded > 65000 ? 65000 : rounded);
+}
