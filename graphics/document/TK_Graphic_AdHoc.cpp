@@ -12,6 +12,7 @@
 #include "graphics/document/KolvexGraphicNotificationSink.h"
 #include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
