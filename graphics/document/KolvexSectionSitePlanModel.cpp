@@ -248,3 +248,7 @@ void IKolvexSectionSitePlanModel::SitePlanObjectsFromTable(TK_Kolvex*, const TKC
 void IKolvexSectionSitePlanModel::SetSitePlanRange(TK_Kolvex*, double, double, double, double) const {}
 
 void IKolvexSectionSitePlanModel::SitePlanFrameChanged(TK_Kolvex*) const {}
+
+void IKolvexSectionSitePlanModel::ConvertOldSection(TK_Kolvex*, const TKLO_Schnitt&) const {}
+
+void IKolvexSectionSitePlanModel::ConvertOldSitePlan(TK_Kolvex*, const TKLO_Plan&) const {}

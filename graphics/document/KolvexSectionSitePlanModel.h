@@ -13,6 +13,8 @@ class TKClass_ProjectionParams;
 class TKClass_PolyPoints;
 class TKClass_SignOutLine;
 class TKClass_Table;
+class TKLO_Plan;
+class TKLO_Schnitt;
 struct TKRect;
 struct TRealPoint3D;
 
@@ -134,6 +136,12 @@ public:
     virtual void SetSitePlanRange(TK_Kolvex* SitePlan, double MinRP, double MaxRP, double MinHP,
                                   double MaxHP) const;
     virtual void SitePlanFrameChanged(TK_Kolvex* SitePlan) const;
+
+    // A document of the previous major version: its master section (SchnittParams) and master
+    // site plan (PlanParams) converted into the document's (their CONV3TO5). Nothing until the
+    // sections library answers: the new ones keep their defaults.
+    virtual void ConvertOldSection(TK_Kolvex* Section, const TKLO_Schnitt& Old) const;
+    virtual void ConvertOldSitePlan(TK_Kolvex* SitePlan, const TKLO_Plan& Old) const;
 };
 
 // The installed model, else the answers of the kept records.

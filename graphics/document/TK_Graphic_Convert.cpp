@@ -10,6 +10,7 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/TK_ProjectParams.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawLine.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawRectangle.h"
@@ -460,6 +461,13 @@ void TKClass_Graphic::ConvertFromObject(TKBaseObject* source)
     for (TKClass_GraphicElementar* element : objects->AllElements())
         element->SetExtention();
 
+    const IKolvexSectionSitePlanModel& sections = SectionSitePlanModel();
+    if (old->SchnittParams)
+        if (TK_Kolvex* section = GetMasterCross())
+            sections.ConvertOldSection(section, *old->SchnittParams);
+    if (old->PlanParams)
+        if (TK_Kolvex* plan = GetMasterSitePlan())
+            sections.ConvertOldSitePlan(plan, *old->PlanParams);
     if (old->AttributeDef)
         if (auto* definitions = ObjectAs<TLTO_LTP>(old->AttributeDef.get()))
             if (TKClass_GraphicAttributes* attributes = GetGraphicAttributes())
