@@ -240,3 +240,15 @@ bool IKolvexSectionSitePlanModel::SectionLayerInfo(const TK_Kolvex*, qsizetype, 
 {
     return false;
 }
+
+void IKolvexSectionSitePlanModel::SetSitePlanCoordFieldNames(TK_Kolvex*, const QString&, const QString&) const {}
+
+void IKolvexSectionSitePlanModel::SitePlanObjectsFromTable(TK_Kolvex*, const TKClass_Table&) const {}
+
+void IKolvexSectionSitePlanModel::SetSitePlanRange(TK_Kolvex*, double, double, double, double) const {}
+
+void IKolvexSectionSitePlanModel::SitePlanFrameChanged(TK_Kolvex*) const {}
+
+void IKolvexSectionSitePlanModel::ConvertOldSection(TK_Kolvex*, const TKLO_Schnitt&) const {}
+
+void IKolvexSectionSitePlanModel::ConvertOldSitePlan(TK_Kolvex*, const TKLO_Plan&) const {}

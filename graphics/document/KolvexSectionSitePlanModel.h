@@ -12,6 +12,9 @@ class TKClass_ProjectParams;
 class TKClass_ProjectionParams;
 class TKClass_PolyPoints;
 class TKClass_SignOutLine;
+class TKClass_Table;
+class TKLO_Plan;
+class TKLO_Schnitt;
 struct TKRect;
 struct TRealPoint3D;
 
@@ -24,6 +27,8 @@ enum TKSitePlanCheck : qint32 {
     kspc_OffsetObjects = 4,
     kspc_SceneVisibility = 5,
     kspc_CalculationOptions = 6,
+    // Re-places the objects and adds the new ones of the plan's object source.
+    kspc_AddObjects = 7,
 };
 
 // What the elements of a graphic document ask of the sections and site plans the document holds
@@ -120,6 +125,23 @@ public:
     // (property 1) and a copy of its fill and outline; false when there is none.
     virtual bool SectionLayerInfo(const TK_Kolvex* LayerInfos, qsizetype Index, QString& Name,
                                   TKClass_SignOutLine& SignOutLine) const;
+
+    // What a search sets on a site plan: the coordinate fields of its object table
+    // (XCoordFieldName, YCoordFieldName of its parameters), its objects taken from a table
+    // (ObjectsFromTable), its world range (MinRP, MaxRP east, MinHP, MaxHP north) and the note
+    // that its frame changed (FrameChanged). Nothing until the sections library answers.
+    virtual void SetSitePlanCoordFieldNames(TK_Kolvex* SitePlan, const QString& XCoordFieldName,
+                                            const QString& YCoordFieldName) const;
+    virtual void SitePlanObjectsFromTable(TK_Kolvex* SitePlan, const TKClass_Table& Table) const;
+    virtual void SetSitePlanRange(TK_Kolvex* SitePlan, double MinRP, double MaxRP, double MinHP,
+                                  double MaxHP) const;
+    virtual void SitePlanFrameChanged(TK_Kolvex* SitePlan) const;
+
+    // A document of the previous major version: its master section (SchnittParams) and master
+    // site plan (PlanParams) converted into the document's (their CONV3TO5). Nothing until the
+    // sections library answers: the new ones keep their defaults.
+    virtual void ConvertOldSection(TK_Kolvex* Section, const TKLO_Schnitt& Old) const;
+    virtual void ConvertOldSitePlan(TK_Kolvex* SitePlan, const TKLO_Plan& Old) const;
 };
 
 // The installed model, else the answers of the kept records.

@@ -300,7 +300,6 @@ bool TKClass_Graphic::AdHocSpecialFunctionDOSVGeothermic() const
 {
     return QView_ExtParameter(QStringLiteral("SpecialFunction")).compare(u"DOSVGEOTHERMIE", Qt::CaseInsensitive) == 0;
 }
-void TKClass_Graphic::BeforeLayoutListLost(TK_Kolvex*) {}
 
 // ---------------------------------------------------------------------------------------------
 // Pointers into the document

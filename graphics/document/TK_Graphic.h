@@ -55,6 +55,7 @@ enum TKL_SFrameConType : quint8;
 class TKClass_KQSingleQuery;
 class TKClass_DatabaseProject;
 class TKClass_KolvexObject;
+class TKClass_DOSVGeothermic;
 class TKClass_LoadedKolvexObject;
 class TKClass_ProjectParams;
 class TKClass_BasicSign;
@@ -718,6 +719,11 @@ public:
     // a data frame, then connected to the database); recalculated. The change flag is kept. A
     // failure empties the frame and passes on.
     void AdHocDOSVGeothermic(TPJO_Database& database);
+    // The search's site plan: when CreateSitePlan is set and the result object holds the table
+    // "%SEARCHRESULT", the master site plan takes its objects from that table over the coordinate
+    // fields SearchXField and SearchYField, its range becomes SearchX ± MaxDistance by SearchY ±
+    // MaxDistance, and it re-places its objects (through the section and site-plan model).
+    void AdHocDOSVGeothermicSitePlan(const TKClass_DOSVGeothermic& parameters, const TKClass_KolvexObject& result);
 
     // ---- Fill-pattern graphics (TK_Graphic_FillPattern.cpp) ----
 

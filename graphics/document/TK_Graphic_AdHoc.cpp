@@ -10,7 +10,9 @@
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_DOSVGeothermic.h"
 #include "graphics/document/KolvexGraphicNotificationSink.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_GraphicAttributes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicElementar.h"
 #include "graphics/document/TK_GraphicExtConfig.h"
@@ -52,6 +54,8 @@ constexpr quint8 kLineWidth = 3;
 const QString kSearchProject = QStringLiteral("030164");
 constexpr qint32 kSearchObjectID = 9999;
 const QString kSearchObjectType = QStringLiteral("PRADSTV2");
+// The table of the objects the search found.
+const QString kSearchResultTable = QStringLiteral("%SEARCHRESULT");
 
 bool adHocUpdate = false;
 
@@ -204,11 +208,12 @@ void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database& database)
     parameters->InitParameters(lines);
     const bool wasChanged = IsBadGraph;
     frame->LoadedSVs()->FreeAll();
+    const TKClass_LoadedKolvexObject* result = nullptr;
     try {
         TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
         object->RUNTIME_Initialisation(kSearchProject, kSearchObjectID, database.DatabaseOTD(), kSearchObjectType);
         database.DOSV_CalculateGeothermic(*parameters, *object);
-        frame->LoadedSVs()->AddLoadedKolvexObject(std::move(object), false);
+        result = frame->LoadedSVs()->AddLoadedKolvexObject(std::move(object), false);
         // As a data frame for the set-up, so that it does not search again.
         frame->FrameParams()->SetConnectionType(KLSCon_Data);
         frame->SetElementParams();
@@ -223,5 +228,28 @@ void TKClass_Graphic::AdHocDOSVGeothermic(TPJO_Database& database)
     const bool primary = K4_PrimaryCalc;
     CalcAllDraw();
     K4_PrimaryCalc = primary;
+    // The result as long as the frame still holds it after the calculation.
+    const TKClass_LoadedKolvexObjects* loaded = frame->LoadedSVs();
+    for (qsizetype i = 0; result && i < loaded->Count(); ++i)
+        if (loaded->Entry(i) == result && result->LoadedObject())
+            AdHocDOSVGeothermicSitePlan(*parameters, *result->LoadedObject());
     IsBadGraph = wasChanged;
+}
+
+void TKClass_Graphic::AdHocDOSVGeothermicSitePlan(const TKClass_DOSVGeothermic& parameters,
+                                                  const TKClass_KolvexObject& result)
+{
+    using namespace TK_Graphic_AdHoc_impl;
+    TK_Kolvex* plan = GetMasterSitePlan();
+    const TKClass_Table* table = result.TABLES_FindTable(kSearchResultTable);
+    if (parameters.CreateSitePlan() == 0 || !table || !plan)
+        return;
+    const IKolvexSectionSitePlanModel& model = SectionSitePlanModel();
+    model.SetSitePlanCoordFieldNames(plan, parameters.SearchXField(), parameters.SearchYField());
+    model.SitePlanObjectsFromTable(plan, *table);
+    const double distance = parameters.GetMaxDistance();
+    model.SetSitePlanRange(plan, parameters.SearchX() - distance, parameters.SearchX() + distance,
+                           parameters.SearchY() - distance, parameters.SearchY() + distance);
+    model.SitePlanFrameChanged(plan);
+    model.CheckSitePlanObjects(plan, kspc_AddObjects);
 }

@@ -4,11 +4,13 @@
 
 #include "core/legacy/KL3_ColumnElements.h"
 #include "core/legacy/KL3_GraphicDocuments.h"
+#include "core/legacy/KL3_LocObj.h"
 #include "core/legacy/KL3_LocTypes.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "db/project/TK_ProjectParams.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawLine.h"
 #include "graphics/document/TK_DrawPolyLine.h"
 #include "graphics/document/TK_DrawRectangle.h"
@@ -32,6 +34,7 @@
 #include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/primitives/TK_TextOut.h"
 #include "projects/TK_KolvexObject.h"
+#include "tables/TK_Record.h"
 
 #include <QtCore/QHash>
 
@@ -117,6 +120,33 @@ void ConvertText(TKClass_GraphicElementar& element, const TKLBT_TextParam& text)
             out->CONV3TO5(text);
 }
 
+// The attribute values of an old line or polyline: a row of field index and text (of a table,
+// its first row) or a record of the database layer; then the attribute type of the converted
+// element, so that saving keeps the values (a closed polyline has another type than an open one).
+void ConvertAttributes(TKClass_GraphicElementar& element, TSObject* old)
+{
+    TKClass_GraphicElementAttributes* attributes = element.Attributes();
+    if (!attributes)
+        return;
+    if (TKClass_Record* record = old ? attributes->AttributeRecord() : nullptr) {
+        const TSVO_Liste* row = ObjectAs<TSVO_Liste>(old);
+        if (!row)
+            if (const auto* table = ObjectAs<TSVO_ListData>(old))
+                row = table->RowCount() > 0 ? table->Row(0) : nullptr;
+        if (row || ObjectAs<TSVO_ListData>(old)) {
+            record->Clear();
+            for (qsizetype i = 0; row && i < row->EntryCount(); ++i) {
+                const TSVO_ListEntry* entry = row->Entry(i);
+                if (entry && entry->Idx >= 0)
+                    record->SetValue(entry->Idx, entry->HDat);
+            }
+        } else {
+            record->ConvertFromObject(old);
+        }
+    }
+    attributes->AttributeType = element.ATTRIBUTES_GetType();
+}
+
 // The conversions of this library's own element classes.
 void InstallSimpleConversions()
 {
@@ -155,6 +185,7 @@ void InstallSimpleConversions()
             return;
         if (TKClass_Line* outline = e.OutLine())
             outline->CONV3TO5(old->DrawParam);
+        ConvertAttributes(e, old->AttrDS.get());
     });
     c.insert(KLOT_EPolyLine, [](TKClass_GraphicElementar& e, const TKLO_EBasis& o) {
         auto* old = ObjectAs<TKLO_EPolyline>(const_cast<TKLO_EBasis*>(&o));
@@ -167,6 +198,7 @@ void InstallSimpleConversions()
                 points->AddPoint(point->X, point->Y, point->RX, point->RY, false);
             }
         ConvertFillAndOutline(e, old->DrawParam);
+        ConvertAttributes(e, old->AttrDS.get());
     });
     c.insert(KLOT_ESymbol, [](TKClass_GraphicElementar& e, const TKLO_EBasis& o) {
         auto* old = ObjectAs<TKLO_ESymbol>(const_cast<TKLO_EBasis*>(&o));
@@ -429,6 +461,13 @@ void TKClass_Graphic::ConvertFromObject(TKBaseObject* source)
     for (TKClass_GraphicElementar* element : objects->AllElements())
         element->SetExtention();
 
+    const IKolvexSectionSitePlanModel& sections = SectionSitePlanModel();
+    if (old->SchnittParams)
+        if (TK_Kolvex* section = GetMasterCross())
+            sections.ConvertOldSection(section, *old->SchnittParams);
+    if (old->PlanParams)
+        if (TK_Kolvex* plan = GetMasterSitePlan())
+            sections.ConvertOldSitePlan(plan, *old->PlanParams);
     if (old->AttributeDef)
         if (auto* definitions = ObjectAs<TLTO_LTP>(old->AttributeDef.get()))
             if (TKClass_GraphicAttributes* attributes = GetGraphicAttributes())

@@ -4,10 +4,12 @@
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_DrawRecords.h"
 #include "core/legacy/KL3_SClasses.h"
+#include "core/legacy/KL3_Sections.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_Stream.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentClassIDs.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawLine.h"
 #include "graphics/document/TK_DrawPicture.h"
 #include "graphics/document/TK_DrawPolyLine.h"
@@ -31,6 +33,7 @@
 #include "projects/KolvexObjectStart.h"
 #include "queries/object/QueriesObjectStart.h"
 #include "projects/TK_KolvexObject.h"
+#include "tests/core/legacy/KL3_Graphic_fixture.h"
 #include "tests/graphics/document/TK_Graphic_fixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -291,6 +294,34 @@ TEST_F(GraphicConvertTest, DamagedOldStreamRestoresTextMode)
     const TStreamTextModeGuard mode(3);
     EXPECT_ANY_THROW(Loaded(bytes));
     EXPECT_EQ(StreamTextMode(), 3);
+}
+
+// The old master section and site plan go to the section and site-plan model with the
+// document's own.
+class RecordingOldSections : public IKolvexSectionSitePlanModel {
+public:
+    void ConvertOldSection(TK_Kolvex* Section, const TKLO_Schnitt& Old) const override
+    {
+        Calls << QStringLiteral("section %1").arg(Old.HorScale);
+        Objects << Section;
+    }
+    void ConvertOldSitePlan(TK_Kolvex* SitePlan, const TKLO_Plan& Old) const override
+    {
+        Calls << QStringLiteral("site plan %1").arg(Old.MapScale);
+        Objects << SitePlan;
+    }
+    mutable QStringList Calls;
+    mutable QList<const TK_Kolvex*> Objects;
+};
+
+TEST_F(GraphicConvertTest, OldSectionAndSitePlanGoToTheirModel)
+{
+    RecordingOldSections model;
+    InstallSectionSitePlanModel(&model);
+    const TKOwned<TKClass_Graphic> document = Loaded(OldGraphicFile(15));
+    InstallSectionSitePlanModel(nullptr);
+    EXPECT_EQ(model.Calls, (QStringList{QStringLiteral("section 250"), QStringLiteral("site plan 2500")}));
+    EXPECT_EQ(model.Objects, (QList<const TK_Kolvex*>{document->GetMasterCross(), document->GetMasterSitePlan()}));
 }
 
 } // namespace

@@ -5,3 +5,7 @@ kolvex_add_test(graphics_document_frames DIR tests/graphics/document/frames WIDG
                 LINK Kolvex::graphics_document_frames kolvex_testsupport_ui kolvex_testsupport_messages)
 target_sources(test_graphics_document_frames PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/graphics/primitives/frames/GraphicsFrames_fixture.cpp)
+# Project objects of layer types built in code, for the ad-hoc preview over a real object.
+target_sources(test_graphics_document_frames PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/Layers_fixture.cpp)
