@@ -263,8 +263,8 @@ public:
     // source's layout list when layoutListLost (BeforeLayoutListLost) and has no selection. The
     // caller owns it.
     TKOwned<TKClass_Graphic> GetCopy(bool asLayout, bool layoutListLost);
-    // Takes the pictures of the layout list into the picture elements that refer to them (the
-    // conversion and layout-list work; nothing yet).
+    // Takes the pictures of the layout list into the picture elements that refer to them, also
+    // inside groups: bytes, type and subtype copied, the link name cleared.
     void BeforeLayoutListLost(TK_Kolvex* layoutList);
 
     // ---- Calculation (TK_GraphicCalculation.cpp) ----
