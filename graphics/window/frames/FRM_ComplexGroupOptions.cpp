@@ -16,12 +16,6 @@ TKFRM_ComplexGroupOptions::TKFRM_ComplexGroupOptions(QWidget* owner)
     BTEntSperre->setObjectName(QStringLiteral("BTEntSperre"));
     BTEntSperre->KolvexSetup(8, 34, 0, 0, 1532, 15, {});
     LBEntSperre = MakeFrameLabel(FramePanel(), "LBEntSperre", MessageText(1532), 40, 38);
-    connect(BTSperre, &QToolButton::clicked, this, [this] {
-        if (!FInSetup)
-            PropertyChange(264);
-    });
-    connect(BTEntSperre, &QToolButton::clicked, this, [this] {
-        if (!FInSetup)
-            PropertyChange(265);
-    });
+    connect(BTSperre, &QToolButton::clicked, this, [this] { PropertyChange(264); });
+    connect(BTEntSperre, &QToolButton::clicked, this, [this] { PropertyChange(265); });
 }

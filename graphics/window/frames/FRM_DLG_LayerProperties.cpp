@@ -36,7 +36,8 @@ TGRF_LayerProperties::TGRF_LayerProperties(QWidget* owner)
     : TKolvexDlgForm(owner)
 {
     setObjectName(QStringLiteral("GRF_LayerProperties"));
-    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    // A frameless dialog rather than a pop-up: a refusal message must not close it.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     LBName = new TKolvexLabel(this);
     LBName->setObjectName(QStringLiteral("LBName"));
     EdName = new TKolvexEdit(this);

@@ -17,12 +17,6 @@ TKFRM_ZReihenfolge::TKFRM_ZReihenfolge(QWidget* owner)
     BtNach->setObjectName(QStringLiteral("BtNach"));
     BtNach->KolvexSetup(8, 56, 0, 0, 1536, 9, {});
     LBNach = MakeFrameLabel(FramePanel(), "LBNach", MessageText(1536), 40, 60);
-    connect(BtVor, &QToolButton::clicked, this, [this] {
-        if (!FInSetup)
-            PropertyChange(256);
-    });
-    connect(BtNach, &QToolButton::clicked, this, [this] {
-        if (!FInSetup)
-            PropertyChange(257);
-    });
+    connect(BtVor, &QToolButton::clicked, this, [this] { PropertyChange(256); });
+    connect(BtNach, &QToolButton::clicked, this, [this] { PropertyChange(257); });
 }
