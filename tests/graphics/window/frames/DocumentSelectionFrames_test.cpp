@@ -147,6 +147,7 @@ TEST_F(EditorFramesTest, AReferredElementsNameIsReadOnlyAndEnteringItTellsWhoRef
     EXPECT_EQ(driver.Records()[0].Title, MessageText(3117));
     EXPECT_TRUE(Flat(driver.Records()[0].Text).contains(legend->UserClassName())) << driver.Records()[0].Text.toStdString();
     EXPECT_FALSE(frame->EDName->hasFocus()) << "the focus leaves the name";
+    EXPECT_EQ(Tree->window()->focusWidget(), Tree) << "for the property tree";
     QTest::keyClicks(frame->EDName, QStringLiteral("x"));
     EXPECT_EQ(First->Basic()->ElementName(), QStringLiteral("first"));
     ProcessEvents();
