@@ -8,6 +8,7 @@
 #include "graphics/document/TK_GraphicGroup.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
+#include "ui/controls/KolvexVisComponents.h"
 
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
