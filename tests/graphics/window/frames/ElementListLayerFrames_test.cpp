@@ -451,5 +451,32 @@ TEST_F(LayersFrameTest, TheLayerDialogRefusesEmptyAndTakenNamesAndKeepsTheOpenin
     EXPECT_TRUE(second.Unexpected().isEmpty());
 }
 
+TEST_F(LayersFrameTest, HelpPicturesShowSampleRowsWithoutAModel)
+{
+    auto* layers = new TKFRM_Layers(Box);
+    layers->SetHelpCtrlClassMode(1);
+    ASSERT_EQ(layers->TreeLayers->topLevelItemCount(), 2);
+    const auto* first = static_cast<TKolvexCxTreeListNode*>(layers->TreeLayers->topLevelItem(0));
+    const auto* second = static_cast<TKolvexCxTreeListNode*>(layers->TreeLayers->topLevelItem(1));
+    EXPECT_EQ(first->Text(0), MessageText(3032));
+    EXPECT_EQ(first->ImageIndex(), 14);
+    EXPECT_EQ(first->Value(TKFRM_Layers::colObjects).toInt(), 10);
+    EXPECT_TRUE(first->Value(TKFRM_Layers::colQuickSetting).isValid());
+    EXPECT_EQ(second->Text(0), MessageText(1064));
+    EXPECT_FALSE(second->Value(TKFRM_Layers::colQuickSetting).isValid());
+    EXPECT_TRUE(first->Checked() && second->Checked());
+    EXPECT_FALSE(layers->TreeLayers->isColumnHidden(TKFRM_Layers::colPrinter)) << "the extended columns";
+    delete layers;
+
+    auto* list = new TKFRM_GroupElements(Box);
+    list->SetHelpCtrlClassMode(1);
+    QStringList rows;
+    for (int i = 0; i < list->GroupView->Count(); ++i)
+        rows.append(list->GroupView->Item(i)->Caption());
+    EXPECT_EQ(rows, (QStringList{MessageText(1064), MessageText(1214), MessageText(1004)}));
+    delete list;
+    EXPECT_TRUE(TakeCodes().isEmpty());
+}
+
 } // namespace
 } // namespace ElementListLayerFrames_test
