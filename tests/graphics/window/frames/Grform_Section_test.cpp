@@ -19,6 +19,7 @@
 #include "graphics/window/frames/Grform.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "ui/forms/KolvexMainWindowServices.h"
+#include "ui/controls/KolvexVisComponents.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
 
 #include <QtGui/QAction>
