@@ -564,19 +564,20 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
         PropMarkChanged();
         return;
     case R::GroupChildDeleted:
-        if (auto* group = ObjectAs<TKClass_GraphicGroup>(FGraphic->K4_SelectedElement)) {
-            if (!group->CheckFrameElevationChange()) {
-                if (dinElement)
-                    group->ParentUpdate(dinElement, KLPU_Delete);
-                FGraphic->K4_UpdRectNew = TKRect();
-                group->PropertyChangeRedraw(sender);
-                PropRepaintUpdate();
-            } else {
-                PropRepaintAll();
-            }
-            FGraphic->IsBadGraph = true;
-            StoreStep(QString(), Row.UndoMessage);
+        // Elements deleted from a group's or the document's element list: the document is
+        // changed and the deletion can be undone in either case.
+        if (auto* group = ObjectAs<TKClass_GraphicGroup>(FGraphic->K4_SelectedElement);
+            group && !group->CheckFrameElevationChange()) {
+            if (dinElement)
+                group->ParentUpdate(dinElement, KLPU_Delete);
+            FGraphic->K4_UpdRectNew = TKRect();
+            group->PropertyChangeRedraw(sender);
+            PropRepaintUpdate();
+        } else {
+            PropRepaintAll();
         }
+        FGraphic->IsBadGraph = true;
+        StoreStep(QString(), Row.UndoMessage);
         return;
     case R::Texts:
         FGraphic->IsBadGraph = true;

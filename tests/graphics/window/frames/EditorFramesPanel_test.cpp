@@ -67,6 +67,8 @@ TEST_F(EditorFramesPanelTest, DeletingFromTheElementListLeavesTheSurfaceNoPointe
     ASSERT_NE(list, nullptr) << "the element list node shows the list";
     ASSERT_EQ(list->GroupView->Count(), 2);
 
+    graphic->IsBadGraph = false;
+    const qint32 stepsBefore = surface->GetBackStepCount();
     surface->SetHighlightElement(doomed, 0);
     surface->RightInfo.RightElement = doomed;
     surface->DragDropDest = doomed;
@@ -81,6 +83,10 @@ TEST_F(EditorFramesPanelTest, DeletingFromTheElementListLeavesTheSurfaceNoPointe
     ProcessEvents();
     EXPECT_EQ(graphic->GetGraphicObjects()->Count(), 1);
     EXPECT_EQ(graphic->GetGraphicObjects()->Element(0), kept);
+    // The deletion marks the document changed (closing asks to save) and can be undone.
+    EXPECT_TRUE(graphic->IsBadGraph);
+    EXPECT_EQ(surface->GetBackStepCount(), stepsBefore + 1);
+    EXPECT_TRUE(surface->GetBackStepMenuName().contains(MessageText(1519))) << surface->GetBackStepMenuName().toStdString();
     EXPECT_EQ(surface->HighlightElement(), nullptr);
     EXPECT_EQ(surface->RightInfo.RightElement, nullptr);
     EXPECT_EQ(surface->DragDropDest, nullptr);
