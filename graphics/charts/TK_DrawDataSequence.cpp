@@ -3,6 +3,7 @@
 
 #include "core/messages/MessageText.h"
 #include "graphics/charts/TK_DataSeq.h"
+#include "graphics/charts/TK_DataSeqAxes.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_LegendItems.h"
 #include "graphics/primitives/GraphicsClassIDs.h"
@@ -88,6 +89,14 @@ QString TKClass_DrawDataSequence::GetObjName()
 QString TKClass_DrawDataSequence::GetEmptyParameterTVName()
 {
     return QStringLiteral("(") + MessageText(TK_DrawDataSequence_impl::kMsgAutomatic) + QStringLiteral(")");
+}
+
+void TKClass_DrawDataSequence::ParamAxisChange()
+{
+    TKClass_DataSeq* params = SOParams();
+    const TKClass_ValueAxis* axis = params ? params->ParameterAchse() : nullptr;
+    if (axis && axis->UseMasterSkala())
+        params->ParamAxisChange(axis->Skala());
 }
 
 TK_Kolvex* TKClass_DrawDataSequence::GetLegendItems()

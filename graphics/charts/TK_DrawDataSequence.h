@@ -24,6 +24,9 @@ public:
     TKClass_DataSeq* SOParams() const;
     // Their series.
     TKClass_DataSeqSeries* Series() const;
+    // A change of the value axis: while the axis shares its scale, every series takes a copy
+    // of it. The axis' own calculation comes with the charts' calculation work.
+    void ParamAxisChange();
 
     // ---- Run time ----
     // The project object whose layer description the statistics use; not owned.

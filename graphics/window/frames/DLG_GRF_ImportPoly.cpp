@@ -7,6 +7,8 @@
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"
+#include "graphics/window/frames/DLG_GRF_ProjectionSystem.h"
+#include "graphics/window/frames/Kl_GraphicPaintBox.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexApplication.h"
@@ -15,6 +17,9 @@
 #include "ui/forms/KolvexServices.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QPaintEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QPolygon>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -33,6 +38,7 @@ constexpr quint16 kMsgPolylines = 1446;
 constexpr quint16 kMsgPoints = 1447;
 constexpr quint16 kMsgAskClose = 1448;
 constexpr quint16 kMsgAdd = 1442;
+constexpr quint16 kMsgProjection = 1251;
 constexpr quint16 kMsgUnit = 1493;
 constexpr quint16 kMsgRecalc = 1494;
 constexpr quint16 kMsgClose = 1659;
@@ -43,6 +49,14 @@ constexpr quint16 kMsgHelp = 2684;
 constexpr qint32 kHelpTopic = 3486;
 constexpr qint32 kBlack = 0;
 const QString kRecentKey = QStringLiteral("Ungenerate");
+constexpr int kPreviewWidth = 280;
+constexpr int kPreviewHeight = 240;
+
+// A stored colour (red in the low byte) as a Qt colour.
+QColor StoredColor(qint32 value)
+{
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
 
 // The shortest text of the number with the local decimal separator.
 QString NumberText(double value)
@@ -74,6 +88,7 @@ TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(QWidget* owner)
     };
     button(ButtonImport, "ButtonImport");
     button(ButtonRecalc, "ButtonRecalc");
+    button(ButtonProjection, "ButtonProjection");
     button(ButtonAdd, "ButtonAdd");
     button(ButtonClose, "ButtonClose");
     button(ButtonHelp, "ButtonHelp");
@@ -93,6 +108,10 @@ TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(QWidget* owner)
     LBUnitCm->setObjectName(QStringLiteral("LBUnitCm"));
     EDUnit = new TRealEdit(this);
     EDUnit->setObjectName(QStringLiteral("EDUnit"));
+    Preview = new TKL_GraphicPaintBox(this);
+    Preview->setObjectName(QStringLiteral("Preview"));
+    Preview->setMinimumSize(DLG_GRF_ImportPoly_impl::kPreviewWidth, DLG_GRF_ImportPoly_impl::kPreviewHeight);
+    Preview->PaintBox()->installEventFilter(this);
 }
 
 TDLG_GRF_ImportPoly::~TDLG_GRF_ImportPoly() = default;
@@ -107,6 +126,7 @@ void TDLG_GRF_ImportPoly::AfterConstruction()
     EDUnit->SetValue(1.0);
 
     auto* column = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
     auto* grid = new QGridLayout;
     grid->addWidget(LBFile, 0, 0, 1, 3);
     grid->addWidget(LBPolylines, 1, 0, 1, 3);
@@ -118,9 +138,12 @@ void TDLG_GRF_ImportPoly::AfterConstruction()
     grid->addWidget(LBUnit, 7, 0);
     grid->addWidget(EDUnit, 7, 1);
     grid->addWidget(LBUnitCm, 7, 2);
-    column->addLayout(grid);
+    grid->setRowStretch(8, 1);
+    top->addLayout(grid);
+    top->addWidget(Preview, 1);
+    column->addLayout(top);
     auto* buttons = new QHBoxLayout;
-    for (TKolvexButton* b : {ButtonImport, ButtonRecalc, ButtonAdd, ButtonClose, ButtonHelp})
+    for (TKolvexButton* b : {ButtonImport, ButtonRecalc, ButtonProjection, ButtonAdd, ButtonClose, ButtonHelp})
         buttons->addWidget(b);
     column->addLayout(buttons);
 
@@ -129,6 +152,7 @@ void TDLG_GRF_ImportPoly::AfterConstruction()
         CalcPolyCoords();
         ShowResults();
     });
+    connect(ButtonProjection, &QPushButton::clicked, this, [this] { EditProjection(); });
     connect(ButtonAdd, &QPushButton::clicked, this, [this] {
         AddPolylines();
         ShowResults();
@@ -145,6 +169,7 @@ void TDLG_GRF_ImportPoly::SetControlResources()
     setWindowTitle(MessageText(kMsgCaption));
     ButtonImport->setText(MessageText(kMsgImportFile));
     ButtonRecalc->setText(MessageText(kMsgRecalc));
+    ButtonProjection->setText(MessageText(kMsgProjection));
     ButtonAdd->setText(MessageText(kMsgAdd));
     ButtonClose->setText(MessageText(kMsgClose));
     ButtonHelp->setText(MessageText(kMsgHelp));
@@ -168,6 +193,82 @@ void TDLG_GRF_ImportPoly::ShowResults()
     LBMaxY->setText(QStringLiteral("Max-Y: ") + extent(FResult.MaxY));
     ButtonAdd->setEnabled(pending && !FResult.HasCoordErr);
     ButtonRecalc->setEnabled(pending);
+    ButtonProjection->setEnabled(FGraphic && FGraphic->GetGraphicPage());
+    Preview->PaintBox()->update();
+}
+
+void TDLG_GRF_ImportPoly::SetGraphic(TKClass_Graphic* Graphic)
+{
+    FGraphic = Graphic;
+    if (FGraphic)
+        InitDrawOptions(FGraphic->ActLayer(), Preview->DrawOpt);
+    Preview->SetKolvexGraphic(FGraphic);
+    ShowResults();
+}
+
+bool TDLG_GRF_ImportPoly::EditProjection()
+{
+    TKClass_GraphicPage* page = FGraphic ? FGraphic->GetGraphicPage() : nullptr;
+    if (!page)
+        return false;
+    TKOwned<TKClass_GraphicPage> copy = TK_Kolvex::CreateRoot<TKClass_GraphicPage>();
+    copy->AssignClass(page);
+    if (!ShowProjectionSystemDialog(*copy, mapToGlobal(rect().center())))
+        return false;
+    page->AssignClass(copy.get());
+    FGraphic->CalcAllWorldCoord();
+    FGraphic->IsChangedGraph = true;
+    CalcPolyCoords();
+    ShowResults();
+    return true;
+}
+
+void TDLG_GRF_ImportPoly::PaintPreview(QPainter& Painter, const QRect& Client)
+{
+    using namespace DLG_GRF_ImportPoly_impl;
+    Preview->Paint(Painter, Client);
+    if (!FGraphic || !FPending || FPending->Count() == 0 || FResult.HasCoordErr)
+        return;
+    const QRect page = Preview->FittedPageRect(Client);
+    const qint32 sizeX = FGraphic->GetPageSizeX();
+    const qint32 sizeY = FGraphic->GetPageSizeY();
+    if (page.isEmpty() || sizeX <= 0 || sizeY <= 0)
+        return;
+    const double scaleX = double(page.width()) / sizeX;
+    const double scaleY = double(page.height()) / sizeY;
+    Painter.save();
+    Painter.setClipRect(page);
+    Painter.setBrush(Qt::NoBrush);
+    for (qsizetype i = 0; i < FPending->Count(); ++i) {
+        auto* polyline = ObjectAs<TKClass_DrawPolyLine>(FPending->CollectionItemClass(i));
+        const TKClass_PolyPoints* points = polyline ? polyline->PolyPoints() : nullptr;
+        if (!points || points->Count() == 0)
+            continue;
+        QPolygon shape;
+        shape.reserve(int(points->Count()));
+        for (qsizetype j = 0; j < points->Count(); ++j) {
+            const TKClass_PolyPoint* point = points->PointAt(j);
+            shape.append(QPoint(page.left() + int(std::lround(point->X() * scaleX)),
+                                page.top() + int(std::lround(point->Y() * scaleY))));
+        }
+        const TKClass_Line* outline = polyline->OutLine();
+        Painter.setPen(QPen(outline ? StoredColor(outline->Color()) : QColor(Qt::red), 0));
+        if (polyline->IsClosed())
+            Painter.drawPolygon(shape);
+        else
+            Painter.drawPolyline(shape);
+    }
+    Painter.restore();
+}
+
+bool TDLG_GRF_ImportPoly::eventFilter(QObject* watched, QEvent* event)
+{
+    if (Preview && watched == Preview->PaintBox() && event->type() == QEvent::Paint) {
+        QPainter painter(Preview->PaintBox());
+        PaintPreview(painter, Preview->PaintBox()->rect());
+        return true;
+    }
+    return TKolvexDlgForm::eventFilter(watched, event);
 }
 
 void TDLG_GRF_ImportPoly::DoImportFile()

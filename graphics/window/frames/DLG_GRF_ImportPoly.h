@@ -12,8 +12,10 @@
 #include <QtCore/QString>
 
 class QLabel;
+class QPainter;
 class TKClass_Graphic;
 class TKClass_GraphicObjects;
+class TKL_GraphicPaintBox;
 class TKolvexButton;
 class TRealEdit;
 
@@ -25,6 +27,7 @@ public:
 
     TKolvexButton* ButtonImport = nullptr;
     TKolvexButton* ButtonRecalc = nullptr;
+    TKolvexButton* ButtonProjection = nullptr;
     TKolvexButton* ButtonAdd = nullptr;
     TKolvexButton* ButtonClose = nullptr;
     TKolvexButton* ButtonHelp = nullptr;
@@ -38,8 +41,10 @@ public:
     QLabel* LBUnit = nullptr;
     QLabel* LBUnitCm = nullptr;
     TRealEdit* EDUnit = nullptr;
+    // The page with the graphic on its active layer and the pending polylines.
+    TKL_GraphicPaintBox* Preview = nullptr;
 
-    void SetGraphic(TKClass_Graphic* Graphic) { FGraphic = Graphic; }
+    void SetGraphic(TKClass_Graphic* Graphic);
     // Whether polylines were added.
     bool Added() const { return FAdded; }
     // The pending polylines (none before a file was read).
@@ -57,6 +62,11 @@ public:
     void CalcPolyCoords();
     // Moves the pending polylines into the graphic (black outlines without a side table).
     void AddPolylines();
+    // A copy of the graphic's page in the projection dialog; on OK the page takes it, the
+    // graphic's world coordinates follow and the pending polylines are placed again.
+    bool EditProjection();
+    // The preview's painting: the page, then the pending polylines without coordinate errors.
+    void PaintPreview(QPainter& Painter, const QRect& Client);
 
     void SetControlResources() override;
     void CallHelp() override;
@@ -65,6 +75,7 @@ public:
 
 protected:
     void AfterConstruction() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowResults();

@@ -20,6 +20,8 @@ public:
     QLabel* LBConnection = nullptr;
     // ConnectionBorder 1 to 4 in this order.
     TKolvexRadioButton* RBConnection[4] = {};
+    // The illustration of each way of joining; only the chosen one shows.
+    QWidget* IMConnection[4] = {};
     TKolvexCheckBox* CHAutoConnect2 = nullptr;
     TKolvexCheckBox* CHAutoFillSign = nullptr;
     TKolvexButton* ButtonOK = nullptr;

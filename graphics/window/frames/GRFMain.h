@@ -179,9 +179,6 @@ public:
     bool FilePopupFromTab = false;
     bool StartWithQV = true;
     QString LoadOnStartFile;
-    // The layout overview is shown, and with it its thumbnails (set by the overview).
-    bool QuickViewShown = false;
-    bool QuickViewThumbsShown = false;
 
     // ---- Pages.
     qsizetype ActivePageIndex() const;
@@ -469,6 +466,8 @@ private:
     // Every group up, the named button down and, when given, the surface's drawing tool.
     void PressToolButton(const QString& Name, std::optional<TKL_OType> Kind);
     void OpenFileCommand();
+    // The attribute dialog over the document's object-type descriptor; a new one is taken.
+    void EditAttributeStructure();
     void PageChanged(int Index);
     // From the last page to the first each must pass CanCloseActivePage; all but the first
     // are then closed.

@@ -136,7 +136,7 @@ bool GRFControlStatus(qint32 Tag, const TGRFCommandState& State)
         return State.CanZoomIn;
     case 225:
         return State.CanZoomOut;
-    case 226: case 227: case 241: case 911: case 912: case 913: case 914: case 1001: case 1002: case 1008: case 1051:
+    case 226: case 227: case 233: case 241: case 911: case 912: case 913: case 914: case 1001: case 1002: case 1008: case 1051:
         return true;
     case 228:
         return State.CanPageDown;

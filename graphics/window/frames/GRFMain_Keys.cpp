@@ -50,7 +50,7 @@ bool TGRF_MAIN::PreviewKeyDown(QKeyEvent* event)
     surface->UnDrawPositionAligns();
     TGRFKeyState state;
     state.FieldActive = PropsEditFieldActive();
-    state.Overview = QuickViewShown;
+    state.Overview = QuickView_Visible();
     state.German = UserLanguageIndex() == 0;
     state.SelectionMovable = surface->AllowFuncForSel();
     const TGRFKeyAction action = GRFKeyAction(event->key(), event->modifiers(), state);
@@ -80,13 +80,13 @@ bool TGRF_MAIN::PreviewKeyDown(QKeyEvent* event)
             RunKeyCommand(action.Tag);
         break;
     case grfk_SwitchOverview:
-        if (QuickViewShown)
+        if (QuickView_Visible())
             QuickView_Off();
         else
             QuickView_On();
         break;
     case grfk_Properties:
-        if (!QuickViewShown)
+        if (!QuickView_Visible())
             Props_SwitchVisible();
         break;
     }
@@ -114,7 +114,7 @@ void TGRF_MAIN::WheelScroll(bool Down, bool MiddleButton, const QPoint& MousePos
 {
     Handled = false;
     TKGPaintForm* surface = ActiveSurface();
-    if (QuickViewThumbsShown || !surface)
+    if (!surface || (QuickView_Visible() && QuickView_ThumbsShown()))
         return;
     QWidget* client = surface->viewport();
     if (!client->isVisible() || !QRect(client->mapToGlobal(QPoint(0, 0)), client->size()).contains(MousePos))

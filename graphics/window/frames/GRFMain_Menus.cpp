@@ -57,6 +57,7 @@ TGRFCommandState TGRF_MAIN::CommandState() const
     state.FrameSelected = dynamic_cast<TKClass_SObjectFrame*>(selected) != nullptr;
     state.HasElements = surface->GraphicHasElements();
     state.HasReports = surface->GraphicHasReports();
+    state.SignGraphic = graphic && graphic->IsSignGraphic();
     state.CanZoomIn = surface->CanZoomIn();
     state.CanZoomOut = surface->CanZoomOut();
     state.CanPageDown = surface->CanDoPageDown();
@@ -367,7 +368,7 @@ void TGRF_MAIN::UpdateLinkHistoryPanel()
 {
     TKGPaintForm* surface = ActiveSurface();
     TKO_LinkJumpHistory* history = surface ? surface->PortalHistory() : nullptr;
-    const bool show = QuickViewShown && !QuickViewThumbsShown && history && history->Count() > 0;
+    const bool show = QuickView_Visible() && !QuickView_ThumbsShown() && history && history->Count() > 0;
     HistoryPanel->setVisible(show);
     QString hint;
     BTHisPrev->setEnabled(history && history->CanGoPrev(hint));

@@ -10,6 +10,8 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/window/frames/DLG_GRF_GISAttributDef.h"
 #include "graphics/window/frames/DLG_GRF_ObjectSnap.h"
 #include "graphics/window/frames/DLG_GRF_SectionToolConfig.h"
 #include "graphics/window/frames/DLG_GRF_Umgebung.h"
@@ -368,8 +370,36 @@ void TGRF_MAIN::RunCommand(qint32 Tag, QObject* Sender)
     case 909:
         DoLageplan();
         break;
+    case 1009:
+        ResetDrawingTool();
+        surface->DoPrintReport(true, QString());
+        break;
+    case 1012:
+        surface->ExportImage();
+        break;
+    case 1013:
+        surface->ExportPoly();
+        break;
+    case 1014:
+        surface->ExportExcel();
+        break;
     case 1016:
         surface->ImportPolys();
+        break;
+    case 218: {
+        TPropConnectionGuard stop(this);
+        surface->ChangePrjSysParams();
+        HandleGraphicMessage(3, 1);
+        break;
+    }
+    case 233:
+        QuickView_SwitchMode();
+        break;
+    case 241:
+        surface->ShowAsciiSignDef();
+        break;
+    case 910:
+        EditAttributeStructure();
         break;
     case 1020:
         EditSectionToolConfig(GetCenterPos());
@@ -415,6 +445,20 @@ void TGRF_MAIN::ShowPreferences()
         surface->FullScreenRedraw();
     if (align != GraphicOptions().PropertyAlign && Props_PageActive())
         PROP_SetPanelPos();
+}
+
+void TGRF_MAIN::EditAttributeStructure()
+{
+    TKGPaintForm* surface = ActiveSurface();
+    TKClass_Graphic* graphic = surface ? surface->GGraphic() : nullptr;
+    TKClass_GraphicAttributes* attributes = graphic ? graphic->GetGraphicAttributes() : nullptr;
+    if (!attributes)
+        return;
+    QString descriptor = attributes->ObjectTypeDescription()->Descriptor();
+    if (!EditAttributeObjectType(descriptor))
+        return;
+    TPropConnectionGuard stop(this);
+    graphic->ATTRIBUTES_ChangeLTPDescriptor(descriptor);
 }
 
 void TGRF_MAIN::OpenFileCommand()

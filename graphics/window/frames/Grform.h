@@ -514,6 +514,9 @@ public:
     // with its page size; into the PDF file when one is named (through a temporary file). True
     // only when a job was completed; false without an active report.
     bool DoPrintReport(bool DoShowPrinterDialog, const QString& PrintFileName);
+    // A fill-pattern drawing's sign as its text-table lines in the text display at the screen
+    // centre; false (nothing shown) for other documents.
+    bool ShowAsciiSignDef();
 
     // ---- Clipboard (Grform_Clipboard.cpp) ----
     bool AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, bool& CopyImageOnly) const;

@@ -17,10 +17,12 @@
 #include "graphics/primitives/Ext_bmp.h"
 #include "graphics/primitives/KolvexMetafile.h"
 #include "graphics/primitives/TK_GrfExport.h"
+#include "graphics/primitives/TK_BasicSign.h"
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/primitives/TKolvexDC.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/window/frames/DLG_Allg_ShowMemo.h"
 #include "graphics/window/frames/DLG_GRF_ExportBild.h"
 #include "graphics/window/frames/DLG_GRF_ProjectionSystem.h"
 #include "ui/forms/KolvexFileDialogs.h"
@@ -51,10 +53,13 @@ constexpr quint16 kMsgFilterLin = 1712;
 constexpr quint16 kMsgFilterXLSX = 8844;
 constexpr quint16 kMsgEMFFile = 2903;
 constexpr quint16 kMsgDXFFile = 2614;
+constexpr quint16 kMsgSignDefinition = 2838;   // "Fill pattern definition"
 constexpr quint16 kNotifyObjectsChanged = 27;
 const QString kExportImageKey = QStringLiteral("GraphicExportImage");
 const QString kExportPolyKey = QStringLiteral("GraphicExportPoly");
 const QString kExportExcelKey = QStringLiteral("GraphicExportExcel");
+const QString kPrintToFileKey = QStringLiteral("PrintToFile");
+constexpr quint16 kMsgPrintFileFilter = 3524;
 // The resolution the export dialog starts with, remembered for the session.
 qint32 LastExportDPI = 300;
 TKL_ExportParams LastExportParams;
@@ -404,6 +409,20 @@ bool TKGPaintForm::ExportExcel()
     return ExportExcelToFile(fileName);
 }
 
+bool TKGPaintForm::ShowAsciiSignDef()
+{
+    using namespace Grform_Export_impl;
+    if (!FGraphic || !FGraphic->IsSignGraphic())
+        return false;
+    QStringList lines;
+    FGraphic->CreateSignFromGraphic(lines);
+    TStringList text;
+    for (const QString& line : lines)
+        text.Add(line);
+    ShowMemoDialog(kMsgSignDefinition, text, GetScreenCenter());
+    return true;
+}
+
 bool TKGPaintForm::DoPrintReport(bool DoShowPrinterDialog, const QString& PrintFileName)
 {
     using namespace Grform_Export_impl;
@@ -417,6 +436,15 @@ bool TKGPaintForm::DoPrintReport(bool DoShowPrinterDialog, const QString& PrintF
     if (!PreparePrint(DoShowPrinterDialog, false))
         return false;
     TKolvexPrinter& printer = *FPrinter;
+    QString chosen = PrintFileName;
+    if (chosen.isEmpty() && DoShowPrinterDialog && printer.DlgPrintToFile) {
+        // Print to file chosen in the dialog: the PDF file is asked as for the page's printing.
+        QString filter = MessageText(kMsgPrintFileFilter);
+        filter.replace(QStringLiteral("plt"), QStringLiteral("pdf"));
+        filter.replace(QStringLiteral("PLT"), QStringLiteral("PDF"));
+        if (!EFO_SaveFileDialog(filter, chosen, kPrintToFileKey, false))
+            return false;
+    }
     // The PDF goes to a temporary file beside the target that replaces it when complete.
     QString temporary;
     struct TForget {
@@ -431,7 +459,7 @@ bool TKGPaintForm::DoPrintReport(bool DoShowPrinterDialog, const QString& PrintF
             }
         }
     } forget{printer, temporary};
-    const QString target = PrintFileName.isEmpty() ? QString() : QFileInfo(PrintFileName).absoluteFilePath();
+    const QString target = chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
     if (!target.isEmpty()) {
         QTemporaryFile file(QFileInfo(target).absolutePath() + QStringLiteral("/.kolvex-print-XXXXXX.pdf"));
         file.setAutoRemove(false);

@@ -4,6 +4,7 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
+#include "graphics/charts/TK_DrawDataSequence.h"
 #include "graphics/document/KolvexGraphicGroupData.h"
 #include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawPicture.h"
@@ -343,7 +344,9 @@ void TKGPaintForm::ApplyGeneralRow(const TKPropChangeRow& Row, TK_Kolvex* Din, q
         return;
     case R::CalcDraw:
     case R::ValueAxis:
-        // A data sequence's value axis has nothing of its own to apply yet.
+        if (Row.Reaction == R::ValueAxis)
+            if (auto* dataSequence = ObjectAs<TKClass_DrawDataSequence>(selected))
+                dataSequence->ParamAxisChange();
         if (selected)
             calcDraw();
         return;

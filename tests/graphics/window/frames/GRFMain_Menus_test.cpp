@@ -1,16 +1,29 @@
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/KolvexRegistry.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "core/messages/TK_StringResources.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexCollection.h"
 #include "core/model/TK_StreamClipboard.h"
 #include "db/project/ProjectDatabaseClasses.h"
 #include "graphics/document/KL_OBJ.h"
+#include "graphics/document/KolvexReportElement.h"
+#include "graphics/document/TEXO_Excel.h"
+#include "graphics/document/TK_DrawLine.h"
+#include "graphics/document/TK_DrawPolyLine.h"
+#include "graphics/document/TK_GraphicAttributes.h"
+#include "graphics/document/TK_GraphicLayers.h"
+#include "graphics/document/TK_GraphicObjects_Factory.h"
+#include "graphics/document/TK_GraphicPage.h"
+#include "graphics/document/TK_MObjectFrame.h"
 #include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_LayoutList.h"
+#include "graphics/primitives/EXT_PRN.h"
+#include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/window/frames/GRFMain_Commands.h"
 #include "graphics/window/frames/Grform.h"
 #include "queries/object/QueriesObjectStart.h"
@@ -22,11 +35,14 @@
 #include "ui/frames/TK3PropertyFrame.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
@@ -38,6 +54,60 @@ using namespace Qt::StringLiterals;
 
 namespace GRFMain_Menus_test {
 namespace {
+
+// The save dialog answered with the path, as a user types the name and presses Enter.
+void ChooseFile(QWidget* dialog, const QString& path)
+{
+    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(fileDialog, nullptr) << dialog->metaObject()->className();
+    const QFileInfo info(path);
+    fileDialog->setDirectory(info.path());
+    auto* edit = fileDialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+    ASSERT_NE(edit, nullptr);
+    edit->setText(info.fileName());
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A report element that writes one row into the workbook.
+class TKClass_MenuReport : public TKClass_PaintProbe, public IKolvexReportElement {
+    TK_DECLARE_CLASS(TKClass_MenuReport, TKClass_PaintProbe)
+public:
+    void DATA_DefineCols(const TStringList&) override {}
+    void SetReportDataSourceDescriptor(const QString&) override {}
+    QList<QStringList> ReportContentRows() override { return {}; }
+    void IntExportToAGS(TStringList&, qint32&, bool) override {}
+    void IntExportToExcel(TEXO_Excel& Workbook, qint32 SheetIndex, qint32& LineIndex) override
+    {
+        Workbook.SetCell(SheetIndex, LineIndex++, 0, u"Borehole"_s);
+    }
+
+protected:
+    TKClass_MenuReport() = default;
+};
+constexpr quint16 MenuReportClassID = 64196;
+
+// A printer without a system queue, and the print dialog answered with print to file.
+class TPdfPrinterList : public IKolvexPrinterList {
+public:
+    QStringList PrinterNames() const override { return {u"Test PDF"_s}; }
+};
+class TToFilePrintDialog : public IKolvexPrintDialog {
+public:
+    bool Execute(QPrinter&, TKolvexPrintDialogOptions& Options) override
+    {
+        ++Calls;
+        Options.Copies = 1;
+        Options.PrintToFile = true;
+        return true;
+    }
+    int Calls = 0;
+};
 
 // ---- The tables, without widgets ----
 
@@ -100,7 +170,7 @@ TEST(GraphicsWindowCommandStatus, LayoutListsReportsAndTheOverviewByPageKind)
         {1003, s.System, false}, {1003, s.Standard, true},
         // Overview buttons; 917 is never enabled.
         {911, s.Quick, true}, {914, s.Quick, true}, {915, s.Quick, false}, {915, s.Overview, true},
-        {917, s.Overview, false}, {241, s.Quick, true}, {233, s.Graphic, false},
+        {917, s.Overview, false}, {241, s.Quick, true}, {233, s.Quick, true}, {233, s.None, false},
         // Tools that draw need an editable document; the pointer does not.
         {1051, s.Quick, true}, {1061, s.Quick, false}, {231, s.LayoutList, true},
         // Menu-only commands have no status of their own.
@@ -401,6 +471,40 @@ protected:
         Click(menu, Item(Kind, Name));
         menu->close();
     }
+    // Opens the menu, then its sub-menu, and clicks the item there.
+    void ClickSubItem(TGRFMenuKind Kind, const char* Sub, const char* Name)
+    {
+        QMenu* menu = Opened(Kind);
+        QAction* subItem = Item(Kind, Sub);
+        ASSERT_NE(subItem, nullptr);
+        ASSERT_TRUE(subItem->isEnabled()) << Sub;
+        QMenu* sub = subItem->menu();
+        ASSERT_NE(sub, nullptr);
+        sub->popup(menu->mapToGlobal(menu->actionGeometry(subItem).topRight()));
+        QAction* item = Item(Kind, Name);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isEnabled()) << Name;
+        Click(sub, item);
+        sub->close();
+        menu->close();
+    }
+    // Polylines read from an ungenerate line file onto the active layer.
+    void AddPolylines(const QByteArray& Lines)
+    {
+        const QString path = Folder.filePath(u"source.lin"_s);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Lines);
+        file.close();
+        TKL_ELM_UngResult result;
+        Objects()->LoadUngenerateLin(path, Objects(), Document().ActLayer(), result);
+        Document().CalcAllDraw();
+    }
+    static QString EditText(QWidget* Dialog, const char* Name)
+    {
+        auto* edit = Dialog->findChild<TKolvexSpinEdit*>(QString::fromLatin1(Name));
+        return edit ? edit->Text() : QString();
+    }
     static QStringList VisibleItems(QMenu* Menu)
     {
         QStringList visible;
@@ -604,6 +708,156 @@ TEST_F(GraphicsWindowMenuTest, TheSectionToolsRightClickOffersItsSettings)
     EXPECT_EQ(driver.Records().size(), 1) << "the section-tool settings dialog";
 }
 
+// ---- Exports, projection, attribution and the fill-pattern text from the menus ----
+
+TEST_F(GraphicsWindowMenuTest, TheExportItemsWriteThePictureThePolylinesAndTheReport)
+{
+    AddPolylines("1\n100 200\n300 400\n500 200\nEND\nEND\n");
+    // Picture: PNG at the dialog's resolution, then the file. A small page keeps the picture
+    // small at the dialog's usual 300 dpi, which the dialog remembers for the session.
+    Document().GetGraphicPage()->PageParams()->SetPageSizeX(600);
+    Document().GetGraphicPage()->PageParams()->SetPageSizeY(400);
+    const QString picture = Folder.filePath(u"page.png"_s);
+    QString pixels;
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            dialog->findChild<TKolvexRadioButton*>(u"RBPNG"_s)->click();
+            auto* dpi = dialog->findChild<TKolvexSpinEdit*>(u"EDDPI"_s);
+            dpi->setFocus();
+            dpi->selectAll();
+            QTest::keyClicks(dpi, u"300"_s);
+            pixels = EditText(dialog, "EDResolution");
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, u"OK"_s));
+        });
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, picture); });
+        ClickSubItem(grfm_File, "CmdFileExport", "CmdFileExportImage");
+        EXPECT_EQ(driver.Records().size(), 2);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    const QImage image(picture);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(pixels, u"709"_s) << "60 mm at 300 dpi";
+    EXPECT_EQ(image.size(), QSize(709, 473));
+
+    // Polylines: one feature, read back by the import.
+    const QString lines = Folder.filePath(u"out.lin"_s);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, lines); });
+        ClickSubItem(grfm_File, "CmdFileExport", "CMDFileExportPoly");
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_TRUE(FileBytes(lines).endsWith("END\r\nEND\r\n")) << FileBytes(lines).constData();
+    TKOwned<TKClass_Graphic> other = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    TKL_ELM_UngResult result;
+    other->GetGraphicObjects()->LoadUngenerateLin(lines, other->GetGraphicObjects(), 0, result);
+    EXPECT_EQ(result.PolyC, 1);
+
+    // The report item needs a report; then its rows go to a workbook.
+    Opened(grfm_File);
+    EXPECT_FALSE(Item(grfm_File, "CMDFileExportReport")->isEnabled());
+    Window->PUFilePopup->close();
+    if (!GetKolvexClass(MenuReportClassID))
+        RegisterModelClass<TKClass_MenuReport>(MenuReportClassID);
+    auto* frame = ObjectAs<TKClass_MObjectFrame>(Objects()->AddClassToCollection(ClassOf<TKClass_MObjectFrame>()));
+    auto* report = ObjectAs<TKClass_MenuReport>(frame->GroupObjects()->AddClassToCollection(ClassOf<TKClass_MenuReport>()));
+    report->Basic()->SetIdent(KLOT_ELTable);
+    const QString workbook = Folder.filePath(u"report.xlsx"_s);
+    {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, workbook); });
+        ClickSubItem(grfm_File, "CmdFileExport", "CMDFileExportReport");
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_TRUE(FileBytes(workbook).startsWith("PK")) << "an OpenXML package";
+}
+
+TEST_F(GraphicsWindowMenuTest, TheProjectionModelItemEditsThePageWithAnUndoStep)
+{
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* world = dialog->findChild<TRealEdit*>(u"EDWorldPosX"_s);
+        ASSERT_NE(world, nullptr);
+        world->setFocus();
+        world->selectAll();
+        QTest::keyClicks(world, u"5000"_s);
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, u"OK"_s));
+    });
+    ClickItem(grfm_Options, "CmdOptVPrj");
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(Document().GetGraphicPage()->ProjectionParams()->WorldPosX(), 5000);
+    EXPECT_EQ(Surface->GetBackStepMenuName(), u"&Undo: Change projection parameters\tCtrl+Z"_s);
+}
+
+TEST_F(GraphicsWindowMenuTest, AttributionTakesTheChosenObjectTypeIntoTheDocument)
+{
+    CreateObjectTypeDefinitions();
+    struct TDefinitionsGuard {
+        ~TDefinitionsGuard() { FreeObjectTypeDefinitions(); }
+    } guard;
+    ObjectTypeDefinitions()->AppendObjectType({u"GISA"_s, u"Map attributes"_s, 0x20, {}});
+    ObjectTypeDefinitions()->AppendObjectType({u"GISB"_s, u"Well attributes"_s, 0x20, {}});
+    const auto choose = [](const QString& Caption, const QString& Button) {
+        return [Caption, Button](QWidget* dialog, const TModalDialogRecord&) {
+            auto* list = dialog->findChild<TKolvexListView*>(u"SysTypes"_s);
+            ASSERT_NE(list, nullptr);
+            list->SelectItem(list->FindItemByCaption(Caption, false), true);
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, Button));
+        };
+    };
+    const auto descriptor = [this] { return Document().GetGraphicAttributes()->ObjectTypeDescription()->Descriptor(); };
+    {
+        // An empty structure takes the type without asking.
+        TModalDialogDriver driver;
+        driver.Expect(choose(u"Well attributes"_s, u"OK"_s));
+        ClickItem(grfm_Extras, "CmdAttribute");
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_EQ(descriptor(), u"GISB"_s);
+    EXPECT_TRUE(Document().IsBadGraph) << "the document is changed";
+    {
+        TModalDialogDriver driver;
+        driver.Expect(choose(u"Map attributes"_s, u"Cancel"_s));
+        ClickItem(grfm_Extras, "CmdAttribute");
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    }
+    EXPECT_EQ(descriptor(), u"GISB"_s) << "cancel keeps the type";
+}
+
+TEST_F(GraphicsWindowMenuTest, TheFillPatternItemShowsTheSignTextOfAPatternDrawing)
+{
+    Document().SetDescription(u"Muster"_s);
+    TKClass_GraphicLayers* layers = Document().GetGraphicLayers();
+    const quint8 cell = layers->LayerNeeded(TKClass_Graphic::SignRectangleLayerName, true, false)->Number();
+    const quint8 symbols = layers->LayerNeeded(TKClass_Graphic::SignSymbolsLayerName, true, false)->Number();
+    AddRect(QRect(1000, 1000, 200, 200), u"cell"_s)->Basic()->SetLayer(cell);
+    auto* line = ObjectAs<TKClass_DrawLine>(Objects()->AddClassToCollection(ClassOf<TKClass_DrawLine>()));
+    line->Basic()->SetLayer(symbols);
+    line->Basic()->SetXPos(1000);
+    line->Basic()->SetYPos(1000);
+    line->Basic()->SetXWide(200);
+    line->Basic()->SetYWide(0);
+    Document().CalcAllDraw();
+
+    Opened(grfm_View);
+    ASSERT_TRUE(Item(grfm_View, "CmdSigDef")->isVisible()) << "a fill-pattern drawing";
+    Window->Menu(grfm_View)->close();
+    TModalDialogDriver driver;
+    QString shown;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        auto* memo = dialog->findChild<TKolvexMemo*>(u"AMemo"_s);
+        ASSERT_NE(memo, nullptr);
+        shown = memo->toPlainText();
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, MessageText(1659)));
+    });
+    ClickItem(grfm_View, "CmdSigDef");
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Title, MessageText(2838));
+    EXPECT_EQ(shown, u"Muster[20,20]\nSymbol1:\nLine=0,0,20,0"_s);
+}
+
 // ---- Keys ----
 
 TEST_F(GraphicsWindowMenuTest, ArrowKeysMoveTheSelectionOnlyWithShiftOrCtrl)
@@ -681,21 +935,10 @@ TEST_F(GraphicsWindowMenuTest, CtrlCInAFieldOfThePropertiesPanelCopiesText)
     EXPECT_FALSE(pasteImageOnly) << "elements, not a picture";
 }
 
-TEST_F(GraphicsWindowMenuTest, InTheOverviewEditingKeysDoNothing)
+TEST_F(GraphicsWindowMenuTest, DeleteAndUndoKeysActOutsideTheOverview)
 {
-    Window->QuickViewShown = true;
     Select({A});
     Surface->setFocus();
-    QTest::keyClick(Surface, Qt::Key_Delete);
-    QTest::keyClick(Surface, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Surface, Qt::Key_Right, Qt::ShiftModifier);
-    EXPECT_EQ(Objects()->Count(), 2);
-    EXPECT_EQ(Document().K4_CountSelected, 1);
-    EXPECT_EQ(Rect(A), AAtStart);
-    QTest::keyClick(Surface, Qt::Key_F11);
-    EXPECT_FALSE(Window->Props_PageActive()) << "F11 is consumed but shows no panel in the overview";
-
-    Window->QuickViewShown = false;
     QTest::keyClick(Surface, Qt::Key_Delete);
     EXPECT_EQ(Objects()->Count(), 1) << "outside the overview Delete deletes the selection";
     QTest::keyClick(Surface, Qt::Key_Z, Qt::ControlModifier);
@@ -726,44 +969,7 @@ TEST_F(GraphicsWindowMenuTest, TheWheelScrollsInsideTheSurfaceOnly)
 
     Window->HandleMouseWheelDown({}, outside, handled);
     EXPECT_FALSE(handled);
-    Window->QuickViewThumbsShown = true;
-    Window->HandleMouseWheelDown({}, inside, handled);
-    EXPECT_FALSE(handled) << "not while thumbnails show";
     EXPECT_EQ(Surface->VertPosition(), y);
-}
-
-// ---- The link-history panel (status 917) ----
-
-TEST_F(GraphicsWindowMenuTest, TheLinkHistoryShowsInTheOverviewWithoutThumbnails)
-{
-    TKO_LinkJumpItem jump;
-    jump.Hint = u"Back to B1"_s;
-    struct TCase {
-        bool Overview, Thumbs, History, Shown;
-    };
-    const QList<TCase> cases{
-        {true, false, true, true}, {false, false, true, false}, {true, true, true, false}, {true, false, false, false},
-    };
-    for (const TCase& c : cases) {
-        Surface->PortalHistory()->Clear();
-        if (c.History) {
-            Surface->PortalHistory()->AddJump(jump);
-            Surface->PortalHistory()->AddJump(jump);
-        }
-        Window->QuickViewShown = c.Overview;
-        Window->QuickViewThumbsShown = c.Thumbs;
-        EXPECT_FALSE(Window->GetControlStatus(917));
-        EXPECT_EQ(Window->HistoryPanel->isVisible(), c.Shown) << c.Overview << c.Thumbs << c.History;
-    }
-    Surface->PortalHistory()->Clear();
-    Surface->PortalHistory()->AddJump(jump);
-    Surface->PortalHistory()->AddJump(jump);
-    Window->QuickViewShown = true;
-    Window->QuickViewThumbsShown = false;
-    Window->SetControlStatus();
-    EXPECT_TRUE(Window->BTHisPrev->isEnabled());
-    EXPECT_EQ(Window->BTHisPrev->toolTip(), u"Back to B1"_s);
-    EXPECT_FALSE(Window->BTHisNext->isEnabled()) << "the last jump is the current one";
 }
 
 // ---- Layout lists ----
@@ -851,6 +1057,32 @@ TEST_F(GraphicsWindowLayoutListCommandTest, ConfiguringAppliesTheLayoutShownBefo
     file->close();
     EXPECT_EQ(driver.Records().size(), 1) << "the class editor of the list";
     EXPECT_EQ(ShownId(), 4);
+}
+
+TEST_F(GraphicsWindowLayoutListCommandTest, ThePrintReportButtonPrintsTheActiveReportToTheChosenFile)
+{
+    TPdfPrinterList printers;
+    TToFilePrintDialog printDialog;
+    SetKolvexPrinterList(&printers);
+    SetKolvexPrintDialog(&printDialog);
+    struct TPrinterGuard {
+        ~TPrinterGuard()
+        {
+            SetKolvexPrintDialog(nullptr);
+            SetKolvexPrinterList(nullptr);
+        }
+    } guard;
+    Window->LoadFile(ListFile, false, false, false);
+    ASSERT_TRUE(Window->SetNewLayoutListLayout(Window->ActivePage(), u"REPORT:R"_s, false));
+    Window->ActiveSurface()->KolvexPrinter()->SetDeviceName(u"Test PDF"_s);
+    ASSERT_TRUE(Enabled("TB_PrintReport"));
+    const QString pdf = Folder.filePath(u"report.pdf"_s);
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, pdf); });
+    QTest::mouseClick(Window->ToolButton(u"TB_PrintReport"_s), Qt::LeftButton);
+    EXPECT_EQ(printDialog.Calls, 1) << "the printer dialog first";
+    EXPECT_EQ(driver.Records().size(), 1) << "then the file, since the dialog chose print to file";
+    EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF"));
 }
 
 TEST_F(GraphicsWindowLayoutListCommandTest, TheStandardLayoutListOpensOnANewPage)

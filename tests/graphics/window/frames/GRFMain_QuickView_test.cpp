@@ -10,6 +10,10 @@
 #include "core/messages/MessageText.h"
 #include "db/project/PJ_PrjDefObj.h"
 #include "db/project/TK_KQResult.h"
+#include "graphics/document/KL_OBJ.h"
+#include "graphics/document/TK_DrawRectangle.h"
+#include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_LayoutList.h"
 #include "graphics/window/TK_QVLayoutPrint.h"
@@ -24,6 +28,7 @@
 
 #include "ui/controls/KolvexVisComponents.h"
 
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QLineEdit>
@@ -394,6 +399,91 @@ TEST_F(QuickViewWindowTest, TheToolsToggleFullScreenSwitchModesAndStartWork)
     ASSERT_TRUE(Window->QuickView_Visible());
     Window->QuickView_RunTool(916);
     EXPECT_FALSE(Window->QuickView_Visible());
+}
+
+// ---- Keys, wheel, the layout-overview button and the link history ----
+
+TEST_F(QuickViewWindowTest, TheLayoutOverviewButtonF10AndEditingKeysInTheOverview)
+{
+    Window->show();
+    ProcessEvents();
+    Window->SetControlStatus();
+    QToolButton* button = Window->ToolButton(u"TB_ShowLayoutOverview"_s);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(Window->QuickView_Visible()) << "the button switches to the overview";
+
+    ASSERT_NO_FATAL_FAILURE(EnterOverview());
+    ShowLayout();
+    TKClass_Graphic* shown = Surface()->GGraphic();
+    auto* rect = ObjectAs<TKClass_DrawRectangle>(
+        shown->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_DrawRectangle>()));
+    rect->Basic()->SetLayer(shown->ActLayer());
+    rect->SetElementRectangle(QRect(100, 100, 300, 200));
+    shown->CalcAllDraw();
+    rect->SetSelectionFlag(true);
+    Surface()->SelectionChangedSelectUnknown();
+    const QRect before = rect->ElementRectangle();
+    const bool panel = Window->Props_PageActive();
+    Surface()->setFocus();
+    QTest::keyClick(Surface(), Qt::Key_Delete);
+    QTest::keyClick(Surface(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Surface(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(Surface(), Qt::Key_F11);
+    EXPECT_EQ(shown->GetGraphicObjects()->Count(), 1);
+    EXPECT_EQ(rect->ElementRectangle(), before) << "arrow keys move nothing in the overview";
+    EXPECT_EQ(Window->Props_PageActive(), panel) << "F11 is consumed but changes no panel in the overview";
+    EXPECT_TRUE(Window->QuickView_Visible());
+    QTest::keyClick(Surface(), Qt::Key_F10);
+    EXPECT_FALSE(Window->QuickView_Visible()) << "F10 switches back to graphic mode";
+}
+
+TEST_F(QuickViewWindowTest, TheWheelAndTheLinkHistoryFollowTheThumbnails)
+{
+    Window->resize(900, 700);
+    Window->show();
+    ASSERT_NO_FATAL_FAILURE(EnterOverview());
+    ShowLayout();
+    ProcessEvents();
+    TKO_LinkJumpItem jump;
+    jump.Hint = u"Back to B1"_s;
+    Surface()->PortalHistory()->Clear();
+    Surface()->PortalHistory()->AddJump(jump);
+    Surface()->PortalHistory()->AddJump(jump);
+
+    // A layout: the wheel scrolls, the history shows.
+    Surface()->ZoomToXY(Surface()->ZoomX, Surface()->ZoomY, 4.0);
+    ProcessEvents();
+    QWidget* client = Surface()->viewport();
+    const QPoint inside = client->mapToGlobal(client->rect().center());
+    const qint32 y = Surface()->VertPosition();
+    bool handled = false;
+    Window->HandleMouseWheelDown({}, inside, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(Surface()->VertPosition(), y + 8);
+    EXPECT_FALSE(Window->GetControlStatus(917));
+    EXPECT_TRUE(Window->HistoryPanel->isVisible());
+    EXPECT_TRUE(Window->BTHisPrev->isEnabled());
+    EXPECT_EQ(Window->BTHisPrev->toolTip(), u"Back to B1"_s);
+    EXPECT_FALSE(Window->BTHisNext->isEnabled()) << "the last jump is the current one";
+
+    // A folder's thumbnails: no wheel, no history.
+    Window->QuickView_ShowTreeObject(Window->ActivePage(), Folder);
+    ASSERT_TRUE(Window->QuickView_ThumbsShown());
+    Surface()->PortalHistory()->AddJump(jump);
+    Window->HandleMouseWheelDown({}, inside, handled);
+    EXPECT_FALSE(handled) << "not while thumbnails show";
+    Window->SetControlStatus();
+    EXPECT_FALSE(Window->HistoryPanel->isVisible());
+
+    // Graphic mode never shows the history.
+    Window->QuickView_SwitchMode();
+    ASSERT_FALSE(Window->QuickView_Visible());
+    Surface()->PortalHistory()->AddJump(jump);
+    Surface()->PortalHistory()->AddJump(jump);
+    Window->SetControlStatus();
+    EXPECT_FALSE(Window->HistoryPanel->isVisible());
 }
 
 // ---- Automation ----

@@ -114,8 +114,8 @@ TEST(GraphicsWindowCommands, CommandStatusFollowsThePage)
         {225, graphic, false}, {225, zoomed, true},    {228, zoomed, true},   {229, zoomed, false},
         {242, zoomed, true},   {243, zoomed, false},   {9999, graphic, false},
         {1008, quick, true},   {1008, none, false},
-        // No active report, no layout-list page; the overview switch has no status of its own.
-        {1009, graphic, false}, {220, graphic, false}, {233, graphic, false},
+        // No active report, no layout-list page; the overview switch on any page.
+        {1009, graphic, false}, {220, graphic, false}, {233, graphic, true}, {233, none, false},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(GRFControlStatus(c.Tag, c.State), c.Status) << c.Tag;

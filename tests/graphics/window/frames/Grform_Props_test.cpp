@@ -3,6 +3,12 @@
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexStream.h"
 #include "core/model/TK_StreamClipboard.h"
+#include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/charts/TK_DataSeq.h"
+#include "graphics/charts/TK_DataSeqAxes.h"
+#include "graphics/charts/TK_DataSeqSeries.h"
+#include "graphics/charts/TK_DrawDataSequence.h"
+#include "graphics/charts/TK_ValueAxisParams.h"
 #include "graphics/document/KL_OBJ.h"
 #include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawRectangle.h"
@@ -307,6 +313,39 @@ TEST_F(PaintSurfacePropsTest, FillPatternCodeRefreshesThePreviewOfAPatternGraphi
     EXPECT_NE(SignRegistry()->FindSignLib(library), nullptr);
     EXPECT_EQ(sample->SignOutLine()->Sign()->SignDefs()->SignTab(), library);
     EXPECT_EQ(probe->Calls, QStringList{u"redraw"_s});
+}
+
+// 213 on a data sequence: while its value axis shares the scale, every series takes a copy of
+// it; then the element is recalculated as for 202.
+TEST_F(PaintSurfacePropsTest, AValueAxisChangeCopiesTheSharedScaleIntoEverySeries)
+{
+    RegisterGraphicsChartsClasses();
+    auto* element = ObjectAs<TKClass_DrawDataSequence>(Objects()->AddClassToCollection(ClassOf<TKClass_DrawDataSequence>()));
+    ASSERT_NE(element, nullptr);
+    element->Basic()->SetLayer(Document().ActLayer());
+    element->SetElementRectangle(QRect(100, 100, 400, 600));
+    TKClass_DataSeq* params = element->SOParams();
+    params->Serien()->AddClassToCollection(ClassOf<TKClass_DataSeqSerie>());
+    ASSERT_EQ(params->Serien()->Count(), 2);
+    TKClass_ValueAxis* axis = params->ParameterAchse();
+    const double before = params->Serien()->Serie(0)->ParamAxisSerie()->Step();
+    Prepare();
+    SelectShown(element);
+    const struct {
+        bool Shared;
+        double AxisStep;
+        double SeriesStep;
+    } rows[] = {{false, before + 5, before}, {true, before + 7, before + 7}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Shared);
+        axis->SetUseMasterSkala(row.Shared);
+        axis->Skala()->SetStep(row.AxisStep);
+        Document().IsBadGraph = false;
+        Surface->DoPropChange(213, 0);
+        for (qsizetype i = 0; i < params->Serien()->Count(); ++i)
+            EXPECT_DOUBLE_EQ(params->Serien()->Serie(i)->ParamAxisSerie()->Step(), row.SeriesStep) << i;
+        EXPECT_TRUE(Document().IsBadGraph) << "recalculated as for 202";
+    }
 }
 
 TEST_F(PaintSurfacePropsTest, GeneralCodesRecalculateRepaintStoreAndReport)

@@ -7,6 +7,7 @@
 #include "graphics/primitives/TK_PolyPoints.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/DLG_GRF_ImportPoly.h"
+#include "graphics/window/frames/Kl_GraphicPaintBox.h"
 #include "graphics/window/frames/DLG_GRF_SectionToolConfig.h"
 #include "graphics/window/frames/Grform.h"
 #include "tests/graphics/document/DbfTable_fixture.h"
@@ -19,11 +20,13 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
+#include <cmath>
 #include <memory>
 
 namespace ImportAndSectionTool_test {
@@ -242,6 +245,70 @@ TEST_F(ImportPolylinesTest, ProjectionUsesTheUnitAndNonPositiveUnitsCountAsOne)
     EXPECT_TRUE(dialog->Added());
 }
 
+// The preview shows the page and, once read, the pending polylines in their preview colour;
+// the projection button edits a copy of the page, and on OK the polylines are placed again
+// through the page's projection.
+TEST_F(ImportPolylinesTest, PreviewShowsThePendingPolylinesAndTheProjectionButtonPlacesThemAgain)
+{
+    TKClass_Graphic& graphic = *Surface->GGraphic();
+    TKClass_GraphicPage* page = graphic.GetGraphicPage();
+    ASSERT_NE(page, nullptr);
+    const QString path = WriteFile(QStringLiteral("v.lin"), "1\n2 2\n19 27\nEND\nEND\n");
+    std::unique_ptr<TDLG_GRF_ImportPoly, void (*)(TDLG_GRF_ImportPoly*)> dialog(
+        TKolvexSubForm::Create<TDLG_GRF_ImportPoly>(), [](TDLG_GRF_ImportPoly* form) { form->Free(); });
+    dialog->SetGraphic(&graphic);
+    dialog->show();
+    ProcessEvents();
+    QWidget* box = dialog->Preview->PaintBox();
+    const QRect fitted = dialog->Preview->FittedPageRect(box->rect());
+    ASSERT_FALSE(fitted.isEmpty());
+    // The middle of the line from (200, 200) to (1900, 2700) in drawing coordinates.
+    const QPoint middle(fitted.left() + int(std::lround(1050.0 * fitted.width() / graphic.GetPageSizeX())),
+                        fitted.top() + int(std::lround(1450.0 * fitted.height() / graphic.GetPageSizeY())));
+    const auto redNear = [&](const QImage& image) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QColor c = image.pixelColor(middle + QPoint(dx, dy));
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    const QImage before = box->grab().toImage();
+    EXPECT_FALSE(redNear(before)) << "nothing pending";
+    EXPECT_EQ(before.pixelColor(fitted.center() + QPoint(fitted.width() / 4, 0)), QColor(Qt::white));
+    EXPECT_EQ(before.pixelColor(fitted.topLeft()), QColor(Qt::black)) << "the page's frame";
+
+    dialog->ImportFile(path);
+    ASSERT_NE(dialog->Pending(), nullptr);
+    EXPECT_TRUE(redNear(box->grab().toImage())) << "the pending polyline in red";
+
+    const auto* line = ObjectAs<TKClass_DrawPolyLine>(dialog->Pending()->CollectionItemClass(0));
+    ASSERT_NE(line, nullptr);
+    ASSERT_EQ(DrawingPoints(*line), (QList<QPoint>{{200, 200}, {1900, 2700}}));
+    const auto answer = [&](const QString& Button) {
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* projection, const TModalDialogRecord&) {
+            child<TKolvexCheckBox>(projection, "CBUseProjection")->setChecked(true);
+            ASSERT_TRUE(TModalDialogDriver::ClickButton(projection, Button));
+        });
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog.get(), QStringLiteral("&Projection parameters")));
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
+    };
+    answer(QStringLiteral("Cancel"));
+    EXPECT_FALSE(page->ProjectionParams()->UseProjection()) << "cancel leaves the page";
+    EXPECT_FALSE(graphic.IsChangedGraph);
+    EXPECT_EQ(DrawingPoints(*line), (QList<QPoint>{{200, 200}, {1900, 2700}}));
+
+    answer(QStringLiteral("OK"));
+    page = graphic.GetGraphicPage();
+    EXPECT_TRUE(page->ProjectionParams()->UseProjection());
+    EXPECT_TRUE(graphic.IsChangedGraph);
+    EXPECT_EQ(DrawingPoints(*line), (QList<QPoint>{{page->GetPX(2), page->GetPY(2)}, {page->GetPX(19), page->GetPY(27)}}))
+        << "placed again through the projection";
+}
+
 // With a side table the added polylines keep its outline and fill instead of turning black.
 TEST_F(ImportPolylinesTest, SideTableOutlinesSurviveAdding)
 {
@@ -333,6 +400,52 @@ TEST_F(SectionToolConfigTest, StoredBordersOutsideOneToFourReadAsOneAndFourShows
         ASSERT_EQ(driver.Records().size(), 1);
         EXPECT_EQ(driver.Records()[0].Title, QStringLiteral("Join layer properties"));
     }
+}
+
+// Each way of joining has its own illustration; only the chosen button's shows, from the start.
+TEST_F(SectionToolConfigTest, OnlyTheChosenWayOfJoiningShowsItsIllustration)
+{
+    WriteSystemRegistryInteger(kGraphicOptionsKey, kSectionToolSection, QStringLiteral("ConnectionBorder"), 2);
+    LoadGraphicOptions();
+    TModalDialogDriver driver;
+    QList<QStringList> shown;
+    QList<QImage> pictures;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+        const auto visible = [dialog] {
+            QStringList names;
+            for (int i = 1; i <= 4; ++i) {
+                auto* picture = child<QWidget>(dialog, QStringLiteral("IMConnection%1").arg(i).toLatin1().constData());
+                if (picture->isVisible())
+                    names.append(picture->objectName());
+            }
+            return names;
+        };
+        shown.append(visible());
+        for (int i = 1; i <= 4; ++i) {
+            child<TKolvexRadioButton>(dialog, QStringLiteral("RBConnection%1").arg(i).toLatin1().constData())->click();
+            shown.append(visible());
+            pictures.append(child<QWidget>(dialog, QStringLiteral("IMConnection%1").arg(i).toLatin1().constData())
+                                ->grab()
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32));
+        }
+        ASSERT_TRUE(TModalDialogDriver::ClickButton(dialog, QStringLiteral("Cancel")));
+    });
+    EXPECT_FALSE(EditSectionToolConfig(QPoint(200, 200)));
+    EXPECT_EQ(shown, (QList<QStringList>{{QStringLiteral("IMConnection2")},
+                                         {QStringLiteral("IMConnection1")},
+                                         {QStringLiteral("IMConnection2")},
+                                         {QStringLiteral("IMConnection3")},
+                                         {QStringLiteral("IMConnection4")}}));
+    ASSERT_EQ(pictures.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(pictures[i].isNull());
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_NE(pictures[i], pictures[j]) << "illustrations " << i + 1 << " and " << j + 1;
+    }
+    // The joined polygon's fill lies between the columns in every picture.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pictures[i].pixelColor(pictures[i].width() / 2, 45), QColor(255, 214, 96)) << i + 1;
 }
 
 TEST_F(SectionToolConfigTest, OKWritesTheValuesAndCancelKeepsTheChoiceUnstored)
