@@ -19,6 +19,14 @@
 #include "graphics/logs/frames/TKFRM_LogTableType.h"
 #include "graphics/logs/frames/TKFRM_SubLayersK1InterbeddingParams.h"
 #include "graphics/logs/frames/TKFRM_SurferScriptContainer.h"
+#include "graphics/logs/frames/TKFRM_WellDataSource.h"
+#include "graphics/logs/frames/TKFRM_WellGraphic.h"
+#include "graphics/logs/frames/TKFRM_WellGraphicLines.h"
+#include "graphics/logs/frames/TKFRM_WellHorScale.h"
+#include "graphics/logs/frames/TKFRM_WellPiezo.h"
+#include "graphics/logs/frames/TKFRM_WellPiezometers.h"
+#include "graphics/logs/frames/TKFRM_WellTableText.h"
+#include "graphics/logs/frames/TKFRM_WellText.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
@@ -34,6 +42,12 @@ void StartGraphicsLogsFrames()
           FrameClassOf<TKFRM_LogLines>(), FrameClassOf<TKFRM_LogFilters>(), FrameClassOf<TKFRM_DepthAxisParams>(),
           FrameClassOf<TKFRM_DepthAxisText>(), FrameClassOf<TKFRM_SurferScriptContainer>(),
           FrameClassOf<TKFRM_CommandScript>()})
+        RegisterFrameClassName(frame);
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_WellDataSource>(), FrameClassOf<TKFRM_WellGraphic>(),
+          FrameClassOf<TKFRM_WellGraphicLines>(), FrameClassOf<TKFRM_WellHorScale>(),
+          FrameClassOf<TKFRM_WellPiezometers>(), FrameClassOf<TKFRM_WellPiezo>(),
+          FrameClassOf<TKFRM_WellTableText>(), FrameClassOf<TKFRM_WellText>()})
         RegisterFrameClassName(frame);
 }
 

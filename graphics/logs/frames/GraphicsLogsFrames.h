@@ -11,6 +11,9 @@ class TKStartupSteps;
 // TKFRM_SubLayersK1InterbeddingParams, TKFRM_LogPlasticity, TKFRM_LogLines and TKFRM_LogFilters;
 // those of the depth axis, TKFRM_DepthAxisParams and TKFRM_DepthAxisText; and those of the
 // scripter setting and its scripts, TKFRM_SurferScriptContainer and TKFRM_CommandScript.
+// The frames of the well: TKFRM_WellDataSource, TKFRM_WellGraphic, TKFRM_WellGraphicLines,
+// TKFRM_WellHorScale, TKFRM_WellPiezometers, TKFRM_WellPiezo, TKFRM_WellTableText and
+// TKFRM_WellText.
 void StartGraphicsLogsFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);
