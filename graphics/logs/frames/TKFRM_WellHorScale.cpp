@@ -29,7 +29,7 @@ TKFRM_WellHorScale::TKFRM_WellHorScale(QWidget* owner)
     REConstWide = MakeSpin("REConstWide", 160, 36, 80, 1, 250);
     // Typed fractions are accepted and rounded; the edit shows whole millimetres.
     REConstWide->SetValueType(vtFloat);
-    REConstWide->SetDecimal(0);
+    REConstWide->SetDecimal(1);
     MakeFrameLabel(FramePanel(), "LBMM", QStringLiteral("mm"), 246, 39);
     LBPer = MakeFrameLabel(FramePanel(), "LBPer", GetResMessageColon(3245), 8, 66);
     EdPerc = MakeSpin("EdPerc", 8, 84, 80, -500, 500);
@@ -76,7 +76,7 @@ void TKFRM_WellHorScale::FillEdits()
     scale->OldBoreHolePercent = scale->BoreHolePercent();
     REScale->SetValue(scale->Scale());
     CBConst->setChecked(scale->UseConstantWide());
-    REConstWide->SetValue(double(kFrameUnitTenthsMM.ShownWhole(scale->ConstantWide())));
+    REConstWide->setText(QString::number(kFrameUnitTenthsMM.ShownWhole(scale->ConstantWide())));
     EdPerc->SetValue(scale->BoreHolePercent());
     UpdateEnabled(scale->UseConstantWide());
 }
@@ -85,7 +85,7 @@ void TKFRM_WellHorScale::FillHelpValues()
 {
     REScale->SetValue(10);
     CBConst->setChecked(false);
-    REConstWide->SetValue(20);
+    REConstWide->setText(QStringLiteral("20"));
     EdPerc->SetValue(0);
     UpdateEnabled(false);
 }
