@@ -19,6 +19,10 @@
 #include "graphics/logs/frames/TKFRM_LogTableType.h"
 #include "graphics/logs/frames/TKFRM_SubLayersK1InterbeddingParams.h"
 #include "graphics/logs/frames/TKFRM_SurferScriptContainer.h"
+#include "graphics/logs/frames/TKFRM_LogBoreholeDocuments.h"
+#include "graphics/logs/frames/TKFRM_LogBoreholeDocumentsHeader.h"
+#include "graphics/logs/frames/TKFRM_LogTextMacro.h"
+#include "graphics/logs/frames/TKFRM_LogTextOptions.h"
 #include "graphics/logs/frames/TKFRM_WellDataSource.h"
 #include "graphics/logs/frames/TKFRM_WellGraphic.h"
 #include "graphics/logs/frames/TKFRM_WellGraphicLines.h"
@@ -48,6 +52,10 @@ void StartGraphicsLogsFrames()
           FrameClassOf<TKFRM_WellGraphicLines>(), FrameClassOf<TKFRM_WellHorScale>(),
           FrameClassOf<TKFRM_WellPiezometers>(), FrameClassOf<TKFRM_WellPiezo>(),
           FrameClassOf<TKFRM_WellTableText>(), FrameClassOf<TKFRM_WellText>()})
+        RegisterFrameClassName(frame);
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_LogTextMacro>(), FrameClassOf<TKFRM_LogTextOptions>(),
+          FrameClassOf<TKFRM_LogBoreholeDocuments>(), FrameClassOf<TKFRM_LogBoreholeDocumentsHeader>()})
         RegisterFrameClassName(frame);
 }
 

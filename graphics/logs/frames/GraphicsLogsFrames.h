@@ -13,7 +13,8 @@ class TKStartupSteps;
 // scripter setting and its scripts, TKFRM_SurferScriptContainer and TKFRM_CommandScript.
 // The frames of the well: TKFRM_WellDataSource, TKFRM_WellGraphic, TKFRM_WellGraphicLines,
 // TKFRM_WellHorScale, TKFRM_WellPiezometers, TKFRM_WellPiezo, TKFRM_WellTableText and
-// TKFRM_WellText.
+// TKFRM_WellText. The frames of the log's texts and documents: TKFRM_LogTextMacro,
+// TKFRM_LogTextOptions, TKFRM_LogBoreholeDocuments and TKFRM_LogBoreholeDocumentsHeader.
 void StartGraphicsLogsFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);
