@@ -150,6 +150,8 @@ TEST_F(LogTextFramesTest, OtherKindsTakeTheLogsDefaultMacroAndUserKeepsItAsAStar
     TKClass_LogTextFramesTestElement* drawLog = MakeDrawLog();
     SetLoadedObject(5);
     drawLog->FrameObject = Element->FrameObject;
+    // The general-data table as layer source: its default macro lists its fields.
+    drawLog->LogParams()->LogDataSource()->SetDataSource(u"GD_BORE"_s);
     TKClass_LogTextMacro* macro = drawLog->LogParams()->LogText()->LogTextMacro();
     macro->SetTextType(TTranslateTextKind::UserDef);
     macro->SetTextMacro(u"my own"_s);
@@ -159,6 +161,7 @@ TEST_F(LogTextFramesTest, OtherKindsTakeTheLogsDefaultMacroAndUserKeepsItAsAStar
     Click(frame->RBKlar);
     EXPECT_EQ(macro->TextType(), TTranslateTextKind::Klartext);
     const QString standard = drawLog->GetDefaultTextMacro();
+    ASSERT_FALSE(standard.isEmpty()) << "the loaded object has a default macro for the table";
     EXPECT_NE(macro->TextMacro(), u"my own"_s) << "the user's macro is thrown away";
     EXPECT_EQ(macro->TextMacro(), standard);
     EXPECT_EQ(frame->TextMemo->toPlainText(), standard);
