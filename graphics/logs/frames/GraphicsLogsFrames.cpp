@@ -18,7 +18,13 @@
 #include "graphics/logs/frames/TKFRM_LogSubLayersSymbol.h"
 #include "graphics/logs/frames/TKFRM_LogTableType.h"
 #include "graphics/logs/frames/TKFRM_SubLayersK1InterbeddingParams.h"
+#include "graphics/logs/frames/TKFRM_SampleDrawType.h"
+#include "graphics/logs/frames/TKFRM_SampleGraphicOptions.h"
+#include "graphics/logs/frames/TKFRM_SampleText.h"
+#include "graphics/logs/frames/TKFRM_SampleTextMacro.h"
 #include "graphics/logs/frames/TKFRM_SurferScriptContainer.h"
+#include "graphics/logs/frames/TKFRM_GWaterGraphicOptions.h"
+#include "graphics/logs/frames/TKFRM_GWaterText.h"
 #include "graphics/logs/frames/TKFRM_LogBoreholeDocuments.h"
 #include "graphics/logs/frames/TKFRM_LogBoreholeDocumentsHeader.h"
 #include "graphics/logs/frames/TKFRM_LogTextMacro.h"
@@ -56,6 +62,11 @@ void StartGraphicsLogsFrames()
     for (const TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_LogTextMacro>(), FrameClassOf<TKFRM_LogTextOptions>(),
           FrameClassOf<TKFRM_LogBoreholeDocuments>(), FrameClassOf<TKFRM_LogBoreholeDocumentsHeader>()})
+        RegisterFrameClassName(frame);
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_SampleDrawType>(), FrameClassOf<TKFRM_SampleGraphicOptions>(),
+          FrameClassOf<TKFRM_SampleText>(), FrameClassOf<TKFRM_SampleTextMacro>(),
+          FrameClassOf<TKFRM_GWaterGraphicOptions>(), FrameClassOf<TKFRM_GWaterText>()})
         RegisterFrameClassName(frame);
 }
 

@@ -14,7 +14,10 @@ class TKStartupSteps;
 // The frames of the well: TKFRM_WellDataSource, TKFRM_WellGraphic, TKFRM_WellGraphicLines,
 // TKFRM_WellHorScale, TKFRM_WellPiezometers, TKFRM_WellPiezo, TKFRM_WellTableText and
 // TKFRM_WellText. The frames of the log's texts and documents: TKFRM_LogTextMacro,
-// TKFRM_LogTextOptions, TKFRM_LogBoreholeDocuments and TKFRM_LogBoreholeDocumentsHeader.
+// TKFRM_LogTextOptions, TKFRM_LogBoreholeDocuments and TKFRM_LogBoreholeDocumentsHeader. The
+// frames of the sample and groundwater columns: TKFRM_SampleDrawType,
+// TKFRM_SampleGraphicOptions, TKFRM_SampleText, TKFRM_SampleTextMacro,
+// TKFRM_GWaterGraphicOptions and TKFRM_GWaterText.
 void StartGraphicsLogsFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);
