@@ -20,9 +20,11 @@
 #include "graphics/logs/frames/TKFRM_SubLayersK1InterbeddingParams.h"
 #include "graphics/logs/frames/TKFRM_SampleDrawType.h"
 #include "graphics/logs/frames/TKFRM_SampleGraphicOptions.h"
+#include "graphics/logs/frames/TKFRM_SampleSourceOptions.h"
 #include "graphics/logs/frames/TKFRM_SampleText.h"
 #include "graphics/logs/frames/TKFRM_SampleTextMacro.h"
 #include "graphics/logs/frames/TKFRM_SurferScriptContainer.h"
+#include "graphics/logs/frames/TKFRM_GWaterDataSource.h"
 #include "graphics/logs/frames/TKFRM_GWaterGraphicOptions.h"
 #include "graphics/logs/frames/TKFRM_GWaterText.h"
 #include "graphics/logs/frames/TKFRM_LogBoreholeDocuments.h"
@@ -66,7 +68,8 @@ void StartGraphicsLogsFrames()
     for (const TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_SampleDrawType>(), FrameClassOf<TKFRM_SampleGraphicOptions>(),
           FrameClassOf<TKFRM_SampleText>(), FrameClassOf<TKFRM_SampleTextMacro>(),
-          FrameClassOf<TKFRM_GWaterGraphicOptions>(), FrameClassOf<TKFRM_GWaterText>()})
+          FrameClassOf<TKFRM_GWaterGraphicOptions>(), FrameClassOf<TKFRM_GWaterText>(),
+          FrameClassOf<TKFRM_SampleSourceOptions>(), FrameClassOf<TKFRM_GWaterDataSource>()})
         RegisterFrameClassName(frame);
 }
 

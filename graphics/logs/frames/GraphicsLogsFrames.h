@@ -17,7 +17,8 @@ class TKStartupSteps;
 // TKFRM_LogTextOptions, TKFRM_LogBoreholeDocuments and TKFRM_LogBoreholeDocumentsHeader. The
 // frames of the sample and groundwater columns: TKFRM_SampleDrawType,
 // TKFRM_SampleGraphicOptions, TKFRM_SampleText, TKFRM_SampleTextMacro,
-// TKFRM_GWaterGraphicOptions and TKFRM_GWaterText.
+// TKFRM_GWaterGraphicOptions, TKFRM_GWaterText, TKFRM_SampleSourceOptions and
+// TKFRM_GWaterDataSource.
 void StartGraphicsLogsFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);
