@@ -3,10 +3,12 @@
 // the codes posted.
 #include "graphics/logs/frames/GraphicsLogsFrames.h"
 #include "graphics/logs/frames/KolvexMacroMemo.h"
+#include "graphics/logs/frames/TKFRM_GWaterDataSource.h"
 #include "graphics/logs/frames/TKFRM_GWaterGraphicOptions.h"
 #include "graphics/logs/frames/TKFRM_GWaterText.h"
 #include "graphics/logs/frames/TKFRM_SampleDrawType.h"
 #include "graphics/logs/frames/TKFRM_SampleGraphicOptions.h"
+#include "graphics/logs/frames/TKFRM_SampleSourceOptions.h"
 #include "graphics/logs/frames/TKFRM_SampleText.h"
 #include "graphics/logs/frames/TKFRM_SampleTextMacro.h"
 
@@ -110,6 +112,8 @@ TEST_F(SampleGWaterFramesTest, TheStartRegistersTheColumnFramesAndOpeningWritesN
             {"TKClass_SampleTextMacro", FrameClassOf<TKFRM_SampleTextMacro>()},
             {"TKClass_GWaterGraphicOptions", FrameClassOf<TKFRM_GWaterGraphicOptions>()},
             {"TKClass_GWaterTextOptions", FrameClassOf<TKFRM_GWaterText>()},
+            {"TKClass_SampleSourceOptions", FrameClassOf<TKFRM_SampleSourceOptions>()},
+            {"TKClass_GWaterSource", FrameClassOf<TKFRM_GWaterDataSource>()},
         },
         {FrameClassOf<TKFRM_SampleGraphicOptions>(), FrameClassOf<TKFRM_GWaterText>()});
 
@@ -127,6 +131,7 @@ TEST_F(SampleGWaterFramesTest, TheStartRegistersTheColumnFramesAndOpeningWritesN
         {FrameClassOf<TKFRM_SampleTextMacro>(), Samples->TextMacro(), Samples},
         {FrameClassOf<TKFRM_GWaterGraphicOptions>(), GWater->GraphicOptions(), GWater},
         {FrameClassOf<TKFRM_GWaterText>(), GWater->TextOptions(), GWater},
+        {FrameClassOf<TKFRM_GWaterDataSource>(), GWater->GWaterDataSource(), GWater},
     };
     for (const TRow& row : rows) {
         SCOPED_TRACE(row.Frame->Name);
@@ -345,6 +350,48 @@ TEST_F(SampleGWaterFramesTest, GroundwaterLabelsFollowTheDepthAndTheGroupsInclin
     EXPECT_FALSE(options->UseObjectAngle());
     EXPECT_TRUE(TakeCodes().isEmpty());
     GWaterElement->Scale = nullptr;
+}
+
+TEST_F(SampleGWaterFramesTest, SampleChoiceFromThePropertyTree)
+{
+    TKClass_SampleSourceOptions* options = Samples->SampleSourceOptions();
+    options->SetProbenartenExl(false);
+    options->SetMFrameObjIndex(3);
+    auto* frame = dynamic_cast<TKFRM_SampleSourceOptions*>(SelectNode(options, SampleElement));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    EXPECT_TRUE(frame->RBInc->isChecked());
+    EXPECT_EQ(frame->CBFields->count(), 0) << "no loaded object, no fields";
+    EXPECT_FALSE(frame->EDIndex->isEnabled()) << "not inside a multi-object frame";
+    EXPECT_EQ(frame->EDIndex->Text(), u"3"_s);
+    EXPECT_EQ(frame->EDArten->MaxLength(), 255);
+
+    TypeInto(frame->EDArten, u"SP,KP"_s);
+    EXPECT_EQ(options->Probenarten(), u"SP,KP"_s);
+    ExpectOnly(203);
+    Click(frame->RBEx);
+    EXPECT_TRUE(options->ProbenartenExl());
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{203});
+}
+
+TEST_F(SampleGWaterFramesTest, GroundwaterLayerTableKeepsAnUnknownTableAndAutomaticClearsIt)
+{
+    TKClass_GWaterSource* source = GWater->GWaterDataSource();
+    source->SetDataSource(u"SV_OLD"_s);
+    auto* frame = Open<TKFRM_GWaterDataSource>(source);
+    ASSERT_EQ(frame->CBSources->count(), 2);
+    EXPECT_EQ(frame->CBSources->itemText(0), u"(Automatic)"_s);
+    EXPECT_EQ(frame->CBSources->currentText(), u"[SV_OLD]"_s);
+    EXPECT_EQ(frame->LBAuto->Caption(), u"current: no linked object"_s);
+    EXPECT_EQ(source->DataSource(), u"SV_OLD"_s);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    Choose(frame->CBSources, u"(Automatic)"_s);
+    EXPECT_EQ(source->DataSource(), QString());
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{203});
+    Choose(frame->CBSources, u"[SV_OLD]"_s);
+    EXPECT_EQ(source->DataSource(), u"SV_OLD"_s) << "the text between the brackets";
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{203});
 }
 
 } // namespace
