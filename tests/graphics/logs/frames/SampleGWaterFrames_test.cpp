@@ -18,7 +18,13 @@
 #include "graphics/logs/TK_DrawSamples.h"
 #include "graphics/primitives/TK_Font.h"
 #include "graphics/window/frames/FRM_FontBasicOpaque.h"
+#include "graphics/document/TK_GraphicAttributes.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_TableStructure.h"
 #include "tests/graphics/logs/frames/LogFrames_fixture.h"
+#include "tests/projects/CustomerObject_fixture.h"
 #include "tests/graphics/window/frames/FrameRegistration_fixture.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
@@ -206,6 +212,50 @@ TEST_F(SampleGWaterFramesTest, SymbolBoxInMillimetresAndTheIntervalHeight)
     Choose(frame->CBL_TRC, u"NEN (nederlands) [2]"_s);
     EXPECT_EQ(graphic->SampleTRC(), 2);
     EXPECT_EQ(TakeCodes(), QList<qintptr>{203});
+}
+
+// A loaded object whose sample table has the sign field ART (its first) and the field FARBE: the
+// element keeps following the table's sign field while the stored name is empty.
+TEST_F(SampleGWaterFramesTest, ChoosingTheTablesDefaultSignFieldStoresAnEmptyName)
+{
+    TKOwned<TKClass_KolvexObject> object =
+        NewCustomerObject(u"BORE"_s, {u"SHORTNAME"_s}, {{u"PROBEN"_s, 9, {u"ART"_s, u"FARBE"_s}}});
+    TKClass_TableStructure* structure = object->TABLES_FindStructure(9);
+    ASSERT_NE(structure, nullptr);
+    TKClass_FieldDefs* defs = structure->FieldDefs();
+    QString artName;
+    QString farbeName;
+    for (qsizetype i = 0; i < defs->Count(); ++i) {
+        TKClass_FieldDef* def = defs->GetFieldDef(i);
+        if (def->Field_Name() == u"ART"_s) {
+            def->SetOptionBit(2, true);
+            artName = defs->GetFieldLongName(qint32(i));
+        } else if (def->Field_Name() == u"FARBE"_s) {
+            farbeName = defs->GetFieldLongName(qint32(i));
+        }
+    }
+    ASSERT_FALSE(artName.isEmpty());
+    ASSERT_FALSE(farbeName.isEmpty());
+    TKOwned<TKClass_LoadedKolvexObject> loaded = TK_Kolvex::CreateRoot<TKClass_LoadedKolvexObject>();
+    loaded->Initialize(std::move(object), false);
+    SampleElement->FrameObject = loaded.get();
+
+    TKClass_SampleGraphic* graphic = Samples->Graphic();
+    graphic->SetSymbolField(QString());
+    auto* frame = Open<TKFRM_SampleGraphicOptions>(Samples->GraphicOptions());
+    EXPECT_EQ(frame->CBFields->currentText(), artName) << "an empty name shows the default sign field";
+    EXPECT_GE(frame->CBFields->findText(farbeName), 0);
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    Choose(frame->CBFields, farbeName);
+    EXPECT_EQ(graphic->SymbolField(), farbeName);
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{203});
+    Choose(frame->CBFields, artName);
+    EXPECT_EQ(graphic->SymbolField(), QString());
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{203});
+    delete Frame;
+    Frame = nullptr;
+    SampleElement->FrameObject = nullptr;
 }
 
 TEST(SampleSignFieldTest, TheDefaultSignFieldIsStoredAsAnEmptyName)
