@@ -8,6 +8,7 @@
 #include "ui/frames/KolvexFrameControls.h"
 
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QSlider>
 
 #include <cmath>
@@ -51,7 +52,7 @@ TKFRM_LogBoreholeDocuments::TKFRM_LogBoreholeDocuments(QWidget* owner)
     rbt_AlignLeft = MakeFrameRadioButton(pan_Align, "rbt_AlignLeft", MessageText(1017), 16, 20, 80);
     rbt_AlignCenter = MakeFrameRadioButton(pan_Align, "rbt_AlignCenter", MessageText(1018), 100, 20, 80);
     rbt_AlignRight = MakeFrameRadioButton(pan_Align, "rbt_AlignRight", MessageText(1019), 184, 20, 80);
-    MakeFrameButtonGroup(this, {rbt_AlignLeft, rbt_AlignCenter, rbt_AlignRight});
+    FAlignGroup = MakeFrameButtonGroup(this, {rbt_AlignLeft, rbt_AlignCenter, rbt_AlignRight});
     SetPropertyTag(cbx_MaxWidthScale, TKClass_LogBoreholeDocuments::PropMaxWidthScale);
     SetPropertyTag(cbx_AlignFull, TKClass_LogBoreholeDocuments::PropAlignFull);
     SetPropertyTag(cbx_DisplayStatic, TKClass_LogBoreholeDocuments::PropDisplayStatic);
@@ -118,11 +119,10 @@ void TKFRM_LogBoreholeDocuments::FillEdits()
                                   : align == FitType::Center  ? rbt_AlignCenter
                                   : align == FitType::RightUpper ? rbt_AlignRight
                                                                  : nullptr;
-    for (TKolvexRadioButton* button : {rbt_AlignLeft, rbt_AlignCenter, rbt_AlignRight}) {
-        button->setAutoExclusive(false);
+    FAlignGroup->setExclusive(false);
+    for (TKolvexRadioButton* button : {rbt_AlignLeft, rbt_AlignCenter, rbt_AlignRight})
         button->setChecked(button == checked);
-        button->setAutoExclusive(true);
-    }
+    FAlignGroup->setExclusive(true);
     FillCut();
     UpdateEnabled();
 }

@@ -2,6 +2,7 @@
 
 #include "graphics/logs/frames/TKLogPropertyFrame.h"
 
+class QButtonGroup;
 class QSlider;
 class TKolvexCheckBox;
 class TKolvexLabel;
@@ -47,4 +48,6 @@ private:
     void CutEditChange();
     void TrackChange(int Position);
     void PosChange();
+
+    QButtonGroup* FAlignGroup = nullptr;   // owned by the frame
 };

@@ -380,6 +380,11 @@ TEST_F(LogTextFramesTest, ScalingDetailAndAlignmentOfTheDocuments)
     Click(frame->rbt_AlignRight);
     EXPECT_EQ(documents->Align(), FitType::RightUpper);
     ExpectOnly(202);
+    documents->SetAlign(FitType::UnFit);
+    frame->SetupEdits();
+    EXPECT_FALSE(frame->rbt_AlignRight->isChecked()) << "refilled with unfitted documents";
+    EXPECT_EQ(documents->Align(), FitType::UnFit);
+    EXPECT_TRUE(TakeCodes().isEmpty());
 }
 
 TEST_F(LogTextFramesTest, HeaderRangeDiscardsThePreparedHeaderPictureOfTheLog)
