@@ -26,8 +26,28 @@
 #include "graphics/logs/frames/TKFRM_MObjectFrameParams.h"
 #include "graphics/logs/frames/TKFRM_SObjectFrame.h"
 #include "graphics/logs/frames/TKFRM_SubLayersK1InterbeddingParams.h"
+#include "graphics/logs/frames/TKFRM_SampleDrawType.h"
+#include "graphics/logs/frames/TKFRM_SampleGraphicOptions.h"
+#include "graphics/logs/frames/TKFRM_SampleSourceOptions.h"
+#include "graphics/logs/frames/TKFRM_SampleText.h"
+#include "graphics/logs/frames/TKFRM_SampleTextMacro.h"
 #include "graphics/logs/frames/TKFRM_SurferScriptContainer.h"
+#include "graphics/logs/frames/TKFRM_GWaterDataSource.h"
+#include "graphics/logs/frames/TKFRM_GWaterGraphicOptions.h"
+#include "graphics/logs/frames/TKFRM_GWaterText.h"
+#include "graphics/logs/frames/TKFRM_LogBoreholeDocuments.h"
+#include "graphics/logs/frames/TKFRM_LogBoreholeDocumentsHeader.h"
+#include "graphics/logs/frames/TKFRM_LogTextMacro.h"
+#include "graphics/logs/frames/TKFRM_LogTextOptions.h"
 #include "graphics/logs/frames/TKFRM_SymbolLogDataSource.h"
+#include "graphics/logs/frames/TKFRM_WellDataSource.h"
+#include "graphics/logs/frames/TKFRM_WellGraphic.h"
+#include "graphics/logs/frames/TKFRM_WellGraphicLines.h"
+#include "graphics/logs/frames/TKFRM_WellHorScale.h"
+#include "graphics/logs/frames/TKFRM_WellPiezo.h"
+#include "graphics/logs/frames/TKFRM_WellPiezometers.h"
+#include "graphics/logs/frames/TKFRM_WellTableText.h"
+#include "graphics/logs/frames/TKFRM_WellText.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 #include <QtCore/QString>
@@ -50,6 +70,22 @@ void StartGraphicsLogsFrames()
           FrameClassOf<TKFRM_LogDataSource>(), FrameClassOf<TKFRM_SymbolLogDataSource>(),
           FrameClassOf<TKFRM_LogLayerSingleQuery>(), FrameClassOf<TKFRM_LogLayerQueryOperation>(),
           FrameClassOf<TKFRM_LogLayerQueryGeothermic>()})
+        RegisterFrameClassName(frame);
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_WellDataSource>(), FrameClassOf<TKFRM_WellGraphic>(),
+          FrameClassOf<TKFRM_WellGraphicLines>(), FrameClassOf<TKFRM_WellHorScale>(),
+          FrameClassOf<TKFRM_WellPiezometers>(), FrameClassOf<TKFRM_WellPiezo>(),
+          FrameClassOf<TKFRM_WellTableText>(), FrameClassOf<TKFRM_WellText>()})
+        RegisterFrameClassName(frame);
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_LogTextMacro>(), FrameClassOf<TKFRM_LogTextOptions>(),
+          FrameClassOf<TKFRM_LogBoreholeDocuments>(), FrameClassOf<TKFRM_LogBoreholeDocumentsHeader>()})
+        RegisterFrameClassName(frame);
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_SampleDrawType>(), FrameClassOf<TKFRM_SampleGraphicOptions>(),
+          FrameClassOf<TKFRM_SampleText>(), FrameClassOf<TKFRM_SampleTextMacro>(),
+          FrameClassOf<TKFRM_GWaterGraphicOptions>(), FrameClassOf<TKFRM_GWaterText>(),
+          FrameClassOf<TKFRM_SampleSourceOptions>(), FrameClassOf<TKFRM_GWaterDataSource>()})
         RegisterFrameClassName(frame);
 }
 

@@ -15,6 +15,14 @@ class TKStartupSteps;
 // TKFRM_MObjectFrameElevation and TKFRM_MObjectFrameLink; and those of the log's data source,
 // TKFRM_LogDataSource, TKFRM_SymbolLogDataSource, TKFRM_LogLayerSingleQuery,
 // TKFRM_LogLayerQueryOperation and TKFRM_LogLayerQueryGeothermic.
+// The frames of the well: TKFRM_WellDataSource, TKFRM_WellGraphic, TKFRM_WellGraphicLines,
+// TKFRM_WellHorScale, TKFRM_WellPiezometers, TKFRM_WellPiezo, TKFRM_WellTableText and
+// TKFRM_WellText. The frames of the log's texts and documents: TKFRM_LogTextMacro,
+// TKFRM_LogTextOptions, TKFRM_LogBoreholeDocuments and TKFRM_LogBoreholeDocumentsHeader. The
+// frames of the sample and groundwater columns: TKFRM_SampleDrawType,
+// TKFRM_SampleGraphicOptions, TKFRM_SampleText, TKFRM_SampleTextMacro,
+// TKFRM_GWaterGraphicOptions, TKFRM_GWaterText, TKFRM_SampleSourceOptions and
+// TKFRM_GWaterDataSource.
 void StartGraphicsLogsFrames();
 // The library's start-up step (at the user-interface start, before the registration table).
 void RegisterGraphicsLogsFramesStartupSteps(TKStartupSteps& Steps);
