@@ -332,14 +332,14 @@ void TKFRM_PageParams::AddToSystem()
         RebuildWorkingList();
     TKClass_SystemPaperSizes* global = KolvexApplicationContext().SystemPaperSizes();
     const QString fileName = TKClass_SystemPaperSizes::SystemFileName();
-    if (!global || fileName.isEmpty())
+    if (fileName.isEmpty())
         return;
     // The file as it stands now: formats another user saved since the start are kept.
     TKOwned<TKClass_SystemPaperSizes> fresh = TK_Kolvex::CreateRoot<TKClass_SystemPaperSizes>();
     try {
         if (QFileInfo(fileName).isFile())
             fresh->LoadKolvexClassFromFile(fileName, true);
-        else
+        else if (global)
             fresh->AssignClass(global);
     } catch (const EStreamError& error) {
         MsgBoxOK(error.Message(), caption, mtError);
@@ -367,7 +367,8 @@ void TKFRM_PageParams::AddToSystem()
     }
     paper->SetName(name);
     paper->SetIsUserDefined(false);
-    global->AssignClass(fresh.get());
+    if (global)
+        global->AssignClass(fresh.get());
     RebuildWorkingList();
     SetupEdits();
 }
