@@ -19,6 +19,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QEvent>
+#include <QtGui/QFocusEvent>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QButtonGroup>
@@ -67,6 +68,13 @@ bool NameInList(const TKClass_PaperSizes* list, const QString& name)
             return true;
     }
     return false;
+}
+
+// Entered by the user (mouse, keyboard), not by the window getting active again after a dialog.
+bool EnteredByUser(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 } // namespace
@@ -268,7 +276,9 @@ void TKFRM_PageParams::QuickSettingChange()
 
 bool TKFRM_PageParams::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && !FInSetup && !FDialogOpen && (watched == EDX || watched == EDY)) {
+    using namespace FRM_PageParams_impl;
+    if (event->type() == QEvent::FocusIn && EnteredByUser(event) && !FInSetup && !FDialogOpen &&
+        (watched == EDX || watched == EDY)) {
         const int field = watched == EDX ? 1 : 2;
         // After the focus change has settled: the dialog runs its own loop.
         QTimer::singleShot(0, this, [this, field] { EditSize(field); });

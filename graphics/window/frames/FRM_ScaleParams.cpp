@@ -12,6 +12,7 @@
 #include "ui/frames/KolvexFrameControls.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QFocusEvent>
 #include <QtCore/QTimer>
 
 #include <cmath>
@@ -57,6 +58,13 @@ T* NearestAbove(const TK_Kolvex* object)
             return found;
     }
     return nullptr;
+}
+
+// Entered by the user (mouse, keyboard), not by the window getting active again after a dialog.
+bool EnteredByUser(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 } // namespace
@@ -329,7 +337,8 @@ void TKFRM_ScaleParams::UserBreakChange()
 
 bool TKFRM_ScaleParams::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && !FInSetup && !FDialogOpen) {
+    using namespace FRM_ScaleParams_impl;
+    if (event->type() == QEvent::FocusIn && EnteredByUser(event) && !FInSetup && !FDialogOpen) {
         if (watched == REVon || watched == REBis) {
             const int field = watched == REVon ? 0 : 1;
             QTimer::singleShot(0, this, [this, field] { EditRange(field); });
