@@ -1,6 +1,8 @@
 #include "graphics/window/frames/GraphicsPageFrames.h"
 
 #include "config/TK_PaperSizes.h"
+#include "graphics/window/frames/FRM_GraphicExtConfig.h"
+#include "graphics/window/frames/FRM_GraphicLayoutOverviewConfig.h"
 #include "graphics/window/frames/FRM_PageParams.h"
 #include "graphics/window/frames/FRM_PaperSize.h"
 #include "graphics/window/frames/FRM_ScaleBar.h"
@@ -11,6 +13,8 @@ void RegisterGraphicsPageFrames()
 {
     // The scale bar's frame waits in the index until its model class exists.
     for (const TK3PropertyFrameClass frame : {FrameClassOf<TKFRM_PageParams>(), FrameClassOf<TKFRM_PaperSize>(),
-                                              FrameClassOf<TKFRM_ScaleParams>(), FrameClassOf<TKFRM_ScaleBar>()})
+                                              FrameClassOf<TKFRM_ScaleParams>(), FrameClassOf<TKFRM_ScaleBar>(),
+                                              FrameClassOf<TKFRM_GraphicExtConfig>(),
+                                              FrameClassOf<TKFRM_GraphicLayoutOverviewConfig>()})
         RegisterFrameClassName(frame);
 }

@@ -4,6 +4,8 @@
 #include "graphics/window/frames/FRM_DLG_PageSizes.h"
 #include "graphics/window/frames/FRM_DLG_PageWrap.h"
 #include "graphics/window/frames/FRM_DLG_ScaleRange.h"
+#include "graphics/window/frames/FRM_GraphicExtConfig.h"
+#include "graphics/window/frames/FRM_GraphicLayoutOverviewConfig.h"
 #include "graphics/window/frames/FRM_PageParams.h"
 #include "graphics/window/frames/FRM_PaperSize.h"
 #include "graphics/window/frames/FRM_ScaleBar.h"
@@ -20,6 +22,8 @@
 #include "core/model/TK_Property.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicExtConfig.h"
+#include "core/model/TK_KolvexStringList.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/document/TK_ScaleParams.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
@@ -190,6 +194,8 @@ TEST_F(PageScaleFramesTest, FramesAreRegisteredAtStart)
             {"TKClass_PageParams", FrameClassOf<TKFRM_PageParams>()},
             {"TKClass_PaperSize", FrameClassOf<TKFRM_PaperSize>()},
             {"TKClass_ScaleParams", FrameClassOf<TKFRM_ScaleParams>()},
+            {"TKClass_GraphicExtConfig", FrameClassOf<TKFRM_GraphicExtConfig>()},
+            {"TKClass_GraphicLayoutOverviewConfig", FrameClassOf<TKFRM_GraphicLayoutOverviewConfig>()},
         },
         {FrameClassOf<TKFRM_ScaleBar>()});
     // The library's start step does it.
@@ -689,6 +695,58 @@ TEST_F(PageScaleFramesTest, ScaleFrameTakesTheRangeFromTheDialog)
     EXPECT_DOUBLE_EQ(scale->RangeFrom(), 0);
     EXPECT_DOUBLE_EQ(scale->RangeTo(), 0);
     EXPECT_EQ(TakeCodes(), QList<qintptr>{207});
+}
+
+TEST_F(PageScaleFramesTest, ExtendedConfigurationSwitchesAndParameters)
+{
+    TKOwned<TKClass_GraphicExtConfig> config = TK_Kolvex::CreateRoot<TKClass_GraphicExtConfig>();
+    ASSERT_NE(config->GraphicExtParameters(), nullptr);
+    config->GraphicExtParameters()->SetText(QStringLiteral("Width=3\r\nColour=red"));
+    config->SetLayoutOverviewConfiguration(true);
+    auto* frame = Open<TKFRM_GraphicExtConfig>(config.get());
+    EXPECT_FALSE(frame->CBPortalFunctions->isChecked());
+    EXPECT_TRUE(frame->CBLayoutOverviewConfig->isChecked());
+    EXPECT_EQ(frame->EDParams->toPlainText(), QStringLiteral("Width=3\nColour=red"));
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    Click(frame->CBPortalFunctions);
+    EXPECT_TRUE(config->EnablePortalFunctions());
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{292});
+    Click(frame->CBLayoutOverviewConfig);
+    EXPECT_FALSE(config->LayoutOverviewConfiguration());
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{293});
+
+    frame->EDParams->setFocus();
+    frame->EDParams->selectAll();
+    QTest::keyClick(frame->EDParams, Qt::Key_Delete);
+    QTest::keyClicks(frame->EDParams, QStringLiteral("  Depth=5"));
+    QTest::keyClick(frame->EDParams, Qt::Key_Return);
+    QTest::keyClicks(frame->EDParams, QStringLiteral("Scale=100  "));
+    EXPECT_EQ(config->GraphicExtParameters()->Count(), 2);
+    EXPECT_EQ(config->GraphicExtParameters()->Items(0), QStringLiteral("Depth=5"));
+    EXPECT_EQ(config->GraphicExtParameters()->Items(1), QStringLiteral("Scale=100"));
+    const QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes, QList<qintptr>(codes.size(), 293));
+}
+
+// The overview's object condition is stored as typed, only the outer blanks removed.
+TEST_F(PageScaleFramesTest, OverviewConditionIsStoredAsTyped)
+{
+    TKOwned<TKClass_GraphicLayoutOverviewConfig> config =
+        TK_Kolvex::CreateRoot<TKClass_GraphicLayoutOverviewConfig>();
+    config->SetObjectCondition(QStringLiteral("$DEPTH$ > 5"));
+    auto* frame = Open<TKFRM_GraphicLayoutOverviewConfig>(config.get());
+    EXPECT_EQ(frame->EDCondition->toPlainText(), QStringLiteral("$DEPTH$ > 5"));
+    EXPECT_TRUE(TakeCodes().isEmpty());
+    frame->EDCondition->setFocus();
+    frame->EDCondition->selectAll();
+    QTest::keyClick(frame->EDCondition, Qt::Key_Delete);
+    QTest::keyClicks(frame->EDCondition, QStringLiteral("  $NAME$ = 'B 1'  and  $X$ > 2  "));
+    EXPECT_EQ(config->ObjectCondition(), QStringLiteral("$NAME$ = 'B 1'  and  $X$ > 2"));
+    const QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes, QList<qintptr>(codes.size(), 293));
 }
 
 } // namespace
