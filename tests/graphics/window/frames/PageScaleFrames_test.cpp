@@ -6,6 +6,8 @@
 #include "graphics/window/frames/FRM_DLG_ScaleRange.h"
 #include "graphics/window/frames/FRM_GraphicExtConfig.h"
 #include "graphics/window/frames/FRM_GraphicLayoutOverviewConfig.h"
+#include "graphics/window/frames/FRM_Graphic_PaperSizes.h"
+#include "ui/grid/KolvexCxTreeList.h"
 #include "graphics/window/frames/FRM_PageParams.h"
 #include "graphics/window/frames/FRM_PaperSize.h"
 #include "graphics/window/frames/FRM_ScaleBar.h"
@@ -747,6 +749,53 @@ TEST_F(PageScaleFramesTest, OverviewConditionIsStoredAsTyped)
     const QList<qintptr> codes = TakeCodes();
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(codes, QList<qintptr>(codes.size(), 293));
+}
+
+// The layout overview's formats of a document: checked entries are the quick-setting list; a
+// format only the document knows is offered for the installation's list.
+TEST_F(PageScaleFramesTest, OfferedPaperFormatsFollowTheCheckList)
+{
+    SetPaper(21, 29.7, false, QStringLiteral("A4"));
+    Params->SetAllowQuickConfig(true);
+    Params->PaperSizes()->AddPaperSize(QStringLiteral("A4"), 21, 29.7);
+    Params->PaperSizes()->AddPaperSize(QStringLiteral("Plotter"), 90, 120);
+    EXPECT_EQ(FrameClassRegistry()->FindClass(Params->PaperSizes(), nullptr),
+              FrameClassOf<TKFRM_Graphic_PaperSizes>());
+    WriteSystemFile({{QStringLiteral("Site sheet"), 50, 70}});
+    auto* frame = Open<TKFRM_Graphic_PaperSizes>(Params->PaperSizes());
+    const auto node = [frame](const QString& name) -> TKolvexCxTreeListNode* {
+        for (int i = 0; i < frame->TLSizes->topLevelItemCount(); ++i) {
+            if (frame->TLSizes->TopNode(i)->Text(0) == name)
+                return frame->TLSizes->TopNode(i);
+        }
+        return nullptr;
+    };
+    ASSERT_NE(node(QStringLiteral("Plotter")), nullptr);
+    ASSERT_NE(node(QStringLiteral("A3")), nullptr);
+    EXPECT_TRUE(node(QStringLiteral("Plotter"))->Checked());
+    EXPECT_TRUE(node(QStringLiteral("A4"))->Checked());
+    EXPECT_FALSE(node(QStringLiteral("A3"))->Checked());
+    EXPECT_EQ(node(QStringLiteral("Plotter"))->Text(1), QStringLiteral("90.00"));
+    EXPECT_TRUE(frame->PNWarning->isVisibleTo(frame)) << "a format only the document knows";
+    EXPECT_TRUE(TakeCodes().isEmpty());
+
+    node(QStringLiteral("A3"))->SetChecked(true);
+    QStringList offered;
+    for (qsizetype i = 0; i < Params->PaperSizes()->Count(); ++i)
+        offered.append(Params->PaperSizes()->PaperSize(i)->Name());
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("Plotter")}))
+        << "in working-list order";
+    EXPECT_EQ(TakeCodes(), QList<qintptr>{293});
+    for (const QString& name : {QStringLiteral("A3"), QStringLiteral("A4"), QStringLiteral("Plotter")})
+        node(name)->SetChecked(false);
+    EXPECT_EQ(Params->PaperSizes()->Count(), 0);
+    EXPECT_EQ(TakeCodes(), (QList<qintptr>{293, 293, 293}));
+
+    Click(frame->btn_Warning);
+    EXPECT_EQ(SystemFileNames(), (QStringList{QStringLiteral("Site sheet"), QStringLiteral("Plotter")}));
+    WriteIni(false);
+    frame->SetupEdits();
+    EXPECT_FALSE(frame->btn_Warning->isEnabled()) << "locked configuration";
 }
 
 } // namespace
