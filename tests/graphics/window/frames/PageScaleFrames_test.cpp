@@ -240,7 +240,7 @@ TEST_F(PageScaleFramesTest, SizeDialogRefusesSidesOutsideTheRange)
             // holds its value already (leaving a spin edit would bound what it holds).
             TKolvexSpinEdit* focused = widthFocus ? sizes->REX : sizes->REY;
             TKolvexSpinEdit* other = widthFocus ? sizes->REY : sizes->REX;
-            focusOnField = QApplication::focusWidget() == focused;
+            focusOnField = sizes->focusWidget() == focused;
             other->setText(QString::fromLatin1(widthFocus ? c.Height : c.Width));
             QTest::keyClicks(focused, QString::fromLatin1(widthFocus ? c.Width : c.Height));
             Later(sizes, [focused] { QTest::keyClick(focused, Qt::Key_Return); });
@@ -678,7 +678,7 @@ TEST_F(PageScaleFramesTest, ScaleFrameTakesTheRangeFromTheDialog)
     driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
         auto* range = qobject_cast<TFRM_DLG_ScaleRange*>(dialog);
         ASSERT_NE(range, nullptr);
-        EXPECT_EQ(QApplication::focusWidget(), range->REBis);
+        EXPECT_EQ(range->focusWidget(), range->REBis);
         GraphicsFramesFixture::TypeInto(range->REVon, QStringLiteral("1"));
         GraphicsFramesFixture::TypeInto(range->REBis, QStringLiteral("9"));
         Click(range->BTOK);
