@@ -9,6 +9,7 @@
 #include "graphics/window/frames/Grform.h"
 #include "graphics/window/frames/GraphicsStyleFrames.h"
 #include "graphics/window/frames/GraphicsEditorFrames.h"
+#include "graphics/window/frames/GraphicsPageFrames.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMainWindowServices.h"
 
@@ -45,6 +46,7 @@ void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps)
                    [key] { RemoveMethodClassRegistration(*key); });
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics style frames"), &RegisterGraphicsStyleFrames);
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics editor frames"), &RegisterGraphicsEditorFrames);
+    Steps.Register(kstp_UserInterface, QStringLiteral("graphics page and scale frames"), &RegisterGraphicsPageFrames);
     Steps.Register(kstp_UserInterface, QStringLiteral("layout overview print dialogs"), &RegisterQVLayoutPrintDialogs,
                    &UnregisterQVLayoutPrintDialogs);
 }
