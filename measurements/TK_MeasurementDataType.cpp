@@ -12,6 +12,7 @@
 #include "measurements/TK_ShortCut.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableStructure.h"
 
@@ -816,5 +817,17 @@ void TKClass_MeasurementDataTypes::COMPLISTS_BuildParameters(TKClass_KolvexTree*
                                             list);
             }
         }
+    }
+}
+
+void TKClass_MeasurementDataType::RECORD_GetUsedFields(const TKClass_Record& Record, TKClass_FieldDefs& Fields) const
+{
+    const QList<TKClass_FieldDef*> params = Parameters();
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QString value = Record.GetValue(MESPARAM_DATATYPE_ParameterStart() + qint32(i));
+        if (value.isEmpty())
+            continue;
+        auto* copy = static_cast<TKClass_FieldDef*>(Fields.AddClassCopyToCollection(params.at(i)));
+        copy->ValueS = value;
     }
 }

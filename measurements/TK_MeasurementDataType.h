@@ -19,6 +19,7 @@ class TKClass_CalcFormulas;
 class TKClass_CompListGroups;
 class TKClass_FieldDef;
 class TKClass_FieldDefs;
+class TKClass_Record;
 class TKClass_KolvexTree;
 class TKClass_KolvexTreeNode;
 class TKClass_MeasurementDataTypeGroups;
@@ -223,6 +224,10 @@ public:
     void GetIdxCollByFieldList(QList<qint32>& Indexes, const QStringList& FieldNames) const;
     // Copy becomes a copy of the data type reduced to the parameters of the field list.
     void DATTYP_GetFromFieldList(TKClass_MeasurementDataType& Copy, const QStringList& FieldList) const;
+    // Appends to Fields a copy of each parameter that holds a value in the record (a record of
+    // the complete field list), the value as its run-time text ValueS; parameters without a
+    // value are left out.
+    void RECORD_GetUsedFields(const TKClass_Record& Record, TKClass_FieldDefs& Fields) const;
     // The field names of the user fields (with the sample fields when asked) or of the parameters
     // in the list format; a parameter's line carries the parameter itself (not owned).
     void FIELDDEFS_GetFieldNames(TStringList& List, TFieldListFormat ListFormat, bool WithSampleFields) const;

@@ -7,6 +7,7 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/project/PJ_MeasurementDataLoader.h"
 #include "db/project/PJ_TC_MesShared.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MesProgram.h"
@@ -451,9 +452,11 @@ void TPJO_Database::MEASUREMENTS_CopyObject(TPJO_Database& DestinationDatabase, 
         TKClass_MeasurementDataType* destType = DestinationDatabase.DatabaseINV().DATATYPE_ROOT_FindDataType(code);
         if (!sourceType || !destType)
             continue;
-        if (sourceType->INFO_HasSubDataTypes())
-            throw EKolvexError::CreateStrFmt(
-                0, u"The measurements of the complex data type %s cannot be copied yet."_s, {sourceType->Name()});
+        if (sourceType->INFO_HasSubDataTypes()) {
+            KolvexMeasurementDataLoader(*this)->CopyComplexDataType(*sourceType, DestinationDatabase, *destType,
+                                                                    pattern, prefix);
+            continue;
+        }
         TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
         if (!MEASUREMENTS_LoadDataType(pattern, *sourceType, *table, mlopt_LoadExtMesVal, kMsgAddObjects) ||
             table->GetRecordCount() == 0)

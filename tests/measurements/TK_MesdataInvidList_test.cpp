@@ -27,8 +27,9 @@ class TRecordingLoader : public IKolvexMeasurementDataLoader {
 public:
     TKClass_MeasurementDescription& MeasurementDescription() override { return *Description; }
     bool LoadMeasurementDataType(const QStringList& INVIDs, TKClass_MeasurementDataType& DataType,
-                                 TKClass_Table& Table) override
+                                 TKClass_Table& Table, const IKolvexPreSelection* PreSelection) override
     {
+        EXPECT_EQ(PreSelection, nullptr);
         Reads << DataType.Code() + u": "_s + INVIDs.join(u',');
         Table.GetTableStructure()->Description()->SetTab_Desc(DataType.Code());
         Table.GetFieldDefs()->AddField(u"INVID"_s, u"C"_s, 16, 0, 1, 0, u"Point"_s);
@@ -41,6 +42,12 @@ public:
             record->SetValue(1, DataType.Code() + u" of "_s + invid);
         }
         return !cancelled;
+    }
+    bool CopyComplexDataType(TKClass_MeasurementDataType&, TPJO_Database&, TKClass_MeasurementDataType&,
+                             const QString&, const QString&) override
+    {
+        ADD_FAILURE() << "no copy expected";
+        return false;
     }
 
     TKOwned<TKClass_MeasurementDescription> Description = [] {
