@@ -356,6 +356,75 @@ TEST_P(MesdataDataTest, CopyObjectCopiesTheComplexDataTypeThroughTheInstalledLoa
     EXPECT_EQ(Rows(u"MES_MESREG"_s, u"INVID LIKE 'PRJ0010001BRG%'"_s), 7);
 }
 
+TEST_P(MesdataDataTest, CopyObjectIntoASecondDatabaseConvertsToItsStructures)
+{
+    // A second project database on the same connection (its own table set): CPX there lacks
+    // CVAL2 and has NEWVAL; SB1 and SB3 as here; no SB2.
+    QStringList lines = {u"[OtherDB]"_s, u"ADOConnection="_s + ConnectionString(), u"OneTableSetPrefix=KOTHER"_s};
+    if (!FSchema.isEmpty())
+        lines.append(u"Owner="_s + FSchema);
+    const QString user = Db().UserName();
+    Db().KDO_CloseDataBase();
+    Define(lines);
+    Db().SetUserName(user);
+    Open();
+    Db().MEASUREMENTS_LoadSystemData();
+    Db().DatabaseOTD().AddObjectType(*MakeDefinitions(), u"BOHRUNG"_s, false);
+    TPJO_Database other(ADO_DataBase, u"OtherDB"_s);
+    other.SetUserName(user);
+    other.SetPassword(FPassword);
+    other.KolvexOpen(true);
+    ASSERT_TRUE(other.IsOpen());
+    other.TABLES_CheckSystemTables(true);
+    other.MEASUREMENTS_LoadSystemData();
+    Run(u"INSERT INTO %1 (INV_TYPE, INV_NAME, INV_OPT) VALUES ('BRG', 'Borehole points', 0)"_s.arg(
+        FOwner + u"KOTHER_SYS_INVTYPES"_s));
+    if (!other.DatabaseINV().GetInvTypes()->FindInvType(u"BRG"_s))
+        other.DatabaseINV().GetInvTypes()->AddInvType(u"BRG"_s, u"Borehole points"_s, 0);
+    TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+    source->GetInvTypes()->AddInvType(u"BRG"_s, u"Borehole points"_s, 0)->SetDataTypes({u"CPX"_s, u"SB1"_s, u"SB3"_s});
+    TKClass_MeasurementDataType* root = source->GetDataTypes()->AddDataType(u"CPX"_s, u"CPX name"_s, 0);
+    TKClass_FieldDefs* defs = root->GetMeasurementParameterGroups()->AddGroup(u"P01"_s, u"Values"_s, 0)->GetParamDefs();
+    defs->AddField(u"NEWVAL"_s, u"N"_s, 8, 2, 1, 0, u"New"_s)->SetField_Grp(u"P01"_s);
+    defs->AddField(u"CVAL3"_s, u"N"_s, 8, 2, 2, 0, u"C3"_s)->SetField_Grp(u"P01"_s);
+    defs->AddField(u"CVAL1"_s, u"N"_s, 8, 2, 3, 0, u"C1"_s)->SetField_Grp(u"P01"_s);
+    TKClass_MeasurementDataType* sb1 =
+        AddType(*root->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-1}"_s, u"Layers"_s)->GetMeasurementDataTypes(),
+                u"SB1"_s, u"S"_s);
+    AddType(*sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s)->GetMeasurementDataTypes(),
+            u"SB3"_s, u"U"_s);
+    ASSERT_TRUE(other.MEASUREMENTS_ROOT_AddDataType(*root, {}, nullptr));
+
+    InstallMesdataLoader();
+    struct TUninstall {
+        ~TUninstall() { UninstallMesdataLoader(); }
+    } uninstall;
+    Db().MEASUREMENTS_CopyObject(other, u"BOHRUNG"_s, u"PRJ001"_s, u"PRJ001"_s, 1, 1);
+
+    const QString mesreg = FOwner + u"KOTHER_MES_MESREG"_s;
+    const auto count = [&](const QString& where) {
+        return Scalar(u"SELECT COUNT(*) FROM %1 WHERE %2"_s.arg(mesreg, where)).toInt();
+    };
+    EXPECT_EQ(count(u"DAT_TYPE = 'CPX'"_s), 2);
+    EXPECT_EQ(count(u"DAT_TYPE = 'SB1'"_s), 3);
+    EXPECT_EQ(count(u"DAT_TYPE = 'SB3'"_s), 1);
+    EXPECT_EQ(count(u"DAT_TYPE = 'SB2'"_s), 0);
+    // Values by field name: CVAL1 and CVAL3 arrive, NEWVAL stays empty.
+    const QString tab = FOwner + u"KOTHER_MES_CPXTAB01"_s;
+    const QString r1 = Scalar(u"SELECT SMPID FROM %1 WHERE DAT_TYPE = 'CPX' AND INVID = '%2'"_s.arg(mesreg, Point(1)));
+    EXPECT_EQ(Scalar(u"SELECT CVAL1 FROM %1 WHERE SMPID = %2"_s.arg(tab, r1)).toDouble(), 1.0);
+    EXPECT_EQ(Scalar(u"SELECT CVAL3 FROM %1 WHERE SMPID = %2"_s.arg(tab, r1)).toDouble(), 3.0);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE SMPID = %2 AND NEWVAL IS NULL"_s.arg(tab, r1)).toInt(), 1);
+    // The links: SB1 of point 1 below the new R1, SB3 below an SB1 of the copy.
+    EXPECT_EQ(count(u"DAT_TYPE = 'SB1' AND INVID = '"_s + Point(1) + u"' AND PARSMPID = "_s + r1), 2);
+    const QString sb3Parent = Scalar(u"SELECT PARSMPID FROM %1 WHERE DAT_TYPE = 'SB3'"_s.arg(mesreg));
+    EXPECT_EQ(count(u"DAT_TYPE = 'SB1' AND SMPID = "_s + sb3Parent), 1);
+    // Another database keeps the global ids.
+    const QString guid = Scalar(u"SELECT KOLVEXGUID FROM %1 WHERE DAT_TYPE = 'CPX' AND INVID = '%2'"_s.arg(
+        T(u"MES_MESREG"_s), Point(1)));
+    EXPECT_EQ(Scalar(u"SELECT KOLVEXGUID FROM %1 WHERE SMPID = %2"_s.arg(mesreg, r1)), guid);
+}
+
 TEST_P(MesdataDataTest, CopyObjectWithoutTheLoaderRefusesComplexDataTypes)
 {
     ASSERT_EQ(KolvexMeasurementDataLoaderFactory(), nullptr);
