@@ -5,7 +5,6 @@
 #include "db/project/PJ_Services.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MesdataInvidList.h"
-#include "measurements/data/TK_DynamicMeasurementData.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
