@@ -43,9 +43,9 @@ public:
     // Drops the holders of the root and its sub data types.
     void COMPLEX_UnloadComplexDataType(TKClass_MeasurementDataType& Root);
     // Each loaded table of the source tree is replaced by one with the complete field list of
-    // the destination's data type of the same code, the records copied by field name (a field
-    // the destination lacks is dropped, a new one is empty); a data type the destination lacks
-    // is unloaded. Nothing is written.
+    // the destination's data type of the same code, the values copied by field name with their
+    // extensions (a field the destination lacks is dropped, a new one is empty); a data type the
+    // destination lacks is unloaded. Nothing is written.
     void COMPLEX_ChangeTableStructures(TKClass_MeasurementDataType& SourceRoot,
                                        TKClass_MeasurementDataType& DestinationRoot);
     // Appends the records of the sub data types below the records (recursively, parents before

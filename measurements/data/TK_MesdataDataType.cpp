@@ -10,7 +10,10 @@
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
 
+#include <QtCore/QList>
 #include <QtCore/QSet>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -132,8 +135,21 @@ TKOwned<TK_Kolvex> TKClass_MesdataDataType::KolvexClassNeeded(qint32 FieldIndex)
 void TKClass_MesdataDataType::ChangeTableStructure(TKClass_MeasurementDataType& Destination)
 {
     TKOwned<TKClass_Table> table = TK_MesdataDataType_impl::emptyTable(&Destination, true);
-    for (qsizetype i = 0; FTable && i < FTable->GetRecordCount(); ++i)
-        table->AppendRecord()->AddValuesByName(FTable->GetRecord(i), FTable->GetFieldDefs());
+    // Source index to destination index by field name; values are copied with their extensions.
+    QList<std::pair<qint32, qint32>> map;
+    const TKClass_FieldDefs* from = FTable ? FTable->GetFieldDefs() : nullptr;
+    const TKClass_FieldDefs* to = table->GetFieldDefs();
+    for (qsizetype i = 0; from && i < to->Count(); ++i) {
+        const qint32 source = from->FindFieldIndex(to->GetFieldDef(i)->Field_Name());
+        if (source >= 0)
+            map.append({source, qint32(i)});
+    }
+    for (qsizetype r = 0; FTable && r < FTable->GetRecordCount(); ++r) {
+        const TKClass_Record* record = FTable->GetRecord(r);
+        TKClass_Record* copy = table->AppendRecord();
+        for (const auto& [source, destination] : map)
+            copy->CopyValue(record, source, destination);
+    }
     FTable = std::move(table);
     FDataType = &Destination;
 }

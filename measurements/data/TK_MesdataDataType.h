@@ -54,8 +54,8 @@ public:
     // The object stored as class XML in the field of the first record; none for an empty table,
     // a field past the list, an empty text or an unknown class.
     TKOwned<TK_Kolvex> KolvexClassNeeded(qint32 FieldIndex) const;
-    // Replaces the table by one of the destination data type's complete field list, the records
-    // copied by field name, and binds the holder to it.
+    // Replaces the table by one of the destination data type's complete field list, the records'
+    // values copied by field name with their value extensions, and binds the holder to it.
     void ChangeTableStructure(TKClass_MeasurementDataType& Destination);
 
 protected:

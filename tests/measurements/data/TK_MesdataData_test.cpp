@@ -80,7 +80,7 @@ protected:
         R1 = Insert(u"CPX"_s, Point(1), QString(), {u"1"_s, u"2"_s, u"3"_s, ClassText()});
         A = Insert(u"SB1"_s, Point(1), R1, {u"30"_s});
         Insert(u"SB3"_s, Point(1), A, {u"100"_s});
-        Insert(u"SB1"_s, Point(1), R1, {u"11"_s});
+        Insert(u"SB1"_s, Point(1), R1, {u"11"_s}, u"<"_s);
         Insert(u"SB2"_s, Point(1), R1, {u"20"_s});
         R2 = Insert(u"CPX"_s, Point(2), QString(), {u"4"_s});
         Insert(u"SB1"_s, Point(2), R2, {u"5"_s});
@@ -109,13 +109,17 @@ protected:
         stored->SetCode(u"KEPT"_s);
         return stored->SaveToClassXMLString();
     }
-    // Writes a sample; returns its new sample id.
-    QString Insert(const QString& code, const QString& invid, const QString& parent, const QStringList& values)
+    // Writes a sample (its first value with the value extension's sign when given); returns its
+    // new sample id.
+    QString Insert(const QString& code, const QString& invid, const QString& parent, const QStringList& values,
+                   const QString& sign = QString())
     {
         TKClass_MeasurementDataType& type = DataType(code);
         TKOwned<TKClass_Table> table = SampleTable(type);
         TKClass_Record* record = AddSample(*table, invid, QString(), values);
         record->SetValue(6, parent);
+        if (!sign.isEmpty())
+            record->GetValueExtWrite(8)->SetMesChar(sign);
         Db().MEASUREMENTS_RecordAction(type, *record, tecmd_insert, {});
         return record->GetValue(2);
     }
@@ -353,6 +357,8 @@ TEST_P(MesdataDataTest, CopyObjectCopiesTheComplexDataTypeThroughTheInstalledLoa
     EXPECT_EQ(Scalar(u"SELECT PARSMPID FROM %1 WHERE INVID = 'PRJ0020007BRG002' AND DAT_TYPE = 'SB1'"_s.arg(mesreg)),
               newR2);
     EXPECT_EQ(Rows(u"MES_MESREG"_s, u"INVID LIKE 'PRJ0010001BRG%'"_s), 7);
+    // The value extension of SB1 b came along.
+    EXPECT_EQ(Rows(u"MES_SB1TAB02"_s, u"MESCHAR = '<'"_s), 2);
 }
 
 TEST_P(MesdataDataTest, CopyObjectIntoASecondDatabaseConvertsToItsStructures)
@@ -418,6 +424,8 @@ TEST_P(MesdataDataTest, CopyObjectIntoASecondDatabaseConvertsToItsStructures)
     EXPECT_EQ(count(u"DAT_TYPE = 'SB1' AND INVID = '"_s + Point(1) + u"' AND PARSMPID = "_s + r1), 2);
     const QString sb3Parent = Scalar(u"SELECT PARSMPID FROM %1 WHERE DAT_TYPE = 'SB3'"_s.arg(mesreg));
     EXPECT_EQ(count(u"DAT_TYPE = 'SB1' AND SMPID = "_s + sb3Parent), 1);
+    // The value extension of SB1 b came along.
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE MESCHAR = '<'"_s.arg(FOwner + u"KOTHER_MES_SB1TAB02"_s)).toInt(), 1);
     // Another database keeps the global ids.
     const QString guid = Scalar(u"SELECT KOLVEXGUID FROM %1 WHERE DAT_TYPE = 'CPX' AND INVID = '%2'"_s.arg(
         T(u"MES_MESREG"_s), Point(1)));
