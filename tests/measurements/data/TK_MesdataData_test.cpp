@@ -399,6 +399,9 @@ TEST_P(MesdataDataTest, CopyObjectIntoASecondDatabaseConvertsToItsStructures)
     AddType(*sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s)->GetMeasurementDataTypes(),
             u"SB3"_s, u"U"_s);
     ASSERT_TRUE(other.MEASUREMENTS_ROOT_AddDataType(*root, {}, nullptr));
+    // A simple data type beside it, one sample with a value extension.
+    ASSERT_TRUE(other.MEASUREMENTS_ROOT_AddDataType(DataType(u"GWS"_s), {}, nullptr));
+    Insert(u"GWS"_s, Point(1), QString(), {u"1.5"_s}, u"<"_s);
 
     InstallMesdataLoader();
     struct TUninstall {
@@ -426,6 +429,8 @@ TEST_P(MesdataDataTest, CopyObjectIntoASecondDatabaseConvertsToItsStructures)
     EXPECT_EQ(count(u"DAT_TYPE = 'SB1' AND SMPID = "_s + sb3Parent), 1);
     // The value extension of SB1 b came along.
     EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE MESCHAR = '<'"_s.arg(FOwner + u"KOTHER_MES_SB1TAB02"_s)).toInt(), 1);
+    EXPECT_EQ(count(u"DAT_TYPE = 'GWS'"_s), 1);
+    EXPECT_EQ(Scalar(u"SELECT COUNT(*) FROM %1 WHERE MESCHAR = '<'"_s.arg(FOwner + u"KOTHER_MES_GWSTAB02"_s)).toInt(), 1);
     // Another database keeps the global ids.
     const QString guid = Scalar(u"SELECT KOLVEXGUID FROM %1 WHERE DAT_TYPE = 'CPX' AND INVID = '%2'"_s.arg(
         T(u"MES_MESREG"_s), Point(1)));
