@@ -2,6 +2,7 @@
 
 #include "core/model/TK_Kolvex.h"
 #include "tables/K3_TC.h"
+#include "tables/TK_Table.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -10,7 +11,6 @@
 
 class IKolvexPreSelection;
 class TKClass_MeasurementDataType;
-class TKClass_Table;
 class TPJO_Database;
 
 constexpr quint16 MesdataDataTypeClassID = 1101;
