@@ -12,6 +12,7 @@
 #include "measurements/TK_ShortCut.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableStructure.h"
 
@@ -816,5 +817,93 @@ void TKClass_MeasurementDataTypes::COMPLISTS_BuildParameters(TKClass_KolvexTree*
                                             list);
             }
         }
+    }
+}
+
+void TKClass_MeasurementDataType::RECORD_GetUsedFields(const TKClass_Record& Record, TKClass_FieldDefs& Fields) const
+{
+    const QList<TKClass_FieldDef*> params = Parameters();
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QString value = Record.GetValue(MESPARAM_DATATYPE_ParameterStart() + qint32(i));
+        if (value.isEmpty())
+            continue;
+        auto* copy = static_cast<TKClass_FieldDef*>(Fields.AddClassCopyToCollection(params.at(i)));
+        copy->ValueS = value;
+    }
+}
+
+void TKClass_MeasurementDataType::MESPARAM_DATTYPE_BuildGridFields(const QStringList& FieldNames,
+                                                                   const QString& GroupCode,
+                                                                   QList<qint32>& GridFields) const
+{
+    GridFields.clear();
+    const TKClass_MeasurementParameterGroups* groups = GetMeasurementParameterGroups();
+    qint32 index = MESPARAM_DATATYPE_ParameterStart();
+    for (qsizetype g = 0; g < groups->Count(); ++g) {
+        const TKClass_MeasurementParameterGroup* group = groups->Group(g);
+        const TKClass_FieldDefs* defs = group->GetParamDefs();
+        const bool chosen = GroupCode.isEmpty() || group->Code().compare(GroupCode, Qt::CaseInsensitive) == 0;
+        for (qsizetype j = 0; j < defs->Count(); ++j, ++index) {
+            if (chosen && FieldNames.contains(defs->GetFieldDef(j)->Field_Name(), Qt::CaseInsensitive))
+                GridFields.append(index);
+        }
+    }
+}
+
+void TKClass_MeasurementDataType::MESPARAM_DATATYPE_ReduceListByLabor(QStringList& FieldNames,
+                                                                      const QString& Laboratory) const
+{
+    if (Laboratory.trimmed().isEmpty())
+        return;
+    QStringList kept;
+    for (const QString& name : FieldNames) {
+        const TKClass_FieldDef* param = MESPARAM_DATTYPE_FindFieldDef(name);
+        if (param && param->IsAssigned2Lab(Laboratory.trimmed()))
+            kept.append(name);
+    }
+    FieldNames = kept;
+}
+
+void TKClass_MeasurementDataType::EDIT_CheckAddIdentFields(QList<qint32>& GridFields,
+                                                           bool ShowsMeasurementPointColumn) const
+{
+    QList<qint32> front;
+    if (ShowsMeasurementPointColumn)
+        front.append(0);
+    if (!Option_WithoutName() && !INFO_IsGeotechnical())
+        front.append(3);
+    if (!Option_WithoutDateTime())
+        front.append(4);
+    if (!Option_WithoutTime())
+        front.append(5);
+    for (const qint32 field : front)
+        GridFields.removeAll(field);
+    GridFields = front + GridFields;
+}
+
+void TKClass_MeasurementDataType::EDIT_PrepareINVIDField(TKClass_FieldDef& Field, bool StartParameterMode)
+{
+    Field.SetField_Dic(QStringLiteral("%IMDIID"));
+    Field.SetIsReadOnly(StartParameterMode);
+}
+
+void TKClass_MeasurementDataType::EDIT_PrepareSubDataTypeFields(QList<qint32>& GridFields) const
+{
+    GridFields.clear();
+    const qint32 count = MESPARAM_DATATYPE_ParameterStart() + qint32(Parameters().size());
+    for (qint32 i = 0; i < count; ++i) {
+        if (i != 0 && i != 1 && i != 2 && i != 6 && i != 7)
+            GridFields.append(i);
+    }
+}
+
+void TKClass_MeasurementDataType::EDIT_SetRecordDefaults(TKClass_Record& Record) const
+{
+    const QList<TKClass_FieldDef*> params = Parameters();
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const qint32 field = MESPARAM_DATATYPE_ParameterStart() + qint32(i);
+        const QString fallback = params.at(i)->Field_Def();
+        if (!fallback.isEmpty() && Record.GetValueEmpty(field))
+            Record.SetValue(field, fallback);
     }
 }

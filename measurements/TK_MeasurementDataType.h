@@ -19,6 +19,7 @@ class TKClass_CalcFormulas;
 class TKClass_CompListGroups;
 class TKClass_FieldDef;
 class TKClass_FieldDefs;
+class TKClass_Record;
 class TKClass_KolvexTree;
 class TKClass_KolvexTreeNode;
 class TKClass_MeasurementDataTypeGroups;
@@ -223,6 +224,32 @@ public:
     void GetIdxCollByFieldList(QList<qint32>& Indexes, const QStringList& FieldNames) const;
     // Copy becomes a copy of the data type reduced to the parameters of the field list.
     void DATTYP_GetFromFieldList(TKClass_MeasurementDataType& Copy, const QStringList& FieldList) const;
+    // Appends to Fields a copy of each parameter that holds a value in the record (a record of
+    // the complete field list), the value as its run-time text ValueS; parameters without a
+    // value are left out.
+    void RECORD_GetUsedFields(const TKClass_Record& Record, TKClass_FieldDefs& Fields) const;
+
+    // --- Editing (the measurement editor's grids; field indexes of the complete field list).
+    // The grid fields: for each parameter group in order (only the one of that code when one is
+    // given), the index of each of its parameters whose name the list holds (ignoring case).
+    void MESPARAM_DATTYPE_BuildGridFields(const QStringList& FieldNames, const QString& GroupCode,
+                                          QList<qint32>& GridFields) const;
+    // Keeps the names of the parameters assigned to the laboratory; without a laboratory the
+    // list stays as it is. Names that are no parameter go.
+    void MESPARAM_DATATYPE_ReduceListByLabor(QStringList& FieldNames, const QString& Laboratory) const;
+    // Puts the identifying columns in front, in this order and each once: INVID (when the grid
+    // shows the measuring point), SMPNAME (with names and not geotechnical), SMPDATE (with date
+    // and time), SMPTIME (with time).
+    void EDIT_CheckAddIdentFields(QList<qint32>& GridFields, bool ShowsMeasurementPointColumn) const;
+    // The INVID column: the dictionary of the measuring points ("%IMDIID"), read-only in
+    // start-parameter mode.
+    static void EDIT_PrepareINVIDField(TKClass_FieldDef& Field, bool StartParameterMode);
+    // The grid fields of a sub data type's level: the complete field list without INVID,
+    // INVTYPE, SMPID, PARSMPID and KOLVEXGUID.
+    void EDIT_PrepareSubDataTypeFields(QList<qint32>& GridFields) const;
+    // Each parameter without a value in the record gets its default text (Field_Def) when it
+    // has one; values present stay.
+    void EDIT_SetRecordDefaults(TKClass_Record& Record) const;
     // The field names of the user fields (with the sample fields when asked) or of the parameters
     // in the list format; a parameter's line carries the parameter itself (not owned).
     void FIELDDEFS_GetFieldNames(TStringList& List, TFieldListFormat ListFormat, bool WithSampleFields) const;

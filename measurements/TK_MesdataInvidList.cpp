@@ -1,13 +1,49 @@
 #include "measurements/TK_MesdataInvidList.h"
 
 #include "core/collections/TStringList.h"
+#include "core/messages/EKolvexError.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "core/model/TK_KolvexClassXML.h"
+#include "core/util/KolvexXml.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_Tables.h"
+
+#include <QtCore/QXmlStreamReader>
+
+TKOwned<TK_Kolvex> KolvexClassFromXMLText(const QString& Text)
+{
+    if (Text.trimmed().isEmpty())
+        return {};
+    try {
+        // The hardened reader refuses what must not be read before anything looks inside.
+        ParseXmlTextSafely(Text);
+    } catch (const EKolvexError&) {
+        return {};
+    }
+    QXmlStreamReader reader(Text);
+    QString element;
+    int depth = 0;
+    while (!reader.atEnd() && element.isEmpty()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && ++depth == 2)
+            element = reader.name().toString();
+    }
+    quint16 id = 0;
+    if (element.isEmpty() || !FindClassXMLElementClassID(element, id))
+        return {};
+    try {
+        TKOwned<TK_Kolvex> result = CreateClassByID(id);
+        result->LoadFromClassXMLString(Text);
+        return result;
+    } catch (const EKolvexError&) {
+        return {};
+    }
+}
 
 void TKClass_MesdataInvidList::FreeRuntimeFields()
 {
@@ -69,8 +105,21 @@ void TKClass_MesdataInvidList::MakeGrfText(const TKClass_MeasurementDescription*
 {
 }
 
+TKOwned<TK_Kolvex> TKClass_MesdataInvidList::GetGrainMain(const QString& INVID) const
+{
+    const TKClass_Tables* tables = FindInvid(INVID);
+    const TKClass_Table* table = tables ? tables->FindTableByDescriptor(QStringLiteral("K78")) : nullptr;
+    if (!table || table->GetRecordCount() == 0)
+        return {};
+    const qint32 field = table->GetFieldDefs()->FindFieldIndex(QStringLiteral("GRZRESULT"));
+    if (field < 0)
+        return {};
+    return KolvexClassFromXMLText(table->GetRecord(0)->GetValue(field));
+}
+
 bool TKClass_MesdataInvidList::LoadDataGraphic(IKolvexMeasurementDataLoader& Loader, const TStringList& INVIDs,
-                                               const TStringList& DataTypes, TKInvidListLoadOptions Options)
+                                               const TStringList& DataTypes, TKInvidListLoadOptions Options,
+                                               const IKolvexPreSelection* PreSelection)
 {
     TKClass_MeasurementDescription& description = Loader.MeasurementDescription();
     for (qsizetype i = 0; i < DataTypes.Count(); ++i) {
@@ -93,7 +142,7 @@ bool TKClass_MesdataInvidList::LoadDataGraphic(IKolvexMeasurementDataLoader& Loa
             TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
             // A cancelled read is dropped whole: it is read again when asked next, and its
             // points would otherwise get their records twice.
-            if (!Loader.LoadMeasurementDataType(missing, *dataType, *table))
+            if (!Loader.LoadMeasurementDataType(missing, *dataType, *table, PreSelection))
                 return false;
             AddDataTable(*table);
             for (const QString& invid : missing)

@@ -9,26 +9,36 @@
 #include <set>
 #include <utility>
 
+class IKolvexPreSelection;
 class TKClass_KolvexObject;
 class TKClass_MeasurementDataType;
 class TKClass_MeasurementDescription;
 class TKClass_Table;
 class TKClass_Tables;
+class TPJO_Database;
 class TStringList;
 
-// Where LoadDataGraphic reads measurements: the project database, which lies above this
-// library, implements it (db/project/PJ_MeasurementDataLoader.h); tests give their own rows.
+// Where the measurements of a project database are read and copied. The loaded-measurement
+// holders (library measurements_data, above the project database) implement it and install it at
+// start (KolvexMeasurementDataLoader of db/project/PJ_MeasurementDataLoader.h gives the one of a
+// database); tests give their own rows.
 class IKolvexMeasurementDataLoader {
 public:
+    virtual ~IKolvexMeasurementDataLoader() = default;
     // The measurement description the data types are looked up in.
     virtual TKClass_MeasurementDescription& MeasurementDescription() = 0;
     // The records of the data type for the measurement points into the table (the point's id in
-    // field 0, the table named by the data type's code); false when the user cancelled.
+    // field 0, the table named by the data type's code), filtered by the pre-selection when one
+    // is given; false when the user cancelled.
     virtual bool LoadMeasurementDataType(const QStringList& INVIDs, TKClass_MeasurementDataType& DataType,
-                                         TKClass_Table& Table) = 0;
-
-protected:
-    ~IKolvexMeasurementDataLoader() = default;
+                                         TKClass_Table& Table, const IKolvexPreSelection* PreSelection) = 0;
+    // Copies the samples of a complex data type (its root records with all their sub records)
+    // whose measuring-point ids match the pattern into the destination, each root's new id the
+    // prefix followed by the rest of its old id (from character 11), DestinationType being
+    // the data type of the destination database; false when the user cancelled.
+    virtual bool CopyComplexDataType(TKClass_MeasurementDataType& SourceType, TPJO_Database& Destination,
+                                     TKClass_MeasurementDataType& DestinationType, const QString& Pattern,
+                                     const QString& Prefix) = 0;
 };
 
 // The options of LoadDataGraphic (a set).
@@ -39,6 +49,11 @@ enum TKInvidListLoadOption : quint8 {
     ivllo_WithoutTableStructures = 1 << 1,
 };
 using TKInvidListLoadOptions = quint8;
+
+// The object stored as class XML in the text (its first element names the class), read through
+// the hardened reader; none for an empty text, an unregistered class or a text that does not
+// read.
+TKOwned<TK_Kolvex> KolvexClassFromXMLText(const QString& Text);
 
 // The id the class-id table gives the list.
 constexpr quint16 MesdataInvidListClassID = 1104;
@@ -55,6 +70,7 @@ public:
     void AddDataTable(const TKClass_Table& Table);
     // The data tables of the interval (not owned), none when nothing was loaded for it.
     TKClass_Tables* FindInvid(const QString& INVID) const;
+    TKClass_Tables* GetInvid(const QString& INVID) const { return FindInvid(INVID); }
     // The interval ids with data, ascending.
     QStringList Invids() const;
     void ClearData();
@@ -64,8 +80,10 @@ public:
     // loaded before is not read again, so that several elements may ask for the same data.
     // False when the user cancelled: the reads completed until then stay, the cancelled one is
     // dropped.
+    // Each data type's records pass the pre-selection when one is given.
     bool LoadDataGraphic(IKolvexMeasurementDataLoader& Loader, const TStringList& INVIDs,
-                         const TStringList& DataTypes, TKInvidListLoadOptions Options);
+                         const TStringList& DataTypes, TKInvidListLoadOptions Options,
+                         const IKolvexPreSelection* PreSelection = nullptr);
     // Everything loaded is dropped (ClearData).
     void UnloadData();
     // Fills the measurement-data macros of a text for the object (its location id INVID, the
@@ -73,6 +91,9 @@ public:
     // data is not there yet: the text stays as it is.
     void MakeGrfText(const TKClass_MeasurementDescription* Description, const TKClass_KolvexObject* Object,
                      QString& Text, bool AsRTF, const QString& INVID, const TKClass_Table* DataTable) const;
+    // The grain-size analysis of the point: the class stored in the field "GRZRESULT" of the
+    // first record of its loaded "K78" data; none when there is none or its class is unknown.
+    TKOwned<TK_Kolvex> GetGrainMain(const QString& INVID) const;
 
 protected:
     TKClass_MesdataInvidList() = default;

@@ -1,23 +1,87 @@
 #include "db/project/PJ_MeasurementDataLoader.h"
 
+#include "core/messages/EKolvexError.h"
 #include "db/project/PJ_TC.h"
+#include "measurements/TK_MeasurementDataType.h"
+
+using namespace Qt::StringLiterals;
 
 namespace PJ_MeasurementDataLoader_impl {
 namespace {
 
 constexpr quint16 kMsgReadData = 6260;   // "Read data"
 
+TKMeasurementDataLoaderFactory& factory()
+{
+    static TKMeasurementDataLoaderFactory installed = nullptr;
+    return installed;
+}
+
+// The reading of the database object, for a program without the loaded-measurement holders.
+class TPlainLoader final : public IKolvexMeasurementDataLoader {
+public:
+    explicit TPlainLoader(TPJO_Database& Database)
+        : FDatabase(Database)
+    {
+    }
+    TKClass_MeasurementDescription& MeasurementDescription() override { return FDatabase.DatabaseINV(); }
+    bool LoadMeasurementDataType(const QStringList& INVIDs, TKClass_MeasurementDataType& DataType,
+                                 TKClass_Table& Table, const IKolvexPreSelection*) override
+    {
+        return FDatabase.MEASUREMENTS_LoadDataType(INVIDs, DataType, Table, mlopt_LoadExtMesVal, kMsgReadData);
+    }
+    bool CopyComplexDataType(TKClass_MeasurementDataType& SourceType, TPJO_Database&, TKClass_MeasurementDataType&,
+                             const QString&, const QString&) override
+    {
+        throw EKolvexError::CreateStrFmt(
+            0, u"The measurements of the complex data type %s cannot be copied yet."_s, {SourceType.Name()});
+    }
+
+private:
+    TPJO_Database& FDatabase;
+};
+
 } // namespace
 } // namespace PJ_MeasurementDataLoader_impl
 
+void InstallKolvexMeasurementDataLoader(TKMeasurementDataLoaderFactory Factory)
+{
+    PJ_MeasurementDataLoader_impl::factory() = Factory;
+}
+
+TKMeasurementDataLoaderFactory KolvexMeasurementDataLoaderFactory()
+{
+    return PJ_MeasurementDataLoader_impl::factory();
+}
+
+std::unique_ptr<IKolvexMeasurementDataLoader> KolvexMeasurementDataLoader(TPJO_Database& Database)
+{
+    if (TKMeasurementDataLoaderFactory installed = PJ_MeasurementDataLoader_impl::factory())
+        return installed(Database);
+    return std::make_unique<PJ_MeasurementDataLoader_impl::TPlainLoader>(Database);
+}
+
+TPJO_MeasurementDataLoader::TPJO_MeasurementDataLoader(TPJO_Database& Database)
+    : FInstalled(KolvexMeasurementDataLoader(Database))
+{
+}
+
 TKClass_MeasurementDescription& TPJO_MeasurementDataLoader::MeasurementDescription()
 {
-    return FDatabase.DatabaseINV();
+    return FInstalled->MeasurementDescription();
 }
 
 bool TPJO_MeasurementDataLoader::LoadMeasurementDataType(const QStringList& INVIDs,
-                                                         TKClass_MeasurementDataType& DataType, TKClass_Table& Table)
+                                                         TKClass_MeasurementDataType& DataType, TKClass_Table& Table,
+                                                         const IKolvexPreSelection* PreSelection)
 {
-    return FDatabase.MEASUREMENTS_LoadDataType(INVIDs, DataType, Table, mlopt_LoadExtMesVal,
-                                               PJ_MeasurementDataLoader_impl::kMsgReadData);
+    return FInstalled->LoadMeasurementDataType(INVIDs, DataType, Table, PreSelection);
+}
+
+bool TPJO_MeasurementDataLoader::CopyComplexDataType(TKClass_MeasurementDataType& SourceType,
+                                                     TPJO_Database& Destination,
+                                                     TKClass_MeasurementDataType& DestinationType,
+                                                     const QString& Pattern, const QString& Prefix)
+{
+    return FInstalled->CopyComplexDataType(SourceType, Destination, DestinationType, Pattern, Prefix);
 }

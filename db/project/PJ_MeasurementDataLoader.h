@@ -2,22 +2,32 @@
 
 #include "measurements/TK_MesdataInvidList.h"
 
+#include <memory>
+
 class TPJO_Database;
 
-// The project database as the source of LoadDataGraphic: its measurement description, and the
-// records of a data type read as the database object reads them (MEASUREMENTS_LoadDataType with
-// the extended values, under the action "Read data").
+// The loader of a database's measurements: the loaded-measurement holders install a factory at
+// start. Without one the loader reads each data type as the database object does
+// (MEASUREMENTS_LoadDataType with the extended values, unfiltered) and copies no complex data
+// types.
+using TKMeasurementDataLoaderFactory = std::unique_ptr<IKolvexMeasurementDataLoader> (*)(TPJO_Database& Database);
+void InstallKolvexMeasurementDataLoader(TKMeasurementDataLoaderFactory Factory);
+TKMeasurementDataLoaderFactory KolvexMeasurementDataLoaderFactory();
+// The installed loader of the database; the reading described above without one.
+std::unique_ptr<IKolvexMeasurementDataLoader> KolvexMeasurementDataLoader(TPJO_Database& Database);
+
+// The loader of a database held by value (graphics build one per load): the installed one.
 class TPJO_MeasurementDataLoader final : public IKolvexMeasurementDataLoader {
 public:
-    explicit TPJO_MeasurementDataLoader(TPJO_Database& Database)
-        : FDatabase(Database)
-    {
-    }
+    explicit TPJO_MeasurementDataLoader(TPJO_Database& Database);
 
     TKClass_MeasurementDescription& MeasurementDescription() override;
     bool LoadMeasurementDataType(const QStringList& INVIDs, TKClass_MeasurementDataType& DataType,
-                                 TKClass_Table& Table) override;
+                                 TKClass_Table& Table, const IKolvexPreSelection* PreSelection) override;
+    bool CopyComplexDataType(TKClass_MeasurementDataType& SourceType, TPJO_Database& Destination,
+                             TKClass_MeasurementDataType& DestinationType, const QString& Pattern,
+                             const QString& Prefix) override;
 
 private:
-    TPJO_Database& FDatabase;
+    std::unique_ptr<IKolvexMeasurementDataLoader> FInstalled;
 };

@@ -7,10 +7,13 @@
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/util/KolvexInteraction.h"
+#include "db/project/PJ_MeasurementDataLoader.h"
 #include "db/project/PJ_TC_MesShared.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MesProgram.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
@@ -451,9 +454,11 @@ void TPJO_Database::MEASUREMENTS_CopyObject(TPJO_Database& DestinationDatabase, 
         TKClass_MeasurementDataType* destType = DestinationDatabase.DatabaseINV().DATATYPE_ROOT_FindDataType(code);
         if (!sourceType || !destType)
             continue;
-        if (sourceType->INFO_HasSubDataTypes())
-            throw EKolvexError::CreateStrFmt(
-                0, u"The measurements of the complex data type %s cannot be copied yet."_s, {sourceType->Name()});
+        if (sourceType->INFO_HasSubDataTypes()) {
+            KolvexMeasurementDataLoader(*this)->CopyComplexDataType(*sourceType, DestinationDatabase, *destType,
+                                                                    pattern, prefix);
+            continue;
+        }
         TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
         if (!MEASUREMENTS_LoadDataType(pattern, *sourceType, *table, mlopt_LoadExtMesVal, kMsgAddObjects) ||
             table->GetRecordCount() == 0)
@@ -473,8 +478,19 @@ void TPJO_Database::MEASUREMENTS_CopyObject(TPJO_Database& DestinationDatabase, 
         } else {
             TKOwned<TKClass_Table> converted = TK_Kolvex::CreateRoot<TKClass_Table>();
             destType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*converted->GetFieldDefs(), dtfltp_CompleteTable);
-            for (qsizetype r = 0; r < table->GetRecordCount(); ++r)
-                converted->AppendRecord()->AddValuesByName(table->GetRecord(r), table->GetFieldDefs());
+            // By field name, each value with its extension.
+            QList<std::pair<qint32, qint32>> map;
+            const TKClass_FieldDefs* fields = converted->GetFieldDefs();
+            for (qsizetype i = 0; i < fields->Count(); ++i) {
+                const qint32 from = table->GetFieldDefs()->FindFieldIndex(fields->GetFieldDef(i)->Field_Name());
+                if (from >= 0)
+                    map.append({from, qint32(i)});
+            }
+            for (qsizetype r = 0; r < table->GetRecordCount(); ++r) {
+                TKClass_Record* copy = converted->AppendRecord();
+                for (const auto& [from, into] : map)
+                    copy->CopyValue(table->GetRecord(r), from, into);
+            }
             DestinationDatabase.MEASUREMENTS_InsertTable(*destType, *converted, kMsgAddObjects, msop_NewSMPID);
         }
     }

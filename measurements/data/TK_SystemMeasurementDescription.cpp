@@ -1,4 +1,5 @@
 #include "measurements/data/TK_SystemMeasurementDescription.h"
+#include "measurements/data/TK_MesdataData.h"
 
 #include "config/KolvexStartupSteps.h"
 #include "config/TK_KolvexConfig.h"
@@ -194,8 +195,10 @@ void FreeMesUnits()
 
 void RegisterMeasurementsDataStartupSteps(TKStartupSteps& Steps)
 {
+    Steps.Register(kstp_Classes, QStringLiteral("loaded measurement classes"), &RegisterMesdataClasses);
     Steps.Register(kstp_Services, QStringLiteral("measurement description services"), &InstallMeasurementsDataServices,
                    &UninstallMeasurementsDataServices);
+    Steps.Register(kstp_Services, QStringLiteral("measurement loader"), &InstallMesdataLoader, &UninstallMesdataLoader);
     Steps.SetRootObjectSlot(kros_MeasurementUnits, {&CreateMesUnits, &FreeMesUnits});
     // The value extensions' slot lets the loading go on after a failure (LoadSystemFiles frees them).
     Steps.SetSystemFileSlot(ksfs_MeasurementDescription,

@@ -1,6 +1,6 @@
 // The measurement data a graphic loads for its measuring points: each point and data type read
 // once, complex data types with their sub data types, unknown codes passed over, a cancelled
-// load keeping what it read, and the unloading.
+// load keeping what it read, the unloading and the grain-size analysis of a point.
 #include "measurements/TK_MesdataInvidList.h"
 
 #include "core/collections/TStringList.h"
@@ -27,8 +27,9 @@ class TRecordingLoader : public IKolvexMeasurementDataLoader {
 public:
     TKClass_MeasurementDescription& MeasurementDescription() override { return *Description; }
     bool LoadMeasurementDataType(const QStringList& INVIDs, TKClass_MeasurementDataType& DataType,
-                                 TKClass_Table& Table) override
+                                 TKClass_Table& Table, const IKolvexPreSelection* PreSelection) override
     {
+        EXPECT_EQ(PreSelection, nullptr);
         Reads << DataType.Code() + u": "_s + INVIDs.join(u',');
         Table.GetTableStructure()->Description()->SetTab_Desc(DataType.Code());
         Table.GetFieldDefs()->AddField(u"INVID"_s, u"C"_s, 16, 0, 1, 0, u"Point"_s);
@@ -41,6 +42,12 @@ public:
             record->SetValue(1, DataType.Code() + u" of "_s + invid);
         }
         return !cancelled;
+    }
+    bool CopyComplexDataType(TKClass_MeasurementDataType&, TPJO_Database&, TKClass_MeasurementDataType&,
+                             const QString&, const QString&) override
+    {
+        ADD_FAILURE() << "no copy expected";
+        return false;
     }
 
     TKOwned<TKClass_MeasurementDescription> Description = [] {
@@ -154,6 +161,43 @@ TEST_F(MesdataInvidListTest, ACancelledReadIsDroppedAndReadAgainNextTime)
     EXPECT_EQ(Loader.Reads, (QStringList{u"K79: "_s + p1 + u',' + p2, u"L01: "_s + p2}));
     EXPECT_EQ(Texts(p1, u"K79"_s), QStringList{u"K79 of "_s + p1});
     EXPECT_EQ(Texts(p1, u"K78"_s), QStringList{u"K78 of "_s + p1});
+}
+
+TEST_F(MesdataInvidListTest, GrainMainIsTheClassOfTheFirstGrainSizeRecord)
+{
+    const QString p1 = u"PRJ0010007BRG001"_s;
+    TKOwned<TKClass_MeasurementDataType> stored = TK_Kolvex::CreateRoot<TKClass_MeasurementDataType>();
+    stored->SetCode(u"GRAIN"_s);
+    const struct {
+        const char* Case;
+        QString Text;
+        bool Found;
+    } rows[] = {
+        {"registered class", stored->SaveToClassXMLString(), true},
+        {"class not registered", u"<KolvexClass Version=\"1.0\"><GrainSizeAnalysis P01ST=\"x\"/></KolvexClass>"_s, false},
+        {"no text", QString(), false},
+        {"entity declared", u"<!DOCTYPE r [<!ENTITY a \"x\">]><KolvexClass><MeasurementDataType/></KolvexClass>"_s, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Case);
+        TKOwned<TKClass_MesdataInvidList> list = TK_Kolvex::CreateRoot<TKClass_MesdataInvidList>();
+        TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+        table->GetTableStructure()->Description()->SetTab_Desc(u"K78"_s);
+        table->GetFieldDefs()->AddField(u"INVID"_s, u"C"_s, 16, 0, 1, 0, u"Point"_s);
+        table->GetFieldDefs()->AddField(u"GRZRESULT"_s, u"M"_s, 0, 0, 2, 0, u"Result"_s);
+        for (const QString& text : {row.Text, stored->SaveToClassXMLString()}) {
+            TKClass_Record* record = table->AppendRecord();
+            record->SetValue(0, p1);
+            record->SetValue(1, text);
+        }
+        list->AddDataTable(*table);
+        TKOwned<TK_Kolvex> grain = list->GetGrainMain(p1);
+        auto* type = dynamic_cast<TKClass_MeasurementDataType*>(grain.get());
+        EXPECT_EQ(type != nullptr, row.Found);
+        if (type)
+            EXPECT_EQ(type->Code(), u"GRAIN");
+        EXPECT_EQ(list->GetGrainMain(u"PRJ0010007BRG009"_s).get(), nullptr);
+    }
 }
 
 } // namespace

@@ -17,6 +17,14 @@
 #include "measurements/TK_MesProgram.h"
 #include "measurements/TK_MesUnits.h"
 #include "measurements/TK_MesValueExtensions.h"
+#include "measurements/TK_MesdataInvidList.h"
+#include "measurements/data/TK_DynamicMeasurementData.h"
+#include "measurements/data/TK_MesdataData.h"
+#include "db/project/PJ_MeasurementDataLoader.h"
+#include "core/model/TK_ClassRegistry.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableStructure.h"
+#include "tables/TK_Tables.h"
 #include "tables/TK_FieldDef.h"
 #include "tests/measurements/Measurements_fixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -142,6 +150,35 @@ TEST_F(SystemFolderTest, FolderWithoutDescriptionStartsWithAnEmptyOne)
     ASSERT_NE(KolvexSystemMeasurementDescription(), nullptr);
     EXPECT_EQ(KolvexSystemMeasurementDescription()->DataTypeCount(), 0);
     EXPECT_FALSE(QFile::exists(Syslib + u"INVDEF.SYS"_s));
+}
+
+TEST_F(SystemFolderTest, StartInstallsTheMeasurementLoaderAndTheLoadedDataClasses)
+{
+    ASSERT_EQ(KolvexMeasurementDataLoaderFactory(), nullptr);
+    Start({});
+    EXPECT_EQ(KolvexMeasurementDataLoaderFactory(), &CreateMesdataLoader);
+    EXPECT_EQ(GetKolvexClass(1101), TK_KolvexClass::Of<TKClass_MesdataDataType>());
+    EXPECT_EQ(GetKolvexClass(1102), TK_KolvexClass::Of<TKClass_MesdataDataTypes>());
+    EXPECT_EQ(GetKolvexClass(1103), TK_KolvexClass::Of<TKClass_MesdataData>());
+
+    // The class data of "K1GRDYDA" (897) comes back from its class XML with its tables.
+    TKOwned<TK_Kolvex> created = CreateClassByID(897);
+    auto* dynamic = dynamic_cast<IKolvexDynamicMeasurementData*>(created.get());
+    ASSERT_NE(dynamic, nullptr);
+    auto* table = static_cast<TKClass_Table*>(
+        dynamic->GetDataTables()->AddClassToCollection(TK_KolvexClass::Of<TKClass_Table>()));
+    table->GetTableStructure()->Description()->SetTab_Desc(u"RES1"_s);
+    TKOwned<TK_Kolvex> read = KolvexClassFromXMLText(created->SaveToClassXMLString());
+    auto* back = dynamic_cast<IKolvexDynamicMeasurementData*>(read.get());
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->GetDataTables()->Count(), 1);
+    EXPECT_NE(back->GetDataTables()->FindTableByDescriptor(u"RES1"_s), nullptr);
+    // Text that names no registered class, or is no XML, gives none.
+    EXPECT_EQ(KolvexClassFromXMLText(u"<KolvexClass Version=\"1.0\"><GrainSizeResult/></KolvexClass>"_s).get(), nullptr);
+    EXPECT_EQ(KolvexClassFromXMLText(u"<KolvexClass"_s).get(), nullptr);
+
+    Stop();
+    EXPECT_EQ(KolvexMeasurementDataLoaderFactory(), nullptr);
 }
 
 TEST_F(SystemFolderTest, DescriptionOfThePreviousLayoutLoadsWithItsOptionsAndLists)
