@@ -16,8 +16,13 @@
 #include "graphics/primitives/World.h"
 
 #include <QtCore/QCollator>
+#include <QtCore/QHash>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QObject>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -116,13 +121,35 @@ bool KolvexFontFaceKnown(const QString& FaceName)
 QString KolvexFontFamily(const QString& FaceName)
 {
     using namespace TK_Font_impl;
-    if (const TFaceSubstitute* row = substituteOf(FaceName)) {
-        const QString family = QString::fromUtf16(row->Family);
-        return QFontDatabase::hasFamily(family) ? family : QString::fromUtf16(kFallbackFamily);
+    // Asking the font database resolves aliases through fontconfig, which costs far more than
+    // the text it serves: the answers are kept per face until the database changes.
+    static QMutex mutex;
+    static QHash<QString, QString> families;
+    static bool watching = false;
+    const QMutexLocker lock(&mutex);
+    if (!watching && qGuiApp) {
+        watching = true;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] {
+            const QMutexLocker clear(&mutex);
+            families.clear();
+        });
     }
-    if (!FaceName.isEmpty() && QFontDatabase::hasFamily(FaceName))
-        return FaceName;
-    return QString::fromUtf16(kFallbackFamily);
+    if (const auto found = families.constFind(FaceName); found != families.cend())
+        return found.value();
+    QString family;
+    if (const TFaceSubstitute* row = substituteOf(FaceName)) {
+        family = QString::fromUtf16(row->Family);
+        if (!QFontDatabase::hasFamily(family))
+            family = QString::fromUtf16(kFallbackFamily);
+    } else if (!FaceName.isEmpty() && QFontDatabase::hasFamily(FaceName)) {
+        family = FaceName;
+    } else {
+        family = QString::fromUtf16(kFallbackFamily);
+    }
+    // Without an application the database may not be complete yet: nothing is kept.
+    if (watching)
+        families.insert(FaceName, family);
+    return family;
 }
 
 void InstallKolvexFontSubstitutes()

@@ -17,7 +17,12 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QUuid>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusInterface>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusReply>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
@@ -45,6 +50,14 @@ const QString kCodingStandard = u"Geotechnical soil description"_s;
 const QStringList kLayerBottoms{u"2.50"_s, u"6.00"_s};
 // The database of the development ini file.
 const QString kDatabase = u"Kolvex"_s;
+// The standard layout list the build writes into the system library, and its borehole-log
+// layout, by the titles the layout overview shows.
+const QString kLayoutList = u"ZOZAVAD"_s;
+const QString kLogLayout = u"Borehole log"_s;
+// The layout's header names the borehole in a text box too narrow for the whole long name.
+const QString kPrintedName = u"Borehole: "_s + kLongName.left(12);
+// The test's own connection to the session bus, as an automation client.
+const QString kClient = u"kolvex-road-client"_s;
 
 // One step's deadline; the first waits for the program's start as well.
 constexpr int kStepMs = 15000;
@@ -102,6 +115,19 @@ QJsonObject Dragging(std::pair<double, double> from, std::pair<double, double> t
 QJsonObject Click(const QString& caption)
 {
     return DriverStep("click", {{"button", caption}});
+}
+
+// The standard output of a poppler tool run on a printed file; a missing tool fails the test.
+QString PdfTool(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    EXPECT_FALSE(program.isEmpty()) << tool.toStdString() << " (poppler-utils) reads the printed file";
+    if (program.isEmpty())
+        return QString();
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(kStepMs)) << tool.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 class KolvexRoadTest : public TKolvexProgramTest {
@@ -227,6 +253,38 @@ protected:
         ASSERT_TRUE(Do("the saved long name is shown", Showing(kLongNameLabel, kLongName)));
     }
 
+    // The layers of kLayerBottoms, entered in the editor's layer page and saved.
+    void EnterTheLayers()
+    {
+        // The starter type's layer table holds a configurable ground description: the page is
+        // its class tree with a frame per node.
+        const QString object = Msg(2385) + u" ("_s + kCodingStandard + u')';
+        const QString layers = Msg(3947);
+        ASSERT_TRUE(Do("open the layer page", Click(Msg(2155))));
+        ASSERT_TRUE(Do("the layer page shows the ground description", InTree("item", {object})));
+        ASSERT_TRUE(Do("open the description", InTree("expand", {object})));
+        ASSERT_TRUE(Do("open the borehole log", InTree("expand", {object, Msg(3957)})));
+        ASSERT_TRUE(Do("no layer yet", InTree("children", {Msg(3957), layers})));
+        EXPECT_TRUE(DriverTexts(Last.Value).isEmpty()) << DriverTexts(Last.Value).join(u'|').toStdString();
+        for (const QString& bottom : kLayerBottoms) {
+            // A new layer at the end of the list, from the layers' pop-up menu; its frame takes the
+            // depth of its bottom.
+            ASSERT_TRUE(Do("select the layers", InTree("select", {Msg(3957), layers})));
+            ASSERT_TRUE(Do("the layers' pop-up menu", InTree("select", {Msg(3957), layers}, {{"right", true}})));
+            ASSERT_TRUE(Do("add a new layer", DriverStep("menu", {{"entry", FormatMessagePattern(Msg(5891), {Layer(u"0.00"_s).trimmed()})}})));
+            ASSERT_TRUE(Do("the new layer is selected", InTree("item", {layers, Layer(u"0.00"_s)}, {{"selected", true}})));
+            ASSERT_TRUE(Do("type the layer's bottom", Typing(Msg(1150), bottom)));
+            ASSERT_TRUE(Do("confirm the bottom", DriverStep("key", {{"key", u"Return"_s}})));
+            ASSERT_TRUE(Do("the layer is named by its bottom", InTree("item", {layers, Layer(bottom)})));
+        }
+        ASSERT_TRUE(Do("save the layers", Click(Msg(2274))));
+        ASSERT_TRUE(Do("the saved layers", InTree("children", {Msg(3957), layers})));
+        QStringList saved;
+        for (const QString& bottom : kLayerBottoms)
+            saved.append(Layer(bottom));
+        EXPECT_EQ(DriverTexts(Last.Value), saved);
+    }
+
     QString AppFolder;
     QString PluginFolder;
     const char* Start = "";
@@ -300,33 +358,9 @@ TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
     if (HasFatalFailure())
         return;
 
-    // ---- The layers, entered in the editor's layer page. The starter type's layer table holds a
-    // configurable ground description: the page is its class tree with a frame per node.
-    const QString object = Msg(2385) + u" ("_s + kCodingStandard + u')';
-    const QString layers = Msg(3947);
-    ASSERT_TRUE(Do("open the layer page", Click(Msg(2155))));
-    ASSERT_TRUE(Do("the layer page shows the ground description", InTree("item", {object})));
-    ASSERT_TRUE(Do("open the description", InTree("expand", {object})));
-    ASSERT_TRUE(Do("open the borehole log", InTree("expand", {object, Msg(3957)})));
-    ASSERT_TRUE(Do("no layer yet", InTree("children", {Msg(3957), layers})));
-    EXPECT_TRUE(DriverTexts(Last.Value).isEmpty()) << DriverTexts(Last.Value).join(u'|').toStdString();
-    for (const QString& bottom : kLayerBottoms) {
-        // A new layer at the end of the list, from the layers' pop-up menu; its frame takes the
-        // depth of its bottom.
-        ASSERT_TRUE(Do("select the layers", InTree("select", {Msg(3957), layers})));
-        ASSERT_TRUE(Do("the layers' pop-up menu", InTree("select", {Msg(3957), layers}, {{"right", true}})));
-        ASSERT_TRUE(Do("add a new layer", DriverStep("menu", {{"entry", FormatMessagePattern(Msg(5891), {Layer(u"0.00"_s).trimmed()})}})));
-        ASSERT_TRUE(Do("the new layer is selected", InTree("item", {layers, Layer(u"0.00"_s)}, {{"selected", true}})));
-        ASSERT_TRUE(Do("type the layer's bottom", Typing(Msg(1150), bottom)));
-        ASSERT_TRUE(Do("confirm the bottom", DriverStep("key", {{"key", u"Return"_s}})));
-        ASSERT_TRUE(Do("the layer is named by its bottom", InTree("item", {layers, Layer(bottom)})));
-    }
-    ASSERT_TRUE(Do("save the layers", Click(Msg(2274))));
-    ASSERT_TRUE(Do("the saved layers", InTree("children", {Msg(3957), layers})));
-    QStringList saved;
-    for (const QString& bottom : kLayerBottoms)
-        saved.append(Layer(bottom));
-    EXPECT_EQ(DriverTexts(Last.Value), saved);
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
 
     // ---- The graphics window, started from the borehole's node, with a borehole log in an
     // object frame drawn with its tools: the frame first, the log inside it.
@@ -398,6 +432,151 @@ TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
         EXPECT_EQ(found, QStringList{u"1|539|data"_s}) << rows.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase(u"kolvex-road-layers"_s);
+}
+
+TEST_F(KolvexRoadTest, ABoreholesLogIsPrintedFromTheLayoutOverviewAsOnePdfPerObject)
+{
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+
+    // ---- The graphics window of the borehole, switched to the layout overview. The borehole's
+    // query has no favourite layouts: the overview offers all layouts of the standard list.
+    ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
+    ASSERT_TRUE(Do("start the graphics window", InMethodList("activate", Msg(3606))));
+    ASSERT_TRUE(Do("switch to the layout overview", Click(Msg(3557))));
+    ASSERT_TRUE(Do("the overview lists the available layouts", InTree("item", {Msg(3511)})));
+    ASSERT_TRUE(Do("open the layouts", InTree("expand", {Msg(3511)})));
+    ASSERT_TRUE(Do("open the standard layout list", InTree("expand", {Msg(3511), kLayoutList})));
+    ASSERT_TRUE(Do("open all its layouts", InTree("expand", {kLayoutList, Msg(3514)})));
+    ASSERT_TRUE(Do("pick the borehole log", InTree("select", {Msg(3514), kLogLayout})));
+    ASSERT_TRUE(Do("the layout is shown", DriverStep("look")));
+    EXPECT_TRUE(Last.Texts.contains(u"tab: "_s + kLogLayout)) << Last.Describe().toStdString();
+
+    // ---- Printed as one PDF file per object into a folder chosen in the print dialog.
+    const QString output = Folder + u"logs"_s;
+    ASSERT_TRUE(QDir().mkpath(output));
+    const QString folderDialog = Msg(3515) + u':';
+    ASSERT_TRUE(Do("print the layout", Click(Msg(1704))));
+    ASSERT_TRUE(Do("the print dialog", Window("window", Msg(1704))));
+    EXPECT_TRUE(Last.Texts.contains(u"label: "_s + FormatMessagePattern(Msg(8804), {1})))
+        << "the layout shows the one selected object: " << Last.Describe().toStdString();
+    ASSERT_TRUE(Do("choose PDF files per object", Click(Msg(8805))));
+    ASSERT_TRUE(Do("choose the folder", Click(u"..."_s)));
+    ASSERT_TRUE(Do("the folder dialog", Window("window", folderDialog)));
+    ASSERT_TRUE(Do("type the folder", Typing(u"Directory"_s, output)));
+    ASSERT_TRUE(Do("take the folder", Click(u"Choose"_s)));
+    ASSERT_TRUE(Do("the folder dialog closes", Window("closed", folderDialog)));
+    ASSERT_TRUE(Do("the print dialog shows the folder", Showing(Msg(2930), output + u'/')));
+    ASSERT_TRUE(Do("OK in the print dialog", Click(Msg(1651))));
+    ASSERT_TRUE(Do("the print dialog closes", Window("closed", Msg(1704))));
+    ASSERT_TRUE(Do("the printing ends", DriverStep("look"), kStartMs));
+    EXPECT_TRUE(Last.Texts.contains(u"tab: "_s + kLogLayout)) << "the overview still shows the layout";
+
+    // One file named after the object's visible name, without a temporary file beside it; one
+    // A4 page with the object's name and its layers' depths.
+    const QString name = u"BH 7 north slope_ 12_5 m.PDF"_s;
+    ASSERT_EQ(QDir(output).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    const QString pdf = QDir(output).filePath(name);
+    const QString info = PdfTool(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"(A4)"_s)) << info.toStdString();
+    const QString printed = PdfTool(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_TRUE(printed.contains(kPrintedName)) << printed.toStdString();
+    for (const QString& bottom : kLayerBottoms)
+        EXPECT_TRUE(printed.contains(bottom)) << bottom.toStdString() << " in: " << printed.toStdString();
+
+    CloseAndWaitForEnd();
+}
+
+TEST_F(KolvexRoadTest, AnAutomationClientPrintsTheBoreholeLogLayoutOfASelectedObject)
+{
+    FirstStartWithABorehole();
+    if (HasFatalFailure())
+        return;
+    EnterTheLayers();
+    if (HasFatalFailure())
+        return;
+    CloseAndWaitForEnd();
+    if (HasFatalFailure())
+        return;
+    Driver.reset();
+
+    // The object's identifier as the database holds it.
+    QString objectID;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kolvex-road-automation"_s);
+        db.setDatabaseName(DatabaseFile());
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        for (const QString& table : db.tables()) {
+            if (!table.endsWith(u"LOC_LOCREG"_s))
+                continue;
+            QSqlQuery row(u"SELECT INVID FROM %1"_s.arg(table), db);
+            if (row.next())
+                objectID = row.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(u"kolvex-road-automation"_s);
+    ASSERT_FALSE(objectID.isEmpty());
+
+    // ---- An automation start over the same folders, driven through the automation object only.
+    Start = "the automation start";
+    Program = TKolvexProgramTest::Start({u"--automation"_s, u"-af"_s + AppFolder});
+    ASSERT_TRUE(WaitForStartupEnd(Program)) << "the start-up ends";
+    QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kClient);
+    QDBusInterface automation(u"org.kolvex.Kolvex"_s, u"/Kolvex"_s, u"org.kolvex.Kolvex.Automation"_s, client);
+    automation.setTimeout(kStartMs);
+    const QDBusReply<bool> started = automation.call(u"StartupFinished"_s);
+    ASSERT_TRUE(started.isValid()) << started.error().message().toStdString();
+    EXPECT_TRUE(started.value());
+    const auto expectReply = [](const QDBusMessage& answer, const char* what) {
+        EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage) << what << ": " << answer.errorMessage().toStdString();
+    };
+    expectReply(automation.call(u"COM_OpenDatabase"_s, kDatabase, QString(), QString()), "open the database");
+    expectReply(automation.call(u"COM_SelectObject"_s,
+                                u"[Params]\r\nDatabase="_s + kDatabase +
+                                    u"\r\nObjectType=1\r\nParentNode=Project\r\nObjectID="_s + objectID + u"\r\n"_s),
+                "select the object");
+    // Method 2 opens the graphics window on the named layout of the standard list.
+    const QString layoutList = AppFolder + u"SYSLIB/"_s + kLayoutList + u".KLL"_s;
+    expectReply(automation.call(u"ExecuteMethodParams"_s, 2, u"LAYOUT:"_s + kLogLayout + u'|' + layoutList),
+                "open the layout");
+
+    const auto print = [&automation](const QString& options) {
+        return automation.call(u"Print_COMPrint"_s, u"[PrintOptions]\r\nShowPrintDialog=False\r\n"_s + options);
+    };
+    // A device alias that is not configured: 2815 before any output.
+    const QString refused = Folder + u"refused.pdf"_s;
+    const QDBusMessage unknown = print(u"PrintDevice=Nowhere\r\nPrintFileName="_s + refused + u"\r\n"_s);
+    EXPECT_EQ(unknown.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(unknown.errorMessage(), FormatMessagePattern(Msg(2815), {u"Nowhere"_s}));
+    EXPECT_FALSE(QFileInfo::exists(refused));
+    // A file the job cannot write is no completed job: the client hears why, not 1.
+    const QString missing = Folder + u"missing/log.pdf"_s;
+    const QDBusMessage failed = print(u"PrintFileName="_s + missing + u"\r\n"_s);
+    EXPECT_EQ(failed.type(), QDBusMessage::ErrorMessage);
+    EXPECT_TRUE(failed.errorMessage().contains(missing)) << failed.errorMessage().toStdString();
+    // The layout filled with the object prints into the named file.
+    const QString pdf = Folder + u"client-log.pdf"_s;
+    const QDBusReply<int> printed = print(u"PrintFileName="_s + pdf + u"\r\n"_s);
+    ASSERT_TRUE(printed.isValid()) << printed.error().message().toStdString();
+    EXPECT_EQ(printed.value(), 1);
+    const QString info = PdfTool(u"pdfinfo"_s, {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
+    EXPECT_TRUE(info.contains(u"(A4)"_s)) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(u"Title:\\s+Kolvex-System"_s))) << info.toStdString();
+    const QString text = PdfTool(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_TRUE(text.contains(kPrintedName)) << text.toStdString();
+    for (const QString& bottom : kLayerBottoms)
+        EXPECT_TRUE(text.contains(bottom)) << bottom.toStdString() << " in: " << text.toStdString();
+    EXPECT_TRUE(QDir(Folder).entryList({u".kolvex-print*"_s}, QDir::Files | QDir::Hidden).isEmpty());
+    // The open graphics window keeps the program running past its client; the fixture ends it.
+    EXPECT_EQ(Program->state(), QProcess::Running);
+    QDBusConnection::disconnectFromBus(kClient);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 # The services the program installs at start, with the table layer's record fixture; and the
 # main road on the program binary, driven through its windows by the window driver plug-in.
-kolvex_add_test(app DIR tests/app LINK Kolvex::app_services kolvex_testsupport_messages kolvex_testsupport_program
+kolvex_add_test(app DIR tests/app LINK Kolvex::app_services kolvex_testsupport_messages kolvex_testsupport_program Qt6::DBus
                 kolvex_testsupport_client Qt6::Sql)
 target_sources(test_app PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/tables/Tables_fixture.cpp
