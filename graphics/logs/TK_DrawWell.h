@@ -88,7 +88,7 @@ public:
     // The object's default macro of the text's table, empty without a frame object.
     void SetDefaultTextMacro(TKClass_WellTableText& Text);
     // The object's version name for the descriptor in Version; empty without a frame object.
-    QString GetWellVersionName();
+    QString GetWellVersionName() override;
     // The width of the column for the settings (1/10 mm).
     qint32 GetGraphicWide(qint32 AScale, qint32 ABoreHolePercent, qint32 AConstantWide, bool AUseConstantWide) const;
     // Keeps the right edge and the axis in place when the horizontal scale changed since it was

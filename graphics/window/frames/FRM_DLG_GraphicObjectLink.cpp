@@ -33,7 +33,7 @@ QString withoutTrailingBlanks(const QString& text)
 } // namespace FRM_DLG_GraphicObjectLink_impl
 
 TFRM_DLG_GraphicObjectLink::TFRM_DLG_GraphicObjectLink(QWidget* owner)
-    : TKolvexDlgForm(owner)
+    : TKGraphicsPopupDialog(owner)
 {
     setObjectName(QStringLiteral("FRM_DLG_GraphicObjectLink"));
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
@@ -93,31 +93,10 @@ void TFRM_DLG_GraphicObjectLink::FillNames(const TKClass_GraphicElementar* Eleme
     CBLinkTo->setEditText(LinkName);
 }
 
-bool TFRM_DLG_GraphicObjectLink::PreviewKeyDown(QKeyEvent* event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !CBLinkTo->view()->isVisible()) {
-        SetModalResult(mrOk);
-        return true;
-    }
-    return TKolvexDlgForm::PreviewKeyDown(event);
-}
+void TFRM_DLG_GraphicObjectLink::TakeEntry() { SetModalResult(mrOk); }
 
-void TFRM_DLG_GraphicObjectLink::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        SetModalResult(mrOk);
-        return;
-    }
-    TKolvexDlgForm::keyPressEvent(event);
-}
-
-void TFRM_DLG_GraphicObjectLink::paintEvent(QPaintEvent* event)
-{
-    TKolvexDlgForm::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
-}
+// While the name list is dropped down, Enter picks in the list.
+bool TFRM_DLG_GraphicObjectLink::EnterTakesEntry() const { return !CBLinkTo->view()->isVisible(); }
 
 bool SelectGraphicObjectLink(QString& LinkName, const QString& HintText, const TKL_OTypeSet& ElementTypes,
                              qint32 Width, const QPoint& Pos, const TKClass_GraphicElementar* Element)

@@ -5,7 +5,7 @@
 // Enter takes the name, Escape cancels.
 
 #include "graphics/document/KolvexDrawOptions.h"   // TKL_OTypeSet
-#include "ui/forms/KolvexBaseForms.h"
+#include "graphics/window/frames/GraphicsPopupDialog.h"
 
 #include <QtCore/QPoint>
 
@@ -15,7 +15,7 @@ class TKClass_GraphicElementar;
 class TKolvexLabel;
 class TKolvexSpeedButton;
 
-class TFRM_DLG_GraphicObjectLink : public TKolvexDlgForm {
+class TFRM_DLG_GraphicObjectLink : public TKGraphicsPopupDialog {
     Q_OBJECT
 public:
     explicit TFRM_DLG_GraphicObjectLink(QWidget* owner = nullptr);
@@ -30,12 +30,11 @@ public:
     void FillNames(const TKClass_GraphicElementar* Element, const TKL_OTypeSet& Kinds, const QString& LinkName);
 
     void SetControlResources() override;
-    bool PreviewKeyDown(QKeyEvent* event) override;
 
 protected:
     void AfterConstruction() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void TakeEntry() override;
+    bool EnterTakesEntry() const override;
 };
 
 // True when the chosen name without trailing blanks differs from LinkName, which then becomes

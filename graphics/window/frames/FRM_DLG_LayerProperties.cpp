@@ -33,7 +33,7 @@ constexpr int kMaxNameLength = 1024;
 } // namespace FRM_DLG_LayerProperties_impl
 
 TGRF_LayerProperties::TGRF_LayerProperties(QWidget* owner)
-    : TKolvexDlgForm(owner)
+    : TKGraphicsPopupDialog(owner)
 {
     setObjectName(QStringLiteral("GRF_LayerProperties"));
     // A frameless dialog rather than a pop-up: a refusal message must not close it.
@@ -143,32 +143,6 @@ void TGRF_LayerProperties::TakeEntry()
     FLayer->SetNoPrinter(!CBPrinter->isChecked());
     FLayer->SetQuickSetting(CBQuickSetting->isChecked());
     SetModalResult(mrOk);
-}
-
-bool TGRF_LayerProperties::PreviewKeyDown(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        TakeEntry();
-        return true;
-    }
-    return TKolvexDlgForm::PreviewKeyDown(event);
-}
-
-void TGRF_LayerProperties::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        TakeEntry();
-        return;
-    }
-    TKolvexDlgForm::keyPressEvent(event);
-}
-
-void TGRF_LayerProperties::paintEvent(QPaintEvent* event)
-{
-    TKolvexDlgForm::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 bool EditLayerProperties(TKClass_Layers* List, TKClass_Layer* Layer, const QPoint& Pos)

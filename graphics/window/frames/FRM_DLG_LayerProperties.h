@@ -5,7 +5,7 @@
 // OK, Escape as Cancel; an empty name (1643) or the name of another layer in any letter case
 // (1090) is refused and the dialog stays open.
 
-#include "ui/forms/KolvexBaseForms.h"
+#include "graphics/window/frames/GraphicsPopupDialog.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QString>
@@ -18,7 +18,7 @@ class TKolvexEdit;
 class TKolvexLabel;
 class TKolvexSpeedButton;
 
-class TGRF_LayerProperties : public TKolvexDlgForm {
+class TGRF_LayerProperties : public TKGraphicsPopupDialog {
     Q_OBJECT
 public:
     explicit TGRF_LayerProperties(QWidget* owner = nullptr);
@@ -36,15 +36,12 @@ public:
     // layers' names are looked up.
     void Setup(TKClass_Layers* List, TKClass_Layer* Layer);
     // Checks the entry; writes it into the layer and closes with OK when it passes.
-    void TakeEntry();
+    void TakeEntry() override;
 
     void SetControlResources() override;
-    bool PreviewKeyDown(QKeyEvent* event) override;
 
 protected:
     void AfterConstruction() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     TKClass_Layers* FList = nullptr;

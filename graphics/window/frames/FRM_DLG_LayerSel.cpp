@@ -36,7 +36,7 @@ QPoint ClampPopupToScreen(const QPoint& Pos, const QSize& Size)
 }
 
 TGRF_SelectLayer::TGRF_SelectLayer(QWidget* owner)
-    : TKolvexDlgForm(owner)
+    : TKGraphicsPopupDialog(owner)
 {
     setObjectName(QStringLiteral("GRF_SelectLayer"));
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
@@ -121,32 +121,6 @@ void TGRF_SelectLayer::TakeSelection()
 {
     if (SelectedLayer() != -1)
         SetModalResult(mrOk);
-}
-
-bool TGRF_SelectLayer::PreviewKeyDown(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        TakeSelection();
-        return true;
-    }
-    return TKolvexDlgForm::PreviewKeyDown(event);
-}
-
-void TGRF_SelectLayer::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        TakeSelection();
-        return;
-    }
-    TKolvexDlgForm::keyPressEvent(event);
-}
-
-void TGRF_SelectLayer::paintEvent(QPaintEvent* event)
-{
-    TKolvexDlgForm::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 bool SelectGraphicLayer(const TKClass_Graphic* Graphic, qint32& Layer, const QPoint& Pos, qint32 Width)

@@ -4,7 +4,7 @@
 // given point (kept on the screen), the given width; Enter or a double click takes the selected
 // layer, Escape cancels.
 
-#include "ui/forms/KolvexBaseForms.h"
+#include "graphics/window/frames/GraphicsPopupDialog.h"
 
 #include <QtCore/QPoint>
 
@@ -13,7 +13,7 @@ class TKClass_Graphic;
 class TKolvexListView;
 class TKolvexSpeedButton;
 
-class TGRF_SelectLayer : public TKolvexDlgForm {
+class TGRF_SelectLayer : public TKGraphicsPopupDialog {
     Q_OBJECT
 public:
     explicit TGRF_SelectLayer(QWidget* owner = nullptr);
@@ -31,12 +31,10 @@ public:
     void TakeSelection();
 
     void SetControlResources() override;
-    bool PreviewKeyDown(QKeyEvent* event) override;
 
 protected:
     void AfterConstruction() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void TakeEntry() override { TakeSelection(); }
 };
 
 // The place of a pop-up of the size with its top left corner at Pos, kept inside the available
