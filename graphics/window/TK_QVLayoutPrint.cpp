@@ -33,43 +33,6 @@ constexpr quint16 kQVPMsgConfirmation = 1732;
 constexpr quint16 kQVPMsgCannotWrite = 1709;
 const QString kQVPJobTitle = QStringLiteral("Kolvex-System");
 
-// A PDF written beside its target under a temporary name and renamed onto the target when its
-// job completed; removed on every other path.
-class TPdfTarget {
-public:
-    explicit TPdfTarget(const QString& Target)
-        : FTarget(QFileInfo(Target).absoluteFilePath())
-    {
-        QTemporaryFile file(QFileInfo(FTarget).absolutePath() + QStringLiteral("/.kolvex-print-XXXXXX.pdf"));
-        file.setAutoRemove(false);
-        if (!file.open())
-            throw EKolvexError::CreateResFmt(kQVPMsgCannotWrite, {FTarget});
-        FTemporary = file.fileName();
-    }
-    ~TPdfTarget()
-    {
-        if (!FTemporary.isEmpty())
-            QFile::remove(FTemporary);
-    }
-    TPdfTarget(const TPdfTarget&) = delete;
-    TPdfTarget& operator=(const TPdfTarget&) = delete;
-
-    const QString& Temporary() const { return FTemporary; }
-    void Commit()
-    {
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(FTemporary).toStdString(), QFile::encodeName(FTarget).toStdString(),
-                                error);
-        if (error)
-            throw EKolvexError::CreateResFmt(kQVPMsgCannotWrite, {FTarget});
-        FTemporary.clear();
-    }
-
-private:
-    QString FTarget;
-    QString FTemporary;
-};
-
 // The printer of one run. A job still running when the run ends (also by an error) is ended,
 // or aborted when the user cancelled; the output file is only kept through Finish.
 class TPrintRun {
@@ -96,7 +59,7 @@ public:
             Printer.SetFileName(QString());
             return;
         }
-        Pdf = std::make_unique<TPdfTarget>(FileName);
+        Pdf = std::make_unique<TKPdfTargetFile>(FileName);
         Printer.Printer().setOutputFormat(QPrinter::PdfFormat);
         Printer.SetFileName(Pdf->Temporary());
     }
@@ -118,7 +81,7 @@ public:
     }
 
     TKolvexPrinter Printer;
-    std::unique_ptr<TPdfTarget> Pdf;
+    std::unique_ptr<TKPdfTargetFile> Pdf;
 };
 
 // Mutes progress updates from inside the drawing while a page prints.
@@ -191,6 +154,31 @@ QString identifierName(const TKClass_KQResultObject& Object)
 
 } // namespace
 } // namespace TK_QVLayoutPrint_impl
+
+TKPdfTargetFile::TKPdfTargetFile(const QString& Target) : FTarget(QFileInfo(Target).absoluteFilePath())
+{
+    QTemporaryFile file(QFileInfo(FTarget).absolutePath() + QStringLiteral("/.kolvex-print-XXXXXX.pdf"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        throw EKolvexError::CreateResFmt(TK_QVLayoutPrint_impl::kQVPMsgCannotWrite, {FTarget});
+    FTemporary = file.fileName();
+}
+
+TKPdfTargetFile::~TKPdfTargetFile()
+{
+    if (!FTemporary.isEmpty())
+        QFile::remove(FTemporary);
+}
+
+void TKPdfTargetFile::Commit()
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(FTemporary).toStdString(), QFile::encodeName(FTarget).toStdString(),
+                            error);
+    if (error)
+        throw EKolvexError::CreateResFmt(TK_QVLayoutPrint_impl::kQVPMsgCannotWrite, {FTarget});
+    FTemporary.clear();
+}
 
 using namespace TK_QVLayoutPrint_impl;
 

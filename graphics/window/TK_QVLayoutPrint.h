@@ -21,6 +21,24 @@ constexpr TKDialogKind kdlg_PrintPerObject = TKDialogKind(60);
 constexpr TKDialogKind kdlg_PrintReport = TKDialogKind(61);
 constexpr TKDialogKind kdlg_PrintToFile = TKDialogKind(62);
 
+// A PDF written beside its target under a temporary name and renamed onto the target when its
+// job completed; removed on every other path. Raises 1709 when the folder takes no file.
+class TKPdfTargetFile {
+public:
+    explicit TKPdfTargetFile(const QString& Target);
+    ~TKPdfTargetFile();
+    TKPdfTargetFile(const TKPdfTargetFile&) = delete;
+    TKPdfTargetFile& operator=(const TKPdfTargetFile&) = delete;
+
+    const QString& Temporary() const { return FTemporary; }
+    // The written file replaces the target.
+    void Commit();
+
+private:
+    QString FTarget;
+    QString FTemporary;
+};
+
 // The per-object print dialog: OK (mrOk) with an empty folder for one print job, with a folder
 // (trailing delimiter) for one PDF file per object, named by the object's identifier when
 // ByIdentifier.

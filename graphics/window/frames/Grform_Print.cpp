@@ -10,6 +10,7 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/primitives/EXT_PRN.h"
 #include "graphics/window/KL_TC.h"
+#include "graphics/window/TK_QVLayoutPrint.h"
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexFileDialogs.h"
@@ -18,15 +19,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryFile>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace Grform_Print_impl {
 namespace {
@@ -40,7 +38,6 @@ constexpr quint16 kMsgCancel = 1560;
 constexpr quint16 kMsgHelp = 2684;
 constexpr quint16 kMsgPrinting = 1682;
 constexpr quint16 kMsgPrintFileFilter = 3524;
-constexpr quint16 kMsgCannotWrite = 1709;
 constexpr qint32 kHelpTopic = 3413;
 const QString kPrintToFileKey = QStringLiteral("PrintToFile");
 const QString kJobTitle = QStringLiteral("Kolvex-System");
@@ -53,44 +50,6 @@ QString pdfFileFilter()
     filter.replace(QStringLiteral("PLT"), QStringLiteral("PDF"));
     return filter;
 }
-
-// A PDF written beside its target under a temporary name and renamed onto the target when the
-// job completed; removed on every other path.
-class TPdfTargetFile {
-public:
-    explicit TPdfTargetFile(const QString& Target)
-        : FTarget(QFileInfo(Target).absoluteFilePath())
-    {
-        QTemporaryFile file(QFileInfo(FTarget).absolutePath() + QStringLiteral("/.kolvex-print-XXXXXX.pdf"));
-        file.setAutoRemove(false);
-        if (!file.open())
-            throw EKolvexError::CreateResFmt(kMsgCannotWrite, {FTarget});
-        FTemporary = file.fileName();
-    }
-    ~TPdfTargetFile()
-    {
-        if (!FTemporary.isEmpty())
-            QFile::remove(FTemporary);
-    }
-    TPdfTargetFile(const TPdfTargetFile&) = delete;
-    TPdfTargetFile& operator=(const TPdfTargetFile&) = delete;
-
-    const QString& Temporary() const { return FTemporary; }
-    // The written file replaces the target.
-    void Commit()
-    {
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(FTemporary).toStdString(), QFile::encodeName(FTarget).toStdString(),
-                                error);
-        if (error)
-            throw EKolvexError::CreateResFmt(kMsgCannotWrite, {FTarget});
-        FTemporary.clear();
-    }
-
-private:
-    QString FTarget;
-    QString FTemporary;
-};
 
 } // namespace
 } // namespace Grform_Print_impl
@@ -282,9 +241,9 @@ bool TKGPaintForm::ExecutePrint(bool DoShowPrinterDialog, const QString& PrintDe
             return false;
         target = file;
     }
-    std::unique_ptr<TPdfTargetFile> pdf;
+    std::unique_ptr<TKPdfTargetFile> pdf;
     if (!target.isEmpty()) {
-        pdf = std::make_unique<TPdfTargetFile>(target);
+        pdf = std::make_unique<TKPdfTargetFile>(target);
         restore.ToFile = true;
         printer.SetFileName(pdf->Temporary());
     }
