@@ -11,12 +11,12 @@
 
 #include <cmath>
 
-void TKMFrameIndexControls::Make(QWidget* Parent, int Left, int Top)
+void TKMFrameIndexControls::Make(QWidget* Parent, int Left, int Top, int Width)
 {
     Group = new TKolvexGroupBox(Parent);
     Group->setObjectName(QStringLiteral("GBMultiFrame"));
     Group->setTitle(MessageText(2998));
-    Group->setGeometry(Left, Top, 300, 52);
+    Group->setGeometry(Left, Top, Width, 52);
     Label = MakeFrameLabel(Group, "LBIndex", GetResMessageColon(3374), 10, 24);
     Spin = new TKolvexSpinEdit(Group);
     Spin->setObjectName(QStringLiteral("EDIndex"));

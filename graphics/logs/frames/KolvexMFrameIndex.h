@@ -16,8 +16,8 @@ struct TKMFrameIndexControls {
     TKolvexLabel* Label = nullptr;
     TKolvexSpinEdit* Spin = nullptr;
 
-    // The controls on the parent at (left, top), 300 pixels wide.
-    void Make(QWidget* Parent, int Left, int Top);
+    // The controls on the parent at (left, top), Width pixels wide.
+    void Make(QWidget* Parent, int Left, int Top, int Width = 300);
     // Enabled inside a multi-object frame; the stored number shown (outside one too, disabled).
     void Fill(TKClass_GraphicElementar* Element, quint16 Index);
     // The name hint of the frame's object at the number; empty without an element.

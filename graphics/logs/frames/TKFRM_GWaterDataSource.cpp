@@ -33,18 +33,9 @@ TKFRM_GWaterDataSource::TKFRM_GWaterDataSource(QWidget* owner)
     CBSources->setObjectName(QStringLiteral("CBSources"));
     CBSources->setGeometry(8, 26, 280, 21);
     LBAuto = MakeFrameLabel(FramePanel(), "LBAuto", QString(), 8, 51);
-    GBMultiFrame = new TKolvexGroupBox(FramePanel());
-    GBMultiFrame->setObjectName(QStringLiteral("GBMultiFrame"));
-    GBMultiFrame->setTitle(MessageText(2998));
-    GBMultiFrame->setGeometry(8, 74, 280, 52);
-    MakeFrameLabel(GBMultiFrame, "LBIndex", GetResMessageColon(3374), 8, 24);
-    EDIndex = new TKolvexSpinEdit(GBMultiFrame);
-    EDIndex->setObjectName(QStringLiteral("EDIndex"));
-    EDIndex->setGeometry(150, 21, 80, 21);
-    EDIndex->SetMinValue(1);
-    EDIndex->SetMaxValue(65000);
+    Index.Make(FramePanel(), 8, 74, 280);
     SetPropertyTag(CBSources, TKClass_GWaterSource::PropDataSource);
-    SetPropertyTag(EDIndex, TKClass_GWaterSource::PropMFrameObjIndex);
+    SetPropertyTag(Index.Spin, TKClass_GWaterSource::PropMFrameObjIndex);
     connect(CBSources, &QComboBox::currentIndexChanged, this, [this] {
         if (CBSources->currentIndex() < 0)
             return;
@@ -55,13 +46,12 @@ TKFRM_GWaterDataSource::TKFRM_GWaterDataSource(QWidget* owner)
             PropertyChange(kChangePicture);
         }
     });
-    connect(EDIndex, &QLineEdit::textChanged, this, [this] {
-        const std::optional<double> value = TypedValue(EDIndex);
-        if (!value)
+    connect(Index.Spin, &QLineEdit::textChanged, this, [this] {
+        if (!TypedValue(Index.Spin))
             return;
-        const auto index = quint16(std::lround(*value));
+        const quint16 index = Index.Value();
         if (Edit<TKClass_GWaterSource>(kChangePicture, [&](TKClass_GWaterSource& s) { s.SetMFrameObjIndex(index); }))
-            EDIndex->setToolTip(GraphicElement() ? GraphicElement()->MFrameObjectNameHint(index) : QString());
+            Index.UpdateHint(GraphicElement(), index);
     });
     SetDesignSize(320, 134);
 }
@@ -82,12 +72,7 @@ void TKFRM_GWaterDataSource::FillEdits()
     CBSources->addItems(items.ToQStringList());
     CBSources->setCurrentIndex(index);
     UpdateUsedTable();
-    const bool multiFrame = GraphicElement() && GraphicElement()->INFO_IsPartOfMFrame();
-    GBMultiFrame->setEnabled(multiFrame);
-    EDIndex->setEnabled(multiFrame);
-    EDIndex->SetValue(source->MFrameObjIndex());
-    EDIndex->setToolTip(GraphicElement() ? GraphicElement()->MFrameObjectNameHint(source->MFrameObjIndex())
-                                         : QString());
+    Index.Fill(GraphicElement(), source->MFrameObjIndex());
 }
 
 void TKFRM_GWaterDataSource::FillHelpValues()

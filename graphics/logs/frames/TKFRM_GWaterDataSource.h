@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/logs/frames/KolvexMFrameIndex.h"
 #include "graphics/logs/frames/TKLogPropertyFrame.h"
 
 class TKolvexCBDropDownList;
@@ -18,8 +19,7 @@ public:
 
     TKolvexCBDropDownList* CBSources = nullptr;
     TKolvexLabel* LBAuto = nullptr;
-    TKolvexGroupBox* GBMultiFrame = nullptr;
-    TKolvexSpinEdit* EDIndex = nullptr;
+    TKMFrameIndexControls Index;
 
 protected:
     void FillEdits() override;

@@ -63,16 +63,7 @@ TKFRM_SampleSourceOptions::TKFRM_SampleSourceOptions(QWidget* owner)
     CBSampleBeg = MakeList(FramePanel(), "CBSampleBeg", 120);
     MakeFrameLabel(FramePanel(), "LBSampleEnd", GetResMessageColon(6225), 16, 148);
     CBSampleEnd = MakeList(FramePanel(), "CBSampleEnd", 145);
-    GBMultiFrame = new TKolvexGroupBox(FramePanel());
-    GBMultiFrame->setObjectName(QStringLiteral("GBMultiFrame"));
-    GBMultiFrame->setTitle(MessageText(2998));
-    GBMultiFrame->setGeometry(8, 174, 292, 52);
-    MakeFrameLabel(GBMultiFrame, "LBIndex", GetResMessageColon(3374), 8, 24);
-    EDIndex = new TKolvexSpinEdit(GBMultiFrame);
-    EDIndex->setObjectName(QStringLiteral("EDIndex"));
-    EDIndex->setGeometry(150, 21, 80, 21);
-    EDIndex->SetMinValue(1);
-    EDIndex->SetMaxValue(65000);
+    Index.Make(FramePanel(), 8, 174, 292);
     using O = TKClass_SampleSourceOptions;
     SetPropertyTag(EDArten, O::PropProbenarten);
     SetPropertyTag(RBInc, O::PropProbenartenExl);
@@ -80,7 +71,7 @@ TKFRM_SampleSourceOptions::TKFRM_SampleSourceOptions(QWidget* owner)
     SetPropertyTag(CBFields, O::PropProbenartenField);
     SetPropertyTag(CBSampleBeg, O::PropSampleBeginField);
     SetPropertyTag(CBSampleEnd, O::PropSampleEndField);
-    SetPropertyTag(EDIndex, O::PropMFrameObjIndex);
+    SetPropertyTag(Index.Spin, O::PropMFrameObjIndex);
     connect(EDArten, &QLineEdit::textChanged, this, [this](const QString& text) {
         Edit<O>(kChangePicture, [&](O& options) { options.SetProbenarten(text); });
     });
@@ -89,13 +80,12 @@ TKFRM_SampleSourceOptions::TKFRM_SampleSourceOptions(QWidget* owner)
     });
     for (TKolvexCBDropDownList* list : {CBFields, CBSampleBeg, CBSampleEnd})
         connect(list, &QComboBox::currentIndexChanged, this, [this, list] { FieldChange(list); });
-    connect(EDIndex, &QLineEdit::textChanged, this, [this] {
-        const std::optional<double> value = TypedValue(EDIndex);
-        if (!value)
+    connect(Index.Spin, &QLineEdit::textChanged, this, [this] {
+        if (!TypedValue(Index.Spin))
             return;
-        const auto index = quint16(std::lround(*value));
+        const quint16 index = Index.Value();
         if (Edit<O>(kChangePicture, [&](O& options) { options.SetMFrameObjIndex(index); }))
-            EDIndex->setToolTip(GraphicElement() ? GraphicElement()->MFrameObjectNameHint(index) : QString());
+            Index.UpdateHint(GraphicElement(), index);
     });
     SetDesignSize(320, 234);
 }
@@ -127,12 +117,7 @@ void TKFRM_SampleSourceOptions::FillEdits()
     }
     SelectName(CBSampleBeg, options->SampleBeginField());
     SelectName(CBSampleEnd, options->SampleEndField());
-    const bool multiFrame = GraphicElement() && GraphicElement()->INFO_IsPartOfMFrame();
-    GBMultiFrame->setEnabled(multiFrame);
-    EDIndex->setEnabled(multiFrame);
-    EDIndex->SetValue(options->MFrameObjIndex());
-    EDIndex->setToolTip(GraphicElement() ? GraphicElement()->MFrameObjectNameHint(options->MFrameObjIndex())
-                                         : QString());
+    Index.Fill(GraphicElement(), options->MFrameObjIndex());
 }
 
 void TKFRM_SampleSourceOptions::FillHelpValues() { RBInc->setChecked(true); }

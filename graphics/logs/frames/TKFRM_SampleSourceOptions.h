@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/logs/frames/KolvexMFrameIndex.h"
 #include "graphics/logs/frames/TKLogPropertyFrame.h"
 
 class TKolvexCBDropDownList;
@@ -23,8 +24,7 @@ public:
     TKolvexCBDropDownList* CBFields = nullptr;
     TKolvexCBDropDownList* CBSampleBeg = nullptr;
     TKolvexCBDropDownList* CBSampleEnd = nullptr;
-    TKolvexGroupBox* GBMultiFrame = nullptr;
-    TKolvexSpinEdit* EDIndex = nullptr;
+    TKMFrameIndexControls Index;
 
 protected:
     void FillEdits() override;

@@ -30,21 +30,11 @@ TKFRM_WellDataSource::TKFRM_WellDataSource(QWidget* owner)
     CBSources = new TKolvexCBDropDownList(FramePanel());
     CBSources->setObjectName(QStringLiteral("CBSources"));
     CBSources->setGeometry(8, 26, 280, 21);
-    GBMultiFrame = new TKolvexGroupBox(FramePanel());
-    GBMultiFrame->setObjectName(QStringLiteral("GBMultiFrame"));
-    GBMultiFrame->setTitle(MessageText(2998));
-    GBMultiFrame->setGeometry(8, 56, 280, 52);
-    LBIndex = MakeFrameLabel(GBMultiFrame, "LBIndex", GetResMessageColon(3374), 8, 24);
-    auto* index = new TKolvexSpinEdit(GBMultiFrame);
-    index->setObjectName(QStringLiteral("EDIndex"));
-    index->setGeometry(150, 21, 80, 21);
-    index->SetMinValue(1);
-    index->SetMaxValue(65000);
-    EDIndex = index;
+    Index.Make(FramePanel(), 8, 56, 280);
     SetPropertyTag(CBSources, TKClass_WellSourceOptions::PropVersion);
-    SetPropertyTag(EDIndex, TKClass_WellSourceOptions::PropMFrameObjIndex);
+    SetPropertyTag(Index.Spin, TKClass_WellSourceOptions::PropMFrameObjIndex);
     connect(CBSources, &QComboBox::currentIndexChanged, this, &TKFRM_WellDataSource::SourceChange);
-    connect(EDIndex, &QLineEdit::textChanged, this, &TKFRM_WellDataSource::IndexChange);
+    connect(Index.Spin, &QLineEdit::textChanged, this, &TKFRM_WellDataSource::IndexChange);
     SetDesignSize(320, 116);
 }
 
@@ -85,12 +75,7 @@ void TKFRM_WellDataSource::FillEdits()
     CBSources->addItems(entries);
     CBSources->setCurrentIndex(int(selected));
 
-    const bool multiFrame = GraphicElement() && GraphicElement()->INFO_IsPartOfMFrame();
-    GBMultiFrame->setEnabled(multiFrame);
-    LBIndex->setEnabled(multiFrame);
-    EDIndex->setEnabled(multiFrame);
-    EDIndex->SetValue(source->MFrameObjIndex());
-    UpdateIndexHint(source->MFrameObjIndex());
+    Index.Fill(GraphicElement(), source->MFrameObjIndex());
 }
 
 void TKFRM_WellDataSource::FillHelpValues()
@@ -98,7 +83,7 @@ void TKFRM_WellDataSource::FillHelpValues()
     using namespace TKFRM_WellDataSource_impl;
     CBSources->clear();
     CBSources->SetKolvexHelpText(MessageText(kMsgAutomatic));
-    EDIndex->SetValue(1);
+    Index.Spin->SetValue(1);
 }
 
 void TKFRM_WellDataSource::SourceChange()
@@ -117,19 +102,11 @@ void TKFRM_WellDataSource::SourceChange()
 void TKFRM_WellDataSource::IndexChange()
 {
     using namespace TKFRM_WellDataSource_impl;
-    const std::optional<double> value = TypedValue(EDIndex);
-    if (!value)
+    if (!TypedValue(Index.Spin))
         return;
-    const auto index = quint16(std::lround(*value));
+    const quint16 index = Index.Value();
     if (Edit<TKClass_WellSourceOptions>(0, [&](TKClass_WellSourceOptions& source) { source.SetMFrameObjIndex(index); })) {
-        UpdateIndexHint(index);
+        Index.UpdateHint(GraphicElement(), index);
         PropertyChange(kChangePicture);
     }
-}
-
-void TKFRM_WellDataSource::UpdateIndexHint(quint16 Index)
-{
-    const QString hint = GraphicElement() ? GraphicElement()->MFrameObjectNameHint(Index) : QString();
-    EDIndex->setToolTip(hint);
-    GBMultiFrame->setToolTip(hint);
 }

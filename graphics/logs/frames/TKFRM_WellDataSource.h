@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/logs/frames/KolvexMFrameIndex.h"
 #include "graphics/logs/frames/TKLogPropertyFrame.h"
 
 class TKolvexCBDropDownList;
@@ -18,9 +19,7 @@ public:
 
     TKolvexLabel* LBTab = nullptr;
     TKolvexCBDropDownList* CBSources = nullptr;
-    TKolvexGroupBox* GBMultiFrame = nullptr;
-    TKolvexLabel* LBIndex = nullptr;
-    TKolvexSpinEdit* EDIndex = nullptr;
+    TKMFrameIndexControls Index;
 
     // The version name of a list entry: the text before the first tab or the last "[", without
     // trailing blanks.
@@ -33,5 +32,4 @@ protected:
 private:
     void SourceChange();
     void IndexChange();
-    void UpdateIndexHint(quint16 Index);
 };

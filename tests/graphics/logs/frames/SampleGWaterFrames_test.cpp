@@ -412,8 +412,8 @@ TEST_F(SampleGWaterFramesTest, SampleChoiceFromThePropertyTree)
     EXPECT_TRUE(TakeCodes().isEmpty());
     EXPECT_TRUE(frame->RBInc->isChecked());
     EXPECT_EQ(frame->CBFields->count(), 0) << "no loaded object, no fields";
-    EXPECT_FALSE(frame->EDIndex->isEnabled()) << "not inside a multi-object frame";
-    EXPECT_EQ(frame->EDIndex->Text(), u"3"_s);
+    EXPECT_FALSE(frame->Index.Spin->isEnabled()) << "not inside a multi-object frame";
+    EXPECT_EQ(frame->Index.Spin->Text(), u"3"_s);
     EXPECT_EQ(frame->EDArten->MaxLength(), 255);
 
     TypeInto(frame->EDArten, u"SP,KP"_s);

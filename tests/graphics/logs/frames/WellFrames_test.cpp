@@ -337,8 +337,8 @@ TEST_F(WellFramesTest, VersionTheObjectLacksIsShownAndKeptAndAutomaticClearsIt)
     EXPECT_EQ(frame->CBSources->itemText(0), u"(Automatic)"_s);
     EXPECT_EQ(frame->CBSources->currentText(), u"Ausbau 2"_s);
     EXPECT_EQ(source->Version(), u"Ausbau 2"_s);
-    EXPECT_FALSE(frame->EDIndex->isEnabled()) << "not inside a multi-object frame";
-    EXPECT_FALSE(frame->GBMultiFrame->isEnabled());
+    EXPECT_FALSE(frame->Index.Spin->isEnabled()) << "not inside a multi-object frame";
+    EXPECT_FALSE(frame->Index.Group->isEnabled());
 
     Choose(frame->CBSources, u"(Automatic)"_s);
     EXPECT_EQ(source->Version(), QString());
