@@ -4,18 +4,7 @@
 // QVariant vector, measured in the same iteration. Counter "load_vs_qsqlquery" (target at
 // most 2.0).
 #include "bench/support/BenchSmoke.h"
-#include "config/ClassIDRegistry.h"
-#include "db/project/PJ_TC.h"
-#include "db/project/ProjectDatabaseClasses.h"
-#include "measurements/TK_MeasurementDescription.h"
-#include "tables/TK_FieldDefs.h"
-#include "tables/TK_SystemStructures.h"
-#include "tables/TK_Table.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
-#include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
+#include "bench/support/MeasurementBenchDatabase.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,98 +18,49 @@ const int PointCount = BenchSize(2000, 200);
 constexpr int ValueCount = 20;
 constexpr int Batch = 100;
 
-// Ids of 16 characters: 2,000 distinct points over several objects.
-QString PointID(int n)
-{
-    return QStringLiteral("PRJ001") + QString::number(n / 1000 + 1).rightJustified(4, u'0') + QStringLiteral("BRG") +
-           QString::number(n % 1000).rightJustified(3, u'0');
-}
-
-struct TFixture {
-    QTemporaryDir Dir;
-    std::unique_ptr<TPJO_Database> Db;
-    TKClass_MeasurementDataType* Type = nullptr;
-    QStringList IDs;
-
-    explicit TFixture(bool large)
+struct TFixture : TMeasurementBenchDatabase {
+    explicit TFixture(bool large) : TMeasurementBenchDatabase(ValueCount, large ? 4u : 0u)
     {
-        static const bool registered = [] {
-            RegisterStreamClasses();
-            RegisterMeasurementsModelClasses();
-            RegisterProjectDatabaseClasses();
-            CreateSystemStructures();
-            return true;
-        }();
-        (void)registered;
-        const QString path = QDir(Dir.path()).filePath(QStringLiteral("bench.sqlite"));
-        Db = std::make_unique<TPJO_Database>(ADO_DataBase, QStringLiteral("Bench"));
-        Db->KDO_OpenConnection(QStringLiteral("Provider=OLESQLite.SQLiteSource.1;Data Source=") + path, QString(), true,
-                               true);
-        Db->TABLES_CheckSystemTables(true);
-        Type = Db->DatabaseINV().GetDataTypes()->AddDataType(QStringLiteral("BEN"), QStringLiteral("Bench"),
-                                                               large ? 4u : 0u);
-        TKClass_FieldDefs* defs =
-            Type->GetMeasurementParameterGroups()->AddGroup(QStringLiteral("G01"), QStringLiteral("G"), 0)->GetParamDefs();
-        for (int v = 0; v < ValueCount; ++v) {
-            TKClass_FieldDef* def = defs->AddField(QStringLiteral("V%1").arg(v), QStringLiteral("N"), 12, 3);
-            def->SetParam_ID(quint32(v + 1));
-        }
-        TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-        Type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+        TKOwned<TKClass_Table> table = NewTable();
         for (int p = 0; p < PointCount; ++p) {
             TKClass_Record* record = table->AppendRecord();
-            record->SetValue(0, PointID(p));
+            record->SetValue(0, MeasurementBenchPointID(p));
             record->SetValue(1, QStringLiteral("BRG"));
             record->SetValue(3, QStringLiteral("Sample"));
             record->SetValue(4, QStringLiteral("01.02.2024"));
             for (int v = 0; v < ValueCount; ++v)
                 record->SetValue(8 + v, QString::number(p * 0.5 + v, 'f', 3));
-            IDs.append(PointID(p));
+            IDs.append(MeasurementBenchPointID(p));
         }
-        Db->MEASUREMENTS_InsertTable(*Type, *table, 3782, msop_NewSMPID);
+        Insert(*table);
     }
 
     // The same statements through QSqlQuery, every value into a QVariant.
     size_t RawLoad()
     {
-        const QSqlDatabase connection = Db->ADOConnection()->Database();
         const QString registerTable = Db->KDO_GetPrjTabName(QStringLiteral("MES_MESREG"));
         const QStringList valueTables =
             Type->Option_LDM() ? QStringList{Type->INFO_TableTabVal(), Type->INFO_TableTabTxt(), Type->INFO_TableTabDat()}
                                : QStringList{Type->INFO_TableTab01(), Type->INFO_TableTab02()};
         std::vector<QVariant> values;
         values.reserve(size_t(PointCount) * (ValueCount + 10));
-        const auto run = [&](const QString& sql, const QStringList& bound) {
-            QSqlQuery query(connection);
-            query.setForwardOnly(true);
-            query.prepare(sql);
-            for (qsizetype i = 0; i < bound.size(); ++i)
-                query.addBindValue(bound.at(i));
-            query.exec();
-            const int columns = query.record().count();
-            while (query.next()) {
-                for (int c = 0; c < columns; ++c)
-                    values.push_back(query.value(c));
-            }
+        const auto keep = [&](const QSqlQuery& query, int columns) {
+            for (int c = 0; c < columns; ++c)
+                values.push_back(query.value(c));
         };
         for (int from = 0; from < PointCount; from += Batch) {
-            QStringList parts;
             QStringList bound;
-            for (int i = from; i < from + Batch; ++i) {
-                parts.append(QStringLiteral("INVID = ?"));
-                bound.append(IDs.at(i));
-            }
-            const QString condition = parts.join(QStringLiteral(" OR "));
-            run(QStringLiteral("SELECT * FROM ") + registerTable + QStringLiteral(" WHERE (") + condition +
-                    QStringLiteral(") AND (DAT_TYPE = ?) ORDER BY INVID, SMPDATE, SMPTIME"),
-                bound + QStringList{Type->Code()});
+            const QString condition = IdCondition(from, Batch, bound);
+            RunBound(QStringLiteral("SELECT * FROM ") + registerTable + QStringLiteral(" WHERE (") + condition +
+                         QStringLiteral(") AND (DAT_TYPE = ?) ORDER BY INVID, SMPDATE, SMPTIME"),
+                     bound + QStringList{Type->Code()}, keep);
             for (const QString& table : valueTables) {
                 if (table.endsWith(QStringLiteral("TAB02")))
                     continue;
-                run(QStringLiteral("SELECT * FROM ") + Db->KDO_GetPrjTabName(QStringLiteral("MES_") + table) +
-                        QStringLiteral(" WHERE ") + condition +
-                        (table.endsWith(QStringLiteral("TAB01")) ? QString() : QStringLiteral(" ORDER BY SMPID")),
-                    bound);
+                RunBound(QStringLiteral("SELECT * FROM ") + Db->KDO_GetPrjTabName(QStringLiteral("MES_") + table) +
+                             QStringLiteral(" WHERE ") + condition +
+                             (table.endsWith(QStringLiteral("TAB01")) ? QString() : QStringLiteral(" ORDER BY SMPID")),
+                         bound, keep);
             }
         }
         return values.size();

@@ -4,19 +4,8 @@
 // a vector of value arrays, measured in the same iteration. Counter "load_vs_qsqlquery" (target
 // at most 2.0).
 #include "bench/support/BenchSmoke.h"
-#include "config/ClassIDRegistry.h"
-#include "db/project/PJ_TC.h"
-#include "db/project/ProjectDatabaseClasses.h"
-#include "measurements/TK_MeasurementDescription.h"
+#include "bench/support/MeasurementBenchDatabase.h"
 #include "measurements/data/TK_MesdataDataType.h"
-#include "tables/TK_FieldDefs.h"
-#include "tables/TK_SystemStructures.h"
-#include "tables/TK_Table.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QTemporaryDir>
-#include <QtSql/QSqlQuery>
-#include <QtSql/QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
@@ -31,91 +20,46 @@ constexpr int SamplesPerPoint = 20;
 constexpr int ParameterCount = 30;
 constexpr int Batch = 100;
 
-QString PointID(int n)
-{
-    return QStringLiteral("PRJ001") + QString::number(n / 1000 + 1).rightJustified(4, u'0') + QStringLiteral("BRG") +
-           QString::number(n % 1000).rightJustified(3, u'0');
-}
-
-struct TFixture {
-    QTemporaryDir Dir;
-    std::unique_ptr<TPJO_Database> Db;
-    TKClass_MeasurementDataType* Type = nullptr;
-    QStringList IDs;
-
-    TFixture()
+struct TFixture : TMeasurementBenchDatabase {
+    TFixture() : TMeasurementBenchDatabase(ParameterCount, 0)
     {
-        static const bool registered = [] {
-            RegisterStreamClasses();
-            RegisterMeasurementsModelClasses();
-            RegisterProjectDatabaseClasses();
-            CreateSystemStructures();
-            return true;
-        }();
-        (void)registered;
-        const QString path = QDir(Dir.path()).filePath(QStringLiteral("bench.sqlite"));
-        Db = std::make_unique<TPJO_Database>(ADO_DataBase, QStringLiteral("Bench"));
-        Db->KDO_OpenConnection(QStringLiteral("Provider=OLESQLite.SQLiteSource.1;Data Source=") + path, QString(), true,
-                               true);
-        Db->TABLES_CheckSystemTables(true);
-        Type = Db->DatabaseINV().GetDataTypes()->AddDataType(QStringLiteral("BEN"), QStringLiteral("Bench"), 0);
-        TKClass_FieldDefs* defs =
-            Type->GetMeasurementParameterGroups()->AddGroup(QStringLiteral("G01"), QStringLiteral("G"), 0)->GetParamDefs();
-        for (int v = 0; v < ParameterCount; ++v)
-            defs->AddField(QStringLiteral("V%1").arg(v), QStringLiteral("N"), 12, 3)->SetParam_ID(quint32(v + 1));
-        TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-        Type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+        TKOwned<TKClass_Table> table = NewTable();
         for (int p = 0; p < PointCount; ++p) {
             for (int s = 0; s < SamplesPerPoint; ++s) {
                 TKClass_Record* record = table->AppendRecord();
-                record->SetValue(0, PointID(p));
+                record->SetValue(0, MeasurementBenchPointID(p));
                 record->SetValue(1, QStringLiteral("BRG"));
                 record->SetValue(3, QStringLiteral("Sample %1").arg(s));
                 record->SetValue(4, QStringLiteral("01.02.2024"));
                 for (int v = 0; v < ParameterCount; ++v)
                     record->SetValue(8 + v, QString::number(p * 0.5 + s + v, 'f', 3));
             }
-            IDs.append(PointID(p));
+            IDs.append(MeasurementBenchPointID(p));
         }
-        Db->MEASUREMENTS_InsertTable(*Type, *table, 3782, msop_NewSMPID);
+        Insert(*table);
     }
 
     // The same statements through QSqlQuery, each row into an array of its values.
     size_t RawLoad()
     {
-        const QSqlDatabase connection = Db->ADOConnection()->Database();
         const QString registerTable = Db->KDO_GetPrjTabName(QStringLiteral("MES_MESREG"));
         const QString valueTable = Db->KDO_GetPrjTabName(QStringLiteral("MES_") + Type->INFO_TableTab01());
         std::vector<std::vector<QVariant>> rows;
         rows.reserve(size_t(PointCount) * SamplesPerPoint * 2);
-        const auto run = [&](const QString& sql, const QStringList& bound) {
-            QSqlQuery query(connection);
-            query.setForwardOnly(true);
-            query.prepare(sql);
-            for (qsizetype i = 0; i < bound.size(); ++i)
-                query.addBindValue(bound.at(i));
-            query.exec();
-            const int columns = query.record().count();
-            while (query.next()) {
-                std::vector<QVariant> row;
-                row.reserve(size_t(columns));
-                for (int c = 0; c < columns; ++c)
-                    row.push_back(query.value(c));
-                rows.push_back(std::move(row));
-            }
+        const auto keep = [&](const QSqlQuery& query, int columns) {
+            std::vector<QVariant> row;
+            row.reserve(size_t(columns));
+            for (int c = 0; c < columns; ++c)
+                row.push_back(query.value(c));
+            rows.push_back(std::move(row));
         };
         for (int from = 0; from < PointCount; from += Batch) {
-            QStringList parts;
             QStringList bound;
-            for (int i = from; i < qMin(PointCount, from + Batch); ++i) {
-                parts.append(QStringLiteral("INVID = ?"));
-                bound.append(IDs.at(i));
-            }
-            const QString condition = parts.join(QStringLiteral(" OR "));
-            run(QStringLiteral("SELECT * FROM ") + registerTable + QStringLiteral(" WHERE (") + condition +
-                    QStringLiteral(") AND (DAT_TYPE = ?) ORDER BY INVID, SMPDATE, SMPTIME"),
-                bound + QStringList{Type->Code()});
-            run(QStringLiteral("SELECT * FROM ") + valueTable + QStringLiteral(" WHERE ") + condition, bound);
+            const QString condition = IdCondition(from, Batch, bound);
+            RunBound(QStringLiteral("SELECT * FROM ") + registerTable + QStringLiteral(" WHERE (") + condition +
+                         QStringLiteral(") AND (DAT_TYPE = ?) ORDER BY INVID, SMPDATE, SMPTIME"),
+                     bound + QStringList{Type->Code()}, keep);
+            RunBound(QStringLiteral("SELECT * FROM ") + valueTable + QStringLiteral(" WHERE ") + condition, bound, keep);
         }
         return rows.size();
     }
