@@ -50,3 +50,15 @@ QButtonGroup* MakeFrameButtonGroup(QObject* owner, std::initializer_list<QAbstra
         group->addButton(button);
     return group;
 }
+
+TKolvexSpinEdit* MakeFrameFloatSpinEdit(QWidget* parent, const char* name, int left, int top, int width, int decimals)
+{
+    auto* edit = new TKolvexSpinEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(left, top, width, 21);
+    edit->SetSpinValueType(vtFloat);
+    edit->SetValueType(vtFloat);
+    edit->SetFloatDecimals(quint8(decimals));
+    edit->SetDecimal(quint8(decimals));
+    return edit;
+}

@@ -54,14 +54,7 @@ constexpr quint16 kUnfixH = TKClass_GraphicBasic::gsb_MoveH | TKClass_GraphicBas
 
 TKolvexSpinEdit* MakeCoordEdit(QWidget* parent, const char* name, int left, int top)
 {
-    auto* edit = new TKolvexSpinEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(left, top, 90, 21);
-    edit->SetSpinValueType(vtFloat);
-    edit->SetValueType(vtFloat);
-    edit->SetFloatDecimals(2);
-    edit->SetDecimal(2);
-    return edit;
+    return MakeFrameFloatSpinEdit(parent, name, left, top, 90, 2);
 }
 
 QToolButton* MakeToolButton(QWidget* parent, const char* name, int left, int top)

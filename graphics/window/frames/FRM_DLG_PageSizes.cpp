@@ -25,13 +25,7 @@ constexpr double kMaxCm = 1000;
 
 TKolvexSpinEdit* MakeSizeEdit(QWidget* parent, const char* name, int top)
 {
-    auto* edit = new TKolvexSpinEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(90, top, 100, 21);
-    edit->SetSpinValueType(vtFloat);
-    edit->SetValueType(vtFloat);
-    edit->SetFloatDecimals(2);
-    edit->SetDecimal(2);
+    TKolvexSpinEdit* edit = MakeFrameFloatSpinEdit(parent, name, 90, top, 100, 2);
     edit->SetIncrement(1);
     edit->setMaxLength(10);
     edit->SetMinValue(kMinCm);

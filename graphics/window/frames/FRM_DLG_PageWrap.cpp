@@ -34,13 +34,7 @@ TFRMDLG_PageWrap::TFRMDLG_PageWrap(QWidget* parent) : QDialog(parent, Qt::Dialog
     border->setGeometry(0, 0, 250, 96);
     CBWrap = MakeFrameCheckBox(this, "CBWrap", MessageText(kMsgUserDefined), 10, 10, 230);
     MakeFrameLabel(this, "LBBei", MessageText(kMsgAt) + u':', 10, 39);
-    REBei = new TKolvexSpinEdit(this);
-    REBei->setObjectName(QStringLiteral("REBei"));
-    REBei->setGeometry(70, 36, 100, 21);
-    REBei->SetSpinValueType(vtFloat);
-    REBei->SetValueType(vtFloat);
-    REBei->SetFloatDecimals(2);
-    REBei->SetDecimal(2);
+    REBei = MakeFrameFloatSpinEdit(this, "REBei", 70, 36, 100, 2);
     REBei->SetIncrement(1);
     REBei->setMaxLength(10);
     REBei->SetMinValue(-10000);

@@ -23,13 +23,7 @@ constexpr quint16 kMsgInputControl = 1635;
 
 TKolvexSpinEdit* MakeDepthEdit(QWidget* parent, const char* name, int top)
 {
-    auto* edit = new TKolvexSpinEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(70, top, 100, 21);
-    edit->SetSpinValueType(vtFloat);
-    edit->SetValueType(vtFloat);
-    edit->SetFloatDecimals(2);
-    edit->SetDecimal(2);
+    TKolvexSpinEdit* edit = MakeFrameFloatSpinEdit(parent, name, 70, top, 100, 2);
     edit->SetIncrement(1);
     edit->setMaxLength(10);
     edit->SetMinValue(-10000);

@@ -39,13 +39,7 @@ constexpr quint16 kChangeRange = 207;
 
 TKolvexSpinEdit* MakeRealEdit(QWidget* parent, const char* name, int left, int top, int width, quint8 decimals)
 {
-    auto* edit = new TKolvexSpinEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(left, top, width, 21);
-    edit->SetSpinValueType(vtFloat);
-    edit->SetValueType(vtFloat);
-    edit->SetFloatDecimals(decimals);
-    edit->SetDecimal(decimals);
+    TKolvexSpinEdit* edit = MakeFrameFloatSpinEdit(parent, name, left, top, width, decimals);
     edit->setMaxLength(13);
     return edit;
 }
