@@ -152,6 +152,9 @@ enum TKDialogKind : quint16 {
     kdlg_InputStringDict = 3,  // a text with the codes of a dictionary (TKInputStringArguments)
     kdlg_InputNumber = 4,      // a number (TKInputNumberArguments)
     kdlg_InputDate = 5,        // a date (TKInputDateArguments)
+    kdlg_PrintPerObject = 6,   // printing a layout per object (graphics/window, TKPrintPerObjectArguments)
+    kdlg_PrintReport = 7,      // the layouts of a report to print (TKPrintReportArguments)
+    kdlg_PrintToFile = 8,      // the file of a print to file (TKPrintToFileArguments)
 };
 
 // The base of the arguments of a dialog kind.
@@ -261,6 +264,23 @@ public:
     ~TKSuppressRequiredCheckGuard() { KolvexInteraction().SetSuppressRequiredCheck(FPrevious); }
     TKSuppressRequiredCheckGuard(const TKSuppressRequiredCheckGuard&) = delete;
     TKSuppressRequiredCheckGuard& operator=(const TKSuppressRequiredCheckGuard&) = delete;
+
+private:
+    bool FPrevious;
+};
+
+// Mutes the action window (ActionSuppressed) for the lifetime of the guard and restores the
+// previous setting on every path.
+class TKActionSuppressedGuard {
+public:
+    TKActionSuppressedGuard()
+        : FPrevious(KolvexInteraction().ActionSuppressed())
+    {
+        KolvexInteraction().SetActionSuppressed(true);
+    }
+    ~TKActionSuppressedGuard() { KolvexInteraction().SetActionSuppressed(FPrevious); }
+    TKActionSuppressedGuard(const TKActionSuppressedGuard&) = delete;
+    TKActionSuppressedGuard& operator=(const TKActionSuppressedGuard&) = delete;
 
 private:
     bool FPrevious;

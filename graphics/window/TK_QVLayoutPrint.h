@@ -17,10 +17,6 @@ class TKClass_KQResultObject;
 class TKClass_QVLayout;
 class TKClass_QVLayoutFolder;
 
-constexpr TKDialogKind kdlg_PrintPerObject = TKDialogKind(60);
-constexpr TKDialogKind kdlg_PrintReport = TKDialogKind(61);
-constexpr TKDialogKind kdlg_PrintToFile = TKDialogKind(62);
-
 // A PDF written beside its target under a temporary name and renamed onto the target when its
 // job completed; removed on every other path. Raises 1709 when the folder takes no file.
 class TKPdfTargetFile {
