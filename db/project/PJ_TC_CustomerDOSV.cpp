@@ -198,18 +198,6 @@ private:
     std::map<QString, TKOwned<TK_Kolvex>> FOwned;
 };
 
-// Mutes the action window while an object is loaded and released.
-class TMuteGuard {
-public:
-    TMuteGuard() : FPrevious(KolvexInteraction().ActionSuppressed()) { KolvexInteraction().SetActionSuppressed(true); }
-    ~TMuteGuard() { KolvexInteraction().SetActionSuppressed(FPrevious); }
-    TMuteGuard(const TMuteGuard&) = delete;
-    TMuteGuard& operator=(const TMuteGuard&) = delete;
-
-private:
-    bool FPrevious;
-};
-
 } // namespace
 } // namespace PJ_TC_CustomerDOSV_impl
 
@@ -368,7 +356,8 @@ void TPJO_Database::DOSV_CalculateGeothermic(const TKClass_DOSVGeothermic& P, TK
             result.SetValueReal(toField, 2, to);
             if (!operation->IsHelpFullObject(from, to))
                 continue;
-            const TMuteGuard mute;
+            // The action window stays muted while an object is loaded and released.
+            const TKActionSuppressedGuard mute;
             TK_Kolvex& project = projects.Needed(result.GetValue(ccPrjID).trimmed());
             TKOwned<TK_Kolvex> object = objects.NewKolvexObject();
             objects.OBJECT_LoadByID(project, *object, qint16(integerOf(result.GetValue(ccLocID))));

@@ -84,17 +84,8 @@ public:
     std::unique_ptr<TKPdfTargetFile> Pdf;
 };
 
-// Mutes progress updates from inside the drawing while a page prints.
-class TSuppressed {
-public:
-    TSuppressed() : FPrevious(KolvexInteraction().ActionSuppressed()) { KolvexInteraction().SetActionSuppressed(true); }
-    ~TSuppressed() { KolvexInteraction().SetActionSuppressed(FPrevious); }
-    TSuppressed(const TSuppressed&) = delete;
-    TSuppressed& operator=(const TSuppressed&) = delete;
-
-private:
-    bool FPrevious;
-};
+// Progress updates from inside the drawing are muted while a page prints.
+using TSuppressed = TKActionSuppressedGuard;
 
 // Without dialogs (or with a PDF folder) the printer's own parameters and one copy; with
 // dialogs the system print dialog, with a page range up to PageRange pages (0: none). False

@@ -283,12 +283,7 @@ void TBAS_EDITOR::CreateClassEditor(const QString& TableDescriptor)
     EditClass = panel;
     ClassPanelModel = classData;
     {
-        const bool suppressed = KolvexInteraction().ActionSuppressed();
-        KolvexInteraction().SetActionSuppressed(true);
-        struct TRestore {
-            bool Previous;
-            ~TRestore() { KolvexInteraction().SetActionSuppressed(Previous); }
-        } restore{suppressed};
+        const TKActionSuppressedGuard suppressed;
         if (borehole && GraphicBox) {
             GraphicBox->AdHocLayerEdit_Init(KolvexObject, TableDescriptor);
             QAbstractButton* prevGraph = ToolButton(kTagPrevGraph);
