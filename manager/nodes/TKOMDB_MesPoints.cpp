@@ -334,7 +334,7 @@ QString TKOMDB_MesQuery::GetHint()
 TKClass_FavouredLayouts* TKOMDB_MesQuery::GetFavouredLayouts()
 {
     const IKolvexObjectQuery* query = TKOMDB_MesPoints_impl::loadedQuery(ThePrjDefObj);
-    return query ? query->GetFavouredQueryLayouts(false) : nullptr;
+    return NonEmptyFavouredLayouts(query ? query->GetFavouredQueryLayouts(false) : nullptr);
 }
 
 TKClass_FavouredURLs* TKOMDB_MesQuery::GetFavouredURLs()
@@ -588,7 +588,7 @@ void TKOMDB_MesPoint::TreeViewUI_AddChildsOnExpand()
 
 TKClass_FavouredLayouts* TKOMDB_MesPoint::GetFavouredLayouts()
 {
-    return PKQ_TKQuery ? PKQ_TKQuery->GetFavouredQueryLayouts(true) : nullptr;
+    return NonEmptyFavouredLayouts(PKQ_TKQuery ? PKQ_TKQuery->GetFavouredQueryLayouts(true) : nullptr);
 }
 
 TKClass_FavouredURLs* TKOMDB_MesPoint::GetFavouredURLs()

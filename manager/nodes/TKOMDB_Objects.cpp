@@ -734,7 +734,7 @@ void TKOMDB_ObjectQuery::AfterRefresh()
 TKClass_FavouredLayouts* TKOMDB_ObjectQuery::GetFavouredLayouts()
 {
     const IKolvexObjectQuery* query = TKOMDB_Objects_impl::loadedQuery(ThePrjDefObj);
-    return query ? query->GetFavouredQueryLayouts(false) : nullptr;
+    return NonEmptyFavouredLayouts(query ? query->GetFavouredQueryLayouts(false) : nullptr);
 }
 
 TKClass_FavouredURLs* TKOMDB_ObjectQuery::GetFavouredURLs()
@@ -839,7 +839,7 @@ void TKOMDB_Object::TreeViewUI_AddChildsOnExpand()
 
 TKClass_FavouredLayouts* TKOMDB_Object::GetFavouredLayouts()
 {
-    return PKQ_TKQuery ? PKQ_TKQuery->GetFavouredQueryLayouts(true) : nullptr;
+    return NonEmptyFavouredLayouts(PKQ_TKQuery ? PKQ_TKQuery->GetFavouredQueryLayouts(true) : nullptr);
 }
 
 TKClass_FavouredURLs* TKOMDB_Object::GetFavouredURLs()

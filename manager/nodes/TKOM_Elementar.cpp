@@ -1,6 +1,7 @@
 #include "manager/nodes/TKOM_Elementar.h"
 
 #include "config/KolvexConfigServices.h"
+#include "config/TK_FavouredLayout.h"
 #include "config/TK_FavouredURL.h"
 #include "config/TK_KolvexUsers.h"
 #include "core/collections/TStringList.h"
@@ -156,6 +157,11 @@ bool TKOM_Elementar::CanDragDrop(TKOMDragDropDest DragDropDest)
 TKClass_FavouredLayouts* TKOM_Elementar::GetFavouredLayouts()
 {
     return nullptr;
+}
+
+TKClass_FavouredLayouts* TKOM_Elementar::NonEmptyFavouredLayouts(TKClass_FavouredLayouts* List)
+{
+    return List && List->Count() > 0 ? List : nullptr;
 }
 
 TKClass_FavouredURLs* TKOM_Elementar::GetFavouredURLs()

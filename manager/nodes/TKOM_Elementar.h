@@ -95,6 +95,7 @@ public:
     // ---- Virtual operations, with the answers of the base.
     virtual QString GetHint();
     virtual bool CanDragDrop(TKOMDragDropDest DragDropDest);
+    // The favourite layouts of the node; null when it has none (never an empty list).
     virtual TKClass_FavouredLayouts* GetFavouredLayouts();
     virtual TKClass_FavouredURLs* GetFavouredURLs();
     // Sets ShowMessageOnly and gives message 1933.
@@ -350,6 +351,8 @@ public:
     quint64 NodeSerial() const { return FNodeSerial; }
 
 protected:
+    // List, or null when it is null or empty.
+    static TKClass_FavouredLayouts* NonEmptyFavouredLayouts(TKClass_FavouredLayouts* List);
     TKOM_Elementar() = default;
     void InitRuntimeFields() override;
     // Tells the running methods that the node goes away, then frees the runtime fields.

@@ -382,10 +382,7 @@ void TGRF_MAIN::QuickView_HandleKOMChange(TGRF_Page* Page, bool NewAssignment, b
         surface->PortalHistory()->Clear();
     auto* node = dynamic_cast<TKOM_Elementar*>(KOMClass());
     const qint32 count = node ? node->QueryObjectCount() : 0;
-    // A node without favourites may hand over an empty list: the whole tree is shown then.
     TKClass_FavouredLayouts* favoured = node ? node->GetFavouredLayouts() : nullptr;
-    if (favoured && favoured->Count() == 0)
-        favoured = nullptr;
     if (NewAssignment && count > kQVConfirmObjectsAbove &&
         MsgBoxAsk(FormatMessagePattern(MessageText(kQVMsgLinkAll), {count}), MessageText(kQVMsgConfirmation),
                   {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
