@@ -150,13 +150,14 @@ bool TKClass_MesdataData::COMPLEX_DataTypeLoaded(TKClass_MeasurementDataType& Ro
 }
 
 bool TKClass_MesdataData::COMPLEX_LoadSubDataTypes(TPJO_Database& Database, TKClass_MeasurementDataType& Root,
-                                                   TMESLoadOptions Options, const QString& ID)
+                                                   TMESLoadOptions Options, const QString& ID,
+                                                   const IKolvexPreSelection* Selectors)
 {
     for (TKClass_MeasurementDataType* type : Root.COMPLEX_GetPointer()) {
         if (type == &Root)
             continue;
         TKClass_MesdataDataType* holder = NeedMesdataDataType(*type, true);
-        if (!holder->LoadDataType(Database, *type, {ID}, Options, nullptr, 0))
+        if (!holder->LoadDataType(Database, *type, {ID}, Options, Selectors, 0))
             return true;
     }
     return false;
