@@ -14,6 +14,7 @@
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_SystemStructures.h"
+#include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
 
 #include <QtCore/QSet>
@@ -850,20 +851,6 @@ void TKClass_MeasurementDataType::MESPARAM_DATTYPE_BuildGridFields(const QString
     }
 }
 
-void TKClass_MeasurementDataType::MESPARAM_DATATYPE_ReduceListByLabor(QStringList& FieldNames,
-                                                                      const QString& Laboratory) const
-{
-    if (Laboratory.trimmed().isEmpty())
-        return;
-    QStringList kept;
-    for (const QString& name : FieldNames) {
-        const TKClass_FieldDef* param = MESPARAM_DATTYPE_FindFieldDef(name);
-        if (param && param->IsAssigned2Lab(Laboratory.trimmed()))
-            kept.append(name);
-    }
-    FieldNames = kept;
-}
-
 void TKClass_MeasurementDataType::EDIT_CheckAddIdentFields(QList<qint32>& GridFields,
                                                            bool ShowsMeasurementPointColumn) const
 {
@@ -899,11 +886,25 @@ void TKClass_MeasurementDataType::EDIT_PrepareSubDataTypeFields(QList<qint32>& G
 
 void TKClass_MeasurementDataType::EDIT_SetRecordDefaults(TKClass_Record& Record) const
 {
-    const QList<TKClass_FieldDef*> params = Parameters();
-    for (qsizetype i = 0; i < params.size(); ++i) {
-        const qint32 field = MESPARAM_DATATYPE_ParameterStart() + qint32(i);
-        const QString fallback = params.at(i)->Field_Def();
-        if (!fallback.isEmpty() && Record.GetValueEmpty(field))
-            Record.SetValue(field, fallback);
+    // The defaults are applied as a table applies its field defaults, on a scratch list of the
+    // record's fields: the system fields without defaults, then the parameters.
+    TKOwned<TKClass_Table> scratch = TK_Kolvex::CreateRoot<TKClass_Table>();
+    TKClass_FieldDefs* defs = scratch->GetFieldDefs();
+    const qint32 start = MESPARAM_DATATYPE_ParameterStart();
+    for (qint32 i = 0; i < start; ++i)
+        defs->AddField(QStringLiteral("SYS%1").arg(i), QStringLiteral("C"), 1, 0);
+    const TKClass_MeasurementDescription* configuration = KolvexSystemMeasurementDescription();
+    const TKClass_MeasurementDataType* configured =
+        configuration ? configuration->DATATYPE_COMPLEX_FindDataType(Code()) : nullptr;
+    bool any = false;
+    for (const TKClass_FieldDef* param : Parameters()) {
+        auto* def = static_cast<TKClass_FieldDef*>(defs->AddClassCopyToCollection(param));
+        if (def->Field_Def().isEmpty() && configured && configured != this) {
+            if (const TKClass_FieldDef* other = configured->MESPARAM_DATTYPE_FindFieldDef(def->Field_Name()))
+                def->SetField_Def(other->Field_Def());
+        }
+        any = any || !def->Field_Def().isEmpty();
     }
+    if (any)
+        scratch->SetDefaultValues(&Record);
 }

@@ -30,6 +30,7 @@ class TKClass_Plausibilities;
 class TKClass_ShortCut;
 class TKDO_DF_DataRecord;
 class TKDO_DF_ExecuteCommand;
+class TPJO_Database;
 class TStringList;
 
 // The kinds of data tables of a data type.
@@ -234,9 +235,11 @@ public:
     // given), the index of each of its parameters whose name the list holds (ignoring case).
     void MESPARAM_DATTYPE_BuildGridFields(const QStringList& FieldNames, const QString& GroupCode,
                                           QList<qint32>& GridFields) const;
-    // Keeps the names of the parameters assigned to the laboratory; without a laboratory the
-    // list stays as it is. Names that are no parameter go.
-    void MESPARAM_DATATYPE_ReduceListByLabor(QStringList& FieldNames, const QString& Laboratory) const;
+    // When the user has laboratory parameters in the database (the user-rights value of kind 10,
+    // USERRIGHTS_GetLabParams), keeps the names of the parameters assigned to that laboratory;
+    // names that are no parameter go. Without laboratory parameters the list stays as it is.
+    // Defined in the library measurements_data (it reads the database's user rights).
+    void MESPARAM_DATATYPE_ReduceListByLabor(QStringList& FieldNames, const TPJO_Database& Database) const;
     // Puts the identifying columns in front, in this order and each once: INVID (when the grid
     // shows the measuring point), SMPNAME (with names and not geotechnical), SMPDATE (with date
     // and time), SMPTIME (with time).
@@ -247,8 +250,12 @@ public:
     // The grid fields of a sub data type's level: the complete field list without INVID,
     // INVTYPE, SMPID, PARSMPID and KOLVEXGUID.
     void EDIT_PrepareSubDataTypeFields(QList<qint32>& GridFields) const;
-    // Each parameter without a value in the record gets its default text (Field_Def) when it
-    // has one; values present stay.
+    // Each parameter without a value in the record (a record of the complete field list) gets
+    // its default: the parameter's own default text (Field_Def), else that of the same-named
+    // parameter of the data type of this code in the system configuration
+    // (KolvexSystemMeasurementDescription). The texts are read as a table's field defaults
+    // ("$%NOW$" a date formula, "$%WSUSERNAME$" the logged-on user, "$%ReadOnlyAfterCreate$"
+    // nothing); values present stay.
     void EDIT_SetRecordDefaults(TKClass_Record& Record) const;
     // The field names of the user fields (with the sample fields when asked) or of the parameters
     // in the list format; a parameter's line carries the parameter itself (not owned).

@@ -39,6 +39,14 @@ public:
     virtual bool CopyComplexDataType(TKClass_MeasurementDataType& SourceType, TPJO_Database& Destination,
                                      TKClass_MeasurementDataType& DestinationType, const QString& Pattern,
                                      const QString& Prefix) = 0;
+    // Writes carried measurements of a complex data type under the measuring-point id into the
+    // loader's database: Tables holds a table per data type of SourceType's tree (named by its
+    // code, the records in that data type's complete field list, sub records pointing to their
+    // parents' sample ids). The values are matched by field name to the data types of the same
+    // codes below DestinationType (a data type of the loader's database); each root record is
+    // written with its sub records under new sample ids, the links following the new parents.
+    virtual void InsertComplexDataType(TKClass_MeasurementDataType& SourceType, const TKClass_Tables& Tables,
+                                       TKClass_MeasurementDataType& DestinationType, const QString& INVID) = 0;
 };
 
 // The options of LoadDataGraphic (a set).

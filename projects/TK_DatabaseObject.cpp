@@ -3,14 +3,17 @@
 #include "config/TK_KolvexObjectParams.h"
 #include "config/TK_ObjectType.h"
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/collections/TStringList.h"
 #include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "db/connection/KDO_ADOConnection.h"
+#include "db/project/PJ_MeasurementDataLoader.h"
 #include "db/project/PJ_MesTypes.h"
 #include "db/project/PJ_TC.h"
 #include "db/project/TK_Database.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_ProjectParams.h"
+#include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MesdataInvidList.h"
 #include "projects/TK_DatabaseProject.h"
@@ -24,7 +27,9 @@
 #include "tables/TK_Tables.h"
 
 #include <QtCore/QList>
+#include <QtCore/QStringList>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -77,6 +82,33 @@ QString padded(qint64 value, int digits)
 }
 
 // The record's measurements, when its class data carries them.
+// The codes with those of their sub data types (any level) after each, once each.
+QStringList withSubDataTypes(const TKClass_MeasurementDescription& description, const QStringList& codes)
+{
+    QStringList result;
+    for (const QString& code : codes) {
+        TKClass_MeasurementDataType* type = description.DATATYPE_COMPLEX_FindDataType(code);
+        const QList<TKClass_MeasurementDataType*> tree =
+            type ? type->COMPLEX_GetPointer() : QList<TKClass_MeasurementDataType*>{};
+        if (tree.isEmpty() && !result.contains(code, Qt::CaseInsensitive))
+            result.append(code);
+        for (const TKClass_MeasurementDataType* item : tree) {
+            if (!result.contains(item->Code(), Qt::CaseInsensitive))
+                result.append(item->Code());
+        }
+    }
+    return result;
+}
+
+// The code of the root data type above the data type (its own for a root).
+QString rootCodeOf(const TKClass_MeasurementDataType& type)
+{
+    const TKClass_MeasurementDataType* root = &type;
+    while (root->INFO_IsSubDatType() && root->INFO_GetParentDataType())
+        root = root->INFO_GetParentDataType();
+    return root->Code();
+}
+
 TKClass_Tables* measurementsOf(const TKClass_Record& record)
 {
     return ObjectAs<TKClass_Tables>(record.RecordClassData());
@@ -196,6 +228,7 @@ QString TKClass_DatabaseObject::ObjectDescriptor() const
 void TKClass_DatabaseObject::CheckLoadMeasurements(TPJO_Database& Database, TKClass_KolvexObject& KolvexObject)
 {
     TKClass_MeasurementDescription& description = Database.DatabaseINV();
+    std::unique_ptr<IKolvexMeasurementDataLoader> loader;
     for (const quint16 tableType : kRegisterTypes) {
         const QString invType = KolvexObject.INVID_GetTableInvType(tableType);
         if (invType.isEmpty())
@@ -205,15 +238,12 @@ void TKClass_DatabaseObject::CheckLoadMeasurements(TPJO_Database& Database, TKCl
         const QStringList codes = dataTypesOf(description, invType);
         if (ids.Count() == 0 || codes.isEmpty())
             continue;
-        const QStringList idList = ids.ToQStringList();
-        for (const QString& code : codes) {
-            TKClass_MeasurementDataType* dataType = description.DATATYPE_ROOT_FindDataType(code);
-            if (!dataType)
-                continue;
-            TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
-            Database.MEASUREMENTS_LoadDataType(idList, *dataType, *table, mlopt_LoadExtMesVal, kMsgReadData);
-            LoadedMeasurements()->AddDataTable(*table);
-        }
+        if (!loader)
+            loader = KolvexMeasurementDataLoader(Database);
+        TStringList types;
+        for (const QString& code : codes)
+            types.Add(code);
+        LoadedMeasurements()->LoadDataGraphic(*loader, ids, types, ivllo_LoadComplexSubDatTypes);
     }
 }
 
@@ -230,7 +260,7 @@ void TKClass_DatabaseObject::CheckAddMeasurements(TPJO_Database& Database, TKCla
         return;
     TKClass_MeasurementDescription& description = Database.DatabaseINV();
     TKOwned<TKClass_Tables> carried;
-    for (const QString& code : dataTypesOf(description, KolvexObject.INVID_GetTableInvType(TableType))) {
+    for (const QString& code : withSubDataTypes(description, dataTypesOf(description, KolvexObject.INVID_GetTableInvType(TableType)))) {
         TKClass_Table* table = loaded->FindTableByDescriptor(code);
         if (!table || table->GetRecordCount() == 0)
             continue;
@@ -349,7 +379,7 @@ void TKClass_DatabaseObject::CheckInsertable(const TKClass_DatabaseProject& Dest
         const TKClass_Tables* measurements = measurementsOf(record);
         for (qsizetype m = 0; measurements && m < measurements->Count(); ++m) {
             const QString code = measurements->Table(m)->GetDescriptor();
-            if (!destination.DATATYPE_ROOT_FindDataType(code) || !carried->DATATYPE_ROOT_FindDataType(code))
+            if (!destination.DATATYPE_COMPLEX_FindDataType(code) || !carried->DATATYPE_COMPLEX_FindDataType(code))
                 raiseTableMissing(measurements->Table(m)->GetTableStructure()->Description()->Tab_Name());
         }
     };
@@ -376,13 +406,30 @@ void TKClass_DatabaseObject::InsertMeasurements(TKClass_DatabaseProject& Destina
                                                 const QString& INVID) const
 {
     TPJO_Database& database = databaseOf(Destination);
+    std::unique_ptr<IKolvexMeasurementDataLoader> loader;
+    QStringList complexDone;
     for (qsizetype m = 0; m < Measurements.Count(); ++m) {
         TKClass_Table* source = Measurements.Table(m);
         const QString code = source->GetDescriptor();
-        TKClass_MeasurementDataType* target = database.DatabaseINV().DATATYPE_ROOT_FindDataType(code);
-        const TKClass_MeasurementDataType* carried = MeasurementDescription()->DATATYPE_ROOT_FindDataType(code);
+        TKClass_MeasurementDataType* target = database.DatabaseINV().DATATYPE_COMPLEX_FindDataType(code);
+        TKClass_MeasurementDataType* carried = MeasurementDescription()->DATATYPE_COMPLEX_FindDataType(code);
         if (!target || !carried)
             raiseTableMissing(source->GetTableStructure()->Description()->Tab_Name());
+        const QString rootCode = rootCodeOf(*carried);
+        TKClass_MeasurementDataType* carriedRoot = MeasurementDescription()->DATATYPE_ROOT_FindDataType(rootCode);
+        if (carriedRoot && carriedRoot->INFO_HasSubDataTypes()) {
+            // A complex data type goes whole, its sub records linked to their new parents.
+            if (complexDone.contains(rootCode, Qt::CaseInsensitive))
+                continue;
+            complexDone.append(rootCode);
+            TKClass_MeasurementDataType* targetRoot = database.DatabaseINV().DATATYPE_ROOT_FindDataType(rootCode);
+            if (!targetRoot)
+                raiseTableMissing(carriedRoot->Name());
+            if (!loader)
+                loader = KolvexMeasurementDataLoader(database);
+            loader->InsertComplexDataType(*carriedRoot, Measurements, *targetRoot, INVID);
+            continue;
+        }
         // The values are matched by field name: the destination may order its parameters
         // differently.
         TKOwned<TKClass_FieldDefs> sourceFields = TK_Kolvex::CreateRoot<TKClass_FieldDefs>();

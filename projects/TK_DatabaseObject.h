@@ -46,11 +46,13 @@ public:
 
     // --- Reading an object. The object's tables are moved into the database object.
     // Loads the measurements of the object, of its filters and of its samples whose interval
-    // types offer data types into LoadedMeasurements.
+    // types offer data types into LoadedMeasurements, through the database's installed loader
+    // (KolvexMeasurementDataLoader), complex data types with their sub data types.
     void CheckLoadMeasurements(TPJO_Database& Database, TKClass_KolvexObject& KolvexObject);
     // Attaches the loaded measurements of the record's interval (the object for table type 1,
     // the INVID in field 2 for types 8 and 9) as a TKClass_Tables of type-36 tables named after
-    // the data types; nothing when none of its allowed data types has rows.
+    // the data types (the sub data types of its allowed data types among them); nothing when
+    // none of them has rows.
     void CheckAddMeasurements(TPJO_Database& Database, TKClass_KolvexObject& KolvexObject, TKClass_Record& Record,
                               quint16 TableType);
     // Moves the object's non-empty tables of the type into child 4.
@@ -65,7 +67,8 @@ public:
     // an interval table of more than MaxIntervalRecords records or a measurement data type the
     // destination database lacks raises as well. The records then move into the object's tables
     // with new record ids and INVIDs; with WriteToDatabase the object is saved and its
-    // measurements written.
+    // measurements written, those of a complex data type through the installed loader (its sub
+    // records linked to their new parents; refused without the loader).
     void InsertObject_Prepare(TKClass_DatabaseProject& Destination, TKClass_KolvexObject& KolvexObject,
                               bool WriteToDatabase);
     void InsertObject(TKClass_DatabaseProject& Destination, TKClass_KolvexObject& KolvexObject);

@@ -36,6 +36,12 @@ public:
         throw EKolvexError::CreateStrFmt(
             0, u"The measurements of the complex data type %s cannot be copied yet."_s, {SourceType.Name()});
     }
+    void InsertComplexDataType(TKClass_MeasurementDataType& SourceType, const TKClass_Tables&,
+                               TKClass_MeasurementDataType&, const QString&) override
+    {
+        throw EKolvexError::CreateStrFmt(
+            0, u"The measurements of the complex data type %s cannot be copied yet."_s, {SourceType.Name()});
+    }
 
 private:
     TPJO_Database& FDatabase;
@@ -84,4 +90,12 @@ bool TPJO_MeasurementDataLoader::CopyComplexDataType(TKClass_MeasurementDataType
                                                      const QString& Pattern, const QString& Prefix)
 {
     return FInstalled->CopyComplexDataType(SourceType, Destination, DestinationType, Pattern, Prefix);
+}
+
+void TPJO_MeasurementDataLoader::InsertComplexDataType(TKClass_MeasurementDataType& SourceType,
+                                                       const TKClass_Tables& Tables,
+                                                       TKClass_MeasurementDataType& DestinationType,
+                                                       const QString& INVID)
+{
+    FInstalled->InsertComplexDataType(SourceType, Tables, DestinationType, INVID);
 }

@@ -8,8 +8,8 @@ class TPJO_Database;
 
 // The loader of a database's measurements: the loaded-measurement holders install a factory at
 // start. Without one the loader reads each data type as the database object does
-// (MEASUREMENTS_LoadDataType with the extended values, unfiltered) and copies no complex data
-// types.
+// (MEASUREMENTS_LoadDataType with the extended values, unfiltered) and copies or inserts no
+// complex data types.
 using TKMeasurementDataLoaderFactory = std::unique_ptr<IKolvexMeasurementDataLoader> (*)(TPJO_Database& Database);
 void InstallKolvexMeasurementDataLoader(TKMeasurementDataLoaderFactory Factory);
 TKMeasurementDataLoaderFactory KolvexMeasurementDataLoaderFactory();
@@ -27,6 +27,8 @@ public:
     bool CopyComplexDataType(TKClass_MeasurementDataType& SourceType, TPJO_Database& Destination,
                              TKClass_MeasurementDataType& DestinationType, const QString& Pattern,
                              const QString& Prefix) override;
+    void InsertComplexDataType(TKClass_MeasurementDataType& SourceType, const TKClass_Tables& Tables,
+                               TKClass_MeasurementDataType& DestinationType, const QString& INVID) override;
 
 private:
     std::unique_ptr<IKolvexMeasurementDataLoader> FInstalled;

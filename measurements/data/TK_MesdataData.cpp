@@ -12,6 +12,7 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableStructure.h"
+#include "tables/TK_Tables.h"
 
 #include <QtCore/QHash>
 
@@ -110,6 +111,31 @@ public:
         return true;
     }
 
+    void InsertComplexDataType(TKClass_MeasurementDataType& SourceType, const TKClass_Tables& Tables,
+                               TKClass_MeasurementDataType& DestinationType, const QString& INVID) override
+    {
+        TKOwned<TKClass_MesdataData> data = TK_Kolvex::CreateRoot<TKClass_MesdataData>();
+        for (TKClass_MeasurementDataType* type : SourceType.COMPLEX_GetPointer()) {
+            const TKClass_Table* carried = Tables.FindTableByDescriptor(type->Code());
+            if (!carried)
+                continue;
+            TKClass_Table& table = *data->NeedMesdataDataType(*type, true)->DatTypTable();
+            for (qsizetype i = 0; i < carried->GetRecordCount(); ++i)
+                copyRecord(table, *carried->GetRecord(i));
+        }
+        data->COMPLEX_ChangeTableStructures(SourceType, DestinationType);
+        const TKClass_MesdataDataType* roots = data->FindMesdataDataType(DestinationType.Code());
+        if (!roots)
+            return;
+        const TKClass_Table& table = *roots->DatTypTable();
+        for (qsizetype i = 0; i < table.GetRecordCount(); ++i) {
+            TKClass_Record* record = table.GetRecord(i);
+            TKMesdataReferences references;
+            data->COMPLEX_CollectSubDataTypeRecords(DestinationType, *record, references);
+            data->COMPLEX_InsertComplexDataTypeRecords(FDatabase, DestinationType, false, INVID, references, *record);
+        }
+    }
+
 private:
     TPJO_Database& FDatabase;
 };
@@ -150,13 +176,14 @@ bool TKClass_MesdataData::COMPLEX_DataTypeLoaded(TKClass_MeasurementDataType& Ro
 }
 
 bool TKClass_MesdataData::COMPLEX_LoadSubDataTypes(TPJO_Database& Database, TKClass_MeasurementDataType& Root,
-                                                   TMESLoadOptions Options, const QString& ID)
+                                                   TMESLoadOptions Options, const QString& ID,
+                                                   const IKolvexPreSelection* Selectors)
 {
     for (TKClass_MeasurementDataType* type : Root.COMPLEX_GetPointer()) {
         if (type == &Root)
             continue;
         TKClass_MesdataDataType* holder = NeedMesdataDataType(*type, true);
-        if (!holder->LoadDataType(Database, *type, {ID}, Options, nullptr, 0))
+        if (!holder->LoadDataType(Database, *type, {ID}, Options, Selectors, 0))
             return true;
     }
     return false;

@@ -36,10 +36,11 @@ public:
 
     // The data type and all its sub data types are loaded.
     bool COMPLEX_DataTypeLoaded(TKClass_MeasurementDataType& Root) const;
-    // Loads every sub data type of the root for the id (as LoadDataType reads it); true when
-    // one did not load (the user cancelled), false when all loaded.
+    // Loads every sub data type of the root for the id (as LoadDataType reads it, each data
+    // type's records passing the pre-selection when one is given); true when one did not load
+    // (the user cancelled), false when all loaded.
     bool COMPLEX_LoadSubDataTypes(TPJO_Database& Database, TKClass_MeasurementDataType& Root, TMESLoadOptions Options,
-                                  const QString& ID);
+                                  const QString& ID, const IKolvexPreSelection* Selectors = nullptr);
     // Drops the holders of the root and its sub data types.
     void COMPLEX_UnloadComplexDataType(TKClass_MeasurementDataType& Root);
     // Each loaded table of the source tree is replaced by one with the complete field list of

@@ -1,5 +1,7 @@
 #include "measurements/TK_MeasurementDataType.h"
 
+#include "core/util/DateTimeText.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_Record.h"
@@ -8,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace TK_MeasurementDataTypeEditing_test {
@@ -91,25 +95,6 @@ TEST_F(DataTypeEditingTest, GridFieldsFollowGroupOrderAndTheChosenGroup)
     }
 }
 
-TEST_F(DataTypeEditingTest, ListIsReducedToTheLaboratorysParameters)
-{
-    const struct {
-        QString Laboratory;
-        QStringList Expected;
-    } rows[] = {
-        {u"LABA"_s, {u"LEVEL"_s, u"TEMP"_s, u"NOTE"_s}},
-        {u"labb"_s, {u"NOTE"_s}},
-        {u"LABC"_s, {}},
-        {QString(), {u"DEPTH"_s, u"LEVEL"_s, u"TEMP"_s, u"NOTE"_s, u"SMPNAME"_s}},   // no laboratory
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.Laboratory.toStdString());
-        QStringList names{u"DEPTH"_s, u"LEVEL"_s, u"TEMP"_s, u"NOTE"_s, u"SMPNAME"_s};
-        Type->MESPARAM_DATATYPE_ReduceListByLabor(names, row.Laboratory);
-        EXPECT_EQ(names, row.Expected);
-    }
-}
-
 TEST_F(DataTypeEditingTest, IdentFieldsGoInFrontAsTheOptionsAllow)
 {
     constexpr quint32 noName = 1u << TKClass_MeasurementDataType::OptWithoutName;
@@ -140,7 +125,7 @@ TEST_F(DataTypeEditingTest, IdentFieldsGoInFrontAsTheOptionsAllow)
     }
 }
 
-TEST_F(DataTypeEditingTest, InvidAndSubDataTypeFieldsAndRecordDefaults)
+TEST_F(DataTypeEditingTest, InvidAndSubDataTypeFields)
 {
     for (const bool startMode : {false, true}) {
         TKOwned<TKClass_FieldDef> invid = TK_Kolvex::CreateRoot<TKClass_FieldDef>();
@@ -152,15 +137,92 @@ TEST_F(DataTypeEditingTest, InvidAndSubDataTypeFieldsAndRecordDefaults)
     QList<qint32> fields{42};
     Type->EDIT_PrepareSubDataTypeFields(fields);
     EXPECT_EQ(V(fields), (std::vector<qint32>{3, 4, 5, 8, 9, 10, 11}));
+}
 
-    TKClass_Record* empty = NewRecord();
-    Type->EDIT_SetRecordDefaults(*empty);
-    EXPECT_EQ(empty->GetValue(10), u"10");
-    EXPECT_TRUE(empty->GetValueEmpty(8));
-    TKClass_Record* filled = NewRecord();
-    filled->SetValue(10, u"12.5"_s);
-    Type->EDIT_SetRecordDefaults(*filled);
-    EXPECT_EQ(filled->GetValue(10), u"12.5");
+// The system configuration knows GWS with defaults for LEVEL ("3.5"), TEMP ("99") and the date
+// SAMPLED ("$%NOW$"), and a data type OTHER with a default for DEPTH.
+class RecordDefaultsTest : public DataTypeEditingTest {
+protected:
+    void SetUp() override
+    {
+        DataTypeEditingTest::SetUp();
+        TKClass_FieldDefs* w2 = Type->GetMeasurementParameterGroups()->Group(1)->GetParamDefs();
+        w2->AddField(u"SAMPLED"_s, u"D"_s, 8, 0, 5, 0, u"Sampled"_s);
+        w2->AddField(u"LOCKED"_s, u"C"_s, 10, 0, 6, 0, u"Locked"_s)->SetField_Def(u"$%ReadOnlyAfterCreate$"_s);
+        Configuration = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+        TKClass_MeasurementDataType* gws = Configuration->GetDataTypes()->AddDataType(u"GWS"_s, u"Groundwater"_s, 0);
+        TKClass_FieldDefs* defs = gws->GetMeasurementParameterGroups()->AddGroup(u"W1"_s, u"Levels"_s, 0)->GetParamDefs();
+        defs->AddField(u"LEVEL"_s, u"N"_s, 8, 2, 1, 0, u"Level"_s)->SetField_Def(u"3.5"_s);
+        defs->AddField(u"TEMP"_s, u"N"_s, 8, 2, 2, 0, u"Temperature"_s)->SetField_Def(u"99"_s);
+        defs->AddField(u"SAMPLED"_s, u"D"_s, 8, 0, 3, 0, u"Sampled"_s)->SetField_Def(u"$%NOW$"_s);
+        TKClass_MeasurementDataType* other = Configuration->GetDataTypes()->AddDataType(u"OTHER"_s, u"Other"_s, 0);
+        other->GetMeasurementParameterGroups()->AddGroup(u"O1"_s, u"Other"_s, 0)->GetParamDefs()->AddField(
+            u"DEPTH"_s, u"N"_s, 8, 2, 1, 0, u"Depth"_s)->SetField_Def(u"7"_s);
+    }
+    void TearDown() override
+    {
+        InstallKolvexSystemMeasurementDescription(FPrevious);
+        DataTypeEditingTest::TearDown();
+    }
+    void Install(TKClass_MeasurementDescription* description)
+    {
+        TKClass_MeasurementDescription* previous = InstallKolvexSystemMeasurementDescription(description);
+        if (!FInstalled)
+            FPrevious = previous;
+        FInstalled = true;
+    }
+    qint32 Field(const QString& name) const { return Type->FIELDDEFS_DATTYPE_FindFieldIndex(name); }
+
+    TKOwned<TKClass_MeasurementDescription> Configuration;
+
+private:
+    TKClass_MeasurementDescription* FPrevious = nullptr;
+    bool FInstalled = false;
+};
+
+TEST_F(RecordDefaultsTest, OwnDefaultsFirstThenTheConfigurationsWithMacrosRead)
+{
+    const struct {
+        const char* Case;
+        bool WithConfiguration;
+        QString Code;
+        QList<std::pair<QString, QString>> Preset;
+        QList<std::pair<QString, QString>> Expected;
+    } rows[] = {
+        {"own default only", false, u"GWS"_s, {},
+         {{u"TEMP"_s, u"10"_s}, {u"LEVEL"_s, QString()}, {u"DEPTH"_s, QString()}, {u"LOCKED"_s, QString()}}},
+        {"configuration fills what the parameter lacks", true, u"GWS"_s, {},
+         {{u"TEMP"_s, u"10"_s}, {u"LEVEL"_s, u"3.5"_s}, {u"DEPTH"_s, QString()}, {u"LOCKED"_s, QString()}}},
+        {"values present stay", true, u"GWS"_s, {{u"LEVEL"_s, u"1.25"_s}, {u"TEMP"_s, u"12.5"_s}},
+         {{u"TEMP"_s, u"12.5"_s}, {u"LEVEL"_s, u"1.25"_s}}},
+        {"another data type's defaults do not apply", true, u"GWX"_s, {},
+         {{u"TEMP"_s, u"10"_s}, {u"LEVEL"_s, QString()}, {u"DEPTH"_s, QString()}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Case);
+        Type->SetCode(row.Code);
+        Install(row.WithConfiguration ? Configuration.get() : nullptr);
+        TKClass_Record* record = NewRecord();
+        for (const auto& [name, value] : row.Preset)
+            record->SetValue(Field(name), value);
+        Type->EDIT_SetRecordDefaults(*record);
+        for (const auto& [name, value] : row.Expected)
+            EXPECT_EQ(record->GetValue(Field(name)), value) << name.toStdString();
+        // The system fields get nothing.
+        for (qint32 i = 0; i < Type->MESPARAM_DATATYPE_ParameterStart(); ++i)
+            EXPECT_TRUE(record->GetValueEmpty(i)) << i;
+    }
+}
+
+TEST_F(RecordDefaultsTest, ADateDefaultOfNowGivesToday)
+{
+    Install(Configuration.get());
+    TKClass_Record* record = NewRecord();
+    const double before = CurrentDateTimeValue();
+    Type->EDIT_SetRecordDefaults(*record);
+    const double date = record->GetValueDate(Field(u"SAMPLED"_s));
+    EXPECT_GE(date, std::floor(before));
+    EXPECT_LT(date, std::floor(before) + 2.0);
 }
 
 } // namespace

@@ -49,6 +49,11 @@ public:
         ADD_FAILURE() << "no copy expected";
         return false;
     }
+    void InsertComplexDataType(TKClass_MeasurementDataType&, const TKClass_Tables&, TKClass_MeasurementDataType&,
+                               const QString&) override
+    {
+        ADD_FAILURE() << "no insert expected";
+    }
 
     TKOwned<TKClass_MeasurementDescription> Description = [] {
         TKOwned<TKClass_MeasurementDescription> description = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();

@@ -14,7 +14,9 @@
 #include "db/project/TK_Database.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_ProjectParams.h"
+#include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
+#include "measurements/data/TK_MesdataData.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_KolvexObject.h"
@@ -34,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -210,6 +213,55 @@ protected:
         database.MEASUREMENTS_LoadSystemData();
         for (const QString& code : {u"GWS"_s, u"LAB"_s})
             database.MEASUREMENTS_CreateDataTypeTables(*database.DatabaseINV().DATATYPE_ROOT_FindDataType(code));
+        if (FWithComplex)
+            AddComplexDataType(database);
+    }
+
+    // The complex data type CPX (CVAL1, CVAL2) of the samples, with the sub data type SB1
+    // (SVAL1) and below it SB3 (UVAL1).
+    void AddComplexDataType(TPJO_Database& database)
+    {
+        TKOwned<TKClass_MeasurementDescription> source = TK_Kolvex::CreateRoot<TKClass_MeasurementDescription>();
+        const auto add = [](TKClass_MeasurementDataTypes& list, const QString& code, const QStringList& fields) {
+            TKClass_MeasurementDataType* type = list.AddDataType(code, code + u" name"_s, 0);
+            TKClass_FieldDefs* defs =
+                type->GetMeasurementParameterGroups()->AddGroup(u"P01"_s, u"Values"_s, 0)->GetParamDefs();
+            for (qsizetype i = 0; i < fields.size(); ++i)
+                defs->AddField(fields.at(i), u"N"_s, 8, 2, quint16(i + 1), 0, fields.at(i) + u" long"_s)
+                    ->SetField_Grp(u"P01"_s);
+            return type;
+        };
+        TKClass_MeasurementDataType* root = add(*source->GetDataTypes(), u"CPX"_s, {u"CVAL1"_s, u"CVAL2"_s});
+        TKClass_MeasurementDataType* sb1 =
+            add(*root->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-1}"_s, u"Layers"_s)->GetMeasurementDataTypes(),
+                u"SB1"_s, {u"SVAL1"_s});
+        add(*sb1->GetMeasurementDataTypeGroups()->AddGroup(u"{GROUP-2}"_s, u"Parts"_s)->GetMeasurementDataTypes(),
+            u"SB3"_s, {u"UVAL1"_s});
+        ASSERT_TRUE(database.MEASUREMENTS_ROOT_AddDataType(*root, {}, nullptr));
+        QSqlQuery query(database.ADOConnection()->Database());
+        for (const QString& code : {u"CPX"_s, u"SB1"_s, u"SB3"_s})
+            ASSERT_TRUE(query.exec(
+                u"INSERT INTO %1 (INV_TYPE, DAT_TYPE) VALUES ('SDP', '%2')"_s.arg(T(u"SYS_INVTABS"_s), code)));
+        database.MEASUREMENTS_LoadSystemData();
+    }
+
+    // Writes a sample of the data type (any level) below the parent sample; its new sample id.
+    static QString Sample(TPJO_Database& database, const QString& code, const QString& invid, const QString& parent,
+                          const QString& field, const QString& value)
+    {
+        TKClass_MeasurementDataType* type = database.DatabaseINV().DATATYPE_COMPLEX_FindDataType(code);
+        EXPECT_NE(type, nullptr);
+        if (!type)
+            return {};
+        TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+        type->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->GetFieldDefs(), dtfltp_CompleteTable);
+        TKClass_Record* record = table->AppendRecord();
+        record->SetValue(0, invid);
+        record->SetValue(1, invid.mid(10, 3));
+        record->SetValue(6, parent);
+        record->SetValue(table->GetFieldDefs()->FindFieldIndex(field), value);
+        database.MEASUREMENTS_RecordAction(*type, *record, tecmd_insert, {});
+        return record->GetValue(2);
     }
 
     // Object 35 of project 000012, written through a project of the source database.
@@ -252,6 +304,14 @@ protected:
 
         Measure(Db(), u"GWS"_s, u"0000120035BOR000"_s, {{u"LEVEL"_s, u"12.5"_s}, {u"NOTE"_s, u"dry"_s}});
         Measure(Db(), u"LAB"_s, u"0000120035SDP001"_s, {{u"PH"_s, u"7.2"_s}, {u"REMARK"_s, u"clear"_s}});
+        if (FWithComplex) {
+            // The first sample: root r with SB1 a (SB3 x below it) and SB1 b.
+            const QString sample = u"0000120035SDP001"_s;
+            const QString r = Sample(Db(), u"CPX"_s, sample, QString(), u"CVAL1"_s, u"1"_s);
+            const QString a = Sample(Db(), u"SB1"_s, sample, r, u"SVAL1"_s, u"30"_s);
+            Sample(Db(), u"SB3"_s, sample, a, u"UVAL1"_s, u"100"_s);
+            Sample(Db(), u"SB1"_s, sample, r, u"SVAL1"_s, u"11"_s);
+        }
     }
 
     static void Measure(TPJO_Database& database, const QString& code, const QString& invid,
@@ -368,6 +428,7 @@ protected:
     TKOwned<TKClass_ObjectTypeDefinitions> FSystem;
     IKolvexObjectTypeDefinitions* FPreviousSystem = nullptr;
     TKOwned<TKClass_KolvexApplication> FRoot;
+    bool FWithComplex = false;
 };
 
 
@@ -653,6 +714,114 @@ TEST_P(DatabaseObjectTest, RecordClassDataIsReadOnlyInsideTheScope)
     EXPECT_FALSE(RecordClassDataReadAllowed());
     EXPECT_FALSE(versionDetails(false));
 }
+
+// The first sample of the source object also holds a complex data type CPX with two levels of
+// sub data types; both databases know it.
+class ComplexDatabaseObjectTest : public DatabaseObjectTest {
+protected:
+    ComplexDatabaseObjectTest() { FWithComplex = true; }
+    void TearDown() override
+    {
+        UninstallMesdataLoader();
+        DatabaseObjectTest::TearDown();
+    }
+    // The samples of the point in the destination: data type, its value, and the data type
+    // and value of its parent sample ("-" for none).
+    QStringList Samples(TPJO_Database& database, const QString& invid)
+    {
+        QStringList result;
+        const QString mesreg = T(u"MES_MESREG"_s);
+        const auto value = [&](const QString& code, const QString& smpid) -> QString {
+            const QString field = code == u"CPX" ? u"CVAL1"_s : code == u"SB1" ? u"SVAL1"_s : u"UVAL1"_s;
+            const QStringList found = rows(database, u"SELECT %1 FROM %2 WHERE SMPID = %3"_s.arg(
+                                                         field, T(u"MES_"_s + code + u"TAB01"_s), smpid));
+            return found.isEmpty() ? u"?"_s : QString::number(found.first().toDouble());
+        };
+        for (const QString& row : rows(database, u"SELECT DAT_TYPE, SMPID, PARSMPID FROM %1 WHERE INVID = '%2' AND "
+                                                 "DAT_TYPE IN ('CPX', 'SB1', 'SB3') ORDER BY SMPID"_s.arg(mesreg, invid))) {
+            const QStringList parts = row.split(u'|');
+            QString parent = u"-"_s;
+            if (!parts.at(2).isEmpty() && parts.at(2) != u"0") {
+                const QStringList up = rows(database, u"SELECT DAT_TYPE FROM %1 WHERE SMPID = %2 AND INVID = '%3'"_s.arg(
+                                                          mesreg, parts.at(2), invid));
+                parent = up.isEmpty() ? u"<lost>"_s : up.first() + u':' + value(up.first(), parts.at(2));
+            }
+            result.append(parts.at(0) + u':' + value(parts.at(0), parts.at(1)) + u" below "_s + parent);
+        }
+        return result;
+    }
+    // The largest sample id of the point is that of its root.
+    QString HighestSampleType(TPJO_Database& database, const QString& invid)
+    {
+        const QStringList found = rows(database, u"SELECT DAT_TYPE FROM %1 WHERE INVID = '%2' AND SMPID = (SELECT "
+                                                 "MAX(SMPID) FROM %1 WHERE INVID = '%2')"_s.arg(T(u"MES_MESREG"_s), invid));
+        return found.isEmpty() ? QString() : found.first();
+    }
+};
+
+TEST_P(ComplexDatabaseObjectTest, SubRecordsTravelWithTheirRootAndKeepTheirLinks)
+{
+    const QStringList sourceSamples = Samples(Opened(kSource), u"0000120035SDP001"_s);
+    ASSERT_EQ(sourceSamples, (QStringList{u"CPX:1 below -"_s, u"SB1:30 below CPX:1"_s, u"SB3:100 below SB1:30"_s,
+                                          u"SB1:11 below CPX:1"_s}));
+    InstallMesdataLoader();
+    TKOwned<TKClass_KolvexObjectPath> read = PathTo(kSource, u"DatabaseObject"_s, u"0000120035"_s);
+    TKClass_DatabaseObject* object = ReadByPath(*read);
+    ASSERT_NE(object, nullptr);
+    // The first sample carries the complex data type's tables beside the laboratory values.
+    const TKClass_Table* samples = object->DataTables()->FindTableByDescriptor(u"SAMPLES"_s);
+    ASSERT_NE(samples, nullptr);
+    QStringList carried;
+    const auto* tables = ObjectAs<TKClass_Tables>(samples->GetRecord(0)->RecordClassData());
+    for (qsizetype m = 0; tables && m < tables->Count(); ++m)
+        carried.append(tables->Table(m)->GetDescriptor() + u'/' + QString::number(tables->Table(m)->GetRecordCount()));
+    EXPECT_EQ(carried, (QStringList{u"LAB/1"_s, u"CPX/1"_s, u"SB1/2"_s, u"SB3/1"_s}));
+    const QString xml = object->SaveToClassXMLString();
+
+    TKOwned<TKClass_KolvexObjectPath> path = PathTo(kOther, u"DatabaseObject"_s, QString(), false);
+    TKOwned<TKClass_ProjectParams> destination = DestinationParams();
+    const QStringList errors = ErrorLines(
+        [&] { List().FindDataBaseItem(kOther)->InsertDatabaseObject(path->PathItem(3), destination.get(), xml); });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    // New sample ids, the sub records below their new parents, the root's id the highest.
+    TPJO_Database& other = Opened(kOther);
+    QStringList copied = Samples(other, u"DST0010001SDP001"_s);
+    EXPECT_EQ(HighestSampleType(other, u"DST0010001SDP001"_s), u"CPX");
+    std::sort(copied.begin(), copied.end());
+    QStringList expected = sourceSamples;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(copied, expected);
+    EXPECT_EQ(rows(other, u"SELECT COUNT(*) FROM %1 WHERE INVID = 'DST0010001SDP001' AND DAT_TYPE = 'LAB'"_s.arg(
+                              T(u"MES_MESREG"_s))),
+              QStringList{u"1"_s});
+}
+
+TEST_P(ComplexDatabaseObjectTest, WithoutTheLoaderTheSubRecordsAreReadButNotInserted)
+{
+    // The database's own reading takes the sub data types along as well.
+    TKOwned<TKClass_KolvexObjectPath> read = PathTo(kSource, u"DatabaseObject"_s, u"0000120035"_s);
+    TKClass_DatabaseObject* object = ReadByPath(*read);
+    ASSERT_NE(object, nullptr);
+    const TKClass_Table* samples = object->DataTables()->FindTableByDescriptor(u"SAMPLES"_s);
+    const auto* tables = ObjectAs<TKClass_Tables>(samples->GetRecord(0)->RecordClassData());
+    ASSERT_NE(tables, nullptr);
+    EXPECT_NE(tables->FindTableByDescriptor(u"SB3"_s), nullptr);
+    const QString xml = object->SaveToClassXMLString();
+
+    TPJO_Database& other = Opened(kOther);
+    const QStringList registerBefore = rows(other, u"SELECT PRJ_ID, LOCID FROM "_s + T(u"LOC_LOCREG"_s));
+    TKOwned<TKClass_KolvexObjectPath> path = PathTo(kOther, u"DatabaseObject"_s, QString(), false);
+    TKOwned<TKClass_ProjectParams> destination = DestinationParams();
+    const QStringList errors = ErrorLines(
+        [&] { List().FindDataBaseItem(kOther)->InsertDatabaseObject(path->PathItem(3), destination.get(), xml); });
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_NE(path->PathItem(3)->PathItemState(), cpts_Successful);
+    EXPECT_EQ(rows(other, u"SELECT PRJ_ID, LOCID FROM "_s + T(u"LOC_LOCREG"_s)), registerBefore);
+    EXPECT_TRUE(Samples(other, u"DST0010001SDP001"_s).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ComplexDatabaseObjectTest, ::testing::Values(KDOTestBackend::SQLite),
+                         KDOTestBackendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, DatabaseObjectTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 

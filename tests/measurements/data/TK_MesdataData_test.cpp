@@ -189,6 +189,26 @@ TEST_P(MesdataDataTest, PreSelectionFiltersEachDataTypeOnly)
     EXPECT_EQ(holder->DatTypTable()->GetRecordCount(), 3);
 }
 
+TEST_P(MesdataDataTest, SubDataTypesPassThePreSelectionAsTheyLoad)
+{
+    TKClass_MeasurementDataType& root = DataType(u"CPX"_s);
+    const QString pattern = Point(1).left(10) + u"______"_s;
+    const auto sub1Count = [](const TKClass_MesdataData& data) {
+        return data.FindMesdataDataType(u"SB1"_s)->DatTypTable()->GetRecordCount();
+    };
+    const THalfPreSelection half(u"SB1"_s);
+    TKOwned<TKClass_MesdataData> data = TK_Kolvex::CreateRoot<TKClass_MesdataData>();
+    ASSERT_FALSE(data->COMPLEX_LoadSubDataTypes(Db(), root, {}, pattern, &half));
+    // Each sub data type is handed over once, the root not at all; SB1 keeps two of its three.
+    EXPECT_EQ(half.Calls, (QStringList{u"SB1"_s, u"SB3"_s, u"SB2"_s}));
+    EXPECT_EQ(sub1Count(*data), 2);
+    EXPECT_EQ(data->FindMesdataDataType(u"SB2"_s)->DatTypTable()->GetRecordCount(), 1);
+    EXPECT_EQ(data->FindMesdataDataType(u"CPX"_s), nullptr);
+    // Without one every record stays.
+    ASSERT_FALSE(data->COMPLEX_LoadSubDataTypes(Db(), root, {}, pattern));
+    EXPECT_EQ(sub1Count(*data), 3);
+}
+
 TEST_P(MesdataDataTest, SubRecordsAreCollectedRecursivelyAndTheirMasterFound)
 {
     TKOwned<TKClass_MesdataData> data = TK_Kolvex::CreateRoot<TKClass_MesdataData>();
