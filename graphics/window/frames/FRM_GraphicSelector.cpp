@@ -160,8 +160,8 @@ void TKFRM_GraphicSelector::FillHelpValues()
     using namespace FRM_GraphicSelector_impl;
     const QString condition = QStringLiteral("$NO3$ > 10");
     EDName->SetText(MessageText(kMsgHelpName) + u' ' + condition);
-    SetTableListEntry(MessageText(kMsgHelpName) + QStringLiteral(" [WAS]"), EDObject, nullptr);
-    Leg1->SetImageFromImageList(nullptr, kHelpTableImage);
+    SetTableListEntry(QString::number(kHelpTableImage) + u'\t' + MessageText(kMsgHelpName) + QStringLiteral(" [WAS]"),
+                      EDObject, Leg1);
     TextMemo->setPlainText(condition);
 }
 

@@ -139,6 +139,13 @@ TEST_F(GraphicSelectorFrameTest, EditsWriteTheSelectorAndPostTheirCodes)
     Click(frame->CBAllowQV);
     EXPECT_FALSE(Selector->AllowQuickConfig());
     EXPECT_EQ(TakeCodes(), Codes{293});
+
+    frame->SetHelpCtrlClassMode(1);
+    EXPECT_EQ(frame->EDName->Text(), MessageText(3551) + u" $NO3$ > 10"_s);
+    EXPECT_EQ(frame->EDObject->Text(), MessageText(3551) + u" [WAS]"_s);
+    EXPECT_EQ(frame->TextMemo->toPlainText(), u"$NO3$ > 10"_s);
+    EXPECT_EQ(Selector->SelectorName(), u"Nitrate high"_s) << "the example stores nothing";
+    EXPECT_TRUE(TakeCodes().isEmpty());
 }
 
 TEST_F(GraphicSelectorFrameTest, UnderAReportSourceWithoutMeasurementsTheTableIsHidden)
