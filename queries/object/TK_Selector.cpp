@@ -252,6 +252,13 @@ TK_Kolvex* TKClass_Selector::GetFrameInfoHandler()
     return handler ? handler : this;
 }
 
+TK_KolvexClass TKClass_Selector::GetFrameClass(TK_Kolvex* referenceObject) const
+{
+    if (GetParentGraphicElementar())
+        return TK_KolvexClass::Of<TKFrame_GraphicSelector>();
+    return TK_Kolvex::GetFrameClass(referenceObject);
+}
+
 bool TKClass_Selector::CollectionCompareItemID(QString& id) const
 {
     id = SelectorName();

@@ -126,6 +126,8 @@ public:
     // The graphic element that holds the selector, else the object-manager node that holds it;
     // the selector itself outside both.
     TK_Kolvex* GetFrameInfoHandler() override;
+    // TKFrame_GraphicSelector inside a graphic element, else the class's own frame.
+    TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const override;
     // The selector name.
     bool CollectionCompareItemID(QString& id) const override;
     // For the data-type code (SelectionObject): the data types of the system measurement
@@ -135,6 +137,13 @@ public:
 protected:
     TKClass_Selector() = default;
     void InitProperties() override;
+};
+
+// The frame key of a selector inside a graphic element (an empty model class).
+class TKFrame_GraphicSelector : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrame_GraphicSelector, TK_Kolvex)
+protected:
+    TKFrame_GraphicSelector() = default;
 };
 
 // A list of selectors (class id 340).

@@ -4,6 +4,8 @@
 #include "core/messages/MessageText.h"
 #include "core/util/TextUtils.h"
 #include "graphics/document/TK_GraphicElementar.h"
+#include "graphics/document/TK_Picture.h"
+#include "graphics/logs/frames/TDlgVarPictADC.h"
 #include "graphics/logs/TK_Log.h"
 #include "graphics/logs/TK_LogLayerSigns.h"
 #include "ui/controls/KVEdit.h"
@@ -93,6 +95,11 @@ TKFRM_LogDataSource::TKFRM_LogDataSource(QWidget* owner)
         Edit<TKClass_LogDataSource>(kChangePicture,
                                     [&](TKClass_LogDataSource& source) { source.SetDocumentSource(text); });
     });
+    BTADC = new TKolvexButton(PNDocument);
+    BTADC->setObjectName(QStringLiteral("BTADC"));
+    BTADC->setText(MessageText(3166) + QStringLiteral("..."));
+    BTADC->setGeometry(8, 50, 160, 23);
+    connect(BTADC, &QAbstractButton::clicked, this, &TKFRM_LogDataSource::BTADCClick);
     PNDocument->hide();
     SetDesignSize(316, 224);
 }
@@ -192,4 +199,17 @@ void TKFRM_LogDataSource::EditMacro()
                           macro, {}, tedmt_makro))
         EDMacro->SetText(macro);
     SetFocusToTreeView();
+}
+
+void TKFRM_LogDataSource::BTADCClick()
+{
+    const auto* source = PropertyObjectAs<TKClass_LogDataSource>();
+    if (FInSetup || !source)
+        return;
+    TKOwned<TKClass_PictureDataSource> picture = TK_Kolvex::CreateChild<TKClass_PictureDataSource>(GraphicElement());
+    picture->SetPictureSourceMacro(source->DocumentSource());
+    picture->SetPictureADCLink(gpadcl_location);
+    // The edit's change writes the macro and posts the code.
+    if (ShowVarPictureADCDialog(picture.get(), false))
+        EDMacro->SetText(picture->PictureSourceMacro());
 }

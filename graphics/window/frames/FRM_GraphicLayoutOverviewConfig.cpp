@@ -4,12 +4,15 @@
 #include "graphics/document/TK_GraphicExtConfig.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameControls.h"
+#include "ui/frames/TKFRM_DLG_EditMakro.h"
 
 namespace FRM_GraphicLayoutOverviewConfig_impl {
 namespace {
 
 constexpr quint16 kMsgCondition = 1948;
 constexpr quint16 kChangeOverview = 293;
+constexpr quint16 kMsgBuild = 3138;
+constexpr quint16 kMsgTextMacro = 1941;
 
 } // namespace
 } // namespace FRM_GraphicLayoutOverviewConfig_impl
@@ -22,8 +25,13 @@ TKFRM_GraphicLayoutOverviewConfig::TKFRM_GraphicLayoutOverviewConfig(QWidget* ow
     EDCondition->setObjectName(QStringLiteral("EDCondition"));
     EDCondition->setGeometry(8, 26, 280, 100);
     SetPropertyTag(EDCondition, TKClass_GraphicLayoutOverviewConfig::PropObjectCondition);
-    SetDesignSize(296, 132);
+    BTCreate = new TKolvexButton(FramePanel());
+    BTCreate->setObjectName(QStringLiteral("BTCreate"));
+    BTCreate->setText(MessageText(kMsgBuild) + QStringLiteral("..."));
+    BTCreate->setGeometry(188, 132, 100, 23);
+    SetDesignSize(296, 162);
     connect(EDCondition, &QPlainTextEdit::textChanged, this, &TKFRM_GraphicLayoutOverviewConfig::ConditionChange);
+    connect(BTCreate, &QAbstractButton::clicked, this, &TKFRM_GraphicLayoutOverviewConfig::BTCreateClick);
 }
 
 void TKFRM_GraphicLayoutOverviewConfig::FillEdits()
@@ -38,4 +46,16 @@ void TKFRM_GraphicLayoutOverviewConfig::ConditionChange()
     Edit<TKClass_GraphicLayoutOverviewConfig>(kChangeOverview, [&](TKClass_GraphicLayoutOverviewConfig& config) {
         config.SetObjectCondition(EDCondition->toPlainText().trimmed());
     });
+}
+
+void TKFRM_GraphicLayoutOverviewConfig::BTCreateClick()
+{
+    using namespace FRM_GraphicLayoutOverviewConfig_impl;
+    if (FInSetup || !PropertyObjectAs<TKClass_GraphicLayoutOverviewConfig>())
+        return;
+    QString macro = EDCondition->toPlainText();
+    // The memo's change writes the result and posts the code.
+    if (EditMakroDialogEx(FPropKolvex, TKClass_GraphicLayoutOverviewConfig::PropObjectCondition,
+                          MessageText(kMsgTextMacro), GetCenterPos(), macro, {}, tedmt_makro))
+        EDCondition->setPlainText(macro);
 }

@@ -35,6 +35,7 @@
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/frames/KolvexFrameRegistration.h"
+#include "ui/frames/TKFRM_DLG_EditMakro.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -209,7 +210,8 @@ TEST_F(PageScaleFramesTest, FramesAreRegisteredAtStart)
         if (step->Name == QStringLiteral("graphics page and scale frames"))
             step->Start();
     }
-    for (const char* name : {"TKFRM_PageParams", "TKFRM_PaperSize", "TKFRM_ScaleParams", "TKFRM_ScaleBar"})
+    for (const char* name :
+         {"TKFRM_PageParams", "TKFRM_PaperSize", "TKFRM_ScaleParams", "TKFRM_ScaleBar", "TKFRM_GraphicSelector"})
         EXPECT_NE(FindFrameClassByName(QString::fromLatin1(name)), nullptr) << name;
 }
 
@@ -749,6 +751,45 @@ TEST_F(PageScaleFramesTest, OverviewConditionIsStoredAsTyped)
     const QList<qintptr> codes = TakeCodes();
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(codes, QList<qintptr>(codes.size(), 293));
+}
+
+// "Build..." opens the macro dialog in macro mode with the memo's text; OK puts the result in the
+// memo, which stores it (293); Cancel changes nothing.
+TEST_F(PageScaleFramesTest, OverviewConditionBuiltInTheMacroDialog)
+{
+    TKOwned<TKClass_GraphicLayoutOverviewConfig> config =
+        TK_Kolvex::CreateRoot<TKClass_GraphicLayoutOverviewConfig>();
+    config->SetObjectCondition(QStringLiteral("$DEPTH$ > 5"));
+    auto* frame = Open<TKFRM_GraphicLayoutOverviewConfig>(config.get());
+    EXPECT_EQ(frame->BTCreate->text(), M(3138) + QStringLiteral("..."));
+
+    TModalDialogDriver driver;
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord& record) {
+        EXPECT_EQ(record.Title, M(1941));
+        auto* macro = qobject_cast<TKFRM_DLG_EditMakro*>(dialog);
+        ASSERT_NE(macro, nullptr);
+        EXPECT_EQ(macro->MacroType(), tedmt_makro);
+        EXPECT_EQ(macro->Makro->toPlainText(), QStringLiteral("$DEPTH$ > 5"));
+        QTest::mouseClick(macro->ButtonCancel, Qt::LeftButton);
+    });
+    Click(frame->BTCreate);
+    EXPECT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(config->ObjectCondition(), QStringLiteral("$DEPTH$ > 5"));
+    EXPECT_TRUE(TakeCodes().isEmpty()) << "cancelled";
+
+    driver.Expect([](QWidget* dialog, const TModalDialogRecord&) {
+        auto* macro = qobject_cast<TKFRM_DLG_EditMakro*>(dialog);
+        ASSERT_NE(macro, nullptr);
+        macro->Makro->setPlainText(QStringLiteral(" $DEPTH$ > 5 and $NAME$ = 'B 1' "));
+        QTest::mouseClick(macro->ButtonOK, Qt::LeftButton);
+    });
+    Click(frame->BTCreate);
+    EXPECT_EQ(driver.Records().size(), 2);
+    EXPECT_EQ(config->ObjectCondition(), QStringLiteral("$DEPTH$ > 5 and $NAME$ = 'B 1'"));
+    const QList<qintptr> codes = TakeCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    EXPECT_EQ(codes, QList<qintptr>(codes.size(), 293));
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
 }
 
 // The layout overview's formats of a document: checked entries are the quick-setting list; a
