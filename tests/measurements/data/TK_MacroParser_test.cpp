@@ -1,5 +1,6 @@
 #include "measurements/data/TK_MacroParser.h"
 
+#include "config/KolvexStartupSteps.h"
 #include "core/collections/TStringList.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "measurements/TK_CalcFormula.h"
@@ -8,6 +9,7 @@
 #include "measurements/data/KolvexHydroChemicalEvaluation.h"
 #include "measurements/data/TK_MesdataData.h"
 #include "measurements/data/TK_MesdataDataType.h"
+#include "measurements/data/TK_SystemMeasurementDescription.h"
 #include "projects/TK_KolvexObject.h"
 #include "tables/KolvexRecordFormula.h"
 #include "tables/TK_FieldDef.h"
@@ -385,6 +387,35 @@ TEST_F(MacroParserTest, TheInstalledParserAnswersRecordFormulasAsTheBuiltInEvalu
 
     UninstallMacroParserRecordFormulas();
     EXPECT_DOUBLE_EQ(CalculateFormulaForRecord(u"$PH(-1)$"_s, Row(1), Fields(), 0, ok), 0);
+    EXPECT_FALSE(ok);
+}
+
+// The start of the measurement libraries puts the parser behind the record formulas.
+class MacroParserStartTest : public MeasurementsFixture {};
+
+TEST_F(MacroParserStartTest, TheStartInstallsTheParserAndTheStopRemovesIt)
+{
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    table->GetFieldDefs()->AddField(u"A"_s, u"N"_s, 8, 2);
+    table->AppendRecord()->SetValue(0, u"3"_s);
+    TKClass_Record* second = table->AppendRecord();
+    second->SetValue(0, u"4"_s);
+    const auto previousA = [&](bool& ok) {
+        return CalculateFormulaForRecord(u"$A(-1)$ + $A$"_s, *second, *table->GetFieldDefs(), 0, ok);
+    };
+    bool ok = true;
+    previousA(ok);
+    EXPECT_FALSE(ok);
+    {
+        TKStartupStepsScope scope;
+        RegisterMeasurementsDataStartupSteps(scope.Steps());
+        scope.Steps().Start(kstp_Services);
+        EXPECT_DOUBLE_EQ(previousA(ok), 7);
+        EXPECT_TRUE(ok);
+        EXPECT_NE(TK_Kolvex::CreateRoot<TKClass_MacroParser>(), nullptr);
+        scope.Steps().Stop();
+    }
+    previousA(ok);
     EXPECT_FALSE(ok);
 }
 
