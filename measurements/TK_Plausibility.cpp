@@ -41,7 +41,7 @@ void TKClass_Plausibility::AssignRuntime(const TK_Kolvex* source)
 QStringList TKClass_Plausibility::MacroVariables() const
 {
     static const QRegularExpression variable(
-        QStringLiteral(R"((?<![A-Za-z0-9_:.$])[A-Za-z_$][A-Za-z0-9_:.$]*\(\s*(?:[+-]?~|[+-]?[0-9]+)\s*\))"));
+        QStringLiteral(R"((?<![A-Za-z0-9_:.])[A-Za-z_][A-Za-z0-9_:.$]*\(\s*(?:[+-]?~|[+-]?[0-9]+)\s*\))"));
     QStringList variables;
     for (QRegularExpressionMatchIterator it = variable.globalMatch(Formula()); it.hasNext();) {
         const QString text = it.next().captured(0);

@@ -50,7 +50,7 @@ public:
 
     // The variables of the formula that name a field of another record: a field name directly
     // followed by an offset in parentheses ("-~", "~", "+~" or a whole number), each once, as
-    // written, in the order they occur.
+    // written (without the "$" signs around a reference), in the order they occur.
     QStringList MacroVariables() const;
     // The descriptors of the data types the formula names as "XYZ:FIELD", each once.
     QStringList UsedDataTypes() const;

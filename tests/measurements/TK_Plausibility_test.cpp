@@ -51,6 +51,8 @@ TEST_F(PlausibilityTest, MacroVariablesNameFieldsOfOtherRecords)
         {u"LEVEL(-~) < LEVEL(~) and LEVEL(+~) > 0"_s, {u"LEVEL(-~)"_s, u"LEVEL(~)"_s, u"LEVEL(+~)"_s}},
         {u"L01:TEMP(2) - L01:TEMP( 2 ) > 5"_s, {u"L01:TEMP(2)"_s, u"L01:TEMP( 2 )"_s}},
         {u"A(1) + a(1) + A(1)"_s, {u"A(1)"_s}},
+        // In a condition the variable stands in "$" signs, which are no part of its name.
+        {u"$PH(-1)$ > $PH$ and $L01:PH(-~)$ < 7"_s, {u"PH(-1)"_s, u"L01:PH(-~)"_s}},
         {u"ABS(X) > 1"_s, {}},                  // a function call is no variable
         {u"X > (1)"_s, {}},
         {QString(), {}},
