@@ -550,7 +550,8 @@ void TKClass_MacroParser::CalculateMesRecordFormulas(const TKClass_CalcFormulas&
         formula->CalculationState = cfstate_Calculated;
         if (Record.GetValue(targetIndex) != text) {
             Record.SetValue(targetIndex, text);
-            Record.SetRecordState(trst_update);
+            if (Record.RecordState() == trst_read)
+                Record.SetRecordState(trst_update);
         }
     }
 }
@@ -559,7 +560,7 @@ bool TKClass_MacroParser::HasCalculatedFormulas() const
 {
     for (qsizetype i = 0; FFormulas && i < FFormulas->Count(); ++i) {
         const TKClass_CalcFormula* formula = FFormulas->Formula(i);
-        if (formula->CalculationState == cfstate_Calculated || formula->CalculationState == cfstate_NoTarget)
+        if (formula->CalculationState == cfstate_Calculated)
             return true;
     }
     return false;

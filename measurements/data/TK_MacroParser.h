@@ -81,14 +81,15 @@ public:
 
     // --- Data-type formulas.
     // Evaluates the enabled formulas in order on the record: a formula whose condition holds (or
-    // that has none) is calculated, and its result written into its target field; a record
-    // whose value changes gets the state trst_update. A target of a data-type descriptor and
-    // ":" alone requests the action "1|descriptor" (the record copied into that data type) when
-    // the condition holds and the formula is empty or not 0. The results stay in GetFormulas.
+    // that has none) is calculated, and its result written into its target field; a read record
+    // whose value changes gets the state trst_update (a new one stays new). A target of a
+    // data-type descriptor and ":" alone requests the action "1|descriptor" (the record copied
+    // into that data type) when the condition holds and the formula is empty or not 0. The
+    // results stay in GetFormulas.
     void CalculateMesRecordFormulas(const TKClass_CalcFormulas& Formulas, TKClass_Record& Record,
                                     const TKClass_FieldDefs& FieldDefs);
     TKClass_CalcFormulas* GetFormulas() const { return FFormulas.get(); }
-    // A formula of the last evaluation was calculated.
+    // A formula of the last evaluation was calculated (its target written or an action asked).
     bool HasCalculatedFormulas() const;
     // Appends the actions the formulas requested, "kind|descriptor" each, without repeats.
     void AddActions(TStringList& Actions) const;

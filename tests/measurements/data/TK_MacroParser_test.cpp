@@ -281,6 +281,21 @@ TEST_F(MacroParserTest, FormulasFillTargetsFromRecordsObjectAndOtherDataTypes)
     Parser->AddActions(none);
     EXPECT_EQ(none.Count(), 0);
 
+    // A new record stays new.
+    first.SetRecordState(trst_new);
+    TKOwned<TKClass_CalcFormulas> doubling = TK_Kolvex::CreateRoot<TKClass_CalcFormulas>();
+    doubling->AddFormula(u"double"_s, u"$PH$ * 2"_s, u"PH"_s);
+    Parser->CalculateMesRecordFormulas(*doubling, first, Fields());
+    EXPECT_EQ(first.GetValue(u"PH"_s), u"14.00"_s);
+    EXPECT_EQ(first.RecordState(), trst_new);
+
+    // Calculated without a target field counts as no calculation.
+    TKOwned<TKClass_CalcFormulas> nowhere = TK_Kolvex::CreateRoot<TKClass_CalcFormulas>();
+    nowhere->AddFormula(u"nowhere"_s, u"$PH$"_s, u"NOFIELD"_s);
+    Parser->CalculateMesRecordFormulas(*nowhere, first, Fields());
+    EXPECT_EQ(Parser->GetFormulas()->Formula(0)->CalculationState, cfstate_NoTarget);
+    EXPECT_FALSE(Parser->HasCalculatedFormulas());
+
     TKOwned<TKClass_CalcFormulas> failing = TK_Kolvex::CreateRoot<TKClass_CalcFormulas>();
     failing->AddFormula(u"fails"_s, u"$TEMP$ * 2"_s, u"PH"_s);
     Parser->CalculateMesRecordFormulas(*failing, Row(2), Fields());
