@@ -49,15 +49,15 @@ QString withIonBalanceReference(const QString& text)
     return result;
 }
 
-// The references of a formula or condition, each once, outside quoted texts.
-QStringList referenceKeys(const QString& text)
+// The references of a text, each once; in a formula or condition (Quoted) outside quoted texts.
+QStringList referenceKeys(const QString& text, bool quoted)
 {
     QStringList keys;
     bool quote = false;
     qsizetype open = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (open < 0 && c == u'\'') {
+        if (quoted && open < 0 && c == u'\'') {
             quote = !quote;
         } else if (!quote && c == u'$') {
             if (open < 0) {
@@ -161,15 +161,17 @@ struct TKMacroParser_Evaluation {
     {
     }
 
-    // Prepares the text; afterwards Record() and Defs() answer the references of the text.
-    void Prepare(const QString& text)
+    // Prepares the text; afterwards Record() and Defs() answer the references of the text. A
+    // message (not Quoted) has no quoted texts.
+    void Prepare(const QString& text, bool quoted = true)
     {
         using namespace TK_MacroParser_impl;
-        FText = withIonBalanceReference(text);
+        FText = quoted ? withIonBalanceReference(text) : text;
         FExtDefs.reset();
         FExtRecord.reset();
+        FObjectKeys.clear();
         std::vector<Reference> extra;
-        for (const QString& key : referenceKeys(FText)) {
+        for (const QString& key : referenceKeys(FText, quoted)) {
             Reference ref = resolve(key, FDefs, FParser.DataType());
             if (ref.kind != RefKind::Field)
                 extra.push_back(std::move(ref));
@@ -181,6 +183,8 @@ struct TKMacroParser_Evaluation {
         FExtRecord = TK_Kolvex::CreateRoot<TKClass_Record>();
         FExtRecord->AssignValues(&FRecord);
         for (const Reference& ref : extra) {
+            if (ref.kind == RefKind::Object)
+                FObjectKeys.append(ref.key);
             const TKClass_FieldDef* def = nullptr;
             const QString value = valueOf(ref, def);
             if (def) {
@@ -222,9 +226,13 @@ struct TKMacroParser_Evaluation {
         }
     }
 
-    // The text with every reference replaced by its value.
-    QString Filled() const
+    // The message text of a rule (prepared not Quoted): every reference by itself, so that no
+    // value is read as a reference again. With an object its general data and the record's
+    // fields come translated by the object, every other reference with its value.
+    QString Message()
     {
+        const TKClass_KolvexObject* object = recordObject();
+        const TKClass_TableStructure* structure = FRecord.TableStructure();
         QString result;
         qsizetype from = 0;
         for (;;) {
@@ -235,12 +243,18 @@ struct TKMacroParser_Evaluation {
                 break;
             }
             result += FText.mid(from, open - from);
-            const QString key = FText.mid(open + 1, close - open - 1).trimmed();
+            const QString macro = FText.mid(open, close - open + 1);
+            const QString key = macro.mid(1, macro.size() - 2).trimmed().toUpper();
             const qint32 index = key.isEmpty() ? -1 : Defs().FindFieldIndex(key);
-            if (index >= 0)
-                result += Record().GetValue(index);
-            else
-                result += FText.mid(open, close - open + 1);
+            QString piece = index >= 0 ? Record().GetValue(index) : macro;
+            if (object && index >= 0 && index < FDefs.Count() && structure) {
+                piece = object->TRANSLATE_RecordData(macro, &FRecord, structure, TSVO_TransOpts(), 0);
+            } else if (object && FObjectKeys.contains(key)) {
+                const QString translated = object->TRANSLATE_GeneralData(macro, TSVO_TransOpts(), 0);
+                if (translated != macro)
+                    piece = translated;
+            }
+            result += piece;
             from = close + 1;
         }
         return result;
@@ -373,6 +387,7 @@ private:
     QString FText;
     TKOwned<TKClass_FieldDefs> FExtDefs;
     TKOwned<TKClass_Record> FExtRecord;
+    QStringList FObjectKeys;   // the references of the object's general data
     bool FObjectAsked = false;
     const TKClass_KolvexObject* FObject = nullptr;
     std::map<QString, const TKClass_Record*> FRelated;
@@ -451,8 +466,8 @@ void TKClass_MacroParser::CalculateMesRecordPlausibilities(const TKClass_Record&
         rule->IsPlausible = rule->PlausiMode() == pm_Plausible ? (holds || missing) : !holds;
         if (!rule->IsPlausible) {
             TKMacroParser_Evaluation message(*this, Record, FieldDefs);
-            message.Prepare(rule->MessageMacro());
-            FMessages[i] = message.Filled();
+            message.Prepare(rule->MessageMacro(), false);
+            FMessages[i] = message.Message();
         }
     }
 }

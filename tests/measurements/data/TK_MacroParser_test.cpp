@@ -168,7 +168,7 @@ TEST_F(MacroParserTest, RulesJudgeRecordsByTheirMode)
 TEST_F(MacroParserTest, BrokenErrorRulesWriteTheirMessagesIntoTheValidation)
 {
     TKOwned<TKClass_Plausibilities> rules = TK_Kolvex::CreateRoot<TKClass_Plausibilities>();
-    rules->AddPlausibility(u"pH"_s, u"$PH$ <= 8"_s, u"pH $PH$ of $SMPID$ too high"_s);
+    rules->AddPlausibility(u"pH"_s, u"$PH$ <= 8"_s, u"pH $PH$ of '$SMPID$' too high"_s);
     rules->AddPlausibility(u"warm"_s, u"$TEMP$ > 11"_s, u"warm"_s)->SetPlausiMode(pm_UnPlausible);
     rules->Plausibility(1)->SetPlausiType(pt_Message);
     rules->AddPlausibility(u"off"_s, u"$PH$ < 0"_s, u"off"_s)->SetEnabled(false);
@@ -183,7 +183,7 @@ TEST_F(MacroParserTest, BrokenErrorRulesWriteTheirMessagesIntoTheValidation)
     TTK_ValidInfo info;
     EXPECT_TRUE(Parser->SetPlausibilityValidInfo(info));
     EXPECT_FALSE(info.IsValid);
-    EXPECT_EQ(info.ErrorMessage, u"pH 8.5 of S2 too high"_s);
+    EXPECT_EQ(info.ErrorMessage, u"pH 8.5 of 'S2' too high"_s);
 
     Parser->CalculateMesRecordPlausibilities(Row(0), Fields());
     TTK_ValidInfo untouched;
@@ -198,6 +198,22 @@ TEST_F(MacroParserTest, BrokenErrorRulesWriteTheirMessagesIntoTheValidation)
     ASSERT_EQ(Parser->GetPlausibilities()->Count(), 2);
     EXPECT_FALSE(Parser->GetPlausibilities()->Plausibility(1)->IsPlausible);
     EXPECT_EQ(Parser->PlausibilityMessage(1), u"warm"_s);
+}
+
+TEST_F(MacroParserTest, MessagesFillEveryReferenceOnceThroughTheObject)
+{
+    TKOwned<TKClass_KolvexObject> object = NewTestObject();
+    object->GENDATA_FindRecord(u"GD_MAIN"_s)->SetValueByFieldName(u"NUMF"_s, u"4.5"_s);
+    object->GENDATA_FindRecord(u"GD_MAIN"_s)->SetValueByFieldName(u"SHORTNAME"_s, u"B $PH$"_s);
+    Parser->OnGetKolvexObject = [&](const QString&) -> TKClass_KolvexObject* { return object.get(); };
+    TKOwned<TKClass_Plausibilities> rules = TK_Kolvex::CreateRoot<TKClass_Plausibilities>();
+    rules->AddPlausibility(u"pH"_s, u"$PH$ <= 8"_s,
+                           u"pH's $PH$ after $PH(-1)$ at $SHORTNAME$, $NUMF$; $NOTE$ $NOSUCH$."_s);
+    Parser->InitializePlausibilities(*rules, 1u << pt_Error);
+    Parser->CalculateMesRecordPlausibilities(Row(1), Fields());
+    // The object translates its general data and the record's fields (in their decimals); a value
+    // holding "$" stays as it is.
+    EXPECT_EQ(Parser->PlausibilityMessage(0), u"pH's 8.50 after 7 at B $PH$, 4.50; pump_1 ."_s);
 }
 
 TEST_F(MacroParserTest, FormulasFillTargetsFromRecordsObjectAndOtherDataTypes)
