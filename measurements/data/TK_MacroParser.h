@@ -58,7 +58,8 @@ public:
         OnGetDataTypeData;
 
     // --- Record formulas.
-    // Prepares the formula for records of the fields (which must outlive the calculations).
+    // Prepares the formula for records of the fields (which must outlive the calculations). The
+    // options are kept for the callers that pass them; none changes the calculation.
     void InitializeRecordFormula(const QString& Formel, const TKClass_FieldDefs& RecordFields, quint32 Options);
     // The value of the prepared formula for the record; 0 with CalculationOK false when it
     // cannot be calculated (never the value of an earlier record).
@@ -70,10 +71,13 @@ public:
     // Evaluates every rule taken on the record (its fields FieldDefs; neighbouring records from
     // its table): PlausiState, IsPlausible. Under pm_Plausible a record is implausible when the
     // condition does not hold and no value it needs is empty or missing, under pm_UnPlausible
-    // when it holds.
+    // when it holds; a condition that cannot be evaluated leaves the rule pstate_NotCalculable
+    // and plausible. A broken rule's message is its property 3 with every reference filled once
+    // (no value is read as a reference again): with an object, its general data and the
+    // record's fields as the object translates them, otherwise the values as they stand.
     void CalculateMesRecordPlausibilities(const TKClass_Record& Record, const TKClass_FieldDefs& FieldDefs);
     TKClass_Plausibilities* GetPlausibilities() const { return FPlausibilities.get(); }
-    // The message (property 3 filled with the record's values) of the last evaluation of a rule.
+    // The message of a rule after the last evaluation; empty for a rule that held.
     QString PlausibilityMessage(qsizetype Index) const;
     // Writes the messages of the broken rules into ValidInfo (not valid, the messages line by
     // line); false, with ValidInfo untouched, when no rule is broken.
