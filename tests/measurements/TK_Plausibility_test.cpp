@@ -111,7 +111,10 @@ TEST_F(PlausibilityFileTest, RulesSurviveExportAndImport)
 
     TKOwned<TKClass_Plausibilities> read = TK_Kolvex::CreateRoot<TKClass_Plausibilities>();
     read->AddPlausibility(u"kept"_s, u"1=1"_s, QString());
-    read->ImportPlausis(file);
+    // As the rules' frame reaches them.
+    auto* access = dynamic_cast<IKolvexPlausibilitiesAccess*>(static_cast<TK_Kolvex*>(read.get()));
+    ASSERT_NE(access, nullptr);
+    access->ImportPlausis(file);
     ASSERT_EQ(read->Count(), 4);
     EXPECT_EQ(read->Plausibility(0)->Name(), u"kept"_s);
     for (qsizetype i = 0; i < Rules->Count(); ++i) {
