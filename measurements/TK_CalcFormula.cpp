@@ -2,6 +2,7 @@
 
 #include "core/collections/TK_Coll.h"
 #include "core/legacy/KL3_DataTypeOptions.h"
+#include "core/messages/MessageText.h"
 #include "core/model/TK_Property.h"
 
 void TKClass_CalcFormula::InitProperties()
@@ -14,6 +15,36 @@ void TKClass_CalcFormula::InitProperties()
     InitProperty(ClassOf<TK_PropertyString>(), PropTarget);
     if (InitProperty(ClassOf<TK_PropertyByte>(), PropEnabled))
         SetEnabled(true);
+}
+
+void TKClass_CalcFormula::InitRuntimeFields()
+{
+    TK_Kolvex::InitRuntimeFields();
+    DestinationField = nullptr;
+    CalculationResult.clear();
+    CalculationState = cfstate_NotCalculated;
+}
+
+void TKClass_CalcFormula::AssignRuntime(const TK_Kolvex* source)
+{
+    TK_Kolvex::AssignRuntime(source);
+    if (const auto* other = ObjectAs<const TKClass_CalcFormula>(const_cast<TK_Kolvex*>(source))) {
+        DestinationField = other->DestinationField;
+        CalculationResult = other->CalculationResult;
+        CalculationState = other->CalculationState;
+    }
+}
+
+QString TKClass_CalcFormula::GetCalculationStateHint() const
+{
+    switch (CalculationState) {
+    case cfstate_NotCalculated: return MessageText(10880);
+    case cfstate_Calculated: return MessageText(10881);
+    case cfstate_ConditionFalse: return MessageText(10882);
+    case cfstate_NotCalculable: return MessageText(10883);
+    case cfstate_NoTarget: return MessageText(10884);
+    }
+    return QString();
 }
 
 void TKClass_CalcFormulas::InitProperties()

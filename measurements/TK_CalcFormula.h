@@ -8,6 +8,16 @@
 #include <QtCore/QString>
 
 class TColl;
+class TKClass_FieldDef;
+
+// The outcome of the last calculation of a formula.
+enum TCalcFormulaState : quint8 {
+    cfstate_NotCalculated,   // not evaluated (disabled, or not reached yet)
+    cfstate_Calculated,      // calculated; the result is written into the target field, if any
+    cfstate_ConditionFalse,  // the condition does not hold for the record
+    cfstate_NotCalculable,   // the formula or its condition cannot be calculated for the record
+    cfstate_NoTarget,        // calculated, but the target field is not a field of the record
+};
 
 // A calculation formula of a data type (class id 822): name (property 1), the formula (2), the
 // condition under which it is calculated (3), an option word (4), the target field that
@@ -38,9 +48,23 @@ public:
 
     QString UserClassName() const override { return Name(); }
 
+    // --- Run-time members of one calculation (not stored).
+    // The target field's definition in the calculated record's fields (not owned), none without.
+    TKClass_FieldDef* DestinationField = nullptr;
+    // The result as written into the target field (empty when not calculated).
+    QString CalculationResult;
+    TCalcFormulaState CalculationState = cfstate_NotCalculated;
+
+    // The picture of the state in the formula-state pictures (0 not calculated, 1 calculated,
+    // 2 condition false, 3 not calculable, 4 no target field) and its hint text.
+    qint32 GetCalculationStateImage() const { return qint32(CalculationState); }
+    QString GetCalculationStateHint() const;
+
 protected:
     TKClass_CalcFormula() = default;
     void InitProperties() override;
+    void InitRuntimeFields() override;
+    void AssignRuntime(const TK_Kolvex* source) override;
 };
 
 // The calculation formulas of a data type (class id 823).

@@ -7,7 +7,15 @@
 #include "core/messages/MessageText.h"
 #include "core/model/TK_KolvexClassStream.h"
 #include "core/model/TK_Property.h"
+#include "core/util/NumberParsing.h"
+#include "measurements/TK_MesUnits.h"
 #include "tables/TK_FieldDef.h"
+#include "tables/TK_FieldDefs.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+
+#include <cmath>
 
 namespace TK_CompList_impl {
 namespace {
@@ -389,4 +397,82 @@ void TKClass_CompListCollection::GetStmIdf(quint16& oldStreamClassId, TSTMIdf& i
 {
     oldStreamClassId = OldStreamID_ComponentLists;
     identifier = STMIdf_ComponentLists;
+}
+
+namespace TK_CompList_impl {
+namespace {
+
+// The number of a measured value ("," or "." as separator); false for no number.
+bool measuredNumber(const QString& text, double& value)
+{
+    QString dotted = text.trimmed();
+    dotted.replace(u',', u'.');
+    return !dotted.isEmpty() && TryTextToFloat(QStringView(dotted), u'.', value) && std::isfinite(value);
+}
+
+double unitFactor(const QString& fromUnit, const QString& toUnit)
+{
+    if (const TKClass_MesUnits* units = KolvexMesUnits())
+        return units->GetFactor(fromUnit, toUnit);
+    return 1.0;
+}
+
+} // namespace
+} // namespace TK_CompList_impl
+
+void TKClass_CompListGroup::LISTCOMPARE_CalculateRecord(const TKClass_CompList& List, const TKClass_Record& Record,
+                                                        const TKClass_FieldDefs& FieldDefs,
+                                                        const QStringList* FieldNames, TKClass_Table& Result) const
+{
+    using namespace TK_CompList_impl;
+    Result.GetTableData()->ClearRecords();
+    TKClass_FieldDefs* resultFields = Result.GetFieldDefs();
+    resultFields->FreeAll();
+    resultFields->AddField(QStringLiteral("SHORT"), QStringLiteral("C"), 60, 0);
+    resultFields->AddField(QStringLiteral("LONG"), QStringLiteral("C"), 254, 0);
+    resultFields->AddField(QStringLiteral("LISTVALUE"), QStringLiteral("N"), 20, 6);
+    resultFields->AddField(QStringLiteral("UNIT"), QStringLiteral("C"), 20, 0);
+    resultFields->AddField(QStringLiteral("VALUE"), QStringLiteral("N"), 20, 6);
+    resultFields->AddField(QStringLiteral("FACTOR"), QStringLiteral("N"), 20, 6);
+    resultFields->AddField(QStringLiteral("PERCENT"), QStringLiteral("N"), 20, 6);
+    for (qsizetype index = 0; index < FieldDefs.Count(); ++index) {
+        const TKClass_FieldDef* field = FieldDefs.GetFieldDef(index);
+        if (!field)
+            continue;
+        const QString name = field->Field_Name();
+        if (FieldNames && !FieldNames->contains(name, Qt::CaseInsensitive))
+            continue;
+        const TKClass_CompListField* entry = List.FIELD_Get(name);
+        double measured = 0;
+        if (!entry || !measuredNumber(Record.GetValue(qint32(index)), measured))
+            continue;
+        const TKClass_FieldDef* listField = entry->GetField();
+        const QString listUnit = listField ? listField->Field_Unit() : QString();
+        const double converted = measured * unitFactor(field->Field_Unit(), listUnit);
+        TKClass_Record* line = Result.AppendRecord();
+        line->RecordID = qint32(index);
+        line->SetValue(0, name);
+        line->SetValue(1, field->GetPVString(TKClass_FieldDef::PropField_Long));
+        line->SetValueReal(2, entry->Value());
+        line->SetValue(3, listUnit);
+        line->SetValueReal(4, converted);
+        if (entry->Value() != 0) {
+            const double factor = converted / entry->Value();
+            line->SetValueReal(5, factor);
+            line->SetValueReal(6, factor * 100.0);
+        }
+    }
+}
+
+bool TKClass_CompListGroup::LISTCOMPARE_CalculateField(const TKClass_CompList& List, const TKClass_FieldDef& Field,
+                                                       const QString& Value) const
+{
+    using namespace TK_CompList_impl;
+    const TKClass_CompListField* entry = List.FIELD_Get(Field.Field_Name());
+    double measured = 0;
+    if (!entry || !measuredNumber(Value, measured))
+        return false;
+    const TKClass_FieldDef* listField = entry->GetField();
+    const double converted = measured * unitFactor(Field.Field_Unit(), listField ? listField->Field_Unit() : QString());
+    return converted > entry->Value();
 }

@@ -16,6 +16,9 @@ class TBWO_CompListGroup;
 class TBWO_CompListObj;
 class TColl;
 class TKClass_FieldDef;
+class TKClass_FieldDefs;
+class TKClass_Record;
+class TKClass_Table;
 class TStringList;
 
 // One entry of a comparison list (class id 833): the parameter's field definition (child 1,
@@ -137,6 +140,21 @@ public:
     TKClass_CompList* COMPLIST_Get(const QString& Name) const;
     // Appends the names of the lists in order.
     void COMPLIST_GetListNames(TStringList& List) const;
+
+    // Compares the record with the list. The result table is emptied and given the fields 0
+    // short name, 1 long name, 2 list value, 3 unit (the list's), 4 the measured value converted
+    // into that unit (the program's unit list), 5 factor (converted value / list value) and 6
+    // percent; one record per parameter that the list has an entry for and the record a
+    // number in, in field order, its record id the parameter's field index. With FieldNames
+    // only those fields are compared. Factor and percent stay empty for a list value of 0.
+    void LISTCOMPARE_CalculateRecord(const TKClass_CompList& List, const TKClass_Record& Record,
+                                     const TKClass_FieldDefs& FieldDefs, const QStringList* FieldNames,
+                                     TKClass_Table& Result) const;
+    // Whether the value of the field lies outside the list: above the list value after the
+    // conversion into the list's unit. False when the list has no entry for the field or the
+    // value is no number.
+    bool LISTCOMPARE_CalculateField(const TKClass_CompList& List, const TKClass_FieldDef& Field,
+                                    const QString& Value) const;
 
     void SetToGC(const TBWO_CompListGroup& Old);
     QString UserClassName() const override { return Name(); }

@@ -1,4 +1,5 @@
 #include "measurements/data/TK_SystemMeasurementDescription.h"
+#include "measurements/data/TK_MacroParser.h"
 #include "measurements/data/TK_MesdataData.h"
 
 #include "config/KolvexStartupSteps.h"
@@ -199,6 +200,9 @@ void RegisterMeasurementsDataStartupSteps(TKStartupSteps& Steps)
     Steps.Register(kstp_Services, QStringLiteral("measurement description services"), &InstallMeasurementsDataServices,
                    &UninstallMeasurementsDataServices);
     Steps.Register(kstp_Services, QStringLiteral("measurement loader"), &InstallMesdataLoader, &UninstallMesdataLoader);
+    Steps.Register(kstp_Classes, QStringLiteral("macro parser class"), &RegisterMacroParserClasses);
+    Steps.Register(kstp_Services, QStringLiteral("record formulas of the macro parser"),
+                   &InstallMacroParserRecordFormulas, &UninstallMacroParserRecordFormulas);
     Steps.SetRootObjectSlot(kros_MeasurementUnits, {&CreateMesUnits, &FreeMesUnits});
     // The value extensions' slot lets the loading go on after a failure (LoadSystemFiles frees them).
     Steps.SetSystemFileSlot(ksfs_MeasurementDescription,

@@ -9,3 +9,5 @@ target_sources(test_measurements_data PRIVATE ${CMAKE_SOURCE_DIR}/tests/measurem
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_Measurements_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Connection_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/db/connection/KDO_Database_fixture.cpp)
+# The macro parser's tests read the general data of a test object.
+target_sources(test_measurements_data PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp)
