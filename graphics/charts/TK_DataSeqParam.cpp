@@ -5,6 +5,63 @@
 #include "graphics/charts/GraphicsChartsClassIDs.h"
 #include "measurements/TK_DataSeqImportFilter.h"   // DataSeqImportSeriesClassID
 
+namespace TK_DataSeqParam_impl {
+namespace {
+
+constexpr TDataSequenceSourceKind kSourceKinds[] = {
+    {dsqsource_Samples, u"-> ", 77, false},
+    {dsqsource_Layers, u"-|  ", 28, false},
+    {dsqsource_GeneralData, u"-+  ", 34, false},
+    {dsqsource_MESSamples, u"-}  ", 98, true},
+    {dsqsource_MESFilters, u"-;  ", 98, true},
+    {dsqsource_MESObject, u"-:  ", 98, true},
+    {dsqsource_DataSequence, {}, 9, false},
+    {dsqsource_Query, {}, 90, false},
+};
+
+} // namespace
+} // namespace TK_DataSeqParam_impl
+
+std::span<const TDataSequenceSourceKind> DataSequenceSourceKinds()
+{
+    return TK_DataSeqParam_impl::kSourceKinds;
+}
+
+const TDataSequenceSourceKind& DataSequenceSourceKind(TSV_DataSequenceSource source)
+{
+    for (const TDataSequenceSourceKind& kind : TK_DataSeqParam_impl::kSourceKinds) {
+        if (kind.Source == source)
+            return kind;
+    }
+    return TK_DataSeqParam_impl::kSourceKinds[6];
+}
+
+TSV_DataSequenceSource TKClass_DataSeqParam::DataSequenceSource(const QString& FinalParamName) const
+{
+    if (!QueryName().isEmpty())
+        return dsqsource_Query;
+    for (const TDataSequenceSourceKind& kind : DataSequenceSourceKinds()) {
+        if (!kind.Prefix.isEmpty() && FinalParamName.startsWith(kind.Prefix))
+            return kind.Source;
+    }
+    return dsqsource_DataSequence;
+}
+
+bool TKClass_DataSeqParam::ParamFromMeasurement() const
+{
+    return DataSequenceSourceKind(DataSequenceSource()).FromMeasurement;
+}
+
+bool TKClass_DataSeqParam::ParamFromQuery() const
+{
+    return DataSequenceSource() == dsqsource_Query;
+}
+
+qint32 TKClass_DataSeqParam::DataSequenceSourceImage() const
+{
+    return DataSequenceSourceKind(DataSequenceSource()).Image;
+}
+
 void TKClass_DataSeqParam::InitProperties()
 {
     TK_Kolvex::InitProperties();

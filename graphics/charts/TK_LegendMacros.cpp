@@ -48,6 +48,26 @@ TKClass_LegendMacro* TKClass_LegendMacros::Item(qsizetype index) const
     return ObjectAs<TKClass_LegendMacro>(CollectionItemClass(index));
 }
 
+QString TKClass_LegendMacros::GetLegendText(qint32 MacroIndex) const
+{
+    const TKClass_LegendMacro* item = MacroIndex >= 0 && MacroIndex < Count() ? Item(MacroIndex) : nullptr;
+    return item ? item->LegendText : QStringLiteral("?");
+}
+
+QString TKClass_LegendMacros::GetMasterLegendMacro() const
+{
+    const TKClass_LegendMacro* item = Count() > 0 ? Item(0) : nullptr;
+    return item ? item->Macro() : QString();
+}
+
+void TKClass_LegendMacros::ResetLegendTexts()
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TKClass_LegendMacro* item = Item(i))
+            item->LegendText.clear();
+    }
+}
+
 QString TKClass_LegendMacros::UserClassName() const
 {
     return KolvexChartText(kct_LegendLabeling);
