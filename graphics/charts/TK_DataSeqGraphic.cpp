@@ -177,6 +177,13 @@ bool TKClass_DataSeqTable::OptionalMacroAllowed() const
     return param && (param->ParamFromMeasurement() || param->ParamFromQuery());
 }
 
+qint32 TKClass_DataSeqTable::GetHelpClassID(TK_Kolvex* referenceObject) const
+{
+    if (TK_DataSeqGraphic_impl::inSymbolDrawing(this))
+        return 4127;
+    return TK_Kolvex::GetHelpClassID(referenceObject);
+}
+
 TK_KolvexClass TKClass_DataSeqTable::GetFrameClass(TK_Kolvex* referenceObject) const
 {
     if (TK_DataSeqGraphic_impl::inSymbolDrawing(this))

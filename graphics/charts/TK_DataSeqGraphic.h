@@ -142,6 +142,8 @@ public:
     // 21 in a symbol drawing, else 64.
     qint32 ClassImageIndex() const override;
     quint16 ClassChangeMsg() const override { return 202; }
+    // 4127 in a symbol drawing, else 1601.
+    qint32 GetHelpClassID(TK_Kolvex* referenceObject) const override;
     // TKFrame_DataSeqSingleValues in a symbol drawing, else the class's own.
     TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const override;
     // The graphic element the table belongs to.

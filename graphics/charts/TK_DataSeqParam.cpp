@@ -3,6 +3,8 @@
 
 #include "core/messages/MessageText.h"
 #include "graphics/charts/GraphicsChartsClassIDs.h"
+#include "graphics/charts/TK_DataSeqGraphic.h"
+#include "graphics/charts/TK_DataSeqSerie.h"
 #include "measurements/TK_DataSeqImportFilter.h"   // DataSeqImportSeriesClassID
 
 namespace TK_DataSeqParam_impl {
@@ -83,6 +85,15 @@ QString TKClass_DataSeqParam::UserClassName() const
     if (HasAsParent(DataSeqImportSeriesClassID) && !ParamName().isEmpty())
         return ParamName();
     return MessageText(3050);
+}
+
+qint32 TKClass_DataSeqParam::GetHelpClassID(TK_Kolvex* referenceObject) const
+{
+    if (ObjectAs<TKClass_DataSeqSerie>(ParentKolvex))
+        return 1426;
+    if (ObjectAs<TKClass_DataSeqLink>(ParentKolvex))
+        return 4130;
+    return TK_Kolvex::GetHelpClassID(referenceObject);
 }
 
 TK_Kolvex* TKClass_DataSeqParam::GetFrameInfoHandler()

@@ -87,6 +87,9 @@ public:
     // ParamName when it is not empty.
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 110; }
+    // 1426 as the parameter of a series, 4130 as the second parameter of a link; else the
+    // inherited topic.
+    qint32 GetHelpClassID(TK_Kolvex* referenceObject) const override;
     quint16 ClassChangeMsg() const override { return 203; }
     // The graphic element the parameter belongs to.
     TK_Kolvex* GetFrameInfoHandler() override;

@@ -73,6 +73,13 @@ QString TKClass_LegendMacros::UserClassName() const
     return KolvexChartText(kct_LegendLabeling);
 }
 
+qint32 TKClass_LegendMacros::GetHelpClassID(TK_Kolvex* referenceObject) const
+{
+    if (HasAsParent(DataSeqSerieClassID))
+        return 4271;
+    return TK_Kolvex::GetHelpClassID(referenceObject);
+}
+
 void TKClass_LegendMacros::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TK_Kolvex::GetCollectionClassInfo(options);

@@ -46,6 +46,8 @@ public:
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 50; }
     quint16 ClassChangeMsg() const override { return 203; }
+    // 4271 in a data-sequence series; else the inherited topic.
+    qint32 GetHelpClassID(TK_Kolvex* referenceObject) const override;
     // All buttons, items of TKClass_LegendMacro, change 203, hint 3256 "Double-click on an
     // entry to edit properties", no minimum.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;

@@ -183,6 +183,7 @@ TEST_F(DataSeqDefinitionsTest, DrawTypeRenamesTheNodesAndPicksTheTableFrame)
         EXPECT_EQ(table->UserClassName(), QString::fromUtf16(row.TableName));
         EXPECT_EQ(table->ClassImageIndex(), row.TableImage);
         EXPECT_EQ(table->GetFrameClass(nullptr), row.TableFrame);
+        EXPECT_EQ(table->GetHelpClassID(nullptr), row.TableFrame == singleValues ? 4127 : 1601);
         EXPECT_EQ(link->UserClassName(), QString::fromUtf16(row.LinkName));
         EXPECT_EQ(link->ClassImageIndex(), row.LinkImage);
         EXPECT_EQ(graphic->LinkAsBand(), row.AsBand);
@@ -192,6 +193,12 @@ TEST_F(DataSeqDefinitionsTest, DrawTypeRenamesTheNodesAndPicksTheTableFrame)
         EXPECT_EQ(graphic->DrawMiniTable(), row.AsBand);
         table->SetDrawValues(false);
     }
+
+    EXPECT_EQ(serie->ParamDef()->GetHelpClassID(nullptr), 1426);
+    EXPECT_EQ(link->ParamDef()->GetHelpClassID(nullptr), 4130);
+    EXPECT_EQ(serie->LegendMacros()->GetHelpClassID(nullptr), 4271);
+    const TKOwned<TKClass_DataSeqParam> param = TK_Kolvex::CreateRoot<TKClass_DataSeqParam>();
+    EXPECT_EQ(param->GetHelpClassID(nullptr), param->HelpClassID());
 
     // The difference labels need the link and its values.
     EXPECT_FALSE(link->ShowDifferenzValues());

@@ -5,6 +5,8 @@
 #include "graphics/charts/TK_DataSeqParam.h"
 #include "graphics/charts/TK_DataSeqSeries.h"
 #include "graphics/charts/TK_ValueAxisParams.h"
+#include "graphics/primitives/TK_Font.h"
+#include "graphics/primitives/World.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tests/graphics/charts/GraphicsCharts_fixture.h"
@@ -440,6 +442,36 @@ TEST_F(DataSeqSeriesTest, QuestionsOverAllSeries)
     series->ParamAxisChange(master.get());
     EXPECT_FALSE(first->ParamAxisSerie()->DrawAxis());
     EXPECT_EQ(second->ParamAxisSerie()->UserVon(), -5.0);
+}
+
+TEST_F(DataSeqSeriesTest, TextWidthsOfTheLongestPictureText)
+{
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    TKOwned<TKClass_DataSeqSeries> series = MakeSeries({{u"1|12.5"_s, u"2|<3"_s}, {u"1|1"_s}, {}});
+    TKClass_DataSeqGraphic* graphic = series->Serie(0)->Graphic();
+    graphic->Tabelle()->Schriftart()->SetFontSize(10);
+    graphic->Ausreisser()->Schriftart()->SetFontSize(20);
+    qint32 expectedValues = 0, expectedPeaks = 0, height = 0;
+    graphic->Tabelle()->Schriftart()->GetTextExtend(world, u"8888"_s, expectedValues, height);
+    graphic->Ausreisser()->Schriftart()->GetTextExtend(world, u"8888"_s, expectedPeaks, height);
+    ASSERT_GT(expectedPeaks, expectedValues);
+
+    qint32 values = -1, peaks = -1;
+    series->Serie(0)->GetMaxTxtLen(world, values, peaks);
+    EXPECT_EQ(values, expectedValues);
+    EXPECT_EQ(peaks, expectedPeaks);
+    series->Serie(2)->GetMaxTxtLen(world, values, peaks);
+    EXPECT_EQ(values, 0);
+    EXPECT_EQ(peaks, 0);
+    // The collection answers the widest of its series.
+    series->GetMaxTxtLen(world, values, peaks);
+    EXPECT_EQ(values, expectedValues);
+    EXPECT_EQ(peaks, expectedPeaks);
+    // A table has no peak values.
+    graphic->SetDrawType(dsqdt_table);
+    series->Serie(0)->GetMaxTxtLen(world, values, peaks);
+    EXPECT_EQ(values, expectedValues);
+    EXPECT_EQ(peaks, 0);
 }
 
 } // namespace
