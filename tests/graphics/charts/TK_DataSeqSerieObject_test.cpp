@@ -1,0 +1,93 @@
+#include "graphics/charts/TK_DataSeqSerie.h"
+
+#include "graphics/charts/GraphicsChartsStart.h"
+#include "graphics/charts/TK_DataSeqGraphic.h"
+#include "graphics/charts/TK_DataSeqParam.h"
+#include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/primitives/GraphicsPrimitivesStart.h"
+#include "projects/TK_KolvexObject.h"
+#include "tables/TK_Record.h"
+#include "tables/TK_Table.h"
+#include "tables/TK_TableData.h"
+#include "tests/projects/KolvexObject_fixture.h"
+#include "tests/projects/TempTabs_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TK_DataSeqSerieObject_test {
+namespace {
+
+// A series over a project object with data sequences (the split object type of the project
+// tests).
+class DataSeqSerieObjectTest : public KolvexObjectFixture {
+protected:
+    void RegisterClasses() override
+    {
+        KolvexObjectFixture::RegisterClasses();
+        RegisterGraphicsPrimitivesClasses();
+        RegisterGraphicsDocumentClasses();
+        RegisterGraphicsChartsClasses();
+    }
+    static void AddValue(TKClass_Table& table, const QString& depth, const QString& value)
+    {
+        TKClass_Record* record = table.GetTableData()->AppendRecord();
+        record->SetValue(3, depth);
+        record->SetValue(4, value);
+    }
+};
+
+TEST_F(DataSeqSerieObjectTest, EmptyParameterTakesTheFirstDataSequence)
+{
+    TKOwned<TKClass_KolvexObject> object = newSplitObject();
+    EXPECT_EQ(TKClass_DataSeqSerie::GetFinalParamName(u" "_s, object.get()), QString());
+    ASSERT_TRUE(object->DATASEQ_CreateNew(u"Cone"_s));
+    ASSERT_TRUE(object->DATASEQ_CreateNew(u"Friction"_s));
+    TKOwned<TKClass_DataSeqSerie> serie = TK_Kolvex::CreateRoot<TKClass_DataSeqSerie>();
+    EXPECT_EQ(serie->GetFinalFirstParamName(object.get()), u"Cone"_s);
+    EXPECT_EQ(serie->GetCaptionParamName(object.get()), u"Cone"_s);
+    serie->ParamDef()->SetParamName(u"Friction"_s);
+    EXPECT_EQ(serie->GetFinalFirstParamName(object.get()), u"Friction"_s);
+    EXPECT_EQ(serie->GetFinalSecondParamName(object.get()), u"Cone"_s);
+}
+
+TEST_F(DataSeqSerieObjectTest, SeriesLegendColoursFromTheNamedDataSequence)
+{
+    TKOwned<TKClass_KolvexObject> object = newSplitObject();
+    TKClass_Table* colours = object->DATASEQ_CreateNew(u"Colours"_s);
+    ASSERT_TRUE(colours);
+    AddValue(*colours, u"2"_s, u"255"_s);
+    AddValue(*colours, u"9"_s, u"16711680"_s);
+
+    TKOwned<TKClass_DataSeqSerie> serie = TK_Kolvex::CreateRoot<TKClass_DataSeqSerie>();
+    serie->Graphic()->SetDrawType(dsqdt_Curve);
+    TKClass_DataSeqCurveLegend* legend = serie->Graphic()->Curve()->CurveLegend();
+    legend->SetUseLegend(true);
+    legend->SetColorLegendType(tclt_serie);
+    legend->SetDataSequenceParam(u"COLOURS"_s);
+    ASSERT_TRUE(serie->UseSeriesLegend());
+    TDataSequenceObjectData* data = serie->SeriesData()->AddObjectData(object->INVID_GetLocationINVID(), 0);
+    for (const QString& depth : {u"2"_s, u"5"_s, u"9"_s}) {
+        TKClass_Record* record = data->LoadedData->AppendRecord();
+        record->SetValue(0, depth);
+        record->SetValue(1, u"1"_s);
+    }
+    ASSERT_TRUE(serie->CalcSONPic(*data, 0, 0, true));
+    const auto colors = [&] {
+        QList<quint32> result;
+        for (const TSVO_DataSeqPic& pic : data->SONPics)
+            result << pic.PicColor;
+        return result;
+    };
+    for (qsizetype i = 0; i < data->SONPics.Count(); ++i)
+        data->SONPics.Item(i).PicColor = 7;
+    serie->CalculateSeriesLegend(nullptr);
+    EXPECT_EQ(colors(), (QList<quint32>{7, 7, 7}));
+    serie->CalculateSeriesLegend(object.get());
+    EXPECT_EQ(colors(), (QList<quint32>{255, 0xFFFFFF, 16711680}));
+    legend->SetDataSequenceParam(u"Unknown"_s);
+    serie->CalculateSeriesLegend(object.get());
+    EXPECT_EQ(colors(), (QList<quint32>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
+}
+
+} // namespace
+} // namespace TK_DataSeqSerieObject_test
