@@ -6,10 +6,13 @@
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "projects/TK_KolvexObject.h"
+#include "queries/object/TK_PreSelection.h"
+#include "queries/object/TK_Selector.h"
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 #include "tables/TK_TableData.h"
 #include "tests/projects/KolvexObject_fixture.h"
+#include "tests/projects/Layers_fixture.h"
 #include "tests/projects/TempTabs_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -87,6 +90,48 @@ TEST_F(DataSeqSerieObjectTest, SeriesLegendColoursFromTheNamedDataSequence)
     legend->SetDataSequenceParam(u"Unknown"_s);
     serie->CalculateSeriesLegend(object.get());
     EXPECT_EQ(colors(), (QList<quint32>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
+}
+
+// Records whose bottom the pre-selection rejects leave a gap row 0.001 above the next accepted
+// bottom; an accepted row without a value becomes that gap row itself.
+TEST_F(DataSeqSerieObjectTest, RejectedSourceRecordsLeaveGapRows)
+{
+    TKOwned<TKClass_KolvexObject> object = NewLayerObject();
+    TKClass_Table* layers = object->TABLES_TableNeeded(u"PLAIN"_s);
+    ASSERT_TRUE(layers);
+    AddDepth(*layers, u"2"_s, {{3, u"SAND"_s}});
+    AddDepth(*layers, u"4"_s, {{3, u"CLAY"_s}});
+    AddDepth(*layers, u"6"_s, {{3, u"SAND"_s}});
+    TKOwned<TKClass_PreSelection> selection = TK_Kolvex::CreateRoot<TKClass_PreSelection>();
+    TKClass_Selector* selector = selection->Selectors()->AddSelector();
+    selector->SetSelectionObject(u"PLAIN"_s);
+    selector->SetExpressionMacro(u"$SOIL$ = 'SAND'"_s);
+    ASSERT_TRUE(object->LAYERS_HasDepthSelection(selection.get()));
+
+    const struct {
+        QStringList Source;
+        QStringList Rows;
+    } rows[] = {
+        {{u"1|a"_s, u"2|b"_s, u"3|c"_s, u"4|d"_s, u"5|e"_s, u"6|f"_s}, {u"1|a"_s, u"2|b"_s, u"4.9990|"_s, u"5|e"_s, u"6|f"_s}},
+        {{u"1|"_s, u"3|c"_s, u"5|e"_s}, {u"4.9990|"_s, u"5|e"_s}},
+        {{u"3|c"_s, u"4|d"_s}, {}},
+    };
+    TKOwned<TKClass_DataSeqSerie> serie = TK_Kolvex::CreateRoot<TKClass_DataSeqSerie>();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Source.join(u' ').toStdString());
+        TKOwned<TKClass_Table> source = TK_Kolvex::CreateRoot<TKClass_Table>();
+        for (const QString& text : row.Source) {
+            TKClass_Record* record = source->AppendRecord();
+            record->SetValue(3, text.section(u'|', 0, 0));
+            record->SetValue(4, text.section(u'|', 1));
+        }
+        TKOwned<TKClass_Table> dest = TK_Kolvex::CreateRoot<TKClass_Table>();
+        serie->AddValuesFromSndTable(dest.get(), object.get(), source.get(), selection.get());
+        QStringList written;
+        for (qsizetype i = 0; i < dest->GetRecordCount(); ++i)
+            written << dest->GetRecord(i)->GetValue(0) + u'|' + dest->GetRecord(i)->GetValue(1);
+        EXPECT_EQ(written, row.Rows);
+    }
 }
 
 } // namespace
