@@ -2,10 +2,13 @@
 
 #include "graphics/charts/GraphicsChartsStart.h"
 #include "graphics/charts/TK_DataSeqGraphic.h"
+#include "core/collections/TStringList.h"
 #include "graphics/charts/TK_DataSeqParam.h"
+#include "graphics/charts/TK_DataSeqSeries.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "projects/TK_KolvexObject.h"
+#include "queries/object/QueriesObjectStart.h"
 #include "queries/object/TK_PreSelection.h"
 #include "queries/object/TK_Selector.h"
 #include "tables/TK_Record.h"
@@ -30,6 +33,7 @@ protected:
         RegisterGraphicsPrimitivesClasses();
         RegisterGraphicsDocumentClasses();
         RegisterGraphicsChartsClasses();
+        RegisterQueriesObjectClasses();
     }
     static void AddValue(TKClass_Table& table, const QString& depth, const QString& value)
     {
@@ -132,6 +136,34 @@ TEST_F(DataSeqSerieObjectTest, RejectedSourceRecordsLeaveGapRows)
             written << dest->GetRecord(i)->GetValue(0) + u'|' + dest->GetRecord(i)->GetValue(1);
         EXPECT_EQ(written, row.Rows);
     }
+}
+
+TEST_F(DataSeqSerieObjectTest, QuickViewSelectorsOfAllSeries)
+{
+    TKOwned<TKClass_DataSeqSeries> series = TK_Kolvex::CreateRoot<TKClass_DataSeqSeries>();
+    series->AddClassToCollection(ClassOf<TKClass_DataSeqSerie>());
+    auto* first = ObjectAs<TKClass_PreSelection>(series->Serie(0)->ParamDef()->PreSelection());
+    auto* second = ObjectAs<TKClass_PreSelection>(series->Serie(1)->ParamDef()->PreSelection());
+    ASSERT_TRUE(first && second);
+    TKClass_Selector* fixed = first->Selectors()->AddSelector();
+    fixed->SetSelectorName(u"Depth"_s);
+    fixed->SetExpressionMacro(u"$SOIL$ = 'SAND'"_s);
+    EXPECT_FALSE(series->HasQVSelectors(nullptr));
+    EXPECT_FALSE(series->HasChangedQVSelectors(u"Depth"_s, u"$SOIL$ = 'CLAY'"_s));
+
+    TKClass_Selector* quick = second->Selectors()->AddSelector();
+    quick->SetSelectorName(u"Depth"_s);
+    quick->SetExpressionMacro(u"$SOIL$ = 'SAND'"_s);
+    quick->SetAllowQuickConfig(true);
+    EXPECT_TRUE(series->HasQVSelectors(nullptr));
+    TStringList names;
+    EXPECT_TRUE(series->HasQVSelectors(&names));
+    ASSERT_EQ(names.Count(), 1);
+    EXPECT_EQ(names.Strings(0), u"Depth"_s);
+    EXPECT_FALSE(series->HasChangedQVSelectors(u"Other"_s, u"x"_s));
+    EXPECT_TRUE(series->HasChangedQVSelectors(u"DEPTH"_s, u"$SOIL$ = 'CLAY'"_s));
+    EXPECT_EQ(quick->ExpressionMacro(), u"$SOIL$ = 'CLAY'"_s);
+    EXPECT_EQ(fixed->ExpressionMacro(), u"$SOIL$ = 'SAND'"_s);
 }
 
 } // namespace
