@@ -7,6 +7,9 @@
 #include "graphics/charts/TK_DataSeqSerie.h"
 #include "measurements/TK_DataSeqImportFilter.h"   // DataSeqImportSeriesClassID
 
+#include <algorithm>
+#include <iterator>
+
 namespace TK_DataSeqParam_impl {
 namespace {
 
@@ -31,11 +34,13 @@ std::span<const TDataSequenceSourceKind> DataSequenceSourceKinds()
 
 const TDataSequenceSourceKind& DataSequenceSourceKind(TSV_DataSequenceSource source)
 {
-    for (const TDataSequenceSourceKind& kind : TK_DataSeqParam_impl::kSourceKinds) {
-        if (kind.Source == source)
-            return kind;
-    }
-    return TK_DataSeqParam_impl::kSourceKinds[6];
+    using TK_DataSeqParam_impl::kSourceKinds;
+    const auto* found = std::find_if(std::begin(kSourceKinds), std::end(kSourceKinds),
+                                     [source](const TDataSequenceSourceKind& kind) { return kind.Source == source; });
+    // Every source has its row; an ordinal outside the enumeration reads as a data-sequence table.
+    if (found == std::end(kSourceKinds))
+        return DataSequenceSourceKind(dsqsource_DataSequence);
+    return *found;
 }
 
 TSV_DataSequenceSource TKClass_DataSeqParam::DataSequenceSource(const QString& FinalParamName) const
