@@ -126,6 +126,13 @@ TEST_F(DataSeqSerieTest, WindowCutsPicturesAndKeepsTheRecordsJustOutside)
     EXPECT_EQ(data->SONPics.RangeInfo.BeforeRangeSecValue, 30.0);
     EXPECT_EQ(data->MinValue, 0.0);
     EXPECT_EQ(data->MaxValue, 0.0);
+
+    // Of two records at the deepest depth above the window the later one counts.
+    TDataSequenceObjectData* twice = AddObject(*serie, {u"1|7"_s, u"1|8"_s, u"6|9"_s});
+    ASSERT_TRUE(serie->CalcSONPic(*twice, 3, 8, false));
+    EXPECT_EQ(twice->SONPics.RangeInfo.BeforeRangeDepth, 1.0);
+    EXPECT_EQ(twice->SONPics.RangeInfo.BeforeRangeValue, 8.0);
+    EXPECT_FALSE(twice->SONPics.RangeInfo.BeforeRangeSecFnd);
 }
 
 TEST_F(DataSeqSerieTest, RecordsAtOneDepthTakeTheirLinkedRecordsInTurn)
