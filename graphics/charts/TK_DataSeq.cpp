@@ -91,14 +91,8 @@ TKClass_DataSeqSeriesOptions* TKClass_DataSeq::SeriesOptions() const
 
 void TKClass_DataSeq::ParamAxisChange(const TKClass_ValueAxisParams* masterParams)
 {
-    const TKClass_DataSeqSeries* series = Serien();
-    if (!masterParams || !series)
-        return;
-    for (qsizetype i = 0; i < series->Count(); ++i) {
-        TKClass_DataSeqSerie* serie = series->Serie(i);
-        if (serie && serie->ParamAxisSerie())
-            serie->ParamAxisSerie()->AssignClass(masterParams);
-    }
+    if (TKClass_DataSeqSeries* series = Serien())
+        series->ParamAxisChange(masterParams);
 }
 
 QString TKClass_DataSeq::UserClassName() const

@@ -3,8 +3,10 @@
 #include "graphics/charts/TK_DataSeqGraphic.h"
 
 #include "core/messages/MessageText.h"
+#include "core/model/TK_KolvexClipboard.h"
 #include "graphics/charts/KolvexChartTexts.h"
 #include "graphics/charts/TK_DataSeqParam.h"
+#include "graphics/charts/TK_DataSeqSerie.h"
 #include "graphics/document/TK_DataSeqSymbol.h"
 #include "graphics/primitives/TK_AngleParam.h"
 #include "graphics/primitives/TK_Font.h"
@@ -21,6 +23,7 @@ constexpr quint16 kMsgBarChart = 1290;
 constexpr quint16 kMsgValues = 4216;
 constexpr quint16 kMsgTable = 1173;
 constexpr quint16 kMsgDrawBand = 4576;
+constexpr quint16 kMsgFont = 1022;
 constexpr quint16 kCurveBrushStyle = 17;
 constexpr qint32 kCurveSignColor = 65535;
 
@@ -166,6 +169,28 @@ qint32 TKClass_DataSeqTable::ClassImageIndex() const
     return TK_DataSeqGraphic_impl::inSymbolDrawing(this) ? 21 : 64;
 }
 
+bool TKClass_DataSeqTable::OptionalMacroAllowed() const
+{
+    const TKClass_DataSeqGraphic* graphic = DataSeqGraphicOf(this);
+    const TKClass_DataSeqSerie* serie = graphic ? ObjectAs<TKClass_DataSeqSerie>(graphic->ParentKolvex) : nullptr;
+    const TKClass_DataSeqParam* param = serie ? serie->ParamDef() : nullptr;
+    return param && (param->ParamFromMeasurement() || param->ParamFromQuery());
+}
+
+qint32 TKClass_DataSeqTable::GetHelpClassID(TK_Kolvex* referenceObject) const
+{
+    if (TK_DataSeqGraphic_impl::inSymbolDrawing(this))
+        return 4127;
+    return TK_Kolvex::GetHelpClassID(referenceObject);
+}
+
+TK_KolvexClass TKClass_DataSeqTable::GetFrameClass(TK_Kolvex* referenceObject) const
+{
+    if (TK_DataSeqGraphic_impl::inSymbolDrawing(this))
+        return ClassOf<TKFrame_DataSeqSingleValues>();
+    return TK_Kolvex::GetFrameClass(referenceObject);
+}
+
 TK_Kolvex* TKClass_DataSeqTable::GetFrameInfoHandler()
 {
     return GetParentGraphicElementar();
@@ -200,6 +225,30 @@ TKClass_Line* TKClass_DataSeqPeakValues::Anstrich() const
 QString TKClass_DataSeqPeakValues::UserClassName() const
 {
     return KolvexChartText(kct_PeakValues);
+}
+
+void TKClass_DataSeqPeakValues::GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info)
+{
+    TK_Kolvex::GetClipboardInfo(clipboardClass, info);
+    if (clipboardClass && clipboardClass == ClassOf<TKClass_Font>()) {
+        info.ClipboardInfo.Include(tclpo_PasteClass);
+        info.ClassChangeMsg = ClassChangeMsg();
+        info.ItemClassName = MessageText(TK_DataSeqGraphic_impl::kMsgFont);
+    }
+}
+
+void TKClass_DataSeqPeakValues::ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option)
+{
+    if (option == tclpo_PasteClass) {
+        if (const auto* font = ObjectAs<TKClass_Font>(clipboardObject)) {
+            if (TKClass_Font* own = Schriftart()) {
+                own->AssignClass(font);
+                own->ResetSimpleFontParams();
+            }
+            return;
+        }
+    }
+    TK_Kolvex::ExecutePasteFromClipboard(clipboardObject, option);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -255,9 +304,8 @@ void TKClass_DataSeqLink::TreeViewUI_CreateChildNodes()
         return;
     if (ParamDef())
         TreeViewUI_AddChildClass(ParamDef());
-    const TDataSeqDrawType type = drawTypeOf(this);
-    const bool asBand = type == dsqdt_Curve || type == dsqdt_bar;
-    if (asBand)
+    const TKClass_DataSeqGraphic* graphic = DataSeqGraphicOf(this);
+    if (!graphic || graphic->LinkAsBand())
         return;
     if (Line())
         TreeViewUI_AddChildClass(Line());
@@ -323,6 +371,17 @@ bool TKClass_DataSeqGraphic::IsSymbolDrawing() const
 {
     const TDataSeqDrawType type = DrawType();
     return type == dsqdt_symbols || type == dsqdt_CurveSymbols;
+}
+
+bool TKClass_DataSeqGraphic::LinkAsBand() const
+{
+    const TDataSeqDrawType type = DrawType();
+    return type == dsqdt_Curve || type == dsqdt_bar;
+}
+
+bool TKClass_DataSeqGraphic::DrawMiniTable() const
+{
+    return LinkAsBand() && Tabelle() && Tabelle()->DrawValues();
 }
 
 QString TKClass_DataSeqGraphic::UserClassName() const

@@ -134,11 +134,18 @@ public:
     QString OptionalMacro() const { return GetPVString(PropOptionalMacro); }
     void SetOptionalMacro(const QString& value) { SetPVString(PropOptionalMacro, value); }
 
+    // The owning series' parameter comes from measurements or from a query.
+    bool OptionalMacroAllowed() const;
+
     // Message 4216 "Values" in a symbol drawing, else 1173 "Table".
     QString UserClassName() const override;
     // 21 in a symbol drawing, else 64.
     qint32 ClassImageIndex() const override;
     quint16 ClassChangeMsg() const override { return 202; }
+    // 4127 in a symbol drawing, else 1601.
+    qint32 GetHelpClassID(TK_Kolvex* referenceObject) const override;
+    // TKFrame_DataSeqSingleValues in a symbol drawing, else the class's own.
+    TK_KolvexClass GetFrameClass(TK_Kolvex* referenceObject) const override;
     // The graphic element the table belongs to.
     TK_Kolvex* GetFrameInfoHandler() override;
 
@@ -166,6 +173,11 @@ public:
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 66; }
     quint16 ClassChangeMsg() const override { return 202; }
+    // Besides the inherited operations a font may be pasted (item name "Font").
+    void GetClipboardInfo(TK_KolvexClass clipboardClass, TTK_ClipboardInfo& info) override;
+    // A pasted font replaces the font and resets its simple parameters; any other pasted object
+    // goes the inherited way.
+    void ExecutePasteFromClipboard(TK_Kolvex* clipboardObject, TClipInsertOption option) override;
 
 protected:
     TKClass_DataSeqPeakValues() = default;
@@ -196,6 +208,9 @@ public:
     // Decimals of the difference labels; 0.
     quint8 AnzahlKomma() const { return GetPVByte(PropAnzahlKomma); }
     void SetAnzahlKomma(quint8 value) { SetPVByte(PropAnzahlKomma, value); }
+
+    // The differences are labelled: UseLink and DrawValues.
+    bool ShowDifferenzValues() const { return UseLink() && DrawValues(); }
 
     // "Connect to data sequence" in a symbol drawing, else message 4576 "Draw band".
     QString UserClassName() const override;
@@ -237,6 +252,10 @@ public:
 
     // The drawing shows symbols (dsqdt_symbols or dsqdt_CurveSymbols).
     bool IsSymbolDrawing() const;
+    // A curve or bars whose table draws its values.
+    bool DrawMiniTable() const;
+    // A curve or bars: the link is drawn as a band.
+    bool LinkAsBand() const;
 
     // Message 1152 "Drawing type".
     QString UserClassName() const override;
@@ -251,6 +270,13 @@ protected:
     TKClass_DataSeqGraphic() = default;
     void InitProperties() override;
     void InitHelpClassID() override;
+};
+
+// The key of the single-values frame of a symbol drawing's table.
+class TKFrame_DataSeqSingleValues : public TK_Kolvex {
+    TK_DECLARE_CLASS(TKFrame_DataSeqSingleValues, TK_Kolvex)
+protected:
+    TKFrame_DataSeqSingleValues() = default;
 };
 
 // The drawing a part of a series belongs to (its parent); none outside one.

@@ -4,6 +4,36 @@
 
 #include "core/model/TK_Kolvex.h"
 
+#include <QtCore/QStringView>
+
+#include <span>
+
+// Where the values of a series come from. The ordinals are the source numbers of the loading.
+enum TSV_DataSequenceSource : quint8 {
+    dsqsource_DataSequence = 0,   // a data-sequence table of the object
+    dsqsource_Samples = 1,
+    dsqsource_Layers = 2,
+    dsqsource_GeneralData = 3,
+    dsqsource_MESSamples = 4,     // measurements of the samples
+    dsqsource_MESObject = 5,      // measurements of the measuring point
+    dsqsource_MESFilters = 6,     // measurements of the filters (table type 8)
+    dsqsource_Query = 7,
+};
+
+// One source kind: the prefix a parameter name starts with (empty for data-sequence tables and
+// queries, which carry none) and the tree image of the kind.
+struct TDataSequenceSourceKind {
+    TSV_DataSequenceSource Source;
+    QStringView Prefix;
+    qint32 Image;
+    bool FromMeasurement;
+};
+
+// Every source kind, in the order the prefixes are tested; the prefixes are literal ("-> " with
+// one blank, the others with two) and match at the first character only.
+std::span<const TDataSequenceSourceKind> DataSequenceSourceKinds();
+const TDataSequenceSourceKind& DataSequenceSourceKind(TSV_DataSequenceSource source);
+
 // The parameter of a series or of the second series of a band (class id 126): where its values
 // come from and which of them are used.
 class TKClass_DataSeqParam : public TK_Kolvex {
@@ -44,10 +74,22 @@ public:
     QString DepthFieldName() const { return GetPVString(PropDepthFieldName); }
     void SetDepthFieldName(const QString& value) { SetPVString(PropDepthFieldName, value); }
 
+    // dsqsource_Query when a query is named, else the kind of the name's prefix
+    // (dsqsource_DataSequence without one). The overload without argument tests ParamName.
+    TSV_DataSequenceSource DataSequenceSource(const QString& FinalParamName) const;
+    TSV_DataSequenceSource DataSequenceSource() const { return DataSequenceSource(ParamName()); }
+    // The values are measurements of samples, filters or the measuring point.
+    bool ParamFromMeasurement() const;
+    bool ParamFromQuery() const;
+    qint32 DataSequenceSourceImage() const;
+
     // Message 3050 "Parameter"; inside a data-sequence import parameter list (class id 942) the
     // ParamName when it is not empty.
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 110; }
+    // 1426 as the parameter of a series, 4130 as the second parameter of a link; else the
+    // inherited topic.
+    qint32 GetHelpClassID(TK_Kolvex* referenceObject) const override;
     quint16 ClassChangeMsg() const override { return 203; }
     // The graphic element the parameter belongs to.
     TK_Kolvex* GetFrameInfoHandler() override;

@@ -3,67 +3,55 @@
 // STORED FORMAT: the series of a data sequence. A change needs a round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "graphics/charts/TK_DataSeqSerie.h"
 
-class TKClass_DataSeqGraphic;
-class TKClass_DataSeqParam;
-class TKClass_LegendMacros;
-class TKClass_ValueAxisParams;
-
-// The kinds of series; every stored series is a normal one.
-enum TDataSeqSerieType : quint8 {
-    dsst_normal,
-    dsst_statistic,
-};
-
-// One series of a data sequence (class id 131): its parameter, drawing, own value axis, caption
-// and legend texts. The values loaded for each object and the pictures made from them come with
-// the element's calculation.
-class TKClass_DataSeqSerie : public TK_Kolvex {
-    TK_DECLARE_CLASS(TKClass_DataSeqSerie, TK_Kolvex)
-public:
-    static constexpr quint8 ObjParamDef = 1;
-    static constexpr quint8 ObjGraphic = 2;
-    static constexpr quint8 ObjParamAxisSerie = 3;
-    static constexpr quint8 PropUserCaption = 4;
-    static constexpr quint8 ObjLegendMacros = 5;
-
-    TKClass_DataSeqParam* ParamDef() const;
-    TKClass_DataSeqGraphic* Graphic() const;
-    TKClass_ValueAxisParams* ParamAxisSerie() const;
-    // Replaces the parameter name in captions.
-    QString UserCaption() const { return GetPVString(PropUserCaption); }
-    void SetUserCaption(const QString& value) { SetPVString(PropUserCaption, value); }
-    TKClass_LegendMacros* LegendMacros() const;
-    // MFrameObjIndex of the parameter.
-    qint32 MFrameObjIndex() const;
-    // dsst_normal for every series; no type is stored.
-    TDataSeqSerieType SerieType() const { return dsst_normal; }
-
-    // The parameter name, or "(Automatic)" (message 1038) when it is empty; then " (" caption
-    // ")" when a caption is set.
-    QString UserClassName() const override;
-    // By the drawing type: curve 65, bar 315, table 64, symbols 314, curve and symbols 312.
-    qint32 ClassImageIndex() const override;
-    quint16 ClassChangeMsg() const override { return 203; }
-    // Series are compared by their display name.
-    bool CollectionCompareItemID(QString& id) const override;
-    // The parameter; the series' value axis unless the data sequence's value axis shares its
-    // scale; the drawing; the legend texts.
-    void TreeViewUI_CreateChildNodes() override;
-    // When the data sequence's value axis shares its scale, the new series takes a copy of it.
-    void AfterAddCollectionItem() override;
-
-protected:
-    TKClass_DataSeqSerie() = default;
-    void InitProperties() override;
-    void InitHelpClassID() override;
-};
+class TStringList;
 
 // The series of a data sequence (class id 132); never empty once created or loaded.
 class TKClass_DataSeqSeries : public TK_Kolvex {
     TK_DECLARE_CLASS(TKClass_DataSeqSeries, TK_Kolvex)
 public:
     TKClass_DataSeqSerie* Serie(qsizetype index) const;
+
+    // Every series' axis becomes a copy of the master parameters.
+    void ParamAxisChange(const TKClass_ValueAxisParams* MasterParams);
+    // The series whose object data's last picture lies deepest (LG above 0; the first on a tie)
+    // and that picture list; none and none when no picture lies below 0.
+    TKClass_DataSeqSerie* GetMasterSerie(TSVO_DataSeqPics*& MasterPics) const;
+    TKClass_DataSeqSerie* GetMasterSerie() const;
+    // MinSonValue and MaxSonValue over all series with pictures; 0 and 0 without any.
+    void CalcMinMaxValues();
+    // The elevation of the first object of the first series that has objects; 0.
+    double FirstSeriesElevation() const;
+    // Every object's pictures are shifted by MaxElevation less its elevation.
+    void CalcElevations(double MaxElevation);
+    // Stacks the values of the series depth by depth along the first series with pictures:
+    // each series then shows its share drawn from 0 (the master the sum, or 100 with
+    // Stapel100). A depth where some series has no picture is dropped. Where the master's value
+    // is not valid the others keep the proportions of the last valid master depth (100 and 0
+    // before the first).
+    void CalcStapel(bool Stapel100);
+    // Some series uses a chart legend of that chart name (ignoring case).
+    bool IsLinkedTo(const QString& ALinkToName) const;
+    void ClearSeriesPictures();
+    // Every series draws a table (true without series).
+    bool AllSeriesAsTabelle() const;
+    // Some series draws a mini table.
+    bool HasGraphWithTab() const;
+    // The largest text widths over all series.
+    void GetMaxTxtLen(const TWO_System& World, qint32& Einzelwerte, qint32& Ausreisser) const;
+    // Some series' pre-selection has quick-view selectors (collected into List; without one the
+    // first answers).
+    bool HasQVSelectors(TStringList* List) const;
+    // Every pre-selection takes the selector's value; true when some had that selector.
+    bool HasChangedQVSelectors(const QString& SelectorName, const QString& SelectorParam);
+    // The depth range of the loaded values of every series' first object; +1.7e38 and -1.7e38
+    // without values.
+    void CalculateMinMaxDepth(double& MinDepth, double& MaxDepth) const;
+    // Some parameter comes from measurements.
+    bool HasMeasurementSerie() const;
+    // Some series shows all objects of a multi-object frame (MFrameObjIndex 0).
+    bool HasAllMFrameSeries() const;
 
     // Run time: the value range of all series, 0 after creation.
     double MinSonValue = 0.0;

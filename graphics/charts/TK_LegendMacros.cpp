@@ -48,9 +48,36 @@ TKClass_LegendMacro* TKClass_LegendMacros::Item(qsizetype index) const
     return ObjectAs<TKClass_LegendMacro>(CollectionItemClass(index));
 }
 
+QString TKClass_LegendMacros::GetLegendText(qint32 MacroIndex) const
+{
+    const TKClass_LegendMacro* item = MacroIndex >= 0 && MacroIndex < Count() ? Item(MacroIndex) : nullptr;
+    return item ? item->LegendText : QStringLiteral("?");
+}
+
+QString TKClass_LegendMacros::GetMasterLegendMacro() const
+{
+    const TKClass_LegendMacro* item = Count() > 0 ? Item(0) : nullptr;
+    return item ? item->Macro() : QString();
+}
+
+void TKClass_LegendMacros::ResetLegendTexts()
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TKClass_LegendMacro* item = Item(i))
+            item->LegendText.clear();
+    }
+}
+
 QString TKClass_LegendMacros::UserClassName() const
 {
     return KolvexChartText(kct_LegendLabeling);
+}
+
+qint32 TKClass_LegendMacros::GetHelpClassID(TK_Kolvex* referenceObject) const
+{
+    if (HasAsParent(DataSeqSerieClassID))
+        return 4271;
+    return TK_Kolvex::GetHelpClassID(referenceObject);
 }
 
 void TKClass_LegendMacros::GetCollectionClassInfo(TCollectionOptions& options) const

@@ -34,10 +34,20 @@ class TKClass_LegendMacros : public TK_Kolvex {
 public:
     TKClass_LegendMacro* Item(qsizetype index) const;
 
+    // The LegendText of the item at the index; "?" outside 0 .. count - 1.
+    QString GetLegendText(qint32 MacroIndex) const;
+    // Item 0's LegendText ("?" without items) and its Macro (empty without items).
+    QString GetMasterLegendText() const { return GetLegendText(0); }
+    QString GetMasterLegendMacro() const;
+    // Empties every LegendText.
+    void ResetLegendTexts();
+
     // "Legend labeling".
     QString UserClassName() const override;
     qint32 ClassImageIndex() const override { return 50; }
     quint16 ClassChangeMsg() const override { return 203; }
+    // 4271 in a data-sequence series; else the inherited topic.
+    qint32 GetHelpClassID(TK_Kolvex* referenceObject) const override;
     // All buttons, items of TKClass_LegendMacro, change 203, hint 3256 "Double-click on an
     // entry to edit properties", no minimum.
     void GetCollectionClassInfo(TCollectionOptions& options) const override;

@@ -3,6 +3,8 @@
 
 #include "core/messages/MessageText.h"
 #include "graphics/primitives/TK_GraphicSymbol.h"
+#include "graphics/primitives/TK_SignOutLine.h"
+#include "graphics/primitives/TK_SingleSymbol.h"
 
 namespace TK_DataSeqSymbol_impl {
 namespace {
@@ -46,4 +48,15 @@ QString TKClass_DataSeqSymbol::UserClassName() const
 qint32 TKClass_DataSeqSymbol::ClassImageIndex() const
 {
     return HasAsParent(TK_DataSeqSymbol_impl::kRegressionVisualResultClassID) ? 350 : 314;
+}
+
+void TKClass_DataSeqSymbol::TreeViewUI_CreateChildNodes()
+{
+    const TKClass_GraphicSymbol* symbol = Symbol();
+    if (!symbol)
+        return;
+    if (symbol->SymbolDefs())
+        TreeViewUI_AddChildClass(symbol->SymbolDefs());
+    if (symbol->SignOutLine())
+        TreeViewUI_AddChildNode(symbol->SignOutLine());
 }

@@ -29,6 +29,8 @@ public:
     // 350 inside a visual regression result, else 314.
     qint32 ClassImageIndex() const override;
     quint16 ClassChangeMsg() const override { return 201; }
+    // The symbol definition, then the symbol's fill and outline.
+    void TreeViewUI_CreateChildNodes() override;
 
 protected:
     TKClass_DataSeqSymbol() = default;

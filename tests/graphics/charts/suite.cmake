@@ -7,3 +7,9 @@ kolvex_add_test(graphics_charts DIR tests/graphics/charts
 target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/graphics/document/GraphicsDocument_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/graphics/document/TK_Graphic_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/core/model/TK_KolvexPresentation_fixture.cpp)
+# Project objects with data sequences and layers, for the names, legend colours and value rows a
+# series takes from them.
+target_sources(test_graphics_charts PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/TempTabs_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/CustomerObject_fixture.cpp
+               ${CMAKE_SOURCE_DIR}/tests/projects/Layers_fixture.cpp)
