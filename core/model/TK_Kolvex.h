@@ -287,6 +287,9 @@ public:
     TKListItemHandle ListItem = nullptr;
 
     qint32 HelpClassID() const { return FHelpClassID; }
+    // An owner gives a child the help topic it has in that place; the child's own
+    // InitHelpClassID sets it again when the child is created or replaced.
+    void SetHelpClassID(qint32 helpId) { FHelpClassID = helpId; }
     TKE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
     void SetTreeViewUI_Handler(TKE_CustomTreeViewHandler* handler) { FTreeViewHandler = handler; }
     TKTreeNodeHandle TreeNodeUI() const { return FTreeNodeUI; }

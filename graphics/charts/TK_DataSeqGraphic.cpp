@@ -88,6 +88,18 @@ void TKClass_DataSeqCurve::InitProperties()
 void TKClass_DataSeqCurve::InitHelpClassID()
 {
     FHelpClassID = 1476;
+    TKClass_SignOutLine* fill = SignOutLine();
+    if (!fill)
+        return;
+    if (TKClass_GraphicSign* sign = fill->Sign()) {
+        sign->SetHelpClassID(1460);
+        if (sign->SignDefs())
+            sign->SignDefs()->SetHelpClassID(1462);
+        if (sign->Colors())
+            sign->Colors()->SetHelpClassID(1464);
+    }
+    if (fill->OutLine())
+        fill->OutLine()->SetHelpClassID(1466);
 }
 
 TKClass_SignOutLine* TKClass_DataSeqCurve::SignOutLine() const
@@ -269,6 +281,10 @@ void TKClass_DataSeqLink::InitProperties()
 void TKClass_DataSeqLink::InitHelpClassID()
 {
     FHelpClassID = 1605;
+    if (Line())
+        Line()->SetHelpClassID(4132);
+    if (Schriftart())
+        Schriftart()->SetHelpClassID(4134);
 }
 
 TKClass_DataSeqParam* TKClass_DataSeqLink::ParamDef() const

@@ -279,6 +279,8 @@ void TKClass_DataSeqSerie::FreeRuntimeFields()
 void TKClass_DataSeqSerie::InitHelpClassID()
 {
     FHelpClassID = 1424;
+    if (TKClass_DataSeqParam* param = ParamDef(); param && param->PreSelection())
+        param->PreSelection()->SetHelpClassID(4282);
 }
 
 TKClass_DataSeqParam* TKClass_DataSeqSerie::ParamDef() const

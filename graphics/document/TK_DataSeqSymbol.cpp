@@ -32,6 +32,12 @@ void TKClass_DataSeqSymbol::InitProperties()
 void TKClass_DataSeqSymbol::InitHelpClassID()
 {
     FHelpClassID = TK_DataSeqSymbol_impl::kHelpTopic;
+    if (const TKClass_GraphicSymbol* symbol = Symbol()) {
+        if (symbol->SymbolDefs())
+            symbol->SymbolDefs()->SetHelpClassID(1523);
+        if (symbol->SignOutLine())
+            symbol->SignOutLine()->SetHelpClassID(1525);
+    }
 }
 
 TKClass_GraphicSymbol* TKClass_DataSeqSymbol::Symbol() const

@@ -60,21 +60,10 @@ void TKClass_GraphicElementar::FreeRuntimeFields()
     TK_Kolvex::FreeRuntimeFields();
 }
 
-namespace TK_GraphicElementar_impl {
-namespace {
-
-// Reaches the protected help topic of any model object through the member's own class.
-struct THelpAccess : TK_Kolvex {
-    static constexpr qint32 TK_Kolvex::*Field() { return &THelpAccess::FHelpClassID; }
-};
-
-} // namespace
-} // namespace TK_GraphicElementar_impl
-
 void TKClass_GraphicElementar::SetSubObjectHelpClassID(TK_Kolvex* Object, qint32 HelpID)
 {
     if (Object)
-        Object->*TK_GraphicElementar_impl::THelpAccess::Field() = HelpID;
+        Object->SetHelpClassID(HelpID);
 }
 
 void TKClass_GraphicElementar::AfterInitProperties()

@@ -71,11 +71,6 @@ constexpr std::array<TConfigTypeCode, 13> kConfigTypeCodes{{
     {"ABDBSEP3", slcft_sep3},
 }};
 
-// Reaches the protected help topic of any model object through the member's own class.
-struct THelpAccess : TK_Kolvex {
-    static constexpr qint32 TK_Kolvex::*Field() { return &THelpAccess::FHelpClassID; }
-};
-
 // Appends the node of the child, when there is one.
 void AddSignNode(TK_Kolvex& owner, TK_Kolvex* child)
 {
@@ -91,7 +86,7 @@ using namespace TK_LogLayerSigns_impl;
 void SetLogHelpClassID(TK_Kolvex* Object, qint32 HelpID)
 {
     if (Object)
-        Object->*THelpAccess::Field() = HelpID;
+        Object->SetHelpClassID(HelpID);
 }
 
 void LoadLogSignSymbTables(quint16 TranslationType)

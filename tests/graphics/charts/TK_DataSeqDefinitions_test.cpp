@@ -296,5 +296,51 @@ TEST_F(DataSeqDefinitionsTest, PeakValuesTakeAPastedFont)
     EXPECT_EQ(peaks->Schriftart()->FontName(), u"Mono"_s);
 }
 
+// The fills, lines, fonts and selectors inside a series show the help of their place, also in
+// a copy of the series.
+TEST_F(DataSeqDefinitionsTest, PartsOfASeriesTakeTheHelpTopicsOfTheirPlace)
+{
+    TKOwned<TKClass_DataSeqSerie> original = TK_Kolvex::CreateRoot<TKClass_DataSeqSerie>();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "created" : "copied");
+        TKOwned<TK_Kolvex> copied;
+        TKClass_DataSeqSerie* serie = original.get();
+        if (pass == 1) {
+            copied = original->CreateCopy();
+            serie = dynamic_cast<TKClass_DataSeqSerie*>(copied.get());
+            ASSERT_NE(serie, nullptr);
+        }
+        TKClass_DataSeqGraphic* graphic = serie->Graphic();
+        TKClass_SignOutLine* fill = graphic->Curve()->SignOutLine();
+        TKClass_DataSeqLink* link = graphic->Link();
+        TKClass_GraphicSymbol* symbol = graphic->Symbol()->Symbol();
+        ASSERT_TRUE(fill && fill->Sign() && link && symbol && serie->ParamDef()->PreSelection());
+        const struct {
+            const char* Part;
+            TK_Kolvex* Object;
+            qint32 Help;
+        } rows[] = {
+            {"curve fill", fill->Sign(), 1460},
+            {"curve fill definition", fill->Sign()->SignDefs(), 1462},
+            {"curve colours", fill->Sign()->Colors(), 1464},
+            {"curve outline", fill->OutLine(), 1466},
+            {"link line", link->Line(), 4132},
+            {"link font", link->Schriftart(), 4134},
+            {"symbol definition", symbol->SymbolDefs(), 1523},
+            {"symbol fill and outline", symbol->SignOutLine(), 1525},
+            {"parameter selectors", serie->ParamDef()->PreSelection(), 4282},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.Part);
+            ASSERT_NE(row.Object, nullptr);
+            EXPECT_EQ(row.Object->GetHelpClassID(nullptr), row.Help);
+        }
+    }
+    // A fill outside a series keeps its own topic.
+    const TKOwned<TKClass_SignOutLine> loose = TK_Kolvex::CreateRoot<TKClass_SignOutLine>();
+    ASSERT_NE(loose->Sign(), nullptr);
+    EXPECT_NE(loose->Sign()->GetHelpClassID(nullptr), 1460);
+}
+
 } // namespace
 } // namespace TK_DataSeqDefinitions_test
