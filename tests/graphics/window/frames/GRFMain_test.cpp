@@ -400,21 +400,29 @@ TEST_F(GraphicsMainWindowTest, SavedObjectDataReachTheFramesJoinedWithTheObject)
     node->Params->SetPrjID(QStringLiteral("P1"));
     node->LocID = 8;
     ASSERT_TRUE(window->TreeViewChange(node.get()));
-    EXPECT_TRUE(GRFHasJoinedLoc(*graphic, QStringLiteral("P1"), 9));
-    EXPECT_FALSE(GRFHasJoinedLoc(*graphic, QStringLiteral("P2"), 8));
+    TKGPaintForm* surface = window->ActiveSurface();
+    EXPECT_TRUE(surface->HasJoinedLoc(QStringLiteral("P1"), 9));
+    EXPECT_FALSE(surface->HasJoinedLoc(QStringLiteral("P2"), 8));
 
-    Main->Methods().ObjDataChanged(CWT_MESEditor);
-    EXPECT_EQ(node->ProjectAsks, 0) << "only the object data editor's saves count";
-    Main->Methods().ObjDataChanged(CWT_BASEditor);
-    EXPECT_EQ(node->ProjectAsks, 2) << "the two frames of location 8 take the object again";
-
-    node->LocID = 10;
-    Main->Methods().ObjDataChanged(CWT_BASEditor);
-    EXPECT_EQ(node->ProjectAsks, 2) << "no frame of that location";
-    node->LocID = 8;
-    node->Kind = komnk_Project;
-    Main->Methods().ObjDataChanged(CWT_BASEditor);
-    EXPECT_EQ(node->ProjectAsks, 2) << "a project node updates no frame";
+    // Each save of the object data editor: how many frames took the node's data again.
+    struct Case {
+        TMethodIdent Sender;
+        TKOMNodeKind Kind;
+        qint32 LocID;
+        int Asks;
+        const char* Why;
+    };
+    for (const Case& c : {Case{CWT_MESEditor, komnk_Object, 8, 0, "only the object data editor's saves count"},
+                          Case{CWT_BASEditor, komnk_Object, 8, 2, "the two frames of location 8"},
+                          Case{CWT_BASEditor, komnk_MesPoint, 8, 2, "a measuring point as an object"},
+                          Case{CWT_BASEditor, komnk_Object, 10, 0, "no frame of that location"},
+                          Case{CWT_BASEditor, komnk_Project, 8, 0, "a project node updates no frame"}}) {
+        node->Kind = c.Kind;
+        node->LocID = c.LocID;
+        node->ProjectAsks = 0;
+        Main->Methods().ObjDataChanged(c.Sender);
+        EXPECT_EQ(node->ProjectAsks, c.Asks) << c.Why;
+    }
     window->TreeViewChange(nullptr);
 }
 
