@@ -602,9 +602,15 @@ void TGRF_MAIN::QuickView_RunTool(qint32 Tag)
 
 void TGRF_MAIN::QuickView_COMLayoutNeeded(const QString& Params)
 {
-    // A window started for the client shows its pages: the overview is switched on first.
-    if (!QuickView_Visible())
+    // A window started for the client shows its pages: the overview is switched on first. A
+    // hidden window keeps its node for the bring to front; the client's layout needs the node's
+    // objects now.
+    if (!QuickView_Visible()) {
         QuickView_On();
+    } else if (HandleKOMObjectOnBringToFront) {
+        HandleKOMObjectOnBringToFront = false;
+        ShowObjInMethod();
+    }
     TKClass_QVLayouts* overview = QVLayouts();
     if (!overview || !QuickView_Visible())
         return;

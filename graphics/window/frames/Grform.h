@@ -501,9 +501,9 @@ public:
     // step "Import polylines", a redraw and code 27 to the window. Whether any were added.
     bool ImportPolys();
     // Layer boundaries from the text (sections "LAYER_n" of x, y, z lines) projected by the
-    // master cross section, named and filled by the section layer infos (none: plain); the
-    // document marked changed, the undo step "Import layer boundaries", repainted. The number
-    // of boundaries added.
+    // master cross section, named and filled by the section layer infos (none: plain). When any
+    // were added: the document marked changed, the undo step "Import layer boundaries",
+    // repainted. The number of boundaries added.
     qint32 ImportGOKFromASCII(const QString& ASCII, const TK_Kolvex* SectionLayerInfos);
 
     // ---- Exports and the projection model (Grform_Export.cpp) ----

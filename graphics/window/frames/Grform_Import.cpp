@@ -32,6 +32,9 @@ qint32 TKGPaintForm::ImportGOKFromASCII(const QString& ASCII, const TK_Kolvex* S
     if (!FGraphic)
         return 0;
     const qint32 added = FGraphic->LoadLayers(ASCII, SectionLayerInfos);
+    // Nothing added leaves the document as it was: no change mark, no empty step.
+    if (added == 0)
+        return 0;
     SetGraphic_BadGraph(true);
     FGraphic->StoreToBackStream(QString(), kMsgImportLayerBoundaries, false);
     FullScreenRedraw();
