@@ -620,7 +620,8 @@ public:
     TKClass_GraphicElementar* FIND_SFrameElementByIdent(quint16 Kind, const QString& LayerName) const;
     // A top-level single-object frame joined with the project and location.
     bool HasJoinedLoc(const QString& ProjectID, qint32 LocationID) const;
-    // An object node's changed object into every top-level single-object frame joined with it.
+    // An object or measuring point node's changed data into every top-level single-object
+    // frame joined with it.
     void UpdateJoinedObjectFromKOM(IKolvexGraphicDataNode* Node);
     // The first top-level element that switched off its object-list work.
     bool DisableMFrameObjektListWork() const;

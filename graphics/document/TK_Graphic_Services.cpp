@@ -467,7 +467,7 @@ bool TKClass_Graphic::HasJoinedLoc(const QString& ProjectID, qint32 LocationID) 
 
 void TKClass_Graphic::UpdateJoinedObjectFromKOM(IKolvexGraphicDataNode* Node)
 {
-    if (!Node || Node->GraphicDataNodeKind() != kgdnk_Object)
+    if (!Node || (Node->GraphicDataNodeKind() != kgdnk_Object && Node->GraphicDataNodeKind() != kgdnk_MesPoint))
         return;
     const TKClass_ProjectParams* params = Node->GraphicDataNodeProjectParams();
     if (!params)

@@ -366,7 +366,9 @@ TEST_F(KolvexRoadTest, ABoreholesLayersAreEnteredAndItsLogPrinted)
     // object frame drawn with its tools: the frame first, the log inside it.
     ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
     ASSERT_TRUE(Do("the borehole offers the graphics window", InMethodList("item", Msg(3606))));
-    ASSERT_TRUE(Do("start the graphics window", InMethodList("activate", Msg(3606))));
+    // The method list opens the window in the layout overview; the object manager's graphics
+    // button starts it for editing graphics.
+    ASSERT_TRUE(Do("start the graphics window for editing graphics", Click(Msg(1001))));
     ASSERT_TRUE(Do("the object frame tool", Click(Msg(1032))));
     ASSERT_TRUE(Do("draw the object frame", Dragging({0.3, 0.2}, {0.7, 0.8})));
     const QString logTool = Msg(1064) + u'/' + Msg(1081);
@@ -443,11 +445,11 @@ TEST_F(KolvexRoadTest, ABoreholesLogIsPrintedFromTheLayoutOverviewAsOnePdfPerObj
     if (HasFatalFailure())
         return;
 
-    // ---- The graphics window of the borehole, switched to the layout overview. The borehole's
-    // query has no favourite layouts: the overview offers all layouts of the standard list.
+    // ---- The graphics window of the borehole, which opens in the layout overview. The
+    // borehole's query has no favourite layouts: the overview offers all layouts of the
+    // standard list.
     ASSERT_TRUE(Do("select the borehole", InTree("select", {Msg(2316), kLongName})));
     ASSERT_TRUE(Do("start the graphics window", InMethodList("activate", Msg(3606))));
-    ASSERT_TRUE(Do("switch to the layout overview", Click(Msg(3557))));
     ASSERT_TRUE(Do("the overview lists the available layouts", InTree("item", {Msg(3511)})));
     ASSERT_TRUE(Do("open the layouts", InTree("expand", {Msg(3511)})));
     ASSERT_TRUE(Do("open the standard layout list", InTree("expand", {Msg(3511), kLayoutList})));

@@ -621,29 +621,6 @@ void TGRF_MAIN::JoinSelectedNode()
         graphic->IsBadGraph = changed;
 }
 
-bool GRFHasJoinedLoc(const TKClass_Graphic& Graphic, const QString& PrjID, qint32 LocID)
-{
-    const TKClass_GraphicObjects* objects = Graphic.GetGraphicObjects();
-    for (qsizetype i = 0; objects && i < objects->Count(); ++i)
-        if (const auto* frame = dynamic_cast<const TKClass_SObjectFrame*>(objects->Element(i));
-            frame && frame->HasJoinedLoc(PrjID, LocID))
-            return true;
-    return false;
-}
-
-void GRFUpdateJoinedObjectFromKOM(TKClass_Graphic& Graphic, TKOM_Elementar* Node)
-{
-    const TKClass_ProjectParams* params = Node ? Node->GraphicDataNodeProjectParams() : nullptr;
-    if (!params)
-        return;
-    const QString prjID = params->PrjID();
-    const qint32 locID = Node->GraphicDataNodeLocationID();
-    TKClass_GraphicObjects* objects = Graphic.GetGraphicObjects();
-    for (qsizetype i = 0; objects && i < objects->Count(); ++i)
-        if (auto* frame = dynamic_cast<TKClass_SObjectFrame*>(objects->Element(i)); frame && frame->HasJoinedLoc(prjID, locID))
-            frame->JoinedObjectFromKOM(Node);
-}
-
 void TGRF_MAIN::HandleObjDataChange(TMethodIdent SenderType)
 {
     // CWT_BASEditor: the object data editor saved the node's data.
@@ -654,12 +631,10 @@ void TGRF_MAIN::HandleObjDataChange(TMethodIdent SenderType)
     if (params && (node->GetKOMNodeKind() == komnk_Object || node->GetKOMNodeKind() == komnk_MesPoint)) {
         for (qsizetype i = 0; i < GRFPages.Count(); ++i) {
             TKGPaintForm* surface = GRFPages.Page(i)->GRFWin;
-            TKClass_Graphic* graphic = surface->GGraphic();
-            if (surface->GRFLayLst || !graphic || !GRFHasJoinedLoc(*graphic, params->PrjID(), node->GraphicDataNodeLocationID()))
+            if (surface->GRFLayLst || !surface->HasJoinedLoc(params->PrjID(), node->GraphicDataNodeLocationID()))
                 continue;
             TPropConnectionGuard stop(this);
-            GRFUpdateJoinedObjectFromKOM(*graphic, node);
-            surface->FullScreenRedraw();
+            surface->UpdateJoinedObjectFromKOM(node);
         }
     }
     ApplyNodeToPages();
@@ -692,8 +667,7 @@ void TGRF_MAIN::ShowGraphicInstance(TKOwned<TKClass_Graphic> Graphic)
 void TGRF_MAIN::LanguageChanged()
 {
     TKolvexMethodForm::LanguageChanged();
-    for (qsizetype i = 0; i < GRFPages.Count(); ++i)
-        GRFPages.Page(i)->GRFWin->PopupMenuLanguageChanged();
+    GRFPages.LanguageChanged();
     if (Props_PageActive())
         if (TKolvexFrameHandler* handler = GraphicFrameHandler(); handler && handler->MsgHandler() == this)
             handler->LanguageChanged();
@@ -718,13 +692,17 @@ void TGRF_MAIN::DoLageplan()
 
 void TGRF_MAIN::ChangeZOZAVADSign()
 {
-    TGRF_Page* page = ActivePage();
-    TKClass_Graphic* graphic = page && page->GRFWin ? page->GRFWin->GGraphic() : nullptr;
-    if (!graphic)
+    TKGPaintForm* surface = ActiveSurface();
+    if (!surface)
         return;
-    StopPropsElementConnection();
-    graphic->ChangeZOZAVADSign();
-    page->GRFWin->InvalidateGraphic(1);
+    TPropConnectionGuard stop(this);
+    surface->ChangeZOZAVADSign();
+}
+
+void TGRF_MAIN::ADCDataChanged(TPJO_Database* DataBase)
+{
+    for (qsizetype i = 0; i < GRFPages.Count(); ++i)
+        GRFPages.Page(i)->GRFWin->ADCDataChanged(DataBase);
 }
 
 void TGRF_MAIN::COM_OpenGraphicFile(const QString& IniText)
@@ -740,8 +718,11 @@ void TGRF_MAIN::COM_OpenGraphicFile(const QString& IniText)
 void TGRF_MAIN::InitAfterShow()
 {
     Props_PreparePanel();
-    for (qsizetype i = 0; i < GRFPages.Count(); ++i)
-        GRFPages.Page(i)->GRFWin->SetMsgWinHandle(this);
+    GRFPages.SetMsgWinHandle(this);
+    if (StartWithQV) {
+        QuickView_SwitchMode();
+        return;
+    }
     if (!LoadOnStartFile.isEmpty())
         LoadFile(LoadOnStartFile, true, false, true);
     OpenPaletteAtFirstShow();

@@ -79,12 +79,6 @@ QString GRFCaptionText(bool HasPage, const QString& Description, const QString& 
 // page 6 or 3, a layout 4 or 1, a graphic 5 or 2 (the first of each pair from the archive).
 TGRFADCAddType GRFPageKind(bool HasPage, bool SectionRunning, bool LayoutList, bool Layout, bool Archive);
 
-// A top-level single-object frame of the document is joined with the project and location.
-bool GRFHasJoinedLoc(const TKClass_Graphic& Graphic, const QString& PrjID, qint32 LocID);
-// Every top-level single-object frame joined with the node's project and location takes the
-// node's object again.
-void GRFUpdateJoinedObjectFromKOM(TKClass_Graphic& Graphic, TKOM_Elementar* Node);
-
 // The property image of a tab: archive pages by where the document lies, file pages by kind.
 int GRFTabImageIndex(bool ArchivePage, bool StoredInDB, bool LayoutList, bool Layout);
 
@@ -311,6 +305,8 @@ public:
     void DoLageplan() override;
     void MsgFromPalette(qint32 Command, qintptr Argument) override;
     void ChangeZOZAVADSign() override;
+    // Archive data of the database changed: every page's surface is told.
+    void ADCDataChanged(TPJO_Database* DataBase);
     void QuickView_DetailViewNeeded() override;
     void LoadFile(const QString& FileName) override;
     void SetLoadOnStartFile(const QString& FileName) override { LoadOnStartFile = FileName; }
@@ -343,7 +339,6 @@ public:
     // Back to graphic mode; with WorkWithLayout the page works on the current quick layout's
     // graphic.
     void QuickView_Off(bool WorkWithLayout);
-    void QuickView_StartQVWork(TGRF_Page* Page, TKClass_QVLayout* Layout);
     void QuickView_SwitchMode();
     // The properties tree's selection (code 101 in the overview); the object shown directly.
     void QuickView_HandleTVChange(TGRF_Page* Page);

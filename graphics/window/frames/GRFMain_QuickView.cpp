@@ -255,7 +255,7 @@ void TGRF_MAIN::QuickView_Off(bool WorkWithLayout)
     TKGPaintForm* surface = page->GRFWin;
     TKClass_QVLayout* layout = quickLayoutOf(page);
     if (WorkWithLayout && layout)
-        QuickView_StartQVWork(page, layout);
+        surface->StartQVWork(layout, dynamic_cast<TKOM_Elementar*>(KOMClass()));
     else {
         surface->CurrentQVLayout = nullptr;
         surface->ResetGraph();
@@ -266,35 +266,6 @@ void TGRF_MAIN::QuickView_Off(bool WorkWithLayout)
     QuickView_ChangeVisuals();
     if (TKolvexFrameHandler* handler = GraphicFrameHandler())
         handler->SetAutoExpand(!PNPropExpand->isChecked());
-}
-
-void TGRF_MAIN::QuickView_StartQVWork(TGRF_Page* Page, TKClass_QVLayout* Layout)
-{
-    TKGPaintForm* surface = Page->GRFWin;
-    // The layout's graphic as its list or file holds it, not the working copy.
-    TKOwned<TKClass_Graphic> work;
-    QString file;
-    if (Layout->ParentLayoutList) {
-        if (TKClass_Graphic* source =
-                Layout->ParentLayoutList->GetLayoutByLListID(static_cast<qint32>(Layout->LayoutListID), false)) {
-            work = source->GetCopy(true, false);
-            work->QVLayoutList = Layout->ParentLayoutList;
-        }
-    }
-    if (!work) {
-        work = TK_Kolvex::CreateRoot<TKClass_Graphic>();
-        if (!Layout->ParentLayoutList) {
-            file = Layout->FileName;
-            work->LoadFromFileExt(file, this);
-        }
-    }
-    work->SetIsQuickLayout(false);
-    surface->AssignGraphicInstance(std::move(work), file);
-    // The page keeps its quick layout: closing it asks the quick layout's save question.
-    surface->CurrentQVLayout = Layout;
-    surface->NewPageInit(this);
-    if (auto* node = dynamic_cast<TKOM_Elementar*>(KOMClass()))
-        surface->SetObjectToFirstFrame(node);
 }
 
 void TGRF_MAIN::QuickView_SwitchMode()
@@ -631,9 +602,15 @@ void TGRF_MAIN::QuickView_RunTool(qint32 Tag)
 
 void TGRF_MAIN::QuickView_COMLayoutNeeded(const QString& Params)
 {
-    // A window started for the client shows its pages: the overview is switched on first.
-    if (!QuickView_Visible())
+    // A window started for the client shows its pages: the overview is switched on first. A
+    // hidden window keeps its node for the bring to front; the client's layout needs the node's
+    // objects now.
+    if (!QuickView_Visible()) {
         QuickView_On();
+    } else if (HandleKOMObjectOnBringToFront) {
+        HandleKOMObjectOnBringToFront = false;
+        ShowObjInMethod();
+    }
     TKClass_QVLayouts* overview = QVLayouts();
     if (!overview || !QuickView_Visible())
         return;

@@ -139,3 +139,15 @@ void TGRF_Pages::GetSumGetBackStepInfo(qint32& StepCount, qint64& StepMemory) co
         }
     }
 }
+
+void TGRF_Pages::SetMsgWinHandle(IKolvexGraphicNotificationSink* AMsgWinHandle)
+{
+    for (const auto& page : GRFPages)
+        page->GRFWin->SetMsgWinHandle(AMsgWinHandle);
+}
+
+void TGRF_Pages::LanguageChanged()
+{
+    for (const auto& page : GRFPages)
+        page->GRFWin->LanguageChanged();
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class IKolvexGraphicNotificationSink;
 class QTabWidget;
 class TADCObject;
 class TGraphMPlay;
@@ -61,6 +62,9 @@ public:
     // The first page whose document has the file, by canonical path; -1 when none.
     qsizetype GetGRFPage(const QString& FileName) const;
     qsizetype IndexOf(const TGRF_Page* Page) const;
+    // Handed to every page's surface.
+    void SetMsgWinHandle(IKolvexGraphicNotificationSink* AMsgWinHandle);
+    void LanguageChanged();
 
 private:
     std::vector<std::unique_ptr<TGRF_Page>> GRFPages;

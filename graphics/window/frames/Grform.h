@@ -42,6 +42,8 @@ class TKClass_Graphic;
 class TKClass_GraphicElementar;
 class TKClass_GraphicPage;
 class TKClass_SignOutLine;
+class TKClass_QVLayout;
+class TPJO_Database;
 class TKO_LinkJumpHistory;
 class TKClass_LayoutList;
 class TKClass_LayoutReport;
@@ -266,6 +268,22 @@ public:
     // The projection's on flag; switching it recalculates the world coordinates of every element.
     bool GetPrjSystemIsOn() const;
     void SetPrjSysOn(bool Value);
+    // The default fill-pattern library changed: the document takes its signs anew; repainted.
+    void ChangeZOZAVADSign();
+    // Archive data of the database changed: the document's variable pictures follow; whether
+    // any changed (the document then recalculates and repaints itself through its code).
+    bool ADCDataChanged(TPJO_Database* DataBase);
+    // A top-level single-object frame of the document is joined with the project and object.
+    bool HasJoinedLoc(const QString& APrjID, qint32 ALocID) const;
+    // The object or measuring point node's changed data into every frame joined with it; the
+    // selected name, coordinates and page list are refreshed and everything repainted, also
+    // when the take-over fails.
+    void UpdateJoinedObjectFromKOM(IKolvexGraphicDataNode* KOMObject);
+    // The quick layout shown becomes the page's own editable document: a copy of the layout in
+    // its list (3304 when the list no longer holds it), else the layout's file loaded anew; the
+    // file goes to the recent files, the quick layout stays current for the save-work question
+    // and the node's object is set into the first frames.
+    void StartQVWork(TKClass_QVLayout* PQVLAYOUT, IKolvexGraphicDataNode* KOMClass);
     // A document is shown and it is not a picture inside an element.
     bool ProcessSPLGraphMessage() const;
     // The document's collected errors: cleared; raised as one error with every line when any.
@@ -482,6 +500,11 @@ public:
     // The polyline import dialog at the surface's centre; when polylines were added, the undo
     // step "Import polylines", a redraw and code 27 to the window. Whether any were added.
     bool ImportPolys();
+    // Layer boundaries from the text (sections "LAYER_n" of x, y, z lines) projected by the
+    // master cross section, named and filled by the section layer infos (none: plain). When any
+    // were added: the document marked changed, the undo step "Import layer boundaries",
+    // repainted. The number of boundaries added.
+    qint32 ImportGOKFromASCII(const QString& ASCII, const TK_Kolvex* SectionLayerInfos);
 
     // ---- Exports and the projection model (Grform_Export.cpp) ----
     // The page as a picture file of EP.FileType: WMF and EMF through the metafile device (at
@@ -654,8 +677,8 @@ public:
     void ShowPopupMenu(const QPoint& ScreenPos);
     // The items' visibility for the right-clicked element; how many show.
     qint32 PreparePopupMenu();
-    // The captions in the current language.
-    void PopupMenuLanguageChanged();
+    // The pop-up menu rebuilt in the current language.
+    void LanguageChanged();
     // "Refresh": the right-clicked frame's data are read again; the errors collected meanwhile
     // are raised together once the display is up to date.
     void PopCmdRefresh();

@@ -789,7 +789,7 @@ void TKGPaintForm::BuildPopupMenu()
     // "Copy frame" has no action: it is never shown.
 }
 
-void TKGPaintForm::PopupMenuLanguageChanged()
+void TKGPaintForm::LanguageChanged()
 {
     using namespace Grform_Edit_impl;
     for (const TPopupItem& item : kPopupItems)

@@ -7,6 +7,7 @@
 namespace Grform_Import_impl {
 namespace {
 constexpr quint16 kMsgImportPolylines = 1542;
+constexpr quint16 kMsgImportLayerBoundaries = 1543;
 constexpr quint16 kNotifyObjectsChanged = 27;
 } // namespace
 } // namespace Grform_Import_impl
@@ -23,4 +24,19 @@ bool TKGPaintForm::ImportPolys()
     FullScreenRedraw();
     Post(kNotifyObjectsChanged, 0);
     return true;
+}
+
+qint32 TKGPaintForm::ImportGOKFromASCII(const QString& ASCII, const TK_Kolvex* SectionLayerInfos)
+{
+    using namespace Grform_Import_impl;
+    if (!FGraphic)
+        return 0;
+    const qint32 added = FGraphic->LoadLayers(ASCII, SectionLayerInfos);
+    // Nothing added leaves the document as it was: no change mark, no empty step.
+    if (added == 0)
+        return 0;
+    SetGraphic_BadGraph(true);
+    FGraphic->StoreToBackStream(QString(), kMsgImportLayerBoundaries, false);
+    FullScreenRedraw();
+    return added;
 }

@@ -24,6 +24,7 @@
 #include "queries/object/TK_KQQuery.h"
 #include "tests/support/ModalDialogDriver.h"
 
+#include <functional>
 #include <memory>
 
 #include "ui/controls/KolvexVisComponents.h"
@@ -320,6 +321,55 @@ TEST_F(QuickViewWindowTest, ASystemLayoutListRefusesWorkPreviewAndQuickSettings)
     Layout->ParentLayoutList = nullptr;
 }
 
+TEST_F(QuickViewWindowTest, WorkOnALayoutOfAListEditsACopyAndALayoutTheListLostIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterOverview());
+    const QString listFile = Folder_.filePath(u"Logs.KLL"_s);
+    TKOwned<TKClass_LayoutList> list = TK_Kolvex::CreateRoot<TKClass_LayoutList>();
+    list->SetClassFileName(listFile);
+    TKOwned<TKClass_Graphic> stored = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    stored->SetIsLayout(true);
+    stored->SetDescription(u"In the list"_s);
+    const quint16 id = list->AddLayout(std::move(stored));
+    TKClass_Graphic* inList = list->GetLayoutByLListID(id, false);
+    ASSERT_NE(inList, nullptr);
+    Layout->ParentLayoutList = list.get();
+    Layout->LayoutListID = id;
+    struct TForget {
+        TKClass_QVLayout* Layout;
+        ~TForget() { Layout->ParentLayoutList = nullptr; }
+    } forget{Layout};
+    ShowLayout();
+
+    Window->QuickView_ToolButton(911)->click();
+    EXPECT_FALSE(Window->QuickView_Visible());
+    TKClass_Graphic* work = Surface()->GGraphic();
+    ASSERT_NE(work, nullptr);
+    EXPECT_NE(work, inList) << "a copy; the list keeps its layout";
+    EXPECT_NE(work, Layout->GGraphic.get());
+    EXPECT_EQ(work->Description(), u"In the list"_s);
+    EXPECT_EQ(work->QVLayoutList, list.get());
+    EXPECT_FALSE(work->IsQuickLayout());
+    EXPECT_EQ(Surface()->GraphicOwnership(), TKGraphicOwnership::Owned);
+    EXPECT_EQ(Surface()->CurrentQVLayout, Layout) << "kept for the save-work question";
+    ASSERT_GT(ProgramConfig()->GraphicHistoryList.Count(), 0);
+    EXPECT_EQ(ProgramConfig()->GraphicHistoryList[0], listFile) << "the list's file is the newest recent file";
+
+    // Back in the overview; the list has lost the layout meanwhile.
+    Surface()->SetGraphic_BadGraph(false);
+    Window->QuickView_SwitchMode();
+    ASSERT_TRUE(Window->QuickView_Visible());
+    ShowLayout();
+    list->DeleteLayout(id);
+    Window->QuickView_ToolButton(911)->click();
+    EXPECT_EQ(Exceptions, QStringList{FormatMessagePattern(MessageText(3304), {QString::number(id)})});
+    Exceptions.clear();
+    EXPECT_EQ(Surface()->CurrentQVLayout, nullptr);
+    ASSERT_NE(Surface()->GGraphic(), nullptr);
+    EXPECT_NE(Surface()->GGraphic(), Layout->GGraphic.get()) << "the page is left with an empty document";
+    EXPECT_EQ(Surface()->GGraphic()->GetGraphicObjects()->Count(), 0);
+}
+
 // ---- Printing ----
 
 TEST_F(QuickViewWindowTest, PrintingLeavesTheQuickLayoutFilledFromItsFirstObject)
@@ -583,6 +633,130 @@ TEST_F(QuickViewWindowTest, TheSaveWorkQuestionAnswersAndChecksItsInput)
     EXPECT_EQ(dialog->LBSource->text(), source.left(65));
     EXPECT_EQ(dialog->LBSource->toolTip(), source);
     EXPECT_TRUE(dialog->RBSave->isChecked()) << "the save form starts on save";
+}
+
+// ---- The first showing ----
+
+class QuickViewStartTest : public GraphicsMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        GraphicsMainWindowTest::SetUp();
+        RegisterKQResultClasses();
+        RegisterQVLayoutsClasses();
+        RegisterGraphicsWindowMethods(Main->MethodHandler());
+        Main->SelectedNode = Node.get();
+    }
+    void TearDown() override
+    {
+        CloseWindow();
+        GraphicsMainWindowTest::TearDown();
+    }
+    void CloseWindow()
+    {
+        if (Main && Main->Methods().FindMethodForm(CWT_GrfMain))
+            Main->Methods().CloseKolvexMethod(CWT_GrfMain);
+        ProcessEvents();
+        FreeQVLayouts();
+    }
+};
+
+// The window opens in the layout overview unless its starter cleared that before the first
+// showing; a file to open is opened only in graphic mode.
+TEST_F(QuickViewStartTest, TheFirstShowingOpensTheOverviewUnlessTheStarterClearedIt)
+{
+    const QString file = Document(u"start.kgf"_s, u"Start file"_s);
+    struct Case {
+        const char* Starter;
+        std::function<void()> Start;
+        bool Overview;
+        QString Description;
+    };
+    const auto show = [this](bool ClearQuickView, const QString& LoadOnStart) {
+        return [this, ClearQuickView, LoadOnStart] {
+            Main->ShowKolvexMethod(CWT_GrfMain, -1, nullptr, [ClearQuickView, LoadOnStart](TKolvexMethodForm* Form) {
+                auto* graphics = dynamic_cast<IKolvexGraphicsWindow*>(Form);
+                ASSERT_NE(graphics, nullptr);
+                if (ClearQuickView)
+                    graphics->SetStartWithQV(false);
+                if (!LoadOnStart.isEmpty())
+                    graphics->SetLoadOnStartFile(LoadOnStart);
+            }, Node.get(), ewpt_Ignore, QPoint());
+        };
+    };
+    const Case cases[] = {
+        {"the node's method list", [] { PostMainWindowCommand(kmc_StartMethod, CWT_GrfMain); }, true, QString()},
+        {"the graphic button", show(true, QString()), false, QString()},
+        {"a graphic file", show(true, file), false, u"Start file"_s},
+        {"a file without clearing", show(false, file), true, QString()},
+        {"a caller that needs the graphic", [this] { Main->MethodHandler().GraphicMethodNeeded(); }, false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Starter);
+        c.Start();
+        ProcessEvents();
+        auto* window = qobject_cast<TGRF_MAIN*>(Main->Methods().FindMethodForm(CWT_GrfMain));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->QuickView_Visible(), c.Overview);
+        EXPECT_EQ(window->PNQVTools && !window->PNQVTools->isHidden(), c.Overview);
+        for (QToolBar* bar : window->ToolBars())
+            EXPECT_EQ(bar->isHidden(), c.Overview) << bar->objectName().toStdString();
+        EXPECT_EQ(window->GRFPages.Count(), 1);
+        ASSERT_NE(window->ActiveSurface(), nullptr);
+        EXPECT_EQ(window->ActiveSurface()->GetGraphicDescription(), c.Description);
+        EXPECT_EQ(window->ActiveSurface()->MsgWinHandle(), window);
+        CloseWindow();
+    }
+}
+
+// An object node whose query result is one borehole.
+class TQVObjectNode : public TKOM_Elementar {
+    TK_DECLARE_CLASS(TQVObjectNode, TKOM_Elementar)
+public:
+    TKOMNodeKind GetKOMNodeKind() const override { return komnk_Object; }
+    bool GraphicDataNodeAddObjectsToQueryResult(TKClass_KQResult* Result, bool Append) override
+    {
+        if (!Append)
+            Result->GetObjects()->Clear();
+        Result->GetObjects()->AddLocationObject(u"PRJ001"_s, 7, u"B 7"_s);
+        return true;
+    }
+
+protected:
+    TQVObjectNode() = default;
+};
+
+// An automation client's window opens in the overview before the node reaches it; a window
+// that is not shown keeps the node for its bring to front, yet the client's layout shows the
+// node's objects.
+TEST_F(QuickViewStartTest, TheClientsLayoutShowsTheObjectsOfTheNodeAHiddenWindowKept)
+{
+    const QString file = Folder.filePath(u"Client.KLO"_s);
+    TKOwned<TKClass_Graphic> stored = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    stored->SetIsLayout(true);
+    stored->SetDescription(u"Client layout"_s);
+    stored->SaveToFile(file);
+    struct TLoading {
+        bool Previous = QVBackgroundLoading();
+        TLoading() { SetQVBackgroundLoading(false); }
+        ~TLoading() { SetQVBackgroundLoading(Previous); }
+    } loading;
+    Main->SelectedNode = nullptr;
+    EXPECT_TRUE(Main->MethodHandler().InternalExecuteMethodParams(2, QString()));
+    auto* window = qobject_cast<TGRF_MAIN*>(Main->Methods().FindMethodForm(CWT_GrfMain));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->QuickView_Visible()) << "automation opens the overview";
+    window->hide();
+    TKOwned<TQVObjectNode> node = TK_Kolvex::CreateRoot<TQVObjectNode>();
+    ASSERT_TRUE(window->TreeViewChange(node.get()));
+    ASSERT_TRUE(window->HandleKOMObjectOnBringToFront);
+    window->QuickView_COMLayoutNeeded(file);
+    auto* shown = ObjectAs<TKClass_QVLayout>(window->ActiveSurface()->CurrentQVLayout);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->KOMObjects(), nullptr);
+    EXPECT_EQ(shown->KOMObjects()->GetObjects()->Count(), 1) << "the node's borehole";
+    EXPECT_FALSE(window->HandleKOMObjectOnBringToFront) << "applied once";
+    window->TreeViewChange(nullptr);
 }
 
 } // namespace

@@ -5,10 +5,17 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
 #include "db/project/TK_ProjectParams.h"
+#include "core/collections/KolvexRegistry.h"
+#include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/window/frames/GraphicsWindowFrames.h"
+#include "graphics/primitives/SGN_SgnReg.h"
+#include "graphics/primitives/TK_BasicSign.h"
+#include "graphics/primitives/TK_GraphicSign.h"
+#include "graphics/primitives/TK_SignLib.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/window/frames/Grform.h"
 #include "manager/nodes/TKOM_Elementar.h"
 #include "tests/graphics/window/frames/GraphicsMainWindow_fixture.h"
@@ -22,6 +29,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QTabWidget>
 
 namespace GRFMain_test {
@@ -400,22 +408,106 @@ TEST_F(GraphicsMainWindowTest, SavedObjectDataReachTheFramesJoinedWithTheObject)
     node->Params->SetPrjID(QStringLiteral("P1"));
     node->LocID = 8;
     ASSERT_TRUE(window->TreeViewChange(node.get()));
-    EXPECT_TRUE(GRFHasJoinedLoc(*graphic, QStringLiteral("P1"), 9));
-    EXPECT_FALSE(GRFHasJoinedLoc(*graphic, QStringLiteral("P2"), 8));
+    TKGPaintForm* surface = window->ActiveSurface();
+    EXPECT_TRUE(surface->HasJoinedLoc(QStringLiteral("P1"), 9));
+    EXPECT_FALSE(surface->HasJoinedLoc(QStringLiteral("P2"), 8));
 
-    Main->Methods().ObjDataChanged(CWT_MESEditor);
-    EXPECT_EQ(node->ProjectAsks, 0) << "only the object data editor's saves count";
-    Main->Methods().ObjDataChanged(CWT_BASEditor);
-    EXPECT_EQ(node->ProjectAsks, 2) << "the two frames of location 8 take the object again";
-
-    node->LocID = 10;
-    Main->Methods().ObjDataChanged(CWT_BASEditor);
-    EXPECT_EQ(node->ProjectAsks, 2) << "no frame of that location";
-    node->LocID = 8;
-    node->Kind = komnk_Project;
-    Main->Methods().ObjDataChanged(CWT_BASEditor);
-    EXPECT_EQ(node->ProjectAsks, 2) << "a project node updates no frame";
+    // Each save of the object data editor: how many frames took the node's data again.
+    struct Case {
+        TMethodIdent Sender;
+        TKOMNodeKind Kind;
+        qint32 LocID;
+        int Asks;
+        const char* Why;
+    };
+    for (const Case& c : {Case{CWT_MESEditor, komnk_Object, 8, 0, "only the object data editor's saves count"},
+                          Case{CWT_BASEditor, komnk_Object, 8, 2, "the two frames of location 8"},
+                          Case{CWT_BASEditor, komnk_MesPoint, 8, 2, "a measuring point as an object"},
+                          Case{CWT_BASEditor, komnk_Object, 10, 0, "no frame of that location"},
+                          Case{CWT_BASEditor, komnk_Project, 8, 0, "a project node updates no frame"}}) {
+        node->Kind = c.Kind;
+        node->LocID = c.LocID;
+        node->ProjectAsks = 0;
+        Main->Methods().ObjDataChanged(c.Sender);
+        EXPECT_EQ(node->ProjectAsks, c.Asks) << c.Why;
+    }
     window->TreeViewChange(nullptr);
+}
+
+// The main window's fill-pattern command reaches the active page's document through its
+// surface: the elements of the default library take the configured one, and the page repaints.
+TEST_F(GraphicsMainWindowTest, TheFillPatternCommandSwitchesTheActivePagesDefaultSigns)
+{
+    QTemporaryDir libraries;
+    ASSERT_TRUE(libraries.isValid());
+    try {
+        InitSignRegistry(libraries.path());
+    } catch (const std::exception&) {
+        // No default library in the empty folder; the registry stays.
+    }
+    struct TFreeRegistry {
+        ~TFreeRegistry()
+        {
+            WriteSystemRegistryString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"),
+                                      QStringLiteral("ChangeZOZAVAD"), QString());
+            FreeSignRegistry();
+        }
+    } freeRegistry;
+    ASSERT_NE(SignRegistry(), nullptr);
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->LoadFile(Document(QStringLiteral("other.kgf")), false, false, false);
+    ASSERT_EQ(window->GRFPages.Count(), 2);
+    TKGPaintForm* active = window->ActiveSurface();
+    TKGPaintForm* other = window->GRFPages.Page(0)->GRFWin;
+    ASSERT_NE(active, other);
+    const auto addRectangle = [](TKGPaintForm* Surface) {
+        auto* rectangle = ObjectAs<TKClass_DrawRectangle>(
+            Surface->GGraphic()->GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_DrawRectangle>()));
+        rectangle->SignOutLine()->Sign()->SignDefs()->SetSignTab(QStringLiteral("ZOZAVAD"));
+        return rectangle;
+    };
+    TKClass_DrawRectangle* shown = addRectangle(active);
+    TKClass_DrawRectangle* behind = addRectangle(other);
+    const auto signTab = [](TKClass_DrawRectangle* Rectangle) {
+        return Rectangle->SignOutLine()->Sign()->SignDefs()->SignTab();
+    };
+    SignRegistry()->RefreshSignLib(QStringLiteral("OTHERSGN"), TK_Kolvex::CreateRoot<TKClass_SignLib>());
+    WriteSystemRegistryString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"),
+                              QStringLiteral("ChangeZOZAVAD"), QStringLiteral("OTHERSGN"));
+    TKClass_PaintProbe* probe = AddProbe(*active->GGraphic(), QRect(100, 100, 300, 300));
+    active->RenderPage();
+    const qsizetype drawn = probe->Drawn.size();
+    ASSERT_GT(drawn, 0);
+    static_cast<IKolvexGraphicsWindow*>(window)->ChangeZOZAVADSign();
+    EXPECT_EQ(signTab(shown), QStringLiteral("OTHERSGN"));
+    EXPECT_TRUE(active->Graphic_BadGraph());
+    EXPECT_EQ(signTab(behind), QStringLiteral("ZOZAVAD")) << "only the active page";
+    EXPECT_FALSE(other->Graphic_BadGraph());
+    active->RenderPage();
+    EXPECT_GT(probe->Drawn.size(), drawn) << "the page was painted anew";
+}
+
+// A language change gives every page's pop-up menu its captions again.
+TEST_F(GraphicsMainWindowTest, ALanguageChangeCaptionsThePopupMenuOfEveryPage)
+{
+    TGRF_MAIN* window = Start();
+    ASSERT_NE(window, nullptr);
+    window->LoadFile(Document(QStringLiteral("second.kgf")), false, false, false);
+    ASSERT_EQ(window->GRFPages.Count(), 2);
+    QList<QPair<QAction*, QString>> captions;
+    for (qsizetype i = 0; i < window->GRFPages.Count(); ++i) {
+        for (QAction* action : window->GRFPages.Page(i)->GRFWin->PopupMenu()->actions()) {
+            if (action->isSeparator())
+                continue;
+            captions.append({action, action->text()});
+            action->setText(QStringLiteral("stale"));
+        }
+    }
+    ASSERT_FALSE(captions.isEmpty());
+    window->LanguageChanged();
+    for (const auto& [action, caption] : captions)
+        EXPECT_EQ(action->text(), caption) << action->objectName().toStdString();
 }
 
 TEST_F(GraphicsMainWindowTest, AGraphicInstanceOpensOnANewLastPage)

@@ -52,12 +52,16 @@ protected:
         GraphicsWindowTest::TearDown();
     }
 
-    // Starts the window as the object manager's command does, on an object node.
+    // Starts the window on an object node as the object manager's graphic button does: in
+    // graphic mode, its layout-overview start cleared by the starter.
     TGRF_MAIN* Start()
     {
         RegisterGraphicsWindowMethods(Main->MethodHandler());
         Main->SelectedNode = Node.get();
-        PostMainWindowCommand(kmc_StartMethod, CWT_GrfMain);
+        Main->ShowKolvexMethod(CWT_GrfMain, -1, nullptr, [](TKolvexMethodForm* Form) {
+            if (auto* graphics = dynamic_cast<IKolvexGraphicsWindow*>(Form))
+                graphics->SetStartWithQV(false);
+        }, Node.get(), ewpt_Ignore, QPoint());
         ProcessEvents();
         return qobject_cast<TGRF_MAIN*>(Main->Methods().FindMethodForm(CWT_GrfMain));
     }

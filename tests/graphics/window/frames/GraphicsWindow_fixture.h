@@ -17,8 +17,14 @@ public:
     bool CheckDraw(TKolvexDC* DC, TKClass_GrfExpGroup* ExportGroup, TKL_DrawOptions& DrawOptions,
                    const TWO_System& World) override;
     qint32 GetPageC() override { return Pages; }
+    // Its archive data changed for ArchiveDatabase only.
+    bool DOCUMENTS_ADCDataChanged(TPJO_Database* Database) override
+    {
+        return Database && Database == ArchiveDatabase;
+    }
     QList<TKL_DrawOptions> Drawn;   // run-time
     qint32 Pages = 1;               // run-time: the pages the probe spreads over
+    TPJO_Database* ArchiveDatabase = nullptr;   // run-time; not owned
 
 protected:
     TKClass_PaintProbe() = default;

@@ -4,12 +4,19 @@
 #include "core/util/KolvexColor.h"
 #include "documents/TADCAddGraphic.h"
 #include "documents/TADCObject.h"
+#include "db/project/PJ_TC.h"
+#include "db/project/TK_ProjectParams.h"
+#include "core/legacy/KL3_ElementKinds.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicBasic.h"
+#include "graphics/document/TK_GraphicGroup.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_SObjectFrame.h"
 #include "graphics/document/TK_GraphicLayers.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/World.h"
 #include "graphics/window/KL_TC.h"
+#include "tests/graphics/document/GraphicDataNode_fixture.h"
 #include "tests/graphics/window/frames/GraphicsWindow_fixture.h"
 #include "ui/frames/TKolvexFrameHandler.h"
 
@@ -765,6 +772,83 @@ TEST_F(PaintSurfaceTest, OperationsOnTheDocument)
     EXPECT_FALSE(Surface->ProcessSPLGraphMessage());
     Surface->AssignGraphicInstance(TK_Kolvex::CreateRoot<TKClass_Graphic>(), QString());
     EXPECT_TRUE(Surface->ProcessSPLGraphMessage());
+}
+
+// Archive data reach the variable pictures in the document's groups; the page is recalculated
+// and repainted only when one of them changed.
+TEST_F(PaintSurfaceTest, ArchiveChangesRepaintOnlyWhenAPictureOfTheDatabaseChanged)
+{
+    TKClass_PaintProbe* shown = AddProbe(Document(), QRect(100, 100, 300, 300));
+    auto* group = ObjectAs<TKClass_GraphicGroup>(
+        Document().GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_GraphicGroup>()));
+    ASSERT_NE(group, nullptr);
+    auto* picture =
+        ObjectAs<TKClass_PaintProbe>(group->GroupObjects()->AddClassToCollection(ClassOf<TKClass_PaintProbe>()));
+    ASSERT_NE(picture, nullptr);
+    picture->Basic()->SetIdent(KLOT_EVarPict);
+    TPJO_Database archive{ADO_DataBase, QStringLiteral("Archive")};
+    TPJO_Database other{ADO_DataBase, QStringLiteral("Other")};
+    picture->ArchiveDatabase = &archive;
+    Surface->RenderPage();
+    struct Case {
+        TPJO_Database* Database;
+        bool Changed;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{&other, false}, Case{&archive, true}}) {
+        const qsizetype drawn = shown->Drawn.size();
+        Sink.Posted.clear();
+        EXPECT_EQ(Surface->ADCDataChanged(c.Database), c.Changed);
+        EXPECT_EQ(Sink.Count(16, 0), c.Changed ? 1 : 0) << "the document's recalculation code";
+        Surface->RenderPage();
+        EXPECT_EQ(shown->Drawn.size() > drawn, c.Changed);
+    }
+}
+
+// A node whose project cannot be read: the frame's take-over fails.
+class TFailingDataNode : public TRecordingGraphicDataNode {
+public:
+    TKClass_DatabaseProject* GraphicDataNodeProject() const override
+    {
+        throw EKolvexError(0, QStringLiteral("project gone"));
+    }
+};
+
+// The joined frames are found by project and location; an update refreshes and repaints the
+// page also when the frame's take-over fails.
+TEST_F(PaintSurfaceTest, JoinedFramesAreFoundAndAFailedUpdateStillRepaints)
+{
+    auto* frame = ObjectAs<TKClass_SObjectFrame>(
+        Document().GetGraphicObjects()->AddClassToCollection(ClassOf<TKClass_SObjectFrame>()));
+    ASSERT_NE(frame, nullptr);
+    frame->FrameParams()->SetConnectionType(KLSCon_Link);
+    frame->FrameParams()->ProjectParams()->SetPrjID(QStringLiteral("P1"));
+    frame->FrameParams()->SetLocationID(8);
+    struct Case {
+        const char* Project;
+        qint32 Location;
+        bool Joined;
+    };
+    for (const Case& c : {Case{"P1", 8, true}, Case{"P1", 9, false}, Case{"P2", 8, false}})
+        EXPECT_EQ(Surface->HasJoinedLoc(QString::fromLatin1(c.Project), c.Location), c.Joined)
+            << c.Project << " " << c.Location;
+
+    TKClass_PaintProbe* probe = AddProbe(Document(), QRect(100, 100, 300, 300));
+    TKOwned<TKClass_ProjectParams> params = TK_Kolvex::CreateRoot<TKClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("P1"));
+    TFailingDataNode node;
+    node.ProjectParams = params.get();
+    node.LocationID = 8;
+    for (const TKGraphicDataNodeKind kind : {kgdnk_Object, kgdnk_MesPoint}) {
+        node.Kind = kind;
+        Surface->RenderPage();
+        const qsizetype drawn = probe->Drawn.size();
+        EXPECT_THROW(Surface->UpdateJoinedObjectFromKOM(&node), EKolvexError) << "the frame was reached";
+        Surface->RenderPage();
+        EXPECT_GT(probe->Drawn.size(), drawn) << "repainted after the failure";
+    }
+    // A project node reaches no frame.
+    node.Kind = kgdnk_Project;
+    EXPECT_NO_THROW(Surface->UpdateJoinedObjectFromKOM(&node));
 }
 
 } // namespace

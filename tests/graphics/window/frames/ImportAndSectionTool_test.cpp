@@ -1,10 +1,14 @@
 #include "core/collections/KolvexRegistry.h"
+#include "core/util/GeometryUtils.h"
+#include "graphics/document/KolvexSectionSitePlanModel.h"
 #include "graphics/document/TK_DrawPolyLine.h"
+#include "graphics/document/TK_GraphicBasic.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicPage.h"
 #include "graphics/primitives/TK_Line.h"
 #include "graphics/primitives/TK_PolyPoints.h"
+#include "graphics/primitives/TK_SignOutLine.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/frames/DLG_GRF_ImportPoly.h"
 #include "graphics/window/frames/Kl_GraphicPaintBox.h"
@@ -357,6 +361,73 @@ TEST_F(ImportPolylinesTest, UnconvertiblePointsReportTheErrorAndBlockAdding)
 
 // ---------------------------------------------------------------------------------------------
 // The section-tool settings
+
+// A cross section whose line of section is y = 0: the points on it become page points (x, z);
+// the layer info at an index names the boundary after it.
+class LineOfSectionModel : public IKolvexSectionSitePlanModel {
+public:
+    bool SectionHasPoints(const TK_Kolvex*) const override { return true; }
+    bool LoadTin(const TK_Kolvex*, const TKClass_ProjectionParams*, const QList<TRealPoint3D>& Points,
+                 TKClass_PolyPoints& PolyPoints) const override
+    {
+        for (const TRealPoint3D& point : Points)
+            if (point.y == 0)
+                PolyPoints.AddPoint(qint32(point.x), qint32(point.z), point.x, point.z, false);
+        return PolyPoints.Count() > 0;
+    }
+    bool SectionLayerInfo(const TK_Kolvex*, qsizetype Index, QString& Name, TKClass_SignOutLine&) const override
+    {
+        Name = QStringLiteral("Layer %1").arg(Index);
+        return true;
+    }
+};
+
+// Layer boundaries from text on a cross section: the boundaries on the line of section, one
+// undo step, a changed document and a repaint; text that adds none leaves the document alone.
+TEST_F(ImportPolylinesTest, LayerBoundariesFromTextAreOneUndoStepOfTheCrossSection)
+{
+    LineOfSectionModel model;
+    InstallSectionSitePlanModel(&model);
+    struct TRestore {
+        ~TRestore() { InstallSectionSitePlanModel(nullptr); }
+    } restore;
+    Surface->EnableBackSteps();
+    TKClass_Graphic& graphic = *Surface->GGraphic();
+    TKClass_PaintProbe* probe = AddProbe(graphic, QRect(10, 10, 50, 50));
+    TKOwned<TKClass_SignOutLine> infos = TK_Kolvex::CreateRoot<TKClass_SignOutLine>();
+
+    // Text without a boundary on the line of section.
+    ASSERT_NE(graphic.GetMasterCross(), nullptr);
+    const QString menuBefore = Surface->GetBackStepMenuName();
+    for (const QString& text : {QStringLiteral("[Surface]\n100, 0, 50\n200, 0, 60\n"),
+                                QStringLiteral("[LAYER_1]\n100, 5, 50\n200, 5, 60\n"),
+                                QStringLiteral("[LAYER_1]\n100, 0, 50\n")})
+        EXPECT_EQ(Surface->ImportGOKFromASCII(text, infos.get()), 0) << text.toStdString();
+    EXPECT_TRUE(Polylines(graphic).isEmpty());
+    EXPECT_FALSE(Surface->Graphic_BadGraph());
+    EXPECT_EQ(Surface->GetBackStepMenuName(), menuBefore);
+
+    Surface->RenderPage();
+    const qsizetype drawn = probe->Drawn.size();
+    EXPECT_EQ(Surface->ImportGOKFromASCII(QStringLiteral("[LAYER_1]\n100, 0, 50\n200, 0, 60\n"
+                                                         "[LAYER_2]\n100, 0, 80\n300, 0, 90\n"),
+                                          infos.get()),
+              2);
+    const QList<TKClass_DrawPolyLine*> lines = Polylines(graphic);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(DrawingPoints(*lines[0]), (QList<QPoint>{{100, 50}, {200, 60}}));
+    EXPECT_EQ(DrawingPoints(*lines[1]), (QList<QPoint>{{100, 80}, {300, 90}}));
+    EXPECT_EQ(lines[0]->Basic()->ElementName(), QStringLiteral("Layer 0"));
+    EXPECT_EQ(lines[1]->Basic()->ElementName(), QStringLiteral("Layer 1"));
+    EXPECT_TRUE(Surface->Graphic_BadGraph());
+    EXPECT_EQ(Surface->GetBackStepMenuName(), QStringLiteral("&Undo: Import layer boundaries\tCtrl+Z"));
+    Surface->RenderPage();
+    EXPECT_GT(probe->Drawn.size(), drawn) << "repainted";
+
+    // The step takes the boundaries back.
+    EXPECT_TRUE(Surface->RestoreFromBackStream());
+    EXPECT_TRUE(Polylines(*Surface->GGraphic()).isEmpty());
+}
 
 class SectionToolConfigTest : public GraphicsWindowTest {
 protected:
