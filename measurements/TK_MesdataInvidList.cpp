@@ -14,6 +14,7 @@
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_Tables.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QXmlStreamReader>
 
 TKOwned<TK_Kolvex> KolvexClassFromXMLText(const QString& Text)
@@ -100,9 +101,85 @@ void TKClass_MesdataInvidList::UnloadData()
     ClearData();
 }
 
-void TKClass_MesdataInvidList::MakeGrfText(const TKClass_MeasurementDescription*, const TKClass_KolvexObject*,
-                                           QString&, bool, const QString&, const TKClass_Table*) const
+namespace TK_MesdataInvidList_impl {
+namespace {
+
+// The record a measurement macro of the data type reads: of the given table (when it is the
+// data type's) the first row of the interval, else its first row; else the first loaded record.
+const TKClass_Record* MacroRecord(const TKClass_Tables* Loaded, const TKClass_Table* DataTable,
+                                  const QString& Code, const QString& INVID)
 {
+    if (DataTable && DataTable->GetDescriptor().compare(Code, Qt::CaseInsensitive) == 0 &&
+        DataTable->GetRecordCount() > 0) {
+        for (qsizetype i = 0; i < DataTable->GetRecordCount(); ++i) {
+            const TKClass_Record* record = DataTable->GetRecord(i);
+            if (record && record->GetValue(0).compare(INVID, Qt::CaseInsensitive) == 0)
+                return record;
+        }
+        return DataTable->GetRecord(0);
+    }
+    const TKClass_Table* table = Loaded ? Loaded->FindTableByDescriptor(Code.toUpper()) : nullptr;
+    return table && table->GetRecordCount() > 0 ? table->GetRecord(0) : nullptr;
+}
+
+QString EscapedForRTF(QString Text)
+{
+    Text.replace(u'\\', QStringLiteral("\\\\"));
+    Text.replace(u'{', QStringLiteral("\\{"));
+    Text.replace(u'}', QStringLiteral("\\}"));
+    Text.replace(QStringLiteral("\r\n"), QStringLiteral("\\par "));
+    Text.replace(u'\n', QStringLiteral("\\par "));
+    return Text;
+}
+
+} // namespace
+} // namespace TK_MesdataInvidList_impl
+
+void TKClass_MesdataInvidList::MakeGrfText(const TKClass_MeasurementDescription* Description,
+                                           const TKClass_KolvexObject*, QString& Text, bool AsRTF,
+                                           const QString& INVID, const TKClass_Table* DataTable) const
+{
+    using namespace TK_MesdataInvidList_impl;
+    if (!Text.contains(u'$'))
+        return;
+    static const QRegularExpression macro(QStringLiteral("\\$([A-Za-z0-9_]+):([A-Za-z0-9_]+)\\$"));
+    const TKClass_Tables* loaded = FindInvid(INVID);
+    QString result;
+    result.reserve(Text.size());
+    qsizetype last = 0;
+    QRegularExpressionMatchIterator it = macro.globalMatch(Text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString code = match.captured(1);
+        const QString field = match.captured(2);
+        const bool ownTable = DataTable && DataTable->GetDescriptor().compare(code, Qt::CaseInsensitive) == 0;
+        const bool known = ownTable || (loaded && loaded->FindTableByDescriptor(code.toUpper())) ||
+                           (Description && Description->DATATYPE_COMPLEX_FindDataType(code.toUpper()));
+        if (!known)
+            continue;   // not a measurement macro: left for the other macros of the text
+        const TKClass_Record* record = MacroRecord(loaded, DataTable, code, INVID);
+        QString value;
+        if (record) {
+            const qint32 index = record->FindFieldIndex(field);
+            if (index < 0)
+                continue;   // no field of the data type: the macro stays
+            const TKClass_FieldDef* def = record->FindFieldDef(field);
+            const QString type = def ? def->Field_Type().trimmed().toUpper() : QString();
+            if (type == u"N")
+                value = record->GetValueRealDisplay(index);
+            else if (type == u"D")
+                value = record->GetValueDateDisplay(index);
+            else
+                value = record->GetValue(index);
+        }
+        result += QStringView(Text).mid(last, match.capturedStart() - last);
+        result += AsRTF ? EscapedForRTF(value) : value;
+        last = match.capturedEnd();
+    }
+    if (last == 0)
+        return;
+    result += QStringView(Text).mid(last);
+    Text = result;
 }
 
 TKOwned<TK_Kolvex> TKClass_MesdataInvidList::GetGrainMain(const QString& INVID) const

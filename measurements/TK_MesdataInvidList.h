@@ -94,9 +94,11 @@ public:
                          const IKolvexPreSelection* PreSelection = nullptr);
     // Everything loaded is dropped (ClearData).
     void UnloadData();
-    // Fills the measurement-data macros of a text for the object (its location id INVID, the
-    // data table when one is given) from the loaded data. The macro parser of the measurement
-    // data is not there yet: the text stays as it is.
+    // Fills the measurement-data macros "$CODE:FIELD$" of a text for the location id INVID:
+    // the field of the first record of data type CODE (the given data table's first row of the
+    // interval when it is of that data type, else the loaded data), numbers and dates as shown,
+    // escaped for RTF when AsRTF. A data type without record gives an empty text; a code that is
+    // neither loaded nor in the description, or a field the data type lacks, leaves the macro.
     void MakeGrfText(const TKClass_MeasurementDescription* Description, const TKClass_KolvexObject* Object,
                      QString& Text, bool AsRTF, const QString& INVID, const TKClass_Table* DataTable) const;
     // The grain-size analysis of the point: the class stored in the field "GRZRESULT" of the

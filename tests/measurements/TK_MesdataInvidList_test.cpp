@@ -205,5 +205,55 @@ TEST_F(MesdataInvidListTest, GrainMainIsTheClassOfTheFirstGrainSizeRecord)
     }
 }
 
+// Measurement macros "$CODE:FIELD$" of a text take the first record of the point's data; the
+// caller's data table stands before the loaded data of its data type.
+TEST_F(MesdataInvidListTest, TextMacrosTakeTheFirstRecordOfTheirDataType)
+{
+    const QString p1 = u"PRJ0010007BRG001"_s;
+    const QString p2 = u"PRJ0010007BRG002"_s;
+    const auto makeTable = [&](const QString& Code, const QList<QStringList>& Rows) {
+        TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+        table->GetTableStructure()->Description()->SetTab_Desc(Code);
+        table->GetFieldDefs()->AddField(u"INVID"_s, u"C"_s, 16, 0, 1, 0, u"Point"_s);
+        table->GetFieldDefs()->AddField(u"NOTE"_s, u"C"_s, 40, 0, 2, 0, u"Note"_s);
+        for (const QStringList& row : Rows) {
+            TKClass_Record* record = table->AppendRecord();
+            record->SetValue(0, row[0]);
+            record->SetValue(1, row[1]);
+        }
+        return table;
+    };
+    Data->AddDataTable(*makeTable(u"L01"_s, {{p1, u"first {a}"_s}, {p1, u"second"_s}, {p2, u"other"_s}}));
+    const TKOwned<TKClass_Table> result = makeTable(u"L01"_s, {{p2, u"result of p2"_s}, {p1, u"result of p1"_s}});
+    const TKOwned<TKClass_Table> empty = makeTable(u"K78"_s, {});
+
+    const struct {
+        const char* Case;
+        QString Text;
+        bool AsRTF;
+        QString Point;
+        const TKClass_Table* Table;
+        QString Expected;
+    } rows[] = {
+        {"loaded record", u"Note: $L01:NOTE$."_s, false, p1, nullptr, u"Note: first {a}."_s},
+        {"any case", u"$l01:note$"_s, false, p1, nullptr, u"first {a}"_s},
+        {"another point", u"$L01:NOTE$"_s, false, p2, nullptr, u"other"_s},
+        {"escaped for rich text", u"{\\rtf1 $L01:NOTE$}"_s, true, p1, nullptr, u"{\\rtf1 first \\{a\\}}"_s},
+        {"caller's table, the point's row", u"$L01:NOTE$"_s, false, p1, result.get(), u"result of p1"_s},
+        {"caller's table of another type", u"$L01:NOTE$"_s, false, p1, empty.get(), u"first {a}"_s},
+        {"known data type without data", u"[$K78:GRZRESULT$]"_s, false, p1, nullptr, u"[]"_s},
+        {"point without data", u"[$L01:NOTE$]"_s, false, u"PRJ0010007BRG009"_s, nullptr, u"[]"_s},
+        {"unknown field stays", u"$L01:MISSING$ $L01:NOTE$"_s, false, p1, nullptr, u"$L01:MISSING$ first {a}"_s},
+        {"other macros stay", u"$NAME$ $XYZ:NOTE$ $L01:NOTE$"_s, false, p1, nullptr, u"$NAME$ $XYZ:NOTE$ first {a}"_s},
+        {"no macro", u"plain"_s, false, p1, nullptr, u"plain"_s},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Case);
+        QString text = row.Text;
+        Data->MakeGrfText(Loader.Description.get(), nullptr, text, row.AsRTF, row.Point, row.Table);
+        EXPECT_EQ(text, row.Expected);
+    }
+}
+
 } // namespace
 } // namespace TK_MesdataInvidList_test
