@@ -46,6 +46,11 @@ struct TKQueryParamsDialogArguments : TKDialogArguments {
     const TKDOBASDatabase* Database = nullptr;
 };
 
+// A date entry of a run-time parameter as "dd.mm.yyyy": the fields at their fixed positions in
+// the configured order, else the entry read as a local date ("1.2.2014"); empty when it is no
+// valid date.
+QString KQParamDateText(const QString& Entry);
+
 // Where a run-time parameter takes its value from (a set: KQParamsSourceBit): the stored
 // default, the value entered last, and no dialog.
 enum TKQ_ParamsSourceOption : quint8 { tsqps_DefaultValue, tsqps_LastValue, tsqps_DisableDialog };

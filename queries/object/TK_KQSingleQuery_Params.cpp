@@ -42,7 +42,7 @@ QString listValue(QString Entry, QChar FieldType, const TKDOBASDatabase& Databas
         double serial = 0;
         if (StrToRealChecked(Entry, serial))
             Entry = DateToStrDMY(serial);
-        const QString date = NormalizeDateText(Entry);
+        const QString date = KQParamDateText(Entry);
         if (date.isEmpty())
             throw EKolvexError::CreateStrFmt(0, u"The value %s is not a date."_s, {Entry});
         return Database.FormatParamValue(date, u'D');
@@ -54,6 +54,15 @@ QString listValue(QString Entry, QChar FieldType, const TKDOBASDatabase& Databas
 
 } // namespace
 } // namespace TK_KQSingleQuery_Params_impl
+
+QString KQParamDateText(const QString& Entry)
+{
+    const QString fixed = NormalizeDateText(Entry);
+    if (!fixed.isEmpty())
+        return fixed;
+    const QString local = LocalDateToDMY(Entry.trimmed());
+    return StrDMYToDate(local) != 0 ? local : QString();
+}
 
 bool TKClass_KQSingleQuery::ParamsNeeded(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database)
 {
