@@ -90,8 +90,8 @@ bool TKClass_KQSingleQuery::GetQueryTableStructure(const QString& TableName, TPJ
         return definitions->FindKolvexLOCTab(name, Structure) || definitions->FindKolvexKLQTab(name, Structure);
     // 2. Physical names: the pools of the table-set prefix.
     const QString prefix = Database->OneTableSetPrefix().toUpper();
-    const auto pool = [&](const char* Pool) { return prefix + u'_' + QLatin1StringView(Pool) + u'_'; };
-    const auto rest = [&](const char* Pool) { return name.mid(pool(Pool).size()); };
+    const auto pool = [&](const char* Pool) -> QString { return prefix + u'_' + QLatin1StringView(Pool) + u'_'; };
+    const auto rest = [&](const char* Pool) -> QString { return name.mid(pool(Pool).size()); };
     if (name.startsWith(pool("LOC"))) {
         if (definitions->FindKolvexLOCTab(rest("LOC"), Structure))
             return true;

@@ -395,12 +395,22 @@ namespace {
 
 const QString kListEntry = QStringLiteral(" - ");
 
-// The display name the object types give the table, else the table as written.
-QString hintTableCaption(const TKClass_ObjectTypeDefinitions* Types, const QString& Table)
+// The structure of a register or layer-query table (the system structure) or of an
+// object-type table; none when unknown.
+const TKClass_TableStructure* hintStructure(const IKolvexObjectTypeDefinitions* Types, const QString& Table)
 {
-    QString name;
-    if (Types)
-        Types->GetTableDisplayName(Table, name);
+    for (const char* system : {"LOCREG", "FILREG", "PRBREG", "KLQLAYER"}) {
+        if (Table.compare(QLatin1StringView(system), Qt::CaseInsensitive) == 0)
+            return GetSystemStructure(QLatin1StringView(system));
+    }
+    return Types ? Types->GetTableStructures()->TableStructureByDescriptor(Table) : nullptr;
+}
+
+// The display name of the table, else the table as written.
+QString hintTableCaption(const IKolvexObjectTypeDefinitions* Types, const QString& Table)
+{
+    const TKClass_TableStructure* structure = hintStructure(Types, Table);
+    const QString name = structure ? structure->Description()->Tab_Name() : QString();
     return name.isEmpty() ? Table : name;
 }
 
@@ -415,31 +425,18 @@ void addFieldLines(QStringList& Lines, const TKClass_TableStructure* Structure)
         Lines << kListEntry + fields[i];
 }
 
-// The structure of a register table (the system structure) or of an object-type table.
-const TKClass_TableStructure* hintStructure(const TKClass_ObjectTypeDefinitions* Types, const QString& Table)
-{
-    for (const char* system : {"LOCREG", "FILREG", "PRBREG"}) {
-        if (Table.compare(QLatin1StringView(system), Qt::CaseInsensitive) == 0)
-            return GetSystemStructure(QLatin1StringView(system));
-    }
-    return Types ? Types->GetTableStructures()->TableStructureByDescriptor(Table) : nullptr;
-}
-
-// The names of the object types that hold all the tables from First on (Any: one of them);
-// every type without tables to test.
-void addObjectTypeLines(QStringList& Lines, const TKClass_ObjectTypeDefinitions* Types, const TStringList& Tables,
+// The names of the object types that hold all the tables from First on (Any: one of them;
+// every type when there is none to test).
+void addObjectTypeLines(QStringList& Lines, const IKolvexObjectTypeDefinitions* Types, const TStringList& Tables,
                         qsizetype First, bool Any)
 {
     if (!Types)
         return;
-    const TKClass_ObjectTypes* types = Types->GetObjectTypes();
-    for (qsizetype t = 0; t < types->Count(); ++t) {
-        const TKClass_ObjectType* type = types->ObjectType(t);
-        if (!type)
-            continue;
-        bool matches = !Any;
+    for (qsizetype t = 0; t < Types->ObjectTypeCount(); ++t) {
+        const TKolvexObjectTypeEntry type = Types->ObjectTypeEntry(t);
+        bool matches = !Any || First >= Tables.Count();
         for (qsizetype i = First; i < Tables.Count(); ++i) {
-            const bool has = type->HasTable(Tables[i]);
+            const bool has = type.TableNames.contains(Tables[i], Qt::CaseInsensitive);
             if (!Any && !has) {
                 matches = false;
                 break;
@@ -449,10 +446,8 @@ void addObjectTypeLines(QStringList& Lines, const TKClass_ObjectTypeDefinitions*
                 break;
             }
         }
-        if (Any && First >= Tables.Count())
-            matches = true;
         if (matches)
-            Lines << kListEntry + type->DisplayName();
+            Lines << kListEntry + type.Name;
     }
 }
 
@@ -462,7 +457,7 @@ void addObjectTypeLines(QStringList& Lines, const TKClass_ObjectTypeDefinitions*
 QString TKClass_KQSingleQuery::GetLinkedLocTabsInfo(const IKolvexObjectTypeDefinitions* ObjectTypes) const
 {
     using namespace TK_KQTemplates_impl;
-    const auto* types = dynamic_cast<const TKClass_ObjectTypeDefinitions*>(ObjectTypes);
+    const IKolvexObjectTypeDefinitions* types = ObjectTypes;
     TStringList tables;
     GetTables()->GetTableNames(tables);
     QStringList lines;
@@ -497,7 +492,7 @@ QString TKClass_KQSingleQuery::GetLinkedLocTabsInfo(const IKolvexObjectTypeDefin
 QString TKClass_KQSingleQuery::GetLinkedInvTabsInfo(const IKolvexObjectTypeDefinitions* ObjectTypes) const
 {
     using namespace TK_KQTemplates_impl;
-    const auto* types = dynamic_cast<const TKClass_ObjectTypeDefinitions*>(ObjectTypes);
+    const IKolvexObjectTypeDefinitions* types = ObjectTypes;
     TStringList tables;
     GetTables()->GetTableNames(tables);
     QStringList lines;

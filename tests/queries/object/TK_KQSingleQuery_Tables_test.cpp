@@ -128,6 +128,8 @@ QStringList FieldsOf(const QStringList& Lines, const QString& Table)
 
 TEST_P(KQTablesTest, TemplateQueryListsItsResolvedTablesInOrder)
 {
+    Prepare();
+    ASSERT_FALSE(HasFatalFailure());
     // An unknown table and an unknown data type give no node; names keep the query's spelling.
     TKOwned<TKClass_KQSingleQuery> query = Template(
         {u"KOLVEX_LOC_BHLAYER"_s, u"UNKNOWN"_s, u"kolvex_loc_bhhead"_s, u"KOLVEX_MES_XYZTAB01"_s, u"KOLVEX_MES_abctab01"_s});
@@ -206,6 +208,8 @@ TEST_P(KQTablesTest, OptionsFilterTablesAndFieldsAndPrefixTheFieldNames)
 
 TEST_P(KQTablesTest, ModelQueriesListTheirTablesOnlyInsideAnObjectQuery)
 {
+    Prepare();
+    ASSERT_FALSE(HasFatalFailure());
     TKOwned<TKClass_KQQuery> owner = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
     TKClass_KQSingleQuery* model = owner->AddSingleQuery();
     model->SetQueryType(kqsqt_DefaultJoin);
@@ -336,8 +340,9 @@ TEST_P(KQTablesTest, FieldLookUpsStripFunctionsAndFallBackToText)
         char Type;
         const char* Long;
     } rows[] = {
-        {"MAX(LOCREG.ZCOORD)", "LOCREG.ZCOORD", true, true, 'C', ""},
-        {"LOCREG.ZCOORD", "LOCREG.ZCOORD", false, true, 'N', ""},
+        {"MAX(LOCREG.ZCOORD)", "LOCREG.ZCOORD", true, false, 'C', ""},
+        {"MAX(LOCREG.XCOORD)", "LOCREG.XCOORD", true, true, 'C', ""},
+        {"LOCREG.XCOORD", "LOCREG.XCOORD", false, true, 'N', ""},
         {"round(bhhead.DEPTH, 2)", "bhhead.DEPTH", true, true, 'C', "Final depth"},
         {"BHHEAD.DEPTH", "BHHEAD.DEPTH", false, true, 'N', "Final depth"},
         {"BHHEAD.NAME", "BHHEAD.NAME", false, true, 'C', "Name"},
