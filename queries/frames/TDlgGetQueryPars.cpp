@@ -3,6 +3,7 @@
 #include "config/KolvexConfigServices.h"
 #include "core/messages/EKolvexError.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_Kolvex.h"
 #include "core/util/DateUtils.h"
 #include "core/util/KolvexInteraction.h"
 #include "db/bas/KDO_BASE.h"

@@ -12,6 +12,7 @@
 #include "ui/forms/KolvexMsgBox.h"
 #include "ui/forms/KolvexUIResources.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 
