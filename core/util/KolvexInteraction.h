@@ -155,6 +155,7 @@ enum TKDialogKind : quint16 {
     kdlg_PrintPerObject = 6,   // printing a layout per object (graphics/window, TKPrintPerObjectArguments)
     kdlg_PrintReport = 7,      // the layouts of a report to print (TKPrintReportArguments)
     kdlg_PrintToFile = 8,      // the file of a print to file (TKPrintToFileArguments)
+    kdlg_QueryParams = 9,      // the run-time parameters of a single query (queries/object)
 };
 
 // The base of the arguments of a dialog kind.

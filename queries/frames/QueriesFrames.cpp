@@ -5,6 +5,8 @@
 #include "queries/frames/FRM_PreSelection.h"
 #include "queries/frames/FRM_Selector.h"
 #include "queries/frames/FRM_TableSelection.h"
+#include "queries/frames/TDlgGetQueryPars.h"
+#include "queries/frames/TDlg_Query_Sequence.h"
 #include "queries/frames/TKFRM_SimpleText.h"
 #include "queries/frames/TKFRM_Table.h"
 #include "queries/frames/TKFRM_TableStructure.h"
@@ -23,6 +25,8 @@ void StartQueriesFrames()
           FrameClassOf<TKFRM_TableSelection>(), FrameClassOf<TKFRM_Table>(), FrameClassOf<TKFRM_TableStructure>(),
           FrameClassOf<TKFRM_TextFrame>(), FrameClassOf<TKFRM_SimpleText>(), FrameClassOf<TKFRM_UserPalette>()})
         RegisterFrameClassName(frame);
+    RegisterQueryParamsDialog();
+    RegisterQuerySequenceDialog();
 }
 
 void RegisterQueriesFramesStartupSteps(TKStartupSteps& Steps)

@@ -764,8 +764,18 @@ bool TKClass_KQSingleQueries::ShowSequenceParamDialog(const TKDOBASDatabase& Dat
 void TKClass_KQSingleQueries::SetQueryParams(const QList<TKQPortalQueryParams>* PortalQueries,
                                              const TKDOBASDatabase& Database)
 {
-    Q_UNUSED(PortalQueries);
-    Q_UNUSED(Database);
+    if (PortalQueries) {
+        for (const TKQPortalQueryParams& entry : *PortalQueries) {
+            if (entry.Values.isEmpty())
+                continue;
+            if (auto* query = dynamic_cast<TKClass_KQSingleQuery*>(FindQuery(entry.QueryName)))
+                query->SetQueryParams(entry.Values, Database);
+        }
+    }
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (auto* query = dynamic_cast<TKClass_KQSingleQuery*>(SingleQuery(i)))
+            query->SetDefaultQueryParams(KQParamsSourceBit(tsqps_DefaultValue), Database);
+    }
 }
 
 void TKClass_KQSingleQueries::ClearLoadedResults()

@@ -445,9 +445,10 @@ public:
     // then the final conditions. True at the first query still lacking a value (the sequence
     // dialog then asks).
     bool ShowSequenceParamDialog(const TKDOBASDatabase& Database, quint8 ParamsSourceOptions);
-    // The least forms until the portal values and the frame results come: no parameter is set
-    // and no cached frame result is kept.
+    // The values of a graphic's portal link: each entry with values sets the single query of
+    // its name (found without case); then every single query gets its default values.
     void SetQueryParams(const QList<TKQPortalQueryParams>* PortalQueries, const TKDOBASDatabase& Database);
+    // No cached frame result is kept yet.
     void ClearLoadedResults();
 
     // "Sub-query" (2398); inside an object query "Templates" (3489), except for an object query

@@ -698,40 +698,10 @@ void TKClass_KQSingleQuery::AfterUserAddCollectionItem()
 
 // ---- Run-time parameters and frame results
 
-bool TKClass_KQSingleQuery::ParamsNeeded(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database)
-{
-    if (GetQueryType() == kqsqt_UserSQL || !GetOwnerQuery())
-        return true;
-    if (!(Options & KQParamsSourceBit(tsqps_LastValue)))
-        Options |= KQParamsSourceBit(tsqps_DefaultValue);
-    SetDefaultQueryParams(Options, Database);
-    GetWhere()->CheckFinalConditions();
-    CheckRequiredParams();
-    return true;
-}
-
 void TKClass_KQSingleQuery::CheckRequiredParams() const
 {
     if (GetWhere()->HasEmptyParams())
         throw EKolvexError::CreateRes(TK_KQSingleQuery_impl::kMsgParamsMissing);
-}
-
-void TKClass_KQSingleQuery::SetDefaultQueryParams(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database)
-{
-    const bool defaults = Options & KQParamsSourceBit(tsqps_DefaultValue);
-    GetWhere()->ForEachCondition([&](TKClass_KQAnd& condition) {
-        if (!condition.IsParam())
-            return;
-        QString value;
-        if (defaults) {
-            value = condition.DefaultValue();
-        } else {
-            value = condition.LastParamValue();
-            condition.FinalOperator = condition.LastOperator();
-        }
-        if (!value.isEmpty() && condition.FinalCondition.isEmpty())
-            condition.AssignDefaultValue(value, u'C', Database);
-    });
 }
 
 TLoadedSingleQueryResult* TKClass_KQSingleQuery::ActFrameResultNeeded(const TKDOBASDatabase& Database,

@@ -5,12 +5,16 @@
 // round-trip test.
 
 #include "core/model/TK_Kolvex.h"
+#include "core/util/KolvexInteraction.h"
 #include "db/project/PJ_Services.h"
 #include "db/project/TK_KQResult.h"
 #include "queries/object/QueriesObjectClassIDs.h"
 #include "queries/object/TK_KQParts.h"
+#include "tables/TK_TableStructure.h"
 
 #include <QtCore/QString>
+
+#include <vector>
 
 class IKolvexObjectTypeDefinitions;
 class TKDOBASDatabase;
@@ -20,6 +24,8 @@ class TKClass_KQQuery;
 class TKClass_KQTables;
 class TKClass_KQTemplateDef;
 class TKClass_KQWhere;
+class TKClass_KQAnd;
+class TKClass_KQSingleQuery;
 class TKClass_KQVisuals;
 class TKClass_KQUserSQL;
 class TKClass_KQOrders;
@@ -28,8 +34,22 @@ class TKClass_KolvexTree;
 class TKClass_ProjectParams;
 class TKClass_Record;
 class TKClass_Table;
+class TKClass_TableStructure;
+class TKClass_FieldDef;
 // A frame result cached by a single query for one object; the frame results come later.
 struct TLoadedSingleQueryResult;
+
+// What the parameter dialog (kdlg_QueryParams) works on: the single query whose parameters it
+// sets and the project database.
+struct TKQueryParamsDialogArguments : TKDialogArguments {
+    TKClass_KQSingleQuery* SingleQuery = nullptr;
+    const TKDOBASDatabase* Database = nullptr;
+};
+
+// A date entry of a run-time parameter as "dd.mm.yyyy": the fields at their fixed positions in
+// the configured order, else the entry read as a local date ("1.2.2014"); empty when it is no
+// valid date.
+QString KQParamDateText(const QString& Entry);
 
 // Where a run-time parameter takes its value from (a set: KQParamsSourceBit): the stored
 // default, the value entered last, and no dialog.
@@ -179,7 +199,7 @@ public:
 
     // Runs the query for the project (its parameters) or for the whole database and adds its
     // rows as hits to the owning object query's result (nothing without one). Parameters come
-    // from their defaults (ParamsNeeded), with tsqps_DisableDialog only from what they hold; a
+    // through ParamsNeeded (a cancelled dialog runs nothing), with tsqps_DisableDialog only from what they hold; a
     // required one without value raises 2511 before anything is sent. The text runs in the
     // read-only frame (KDO_CheckUserSQL: 10349). A database error passes on unless the
     // template's IgnoreSQLError is set (then it goes to the SQL trace and the rows read count);
@@ -201,17 +221,46 @@ public:
 
     // ---- Tables and fields (TK_KQSingleQuery_Tables.cpp)
 
-    // The query's tables as nodes of the tree (the caption the table's display name, the
-    // descriptor its name as the query writes it, the structure's image), each with its fields
-    // below (image 110; long and short name, with lbtvo_NumberFieldsOnly the number fields
-    // only; prefixed "<data-type code>: " with lbtvo_AppendDatTypeDesc for a measurement table,
-    // else "<table>: " with lbtvo_AppendTabDesc). A template query lists its tables in order; a
-    // model query inside an object query in order for measuring points and last first for
-    // locations. lbtvo_DatTypeTabsExcluse leaves the measurement tables out,
-    // lbtvo_DatTypeTabsOnly the others. Names are resolved through the database's object-type
-    // definitions (logical names, and the LOC, HIS, KLQ and ADC pools of the one-table-set
-    // prefix) and its measurement description (the MES pool's "<code>TAB01" tables); other
-    // tables and the result of an alternative SQL give no node.
+    // The structure behind a table name of the query, copied into Structure. Model queries
+    // name register and layer-query tables of the object types. Template queries and
+    // alternative SQL name physical tables: the LOC, HIS, KLQ and ADC pools of the one-table-set
+    // prefix through the object types; in the MES pool MESREG, a data type's "<code>TAB01"
+    // table (DataTypeCode the code, DisplayName the data type's name) and its VAL01, TXT01 and
+    // DAT01 tables; the SYS pool through the database's own structures; any other name (and a
+    // pool name that found nothing) only when the database lists a table of that name, read
+    // from the database (DisplayName the name). Structures that are not configuration are built
+    // once and kept in ExternalTableStrucs. False without a database or for an unknown name.
+    bool GetQueryTableStructure(const QString& TableName, TPJO_Database* Database, TKClass_TableStructure& Structure,
+                                QString& DataTypeCode, QString& DisplayName);
+    bool GetQueryTableStructure(const QString& TableName, TPJO_Database* Database, TKClass_TableStructure& Structure,
+                                QString& DataTypeCode);
+    // The columns of the alternative SQL (its placeholders taken out), read once in the
+    // read-only frame; dots in column names become "_". False without a database when it was
+    // not read before.
+    bool GetUserSQLStructure(TPJO_Database* Database, TKClass_TableStructure& Structure);
+    // The field inside a function call ("MAX(LOCREG.ZCOORD)" gives "LOCREG.ZCOORD"): from the
+    // first table of the query named in the text over name characters and ".". A text without
+    // "(" stays, FunctionFound false; a function without a table name stays, FunctionFound true.
+    QString CheckFieldFunction(const QString& Field, bool& FunctionFound) const;
+    // The definition of "<table>.<field>" (a name without "." counts as both); false when the
+    // table or the field is unknown.
+    bool Field_Needed(const QString& Field, TPJO_Database* Database, TKClass_FieldDef& FieldDef, bool& FunctionFound);
+    bool Field_Needed(const QString& Field, TPJO_Database* Database, TKClass_FieldDef& FieldDef);
+    // The field's type character; "C" for an unknown field or one inside a function.
+    QChar Field_TypeNeeded(const QString& Field, TPJO_Database* Database);
+    // The structures the query built for itself (measurement tables, database tables, its
+    // alternative SQL), each once by its table name (property 2, compared without case).
+    const std::vector<TKOwned<TKClass_TableStructure>>& ExternalTableStrucs() const { return FExternalTableStrucs; }
+
+    // The query's tables as nodes of the tree (the caption the display name or the structure's
+    // table name, the descriptor the name as the query writes it, the structure's image), each
+    // with its fields below (image 110; long and short name, with lbtvo_NumberFieldsOnly the
+    // number fields only; prefixed "<data-type code>: " with lbtvo_AppendDatTypeDesc for a
+    // measurement table, else "<table>: " with lbtvo_AppendTabDesc). An alternative SQL gives
+    // one node of its result (captioned with the query's name, image 163); a template query
+    // lists its tables in order; a model query inside an object query in order for measuring
+    // points and last first for locations. lbtvo_DatTypeTabsExcluse leaves the measurement
+    // tables out, lbtvo_DatTypeTabsOnly the others; unknown tables give no node.
     void BuildTableParameters(TKClass_KolvexTree* Tree, TPJO_Database& Database, quint32 BuildOptions);
 
     // ---- Other operations
@@ -226,23 +275,59 @@ public:
     void SetDefaultTemplateFieldsToTable(const QString& TableName, TWhatFields What);
     // The sibling single queries get unique names.
     void CheckUniqueNames();
-    // What the query builder tells of the single query (TK_KQQuery_Templates.cpp); empty outside
-    // an object query. An alternative SQL gives message 3490, a template query its description
-    // when it has one; otherwise the kind (a structured template, user-defined links or a model
-    // join) and the captions of its tables, each table by the display name the object types
-    // give it (a physical name by the part after "_LOC_"), else as the query writes it. Lines
-    // end with a line feed.
+    // What the query builder tells of the single query (TK_KQTemplates.cpp); empty outside an
+    // object query. A model query explains its tables (GetLinkedInvTabsInfo for measuring
+    // points, GetLinkedLocTabsInfo for locations), an alternative SQL gives message 3490, a
+    // template query its description.
     QString GetHint(const IKolvexObjectTypeDefinitions* ObjectTypes) const;
+    // The explanation of a location query's tables, lines joined by line feeds: one table (all
+    // registered objects, every object type, LOCREG and its fields), several of a user join (the
+    // tables), several of a default join (the tables from the second on, the object types that
+    // hold them all, the linked tables and the fields of LOCREG and those tables).
+    QString GetLinkedLocTabsInfo(const IKolvexObjectTypeDefinitions* ObjectTypes) const;
+    // The same for a measuring-point query: one register table (FILREG, PRBREG or LOCREG; any
+    // other single table gives nothing), a user join (the tables from the second on), otherwise
+    // the tables, the object types that hold them (all, or any when the first is not LOCREG),
+    // the table names and their fields.
+    QString GetLinkedInvTabsInfo(const IKolvexObjectTypeDefinitions* ObjectTypes) const;
 
-    // ---- Run-time parameters and frame results (their least forms until the parameter
-    // dialog and the frame results come)
+    // ---- Run-time parameters (TK_KQSingleQuery_Params.cpp)
 
-    // Prepares the conditions from their default values (the last values with
-    // tsqps_LastValue) and their stored conditions; shows no dialog. A required parameter left
-    // without value raises 2511. True.
+    // Makes sure every parameter has a value before a run. An alternative SQL and a query
+    // without object query need nothing. With tsqps_LastValue the last values are applied
+    // first. The parameter dialog shows when a value is missing (unless tsqps_DisableDialog) or
+    // the object query asks for new parameters; Cancel gives false, a required parameter still
+    // empty afterwards raises 2511, and a tree with parameters that restricts nothing asks
+    // 1913 ("Make query") and goes on only on Yes.
     bool ParamsNeeded(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database);
-    // Default or last values for the parameters that have none; fields are taken as texts.
+    // The parameter dialog (kdlg_QueryParams) for the query inside an object query (true
+    // without one); true on OK. Without a registered dialog the answer is Cancel.
+    bool GetQueryParamsFromDlg(const TKDOBASDatabase& Database);
+    // The default values (tsqps_DefaultValue) or else the last values and operators, applied to
+    // the parameters that have no final condition, formatted by their field's type.
     void SetDefaultQueryParams(TKQ_ParamsSourceOptions Options, const TKDOBASDatabase& Database);
+    // The values in tree order from the list: a "D" entry that reads as a number is a date
+    // serial, dates go out in the database's parameter date format, "N" entries with "." as
+    // decimal separator, other types quoted with inner quotes doubled. An entry that is no valid
+    // value for its field is dropped (a trace line) and its parameter keeps no value.
+    void SetQueryParams(const QStringList& Values, const TKDOBASDatabase& Database);
+    // The conditions as readable lines (CR LF): per group its caption and per condition the
+    // caption of its field with the operator and the value ("---" when empty) or with its
+    // condition; "----" for none.
+    QString GetConditionDescription(const TKDOBASDatabase& Database);
+
+    // What the dialog and the description show of a condition: the field's long name with
+    // metric units, "Kolvex Project ID" (2126) for an unknown ".PRJ_ID" field, else FieldName;
+    // Field receives the definition when the field is known (Resolved).
+    QString ConditionCaption(const TKClass_KQAnd& Condition, const TKDOBASDatabase& Database, TKClass_FieldDef& Field,
+                             bool& Resolved);
+    // The operator of a parameter: FinalOperator, else the stored condition before ":?".
+    static QString ConditionOperator(const TKClass_KQAnd& Condition);
+    // "If" (2400) for the first group, else "And" (2402) under AndTree and "Or" (2401).
+    QString GroupCaption(qsizetype GroupIndex) const;
+
+    // ---- Frame results (their least forms until the frame results come)
+
     // The cached result for the frame object; none: no frame result is read yet.
     TLoadedSingleQueryResult* ActFrameResultNeeded(const TKDOBASDatabase& Database, TKQResultObjectType ObjectType,
                                                    const QString& ObjectID, const QString& FieldList, bool UseDistinct);
@@ -279,4 +364,8 @@ private:
 
     // The select list of the SQL text built last (model and template queries).
     QStringList FSelectList;
+    // The structures of ExternalTableStrucs.
+    std::vector<TKOwned<TKClass_TableStructure>> FExternalTableStrucs;
+    TKClass_TableStructure* FindExternalTableStructure(const QString& Name) const;
+    TKClass_TableStructure* AddExternalTableStructure(TKOwned<TKClass_TableStructure> Structure);
 };

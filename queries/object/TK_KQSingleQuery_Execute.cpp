@@ -110,7 +110,7 @@ void TKClass_KQSingleQuery::Execute(TPJO_Database& Database, const TKClass_Proje
             GetWhere()->CheckFinalConditions();
             CheckRequiredParams();
         }
-    } else if (!ParamsNeeded(Options | KQParamsSourceBit(tsqps_DefaultValue), Database)) {
+    } else if (!ParamsNeeded(Options, Database)) {
         return;
     }
     TKClass_KQResult* result = owner->GetQueryResult();

@@ -2,6 +2,7 @@
 #include "queries/object/TK_KQTemplates.h"
 
 #include "config/TK_ObjectType.h"
+#include "config/TK_ObjectTypeDefinitions.h"
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexTree.h"
@@ -14,6 +15,7 @@
 #include "queries/object/TK_KQQuery.h"
 #include "queries/object/TK_KQSingleQuery.h"
 #include "queries/object/TK_KQSystemQueries.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
@@ -175,22 +177,6 @@ void fillTemplate(TKClass_KQSingleQuery& Single, const TTableRelations& Relation
         dest.SetDestYCOORDField(gField + QStringLiteral("YCOORD"));
     }
     Single.SetQueryDescription(Description);
-}
-
-
-// The name a table goes by: a physical name ("<prefix>_LOC_<table>") by its logical part, the
-// caption of its structure in the object types or among the built-in tables; else as written.
-QString tableCaption(const IKolvexObjectTypeDefinitions* Types, const QString& Table)
-{
-    static const QString pool = QStringLiteral("_LOC_");
-    const qsizetype at = Table.indexOf(pool, 0, Qt::CaseInsensitive);
-    const QString logical = at >= 0 ? Table.mid(at + pool.size()) : Table;
-    const TKClass_TableStructures* structures = Types ? Types->GetTableStructures() : nullptr;
-    const TKClass_TableStructure* structure = structures ? structures->TableStructureByDescriptor(logical) : nullptr;
-    if (!structure)
-        structure = GetSystemStructure(logical.toUpper());
-    const QString name = structure ? structure->Description()->Tab_Name() : QString();
-    return name.isEmpty() ? Table : name;
 }
 
 } // namespace
@@ -390,30 +376,153 @@ TKClass_KQSingleQueries* TKClass_KQQuery::AllTemplates() const
 QString TKClass_KQSingleQuery::GetHint(const IKolvexObjectTypeDefinitions* ObjectTypes) const
 {
     using namespace TK_KQTemplates_impl;
-    if (!GetOwnerQuery())
+    const TKClass_KQQuery* owner = GetOwnerQuery();
+    if (!owner)
         return QString();
-    const TKQ_SingleQueryType type = GetQueryType();
-    if (type == kqsqt_UserSQL)
+    switch (GetQueryType()) {
+    case kqsqt_UserSQL:
         return GetResMessage(kMsgUserSQL);
-    if (type == kqsqt_UserTemplate && !QueryDescription().isEmpty())
+    case kqsqt_UserTemplate:
         return QueryDescription();
+    default:
+        return owner->GetQueryResultType() == kqqrt_mes ? GetLinkedInvTabsInfo(ObjectTypes)
+                                                         : GetLinkedLocTabsInfo(ObjectTypes);
+    }
+}
+
+namespace TK_KQTemplates_impl {
+namespace {
+
+const QString kListEntry = QStringLiteral(" - ");
+
+// The structure of a register or layer-query table (the system structure) or of an
+// object-type table; none when unknown.
+const TKClass_TableStructure* hintStructure(const IKolvexObjectTypeDefinitions* Types, const QString& Table)
+{
+    for (const char* system : {"LOCREG", "FILREG", "PRBREG", "KLQLAYER"}) {
+        if (Table.compare(QLatin1StringView(system), Qt::CaseInsensitive) == 0)
+            return GetSystemStructure(QLatin1StringView(system));
+    }
+    return Types ? Types->GetTableStructures()->TableStructureByDescriptor(Table) : nullptr;
+}
+
+// The display name of the table, else the table as written.
+QString hintTableCaption(const IKolvexObjectTypeDefinitions* Types, const QString& Table)
+{
+    const TKClass_TableStructure* structure = hintStructure(Types, Table);
+    const QString name = structure ? structure->Description()->Tab_Name() : QString();
+    return name.isEmpty() ? Table : name;
+}
+
+// The fields of the structure as list entries (long and short name).
+void addFieldLines(QStringList& Lines, const TKClass_TableStructure* Structure)
+{
+    if (!Structure)
+        return;
+    TStringList fields;
+    Structure->FieldDefs()->GetFieldNames(fields, eflf_longshort);
+    for (qsizetype i = 0; i < fields.Count(); ++i)
+        Lines << kListEntry + fields[i];
+}
+
+// The names of the object types that hold all the tables from First on (Any: one of them;
+// every type when there is none to test).
+void addObjectTypeLines(QStringList& Lines, const IKolvexObjectTypeDefinitions* Types, const TStringList& Tables,
+                        qsizetype First, bool Any)
+{
+    if (!Types)
+        return;
+    for (qsizetype t = 0; t < Types->ObjectTypeCount(); ++t) {
+        const TKolvexObjectTypeEntry type = Types->ObjectTypeEntry(t);
+        bool matches = !Any || First >= Tables.Count();
+        for (qsizetype i = First; i < Tables.Count(); ++i) {
+            const bool has = type.TableNames.contains(Tables[i], Qt::CaseInsensitive);
+            if (!Any && !has) {
+                matches = false;
+                break;
+            }
+            if (Any && has) {
+                matches = true;
+                break;
+            }
+        }
+        if (matches)
+            Lines << kListEntry + type.Name;
+    }
+}
+
+} // namespace
+} // namespace TK_KQTemplates_impl
+
+QString TKClass_KQSingleQuery::GetLinkedLocTabsInfo(const IKolvexObjectTypeDefinitions* ObjectTypes) const
+{
+    using namespace TK_KQTemplates_impl;
+    const IKolvexObjectTypeDefinitions* types = ObjectTypes;
     TStringList tables;
     GetTables()->GetTableNames(tables);
     QStringList lines;
-    switch (type) {
-    case kqsqt_UserTemplate:
-        lines << GetResMessage(kMsgStructuredTemplate) << QString()
-              << GetResMessage(tables.Count() == 1 ? kMsgUsesTable : kMsgUsesLinkedTables);
-        break;
-    case kqsqt_UserJoin:
-        lines << GetResMessage(kMsgUserLinks);
-        break;
-    default:
-        lines << GetResMessage(tables.Count() < 3 ? kMsgQueryForTable : kMsgQueryForGeneralData);
-        break;
+    const QString blank;
+    if (tables.Count() <= 1) {
+        lines << GetResMessage(1961) << GetResMessage(1962) << blank;
+        addObjectTypeLines(lines, types, tables, tables.Count(), false);
+        lines << blank << GetResMessage(kMsgUsesTable) << blank << QStringLiteral("LOCREG") << blank
+              << GetResMessage(1968) << blank;
+        addFieldLines(lines, GetSystemStructure(QStringLiteral("LOCREG")));
+    } else if (GetQueryType() == kqsqt_UserJoin) {
+        lines << GetResMessage(kMsgUserLinks) << blank;
+        for (qsizetype i = 0; i < tables.Count(); ++i)
+            lines << kListEntry + hintTableCaption(types, tables[i]);
+    } else {
+        lines << GetResMessage(tables.Count() < 3 ? kMsgQueryForTable : kMsgQueryForGeneralData) << blank;
+        for (qsizetype i = 1; i < tables.Count(); ++i)
+            lines << kListEntry + hintTableCaption(types, tables[i]);
+        lines << blank << GetResMessage(1964) << GetResMessage(1966) << blank;
+        addObjectTypeLines(lines, types, tables, 1, false);
+        lines << blank << GetResMessage(kMsgUsesLinkedTables) << blank;
+        for (qsizetype i = 0; i < tables.Count(); ++i)
+            lines << kListEntry + tables[i];
+        lines << blank << GetResMessage(1968) << blank;
+        addFieldLines(lines, GetSystemStructure(QStringLiteral("LOCREG")));
+        for (qsizetype i = 1; i < tables.Count(); ++i)
+            addFieldLines(lines, hintStructure(types, tables[i]));
     }
-    lines << QString();
-    for (qsizetype i = 0; i < tables.Count(); ++i)
-        lines << tableCaption(ObjectTypes, tables.Strings(i));
+    return lines.join(u'\n');
+}
+
+QString TKClass_KQSingleQuery::GetLinkedInvTabsInfo(const IKolvexObjectTypeDefinitions* ObjectTypes) const
+{
+    using namespace TK_KQTemplates_impl;
+    const IKolvexObjectTypeDefinitions* types = ObjectTypes;
+    TStringList tables;
+    GetTables()->GetTableNames(tables);
+    QStringList lines;
+    const QString blank;
+    if (tables.Count() == 0)
+        return QString();
+    if (tables.Count() == 1) {
+        const QString table = tables[0].toUpper();
+        const quint16 message = table == u"FILREG" ? 1971 : table == u"PRBREG" ? 1972 : table == u"LOCREG" ? 1973 : 0;
+        if (!message)
+            return QString();
+        lines << GetResMessage(message) << GetResMessage(kMsgUsesTable) << table << GetResMessage(1968);
+        addFieldLines(lines, GetSystemStructure(table));
+    } else if (GetQueryType() == kqsqt_UserJoin) {
+        lines << GetResMessage(kMsgUserLinks) << blank;
+        for (qsizetype i = 1; i < tables.Count(); ++i)
+            lines << kListEntry + hintTableCaption(types, tables[i]);
+    } else {
+        lines << GetResMessage(kMsgQueryForGeneralData) << blank;
+        for (qsizetype i = 0; i < tables.Count(); ++i)
+            lines << kListEntry + hintTableCaption(types, tables[i]);
+        lines << blank << GetResMessage(1974) << GetResMessage(1975) << blank;
+        const bool fromRegister = tables[0].compare(u"LOCREG", Qt::CaseInsensitive) == 0;
+        addObjectTypeLines(lines, types, tables, 0, !fromRegister);
+        lines << blank << GetResMessage(kMsgUsesTable) << blank;
+        for (qsizetype i = 0; i < tables.Count(); ++i)
+            lines << kListEntry + tables[i];
+        lines << blank << GetResMessage(1968) << blank;
+        for (qsizetype i = 0; i < tables.Count(); ++i)
+            addFieldLines(lines, hintStructure(types, tables[i]));
+    }
     return lines.join(u'\n');
 }

@@ -266,11 +266,20 @@ TEST_F(QueryFunctionsTest, NewParametersRunTheQueryAgain)
         const QString locreg = single->GetTemplateDef()->GetTemplateJoin()->From();
         single->GetWhere()->AddOr()->AddAnd(locreg + u".LOCTYPE"_s, u"= :?"_s)->SetDefaultValue(u"BOHRUNG"_s);
     });
+    // The parameter dialog is confirmed as it opens, with its default value.
+    int asked = 0;
+    TKDialogGuard dialog(kdlg_QueryParams, [&](TKDialogArguments& Arguments) {
+        ++asked;
+        auto& arguments = static_cast<TKQueryParamsDialogArguments&>(Arguments);
+        arguments.SingleQuery->SetDefaultQueryParams(KQParamsSourceBit(tsqps_DefaultValue), *arguments.Database);
+        return mrOk;
+    });
     TKOM_Elementar* node = StoredNode(ident);
     ASSERT_NE(node, nullptr);
     KOMExpandNode(*node);
     ProcessEvents();
     ASSERT_EQ(QueryOf(node)->ObjectCount(), 2);
+    EXPECT_EQ(asked, 1);
     AddObject(u"BOHRUNG"_s);
     Select(*node);
     ASSERT_TRUE(OfferedCommands().contains(u"Change parameters"_s)) << OfferedCommands().join(u',').toStdString();

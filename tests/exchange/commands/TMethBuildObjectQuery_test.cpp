@@ -102,8 +102,8 @@ TEST_F(QueryBuilderTest, NewQueryOpensTheBuilderAndAllObjectsListsTheProjectsObj
         EXPECT_EQ(Builder.S1LI_TeilAbfragen->currentRow(), 0);
         EXPECT_TRUE(Builder.S1BT_Delete->isEnabled());
         EXPECT_FALSE(Builder.S1BT_Edit->isEnabled());
-        EXPECT_TRUE(Builder.S1ME_Info->toPlainText().startsWith(u"Structured template\n\n"_s))
-            << Builder.S1ME_Info->toPlainText().toStdString();
+        // A template query explains itself by its description, which this one has not.
+        EXPECT_EQ(Builder.S1ME_Info->toPlainText(), QString());
         Click(Builder.BtnAssign);
         EXPECT_EQ(Builder.LBDS->text(), Records(u"  3"_s));
         Help.Topics.clear();
@@ -156,9 +156,7 @@ TEST_F(QueryBuilderTest, TheTemplatePageOffersTheStandardTemplatesWithTheirHints
         }
         ASSERT_TRUE(ChooseTemplate(Builder, kAll));
         EXPECT_TRUE(Builder.BtnAssign->isEnabled());
-        EXPECT_EQ(Builder.S2ME_Info->toPlainText().split(u'\n'),
-                  (QStringList{u"Structured template"_s, QString(), u"The query uses the following table:"_s, QString(),
-                               u"Object registration"_s}));
+        EXPECT_EQ(Builder.S2ME_Info->toPlainText(), QString()) << "a template without description";
         // A table template tells what it joins.
         ASSERT_TRUE(ChooseTemplate(Builder, kBorehole));
         EXPECT_TRUE(Builder.BtnAssign->isEnabled());

@@ -292,6 +292,12 @@ TEST_P(KQExecuteTest, SingleQueriesAddWhatTheResultLacksAndTheUnionIsSortedByNam
         {"a later query finding known objects adds none", {"BOHRUNG", "", "BOHRUNG"}, kqsqs_NoSort,
          {Q("P000010003???000=3"), Q("P000010001???000=Bore 1"), Q("P000010002???000=Probe 2")}, 3},
     };
+    // New parameters are asked for: the parameter dialog of each single query is confirmed.
+    int asked = 0;
+    TKDialogGuard dialog(kdlg_QueryParams, [&](TKDialogArguments&) {
+        ++asked;
+        return mrOk;
+    });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TKOwned<TKClass_KQQuery> query = NewQuery();
@@ -299,10 +305,12 @@ TEST_P(KQExecuteTest, SingleQueriesAddWhatTheResultLacksAndTheUnionIsSortedByNam
         for (const char* type : c.Types)
             AddTypeQuery(*query, Q(type));
         query->GetNewParams = true;
+        asked = 0;
         Execute(*query);
         EXPECT_EQ(Hits(*query), c.Expected);
         EXPECT_EQ(query->RecCnt(), c.Inserted);
         EXPECT_FALSE(query->GetNewParams);
+        EXPECT_EQ(asked, int(c.Types.size()));
     }
     // The model query and a generated one: the second adds the objects without sand.
     TKOwned<TKClass_KQQuery> query = NewQuery();
@@ -448,27 +456,49 @@ TEST_P(KQExecuteTest, ARequiredParameterWithoutValueStopsTheRunBeforeItsTextIsSe
     AddTypeQuery(*query, QString());
     TKClass_KQSingleQuery* layers = AddLayerQuery(*query, Q("= :?"));
     ASSERT_TRUE(query->HasParams());
+    // Without a parameter dialog the run is cancelled before the text is sent.
     RestartTrace();
-    EXPECT_EQ(ErrorOf([&] { Execute(*query); }), 2511);
-    EXPECT_FALSE(query->IsExecuted());
+    EXPECT_EQ(ErrorOf([&] { Execute(*query); }), 0);
     EXPECT_EQ(Reads(Q("LOC_BHLAYER")), 0);
-
-    // Its default fills it.
+    EXPECT_EQ(layers->Inserted, 0);
+    // A dialog confirmed without the value raises 2511, still before the text is sent.
+    {
+        TKDialogGuard dialog(kdlg_QueryParams, [](TKDialogArguments&) { return mrOk; });
+        query->SetExecuted(false);
+        RestartTrace();
+        EXPECT_EQ(ErrorOf([&] { Execute(*query); }), 2511);
+        EXPECT_FALSE(query->IsExecuted());
+        EXPECT_EQ(Reads(Q("LOC_BHLAYER")), 0);
+    }
+    // A dialog that takes the default fills it.
     layers->GetWhere()->ClearParams();
     layers->GetWhere()->ForEachCondition([](TKClass_KQAnd& condition) {
         if (condition.IsParam())
             condition.SetDefaultValue(Q("gravel"));
     });
-    Execute(*query);
+    {
+        TKDialogGuard dialog(kdlg_QueryParams, [](TKDialogArguments& Arguments) {
+            auto& arguments = static_cast<TKQueryParamsDialogArguments&>(Arguments);
+            arguments.SingleQuery->SetDefaultQueryParams(KQParamsSourceBit(tsqps_DefaultValue), *arguments.Database);
+            return mrOk;
+        });
+        query->SetExecuted(false);
+        Execute(*query);
+    }
     EXPECT_TRUE(query->IsExecuted());
     EXPECT_EQ(layers->Inserted, 0);
     EXPECT_TRUE(layers->LastExecuteSQL.contains(Q("= 'gravel'")));
 
-    // An optional parameter without value drops out of the text.
+    // An optional parameter without value drops out of the text; the dialog shows for it, and
+    // the query that then restricts nothing runs after the question is answered Yes.
     TKOwned<TKClass_KQQuery> optional = NewQuery();
     TKClass_KQSingleQuery* single = AddLayerQuery(*optional, Q("= :?"));
     single->GetWhere()->ForEachCondition([](TKClass_KQAnd& condition) { condition.SetParamRequired(false); });
-    Execute(*optional);
+    {
+        TKDialogGuard dialog(kdlg_QueryParams, [](TKDialogArguments&) { return mrOk; });
+        FInteraction.QueueAnswer(mrYes);
+        Execute(*optional);
+    }
     EXPECT_EQ(optional->RecCnt(), 3);
     // A group has no parameters to ask for.
     optional->SetQueryExecuteType(kqqet_group);

@@ -4,6 +4,7 @@
 #include "queries/object/TK_KQSingleQuery.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
+#include "core/messages/EKolvexError.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "core/model/TK_KolvexTree.h"
 #include "measurements/TK_MeasurementDataType.h"
@@ -11,6 +12,7 @@
 #include "measurements/TK_MeasurementParameterGroup.h"
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQQuery.h"
+#include "tables/TK_FieldDef.h"
 #include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableDescription.h"
 #include "tables/TK_TableStructure.h"
@@ -126,6 +128,8 @@ QStringList FieldsOf(const QStringList& Lines, const QString& Table)
 
 TEST_P(KQTablesTest, TemplateQueryListsItsResolvedTablesInOrder)
 {
+    Prepare();
+    ASSERT_FALSE(HasFatalFailure());
     // An unknown table and an unknown data type give no node; names keep the query's spelling.
     TKOwned<TKClass_KQSingleQuery> query = Template(
         {u"KOLVEX_LOC_BHLAYER"_s, u"UNKNOWN"_s, u"kolvex_loc_bhhead"_s, u"KOLVEX_MES_XYZTAB01"_s, u"KOLVEX_MES_abctab01"_s});
@@ -204,6 +208,8 @@ TEST_P(KQTablesTest, OptionsFilterTablesAndFieldsAndPrefixTheFieldNames)
 
 TEST_P(KQTablesTest, ModelQueriesListTheirTablesOnlyInsideAnObjectQuery)
 {
+    Prepare();
+    ASSERT_FALSE(HasFatalFailure());
     TKOwned<TKClass_KQQuery> owner = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
     TKClass_KQSingleQuery* model = owner->AddSingleQuery();
     model->SetQueryType(kqsqt_DefaultJoin);
@@ -222,15 +228,163 @@ TEST_P(KQTablesTest, ModelQueriesListTheirTablesOnlyInsideAnObjectQuery)
     model->SetQueryType(kqsqt_UserJoin);
     EXPECT_EQ(Tables(Tree(*model, 0)).size(), 4);
 
-    // A model query of its own (a copy held by a graphic) and an alternative SQL list nothing.
+    // A model query of its own (a copy held by a graphic) lists nothing.
     TKOwned<TK_Kolvex> copy = model->CreateCopy();
     copy->ParentKolvex = nullptr;
     EXPECT_TRUE(Tree(*ObjectAs<TKClass_KQSingleQuery>(copy.get()), 0).isEmpty());
+    // An alternative SQL lists the columns of its result; one that is no SELECT says so.
     model->SetQueryType(kqsqt_UserSQL);
-    EXPECT_TRUE(Tree(*model, 0).isEmpty());
+    EXPECT_THROW(Tree(*model, 0), EKolvexError);
     // A template query outside an object query lists its tables.
     model->SetQueryType(kqsqt_UserTemplate);
     EXPECT_EQ(Tables(Tree(*model, 0)), QStringList{u"General data"_s});
+}
+
+TEST_P(KQTablesTest, TableNamesResolveByQueryTypeAndPool)
+{
+    Prepare();
+    ASSERT_FALSE(HasFatalFailure());
+    // A plain table of the database whose name looks like a measurement table of an unknown
+    // data type.
+    Run(u"CREATE TABLE %1 (XKEY INTEGER, XNOTE VARCHAR(20))"_s.arg(T(u"MES_XYZTAB01"_s)));
+    const struct {
+        const char* Name;
+        TKQ_SingleQueryType Type;
+        const char* Table;
+        bool Found;
+        const char* Code;
+        const char* DisplayName;
+        const char* FirstFields;   // the first field names, joined by ","
+    } rows[] = {
+        {"model register table", kqsqt_DefaultJoin, "locreg", true, "", "", "PRJ_ID,LOCID"},
+        {"model object-type table", kqsqt_UserJoin, "BHHEAD", true, "", "", "PRJ_ID,DEPTH"},
+        {"model physical name is no logical name", kqsqt_DefaultJoin, "KOLVEX_LOC_NOSUCH", false, "", "", ""},
+        {"template LOC pool", kqsqt_UserTemplate, "kolvex_loc_bhlayer", true, "", "", "PRJ_ID,ZBEG"},
+        {"template data-type table", kqsqt_UserTemplate, "KOLVEX_MES_abcTAB01", true, "ABC", "Small", "INVID,INVTYPE"},
+        {"template data-type value table", kqsqt_UserTemplate, "KOLVEX_MES_ABCVAL01", true, "ABC", "", ""},
+        {"template measurement register", kqsqt_UserTemplate, "KOLVEX_MES_MESREG", true, "", "", ""},
+        {"unknown data type read from the database", kqsqt_UserTemplate, "KOLVEX_MES_XYZTAB01", true, "",
+         "KOLVEX_MES_XYZTAB01", "XKEY,XNOTE"},
+        {"alternative SQL names tables the same way", kqsqt_UserSQL, "KOLVEX_MES_XYZTAB01", true, "",
+         "KOLVEX_MES_XYZTAB01", "XKEY,XNOTE"},
+        {"a name the database does not list", kqsqt_UserTemplate, "NOSUCH", false, "", "", ""},
+        {"text that is no table name", kqsqt_UserTemplate, "X WHERE 1=1; DROP TABLE Y", false, "", "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TKOwned<TKClass_KQSingleQuery> query = TK_Kolvex::CreateRoot<TKClass_KQSingleQuery>();
+        query->SetQueryType(row.Type);
+        TKOwned<TKClass_TableStructure> structure = TK_Kolvex::CreateRoot<TKClass_TableStructure>();
+        QString code = u"stale"_s;
+        QString displayName = u"stale"_s;
+        RestartTrace();
+        EXPECT_EQ(query->GetQueryTableStructure(QString::fromUtf8(row.Table), &Db(), *structure, code, displayName),
+                  row.Found);
+        EXPECT_EQ(code, QString::fromUtf8(row.Code));
+        EXPECT_EQ(displayName, QString::fromUtf8(row.DisplayName));
+        QStringList names;
+        for (qsizetype i = 0; i < structure->FieldDefs()->Count() && names.size() < 2; ++i)
+            names << structure->FieldDefs()->GetFieldDef(i)->Field_Name();
+        if (*row.FirstFields)
+            EXPECT_EQ(names.join(u','), QString::fromUtf8(row.FirstFields));
+        if (!row.Found)
+            EXPECT_EQ(TraceCount(u"DROP"_s) + TraceCount(u"NOSUCH"_s), 0) << "nothing is sent for an unknown name";
+    }
+    // The value tables stand for the system structures of the long-term measurement values.
+    TKOwned<TKClass_KQSingleQuery> query = Template({});
+    TKOwned<TKClass_TableStructure> structure = TK_Kolvex::CreateRoot<TKClass_TableStructure>();
+    QString code;
+    ASSERT_TRUE(query->GetQueryTableStructure(u"KOLVEX_MES_ABCVAL01"_s, &Db(), *structure, code));
+    EXPECT_EQ(Dump(*structure), Dump(*GetSystemStructure(u"LDMVAL"_s)));
+    // Without a database nothing resolves.
+    EXPECT_FALSE(query->GetQueryTableStructure(u"KOLVEX_LOC_BHHEAD"_s, nullptr, *structure, code));
+}
+
+TEST_P(KQTablesTest, EachExternalStructureIsBuiltOncePerQuery)
+{
+    Prepare();
+    ASSERT_FALSE(HasFatalFailure());
+    Run(u"CREATE TABLE %1 (XKEY INTEGER)"_s.arg(T(u"MES_XYZTAB01"_s)));
+    TKOwned<TKClass_KQSingleQuery> query = Template({u"KOLVEX_MES_XYZTAB01"_s, u"KOLVEX_MES_ABCTAB01"_s});
+    RestartTrace();
+    for (const QString& name : {u"KOLVEX_MES_XYZTAB01"_s, u"kolvex_mes_xyztab01"_s, u"KOLVEX_MES_ABCTAB01"_s,
+                                u"KOLVEX_MES_abctab01"_s}) {
+        TKOwned<TKClass_TableStructure> structure = TK_Kolvex::CreateRoot<TKClass_TableStructure>();
+        QString code;
+        EXPECT_TRUE(query->GetQueryTableStructure(name, &Db(), *structure, code)) << name.toStdString();
+    }
+    EXPECT_EQ(TraceCount(u"FROM "_s + T(u"MES_XYZTAB01"_s)), 1) << "the database table is read once";
+    ASSERT_EQ(query->ExternalTableStrucs().size(), 2u);
+    EXPECT_EQ(query->ExternalTableStrucs()[0]->Description()->Tab_Name(), u"KOLVEX_MES_XYZTAB01"_s);
+    EXPECT_EQ(query->ExternalTableStrucs()[1]->Description()->Tab_Name(), u"KOLVEX_MES_ABCTAB01"_s);
+    // Another query builds its own.
+    TKOwned<TKClass_KQSingleQuery> other = Template({});
+    TKOwned<TKClass_TableStructure> structure = TK_Kolvex::CreateRoot<TKClass_TableStructure>();
+    QString code;
+    EXPECT_TRUE(other->GetQueryTableStructure(u"KOLVEX_MES_XYZTAB01"_s, &Db(), *structure, code));
+    EXPECT_EQ(TraceCount(u"FROM "_s + T(u"MES_XYZTAB01"_s)), 2);
+}
+
+TEST_P(KQTablesTest, FieldLookUpsStripFunctionsAndFallBackToText)
+{
+    TKOwned<TKClass_KQQuery> owner = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    TKClass_KQSingleQuery* model = owner->AddSingleQuery();
+    model->SetQueryType(kqsqt_DefaultJoin);
+    model->GetTables()->AddTable(u"LOCREG"_s);
+    model->GetTables()->AddTable(u"BHHEAD"_s);
+    const struct {
+        const char* Field;
+        const char* Stripped;
+        bool Function;
+        bool Found;
+        char Type;
+        const char* Long;
+    } rows[] = {
+        {"MAX(LOCREG.ZCOORD)", "LOCREG.ZCOORD", true, false, 'C', ""},
+        {"MAX(LOCREG.XCOORD)", "LOCREG.XCOORD", true, true, 'C', ""},
+        {"LOCREG.XCOORD", "LOCREG.XCOORD", false, true, 'N', ""},
+        {"round(bhhead.DEPTH, 2)", "bhhead.DEPTH", true, true, 'C', "Final depth"},
+        {"BHHEAD.DEPTH", "BHHEAD.DEPTH", false, true, 'N', "Final depth"},
+        {"BHHEAD.NAME", "BHHEAD.NAME", false, true, 'C', "Name"},
+        {"COUNT(*)", "COUNT(*)", true, false, 'C', ""},
+        {"BHHEAD.NOSUCH", "BHHEAD.NOSUCH", false, false, 'C', ""},
+        {"NOTABLE.DEPTH", "NOTABLE.DEPTH", false, false, 'C', ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Field);
+        bool function = !row.Function;
+        EXPECT_EQ(model->CheckFieldFunction(QString::fromUtf8(row.Field), function), QString::fromUtf8(row.Stripped));
+        EXPECT_EQ(function, row.Function);
+        TKOwned<TKClass_FieldDef> field = TK_Kolvex::CreateRoot<TKClass_FieldDef>();
+        EXPECT_EQ(model->Field_Needed(QString::fromUtf8(row.Field), &Db(), *field), row.Found);
+        if (row.Found && *row.Long)
+            EXPECT_EQ(field->Field_Long(), QString::fromUtf8(row.Long));
+        EXPECT_EQ(model->Field_TypeNeeded(QString::fromUtf8(row.Field), &Db()), QChar(row.Type));
+    }
+}
+
+TEST_P(KQTablesTest, AnAlternativeSQLShowsTheColumnsOfItsResult)
+{
+    Prepare();
+    ASSERT_FALSE(HasFatalFailure());
+    Run(u"CREATE TABLE %1 (XKEY INTEGER, XNOTE VARCHAR(20))"_s.arg(T(u"MES_XYZTAB01"_s)));
+    TKOwned<TKClass_KQQuery> owner = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
+    TKClass_KQSingleQuery* alternative = owner->AddSingleQuery();
+    alternative->SetQueryType(kqsqt_UserSQL);
+    alternative->SetQueryName(u"Own text"_s);
+    alternative->GetUserSQL()->SetSQL(u"SELECT XKEY, XNOTE FROM %1 WHERE XKEY = $LOCID$"_s.arg(T(u"MES_XYZTAB01"_s)));
+    RestartTrace();
+    EXPECT_EQ(Tree(*alternative, 0), (QStringList{u"Own text   [Own text] 163"_s, u"  XKEY   [XKEY]"_s,
+                                                  u"  XNOTE   [XNOTE]"_s}));
+    EXPECT_EQ(Tree(*alternative, 0).size(), 3);
+    EXPECT_EQ(TraceCount(u"XKEY = 0"_s), 1) << "read once, $LOCID$ as 0";
+    // A text of two statements is refused by the read-only frame.
+    TKClass_KQSingleQuery* refused = owner->AddSingleQuery();
+    refused->SetQueryType(kqsqt_UserSQL);
+    refused->GetUserSQL()->SetSQL(u"SELECT 1; DELETE FROM X"_s);
+    TKOwned<TKClass_TableStructure> structure = TK_Kolvex::CreateRoot<TKClass_TableStructure>();
+    EXPECT_THROW(refused->GetUserSQLStructure(&Db(), *structure), EKolvexError);
+    EXPECT_TRUE(refused->ExternalTableStrucs().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, KQTablesTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);

@@ -517,14 +517,14 @@ TEST_F(KQSingleQueryTest, DefaultFieldsNamesParametersAndTree)
     EXPECT_EQ((QStringList{where->WherePRJIDField(), where->WhereLOCIDField(), where->WhereINVIDField()}),
               (QStringList{Q("W.PRJ_ID"), Q("W.LOCID"), Q("W.INVID")}));
 
-    // Parameters are prepared from their defaults without a dialog; the last values with
-    // tsqps_LastValue.
+    // A missing value asks the parameter dialog, which no one shows here: Cancel. The last
+    // values with tsqps_LastValue need no dialog.
     TKClass_KQAnd* parameter = first->GetWhere()->AddOr()->AddAnd(Q("T.NAME"), Q("= :?"));
     parameter->SetDefaultValue(Q("Sand"));
     parameter->SetLastParamValue(Q("Clay"));
     parameter->SetLastOperator(Q("<>"));
-    EXPECT_TRUE(first->ParamsNeeded(0, FDatabase));
-    EXPECT_EQ(parameter->FinalCondition, Q("= 'Sand'"));
+    EXPECT_FALSE(first->ParamsNeeded(0, FDatabase));
+    EXPECT_EQ(parameter->FinalCondition, QString());
     first->GetWhere()->ClearParams();
     EXPECT_TRUE(first->ParamsNeeded(KQParamsSourceBit(tsqps_LastValue), FDatabase));
     EXPECT_EQ(parameter->FinalCondition, Q("<>'Clay'"));

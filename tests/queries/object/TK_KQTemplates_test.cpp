@@ -16,7 +16,9 @@
 #include "queries/object/TK_KQParts.h"
 #include "queries/object/TK_KQSingleQuery.h"
 #include "queries/object/TK_KQWhere.h"
+#include "tables/TK_SystemStructures.h"
 #include "tables/TK_TableDescription.h"
+#include "tables/TK_FieldDefs.h"
 #include "tables/TK_TableStructure.h"
 #include "tables/TK_TableStructures.h"
 #include "tests/db/project/PJ_TC_fixture.h"
@@ -427,49 +429,87 @@ TEST_P(KQTemplatesTest, TheSQLOfTableAndDataTypeTemplatesUsesTheirJoinText)
               select + u"(" + general + u" INNER JOIN " + WAT + u" ON " + L + u".INVID = " + WAT + u".INVID)" + order);
 }
 
-TEST_P(KQTemplatesTest, TheHintTellsTheKindAndTheTablesOfTheSingleQuery)
+// The fields of the structure as the hint lists them.
+QStringList HintFields(const TKClass_TableStructure* Structure)
+{
+    QStringList lines;
+    TStringList fields;
+    Structure->FieldDefs()->GetFieldNames(fields, eflf_longshort);
+    for (qsizetype i = 0; i < fields.Count(); ++i)
+        lines << u" - "_s + fields[i];
+    return lines;
+}
+
+TEST_P(KQTemplatesTest, TheHintExplainsTheTablesOfTheSingleQuery)
 {
     TKOwned<TKClass_KQQuery> query = TK_Kolvex::CreateRoot<TKClass_KQQuery>();
     query->SetQueryResultType(kqqrt_loc);
     const IKolvexObjectTypeDefinitions* types = &Db().DatabaseOTD();
     const QString blank;
+    const auto message = [](quint16 Id) { return GetResMessage(Id); };
+    const TKClass_TableStructure* bhhead = types->GetTableStructures()->TableStructureByDescriptor(u"BHHEAD"_s);
+    const QStringList locregFields = HintFields(GetSystemStructure(u"LOCREG"_s));
+    ASSERT_FALSE(locregFields.isEmpty());
 
-    // Outside an object query there is nothing to tell.
+    // Outside an object query there is nothing to tell; an alternative SQL and a template tell
+    // their kind and description.
     TKOwned<TKClass_KQSingleQuery> alone = TK_Kolvex::CreateRoot<TKClass_KQSingleQuery>();
     EXPECT_EQ(alone->GetHint(types), QString());
-
     TKClass_KQSingleQuery* alternative = query->AddSingleQuery();
     alternative->SetQueryType(kqsqt_UserSQL);
-    EXPECT_EQ(alternative->GetHint(types), GetResMessage(3490));
-
+    EXPECT_EQ(alternative->GetHint(types), message(3490));
     TKClass_KQSingleQuery* structured = query->AddSingleQuery();
     query->InitLocRegQuery(*structured, Db().OneTableSetPrefix());
-    EXPECT_EQ(structured->GetHint(types).split(u'\n'),
-              (QStringList{u"Structured template"_s, blank, u"The query uses the following table:"_s, blank,
-                           u"Object registration"_s}));
-    structured->GetTables()->AddTable(u"BHLAYER"_s);
-    EXPECT_EQ(structured->GetHint(types).split(u'\n').value(2), u"The query uses the following linked tables:"_s);
-    // A template with a description tells that.
+    EXPECT_EQ(structured->GetHint(types), QString());
     structured->SetQueryDescription(u"Objects of the register"_s);
     EXPECT_EQ(structured->GetHint(types), u"Objects of the register"_s);
 
-    TKClass_KQSingleQuery* links = query->AddSingleQuery();
-    links->SetQueryType(kqsqt_UserJoin);
-    links->GetTables()->AddTable(u"BHHEAD"_s);
-    links->GetTables()->AddTable(u"BHLAYER"_s);
-    const QStringList linked = links->GetHint(types).split(u'\n');
-    ASSERT_EQ(linked.size(), 4);
-    EXPECT_EQ(linked[0], GetResMessage(2413));
-    EXPECT_EQ(linked[1], blank);
-
+    // Locations, one table: every object type, LOCREG and its fields.
     TKClass_KQSingleQuery* join = query->AddSingleQuery();
     join->SetQueryType(kqsqt_DefaultJoin);
-    join->GetTables()->AddTable(u"NOSUCH"_s);
-    // A table the object types do not know goes by its name.
-    EXPECT_EQ(join->GetHint(types).split(u'\n'), (QStringList{u"Query for table:"_s, blank, u"NOSUCH"_s}));
+    join->GetTables()->AddTable(u"LOCREG"_s);
+    EXPECT_EQ(join->GetHint(types).split(u'\n'),
+              (QStringList{message(1961), message(1962), blank, u" - Borehole"_s, u" - Sounding 'deep'"_s,
+                           u" - Well"_s, u" - Site"_s, u" - Plan"_s, u" - Empty"_s, blank, message(1967), blank,
+                           u"LOCREG"_s, blank, message(1968), blank}
+               + locregFields));
+    // Default join of two tables: the object types that hold the second.
     join->GetTables()->AddTable(u"BHHEAD"_s);
-    join->GetTables()->AddTable(u"BHLAYER"_s);
-    EXPECT_EQ(join->GetHint(types).split(u'\n').value(0), u"Query for general data table:"_s);
+    EXPECT_EQ(join->GetHint(types).split(u'\n'),
+              (QStringList{message(1963), blank, u" - General data"_s, blank, message(1964), message(1966), blank,
+                           u" - Borehole"_s, u" - Sounding 'deep'"_s, u" - Site"_s, u" - Plan"_s, blank,
+                           message(1969), blank, u" - LOCREG"_s, u" - BHHEAD"_s, blank, message(1968), blank}
+               + locregFields + HintFields(bhhead)));
+    // Three tables: the general-data line, the types that hold both.
+    join->GetTables()->AddTable(u"BHCLASS"_s);
+    const QStringList three = join->GetHint(types).split(u'\n');
+    EXPECT_EQ(three.mid(0, 4), (QStringList{message(1965), blank, u" - General data"_s, u" - Class data"_s}));
+    EXPECT_EQ(three.mid(8, 3), (QStringList{u" - Borehole"_s, u" - Site"_s, blank}));
+    // User join: the tables.
+    join->SetQueryType(kqsqt_UserJoin);
+    EXPECT_EQ(join->GetHint(types).split(u'\n'),
+              (QStringList{message(2413), blank, u" - "_s + GetSystemStructure(u"LOCREG"_s)->Description()->Tab_Name(),
+                           u" - General data"_s, u" - Class data"_s}));
+
+    // Measuring points: a register table alone, another table alone, and a join.
+    query->SetQueryResultType(kqqrt_mes);
+    TKClass_KQSingleQuery* points = query->AddSingleQuery();
+    points->SetQueryType(kqsqt_DefaultJoin);
+    points->GetTables()->AddTable(u"filreg"_s);
+    EXPECT_EQ(points->GetHint(types).split(u'\n'),
+              (QStringList{message(1971), message(1967), u"FILREG"_s, message(1968)}
+               + HintFields(GetSystemStructure(u"FILREG"_s))));
+    points->GetTables()->Clear();
+    points->GetTables()->AddTable(u"BHHEAD"_s);
+    EXPECT_EQ(points->GetHint(types), QString());
+    points->GetTables()->AddTable(u"BHLAYER"_s);
+    // Not led by LOCREG: the types that hold any of the tables.
+    const QStringList any = points->GetHint(types).split(u'\n');
+    EXPECT_EQ(any.mid(0, 9), (QStringList{message(1965), blank, u" - General data"_s, u" - Layers"_s, blank,
+                                          message(1974), message(1975), blank, u" - Borehole"_s}));
+    EXPECT_EQ(any.mid(9, 4), (QStringList{u" - Sounding 'deep'"_s, u" - Site"_s, u" - Plan"_s, blank}));
+    points->SetQueryType(kqsqt_UserJoin);
+    EXPECT_EQ(points->GetHint(types).split(u'\n'), (QStringList{message(2413), blank, u" - Layers"_s}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, KQTemplatesTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
