@@ -215,6 +215,29 @@ public:
     // Fills the query from an object query of the previous major version.
     void CONV3TO5(const TKQ_ObjQuery& OldQuery);
 
+    // ---- Batch jobs over the hits (TK_KQQueryJobs.cpp). Each runs under the progress window
+    // with the hit count, stops after the current hit on cancel, and loads, works on and frees
+    // one object after the other; the writing jobs skip read-only objects and count them.
+    qint32 CheckSVZSyntax(TPJO_Database& Database, TK_Kolvex& Group) override;
+    void DoSearchAndReplace(TPJO_Database& Database, const TSearchAndReplace& Request, TStringList& Protocol,
+                            qint32& ReplaceCount, qint32& WriteProtectedCount) override;
+    void DoCalcNEN(TPJO_Database& Database) override;
+    void CALCULATION_LAYERSUM(TPJO_Database& Database) override;
+    void CALCULATION_DSBlobConvert(TPJO_Database& Database) override;
+    void CALCULATION_ExportGroundDescriptions(TPJO_Database& Database, const QString& ExportTableDesc) override;
+    qint32 DoKLQ(TPJO_Database& Database, const QString& PrjDefsPool, qint32 Option, const QString& ResultName,
+                 TK_Kolvex* ErrorGroup, qint32 OperationID, TSVQ_LayerQueryOperation OperationKind,
+                 TK_Kolvex& LayerQuery, TPJO_PrjDefs& PrjDefs, quint16& KLQ_ID) override;
+    void DoKLQExportMultiClassification(TPJO_Database& Database, TK_Kolvex& LayerQuery, qint32 OperationID,
+                                        const QString& LayerTableDesc, const QString& FileName,
+                                        bool GMSFormat) override;
+    // The counts of the last writing job: objects it worked on and read-only objects it skipped.
+    struct TKQJobCounts {
+        qint32 Done = 0;
+        qint32 ReadOnly = 0;
+    };
+    TKQJobCounts LastJobCounts() const { return FLastJobCounts; }
+
     // ---- Standard constructors. InitSimpleLocQuery replaces the single queries, the others
     // append one. Generated names are physical (P + "_LOC_" + table) where the query is a
     // template.
@@ -284,6 +307,7 @@ private:
     void AddInvTypeQuery(const QString& InvTypeDesc, qint32 RegType, const QString& Prefix, QChar SingleJoker,
                          bool BoreholeLog);
 
+    TKQJobCounts FLastJobCounts;
     bool FExecuted = false;
     qint32 FRecCnt = 0;
     QString FTemplateObjID;
