@@ -206,12 +206,18 @@ public:
     // data types and the program's own ("$" codes) left out. Ends at the first type the database
     // does not know.
     void GetKOMObjectsDataTypes(TPJO_Database& Database, TStringList& List) const override;
-    // The map fragments without the web-map component: a location hit takes the register's
-    // inventory id and no coordinates are converted (false), no fragment and no page is made.
+    // The map fragments: a location hit takes the register's inventory id; with the web-map
+    // component its coordinates are converted to geographic ones (true) and the component makes
+    // the fragment and the page. Without it nothing is converted (false), no fragment and no
+    // page is made.
     bool PrepareForGoogleMap(TKClass_KQResultObject& Hit, qint32 CoordinateSystemCode) const;
     QString GetHTMLForGoogleMap(const TKClass_KQResultObject& Hit, bool Last) const;
     QString GetSingleObjectHTMLForGoogleMap(const TKClass_KQResultObject& Hit, bool& ShowMessageOnly,
                                             TStringList* TempFileList) override;
+    // The page of all hits (TK_KQQueryExchange.cpp): the message 1662 without hits; empty without
+    // the web-map component; markers of at most the component's maximum of hits (a note when
+    // there are more); the temporary file list takes the component's files.
+    QString GetGoogleMapsHtml(bool& ShowMessageOnly, TStringList* TempFileList) override;
     // Fills the query from an object query of the previous major version.
     void CONV3TO5(const TKQ_ObjQuery& OldQuery);
 
