@@ -402,6 +402,8 @@ qint32 TKClass_KQQuery::DoKLQ(TPJO_Database& Database, const QString& PrjDefsPoo
     KLQ_ID = 0;
     FLastJobCounts = {};
     IKolvexSystemQueries& engine = KolvexSystemQueries();
+    // Without the layer-query engine this refuses before anything is written.
+    const QString objectType = engine.LayerQueryObjectType(LayerQuery);
     Database.LAYERQUERIES_PrepareTables(tddl_CheckOrCreate);
     const qint32 executionID =
         engine.AddKLQInfoToDatabase(LayerQuery, Database, OperationKind, OperationID, ResultName, Option);
@@ -426,7 +428,6 @@ qint32 TKClass_KQQuery::DoKLQ(TPJO_Database& Database, const QString& PrjDefsPoo
     if (!work)
         return 0;
     const QString resultTable = Database.KDO_GetPrjTabName(kResultTable);
-    const QString objectType = engine.LayerQueryObjectType(LayerQuery);
     qint32 put = 0;
     const auto putIntoGroup = [&](const TKClass_KQResultObject& Hit, const QString& Prefix) {
         if (addToGroup(*this, ErrorGroup, Hit, Prefix))
@@ -503,6 +504,7 @@ void TKClass_KQQuery::DoKLQExportMultiClassification(TPJO_Database& Database, TK
         return;
     }
     IKolvexSystemQueries& engine = KolvexSystemQueries();
+    const QString objectType = engine.LayerQueryObjectType(LayerQuery);
     QList<IKolvexSystemQueries::TMultiClassificationItem> items;
     const bool hasCalculation = engine.GetMultiClassification(LayerQuery, OperationID, items);
 
@@ -518,7 +520,6 @@ void TKClass_KQQuery::DoKLQExportMultiClassification(TPJO_Database& Database, TK
         fields->AddField(item.Name, u"C"_s, 255, 0);
     const qint32 start = GMSFormat ? 4 : 5;
     TKClass_TableData* rows = exportTable->GetTableData();
-    const QString objectType = engine.LayerQueryObjectType(LayerQuery);
 
     KQForEachHitObject(
         *this, GetResMessage(kMsgLayerQueries), layerQueryLoadSet(),
