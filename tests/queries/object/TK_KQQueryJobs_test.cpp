@@ -4,6 +4,7 @@
 // and project definition, the ground-description export and the multi-classification export.
 // The layer-query engine is a recording stand-in behind the system queries.
 #include "queries/object/TK_KQQuery.h"
+#include "queries/object/KolvexQueryExchange.h"
 #include "queries/object/TK_KQQueryJobs.h"
 
 #include "config/TK_ObjectTypeDefinitions.h"
@@ -450,6 +451,112 @@ TEST_P(KQQueryJobsTest, SyntaxCheckPutsTheFaultyHitsIntoTheGroup)
     EXPECT_EQ(Names(*group), QStringList{u"B,4"_s});
     EXPECT_EQ(FInteraction.Captions, QStringList{GetResMessage(1635)});
 }
+
+// A web-map component that records the fragments it makes: the position as "x/y", the last
+// flag, the name; coordinates are moved by 1000 and refused for the object of RefuseX.
+class TRecordingWebMap final : public IKolvexWebMap {
+public:
+    QString PrepareGoogleMapHTML(bool& MessageOnly) override
+    {
+        MessageOnly = !Message.isEmpty();
+        return MessageOnly ? Message : u"<html>$%locationfragment$|$%LocationFragment$</html>"_s;
+    }
+    QString GetLocationHtmlFragment(const QString& X, const QString& Y, bool Last, const QString& Name,
+                                    const QString& ID) override
+    {
+        return u"[%1/%2 %3 %4 %5]"_s.arg(X, Y, Name, ID, Last ? u"last"_s : u"-"_s);
+    }
+    qint32 MaxConfiguredCount() const override { return Maximum; }
+    qint32 GetEPSGCode() const override { return 31467; }
+    bool CoordToGeoCS(double& OutX, double& OutY, qint32 Code, double Y, double X) override
+    {
+        if (Code != 31467 || X == RefuseX)
+            return false;
+        OutX = X + 1000;
+        OutY = Y + 0.5;
+        return true;
+    }
+    QStringList TempFiles() const override { return {u"/tmp/a.js"_s}; }
+
+    qint32 Maximum = 10;
+    double RefuseX = -1;
+    QString Message;
+};
+
+class KQWebMapTest : public KQQueryJobsTest {
+protected:
+    void SetUp() override
+    {
+        KQQueryJobsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (int loc = 1; loc <= 4; ++loc)
+            Run(u"UPDATE %1 SET XCOORD = %2, YCOORD = %3 WHERE LOCID = %2"_s.arg(T(u"LOC_LOCREG"_s)).arg(loc).arg(loc * 10));
+        FPreviousMap = InstallKolvexWebMap(&FMap);
+    }
+    void TearDown() override
+    {
+        InstallKolvexWebMap(FPreviousMap);
+        KQQueryJobsTest::TearDown();
+    }
+    TRecordingWebMap FMap;
+    IKolvexWebMap* FPreviousMap = nullptr;
+};
+
+TEST_P(KQWebMapTest, ThePageHoldsAFragmentPerHitUpToTheMaximum)
+{
+    const struct {
+        const char* Case;
+        qint32 Maximum;
+        double RefuseX;
+        QString Page;
+        qsizetype Notes;
+    } cases[] = {
+        {"all hits, one without coordinates", 10, 1,
+         u"<html>[1004/40.5 B,4 PRJ0010004 -][1002/20.5 B2 PRJ0010002 -][1003/30.5 B3 PRJ0010003 last]"
+         "|$%LocationFragment$</html>"_s,
+         0},
+        {"more hits than the maximum", 2, -1,
+         u"<html>[1004/40.5 B,4 PRJ0010004 -][1001/10.5 B1 PRJ0010001 last]|$%LocationFragment$</html>"_s, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        FMap.Maximum = c.Maximum;
+        FMap.RefuseX = c.RefuseX;
+        FInteraction.Notices.clear();
+        bool messageOnly = true;
+        TStringList files;
+        files.Add(u"old"_s);
+        EXPECT_EQ(FQuery->GetGoogleMapsHtml(messageOnly, &files), c.Page);
+        EXPECT_FALSE(messageOnly);
+        EXPECT_EQ(files.Text(), u"/tmp/a.js\r\n"_s);
+        ASSERT_EQ(FInteraction.Notices.size(), c.Notes);
+        if (c.Notes)
+            EXPECT_EQ(FInteraction.Notices[0].Msg, GetResMessageFmt(4904, {FQuery->QueryName(), 2, 2}));
+    }
+}
+
+TEST_P(KQWebMapTest, MessagesInsteadOfAPage)
+{
+    bool messageOnly = false;
+    TKOwned<TKClass_KQQuery> empty = NewGroup();
+    EXPECT_EQ(empty->GetGoogleMapsHtml(messageOnly, nullptr), GetResMessage(1662));
+    EXPECT_TRUE(messageOnly);
+
+    FMap.Message = u"No map key"_s;
+    messageOnly = false;
+    EXPECT_EQ(FQuery->GetGoogleMapsHtml(messageOnly, nullptr), u"No map key"_s);
+    EXPECT_TRUE(messageOnly);
+
+    // Without the component the page is empty.
+    InstallKolvexWebMap(nullptr);
+    messageOnly = true;
+    EXPECT_EQ(FQuery->GetGoogleMapsHtml(messageOnly, nullptr), QString());
+    EXPECT_FALSE(messageOnly);
+    InstallKolvexWebMap(&FMap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KQWebMapTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 TEST(KQQueryJobsNames, PlainIdentifiers)
 {
