@@ -218,6 +218,16 @@ public:
     // the web-map component; markers of at most the component's maximum of hits (a note when
     // there are more); the temporary file list takes the component's files.
     QString GetGoogleMapsHtml(bool& ShowMessageOnly, TStringList* TempFileList) override;
+    // Imports general data from the records of the import table into the hits' objects. The
+    // object link is "object field=import field"; the import columns are lines "destination=
+    // import field". Each hit's object takes the mapped columns of the first record whose import
+    // field equals the object's value of the object field; a value met at an earlier hit, an
+    // empty value, no record and write-protected general data import nothing. Duplicate values
+    // of the import field refuse the whole import. In preview nothing is saved. The protocol
+    // gets a block of lines per hit.
+    void OBJECTS_ImportGeneralData(const TKClass_Table& ImportTable, const QString& ObjectLink,
+                                   const QString& DateFormat, const TStringList& ImportColumns, TStringList& Protocol,
+                                   bool PreviewOnly);
     // Fills the query from an object query of the previous major version.
     void CONV3TO5(const TKQ_ObjQuery& OldQuery);
 

@@ -558,6 +558,102 @@ TEST_P(KQWebMapTest, MessagesInsteadOfAPage)
 
 INSTANTIATE_TEST_SUITE_P(Backends, KQWebMapTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
+// General data over the field ARNUM: B1 "A1", B2 (read-only) "A2", B3 "A1" as well, B,4 none.
+class KQImportGeneralDataTest : public KQQueryJobsTest {
+protected:
+    void SetUp() override
+    {
+        KQQueryJobsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const auto& [loc, number] : {std::pair{1, "A1"}, {2, "A2"}, {3, "A1"}, {4, ""}})
+            Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, ARNUM, KIND) VALUES ('PRJ001', %2, 1, '%3', 'old')"_s
+                    .arg(T(u"LOC_GD_MAIN"_s))
+                    .arg(loc)
+                    .arg(QString::fromUtf8(number)));
+        FImport = TK_Kolvex::CreateRoot<TKClass_Table>();
+        FImport->GetFieldDefs()->AddField(u"NR"_s, u"C"_s, 10, 0);
+        FImport->GetFieldDefs()->AddField(u"SOIL"_s, u"C"_s, 10, 0);
+        AddImport(u"A1"_s, u"gravel"_s);
+        AddImport(u"A2"_s, u"clay"_s);
+        AddImport(u"A9"_s, u"silt"_s);
+        FColumns.Add(u"KIND=SOIL"_s);
+    }
+    void TearDown() override
+    {
+        FImport.reset();
+        KQQueryJobsTest::TearDown();
+    }
+    void AddImport(const QString& Number, const QString& Soil)
+    {
+        TKClass_Record* record = FImport->GetTableData()->AppendRecord();
+        record->SetValue(0, Number);
+        record->SetValue(1, Soil);
+    }
+    QStringList Kinds()
+    {
+        return Rows(u"SELECT LOCID, KIND FROM %1 ORDER BY LOCID"_s.arg(T(u"LOC_GD_MAIN"_s)));
+    }
+    TKOwned<TKClass_Table> FImport;
+    TStringList FColumns;
+};
+
+TEST_P(KQImportGeneralDataTest, TheFirstHitOfAValueTakesItsRecord)
+{
+    TStringList protocol;
+    FQuery->OBJECTS_ImportGeneralData(*FImport, u"ARNUM=NR"_s, u"dd.mm.yyyy"_s, FColumns, protocol, false);
+    EXPECT_EQ(Kinds(), (QStringList{u"1|gravel"_s, u"2|old"_s, u"3|old"_s, u"4|old"_s}));
+    const QString rule = QString(80, u'_');
+    const QString text = protocol.Text();
+    EXPECT_TRUE(text.contains(u"ARNUM: - "_s + GetResMessage(4146) + u"\r\n\r\n"_s + rule + u"\r\n\r\n"_s))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"ARNUM: A1   : "_s + GetResMessage(4145))) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"ARNUM: A2   : "_s + GetResMessage(4145) + u"\r\n"_s + GetResMessage(2963) +
+                              u" - "_s + GetResMessage(4633)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"ARNUM: A1   : - "_s + GetResMessage(4634) + u"\r\n"_s + GetResMessage(4633)))
+        << text.toStdString();
+    EXPECT_TRUE(text.startsWith(u"PRJ0010004BOR000:--    --    ----\r\n"_s)) << text.toStdString();
+    EXPECT_EQ(text.count(rule), 4);
+    // The job's window and the save of the one changed object.
+    EXPECT_EQ(FInteraction.Captions, (QStringList{GetResMessage(4143), GetResMessage(2470)}));
+}
+
+TEST_P(KQImportGeneralDataTest, PreviewAndRefusalsSaveNothing)
+{
+    const struct {
+        const char* Case;
+        QString Link;
+        bool Duplicate;
+        bool Preview;
+        QString FirstLine;
+    } cases[] = {
+        {"preview", u"ARNUM=NR"_s, false, true, QString()},
+        {"missing import field", u"ARNUM=NUMBER"_s, false, false, GetResMessageFmt(4144, {u"NUMBER"_s})},
+        {"duplicate import values", u"ARNUM=NR"_s, true, false, GetResMessageFmt(4632, {u"NR"_s})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        if (c.Duplicate)
+            AddImport(u"A2"_s, u"sand"_s);
+        TStringList protocol;
+        FQuery->OBJECTS_ImportGeneralData(*FImport, c.Link, u"dd.mm.yyyy"_s, FColumns, protocol, c.Preview);
+        EXPECT_EQ(Kinds(), (QStringList{u"1|old"_s, u"2|old"_s, u"3|old"_s, u"4|old"_s}));
+        if (!c.FirstLine.isEmpty())
+            EXPECT_EQ(protocol.Strings(0), c.FirstLine);
+        else
+            EXPECT_TRUE(protocol.Text().contains(GetResMessage(4145)));
+        if (c.Duplicate)
+            EXPECT_EQ(protocol.Text(), c.FirstLine + u"\r\n"_s + GetResMessage(4633) + u"\r\n"_s);
+    }
+    TStringList protocol;
+    FQuery->OBJECTS_ImportGeneralData(*FImport, u"ARNUM=NR"_s, QString(), TStringList(), protocol, false);
+    EXPECT_EQ(protocol.Text(), GetResMessage(4147) + u"\r\n"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KQImportGeneralDataTest, ::testing::Values(KDOTestBackend::SQLite),
+                         KDOTestBackendName);
+
 TEST(KQQueryJobsNames, PlainIdentifiers)
 {
     const struct {
