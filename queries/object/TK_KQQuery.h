@@ -225,6 +225,25 @@ public:
     // empty value, no record and write-protected general data import nothing. Duplicate values
     // of the import field refuse the whole import. In preview nothing is saved. The protocol
     // gets a block of lines per hit.
+    // The measured-value export of hits of this query (TK_KQQueryExchange.cpp). ExportKind is
+    // the text of 7630 (general CSV), 6459 (UBA) or 7648 (table rows); any other text exports
+    // nothing. For table rows ExportFile is "database file|table name", the table name a plain
+    // identifier (else 10973). The installed measured-value writer does the format work; without
+    // one the export refuses with 10971 before anything is opened.
+    struct TKQMesExportRequest {
+        QString ExportKind;
+        QString DataTypeDesc;
+        QList<TKClass_KQResultObject*> Hits;
+        QStringList FieldList;
+        QString ExportFile;
+        bool LocationData = false;
+        bool MesPointData = false;
+        bool Coordinates = false;
+        bool LongNames = false;
+        bool CalculateHeights = false;
+        bool GMSFormat = false;
+    };
+    void ExportMesData(const TKQMesExportRequest& Request);
     void OBJECTS_ImportGeneralData(const TKClass_Table& ImportTable, const QString& ObjectLink,
                                    const QString& DateFormat, const TStringList& ImportColumns, TStringList& Protocol,
                                    bool PreviewOnly);

@@ -4,7 +4,16 @@
 
 #include "core/collections/TStringList.h"
 #include "core/messages/KolvexMessages.h"
+#include "core/messages/EKolvexError.h"
 #include "core/util/KolvexInteraction.h"
+#include "core/util/NumberUtils.h"
+#include "core/util/TextFiles.h"
+#include "db/project/PJ_TC.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
+#include "tables/TK_SystemStructures.h"
+#include "tables/TK_TableData.h"
+#include "tables/TK_TableStructure.h"
 #include "db/project/TK_KQResult.h"
 #include "projects/TK_KolvexObject.h"
 #include "queries/object/TK_KQQuery.h"
@@ -25,6 +34,18 @@ namespace {
 constexpr quint16 kMsgNoResults = 1662;
 constexpr quint16 kMsgTooManyMarkers = 4904;
 constexpr quint16 kMsgNote = 3189;
+constexpr quint16 kMsgGeneralCSV = 7630;
+constexpr quint16 kMsgUBAFormat = 6459;
+constexpr quint16 kMsgAccessRows = 7648;
+constexpr quint16 kMsgTableExists = 7650;
+constexpr quint16 kMsgAnalyseQuery = 6001;
+constexpr quint16 kMsgExporting = 6449;
+constexpr quint16 kMsgWritingMeasurements = 6574;
+constexpr quint16 kMsgExportCompleted = 7321;
+constexpr quint16 kMsgDataSetsExported = 6266;
+constexpr quint16 kMsgExportMeasuredValues = 7207;
+constexpr quint16 kMsgMesExportMissing = 10971;
+constexpr quint16 kMsgInvalidTableName = 10973;
 constexpr quint16 kMsgImportGeneralData = 4143;
 constexpr quint16 kMsgImportFieldMissing = 4144;
 constexpr quint16 kMsgImportDataAvailable = 4145;
@@ -38,6 +59,57 @@ constexpr quint16 kMsgObjectWriteProtection = 2963;
 IKolvexWebMap* gWebMap = nullptr;
 IKolvexMesExport* gMesExport = nullptr;
 IKolvexDocImportDepths* gDocImportDepths = nullptr;
+
+enum TMesExportKind { mek_None, mek_CSV, mek_UBA, mek_Table };
+
+TMesExportKind mesExportKindOf(const QString& Text)
+{
+    if (Text == GetResMessage(kMsgGeneralCSV))
+        return mek_CSV;
+    if (Text == GetResMessage(kMsgUBAFormat))
+        return mek_UBA;
+    if (Text == GetResMessage(kMsgAccessRows))
+        return mek_Table;
+    return mek_None;
+}
+
+// The register fields written before the measured values, as "TABLE.FIELD", in order.
+QStringList registerFields(const TKClass_KQQuery::TKQMesExportRequest& Request, TMesPointRegType RegType)
+{
+    QStringList fields;
+    if (Request.GMSFormat)
+        fields << u"LOCREG.LONGNAME"_s << u"LOCREG.XCOORD"_s << u"LOCREG.YCOORD"_s << u"LOCREG.ZCOORDB"_s
+               << u"LOCREG.ZCOORDE"_s;
+    if (Request.LocationData)
+        fields << u"LOCREG.SHORTNAME"_s << u"LOCREG.LONGNAME"_s << u"LOCREG.ZCOORDB"_s << u"LOCREG.ZCOORDE"_s;
+    if (Request.Coordinates)
+        fields << u"LOCREG.XCOORD"_s << u"LOCREG.YCOORD"_s;
+    if (Request.MesPointData) {
+        if (RegType == mprt_PrbReg)
+            fields << u"PRBREG.INVNAME"_s << u"PRBREG.INVZBEG"_s << u"PRBREG.INVZEND"_s;
+        else if (RegType == mprt_FilReg)
+            fields << u"ASBFILTR.MKZ"_s << u"FILREG.INVNAME"_s << u"FILREG.INVZBEG"_s << u"FILREG.INVZEND"_s;
+    }
+    return fields;
+}
+
+// The definitions of the register fields from the system structures (text of 255 for a field
+// they do not define), named as listed.
+TKOwned<TKClass_Table> registerFieldTable(const QStringList& Fields)
+{
+    TKOwned<TKClass_Table> table = TK_Kolvex::CreateRoot<TKClass_Table>();
+    TKClass_FieldDefs* defs = table->GetFieldDefs();
+    for (const QString& name : Fields) {
+        const TKClass_TableStructure* structure = GetSystemStructure(name.section(u'.', 0, 0));
+        const TKClass_FieldDef* field =
+            structure ? structure->FieldDefs()->FindFieldDef(name.section(u'.', 1)) : nullptr;
+        if (field)
+            defs->AddField(name, field->Field_Type(), field->Field_Len(), field->Field_Dec());
+        else
+            defs->AddField(name, u"C"_s, 255, 0);
+    }
+    return table;
+}
 
 } // namespace
 } // namespace TK_KQQueryExchange_impl
@@ -195,4 +267,143 @@ void TKClass_KQQuery::OBJECTS_ImportGeneralData(const TKClass_Table& ImportTable
             Protocol.Add(QString());
             return true;
         });
+}
+
+void TKClass_KQQuery::ExportMesData(const TKQMesExportRequest& Request)
+{
+    using namespace TK_KQQueryExchange_impl;
+    if (Request.Hits.isEmpty() || !Request.Hits.first())
+        return;
+    const TMesExportKind kind = mesExportKindOf(Request.ExportKind);
+    if (kind == mek_None)
+        return;
+    IKolvexMesExport* writer = KolvexMesExport();
+    if (!writer)
+        throw EKolvexError::CreateRes(kMsgMesExportMissing);
+    QString databaseFile;
+    QString tableName;
+    if (kind == mek_Table) {
+        databaseFile = Request.ExportFile.section(u'|', 0, 0).trimmed();
+        tableName = Request.ExportFile.section(u'|', 1).trimmed();
+        if (!KQIsPlainIdentifier(tableName))
+            throw EKolvexError::CreateResFmt(kMsgInvalidTableName, {tableName});
+    }
+
+    // The data type and the register kind from the first hit's project.
+    const TKClass_KQResultObject& first = *Request.Hits.first();
+    auto* firstProject = dynamic_cast<TKClass_DatabaseProject*>(ProjektNeeded(first));
+    TPJO_Database* database = firstProject ? firstProject->Database() : nullptr;
+    if (!database)
+        return;
+    TKClass_MeasurementDescription& description = database->DatabaseINV();
+    const TKClass_MeasurementDataType* found = description.DATATYPE_COMPLEX_FindDataType(Request.DataTypeDesc);
+    if (!found)
+        return;
+    TKOwned<TK_Kolvex> copy = found->CreateCopy();
+    auto& dataType = static_cast<TKClass_MeasurementDataType&>(*copy);
+    // Creating fails when the tables exist already; a table that is really missing makes the
+    // load of the first hit report.
+    try {
+        database->MEASUREMENTS_CreateDataTypeTables(dataType);
+    } catch (const std::exception&) {
+    }
+    const auto regType = TMesPointRegType(description.GetInvTypeRegType(first.GetINVID().mid(10, 3)));
+    const QStringList fields = registerFields(Request, regType);
+    TKOwned<TKClass_Table> registerTable = registerFieldTable(fields);
+    writer->FUseLongNames = Request.LongNames;
+    writer->SetObjects(dataType, *registerTable->GetFieldDefs());
+
+    // The target.
+    if (kind == mek_CSV && !Request.GMSFormat)
+        writer->PrepareCSV(Request.ExportFile);
+    if (kind == mek_Table) {
+        writer->DBCreateAccessAndOpen(databaseFile);
+        if (writer->ExportTabExists(tableName)) {
+            if (KolvexInteraction().Ask(GetResMessageFmt(kMsgTableExists, {tableName}), GetResMessage(kMsgAnalyseQuery),
+                                        {mbYes, mbNo}, mbYes, mtConfirmation) != mrYes)
+                return;
+            writer->ExportTabDrop(tableName);
+        }
+        writer->ExportTabPrepareDest(tableName);
+    }
+    TKOwned<TKClass_Table> gmsTable = TK_Kolvex::CreateRoot<TKClass_Table>();
+    qint32 written = 0;
+    bool cancelled = false;
+    try {
+        TKActionScope progress(kMsgExporting, qint32(Request.Hits.size()) + 1, kdaOpt_AllowCancel);
+        for (TKClass_KQResultObject* hit : Request.Hits) {
+            if (!hit)
+                continue;
+            KolvexInteraction().SetActionTxtInc(hit->VisName());
+            if (KolvexInteraction().ActionCancelled()) {
+                cancelled = true;
+                break;
+            }
+            auto* project = dynamic_cast<TKClass_DatabaseProject*>(ProjektNeeded(*hit));
+            if (!project || !project->Database())
+                continue;
+            const TPJO_LOCRegInfo* info = ReadLOCREGInfo(*hit, lrlAll, tuc_locreg);
+            if (!info)
+                continue;
+            QStringList values;
+            for (const QString& field : fields) {
+                const QString table = field.section(u'.', 0, 0);
+                const QString name = field.section(u'.', 1);
+                QString value = info->GetField(table, hit->GetINVID(), name);
+                if (Request.CalculateHeights && Request.MesPointData &&
+                    (name == u"INVZBEG"_s || name == u"INVZEND"_s) && !value.isEmpty())
+                    value = FloatToStrDot(info->ZCOORDB - value.toDouble());
+                values.append(value);
+            }
+            TKOwned<TKClass_Table> data = TK_Kolvex::CreateRoot<TKClass_Table>();
+            project->Database()->MEASUREMENTS_LoadDataType(hit->GetINVID(), dataType, *data, {}, 0);
+            if (data->GetRecordCount() == 0)
+                continue;
+            switch (kind) {
+            case mek_CSV:
+                if (Request.GMSFormat)
+                    writer->GMSExportCSV(*gmsTable, values, *data, Request.FieldList);
+                else
+                    writer->ExportCSV(values, *data);
+                break;
+            case mek_UBA:
+                writer->WriteUBA(*data, Request.ExportFile, values, Request.FieldList);
+                break;
+            case mek_Table:
+                writer->PrepareExportTab(values, *data);
+                writer->ExportTable(tableName);
+                break;
+            case mek_None:
+                break;
+            }
+            written += qint32(data->GetRecordCount());
+        }
+        if (!cancelled) {
+            KolvexInteraction().SetActionResInc(kMsgWritingMeasurements);
+            if (kind == mek_Table)
+                writer->DBReset();
+            else if (!Request.GMSFormat)
+                writer->CloseText();
+        }
+    } catch (...) {
+        if (kind == mek_Table)
+            writer->DBReset();
+        throw;
+    }
+    if (cancelled) {
+        if (kind == mek_Table)
+            writer->DBReset();
+        else
+            writer->CloseText();
+        return;
+    }
+    if (Request.GMSFormat && kind == mek_CSV) {
+        gmsTable->SortByField(0, 3, true);
+        TStringList lines;
+        gmsTable->CreateASCII(lines, u',', true);
+        SaveTextFileUTF8(Request.ExportFile, lines.Text());
+    }
+    KolvexInteraction().Inform(GetResMessage(kMsgExportCompleted) + u' ' +
+                                   GetResMessageFmt(kMsgDataSetsExported, {QString::number(written)}),
+                               GetResMessage(kMsgExportMeasuredValues), mtInformation);
 }

@@ -17,6 +17,8 @@
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
+#include "measurements/TK_MeasurementDataType.h"
+#include "measurements/TK_MeasurementDescription.h"
 #include "projects/KolvexObjectStart.h"
 #include "projects/ProjectsStart.h"
 #include "projects/TK_KolvexObject.h"
@@ -653,6 +655,138 @@ TEST_P(KQImportGeneralDataTest, PreviewAndRefusalsSaveNothing)
 
 INSTANTIATE_TEST_SUITE_P(Backends, KQImportGeneralDataTest, ::testing::Values(KDOTestBackend::SQLite),
                          KDOTestBackendName);
+
+// A measured-value writer that records its calls; the target table exists.
+class TRecordingMesExport final : public IKolvexMesExport {
+public:
+    void SetObjects(const TKClass_MeasurementDataType&, const TKClass_FieldDefs& RegisterFields) override
+    {
+        QStringList names;
+        for (qsizetype i = 0; i < RegisterFields.Count(); ++i)
+            names.append(RegisterFields.GetFieldName(qint32(i)));
+        Calls.append(u"objects "_s + names.join(u','));
+    }
+    void PrepareCSV(const QString& FileName) override { Calls.append(u"csv "_s + FileName); }
+    void ExportCSV(const QStringList& Values, const TKClass_Table&) override { Calls.append(u"rows "_s + Values.join(u',')); }
+    void GMSExportCSV(TKClass_Table&, const QStringList&, const TKClass_Table&, const QStringList&) override
+    {
+        Calls.append(u"gms"_s);
+    }
+    void WriteUBA(const TKClass_Table&, const QString&, const QStringList&, const QStringList&) override
+    {
+        Calls.append(u"uba"_s);
+    }
+    void DBCreateAccessAndOpen(const QString& File) override { Calls.append(u"open "_s + File); }
+    bool ExportTabExists(const QString& Table) override
+    {
+        Calls.append(u"exists "_s + Table);
+        return true;
+    }
+    void ExportTabDrop(const QString& Table) override { Calls.append(u"drop "_s + Table); }
+    void ExportTabPrepareDest(const QString& Table) override { Calls.append(u"prepare "_s + Table); }
+    void PrepareExportTab(const QStringList&, const TKClass_Table&) override { Calls.append(u"tab rows"_s); }
+    void ExportTable(const QString& Table) override { Calls.append(u"export "_s + Table); }
+    void DBReset() override { Calls.append(u"reset"_s); }
+    void CloseText() override { Calls.append(u"close"_s); }
+    QStringList Calls;
+};
+
+class KQMesExportTest : public KQQueryJobsTest {
+protected:
+    void SetUp() override
+    {
+        KQQueryJobsTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        auto* project = dynamic_cast<TKClass_DatabaseProject*>(FQuery->ProjektNeeded(*FQuery->ObjectAt(0)));
+        ASSERT_TRUE(project && project->Database());
+        project->Database()->DatabaseINV().GetDataTypes()->AddDataType(u"WAT"_s, u"Water"_s, 0);
+        FPreviousWriter = InstallKolvexMesExport(&FWriter);
+        for (qint32 i = 0; i < FQuery->ObjectCount(); ++i)
+            FRequest.Hits.append(FQuery->ObjectAt(i));
+        FRequest.DataTypeDesc = u"WAT"_s;
+        FRequest.LocationData = true;
+        FInteraction.Captions.clear();
+    }
+    void TearDown() override
+    {
+        InstallKolvexMesExport(FPreviousWriter);
+        KQQueryJobsTest::TearDown();
+    }
+    TRecordingMesExport FWriter;
+    IKolvexMesExport* FPreviousWriter = nullptr;
+    TKClass_KQQuery::TKQMesExportRequest FRequest;
+};
+
+TEST_P(KQMesExportTest, OnlyTheThreeKindsExport)
+{
+    FRequest.ExportKind = u"XML"_s;
+    FQuery->ExportMesData(FRequest);
+    EXPECT_TRUE(FWriter.Calls.isEmpty());
+    EXPECT_TRUE(FInteraction.Notices.isEmpty());
+
+    FRequest.ExportKind = GetResMessage(7630);
+    FRequest.ExportFile = u"/tmp/out.csv"_s;
+    FQuery->ExportMesData(FRequest);
+    // The location hits have no measured values: the export ends with 0 data sets.
+    EXPECT_EQ(FWriter.Calls, (QStringList{u"objects LOCREG.SHORTNAME,LOCREG.LONGNAME,LOCREG.ZCOORDB,LOCREG.ZCOORDE"_s,
+                                          u"csv /tmp/out.csv"_s, u"close"_s}));
+    ASSERT_EQ(FInteraction.Notices.size(), 1);
+    EXPECT_EQ(FInteraction.Notices[0].Msg, GetResMessage(7321) + u' ' + GetResMessageFmt(6266, {u"0"_s}));
+    EXPECT_EQ(FInteraction.Notices[0].Caption, GetResMessage(7207));
+    ASSERT_FALSE(FInteraction.Captions.isEmpty());
+    EXPECT_EQ(FInteraction.Captions.first(), GetResMessage(6449));
+}
+
+TEST_P(KQMesExportTest, AnExistingTableAnsweredNoWritesNothing)
+{
+    FRequest.ExportKind = GetResMessage(7648);
+    FRequest.ExportFile = u"/tmp/out.sqlite|WATER_ROWS"_s;
+    FInteraction.QueueAnswer(mrNo);
+    EXPECT_EQ(ErrorLines([&] { FQuery->ExportMesData(FRequest); }), QStringList());
+    EXPECT_EQ(FWriter.Calls.mid(1), (QStringList{u"open /tmp/out.sqlite"_s, u"exists WATER_ROWS"_s}));
+    ASSERT_EQ(FInteraction.Questions.size(), 1);
+    EXPECT_EQ(FInteraction.Questions[0].Msg, GetResMessageFmt(7650, {u"WATER_ROWS"_s}));
+    EXPECT_TRUE(FInteraction.Notices.isEmpty());
+    EXPECT_TRUE(FInteraction.Captions.isEmpty());
+
+    FWriter.Calls.clear();
+    FInteraction.QueueAnswer(mrYes);
+    EXPECT_EQ(ErrorLines([&] { FQuery->ExportMesData(FRequest); }), QStringList());
+    EXPECT_EQ(FWriter.Calls.mid(1), (QStringList{u"open /tmp/out.sqlite"_s, u"exists WATER_ROWS"_s,
+                                                 u"drop WATER_ROWS"_s, u"prepare WATER_ROWS"_s, u"reset"_s}));
+}
+
+TEST_P(KQMesExportTest, RefusalsBeforeAnythingIsOpened)
+{
+    const struct {
+        const char* Case;
+        QString File;
+        bool Writer;
+        quint16 Error;
+    } cases[] = {
+        {"table name with SQL", u"/tmp/out.sqlite|T; DROP TABLE X"_s, true, 10973},
+        {"table name starting with a digit", u"/tmp/out.sqlite|1T"_s, true, 10973},
+        {"no writer installed", u"/tmp/out.sqlite|T1"_s, false, 10971},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        InstallKolvexMesExport(c.Writer ? &FWriter : nullptr);
+        FWriter.Calls.clear();
+        FRequest.ExportKind = GetResMessage(7648);
+        FRequest.ExportFile = c.File;
+        try {
+            FQuery->ExportMesData(FRequest);
+            ADD_FAILURE() << "no refusal";
+        } catch (const EKolvexError& e) {
+            EXPECT_EQ(e.KDError(), c.Error);
+        }
+        EXPECT_TRUE(FWriter.Calls.isEmpty());
+    }
+    InstallKolvexMesExport(&FWriter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KQMesExportTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
 
 TEST(KQQueryJobsNames, PlainIdentifiers)
 {
