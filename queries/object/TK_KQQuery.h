@@ -244,6 +244,27 @@ public:
         bool GMSFormat = false;
     };
     void ExportMesData(const TKQMesExportRequest& Request);
+    // The options of a document import: compress stored content, replace existing documents,
+    // store the file content instead of a link, match files by the expression with depths.
+    enum TImportDocumentsOption : quint8 {
+        tido_Zip = 1,
+        tido_Overwrite = 2,
+        tido_SaveAsFile = 4,
+        tido_Depth = 8,
+    };
+    using TImportDocumentsOptions = quint8;
+    // Imports the files of the list into the document archives of the hits' objects (the file
+    // named by the object's value of the mapping field and the extension, or with tido_Depth the
+    // entries the expression gives for that value), under the tree path of the object's archive.
+    // An existing document of the name is replaced with tido_Overwrite (its record keeps its id
+    // and takes the new content), else reported. Stored content over MaxSize (above 0) is not
+    // imported. Summary lines of the counts above 0 go first. tido_Depth needs the installed
+    // document-name parser (else 10972 before anything is imported).
+    void OBJECTS_ImportDocumentFiles(const QString& DocumentName, const QString& FileExtension,
+                                     const QString& MappingField, const QString& TreePath,
+                                     const QString& RegularExpression, const QString& Description,
+                                     const QStringList& FileList, TStringList& Protocol, TPJO_Database& Database,
+                                     qint64 MaxSize, TImportDocumentsOptions Options);
     void OBJECTS_ImportGeneralData(const TKClass_Table& ImportTable, const QString& ObjectLink,
                                    const QString& DateFormat, const TStringList& ImportColumns, TStringList& Protocol,
                                    bool PreviewOnly);

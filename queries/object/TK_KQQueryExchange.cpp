@@ -9,6 +9,9 @@
 #include "core/util/NumberUtils.h"
 #include "core/util/TextFiles.h"
 #include "db/project/PJ_TC.h"
+#include "documents/TADCDocumentTree.h"
+#include "documents/TADCObject.h"
+#include "documents/TADCObjects.h"
 #include "measurements/TK_MeasurementDataType.h"
 #include "measurements/TK_MeasurementDescription.h"
 #include "tables/TK_SystemStructures.h"
@@ -22,7 +25,12 @@
 #include "tables/TK_Record.h"
 #include "tables/TK_Table.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSet>
+
+#include <memory>
+#include <vector>
 
 #include <utility>
 
@@ -46,6 +54,17 @@ constexpr quint16 kMsgDataSetsExported = 6266;
 constexpr quint16 kMsgExportMeasuredValues = 7207;
 constexpr quint16 kMsgMesExportMissing = 10971;
 constexpr quint16 kMsgInvalidTableName = 10973;
+constexpr quint16 kMsgDepthImportMissing = 10972;
+constexpr quint16 kMsgImportDocuments = 8324;
+constexpr quint16 kMsgNoDocument = 2956;
+constexpr quint16 kMsgEntryExists = 3539;
+constexpr quint16 kMsgTooLarge = 8329;
+constexpr quint16 kMsgExecuted = 1043;
+constexpr quint16 kMsgOverwritten = 8326;
+constexpr quint16 kMsgImportedDocuments = 8337;
+constexpr quint16 kMsgReplacedDocuments = 8338;
+constexpr quint16 kMsgPresentDocuments = 8339;
+constexpr quint16 kMsgSizeViolations = 8340;
 constexpr quint16 kMsgImportGeneralData = 4143;
 constexpr quint16 kMsgImportFieldMissing = 4144;
 constexpr quint16 kMsgImportDataAvailable = 4145;
@@ -406,4 +425,170 @@ void TKClass_KQQuery::ExportMesData(const TKQMesExportRequest& Request)
     KolvexInteraction().Inform(GetResMessage(kMsgExportCompleted) + u' ' +
                                    GetResMessageFmt(kMsgDataSetsExported, {QString::number(written)}),
                                GetResMessage(kMsgExportMeasuredValues), mtInformation);
+}
+
+void TKClass_KQQuery::OBJECTS_ImportDocumentFiles(const QString& DocumentName, const QString& FileExtension,
+                                                  const QString& MappingField, const QString& TreePath,
+                                                  const QString& RegularExpression, const QString& Description,
+                                                  const QStringList& FileList, TStringList& Protocol,
+                                                  TPJO_Database& Database, qint64 MaxSize,
+                                                  TImportDocumentsOptions Options)
+{
+    using namespace TK_KQQueryExchange_impl;
+    const bool byDepth = Options & tido_Depth;
+    const bool saveAsFile = Options & tido_SaveAsFile;
+    IKolvexDocImportDepths* parser = KolvexDocImportDepths();
+    if (byDepth) {
+        if (!parser)
+            throw EKolvexError::CreateRes(kMsgDepthImportMissing);
+        parser->ProcessExpression(FileList, RegularExpression);
+    }
+    qint32 imported = 0;
+    qint32 replaced = 0;
+    qint32 present = 0;
+    qint32 violations = 0;
+    TStringList lines;
+    const qint32 count = IsExecuted() ? ObjectCount() : 0;
+    {
+        TKActionScope progress(kMsgImportDocuments, count + 1, kdaOpt_AllowCancel);
+        for (qint32 i = 0; i < count; ++i) {
+            const TKClass_KQResultObject* hit = ObjectAt(i);
+            if (!hit)
+                continue;
+            KolvexInteraction().SetActionTxtInc(QString::number(i + 1) + u" / "_s + QString::number(count));
+            if (KolvexInteraction().ActionCancelled())
+                break;
+            TKOwned<TKClass_KolvexObject> object = TK_Kolvex::CreateRoot<TKClass_KolvexObject>();
+            if (!QLoadKolvexObject(*hit, *object, tuc_original, KQJobTabSet({1}), TLTO_TabSet(), lim_NoCheck))
+                continue;
+            const QString mapping = object->GENDATA_GetFieldContent(MappingField).trimmed();
+            if (mapping.isEmpty())
+                continue;
+            const QString locationID = object->INVID_GetLocationINVID();
+            const QString prefix = locationID + u":--  "_s + object->GENDATA_GetShortName() + u"  --  "_s +
+                                   object->GENDATA_GetLongName();
+            // The documents of the hit: file and, with depths, the entry.
+            QList<IKolvexDocImportDepths::TEntry> found;
+            if (byDepth) {
+                found = parser->GetCollectionByObjectName(mapping);
+            } else {
+                const QString wanted = mapping + u'.' + FileExtension;
+                for (const QString& file : FileList) {
+                    if (QFileInfo(file).fileName().compare(wanted, Qt::CaseInsensitive) == 0)
+                        found.append({file, mapping, QString(), 0, 0});
+                }
+            }
+            if (found.isEmpty()) {
+                lines.Add(prefix + u"  ----"_s + GetResMessageFmt(kMsgNoDocument, {mapping}));
+                continue;
+            }
+            for (const IKolvexDocImportDepths::TEntry& entry : std::as_const(found)) {
+                TADCObjects archive;
+                archive.PRJID = object->GetProjectID();
+                archive.INVID = locationID;
+                Database.DOCUMENTS_GetADCObjects(archive);
+                const QFileInfo info(entry.FileName);
+                QString name;
+                if (byDepth)
+                    name = !entry.DocumentName.isEmpty() ? entry.DocumentName : DocumentName;
+                else
+                    name = !DocumentName.isEmpty() ? DocumentName : info.completeBaseName();
+                // An existing document of the name under the tree path (or, without a tree
+                // path, anywhere; a document that no folder holds counts as under any path).
+                TADCObject* existing = nullptr;
+                std::vector<const TADCObject*> candidates;
+                if (!TreePath.isEmpty() && archive.DocumentTree)
+                    archive.GetSearchPathADCList(TreePath, candidates);
+                for (qsizetype d = 0; d < archive.Count(); ++d) {
+                    const TADCObject* document = archive.Items(d);
+                    if (TreePath.isEmpty() || !archive.DocumentTree || !archive.GetTreeEntryByADCID(document->ADC_ID))
+                        candidates.push_back(document);
+                }
+                for (const TADCObject* candidate : candidates) {
+                    if (candidate->ADC_NAME.compare(name, Qt::CaseInsensitive) == 0) {
+                        existing = const_cast<TADCObject*>(candidate);
+                        break;
+                    }
+                }
+                if (existing && !(Options & tido_Overwrite)) {
+                    lines.Add(prefix + u"  ----"_s + GetResMessageFmt(kMsgEntryExists, {name}));
+                    ++present;
+                    continue;
+                }
+                QFile file(entry.FileName);
+                if (!file.open(QIODevice::ReadOnly))
+                    throw EKolvexError::CreateStrFmt(0, u"The file %s cannot be read."_s, {entry.FileName});
+                auto document = std::make_unique<TADCObject>();
+                document->ADC_TYPE = info.suffix();
+                document->ADC_DESC = Description;
+                document->ADC_NAME = name;
+                document->ADC_DATETIME = info.lastModified();
+                document->ADC_PRJID = archive.PRJID;
+                document->ADC_INVID = locationID;
+                document->ADC_FILE = saveAsFile ? QString() : entry.FileName;
+                document->ADC_DB = &Database;
+                if (byDepth)
+                    document->ADC_DepthInfo = TADCDepthInfo{entry.DepthTop, entry.DepthBottom};
+                document->ADC_DATA = std::make_unique<TKolvexStream>(file.readAll());
+                document->ADC_SIZE = document->ADC_DATA->Size();
+                if (saveAsFile && (Options & tido_Zip))
+                    document->ZipData();
+                if (saveAsFile && MaxSize > 0 && document->ADC_DATA->Size() > MaxSize) {
+                    lines.Add(prefix + u"  ----"_s + GetResMessageFmt(kMsgTooLarge, {FormatByteSize(quint64(MaxSize))}));
+                    ++violations;
+                    continue;
+                }
+                if (existing) {
+                    // The record of the existing document takes the new content and data.
+                    existing->ADC_TYPE = document->ADC_TYPE;
+                    existing->ADC_DESC = document->ADC_DESC;
+                    existing->ADC_FILE = document->ADC_FILE;
+                    existing->ADC_DepthInfo = document->ADC_DepthInfo;
+                    existing->ADC_DATETIME = document->ADC_DATETIME;
+                    existing->ADC_OPT = document->ADC_OPT;
+                    existing->ADC_SIZE = saveAsFile ? document->ADC_DATA->Size() : 0;
+                    existing->ADC_DB = &Database;
+                    existing->ADC_DATA = std::move(document->ADC_DATA);
+                    Database.DOCUMENTS_HandleDocumentData(tecmd_update, *existing, saveAsFile);
+                    if (saveAsFile)
+                        Database.DOCUMENTS_WriteDocumentData(*existing);
+                    existing->UnLoadData();
+                    ++replaced;
+                    lines.Add(prefix + u"("_s + name + u")  ----"_s + GetResMessage(kMsgExecuted) + u' ' +
+                              GetResMessage(kMsgOverwritten));
+                    continue;
+                }
+                if (!saveAsFile)
+                    document->ADC_SIZE = document->ADC_DATA->Size();
+                Database.DOCUMENTS_AddDocument(*document, saveAsFile);
+                document->UnLoadData();
+                TADCObject* added = archive.Add(std::move(document));
+                if (archive.DocumentTree && !TreePath.isEmpty()) {
+                    TADCTreeEntry* folder = archive.AddFullDocumentPath(TreePath);
+                    archive.AddDocumentTreeEntry(folder, added);
+                    Database.DOCUMENTS_HandleStructure(archive.NewDocTree ? tecmd_insert : tecmd_update, archive);
+                }
+                ++imported;
+                lines.Add(prefix + u"("_s + name + u")  ----"_s + GetResMessage(kMsgExecuted));
+            }
+        }
+    }
+    TStringList summary;
+    const struct {
+        quint16 Message;
+        qint32 Count;
+    } counts[] = {{kMsgImportedDocuments, imported + replaced},
+                  {kMsgReplacedDocuments, replaced},
+                  {kMsgPresentDocuments, present},
+                  {kMsgSizeViolations, violations}};
+    for (const auto& c : counts) {
+        if (c.Count > 0)
+            summary.Add(GetResMessage(c.Message) + u": "_s + QString::number(c.Count));
+    }
+    if (summary.Count() > 0)
+        summary.Add(QString());
+    for (qsizetype i = 0; i < summary.Count(); ++i)
+        Protocol.Insert(i, summary.Strings(i));
+    for (qsizetype i = 0; i < lines.Count(); ++i)
+        Protocol.Add(lines.Strings(i));
 }

@@ -12,8 +12,11 @@
 #include "core/messages/EKolvexError.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/model/TK_KolvexApplication.h"
+#include "core/util/NumberUtils.h"
 #include "core/util/TextFiles.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "db/project/PJ_PrjDefs.h"
+#include "documents/TKClass_DocumentStructure.h"
 #include "db/project/TK_Databases.h"
 #include "db/project/TK_KQResult.h"
 #include "db/project/TK_ProjectParams.h"
@@ -129,6 +132,8 @@ protected:
     {
         DatabaseProjectFixture::RegisterClasses();
         RegisterKolvexObjectClasses();
+        if (!GetKolvexClass(946))
+            RegisterDocumentStructureClasses();
     }
 
     void SetUp() override
@@ -787,6 +792,89 @@ TEST_P(KQMesExportTest, RefusalsBeforeAnythingIsOpened)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, KQMesExportTest, ::testing::Values(KDOTestBackend::SQLite), KDOTestBackendName);
+
+// Documents named by ARNUM: the file A1.pdf for B1 and B3; none for B2 ("A2"); B,4 has no value.
+class KQImportDocumentsTest : public KQImportGeneralDataTest {
+protected:
+    void SetUp() override
+    {
+        KQImportGeneralDataTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(FFolder.isValid());
+        auto* project = dynamic_cast<TKClass_DatabaseProject*>(FQuery->ProjektNeeded(*FQuery->ObjectAt(0)));
+        ASSERT_TRUE(project && project->Database());
+        FDatabase = project->Database();
+        FDatabase->DOCUMENTS_CheckOrCreateADCTables(tddl_CheckOrCreate);
+        FFile = FFolder.filePath(u"A1.pdf"_s);
+        SaveTextFileUTF8(FFile, u"%PDF one"_s);
+        FFiles = {FFile, FFolder.filePath(u"B7.pdf"_s)};
+        FInteraction.Captions.clear();
+    }
+    QStringList Import(TKClass_KQQuery::TImportDocumentsOptions Options, qint64 MaxSize = 0)
+    {
+        TStringList protocol;
+        FQuery->OBJECTS_ImportDocumentFiles(QString(), u"pdf"_s, u"ARNUM"_s, u"\\Documents\\Reports"_s, QString(), u"REPORT"_s,
+                                            FFiles, protocol, *FDatabase, MaxSize, Options);
+        return protocol.ToQStringList();
+    }
+    QStringList Documents()
+    {
+        return Rows(u"SELECT ADC_NAME, ADC_FILE FROM %1 ORDER BY ADC_ID"_s.arg(T(u"ADC_ADCDATA"_s)));
+    }
+    QTemporaryDir FFolder;
+    QString FFile;
+    QStringList FFiles;
+    TPJO_Database* FDatabase = nullptr;
+};
+
+TEST_P(KQImportDocumentsTest, FilesOfTheMappingValueAreImportedOnceAndThenReportedOrReplaced)
+{
+    const QString ok = u"----"_s + GetResMessage(1043);
+    QStringList protocol = Import(0);
+    EXPECT_EQ(protocol, (QStringList{GetResMessage(8337) + u": 2"_s, QString(),
+                                     u"PRJ0010001BOR000:--    --  (A1)  "_s + ok,
+                                     u"PRJ0010002BOR000:--    --    ----"_s + GetResMessageFmt(2956, {u"A2"_s}),
+                                     u"PRJ0010003BOR000:--    --  (A1)  "_s + ok}));
+    EXPECT_EQ(Documents(), (QStringList{u"A1|"_s + FFile, u"A1|"_s + FFile}));
+    EXPECT_EQ(FInteraction.Captions.first(), GetResMessage(8324));
+    EXPECT_EQ(FInteraction.Texts.mid(0, 4), (QStringList{u"1 / 4"_s, u"2 / 4"_s, u"3 / 4"_s, u"4 / 4"_s}));
+
+    protocol = Import(0);
+    EXPECT_EQ(protocol.mid(0, 2), (QStringList{GetResMessage(8339) + u": 2"_s, QString()}));
+    EXPECT_EQ(protocol.at(2), u"PRJ0010001BOR000:--    --    ----"_s + GetResMessageFmt(3539, {u"A1"_s}));
+
+    // Replacing keeps one record per object, with the new content stored.
+    protocol = Import(TKClass_KQQuery::tido_Overwrite | TKClass_KQQuery::tido_SaveAsFile);
+    EXPECT_EQ(protocol.mid(0, 3),
+              (QStringList{GetResMessage(8337) + u": 2"_s, GetResMessage(8338) + u": 2"_s, QString()}));
+    EXPECT_TRUE(protocol.at(3).endsWith(ok + u' ' + GetResMessage(8326))) << protocol.at(3).toStdString();
+    EXPECT_EQ(Documents(), (QStringList{u"A1|"_s, u"A1|"_s}));
+}
+
+TEST_P(KQImportDocumentsTest, StoredContentOverTheMaximumIsNotImported)
+{
+    const QStringList protocol = Import(TKClass_KQQuery::tido_SaveAsFile, 4);
+    EXPECT_EQ(protocol.mid(0, 2), (QStringList{GetResMessage(8340) + u": 2"_s, QString()}));
+    EXPECT_EQ(protocol.at(2),
+              u"PRJ0010001BOR000:--    --    ----"_s + GetResMessageFmt(8329, {FormatByteSize(4)}));
+    EXPECT_TRUE(Documents().isEmpty());
+}
+
+TEST_P(KQImportDocumentsTest, DepthRangesNeedTheNameParser)
+{
+    try {
+        Import(TKClass_KQQuery::tido_Depth);
+        ADD_FAILURE() << "no refusal";
+    } catch (const EKolvexError& e) {
+        EXPECT_EQ(e.KDError(), 10972);
+    }
+    EXPECT_TRUE(Documents().isEmpty());
+    EXPECT_TRUE(FInteraction.Captions.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KQImportDocumentsTest, ::testing::Values(KDOTestBackend::SQLite),
+                         KDOTestBackendName);
 
 TEST(KQQueryJobsNames, PlainIdentifiers)
 {
