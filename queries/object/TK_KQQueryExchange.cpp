@@ -534,7 +534,8 @@ void TKClass_KQQuery::OBJECTS_ImportDocumentFiles(const QString& DocumentName, c
                 if (saveAsFile && (Options & tido_Zip))
                     document->ZipData();
                 if (saveAsFile && MaxSize > 0 && document->ADC_DATA->Size() > MaxSize) {
-                    lines.Add(prefix + u"  ----"_s + GetResMessageFmt(kMsgTooLarge, {FormatByteSize(quint64(MaxSize))}));
+                    lines.Add(prefix + u"  ----"_s +
+                              GetResMessageFmt(kMsgTooLarge, {FormatByteSize(quint64(MaxSize))}));
                     ++violations;
                     continue;
                 }

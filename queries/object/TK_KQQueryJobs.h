@@ -17,8 +17,8 @@ class TKClass_KolvexObject;
 TLTO_TabSet KQJobTabSet(std::initializer_list<int> TableTypes);
 
 // The work on one loaded hit object; false stops the loop after this hit.
-using TKQHitWork =
-    std::function<bool(const TKClass_KQResultObject& Hit, TKClass_KolvexObject& Object, TKClass_DatabaseProject& Project)>;
+using TKQHitWork = std::function<bool(const TKClass_KQResultObject& Hit, TKClass_KolvexObject& Object,
+                                      TKClass_DatabaseProject& Project)>;
 
 // Runs the work over the hits of the executed query in result order: the progress window with
 // the caption and the hit count (cancellable) shows each hit's visible name; a cancel ends the

@@ -498,7 +498,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         for (int loc = 1; loc <= 4; ++loc)
-            Run(u"UPDATE %1 SET XCOORD = %2, YCOORD = %3 WHERE LOCID = %2"_s.arg(T(u"LOC_LOCREG"_s)).arg(loc).arg(loc * 10));
+            Run(u"UPDATE %1 SET XCOORD = %2, YCOORD = %3 WHERE LOCID = %2"_s.arg(T(u"LOC_LOCREG"_s))
+                    .arg(loc)
+                    .arg(loc * 10));
         FPreviousMap = InstallKolvexWebMap(&FMap);
     }
     void TearDown() override
@@ -672,7 +674,10 @@ public:
         Calls.append(u"objects "_s + names.join(u','));
     }
     void PrepareCSV(const QString& FileName) override { Calls.append(u"csv "_s + FileName); }
-    void ExportCSV(const QStringList& Values, const TKClass_Table&) override { Calls.append(u"rows "_s + Values.join(u',')); }
+    void ExportCSV(const QStringList& Values, const TKClass_Table&) override
+    {
+        Calls.append(u"rows "_s + Values.join(u','));
+    }
     void GMSExportCSV(TKClass_Table&, const QStringList&, const TKClass_Table&, const QStringList&) override
     {
         Calls.append(u"gms"_s);
@@ -814,8 +819,8 @@ protected:
     QStringList Import(TKClass_KQQuery::TImportDocumentsOptions Options, qint64 MaxSize = 0)
     {
         TStringList protocol;
-        FQuery->OBJECTS_ImportDocumentFiles(QString(), u"pdf"_s, u"ARNUM"_s, u"\\Documents\\Reports"_s, QString(), u"REPORT"_s,
-                                            FFiles, protocol, *FDatabase, MaxSize, Options);
+        FQuery->OBJECTS_ImportDocumentFiles(QString(), u"pdf"_s, u"ARNUM"_s, u"\\Documents\\Reports"_s, QString(),
+                                            u"REPORT"_s, FFiles, protocol, *FDatabase, MaxSize, Options);
         return protocol.ToQStringList();
     }
     QStringList Documents()
