@@ -135,15 +135,15 @@ const TLTO_TabSet& layerQueryLoadSet()
     return set;
 }
 
-// Letters and digits of a file name stay; every other character but "-", "." and blanks
-// becomes "_".
+// The name as a file name: characters not allowed in file names (path separators included)
+// and control characters become "_".
 QString validFileName(const QString& Name)
 {
+    static const QString forbidden = u"\\/:*?\"<>|"_s;
     QString result = Name;
     for (QChar& c : result) {
-        if (c.isLetterOrNumber() || c == u'-' || c == u'.' || c == u' ' || c == u'_')
-            continue;
-        c = u'_';
+        if (c.unicode() < 0x20 || forbidden.contains(c))
+            c = u'_';
     }
     return result;
 }

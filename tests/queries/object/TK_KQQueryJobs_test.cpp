@@ -409,6 +409,8 @@ TEST_P(KQQueryJobsTest, MultiClassificationExportWritesTheRowsOfEachBoreholeOnly
     FEngine.Values[112] = {u"0"_s, u"6"_s};
     FEngine.Values[411] = {u"none"_s};
     FEngine.Values[412] = {u"8"_s};
+    // A path separator is no character of a file name.
+    FQuery->ObjectAt(2)->SetVisName(u"B/2"_s);
     const struct {
         const char* Format;
         bool GMS;
@@ -418,14 +420,14 @@ TEST_P(KQQueryJobsTest, MultiClassificationExportWritesTheRowsOfEachBoreholeOnly
          u"Borehole name,XCOORD,YCOORD,ZCOORDB,End depth,Soil,\"Fill, wet\",\r\n"
          "B1,0,0,0,1,3,,\r\n"
          "B1,0,0,0,2,4,6,\r\n"
-         "B2,0,0,0,1,1,1,\r\n"_s},
+         "B/2,0,0,0,1,1,1,\r\n"_s},
         {"GMS", true,
          u"Borehole name,XCOORD,YCOORD,ZCOORDB,Soil,\"Fill, wet\",\r\n"
          "B1,0,0,0,3,,\r\n"
          "B1,0,0,-1,4,6,\r\n"
          "B1,0,0,-2,99,,\r\n"
-         "B2,0,0,0,1,1,\r\n"
-         "B2,0,0,-1,99,,\r\n"_s},
+         "B_2,0,0,0,1,1,\r\n"
+         "B_2,0,0,-1,99,,\r\n"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Format);
