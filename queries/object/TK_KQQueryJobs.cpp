@@ -359,6 +359,10 @@ void TKClass_KQQuery::CALCULATION_ExportGroundDescriptions(TPJO_Database& Databa
         [&](const TKClass_KQResultObject& Hit, TKClass_KolvexObject& Object, TKClass_DatabaseProject&) {
             if (!sameText(Object.GetObjectDescriptor(), kBoreholeLog))
                 return true;
+            if (Object.GetObjectReadOnly()) {
+                ++FLastJobCounts.ReadOnly;
+                return true;
+            }
             executeBound(Database, deleteSQL, {Object.GetProjectID(), QString::number(Hit.GetLocationID())});
             const auto* description = dynamic_cast<const IKolvexUGLDescription*>(Object.TABLES_GetUGL_Borehole());
             const IKolvexUGLLayerList* layers = description ? description->LayerList() : nullptr;

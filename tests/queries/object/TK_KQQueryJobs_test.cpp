@@ -388,14 +388,19 @@ TEST_P(KQQueryJobsTest, WithoutTheEngineTheLayerQueryJobsRefuseBeforeWriting)
 
 TEST_P(KQQueryJobsTest, GroundDescriptionExportDeletesEarlierRowsOfABoreholeWithoutDescription)
 {
-    Run(u"UPDATE %1 SET LOCTYPE = 'K1BORLOG' WHERE LOCID = 1"_s.arg(T(u"LOC_LOCREG"_s)));
+    Run(u"UPDATE %1 SET LOCTYPE = 'K1BORLOG' WHERE LOCID IN (1, 2)"_s.arg(T(u"LOC_LOCREG"_s)));
     FQuery->CALCULATION_ExportGroundDescriptions(Db(), u"EXP_K1GROUND; DROP TABLE X"_s);
     const QString table = T(u"EXP_K1GROUND"_s);
     ASSERT_FALSE(Columns(table).isEmpty());
     Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, GROUNDUNIT) VALUES ('PRJ001', 1, 1, 'old')"_s.arg(table));
     Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, GROUNDUNIT) VALUES ('PRJ001', 4, 1, 'kept')"_s.arg(table));
+    // The read-only borehole keeps its rows and is counted.
+    Run(u"INSERT INTO %1 (PRJ_ID, LOCID, RECID, GROUNDUNIT) VALUES ('PRJ001', 2, 1, 'protected')"_s.arg(table));
     FQuery->CALCULATION_ExportGroundDescriptions(Db(), u"EXP_K1GROUND"_s);
-    EXPECT_EQ(Rows(u"SELECT LOCID, GROUNDUNIT FROM %1"_s.arg(table)), QStringList{u"4|kept"_s});
+    EXPECT_EQ(Rows(u"SELECT LOCID, GROUNDUNIT FROM %1 ORDER BY LOCID"_s.arg(table)),
+              (QStringList{u"2|protected"_s, u"4|kept"_s}));
+    EXPECT_EQ(FQuery->LastJobCounts().ReadOnly, 1);
+    EXPECT_EQ(FInteraction.Captions.last(), GetResMessage(4294));
 }
 
 TEST_P(KQQueryJobsTest, MultiClassificationExportWritesTheRowsOfEachBoreholeOnly)
