@@ -285,7 +285,8 @@ void TKClass_KQQuery::OBJECTS_ImportGeneralData(const TKClass_Table& ImportTable
             Protocol.Add(QString(80, u'_'));
             Protocol.Add(QString());
             return true;
-        });
+        },
+        1);
 }
 
 void TKClass_KQQuery::ExportMesData(const TKQMesExportRequest& Request)

@@ -177,10 +177,10 @@ TLTO_TabSet KQJobTabSet(std::initializer_list<int> TableTypes)
 }
 
 void KQForEachHitObject(const TKClass_KQQuery& Query, const QString& Caption, const TLTO_TabSet& LoadTabs,
-                        const TKQHitWork& Work)
+                        const TKQHitWork& Work, qint32 ExtraSteps)
 {
     const qint32 count = Query.IsExecuted() ? Query.ObjectCount() : 0;
-    TKActionScope progress(Caption, count, kdaOpt_AllowCancel);
+    TKActionScope progress(Caption, count + ExtraSteps, kdaOpt_AllowCancel);
     for (qint32 i = 0; i < count; ++i) {
         const TKClass_KQResultObject* hit = Query.ObjectAt(i);
         if (!hit)

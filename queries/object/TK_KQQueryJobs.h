@@ -25,9 +25,9 @@ using TKQHitWork = std::function<bool(const TKClass_KQResultObject& Hit, TKClass
 // loop before the next hit is loaded. Each hit's object is loaded into a new project object
 // (lim_NoCheck, original units, the load set; empty loads all tables) and freed after the work.
 // Hits whose project is unavailable are passed over. The window stops on every path; errors
-// of loading, saving or the work pass on.
+// of loading, saving or the work pass on. ExtraSteps raise the window's maximum.
 void KQForEachHitObject(const TKClass_KQQuery& Query, const QString& Caption, const TLTO_TabSet& LoadTabs,
-                        const TKQHitWork& Work);
+                        const TKQHitWork& Work, qint32 ExtraSteps = 0);
 
 // A table name that may go into SQL as it stands: letters, digits and "_", not starting with a
 // digit, at most 64 characters.
