@@ -1,10 +1,13 @@
 #include "app/KolvexProgramServices.h"
 
 #include "core/model/TK_Kolvex.h"
+#include "core/model/TK_KolvexCollection.h"
 #include "db/project/PJ_Services.h"
 #include "projects/SV_GraphicPics.h"
 #include "projects/TK_KolvexObject.h"
 #include "queries/layer/TK_LogLayerQueryGeothermic.h"
+#include "queries/layer/TK_SVQ_Calculation.h"
+#include "queries/layer/TK_SVQ_Operation.h"
 #include "queries/layer/TK_SVQ_Classifications.h"
 #include "queries/layer/TK_SVQ_Execute.h"
 #include "queries/layer/TK_SVQ_Generalisations.h"
@@ -255,6 +258,49 @@ public:
     {
         if (const TKClass_KQSystemQueries* list = KolvexKQSystemQueries())
             list->SaveSysQueries(FileNames);
+    }
+    qint32 AddKLQInfoToDatabase(TK_Kolvex& LayerQuery, TPJO_Database& Database, TSVQ_LayerQueryOperation Kind,
+                                qint32 OperationID, const QString& Comment, qint32 Options) override
+    {
+        const auto* query = ObjectAs<TKClass_SVQ_LayerQuery>(&LayerQuery);
+        if (!query)
+            return IKolvexSystemQueries::AddKLQInfoToDatabase(LayerQuery, Database, Kind, OperationID, Comment,
+                                                              Options);
+        qint32 id = 0;
+        query->AddKLQInfoToDatabase(Database, Kind, OperationID, Comment, Options, id);
+        return id;
+    }
+    bool SVQ_CalcOperationLayer(TK_Kolvex& LayerQuery, TK_Kolvex& KolvexObject, TSVQ_LayerQueryOperation Kind,
+                                const TKClass_Table& LayerTable, qint32 OperationID, const QString& PrjID,
+                                qint32 KLQ_ID, TKClass_Table& ResultTable, TSVQ_CalculationOptions Options,
+                                bool& HasNotUniqueIDs) override
+    {
+        auto* query = ObjectAs<TKClass_SVQ_LayerQuery>(&LayerQuery);
+        auto* object = ObjectAs<TKClass_KolvexObject>(&KolvexObject);
+        if (!query || !object)
+            return false;
+        return query->SVQ_CalcOperationLayer(*object, Kind, LayerTable, OperationID, PrjID, KLQ_ID, ResultTable,
+                                             Options, HasNotUniqueIDs);
+    }
+    bool GetMultiClassification(TK_Kolvex& LayerQuery, qint32 CalculationID,
+                                QList<TMultiClassificationItem>& Items) override
+    {
+        Items.clear();
+        const auto* query = ObjectAs<TKClass_SVQ_LayerQuery>(&LayerQuery);
+        const TKClass_SVQ_Calculation* calculation = query ? query->FindCalculation(CalculationID) : nullptr;
+        if (!calculation)
+            return false;
+        const TKClass_IDList* list = calculation->MultiClassification();
+        for (qsizetype i = 0; list && i < list->Count(); ++i) {
+            TMultiClassificationItem item;
+            item.ID = qint32(list->GetID(i));
+            if (const TKClass_SVQ_Operation* classification = query->FindClassification(item.ID)) {
+                item.Exists = true;
+                item.Name = classification->OperationName();
+            }
+            Items.append(item);
+        }
+        return true;
     }
 };
 

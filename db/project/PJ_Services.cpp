@@ -314,3 +314,21 @@ void IKolvexSystemQueries::ShowDlgQueryCode(const QString&, const QString&)
 {
     PJ_Services_impl::raiseLayerQueryEngineMissing();
 }
+
+qint32 IKolvexSystemQueries::AddKLQInfoToDatabase(TK_Kolvex&, TPJO_Database&, TSVQ_LayerQueryOperation, qint32,
+                                                  const QString&, qint32)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+bool IKolvexSystemQueries::SVQ_CalcOperationLayer(TK_Kolvex&, TK_Kolvex&, TSVQ_LayerQueryOperation,
+                                                  const TKClass_Table&, qint32, const QString&, qint32,
+                                                  TKClass_Table&, TSVQ_CalculationOptions, bool&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}
+
+bool IKolvexSystemQueries::GetMultiClassification(TK_Kolvex&, qint32, QList<TMultiClassificationItem>&)
+{
+    PJ_Services_impl::raiseLayerQueryEngineMissing();
+}

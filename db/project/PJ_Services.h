@@ -643,6 +643,32 @@ public:
     // Shows the entries of the dictionary that match the code text as a pattern.
     virtual void ShowDlgQueryCode(const QString& DictionaryDesc, const QString& Pattern);
 
+    // ---- The layer-query engine of the batch jobs of an object query. The built-in set has no
+    // engine: these raise that it is not available.
+    // Records the execution of the operation (with comment and options) in the layer-query
+    // tables of the database and gives its id (0 when nothing could be written).
+    virtual qint32 AddKLQInfoToDatabase(TK_Kolvex& LayerQuery, TPJO_Database& Database,
+                                        TSVQ_LayerQueryOperation Kind, qint32 OperationID, const QString& Comment,
+                                        qint32 Options);
+    // Appends one result row per layer record of the operation on the object (a project object)
+    // over the layer table to ResultTable, in the layout of the system structure KLQLAYER;
+    // HasNotUniqueIDs when a layer had more than one result. False when the run failed.
+    virtual bool SVQ_CalcOperationLayer(TK_Kolvex& LayerQuery, TK_Kolvex& KolvexObject, TSVQ_LayerQueryOperation Kind,
+                                        const TKClass_Table& LayerTable, qint32 OperationID, const QString& PrjID,
+                                        qint32 KLQ_ID, TKClass_Table& ResultTable,
+                                        TSVQ_CalculationOptions Options, bool& HasNotUniqueIDs);
+    // One classification of the multi-classification list of a calculation: its id and, when
+    // the layer query has it, its name.
+    struct TMultiClassificationItem {
+        qint32 ID = 0;
+        bool Exists = false;
+        QString Name;
+    };
+    // The multi-classification list of the calculation of the id, in order; false when the
+    // layer query has no such calculation.
+    virtual bool GetMultiClassification(TK_Kolvex& LayerQuery, qint32 CalculationID,
+                                        QList<TMultiClassificationItem>& Items);
+
 protected:
     virtual ~IKolvexSystemQueries() = default;
 };

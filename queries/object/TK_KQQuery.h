@@ -206,14 +206,93 @@ public:
     // data types and the program's own ("$" codes) left out. Ends at the first type the database
     // does not know.
     void GetKOMObjectsDataTypes(TPJO_Database& Database, TStringList& List) const override;
-    // The map fragments without the web-map component: a location hit takes the register's
-    // inventory id and no coordinates are converted (false), no fragment and no page is made.
+    // The map fragments: a location hit takes the register's inventory id; with the web-map
+    // component its coordinates are converted to geographic ones (true) and the component makes
+    // the fragment and the page. Without it nothing is converted (false), no fragment and no
+    // page is made.
     bool PrepareForGoogleMap(TKClass_KQResultObject& Hit, qint32 CoordinateSystemCode) const;
     QString GetHTMLForGoogleMap(const TKClass_KQResultObject& Hit, bool Last) const;
     QString GetSingleObjectHTMLForGoogleMap(const TKClass_KQResultObject& Hit, bool& ShowMessageOnly,
                                             TStringList* TempFileList) override;
+    // The page of all hits (TK_KQQueryExchange.cpp): the message 1662 without hits; empty without
+    // the web-map component; markers of at most the component's maximum of hits (a note when
+    // there are more); the temporary file list takes the component's files.
+    QString GetGoogleMapsHtml(bool& ShowMessageOnly, TStringList* TempFileList) override;
+    // Imports general data from the records of the import table into the hits' objects. The
+    // object link is "object field=import field"; the import columns are lines "destination=
+    // import field". Each hit's object takes the mapped columns of the first record whose import
+    // field equals the object's value of the object field; a value met at an earlier hit, an
+    // empty value, no record and write-protected general data import nothing. Duplicate values
+    // of the import field refuse the whole import. In preview nothing is saved. The protocol
+    // gets a block of lines per hit.
+    // The measured-value export of hits of this query (TK_KQQueryExchange.cpp). ExportKind is
+    // the text of 7630 (general CSV), 6459 (UBA) or 7648 (table rows); any other text exports
+    // nothing. For table rows ExportFile is "database file|table name", the table name a plain
+    // identifier (else 10973). The installed measured-value writer does the format work; without
+    // one the export refuses with 10971 before anything is opened.
+    struct TKQMesExportRequest {
+        QString ExportKind;
+        QString DataTypeDesc;
+        QList<TKClass_KQResultObject*> Hits;
+        QStringList FieldList;
+        QString ExportFile;
+        bool LocationData = false;
+        bool MesPointData = false;
+        bool Coordinates = false;
+        bool LongNames = false;
+        bool CalculateHeights = false;
+        bool GMSFormat = false;
+    };
+    void ExportMesData(const TKQMesExportRequest& Request);
+    // The options of a document import: compress stored content, replace existing documents,
+    // store the file content instead of a link, match files by the expression with depths.
+    enum TImportDocumentsOption : quint8 {
+        tido_Zip = 1,
+        tido_Overwrite = 2,
+        tido_SaveAsFile = 4,
+        tido_Depth = 8,
+    };
+    using TImportDocumentsOptions = quint8;
+    // Imports the files of the list into the document archives of the hits' objects (the file
+    // named by the object's value of the mapping field and the extension, or with tido_Depth the
+    // entries the expression gives for that value), under the tree path of the object's archive.
+    // An existing document of the name is replaced with tido_Overwrite (its record keeps its id
+    // and takes the new content), else reported. Stored content over MaxSize (above 0) is not
+    // imported. Summary lines of the counts above 0 go first. tido_Depth needs the installed
+    // document-name parser (else 10972 before anything is imported).
+    void OBJECTS_ImportDocumentFiles(const QString& DocumentName, const QString& FileExtension,
+                                     const QString& MappingField, const QString& TreePath,
+                                     const QString& RegularExpression, const QString& Description,
+                                     const QStringList& FileList, TStringList& Protocol, TPJO_Database& Database,
+                                     qint64 MaxSize, TImportDocumentsOptions Options);
+    void OBJECTS_ImportGeneralData(const TKClass_Table& ImportTable, const QString& ObjectLink,
+                                   const QString& DateFormat, const TStringList& ImportColumns, TStringList& Protocol,
+                                   bool PreviewOnly);
     // Fills the query from an object query of the previous major version.
     void CONV3TO5(const TKQ_ObjQuery& OldQuery);
+
+    // ---- Batch jobs over the hits (TK_KQQueryJobs.cpp). Each runs under the progress window
+    // with the hit count, stops after the current hit on cancel, and loads, works on and frees
+    // one object after the other; the writing jobs skip read-only objects and count them.
+    qint32 CheckSVZSyntax(TPJO_Database& Database, TK_Kolvex& Group) override;
+    void DoSearchAndReplace(TPJO_Database& Database, const TSearchAndReplace& Request, TStringList& Protocol,
+                            qint32& ReplaceCount, qint32& WriteProtectedCount) override;
+    void DoCalcNEN(TPJO_Database& Database) override;
+    void CALCULATION_LAYERSUM(TPJO_Database& Database) override;
+    void CALCULATION_DSBlobConvert(TPJO_Database& Database) override;
+    void CALCULATION_ExportGroundDescriptions(TPJO_Database& Database, const QString& ExportTableDesc) override;
+    qint32 DoKLQ(TPJO_Database& Database, const QString& PrjDefsPool, qint32 Option, const QString& ResultName,
+                 TK_Kolvex* ErrorGroup, qint32 OperationID, TSVQ_LayerQueryOperation OperationKind,
+                 TK_Kolvex& LayerQuery, TPJO_PrjDefs& PrjDefs, quint16& KLQ_ID) override;
+    void DoKLQExportMultiClassification(TPJO_Database& Database, TK_Kolvex& LayerQuery, qint32 OperationID,
+                                        const QString& LayerTableDesc, const QString& FileName,
+                                        bool GMSFormat) override;
+    // The counts of the last writing job: objects it worked on and read-only objects it skipped.
+    struct TKQJobCounts {
+        qint32 Done = 0;
+        qint32 ReadOnly = 0;
+    };
+    TKQJobCounts LastJobCounts() const { return FLastJobCounts; }
 
     // ---- Standard constructors. InitSimpleLocQuery replaces the single queries, the others
     // append one. Generated names are physical (P + "_LOC_" + table) where the query is a
@@ -284,6 +363,7 @@ private:
     void AddInvTypeQuery(const QString& InvTypeDesc, qint32 RegType, const QString& Prefix, QChar SingleJoker,
                          bool BoreholeLog);
 
+    TKQJobCounts FLastJobCounts;
     bool FExecuted = false;
     qint32 FRecCnt = 0;
     QString FTemplateObjID;

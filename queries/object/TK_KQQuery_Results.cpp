@@ -16,6 +16,7 @@
 #include "measurements/TK_MeasurementDescription.h"
 #include "measurements/TK_MeasurementInvType.h"
 #include "projects/TK_KolvexObject.h"
+#include "queries/object/KolvexQueryExchange.h"
 
 #include <QtCore/QSet>
 
@@ -337,27 +338,48 @@ void TKClass_KQQuery::GetKOMObjectsDataTypes(TPJO_Database& Database, TStringLis
 
 bool TKClass_KQQuery::PrepareForGoogleMap(TKClass_KQResultObject& Hit, qint32 CoordinateSystemCode) const
 {
-    Q_UNUSED(CoordinateSystemCode);
     const TPJO_LOCRegInfo* info = TK_KQQuery_Results_impl::readRegisterRow(*this, Hit, lrlLOC, tuc_metric);
     if (!info)
         return false;
     if (Hit.IsLocation() && !info->InvID.trimmed().isEmpty())
         Hit.SetObjectIdent(info->InvID.trimmed());
-    return false;
+    IKolvexWebMap* webMap = KolvexWebMap();
+    if (!webMap)
+        return false;
+    double x = 0;
+    double y = 0;
+    if (!webMap->CoordToGeoCS(x, y, CoordinateSystemCode, info->YCOORD, info->XCOORD))
+        return false;
+    Hit.FGoogleX = x;
+    Hit.FGoogleY = y;
+    return true;
 }
 
 QString TKClass_KQQuery::GetHTMLForGoogleMap(const TKClass_KQResultObject& Hit, bool Last) const
 {
-    Q_UNUSED(Hit);
-    Q_UNUSED(Last);
-    return QString();
+    IKolvexWebMap* webMap = KolvexWebMap();
+    if (!webMap)
+        return QString();
+    const auto text = [](double Value) { return QString::number(Value, 'g', 17).replace(u',', u'.'); };
+    return webMap->GetLocationHtmlFragment(text(Hit.FGoogleX), text(Hit.FGoogleY), Last, Hit.VisName(),
+                                           Hit.ObjectIdent());
 }
 
 QString TKClass_KQQuery::GetSingleObjectHTMLForGoogleMap(const TKClass_KQResultObject& Hit, bool& ShowMessageOnly,
                                                          TStringList* TempFileList)
 {
-    Q_UNUSED(Hit);
     Q_UNUSED(TempFileList);
     ShowMessageOnly = false;
-    return QString();
+    IKolvexWebMap* webMap = KolvexWebMap();
+    if (!webMap)
+        return QString();
+    const QString page = webMap->PrepareGoogleMapHTML(ShowMessageOnly);
+    if (ShowMessageOnly)
+        return page;
+    // The hit belongs to the result: it takes the inventory id and its map position.
+    auto& hit = const_cast<TKClass_KQResultObject&>(Hit);
+    QString fragment;
+    if (PrepareForGoogleMap(hit, webMap->GetEPSGCode()))
+        fragment = GetHTMLForGoogleMap(hit, true);
+    return KQReplaceLocationFragment(page, fragment);
 }

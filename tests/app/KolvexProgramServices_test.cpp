@@ -7,6 +7,8 @@
 #include "db/project/ProjectDatabaseClasses.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "queries/layer/QueriesLayerStart.h"
+#include "queries/layer/TK_SVQ_Calculation.h"
+#include "queries/layer/TK_SVQ_Calculations.h"
 #include "queries/layer/TK_SVQ_Classifications.h"
 #include "queries/layer/TK_SVQ_Execute.h"
 #include "queries/layer/TK_SVQ_Geothermic.h"
@@ -254,6 +256,33 @@ TEST_F(ProgramLayerQueriesTest, TheInstalledSystemQueriesShareTheRegistrysLayerQ
     queries.SetLayerQueriesNewSearch();
     EXPECT_TRUE(registry.DoNewSearch);
     EXPECT_EQ(queries.LayerQuerySystemFolder(), TSVQ_LayerQueries::GetSystemFolder());
+}
+
+// The multi-classification list of a calculation, as the export over the hits of a query reads
+// it: each id with the name of the classification the layer query has.
+TEST_F(ProgramLayerQueriesTest, TheMultiClassificationListNamesTheClassificationsOfTheQuery)
+{
+    InstallKolvexProgramServices();
+    IKolvexSystemQueries& queries = KolvexSystemQueries();
+    TKOwned<TKClass_SVQ_LayerQuery> query = TK_Kolvex::CreateRoot<TKClass_SVQ_LayerQuery>();
+    TKClass_SVQ_Operation* classification = query->Execute()->Classifications()->AddOperation();
+    classification->SetOperationID(4);
+    classification->SetOperationName(u"Soil"_s);
+    TKClass_SVQ_Calculation* calculation = query->Execute()->Calculations()->AddCalculation();
+    calculation->SetCalculationID(6);
+    calculation->MultiClassification()->AddID(4);
+    calculation->MultiClassification()->AddID(9);
+
+    QList<IKolvexSystemQueries::TMultiClassificationItem> items;
+    ASSERT_TRUE(queries.GetMultiClassification(*query, 6, items));
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].ID, 4);
+    EXPECT_TRUE(items[0].Exists);
+    EXPECT_EQ(items[0].Name, u"Soil"_s);
+    EXPECT_EQ(items[1].ID, 9);
+    EXPECT_FALSE(items[1].Exists);
+    EXPECT_FALSE(queries.GetMultiClassification(*query, 7, items));
+    EXPECT_TRUE(items.isEmpty());
 }
 
 // The object manager asks the installed system queries for a selector's parameter tree: a

@@ -1133,13 +1133,19 @@ TEST_P(ClassAndCalcTest, WithoutTheLayerQueryEngineNothingIsChanged)
     const qsizetype definitions = Db().DatabaseDEF().Count();
     const QString missing = GetResMessage(10463);
     ASSERT_FALSE(missing.isEmpty());
+    // The query model runs the jobs over its hits itself: without hits they do nothing.
+    EXPECT_EQ(query->CheckSVZSyntax(Db(), *group), 0);
+    EXPECT_NO_THROW(query->CALCULATION_LAYERSUM(Db()));
+    // A layer-query run needs the engine and refuses before anything is written.
+    TKOwned<TPJO_PrjDefs> runDefinitions(new TPJO_PrjDefs());
+    quint16 runID = 0;
     try {
-        query->CheckSVZSyntax(Db(), *group);
+        query->DoKLQ(Db(), u"PRJ001"_s, 0, u"run"_s, group.get(), 1, klqo_class, *plain, *runDefinitions, runID);
         ADD_FAILURE() << "no error";
     } catch (const EKolvexError& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), missing);
     }
-    EXPECT_THROW(query->CALCULATION_LAYERSUM(Db()), EKolvexError);
+    EXPECT_EQ(runDefinitions->Count(), 0);
     // The query of a layer-query run is built by the query model itself.
     query->InitKLQQuery(1, true);
     EXPECT_EQ(ObjectAs<TKClass_KQQuery>(plain.get())->GetQueries()->GetSingleQueries()->Count(), 1);

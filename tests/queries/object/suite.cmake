@@ -11,3 +11,5 @@ target_sources(test_queries_object PRIVATE
                ${CMAKE_SOURCE_DIR}/tests/db/project/PJ_TC_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/projects/KolvexObject_fixture.cpp
                ${CMAKE_SOURCE_DIR}/tests/measurements/Measurements_fixture.cpp)
+# The batch jobs over the hits load and save objects of a project opened through the database list.
+target_sources(test_queries_object PRIVATE ${CMAKE_SOURCE_DIR}/tests/projects/TK_DatabaseProject_fixture.cpp)
