@@ -1,0 +1,18 @@
+#include "graphics/window/frames/GraphicsLayoutFrames.h"
+
+#include "graphics/window/frames/FRM_QVC_Layers.h"
+#include "graphics/window/frames/FRM_QVC_PrintPageStartNumber.h"
+#include "graphics/window/frames/FRM_QVC_ScaleParamsHorScale.h"
+#include "graphics/window/frames/FRM_QVC_ScaleParamsVerScale.h"
+#include "graphics/window/frames/FRM_QVC_SelectionSelElement.h"
+#include "graphics/window/frames/FRM_QVC_TextSelElement.h"
+#include "ui/frames/KolvexFrameRegistration.h"
+
+void RegisterGraphicsLayoutFrames()
+{
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_QVC_Layers>(), FrameClassOf<TKFRM_QVC_PrintPageStartNumber>(),
+          FrameClassOf<TKFRM_QVC_ScaleParamsHorScale>(), FrameClassOf<TKFRM_QVC_ScaleParamsVerScale>(),
+          FrameClassOf<TKFRM_QVC_SelectionSelElement>(), FrameClassOf<TKFRM_QVC_TextSelElement>()})
+        RegisterFrameClassName(frame);
+}
