@@ -1,5 +1,11 @@
 #include "graphics/window/frames/GraphicsLayoutFrames.h"
 
+#include "graphics/window/frames/FRM_FavouredLayout.h"
+#include "graphics/window/frames/FRM_LayoutCollection.h"
+#include "graphics/window/frames/FRM_LayoutGroup.h"
+#include "graphics/window/frames/FRM_LayoutList.h"
+#include "graphics/window/frames/FRM_LayoutListPicture.h"
+#include "graphics/window/frames/FRM_LayoutListPictures.h"
 #include "graphics/window/frames/FRM_QVC_Layers.h"
 #include "graphics/window/frames/FRM_QVC_PrintPageStartNumber.h"
 #include "graphics/window/frames/FRM_QVC_ScaleParamsHorScale.h"
@@ -14,5 +20,10 @@ void RegisterGraphicsLayoutFrames()
          {FrameClassOf<TKFRM_QVC_Layers>(), FrameClassOf<TKFRM_QVC_PrintPageStartNumber>(),
           FrameClassOf<TKFRM_QVC_ScaleParamsHorScale>(), FrameClassOf<TKFRM_QVC_ScaleParamsVerScale>(),
           FrameClassOf<TKFRM_QVC_SelectionSelElement>(), FrameClassOf<TKFRM_QVC_TextSelElement>()})
+        RegisterFrameClassName(frame);
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_LayoutList>(), FrameClassOf<TKFRM_LayoutCollection>(), FrameClassOf<TKFRM_LayoutGroup>(),
+          FrameClassOf<TKFRM_LayoutListPictures>(), FrameClassOf<TKFRM_LayoutListPicture>(),
+          FrameClassOf<TKFRM_FavouredLayout>()})
         RegisterFrameClassName(frame);
 }
