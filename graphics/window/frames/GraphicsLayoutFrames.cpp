@@ -6,12 +6,15 @@
 #include "graphics/window/frames/FRM_LayoutList.h"
 #include "graphics/window/frames/FRM_LayoutListPicture.h"
 #include "graphics/window/frames/FRM_LayoutListPictures.h"
+#include "graphics/window/frames/FRM_PictureDataSource.h"
+#include "graphics/window/frames/FRM_PictureDrawOptions.h"
 #include "graphics/window/frames/FRM_QVC_Layers.h"
 #include "graphics/window/frames/FRM_QVC_PrintPageStartNumber.h"
 #include "graphics/window/frames/FRM_QVC_ScaleParamsHorScale.h"
 #include "graphics/window/frames/FRM_QVC_ScaleParamsVerScale.h"
 #include "graphics/window/frames/FRM_QVC_SelectionSelElement.h"
 #include "graphics/window/frames/FRM_QVC_TextSelElement.h"
+#include "graphics/window/frames/FRM_VarPicture.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 void RegisterGraphicsLayoutFrames()
@@ -24,6 +27,7 @@ void RegisterGraphicsLayoutFrames()
     for (const TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_LayoutList>(), FrameClassOf<TKFRM_LayoutCollection>(), FrameClassOf<TKFRM_LayoutGroup>(),
           FrameClassOf<TKFRM_LayoutListPictures>(), FrameClassOf<TKFRM_LayoutListPicture>(),
-          FrameClassOf<TKFRM_FavouredLayout>()})
+          FrameClassOf<TKFRM_FavouredLayout>(), FrameClassOf<TKFRM_PictureDataSource>(),
+          FrameClassOf<TKFRM_PictureDrawOptions>(), FrameClassOf<TKFRM_VarPicture>()})
         RegisterFrameClassName(frame);
 }
