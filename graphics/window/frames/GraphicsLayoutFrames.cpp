@@ -9,12 +9,17 @@
 #include "graphics/window/frames/FRM_PictureDataSource.h"
 #include "graphics/window/frames/FRM_PictureDrawOptions.h"
 #include "graphics/window/frames/FRM_QVC_Layers.h"
+#include "graphics/window/frames/FRM_QVConfigTree.h"
+#include "graphics/window/frames/FRM_QVErrorLayout.h"
+#include "graphics/window/frames/FRM_QVLayoutFolder.h"
+#include "graphics/window/frames/FRM_QVLayoutsFavoured.h"
 #include "graphics/window/frames/FRM_QVC_PrintPageStartNumber.h"
 #include "graphics/window/frames/FRM_QVC_ScaleParamsHorScale.h"
 #include "graphics/window/frames/FRM_QVC_ScaleParamsVerScale.h"
 #include "graphics/window/frames/FRM_QVC_SelectionSelElement.h"
 #include "graphics/window/frames/FRM_QVC_TextSelElement.h"
 #include "graphics/window/frames/FRM_VarPicture.h"
+#include "graphics/window/TK_QVLayouts.h"
 #include "ui/frames/KolvexFrameRegistration.h"
 
 void RegisterGraphicsLayoutFrames()
@@ -29,5 +34,12 @@ void RegisterGraphicsLayoutFrames()
           FrameClassOf<TKFRM_LayoutListPictures>(), FrameClassOf<TKFRM_LayoutListPicture>(),
           FrameClassOf<TKFRM_FavouredLayout>(), FrameClassOf<TKFRM_PictureDataSource>(),
           FrameClassOf<TKFRM_PictureDrawOptions>(), FrameClassOf<TKFRM_VarPicture>()})
+        RegisterFrameClassName(frame);
+    // The frame models of the overview's favourites view and of a layout that could not be loaded.
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVLayoutsFavoured>());
+    RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVErrorLayout>());
+    for (const TK3PropertyFrameClass frame :
+         {FrameClassOf<TKFRM_QVLayoutFolder>(), FrameClassOf<TKFRM_QVErrorLayout>(),
+          FrameClassOf<TKFRM_QVLayoutsFavoured>(), FrameClassOf<TKFRM_QVConfigTree>()})
         RegisterFrameClassName(frame);
 }
