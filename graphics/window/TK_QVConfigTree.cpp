@@ -150,6 +150,8 @@ void TKClass_QVC_Siteplan::TreeViewUI_CreateChildNodes()
 // ---------------------------------------------------------------------------------------------
 // Tree
 
+void TKClass_QVConfigTree::InitHelpClassID() { FHelpClassID = 2896; }
+
 void TKClass_QVConfigTree::InitProperties()
 {
     TK_Kolvex::InitProperties();

@@ -209,6 +209,7 @@ public:
 protected:
     TKClass_QVConfigTree() = default;
     void InitProperties() override;
+    void InitHelpClassID() override;
 };
 
 // Registers the tree and its groups under their class ids.

@@ -1,6 +1,7 @@
 #include "graphics/window/frames/GraphicsLayoutFrames.h"
 
 #include "graphics/window/frames/FRM_FavouredLayout.h"
+#include "graphics/window/frames/FRM_GraphicQVClasses.h"
 #include "graphics/window/frames/FRM_LayoutCollection.h"
 #include "graphics/window/frames/FRM_LayoutGroup.h"
 #include "graphics/window/frames/FRM_LayoutList.h"
@@ -40,6 +41,7 @@ void RegisterGraphicsLayoutFrames()
     RegisterFrameKeyClass(TK_KolvexClass::Of<TKFrame_QVErrorLayout>());
     for (const TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_QVLayoutFolder>(), FrameClassOf<TKFRM_QVErrorLayout>(),
-          FrameClassOf<TKFRM_QVLayoutsFavoured>(), FrameClassOf<TKFRM_QVConfigTree>()})
+          FrameClassOf<TKFRM_QVLayoutsFavoured>(), FrameClassOf<TKFRM_QVConfigTree>(),
+          FrameClassOf<TKFRM_GraphicQVClasses>()})
         RegisterFrameClassName(frame);
 }

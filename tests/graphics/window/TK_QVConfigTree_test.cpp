@@ -118,6 +118,7 @@ TEST_F(QVConfigTreeTest, GroupsHoldTheSettingsTheLibrariesEnteredAtStart)
 
     EXPECT_EQ(Tree->UserClassName(), u"Layout interfaces"_s);
     EXPECT_EQ(Tree->ClassImageIndex(), 189);
+    EXPECT_EQ(Tree->HelpClassID(), 2896);
     struct TGroup {
         const TKClass_QVConfigGroup* Group;
         quint8 Ident;

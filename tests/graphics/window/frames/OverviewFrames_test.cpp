@@ -1,21 +1,31 @@
 // The frames the graphics window shows for the nodes of its layout overview, opened through the
 // frame handler: the favourites view with its full-view switch, a layout that could not be
 // loaded, the steps of a folder and the hint above the quick-view settings tree.
+#include "graphics/window/frames/FRM_GraphicQVClasses.h"
 #include "graphics/window/frames/FRM_QVConfigTree.h"
 #include "graphics/window/frames/FRM_QVErrorLayout.h"
 #include "graphics/window/frames/FRM_QVLayoutFolder.h"
 #include "graphics/window/frames/FRM_QVLayoutsFavoured.h"
 
+#include "config/ClassIDRegistry.h"
 #include "core/messages/MessageText.h"
+#include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentStart.h"
+#include "graphics/document/TK_DrawRectangle.h"
 #include "graphics/document/TK_Graphic.h"
+#include "graphics/document/TK_GraphicObjects.h"
+#include "graphics/document/TK_GraphicQVConfig.h"
+#include "graphics/document/TK_QVC_FrameSettings.h"
+#include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/window/TK_QVConfigTree.h"
 #include "graphics/window/TK_QVLayouts.h"
 #include "graphics/window/frames/GraphicsLayoutFrames.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/graphics/window/frames/FrameRegistration_fixture.h"
+#include "tests/support/ModalDialogDriver.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexMsgBox.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +36,18 @@ namespace {
 
 using Codes = QList<qintptr>;
 
+constexpr quint16 kHandlerElement = 64196;
+
+// An element that handles every quick-view setting, so that each offered setting is live.
+class TKTest_QVHandlerElement : public TKClass_DrawRectangle {
+    TK_DECLARE_CLASS(TKTest_QVHandlerElement, TKClass_DrawRectangle)
+public:
+    TKClass_GraphicElementar* QView_IAmQVClassHandler(TK_Kolvex*) override { return this; }
+
+protected:
+    TKTest_QVHandlerElement() = default;
+};
+
 void RegisterOverviewTestClasses()
 {
     RegisterStreamClasses();
@@ -33,6 +55,7 @@ void RegisterOverviewTestClasses()
     RegisterGraphicsDocumentClasses();
     RegisterQVLayoutsClasses();
     RegisterQVConfigTreeClasses();
+    RegisterModelClass<TKTest_QVHandlerElement>(kHandlerElement);
 }
 
 class OverviewFramesTest : public GraphicsFramesFixture {
@@ -84,7 +107,8 @@ TEST_F(OverviewFramesTest, FramesAreRegisteredForTheOverviewNodes)
     ExpectFramesRegistered({{"TKFrame_QVLayoutsFavoured", FrameClassOf<TKFRM_QVLayoutsFavoured>()},
                             {"TKFrame_QVErrorLayout", FrameClassOf<TKFRM_QVErrorLayout>()},
                             {"TKClass_QVLayoutFolder", FrameClassOf<TKFRM_QVLayoutFolder>()},
-                            {"TKClass_QVConfigTree", FrameClassOf<TKFRM_QVConfigTree>()}},
+                            {"TKClass_QVConfigTree", FrameClassOf<TKFRM_QVConfigTree>()},
+                            {"TKClass_GraphicQVClasses", FrameClassOf<TKFRM_GraphicQVClasses>()}},
                            {});
 }
 
@@ -167,6 +191,126 @@ TEST_F(OverviewFramesTest, HintFramesShowTheirTextsAcrossTheFrameWidth)
     EXPECT_EQ(treeFrame->LBHint->text(), QString(MessageText(3574) + u"\n\n" + MessageText(3589)));
     Handler->SetPropertyObject(nullptr);
     ProcessEvents();
+}
+
+// The quick-view class list of a layout being designed, with three offered settings.
+class GraphicQVClassesFrameTest : public OverviewFramesTest {
+protected:
+    void SetUp() override
+    {
+        OverviewFramesTest::SetUp();
+        Graphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+        Graphic->GetGraphicObjects()->AddClassToCollection(ClassOf<TKTest_QVHandlerElement>());
+        for (const char* name : {"TKClass_QVC_Layers", "TKClass_QVC_PrintPageStartNumber", "TKClass_QVC_ScaleParamsVerScale"})
+            Offer(QString::fromLatin1(name));
+        Graphic->QView_RefreshClasses();
+    }
+    void TearDown() override
+    {
+        Handler->SetPropertyObject(nullptr);
+        ProcessEvents();
+        Graphic.reset();
+        OverviewFramesTest::TearDown();
+    }
+    TKClass_GraphicQVClasses* Classes() { return Graphic->GetQVConfig()->GraphicQVClasses(); }
+    void Offer(const QString& ClassName)
+    {
+        ObjectAs<TKClass_GraphicQVClass>(Classes()->AddClassToCollection(ClassOf<TKClass_GraphicQVClass>()))
+            ->SetQVClassID(GetKolvexClassGUID(ClassName));
+    }
+    // The class names of the list and of the live settings, in order.
+    QStringList Offered()
+    {
+        QStringList names;
+        for (qsizetype i = 0; i < Classes()->Count(); ++i)
+            names << GetKolvexClass(Classes()->QVClass(i)->QVClassID())->ClassName();
+        return names;
+    }
+    QStringList Live()
+    {
+        QStringList names;
+        TKClass_QVConfigs* live = Graphic->QView_Configs();
+        for (qsizetype i = 0; live && i < live->Count(); ++i)
+            names << live->CollectionItemClass(i)->ClassName();
+        return names;
+    }
+    void Select(TKFRM_GraphicQVClasses* Frame, int Row)
+    {
+        Frame->SeriesView->clearSelection();
+        Frame->SeriesView->Item(Row)->setSelected(true);
+    }
+
+    TKOwned<TKClass_Graphic> Graphic;
+};
+
+TEST_F(GraphicQVClassesFrameTest, ReorderingRebuildsTheQuickViewObjects)
+{
+    TKFRM_GraphicQVClasses* frame = Open<TKFRM_GraphicQVClasses>(Classes());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->TheGraphic, Graphic.get());
+    ASSERT_EQ(frame->SeriesView->Count(), 3);
+    EXPECT_FALSE(frame->SB_Up->isEnabled()) << "nothing selected";
+
+    const QString layers = u"TKClass_QVC_Layers"_s, page = u"TKClass_QVC_PrintPageStartNumber"_s,
+                  scale = u"TKClass_QVC_ScaleParamsVerScale"_s;
+    Select(frame, 2);
+    ASSERT_TRUE(frame->SB_Up->isEnabled());
+    frame->SB_Up->click();
+    EXPECT_EQ(Offered(), (QStringList{layers, scale, page}));
+    EXPECT_EQ(Live(), Offered()) << "the live settings follow the new order";
+    EXPECT_EQ(TakeCodes(), Codes{293});
+
+    // Nothing moves above the first entry: no rebuild, no code.
+    Select(frame, 0);
+    frame->SB_Up->click();
+    EXPECT_EQ(Offered(), (QStringList{layers, scale, page}));
+    EXPECT_EQ(TakeCodes(), Codes{});
+
+    frame->SB_Down->click();
+    EXPECT_EQ(Offered(), (QStringList{scale, layers, page}));
+    EXPECT_EQ(Live(), Offered());
+    EXPECT_EQ(TakeCodes(), Codes{293});
+}
+
+TEST_F(GraphicQVClassesFrameTest, SaveInOverviewIsTheInverseOfTheWriteProtection)
+{
+    struct TRow {
+        bool Protected;
+    };
+    for (const TRow row : {TRow{false}, TRow{true}}) {
+        Graphic->GetQVConfig()->SetSaveQVWriteProtect(row.Protected);
+        TKFRM_GraphicQVClasses* frame = Open<TKFRM_GraphicQVClasses>(Classes());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->cbx_QickSettingsStandard->isChecked(), !row.Protected);
+        frame->cbx_QickSettingsStandard->click();
+        EXPECT_EQ(Graphic->GetQVConfig()->SaveQVWriteProtect(), !row.Protected);
+        EXPECT_EQ(TakeCodes(), Codes{293});
+    }
+}
+
+TEST_F(GraphicQVClassesFrameTest, EditOpensTheSettingsTreeAndOnlyOkRebuilds)
+{
+    TKFRM_GraphicQVClasses* frame = Open<TKFRM_GraphicQVClasses>(Classes());
+    ASSERT_NE(frame, nullptr);
+    // An entry added behind the graphic's back shows only once the quick-view objects are rebuilt.
+    Offer(u"TKClass_QVC_MFrameStartElevation"_s);
+    ASSERT_EQ(Live().size(), 3);
+
+    TModalDialogDriver driver;
+    driver.ExpectClick(MsgDlgButtonCaption(mbCancel));
+    frame->SB_Work->click();
+    ASSERT_EQ(driver.Records().size(), 1);
+    EXPECT_EQ(driver.Records()[0].Title, MessageText(3512)) << "the settings tree";
+    EXPECT_EQ(Live().size(), 3);
+    EXPECT_EQ(TakeCodes(), Codes{});
+
+    driver.ExpectClick(MsgDlgButtonCaption(mbOK));
+    frame->SB_Work->click();
+    ASSERT_EQ(driver.Records().size(), 2);
+    EXPECT_EQ(Live().size(), 4);
+    EXPECT_EQ(frame->SeriesView->Count(), 4) << "the frame is set up again";
+    EXPECT_EQ(TakeCodes(), Codes{293});
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
 }
 
 } // namespace
