@@ -2,6 +2,7 @@
 
 #include "graphics/window/frames/FRM_FavouredLayout.h"
 #include "graphics/window/frames/FRM_GraphicQVClasses.h"
+#include "graphics/window/frames/FRM_GraphicQVConfig.h"
 #include "graphics/window/frames/FRM_LayoutCollection.h"
 #include "graphics/window/frames/FRM_LayoutGroup.h"
 #include "graphics/window/frames/FRM_LayoutList.h"
@@ -10,6 +11,7 @@
 #include "graphics/window/frames/FRM_PictureDataSource.h"
 #include "graphics/window/frames/FRM_PictureDrawOptions.h"
 #include "graphics/window/frames/FRM_QVC_Layers.h"
+#include "graphics/window/frames/FRM_QVC_MFrameStartElevation.h"
 #include "graphics/window/frames/FRM_QVConfigTree.h"
 #include "graphics/window/frames/FRM_QVErrorLayout.h"
 #include "graphics/window/frames/FRM_QVLayoutFolder.h"
@@ -42,6 +44,7 @@ void RegisterGraphicsLayoutFrames()
     for (const TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_QVLayoutFolder>(), FrameClassOf<TKFRM_QVErrorLayout>(),
           FrameClassOf<TKFRM_QVLayoutsFavoured>(), FrameClassOf<TKFRM_QVConfigTree>(),
-          FrameClassOf<TKFRM_GraphicQVClasses>()})
+          FrameClassOf<TKFRM_GraphicQVClasses>(), FrameClassOf<TKFRM_GraphicQVConfig>(),
+          FrameClassOf<TKFRM_QVC_MFrameStartElevation>()})
         RegisterFrameClassName(frame);
 }

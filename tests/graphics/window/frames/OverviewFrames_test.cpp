@@ -2,16 +2,21 @@
 // frame handler: the favourites view with its full-view switch, a layout that could not be
 // loaded, the steps of a folder and the hint above the quick-view settings tree.
 #include "graphics/window/frames/FRM_GraphicQVClasses.h"
+#include "graphics/window/frames/FRM_GraphicQVConfig.h"
+#include "graphics/window/frames/FRM_QVC_MFrameStartElevation.h"
+#include "graphics/window/frames/FRM_QVC_PrintPageStartNumber.h"
 #include "graphics/window/frames/FRM_QVConfigTree.h"
 #include "graphics/window/frames/FRM_QVErrorLayout.h"
 #include "graphics/window/frames/FRM_QVLayoutFolder.h"
 #include "graphics/window/frames/FRM_QVLayoutsFavoured.h"
 
 #include "config/ClassIDRegistry.h"
+#include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
 #include "graphics/document/GraphicsDocumentStart.h"
 #include "graphics/document/TK_DrawRectangle.h"
+#include "graphics/document/TK_DrawVarText.h"
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
@@ -24,8 +29,11 @@
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
 #include "tests/graphics/window/frames/FrameRegistration_fixture.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMsgBox.h"
+
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -108,7 +116,9 @@ TEST_F(OverviewFramesTest, FramesAreRegisteredForTheOverviewNodes)
                             {"TKFrame_QVErrorLayout", FrameClassOf<TKFRM_QVErrorLayout>()},
                             {"TKClass_QVLayoutFolder", FrameClassOf<TKFRM_QVLayoutFolder>()},
                             {"TKClass_QVConfigTree", FrameClassOf<TKFRM_QVConfigTree>()},
-                            {"TKClass_GraphicQVClasses", FrameClassOf<TKFRM_GraphicQVClasses>()}},
+                            {"TKClass_GraphicQVClasses", FrameClassOf<TKFRM_GraphicQVClasses>()},
+                            {"TKClass_GraphicQVConfig", FrameClassOf<TKFRM_GraphicQVConfig>()},
+                            {"TKClass_QVC_MFrameStartElevation", FrameClassOf<TKFRM_QVC_MFrameStartElevation>()}},
                            {});
 }
 
@@ -311,6 +321,83 @@ TEST_F(GraphicQVClassesFrameTest, EditOpensTheSettingsTreeAndOnlyOkRebuilds)
     EXPECT_EQ(frame->SeriesView->Count(), 4) << "the frame is set up again";
     EXPECT_EQ(TakeCodes(), Codes{293});
     EXPECT_TRUE(driver.Unexpected().isEmpty());
+}
+
+TEST_F(GraphicQVClassesFrameTest, ConfigurationFrameStacksTheSettingFramesInListOrder)
+{
+    TKFRM_GraphicQVConfig* frame = Open<TKFRM_GraphicQVConfig>(Graphic->GetQVConfig());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->LBQVHint->isVisibleTo(frame));
+    ASSERT_EQ(frame->SubFrames.size(), 3);
+    TKClass_QVConfigs* live = Graphic->QView_Configs();
+    int bottom = -1;
+    for (int i = 0; i < 3; ++i) {
+        TK3PropertyFrame* sub = frame->SubFrames[i];
+        EXPECT_EQ(sub->GetPropertyClassObject(), live->CollectionItemClass(i));
+        EXPECT_EQ(sub->objectName(), QString(u"SubFrame"_s + live->CollectionItemClass(i)->ClassName()));
+        // A 3-pixel bevel between two frames, none above the first.
+        EXPECT_EQ(sub->y(), i == 0 ? 0 : bottom + 1 + 3) << i;
+        bottom = sub->geometry().bottom();
+    }
+    EXPECT_EQ(frame->findChildren<TKolvexBevel*>().size(), 2);
+
+    // A sub-frame's edit reaches the owner through the configuration frame.
+    auto* page = qobject_cast<TKFRM_QVC_PrintPageStartNumber*>(frame->SubFrames[1]);
+    ASSERT_NE(page, nullptr);
+    TypeInto(page->REStartPage, u"7"_s);
+    EXPECT_EQ(TakeCodes().value(0), 202);
+    EXPECT_EQ(ObjectAs<TKClass_QVC_PrintPageStartNumber>(live->CollectionItemClass(1))->StartNumber(), 7);
+
+    // Without live settings only the hint shows.
+    while (Classes()->Count() > 0)
+        Classes()->AtFree(0);
+    Graphic->QView_RefreshClasses();
+    frame = Open<TKFRM_GraphicQVConfig>(Graphic->GetQVConfig());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->SubFrames.isEmpty());
+    EXPECT_TRUE(frame->LBQVHint->isVisibleTo(frame));
+    EXPECT_EQ(frame->LBQVHint->text(), MessageText(3576));
+}
+
+TEST_F(GraphicQVClassesFrameTest, StartElevationIsAskedForInTheRealNumberDialog)
+{
+    Offer(u"TKClass_QVC_MFrameStartElevation"_s);
+    Graphic->QView_RefreshClasses();
+    auto* setting = ObjectAs<TKClass_QVC_MFrameStartElevation>(Graphic->QView_Configs()->CollectionItemClass(3));
+    ASSERT_NE(setting, nullptr);
+    setting->SetStartElevation(12.5);
+    TKFRM_QVC_MFrameStartElevation* frame = Open<TKFRM_QVC_MFrameStartElevation>(setting);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_DOUBLE_EQ(frame->EDStart->Value(), 12.5);
+
+    struct TRow {
+        const char* Typed;
+        bool Confirm;
+        double Stored;
+        Codes Posted;
+    };
+    // Cancel keeps the value; OK stores it clamped to -100000 ... 100000.
+    for (const TRow& row : {TRow{"300", false, 12.5, {}}, TRow{"-250.25", true, -250.25, {203}},
+                            TRow{"250000", true, 100000, {203}}}) {
+        SCOPED_TRACE(row.Typed);
+        TModalDialogDriver driver;
+        QString title;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            title = dialog->findChild<TKolvexLabel*>(u"LB1"_s)->text();
+            dialog->findChild<TKolvexSpinEdit*>(u"EDReal"_s)->setText(QString::fromLatin1(row.Typed));
+            QTest::mouseClick(dialog->findChild<QWidget*>(row.Confirm ? u"BtOK"_s : u"BtCancel"_s), Qt::LeftButton);
+        });
+        Window->activateWindow();
+        Tree->setFocus();
+        ProcessEvents();
+        frame->EDStart->setFocus(Qt::MouseFocusReason);
+        ProcessEvents();
+        EXPECT_EQ(driver.Records().size(), 1);
+        EXPECT_EQ(title, GetResMessageColon(4181));
+        EXPECT_DOUBLE_EQ(setting->StartElevation(), row.Stored);
+        EXPECT_DOUBLE_EQ(frame->EDStart->Value(), row.Stored);
+        EXPECT_EQ(TakeCodes(), row.Posted);
+    }
 }
 
 } // namespace
