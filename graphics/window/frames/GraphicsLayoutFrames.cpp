@@ -10,6 +10,7 @@
 #include "graphics/window/frames/FRM_LayoutListPictures.h"
 #include "graphics/window/frames/FRM_PictureDataSource.h"
 #include "graphics/window/frames/FRM_PictureDrawOptions.h"
+#include "graphics/window/frames/FRM_QVC_Coordinates.h"
 #include "graphics/window/frames/FRM_QVC_Layers.h"
 #include "graphics/window/frames/FRM_QVC_MFrameStartElevation.h"
 #include "graphics/window/frames/FRM_QVConfigTree.h"
@@ -45,6 +46,6 @@ void RegisterGraphicsLayoutFrames()
          {FrameClassOf<TKFRM_QVLayoutFolder>(), FrameClassOf<TKFRM_QVErrorLayout>(),
           FrameClassOf<TKFRM_QVLayoutsFavoured>(), FrameClassOf<TKFRM_QVConfigTree>(),
           FrameClassOf<TKFRM_GraphicQVClasses>(), FrameClassOf<TKFRM_GraphicQVConfig>(),
-          FrameClassOf<TKFRM_QVC_MFrameStartElevation>()})
+          FrameClassOf<TKFRM_QVC_MFrameStartElevation>(), FrameClassOf<TKFRM_QVC_Coordinates>()})
         RegisterFrameClassName(frame);
 }

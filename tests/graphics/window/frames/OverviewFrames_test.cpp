@@ -3,6 +3,7 @@
 // loaded, the steps of a folder and the hint above the quick-view settings tree.
 #include "graphics/window/frames/FRM_GraphicQVClasses.h"
 #include "graphics/window/frames/FRM_GraphicQVConfig.h"
+#include "graphics/window/frames/FRM_QVC_Coordinates.h"
 #include "graphics/window/frames/FRM_QVC_MFrameStartElevation.h"
 #include "graphics/window/frames/FRM_QVC_PrintPageStartNumber.h"
 #include "graphics/window/frames/FRM_QVConfigTree.h"
@@ -118,7 +119,8 @@ TEST_F(OverviewFramesTest, FramesAreRegisteredForTheOverviewNodes)
                             {"TKClass_QVConfigTree", FrameClassOf<TKFRM_QVConfigTree>()},
                             {"TKClass_GraphicQVClasses", FrameClassOf<TKFRM_GraphicQVClasses>()},
                             {"TKClass_GraphicQVConfig", FrameClassOf<TKFRM_GraphicQVConfig>()},
-                            {"TKClass_QVC_MFrameStartElevation", FrameClassOf<TKFRM_QVC_MFrameStartElevation>()}},
+                            {"TKClass_QVC_MFrameStartElevation", FrameClassOf<TKFRM_QVC_MFrameStartElevation>()},
+                            {"TKClass_QVC_Coordinates", FrameClassOf<TKFRM_QVC_Coordinates>()}},
                            {});
 }
 
@@ -397,6 +399,53 @@ TEST_F(GraphicQVClassesFrameTest, StartElevationIsAskedForInTheRealNumberDialog)
         EXPECT_DOUBLE_EQ(setting->StartElevation(), row.Stored);
         EXPECT_DOUBLE_EQ(frame->EDStart->Value(), row.Stored);
         EXPECT_EQ(TakeCodes(), row.Posted);
+    }
+}
+
+TEST_F(GraphicQVClassesFrameTest, CoordinatesAreStoredAtOnceAndEditedInTheFrameDialog)
+{
+    Offer(u"TKClass_QVC_Coordinates"_s);
+    Graphic->QView_RefreshClasses();
+    auto* setting = ObjectAs<TKClass_QVC_Coordinates>(Graphic->QView_Configs()->CollectionItemClass(3));
+    ASSERT_NE(setting, nullptr);
+    setting->SetX(10);
+    setting->SetY(20);
+    TKFRM_QVC_Coordinates* frame = Open<TKFRM_QVC_Coordinates>(setting);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_DOUBLE_EQ(frame->REX->Value(), 10);
+    EXPECT_DOUBLE_EQ(frame->REY->Value(), 20);
+
+    // Typed values are stored without a change code.
+    frame->REY->setText(u"4321.125"_s);
+    EXPECT_DOUBLE_EQ(setting->Y(), 4321.125);
+    EXPECT_EQ(TakeCodes(), Codes{});
+
+    struct TRow {
+        bool Confirm;
+        double StoredX;
+        Codes Posted;
+    };
+    for (const TRow& row : {TRow{false, 10, {}}, TRow{true, 5000.5, {310}}}) {
+        SCOPED_TRACE(row.Confirm);
+        TModalDialogDriver driver;
+        driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) {
+            auto* inner = dialog->findChild<TKFRM_QVC_Coordinates*>();
+            ASSERT_NE(inner, nullptr);
+            EXPECT_TRUE(inner->InDialog());
+            inner->REX->setText(u"5000.5"_s);
+            QTest::mouseClick(dialog->findChild<QWidget*>(row.Confirm ? u"BtOK"_s : u"BtCancel"_s), Qt::LeftButton);
+        });
+        Window->activateWindow();
+        Tree->setFocus();
+        ProcessEvents();
+        frame->REX->setFocus(Qt::MouseFocusReason);
+        ProcessEvents();
+        EXPECT_EQ(driver.Records().size(), 1) << "one dialog, none from the fields inside it";
+        EXPECT_DOUBLE_EQ(setting->X(), row.StoredX);
+        EXPECT_DOUBLE_EQ(setting->Y(), 4321.125);
+        EXPECT_DOUBLE_EQ(frame->REX->Value(), row.StoredX);
+        EXPECT_EQ(TakeCodes(), row.Posted);
+        EXPECT_TRUE(driver.Unexpected().isEmpty());
     }
 }
 
