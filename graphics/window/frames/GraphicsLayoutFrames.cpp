@@ -16,6 +16,7 @@
 #include "graphics/window/frames/FRM_QVConfigTree.h"
 #include "graphics/window/frames/FRM_QVErrorLayout.h"
 #include "graphics/window/frames/FRM_QVLayoutFolder.h"
+#include "graphics/window/frames/FRM_QVLayoutsConfig.h"
 #include "graphics/window/frames/FRM_QVLayoutsFavoured.h"
 #include "graphics/window/frames/FRM_QVC_PrintPageStartNumber.h"
 #include "graphics/window/frames/FRM_QVC_ScaleParamsHorScale.h"
@@ -46,6 +47,7 @@ void RegisterGraphicsLayoutFrames()
          {FrameClassOf<TKFRM_QVLayoutFolder>(), FrameClassOf<TKFRM_QVErrorLayout>(),
           FrameClassOf<TKFRM_QVLayoutsFavoured>(), FrameClassOf<TKFRM_QVConfigTree>(),
           FrameClassOf<TKFRM_GraphicQVClasses>(), FrameClassOf<TKFRM_GraphicQVConfig>(),
-          FrameClassOf<TKFRM_QVC_MFrameStartElevation>(), FrameClassOf<TKFRM_QVC_Coordinates>()})
+          FrameClassOf<TKFRM_QVC_MFrameStartElevation>(), FrameClassOf<TKFRM_QVC_Coordinates>(),
+          FrameClassOf<TKFRM_QVLayoutsConfig>()})
         RegisterFrameClassName(frame);
 }

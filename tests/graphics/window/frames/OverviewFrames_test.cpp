@@ -9,9 +9,12 @@
 #include "graphics/window/frames/FRM_QVConfigTree.h"
 #include "graphics/window/frames/FRM_QVErrorLayout.h"
 #include "graphics/window/frames/FRM_QVLayoutFolder.h"
+#include "graphics/window/frames/FRM_QVLayoutsConfig.h"
 #include "graphics/window/frames/FRM_QVLayoutsFavoured.h"
 
 #include "config/ClassIDRegistry.h"
+#include "core/collections/KolvexRegistry.h"
+#include "core/model/TK_KolvexStringList.h"
 #include "core/messages/KolvexMessages.h"
 #include "core/messages/MessageText.h"
 #include "core/model/TK_ClassRegistry.h"
@@ -21,10 +24,12 @@
 #include "graphics/document/TK_Graphic.h"
 #include "graphics/document/TK_GraphicObjects.h"
 #include "graphics/document/TK_GraphicQVConfig.h"
+#include "graphics/document/TK_LayoutList.h"
 #include "graphics/document/TK_QVC_FrameSettings.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/primitives/GraphicsPrimitivesStart.h"
 #include "graphics/window/TK_QVConfigTree.h"
+#include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
 #include "graphics/window/frames/GraphicsLayoutFrames.h"
 #include "tests/graphics/primitives/frames/GraphicsFrames_fixture.h"
@@ -34,6 +39,11 @@
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMsgBox.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -44,6 +54,21 @@ namespace OverviewFrames_test {
 namespace {
 
 using Codes = QList<qintptr>;
+
+// The file dialog answered with the path, as a user picks or types the name.
+void ChooseFile(QWidget* Dialog, const QString& Path)
+{
+    auto* fileDialog = qobject_cast<QFileDialog*>(Dialog);
+    ASSERT_NE(fileDialog, nullptr) << Dialog->metaObject()->className();
+    const QFileInfo info(Path);
+    fileDialog->setDirectory(info.path());
+    auto* edit = fileDialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+    ASSERT_NE(edit, nullptr);
+    edit->setText(info.fileName());
+    auto* box = fileDialog->findChild<QDialogButtonBox*>(u"buttonBox"_s);
+    ASSERT_NE(box, nullptr);
+    box->button(QDialogButtonBox::Open)->click();
+}
 
 constexpr quint16 kHandlerElement = 64196;
 
@@ -120,7 +145,8 @@ TEST_F(OverviewFramesTest, FramesAreRegisteredForTheOverviewNodes)
                             {"TKClass_GraphicQVClasses", FrameClassOf<TKFRM_GraphicQVClasses>()},
                             {"TKClass_GraphicQVConfig", FrameClassOf<TKFRM_GraphicQVConfig>()},
                             {"TKClass_QVC_MFrameStartElevation", FrameClassOf<TKFRM_QVC_MFrameStartElevation>()},
-                            {"TKClass_QVC_Coordinates", FrameClassOf<TKFRM_QVC_Coordinates>()}},
+                            {"TKClass_QVC_Coordinates", FrameClassOf<TKFRM_QVC_Coordinates>()},
+                            {"TKClass_QVLayouts", FrameClassOf<TKFRM_QVLayoutsConfig>()}},
                            {});
 }
 
@@ -203,6 +229,81 @@ TEST_F(OverviewFramesTest, HintFramesShowTheirTextsAcrossTheFrameWidth)
     EXPECT_EQ(treeFrame->LBHint->text(), QString(MessageText(3574) + u"\n\n" + MessageText(3589)));
     Handler->SetPropertyObject(nullptr);
     ProcessEvents();
+}
+
+TEST_F(OverviewFramesTest, SettingsFrameAddsRefreshesAndRemovesLayoutLists)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString file = temp.filePath(u"Site.KLL"_s);
+    TK_Kolvex::CreateRoot<TKClass_LayoutList>()->SaveToFileExt(file);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const auto entries = [&] {
+        TStringList items;
+        Overview->Config()->LayoutLists()->GetItems(items, false);
+        return items.Count();
+    };
+    const qsizetype before = entries();
+
+    TKFRM_QVLayoutsConfig* frame = Open<TKFRM_QVLayoutsConfig>(Overview.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->SB_Delete1->isEnabled());
+    EXPECT_FALSE(frame->SB_Refresh1->isEnabled());
+
+    TModalDialogDriver driver;
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, file); });
+    frame->SB_Add1->click();
+    ASSERT_NE(Overview->FindARootFolder(qvlft_layoutlist, file), nullptr);
+    EXPECT_EQ(entries(), before + 1);
+    ASSERT_EQ(frame->LBLayoutLists->count(), before + 1);
+    const int row = frame->LBLayoutLists->count() - 1;
+
+    // The same list again: refused with a message, nothing added.
+    driver.Expect([&](QWidget* dialog, const TModalDialogRecord&) { ChooseFile(dialog, file); });
+    driver.ExpectClick(MsgDlgButtonCaption(mbOK));
+    frame->SB_Add1->click();
+    ASSERT_EQ(driver.Records().size(), 3);
+    EXPECT_EQ(driver.Records()[2].Text.simplified().remove(u' '), FormatMessagePattern(MessageText(3539), {file}).remove(u' '));
+    EXPECT_EQ(driver.Records()[2].Title, MessageText(1084));
+    EXPECT_EQ(entries(), before + 1);
+
+    frame->LBLayoutLists->setCurrentRow(row);
+    EXPECT_TRUE(frame->SB_Delete1->isEnabled());
+    EXPECT_TRUE(frame->SB_Refresh1->isEnabled());
+    frame->SB_Refresh1->click();
+    EXPECT_NE(Overview->FindARootFolder(qvlft_layoutlist, file), nullptr) << "rebuilt";
+
+    // No keeps the entry; Yes removes the root folder and the entry.
+    for (const bool yes : {false, true}) {
+        frame->LBLayoutLists->setCurrentRow(row);
+        driver.ExpectClick(MsgDlgButtonCaption(yes ? mbYes : mbNo));
+        frame->SB_Delete1->click();
+        const TModalDialogRecord& asked = driver.Records().last();
+        EXPECT_EQ(asked.Text.simplified().remove(u' '), FormatMessagePattern(MessageText(3540), {file}).remove(u' '));
+        EXPECT_EQ(asked.DefaultButton, MsgDlgButtonCaption(mbNo));
+        EXPECT_EQ(Overview->FindARootFolder(qvlft_layoutlist, file) != nullptr, !yes);
+        EXPECT_EQ(entries(), yes ? before : before + 1);
+    }
+    EXPECT_EQ(frame->LBLayoutLists->count(), before);
+    EXPECT_TRUE(driver.Unexpected().isEmpty());
+    EXPECT_EQ(TakeCodes(), Codes{});
+}
+
+TEST_F(OverviewFramesTest, SettingsFrameWritesTheDisplayOptionsAtOnce)
+{
+    GraphicOptions().QVDisplayGroups = false;
+    GraphicOptions().QVDisplayEmpty = true;
+    TKFRM_QVLayoutsConfig* frame = Open<TKFRM_QVLayoutsConfig>(Overview.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->CBDisplayGroups->isChecked());
+    EXPECT_TRUE(frame->CBDisplayEmpty->isChecked());
+    frame->CBDisplayGroups->click();
+    frame->CBDisplayEmpty->click();
+    EXPECT_TRUE(GraphicOptions().QVDisplayGroups);
+    EXPECT_FALSE(GraphicOptions().QVDisplayEmpty);
+    EXPECT_TRUE(ReadSystemRegistryBool(kGraphicOptionsKey, kGraphicOptionsSection, u"QVDisplayGroups"_s, false));
+    EXPECT_FALSE(ReadSystemRegistryBool(kGraphicOptionsKey, kGraphicOptionsSection, u"QVDisplayEmpty"_s, true));
+    EXPECT_EQ(TakeCodes(), Codes{});
 }
 
 // The quick-view class list of a layout being designed, with three offered settings.
