@@ -5,6 +5,7 @@
 #include "graphics/window/frames/FRM_GraphicQVConfig.h"
 #include "graphics/window/frames/FRM_QVC_Coordinates.h"
 #include "graphics/window/frames/FRM_QVC_MFrameStartElevation.h"
+#include "graphics/window/frames/FRM_QVC_SaveSettings.h"
 #include "graphics/window/frames/FRM_QVC_PrintPageStartNumber.h"
 #include "graphics/window/frames/FRM_QVConfigTree.h"
 #include "graphics/window/frames/FRM_QVErrorLayout.h"
@@ -38,6 +39,7 @@
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
 #include "ui/forms/KolvexMsgBox.h"
+#include "ui/frames/TKolvexFrameHandler.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QDialogButtonBox>
@@ -304,6 +306,34 @@ TEST_F(OverviewFramesTest, SettingsFrameWritesTheDisplayOptionsAtOnce)
     EXPECT_TRUE(ReadSystemRegistryBool(kGraphicOptionsKey, kGraphicOptionsSection, u"QVDisplayGroups"_s, false));
     EXPECT_FALSE(ReadSystemRegistryBool(kGraphicOptionsKey, kGraphicOptionsSection, u"QVDisplayEmpty"_s, true));
     EXPECT_EQ(TakeCodes(), Codes{});
+}
+
+TEST_F(OverviewFramesTest, SaveSettingsFollowsTheChangedQuickSettingsOfTheWorkingCopy)
+{
+    // The layout frame hosts it; here it stands in for the layout's frame.
+    FrameClassRegistry()->RegisterClass(ClassOf<TKClass_QVLayout>(), FrameClassOf<TFRM_QVC_SaveSettings>());
+    TKClass_QVLayout* layout = Folder->FolderObjects()->AddLayout();
+    layout->GGraphic = TK_Kolvex::CreateRoot<TKClass_Graphic>();
+    ASSERT_EQ(layout->GetFrameClass(nullptr), ClassOf<TKClass_QVLayout>());
+
+    TFRM_QVC_SaveSettings* frame = Open<TFRM_QVC_SaveSettings>(layout);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->PNHint->text(), MessageText(3660));
+    EXPECT_GT(frame->height(), 0);
+    EXPECT_FALSE(frame->BTSave->isEnabled()) << "nothing changed yet";
+
+    layout->GGraphic->IsBadQVCGraph = true;
+    frame->RefreshPropertyFrameData(3);
+    EXPECT_FALSE(frame->BTSave->isEnabled()) << "only refresh 4 looks at the working copy";
+    frame->RefreshPropertyFrameData(4);
+    ASSERT_TRUE(frame->BTSave->isEnabled());
+    frame->BTSave->click();
+    EXPECT_EQ(TakeCodes(), Codes{284});
+
+    layout->GGraphic->GetQVConfig()->SetSaveQVWriteProtect(true);
+    frame = Open<TFRM_QVC_SaveSettings>(layout);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->height(), 0);
 }
 
 // The quick-view class list of a layout being designed, with three offered settings.
