@@ -35,6 +35,7 @@
 #include "graphics/document/TK_MultiSelectedObjects.h"
 #include "graphics/document/TK_Picture.h"
 #include "graphics/document/TK_QVC_FrameSettings.h"
+#include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/document/TK_QVConfigs.h"
 #include "graphics/document/TK_ReportColParams.h"
 #include "graphics/document/TK_SObjectFrame.h"
@@ -164,6 +165,16 @@ void RegisterGraphicsDocumentClasses()
     RegisterModelClass<TKClass_DrawPicture>(DrawPictureClassID);
     InstallPictureOldElementConversion();
     RegisterLayoutListClasses();
+
+    // The quick-view settings of the document's elements, by group of the settings tree.
+    RegisterQVConfigSetting(kqvg_Layout, QStringLiteral("TKClass_QVC_Layers"), 1, 1);
+    RegisterQVConfigSetting(kqvg_Scales, QStringLiteral("TKClass_QVC_ScaleParamsVerScale"), 1, 1);
+    RegisterQVConfigSetting(kqvg_Scales, QStringLiteral("TKClass_QVC_MFrameStartElevation"), 3, 3);
+    RegisterQVConfigSetting(kqvg_Texts, QStringLiteral("TKClass_QVC_TextSelElement"), 1, 1);
+    RegisterQVConfigSetting(kqvg_Texts, QStringLiteral("TKClass_QVC_PrintPageStartNumber"), 2, 2);
+    RegisterQVConfigSetting(kqvg_Selections, QStringLiteral("TKClass_QVC_SelectionSelElement"), 1, 1);
+    // The site-plan group chooses its shown children itself.
+    RegisterQVConfigSetting(kqvg_Siteplan, QStringLiteral("TKClass_QVC_Coordinates"), 0, 2);
 }
 
 void RegisterGraphicsDocumentStartupSteps(TKStartupSteps& Steps)

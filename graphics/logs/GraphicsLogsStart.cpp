@@ -2,6 +2,7 @@
 
 #include "config/KolvexStartupSteps.h"
 #include "core/model/TK_ClassRegistry.h"
+#include "graphics/document/TK_QVConfigCatalogue.h"
 #include "graphics/logs/GraphicsLogsClassIDs.h"
 #include "graphics/logs/TK_DrawEditLayerBoundary.h"
 #include "graphics/logs/TK_DrawGWater.h"
@@ -77,6 +78,7 @@ void RegisterGraphicsLogsClasses()
     RegisterModelClass<TKClass_Piezometers>(PiezometersClassID);
     RegisterModelClass<TKClass_WellGraphicLines>(WellGraphicLinesClassID);
     RegisterModelClass<TKClass_QVC_ScaleParamsHorScale>(QVCScaleParamsHorScaleClassID);
+    RegisterQVConfigSetting(kqvg_Scales, QStringLiteral("TKClass_QVC_ScaleParamsHorScale"), 2, 2);
     RegisterModelClass<TKClass_DrawWell>(DrawWellClassID);
 
     RegisterModelClass<TKClass_SampleTextOptions>(SampleTextOptionsClassID);

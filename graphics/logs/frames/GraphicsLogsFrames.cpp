@@ -7,6 +7,7 @@
 #include "graphics/logs/frames/TKFRM_LogDrawType.h"
 #include "graphics/logs/frames/TKFRM_LogFilters.h"
 #include "graphics/logs/frames/TKFRM_LogDataSource.h"
+#include "graphics/logs/frames/TKFRM_LogLayerQuery.h"
 #include "graphics/logs/frames/TKFRM_LogLayerQueryGeothermic.h"
 #include "graphics/logs/frames/TKFRM_LogLayerQueryOperation.h"
 #include "graphics/logs/frames/TKFRM_LogLayerSingleQuery.h"
@@ -24,6 +25,7 @@
 #include "graphics/logs/frames/TKFRM_MObjectFrameElevation.h"
 #include "graphics/logs/frames/TKFRM_MObjectFrameLink.h"
 #include "graphics/logs/frames/TKFRM_MObjectFrameParams.h"
+#include "graphics/logs/frames/TKFRM_ObjectFrameLinkOptions.h"
 #include "graphics/logs/frames/TKFRM_SObjectFrame.h"
 #include "graphics/logs/frames/TKFRM_SubLayersK1InterbeddingParams.h"
 #include "graphics/logs/frames/TKFRM_SampleDrawType.h"
@@ -69,7 +71,8 @@ void StartGraphicsLogsFrames()
           FrameClassOf<TKFRM_MObjectFrameElevation>(), FrameClassOf<TKFRM_MObjectFrameLink>(),
           FrameClassOf<TKFRM_LogDataSource>(), FrameClassOf<TKFRM_SymbolLogDataSource>(),
           FrameClassOf<TKFRM_LogLayerSingleQuery>(), FrameClassOf<TKFRM_LogLayerQueryOperation>(),
-          FrameClassOf<TKFRM_LogLayerQueryGeothermic>()})
+          FrameClassOf<TKFRM_LogLayerQueryGeothermic>(), FrameClassOf<TKFRM_LogLayerQuery>(),
+          FrameClassOf<TKFRM_ObjectFrameLinkOptions>()})
         RegisterFrameClassName(frame);
     for (const TK3PropertyFrameClass frame :
          {FrameClassOf<TKFRM_WellDataSource>(), FrameClassOf<TKFRM_WellGraphic>(),

@@ -3,12 +3,14 @@
 #include "config/KolvexStartupSteps.h"
 #include "graphics/window/KL_TC.h"
 #include "graphics/window/TK_QVLayouts.h"
+#include "graphics/window/TK_QVConfigTree.h"
 #include "graphics/window/frames/DLG_Print_Printer.h"
 #include "graphics/window/frames/DLG_GRF_SectionTool.h"
 #include "graphics/window/frames/GRFMain.h"
 #include "graphics/window/frames/Grform.h"
 #include "graphics/window/frames/GraphicsStyleFrames.h"
 #include "graphics/window/frames/GraphicsEditorFrames.h"
+#include "graphics/window/frames/GraphicsLayoutFrames.h"
 #include "graphics/window/frames/GraphicsPageFrames.h"
 #include "ui/forms/KolvexMethodRegistration.h"
 #include "ui/forms/KolvexMainWindowServices.h"
@@ -39,6 +41,7 @@ void StopGraphicsWindow()
 void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps)
 {
     Steps.Register(kstp_Classes, QStringLiteral("layout overview classes"), &RegisterQVLayoutsClasses);
+    Steps.Register(kstp_Classes, QStringLiteral("quick-view settings tree classes"), &RegisterQVConfigTreeClasses);
     Steps.Register(kstp_Services, QStringLiteral("graphics editor options"), &StartGraphicsWindow, &StopGraphicsWindow);
     auto key = std::make_shared<qint32>(0);
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics window method"),
@@ -46,6 +49,7 @@ void RegisterGraphicsWindowStartupSteps(TKStartupSteps& Steps)
                    [key] { RemoveMethodClassRegistration(*key); });
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics style frames"), &RegisterGraphicsStyleFrames);
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics editor frames"), &RegisterGraphicsEditorFrames);
+    Steps.Register(kstp_UserInterface, QStringLiteral("layout and quick-view setting frames"), &RegisterGraphicsLayoutFrames);
     Steps.Register(kstp_UserInterface, QStringLiteral("graphics page and scale frames"), &RegisterGraphicsPageFrames);
     Steps.Register(kstp_UserInterface, QStringLiteral("layout overview print dialogs"), &RegisterQVLayoutPrintDialogs,
                    &UnregisterQVLayoutPrintDialogs);
