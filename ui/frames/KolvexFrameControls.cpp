@@ -2,6 +2,7 @@
 
 #include "ui/controls/KVEdit.h"
 #include "ui/controls/KolvexVisComponents.h"
+#include "ui/forms/KolvexUIResources.h"
 
 #include <QtWidgets/QButtonGroup>
 
@@ -61,4 +62,27 @@ TKolvexSpinEdit* MakeFrameFloatSpinEdit(QWidget* parent, const char* name, int l
     edit->SetFloatDecimals(quint8(decimals));
     edit->SetDecimal(quint8(decimals));
     return edit;
+}
+
+void MakeFrameSpeedButtons(QWidget* parent, int left, int top, std::initializer_list<TKFrameSpeedButtonDef> buttons)
+{
+    for (const TKFrameSpeedButtonDef& row : buttons) {
+        auto* button = new TKolvexSpeedButton(parent);
+        button->setObjectName(QString::fromLatin1(row.Name));
+        button->KolvexSetup(left, top, 0, 0, row.Hint, row.Glyph, {});
+        *row.Button = button;
+        left += 26;
+    }
+}
+
+TKolvexListView* MakeFrameEntryList(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* list = new TKolvexListView(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->SetImages(GlobalImageList(kil_PropertyImagesMasked));
+    list->SetMultiSelect(true);
+    list->setGeometry(left, top, width, height);
+    return list;
 }

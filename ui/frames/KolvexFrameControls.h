@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QtGlobal>
 
 #include <initializer_list>
 
@@ -11,7 +12,9 @@ class QWidget;
 class TKolvexCheckBox;
 class TKolvexEdit;
 class TKolvexLabel;
+class TKolvexListView;
 class TKolvexRadioButton;
+class TKolvexSpeedButton;
 class TKolvexSpinEdit;
 
 // Builders of the plain controls of property frames: each names the control (its form name),
@@ -28,3 +31,16 @@ TKolvexRadioButton* MakeFrameRadioButton(QWidget* parent, const char* name, cons
 TKolvexSpinEdit* MakeFrameFloatSpinEdit(QWidget* parent, const char* name, int left, int top, int width, int decimals);
 // An exclusive group of the buttons, owned by owner.
 QButtonGroup* MakeFrameButtonGroup(QObject* owner, std::initializer_list<QAbstractButton*> buttons);
+
+// One button of a row of speed buttons: where the button goes, its form name, hint and glyph.
+struct TKFrameSpeedButtonDef {
+    TKolvexSpeedButton** Button;
+    const char* Name;
+    quint16 Hint;
+    int Glyph;
+};
+// A row of speed buttons from left on at top, 26 pixels apart.
+void MakeFrameSpeedButtons(QWidget* parent, int left, int top, std::initializer_list<TKFrameSpeedButtonDef> buttons);
+// A list of entries without header and tree lines, with the property images, several entries
+// selectable.
+TKolvexListView* MakeFrameEntryList(QWidget* parent, const char* name, int left, int top, int width, int height);

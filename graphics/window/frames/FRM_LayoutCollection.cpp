@@ -42,30 +42,12 @@ TKFRM_LayoutCollection::TKFRM_LayoutCollection(QWidget* owner)
     SetDesignSize(320, 260);
     QWidget* panel = FramePanel();
     LBLayouts = MakeFrameLabel(panel, "LBLayouts", MessageText(kMsgLayouts) + u':', 8, 8);
-    const struct {
-        TKolvexSpeedButton** Button;
-        const char* Name;
-        quint16 Hint;
-        int Glyph;
-    } buttons[] = {{&SB_New, "SB_New", kMsgNew, kGlyphNew},
-                   {&SB_Duplicate, "SB_Duplicate", kMsgDuplicate, kGlyphDuplicate},
-                   {&SB_Delete, "SB_Delete", kMsgDelete, kGlyphDelete},
-                   {&SB_Exchange, "SB_Exchange", kMsgExchange, kGlyphExchange}};
-    int left = 8;
-    for (const auto& row : buttons) {
-        auto* button = new TKolvexSpeedButton(panel);
-        button->setObjectName(QString::fromLatin1(row.Name));
-        button->KolvexSetup(left, 26, 0, 0, row.Hint, row.Glyph, {});
-        *row.Button = button;
-        left += 26;
-    }
-    LVLayouts = new TKolvexListView(panel);
-    LVLayouts->setObjectName(QStringLiteral("LVLayouts"));
-    LVLayouts->setHeaderHidden(true);
-    LVLayouts->setRootIsDecorated(false);
-    LVLayouts->SetImages(GlobalImageList(kil_PropertyImagesMasked));
-    LVLayouts->SetMultiSelect(true);
-    LVLayouts->setGeometry(8, 54, 304, 198);
+    MakeFrameSpeedButtons(panel, 8, 26,
+                          {{&SB_New, "SB_New", kMsgNew, kGlyphNew},
+                           {&SB_Duplicate, "SB_Duplicate", kMsgDuplicate, kGlyphDuplicate},
+                           {&SB_Delete, "SB_Delete", kMsgDelete, kGlyphDelete},
+                           {&SB_Exchange, "SB_Exchange", kMsgExchange, kGlyphExchange}});
+    LVLayouts = MakeFrameEntryList(panel, "LVLayouts", 8, 54, 304, 198);
     connect(SB_New, &QToolButton::clicked, this, &TKFRM_LayoutCollection::NewLayout);
     connect(SB_Duplicate, &QToolButton::clicked, this, &TKFRM_LayoutCollection::DuplicateLayout);
     connect(SB_Delete, &QToolButton::clicked, this, &TKFRM_LayoutCollection::DeleteLayouts);

@@ -48,32 +48,14 @@ TKFRM_LayoutGroup::TKFRM_LayoutGroup(QWidget* owner)
     LBName = MakeFrameLabel(panel, "LBName", MessageText(kMsgName) + u':', 8, 11);
     EDName = MakeFrameEdit(panel, "EDName", 80, 8, 232);
     LBLayouts = MakeFrameLabel(panel, "LBLayouts", MessageText(kMsgLayouts) + u':', 8, 38);
-    const struct {
-        TKolvexSpeedButton** Button;
-        const char* Name;
-        quint16 Hint;
-        int Glyph;
-    } buttons[] = {{&SB_New, "SB_New", kMsgNew, kGlyphNew},
-                   {&SB_Delete, "SB_Delete", kMsgDeleteHint, kGlyphDelete},
-                   {&SB_Up, "SB_Up", kMsgUp, kGlyphUp},
-                   {&SB_Down, "SB_Down", kMsgDown, kGlyphDown}};
-    int left = 8;
-    for (const auto& row : buttons) {
-        auto* button = new TKolvexSpeedButton(panel);
-        button->setObjectName(QString::fromLatin1(row.Name));
-        button->KolvexSetup(left, 56, 0, 0, row.Hint, row.Glyph, {});
-        *row.Button = button;
-        left += 26;
-    }
-    LVLayouts = new TKolvexListView(panel);
-    LVLayouts->setObjectName(QStringLiteral("LVLayouts"));
-    LVLayouts->setHeaderHidden(true);
-    LVLayouts->setRootIsDecorated(false);
-    LVLayouts->SetImages(GlobalImageList(kil_PropertyImagesMasked));
-    LVLayouts->SetMultiSelect(true);
+    MakeFrameSpeedButtons(panel, 8, 56,
+                          {{&SB_New, "SB_New", kMsgNew, kGlyphNew},
+                           {&SB_Delete, "SB_Delete", kMsgDeleteHint, kGlyphDelete},
+                           {&SB_Up, "SB_Up", kMsgUp, kGlyphUp},
+                           {&SB_Down, "SB_Down", kMsgDown, kGlyphDown}});
+    LVLayouts = MakeFrameEntryList(panel, "LVLayouts", 8, 84, 304, 168);
     LVLayouts->setDragDropMode(QAbstractItemView::InternalMove);
     LVLayouts->viewport()->installEventFilter(this);
-    LVLayouts->setGeometry(8, 84, 304, 168);
     SetPropertyTag(EDName, 1);
     connect(EDName, &QLineEdit::textChanged, this, [this] {
         if (FInSetup || !FNamedIDs)

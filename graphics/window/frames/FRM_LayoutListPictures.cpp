@@ -45,32 +45,14 @@ TKFRM_LayoutListPictures::TKFRM_LayoutListPictures(QWidget* owner)
     using namespace FRM_LayoutListPictures_impl;
     SetDesignSize(320, 230);
     QWidget* panel = FramePanel();
-    const struct {
-        TKolvexSpeedButton** Button;
-        const char* Name;
-        quint16 Hint;
-        int Glyph;
-    } buttons[] = {{&SB_New, "SB_New", kMsgNew, kGlyphNew},
-                   {&SB_Delete, "SB_Delete", kMsgDeleteHint, kGlyphDelete},
-                   {&SB_Up, "SB_Up", kMsgUp, kGlyphUp},
-                   {&SB_Down, "SB_Down", kMsgDown, kGlyphDown}};
-    int left = 8;
-    for (const auto& row : buttons) {
-        auto* button = new TKolvexSpeedButton(panel);
-        button->setObjectName(QString::fromLatin1(row.Name));
-        button->KolvexSetup(left, 4, 0, 0, row.Hint, row.Glyph, {});
-        *row.Button = button;
-        left += 26;
-    }
-    LVPictures = new TKolvexListView(panel);
-    LVPictures->setObjectName(QStringLiteral("LVPictures"));
-    LVPictures->setHeaderHidden(true);
-    LVPictures->setRootIsDecorated(false);
-    LVPictures->SetImages(GlobalImageList(kil_PropertyImagesMasked));
-    LVPictures->SetMultiSelect(true);
+    MakeFrameSpeedButtons(panel, 8, 4,
+                          {{&SB_New, "SB_New", kMsgNew, kGlyphNew},
+                           {&SB_Delete, "SB_Delete", kMsgDeleteHint, kGlyphDelete},
+                           {&SB_Up, "SB_Up", kMsgUp, kGlyphUp},
+                           {&SB_Down, "SB_Down", kMsgDown, kGlyphDown}});
+    LVPictures = MakeFrameEntryList(panel, "LVPictures", 8, 32, 304, 190);
     LVPictures->setDragDropMode(QAbstractItemView::InternalMove);
     LVPictures->viewport()->installEventFilter(this);
-    LVPictures->setGeometry(8, 32, 304, 190);
     connect(SB_New, &QToolButton::clicked, this, &TKFRM_LayoutListPictures::AddPicture);
     connect(SB_Delete, &QToolButton::clicked, this, &TKFRM_LayoutListPictures::DeletePictures);
     connect(SB_Up, &QToolButton::clicked, this, &TKFRM_LayoutListPictures::MoveUp);
