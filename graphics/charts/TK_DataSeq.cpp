@@ -23,6 +23,8 @@
 #include "graphics/primitives/TK_SymbolLib.h"
 #include "queries/object/TK_PreSelection.h"
 
+#include <initializer_list>
+
 namespace TK_DataSeq_impl {
 namespace {
 
