@@ -23,7 +23,9 @@
 #include "graphics/primitives/TK_SymbolLib.h"
 #include "queries/object/TK_PreSelection.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 namespace TK_DataSeq_impl {
 namespace {
@@ -252,7 +254,9 @@ void TKClass_DataSeq::CONV3TO5(const TKLPG_ESondiDP& V3Params)
         scale->SetUserRange(v3.SOHorUser);
         scale->SetUserVon(v3.SOHorUserVon);
         scale->SetUserBis(v3.SOHorUserBis);
-        scale->SetUserAbstCMM(qint16(v3.SOHorAbstand * 10));
+        // In tenths; a distance beyond the stored range is clamped, not wrapped.
+        scale->SetUserAbstCMM(qint16(std::clamp<qint32>(qint32(v3.SOHorAbstand) * 10, std::numeric_limits<qint16>::min(),
+                                                        std::numeric_limits<qint16>::max())));
         scale->SetLogScale(v3.SOHorLogScale);
         if (v3.SOHorLogScale)
             scale->SetStep(v3.SOHorKomma);

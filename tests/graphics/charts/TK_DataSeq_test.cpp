@@ -430,10 +430,12 @@ TEST_F(DataSeqTest, ConversionTakesTheRecord)
     EXPECT_EQ(params->Layout()->SeqCaption()->Schriftart()->FontName(), u"Caption"_s);
     EXPECT_EQ(params->Layout()->SeqCaption()->Schriftart()->FontColor(), 0x0C0C0C);
 
-    // An automatic table, no second parameter, a logarithmic axis with 2 decimals.
+    // An automatic table, no second parameter, a logarithmic axis with 2 decimals, a distance
+    // too wide for the stored range.
     v3.ActTabAuto = true;
     v3.SecSondiName.clear();
     v3.SOHorLogScale = true;
+    v3.SOHorAbstand = 5000;
     params->CONV3TO5(v3);
     serie = params->Serien()->Serie(0);
     EXPECT_EQ(serie->ParamDef()->ParamName(), QString());
@@ -441,6 +443,7 @@ TEST_F(DataSeqTest, ConversionTakesTheRecord)
     EXPECT_TRUE(params->ParameterAchse()->Skala()->LogScale());
     EXPECT_EQ(params->ParameterAchse()->Skala()->Step(), 2);
     EXPECT_TRUE(serie->ParamAxisSerie()->LogScale());
+    EXPECT_EQ(params->ParameterAchse()->Skala()->UserAbstCMM(), 32767) << "clamped, not wrapped";
 }
 
 // An old document whose frame holds a data-sequence column: with the charts registered the
